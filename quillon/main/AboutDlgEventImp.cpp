@@ -6,6 +6,8 @@
 #include "helper/ui/SkinnedControls.h"
 #include "main/MainFrameEventImp.h"
 #include "main/UserDocument.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 
@@ -69,22 +71,22 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
         return 1;
     void* wnd = GetUIWnd();
     m_pPicture = CreateSFPictureCtrl(nullptr);
-    m_pPicture->Create(u"", 0x50000000, Rect(1, 27 + 20, 1 + 396, 77 + 20), wnd, 0);
+    m_pPicture->Create(u"", kStyleChildVisible, Rect(1, 27 + 20, 1 + 396, 77 + 20), wnd, 0);
     m_pPicture->SetImage(u"AboutPic.png", false);
 
     // Below the picture: version, copyright, then the links.
     RECT text = Rect(20, 77 + 20, 20 + 358, 77 + 20 + 30);
     m_pVersion = CreateSFStatic(nullptr);
-    m_pVersion->Create(GetLangText(u"ProductVer"), 0x10010000, text, wnd, 0);
+    m_pVersion->Create(GetLangText(u"ProductVer"), kStyleVisibleTabStop, text, wnd, 0);
     m_pVersion->SetTextAlignFlag(1);
-    m_pVersion->SetTextColor(0x333333);
+    m_pVersion->SetTextColor(kTextGrey33);
     m_pVersion->SetTextSize(14);
     text.top += 30;
     text.bottom += 30;
     m_pCopyright = CreateSFStatic(nullptr);
-    m_pCopyright->Create(GetLangText(u"CopyrightString"), 0x10010000, text, wnd, 0);
+    m_pCopyright->Create(GetLangText(u"CopyrightString"), kStyleVisibleTabStop, text, wnd, 0);
     m_pCopyright->SetTextAlignFlag(1);
-    m_pCopyright->SetTextColor(0x666666);
+    m_pCopyright->SetTextColor(kTextGrey66);
     m_pCopyright->SetTextSize(12);
 
     const int linkW = 100;
@@ -96,9 +98,9 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
     for (int i = 0; i < kDocumentCount && i < LINK_MAX; ++i) {
         const std::u16string label = GetLangTextString(kDocuments[i].text);
         CSFButton* link = CreateSFButton(this);
-        link->Create(label.c_str(), 0x10010000, Rect(left, top, left + linkW, top + 30), wnd,
+        link->Create(label.c_str(), kStyleVisibleTabStop, Rect(left, top, left + linkW, top + 30), wnd,
                      static_cast<unsigned int>(LINK_FIRST_ID + i));
-        link->SetTextColor(0xFF5D2C);
+        link->SetTextColor(kTextLinkBlue);
         link->SetToolTipText(label.c_str());
         m_pLinks[i] = link;
         ++m_nLinkCount;

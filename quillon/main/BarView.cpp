@@ -1,5 +1,7 @@
 #include "main/BarView.h"
 
+#include "widgets/SFWindowStyles.h"
+
 CSFView* CreateBarView(ISFViewEvent* events, const char16_t* name, int height, void* parent, unsigned int id)
 {
     CSFView* view = CreateSFView(events);
@@ -10,7 +12,7 @@ CSFView* CreateBarView(ISFViewEvent* events, const char16_t* name, int height, v
     rc.top = 0;
     rc.right = 1099;
     rc.bottom = height;
-    view->Create(u"", name, 0x50000000, rc, parent, id);
+    view->Create(u"", name, kStyleChildVisible, rc, parent, id);
     view->SetBGClr(kBarColour);
     return view;
 }

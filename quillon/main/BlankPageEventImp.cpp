@@ -1,6 +1,8 @@
 #include "main/BlankPageEventImp.h"
 
 #include "helper/LangText.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QWidget>
 
@@ -21,8 +23,9 @@ void CBlankPageEventImp::CreateView(void* parent, bool visible)
     m_pNotice = CreateSFStatic(nullptr);
     if (!m_pNotice)
         return;
-    m_pNotice->Create(GetLangText(u"This page is not available in this version."), 0x50000000, rc, GetUIWnd(), 0);
-    m_pNotice->SetTextColor(0x797979);
+    m_pNotice->Create(GetLangText(u"This page is not available in this version."), kStyleChildVisible, rc, GetUIWnd(),
+                      0);
+    m_pNotice->SetTextColor(kTextGrey79);
     m_pNotice->SetTextSize(16);
     m_pNotice->SetTextAlignFlag(1 | 4);
 }

@@ -5,6 +5,7 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/SkinnedControls.h"
 #include "main/MainFrameEventImp.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -218,7 +219,7 @@ int CDetialsResDlgEventImp::OnInitDialog(int fromCreate)
     RECT value = Rect(250, 80, 500, 100);
     auto make = [wnd](const RECT& rc, const char16_t* text) {
         CSFStatic* label = CreateSFStatic(nullptr);
-        label->Create(text, 0x10010000, rc, wnd, 0);
+        label->Create(text, kStyleVisibleTabStop, rc, wnd, 0);
         label->SetTextAlignFlag(0);
         return label;
     };

@@ -2,6 +2,8 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void CFilterMainEventImp::CreateView(void* parent)
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     RECT rc{0, 70, 180, 680};
-    m_pView->Create(u"", u"Filter", 0x50000000, rc, parent, 103);
+    m_pView->Create(u"", u"Filter", kStyleChildVisible, rc, parent, 103);
 }
 
 int CFilterMainEventImp::OnCreate()
@@ -53,7 +55,7 @@ int CFilterMainEventImp::OnCreate()
     skin.uncheckedDisabledImage = u"opearate_title_light_normal.png";
     auto separator = [wnd](int x) {
         CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
-        picture->Create(u"", 0x50000000, Rect(x, 10, 1, 58), wnd, static_cast<unsigned int>(-1));
+        picture->Create(u"", kStyleChildVisible, Rect(x, 10, 1, 58), wnd, static_cast<unsigned int>(-1));
         picture->SetImage(u"filterSeperater.png", false);
         return picture;
     };
@@ -61,11 +63,11 @@ int CFilterMainEventImp::OnCreate()
     auto item = [this, wnd, &skin](const char16_t* key, int id, int y, int offset, bool typeItem) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&skin);
-        box->Create(GetLangText(key), 0x10010000, Rect(0, y, 180, 40), wnd, id);
+        box->Create(GetLangText(key), kStyleVisibleTabStop, Rect(0, y, 180, 40), wnd, id);
         box->SetTextOffset(offset);
         if (typeItem) {
             box->SetTextAlign(0);
-            box->SetTextColorEx(0xFF8E38, 0xB9B9B9);
+            box->SetTextColorEx(kTextCheckedBlue, kTextGreyB9);
         }
         box->SetCheck(1);
         return box;
@@ -99,14 +101,14 @@ int CFilterMainEventImp::OnCreate()
     comboSkin.comboOpenBelowRect = u"0,44,88,22";
     comboSkin.comboOpenAboveRect = u"0,66,88,22";
     m_pIPVersion->SetSkin(&comboSkin);
-    m_pIPVersion->Create(0x50010000, Rect(0, 290, 88, 22), wnd, FILTER_ID_IP_VERSION);
+    m_pIPVersion->Create(kStyleChildVisibleTabStop, Rect(0, 290, 88, 22), wnd, FILTER_ID_IP_VERSION);
     m_pIPVersion->AddString(GetLangText(u"IPV4"));
     m_pIPVersion->AddString(GetLangText(u"IPV6"));
     m_pIPVersion->SetCurSel(0);
     m_pIPVersion->ShowWindow(0);
 
     m_pSearch = CreateSFEditCtrl(this, 1);
-    m_pSearch->Create(0x10810000, Rect(0, 322, 150, 24), wnd, FILTER_ID_SEARCH_EDIT, false, 0);
+    m_pSearch->Create(kStyleVisibleBorderTabStop, Rect(0, 322, 150, 24), wnd, FILTER_ID_SEARCH_EDIT, false, 0);
     m_pSearch->SetSkin(u"bg_edit.png");
     m_pSearch->ShowWindow(0);
     m_pSearchButton = CreateSFButton(nullptr);
@@ -114,7 +116,7 @@ int CFilterMainEventImp::OnCreate()
     searchSkin.normalImage = searchSkin.hoverImage = searchSkin.pressedImage = searchSkin.disabledImage =
         u"icon_search.png";
     m_pSearchButton->SetSkin(&searchSkin);
-    m_pSearchButton->Create(u"", 0, Rect(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
+    m_pSearchButton->Create(u"", kStyleHidden, Rect(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
     m_pSearchButton->ShowWindow(0);
     m_nLastIPVersion = 0;
     return 1;

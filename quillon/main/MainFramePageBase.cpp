@@ -1,16 +1,9 @@
 #include "main/MainFramePageBase.h"
 
 #include "widgets/SFWidgetFacade.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QWidget>
-
-namespace {
-
-// Style bits of a page's view: a child window, and shown.
-const unsigned long kPageViewStyle = 0x40000000;
-const unsigned long kPageViewVisible = 0x10000000;
-
-} // namespace
 
 int CMainFramePageBase::CreatePageView(void* parent, const MainFramePageView& view, bool deferContents)
 {
@@ -21,8 +14,8 @@ int CMainFramePageBase::CreatePageView(void* parent, const MainFramePageView& vi
     m_pView->SetBGClr(view.background);
     if (view.frame)
         m_pView->SetFrameClr(view.background, 1);
-    return m_pView->Create(nullptr, view.name, view.visible ? kPageViewStyle | kPageViewVisible : kPageViewStyle,
-                           view.rect, parent, view.id);
+    return m_pView->Create(nullptr, view.name, view.visible ? kStyleChildVisible : kStyleChild, view.rect, parent,
+                           view.id);
 }
 
 void CMainFramePageBase::BuildContentsUnlessDeferred()

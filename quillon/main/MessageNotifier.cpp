@@ -5,6 +5,7 @@
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstdio>
 
@@ -12,9 +13,6 @@ namespace {
 
 const int kWidth = 450;
 const int kHeight = 317;
-// Window flags as the dialog takes them.
-const unsigned long kStayOnTop = 0x40000;
-const unsigned long kToolWindow = 0xb;
 
 RECT Rect(int x, int y, int width, int height)
 {
@@ -36,7 +34,7 @@ CSFButton* MakeToggle(ISFButtonEvent* sink, unsigned int id, int x, const char16
     skin.pressedImage = pressed;
     skin.disabledImage = normal;
     button->SetSkin(&skin);
-    button->Create(u"", 0x10000000, Rect(x, 4, 20, 20), wnd, id);
+    button->Create(u"", WS_VISIBLE, Rect(x, 4, 20, 20), wnd, id);
     button->SetToolTipText(GetLangText(tip));
     return button;
 }
@@ -84,7 +82,7 @@ void CMessageNotifier::Create(void*)
     m_pDialog->SetDrawBackGround(1);
     m_pDialog->Create(GetLangText(u"Notification"), nullptr);
     m_pDialog->SetWindowTextW(GetLangText(u"Notification"));
-    m_pDialog->ModifyDlgStyleEx(kStayOnTop, kToolWindow, 0);
+    m_pDialog->ModifyDlgStyleEx(kDialogStaysOnTop, kDialogToolWindow, 0);
     m_pDialog->MoveWindow(0, 0, kWidth, kHeight);
     m_pDialog->CenterWindow(nullptr);
     m_pDialog->ShowWindow(0);
@@ -105,7 +103,7 @@ int CMessageNotifier::OnInitDialog(int fromCreate)
                           wnd);
 
     m_pList = CreateSFListCtrl(nullptr);
-    m_pList->Create(0x10000000, Rect(1, 28, 448, 288), wnd, NOTIFIER_ID_LIST, false);
+    m_pList->Create(WS_VISIBLE, Rect(1, 28, 448, 288), wnd, NOTIFIER_ID_LIST, false);
     m_pList->InsertColumn(0, GetLangText(u"File Name"), 0, 420, 0);
     m_pList->SetHorizontalHeaderVisible(0);
     m_pList->SetShowGrid(0);
@@ -168,9 +166,9 @@ void CMessageNotifier::BTN_OnClicked(int id)
     m_pAutoHide->ShowWindow(m_bOnTop ? 0 : 1);
     m_pTop->ShowWindow(m_bOnTop ? 1 : 0);
     if (m_bOnTop)
-        m_pDialog->ModifyDlgStyleEx(0, kStayOnTop, 0);
+        m_pDialog->ModifyDlgStyleEx(0, kDialogStaysOnTop, 0);
     else
-        m_pDialog->ModifyDlgStyleEx(kStayOnTop, 0, 0);
+        m_pDialog->ModifyDlgStyleEx(kDialogStaysOnTop, 0, 0);
     m_pDialog->ActiveWindow();
 }
 

@@ -4,6 +4,8 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/SkinnedControls.h"
 #include "main/MainFrameEventImp.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 
@@ -81,10 +83,10 @@ int CNoticeDlgEventImp::OnInitDialog(int fromCreate)
     }
     void* wnd = GetUIWnd();
     m_pText = CreateSFStatic(nullptr);
-    m_pText->Create(u"", 0x10010000, Rect(20, 57, 20 + 360, 57 + 80), wnd, static_cast<unsigned int>(-1));
+    m_pText->Create(u"", kStyleVisibleTabStop, Rect(20, 57, 20 + 360, 57 + 80), wnd, static_cast<unsigned int>(-1));
     m_pText->SetTextAlignFlag(0x2014);
     m_pText->SetWordWrap(1);
-    m_pText->SetTextColor(0x444444);
+    m_pText->SetTextColor(kTextGrey44);
     m_pText->SetTextSize(14);
 
     m_pNeverNotify = CreateSFRadioBox(this);
@@ -94,7 +96,8 @@ int CNoticeDlgEventImp::OnInitDialog(int fromCreate)
     skin.checkedDisabledImage = u"Select_UnableCheck.png";
     skin.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
     m_pNeverNotify->SetSkin(&skin);
-    m_pNeverNotify->Create(GetLangText(u"Never notify"), 0x10010000, Rect(20, 157, 20 + 150, 157 + 20), wnd, 0);
+    m_pNeverNotify->Create(GetLangText(u"Never notify"), kStyleVisibleTabStop, Rect(20, 157, 20 + 150, 157 + 20), wnd,
+                           0);
     m_pNeverNotify->SetTextOffset(10);
     m_pNeverNotify->SetTextAlign(0);
     m_pNeverNotify->SetTextSize(10);

@@ -6,6 +6,8 @@
 #include "helper/ui/SkinnedControls.h"
 #include "main/UserDocument.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QFile>
 
@@ -83,8 +85,8 @@ int PolicyDlgEventImp::OnInitDialog(int fromCreate)
     const int viewRight = viewLeft + 600;
     const int viewBottom = viewTop + 550;
     m_pDocument = CreateSFTextBrowser(nullptr);
-    m_pDocument->Create(u"", 0x10000000, Rect(viewLeft, viewTop, viewRight, viewBottom), wnd, 0);
-    m_pDocument->SetTextColor(0x666666);
+    m_pDocument->Create(u"", WS_VISIBLE, Rect(viewLeft, viewTop, viewRight, viewBottom), wnd, 0);
+    m_pDocument->SetTextColor(kTextGrey66);
     m_pDocument->ShowScrollBar();
     m_pDocument->SetScrollTopFlag(1);
 

@@ -5,6 +5,8 @@
 #include "main/BarView.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 
@@ -45,18 +47,18 @@ int CToolBarEventImp::OnCreate()
     void* wnd = GetUIWnd();
     // The logo mark with the product name beside it fills the 110 x 22 logo area.
     m_pLogo = CreateSFPictureCtrl(nullptr);
-    m_pLogo->Create(u"", 0x50000000, Rect(16, 16, 16 + 22, 16 + 22), wnd, 0);
+    m_pLogo->Create(u"", kStyleChildVisible, Rect(16, 16, 16 + 22, 16 + 22), wnd, 0);
     m_pLogo->SetImage(u"logo.png", false);
     m_pProductName = CreateSFStatic(nullptr);
-    m_pProductName->Create(GetLangText(u"ProductName"), 0x10010000, Rect(44, 14, 16 + 110 + 60, 40), wnd, 0);
-    m_pProductName->SetTextColor(0xFFFFFF);
+    m_pProductName->Create(GetLangText(u"ProductName"), kStyleVisibleTabStop, Rect(44, 14, 16 + 110 + 60, 40), wnd, 0);
+    m_pProductName->SetTextColor(kTextWhite);
     m_pProductName->SetTextBold(1);
     m_pProductName->SetTextSize(16);
     m_pProductName->SetTextAlignFlag(4);
 
     m_pAbout = CreateSFButton(nullptr);
-    m_pAbout->Create(GetLangText(u"About"), 0x50000000, Rect(0, 0, 50, 30), wnd, 501);
-    m_pAbout->SetTextColor(0xFFFFFF);
+    m_pAbout->Create(GetLangText(u"About"), kStyleChildVisible, Rect(0, 0, 50, 30), wnd, 501);
+    m_pAbout->SetTextColor(kTextWhite);
     m_pAbout->SetToolTipText(GetLangText(u"About"));
 
     m_pMinimize = CreateSFButton(nullptr);
@@ -64,7 +66,7 @@ int CToolBarEventImp::OnCreate()
     TitleButtonSkin(minimize, u"title_minimize_normal.png", u"title_minimize_hover.png",
                     u"title_minimize_press.png");
     m_pMinimize->SetSkin(&minimize);
-    m_pMinimize->Create(u"", 0x50000000, Rect(0, 0, 27, 27), wnd, 503);
+    m_pMinimize->Create(u"", kStyleChildVisible, Rect(0, 0, 27, 27), wnd, 503);
     m_pMinimize->SetTooltipEnable(1);
     m_pMinimize->SetToolTipText(GetLangText(u"Min"));
 
@@ -72,7 +74,7 @@ int CToolBarEventImp::OnCreate()
     ImageButtonStyle close;
     TitleButtonSkin(close, u"title_close_normal.png", u"title_close_hover.png", u"title_close_press.png");
     m_pClose->SetSkin(&close);
-    m_pClose->Create(u"", 0x50000000, Rect(0, 0, 27, 27), wnd, 502);
+    m_pClose->Create(u"", kStyleChildVisible, Rect(0, 0, 27, 27), wnd, 502);
     m_pClose->SetToolTipText(GetLangText(u"Close"));
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "main/BarView.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ToolBarEventImp.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,14 +92,14 @@ int CToolNavigationBarEventImp::OnCreate()
         return button;
     };
     for (const PageButton& b : kRow)
-        makeButton(b, 0x50000000, Rect(0, 1, 106, 99));
-    CSFButton* cloud = makeButton(kCloud, 0x40000000, Rect(745, 8, 745 + 135, 8 + 58));
+        makeButton(b, kStyleChildVisible, Rect(0, 1, 106, 99));
+    CSFButton* cloud = makeButton(kCloud, kStyleChild, Rect(745, 8, 745 + 135, 8 + 58));
     cloud->SetWindowTextW(GetLangText(u"CloudUpgrade"));
     cloud->ShowWindow(0);
     m_pageButtons[BTN_DEVICE_LIST]->SetCheck(1);
 
     m_pSearchArea = CreateSFView(nullptr);
-    m_pSearchArea->Create(u"", u"SearchArea", 0x50000000, Rect(0, 10, 185, 69), wnd, 0);
+    m_pSearchArea->Create(u"", u"SearchArea", kStyleChildVisible, Rect(0, 10, 185, 69), wnd, 0);
     m_pSearchArea->SetBackground(u"view_search-normal.png");
     m_pSearchArea->SetBGClr(kSearchColour);
     m_pSearchArea->ShowWindow(1);
@@ -109,24 +111,24 @@ int CToolNavigationBarEventImp::OnCreate()
     refresh.pressedImage = u"refresh_click.png";
     refresh.disabledImage = u"refresh_disable.png";
     m_pRefresh->SetSkin(&refresh);
-    m_pRefresh->Create(u"", 0x50000000, Rect(0, 27, 24, 51), wnd, BTN_REFRESH);
+    m_pRefresh->Create(u"", kStyleChildVisible, Rect(0, 27, 24, 51), wnd, BTN_REFRESH);
 
     m_pCaption = CreateSFStatic(nullptr);
-    m_pCaption->Create(GetLangText(u"Scan"), 0x50000000, Rect(0, 27, 37, 51), wnd, 0);
-    m_pCaption->SetTextColor(0xFFFFFF);
+    m_pCaption->Create(GetLangText(u"Scan"), kStyleChildVisible, Rect(0, 27, 37, 51), wnd, 0);
+    m_pCaption->SetTextColor(kTextWhite);
     m_pCaption->SetTextBold(1);
     m_pCaption->SetTextSize(14);
     m_pCaption->SetTextAlignFlag(1 | 4);
 
     m_pBadge = CreateSFStatic(nullptr);
-    m_pBadge->Create(u"0", 0x50000000, Rect(0, 20, 32, 60), wnd, 0);
+    m_pBadge->Create(u"0", kStyleChildVisible, Rect(0, 20, 32, 60), wnd, 0);
     m_pBadge->SetTextColor(kBarColour);
     m_pBadge->SetTextBold(1);
     m_pBadge->SetTextSize(30);
     m_pBadge->SetTextAlignFlag(1 | 4);
 
     m_pBusy = CreateSFPictureEx(nullptr);
-    m_pBusy->Create(u"", 0x40000000, Rect(0, 27, 24, 51), wnd, 0);
+    m_pBusy->Create(u"", kStyleChild, Rect(0, 27, 24, 51), wnd, 0);
     m_pBusy->Load(u"update.gif", 1);
     m_pBusy->ShowWindow(0);
     return 0;

@@ -8,6 +8,8 @@
 #include "helper/ui/SkinnedControls.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ResultDetailsEntries.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -104,13 +106,13 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     const UIConfigValues values = CUIConfigStore::Instance().GetValues();
     auto label = [wnd](const char16_t* key, const RECT& rc) {
         CSFStatic* text = CreateSFStatic(nullptr);
-        text->Create(GetLangText(key), 0x10000000, rc, wnd, 0);
+        text->Create(GetLangText(key), WS_VISIBLE, rc, wnd, 0);
         text->SetTextAlignFlag(0);
         return text;
     };
     auto edit = [this, wnd](const RECT& rc, int value) {
         CSFEditCtrl* field = CreateSFEditCtrl(this, 1);
-        field->Create(0x10010000, rc, wnd, 0, false, 0);
+        field->Create(kStyleVisibleTabStop, rc, wnd, 0, false, 0);
         field->SetSkin(u"bg_edit.png");
         field->SetNumType(1);
         field->SetMaxLength(5);
@@ -138,7 +140,7 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     auto radio = [this, wnd, &radioSkin](const char16_t* key, int id, int x) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&radioSkin);
-        box->Create(GetLangText(key), 0x10000000, Rect(x, 175, 100, 25), wnd, id);
+        box->Create(GetLangText(key), WS_VISIBLE, Rect(x, 175, 100, 25), wnd, id);
         box->SetTextSize(10);
         box->SetTextAlign(0);
         box->SetTextOffset(8);
@@ -147,7 +149,7 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     m_pMode1Kb = radio(u"1kb/s", USERCFG_ID_MODE_1KB, radioLeft);
     m_pMode16Kb = radio(u"16kb/s", USERCFG_ID_MODE_16KB, radioLeft + 110);
     CSFStatic* hint = label(u"Applicable upgrade package size", Rect(radioLeft, 210, m_nWidth - radioLeft - 20, 25));
-    hint->SetTextColor(0x1D7BFF);
+    hint->SetTextColor(kTextOrange);
     hint->SetTextSize(12);
     ShowMode(values.bUpgradeMode);
 

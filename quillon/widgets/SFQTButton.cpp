@@ -3,6 +3,7 @@
 #include "widgets/CsBtnLabel.h"
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -395,7 +396,7 @@ void CSFQTButton::paintEvent(QPaintEvent*)
     const QString caption = text();
     if (caption.isEmpty())
         return;
-    painter.setPen(isEnabled() ? m_textColour : QColor(107, 107, 107));
+    painter.setPen(isEnabled() ? m_textColour : ColorFromCOLORREF(kTextGrey6B));
     const int d = (height() - (fontMetrics().height() + 1)) / 2;
     const QRect area = rect().adjusted(2, d, -2, -d);
     const QString shown = m_elide == 1 ? fontMetrics().elidedText(caption, Qt::ElideRight, area.width()) : caption;

@@ -1,6 +1,8 @@
 #include "widgets/SFQTCheckBox.h"
 
 #include "widgets/SFQTControlHelper.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -165,7 +167,7 @@ void CSFQTCheckBox::paintEvent(QPaintEvent* event)
     const int w = fontMetrics().horizontalAdvance(caption) + 1;
     const int h = fontMetrics().height() + 1;
     if (!isEnabled())
-        painter.setPen(QColor(107, 107, 107));
+        painter.setPen(ColorFromCOLORREF(kTextGrey6B));
     painter.drawText(QRect((width() - w) / 2, (height() - h) / 2, w, h), Qt::AlignCenter, caption);
 }
 

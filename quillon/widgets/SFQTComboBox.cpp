@@ -2,6 +2,7 @@
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -332,7 +333,7 @@ void CSFQTComboBox::paintEvent(QPaintEvent* e)
         painter.drawPixmap(rect(), m_picture, QRectFromWinRect(m_parts[part].rect));
     QRect area = rect().translated(-1, -1);
     area.setRight(area.right() - height());
-    painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0xbc, 0xbc, 0xbc));
+    painter.setPen(isEnabled() ? QColor(Qt::black) : ColorFromCOLORREF(kTextGreyBC));
     painter.drawText(area, Qt::AlignCenter, fontMetrics().elidedText(currentText(), Qt::ElideMiddle, area.width()));
 }
 

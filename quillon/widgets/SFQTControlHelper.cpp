@@ -219,6 +219,9 @@ namespace {
 // The texts items show, each kept once (interface thread only, as every item).
 // A text no item shows any more is dropped when the table has doubled since it
 // was last swept, so a text costs its share of the table and no more.
+// Growing and sweeping move the table into a new one a few slots per text
+// asked for instead of all at once: at hundreds of thousands of texts a whole
+// move held the interface for hundreds of milliseconds in the middle of a fill.
 class SharedTexts
 {
 public:
@@ -226,6 +229,7 @@ public:
     {
         if (text.isEmpty() || text.size() > kLongest)
             return text;
+        MoveSome();
         const uint hash = qHash(QStringView(text));
         if (const QString* found = Find(text, hash))
             return *found;
@@ -237,6 +241,7 @@ public:
     {
         if (text.isEmpty() || text.size() > kLongest)
             return text.toString();
+        MoveSome();
         const uint hash = qHash(text);
         if (const QString* found = Find(text, hash))
             return *found;
@@ -248,74 +253,96 @@ public:
 private:
     static constexpr int kLongest = 64; // longer texts are rarely shown twice
     static constexpr size_t kFirstSlots = 1024;
+    static constexpr size_t kMovedPerStep = 32;
     struct Slot
     {
-        QString text; // null: free
+        QString text; // null: free, or (in the table being moved) moved on
         uint hash = 0;
+        bool used = false; // probes go on past it (a moved slot stays used)
     };
-    // One flat table probed in place: a look-up reads the slots' hashes, not a
+    // Flat tables probed in place: a look-up reads the slots' hashes, not a
     // node and its text per step (a fill looks up every cell's text).
-    const QString* Find(QStringView text, uint hash) const
+    static const QString* FindIn(const std::vector<Slot>& table, QStringView text, uint hash)
     {
-        if (m_slots.empty())
+        if (table.empty())
             return nullptr;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask; !m_slots[i].text.isNull(); i = (i + 1) & mask) {
-            const QString& kept = m_slots[i].text;
-            if (m_slots[i].hash == hash && kept.size() == text.size() &&
+        const size_t mask = table.size() - 1;
+        for (size_t i = hash & mask; table[i].used; i = (i + 1) & mask) {
+            const QString& kept = table[i].text;
+            if (table[i].hash == hash && kept.size() == text.size() && !kept.isNull() &&
                 std::memcmp(kept.constData(), text.data(), sizeof(QChar) * static_cast<size_t>(text.size())) == 0)
                 return &kept;
         }
         return nullptr;
     }
+    // A text still waiting in the old table is found there; it moves on with its slot.
+    const QString* Find(QStringView text, uint hash) const
+    {
+        if (const QString* found = FindIn(m_slots, text, hash))
+            return found;
+        return FindIn(m_old, text, hash);
+    }
     void Insert(uint hash, const QString& text)
     {
-        if (m_count >= m_sweepAt)
-            Sweep();
-        if ((m_count + 1) * 4 > m_slots.size() * 3)
-            Rebuild(std::max<size_t>(kFirstSlots, m_slots.size() * 2));
-        Put(hash, text);
+        if (m_old.empty() && (m_count >= m_sweepAt || (m_count + 1) * 4 > m_slots.size() * 3))
+            StartMove();
+        Put(m_slots, hash, text);
         ++m_count;
     }
-    void Put(uint hash, const QString& text)
+    static void Put(std::vector<Slot>& table, uint hash, const QString& text)
     {
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = table.size() - 1;
         size_t i = hash & mask;
-        while (!m_slots[i].text.isNull())
+        while (table[i].used)
             i = (i + 1) & mask;
-        m_slots[i].text = text;
-        m_slots[i].hash = hash;
+        table[i].text = text;
+        table[i].hash = hash;
+        table[i].used = true;
     }
-    // Moves the texts into a table of size slots (a power of two).
-    void Rebuild(size_t size)
+    // The texts move into a new table, a few slots per text asked for; a text
+    // only the table holds is shown nowhere and stays behind. The new table
+    // holds every text of the old one and every text added while it moves
+    // at three quarters load at most.
+    void StartMove()
     {
-        std::vector<Slot> old(size);
-        old.swap(m_slots);
-        for (Slot& slot : old)
-            if (!slot.text.isNull())
-                Put(slot.hash, slot.text);
-    }
-    void Sweep()
-    {
-        // A text only the table holds is shown nowhere. The kept ones go back
-        // into the same slots (no new table to fill in).
-        std::vector<Slot> kept;
-        kept.reserve(m_count);
-        for (Slot& slot : m_slots) {
-            if (!slot.text.isNull() && !slot.text.isDetached())
-                kept.push_back(slot);
-            slot.text = QString();
-        }
+        const size_t addedMeanwhile = m_slots.size() / kMovedPerStep + 1;
+        size_t size = kFirstSlots;
+        while (size * 3 < (m_count + addedMeanwhile) * 4)
+            size *= 2;
+        m_old.swap(m_slots);
+        m_slots.assign(size, Slot());
         m_count = 0;
-        for (const Slot& slot : kept) {
-            Put(slot.hash, slot.text);
-            ++m_count;
+        m_next = 0;
+        if (m_old.empty())
+            EndMove();
+    }
+    void MoveSome()
+    {
+        if (m_old.empty())
+            return;
+        const size_t end = std::min(m_old.size(), m_next + kMovedPerStep);
+        for (; m_next < end; ++m_next) {
+            Slot& slot = m_old[m_next];
+            if (!slot.text.isNull() && !slot.text.isDetached()) {
+                Put(m_slots, slot.hash, slot.text);
+                ++m_count;
+            }
+            slot.text = QString(); // stays used: later slots are still probed past it
         }
+        if (m_next == m_old.size())
+            EndMove();
+    }
+    void EndMove()
+    {
+        std::vector<Slot>().swap(m_old);
+        m_next = 0;
         m_sweepAt = std::max<size_t>(1024, m_count * 2);
     }
     std::vector<Slot> m_slots;
-    size_t m_count = 0;
+    size_t m_count = 0; // texts in m_slots
     size_t m_sweepAt = 1024;
+    std::vector<Slot> m_old; // the table being moved out, empty when none
+    size_t m_next = 0;       // its slots before this one have moved on
 };
 
 SharedTexts& Texts()

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "widgets/SFQTSkinnedWindow.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 class QLabel;
 
@@ -78,7 +80,7 @@ private:
     std::unique_ptr<QPixmap> m_pButtonImages[BUTTONS * STATES];
     QPixmap m_pixComposed;
     bool m_bCaptionDrag = true;
-    QColor m_clrTitle = QColor(1, 47, 87);
+    QColor m_clrTitle = ColorFromCOLORREF(kTextDialogTitle);
 };
 
 // Key and modifier codes the dialogs report to their controllers.

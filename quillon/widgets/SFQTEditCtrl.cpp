@@ -2,6 +2,8 @@
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTEditTextCtrl.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QColor>
 #include <QDoubleValidator>
@@ -221,7 +223,7 @@ void CSFQTEditCtrl::SetBgTip(const char16_t* text)
     setPlaceholderText(QStringFromSF(text));
     // A hint in the text's own colour reads as text that is there.
     QPalette hint = palette();
-    hint.setColor(QPalette::PlaceholderText, QColor(0x9A, 0xA3, 0xB2));
+    hint.setColor(QPalette::PlaceholderText, ColorFromCOLORREF(kTextPlaceholder));
     setPalette(hint);
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStatic.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -83,7 +84,7 @@ void CSFQTEditTextCtrl::SetHintLabel(const char16_t* text, COLORREF colour, int 
     m_hint = new CSFQTStatic(nullptr);
     const QRect r = rect();
     RECT place{r.left() + offset, r.top(), r.left() + r.width(), r.top() + r.height()};
-    m_hint->Create(text, 0x50000000, place, this, 0);
+    m_hint->Create(text, kStyleChildVisible, place, this, 0);
     m_hint->SetTextSize(size);
     m_hint->SetTextColor(colour);
 }

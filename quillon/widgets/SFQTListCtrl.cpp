@@ -20,17 +20,17 @@
 #include "widgets/SFListItemNotice.h"
 #include "widgets/SFPictureCtrl.h"
 #include "widgets/SFQTButton.h"
-#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTListCell.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTView.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QStyledItemDelegate>
 QStyledItemDelegate* NewListCellDelegate(CSFQTListCtrl* list);
 
 namespace {
 
-const unsigned long kVisible = 0x10000000ul;
-const unsigned long kVisibleTabStop = 0x10010000ul;
 const unsigned int kMsgCommand = 273;
 const unsigned int kMsgNotify = 78;
 const unsigned int kNoticeItemClick = 2;
@@ -543,7 +543,7 @@ int CSFQTListCtrl::InsertColumnCheck(int, ImageRadioBox& skin)
     if (m_pHeaderCheck == nullptr)
         return 0;
     m_pHeaderCheck->SetSkin(&skin);
-    m_pHeaderCheck->Create(u"", kVisibleTabStop, Rect(-1, -1, -1, -1), m_pHeaderCheckView, kHeaderCheckId);
+    m_pHeaderCheck->Create(u"", kStyleVisibleTabStop, Rect(-1, -1, -1, -1), m_pHeaderCheckView, kHeaderCheckId);
     const int y = (m_nHeaderHeight - 16) / 2;
     m_pHeaderCheck->MoveWindow(0, y, 16, 16);
     QWidget* box = dynamic_cast<QWidget*>(m_pHeaderCheck);
@@ -1420,7 +1420,7 @@ CSFButton* CSFQTListCtrl::MakeButton(CellRecord& record, CSFQTView* view, const 
         w->setMinimumSize(width, height);
         w->setMaximumSize(width, height);
     }
-    button->Create(caption, kVisibleTabStop, Rect(0, 0, width, height), view, static_cast<unsigned int>(id));
+    button->Create(caption, kStyleVisibleTabStop, Rect(0, 0, width, height), view, static_cast<unsigned int>(id));
     button->MoveWindow(0, y, width, height);
     if (skin != nullptr)
         button->SetSkin(skin);
@@ -1444,12 +1444,12 @@ CSFProgressCtrl* CSFQTListCtrl::MakeProgress(CellRecord& record, CSFQTView* view
     if (bar == nullptr)
         return nullptr;
     const std::u16string text = SFStringFromQString(m_strUpProcessText);
-    bar->Create(kVisible, rect, view, id, text.c_str());
+    bar->Create(WS_VISIBLE, rect, view, id, text.c_str());
     ImageProgressCtrlStyle skin;
     skin.progressBackImage = u"upgrade";
     bar->SetSkin(&skin);
     bar->SetPos(0);
-    bar->ModifyStyleEx(0x20000, 0, 32);
+    bar->ModifyStyleEx(kStyleExStaticEdge, 0, kStyleFrameChanged);
     CellWidget cell;
     cell.widget = dynamic_cast<QWidget*>(bar);
     cell.facade = bar;
@@ -1467,7 +1467,7 @@ void CSFQTListCtrl::AddOperateBtn(int row, int col, const char16_t* text, int id
     CellRecord record;
     if (text != nullptr) {
         if (CSFButton* b = MakeButton(record, view, text, id, &skin, text, width, height, y, false))
-            b->SetTextColor(0xFFFFFF);
+            b->SetTextColor(kTextWhite);
     }
     if (col == 7) {
         if (CSFProgressCtrl* bar = MakeProgress(record, view, Rect(0, y, 60, y + 10), 1113)) {
@@ -2033,7 +2033,7 @@ void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int 
     CellRecord record;
     if (text != nullptr) {
         if (CSFButton* b = MakeButton(record, view, text, id, &skin, text, width, height, y, false))
-            b->SetTextColor(0xFFFFFF);
+            b->SetTextColor(kTextWhite);
     }
     if (col == 8 || col == 7) {
         const unsigned int barId = col == 8 ? 1113u : 1186u;
@@ -2092,7 +2092,7 @@ void CSFQTListCtrl::SetItemWidgetEx(int row, int col, const char16_t* caption1, 
         first = false;
         if (b != nullptr) {
             b->SetTextStyle(9, 0);
-            b->SetTextColor(0xFF5D2C);
+            b->SetTextColor(kTextLinkBlue);
         }
     }
     Install(row, col, view, std::move(record));
@@ -2277,7 +2277,7 @@ void CSFQTListCtrl::SetRowEnable(int row, bool enable)
     EnableOperateWidgets(row, enable, nullptr, nullptr);
     if (!RowInRange(row))
         return;
-    SetRowBrush(row, Qt::ForegroundRole, QBrush(enable ? QColor(0, 0, 0) : QColor(127, 127, 127)), false, nullptr);
+    SetRowBrush(row, Qt::ForegroundRole, QBrush(ColorFromCOLORREF(enable ? kTextBlack : kTextGrey7F)), false, nullptr);
 }
 
 CSFQTListCtrl::CellWidget* CSFQTListCtrl::OperateCtrlAt(int row, int col, int id) const
@@ -2404,7 +2404,7 @@ void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)
     CellRecord record;
     if (image != nullptr) {
         if (CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr)) {
-            picture->Create(u"", kVisibleTabStop, Rect(0, 0, 16, 16), view, 0);
+            picture->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 16, 16), view, 0);
             picture->MoveWindow(100, y, 16, 16);
             picture->SetImage(image, false);
             CellWidget cell;
@@ -2431,7 +2431,7 @@ void CSFQTListCtrl::MakeEdit(int row, int col, int width, int height, bool limit
             w->setMaximumSize(180, 24);
             edit->SetMaxLength(11);
         }
-        edit->Create(kVisible, Rect(0, 0, width, height), view, 0x40000000u + static_cast<unsigned int>(row), false,
+        edit->Create(WS_VISIBLE, Rect(0, 0, width, height), view, 0x40000000u + static_cast<unsigned int>(row), false,
                      0);
         if (limited) {
             edit->SetWindowTextW(u"0");
@@ -2485,7 +2485,7 @@ void CSFQTListCtrl::MakeCombo(int row, int col, int kind, int idBase, ImageCombo
     CellRecord record;
     if (kind >= 0 && kind <= 4) {
         const unsigned int id = static_cast<unsigned int>(idBase) + kComboOffset[kind];
-        box->Create(0x50010000ul, Rect(0, 0, 80, 22), view, id);
+        box->Create(kStyleChildVisibleTabStop, Rect(0, 0, 80, 22), view, id);
         box->SetSkin(&skin);
         for (const QString& text : items) {
             const std::u16string t = SFStringFromQString(text);

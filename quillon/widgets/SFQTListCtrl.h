@@ -23,7 +23,9 @@
 #include "widgets/SFListCtrl.h"
 #include "widgets/SFNumSpiner.h"
 #include "widgets/SFProgressCtrl.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFRadioBox.h"
+#include "widgets/SFTextColours.h"
 #include "widgets/SFView.h"
 
 class CSFQTView;
@@ -417,9 +419,9 @@ private:
     int m_nCtrlID = -1;
     QColor m_clrEvenRow = QColor(252, 252, 252);
     QColor m_clrOddRow = QColor(246, 247, 250);
-    QColor m_clrItemText = QColor(0, 0, 0);
-    QColor m_clrSuccessText = QColor(40, 155, 36);
-    QColor m_clrFailText = QColor(230, 92, 96);
+    QColor m_clrItemText = ColorFromCOLORREF(kTextBlack);
+    QColor m_clrSuccessText = ColorFromCOLORREF(kTextSuccessGreen);
+    QColor m_clrFailText = ColorFromCOLORREF(kTextSoftRed);
     int m_nRowHeight = 30;
     int m_nHeaderHeight = 40;
     int m_nEditRow = -1;

@@ -1,6 +1,8 @@
 // The painted cells of the list control: check boxes and operate-button rows,
 // their pictures, hit testing, clicks, the row keys and row reordering.
 #include "widgets/SFQTListCell.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 #include <QAccessible>
 #include <QMetaMethod>
 
@@ -582,7 +584,7 @@ void CSFQTListCtrl::PaintCell(QPainter* painter, const QRect& rect, const Cell& 
             if (!pixmap->isNull())
                 painter->drawPixmap(area.topLeft(), *pixmap);
             if (!b.caption.isEmpty()) {
-                painter->setPen(enabled ? QColor(255, 255, 255) : QColor(107, 107, 107));
+                painter->setPen(ColorFromCOLORREF(enabled ? kTextWhite : kTextGrey6B));
                 painter->drawText(area.adjusted(2, 0, -2, 0), Qt::AlignCenter, b.caption);
             }
         }

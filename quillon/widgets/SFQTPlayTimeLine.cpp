@@ -2,6 +2,8 @@
 
 #include "widgets/PlayProgressModel.h"
 #include "widgets/SFQTPlayProgressPanel.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -449,7 +451,7 @@ void SFQtPlayProgressPanel::PaintDayMode(QPainter& painter)
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(outline);
             }
-            painter.setPen(QPen(QColor(255, 255, 255, 255)));
+            painter.setPen(QPen(ColorFromCOLORREF(kTextWhite)));
             painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(channel->name));
         }
         label.translate(0, rowHeight);

@@ -2,6 +2,7 @@
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStatic.h"
+#include "widgets/SFTextColours.h"
 
 CSFProgressCtrl* CreateSFProgressCtrl(ISFProgressCtrlEvent* sink)
 {
@@ -43,14 +44,14 @@ int CSFQTProgressCtrl::Create(unsigned long style, const RECT& rect, void* paren
     m_percent = new CSFQTStatic(nullptr);
     m_percent->Create(kZero, WS_VISIBLE, RECT{rect.right + 5, rect.top + 3, rect.right + 50, rect.top + 23},
                       parentWidget, 0);
-    m_percent->SetTextColor(0x666666);
+    m_percent->SetTextColor(kTextGrey66);
     m_percent->SetTextAlignFlag(1);
     m_percent->hide();
 
     m_status = new CSFQTStatic(nullptr);
     m_status->Create(text, WS_VISIBLE, RECT{rect.right + 55, rect.top + 3, rect.right + 135, rect.top + 23},
                      parentWidget, 0);
-    m_status->SetTextColor(0x666666);
+    m_status->SetTextColor(kTextGrey66);
     m_status->SetTextAlignFlag(0);
     m_status->hide();
     return 1;

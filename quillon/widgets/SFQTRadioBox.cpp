@@ -2,6 +2,7 @@
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -296,7 +297,7 @@ void CSFQTRadioBox::paintEvent(QPaintEvent* event)
             painter.fillRect(QRect(imageRect.right(), 2, rect().right() - imageRect.right(), height() - 4), background);
     }
 
-    painter.setPen(m_state == 3 ? QColor(188, 188, 188) : (m_checked ? m_textChecked : m_textUnchecked));
+    painter.setPen(m_state == 3 ? ColorFromCOLORREF(kTextGreyBC) : (m_checked ? m_textChecked : m_textUnchecked));
     painter.setFont(m_font);
 
     if (m_tile == 1) {

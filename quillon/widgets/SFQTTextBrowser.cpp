@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 CSFStatic* CreateSFTextBrowser(ISFStaticEvent* sink)
 {
@@ -47,7 +48,7 @@ void CSFQTTextBrowser::SetStaticText(const char16_t* text)
 void CSFQTTextBrowser::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-    SetTextColor(enable ? 0 : 0xBCBCBC);  // the browser keeps its own colours
+    SetTextColor(enable ? kTextBlack : kTextGreyBC); // the browser keeps its own colours
 }
 
 void CSFQTTextBrowser::SetContextMenu(int on)

@@ -17,6 +17,8 @@
 #include "widgets/SFMenu.h"
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 
@@ -366,7 +368,7 @@ int CSFQTTreeCtrl::Create(unsigned long style, const RECT& rect, void* parent, u
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     m_nCtrlID = static_cast<int>(id);
     m_bCheckBoxes = (checkBoxes != 0);
-    setVisible((style & 0x10000000u) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 
@@ -1064,10 +1066,10 @@ int CSFQTTreeCtrl::SetItemEnable(void* item, int value)
     QuietScope quiet(this);
     if (value != 0) {
         p->setDisabled(true);
-        p->setForeground(0, SFSharedBrush(QColor(0, 255, 0)));
+        p->setForeground(0, SFSharedBrush(ColorFromCOLORREF(kTextGreen)));
     } else {
         p->setDisabled(false);
-        p->setForeground(0, SFSharedBrush(QColor(255, 0, 0)));
+        p->setForeground(0, SFSharedBrush(ColorFromCOLORREF(kTextRed)));
     }
     return 1;
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/PointerTable.h"
+#include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 #include "widgets/SFTreeCtrl.h"
 
 class CSFMenu;
@@ -129,8 +131,8 @@ private:
     bool m_bSkipNextChange = false;
     int m_nCtrlID = -1;
     QTreeWidgetItem* m_pArmedItem = nullptr;
-    QColor m_clrNormal = QColor(255, 255, 255);
-    QColor m_clrHilight = QColor(0, 255, 0);
+    QColor m_clrNormal = ColorFromCOLORREF(kTextWhite);
+    QColor m_clrHilight = ColorFromCOLORREF(kTextGreen);
     QPixmap m_pixOn;
     QPixmap m_pixOff;
     PointerSet<QTreeWidgetItem> m_setItems; // every item made by this tree and not yet deleted

@@ -2,6 +2,7 @@
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
+#include "widgets/SFTextColours.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -104,7 +105,7 @@ void CSFQTVideoInFocus::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int W = width(), H = height();
     painter.fillRect(rect(), Qt::black);
-    painter.setPen(QColor(0, 255, 0));
+    painter.setPen(ColorFromCOLORREF(kTextGreen));
     if (m_mode == 0) {
         const QFontMetrics metrics(font());
         painter.drawText((W - metrics.horizontalAdvance(m_messageText)) / 2, (H - metrics.height()) / 2, m_messageText);

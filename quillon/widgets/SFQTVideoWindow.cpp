@@ -5,6 +5,7 @@
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTVideoWindowPlayWnd.h"
 #include "widgets/SFQTVideoWindowSubWnd.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -121,7 +122,7 @@ CSFQTButton* CSFQTVideoWindow::MakeButton(ImageButtonStyle& skin, const RECT& re
 {
     auto* button = new CSFQTButton(nullptr);
     button->SetSkin(&skin);
-    button->Create(u"", 0, rect, this, id);
+    button->Create(u"", kStyleHidden, rect, this, id);
     button->ShowWindow(0);
     button->installEventFilter(this);
     return button;

@@ -25,6 +25,8 @@
 //                       iteration, before or after the program by turns
 //   x_bare_items_time   ms_all_pages against the bare item-widget program's
 //   x_bare_items_heap   heap_bytes_per_device against the bare item-widget program's
+//   x_bare_items_cpu    ui_cpu_ms against the bare item-widget program's (on a loaded
+//                       machine steadier than x_bare_items_time)
 // BM_QuitDuringFill closes the main window while 100,000 devices arrive
 // (2,000 listed) and counts, as the program's own end does:
 //   ms_quit             close until the window is closed (modules stopped or
@@ -392,6 +394,8 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["bare_items_heap_bytes_per_device"] = bare.heap / n;
     state.counters["x_bare_items_time"] = bare.ms > 0 ? run.msAll / bare.ms : 0;
     state.counters["x_bare_items_heap"] = bare.heap > 0 ? heapPerDevice / (bare.heap / n) : 0;
+    state.counters["bare_items_ui_cpu_ms"] = bare.cpuMs;
+    state.counters["x_bare_items_cpu"] = bare.cpuMs > 0 ? run.uiCpuMs / bare.cpuMs : 0;
     state.counters["max_stall_ms"] = run.stall;
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["stalls_over_250ms"] = run.stallsOver250;

@@ -5,11 +5,13 @@
 // alternately in each iteration and are timed in the thread's CPU time, so
 // other work on the machine weighs on both alike.
 // Counters: medians of both sides in microseconds and their ratio; "clear_us"
-// is the median time of clearing the caller's parse buffer once, the floor of
-// the configurations whose parse clears the whole buffer. Where that clear
-// outweighs the parse (the capability reply's record is tens of megabytes),
-// jsoncpp's side is its parse plus a memset of the record size
-// ("jsoncpp_clears_record" 1), and the ratio is against both.
+// is the median time of clearing the buffer the parse clears once (the rule
+// buffer of a rule list), the floor of the configurations whose parse clears
+// the whole buffer. Where that clear outweighs the parse (the capability
+// reply's record is tens of megabytes, a rule list's buffer megabytes),
+// jsoncpp's side is its parse plus a memset of that buffer
+// ("jsoncpp_clears_record" 1), and the ratio is against both;
+// "ratio_to_parse_only" is against jsoncpp's parse alone.
 //
 //   build/bench/tamblix/families/tamblix_family_bench --benchmark_filter=Alarm
 #include <benchmark/benchmark.h>
@@ -448,7 +450,7 @@ struct Case {
   bool pack = true;
   bool ruleList = false;  // the buffer is a rules container over a rule buffer of its own
   const char* variant = nullptr;  // told apart from other cases of the same name
-  bool clearSide = false;         // jsoncpp's side also clears a record of the buffer's size
+  bool clearSide = false;         // jsoncpp's side also clears the buffer the parse clears
 };
 
 void InitRemoteEvent(unsigned char* r) { InitRemoteEventRecord(reinterpret_cast<tagCFG_REMOTE_EVENT_INFO*>(r)); }
@@ -466,7 +468,8 @@ const Case kCases[] = {
     {"alarm", "ExAlarm", [] { return Reply(Join(4, AlarmInput)); }, sizeof(tagCFG_ALARMIN_INFO), 4},
     {"alarm", "MotionDetect", MotionReply, sizeof(tagCFG_MOTIONDETECT_INFO)},
     {"alarm", "NetAbort", [] { return Reply(R"({"Enable":true,"EventHandler":)" + Linkage() + "}"); }, 337156},
-    {"analyse", "VideoAnalyseRule", RuleListReply, sizeof(AnalyseRulesInfo), 1, false, nullptr, true, true},
+    {"analyse", "VideoAnalyseRule", RuleListReply, sizeof(AnalyseRulesInfo), 1, false, nullptr, true, true, nullptr,
+     true},
     {"analysesetup", "VideoAnalyseGlobal", GlobalReply, sizeof(AnalyseGlobalInfo)},
     {"analysesetup", "devVideoAnalyse.getCaps", CapsReply, sizeof(AnalyseCapsInfo), 1, false, nullptr, false, false,
      nullptr, true},
@@ -597,8 +600,13 @@ void ParseCase(benchmark::State& state, const Case& c) {
   const std::string reply = c.reply();
   Caller caller(c);
   Sides sides;
-  std::vector<double> clears;
-  std::vector<unsigned char> theirRecord(c.clearSide ? caller.buffer.size() : 0);
+  std::vector<double> clears, parsesOnly;
+  // The size of the buffer the library's parse clears whole: the rule buffer of a rule list, else the record.
+  const size_t clearedSize = c.ruleList ? caller.rules.size() : caller.buffer.size();
+  std::vector<unsigned char> theirRecord(c.clearSide ? clearedSize : 0);
+  // The clear is timed on a buffer of that size; never on the rule buffer, whose content the next parse finds.
+  std::vector<unsigned char> scratch(c.ruleList && !c.clearSide ? clearedSize : 0);
+  unsigned char* cleared = !c.ruleList ? caller.buffer.data() : c.clearSide ? theirRecord.data() : scratch.data();
   bool ok = true;
   for (auto _ : state) {
     caller.Prepare();
@@ -608,11 +616,14 @@ void ParseCase(benchmark::State& state, const Case& c) {
                            &retLen) != 0 && ok;
       benchmark::DoNotOptimize(caller.buffer.data());
     };
-    auto jsonParse = [&] {
+    auto jsonParseOnly = [&] {
       Json::Value root;
       Json::Reader reader;
       benchmark::DoNotOptimize(reader.parse(reply.c_str(), reply.c_str() + reply.size(), root, false));
       benchmark::DoNotOptimize(root);
+    };
+    auto jsonParse = [&] {
+      jsonParseOnly();
       if (!theirRecord.empty()) {
           std::memset(theirRecord.data(), 0, theirRecord.size());
           benchmark::DoNotOptimize(theirRecord.data());
@@ -620,15 +631,19 @@ void ParseCase(benchmark::State& state, const Case& c) {
       }
     };
     sides.Sample(state, tamblixParse, jsonParse);
-    if (clears.size() < 64)
+    if (clears.size() < 64) {
       clears.push_back(Seconds([&] {
-        std::memset(caller.buffer.data(), 0, caller.buffer.size());
+        std::memset(cleared, 0, clearedSize);
         benchmark::ClobberMemory();
       }));
+      parsesOnly.push_back(Seconds(jsonParseOnly, sides.theirRepeat));
+    }
   }
   if (!ok) state.SkipWithError("parse failed");
   Report(state, sides.ours, sides.theirs);
   state.counters["clear_us"] = Median(clears) * 1e6;
+  const double parseOnly = Median(parsesOnly);
+  state.counters["ratio_to_parse_only"] = parseOnly > 0 ? Median(sides.ours) / parseOnly : 0;
   state.counters["jsoncpp_clears_record"] = c.clearSide ? 1 : 0;
   state.counters["peak_rss_mb"] = PeakMb();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));

@@ -16,6 +16,8 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -92,14 +94,14 @@ void CCGICommandsEventImp::BuildContents()
     void* wnd = PageWnd();
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
-    m_pEditSearch->Create(0x10810000, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
+    m_pEditSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
     m_pEditSearch->SetWindowTextW(u"");
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
     m_pSearchIcon = CreateSFButton(nullptr);
     ImageButtonStyle icon;
     icon.normalImage = icon.hoverImage = icon.pressedImage = icon.disabledImage = u"icon_search.png";
     m_pSearchIcon->SetSkin(&icon);
-    m_pSearchIcon->Create(u"", 0x10010000, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
+    m_pSearchIcon->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
 
     m_pBtnBatch = CreateStyledButton(GetLangText(u"Batch CGICommands"), 1019, wnd, this, 1);
     m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), 1716, wnd, this, 1);
@@ -111,7 +113,7 @@ void CCGICommandsEventImp::BuildContents()
 
     m_pBackground = CreateSFView(nullptr);
     m_pBackground->SetBGClr(0xf5efed);
-    m_pBackground->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
     ListCtrlStyle style;
@@ -126,10 +128,10 @@ void CCGICommandsEventImp::BuildContents()
     style.headerHeight = 40;
     style.rowHeight = 40;
     m_pListCtrl->SetSkin(&style);
-    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pListCtrl->SetShowGrid(0);
     m_pListCtrl->SetUpProcessText(GetLangText(u"CGI configuration in progress, please wait..."));
-    m_pListCtrl->SetExtendedStyle(0x20);
+    m_pListCtrl->SetExtendedStyle(kListExFullRowSelect);
     ImageRadioBox checkImages;
     GetCheckBoxImages(&checkImages);
     m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);
@@ -392,9 +394,9 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     // "Config" takes the whole URL, though the column reads "Url Path".
     m_pListCtrl->SetItemEditBgTip(row, kColCommand, GetLangText(u"https://device/cgi-bin/device.cgi?action=info"));
     CSFButton* config = CreateSFButton(this);
-    config->Create(GetLangText(u"Config"), 0x10000000, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
+    config->Create(GetLangText(u"Config"), WS_VISIBLE, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
     config->SetToolTipText(GetLangText(u"Config"));
-    config->SetTextColor(0xFF5D2C);
+    config->SetTextColor(kTextLinkBlue);
     config->SetTextAlign(0);
     m_pListCtrl->AddOperateCtrl(row, kColOperate, 3, 5, config);
     m_pListCtrl->SetTableItemColor(row);

@@ -6,6 +6,8 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -33,25 +35,25 @@ int CCGICommandsFileDlg::OnInitDialog(int build)
     CreateCloseAndReadClient(R, B);
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pCountLabel = CreateSFStatic(nullptr);
-    m_pCountLabel->Create(u"", 0x10000000, RECT{15, B - 30, 250, B}, wnd, 0);
+    m_pCountLabel->Create(u"", WS_VISIBLE, RECT{15, B - 30, 250, B}, wnd, 0);
     m_pCountLabel->SetTextAlignFlag(0);
     m_pCountLabel->SetTextSize(14);
-    m_pCountLabel->SetTextColor(0x333333);
+    m_pCountLabel->SetTextColor(kTextGrey33);
     m_pCountLabel->SetTextBold(1);
     m_pUrlLabel = CreateSFStatic(nullptr);
-    m_pUrlLabel->Create(GetLangText(u"Url Path:"), 0x10000000, RECT{0, 57, 100, 82}, wnd, 0);
+    m_pUrlLabel->Create(GetLangText(u"Url Path:"), WS_VISIBLE, RECT{0, 57, 100, 82}, wnd, 0);
     m_pUrlLabel->SetTextAlignFlag(2);
     m_pEditUrl = CreateSFEditCtrl(this, 0);
     m_pEditUrl->SetSkin(u"bg_edit.png");
-    m_pEditUrl->Create(0x10000000, RECT{110, 57, 510, 132}, wnd, kUrlEdit, false, 0);
+    m_pEditUrl->Create(WS_VISIBLE, RECT{110, 57, 510, 132}, wnd, kUrlEdit, false, 0);
     m_pHintLabel = CreateSFStatic(nullptr);
     m_pHintLabel->Create(GetLangText(u"The whole URL, e.g. https://device/cgi-bin/device.cgi?action=info (or http://). "
                                      u"Each device gets it at its own address."),
-                         0x10000000, RECT{110, 136, 580, 176}, wnd, 0);
+                         WS_VISIBLE, RECT{110, 136, 580, 176}, wnd, 0);
     m_pHintLabel->SetTextAlignFlag(0);
     m_pHintLabel->SetWordWrap(1);
     m_pHintLabel->SetTextSize(12);
-    m_pHintLabel->SetTextColor(0x666666);
+    m_pHintLabel->SetTextColor(kTextGrey66);
     // Made on one line, the label grew to the text's width: back into its two lines.
     RECT hint{110, 136, 580, 176};
     m_pHintLabel->MoveWindow(&hint);

@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 const unsigned int kProtocolBox = 1714;
@@ -31,7 +32,7 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     // Wide enough for "CGICommands Type:".
     RECT label{20, 75, 150, 100};
     m_pTypeLabel = CreateSFStatic(nullptr);
-    m_pTypeLabel->Create(GetLangText(u"CGICommands Type:"), 0x10000000, label, wnd, 0);
+    m_pTypeLabel->Create(GetLangText(u"CGICommands Type:"), WS_VISIBLE, label, wnd, 0);
     m_pTypeLabel->SetTextAlignFlag(2);
     m_pProtocol = CreateSFComboBox(this);
     ImageComboBoxStyle skin;
@@ -44,19 +45,19 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     skin.comboRect6 = u"0,0,150,27";
     skin.comboRect7 = u"0,28,150,27";
     m_pProtocol->SetSkin(&skin);
-    m_pProtocol->Create(0x50010000, RECT{label.right + 10, label.top - 5, label.right + 160, label.top + 23}, wnd,
-                        kProtocolBox);
+    m_pProtocol->Create(kStyleChildVisibleTabStop,
+                        RECT{label.right + 10, label.top - 5, label.right + 160, label.top + 23}, wnd, kProtocolBox);
     m_pProtocol->AddString(GetLangText(u"https_protocol"));
     m_pProtocol->AddString(GetLangText(u"http_protocol"));
     m_pProtocol->SetCurSel(0);
     label.top += 60;
     label.bottom += 60;
     m_pUrlLabel = CreateSFStatic(nullptr);
-    m_pUrlLabel->Create(GetLangText(u"Url Path:"), 0x10000000, label, wnd, 0);
+    m_pUrlLabel->Create(GetLangText(u"Url Path:"), WS_VISIBLE, label, wnd, 0);
     m_pUrlLabel->SetTextAlignFlag(2);
     m_pEditUrl = CreateSFEditCtrl(nullptr, 1);
     m_pEditUrl->SetSkin(u"bg_edit.png");
-    m_pEditUrl->Create(0x10000000, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0, false,
+    m_pEditUrl->Create(WS_VISIBLE, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0, false,
                        0);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{R - 100, B - 35, R - 28, B - 10};

@@ -12,6 +12,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "security/CgiRowLoader.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -80,7 +81,7 @@ int CCGIConfigEventImp::Init()
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xf5efed);
     m_pView->SetFrameClr(0xf5efed, 1);
-    m_pView->Create(nullptr, u"CGiConfig", 0x40000000, RECT{68, 0, 1000, 62}, m_host.parentWindow, 1654);
+    m_pView->Create(nullptr, u"CGiConfig", kStyleChild, RECT{68, 0, 1000, 62}, m_host.parentWindow, 1654);
     m_tree = CDevCGIConfigEventImp::CreateInstance(shared_from_this(), Wnd());
     m_logic = std::make_shared<CGIConfigLogic>(std::weak_ptr<ICGIConfigView>(shared_from_this()));
     return 0;
@@ -96,11 +97,11 @@ int CCGIConfigEventImp::OnCreate()
     LoadGuiSettingsJson(m_rows, m_host.uiLanguage, &m_rowsLeftOut);
     m_pCommand = CreateSFEditCtrl(this, 0);
     m_pCommand->SetSkin(u"bg_edit.png");
-    m_pCommand->Create(0x10000000, RECT{0, 0, 200, 26}, panel, kCommandEdit, false, 0);
+    m_pCommand->Create(WS_VISIBLE, RECT{0, 0, 200, 26}, panel, kCommandEdit, false, 0);
     m_pParamLabel = CreateStaticLabel(GetLangText(u"CGI Parm"), panel, 0x25);
     m_pParam = CreateSFEditCtrl(this, 1);
     m_pParam->SetSkin(u"bg_edit.png");
-    m_pParam->Create(0x10000000, RECT{0, 0, 300, 26}, panel, kParamEdit, false, 0);
+    m_pParam->Create(WS_VISIBLE, RECT{0, 0, 300, 26}, panel, kParamEdit, false, 0);
     m_pExec = CreateStyledButton(GetLangText(u"Exec"), kExec, panel, this, 0);
     m_pBatchTitle = CreateSectionLabel(GetLangText(u"Batch CGI Config"), panel);
     m_pPathLabel = CreateStaticLabel(GetLangText(u"INPath"), panel, 0x25);

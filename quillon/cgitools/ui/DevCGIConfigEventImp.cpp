@@ -2,8 +2,9 @@
 
 #include "cgitools/ui/CGIConfigEventImp.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/ui/DeviceTreeSkin.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DeviceTreeSkin.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 #include <QWidget>
@@ -34,7 +35,7 @@ int CDevCGIConfigEventImp::Init(void* parent)
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xffffff);
     m_pView->SetFrameClr(0xffffff, 1);
-    m_pView->Create(nullptr, u"DevCGITree", 0x50000000, RECT{100, 0, 1000, 62}, parent, 1655);
+    m_pView->Create(nullptr, u"DevCGITree", kStyleChildVisible, RECT{100, 0, 1000, 62}, parent, 1655);
     return 0;
 }
 
@@ -43,21 +44,21 @@ int CDevCGIConfigEventImp::OnCreate()
     void* wnd = ISFViewEvent::GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
     m_pTitle->SetImage(u"tittle.png", false);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, 0xFFFFFFFF);
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, 0xFFFFFFFF);
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->Create(0x10810000, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);
+    m_pSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearchButton = CreateSFButton(nullptr);
     ImageButtonStyle icon;
     icon.normalImage = icon.hoverImage = icon.pressedImage = icon.disabledImage = u"icon_search.png";
     m_pSearchButton->SetSkin(&icon);
-    m_pSearchButton->Create(u"", 0x10010000, RECT{0, 0, 80, 28}, wnd, 1063);
+    m_pSearchButton->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, 1063);
     m_pTree = CreateSFTreeCtrl(this);
     UITreeCtrlStyle skin;
     FillDeviceTreeSkin(skin, 24);
     m_pTree->SetSkin(&skin);
-    m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
+    m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     return 1;
 }
 

@@ -8,19 +8,20 @@
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PwdDialogParts.h"
-#include "helper/InputCheck.h"
 #include "helper/ui/SkinnedControls.h"
-#include "helper/TaskTrace.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-#include "widgets/SFFileDialog.h"
 #include "upgrade/UpgradeResultText.h"
+#include "widgets/SFFileDialog.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -194,7 +195,8 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
-    m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, kEditSearch, u"icon_search.png", false, 0);
+    m_pEditSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, kEditSearch, u"icon_search.png",
+                            false, 0);
     m_pEditSearch->SetWindowTextW(u"");
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
 
@@ -211,9 +213,9 @@ void CCloudUpgradeEventImp::BuildContents()
     style.headerHeight = 40;
     style.rowHeight = 40;
     m_pListCtrl->SetSkin(&style);
-    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pListCtrl->SetShowGrid(0);
-    m_pListCtrl->SetExtendedStyle(0x20);
+    m_pListCtrl->SetExtendedStyle(kListExFullRowSelect);
     ImageRadioBox checkImages;
     GetCheckBoxImages(&checkImages);
     m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);

@@ -1,17 +1,19 @@
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
 
-#include "session/LoginUILogic.h"
-#include "session/LoginVDPLogic.h"
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "play/play.h"
+#include "session/LoginUILogic.h"
+#include "session/LoginVDPLogic.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include "vdpconfig/VDPOperations.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -182,7 +184,7 @@ void CDevConfigEventImp::Section::Move(int x, int top)
 CSFStatic* CDevConfigEventImp::AddLabel(const char16_t* text, int id)
 {
     CSFStatic* label = CreateStaticLabel(GetLangText(text), m_pView->GetUIWnd(), 0x21);
-    label->SetTextColor(0x333333);
+    label->SetTextColor(kTextGrey33);
     if (id)
         m_labels[id] = label;
     return label;
@@ -198,7 +200,7 @@ CSFComboBox* CDevConfigEventImp::AddCombo(int id)
 CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 {
     CSFSliderCtrl* slider = CreateSFSliderCtrl(this);
-    slider->Create(0x10000000, Rect(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
+    slider->Create(WS_VISIBLE, Rect(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
     ImageSliderStyle skin;
     skin.sliderImage = u"slider.png";
     skin.sliderGrooveDoneRect = u"0,2,122,24";
@@ -222,7 +224,7 @@ CSFRadioBox* CDevConfigEventImp::AddRadio(const char16_t* text, int id)
                              : CreateCheckBox(GetLangText(text), id, m_pView->GetUIWnd(), this, false);
     if (tab) {
         // The tab picture is tiled across the button; its text starts at the left edge.
-        radio->SetTextColorEx(0xED6F2F, 0x333333); // blue, as COLORREF
+        radio->SetTextColorEx(kTextBlue, kTextGrey33); // blue, as COLORREF
         radio->SetTextOffset(-120);
     }
     m_radios[id] = radio;
@@ -269,10 +271,10 @@ void CDevConfigEventImp::BuildContents()
     treeSkin.treeHilightColor = u"1E90FF";
     m_devTree = CreateSFTreeCtrl(this);
     m_devTree->SetSkin(&treeSkin);
-    m_devTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+    m_devTree->Create(WS_VISIBLE, Rect(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
     m_multiTree = CreateSFTreeCtrl(this);
     m_multiTree->SetSkin(&treeSkin);
-    m_multiTree->Create(0x10000000, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
+    m_multiTree->Create(WS_VISIBLE, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
     m_multiTree->ShowWindow(0);
     AddEdit(DC_DEV_SEARCH)->SetBgTip(GetLangText(u"SearchHolder"));
     AddEdit(DC_MULTI_SEARCH)->ShowWindow(0);
@@ -293,10 +295,10 @@ void CDevConfigEventImp::BuildContents()
     for (int i = 0; i < 2; ++i) {
         m_periodLegend[i] = CreateSFPictureCtrl(nullptr);
         m_periodLegend[i]->SetImage(i == 0 ? u"img_profile1.png" : u"img_profile2.png", false);
-        m_periodLegend[i]->Create(u"", 0x10000000, Rect(0, 0, 12, 12), m_pView->GetUIWnd(), 0);
+        m_periodLegend[i]->Create(u"", WS_VISIBLE, Rect(0, 0, 12, 12), m_pView->GetUIWnd(), 0);
     }
     m_period = CreateSFRangeSliderCtrl(this);
-    m_period->Create(0x10000000, Rect(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
+    m_period->Create(WS_VISIBLE, Rect(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
     m_period->SetRange(0, 360, 1);
     AddButton(u"Save", DC_PERIOD_SAVE);
     AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
@@ -498,7 +500,7 @@ void CDevConfigEventImp::AddSettings()
         AddEdit(id);
     {
         CSFEditCtrl* password = CreateSFEditCtrl(this, 1);
-        password->Create(0x10000000, Rect(0, 0, 180, 24), m_pView->GetUIWnd(), DC_ZAL_PASSWORD, true, 0);
+        password->Create(WS_VISIBLE, Rect(0, 0, 180, 24), m_pView->GetUIWnd(), DC_ZAL_PASSWORD, true, 0);
         m_edits[DC_ZAL_PASSWORD] = password;
     }
     AddButton(u"Apply", DC_ZAL_APPLY);

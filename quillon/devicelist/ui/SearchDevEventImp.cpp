@@ -1,41 +1,41 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "devinit/ui/DevInitDialogs.h"
-#include "ipconfig/ModifyIPUILogic.h"
-#include "ipconfig/ui/ModifyIPFileDlg.h"
-#include "devicelist/DeviceListFilter.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/DeviceListCsvFile.h"
+#include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
+#include "devicelist/ui/DetialsDlgEventImp.h"
+#include "devinit/ui/DevInitDialogs.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
-#include "helper/ui/ListItemText.h"
 #include "helper/ui/DesktopOpen.h"
+#include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "ipconfig/ui/ModifyIPFileDlg.h"
 #include "widgets/SFListItemNotice.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 #include <QHostAddress>
 #include <QLabel>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <unordered_set>
-#include <cstring>
 
 namespace {
 
 const int kMacColumn = 6;
 const int kIPColumn = 5;
-const unsigned int kTabSelected = 0xb18138;
-const unsigned int kTabNormal = 0x333333;
 
 bool s_bIPSortAscending = false;
 int s_nUILanguage = 0;
@@ -207,8 +207,8 @@ CSFButton* CSearchDevEventImp::CreatePageButton(const char16_t* caption, unsigne
     CSFButton* button = CreateSFButton(this);
     ImageButtonStyle skin = SecondarySkin();
     button->SetSkin(&skin);
-    button->Create(GetLangText(caption), 0x10010000, RECT{0, 0, width, 34}, PageWnd(), id);
-    button->SetTextColor(0x333333);
+    button->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{0, 0, width, 34}, PageWnd(), id);
+    button->SetTextColor(kTextGrey33);
     return button;
 }
 
@@ -217,7 +217,7 @@ CSFButton* CSearchDevEventImp::CreateTabButton(const char16_t* caption, unsigned
     CSFButton* button = CreateSFButton(this);
     ImageButtonStyle skin = SecondarySkin();
     button->SetSkin(&skin);
-    button->Create(GetLangText(caption), 0x10010000, RECT{0, 0, 78, 34}, PageWnd(), id);
+    button->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{0, 0, 78, 34}, PageWnd(), id);
     button->SetTextColor(textColour);
     button->SetTextStyle(14, 0);
     button->SetAutoChange();
@@ -242,7 +242,7 @@ void CSearchDevEventImp::BuildContents()
         return;
     void* wnd = PageWnd();
     m_pPicNoDevice = CreateSFPictureCtrl(nullptr);
-    m_pPicNoDevice->Create(u"", 0x10000000, RECT{170, 150, 750, 440}, wnd, 0);
+    m_pPicNoDevice->Create(u"", WS_VISIBLE, RECT{170, 150, 750, 440}, wnd, 0);
     // A picture of the page's own: the list cells already use "nullvalue.png" as a small icon.
     m_pPicNoDevice->SetImage(u"device_list_empty.png", false);
 
@@ -250,15 +250,15 @@ void CSearchDevEventImp::BuildContents()
 
     m_pListBg = CreateSFView(nullptr);
     m_pListBg->SetBGClr(0xf5efed);
-    m_pListBg->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pListBg->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
     ApplyListStyle();
-    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, 1020, true);
+    m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, 1020, true);
     m_pListCtrl->SetHeaderSortEnable(1);
     m_pListCtrl->SetSortIndicatorShown(1);
     m_pListCtrl->SetShowGrid(0);
-    m_pListCtrl->SetExtendedStyle(0x20);
+    m_pListCtrl->SetExtendedStyle(kListExFullRowSelect);
     ImageRadioBox checkImages;
     GetCheckBoxImages(&checkImages);
     // The check box column is a plain column that the header box overlays.
@@ -287,22 +287,22 @@ void CSearchDevEventImp::BuildContents()
     GetCheckBoxImages(&boxSkin);
     m_pRadioUnInit = CreateSFRadioBox(this);
     m_pRadioUnInit->SetSkin(&boxSkin);
-    m_pRadioUnInit->Create(GetLangText(u"UnInit"), 0x10010000, RECT{0, 0, 110, 24}, wnd, 1169);
+    m_pRadioUnInit->Create(GetLangText(u"UnInit"), kStyleVisibleTabStop, RECT{0, 0, 110, 24}, wnd, 1169);
     m_pRadioUnInit->SetTextOffset(-20);
     m_pRadioUnInit->SetCheck(1);
     m_pRadioInit = CreateSFRadioBox(this);
     m_pRadioInit->SetSkin(&boxSkin);
-    m_pRadioInit->Create(GetLangText(u"Init"), 0x10010000, RECT{0, 0, 110, 24}, wnd, 1170);
+    m_pRadioInit->Create(GetLangText(u"Init"), kStyleVisibleTabStop, RECT{0, 0, 110, 24}, wnd, 1170);
     m_pRadioInit->SetTextOffset(-20);
     m_pRadioInit->SetCheck(1);
 
-    m_pBtnIPv4 = CreateTabButton(u"IPV4", 1010, kTabSelected);
+    m_pBtnIPv4 = CreateTabButton(u"IPV4", 1010, kTextTabBlue);
     m_pBtnIPv4->SetCheck(1);
-    m_pBtnIPv6 = CreateTabButton(u"IPV6", 1010, kTabNormal);
+    m_pBtnIPv6 = CreateTabButton(u"IPV6", 1010, kTextGrey33);
 
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
-    m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
+    m_pEditSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
     m_pEditSearch->SetWindowTextW(u"");
     // The tip's key reads badly where the language table has no text for it.
     const std::u16string tip = Lang(u"SearchHolder");
@@ -813,8 +813,8 @@ void CSearchDevEventImp::BTN_OnClicked(int id)
         }
     }
     const bool v4 = m_pBtnIPv4->GetCheck() != 0;
-    m_pBtnIPv4->SetTextColor(v4 ? kTabSelected : kTabNormal);
-    m_pBtnIPv6->SetTextColor(v4 ? kTabNormal : kTabSelected);
+    m_pBtnIPv4->SetTextColor(v4 ? kTextTabBlue : kTextGrey33);
+    m_pBtnIPv6->SetTextColor(v4 ? kTextGrey33 : kTextTabBlue);
 }
 
 void CSearchDevEventImp::RADIO_OnClicked(int checked, int id, POINT)

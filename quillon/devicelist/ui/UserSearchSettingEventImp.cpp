@@ -1,14 +1,16 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/SearchAccount.h"
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "devicelist/SearchAccount.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 #include <QWidget>
 #include <cstdio>
 
@@ -88,7 +90,7 @@ void CUserSearchSettingEventImp::BuildContents()
         label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, title ? -1 : 0);
         label->SetTextAlignFlag(align);
         if (title) {
-            label->SetTextColor(0x333333);
+            label->SetTextColor(kTextGrey33);
             label->SetTextBold(1);
             label->SetTextSize(14);
         }
@@ -103,7 +105,7 @@ void CUserSearchSettingEventImp::BuildContents()
         return line;
     };
     m_pPicTitle = CreateSFPictureCtrl(this);
-    m_pPicTitle->Create(u"", 0, RECT{0, 0, 0, 0}, wnd, -1);
+    m_pPicTitle->Create(u"", kStyleHidden, RECT{0, 0, 0, 0}, wnd, -1);
     m_pPicTitle->SetImage(u"tittle.png", false);
     m_pPicTitle->ShowWindow(0);
 

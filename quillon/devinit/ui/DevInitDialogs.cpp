@@ -17,6 +17,8 @@
 #include "devinit/ui/UninitListDlg.h"
 #include "helper/ContactMask.h"
 #include "helper/DevTypeHelper.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstring>
 
@@ -53,13 +55,13 @@ int CInitDevEventImp::OnInitDialog(int create)
     auto edit = [&](unsigned id, int left, int top, bool password, int max, ISFEditCtrlEvent* sink) {
         CSFEditCtrl* e = CreateSFEditCtrl(sink, 1);
         e->SetSkin(u"bg_edit.png");
-        e->Create(0x10000000, RECT{left, top, left + 200, top + 26}, wnd, id, password, 0);
+        e->Create(WS_VISIBLE, RECT{left, top, left + 200, top + 26}, wnd, id, password, 0);
         e->SetMaxLength(max);
         return e;
     };
     auto errorMark = [&](int top) {
         CSFStatic* mark = Label(wnd, u"input error", RECT{363, top, 403, top + 20}, 0);
-        mark->SetTextColor(0xFF);
+        mark->SetTextColor(kTextRed);
         mark->ShowWindow(0);
         return mark;
     };
@@ -68,7 +70,7 @@ int CInitDevEventImp::OnInitDialog(int create)
     RECT next{410, 445, 482, 470};
     m_pBtnNext->MoveWindow(&next);
     m_pCount = Label(wnd, u"0", RECT{80, 57, 120, 77});
-    m_pCount->SetTextColor(0xFF);
+    m_pCount->SetTextColor(kTextRed);
     m_pCount->SetTextSize(16);
     Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 0)->SetTextSize(16);
     Label(wnd, u"Username", RECT{30, 107, 140, 127});
@@ -82,19 +84,19 @@ int CInitDevEventImp::OnInitDialog(int create)
     m_pConfirm = edit(kConfirmEdit, 158, 195, true, 32, this);
     m_pConfirmError = errorMark(197);
     m_pRule = WrappedLabel(wnd, m_rules.ruleText.c_str(), RECT{158, 223, 458, 268}, 0x2014);
-    m_pRule->SetTextColor(0x969696);
+    m_pRule->SetTextColor(kTextGrey96);
     // The box stands before its label, which ends where the other labels end.
     m_pContactLabel = Label(wnd, u"Cell Phone No.", RECT{30, 293, 140, 313});
     m_pContactBox = CreateSFCheckBox(this);
     ImageCheckBox skin = CheckSkin();
     m_pContactBox->SetSkin(&skin);
-    m_pContactBox->Create("", 0x10010000, RECT{10, 295, 26, 311}, wnd, kContactBox);
+    m_pContactBox->Create("", kStyleVisibleTabStop, RECT{10, 295, 26, 311}, wnd, kContactBox);
     m_pContactBox->SetCheck(1);
     m_pContact = edit(kContactEdit, 159, 288, false, 63, this);
-    Label(wnd, u"(For password reset)", RECT{361, 293, 471, 313}, 0)->SetTextColor(0xBEBEBE);
+    Label(wnd, u"(For password reset)", RECT{361, 293, 471, 313}, 0)->SetTextColor(kTextGreyBE);
     CSFStatic* note = WrappedLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                                    RECT{20, 372, 470, 410}, 0x2014);
-    note->SetTextColor(0x1D7BFF);
+    note->SetTextColor(kTextOrange);
     return 1;
 }
 
@@ -319,7 +321,7 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     SetColumnShares(m_pList, w - 36 - 4, shares);
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
-    m_pCountText->SetTextColor(0xFF);
+    m_pCountText->SetTextColor(kTextRed);
     m_pCountText->SetTextSize(16);
     m_pActivatedText = Label(wnd, u"devices have been activated!", RECT{240, 57, 520, 77}, 0);
     m_pActivatedText->SetTextSize(16);
@@ -330,9 +332,9 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     skin.progressChunkImage = u"progress_active.png";
     skin.progressBackImage = u"progress_bg.png";
     m_pProgress->SetSkin(&skin);
-    m_pProgress->Create(0x10000000, RECT{198, 94, 658, 100}, wnd, 0, u"");
+    m_pProgress->Create(WS_VISIBLE, RECT{198, 94, 658, 100}, wnd, 0, u"");
     m_pProgress->SetPos(0);
-    m_pProgress->ModifyStyleEx(0x20000, 0, 0x20);
+    m_pProgress->ModifyStyleEx(kStyleExStaticEdge, 0, kStyleFrameChanged);
     m_pProgress->SetTextVisible(0);
     return 1;
 }
@@ -576,7 +578,7 @@ int CLanguageDlg::OnInitDialog(int create)
     m_pReboot = CreateSFCheckBox(nullptr);
     ImageCheckBox skin = CheckSkin();
     m_pReboot->SetSkin(&skin);
-    m_pReboot->Create("", 0x10010000, RECT{210, 64, 226, 80}, wnd, 0);
+    m_pReboot->Create("", kStyleVisibleTabStop, RECT{210, 64, 226, 80}, wnd, 0);
     m_pReboot->SetCheck(1);
     Label(wnd, u"Language choose:", RECT{50, 94, 200, 118}, 0);
     m_pCombo = CreateSFComboBox(this);
@@ -587,7 +589,7 @@ int CLanguageDlg::OnInitDialog(int create)
     comboSkin.comboOpenAboveRect = u"0,44,88,22";
     comboSkin.comboDisabledRect = u"0,66,88,22";
     m_pCombo->SetSkin(&comboSkin);
-    m_pCombo->Create(0x50010000, RECT{210, 94, 328, 116}, wnd, 1518);
+    m_pCombo->Create(kStyleChildVisibleTabStop, RECT{210, 94, 328, 116}, wnd, 1518);
     return 1;
 }
 

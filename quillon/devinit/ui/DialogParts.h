@@ -5,6 +5,7 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "widgets/SFWidgetFacade.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstddef>
 
@@ -31,7 +32,7 @@ inline CSFDialog* MakeDialog(ISFDialogEvent* sink, void* parent, const char16_t*
 inline CSFStatic* Label(void* wnd, const char16_t* text, RECT r, unsigned int align = 2)
 {
     CSFStatic* s = CreateSFStatic(nullptr);
-    s->Create(GetLangText(text), 0x10000000, r, wnd, 0);
+    s->Create(GetLangText(text), WS_VISIBLE, r, wnd, 0);
     s->SetTextAlignFlag(align);
     return s;
 }
@@ -41,7 +42,7 @@ inline CSFStatic* WrappedLabel(void* wnd, const char16_t* text, RECT r, unsigned
 {
     CSFStatic* s = CreateSFStatic(nullptr);
     s->SetWordWrap(1);
-    s->Create(GetLangText(text), 0x10000000, r, wnd, 0);
+    s->Create(GetLangText(text), WS_VISIBLE, r, wnd, 0);
     s->SetTextAlignFlag(align);
     return s;
 }
@@ -72,7 +73,7 @@ inline CSFListCtrl* MakeDeviceList(ISFListCtrlEvent* sink, void* wnd, RECT r, bo
 {
     *panel = CreateSFView(nullptr);
     (*panel)->SetBGClr(0xF5EFED);
-    (*panel)->Create(nullptr, u"", 0x10000000, RECT{r.left - 2, r.top, r.right + 2, r.bottom + 3}, wnd, 0);
+    (*panel)->Create(nullptr, u"", WS_VISIBLE, RECT{r.left - 2, r.top, r.right + 2, r.bottom + 3}, wnd, 0);
     CSFListCtrl* list = CreateSFListCtrl(sink);
     ListCtrlStyle style;
     style.skinImage = u"ListCtrlnew.png";
@@ -86,9 +87,9 @@ inline CSFListCtrl* MakeDeviceList(ISFListCtrlEvent* sink, void* wnd, RECT r, bo
     style.headerHeight = 40;
     style.rowHeight = 30;
     list->SetSkin(&style);
-    list->Create(0x10010001, r, wnd, 1020, checkColumn);
+    list->Create(kStyleVisibleReportList, r, wnd, 1020, checkColumn);
     list->SetShowGrid(0);
-    list->SetExtendedStyle(0x20);
+    list->SetExtendedStyle(kListExFullRowSelect);
     return list;
 }
 

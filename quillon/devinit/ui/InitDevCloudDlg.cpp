@@ -3,6 +3,8 @@
 #include "devinit/ui/DevInitDialogs.h"
 #include "devinit/ui/DialogParts.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 using namespace devinit_ui;
 
@@ -60,7 +62,7 @@ int CInitDevCloudEventImp::OnInitDialog(int create)
     auto option = [&](const char16_t* text, unsigned id, int top) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&skin);
-        box->Create(GetLangText(text), 0x10010000, RECT{40, top, 240, top + 16}, wnd, id);
+        box->Create(GetLangText(text), kStyleVisibleTabStop, RECT{40, top, 240, top + 16}, wnd, id);
         box->SetTextAlign(0);
         box->SetTextOffset(10);
         return box;
@@ -71,9 +73,9 @@ int CInitDevCloudEventImp::OnInitDialog(int create)
     m_pRadioAutoCheck = option(u"Auto Check", 1202, 216);
     m_pRadioAutoCheck->SetCheck(0);
     m_pAutoCheckNote1 = Note(wnd, u"Auto check note1", RECT{67, 242, 547, 282});
-    m_pAutoCheckNote1->SetTextColor(0xFF);
+    m_pAutoCheckNote1->SetTextColor(kTextRed);
     m_pAutoCheckNote2 = Note(wnd, u"Auto check note2", RECT{67, 292, 547, 372});
-    m_pAutoCheckNote2->SetTextColor(0xFF);
+    m_pAutoCheckNote2->SetTextColor(kTextRed);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{(kWidth - 72) / 2, kHeight - 20 - 25, (kWidth - 72) / 2 + 72, kHeight - 20};
     m_pBtnOK->MoveWindow(&ok);

@@ -9,6 +9,7 @@
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
 
 #include <QCoreApplication>
 
@@ -81,7 +82,7 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
     m_pBtnInitialize->MoveWindow(&ok);
     m_pNoteText = Label(wnd, u"*The list only shows device in the LAN, you cannot initialize crossing LAN.",
                         RECT{15, 355, 315, 380}, 0);
-    m_pNoteText->SetTextColor(0x1D7BFF);
+    m_pNoteText->SetTextColor(kTextOrange);
 
     m_pList = MakeDeviceList(this, wnd, RECT{18, 75, 662, 347}, true, &m_pListFrame);
     m_pList->SetHeaderSortEnable(1);
@@ -100,7 +101,7 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
     SetColumnShares(m_pList, 662 - 18 - 4, shares);
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
-    m_pCountText->SetTextColor(0xFF);
+    m_pCountText->SetTextColor(kTextRed);
     m_pCountText->SetTextSize(16);
     m_pUninitText = Label(wnd, u"devices uninitialized", RECT{240, 57, 520, 77}, 0);
     m_pUninitText->SetTextSize(16);

@@ -2,6 +2,8 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QLabel>
 
@@ -63,22 +65,22 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
 
     // The band carries the title; the frame's own caption stays under it.
     m_pTitleBand = CreateSFPictureCtrl(nullptr);
-    m_pTitleBand->Create(u"", 0x50000000, Rect(0, 0, kWidth, kBandH), wnd, static_cast<unsigned int>(-1));
+    m_pTitleBand->Create(u"", kStyleChildVisible, Rect(0, 0, kWidth, kBandH), wnd, static_cast<unsigned int>(-1));
     m_pTitleBand->SetImage(u"msgbox_title_band.png", false);
 
     const int titleTop = (kBandH - 26) / 2;
     m_pTitleText = CreateSFStatic(nullptr);
-    m_pTitleText->Create(GetLangText(u"Attention"), 0x10010000, Rect(20, titleTop, 120 + 200, titleTop + 26), wnd,
-                         static_cast<unsigned int>(-1));
+    m_pTitleText->Create(GetLangText(u"Attention"), kStyleVisibleTabStop, Rect(20, titleTop, 120 + 200, titleTop + 26),
+                         wnd, static_cast<unsigned int>(-1));
     m_pTitleText->SetTextAlignFlag(4);
-    m_pTitleText->SetTextColor(0xFFFFFF);
+    m_pTitleText->SetTextColor(kTextWhite);
     m_pTitleText->SetTextSize(14);
 
     m_pMessage = CreateSFStatic(nullptr);
-    m_pMessage->Create(m_strMessage.c_str(), 0x10010000, Rect(20, kMessageTop, kWidth - 20, kHeight - 30 - kBtnH),
-                       wnd, 0);
+    m_pMessage->Create(m_strMessage.c_str(), kStyleVisibleTabStop,
+                       Rect(20, kMessageTop, kWidth - 20, kHeight - 30 - kBtnH), wnd, 0);
     m_pMessage->SetTextAlignFlag(0x2015);
-    m_pMessage->SetTextColor(0x666666);
+    m_pMessage->SetTextColor(kTextGrey66);
     m_pMessage->SetTextSize(20);
     m_pMessage->SetWordWrap(1);
     int w = 0;
@@ -103,7 +105,7 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
     skin.pressedImage = u"close-pressed.png";
     skin.disabledImage = u"close-disabled.png";
     m_pClose->SetSkin(&skin);
-    m_pClose->Create(u"", 0x10000000, Rect(kWidth - 25, titleTop, kWidth - 1, titleTop + 26), wnd, 502);
+    m_pClose->Create(u"", WS_VISIBLE, Rect(kWidth - 25, titleTop, kWidth - 1, titleTop + 26), wnd, 502);
     m_pClose->SetToolTipText(GetLangText(u"Close"));
 
     const int buttonTop = bottom + 30;

@@ -1,10 +1,11 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "helper/ui/PwdDialogParts.h"
-#include "helper/ui/DialogFrame.h"
-#include "helper/ui/MsgDlgEventImp.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MsgDlgEventImp.h"
+#include "widgets/SFTextColours.h"
 #include <QString>
 #include <algorithm>
 #include <cstring>
@@ -109,7 +110,7 @@ CSFEditCtrl* CreatePasswordEdit(ISFEditCtrlEvent* sink, void* window, unsigned i
 CSFStatic* CreateInputErrorLabel(void* window, RECT rect)
 {
     CSFStatic* l = CreateTextLabel(window, u"input error", rect, 4);
-    l->SetTextColor(0xFF);
+    l->SetTextColor(kTextRed);
     l->ShowWindow(0);
     return l;
 }

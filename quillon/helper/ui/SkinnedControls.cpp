@@ -1,13 +1,11 @@
 #include "helper/ui/SkinnedControls.h"
 
 #include "helper/LangText.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 
-const unsigned long kVisible = 0x10000000;
-const unsigned long kVisibleTab = 0x10010000;
-const unsigned long kChildVisible = 0x50000000;
-const unsigned long kChildVisibleTab = 0x50010000;
 const unsigned int kNoId = static_cast<unsigned int>(-1);
 
 RECT Rect(int width, int height)
@@ -53,7 +51,7 @@ CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink
     skin.hoverImage = u"close-hover.png";
     skin.pressedImage = u"close-pressed.png";
     skin.disabledImage = u"close-disabled.png";
-    button->Create(u"", kVisible, r, window, id);
+    button->Create(u"", WS_VISIBLE, r, window, id);
     button->SetSkin(&skin);
     button->SetToolTipText(GetLangText(u"Close"));
     return button;
@@ -63,7 +61,7 @@ CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* windo
 {
     CSFButton* button = CreateSFButton(sink);
     button->SetSkin(skin);
-    button->Create(u"", kVisibleTab, Rect(30, 30), window, id);
+    button->Create(u"", kStyleVisibleTabStop, Rect(30, 30), window, id);
     button->SetTextStyle(14, 0);
     return button;
 }
@@ -75,17 +73,17 @@ CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* windo
     COLORREF colour;
     if (kind == 1) {
         FillButton(skin, u"secondary_button_");
-        colour = 0x333333;
+        colour = kTextGrey33;
     } else if (kind == 2) {
         FillButton(skin, u"danger_button_");
-        colour = 0x605CE6;
+        colour = kTextSoftRed;
     } else {
         FillButton(skin, u"primary_button_");
-        colour = 0xFFFFFF;
+        colour = kTextWhite;
     }
     button->SetTextColor(colour);
     button->SetSkin(&skin);
-    button->Create(text, kVisibleTab, Rect(78, 34), window, id);
+    button->Create(text, kStyleVisibleTabStop, Rect(78, 34), window, id);
     button->SetTextStyle(14, 0);
     return button;
 }
@@ -102,7 +100,7 @@ CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* win
     skin.comboOpenAboveRect = u"0,44,88,22";
     skin.comboDisabledRect = u"0,22,88,22";
     box->SetSkin(&skin);
-    box->Create(kChildVisibleTab, Rect(88, 26), window, id);
+    box->Create(kStyleChildVisibleTabStop, Rect(88, 26), window, id);
     for (const QString& item : items)
         box->AddString(reinterpret_cast<const char16_t*>(item.utf16()));
     box->SetCurSel(selection);
@@ -112,7 +110,7 @@ CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* win
 CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink)
 {
     CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
-    edit->Create(kVisibleTab, Rect(300, 26), window, id, false, 0);
+    edit->Create(kStyleVisibleTabStop, Rect(300, 26), window, id, false, 0);
     edit->SetBgTip(hint);
     return edit;
 }
@@ -120,7 +118,7 @@ CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window,
 CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink)
 {
     CSFIPAddressCtrl* ip = CreateSFIPAddressCtrl(sink);
-    ip->Create(kVisible, Rect(200, 25), window, 0, false);
+    ip->Create(WS_VISIBLE, Rect(200, 25), window, 0, false);
     ip->EnableWindow(1);
     return ip;
 }
@@ -132,9 +130,9 @@ CSFProgressCtrl* CreateProgressCtrl(void* window)
     skin.progressChunkImage = u"progress_active.png";
     skin.progressBackImage = u"progress_bg.png";
     progress->SetSkin(&skin);
-    progress->Create(kVisible, Rect(480, 6), window, 0, u"");
+    progress->Create(WS_VISIBLE, Rect(480, 6), window, 0, u"");
     progress->SetPos(0);
-    progress->ModifyStyleEx(0x20000, 0, 0x20);
+    progress->ModifyStyleEx(kStyleExStaticEdge, 0, kStyleFrameChanged);
     return progress;
 }
 
@@ -148,7 +146,7 @@ CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window,
         FillRadio(skin, u"radio_check.png", u"radio_uncheck.png", u"radio_check_disable.png",
                   u"radio_uncheck_disable.png");
     box->SetSkin(&skin);
-    box->Create(text, kVisibleTab, Rect(150, 26), window, id);
+    box->Create(text, kStyleVisibleTabStop, Rect(150, 26), window, id);
     return box;
 }
 
@@ -159,14 +157,14 @@ CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* wind
     if (kind == 1) {
         FillRadio(skin, u"tabAll_Check.png", u"tabAll_unCheck.png", u"tabAll_Check.png", u"tabAll_unCheck.png");
         box->SetSkin(&skin);
-        box->Create(text, kVisibleTab, Rect(80, 36), window, id);
+        box->Create(text, kStyleVisibleTabStop, Rect(80, 36), window, id);
         box->SetTextOffset(-150);
     } else {
         FillRadio(skin, u"opearate_sec_eng_click.png", u"opearate_sec_eng_normal.png", u"opearate_sec_eng_click.png",
                   u"opearate_sec_eng_normal.png");
         box->SetSkin(&skin);
-        box->Create(text, kVisibleTab, Rect(80, 36), window, id);
-        box->SetTextColorEx(0xFFFFFF, 0x333333);
+        box->Create(text, kStyleVisibleTabStop, Rect(80, 36), window, id);
+        box->SetTextColorEx(kTextWhite, kTextGrey33);
         box->SetBkColor(0xFFFFFF, 0xFFFFFF);
     }
     return box;
@@ -175,7 +173,7 @@ CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* wind
 CSFScrollArea* CreateWhiteBackground(void* window)
 {
     CSFScrollArea* area = CreateSFScrollArea(nullptr);
-    area->Create(kChildVisible, Rect(680, 600), 680, 600, window, 0);
+    area->Create(kStyleChildVisible, Rect(680, 600), 680, 600, window, 0);
     ScrollAreaStyle skin;
     skin.backgroundImage = u"/bgColorWhite.png";
     area->SetSkin(&skin);
@@ -185,7 +183,7 @@ CSFScrollArea* CreateWhiteBackground(void* window)
 CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(text, kVisibleTab, Rect(120, 26), window, kNoId);
+    label->Create(text, kStyleVisibleTabStop, Rect(120, 26), window, kNoId);
     label->SetTextAlignFlag(alignment);
     label->SetTextSize(14);
     return label;
@@ -194,9 +192,9 @@ CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int al
 CSFStatic* CreateSectionLabel(const char16_t* text, void* window)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(text, kVisibleTab, Rect(200, 26), window, kNoId);
+    label->Create(text, kStyleVisibleTabStop, Rect(200, 26), window, kNoId);
     label->SetTextAlignFlag(0x24);
-    label->SetTextColor(0x333333);
+    label->SetTextColor(kTextGrey33);
     label->SetTextBold(1);
     label->SetTextSize(14);
     return label;
@@ -209,10 +207,10 @@ CSFStatic* CreateSelectionCountLabel(void* window)
     size_t pos = text.find(u"%1");
     if (pos != std::u16string::npos)
         text.replace(pos, 2, u"0");
-    label->Create(text.c_str(), kVisibleTab, Rect(250, 20), window, kNoId);
+    label->Create(text.c_str(), kStyleVisibleTabStop, Rect(250, 20), window, kNoId);
     label->SetTextAlignFlag(0x24);
     label->SetTextSize(14);
-    label->SetTextColor(0x333333);
+    label->SetTextColor(kTextGrey33);
     label->SetTextBold(1);
     return label;
 }
@@ -221,7 +219,7 @@ CSFPictureCtrl* CreateBorderPicture(void* window)
 {
     CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
     picture->SetImage(u"border.png", false);
-    picture->Create(u"", kChildVisible, Rect(1, 34), window, kNoId);
+    picture->Create(u"", kStyleChildVisible, Rect(1, 34), window, kNoId);
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "ipconfig/AddressPlan.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <string>
 
@@ -69,7 +70,7 @@ int CModifyIPFileDlg::OnInitDialog(int create)
     void* wnd = ISFDialogEvent::GetUIWnd();
     auto label = [&](const char16_t* text, int x, int y) {
         CSFStatic* s = CreateSFStatic(nullptr);
-        s->Create(GetLangText(text), 0x10000000, RECT{x, y, x + 100, y + 25}, wnd, 0);
+        s->Create(GetLangText(text), WS_VISIBLE, RECT{x, y, x + 100, y + 25}, wnd, 0);
         s->SetTextAlignFlag(0);
         return s;
     };
@@ -87,7 +88,7 @@ int CModifyIPFileDlg::OnInitDialog(int create)
     auto radio = [&](const char16_t* text, int x, unsigned id) {
         CSFRadioBox* r = CreateSFRadioBox(this);
         r->SetSkin(&skin);
-        r->Create(GetLangText(text), 0x10010000, RECT{x, 60, x + 100, 96}, wnd, id);
+        r->Create(GetLangText(text), kStyleVisibleTabStop, RECT{x, 60, x + 100, 96}, wnd, id);
         return r;
     };
     m_pBtnClose = CreateCloseButton(502, wnd, this, kWidth);

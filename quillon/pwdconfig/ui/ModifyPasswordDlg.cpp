@@ -1,12 +1,13 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
+#include "widgets/SFTextColours.h"
 
 namespace {
 const unsigned int kEditOld = 1150;
@@ -54,7 +55,7 @@ int CModifyPasswordDlg::OnInitDialog(int first)
     m_pBtnClose = CreateCloseButton(502, wnd, this, kWidth);
     m_pCountLabel = Label(wnd, u"Selected number of devices:", RECT{40, 60, 240, 85}, 4);
     m_pCountValue = Label(wnd, u"0", RECT{245, 60, 300, 85}, 4);
-    m_pCountValue->SetTextColor(0xEF882D);
+    m_pCountValue->SetTextColor(kTextSkyBlue);
     auto edit = [&](unsigned int id, RECT rect, int max) { return CreatePasswordEdit(this, wnd, id, rect, true, max); };
     auto errorLabel = [&](RECT rect) { return CreateInputErrorLabel(wnd, rect); };
     Label(wnd, u"Old Password", RECT{40, 100, 160, 128}, 4);
@@ -67,12 +68,12 @@ int CModifyPasswordDlg::OnInitDialog(int first)
     m_pEditConfirm = edit(kEditConfirm, RECT{170, 215, 360, 243}, 32);
     m_pErrConfirm = errorLabel(RECT{365, 215, 445, 243});
     CSFStatic* hint = Label(wnd, kHintDefault, RECT{170, 250, 450, 285}, 0x2014);
-    hint->SetTextColor(0x969696);
+    hint->SetTextColor(kTextGrey96);
     CSFStatic* note = Label(wnd,
                             u"*After you have set new password, please set password again in Search Setup or "
                             u"re-import the modified (*.csv) file.",
                             RECT{40, 290, 450, 330}, 0x2014);
-    note->SetTextColor(0x3636B9);
+    note->SetTextColor(kTextDarkRed);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     RECT ok{kWidth - 30 - 72, kHeight - 20 - 25, kWidth - 30, kHeight - 20};
     m_pBtnOK->MoveWindow(&ok);

@@ -3,6 +3,8 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 #include <QWidget>
 
 namespace {
@@ -40,7 +42,7 @@ void CPswResetDevFilterEventImp::Create()
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
-    m_pView->Create(nullptr, u"PswResetDevFilter", 0x50000000, RECT{0, 70, 180, 680}, m_pParentWnd, 116);
+    m_pView->Create(nullptr, u"PswResetDevFilter", kStyleChildVisible, RECT{0, 70, 180, 680}, m_pParentWnd, 116);
 }
 
 int CPswResetDevFilterEventImp::OnCreate()
@@ -57,17 +59,17 @@ int CPswResetDevFilterEventImp::OnCreate()
     for (int i = 0; i < 7; ++i) {
         CSFRadioBox* item = CreateSFRadioBox(this);
         item->SetSkin(&skin);
-        item->Create(GetLangText(kItems[i].text), 0x10010000, RECT{0, 40 * i, 180, 40 * i + 40}, wnd,
+        item->Create(GetLangText(kItems[i].text), kStyleVisibleTabStop, RECT{0, 40 * i, 180, 40 * i + 40}, wnd,
                      static_cast<unsigned int>(kItems[i].id));
         item->SetTextAlign(0);
         item->SetTextOffset(-160);
-        item->SetTextColorEx(0xFF8E38, 0xB9B9B9);
+        item->SetTextColorEx(kTextCheckedBlue, kTextGreyB9);
         item->SetCheck(1);
         m_pItems[i] = item;
     }
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->Create(0x10010000, RECT{571, 260, 721, 284}, wnd, 1062, false, 0);
+    m_pSearch->Create(kStyleVisibleTabStop, RECT{571, 260, 721, 284}, wnd, 1062, false, 0);
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
     ImageButtonStyle button;
     FillImageButtonStyle(&button, u"icon_search.png", u"icon_search.png", u"icon_search.png");

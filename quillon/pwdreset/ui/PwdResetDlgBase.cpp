@@ -1,12 +1,13 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetDlgBase.h"
 #include "helper/ContactMask.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
 #include <QString>
 #include <cstring>
 
@@ -64,7 +65,7 @@ void CPwdResetDlgBase::ShowWaitBox(bool show)
 void CPwdResetDlgBase::CreateHint(void* wnd, RECT rect)
 {
     m_pHint = CreateTextLabel(wnd, kHintDefault, rect, 0x2014);
-    m_pHint->SetTextColor(0x969696);
+    m_pHint->SetTextColor(kTextGrey96);
     m_hintText = GetLangTextString(kHintDefault);
 }
 
@@ -75,7 +76,7 @@ void CPwdResetDlgBase::CreateReservedPhoneBox(void* wnd, RECT rect)
     GetCheckBoxImages(&radioSkin);
     m_pRadio->SetSkin(&radioSkin);
     m_pRadio->Create(GetLangText(u"Set to reserved phone number"), WS_VISIBLE, rect, wnd, kRadio);
-    m_pRadio->SetTextColor(0x969696);
+    m_pRadio->SetTextColor(kTextGrey96);
 }
 
 void CPwdResetDlgBase::TakePwdRules(const tagNET_OUT_PWD_SPECI& rules)

@@ -11,6 +11,7 @@
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
+#include "widgets/SFWindowStyles.h"
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -158,7 +159,7 @@ void CPwdResetEventImp::BuildContents()
     m_pFilter = CreatePswResetDevFilterEventImp(std::weak_ptr<IPwdResetFilterOwner>(self), wnd);
     m_pBackground = CreateSFView(nullptr);
     m_pBackground->SetBGClr(0xF5EFED);
-    m_pBackground->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
     m_pList = CreateSFListCtrl(this);
     ListCtrlStyle style;
@@ -173,9 +174,9 @@ void CPwdResetEventImp::BuildContents()
     style.headerHeight = 40;
     style.rowHeight = 30;
     m_pList->SetSkin(&style);
-    m_pList->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pList->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pList->SetShowGrid(0);
-    m_pList->SetExtendedStyle(0x20);
+    m_pList->SetExtendedStyle(kListExFullRowSelect);
     ImageRadioBox check;
     GetCheckBoxImages(&check);
     m_pList->InsertColumnCheck(0, check);
@@ -201,16 +202,16 @@ void CPwdResetEventImp::BuildContents()
         b->SetCheck(checked);
         return b;
     };
-    m_pIPv4 = box(u"IPV4", 0x10000, 1010, true, 1);
-    m_pIPv6 = box(u"IPV6", 0x10000, 1011, true, 0);
-    m_pAll = box(u"All", 0x10010000, 1018, true, 1);
-    m_pQR = box(u"QR mode", 0x10010000, 998, true, 1);
-    m_pXml = box(u"XML mode", 0x10010000, 997, true, 1);
-    m_pOther = box(u"Other", 0x10010000, 996, true, 1);
+    m_pIPv4 = box(u"IPV4", kStyleTabStop, 1010, true, 1);
+    m_pIPv6 = box(u"IPV6", kStyleTabStop, 1011, true, 0);
+    m_pAll = box(u"All", kStyleVisibleTabStop, 1018, true, 1);
+    m_pQR = box(u"QR mode", kStyleVisibleTabStop, 998, true, 1);
+    m_pXml = box(u"XML mode", kStyleVisibleTabStop, 997, true, 1);
+    m_pOther = box(u"Other", kStyleVisibleTabStop, 996, true, 1);
 
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
+    m_pSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
     LayOutBuiltLate();
@@ -381,7 +382,11 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
     if (!w.resettable)
         m_pList->SetRowEnable(row, false);
     m_pList->SetCheckEnable(row, w.resettable && w.way2);
-    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, true, false);
+    // Hidden until a result comes, when ShowResetResult places it after the
+    // address: the address is not measured here for every row. The cell is
+    // marked as one with a button after its text all the same.
+    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, false, false);
+    m_pList->SetItemData(row, 1, kIpColumn);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
     m_results.resize(static_cast<size_t>(row) + 1, -2);
     m_resultShown.resize(static_cast<size_t>(row) + 1, false);

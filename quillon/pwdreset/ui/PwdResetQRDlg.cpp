@@ -1,8 +1,8 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "helper/TextConvert.h"
@@ -11,6 +11,7 @@
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/QrCodeImage.h"
 #include "widgets/SFQTPictureCtrl.h"
+#include "widgets/SFTextColours.h"
 #include <QString>
 #include <cstring>
 
@@ -127,7 +128,7 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     CSFStatic* note =
         CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                         RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
-    note->SetTextColor(0x3636b9);
+    note->SetTextColor(kTextDarkRed);
     RECT noteRect{567, noteTop, 827, noteTop + 40};
     note->MoveWindow(&noteRect);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);

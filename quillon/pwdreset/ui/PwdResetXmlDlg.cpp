@@ -1,14 +1,15 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
-#include "helper/UserFolders.h"
 #include "helper/TextConvert.h"
+#include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFTextColours.h"
 #include <QString>
 #include <cstring>
 
@@ -75,7 +76,7 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     RECT browse{515, 168, 615, 193};
     m_pBtnBrowse->MoveWindow(&browse);
     m_pPathError = CreateTextLabel(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
-    m_pPathError->SetTextColor(0x0000ff);
+    m_pPathError->SetTextColor(kTextRed);
     m_pPathError->ShowWindow(0);
     m_pBtnNext = CreateStyledButton(GetLangText(u"Next"), 607, wnd, this, 0);
     RECT next{W - 100, H - 45, W - 22, H - 11};
@@ -98,7 +99,7 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     CreateReservedPhoneBox(wnd, RECT{425, 290, 615, 318});
     m_pNote = CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                     RECT{120, H - 35, 570, H - 8}, 0x2014);
-    m_pNote->SetTextColor(0x3636b9);
+    m_pNote->SetTextColor(kTextDarkRed);
     ShowStep3Group(false);
 
     m_pWaitDialog = CreateWaitBox(u"Exporting,please wait...", wnd, m_pWaitEvent);

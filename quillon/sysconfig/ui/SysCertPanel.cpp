@@ -6,7 +6,9 @@
 #include "sysconfig/CertFileScan.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFTextColours.h"
 #include "widgets/SFWidgetFacade.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,9 +62,10 @@ CSysCertPanel::CSysCertPanel(StartFn start, void* pageWindow) : m_start(std::mov
 CSFStatic* CSysCertPanel::CreateLabel(const char16_t* text)
 {
     CSFStatic* label = CreateSFStatic(this);
-    label->Create(GetLangText(text), 0x10010000, RECT{0, 0, 150, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+    label->Create(GetLangText(text), kStyleVisibleTabStop, RECT{0, 0, 150, 24}, m_pPageWnd,
+                  static_cast<unsigned int>(-1));
     label->SetTextAlignFlag(0x24);
-    label->SetTextColor(0x333333);
+    label->SetTextColor(kTextGrey33);
     label->SetTextSize(12);
     return label;
 }
@@ -76,7 +79,7 @@ CSFButton* CSysCertPanel::CreateButton(const char16_t* text, int id)
     skin.pressedImage = u"secondary_button_press.png";
     skin.disabledImage = u"secondary_button_disable.png";
     button->SetSkin(&skin);
-    button->SetTextColor(0x333333);
+    button->SetTextColor(kTextGrey33);
     return button;
 }
 
@@ -89,9 +92,9 @@ void CSysCertPanel::Create()
     m_pGbDownload = CreateButton(u"Download Template", kFirstId + 4);
     m_pGbHint = CreateSFStatic(this);
     m_pGbHint->Create(GetLangText(u"One row per device: its IP address, then the settings of up to two servers."),
-                      0x10010000, RECT{0, 0, 600, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+                      kStyleVisibleTabStop, RECT{0, 0, 600, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
     m_pGbHint->SetTextAlignFlag(0x24);
-    m_pGbHint->SetTextColor(0x999999);
+    m_pGbHint->SetTextColor(kTextGrey99);
     m_pGbHint->SetTextSize(11);
 
     const struct
@@ -125,7 +128,7 @@ void CSysCertPanel::Create()
                                     m_pPageWnd, this, 0);
     for (int i = 0; i < 2; ++i) {
         CSFStatic* line = CreateSFStatic(this);
-        line->Create(u"", 0x50000000, RECT{0, 0, 1, 1}, m_pPageWnd, static_cast<unsigned int>(-1));
+        line->Create(u"", kStyleChildVisible, RECT{0, 0, 1, 1}, m_pPageWnd, static_cast<unsigned int>(-1));
         line->SetBgColor(0xE3E7ED, 1);
         m_separators.push_back(line);
     }

@@ -14,6 +14,7 @@
 #include "sysconfig/ui/SysTreeEventImp.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFWidgetFacade.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 #include <QWidget>
@@ -124,7 +125,7 @@ void CSysConfigEventImp::BuildContents()
     m_pSysTree = CSysTreeEventImp::Create(self, GetUIWnd());
     m_pSysTab = CreateSysTab(self, GetUIWnd());
     m_pBorder = CreateSFPictureCtrl(this);
-    m_pBorder->Create(u"", 0x50000000, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
+    m_pBorder->Create(u"", kStyleChildVisible, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
     m_pBorder->SetImage(u"border.png", false);
     LayOutBuiltLate();
 }

@@ -18,6 +18,8 @@
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -56,10 +58,10 @@ void WipeRows(F6ConfigRows& rows)
 void CSysTabEventImp::CreateBatchControls()
 {
     m_pBatchTitle = CreateSFStatic(this);
-    m_pBatchTitle->Create(GetLangText(u"Batch operations from a workbook"), 0x10010000, RECT{0, 0, 400, 24}, m_pPageWnd,
-                          static_cast<unsigned int>(-1));
+    m_pBatchTitle->Create(GetLangText(u"Batch operations from a workbook"), kStyleVisibleTabStop, RECT{0, 0, 400, 24},
+                          m_pPageWnd, static_cast<unsigned int>(-1));
     m_pBatchTitle->SetTextAlignFlag(0x24);
-    m_pBatchTitle->SetTextColor(0x333333);
+    m_pBatchTitle->SetTextColor(kTextGrey33);
     m_pBatchTitle->SetTextSize(14);
     for (int op = 0; op < 8; ++op)
         m_batchButtons.push_back(CreateSecondaryButton(kBatchTexts[op], ID_BATCH_FIRST + op, false));
@@ -70,9 +72,10 @@ void CSysTabEventImp::CreateBatchControls()
     };
     for (const char16_t* note : notes) {
         CSFStatic* label = CreateSFStatic(this);
-        label->Create(GetLangText(note), 0x10010000, RECT{0, 0, 700, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+        label->Create(GetLangText(note), kStyleVisibleTabStop, RECT{0, 0, 700, 24}, m_pPageWnd,
+                      static_cast<unsigned int>(-1));
         label->SetTextAlignFlag(0x24);
-        label->SetTextColor(0x999999);
+        label->SetTextColor(kTextGrey99);
         label->SetTextSize(12);
         m_batchNotes.push_back(label);
     }

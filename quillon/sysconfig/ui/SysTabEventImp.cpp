@@ -4,7 +4,9 @@
 #include "helper/ui/SkinnedControls.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
+#include "widgets/SFTextColours.h"
 #include "widgets/SFWidgetFacade.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -74,14 +76,14 @@ int CSysTabEventImp::CreateView()
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
-    return m_pView->Create(nullptr, u"SysTab", 0x50000000, RECT{86, 0, 1000, 62}, m_pPageWnd, 113);
+    return m_pView->Create(nullptr, u"SysTab", kStyleChildVisible, RECT{86, 0, 1000, 62}, m_pPageWnd, 113);
 }
 
 CSFStatic* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool sink)
 {
     // A line of the border colour, whatever length it is given.
     CSFStatic* line = CreateSFStatic(sink ? this : nullptr);
-    line->Create(u"", 0x50000000, rect, parent, static_cast<unsigned int>(-1));
+    line->Create(u"", kStyleChildVisible, rect, parent, static_cast<unsigned int>(-1));
     line->SetBgColor(0xE3E7ED, 1);
     return line;
 }
@@ -96,7 +98,7 @@ CSFButton* CSysTabEventImp::CreateSecondaryButton(const char16_t* text, int id, 
     skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
     skin.disabledImage = QString("%1_disable.png").arg(kind).toStdU16String();
     button->SetSkin(&skin);
-    button->SetTextColor(0x333333);
+    button->SetTextColor(kTextGrey33);
     button->ShowWindow(1);
     return button;
 }
@@ -104,9 +106,9 @@ CSFButton* CSysTabEventImp::CreateSecondaryButton(const char16_t* text, int id, 
 CSFStatic* CSysTabEventImp::CreateHintLabel(const char16_t* text, const RECT& rect)
 {
     CSFStatic* label = CreateSFStatic(this);
-    label->Create(GetLangText(text), 0x10010000, rect, m_pPageWnd, static_cast<unsigned int>(-1));
+    label->Create(GetLangText(text), kStyleVisibleTabStop, rect, m_pPageWnd, static_cast<unsigned int>(-1));
     label->SetTextAlignFlag(0x2014);
-    label->SetTextColor(0x999999);
+    label->SetTextColor(kTextGrey99);
     label->SetTextBold(1);
     label->SetTextSize(12);
     m_hints.push_back(label);
@@ -124,7 +126,7 @@ int CSysTabEventImp::OnCreate()
                                    ID_TAB_PASSWORD, ID_TAB_BATCH, ID_TAB_GB28181, ID_TAB_CERTIFICATE};
     for (int i = 0; i < kTabCount; ++i) {
         m_pTabs[i] = CreateTabRadioBox(GetLangText(tabTexts[i]), static_cast<unsigned int>(tabIds[i]), view, this, 1);
-        m_pTabs[i]->SetTextColor(0x333333);
+        m_pTabs[i]->SetTextColor(kTextGrey33);
         m_pTabs[i]->SetCheck(i == 0 ? 1 : 0);
     }
     m_pUnderline = CreateBorder(view, RECT{0, 0, 1, 500}, true);
@@ -140,16 +142,17 @@ int CSysTabEventImp::OnCreate()
         u"Select_unCheck.png";
     checkSkin.checkedDisabledImage = checkSkin.uncheckedDisabledImage = u"Select_Unable.png";
     m_pAutoReboot = CreateSFRadioBox(this);
-    m_pAutoReboot->Create(GetLangText(u"Auto Reboot"), 0x10010000, RECT{0, 0, 150, 24}, m_pPageWnd, ID_AUTO_REBOOT);
+    m_pAutoReboot->Create(GetLangText(u"Auto Reboot"), kStyleVisibleTabStop, RECT{0, 0, 150, 24}, m_pPageWnd,
+                          ID_AUTO_REBOOT);
     m_pAutoReboot->SetSkin(&checkSkin);
     m_pAutoReboot->SetTextOffset(-20);
     m_pAutoReboot->SetCheck(1);
 
     m_pTimeLabel = CreateSFStatic(this);
-    m_pTimeLabel->Create(GetLangText(u"Auto Reboot Time At Start"), 0x10010000, RECT{0, 0, 80, 24}, m_pPageWnd,
-                         static_cast<unsigned int>(-1));
+    m_pTimeLabel->Create(GetLangText(u"Auto Reboot Time At Start"), kStyleVisibleTabStop, RECT{0, 0, 80, 24},
+                         m_pPageWnd, static_cast<unsigned int>(-1));
     m_pTimeLabel->SetTextAlignFlag(0x24);
-    m_pTimeLabel->SetTextColor(0x999999);
+    m_pTimeLabel->SetTextColor(kTextGrey99);
     m_pTimeLabel->SetTextSize(11);
 
     CreateHintLabel(u"All configurations restored default", RECT{0, 0, 462, 36});
@@ -165,7 +168,7 @@ int CSysTabEventImp::OnCreate()
     comboSkin.comboOpenBelowRect = u"0,86,150,23";
     comboSkin.comboOpenAboveRect = u"0,58,150,23";
     comboSkin.comboDisabledRect = u"0,30,150,22";
-    m_pDay->Create(0x50010000, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
+    m_pDay->Create(kStyleChildVisibleTabStop, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
     m_pDay->SetSkin(&comboSkin);
     for (const char16_t* day :
          {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday"})
@@ -173,14 +176,14 @@ int CSysTabEventImp::OnCreate()
     m_pDay->SetCurSel(0);
 
     m_pTime = CreateSFDateTimeCtrl(this, 2);
-    m_pTime->Create(0x50010000, RECT{0, 0, 181, 34}, m_pPageWnd, ID_TIME);
+    m_pTime->Create(kStyleChildVisibleTabStop, RECT{0, 0, 181, 34}, m_pPageWnd, ID_TIME);
 
     m_pAutoRebootOK = CreateSecondaryButton(u"OK", ID_AUTO_REBOOT_OK, false);
     m_pRestoreTitle = CreateSFStatic(this);
-    m_pRestoreTitle->Create(GetLangText(u"Restore Manually"), 0x10010000, RECT{0, 0, 80, 24}, m_pPageWnd,
+    m_pRestoreTitle->Create(GetLangText(u"Restore Manually"), kStyleVisibleTabStop, RECT{0, 0, 80, 24}, m_pPageWnd,
                             static_cast<unsigned int>(-1));
     m_pRestoreTitle->SetTextAlignFlag(0x24);
-    m_pRestoreTitle->SetTextColor(0x333333);
+    m_pRestoreTitle->SetTextColor(kTextGrey33);
     m_pRestoreTitle->SetTextSize(14);
     m_separators.push_back(CreateBorder(m_pPageWnd, RECT{0, 0, 1, 34}, true));
     m_pRebootNow = CreateSecondaryButton(u"Reboot Now", ID_REBOOT_NOW, false);
@@ -194,23 +197,23 @@ int CSysTabEventImp::OnCreate()
 
     // Time tab.
     m_pSyncTitle = CreateSFStatic(this);
-    m_pSyncTitle->Create(GetLangText(u"Sync PC"), 0x10010000, RECT{0, 0, 200, 24}, m_pPageWnd,
+    m_pSyncTitle->Create(GetLangText(u"Sync PC"), kStyleVisibleTabStop, RECT{0, 0, 200, 24}, m_pPageWnd,
                          static_cast<unsigned int>(-1));
     m_pSyncTitle->SetTextAlignFlag(0x24);
-    m_pSyncTitle->SetTextColor(0x333333);
+    m_pSyncTitle->SetTextColor(kTextGrey33);
     m_pSyncTitle->SetTextSize(14);
     m_pSyncPC = CreateSecondaryButton(u"Sync PC", ID_SYNC_PC, false);
 
     // Server tab.
     m_pServerAddressLabel = CreateSFStatic(this);
-    m_pServerAddressLabel->Create(GetLangText(u"Server Address"), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd,
+    m_pServerAddressLabel->Create(GetLangText(u"Server Address"), kStyleVisibleTabStop, RECT{0, 0, 120, 24}, m_pPageWnd,
                                   static_cast<unsigned int>(-1));
     m_pServerPortLabel = CreateSFStatic(this);
-    m_pServerPortLabel->Create(GetLangText(u"Port"), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd,
+    m_pServerPortLabel->Create(GetLangText(u"Port"), kStyleVisibleTabStop, RECT{0, 0, 120, 24}, m_pPageWnd,
                                static_cast<unsigned int>(-1));
     for (CSFStatic* label : {m_pServerAddressLabel, m_pServerPortLabel}) {
         label->SetTextAlignFlag(0x24);
-        label->SetTextColor(0x333333);
+        label->SetTextColor(kTextGrey33);
         label->SetTextSize(12);
     }
     m_pServerAddress = CreateEditCtrl(u"", ID_SERVER_ADDRESS, m_pPageWnd, this);
@@ -226,7 +229,7 @@ int CSysTabEventImp::OnCreate()
     m_pCertPanel->Create();
 
     if (m_pTabs[0])
-        m_pTabs[0]->SetTextColorEx(0x000000, 0x636363);
+        m_pTabs[0]->SetTextColorEx(kTextBlack, kTextGrey63);
     ShowTabControls();
     return 1;
 }
@@ -414,7 +417,7 @@ void CSysTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
     }
     for (CSFRadioBox* tab : m_pTabs)
         if (tab)
-            tab->SetTextColorEx(0x000000, 0x636363);
+            tab->SetTextColorEx(kTextBlack, kTextGrey63);
 }
 
 void CSysTabEventImp::SelectChanged(int, int) {}

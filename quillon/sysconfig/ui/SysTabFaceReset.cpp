@@ -7,6 +7,8 @@
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -34,22 +36,23 @@ void CSysTabEventImp::CreateFaceResetControls()
 {
     auto label = [this](const char16_t* text, int size, unsigned int color) {
         CSFStatic* l = CreateSFStatic(this);
-        l->Create(GetLangText(text), 0x10010000, RECT{0, 0, 120, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+        l->Create(GetLangText(text), kStyleVisibleTabStop, RECT{0, 0, 120, 24}, m_pPageWnd,
+                  static_cast<unsigned int>(-1));
         l->SetTextAlignFlag(0x24);
         l->SetTextColor(color);
         l->SetTextSize(size);
         return l;
     };
-    m_pFaceListLabel = label(u"Person List", 12, 0x333333);
+    m_pFaceListLabel = label(u"Person List", 12, kTextGrey33);
     m_pFaceList = CreateEditCtrl(u"", ID_FACE_LIST, m_pPageWnd, this);
     m_pFaceListBrowse = CreateSecondaryButton(u"Browse", ID_FACE_LIST_BROWSE, false);
     m_pFaceTemplate = CreateSecondaryButton(u"Export Template", ID_FACE_TEMPLATE, true);
-    m_pFaceResultLabel = label(u"Result File", 12, 0x333333);
+    m_pFaceResultLabel = label(u"Result File", 12, kTextGrey33);
     m_pFaceResult = CreateEditCtrl(u"", ID_FACE_RESULT, m_pPageWnd, this);
     m_pFaceResultBrowse = CreateSecondaryButton(u"Browse", ID_FACE_RESULT_BROWSE, false);
     m_pFaceImport = CreateSecondaryButton(u"Import", ID_FACE_IMPORT, false);
-    m_pFaceTipLabel = label(u"", 12, 0x999999);
-    m_pResetTitle = label(u"Password Reset", 14, 0x333333);
+    m_pFaceTipLabel = label(u"", 12, kTextGrey99);
+    m_pResetTitle = label(u"Password Reset", 14, kTextGrey33);
     m_pResetPassword = CreateSecondaryButton(u"Reset Password", ID_RESET_PASSWORD, true);
     m_pResetImport = CreateSecondaryButton(u"Import Result.xml", ID_RESET_IMPORT, true);
 }

@@ -1,13 +1,14 @@
 #include "sysconfig/ui/SysTreeEventImp.h"
 
 #include "helper/DevTypeHelper.h"
-#include "helper/ui/DeviceTreeSkin.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DeviceTreeSkin.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
 #include "widgets/SFWidgetFacade.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,7 +38,7 @@ void CSysTreeEventImp::InitView(void* parent)
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFBFAF9);
     m_pView->SetFrameClr(0xFBFAF9, 1);
-    m_pView->Create(nullptr, u"SysTree", 0x50000000, RECT{100, 0, 1000, 62}, parent, 112);
+    m_pView->Create(nullptr, u"SysTree", kStyleChildVisible, RECT{100, 0, 1000, 62}, parent, 112);
 }
 
 int CSysTreeEventImp::OnCreate()
@@ -45,12 +46,12 @@ int CSysTreeEventImp::OnCreate()
     void* wnd = GetUIWnd();
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->CreateEx(0x10810000, RECT{0, 0, 200, 34}, wnd, ID_SEARCH, u"icon_search.png", false, 0);
+    m_pSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 200, 34}, wnd, ID_SEARCH, u"icon_search.png", false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
 
     m_pTree = CreateSFTreeCtrl(this);
-    m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, ID_TREE, 0, 1);
+    m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, ID_TREE, 0, 1);
     UITreeCtrlStyle skin;
     FillDeviceTreeSkin(skin);
     skin.treeOffIcon.clear(); // the system tree has no off icon

@@ -5,6 +5,7 @@
 #include "helper/ui/DialogFrame.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateUsingEventImp.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 const int kWidth = 550;
@@ -60,16 +61,16 @@ int CTemplateApplyDlg::OnInitDialog(int create)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pStaticText = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pStaticText->Create(GetLangText(u""), 0x10000000, RECT{130, 50, 430, 60}, wnd, 0);
+    m_pStaticText->Create(GetLangText(u""), WS_VISIBLE, RECT{130, 50, 430, 60}, wnd, 0);
     m_pStaticText->SetTextAlignFlag(4);
     m_pStaticText->SetWordWrap(1);
     m_pStaticText->SetWrapAnywhere(1);
 
     m_pProgress = CreateSFProgressCtrl(nullptr);
-    m_pProgress->Create(0x10000000, RECT{0, 0, 300, 20}, wnd, 0, u"");
+    m_pProgress->Create(WS_VISIBLE, RECT{0, 0, 300, 20}, wnd, 0, u"");
 
     m_pPicWait = CreateSFPictureEx(nullptr);
-    m_pPicWait->Create(u"", 0x10000000, RECT{0, 0, 30, 30}, wnd, 0);
+    m_pPicWait->Create(u"", WS_VISIBLE, RECT{0, 0, 30, 30}, wnd, 0);
     m_pPicWait->Load(u"waitting.gif", 1);
     m_pPicWait->ShowWindow(0);
 
@@ -79,10 +80,10 @@ int CTemplateApplyDlg::OnInitDialog(int create)
     skin.pressedImage = u"primary_button_press.png";
     skin.disabledImage = u"primary_button_disable.png";
     m_pBtnCancel = CreateSFButton(nullptr);
-    m_pBtnCancel->Create(GetLangText(u"Cancel"), 0x10000000, RECT{0, 0, 80, 30}, wnd, 506);
+    m_pBtnCancel->Create(GetLangText(u"Cancel"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 506);
     m_pBtnCancel->SetSkin(&skin);
     m_pBtnOK = CreateSFButton(nullptr);
-    m_pBtnOK->Create(GetLangText(u"OK"), 0x10000000, RECT{0, 0, 80, 30}, wnd, 505);
+    m_pBtnOK->Create(GetLangText(u"OK"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 505);
     m_pBtnOK->SetSkin(&skin);
     Layout();
     return 1;

@@ -10,6 +10,8 @@
 #include "template/ColourStyle.h"
 #include "template/ResolutionNames.h"
 #include "template/TemplateXmlFile.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstdio>
 
@@ -24,8 +26,6 @@ enum Kind
     K_TEXT
 };
 
-const unsigned kGrey = 0x808080;
-const unsigned kBlack = 0;
 const char16_t* const kOk = u"/ok_32x32.png";
 const char16_t* const kError = u"/error_32x32.png";
 
@@ -146,7 +146,7 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
     m_pBtnClose = CreateCloseButton(2, wnd, static_cast<ISFButtonEvent*>(this), 550);
 
     m_pStaticTitle = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pStaticTitle->Create(u"", 0x10000000, Rect(25, 47, 525, 77), wnd, 0);
+    m_pStaticTitle->Create(u"", WS_VISIBLE, Rect(25, 47, 525, 77), wnd, 0);
     m_pStaticTitle->SetTextAlignFlag(4);
     m_pStaticTitle->SetWordWrap(1);
     m_pStaticTitle->SetWrapAnywhere(1);
@@ -154,7 +154,7 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
 
     m_pPicLine = CreateSFPictureCtrl(nullptr);
     m_pPicLine->SetImage(u"border.png", false);
-    m_pPicLine->Create(u"", 0x10000000, Rect(25, title.bottom + 5, 525, title.bottom + 7), wnd,
+    m_pPicLine->Create(u"", WS_VISIBLE, Rect(25, title.bottom + 5, 525, title.bottom + 7), wnd,
                        static_cast<unsigned>(-1));
 
     const char16_t* combo[] = {u"ComboBox.png", u"0,2,150,22",  u"0,2,150,22", u"0,86,150,23",
@@ -188,7 +188,7 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
 
     m_pScrollArea = CreateSFScrollArea(nullptr);
     RECT line = Rect(25, title.bottom + 5, 525, title.bottom + 7);
-    m_pScrollArea->Create(0x10000000, Rect(25, line.bottom + 5, 525, line.bottom + 515), 490, 1250, wnd, 0);
+    m_pScrollArea->Create(WS_VISIBLE, Rect(25, line.bottom + 5, 525, line.bottom + 515), 490, 1250, wnd, 0);
     ScrollAreaStyle area;
     area.backgroundImage = u"/bgColorWhite.png";
     m_pScrollArea->SetSkin(&area);
@@ -207,7 +207,7 @@ void CTemplateApplyResultDlg::BuildRow(Row& row, const RowDef& def, bool encode,
     const int show = def.hidden ? 0 : 1;
     if (def.label) {
         row.label = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-        row.label->Create(GetLangText(def.label), 0x10000000, label, area, 0);
+        row.label->Create(GetLangText(def.label), WS_VISIBLE, label, area, 0);
         row.label->SetTextAlignFlag(2);
         row.label->ShowWindow(show);
     }
@@ -215,14 +215,14 @@ void CTemplateApplyResultDlg::BuildRow(Row& row, const RowDef& def, bool encode,
     case K_COMBO:
         row.combo = CreateSFComboBox(static_cast<ISFComboBoxEvent*>(this));
         row.combo->SetSkin(&m_ComboStyle);
-        row.combo->Create(0x10000000, value, area, def.id);
+        row.combo->Create(WS_VISIBLE, value, area, def.id);
         row.combo->EnableWindow(0);
         row.combo->ShowWindow(show);
         break;
     case K_SLIDER:
         row.slider = CreateSFSliderCtrl(static_cast<ISFSliderCtrlEvent*>(this));
         row.slider->SetSkin(&m_SliderStyle);
-        row.slider->Create(0x10000000, value, area, def.id, SLIDER_RESPONSE_RELEASE);
+        row.slider->Create(WS_VISIBLE, value, area, def.id, SLIDER_RESPONSE_RELEASE);
         row.slider->SetTooltipEnable(1, 1);
         if (def.min <= def.max) {
             row.slider->SetRange(def.min, def.max, 0);
@@ -231,34 +231,34 @@ void CTemplateApplyResultDlg::BuildRow(Row& row, const RowDef& def, bool encode,
         row.slider->EnableWindow(0);
         row.slider->ShowWindow(show);
         row.valueText = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-        row.valueText->Create(u"0", 0x10000000, valueText, area, 0);
+        row.valueText->Create(u"0", WS_VISIBLE, valueText, area, 0);
         row.valueText->SetTextAlignFlag(0);
         row.valueText->ShowWindow(0);
         break;
     case K_EDIT:
         row.edit = CreateSFEditCtrl(static_cast<ISFEditCtrlEvent*>(this), 1);
-        row.edit->Create(0x10000000, value, area, 0, false, 0);
+        row.edit->Create(WS_VISIBLE, value, area, 0, false, 0);
         row.edit->EnableWindow(0);
         row.edit->ShowWindow(show);
         break;
     case K_RADIO:
         row.radio = CreateSFRadioBox(static_cast<ISFRadioBoxEvent*>(this));
         row.radio->SetSkin(&m_RadioStyle);
-        row.radio->Create(u"", 0x10000000, value, area, 0);
+        row.radio->Create(u"", WS_VISIBLE, value, area, 0);
         row.radio->SetCheck(0);
         row.radio->SetEnabled(0);
         row.radio->ShowWindow(show);
         break;
     case K_TEXT:
         row.text = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-        row.text->Create(u"", 0x10000000, value, area, 0);
+        row.text->Create(u"", WS_VISIBLE, value, area, 0);
         row.text->SetTextAlignFlag(0);
         row.text->ShowWindow(show);
         break;
     }
     if (def.icon) {
         row.icon = CreateSFPictureCtrl(static_cast<ISFPictureCtrlEvent*>(this));
-        row.icon->Create(u"", 0x10000000, icon, area, 0);
+        row.icon->Create(u"", WS_VISIBLE, icon, area, 0);
         SetIcon(row, kOk);
         row.icon->ShowWindow(show);
     }
@@ -283,7 +283,7 @@ RECT CTemplateApplyResultDlg::BuildEncodeSection(RECT& labelIn, RECT& valueIn, R
     RECT label = labelIn, value = valueIn, valueText = valueTextIn, icon = iconIn;
     void* area = m_pScrollArea->GetUIWnd();
     m_pEncodeHeader = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pEncodeHeader->Create(GetLangText(u"Encode Config"), 0x10000000, label, area, 0);
+    m_pEncodeHeader->Create(GetLangText(u"Encode Config"), WS_VISIBLE, label, area, 0);
     m_pEncodeHeader->SetTextAlignFlag(0);
     auto stream = [](Row* rows, const char16_t* first, unsigned firstId, unsigned rateId, unsigned qualityId) {
         return std::vector<RowDef>{
@@ -319,7 +319,7 @@ RECT CTemplateApplyResultDlg::BuildVideoSection(RECT& labelIn, RECT& valueIn, RE
     RECT label = labelIn, value = valueIn, valueText = valueTextIn, icon = iconIn;
     void* area = m_pScrollArea->GetUIWnd();
     m_pVideoHeader = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pVideoHeader->Create(GetLangText(u"Video Config"), 0x10000000, label, area, 0);
+    m_pVideoHeader->Create(GetLangText(u"Video Config"), WS_VISIBLE, label, area, 0);
     m_pVideoHeader->SetTextAlignFlag(0);
     const RowDef rows[] = {
         {&m_video[V_COLOR], u"Color Mode", K_COMBO, 1208, false, false, true, 1, 0, 0},
@@ -490,7 +490,7 @@ void CTemplateApplyResultDlg::FillVideoRows()
         Fill(m_video[V_BLC].combo, GetLangTextString(mode));
         level.slider->SetPos(value);
         level.valueText->SetStaticText(Number(value).c_str());
-        Colour(level.valueText, active ? kBlack : kGrey);
+        Colour(level.valueText, active ? kTextBlack : kTextGrey80);
         level.icon->ShowWindow(active ? 1 : 0);
     };
     if (blc.Backlight == 1)
@@ -589,7 +589,7 @@ void CTemplateApplyResultDlg::FillEncodeRows()
     auto quality = [](Row& r, int bitCtrl) {
         if (bitCtrl != 0 && bitCtrl != 1)
             return;
-        const unsigned colour = bitCtrl == 0 ? kGrey : kBlack;
+        const unsigned colour = bitCtrl == 0 ? kTextGrey80 : kTextBlack;
         Colour(r.label, colour);
         Colour(r.valueText, colour);
         r.icon->ShowWindow(bitCtrl == 0 ? 0 : 1);
@@ -599,8 +599,8 @@ void CTemplateApplyResultDlg::FillEncodeRows()
     m_subEnable.radio->SetCheck(e.EStreamMEnable);
     const bool subOn = e.EStreamMEnable != 0;
     for (int r = S_STREAM; r <= S_BITRATE; ++r) {
-        Colour(m_sub[r].label, subOn ? kBlack : kGrey);
-        Colour(m_sub[r].valueText, subOn ? kBlack : kGrey);
+        Colour(m_sub[r].label, subOn ? kTextBlack : kTextGrey80);
+        Colour(m_sub[r].valueText, subOn ? kTextBlack : kTextGrey80);
         m_sub[r].icon->ShowWindow(subOn ? 1 : 0);
     }
     if (subOn)

@@ -7,6 +7,7 @@
 #include "template/ui/TemplateEditorEventImp.h"
 #include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TempletOptionDlg.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QWidget>
 
@@ -65,7 +66,7 @@ int CTemplateEditEventImp::CreateView()
     if (!m_pView) return 0;
     m_viewWidget = dynamic_cast<QWidget*>(m_pView);
     m_pView->SetBGClr(0xFFFFFF);
-    m_pView->Create(nullptr, u"TemplateEdit", 0x50000000, RECT{68, 0, 1000, 62}, m_pParent, 115);
+    m_pView->Create(nullptr, u"TemplateEdit", kStyleChildVisible, RECT{68, 0, 1000, 62}, m_pParent, 115);
     return 0;
 }
 
@@ -81,7 +82,7 @@ int CTemplateEditEventImp::OnCreate()
         skin.disabledImage = s + u"_dis.png";
         CSFButton* b = CreateSFButton(nullptr);
         b->SetSkin(&skin);
-        b->Create(u"", 0x10010000, RECT{0, 0, 80, 28}, wnd, id);
+        b->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, id);
         return b;
     };
     m_pLoad = bigButton(u"loadmode", TM_LOAD);
@@ -102,24 +103,24 @@ int CTemplateEditEventImp::OnCreate()
     for (int id : {TM_RADIO_IPC, TM_RADIO_SD, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_OTHER}) {
         CSFRadioBox* radio = CreateSFRadioBox(this);
         radio->SetSkin(&radioSkin);
-        radio->Create(GetLangText(kRadioTexts[Slot(id)]), 0x10000, RECT{0, 0, 100, 30}, wnd, id);
+        radio->Create(GetLangText(kRadioTexts[Slot(id)]), kStyleTabStop, RECT{0, 0, 100, 30}, wnd, id);
         radio->SetTextOffset(-165);  // the text sits on the kind picture, as wide as the radio
         m_pRadios[Slot(id)] = radio;
         if (id == TM_RADIO_IPC) radio->SetCheck(1);
     }
 
     m_pTypeLabel = CreateSFStatic(nullptr);
-    m_pTypeLabel->Create(GetLangText(u"Template Type:"), 0x10000, RECT{0, 0, 100, 24}, wnd, unsigned(-1));
+    m_pTypeLabel->Create(GetLangText(u"Template Type:"), kStyleTabStop, RECT{0, 0, 100, 24}, wnd, unsigned(-1));
     m_pNameLabel = CreateSFStatic(nullptr);
-    m_pNameLabel->Create(GetLangText(u"Template Name:"), 0x10000, RECT{0, 0, 100, 24}, wnd, unsigned(-1));
+    m_pNameLabel->Create(GetLangText(u"Template Name:"), kStyleTabStop, RECT{0, 0, 100, 24}, wnd, unsigned(-1));
     m_pName = CreateSFEditCtrl(this, 1);
     m_pName->SetSkin(u"bg_edit.png");
-    m_pName->Create(0x810000, RECT{0, 0, 150, 24}, wnd, TM_NAME, false, 0);
+    m_pName->Create(kStyleBorderTabStop, RECT{0, 0, 150, 24}, wnd, TM_NAME, false, 0);
 
     for (CSFPictureCtrl** line : {&m_pUpperLine, &m_pLowerLine}) {
         *line = CreateSFPictureCtrl(nullptr);
         (*line)->SetImage(u"border.png", false);
-        (*line)->Create(u"", 0x40000000, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
+        (*line)->Create(u"", kStyleChild, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
     }
 
     ImageButtonStyle primary;
@@ -129,7 +130,7 @@ int CTemplateEditEventImp::OnCreate()
     primary.disabledImage = u"primary_button_disable.png";
     auto button = [&](const char16_t* text, unsigned int id) {
         CSFButton* b = CreateSFButton(nullptr);
-        b->Create(GetLangText(text), 0x10000, RECT{0, 0, 60, 24}, wnd, id);
+        b->Create(GetLangText(text), kStyleTabStop, RECT{0, 0, 60, 24}, wnd, id);
         b->SetSkin(&primary);
         return b;
     };

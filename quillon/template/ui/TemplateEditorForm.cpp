@@ -5,11 +5,10 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
-const unsigned long kVisible = 0x50000000;
-const unsigned long kHidden = 0x40000000;
-const unsigned int kGrey = 0x808080;
 
 const char16_t* const kStreamTypes[] = {u"Regular", u"Motion", u"Alarm"};
 const char16_t* const kStandards[] = {u"PAL", u"NTSC"};
@@ -93,9 +92,10 @@ ImageDateTimeStyle TimeSkin()
 
 void SetLabelColour(CSFStatic* label, bool grey)
 {
-    if (label) label->SetTextColor(grey ? kGrey : 0);
+    if (label)
+        label->SetTextColor(grey ? kTextGrey80 : kTextBlack);
 }
-}  // namespace
+} // namespace
 
 void SetTemplateTime(CSFDateTimeCtrl* ctrl, int h, int m, int s)
 {
@@ -144,7 +144,7 @@ int CTemplateEditorEventImp::CreateView()
     m_pView->SetFrameClr(0xF5EFED, 1);
     void* parent = nullptr;
     if (auto owner = m_owner.lock()) parent = owner->GetUIWnd();
-    m_pView->Create(nullptr, m_kind.title, 0x40000000, RECT{100, 0, 1000, 62}, parent, m_kind.viewId);
+    m_pView->Create(nullptr, m_kind.title, kStyleChild, RECT{100, 0, 1000, 62}, parent, m_kind.viewId);
     return 0;
 }
 
@@ -181,7 +181,7 @@ void CTemplateEditorEventImp::BuildForm()
     ImageDateTimeStyle timeSkin = TimeSkin();
 
     m_c.area = CreateSFScrollArea(nullptr);
-    m_c.area->Create(0x50000000, RECT{8, 0, 920, 388}, 800, 850, ISFViewEvent::GetUIWnd(), 0);
+    m_c.area->Create(kStyleChildVisible, RECT{8, 0, 920, 388}, 800, 850, ISFViewEvent::GetUIWnd(), 0);
     ScrollAreaStyle areaSkin;
     areaSkin.backgroundImage = u"/bgColorWhite.png";
     m_c.area->SetSkin(&areaSkin);
@@ -190,7 +190,7 @@ void CTemplateEditorEventImp::BuildForm()
     auto label = [&](const char16_t* text, bool right, int row, unsigned int align, bool visible,
                      ISFStaticEvent* sink) {
         CSFStatic* s = CreateSFStatic(sink);
-        s->Create(GetLangText(text), visible ? kVisible : kHidden, LabelRect(right, row), wnd, 0);
+        s->Create(GetLangText(text), visible ? kStyleChildVisible : kStyleChild, LabelRect(right, row), wnd, 0);
         s->SetTextAlignFlag(align);
         if (m_c.staticCount < int(sizeof(m_c.statics) / sizeof(m_c.statics[0])))
             m_c.statics[m_c.staticCount++] = s;
@@ -200,7 +200,7 @@ void CTemplateEditorEventImp::BuildForm()
                      bool visible = true) {
         CSFComboBox* box = CreateSFComboBox(this);
         box->SetSkin(&comboSkin);
-        box->Create(visible ? kVisible : kHidden, ControlRect(right, row), wnd, id);
+        box->Create(visible ? kStyleChildVisible : kStyleChild, ControlRect(right, row), wnd, id);
         for (int i = 0; i < count; ++i) box->AddString(GetLangText(items[i]));
         box->SetCurSel(0);
         return box;
@@ -208,7 +208,7 @@ void CTemplateEditorEventImp::BuildForm()
     auto slider = [&](unsigned int id, bool right, int row, int lo, int hi) {
         CSFSliderCtrl* s = CreateSFSliderCtrl(this);
         s->SetSkin(&sliderSkin);
-        s->Create(kVisible, ControlRect(right, row), wnd, id, SLIDER_RESPONSE_MODE(1));
+        s->Create(kStyleChildVisible, ControlRect(right, row), wnd, id, SLIDER_RESPONSE_MODE(1));
         s->SetTooltipEnable(1, 1);
         s->SetRange(lo, hi, 1);
         return s;
@@ -218,20 +218,20 @@ void CTemplateEditorEventImp::BuildForm()
         box->SetSkin(&checkSkin);
         RECT r = ControlRect(right, row);
         r.right = r.left + 22;
-        box->Create(u"", kVisible, r, wnd, id);
+        box->Create(u"", kStyleChildVisible, r, wnd, id);
         box->SetCheck(1);
         return box;
     };
     auto edit = [&](bool right, int row) {
         CSFEditCtrl* e = CreateSFEditCtrl(this, 1);
-        e->Create(kVisible, ControlRect(right, row), wnd, 0, false, 0);
+        e->Create(kStyleChildVisible, ControlRect(right, row), wnd, 0, false, 0);
         e->SetMaxLength(16);
         return e;
     };
     auto time = [&](unsigned int id, int row) {
         CSFDateTimeCtrl* t = CreateSFDateTimeCtrl(this, 1);
         t->SetSkin(&timeSkin);
-        t->Create(kHidden, ControlRect(false, row), wnd, id);
+        t->Create(kStyleChild, ControlRect(false, row), wnd, id);
         return t;
     };
 

@@ -6,6 +6,8 @@
 #include "helper/ui/MessageBox.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QWidget>
 
@@ -67,14 +69,14 @@ void CTemplateEventImp::BuildContents()
         ModeSkin(skin, image);
         CSFRadioBox* radio = CreateSFRadioBox(static_cast<ISFRadioBoxEvent*>(this));
         radio->SetSkin(&skin);
-        radio->Create(GetLangText(text), 0x10010000, Rect(0, 0, 100, 36), wnd, id);
+        radio->Create(GetLangText(text), kStyleVisibleTabStop, Rect(0, 0, 100, 36), wnd, id);
         return radio;
     };
     auto style = [](CSFRadioBox* radio) {
         radio->SetBkColor(0xC88750, 0xBFB6AC);
         radio->SetTextAlign(0);
         radio->SetIconAlign(1);
-        radio->SetTextColor(0xFAFAFA);
+        radio->SetTextColor(kTextGreyFA);
     };
     m_pRadioManager = makeRadio(u"mode_edit.png", u"Template Manager", kManagerId);
     m_pRadioManager->SetCheck(1);

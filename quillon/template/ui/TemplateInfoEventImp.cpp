@@ -5,6 +5,8 @@
 #include "helper/ResolutionHelper.h"
 #include "template/ColourStyle.h"
 #include "template/ui/TemplateEditorEventImp.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +15,6 @@ using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
 const unsigned int kUtf8 = 65001;
-const unsigned int kGrey = 0x808080;
 
 enum Align { D, L, R };
 struct Row {
@@ -113,14 +114,14 @@ int CTemplateInfoEventImp::CreateView()
     if (!m_pView) return 0;
     m_viewWidget = dynamic_cast<QWidget*>(m_pView);
     m_pView->SetBGClr(0xf0f0f0);
-    m_pView->Create(nullptr, u"TemplateInfo", 0x50000000, RECT{100, 0, 1000, 62}, m_pParentWindow, 117);
+    m_pView->Create(nullptr, u"TemplateInfo", kStyleChildVisible, RECT{100, 0, 1000, 62}, m_pParentWindow, 117);
     return 0;
 }
 
 int CTemplateInfoEventImp::OnCreate()
 {
     m_pArea = CreateSFScrollArea(nullptr);
-    m_pArea->Create(0x50000000, RECT{0, 0, 400, 500}, 350, 900, GetUIWnd(), 0);
+    m_pArea->Create(kStyleChildVisible, RECT{0, 0, 400, 500}, 350, 900, GetUIWnd(), 0);
     ScrollAreaStyle skin;
     skin.backgroundImage = u"/bgColorWhite.png";
     m_pArea->SetSkin(&skin);
@@ -130,12 +131,12 @@ int CTemplateInfoEventImp::OnCreate()
     for (int row = 0; row < TI_ROW_COUNT; ++row) {
         const Row& r = kRows[row];
         m_labels[row] = CreateSFStatic(nullptr);
-        m_labels[row]->Create(GetLangText(r.label), 0x10010000, label, wnd, unsigned(-1));
+        m_labels[row]->Create(GetLangText(r.label), kStyleVisibleTabStop, label, wnd, unsigned(-1));
         if (r.align == L) m_labels[row]->SetTextAlignFlag(0x24);
         if (r.align == R) m_labels[row]->SetTextAlignFlag(0x26);
         if (r.value) {
             m_values[row] = CreateSFStatic(nullptr);
-            m_values[row]->Create(GetLangText(u""), 0x10010000, value, wnd, unsigned(-1));
+            m_values[row]->Create(GetLangText(u""), kStyleVisibleTabStop, value, wnd, unsigned(-1));
         }
         if (HiddenRow(row)) {
             m_labels[row]->ShowWindow(0);
@@ -153,8 +154,10 @@ void CTemplateInfoEventImp::SetValue(int row, const std::u16string& text)
 
 void CTemplateInfoEventImp::SetRowColour(int row, bool grey)
 {
-    if (m_labels[row]) m_labels[row]->SetTextColor(grey ? kGrey : 0);
-    if (m_values[row]) m_values[row]->SetTextColor(grey ? kGrey : 0);
+    if (m_labels[row])
+        m_labels[row]->SetTextColor(grey ? kTextGrey80 : kTextBlack);
+    if (m_values[row])
+        m_values[row]->SetTextColor(grey ? kTextGrey80 : kTextBlack);
 }
 
 void CTemplateInfoEventImp::ClearTemplateInfo()

@@ -3,12 +3,9 @@
 #include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
+#include "widgets/SFWindowStyles.h"
 
 using SF_SOFT_BASE::CSFStreamConvert;
-
-namespace {
-const unsigned long kVisible = 0x10000000;
-}  // namespace
 
 CTemplateLoadApplyDlg::CTemplateLoadApplyDlg(std::weak_ptr<ITemplateExportPage> page, void* parentWindow)
     : m_page(std::move(page)), m_pParent(parentWindow)
@@ -46,14 +43,14 @@ int CTemplateLoadApplyDlg::OnInitDialog(int build)
     if (!build) return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pText = CreateSFStatic(this);
-    m_pText->Create(GetLangText(u""), kVisible, RECT{130, 50, 430, 60}, wnd, 0);
+    m_pText->Create(GetLangText(u""), WS_VISIBLE, RECT{130, 50, 430, 60}, wnd, 0);
     m_pText->SetTextAlignFlag(4);
     m_pText->SetWordWrap(1);
     m_pText->SetWrapAnywhere(1);
     m_pProgress = CreateSFProgressCtrl(nullptr);
-    m_pProgress->Create(kVisible, RECT{0, 0, 300, 20}, wnd, 0, u"");
+    m_pProgress->Create(WS_VISIBLE, RECT{0, 0, 300, 20}, wnd, 0, u"");
     m_pWait = CreateSFPictureEx(nullptr);
-    m_pWait->Create(u"", kVisible, RECT{0, 0, 30, 30}, wnd, 0);
+    m_pWait->Create(u"", WS_VISIBLE, RECT{0, 0, 30, 30}, wnd, 0);
     m_pWait->Load(u"waitting.gif", 1);
     m_pWait->ShowWindow(0);
     ImageButtonStyle skin;
@@ -62,10 +59,10 @@ int CTemplateLoadApplyDlg::OnInitDialog(int build)
     skin.pressedImage = u"primary_button_press.png";
     skin.disabledImage = u"primary_button_disable.png";
     m_pCancel = CreateSFButton(nullptr);
-    m_pCancel->Create(GetLangText(u"Cancel"), kVisible, RECT{0, 0, 80, 30}, wnd, 506);
+    m_pCancel->Create(GetLangText(u"Cancel"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 506);
     m_pCancel->SetSkin(&skin);
     m_pOK = CreateSFButton(nullptr);
-    m_pOK->Create(GetLangText(u"OK"), kVisible, RECT{0, 0, 80, 30}, wnd, 505);
+    m_pOK->Create(GetLangText(u"OK"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 505);
     m_pOK->SetSkin(&skin);
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "template/ui/TemplateTreeEventImp.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstring>
 
@@ -52,7 +53,7 @@ int CTemplateLoadEventImp::CreateView()
     m_pView->SetBGClr(0xF4F4F4);
     void* parent = nullptr;
     if (auto manager = m_manager.lock()) parent = manager->GetUIWnd();
-    m_pView->Create(nullptr, u"TemplateLoad", 0x40000000, RECT{100, 0, 1000, 62}, parent, 108);
+    m_pView->Create(nullptr, u"TemplateLoad", kStyleChild, RECT{100, 0, 1000, 62}, parent, 108);
     m_logic = std::make_shared<CTemplateLoadLogic>(std::weak_ptr<ITemplateLoadResultSink>(shared_from_this()));
     m_dialog = CTemplateLoadApplyDlg::CreateInstance(std::weak_ptr<ITemplateExportPage>(shared_from_this()), GetUIWnd());
     return 0;

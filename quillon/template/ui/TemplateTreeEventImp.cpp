@@ -4,13 +4,13 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "widgets/SFWindowStyles.h"
 
 using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
-const unsigned long kVisibleChild = 0x50000000;
 const unsigned int kSearchField = 1062;
-}  // namespace
+} // namespace
 
 CTemplateTreeEventImp::CTemplateTreeEventImp(std::weak_ptr<ITemplateExportPage> page, void* parentWindow)
     : m_page(std::move(page)), m_pParent(parentWindow)
@@ -39,7 +39,7 @@ int CTemplateTreeEventImp::CreateView()
     m_viewWidget = dynamic_cast<QWidget*>(m_pView);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
-    m_pView->Create(nullptr, u"TemplateTree", kVisibleChild, RECT{100, 0, 1000, 62}, m_pParent, 112);
+    m_pView->Create(nullptr, u"TemplateTree", kStyleChildVisible, RECT{100, 0, 1000, 62}, m_pParent, 112);
     return 0;
 }
 
@@ -48,18 +48,18 @@ int CTemplateTreeEventImp::OnCreate()
     void* wnd = GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
     m_pTitle->SetImage(u"tittle.png", false);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->Create(0x10000000, RECT{0, 0, 150, 24}, wnd, kSearchField, false, 0);
+    m_pSearch->Create(WS_VISIBLE, RECT{0, 0, 150, 24}, wnd, kSearchField, false, 0);
     m_pSearch->SetWindowTextW(u"");
     ImageButtonStyle search;
     search.normalImage = search.hoverImage = search.pressedImage = search.disabledImage = u"icon_search.png";
     m_pSearchButton = CreateSFButton(nullptr);
     m_pSearchButton->SetSkin(&search);
-    m_pSearchButton->Create(u"", 0x10000000, RECT{0, 0, 80, 28}, wnd, 1063);
+    m_pSearchButton->Create(u"", WS_VISIBLE, RECT{0, 0, 80, 28}, wnd, 1063);
     m_pTree = CreateSFTreeCtrl(this);
-    m_pTree->Create(0x10000000, RECT{0, 0, 100, 100}, wnd, 1061, 0, 0);
+    m_pTree->Create(WS_VISIBLE, RECT{0, 0, 100, 100}, wnd, 1061, 0, 0);
     UITreeCtrlStyle skin;
     skin.treeHeadValue1 = 24;
     skin.treeHeadValue2 = 14;

@@ -2,8 +2,8 @@
 
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
-#include "helper/ErrorText.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ErrorText.h"
 #include "helper/HelperLookups.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -12,12 +12,14 @@
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
-#include "template/ui/TemplateEventImp.h"
 #include "template/ui/TemplateEditEventImp.h"
+#include "template/ui/TemplateEventImp.h"
 #include "template/ui/TemplateInfoEventImp.h"
 #include "template/ui/TempletOptionDlg.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QWidget>
 
@@ -108,7 +110,7 @@ int CTemplateUsingEventImp::CreateView()
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xF0F0F0, 1);
     auto host = m_wpHost.lock();
-    m_pView->Create(nullptr, u"TemplateUsing", 0x40000000, Rect(100, 0, 1000, 62),
+    m_pView->Create(nullptr, u"TemplateUsing", kStyleChild, Rect(100, 0, 1000, 62),
                     host ? host->ISFViewEvent::GetUIWnd() : nullptr, 114);
     auto self = shared_from_this();
     m_spConfigUILogic = CTemplateConfigUILogic::Create(std::static_pointer_cast<ITemplateApplyHost>(self));
@@ -124,24 +126,25 @@ int CTemplateUsingEventImp::OnCreate()
     void* wnd = ISFViewEvent::GetUIWnd();
     m_pTitlePic = CreateSFPictureCtrl(nullptr);
     m_pTitlePic->SetImage(u"tittle.png", false);
-    m_pTitlePic->Create(u"", 0x50000000, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
+    m_pTitlePic->Create(u"", kStyleChildVisible, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
     m_spSummary = CTemplateInfoEventImp::CreateInstance(wnd);
 
     m_pCountBar = CreateSFStatic(nullptr);
-    m_pCountBar->Create(u"", 0x10010000, Rect(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
+    m_pCountBar->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
     m_pCountBar->SetTextAlignFlag(0x24);
     m_pCountBar->SetBgColor(0xF0F0F0, 1);
     m_pCountBar->SetTextOffset(20);
 
     m_pKindTitle = CreateSFStatic(nullptr);
-    m_pKindTitle->Create(GetLangText(u"SD Template"), 0x10010000, Rect(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
+    m_pKindTitle->Create(GetLangText(u"SD Template"), kStyleVisibleTabStop, Rect(0, 0, 80, 24), wnd,
+                         static_cast<unsigned>(-1));
     m_pKindTitle->SetTextAlignFlag(0x24);
     m_pKindTitle->SetTextOffset(10);
-    m_pKindTitle->SetTextColor(0xFFFFFF); // on the dark title strip
+    m_pKindTitle->SetTextColor(kTextWhite); // on the dark title strip
 
     m_pDeviceHeader = CreateSFStatic(nullptr);
-    m_pDeviceHeader->Create(GetLangText(u"Apply to Devices"), 0x10010000, Rect(0, 0, 80, 24), wnd,
+    m_pDeviceHeader->Create(GetLangText(u"Apply to Devices"), kStyleVisibleTabStop, Rect(0, 0, 80, 24), wnd,
                             static_cast<unsigned>(-1));
     m_pDeviceHeader->SetTextAlignFlag(0x24);
     m_pDeviceHeader->SetBgColor(0xF0F0F0, 1);
@@ -149,7 +152,7 @@ int CTemplateUsingEventImp::OnCreate()
 
     m_pArrow = CreateSFPictureCtrl(nullptr);
     m_pArrow->SetImage(u"toRight.png", false);
-    m_pArrow->Create(u"", 0x50000000, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
+    m_pArrow->Create(u"", kStyleChildVisible, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
     ImageButtonStyle skin;
     skin.normalImage = u"btnTem_nor.png";
@@ -158,39 +161,39 @@ int CTemplateUsingEventImp::OnCreate()
     skin.disabledImage = u"btnTem_dis.png";
     m_pBtnApply = CreateSFButton(nullptr);
     m_pBtnApply->SetSkin(&skin);
-    m_pBtnApply->Create(GetLangText(u"OK"), 0x10010000, Rect(0, 0, 80, 28), wnd, 1089);
+    m_pBtnApply->Create(GetLangText(u"OK"), kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1089);
     m_pBtnReturn = CreateSFButton(nullptr);
     m_pBtnReturn->SetSkin(&skin);
-    m_pBtnReturn->Create(GetLangText(u"Return"), 0x10010000, Rect(0, 0, 80, 28), wnd, 1215);
+    m_pBtnReturn->Create(GetLangText(u"Return"), kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1215);
 
     m_pBtnOther = CreateSFButton(nullptr);
-    m_pBtnOther->Create(GetLangText(u"Other Template>>"), 0x10010000, Rect(0, 0, 80, 28), wnd, 1088);
+    m_pBtnOther->Create(GetLangText(u"Other Template>>"), kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1088);
     m_pBtnOther->SetTextAlign(0x26);
-    m_pBtnOther->SetTextColor(0xFFFFFF);
+    m_pBtnOther->SetTextColor(kTextWhite);
 
     m_pFrame = CreateSFView(nullptr);
     m_pFrame->SetBGClr(0xFFFFFF);
     m_pFrame->SetFrameClr(0xBEBEBE, 1);
-    m_pFrame->Create(nullptr, u"", 0x10000000, Rect(0, 0, 100, 100), wnd, 0);
+    m_pFrame->Create(nullptr, u"", WS_VISIBLE, Rect(0, 0, 100, 100), wnd, 0);
 
     m_pSearchEdit = CreateSFEditCtrl(static_cast<ISFEditCtrlEvent*>(this), 1);
     m_pSearchEdit->SetSkin(u"bg_edit.png");
-    m_pSearchEdit->Create(0x10810000, Rect(0, 0, 100, 100), wnd, 1280, false, 0);
+    m_pSearchEdit->Create(kStyleVisibleBorderTabStop, Rect(0, 0, 100, 100), wnd, 1280, false, 0);
     m_pSearchEdit->SetWindowTextW(u"");
 
     ImageButtonStyle search = AllStates(u"icon_search.png");
     m_pBtnSearch = CreateSFButton(nullptr);
     m_pBtnSearch->SetSkin(&search);
-    m_pBtnSearch->Create(u"", 0x10010000, Rect(0, 0, 80, 28), wnd, 1281);
+    m_pBtnSearch->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1281);
 
     ImageButtonStyle sort = AllStates(u"down_n.png");
     m_pBtnSort = CreateSFButton(nullptr);
     m_pBtnSort->SetSkin(&sort);
-    m_pBtnSort->Create(u"", 0x10010000, Rect(0, 0, 80, 28), wnd, 1282);
+    m_pBtnSort->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1282);
     m_pBtnSort->SetToolTipText(GetLangText(u"Tip Sort Asc"));
 
     m_pTree = CreateSFTreeCtrl(static_cast<ISFTreeCtrlEvent*>(this));
-    m_pTree->Create(0x10000004, Rect(0, 0, 100, 100), wnd, 1087, 0, 1);
+    m_pTree->Create(kStyleVisibleRootLinesTree, Rect(0, 0, 100, 100), wnd, 1087, 0, 1);
     UITreeCtrlStyle tree;
     tree.treeHeadValue1 = 24;
     tree.treeHeadValue2 = 14;

@@ -7,6 +7,7 @@
 #include "template/TemplateXmlFile.h"
 #include "template/ui/ITemplateEditHost.h"
 #include "template/ui/TemplateEditEventImp.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <cstdio>
 
@@ -90,12 +91,12 @@ int CTempletOptionDlg::OnInitDialog(int build)
     }
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pLabel = CreateSFStatic(nullptr);
-    m_pLabel->Create(GetLangText(u"Path:"), 0x10000000, RECT{20, 80, 100, 105}, wnd, 0);
+    m_pLabel->Create(GetLangText(u"Path:"), WS_VISIBLE, RECT{20, 80, 100, 105}, wnd, 0);
     m_pLabel->SetTextAlignFlag(2);
 
     m_pPath = CreateSFEditCtrl(nullptr, 1);
     m_pPath->SetSkin(u"bg_edit.png");
-    m_pPath->Create(0x10000000, RECT{110, 75, 460, 105}, wnd, 1214, false, 0);
+    m_pPath->Create(WS_VISIBLE, RECT{110, 75, 460, 105}, wnd, 1214, false, 0);
     m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(m_defaultPath, kUtf8).c_str());
 
     ImageButtonStyle skin;
@@ -106,7 +107,7 @@ int CTempletOptionDlg::OnInitDialog(int build)
     auto button = [&](const char16_t* text, RECT r, unsigned int id) {
         CSFButton* b = CreateSFButton(nullptr);
         b->SetSkin(&skin);
-        b->Create(GetLangText(text), 0x10000000, r, wnd, id);
+        b->Create(GetLangText(text), WS_VISIBLE, r, wnd, id);
         return b;
     };
     m_pBrowse = button(u"Browse", RECT{470, 77, 542, 102}, 1102);

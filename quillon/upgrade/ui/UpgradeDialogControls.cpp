@@ -3,6 +3,7 @@
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
+#include "widgets/SFWindowStyles.h"
 
 namespace {
 std::function<bool()> g_deletionAnswer;
@@ -29,7 +30,7 @@ void CreateUpgradeDialog(ISFDialogEvent* sink, void* parent, int width, int heig
 CSFStatic* CreateUpgradeLabel(const char16_t* text, const RECT& rect, void* window)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(GetLangText(text), 0x10000000, rect, window, 0);
+    label->Create(GetLangText(text), WS_VISIBLE, rect, window, 0);
     label->SetTextAlignFlag(2);
     return label;
 }
@@ -47,7 +48,7 @@ CSFComboBox* CreateUpgradeTypeBox(unsigned int id, const RECT& rect, void* windo
     skin.comboRect6 = u"0,0,150,27";
     skin.comboRect7 = u"0,28,150,27";
     box->SetSkin(&skin);
-    box->Create(0x50010000, rect, window, id);
+    box->Create(kStyleChildVisibleTabStop, rect, window, id);
     box->AddString(GetLangText(u"Main Program"));
     box->AddString(GetLangText(u"SCM Program"));
     box->SetCurSel(0);
@@ -61,7 +62,7 @@ CSFCheckBox* CreateClearConfigBox(unsigned int id, const RECT& rect, void* windo
     skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
     skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
     box->SetSkin(&skin);
-    box->Create("", 0x10000000, rect, window, id);
+    box->Create("", WS_VISIBLE, rect, window, id);
     box->SetCheck(0);
     return box;
 }

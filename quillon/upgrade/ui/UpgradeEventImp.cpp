@@ -22,6 +22,7 @@
 #include "upgrade/ui/UpgradeTypeDlg.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFListItemNotice.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QLabel>
 #include <QString>
@@ -167,7 +168,7 @@ void CUpgradeEventImp::BuildContents()
         skin.checkedDisabledImage = on;
         skin.uncheckedDisabledImage = off;
         box->SetSkin(&skin);
-        box->Create(GetLangText(caption), 0x10010000, RECT{20, 8, 160, 44}, wnd, id);
+        box->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{20, 8, 160, 44}, wnd, id);
         box->SetTextOffset(offset);
         box->ShowWindow(0);
         return box;
@@ -178,7 +179,7 @@ void CUpgradeEventImp::BuildContents()
 
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
-    m_pEditSearch->CreateEx(0x10810000, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
+    m_pEditSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, 1062, u"icon_search.png", false, 0);
     m_pEditSearch->SetWindowTextW(u"");
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
 
@@ -195,14 +196,14 @@ void CUpgradeEventImp::BuildContents()
 
     m_pFilterHost = CreateSFView(nullptr);
     m_pFilterHost->SetBGClr(0xf5efed);
-    m_pFilterHost->Create(nullptr, u"", 0x10000000, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pFilterHost->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
     SetListSkin();
-    m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, wnd, kList, true);
+    m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pListCtrl->SetShowGrid(0);
     m_pListCtrl->SetUpProcessText(GetLangText(u"Device Upgrading"));
-    m_pListCtrl->SetExtendedStyle(0x20);
+    m_pListCtrl->SetExtendedStyle(kListExFullRowSelect);
     ImageRadioBox checkImages;
     GetCheckBoxImages(&checkImages);
     m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);

@@ -8,6 +8,7 @@
 #include "upgrade/ui/UpgradeDialogControls.h"
 #include "upgrade/ui/UpgradeEventImp.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -49,7 +50,7 @@ int CUpgradeFileDlg::OnInitDialog(int build)
     m_pPathLabel = CreateUpgradeLabel(u"Upgrade File Path:", RECT{60, 60, 160, 85}, wnd);
     m_pEditPath = CreateSFEditCtrl(nullptr, 1);
     m_pEditPath->SetSkin(u"bg_edit.png");
-    m_pEditPath->Create(0x10000000, RECT{180, 55, 430, 83}, wnd, 0, false, 0);
+    m_pEditPath->Create(WS_VISIBLE, RECT{180, 55, 430, 83}, wnd, 0, false, 0);
     m_pTypeLabel = CreateUpgradeLabel(u"Upgrade Type:", RECT{60, 110, 160, 135}, wnd);
     m_pAppChoice = CreateCheckBox(GetLangText(u"APP"), kAppChoice, wnd, this, false);
     RECT app{180, 105, 280, 133};

@@ -1,6 +1,7 @@
 #include "upgrade/ui/UpgradeFilterEventImp.h"
 
 #include "helper/LangText.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QWidget>
 
@@ -25,18 +26,18 @@ void CUpgradeFilterEventImp::InitView(void* parent)
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
-    m_pView->Create(nullptr, u"UpgradeFilter", 0x50000000, RECT{0, 70, 180, 680}, parent, 116);
+    m_pView->Create(nullptr, u"UpgradeFilter", kStyleChildVisible, RECT{0, 70, 180, 680}, parent, 116);
 }
 
 int CUpgradeFilterEventImp::OnCreate()
 {
     void* wnd = ISFViewEvent::GetUIWnd();
     m_pIPv4 = CreateSFRadioBox(this);
-    m_pIPv4->Create(GetLangText(u"IPV4"), 0x00010000, RECT{0, 0, 180, 40}, wnd, 1010);
+    m_pIPv4->Create(GetLangText(u"IPV4"), kStyleTabStop, RECT{0, 0, 180, 40}, wnd, 1010);
     m_pIPv4->SetTextOffset(-20);
     m_pIPv4->SetCheck(1);
     m_pIPv6 = CreateSFRadioBox(this);
-    m_pIPv6->Create(GetLangText(u"IPV6"), 0x00010000, RECT{0, 40, 180, 80}, wnd, 1011);
+    m_pIPv6->Create(GetLangText(u"IPV6"), kStyleTabStop, RECT{0, 40, 180, 80}, wnd, 1011);
     m_pIPv6->SetTextOffset(-20);
     m_pIPv6->SetCheck(0);
     return 1;

@@ -4,6 +4,8 @@
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QDebug>
 #include <QString>
@@ -135,7 +137,7 @@ CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeEditField(const char16_t
 CSFStatic* CZDHConfigTabEventImp::MakeWarning(const char16_t* key, unsigned long style)
 {
     CSFStatic* warning = MakeLabel(key, style);
-    warning->SetTextColor(0x0000FF);
+    warning->SetTextColor(kTextRed);
     return warning;
 }
 
@@ -161,9 +163,9 @@ CSFButton* CZDHConfigTabEventImp::MakeButton(const char16_t* key, int id)
 CSFListCtrl* CZDHConfigTabEventImp::MakeZoneList(bool basic)
 {
     CSFListCtrl* list = CreateSFListCtrl(this);
-    list->Create(0x10010001, Rect(0, 0, 600, 350), Content(), ZDH_ZONE_LIST, true);
+    list->Create(kStyleVisibleReportList, Rect(0, 0, 600, 350), Content(), ZDH_ZONE_LIST, true);
     list->SetColumnSortEnable(-1, 0);
-    list->SetExtendedStyle(0x20);
+    list->SetExtendedStyle(kListExFullRowSelect);
     static const char16_t* const kFull[] = {u"Area", u"Type", u"NO/NC", u"Status", u"En-Delay", u"Ex-Delay"};
     const int columns = basic ? 4 : 6;
     for (int c = 0; c < columns; ++c)
@@ -245,7 +247,7 @@ int CZDHConfigTabEventImp::OnCreate()
         skin.disabledImage = base + u"disable.png";
         CSFButton* b = CreateSFButton(this);
         b->SetSkin(&skin);
-        b->Create(u"", kVisibleTab, Rect(0, 0, 16, 16), own, static_cast<unsigned int>(id));
+        b->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 16, 16), own, static_cast<unsigned int>(id));
         b->SetToolTipText(GetLangText(tip));
         return b;
     };
@@ -302,26 +304,26 @@ int CZDHConfigTabEventImp::OnCreate()
         Field f;
         f.key = key;
         f.label = CreateSFStatic(nullptr);
-        f.label->Create(GetLangText(key), kVisible, Rect(0, 0, 120, 30), Content(), 0);
+        f.label->Create(GetLangText(key), WS_VISIBLE, Rect(0, 0, 120, 30), Content(), 0);
         f.label->SetTextAlignFlag(0);
         f.edit = MakeEdit(id, static_cast<int>(kMaxZDHUserPassword), nullptr, true);
-        *error = MakeWarning(u"input error", kVisible);
+        *error = MakeWarning(u"input error", WS_VISIBLE);
         (*error)->ShowWindow(0);
         return f;
     };
     m_newPwd = passwordField(u"New Password", ZDH_NEW_PASSWORD, &m_newError);
     static const char16_t* const kStrength[3] = {u"Weak", u"Middle", u"Strong"};
     for (int i = 0; i < 3; ++i) {
-        m_strength[i] = MakeLabel(u"", kVisible);
+        m_strength[i] = MakeLabel(u"", WS_VISIBLE);
         m_strength[i]->SetBgColor(kBarGrey, 1);
-        m_strengthText[i] = MakeLabel(kStrength[i], kVisible);
+        m_strengthText[i] = MakeLabel(kStrength[i], WS_VISIBLE);
         m_strengthText[i]->SetTextAlignFlag(5);
     }
     m_confirmPwd = passwordField(u"Confirm Password", ZDH_CONFIRM_PASSWORD, &m_confirmError);
-    m_pwdHint = MakeLabel(u"", kVisible);
+    m_pwdHint = MakeLabel(u"", WS_VISIBLE);
     m_pwdHint->SetTextAlignFlag(0x2014);
     m_pwdHint->SetWordWrap(1);
-    m_pwdHint->SetTextColor(0x969696);
+    m_pwdHint->SetTextColor(kTextGrey96);
     m_pwdOk = MakeButton(u"OK", ZDH_PASSWORD_OK);
 
     // Section 3: wired zones. "NO/NC": entry 0 normally open, 1 normally closed,
@@ -366,7 +368,7 @@ int CZDHConfigTabEventImp::OnCreate()
     }
     for (int z = 0; z < kZones; ++z) {
         const std::u16string caption = u"Area" + U16(std::to_string(z + 1));
-        m_zoneCaptions[z] = MakeLabel(caption.c_str(), kVisible);
+        m_zoneCaptions[z] = MakeLabel(caption.c_str(), WS_VISIBLE);
         m_zoneCaptions[z]->SetTextAlignFlag(6);
     }
     ImageRadioBox toggleSkin;
@@ -379,7 +381,7 @@ int CZDHConfigTabEventImp::OnCreate()
         for (int z = 0; z < kZones; ++z) {
             CSFRadioBox* t = CreateSFRadioBox(this);
             t->SetSkin(&toggleSkin);
-            t->Create(GetLangText(u"OFF"), kVisibleTab, Rect(0, 0, 100, 26), Content(),
+            t->Create(GetLangText(u"OFF"), kStyleVisibleTabStop, Rect(0, 0, 100, 26), Content(),
                       static_cast<unsigned int>(ZDH_MODE_TOGGLE + 8 * m + z));
             t->SetTextAlign(0);
             t->ShowWindow(m == 0);
@@ -389,25 +391,26 @@ int CZDHConfigTabEventImp::OnCreate()
 
     // Section 5: arming.
     m_hArm = MakeHeader(u"Alarmd");
-    m_lArmMode = MakeLabel(u"Alarmd Mode", kVisibleTab);
+    m_lArmMode = MakeLabel(u"Alarmd Mode", kStyleVisibleTabStop);
     m_armMode = MakeCombo(0, true);
     for (const char16_t* key : {u"StayMode", u"AwayMode", u"SleepMode", u"CustomMode"})
         m_armMode->AddString(GetLangText(key));
     m_armMode->SetCurSel(-1);
-    m_armPwd = MakeEditField(u"Alarmd Password", ZDH_ARM_PASSWORD, 6, kDigits, true, kVisibleTab, false);
-    m_armHint = MakeWarning(u"*Please input arm password!", kVisibleTab);
+    m_armPwd = MakeEditField(u"Alarmd Password", ZDH_ARM_PASSWORD, 6, kDigits, true, kStyleVisibleTabStop, false);
+    m_armHint = MakeWarning(u"*Please input arm password!", kStyleVisibleTabStop);
     m_armOk = MakeButton(u"OK", ZDH_ARM_OK);
 
     // Section 6: disarming.
     m_hDisarm = MakeHeader(u"DisAlarmd");
-    m_disarmPwd = MakeEditField(u"DisAlarmd Password", ZDH_DISARM_PASSWORD, 6, kDigits, true, kVisibleTab, false);
-    m_disarmHint = MakeWarning(u"*Please input disarm password!", kVisibleTab);
+    m_disarmPwd =
+        MakeEditField(u"DisAlarmd Password", ZDH_DISARM_PASSWORD, 6, kDigits, true, kStyleVisibleTabStop, false);
+    m_disarmHint = MakeWarning(u"*Please input disarm password!", kStyleVisibleTabStop);
     m_disarmOk = MakeButton(u"OK", ZDH_DISARM_OK);
 
     // Section 7: reserved contact, a phone number in Chinese, else an e-mail address.
     m_hReserved = MakeHeader(u"Reserved information");
     m_reserved = MakeEditField(u"Reserved", ZDH_RESERVED, m_nLanguage == 1 ? 11 : 30,
-                               m_nLanguage == 1 ? kDigits : kNoSpaceNoCJK, false, kVisibleTab);
+                               m_nLanguage == 1 ? kDigits : kNoSpaceNoCJK, false, kStyleVisibleTabStop);
     m_reservedSave = MakeButton(u"Save", ZDH_RESERVED_SAVE);
 
     // Section 8: remote cameras.
@@ -424,13 +427,13 @@ int CZDHConfigTabEventImp::OnCreate()
     m_ipcIp = MakeIpField(u"IPC IP");
     m_ipcUser = MakeEditField(u"IPC User", -1, 31, nullptr, false);
     m_ipcPwd = MakeEditField(u"IPC Password", -1, 32, kNoSpaceNoCJK, true);
-    m_lIpcStream = MakeLabel(u"IPC-Stream Type", kVisibleTab);
+    m_lIpcStream = MakeLabel(u"IPC-Stream Type", kStyleVisibleTabStop);
     m_ipcStream = MakeCombo(ZDH_IPC_STREAM, false);
     m_ipcStream->AddString(GetLangText(u"Main Stream"));
     m_ipcStream->AddString(GetLangText(u"Sub Stream"));
     m_ipcStream->SetCurSel(0);
     m_ipcPort.key = u"IPC Port";
-    m_ipcPort.label = MakeLabel(u"IPC Port", kVisibleTab);
+    m_ipcPort.label = MakeLabel(u"IPC Port", kStyleVisibleTabStop);
     m_ipcPort.edit = CreateEditCtrl(u"", ZDH_IPC_PORT, Content(), this);
     m_ipcPort.edit->SetNumType(1);
     m_ipcPort.edit->SetMaxLength(5);

@@ -17,6 +17,7 @@
 #include "widgets/SFScrollArea.h"
 #include "widgets/SFStatic.h"
 #include "widgets/SFView.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <memory>
 #include <string>
@@ -213,9 +214,9 @@ private:
     std::shared_ptr<IZDHTabOwner> Owner() const { return m_owner.lock(); }
     void* Content() const;
     Header MakeHeader(const char16_t* key);
-    CSFStatic* MakeLabel(const char16_t* key, unsigned long style = vdpform::kChildVisible);
+    CSFStatic* MakeLabel(const char16_t* key, unsigned long style = kStyleChildVisible);
     Field MakeEditField(const char16_t* key, int id, int maxLength, const char* pattern, bool password,
-                        unsigned long labelStyle = vdpform::kChildVisible, bool skinned = true);
+                        unsigned long labelStyle = kStyleChildVisible, bool skinned = true);
     // A red note beside an input.
     CSFStatic* MakeWarning(const char16_t* key, unsigned long style);
     Field MakeIpField(const char16_t* key);

@@ -1,12 +1,14 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
-#include "session/LoginUILogic.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
+#include "session/LoginUILogic.h"
 #include "vdpconfig/VDPOperations.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -131,9 +133,9 @@ void* CVDPConfigTabEventImp::Content() const
 CSFStatic* CVDPConfigTabEventImp::MakeLabel(const char16_t* key, void* parent)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(GetLangText(key), kVisible, Rect(0, 0, 100, 25), parent, kNoId);
+    label->Create(GetLangText(key), WS_VISIBLE, Rect(0, 0, 100, 25), parent, kNoId);
     label->SetTextAlignFlag(36);
-    label->SetTextColor(0x333333);
+    label->SetTextColor(kTextGrey33);
     return label;
 }
 
@@ -165,7 +167,7 @@ CSFRadioBox* CVDPConfigTabEventImp::MakeRadio(const char16_t* key, int id, void*
     skin.checkedDisabledImage = u"Select_UnableCheck.png";
     skin.uncheckedDisabledImage = u"Select_Unable.png";
     radio->SetSkin(&skin);
-    radio->Create(GetLangText(key), kVisible, Rect(0, 0, 100, 25), parent, static_cast<unsigned int>(id));
+    radio->Create(GetLangText(key), WS_VISIBLE, Rect(0, 0, 100, 25), parent, static_cast<unsigned int>(id));
     radio->SetTextAlign(0);
     radio->SetCheck(0);
     return radio;
@@ -189,7 +191,7 @@ int CVDPConfigTabEventImp::OnCreate()
     void* view = m_pView->GetUIWnd();
     const bool chinese = m_nLanguage == 1;
     m_pScroll = CreateSFScrollArea(nullptr);
-    m_pScroll->Create(kChildVisible, RECT{8, 80, 700, 700}, 670, 400, view, 0);
+    m_pScroll->Create(kStyleChildVisible, RECT{8, 80, 700, 700}, 670, 400, view, 0);
     ScrollAreaStyle scrollSkin;
     scrollSkin.backgroundImage = u"/bgColorWhite.png";
     m_pScroll->SetSkin(&scrollSkin);
@@ -347,7 +349,7 @@ int CVDPConfigTabEventImp::OnCreate()
     m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
     m_restart->SetCheck(1);
     m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
-    m_lHint->SetTextColor(0x1D7BFF);
+    m_lHint->SetTextColor(kTextOrange);
 
     m_tTerminal = MakeTitle(u"NetWork Termi", s);
     label(u"MainZDO Name");

@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned i
 {
     view->SetBGClr(0xFFFFFF);
     view->SetFrameClr(0xF5EFED, 1);
-    view->Create(nullptr, name, kChildVisible, RECT{68, 0, 1000, 62}, parent, id);
+    view->Create(nullptr, name, kStyleChildVisible, RECT{68, 0, 1000, 62}, parent, id);
 }
 
 std::u16string U16(const std::string& utf8)
@@ -112,7 +113,7 @@ CSFPictureCtrl* MakeRule(void* parent)
 {
     CSFPictureCtrl* rule = CreateSFPictureCtrl(nullptr);
     rule->SetImage(u"border.png", false);
-    rule->Create(u"", kChildVisible, Rect(0, 0, 1, 1), parent, kNoId);
+    rule->Create(u"", kStyleChildVisible, Rect(0, 0, 1, 1), parent, kNoId);
     return rule;
 }
 
@@ -120,7 +121,7 @@ CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect
                           const char* pattern, bool password, bool skinned)
 {
     CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
-    edit->Create(skinned ? kVisible : kVisibleTab, rect, parent, ControlId(id), password, 0);
+    edit->Create(skinned ? WS_VISIBLE : kStyleVisibleTabStop, rect, parent, ControlId(id), password, 0);
     if (skinned)
         edit->SetSkin(u"bg_edit.png");
     if (maxLength > 0)
@@ -147,7 +148,7 @@ CSFComboBox* MakeFormCombo(ISFComboBoxEvent* sink, void* parent, const RECT& rec
     for (int i = 0; i < 6; ++i)
         style.*kParts[i] = kSkins[chosen][i];
     combo->SetSkin(&style);
-    combo->Create(kChildVisible | 0x10000, rect, parent, ControlId(id));
+    combo->Create(kStyleChildVisible | kStyleTabStop, rect, parent, ControlId(id));
     return combo;
 }
 

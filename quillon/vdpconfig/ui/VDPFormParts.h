@@ -9,6 +9,7 @@
 #include "widgets/SFPictureCtrl.h"
 #include "widgets/SFStatic.h"
 #include "widgets/SFView.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,9 +18,6 @@
 
 namespace vdpform {
 
-constexpr unsigned long kVisible = 0x10000000;
-constexpr unsigned long kChildVisible = 0x50000000;
-constexpr unsigned long kVisibleTab = 0x10010000;
 constexpr unsigned int kNoId = static_cast<unsigned int>(-1);
 
 // No space and no CJK ideograph.

@@ -9,10 +9,11 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PathCheck.h"
-#include "helper/ui/SkinnedControls.h"
 #include "helper/ui/PwdDialogParts.h"
+#include "helper/ui/SkinnedControls.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "widgets/SFTextColours.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -141,7 +142,7 @@ void CProjectConfigEventImp::BuildContents()
     m_pBtnExecute = CreateStyledButton(GetLangText(u"Execute"), PROJECT_ID_EXECUTE, wnd, this, 1);
     m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), PROJECT_ID_OPEN_TEMPLATE, wnd, this, 0);
     m_pLblNote = CreateStaticLabel(GetLangText(u"Only supports ZDO/ZDH devices for configuration"), wnd, 0);
-    m_pLblNote->SetTextColor(0x1D7BFF);
+    m_pLblNote->SetTextColor(kTextOrange);
     m_pLblNote->SetTextAlignFlag(0);
     CMsgDlgEventImp* box = nullptr;
     m_waitDialog = CreateWaitBox(u"Start Importing, Please Wait!", wnd, box);

@@ -4,6 +4,7 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -106,7 +107,7 @@ int CVDFastAddNodeFileDlg::OnInitDialog(int created)
     for (int i = 0; i < 2; ++i) {
         m_pTips[i] = CreateStaticLabel(GetLangText(tips[i]), wnd, 0x21);
         place(m_pTips[i], 10, y + i * 30, kWidth - 20);
-        m_pTips[i]->SetTextColor(0x1D7BFF);
+        m_pTips[i]->SetTextColor(kTextOrange);
     }
     InitEditRules();
     return 1;

@@ -15,6 +15,7 @@
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "vdpproject/VDPWorkbooks.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -122,13 +123,13 @@ void CVDPConfigEventImp::BuildContents()
     m_pFilter->SetCurSel(1);
     m_pSearchEdit = CreateSFEditCtrl(this, 1);
     m_pSearchEdit->SetSkin(u"bg_edit.png");
-    m_pSearchEdit->Create(0x10810000, RECT{0, 0, 150, 24}, wnd, VDP_ID_SEARCH_EDIT, false, 0);
+    m_pSearchEdit->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, VDP_ID_SEARCH_EDIT, false, 0);
     m_pSearchEdit->SetWindowTextW(u"");
     m_pSearch = CreateSFButton(this);
     ImageButtonStyle skin;
     skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
     m_pSearch->SetSkin(&skin);
-    m_pSearch->Create(u"", 0x10010000, RECT{0, 0, 80, 28}, wnd, VDP_ID_SEARCH);
+    m_pSearch->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, VDP_ID_SEARCH);
 
     auto self = shared_from_this();
     m_devTree = CVDPDevTreeEventImp::CreateInstance(std::weak_ptr<IVDPDevTreePage>(self), wnd);

@@ -3,8 +3,9 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
-#include "helper/ui/MessageBox.h"
 #include "helper/ui/DeviceTreeSkin.h"
+#include "helper/ui/MessageBox.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QColor>
 #include <QTreeWidget>
@@ -41,7 +42,7 @@ std::shared_ptr<CVDPDevTreeEventImp> CVDPDevTreeEventImp::CreateInstance(const s
     tree->m_pView = CreateSFView(tree.get());
     tree->m_pView->SetBGClr(0xFFFFFF);
     tree->m_pView->SetFrameClr(0xFFFFFF, 1);
-    tree->m_pView->Create(nullptr, u"VDPDEVTree", 0x50000000, RECT{100, 0, 1000, 62}, parentWindow, 1730);
+    tree->m_pView->Create(nullptr, u"VDPDEVTree", kStyleChildVisible, RECT{100, 0, 1000, 62}, parentWindow, 1730);
     return tree;
 }
 
@@ -53,19 +54,19 @@ int CVDPDevTreeEventImp::OnCreate()
 {
     void* wnd = GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
     m_pTitle->SetImage(u"tittle.png", false);
     m_pSearch = CreateSFEditCtrl(this, 1);
     m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->Create(0x10810000, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);
+    m_pSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearchButton = CreateSFButton(nullptr);
     ImageButtonStyle skin;
     skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
     m_pSearchButton->SetSkin(&skin);
-    m_pSearchButton->Create(u"", 0x10010000, RECT{0, 0, 80, 28}, wnd, 1063);
+    m_pSearchButton->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, 1063);
     m_pTree = CreateSFTreeCtrl(this);
-    m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
+    m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     UITreeCtrlStyle treeSkin;
     FillDeviceTreeSkin(treeSkin);
     m_pTree->SetSkin(&treeSkin);

@@ -2,12 +2,13 @@
 
 #include <QSet>
 
+#include "base/SFTraceLog.h"
 #include "helper/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
-#include "base/SFTraceLog.h"
 #include "vdpproject/VDPProjectTypes.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -72,7 +73,7 @@ std::shared_ptr<CVDPListCtrlView> CVDPListCtrlView::CreateInstance(const std::we
     list->m_pView = CreateSFView(list.get());
     list->m_pView->SetBGClr(0xFFFFFF);
     list->m_pView->SetFrameClr(0xFFFFFF, 1);
-    list->m_pView->Create(nullptr, u"VDPListCtrl", 0x50000000, RECT{0, 0, 800, 600}, parentWindow, 1733);
+    list->m_pView->Create(nullptr, u"VDPListCtrl", kStyleChildVisible, RECT{0, 0, 800, 600}, parentWindow, 1733);
     return list;
 }
 
@@ -95,11 +96,11 @@ int CVDPListCtrlView::OnCreate()
     style.headerHeight = 40;
     style.rowHeight = 40;
     m_pList->SetSkin(&style);
-    m_pList->Create(0x10010001, RECT{0, 0, 300, 300}, GetUIWnd(), 1020, true);
+    m_pList->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, GetUIWnd(), 1020, true);
     m_pList->SetHeaderSortEnable(1);
     m_pList->SetSortIndicatorShown(1);
     m_pList->SetShowGrid(0);
-    m_pList->SetExtendedStyle(0x20);
+    m_pList->SetExtendedStyle(kListExFullRowSelect);
     ImageRadioBox check;
     GetCheckBoxImages(&check);
     m_pList->InsertColumnCheck(0, check);

@@ -1,8 +1,9 @@
 #include "vdpproject/ui/VDPNodeTreeEventImp.h"
 
 #include "helper/LangText.h"
-#include "helper/ui/MessageBox.h"
 #include "helper/ui/DeviceTreeSkin.h"
+#include "helper/ui/MessageBox.h"
+#include "widgets/SFWindowStyles.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -14,7 +15,7 @@ std::shared_ptr<CVDPNodeTreeEventImp> CVDPNodeTreeEventImp::CreateInstance(const
     tree->m_pView = CreateSFView(tree.get());
     tree->m_pView->SetBGClr(0xFFFFFF);
     tree->m_pView->SetFrameClr(0xFFFFFF, 1);
-    tree->m_pView->Create(nullptr, u"VDPNodeTree", 0x50000000, RECT{100, 0, 1000, 62}, parentWindow, 1729);
+    tree->m_pView->Create(nullptr, u"VDPNodeTree", kStyleChildVisible, RECT{100, 0, 1000, 62}, parentWindow, 1729);
     return tree;
 }
 
@@ -31,11 +32,11 @@ int CVDPNodeTreeEventImp::OnCreate()
 {
     void* wnd = GetUIWnd();
     m_pTitle = CreateSFPictureCtrl(nullptr);
-    m_pTitle->Create(u"", 0, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
+    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
     m_pTitle->SetImage(u"tittle.png", false);
 
     m_pTree = CreateSFTreeCtrl(this);
-    m_pTree->Create(0x10000004, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
+    m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     UITreeCtrlStyle skin;
     FillDeviceTreeSkin(skin);
     m_pTree->SetSkin(&skin);

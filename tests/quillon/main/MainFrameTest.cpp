@@ -10,6 +10,7 @@
 #include "main/BlankPageEventImp.h"
 #include "main/DetialsResDlgEventImp.h"
 #include "main/MainFrameEventImp.h"
+#include "main/MainFramePageMaker.h"
 #include "main/NoticeDlgEventImp.h"
 #include "main/ResultDetailsEntries.h"
 #include "main/SingleInstanceGuard.h"
@@ -290,6 +291,60 @@ TEST_F(MainFrameTest, ExitWithNothingToStopClosesAtOnce)
     EXPECT_EQ(0, closed);
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
     EXPECT_EQ(1, closed);
+}
+
+// A page that stops its module on the exit: the exit waits for the page's own
+// report when the page says it will report; it goes on at once when the page
+// has nothing to stop or has gone.
+TEST_F(MainFrameTest, ExitStopsAModuleThroughItsPageAndWaitsOnlyForAPageThatWillReport)
+{
+    struct Page {
+        bool reports;
+        int stops = 0;
+    };
+    const struct {
+        const char* name;
+        bool pageLives;
+        bool pageReports;
+        bool closedBeforeReport;
+    } cases[] = {
+        {"busy page", true, true, false},
+        {"idle page", true, false, true},
+        {"page gone", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->SetModuleStopper(MODULE_MODIFY, nullptr);
+        frame->SetModuleStopper(MODULE_PROJECT, nullptr);
+        frame->NotifyModuleStopped(MODULE_CGI);
+        // Long enough that only a report, never the time limit, ends the wait.
+        frame->SetExitTimeLimit(60000);
+        CMainFramePageMaker maker(frame, frame, PAGE_UPGRADE);
+        auto page = std::make_shared<Page>(Page{c.pageReports});
+        maker.StopModuleThrough(MODULE_UPGRADE, page, [](Page& p) {
+            ++p.stops;
+            return p.reports;
+        });
+        std::shared_ptr<Page> kept = c.pageLives ? page : nullptr;
+        page.reset();
+
+        EXPECT_EQ(1, frame->Dlg_Close());
+        if (kept) {
+            EXPECT_EQ(1, kept->stops);
+        }
+        EXPECT_EQ(c.closedBeforeReport, PumpWithWorkerUntil([this]() { return frame->IsClosed(); }, 300));
+        if (!c.closedBeforeReport) {
+            EXPECT_EQ(0, frame->GetExitMap().at(MODULE_UPGRADE));
+            maker.ModuleStopped(MODULE_UPGRADE)();
+            EXPECT_TRUE(PumpUntilClosed());
+        }
+        EXPECT_EQ(1, frame->GetExitMap().at(MODULE_UPGRADE));
+
+        frame.reset();
+        QApplication::processEvents();
+        frame = CreateMainFrame();
+        ASSERT_TRUE(PumpUntil([this]() { return frame->GetMainWnd()->isVisible(); }));
+    }
 }
 
 // The project configuration page is never shown, yet the exit waits for its

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
@@ -96,6 +97,26 @@ TEST(StyleHelper, SharedTextsReadAsTheToolkitTexts)
                 EXPECT_FALSE(shared.isNull());
             }
     EXPECT_TRUE(SFSharedTextFromSF(nullptr).isNull());
+}
+
+// Equal texts keep sharing one buffer while the table grows and sweeps many
+// times over: an earlier text asked for again in the middle of a move (from
+// either side of it) and every held text at the end.
+TEST(StyleHelper, SharedTextsStaySharedWhileTheTableGrows)
+{
+    const int n = 60000;
+    std::vector<QString> held;
+    held.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        // Texts nobody holds go through the table too, to be swept.
+        SFSharedText(QStringLiteral("gone %1").arg(i));
+        held.push_back(SFSharedText(QStringLiteral("10.%1.%2").arg(i / 256).arg(i % 256)));
+        const int earlier = i / 2;
+        const std::u16string again = held[earlier].toStdU16String();
+        ASSERT_EQ(SFSharedTextFromSF(again.c_str()).constData(), held[earlier].constData()) << i;
+    }
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(SFSharedText(QString(held[i].constData(), held[i].size())).constData(), held[i].constData()) << i;
 }
 
 TEST(StyleHelper, PixmapCacheLoadsEachPathOnce)
