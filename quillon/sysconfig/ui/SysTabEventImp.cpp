@@ -225,10 +225,11 @@ int CSysTabEventImp::OnCreate()
 
     CreateFaceResetControls();
 
-    // The GB28181 and certificate entries (the largest part) are made at the
-    // loop's next turn, or when first asked for: the page's first show then
-    // holds the window half as long.
-    QTimer::singleShot(0, static_cast<QWidget*>(view), [this] { GetCertPanel(); });
+    // The GB28181 and certificate entries (the largest part) are made by a
+    // timer, after the page's first drawing (a zero delay would run them with
+    // it, in one turn), or when first asked for: the first show holds the
+    // window about half as long.
+    QTimer::singleShot(1, static_cast<QWidget*>(view), [this] { GetCertPanel(); });
 
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(kTextBlack, kTextGrey63);

@@ -28,9 +28,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -518,31 +520,38 @@ protected:
     QTemporaryDir work;
 };
 
-// The certificate entries are made at the turn after the page (its first
-// show holds the window less), or at once when their tab is chosen first;
-// made either way, they show with their tab only.
+// The certificate entries are made after the page (its first show holds the
+// window less), or at once when their tab is chosen first; made either way,
+// they show with their tab only.
 TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
 {
     auto edits = [this] { return windowHolder->findChildren<QLineEdit*>().size(); };
     auto shown = [](CSFEditCtrl* edit) { return dynamic_cast<QWidget*>(edit)->isVisible(); };
     const int withoutEntries = edits();
-    QApplication::processEvents();
-    const int withEntries = edits();
-    EXPECT_EQ(withoutEntries + 1 + CSysCertPanel::ROW_COUNT, withEntries);
+    const int withEntries = withoutEntries + 1 + CSysCertPanel::ROW_COUNT;
+    // Turns of the loop for up to 5 s (or 50 ms), until done holds.
+    auto turns = [](const std::function<bool()>& done, int limitMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < limitMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    EXPECT_TRUE(turns([&] { return edits() == withEntries; }, 5000));
     EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
     page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
     EXPECT_TRUE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
 
-    // Chosen before that turn: made then, once.
+    // Chosen before that: made then, once.
     TearDown();
     SetUp();
     page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
     EXPECT_EQ(withEntries, edits());
     EXPECT_TRUE(shown(Panel()->GetGB28181PathEdit()));
     EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
-    QApplication::processEvents();
+    turns([] { return false; }, 50);
     EXPECT_EQ(withEntries, edits());
     page->GetSysTab()->SelectTab(0);
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
