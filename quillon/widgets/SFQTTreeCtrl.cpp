@@ -1191,6 +1191,17 @@ void CSFQTTreeCtrl::ChangeHeadModel(int mode)
     }
 }
 
+// The column is as wide as its rows, and measuring them first lays out every
+// row of the tree: at 100,000 rows filled part by part, a full layout after
+// each part, although no one sees the tree. A hidden tree keeps its width;
+// rows that joined meanwhile are laid out and measured once it shows.
+int CSFQTTreeCtrl::sizeHintForColumn(int column) const
+{
+    if (!isVisible())
+        return header()->sectionSize(column);
+    return QTreeWidget::sizeHintForColumn(column);
+}
+
 void CSFQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int)
 {
     if (m_nQuiet > 0)

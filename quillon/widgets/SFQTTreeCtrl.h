@@ -92,6 +92,7 @@ public:
     void SetMenuExTag(void* item, QString tag) override;
     void SetMenuEx(const std::map<QString, void*>& menus) override;
     void ChangeHeadModel(int mode) override;
+    int sizeHintForColumn(int column) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -156,8 +156,11 @@ void PressOk(Window& w, BatchKind kind, int n)
     }
 }
 
-// Devices that ended, and those that ended with their success.
-std::pair<int, int> Ended(Window& w, BatchKind kind, int n)
+// Devices that ended, and those that ended with their success (read from
+// the rows only when asked: while the run goes on, a walk of every ended
+// row each sample would cost the interface thread more the further the run
+// got, and slow the run's end by itself).
+std::pair<int, int> Ended(Window& w, BatchKind kind, int n, bool withSuccess = false)
 {
     int ended = 0, ok = 0;
     switch (kind) {
@@ -172,7 +175,8 @@ std::pair<int, int> Ended(Window& w, BatchKind kind, int n)
         if (auto run = w.list->GetModifyPwdUILogic())
             for (const auto& record : run->Records()) {
                 ended += record->done ? 1 : 0;
-                ok += record->done && record->listRow >= 0 && w.rows->GetItemData(record->listRow, 0) == 0 ? 1 : 0;
+                if (withSuccess)
+                    ok += record->done && record->listRow >= 0 && w.rows->GetItemData(record->listRow, 0) == 0 ? 1 : 0;
             }
         break;
     case kAddress:
@@ -258,7 +262,7 @@ void RunBatch(benchmark::State& state, BatchKind kind)
             state.SkipWithError("the batch never ended");
         firstRate = n / 10.0 / (tenthAt[1] / 1000.0);
         lastRate = n / 10.0 / ((tenthAt[10] - tenthAt[9]) / 1000.0);
-        rowsOk = Ended(w, kind, n).second;
+        rowsOk = Ended(w, kind, n, true).second;
         if (qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
             std::fprintf(stderr, "ended %d, with success %d, OK took %.0f ms, run %.0f ms\n", Ended(w, kind, n).first,
                          rowsOk, msOk, msRun);

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <arpa/inet.h>
@@ -224,9 +225,10 @@ int CSysTabEventImp::OnCreate()
 
     CreateFaceResetControls();
 
-    m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
-    m_pCertPanel->SetMessenger([this](const char16_t* text, const char16_t* title) { ShowBatchMessage(text, title); });
-    m_pCertPanel->Create();
+    // The GB28181 and certificate entries (the largest part) are made at the
+    // loop's next turn, or when first asked for: the page's first show then
+    // holds the window half as long.
+    QTimer::singleShot(0, static_cast<QWidget*>(view), [this] { GetCertPanel(); });
 
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(kTextBlack, kTextGrey63);
@@ -273,7 +275,8 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
     LayoutBatchControls(w);
     MoveFaceResetControls(w);
-    m_pCertPanel->Layout(w);
+    if (m_pCertPanel)
+        m_pCertPanel->Layout(w);
     if (m_pSelectLabel)
         m_pSelectLabel->move(20, 519);
 }
@@ -301,9 +304,29 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerOK->ShowWindow(server);
     ShowBatchControls(m_nTab == kBatchTab);
     ShowFaceResetControls();
-    m_pCertPanel->Show(m_nTab == kGB28181Tab       ? CSysCertPanel::SECTION_GB28181
-                       : m_nTab == kCertificateTab ? CSysCertPanel::SECTION_CERTIFICATE
-                                                   : CSysCertPanel::SECTION_NONE);
+    if (m_nTab == kGB28181Tab || m_nTab == kCertificateTab)
+        GetCertPanel();
+    ShowCertSection();
+}
+
+void CSysTabEventImp::ShowCertSection()
+{
+    if (m_pCertPanel)
+        m_pCertPanel->Show(m_nTab == kGB28181Tab       ? CSysCertPanel::SECTION_GB28181
+                           : m_nTab == kCertificateTab ? CSysCertPanel::SECTION_CERTIFICATE
+                                                       : CSysCertPanel::SECTION_NONE);
+}
+
+CSysCertPanel* CSysTabEventImp::GetCertPanel()
+{
+    if (m_pCertPanel || !m_pLeftBorder)
+        return m_pCertPanel.get();
+    m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
+    m_pCertPanel->SetMessenger([this](const char16_t* text, const char16_t* title) { ShowBatchMessage(text, title); });
+    m_pCertPanel->Create();
+    m_pCertPanel->Layout(static_cast<QWidget*>(GetUIWnd())->width());
+    ShowCertSection();
+    return m_pCertPanel.get();
 }
 
 void CSysTabEventImp::SelectTab(int tab)

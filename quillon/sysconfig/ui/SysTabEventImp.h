@@ -106,8 +106,8 @@ public:
     CSFEditCtrl* GetFaceListEdit() const { return m_pFaceList; }
     CSFEditCtrl* GetFaceResultEdit() const { return m_pFaceResult; }
     void ShowClock() {}
-    // The GB28181 and certificate entries.
-    CSysCertPanel* GetCertPanel() const { return m_pCertPanel.get(); }
+    // The GB28181 and certificate entries (made now if not yet made; null before the tab is built).
+    CSysCertPanel* GetCertPanel();
     // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password, kBatchTab batch,
     // kGB28181Tab GB28181, kCertificateTab certificates.
     void SelectTab(int tab);
@@ -156,6 +156,7 @@ private:
     CSFStatic* CreateHintLabel(const char16_t* text, const RECT& rect);
     CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
     void StartOperation(int operation);
+    void ShowCertSection();
     void ShowTabControls();
     void CreateBatchControls();
     void LayoutBatchControls(int width);

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -516,6 +517,36 @@ protected:
 
     QTemporaryDir work;
 };
+
+// The certificate entries are made at the turn after the page (its first
+// show holds the window less), or at once when their tab is chosen first;
+// made either way, they show with their tab only.
+TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
+{
+    auto edits = [this] { return windowHolder->findChildren<QLineEdit*>().size(); };
+    auto shown = [](CSFEditCtrl* edit) { return dynamic_cast<QWidget*>(edit)->isVisible(); };
+    const int withoutEntries = edits();
+    QApplication::processEvents();
+    const int withEntries = edits();
+    EXPECT_EQ(withoutEntries + 1 + CSysCertPanel::ROW_COUNT, withEntries);
+    EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
+    EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
+    EXPECT_TRUE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
+    EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
+
+    // Chosen before that turn: made then, once.
+    TearDown();
+    SetUp();
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
+    EXPECT_EQ(withEntries, edits());
+    EXPECT_TRUE(shown(Panel()->GetGB28181PathEdit()));
+    EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
+    QApplication::processEvents();
+    EXPECT_EQ(withEntries, edits());
+    page->GetSysTab()->SelectTab(0);
+    EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
+}
 
 TEST_F(SysCertPage, CertificateControlsLookFinishedAndOfferNoOperation21)
 {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -733,3 +734,67 @@ TEST_F(TreeCtrlTest, ContextMenuByTag)
 }
 
 } // namespace
+
+// A tree as wide as its rows measures them, and a measure lays out every row
+// of the tree first: a tree no one sees is not laid out while rows join it,
+// and is as wide as its rows once it shows.
+class LayoutCountingTree : public CSFQTTreeCtrl
+{
+public:
+    using CSFQTTreeCtrl::CSFQTTreeCtrl;
+    void doItemsLayout() override
+    {
+        ++measures;
+        CSFQTTreeCtrl::doItemsLayout();
+    }
+    int measures = 0;
+};
+
+TEST(TreeCtrlSizingTest, AHiddenTreeIsNotLaidOutAndIsAsWideAsItsRowsOnceShown)
+{
+    QWidget window;
+    window.resize(400, 400);
+    TreePage page;
+    auto* tree = new LayoutCountingTree(&page);
+    RECT rc{0, 0, 120, 300};
+    tree->Create(0x10000000, rc, &window, 7, 0, 1);
+    window.show();
+    void* group = tree->InsertItem(u"IPC", SFTREE_ROOT, SFTREE_LAST);
+    tree->InsertItem(u"127.0.0.1", group, SFTREE_LAST);
+    tree->SetExpang(group, true);
+    QApplication::processEvents();
+    const int shortWidth = tree->header()->sectionSize(0);
+    ASSERT_GT(tree->measures, 0);
+
+    const QString wide = QStringLiteral("127.100.200.250 with a long name beside it");
+    for (int hiddenBy = 0; hiddenBy < 2; ++hiddenBy) {
+        // Hidden with its window, or on its own.
+        if (hiddenBy == 0)
+            window.hide();
+        else
+            tree->ShowWindow(0);
+        QApplication::processEvents();
+        tree->measures = 0;
+        for (int part = 0; part < 5; ++part) {
+            void* other = tree->InsertItem(part % 2 ? u"NVR" : u"IPC", SFTREE_ROOT, SFTREE_LAST);
+            tree->SetItemData(other, 0xFFFFFFFFul);
+            tree->SetExpang(other, true);
+            for (int i = 0; i < 20; ++i) {
+                void* item = tree->InsertItem(u"127.0.0.2", i % 2 ? group : other, SFTREE_LAST);
+                tree->SetItemData(item, static_cast<unsigned long>(i));
+            }
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(tree->measures, 0) << "hidden by " << hiddenBy;
+        if (hiddenBy == 0)
+            tree->InsertItem(reinterpret_cast<const char16_t*>(wide.utf16()), group, SFTREE_LAST);
+        if (hiddenBy == 0)
+            window.show();
+        else
+            tree->ShowWindow(1);
+        for (int turn = 0; turn < 5; ++turn)
+            QApplication::processEvents();
+        EXPECT_GT(tree->header()->sectionSize(0), shortWidth);
+        EXPECT_GE(tree->header()->sectionSize(0), tree->fontMetrics().horizontalAdvance(wide));
+    }
+}
