@@ -36,9 +36,10 @@ static std::string TablePath()
     return GetProgramDirUtf8() + "/Language.xml";
 }
 
-// Loads the table on first use (retrying until a load succeeds) and looks the key up.
+// Loads the table on first use (retrying until a load succeeds) and looks the
+// key up: its translation, or the key itself when the table has none.
 // Called with the state's lock held.
-static std::u16string Translate(LangTextState& s, const char16_t* key)
+static std::u16string_view TranslateView(LangTextState& s, const char16_t* key)
 {
     if (!s.loaded) {
         std::string error;
@@ -47,20 +48,28 @@ static std::u16string Translate(LangTextState& s, const char16_t* key)
         else
             SF_TRACE_LOG(2, "%s", error.c_str());
     }
-    std::u16string k = key ? std::u16string(key) : std::u16string();
+    const std::u16string_view k = key ? std::u16string_view(key) : std::u16string_view();
     const std::u16string* found = s.table.Find(k);
-    return found ? *found : k;
+    return found ? std::u16string_view(*found) : k;
+}
+
+static std::u16string Translate(LangTextState& s, const char16_t* key)
+{
+    return std::u16string(TranslateView(s, key));
 }
 
 const char16_t* GetLangText(const char16_t* key)
 {
+    // (Pages ask for the same few texts for every row they add: no copy of
+    // the key or the text is made on the way.)
     LangTextState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    std::u16string text = Translate(s, key);
+    const std::u16string_view text = TranslateView(s, key);
     char16_t* buffer = s.buffers[s.next];
-    size_t n = text.size() < kBufferUnits - 1 ? text.size() : kBufferUnits - 1;
-    std::memset(buffer, 0, sizeof(s.buffers[0]));
-    std::memcpy(buffer, text.data(), n * sizeof(char16_t));
+    const size_t n = text.size() < kBufferUnits - 1 ? text.size() : kBufferUnits - 1;
+    if (text.data() != buffer) // (a key that is itself an earlier result)
+        std::memmove(buffer, text.data(), n * sizeof(char16_t));
+    buffer[n] = 0;
     s.next = (s.next + 1) % kBufferCount;
     return buffer;
 }

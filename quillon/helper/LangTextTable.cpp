@@ -33,7 +33,7 @@ bool CLangTextTable::Load(const std::string& path, std::string* error)
     return true;
 }
 
-const std::u16string* CLangTextTable::Find(const std::u16string& key) const
+const std::u16string* CLangTextTable::Find(std::u16string_view key) const
 {
     auto it = m_texts.find(key);
     return it == m_texts.end() ? nullptr : &it->second;

@@ -6,6 +6,8 @@
 #include "widgets/SFSkinStyle.h"
 #include <QHeaderView>
 #include <QString>
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,10 +168,38 @@ public:
             SetItemText(row, col, std::u16string(digits.begin(), digits.end()).c_str());
         }
     }
+    // Rows appended by InsertItem between BeginAppend and EndAppend are made
+    // together: the list grows by rows (as many as may come) in one step, each
+    // InsertItem fills the next of them, and EndAppend takes off those left
+    // unfilled. GetItemCount counts the filled rows only. Calls nest; the
+    // outermost pair counts.
+    virtual void BeginAppend(int rows) {}
+    virtual void EndAppend() {}
     ISFListCtrlEvent* GetEventSink() const { return m_pEventSink; }
 
 protected:
     ISFListCtrlEvent* m_pEventSink = nullptr;
+};
+
+// BeginAppend for the life of a scope (a page adding a notice's devices).
+class CSFListAppend
+{
+public:
+    CSFListAppend(CSFListCtrl* list, size_t rows) : m_list(list)
+    {
+        if (m_list)
+            m_list->BeginAppend(static_cast<int>(std::min<size_t>(rows, 1u << 30)));
+    }
+    ~CSFListAppend()
+    {
+        if (m_list)
+            m_list->EndAppend();
+    }
+    CSFListAppend(const CSFListAppend&) = delete;
+    CSFListAppend& operator=(const CSFListAppend&) = delete;
+
+private:
+    CSFListCtrl* m_list;
 };
 
 CSFListCtrl* CreateSFListCtrl(ISFListCtrlEvent* sink);

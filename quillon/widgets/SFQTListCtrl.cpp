@@ -120,6 +120,13 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
         connect(model(), signal, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { m_bOtherLayout = true; });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bOtherLayout = true; });
+    // Rows taken off the table's end may be rows BeginAppend made and no InsertItem filled yet.
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        if (m_nUnfilledRows == 0 || parent.isValid())
+            return;
+        const int tail = rowCount() + (last - first + 1) - m_nUnfilledRows; // before the removal
+        m_nUnfilledRows -= std::max(0, last + 1 - std::max(first, tail));
+    });
     // A held notice names cells by their places: it goes out before they move.
     connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int) {
         if (first <= m_held.lastRow) // (rows appended below leave the held cells in place)
@@ -656,13 +663,16 @@ QTableWidgetItem* CSFQTListCtrl::ItemAt(int row, int col) const
 
 int CSFQTListCtrl::InsertItem(int row, const char16_t* text)
 {
-    if (row < 0 || row > rowCount())
+    if (row < 0 || row > GetItemCount())
         return -1;
-    disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
-    const int newRow = rowCount();
-    if (verticalHeader()->defaultSectionSize() != m_nRowHeight)
-        verticalHeader()->setDefaultSectionSize(m_nRowHeight);
-    insertRow(newRow);
+    ListenToEdits(false);
+    if (m_nUnfilledRows > 0) {
+        --m_nUnfilledRows; // the next row BeginAppend made
+    } else {
+        if (verticalHeader()->defaultSectionSize() != m_nRowHeight)
+            verticalHeader()->setDefaultSectionSize(m_nRowHeight);
+        insertRow(rowCount());
+    }
     auto* item = new Cell(QStringFromSF(text));
     item->setForeground(m_clrItemText);
     auto align = m_mapColumnAlign.constFind(0);
@@ -677,11 +687,35 @@ int CSFQTListCtrl::InsertItem(int row, const char16_t* text)
 void CSFQTListCtrl::SetRowCount(int count)
 {
     setRowCount(count);
+    m_nUnfilledRows = 0; // the rows are the caller's now
 }
 
 int CSFQTListCtrl::GetItemCount() const
 {
-    return rowCount();
+    return rowCount() - m_nUnfilledRows;
+}
+
+void CSFQTListCtrl::BeginAppend(int rows)
+{
+    // One insert of many rows instead of one per row: each insert is a round
+    // of notices through the model, the view, both headers and the selection.
+    if (m_nAppendDepth++ > 0 || rows <= 0)
+        return;
+    if (verticalHeader()->defaultSectionSize() != m_nRowHeight)
+        verticalHeader()->setDefaultSectionSize(m_nRowHeight);
+    const int filled = rowCount();
+    setRowCount(filled + rows);
+    m_nUnfilledRows = rowCount() - filled;
+}
+
+void CSFQTListCtrl::EndAppend()
+{
+    if (m_nAppendDepth == 0 || --m_nAppendDepth > 0)
+        return;
+    const int unfilled = m_nUnfilledRows;
+    if (unfilled > 0)
+        model()->removeRows(rowCount() - unfilled, unfilled);
+    m_nUnfilledRows = 0;
 }
 
 int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
@@ -1019,6 +1053,7 @@ int CSFQTListCtrl::DeleteAllItems()
     const int rows = rowCount();
     if (rows > 0)
         model()->removeRows(0, rows);
+    m_nUnfilledRows = 0;
     clearContents();
     return 1;
 }
@@ -1323,10 +1358,20 @@ void CSFQTListCtrl::OnWidgetItemDBClicked(const QModelIndex& index)
         m_strEditOldText = it->text();
         m_editIndex = QPersistentModelIndex(index);
         editItem(it);
-        connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
+        ListenToEdits(true);
     } else {
-        disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+        ListenToEdits(false);
     }
+}
+
+void CSFQTListCtrl::ListenToEdits(bool listen)
+{
+    // (Asked for every row a page appends: a disconnect that finds nothing costs a search of the connections.)
+    if (listen)
+        connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
+    else if (m_bEditNoticeConnected)
+        disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+    m_bEditNoticeConnected = listen;
 }
 
 void CSFQTListCtrl::SetItemEdit(int row, int col)
@@ -1334,9 +1379,9 @@ void CSFQTListCtrl::SetItemEdit(int row, int col)
     QTableWidgetItem* it = ItemAt(row, col);
     if (it == nullptr)
         return;
-    disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+    ListenToEdits(false);
     it->setText(m_strEditOldText);
-    connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged, Qt::UniqueConnection);
+    ListenToEdits(true);
 }
 
 void CSFQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)

@@ -177,6 +177,8 @@ public:
     int FindRowByKey(const char16_t* key) const override;
     void ReorderRows(const std::vector<int>& order) override;
     void SetRowNumbers(int col, int first) override;
+    void BeginAppend(int rows) override;
+    void EndAppend() override;
 
     // Sinks of the widgets the list puts into its cells.
     void RADIO_OnClicked(int check, int id, POINT pt) override;
@@ -413,6 +415,7 @@ private:
     void ResetCombo(int row, int comboKind);
     void DelayChanged(int delayKind);
     void PlaceCellWidgets();
+    void ListenToEdits(bool listen);
     static void PlaceOne(QWidget* w, const QRect& rc, const QRect& area);
 
     QStringList m_listHeaderText;
@@ -480,6 +483,10 @@ private:
     bool m_bOtherLayout = false;
     bool m_bEditorPassQueued = false;
     int m_nQuietItems = 0;
+    // BeginAppend's rows not yet filled: the last ones of the table.
+    int m_nUnfilledRows = 0;
+    int m_nAppendDepth = 0;
+    bool m_bEditNoticeConnected = false; // itemChanged reaches OnWidgetItemChanged
     struct HeldCells // the box around the cells placed since the last notice
     {
         int firstRow = -1;

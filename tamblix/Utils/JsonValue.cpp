@@ -238,12 +238,14 @@ void AppendValue(std::string& out, const Json::Value& v) {
     }
     case Json::booleanValue: out += v.asBool() ? "true" : "false"; break;
     case Json::arrayValue: {
-      const Json::ArrayIndex n = v.size();
       out += '[';
-      // Elements never set read as null, as the stream writer writes them.
-      for (Json::ArrayIndex i = 0; i < n; ++i) {
+      // One walk over the items, not a search per index; elements never set
+      // read as null, as the stream writer writes them.
+      Json::ArrayIndex i = 0;
+      for (auto it = v.begin(); it != v.end(); ++it, ++i) {
+        for (const Json::ArrayIndex at = it.index(); i < at; ++i) out += i ? ",null" : "null";
         if (i) out += ',';
-        AppendValue(out, v[i]);
+        AppendValue(out, *it);
       }
       out += ']';
       break;

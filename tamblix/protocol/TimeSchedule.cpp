@@ -14,9 +14,23 @@ namespace {
 // "%d %02d:%02d:%02d-%02d:%02d:%02d"
 Json::Value SectionText(const TimeSectionRecord& s) {
   char text[96];
-  size_t n = tamblix::FormatInt(text, s.enable);
   const int32_t fields[6] = {s.beginHour, s.beginMinute, s.beginSecond, s.endHour, s.endMinute, s.endSecond};
   static const char kSeparators[6] = {' ', ':', ':', '-', ':', ':'};
+  // The usual section, a one-digit switch and two-digit times, is written
+  // digit by digit; a week of them goes into every linkage a pack writes.
+  bool usual = s.enable >= 0 && s.enable <= 9;
+  for (int32_t f : fields) usual = usual && f >= 0 && f <= 99;
+  if (usual) {
+    size_t n = 0;
+    text[n++] = static_cast<char>('0' + s.enable);
+    for (int i = 0; i < 6; ++i) {
+      text[n++] = kSeparators[i];
+      text[n++] = static_cast<char>('0' + fields[i] / 10);
+      text[n++] = static_cast<char>('0' + fields[i] % 10);
+    }
+    return Json::Value(text, text + n);
+  }
+  size_t n = tamblix::FormatInt(text, s.enable);
   for (int i = 0; i < 6; ++i) {
     text[n++] = kSeparators[i];
     n += tamblix::FormatInt(text + n, fields[i], 2);

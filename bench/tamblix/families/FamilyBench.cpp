@@ -7,11 +7,12 @@
 // Counters: medians of both sides in microseconds and their ratio; "clear_us"
 // is the median time of clearing the buffer the parse clears once (the rule
 // buffer of a rule list), the floor of the configurations whose parse clears
-// the whole buffer. Where that clear outweighs the parse (the capability
-// reply's record is tens of megabytes, a rule list's buffer megabytes),
-// jsoncpp's side is its parse plus a memset of that buffer
-// ("jsoncpp_clears_record" 1), and the ratio is against both;
-// "ratio_to_parse_only" is against jsoncpp's parse alone.
+// the whole buffer. Where the parse must clear megabytes (the capability
+// reply's record, a rule list's rule buffer, the thermometry rules' record,
+// a working record per remote event), jsoncpp's side is its parse plus a
+// memset of that buffer ("jsoncpp_clears_record" 1), so both sides do the
+// same work, and the ratio is against both; "ratio_to_parse_only" is against
+// jsoncpp's parse alone, sampled in the same iterations.
 //
 //   build/bench/tamblix/families/tamblix_family_bench --benchmark_filter=Alarm
 #include <benchmark/benchmark.h>
@@ -476,14 +477,18 @@ const Case kCases[] = {
     {"analysesetup", "VideoAnalyseModule", ModuleReply, 270856},
     {"camera", "VideoInOptions", VideoInOptionsReply, sizeof(tagCFG_VIDEO_IN_OPTIONS), 2},
     {"device", "NTP", NtpReply, sizeof(tagCFG_NTP_INFO)},
-    {"device", "RemoteEvent", RemoteEventReply, sizeof(tagCFG_REMOTE_EVENT_INFO), 4, true, InitRemoteEvent},
+    // Each event is read into a cleared working record of the full size.
+    {"device", "RemoteEvent", RemoteEventReply, sizeof(tagCFG_REMOTE_EVENT_INFO), 4, true, InitRemoteEvent, true,
+     false, nullptr, true},
     {"diagnosis", "videoDiagnosisServer.getState", DiagnosisStateReply, sizeof(DiagnosisState), 8, false, nullptr,
      false},
     {"encode", "Encode", EncodeReply<2>, 2832, 2, false, nullptr, true, false, "2ch"},
     {"encode", "Encode", EncodeReply<16>, 2832, 16, false, nullptr, true, false, "16ch"},
     {"encode", "Encode", EncodeReply<64>, 2832, 64, false, nullptr, true, false, "64ch"},
     {"feature", "ZDHRemoteIPCInfo", RemoteIpcReply, sizeof(tagCFG_ZDH_REMOTE_IPC_INFO)},
-    {"feature", "ThermometryRule", ThermometryReply, sizeof(tagCFG_THERMOMETRY_RULE_INFO)},
+    // The parse clears the caller's whole buffer first.
+    {"feature", "ThermometryRule", ThermometryReply, sizeof(tagCFG_THERMOMETRY_RULE_INFO), 1, false, nullptr, true,
+     false, nullptr, true},
     {"media", "ChannelTitle", ChannelTitleReply, sizeof(AV_CFG_ChannelName), 16, true},
     {"media", "VideoColor", VideoColorReply, sizeof(AV_CFG_ChannelVideoColor), 4, true},
     {"media", "VideoWidget", VideoWidgetReply, sizeof(tagCFG_VIDEOWIDGET_INFO), 1, true},
@@ -570,8 +575,8 @@ int Repeat(F&& f) {
 // One sample of each side, in alternating order from one iteration to the
 // next; the library's side is the iteration's time.
 struct Sides {
-  std::vector<double> ours, theirs;
-  int ourRepeat = 0, theirRepeat = 0;
+  std::vector<double> ours, theirs, alone;
+  int ourRepeat = 0, theirRepeat = 0, aloneRepeat = 0;
 
   template <typename Ours, typename Theirs>
   void Sample(benchmark::State& state, Ours&& ourSide, Theirs&& theirSide) {
@@ -583,6 +588,24 @@ struct Sides {
     } else {
       theirs.push_back(Seconds(theirSide, theirRepeat));
       t = Seconds(ourSide, ourRepeat);
+    }
+    ours.push_back(t);
+    state.SetIterationTime(t);
+  }
+
+  // The same with a third side (jsoncpp's parse alone), the three taking
+  // turns at going first.
+  template <typename Ours, typename Theirs, typename Alone>
+  void Sample(benchmark::State& state, Ours&& ourSide, Theirs&& theirSide, Alone&& aloneSide) {
+    if (ourRepeat == 0)
+      ourRepeat = Repeat(ourSide), theirRepeat = Repeat(theirSide), aloneRepeat = Repeat(aloneSide);
+    double t = 0;
+    for (int k = 0; k < 3; ++k) {
+      switch ((state.iterations() + k) % 3) {
+        case 0: t = Seconds(ourSide, ourRepeat); break;
+        case 1: theirs.push_back(Seconds(theirSide, theirRepeat)); break;
+        default: alone.push_back(Seconds(aloneSide, aloneRepeat)); break;
+      }
     }
     ours.push_back(t);
     state.SetIterationTime(t);
@@ -600,7 +623,7 @@ void ParseCase(benchmark::State& state, const Case& c) {
   const std::string reply = c.reply();
   Caller caller(c);
   Sides sides;
-  std::vector<double> clears, parsesOnly;
+  std::vector<double> clears;
   // The size of the buffer the library's parse clears whole: the rule buffer of a rule list, else the record.
   const size_t clearedSize = c.ruleList ? caller.rules.size() : caller.buffer.size();
   std::vector<unsigned char> theirRecord(c.clearSide ? clearedSize : 0);
@@ -630,20 +653,23 @@ void ParseCase(benchmark::State& state, const Case& c) {
           benchmark::ClobberMemory();
       }
     };
-    sides.Sample(state, tamblixParse, jsonParse);
-    if (clears.size() < 64) {
+    if (c.clearSide)
+      sides.Sample(state, tamblixParse, jsonParse, jsonParseOnly);
+    else
+      sides.Sample(state, tamblixParse, jsonParse);
+    if (clears.size() < 64)
       clears.push_back(Seconds([&] {
         std::memset(cleared, 0, clearedSize);
         benchmark::ClobberMemory();
       }));
-      parsesOnly.push_back(Seconds(jsonParseOnly, sides.theirRepeat));
-    }
   }
   if (!ok) state.SkipWithError("parse failed");
   Report(state, sides.ours, sides.theirs);
   state.counters["clear_us"] = Median(clears) * 1e6;
-  const double parseOnly = Median(parsesOnly);
+  // Without a clear of its own jsoncpp's side is its parse alone.
+  const double parseOnly = Median(c.clearSide ? sides.alone : sides.theirs);
   state.counters["ratio_to_parse_only"] = parseOnly > 0 ? Median(sides.ours) / parseOnly : 0;
+  state.counters["jsoncpp_parse_only_us"] = parseOnly * 1e6;
   state.counters["jsoncpp_clears_record"] = c.clearSide ? 1 : 0;
   state.counters["peak_rss_mb"] = PeakMb();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));

@@ -151,6 +151,7 @@ void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         if (device->addressConflict)
             HighlightDeviceRow(mac, ip);
     }
+    const CSFListAppend rows(m_pListCtrl, n.added.size());
     for (const DeviceInfoPtr& device : n.added) {
         const SearchDeviceRecord& r = device->searchRecord;
         if (!filter.Matches(r))
@@ -506,9 +507,7 @@ void CSearchDevEventImp::InsertDeviceRow(const SearchDeviceRecord* r, bool highl
     const int row = m_pListCtrl->GetItemCount();
     m_pListCtrl->InsertItem(row, u"");
     const bool initialized = !IsDeviceUninitialized(r->initStatus);
-    ImageRadioBox checkImages;
-    GetCheckBoxImages(&checkImages);
-    m_pListCtrl->SetItemCheckWidget(row, 0, checkImages);
+    m_pListCtrl->SetItemCheckWidget(row, 0, RowCheckImages());
     SetListItemNumber(m_pListCtrl, row, 1, row + 1);
     WriteRowCells(row, r);
     const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));

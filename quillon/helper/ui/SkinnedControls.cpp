@@ -230,6 +230,16 @@ void GetCheckBoxImages(ImageRadioBox* style)
                   u"Select_UnableUnCheck.png");
 }
 
+ImageRadioBox& RowCheckImages()
+{
+    static ImageRadioBox images = [] {
+        ImageRadioBox made;
+        GetCheckBoxImages(&made);
+        return made;
+    }();
+    return images;
+}
+
 void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage, const char16_t* normalImage,
                           const char16_t* hoverImage)
 {

@@ -32,6 +32,8 @@ CSFPictureCtrl* CreateBorderPicture(void* window);
 
 // The eight images of a list's check boxes.
 void GetCheckBoxImages(ImageRadioBox* style);
+// The same pictures, made once: every row of a list is given them, and the list only reads them.
+ImageRadioBox& RowCheckImages();
 // Normal, hover, normal, disabled, hover, disabled, disabled, disabled; an empty
 // hover image is replaced by the normal one.
 void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage, const char16_t* normalImage,

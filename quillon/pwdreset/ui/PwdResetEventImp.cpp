@@ -109,6 +109,7 @@ void CPwdResetEventImp::ApplyResetNotice(const DeviceListNotice& n)
         if (device->addressConflict && row && static_cast<int>(*row) < m_pList->GetItemCount())
             m_pList->SetRowColor(static_cast<int>(*row));
     }
+    const CSFListAppend rows(m_pList, n.added.size());
     for (const DeviceInfoPtr& device : n.added)
         if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)
             SetDeviceRow(device->searchRecord, device->addressConflict, 0);
@@ -346,9 +347,7 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
 {
     const int row = m_pList->GetItemCount();
     m_pList->InsertItem(row, u"");
-    ImageRadioBox check;
-    GetCheckBoxImages(&check);
-    m_pList->SetItemCheckWidget(row, 0, check);
+    m_pList->SetItemCheckWidget(row, 0, RowCheckImages());
     m_pList->SetCheck(row, checked);
     m_pList->SetItemText(row, 0, u"  ");
     SetListItemNumber(m_pList, row, 1, row + 1);
@@ -552,6 +551,7 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     m_rowOf.clear();
     m_results.clear();
     m_resultShown.clear();
+    const CSFListAppend rows(m_pList, ordered.size());
     for (const PageDevice& d : ordered) {
         SetDeviceRow(d.device->searchRecord, d.conflict, 0);
         AppendDevice(d.device, d.conflict);

@@ -423,6 +423,7 @@ void CUpgradeEventImp::ClearUpgradeTasks()
 void CUpgradeEventImp::RefreshDeviceList()
 {
     BuildContents();
+    const CSFListAppend rows(m_pListCtrl, m_records.size());
     for (const PageRecord& record : m_records)
         if (IsDeviceMatchFilter(record.device->searchRecord))
             InsertDeviceRow(record.device->searchRecord, record.conflict, 0);
@@ -534,6 +535,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
             m_pListCtrl->SetRowKey(row, key.c_str());
         }
     }
+    const CSFListAppend rows(m_pListCtrl, n.added.size());
     for (const DeviceInfoPtr& device : n.added)
         if (IsDeviceInitialized(device->searchRecord))
             store(device);
@@ -544,9 +546,7 @@ void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflic
     BuildContents();
     const int row = m_pListCtrl->GetItemCount();
     m_pListCtrl->InsertItem(row, u"");
-    ImageRadioBox checkImages;
-    GetCheckBoxImages(&checkImages);
-    m_pListCtrl->SetItemCheckWidget(row, kColCheck, checkImages);
+    m_pListCtrl->SetItemCheckWidget(row, kColCheck, RowCheckImages());
     SetListItemNumber(m_pListCtrl, row, kColNumber, row + 1);
     SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);

@@ -106,45 +106,88 @@ bool PackThermographyOptionsElement(const tagCFG_THERMOGRAPHY_INFO* r, Json::Val
   return true;
 }
 
+namespace {
+
+// The members of a rule, of one alarm setting and of the local parameters,
+// each found in one walk over the object's keys: a rule list may hold 512.
+enum RuleKey { kRuleEnable, kRuleRegion, kRuleAlarms, kRuleType, kRuleSubType, kRulePreset, kRuleId, kRuleT,
+               kRuleName, kRuleLocal, kRuleKeys };
+const char* const kRuleKeyNames[kRuleKeys] = {"Enable",  "MeterRegion", "AlarmSetting", "Type", "AreaSubType",
+                                              "PresetId", "RuleId",     "T",            "Name", "LocalParameters"};
+enum AlarmKey { kAlarmEnable, kAlarmHysteresis, kAlarmThreshold, kAlarmCondition, kAlarmResult, kAlarmDuration,
+                kAlarmId, kAlarmKeys };
+const char* const kAlarmKeyNames[kAlarmKeys] = {"Enable", "Hysteresis", "Threshold", "AlarmCondition",
+                                                "Result", "Duration",   "Id"};
+enum LocalKey { kLocalEnable, kLocalDistance, kLocalReflected, kLocalEmissivity, kLocalKeys };
+const char* const kLocalKeyNames[kLocalKeys] = {"Enable", "ObjectDistance", "ReflectedTemp", "ObjectEmissivity"};
+
+// f(k, item) for k below count, in one walk over an array; an object's
+// members count but it has no items, so each reads as null (as Item reads it).
+template <typename F>
+void EachItem(const Json::Value& v, uint32_t count, F&& f) {
+  if (v.isArray()) {
+    tamblix::ForEachItem(v, count, f);
+    return;
+  }
+  static const Json::Value kNull;
+  for (uint32_t k = 0; k < count; ++k) f(k, kNull);
+}
+
+void ParseThermometryRule(const Json::Value& o, tagCFG_THERMOMETRY_RULE& t) {
+  static const tamblix::JsonKeySet kRule(kRuleKeyNames, kRuleKeys);
+  static const tamblix::JsonKeySet kAlarm(kAlarmKeyNames, kAlarmKeys);
+  static const tamblix::JsonKeySet kLocal(kLocalKeyNames, kLocalKeys);
+  const Json::Value* m[kRuleKeys];
+  tamblix::FindJsonMembers(o, kRule, m);
+  t.bEnable = AsBool01(*m[kRuleEnable]);
+  const Json::Value& points = Member(*m[kRuleRegion], "Coordinates");
+  const uint32_t n = ClampCount(Size(points), 64);
+  t.nCoordinateCnt = static_cast<int32_t>(n);
+  EachItem(points, n, [&](unsigned k, const Json::Value& point) {
+    for (unsigned j = 0; j < 2; ++j) t.nCoordinates[k][j] = AsUInt(Item(point, j));
+    return true;
+  });
+  const Json::Value& alarms = *m[kRuleAlarms];
+  const uint32_t a = ClampCount(Size(alarms), 64);
+  t.nAlarmSettingCnt = static_cast<int32_t>(a);
+  EachItem(alarms, a, [&](unsigned k, const Json::Value& s) {
+    const Json::Value* x[kAlarmKeys];
+    tamblix::FindJsonMembers(s, kAlarm, x);
+    tagCFG_RULE_ALARM_SETTING& alarm = t.stuAlarmSetting[k];
+    alarm.bEnable = AsBool01(*x[kAlarmEnable]);
+    alarm.fHysteresis = Real(*x[kAlarmHysteresis]);
+    alarm.fThreshold = Real(*x[kAlarmThreshold]);
+    alarm.emAlarmCondition = Enum(*x[kAlarmCondition], kConditions);
+    alarm.emResult = Enum(*x[kAlarmResult], kResults);
+    alarm.nDuration = AsInt(*x[kAlarmDuration]);
+    alarm.nId = AsInt(*x[kAlarmId]);
+    return true;
+  });
+  t.emType = Enum(*m[kRuleType], kMeasureTypes);
+  t.emAreaSubType = Enum(*m[kRuleSubType], kAreaSubTypes);
+  t.nPresetId = AsInt(*m[kRulePreset]);
+  t.nRuleId = AsInt(*m[kRuleId]);
+  t.nT = AsInt(*m[kRuleT]);
+  Text(*m[kRuleName], t.szName);
+  const Json::Value* l[kLocalKeys];
+  tamblix::FindJsonMembers(*m[kRuleLocal], kLocal, l);
+  t.bLocalEnable = AsBool01(*l[kLocalEnable]);
+  t.nObjectDistance = AsInt(*l[kLocalDistance]);
+  t.nReflectedTemp = AsInt(*l[kLocalReflected]);
+  t.fObjectEmissivity = Real(*l[kLocalEmissivity]);
+}
+
+}  // namespace
+
 bool ParseThermometryRuleElement(const Json::Value& e, tagCFG_THERMOMETRY_RULE_INFO* r) {
   if (!e.isArray()) return false;
   const uint32_t n = ClampCount(e.size(), 512);
   r->nCount = static_cast<int32_t>(n);
-  for (uint32_t i = 0; i < n; ++i) {
-    const Json::Value& o = e[i];
-    tagCFG_THERMOMETRY_RULE& t = r->stuRules[i];
-    t.bEnable = AsBool01(Member(o, "Enable"));
-    const Json::Value& points = Member(Member(o, "MeterRegion"), "Coordinates");
-    const uint32_t m = ClampCount(Size(points), 64);
-    t.nCoordinateCnt = static_cast<int32_t>(m);
-    for (uint32_t k = 0; k < m; ++k)
-      for (unsigned j = 0; j < 2; ++j) t.nCoordinates[k][j] = AsUInt(Item(Item(points, k), j));
-    const Json::Value& alarms = Member(o, "AlarmSetting");
-    const uint32_t a = ClampCount(Size(alarms), 64);
-    t.nAlarmSettingCnt = static_cast<int32_t>(a);
-    for (uint32_t k = 0; k < a; ++k) {
-      const Json::Value& s = Item(alarms, k);
-      tagCFG_RULE_ALARM_SETTING& x = t.stuAlarmSetting[k];
-      x.bEnable = AsBool01(Member(s, "Enable"));
-      x.fHysteresis = Real(Member(s, "Hysteresis"));
-      x.fThreshold = Real(Member(s, "Threshold"));
-      x.emAlarmCondition = Enum(Member(s, "AlarmCondition"), kConditions);
-      x.emResult = Enum(Member(s, "Result"), kResults);
-      x.nDuration = AsInt(Member(s, "Duration"));
-      x.nId = AsInt(Member(s, "Id"));
-    }
-    t.emType = Enum(Member(o, "Type"), kMeasureTypes);
-    t.emAreaSubType = Enum(Member(o, "AreaSubType"), kAreaSubTypes);
-    t.nPresetId = AsInt(Member(o, "PresetId"));
-    t.nRuleId = AsInt(Member(o, "RuleId"));
-    t.nT = AsInt(Member(o, "T"));
-    Text(Member(o, "Name"), t.szName);
-    const Json::Value& local = Member(o, "LocalParameters");
-    t.bLocalEnable = AsBool01(Member(local, "Enable"));
-    t.nObjectDistance = AsInt(Member(local, "ObjectDistance"));
-    t.nReflectedTemp = AsInt(Member(local, "ReflectedTemp"));
-    t.fObjectEmissivity = Real(Member(local, "ObjectEmissivity"));
-  }
+  // The rules in one walk over the array, not a search per index.
+  tamblix::ForEachItem(e, n, [&](unsigned i, const Json::Value& o) {
+    ParseThermometryRule(o, r->stuRules[i]);
+    return true;
+  });
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
@@ -35,21 +36,25 @@ void FillStation(const Json::Value& e, const std::string& name, tagCFG_ZDO_INFO&
   z.bLongCredentials = 1;
 }
 
+// Member names are the converter's own lasting texts: the tree keeps them
+// without a copy each.
+Json::StaticString Key(const char* name) { return Json::StaticString(name); }
+
 void WriteStation(const tagCFG_ZDO_INFO& z, Json::Value& e) {
-  e["Enable"] = z.bEnable != 0;
-  rec::SetText(e["Address"], z.szAddress);
-  rec::SetText(e["MiddleNumber"], z.szMiddleNumber);
-  rec::SetText(e["MachineAddress"], z.szMachineAddress);
-  rec::SetText(e["RingFile"], z.szRingFile);
-  e["Port"] = static_cast<uint32_t>(z.nPort);
-  e["Type"] = rec::IndexText(z.emType, kStationKind, 3, "");
-  e["RingVolume"] = z.nRingVolume;
+  e[Key("Enable")] = z.bEnable != 0;
+  rec::SetText(e[Key("Address")], z.szAddress);
+  rec::SetText(e[Key("MiddleNumber")], z.szMiddleNumber);
+  rec::SetText(e[Key("MachineAddress")], z.szMachineAddress);
+  rec::SetText(e[Key("RingFile")], z.szRingFile);
+  e[Key("Port")] = static_cast<uint32_t>(z.nPort);
+  e[Key("Type")] = rec::IndexText(z.emType, kStationKind, 3, "");
+  e[Key("RingVolume")] = z.nRingVolume;
   if (z.bLongCredentials) {
-    rec::SetText(e["Password"], z.szPasswordEx);
-    rec::SetText(e["Username"], z.szUserNameEx);
+    rec::SetText(e[Key("Password")], z.szPasswordEx);
+    rec::SetText(e[Key("Username")], z.szUserNameEx);
   } else {
-    rec::SetText(e["Password"], z.szPassword);
-    rec::SetText(e["Username"], z.szUserName);
+    rec::SetText(e[Key("Password")], z.szPassword);
+    rec::SetText(e[Key("Username")], z.szUserName);
   }
 }
 
@@ -91,7 +96,7 @@ int Media_ZDOInfo_Packet(const void* in, uint32_t inSize, char* out, uint32_t ou
       std::string key = frame::FieldUtf8(z.szName);
       Json::Value e(Json::objectValue);
       WriteStation(z, e);
-      root[key] = e;
+      root[key] = std::move(e);
     }
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;

@@ -104,38 +104,44 @@ int ParseMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall)
   return FillMonitorWallElement(v, wall);
 }
 
+namespace {
+// Member names are the converter's own lasting texts: the tree keeps them
+// without a copy each.
+Json::StaticString Key(const char* name) { return Json::StaticString(name); }
+}  // namespace
+
 int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) {
-  rec::SetText(v["Name"], wall->szName);
-  v["GridLine"] = wall->nGridLine;
-  v["GridColumn"] = wall->nGridColumn;
-  v["Enable"] = wall->bDisable == 0;
-  rec::SetText(v["Desc"], wall->szDesc);
+  rec::SetText(v[Key("Name")], wall->szName);
+  v[Key("GridLine")] = wall->nGridLine;
+  v[Key("GridColumn")] = wall->nGridColumn;
+  v[Key("Enable")] = wall->bDisable == 0;
+  rec::SetText(v[Key("Desc")], wall->szDesc);
   // Counts past the arrays read the arrays only.
   for (uint32_t i = 0; i < ClampCount(wall->nBlockNum, 128); ++i) {
     const tagCFG_MONITORWALL_BLOCK& block = wall->stuBlocks[i];
-    Json::Value& b = v["Blocks"][i];
-    Json::Value& outputs = b["VideoOutputs"];
-    b["Line"] = block.nLine;
-    b["Column"] = block.nColumn;
-    rec::SetText(b["Name"], block.szName);
-    PackSizedRect(b["Rect"], &block.stuRect);
-    rec::SetText(b["CompositeID"], block.szCompositeID);
-    rec::SetText(b["BlockType"], block.szBlockType);
-    b["Delay"] = block.nDelay;
+    Json::Value& b = v[Key("Blocks")][i];
+    Json::Value& outputs = b[Key("VideoOutputs")];
+    b[Key("Line")] = block.nLine;
+    b[Key("Column")] = block.nColumn;
+    rec::SetText(b[Key("Name")], block.szName);
+    PackSizedRect(b[Key("Rect")], &block.stuRect);
+    rec::SetText(b[Key("CompositeID")], block.szCompositeID);
+    rec::SetText(b[Key("BlockType")], block.szBlockType);
+    b[Key("Delay")] = block.nDelay;
     for (uint32_t k = 0; k < ClampCount(block.nVideoOutputNum, 128); ++k) {
       const tagCFG_MONITORWALL_OUTPUT& out = block.stuVideoOutputs[k];
       Json::Value& o = outputs[k];
-      rec::SetText(o["Device"], out.szDevice);
-      rec::SetText(o["Name"], out.szName);
-      o["Channel"] = out.nChannel;
-      o["Virtual"] = out.bVirtual != 0;
-      rec::SetText(o["Address"], out.szAddress);
-      Json::Value& mode = o["Mode"];
-      mode["Width"] = out.nWidth;
-      mode["Height"] = out.nHeight;
+      rec::SetText(o[Key("Device")], out.szDevice);
+      rec::SetText(o[Key("Name")], out.szName);
+      o[Key("Channel")] = out.nChannel;
+      o[Key("Virtual")] = out.bVirtual != 0;
+      rec::SetText(o[Key("Address")], out.szAddress);
+      Json::Value& mode = o[Key("Mode")];
+      mode[Key("Width")] = out.nWidth;
+      mode[Key("Height")] = out.nHeight;
     }
     // Each day's row is looked up once, not once per section.
-    Json::Value& schedule = b["PowerSchedule"];
+    Json::Value& schedule = b[Key("PowerSchedule")];
     for (unsigned d = 0; d < 7; ++d) {
       Json::Value& day = schedule[d];
       for (unsigned s = 0; s < 6; ++s) PackTimeSection(day[s], &block.stuPowerSchedule[d][s]);

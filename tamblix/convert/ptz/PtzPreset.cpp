@@ -137,11 +137,14 @@ int Ptz_PtzTour_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* sz
     for (int i = 0; i < count; ++i) {
       const tagCFG_PTZ_TOUR& t = list->stuTours[i];
       Json::Value& e = root[i];
-      e["Enable"] = t.bEnable != 0;
-      SetText(e["Name"], t.szName, sizeof t.szName);
+      // Member names kept without a copy each; the preset list looked up once.
+      e[Json::StaticString("Enable")] = t.bEnable != 0;
+      SetText(e[Json::StaticString("Name")], t.szName, sizeof t.szName);
       int n = t.nPresetCount < kMaxTourPoints ? t.nPresetCount : kMaxTourPoints;
+      if (n <= 0) continue;
+      Json::Value& presets = e[Json::StaticString("Presets")];
       for (int k = 0; k < n; ++k) {
-        Json::Value& point = e["Presets"][k];
+        Json::Value& point = presets[k];
         for (int j = 0; j < 3; ++j) point[j] = t.stuPresets[k].nValue[j];
         point[3] = t.stuPresets[k].bFlag != 0;
       }

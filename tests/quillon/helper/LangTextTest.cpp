@@ -63,6 +63,15 @@ TEST(LangText, RotatesFiveBuffers)
     EXPECT_EQ(first, sixth);
     EXPECT_EQ(u"six", std::u16string(first));
     EXPECT_EQ(u"", std::u16string(GetLangText(nullptr)));
+    // A shorter text in a buffer that held a longer one ends at its own end,
+    // also when the key is itself an earlier result.
+    for (int i = 0; i < 5; ++i)
+        GetLangText(u"a much longer text");
+    EXPECT_EQ(u"ab", std::u16string(GetLangText(u"ab")));
+    const char16_t* kept = GetLangText(u"cd");
+    for (int i = 0; i < 4; ++i)
+        GetLangText(u"x");
+    EXPECT_EQ(u"cd", std::u16string(GetLangText(kept))) << "written into the buffer it is read from";
 }
 
 TEST(LangText, LongTextIsCutAndTerminated)

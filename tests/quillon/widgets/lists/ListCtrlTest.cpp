@@ -178,6 +178,74 @@ TEST_F(ListCtrlTest, RowsItemsAndData)
               page->list->OddRowColor());
 }
 
+// Rows appended in one step (BeginAppend) end as rows appended one by one:
+// in order, each with all its cells, its check and its key, the row height of
+// the list; rows made and not filled go at the end, also after a reset in the
+// middle, and rows beyond what was made are appended as usual.
+TEST_F(ListCtrlTest, RowsAppendedTogetherEndAsRowsAppendedOneByOne)
+{
+    const struct
+    {
+        const char* name;
+        int before; // rows already there
+        int made;   // BeginAppend's rows
+        int filled; // rows the page appends
+        bool nested;
+        int resetAfter; // -1: no reset
+    } cases[] = {
+        {"exact", 0, 5, 5, false, -1},    {"below others", 3, 4, 4, false, -1},
+        {"fewer filled", 2, 6, 3, false, -1}, {"none filled", 2, 4, 0, false, -1},
+        {"more filled", 0, 2, 5, false, -1},  {"nested", 1, 3, 3, true, -1},
+        {"reset midway", 2, 6, 4, false, 1},
+    };
+    AddColumns(3);
+    auto text = [](const char* what, int i) { return SFStringFromQString(QString("%1%2").arg(what).arg(i)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->facade->DeleteAllItems();
+        std::vector<int> expected; // the number each row was given
+        auto append = [&](int i) {
+            const int row = page->facade->GetItemCount();
+            EXPECT_EQ(page->facade->InsertItem(row, u""), row);
+            page->facade->SetItemCheckWidget(row, 0, radioSkin);
+            page->facade->SetCheck(row, i % 2);
+            page->facade->SetItemText(row, 1, text("a", i).c_str());
+            page->facade->SetItemText(row, 2, text("b", i).c_str());
+            page->facade->SetRowKey(row, text("k", i).c_str());
+            expected.push_back(i);
+        };
+        for (int i = 0; i < c.before; ++i)
+            append(100 + i);
+        {
+            const CSFListAppend rows(page->facade, static_cast<size_t>(c.made));
+            std::unique_ptr<CSFListAppend> inner;
+            if (c.nested)
+                inner = std::make_unique<CSFListAppend>(page->facade, 1);
+            EXPECT_EQ(page->facade->GetItemCount(), c.before) << "only filled rows count";
+            for (int i = 0; i < c.filled; ++i) {
+                if (i == c.resetAfter) {
+                    page->facade->DeleteAllItems();
+                    expected.clear();
+                }
+                append(i);
+                EXPECT_EQ(page->facade->GetItemCount(), static_cast<int>(expected.size()));
+            }
+        }
+        const int rows = static_cast<int>(expected.size());
+        ASSERT_EQ(page->list->rowCount(), rows);
+        EXPECT_EQ(page->facade->GetItemCount(), rows);
+        for (int row = 0; row < rows; ++row) {
+            const int i = expected[static_cast<size_t>(row)];
+            EXPECT_EQ(page->list->item(row, 1)->text(), QString::fromStdU16String(text("a", i))) << row;
+            EXPECT_EQ(page->list->item(row, 2)->text(), QString::fromStdU16String(text("b", i))) << row;
+            EXPECT_TRUE(page->list->HasRowCheck(row)) << row;
+            EXPECT_EQ(page->facade->IsCheck(row), i % 2) << row;
+            EXPECT_EQ(page->facade->FindRowByKey(text("k", i).c_str()), row) << row;
+            EXPECT_EQ(page->list->rowHeight(row), page->list->RowHeight()) << row;
+        }
+    }
+}
+
 // Row colours reach every cell of the row (cells without an item get one for a
 // background; a text colour goes to the items there are), the screen repaints
 // the row, and a listener of item changes still hears each cell that changed.
