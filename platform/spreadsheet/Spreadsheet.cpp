@@ -634,12 +634,13 @@ SheetReadResult ReadSheet(const std::string& bytes, const Limits& limits, const 
 }
 
 // A sheet part with its rows replaced: the dimension goes (it would be stale;
-// readers compute it when it is absent) and the sheet data holds `rows`.
-// Everything else stays byte for byte. Empty when the part does not parse.
-std::string SpliceRows(const std::string& original, const std::string& rows)
+// readers compute it when it is absent) and the sheet data holds `rows`; a
+// column list given replaces the part's own. Everything else stays byte for
+// byte. Empty when the part does not parse.
+std::string SpliceRows(const std::string& original, const std::string& rows, const std::string& columns = std::string())
 {
     xml::Stream in(original.data(), original.size());
-    std::vector<std::pair<size_t, size_t>> drop; // dimension elements
+    std::vector<std::pair<size_t, size_t>> drop; // dimension elements, and column lists replaced
     size_t dimensionBegin = 0, dataBegin = 0, dataTagEnd = 0, dataEnd = 0, rootEnd = 0;
     bool inDimension = false, inData = false, dataSeen = false, selfClosed = false;
     std::string dataName;
@@ -650,7 +651,7 @@ std::string SpliceRows(const std::string& original, const std::string& rows)
         if (kind == xml::Stream::Done)
             break;
         if (kind == xml::Stream::Start && in.Depth() == 2) {
-            if (in.Is("dimension")) {
+            if (in.Is("dimension") || (in.Is("cols") && !columns.empty())) {
                 inDimension = true;
                 dimensionBegin = in.Begin();
             } else if (in.Is("sheetData") && !dataSeen) {
@@ -697,7 +698,7 @@ std::string SpliceRows(const std::string& original, const std::string& rows)
     for (const auto& d : drop) {
         out.append(original, at, d.first - at);
         if (d.first == dataAt && d.second == dataUntil)
-            out += data;
+            out += columns + data;
         at = d.second;
     }
     out.append(original, at, std::string::npos);
@@ -788,6 +789,27 @@ void Worksheet::SetStyle(int row, int column, int style)
 {
     if (Valid(row, column) && style >= 0)
         At(row, column).style = std::to_string(style);
+}
+
+void Worksheet::SetColumnStyle(int first, int last, int style)
+{
+    if (!Valid(1, first) || !Valid(1, last) || first > last || style < 0)
+        return;
+    // A range set before and overlapping this one gives way to it.
+    for (auto at = m_columnStyles.begin(); at != m_columnStyles.end();) {
+        const int from = at->first, to = at->second.first, kept = at->second.second;
+        if (to < first || from > last) {
+            ++at;
+            continue;
+        }
+        at = m_columnStyles.erase(at);
+        if (from < first)
+            m_columnStyles[from] = {first - 1, kept};
+        if (to > last)
+            m_columnStyles[last + 1] = {to, kept};
+    }
+    m_columnStyles[first] = {last, style};
+    m_dirty = true;
 }
 
 CellValue Worksheet::Cell(int row, int column) const
@@ -1186,7 +1208,30 @@ bool Workbook::SetActiveSheet(int number)
     return true;
 }
 
-int Workbook::AddFontStyle(bool italic, uint32_t rgb)
+namespace {
+
+// New elements take the prefix the file gave its own.
+std::string Named(const tinyxml2::XMLElement* like, const char* local)
+{
+    std::string prefix = like->Name();
+    size_t colon = prefix.find(':');
+    return colon == std::string::npos ? std::string(local) : prefix.substr(0, colon + 1) + local;
+}
+
+// Counts a list's items into its count attribute.
+int Recount(tinyxml2::XMLElement* list)
+{
+    int n = 0;
+    for (auto* c = list->FirstChildElement(); c; c = c->NextSiblingElement())
+        ++n;
+    list->SetAttribute("count", n);
+    return n;
+}
+
+} // namespace
+
+int Workbook::EditCellStyles(
+    const std::function<int(tinyxml2::XMLDocument&, tinyxml2::XMLElement*, tinyxml2::XMLElement*)>& edit)
 {
     if (!m_open)
         return -1;
@@ -1205,56 +1250,78 @@ int Workbook::AddFontStyle(bool italic, uint32_t rgb)
     if (!SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
         doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return -1;
-    tinyxml2::XMLElement* fonts = nullptr;
     tinyxml2::XMLElement* xfs = nullptr;
-    for (auto* c = doc.RootElement()->FirstChildElement(); c; c = c->NextSiblingElement()) {
-        if (IsNamed(c, "fonts"))
-            fonts = c;
+    for (auto* c = doc.RootElement()->FirstChildElement(); c; c = c->NextSiblingElement())
         if (IsNamed(c, "cellXfs"))
             xfs = c;
-    }
-    if (!fonts || !xfs)
+    if (!xfs)
         return -1;
-    // New elements take the prefix the file gave its own.
-    auto named = [](const tinyxml2::XMLElement* like, const char* local) {
-        std::string prefix = like->Name();
-        size_t colon = prefix.find(':');
-        return colon == std::string::npos ? std::string(local) : prefix.substr(0, colon + 1) + local;
-    };
-    auto count = [](tinyxml2::XMLElement* list) {
-        int n = 0;
-        for (auto* c = list->FirstChildElement(); c; c = c->NextSiblingElement())
-            ++n;
-        list->SetAttribute("count", n);
-        return n;
-    };
-    tinyxml2::XMLElement* font = doc.NewElement(named(fonts, "font").c_str());
-    if (italic)
-        font->InsertEndChild(doc.NewElement(named(fonts, "i").c_str()));
-    char color[9];
-    std::snprintf(color, sizeof color, "FF%06X", rgb & 0xFFFFFFu);
-    tinyxml2::XMLElement* c = doc.NewElement(named(fonts, "color").c_str());
-    c->SetAttribute("rgb", color);
-    font->InsertEndChild(c);
-    tinyxml2::XMLElement* sz = doc.NewElement(named(fonts, "sz").c_str());
-    sz->SetAttribute("val", 11);
-    font->InsertEndChild(sz);
-    tinyxml2::XMLElement* name = doc.NewElement(named(fonts, "name").c_str());
-    name->SetAttribute("val", "Calibri");
-    font->InsertEndChild(name);
-    fonts->InsertEndChild(font);
-    const int fontId = count(fonts) - 1;
-    tinyxml2::XMLElement* xf = doc.NewElement(named(xfs, "xf").c_str());
-    xf->SetAttribute("numFmtId", 0);
-    xf->SetAttribute("fontId", fontId);
-    xf->SetAttribute("fillId", 0);
-    xf->SetAttribute("borderId", 0);
-    xf->SetAttribute("xfId", 0);
-    xf->SetAttribute("applyFont", 1);
-    xfs->InsertEndChild(xf);
-    const int style = count(xfs) - 1;
-    im.parts[part] = Print(doc);
+    const int style = edit(doc, doc.RootElement(), xfs);
+    if (style >= 0)
+        im.parts[part] = Print(doc);
     return style;
+}
+
+int Workbook::AddFontStyle(bool italic, uint32_t rgb)
+{
+    return EditCellStyles([&](tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* root, tinyxml2::XMLElement* xfs) {
+        tinyxml2::XMLElement* fonts = nullptr;
+        for (auto* c = root->FirstChildElement(); c; c = c->NextSiblingElement())
+            if (IsNamed(c, "fonts"))
+                fonts = c;
+        if (!fonts)
+            return -1;
+        tinyxml2::XMLElement* font = doc.NewElement(Named(fonts, "font").c_str());
+        if (italic)
+            font->InsertEndChild(doc.NewElement(Named(fonts, "i").c_str()));
+        char color[9];
+        std::snprintf(color, sizeof color, "FF%06X", rgb & 0xFFFFFFu);
+        tinyxml2::XMLElement* c = doc.NewElement(Named(fonts, "color").c_str());
+        c->SetAttribute("rgb", color);
+        font->InsertEndChild(c);
+        tinyxml2::XMLElement* sz = doc.NewElement(Named(fonts, "sz").c_str());
+        sz->SetAttribute("val", 11);
+        font->InsertEndChild(sz);
+        tinyxml2::XMLElement* name = doc.NewElement(Named(fonts, "name").c_str());
+        name->SetAttribute("val", "Calibri");
+        font->InsertEndChild(name);
+        fonts->InsertEndChild(font);
+        const int fontId = Recount(fonts) - 1;
+        tinyxml2::XMLElement* xf = doc.NewElement(Named(xfs, "xf").c_str());
+        xf->SetAttribute("numFmtId", 0);
+        xf->SetAttribute("fontId", fontId);
+        xf->SetAttribute("fillId", 0);
+        xf->SetAttribute("borderId", 0);
+        xf->SetAttribute("xfId", 0);
+        xf->SetAttribute("applyFont", 1);
+        xfs->InsertEndChild(xf);
+        return Recount(xfs) - 1;
+    });
+}
+
+int Workbook::TextStyle()
+{
+    int found = -1;
+    const int style =
+        EditCellStyles([&](tinyxml2::XMLDocument& doc, tinyxml2::XMLElement*, tinyxml2::XMLElement* xfs) {
+            int index = 0;
+            for (auto* c = xfs->FirstChildElement(); c; c = c->NextSiblingElement(), ++index)
+                if (IsNamed(c, "xf") && c->IntAttribute("numFmtId", 0) == 49 && c->IntAttribute("fontId", 0) == 0 &&
+                    c->IntAttribute("fillId", 0) == 0 && c->IntAttribute("borderId", 0) == 0) {
+                    found = index;
+                    return -1; // nothing to write
+                }
+            tinyxml2::XMLElement* xf = doc.NewElement(Named(xfs, "xf").c_str());
+            xf->SetAttribute("numFmtId", 49);
+            xf->SetAttribute("fontId", 0);
+            xf->SetAttribute("fillId", 0);
+            xf->SetAttribute("borderId", 0);
+            xf->SetAttribute("xfId", 0);
+            xf->SetAttribute("applyNumberFormat", 1);
+            xfs->InsertEndChild(xf);
+            return Recount(xfs) - 1;
+        });
+    return found >= 0 ? found : style;
 }
 
 Worksheet* Workbook::AddSheet(const std::string& name)
@@ -1393,9 +1460,15 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
             }
             rows += "</row>";
         }
-        std::string xml = SpliceRows(original, rows);
+        std::string columns;
+        for (const auto& c : ws->m_columnStyles)
+            columns += "<col min=\"" + std::to_string(c.first) + "\" max=\"" + std::to_string(c.second.first) +
+                       "\" width=\"9.140625\" style=\"" + std::to_string(c.second.second) + "\"/>";
+        if (!columns.empty())
+            columns = "<cols>" + columns + "</cols>";
+        std::string xml = SpliceRows(original, rows, columns);
         if (xml.empty())
-            xml = SpliceRows(kNewSheet, rows);
+            xml = SpliceRows(kNewSheet, rows, columns);
         if (xml.empty())
             return fail("The sheet \"" + ws->m_name + "\" could not be written.");
         rewritten[ws->m_part] = xml;

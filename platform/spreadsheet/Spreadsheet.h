@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+} // namespace tinyxml2
+
 namespace spreadsheet {
 
 // What a workbook may unpack to; a file beyond any of them is refused.
@@ -69,8 +74,12 @@ public:
     void SetBool(int row, int column, bool value);
     void SetValue(int row, int column, const CellValue& value);
     void ClearCell(int row, int column);
-    // Gives a cell a style of Workbook::AddFontStyle; its value stays.
+    // Gives a cell a style of Workbook::AddFontStyle or TextStyle; its value stays.
     void SetStyle(int row, int column, int style);
+    // Gives columns first to last the style a cell typed into them takes (a
+    // spreadsheet program's column format). Once set, the sheet's column list
+    // is written anew on save, with these columns only.
+    void SetColumnStyle(int first, int last, int style);
     UsedRange Used() const;
     // The first row after `row` with a cell that holds a value (an empty text
     // holds none); 0 when there is none. Readers walk these rows, never every
@@ -93,6 +102,7 @@ private:
     std::string m_part; // package part name, e.g. xl/worksheets/sheet1.xml
     std::map<int, std::map<int, Stored>> m_rows;
     std::map<int, std::string> m_rowAttributes; // row -> attributes other than r/spans
+    std::map<int, std::pair<int, int>> m_columnStyles; // first column -> (last column, style)
     mutable UsedRange m_used;                   // kept while m_usedValid
     mutable bool m_usedValid = false;
     bool m_dirty = false;
@@ -133,6 +143,9 @@ public:
     // A cell style with its own font (italic, colour as 0xRRGGBB); -1 when
     // the workbook has no style sheet to add it to.
     int AddFontStyle(bool italic, uint32_t rgb);
+    // The cell style that keeps what is typed as text (number format 49), found
+    // among the workbook's styles or added; -1 when it has no style sheet.
+    int TextStyle();
 
     // Writes the workbook to path (through a file beside it that replaces
     // the target only when complete). ownerOnly gives the file mode 0600,
@@ -150,6 +163,9 @@ private:
     bool Load(const std::string& path, const Limits& limits);
     Limits m_limits; // what the workbook was opened with; a save must read back within them
     bool Fail(const std::string& message);
+    // Edits the cell styles (cellXfs) of the style sheet; -1 when there is none.
+    int EditCellStyles(const std::function<int(tinyxml2::XMLDocument&, tinyxml2::XMLElement* root,
+                                               tinyxml2::XMLElement* xfs)>& edit);
 
     std::unique_ptr<Impl> m_impl;
     std::vector<std::unique_ptr<Worksheet>> m_sheets;

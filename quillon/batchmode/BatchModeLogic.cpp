@@ -218,7 +218,9 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             row.bResultOk = row.bSecondResultOk = 0;
             row.nResultCode = row.nSecondResultCode = code;
         };
-        if (MarkedTooLong(row.nResultCode)) {
+        // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
+        if (MarkedTooLong(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
+            row.nResultCode == kBatchBadSecondSwitch) {
             failBoth(row.nResultCode);
             continue;
         }

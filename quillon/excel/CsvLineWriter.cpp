@@ -12,9 +12,13 @@ bool CCsvLineWriter::Start()
     return !m_failed;
 }
 
-bool CCsvLineWriter::ReplaceWithHeader(const std::vector<std::string>& header)
+bool CCsvLineWriter::ReplaceWithHeader(const std::vector<std::string>& header, bool byteOrderMark)
 {
-    return Start() && WriteLine(header);
+    if (!Start())
+        return false;
+    if (byteOrderMark)
+        m_failed = !m_out->Write("\xEF\xBB\xBF", 3);
+    return WriteLine(header);
 }
 
 bool CCsvLineWriter::OpenForAppend()

@@ -18,8 +18,9 @@ public:
     CCsvLineWriter(const CCsvLineWriter&) = delete;
     CCsvLineWriter& operator=(const CCsvLineWriter&) = delete;
 
-    // Starts a new file holding the header line.
-    bool ReplaceWithHeader(const std::vector<std::string>& header);
+    // Starts a new file holding the header line, after the UTF-8 byte order
+    // mark when asked (as the device list file begins).
+    bool ReplaceWithHeader(const std::vector<std::string>& header, bool byteOrderMark = false);
     // Starts from what the file holds (nothing when it is missing); false when
     // it cannot be read or is larger than kMaxAppendBytes.
     bool OpenForAppend();

@@ -75,6 +75,13 @@ bool CSaveToExcel::WriteGB28181Template()
     PutSample(sheet, 1, "192.168.1.108");
     PutSample(sheet, 2, "TRUE");
     const int noteStyle = m_pworkbook->AddFontStyle(true, 0x386698);
+    // The address and, in each server block, the IDs, domain, server address
+    // and password are texts: a typed "0012" or ID of 20 digits stays as typed.
+    std::vector<int> textColumns = {1};
+    for (int block = 0; block < 2; ++block)
+        for (int k : {1, 2, 3, 4, 5, 12, 13, 14, 16, 18})
+            textColumns.push_back(3 + block * 19 + k);
+    const int textStyle = TextColumns(*m_pworkbook, sheet, textColumns);
     for (int block = 0; block < 2; ++block) {
         const int base = 3 + block * 19;
         const std::string prefix = block == 0 ? "Server1-" : "Server2-";
@@ -84,6 +91,10 @@ bool CSaveToExcel::WriteGB28181Template()
             PutSample(sheet, base + k, k == 0 ? kEnableNote : (block == 1 && k == 5) ? "90817263" : kServerSamples[k]);
         }
         sheet.SetStyle(2, base, noteStyle);
+    }
+    for (int column : textColumns) {
+        sheet.SetStyle(1, column, textStyle);
+        sheet.SetStyle(2, column, textStyle);
     }
     m_pworksheet = nullptr;
     return true;
@@ -105,7 +116,7 @@ void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomp
             GB28181_TEMPLATE_INFO info;
             std::memset(&info, 0, sizeof info);
             char key[16] = {0};
-            auto text = [&](int column) { return sheet.CellText(row, column); };
+            auto text = [&](int column) { return TypedCellText(sheet, row, column); };
             auto number = [&](int column) { return CellInt(sheet.Cell(row, column)); };
             PutText(key, text(1));
             info.AllEnable = CellFlag(sheet.Cell(row, 2));

@@ -18,7 +18,8 @@ std::string Lang(const char16_t* key)
 
 bool CPackConfigCsvFile::WritePackConfigHeader()
 {
-    return ReplaceWithHeader({Lang(u"Type"), Lang(u"Model"), Lang(u"Version"), Lang(u"PackConfig Path")});
+    // Begins as the device list file does, so that spreadsheet programs read both as UTF-8.
+    return ReplaceWithHeader({Lang(u"Type"), Lang(u"Model"), Lang(u"Version"), Lang(u"PackConfig Path")}, true);
 }
 
 bool CPackConfigCsvFile::WritePackConfigRow(PackConfigItemPtr item)

@@ -51,6 +51,11 @@ struct ProjectColumns
     int operator()(int areaColumn) const { return area || areaColumn < 15 ? areaColumn : areaColumn - 1; }
 };
 
+// Follows the place of a refused cell in the import's message.
+const char16_t* const kNumberNotText =
+    u" The cell holds a number where a text belongs, and the number may no longer be what was typed. Format the "
+    u"cell as text, type the value again and save the workbook.";
+
 const char* const kStandardKinds[] = {"/",     "ZDO",         "Express/Zemlo", "ZDNC",
                                       "ZYCOO", "Third Party", "3CX System",    "Asterisk"};
 
@@ -155,7 +160,19 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         return 0;
     }
     spreadsheet::Worksheet& sheet = *m_pworksheet;
-    auto text = [&](int row, int column) { return sheet.CellText(row, column); };
+    auto text = [&](int row, int column) {
+        std::string t;
+        TypedText(sheet.Cell(row, column), t);
+        return t;
+    };
+    // A number that may no longer be what was typed is refused at its cell.
+    auto refused = [&](int row, int first, int last) {
+        std::string t;
+        for (int column = first; column <= last; ++column)
+            if (!TypedText(sheet.Cell(row, column), t))
+                return column;
+        return 0;
+    };
     auto fail = [&](int row, int column) {
         errorRow = row;
         errorColumn = column;
@@ -164,7 +181,7 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
 
     int32_t flags[3] = {0, 0, 0}; // area, building, unit
     for (int level = area ? 0 : 1; level < 3; ++level) {
-        const std::string t = text(2 + level, 3);
+        const std::string t = sheet.CellText(2 + level, 3);
         if (t != "Y" && t != "N") {
             if (area && level == 1)
                 Trace("ReadExcelForProject_SIP Building Enable %s!", t.c_str());
@@ -182,6 +199,12 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
     std::deque<PROJECT_DEVICE_INFO_EX> added;
     std::vector<int> addedRows;
     for (int row = used.firstRow + 11; used.rows > 0 && row <= last; ++row) {
+        if (const int column = refused(row, 3, col(30))) {
+            Trace("ReadExcelForProject_SIP a number in column %d is no text!", column);
+            if (reason)
+                *reason = Lang(kNumberNotText);
+            return fail(row, column);
+        }
         PROJECT_DEVICE_INFO_EX d;
         d.Clear();
         int nameColumn = 0;
@@ -394,6 +417,11 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(2, 3, yn(head.bAreaEnable));
     sheet.SetText(3, 3, yn(head.bBuildingEnable));
     sheet.SetText(4, 3, yn(head.bUnitEnable));
+    // Every cell written holds a text, and keeps what the user types over it
+    // as text: "01" stays building 01.
+    const int textStyle = m_pworkbook ? m_pworkbook->TextStyle() : -1;
+    for (int r = area ? 2 : 3; r <= 4; ++r)
+        sheet.SetStyle(r, 3, textStyle);
 
     spreadsheet::UsedRange used = sheet.Used();
     int row = used.rows == 0 ? 0 : used.firstRow + used.rows - 1;
@@ -473,6 +501,8 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         }
         sheet.SetText(row, c++, kind);
         sheet.SetText(row, c++, FixedText(d.szSipTextD));
+        for (int column = 3; column < c; ++column)
+            sheet.SetStyle(row, column, textStyle);
     }
 }
 
@@ -492,7 +522,11 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
     if (!m_pworksheet)
         return 0;
     spreadsheet::Worksheet& sheet = *m_pworksheet;
-    auto text = [&](int row, int column) { return sheet.CellText(row, column); };
+    auto text = [&](int row, int column) {
+        std::string t;
+        TypedText(sheet.Cell(row, column), t);
+        return t;
+    };
     auto fail = [&](int row, int column, const char16_t* key) {
         errorRow = row;
         errorColumn = column;
@@ -511,6 +545,14 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
         _VDP_NODE_DEVINFO n;
         std::memset(&n, 0, sizeof n);
         n.nNodeKind = -1;
+        // A number that may no longer be what was typed is refused at its cell.
+        for (int column = 1; column <= 8; ++column) {
+            std::string t;
+            if (!TypedText(sheet.Cell(row, column), t)) {
+                Trace("a number in column %d is no text!", column);
+                return fail(row, column, kNumberNotText);
+            }
+        }
         const std::string sn = text(row, 1);
         if (sn.empty()) {
             TraceLogLocation(__FILE__, __LINE__, 2);
@@ -608,8 +650,13 @@ bool CSaveToExcel::WriteVdpDeviceSheet(const VdpNodeList& nodes)
         return false;
     spreadsheet::Worksheet& sheet = *m_pworksheet;
     auto orSlash = [](const std::string& t) { return t.empty() ? std::string("/") : t; };
+    // Each cell keeps what the user types over it as text: serial 000123 and
+    // building 01 stay as typed.
+    const int textStyle = m_pworkbook->TextStyle();
     int row = 2;
     for (const _VDP_NODE_DEVINFO& n : nodes) {
+        for (int column = 1; column <= 8; ++column)
+            sheet.SetStyle(row, column, textStyle);
         sheet.SetText(row, 1, FixedText(n.szDevice));
         sheet.SetText(row, 2, Lang(n.nNodeKind >= 0 && n.nNodeKind <= 4 ? kZdoKindKeys[n.nNodeKind] : u"ZDH"));
         sheet.SetText(row, 3, orSlash(FixedText(n.szArea)));

@@ -1,5 +1,7 @@
 #include "excel/SaveBatchToExcel.h"
 
+#include "excel/CellText.h"
+
 #include "devicelist/DeviceInfo.h"
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
@@ -279,7 +281,7 @@ int CSaveBatchToExcel::ResultRow(size_t i) const
     return last + 1 + static_cast<int>(i - m_resultRows.size());
 }
 
-std::string CSaveBatchToExcel::Text(int row, int column) const { return m_psheet->CellText(row, column); }
+std::string CSaveBatchToExcel::Text(int row, int column) const { return TypedCellText(*m_psheet, row, column); }
 
 int32_t CSaveBatchToExcel::Integer(int row, int column) const
 {
@@ -314,6 +316,29 @@ int32_t CSaveBatchToExcel::Flag(int row, int column) const
     default:
         return 0;
     }
+}
+
+bool CSaveBatchToExcel::StrictFlag(int row, int column, int32_t& flag) const
+{
+    const spreadsheet::CellValue v = m_psheet->Cell(row, column);
+    flag = 0;
+    switch (v.type) {
+    case spreadsheet::CellType::Empty:
+        return true;
+    case spreadsheet::CellType::Bool:
+        flag = v.boolean ? 1 : 0;
+        return true;
+    case spreadsheet::CellType::Number:
+        flag = v.number == 1 ? 1 : 0;
+        return v.number == 0 || v.number == 1;
+    case spreadsheet::CellType::Text: {
+        // A flag column kept as text holds what was typed, TRUE and FALSE too.
+        const std::string lower = LowerAscii(v.text);
+        flag = lower == "1" || lower == "true" ? 1 : 0;
+        return lower.empty() || lower == "0" || lower == "1" || lower == "false" || lower == "true";
+    }
+    }
+    return false;
 }
 
 void CSaveBatchToExcel::CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code,
@@ -377,9 +402,17 @@ void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
 void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
 {
     ReadRows(5, rows, 31, 32, [&](int row, DEVICE_MODIFYPWDTEMPLATE& r) {
-        r.bModifyPassword = Flag(row, 5);
+        // A switch that is neither 0 nor 1 ("N", "no") refuses its row: no
+        // change is made that the user may not have asked for.
+        if (!StrictFlag(row, 5, r.bModifyPassword)) {
+            r.bResultOk = 0;
+            r.nResultCode = kBatchBadPasswordSwitch;
+        }
         Put(r.szNewPassword, Text(row, 6));
-        r.bModifySecond = Flag(row, 7);
+        if (!StrictFlag(row, 7, r.bModifySecond)) {
+            r.bResultOk = 0;
+            r.nResultCode = kBatchBadSecondSwitch;
+        }
         Put(r.szSecondParam1, Text(row, 8));
         Put(r.szSecondParam2, Text(row, 9));
         Put(r.szSecondNewPassword, Text(row, 10));
@@ -427,14 +460,21 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
 {
     if (!ResultSheet(5, rows.size()))
         return;
-    auto text = [](int32_t ok, uint32_t code) {
-        if (!ok)
-            return FailureText(code, {}, true);
-        return code == kBatchChangeNotRequested ? std::string() : Lang(u"Setting Success");
-    };
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_MODIFYPWDTEMPLATE& r = rows[i];
         const int row = ResultRow(i);
+        auto text = [row](int32_t ok, uint32_t code) {
+            if (!ok && (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch)) {
+                std::string message = Lang(u"The cell %1 must hold 0 or 1.");
+                const size_t at = message.find("%1");
+                if (at != std::string::npos)
+                    message.replace(at, 2, excel_text::CellName(row, code == kBatchBadPasswordSwitch ? 5 : 7));
+                return message;
+            }
+            if (!ok)
+                return FailureText(code, {}, true);
+            return code == kBatchChangeNotRequested ? std::string() : Lang(u"Setting Success");
+        };
         SetResult(row, 11, text(r.bResultOk, r.nResultCode));
         SetResult(row, 12, text(r.bSecondResultOk, r.nSecondResultCode));
     }

@@ -88,6 +88,9 @@ protected:
     std::string Text(int row, int column) const;
     int32_t Integer(int row, int column) const;
     int32_t Flag(int row, int column) const;
+    // A switch of the password sheet: empty, 0, 1, FALSE or TRUE (as a value
+    // or a text); false for anything else, with flag 0.
+    bool StrictFlag(int row, int column, int32_t& flag) const;
     // Marks a row whose user name or password is longer than the device takes.
     static void CheckLengths(const std::string& user, const std::string& password, int32_t& ok, uint32_t& code,
                              size_t userMax = 31, size_t passwordMax = 32);

@@ -80,6 +80,11 @@ bool CSaveToExcel::WriteDeviceList()
     int column = 1;
     for (const char16_t* key : kDeviceListHeader)
         m_pworksheet->SetText(1, column++, Lang(key));
+    // Every column but the port holds text, also where the user adds devices.
+    const std::vector<int> textColumns = {1, 2, 3, 5, 6, 7, 8, 9, 10};
+    const int textStyle = TextColumns(*m_pworkbook, *m_pworksheet, textColumns);
+    for (int c : textColumns)
+        m_pworksheet->SetStyle(1, c, textStyle);
     return true;
 }
 
@@ -101,11 +106,14 @@ bool CSaveToExcel::FillDeviceListSheet(const SearchDeviceRecord* r)
                                   FixedText(r->subnetMask),
                                   FixedText(r->gateway),
                                   IsDeviceUninitialized(r->initStatus) ? Lang(u"Not initialized") : Lang(u"Initialized")};
+    const int textStyle = m_pworkbook ? m_pworkbook->TextStyle() : -1;
     for (int column = 1; column <= 10; ++column) {
-        if (column == 4)
+        if (column == 4) {
             m_pworksheet->SetNumber(row, column, r->port);
-        else
+        } else {
             m_pworksheet->SetText(row, column, values[column - 1]);
+            m_pworksheet->SetStyle(row, column, textStyle);
+        }
     }
     return true;
 }
@@ -120,7 +128,7 @@ void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
     for (int row : rows) {
         DEVICE_INFO info = DEVICE_INFO(); // every field zero, lazy texts empty
         SearchDeviceRecord& r = info.searchRecord;
-        auto text = [&](int column) { return m_pworksheet->CellText(row, column); };
+        auto text = [&](int column) { return TypedCellText(*m_pworksheet, row, column); };
         PutText(r.deviceType, text(1), 31);
         PutText(r.detailType, text(2), 31);
         PutText(r.detailTypeLong, text(2), 63);

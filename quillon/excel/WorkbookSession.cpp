@@ -1,5 +1,9 @@
 #include "excel/WorkbookSession.h"
 
+#include "excel/CellText.h"
+
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
 #include "log/Log.h"
 
 int CWorkbookSession::CheckExcelInstalled()
@@ -12,6 +16,7 @@ bool CWorkbookSession::OpenExcel(std::string path)
     CloseExcel();
     m_strFilePath = path;
     m_strError.clear();
+    m_strRefusedCell.clear();
     std::unique_ptr<spreadsheet::Workbook> book(new spreadsheet::Workbook);
     if (!book->Open(path)) {
         m_strError = book->LastError();
@@ -28,6 +33,7 @@ bool CWorkbookSession::OpenNewExcel(std::string path)
     CloseExcel();
     m_strFilePath = path;
     m_strError.clear();
+    m_strRefusedCell.clear();
     std::unique_ptr<spreadsheet::Workbook> book(new spreadsheet::Workbook);
     book->NewWorkbook();
     Adopt(std::move(book));
@@ -103,4 +109,26 @@ std::vector<int> CWorkbookSession::FilledDataRows(const spreadsheet::Worksheet& 
          row = sheet.NextRowWithValue(row))
         rows.push_back(row);
     return rows;
+}
+
+std::string CWorkbookSession::TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    std::string text;
+    if (excel_text::TypedText(sheet.Cell(row, column), text) || !m_strRefusedCell.empty())
+        return text;
+    std::string message = WStringToMultiByte(GetLangTextString(
+        u"The cell %1 of the sheet %2 holds a number where a text belongs, and the number may no longer be what "
+        u"was typed. Format the cell as text, type the value again and save the workbook."), 65001);
+    const std::pair<const char*, std::string> values[] = {{"%1", excel_text::CellName(row, column)},
+                                                           {"%2", sheet.Name()}};
+    for (const auto& v : values) {
+        const size_t at = message.find(v.first);
+        if (at != std::string::npos)
+            message.replace(at, 2, v.second);
+    }
+    m_strRefusedCell = message;
+    TraceLogLocation(__FILE__, __LINE__, 2);
+    TraceLogPrint(0, "TypedCellText: a number in %s of %s is no text", excel_text::CellName(row, column).c_str(),
+                  sheet.Name().c_str());
+    return text;
 }

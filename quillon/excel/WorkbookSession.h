@@ -28,6 +28,10 @@ public:
     bool OpenNewExcel(std::string path);
     bool CloseExcel();
     const std::string& LastError() const { return m_strError; }
+    // Why the last reader refused a cell since the workbook was opened: a
+    // number where a text belongs that may no longer be what was typed (the
+    // message names the first such cell); empty when none was.
+    const std::string& RefusedCell() const { return m_strRefusedCell; }
     bool SetSheetName(std::string key, std::string name);
 
     void slotAfterSave(bool bSuccess);
@@ -48,11 +52,15 @@ protected:
     // that a caller sees when a sheet holds more rows than it takes. Empty
     // rows are never read: one far cell makes the used range a million rows.
     static std::vector<int> FilledDataRows(const spreadsheet::Worksheet& sheet, size_t limit);
+    // A cell of a text field as typed (excel_text::TypedText); a number that
+    // is not kept is read as an empty text and noted in RefusedCell.
+    std::string TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const;
 
     std::unique_ptr<spreadsheet::Workbook> m_pworkbook;
     std::map<std::string, std::string> m_mapSheetName;
     std::string m_strFilePath;
     std::string m_strError;
+    mutable std::string m_strRefusedCell;
     bool m_bSlotSaveSuccess = false;
     bool m_bEnterSlotSaveSuccess = false;
     bool m_bApartmentThreaded = true;

@@ -1,5 +1,6 @@
 #include "excel/WorkbookTemplates.h"
 
+#include "excel/CellText.h"
 #include "spreadsheet/Spreadsheet.h"
 
 #include <iterator>
@@ -19,9 +20,27 @@ struct SheetLayout
 {
     const char* name;
     std::vector<std::string> header;
+    // Columns whose cells hold texts (addresses, names, passwords, numbers
+    // kept as typed): they carry the text style.
+    std::vector<int> text;
 };
 
 std::vector<std::string> Account() { return {"IP", "Port", "User Name", "Password"}; }
+
+// The address, user name and password of every sheet, and the columns given.
+std::vector<int> AccountText(std::vector<int> more = {})
+{
+    more.insert(more.begin(), {1, 3, 4});
+    return more;
+}
+
+std::vector<int> Span(int first, int last)
+{
+    std::vector<int> columns;
+    for (int c = first; c <= last; ++c)
+        columns.push_back(c);
+    return columns;
+}
 
 std::vector<std::string> With(std::vector<std::string> columns, const std::vector<std::string>& more)
 {
@@ -49,6 +68,9 @@ bool Write(const std::string& path, const std::vector<SheetLayout>& sheets, std:
         int column = 1;
         for (const std::string& title : sheets[i].header)
             sheet->SetText(1, column++, title);
+        const int style = excel_text::TextColumns(book, *sheet, sheets[i].text);
+        for (int c : sheets[i].text)
+            sheet->SetStyle(1, c, style);
     }
     if (!book.SaveAs(path)) {
         if (error)
@@ -66,15 +88,20 @@ bool WriteBatchModeTemplate(const std::string& path, std::string* error)
     return Write(
         path,
         {
-            {"Upgrade", With(Account(), {"Upgrade File", "Result"})},
-            {"Allow List", With(Account(), Ranges())},
-            {"Block List", With(Account(), Ranges())},
-            {"Modify IP", With(Account(), {"New IP", "New Subnet Mask", "New Gateway", "Result"})},
-            {"Password", With(Account(), {"Modify Password", "New Password", "Modify Second", "Second Param 1",
-                                          "Second Param 2", "Second New Password", "Result", "Second Result"})},
-            {"Encode", With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"})},
-            {"Common Config", Account()},
-            {"Reboot", With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"})},
+            {"Upgrade", With(Account(), {"Upgrade File", "Result"}), AccountText({5})},
+            {"Allow List", With(Account(), Ranges()), AccountText(Span(5, 16))},
+            {"Block List", With(Account(), Ranges()), AccountText(Span(5, 16))},
+            {"Modify IP", With(Account(), {"New IP", "New Subnet Mask", "New Gateway", "Result"}),
+             AccountText({5, 6, 7})},
+            // The switches (E and G) stay plain: they hold 0 or 1.
+            {"Password",
+             With(Account(), {"Modify Password", "New Password", "Modify Second", "Second Param 1", "Second Param 2",
+                              "Second New Password", "Result", "Second Result"}),
+             AccountText({6, 8, 9, 10})},
+            {"Encode", With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"}), AccountText({5})},
+            {"Common Config", Account(), AccountText()},
+            {"Reboot", With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"}),
+             AccountText()},
             {"GB28181", With(Account(), {"Enable",
                                          "Device ID",
                                          "Local SIP Port",
@@ -99,17 +126,21 @@ bool WriteBatchModeTemplate(const std::string& path, std::string* error)
                                          "Alarm Count",
                                          "Alarm1 ID",
                                          "Alarm1 Alarm Level",
-                                         "Result"})},
+                                         "Result"}),
+             // device ID, civil code, intervideo ID, the server's ID, domain,
+             // address and password, the channel's and the alarm input's IDs
+             AccountText({6, 12, 13, 17, 18, 19, 22, 24, 27})},
             {"Analyse Rule",
              With(Account(), {"QXRS Mode", "Channel Count", "Channel1 Human Trait", "Channel1 Human Trait Feature",
-                              "Channel1 Vehicle Detect", "Channel1 Non-Motor Detect", "Result"})},
+                              "Channel1 Vehicle Detect", "Channel1 Non-Motor Detect", "Result"}),
+             AccountText()},
         },
         error);
 }
 
 bool WriteBatchCgiTemplate(const std::string& path, std::string* error)
 {
-    return Write(path, {{"CGI", With(Account(), {"CGI Command", "Protocol", "Result"})}}, error);
+    return Write(path, {{"CGI", With(Account(), {"CGI Command", "Protocol", "Result"}), AccountText({5})}}, error);
 }
 
 bool WriteProjectTemplate(const std::string& path, bool area, std::string* error)
@@ -169,6 +200,13 @@ bool WriteProjectTemplate(const std::string& path, bool area, std::string* error
     int column = 3;
     for (const std::string& title : titles)
         sheet->SetText(11, column++, title);
+    // Every column from C holds text: the level switches of rows 2 to 4, and
+    // names, numbers, addresses and ports as the export writes them.
+    const int style = excel_text::TextColumns(book, *sheet, Span(3, column - 1));
+    for (int c = 3; c < column; ++c)
+        sheet->SetStyle(11, c, style);
+    for (int r = area ? 2 : 3; r <= 4; ++r)
+        sheet->SetStyle(r, 3, style);
     book.SetActiveSheet(2);
     if (!book.SaveAs(path)) {
         if (error)
@@ -182,6 +220,7 @@ bool WriteBatchBindingTemplate(const std::string& path, std::string* error)
 {
     return Write(path,
                  {{"Batch Binding",
-                   {"Serial No.", "Door Station Kind", "Area", "Building", "Unit", "Floor", "Room", "Extension"}}},
+                   {"Serial No.", "Door Station Kind", "Area", "Building", "Unit", "Floor", "Room", "Extension"},
+                   Span(1, 8)}},
                  error);
 }

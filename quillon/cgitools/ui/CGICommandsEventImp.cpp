@@ -662,6 +662,11 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     CgiRows rows;
     workbook.ReadCgiCommandSheet(rows);
     workbook.CloseExcel();
+    // A number where a text belongs may not be what was typed: nothing runs.
+    if (!workbook.RefusedCell().empty()) {
+        ShowMessage(MultiByteToWString(workbook.RefusedCell(), 65001));
+        return;
+    }
     const bool anyHttp =
         std::any_of(rows.begin(), rows.end(),
                     [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return !r.bEmptyRow && r.nProtocol == 1; });

@@ -271,6 +271,11 @@ void CCGIConfigEventImp::OnExecWorkbook()
     CgiRows rows;
     workbook.ReadCgiConfigSheet(rows);
     workbook.CloseExcel();
+    // A number where a text belongs may not be what was typed: nothing runs.
+    if (!workbook.RefusedCell().empty()) {
+        ShowMessage(MultiByteToWString(workbook.RefusedCell(), 65001));
+        return;
+    }
     for (auto& row : rows)
         Put(row.szExcelPath, m_workbookPath);
     m_logic->StartConfigCGICmd(rows);

@@ -251,6 +251,12 @@ bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t*
     }
     book.ReadGB28181Template(*rows, false);
     book.CloseExcel();
+    // A number where a text belongs may not be what was typed: nothing is set.
+    if (!book.RefusedCell().empty()) {
+        m_gbRefusedCell = QString::fromStdString(book.RefusedCell()).toStdU16String();
+        *failure = m_gbRefusedCell.c_str();
+        return false;
+    }
     if (book.ListTooLong()) {
         *failure = u"The sheet holds more than 10000 device rows; split it into several workbooks.";
         return false;

@@ -109,6 +109,7 @@ private:
     void* m_pPageWnd = nullptr;
     CSFStatic* m_pGbLabel = nullptr;
     CSFEditCtrl* m_pGbPath = nullptr;
+    std::u16string m_gbRefusedCell; // what GetGB28181Settings last named as its failure
     CSFButton* m_pGbBrowse = nullptr;
     CSFButton* m_pGbImport = nullptr;
     CSFButton* m_pGbDownload = nullptr;

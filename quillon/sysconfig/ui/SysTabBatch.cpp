@@ -220,12 +220,16 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     CSaveBatchToExcel book(false);
     if (!book.OpenExcel(path))
         return fail(1, book.LastError());
-    // A sheet of more rows than a run takes is refused before anything runs.
+    // A sheet of more rows than a run takes, or with a number where a text
+    // belongs that may not be what was typed, is refused before anything runs.
     auto tooLong = [&]() {
-        if (!book.SheetTooLong())
+        if (!book.SheetTooLong() && book.RefusedCell().empty())
             return false;
         book.CloseExcel();
-        fail(XLSX_OPSTATE_TOO_MANY_ROWS);
+        if (book.SheetTooLong())
+            fail(XLSX_OPSTATE_TOO_MANY_ROWS);
+        else
+            fail(XLSX_OPSTATE_REFUSED_CELL, book.RefusedCell());
         return true;
     };
     // Saving first refuses a workbook another program holds, and makes it owner-only.
@@ -411,11 +415,12 @@ void CSysTabEventImp::OperateExcelThreadRet(int operation, int state, const std:
         u"Invalid number of parameters(1-8)!",
         nullptr,
         u"The sheet holds more than 10000 device rows; split it into several workbooks.",
+        u"Read file data failed.",
     };
-    static_assert(sizeof kTexts / sizeof kTexts[0] == XLSX_OPSTATE_TOO_MANY_ROWS + 1, "a text for every state");
+    static_assert(sizeof kTexts / sizeof kTexts[0] == XLSX_OPSTATE_REFUSED_CELL + 1, "a text for every state");
     if (state == 0) {
         SF_TRACE_LOG(1, "OperateExcelThread %d done", operation);
-    } else if (state > 0 && state <= XLSX_OPSTATE_TOO_MANY_ROWS && kTexts[state]) {
+    } else if (state > 0 && state <= XLSX_OPSTATE_REFUSED_CELL && kTexts[state]) {
         // The workbook layer says why a file was refused (too large, damaged).
         std::u16string text = GetLangTextString(kTexts[state]);
         if (!detail.empty())

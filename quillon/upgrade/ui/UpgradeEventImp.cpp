@@ -1232,6 +1232,13 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
     if (opened)
         m_excel.ReadDeviceList(read);
     m_excel.CloseExcel();
+    // A number where a text belongs may not be what was typed: nothing is imported.
+    if (!m_excel.RefusedCell().empty()) {
+        const std::u16string body = QString::fromStdString(m_excel.RefusedCell()).toStdU16String();
+        const std::u16string head = Lang(u"Attention");
+        ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
+        return;
+    }
     // A refused file says why: not a readable workbook, or no device rows in it.
     if (!opened || read.empty()) {
         const std::u16string body = Lang(opened ? u"Import device list failed,maybe template error."

@@ -188,6 +188,55 @@ TEST(Spreadsheet, WeReadOpenpyxlAndKeepTheUsersOtherSheetsAndFormats)
                    "Devices True FF386698 False\n");
 }
 
+// Columns and cells given the text style keep what a user types there as
+// text; the style is found among a workbook's own or added to them.
+TEST(Spreadsheet, TextStyleOfColumnsAndCells)
+{
+    sectest::TempDir dir;
+    const std::string ours = dir / "ours.xlsx", theirs = dir / "theirs.xlsx";
+    {
+        Workbook book;
+        book.NewWorkbook("Rows");
+        const int text = book.TextStyle();
+        EXPECT_EQ(text, 1); // the style a new workbook holds
+        EXPECT_EQ(book.TextStyle(), text);
+        Worksheet* s = book.Sheet(1);
+        s->SetColumnStyle(1, 4, text);
+        s->SetColumnStyle(2, 3, 0); // a later range splits the earlier one
+        s->SetColumnStyle(7, 7, text);
+        s->SetText(1, 1, "IP");
+        s->SetStyle(2, 5, text);
+        s->SetText(2, 5, "0012");
+        ASSERT_TRUE(book.SaveAs(ours));
+    }
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.Workbook()\nws = wb.active\nws['A1'] = 'IP'\n"
+                                                 "ws.column_dimensions['A'].width = 33\nwb.save('" +
+                                                     theirs + "')\nprint('ok')\n"),
+              "ok\n");
+    {
+        Workbook book;
+        ASSERT_TRUE(book.OpenExisting(theirs));
+        const int text = book.TextStyle();
+        EXPECT_GE(text, 1);
+        EXPECT_EQ(book.TextStyle(), text); // added once
+        book.Sheet(1)->SetColumnStyle(2, 2, text);
+        ASSERT_TRUE(book.SaveAs(theirs));
+        // A later save that sets no column styles keeps the sheet's column list.
+        Workbook again;
+        ASSERT_TRUE(again.OpenExisting(theirs));
+        again.Sheet(1)->SetText(3, 3, "later");
+        ASSERT_TRUE(again.SaveAs(theirs));
+    }
+    EXPECT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(), "for f in ['" + ours + "', '" + theirs +
+                                  "']:\n"
+                                  "  ws = openpyxl.load_workbook(f).active\n"
+                                  "  text = [c for c in range(1, 9) if any(d.min <= c <= d.max and "
+                                  "d.number_format == '@' for d in ws.column_dimensions.values())]\n"
+                                  "  print(text, ws['E2'].number_format, ws['E2'].value, ws['A1'].number_format)\n"),
+              "[1, 4, 7] @ 0012 General\n[2] General None General\n");
+}
+
 TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
 {
     sectest::TempDir dir;

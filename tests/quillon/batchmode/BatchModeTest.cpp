@@ -456,9 +456,12 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
                 {"192.168.1.121", "#37777", "admin", "wrong", "TRUE", "NewAdmin#1", "FALSE"},
                 {"192.168.2.105", "#37777", "admin", std::string(33, 'p'), "TRUE", "NewAdmin#1", "FALSE"},
                 {"192.168.2.130", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Wrong-old1", "NewOper#22"},
+                // A switch that is neither 0 nor 1 refuses its row: "N" is no "no".
+                {"192.168.1.110", "#37777", "admin", kPw, "N", "NewAdmin#1", "FALSE"},
+                {"192.168.1.110", "#37777", "admin", kPw, "FALSE", "", "yes", "operator", "Operator123", "NewOper#22"},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 9u);
     CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyPwd(rows);
@@ -485,8 +488,11 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
         CorvaCallLogEntry entry{};
         ASSERT_EQ(CorvaGetCallLogEntry(i, &entry), 1);
-        EXPECT_STRNE(entry.name, "192.168.1.110"); // both switches off: no login
+        EXPECT_STRNE(entry.name, "192.168.1.110"); // both switches off, or a refused switch: no login
     }
+    EXPECT_EQ(Cell(5, 9, 11), "The cell E9 must hold 0 or 1.");
+    EXPECT_EQ(Cell(5, 10, 11), "The cell G10 must hold 0 or 1.");
+    EXPECT_EQ(Cell(5, 10, 12), "The cell G10 must hold 0 or 1.");
     EXPECT_EQ(Cell(5, 2, 11), "Setting Success");
     EXPECT_EQ(Cell(5, 2, 12), "");
     EXPECT_EQ(Cell(5, 3, 12), "Setting Success");

@@ -49,6 +49,13 @@ TEST(PackConfigCsv, RoundTripsFieldsThatWouldBreakALine)
     }
     const std::string text = sectest::ReadFile(path);
     EXPECT_NE(text.find("\"'=cmd|' /C calc'!A0\",\"'+1\",\"'-2\",\"'@SUM(1)\""), std::string::npos) << text;
+    // It begins as the device list file does: the UTF-8 byte order mark, then the quoted header.
+    const std::string devices = dir / "devices.csv";
+    CDeviceListCsvFile list(devices);
+    ASSERT_TRUE(list.WriteDeviceHeader());
+    ASSERT_TRUE(list.Close());
+    EXPECT_EQ(text.substr(0, 4), "\xEF\xBB\xBF\"");
+    EXPECT_EQ(sectest::ReadFile(devices).substr(0, 4), text.substr(0, 4));
     std::vector<PackConfigItemPtr> read;
     ASSERT_TRUE(CPackConfigCsvFile(path).ReadPackConfigList(read));
     ASSERT_EQ(read.size(), written.size());

@@ -450,6 +450,9 @@ TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
         {"ws['W13'] = 0", 13, 23},
         {"ws['W14'] = -5", 14, 23},
         {"ws['W14'] = None", 14, 23},
+        // a number that may no longer be what was typed
+        {"ws['H13'] = 1.5", 13, 8},
+        {"ws['O14'] = 1e20", 14, 15},
     };
     sectest::TempDir dir;
     std::string script;
@@ -667,5 +670,43 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
         ASSERT_EQ(read.size(), 2u) << moved;
         for (size_t i = 0; i < 2; ++i)
             EXPECT_EQ(std::memcmp(&read[i], &written[i], sizeof read[i]), 0) << i << " " << moved;
+    }
+}
+
+TEST(ProjectWorkbook, BindSheetTakesWholeNumbersAsTypedAndRefusesOthers)
+{
+    sectest::TempDir dir;
+    for (double room : {301.0, 1.5}) {
+        const std::string path = dir / "bind.xlsx";
+        {
+            spreadsheet::Workbook book;
+            book.NewWorkbook("Batch Binding");
+            spreadsheet::Worksheet* sheet = book.Sheet(1);
+            sheet->SetText(1, 1, "Serial No.");
+            sheet->SetNumber(2, 1, 123);
+            for (int column : {4, 5, 6, 8})
+                sheet->SetText(2, column, "1");
+            sheet->SetNumber(2, 7, room);
+            ASSERT_TRUE(book.SaveAs(path));
+        }
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        VdpNodeList nodes;
+        int32_t errorRow = 0, errorColumn = 0;
+        bool area = false, building = true, unit = true;
+        std::string error;
+        const int32_t read = book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error);
+        if (room == 301.0) {
+            ASSERT_EQ(read, 1) << error;
+            ASSERT_EQ(nodes.size(), 1u);
+            EXPECT_STREQ(nodes[0].szDevice, "123");
+            EXPECT_STREQ(nodes[0].szRoom, "301");
+        } else {
+            EXPECT_EQ(read, 0);
+            EXPECT_EQ(errorRow, 2);
+            EXPECT_EQ(errorColumn, 7);
+            EXPECT_NE(error.find("holds a number where a text belongs"), std::string::npos) << error;
+            EXPECT_TRUE(nodes.empty());
+        }
     }
 }

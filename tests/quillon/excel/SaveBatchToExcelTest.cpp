@@ -81,7 +81,8 @@ TEST(SaveBatchToExcel, ReadsTheRowsWithTheirChecks)
     EXPECT_STREQ(pw[0].szSecondParam2, "a");
     EXPECT_STREQ(pw[0].szSecondNewPassword, "second12");
     EXPECT_EQ(pw[1].bModifyPassword, 1);
-    EXPECT_EQ(pw[1].bModifySecond, 1);
+    EXPECT_EQ(pw[1].bModifySecond, 0); // "yes" is neither 0 nor 1: the row is refused
+    EXPECT_EQ(pw[1].nResultCode, kBatchBadSecondSwitch);
     EXPECT_EQ(pw[2].bModifyPassword, 0);
     EXPECT_EQ(pw[2].bModifySecond, 0);
 
@@ -494,4 +495,138 @@ TEST(SaveBatchToExcel, SheetsLongerThanARunAreRefused)
     book.ReadUpgradeSheet(up); // exactly as many rows as a run takes
     EXPECT_FALSE(book.SheetTooLong());
     EXPECT_EQ(up.size(), CSaveBatchToExcel::kMaxBatchRows);
+}
+
+// A number in a text column is the user's digits only when nothing of them is
+// lost; any other number refuses the sheet, naming its first such cell.
+TEST(SaveBatchToExcel, NumbersInTextColumnsAreReadOnlyAsTheDigitsTyped)
+{
+    struct Case
+    {
+        const char* what;
+        spreadsheet::CellValue password; // cell D3 of the IP-change sheet
+        const char* read;
+        bool refused;
+    } cases[] = {
+        {"text kept as typed", spreadsheet::CellValue::Text("0012"), "0012", false},
+        {"whole number", spreadsheet::CellValue::Number(12), "12", false},
+        {"1E5 taken as a number", spreadsheet::CellValue::Number(100000), "100000", false},
+        {"negative", spreadsheet::CellValue::Number(-7), "-7", false},
+        {"fifteen digits", spreadsheet::CellValue::Number(999999999999999.0), "999999999999999", false},
+        {"sixteen digits", spreadsheet::CellValue::Number(1e15), "", true},
+        {"1E20", spreadsheet::CellValue::Number(1e20), "", true},
+        {"fraction", spreadsheet::CellValue::Number(1.5), "", true},
+    };
+    sectest::TempDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir / ("typed" + std::to_string(n++) + ".xlsx");
+        {
+            spreadsheet::Workbook book;
+            book.NewWorkbook("Upgrade");
+            for (const char* name : {"Allow List", "Block List", "Modify IP"})
+                book.AddSheet(name);
+            spreadsheet::Worksheet* sheet = book.Sheet(4);
+            sheet->SetText(1, 1, "IP");
+            sheet->SetText(2, 1, "10.0.0.1");
+            sheet->SetText(2, 4, "first");
+            sheet->SetText(3, 1, "10.0.0.2");
+            sheet->SetValue(3, 4, c.password);
+            sheet->SetNumber(3, 6, 2.5); // a later refused cell is not the one named
+            ASSERT_TRUE(book.SaveAs(path));
+        }
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        ModifyIpRows rows;
+        book.ReadModifyIPSheet(rows);
+        ASSERT_EQ(rows.size(), 2u) << c.what;
+        EXPECT_STREQ(rows[1].szPassword, c.read) << c.what;
+        // The mask cell F3 (2.5) is refused in every case; D3 comes first when it is.
+        const std::string named = c.refused ? "D3" : "F3";
+        EXPECT_NE(book.RefusedCell().find("The cell " + named + " of the sheet Modify IP"), std::string::npos)
+            << c.what << ": " << book.RefusedCell();
+        // Opening the workbook again starts without a refusal.
+        ASSERT_TRUE(book.OpenExcel(path));
+        EXPECT_EQ(book.RefusedCell(), "") << c.what;
+    }
+}
+
+// The password sheet's switches hold 0 or 1 (as a value, a number or a text,
+// TRUE and FALSE too); anything else refuses its row with a result that names
+// the cell, so that a typed "N" never changes a password.
+TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
+{
+    using spreadsheet::CellValue;
+    struct Case
+    {
+        CellValue value;
+        int32_t flag;
+        bool refused;
+    } cases[] = {
+        {CellValue(), 0, false},
+        {CellValue::Number(0), 0, false},
+        {CellValue::Number(1), 1, false},
+        {CellValue::Bool(true), 1, false},
+        {CellValue::Bool(false), 0, false},
+        {CellValue::Text("0"), 0, false},
+        {CellValue::Text("1"), 1, false},
+        {CellValue::Text("TRUE"), 1, false},
+        {CellValue::Text("false"), 0, false},
+        {CellValue::Text("N"), 0, true},
+        {CellValue::Text("yes"), 0, true},
+        {CellValue::Text("2"), 0, true},
+        {CellValue::Number(2), 0, true},
+        {CellValue::Number(0.5), 0, true},
+    };
+    sectest::TempDir dir;
+    const std::string path = dir / "switches.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(path, nullptr));
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        spreadsheet::Worksheet* sheet = book.SheetByName("Password");
+        // Row 2 + 2k tries the case in "Modify Password" (E), row 3 + 2k in "Modify Second" (G).
+        int row = 2;
+        for (const Case& c : cases) {
+            for (int column : {5, 7}) {
+                sheet->SetText(row, 1, "10.0.0." + std::to_string(row));
+                sheet->SetValue(row, column, c.value);
+                sheet->SetNumber(row, column == 5 ? 7 : 5, 1);
+                ++row;
+            }
+        }
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    PasswordRows rows;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadPasswordSheet(rows);
+    }
+    ASSERT_EQ(rows.size(), 2 * (sizeof cases / sizeof cases[0]));
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k) {
+        const Case& c = cases[k];
+        const DEVICE_MODIFYPWDTEMPLATE& first = rows[2 * k];
+        const DEVICE_MODIFYPWDTEMPLATE& second = rows[2 * k + 1];
+        EXPECT_EQ(first.bModifyPassword, c.flag) << k;
+        EXPECT_EQ(first.bModifySecond, 1) << k;
+        EXPECT_EQ(first.nResultCode, c.refused ? kBatchBadPasswordSwitch : 0u) << k;
+        EXPECT_EQ(second.bModifySecond, c.flag) << k;
+        EXPECT_EQ(second.bModifyPassword, 1) << k;
+        EXPECT_EQ(second.nResultCode, c.refused ? kBatchBadSecondSwitch : 0u) << k;
+    }
+    // The run leaves refused rows as read; their result names the cell.
+    rows[0].bResultOk = 1;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.WriteModifyPwdResult(rows);
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    spreadsheet::Workbook book;
+    ASSERT_TRUE(book.OpenExisting(path));
+    spreadsheet::Worksheet* sheet = book.SheetByName("Password");
+    EXPECT_EQ(sheet->CellText(20, 11), "The cell E20 must hold 0 or 1."); // "N"
+    EXPECT_EQ(sheet->CellText(21, 11), "The cell G21 must hold 0 or 1.");
+    EXPECT_EQ(sheet->CellText(2, 11), "Setting Success");
 }

@@ -104,7 +104,9 @@ TEST(SaveToExcel, ReadsADeviceListWrittenByOpenpyxl)
     EXPECT_STREQ(read[0].searchRecord.ip, "10.0.0.2");
     EXPECT_EQ(read[0].searchRecord.port, 8000);
     EXPECT_EQ(read[0].searchRecord.initStatus, 1);
-    EXPECT_STREQ(read[1].searchRecord.detailType, "1.234567890123457e+34");
+    // A number that may no longer be what was typed is no text: the import names its cell.
+    EXPECT_STREQ(read[1].searchRecord.detailType, "");
+    EXPECT_NE(in.RefusedCell().find("The cell B5 of the sheet Sheet "), std::string::npos) << in.RefusedCell();
     EXPECT_EQ(read[1].searchRecord.port, 0);
     EXPECT_EQ(read[1].searchRecord.initStatus, 255); // a text of another language
     EXPECT_STREQ(read[2].searchRecord.deviceType, "SD");
