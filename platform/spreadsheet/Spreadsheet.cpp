@@ -1302,25 +1302,24 @@ int Workbook::AddFontStyle(bool italic, uint32_t rgb)
 int Workbook::TextStyle()
 {
     int found = -1;
-    const int style =
-        EditCellStyles([&](tinyxml2::XMLDocument& doc, tinyxml2::XMLElement*, tinyxml2::XMLElement* xfs) {
-            int index = 0;
-            for (auto* c = xfs->FirstChildElement(); c; c = c->NextSiblingElement(), ++index)
-                if (IsNamed(c, "xf") && c->IntAttribute("numFmtId", 0) == 49 && c->IntAttribute("fontId", 0) == 0 &&
-                    c->IntAttribute("fillId", 0) == 0 && c->IntAttribute("borderId", 0) == 0) {
-                    found = index;
-                    return -1; // nothing to write
-                }
-            tinyxml2::XMLElement* xf = doc.NewElement(Named(xfs, "xf").c_str());
-            xf->SetAttribute("numFmtId", 49);
-            xf->SetAttribute("fontId", 0);
-            xf->SetAttribute("fillId", 0);
-            xf->SetAttribute("borderId", 0);
-            xf->SetAttribute("xfId", 0);
-            xf->SetAttribute("applyNumberFormat", 1);
-            xfs->InsertEndChild(xf);
-            return Recount(xfs) - 1;
-        });
+    const int style = EditCellStyles([&](tinyxml2::XMLDocument& doc, tinyxml2::XMLElement*, tinyxml2::XMLElement* xfs) {
+        int index = 0;
+        for (auto* c = xfs->FirstChildElement(); c; c = c->NextSiblingElement(), ++index)
+            if (IsNamed(c, "xf") && c->IntAttribute("numFmtId", 0) == 49 && c->IntAttribute("fontId", 0) == 0 &&
+                c->IntAttribute("fillId", 0) == 0 && c->IntAttribute("borderId", 0) == 0) {
+                found = index;
+                return -1; // nothing to write
+            }
+        tinyxml2::XMLElement* xf = doc.NewElement(Named(xfs, "xf").c_str());
+        xf->SetAttribute("numFmtId", 49);
+        xf->SetAttribute("fontId", 0);
+        xf->SetAttribute("fillId", 0);
+        xf->SetAttribute("borderId", 0);
+        xf->SetAttribute("xfId", 0);
+        xf->SetAttribute("applyNumberFormat", 1);
+        xfs->InsertEndChild(xf);
+        return Recount(xfs) - 1;
+    });
     return found >= 0 ? found : style;
 }
 

@@ -164,8 +164,8 @@ private:
     Limits m_limits; // what the workbook was opened with; a save must read back within them
     bool Fail(const std::string& message);
     // Edits the cell styles (cellXfs) of the style sheet; -1 when there is none.
-    int EditCellStyles(const std::function<int(tinyxml2::XMLDocument&, tinyxml2::XMLElement* root,
-                                               tinyxml2::XMLElement* xfs)>& edit);
+    int EditCellStyles(
+        const std::function<int(tinyxml2::XMLDocument&, tinyxml2::XMLElement* root, tinyxml2::XMLElement* xfs)>& edit);
 
     std::unique_ptr<Impl> m_impl;
     std::vector<std::unique_ptr<Worksheet>> m_sheets;

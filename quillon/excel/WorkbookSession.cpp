@@ -116,11 +116,13 @@ std::string CWorkbookSession::TypedCellText(const spreadsheet::Worksheet& sheet,
     std::string text;
     if (excel_text::TypedText(sheet.Cell(row, column), text) || !m_strRefusedCell.empty())
         return text;
-    std::string message = WStringToMultiByte(GetLangTextString(
-        u"The cell %1 of the sheet %2 holds a number where a text belongs, and the number may no longer be what "
-        u"was typed. Format the cell as text, type the value again and save the workbook."), 65001);
+    std::string message = WStringToMultiByte(
+        GetLangTextString(
+            u"The cell %1 of the sheet %2 holds a number where a text belongs, and the number may no longer be what "
+            u"was typed. Format the cell as text, type the value again and save the workbook."),
+        65001);
     const std::pair<const char*, std::string> values[] = {{"%1", excel_text::CellName(row, column)},
-                                                           {"%2", sheet.Name()}};
+                                                          {"%2", sheet.Name()}};
     for (const auto& v : values) {
         const size_t at = message.find(v.first);
         if (at != std::string::npos)
