@@ -129,9 +129,15 @@ void CSysTreeEventImp::SetRecorderGroupsEnabled(bool enabled)
         if (name != u"DVR" && name != u"NVR")
             continue;
         // The tree's value disables when nonzero: it is the negation of the wanted state.
-        m_pTree->SetItemEnable(group, enabled ? 0 : 1);
-        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+        // Enabled again, they read as the other devices, not in the tree's red.
+        auto apply = [&](void* item) {
             m_pTree->SetItemEnable(item, enabled ? 0 : 1);
+            if (enabled)
+                m_pTree->SetItemHilight(item, 0);
+        };
+        apply(group);
+        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+            apply(item);
     }
 }
 

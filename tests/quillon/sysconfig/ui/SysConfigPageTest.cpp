@@ -339,11 +339,14 @@ TEST_F(SysConfigPage, AfterARefusedRunARecorderIsTickedAndRuns)
             Tree()->SetCheck(Item(n), 0);
         page->GetSysTree()->OnItemCheckStateChanged(nullptr, 0);
 
-        // Enabled and checkable, as the tree's click ticks it.
+        // Enabled and checkable, as the tree's click ticks it, and drawn as
+        // the camera is.
         const auto* recorder = static_cast<const QTreeWidgetItem*>(Item(13));
+        const QColor normal = static_cast<const QTreeWidgetItem*>(Item(1))->foreground(0).color();
         for (const QTreeWidgetItem* item : {recorder, static_cast<const QTreeWidgetItem*>(recorder->parent())}) {
             EXPECT_FALSE(item->isDisabled()) << item->text(0).toStdString();
             EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << item->text(0).toStdString();
+            EXPECT_EQ(item->foreground(0).color(), normal) << item->text(0).toStdString();
         }
         Check({13});
         EXPECT_EQ("You have select 1 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
