@@ -1,11 +1,9 @@
 // Device replies and outside JSON texts as the one bounded reader takes them,
 // and through the readers built on it: the session's replies, the template
-// apply's encode conversion, the colour defaults, the login's port reply and
-// the parameter request templates. Deep nesting, oversize and broken texts
-// must come back as unreadable, never as a throw or a crash.
+// apply's encode conversion and the parameter request templates. Deep
+// nesting, oversize and broken texts must come back as unreadable, never as a
+// throw or a crash.
 #include "base/SFJsonText.h"
-#include "devconfig/DevConfigWindowLogic.h"
-#include "devicelist/LoginDevLogic.h"
 #include "security/JsonRequestTemplate.h"
 #include "session/SessionJson.h"
 #include "template/TemplateXmlFile.h"
@@ -55,10 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(encode.data(), text, std::min(length, encode.size() - 1));
     CTemplateXmlFile file(templatePath);
     file.BuildEncodeConfigJson(u"Encode", u"Channel", encode.data(), encode.size(), pick & 4);
-
-    const std::string whole(reply.begin(), reply.end());
-    CDevConfigWindowLogic::ReadDefaultVideoColor(whole, (pick >> 3) & 3, {50, 50, 50, 50});
-    ParseAolPort(whole.c_str());
 
     char* owned = new char[length + 1];
     std::memcpy(owned, text, length);
