@@ -265,6 +265,25 @@ TEST_F(ProjectConfigPage, AWorkbookWhoseUnitHoldsTooManyStationsIsRefusedWithIts
     EXPECT_FALSE(page->IsOperating());
 }
 
+// A small workbook whose cells name one long shared text many times is
+// refused at its opening, and the message says why.
+TEST_F(ProjectConfigPage, AWorkbookWhoseCellsComeToTooMuchTextIsRefusedWithItsReason)
+{
+    const std::string path = dir / "amplified.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), sheettest::SharedTextWorkbookScript(path, 1 << 20, 257) +
+                                                     "print('ok')\n"),
+              "ok\n");
+    chosen = QString::fromStdString(path);
+    page->BTN_OnClicked(PROJECT_ID_IMPORT);
+    loops.RunAll();
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("FileName invalid"), std::string::npos) << g_messages[0];
+    EXPECT_NE(g_messages[0].find("has cells whose texts come to more than can be opened safely"), std::string::npos)
+        << g_messages[0];
+    EXPECT_TRUE(page->UILogic().Devices().empty());
+    EXPECT_FALSE(page->IsOperating());
+}
+
 TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevices)
 {
     page->BTN_OnClicked(PROJECT_ID_EXECUTE);
