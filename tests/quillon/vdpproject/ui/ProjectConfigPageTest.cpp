@@ -257,7 +257,7 @@ TEST_F(ProjectConfigPage, AWorkbookWhoseUnitHoldsTooManyStationsIsRefusedWithIts
     page->BTN_OnClicked(PROJECT_ID_IMPORT);
     loops.RunAll();
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "Attention: Import device list Failed.  location:row 12 column 16 Row 12: building 1, "
+    EXPECT_EQ(g_messages[0], "Attention: Import device list Failed.  location:row 45 column 16 Row 45: building 1, "
                              "unit 1 holds 34 door stations, but a door station calls at most 32 others. Put the door "
                              "stations into more units.");
     EXPECT_TRUE(page->UILogic().Devices().empty());
