@@ -22,8 +22,11 @@ enum ENUM_XLSX_OPSTATE : int
     XLSX_OPSTATE_BAD_PARAM_COUNT = 7,
     XLSX_OPSTATE_NO_ROW = 8,
     XLSX_OPSTATE_TOO_MANY_ROWS = 9,
+    // The operation's sheet is missing, has no header or no device rows: the
+    // message (BatchSheetFaultText) comes with the state.
+    XLSX_OPSTATE_SHEET_REFUSED = 10,
     // A cell holds a number where a text belongs that may not be what was typed.
-    XLSX_OPSTATE_REFUSED_CELL = 10,
+    XLSX_OPSTATE_REFUSED_CELL = 11,
 };
 
 class CBatchModeUILogic : public std::enable_shared_from_this<CBatchModeUILogic>

@@ -8,6 +8,7 @@
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -667,7 +668,12 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     }
     CgiRows rows;
     workbook.ReadCgiCommandSheet(rows);
+    const BatchSheetFault fault = workbook.SheetFault();
     workbook.CloseExcel();
+    if (fault != BatchSheetFault::None) {
+        ShowMessage(BatchSheetFaultText(fault, 1, kBatchCgiSheetName));
+        return;
+    }
     // A number where a text belongs may not be what was typed: nothing runs.
     if (!workbook.RefusedCell().empty()) {
         ShowMessage(MultiByteToWString(workbook.RefusedCell(), 65001));
