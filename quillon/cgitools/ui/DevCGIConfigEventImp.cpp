@@ -12,6 +12,8 @@
 namespace {
 const unsigned long kGroupData = 0xFFFFFFFF;
 
+const char16_t* const kRecorderGroups[] = {u"DVR", u"NVR"};
+
 QString DeviceKey(const std::string& ip, const std::string& mac)
 {
     return QString::fromStdString(LowerAscii(mac) + "\n" + ip);
@@ -182,4 +184,59 @@ void CDevCGIConfigEventImp::ClearTree()
 {
     if (m_pTree)
         m_pTree->DeleteAllItems();
+}
+
+void CDevCGIConfigEventImp::SetDvrNvrChecked(bool checked)
+{
+    if (!m_pTree)
+        return;
+    for (const char16_t* name : kRecorderGroups) {
+        void* group = m_pTree->FindChildItem(name, SFTREE_ROOT);
+        if (!group)
+            continue;
+        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+            m_pTree->SetCheck(item, checked ? 1 : 0);
+        m_pTree->SetCheck(group, checked ? 1 : 0);
+    }
+}
+
+void CDevCGIConfigEventImp::SetDvrNvrEnable(bool disable)
+{
+    if (!m_pTree)
+        return;
+    for (const char16_t* name : kRecorderGroups) {
+        void* group = m_pTree->FindChildItem(name, SFTREE_ROOT);
+        if (!group)
+            continue;
+        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+            m_pTree->SetItemEnable(item, disable ? 1 : 0);
+        m_pTree->SetItemEnable(group, disable ? 1 : 0);
+    }
+}
+
+bool CDevCGIConfigEventImp::HasCheckedDvrNvr() const
+{
+    if (!m_pTree)
+        return false;
+    for (const char16_t* name : kRecorderGroups) {
+        void* group = m_pTree->FindChildItem(name, SFTREE_ROOT);
+        if (!group)
+            continue;
+        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+            if (m_pTree->GetCheck(item))
+                return true;
+    }
+    return false;
+}
+
+int CDevCGIConfigEventImp::GetCheckedCount() const
+{
+    int count = 0;
+    if (!m_pTree)
+        return count;
+    for (void* group = m_pTree->GetChildItem(SFTREE_ROOT); group; group = m_pTree->GetNextSiblingItem(group))
+        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
+            if (m_pTree->GetCheck(item))
+                ++count;
+    return count;
 }

@@ -49,6 +49,14 @@ public:
     void ClearSearchText();
     void ClearTree();
 
+    // Over the "DVR" and "NVR" groups only: their devices, then the group items.
+    void SetDvrNvrChecked(bool checked);
+    // The tree's own sense: true disables the devices and groups, false enables them.
+    void SetDvrNvrEnable(bool disable);
+    bool HasCheckedDvrNvr() const;
+    // Checked devices of every group; group items are not counted.
+    int GetCheckedCount() const;
+
 private:
     std::weak_ptr<CCGIConfigEventImp> m_page;
     CSFView* m_pView = nullptr;

@@ -149,6 +149,22 @@ int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, con
                       const AnalyseRulesInfo* rules, RuleCommonInfo* head = nullptr,
                       const RuleMembers* members = nullptr);
 
+// The one common block that a parse of several rules into a cleared buffer
+// (a rule list, a rule template) hands each rule as DispatchRuleParse's
+// `head`: records are then filled where they lie, or through the thread's
+// cleared block when they lie unaligned. get() is null when it cannot be had.
+class RuleListHead {
+ public:
+  RuleListHead();
+  ~RuleListHead();
+  RuleListHead(const RuleListHead&) = delete;
+  RuleListHead& operator=(const RuleListHead&) = delete;
+  RuleCommonInfo* get() const { return head_; }
+
+ private:
+  RuleCommonInfo* head_;
+};
+
 int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules);
 // 0 also when the total passes kAnalyseRuleBufferLimit.
 uint32_t GetAnalyseRuleBufferSize(const Json::Value& list);

@@ -235,6 +235,17 @@ RuleCommonInfo* NewListHead() {
 }
 }  // namespace
 
+// One common block for the whole list: the rules' records are written in
+// the cleared buffer, each reading its linkages straight from the rule.
+RuleListHead::RuleListHead() : head_(NewListHead()) {
+  // Each thread keeps its block for unaligned records: every rule leaves it
+  // cleared, so the next list takes it as it is.
+  thread_local RuleScratch scratch;
+  if (head_ != nullptr) head_->pScratch = &scratch;
+}
+
+RuleListHead::~RuleListHead() { FreeScratch(head_); }
+
 void* RuleScratch::Take(size_t bytes) {
   if (bytes > size) {
     std::free(block);
@@ -463,19 +474,13 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
   }
   if (rules->pRuleBuf == nullptr) return need == 0 ? 1 : 0;
   ClearBuffer(rules->pRuleBuf, static_cast<size_t>(rules->nRuleLen));
-  // One common block for the whole list: the rules' records are written in
-  // the cleared buffer, each reading its linkages straight from the rule.
-  auto* head = NewListHead();
-  if (head == nullptr) return 0;
-  // Each thread keeps its block for unaligned records: every rule leaves it
-  // cleared, so the next list takes it as it is.
-  thread_local RuleScratch scratch;
-  head->pScratch = &scratch;
+  RuleListHead head;
+  if (head.get() == nullptr) return 0;
   int32_t offset = 0;
   int result = 1;
   for (uint32_t i = 0; i < n; ++i) {
     if (codes[i] == 0) continue;
-    int written = DispatchRuleParse(*items[i], codes[i], offset, &classes[i], rules, head, &members[i]);
+    int written = DispatchRuleParse(*items[i], codes[i], offset, &classes[i], rules, head.get(), &members[i]);
     if (written <= 0) {
       ANALYSE_LOG(0, "nRuleLen:%d, ruleType:%x", written, static_cast<unsigned>(codes[i]));
       result = 0;
@@ -484,7 +489,6 @@ int ParseAnalyseRuleList(const Json::Value& list, AnalyseRulesInfo* rules) {
     if (rules->nRuleCount < kMaxRulesPerList) ++rules->nRuleCount;
     offset += written;
   }
-  FreeScratch(head);
   return result;
 }
 

@@ -201,7 +201,7 @@ static_assert(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, pszDetailRule) ==
                   sizeof(NET_VIDEOSYNOPSIS_CONDITION_FILTER) == sizeof(tagCFG_SYNOPSIS_FILTER),
               "the rule's reader works on the same leading layout");
 
-void ParseVideoSynopsisRuleInfo(const Json::Value& rule, NET_VIDEOSYNOPSIS_RULE_INFO* r) {
+void ParseVideoSynopsisRule(const Json::Value& rule, NET_VIDEOSYNOPSIS_RULE_INFO* r) {
   if (r == nullptr) return;
   // The analyse setup's reader fills the leading part, which both records
   // share byte for byte; the members behind it stay.
@@ -295,7 +295,7 @@ void ParseVideoSynopsisTaskInfo(const Json::Value& e, NET_VIDEOSYNOPSIS_TASK_INF
     }
   }
   const Json::Value& rule = JsonMember(e, "VideoSynopsisAnalyseRule");
-  if (Has(rule)) ParseVideoSynopsisRuleInfo(rule, &r->stuAnalyseRule);
+  if (Has(rule)) ParseVideoSynopsisRule(rule, &r->stuAnalyseRule);
 
   const Json::Value& scene = JsonMember(JsonMember(e, "VideoSynopsisGlobal"), "Scene");
   const Json::Value& dejitter = JsonMember(scene, "Dejitter");

@@ -169,7 +169,7 @@ void PackVideoSynopsisRule(Json::Value& rule, const NET_VIDEOSYNOPSIS_RULE_INFO*
 void ParseVideoSynopsisTaskInfo(const Json::Value& result, NET_VIDEOSYNOPSIS_TASK_INFO* record);
 void ParseVideoSynopsisObjectInfo(const Json::Value& result, NET_VIDEOSYNOPSIS_OBJECT_INFO* record);
 // The rule reader of the analyse setup on this record.
-void ParseVideoSynopsisRuleInfo(const Json::Value& rule, NET_VIDEOSYNOPSIS_RULE_INFO* record);
+void ParseVideoSynopsisRule(const Json::Value& rule, NET_VIDEOSYNOPSIS_RULE_INFO* record);
 
 // ---- method records ----
 

@@ -18,7 +18,7 @@ constexpr int32_t kDataCodeAnalyseRules = 0x1000001;  // AnalyseRulesInfo
 constexpr int32_t kDataCodeObjectList = 0x1000002;    // EventObject[]
 constexpr int32_t kDataCodeFlowStatInfo = 0x1000003;  // TrafficFlowQueueRecord[]
 constexpr int32_t kDataCodeFlowStat = 0x1000004;      // TrafficFlowStatConfig
-constexpr int32_t kDataCodeSynopsisRule = 0x1000005;  // tagCFG_VIDEOSYNOPSIS_RULE
+constexpr int32_t kDataCodeSynopsisRule = 0x1000005;  // NET_VIDEOSYNOPSIS_RULE_INFO
 
 // At most this many objects or lane statistics of one list are read.
 constexpr unsigned kDataListLimit = 1024;

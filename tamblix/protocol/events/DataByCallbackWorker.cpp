@@ -14,9 +14,9 @@
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analysesetup/AnalyseSetup.h"
 #include "convert/encode/EncodeRecords.h"
-#include "convert/feature/AccessSynopsis.h"
 #include "protocol/EventObject.h"
 #include "protocol/GpsVehicleQueue.h"
+#include "protocol/catalogue/VideoSynopsis.h"
 #include "protocol/events/DataByCallback.h"
 
 using tamblix::analyse::AnalyseRulesInfo;
@@ -118,17 +118,17 @@ int ParseFlowStatMember(const Json::Value& root, AnalyzerDataCallback callback, 
 }
 
 int ParseSynopsisRuleMember(const Json::Value& root, AnalyzerDataCallback callback, uintptr_t user) {
-  auto* rule = tamblix::AllocRecord<tagCFG_VIDEOSYNOPSIS_RULE>();
+  auto* rule = tamblix::AllocRecord<NET_VIDEOSYNOPSIS_RULE_INFO>();
   if (rule == nullptr) return 0;
-  rule->dwSize = sizeof(tagCFG_VIDEOSYNOPSIS_RULE);
+  rule->dwSize = sizeof(NET_VIDEOSYNOPSIS_RULE_INFO);
   rule->pszDetailRule = static_cast<char*>(tamblix::AllocZeroed(kSynopsisDetailSize));
   if (rule->pszDetailRule == nullptr) {
     tamblix::FreeBlock(rule);
     return 0;
   }
-  rule->nDetailRuleSize = static_cast<int32_t>(kSynopsisDetailSize);
+  rule->nDetailRuleLen = static_cast<int32_t>(kSynopsisDetailSize);
   ParseVideoSynopsisRule(tamblix::JsonMember(root, "VideoSynopsisAnalyseRule"), rule);
-  Deliver(callback, kDataCodeSynopsisRule, rule, sizeof(tagCFG_VIDEOSYNOPSIS_RULE), user);
+  Deliver(callback, kDataCodeSynopsisRule, rule, sizeof(NET_VIDEOSYNOPSIS_RULE_INFO), user);
   tamblix::FreeBlock(rule->pszDetailRule);
   tamblix::FreeBlock(rule);
   return 1;

@@ -132,12 +132,16 @@ int CReqVideoInAnalyse::ParseTemplateRule(const char* text, void* out) {
     if (type.isNull() || cls.isNull()) continue;
     std::string typeName = type.isString() ? type.asString() : std::string();
     codes[i] = EventTypeFromName(typeName.c_str());
-    int size = GetRuleStructSize(static_cast<unsigned>(codes[i]));
-    if (size <= 0) return 0;
+    // The size the rule's entry takes, as every rule parse into a caller's buffer counts it.
+    const uint32_t size = codes[i] != 0 ? tamblix::analyse::RuleRecordSize(codes[i]) : 0;
+    if (size == 0) return 0;
     classes[i] = ClassIndex(cls);
     need += static_cast<uint64_t>(size);
   }
   if (rules->pRuleBuf == nullptr || rules->nRuleLen < 0 || need > static_cast<uint64_t>(rules->nRuleLen)) return 0;
+  // Filled as a rule list fills its cleared buffer.
+  tamblix::analyse::RuleListHead head;
+  if (head.get() == nullptr) return 0;
   std::memset(rules->pRuleBuf, 0, static_cast<size_t>(rules->nRuleLen));
 
   int32_t offset = 0;
@@ -146,7 +150,7 @@ int CReqVideoInAnalyse::ParseTemplateRule(const char* text, void* out) {
     if (rule.isNull()) continue;
     tamblix::analyse::RuleClassInfo info{};
     info.nClass = classes[i];
-    int written = tamblix::analyse::DispatchRuleParse(rule, codes[i], offset, &info, rules);
+    int written = tamblix::analyse::DispatchRuleParse(rule, codes[i], offset, &info, rules, head.get());
     if (written <= 0) return 0;
     offset += written;
   }

@@ -12,10 +12,10 @@
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analysesetup/AnalyseSetup.h"
 #include "convert/encode/EncodeRecords.h"
-#include "convert/feature/AccessSynopsis.h"
 #include "protocol/EventObject.h"
 #include "protocol/GpsVehicleQueue.h"
 #include "protocol/catalogue/TrafficFluxStat.h"
+#include "protocol/catalogue/VideoSynopsis.h"
 #include "protocol/events/DataByCallback.h"
 #include "protocol/events/Operation.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -52,9 +52,9 @@ void Collect(int32_t code, void* record, int32_t size, int32_t a, int32_t b, uin
     g.count = static_cast<TrafficFlowStatConfig*>(record)->nLaneNum;
     g.extra = static_cast<int32_t>(static_cast<TrafficFlowStatConfig*>(record)->nRetExLanes);
   } else if (code == kDataCodeSynopsisRule) {
-    auto* rule = static_cast<tagCFG_VIDEOSYNOPSIS_RULE*>(record);
+    auto* rule = static_cast<NET_VIDEOSYNOPSIS_RULE_INFO*>(record);
     g.count = static_cast<int32_t>(rule->dwSize);
-    g.extra = rule->nDetailRuleSize;
+    g.extra = rule->nDetailRuleLen;
   } else if (code == kDataCodeFlowStatInfo && size > 0) {
     g.count = static_cast<TrafficFlowQueueRecord*>(record)->flow.lane;
   }
@@ -90,7 +90,7 @@ TEST(DataByCallback, EveryMemberUnderItsCodeRulesFirstThenByName) {
   const int32_t codes[] = {kDataCodeAnalyseRules, 525, kDataCodeObjectList, kDataCodeFlowStat,
                            kDataCodeFlowStatInfo, kDataCodeStatSummary, kDataCodeSynopsisRule};
   const size_t sizes[] = {sizeof(AnalyseRulesInfo), 11080, 2 * sizeof(EventObject), sizeof(TrafficFlowStatConfig),
-                          2 * sizeof(TrafficFlowQueueRecord), 5888, sizeof(tagCFG_VIDEOSYNOPSIS_RULE)};
+                          2 * sizeof(TrafficFlowQueueRecord), 5888, sizeof(NET_VIDEOSYNOPSIS_RULE_INFO)};
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].code, codes[i]) << i;
     EXPECT_EQ(got[i].size, static_cast<int32_t>(sizes[i])) << i;
@@ -103,8 +103,97 @@ TEST(DataByCallback, EveryMemberUnderItsCodeRulesFirstThenByName) {
   EXPECT_EQ(got[3].extra, 2);  // ... and the two beyond them in the extra array
   EXPECT_EQ(got[4].count, 4);
   EXPECT_EQ(got[5].text, "gate");
-  EXPECT_EQ(got[6].count, static_cast<int32_t>(sizeof(tagCFG_VIDEOSYNOPSIS_RULE)));
+  EXPECT_EQ(got[6].count, static_cast<int32_t>(sizeof(NET_VIDEOSYNOPSIS_RULE_INFO)));
   EXPECT_EQ(got[6].extra, 0x400000);
+  EXPECT_EQ(hook.LiveBlocks(), 0);
+}
+
+// What the synopsis callback saw, copied while the record was alive.
+struct SynopsisSeen {
+  int calls = 0;
+  int32_t size = 0;
+  NET_VIDEOSYNOPSIS_RULE_INFO rule{};
+  std::string detail;
+};
+
+void CollectSynopsis(int32_t code, void* record, int32_t size, int32_t, int32_t, uintptr_t user) {
+  auto* seen = reinterpret_cast<SynopsisSeen*>(user);
+  if (code != kDataCodeSynopsisRule) return;
+  ++seen->calls;
+  seen->size = size;
+  std::memcpy(static_cast<void*>(&seen->rule), record, sizeof seen->rule);
+  const NET_VIDEOSYNOPSIS_RULE_INFO& r = seen->rule;
+  if (r.pszDetailRule != nullptr && r.nDetailRuleLen > 0)
+    seen->detail.assign(r.pszDetailRule, strnlen(r.pszDetailRule, static_cast<size_t>(r.nDetailRuleLen)));
+}
+
+// The synopsis member arrives as the task's rule record: its size word, its
+// size, the detail buffer set before the parse, and the parsed members in
+// their places; the members the parse does not own stay cleared.
+TEST(DataByCallback, SynopsisRuleIsTheTaskRuleRecord) {
+  // 4,676 bytes with a 32-bit pointer; the record's pointer takes this platform's width.
+  constexpr size_t kPointerGrowth = sizeof(char*) - 4;
+  EXPECT_EQ(sizeof(NET_VIDEOSYNOPSIS_RULE_INFO), 4676 + kPointerGrowth);
+  EXPECT_EQ(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, stuConditionFilters), 12u);
+  EXPECT_EQ(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, nConditionFilterNum), 4620u);
+  EXPECT_EQ(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, pszDetailRule), 4624u);
+  EXPECT_EQ(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, nDetailRuleLen), 4628 + kPointerGrowth);
+  EXPECT_EQ(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, bResolution), 4632 + kPointerGrowth);
+  EXPECT_EQ(offsetof(NET_VIDEOSYNOPSIS_RULE_INFO, stuDirectionEnd), 4672 + kPointerGrowth);
+
+  const std::string text = R"({"VideoSynopsisAnalyseRule":{"OutputType":["SynopsisVideo"],"Density":3,"Time":7,
+      "EnableShowTime":true,"EnableShowBox":false,"EnableRecordResult":true,"EnableMaximizeUsedCPU":5,
+      "EnableSmoothBorder":6,"Resolution":"VGA","Speed":9,"Size":8,"Direction":[[1,2],[3,4]],
+      "OutputSubType":"FastSlowPlayBack","ExtractFrameRate":25,"DetailRule":{"k":1},
+      "ConditionFilter":[{"ObjectType":"Human","Category":"Adult","MinSizeClass":13,"MaxSizeClass":14,
+        "MinSpeed":11,"MaxSpeed":12,"BeginTime":"Day- 01:02:03","EndTime":"Day-04:05:06",
+        "MainColor":[[255,0,16,128]]},{"ObjectType":"Vehicle","MaxSpeed":22}]}})";
+  SynopsisSeen seen;
+  tamblix::HeapBlockHook hook;
+  EXPECT_EQ(CORVA_ParseDataByCallback(text.c_str(), static_cast<int32_t>(text.size()), &CollectSynopsis,
+                                      reinterpret_cast<uintptr_t>(&seen)),
+            1);
+  ASSERT_EQ(seen.calls, 1);
+  const NET_VIDEOSYNOPSIS_RULE_INFO& r = seen.rule;
+  EXPECT_EQ(seen.size, static_cast<int32_t>(sizeof(NET_VIDEOSYNOPSIS_RULE_INFO)));
+  EXPECT_EQ(r.dwSize, sizeof(NET_VIDEOSYNOPSIS_RULE_INFO));
+  EXPECT_NE(r.pszDetailRule, nullptr);
+  EXPECT_EQ(r.nDetailRuleLen, 0x400000);
+  EXPECT_EQ(seen.detail, "{\"params\":{\"table\":{\"k\":1}}}\n");
+  EXPECT_EQ(r.byOutputType, 2);
+  EXPECT_EQ(r.byDensity, 3);
+  EXPECT_EQ(r.byTime, 7);
+  EXPECT_EQ(r.bEnableShowTime, 1);
+  EXPECT_EQ(r.bEnableShowBox, 0);
+  EXPECT_EQ(r.bEnableRecordResult, 1);
+  EXPECT_EQ(r.bEnableMaximizeUsedCPU, 5);
+  EXPECT_EQ(r.bEnableSmoothBorder, 6);
+  EXPECT_EQ(r.bResolution, 1);
+  EXPECT_EQ(r.nResolution, 5);
+  ASSERT_EQ(r.nConditionFilterNum, 2);
+  const NET_VIDEOSYNOPSIS_CONDITION_FILTER& first = r.stuConditionFilters[0];
+  EXPECT_STREQ(first.szObjectType, "Human");
+  EXPECT_STREQ(first.szCategory, "Adult");
+  EXPECT_EQ(first.nMinSizeClass, 13);
+  EXPECT_EQ(first.nMaxSizeClass, 14);
+  EXPECT_EQ(first.nMinSpeed, 11);
+  EXPECT_EQ(first.nMaxSpeed, 12);
+  EXPECT_EQ(first.stuBeginTime.hour, 1);
+  EXPECT_EQ(first.stuBeginTime.minute, 2);
+  EXPECT_EQ(first.stuBeginTime.second, 3);
+  EXPECT_EQ(first.stuEndTime.hour, 4);
+  EXPECT_EQ(first.stuEndTime.second, 6);
+  EXPECT_EQ(first.nMainColorNum, 1);
+  EXPECT_EQ(first.dwMainColor[0], 0xFF001080u);
+  EXPECT_STREQ(r.stuConditionFilters[1].szObjectType, "Vehicle");
+  EXPECT_EQ(r.stuConditionFilters[1].nMaxSpeed, 22);
+  // Play-back, speed, size and direction are not the parse's to fill.
+  EXPECT_EQ(r.emOutputSubType, 0);
+  EXPECT_EQ(r.nExtractFrameRate, 0);
+  EXPECT_EQ(r.nSpeed, 0);
+  EXPECT_EQ(r.nSize, 0);
+  EXPECT_EQ(r.bDirection, 0);
+  EXPECT_EQ(r.stuDirectionEnd.x, 0);
   EXPECT_EQ(hook.LiveBlocks(), 0);
 }
 

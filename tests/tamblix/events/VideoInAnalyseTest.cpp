@@ -3,6 +3,7 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Utils/NameTables.h"
 #include "Utils/EventTypeRegistry.h"
 #include "convert/analyse/AnalyseRule.h"
+#include "convert/analyse/RuleRecords.h"
 #include "protocol/events/VideoInAnalyseParse.h"
 #include "tamblix/tamblix.h"
 
@@ -134,6 +136,97 @@ TEST(VideoInAnalyseTemplates, RulesFillTheCallersBufferUpToItsLength) {
             0);
   EXPECT_EQ(Call(kRule, kTraffic, RuleTable(1), &r.info, sizeof r.info), 0);
   EXPECT_EQ(Call(kRule, kNormal, RuleTable(1), &r.info, sizeof r.info - 1), 0);
+}
+
+// Rule types whose records are not multiples of 8 bytes, with the record
+// sizes of the rule-type table: from the second rule on, entries lie off an
+// 8-byte boundary by turns. Smoke rules share the fire rule's record.
+struct OddType {
+  const char* name;
+  uint32_t size;
+  void (*expect)(const char* record, int rule);
+};
+
+template <typename R>
+void ExpectRuleRecord(const char* at, int i, int32_t R::*sensitivity) {
+  auto r = std::make_unique<R>();
+  std::memcpy(static_cast<void*>(r.get()), at, sizeof(R));  // the record may lie unaligned
+  EXPECT_EQ(std::string(r->szName), "rule-" + std::to_string(i));
+  EXPECT_EQ(r->bEnable, i % 2);
+  EXPECT_EQ(r->nMinDuration, 1000 + i);
+  EXPECT_EQ(r->nPtzPresetId, 100 + i);
+  EXPECT_EQ(r->stuLinkage.stuEventHandler.recordLatch, 300 + i);
+  if (sensitivity != nullptr) {
+    EXPECT_EQ(r.get()->*sensitivity, 200 + i);
+  }
+}
+
+void ExpectFire(const char* at, int i) {
+  ExpectRuleRecord<tamblix::analyse::FireDetectionRuleInfo>(at, i,
+                                                            &tamblix::analyse::FireDetectionRuleInfo::nSensitivity);
+}
+
+const OddType kOddTypes[] = {
+    {"FireDetection", 341484, ExpectFire},
+    {"FightDetection", 341476,
+     [](const char* at, int i) {
+       ExpectRuleRecord<tamblix::analyse::FightDetectionRuleInfo>(
+           at, i, &tamblix::analyse::FightDetectionRuleInfo::nSensitivity);
+     }},
+    {"SmokeDetection", 341484, ExpectFire},
+    {"Preservation", 341468,
+     [](const char* at, int i) { ExpectRuleRecord<tamblix::analyse::PreservationRuleInfo>(at, i, nullptr); }},
+};
+
+const OddType& TypeOf(int rule) { return kOddTypes[rule % 4]; }
+int32_t ClassOf(int rule) { return 1 + rule % 7; }
+
+// Rules "r00", "r01", ...: the reply object keeps its members in name order.
+std::string OddRuleTable(int rules) {
+  std::string s = R"({"params":{"Normal":{)";
+  for (int i = 0; i < rules; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "r%02d", i);
+    const std::string n = std::to_string(i);
+    s += std::string(i ? "," : "") + "\"" + name + R"(":{"Type":")" + TypeOf(i).name + R"(","Class":")" +
+         tamblix::analyse::kAnalyseClasses[ClassOf(i)] + R"(","Name":"rule-)" + n + R"(","Enable":)" +
+         (i % 2 ? "true" : "false") + R"(,"PtzPresetId":)" + std::to_string(100 + i) +
+         R"(,"EventHandler":{"RecordLatch":)" + std::to_string(300 + i) + R"(},"Config":{"MinDuration":)" +
+         std::to_string(1000 + i) + R"(,"Sensitivity":)" + std::to_string(200 + i) + "}}";
+  }
+  return s + "}}}";
+}
+
+TEST(VideoInAnalyseTemplates, TemplatesOfSeveralRulesParseEveryCountedRuleInPlace) {
+  for (const OddType& t : kOddTypes) ASSERT_NE(t.size % 8, 0u) << t.name;
+  struct Case {
+    int rules;
+    int counted;
+  } cases[] = {{1, 1}, {2, 2}, {32, 32}, {40, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rules) + " rules");
+    uint32_t need = 0;
+    for (int i = 0; i < c.counted; ++i) need += 528 + TypeOf(i).size;
+    Rules r(need);  // exactly what the counted rules take
+    ASSERT_EQ(Call(kRule, kNormal, OddRuleTable(c.rules), &r.info, sizeof r.info), 1);
+    EXPECT_EQ(r.info.nRuleCount, c.counted);
+    uint32_t at = 0;
+    for (int i = 0; i < c.counted; ++i) {
+      SCOPED_TRACE("rule " + std::to_string(i));
+      tamblix::analyse::CFG_RULE_INFO head;
+      std::memcpy(&head, r.bytes.data() + at, sizeof head);
+      EXPECT_EQ(head.nRuleType, static_cast<uint32_t>(EventTypeFromName(TypeOf(i).name)));
+      EXPECT_EQ(head.nRuleStructSize, static_cast<int32_t>(TypeOf(i).size));
+      EXPECT_EQ(head.stuClassInfo.nClass, ClassOf(i));
+      TypeOf(i).expect(r.bytes.data() + at + 528, i);
+      at += 528 + TypeOf(i).size;
+    }
+    EXPECT_EQ(r.bytes[need], 0x5A);  // nothing beyond the buffer's length
+    // One byte short of the counted rules: refused before anything is written.
+    Rules shorter(need - 1);
+    EXPECT_EQ(Call(kRule, kNormal, OddRuleTable(c.rules), &shorter.info, sizeof shorter.info), 0);
+    EXPECT_EQ(std::count(shorter.bytes.begin(), shorter.bytes.end(), 0x5A), static_cast<long>(shorter.bytes.size()));
+  }
 }
 
 }  // namespace
