@@ -15,5 +15,7 @@ std::u16string GetLoginErrorText(int32_t loginError);
 // A login refused for its account (wrong password, no such user): the user
 // changes the account, not the network.
 inline bool IsAccountRefusedLogin(int32_t loginError) { return loginError == 1 || loginError == 2; }
+// The library's codes of the same refusals ("password error", "user not exist").
+inline bool IsAccountRefusedCode(uint32_t code) { return code == 0x80000064u || code == 0x80000065u; }
 // Result codes of the CGI requests, translated.
 std::u16string GetHttpErrorText(uint32_t code);

@@ -13,6 +13,7 @@ struct MODIFYPWD_INFO
     std::string userName;      // the account whose password changes
     std::string deviceType;
     uint32_t done = 0;         // 1 once its result has arrived
+    uint32_t loggedIn = 0;     // 1 once the run's login user got in
     int32_t listRow = -1;      // -1 once the row shows another device
     uint32_t initialized = 1;
     int32_t p2p = 0;

@@ -1,5 +1,6 @@
 #include "pwdconfig/ModifyPwdUILogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ErrorText.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdLogic.h"
 #include "threadtaskbase/SFConcreteTask.h"
@@ -94,9 +95,10 @@ bool CModifyPwdUILogic::StartPwdConfig()
     m_bRunning = true;
     m_pRun = m_pPending;
     m_pPending = std::make_shared<ModifyPwdCredentials>();
+    m_strRunLoginUser = m_pRun->loginUser;
     m_nNextIndex = -1;
     for (auto& record : m_records)
-        record->done = 0;
+        record->done = record->loggedIn = 0;
     m_doneCount = 0;
     int started = 0;
     for (size_t i = 0; i < m_records.size() && started < kMaxQueued; ++i) {
@@ -161,6 +163,8 @@ int CModifyPwdUILogic::FindDevice(const std::string& address, const std::string&
 void CModifyPwdUILogic::Task_Login_Ret(const std::string& address, const std::string& mac, long loginHandle, int)
 {
     const int i = FindDevice(address, mac);
+    if (i >= 0 && loginHandle >= 1)
+        m_records[i]->loggedIn = 1;
     if (i < 0 || loginHandle >= 1)
         return;
     MarkDone(*m_records[i]);
@@ -182,6 +186,16 @@ void CModifyPwdUILogic::Task_Modify_Ret(const std::string& address, const std::s
     if (list && record.listRow >= 0)
         list->ShowResult(record.listRow, result >= 1, result >= 1 ? 0 : error);
     EndRunIfDone();
+}
+
+bool CModifyPwdUILogic::RefusedLoginUser(const std::string& address, const std::string& mac,
+                                         unsigned long error) const
+{
+    const int i = FindDevice(address, mac);
+    // A device that let the login user in refused something else (its own
+    // account missing, a new password it did not take).
+    return i >= 0 && m_records[size_t(i)]->done && !m_records[size_t(i)]->loggedIn &&
+           IsAccountRefusedCode(static_cast<uint32_t>(error));
 }
 
 void CModifyPwdUILogic::Task_StartConfig_Ret(const std::string&, const std::string&) { StartNext(); }

@@ -34,6 +34,11 @@ public:
     void Task_Stop_Ret();
 
     int FindDevice(const std::string& address, const std::string& mac) const;
+    // The login user of the last run (kept after it ended), and whether the
+    // device of the last run refused that account at login: the result names
+    // the account then.
+    const std::string& RunLoginUser() const { return m_strRunLoginUser; }
+    bool RefusedLoginUser(const std::string& address, const std::string& mac, unsigned long error) const;
     const std::vector<ModifyPwdInfoPtr>& Records() const { return m_records; }
     int NextIndex() const { return m_nNextIndex; }
 
@@ -59,6 +64,7 @@ private:
     std::shared_ptr<ModifyPwdCredentials> m_pPending;  // texts of the next run
     ModifyPwdCredentialsPtr m_pRun;                     // texts of the run under way
     bool m_bRunning = false;
+    std::string m_strRunLoginUser;
 };
 
 std::shared_ptr<CModifyPwdUILogic> CreateModifyPwdUILogic(const std::weak_ptr<IModifyPwdListView>& list);

@@ -16,6 +16,15 @@ std::string GetSearchLoginPassword()
 
 std::u16string RefusedAccountNote(const std::string& userName, const std::string& password)
 {
+    std::u16string note = TriedAccountNote(userName);
+    if (userName == GetSearchLoginUser() && password == GetSearchLoginPassword())
+        note += u" " + GetLangTextString(u"This is the login account of Search Setup: type the devices' user name "
+                                         u"and password there and press OK.");
+    return note;
+}
+
+std::u16string TriedAccountNote(const std::string& userName)
+{
     std::u16string note;
     if (userName.empty()) {
         note = GetLangTextString(u"Account tried: no user name.");
@@ -28,8 +37,5 @@ std::u16string RefusedAccountNote(const std::string& userName, const std::string
         else
             note += u" " + user;
     }
-    if (userName == GetSearchLoginUser() && password == GetSearchLoginPassword())
-        note += u" " + GetLangTextString(u"This is the login account of Search Setup: type the devices' user name "
-                                         u"and password there and press OK.");
     return note;
 }

@@ -12,3 +12,5 @@ std::string GetSearchLoginPassword();
 // name tried (never the password) and, when that is the account above, where
 // the user types it.
 std::u16string RefusedAccountNote(const std::string& userName, const std::string& password);
+// Its first sentence alone: the user name tried (UTF-8), or that there was none.
+std::u16string TriedAccountNote(const std::string& userName);

@@ -583,28 +583,33 @@ void CVDPNodeTree::UncheckBelow(VdpItem item)
     }
 }
 
+std::vector<VdpItem> CVDPNodeTree::CheckedBranchTops() const
+{
+    // Ticking a node ticks its branch: the user's choice is the top of it.
+    std::vector<VdpItem> tops;
+    for (VdpItem i : TreeItems(m_tree)) {
+        if (m_tree.CheckState(i) != 2 || IsDevice(ParseKey(m_tree.Key(i))))
+            continue;
+        const VdpItem parent = m_tree.Parent(i);
+        if (!parent || m_tree.CheckState(parent) != 2)
+            tops.push_back(i);
+    }
+    return tops;
+}
+
+int CVDPNodeTree::CountCheckedBranches() const { return static_cast<int>(CheckedBranchTops().size()); }
+
 std::vector<VdpItem> CVDPNodeTree::GetCheckedBindNodes(int& kind) const
 {
     kind = -1;
     std::vector<VdpItem> nodes;
-    for (VdpItem i : TreeItems(m_tree)) {
-        if (m_tree.CheckState(i) == 0)
+    for (VdpItem i : CheckedBranchTops()) {
+        if (!TakesDevice(i))
             continue;
-        // A node ticked with the branch of a node that takes a device itself is
-        // no choice of its own: a ticked room binds to the room, not also to
-        // its villa station.
-        if (VdpItem parent = m_tree.Parent(i))
-            if (m_tree.CheckState(parent) != 0 && TakesDevice(parent))
-                continue;
+        nodes.push_back(i);
         const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(i));
-        if (IsDevice(r))
-            continue;
-        if (IsStation(r)) {
-            nodes.push_back(i);
+        if (IsStation(r))
             kind = r.nNodeKind;
-        } else if ((IsRoom(r) && GetRoomChildState(i) != 2) || IsRoomEx(r)) {
-            nodes.push_back(i);
-        }
     }
     return nodes;
 }

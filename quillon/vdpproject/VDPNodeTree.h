@@ -80,7 +80,12 @@ public:
     bool DeleteNodes(VdpItem item, bool fromMenu);
     void SetAllNodesCheck(bool checked);
     void UpdateNodeRoom(VdpItem item, const QString& key);
+    // The nodes that can take a device among the tops of the ticked branches
+    // (a ticked node whose parent is not ticked), in tree order, and the kind
+    // of the last station among them (-1 for none).
     std::vector<VdpItem> GetCheckedBindNodes(int& kind) const;
+    // How many separate branches are ticked.
+    int CountCheckedBranches() const;
     bool GetCheckedNodeRecords(bool flag, std::vector<_VDP_NODE_DEVINFO>& records) const;
     QStringList GetCheckedNodeDevices() const;
     bool GetNodeDevices(VdpItem item, QStringList& devices) const;
@@ -109,6 +114,7 @@ private:
     bool InBranch(VdpItem item, VdpItem branch) const;
     // A station node, a room not split into extensions, or a room extension.
     bool TakesDevice(VdpItem item) const;
+    std::vector<VdpItem> CheckedBranchTops() const;
     void UncheckBelow(VdpItem item);
 
     IVDPTreeModel& m_tree;

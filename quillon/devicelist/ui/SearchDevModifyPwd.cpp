@@ -9,6 +9,7 @@
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
 #include "pwdconfig/ui/ModifyPwdFileDlg.h"
+#include "session/LoginAccount.h"
 #include "widgets/SFListCtrl.h"
 
 namespace {
@@ -141,7 +142,15 @@ void CSearchDevEventImp::StartModifyPwd()
 void CSearchDevEventImp::ShowModifyPwdResult()
 {
     const unsigned long data = m_pListCtrl->GetItemData(m_nCurRow, 0);
-    const std::u16string text = data == 0 ? GetLangTextString(u"Success") : GetDeviceErrorText(data);
+    std::u16string text = data == 0 ? GetLangTextString(u"Success") : GetDeviceErrorText(data);
+    // A device that refused the dialog's login user: which one, and where it is typed.
+    const DeviceInfoPtr device = GetDeviceByRow(m_nCurRow);
+    if (data != 0 && device && m_pModifyPwdUILogic &&
+        m_pModifyPwdUILogic->RefusedLoginUser(FixedText(device->searchRecord.ip), FixedText(device->searchRecord.mac),
+                                              data))
+        text += u"\n" + TriedAccountNote(m_pModifyPwdUILogic->RunLoginUser()) + u" " +
+                GetLangTextString(u"This is the Login User of the Modify Password dialog: type the devices' user "
+                                  u"name there.");
     if (auto frame = m_pMainFrame.lock())
         frame->ShowResultDetails(m_szIP, GetLangTextString(u"Modify Passwprd"), text);
 }

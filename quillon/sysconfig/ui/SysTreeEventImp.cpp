@@ -128,9 +128,16 @@ void CSysTreeEventImp::SetRecorderGroupsEnabled(bool enabled)
         const std::u16string name = ItemText(group);
         if (name != u"DVR" && name != u"NVR")
             continue;
-        m_pTree->SetItemEnable(group, enabled ? 1 : 0);
+        // The tree's value disables when nonzero: it is the negation of the wanted state.
+        // Enabled again, they read as the other devices, not in the tree's red.
+        auto apply = [&](void* item) {
+            m_pTree->SetItemEnable(item, enabled ? 0 : 1);
+            if (enabled)
+                m_pTree->SetItemHilight(item, 0);
+        };
+        apply(group);
         for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
-            m_pTree->SetItemEnable(item, enabled ? 1 : 0);
+            apply(item);
     }
 }
 

@@ -233,10 +233,14 @@ CSFButton* CVDPConfigEventImp::Button(int id) const
 
 void CVDPConfigEventImp::EnableOperateButtons(bool enable)
 {
+    // Greyed, they say why, as the tree's menu does when used.
+    const std::u16string reason = enable ? std::u16string() : GetLangTextString(u"VDPParameterNotReady");
     for (CSFButton* b : {m_pFastAdd, m_pAddBind, m_pDelete, m_pBatchBind, m_pBindTemplate, m_pAllBindTemplate,
                          m_pStart, m_pExport})
-        if (b)
+        if (b) {
             b->EnableWindow(enable ? 1 : 0);
+            b->SetToolTipText(reason.c_str());
+        }
 }
 
 void CVDPConfigEventImp::BTN_OnClicked(int id)
@@ -625,11 +629,14 @@ void CVDPConfigEventImp::OnBtnAddBind()
     CVDPNodeTree& tree = m_nodeTree->Logic();
     int kind = -1;
     const std::vector<VdpItem> nodes = tree.GetCheckedBindNodes(kind);
-    VdpItem node = nodes.size() == 1 ? nodes.front() : nullptr;
+    // Two ticked branches are two choices, whether or not their tops take a device.
+    const int branches = tree.CountCheckedBranches();
+    const size_t chosen = branches > 1 ? static_cast<size_t>(branches) : nodes.size();
+    VdpItem node = chosen == 1 ? nodes.front() : nullptr;
     bool station = false, other = false;
     const QStringList devices = m_devTree->GetCheckedDevices(station, other);
     const char16_t* refusal = CVDPConfigUILogic::BindRefusal(
-        IsSearching(), nodes.size(), kind, node ? tree.GetNodeCount(node) : 0, node ? tree.GetRoomChildState(node) : -1,
+        IsSearching(), chosen, kind, node ? tree.GetNodeCount(node) : 0, node ? tree.GetRoomChildState(node) : -1,
         devices.size(), station, other);
     if (refusal) {
         Message(refusal);

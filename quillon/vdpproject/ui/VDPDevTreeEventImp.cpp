@@ -20,8 +20,7 @@ QString Tr(const char16_t* key) { return QString::fromStdU16String(GetLangTextSt
 std::u16string W(const QString& text) { return text.toStdU16String(); }
 QTreeWidgetItem* Q(void* item) { return static_cast<QTreeWidgetItem*>(item); }
 
-// Bound devices keep the green of an item taken out of the choice, dark
-// enough to be read on the white panel.
+// Bound devices read green, dark enough to be read on the white panel.
 const QColor kBoundText(0x1B, 0x7F, 0x3B);
 
 std::vector<QTreeWidgetItem*> AllItems(CSFTreeCtrl* tree)
@@ -142,8 +141,10 @@ void CVDPDevTreeEventImp::AddDevice(const QString& kind, const QString& serial, 
     m_pTree->SetToolTipText(item, W(tooltip).c_str());
     m_pTree->SortChild(modelItem);
     if (bound) {
-        m_pTree->SetItemEnable(modelItem, 1);
-        m_pTree->SetItemEnable(item, 1);
+        // The tree disables on a nonzero value: bound devices stay enabled
+        // (readable, their tips shown) but take no tick.
+        m_pTree->SetItemEnable(modelItem, 0);
+        m_pTree->SetItemEnable(item, 0);
         Q(modelItem)->setForeground(0, kBoundText);
         Q(item)->setForeground(0, kBoundText);
         m_pTree->SetItemUserCheckable(item, 0);

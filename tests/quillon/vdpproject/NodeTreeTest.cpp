@@ -212,11 +212,18 @@ TEST_F(TreeFixture, SelectionQueries)
     EXPECT_EQ(kind, VDP_NODE_UNIT_SUB_STATION);
     EXPECT_EQ(tree.GetNodeLevel(nullptr), -1); // stations have no level
 
+    EXPECT_EQ(tree.CountCheckedBranches(), 2);
+
     // A room holding its main extension is no bindable room; the extension is.
+    // Ticked with its branch, the room is the choice, and takes nothing.
     memory.SetChecked(main, false);
     memory.SetChecked(sub, false);
     memory.SetBranchChecked(Find("RoomAddNum 1"), true);
-    EXPECT_EQ(tree.GetCheckedBindNodes(kind).size(), 1u);
+    EXPECT_EQ(tree.GetCheckedBindNodes(kind).size(), 0u);
+    EXPECT_EQ(tree.CountCheckedBranches(), 1);
+    memory.SetChecked(Find("RoomAddNum 1"), false);
+    ASSERT_EQ(tree.GetCheckedBindNodes(kind).size(), 1u);
+    EXPECT_EQ(tree.GetCheckedBindNodes(kind).front(), Find("RoomExMain"));
     EXPECT_EQ(kind, -1);
     std::vector<_VDP_NODE_DEVINFO> records;
     ASSERT_TRUE(tree.GetCheckedNodeRecords(false, records));

@@ -1,5 +1,6 @@
 // The versioned copies of the catalogue's records, family by family from one
-// list (VersionedCopyList): a record of an older, equal and newer size each
+// list (VersionedCopyList): every record keeps its fields where its
+// description puts them; a record of an older, equal and newer size each
 // copies what both sizes reach and nothing past the shorter one, the size
 // words stay, the source stays; and the two rules for arrays behind a
 // pointer.
@@ -95,6 +96,35 @@ void CopyFamily(const copylist::Family& family) {
     EXPECT_EQ(d, d0) << e.name;
     Bytes s = Record(e, full, 0);
     e.copy(s.data(), nullptr);
+  }
+}
+
+// The list's sizes and offsets are the records' descriptions; the compiled
+// records must agree with them, field by field.
+TEST(VersionedCopies, EveryRecordKeepsItsFieldsWhereItsDescriptionPutsThem) {
+  for (size_t i = 0; i < copylist::kFamilyCount; ++i) {
+    const copylist::Family& family = copylist::kFamilies[i];
+    for (size_t k = 0; k < family.count; ++k) {
+      const Entry& e = family.entries[k];
+      SCOPED_TRACE(e.name);
+      EXPECT_EQ(e.codeSize, e.size) << "record size";
+      for (const Field* f : {&e.first, &e.last}) {
+        if (f->width == 0) continue;
+        EXPECT_EQ(f->codeAt, f->at) << "field offset";
+        EXPECT_EQ(f->codeWhole, f->whole) << "end of the nested record around the field at " << f->at;
+      }
+      for (const copylist::Pin& p : e.pins) {
+        if (p.value == 0) continue;
+        EXPECT_EQ(p.codeAt, p.at) << "nested record offset";
+        EXPECT_EQ(p.codeValue, p.value) << "nested record size at " << p.at;
+      }
+      if (e.array.elementSize != 0) {
+        EXPECT_EQ(e.array.codePointerAt, e.array.pointerAt) << "array pointer";
+        EXPECT_EQ(e.array.codeCapacityAt, e.array.capacityAt) << "array capacity";
+        EXPECT_EQ(e.array.codeCountAt, e.array.countAt) << "array count";
+        EXPECT_EQ(e.array.codeElementSize, e.array.elementSize) << "array element";
+      }
+    }
   }
 }
 

@@ -55,6 +55,12 @@ void Screenshot(QWidget* widget, const char* name)
         QApplication::processEvents();
     widget->grab().save(QDir(dir).filePath(name));
 }
+// What a row's details add when a device refused the dialog's login user.
+std::string TriedNote(const std::string& user)
+{
+    return "Account tried: \"" + user +
+           "\". This is the Login User of the Modify Password dialog: type the devices' user name there.";
+}
 } // namespace
 
 TEST_F(PageTest, PasswordDialogChecksItsInputInOrder)
@@ -204,7 +210,8 @@ TEST_F(PageTest, ModifyPasswordChangesTwentyDevicesAndShowsAResultPerRow)
         host->calls.clear();
         host->page->OnRowBtnModifyPwdResult();
         EXPECT_EQ(std::vector<std::string>{"ShowResultDetails " + Cell(row, 5) + " Modify Passwprd: " +
-                                           Narrow(GetDeviceErrorText(CORVA_ERR_PASSWORD))},
+                                           Narrow(GetDeviceErrorText(CORVA_ERR_PASSWORD)) + "\n" +
+                                           TriedNote("admin")},
                   host->calls);
         break;
     }
@@ -216,4 +223,80 @@ TEST_F(PageTest, ModifyPasswordChangesTwentyDevicesAndShowsAResultPerRow)
     // The shared list records keep the search account's own password.
     for (const auto& device : host->list->GetDeviceList())
         EXPECT_STREQ(kOld, device->password);
+}
+
+// A device that refuses the dialog's login user says in its row's details
+// which account was tried and where it is typed; a failure of another kind
+// (off line, the device's own account missing after the login) names none.
+TEST_F(PageTest, ARefusedLoginUserIsNamedInTheRowsDetails)
+{
+    // Device 1 keeps another password, device 2 goes off line after the
+    // search, device 3 is listed with an account it does not hold.
+    std::string fleet = MakeFleet(4, 20);
+    const size_t other = fleet.find("Admin123456", fleet.find("\"mac\":\"02:51:4c:00:00:15\""));
+    fleet.replace(other, 11, "Other9876!x");
+    SearchFleet(fleet, 4);
+    ASSERT_EQ(1, CorvaSetDeviceOnline("02:51:4c:00:00:16", 0));
+    for (const auto& device : host->list->GetDeviceList())
+        if (FixedText(device->searchRecord.ip) == "192.168.1.23")
+            CopyFixedText(device->userName, "ghost");
+    CSFListCtrl* rows = host->page->GetListCtrl();
+    auto dlg = host->page->GetModifyPwdDlg();
+    ASSERT_TRUE(dlg);
+    const long kOffline = -1; // any failure code
+    struct Expect {
+        const char* ip;
+        long code;
+        const char* tried; // the account the details name, or none
+    };
+    struct Run {
+        const char* user;
+        std::vector<Expect> rows;
+    } runs[] = {
+        // The dialog's proposal, which none of them holds.
+        {kDefaultMainAccount,
+         {{"192.168.1.20", CORVA_ERR_USER_NOT_EXIST, kDefaultMainAccount},
+          {"192.168.1.21", CORVA_ERR_USER_NOT_EXIST, kDefaultMainAccount},
+          {"192.168.1.22", kOffline, nullptr},
+          {"192.168.1.23", CORVA_ERR_USER_NOT_EXIST, kDefaultMainAccount}}},
+        {"admin",
+         {{"192.168.1.20", 0, nullptr},
+          {"192.168.1.21", CORVA_ERR_PASSWORD, "admin"},
+          {"192.168.1.22", kOffline, nullptr},
+          {"192.168.1.23", CORVA_ERR_USER_NOT_EXIST, nullptr}}},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.user);
+        for (int row = 0; row < rows->GetItemCount(); ++row)
+            rows->SetCheck(row, 1);
+        WhenModalShown([&](QWidget*) {
+            Fill(*dlg, run.user, kOld, kNew, kNew);
+            dlg->OnBtnOK();
+        });
+        host->page->OnBtnModifyPwd();
+        Pump();
+        ASSERT_FALSE(host->page->GetModifyPwdUILogic()->IsRunning());
+        for (const Expect& e : run.rows) {
+            SCOPED_TRACE(e.ip);
+            int row = 0;
+            while (row < rows->GetItemCount() && Cell(row, 5) != e.ip)
+                ++row;
+            ASSERT_LT(row, rows->GetItemCount());
+            const unsigned long data = rows->GetItemData(row, 0);
+            if (e.code == kOffline)
+                EXPECT_NE(0u, data);
+            else
+                EXPECT_EQ(static_cast<unsigned long>(e.code), data);
+            ClickRow(row);
+            host->calls.clear();
+            host->page->OnRowBtnModifyPwdResult();
+            ASSERT_EQ(1u, host->calls.size());
+            const std::string& shown = host->calls[0];
+            const size_t note = shown.find("Account tried");
+            if (e.tried)
+                EXPECT_EQ(shown.substr(shown.find('\n') + 1), TriedNote(e.tried)) << shown;
+            else
+                EXPECT_EQ(std::string::npos, note) << shown;
+        }
+    }
 }

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -309,6 +310,56 @@ TEST_F(SysConfigPage, RefusalsStartNothing)
     Press(CSysTabEventImp::ID_REBOOT_NOW);
     EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart Now?"}, messages);
     EXPECT_EQ(0, State(1)["reboots"].asInt());
+}
+
+// After a refused run the recorders stay the user's to tick, and the next
+// run reaches them.
+TEST_F(SysConfigPage, AfterARefusedRunARecorderIsTickedAndRuns)
+{
+    struct Refusal {
+        const char* name;
+        std::vector<int> ticked; // ticked before the refused press, unticked after
+        int button;
+        std::string message;
+    } refusals[] = {
+        {"nothing ticked", {}, CSysTabEventImp::ID_REBOOT_NOW, "Please select one device."},
+        {"an access controller", {14}, CSysTabEventImp::ID_AUTO_REBOOT_OK, "ACS DevicesNot Support Yet."},
+    };
+    List({{1, "IPC"}, {13, "NVR"}, {14, "ACS"}});
+    int reboots = 0;
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        messages.clear();
+        for (int n : r.ticked)
+            Tree()->SetCheck(Item(n), 1);
+        page->GetSysTree()->OnItemCheckStateChanged(nullptr, 1);
+        Press(r.button);
+        ASSERT_EQ(std::vector<std::string>{r.message}, messages);
+        for (int n : r.ticked)
+            Tree()->SetCheck(Item(n), 0);
+        page->GetSysTree()->OnItemCheckStateChanged(nullptr, 0);
+
+        // Enabled and checkable, as the tree's click ticks it, and drawn as
+        // the camera is.
+        const auto* recorder = static_cast<const QTreeWidgetItem*>(Item(13));
+        const QColor normal = static_cast<const QTreeWidgetItem*>(Item(1))->foreground(0).color();
+        for (const QTreeWidgetItem* item : {recorder, static_cast<const QTreeWidgetItem*>(recorder->parent())}) {
+            EXPECT_FALSE(item->isDisabled()) << item->text(0).toStdString();
+            EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << item->text(0).toStdString();
+            EXPECT_EQ(item->foreground(0).color(), normal) << item->text(0).toStdString();
+        }
+        Check({13});
+        EXPECT_EQ("You have select 1 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
+
+        messages.clear();
+        Press(CSysTabEventImp::ID_REBOOT_NOW);
+        EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart Now?"}, messages);
+        EXPECT_EQ(1, Result(13));
+        EXPECT_EQ(++reboots, State(13)["reboots"].asInt());
+        EXPECT_EQ(0, State(1)["reboots"].asInt());
+        Tree()->SetCheck(Item(13), 0);
+        page->GetSysTree()->OnItemCheckStateChanged(nullptr, 0);
+    }
 }
 
 TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)

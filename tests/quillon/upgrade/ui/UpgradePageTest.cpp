@@ -16,6 +16,7 @@
 #include "support/WriterFaultTestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "upgrade/UpgradeClock.h"
+#include "upgrade/UpgradePackage.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeDialogControls.h"
 #include "upgrade/ui/UpgradeEventImp.h"
@@ -221,6 +222,37 @@ TEST_F(UpgradePageTest, CheckedRowsUpgradeAndShowTheirResults)
     EXPECT_TRUE(page->IsDeviceRow(2, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(3, "02:00:00:00:60:02", "10.60.0.3"));
     EXPECT_FALSE(page->IsDeviceRow(-1, "02:00:00:00:60:02", "10.60.0.3"));
+}
+
+// The sample package made by the build passes the page's package check and
+// upgrades the default fleet's devices of each kind the page upgrades alone.
+TEST_F(UpgradePageTest, TheShippedSampleFirmwareUpgradesTheDefaultFleet)
+{
+    const std::string sample = QUILLON_RUNTIME "/SampleFirmware.bin";
+    const PackageCheck check = CheckUpgradePackage(sample);
+    ASSERT_TRUE(check.ok) << (check.message ? QString::fromStdU16String(check.message).toStdString() : "");
+    ASSERT_EQ(CorvaLoadFleet(SHIPPED_FLEET), 1);
+    const Device shipped[] = {{"192.168.1.101", "02:51:4c:00:01:01", "IPC", "2.840.0000000.12.R"},
+                              {"192.168.1.110", "02:51:4c:00:01:04", "SD", "2.810.0000000.8.R"},
+                              {"192.168.1.120", "02:51:4c:00:01:05", "NVR", "4.001.0000000.3.R"},
+                              {"192.168.2.150", "02:51:4c:00:02:0c", "ACS", "1.000.0000000.6.R"}};
+    for (const Device& d : shipped)
+        ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, 4, "Admin123456");
+    CheckAll();
+    page->StartUpgradeAll(sample);
+    RunAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>());
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const std::string ip = Text(list, row, 3);
+        SCOPED_TRACE(ip);
+        EXPECT_EQ(Code(row), 0);
+        for (const Device& d : shipped) {
+            if (d.ip == ip) {
+                EXPECT_EQ(CorvaGetUpgradesDone(d.mac.c_str()), 1);
+            }
+        }
+    }
+    EXPECT_EQ(list->GetItemCount(), 4);
 }
 
 TEST_F(UpgradePageTest, ADeviceThatFailsForGoodEndsWithItsFailureWhateverThePackageSize)

@@ -293,8 +293,16 @@ protected:
 
 TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields)
 {
-    EXPECT_FALSE(dynamic_cast<QWidget*>(page->Button(VDP_ID_FAST_ADD))->isEnabled());
+    // Greyed, the toolbar's buttons say why.
+    const int gated[] = {VDP_ID_FAST_ADD,     VDP_ID_ADD_BIND,      VDP_ID_DELETE_NODE,       VDP_ID_BATCH_BIND,
+                         VDP_ID_BIND_TEMPLATE, VDP_ID_ALL_BIND_TEMPLATE, VDP_ID_START, VDP_ID_EXPORT};
+    for (int id : gated) {
+        const QWidget* button = dynamic_cast<QWidget*>(page->Button(id));
+        EXPECT_FALSE(button->isEnabled()) << id;
+        EXPECT_EQ(button->toolTip(), QStringLiteral("The door-phone global parameters are not set yet.")) << id;
+    }
     EXPECT_TRUE(dynamic_cast<QWidget*>(page->Button(VDP_ID_GLOBAL_PARAMETERS))->isEnabled());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->Button(VDP_ID_GLOBAL_PARAMETERS))->toolTip().isEmpty());
     // The menu still reaches the fast add, which refuses.
     page->GetNodeTree()->Menu_OnAction(VDP_MENU_FAST_ADD);
     EXPECT_EQ(LastMessage(), "Attention: The door-phone global parameters are not set yet.");
@@ -318,7 +326,11 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
     EXPECT_EQ(g_messages.at(1), "Attention: Invalid server address.");
     EXPECT_TRUE(page->GetParameterDlg()->IsParameterReady());
     EXPECT_EQ(page->GetParameterDlg()->GetParameters().sipServerKind, 1);
-    EXPECT_TRUE(dynamic_cast<QWidget*>(page->Button(VDP_ID_FAST_ADD))->isEnabled());
+    for (int id : gated) {
+        const QWidget* button = dynamic_cast<QWidget*>(page->Button(id));
+        EXPECT_TRUE(button->isEnabled()) << id;
+        EXPECT_TRUE(button->toolTip().isEmpty()) << id;
+    }
     // A door station as SIP server: a run needs the fast add's server mode first.
     page->BTN_OnClicked(VDP_ID_START);
     EXPECT_EQ(LastMessage(), "Attention: A door station acts as SIP server: add the nodes without buildings and units.");
@@ -392,9 +404,14 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     EXPECT_EQ(DeviceItem("ZDH-B1-02")->parent()->parent()->text(0), QStringLiteral("Bound"));
     EXPECT_EQ(Model().CheckState(Node({"Building 1", "Unit 1", "Floor 1", "Room 2", "Villa Station"})), 0);
     EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Bound"));
-    // Bound devices read clearly on the white tree.
-    for (const char* serial : {"ZDO-FENCE", "ZDH-B1-02"})
+    // Bound devices read clearly on the white tree; they stay enabled, with
+    // no box to tick.
+    for (const char* serial : {"ZDO-FENCE", "ZDH-B1-02"}) {
         EXPECT_GE(Contrast(DeviceItem(serial)->foreground(0).color(), Qt::white), 4.5) << serial;
+        EXPECT_FALSE(DeviceItem(serial)->isDisabled()) << serial;
+        EXPECT_FALSE(DeviceItem(serial)->parent()->isDisabled()) << serial;
+        EXPECT_FALSE(DeviceItem(serial)->flags() & Qt::ItemIsUserCheckable) << serial;
+    }
     EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 6);
     const int row = Row("ZDH-B1-02");
     ASSERT_GE(row, 0);
@@ -422,6 +439,70 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     Pump();
     EXPECT_EQ(DeviceItem("ZDH-B1-02")->parent()->parent()->text(0), QStringLiteral("Not bound"));
     EXPECT_EQ(page->UILogic().FindDevice("ZDH-B1-02")->doorPhone.node.szRoom[0], 0);
+}
+
+// Ticking a node ticks its branch: Bind takes the top of the ticked branch as
+// its one node, and refuses only when two separate branches are ticked.
+TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
+{
+    ConfirmParameters();
+    BuildTree();
+    Find();
+    auto* nodes = dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl());
+    nodes->expandAll();
+    QApplication::processEvents();
+    const QStringList room3 = {"Building 1", "Unit 1", "Floor 1", "Room 3"};
+    const QStringList room5 = {"Building 1", "Unit 1", "Floor 1", "Room 5"};
+    const QStringList floor2 = {"Building 2", "Unit 1", "Floor 1"};
+    struct Refused {
+        const char* name;
+        std::vector<QStringList> branches; // each ticked by a click on its box
+        std::vector<QStringList> alone;    // ticked without their branch
+    } refused[] = {
+        {"two rooms", {room3, room5}, {}},
+        {"a room and a floor", {room3}, {floor2}},
+        {"a room and the station below another", {room3}, {room5 + QStringList{"Villa Station"}}},
+    };
+    const std::string twoBranches = "Attention: Please select only one node to bind to.";
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        Tree().SetAllNodesCheck(false);
+        for (const QStringList& path : r.branches)
+            ClickBox(nodes, Node(path));
+        for (const QStringList& path : r.alone)
+            Model().SetChecked(Node(path), true);
+        page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B1-01"), 1);
+        g_messages.clear();
+        ClickButton(page->Button(VDP_ID_ADD_BIND));
+        Pump();
+        EXPECT_EQ(LastMessage(), twoBranches);
+        EXPECT_EQ(DeviceItem("ZDH-B1-01")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+    }
+
+    // One branch: the room with its villa station ticked by one click takes
+    // the monitor; the station below it stays free for a door station.
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, Node(room3));
+    ASSERT_EQ(Model().CheckState(Node(room3 + QStringList{"Villa Station"})), 2);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B1-01"), 1);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "");
+    EXPECT_EQ(DeviceItem("ZDH-B1-01")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    EXPECT_EQ(page->GetListView()->Cell(Row("ZDH-B1-01"), VDP_LIST_COLUMN_NODE), QStringLiteral("1-1-1-3"));
+    Bind("ZDO-VILLA", Node(room3 + QStringList{"Villa Station"}));
+    EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Bound"));
+
+    // A branch whose top takes no device (a floor) is no choice of one node.
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, Node(floor2));
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 1);
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: No node that can take the device is ticked: tick the box of one room, room "
+                             "extension or door-station node.");
+    EXPECT_EQ(DeviceItem("ZDH-B2-01")->parent()->parent()->text(0), QStringLiteral("Not bound"));
 }
 
 TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
