@@ -2,6 +2,7 @@
 // access and analyse switches. Each runs its rows on loop 3 and posts them,
 // with their outcomes, to the controller's result handler on loop 1.
 #include "batchmode/BatchModeLogic.h"
+#include "base/SFJsonText.h"
 
 #include "batchmode/BatchLogin.h"
 #include "batchmode/BatchModeUILogic.h"
@@ -137,10 +138,7 @@ void SetBlend(Overlay& o, int32_t on)
 
 bool ParseJsonText(const char* text, size_t max, Json::Value& value)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(text, text + strnlen(text, max), &value, &errors);
+    return SF_SOFT_BASE::ParseJsonReply(text, max, value) == SF_SOFT_BASE::JsonFault::None;
 }
 
 // A JSON request with the record form; false when the device did not answer.

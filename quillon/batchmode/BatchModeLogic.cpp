@@ -1,4 +1,5 @@
 #include "batchmode/BatchModeLogic.h"
+#include "base/SFJsonText.h"
 
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchLogin.h"
@@ -374,11 +375,7 @@ std::string JsonText(const Json::Value& value)
 
 bool ParseJson(const char* text, Json::Value& value)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    const size_t n = strnlen(text, kReplySize);
-    return reader->parse(text, text + n, &value, &errors);
+    return SF_SOFT_BASE::ParseJsonReply(text, kReplySize, value) == SF_SOFT_BASE::JsonFault::None;
 }
 
 bool SendJson(int32_t handle, const Json::Value& request, std::vector<char>& reply)

@@ -41,6 +41,9 @@ int FromSevenZip(int result)
     case SEVENZIP_TOO_MANY: return CLOUD_PACKAGE_TOO_MANY;
     case SEVENZIP_TOO_LARGE: return CLOUD_PACKAGE_TOO_LARGE;
     case SEVENZIP_STOPPED: return CLOUD_PACKAGE_STOPPED;
+    case SEVENZIP_WRONG_TYPE: return CLOUD_PACKAGE_NOT_7Z;
+    case SEVENZIP_ENCRYPTED: return CLOUD_PACKAGE_ENCRYPTED;
+    case SEVENZIP_NOT_OPENED: return CLOUD_PACKAGE_NOT_OPENED;
     default: return CLOUD_PACKAGE_FAILED;
     }
 }
@@ -119,6 +122,8 @@ int CCloudPackageImport::Unpack()
     limits.maxEntries = m_limits.maxEntries;
     limits.maxEntryBytes = m_limits.maxEntryBytes;
     limits.maxTotalBytes = m_limits.maxTotalBytes;
+    // 7z opens a gzip stream named ".7z" too, and lists what its trailer claims.
+    limits.type = "7z";
     CSevenZipListReader listing(limits);
     const int listed = CSevenZip::CheckEntries(archive, limits, m_stop, &listing);
     if (listed != SEVENZIP_OK)

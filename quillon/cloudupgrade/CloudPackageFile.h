@@ -27,11 +27,15 @@ enum CLOUD_PACKAGE_RESULT {
     CLOUD_PACKAGE_NO_SPACE = 9,    // it does not fit the free space
     CLOUD_PACKAGE_STOPPED = 10,    // stopped by the user or the exit
     CLOUD_PACKAGE_NOT_COPIED = 11, // a file could not be copied into the download folder
+    CLOUD_PACKAGE_NOT_7Z = 12,     // another kind of archive, whatever its name
+    CLOUD_PACKAGE_ENCRYPTED = 13,  // it asks for a password
+    CLOUD_PACKAGE_NOT_OPENED = 14, // 7z could not open it
 };
 
 // What a package of ours holds at most: the device-list file and one
 // firmware file per device, none larger than a device takes. The free space
-// of the private folder and of the download folder bounds it further.
+// of the private folder and of the download folder bounds it further. Only a
+// 7z archive is taken, and the bounds hold while it is unpacked as well.
 struct CloudPackageLimits {
     uint64_t maxEntries = 10000;
     uint64_t maxEntryBytes = uint64_t(4) << 30;

@@ -1,4 +1,5 @@
 #include "devconfig/DevConfigWindowLogic.h"
+#include "base/SFJsonText.h"
 
 #include "session/LoginUILogic.h"
 #include "session/SessionTasks.h"
@@ -1748,7 +1749,7 @@ std::array<int, 4> CDevConfigWindowLogic::ReadDefaultVideoColor(const std::strin
                                                                 std::array<int, 4> defaults)
 {
     Json::Value root;
-    if (!Json::Reader().parse(reply, root, false) || !root.isObject())
+    if (SF_SOFT_BASE::ParseJsonText(reply, root) != SF_SOFT_BASE::JsonFault::None || !root.isObject())
         return defaults;
     const Json::Value& params = root["params"];
     if (!params.isObject() || !params.isMember("table"))

@@ -1,4 +1,5 @@
 #include "devicelist/LoginDevLogic.h"
+#include "base/SFJsonText.h"
 #include "base/SFTraceLog.h"
 #include "devicelist/DeviceInfo.h"
 #include "session/DeviceLogin.h"
@@ -40,16 +41,7 @@ int ReadConfig(int handle, const char* name, char* buffer, void* record, uint32_
 
 bool ParseJsonObject(const char* text, Json::Value& root)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    const size_t length = std::strlen(text);
-    try {
-        return reader->parse(text, text + length, &root, &errors) && root.isObject();
-    } catch (const std::exception&) {
-        // A reply nested too deep makes the reader throw instead of fail.
-        return false;
-    }
+    return SF_SOFT_BASE::ParseJsonObject(text, std::strlen(text), root);
 }
 
 template <class T> std::shared_ptr<T> MakeZeroRecord()

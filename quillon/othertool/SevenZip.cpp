@@ -8,10 +8,15 @@
 #include <QMutexLocker>
 #include <QProcess>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
 #include <functional>
 #include <set>
+#include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +29,10 @@ const int kRunLimitMs = 10 * 60 * 1000;
 const int kPollMs = 50;
 // A run whose output the caller refused.
 const int kRefused = -1;
+// A run that its watch ended.
+const int kWatchEnded = -2;
+// How often an unpacking's folder is measured.
+const int kWatchMs = 100;
 
 // The process groups of the 7z runs of this process.
 QMutex g_runningMutex;
@@ -34,7 +43,7 @@ std::set<qint64> g_running;
 class CGroupProcess : public QProcess
 {
 public:
-    CGroupProcess() : m_parent(::getpid()) {}
+    explicit CGroupProcess(uint64_t fileLimit) : m_parent(::getpid()), m_fileLimit(fileLimit) {}
 
 protected:
     void setupChildProcess() override
@@ -44,11 +53,61 @@ protected:
         // The program ended before the line above: nobody would end this one.
         if (::getppid() != m_parent)
             ::_exit(127);
+        // No file it writes grows past the limit: the kernel ends it first.
+        if (m_fileLimit != UINT64_MAX) {
+            struct rlimit limit;
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(m_fileLimit);
+            ::signal(SIGXFSZ, SIG_DFL);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(127);
+        }
     }
 
 private:
     const pid_t m_parent;
+    const uint64_t m_fileLimit;
 };
+
+// What a folder holds: the bytes of its files (what they take on disk when
+// that is more) and the largest file. Links are not followed.
+struct FolderBytes {
+    uint64_t total = 0;
+    uint64_t largest = 0;
+};
+
+void Measure(const std::string& folder, FolderBytes& bytes, int depth)
+{
+    if (depth > 64)
+        return;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            Measure(path, bytes, depth + 1);
+        } else {
+            const uint64_t size = std::max<uint64_t>(static_cast<uint64_t>(info.st_size),
+                                                     static_cast<uint64_t>(info.st_blocks) * 512u);
+            bytes.total += size;
+            bytes.largest = std::max(bytes.largest, static_cast<uint64_t>(info.st_size));
+        }
+    }
+    ::closedir(dir);
+}
+
+FolderBytes Measure(const QString& folder)
+{
+    FolderBytes bytes;
+    Measure(folder.toStdString(), bytes, 0);
+    return bytes;
+}
 
 void KillGroup(qint64 pid)
 {
@@ -58,10 +117,12 @@ void KillGroup(qint64 pid)
 
 // Runs 7z; output (when set) sees its output as it comes and returns false to
 // end the run at once (kRefused).
+// watch (when set) is asked every kWatchMs whether the run may go on; a no
+// ends it at once (kWatchEnded). fileLimit bounds each file 7z writes.
 int Run(const QStringList& arguments, const std::function<bool(const QByteArray&)>& output,
-        const SevenZipStopPtr& stop)
+        const SevenZipStopPtr& stop, const std::function<bool()>& watch = nullptr, uint64_t fileLimit = UINT64_MAX)
 {
-    CGroupProcess process;
+    CGroupProcess process(fileLimit);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(CSevenZip::GetProgram(), arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(30000)) {
@@ -80,6 +141,7 @@ int Run(const QStringList& arguments, const std::function<bool(const QByteArray&
     bool ended = false;
     QElapsedTimer clock;
     clock.start();
+    qint64 watched = 0;
     while (!ended) {
         const bool ready = process.waitForReadyRead(kPollMs);
         const QByteArray chunk = process.readAll();
@@ -93,6 +155,13 @@ int Run(const QStringList& arguments, const std::function<bool(const QByteArray&
         if (stop && stop->IsStopped()) {
             result = SEVENZIP_STOPPED;
             break;
+        }
+        if (watch && clock.elapsed() - watched >= kWatchMs) {
+            watched = clock.elapsed();
+            if (!watch()) {
+                result = kWatchEnded;
+                break;
+            }
         }
         if (!ready && process.state() == QProcess::NotRunning) {
             const QByteArray rest = process.readAll();
@@ -166,6 +235,14 @@ int CSevenZip::CheckEntries(const QString& archive, const SevenZipLimits& limits
     const int ran = Run({QStringLiteral("l"), QStringLiteral("-slt"), QFileInfo(archive).absoluteFilePath()},
                         [&listing](const QByteArray& chunk) { return listing.Feed(chunk.constData(), size_t(chunk.size())); },
                         stop);
+    // A listing that failed: 7z could not open it, or asked for the password
+    // of encrypted headers (perhaps on a last line without end).
+    if (ran == SEVENZIP_FAILED) {
+        if (listing.Finish() == SEVENZIP_LISTING_ENCRYPTED)
+            return SEVENZIP_ENCRYPTED;
+        SF_TRACE_LOG(2, "%s", "Archive refused, 7z could not open it");
+        return SEVENZIP_NOT_OPENED;
+    }
     if (ran != SEVENZIP_OK && ran != kRefused)
         return ran;
     switch (ran == SEVENZIP_OK ? listing.Finish() : listing.Result()) {
@@ -180,6 +257,12 @@ int CSevenZip::CheckEntries(const QString& archive, const SevenZipLimits& limits
     case SEVENZIP_LISTING_TOO_LARGE:
         SF_TRACE_LOG(2, "%s", "Archive refused, it holds more than it may");
         return SEVENZIP_TOO_LARGE;
+    case SEVENZIP_LISTING_WRONG_TYPE:
+        SF_TRACE_LOG(2, "Archive refused, it is no %s archive", limits.type.c_str());
+        return SEVENZIP_WRONG_TYPE;
+    case SEVENZIP_LISTING_ENCRYPTED:
+        SF_TRACE_LOG(2, "%s", "Archive refused, it is encrypted");
+        return SEVENZIP_ENCRYPTED;
     default:
         return SEVENZIP_FAILED;
     }
@@ -197,7 +280,28 @@ int CSevenZip::Extract(const QString& archive, const QString& folder, const QStr
     if (!filter.isEmpty())
         arguments << filter;
     arguments << QStringLiteral("-r") << QStringLiteral("-y") << QStringLiteral("-aos");
-    return Run(arguments, nullptr, stop);
+    std::function<bool()> watch;
+    uint64_t before = 0;
+    if (limits.maxTotalBytes != UINT64_MAX) {
+        before = Measure(folder).total;
+        watch = [&folder, &limits, before]() {
+            const uint64_t now = Measure(folder).total;
+            return now <= before || now - before <= limits.maxTotalBytes;
+        };
+    }
+    const int ran = Run(arguments, nullptr, stop, watch, limits.maxEntryBytes);
+    if (ran == SEVENZIP_STOPPED || ran == SEVENZIP_MISSING)
+        return ran;
+    // Past a bound however 7z ended: ended by the watch or the kernel, or
+    // done before the watch looked.
+    const FolderBytes after = Measure(folder);
+    const bool overTotal = after.total > before && after.total - before > limits.maxTotalBytes;
+    if (ran == kWatchEnded || (limits.maxTotalBytes != UINT64_MAX && overTotal) ||
+        (ran != SEVENZIP_OK && limits.maxEntryBytes != UINT64_MAX && after.largest >= limits.maxEntryBytes)) {
+        SF_TRACE_LOG(2, "%s", "Archive refused while unpacking, it holds more than it may");
+        return SEVENZIP_TOO_LARGE;
+    }
+    return ran;
 }
 
 int CSevenZip::Add(const QString& archive, const QStringList& files, const SevenZipStopPtr& stop)

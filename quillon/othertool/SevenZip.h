@@ -22,6 +22,9 @@ enum SEVENZIP_RESULT {
     SEVENZIP_TOO_MANY = 4,  // more entries than the limit
     SEVENZIP_TOO_LARGE = 5, // an entry or all of them larger than the limit
     SEVENZIP_STOPPED = 6,   // the caller stopped the run
+    SEVENZIP_WRONG_TYPE = 7, // not of the type the limits ask for
+    SEVENZIP_ENCRYPTED = 8, // it asks for a password
+    SEVENZIP_NOT_OPENED = 9, // 7z could not list it (no archive, or a broken one)
 };
 
 // Stops the runs that carry it, from any thread: their 7z ends at once.
@@ -49,6 +52,10 @@ public:
                             CSevenZipListReader* reader = nullptr);
     // Checks the archive, then unpacks it into folder: with their folders, or
     // only the entries matching filter without folders when filter is not empty.
+    // The limits hold while it unpacks too, whatever the listing said: 7z may
+    // write no file larger than maxEntryBytes, and it is ended once the folder
+    // holds more than maxTotalBytes beyond what it held before
+    // (SEVENZIP_TOO_LARGE either way).
     static int Extract(const QString& archive, const QString& folder, const QString& filter = QString(),
                        const SevenZipLimits& limits = SevenZipLimits(), const SevenZipStopPtr& stop = nullptr);
 

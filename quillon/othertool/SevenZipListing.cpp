@@ -123,9 +123,23 @@ void CSevenZipListReader::Line(const std::string& raw)
     std::string line = raw;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    // Nothing is ever typed in: the question means the archive is encrypted.
+    if (line.compare(0, 14, "Enter password") == 0) {
+        Refuse(SEVENZIP_LISTING_ENCRYPTED);
+        return;
+    }
     // The archive's own record comes before the "----------" line.
     if (!m_inEntries) {
+        if (line.compare(0, 7, "Type = ") == 0) {
+            if (!m_limits.type.empty() && line.substr(7) != m_limits.type) {
+                Refuse(SEVENZIP_LISTING_WRONG_TYPE);
+                return;
+            }
+            m_typeSeen = true;
+        }
         m_inEntries = line.compare(0, 10, "----------") == 0;
+        if (m_inEntries && !m_limits.type.empty() && !m_typeSeen)
+            Refuse(SEVENZIP_LISTING_WRONG_TYPE);
         return;
     }
     const size_t equals = line.find(" = ");
@@ -156,6 +170,8 @@ void CSevenZipListReader::Line(const std::string& raw)
             return;
         }
         m_totalBytes += size;
+    } else if (key == "Encrypted" && value == "+") {
+        Refuse(SEVENZIP_LISTING_ENCRYPTED);
     } else if ((key == "Attributes" && IsLinkAttribute(value)) ||
                ((key == "Symbolic Link" || key == "Hard Link") && !IsBlank(value))) {
         Refuse(SEVENZIP_LISTING_UNSAFE);

@@ -15,6 +15,10 @@ struct SevenZipLimits {
     uint64_t maxEntries = UINT64_MAX;
     uint64_t maxEntryBytes = UINT64_MAX; // declared size of one entry
     uint64_t maxTotalBytes = UINT64_MAX; // declared sizes of all entries
+    // The archive's type as 7z lists it ("7z"); empty: any. 7z opens any
+    // format whatever the file's name, and not every format's listed sizes
+    // bound what it unpacks.
+    std::string type;
 };
 
 enum SEVENZIP_LISTING_RESULT {
@@ -23,6 +27,8 @@ enum SEVENZIP_LISTING_RESULT {
     SEVENZIP_LISTING_TOO_MANY = 2,    // more entries than maxEntries
     SEVENZIP_LISTING_TOO_LARGE = 3,   // an entry or the sum past its limit
     SEVENZIP_LISTING_MALFORMED = 4,   // no entry list, no entry, or a line without end
+    SEVENZIP_LISTING_WRONG_TYPE = 5,  // not of the type the limits ask for
+    SEVENZIP_LISTING_ENCRYPTED = 6,   // it asks for a password
 };
 
 class CSevenZipListReader {
@@ -58,4 +64,5 @@ private:
     uint64_t m_totalBytes = 0;
     uint64_t m_largestBytes = 0;
     std::string m_refusedPath;
+    bool m_typeSeen = false;
 };

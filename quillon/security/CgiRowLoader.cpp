@@ -1,4 +1,5 @@
 #include "security/CgiRowLoader.h"
+#include "base/SFJsonText.h"
 
 #include "safefile/SFBoundedRead.h"
 
@@ -82,16 +83,7 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language, int* l
         text.empty())
         return 0;
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errs;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errs);
-    } catch (const std::exception&) {
-        // The reader throws instead of failing on too deep a nesting.
-    }
-    if (!parsed || !root.isObject())
+    if (SF_SOFT_BASE::ParseJsonText(text, root) != SF_SOFT_BASE::JsonFault::None || !root.isObject())
         return static_cast<int>(rows.size());
     const Json::Value& list = root["gui_settings"];
     if (!list.isArray()) return static_cast<int>(rows.size());

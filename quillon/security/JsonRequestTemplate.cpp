@@ -1,4 +1,5 @@
 #include "security/JsonRequestTemplate.h"
+#include "base/SFJsonText.h"
 
 #include <cctype>
 #include <cerrno>
@@ -38,17 +39,7 @@ bool ParseF6RequestTemplate(char* text, std::string& methodGet, std::string& met
     types.clear();
     emptyFlags.clear();
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errs;
-    const char* end = text + std::char_traits<char>::length(text);
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text, end, &root, &errs);
-    } catch (const std::exception&) {
-        // The reader throws instead of failing on too deep a nesting.
-    }
-    if (!parsed || !root.isObject()) return false;
+    if (!SF_SOFT_BASE::ParseJsonObject(text, std::char_traits<char>::length(text), root)) return false;
 
     int parts = 0;
     bool found = false;

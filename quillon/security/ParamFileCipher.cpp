@@ -1,4 +1,5 @@
 #include "security/ParamFileCipher.h"
+#include "base/SFJsonText.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -207,16 +208,7 @@ int ReturnF6ConfigParamsNum(const std::string& name, std::vector<std::string>& r
         text[n] = '\0';
     }
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errs;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    bool ok = false;
-    try {
-        ok = !plain.empty() && reader->parse(plain.data(), plain.data() + plain.size(), &root, &errs);
-    } catch (const std::exception&) {
-        // The reader throws instead of failing on too deep a nesting.
-    }
-    if (!ok) return 0;
+    if (plain.empty() || SF_SOFT_BASE::ParseJsonText(plain, root) != SF_SOFT_BASE::JsonFault::None) return 0;
     if (parsed) *parsed = true;
     if (!root.isObject()) return 0;
     const Json::Value& params = root["params"];

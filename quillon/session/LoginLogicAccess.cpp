@@ -1,6 +1,7 @@
 // Worker side of the session: access-control parameters, the system-log
 // export, auto-registration, and the alarm controller's cellular network.
 #include "session/LoginLogic.h"
+#include "base/SFJsonText.h"
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
@@ -46,8 +47,7 @@ bool HasRegisterServer(int32_t handle)
         return false;
     }
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(std::string(reply.data(), strnlen(reply.data(), reply.size())), root, false))
+    if (SF_SOFT_BASE::ParseJsonReply(reply.data(), reply.size(), root) != SF_SOFT_BASE::JsonFault::None)
         return false;
     if (!root.isObject() || !root["params"].isObject() || !root["params"]["table"].isObject())
         return false;

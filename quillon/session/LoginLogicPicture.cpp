@@ -1,6 +1,7 @@
 // Worker side of the session: picture profiles, channel title, switch mode
 // and watermark of a channel.
 #include "session/LoginLogic.h"
+#include "base/SFJsonText.h"
 
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
@@ -102,9 +103,7 @@ void CLoginLogic::Task_SetTempConfig(int profile)
                             7000))
         return;
     Json::Value reply;
-    Json::Reader reader;
-    if (!reader.parse(std::string(buffer.data(), strnlen(buffer.data(), buffer.size())), reply))
-        reply = Json::Value();
+    SF_SOFT_BASE::ParseJsonReply(buffer.data(), buffer.size(), reply);
     Json::Value set;
     set["method"] = "configManager.setTemporaryConfig";
     set["params"]["name"] = "VideoInMode";

@@ -1,5 +1,6 @@
 // Worker side of the session: live preview and focus assistance.
 #include "session/LoginLogic.h"
+#include "base/SFJsonText.h"
 
 #include "base/SFTraceLog.h"
 #include "session/LoginUILogic.h"
@@ -124,8 +125,7 @@ void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* rese
     if (!report || !user)
         return;
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(report, report + std::strlen(report), root, false))
+    if (SF_SOFT_BASE::ParseJsonText(report, std::strlen(report), root) != SF_SOFT_BASE::JsonFault::None)
         return;
     if (!root.isObject() || root.empty()) {
         SF_TRACE_LOG(0, "Json String is Error, buf:%s", TraceSafe(report).c_str());

@@ -1,4 +1,5 @@
 #include "session/SessionJson.h"
+#include "base/SFJsonText.h"
 
 #include "corvalink/corvalink.h"
 
@@ -20,13 +21,9 @@ bool SendSessionJson(int32_t handle, const Json::Value& request, std::vector<cha
 
 bool ParseSessionReply(const std::vector<char>& reply, Json::Value& root, bool allowComments)
 {
-    root = Json::Value();
-    Json::Reader reader;
-    const char* begin = reply.data();
-    if (reader.parse(begin, begin + strnlen(begin, reply.size()), root, allowComments))
-        return true;
-    root = Json::Value();
-    return false;
+    // Comments are read either way; allowComments only kept them in the value.
+    (void)allowComments;
+    return SF_SOFT_BASE::ParseJsonReply(reply.data(), reply.size(), root) == SF_SOFT_BASE::JsonFault::None;
 }
 
 bool RequestSessionJson(int32_t handle, const Json::Value& request, std::vector<char>& reply, uint32_t replySize,

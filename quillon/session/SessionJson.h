@@ -10,7 +10,9 @@
 // fails (the library's error is fetched and dropped).
 bool SendSessionJson(int32_t handle, const Json::Value& request, std::vector<char>& reply, uint32_t replySize,
                      int waitMs);
-// Parses the NUL-terminated reply; an unparsable reply leaves a null root.
+// Parses the reply up to its first zero byte with the bounded reader
+// (base/SFJsonText.h); an unreadable reply (broken, too large, nested too
+// deep) leaves a null root. Comments are read either way.
 bool ParseSessionReply(const std::vector<char>& reply, Json::Value& root, bool allowComments);
 // Sends and parses; false on either failure.
 bool RequestSessionJson(int32_t handle, const Json::Value& request, std::vector<char>& reply, uint32_t replySize,

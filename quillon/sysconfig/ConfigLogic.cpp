@@ -1,4 +1,5 @@
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFJsonText.h"
 
 #include "base/SFTime.h"
 #include "corvalink/corvalink.h"
@@ -33,17 +34,9 @@ std::unique_ptr<char[]> NewBuffer(size_t size)
 // A named-configuration reply that carries a configuration table.
 bool HasTable(const char* reply)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    const size_t length = strnlen(reply, kConfigBuffer);
-    try {
-        if (!reader->parse(reply, reply + length, &root, &errors) || !root.isObject())
-            return false;
-    } catch (const std::exception&) {
+    if (!SF_SOFT_BASE::ParseJsonObject(reply, kConfigBuffer, root))
         return false;
-    }
     const Json::Value& params = root["params"];
     if (!params.isObject())
         return false;

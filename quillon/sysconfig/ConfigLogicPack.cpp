@@ -1,6 +1,7 @@
 // Configuration packages: export of every device's package beside a list,
 // and import of the listed package that matches a device.
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFJsonText.h"
 #include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
@@ -62,17 +63,9 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
             NetGetLastError();
             return;
         }
-        Json::CharReaderBuilder builder;
-        builder["allowComments"] = true;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         Json::Value root;
-        std::string errors;
-        try {
-            if (!reader->parse(reply, reply + strnlen(reply, sizeof reply), &root, &errors) || !root.isObject())
-                return;
-        } catch (const std::exception&) {
+        if (!SF_SOFT_BASE::ParseJsonObject(reply, sizeof reply, root))
             return;
-        }
         const Json::Value& params = root["params"];
         if (params.isObject() && params["type"].isString() && !params["type"].asString().empty())
             id.type = params["type"].asString().substr(0, 31);

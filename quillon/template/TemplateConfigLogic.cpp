@@ -1,4 +1,5 @@
 #include "template/TemplateConfigLogic.h"
+#include "base/SFJsonText.h"
 
 #include <cstring>
 
@@ -31,10 +32,7 @@ std::string Styled(const Json::Value& v)
 
 bool ParseObject(const char* text, Json::Value& out)
 {
-    Json::CharReaderBuilder b;
-    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
-    std::string errs;
-    return reader->parse(text, text + std::strlen(text), &out, &errs) && out.isObject();
+    return SF_SOFT_BASE::ParseJsonObject(text, std::strlen(text), out);
 }
 
 bool ReplyOk(const Json::Value& reply)

@@ -1,4 +1,5 @@
 #include "template/TemplateLoadLogic.h"
+#include "base/SFJsonText.h"
 
 #include <cstring>
 #include <vector>
@@ -245,12 +246,9 @@ void CTemplateLoadLogic::Task_StartConfig(std::string ip, std::string userName, 
 
     Json::Value parsed;
     {
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        std::string errors;
-        const char* text = reply.data();
         // A refusal ({"result":false}) is no reading of the device's settings.
-        r = reader->parse(text, text + std::strlen(text), &parsed, &errors) && Member(parsed, "result").isBool() &&
+        r = SF_SOFT_BASE::ParseJsonReply(reply.data(), reply.size(), parsed) == SF_SOFT_BASE::JsonFault::None &&
+                    Member(parsed, "result").isBool() &&
                     Member(parsed, "result").asBool()
                 ? 1
                 : 0;

@@ -1,4 +1,5 @@
 #include "template/TemplateXmlFile.h"
+#include "base/SFJsonText.h"
 
 #include <cerrno>
 #include <climits>
@@ -379,11 +380,8 @@ int CTemplateXmlFile::BuildEncodeConfigJson(const char16_t* section, const char1
     size_t len = strnlen(buffer, capacity);
     if (len == capacity) return 0;  // not terminated inside its buffer
 
-    Json::CharReaderBuilder rb;
-    std::unique_ptr<Json::CharReader> reader(rb.newCharReader());
     Json::Value r;
-    std::string errs;
-    if (!reader->parse(buffer, buffer + len, &r, &errs) || !r.isObject()) return 0;
+    if (!SF_SOFT_BASE::ParseJsonObject(buffer, len, r)) return 0;
     // Only a successful reply with the device's format lists is written back.
     if (!r.isMember("result") || !r["result"].isBool() || !r["result"].asBool()) return 0;
     if (!r.isMember("params") || !r["params"].isObject()) return 0;

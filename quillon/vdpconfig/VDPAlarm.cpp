@@ -2,6 +2,7 @@
 // Zones travel as the device's JSON, so members the worker does not own are
 // written back exactly as read; the arming state goes through its record.
 #include "vdpconfig/VDPOperations.h"
+#include "base/SFJsonText.h"
 
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
@@ -21,15 +22,7 @@ int ArmedZones(int zoneCount) { return zoneCount > 0 ? std::min(kArmedZones, zon
 
 bool ParseReply(const char* text, Json::Value& root)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    size_t length = std::strlen(text);
-    try {
-        return reader->parse(text, text + length, &root, &errors) && root.isObject();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return SF_SOFT_BASE::ParseJsonObject(text, std::strlen(text), root);
 }
 
 std::string Compact(const Json::Value& value)

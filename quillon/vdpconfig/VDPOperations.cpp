@@ -1,5 +1,6 @@
 // Door-phone operations on loop 3 and their results on loop 1.
 #include "vdpconfig/VDPOperations.h"
+#include "base/SFJsonText.h"
 
 #include "session/SessionTasks.h"
 
@@ -375,7 +376,7 @@ uint32_t CVDPOperations::SendKeepAlive(int32_t loginHandle)
     // A device that answers with a refusal has not taken the values.
     Json::Value answer;
     reply.back() = '\0';
-    if (!Json::Reader().parse(reply.data(), answer) || !answer.isObject() || !answer["result"].asBool())
+    if (!SF_SOFT_BASE::ParseJsonObject(reply.data(), reply.size(), answer) || !answer["result"].asBool())
         return CORVA_ERR_RETURN_DATA;
     return 0;
 }

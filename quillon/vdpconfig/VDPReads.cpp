@@ -1,5 +1,6 @@
 // Reads of door stations, indoor monitors and management stations (loop 3).
 #include "vdpconfig/VDPOperations.h"
+#include "base/SFJsonText.h"
 
 #include "base/SFTraceLog.h"
 #include "session/DeviceLogin.h"
@@ -79,7 +80,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
         error = NetGetLastError();
     } else {
         Json::Value root;
-        Json::Reader().parse(reply.data(), root);
+        SF_SOFT_BASE::ParseJsonReply(reply.data(), reply.size(), root);
         const Json::Value* table = nullptr;
         if (root.isObject() && root["params"].isObject() && root["params"]["table"].isObject())
             table = &root["params"]["table"];

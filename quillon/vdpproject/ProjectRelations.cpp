@@ -1,6 +1,7 @@
 // The relation writers: an indoor monitor's door-station list, and a door
 // station's contacts and call address list.
 #include "vdpproject/ProjectConfigLogic.h"
+#include "base/SFJsonText.h"
 
 #include "corvalink/corvalink.h"
 #include "tamblix/DoorPhoneRecords.h"
@@ -84,11 +85,7 @@ bool SendJsonRecord(int32_t login, const Json::Value& request, Json::Value& repl
         return false;
     }
     buffer.back() = '\0';
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    const char* begin = buffer.data();
-    if (!reader->parse(begin, begin + std::strlen(begin), &reply, &errors) || !reply.isObject()) {
+    if (!SF_SOFT_BASE::ParseJsonObject(buffer.data(), buffer.size(), reply)) {
         StoreError(err, CORVA_ERR_RETURN_DATA);
         return false;
     }

@@ -1,5 +1,8 @@
 #include "support/SevenZipTestSupport.h"
 
+#include "support/FileTestSupport.h"
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -143,6 +146,46 @@ std::vector<DeclaredEntry> EmptyEntries(size_t count)
         entries[i].name = name;
     }
     return entries;
+}
+
+bool ForgedGzip(const std::string& path, uint64_t bytes, uint32_t claimed)
+{
+    // One member of up to 1 MiB, repeated: 7z unpacks the members one after
+    // the other, and lists the last one's trailer.
+    const uint64_t unit = std::min<uint64_t>(std::max<uint64_t>(bytes, 1), uint64_t(1) << 20);
+    const std::string plain = path + ".plain";
+    const std::string packed = path + ".gz";
+    sectest::WriteFile(plain, std::string(static_cast<size_t>(unit), '\0'));
+    ::unlink(packed.c_str());
+    const bool made = sectest::RunTool({"7z", "a", "-tgzip", packed, plain}) == 0;
+    ::unlink(plain.c_str());
+    const std::string member = made ? sectest::ReadFile(packed) : std::string();
+    ::unlink(packed.c_str());
+    if (member.size() < 18)
+        return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const uint64_t members = (bytes + unit - 1) / unit;
+    for (uint64_t i = 0; i + 1 < members; ++i)
+        out.write(member.data(), static_cast<std::streamsize>(member.size()));
+    std::string last = member;
+    std::string trailer;
+    Le(trailer, claimed, 4);
+    last.replace(last.size() - 4, 4, trailer);
+    out.write(last.data(), static_cast<std::streamsize>(last.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool Made7z(const std::string& path, const std::vector<std::string>& files, const std::string& password,
+            bool encryptHeaders)
+{
+    ::unlink(path.c_str());
+    std::vector<std::string> argv{"7z", "a", "-t7z", "-snl", path};
+    if (!password.empty())
+        argv.push_back("-p" + password);
+    if (encryptHeaders)
+        argv.push_back("-mhe=on");
+    argv.insert(argv.end(), files.begin(), files.end());
+    return sectest::RunTool(argv) == 0;
 }
 
 std::string SlowSevenZip(const std::string& folder, const std::string& pidFile, const std::string& slow)

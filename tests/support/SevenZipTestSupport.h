@@ -22,6 +22,18 @@ std::string DeclaredArchive(const std::vector<DeclaredEntry>& entries);
 // count empty files "f000000", "f000001", ...
 std::vector<DeclaredEntry> EmptyEntries(size_t count);
 
+// A gzip stream of `bytes` zero bytes (rounded up to whole MiB past the
+// first; about a thousandth of that on disk) whose size trailer claims
+// `claimed` bytes, written to path: 7z lists the
+// claim, whatever the file's name, and unpacks the truth. Made by the real 7z
+// (the caller links quillon_test_files); false when it could not be made.
+bool ForgedGzip(const std::string& path, uint64_t bytes, uint32_t claimed);
+// A 7z archive of files (paths; stored under their bare names, links as
+// links) made by the real 7z; with a password its contents are encrypted, and
+// with encryptHeaders its listing too.
+bool Made7z(const std::string& path, const std::vector<std::string>& files, const std::string& password = "",
+            bool encryptHeaders = false);
+
 // A 7z program in folder that does what the real one does, except that the
 // command `slow` ("x" or "a") writes its process id into pidFile and then
 // sleeps for a minute without writing anything. Returns its path.

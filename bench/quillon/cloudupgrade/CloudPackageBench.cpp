@@ -1,6 +1,7 @@
 // What hostile cloud upgrade packages cost before the import refuses them,
 // and what a good one costs to read: a member of 8 GB in a package of a few
-// hundred bytes, 300,000 entries, more than the free space, and a package of
+// hundred bytes, 300,000 entries, more than the free space, a gzip stream
+// named ".7z" that lists 100 bytes and unpacks to 2 GiB, and a package of
 // 20 MB of firmware. Each case runs in a child process of its own; the
 // counters give its time, its peak memory and that of the 7z it ran
 // (children_peak_MB); the goal: under 1 s and 100 MB each.
@@ -78,6 +79,17 @@ void PastTheFreeSpace(benchmark::State& state)
     InChild(state, [&] { return ImportEndsWith(archive, CLOUD_PACKAGE_NO_SPACE, limits); });
 }
 BENCHMARK(PastTheFreeSpace)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ForgedSizeGzipOf2GiB(benchmark::State& state)
+{
+    const std::string archive = Dir() + "/forged.7z";
+    if (!sevenziptest::ForgedGzip(archive, uint64_t(2) << 30, 100)) {
+        state.SkipWithError("no package");
+        return;
+    }
+    InChild(state, [&] { return ImportEndsWith(archive, CLOUD_PACKAGE_NOT_7Z); });
+}
+BENCHMARK(ForgedSizeGzipOf2GiB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GoodPackageOf20MB(benchmark::State& state)
 {

@@ -1,13 +1,15 @@
 // What hostile files cost before the program refuses them or reads what they
 // hold, at the sizes found by hand: workbooks of far cells, of millions of
 // empty elements and of millions of shared texts, a 700 MB template and fleet
-// files that never end or are huge, and the CGI interface files at their 1 MB
-// bound (tens of thousands of tiny commands, or commands of 4 KB). Each case
+// files that never end or are huge, the CGI interface files at their 1 MB
+// bound (tens of thousands of tiny commands, or commands of 4 KB), and a
+// device reply nested a million deep. Each case
 // runs in a child process of its own; the counters give its time and its peak
 // memory (the goal: under 1 s and 100 MB each).
 #include "corvalink/CorvaControl.h"
 #include "excel/SaveBatchToExcel.h"
 #include "security/CgiRowLoader.h"
+#include "session/SessionJson.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "template/TemplateXmlFile.h"
 
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,5 +220,36 @@ void CgiInterfaceFiles(benchmark::State& state)
     }
 }
 BENCHMARK(CgiInterfaceFiles)->DenseRange(0, 2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A device's answer nested as deep as a reply buffer lets it: 1 MiB, half "["
+// and half "]" (and the 10 KB an encode reply holds), through the session's
+// reply reader and the template apply's encode conversion; both refuse it.
+void DeepDeviceReply(benchmark::State& state)
+{
+    const std::string path = Dir() + "/encode-template.xml";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fputs("<IPC><Encode enable=\"1\"><Channel MStreamNType=\"0\"/></Encode><PcSyn/></IPC>", f);
+        std::fclose(f);
+    }
+    const size_t half = size_t(512) << 10;
+    const std::string deep = std::string(half, '[') + std::string(half, ']');
+    InChild(state, [&] {
+        std::vector<char> reply(deep.begin(), deep.end());
+        reply.push_back('\0');
+        Json::Value root;
+        const bool sessionRefused = !ParseSessionReply(reply, root, false);
+        std::vector<char> encode(TEMPLATE_ENCODE_JSON_LEN, '\0');
+        const std::string head = "{\"result\":true,\"params\":{\"table\":{\"MainFormat\":";
+        std::memcpy(encode.data(), head.data(), head.size());
+        const size_t depth = (encode.size() - head.size() - 1) / 2;
+        std::memset(encode.data() + head.size(), '[', depth);
+        std::memset(encode.data() + head.size() + depth, ']', depth);
+        CTemplateXmlFile file(path);
+        const bool templateRefused =
+            file.BuildEncodeConfigJson(u"Encode", u"Channel", encode.data(), encode.size(), 1) == 0;
+        return sessionRefused && templateRefused;
+    });
+}
+BENCHMARK(DeepDeviceReply)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

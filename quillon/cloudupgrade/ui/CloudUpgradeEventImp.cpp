@@ -17,6 +17,7 @@
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PwdDialogParts.h"
 #include "helper/ui/SkinnedControls.h"
+#include "safefile/SFSafeFile.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeResultText.h"
@@ -99,8 +100,10 @@ std::string VersionText(const std::string& version)
 // The package path as the system gets it, ".7z" included.
 const size_t kMaxPackagePathBytes = 200;
 
+} // namespace
+
 // A message for what an export or an import ended with (empty: none).
-const char16_t* PackageResultText(int result, bool exporting)
+const char16_t* CloudPackageResultText(int result, bool exporting)
 {
     switch (result) {
     case CLOUD_PACKAGE_OK:
@@ -119,6 +122,17 @@ const char16_t* PackageResultText(int result, bool exporting)
     case CLOUD_PACKAGE_NO_SPACE:
         return u"The package does not fit the free space of the download folder or of the temporary folder. "
                u"Free some space, then import it again.";
+    case CLOUD_PACKAGE_UNSAFE:
+        return u"The package holds a file that may not be unpacked (a name with \"..\", an absolute name or a "
+               u"link). It was not imported; choose a package exported by this program.";
+    case CLOUD_PACKAGE_NOT_7Z:
+        return u"The package is no 7z archive, whatever its name. It was not imported; choose a package exported "
+               u"by this program.";
+    case CLOUD_PACKAGE_ENCRYPTED:
+        return u"The package is encrypted. It was not imported; choose a package exported by this program.";
+    case CLOUD_PACKAGE_NOT_OPENED:
+        return u"The package could not be opened: it is no archive, or it is damaged. It was not imported; choose "
+               u"a package exported by this program.";
     case CLOUD_PACKAGE_NOT_COPIED:
         return u"The package's files could not be copied into the download folder; the files there were kept. "
                u"Check the folder's free space and rights, then import it again.";
@@ -126,8 +140,6 @@ const char16_t* PackageResultText(int result, bool exporting)
         return exporting ? u"Export device list failed!" : u"Import device list failed,maybe template error.";
     }
 }
-
-} // namespace
 
 // The export or import that runs on loop 2 while the page's wait box stands.
 // done and result belong to loop 1; a stop may come from any thread.
@@ -190,6 +202,9 @@ void CCloudUpgradeEventImp::BuildContents()
 {
     if (!BeginContents())
         return;
+    // A copy into the download folder killed in an earlier run left its
+    // partial file there under a temporary name; it goes when the page opens.
+    SF_SOFT_BASE::RemoveStaleTemporaries(DownloadFolder());
     void* wnd = PageWnd();
     m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
@@ -1305,7 +1320,7 @@ bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16st
     WaitForPackageRun(run, u"Exporting,please wait...", u"The package is being exported. Stop the export?");
     const int result = run->done ? run->result : CLOUD_PACKAGE_STOPPED;
     if (error)
-        *error = PackageResultText(result, true);
+        *error = CloudPackageResultText(result, true);
     return result == CLOUD_PACKAGE_OK;
 }
 
@@ -1365,7 +1380,7 @@ bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, std::u16st
         result = again->done ? again->result : CLOUD_PACKAGE_STOPPED;
     }
     if (result != CLOUD_PACKAGE_OK)
-        return refuse(PackageResultText(result, false));
+        return refuse(CloudPackageResultText(result, false));
     ApplyImportedEntries(run->import->Entries());
     return true;
 }

@@ -284,3 +284,6 @@ private:
 };
 
 std::shared_ptr<CCloudUpgradeEventImp> CreateCloudUpgradeEventImp(CloudUpgradePageHost host, bool deferContents = false);
+// The message for what a package export or import ended with (empty: none);
+// every refusal names its reason.
+const char16_t* CloudPackageResultText(int result, bool exporting);

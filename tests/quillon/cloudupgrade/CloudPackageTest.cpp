@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -108,6 +109,58 @@ TEST_F(CloudPackage, HostilePackagesAreRefusedFromTheirListingBeforeAnythingIsUn
         EXPECT_EQ(ImportCloudPackage(archive, Folder(), true, entries, nullptr, limits), c.expected) << c.label;
         EXPECT_TRUE(entries.empty()) << c.label;
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(unpacked))) << c.label << ": it was unpacked";
+        EXPECT_EQ(Names(Folder()), std::vector<std::string>{"keep.bin"}) << c.label;
+        EXPECT_EQ(Names(dir / "tmp"), std::vector<std::string>()) << c.label;
+        EXPECT_EQ(CSevenZip::Running(), 0) << c.label;
+    }
+}
+
+// Packages refused for what they are, each with its own reason: 7z opens a
+// gzip stream named ".7z" and lists what its trailer claims (here 100 bytes
+// for 4 MiB), so only a 7z archive is taken.
+TEST_F(CloudPackage, PackagesOfAnotherKindEncryptedOrUnreadableAreRefusedWithTheirReason)
+{
+    const std::string files = dir / "files";
+    QDir().mkpath(QString::fromStdString(files));
+    const std::string list = files + "/" + kCloudDeviceListName;
+    sectest::WriteFile(list, "list");
+    sectest::WriteFile(files + "/fw.bin", "firmware");
+    ASSERT_EQ(::symlink("/etc/passwd", (files + "/fw-link.bin").c_str()), 0);
+    const std::string archive = dir / "hostile.7z";
+    const struct {
+        const char* label;
+        std::function<bool()> make;
+        int expected;
+    } cases[] = {
+        {"a gzip stream named .7z", [&] { return sevenziptest::ForgedGzip(archive, 4 << 20, 100); },
+         CLOUD_PACKAGE_NOT_7Z},
+        {"encrypted contents", [&] { return sevenziptest::Made7z(archive, {list, files + "/fw.bin"}, "secret"); },
+         CLOUD_PACKAGE_ENCRYPTED},
+        {"encrypted listing",
+         [&] { return sevenziptest::Made7z(archive, {list, files + "/fw.bin"}, "secret", true); },
+         CLOUD_PACKAGE_ENCRYPTED},
+        {"no archive", [&] { return sectest::WriteFile(archive, "7z? no."), true; }, CLOUD_PACKAGE_NOT_OPENED},
+        {"a cut archive",
+         [&] {
+             const std::string whole = Exported("fw.bin", std::string(5000, 'f'));
+             sectest::WriteFile(archive, sectest::ReadFile(whole).substr(0, 20));
+             return true;
+         },
+         CLOUD_PACKAGE_NOT_OPENED},
+        {"a name climbing out",
+         [&] { return sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"../fw.bin", 10}})), true; },
+         CLOUD_PACKAGE_UNSAFE},
+        {"an absolute name",
+         [&] { return sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"/tmp/fw.bin", 10}})), true; },
+         CLOUD_PACKAGE_UNSAFE},
+        {"a link", [&] { return sevenziptest::Made7z(archive, {list, files + "/fw-link.bin"}); },
+         CLOUD_PACKAGE_UNSAFE},
+        {"a good package", [&] { return sevenziptest::Made7z(archive, {list}); }, CLOUD_PACKAGE_BAD_LIST},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.make()) << c.label;
+        std::vector<CloudListEntry> entries;
+        EXPECT_EQ(ImportCloudPackage(archive, Folder(), true, entries), c.expected) << c.label;
         EXPECT_EQ(Names(Folder()), std::vector<std::string>{"keep.bin"}) << c.label;
         EXPECT_EQ(Names(dir / "tmp"), std::vector<std::string>()) << c.label;
         EXPECT_EQ(CSevenZip::Running(), 0) << c.label;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Seeds of the reply fuzz targets, from the shipped fleet: for each scenario
 the device's own replies (one configuration or method at a time, and all at
-once) and its fixed records, in the input layout of ReplyFuzzHarness.h.
-Usage: make_seeds.py <fleet.json> <devconfig|vdpconfig> <output folder>"""
+once) and its fixed records, in the input layout of ReplyFuzzHarness.h; for
+"json", the replies alone behind a choice byte (json_reply_fuzz.cpp), with a
+reply nested far too deep and a broken one.
+Usage: make_seeds.py <fleet.json> <devconfig|vdpconfig|json> <output folder>"""
 import json
 import os
 import sys
@@ -16,10 +18,33 @@ SCENARIOS = {
 }
 
 
+def json_seeds(devices, out):
+    count = 0
+    for device in devices.values():
+        for member in ("configs", "channelConfigs", "methods"):
+            for name, value in sorted(device.get(member, {}).items()):
+                if member == "channelConfigs":
+                    value = value[0] if isinstance(value, list) and value else value
+                key = "params" if member == "methods" else "table"
+                text = json.dumps({"result": True, "params": value if key == "params" else {"table": value}},
+                                  separators=(",", ":"))
+                with open(os.path.join(out, "json-%03d-%s" % (count % 1000, name)), "wb") as f:
+                    f.write(bytes([count % 128]) + text.encode())
+                count += 1
+    deep = b'{"result":true,"params":{"table":' + b"[" * 1500 + b"]" * 1500 + b"}}"
+    for name, text in (("deep", deep), ("open", b"{" * 3000),
+                       ("broken", b'{"result":true,"params":{"table":{"MainFormat":[{')):
+        with open(os.path.join(out, "json-" + name), "wb") as f:
+            f.write(bytes([1]) + text)
+
+
 def main():
     fleet, kind, out = sys.argv[1], sys.argv[2], sys.argv[3]
     devices = {d["ip"]: d for d in json.load(open(fleet))["devices"]}
     os.makedirs(out, exist_ok=True)
+    if kind == "json":
+        json_seeds(devices, out)
+        return
     for index, ip in enumerate(SCENARIOS[kind]):
         device = devices[ip]
         names = set(FIXED)

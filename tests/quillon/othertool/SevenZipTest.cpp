@@ -6,7 +6,9 @@
 
 #include "othertool/SevenZip.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,9 @@ TEST(SevenZipListing, RefusesWhatPassesALimitOrIsUnsafe)
         {"a link", {File("a", "1", "A lrwxrwxrwx")}, SEVENZIP_LISTING_UNSAFE},
         {"a hard link", {File("a", "1") + "Hard Link = b\n"}, SEVENZIP_LISTING_UNSAFE},
         {"no entry", {}, SEVENZIP_LISTING_MALFORMED},
+        {"an encrypted entry", {File("a", "1"), File("b", "1") + "Encrypted = +\n"}, SEVENZIP_LISTING_ENCRYPTED},
+        {"a clear entry", {File("a", "1") + "Encrypted = -\n"}, SEVENZIP_LISTING_OK},
+        {"a password asked for", {"Enter password (will not be echoed):"}, SEVENZIP_LISTING_ENCRYPTED},
     };
     for (const Case& c : cases) {
         const std::string text = Listing(c.blocks);
@@ -75,6 +80,32 @@ TEST(SevenZipListing, RefusesWhatPassesALimitOrIsUnsafe)
     reader.Feed(head.data(), head.size());
     EXPECT_EQ(reader.Finish(), SEVENZIP_LISTING_OK);
     EXPECT_EQ(reader.Entries(), 1u);
+}
+
+TEST(SevenZipListing, TakesOnlyTheTypeItIsAskedFor)
+{
+    const struct {
+        const char* label;
+        std::string head; // the archive's own record
+        const char* type;
+        int expected;
+    } cases[] = {
+        {"7z asked, 7z listed", "--\nPath = a.7z\nType = 7z\n", "7z", SEVENZIP_LISTING_OK},
+        {"7z asked, gzip listed",
+         "--\nPath = a.7z\nOpen WARNING: Cannot open the file as [7z] archive\nType = gzip\n", "7z",
+         SEVENZIP_LISTING_WRONG_TYPE},
+        {"7z asked, none listed", "--\nPath = a.7z\n", "7z", SEVENZIP_LISTING_WRONG_TYPE},
+        {"7z asked, a longer name listed", "--\nPath = a.7z\nType = 7zip\n", "7z", SEVENZIP_LISTING_WRONG_TYPE},
+        {"any type", "--\nPath = a.7z\nType = gzip\n", "", SEVENZIP_LISTING_OK},
+    };
+    for (const auto& c : cases) {
+        SevenZipLimits limits;
+        limits.type = c.type;
+        CSevenZipListReader reader(limits);
+        const std::string text = c.head + "\n----------\n" + File("a", "1");
+        reader.Feed(text.data(), text.size());
+        EXPECT_EQ(reader.Finish(), c.expected) << c.label;
+    }
 }
 
 TEST(SevenZipListing, StopsReadingAtTheFirstRefusalAndNeverHoldsALongLine)
@@ -185,6 +216,67 @@ TEST_F(SevenZipRun, ARefusedListingEndsIts7zAtOnce)
     if (pid > 0) {
         EXPECT_TRUE(sevenziptest::EndsWithin(pid));
     }
+    EXPECT_EQ(CSevenZip::Running(), 0);
+}
+
+// The listing bounds nothing that 7z does not check itself: a gzip stream's
+// trailer says 100 bytes for 4 MiB. The unpacking holds the entry bound (the
+// kernel stops 7z at it) and the total bound (the run ends 7z once the folder
+// passes it), whatever the listing said.
+TEST_F(SevenZipRun, TheUnpackingHoldsTheBoundsWhateverTheListingSays)
+{
+    const std::string archive = dir / "forged.7z";
+    ASSERT_TRUE(sevenziptest::ForgedGzip(archive, 4 << 20, 100));
+    const uint64_t kib = 1024;
+    const struct {
+        const char* label;
+        uint64_t entry;
+        uint64_t total;
+        int expected;
+    } cases[] = {
+        {"past the entry bound", 64 * kib, UINT64_MAX, SEVENZIP_TOO_LARGE},
+        {"past the total bound", UINT64_MAX, 64 * kib, SEVENZIP_TOO_LARGE},
+        {"within both", 8 * kib * kib, 8 * kib * kib, SEVENZIP_FAILED}, // 7z finds the size wrong at the end
+    };
+    for (const auto& c : cases) {
+        SevenZipLimits limits;
+        limits.maxEntryBytes = c.entry;
+        limits.maxTotalBytes = c.total;
+        const QString out = QString::fromStdString(dir / "out");
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        EXPECT_EQ(CSevenZip::Extract(QString::fromStdString(archive), out, QString(), limits), c.expected) << c.label;
+        if (c.entry != UINT64_MAX)
+            for (const QFileInfo& unpacked : QDir(out).entryInfoList(QDir::Files))
+                EXPECT_LE(static_cast<uint64_t>(unpacked.size()), c.entry) << c.label;
+        EXPECT_EQ(CSevenZip::Running(), 0) << c.label;
+    }
+}
+
+// A 7z that writes on and on, each file within the entry bound: ended once the
+// folder passes the total bound, not when it is done.
+TEST_F(SevenZipRun, AnUnpackingPastTheTotalBoundIsEndedWhileItRuns)
+{
+    const std::string program = dir / "7z";
+    sectest::WriteFile(program, "#!/bin/sh\n"
+                                "if [ \"$1\" = x ]; then\n"
+                                "  for a in \"$@\"; do case $a in -o*) out=${a#-o};; esac; done\n"
+                                "  i=0; while [ $i -lt 4096 ]; do head -c 65536 /dev/zero > \"$out/f$i\"; i=$((i+1)); done\n"
+                                "  exit 0\n"
+                                "fi\n"
+                                "exec 7z \"$@\"\n");
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    CSevenZip::SetProgram(QString::fromStdString(program));
+    const std::string archive = dir / "a.7z";
+    sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"a.bin", 16}}));
+    SevenZipLimits limits;
+    limits.maxEntryBytes = 1 << 20;
+    limits.maxTotalBytes = 1 << 20;
+    const QString out = QString::fromStdString(dir / "out");
+    QDir().mkpath(out);
+    EXPECT_EQ(CSevenZip::Extract(QString::fromStdString(archive), out, QString(), limits), SEVENZIP_TOO_LARGE);
+    // 4096 files of 64 KiB would be 256 MiB: it was ended long before.
+    EXPECT_LT(QDir(out).entryList(QDir::Files).size(), 2048);
     EXPECT_EQ(CSevenZip::Running(), 0);
 }
 

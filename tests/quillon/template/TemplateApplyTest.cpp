@@ -369,3 +369,32 @@ TEST_F(TemplateRunTest, TheRunKeepsTheTemplateItStartedWith)
     EXPECT_EQ(copy.IsValidTemplate(), 1);
     EXPECT_EQ(ReadCommand("192.168.7.1", 1316, 0, 1, 5)[2], 2);
 }
+
+TEST_F(TemplateApplyTest, AnUnreadableEncodeReplyFailsTheSectionAndWritesNothing)
+{
+    // The device answers the read of its encode settings with text nested far
+    // past any reason, or broken: the section fails and the run goes on.
+    const std::string deep =
+        R"({"result":true,"params":{"table":{"MainFormat":)" + std::string(1500, '[') + std::string(1500, ']') + "}}}";
+    for (const std::string& reply : {deep, std::string(R"({"result":true,"params":{"table":{"MainFormat":[{)")}) {
+        Json::Value fleet;
+        Json::Reader().parse(Fleet(), fleet);
+        Json::Value device = fleet["devices"][0];
+        device["mac"] = "02:51:4c:00:07:06";
+        device["ip"] = "192.168.7.6";
+        device["faults"]["rawReplies"]["Encode"] = reply;
+        fleet["devices"].append(device);
+        ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+        sink->seen.clear();
+        logic->Task_StartConfig(5, "192.168.7.6", "admin", "Admin123456", 37777, "02:51:4c:00:07:06", 0, data);
+        loops.RunAll();
+        EXPECT_EQ(sink->seen, (std::vector<std::string> {"login 5/0 1", "fm 5/0 1", "vc 5/0 1", "blc 5/0 1",
+                                                         "dn 5/0 1", "enc 5/0 0", "end 5/0 1"}))
+            << reply.substr(0, 60);
+        std::vector<char> state(1 << 20, '\0');
+        CorvaGetDeviceState("02:51:4c:00:07:06", state.data(), static_cast<uint32_t>(state.size()));
+        Json::Value written;
+        Json::Reader().parse(state.data(), written);
+        EXPECT_EQ(written["configs"]["Encode"], device["channelConfigs"]["Encode"]) << reply.substr(0, 60);
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include "base/SFJsonText.h"
 #include "template/TemplateXmlFile.h"
 #include "support/WriterFaultTestSupport.h"
 
@@ -305,7 +306,7 @@ EncodeRun Convert(const std::string& channel, const std::string& reply = kReply,
     run.before = buffer.data();
     run.ok = file.BuildEncodeConfigJson(u"Encode", u"Channel", buffer.data(), capacity, skip);
     run.after = buffer.data();
-    Json::Reader().parse(run.after, run.json);
+    SF_SOFT_BASE::ParseJsonText(run.after, run.json);
     return run;
 }
 }  // namespace
@@ -370,6 +371,9 @@ TEST(TemplateEncodeJson, RefusesRepliesItCannotWriteSafely)
         size_t capacity;
     } cases[] = {
         {"not json", R"(MStreamNType="0")", "not json {", TEMPLATE_ENCODE_JSON_LEN},
+        {"nested 1,500 deep", R"(MStreamNType="0")",
+         R"({"result":true,"params":{"table":{"MainFormat":)" + std::string(1500, '[') + std::string(1500, ']') + "}}}",
+         TEMPLATE_ENCODE_JSON_LEN},
         {"failed reply", R"(MStreamNType="0")", Replace(kReply, "\"result\":true", "\"result\":false"), TEMPLATE_ENCODE_JSON_LEN},
         {"no result", R"(MStreamNType="0")", Replace(kReply, "\"result\":true,", ""), TEMPLATE_ENCODE_JSON_LEN},
         {"main index past list", R"(MStreamNType="3")", kReply, TEMPLATE_ENCODE_JSON_LEN},

@@ -49,6 +49,10 @@
 #include <json/json.h>
 
 #include <functional>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -701,6 +705,107 @@ TEST_F(CloudPage, AnImportOfAPackageThatHoldsTooMuchSaysWhyAndUnpacksNothing)
                               "16 GB in all). It was not imported; choose a package exported by this program."});
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + "/fw-cam.bin")));
     EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 3);
+}
+
+// Packages refused for what they are say so, not that the template is wrong.
+TEST_F(CloudPage, AnImportOfAnUnsafeEncryptedOrUnreadablePackageSaysWhy)
+{
+    List();
+    const std::string folder = cloud->Dir() / "downloads";
+    const std::string archive = cloud->Dir() / "refused.7z";
+    const std::string list = cloud->Dir() / kCloudDeviceListName;
+    sectest::WriteFile(list, "list");
+    const struct {
+        const char* label;
+        std::function<void()> make;
+        std::string message;
+    } cases[] = {
+        {"a name climbing out",
+         [&] { sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"../fw-cam.bin", 10}})); },
+         "The package holds a file that may not be unpacked (a name with \"..\", an absolute name or a link). It "
+         "was not imported; choose a package exported by this program."},
+        {"encrypted", [&] { ASSERT_TRUE(sevenziptest::Made7z(archive, {list}, "secret")); },
+         "The package is encrypted. It was not imported; choose a package exported by this program."},
+        {"no archive", [&] { sectest::WriteFile(archive, "no archive at all"); },
+         "The package could not be opened: it is no archive, or it is damaged. It was not imported; choose a "
+         "package exported by this program."},
+        {"a gzip stream named .7z", [&] { ASSERT_TRUE(sevenziptest::ForgedGzip(archive, 1 << 20, 100)); },
+         "The package is no 7z archive, whatever its name. It was not imported; choose a package exported by "
+         "this program."},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        WaitBoxWatch watch(*page, [&](QWidget*) { loops.RunUntil([&] { return !page->IsPackageRunning(); }); });
+        g_messages.clear();
+        ChooseFile(archive);
+        page->OnBtnGet();
+        EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: " + c.message}) << c.label;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + "/fw-cam.bin"))) << c.label;
+        EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 3) << c.label;
+    }
+}
+
+// Every way an import can end has its message; each refusal names its reason,
+// and only a device-list file that does not read (or a failure of 7z or of a
+// write) is told as a template error.
+TEST(CloudPackageText, EveryRefusalOfAnImportNamesItsReason)
+{
+    const std::u16string templateError = u"Import device list failed,maybe template error.";
+    const struct {
+        int result;
+        const char16_t* starts; // the message begins so; empty: no message
+    } cases[] = {
+        {CLOUD_PACKAGE_OK, u""},
+        {CLOUD_PACKAGE_STOPPED, u""},
+        {CLOUD_PACKAGE_NO_7Z, u"7z was not found."},
+        {CLOUD_PACKAGE_FAILED, templateError.c_str()},
+        {CLOUD_PACKAGE_UNSAFE, u"The package holds a file that may not be unpacked"},
+        {CLOUD_PACKAGE_NO_LIST, u"File is not exist."},
+        {CLOUD_PACKAGE_BAD_LIST, templateError.c_str()},
+        {CLOUD_PACKAGE_FILE_EXISTS, templateError.c_str()}, // asked about before, never shown
+        {CLOUD_PACKAGE_TOO_MANY, u"The package holds more files than"},
+        {CLOUD_PACKAGE_TOO_LARGE, u"The package holds more data than"},
+        {CLOUD_PACKAGE_NO_SPACE, u"The package does not fit the free space"},
+        {CLOUD_PACKAGE_NOT_COPIED, u"The package's files could not be copied"},
+        {CLOUD_PACKAGE_NOT_7Z, u"The package is no 7z archive"},
+        {CLOUD_PACKAGE_ENCRYPTED, u"The package is encrypted."},
+        {CLOUD_PACKAGE_NOT_OPENED, u"The package could not be opened"},
+    };
+    std::set<std::u16string> reasons;
+    for (const auto& c : cases) {
+        const std::u16string text = CloudPackageResultText(c.result, false);
+        const std::u16string starts = c.starts;
+        EXPECT_EQ(text.substr(0, starts.size()), starts) << c.result;
+        EXPECT_EQ(text.empty(), starts.empty()) << c.result;
+        if (!text.empty() && text != templateError)
+            EXPECT_TRUE(reasons.insert(text).second) << c.result << " shares its message";
+    }
+    EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_NOT_OPENED + 1, false), templateError);
+}
+
+// A kill during an import's copy leaves the partial firmware file under its
+// temporary name in the download folder (the name of the replace, with the
+// killed program's process id); it goes when the page opens, and the firmware
+// file stays as it was.
+TEST_F(CloudPage, APartialCopyAKilledImportLeftGoesWhenThePageOpens)
+{
+    const std::string folder = cloud->Dir() / "second-downloads";
+    QDir().mkpath(QString::fromStdString(folder));
+    sectest::WriteFile(folder + "/fw.bin", "old firmware");
+    const pid_t killed = ::fork();
+    if (killed == 0)
+        ::_exit(0);
+    ASSERT_GT(killed, 0);
+    ::waitpid(killed, nullptr, 0);
+    sectest::WriteFile(folder + "/fw.bin.tmp" + std::to_string(killed) + "_0", std::string(100000, 'n'));
+    sectest::WriteFile(folder + "/fw-new.bin.tmp" + std::to_string(killed) + "_3", std::string(100, 'n'));
+    // A replace of a running program (this one) stays.
+    const std::string running = folder + "/other.bin.tmp" + std::to_string(::getpid()) + "_7";
+    sectest::WriteFile(running, "being written");
+    second = MakePage(folder, nullptr);
+    const QStringList left = QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, (QStringList{QStringLiteral("fw.bin"), QString::fromStdString(running).section('/', -1)}));
+    EXPECT_EQ(sectest::ReadFile(folder + "/fw.bin"), "old firmware");
 }
 
 // A failed check says why (a refused login, a service that errs, one that

@@ -1,0 +1,87 @@
+// The one reader of outside JSON: bounded in size and depth, and it never
+// throws, whatever the text.
+#include "base/SFJsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using SF_SOFT_BASE::JsonBounds;
+using SF_SOFT_BASE::JsonFault;
+using SF_SOFT_BASE::ParseJsonObject;
+using SF_SOFT_BASE::ParseJsonReply;
+using SF_SOFT_BASE::ParseJsonText;
+
+namespace {
+
+// depth arrays around a number: "[[[1]]]".
+std::string Nested(int depth, char open = '[', char close = ']')
+{
+    return std::string(depth, open) + "1" + std::string(depth, close);
+}
+
+} // namespace
+
+TEST(JsonText, HostileTextsAreRefusedWithTheirReasonAndLeaveANullValue)
+{
+    JsonBounds small;
+    small.maxBytes = 64;
+    small.maxDepth = 8;
+    JsonBounds shallow;
+    shallow.maxDepth = 8;
+    const std::string objects = [] {
+        std::string t;
+        for (int i = 0; i < 9; ++i)
+            t += "{\"a\":";
+        return t + "1" + std::string(9, '}');
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+        JsonBounds bounds;
+        JsonFault expected;
+    } cases[] = {
+        {"1,500 arrays deep", Nested(1500), JsonBounds(), JsonFault::TooDeep},
+        {"100,000 open arrays, never closed", std::string(100000, '['), JsonBounds(), JsonFault::TooDeep},
+        {"200 objects deep inside a reply",
+         "{\"result\":true,\"params\":{\"table\":" + Nested(200) + "}}", JsonBounds(), JsonFault::TooDeep},
+        {"one past the depth bound", Nested(9), small, JsonFault::TooDeep},
+        {"objects one past the bound", objects, small, JsonFault::TooDeep},
+        {"at the depth bound", Nested(8), small, JsonFault::None},
+        {"one byte past the size bound", "\"" + std::string(63, 'x') + "\"", small, JsonFault::TooLarge},
+        {"at the size bound", "\"" + std::string(62, 'x') + "\"", small, JsonFault::None},
+        {"broken", "{\"result\":true,\"params\":{\"table\":[{\"Enable\":", JsonBounds(), JsonFault::Broken},
+        {"empty", "", JsonBounds(), JsonFault::Broken},
+        {"not JSON", "<html>500</html>", JsonBounds(), JsonFault::Broken},
+        // Brackets inside texts and comments do not nest.
+        {"brackets in a text", "[\"" + std::string(100, '[') + "\\\"[\"]", shallow, JsonFault::None},
+        {"brackets in comments", "// " + std::string(100, '{') + "\n[1 /* " + std::string(100, '[') + " */]",
+         shallow, JsonFault::None},
+    };
+    for (const auto& c : cases) {
+        Json::Value root = "left over";
+        EXPECT_EQ(ParseJsonText(c.text, root, c.bounds), c.expected) << c.what;
+        if (c.expected != JsonFault::None)
+            EXPECT_TRUE(root.isNull()) << c.what;
+        else
+            EXPECT_FALSE(root.isNull()) << c.what;
+    }
+}
+
+TEST(JsonText, AReplyEndsAtItsFirstZeroOrItsBufferAndOnlyAnObjectCounts)
+{
+    const char buffer[] = "{\"result\":true}\0garbage[[[[";
+    Json::Value root;
+    ASSERT_EQ(ParseJsonReply(buffer, sizeof buffer, root), JsonFault::None);
+    EXPECT_TRUE(root["result"].asBool());
+    // No zero within the buffer: only its bytes are read.
+    const char unterminated[] = {'[', '2', ']', '[', '['};
+    ASSERT_EQ(ParseJsonReply(unterminated, 3, root), JsonFault::None);
+    EXPECT_EQ(root[0].asInt(), 2);
+    EXPECT_TRUE(ParseJsonObject(buffer, sizeof buffer, root));
+    EXPECT_FALSE(ParseJsonObject("[1]", 4, root));
+    EXPECT_TRUE(root.isNull());
+    const std::string deep = Nested(1500);
+    EXPECT_FALSE(ParseJsonObject(deep.c_str(), deep.size() + 1, root));
+    EXPECT_EQ(ParseJsonReply(nullptr, 10, root), JsonFault::Broken);
+}
