@@ -154,7 +154,7 @@ const char* RelId(const tinyxml2::XMLElement* e)
 
 // Texts in cells carry control characters as _xHHHH_; a literal "_x" that
 // would read as one is written with its underscore escaped.
-bool IsEscape(const std::string& s, size_t i)
+bool IsEscape(std::string_view s, size_t i)
 {
     if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_')
         return false;
@@ -178,7 +178,7 @@ void AppendUtf8(std::string& out, unsigned cp)
     }
 }
 
-std::string Unescape(const std::string& s)
+std::string Unescape(std::string s)
 {
     if (s.find("_x") == std::string::npos)
         return s;
@@ -211,7 +211,7 @@ size_t Utf8Length(const unsigned char* p, size_t left)
 
 // Escaped cell text: XML specials, control characters, and bytes that are not
 // UTF-8 (U+FFFD) so that every reader accepts the file.
-void AppendCellText(std::string& out, const std::string& s)
+void AppendCellText(std::string& out, std::string_view s)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
     for (size_t i = 0; i < s.size();) {
@@ -235,7 +235,7 @@ void AppendCellText(std::string& out, const std::string& s)
             ++i;
             continue;
         }
-        out.append(s, i, n);
+        out.append(s.data() + i, n);
         i += n;
     }
 }
@@ -289,28 +289,41 @@ std::string NumberText(double n)
     return buf;
 }
 
+} // namespace
+
 // Shared texts in one block: millions of short texts cost a few bytes each,
-// not a string object each.
+// not a string object each. Cells name them by number.
 struct SharedTexts
 {
     std::string bytes;
     std::vector<uint32_t> ends;
 
     size_t Count() const { return ends.size(); }
-    std::string At(size_t i) const
+    std::string_view At(size_t i) const
     {
         const size_t begin = i == 0 ? 0 : ends[i - 1];
-        return bytes.substr(begin, ends[i] - begin);
+        return std::string_view(bytes).substr(begin, ends[i] - begin);
     }
-    bool Add(const std::string& text)
+    bool Add(std::string text)
     {
         if (bytes.size() + text.size() > UINT32_MAX)
             return false;
-        bytes += text;
+        // A first large text is taken over, not copied.
+        if (bytes.empty())
+            bytes = std::move(text);
+        else
+            bytes += text;
         ends.push_back(static_cast<uint32_t>(bytes.size()));
         return true;
     }
+    void Fit()
+    {
+        bytes.shrink_to_fit();
+        ends.shrink_to_fit();
+    }
 };
+
+namespace {
 
 // The zip writer's output: every byte goes through the checked writes of the
 // replace, at the writer's own offsets (it goes back to fill in headers).
@@ -406,8 +419,12 @@ public:
     }
     void Text(const xml::Stream& in)
     {
-        if (m_capture && in.Depth() == m_captureDepth)
-            *m_capture += in.Content();
+        if (m_capture && in.Depth() == m_captureDepth) {
+            if (m_capture->empty())
+                *m_capture = in.Content();
+            else
+                *m_capture += in.Content();
+        }
     }
     void End(const xml::Stream& in)
     {
@@ -417,7 +434,13 @@ public:
         if (m_inRun && d == m_base)
             m_inRun = false;
     }
-    std::string Result() const { return m_plain + m_runs; }
+    // Taken once: a large text is moved out, not copied.
+    std::string Take()
+    {
+        if (m_runs.empty())
+            return std::move(m_plain);
+        return m_plain + m_runs;
+    }
 
 private:
     size_t m_base = 0;
@@ -472,7 +495,7 @@ SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits
             text.End(in);
             if (in.Depth() == 1) {
                 inItem = false;
-                if (!out.Add(Unescape(text.Result())))
+                if (!out.Add(Unescape(text.Take())))
                     return SheetReadResult::TooLarge;
             }
         }
@@ -485,13 +508,16 @@ SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits
 // Reads a sheet part item by item into its cells (a friend of Worksheet).
 struct SheetReader
 {
+    using Slot = Worksheet::Slot;
+
     static SheetReadResult Read(const std::string& bytes, const Limits& limits, const SharedTexts& texts,
-                                size_t& cells, Worksheet& ws, std::string& why)
+                                size_t& cells, uint64_t& textBytes, Worksheet& ws, std::string& why)
     {
         bool inData = false, dataSeen = false, inRow = false, inCell = false, inInline = false;
         int row = 0, nextRow = 1, nextCol = 1, column = 0;
-        Worksheet::Stored cell;
-        std::string type, value, formula, attribute;
+        std::vector<Slot> rowCells; // of the row being read
+        Slot cell;
+        std::string style, type, value, formula, attribute;
         bool sawValue = false, sawFormula = false, sawInline = false;
         std::string* capture = nullptr;
         RichText inlineText;
@@ -499,7 +525,7 @@ struct SheetReader
             why = what;
             return SheetReadResult::TooLarge;
         };
-        return Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {
+        const SheetReadResult result = Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {
             const size_t depth = in.Depth();
             if (kind == xml::Stream::Start) {
                 if (!inData) {
@@ -514,6 +540,7 @@ struct SheetReader
                     nextRow = row + 1;
                     nextCol = 1;
                     inRow = true;
+                    rowCells.clear();
                     std::string attrs;
                     for (size_t i = 0; i < in.AttributeCount(); ++i) {
                         const std::string_view name = in.AttributeName(i);
@@ -541,8 +568,10 @@ struct SheetReader
                     if (++cells > limits.maxCells)
                         return tooLarge("holds more cells than can be opened safely.");
                     inCell = true;
-                    cell = Worksheet::Stored();
-                    in.Attribute("s", cell.style);
+                    cell = Slot();
+                    cell.column = column;
+                    style.clear();
+                    in.Attribute("s", style);
                     if (!in.Attribute("t", type))
                         type = "n";
                     value.clear();
@@ -575,27 +604,67 @@ struct SheetReader
                     inInline = false;
                 } else if (depth == 3 && inCell) {
                     inCell = false;
-                    const SheetReadResult r = Finish(type, value, formula, sawInline, inlineText, texts, cell, why);
+                    const SheetReadResult r =
+                        Finish(type, value, formula, sawInline, inlineText, texts, limits, textBytes, cell, ws, why);
                     if (r != SheetReadResult::Ok)
                         return r;
-                    if (cell.value.type != CellType::Empty || !cell.style.empty() || !cell.formula.empty())
-                        ws.m_rows[row][column] = std::move(cell);
-                } else if (depth == 2) {
+                    cell.style = ws.StyleIndex(style);
+                    if (Worksheet::HoldsValue(cell) || cell.style || cell.formula)
+                        rowCells.push_back(cell);
+                } else if (depth == 2 && inRow) {
                     inRow = false;
+                    Store(ws, row, rowCells);
                 } else if (depth == 1) {
                     inData = false;
                 }
             }
             return SheetReadResult::Ok;
         });
+        ws.m_texts.shrink_to_fit();
+        return result;
+    }
+
+    // A row's cells into the sheet, by column; of a column named twice the
+    // later cell counts, as a spreadsheet program reads it.
+    static void Store(Worksheet& ws, int row, std::vector<Slot>& cells)
+    {
+        if (cells.empty())
+            return;
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const Slot& a, const Slot& b) { return a.column < b.column; });
+        auto found = ws.m_rows.find(row);
+        if (found == ws.m_rows.end()) {
+            Worksheet::Row& stored = ws.m_rows.emplace_hint(ws.m_rows.end(), row, Worksheet::Row())->second;
+            stored.reserve(cells.size());
+            for (const Slot& c : cells) {
+                if (!stored.empty() && stored.back().column == c.column)
+                    stored.back() = c;
+                else
+                    stored.push_back(c);
+            }
+            stored.shrink_to_fit();
+            return;
+        }
+        // A row given twice: its cells join the row.
+        for (const Slot& c : cells) {
+            auto at = std::lower_bound(found->second.begin(), found->second.end(), c.column,
+                                       [](const Slot& s, int column) { return s.column < column; });
+            if (at != found->second.end() && at->column == c.column)
+                *at = c;
+            else
+                found->second.insert(at, c);
+        }
     }
 
     // The cell's value by its type, as the file gives it.
     static SheetReadResult Finish(const std::string& type, const std::string& value, const std::string& formula,
-                                  bool sawInline, const RichText& inlineText, const SharedTexts& texts,
-                                  Worksheet::Stored& cell, std::string& why)
+                                  bool sawInline, RichText& inlineText, const SharedTexts& texts, const Limits& limits,
+                                  uint64_t& textBytes, Slot& cell, Worksheet& ws, std::string& why)
     {
-        cell.formula = formula;
+        if (!formula.empty()) {
+            ws.m_formulas.push_back(formula);
+            cell.formula = static_cast<uint32_t>(ws.m_formulas.size());
+        }
         const bool hasValue = !value.empty();
         if (type == "s") {
             if (hasValue) {
@@ -606,20 +675,36 @@ struct SheetReader
                     why = "refers to a missing text.";
                     return SheetReadResult::BadReference;
                 }
-                cell.value = CellValue::Text(texts.At(idx));
+                cell.type = static_cast<uint8_t>(CellType::Text);
+                cell.shared = true;
+                cell.at = idx;
+                cell.length = static_cast<uint32_t>(texts.At(idx).size());
             }
         } else if (type == "inlineStr") {
-            cell.value = CellValue::Text(sawInline ? Unescape(inlineText.Result()) : std::string());
+            ws.PutText(cell, sawInline ? Unescape(inlineText.Take()) : std::string());
         } else if (type == "str" || type == "e") {
             if (hasValue)
-                cell.value = CellValue::Text(Unescape(value));
+                ws.PutText(cell, Unescape(value));
         } else if (type == "b") {
-            if (hasValue)
-                cell.value = CellValue::Bool(value != "0");
+            if (hasValue) {
+                cell.type = static_cast<uint8_t>(CellType::Bool);
+                cell.boolean = value != "0";
+            }
         } else if (hasValue) {
             char* end = nullptr;
             const double d = std::strtod(value.c_str(), &end);
-            cell.value = (*end || !std::isfinite(d)) ? CellValue::Text(value) : CellValue::Number(d);
+            if (*end || !std::isfinite(d)) {
+                ws.PutText(cell, value);
+            } else {
+                cell.type = static_cast<uint8_t>(CellType::Number);
+                std::memcpy(&cell.at, &d, sizeof d);
+            }
+        }
+        // A shared text counts for every cell that names it: a reader copies it for each.
+        textBytes += cell.type == static_cast<uint8_t>(CellType::Text) ? cell.length : 0;
+        if (textBytes > limits.maxTextBytes) {
+            why = "has cells whose texts come to more than can be opened safely.";
+            return SheetReadResult::TooLarge;
         }
         return SheetReadResult::Ok;
     }
@@ -628,9 +713,9 @@ struct SheetReader
 namespace {
 
 SheetReadResult ReadSheet(const std::string& bytes, const Limits& limits, const SharedTexts& texts, size_t& cells,
-                          Worksheet& ws, std::string& why)
+                          uint64_t& textBytes, Worksheet& ws, std::string& why)
 {
-    return SheetReader::Read(bytes, limits, texts, cells, ws, why);
+    return SheetReader::Read(bytes, limits, texts, cells, textBytes, ws, why);
 }
 
 // A sheet part with its rows replaced: the dimension goes (it would be stale;
@@ -778,34 +863,164 @@ bool Worksheet::Valid(int row, int column) const
     return row >= 1 && column >= 1 && row <= 1048576 && column <= 16384;
 }
 
-Worksheet::Stored& Worksheet::At(int row, int column)
+namespace {
+
+template <class Cells>
+auto ColumnIn(Cells& cells, int column)
+{
+    return std::lower_bound(cells.begin(), cells.end(), column,
+                            [](const auto& slot, int c) { return slot.column < c; });
+}
+
+} // namespace
+
+Worksheet::Slot& Worksheet::At(int row, int column)
 {
     m_dirty = true;
-    return m_rows[row][column];
+    Row& cells = m_rows[row];
+    auto at = ColumnIn(cells, column);
+    if (at == cells.end() || at->column != column) {
+        Slot slot;
+        slot.column = column;
+        at = cells.insert(at, slot);
+    }
+    return *at;
+}
+
+const Worksheet::Slot* Worksheet::Find(int row, int column) const
+{
+    auto r = m_rows.find(row);
+    if (r == m_rows.end())
+        return nullptr;
+    auto at = ColumnIn(r->second, column);
+    return at == r->second.end() || at->column != column ? nullptr : &*at;
+}
+
+std::string_view Worksheet::TextOf(const Slot& slot) const
+{
+    if (slot.type != static_cast<uint8_t>(CellType::Text))
+        return std::string_view();
+    if (slot.shared)
+        return m_shared && slot.at < m_shared->Count() ? m_shared->At(slot.at) : std::string_view();
+    return std::string_view(m_texts).substr(slot.at, slot.length);
+}
+
+CellValue Worksheet::ValueOf(const Slot& slot) const
+{
+    switch (static_cast<CellType>(slot.type)) {
+    case CellType::Text:
+        return CellValue::Text(std::string(TextOf(slot)));
+    case CellType::Number: {
+        double d;
+        std::memcpy(&d, &slot.at, sizeof d);
+        return CellValue::Number(d);
+    }
+    case CellType::Bool:
+        return CellValue::Bool(slot.boolean);
+    default:
+        return CellValue();
+    }
+}
+
+void Worksheet::PutText(Slot& slot, std::string_view text)
+{
+    slot.type = static_cast<uint8_t>(CellType::Text);
+    slot.shared = false;
+    slot.at = m_texts.size();
+    slot.length = static_cast<uint32_t>(text.size());
+    m_texts.append(text.data(), text.size());
+}
+
+void Worksheet::Release(Slot& slot)
+{
+    if (slot.type == static_cast<uint8_t>(CellType::Text) && !slot.shared)
+        m_textGarbage += slot.length;
+    if (slot.formula)
+        std::string().swap(m_formulas[slot.formula - 1]);
+    const int column = slot.column;
+    const uint32_t style = slot.style;
+    slot = Slot();
+    slot.column = column;
+    slot.style = style;
+}
+
+void Worksheet::Assign(Slot& slot, const CellValue& value)
+{
+    Release(slot);
+    switch (value.type) {
+    case CellType::Text:
+        PutText(slot, value.text);
+        break;
+    case CellType::Number:
+        slot.type = static_cast<uint8_t>(CellType::Number);
+        std::memcpy(&slot.at, &value.number, sizeof value.number);
+        break;
+    case CellType::Bool:
+        slot.type = static_cast<uint8_t>(CellType::Bool);
+        slot.boolean = value.boolean;
+        break;
+    default:
+        break;
+    }
+    // Texts written over and over (a result column during a run) leave their
+    // old bytes behind: the block is packed again once they are most of it.
+    if (m_textGarbage > 4096 && m_textGarbage * 2 > m_texts.size()) {
+        std::string packed;
+        packed.reserve(m_texts.size() - m_textGarbage);
+        for (auto& r : m_rows)
+            for (Slot& s : r.second)
+                if (s.type == static_cast<uint8_t>(CellType::Text) && !s.shared) {
+                    const size_t at = packed.size();
+                    packed.append(m_texts, s.at, s.length);
+                    s.at = at;
+                }
+        m_texts.swap(packed);
+        m_textGarbage = 0;
+    }
+}
+
+uint32_t Worksheet::StyleIndex(const std::string& style)
+{
+    if (style.empty())
+        return 0;
+    auto found = m_styleIndex.find(style);
+    if (found != m_styleIndex.end())
+        return found->second;
+    m_styles.push_back(style);
+    const uint32_t index = static_cast<uint32_t>(m_styles.size());
+    m_styleIndex.emplace(style, index);
+    return index;
+}
+
+const std::string& Worksheet::StyleText(const Slot& slot) const
+{
+    static const std::string none;
+    return slot.style ? m_styles[slot.style - 1] : none;
+}
+
+const std::string& Worksheet::FormulaText(const Slot& slot) const
+{
+    static const std::string none;
+    return slot.formula ? m_formulas[slot.formula - 1] : none;
 }
 
 void Worksheet::SetStyle(int row, int column, int style)
 {
     if (Valid(row, column) && style >= 0)
-        At(row, column).style = std::to_string(style);
+        At(row, column).style = StyleIndex(std::to_string(style));
 }
 
 CellValue Worksheet::Cell(int row, int column) const
 {
-    auto r = m_rows.find(row);
-    if (r == m_rows.end())
-        return CellValue();
-    auto c = r->second.find(column);
-    return c == r->second.end() ? CellValue() : c->second.value;
+    const Slot* slot = Find(row, column);
+    return slot ? ValueOf(*slot) : CellValue();
 }
 
 void Worksheet::SetValue(int row, int column, const CellValue& value)
 {
     if (!Valid(row, column))
         return;
-    Stored& s = At(row, column);
-    s.value = value;
-    s.formula.clear();
+    Assign(At(row, column), value);
     if (value.type == CellType::Empty) {
         m_usedValid = false;
     } else if (m_usedValid) {
@@ -844,27 +1059,22 @@ void Worksheet::ClearCell(int row, int column)
     auto r = m_rows.find(row);
     if (r == m_rows.end())
         return;
-    auto c = r->second.find(column);
-    if (c == r->second.end())
+    auto c = ColumnIn(r->second, column);
+    if (c == r->second.end() || c->column != column)
         return;
     m_dirty = true;
     m_usedValid = false;
-    if (c->second.style.empty())
+    Release(*c);
+    if (!c->style)
         r->second.erase(c);
-    else {
-        c->second.value = CellValue();
-        c->second.formula.clear();
-    }
 }
 
 int Worksheet::NextRowWithValue(int row) const
 {
     for (auto r = m_rows.upper_bound(row); r != m_rows.end(); ++r)
-        for (const auto& c : r->second) {
-            const CellValue& v = c.second.value;
-            if (v.type != CellType::Empty && !(v.type == CellType::Text && v.text.empty()))
+        for (const Slot& c : r->second)
+            if (HoldsValue(c) && !(c.type == static_cast<uint8_t>(CellType::Text) && c.length == 0))
                 return r->first;
-        }
     return 0;
 }
 
@@ -875,15 +1085,15 @@ UsedRange Worksheet::Used() const
     UsedRange u;
     int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
     for (const auto& r : m_rows)
-        for (const auto& c : r.second) {
-            if (c.second.value.type == CellType::Empty)
+        for (const Slot& c : r.second) {
+            if (!HoldsValue(c))
                 continue;
             if (!minRow || r.first < minRow)
                 minRow = r.first;
             maxRow = std::max(maxRow, r.first);
-            if (!minCol || c.first < minCol)
-                minCol = c.first;
-            maxCol = std::max(maxCol, c.first);
+            if (!minCol || c.column < minCol)
+                minCol = c.column;
+            maxCol = std::max(maxCol, c.column);
         }
     if (minRow) {
         u.firstRow = minRow;
@@ -1081,6 +1291,7 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
     }
 
     size_t cells = 0;
+    uint64_t textBytes = 0;
     for (const auto& rel : relTargets) {
         if (!EndsWith(rel.second.first.c_str(), "/sharedStrings"))
             continue;
@@ -1096,6 +1307,7 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         if (read != SheetReadResult::Ok)
             return Fail(damaged + "its shared texts do not parse (" + why + ").");
     }
+    im.sharedStrings.Fit();
 
     if (auto* views = Child(im.workbook.RootElement(), "bookViews"))
         if (auto* view = Child(views, "workbookView"))
@@ -1117,11 +1329,12 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         ws->m_name = s->Attribute("name");
         ws->m_part = rel->second.second;
         ws->m_book = this;
+        ws->m_shared = &im.sharedStrings;
         // Millions of elements that are no cells are refused before they are read.
         if (!SF_SOFT_BASE::TagsWithin(part->second, limits.maxTags))
             return Fail("\"" + path + "\" has a sheet of more elements than can be opened safely.");
         std::string why;
-        switch (ReadSheet(part->second, limits, im.sharedStrings, cells, *ws, why)) {
+        switch (ReadSheet(part->second, limits, im.sharedStrings, cells, textBytes, *ws, why)) {
         case SheetReadResult::Ok:
             break;
         case SheetReadResult::TooLarge:
@@ -1318,6 +1531,7 @@ Worksheet* Workbook::AddSheet(const std::string& name)
     ws->m_name = name;
     ws->m_part = part;
     ws->m_book = this;
+    ws->m_shared = &im.sharedStrings;
     ws->m_dirty = true;
     m_sheets.push_back(std::move(ws));
     return m_sheets.back().get();
@@ -1355,37 +1569,44 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
             if (ra != ws->m_rowAttributes.end())
                 rows += ra->second;
             rows += ">";
-            for (const auto& c : r.second) {
-                const Worksheet::Stored& st = c.second;
-                rows += "<c r=\"" + ColumnName(c.first) + std::to_string(r.first) + "\"";
-                if (!st.style.empty()) {
+            for (const Worksheet::Slot& st : r.second) {
+                rows += "<c r=\"" + ColumnName(st.column) + std::to_string(r.first) + "\"";
+                const std::string& style = ws->StyleText(st);
+                if (!style.empty()) {
                     rows += " s=\"";
-                    AppendCellText(rows, st.style);
+                    AppendCellText(rows, style);
                     rows += "\"";
                 }
                 std::string f;
-                if (!st.formula.empty()) {
+                const std::string& formula = ws->FormulaText(st);
+                if (!formula.empty()) {
                     f = "<f>";
-                    AppendCellText(f, st.formula);
+                    AppendCellText(f, formula);
                     f += "</f>";
                 }
-                switch (st.value.type) {
+                switch (static_cast<CellType>(st.type)) {
                 case CellType::Text:
                     if (!f.empty()) {
                         rows += " t=\"str\">" + f + "<v>";
-                        AppendCellText(rows, st.value.text);
+                        AppendCellText(rows, ws->TextOf(st));
                         rows += "</v></c>";
+                    } else if (st.shared) {
+                        // Still the file's shared text, whose part is kept as it was.
+                        rows += " t=\"s\"><v>" + std::to_string(st.at) + "</v></c>";
                     } else {
                         rows += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
-                        AppendCellText(rows, st.value.text);
+                        AppendCellText(rows, ws->TextOf(st));
                         rows += "</t></is></c>";
                     }
                     break;
-                case CellType::Number:
-                    rows += ">" + f + "<v>" + NumberText(st.value.number) + "</v></c>";
+                case CellType::Number: {
+                    double number;
+                    std::memcpy(&number, &st.at, sizeof number);
+                    rows += ">" + f + "<v>" + NumberText(number) + "</v></c>";
                     break;
+                }
                 case CellType::Bool:
-                    rows += " t=\"b\">" + f + "<v>" + (st.value.boolean ? "1" : "0") + "</v></c>";
+                    rows += " t=\"b\">" + f + "<v>" + (st.boolean ? "1" : "0") + "</v></c>";
                     break;
                 default:
                     rows += f.empty() ? "/>" : ">" + f + "</c>";

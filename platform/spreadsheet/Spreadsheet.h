@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace spreadsheet {
@@ -24,6 +25,9 @@ struct Limits
     // Tags of one sheet or of the shared texts, counted before it is read: a
     // million cells of inline text take some six million.
     size_t maxTags = 8000000;
+    // The text that the cells come to, a shared text counted once for every
+    // cell that names it: what a reader that takes each cell's text copies.
+    uint64_t maxTextBytes = 256ull << 20;
     int maxRow = 1048576;
     int maxColumn = 16384;
 };
@@ -55,6 +59,7 @@ struct UsedRange
 };
 
 class Workbook;
+struct SharedTexts;
 
 class Worksheet
 {
@@ -80,18 +85,43 @@ public:
 private:
     friend class Workbook;
     friend struct SheetReader;
-    struct Stored
+    // One cell in 32 bytes. Its text lies in the sheet's text block, or is a
+    // shared text of the workbook named by its number: a text that a thousand
+    // cells name is held once, as in the file.
+    struct Slot
     {
-        CellValue value;
-        std::string style;   // the cell's style index, kept as found
-        std::string formula; // a formula found in the file, kept as found
+        int32_t column = 0;
+        uint32_t style = 0;   // 1 + index in m_styles (kept as found); 0: none
+        uint32_t formula = 0; // 1 + index in m_formulas (kept as found); 0: none
+        uint32_t length = 0;  // bytes of the text
+        uint8_t type = 0;     // CellType
+        bool shared = false;  // the text is shared text number `at`
+        bool boolean = false;
+        uint64_t at = 0;      // the text's offset in m_texts, the shared text's number, or the number's bits
     };
+    using Row = std::vector<Slot>; // by column
     bool Valid(int row, int column) const;
-    Stored& At(int row, int column);
+    Slot& At(int row, int column);
+    const Slot* Find(int row, int column) const;
+    CellValue ValueOf(const Slot& slot) const;
+    std::string_view TextOf(const Slot& slot) const;
+    void Assign(Slot& slot, const CellValue& value);
+    void Release(Slot& slot); // drops its value and formula
+    void PutText(Slot& slot, std::string_view text);
+    uint32_t StyleIndex(const std::string& style);
+    const std::string& StyleText(const Slot& slot) const;
+    const std::string& FormulaText(const Slot& slot) const;
+    static bool HoldsValue(const Slot& slot) { return slot.type != static_cast<uint8_t>(CellType::Empty); }
 
     std::string m_name;
     std::string m_part; // package part name, e.g. xl/worksheets/sheet1.xml
-    std::map<int, std::map<int, Stored>> m_rows;
+    std::map<int, Row> m_rows;
+    std::string m_texts;      // the cells' own texts, one after another
+    size_t m_textGarbage = 0; // bytes of m_texts no cell uses any more
+    std::vector<std::string> m_styles;
+    std::map<std::string, uint32_t> m_styleIndex;
+    std::vector<std::string> m_formulas;
+    const SharedTexts* m_shared = nullptr;      // the workbook's
     std::map<int, std::string> m_rowAttributes; // row -> attributes other than r/spans
     mutable UsedRange m_used;                   // kept while m_usedValid
     mutable bool m_usedValid = false;

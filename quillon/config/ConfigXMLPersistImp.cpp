@@ -3,6 +3,7 @@
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "log/Log.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <tinyxml2.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -54,32 +56,47 @@ void CConfigXMLPersistImp::SetProblemLogFile(const std::string& path)
     g_problemLog = path;
 }
 
-CConfigXMLPersistImp::CConfigXMLPersistImp(const char* path)
+CConfigXMLPersistImp::CConfigXMLPersistImp(const char* path, BrokenSettingsFile broken)
     : m_doc(new tinyxml2::XMLDocument())
     , m_path(path && *path ? path : kConfigurationFile)
 {
     char message[1024] = {0};
-    FILE* fp = std::fopen(m_path.c_str(), "rb");
-    if (!fp) {
-        int err = errno;
-        std::snprintf(message, sizeof(message), "open fail errno = %d reason = %s \n", err,
-                      std::strerror(err));
+    std::string text;
+    const SF_SOFT_BASE::ReadFault fault = SF_SOFT_BASE::ReadBoundedFile(m_path, kMaxSettingsBytes, text);
+    if (fault == SF_SOFT_BASE::ReadFault::Missing || fault == SF_SOFT_BASE::ReadFault::Unreadable) {
+        // Nothing to judge: a file that is not there, or not ours to read.
+        const int err = errno;
+        std::snprintf(message, sizeof(message), "open fail errno = %d reason = %s \n", err, std::strerror(err));
         m_loadError = message;
         LogLoadProblem(__LINE__, message);
         return;
     }
-    std::fclose(fp);
-
-    if (m_doc->LoadFile(m_path.c_str()) != tinyxml2::XML_SUCCESS) {
+    if (fault != SF_SOFT_BASE::ReadFault::None) {
+        std::snprintf(message, sizeof(message), "LoadLangConfig Fail path %s %s", m_path.c_str(),
+                      SF_SOFT_BASE::ReadFaultText(fault, kMaxSettingsBytes).c_str());
+    } else if (!SF_SOFT_BASE::TagsWithin(text, kMaxSettingsTags)) {
+        std::snprintf(message, sizeof(message), "LoadLangConfig Fail path %s holds more than %zu elements",
+                      m_path.c_str(), kMaxSettingsTags);
+    } else if (m_doc->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
         std::snprintf(message, sizeof(message), "LoadLangConfig Fail path %s errorRow %d, errorDesc %s",
                       m_path.c_str(), m_doc->ErrorLineNum(), m_doc->ErrorStr());
-        m_loadError = message;
-        // Nothing of a broken file is used: reads answer their defaults.
-        m_doc->Clear();
-        LogLoadProblem(__LINE__, message);
+    } else {
+        m_loaded = true;
         return;
     }
-    m_loaded = true;
+    m_loadError = message;
+    // Nothing of a broken file is used: reads answer their defaults.
+    m_doc->Clear();
+    LogLoadProblem(__LINE__, message);
+    if (broken == BrokenSettingsFile::SetAside) {
+        const std::string aside = m_path + ".bad";
+        std::error_code ec;
+        std::filesystem::rename(m_path, aside, ec);
+        if (!ec)
+            m_setAsidePath = aside;
+        else
+            LogLoadProblem(__LINE__, ("cannot set the settings file aside: " + ec.message()).c_str());
+    }
 }
 
 CConfigXMLPersistImp::~CConfigXMLPersistImp() = default;

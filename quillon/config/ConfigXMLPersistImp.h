@@ -3,6 +3,7 @@
 // section, each key an element with a "value" attribute.
 #include "config/IConfigPersistent.h"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,12 +13,22 @@ namespace tinyxml2 { class XMLDocument; class XMLElement; }
 // Default settings file, relative to the program folder (the working folder).
 extern const char* const kConfigurationFile;
 
+// What a settings file may hold: the program writes a few KB of a few dozen
+// elements; a file beyond either is not one it wrote.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
+constexpr size_t kMaxSettingsTags = 10000;
+
+// What becomes of a settings file that cannot be used (too large, too many
+// elements, not XML, no file at all): kept where it is, or moved beside it
+// under the name "<file>.bad" so that the program can write a new one.
+enum class BrokenSettingsFile { Keep, SetAside };
+
 class CConfigXMLPersistImp : public IConfigPersistent
 {
 public:
     // Loads the file once; an empty or null path selects "Config/Configuration.xml".
     // A missing or malformed file is logged and every read then answers its default.
-    explicit CConfigXMLPersistImp(const char* path = nullptr);
+    explicit CConfigXMLPersistImp(const char* path = nullptr, BrokenSettingsFile broken = BrokenSettingsFile::Keep);
     ~CConfigXMLPersistImp() override;
     // The trace log a load problem is written to (default "./sdk_log/DeviceConfigLog.log").
     static void SetProblemLogFile(const std::string& path);
@@ -35,6 +46,8 @@ public:
     bool IsLoaded() const { return m_loaded; }
     // Why the file was not loaded (empty when it was).
     const std::string& GetLoadError() const { return m_loadError; }
+    // Where a broken file was moved (SetAside); empty when none was.
+    const std::string& GetSetAsidePath() const { return m_setAsidePath; }
 
 private:
     // The "value" attribute of section/key, or null when there is none.
@@ -44,5 +57,6 @@ private:
     std::string m_path;
     bool m_loaded = false;
     std::string m_loadError;
+    std::string m_setAsidePath;
     mutable std::mutex m_mutex;
 };

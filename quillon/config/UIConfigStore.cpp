@@ -1,5 +1,6 @@
 #include "config/UIConfigStore.h"
 
+#include "safefile/SFBoundedRead.h"
 #include "safefile/SFSafeFile.h"
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
@@ -121,18 +122,30 @@ bool CUIConfigStore::Save()
         SF_TRACE_LOG(2, "Save settings: %s is not a file", path.c_str());
         return false;
     }
-    tinyxml2::XMLError err = exists ? doc.LoadFile(path.c_str()) : tinyxml2::XML_ERROR_FILE_NOT_FOUND;
-    if (err != tinyxml2::XML_SUCCESS) {
+    // Read within the bounds of the start: a file grown meanwhile is no
+    // settings file either.
+    std::string old;
+    const SF_SOFT_BASE::ReadFault fault =
+        exists ? SF_SOFT_BASE::ReadBoundedFile(path, kMaxSettingsBytes, old) : SF_SOFT_BASE::ReadFault::Missing;
+    if (fault == SF_SOFT_BASE::ReadFault::Unreadable) {
+        SF_TRACE_LOG(2, "Save settings: %s cannot be read", path.c_str());
+        return false;
+    }
+    const bool readable = fault == SF_SOFT_BASE::ReadFault::None && SF_SOFT_BASE::TagsWithin(old, kMaxSettingsTags) &&
+                          doc.Parse(old.data(), old.size()) == tinyxml2::XML_SUCCESS;
+    if (!readable) {
         if (exists) {
             // Keep the unreadable file for the user instead of silently replacing it.
-            SF_TRACE_LOG(2, "Save settings: %s is not well-formed (row %d, %s), kept as .bad",
-                         path.c_str(), doc.ErrorLineNum(), doc.ErrorStr());
+            SF_TRACE_LOG(2, "Save settings: %s is not a settings file (%s; row %d, %s), kept as .bad", path.c_str(),
+                         SF_SOFT_BASE::ReadFaultText(fault, kMaxSettingsBytes).c_str(), doc.ErrorLineNum(),
+                         doc.ErrorStr());
             std::string bad = path + ".bad";
             std::remove(bad.c_str());
             std::rename(path.c_str(), bad.c_str());
         }
         doc.Clear();
     }
+    std::string().swap(old);
 
     tinyxml2::XMLElement* root = doc.RootElement();
     if (!root)

@@ -12,7 +12,7 @@
 #include "log/Log.h"
 
 #include <cstring>
-#include <deque>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -94,49 +94,197 @@ std::string LevelOrSlash(const char* field, size_t size)
     return text.empty() ? std::string("/") : text;
 }
 
-// Merges the new rows into the list: each takes the place of the first
-// record with its serial number, at the end of the list. One look-up per
-// row, so a large workbook costs no walk over the list per row. The new rows
-// are moved, the list's own records copied (it stays as it was when the
-// import fails later).
-ProjectDeviceList MergeBySerial(const ProjectDeviceList& devices, std::deque<PROJECT_DEVICE_INFO_EX>& added)
+// Merges the new rows (from firstNew on) into the list: each takes the place
+// of the oldest record still holding its serial number, at the end of the
+// list. In place, with one look-up per row: a large workbook costs neither a
+// walk over the list per row nor a second copy of its devices.
+void MergeBySerial(ProjectDeviceList& list, size_t firstNew)
 {
-    struct Place
-    {
-        const PROJECT_DEVICE_INFO_EX* old = nullptr;
-        PROJECT_DEVICE_INFO_EX* fresh = nullptr;
-    };
     struct Serial
     {
         size_t first = 0; // the oldest place still taken
         std::vector<size_t> places;
     };
-    std::vector<Place> order;
-    order.reserve(devices.size() + added.size());
+    std::vector<bool> gone(list.size(), false);
     std::unordered_map<std::string, Serial> serials;
-    auto take = [&](const char* sn) {
-        Serial& same = serials[BoundedText(sn, 64)];
-        if (same.first < same.places.size())
-            order[same.places[same.first++]] = Place();
-        same.places.push_back(order.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        Serial& same = serials[FixedText(list[i].szSN)];
+        if (i >= firstNew) {
+            list[i].nMergeState = 0;
+            if (same.first < same.places.size())
+                gone[same.places[same.first++]] = true;
+        }
+        same.places.push_back(i);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!gone[i]) {
+            if (kept != i)
+                list[kept] = std::move(list[i]);
+            ++kept;
+        }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+// The door stations of each unit among the rows read so far, and those that
+// serve each indoor monitor, counted as CProjectRelationIndex counts them, row
+// by row: a device given more stations than it holds refuses the workbook at
+// the row that passes the bound, before the rest of the sheet is read. A row
+// takes the place of an earlier row of its serial number, as the merge does.
+// The list's own devices and a SIP server's project-wide unit can only add to
+// these counts; the check over the merged list after the sheet sees them.
+class StationTally
+{
+public:
+    struct Refusal
+    {
+        bool monitor = false;
+        int row = 0;
+        std::string number, building, unit;
+        size_t count = 0; // the monitor's stations, or the unit's
     };
-    for (const PROJECT_DEVICE_INFO_EX& d : devices) {
-        serials[FixedText(d.szSN)].places.push_back(order.size());
-        order.push_back({&d, nullptr});
+
+    explicit StationTally(bool area) : m_area(area) {}
+
+    // False, with the refusal, when the row makes a device pass its bound.
+    bool Add(const PROJECT_DEVICE_INFO_EX& d, int row, Refusal& refusal)
+    {
+        const std::string serial = FixedText(d.szSN);
+        auto earlier = m_rows.find(serial);
+        if (earlier != m_rows.end()) {
+            Count(earlier->second, -1);
+            m_rows.erase(earlier);
+        }
+        std::string key;
+        AppendPart(key, m_area ? FixedText(d.szAreaNum) : std::string());
+        AppendPart(key, FixedText(d.szBuildingNum));
+        AppendPart(key, FixedText(d.szUnitNum));
+        Unit& unit = m_units[key];
+        unit.building = LevelOrSlash(d.szBuildingNum, sizeof d.szBuildingNum);
+        unit.unit = LevelOrSlash(d.szUnitNum, sizeof d.szUnitNum);
+        Entry entry{&unit, d.nDevType, row,
+                    FixedText(d.nDevType == PROJECT_ROOM_ZDO ? d.szSecondNumber : d.szNumber)};
+        Count(entry, +1);
+        const Entry& added = m_rows.emplace(serial, std::move(entry)).first->second;
+        return Check(added, refusal);
     }
-    for (PROJECT_DEVICE_INFO_EX& d : added) {
-        d.nMergeState = 0;
-        take(d.szSN);
-        order.push_back({nullptr, &d});
+
+private:
+    struct Numbered
+    {
+        size_t villas = 0, rooms = 0;
+        std::set<int> monitorRows;
+    };
+    struct Unit
+    {
+        std::string building, unit; // as the refusal names them
+        size_t stations = 0;        // door stations of every kind
+        size_t unitStations = 0;
+        std::unordered_map<std::string, Numbered> numbers; // by the number a monitor has or a station serves
+    };
+    struct Entry
+    {
+        Unit* unit;
+        int32_t type;
+        int row;
+        std::string number;
+    };
+
+    static void AppendPart(std::string& key, const std::string& part)
+    {
+        key += std::to_string(part.size());
+        key += ':';
+        key += part;
     }
-    ProjectDeviceList merged;
-    merged.reserve(order.size());
-    for (const Place& p : order)
-        if (p.old)
-            merged.push_back(*p.old);
-        else if (p.fresh)
-            merged.push_back(std::move(*p.fresh));
-    return merged;
+
+    void Count(const Entry& e, int step)
+    {
+        Unit& u = *e.unit;
+        auto add = [step](size_t& n) { n = step > 0 ? n + 1 : n - 1; };
+        if (e.type == PROJECT_INDOOR_MONITOR) {
+            std::set<int>& rows = u.numbers[e.number].monitorRows;
+            if (step > 0)
+                rows.insert(e.row);
+            else
+                rows.erase(e.row);
+            add(m_monitors);
+            return;
+        }
+        add(u.stations);
+        if (e.type == PROJECT_UNIT_ZDO)
+            add(u.unitStations);
+        else if (e.type == PROJECT_VILLA_ZDO)
+            add(u.numbers[e.number].villas);
+        else if (e.type == PROJECT_ROOM_ZDO)
+            add(u.numbers[e.number].rooms);
+        else if (e.type == PROJECT_FENCE_STATION)
+            add(m_fences);
+    }
+
+    size_t Serving(const Unit& u, const Numbered& n) const { return m_fences + u.unitStations + n.villas + n.rooms; }
+
+    // Whether a monitor of this unit and number passes its bound.
+    bool CheckMonitors(const Unit& u, const std::string& number, const Numbered& n, Refusal& refusal) const
+    {
+        if (n.monitorRows.empty() || Serving(u, n) <= kMaxZdoStations)
+            return true;
+        refusal = Refusal{true, *n.monitorRows.begin(), number, u.building, u.unit, Serving(u, n)};
+        return false;
+    }
+    bool CheckUnit(const Unit& u, Refusal& refusal) const
+    {
+        for (const auto& n : u.numbers)
+            if (!CheckMonitors(u, n.first, n.second, refusal))
+                return false;
+        return true;
+    }
+
+    bool Check(const Entry& e, Refusal& refusal) const
+    {
+        const Unit& u = *e.unit;
+        if (e.type != PROJECT_INDOOR_MONITOR && u.stations - 1 > kMaxCallAddresses) {
+            refusal = Refusal{false, e.row, std::string(), u.building, u.unit, u.stations - 1};
+            return false;
+        }
+        switch (e.type) {
+        case PROJECT_INDOOR_MONITOR:
+        case PROJECT_VILLA_ZDO:
+        case PROJECT_ROOM_ZDO: {
+            auto n = u.numbers.find(e.number);
+            return n == u.numbers.end() || CheckMonitors(u, e.number, n->second, refusal);
+        }
+        case PROJECT_UNIT_ZDO:
+            return CheckUnit(u, refusal);
+        case PROJECT_FENCE_STATION:
+            // Serves every monitor of the project: while there is one, at
+            // most kMaxZdoStations fence stations pass here before it is refused.
+            if (m_monitors == 0)
+                return true;
+            for (const auto& other : m_units)
+                if (!CheckUnit(other.second, refusal))
+                    return false;
+            return true;
+        default:
+            return true;
+        }
+    }
+
+    bool m_area;
+    size_t m_fences = 0;
+    size_t m_monitors = 0;
+    std::unordered_map<std::string, Unit> m_units;
+    std::unordered_map<std::string, Entry> m_rows; // by serial number
+};
+
+std::string TooManyStations(bool monitor, int row, const std::string& number, const std::string& building,
+                            const std::string& unit, size_t count)
+{
+    return monitor ? Fill(Lang(u"ProjectMonitorTooManyStations"),
+                          {std::to_string(row), number, building, unit, std::to_string(count),
+                           std::to_string(kMaxZdoStations)})
+                   : Fill(Lang(u"ProjectUnitTooManyStations"), {std::to_string(row), building, unit,
+                                                                std::to_string(count + 1),
+                                                                std::to_string(kMaxCallAddresses)});
 }
 
 } // namespace
@@ -178,9 +326,16 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
     spreadsheet::UsedRange used = sheet.Used();
     const int last = used.firstRow + used.rows - 1;
     int32_t extNumPresent = 0;
-    // A deque: rows are added without moving the ones before.
-    std::deque<PROJECT_DEVICE_INFO_EX> added;
+    // The list's own devices, then the rows: one list, made once at its size.
+    size_t filled = 0;
+    for (int row = sheet.NextRowWithValue(used.firstRow + 10); row != 0; row = sheet.NextRowWithValue(row))
+        ++filled;
+    ProjectDeviceList merged;
+    merged.reserve(devices.size() + filled);
+    merged.insert(merged.end(), devices.begin(), devices.end());
+    const size_t firstNew = merged.size();
     std::vector<int> addedRows;
+    StationTally tally(area);
     for (int row = used.firstRow + 11; used.rows > 0 && row <= last; ++row) {
         PROJECT_DEVICE_INFO_EX d;
         d.Clear();
@@ -312,17 +467,26 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         }
         PutText(d.szRelationA, text(row, col(29)));
         PutText(d.szRelationB, text(row, col(30)));
-        added.push_back(std::move(d));
+        StationTally::Refusal refusal;
+        if (!tally.Add(d, row, refusal)) {
+            Trace("ReadExcelForProject_SIP %s of row %d has %zu door stations!", refusal.monitor ? "monitor" : "station",
+                  refusal.row, refusal.count);
+            if (reason)
+                *reason = TooManyStations(refusal.monitor, refusal.row, refusal.number, refusal.building, refusal.unit,
+                                          refusal.count);
+            return fail(refusal.row, col(17));
+        }
+        merged.push_back(std::move(d));
         addedRows.push_back(row);
     }
 
     // Where each new device came from, for a refusal that names its row.
     const std::string project = CutUtf8(projectName, 255);
     std::unordered_map<std::string, int> rowOf;
-    for (size_t i = 0; i < added.size(); ++i)
-        rowOf[FixedText(added[i].szSN)] = addedRows[i];
-    ProjectDeviceList merged = MergeBySerial(devices, added);
-    added.clear();
+    for (size_t i = firstNew; i < merged.size(); ++i)
+        rowOf[FixedText(merged[i].szSN)] = addedRows[i - firstNew];
+    std::vector<int>().swap(addedRows);
+    MergeBySerial(merged, firstNew);
 
     // A device that is its own SIP server takes the numbering off its whole project.
     std::unordered_set<std::string> serverProjects;
@@ -365,16 +529,10 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         const int rowNumber = row == rowOf.end() ? 0 : row->second;
         Trace("ReadExcelForProject_SIP %s of row %d has %zu door stations!", monitor ? "monitor" : "station", rowNumber,
               count);
-        if (reason) {
-            const std::string building = LevelOrSlash(d.szBuildingNum, sizeof d.szBuildingNum);
-            const std::string unit = LevelOrSlash(d.szUnitNum, sizeof d.szUnitNum);
-            *reason = monitor ? Fill(Lang(u"ProjectMonitorTooManyStations"),
-                                     {std::to_string(rowNumber), FixedText(d.szNumber), building, unit,
-                                      std::to_string(count), std::to_string(kMaxZdoStations)})
-                              : Fill(Lang(u"ProjectUnitTooManyStations"),
-                                     {std::to_string(rowNumber), building, unit, std::to_string(count + 1),
-                                      std::to_string(kMaxCallAddresses)});
-        }
+        if (reason)
+            *reason = TooManyStations(monitor, rowNumber, FixedText(d.szNumber),
+                                      LevelOrSlash(d.szBuildingNum, sizeof d.szBuildingNum),
+                                      LevelOrSlash(d.szUnitNum, sizeof d.szUnitNum), count);
         return fail(rowNumber, col(17));
     }
     devices.swap(merged);

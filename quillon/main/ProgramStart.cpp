@@ -136,6 +136,30 @@ const unsigned int kQuickStopMs = 500;
 
 int g_nUILanguage = 0;
 
+std::u16string LoadProgramSettings(CUIConfigStore& settings)
+{
+    const bool user = PrepareUserSettings();
+    const std::string file = user ? UserSettingsFile() : ShippedSettingsFile();
+    // Only the user's own file is set aside: the shipped one is the program's.
+    auto* store = new CConfigXMLPersistImp(file.c_str(), user ? BrokenSettingsFile::SetAside : BrokenSettingsFile::Keep);
+    const std::string setAside = store->GetSetAsidePath();
+    if (!setAside.empty() && PrepareUserSettings()) {
+        delete store;
+        store = new CConfigXMLPersistImp(UserSettingsFile().c_str());
+    }
+    settings.SetConfigStore(store);
+    settings.SetFilePath(UserSettingsFile());
+    settings.Load();
+    if (setAside.empty())
+        return std::u16string();
+    std::u16string text = GetLangTextString(u"SettingsFileSetAside");
+    const std::u16string place = QString::fromStdString(setAside).toStdU16String();
+    const size_t at = text.find(u"%1");
+    if (at != std::u16string::npos)
+        text.replace(at, 2, place);
+    return text;
+}
+
 int ReadInterfaceLanguage(IConfigPersistent* store)
 {
     return store ? store->GetIntValue(u"UIConfig", u"nLanguage", 0) : 0;
@@ -199,10 +223,7 @@ int QuillonMain(int argc, char** argv)
 
     CUIConfigStore& settings = CUIConfigStore::Instance();
     CConfigXMLPersistImp::SetProblemLogFile(TraceLogFile());
-    const std::string settingsFile = PrepareUserSettings() ? UserSettingsFile() : ShippedSettingsFile();
-    settings.SetConfigStore(new CConfigXMLPersistImp(settingsFile.c_str()));
-    settings.SetFilePath(UserSettingsFile());
-    settings.Load();
+    const std::u16string settingsNotice = LoadProgramSettings(settings);
     // What a save killed in an earlier run left beside the settings.
     SF_SOFT_BASE::RemoveStaleTemporaries(settings.GetFilePath());
     CSFQTFileDialog::SetRememberedFolder(QString::fromStdString(DefaultExportFolder()));
@@ -222,6 +243,10 @@ int QuillonMain(int argc, char** argv)
         const std::u16string title = GetLangTextString(u"Attention");
         ShowMessageBox(text.c_str(), title.c_str(), nullptr, 0, 0);
         return 0;
+    }
+    if (!settingsNotice.empty()) {
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(settingsNotice.c_str(), title.c_str(), nullptr, 0, 0);
     }
 
     auto manager = CSFMessageLoopManager::Instance();

@@ -4,14 +4,23 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+class CUIConfigStore;
 class IConfigPersistent;
 class QCoreApplication;
 class QTranslator;
 
 // The interface language of this run (0 English, 1 Chinese), set at start.
 extern int g_nUILanguage;
+
+// Gives the registry its store and reads it: the user's settings file (a first
+// start copies the shipped one), else the shipped file. A user's file that
+// cannot be used (too large, too many elements, not XML) is set aside as
+// "<file>.bad" and the run starts on the defaults, as a first start does.
+// Returns the text that tells the user so, empty when nothing was set aside.
+std::u16string LoadProgramSettings(CUIConfigStore& settings);
 
 // The interface language from the settings store ("UIConfig"/"nLanguage"; 0 when absent).
 int ReadInterfaceLanguage(IConfigPersistent* store);

@@ -45,6 +45,8 @@ ProjectImportOutcome CProjectConfigUILogic::ReadProject(ProjectDeviceList device
         return out;
     }
     if (!book.OpenExcel(path)) {
+        // Why the file was refused (not a workbook, beyond a bound), for the user.
+        out.reason = book.LastError();
         book.CloseExcel();
         out.result = IMPORT_OPEN_FAILED;
         return out;

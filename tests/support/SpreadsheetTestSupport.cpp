@@ -37,4 +37,24 @@ std::string RunOpenpyxl(const std::string& dir, const std::string& script)
     return out;
 }
 
+std::string SharedTextWorkbookScript(const std::string& path, size_t textBytes, int cells)
+{
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    return "import zipfile\n"
+           "z = zipfile.ZipFile('" + path + "', 'w', zipfile.ZIP_DEFLATED)\n"
+           "z.writestr('[Content_Types].xml', '<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+           "content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>')\n"
+           "z.writestr('xl/workbook.xml', '<workbook xmlns:r=\"" + rel.substr(0, rel.size() - 1) +
+           "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>')\n"
+           "z.writestr('xl/_rels/workbook.xml.rels', '<Relationships>"
+           "<Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+           "<Relationship Id=\"rId2\" Type=\"" + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+           "</Relationships>')\n"
+           "z.writestr('xl/sharedStrings.xml', '<sst><si><t>' + 'x' * " + std::to_string(textBytes) +
+           " + '</t></si></sst>')\n"
+           "z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData><row r=\"1\">' + "
+           "'<c t=\"s\"><v>0</v></c>' * " + std::to_string(cells) + " + '</row></sheetData></worksheet>')\n"
+           "z.close()\n";
+}
+
 } // namespace sheettest

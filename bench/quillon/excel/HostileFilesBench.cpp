@@ -1,9 +1,10 @@
 // What hostile files cost before the program refuses them or reads what they
 // hold, at the sizes found by hand: workbooks of far cells, of millions of
-// empty elements and of millions of shared texts, a 700 MB template and fleet
-// files that never end or are huge, the CGI interface files at their 1 MB
-// bound (tens of thousands of tiny commands, or commands of 4 KB), and a
-// device reply nested a million deep. Each case
+// empty elements, of millions of shared texts and of one huge shared text
+// that a thousand cells name, a 700 MB template and fleet files that never
+// end or are huge, the CGI interface files at their 1 MB bound (tens of
+// thousands of tiny commands, or commands of 4 KB), and a device reply nested
+// a million deep. Each case
 // runs in a child process of its own; the counters give its time and its peak
 // memory (the goal: under 1 s and 100 MB each).
 #include "corvalink/CorvaControl.h"
@@ -139,6 +140,27 @@ void SharedTextBomb(benchmark::State& state)
     InChild(state, [&] { BatchRead(path); });
 }
 BENCHMARK(SharedTextBomb)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One shared text of 32 MB (some 32 KB packed) that 1,024 cells name: 32 GB
+// if every cell held a copy. Refused, by the text the cells come to.
+void SharedTextAmplification(benchmark::State& state)
+{
+    const std::string path = Dir() + "/amplified.xlsx";
+    WriteBook(
+        path, 1,
+        [](int) {
+            std::string rows;
+            for (int r = 1; r <= 32; ++r)
+                rows += "<row r=\"" + std::to_string(r) + "\">" + Repeat("<c t=\"s\"><v>0</v></c>", 32) + "</row>";
+            return rows;
+        },
+        "<sst><si><t>" + std::string(32 << 20, 'a') + "</t></si></sst>");
+    InChild(state, [&] {
+        CSaveBatchToExcel book(false);
+        return !book.OpenExcel(path) && book.LastError().find("texts come to more") != std::string::npos;
+    });
+}
+BENCHMARK(SharedTextAmplification)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Template700MB(benchmark::State& state)
 {

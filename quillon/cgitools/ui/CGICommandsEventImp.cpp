@@ -649,9 +649,15 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
         return;
     }
     // A path with no file would open as a new, empty workbook: that is no workbook to run.
-    if (!QFileInfo(QString::fromStdString(path)).isFile() || !workbook.OpenExcel(path)) {
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
         workbook.CloseExcel();
         Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    // A refused workbook says why.
+    if (!workbook.OpenExcel(path)) {
+        ShowMessage(Lang(u"Open Excel failed.") + u"\n" + QString::fromStdString(workbook.LastError()).toStdU16String());
+        workbook.CloseExcel();
         return;
     }
     if (IsWorkbookOpenElsewhere(path) || !QFileInfo(QString::fromStdString(path)).isWritable()) {

@@ -258,9 +258,16 @@ void CCGIConfigEventImp::OnExecWorkbook()
         return;
     }
     const QFileInfo file(QString::fromStdString(m_workbookPath));
-    if (!file.isFile() || !workbook.OpenExcel(m_workbookPath)) {
+    if (!file.isFile()) {
         workbook.CloseExcel();
         Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
+        return;
+    }
+    // A refused workbook says why.
+    if (!workbook.OpenExcel(m_workbookPath)) {
+        ShowMessage(GetLangTextString(u"Open Excel failed.") + u"\n" +
+                    QString::fromStdString(workbook.LastError()).toStdU16String());
+        workbook.CloseExcel();
         return;
     }
     if (IsWorkbookOpenElsewhere(m_workbookPath) || !file.isWritable()) {

@@ -237,7 +237,7 @@ void CSysCertPanel::DownloadTemplate()
         m_message(saved ? u"Templet download succeed." : u"Templet download failed.", u"Attention");
 }
 
-bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure)
+bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure, std::string* detail)
 {
     const std::string path = Text(m_pGbPath);
     if (path.empty()) {
@@ -247,6 +247,8 @@ bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t*
     CSaveToExcel book(false);
     if (!book.OpenExcel(path)) {
         *failure = u"Open Excel failed.";
+        if (detail)
+            *detail = book.LastError();
         return false;
     }
     book.ReadGB28181Template(*rows, false);

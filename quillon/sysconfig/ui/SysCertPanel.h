@@ -66,7 +66,7 @@ public:
     void DownloadTemplate();
 
     // Inputs (UTF-8 paths). A key of a message to show is given where an input is refused.
-    bool GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure);
+    bool GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure, std::string* detail = nullptr);
     // choice: the selected index plus 1; isPrivate: 0 public, 1 private.
     void GetExportCertRequestParam(int32_t* choice, int32_t* isPrivate, std::string* folder);
     std::string GetCACertPath() { return Text(m_rows[ROW_CA].edit); }

@@ -34,8 +34,13 @@ bool CSysConfigEventImp::GatherCertificateParams(int op)
     switch (op) {
     case SYSCONFIG_GB28181: {
         Gb28181TemplateMap rows;
-        if (!panel->GetGB28181Settings(&rows, &failure)) {
-            Message(failure, 0);
+        std::string detail;
+        if (!panel->GetGB28181Settings(&rows, &failure, &detail)) {
+            // A refused workbook says why.
+            std::u16string text = GetLangTextString(failure);
+            if (!detail.empty())
+                text += u"\n" + QString::fromStdString(detail).toStdU16String();
+            m_host.messageBox(text, GetLangTextString(u"Attention"), 0);
             return false;
         }
         if (rows.empty()) {

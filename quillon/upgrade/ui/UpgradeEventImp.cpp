@@ -1234,8 +1234,10 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
     m_excel.CloseExcel();
     // A refused file says why: not a readable workbook, or no device rows in it.
     if (!opened || read.empty()) {
-        const std::u16string body = Lang(opened ? u"Import device list failed,maybe template error."
-                                                : u"The file cannot be read: only .xlsx workbooks can be imported.");
+        std::u16string body = Lang(opened ? u"Import device list failed,maybe template error."
+                                          : u"The file cannot be read: only .xlsx workbooks can be imported.");
+        if (!opened && !m_excel.LastError().empty())
+            body += u"\n" + QString::fromStdString(m_excel.LastError()).toStdU16String();
         const std::u16string head = Lang(u"Attention");
         ShowMessageBox(body.c_str(), head.c_str(), m_host.parentWindow, 0, 0);
         return;

@@ -333,7 +333,7 @@ void CProjectConfigEventImp::Task_ImportRet(std::shared_ptr<ProjectImportOutcome
         Message(u"Microsoft Excel not installed,Please install Microsoft office 2010");
         break;
     case CProjectConfigUILogic::IMPORT_OPEN_FAILED:
-        Message(u"FileName invalid");
+        MessageText(Tr(u"FileName invalid") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         break;
     case CProjectConfigUILogic::IMPORT_READ_FAILED:
         MessageText(Tr(u"Import device list Failed.") + Tr(u"  location:") + Tr(u"row") +

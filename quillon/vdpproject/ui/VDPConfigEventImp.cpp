@@ -681,8 +681,9 @@ void CVDPConfigEventImp::OnBtnBatchAddBind()
         return;
     }
     if (!book.OpenExcel(path.toUtf8().toStdString())) {
+        const QString why = QString::fromStdString(book.LastError());
         book.CloseExcel();
-        Message(u"FileName invalid");
+        MessageText(Tr(u"FileName invalid") + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return;
     }
     VdpNodeList rows;

@@ -472,3 +472,87 @@ TEST(Spreadsheet, SaveKeepsTheOldWorkbookOrWritesAWholeNewOne)
                                     return check.Open(probe) && check.Sheet(1)->CellText(2000, 1).rfind("row 2000", 0) == 0;
                                 });
 }
+
+// A shared text is held once however many cells name it, but counts against
+// the bound on what the cells' texts come to once for every cell (a reader
+// copies it for each): a small workbook never asks for gigabytes. Saved, the
+// cells still name the shared text rather than holding copies of it.
+TEST(Spreadsheet, ASharedTextCountsForEveryCellThatNamesIt)
+{
+    sectest::TempDir dir;
+    const std::string text(64 << 10, 'w');
+    auto book = [&](const std::string& path, int naming, const std::string& inlineText) {
+        std::string row = "<row r=\"3\">";
+        for (int c = 0; c < naming; ++c)
+            row += "<c t=\"s\"><v>1</v></c>";
+        row += "<c t=\"inlineStr\"><is><t>" + inlineText + "</t></is></c></row>";
+        auto pkg = Package(Sheet(row));
+        pkg[2].second.insert(pkg[2].second.find("</Relationships>"),
+                             "<Relationship Id=\"rId9\" Target=\"shared.xml\" Type=\"http://schemas.openxmlformats.org/"
+                             "officeDocument/2006/relationships/sharedStrings\"/>");
+        pkg.push_back({"xl/shared.xml", "<sst><si><t>short</t></si><si><t>" + text + "</t></si></sst>"});
+        WriteZip(path, pkg);
+    };
+    Limits bound;
+    bound.maxTextBytes = 4 * text.size() + 5;
+    struct Case
+    {
+        const char* name;
+        int naming;
+        const char* inlineText;
+        bool opens;
+    } cases[] = {
+        {"at the bound", 4, "five!", true},
+        {"one more cell", 5, "five!", false},
+        {"a longer own text", 4, "six!!!", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / (std::string(c.name) + ".xlsx");
+        book(path, c.naming, c.inlineText);
+        Workbook wb;
+        EXPECT_EQ(wb.Open(path, bound), c.opens) << c.name << ": " << wb.LastError();
+        if (!c.opens) {
+            EXPECT_NE(wb.LastError().find("texts come to more than can be opened safely"), std::string::npos)
+                << c.name << ": " << wb.LastError();
+            continue;
+        }
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_TRUE(wb.Sheet(1)->CellText(3, column) == text) << column;
+        EXPECT_EQ(wb.Sheet(1)->CellText(3, 5), "five!");
+        // Saved with a change: the sheet part stays far below the four copies.
+        wb.Sheet(1)->SetNumber(4, 1, 7);
+        ASSERT_TRUE(wb.SaveAs(path)) << wb.LastError();
+        Limits small = bound;
+        small.maxEntryBytes = text.size() + 1024;
+        Workbook back;
+        ASSERT_TRUE(back.Open(path, small)) << back.LastError();
+        EXPECT_TRUE(back.Sheet(1)->CellText(3, 4) == text);
+        EXPECT_EQ(back.Sheet(1)->CellText(4, 1), "7");
+    }
+}
+
+// Texts written over and over into some cells leave the others as they were.
+TEST(Spreadsheet, CellsKeepTheirTextsWhileOthersAreRewritten)
+{
+    Workbook book;
+    book.NewWorkbook();
+    Worksheet* s = book.ActiveSheet();
+    for (int row = 1; row <= 50; ++row)
+        s->SetText(row, 2, "kept " + std::to_string(row) + std::string(static_cast<size_t>(row), 'k'));
+    for (int round = 0; round < 2000; ++round) {
+        s->SetText(7, 1, "result " + std::to_string(round) + std::string(500, 'r'));
+        if (round % 3 == 0)
+            s->SetNumber(9, 1, round);
+        if (round % 5 == 0)
+            s->ClearCell(8, 2);
+        if (round % 5 == 1)
+            s->SetText(8, 2, "back");
+    }
+    EXPECT_EQ(s->CellText(7, 1), "result 1999" + std::string(500, 'r'));
+    EXPECT_EQ(s->Cell(9, 1).number, 1998);
+    EXPECT_EQ(s->CellText(8, 2), "back");
+    for (int row = 1; row <= 50; ++row)
+        if (row != 8)
+            EXPECT_EQ(s->CellText(row, 2), "kept " + std::to_string(row) + std::string(static_cast<size_t>(row), 'k'))
+                << row;
+}

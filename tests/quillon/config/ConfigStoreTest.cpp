@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -329,4 +330,74 @@ TEST_F(ConfigStoreTest, WorkersReadConsistentValuesWhileInterfaceWrites)
     stop = true;
     reader.join();
     EXPECT_EQ(0, bad.load());
+}
+
+// A settings file past a bound, or not XML, is set aside beside itself whole and
+// the run starts on the defaults; one just within the bounds is read.
+TEST_F(ConfigStoreTest, FileBeyondTheBoundsOrBrokenIsSetAsideAndDefaultsUsed)
+{
+    const std::string port = "<UIConfig><Port value=\"8080\"/></UIConfig>";
+    auto padded = [&](size_t size) {
+        std::string text = "<Setting>" + port;
+        text += std::string(size - text.size() - std::strlen("</Setting>"), ' ');
+        return text + "</Setting>";
+    };
+    auto tagged = [&](size_t tags) {
+        std::string text = "<Setting>" + port; // 4 tags, and the end tag
+        for (size_t n = 4; n + 1 < tags; ++n)
+            text += "<x/>";
+        return text + "</Setting>";
+    };
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"largest file", padded(kMaxSettingsBytes), true},
+        {"one byte more", padded(kMaxSettingsBytes + 1), false},
+        {"most tags", tagged(kMaxSettingsTags), true},
+        {"one tag more", tagged(kMaxSettingsTags + 1), false},
+        {"broken XML", "<Setting><UIConfig><Port value=\"8080\"></UIConfig>", false},
+        {"no XML", "\x01\x02 not a settings file", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path + ".bad");
+        Write(c.text);
+        auto* persist = new CConfigXMLPersistImp(path.c_str(), BrokenSettingsFile::SetAside);
+        CUIConfigStore store;
+        store.SetConfigStore(persist);
+        store.Load();
+        EXPECT_EQ(persist->IsLoaded(), c.read);
+        EXPECT_EQ(store.GetValues().Port, c.read ? 8080 : 80);
+        if (c.read) {
+            EXPECT_EQ(persist->GetSetAsidePath(), "");
+            EXPECT_FALSE(fs::exists(path + ".bad"));
+            EXPECT_EQ(Read(path).size(), c.text.size());
+        } else {
+            EXPECT_EQ(persist->GetSetAsidePath(), path + ".bad");
+            EXPECT_FALSE(fs::exists(path));
+            EXPECT_TRUE(Read(path + ".bad") == c.text);
+        }
+    }
+    // Kept where it is unless asked: the program's own shipped file stays.
+    Write("<Setting>");
+    CConfigXMLPersistImp kept(path.c_str());
+    EXPECT_FALSE(kept.IsLoaded());
+    EXPECT_EQ(kept.GetSetAsidePath(), "");
+    EXPECT_EQ(Read(path), "<Setting>");
+}
+
+// A save reads the old file within the same bounds: one grown past them since
+// the start is kept beside the new one, not read whole.
+TEST_F(ConfigStoreTest, SaveSetsAsideAFileBeyondTheBounds)
+{
+    fs::remove(path);
+    auto store = LoadStore();
+    std::string big = "<Setting>" + std::string(kMaxSettingsBytes, ' ') + "</Setting>";
+    Write(big);
+    ASSERT_TRUE(store->Save());
+    EXPECT_TRUE(Read(path + ".bad") == big);
+    EXPECT_EQ(LoadStore()->GetValues().Port, 80);
 }

@@ -357,7 +357,7 @@ TEST(ProjectWorkbook, RelationsByLookUpAreThoseOfTheWalkOverTheList)
 
 // A unit of more door stations than a door station's call list holds, or a
 // monitor served by more than a monitor's list holds, refuses the workbook at
-// the first such device's row, with a reason, and changes nothing.
+// the row that passes the bound, with a reason, and changes nothing.
 TEST(ProjectWorkbook, ADeviceGivenMoreStationsThanItHoldsRefusesTheWorkbook)
 {
     struct Case
@@ -370,7 +370,7 @@ TEST(ProjectWorkbook, ADeviceGivenMoreStationsThanItHoldsRefusesTheWorkbook)
         const char* reason; // untranslated
     } cases[] = {
         {"a full unit", 33, 0, false, 0, ""},
-        {"one station too many", 34, 0, true, 12, "ProjectUnitTooManyStations"},
+        {"one station too many", 34, 0, true, 45, "ProjectUnitTooManyStations"},
         {"a monitor's full list", 1, 127, false, 0, ""},
         {"one fence too many", 1, 128, true, 141, "ProjectMonitorTooManyStations"},
     };
@@ -421,6 +421,61 @@ TEST(ProjectWorkbook, ADeviceGivenMoreStationsThanItHoldsRefusesTheWorkbook)
         EXPECT_EQ(reason, c.reason) << c.name;
         ASSERT_EQ(devices.size(), 1u) << c.name;
         EXPECT_STREQ(devices[0].szSN, "SN-old");
+    }
+}
+
+// The refusal comes as soon as the row that passes the bound is read, before
+// the rows after it (here a bad one); a row of a serial number read before
+// takes that row's place and is not counted twice.
+TEST(ProjectWorkbook, AUnitPastItsBoundIsRefusedAtTheRowThatPassesIt)
+{
+    struct Case
+    {
+        const char* name;
+        const char* rows; // Python, with station(sn, unit) and fence(n) and monitor(sn)
+        int row;          // 0: read
+        const char* reason;
+    } cases[] = {
+        {"stations, then a bad row", "for i in range(34): station('U%d' % i, '1')\nbad()\n", 45,
+         "ProjectUnitTooManyStations"},
+        {"a monitor, then fences", "monitor('M')\nfor i in range(129): fence(i)\nbad()\n", 12,
+         "ProjectMonitorTooManyStations"},
+        {"a monitor's full list of fences", "monitor('M')\nfor i in range(128): fence(i)\n", 0, ""},
+        {"a serial read again", "for i in range(33): station('U%d' % i, '1')\nstation('U0', '1')\n", 0, ""},
+        {"a serial moved to another unit",
+         "for i in range(33): station('U%d' % i, '1')\nstation('U0', '2')\nstation('U33', '1')\n", 0, ""},
+    };
+    sectest::TempDir dir;
+    std::string script;
+    int n = 0;
+    for (const Case& c : cases)
+        script += "wb = openpyxl.Workbook()\nwb.active.title = 'Notes'\nws = wb.create_sheet('Project')\n"
+                  "ws['A1'] = 'Project'\nws['C3'] = 'Y'\nws['C4'] = 'Y'\nws['C11'] = 'Fence Station'\n"
+                  "def add(names, sn, ip, b, u, number, second, main):\n"
+                  "    ws.append([None, None] + names + ['addr', sn, ip, '255.255.0.0', '10.0.0.1', 80, 'admin', 'pw',"
+                  " b, u, number, second, '/', main, '10.9.9.9', 'a', 5060, 'b', 'c', 'ZDO', 'd', '', ''])\n"
+                  "def station(sn, unit):\n"
+                  "    add([None, 'ZDO-U', None, None], sn, '10.1.0.1', '1', unit, str(8001 + len(ws['A'])), '/', 'N')\n"
+                  "def fence(i):\n"
+                  "    add(['ZDO-F', None, None, None], 'F%d' % i, '10.2.0.1', str(i + 2), '1', str(9001 + i), '/', 'NA')\n"
+                  "def monitor(sn):\n"
+                  "    add([None, None, 'ZDH-M', None], sn, '10.3.0.1', '1', '1', '101', '0', '/')\n"
+                  "def bad():\n"
+                  "    add([None, 'ZDO-U', None, None], 'X', '10.0.0.300', '7', '7', '8001', '/', 'N')\n" +
+                  std::string(c.rows) + "wb.save('" + (dir / ("early" + std::to_string(n++) + ".xlsx")) + "')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    n = 0;
+    for (const Case& c : cases) {
+        ProjectDeviceList devices;
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / ("early" + std::to_string(n++) + ".xlsx")));
+        int32_t errorRow = 0, errorColumn = 0;
+        std::string reason;
+        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0, &reason), c.row ? 0 : 1)
+            << c.name;
+        EXPECT_EQ(errorRow, c.row) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
+        EXPECT_EQ(devices.empty(), c.row != 0) << c.name;
     }
 }
 

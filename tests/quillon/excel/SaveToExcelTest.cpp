@@ -1,4 +1,5 @@
 #include "excel/SaveToExcel.h"
+#include "excel/SaveBatchToExcel.h"
 
 #include "support/FileTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
@@ -137,6 +138,27 @@ TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
     session.ReadDeviceList(read);
     EXPECT_TRUE(read.empty());
     EXPECT_EQ(sectest::ReadFile(csv), "Type,Model\nIPC,x\n");
+}
+
+// A small workbook whose cells name one 1 MB shared text: 256 of them are
+// read, 257 pass the bound on the text that the cells come to, and every
+// reader's session refuses the workbook with that reason.
+TEST(SaveToExcel, EveryReaderRefusesCellsThatComeToTooMuchText)
+{
+    sectest::TempDir dir;
+    const std::string script = sheettest::SharedTextWorkbookScript(dir / "full.xlsx", 1 << 20, 256) +
+                               sheettest::SharedTextWorkbookScript(dir / "over.xlsx", 1 << 20, 257);
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    CSaveToExcel list(false);
+    CSaveBatchToExcel batch(false);
+    for (CWorkbookSession* session : std::initializer_list<CWorkbookSession*>{&list, &batch}) {
+        EXPECT_TRUE(session->OpenExcel(dir / "full.xlsx")) << session->LastError();
+        session->CloseExcel();
+        EXPECT_FALSE(session->OpenExcel(dir / "over.xlsx"));
+        EXPECT_NE(session->LastError().find("has cells whose texts come to more than can be opened safely"),
+                  std::string::npos)
+            << session->LastError();
+    }
 }
 
 TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)

@@ -3,12 +3,14 @@
 #include "support/ShellTestSupport.h"
 
 #include "config/IConfigPersistent.h"
+#include "config/UIConfigStore.h"
 #include "main/ProgramStart.h"
 #include "main/SingleInstanceGuard.h"
 #include "main/UserDocument.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -103,6 +105,39 @@ TEST(Startup, LanguageComesFromTheInterfaceSettings)
     store.value = 1;
     EXPECT_EQ(1, ReadInterfaceLanguage(&store));
     EXPECT_EQ(0, ReadInterfaceLanguage(nullptr));
+}
+
+// A settings file the start cannot use is set aside beside itself, the run
+// starts on the defaults and the user hears where the file went, once: the
+// next start finds a usable file and says nothing.
+TEST(Startup, BrokenSettingsFileIsSetAsideAndToldOnce)
+{
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    const QString file = home.path() + "/Quillon/Config/Configuration.xml";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QByteArray broken = "<Setting><UIConfig><Port value=\"8080\"></UIConfig>";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(broken);
+    }
+    CUIConfigStore first;
+    const QString told = QString::fromStdU16String(LoadProgramSettings(first));
+    EXPECT_TRUE(told.contains(file + ".bad")) << told.toStdString();
+    EXPECT_EQ(first.GetValues().Port, 80);
+    QFile kept(file + ".bad");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), broken);
+
+    CUIConfigStore second;
+    EXPECT_TRUE(LoadProgramSettings(second).empty());
+    EXPECT_EQ(second.GetValues().Port, 80);
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
 }
 
 // No GL driver is loaded for the program's windows unless the user names an

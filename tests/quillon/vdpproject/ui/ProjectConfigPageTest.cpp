@@ -257,11 +257,30 @@ TEST_F(ProjectConfigPage, AWorkbookWhoseUnitHoldsTooManyStationsIsRefusedWithIts
     page->BTN_OnClicked(PROJECT_ID_IMPORT);
     loops.RunAll();
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "Attention: Import device list Failed.  location:row 12 column 16 Row 12: building 1, "
+    EXPECT_EQ(g_messages[0], "Attention: Import device list Failed.  location:row 45 column 16 Row 45: building 1, "
                              "unit 1 holds 34 door stations, but a door station calls at most 32 others. Put the door "
                              "stations into more units.");
     EXPECT_TRUE(page->UILogic().Devices().empty());
     EXPECT_TRUE(Outline(tree).empty());
+    EXPECT_FALSE(page->IsOperating());
+}
+
+// A small workbook whose cells name one long shared text many times is
+// refused at its opening, and the message says why.
+TEST_F(ProjectConfigPage, AWorkbookWhoseCellsComeToTooMuchTextIsRefusedWithItsReason)
+{
+    const std::string path = dir / "amplified.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), sheettest::SharedTextWorkbookScript(path, 1 << 20, 257) +
+                                                     "print('ok')\n"),
+              "ok\n");
+    chosen = QString::fromStdString(path);
+    page->BTN_OnClicked(PROJECT_ID_IMPORT);
+    loops.RunAll();
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("FileName invalid"), std::string::npos) << g_messages[0];
+    EXPECT_NE(g_messages[0].find("has cells whose texts come to more than can be opened safely"), std::string::npos)
+        << g_messages[0];
+    EXPECT_TRUE(page->UILogic().Devices().empty());
     EXPECT_FALSE(page->IsOperating());
 }
 
