@@ -41,6 +41,11 @@ CLinkCore& CLinkCore::Instance() {
 }
 
 CLinkCore::~CLinkCore() {
+  {
+    // Reads given up still end on their threads, which use the library's lock.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_readsAside == 0; });
+  }
   Cleanup();
   CloseLog();
 }
@@ -62,18 +67,34 @@ void CLinkCore::StartFleetLoadLocked() {
   const bool hasOverride = m_hasFleetOverride;
   const bool isText = m_overrideIsText;
   const std::string source = m_fleetOverride;
-  m_pendingLoad = std::async(std::launch::async, [hasOverride, isText, source] {
-                    return ReadFleet(hasOverride, isText, source);
-                  }).share();
+  // A thread of its own that nobody joins: a read given up (the source
+  // changed, the library cleaned up) ends on its own and frees what it read
+  // there, without holding up the caller.
+  auto promise = std::make_shared<std::promise<std::shared_ptr<FleetLoad>>>();
+  m_pendingLoad = promise->get_future().share();
+  ++m_readsAside;
+  std::thread([this, promise, hasOverride, isText, source]() mutable {
+    promise->set_value(ReadFleet(hasOverride, isText, source));
+    promise.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_readsAside;
+    m_cv.notify_all();
+  }).detach();
 }
 
-void CLinkCore::DropFleetLoadLocked() {
-  if (!m_pendingLoad.valid()) return;
-  m_pendingLoad.wait(); // the read takes no lock: it ends
-  m_pendingLoad = {};
-}
+void CLinkCore::DropFleetLoadLocked() { m_pendingLoad = {}; }
 
-void CLinkCore::EnsureFleetLocked() {
+void CLinkCore::EnsureFleetLocked(std::unique_lock<std::mutex>& lock) {
+  // A read under way is waited for without the lock, so that the library's
+  // other calls go on meanwhile; the source may change while it is away.
+  while (!m_fleetLoaded && m_pendingLoad.valid() &&
+         m_pendingLoad.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    std::shared_future<std::shared_ptr<FleetLoad>> pending = m_pendingLoad;
+    lock.unlock();
+    pending.wait();
+    pending = {};
+    lock.lock();
+  }
   if (m_fleetLoaded) {
     ReviveRebootedLocked();
     return;
@@ -136,7 +157,7 @@ bool CLinkCore::LoadFleet(const std::string* path, const std::string* text) {
     m_fleetOverride = text ? *text : *path;
     DropFleetLoadLocked();
     m_fleetLoaded = false;
-    EnsureFleetLocked();
+    EnsureFleetLocked(lock);
     ok = m_fleetError.empty();
     m_cv.notify_all();
   }
@@ -173,13 +194,13 @@ bool CLinkCore::FleetLoadedAside() {
 }
 
 int32_t CLinkCore::DeviceCount() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  EnsureFleetLocked();
+  std::unique_lock<std::mutex> lock(m_mutex);
+  EnsureFleetLocked(lock);
   return static_cast<int32_t>(m_devices.size());
 }
 
-std::shared_ptr<VirtualDevice> CLinkCore::FindByMacLocked(const std::string& mac) {
-  EnsureFleetLocked();
+std::shared_ptr<VirtualDevice> CLinkCore::FindByMacLocked(std::unique_lock<std::mutex>& lock, const std::string& mac) {
+  EnsureFleetLocked(lock);
   std::string wanted = LowerText(mac);
   for (auto& d : m_devices)
     if (d->mac == wanted) return d;
@@ -298,7 +319,7 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
   if (pending.valid()) pending.wait();
   pending = {};
   std::unique_lock<std::mutex> lock(m_mutex);
-  if (!search->stop) EnsureFleetLocked();
+  if (!search->stop) EnsureFleetLocked(lock);
   while (!search->stop) {
     auto now = Clock::now();
     auto next = Clock::time_point::max();
@@ -372,8 +393,8 @@ int32_t CLinkCore::SearchByIpList(const IpListSearchRecord& list, CorvaIpSearchC
   uint64_t epoch;
   int wait;
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    EnsureFleetLocked();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    EnsureFleetLocked(lock);
     epoch = m_epoch;
     wait = EffectiveWait(waitMs);
     std::set<const VirtualDevice*> found;
@@ -443,7 +464,7 @@ uint32_t LoginFailureCode(int32_t loginError) {
 int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string& user, const std::string& password,
                          DevLoginOutput* out, int32_t& loginErr, uint32_t& err) {
   std::unique_lock<std::mutex> lock(m_mutex);
-  EnsureFleetLocked();
+  EnsureFleetLocked(lock);
   uint64_t epoch = m_epoch;
   std::shared_ptr<VirtualDevice> dev;
   for (auto& d : m_devices) {
@@ -586,7 +607,7 @@ uint32_t CLinkCore::AwaitAnswerLocked(std::unique_lock<std::mutex>& lock, const 
 int32_t CLinkCore::CallDeviceByMac(const std::string& mac, int32_t waitMs, uint32_t& err,
                                    const std::function<uint32_t(VirtualDevice&)>& answer) {
   std::unique_lock<std::mutex> lock(m_mutex);
-  std::shared_ptr<VirtualDevice> dev = FindByMacLocked(mac);
+  std::shared_ptr<VirtualDevice> dev = FindByMacLocked(lock, mac);
   err = dev ? AwaitAnswerLocked(lock, *dev, waitMs, m_epoch, CORVA_ERR_TIMEOUT) : CORVA_ERR_TIMEOUT;
   if (err == CORVA_OK && !dev->online) err = CORVA_ERR_TIMEOUT;
   if (err != CORVA_OK) return 0;
@@ -629,9 +650,8 @@ void CLinkCore::SetOnlineLocked(VirtualDevice& dev, bool online) {
 
 int32_t CLinkCore::CallDeviceByMac(const std::string& mac, uint32_t& err,
                                    const std::function<uint32_t(VirtualDevice&)>& answer) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  EnsureFleetLocked();
-  auto dev = FindByMacLocked(mac);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(lock, mac);
   if (!dev || !dev->online) {
     err = CORVA_ERR_TIMEOUT;
     return 0;
@@ -641,17 +661,17 @@ int32_t CLinkCore::CallDeviceByMac(const std::string& mac, uint32_t& err,
 }
 
 bool CLinkCore::SetDeviceOnline(const std::string& mac, bool online) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  auto dev = FindByMacLocked(mac);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(lock, mac);
   if (!dev) return false;
   SetOnlineLocked(*dev, online);
   return true;
 }
 
 bool CLinkCore::WithDeviceByIp(const std::string& ip, const std::function<void(VirtualDevice&)>& look) {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
   // A fleet being read is the fleet in use: its devices answer as soon as it is read.
-  if (m_pendingLoad.valid()) EnsureFleetLocked();
+  if (m_pendingLoad.valid()) EnsureFleetLocked(lock);
   if (!m_fleetLoaded) return false;
   for (auto& d : m_devices)
     if (d->ip == ip) {
@@ -662,8 +682,8 @@ bool CLinkCore::WithDeviceByIp(const std::string& ip, const std::function<void(V
 }
 
 bool CLinkCore::UpdateDevice(const std::string& mac, const std::function<void(VirtualDevice&)>& change) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  auto dev = FindByMacLocked(mac);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(lock, mac);
   if (!dev) return false;
   change(*dev);
   return true;
@@ -672,8 +692,8 @@ bool CLinkCore::UpdateDevice(const std::string& mac, const std::function<void(Vi
 void CLinkCore::FlushCallbacks() { m_events.Flush(); }
 
 bool CLinkCore::DeviceState(const std::string& mac, std::string& json) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  auto dev = FindByMacLocked(mac);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  auto dev = FindByMacLocked(lock, mac);
   if (!dev) return false;
   int logins = 0;
   for (auto& s : m_sessions)

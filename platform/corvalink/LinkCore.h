@@ -122,12 +122,13 @@ private:
 
   CLinkCore() = default;
   // Installs the fleet of the current source: the one read aside when a read
-  // is under way (waited for), else read now on the calling thread.
-  void EnsureFleetLocked();
+  // is under way (waited for with the lock let go), else read now on the
+  // calling thread. The lock is held again on return.
+  void EnsureFleetLocked(std::unique_lock<std::mutex>& lock);
   // Starts reading the current source's fleet on a thread of its own, unless
   // the fleet is in use or a read is under way.
   void StartFleetLoadLocked();
-  // Waits for a read under way and drops it (the source or the fleet changes).
+  // Gives up a read under way (the source or the fleet changes); it ends on its own thread.
   void DropFleetLoadLocked();
   static std::shared_ptr<FleetLoad> ReadFleet(bool hasOverride, bool isText, const std::string& source);
   void ReplaceFleet(DeviceList devices, const std::string& error);
@@ -143,13 +144,14 @@ private:
                              uint64_t epoch, uint32_t resetCode);
   void SetOnlineLocked(VirtualDevice& dev, bool online);
   void ReviveRebootedLocked();
-  std::shared_ptr<VirtualDevice> FindByMacLocked(const std::string& mac);
+  std::shared_ptr<VirtualDevice> FindByMacLocked(std::unique_lock<std::mutex>& lock, const std::string& mac);
 
   std::mutex m_mutex;
   std::condition_variable m_cv;           // fleet changes, stops and resets
   bool m_fleetLoaded = false;
   // A read of the current source under way on its own thread; it takes no lock.
   std::shared_future<std::shared_ptr<FleetLoad>> m_pendingLoad;
+  int m_readsAside = 0; // reads still on their threads, given up ones included
   bool m_fleetLoadedAside = false;
   DeviceList m_devices;
   std::string m_fleetError;

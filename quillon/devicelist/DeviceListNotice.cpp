@@ -311,9 +311,33 @@ public:
             m_mirrors.push_back(mirror);
         Post();
     }
+    // Joins from a timer turn after the page's first drawing: a page just
+    // shown builds and draws in its own turn, its first part comes after.
+    void JoinAfterDrawing(CDeviceListMirror* mirror)
+    {
+        m_mirrors.erase(std::remove(m_mirrors.begin(), m_mirrors.end(), mirror), m_mirrors.end());
+        if (std::find(m_drawing.begin(), m_drawing.end(), mirror) == m_drawing.end())
+            m_drawing.push_back(mirror);
+        if (m_drawingPosted)
+            return;
+        m_drawingPosted = true;
+        auto drawn = [] { CDeviceListSlicer::Get().Drawn(); };
+        if (m_post)
+            m_post(drawn);
+        else if (QCoreApplication* app = QCoreApplication::instance())
+            // A zero delay is a queued call, run before the drawing that the show posted.
+            QTimer::singleShot(kDrawnMs, app, drawn);
+        else
+            Drawn();
+    }
+    bool WaitsForDrawing(const CDeviceListMirror* mirror) const
+    {
+        return std::find(m_drawing.begin(), m_drawing.end(), mirror) != m_drawing.end();
+    }
     void Leave(CDeviceListMirror* mirror)
     {
         m_mirrors.erase(std::remove(m_mirrors.begin(), m_mirrors.end(), mirror), m_mirrors.end());
+        m_drawing.erase(std::remove(m_drawing.begin(), m_drawing.end(), mirror), m_drawing.end());
     }
     void SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn)
     {
@@ -330,6 +354,20 @@ private:
     static constexpr size_t kLeastPart = 16;
     static constexpr size_t kMostPart = 256;
     static constexpr double kTurnUs = 40000;
+    static constexpr int kDrawnMs = 1;
+
+    // The turn after the drawing takes the first parts itself.
+    void Drawn()
+    {
+        m_drawingPosted = false;
+        const std::vector<CDeviceListMirror*> drawn = std::move(m_drawing);
+        m_drawing.clear();
+        for (CDeviceListMirror* mirror : drawn)
+            if (mirror->WantsTurn() && !Holds(mirror))
+                m_mirrors.push_back(mirror);
+        if (!m_mirrors.empty())
+            RunTurn();
+    }
 
     bool Holds(const CDeviceListMirror* mirror) const
     {
@@ -397,6 +435,8 @@ private:
     size_t m_rowsPerTurn = 0;
     bool m_posted = false;
     std::vector<CDeviceListMirror*> m_mirrors;
+    bool m_drawingPosted = false;
+    std::vector<CDeviceListMirror*> m_drawing; // shown, not drawn yet
 };
 
 // ---- mirror --------------------------------------------------------------------
@@ -423,12 +463,13 @@ void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
 
 void CDeviceListMirror::SetShown(bool shown)
 {
+    const bool appearing = shown && !m_shown;
     m_shown = shown;
     if (shown)
-        CatchUp();
+        CatchUp(appearing);
 }
 
-void CDeviceListMirror::CatchUp()
+void CDeviceListMirror::CatchUp(bool afterDrawing)
 {
     if (m_pending.Empty())
         return;
@@ -438,7 +479,10 @@ void CDeviceListMirror::CatchUp()
         return;
     }
     m_catchingUp = true;
-    slicer.Join(this);
+    if (afterDrawing)
+        slicer.JoinAfterDrawing(this);
+    else if (!slicer.WaitsForDrawing(this))
+        slicer.Join(this);
 }
 
 void CDeviceListMirror::ApplyPending()

@@ -221,7 +221,8 @@ public:
 private:
     friend class CDeviceListSlicer;
     bool WantsTurn() const { return !m_pending.Empty() && (m_shown || m_catchingUp); }
-    void CatchUp();
+    // afterDrawing: the page has just been shown; its parts start once it is drawn.
+    void CatchUp(bool afterDrawing = false);
     // Applies at most maxDevices of what is pending; the devices it applied.
     size_t ApplyFront(size_t maxDevices);
     void Deliver(const DeviceListNotice& notice);

@@ -84,6 +84,13 @@ int64_t PercentOf(int64_t total, int64_t sent, bool wide)
     return wide ? Percent64(total, sent) : Percent32(int32_t(total), int32_t(sent));
 }
 
+// The worker loop of a device at a place of the window.
+int LoopOf(int group, int slot)
+{
+    return group == DEV_PAGE_ANDROID ? TrivaneBase::ML_SDK
+                                     : TrivaneBase::ML_SDK + (slot % CUpgradeUILogic::kWindow);
+}
+
 template <class T>
 void PostTo(int loopId, const std::shared_ptr<T>& owner, std::function<void()> call, const char* target,
             const char* origin, int line)
@@ -351,13 +358,20 @@ void CUpgradeUILogic::Restart(const UpgradeTaskPtr& task)
         PostToMain([page, row]() { page->ResetUpgradeResult(row); }, "&CUpgradeEventImp::ResetUpgradeResult",
                    "CUpgradeUILogic::StartUpgrade", __LINE__);
     const int32_t upgrade = task->upgradeHandle.exchange(0);
-    if (upgrade != 0)
-        NetStopUpgrade(upgrade);
     const int32_t login = task->loginHandle.exchange(0);
-    if (login != 0)
-        LogoutDevice(login);
     const int position = m_tasks.PositionOf(task);
-    StartUpgradeByGroup(task, position < 0 ? task->index : position % kWindow);
+    const int slot = position < 0 ? task->index : position % kWindow;
+    if (upgrade != 0 || login != 0)
+        // Device calls: on the loop the device starts again on, ahead of that start.
+        PostTo<CUpgradeUILogic>(LoopOf(GroupOf(*task), slot), nullptr,
+                                [upgrade, login]() {
+                                    if (upgrade != 0)
+                                        NetStopUpgrade(upgrade);
+                                    if (login != 0)
+                                        LogoutDevice(login);
+                                },
+                                "NetStopUpgrade", "CUpgradeUILogic::Restart", __LINE__);
+    StartUpgradeByGroup(task, slot);
 }
 
 void CUpgradeUILogic::StartUpgradeByGroup(const UpgradeTaskPtr& task, int slot)
@@ -370,7 +384,7 @@ void CUpgradeUILogic::StartUpgradeByGroup(const UpgradeTaskPtr& task, int slot)
     }
     const bool bReLogin = TwoPorts(*task);
     const int group = GroupOf(*task);
-    const int loop = group == DEV_PAGE_ANDROID ? TrivaneBase::ML_SDK : TrivaneBase::ML_SDK + (slot % kWindow);
+    const int loop = LoopOf(group, slot);
     task->loop = loop;
 
     const char* name = "";
@@ -939,7 +953,7 @@ void CUpgradeUILogic::StopUpgradeByGroup(const UpgradeTaskPtr& task, bool afterR
     const int group = GroupOf(*task);
     int loop = task->loop;
     if (loop == 0)
-        loop = group == DEV_PAGE_ANDROID ? TrivaneBase::ML_SDK : TrivaneBase::ML_SDK + (slot % kWindow);
+        loop = LoopOf(group, slot);
     const char* name = "";
     std::shared_ptr<IUpgradeWorker> worker = WorkerOf(group, name);
     const std::string target = std::string("&") + name + "::Task_StopUpgrade";

@@ -26,6 +26,11 @@
 // runs (500 ended) and counts, as the program's own end does:
 //   ms_quit             close until the window is closed and every worker loop
 //                       has ended the step it was in
+// BM_QuitAfterUpgrade, BM_QuitAfterPassword and BM_QuitAfterAddress close the
+// main window once a batch of n devices of that kind has ended, and count the
+// same, and besides:
+//   modules_unreported  modules whose stop report the exit had not had when
+//                       the window closed (the exit waited out its limit for them)
 #include "WindowBenchSupport.h"
 
 #include "config/UIConfigStore.h"
@@ -330,9 +335,60 @@ void BM_QuitDuringUpgrade(benchmark::State& state)
     state.counters["ms_workers_stopped"] = msWorkers;
 }
 
+// Closing the window once a batch has ended, as a user closes it.
+void QuitAfterBatch(benchmark::State& state, BatchKind kind)
+{
+    const int n = static_cast<int>(state.range(0));
+    App("quillon_batch_bench");
+    double msClosed = -1, msWorkers = -1;
+    int unreported = 0;
+    for (auto _ : state) {
+        Window w;
+        if (!OpenPage(w, kind, n)) {
+            state.SkipWithError("the page never listed every device");
+            CloseWindow(w);
+            return;
+        }
+        RunInLoop([&] { PressOk(w, kind, n); });
+        const bool ended =
+            Pump([&] { return Ended(w, kind, n).first == n && !Running(w, kind); }, 3600000);
+        Pump([] { return false; }, 300); // what the end posted
+        QElapsedTimer clock;
+        clock.start();
+        w.frame->GetMainWnd()->close();
+        const bool closed = Pump([&] { return w.frame->IsClosed(); }, 60000);
+        msClosed = clock.nsecsElapsed() / 1e6;
+        unreported = 0;
+        for (const auto& module : w.frame->GetExitMap())
+            unreported += module.second != 1 ? 1 : 0;
+        msWorkers = StopWorkers(500);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (!ended)
+            state.SkipWithError("the batch never ended");
+        else if (!closed)
+            state.SkipWithError("the window did not close");
+        else if (msWorkers < 0)
+            state.SkipWithError("a worker did not end its step within 500 ms");
+        // Outside the time: what the program never does on its way out.
+        StartWorkers();
+        CloseWindow(w);
+    }
+    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
+    state.counters["ms_window_closed"] = msClosed;
+    state.counters["ms_workers_stopped"] = msWorkers;
+    state.counters["modules_unreported"] = unreported;
+}
+
+void BM_QuitAfterUpgrade(benchmark::State& state) { QuitAfterBatch(state, kUpgrade); }
+void BM_QuitAfterPassword(benchmark::State& state) { QuitAfterBatch(state, kPassword); }
+void BM_QuitAfterAddress(benchmark::State& state) { QuitAfterBatch(state, kAddress); }
+
 } // namespace
 
 BENCHMARK(BM_UpgradeBatch)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PasswordBatch)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddressBatch)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitDuringUpgrade)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QuitAfterUpgrade)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QuitAfterPassword)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QuitAfterAddress)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

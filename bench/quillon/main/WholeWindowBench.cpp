@@ -10,15 +10,23 @@
 // with the same cells per device, filled from the same file.
 //
 // Counters:
-//   ms_all_pages        frame made until every page holds every device
-//   ms_list             frame made until the device list shows every device
+// The program's clock starts where the bare programs' do, before the fleet
+// file is read: the stand-in reads it as it does in the program, from the
+// window's start of the device library on.
+//
+// Counters:
+//   ms_all_pages        clock start until every page holds every device
+//   ms_list             clock start until the device list shows every device
 //   us_per_device       ms_all_pages per device
-//   heap_bytes_per_device  heap in use with every page full, less the empty window's, per device
+//   heap_bytes_per_device  heap in use with every page full, less the empty window's and
+//                       the stand-in's own fleet, per device
 //   ms_window_built     frame made (start-up, outside the stall watch)
 //   max_stall_ms        longest time the interface thread could not serve a 5 ms timer
 //                       while the devices arrive (from the window made to the list full)
-//   max_stall_all_ms    the same, the opening of the pages included
-//   stalls_over_250ms   turns of 250 ms or more while the devices arrive
+//   max_stall_all_ms    the same, from the window's show to the end of the run (the
+//                       opening of the pages included)
+//   stalls_over_250ms   turns of 250 ms or more from the window's show to the end of
+//                       the run (the opening of the pages included)
 //   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
 //                       swayed by other work on the machine than the wall-clock figures)
 //   bare_items_*        the bare item-widget program (BM_BareItemWidgets) in the same
@@ -35,6 +43,8 @@
 //   ms_window_closed    the first part alone
 //   ms_workers_stopped  the second part alone (the program gives it 500 ms)
 //   rows_at_close       rows listed when the close came
+//   modules_unreported  modules whose stop report the exit had not had when the
+//                       window closed (the exit waited out its limit for them)
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
@@ -125,11 +135,31 @@ int FullViews(CMainFrameEventImp& frame, int n)
 // Views that list every device once every page was opened (measured on a small fleet).
 int ExpectedFullViews();
 
+// Heap the stand-in holds for a fleet of n devices (not the program's).
+size_t FleetHeap(int n)
+{
+    static std::map<int, size_t> heap;
+    auto it = heap.find(n);
+    if (it != heap.end())
+        return it->second;
+    App();
+    NetCleanup();
+    const size_t before = SettledHeap();
+    CorvaLoadFleet(FleetFile(n).c_str());
+    const size_t after = HeapInUse();
+    NetCleanup();
+    CorvaResetFleet();
+    return heap[n] = after > before ? after - before : 0;
+}
+
 Run RunProgram(int n, int expectedViews)
 {
     App();
+    const double fleetHeap = static_cast<double>(FleetHeap(n));
     NetCleanup();
-    CorvaLoadFleet(FleetFile(n).c_str());
+    // The fleet file as the program finds it: read from the device library's start on.
+    CorvaResetFleet();
+    qputenv("CORVALINK_FLEET", QByteArray::fromStdString(FleetFile(n)));
     Run run;
     QApplication::processEvents();
     const size_t heapBefore = SettledHeap();
@@ -138,10 +168,11 @@ Run RunProgram(int n, int expectedViews)
     const double cpuStart = ThreadCpuMs();
     std::shared_ptr<CMainFrameEventImp> frame;
     {
-        // Building the window is start-up, measured on its own: the watch
-        // starts once it stands and its first search runs.
+        // Building the window is start-up, measured on its own: the watches
+        // start once it stands (shown) and its first search runs.
         frame = CreateMainFrame(); // starts the first search
         run.msWindow = clock.nsecsElapsed() / 1e6;
+        StallWatch shown; // to the end of the run
         StallWatch arrivals;
         QAbstractItemView* list = nullptr;
         double firstRow = -1;
@@ -164,12 +195,10 @@ Run RunProgram(int n, int expectedViews)
             600000);
         run.msList = clock.nsecsElapsed() / 1e6;
         run.stall = arrivals.LongestMs();
-        run.stallsOver250 = arrivals.over250;
         if (qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
             std::fprintf(stderr, "list full at %.0f ms (cpu %.0f), heap %.1f KB per device\n", run.msList,
                          ThreadCpuMs() - cpuStart,
                          (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
-        StallWatch opening;
         const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
         for (int page : kPagesInTurn) {
             // Switched from within the event loop, as a click switches it.
@@ -194,10 +223,11 @@ Run RunProgram(int n, int expectedViews)
                                  Leaves(view));
         run.msAll = clock.nsecsElapsed() / 1e6;
         run.uiCpuMs = ThreadCpuMs() - cpuStart;
-        run.stallAll = std::max(run.stall, opening.LongestMs());
+        run.stallAll = shown.LongestMs();
+        run.stallsOver250 = shown.over250;
     }
     run.fullViews = FullViews(*frame, n);
-    run.heap = static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore);
+    run.heap = static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore) - fleetHeap;
     frame->GetDeviceSearchControl(); // keep the frame alive to here
     frame.reset();
     QApplication::processEvents();
@@ -410,7 +440,7 @@ void BM_QuitDuringFill(benchmark::State& state)
     const int rowsAtClose = 2000;
     App();
     double msClosed = -1, msWorkers = -1;
-    int rows = 0;
+    int rows = 0, unreported = 0;
     for (auto _ : state) {
         NetCleanup();
         CorvaLoadFleet(FleetFile(n).c_str());
@@ -428,6 +458,9 @@ void BM_QuitDuringFill(benchmark::State& state)
         frame->GetMainWnd()->close();
         const bool closed = Pump([&] { return frame->IsClosed(); }, 60000);
         msClosed = clock.nsecsElapsed() / 1e6;
+        unreported = 0;
+        for (const auto& module : frame->GetExitMap())
+            unreported += module.second != 1 ? 1 : 0;
         msWorkers = StopWorkers(500);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         if (!closed)
@@ -444,6 +477,7 @@ void BM_QuitDuringFill(benchmark::State& state)
     state.counters["ms_window_closed"] = msClosed;
     state.counters["ms_workers_stopped"] = msWorkers;
     state.counters["rows_at_close"] = rows;
+    state.counters["modules_unreported"] = unreported;
 }
 
 void BM_BareItemWidgets(benchmark::State& state)

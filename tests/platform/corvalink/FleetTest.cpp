@@ -1,8 +1,11 @@
 #include "CorvalinkFixture.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace corvatest;
@@ -182,3 +185,60 @@ TEST(FleetFileTest, DefaultFleetCoversTheDeviceKinds) {
 }
 
 } // namespace
+
+namespace {
+
+// A fleet file of n plain cameras, large enough that its read takes a while.
+std::string WriteLargeFleet(int n) {
+  const std::string path = "large_fleet_" + std::to_string(getpid()) + ".json";
+  FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) return std::string();
+  std::fputs("{\"devices\":[", out);
+  for (int i = 0; i < n; ++i)
+    std::fprintf(out, "%s{\"mac\":\"02:00:7a:%02x:%02x:%02x\",\"ip\":\"10.%d.%d.%d\",\"deviceType\":\"IPC\"}",
+                 i ? "," : "", (i >> 16) & 255, (i >> 8) & 255, i & 255, 60 + ((i >> 16) & 255), (i >> 8) & 255,
+                 i & 255);
+  std::fputs("]}", out);
+  std::fclose(out);
+  return path;
+}
+
+} // namespace
+
+// A caller that needs the fleet while it is read aside waits for the read
+// without the library's lock: a call that needs no fleet (another thread's,
+// the interface thread's) is answered meanwhile, and a clean-up gives the read
+// up without waiting for it.
+TEST(FleetFileTest, ACallerWaitingForTheFleetReadHoldsNoOtherCall) {
+  const std::string path = WriteLargeFleet(30000);
+  ASSERT_FALSE(path.empty());
+  NetCleanup();
+  CorvaResetFleet();
+  setenv("CORVALINK_FLEET", path.c_str(), 1);
+  ASSERT_EQ(NetInit(nullptr, nullptr), 1); // the read starts aside
+  std::atomic<bool> loggedIn{false};
+  std::thread waiter([&] {
+    Login("10.60.0.1");
+    loggedIn = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the waiter reaches its wait
+  NetNetworkParam params{};
+  params.waitTime = 1234;
+  EXPECT_EQ(NetSetNetworkParams(&params), 1);
+  EXPECT_EQ(CorvaFleetLoadedAside(), 0) << "the call waited for the whole read";
+  waiter.join();
+  EXPECT_TRUE(loggedIn);
+  EXPECT_EQ(CorvaGetDeviceCount(), 30000);
+  EXPECT_EQ(CorvaFleetLoadedAside(), 1);
+
+  // A clean-up while the next read is under way does not wait for it.
+  NetCleanup();
+  ASSERT_EQ(NetInit(nullptr, nullptr), 1);
+  NetCleanup();
+  EXPECT_EQ(CorvaFleetLoadedAside(), 0);
+  EXPECT_EQ(CorvaGetDeviceCount(), 30000); // the next use reads it anew
+  NetCleanup();
+  unsetenv("CORVALINK_FLEET");
+  CorvaResetFleet();
+  std::remove(path.c_str());
+}

@@ -4,6 +4,10 @@
 #include "devicelist/DeviceListNotice.h"
 #include "support/DeviceListTestSupport.h"
 #include "threadtaskbase/SFTaskEnd.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -266,9 +270,11 @@ TEST_F(DeviceListParts, AHiddenPageHoldsAndAShownOneTakesSharesInOrder)
     Add(200);
     pages[0].mirror->SetShown(false);
     pages[1].mirror->SetShown(true);
+    Turn(); // the turn due before the show
+    EXPECT_TRUE(pages[1].rows.rows.empty()) << "a page just shown is drawn before its first part";
     const size_t before = pages[0].rows.rows.size();
     Turn();
-    EXPECT_EQ(pages[1].rows.rows.size(), kPerTurn) << "the shown page first";
+    EXPECT_EQ(pages[1].rows.rows.size(), kPerTurn) << "then the shown page first";
     EXPECT_EQ(pages[0].rows.rows.size(), before);
     Turns(30);
     EXPECT_EQ(pages[0].rows.rows, Expected());
@@ -355,4 +361,69 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
     for (size_t t = 1; t < page.perTurn.size(); ++t)
         EXPECT_LE(page.perTurn[t], 80u) << "turn " << t;
     CDeviceListMirror::SetTurns(nullptr, 0);
+}
+
+namespace {
+// Notes the drawing a widget's show posts (a low-priority update request).
+struct DrawnNote : QObject
+{
+    std::vector<std::string>* order = nullptr;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::UpdateRequest)
+            return QObject::event(e);
+        order->push_back("drawn");
+        return true;
+    }
+};
+} // namespace
+
+// A page shown with held devices builds and draws in its own turn: its first
+// part comes from a timer turn after the drawing that its show posted, not
+// from a queued call that runs before it.
+TEST(DeviceListSlices, APageJustShownIsDrawnBeforeItsFirstPart)
+{
+    int argc = 1;
+    char name[] = "device_list_slices";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    DeviceInfoList list;
+    auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+    std::vector<std::string> order;
+    size_t applied = 0;
+    auto mirror = std::make_shared<CDeviceListMirror>(
+        [&](const DeviceListNotice& n) {
+            order.push_back("part");
+            applied += n.added.size();
+        },
+        false);
+    notifier->AddObserver(mirror);
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        for (int i = 0; i < 600; ++i) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "aa:bb:cc:02:%02x:%02x", i / 256, i % 256);
+            list.push_back(MakeAnswer(mac, "10.3." + std::to_string(i / 256) + "." + std::to_string(i % 256), 1));
+            notifier->Added(list.back());
+        }
+    }
+    DrawnNote drawing;
+    drawing.order = &order;
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        mirror->SetShown(true); // the page's show...
+        QCoreApplication::postEvent(&drawing, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    });
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (!mirror->HasPending())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(applied, 600u);
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order.front(), "drawn");
+    EXPECT_EQ(order[1], "part");
 }

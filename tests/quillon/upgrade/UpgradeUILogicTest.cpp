@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -457,6 +460,50 @@ TEST_F(UpgradeUILogicTest, UpgradeFailureChoosesRetryByPorts)
     task->upgradeHandle = 5;
     logic->Task_UpgradeCallBackAfterCheck_Ret(task, 0, -2);
     EXPECT_EQ(task->failMode, FAIL_MODE_NONE);
+}
+
+// A device started again closes its old upgrade and login on its worker
+// loop, ahead of its new login there: loop 1 makes no device call.
+TEST_F(UpgradeUILogicTest, ARestartClosesTheOldHandlesOnTheDevicesWorkerLoop)
+{
+    Load(1);
+    UpgradeTaskPtr task = Add(0, "good-pass", 80);
+    logic->StartUpgrade(0, 0);
+    RunLoops(); // logs in, starts and sends
+    const int32_t oldLogin = task->loginHandle, oldUpgrade = task->upgradeHandle;
+    ASSERT_NE(oldLogin, 0);
+    ASSERT_NE(oldUpgrade, 0);
+    ASSERT_GE(task->loop, 3);
+    // Failed on the first port: restarted on the other.
+    task->portSwitch = 1;
+    task->loginTries = 1;
+    auto calls = []() {
+        std::vector<std::pair<std::string, int32_t>> made;
+        CorvaCallLogEntry e{};
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i)
+            if (CorvaGetCallLogEntry(i, &e))
+                made.emplace_back(e.entry, e.handle);
+        return made;
+    };
+    CorvaClearCallLog();
+    logic->Task_UpgradeCallBackAfterCheck_Ret(task, 0, -2);
+    ASSERT_EQ(task->failMode, FAIL_MODE_OTHER_PORT);
+    EXPECT_TRUE(calls().empty());
+    for (int id : {1, 3, 4, 5, 6, 7})
+        if (id != task->loop)
+            RunLoop(id);
+    EXPECT_TRUE(calls().empty());
+    RunLoop(task->loop);
+    const auto made = calls();
+    ASSERT_GE(made.size(), 3u);
+    EXPECT_EQ(made[0], std::make_pair(std::string("NetStopUpgrade"), oldUpgrade));
+    EXPECT_EQ(made[1], std::make_pair(std::string("NetLogout"), oldLogin));
+    const auto login = std::find_if(made.begin(), made.end(),
+                                    [](const std::pair<std::string, int32_t>& call) {
+                                        return call.first == "NetLoginHighSecurity";
+                                    });
+    EXPECT_NE(login, made.end()); // the new start, after them
+    EXPECT_EQ(CorvaGetUpgradeCount(), 1); // the old upgrade closed, the new one open
 }
 
 TEST_F(UpgradeUILogicTest, RecordsNotStartedNeitherTimeOutNorFreeAPlace)
