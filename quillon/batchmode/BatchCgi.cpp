@@ -4,8 +4,7 @@
 #include "base/SFTraceLog.h"
 #include "httpclient/HttpClient.h"
 #include "httpclient/HttpModule.h"
-
-#include <openssl/crypto.h>
+#include "security/WipeSecret.h"
 
 #include <cstring>
 
@@ -59,7 +58,7 @@ int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
         CHttpClient client(user, password);
         ok = client.Request(url, 0, nullptr, &reply, &error, &status, kCgiTimeoutSec);
     }
-    OPENSSL_cleanse(&password[0], password.size());
+    WipeSecret(&password[0], password.size());
     if (!ok) {
         SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands response: %s , errinfo: %s", reply.c_str(), error.c_str());
         return -3;

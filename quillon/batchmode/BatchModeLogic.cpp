@@ -6,6 +6,7 @@
 #include "batchmode/BatchPassword.h"
 #include "corvalink/CorvaBatch.h"
 #include "devicelist/DeviceInfo.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/DottedIPv4.h"
 #include "helper/HelperLookups.h"
@@ -18,8 +19,6 @@
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>
-
-#include <openssl/crypto.h>
 
 #include <cstdio>
 #include <cstring>
@@ -274,7 +273,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             const bool ok = NetModifyUserPasswordByName(handle, &in, &out, kPasswordWaitMs) != 0;
             row.bSecondResultOk = ok ? 1 : 0;
             row.nSecondResultCode = ok ? 0 : NetGetLastError();
-            OPENSSL_cleanse(&in, sizeof(in));
+            WipeSecret(&in, sizeof(in));
         }
         if (first) {
             auto users = std::unique_ptr<NET_USER_MANAGE_INFO_EX>(new (std::nothrow) NET_USER_MANAGE_INFO_EX());
@@ -309,8 +308,8 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                             row.nResultCode = ok ? 0 : NetGetLastError();
                         }
                         matched = true;
-                        OPENSSL_cleanse(changed.passWord, sizeof(changed.passWord));
-                        OPENSSL_cleanse(current.passWord, sizeof(current.passWord));
+                        WipeSecret(changed.passWord, sizeof(changed.passWord));
+                        WipeSecret(current.passWord, sizeof(current.passWord));
                     }
                 }
             }
@@ -338,7 +337,7 @@ void CBatchModeLogic::Task_StartCreatPwd(PasswordRows& rows, int length, int cap
             continue;
         }
         CopyCut(row.szNewPassword, password.c_str(), 63);
-        OPENSSL_cleanse(&password[0], password.size());
+        WipeSecret(&password[0], password.size());
         row.bResultOk = 1;
         row.nResultCode = 0;
     }

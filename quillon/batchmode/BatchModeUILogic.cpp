@@ -6,10 +6,9 @@
 #include "excel/SaveBatchToExcel.h"
 #include "helper/TaskTrace.h"
 #include "security/BaseApp/SFTimer.h"
+#include "security/WipeSecret.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-
-#include <openssl/crypto.h>
 
 #include <cstring>
 
@@ -123,7 +122,7 @@ void CBatchModeUILogic::Task_StartCreatPwd_Ret(PasswordRows& rows)
     WriteBack(BATCH_OP_CREATE_PWD, rows, "CBatchModeUILogic::Task_StartCreatPwd_Ret",
               [](CSaveBatchToExcel& book, PasswordRows& r) { book.WriteCreatPwdResult(r); });
     for (auto& row : rows)
-        OPENSSL_cleanse(row.szNewPassword, sizeof(row.szNewPassword));
+        WipeSecret(row.szNewPassword, sizeof(row.szNewPassword));
 }
 
 void CBatchModeUILogic::Task_StartModifyPwd_Ret(PasswordRows& rows)
@@ -181,7 +180,7 @@ void CBatchModeUILogic::Task_WriteUpgradeDataByThread(UpgradeRows& rows)
               [&rows](CSaveBatchToExcel& book, Paths&) { book.WriteUpgradeResult(rows); });
     for (auto& row : rows)
         if (row)
-            OPENSSL_cleanse(row->szPassword, sizeof(row->szPassword));
+            WipeSecret(row->szPassword, sizeof(row->szPassword));
 }
 
 void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)

@@ -22,6 +22,9 @@ enum ENUM_XLSX_OPSTATE : int
     XLSX_OPSTATE_BAD_PARAM_COUNT = 7,
     XLSX_OPSTATE_NO_ROW = 8,
     XLSX_OPSTATE_TOO_MANY_ROWS = 9,
+    // The operation's sheet is missing, has no header or no device rows: the
+    // message (BatchSheetFaultText) comes with the state.
+    XLSX_OPSTATE_SHEET_REFUSED = 10,
 };
 
 class CBatchModeUILogic : public std::enable_shared_from_this<CBatchModeUILogic>

@@ -1,7 +1,7 @@
 #include "batchmode/BatchPassword.h"
+#include "security/WipeSecret.h"
 
 #include <openssl/rand.h>
-#include <openssl/crypto.h>
 
 #include <vector>
 
@@ -57,12 +57,12 @@ bool GenerateBatchPassword(int length, const BatchPasswordClasses& classes, std:
     }
     for (size_t i = password.size() - 1; i > 0; --i) {
         if (!Uniform(static_cast<unsigned>(i + 1), pick)) {
-            OPENSSL_cleanse(&password[0], password.size());
+            WipeSecret(&password[0], password.size());
             return false;
         }
         std::swap(password[i], password[pick]);
     }
     out = password;
-    OPENSSL_cleanse(&password[0], password.size());
+    WipeSecret(&password[0], password.size());
     return true;
 }

@@ -3,12 +3,11 @@
 #include "batchmode/BatchLogin.h"
 #include "batchmode/BatchModeLogic.h"
 #include "batchmode/BatchModeUILogic.h"
+#include "security/WipeSecret.h"
 
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "session/DeviceLogin.h"
-
-#include <openssl/crypto.h>
 
 #include <sys/stat.h>
 
@@ -80,7 +79,7 @@ void CBatchModeLogic::Task_StartUpgrade(std::string ip, std::string user, std::s
         NetSetNetworkParams(&network);
         login = LoginBatchRow(port, ip.c_str(), user.c_str(), password.c_str(), code);
     }
-    OPENSSL_cleanse(&password[0], password.size());
+    WipeSecret(&password[0], password.size());
     if (login) {
         {
             std::lock_guard<std::mutex> lock(m_uploadsMutex);

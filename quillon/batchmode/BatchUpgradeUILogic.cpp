@@ -4,11 +4,10 @@
 // every row has its result. All of it runs on loop 1.
 #include "batchmode/BatchModeLogic.h"
 #include "batchmode/BatchModeUILogic.h"
+#include "security/WipeSecret.h"
 
 #include "base/SFTraceLog.h"
 #include "security/BaseApp/SFTimer.h"
-
-#include <openssl/crypto.h>
 
 #include <QDebug>
 
@@ -54,7 +53,7 @@ bool CBatchModeUILogic::StartUpgrade(UpgradeRows& rows)
     run.state.resize(run.rows.size());
     run.rowCount = static_cast<int>(run.rows.size());
     for (auto& row : m_upgrade.rows)
-        OPENSSL_cleanse(row->szPassword, sizeof(row->szPassword));
+        WipeSecret(row->szPassword, sizeof(row->szPassword));
     m_upgrade = std::move(run);
     if (m_upgrade.rowCount == 0) {
         auto self = shared_from_this();
@@ -91,7 +90,7 @@ void CBatchModeUILogic::StartUpgradeRow(int index)
                                       index, run);
         },
         "&CBatchModeLogic::Task_StartUpgrade", "CBatchModeUILogic::StartUpgradeRow");
-    OPENSSL_cleanse(&password[0], password.size());
+    WipeSecret(&password[0], password.size());
 }
 
 void CBatchModeUILogic::FinishUpgradeRow(int index, bool ok, uint32_t code)

@@ -6,6 +6,7 @@
 #include "config/UIConfigStore.h"
 #include "corvalink/corvalink.h"
 #include "excel/SaveBatchToExcel.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -13,8 +14,6 @@
 #include "httpclient/HttpClient.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-
-#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <climits>
@@ -31,12 +30,6 @@ const int64_t kDefaultNetworkWaitSec = 30;
 const int32_t kConnectTimeMs = 7000;
 
 template <size_t N> std::string Field(const char (&text)[N]) { return std::string(text, strnlen(text, N)); }
-
-void Wipe(std::string& text)
-{
-    if (!text.empty())
-        OPENSSL_cleanse(&text[0], text.size());
-}
 
 void SetNetworkWait(int64_t waitMs)
 {
@@ -103,7 +96,7 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
     std::string plain, encoded;
     const int built = BuildCgiUrl(https, ip, command, &plain, &encoded);
     if (built != CGI_ERR_SUCCESS) {
-        Wipe(password);
+        WipeSecret(password);
         // Without "/cgi-bin/" the page run reports "Other errors".
         return pageRun && built == CGI_ERR_URL_FORMAT && command.find("/cgi-bin/") == std::string::npos
                    ? CGI_ERR_OTHER
@@ -117,7 +110,7 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
         const int timeout = static_cast<int>(std::min<int64_t>(std::max<int64_t>(m_timeoutSec, 1), INT_MAX));
         ok = client.Request(encoded, 0, nullptr, &reply, &error, &status, timeout);
     }
-    Wipe(password);
+    WipeSecret(password);
     if (!ok) {
         // Only what locates the request: no query value, no reply body.
         const std::string where = RedactCgiUrl(plain);
@@ -156,7 +149,7 @@ void CCGICommandsLogic::Task_StartCGICommands(CGICommandJob job)
                  ui.Task_StartCGICommands_Ret(ip, mac, code == CGI_ERR_SUCCESS, code, index, detail);
              });
     }
-    Wipe(job.password);
+    WipeSecret(job.password);
     SetNetworkWait(job.networkWaitMs);
     if (handle != 0) {
         LogoutDevice(handle);
@@ -219,7 +212,7 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
     }
     CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiCommandResult);
     for (auto& row : rows)
-        OPENSSL_cleanse(row.szPassword, sizeof row.szPassword);
+        WipeSecret(row.szPassword, sizeof row.szPassword);
     auto owner = m_owner.lock();
     if (!owner)
         return;

@@ -4,6 +4,7 @@
 #include "cgitools/CGIRequest.h"
 #include "corvalink/corvalink.h"
 #include "excel/SaveBatchToExcel.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
@@ -11,8 +12,6 @@
 #include "httpclient/HttpClient.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-
-#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <climits>
@@ -179,7 +178,7 @@ bool CGIConfigLogic::RequestCommand(const CGIConfigDevice& device, const std::st
         ok = client.Request(encoded, 0, nullptr, &reply, &error, &status,
                             static_cast<int>(std::min<int64_t>(std::max<int64_t>(m_timeoutSec, 1), INT_MAX)));
     }
-    OPENSSL_cleanse(&password[0], password.size());
+    WipeSecret(&password[0], password.size());
     if (!ok)
         SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s response: %s , errinfo: %s", RedactCgiUrl(plain).c_str(),
                      RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str());
@@ -289,12 +288,12 @@ void CGIConfigLogic::Task_OperateCGICmd(CgiRows rows)
         } else {
             row.nResultCode = kRequestFailed;
         }
-        OPENSSL_cleanse(&device.password[0], device.password.size());
+        WipeSecret(&device.password[0], device.password.size());
         LogoutDevice(handle);
     }
     CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiConfigResult);
     for (auto& row : rows)
-        OPENSSL_cleanse(row.szPassword, sizeof row.szPassword);
+        WipeSecret(row.szPassword, sizeof row.szPassword);
     PostToMain([outcome](CGIConfigLogic& l) { l.Task_WorkbookEnded(outcome); });
 }
 

@@ -300,7 +300,7 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
     if (!m_pworksheet) {
         TraceLogLocation(__FILE__, __LINE__, 2);
         TraceLogPrint(0, "%sReadExcelForProject_SIP Query ActiveSheet Failed!", area ? "" : "GetErrInfo::");
-        return 0;
+        return PROJECT_NO_SHEET;
     }
     spreadsheet::Worksheet& sheet = *m_pworksheet;
     auto text = [&](int row, int column) { return sheet.CellText(row, column); };
@@ -309,6 +309,19 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         errorColumn = column;
         return 0;
     };
+    // Another kind of workbook is named as such, not as a bad cell of a plan.
+    const int headerRow = sheet.Used().firstRow + 10;
+    bool titled = false;
+    for (int c = 3; c <= 6 && !titled; ++c)
+        titled = !text(headerRow, c).empty();
+    if (!titled) {
+        Trace("ReadExcelForProject_SIP no header row %d!", headerRow);
+        return PROJECT_NO_HEADER;
+    }
+    if (sheet.NextRowWithValue(headerRow) == 0) {
+        Trace("ReadExcelForProject_SIP no device rows!");
+        return PROJECT_NO_DEVICE_ROWS;
+    }
 
     int32_t flags[3] = {0, 0, 0}; // area, building, unit
     for (int level = area ? 0 : 1; level < 3; ++level) {

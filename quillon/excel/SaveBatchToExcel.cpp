@@ -7,6 +7,7 @@
 #include "helper/TextConvert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -246,19 +247,79 @@ int CSaveBatchToExcel::GetLoginErrorTextIndex(int error)
     }
 }
 
+namespace {
+
+// The header's first cell names the address column: "IP", also as a user
+// may have written it ("IP Address", "IPv4"), but no other word ("IPC").
+bool IsAddressTitle(const std::string& cell)
+{
+    const size_t first = cell.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    const std::string title = LowerAscii(cell.substr(first, 4));
+    if (title.compare(0, 2, "ip") != 0)
+        return false;
+    if (title == "ipv4" || title == "ipv6" || title.size() == 2)
+        return true;
+    return !std::isalpha(static_cast<unsigned char>(title[2]));
+}
+
+} // namespace
+
 bool CSaveBatchToExcel::WalkSheet(int number, std::vector<int>& rows)
 {
     rows.clear();
-    m_bSheetTooLong = false;
+    m_sheetFault = BatchSheetFault::None;
+    m_walkedSheet = number;
     m_psheet = m_pworkbook ? m_pworkbook->Sheet(number) : nullptr;
-    if (!m_psheet)
+    if (!m_psheet) {
+        m_sheetFault = BatchSheetFault::NoSheet;
         return false;
+    }
+    // Another kind of workbook (a project workbook, say) is refused here, not
+    // run as devices made of its notes.
+    const spreadsheet::UsedRange used = m_psheet->Used();
+    if (used.rows == 0 || !IsAddressTitle(m_psheet->CellText(used.firstRow, 1))) {
+        m_sheetFault = BatchSheetFault::NoHeader;
+        return false;
+    }
     rows = FilledDataRows(*m_psheet, kMaxBatchRows);
     if (rows.size() > kMaxBatchRows) {
-        m_bSheetTooLong = true;
+        m_sheetFault = BatchSheetFault::TooManyRows;
         rows.clear();
+    } else if (rows.empty()) {
+        m_sheetFault = BatchSheetFault::NoDeviceRows;
     }
     return !rows.empty();
+}
+
+std::u16string BatchSheetFaultText(BatchSheetFault fault, int sheet, const std::string& sheetName)
+{
+    const char16_t* key = nullptr;
+    switch (fault) {
+    case BatchSheetFault::None:
+        return std::u16string();
+    case BatchSheetFault::NoSheet:
+        key = u"BatchSheetMissing";
+        break;
+    case BatchSheetFault::NoHeader:
+        key = u"BatchSheetNoHeader";
+        break;
+    case BatchSheetFault::NoDeviceRows:
+        key = u"BatchSheetNoDeviceRows";
+        break;
+    case BatchSheetFault::TooManyRows:
+        return GetLangTextString(u"The sheet holds more than 10000 device rows; split it into several workbooks.");
+    }
+    std::u16string text = GetLangTextString(key);
+    const std::pair<std::u16string, std::u16string> fills[] = {
+        {u"%1", MultiByteToWString(std::to_string(sheet), 65001)}, {u"%2", MultiByteToWString(sheetName, 65001)}};
+    for (const auto& fill : fills) {
+        const size_t at = text.find(fill.first);
+        if (at != std::u16string::npos)
+            text.replace(at, fill.first.size(), fill.second);
+    }
+    return text;
 }
 
 bool CSaveBatchToExcel::ResultSheet(int number, size_t count)

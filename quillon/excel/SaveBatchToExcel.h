@@ -15,6 +15,20 @@ struct SearchDeviceRecord;
 // Result texts of the batch write-back, indexed by GetNetErrorTextIndex.
 extern const char16_t* const BatchResultTexts[61];
 
+// Why a batch reader gave no rows to run.
+enum class BatchSheetFault
+{
+    None,
+    NoSheet,      // the workbook has no sheet at the reader's position
+    NoHeader,     // the sheet's first row is not the account header ("IP" first)
+    NoDeviceRows, // nothing below the header
+    TooManyRows,  // more than kMaxBatchRows rows
+};
+
+// What the user is told of a fault: the translated text with the sheet's
+// number and the name the template gives it filled in; empty for None.
+std::u16string BatchSheetFaultText(BatchSheetFault fault, int sheet, const std::string& sheetName);
+
 class CSaveBatchToExcel : public CWorkbookSession
 {
 public:
@@ -26,7 +40,10 @@ public:
     // (the readers read none), so that a sheet never costs more than a run can use.
     static constexpr size_t kMaxBatchRows = 10000;
     // Whether the last reader refused its sheet for holding more than kMaxBatchRows rows.
-    bool SheetTooLong() const { return m_bSheetTooLong; }
+    bool SheetTooLong() const { return m_sheetFault == BatchSheetFault::TooManyRows; }
+    // Why the last reader read no rows (None when it read some), and the sheet it read.
+    BatchSheetFault SheetFault() const { return m_sheetFault; }
+    int FaultSheet() const { return m_walkedSheet; }
 
     // The batch workbook holds device passwords, so it is saved owner-only.
     bool SaveAs(std::string path) { return SaveWorkbook(path, true); }
@@ -77,8 +94,9 @@ public:
 
 protected:
     void CurrentSheetClosed() override { m_psheet = nullptr; }
-    // Makes sheet `number` current; its data rows that hold something (none,
-    // and SheetTooLong, when there are more than kMaxBatchRows).
+    // Makes sheet `number` current; its data rows that hold something. None,
+    // with SheetFault saying why, when the sheet is missing, its first row is
+    // not the account header, nothing is below it or more than kMaxBatchRows are.
     bool WalkSheet(int number, std::vector<int>& rows);
     // Makes sheet `number` current and places the results of `count` records:
     // record i goes to the i-th data row that holds something, as the reader
@@ -109,5 +127,6 @@ protected:
     spreadsheet::Worksheet* m_psheet = nullptr;
     std::vector<int> m_resultRows;
     int m_resultHeader = 1;
-    bool m_bSheetTooLong = false;
+    BatchSheetFault m_sheetFault = BatchSheetFault::None;
+    int m_walkedSheet = 0;
 };

@@ -13,6 +13,16 @@
 #include <string>
 #include <vector>
 
+// Refusals of ReadExcelForProject_SIP: a workbook without the project sheet
+// or its header row (row 11, the device columns' titles) is another kind of
+// workbook; one with nothing below the header lists no device.
+enum ProjectWorkbookRefusal : int32_t
+{
+    PROJECT_NO_SHEET = -1,
+    PROJECT_NO_HEADER = -2,
+    PROJECT_NO_DEVICE_ROWS = -3,
+};
+
 class CSaveToExcel : public CWorkbookSession
 {
 public:
@@ -58,7 +68,8 @@ public:
     // The bits of a byte, lowest first ("10000000" for 1).
     static std::string ByteToBitString(unsigned char value);
 
-    // Door-phone project workbook (second sheet): 1 on success; 0 with the
+    // Door-phone project workbook (second sheet): 1 on success; a refusal
+    // below when the workbook is no project workbook or lists no device; 0 with the
     // row and column of the first bad cell (when a cell is at fault), and in
     // reason (when given) a translated text when the fault is more than the
     // cell shows. New rows are merged into devices by serial number, then

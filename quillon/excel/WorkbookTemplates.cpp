@@ -13,7 +13,13 @@ const char* const kExportTemplateName = "ExportTemplate-New-SIP.xlsx";
 const char* const kExportAreaTemplateName = "ExportTemplate-New-Chn-SIP.xlsx";
 const char* const kBatchBindingTemplateName = "BatchBindingTemplate.xlsx";
 
+const char* const kBatchCgiSheetName = "CGI";
+
 namespace {
+
+// By position: each reader takes its sheet by number.
+const char* const kBatchModeSheets[] = {"Upgrade", "Allow List",    "Block List", "Modify IP", "Password",
+                                        "Encode",  "Common Config", "Reboot",     "GB28181",   "Analyse Rule"};
 
 struct SheetLayout
 {
@@ -60,47 +66,54 @@ bool Write(const std::string& path, const std::vector<SheetLayout>& sheets, std:
 
 } // namespace
 
+std::string BatchModeSheetName(int number)
+{
+    const int count = static_cast<int>(std::size(kBatchModeSheets));
+    return number >= 1 && number <= count ? kBatchModeSheets[number - 1] : std::string();
+}
+
 bool WriteBatchModeTemplate(const std::string& path, std::string* error)
 {
     // Positions matter: each reader takes its sheet by number.
     return Write(
         path,
         {
-            {"Upgrade", With(Account(), {"Upgrade File", "Result"})},
-            {"Allow List", With(Account(), Ranges())},
-            {"Block List", With(Account(), Ranges())},
-            {"Modify IP", With(Account(), {"New IP", "New Subnet Mask", "New Gateway", "Result"})},
-            {"Password", With(Account(), {"Modify Password", "New Password", "Modify Second", "Second Param 1",
-                                          "Second Param 2", "Second New Password", "Result", "Second Result"})},
-            {"Encode", With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"})},
-            {"Common Config", Account()},
-            {"Reboot", With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"})},
-            {"GB28181", With(Account(), {"Enable",
-                                         "Device ID",
-                                         "Local SIP Port",
-                                         "SIP Reg Expires",
-                                         "Reg Interval",
-                                         "Keep Alive Circle",
-                                         "Max Timeout Times",
-                                         "Civil Code",
-                                         "Intervideo ID",
-                                         "Server Count",
-                                         "Server1 Enable",
-                                         "Server1 Online",
-                                         "Server1 SIP Server ID",
-                                         "Server1 Domain",
-                                         "Server1 SIP Server IP",
-                                         "Server1 SIP Server Port",
-                                         "Server1 Stream Type",
-                                         "Server1 Password",
-                                         "Channel Count",
-                                         "Channel1 ID",
-                                         "Channel1 Alarm Level",
-                                         "Alarm Count",
-                                         "Alarm1 ID",
-                                         "Alarm1 Alarm Level",
-                                         "Result"})},
-            {"Analyse Rule",
+            {kBatchModeSheets[0], With(Account(), {"Upgrade File", "Result"})},
+            {kBatchModeSheets[1], With(Account(), Ranges())},
+            {kBatchModeSheets[2], With(Account(), Ranges())},
+            {kBatchModeSheets[3], With(Account(), {"New IP", "New Subnet Mask", "New Gateway", "Result"})},
+            {kBatchModeSheets[4],
+             With(Account(), {"Modify Password", "New Password", "Modify Second", "Second Param 1", "Second Param 2",
+                              "Second New Password", "Result", "Second Result"})},
+            {kBatchModeSheets[5], With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"})},
+            {kBatchModeSheets[6], Account()},
+            {kBatchModeSheets[7], With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"})},
+            {kBatchModeSheets[8], With(Account(), {"Enable",
+                                                   "Device ID",
+                                                   "Local SIP Port",
+                                                   "SIP Reg Expires",
+                                                   "Reg Interval",
+                                                   "Keep Alive Circle",
+                                                   "Max Timeout Times",
+                                                   "Civil Code",
+                                                   "Intervideo ID",
+                                                   "Server Count",
+                                                   "Server1 Enable",
+                                                   "Server1 Online",
+                                                   "Server1 SIP Server ID",
+                                                   "Server1 Domain",
+                                                   "Server1 SIP Server IP",
+                                                   "Server1 SIP Server Port",
+                                                   "Server1 Stream Type",
+                                                   "Server1 Password",
+                                                   "Channel Count",
+                                                   "Channel1 ID",
+                                                   "Channel1 Alarm Level",
+                                                   "Alarm Count",
+                                                   "Alarm1 ID",
+                                                   "Alarm1 Alarm Level",
+                                                   "Result"})},
+            {kBatchModeSheets[9],
              With(Account(), {"QXRS Mode", "Channel Count", "Channel1 Human Trait", "Channel1 Human Trait Feature",
                               "Channel1 Vehicle Detect", "Channel1 Non-Motor Detect", "Result"})},
         },
@@ -109,7 +122,7 @@ bool WriteBatchModeTemplate(const std::string& path, std::string* error)
 
 bool WriteBatchCgiTemplate(const std::string& path, std::string* error)
 {
-    return Write(path, {{"CGI", With(Account(), {"CGI Command", "Protocol", "Result"})}}, error);
+    return Write(path, {{kBatchCgiSheetName, With(Account(), {"CGI Command", "Protocol", "Result"})}}, error);
 }
 
 bool WriteProjectTemplate(const std::string& path, bool area, std::string* error)

@@ -14,6 +14,11 @@ extern const char* const kExportTemplateName;
 extern const char* const kExportAreaTemplateName;
 extern const char* const kBatchBindingTemplateName;
 
+// The name the batch template gives sheet `number` (from 1), empty past its
+// last; "CGI" is the one sheet of the CGI template.
+std::string BatchModeSheetName(int number);
+extern const char* const kBatchCgiSheetName;
+
 // False with error set when the file cannot be written.
 bool WriteBatchModeTemplate(const std::string& path, std::string* error);
 bool WriteBatchCgiTemplate(const std::string& path, std::string* error);

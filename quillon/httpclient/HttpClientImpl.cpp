@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "httpclient/HttpModule.h"
+#include "security/WipeSecret.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ CHttpClientImpl::CHttpClientImpl(const std::string& userName, const std::string&
 
 CHttpClientImpl::~CHttpClientImpl()
 {
-    std::fill(m_password.begin(), m_password.end(), '\0');
+    WipeSecret(m_password);
 }
 
 void CHttpClientImpl::SetCaFile(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "ipconfig/AddressPlan.h"
 #include "ipconfig/ModifyIPLogic.h"
+#include "security/WipeSecret.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
@@ -98,8 +99,8 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
     SearchDeviceRecord& copy = *info->stuSearchInfo;
     std::memcpy(&copy, &r, sizeof(r));
     std::memset(copy.devUser, 0, sizeof(copy.devUser));
-    std::memset(copy.devPassword, 0, sizeof(copy.devPassword));
-    std::memset(copy.devPasswordLong, 0, sizeof(copy.devPasswordLong));
+    WipeSecret(copy.devPassword, sizeof(copy.devPassword));
+    WipeSecret(copy.devPasswordLong, sizeof(copy.devPasswordLong));
     std::memset(copy.devUserLong, 0, sizeof(copy.devUserLong));
     copy.devPasswordLongValid = 0;
     copy.devUserLongValid = 0;

@@ -1,6 +1,7 @@
 #include "pwdconfig/ModifyPwdLogic.h"
 #include "corvalink/corvalink.h"
 #include "corvalink/CorvaSession.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
@@ -22,12 +23,6 @@ void CopyText(char (&field)[N], const std::string& text, size_t max)
 {
     std::memset(field, 0, N);
     std::memcpy(field, text.data(), std::min({text.size(), max, N - 1}));
-}
-
-template <size_t N>
-void Wipe(char (&field)[N])
-{
-    WipeBytes(field, N);
 }
 } // namespace
 
@@ -71,8 +66,8 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
                 error = code;
             allChanged = false;
         }
-        Wipe(changed.passWord);
-        Wipe(old.passWord);
+        WipeSecret(changed.passWord, sizeof changed.passWord);
+        WipeSecret(old.passWord, sizeof old.passWord);
     }
     if (!matched) {
         // Nothing changed on the device: that is no success.

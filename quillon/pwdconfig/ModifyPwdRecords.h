@@ -33,8 +33,3 @@ struct ModifyPwdCredentials
     ~ModifyPwdCredentials();
 };
 typedef std::shared_ptr<const ModifyPwdCredentials> ModifyPwdCredentialsPtr;
-
-// Overwrites a text's characters before it is released.
-void WipeText(std::string& text);
-// Overwrites a buffer (a password field of a record) in a way the compiler keeps.
-void WipeBytes(void* data, size_t size);

@@ -1,5 +1,6 @@
 #include "pwdreset/PwdResetLogic.h"
 #include "corvalink/corvalink.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdRecords.h"
@@ -43,8 +44,8 @@ int32_t Login(const std::string& ip, int port, const std::string& user, const st
 
 PwdResetInput::~PwdResetInput()
 {
-    WipeText(newPassword);
-    WipeText(reservedPhone);
+    WipeSecret(newPassword);
+    WipeSecret(reservedPhone);
 }
 
 PWDRESET_ERROR PwdResetErrorOf(uint32_t code, bool hasBothWays)
@@ -147,7 +148,7 @@ void CPwdResetLogic::Task_GetPwdDescription(std::string mac, std::string localIp
 {
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
     const int32_t handle = Login(ip, port, user, password);
-    WipeText(password);
+    WipeSecret(password);
     int ok = 0;
     unsigned long error = 0;
     std::string description;
@@ -169,7 +170,7 @@ void CPwdResetLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, 
 {
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
     const int32_t handle = Login(ip, port, user, password);
-    WipeText(password);
+    WipeSecret(password);
     bool closed = false;
     if (handle) {
         closed = IsPwdResetClosed(handle);
@@ -242,7 +243,7 @@ void CPwdResetLogic::Task_StartPwdReset(ResetDevInfoPtr device, PwdResetInputPtr
             uint32_t lastFailure = 0;
             ok = ResetPasswordWithCodes(in, codes, 3, device->localIp, &lastFailure);
             error = lastFailure ? PwdResetErrorOf(lastFailure, bothWays) : -1;
-            WipeBytes(in.szPwd, sizeof(in.szPwd));
+            WipeSecret(in.szPwd, sizeof(in.szPwd));
         }
     }
     LogoutDevice(handle);

@@ -4,21 +4,15 @@
 #include "helper/ProgramDir.h"
 #include "security/ResetRequestFile.h"
 #include "security/RstInfoXml.h"
+#include "security/WipeSecret.h"
 #include <QNetworkInterface>
 #include <QString>
 #include <cstring>
 #include <memory>
-#include <openssl/crypto.h>
 
 namespace {
 const char* const kRequestVersion = "21102800";
 
-void Wipe(std::string& text)
-{
-    if (!text.empty())
-        OPENSSL_cleanse(&text[0], text.size());
-    text.clear();
-}
 } // namespace
 
 std::string ResetRequestCertPath() { return GetProgramDirUtf8() + "/Encrypt.cer"; }
@@ -44,10 +38,10 @@ int ExportResetRequest(const std::vector<std::string>& descriptions, const std::
         record.pDevice[i] = texts[i].c_str();
     std::string plain = CRstInfoXml::ToText(record);
     for (auto& t : texts)
-        Wipe(t);
+        WipeSecret(t);
     std::string file;
     int result = EncryptResetRequest(plain, certPath.c_str(), kRequestVersion, record.nCount, file);
-    Wipe(plain);
+    WipeSecret(plain);
     if (result != RESET_REQUEST_OK)
         return result;
     // Written to a temporary file beside the target and renamed over it.

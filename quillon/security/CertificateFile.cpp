@@ -1,6 +1,7 @@
 #include "security/CertificateFile.h"
 
 #include "safefile/SFBoundedRead.h"
+#include "security/WipeSecret.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,7 +141,7 @@ RSA* LoadRsaKeyFile(const char* path, int isPublic, int* err)
         rsa = PEM_read_bio_RSAPrivateKey(bio, nullptr, nullptr, nullptr);
     }
     BIO_free(bio);
-    OPENSSL_cleanse(text, sizeof(text));
+    WipeSecret(text, sizeof(text));
     if (!rsa) {
         ERR_clear_error();
         std::printf("Failed to create RSA\n");
@@ -166,11 +167,11 @@ bool ReadWholeFile(const char* path, unsigned char** buf, std::size_t* size)
     if (SF_SOFT_BASE::ReadBoundedFile(path, kMaxWholeFileBytes, bytes) != SF_SOFT_BASE::ReadFault::None) return false;
     unsigned char* p = static_cast<unsigned char*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
     if (!p) {
-        OPENSSL_cleanse(&bytes[0], bytes.size());
+        WipeSecret(&bytes[0], bytes.size());
         return false;
     }
     std::memcpy(p, bytes.data(), bytes.size());
-    OPENSSL_cleanse(&bytes[0], bytes.size());
+    WipeSecret(&bytes[0], bytes.size());
     *buf = p;
     *size = bytes.size();
     return true;

@@ -15,6 +15,7 @@
 #include <openssl/x509.h>
 
 #include "security/SecUnitLog.h"
+#include "security/WipeSecret.h"
 
 // The signing steps pick one of several literal messages.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -216,15 +217,15 @@ int AesEncodePadded(const unsigned char* key, int bits, const unsigned char* fro
     unsigned char* owned = nullptr;
     if (PadInput(from, flen, padding, &owned) == 0) {
         SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ALLOC, "allocate memory failed. size:%u\n", encLen);
-        OPENSSL_cleanse(&ks, sizeof(ks));
+        WipeSecret(&ks, sizeof(ks));
         return -1;
     }
     cipher(owned ? owned : from, &ks);
     if (owned) {
-        OPENSSL_cleanse(owned, encLen);
+        WipeSecret(owned, encLen);
         std::free(owned);
     }
-    OPENSSL_cleanse(&ks, sizeof(ks));
+    WipeSecret(&ks, sizeof(ks));
     return static_cast<int>(encLen);
 }
 
@@ -237,7 +238,7 @@ int AesDecodeUnpadded(const unsigned char* key, int bits, unsigned int flen, int
     AES_KEY ks;
     if (!SetAesKey(key, bits, &ks, false, caller)) return -1;
     cipher(&ks);
-    OPENSSL_cleanse(&ks, sizeof(ks));
+    WipeSecret(&ks, sizeof(ks));
     unsigned int p = PadOf(outData, flen, padding);
     if (p >= flen) {
         SECUNIT_LOG_FOR(caller, SECUNIT_LOG_ERROR, badPadText, p, flen);
@@ -302,7 +303,7 @@ int SecUnit_RsaKeyRead(const char* path, RSA** rsa, int keyType, const char* pas
             ret = 0;
         }
     }
-    OPENSSL_cleanse(buf, size);
+    WipeSecret(buf, size);
     std::free(buf);
     return ret;
 }
@@ -329,7 +330,7 @@ int SecUnit_RsaKeyReadBuf(const unsigned char* buf, unsigned int bufLen, RSA** r
             pw.len = passwdLen;
         }
         EVP_PKEY* pkey = PEM_read_bio_PrivateKey(bio, nullptr, SecUnit_CipherPasswdCallBack, &pw);
-        OPENSSL_cleanse(&pw, sizeof(pw));
+        WipeSecret(&pw, sizeof(pw));
         BIO_free(bio);
         return RsaFromPkey(pkey, rsa, "read pri evp key failed, errMsg:%s\n", "read pri rsa key failed, errMsg:%s\n",
                            "get pri rsa key success\n", __func__);
@@ -632,7 +633,7 @@ int SecUnit_AesOFBEncode(const unsigned char* key, int bits, const unsigned char
     if (!SetAesKey(key, bits, &ks, true, __func__)) return -1;
     int num = 0;
     AES_ofb128_encrypt(from, outData, flen, &ks, iv, &num);
-    OPENSSL_cleanse(&ks, sizeof(ks));
+    WipeSecret(&ks, sizeof(ks));
     return static_cast<int>(flen);
 }
 

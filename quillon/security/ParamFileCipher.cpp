@@ -11,7 +11,6 @@
 #include <mutex>
 
 #include <json/json.h>
-#include <openssl/crypto.h>
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
@@ -20,6 +19,7 @@
 #include "security/Crypto.h"
 #include "security/Hash/Hash.h"
 #include "security/Kdf/Kdf.h"
+#include "security/WipeSecret.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void DebugOut(const char* fmt, ...)
 
 struct Key {
     unsigned char bytes[32] = {0};
-    ~Key() { OPENSSL_cleanse(bytes, sizeof(bytes)); }
+    ~Key() { WipeSecret(bytes, sizeof(bytes)); }
 };
 
 bool DeriveKey(const std::string& keyPath, Key& key)
@@ -62,10 +62,10 @@ bool DeriveKey(const std::string& keyPath, Key& key)
     }
     unsigned char digest[32] = {0};
     int r = SecUnit_HASH(3, material, static_cast<unsigned int>(size), sizeof(digest), digest);
-    OPENSSL_cleanse(material, size);
+    WipeSecret(material, size);
     std::free(material);
     bool ok = r == 32 && SecUnit_PKCS5_PBKDF2(digest, 32, digest, 32, kKdfRounds, 1, 32, key.bytes) == 0;
-    OPENSSL_cleanse(digest, sizeof(digest));
+    WipeSecret(digest, sizeof(digest));
     return ok;
 }
 
@@ -173,9 +173,9 @@ std::string DecryptConfigText(const std::string& base64Text, const std::string& 
     }
     std::vector<unsigned char> plain(static_cast<size_t>(n) + 1, 0);
     if (!RunOfb(key, decoded.data(), static_cast<size_t>(n), plain.data())) return std::string();
-    OPENSSL_cleanse(decoded.data(), decoded.size());
+    WipeSecret(decoded.data(), decoded.size());
     std::string result(reinterpret_cast<const char*>(plain.data()));
-    OPENSSL_cleanse(plain.data(), plain.size());
+    WipeSecret(plain.data(), plain.size());
     DebugOut("testDecrypt len1: %d, len2:%d,len3: %d", n, estimate, static_cast<int>(result.size()));
     return result;
 }

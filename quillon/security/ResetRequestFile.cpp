@@ -9,13 +9,13 @@
 #include <vector>
 
 #include <openssl/aes.h>
-#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "security/CertificateFile.h"
+#include "security/WipeSecret.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const size_t kRsaSlot = 256;
 struct Secret {
     std::vector<unsigned char> bytes;
     explicit Secret(size_t n) : bytes(n, 0) {}
-    ~Secret() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    ~Secret() { WipeSecret(bytes.data(), bytes.size()); }
     unsigned char* data() { return bytes.data(); }
 };
 
@@ -87,7 +87,7 @@ int EncryptResetRequest(const std::string& plainText, const char* keyPath, const
     unsigned char iv[16];
     std::memcpy(iv, keyBlock.data() + 32, 16);
     AES_cbc_encrypt(content.data(), cipher.data(), padded, &ks, iv, AES_ENCRYPT);
-    OPENSSL_cleanse(&ks, sizeof(ks));
+    WipeSecret(&ks, sizeof(ks));
 
     out.reserve(16 + kRsaSlot + 4 + padded);
     const char magic[8] = {'X', 'M', 'L', 'A', 0x46, 0x50, 0x52, 0x01};
@@ -121,7 +121,7 @@ int WriteResetRequestFile(const char* plainPath, const char* outPath, const char
     std::string file;
     std::string text(reinterpret_cast<const char*>(plain.data()), got);
     const int result = EncryptResetRequest(text, keyPath, version, deviceCount, file);
-    OPENSSL_cleanse(&text[0], text.size());
+    WipeSecret(&text[0], text.size());
     if (result != RESET_REQUEST_OK) return result;
 
     const bool inPlace = SameFile(plainPath, outPath);

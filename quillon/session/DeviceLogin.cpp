@@ -1,6 +1,7 @@
 #include "session/DeviceLogin.h"
 
 #include "config/UIConfigStore.h"
+#include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 
 #include <cstdio>
@@ -19,12 +20,6 @@ void CopyCut(char (&field)[N], const std::string& text)
 }
 
 } // namespace
-
-void WipeSecret(void* data, size_t size)
-{
-    if (data && size)
-        explicit_bzero(data, size);
-}
 
 DeviceLoginReply LoginAccount(const DeviceAccount& account, bool p2p, LoginCall call)
 {

@@ -39,8 +39,6 @@ DeviceLoginReply LoginAccount(const DeviceAccount& account, bool p2p, LoginCall 
 // The one logout: ends the login of a non-zero handle. False when the library
 // refused it (its error is fetched and dropped then).
 bool LogoutDevice(int32_t handle);
-// The one wipe of a secret: writes zeros the compiler cannot drop.
-void WipeSecret(void* data, size_t size);
 
 // Logs in with the high-security login. The record is changed in place: port 0
 // becomes 80; with p2p the address becomes the loopback address and the login

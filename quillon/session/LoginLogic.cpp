@@ -3,6 +3,7 @@
 #include "session/LoginLogic.h"
 
 #include "base/SFStreamConvert.h"
+#include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
 #include "session/LoginUILogic.h"
@@ -146,8 +147,8 @@ int SessionChangePassword(int32_t loginHandle, const std::string& userName, cons
         std::memset(old.passWord, 0, kMaxUserRecordPassword);
         std::memcpy(old.passWord, oldPassword.data(), oldPassword.size());
         result = NetOperateUserInfo(loginHandle, CORVA_USER_OP_MODIFY_PASSWORD, &changed, &old, 1000);
-        std::memset(changed.passWord, 0, sizeof(changed.passWord));
-        std::memset(old.passWord, 0, sizeof(old.passWord));
+        WipeSecret(changed.passWord, sizeof(changed.passWord));
+        WipeSecret(old.passWord, sizeof(old.passWord));
     }
     if (!matched)
         return -2;

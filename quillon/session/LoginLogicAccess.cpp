@@ -5,6 +5,7 @@
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
+#include "security/WipeSecret.h"
 #include "session/LoginUILogic.h"
 #include "session/SessionJson.h"
 #include "tamblix/tamblix.h"
@@ -343,7 +344,7 @@ void CLoginLogic::Task_GetZALNetWorkInfo()
         info->stuCellular.dwSize = sizeof(NET_CELLULAR_CFG);
         CopyCellular(info->stuCellular, cellular);
     }
-    std::memset(cellular.szPassword, 0, sizeof(cellular.szPassword));
+    WipeSecret(cellular.szPassword, sizeof(cellular.szPassword));
     tagNET_IN_NETTYPE_CAPS typesIn{sizeof(tagNET_IN_NETTYPE_CAPS)};
     auto types = std::make_shared<tagNET_OUT_NETTYPE_CAPS>();
     std::memset(types.get(), 0, sizeof(*types));
@@ -374,7 +375,7 @@ void CLoginLogic::Task_NetWorkInfoConfig(std::shared_ptr<ZAL_NETWORK_INFO> info)
     }
     bool ok = NetSetConfigByCommand(m_nLoginHandle.load(), 1604, -1, &record, sizeof(record), 3000, nullptr,
                                     nullptr) != 0;
-    std::memset(record.szPassword, 0, sizeof(record.szPassword));
+    WipeSecret(record.szPassword, sizeof(record.szPassword));
     if (!ok)
         NetGetLastError();
     PostResult("OperateRetFinish", [=](CLoginUILogic& s) { s.OperateRetFinish(ok, true); });

@@ -10,6 +10,7 @@
 #include "corvalink/corvalink.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "security/WipeSecret.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"
 
@@ -33,14 +34,6 @@ namespace {
 const uint32_t kConfigBuffer = 32768;
 const int32_t kWait = 5000;
 
-// Clears memory that held a secret so that the compiler keeps the clearing.
-void Wipe(void* data, size_t size)
-{
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-    while (size--)
-        *p++ = 0;
-}
-
 // A zeroed heap buffer that is wiped again when it goes.
 struct SecretBuffer
 {
@@ -48,7 +41,7 @@ struct SecretBuffer
     ~SecretBuffer()
     {
         if (data)
-            Wipe(data.get(), size);
+            WipeSecret(data.get(), size);
     }
     size_t size;
     std::unique_ptr<char[]> data;
@@ -219,7 +212,7 @@ bool CConfigLogic::ReadGB28181DeviceId(int32_t login)
         CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
     if (parsed)
         m_strDeviceId.assign(record->szDeviceId, strnlen(record->szDeviceId, sizeof record->szDeviceId));
-    Wipe(record.get(), sizeof *record);
+    WipeSecret(record.get(), sizeof *record);
     return parsed;
 }
 
@@ -254,7 +247,7 @@ struct GbExRecord
     ~GbExRecord()
     {
         for (auto& server : cfg.stuServers)
-            Wipe(server.szPassword, sizeof server.szPassword);
+            WipeSecret(server.szPassword, sizeof server.szPassword);
     }
     bool ok = true;
     NET_GB28181_EX_CFG cfg;
@@ -503,7 +496,7 @@ struct WipeDeleter
     template <class T>
     void operator()(T* record) const
     {
-        Wipe(record, sizeof *record);
+        WipeSecret(record, sizeof *record);
         delete record;
     }
 };

@@ -2,6 +2,7 @@
 // reset description, the security-code check and the reset itself, by a
 // typed code or by the codes of an authorisation file.
 #include "corvalink/CorvaReset.h"
+#include "security/WipeSecret.h"
 #include "session/SessionTasks.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/PwdResetLogic.h"
@@ -69,8 +70,8 @@ void CConfigLogic::SetResetPassword(const char* newPassword) { CopyText(m_szRese
 
 void CConfigLogic::ClearResetParams()
 {
-    WipeBytes(m_szResetPassword, sizeof m_szResetPassword);
-    WipeBytes(m_szSecurityCode, sizeof m_szSecurityCode);
+    WipeSecret(m_szResetPassword, sizeof m_szResetPassword);
+    WipeSecret(m_szSecurityCode, sizeof m_szSecurityCode);
 }
 
 int32_t CConfigLogic::ResetResultCode(uint32_t libraryError)
@@ -90,7 +91,7 @@ void CConfigLogic::Task_GetPwdDescription(std::string mac, std::string localIp, 
 {
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
     const int32_t handle = LoginForPwdReset(ip, port, user, password);
-    WipeText(password);
+    WipeSecret(password);
     std::string text;
     int ok = 0;
     unsigned long error = 0;
@@ -112,11 +113,11 @@ void CConfigLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std::
     in.dwSize = sizeof in;
     CopyText(in.szMac, mac.c_str(), 39);
     CopyText(in.szSecurity, securityCode.c_str(), 15);
-    WipeText(securityCode);
+    WipeSecret(securityCode);
     tagNET_OUT_CHECK_SECURITY_CODE out{sizeof(tagNET_OUT_CHECK_SECURITY_CODE)};
     const int ok = NetCheckSecurityCode(&in, &out, 3000, localIp.empty() ? nullptr : localIp.c_str()) ? 1 : 0;
     const unsigned long error = ok ? 0 : NetGetLastError();
-    WipeBytes(in.szSecurity, sizeof in.szSecurity);
+    WipeSecret(in.szSecurity, sizeof in.szSecurity);
     auto ui = GetUILogic();
     if (!ui)
         return;
@@ -136,7 +137,7 @@ void CConfigLogic::Task_StartConfigReset(std::string ip, std::string user, std::
     const std::string code(m_szSecurityCode, strnlen(m_szSecurityCode, sizeof m_szSecurityCode));
     uint32_t lastError = 0;
     const bool ok = ResetPasswordWithCodes(in, &code, 1, localIp, &lastError);
-    WipeBytes(in.szPwd, sizeof in.szPwd);
+    WipeSecret(in.szPwd, sizeof in.szPwd);
     const int32_t result = ok ? SYSCONFIG_ERR_SUCCESS : ResetResultCode(lastError);
     auto ui = GetUILogic();
     if (!ui)
@@ -152,7 +153,7 @@ void CConfigLogic::Task_GetPwdDescriptionXML(std::string ip, std::string mac, st
     tagNET_OUT_DESCRIPTION_FOR_RESET_PWD out = EmptyDescription();
     const DeviceAccount account{ip, port, user, password, mac};
     const int32_t handle = LoginAccount(account, false, LoginCall::Plain).handle;
-    WipeText(password);
+    WipeSecret(password);
     std::string text;
     int ok = 0;
     unsigned long failure = 0;
@@ -210,14 +211,14 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
             const std::string codes[] = {code1, code2, code3};
             uint32_t lastError = 0;
             ok = ResetPasswordWithCodes(in, codes, 3, device->strLocalIP, &lastError);
-            WipeBytes(in.szPwd, sizeof in.szPwd);
+            WipeSecret(in.szPwd, sizeof in.szPwd);
             result = ok ? SYSCONFIG_ERR_SUCCESS : ResetResultCode(lastError);
         }
         LogoutDevice(handle);
     }
-    WipeText(code1);
-    WipeText(code2);
-    WipeText(code3);
+    WipeSecret(code1);
+    WipeSecret(code2);
+    WipeSecret(code3);
     auto ui = GetUILogic();
     if (!ui)
         return;

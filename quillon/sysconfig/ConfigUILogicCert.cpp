@@ -1,5 +1,6 @@
 // The interface side of the certificate and GB28181 operations: their inputs,
 // handed to the general worker, and the GB28181 rows the worker looks up.
+#include "security/WipeSecret.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/ConfigUILogic.h"
 
@@ -7,9 +8,7 @@ namespace {
 
 void WipeRow(GB28181_TEMPLATE_INFO& row)
 {
-    volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(&row);
-    for (size_t i = 0; i < sizeof row; ++i)
-        p[i] = 0;
+    WipeSecret(&row, sizeof row);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The password reset of the system configuration on the interface side
 // (loop 1): the description for the security-code dialog, the code check, the
 // description collection of a request file and the reset runs of both ways.
+#include "security/WipeSecret.h"
 #include "session/SessionTasks.h"
 #include "helper/TextConvert.h"
 #include "pwdconfig/ModifyPwdRecords.h"
@@ -24,7 +25,7 @@ void CConfigUILogic::SetResetFileParam(const char* newPassword, const std::strin
     m_strResetAuthTime = createTime;
     for (auto& entry : m_mapResetAuth)
         for (auto& code : entry.second)
-            WipeText(code);
+            WipeSecret(code);
     m_mapResetAuth = entries;
 }
 
@@ -162,7 +163,7 @@ void CConfigUILogic::EndResetRun()
     m_pConfigLogic->ClearResetParams();
     for (auto& entry : m_mapResetAuth)
         for (auto& code : entry.second)
-            WipeText(code);
+            WipeSecret(code);
     m_mapResetAuth.clear();
 }
 

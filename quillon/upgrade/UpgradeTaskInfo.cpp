@@ -2,6 +2,7 @@
 
 #include "base/SFTraceLog.h"
 #include "helper/TextConvert.h"
+#include "security/WipeSecret.h"
 
 #include <cstring>
 
@@ -19,9 +20,7 @@ CUpgradeTaskInfo::CUpgradeTaskInfo() : id(g_nextTaskId.fetch_add(1)) {}
 
 void CUpgradeTaskInfo::ClearSecret()
 {
-    volatile char* p = password;
-    for (size_t i = 0; i < sizeof(password); ++i)
-        p[i] = 0;
+    WipeSecret(password, sizeof(password));
 }
 
 UpgradeTaskPtr MakeUpgradeTask(const SearchDeviceRecord& device, int32_t aolPort, const std::string& userName,

@@ -4,6 +4,7 @@
 #include "vdpconfig/VDPOperations.h"
 #include "base/SFJsonText.h"
 
+#include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
 
@@ -149,7 +150,7 @@ void CVDPOperations::SetArmingModeZones(int32_t count, const int32_t flags[8], i
 void CVDPOperations::SetArmInfo(const std::string& password, int32_t modeIndex)
 {
     std::lock_guard<std::mutex> lock(m_valuesMutex);
-    explicit_bzero(m_alarm.armPassword, sizeof(m_alarm.armPassword));
+    WipeSecret(m_alarm.armPassword, sizeof(m_alarm.armPassword));
     std::memcpy(m_alarm.armPassword, password.data(), std::min<size_t>(password.size(), 6));
     m_alarm.armMode = modeIndex;
 }
@@ -157,7 +158,7 @@ void CVDPOperations::SetArmInfo(const std::string& password, int32_t modeIndex)
 void CVDPOperations::SetDisarmPassword(const std::string& password)
 {
     std::lock_guard<std::mutex> lock(m_valuesMutex);
-    explicit_bzero(m_alarm.disarmPassword, sizeof(m_alarm.disarmPassword));
+    WipeSecret(m_alarm.disarmPassword, sizeof(m_alarm.disarmPassword));
     std::memcpy(m_alarm.disarmPassword, password.data(), std::min<size_t>(password.size(), 6));
 }
 
@@ -224,7 +225,7 @@ bool CheckUserPassword(int32_t loginHandle, const char (&typed)[7], int32_t wait
     record.dwSize = sizeof(record);
     if (!NetGetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), waitMs, nullptr)) {
         code = NetGetLastError();
-        explicit_bzero(&record, sizeof(record));
+        WipeSecret(&record, sizeof(record));
         return false;
     }
     char mine[sizeof(record.szPassword)];
@@ -233,10 +234,10 @@ bool CheckUserPassword(int32_t loginHandle, const char (&typed)[7], int32_t wait
     std::memset(theirs, 0, sizeof(theirs));
     std::memcpy(mine, typed, strnlen(typed, sizeof(typed)));
     std::memcpy(theirs, record.szPassword, strnlen(record.szPassword, sizeof(record.szPassword)));
-    explicit_bzero(&record, sizeof(record));
+    WipeSecret(&record, sizeof(record));
     same = SamePassword(mine, theirs, sizeof(mine));
-    explicit_bzero(mine, sizeof(mine));
-    explicit_bzero(theirs, sizeof(theirs));
+    WipeSecret(mine, sizeof(mine));
+    WipeSecret(theirs, sizeof(theirs));
     return true;
 }
 
@@ -249,8 +250,8 @@ bool CVDPOperations::PasswordAccepted(int32_t loginHandle, AlarmValues& values, 
     bool read = CheckUserPassword(loginHandle, arming ? values.armPassword : values.disarmPassword, WaitMs(), same,
                                   code);
     // The copies go at once, whatever the outcome.
-    explicit_bzero(values.armPassword, sizeof(values.armPassword));
-    explicit_bzero(values.disarmPassword, sizeof(values.disarmPassword));
+    WipeSecret(values.armPassword, sizeof(values.armPassword));
+    WipeSecret(values.disarmPassword, sizeof(values.disarmPassword));
     if (read && !same)
         check = mismatch;
     return read && same;

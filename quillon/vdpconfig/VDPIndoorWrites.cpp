@@ -2,18 +2,18 @@
 // contact and remote cameras (loop 3).
 #include "vdpconfig/VDPOperations.h"
 
+#include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
 
 #include <cstring>
-
 
 void CVDPOperations::SetPointInfo(const PROJECT_POINT_INFO_EX& point)
 {
     auto copy = std::make_shared<PROJECT_POINT_INFO_EX>(point);
     std::lock_guard<std::mutex> lock(m_valuesMutex);
     if (m_point)
-        explicit_bzero(m_point.get(), sizeof(*m_point));
+        WipeSecret(m_point.get(), sizeof(*m_point));
     m_point = copy;
 }
 
@@ -70,7 +70,7 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
             std::fill(text.begin(), text.end(), '\0');
             bool packed = CORVA_PacketData("ZDHNumberInfo", &numbers, sizeof(numbers), text.data(),
                                            vdp::kTextBuffer - 1) == 1;
-            explicit_bzero(numbers.szPassword, sizeof(numbers.szPassword));
+            WipeSecret(numbers.szPassword, sizeof(numbers.szPassword));
             if (!packed) {
                 check = COMM_ERR_PARSE;
                 return false;
@@ -78,7 +78,7 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
             int32_t restart = 0, err = 0;
             bool set = NetSetNamedConfig(loginHandle, "ZDHNumberInfo", -1, text.data(), vdp::kTextBuffer, &restart,
                                          &err, 3000) != 0;
-            explicit_bzero(text.data(), text.size());
+            WipeSecret(text.data(), text.size());
             if (!set) {
                 code = NetGetLastError();
                 return false;
@@ -125,8 +125,8 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
                                     nullptr, nullptr) != 0;
     if (!ok)
         code = NetGetLastError();
-    explicit_bzero(sip.data(), sip.size());
-    explicit_bzero(point.get(), sizeof(*point));
+    WipeSecret(sip.data(), sip.size());
+    WipeSecret(point.get(), sizeof(*point));
     return ok;
 }
 
@@ -163,17 +163,17 @@ bool CVDPOperations::WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& ch
         entry.bEnable = slot.initMode;
         entry.bLongCredentials = 1;
     }
-    explicit_bzero(point.get(), sizeof(*point));
+    WipeSecret(point.get(), sizeof(*point));
     std::fill(text.begin(), text.end(), '\0');
     bool packed = CORVA_PacketData("ZDOInfo", list.get(), sizeof(*list), text.data(), vdp::kTextBuffer - 1) == 1;
-    explicit_bzero(list.get(), sizeof(*list));
+    WipeSecret(list.get(), sizeof(*list));
     if (!packed) {
         check = COMM_ERR_PARSE;
         return false;
     }
     int32_t restart = 0, err = 0;
     bool ok = NetSetNamedConfig(loginHandle, "ZDOInfo", -1, text.data(), vdp::kTextBuffer, &restart, &err, 3000) != 0;
-    explicit_bzero(text.data(), text.size());
+    WipeSecret(text.data(), text.size());
     if (!ok) {
         code = NetGetLastError();
         return false;
@@ -240,7 +240,7 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
     std::vector<char> out(vdp::kTextBuffer, '\0');
     bool packed = CORVA_PacketData("ZDHRemoteIPCInfo", device.get(), sizeof(*device), out.data(),
                                    vdp::kTextBuffer - 1) != 0;
-    explicit_bzero(device.get(), sizeof(*device));
+    WipeSecret(device.get(), sizeof(*device));
     if (!packed) {
         check = COMM_ERR_PARSE;
         return false;
@@ -249,7 +249,7 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
     bool ok =
         NetSetNamedConfig(loginHandle, "ZDHRemoteIPCInfo", -1, out.data(), vdp::kTextBuffer, &restart, &err, WaitMs()) !=
         0;
-    explicit_bzero(out.data(), out.size());
+    WipeSecret(out.data(), out.size());
     if (!ok)
         code = NetGetLastError();
     return ok;

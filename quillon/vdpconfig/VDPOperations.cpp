@@ -2,6 +2,7 @@
 #include "vdpconfig/VDPOperations.h"
 #include "base/SFJsonText.h"
 
+#include "security/WipeSecret.h"
 #include "session/SessionTasks.h"
 
 #include <json/json.h>
@@ -37,12 +38,12 @@ CVDPOperations::CVDPOperations()
 
 CVDPOperations::~CVDPOperations()
 {
-    explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
-    explicit_bzero(&m_alarm, sizeof(m_alarm));
+    WipeSecret(m_szUserPassword, sizeof(m_szUserPassword));
+    WipeSecret(&m_alarm, sizeof(m_alarm));
     if (!m_zdsSipServer.empty())
-        explicit_bzero(m_zdsSipServer.data(), m_zdsSipServer.size());
+        WipeSecret(m_zdsSipServer.data(), m_zdsSipServer.size());
     if (m_point)
-        explicit_bzero(m_point.get(), sizeof(*m_point));
+        WipeSecret(m_point.get(), sizeof(*m_point));
 }
 
 int32_t CVDPOperations::ZoneCount() const
@@ -76,7 +77,7 @@ void CVDPOperations::Attach(const std::shared_ptr<CLoginVDPLogic>& worker)
 void CVDPOperations::SetUserPassword(const std::string& password)
 {
     std::lock_guard<std::mutex> lock(m_valuesMutex);
-    explicit_bzero(m_szUserPassword, sizeof(m_szUserPassword));
+    WipeSecret(m_szUserPassword, sizeof(m_szUserPassword));
     // One byte short of the buffer: the text stays terminated, and a longer
     // entry is still seen as too long by the write.
     std::memcpy(m_szUserPassword, password.data(), std::min(password.size(), sizeof(m_szUserPassword) - 1));
@@ -223,7 +224,7 @@ bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& ch
     size_t length = strnlen(password, sizeof(password));
     // The device holds 7 characters; cutting would arm with a password the user never typed.
     if (length > kMaxZDHUserPassword) {
-        explicit_bzero(password, sizeof(password));
+        WipeSecret(password, sizeof(password));
         check = COMM_ERR_CHECK;
         return false;
     }
@@ -234,12 +235,12 @@ bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& ch
     bool ok = NetGetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr) != 0;
     if (ok) {
         // The whole field is replaced: nothing of the old password stays behind the new one.
-        explicit_bzero(record.szPassword, sizeof(record.szPassword));
+        WipeSecret(record.szPassword, sizeof(record.szPassword));
         std::memcpy(record.szPassword, password, length);
         ok = NetSetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr, nullptr) != 0;
     }
-    explicit_bzero(&record, sizeof(record));
-    explicit_bzero(password, sizeof(password));
+    WipeSecret(&record, sizeof(record));
+    WipeSecret(password, sizeof(password));
     if (!ok)
         code = NetGetLastError();
     return ok;
@@ -412,7 +413,7 @@ bool CVDPOperations::WriteSipServer(const VDPSipSettings& sip, int32_t loginHand
     if (!ok)
         code = NetGetLastError();
     // The record carries the register password.
-    explicit_bzero(record.data(), record.size());
+    WipeSecret(record.data(), record.size());
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include "base/SFJsonText.h"
 
 #include "base/SFTraceLog.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
@@ -178,7 +179,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
     std::string user = GetText(sip, O::kUserName, O::kTextSize);
     std::string password = GetText(sip, O::kPassword, O::kTextSize);
     int enable = GetInt(sip, O::kEnable);
-    explicit_bzero(sip.data(), sip.size());
+    WipeSecret(sip.data(), sip.size());
     PostToTab("GetZDODevConfig", "&CVDPConfigTabEventImp::SetSipServerInfo", [=](IVDPConfigTab& t) {
         t.SetSipServerInfo(serverKind, address, port, domain, registerPassword);
     });
@@ -254,7 +255,7 @@ void CVDPOperations::GetZDHDevConfig(int32_t loginHandle)
     } else {
         error = NetGetLastError();
     }
-    explicit_bzero(sip.data(), sip.size());
+    WipeSecret(sip.data(), sip.size());
 
     bool ok = false;
     std::vector<char> text(vdp::kTextBuffer);

@@ -1,6 +1,7 @@
 // Writes of door stations and management stations (loop 3).
 #include "vdpconfig/VDPOperations.h"
 
+#include "security/WipeSecret.h"
 #include "session/LoginUILogic.h"
 #include "session/SessionTasks.h"
 #include "session/DeviceLogin.h"
@@ -42,7 +43,7 @@ void CVDPOperations::SetVDPConfigData(const std::vector<uint8_t>& sipServer, con
     std::memcpy(sip.data(), sipServer.data(), std::min(sipServer.size(), sip.size()));
     std::lock_guard<std::mutex> lock(m_valuesMutex);
     if (!m_zdsSipServer.empty())
-        explicit_bzero(m_zdsSipServer.data(), m_zdsSipServer.size());
+        WipeSecret(m_zdsSipServer.data(), m_zdsSipServer.size());
     m_zdsSipServer.swap(sip);
     m_zdsList = copy;
 }
@@ -162,7 +163,7 @@ void CVDPOperations::SetZDSDevConfig(int32_t loginHandle)
                                    nullptr, nullptr) != 0;
         if (!ok)
             NetGetLastError();
-        explicit_bzero(sip.data(), sip.size());
+        WipeSecret(sip.data(), sip.size());
         if (ok) {
             std::vector<char> text(vdp::kTextBuffer, '\0');
             if (CORVA_PacketData("ZDOInfo", list.get(), sizeof(*list), text.data(), vdp::kTextBuffer - 1)) {

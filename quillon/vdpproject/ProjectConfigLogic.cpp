@@ -4,6 +4,7 @@
 
 #include "config/UIConfigStore.h"
 #include "devicelist/DeviceInfo.h"
+#include "security/WipeSecret.h"
 #include "tamblix/DoorPhoneRecords.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
@@ -81,7 +82,7 @@ int ModifyNamed(int32_t login, const char* name, int32_t waitMs, uint32_t* err, 
     uint32_t code = 0;
     const int ok = vdp::SetNamedConfig(login, name, record.get(), sizeof(Record), waitMs, &code);
     // Some of these records carry passwords.
-    explicit_bzero(record.get(), sizeof(Record));
+    WipeSecret(record.get(), sizeof(Record));
     if (!ok)
         StoreError(err, code);
     return ok;
@@ -161,7 +162,7 @@ int CProjectConfigLogic::GetSipLocalNumber(int32_t login, std::string& number)
         return 0;
     // The field holds at most 63 characters; so does the caller's text.
     number = GetText(record, SipServerOffsets::kNumber, SipServerOffsets::kNumberSize - 1);
-    explicit_bzero(record.data(), record.size());
+    WipeSecret(record.data(), record.size());
     return 1;
 }
 
@@ -181,7 +182,7 @@ int PutLocalNumber(int32_t login, int32_t wait, const std::function<std::string(
     PutInt(record, 0, static_cast<int32_t>(kSipServerRecordSize));
     const int ok = NetSetConfigByCommand(login, kCommandSipServer, -1, record.data(), kSipServerRecordSize, wait,
                                          nullptr, nullptr) != 0;
-    explicit_bzero(record.data(), record.size());
+    WipeSecret(record.data(), record.size());
     return ok;
 }
 
@@ -329,7 +330,7 @@ int CProjectConfigLogic::WriteSipServer(int32_t login, int32_t isServer, const s
                                          nullptr, nullptr) != 0;
     if (!ok)
         StoreError(err, NetGetLastError());
-    explicit_bzero(record.data(), record.size());
+    WipeSecret(record.data(), record.size());
     return ok;
 }
 

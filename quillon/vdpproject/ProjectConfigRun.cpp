@@ -3,6 +3,7 @@
 #include "vdpproject/ProjectConfigLogic.h"
 
 #include "devicelist/SearchAccount.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -127,7 +128,7 @@ ProjectConfigOutcome CProjectConfigLogic::ConfigureLoggedIn(int32_t login, const
         param.stuIn.nBufLen = sizeof centre;
         param.stuOut.dwSize = sizeof param.stuOut;
         const bool inserted = NetDeviceControl(login, CORVA_CTRL_RECORDSET_INSERT, &param, WaitMs()) != 0;
-        explicit_bzero(&centre, sizeof centre);
+        WipeSecret(&centre, sizeof centre);
         if (!inserted)
             return serverFailed(NetGetLastError());
     }
@@ -188,8 +189,8 @@ void CProjectConfigLogic::Task_ConfigDevEx(std::shared_ptr<PROJECT_DEVICE_INFO_E
     tagNET_OUT_SIZE_ONLY out{sizeof out};
     const bool moved = NetModifyDeviceByMulticast(in.get(), &out, kMulticastWaitMs) != 0;
     const uint32_t moveError = moved ? 0 : NetGetLastError();
-    explicit_bzero(in.get(), sizeof *in);
-    explicit_bzero(n.devPasswordLong, sizeof n.devPasswordLong);
+    WipeSecret(in.get(), sizeof *in);
+    WipeSecret(n.devPasswordLong, sizeof n.devPasswordLong);
     if (!moved)
         return Report(r, 0, moveError, PROJECT_CONFIG_IP_FAILED);
     if (m_sleep)
@@ -208,7 +209,7 @@ void CProjectConfigLogic::Task_ConfigDevEx(std::shared_ptr<PROJECT_DEVICE_INFO_E
         login = LoginDeviceWithAccount(address, attempt % 2 == 0 ? secondPort : port, user, password, false, ignored);
     }
     std::string wipe = password;
-    explicit_bzero(&wipe[0], wipe.size());
+    WipeSecret(&wipe[0], wipe.size());
     if (!login)
         return Report(r, 0, NetGetLastError(), PROJECT_CONFIG_LOGIN_FAILED);
     const ProjectConfigOutcome o = ConfigureLoggedIn(login, r, false);

@@ -63,6 +63,19 @@ ProjectImportOutcome CProjectConfigUILogic::ReadProject(ProjectDeviceList device
             d.nMergeState = 0;
             d.nTreeNode = 0;
         }
+    switch (read) {
+    case PROJECT_NO_SHEET:
+        out.result = IMPORT_NO_PROJECT_SHEET;
+        return out;
+    case PROJECT_NO_HEADER:
+        out.result = IMPORT_NO_HEADER;
+        return out;
+    case PROJECT_NO_DEVICE_ROWS:
+        out.result = IMPORT_NO_DEVICE_ROWS;
+        return out;
+    default:
+        break;
+    }
     out.devices = std::move(devices);
     out.result = read ? IMPORT_DONE : IMPORT_READ_FAILED;
     return out;

@@ -59,7 +59,18 @@ class CProjectConfigUILogic
 {
 public:
     // The import's outcome.
-    enum ImportResult { IMPORT_DONE, IMPORT_READ_FAILED, IMPORT_NO_SPREADSHEET, IMPORT_OPEN_FAILED };
+    // The last three change nothing: another kind of workbook (no project
+    // sheet, or no header row on it) or one that lists no device.
+    enum ImportResult
+    {
+        IMPORT_DONE,
+        IMPORT_READ_FAILED,
+        IMPORT_NO_SPREADSHEET,
+        IMPORT_OPEN_FAILED,
+        IMPORT_NO_PROJECT_SHEET,
+        IMPORT_NO_HEADER,
+        IMPORT_NO_DEVICE_ROWS,
+    };
 
     ProjectDeviceList& Devices() { return m_devices; }
     const ProjectDeviceList& Devices() const { return m_devices; }

@@ -4,6 +4,7 @@
 #include "base/SFJsonText.h"
 
 #include "corvalink/corvalink.h"
+#include "security/WipeSecret.h"
 #include "tamblix/DoorPhoneRecords.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
@@ -152,7 +153,7 @@ int CProjectConfigLogic::WriteRelations(int32_t login, const PROJECT_DEVICE_INFO
     list->nCount = static_cast<int32_t>(std::max(count, n));
     uint32_t code = 0;
     const int ok = vdp::SetNamedConfig(login, "ZDOInfo", list.get(), sizeof *list, WaitMs(), &code);
-    explicit_bzero(list.get(), sizeof *list);
+    WipeSecret(list.get(), sizeof *list);
     if (!ok) {
         StoreError(err, code);
         return 0;
@@ -258,7 +259,7 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
         const bool ok = NetInsertRecordsBatch(login, CORVA_CTRL_RECORDSET_INSERT_BATCH, &in, nullptr, wait) != 0;
         if (!ok)
             StoreError(err, NetGetLastError());
-        explicit_bzero(batch.data(), batch.size() * sizeof(ZDO_CONTACT_RECORD));
+        WipeSecret(batch.data(), batch.size() * sizeof(ZDO_CONTACT_RECORD));
         batch.clear();
         return ok;
     };
@@ -316,7 +317,7 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
         if (!ok)
             StoreError(err, NetGetLastError());
     }
-    explicit_bzero(addresses.get(), sizeof *addresses);
+    WipeSecret(addresses.get(), sizeof *addresses);
     if (ok && tooManyAddresses) {
         StoreError(err, CORVA_ERR_ILLEGAL_PARAM);
         return 0;

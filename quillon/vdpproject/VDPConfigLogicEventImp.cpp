@@ -1,6 +1,7 @@
 #include "vdpproject/VDPConfigLogicEventImp.h"
 
 #include "helper/DevTypeHelper.h"
+#include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -155,7 +156,7 @@ void CVDPConfigLogicEventImp::Task_StrartVdpConfigByLocal(std::shared_ptr<Run> r
     }
     if (!login) {
         const uint32_t error = NetGetLastError();
-        explicit_bzero(&password[0], password.size());
+        WipeSecret(&password[0], password.size());
         PostResult(serial, 0, error, PROJECT_CONFIG_LOGIN_FAILED);
         return;
     }
@@ -169,14 +170,14 @@ void CVDPConfigLogicEventImp::Task_StrartVdpConfigByLocal(std::shared_ptr<Run> r
         }
     if (!found) {
         LogoutDevice(login);
-        explicit_bzero(&password[0], password.size());
+        WipeSecret(&password[0], password.size());
         PostResult(serial, 0, 4, PROJECT_CONFIG_OFFLINE);
         return;
     }
     auto record = std::make_shared<PROJECT_DEVICE_INFO_EX>(*found);
     CopyFixedText(net->devUserLong, user.substr(0, 63));
     CopyFixedText(net->devPasswordLong, password.substr(0, 63));
-    explicit_bzero(&password[0], password.size());
+    WipeSecret(&password[0], password.size());
     PostToSdk([self = shared_from_this(), run, record, net, localAddress, login]() {
         self->Task_ConfigDevEx(run, record, net, localAddress, login);
     });
@@ -214,7 +215,7 @@ void CVDPConfigLogicEventImp::Task_ConfigDevEx(std::shared_ptr<Run>, std::shared
     sequence();
     if (login != 0)
         LogoutDevice(login);
-    explicit_bzero(net->devPasswordLong, sizeof net->devPasswordLong);
+    WipeSecret(net->devPasswordLong, sizeof net->devPasswordLong);
     PostResult(Text(r.szSN), ok, error, result);
 }
 

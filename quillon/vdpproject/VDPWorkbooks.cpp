@@ -4,6 +4,7 @@
 #include "excel/WorkbookTemplates.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "security/WipeSecret.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,9 +74,9 @@ ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& templatePath, const QString
     // and SIP passwords) stay out of the file; the user names go in.
     std::vector<PROJECT_DEVICE_INFO_EX> rows = devices;
     for (PROJECT_DEVICE_INFO_EX& d : rows) {
-        std::memset(d.szPassword, 0, sizeof d.szPassword);
-        std::memset(d.szSipTextA, 0, sizeof d.szSipTextA);
-        std::memset(d.szSipTextD, 0, sizeof d.szSipTextD);
+        WipeSecret(d.szPassword, sizeof d.szPassword);
+        WipeSecret(d.szSipTextA, sizeof d.szSipTextA);
+        WipeSecret(d.szSipTextD, sizeof d.szSipTextD);
     }
     book.WriteExcelForProject_SIP(rows, area ? 1 : 0);
     const bool saved = book.SaveAs(file);

@@ -8,6 +8,7 @@
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -667,7 +668,12 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     }
     CgiRows rows;
     workbook.ReadCgiCommandSheet(rows);
+    const BatchSheetFault fault = workbook.SheetFault();
     workbook.CloseExcel();
+    if (fault != BatchSheetFault::None) {
+        ShowMessage(BatchSheetFaultText(fault, 1, kBatchCgiSheetName));
+        return;
+    }
     const bool anyHttp =
         std::any_of(rows.begin(), rows.end(),
                     [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return !r.bEmptyRow && r.nProtocol == 1; });

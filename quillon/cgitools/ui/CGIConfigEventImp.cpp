@@ -5,6 +5,7 @@
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -277,7 +278,12 @@ void CCGIConfigEventImp::OnExecWorkbook()
     }
     CgiRows rows;
     workbook.ReadCgiConfigSheet(rows);
+    const BatchSheetFault fault = workbook.SheetFault();
     workbook.CloseExcel();
+    if (fault != BatchSheetFault::None) {
+        ShowMessage(BatchSheetFaultText(fault, workbook.FaultSheet(), BatchModeSheetName(workbook.FaultSheet())));
+        return;
+    }
     for (auto& row : rows)
         Put(row.szExcelPath, m_workbookPath);
     m_logic->StartConfigCGICmd(rows);

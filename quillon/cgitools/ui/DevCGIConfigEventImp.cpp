@@ -186,47 +186,42 @@ void CDevCGIConfigEventImp::ClearTree()
         m_pTree->DeleteAllItems();
 }
 
-void CDevCGIConfigEventImp::SetDvrNvrChecked(bool checked)
+template <typename Visit>
+void CDevCGIConfigEventImp::ForEachRecorderGroup(Visit visit) const
 {
     if (!m_pTree)
         return;
-    for (const char16_t* name : kRecorderGroups) {
-        void* group = m_pTree->FindChildItem(name, SFTREE_ROOT);
-        if (!group)
-            continue;
+    for (const char16_t* name : kRecorderGroups)
+        if (void* group = m_pTree->FindChildItem(name, SFTREE_ROOT))
+            visit(group);
+}
+
+void CDevCGIConfigEventImp::SetDvrNvrChecked(bool checked)
+{
+    ForEachRecorderGroup([&](void* group) {
         for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
             m_pTree->SetCheck(item, checked ? 1 : 0);
         m_pTree->SetCheck(group, checked ? 1 : 0);
-    }
+    });
 }
 
 void CDevCGIConfigEventImp::SetDvrNvrEnable(bool disable)
 {
-    if (!m_pTree)
-        return;
-    for (const char16_t* name : kRecorderGroups) {
-        void* group = m_pTree->FindChildItem(name, SFTREE_ROOT);
-        if (!group)
-            continue;
+    ForEachRecorderGroup([&](void* group) {
         for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
             m_pTree->SetItemEnable(item, disable ? 1 : 0);
         m_pTree->SetItemEnable(group, disable ? 1 : 0);
-    }
+    });
 }
 
 bool CDevCGIConfigEventImp::HasCheckedDvrNvr() const
 {
-    if (!m_pTree)
-        return false;
-    for (const char16_t* name : kRecorderGroups) {
-        void* group = m_pTree->FindChildItem(name, SFTREE_ROOT);
-        if (!group)
-            continue;
-        for (void* item = m_pTree->GetChildItem(group); item; item = m_pTree->GetNextSiblingItem(item))
-            if (m_pTree->GetCheck(item))
-                return true;
-    }
-    return false;
+    bool checked = false;
+    ForEachRecorderGroup([&](void* group) {
+        for (void* item = m_pTree->GetChildItem(group); item && !checked; item = m_pTree->GetNextSiblingItem(item))
+            checked = m_pTree->GetCheck(item) != 0;
+    });
+    return checked;
 }
 
 int CDevCGIConfigEventImp::GetCheckedCount() const

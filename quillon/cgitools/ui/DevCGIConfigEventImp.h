@@ -58,6 +58,10 @@ public:
     int GetCheckedCount() const;
 
 private:
+    // Calls visit with each of the "DVR" and "NVR" group items the tree holds.
+    template <typename Visit>
+    void ForEachRecorderGroup(Visit visit) const;
+
     std::weak_ptr<CCGIConfigEventImp> m_page;
     CSFView* m_pView = nullptr;
     CSFPictureCtrl* m_pTitle = nullptr;

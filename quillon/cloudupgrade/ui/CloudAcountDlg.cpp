@@ -7,6 +7,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "helper/ui/PwdDialogParts.h"
+#include "security/WipeSecret.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ std::string FieldUtf8(CSFEditCtrl* edit, int maxChars, size_t maxBytes)
 {
     std::u16string text = FieldText(edit, maxChars);
     std::string utf8 = Utf8Of(text);
-    WipeU16(text);
+    WipeSecret(text);
     if (utf8.size() > maxBytes)
         utf8.resize(maxBytes);
     return utf8;
@@ -97,7 +98,7 @@ void CCloudAcountDlg::OnBtnOK()
     m_userEdit->SetWindowTextW(u"");
     if (auto page = m_page.lock())
         page->CheckWithAccount(m_userName, password);
-    std::fill(password.begin(), password.end(), '\0');
+    WipeSecret(password);
     if (CSFDialog* dialog = GetDialog())
         dialog->MFCOK();
 }

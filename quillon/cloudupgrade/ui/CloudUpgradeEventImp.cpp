@@ -18,6 +18,7 @@
 #include "helper/ui/PwdDialogParts.h"
 #include "helper/ui/SkinnedControls.h"
 #include "safefile/SFSafeFile.h"
+#include "security/WipeSecret.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeResultText.h"
@@ -304,8 +305,14 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     place(m_pListCtrl, 8, 80, cx - 8, cy - 60);
     const float w = static_cast<float>(cx - 16);
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
+    int widths[9];
     for (int column = 0; column < 9; ++column)
-        m_pListCtrl->SetColumnWidth(column, static_cast<int>(shares[column] * w));
+        widths[column] = static_cast<int>(shares[column] * w);
+    // The version is read whole (as on the upgrade page), with room from the
+    // upgrade, download and model columns.
+    WidenVersionColumn(m_pListCtrl, widths, kColVersion, {kColUpgrade, kColDownload, kColModel});
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, widths[column]);
     // Wide enough for the longer captions they show while work runs.
     place(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 15);
     place(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 15);
@@ -666,7 +673,7 @@ void CCloudUpgradeEventImp::CheckDevice(int index)
     m_logic->CloudUpgradeCheck(FixedText(r.ip), r.port, user, password, FixedText(r.mac),
                                cached == m_checkResults.end() ? nullptr : &cached->second,
                                FixedText(r.serialNumber), r.pwdResetWay);
-    std::fill(password.begin(), password.end(), '\0');
+    WipeSecret(password);
 }
 
 void CCloudUpgradeEventImp::OnBtnCheck()
@@ -809,7 +816,7 @@ void CCloudUpgradeEventImp::CheckWithAccount(const std::string& user, const std:
         return;
     CloudPageDevice& d = m_devices[size_t(m_currentIndex)];
     d.user = user.substr(0, 32);
-    std::fill(d.password.begin(), d.password.end(), '\0');
+    WipeSecret(d.password);
     d.password = password.substr(0, 63);
     StartRowCheck(m_currentIndex);
 }
@@ -824,7 +831,7 @@ void CCloudUpgradeEventImp::ShowCheckError(int row)
         std::string user, password;
         Account(m_devices[size_t(index)], user, password);
         text += u"\n" + RefusedAccountNote(user, password);
-        std::fill(password.begin(), password.end(), '\0');
+        WipeSecret(password);
     }
     const std::u16string head = Lang(u"Attention");
     ShowMessageBox(text.c_str(), head.c_str(), PageWnd(), 0, 0);

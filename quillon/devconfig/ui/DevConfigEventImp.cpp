@@ -7,6 +7,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "play/play.h"
+#include "security/WipeSecret.h"
 #include "session/LoginUILogic.h"
 #include "session/LoginVDPLogic.h"
 #include "threadtaskbase/SFTaskEnd.h"
@@ -132,8 +133,8 @@ bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* n
     m_pwdDlg->ClearPasswords();
     *newPassword = fresh;
     *oldPassword = old;
-    std::fill(std::begin(fresh), std::end(fresh), '\0');
-    std::fill(std::begin(old), std::end(old), '\0');
+    WipeSecret(fresh, sizeof fresh);
+    WipeSecret(old, sizeof old);
     return true;
 }
 

@@ -358,8 +358,14 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
     m_pListBg->MoveWindow(&list);
     place(m_pPicNoDevice, (W - 580) / 2, (H - 330) / 2 + 49, 580, 290);
     const double shares[] = {0.05, 0.05, 0.1, 0.1, 0.14, 0.14, 0.12, 0.1, 0.18};
+    int widths[9];
     for (int column = 0; column < 9; ++column)
-        m_pListCtrl->SetColumnWidth(column, static_cast<int>(W * shares[column]));
+        widths[column] = static_cast<int>(W * shares[column]);
+    // The version is read whole (as on the upgrade page), with room from the
+    // operation, model and type columns.
+    WidenVersionColumn(m_pListCtrl, widths, 7, {8, 4, 3});
+    for (int column = 0; column < 9; ++column)
+        m_pListCtrl->SetColumnWidth(column, widths[column]);
     m_pPicNoDevice->ShowWindow(m_bNoDevice);
     m_pListCtrl->ShowWindow(!m_bNoDevice);
     m_pListBg->ShowWindow(!m_bNoDevice);

@@ -9,6 +9,7 @@
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
 #include "pwdconfig/ui/ModifyPwdFileDlg.h"
+#include "security/WipeSecret.h"
 #include "session/LoginAccount.h"
 #include "widgets/SFListCtrl.h"
 
@@ -122,8 +123,8 @@ void CSearchDevEventImp::StartModifyPwd()
     m_pModifyPwdDlg->GetPasswords(newPassword, oldPassword);
     m_pModifyPwdUILogic->SetPasswords(oldPassword, newPassword);
     m_pModifyPwdUILogic->SetLoginUser(m_pModifyPwdDlg->GetLoginUser());
-    WipeText(newPassword);
-    WipeText(oldPassword);
+    WipeSecret(newPassword);
+    WipeSecret(oldPassword);
     m_pModifyPwdDlg->ClearPasswords();
     m_pModifyPwdUILogic->ClearDevices();
     const int count = m_pListCtrl->GetItemCount();

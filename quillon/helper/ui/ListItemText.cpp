@@ -3,6 +3,10 @@
 #include "base/SFStreamConvert.h"
 #include "helper/TextConvert.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
 #include <cstring>
 
 using SF_SOFT_BASE::CSFStreamConvert;
@@ -67,4 +71,23 @@ void SetEditUtf8Text(CSFEditCtrl* field, const char* text)
         return;
     CSFStreamConvert wide(text, 65001);
     field->SetWindowTextW(wide.GetWideChar());
+}
+
+int VersionColumnWidth(CSFListCtrl* list)
+{
+    auto* table = dynamic_cast<QWidget*>(list);
+    if (!table)
+        return 0;
+    table->ensurePolished(); // the style sheet's font
+    return QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("V0.000.0000000.00.R.0")) + 24;
+}
+
+void WidenVersionColumn(CSFListCtrl* list, int* widths, int versionColumn, std::initializer_list<int> donors)
+{
+    const int needed = VersionColumnWidth(list);
+    for (int donor : donors) {
+        const int taken = std::min(std::max(0, needed - widths[versionColumn]), widths[donor] / 3);
+        widths[versionColumn] += taken;
+        widths[donor] -= taken;
+    }
 }

@@ -5,6 +5,7 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MsgDlgEventImp.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFTextColours.h"
 #include <QString>
 #include <algorithm>
@@ -62,14 +63,6 @@ std::u16string FieldText(CSFEditCtrl* edit, int max)
     edit->GetWindowTextW(&buffer[0], max + 1);
     buffer.resize(std::min<size_t>(std::char_traits<char16_t>::length(buffer.c_str()), max));
     return buffer;
-}
-
-void WipeU16(std::u16string& text)
-{
-    volatile char16_t* p = text.empty() ? nullptr : &text[0];
-    for (size_t i = 0; i < text.size(); ++i)
-        p[i] = 0;
-    text.clear();
 }
 
 std::string Utf8Of(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
@@ -139,8 +132,8 @@ bool OnPasswordTyped(const char16_t* text, CSFEditCtrl* edit, CSFStatic* errorLa
     }
     if (meter)
         meter->Light(GetPasswordStrength(cut.c_str(), static_cast<int>(cut.size())));
-    WipeU16(cut);
-    WipeU16(whole);
+    WipeSecret(cut);
+    WipeSecret(whole);
     return bad;
 }
 

@@ -5,14 +5,13 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "security/WipeSecret.h"
 
 namespace {
 // The rows carry the devices' passwords.
 void WipeRows(PasswordRows& rows)
 {
-    volatile char* p = reinterpret_cast<volatile char*>(rows.data());
-    for (size_t i = 0; i < rows.size() * sizeof(rows[0]); ++i)
-        p[i] = 0;
+    WipeSecret(rows.data(), rows.size() * sizeof(rows[0]));
     rows.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFTextColours.h"
 
 namespace {
@@ -118,9 +119,9 @@ bool CModifyPasswordDlg::Validate()
         m_strOldPassword = Utf8Of(old).substr(0, 63);
         m_strNewPassword = Utf8Of(fresh).substr(0, 32);
     }
-    WipeU16(old);
-    WipeU16(fresh);
-    WipeU16(confirm);
+    WipeSecret(old);
+    WipeSecret(fresh);
+    WipeSecret(confirm);
     if (error)
         ShowMessageBox(GetLangText(error), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
     return error == nullptr;
@@ -163,8 +164,8 @@ void CModifyPasswordDlg::GetPasswords(char newPassword[33], char oldPassword[64]
 
 void CModifyPasswordDlg::ClearPasswords()
 {
-    WipeText(m_strOldPassword);
-    WipeText(m_strNewPassword);
+    WipeSecret(m_strOldPassword);
+    WipeSecret(m_strNewPassword);
 }
 
 CSFEditCtrl* CModifyPasswordDlg::GetEdit(unsigned int id) const

@@ -8,6 +8,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "helper/ui/PwdDialogParts.h"
+#include "security/WipeSecret.h"
 #include <QString>
 #include <algorithm>
 
@@ -125,7 +126,7 @@ void CModifyPwdFileDlg::OnBtnOK()
 {
     std::u16string old = EditText(m_pEditOld, 63);
     const bool empty = old.empty();
-    WipeU16(old);
+    WipeSecret(old);
     if (empty)
         return Message(u"The old password is empty.");
     if (CheckInput())
@@ -145,9 +146,9 @@ bool CModifyPwdFileDlg::CheckInput()
         m_strNewPassword = Utf8(fresh).substr(0, 32);
         m_strLoginUser = Utf8(user).substr(0, 63);
     }
-    WipeU16(old);
-    WipeU16(fresh);
-    WipeU16(confirm);
+    WipeSecret(old);
+    WipeSecret(fresh);
+    WipeSecret(confirm);
     if (error)
         Message(error);
     return error == nullptr;
@@ -171,8 +172,8 @@ void CModifyPwdFileDlg::GetPasswords(std::string& newPassword, std::string& oldP
 
 void CModifyPwdFileDlg::ClearPasswords()
 {
-    WipeText(m_strOldPassword);
-    WipeText(m_strNewPassword);
+    WipeSecret(m_strOldPassword);
+    WipeSecret(m_strNewPassword);
 }
 
 void CModifyPwdFileDlg::OnBtnClose()
@@ -205,7 +206,7 @@ void CModifyPwdFileDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
             OnPasswordTyped(text, id == kEditNew ? m_pEditNew : m_pEditConfirm,
                             id == kEditNew ? m_pErrNew : m_pErrConfirm, false, m_bWriting, nullptr);
     }
-    WipeU16(whole);
+    WipeSecret(whole);
 }
 
 CSFEditCtrl* CModifyPwdFileDlg::GetEdit(unsigned int id) const

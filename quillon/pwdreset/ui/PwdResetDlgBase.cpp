@@ -7,6 +7,7 @@
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/SkinnedControls.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFTextColours.h"
 #include <QString>
 #include <cstring>
@@ -158,6 +159,6 @@ void CPwdResetDlgBase::EDIT_OnTextChange(unsigned int id, char16_t* text)
     } else {
         OnOtherTextChange(id, whole);
     }
-    WipeU16(cut);
-    WipeU16(whole);
+    WipeSecret(cut);
+    WipeSecret(whole);
 }

@@ -11,6 +11,7 @@
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFWindowStyles.h"
 #include <QLabel>
 #include <QString>
@@ -696,8 +697,8 @@ void CPwdResetEventImp::RunQRReset(const std::string& serial, bool mailText)
     ResetCodeMap codes;
     codes[serial] = {code, "", ""};
     m_pLogic->SetResetInfo(password, phone, reserved, codes, 0, std::string());
-    std::fill(std::begin(password), std::end(password), '\0');
-    std::fill(std::begin(code), std::end(code), '\0');
+    WipeSecret(password, sizeof password);
+    WipeSecret(code, sizeof code);
     m_pLogic->StartPwdReset();
 }
 
@@ -724,7 +725,7 @@ void CPwdResetEventImp::RunXmlReset(int startStep, bool mailText)
     XmlDlg()->GetResetInfo(password, phone, reserved, codes, created);
     XmlDlg()->ClearInput();
     m_pLogic->SetResetInfo(password, phone, reserved, codes, 1, created);
-    WipeText(password);
+    WipeSecret(password);
     m_pLogic->StartPwdReset();
 }
 

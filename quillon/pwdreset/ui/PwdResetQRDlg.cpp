@@ -10,6 +10,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/QrCodeImage.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFTextColours.h"
 #include <QString>
@@ -345,9 +346,9 @@ bool CPwdResetQRDlg::CheckInput()
         m_strSecurityCode = Utf8Of(code).substr(0, 15);
         m_nReservedCheck = m_pRadio ? m_pRadio->GetCheck() : 1;
     }
-    WipeU16(fresh);
-    WipeU16(confirm);
-    WipeU16(code);
+    WipeSecret(fresh);
+    WipeSecret(confirm);
+    WipeSecret(code);
     if (!passed)
         ShowMessageBox(message.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
     return passed;
@@ -404,9 +405,9 @@ void CPwdResetQRDlg::GetResetInput(char newPassword[33], char securityCode[9], c
 
 void CPwdResetQRDlg::ClearInput()
 {
-    WipeText(m_strNewPassword);
-    WipeText(m_strSecurityCode);
-    WipeText(m_strPhone);
+    WipeSecret(m_strNewPassword);
+    WipeSecret(m_strSecurityCode);
+    WipeSecret(m_strPhone);
 }
 
 void CPwdResetQRDlg::OnBtnClose()

@@ -8,6 +8,7 @@
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFTextColours.h"
 #include <QString>
@@ -396,8 +397,8 @@ bool CPwdResetXmlDlg::ValidateInput()
         ClearInput();
         KeepPasswordAndPhone(fresh);
     }
-    WipeU16(fresh);
-    WipeU16(confirm);
+    WipeSecret(fresh);
+    WipeSecret(confirm);
     if (!message.empty())
         ShowMessageBox(message.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
     return message.empty();
@@ -415,8 +416,8 @@ void CPwdResetXmlDlg::GetResetInfo(std::string& newPassword, std::string& phone,
 
 void CPwdResetXmlDlg::ClearInput()
 {
-    WipeText(m_strNewPassword);
-    WipeText(m_strPhone);
+    WipeSecret(m_strNewPassword);
+    WipeSecret(m_strPhone);
 }
 
 void CPwdResetXmlDlg::SetPwdSpecification(const tagNET_OUT_PWD_SPECI& rules) { TakePwdRules(rules); }
@@ -468,5 +469,5 @@ void CFindPasswordXmlDlg::GetResetInfo(char newPassword[33], std::string& create
     int reserved = 0;
     CPwdResetXmlDlg::GetResetInfo(password, phone, reserved, codes, createTime);
     SafeStrCopy(newPassword, 33, password.c_str());
-    WipeText(password);
+    WipeSecret(password);
 }

@@ -1,8 +1,8 @@
 #include "security/BaseApp/Md5.h"
+#include "security/WipeSecret.h"
 
 #include <cstring>
 
-#include <openssl/crypto.h>
 #include <openssl/md5.h>
 
 struct Md5State {
@@ -18,7 +18,7 @@ CMd5::CMd5() : m_state(new Md5State)
 
 CMd5::~CMd5()
 {
-    OPENSSL_cleanse(m_state, sizeof(Md5State));
+    WipeSecret(m_state, sizeof(Md5State));
     delete m_state;
 }
 
@@ -39,7 +39,7 @@ void CMd5::Finish()
 {
     if (m_state->finished) return;
     MD5_Final(m_state->digest, &m_state->ctx);
-    OPENSSL_cleanse(&m_state->ctx, sizeof(m_state->ctx));
+    WipeSecret(&m_state->ctx, sizeof(m_state->ctx));
     m_state->finished = true;
 }
 

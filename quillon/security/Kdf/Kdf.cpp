@@ -3,12 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <openssl/crypto.h>
-
 #include "security/Hash/Hash.h"
 #include "security/HashMac/HashMac.h"
 #include "security/Kdf/KdfInternal.h"
 #include "security/SecUnitLog.h"
+#include "security/WipeSecret.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ struct WorkBuf {
     ~WorkBuf()
     {
         if (p) {
-            OPENSSL_cleanse(p, n);
+            WipeSecret(p, n);
             std::free(p);
         }
     }
@@ -79,7 +78,7 @@ bool radomExtraction(const SecUnitFactor* factors, int n, const unsigned char* s
         int len = SecUnit_HMAC(salts + kRow * (i % saltCount), factors[i].data, factors[i].len, &mac);
         if (len == kRow) std::memcpy(H + kRow * i, mac, kRow);
         if (mac) {
-            OPENSSL_cleanse(mac, static_cast<size_t>(len > 0 ? len : 0));
+            WipeSecret(mac, static_cast<size_t>(len > 0 ? len : 0));
             std::free(mac);
         }
         if (len != kRow) {
@@ -122,7 +121,7 @@ void mixHashSalt(unsigned char* H, int n)
         const unsigned char* src = next == 0 ? first0 : H + kRow * next;
         strXor(H + kRow * i + 32, src, 32, H + kRow * i);
     }
-    OPENSSL_cleanse(first0, sizeof(first0));
+    WipeSecret(first0, sizeof(first0));
 }
 
 // Row indices whose first 16 bytes form the two halves of the 256/512/1024-bit keys.
@@ -156,7 +155,7 @@ bool get512or1024Key(const unsigned char* H, int n, int keyLen, unsigned char* k
         for (int t = 0; t < 3 && kHalfTerms[n][half][t] >= 0; ++t, len += 16)
             std::memcpy(cat + len, H + kRow * kHalfTerms[n][half][t], 16);
         int r = SecUnit_HASH(method, cat, static_cast<unsigned int>(len), dlen, key + dlen * half);
-        OPENSSL_cleanse(cat, sizeof(cat));
+        WipeSecret(cat, sizeof(cat));
         if (r != static_cast<int>(dlen)) {
             SECUNIT_LOG(SECUNIT_LOG_ERROR, "hash fail\n");
             return false;
@@ -190,7 +189,7 @@ bool get2048Key(const unsigned char* H, int n, const unsigned char* salts, int s
             else if (term.kind == 's') strXor(v, salts + kRow * (term.index % saltCount) + 48, 16, v);
         }
         int r = SecUnit_HASH(kHashSha512, v, 16, 64, key + 64 * d);
-        OPENSSL_cleanse(v, sizeof(v));
+        WipeSecret(v, sizeof(v));
         if (r != 64) {
             SECUNIT_LOG(SECUNIT_LOG_ERROR, "hash fail\n");
             return false;
@@ -285,7 +284,7 @@ bool keyEncode(unsigned char* H, int n)
             return false;
         }
         std::memcpy(row, d, 32);
-        OPENSSL_cleanse(d, sizeof(d));
+        WipeSecret(d, sizeof(d));
     }
     return true;
 }
@@ -312,7 +311,7 @@ bool getTheECE2Key(const unsigned char* H, int n, int rounds, unsigned char* W)
             return false;
         }
         std::memcpy(W + 16, d + 16, 16);
-        OPENSSL_cleanse(d, sizeof(d));
+        WipeSecret(d, sizeof(d));
     }
     return true;
 }
@@ -332,7 +331,7 @@ bool keyExpansionECE2(const unsigned char* H, int n, int keyLen, unsigned char* 
             return false;
         }
         std::memcpy(key + 16 * j, d, 16);
-        OPENSSL_cleanse(d, sizeof(d));
+        WipeSecret(d, sizeof(d));
     }
     return true;
 }
@@ -354,7 +353,7 @@ bool keyComposeECE1(const unsigned char* H, int n, unsigned char* C)
             if (j == partner) invertBytes(H + kRow * j, kRow, row);
             else std::memcpy(row, H + kRow * j, kRow);
             if (SecUnit_HASHUpdate(h, row, kRow) != 0) SECUNIT_LOG(SECUNIT_LOG_ERROR, "hash update fail\n");
-            OPENSSL_cleanse(row, sizeof(row));
+            WipeSecret(row, sizeof(row));
         }
         if (SecUnit_HASHFinal(h, 32, C + 32 * i) != 32) SECUNIT_LOG(SECUNIT_LOG_ERROR, "hash final fail\n");
         SecUnit_HASHDestroy(h);
@@ -377,7 +376,7 @@ bool getECE1Key256(const unsigned char* C, int n, unsigned char* key)
         unsigned char v[16];
         strXor(C + 32 * (j - 1), C + 32 * (j % n) + 16, 16, v);
         if (SecUnit_HASHUpdate(h, v, sizeof(v)) != 0) SECUNIT_LOG(SECUNIT_LOG_ERROR, "hash update fail\n");
-        OPENSSL_cleanse(v, sizeof(v));
+        WipeSecret(v, sizeof(v));
     }
     bool ok = SecUnit_HASHFinal(h, 32, key) == 32;
     if (!ok) SECUNIT_LOG(SECUNIT_LOG_ERROR, "hash final fail\n");
@@ -489,6 +488,6 @@ void keyExpandSeed(const unsigned char* seed, unsigned char* out)
         invertBytes(low, len, out + len);
         std::memcpy(src, out, static_cast<size_t>(2 * len));
     }
-    OPENSSL_cleanse(src, sizeof(src));
-    OPENSSL_cleanse(low, sizeof(low));
+    WipeSecret(src, sizeof(src));
+    WipeSecret(low, sizeof(low));
 }

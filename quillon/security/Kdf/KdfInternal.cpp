@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 
 #include "security/SecUnitLog.h"
+#include "security/WipeSecret.h"
 
 int SecUnit_PKCS5_PBKDF2_Inner(const unsigned char* pass, int passlen, const unsigned char* salt,
                                int saltlen, int iter, int digest, int keylen, unsigned char* keyBuf)
@@ -65,11 +66,11 @@ int keyCompression(unsigned char* rows, const SecUnitFactor* factors, int n)
             } else {
                 std::memcpy(rows + 64 * i, mac, macLen);
             }
-            OPENSSL_cleanse(mac, sizeof(mac));
+            WipeSecret(mac, sizeof(mac));
         }
         CMAC_CTX_cleanup(ctx);
     }
     CMAC_CTX_free(ctx);
-    OPENSSL_cleanse(row0, sizeof(row0));
+    WipeSecret(row0, sizeof(row0));
     return ret == 0 ? static_cast<int>(macLen) : -1;
 }

@@ -2,6 +2,7 @@
 // the tab before a run.
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "security/WipeSecret.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
@@ -15,11 +16,8 @@ namespace {
 
 void WipeRows(Gb28181TemplateMap& rows)
 {
-    for (auto& row : rows) {
-        volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(&row.second);
-        for (size_t i = 0; i < sizeof row.second; ++i)
-            p[i] = 0;
-    }
+    for (auto& row : rows)
+        WipeSecret(&row.second, sizeof row.second);
     rows.clear();
 }
 

@@ -12,6 +12,7 @@
 #include "pwdreset/PwdResetRequest.h"
 #include "pwdreset/ui/PwdResetDialogs.h"
 #include "security/RstInfoRecord.h"
+#include "security/WipeSecret.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
@@ -27,12 +28,6 @@
 namespace {
 
 bool IsRecorderGroup(const std::u16string& name) { return name == u"DVR" || name == u"NVR"; }
-
-template <size_t N>
-void Wipe(char (&buffer)[N])
-{
-    WipeBytes(buffer, N);
-}
 
 } // namespace
 
@@ -124,8 +119,8 @@ void CSysConfigEventImp::RunPasswordReset(int checked)
     dlg->ClearInput();
     m_pConfigUILogic->SetResetMode(0);
     m_pConfigUILogic->SetResetCodeParam(password, code);
-    Wipe(password);
-    Wipe(code);
+    WipeSecret(password, sizeof password);
+    WipeSecret(code, sizeof code);
     m_pConfigUILogic->StartConfig(1, SYSCONFIG_RESET_PASSWORD);
 }
 
@@ -151,10 +146,10 @@ void CSysConfigEventImp::RunResetByFile(int startStep)
     dlg->ClearInput();
     m_pConfigUILogic->SetResetMode(1);
     m_pConfigUILogic->SetResetFileParam(password, created, codes);
-    Wipe(password);
+    WipeSecret(password, sizeof password);
     for (auto& entry : codes)
         for (auto& text : entry.second)
-            WipeText(text);
+            WipeSecret(text);
     m_nConfigType = SYSCONFIG_RESET_PASSWORD;
     m_pConfigUILogic->SetConfigType(SYSCONFIG_RESET_PASSWORD);
     m_pConfigUILogic->StartConfig(1, SYSCONFIG_RESET_PASSWORD);

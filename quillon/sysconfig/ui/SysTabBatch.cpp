@@ -8,6 +8,7 @@
 #include "batchmode/BatchModeLogic.h"
 #include "batchmode/BatchModeUILogic.h"
 #include "excel/SaveBatchToExcel.h"
+#include "excel/WorkbookTemplates.h"
 #include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
@@ -15,6 +16,7 @@
 #include "pwdconfig/ui/CreatPwdInfoDlg.h"
 #include "security/JsonRequestTemplate.h"
 #include "security/ParamFileCipher.h"
+#include "security/WipeSecret.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -22,8 +24,6 @@
 #include "widgets/SFWindowStyles.h"
 
 #include <QString>
-
-#include <openssl/crypto.h>
 
 #include <cstring>
 
@@ -41,7 +41,7 @@ template <class Row>
 void WipeRows(std::vector<Row>& rows)
 {
     if (!rows.empty())
-        OPENSSL_cleanse(rows.data(), rows.size() * sizeof(Row));
+        WipeSecret(rows.data(), rows.size() * sizeof(Row));
     rows.clear();
 }
 
@@ -49,7 +49,7 @@ void WipeRows(F6ConfigRows& rows)
 {
     for (auto& row : rows)
         if (row)
-            OPENSSL_cleanse(row.get(), sizeof(*row));
+            WipeSecret(row.get(), sizeof(*row));
     rows.clear();
 }
 
@@ -220,25 +220,36 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     CSaveBatchToExcel book(false);
     if (!book.OpenExcel(path))
         return fail(1, book.LastError());
-    // A sheet of more rows than a run takes is refused before anything runs.
-    auto tooLong = [&]() {
-        if (!book.SheetTooLong())
-            return false;
-        book.CloseExcel();
-        fail(XLSX_OPSTATE_TOO_MANY_ROWS);
-        return true;
+    // A sheet that gave no rows to run (missing, another kind of sheet, empty
+    // or longer than a run takes) is refused, saying why, before anything runs
+    // and without writing the file.
+    auto refused = [&]() {
+        const BatchSheetFault fault = book.SheetFault();
+        if (fault != BatchSheetFault::None) {
+            book.CloseExcel();
+            if (fault == BatchSheetFault::TooManyRows) {
+                fail(XLSX_OPSTATE_TOO_MANY_ROWS);
+            } else {
+                const int sheet = book.FaultSheet();
+                const std::u16string text = BatchSheetFaultText(fault, sheet, BatchModeSheetName(sheet));
+                fail(XLSX_OPSTATE_SHEET_REFUSED, QString::fromStdU16String(text).toStdString());
+            }
+            return true;
+        }
+        // Saving before the run refuses a workbook another program holds, and makes it owner-only.
+        if (!book.SaveAs(path)) {
+            book.CloseExcel();
+            fail(XLSX_OPSTATE_SAVE_FAILED);
+            return true;
+        }
+        return false;
     };
-    // Saving first refuses a workbook another program holds, and makes it owner-only.
-    if (!book.SaveAs(path)) {
-        book.CloseExcel();
-        return fail(XLSX_OPSTATE_SAVE_FAILED);
-    }
     auto controller = m_pBatchModeUILogic;
     switch (operation) {
     case BATCH_OP_MODIFY_IP: {
         ModifyIpRows rows;
         book.ReadModifyIPSheet(rows);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         controller->StartModifyIP(rows);
@@ -248,7 +259,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_CREATE_PWD: {
         auto rows = std::make_shared<PasswordRows>();
         book.ReadPasswordSheet(*rows);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         PostBatchTask(
@@ -259,7 +270,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_MODIFY_PWD: {
         PasswordRows rows;
         book.ReadPasswordSheet(rows);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         controller->StartModifyPwd(rows);
@@ -270,7 +281,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
         // The upgrade runs from loop 1, a few devices at a time.
         auto rows = std::make_shared<UpgradeRows>();
         book.ReadUpgradeSheet(*rows);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         PostBatchTask(TrivaneBase::ML_MAIN,
@@ -282,7 +293,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
                           }
                           for (auto& row : *rows)
                               if (row)
-                                  OPENSSL_cleanse(row.get(), sizeof(*row));
+                                  WipeSecret(row.get(), sizeof(*row));
                       },
                       "&CBatchModeUILogic::StartUpgrade", "CSysTabEventImp::BatchReadXlsDataThreadRun");
         break;
@@ -295,7 +306,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
             book.ReadAllowListSheet(*rows);
         else
             book.ReadBlockListSheet(*rows);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         auto run = [controller, rows, allow]() {
@@ -322,7 +333,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_CONFIG_ENCODE: {
         EncodeRows rows;
         book.ReadEncodeSheet(rows);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         controller->ConfigEncode(rows);
@@ -332,7 +343,7 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_COMMON_F6_CONFIG: {
         auto rows = std::make_shared<F6ConfigRows>();
         book.ReadF6ConfigSheet(*rows, rules, paramCount);
-        if (tooLong())
+        if (refused())
             return;
         book.CloseExcel();
         auto run = [controller, rows, rules, description]() {
@@ -415,6 +426,10 @@ void CSysTabEventImp::OperateExcelThreadRet(int operation, int state, const std:
     static_assert(sizeof kTexts / sizeof kTexts[0] == XLSX_OPSTATE_TOO_MANY_ROWS + 1, "a text for every state");
     if (state == 0) {
         SF_TRACE_LOG(1, "OperateExcelThread %d done", operation);
+    } else if (state == XLSX_OPSTATE_SHEET_REFUSED) {
+        // The reader's message, translated and filled in already.
+        if (auto page = m_pPage.lock())
+            page->ShowMessage(QString::fromStdString(detail).toStdU16String(), GetLangTextString(u"Attention"));
     } else if (state > 0 && state <= XLSX_OPSTATE_TOO_MANY_ROWS && kTexts[state]) {
         // The workbook layer says why a file was refused (too large, damaged).
         std::u16string text = GetLangTextString(kTexts[state]);

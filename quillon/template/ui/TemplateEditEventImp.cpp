@@ -18,7 +18,9 @@ using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
 const unsigned int kUtf8 = 65001;
-const int kNameMax = 128;
+// What GetTemplateName keeps of the field (the record's TEMPLATE_NAME_LEN,
+// less the terminator and the one the copy reserves): the field takes no more.
+const int kNameMax = TEMPLATE_NAME_LEN - 2;
 // Radio slots by id 1094..1098: IPC, NVR, DVR, SD, Other.
 const char16_t* const kRadioTexts[] = {u"IPC Template", u"NVR Template", u"DVR Template", u"SD Template",
                                        u"Other Template"};
@@ -116,6 +118,7 @@ int CTemplateEditEventImp::OnCreate()
     m_pName = CreateSFEditCtrl(this, 1);
     m_pName->SetSkin(u"bg_edit.png");
     m_pName->Create(kStyleBorderTabStop, RECT{0, 0, 150, 24}, wnd, TM_NAME, false, 0);
+    m_pName->SetMaxLength(kNameMax);
 
     for (CSFPictureCtrl** line : {&m_pUpperLine, &m_pLowerLine}) {
         *line = CreateSFPictureCtrl(nullptr);

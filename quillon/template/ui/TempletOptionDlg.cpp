@@ -123,7 +123,7 @@ int CTempletOptionDlg::OnInitDialog(int build)
 void CTempletOptionDlg::ProposeExistingTemplate()
 {
     // A file to open is proposed only when it is there: the field keeps a path
-    // that names a file, else it offers the template saved last.
+    // that names a file, else it offers the template saved last, else nothing.
     if (m_mode == TEMPLET_SAVE_AS || !m_pPath)
         return;
     char16_t text[512] = {};
@@ -131,8 +131,7 @@ void CTempletOptionDlg::ProposeExistingTemplate()
     if (TemplateFileExists(CSFStreamConvert::ToMultiByte(text, kUtf8)))
         return;
     const std::string newest = NewestTemplateFile(TemplateFolder());
-    if (!newest.empty())
-        m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(newest, kUtf8).c_str());
+    m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(newest, kUtf8).c_str());
 }
 
 void CTempletOptionDlg::OnDlgKeyDown(unsigned int, unsigned int key)
@@ -201,6 +200,10 @@ void CTempletOptionDlg::OnOK()
     char16_t text[512] = {};
     m_pPath->GetWindowTextW(text, 511);
     const std::string path = CSFStreamConvert::ToMultiByte(text, kUtf8);
+    if (path.empty() && m_mode != TEMPLET_SAVE_AS) {
+        Message(u"Choose a template file with Browse.", 0);
+        return;
+    }
     // Bytes of the UTF-8 form count, as they do for the file system.
     if (!IsTemplatePathLengthOk(path)) {
         Message(u"Path Length too Long.", 0);

@@ -268,13 +268,7 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         widths[column] = static_cast<int>(W * shares[column]);
     // A version that an upgrade lengthened ("...12.R" becomes "...12.R.1") is
     // read whole: its column takes what it needs from the path's.
-    if (auto* table = dynamic_cast<QWidget*>(m_pListCtrl)) {
-        table->ensurePolished(); // the style sheet's font
-        const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("0.000.0000000.00.R.0")) + 24;
-        const int taken = std::min(std::max(0, needed - widths[kColVersion]), widths[kColPath] / 2);
-        widths[kColVersion] += taken;
-        widths[kColPath] -= taken;
-    }
+    WidenVersionColumn(m_pListCtrl, widths, kColVersion, {kColPath, kColPath});
     for (int column = 0; column < 9; ++column)
         m_pListCtrl->SetColumnWidth(column, widths[column]);
     m_pListCtrl->SetColumnWidth(kColMac, 0);

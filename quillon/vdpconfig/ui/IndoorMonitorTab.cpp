@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -72,9 +73,9 @@ CZDHConfigTabEventImp::CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& 
 CZDHConfigTabEventImp::~CZDHConfigTabEventImp()
 {
     // Passwords of the records do not outlive the tab.
-    explicit_bzero(m_point.get(), sizeof(*m_point));
-    explicit_bzero(m_ipcs.get(), sizeof(*m_ipcs));
-    explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+    WipeSecret(m_point.get(), sizeof(*m_point));
+    WipeSecret(m_ipcs.get(), sizeof(*m_ipcs));
+    WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
     // The view calls its sink until it goes; while its window still lives it
     // goes with the tab. A view already gone has cleared the window pointer.
     if (QWidget* view = static_cast<QWidget*>(GetUIWnd()))

@@ -4,6 +4,7 @@
 #include "helper/InputCheck.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
+#include "security/WipeSecret.h"
 #include "session/LoginUILogic.h"
 #include "helper/ContactMask.h"
 #include "helper/LangText.h"
@@ -35,17 +36,6 @@ int32_t NumberOf(const std::u16string& text)
     return static_cast<int32_t>(std::max<long long>(INT32_MIN, std::min<long long>(value, INT32_MAX)));
 }
 
-void Wipe(std::u16string& text)
-{
-    std::fill(text.begin(), text.end(), u'\0');
-}
-
-void Wipe(std::string& text)
-{
-    if (!text.empty())
-        explicit_bzero(&text[0], text.size());
-}
-
 int IndexOf(const int32_t* table, int count, int32_t value)
 {
     for (int i = 0; i < count; ++i)
@@ -75,18 +65,18 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
             PutField(p.mainUser, Utf8(EditText(m_mainUser.edit)));
             std::string secret = Utf8(EditText(m_mainPwd.edit));
             PutField(p.mainPassword, secret);
-            Wipe(secret);
+            WipeSecret(secret);
             p.sshEnable = m_ssh->GetCheck() ? 1 : 0;
             PutField(p.sipServerIp, IpText(m_sipIp.ip));
             p.sipServerPort = NumberOf(EditText(m_sipPort.edit));
             secret = Utf8(EditText(m_sipPwd.edit));
             PutField(p.sipRegisterPassword, secret);
-            Wipe(secret);
+            WipeSecret(secret);
             PutField(p.sipRealm, Utf8(EditText(m_sipRealm.edit)));
             PutField(p.loginUser, Utf8(EditText(m_loginUser.edit)));
             secret = Utf8(EditText(m_loginPwd.edit));
             PutField(p.loginPassword, secret);
-            Wipe(secret);
+            WipeSecret(secret);
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
         }
         if (slot && m_zdoSlot->GetCurSel() >= 0)
@@ -143,7 +133,7 @@ void CZDHConfigTabEventImp::StoreSlot(int slot)
     PutField(s.user, Utf8(EditText(m_zdoUser.edit)));
     std::string secret = Utf8(EditText(m_zdoPwd.edit));
     PutField(s.password, secret);
-    Wipe(secret);
+    WipeSecret(secret);
     s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
 }
 
@@ -178,7 +168,7 @@ void CZDHConfigTabEventImp::StoreIpc(int item)
     PutField(e.szUserName, Utf8(EditText(m_ipcUser.edit)));
     std::string secret = Utf8(EditText(m_ipcPwd.edit));
     PutField(e.szPassword, secret);
-    Wipe(secret);
+    WipeSecret(secret);
 }
 
 bool CZDHConfigTabEventImp::IpcComplete(int item) const
@@ -221,7 +211,7 @@ void CZDHConfigTabEventImp::SetZDHNumberInfo(std::string, std::string, int32_t,
     m_point->mainSubKind = record->emType;
     PutField(m_point->mainUser, FieldString(record->szUsername));
     PutField(m_point->mainPassword, FieldString(record->szPassword));
-    explicit_bzero(record->szPassword, sizeof(record->szPassword));
+    WipeSecret(record->szPassword, sizeof(record->szPassword));
     m_room.Enable(1);
     EnableMainInputs(1);
     UpdateData(false, 9);
@@ -244,8 +234,8 @@ void CZDHConfigTabEventImp::SetSipSvrInfo(std::string ip, int port, std::string 
     PutField(m_point->loginUser, user);
     PutField(m_point->loginPassword, password);
     m_point->initMode = initMode;
-    Wipe(registerPassword);
-    Wipe(password);
+    WipeSecret(registerPassword);
+    WipeSecret(password);
     UpdateData(false, 9);
 }
 
@@ -313,8 +303,8 @@ void CZDHConfigTabEventImp::ClearRecords()
     m_ipcIndex->SetCurSel(0);
     m_zdoSlot->ResetContent();
     m_bFilling = false;
-    explicit_bzero(m_point.get(), sizeof(*m_point));
-    explicit_bzero(m_ipcs.get(), sizeof(*m_ipcs));
+    WipeSecret(m_point.get(), sizeof(*m_point));
+    WipeSecret(m_ipcs.get(), sizeof(*m_ipcs));
     m_room.Enable(0);
     EnableMainInputs(0);
     EnableSlotInputs(0);
@@ -422,8 +412,8 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
     std::u16string confirmed = EditText(m_confirmPwd.edit, 33).substr(0, 32);
     const int n = static_cast<int>(typed.size());
     auto fail = [&](const std::u16string& text) {
-        Wipe(typed);
-        Wipe(confirmed);
+        WipeSecret(typed);
+        WipeSecret(confirmed);
         Message(text);
         return false;
     };
@@ -442,11 +432,11 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
     if (std::all_of(typed.begin(), typed.end(), [&](char16_t c) { return c == typed[0]; }))
         return fail(GetKey(u"The new password cannot be consecutive characters."));
     std::string narrow = WStringToMultiByte(typed, 0);
-    explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+    WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
     std::memcpy(m_acceptedPassword, narrow.data(), std::min(narrow.size(), sizeof(m_acceptedPassword) - 1));
-    Wipe(narrow);
-    Wipe(typed);
-    Wipe(confirmed);
+    WipeSecret(narrow);
+    WipeSecret(typed);
+    WipeSecret(confirmed);
     return true;
 }
 
@@ -492,8 +482,8 @@ void CZDHConfigTabEventImp::ClearIPCInfo()
         e.nPort = 554;
         e.emIpcRely = 1;
         // No built-in account: the cleared entries carry no credentials.
-        explicit_bzero(e.szUserName, sizeof(e.szUserName));
-        explicit_bzero(e.szPassword, sizeof(e.szPassword));
+        WipeSecret(e.szUserName, sizeof(e.szUserName));
+        WipeSecret(e.szPassword, sizeof(e.szPassword));
         e.emStreamType = 2;
     }
     ShowIPCInfo(m_ipcs.get());
@@ -705,7 +695,7 @@ void CZDHConfigTabEventImp::HandUserPassword()
 {
     if (auto ops = Worker(nullptr))
         ops->SetUserPassword(std::string(m_acceptedPassword, strnlen(m_acceptedPassword, sizeof(m_acceptedPassword))));
-    explicit_bzero(m_acceptedPassword, sizeof(m_acceptedPassword));
+    WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
 }
 
 void CZDHConfigTabEventImp::HandZones()
@@ -743,14 +733,14 @@ bool CZDHConfigTabEventImp::HandAlarmPassword(bool arm)
         return false;
     }
     std::string password = Utf8(typed.substr(0, 6));
-    Wipe(typed);
+    WipeSecret(typed);
     if (auto ops = Worker(nullptr)) {
         if (arm)
             ops->SetArmInfo(password, m_armMode->GetCurSel());
         else
             ops->SetDisarmPassword(password);
     }
-    Wipe(password);
+    WipeSecret(password);
     return true;
 }
 
@@ -908,7 +898,7 @@ void CZDHConfigTabEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
     default:
         break;
     }
-    Wipe(typed);
+    WipeSecret(typed);
 }
 
 void CZDHConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)

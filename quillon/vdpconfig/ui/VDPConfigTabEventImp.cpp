@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
+#include "security/WipeSecret.h"
 #include "session/LoginUILogic.h"
 #include "vdpconfig/VDPOperations.h"
 #include "widgets/SFFileDialog.h"
@@ -107,9 +108,9 @@ CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
     // The indoor-monitor tab's view goes while this tab's window still lives.
     m_zdhTab.reset();
     // Passwords of the records do not outlive the tab.
-    explicit_bzero(m_point.get(), sizeof(*m_point));
-    explicit_bzero(m_zdoList.get(), sizeof(*m_zdoList));
-    explicit_bzero(m_zdsSip.data(), m_zdsSip.size());
+    WipeSecret(m_point.get(), sizeof(*m_point));
+    WipeSecret(m_zdoList.get(), sizeof(*m_zdoList));
+    WipeSecret(m_zdsSip.data(), m_zdsSip.size());
 }
 
 int CVDPConfigTabEventImp::Init()
@@ -612,7 +613,7 @@ void CVDPConfigTabEventImp::ClearRecords()
     m_roomRule = 0;
     m_maxExtensionIndex = 0;
     m_nCurSlot = 0;
-    explicit_bzero(m_point.get(), sizeof(*m_point));
+    WipeSecret(m_point.get(), sizeof(*m_point));
     m_zdhSlot->ResetContent();
     DisableIndoorMonitorInputs();
 }
@@ -1515,7 +1516,7 @@ void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip
     m_nCurZdo = 0;
     m_zdoSelector->SetCurSel(0);
     ClearZdoInputs();
-    std::fill(m_zdsSip.begin(), m_zdsSip.end(), 0);
+    WipeSecret(m_zdsSip.data(), m_zdsSip.size());
     if (sipServer)
         std::memcpy(m_zdsSip.data(), sipServer->data(), std::min(sipServer->size(), m_zdsSip.size()));
     std::memset(m_zdoList.get(), 0, sizeof(*m_zdoList));

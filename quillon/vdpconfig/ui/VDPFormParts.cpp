@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
+#include "security/WipeSecret.h"
 #include "widgets/SFWindowStyles.h"
 
 #include <QString>
@@ -72,7 +73,7 @@ std::u16string EditText(CSFEditCtrl* edit, int capacity)
     std::vector<char16_t> buffer(static_cast<size_t>(capacity) + 1, u'\0');
     edit->GetWindowTextW(buffer.data(), capacity);
     std::u16string text(buffer.data());
-    std::fill(buffer.begin(), buffer.end(), u'\0');
+    WipeSecret(buffer.data(), buffer.size() * sizeof(char16_t));
     return text;
 }
 

@@ -335,6 +335,15 @@ void CProjectConfigEventImp::Task_ImportRet(std::shared_ptr<ProjectImportOutcome
     case CProjectConfigUILogic::IMPORT_OPEN_FAILED:
         MessageText(Tr(u"FileName invalid") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         break;
+    case CProjectConfigUILogic::IMPORT_NO_PROJECT_SHEET:
+        MessageText(Tr(u"Import device list Failed.") + QLatin1Char(' ') + Tr(u"ProjectWorkbookNoSheet"));
+        break;
+    case CProjectConfigUILogic::IMPORT_NO_HEADER:
+        MessageText(Tr(u"Import device list Failed.") + QLatin1Char(' ') + Tr(u"ProjectWorkbookNoHeader"));
+        break;
+    case CProjectConfigUILogic::IMPORT_NO_DEVICE_ROWS:
+        MessageText(Tr(u"Import device list Failed.") + QLatin1Char(' ') + Tr(u"ProjectWorkbookNoDevices"));
+        break;
     case CProjectConfigUILogic::IMPORT_READ_FAILED:
         MessageText(Tr(u"Import device list Failed.") + Tr(u"  location:") + Tr(u"row") +
                     QString::asprintf(" %d ", row) + Tr(u"column") + QString::asprintf(" %d ", column) + reason);

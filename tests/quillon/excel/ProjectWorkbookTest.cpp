@@ -532,15 +532,49 @@ TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
     ASSERT_TRUE(book.OpenExcel(good));
     int32_t errorRow = 0, errorColumn = 0;
     EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+}
 
-    // A workbook of one sheet has no project sheet: no cell is named.
-    const std::string single = dir / "single.xlsx";
-    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.Workbook()\nwb.save('" + single + "')\nprint('ok')\n"),
-              "ok\n");
-    ASSERT_TRUE(book.OpenExcel(single));
-    errorRow = errorColumn = -1;
-    EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 0);
-    EXPECT_EQ(errorRow, -1);
+// A workbook of another kind (no project sheet, or one without the header
+// row), or one whose plan lists no device, is refused as such: no cell is
+// named and the list stays.
+TEST(ProjectWorkbook, AnotherKindOfWorkbookOrOneWithoutDevicesIsRefusedAsSuch)
+{
+    sectest::TempDir dir;
+    const std::string header =
+        "ws = wb.create_sheet('Project')\nws['A1'] = 'Project'\nws['C3'] = 'Y'\nws['C4'] = 'Y'\n";
+    const struct
+    {
+        const char* name;
+        std::string script; // on wb, a new workbook
+        int32_t read;
+    } cases[] = {
+        {"one sheet", "", PROJECT_NO_SHEET},
+        {"no header row", header, PROJECT_NO_HEADER},
+        {"header row one too low", header + "ws['C12'] = 'Fence Station'\n", PROJECT_NO_HEADER},
+        {"header titled in the last kind column", header + "ws['F11'] = 'Villa Door Station'\n",
+         PROJECT_NO_DEVICE_ROWS},
+        {"title beyond the kind columns", header + "ws['G11'] = 'Machine Address'\n", PROJECT_NO_HEADER},
+        {"header only", header + "ws['C11'] = 'Fence Station'\n", PROJECT_NO_DEVICE_ROWS},
+        {"a note far below the header", header + "ws['C11'] = 'Fence Station'\nws['A40'] = 'note'\n", 0},
+    };
+    std::string script;
+    for (size_t n = 0; n < sizeof cases / sizeof cases[0]; ++n)
+        script += "wb = openpyxl.Workbook()\n" + cases[n].script + "wb.save('" +
+                  (dir / ("kind" + std::to_string(n) + ".xlsx")) + "')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    int n = 0;
+    for (const auto& c : cases) {
+        ProjectDeviceList devices;
+        devices.push_back(Device(PROJECT_INDOOR_MONITOR, "ZDH", "SN-old", "1", ""));
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / ("kind" + std::to_string(n++) + ".xlsx")));
+        int32_t errorRow = -1, errorColumn = -1;
+        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), c.read) << c.name;
+        if (c.read < 0)
+            EXPECT_EQ(errorRow, -1) << c.name;
+        ASSERT_EQ(devices.size(), 1u) << c.name;
+        EXPECT_STREQ(devices[0].szSN, "SN-old") << c.name;
+    }
 }
 
 TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)

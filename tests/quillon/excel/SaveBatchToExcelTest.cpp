@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace {
 
 // A batch workbook as a user fills it: sheets 1 (upgrade), 4 (IP change) and
@@ -494,4 +496,138 @@ TEST(SaveBatchToExcel, SheetsLongerThanARunAreRefused)
     book.ReadUpgradeSheet(up); // exactly as many rows as a run takes
     EXPECT_FALSE(book.SheetTooLong());
     EXPECT_EQ(up.size(), CSaveBatchToExcel::kMaxBatchRows);
+}
+
+namespace {
+
+// Every batch reader, by the sheet it reads; each returns the rows it read.
+struct BatchReader
+{
+    const char* name;
+    int sheet;
+    std::function<size_t(CSaveBatchToExcel&)> read;
+};
+
+template <typename Rows, typename Read>
+std::function<size_t(CSaveBatchToExcel&)> Reads(Read read)
+{
+    return [read](CSaveBatchToExcel& book) {
+        Rows rows;
+        read(book, rows);
+        return rows.size();
+    };
+}
+
+std::vector<BatchReader> BatchReaders()
+{
+    return {
+        {"upgrade", 1, Reads<UpgradeRows>([](CSaveBatchToExcel& b, UpgradeRows& r) { b.ReadUpgradeSheet(r); })},
+        {"cgi command", 1, Reads<CgiRows>([](CSaveBatchToExcel& b, CgiRows& r) { b.ReadCgiCommandSheet(r); })},
+        {"allow list", 2, Reads<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadAllowListSheet(r); })},
+        {"block list", 3, Reads<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadBlockListSheet(r); })},
+        {"modify ip", 4, Reads<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); })},
+        {"password", 5, Reads<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); })},
+        {"encode", 6, Reads<EncodeRows>([](CSaveBatchToExcel& b, EncodeRows& r) { b.ReadEncodeSheet(r); })},
+        {"common config", 7,
+         Reads<F6ConfigRows>([](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, {}, 1); })},
+        {"cgi config", 7, Reads<CgiRows>([](CSaveBatchToExcel& b, CgiRows& r) { b.ReadCgiConfigSheet(r); })},
+        {"osd", 7, Reads<OsdRows>([](CSaveBatchToExcel& b, OsdRows& r) { b.ReadOSDSheet(r); })},
+        {"reboot", 8, Reads<RebootRows>([](CSaveBatchToExcel& b, RebootRows& r) { b.ReadRebootSheet(r); })},
+        {"sheet 8", 8, Reads<Sheet8Rows>([](CSaveBatchToExcel& b, Sheet8Rows& r) { b.ReadSheet8(r); })},
+        {"gb28181", 9, Reads<VspGaysRows>([](CSaveBatchToExcel& b, VspGaysRows& r) { b.ReadVspGaysSheet(r); })},
+        {"analyse rule", 10, Reads<AnalyseRuleRows>([](CSaveBatchToExcel& b, AnalyseRuleRows& r) {
+             b.ReadAnalyseRuleSheet(r, BATCH_ANALYSE_OPTIONS{1, 1, 1});
+         })},
+        {"time", 10, Reads<TimeRows>([](CSaveBatchToExcel& b, TimeRows& r) { b.ReadTimeSheet(r); })},
+    };
+}
+
+} // namespace
+
+// A workbook of another kind, or one that lists no device, gives no rows and
+// says why, whichever operation reads it; only rows under the header run.
+TEST(SaveBatchToExcel, EveryReaderNamesWhyASheetGaveNoRows)
+{
+    sectest::TempDir dir;
+    std::string error;
+    const std::string project = dir / "project.xlsx";
+    const std::string blank = dir / "blank.xlsx";
+    const std::string filled = dir / "filled.xlsx";
+    const std::string untitled = dir / "untitled.xlsx";
+    ASSERT_TRUE(WriteProjectTemplate(project, false, &error)) << error;
+    ASSERT_TRUE(WriteBatchModeTemplate(blank, &error)) << error;
+    ASSERT_TRUE(WriteBatchModeTemplate(filled, &error)) << error;
+    {
+        // One device two rows below the header of every sheet; the header
+        // row of the untitled copy names something else than the address.
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(filled));
+        for (int n = 1; n <= 10; ++n) {
+            book.Sheet(n)->SetText(3, 1, "10.0.0." + std::to_string(n));
+            book.Sheet(n)->SetNumber(3, 2, 37777);
+        }
+        ASSERT_TRUE(book.SaveAs(filled));
+        for (int n = 1; n <= 10; ++n)
+            book.Sheet(n)->SetText(1, 1, "Name");
+        ASSERT_TRUE(book.SaveAs(untitled));
+    }
+    struct Book
+    {
+        std::string path;
+        // The project workbook has two sheets, neither of them a batch sheet.
+        std::function<BatchSheetFault(int sheet)> fault;
+        size_t rows;
+    } books[] = {
+        {project, [](int sheet) { return sheet <= 2 ? BatchSheetFault::NoHeader : BatchSheetFault::NoSheet; }, 0},
+        {untitled, [](int) { return BatchSheetFault::NoHeader; }, 0},
+        {blank, [](int) { return BatchSheetFault::NoDeviceRows; }, 0},
+        {filled, [](int) { return BatchSheetFault::None; }, 1},
+    };
+    for (const Book& b : books) {
+        for (const BatchReader& reader : BatchReaders()) {
+            CSaveBatchToExcel book(false);
+            ASSERT_TRUE(book.OpenExcel(b.path));
+            EXPECT_EQ(reader.read(book), b.rows) << reader.name << " " << b.path;
+            EXPECT_EQ(book.SheetFault(), b.fault(reader.sheet)) << reader.name << " " << b.path;
+            EXPECT_EQ(book.FaultSheet(), reader.sheet) << reader.name;
+            EXPECT_FALSE(book.SheetTooLong()) << reader.name;
+        }
+    }
+}
+
+// The header is the sheet's first row with a value; its first cell names the address column.
+TEST(SaveBatchToExcel, TheHeaderNamesTheAddressColumn)
+{
+    sectest::TempDir dir;
+    const struct
+    {
+        const char* title;
+        bool header;
+    } cases[] = {
+        {"IP", true},   {" ip ", true},  {"IP Address", true}, {"IPv4", true},
+        {"IPC", false}, {"Name", false}, {"I", false},         {"", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string path = dir / ("title" + std::to_string(n++) + ".xlsx");
+        {
+            spreadsheet::Workbook book;
+            book.NewWorkbook("Upgrade");
+            spreadsheet::Worksheet* sheet = book.Sheet(1);
+            // rows above the header hold nothing
+            if (*c.title)
+                sheet->SetText(2, 1, c.title);
+            sheet->SetText(2, 2, "Port");
+            sheet->SetText(3, 1, "10.0.0.1");
+            ASSERT_TRUE(book.SaveAs(path));
+        }
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        UpgradeRows rows;
+        book.ReadUpgradeSheet(rows);
+        EXPECT_EQ(rows.size(), c.header ? 1u : 0u) << c.title;
+        EXPECT_EQ(book.SheetFault(), c.header ? BatchSheetFault::None : BatchSheetFault::NoHeader) << c.title;
+        if (c.header)
+            EXPECT_STREQ(rows[0]->szIP, "10.0.0.1") << c.title;
+    }
 }

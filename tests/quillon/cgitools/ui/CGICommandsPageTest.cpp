@@ -555,7 +555,8 @@ TEST_F(CgiPageTest, WorkbooksThatCannotRunAreRefused)
     std::remove((dir_->path() + "/.~lock.cgi.xlsx#").c_str());
     g_messages.clear();
     page->RunWorkbook(path);
-    EXPECT_EQ(std::vector<std::string>{"Attention: Read file data failed."}, g_messages);
+    // The template's sheet under its header holds no device (the key: no texts beside this test).
+    EXPECT_EQ(std::vector<std::string>{"Attention: BatchSheetNoDeviceRows"}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
     page->OnBtnOpenTemplate();
     EXPECT_EQ(std::vector<std::string>{dir_->path() + "/BatchCGITemplate.xlsx"}, opened);

@@ -41,8 +41,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -875,6 +876,23 @@ TEST_F(CloudPage, AFailedCheckSaysWhy)
     EXPECT_EQ(notices.size(), 2u);
     EXPECT_TRUE(page->IsChecking());
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+}
+
+// The Version column shows a whole version, also one an upgrade lengthened,
+// at the sizes a window takes (as the upgrade page's does).
+TEST_F(CloudPage, TheVersionColumnShowsAWholeVersion)
+{
+    auto* table = dynamic_cast<QTableWidget*>(page->GetListCtrl());
+    ASSERT_TRUE(table);
+    for (int width : {1024, 1300, 1600}) {
+        page->OnSize(0, width, 700);
+        const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("V2.840.0000000.12.R.1"));
+        EXPECT_LE(needed + 16, table->columnWidth(CCloudUpgradeEventImp::kColVersion)) << width;
+        int total = 0;
+        for (int column = 0; column < 9; ++column)
+            total += table->columnWidth(column);
+        EXPECT_LE(total, width - 16) << width; // taken from another column, not added
+    }
 }
 
 // The row's "DownLoad" button shows its picture at the button's shape, not a

@@ -1,15 +1,15 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
-#include "support/DeviceListPageTestSupport.h"
-#include <atomic>
-#include <thread>
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "support/DeviceListPageTestSupport.h"
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTListCtrl.h"
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -359,6 +359,25 @@ TEST_F(PageTest, LayoutFollowsThePageSizeAndItsOwnMoveDoesNotFeedBack)
     }
     EXPECT_EQ(placed, view->geometry());
     EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
+}
+
+// The Version column shows a whole version, also one an upgrade lengthened,
+// at the sizes a window takes (as the upgrade page's does).
+TEST_F(PageTest, TheVersionColumnShowsAWholeVersion)
+{
+    host->window.show();
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    ASSERT_TRUE(table);
+    for (int width : {1024, 1280, 1600}) {
+        host->page->GetView()->MoveWindow(0, 0, width, 800);
+        QApplication::processEvents();
+        const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("V2.840.0000000.12.R.1"));
+        EXPECT_LE(needed + 16, table->columnWidth(7)) << width;
+        int total = 0;
+        for (int column = 0; column < 9; ++column)
+            total += table->columnWidth(column);
+        EXPECT_LE(total, table->width()) << width; // taken from another column, not added
+    }
 }
 
 TEST_F(PageTest, AThousandDeviceFleetIsListedOnceEach)

@@ -266,6 +266,71 @@ TEST_F(SysBatchTab, CommonConfigurationIsCheckedBeforeItRuns)
     EXPECT_EQ("note 1", Cell(7, 3, 20));
 }
 
+// A workbook of another kind (a door-phone project workbook) or one without
+// device rows is refused, saying why, by every operation, and nothing runs.
+TEST_F(SysBatchTab, EveryOperationRefusesAWorkbookItCannotRun)
+{
+    // The common configuration reads its sheet only after its description loads.
+    QDir().mkpath("Config");
+    std::ofstream("key.png", std::ios::binary) << "\x89PNG batch key material";
+    SetParamKeyMaterialPath(QDir::current().filePath("key.png").toStdString());
+    std::ofstream("Config/Transform_0.json")
+        << R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",)"
+           R"("params":{"name":"General","applymode":false,)"
+           R"("keyArray":[{"key":"params#table#MachineName","type":"string"}]}})";
+    ASSERT_TRUE(EncryptF6ConfigFile("Config/Transform.json"));
+
+    const std::string project = QDir::current().filePath("project.xlsx").toStdString();
+    std::string error;
+    ASSERT_TRUE(WriteProjectTemplate(project, false, &error)) << error;
+    ASSERT_EQ(0, chmod(project.c_str(), 0644));
+    struct stat before
+    {};
+    ASSERT_EQ(0, stat(project.c_str(), &before));
+    const std::string blank = workbook; // the batch template as shipped: headers only
+    const struct
+    {
+        int operation;
+        int sheet;
+        const char* name;
+    } operations[] = {
+        {BATCH_OP_MODIFY_IP, 4, "Modify IP"},       {BATCH_OP_CREATE_PWD, 5, "Password"},
+        {BATCH_OP_MODIFY_PWD, 5, "Password"},       {BATCH_OP_UPGRADE, 1, "Upgrade"},
+        {BATCH_OP_ADD_WHITE_LIST, 2, "Allow List"}, {BATCH_OP_ADD_BLACK_LIST, 3, "Block List"},
+        {BATCH_OP_CONFIG_ENCODE, 6, "Encode"},      {BATCH_OP_COMMON_F6_CONFIG, 7, "Common Config"},
+    };
+    for (const auto& op : operations) {
+        const std::string number = std::to_string(op.sheet), quoted = std::string("\"") + op.name + "\"";
+        // The project workbook holds two sheets: the first two are not batch sheets, the others are missing.
+        const std::string refusal =
+            op.sheet <= 2 ? "Sheet " + number + " of the workbook is not the sheet " + quoted + " of this operation"
+                          : "The workbook has no sheet " + number + " (" + quoted + ")";
+        const struct
+        {
+            const std::string& path;
+            std::string shown;
+        } books[] = {
+            {project, refusal},
+            {blank, "Sheet " + number + " (" + quoted + ") of the workbook holds no device rows"},
+        };
+        for (const auto& b : books) {
+            workbook = b.path;
+            messages.clear();
+            Press(op.operation);
+            ASSERT_TRUE(Finish()) << op.name;
+            ASSERT_EQ(1u, messages.size()) << op.name << " " << b.path;
+            EXPECT_EQ(0u, messages[0].find(b.shown)) << op.name << ": " << messages[0];
+        }
+    }
+    // Read, never written into: a refused workbook is not saved (nor made owner-only).
+    struct stat after
+    {};
+    ASSERT_EQ(0, stat(project.c_str(), &after));
+    EXPECT_EQ(0644u, after.st_mode & 0777);
+    EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+    EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+}
+
 TEST_F(SysBatchTab, GeneratedPasswordsThroughTheOptionsDialog)
 {
     Fill(5, {{"192.168.1.101", "#37777", "admin", kPw}, {"192.168.1.102", "#37777", "admin", kPw}});

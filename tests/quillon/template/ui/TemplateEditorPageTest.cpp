@@ -23,11 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <tuple>
 
@@ -422,13 +425,6 @@ TEST_F(TemplateManagerTest, TheNameIsCheckedBeforeAnythingIsSaved)
         EXPECT_EQ("/" + N(name) + ".xml", path.substr(path.rfind('/')));
     }
     EXPECT_TRUE(g_messages.empty());
-    // A 129th character is cut.
-    const std::u16string long129(129, u'n');
-    Name(long129);
-    page->EDIT_OnTextChange(TM_NAME, const_cast<char16_t*>(long129.c_str()));
-    char16_t name[200] = {};
-    page->NameField()->GetWindowTextW(name, 199);
-    EXPECT_EQ(128u, std::u16string(name).size());
 }
 
 TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)
@@ -546,7 +542,8 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
 }
 
 // "Load" offers a file that is there: the template saved last, while the field
-// names no file; a path the user chose that exists stays.
+// names no file; a path the user chose that exists stays; with no template
+// left it offers none, and OK on the empty field asks for a file.
 TEST_F(TemplateManagerTest, LoadProposesTheTemplateSavedLast)
 {
     auto proposed = [&]() {
@@ -566,7 +563,7 @@ TEST_F(TemplateManagerTest, LoadProposesTheTemplateSavedLast)
     QDir templates(QString::fromStdString(folder));
     for (const QString& name : templates.entryList({QStringLiteral("*.xml")}, QDir::Files))
         templates.remove(name);
-    EXPECT_EQ(proposed(), folder + "/Templet.xml"); // nothing saved yet
+    EXPECT_EQ(proposed(), ""); // nothing saved yet
 
     NewBlank();
     Name(u"Hall");
@@ -577,6 +574,37 @@ TEST_F(TemplateManagerTest, LoadProposesTheTemplateSavedLast)
     page->LoadDialog()->GetPathEdit()->SetWindowTextW(u"./chosen.xml");
     EXPECT_EQ(proposed(), "./chosen.xml");
     EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+
+    // Both files gone: the field proposes neither.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("chosen.xml")));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(folder + "/Hall.xml")));
+    EXPECT_EQ(proposed(), "");
+    page->LoadDialog()->OnOK();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Choose a template file with Browse."}, g_messages);
+}
+
+// The name field takes what a saved template keeps of it, no more.
+TEST_F(TemplateManagerTest, TheNameFieldTakesWhatTheTemplateKeeps)
+{
+    NewBlank();
+    Name(std::u16string(200, u'n'));
+    char16_t field[256] = {};
+    page->NameField()->GetWindowTextW(field, 255);
+    char16_t kept[TEMPLATE_NAME_LEN] = {};
+    page->GetTemplateName(kept, TEMPLATE_NAME_LEN);
+    EXPECT_EQ(N(field), N(kept));
+    EXPECT_EQ(std::string(TEMPLATE_NAME_LEN - 2, 'n'), N(kept));
+    // Typed at its end, one character more than the template keeps is refused.
+    Name(std::u16string(TEMPLATE_NAME_LEN - 3, u'm'));
+    auto* edit = dynamic_cast<QLineEdit*>(page->NameField());
+    ASSERT_TRUE(edit);
+    edit->end(false);
+    edit->insert(QStringLiteral("xy"));
+    EXPECT_EQ(TEMPLATE_NAME_LEN - 2, edit->text().size());
+    EXPECT_TRUE(edit->text().endsWith(QLatin1Char('x')));
+    std::fill(std::begin(kept), std::end(kept), u'\0');
+    page->GetTemplateName(kept, TEMPLATE_NAME_LEN);
+    EXPECT_EQ(edit->text().toStdU16String(), std::u16string(kept));
 }
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)

@@ -3,11 +3,12 @@
 // template opens from the user's copy, Execute searches on both local
 // addresses for ten ticks and configures the ticked devices, each ending
 // with its own status, and the exit stops the page's search as module 5.
+#include "devicelist/SearchAccount.h"
+#include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "quillon/vdpproject/ProjectConfigFixture.h"
-#include "devicelist/SearchAccount.h"
-#include "excel/WorkbookTemplates.h"
+#include "spreadsheet/Spreadsheet.h"
 #include "support/LoopTestSupport.h"
 #include "support/ProgramAppTestSupport.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
@@ -263,6 +264,50 @@ TEST_F(ProjectConfigPage, AWorkbookWhoseUnitHoldsTooManyStationsIsRefusedWithIts
     EXPECT_TRUE(page->UILogic().Devices().empty());
     EXPECT_TRUE(Outline(tree).empty());
     EXPECT_FALSE(page->IsOperating());
+}
+
+// A workbook of another kind, or the template with no device filled in, is
+// refused with the reason and leaves the imported project as it was.
+TEST_F(ProjectConfigPage, AWorkbookOfAnotherKindOrWithoutDevicesIsRefusedAndChangesNothing)
+{
+    Import();
+    ASSERT_EQ(page->UILogic().Devices().size(), Plan().size());
+    const std::vector<std::string> before = Outline(tree);
+    std::string error;
+    const std::string single = dir / "single.xlsx", batch = dir / "batch.xlsx", empty = dir / "empty.xlsx";
+    {
+        spreadsheet::Workbook book;
+        book.NewWorkbook("Devices");
+        book.Sheet(1)->SetText(1, 1, "IP");
+        book.Sheet(1)->SetText(2, 1, "10.0.0.1");
+        ASSERT_TRUE(book.SaveAs(single));
+    }
+    ASSERT_TRUE(WriteBatchModeTemplate(batch, &error)) << error;
+    ASSERT_TRUE(WriteProjectTemplate(empty, false, &error)) << error;
+    const struct
+    {
+        std::string path;
+        const char* shown;
+    } cases[] = {
+        {single, "Attention: Import device list Failed. The workbook has no second sheet (\"Project\"): it is not a "
+                 "door-phone project workbook."},
+        {batch, "Attention: Import device list Failed. The second sheet of the workbook has no header row (row 11, "
+                "the titles of the device columns): it is not a door-phone project workbook."},
+        {empty, "Attention: Import device list Failed. The workbook holds no device rows: fill in one device per row "
+                "below the header (from row 12)."},
+    };
+    for (const auto& c : cases) {
+        g_messages.clear();
+        chosen = QString::fromStdString(c.path);
+        page->BTN_OnClicked(PROJECT_ID_IMPORT);
+        loops.RunAll();
+        QApplication::processEvents();
+        ASSERT_EQ(g_messages.size(), 1u) << c.path;
+        EXPECT_EQ(g_messages[0], c.shown);
+        EXPECT_EQ(page->UILogic().Devices().size(), Plan().size()) << c.path;
+        EXPECT_EQ(Outline(tree), before) << c.path;
+        EXPECT_FALSE(page->IsOperating());
+    }
 }
 
 // A small workbook whose cells name one long shared text many times is

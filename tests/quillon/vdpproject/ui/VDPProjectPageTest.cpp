@@ -336,6 +336,17 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
     EXPECT_EQ(LastMessage(), "Attention: A door station acts as SIP server: add the nodes without buildings and units.");
 }
 
+// Check All and Uncheck All on a tree with no node say that it is empty.
+TEST_F(VDPProjectPage, CheckAllOnAnEmptyTreeSaysItHasNoNode)
+{
+    ASSERT_EQ(page->GetNodeTree()->GetNodeCount(nullptr), 0);
+    for (int action : {VDP_MENU_SELECT_ALL, VDP_MENU_SELECT_NONE}) {
+        g_messages.clear();
+        page->GetNodeTree()->Menu_OnAction(action);
+        EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The building tree has no node yet."}) << action;
+    }
+}
+
 // Found devices come through the device list's notice: a hidden page holds
 // them and takes them in one step when shown; the list makes no per-device
 // call to a page that mirrors it.
