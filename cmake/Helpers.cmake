@@ -34,6 +34,40 @@ function(quillon_add_test)
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" LABELS "${T_LABELS}")
+  set_property(GLOBAL APPEND PROPERTY QUILLON_TEST_TARGETS ${T_NAME})
+endfunction()
+
+# Run once all folders are read (cmake_language(DEFER) in the top CMakeLists).
+# A test program that is told where the program's folder is (a compile
+# definition of its own or of an object library it links)
+# reads what the build puts there: the copied runtime files, the rendered
+# pictures and the workbook templates. It waits for all of them, so that it
+# reads the same files when it is built alone as after a whole build.
+function(quillon_add_test_runtime_dependencies)
+  get_property(tests GLOBAL PROPERTY QUILLON_TEST_TARGETS)
+  set(makers quillon_runtime quillon_widget_resources quillon_workbook_templates)
+  foreach(test ${tests})
+    get_target_property(defs ${test} COMPILE_DEFINITIONS)
+    get_target_property(links ${test} LINK_LIBRARIES)
+    set(seen "${defs}")
+    foreach(link ${links})
+      if(TARGET ${link})
+        get_target_property(type ${link} TYPE)
+        if(type STREQUAL "OBJECT_LIBRARY")
+          get_target_property(linkdefs ${link} COMPILE_DEFINITIONS)
+          string(APPEND seen ";${linkdefs}")
+        endif()
+      endif()
+    endforeach()
+    string(FIND "${seen}" "${QUILLON_RUNTIME_DIR}" at)
+    if(at GREATER -1)
+      foreach(maker ${makers})
+        if(TARGET ${maker})
+          add_dependencies(${test} ${maker})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
 endfunction()
 
 # quillon_add_bench(NAME name SOURCES ... LIBS ...): built, not run by the tests.

@@ -42,6 +42,7 @@ void CSFMessageControl_Qt::Notify()
 {
     // Qt's posting is the only thread-safe step; the timer is touched on the
     // interface thread when the event arrives.
+    std::lock_guard<std::mutex> lock(m_postMutex);
     QCoreApplication::postEvent(&m_msgObject, new QEvent(static_cast<QEvent::Type>(WakeEventType)));
 }
 
@@ -58,6 +59,10 @@ bool CSFMessageControl_Qt::IsTimerActive() const
 
 bool CSFMessageControl_Qt::MsgQObject::event(QEvent *e)
 {
+    {
+        // The posting thread has let go of the event: it is ours to read.
+        std::lock_guard<std::mutex> handedOver(m_owner->m_postMutex);
+    }
     if (e->type() == WakeEventType && m_timer && !m_timer->isActive() && !m_owner->m_stopped.load())
         m_timer->start(0);
     return false;
@@ -65,8 +70,11 @@ bool CSFMessageControl_Qt::MsgQObject::event(QEvent *e)
 
 bool CSFMessageControl_Qt::MsgQObject::eventFilter(QObject *watched, QEvent *e)
 {
-    (void)watched;
-    if (e->type() == QEvent::Timer && m_timer &&
+    // Only this driver's timer's events are read: the filter sees every
+    // event of the thread, also those other threads posted.
+    if (!m_timer || watched != m_timer)
+        return false;
+    if (e->type() == QEvent::Timer &&
         static_cast<QTimerEvent *>(e)->timerId() == m_timer->timerId()) {
         // This driver's own loop runs on its own timer.
         m_owner->Run();

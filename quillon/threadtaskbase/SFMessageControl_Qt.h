@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class QTimer;
 
@@ -46,6 +47,9 @@ private:
     MsgQObject m_msgObject;
     QTimer *m_timer = nullptr;
     std::atomic<bool> m_stopped{false};
+    // Held around Qt's posting and taken once by the event's arrival, so that
+    // the hand-over is one the thread checker sees (Qt's own lock it cannot).
+    std::mutex m_postMutex;
 };
 
 } // namespace TrivaneBase

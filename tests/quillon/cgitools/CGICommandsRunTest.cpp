@@ -81,7 +81,7 @@ protected:
     void Add(int device, const std::string& command, bool https, const char* password = cgitest::kPassword)
     {
         ui_->AddDevice(37777, fleet_->Ip(device).c_str(), cgitest::kUser, password, fleet_->Mac(device).c_str(),
-                       device, command, 0, "IPC", https);
+                       firstRow_ + device, command, 0, "IPC", https);
     }
     // Runs both loops to the end; the in-flight count never passes the limit.
     void RunToEnd()
@@ -98,6 +98,7 @@ protected:
     static sectest::TempDir* dir_;
     static cgitest::CgiFleet* fleet_;
     TestLoops loops_;
+    int firstRow_ = 0; // device i lies on row firstRow_ + i
     std::shared_ptr<RecordingView> view_;
     std::shared_ptr<CCGICommandsUILogic> ui_;
 };
@@ -121,6 +122,7 @@ TEST_F(CgiRunTest, EveryDeviceGetsItsOwnResultOverHttpAndHttps)
     devices[11].otherCa = true;
     devices[13].refuseLogin = "busy";
     Load(devices);
+    firstRow_ = 30; // each result lands on its device's row, not on its place in the run
     sectest::TraceCapture trace;
     for (int i = 0; i < 20; ++i) {
         const bool https = i != 1 && i != 14;
@@ -132,10 +134,13 @@ TEST_F(CgiRunTest, EveryDeviceGetsItsOwnResultOverHttpAndHttps)
     EXPECT_EQ(3, ui_->InFlight());
     RunToEnd();
 
-    const std::map<int, int> expected = {
+    const std::map<int, int> byDevice = {
         {0, 0},  {1, 0},  {2, 1},  {3, 2},  {4, 3},  {5, 4},  {6, 5},  {7, 6},  {8, 7},  {9, 17},
         {10, 7}, {11, 32}, {12, 9}, {13, 15}, {14, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 0}, {19, 0},
     };
+    std::map<int, int> expected;
+    for (const auto& d : byDevice)
+        expected[firstRow_ + d.first] = d.second;
     EXPECT_EQ(expected, view_->results);
     for (const auto& r : view_->resultsPerRow)
         EXPECT_EQ(1, r.second) << "row " << r.first;

@@ -39,6 +39,9 @@ protected:
     }
     void TearDown() override
     {
+        // Faults set by a test are the library's until taken back.
+        for (int i = 0; i < 8; ++i)
+            CorvaSetUpgradeFaults(Mac(i).c_str(), "");
         CorvaSetUpgradeManual(0);
         logic.reset();
         loops.RunLoops();
@@ -176,6 +179,49 @@ TEST_F(CloudLogic, RefusedPackageAndFailedLoginEndTheirRowsAndFreeTheSlot)
     for (const auto& t : logic->UpgradeTasks())
         if (t->bSucceeded == 0)
             EXPECT_EQ(t->lLoginID, 0) << t->nIndex;
+}
+
+// A failure reported once the whole package was sent: the row fails, the
+// device keeps its version and is not taken for upgraded.
+TEST_F(CloudLogic, FailureAtTheEndOfTheTransferFailsTheRowAndKeepsTheVersion)
+{
+    for (const char* fault : {R"({"failAtPercent":100,"faultTimes":0})", R"({"finalFailure":-3})", R"({"finalFailure":-4})"}) {
+        SCOPED_TRACE(fault);
+        Make(1);
+        ASSERT_EQ(CorvaSetUpgradeFaults(Mac(0).c_str(), fault), 1);
+        Add(0);
+        Run();
+        loops.RunAll();
+        EXPECT_EQ(page->rows[0].upgradeResult, UPGRADE_ERR_UPGRADE_FAILED);
+        EXPECT_EQ(Version(0), "V1.0.0");
+        EXPECT_TRUE(page->upgraded.empty());
+        EXPECT_EQ(logic->UpgradeTasks()[0]->bSucceeded, 0);
+        EXPECT_EQ(logic->IsUpgrading(), 0);
+        TearDown();
+    }
+}
+
+// Only some rows ticked: each task's results go to its own row, not to the
+// row of its place in the run.
+TEST_F(CloudLogic, ResultsLandOnTheDevicesOwnRows)
+{
+    Make(2);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(0).c_str(), R"({"failAtPercent":30,"faultTimes":0})"), 1);
+    logic->AddUpgradeTask(37777, Ip(0).c_str(), kUser, kPassword, Mac(0).c_str(), "SN460", 3, Own(0), nullptr);
+    logic->AddUpgradeTask(37777, Ip(1).c_str(), kUser, kPassword, Mac(1).c_str(), "SN461", 7, Own(1), nullptr);
+    Run();
+    loops.RunAll();
+    EXPECT_EQ(page->rows[3].upgradeResult, UPGRADE_ERR_UPGRADE_FAILED);
+    EXPECT_EQ(page->rows[7].upgradeResult, UPGRADE_ERR_SUCCESS);
+    EXPECT_EQ(page->maxUpgradeProgress[7], 100);
+    EXPECT_LT(page->maxUpgradeProgress[3], 50);
+    for (int row : {0, 1}) {
+        EXPECT_EQ(page->rows.count(row), 0u) << row;
+        EXPECT_EQ(page->maxUpgradeProgress.count(row), 0u) << row;
+    }
+    EXPECT_EQ(Version(0), "V1.0.0");
+    EXPECT_EQ(Version(1), "V2.0.0");
+    EXPECT_EQ(page->upgraded, std::vector<std::string>{Ip(1)});
 }
 
 TEST_F(CloudLogic, TimeOutStopsTheStalledUpgradeAtItsMinute)

@@ -92,6 +92,11 @@ TEST_F(DeviceListTest, ScreensAnswersWithResultCodes)
         {"null address", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.ip, "0.0.0.0"); }, -2},
         {"bad address", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.ip, "192.168.1.300"); }, -2},
         {"excluded vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5e:00:00:01"); }, -3},
+        {"excluded vendor, capitals", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3A:7C:5E:FF:00:01"); },
+         -3},
+        // The prefix's neighbours on both sides are other vendors.
+        {"next vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5f:00:00:01"); }, 0},
+        {"previous vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5d:00:00:01"); }, 0},
         {"IPv6 with prefix",
          [](DEVICE_INFO& d) {
              d.searchRecord.ipVersion = 6;

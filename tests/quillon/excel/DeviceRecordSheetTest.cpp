@@ -33,6 +33,12 @@ strudevice Remote(int number, uint8_t check, int32_t status)
     std::strcpy(d.szSN, "RSN");
     std::strcpy(d.szBuildTime, "2020-01-01");
     std::strcpy(d.szProgramName, "fw.bin");
+    std::strcpy(d.szDetailType, "RCAM-2");
+    std::strcpy(d.szLanguage, "Chinese");
+    std::strcpy(d.szVideoStandard, "NTSC");
+    std::strcpy(d.szSWVersion, "R-1.0");
+    std::strcpy(d.szNewVersion, "R-1.1");
+    d.nVendor = 6;
     d.nRemoteNumber = number;
     d.nPort = 80;
     d.bCheck = check;
@@ -57,7 +63,11 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
         const uint32_t built[9] = {2021, 3, 4, 5, 6, 7, 0, 0, 0};
         std::memcpy(check.nBuildTime, built, sizeof built);
         check.nVendor = 3;
-        check.nVideoStandard = 1;
+        check.nVideoStandard = 2;
+        // Every text its own value: a column read into another member shows.
+        std::strcpy(check.szDevClass, "CLASS-A");
+        std::strcpy(check.szSerial, "SERIAL-A");
+        std::strcpy(check.szLanguage, "English");
         std::strcpy(check.szSN, "SN-A");
         std::strcpy(check.szSWVersion, "2.0");
         check.nHasNewVersion = 5;
@@ -113,6 +123,12 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     EXPECT_STREQ(c.szSN, "SN-B");
     EXPECT_EQ(c.nHasNewVersion, 1);
     EXPECT_EQ(c.nVendor, 3);
+    EXPECT_EQ(c.nVideoStandard, 2);
+    EXPECT_STREQ(c.szDevClass, "CLASS-A");
+    EXPECT_STREQ(c.szSerial, "SERIAL-A");
+    EXPECT_STREQ(c.szLanguage, "English");
+    EXPECT_STREQ(c.szSWVersion, "2.0");
+    EXPECT_STREQ(c.szNewVersion, "2.1");
     const uint32_t unparsed[9] = {0, 0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0, 0};
     EXPECT_EQ(std::memcmp(c.nBuildTime, unparsed, sizeof unparsed), 0); // "0-00-00_00:00:00" is no date
 
@@ -126,6 +142,16 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     EXPECT_STREQ(behind[1].szDeviceID, "dev-id");
     EXPECT_STREQ(behind[1].szBuildTime, "2020-01-01");
     EXPECT_EQ(behind[1].bHasNewVersion, 1);
+    EXPECT_STREQ(behind[1].szType, "IPC");
+    EXPECT_STREQ(behind[1].szDetailType, "RCAM-2");
+    EXPECT_STREQ(behind[1].szLanguage, "Chinese");
+    EXPECT_STREQ(behind[1].szVideoStandard, "NTSC");
+    EXPECT_STREQ(behind[1].szSN, "RSN");
+    EXPECT_STREQ(behind[1].szSWVersion, "R-1.0");
+    EXPECT_STREQ(behind[1].szNewVersion, "R-1.1");
+    EXPECT_EQ(behind[1].nVendor, 6);
+    EXPECT_EQ(behind[1].nPort, 80);
+    EXPECT_EQ(behind[1].nDownLoadStatus, 3);
 }
 
 TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)

@@ -583,12 +583,18 @@ TEST(ProjectWorkbook, AnotherKindOfWorkbookOrOneWithoutDevicesIsRefusedAsSuch)
 TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
 {
     sectest::TempDir dir;
-    for (int language : {0, 1}) {
-        const std::string path = dir / ("export" + std::to_string(language) + ".xlsx");
+    // The first device's flags head the sheet: without buildings, a fence
+    // station's numbers are written all the same; with them, the building
+    // column is read back.
+    for (int layout = 0; layout < 4; ++layout) {
+        const int language = layout / 2;
+        const bool buildings = layout % 2 == 1;
+        SCOPED_TRACE("language " + std::to_string(language) + (buildings ? ", buildings" : ""));
+        const std::string path = dir / ("export" + std::to_string(layout) + ".xlsx");
         ASSERT_TRUE(WriteProjectTemplate(path, language == 1, nullptr));
         ProjectDeviceList written;
         written.push_back(Device(PROJECT_FENCE_STATION, "ZDO-fence", "S0", "9001", ""));
-        written.back().bBuildingEnable = 0; // a fence station's numbers are written all the same
+        written.back().bBuildingEnable = buildings ? 1 : 0;
         written.push_back(Device(PROJECT_ROOM_ZDO, "ZDO-room", "S1", "1001", "2"));
         written.back().bMainZDO = 1;
         written.back().nSipSvrKind = 4;
@@ -607,7 +613,8 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
         const std::string cells = language == 0
                                       ? "['C3','C12','O12','D13','Q13','R13','Z13','T13','L14','Z14','S14']"
                                       : "['C2','C12','P12','F13','R13','S13','AA13','U13','L14','AA14','T14']";
-        const std::string expected = language == 0 ? "N|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
+        const std::string expected = language == 0 ? std::string(buildings ? "Y" : "N") +
+                                                         "|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
                                                    : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|0|ZDNS|call me\n";
         EXPECT_EQ(sheettest::RunOpenpyxl(
                       dir.path(), "wb = openpyxl.load_workbook('" + path +
@@ -633,6 +640,8 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
         EXPECT_STREQ(read[2].szCallText, "call me");
         EXPECT_STREQ(read[2].szSecondNumber, "");
         EXPECT_STREQ(read[2].szUnitNum, "2");
+        EXPECT_STREQ(read[2].szBuildingNum, buildings ? "1" : "");
+        EXPECT_EQ(read[2].bBuildingEnable, buildings ? 1 : 0);
         EXPECT_STREQ(read[2].szAreaNum, language == 1 ? "3" : "");
     }
 }

@@ -26,6 +26,7 @@ struct Token {
     enum Kind { Ident, String, Punct, Number } kind;
     std::string text; // identifier, punctuation, or the literal's value (UTF-8)
     int line = 0;
+    bool wide = false; // a u"…" literal (a translation key's own form)
 };
 
 std::string Unescape(const std::string& body)
@@ -70,12 +71,16 @@ std::vector<Token> Tokenize(const std::string& s)
     int line = 1;
     bool lineStart = true;
     size_t i = 0;
+    bool wide = false; // the prefix of the literal that follows
     auto push = [&](Token::Kind kind, std::string text) {
+        const bool w = kind == Token::String && wide;
+        wide = false;
         if (kind == Token::String && !tokens.empty() && tokens.back().kind == Token::String) {
             tokens.back().text += text;
+            tokens.back().wide = tokens.back().wide || w;
             return;
         }
-        tokens.push_back({kind, std::move(text), line});
+        tokens.push_back({kind, std::move(text), line, w});
     };
     while (i < s.size()) {
         const char c = s[i];
@@ -120,6 +125,7 @@ std::vector<Token> Tokenize(const std::string& s)
             const bool prefix = word == "u" || word == "u8" || word == "U" || word == "L" || word == "R" ||
                                 word == "uR" || word == "u8R" || word == "LR";
             if (prefix && j < s.size() && s[j] == '"') {
+                wide = word[0] == 'u' && word.compare(0, 2, "u8") != 0;
                 if (word.back() == 'R') {
                     const size_t open = s.find('(', j);
                     const std::string delim = ")" + s.substr(j + 1, open - j - 1) + "\"";
@@ -245,6 +251,7 @@ struct Function {
     std::vector<std::string> params; // names, in order
     int nameToken = 0;
     int bodyBegin = 0, bodyEnd = 0; // the braces
+    bool lambda = false;            // "name = [...](...) {...}": known in its own file only
 };
 
 std::vector<Function> FindFunctions(const Source& src)
@@ -252,9 +259,19 @@ std::vector<Function> FindFunctions(const Source& src)
     std::vector<Function> functions;
     const auto& tk = src.tokens;
     for (int i = 0; i + 1 < static_cast<int>(tk.size()); ++i) {
-        if (tk[i].kind != Token::Ident || !Is(tk[i + 1], "(") || kKeywords.count(tk[i].text))
+        if (tk[i].kind != Token::Ident || kKeywords.count(tk[i].text))
             continue;
-        const int close = src.match[i + 1];
+        // The parameters' "(": right after the name, or after a lambda's captures.
+        int open = i + 1;
+        bool lambda = false;
+        if (Is(tk[i + 1], "=") && i + 2 < static_cast<int>(tk.size()) && Is(tk[i + 2], "[") && src.match[i + 2] > 0 &&
+            src.match[i + 2] + 1 < static_cast<int>(tk.size())) {
+            open = src.match[i + 2] + 1;
+            lambda = true;
+        }
+        if (!Is(tk[open], "("))
+            continue;
+        const int close = src.match[open];
         if (close < 0)
             continue;
         int k = close + 1;
@@ -274,7 +291,8 @@ std::vector<Function> FindFunctions(const Source& src)
         f.nameToken = i;
         f.bodyBegin = k;
         f.bodyEnd = src.match[k];
-        for (const auto& arg : Arguments(src, i + 1)) {
+        f.lambda = lambda;
+        for (const auto& arg : Arguments(src, open)) {
             std::string name;
             for (int a = arg.first; a < arg.second; ++a) {
                 if (Is(tk[a], "="))
@@ -311,11 +329,14 @@ public:
         }
         for (size_t f = 0; f < m_sources.size(); ++f)
             for (const Function& fn : m_functions[f])
-                m_returning[fn.name].push_back({f, fn});
+                if (!fn.lambda)
+                    m_returning[fn.name].push_back({f, fn});
         m_wrappers["GetLangText"].insert(0);
         m_wrappers["GetLangTextString"].insert(0);
         for (size_t f = 0; f < m_sources.size(); ++f) {
             for (const Function& fn : m_functions[f]) {
+                if (fn.lambda)
+                    continue;
                 m_definedIn[fn.name].insert(f);
                 m_localNames[f].insert(fn.name);
             }
@@ -412,13 +433,14 @@ private:
     // Whether a call of name in file f can be the key taker of that name: a
     // function reaches callers in its own feature (the folder and its ui/), and
     // those of other features when it is declared in a header and the caller's
-    // file has no function of that name itself; a lambda of the name is not it.
+    // file has no function of that name itself; a lambda of the name is it
+    // only when it hands a parameter on to a key position.
     bool Reaches(const std::string& name, size_t f)
     {
         if (name == "GetLangText" || name == "GetLangTextString")
             return true;
         if (m_lambdas.count(f) && m_lambdas.at(f).count(name))
-            return false;
+            return m_isWrapperIn.count(name + "@" + std::to_string(f)) != 0;
         auto defined = m_definedIn.find(name);
         if (defined == m_definedIn.end())
             return false;
@@ -487,17 +509,39 @@ private:
 
     void Add(const std::string& key, const std::string& where) { m_keys[key].insert(where); }
 
+    static bool HasWide(const Source& src, int begin, int end)
+    {
+        for (int a = begin; a < end; ++a)
+            if (src.tokens[a].kind == Token::String && src.tokens[a].wide)
+                return true;
+        return false;
+    }
+
     // The literals of tokens [begin, end), and what the names among them hold.
-    void CollectKeyExpression(size_t f, int begin, int end, const std::string& line, int depth)
+    // A key put together at run time ("Server1-" + column) is no literal's:
+    // its pieces are not keys. In a table of wide texts only those are keys
+    // (a narrow text beside them names the entry in the trace log).
+    void CollectKeyExpression(size_t f, int begin, int end, const std::string& line, int depth, bool wideOnly = false)
     {
         if (depth > 3)
             return;
         const Source& src = m_sources[f];
         const auto& tk = src.tokens;
         for (int a = begin; a < end; ++a) {
+            // An index (kTexts[i + 1]) or a table's rows compose no key.
+            if (src.match[a] > a && (Is(tk[a], "[") || Is(tk[a], "{"))) {
+                a = src.match[a];
+                continue;
+            }
+            if (Is(tk[a], "+") && a + 1 < end && !Is(tk[a + 1], "+") && a > begin && !Is(tk[a - 1], "+") &&
+                !Is(tk[a + 1], "="))
+                return;
+        }
+        for (int a = begin; a < end; ++a) {
             const Token& t = tk[a];
             if (t.kind == Token::String) {
-                Add(t.text, line);
+                if (t.wide || !wideOnly)
+                    Add(t.text, line);
                 continue;
             }
             if (t.kind != Token::Ident)
@@ -580,9 +624,9 @@ private:
                         end = src.match[end];
                     ++end;
                 }
-                CollectKeyExpression(f, k + 1, end, line, depth + 1);
+                CollectKeyExpression(f, k + 1, end, line, depth + 1, HasWide(src, k + 1, end));
             } else if (!local && Is(tk[k], "{") && src.match[k] > k) {
-                CollectKeyExpression(f, k + 1, src.match[k], line, depth + 1);
+                CollectKeyExpression(f, k + 1, src.match[k], line, depth + 1, HasWide(src, k + 1, src.match[k]));
             } else if (local && Is(tk[k], ":") && !(k + 1 < count && Is(tk[k + 1], ":"))) {
                 // for (... name : range)
                 int open = i;
@@ -659,6 +703,14 @@ TEST(LangKeys, ScannerFollowsKeysThroughTheWaysTheProgramPassesThem)
         void Say(int level, const char16_t* text, const char16_t* title) { Show(GetLangText(text), GetLangText(title)); }
         void Warn(const char16_t* what) { Say(2, what, u"Attention"); }
         void Page() {
+            auto refuse = [&](const char16_t* text) { Message(GetLangText(text), main); };
+            auto skin = [&](const char16_t* picture) { SetSkin(picture); };
+            refuse(u"Lambda key");
+            skin(u"not a key.png");
+            struct Level { const char16_t* key; const char* trace; };
+            Level levels[] = {{u"Level key", "level trace"}};
+            GetLangText(levels[0].key);
+            GetLangTextString(U16(std::string("Made-") + kParts[k]));
             GetLangText(u"Direct " u"joined");
             GetLangTextString(on ? u"On key" : u"Off key");
             Warn(u"Through two");
@@ -674,7 +726,7 @@ TEST(LangKeys, ScannerFollowsKeysThroughTheWaysTheProgramPassesThem)
         }
     )src"));
     EXPECT_EQ((std::set<std::string>{"Attention", "Busy key", "Column A", "Column B", "Direct joined", "Error one",
-                                     "Hint key", "Idle key", "Off key", "On key", "Other", "Pair key", "Row one",
+                                     "Hint key", "Idle key", "Lambda key", "Level key", "Off key", "On key", "Other", "Pair key", "Row one",
                                      "Row two", "Through two"}),
               keys);
 }

@@ -315,6 +315,33 @@ TEST_F(CgiRowsTest, RowsAndFieldsStayWithinWhatThePageTakes)
     EXPECT_EQ(leftOut, 11);
 }
 
+// Both files are read up to 1048575 bytes: a document of that size gives its
+// row, one byte longer (its end past the bound) gives none.
+TEST_F(CgiRowsTest, FilesAreReadUpToTheirBoundAndNotOneBytePast)
+{
+    const size_t bound = 1048575;
+    struct Loader {
+        const char* file;
+        std::string head, tail;
+        int (*load)(std::vector<CGI_GUI_SETTING>&);
+    };
+    const Loader loaders[] = {
+        {"Config/Interface.json", R"({"gui_settings":[{"name":"Edge","url":"/cgi-bin/e.cgi","tips":""}])", "}",
+         [](std::vector<CGI_GUI_SETTING>& rows) { return LoadGuiSettingsJson(rows); }},
+        {"Config/gui_config.xml", R"(<CONFIG><SETTING><ITEM Name="Edge" URL="/cgi-bin/e.cgi"/></SETTING>)",
+         "</CONFIG>", [](std::vector<CGI_GUI_SETTING>& rows) { return LoadGuiConfigXml(rows); }},
+    };
+    for (const Loader& l : loaders) {
+        for (size_t size : {bound, bound + 1}) {
+            WriteFile(l.file, l.head + std::string(size - l.head.size() - l.tail.size(), ' ') + l.tail);
+            ASSERT_EQ(std::filesystem::file_size(l.file), size);
+            std::vector<CGI_GUI_SETTING> rows;
+            EXPECT_EQ(l.load(rows), size == bound ? 1 : 0) << l.file << " of " << size << " bytes";
+            EXPECT_EQ(rows.size(), size == bound ? 1u : 0u) << l.file;
+        }
+    }
+}
+
 TEST_F(CgiRowsTest, GuiConfigXmlRows)
 {
     std::vector<CGI_GUI_SETTING> rows;

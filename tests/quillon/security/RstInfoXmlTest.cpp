@@ -102,6 +102,25 @@ TEST(RstInfoXml, ReadsTheAnswer)
     EXPECT_EQ(codes["kept"], (std::vector<std::string>{"k"}));
 }
 
+// An answer is read whole up to its bound; one byte more is refused unread.
+TEST(RstInfoXml, AnswerIsReadUpToItsBoundAndNotOneBytePast)
+{
+    sectest::TempDir dir;
+    const std::string head = "<rstinfo><version>2</version><create>t</create><devicelist>"
+                             "<device SN=\"A\"><code>1</code></device></devicelist>";
+    const std::string tail = "</rstinfo>";
+    for (size_t size : {kMaxRstInfoBytes, kMaxRstInfoBytes + 1}) {
+        WriteFile(dir / "answer.xml", head + std::string(size - head.size() - tail.size(), ' ') + tail);
+        CRstInfoXml xml(dir / "answer.xml");
+        const bool within = size == kMaxRstInfoBytes;
+        EXPECT_EQ(xml.LoadFault(), within ? SF_SOFT_BASE::ReadFault::None : SF_SOFT_BASE::ReadFault::TooLarge) << size;
+        std::map<std::string, std::vector<std::string>> codes;
+        std::string created;
+        EXPECT_EQ(xml.Read(codes, created), within ? 1 : 0) << size;
+        EXPECT_EQ(codes.count("A"), within ? 1u : 0u) << size;
+    }
+}
+
 TEST(RstInfoXml, FormatChecks)
 {
     sectest::TempDir dir;

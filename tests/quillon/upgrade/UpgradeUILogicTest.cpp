@@ -147,7 +147,7 @@ protected:
         std::strcpy(d.mac, Mac(i).c_str());
         std::strcpy(d.deviceType, type);
         d.port = 37777;
-        return logic->AddTask(d, aolPort, "admin", password, i, "fw.bin", 0, largeFile);
+        return logic->AddTask(d, aolPort, "admin", password, firstRow + i, "fw.bin", 0, largeFile);
     }
     void Tick(int n = 1)
     {
@@ -158,6 +158,7 @@ protected:
     }
 
     uint32_t now = 0;
+    int firstRow = 0; // device i lies on row firstRow + i
     std::shared_ptr<RecordingPage> page;
     std::shared_ptr<FakeTimer> timer;
     std::shared_ptr<CUpgradeUILogic> logic;
@@ -212,6 +213,7 @@ TEST_F(UpgradeUILogicTest, TwelveDevicesRunFiveAtATimeOnLoopsThreeToSeven)
 TEST_F(UpgradeUILogicTest, EachDeviceEndsWithItsOwnOutcome)
 {
     Load(6);
+    firstRow = 3; // the results go to the devices' rows, not to their places in the run
     ASSERT_EQ(CorvaSetUpgradeFaults(Mac(1).c_str(), R"({"refuseStart":true})"), 1);
     ASSERT_EQ(CorvaSetUpgradeFaults(Mac(2).c_str(), R"({"refuseSend":true})"), 1);
     ASSERT_EQ(CorvaSetUpgradeFaults(Mac(3).c_str(), R"({"finalFailure":-3})"), 1);
@@ -224,22 +226,24 @@ TEST_F(UpgradeUILogicTest, EachDeviceEndsWithItsOwnOutcome)
     Add(5);
     logic->StartUpgrade(0, 0);
     RunAll();
-    EXPECT_EQ(page->rows[0].code, 7 + CORVA_LOGIN_ERR_PASSWORD);
-    EXPECT_EQ(page->rows[1].code, 1);
-    EXPECT_EQ(page->rows[2].code, 2);
-    EXPECT_EQ(page->rows[3].code, 3);
-    EXPECT_EQ(page->rows[4].code, -1); // stalled, still in flight
-    EXPECT_EQ(page->rows[5].code, 0);   // started when the first one ended
+    EXPECT_EQ(page->rows[3].code, 7 + CORVA_LOGIN_ERR_PASSWORD);
+    EXPECT_EQ(page->rows[4].code, 1);
+    EXPECT_EQ(page->rows[5].code, 2);
+    EXPECT_EQ(page->rows[6].code, 3);
+    EXPECT_EQ(page->rows[7].code, -1); // stalled, still in flight
+    EXPECT_EQ(page->rows[8].code, 0);   // started when the first one ended
     EXPECT_EQ(logic->GetUpgradeStatus(), 1);
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(page->rows.count(row), 0u) << row;
 
     // The stalled device times out (its clock runs from its start).
     now += 20 * 60000 - 1;
     Tick();
-    EXPECT_EQ(page->rows[4].code, -1);
+    EXPECT_EQ(page->rows[7].code, -1);
     now += 1;
     Tick();
-    EXPECT_EQ(page->rows[4].code, 4);
-    EXPECT_EQ(page->rows[4].note, u"Upgrade timeout");
+    EXPECT_EQ(page->rows[7].code, 4);
+    EXPECT_EQ(page->rows[7].note, u"Upgrade timeout");
     EXPECT_EQ(logic->GetUpgradeStatus(), 0);
     EXPECT_FALSE(timer->running);
     EXPECT_EQ(CorvaGetUpgradeCount(), 0);
