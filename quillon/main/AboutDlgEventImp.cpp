@@ -26,16 +26,6 @@ const Document kDocuments[] = {
 };
 const int kDocumentCount = static_cast<int>(sizeof(kDocuments) / sizeof(kDocuments[0]));
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 } // namespace
 
 CAboutDlgEventImp::CAboutDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame) : m_mainFrame(mainFrame) {}
@@ -71,11 +61,11 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
         return 1;
     void* wnd = GetUIWnd();
     m_pPicture = CreateSFPictureCtrl(nullptr);
-    m_pPicture->Create(u"", kStyleChildVisible, Rect(1, 27 + 20, 1 + 396, 77 + 20), wnd, 0);
+    m_pPicture->Create(u"", kStyleChildVisible, RectLTRB(1, 27 + 20, 1 + 396, 77 + 20), wnd, 0);
     m_pPicture->SetImage(u"AboutPic.png", false);
 
     // Below the picture: version, copyright, then the links.
-    RECT text = Rect(20, 77 + 20, 20 + 358, 77 + 20 + 30);
+    RECT text = RectLTRB(20, 77 + 20, 20 + 358, 77 + 20 + 30);
     m_pVersion = CreateSFStatic(nullptr);
     m_pVersion->Create(GetLangText(u"ProductVer"), kStyleVisibleTabStop, text, wnd, 0);
     m_pVersion->SetTextAlignFlag(1);
@@ -98,7 +88,7 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
     for (int i = 0; i < kDocumentCount && i < LINK_MAX; ++i) {
         const std::u16string label = GetLangTextString(kDocuments[i].text);
         CSFButton* link = CreateSFButton(this);
-        link->Create(label.c_str(), kStyleVisibleTabStop, Rect(left, top, left + linkW, top + 30), wnd,
+        link->Create(label.c_str(), kStyleVisibleTabStop, RectLTRB(left, top, left + linkW, top + 30), wnd,
                      static_cast<unsigned int>(LINK_FIRST_ID + i));
         link->SetTextColor(kTextLinkBlue);
         link->SetToolTipText(label.c_str());

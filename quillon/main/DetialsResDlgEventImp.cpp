@@ -169,16 +169,6 @@ std::u16string SysConfigErrorText(int code)
     return T(key ? key : u"Fail");
 }
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 std::u16string StaticText(CSFStatic* label)
 {
     if (!label)
@@ -215,8 +205,8 @@ int CDetialsResDlgEventImp::OnInitDialog(int fromCreate)
     if (!fromCreate)
         return 1;
     void* wnd = GetUIWnd();
-    RECT caption = Rect(100, 80, 200, 100);
-    RECT value = Rect(250, 80, 500, 100);
+    RECT caption = RectLTRB(100, 80, 200, 100);
+    RECT value = RectLTRB(250, 80, 500, 100);
     auto make = [wnd](const RECT& rc, const char16_t* text) {
         CSFStatic* label = CreateSFStatic(nullptr);
         label->Create(text, kStyleVisibleTabStop, rc, wnd, 0);

@@ -7,16 +7,6 @@
 
 namespace {
 
-RECT Rect(int x, int y, int width, int height)
-{
-    RECT rc;
-    rc.left = x;
-    rc.top = y;
-    rc.right = x + width;
-    rc.bottom = y + height;
-    return rc;
-}
-
 } // namespace
 
 CFilterMainEventImp::CFilterMainEventImp(const std::weak_ptr<IFilterPanelHost>& page) : m_page(page)
@@ -55,7 +45,7 @@ int CFilterMainEventImp::OnCreate()
     skin.uncheckedDisabledImage = u"opearate_title_light_normal.png";
     auto separator = [wnd](int x) {
         CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
-        picture->Create(u"", kStyleChildVisible, Rect(x, 10, 1, 58), wnd, static_cast<unsigned int>(-1));
+        picture->Create(u"", kStyleChildVisible, RectXYWH(x, 10, 1, 58), wnd, static_cast<unsigned int>(-1));
         picture->SetImage(u"filterSeperater.png", false);
         return picture;
     };
@@ -63,7 +53,7 @@ int CFilterMainEventImp::OnCreate()
     auto item = [this, wnd, &skin](const char16_t* key, int id, int y, int offset, bool typeItem) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&skin);
-        box->Create(GetLangText(key), kStyleVisibleTabStop, Rect(0, y, 180, 40), wnd, id);
+        box->Create(GetLangText(key), kStyleVisibleTabStop, RectXYWH(0, y, 180, 40), wnd, id);
         box->SetTextOffset(offset);
         if (typeItem) {
             box->SetTextAlign(0);
@@ -101,14 +91,14 @@ int CFilterMainEventImp::OnCreate()
     comboSkin.comboOpenBelowRect = u"0,44,88,22";
     comboSkin.comboOpenAboveRect = u"0,66,88,22";
     m_pIPVersion->SetSkin(&comboSkin);
-    m_pIPVersion->Create(kStyleChildVisibleTabStop, Rect(0, 290, 88, 22), wnd, FILTER_ID_IP_VERSION);
+    m_pIPVersion->Create(kStyleChildVisibleTabStop, RectXYWH(0, 290, 88, 22), wnd, FILTER_ID_IP_VERSION);
     m_pIPVersion->AddString(GetLangText(u"IPV4"));
     m_pIPVersion->AddString(GetLangText(u"IPV6"));
     m_pIPVersion->SetCurSel(0);
     m_pIPVersion->ShowWindow(0);
 
     m_pSearch = CreateSFEditCtrl(this, 1);
-    m_pSearch->Create(kStyleVisibleBorderTabStop, Rect(0, 322, 150, 24), wnd, FILTER_ID_SEARCH_EDIT, false, 0);
+    m_pSearch->Create(kStyleVisibleBorderTabStop, RectXYWH(0, 322, 150, 24), wnd, FILTER_ID_SEARCH_EDIT, false, 0);
     m_pSearch->SetSkin(u"bg_edit.png");
     m_pSearch->ShowWindow(0);
     m_pSearchButton = CreateSFButton(nullptr);
@@ -116,7 +106,7 @@ int CFilterMainEventImp::OnCreate()
     searchSkin.normalImage = searchSkin.hoverImage = searchSkin.pressedImage = searchSkin.disabledImage =
         u"icon_search.png";
     m_pSearchButton->SetSkin(&searchSkin);
-    m_pSearchButton->Create(u"", kStyleHidden, Rect(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
+    m_pSearchButton->Create(u"", kStyleHidden, RectXYWH(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
     m_pSearchButton->ShowWindow(0);
     m_nLastIPVersion = 0;
     return 1;

@@ -52,16 +52,6 @@ void PostConnectionEvent(int32_t loginHandle, const char* address, int kind)
     }));
 }
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 // Built-in parts of the window among the registered pages, by creation step.
 enum { STEP_TOOL_BAR = 2, STEP_NAVIGATION = 17 };
 
@@ -252,13 +242,13 @@ void CMainFrameEventImp::OnDlgSize(unsigned int, int& width, int& height)
         return;
     const int cx = width;
     const int cy = height;
-    RECT bar = Rect(1, 1, cx - 2, 57);
+    RECT bar = RectLTRB(1, 1, cx - 2, 57);
     if (CSFView* view = m_toolBar->GetSFView())
         view->MoveWindow(&bar);
-    RECT nav = Rect(1, 57, cx - 2, 156);
+    RECT nav = RectLTRB(1, 57, cx - 2, 156);
     if (m_navigationBar && m_navigationBar->GetSFView())
         m_navigationBar->GetSFView()->MoveWindow(&nav);
-    RECT page = Rect(1, 156, cx - 2, cy - 2);
+    RECT page = RectLTRB(1, 156, cx - 2, cy - 2);
     for (int index : kPlacementOrder) {
         if (auto p = GetPage(index)) {
             RECT r = page;

@@ -14,16 +14,6 @@ namespace {
 const int kWidth = 450;
 const int kHeight = 317;
 
-RECT Rect(int x, int y, int width, int height)
-{
-    RECT rc;
-    rc.left = x;
-    rc.top = y;
-    rc.right = x + width;
-    rc.bottom = y + height;
-    return rc;
-}
-
 CSFButton* MakeToggle(ISFButtonEvent* sink, unsigned int id, int x, const char16_t* normal, const char16_t* pressed,
                       const char16_t* tip, void* wnd)
 {
@@ -34,7 +24,7 @@ CSFButton* MakeToggle(ISFButtonEvent* sink, unsigned int id, int x, const char16
     skin.pressedImage = pressed;
     skin.disabledImage = normal;
     button->SetSkin(&skin);
-    button->Create(u"", WS_VISIBLE, Rect(x, 4, 20, 20), wnd, id);
+    button->Create(u"", WS_VISIBLE, RectXYWH(x, 4, 20, 20), wnd, id);
     button->SetToolTipText(GetLangText(tip));
     return button;
 }
@@ -103,7 +93,7 @@ int CMessageNotifier::OnInitDialog(int fromCreate)
                           wnd);
 
     m_pList = CreateSFListCtrl(nullptr);
-    m_pList->Create(WS_VISIBLE, Rect(1, 28, 448, 288), wnd, NOTIFIER_ID_LIST, false);
+    m_pList->Create(WS_VISIBLE, RectXYWH(1, 28, 448, 288), wnd, NOTIFIER_ID_LIST, false);
     m_pList->InsertColumn(0, GetLangText(u"File Name"), 0, 420, 0);
     m_pList->SetHorizontalHeaderVisible(0);
     m_pList->SetShowGrid(0);

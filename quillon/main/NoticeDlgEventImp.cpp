@@ -12,16 +12,6 @@ namespace {
 const int kWidth = 400;
 const int kHeight = 250;
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 } // namespace
 
 CNoticeDlgEventImp::CNoticeDlgEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame)
@@ -83,7 +73,7 @@ int CNoticeDlgEventImp::OnInitDialog(int fromCreate)
     }
     void* wnd = GetUIWnd();
     m_pText = CreateSFStatic(nullptr);
-    m_pText->Create(u"", kStyleVisibleTabStop, Rect(20, 57, 20 + 360, 57 + 80), wnd, static_cast<unsigned int>(-1));
+    m_pText->Create(u"", kStyleVisibleTabStop, RectLTRB(20, 57, 20 + 360, 57 + 80), wnd, static_cast<unsigned int>(-1));
     m_pText->SetTextAlignFlag(0x2014);
     m_pText->SetWordWrap(1);
     m_pText->SetTextColor(kTextGrey44);
@@ -96,7 +86,7 @@ int CNoticeDlgEventImp::OnInitDialog(int fromCreate)
     skin.checkedDisabledImage = u"Select_UnableCheck.png";
     skin.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
     m_pNeverNotify->SetSkin(&skin);
-    m_pNeverNotify->Create(GetLangText(u"Never notify"), kStyleVisibleTabStop, Rect(20, 157, 20 + 150, 157 + 20), wnd,
+    m_pNeverNotify->Create(GetLangText(u"Never notify"), kStyleVisibleTabStop, RectLTRB(20, 157, 20 + 150, 157 + 20), wnd,
                            0);
     m_pNeverNotify->SetTextOffset(10);
     m_pNeverNotify->SetTextAlign(0);

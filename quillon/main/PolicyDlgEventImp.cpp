@@ -13,16 +13,6 @@
 
 namespace {
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 } // namespace
 
 std::u16string ReadPolicyDocument(const QString& programDir, const std::u16string& documentFile)
@@ -85,7 +75,7 @@ int PolicyDlgEventImp::OnInitDialog(int fromCreate)
     const int viewRight = viewLeft + 600;
     const int viewBottom = viewTop + 550;
     m_pDocument = CreateSFTextBrowser(nullptr);
-    m_pDocument->Create(u"", WS_VISIBLE, Rect(viewLeft, viewTop, viewRight, viewBottom), wnd, 0);
+    m_pDocument->Create(u"", WS_VISIBLE, RectLTRB(viewLeft, viewTop, viewRight, viewBottom), wnd, 0);
     m_pDocument->SetTextColor(kTextGrey66);
     m_pDocument->ShowScrollBar();
     m_pDocument->SetScrollTopFlag(1);

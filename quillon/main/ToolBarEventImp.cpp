@@ -10,16 +10,6 @@
 
 namespace {
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 void TitleButtonSkin(ImageButtonStyle& skin, const char16_t* normal, const char16_t* hover, const char16_t* press)
 {
     skin.normalImage = normal;
@@ -47,17 +37,17 @@ int CToolBarEventImp::OnCreate()
     void* wnd = GetUIWnd();
     // The logo mark with the product name beside it fills the 110 x 22 logo area.
     m_pLogo = CreateSFPictureCtrl(nullptr);
-    m_pLogo->Create(u"", kStyleChildVisible, Rect(16, 16, 16 + 22, 16 + 22), wnd, 0);
+    m_pLogo->Create(u"", kStyleChildVisible, RectLTRB(16, 16, 16 + 22, 16 + 22), wnd, 0);
     m_pLogo->SetImage(u"logo.png", false);
     m_pProductName = CreateSFStatic(nullptr);
-    m_pProductName->Create(GetLangText(u"ProductName"), kStyleVisibleTabStop, Rect(44, 14, 16 + 110 + 60, 40), wnd, 0);
+    m_pProductName->Create(GetLangText(u"ProductName"), kStyleVisibleTabStop, RectLTRB(44, 14, 16 + 110 + 60, 40), wnd, 0);
     m_pProductName->SetTextColor(kTextWhite);
     m_pProductName->SetTextBold(1);
     m_pProductName->SetTextSize(16);
     m_pProductName->SetTextAlignFlag(4);
 
     m_pAbout = CreateSFButton(nullptr);
-    m_pAbout->Create(GetLangText(u"About"), kStyleChildVisible, Rect(0, 0, 50, 30), wnd, 501);
+    m_pAbout->Create(GetLangText(u"About"), kStyleChildVisible, RectLTRB(0, 0, 50, 30), wnd, 501);
     m_pAbout->SetTextColor(kTextWhite);
     m_pAbout->SetToolTipText(GetLangText(u"About"));
 
@@ -66,7 +56,7 @@ int CToolBarEventImp::OnCreate()
     TitleButtonSkin(minimize, u"title_minimize_normal.png", u"title_minimize_hover.png",
                     u"title_minimize_press.png");
     m_pMinimize->SetSkin(&minimize);
-    m_pMinimize->Create(u"", kStyleChildVisible, Rect(0, 0, 27, 27), wnd, 503);
+    m_pMinimize->Create(u"", kStyleChildVisible, RectLTRB(0, 0, 27, 27), wnd, 503);
     m_pMinimize->SetTooltipEnable(1);
     m_pMinimize->SetToolTipText(GetLangText(u"Min"));
 
@@ -74,7 +64,7 @@ int CToolBarEventImp::OnCreate()
     ImageButtonStyle close;
     TitleButtonSkin(close, u"title_close_normal.png", u"title_close_hover.png", u"title_close_press.png");
     m_pClose->SetSkin(&close);
-    m_pClose->Create(u"", kStyleChildVisible, Rect(0, 0, 27, 27), wnd, 502);
+    m_pClose->Create(u"", kStyleChildVisible, RectLTRB(0, 0, 27, 27), wnd, 502);
     m_pClose->SetToolTipText(GetLangText(u"Close"));
     return 0;
 }

@@ -12,16 +12,6 @@
 
 namespace {
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 const int kSearchColour = 0xD5D566;  // #66D5D5
 const int kSmallestBadgeText = 9;     // pixels
 
@@ -92,14 +82,14 @@ int CToolNavigationBarEventImp::OnCreate()
         return button;
     };
     for (const PageButton& b : kRow)
-        makeButton(b, kStyleChildVisible, Rect(0, 1, 106, 99));
-    CSFButton* cloud = makeButton(kCloud, kStyleChild, Rect(745, 8, 745 + 135, 8 + 58));
+        makeButton(b, kStyleChildVisible, RectLTRB(0, 1, 106, 99));
+    CSFButton* cloud = makeButton(kCloud, kStyleChild, RectLTRB(745, 8, 745 + 135, 8 + 58));
     cloud->SetWindowTextW(GetLangText(u"CloudUpgrade"));
     cloud->ShowWindow(0);
     m_pageButtons[BTN_DEVICE_LIST]->SetCheck(1);
 
     m_pSearchArea = CreateSFView(nullptr);
-    m_pSearchArea->Create(u"", u"SearchArea", kStyleChildVisible, Rect(0, 10, 185, 69), wnd, 0);
+    m_pSearchArea->Create(u"", u"SearchArea", kStyleChildVisible, RectLTRB(0, 10, 185, 69), wnd, 0);
     m_pSearchArea->SetBackground(u"view_search-normal.png");
     m_pSearchArea->SetBGClr(kSearchColour);
     m_pSearchArea->ShowWindow(1);
@@ -111,24 +101,24 @@ int CToolNavigationBarEventImp::OnCreate()
     refresh.pressedImage = u"refresh_click.png";
     refresh.disabledImage = u"refresh_disable.png";
     m_pRefresh->SetSkin(&refresh);
-    m_pRefresh->Create(u"", kStyleChildVisible, Rect(0, 27, 24, 51), wnd, BTN_REFRESH);
+    m_pRefresh->Create(u"", kStyleChildVisible, RectLTRB(0, 27, 24, 51), wnd, BTN_REFRESH);
 
     m_pCaption = CreateSFStatic(nullptr);
-    m_pCaption->Create(GetLangText(u"Scan"), kStyleChildVisible, Rect(0, 27, 37, 51), wnd, 0);
+    m_pCaption->Create(GetLangText(u"Scan"), kStyleChildVisible, RectLTRB(0, 27, 37, 51), wnd, 0);
     m_pCaption->SetTextColor(kTextWhite);
     m_pCaption->SetTextBold(1);
     m_pCaption->SetTextSize(14);
     m_pCaption->SetTextAlignFlag(1 | 4);
 
     m_pBadge = CreateSFStatic(nullptr);
-    m_pBadge->Create(u"0", kStyleChildVisible, Rect(0, 20, 32, 60), wnd, 0);
+    m_pBadge->Create(u"0", kStyleChildVisible, RectLTRB(0, 20, 32, 60), wnd, 0);
     m_pBadge->SetTextColor(kBarColour);
     m_pBadge->SetTextBold(1);
     m_pBadge->SetTextSize(30);
     m_pBadge->SetTextAlignFlag(1 | 4);
 
     m_pBusy = CreateSFPictureEx(nullptr);
-    m_pBusy->Create(u"", kStyleChild, Rect(0, 27, 24, 51), wnd, 0);
+    m_pBusy->Create(u"", kStyleChild, RectLTRB(0, 27, 24, 51), wnd, 0);
     m_pBusy->Load(u"update.gif", 1);
     m_pBusy->ShowWindow(0);
     return 0;
@@ -151,7 +141,7 @@ void CToolNavigationBarEventImp::OnSize(unsigned int, int width, int)
     const int captionLeft = refreshLeft + 24 + 10;
     m_pCaption->MoveWindow(captionLeft, 27, 37, 24);
     m_nBadgeAnchor = captionLeft + 37;
-    m_rcBadge = Rect(m_nBadgeAnchor + 52, 20, m_nBadgeAnchor + 52 + 32, 60);
+    m_rcBadge = RectLTRB(m_nBadgeAnchor + 52, 20, m_nBadgeAnchor + 52 + 32, 60);
     m_pBadge->MoveWindow(m_rcBadge.left, 20, 32, 40);
 }
 
@@ -200,7 +190,7 @@ void CToolNavigationBarEventImp::SetCountBadge(int n)
         m_nBadgeTextSize = s.size;
         m_pBadge->SetTextSize(s.size);
         if (s.width) {
-            m_rcBadge = Rect(m_nBadgeAnchor + s.offset, 20, m_nBadgeAnchor + s.offset + s.width, 60);
+            m_rcBadge = RectLTRB(m_nBadgeAnchor + s.offset, 20, m_nBadgeAnchor + s.offset + s.width, 60);
             m_pBadge->MoveWindow(m_rcBadge.left, 20, s.width, 40);
         }
     } else if (digits > 5) {
@@ -219,7 +209,7 @@ void CToolNavigationBarEventImp::SetCountBadge(int n)
         m_nBadgeTextSize = size;
         const int right = m_nBadgeAnchor + s.offset + s.width;
         const int width = std::min(std::max(s.width, textWidth), right - m_nBadgeAnchor);
-        m_rcBadge = Rect(right - width, 20, right, 60);
+        m_rcBadge = RectLTRB(right - width, 20, right, 60);
         m_pBadge->MoveWindow(m_rcBadge.left, 20, width, 40);
     }
     m_pBadge->SetStaticText(wide.c_str());

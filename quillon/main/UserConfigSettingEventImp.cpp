@@ -18,16 +18,6 @@ namespace {
 const int kMinimum = 5;
 const int kMaximum = 30;
 
-RECT Rect(int x, int y, int width, int height)
-{
-    RECT rc;
-    rc.left = x;
-    rc.top = y;
-    rc.right = x + width;
-    rc.bottom = y + height;
-    return rc;
-}
-
 std::u16string EditText(CSFEditCtrl* edit)
 {
     char16_t buffer[11] = {};
@@ -122,13 +112,13 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     const int left = 45;
     const int editLeft = left + 150 + 30;
     const int rangeLeft = editLeft + 150 + 5;
-    label(u"Update Timeout(/Min)", Rect(left, 75, 150, 25));
-    m_pUpdateTimeout = edit(Rect(editLeft, 75, 150, 25), values.nUpdateTimeout_Minute);
-    label(u"(5~30)", Rect(rangeLeft, 75, 60, 25));
-    label(u"Network Timeout(/Sec)", Rect(left, 125, 150, 25));
-    m_pNetworkTimeout = edit(Rect(editLeft, 125, 150, 25), values.nUpdateWaittime_Sec);
-    label(u"(5~30)", Rect(rangeLeft, 125, 60, 25));
-    label(u"Upgrade Mode", Rect(left, 175, 150, 25))->SetTextSize(12);
+    label(u"Update Timeout(/Min)", RectXYWH(left, 75, 150, 25));
+    m_pUpdateTimeout = edit(RectXYWH(editLeft, 75, 150, 25), values.nUpdateTimeout_Minute);
+    label(u"(5~30)", RectXYWH(rangeLeft, 75, 60, 25));
+    label(u"Network Timeout(/Sec)", RectXYWH(left, 125, 150, 25));
+    m_pNetworkTimeout = edit(RectXYWH(editLeft, 125, 150, 25), values.nUpdateWaittime_Sec);
+    label(u"(5~30)", RectXYWH(rangeLeft, 125, 60, 25));
+    label(u"Upgrade Mode", RectXYWH(left, 175, 150, 25))->SetTextSize(12);
 
     ImageRadioBox radioSkin;
     radioSkin.checkedNormalImage = radioSkin.checkedHoverImage = radioSkin.checkedPressedImage = u"radio_check.png";
@@ -140,7 +130,7 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     auto radio = [this, wnd, &radioSkin](const char16_t* key, int id, int x) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&radioSkin);
-        box->Create(GetLangText(key), WS_VISIBLE, Rect(x, 175, 100, 25), wnd, id);
+        box->Create(GetLangText(key), WS_VISIBLE, RectXYWH(x, 175, 100, 25), wnd, id);
         box->SetTextSize(10);
         box->SetTextAlign(0);
         box->SetTextOffset(8);
@@ -148,7 +138,7 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     };
     m_pMode1Kb = radio(u"1kb/s", USERCFG_ID_MODE_1KB, radioLeft);
     m_pMode16Kb = radio(u"16kb/s", USERCFG_ID_MODE_16KB, radioLeft + 110);
-    CSFStatic* hint = label(u"Applicable upgrade package size", Rect(radioLeft, 210, m_nWidth - radioLeft - 20, 25));
+    CSFStatic* hint = label(u"Applicable upgrade package size", RectXYWH(radioLeft, 210, m_nWidth - radioLeft - 20, 25));
     hint->SetTextColor(kTextOrange);
     hint->SetTextSize(12);
     ShowMode(values.bUpgradeMode);

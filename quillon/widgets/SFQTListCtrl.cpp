@@ -44,16 +44,6 @@ const int kAlarmZones = 8;
 // Id offsets of the five combo kinds of the alarm-zone table.
 const unsigned int kComboOffset[5] = {0x30000000u, 0x40000000u, 0x50000000u, 0x70000000u, 0x80000000u};
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 int ComboKindOf(unsigned int id)
 {
     for (int k = 4; k >= 0; --k) {
@@ -550,7 +540,7 @@ int CSFQTListCtrl::InsertColumnCheck(int, ImageRadioBox& skin)
     if (m_pHeaderCheck == nullptr)
         return 0;
     m_pHeaderCheck->SetSkin(&skin);
-    m_pHeaderCheck->Create(u"", kStyleVisibleTabStop, Rect(-1, -1, -1, -1), m_pHeaderCheckView, kHeaderCheckId);
+    m_pHeaderCheck->Create(u"", kStyleVisibleTabStop, RectLTRB(-1, -1, -1, -1), m_pHeaderCheckView, kHeaderCheckId);
     const int y = (m_nHeaderHeight - 16) / 2;
     m_pHeaderCheck->MoveWindow(0, y, 16, 16);
     QWidget* box = dynamic_cast<QWidget*>(m_pHeaderCheck);
@@ -1465,7 +1455,7 @@ CSFButton* CSFQTListCtrl::MakeButton(CellRecord& record, CSFQTView* view, const 
         w->setMinimumSize(width, height);
         w->setMaximumSize(width, height);
     }
-    button->Create(caption, kStyleVisibleTabStop, Rect(0, 0, width, height), view, static_cast<unsigned int>(id));
+    button->Create(caption, kStyleVisibleTabStop, RectLTRB(0, 0, width, height), view, static_cast<unsigned int>(id));
     button->MoveWindow(0, y, width, height);
     if (skin != nullptr)
         button->SetSkin(skin);
@@ -1515,7 +1505,7 @@ void CSFQTListCtrl::AddOperateBtn(int row, int col, const char16_t* text, int id
             b->SetTextColor(kTextWhite);
     }
     if (col == 7) {
-        if (CSFProgressCtrl* bar = MakeProgress(record, view, Rect(0, y, 60, y + 10), 1113)) {
+        if (CSFProgressCtrl* bar = MakeProgress(record, view, RectLTRB(0, y, 60, y + 10), 1113)) {
             view->SetNextTop((m_nRowHeight - 10) / 2);
             view->AddProgress(dynamic_cast<QWidget*>(bar));
         }
@@ -2082,7 +2072,7 @@ void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int 
     }
     if (col == 8 || col == 7) {
         const unsigned int barId = col == 8 ? 1113u : 1186u;
-        if (CSFProgressCtrl* bar = MakeProgress(record, view, Rect(0, 0, width, 5), barId)) {
+        if (CSFProgressCtrl* bar = MakeProgress(record, view, RectLTRB(0, 0, width, 5), barId)) {
             bar->SetTextVisible(0);
             view->SetNextTop(y + height);
             view->AddProgress(dynamic_cast<QWidget*>(bar));
@@ -2449,7 +2439,7 @@ void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)
     CellRecord record;
     if (image != nullptr) {
         if (CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr)) {
-            picture->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 16, 16), view, 0);
+            picture->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 16, 16), view, 0);
             picture->MoveWindow(100, y, 16, 16);
             picture->SetImage(image, false);
             CellWidget cell;
@@ -2476,7 +2466,7 @@ void CSFQTListCtrl::MakeEdit(int row, int col, int width, int height, bool limit
             w->setMaximumSize(180, 24);
             edit->SetMaxLength(11);
         }
-        edit->Create(WS_VISIBLE, Rect(0, 0, width, height), view, 0x40000000u + static_cast<unsigned int>(row), false,
+        edit->Create(WS_VISIBLE, RectLTRB(0, 0, width, height), view, 0x40000000u + static_cast<unsigned int>(row), false,
                      0);
         if (limited) {
             edit->SetWindowTextW(u"0");
@@ -2530,7 +2520,7 @@ void CSFQTListCtrl::MakeCombo(int row, int col, int kind, int idBase, ImageCombo
     CellRecord record;
     if (kind >= 0 && kind <= 4) {
         const unsigned int id = static_cast<unsigned int>(idBase) + kComboOffset[kind];
-        box->Create(kStyleChildVisibleTabStop, Rect(0, 0, 80, 22), view, id);
+        box->Create(kStyleChildVisibleTabStop, RectLTRB(0, 0, 80, 22), view, id);
         box->SetSkin(&skin);
         for (const QString& text : items) {
             const std::u16string t = SFStringFromQString(text);

@@ -25,6 +25,17 @@ typedef struct tagSIZE {
     int32_t cy;
 } SIZE;
 
+// The two ways a rectangle is written: by its corner and size, or by its four
+// edges. Named, so that a call copied between files keeps its meaning.
+inline RECT RectXYWH(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+inline RECT RectLTRB(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return RECT{left, top, right, bottom};
+}
+
 static_assert(sizeof(RECT) == 16, "RECT layout");
 static_assert(sizeof(POINT) == 8, "POINT layout");
 static_assert(sizeof(SIZE) == 8, "SIZE layout");

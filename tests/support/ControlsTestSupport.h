@@ -42,7 +42,6 @@ protected:
 
     // The page as the facade's parent window handle.
     void* Parent() { return static_cast<QWidget*>(page.get()); }
-    static RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
     EventLog log;
     std::unique_ptr<RecordingPage> page;

@@ -57,11 +57,6 @@ T* FindControl(const std::map<int, T*>& controls, int id)
 
 namespace {
 
-RECT Rect(int x, int y, int width, int height)
-{
-    return RECT{x, y, x + width, y + height};
-}
-
 std::u16string Decimal(int value)
 {
     return QString::number(value).toStdU16String();
@@ -151,7 +146,7 @@ int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session
     m_logic->SetSession(session);
     if (session)
         session->SetHost(m_logic);
-    MainFramePageView view{u"DevConfig", Rect(80, 0, 1000, 560), 105};
+    MainFramePageView view{u"DevConfig", RectXYWH(80, 0, 1000, 560), 105};
     view.frame = false;
     return CreatePageView(m_parent, view, deferContents) < 0 ? -1 : 0;
 }
@@ -201,7 +196,7 @@ CSFComboBox* CDevConfigEventImp::AddCombo(int id)
 CSFSliderCtrl* CDevConfigEventImp::AddSlider(int id)
 {
     CSFSliderCtrl* slider = CreateSFSliderCtrl(this);
-    slider->Create(WS_VISIBLE, Rect(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
+    slider->Create(WS_VISIBLE, RectXYWH(0, 0, 122, 24), m_pView->GetUIWnd(), id, SLIDER_RESPONSE_RELEASE);
     ImageSliderStyle skin;
     skin.sliderImage = u"slider.png";
     skin.sliderGrooveDoneRect = u"0,2,122,24";
@@ -272,10 +267,10 @@ void CDevConfigEventImp::BuildContents()
     treeSkin.treeHilightColor = u"1E90FF";
     m_devTree = CreateSFTreeCtrl(this);
     m_devTree->SetSkin(&treeSkin);
-    m_devTree->Create(WS_VISIBLE, Rect(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+    m_devTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
     m_multiTree = CreateSFTreeCtrl(this);
     m_multiTree->SetSkin(&treeSkin);
-    m_multiTree->Create(WS_VISIBLE, Rect(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
+    m_multiTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
     m_multiTree->ShowWindow(0);
     AddEdit(DC_DEV_SEARCH)->SetBgTip(GetLangText(u"SearchHolder"));
     AddEdit(DC_MULTI_SEARCH)->ShowWindow(0);
@@ -296,10 +291,10 @@ void CDevConfigEventImp::BuildContents()
     for (int i = 0; i < 2; ++i) {
         m_periodLegend[i] = CreateSFPictureCtrl(nullptr);
         m_periodLegend[i]->SetImage(i == 0 ? u"img_profile1.png" : u"img_profile2.png", false);
-        m_periodLegend[i]->Create(u"", WS_VISIBLE, Rect(0, 0, 12, 12), m_pView->GetUIWnd(), 0);
+        m_periodLegend[i]->Create(u"", WS_VISIBLE, RectXYWH(0, 0, 12, 12), m_pView->GetUIWnd(), 0);
     }
     m_period = CreateSFRangeSliderCtrl(this);
-    m_period->Create(WS_VISIBLE, Rect(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
+    m_period->Create(WS_VISIBLE, RectXYWH(0, 0, 391, 30), m_pView->GetUIWnd(), DC_PERIOD, SLIDER_RESPONSE_RELEASE);
     m_period->SetRange(0, 360, 1);
     AddButton(u"Save", DC_PERIOD_SAVE);
     AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
@@ -501,7 +496,7 @@ void CDevConfigEventImp::AddSettings()
         AddEdit(id);
     {
         CSFEditCtrl* password = CreateSFEditCtrl(this, 1);
-        password->Create(WS_VISIBLE, Rect(0, 0, 180, 24), m_pView->GetUIWnd(), DC_ZAL_PASSWORD, true, 0);
+        password->Create(WS_VISIBLE, RectXYWH(0, 0, 180, 24), m_pView->GetUIWnd(), DC_ZAL_PASSWORD, true, 0);
         m_edits[DC_ZAL_PASSWORD] = password;
     }
     AddButton(u"Apply", DC_ZAL_APPLY);

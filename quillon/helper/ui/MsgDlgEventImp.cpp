@@ -31,16 +31,6 @@ void MeasureText(CSFStatic* control, int maxWidth, int& w, int& h)
     h = extent.height();
 }
 
-RECT Rect(int l, int t, int r, int b)
-{
-    RECT rc;
-    rc.left = l;
-    rc.top = t;
-    rc.right = r;
-    rc.bottom = b;
-    return rc;
-}
-
 } // namespace
 
 CMsgDlgEventImp::CMsgDlgEventImp(const char16_t* message, const char16_t* title, int type, int flag)
@@ -65,12 +55,12 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
 
     // The band carries the title; the frame's own caption stays under it.
     m_pTitleBand = CreateSFPictureCtrl(nullptr);
-    m_pTitleBand->Create(u"", kStyleChildVisible, Rect(0, 0, kWidth, kBandH), wnd, static_cast<unsigned int>(-1));
+    m_pTitleBand->Create(u"", kStyleChildVisible, RectLTRB(0, 0, kWidth, kBandH), wnd, static_cast<unsigned int>(-1));
     m_pTitleBand->SetImage(u"msgbox_title_band.png", false);
 
     const int titleTop = (kBandH - 26) / 2;
     m_pTitleText = CreateSFStatic(nullptr);
-    m_pTitleText->Create(GetLangText(u"Attention"), kStyleVisibleTabStop, Rect(20, titleTop, 120 + 200, titleTop + 26),
+    m_pTitleText->Create(GetLangText(u"Attention"), kStyleVisibleTabStop, RectLTRB(20, titleTop, 120 + 200, titleTop + 26),
                          wnd, static_cast<unsigned int>(-1));
     m_pTitleText->SetTextAlignFlag(4);
     m_pTitleText->SetTextColor(kTextWhite);
@@ -78,7 +68,7 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
 
     m_pMessage = CreateSFStatic(nullptr);
     m_pMessage->Create(m_strMessage.c_str(), kStyleVisibleTabStop,
-                       Rect(20, kMessageTop, kWidth - 20, kHeight - 30 - kBtnH), wnd, 0);
+                       RectLTRB(20, kMessageTop, kWidth - 20, kHeight - 30 - kBtnH), wnd, 0);
     m_pMessage->SetTextAlignFlag(0x2015);
     m_pMessage->SetTextColor(kTextGrey66);
     m_pMessage->SetTextSize(20);
@@ -105,7 +95,7 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
     skin.pressedImage = u"close-pressed.png";
     skin.disabledImage = u"close-disabled.png";
     m_pClose->SetSkin(&skin);
-    m_pClose->Create(u"", WS_VISIBLE, Rect(kWidth - 25, titleTop, kWidth - 1, titleTop + 26), wnd, 502);
+    m_pClose->Create(u"", WS_VISIBLE, RectLTRB(kWidth - 25, titleTop, kWidth - 1, titleTop + 26), wnd, 502);
     m_pClose->SetToolTipText(GetLangText(u"Close"));
 
     const int buttonTop = bottom + 30;

@@ -8,16 +8,6 @@ namespace {
 
 const unsigned int kNoId = static_cast<unsigned int>(-1);
 
-RECT Rect(int width, int height)
-{
-    RECT r;
-    r.left = 0;
-    r.top = 0;
-    r.right = width;
-    r.bottom = height;
-    return r;
-}
-
 void FillRadio(ImageRadioBox& s, const char16_t* checked, const char16_t* unchecked,
                const char16_t* checkedDisabled, const char16_t* uncheckedDisabled)
 {
@@ -61,7 +51,7 @@ CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* windo
 {
     CSFButton* button = CreateSFButton(sink);
     button->SetSkin(skin);
-    button->Create(u"", kStyleVisibleTabStop, Rect(30, 30), window, id);
+    button->Create(u"", kStyleVisibleTabStop, RectXYWH(0, 0, 30, 30), window, id);
     button->SetTextStyle(14, 0);
     return button;
 }
@@ -83,7 +73,7 @@ CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* windo
     }
     button->SetTextColor(colour);
     button->SetSkin(&skin);
-    button->Create(text, kStyleVisibleTabStop, Rect(78, 34), window, id);
+    button->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 78, 34), window, id);
     button->SetTextStyle(14, 0);
     return button;
 }
@@ -100,7 +90,7 @@ CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* win
     skin.comboOpenAboveRect = u"0,44,88,22";
     skin.comboDisabledRect = u"0,22,88,22";
     box->SetSkin(&skin);
-    box->Create(kStyleChildVisibleTabStop, Rect(88, 26), window, id);
+    box->Create(kStyleChildVisibleTabStop, RectXYWH(0, 0, 88, 26), window, id);
     for (const QString& item : items)
         box->AddString(reinterpret_cast<const char16_t*>(item.utf16()));
     box->SetCurSel(selection);
@@ -110,7 +100,7 @@ CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* win
 CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink)
 {
     CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
-    edit->Create(kStyleVisibleTabStop, Rect(300, 26), window, id, false, 0);
+    edit->Create(kStyleVisibleTabStop, RectXYWH(0, 0, 300, 26), window, id, false, 0);
     edit->SetBgTip(hint);
     return edit;
 }
@@ -118,7 +108,7 @@ CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window,
 CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink)
 {
     CSFIPAddressCtrl* ip = CreateSFIPAddressCtrl(sink);
-    ip->Create(WS_VISIBLE, Rect(200, 25), window, 0, false);
+    ip->Create(WS_VISIBLE, RectXYWH(0, 0, 200, 25), window, 0, false);
     ip->EnableWindow(1);
     return ip;
 }
@@ -130,7 +120,7 @@ CSFProgressCtrl* CreateProgressCtrl(void* window)
     skin.progressChunkImage = u"progress_active.png";
     skin.progressBackImage = u"progress_bg.png";
     progress->SetSkin(&skin);
-    progress->Create(WS_VISIBLE, Rect(480, 6), window, 0, u"");
+    progress->Create(WS_VISIBLE, RectXYWH(0, 0, 480, 6), window, 0, u"");
     progress->SetPos(0);
     progress->ModifyStyleEx(kStyleExStaticEdge, 0, kStyleFrameChanged);
     return progress;
@@ -146,7 +136,7 @@ CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window,
         FillRadio(skin, u"radio_check.png", u"radio_uncheck.png", u"radio_check_disable.png",
                   u"radio_uncheck_disable.png");
     box->SetSkin(&skin);
-    box->Create(text, kStyleVisibleTabStop, Rect(150, 26), window, id);
+    box->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 150, 26), window, id);
     return box;
 }
 
@@ -157,13 +147,13 @@ CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* wind
     if (kind == 1) {
         FillRadio(skin, u"tabAll_Check.png", u"tabAll_unCheck.png", u"tabAll_Check.png", u"tabAll_unCheck.png");
         box->SetSkin(&skin);
-        box->Create(text, kStyleVisibleTabStop, Rect(80, 36), window, id);
+        box->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 80, 36), window, id);
         box->SetTextOffset(-150);
     } else {
         FillRadio(skin, u"opearate_sec_eng_click.png", u"opearate_sec_eng_normal.png", u"opearate_sec_eng_click.png",
                   u"opearate_sec_eng_normal.png");
         box->SetSkin(&skin);
-        box->Create(text, kStyleVisibleTabStop, Rect(80, 36), window, id);
+        box->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 80, 36), window, id);
         box->SetTextColorEx(kTextWhite, kTextGrey33);
         box->SetBkColor(0xFFFFFF, 0xFFFFFF);
     }
@@ -173,7 +163,7 @@ CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* wind
 CSFScrollArea* CreateWhiteBackground(void* window)
 {
     CSFScrollArea* area = CreateSFScrollArea(nullptr);
-    area->Create(kStyleChildVisible, Rect(680, 600), 680, 600, window, 0);
+    area->Create(kStyleChildVisible, RectXYWH(0, 0, 680, 600), 680, 600, window, 0);
     ScrollAreaStyle skin;
     skin.backgroundImage = u"/bgColorWhite.png";
     area->SetSkin(&skin);
@@ -183,7 +173,7 @@ CSFScrollArea* CreateWhiteBackground(void* window)
 CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(text, kStyleVisibleTabStop, Rect(120, 26), window, kNoId);
+    label->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 120, 26), window, kNoId);
     label->SetTextAlignFlag(alignment);
     label->SetTextSize(14);
     return label;
@@ -192,7 +182,7 @@ CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int al
 CSFStatic* CreateSectionLabel(const char16_t* text, void* window)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(text, kStyleVisibleTabStop, Rect(200, 26), window, kNoId);
+    label->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 200, 26), window, kNoId);
     label->SetTextAlignFlag(0x24);
     label->SetTextColor(kTextGrey33);
     label->SetTextBold(1);
@@ -207,7 +197,7 @@ CSFStatic* CreateSelectionCountLabel(void* window)
     size_t pos = text.find(u"%1");
     if (pos != std::u16string::npos)
         text.replace(pos, 2, u"0");
-    label->Create(text.c_str(), kStyleVisibleTabStop, Rect(250, 20), window, kNoId);
+    label->Create(text.c_str(), kStyleVisibleTabStop, RectXYWH(0, 0, 250, 20), window, kNoId);
     label->SetTextAlignFlag(0x24);
     label->SetTextSize(14);
     label->SetTextColor(kTextGrey33);
@@ -219,7 +209,7 @@ CSFPictureCtrl* CreateBorderPicture(void* window)
 {
     CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
     picture->SetImage(u"border.png", false);
-    picture->Create(u"", kStyleChildVisible, Rect(1, 34), window, kNoId);
+    picture->Create(u"", kStyleChildVisible, RectXYWH(0, 0, 1, 34), window, kNoId);
     return picture;
 }
 

@@ -16,16 +16,6 @@
 
 namespace {
 
-RECT Rect(int x, int y, int width, int height)
-{
-    RECT rc;
-    rc.left = x;
-    rc.top = y;
-    rc.right = x + width;
-    rc.bottom = y + height;
-    return rc;
-}
-
 ImageButtonStyle ButtonSkin(const char16_t* normal, const char16_t* hover, const char16_t* pressed,
                             const char16_t* disabled)
 {
@@ -95,7 +85,7 @@ void COtherToolEventImp::BuildContents()
         return;
     void* wnd = GetUIWnd();
     m_pEditLabel = CreateSFStatic(nullptr);
-    m_pEditLabel->Create(GetLangText(u"Edit"), WS_VISIBLE, Rect(0, 0, 48, 30), wnd, 0);
+    m_pEditLabel->Create(GetLangText(u"Edit"), WS_VISIBLE, RectXYWH(0, 0, 48, 30), wnd, 0);
     m_pEditLabel->SetTextSize(15);
     m_pEditLabel->SetTextAlignFlag(1);
 
@@ -110,11 +100,11 @@ void COtherToolEventImp::BuildContents()
     toggleSkin.checkedDisabledImage = u"down_dis.png";
     toggleSkin.uncheckedDisabledImage = u"delect_dis.png";
     m_pEditToggle->SetSkin(&toggleSkin);
-    m_pEditToggle->Create(GetLangText(u""), WS_VISIBLE, Rect(0, 0, 78, 30), wnd, OTHERTOOL_ID_EDIT);
+    m_pEditToggle->Create(GetLangText(u""), WS_VISIBLE, RectXYWH(0, 0, 78, 30), wnd, OTHERTOOL_ID_EDIT);
     m_pEditToggle->EnableAnimation(1);
 
     m_pScrollArea = CreateSFScrollArea(nullptr);
-    m_pScrollArea->Create(WS_VISIBLE, Rect(8, 8, 800, 250), 800, 250, wnd, 0);
+    m_pScrollArea->Create(WS_VISIBLE, RectXYWH(8, 8, 800, 250), 800, 250, wnd, 0);
     ScrollAreaStyle areaSkin;
     areaSkin.backgroundImage = u"/bgColorOtherTool.png";
     m_pScrollArea->SetSkin(&areaSkin);
@@ -128,23 +118,23 @@ void COtherToolEventImp::BuildContents()
         Slot& slot = m_slots[i];
         slot.tool = CreateSFButton(this);
         slot.tool->SetSkin(&toolSkin);
-        slot.tool->Create(u"", kStyleHidden, Rect(0, 0, 230, 90), area, OTHERTOOL_ID_TOOL + i);
+        slot.tool->Create(u"", kStyleHidden, RectXYWH(0, 0, 230, 90), area, OTHERTOOL_ID_TOOL + i);
         slot.remove = CreateSFButton(this);
         slot.remove->SetSkin(&deleteSkin);
-        slot.remove->Create(u"", kStyleHidden, Rect(0, 0, 26, 26), area, OTHERTOOL_ID_DELETE + i);
+        slot.remove->Create(u"", kStyleHidden, RectXYWH(0, 0, 26, 26), area, OTHERTOOL_ID_DELETE + i);
         slot.remove->SetToolTipText(GetLangText(u"Delete"));
         slot.remove->EnableAnimation(1);
         slot.name = CreateSFStatic(nullptr);
-        slot.name->Create(GetLangText(u"App"), kStyleHidden, Rect(0, 0, 114, 20), area, 0);
+        slot.name->Create(GetLangText(u"App"), kStyleHidden, RectXYWH(0, 0, 114, 20), area, 0);
         slot.name->SetTextSize(18);
         slot.name->SetTextAlignFlag(0);
         slot.version = CreateSFStatic(nullptr);
-        slot.version->Create(GetLangText(u"Version"), kStyleHidden, Rect(0, 0, 114, 20), area, 0);
+        slot.version->Create(GetLangText(u"Version"), kStyleHidden, RectXYWH(0, 0, 114, 20), area, 0);
         slot.version->SetTextAlignFlag(0);
     }
 
     m_pBusy = CreateSFPictureEx(nullptr);
-    m_pBusy->Create(u"", kStyleHidden, Rect(0, 0, 35, 35), wnd, 0);
+    m_pBusy->Create(u"", kStyleHidden, RectXYWH(0, 0, 35, 35), wnd, 0);
     m_pBusy->Load(u"waitting.gif", 1);
     m_pBusy->ShowWindow(0);
     // Laid out at the view's present size; that also shows the tiles of the list read at start-up.

@@ -53,9 +53,7 @@ void Fill(CSFComboBox* box, const std::u16string& text)
     box->AddString(text.c_str());
 }
 
-RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
-
-RECT MovedTo(const RECT& r, int x, int y) { return Rect(x, y, x + (r.right - r.left), y + (r.bottom - r.top)); }
+RECT MovedTo(const RECT& r, int x, int y) { return RectLTRB(x, y, x + (r.right - r.left), y + (r.bottom - r.top)); }
 
 void SetIcon(CTemplateApplyResultDlg::Row& row, const char16_t* image)
 {
@@ -146,7 +144,7 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
     m_pBtnClose = CreateCloseButton(2, wnd, static_cast<ISFButtonEvent*>(this), 550);
 
     m_pStaticTitle = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pStaticTitle->Create(u"", WS_VISIBLE, Rect(25, 47, 525, 77), wnd, 0);
+    m_pStaticTitle->Create(u"", WS_VISIBLE, RectLTRB(25, 47, 525, 77), wnd, 0);
     m_pStaticTitle->SetTextAlignFlag(4);
     m_pStaticTitle->SetWordWrap(1);
     m_pStaticTitle->SetWrapAnywhere(1);
@@ -154,7 +152,7 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
 
     m_pPicLine = CreateSFPictureCtrl(nullptr);
     m_pPicLine->SetImage(u"border.png", false);
-    m_pPicLine->Create(u"", WS_VISIBLE, Rect(25, title.bottom + 5, 525, title.bottom + 7), wnd,
+    m_pPicLine->Create(u"", WS_VISIBLE, RectLTRB(25, title.bottom + 5, 525, title.bottom + 7), wnd,
                        static_cast<unsigned>(-1));
 
     const char16_t* combo[] = {u"ComboBox.png", u"0,2,150,22",  u"0,2,150,22", u"0,86,150,23",
@@ -187,14 +185,14 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
     m_RadioStyle.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
 
     m_pScrollArea = CreateSFScrollArea(nullptr);
-    RECT line = Rect(25, title.bottom + 5, 525, title.bottom + 7);
-    m_pScrollArea->Create(WS_VISIBLE, Rect(25, line.bottom + 5, 525, line.bottom + 515), 490, 1250, wnd, 0);
+    RECT line = RectLTRB(25, title.bottom + 5, 525, title.bottom + 7);
+    m_pScrollArea->Create(WS_VISIBLE, RectLTRB(25, line.bottom + 5, 525, line.bottom + 515), 490, 1250, wnd, 0);
     ScrollAreaStyle area;
     area.backgroundImage = u"/bgColorWhite.png";
     m_pScrollArea->SetSkin(&area);
 
-    RECT label = MovedTo(Rect(0, 0, 120, 24), 60, 0);
-    RECT value = Rect(0, 0, 150, 22), valueText = Rect(0, 0, 20, 24), icon = Rect(0, 0, 20, 20);
+    RECT label = MovedTo(RectLTRB(0, 0, 120, 24), 60, 0);
+    RECT value = RectLTRB(0, 0, 150, 22), valueText = RectLTRB(0, 0, 20, 24), icon = RectLTRB(0, 0, 20, 20);
     RECT next = BuildEncodeSection(label, value, valueText, icon);
     BuildVideoSection(next, value, valueText, icon);
     return 1;
@@ -634,8 +632,8 @@ void Place(CTemplateApplyResultDlg::Row& row, const RECT& label, const RECT& val
 
 void CTemplateApplyResultDlg::LayoutEncodeRows()
 {
-    RECT label = Rect(60, 0, 180, 24), value = Rect(0, 0, 150, 22), valueText = Rect(0, 0, 20, 24),
-         icon = Rect(0, 0, 20, 20);
+    RECT label = RectLTRB(60, 0, 180, 24), value = RectLTRB(0, 0, 150, 22), valueText = RectLTRB(0, 0, 20, 24),
+         icon = RectLTRB(0, 0, 20, 20);
     if (m_pEncodeHeader)
         m_pEncodeHeader->MoveWindow(&label);
     std::vector<Row*> rows;
@@ -654,8 +652,8 @@ void CTemplateApplyResultDlg::LayoutEncodeRows()
 void CTemplateApplyResultDlg::LayoutVideoRows()
 {
     // The section title stands where the row after the last encode row would.
-    RECT label = Rect(60, 748, 180, 772), value = Rect(0, 0, 150, 22), valueText = Rect(0, 0, 20, 24),
-         icon = Rect(0, 0, 20, 20);
+    RECT label = RectLTRB(60, 748, 180, 772), value = RectLTRB(0, 0, 150, 22), valueText = RectLTRB(0, 0, 20, 24),
+         icon = RectLTRB(0, 0, 20, 20);
     if (m_pVideoHeader)
         m_pVideoHeader->MoveWindow(&label);
     for (int r = V_COLOR; r < V_COUNT; ++r) {
@@ -670,9 +668,9 @@ void CTemplateApplyResultDlg::LayoutFrame()
     if (!m_pStaticTitle || !m_pPicLine || !m_pScrollArea || !m_pDlg)
         return;
     const RECT r = m_pStaticTitle->GetGeometry();
-    RECT line = Rect(25, r.bottom + 5, 525, r.bottom + 7);
+    RECT line = RectLTRB(25, r.bottom + 5, 525, r.bottom + 7);
     m_pPicLine->MoveWindow(&line);
-    RECT area = Rect(25, line.bottom + 5, 525, line.bottom + 465);
+    RECT area = RectLTRB(25, line.bottom + 5, 525, line.bottom + 465);
     m_pScrollArea->MoveWindow(&area);
     m_pDlg->MoveWindow(0, 0, 550, area.bottom + 8);
     m_pDlg->CenterWindow(nullptr);

@@ -15,7 +15,6 @@ namespace {
 const unsigned kManagerId = 1083;
 const unsigned kApplyId = 1084;
 
-RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
 void ModeSkin(ImageRadioBox& skin, const char16_t* image)
 {
@@ -69,7 +68,7 @@ void CTemplateEventImp::BuildContents()
         ModeSkin(skin, image);
         CSFRadioBox* radio = CreateSFRadioBox(static_cast<ISFRadioBoxEvent*>(this));
         radio->SetSkin(&skin);
-        radio->Create(GetLangText(text), kStyleVisibleTabStop, Rect(0, 0, 100, 36), wnd, id);
+        radio->Create(GetLangText(text), kStyleVisibleTabStop, RectLTRB(0, 0, 100, 36), wnd, id);
         return radio;
     };
     auto style = [](CSFRadioBox* radio) {
@@ -94,11 +93,11 @@ void CTemplateEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pRadioManager)
         return;
-    RECT r = Rect(0, 0, width / 2, 60);
+    RECT r = RectLTRB(0, 0, width / 2, 60);
     m_pRadioManager->MoveWindow(&r);
-    r = Rect(width / 2, 0, width / 2 + width / 2, 60);
+    r = RectLTRB(width / 2, 0, width / 2 + width / 2, 60);
     m_pRadioApply->MoveWindow(&r);
-    RECT page = Rect(0, 60, width, height - 2);
+    RECT page = RectLTRB(0, 60, width, height - 2);
     if (m_spEditPage && m_spEditPage->GetView())
         m_spEditPage->GetView()->MoveWindow(&page);
     if (m_spUsingPage && m_spUsingPage->GetView())

@@ -30,7 +30,6 @@ namespace {
 const unsigned long kGroupData = 0xFFFFFFFFul;
 const int kPageNumber = 4;
 
-RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
 ImageButtonStyle AllStates(const char16_t* image)
 {
@@ -110,7 +109,7 @@ int CTemplateUsingEventImp::CreateView()
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xF0F0F0, 1);
     auto host = m_wpHost.lock();
-    m_pView->Create(nullptr, u"TemplateUsing", kStyleChild, Rect(100, 0, 1000, 62),
+    m_pView->Create(nullptr, u"TemplateUsing", kStyleChild, RectLTRB(100, 0, 1000, 62),
                     host ? host->ISFViewEvent::GetUIWnd() : nullptr, 114);
     auto self = shared_from_this();
     m_spConfigUILogic = CTemplateConfigUILogic::Create(std::static_pointer_cast<ITemplateApplyHost>(self));
@@ -126,25 +125,25 @@ int CTemplateUsingEventImp::OnCreate()
     void* wnd = ISFViewEvent::GetUIWnd();
     m_pTitlePic = CreateSFPictureCtrl(nullptr);
     m_pTitlePic->SetImage(u"tittle.png", false);
-    m_pTitlePic->Create(u"", kStyleChildVisible, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
+    m_pTitlePic->Create(u"", kStyleChildVisible, RectLTRB(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
     m_spSummary = CTemplateInfoEventImp::CreateInstance(wnd);
 
     m_pCountBar = CreateSFStatic(nullptr);
-    m_pCountBar->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
+    m_pCountBar->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));
     m_pCountBar->SetTextAlignFlag(0x24);
     m_pCountBar->SetBgColor(0xF0F0F0, 1);
     m_pCountBar->SetTextOffset(20);
 
     m_pKindTitle = CreateSFStatic(nullptr);
-    m_pKindTitle->Create(GetLangText(u"SD Template"), kStyleVisibleTabStop, Rect(0, 0, 80, 24), wnd,
+    m_pKindTitle->Create(GetLangText(u"SD Template"), kStyleVisibleTabStop, RectLTRB(0, 0, 80, 24), wnd,
                          static_cast<unsigned>(-1));
     m_pKindTitle->SetTextAlignFlag(0x24);
     m_pKindTitle->SetTextOffset(10);
     m_pKindTitle->SetTextColor(kTextWhite); // on the dark title strip
 
     m_pDeviceHeader = CreateSFStatic(nullptr);
-    m_pDeviceHeader->Create(GetLangText(u"Apply to Devices"), kStyleVisibleTabStop, Rect(0, 0, 80, 24), wnd,
+    m_pDeviceHeader->Create(GetLangText(u"Apply to Devices"), kStyleVisibleTabStop, RectLTRB(0, 0, 80, 24), wnd,
                             static_cast<unsigned>(-1));
     m_pDeviceHeader->SetTextAlignFlag(0x24);
     m_pDeviceHeader->SetBgColor(0xF0F0F0, 1);
@@ -152,7 +151,7 @@ int CTemplateUsingEventImp::OnCreate()
 
     m_pArrow = CreateSFPictureCtrl(nullptr);
     m_pArrow->SetImage(u"toRight.png", false);
-    m_pArrow->Create(u"", kStyleChildVisible, Rect(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
+    m_pArrow->Create(u"", kStyleChildVisible, RectLTRB(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
     ImageButtonStyle skin;
     skin.normalImage = u"btnTem_nor.png";
@@ -161,39 +160,39 @@ int CTemplateUsingEventImp::OnCreate()
     skin.disabledImage = u"btnTem_dis.png";
     m_pBtnApply = CreateSFButton(nullptr);
     m_pBtnApply->SetSkin(&skin);
-    m_pBtnApply->Create(GetLangText(u"OK"), kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1089);
+    m_pBtnApply->Create(GetLangText(u"OK"), kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1089);
     m_pBtnReturn = CreateSFButton(nullptr);
     m_pBtnReturn->SetSkin(&skin);
-    m_pBtnReturn->Create(GetLangText(u"Return"), kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1215);
+    m_pBtnReturn->Create(GetLangText(u"Return"), kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1215);
 
     m_pBtnOther = CreateSFButton(nullptr);
-    m_pBtnOther->Create(GetLangText(u"Other Template>>"), kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1088);
+    m_pBtnOther->Create(GetLangText(u"Other Template>>"), kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1088);
     m_pBtnOther->SetTextAlign(0x26);
     m_pBtnOther->SetTextColor(kTextWhite);
 
     m_pFrame = CreateSFView(nullptr);
     m_pFrame->SetBGClr(0xFFFFFF);
     m_pFrame->SetFrameClr(0xBEBEBE, 1);
-    m_pFrame->Create(nullptr, u"", WS_VISIBLE, Rect(0, 0, 100, 100), wnd, 0);
+    m_pFrame->Create(nullptr, u"", WS_VISIBLE, RectLTRB(0, 0, 100, 100), wnd, 0);
 
     m_pSearchEdit = CreateSFEditCtrl(static_cast<ISFEditCtrlEvent*>(this), 1);
     m_pSearchEdit->SetSkin(u"bg_edit.png");
-    m_pSearchEdit->Create(kStyleVisibleBorderTabStop, Rect(0, 0, 100, 100), wnd, 1280, false, 0);
+    m_pSearchEdit->Create(kStyleVisibleBorderTabStop, RectLTRB(0, 0, 100, 100), wnd, 1280, false, 0);
     m_pSearchEdit->SetWindowTextW(u"");
 
     ImageButtonStyle search = AllStates(u"icon_search.png");
     m_pBtnSearch = CreateSFButton(nullptr);
     m_pBtnSearch->SetSkin(&search);
-    m_pBtnSearch->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1281);
+    m_pBtnSearch->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1281);
 
     ImageButtonStyle sort = AllStates(u"down_n.png");
     m_pBtnSort = CreateSFButton(nullptr);
     m_pBtnSort->SetSkin(&sort);
-    m_pBtnSort->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 80, 28), wnd, 1282);
+    m_pBtnSort->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1282);
     m_pBtnSort->SetToolTipText(GetLangText(u"Tip Sort Asc"));
 
     m_pTree = CreateSFTreeCtrl(static_cast<ISFTreeCtrlEvent*>(this));
-    m_pTree->Create(kStyleVisibleRootLinesTree, Rect(0, 0, 100, 100), wnd, 1087, 0, 1);
+    m_pTree->Create(kStyleVisibleRootLinesTree, RectLTRB(0, 0, 100, 100), wnd, 1087, 0, 1);
     UITreeCtrlStyle tree;
     tree.treeHeadValue1 = 24;
     tree.treeHeadValue2 = 14;
@@ -221,35 +220,35 @@ void CTemplateUsingEventImp::OnSize(unsigned int, int W, int H)
     if (!m_pTitlePic)
         return;
     const int w = W / 2 - 40;
-    RECT r = Rect(10, 20, 10 + w, 50);
+    RECT r = RectLTRB(10, 20, 10 + w, 50);
     m_pTitlePic->MoveWindow(&r);
     if (m_spSummary && m_spSummary->GetView()) {
-        r = Rect(10, 52, 10 + w, H - 65);
+        r = RectLTRB(10, 52, 10 + w, H - 65);
         m_spSummary->GetView()->MoveWindow(&r);
     }
     m_pArrow->MoveWindow(11 + w, 52 + ((H - 117) - 40) / 2, 40, 40);
-    r = Rect(W - w - 10, 20, W - 10, 50);
+    r = RectLTRB(W - w - 10, 20, W - 10, 50);
     m_pDeviceHeader->MoveWindow(&r);
     const int x = r.left;
-    r = Rect(x + 10, 55, x + 190, 79);
+    r = RectLTRB(x + 10, 55, x + 190, 79);
     m_pSearchEdit->MoveWindow(&r);
-    r = Rect(x + 195, 55, x + 219, 79);
+    r = RectLTRB(x + 195, 55, x + 219, 79);
     m_pBtnSearch->MoveWindow(&r);
-    r = Rect(x + 229, 60, x + 242, 75);
+    r = RectLTRB(x + 229, 60, x + 242, 75);
     m_pBtnSort->MoveWindow(&r);
-    r = Rect(x, 50, W - 10, H - 65);
+    r = RectLTRB(x, 50, W - 10, H - 65);
     m_pFrame->MoveWindow(&r);
-    r = Rect(x + 1, 84, W - 11, H - 66);
+    r = RectLTRB(x + 1, 84, W - 11, H - 66);
     m_pTree->MoveWindow(&r);
-    RECT kind = Rect(10, 20, 10 + w - w / 2, 50);
+    RECT kind = RectLTRB(10, 20, 10 + w - w / 2, 50);
     m_pKindTitle->MoveWindow(&kind);
-    r = Rect(kind.right, kind.top, kind.right + (kind.right - kind.left), kind.bottom);
+    r = RectLTRB(kind.right, kind.top, kind.right + (kind.right - kind.left), kind.bottom);
     m_pBtnOther->MoveWindow(&r);
-    r = Rect(1, H - 47, W - 1, H - 2);
+    r = RectLTRB(1, H - 47, W - 1, H - 2);
     m_pCountBar->MoveWindow(&r);
-    r = Rect(W - 156, H - 47, W - 1, H - 2);
+    r = RectLTRB(W - 156, H - 47, W - 1, H - 2);
     m_pBtnApply->MoveWindow(&r);
-    r = Rect(W - 321, H - 47, W - 166, H - 2);
+    r = RectLTRB(W - 321, H - 47, W - 166, H - 2);
     m_pBtnReturn->MoveWindow(&r);
 }
 

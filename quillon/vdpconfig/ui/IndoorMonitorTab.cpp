@@ -111,14 +111,14 @@ CZDHConfigTabEventImp::Header CZDHConfigTabEventImp::MakeHeader(const char16_t* 
 CSFStatic* CZDHConfigTabEventImp::MakeLabel(const char16_t* key, unsigned long style)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(GetLangText(key), style, Rect(0, 0, 120, 30), Content(), kNoId);
+    label->Create(GetLangText(key), style, RectXYWH(0, 0, 120, 30), Content(), kNoId);
     label->SetTextAlignFlag(0x24);
     return label;
 }
 
 CSFEditCtrl* CZDHConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned)
 {
-    CSFEditCtrl* edit = MakeFormEdit(this, Content(), Rect(0, 0, 160, 30), id, maxLength, pattern, password, skinned);
+    CSFEditCtrl* edit = MakeFormEdit(this, Content(), RectXYWH(0, 0, 160, 30), id, maxLength, pattern, password, skinned);
     if (password)
         m_passwordEdits.push_back(edit);
     return edit;
@@ -153,7 +153,7 @@ CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeIpField(const char16_t* 
 
 CSFComboBox* CZDHConfigTabEventImp::MakeCombo(int id, bool small)
 {
-    return MakeFormCombo(this, Content(), Rect(0, 0, 160, 30), id, small ? 1 : 0);
+    return MakeFormCombo(this, Content(), RectXYWH(0, 0, 160, 30), id, small ? 1 : 0);
 }
 
 CSFButton* CZDHConfigTabEventImp::MakeButton(const char16_t* key, int id)
@@ -164,7 +164,7 @@ CSFButton* CZDHConfigTabEventImp::MakeButton(const char16_t* key, int id)
 CSFListCtrl* CZDHConfigTabEventImp::MakeZoneList(bool basic)
 {
     CSFListCtrl* list = CreateSFListCtrl(this);
-    list->Create(kStyleVisibleReportList, Rect(0, 0, 600, 350), Content(), ZDH_ZONE_LIST, true);
+    list->Create(kStyleVisibleReportList, RectXYWH(0, 0, 600, 350), Content(), ZDH_ZONE_LIST, true);
     list->SetColumnSortEnable(-1, 0);
     list->SetExtendedStyle(kListExFullRowSelect);
     static const char16_t* const kFull[] = {u"Area", u"Type", u"NO/NC", u"Status", u"En-Delay", u"Ex-Delay"};
@@ -248,7 +248,7 @@ int CZDHConfigTabEventImp::OnCreate()
         skin.disabledImage = base + u"disable.png";
         CSFButton* b = CreateSFButton(this);
         b->SetSkin(&skin);
-        b->Create(u"", kStyleVisibleTabStop, Rect(0, 0, 16, 16), own, static_cast<unsigned int>(id));
+        b->Create(u"", kStyleVisibleTabStop, RectXYWH(0, 0, 16, 16), own, static_cast<unsigned int>(id));
         b->SetToolTipText(GetLangText(tip));
         return b;
     };
@@ -305,7 +305,7 @@ int CZDHConfigTabEventImp::OnCreate()
         Field f;
         f.key = key;
         f.label = CreateSFStatic(nullptr);
-        f.label->Create(GetLangText(key), WS_VISIBLE, Rect(0, 0, 120, 30), Content(), 0);
+        f.label->Create(GetLangText(key), WS_VISIBLE, RectXYWH(0, 0, 120, 30), Content(), 0);
         f.label->SetTextAlignFlag(0);
         f.edit = MakeEdit(id, static_cast<int>(kMaxZDHUserPassword), nullptr, true);
         *error = MakeWarning(u"input error", WS_VISIBLE);
@@ -382,7 +382,7 @@ int CZDHConfigTabEventImp::OnCreate()
         for (int z = 0; z < kZones; ++z) {
             CSFRadioBox* t = CreateSFRadioBox(this);
             t->SetSkin(&toggleSkin);
-            t->Create(GetLangText(u"OFF"), kStyleVisibleTabStop, Rect(0, 0, 100, 26), Content(),
+            t->Create(GetLangText(u"OFF"), kStyleVisibleTabStop, RectXYWH(0, 0, 100, 26), Content(),
                       static_cast<unsigned int>(ZDH_MODE_TOGGLE + 8 * m + z));
             t->SetTextAlign(0);
             t->ShowWindow(m == 0);

@@ -134,7 +134,7 @@ void* CVDPConfigTabEventImp::Content() const
 CSFStatic* CVDPConfigTabEventImp::MakeLabel(const char16_t* key, void* parent)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
-    label->Create(GetLangText(key), WS_VISIBLE, Rect(0, 0, 100, 25), parent, kNoId);
+    label->Create(GetLangText(key), WS_VISIBLE, RectXYWH(0, 0, 100, 25), parent, kNoId);
     label->SetTextAlignFlag(36);
     label->SetTextColor(kTextGrey33);
     return label;
@@ -147,7 +147,7 @@ CVDPConfigTabEventImp::Title CVDPConfigTabEventImp::MakeTitle(const char16_t* ke
 
 CSFEditCtrl* CVDPConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, void* parent)
 {
-    CSFEditCtrl* edit = MakeFormEdit(this, parent, Rect(0, 0, 150, 25), id, maxLength, pattern, password);
+    CSFEditCtrl* edit = MakeFormEdit(this, parent, RectXYWH(0, 0, 150, 25), id, maxLength, pattern, password);
     m_allEdits.push_back(edit);
     if (password)
         m_passwordEdits.push_back(edit);
@@ -156,7 +156,7 @@ CSFEditCtrl* CVDPConfigTabEventImp::MakeEdit(int id, int maxLength, const char* 
 
 CSFComboBox* CVDPConfigTabEventImp::MakeCombo(int id, int skin, void* parent)
 {
-    return MakeFormCombo(this, parent, Rect(0, 0, 150, 25), id, skin);
+    return MakeFormCombo(this, parent, RectXYWH(0, 0, 150, 25), id, skin);
 }
 
 CSFRadioBox* CVDPConfigTabEventImp::MakeRadio(const char16_t* key, int id, void* parent)
@@ -168,7 +168,7 @@ CSFRadioBox* CVDPConfigTabEventImp::MakeRadio(const char16_t* key, int id, void*
     skin.checkedDisabledImage = u"Select_UnableCheck.png";
     skin.uncheckedDisabledImage = u"Select_Unable.png";
     radio->SetSkin(&skin);
-    radio->Create(GetLangText(key), WS_VISIBLE, Rect(0, 0, 100, 25), parent, static_cast<unsigned int>(id));
+    radio->Create(GetLangText(key), WS_VISIBLE, RectXYWH(0, 0, 100, 25), parent, static_cast<unsigned int>(id));
     radio->SetTextAlign(0);
     radio->SetCheck(0);
     return radio;
@@ -740,8 +740,8 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     const int zdsBottom = y;
 
     // The Save and Upload buttons sit on the view, over the form's bottom right.
-    m_saveZdo = Rect(saveLeft, std::min(zdoBottom, cy - 44), 78, 34);
-    m_saveZds = Rect(saveLeft, std::min(zdsBottom + 10, cy - 44), 78, 34);
+    m_saveZdo = RectXYWH(saveLeft, std::min(zdoBottom, cy - 44), 78, 34);
+    m_saveZds = RectXYWH(saveLeft, std::min(zdsBottom + 10, cy - 44), 78, 34);
     m_upload->MoveWindow(160 + 300 + 10 + 88, uploadTop, 78, 34);
     m_save->MoveWindow(m_nMode == 1 ? &m_saveZds : &m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));

@@ -14,11 +14,6 @@
 
 namespace vdpform {
 
-RECT Rect(int x, int y, int width, int height)
-{
-    return RECT{x, y, x + width, y + height};
-}
-
 unsigned int ControlId(int id)
 {
     return id < 0 ? kNoId : static_cast<unsigned int>(id);
@@ -114,7 +109,7 @@ CSFPictureCtrl* MakeRule(void* parent)
 {
     CSFPictureCtrl* rule = CreateSFPictureCtrl(nullptr);
     rule->SetImage(u"border.png", false);
-    rule->Create(u"", kStyleChildVisible, Rect(0, 0, 1, 1), parent, kNoId);
+    rule->Create(u"", kStyleChildVisible, RectXYWH(0, 0, 1, 1), parent, kNoId);
     return rule;
 }
 

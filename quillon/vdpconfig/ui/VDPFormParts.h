@@ -25,7 +25,6 @@ inline constexpr char kNoSpaceNoCJK[] = "[^ \\x{4E00}-\\x{9FA5}]+$";
 inline constexpr char kNoCJK[] = "[^\\x{4E00}-\\x{9FA5}]+$";
 inline constexpr char kDigits[] = "[0-9]+$";
 
-RECT Rect(int x, int y, int width, int height);
 // A negative number means the control has none.
 unsigned int ControlId(int id);
 

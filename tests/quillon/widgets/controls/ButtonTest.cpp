@@ -65,7 +65,7 @@ protected:
     {
         CSFButton* facade = CreateSFButton(&sink);
         EXPECT_NE(facade, nullptr);
-        EXPECT_EQ(facade->Create(text, WS_VISIBLE, Rect(10, 20, 110, 50), Parent(), id), 1);
+        EXPECT_EQ(facade->Create(text, WS_VISIBLE, RectLTRB(10, 20, 110, 50), Parent(), id), 1);
         return static_cast<CSFQTButton*>(facade);
     }
     ButtonSink sink{log};
@@ -80,7 +80,7 @@ TEST_F(ButtonTest, CreatePlacesCaptionsAndShows)
     EXPECT_EQ(button->GetCtrlID(), 1001);
 
     CSFButton* hidden = CreateSFButton(nullptr);
-    hidden->Create(u"x", 0, Rect(0, 0, 10, 10), Parent(), 2);
+    hidden->Create(u"x", 0, RectLTRB(0, 0, 10, 10), Parent(), 2);
     EXPECT_FALSE(static_cast<CSFQTButton*>(hidden)->isVisible());
 
 }
@@ -291,7 +291,7 @@ TEST_F(ButtonTest, CreateExPutsCaptionIntoLabel)
 {
     CSFButton* facade = CreateSFButton(&sink);
     auto* button = static_cast<CSFQTButton*>(facade);
-    facade->CreateEx(u"Devices", WS_VISIBLE, Rect(0, 0, 120, 54), Parent(), 9);
+    facade->CreateEx(u"Devices", WS_VISIBLE, RectLTRB(0, 0, 120, 54), Parent(), 9);
     EXPECT_TRUE(button->text().isEmpty());
     CsBtnLabel* label = button->CaptionLabel();
     ASSERT_NE(label, nullptr);
@@ -313,7 +313,7 @@ protected:
     CSFQTCheckBox* MakeBox(unsigned int id)
     {
         CSFCheckBox* facade = CreateSFCheckBox(&sink);
-        EXPECT_EQ(facade->Create("Remember", WS_VISIBLE, Rect(0, 0, 80, 20), Parent(), id), 1);
+        EXPECT_EQ(facade->Create("Remember", WS_VISIBLE, RectLTRB(0, 0, 80, 20), Parent(), id), 1);
         facade->ShowWindow(1);
         return static_cast<CSFQTCheckBox*>(facade);
     }
@@ -333,7 +333,7 @@ TEST_F(CheckBoxTest, LeftClickFlipsReportsThenSendsCommand)
 TEST_F(CheckBoxTest, CreateDoesNotShowAndRightClickFlipsSilently)
 {
     CSFCheckBox* facade = CreateSFCheckBox(&sink);
-    facade->Create("x", WS_VISIBLE, Rect(0, 0, 80, 20), Parent(), 5);
+    facade->Create("x", WS_VISIBLE, RectLTRB(0, 0, 80, 20), Parent(), 5);
     auto* box = static_cast<CSFQTCheckBox*>(facade);
     EXPECT_TRUE(box->isHidden());
     facade->ShowWindow(1);
@@ -379,7 +379,7 @@ protected:
     CSFQTRadioBox* MakeRadio(unsigned int id)
     {
         CSFRadioBox* facade = CreateSFRadioBox(&sink);
-        EXPECT_EQ(facade->Create(u"Static IP", WS_VISIBLE, Rect(0, 0, 100, 24), Parent(), id), 1);
+        EXPECT_EQ(facade->Create(u"Static IP", WS_VISIBLE, RectLTRB(0, 0, 100, 24), Parent(), id), 1);
         return static_cast<CSFQTRadioBox*>(facade);
     }
     RadioSink sink{log};

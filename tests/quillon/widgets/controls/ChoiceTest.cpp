@@ -70,7 +70,7 @@ protected:
     CSFQTComboBox* MakeCombo()
     {
         CSFComboBox* facade = CreateSFComboBox(&sink);
-        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 170, 34), Parent(), 1040), 1);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(10, 10, 170, 34), Parent(), 1040), 1);
         facade->AddString(u"English");
         facade->AddString(u"Deutsch");
         facade->AddString(u"Fran\u00e7ais");
@@ -208,7 +208,7 @@ TEST_F(ListBoxTest, ClicksGoToTheSinkAndSelectNothing)
 {
     CSFListBox* facade = CreateSFListBox(&sink);
     auto* list = dynamic_cast<CSFQTListBox*>(facade);
-    facade->Create(WS_VISIBLE, Rect(0, 0, 100, 100), Parent(), 3);
+    facade->Create(WS_VISIBLE, RectLTRB(0, 0, 100, 100), Parent(), 3);
     EXPECT_EQ(facade->AddString(u"one"), 0);
     EXPECT_EQ(facade->AddString(u"two"), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -235,7 +235,7 @@ protected:
 TEST_F(SpinTest, EveryValueChangeReportsOnce)
 {
     CSFNumSpiner* facade = CreateSFNumSpiner(&sink);
-    EXPECT_EQ(facade->Create(nullptr, Rect(0, 0, 80, 24), Parent(), 31), 1);
+    EXPECT_EQ(facade->Create(nullptr, RectLTRB(0, 0, 80, 24), Parent(), 31), 1);
     facade->SetRange(0, 10);
     facade->SetCurrentNum(5);
     facade->SetCurrentNum(5);
@@ -249,7 +249,7 @@ TEST_F(SpinTest, EveryValueChangeReportsOnce)
 TEST_F(SpinTest, SkinToleratesNullAndHonoursOriginStyle)
 {
     CSFNumSpiner* spin = CreateSFNumSpiner(&sink);
-    spin->Create(nullptr, Rect(0, 0, 80, 24), Parent(), 1);
+    spin->Create(nullptr, RectLTRB(0, 0, 80, 24), Parent(), 1);
     EXPECT_EQ(spin->SetSkin(nullptr), 0);
     ImageNumSpinerStyle skin;
     skin.spinBodyImage = u"spin_body.png";
@@ -282,7 +282,7 @@ TEST_F(SpinTest, DateTimeModesAndReports)
     CSFDateTimeCtrl* formatless = CreateSFDateTimeCtrl(nullptr, 7);
     EXPECT_NE(dynamic_cast<QDateTimeEdit*>(formatless), nullptr);
     DestroySFDateTimeCtrl(formatless);
-    facade->Create(0, Rect(0, 0, 90, 24), Parent(), 1320);
+    facade->Create(0, RectLTRB(0, 0, 90, 24), Parent(), 1320);
     _SF_SYSTEMTIME t{2026, 12, 3, 14, 8, 30, 0, 999};
     EXPECT_EQ(facade->SetTime(&t), 1);
     ASSERT_FALSE(log.empty());
@@ -302,7 +302,7 @@ TEST_F(SpinTest, DateTimeModesAndReports)
     facade->GetDate(nullptr);
 
     CSFDateTimeCtrl* date = CreateSFDateTimeCtrl(&sink, 0);
-    date->Create(0, Rect(0, 0, 90, 24), Parent(), 2);
+    date->Create(0, RectLTRB(0, 0, 90, 24), Parent(), 2);
     _SF_SYSTEMTIME d{2025, 2, 0, 28, 0, 0, 0, 0};
     date->SetDate(&d);
     EXPECT_EQ(log.back(), "dt 2 2025-02-28 00:00:00 dow0 ms0");

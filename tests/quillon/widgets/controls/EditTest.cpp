@@ -47,7 +47,7 @@ protected:
     CSFQTEditCtrl* MakeEdit(unsigned int id, bool password = false)
     {
         CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 5);
-        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 210, 34), Parent(), id, password, 0), 1);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(10, 10, 210, 34), Parent(), id, password, 0), 1);
         return dynamic_cast<CSFQTEditCtrl*>(facade);
     }
     EditSink sink{log};
@@ -98,7 +98,7 @@ TEST_F(EditTest, LeavingTheEditReportsTheEntryOnce)
 TEST_F(EditTest, SearchButtonReportsWhenNoEnterPending)
 {
     CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 1);
-    facade->CreateEx(WS_VISIBLE, Rect(0, 0, 200, 24), Parent(), 8, u"search.png", false, 1);
+    facade->CreateEx(WS_VISIBLE, RectLTRB(0, 0, 200, 24), Parent(), 8, u"search.png", false, 1);
     auto* edit = dynamic_cast<CSFQTEditCtrl*>(facade);
     ASSERT_NE(edit->SearchButton(), nullptr);
     EXPECT_EQ(edit->objectName(), QStringLiteral("Search"));
@@ -112,7 +112,7 @@ TEST_F(EditTest, PasswordEchoFromCreateAndCreateEx)
     EXPECT_EQ(MakeEdit(1, true)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(MakeEdit(2, false)->echoMode(), QLineEdit::Normal);
     CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 1);
-    facade->CreateEx(WS_VISIBLE, Rect(0, 0, 200, 24), Parent(), 3, u"eye.png", true, 0);
+    facade->CreateEx(WS_VISIBLE, RectLTRB(0, 0, 200, 24), Parent(), 3, u"eye.png", true, 0);
     EXPECT_EQ(dynamic_cast<CSFQTEditCtrl*>(facade)->echoMode(), QLineEdit::Password);
     facade->SetPwdModel(false);
     EXPECT_EQ(dynamic_cast<CSFQTEditCtrl*>(facade)->echoMode(), QLineEdit::Normal);
@@ -184,7 +184,7 @@ protected:
     CSFQTEditTextCtrl* MakeText(unsigned int id)
     {
         CSFEditCtrl* facade = CreateSFEditCtrl(&sink, 0);
-        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 210, 110), Parent(), id, false, 0), 1);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(10, 10, 210, 110), Parent(), id, false, 0), 1);
         return dynamic_cast<CSFQTEditTextCtrl*>(facade);
     }
     EditSink sink{log};
@@ -267,7 +267,7 @@ protected:
     CSFQTIPAddressCtrl* MakeIP(bool notify)
     {
         CSFIPAddressCtrl* facade = CreateSFIPAddressCtrl(&sink);
-        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(0, 0, 200, 25), Parent(), 1081, notify), 1);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(0, 0, 200, 25), Parent(), 1081, notify), 1);
         return dynamic_cast<CSFQTIPAddressCtrl*>(facade);
     }
     IPSink sink{log};

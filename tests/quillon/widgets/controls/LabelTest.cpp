@@ -54,10 +54,10 @@ protected:
 
 TEST_F(StaticTest, FitsToTextButNeverShrinksBelowRect)
 {
-    CSFQTStatic* roomy = MakeStatic(u"IP", Rect(10, 10, 210, 40));
+    CSFQTStatic* roomy = MakeStatic(u"IP", RectLTRB(10, 10, 210, 40));
     EXPECT_EQ(roomy->geometry(), QRect(10, 10, 200, 30));
     CSFQTStatic* tight =
-        MakeStatic(u"A caption far longer than the little rectangle it was given", Rect(5, 50, 25, 60));
+        MakeStatic(u"A caption far longer than the little rectangle it was given", RectLTRB(5, 50, 25, 60));
     EXPECT_EQ(tight->geometry().topLeft(), QPoint(5, 50));
     EXPECT_GT(tight->width(), 20);
     EXPECT_GE(tight->height(), 10);
@@ -69,7 +69,7 @@ TEST_F(StaticTest, WordWrapGrowsInHeightNotWidth)
     auto* label = dynamic_cast<CSFQTStatic*>(facade);
     facade->SetTextAlignFlag(0x10);
     facade->Create(u"one two three four five six seven eight nine ten eleven twelve", WS_VISIBLE,
-                   Rect(0, 0, 60, 16), Parent(), 1);
+                   RectLTRB(0, 0, 60, 16), Parent(), 1);
     EXPECT_EQ(label->width(), 60);
     EXPECT_GT(label->height(), 16);
 }
@@ -81,7 +81,7 @@ TEST_F(StaticTest, WrapAnywhereSplitsOnlyAWordWiderThanTheLine)
 {
     auto make = [this](const std::u16string& text, bool anywhere) {
         CSFStatic* facade = CreateSFStatic(nullptr);
-        facade->Create(u"", WS_VISIBLE, Rect(0, 0, 120, 10), Parent(), 1);
+        facade->Create(u"", WS_VISIBLE, RectLTRB(0, 0, 120, 10), Parent(), 1);
         facade->SetWordWrap(1);
         facade->SetWrapAnywhere(anywhere ? 1 : 0);
         facade->SetStaticText(text.c_str());
@@ -104,7 +104,7 @@ TEST_F(StaticTest, WrapAnywhereSplitsOnlyAWordWiderThanTheLine)
 
 TEST_F(StaticTest, GetStaticTextTerminatesAndReturnsZero)
 {
-    CSFQTStatic* label = MakeStatic(u"Device list", Rect(0, 0, 100, 20));
+    CSFQTStatic* label = MakeStatic(u"Device list", RectLTRB(0, 0, 100, 20));
     char16_t buffer[7];
     EXPECT_EQ(label->GetStaticText(buffer, 7), 0);
     EXPECT_EQ(std::u16string(buffer), u"Device");
@@ -112,7 +112,7 @@ TEST_F(StaticTest, GetStaticTextTerminatesAndReturnsZero)
 
 TEST_F(StaticTest, AlignFlagsAndTextSize)
 {
-    CSFQTStatic* label = MakeStatic(u"x", Rect(0, 0, 100, 20));
+    CSFQTStatic* label = MakeStatic(u"x", RectLTRB(0, 0, 100, 20));
     label->SetTextAlignFlag(0x1 | 0x4);
     EXPECT_EQ(label->GetTextAlignFlag(), unsigned(Qt::AlignHCenter | Qt::AlignVCenter));
     label->SetTextAlignFlag(0x2 | 0x10);
@@ -126,7 +126,7 @@ TEST_F(StaticTest, AlignFlagsAndTextSize)
 
 TEST_F(StaticTest, MoveWindowRectIsExclusive)
 {
-    CSFQTStatic* label = MakeStatic(u"x", Rect(0, 0, 100, 20));
+    CSFQTStatic* label = MakeStatic(u"x", RectLTRB(0, 0, 100, 20));
     RECT r{5, 6, 25, 16};
     label->MoveWindow(&r);
     EXPECT_EQ(label->geometry(), QRect(5, 6, 20, 10));
@@ -137,7 +137,7 @@ TEST_F(StaticTest, MoveWindowRectIsExclusive)
 
 TEST_F(StaticTest, MouseMoveReportsInParentCoordinates)
 {
-    CSFQTStatic* label = MakeStatic(u"hover me", Rect(30, 40, 130, 60), 77);
+    CSFQTStatic* label = MakeStatic(u"hover me", RectLTRB(30, 40, 130, 60), 77);
     QTest::mouseMove(label, QPoint(3, 4));
     ProcessEvents();
     ASSERT_FALSE(log.empty());
@@ -146,7 +146,7 @@ TEST_F(StaticTest, MouseMoveReportsInParentCoordinates)
 
 TEST_F(StaticTest, DisabledTextPaintsGrey)
 {
-    CSFQTStatic* label = MakeStatic(u"\u2588\u2588\u2588\u2588", Rect(0, 0, 100, 30));
+    CSFQTStatic* label = MakeStatic(u"\u2588\u2588\u2588\u2588", RectLTRB(0, 0, 100, 30));
     label->SetTextColor(0x0000FF);
     label->SetTextSize(28);
     label->SetTextAlignFlag(0x1 | 0x4);
@@ -167,7 +167,7 @@ TEST_F(ControlsTest, PictureLabelDrawsImageOrOnlyText)
     WriteTestPicture("pic_fill.png", 2, 2, Qt::magenta);
     CSFPictureCtrl* facade = CreateSFPictureCtrl(nullptr);
     auto* picture = dynamic_cast<CSFQTPictureCtrl*>(facade);
-    facade->Create(u"", WS_VISIBLE, Rect(0, 0, 40, 40), Parent(), 3);
+    facade->Create(u"", WS_VISIBLE, RectLTRB(0, 0, 40, 40), Parent(), 3);
     EXPECT_TRUE(picture->Image().isNull());
     facade->SetImage(u"pic_fill.png", false);
     EXPECT_EQ(picture->grab().toImage().pixelColor(20, 20), QColor(Qt::magenta));
@@ -182,7 +182,7 @@ protected:
     CSFQTPictureCtrlEx* MakeViewer(bool withImage)
     {
         CSFPictureCtrl* facade = CreateSFPictureCtrlEx(&sink);
-        facade->Create(u"", WS_VISIBLE, Rect(0, 0, 100, 80), Parent(), 21);
+        facade->Create(u"", WS_VISIBLE, RectLTRB(0, 0, 100, 80), Parent(), 21);
         facade->SetWheelEnable(1);
         if (withImage) {
             const std::u16string path = WriteTestPicture("viewer.png", 100, 80, Qt::cyan).toStdU16String();

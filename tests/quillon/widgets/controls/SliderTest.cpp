@@ -65,7 +65,7 @@ protected:
             ImageSliderStyle skin = SliderSkin();
             EXPECT_EQ(facade->SetSkin(&skin), 1);
         }
-        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 132, 34), Parent(), 1516, mode), 1);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(10, 10, 132, 34), Parent(), 1516, mode), 1);
         return dynamic_cast<CSFQTSliderCtrl*>(facade);
     }
     SliderSink sink{log};
@@ -209,7 +209,7 @@ TEST_F(ProgressTest, UpgradeLookShowsLabelsAndPercent)
 {
     CSFProgressCtrl* facade = CreateSFProgressCtrl(nullptr);
     auto* bar = dynamic_cast<CSFQTProgressCtrl*>(facade);
-    EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(10, 10, 210, 26), Parent(), 88, u"Upgrading"), 1);
+    EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(10, 10, 210, 26), Parent(), 88, u"Upgrading"), 1);
     EXPECT_EQ(bar->GetCtrlID(), 88);
     ASSERT_NE(bar->PercentLabel(), nullptr);
     EXPECT_FALSE(bar->PercentLabel()->isVisible());
@@ -239,7 +239,7 @@ TEST_F(ProgressTest, PlainSkinUsesResourcePictures)
     WriteTestPicture("progress_bg.png", 4, 6, Qt::lightGray);
     WriteTestPicture("progress_active.png", 4, 6, Qt::blue);
     CSFProgressCtrl* facade = CreateSFProgressCtrl(nullptr);
-    facade->Create(WS_VISIBLE, Rect(0, 0, 480, 6), Parent(), 1, u"");
+    facade->Create(WS_VISIBLE, RectLTRB(0, 0, 480, 6), Parent(), 1, u"");
     ImageProgressCtrlStyle skin;
     skin.progressChunkImage = u"progress_active.png";
     skin.progressBackImage = u"progress_bg.png";
@@ -259,7 +259,7 @@ protected:
     CSFQTRangeSliderCtrl* MakeRange(int width = 391)
     {
         CSFRangeSliderCtrl* facade = CreateSFRangeSliderCtrl(nullptr);
-        EXPECT_EQ(facade->Create(WS_VISIBLE, Rect(0, 0, width, 40), Parent(), 1516, SLIDER_RESPONSE_LIVE), 1);
+        EXPECT_EQ(facade->Create(WS_VISIBLE, RectLTRB(0, 0, width, 40), Parent(), 1516, SLIDER_RESPONSE_LIVE), 1);
         return dynamic_cast<CSFQTRangeSliderCtrl*>(facade);
     }
     void Drag(QWidget* w, QPointF from, QPointF to)
