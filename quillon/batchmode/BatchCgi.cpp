@@ -1,6 +1,7 @@
 // One row's CGI command sent to its device over HTTP.
 #include "batchmode/BatchModeLogic.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "httpclient/HttpClient.h"
 #include "httpclient/HttpModule.h"
@@ -12,22 +13,16 @@ namespace {
 
 const int kCgiTimeoutSec = 8;
 
-template <size_t N>
-std::string Field(const char (&text)[N])
-{
-    return std::string(text, strnlen(text, N));
-}
-
 } // namespace
 
 int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
 {
     if (!row)
         return -1;
-    const std::string ip = Field(row->szIP);
-    std::string user = Field(row->szUserName);
-    std::string password = Field(row->szPassword);
-    const std::string command = Field(row->szCgiCommand);
+    const std::string ip = FixedText(row->szIP);
+    std::string user = FixedText(row->szUserName);
+    std::string password = FixedText(row->szPassword);
+    const std::string command = FixedText(row->szCgiCommand);
     if (ip.empty() || user.empty() || password.empty() || command.empty())
         return -1;
     // The address names the device and nothing else: a host text or a

@@ -2,6 +2,7 @@
 // access and analyse switches. Each runs its rows on loop 3 and posts them,
 // with their outcomes, to the controller's result handler on loop 1.
 #include "batchmode/BatchModeLogic.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include "batchmode/BatchLogin.h"
@@ -29,24 +30,11 @@ const uint32_t kWidgetBufferSize = 1048576;
 const uint32_t kConfigBufferSize = 32768;
 const uint32_t kJsonReplySize = 10240;
 
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-template <size_t N>
-void CopyCut(char (&field)[N], const std::string& text, size_t max)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min({text.size(), max, N - 1}));
-}
-
 // The row's login; 0 with the library's code in `code` when it failed.
 template <class Row>
 int32_t LoginConfigRow(const Row& row, uint32_t& code)
 {
-    const DeviceAccount account{Text(row.szIP), row.nPort, Text(row.szUserName), Text(row.szPassword)};
+    const DeviceAccount account{FixedText(row.szIP), row.nPort, FixedText(row.szUserName), FixedText(row.szPassword)};
     const int32_t handle = LoginAccount(account, false).handle;
     if (!handle)
         code = NetGetLastError();
@@ -184,7 +172,7 @@ void SetIdentities(Json::Value& table, const char* sumName, const char* listName
         return;
     const unsigned n = std::min({count, room, list.size()});
     for (unsigned i = 0; i < n; ++i) {
-        SetIfPresent(list[i], "id", Text(entries[i].id));
+        SetIfPresent(list[i], "id", FixedText(entries[i].id));
         SetIfPresent(list[i], "alarmLevel", entries[i].alarmLevel);
     }
 }
@@ -230,14 +218,14 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
         BATCH_CHANNEL_TITLE title{};
         title.dwSize = sizeof(title);
         CORVA_ParseData("ChannelTitle", names.get(), &title, sizeof(title), nullptr);
-        CopyCut(title.szName, Text(row.szChannelTitle), 255);
+        CopyFixedText(title.szName, FixedText(row.szChannelTitle), 255);
         std::memset(names.get(), 0, kConfigBufferSize);
         int32_t restart = 0;
         if (!CORVA_PacketData("ChannelTitle", &title, sizeof(title), names.get(), kConfigBufferSize) ||
             !NetSetNamedConfig(handle, "ChannelTitle", 0, names.get(), kConfigBufferSize, &restart, &error, 10000))
             return -1;
         // The record still holds the name it was read with; it goes back with the new one.
-        CopyCut(w.szChannelName, Text(row.szChannelTitle), 255);
+        CopyFixedText(w.szChannelName, FixedText(row.szChannelTitle), 255);
     } else {
         w.stuChannelTitle.bEncodeBlend = w.stuChannelTitle.bPreviewBlend = 0;
     }
@@ -254,7 +242,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
     if (w.nCustomTitleNum > 8)
         w.nCustomTitleNum = 8;
     BATCH_WIDGET_CUSTOMTITLE& custom = w.stuCustomTitle[1];
-    CopyCut(custom.szText, Text(row.szCustomTitle), 255);
+    CopyFixedText(custom.szText, FixedText(row.szCustomTitle), 255);
     SetBlend(custom, row.bCustomTitleEnable);
     OsdCornerToRect(custom.stuRect.nLeft, custom.stuRect.nTop, custom.stuRect.nRight, custom.stuRect.nBottom,
                     row.nCustomTitlePos - 1);
@@ -332,14 +320,14 @@ int CBatchModeLogic::ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& ro
     if (found) {
         Json::Value table = *found;
         SetIfPresent(table, "Enable", row.Enable != 0);
-        SetIfPresent(table, "deviceId", Text(row.deviceId));
+        SetIfPresent(table, "deviceId", FixedText(row.deviceId));
         SetIfPresent(table, "localSipPort", row.localSipPort);
         SetIfPresent(table, "sipRegExpires", row.sipRegExpires);
         SetIfPresent(table, "regInterval", row.regInterval);
         SetIfPresent(table, "keepAliveCircle", row.keepAliveCircle);
         SetIfPresent(table, "maxTimeoutTimes", row.maxTimeoutTimes);
-        SetIfPresent(table, "civilCode", Text(row.civilCode));
-        SetIfPresent(table, "intervideoID", Text(row.intervideoID));
+        SetIfPresent(table, "civilCode", FixedText(row.civilCode));
+        SetIfPresent(table, "intervideoID", FixedText(row.intervideoID));
         if (table.isObject()) {
             SetIdentities(table, "channelSum", "channelInfo", row.channelInfo, 32);
             SetIdentities(table, "alarmInSum", "alarmInfo", row.alarmInfo, 32);
@@ -351,10 +339,10 @@ int CBatchModeLogic::ConfigDeviceVspGays(int32_t handle, const VSP_GAYS_INFO& ro
                     Json::Value& entry = servers[k];
                     SetIfPresent(entry, "enable", s.enable != 0);
                     SetIfPresent(entry, "IsOnLine", s.IsOnLine != 0);
-                    SetIfPresent(entry, "domain", Text(s.domain));
-                    SetIfPresent(entry, "password", Text(s.password));
-                    SetIfPresent(entry, "sipSvrId", Text(s.sipSvrId));
-                    SetIfPresent(entry, "sipSvrIp", Text(s.sipSvrIp));
+                    SetIfPresent(entry, "domain", FixedText(s.domain));
+                    SetIfPresent(entry, "password", FixedText(s.password));
+                    SetIfPresent(entry, "sipSvrId", FixedText(s.sipSvrId));
+                    SetIfPresent(entry, "sipSvrIp", FixedText(s.sipSvrIp));
                     SetIfPresent(entry, "sipSvrPort", s.sipSvrPort);
                     SetIfPresent(entry, "streamType", s.streamType);
                 }

@@ -1,4 +1,5 @@
 #include "batchmode/BatchModeLogic.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include "batchmode/BatchModeUILogic.h"
@@ -57,13 +58,6 @@ size_t Utf16Length(const char* text)
     return n;
 }
 
-template <size_t N>
-void CopyCut(char (&field)[N], const char* text, size_t max)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::min(strnlen(text, max), N - 1));
-}
-
 } // namespace
 
 int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code)
@@ -89,9 +83,9 @@ uint32_t CBatchModeLogic::CheckAllowRanges(const DEVICE_IPFILTERTEMPLATE& row)
             return kBatchBadRangeStart + 2 * k;
         if (!CheckAddressText(end, 254))
             return kBatchBadRangeEnd + 2 * k;
-        unsigned a[4], b[4];
-        std::sscanf(start, "%u.%u.%u.%u", &a[0], &a[1], &a[2], &a[3]);
-        std::sscanf(end, "%u.%u.%u.%u", &b[0], &b[1], &b[2], &b[3]);
+        uint8_t a[4] = {}, b[4] = {};
+        ParseDottedIPv4(start, std::strlen(start), dottedipv4::kPlain, a);
+        ParseDottedIPv4(end, std::strlen(end), dottedipv4::kPlain, b);
         for (int i = 0; i < 4; ++i) {
             if (b[i] > a[i])
                 break;
@@ -152,9 +146,9 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
             const char* end = row.szSectionIP[2 * k + 1];
             if (!start[0] && !end[0])
                 continue;
-            CopyCut(list[n].szStart, start, 63);
-            CopyCut(list[n].szEnd, end, 63);
-            CopyCut(list[n].szMac, "0:0:0:0:0:0", 19);
+            CopyFixedText(list[n].szStart, start, 63);
+            CopyFixedText(list[n].szEnd, end, 63);
+            CopyFixedText(list[n].szMac, "0:0:0:0:0:0", 19);
             ++n;
         }
         (allow ? record->nAllowCount : record->nBlockCount) = n;
@@ -267,9 +261,9 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
         if (second) {
             NET_IN_MODIFY_PASSWORD_BY_NAME in{};
             in.dwSize = sizeof(in);
-            CopyCut(in.szUserName, row.szSecondParam1, 127);
-            CopyCut(in.szNewPassword, row.szSecondNewPassword, 127);
-            CopyCut(in.szOldPassword, row.szSecondParam2, 127);
+            CopyFixedText(in.szUserName, row.szSecondParam1, 127);
+            CopyFixedText(in.szNewPassword, row.szSecondNewPassword, 127);
+            CopyFixedText(in.szOldPassword, row.szSecondParam2, 127);
             NET_OUT_MODIFY_PASSWORD_BY_NAME out{};
             out.dwSize = sizeof(out);
             const bool ok = NetModifyUserPasswordByName(handle, &in, &out, kPasswordWaitMs) != 0;
@@ -300,8 +294,8 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                         if (BoundedText(entry.name, sizeof(entry.name)) != BoundedText(row.szUserName, 64))
                             continue;
                         NET_USER_INFO_EX changed = entry, current = entry;
-                        CopyCut(changed.passWord, row.szNewPassword, 63);
-                        CopyCut(current.passWord, row.szPassword, 63);
+                        CopyFixedText(changed.passWord, row.szNewPassword, 63);
+                        CopyFixedText(current.passWord, row.szPassword, 63);
                         const bool ok = NetOperateUserInfoEx(handle, CORVA_USER_OP_MODIFY_PASSWORD, &changed,
                                                              &current, 0, kPasswordWaitMs) != 0;
                         // Every account of the name changes; the first refusal stays the row's result.
@@ -338,7 +332,7 @@ void CBatchModeLogic::Task_StartCreatPwd(PasswordRows& rows, int length, int cap
             row.nResultCode = kBatchBadNewPassword;
             continue;
         }
-        CopyCut(row.szNewPassword, password.c_str(), 63);
+        CopyFixedText(row.szNewPassword, password.c_str(), 63);
         WipeSecret(&password[0], password.size());
         row.bResultOk = 1;
         row.nResultCode = 0;
@@ -403,7 +397,7 @@ bool SetChannelEncode(int32_t handle, int channel, const DEVICE_ENCODETEMPLATE& 
     if (table.isObject() && table["MainFormat"].isArray() && table["MainFormat"].size() > 0 &&
         table["MainFormat"][0].isObject() && table["MainFormat"][0]["Video"].isObject()) {
         Json::Value& video = table["MainFormat"][0]["Video"];
-        video["Compression"] = std::string(row.szCompression, strnlen(row.szCompression, sizeof(row.szCompression)));
+        video["Compression"] = FixedText(row.szCompression);
         if (video.isMember("BitRate"))
             video["BitRate"] = row.nBitRate;
     }
@@ -460,7 +454,7 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
             row.nResultCode = kBatchNoPort;
             continue;
         }
-        const std::string compression(row.szCompression, strnlen(row.szCompression, sizeof(row.szCompression)));
+        const std::string compression = FixedText(row.szCompression);
         if (compression != "H.264" && compression != "H.265") {
             row.nResultCode = kBatchBadCompression;
             continue;
@@ -623,7 +617,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
             std::string current;
             if (ReplaceValeErr(answer, keys[j], BoundedText(row.szParamValue[j], 64), types[j], keep, current)) {
                 if (keep)
-                    CopyCut(row.szParamValue[j], current.c_str(), 63);
+                    CopyFixedText(row.szParamValue[j], current.c_str(), 63);
             } else {
                 allReplaced = false;
             }

@@ -3,6 +3,7 @@
 // handlers that write the results back and tell the user themselves.
 #include "batchmode/BatchModeUILogic.h"
 
+#include "base/SFFixedText.h"
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/BatchBusyFlag.h"
@@ -60,7 +61,7 @@ void CBatchModeUILogic::WriteBackAndTell(Rows& rows, const std::u16string& done,
     if (!rows.empty()) {
         CSaveBatchToExcel book(false);
         const auto& first = rows.front();
-        const std::string path(first.szExcelPath, strnlen(first.szExcelPath, sizeof(first.szExcelPath)));
+        const std::string path = FixedText(first.szExcelPath);
         bool saved = false;
         if (book.OpenExcel(path)) {
             write(book, rows);

@@ -1,5 +1,6 @@
 #include "batchmode/BatchModeUILogic.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "helper/BatchBusyFlag.h"
 #include "batchmode/BatchModeLogic.h"
@@ -90,7 +91,7 @@ void CBatchModeUILogic::WriteBack(int operation, Rows& rows, const char* origin,
     int state = XLSX_OPSTATE_OK;
     if (!rows.empty()) {
         CSaveBatchToExcel book(false);
-        const std::string path(rows.front().szExcelPath, strnlen(rows.front().szExcelPath, sizeof(rows.front().szExcelPath)));
+        const std::string path = FixedText(rows.front().szExcelPath);
         bool saved = false;
         if (book.OpenExcel(path)) {
             write(book, rows);

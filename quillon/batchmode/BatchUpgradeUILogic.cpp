@@ -3,6 +3,7 @@
 // progress reports that end rows, the user's stop, and the write-back once
 // every row has its result. All of it runs on loop 1.
 #include "batchmode/BatchModeLogic.h"
+#include "base/SFFixedText.h"
 #include "batchmode/BatchModeUILogic.h"
 #include "security/WipeSecret.h"
 
@@ -20,8 +21,6 @@ const int kTimerIntervalMs = 60000;
 const uint32_t kTimeoutTicks = 3;
 
 bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
-
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 } // namespace
 
@@ -79,10 +78,10 @@ void CBatchModeUILogic::StartUpgradeRow(int index)
     }
     auto worker = m_pWorker;
     const uint32_t run = m_upgrade.id;
-    std::string ip = Field(row.szIP, sizeof(row.szIP));
-    std::string user = Field(row.szUserName, sizeof(row.szUserName));
-    std::string password = Field(row.szPassword, sizeof(row.szPassword));
-    std::string package = Field(row.szUpgradeFile, sizeof(row.szUpgradeFile));
+    std::string ip = FixedText(row.szIP);
+    std::string user = FixedText(row.szUserName);
+    std::string password = FixedText(row.szPassword);
+    std::string package = FixedText(row.szUpgradeFile);
     const int32_t port = row.nPort;
     PostToWorker(
         [worker, ip, user, password, port, package, index, run]() mutable {

@@ -1,5 +1,6 @@
 #include "cgitools/CGICommandsLogic.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "cgitools/CGICommandsUILogic.h"
 #include "cgitools/CGIRequest.h"
@@ -29,7 +30,6 @@ namespace {
 const int64_t kDefaultNetworkWaitSec = 30;
 const int32_t kConnectTimeMs = 7000;
 
-template <size_t N> std::string Field(const char (&text)[N]) { return std::string(text, strnlen(text, N)); }
 
 void SetNetworkWait(int64_t waitMs)
 {
@@ -176,8 +176,8 @@ int CCGICommandsLogic::SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) con
 {
     if (!row)
         return CGI_ERR_DATA_FORMAT;
-    return SendCommand(row->nProtocol == 2, Field(row->szIP), Field(row->szUserName), Field(row->szPassword),
-                       Field(row->szCgiCommand), false);
+    return SendCommand(row->nProtocol == 2, FixedText(row->szIP), FixedText(row->szUserName),
+                       FixedText(row->szPassword), FixedText(row->szCgiCommand), false);
 }
 
 void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
@@ -199,8 +199,8 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
             continue;
         }
         int32_t result[3] = {0, 0, 0};
-        const int32_t handle =
-            LoginDeviceWithAccount(Field(row.szIP), row.nPort, Field(row.szUserName), Field(row.szPassword), false, result);
+        const int32_t handle = LoginDeviceWithAccount(FixedText(row.szIP), row.nPort, FixedText(row.szUserName),
+                                                      FixedText(row.szPassword), false, result);
         if (handle == 0) {
             row.bResultOk = 0;
             row.nCgiResult = CgiLoginErrorCode(result[0]);
@@ -230,7 +230,7 @@ CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*wri
     CGIWorkbookOutcome outcome;
     if (rows.empty())
         return outcome;
-    const std::string path = Field(rows.front().szExcelPath);
+    const std::string path = FixedText(rows.front().szExcelPath);
     CSaveBatchToExcel workbook(false);
     if (!workbook.OpenExcel(path)) {
         outcome.state = 1;

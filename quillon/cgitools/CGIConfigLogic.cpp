@@ -1,5 +1,6 @@
 #include "cgitools/CGIConfigLogic.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "cgitools/CGIRequest.h"
 #include "corvalink/corvalink.h"
@@ -26,7 +27,6 @@ const int32_t kConfigNetworkWaitMs = 10000;
 const uint32_t kIllegalParam = 0x80000007;
 const uint32_t kRequestFailed = 0xFFFFFFFF;
 
-template <size_t N> std::string Field(const char (&text)[N]) { return std::string(text, strnlen(text, N)); }
 
 // The login's error word as the result details show it; 0 when it leaves none.
 int LoginResult(int error)
@@ -75,10 +75,10 @@ std::vector<std::string> CGIConfigLogic::SplitParameters(const std::string& text
 
 std::string CGIConfigLogic::FillParameters(const CGI_GUI_SETTING& row)
 {
-    const std::string url = Field(row.szUrl);
+    const std::string url = FixedText(row.szUrl);
     if (row.nParamNum <= 0)
         return url;
-    const std::vector<std::string> pieces = SplitParameters(Field(row.szParam));
+    const std::vector<std::string> pieces = SplitParameters(FixedText(row.szParam));
     if (static_cast<int>(pieces.size()) != row.nParamNum)
         return url;
     std::string out;
@@ -270,17 +270,17 @@ void CGIConfigLogic::Task_OperateCGICmd(CgiRows rows)
             continue;
         }
         int32_t result[3] = {0, 0, 0};
-        const int32_t handle = LoginDeviceWithAccount(Field(row.szIP), row.nPort, Field(row.szUserName),
-                                                      Field(row.szPassword), false, result);
+        const int32_t handle = LoginDeviceWithAccount(FixedText(row.szIP), row.nPort, FixedText(row.szUserName),
+                                                      FixedText(row.szPassword), false, result);
         if (handle == 0) {
             row.nResultCode = static_cast<uint32_t>(result[0] + 2);
             continue;
         }
         CGIConfigDevice device;
-        device.ip = Field(row.szIP);
-        device.user = Field(row.szUserName);
-        device.password = Field(row.szPassword);
-        const std::string command = Field(row.szCgiCommand);
+        device.ip = FixedText(row.szIP);
+        device.user = FixedText(row.szUserName);
+        device.password = FixedText(row.szPassword);
+        const std::string command = FixedText(row.szCgiCommand);
         if (device.ip.empty() || device.user.empty() || device.password.empty() || command.empty()) {
             row.nResultCode = kIllegalParam;
         } else if (RequestCommand(device, command)) {

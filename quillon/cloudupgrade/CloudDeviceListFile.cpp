@@ -1,5 +1,6 @@
 #include "cloudupgrade/CloudDeviceListFile.h"
 
+#include "base/SFFixedText.h"
 #include "safefile/SFBoundedRead.h"
 #include "base/SFTraceLog.h"
 #include "helper/TextConvert.h"
@@ -53,22 +54,6 @@ int32_t Number(const std::string& text)
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-std::string Cut(const std::string& text, size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    // Never leave half a UTF-8 sequence behind.
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
-void CopyText(char* field, size_t size, const std::string& text)
-{
-    SafeStrCopy(field, static_cast<unsigned>(size), Cut(text, size - 1).c_str());
-}
-
 std::vector<std::string> Split(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -106,11 +91,6 @@ void ReadBuildTime(const std::string& text, NET_IN_CLOUD_UPGRADER_CHECK& in)
     in.BuildTime[3] = ok ? static_cast<uint32_t>(t.time().hour()) : static_cast<uint32_t>(-1);
     in.BuildTime[4] = ok ? static_cast<uint32_t>(t.time().minute()) : static_cast<uint32_t>(-1);
     in.BuildTime[5] = ok ? static_cast<uint32_t>(t.time().second()) : static_cast<uint32_t>(-1);
-}
-
-std::string Field(const char* text, size_t size)
-{
-    return std::string(text, strnlen(text, size));
 }
 
 } // namespace
@@ -174,7 +154,7 @@ std::string FormatCloudDeviceList(const std::vector<CloudListEntry>& entries, co
     for (const CloudListEntry& e : entries) {
         const NET_IN_CLOUD_UPGRADER_CHECK& in = e.check.stuIn;
         const NET_OUT_CLOUD_UPGRADER_CHECK& outRecord = e.check.stuOut;
-        const std::string sw = Field(in.SWVersion, sizeof in.SWVersion);
+        const std::string sw = FixedText(in.SWVersion);
         const std::vector<std::string> fields = {
             EscapeCloudText(e.type),
             EscapeCloudText(e.detailType),
@@ -182,17 +162,17 @@ std::string FormatCloudDeviceList(const std::vector<CloudListEntry>& entries, co
             EscapeCloudText(e.ip),
             std::to_string(e.port),
             std::to_string(in.Vendor),
-            EscapeCloudText(Field(in.DevClass, sizeof in.DevClass)),
-            EscapeCloudText(Field(in.Tag1, sizeof in.Tag1)),
-            EscapeCloudText(Field(in.Tag2, sizeof in.Tag2)),
-            EscapeCloudText(Field(in.Serial, sizeof in.Serial)),
-            EscapeCloudText(Field(in.Language, sizeof in.Language)),
+            EscapeCloudText(FixedText(in.DevClass)),
+            EscapeCloudText(FixedText(in.Tag1)),
+            EscapeCloudText(FixedText(in.Tag2)),
+            EscapeCloudText(FixedText(in.Serial)),
+            EscapeCloudText(FixedText(in.Language)),
             std::to_string(in.VideoStandard),
             EscapeCloudText(e.serial),
             EscapeCloudText(sw.empty() ? e.version : sw),
             BuildTimeText(in),
             std::to_string(outRecord.HasNewVersion ? 1 : 0),
-            EscapeCloudText(Field(outRecord.NewVersion, sizeof outRecord.NewVersion)),
+            EscapeCloudText(FixedText(outRecord.NewVersion)),
             std::to_string(e.downloadStatus),
             EscapeCloudText(e.mac),
             EscapeCloudText(e.downloadStatus == 3 ? e.upgradeFileName : std::string()),
@@ -249,36 +229,36 @@ int ParseCloudDeviceList(const std::string& bytes, std::vector<CloudListEntry>& 
         CloudListEntry e;
         NET_IN_CLOUD_UPGRADER_CHECK& in = e.check.stuIn;
         NET_OUT_CLOUD_UPGRADER_CHECK& out = e.check.stuOut;
-        e.type = Cut(UnescapeCloudText(at(0)), 31);
-        e.detailType = Cut(UnescapeCloudText(at(1)), 31);
-        e.name = Cut(UnescapeCloudText(at(2)), 31);
-        e.ip = Cut(UnescapeCloudText(at(3)), 63);
+        e.type = CutUtf8(UnescapeCloudText(at(0)), 31);
+        e.detailType = CutUtf8(UnescapeCloudText(at(1)), 31);
+        e.name = CutUtf8(UnescapeCloudText(at(2)), 31);
+        e.ip = CutUtf8(UnescapeCloudText(at(3)), 63);
         e.port = Number(at(4));
         in.Vendor = Number(at(5));
-        CopyText(in.DevClass, sizeof in.DevClass, UnescapeCloudText(at(6)));
-        CopyText(in.Tag1, sizeof in.Tag1, UnescapeCloudText(at(7)));
-        CopyText(in.Tag2, sizeof in.Tag2, UnescapeCloudText(at(8)));
-        CopyText(in.Serial, sizeof in.Serial, UnescapeCloudText(at(9)));
-        CopyText(in.Language, sizeof in.Language, UnescapeCloudText(at(10)));
+        CopyFixedUtf8(in.DevClass, UnescapeCloudText(at(6)));
+        CopyFixedUtf8(in.Tag1, UnescapeCloudText(at(7)));
+        CopyFixedUtf8(in.Tag2, UnescapeCloudText(at(8)));
+        CopyFixedUtf8(in.Serial, UnescapeCloudText(at(9)));
+        CopyFixedUtf8(in.Language, UnescapeCloudText(at(10)));
         in.VideoStandard = shift ? 0 : Number(at(11));
         const std::string sn = UnescapeCloudText(at(12));
-        CopyText(in.SN, sizeof in.SN, sn);
-        e.serial = Cut(sn, 47);
+        CopyFixedUtf8(in.SN, sn);
+        e.serial = CutUtf8(sn, 47);
         const std::string sw = UnescapeCloudText(at(13));
-        CopyText(in.SWVersion, sizeof in.SWVersion, sw);
-        e.version = Cut(sw, 63);
+        CopyFixedUtf8(in.SWVersion, sw);
+        e.version = CutUtf8(sw, 63);
         ReadBuildTime(at(14), in);
         e.hasNewVersion = Number(at(15)) != 0;
         out.HasNewVersion = e.hasNewVersion ? 1 : 0;
-        e.newVersion = Cut(UnescapeCloudText(at(16)), 63);
-        CopyText(out.NewVersion, sizeof out.NewVersion, e.newVersion);
+        e.newVersion = CutUtf8(UnescapeCloudText(at(16)), 63);
+        CopyFixedUtf8(out.NewVersion, e.newVersion);
         e.downloadStatus = Number(at(17));
-        e.mac = Cut(UnescapeCloudText(at(18)), 39);
+        e.mac = CutUtf8(UnescapeCloudText(at(18)), 39);
         // Only a checked bare name ever names a file in the download folder.
         const std::string file = UnescapeCloudText(at(19));
-        e.upgradeFileName = IsBareFileName(file) ? Cut(file, 1023) : std::string();
+        e.upgradeFileName = IsBareFileName(file) ? CutUtf8(file, 1023) : std::string();
         e.checkResult = Number(at(20)) != 0;
-        e.xml = Cut(UnescapeCloudText(at(21)), 1023);
+        e.xml = CutUtf8(UnescapeCloudText(at(21)), 1023);
         if (e.downloadStatus == 0) {
             e.hasNewVersion = false;
             out.HasNewVersion = 0;

@@ -16,22 +16,6 @@ std::mutex& LazyTextLock(const void* text)
     return locks[(reinterpret_cast<uintptr_t>(text) >> 4) % 64];
 }
 
-void CopyBoundedText(char* destination, size_t size, const char* source)
-{
-    if (!destination || size == 0)
-        return;
-    std::memset(destination, 0, size);
-    if (!source)
-        return;
-    const size_t length = strnlen(source, size - 1);
-    std::memcpy(destination, source, length);
-}
-
-std::string BoundedText(const char* source, size_t size)
-{
-    return std::string(source, strnlen(source, size));
-}
-
 std::string LowerAscii(std::string text)
 {
     for (char& c : text)
@@ -177,12 +161,11 @@ bool IsDeviceInfoChanged(const DEVICE_INFO& stored, const DEVICE_INFO& reported)
 
 bool CompareDeviceAddress(const DEVICE_INFO& a, const DEVICE_INFO& b)
 {
-    int pa[4] = {0, 0, 0, 0};
-    int pb[4] = {0, 0, 0, 0};
-    const std::string ipA = FixedText(a.searchRecord.ip);
-    const std::string ipB = FixedText(b.searchRecord.ip);
-    std::sscanf(ipA.c_str(), "%d.%d.%d.%d", &pa[0], &pa[1], &pa[2], &pa[3]);
-    std::sscanf(ipB.c_str(), "%d.%d.%d.%d", &pb[0], &pb[1], &pb[2], &pb[3]);
+    // A text that is no address sorts as 0.0.0.0.
+    uint8_t pa[4] = {0, 0, 0, 0};
+    uint8_t pb[4] = {0, 0, 0, 0};
+    ParseDottedIPv4(FixedText(a.searchRecord.ip), dottedipv4::kScanf, pa);
+    ParseDottedIPv4(FixedText(b.searchRecord.ip), dottedipv4::kScanf, pb);
     for (int i = 0; i < 4; ++i) {
         if (pa[i] != pb[i])
             return pa[i] > pb[i];

@@ -2,6 +2,7 @@
 // The record of one listed device: the program's own per-device fields around
 // the device network library's search record, plus the record-level rules that
 // every page shares (identity, address conflict, change test, address order).
+#include "base/SFFixedText.h"
 #include "corvalink/corvalink.h"
 #include "helper/DoorPhoneKey.h"
 #include "session/DeviceLogin.h"
@@ -150,23 +151,8 @@ typedef std::vector<DeviceInfoPtr> DeviceInfoList;
 // A new zero-filled record.
 DeviceInfoPtr MakeDeviceInfo();
 
-// Copies text into a fixed array: zero-filled, at most size - 1 bytes, always terminated.
-void CopyBoundedText(char* destination, size_t size, const char* source);
-template <size_t N> void CopyFixedText(char (&destination)[N], const char* source)
-{
-    CopyBoundedText(destination, N, source);
-}
-template <size_t N> void CopyFixedText(char (&destination)[N], const std::string& source)
-{
-    CopyBoundedText(destination, N, source.c_str());
-}
-// The text of a fixed array, read no further than the array (terminator or not).
-std::string BoundedText(const char* source, size_t size);
-template <size_t N> std::string FixedText(const char (&source)[N])
-{
-    return BoundedText(source, N);
-}
-// The same two for a text made on its first write.
+// Fixed fields: CopyFixedText and FixedText (base/SFFixedText.h); the same two
+// for a text made on its first write.
 template <size_t N> void CopyFixedText(LazyFixedText<N>& destination, const char* source)
 {
     destination.Assign(source);

@@ -1,5 +1,6 @@
 #include "devinit/ActivationCheck.h"
 
+#include "base/SFFixedText.h"
 #include "helper/InputCheck.h"
 
 #include <cstring>
@@ -9,7 +10,7 @@ PwdRuleVariant DefaultPwdRules() { return PwdRuleVariant(); }
 PwdRuleVariant PwdRulesFromSpec(const tagNET_OUT_PWD_SPECI& spec, int group, const PwdRuleVariant& previous)
 {
     PwdRuleVariant v = previous;
-    const std::string kind(spec.szCombine, strnlen(spec.szCombine, sizeof(spec.szCombine)));
+    const std::string kind = FixedText(spec.szCombine);
     const bool letters = kind.find("Lower") != std::string::npos || kind.find("Upper") != std::string::npos;
     v.minLength = spec.nMinPwdLen;
     v.anyChars = false;

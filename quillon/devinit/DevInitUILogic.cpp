@@ -1,5 +1,6 @@
 #include "devinit/DevInitUILogic.h"
 
+#include "base/SFFixedText.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "session/DeviceLogin.h"
@@ -247,7 +248,7 @@ int CDevInitUILogic::StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, 
         return specIndex[k] < m_vecPwdSpec.size() ? &m_vecPwdSpec[specIndex[k]] : nullptr;
     };
     auto ruleOf = [](const tagNET_OUT_PWD_SPECI* s) {
-        return s ? std::string(s->szCombine, strnlen(s->szCombine, sizeof(s->szCombine))) : std::string();
+        return s ? FixedText(s->szCombine) : std::string();
     };
     const uint8_t firstWay = devices[0]->searchRecord.pwdResetWay;
     const bool doorPhones = m_nDevGroup == 2;

@@ -11,21 +11,10 @@
 
 namespace excel_text {
 
-// Cuts a UTF-8 text to at most limit bytes without splitting a character.
-inline std::string CutUtf8(const std::string& text, size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
 template <size_t N>
 void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
 {
-    CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
+    CopyFixedUtf8(field, text, limit);
 }
 template <size_t N>
 void PutText(LazyFixedText<N>& field, const std::string& text, size_t limit = N - 1)

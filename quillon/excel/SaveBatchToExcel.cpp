@@ -1,5 +1,6 @@
 #include "excel/SaveBatchToExcel.h"
 
+#include "base/SFFixedText.h"
 #include "excel/CellText.h"
 
 #include "devicelist/DeviceInfo.h"
@@ -144,12 +145,6 @@ std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool
                 row = e.row;
     }
     return Lang(BatchResultTexts[row]);
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& text)
-{
-    CopyFixedText(field, text.substr(0, N - 1));
 }
 
 } // namespace
@@ -423,13 +418,13 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
 template <typename Row>
 void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
-    Put(r.szIP, Text(row, 1));
+    CopyFixedText(r.szIP, Text(row, 1));
     r.nPort = Integer(row, 2);
     user = Text(row, 3);
     password = Text(row, 4);
-    Put(r.szUserName, user);
-    Put(r.szPassword, password);
-    Put(r.szExcelPath, m_strFilePath);
+    CopyFixedText(r.szUserName, user);
+    CopyFixedText(r.szPassword, password);
+    CopyFixedText(r.szExcelPath, m_strFilePath);
 }
 
 template <typename Row, typename Fill>
@@ -454,9 +449,9 @@ void CSaveBatchToExcel::ReadRows(int sheet, std::vector<Row>& rows, size_t userM
 void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
 {
     ReadRows(4, rows, 31, 32, [&](int row, DEVICE_MODIFYIPTEMPLATE& r) {
-        Put(r.szNewIP, Text(row, 5));
-        Put(r.szNewMask, Text(row, 6));
-        Put(r.szNewGateway, Text(row, 7));
+        CopyFixedText(r.szNewIP, Text(row, 5));
+        CopyFixedText(r.szNewMask, Text(row, 6));
+        CopyFixedText(r.szNewGateway, Text(row, 7));
     });
 }
 
@@ -469,14 +464,14 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
             r.bResultOk = 0;
             r.nResultCode = kBatchBadPasswordSwitch;
         }
-        Put(r.szNewPassword, Text(row, 6));
+        CopyFixedText(r.szNewPassword, Text(row, 6));
         if (!StrictFlag(row, 7, r.bModifySecond)) {
             r.bResultOk = 0;
             r.nResultCode = kBatchBadSecondSwitch;
         }
-        Put(r.szSecondParam1, Text(row, 8));
-        Put(r.szSecondParam2, Text(row, 9));
-        Put(r.szSecondNewPassword, Text(row, 10));
+        CopyFixedText(r.szSecondParam1, Text(row, 8));
+        CopyFixedText(r.szSecondParam2, Text(row, 9));
+        CopyFixedText(r.szSecondNewPassword, Text(row, 10));
     });
 }
 
@@ -491,7 +486,7 @@ void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
         std::memset(r.get(), 0, sizeof *r);
         std::string user, password;
         ReadAccount(row, *r, user, password);
-        Put(r->szUpgradeFile, Text(row, 5));
+        CopyFixedText(r->szUpgradeFile, Text(row, 5));
         int32_t ok = 1;
         CheckLengths(user, password, ok, r->nRowError);
         rows.push_back(r);
@@ -564,7 +559,7 @@ void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
 {
     ReadRows(sheet, rows, 31, 32, [&](int row, DEVICE_IPFILTERTEMPLATE& r) {
         for (int k = 0; k < 12; ++k)
-            Put(r.szSectionIP[k], Text(row, 5 + k));
+            CopyFixedText(r.szSectionIP[k], Text(row, 5 + k));
     });
 }
 
@@ -596,18 +591,18 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
     for (int row : sheetRows) {
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
-        Put(r.szIP, Text(row, 1));
+        CopyFixedText(r.szIP, Text(row, 1));
         if (!IsValidIPv4(r.szIP))
             r.nCgiResult = kCgiDataFormatError;
         r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
         const std::string user = Text(row, 3), password = Text(row, 4);
         if (user.size() > 31)
             r.nCgiResult = kCgiUserNameTooLong;
-        Put(r.szUserName, user);
+        CopyFixedText(r.szUserName, user);
         if (password.size() > 32)
             r.nCgiResult = kCgiPasswordTooLong;
-        Put(r.szPassword, password);
-        Put(r.szCgiCommand, Text(row, 5));
+        CopyFixedText(r.szPassword, password);
+        CopyFixedText(r.szCgiCommand, Text(row, 5));
         if (r.szCgiCommand[0] == 0)
             r.nCgiResult = kCgiDataFormatError;
         // Plain HTTP only on an explicit choice: 0 or the word "HTTP".
@@ -631,7 +626,7 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
             r.nCgiResult = kCgiDataFormatError;
         }
         MarkEmptyCgiRow(&r);
-        Put(r.szExcelPath, m_strFilePath);
+        CopyFixedText(r.szExcelPath, m_strFilePath);
         rows.push_back(r);
     }
 }
@@ -650,7 +645,7 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
         if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
             r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        Put(r.szCgiCommand, Text(row, 5));
+        CopyFixedText(r.szCgiCommand, Text(row, 5));
         MarkEmptyCgiRow(&r);
         rows.push_back(r);
     }
@@ -688,7 +683,7 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
 void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
 {
     ReadRows(6, rows, 31, 32, [&](int row, DEVICE_ENCODETEMPLATE& r) {
-        Put(r.szCompression, Text(row, 5));
+        CopyFixedText(r.szCompression, Text(row, 5));
         // Only a real TRUE or FALSE (or those exact words) switches smart encoding.
         const std::string smart = Text(row, 6).substr(0, 255);
         if (smart == "false" || smart == "true")
@@ -714,7 +709,7 @@ void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<
             r->nPort = -1;
         CheckLengths(user, password, r->bResultOk, r->nResultCode);
         for (int i = 0; i < paramCount && i < 8; ++i)
-            Put(r->szParamValue[i], Text(row, 5 + i));
+            CopyFixedText(r->szParamValue[i], Text(row, 5 + i));
         r->nParamCount = paramCount;
         CheckParamRule(*r, rules);
         rows.push_back(r);
@@ -823,14 +818,14 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
     rows.clear();
     ReadRows(9, rows, 15, 15, [&](int row, VSP_GAYS_INFO& r) {
         r.Enable = static_cast<uint8_t>(Flag(row, 5));
-        Put(r.deviceId, Text(row, 6));
+        CopyFixedText(r.deviceId, Text(row, 6));
         r.localSipPort = Integer(row, 7);
         r.sipRegExpires = Integer(row, 8);
         r.regInterval = Integer(row, 9);
         r.keepAliveCircle = Integer(row, 10);
         r.maxTimeoutTimes = Integer(row, 11);
-        Put(r.civilCode, Text(row, 12));
-        Put(r.intervideoID, Text(row, 13));
+        CopyFixedText(r.civilCode, Text(row, 12));
+        CopyFixedText(r.intervideoID, Text(row, 13));
         const int32_t servers = Integer(row, 14);
         r.nServerCount = ClampCount(servers, 5, r.bResultOk, r.nResultCode);
         int column = 15;
@@ -839,19 +834,19 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
             const int c = column + 8 * k;
             s.enable = static_cast<uint8_t>(Flag(row, c));
             s.IsOnLine = static_cast<uint8_t>(Flag(row, c + 1));
-            Put(s.sipSvrId, Text(row, c + 2));
-            Put(s.domain, Text(row, c + 3));
-            Put(s.sipSvrIp, Text(row, c + 4));
+            CopyFixedText(s.sipSvrId, Text(row, c + 2));
+            CopyFixedText(s.domain, Text(row, c + 3));
+            CopyFixedText(s.sipSvrIp, Text(row, c + 4));
             s.sipSvrPort = static_cast<uint16_t>(Integer(row, c + 5));
             s.streamType = static_cast<uint16_t>(Integer(row, c + 6));
-            Put(s.password, Text(row, c + 7));
+            CopyFixedText(s.password, Text(row, c + 7));
         }
         column = Advance(column, servers, 8);
         auto pairs = [&](VSP_GAYS_CHANNEL* list, uint16_t& stored) {
             const int32_t count = Integer(row, column++);
             stored = static_cast<uint16_t>(ClampCount(count & 0xFFFF, 32, r.bResultOk, r.nResultCode));
             for (int k = 0; k < stored; ++k) {
-                Put(list[k].id, Text(row, column + 2 * k));
+                CopyFixedText(list[k].id, Text(row, column + 2 * k));
                 list[k].alarmLevel = Integer(row, column + 2 * k + 1);
             }
             column = Advance(column, count & 0xFFFF, 2);
@@ -864,7 +859,7 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
 
 void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
 {
-    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) { Put(r.szParam, Text(row, 5)); });
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) { CopyFixedText(r.szParam, Text(row, 5)); });
 }
 
 template <typename Row>
@@ -894,7 +889,7 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
     ReadRows(7, rows, 15, 15, [&](int row, DEVICE_OSDINFORMATION& r) {
         r.bChannelTitleEnable = Flag(row, 5);
         r.nChannelTitlePos = Integer(row, 6);
-        Put(r.szChannelTitle, Text(row, 7));
+        CopyFixedText(r.szChannelTitle, Text(row, 7));
         r.bTimeTitleEnable = Flag(row, 8);
         r.nTimeTitlePos = Integer(row, 9);
         r.bCustomTitleEnable = Flag(row, 10);
@@ -912,7 +907,7 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         size_t n = std::min<size_t>(custom.size(), 255);
         while (n < custom.size() && n > 0 && (static_cast<unsigned char>(custom[n]) & 0xC0) == 0x80)
             --n;
-        Put(r.szCustomTitle, custom.substr(0, n));
+        CopyFixedText(r.szCustomTitle, custom.substr(0, n));
     });
 }
 

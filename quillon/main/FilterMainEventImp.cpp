@@ -2,6 +2,7 @@
 
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -37,12 +38,9 @@ void CFilterMainEventImp::CreateView(void* parent)
 int CFilterMainEventImp::OnCreate()
 {
     void* wnd = GetUIWnd();
-    ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"opearate_title_light_click.png";
-    skin.checkedDisabledImage = u"opearate_title_light_click.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage =
-        u"opearate_title_light_normal.png";
-    skin.uncheckedDisabledImage = u"opearate_title_light_normal.png";
+    ImageRadioBox skin =
+        TwoStateSkin<ImageRadioBox>(u"opearate_title_light_click.png", u"opearate_title_light_normal.png",
+                                    u"opearate_title_light_click.png", u"opearate_title_light_normal.png");
     auto separator = [wnd](int x) {
         CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
         picture->Create(u"", kStyleChildVisible, RectXYWH(x, 10, 1, 58), wnd, static_cast<unsigned int>(-1));

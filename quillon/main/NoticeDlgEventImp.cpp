@@ -81,10 +81,7 @@ int CNoticeDlgEventImp::OnInitDialog(int fromCreate)
 
     m_pNeverNotify = CreateSFRadioBox(this);
     ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
-    skin.checkedDisabledImage = u"Select_UnableCheck.png";
-    skin.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
+    GetCheckBoxImages(&skin);
     m_pNeverNotify->SetSkin(&skin);
     m_pNeverNotify->Create(GetLangText(u"Never notify"), kStyleVisibleTabStop, RectLTRB(20, 157, 20 + 150, 157 + 20), wnd,
                            0);

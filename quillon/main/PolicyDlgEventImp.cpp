@@ -82,10 +82,8 @@ int PolicyDlgEventImp::OnInitDialog(int fromCreate)
 
     const int rowTop = viewBottom + 30;
     m_pCheck = CreateCheckBox(GetLangText(u"I have read and accepted"), 0, wnd, this, true);
-    ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
-    skin.checkedDisabledImage = skin.uncheckedDisabledImage = u"Select_Unable.png";
+    ImageRadioBox skin = TwoStateSkin<ImageRadioBox>(u"Select_Check.png", u"Select_unCheck.png", u"Select_Unable.png",
+                                                     u"Select_Unable.png");
     m_pCheck->SetSkin(&skin);
     m_pCheck->MoveWindow(viewLeft, rowTop, 300, 34);
     m_pCheck->SetTextOffset(10);

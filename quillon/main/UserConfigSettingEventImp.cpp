@@ -120,12 +120,8 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     label(u"(5~30)", RectXYWH(rangeLeft, 125, 60, 25));
     label(u"Upgrade Mode", RectXYWH(left, 175, 150, 25))->SetTextSize(12);
 
-    ImageRadioBox radioSkin;
-    radioSkin.checkedNormalImage = radioSkin.checkedHoverImage = radioSkin.checkedPressedImage = u"radio_check.png";
-    radioSkin.uncheckedNormalImage = radioSkin.uncheckedHoverImage = radioSkin.uncheckedPressedImage =
-        u"radio_uncheck.png";
-    radioSkin.checkedDisabledImage = u"radio_check_disable.png";
-    radioSkin.uncheckedDisabledImage = u"radio_uncheck_disable.png";
+    ImageRadioBox radioSkin = TwoStateSkin<ImageRadioBox>(u"radio_check.png", u"radio_uncheck.png",
+                                                          u"radio_check_disable.png", u"radio_uncheck_disable.png");
     const int radioLeft = left + 150 + (values.nLanguage != 0 ? 10 : 30);
     auto radio = [this, wnd, &radioSkin](const char16_t* key, int id, int x) {
         CSFRadioBox* box = CreateSFRadioBox(this);

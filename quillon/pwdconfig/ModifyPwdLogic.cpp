@@ -1,4 +1,5 @@
 #include "pwdconfig/ModifyPwdLogic.h"
+#include "base/SFFixedText.h"
 #include "corvalink/corvalink.h"
 #include "corvalink/CorvaSession.h"
 #include "security/WipeSecret.h"
@@ -18,12 +19,6 @@ namespace {
 const int32_t kNetworkWaitMs = 10000;
 const int32_t kUserWaitMs = 5000;
 
-template <size_t N>
-void CopyText(char (&field)[N], const std::string& text, size_t max)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min({text.size(), max, N - 1}));
-}
 } // namespace
 
 int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyPwdCredentials& credentials,
@@ -51,13 +46,13 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
     error = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const NET_USER_INFO_EX& entry = info->userList[i];
-        if (user.empty() || std::string(entry.name, strnlen(entry.name, sizeof(entry.name))) != user)
+        if (user.empty() || FixedText(entry.name) != user)
             continue;
         matched = true;
         NET_USER_INFO_EX changed = entry;
         NET_USER_INFO_EX old = entry;
-        CopyText(changed.passWord, credentials.newPassword, 64);
-        CopyText(old.passWord, credentials.oldPassword, 64);
+        CopyFixedText(changed.passWord, credentials.newPassword, 64);
+        CopyFixedText(old.passWord, credentials.oldPassword, 64);
         // Every account of the name is changed; one that refuses makes the device's result a
         // failure (with the first refusal's code), whatever the later ones answer.
         if (!NetOperateUserInfoEx(handle, 6, &changed, &old, 0, kUserWaitMs)) {

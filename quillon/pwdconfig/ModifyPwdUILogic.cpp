@@ -1,4 +1,5 @@
 #include "pwdconfig/ModifyPwdUILogic.h"
+#include "base/SFFixedText.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
 #include "helper/TaskTrace.h"
@@ -12,7 +13,6 @@ using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
 namespace {
-std::string Field(const char* text, size_t max) { return std::string(text, strnlen(text, max)); }
 } // namespace
 
 std::shared_ptr<CModifyPwdUILogic> CreateModifyPwdUILogic(const std::weak_ptr<IModifyPwdListView>& list)
@@ -75,10 +75,10 @@ void CModifyPwdUILogic::AddDevice(const DeviceInfoPtr& device, int row)
     auto info = std::make_shared<MODIFYPWD_INFO>();
     const SearchDeviceRecord& r = device->searchRecord;
     info->port = r.port;
-    info->address = Field(r.ip, sizeof(r.ip));
-    info->mac = Field(r.mac, sizeof(r.mac));
-    info->userName = Field(device->userName, sizeof(device->userName));
-    info->deviceType = Field(r.deviceType, sizeof(r.deviceType));
+    info->address = FixedText(r.ip);
+    info->mac = FixedText(r.mac);
+    info->userName = FixedText(device->userName);
+    info->deviceType = FixedText(r.deviceType);
     info->done = 0;
     info->listRow = row;
     info->initialized = IsDeviceUninitialized(r.initStatus) ? 0 : 1;

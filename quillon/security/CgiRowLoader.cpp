@@ -1,4 +1,5 @@
 #include "security/CgiRowLoader.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include "safefile/SFBoundedRead.h"
@@ -15,11 +16,6 @@ namespace {
 // or of more tags, is none of them and is not read.
 const size_t kJsonMax = 1048575;
 const size_t kMaxGuiConfigTags = 20000;
-
-void CopyText(char* dst, size_t size, const char* src)
-{
-    std::snprintf(dst, size, "%s", src ? src : "");
-}
 }  // namespace
 
 int CountParamPlaces(const std::string& url)
@@ -66,8 +62,8 @@ int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows, int* leftOut)
             continue;
         }
         std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
-        CopyText(row->szName, sizeof(row->szName), name);
-        CopyText(row->szUrl, sizeof(row->szUrl), url);
+        CopyFixedText(row->szName, name);
+        CopyFixedText(row->szUrl, url);
         rows.push_back(*row);
         ++added;
     }
@@ -98,9 +94,9 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language, int* l
             continue;
         }
         std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
-        CopyText(row->szName, sizeof(row->szName), item["name"].asCString());
-        CopyText(row->szUrl, sizeof(row->szUrl), url.c_str());
-        CopyText(row->szTips, sizeof(row->szTips), tips.c_str());
+        CopyFixedText(row->szName, item["name"].asCString());
+        CopyFixedText(row->szUrl, url.c_str());
+        CopyFixedText(row->szTips, tips.c_str());
         row->nParamNum = CountParamPlaces(url);
         int semicolons = 0;
         for (char c : tips)

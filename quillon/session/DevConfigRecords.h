@@ -3,6 +3,7 @@
 // conversion library fills by name (only the members the session touches are
 // named; sizes and offsets are the converters'), the picture records by
 // command number, and the program's own records.
+#include "base/SFFixedText.h"
 #include "corvalink/corvalink.h"
 #include "tamblix/NetworkRecords.h"
 
@@ -193,20 +194,3 @@ extern const int kBaudRates[10];
 // Index of a baud rate in kBaudRates; 0 when it is not there.
 int BaudRateIndex(int rate);
 
-// Copies at most max characters of text into a zero-filled field of N bytes.
-template <size_t N>
-void CopyText(char (&field)[N], const std::string& text, size_t max = N - 1)
-{
-    std::fill(field, field + N, '\0');
-    size_t n = std::min(text.size(), std::min(max, N - 1));
-    std::copy(text.data(), text.data() + n, field);
-}
-
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    size_t n = 0;
-    while (n < N && field[n])
-        ++n;
-    return std::string(field, n);
-}

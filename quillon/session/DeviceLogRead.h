@@ -16,7 +16,7 @@ struct DeviceLogRead
     {
         std::memset(&in, 0, sizeof(in));
         in.dwSize = sizeof(in);
-        CopyText(in.szFileName, "log.tar.gz");
+        CopyFixedText(in.szFileName, "log.tar.gz");
         in.nOffset = 0;
         in.nLength = 1; // the first answer carries the file's size
         std::memset(&out, 0, sizeof(out));

@@ -1,5 +1,6 @@
 #include "session/DeviceLogin.h"
 
+#include "base/SFFixedText.h"
 #include "config/UIConfigStore.h"
 #include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
@@ -10,14 +11,6 @@
 
 namespace {
 
-// Cuts the text to the field's 63 bytes and ends it.
-template <size_t N>
-void CopyCut(char (&field)[N], const std::string& text)
-{
-    const size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    std::memcpy(field, text.data(), n);
-    field[n] = '\0';
-}
 
 } // namespace
 
@@ -34,10 +27,10 @@ DeviceLoginReply LoginAccount(const DeviceAccount& account, bool p2p, LoginCall 
     DevLoginParam login;
     std::memset(&login, 0, sizeof(login));
     login.dwSize = sizeof(login);
-    CopyCut(login.ip, account.address);
+    CopyFixedText(login.ip, account.address);
     login.port = account.port;
-    CopyCut(login.userName, account.userName);
-    CopyCut(login.password, account.password);
+    CopyFixedText(login.userName, account.userName);
+    CopyFixedText(login.password, account.password);
     int32_t result[3] = {0, 0, 0};
     reply.handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
     WipeSecret(login.password, sizeof(login.password));

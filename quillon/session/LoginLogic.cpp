@@ -137,7 +137,7 @@ int SessionChangePassword(int32_t loginHandle, const std::string& userName, cons
     bool matched = false;
     for (uint32_t i = 0; i < count; ++i) {
         const NET_USER_INFO_ENTRY& entry = info->userList[i];
-        if (FieldText(entry.name) != userName)
+        if (FixedText(entry.name) != userName)
             continue;
         matched = true;
         NET_USER_INFO_ENTRY changed = entry;
@@ -375,8 +375,8 @@ void CLoginLogic::Task_GetAutoRegisterInfo()
         const tagCFG_REGISTER_SERVER_INFO& entry = dvrip->stuRegisters[0];
         info->nServerPort = entry.stuServers[0].nPort;
         info->bEnable = entry.bEnable;
-        CopyText(info->szServerAddr, FieldText(entry.stuServers[0].szAddress), 255);
-        CopyText(info->szDeviceID, FieldText(entry.szDeviceID), 255);
+        CopyFixedText(info->szServerAddr, FixedText(entry.stuServers[0].szAddress), 255);
+        CopyFixedText(info->szDeviceID, FixedText(entry.szDeviceID), 255);
     }
     PostResult("Task_GetAutoRegisterInfo_Ret", [=](CLoginUILogic& s) { s.Task_GetAutoRegisterInfo_Ret(info); });
     // The result member above already lowered the read's count.
@@ -454,9 +454,9 @@ bool CLoginLogic::WriteAutoRegisterConfig(int32_t handle, const AUTO_REGISTER_IN
         return false;
     tagCFG_REGISTER_SERVER_INFO& entry = record->stuRegisters[0];
     entry.bEnable = info.bEnable;
-    CopyText(entry.szDeviceID, FieldText(info.szDeviceID), 255);
+    CopyFixedText(entry.szDeviceID, FixedText(info.szDeviceID), 255);
     entry.stuServers[0].nPort = info.nServerPort;
-    CopyText(entry.stuServers[0].szAddress, FieldText(info.szServerAddr), 255);
+    CopyFixedText(entry.stuServers[0].szAddress, FixedText(info.szServerAddr), 255);
     if (entry.nServersNum < 1)
         entry.nServersNum = 1;
     if (record->nRegistersNum < 1)
@@ -521,7 +521,7 @@ void CLoginLogic::Task_GetZALDevInfo()
     std::memset(&version, 0, sizeof(version));
     int32_t length = 0;
     if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &version, sizeof(version), &length, 1000))
-        CopyText(versions->szHardwareVer, FieldText(version.szHardwareVersion), 127);
+        CopyFixedText(versions->szHardwareVer, FixedText(version.szHardwareVersion), 127);
     else
         NetGetLastError();
     auto system = std::make_shared<tagNET_OUT_SYSTEM_INFO>();
@@ -531,9 +531,9 @@ void CLoginLogic::Task_GetZALDevInfo()
     if (NetQueryRecordByType(handle, CORVA_RECORD_SYSTEM_INFO, &in, system.get(), &unused, 1000)) {
         std::string joined;
         for (int i = 0; i < system->nCount && i < 10; ++i)
-            joined += FieldText(system->szMCUVersion[i]) + " ";
+            joined += FixedText(system->szMCUVersion[i]) + " ";
         // The local 8-bit code page here is UTF-8.
-        CopyText(versions->szMCUVer, joined, 127);
+        CopyFixedText(versions->szMCUVer, joined, 127);
     } else {
         NetGetLastError();
     }
@@ -541,8 +541,8 @@ void CLoginLogic::Task_GetZALDevInfo()
     std::memset(software.get(), 0, sizeof(*software));
     software->dwSize = sizeof(*software);
     if (NetGetSoftwareVersionInfo(handle, &in, software.get(), 3000)) {
-        CopyText(versions->szWebVer, FieldText(software->szWebVersion), 15);
-        CopyText(versions->szSecurityBaseLineVer, FieldText(software->szSecurityBaseLineVersion), 63);
+        CopyFixedText(versions->szWebVer, FixedText(software->szWebVersion), 15);
+        CopyFixedText(versions->szSecurityBaseLineVer, FixedText(software->szSecurityBaseLineVersion), 63);
     } else {
         NetGetLastError();
     }
@@ -573,9 +573,9 @@ int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string na
     // Without an encoding object (no successful login) the answer stays empty,
     // so that the page still gets its one answer per query.
     if (m_encodeConfig)
-        m_encodeConfig->QueryConfig(channel, query.nMainFormat, FieldText(query.szMainCompression),
+        m_encodeConfig->QueryConfig(channel, query.nMainFormat, FixedText(query.szMainCompression),
                                     query.nVideoStandard, query.nMainReserved, query.nExtraFormat,
-                                    FieldText(query.szExtraCompression), query.nExtraReserved, name, answer);
+                                    FixedText(query.szExtraCompression), query.nExtraReserved, name, answer);
     int extra = 0;
     if (name == "Resolution")
         extra = query.nMainFormat;

@@ -84,10 +84,10 @@ void CopyCellular(NET_CELLULAR_CFG& to, const NET_CELLULAR_CFG& from)
     to.emNetType = from.emNetType;
     to.bDial = from.bDial;
     to.emAuthMode = from.emAuthMode;
-    CopyText(to.szAPN, FieldText(from.szAPN), 31);
-    CopyText(to.szDialNumber, FieldText(from.szDialNumber), 31);
-    CopyText(to.szUserName, FieldText(from.szUserName), 63);
-    CopyText(to.szPassword, FieldText(from.szPassword), 63);
+    CopyFixedText(to.szAPN, FixedText(from.szAPN), 31);
+    CopyFixedText(to.szDialNumber, FixedText(from.szDialNumber), 31);
+    CopyFixedText(to.szUserName, FixedText(from.szUserName), 63);
+    CopyFixedText(to.szPassword, FixedText(from.szPassword), 63);
 }
 
 std::string ExportFileName(const std::string& path)
@@ -277,8 +277,8 @@ bool CLoginLogic::ExportSystemLog(int32_t handle, const std::string& exportPath)
                           static_cast<long>(e.minute), static_cast<long>(e.second));
             item->InsertNewChildElement("Time")->SetText(time);
             // The local 8-bit code page here is UTF-8.
-            item->InsertNewChildElement("UserName")->SetText(FieldText(e.szUserName).c_str());
-            item->InsertNewChildElement("LogType")->SetText(FieldText(e.szLogType).c_str());
+            item->InsertNewChildElement("UserName")->SetText(FixedText(e.szUserName).c_str());
+            item->InsertNewChildElement("LogType")->SetText(FixedText(e.szLogType).c_str());
             item->InsertNewChildElement("LogMsg")->SetText(CleanMessage(e.szLogMessage).c_str());
             root->InsertEndChild(item);
         }
@@ -357,7 +357,7 @@ void CLoginLogic::Task_GetZALNetWorkInfo()
         int count = std::max(0, std::min(types->stuEntries[0].nNameCount, ZAL_MAX_NET_TYPES));
         info->nNetTypeCount = count;
         for (int n = 0; n < count; ++n)
-            CopyText(info->szNetTypes[n], FieldText(types->stuEntries[0].szNames[n]), 63);
+            CopyFixedText(info->szNetTypes[n], FixedText(types->stuEntries[0].szNames[n]), 63);
     }
     PostResult("Task_QueryDevNetInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevNetInfo_Ret(info, 1); });
     if (!typesOk)

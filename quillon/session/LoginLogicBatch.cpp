@@ -122,7 +122,7 @@ bool CLoginLogic::ConfigAndroidTemplate(int32_t handle, const std::string& addre
     switch (t.nAndroidOperation) {
     case 0: {
         tagCFG_AIO_APP_CONFIG record;
-        CopyText(record.szAppAddress, t.strAndroidConfig, 15);
+        CopyFixedText(record.szAppAddress, t.strAndroidConfig, 15);
         std::vector<char> buffer(kTitleBuffer, '\0');
         if (!CORVA_PacketData("AIOAppConfig", &record, sizeof(record), buffer.data(), kTitleBuffer))
             return false;

@@ -189,7 +189,7 @@ void CLoginUILogic::LoginDevice(std::string address, int32_t port, std::string u
     m_strPassword = password;
     m_strDeviceMac = mac;
     m_nDevicePort = port;
-    CopyText(m_szAddress, address, 63);
+    CopyFixedText(m_szAddress, address, 63);
     int kind = m_emDevKind;
     if (kind == DEVSGROUP_VDP)
         PostWorker<CLoginVDPLogic>(m_vdpWorker, "LoginDevice", "&CLoginVDPLogic::Task_LoginDevice",
@@ -208,14 +208,14 @@ void CLoginUILogic::LoginDeviceEx(const SearchDeviceRecord* record, std::string 
     if (!record)
         return;
     ResetDeviceState();
-    m_strDeviceIP = FieldText(record->ip);
+    m_strDeviceIP = FixedText(record->ip);
     m_strUserName = userName;
     m_strPassword = password;
-    m_strDeviceMac = FieldText(record->mac);
+    m_strDeviceMac = FixedText(record->mac);
     m_nDevicePort = record->port;
-    m_strDeviceModel = FieldText(record->detailType);
+    m_strDeviceModel = FixedText(record->detailType);
     m_bP2P = p2p != 0;
-    CopyText(m_szAddress, m_strDeviceIP, 63);
+    CopyFixedText(m_szAddress, m_strDeviceIP, 63);
     (void)reserved;
     std::string address = m_strDeviceIP;
     int32_t port = m_nDevicePort;
@@ -624,10 +624,10 @@ bool CLoginUILogic::QueryConfig(int channel, int mainFormat, std::string mainCom
     std::memset(&query, 0, sizeof(query));
     query.nMainFormat = mainFormat;
     query.nMainReserved = mainReserved;
-    CopyText(query.szMainCompression, mainCompression, 19);
+    CopyFixedText(query.szMainCompression, mainCompression, 19);
     query.nExtraFormat = extraFormat;
     query.nExtraReserved = extraReserved;
-    CopyText(query.szExtraCompression, extraCompression, 19);
+    CopyFixedText(query.szExtraCompression, extraCompression, 19);
     query.nVideoStandard = GetVideoStandard(channel);
     // Only a query that will be answered counts as outstanding.
     if (!IsQueryName(name))
@@ -986,8 +986,8 @@ void CLoginUILogic::SetAutoRegisterTemplate(const AUTO_REGISTER_INFO& info)
     }
     m_autoRegister->bEnable = info.bEnable;
     m_autoRegister->nServerPort = info.nServerPort;
-    CopyText(m_autoRegister->szDeviceID, FieldText(info.szDeviceID), 255);
-    CopyText(m_autoRegister->szServerAddr, FieldText(info.szServerAddr), 255);
+    CopyFixedText(m_autoRegister->szDeviceID, FixedText(info.szDeviceID), 255);
+    CopyFixedText(m_autoRegister->szServerAddr, FixedText(info.szServerAddr), 255);
 }
 
 void CLoginUILogic::StartBatchConfig(int32_t kind)

@@ -3,6 +3,7 @@
 // device refuses become lines of the result file, written on loop 8 so that
 // the header always comes first.
 #include "corvalink/CorvaFace.h"
+#include "base/SFFixedText.h"
 #include "session/SessionTasks.h"
 #include "excel/CsvResultFile.h"
 #include "helper/LangText.h"
@@ -22,22 +23,6 @@ namespace {
 
 const char* const kFile = "sysconfig/configlogicface";
 
-template <size_t N>
-void CopyText(char (&field)[N], const char* text, size_t max)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text, strnlen(text, std::min(max, N - 1)));
-}
-
-// Copies UTF-8 text into a field without splitting a character.
-void CopyUtf8(char* field, size_t size, const std::string& text)
-{
-    size_t length = std::min(text.size(), size - 1);
-    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length;
-    std::memset(field, 0, size);
-    std::memcpy(field, text.data(), length);
-}
 
 // The whole picture file in memory; state -2 when it does not open, -1 when
 // it is empty or cannot be buffered.
@@ -74,7 +59,7 @@ bool CConfigLogic::SetExceptionPath(const std::string& path)
     // A cut path would name another file.
     if (path.empty() || path.size() > sizeof m_szExceptionPath - 1 || path.find('\0') != std::string::npos)
         return false;
-    CopyText(m_szExceptionPath, path.c_str(), sizeof m_szExceptionPath - 1);
+    CopyFixedText(m_szExceptionPath, path.c_str(), sizeof m_szExceptionPath - 1);
     auto self = shared_from_this();
     PostSessionTask(
         TrivaneBase::ML_LOG, self, [self]() { self->DeleteAndNewExceptinFile(); }, kFile,
@@ -117,7 +102,7 @@ void CConfigLogic::GetFaceErrInfo(uint32_t error, const char* picturePath, char 
     case CORVA_ERR_FACE_PHOTO_FORMAT: text = path + GetLangTextString(u"Photo Format Error!"); break;
     default: text = GetLangTextString(u"Unkown Error!"); break;
     }
-    CopyUtf8(output, 520, WStringToMultiByte(text, 65001));
+    CopyBoundedText(output, 520, CutUtf8(WStringToMultiByte(text, 65001), 519).c_str());
 }
 
 void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const std::string& mac)
@@ -128,13 +113,13 @@ void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const st
     for (const PersonFaceInfoPtr& person : in ? m_vecFaceList : std::vector<PersonFaceInfoPtr>()) {
         std::memset(in.get(), 0, sizeof(NET_IN_ADD_FACE_INFO));
         in->dwSize = sizeof(NET_IN_ADD_FACE_INFO);
-        CopyText(in->szUserID, person->szUserID, 31);
-        CopyText(in->szUserName, person->szUserName, 127);
+        CopyFixedText(in->szUserID, person->szUserID, 31);
+        CopyFixedText(in->szUserName, person->szUserName, 127);
         // The record has room for 32 rooms; a larger count never reads past them.
         in->nRoomNum = std::max(0, std::min(person->nRoomNum, CORVA_FACE_MAX_ROOMS));
         for (int i = 0; i < in->nRoomNum; ++i)
-            CopyText(in->szRoomNo[i], person->szRoomNo[i], 15);
-        const std::string picturePath(person->szPicPath, strnlen(person->szPicPath, sizeof person->szPicPath));
+            CopyFixedText(in->szRoomNo[i], person->szRoomNo[i], 15);
+        const std::string picturePath = FixedText(person->szPicPath);
         uint32_t length = 0;
         int state = 0;
         std::unique_ptr<char[]> picture = ReadPicture(picturePath.c_str(), &length, &state);
@@ -151,8 +136,8 @@ void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const st
         ERROR_FACE_INFO info;
         std::memset(&info, 0, sizeof info);
         info.nErrorCode = NetGetLastError();
-        CopyText(info.szUserID, person->szUserID, 31);
-        CopyText(info.szIP, ip.c_str(), 63);
+        CopyFixedText(info.szUserID, person->szUserID, 31);
+        CopyFixedText(info.szIP, ip.c_str(), 63);
         GetFaceErrInfo(info.nErrorCode, picturePath.c_str(), info.szErrorInfo, state);
         errors.push_back(info);
     }

@@ -1,12 +1,14 @@
 // Configuration packages: export of every device's package beside a list,
 // and import of the listed package that matches a device.
 #include "sysconfig/ConfigLogic.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 #include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
 #include "session/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "session/DeviceLogin.h"
 
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QString>
 
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -24,15 +25,6 @@ namespace {
 
 const char* const kFile = "sysconfig/configlogic";
 const uint32_t kPackBuffer = 1048576;
-
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-template <size_t N>
-void SetField(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
 
 struct PackIdentity
 {
@@ -52,9 +44,9 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
         if (!classFirst)
             return false;
     } else {
-        id.type = Field(state.szDevType, sizeof state.szDevType);
-        id.version = Field(state.szSoftWareVersion, sizeof state.szSoftWareVersion);
-        id.model = Field(state.szDetailType, sizeof state.szDetailType);
+        id.type = FixedText(state.szDevType);
+        id.version = FixedText(state.szSoftWareVersion);
+        id.model = FixedText(state.szDetailType);
     }
     auto readClass = [&]() {
         char reply[1024] = {};
@@ -80,7 +72,7 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
         info->dwSize = sizeof *info;
         uint32_t in = 4;
         if (NetQueryDevInfo(login, CORVA_DEVINFO_SOFTWARE_VERSION, &in, info.get(), 3000)) {
-            id.version = Field(reinterpret_cast<const char*>(info.get()) + 4, 64);
+            id.version = BoundedText(reinterpret_cast<const char*>(info.get()) + 4, 64);
             ok = true;
         } else {
             error = NetGetLastError();
@@ -118,12 +110,10 @@ bool CConfigLogic::GetPackConfigErrCode(uint32_t libraryError, int32_t* result)
 
 std::string CConfigLogic::PackageFilePath(const std::string& listPath, const std::string& ip)
 {
-    in_addr address;
-    if (inet_pton(AF_INET, ip.c_str(), &address) != 1)
+    // Only an address names the file: no path parts come from the device.
+    if (!ParseDottedIPv4(ip, dottedipv4::kCanonical))
         return std::string();
-    char canonical[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address, canonical, sizeof canonical);
-    const QString name = QStringLiteral("DeviceConfig") + QString::fromLatin1(canonical) + QStringLiteral(".backup");
+    const QString name = QStringLiteral("DeviceConfig") + QString::fromStdString(ip) + QStringLiteral(".backup");
     size_t slash = listPath.find_last_of('\\');
     if (slash == std::string::npos)
         slash = listPath.find_last_of('/');
@@ -180,9 +170,9 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         bool exported = false;
         auto row = std::make_shared<TAG_PACKCONFIG_ITEM>();
         std::memset(row.get(), 0, sizeof *row);
-        SetField(row->szType, id.type);
-        SetField(row->szModel, id.model);
-        SetField(row->szVersion, id.version);
+        CopyFixedText(row->szType, id.type);
+        CopyFixedText(row->szModel, id.model);
+        CopyFixedText(row->szVersion, id.version);
         const std::string path = PackageFilePath(m_strPackListPath, ip);
         std::unique_ptr<char[]> buffer(new (std::nothrow) char[kPackBuffer]);
         if (buffer && !path.empty()) {
@@ -199,7 +189,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         }
         const bool ok = exported && identified;
         if (ok) {
-            SetField(row->szPackConfigPath, path);
+            CopyFixedText(row->szPackConfigPath, path);
             m_vecExportList.push_back(row);
         }
         int32_t result = 1;
@@ -228,12 +218,12 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         if (ReadIdentity(handle, false, id, error)) {
             PackConfigItemPtr match;
             for (const auto& row : m_vecImportList)
-                if (!match && Field(row->szModel, sizeof row->szModel) == id.model &&
-                    Field(row->szType, sizeof row->szType) == id.type &&
-                    Field(row->szVersion, sizeof row->szVersion) == id.version)
+                if (!match && FixedText(row->szModel) == id.model &&
+                    FixedText(row->szType) == id.type &&
+                    FixedText(row->szVersion) == id.version)
                     match = row;
             FILE* file = match
-                             ? std::fopen(Field(match->szPackConfigPath, sizeof match->szPackConfigPath).c_str(), "rb")
+                             ? std::fopen(FixedText(match->szPackConfigPath).c_str(), "rb")
                              : nullptr;
             if (!file) {
                 result = SYSCONFIG_ERR_PACK_NOT_FOUND;

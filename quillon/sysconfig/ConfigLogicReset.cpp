@@ -2,6 +2,7 @@
 // reset description, the security-code check and the reset itself, by a
 // typed code or by the codes of an authorisation file.
 #include "corvalink/CorvaReset.h"
+#include "base/SFFixedText.h"
 #include "security/WipeSecret.h"
 #include "session/SessionTasks.h"
 #include "pwdconfig/ModifyPwdRecords.h"
@@ -19,14 +20,6 @@ namespace {
 
 const char* const kFile = "sysconfig/configlogicreset";
 const uint32_t kResetClosed = 0x80000401u;
-
-template <size_t N>
-void CopyText(char (&field)[N], const char* text, size_t max)
-{
-    std::memset(field, 0, N);
-    if (text)
-        std::memcpy(field, text, strnlen(text, std::min(max, N - 1)));
-}
 
 tagNET_OUT_DESCRIPTION_FOR_RESET_PWD EmptyDescription()
 {
@@ -62,11 +55,11 @@ void ReadDescriptionChecked(int32_t handle, const std::string& mac, const std::s
 
 void CConfigLogic::SetResetCodeParam(const char* newPassword, const char* securityCode)
 {
-    CopyText(m_szResetPassword, newPassword, 32);
-    CopyText(m_szSecurityCode, securityCode, 8);
+    CopyFixedText(m_szResetPassword, newPassword, 32);
+    CopyFixedText(m_szSecurityCode, securityCode, 8);
 }
 
-void CConfigLogic::SetResetPassword(const char* newPassword) { CopyText(m_szResetPassword, newPassword, 32); }
+void CConfigLogic::SetResetPassword(const char* newPassword) { CopyFixedText(m_szResetPassword, newPassword, 32); }
 
 void CConfigLogic::ClearResetParams()
 {
@@ -111,8 +104,8 @@ void CConfigLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std::
     tagNET_IN_CHECK_SECURITY_CODE in;
     std::memset(&in, 0, sizeof in);
     in.dwSize = sizeof in;
-    CopyText(in.szMac, mac.c_str(), 39);
-    CopyText(in.szSecurity, securityCode.c_str(), 15);
+    CopyFixedText(in.szMac, mac.c_str(), 39);
+    CopyFixedText(in.szSecurity, securityCode.c_str(), 15);
     WipeSecret(securityCode);
     tagNET_OUT_CHECK_SECURITY_CODE out{sizeof(tagNET_OUT_CHECK_SECURITY_CODE)};
     const int ok = NetCheckSecurityCode(&in, &out, 3000, localIp.empty() ? nullptr : localIp.c_str()) ? 1 : 0;
@@ -131,10 +124,10 @@ void CConfigLogic::Task_StartConfigReset(std::string ip, std::string user, std::
     tagNET_IN_RESET_PWD in;
     std::memset(&in, 0, sizeof in);
     in.dwSize = sizeof in;
-    CopyText(in.szMac, mac.c_str(), 39);
-    CopyText(in.szUserName, user.c_str(), 127);
-    CopyText(in.szPwd, m_szResetPassword, 63);
-    const std::string code(m_szSecurityCode, strnlen(m_szSecurityCode, sizeof m_szSecurityCode));
+    CopyFixedText(in.szMac, mac.c_str(), 39);
+    CopyFixedText(in.szUserName, user.c_str(), 127);
+    CopyFixedText(in.szPwd, m_szResetPassword, 63);
+    const std::string code = FixedText(m_szSecurityCode);
     uint32_t lastError = 0;
     const bool ok = ResetPasswordWithCodes(in, &code, 1, localIp, &lastError);
     WipeSecret(in.szPwd, sizeof in.szPwd);
@@ -205,9 +198,9 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
             tagNET_IN_RESET_PWD in;
             std::memset(&in, 0, sizeof in);
             in.dwSize = sizeof in;
-            CopyText(in.szMac, mac.c_str(), 39);
-            CopyText(in.szUserName, device->strUserName.c_str(), 127);
-            CopyText(in.szPwd, m_szResetPassword, 63);
+            CopyFixedText(in.szMac, mac.c_str(), 39);
+            CopyFixedText(in.szUserName, device->strUserName.c_str(), 127);
+            CopyFixedText(in.szPwd, m_szResetPassword, 63);
             const std::string codes[] = {code1, code2, code3};
             uint32_t lastError = 0;
             ok = ResetPasswordWithCodes(in, codes, 3, device->strLocalIP, &lastError);

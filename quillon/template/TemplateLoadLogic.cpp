@@ -1,4 +1,5 @@
 #include "template/TemplateLoadLogic.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include <cstring>
@@ -49,12 +50,6 @@ std::string Text(const Json::Value& v)
     return v.isString() ? v.asString() : std::string();
 }
 
-void CopyText(char* field, const std::string& text)
-{
-    std::memset(field, 0, TEMPLATE_CODE_LEN);
-    std::strncpy(field, text.c_str(), TEMPLATE_CODE_LEN - 1);
-}
-
 // "H.264" carries its profile as a letter: "H.264H" high, "H.264B" baseline.
 std::string CodeMode(const Json::Value& video)
 {
@@ -81,8 +76,8 @@ void FillStream(const Json::Value& format, const Stream& s)
     *s.height = Int(Member(video, "Height"));
     *s.width = Int(Member(video, "Width"));
     *s.quality = Int(Member(video, "Quality"));
-    CopyText(s.code, CodeMode(video));
-    CopyText(s.audioCode, Text(Member(Member(format, "Audio"), "Compression")));
+    CopyFixedText(s.code, CodeMode(video));
+    CopyFixedText(s.audioCode, Text(Member(Member(format, "Audio"), "Compression")));
 }
 
 int Seconds(int32_t h, int32_t m, int32_t s)

@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeTaskInfo.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "helper/TextConvert.h"
 #include "security/WipeSecret.h"
@@ -9,11 +10,6 @@
 namespace {
 std::atomic<uint32_t> g_nextTaskId{1};
 
-template <size_t N>
-std::string Field(const char (&text)[N])
-{
-    return std::string(text, strnlen(text, N));
-}
 } // namespace
 
 CUpgradeTaskInfo::CUpgradeTaskInfo() : id(g_nextTaskId.fetch_add(1)) {}
@@ -29,9 +25,9 @@ UpgradeTaskPtr MakeUpgradeTask(const SearchDeviceRecord& device, int32_t aolPort
 {
     auto task = std::make_shared<CUpgradeTaskInfo>();
     // The search record's texts need not be terminated within their fields.
-    SafeStrCopy(task->ip, sizeof(task->ip), Field(device.ip).c_str());
-    SafeStrCopy(task->mac, sizeof(task->mac), Field(device.mac).c_str());
-    SafeStrCopy(task->deviceType, sizeof(task->deviceType), Field(device.deviceType).c_str());
+    SafeStrCopy(task->ip, sizeof(task->ip), FixedText(device.ip).c_str());
+    SafeStrCopy(task->mac, sizeof(task->mac), FixedText(device.mac).c_str());
+    SafeStrCopy(task->deviceType, sizeof(task->deviceType), FixedText(device.deviceType).c_str());
     SafeStrCopy(task->userName, sizeof(task->userName), userName.c_str());
     SafeStrCopy(task->password, sizeof(task->password), password.c_str());
     task->port = device.port;

@@ -1,4 +1,5 @@
 #include "upgrade/UpgradeTaskList.h"
+#include "base/SFFixedText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,9 +36,9 @@ int CUpgradeTaskList::Remove(const std::string& ip, const std::string& mac, int 
         *atOrBefore = 0;
     for (auto it = m_tasks.begin(); it != m_tasks.end();) {
         CUpgradeTaskInfo& task = **it;
-        std::string own = Lower(std::string(task.mac, strnlen(task.mac, sizeof(task.mac))));
+        std::string own = Lower(FixedText(task.mac));
         std::memcpy(task.mac, own.data(), own.size());
-        if (ip == std::string(task.ip, strnlen(task.ip, sizeof(task.ip))) && own == wanted) {
+        if (ip == FixedText(task.ip) && own == wanted) {
             it = m_tasks.erase(it);
             ++erased;
             if (atOrBefore && position <= upTo)
@@ -91,8 +92,8 @@ UpgradeTaskPtr CUpgradeTaskList::Find(const std::string& ip, const std::string& 
     if (loginHandle != 0)
         return FindByLoginHandleLocked(loginHandle);
     return FirstLocked([&](const CUpgradeTaskInfo& t) {
-        return mac == std::string(t.mac, strnlen(t.mac, sizeof(t.mac))) &&
-               ip == std::string(t.ip, strnlen(t.ip, sizeof(t.ip)));
+        return mac == FixedText(t.mac) &&
+               ip == FixedText(t.ip);
     });
 }
 

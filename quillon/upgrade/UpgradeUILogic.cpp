@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeUILogic.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DevTypeHelper.h"
@@ -42,12 +43,6 @@ enum ResultCode {
     RESULT_LOGIN_BASE = 7,
 };
 
-std::string Text(const char* field, size_t size)
-{
-    return std::string(field, strnlen(field, size));
-}
-#define FIELD(task, name) Text((task)->name, sizeof((task)->name))
-
 bool TwoPorts(const CUpgradeTaskInfo& task)
 {
     return task.port != 0 && task.aolPort != 0 && task.port != task.aolPort;
@@ -55,7 +50,7 @@ bool TwoPorts(const CUpgradeTaskInfo& task)
 
 int GroupOf(const CUpgradeTaskInfo& task)
 {
-    return GetDevTypeGroup(FIELD(&task, deviceType));
+    return GetDevTypeGroup(FixedText(task.deviceType));
 }
 
 // Percent of the whole in 32-bit sizes: large totals are divided first so
@@ -550,7 +545,7 @@ void CUpgradeUILogic::RowCheck(const UpgradeTaskPtr& task, const std::string& ma
 
 void CUpgradeUILogic::RowCheck(const UpgradeTaskPtr& task)
 {
-    RowCheck(task, FIELD(task, mac), FIELD(task, ip));
+    RowCheck(task, FixedText(task->mac), FixedText(task->ip));
 }
 
 void CUpgradeUILogic::ShowResult(const UpgradeTaskPtr& task, bool success, int code)
@@ -837,8 +832,8 @@ void CUpgradeUILogic::UpgradeSucceeded(const UpgradeTaskPtr& task)
     task->succeeded = 1;
     // The list learns at once that the device holds new firmware.
     if (std::shared_ptr<IUpgradeUIPage> page = Page()) {
-        page->MarkDeviceUpgraded(FIELD(task, ip), FIELD(task, mac));
-        page->ShowUpgradedVersion(FIELD(task, ip), FIELD(task, mac));
+        page->MarkDeviceUpgraded(FixedText(task->ip), FixedText(task->mac));
+        page->ShowUpgradedVersion(FixedText(task->ip), FixedText(task->mac));
     }
     task->state = UPGRADE_STATE_ENDED;
     task->portSwitch = 1;
@@ -1099,7 +1094,7 @@ void CUpgradeUILogic::StartNextTask()
     bool allEnded = true;
     for (const UpgradeTaskPtr& task : tasks) {
         if (task->succeeded == 1 && page)
-            page->MarkDeviceUpgraded(FIELD(task, ip), FIELD(task, mac));
+            page->MarkDeviceUpgraded(FixedText(task->ip), FixedText(task->mac));
         if (task->state != UPGRADE_STATE_ENDED)
             allEnded = false;
     }

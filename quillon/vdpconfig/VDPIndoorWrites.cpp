@@ -40,7 +40,7 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
 {
     typedef SipServerOffsets O;
     std::shared_ptr<PROJECT_POINT_INFO_EX> point = PointCopy();
-    std::string room = vdp::FieldText(point->roomNo);
+    std::string room = FixedText(point->roomNo);
     bool numberChanged = false;
     if (!skipNumbers) {
         tagCFG_ZDH_NUMBER_INFO numbers;
@@ -54,18 +54,18 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
                 check = COMM_ERR_PARSE;
                 return false;
             }
-            numberChanged = vdp::FieldText(numbers.szShortNumber) != room;
-            vdp::CopyField(numbers.szShortNumber, room);
+            numberChanged = FixedText(numbers.szShortNumber) != room;
+            CopyFixedText(numbers.szShortNumber, room);
             size_t dash = room.find('-');
             if (dash != std::string::npos && dash + 1 < room.size()) {
-                vdp::CopyField(numbers.szMainNumber, room.substr(0, dash));
-                vdp::CopyField(numbers.szSubNumber, room.substr(dash + 1, 1));
+                CopyFixedText(numbers.szMainNumber, room.substr(0, dash));
+                CopyFixedText(numbers.szSubNumber, room.substr(dash + 1, 1));
             } else {
-                vdp::CopyField(numbers.szSubNumber, "0");
+                CopyFixedText(numbers.szSubNumber, "0");
             }
-            vdp::CopyField(numbers.szMainDeviceIP, vdp::FieldText(point->mainIp));
-            vdp::CopyField(numbers.szUsername, vdp::FieldText(point->mainUser));
-            vdp::CopyField(numbers.szPassword, vdp::FieldText(point->mainPassword));
+            CopyFixedText(numbers.szMainDeviceIP, FixedText(point->mainIp));
+            CopyFixedText(numbers.szUsername, FixedText(point->mainUser));
+            CopyFixedText(numbers.szPassword, FixedText(point->mainPassword));
             numbers.emType = point->mainSubKind;
             std::fill(text.begin(), text.end(), '\0');
             bool packed = CORVA_PacketData("ZDHNumberInfo", &numbers, sizeof(numbers), text.data(),
@@ -104,17 +104,17 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
         code = NetGetLastError();
         return false;
     }
-    std::string server = vdp::FieldText(point->sipServerIp);
+    std::string server = FixedText(point->sipServerIp);
     vdp::PutText(sip, O::kAddress, O::kAddressSize, server);
     vdp::PutText(sip, O::kSecondAddress, O::kAddressSize, server);
     vdp::PutInt(sip, O::kPort, point->sipServerPort);
     vdp::PutInt(sip, O::kSecondPort, point->sipServerPort);
-    vdp::PutText(sip, O::kRegisterPassword, O::kTextSize, vdp::FieldText(point->sipRegisterPassword));
-    vdp::PutText(sip, O::kDomain, O::kTextSize, vdp::FieldText(point->sipRealm));
-    vdp::PutText(sip, O::kUserName, O::kTextSize, vdp::FieldText(point->loginUser));
-    vdp::PutText(sip, O::kPassword, O::kTextSize, vdp::FieldText(point->loginPassword));
+    vdp::PutText(sip, O::kRegisterPassword, O::kTextSize, FixedText(point->sipRegisterPassword));
+    vdp::PutText(sip, O::kDomain, O::kTextSize, FixedText(point->sipRealm));
+    vdp::PutText(sip, O::kUserName, O::kTextSize, FixedText(point->loginUser));
+    vdp::PutText(sip, O::kPassword, O::kTextSize, FixedText(point->loginPassword));
     vdp::PutInt(sip, O::kEnable, point->initMode);
-    std::string slotIp = vdp::FieldText(point->terminals[0].ip);
+    std::string slotIp = FixedText(point->terminals[0].ip);
     if (point->terminals[0].initMode && vdp::GetText(sip, O::kLocalAddress, O::kTextSize) != slotIp)
         vdp::PutText(sip, O::kLocalAddress, O::kTextSize, slotIp);
     if (numberChanged) {
@@ -156,10 +156,10 @@ bool CVDPOperations::WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& ch
             continue;
         }
         tagCFG_ZDO_INFO& entry = list->stuZDOInfo[i];
-        vdp::CopyField(entry.szMachineAddress, vdp::FieldText(slot.name), 63);
-        vdp::CopyField(entry.szAddress, vdp::FieldText(slot.ip));
-        vdp::CopyField(entry.szUserNameEx, vdp::FieldText(slot.user));
-        vdp::CopyField(entry.szPasswordEx, vdp::FieldText(slot.password));
+        CopyFixedText(entry.szMachineAddress, FixedText(slot.name), 63);
+        CopyFixedText(entry.szAddress, FixedText(slot.ip));
+        CopyFixedText(entry.szUserNameEx, FixedText(slot.user));
+        CopyFixedText(entry.szPasswordEx, FixedText(slot.password));
         entry.bEnable = slot.initMode;
         entry.bLongCredentials = 1;
     }
@@ -192,7 +192,7 @@ bool CVDPOperations::WriteZDHReservedInfo(int32_t loginHandle, unsigned long& co
     std::memset(&in, 0, sizeof(in));
     in.dwSize = sizeof(in);
     in.nType = m_nLanguage.load() != 0 ? 1 : 2;
-    vdp::CopyField(in.szContact, vdp::FieldText(point->reservedContact), 31);
+    CopyFixedText(in.szContact, FixedText(point->reservedContact), 31);
     tagNET_OUT_SET_RESERVED_CONTACT out;
     std::memset(&out, 0, sizeof(out));
     out.dwSize = sizeof(out);
@@ -226,10 +226,10 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
         for (int i = kZDHFirstTabIPC; i < 64; ++i) {
             const tagCFG_ZDH_REMOTE_IPC& from = tab->stuRemoteIPC[i];
             tagCFG_ZDH_REMOTE_IPC& to = device->stuRemoteIPC[i];
-            vdp::CopyField(to.szAddress, vdp::FieldText(from.szAddress));
-            vdp::CopyField(to.szMachineAddress, vdp::FieldText(from.szMachineAddress));
-            vdp::CopyField(to.szUserName, vdp::FieldText(from.szUserName));
-            vdp::CopyField(to.szPassword, vdp::FieldText(from.szPassword));
+            CopyFixedText(to.szAddress, FixedText(from.szAddress));
+            CopyFixedText(to.szMachineAddress, FixedText(from.szMachineAddress));
+            CopyFixedText(to.szUserName, FixedText(from.szUserName));
+            CopyFixedText(to.szPassword, FixedText(from.szPassword));
             to.nPort = from.nPort > 0 ? from.nPort : 554;
             to.emProtocolType = 2;
             to.emStreamType = from.emStreamType != 0 ? from.emStreamType : 1;

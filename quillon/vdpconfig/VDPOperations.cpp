@@ -1,5 +1,6 @@
 // Door-phone operations on loop 3 and their results on loop 1.
 #include "vdpconfig/VDPOperations.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include "security/WipeSecret.h"
@@ -193,7 +194,7 @@ std::string CVDPOperations::QueryDeviceType(int32_t loginHandle, unsigned long& 
         error = NetGetLastError();
         return m_strStoredType;
     }
-    return std::string(record->szDeviceType, strnlen(record->szDeviceType, sizeof(record->szDeviceType)));
+    return FixedText(record->szDeviceType);
 }
 
 void CVDPOperations::GetModifyPwdSpe(int32_t loginHandle)

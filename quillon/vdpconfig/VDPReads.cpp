@@ -31,11 +31,11 @@ std::shared_ptr<tagCFG_ZDO_LIST> TrimmedList(const tagCFG_ZDO_LIST& list)
         const tagCFG_ZDO_INFO& from = list.stuZDOInfo[i];
         tagCFG_ZDO_INFO& to = out->stuZDOInfo[i];
         to.bEnable = from.bEnable;
-        vdp::CopyField(to.szAddress, vdp::FieldText(from.szAddress));
+        CopyFixedText(to.szAddress, FixedText(from.szAddress));
         // A long device text is cut, never copied past the field.
-        vdp::CopyField(to.szMachineAddress, vdp::FieldText(from.szMachineAddress));
-        vdp::CopyField(to.szUserNameEx, vdp::FieldText(from.szUserNameEx));
-        vdp::CopyField(to.szPasswordEx, vdp::FieldText(from.szPasswordEx));
+        CopyFixedText(to.szMachineAddress, FixedText(from.szMachineAddress));
+        CopyFixedText(to.szUserNameEx, FixedText(from.szUserNameEx));
+        CopyFixedText(to.szPasswordEx, FixedText(from.szPasswordEx));
         to.bLongCredentials = 1;
     }
     return out;
@@ -96,7 +96,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
     }
 
     auto kind = static_cast<VideoTalkDeviceType>(DoorStationKind(basic.emDeviceType, basic.emType));
-    std::string number = vdp::FieldText(basic.szNumber);
+    std::string number = FixedText(basic.szNumber);
     PostToTab("GetZDODevConfig", "&CVDPConfigTabEventImp::SetVideoTalkInfo",
               [kind, number, type](IVDPConfigTab& t) { t.SetVideoTalkInfo(kind, number, type); });
 
@@ -125,8 +125,8 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
             !QueryDevConfig(loginHandle, "Building", &building, sizeof(building)))
             return fail(NetGetLastError());
         int be = dial.bBuildingModeEnable, ue = dial.bUnitModeEnable, se = building.bEnableSection ? 1 : 0;
-        std::string b = vdp::FieldText(building.szBuildingNumber), u = vdp::FieldText(building.szBuildingUnitNumber);
-        std::string sec = vdp::FieldText(building.szSectionNumber);
+        std::string b = FixedText(building.szBuildingNumber), u = FixedText(building.szBuildingUnitNumber);
+        std::string sec = FixedText(building.szSectionNumber);
         if (chinese)
             PostToTab("GetZDODevConfig", "&CVDPConfigTabEventImp::SetBuildingInfoChn",
                       [=](IVDPConfigTab& t) { t.SetBuildingInfoChn(se, sec, be, b, ue, u); });
@@ -141,7 +141,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
         return fail(NetGetLastError());
     {
         int32_t rule = callInfo.emRoomRule;
-        std::string manager = vdp::FieldText(callInfo.szManagerNumber);
+        std::string manager = FixedText(callInfo.szManagerNumber);
         int group = callInfo.bGroupCallEnable ? 1 : 0;
         int maxExt = callInfo.nMaxExtensionIndex;
         PostToTab("GetZDODevConfig", "&CVDPConfigTabEventImp::SetZDOCallInfoEx",
@@ -152,7 +152,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
         std::memset(&call, 0, sizeof(call));
         if (!QueryDevConfig(loginHandle, "ZDOCall", &call, sizeof(call)))
             return fail(NetGetLastError());
-        std::string villa = vdp::FieldText(call.szVillaCallZDHNum);
+        std::string villa = FixedText(call.szVillaCallZDHNum);
         PostToTab("GetZDODevConfig", "&CVDPConfigTabEventImp::SetZDOCallInfo",
                   [villa](IVDPConfigTab& t) { t.SetZDOCallInfo(villa); });
     }
@@ -211,7 +211,7 @@ void CVDPOperations::GetZDHDevConfig(int32_t loginHandle)
     auto numbers = std::make_shared<tagCFG_ZDH_NUMBER_INFO>();
     std::memset(numbers.get(), 0, sizeof(*numbers));
     if (QueryDevConfig(loginHandle, "ZDHNumberInfo", numbers.get(), sizeof(*numbers))) {
-        std::string shortNumber = vdp::FieldText(numbers->szShortNumber), mainNumber = vdp::FieldText(numbers->szMainNumber);
+        std::string shortNumber = FixedText(numbers->szShortNumber), mainNumber = FixedText(numbers->szMainNumber);
         int32_t kind = numbers->emType;
         PostToTab("GetZDHDevConfig", "&CVDPConfigTabEventImp::SetZDHNumberInfo", [=](IVDPConfigTab& t) {
             t.SetZDHNumberInfo(shortNumber, mainNumber, kind, numbers);

@@ -1,6 +1,7 @@
 #pragma once
 // Record helpers of the door-phone worker (loop 3): texts in fixed fields,
 // library records read and written by offset, named configurations.
+#include "base/SFFixedText.h"
 #include "corvalink/corvalink.h"
 
 #include <algorithm>
@@ -10,25 +11,6 @@
 #include <vector>
 
 namespace vdp {
-
-// Copies at most width - 1 bytes (and at most limit) into a field of width
-// bytes and zero-fills the rest, so the field always stays terminated.
-inline void CopyField(char* field, size_t width, const std::string& text, size_t limit = SIZE_MAX)
-{
-    std::memset(field, 0, width);
-    std::memcpy(field, text.data(), std::min({text.size(), width - 1, limit}));
-}
-template <size_t N>
-void CopyField(char (&field)[N], const std::string& text, size_t limit = SIZE_MAX)
-{
-    CopyField(field, N, text, limit);
-}
-// A terminated text out of a field that may lack its terminator.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 inline std::vector<uint8_t> SizedRecord(size_t size)
 {
@@ -46,12 +28,11 @@ inline int32_t GetInt(const std::vector<uint8_t>& r, size_t offset)
 inline void PutInt(std::vector<uint8_t>& r, size_t offset, int32_t v) { std::memcpy(r.data() + offset, &v, sizeof(v)); }
 inline std::string GetText(const std::vector<uint8_t>& r, size_t offset, size_t size)
 {
-    const char* p = reinterpret_cast<const char*>(r.data() + offset);
-    return std::string(p, strnlen(p, size));
+    return BoundedText(reinterpret_cast<const char*>(r.data() + offset), size);
 }
 inline void PutText(std::vector<uint8_t>& r, size_t offset, size_t size, const std::string& text)
 {
-    CopyField(reinterpret_cast<char*>(r.data() + offset), size, text);
+    CopyBoundedText(reinterpret_cast<char*>(r.data() + offset), size, text.c_str());
 }
 
 // Text buffer of a named configuration read; the last byte stays zero.

@@ -54,7 +54,7 @@ int32_t CVDPOperations::WriteZDOBasicInfo(const VDPSipSettings& s, int32_t login
     std::memset(&basic, 0, sizeof(basic));
     if (!QueryDevConfig(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic)))
         return 0;
-    vdp::CopyField(basic.szNumber, s.roomNo);
+    CopyFixedText(basic.szNumber, s.roomNo);
     DoorStationCodes(s.devType, basic.emType, basic.emDeviceType);
     return vdp::SetNamedConfig(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic), WaitMs());
 }
@@ -67,8 +67,8 @@ int32_t CVDPOperations::WriteZDOCall(const VDPSipSettings& s, int32_t loginHandl
     std::memset(&call, 0, sizeof(call));
     if (!QueryDevConfig(loginHandle, "ZDOCall", &call, sizeof(call)))
         return 0;
-    vdp::CopyField(call.szZDOShortNumber, s.roomNo);
-    vdp::CopyField(call.szVillaCallZDHNum, s.extNumber);
+    CopyFixedText(call.szZDOShortNumber, s.roomNo);
+    CopyFixedText(call.szVillaCallZDHNum, s.extNumber);
     return vdp::SetNamedConfig(loginHandle, "ZDOCall", &call, sizeof(call), WaitMs());
 }
 
@@ -89,9 +89,9 @@ int32_t CVDPOperations::WriteDialRuleAndBuilding(const VDPSipSettings& s, int32_
     bool chinese = m_nLanguage.load() == 1;
     if (chinese)
         building.bEnableSection = s.issueEnable;
-    vdp::CopyField(building.szSectionNumber, NormalizedNumber(s.issueNo, s.issueEnable, chinese));
-    vdp::CopyField(building.szBuildingNumber, NormalizedNumber(s.buildingNo, s.buildingEnable, chinese));
-    vdp::CopyField(building.szBuildingUnitNumber, NormalizedNumber(s.unitNo, s.unitEnable, chinese));
+    CopyFixedText(building.szSectionNumber, NormalizedNumber(s.issueNo, s.issueEnable, chinese));
+    CopyFixedText(building.szBuildingNumber, NormalizedNumber(s.buildingNo, s.buildingEnable, chinese));
+    CopyFixedText(building.szBuildingUnitNumber, NormalizedNumber(s.unitNo, s.unitEnable, chinese));
     return vdp::SetNamedConfig(loginHandle, "Building", &building, sizeof(building), WaitMs());
 }
 
@@ -103,7 +103,7 @@ uint32_t CVDPOperations::WriteZDOCallInfo(const VDPSipSettings& s, int32_t login
         return NetGetLastError();
     if (s.initMode != 0)
         info.bGroupCallEnable = s.groupCall ? 1 : 0;
-    vdp::CopyField(info.szManagerNumber, s.centerNumber);
+    CopyFixedText(info.szManagerNumber, s.centerNumber);
     uint32_t error = 0;
     if (!vdp::SetNamedConfig(loginHandle, "ZDOCallInfo", &info, sizeof(info), WaitMs(), &error))
         return error ? error : CORVA_ERR_SYSTEM;

@@ -2,6 +2,7 @@
 // monitor (relations are in ProjectRelations.cpp).
 #include "vdpproject/ProjectConfigLogic.h"
 
+#include "base/SFFixedText.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/DeviceInfo.h"
 #include "security/WipeSecret.h"
@@ -24,18 +25,6 @@ using vdp::PutText;
 
 namespace {
 
-template <size_t N>
-void Put(char (&field)[N], const std::string& text, size_t limit = N - 1)
-{
-    vdp::CopyField(field, text, limit);
-}
-
-std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return Text(field, N);
-}
 
 bool NoExtension(const std::string& ext) { return ext.empty() || ext == "/"; }
 
@@ -105,9 +94,9 @@ int CProjectConfigLogic::WriteBuildingAndDialRule(int32_t login, int32_t section
         return 0;
     PrepareLevels(false, Language(), sectionFlag, sectionNo, buildingFlag, buildingNo, unitFlag, unitNo);
     return ModifyNamed<tagCFG_BUILDING_INFO>(login, "Building", wait, err, [&](tagCFG_BUILDING_INFO& r) {
-        Put(r.szSectionNumber, sectionNo, 15);
-        Put(r.szBuildingNumber, buildingNo, 15);
-        Put(r.szBuildingUnitNumber, unitNo, 15);
+        CopyFixedText(r.szSectionNumber, sectionNo, 15);
+        CopyFixedText(r.szBuildingNumber, buildingNo, 15);
+        CopyFixedText(r.szBuildingUnitNumber, unitNo, 15);
         if (Language() == 1)
             r.bEnableSection = sectionFlag;
         return true;
@@ -121,7 +110,7 @@ int CProjectConfigLogic::WriteZdoCallInfo(int32_t login, int32_t groupCall, int3
         r.bGroupCallEnable = groupCall;
         if (groupCall && extensionIndex >= 0)
             r.nMaxExtensionIndex = extensionIndex;
-        Put(r.szManagerNumber, managerNumber, 31);
+        CopyFixedText(r.szManagerNumber, managerNumber, 31);
         return true;
     });
 }
@@ -215,7 +204,7 @@ int CProjectConfigLogic::WriteSipLocalNumberWithSection(int32_t login, const std
 
 int CProjectConfigLogic::WriteLocalNumber(int32_t login, const PROJECT_DEVICE_INFO_EX& d, const std::string& room)
 {
-    std::string section = Text(d.szAreaNum), building = Text(d.szBuildingNum), unit = Text(d.szUnitNum);
+    std::string section = FixedText(d.szAreaNum), building = FixedText(d.szBuildingNum), unit = FixedText(d.szUnitNum);
     PrepareLevels(true, Language(), d.bAreaEnable, section, d.bBuildingEnable, building, d.bUnitEnable, unit);
     return d.bAreaEnable ? WriteSipLocalNumberWithSection(login, room, section, building, unit)
                          : WriteSipLocalNumber(login, room, building, unit);
@@ -226,33 +215,33 @@ int CProjectConfigLogic::WriteRoomNumbers(int32_t login, const PROJECT_DEVICE_IN
     if (!device)
         return 0;
     const PROJECT_DEVICE_INFO_EX& d = *device;
-    const std::string room = Text(d.szNumber), ext = Text(d.szSecondNumber);
+    const std::string room = FixedText(d.szNumber), ext = FixedText(d.szSecondNumber);
     const std::string sep(1, Separator());
     const int32_t wait = WaitMs();
     const int32_t type = d.nDevType;
     if (IsProjectDoorStation(type)) {
         const std::string own = type == PROJECT_DEVICE_CONFIRM && !NoExtension(ext) ? room + sep + ext : room;
         if (!ModifyNamed<tagCFG_ZDO_BASIC_INFO>(login, "ZDOBasicInfo", wait, err, [&](tagCFG_ZDO_BASIC_INFO& r) {
-                Put(r.szNumber, own, 31);
+                CopyFixedText(r.szNumber, own, 31);
                 return true;
             }))
             return 0;
         if (!ModifyNamed<tagCFG_ZDOCALL_INFO>(login, "ZDOCall", wait, err, [&](tagCFG_ZDOCALL_INFO& r) {
                 switch (type) {
                 case PROJECT_DEVICE_CONFIRM:
-                    Put(r.szVillaCallZDHNum, room, 31);
-                    Put(r.szZDOShortNumber, room + sep + ext, 15);
+                    CopyFixedText(r.szVillaCallZDHNum, room, 31);
+                    CopyFixedText(r.szZDOShortNumber, room + sep + ext, 15);
                     break;
                 case PROJECT_DEVICE_VILLA:
-                    Put(r.szVillaCallZDHNum, ext, 31);
-                    Put(r.szZDOShortNumber, room, 15);
+                    CopyFixedText(r.szVillaCallZDHNum, ext, 31);
+                    CopyFixedText(r.szZDOShortNumber, room, 15);
                     break;
                 case PROJECT_DEVICE_UNIT:
-                    Put(r.szZDOShortNumber, room, 15);
+                    CopyFixedText(r.szZDOShortNumber, room, 15);
                     break;
                 default:
-                    Put(r.szZDOShortNumber, room, 15);
-                    Put(r.szVillaCallZDHNum, ext, 31);
+                    CopyFixedText(r.szZDOShortNumber, room, 15);
+                    CopyFixedText(r.szVillaCallZDHNum, ext, 31);
                     break;
                 }
                 return true;
@@ -279,22 +268,22 @@ int CProjectConfigLogic::WriteRoomNumbers(int32_t login, const PROJECT_DEVICE_IN
     return ModifyNamed<tagCFG_ZDH_NUMBER_INFO>(login, "ZDHNumberInfo", wait, err, [&](tagCFG_ZDH_NUMBER_INFO& r) {
         const PROJECT_MASTZDHINFO* master = d.pMasterZDH.get();
         if (master && master->bFound) {
-            Put(r.szMainDeviceIP, Text(master->szIP), 63);
-            Put(r.szUsername, Text(master->szUserName), 63);
-            Put(r.szPassword, Text(master->szPassword), 63);
+            CopyFixedText(r.szMainDeviceIP, FixedText(master->szIP), 63);
+            CopyFixedText(r.szUsername, FixedText(master->szUserName), 63);
+            CopyFixedText(r.szPassword, FixedText(master->szPassword), 63);
         }
         std::memset(r.szShortNumber, 0, sizeof r.szShortNumber);
         if (ext == "0") {
             r.emType = 1;
-            Put(r.szShortNumber, room + sep + "0", 31);
+            CopyFixedText(r.szShortNumber, room + sep + "0", 31);
         } else if (NoExtension(ext)) {
             r.emType = 1;
-            Put(r.szShortNumber, room, 31);
+            CopyFixedText(r.szShortNumber, room, 31);
         } else {
             r.emType = 2;
-            Put(r.szShortNumber, d.bExtNumPresent ? room + sep + ext : room, 15);
-            Put(r.szMainNumber, room, 31);
-            Put(r.szSubNumber, ext, 31);
+            CopyFixedText(r.szShortNumber, d.bExtNumPresent ? room + sep + ext : room, 15);
+            CopyFixedText(r.szMainNumber, room, 31);
+            CopyFixedText(r.szSubNumber, ext, 31);
         }
         return true;
     });
@@ -368,9 +357,9 @@ int CProjectConfigLogic::WriteZdoType(int32_t login, int32_t projectType, uint32
 
 std::string CProjectConfigLogic::MakeZdhRoomNumber(const PROJECT_DEVICE_INFO_EX& d) const
 {
-    std::string section = Text(d.szAreaNum), building = Text(d.szBuildingNum), unit = Text(d.szUnitNum);
+    std::string section = FixedText(d.szAreaNum), building = FixedText(d.szBuildingNum), unit = FixedText(d.szUnitNum);
     PrepareLevels(true, Language(), d.bAreaEnable, section, d.bBuildingEnable, building, d.bUnitEnable, unit);
-    const std::string room = Text(d.szNumber).substr(0, 15);
+    const std::string room = FixedText(d.szNumber).substr(0, 15);
     if (d.bAreaEnable)
         return section + building + unit + room;
     return JoinLocalNumber(Language(), room, building, unit);

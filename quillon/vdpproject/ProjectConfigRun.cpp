@@ -2,6 +2,7 @@
 // configuration page's own search and per-device sequence.
 #include "vdpproject/ProjectConfigLogic.h"
 
+#include "base/SFFixedText.h"
 #include "devicelist/SearchAccount.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
@@ -17,12 +18,6 @@ using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
 namespace {
-
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 // Login errors after which another attempt may work (time-out, a
 // sub-connection or the connection failed).
@@ -70,21 +65,22 @@ ProjectConfigOutcome CProjectConfigLogic::ConfigureLoggedIn(int32_t login, const
         return o;
     };
     if (station) {
-        if (!(o.ok = WriteBuildingAndDialRule(login, r.bAreaEnable, Text(r.szAreaNum), r.bBuildingEnable,
-                                              Text(r.szBuildingNum), r.bUnitEnable, Text(r.szUnitNum), &o.error)))
+        if (!(o.ok = WriteBuildingAndDialRule(login, r.bAreaEnable, FixedText(r.szAreaNum), r.bBuildingEnable,
+                                              FixedText(r.szBuildingNum), r.bUnitEnable, FixedText(r.szUnitNum),
+                                              &o.error)))
             return fail(PROJECT_CONFIG_BUILDING_FAILED);
         if (!(o.ok = WriteZdoType(login, r.nDevType, &o.error)))
             return fail(PROJECT_CONFIG_TYPE_FAILED);
         if (!(o.ok = WriteSipServerType(login, r.nSipSvrKind, &o.error)))
             return fail(PROJECT_CONFIG_SIP_TYPE_FAILED);
         const int group = r.bSipServer && r.bExtNumPresent ? 1 : 0;
-        if (!(o.ok = WriteZdoCallInfo(login, group, -1, Text(r.szCallText), &o.error)))
+        if (!(o.ok = WriteZdoCallInfo(login, group, -1, FixedText(r.szCallText), &o.error)))
             return fail(PROJECT_CONFIG_ROOM_RULE_FAILED);
     }
     if (!(o.ok = WriteRoomNumbers(login, &r, &o.error)))
         return fail(PROJECT_CONFIG_ROOM_NUMBER_FAILED);
-    if (!(o.ok = WriteSipServer(login, r.bSipServer, Text(r.szSipSvrIP), r.nSipSvrPort, Text(r.szSipTextA),
-                                Text(r.szSipTextB), &o.error, Text(r.szSipTextC), Text(r.szSipTextD))))
+    if (!(o.ok = WriteSipServer(login, r.bSipServer, FixedText(r.szSipSvrIP), r.nSipSvrPort, FixedText(r.szSipTextA),
+                                FixedText(r.szSipTextB), &o.error, FixedText(r.szSipTextC), FixedText(r.szSipTextD))))
         return fail(PROJECT_CONFIG_ROOM_RULE_FAILED);
     if (station && r.bSipServer) {
         // The SIP server steps fail with a code of their own, never as a
@@ -113,8 +109,8 @@ ProjectConfigOutcome CProjectConfigLogic::ConfigureLoggedIn(int32_t login, const
         centre.dwSize = sizeof centre;
         centre.nKind = 2;
         centre.bValid = 1;
-        CopyFixedText(centre.szRegisterPassword, Text(r.szSipTextA));
-        CopyFixedText(centre.szNetAddress, Text(r.szSipSvrIP));
+        CopyFixedText(centre.szRegisterPassword, FixedText(r.szSipTextA));
+        CopyFixedText(centre.szNetAddress, FixedText(r.szSipSvrIP));
         CopyFixedText(centre.szExtension, "-1");
         CopyFixedText(centre.szShortNumber, number);
         CopyFixedText(centre.szMiddleNumber, number);
@@ -147,7 +143,7 @@ ProjectConfigOutcome CProjectConfigLogic::ConfigureLoggedIn(int32_t login, const
 void CProjectConfigLogic::Report(const PROJECT_DEVICE_INFO_EX& row, int ok, uint32_t error,
                                  PROJECTT_CONFIG_RESULT result)
 {
-    const std::string serial = Text(row.szSN);
+    const std::string serial = FixedText(row.szSN);
     const int32_t item = row.nTreeNode;
     PostToPage([serial, item, ok, error, result](IProjectConfigPage& page) {
         page.Task_PROJECT_CONFIG_Ret(serial, item, ok, error, result);
@@ -161,7 +157,7 @@ void CProjectConfigLogic::Task_ConfigDevEx(std::shared_ptr<PROJECT_DEVICE_INFO_E
     const PROJECT_DEVICE_INFO_EX& r = *row;
     DEVICE_NET_INFO_EX& n = *net;
     // A device whose kind differs from its row's is left alone.
-    const std::string type = Text(n.deviceType), detail = Text(n.detailTypeLong);
+    const std::string type = FixedText(n.deviceType), detail = FixedText(n.detailTypeLong);
     const bool monitorRow = r.nDevType == PROJECT_DEVICE_MONITOR;
     if (r.nDevType == PROJECT_DEVICE_NONE || ((Contains(type, "ZDO") || Contains(detail, "ZDO")) && monitorRow) ||
         ((Contains(type, "ZDH") || Contains(detail, "ZDH")) && !monitorRow))
@@ -169,16 +165,16 @@ void CProjectConfigLogic::Task_ConfigDevEx(std::shared_ptr<PROJECT_DEVICE_INFO_E
 
     // The planned address by multicast, with the project's account (the
     // device checks it); the record goes nowhere else and is wiped after.
-    const std::string user = Text(r.szUserName), password = Text(r.szPassword);
+    const std::string user = FixedText(r.szUserName), password = FixedText(r.szPassword);
     n.devPasswordLongValid = 1;
     n.devUserLongValid = 1;
     std::memset(n.devUserLong, 0, sizeof n.devUserLong);
     std::memset(n.devPasswordLong, 0, sizeof n.devPasswordLong);
     std::memcpy(n.devUserLong, r.szUserName, strnlen(r.szUserName, sizeof r.szUserName));
     std::memcpy(n.devPasswordLong, r.szPassword, strnlen(r.szPassword, sizeof r.szPassword));
-    CopyFixedText(n.gateway, Text(r.szGateway));
-    CopyFixedText(n.subnetMask, Text(r.szNetMask));
-    CopyFixedText(n.ip, Text(r.szIP));
+    CopyFixedText(n.gateway, FixedText(r.szGateway));
+    CopyFixedText(n.subnetMask, FixedText(r.szNetMask));
+    CopyFixedText(n.ip, FixedText(r.szIP));
     n.dhcpEnabled = 0;
     CopyFixedText(n.searchMethod, "Multicast");
     auto in = std::make_unique<tagNET_IN_MODIFY_BY_MULTICAST>();
@@ -199,7 +195,7 @@ void CProjectConfigLogic::Task_ConfigDevEx(std::shared_ptr<PROJECT_DEVICE_INFO_E
         std::this_thread::sleep_for(std::chrono::milliseconds(kAddressSettleMs));
 
     // The login keeps the library's own waits (other pages share them).
-    const std::string address = Text(n.ip);
+    const std::string address = FixedText(n.ip);
     const int32_t port = n.port != 0 ? n.port : 80;
     int32_t result[3] = {0, 0, 0};
     int32_t login = LoginDeviceWithAccount(address, port, user, password, false, result);

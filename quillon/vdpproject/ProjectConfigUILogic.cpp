@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
+#include "base/SFFixedText.h"
 #include "vdpproject/ProjectConfigUILogic.h"
 
 #include "excel/SaveToExcel.h"
@@ -10,12 +11,6 @@
 #include <unordered_map>
 
 namespace {
-
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 std::string Lower(std::string text)
 {
@@ -52,14 +47,15 @@ ProjectImportOutcome CProjectConfigUILogic::ReadProject(ProjectDeviceList device
         return out;
     }
     // A workbook imported again replaces its devices, also those it no longer lists.
-    devices.erase(std::remove_if(devices.begin(), devices.end(),
-                                 [&](const PROJECT_DEVICE_INFO_EX& d) { return Text(d.szProjectName) == projectName; }),
-                  devices.end());
+    devices.erase(
+        std::remove_if(devices.begin(), devices.end(),
+                       [&](const PROJECT_DEVICE_INFO_EX& d) { return FixedText(d.szProjectName) == projectName; }),
+        devices.end());
     const int32_t read =
         book.ReadExcelForProject_SIP(devices, out.row, out.column, projectName, language == 0 ? 0 : 1, &out.reason);
     book.CloseExcel();
     for (PROJECT_DEVICE_INFO_EX& d : devices)
-        if (Text(d.szProjectName) == projectName) {
+        if (FixedText(d.szProjectName) == projectName) {
             d.nMergeState = 0;
             d.nTreeNode = 0;
         }
@@ -111,9 +107,9 @@ std::vector<size_t> CProjectConfigUILogic::Filter(const std::string& keyword) co
     std::vector<size_t> shown;
     for (size_t i = 0; i < m_devices.size(); ++i) {
         const PROJECT_DEVICE_INFO_EX& d = m_devices[i];
-        const std::string ip = Text(d.szIP).substr(0, 63);
-        const std::string building = Text(d.szBuildingNum).substr(0, 7);
-        const std::string unit = Text(d.szUnitNum).substr(0, 7);
+        const std::string ip = FixedText(d.szIP).substr(0, 63);
+        const std::string building = FixedText(d.szBuildingNum).substr(0, 7);
+        const std::string unit = FixedText(d.szUnitNum).substr(0, 7);
         if (ip.find(keyword) != std::string::npos || building.find(keyword) != std::string::npos ||
             unit.find(keyword) != std::string::npos)
             shown.push_back(i);
@@ -124,17 +120,17 @@ std::vector<size_t> CProjectConfigUILogic::Filter(const std::string& keyword) co
 bool CProjectConfigUILogic::IsValidSearchHit(const DEVICE_INFO& hit)
 {
     const SearchDeviceRecord& r = hit.searchRecord;
-    const std::string mac = Text(r.mac), ip = Text(r.ip);
+    const std::string mac = FixedText(r.mac), ip = FixedText(r.ip);
     return !mac.empty() && !ip.empty() && IsValidMacAddress(mac.c_str()) && IsValidIPv4(ip.c_str()) &&
-           ip != "0.0.0.0" && !Text(r.deviceType).empty() && !Text(r.detailType).empty();
+           ip != "0.0.0.0" && !FixedText(r.deviceType).empty() && !FixedText(r.detailType).empty();
 }
 
 bool CProjectConfigUILogic::IsRepeatedSearchHit(const DEVICE_INFO& hit)
 {
-    const std::string mac = Lower(Text(hit.searchRecord.mac));
+    const std::string mac = Lower(FixedText(hit.searchRecord.mac));
     std::lock_guard<std::mutex> lock(m_hitsMutex);
     for (const BROAD_MULTI_CAST_DEVICE_FILTER_INFO& key : m_hitKeys)
-        if (key.ipVersion == hit.searchRecord.ipVersion && Lower(Text(key.mac)) == mac)
+        if (key.ipVersion == hit.searchRecord.ipVersion && Lower(FixedText(key.mac)) == mac)
             return true;
     BROAD_MULTI_CAST_DEVICE_FILTER_INFO key;
     std::memset(&key, 0, sizeof key);
@@ -172,7 +168,7 @@ bool CProjectConfigUILogic::Tick(const std::string& ip, const std::string& seria
     // One look-up per ticked item: the first device of each address and serial number.
     if (m_byAddressAndSerial.empty())
         for (size_t i = m_devices.size(); i-- > 0;)
-            m_byAddressAndSerial[Text(m_devices[i].szIP) + '\n' + Text(m_devices[i].szSN)] = i;
+            m_byAddressAndSerial[FixedText(m_devices[i].szIP) + '\n' + FixedText(m_devices[i].szSN)] = i;
     auto it = m_byAddressAndSerial.find(ip + '\n' + serial);
     if (it == m_byAddressAndSerial.end())
         return false;
@@ -191,9 +187,9 @@ std::vector<ProjectConfigJob> CProjectConfigUILogic::PairSearched(std::vector<in
     // The first answer of each serial number.
     std::unordered_map<std::string, DeviceInfoPtr> answers;
     for (const DeviceInfoPtr& s : m_searched)
-        answers.emplace(Text(s->searchRecord.serialNumber), s);
+        answers.emplace(FixedText(s->searchRecord.serialNumber), s);
     for (PROJECT_DEVICE_INFO_EX& p : m_devices) {
-        auto answer = answers.find(Text(p.szSN));
+        auto answer = answers.find(FixedText(p.szSN));
         const DeviceInfoPtr found = answer == answers.end() ? nullptr : answer->second;
         if (found)
             p.bSearched = 1;
@@ -214,7 +210,7 @@ std::vector<ProjectConfigJob> CProjectConfigUILogic::PairSearched(std::vector<in
         std::memset(job.net->reserved3, 0, sizeof job.net->reserved3);
         std::memset(job.net->reserved5, 0, sizeof job.net->reserved5);
         job.row = std::make_shared<PROJECT_DEVICE_INFO_EX>(p);
-        job.localAddress = Text(found->searchRecord.localAddress);
+        job.localAddress = FixedText(found->searchRecord.localAddress);
         job.port = p.nPort;
         if (!relations)
             relations = std::make_shared<const CProjectRelationIndex>(m_devices, m_areaLayout);
@@ -241,7 +237,7 @@ bool CProjectConfigUILogic::ApplyResult(const std::string& serial, uint32_t erro
     if (m_pending > 0)
         --m_pending;
     for (PROJECT_DEVICE_INFO_EX& d : m_devices)
-        if (Text(d.szSN) == serial) {
+        if (FixedText(d.szSN) == serial) {
             d.nMergeState = 1;
             d.nConfigResult = RefineResult(result, error);
             break;

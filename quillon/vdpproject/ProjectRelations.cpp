@@ -1,6 +1,7 @@
 // The relation writers: an indoor monitor's door-station list, and a door
 // station's contacts and call address list.
 #include "vdpproject/ProjectConfigLogic.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include "corvalink/corvalink.h"
@@ -22,16 +23,6 @@
 
 namespace {
 
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-template <size_t N>
-void Put(char (&field)[N], const std::string& text, size_t limit = N - 1)
-{
-    vdp::CopyField(field, text, limit);
-}
 void StoreError(uint32_t* err, uint32_t code)
 {
     if (err)
@@ -59,7 +50,7 @@ std::vector<std::pair<size_t, const PROJECT_ROOMZDO_INFO*>> StationSlots(const P
 
 std::string MachineAddress(size_t index, const PROJECT_ROOMZDO_INFO& z)
 {
-    const std::string name = Text(z.szMachineAddr);
+    const std::string name = FixedText(z.szMachineAddr);
     if (index == 0 || !name.empty())
         return name;
     char text[32];
@@ -111,7 +102,7 @@ int CProjectConfigLogic::WriteRelations(int32_t login, const PROJECT_DEVICE_INFO
     if (d.nDevType != PROJECT_DEVICE_MONITOR)
         return WriteContacts(login, d, false, err);
 
-    const std::string ext = Text(d.szSecondNumber);
+    const std::string ext = FixedText(d.szSecondNumber);
     if ((Language() == 0 && !NoExtension(ext) && ext != "0") || d.lstRoomZDO.empty())
         return 1;
     const size_t n = std::min(d.lstRoomZDO.size(), kMaxZdoStations);
@@ -136,19 +127,19 @@ int CProjectConfigLogic::WriteRelations(int32_t login, const PROJECT_DEVICE_INFO
         if (e.szName[0] == 0) {
             char name[16];
             std::snprintf(name, sizeof name, "Zdo%03zu", slot.first);
-            Put(e.szName, name);
+            CopyFixedText(e.szName, name);
         }
         e.bEnable = 1;
-        Put(e.szAddress, Text(z.szIP), 63);
+        CopyFixedText(e.szAddress, FixedText(z.szIP), 63);
         e.emType = z.nKind;
-        Put(e.szMachineAddress, MachineAddress(slot.first, z), 127);
+        CopyFixedText(e.szMachineAddress, MachineAddress(slot.first, z), 127);
         e.bLongCredentials = 1;
-        Put(e.szUserNameEx, Text(z.szUserName), 127);
-        Put(e.szPasswordEx, Text(z.szPassword), 127);
+        CopyFixedText(e.szUserNameEx, FixedText(z.szUserName), 127);
+        CopyFixedText(e.szPasswordEx, FixedText(z.szPassword), 127);
     }
     for (size_t i = n; i < count; ++i) {
         list->stuZDOInfo[i].bEnable = 0;
-        Put(list->stuZDOInfo[i].szAddress, "0.0.0.0");
+        CopyFixedText(list->stuZDOInfo[i].szAddress, "0.0.0.0");
     }
     list->nCount = static_cast<int32_t>(std::max(count, n));
     uint32_t code = 0;
@@ -199,17 +190,17 @@ int CProjectConfigLogic::WriteRelationsJson(int32_t login, const PROJECT_DEVICE_
     for (const auto& slot : StationSlots(d, n)) {
         Json::Value& e = table[names[slot.first]];
         const PROJECT_ROOMZDO_INFO& z = *slot.second;
-        SetIfPresent(e, "Address", Text(z.szIP));
+        SetIfPresent(e, "Address", FixedText(z.szIP));
         SetIfPresent(e, "Type", ZdoTypeText(z.nKind));
         SetIfPresent(e, "Enable", true);
         if (e.isObject() && e.isMember("MiddleNumber")) {
-            e["MiddleNumber"] = Text(z.szMiddleNumber);
-            qDebug() << "MiddleNumber: " << Text(z.szMiddleNumber).c_str() << " "
-                     << "szID: " << Text(z.szNumber).c_str();
+            e["MiddleNumber"] = FixedText(z.szMiddleNumber);
+            qDebug() << "MiddleNumber: " << FixedText(z.szMiddleNumber).c_str() << " "
+                     << "szID: " << FixedText(z.szNumber).c_str();
         }
         const bool longForm = z.bEnable != 0;
-        SetIfPresent(e, "Username", longForm ? Text(z.szUserName) : Text(z.szShortUserName));
-        SetIfPresent(e, "Password", longForm ? Text(z.szPassword) : Text(z.szShortPassword));
+        SetIfPresent(e, "Username", longForm ? FixedText(z.szUserName) : FixedText(z.szShortUserName));
+        SetIfPresent(e, "Password", longForm ? FixedText(z.szPassword) : FixedText(z.szShortPassword));
         SetIfPresent(e, "MachineAddress", MachineAddress(slot.first, z));
     }
     for (size_t i = n; i < names.size(); ++i) {
@@ -239,7 +230,7 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
     if (d.lstUnitPeer.empty())
         return 1;
     const std::string sep(1, Separator());
-    const std::string building = Text(d.szBuildingNum), unit = Text(d.szUnitNum);
+    const std::string building = FixedText(d.szBuildingNum), unit = FixedText(d.szUnitNum);
     const std::string code = BuildingUnitCode(building, unit);
     const int32_t wait = WaitMs();
     auto addresses = std::make_unique<ZDO_ADDRESS_LIST>();
@@ -268,7 +259,7 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
         ZDO_CONTACT_RECORD c;
         std::memset(&c, 0, sizeof c);
         c.dwSize = sizeof c;
-        const std::string room = Text(p.szNumber), ext = Text(p.szSecondNumber);
+        const std::string room = FixedText(p.szNumber), ext = FixedText(p.szSecondNumber);
         if (p.nKind == 1) {
             std::string shortNumber = room;
             if (d.bExtNumPresent && !NoExtension(ext))
@@ -276,34 +267,34 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
             else if (d.bExtNumPresent && !json && Language() != 0)
                 shortNumber = room + "-0";
             shortNumber = shortNumber.substr(0, 15);
-            Put(c.szShortNumber, shortNumber);
-            Put(c.szMiddleNumber, unit + sep + shortNumber);
-            Put(c.szBuilding, building);
-            Put(c.szUnit, unit);
-            Put(c.szBuildingUnit, code);
-            Put(c.szLongNumber, code.empty() ? shortNumber : code + sep + shortNumber);
-            Put(c.szExtension, d.bExtNumPresent ? room : "-1");
+            CopyFixedText(c.szShortNumber, shortNumber);
+            CopyFixedText(c.szMiddleNumber, unit + sep + shortNumber);
+            CopyFixedText(c.szBuilding, building);
+            CopyFixedText(c.szUnit, unit);
+            CopyFixedText(c.szBuildingUnit, code);
+            CopyFixedText(c.szLongNumber, code.empty() ? shortNumber : code + sep + shortNumber);
+            CopyFixedText(c.szExtension, d.bExtNumPresent ? room : "-1");
             c.nKind = 1;
         } else {
-            Put(c.szShortNumber, room);
-            Put(c.szMiddleNumber, room);
-            Put(c.szLongNumber, room);
+            CopyFixedText(c.szShortNumber, room);
+            CopyFixedText(c.szMiddleNumber, room);
+            CopyFixedText(c.szLongNumber, room);
             c.nKind = 2;
             if (addresses->nCount < static_cast<int32_t>(kMaxCallAddresses)) {
                 ZDO_ADDRESS_ENTRY& a = addresses->entries[addresses->nCount++];
-                Put(a.szAddress, json ? Text(p.szIP) : std::string("127.0.0.1"));
-                Put(a.szNumber, room, 15);
-                Put(a.szUserName, Text(p.szUserName), 15);
-                Put(a.szPassword, Text(p.szPassword), 15);
+                CopyFixedText(a.szAddress, json ? FixedText(p.szIP) : std::string("127.0.0.1"));
+                CopyFixedText(a.szNumber, room, 15);
+                CopyFixedText(a.szUserName, FixedText(p.szUserName), 15);
+                CopyFixedText(a.szPassword, FixedText(p.szPassword), 15);
             } else {
                 tooManyAddresses = true;
             }
         }
         c.bValid = 1;
-        Put(c.szFirstText, Text(p.szRelationA), 31);
-        Put(c.szSecondText, Text(p.szRelationB), 31);
-        Put(c.szNetAddress, Text(p.szIP), 39);
-        Put(c.szRegisterPassword, Text(p.szSipTextA), 63);
+        CopyFixedText(c.szFirstText, FixedText(p.szRelationA), 31);
+        CopyFixedText(c.szSecondText, FixedText(p.szRelationB), 31);
+        CopyFixedText(c.szNetAddress, FixedText(p.szIP), 39);
+        CopyFixedText(c.szRegisterPassword, FixedText(p.szSipTextA), 63);
         batch.push_back(c);
         if (batch.size() == kContactBatch && !flush())
             return 0;

@@ -1,5 +1,6 @@
 #include "vdpproject/VDPConfigLogicEventImp.h"
 
+#include "base/SFFixedText.h"
 #include "helper/DevTypeHelper.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
@@ -18,12 +19,6 @@ struct CVDPConfigLogicEventImp::Run {
 };
 
 namespace {
-
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 // Login errors after which another attempt may work (time-out, a
 // sub-connection or the connection failed).
@@ -82,7 +77,7 @@ void CVDPConfigLogicEventImp::PostResult(const std::string& serial, int ok, uint
 PROJECT_DEVICE_INFO_EX* CVDPConfigLogicEventImp::FindProjectDevice(const std::string& serial)
 {
     for (PROJECT_DEVICE_INFO_EX& d : m_vecProjectDevices)
-        if (Text(d.szSN) == serial)
+        if (FixedText(d.szSN) == serial)
             return &d;
     return nullptr;
 }
@@ -164,7 +159,7 @@ void CVDPConfigLogicEventImp::Task_StrartVdpConfigByLocal(std::shared_ptr<Run> r
     const std::string localAddress = FixedText(device.searchRecord.localAddress);
     const PROJECT_DEVICE_INFO_EX* found = nullptr;
     for (const PROJECT_DEVICE_INFO_EX& r : run->records)
-        if (Text(r.szSN) == serial) {
+        if (FixedText(r.szSN) == serial) {
             found = &r;
             break;
         }
@@ -216,7 +211,7 @@ void CVDPConfigLogicEventImp::Task_ConfigDevEx(std::shared_ptr<Run>, std::shared
     if (login != 0)
         LogoutDevice(login);
     WipeSecret(net->devPasswordLong, sizeof net->devPasswordLong);
-    PostResult(Text(r.szSN), ok, error, result);
+    PostResult(FixedText(r.szSN), ok, error, result);
 }
 
 void CVDPConfigLogicEventImp::AddNodeTree(int treeItemCount)

@@ -1,5 +1,6 @@
 #include "vdpproject/VDPProjectDevices.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DoorPhoneKey.h"
@@ -14,15 +15,9 @@
 namespace {
 
 template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-template <size_t N>
 void Put(char (&field)[N], const std::string& text, size_t limit = N - 1)
 {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min({text.size(), N - 1, limit}));
+    CopyFixedText(field, text, limit);
 }
 void Put(char* field, size_t width, const QString& text, size_t limit)
 {
@@ -62,15 +57,15 @@ PROJECT_UNITPEER_INFO Point(const PROJECT_DEVICE_INFO_EX& o, int32_t kind)
     PROJECT_UNITPEER_INFO w;
     std::memset(&w, 0, sizeof w);
     w.nKind = kind;
-    Put(w.szNumber, Text(o.szNumber));
-    Put(w.szRelationA, Text(o.szRelationA));
-    Put(w.szRelationB, Text(o.szRelationB));
-    Put(w.szIP, Text(o.szIP));
-    Put(w.szSecondNumber, Text(o.szSecondNumber));
-    Put(w.szSipTextA, Text(o.szSipTextA));
+    Put(w.szNumber, FixedText(o.szNumber));
+    Put(w.szRelationA, FixedText(o.szRelationA));
+    Put(w.szRelationB, FixedText(o.szRelationB));
+    Put(w.szIP, FixedText(o.szIP));
+    Put(w.szSecondNumber, FixedText(o.szSecondNumber));
+    Put(w.szSipTextA, FixedText(o.szSipTextA));
     if (kind == 2) {
-        Put(w.szUserName, Text(o.szUserName));
-        Put(w.szPassword, Text(o.szPassword));
+        Put(w.szUserName, FixedText(o.szUserName));
+        Put(w.szPassword, FixedText(o.szPassword));
     }
     return w;
 }
@@ -240,25 +235,26 @@ void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CPro
                 std::memset(&z, 0, sizeof z);
                 z.nKind = kind;
                 z.bMain = o.bMainZDO != 0 ? 1 : 0;
-                Put(z.szIP, Text(o.szIP));
+                Put(z.szIP, FixedText(o.szIP));
                 z.bEnable = 1;
-                Put(z.szUserName, Text(o.szUserName));
-                Put(z.szPassword, Text(o.szPassword));
+                Put(z.szUserName, FixedText(o.szUserName));
+                Put(z.szPassword, FixedText(o.szPassword));
                 Put(z.szMiddleNumber,
-                    MakeRoomNumber(language, o.bAreaEnable, Text(o.szAreaNum), o.bBuildingEnable,
-                                   Text(o.szBuildingNum), o.bUnitEnable, Text(o.szUnitNum), Text(o.szNumber)),
+                    MakeRoomNumber(language, o.bAreaEnable, FixedText(o.szAreaNum), o.bBuildingEnable,
+                                   FixedText(o.szBuildingNum), o.bUnitEnable, FixedText(o.szUnitNum),
+                                   FixedText(o.szNumber)),
                     31);
-                Put(z.szNumber, Text(o.szNumber));
-                Put(z.szMachineAddr, Text(o.szDevName));
+                Put(z.szNumber, FixedText(o.szNumber));
+                Put(z.szMachineAddr, FixedText(o.szDevName));
                 c.lstRoomZDO.push_back(z);
             } else if (o.nDevType == PROJECT_DEVICE_MONITOR && std::strcmp(o.szSN, c.szSN) != 0 && SameLevels(o, c) &&
-                       std::strcmp(o.szNumber, c.szNumber) == 0 && IsMainExtension(Text(o.szSecondNumber))) {
+                       std::strcmp(o.szNumber, c.szNumber) == 0 && IsMainExtension(FixedText(o.szSecondNumber))) {
                 PROJECT_MASTZDHINFO& m = *c.pMasterZDH;
                 m.bFound = 1;
-                Put(m.szIP, Text(o.szIP), 63);
-                Put(m.szNumber, Text(o.szNumber), 63);
-                Put(m.szUserName, Text(o.szUserName), 63);
-                Put(m.szPassword, Text(o.szPassword), 63);
+                Put(m.szIP, FixedText(o.szIP), 63);
+                Put(m.szNumber, FixedText(o.szNumber), 63);
+                Put(m.szUserName, FixedText(o.szUserName), 63);
+                Put(m.szPassword, FixedText(o.szPassword), 63);
             }
         }
     }

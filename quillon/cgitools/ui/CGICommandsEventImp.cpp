@@ -117,17 +117,9 @@ void CCGICommandsEventImp::BuildContents()
     m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
+    ListCtrlStyle style = PageListSkin(40, 40);
     style.extraColor1 = u"727272";
-    style.extraColor2 = u"FAB400";
     style.itemTextColor = u"B9B9B9";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 40;
     m_pListCtrl->SetSkin(&style);
     m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pListCtrl->SetShowGrid(0);

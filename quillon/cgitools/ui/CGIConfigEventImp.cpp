@@ -1,5 +1,6 @@
 #include "cgitools/ui/CGIConfigEventImp.h"
 
+#include "base/SFFixedText.h"
 #include "cgitools/CGICommandsLogic.h"
 #include "cgitools/ui/DevCGIConfigEventImp.h"
 #include "devicelist/DeviceListFollow.h"
@@ -51,12 +52,6 @@ const char16_t* GroupName(int type)
     case 0x40: return u"ZAL";
     default: return u"Others";
     }
-}
-
-template <size_t N> void Put(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
 } // namespace
@@ -186,14 +181,14 @@ void CCGIConfigEventImp::OnCustomOperate()
 {
     CGI_GUI_SETTING row;
     std::memset(&row, 0, sizeof row);
-    Put(row.szName, "Custom Operate");
+    CopyFixedText(row.szName, "Custom Operate");
     const std::string text = EditText936(m_pCommand);
     const size_t at = text.find("/cgi-bin/");
     if (at == std::string::npos) {
         Message(u"CGI Url is illegal.");
         return;
     }
-    Put(row.szUrl, text.substr(at));
+    CopyFixedText(row.szUrl, text.substr(at));
     const int count = CountParamPlaces(row.szUrl);
     if (m_rows.empty())
         m_rows.push_back(row);
@@ -205,7 +200,7 @@ void CCGIConfigEventImp::OnCustomOperate()
             Message(u"CGI Parm is Not Match.");
             return;
         }
-        Put(row.szParam, params);
+        CopyFixedText(row.szParam, params);
         row.nParamNum = count;
         m_rows[0] = row;
     }
@@ -290,7 +285,7 @@ void CCGIConfigEventImp::OnExecWorkbook()
         return;
     }
     for (auto& row : rows)
-        Put(row.szExcelPath, m_workbookPath);
+        CopyFixedText(row.szExcelPath, m_workbookPath);
     m_logic->StartConfigCGICmd(rows);
 }
 

@@ -217,17 +217,7 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
 
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"000000";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 40;
+    ListCtrlStyle style = PageListSkin(40, 40);
     m_pListCtrl->SetSkin(&style);
     m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pListCtrl->SetShowGrid(0);

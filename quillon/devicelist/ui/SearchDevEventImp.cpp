@@ -870,19 +870,9 @@ void CSearchDevEventImp::EnableOperationButtons(bool enable)
 
 void CSearchDevEventImp::ApplyListStyle()
 {
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"ffffff";
-    style.oddRowColor = u"FbFbFb";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"797979";
+    ListCtrlStyle style = DeviceListSkin(40, 40);
     style.successTextColor = u"289B24";
     style.failTextColor = u"E65C60";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 40;
     m_pListCtrl->SetSkin(&style);
 }
 

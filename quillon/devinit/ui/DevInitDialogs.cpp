@@ -1,6 +1,7 @@
 // InputCheck.h comes before the Qt headers.
 #include "helper/InputCheck.h"
 
+#include "base/SFFixedText.h"
 #include "devinit/ui/DevInitDialogs.h"
 
 #include "devicelist/DeviceInfo.h"
@@ -208,7 +209,7 @@ void CInitDevEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
         SplitMaskedContact(buffer, static_cast<int>(narrow.size()), m_szEmailShown, m_szEmail, sizeof(m_szEmail));
     }
     m_bWriting = true;
-    const std::u16string shown = MultiByteToWString(std::string(buffer, strnlen(buffer, sizeof(buffer))), 936);
+    const std::u16string shown = MultiByteToWString(FixedText(buffer), 936);
     if (shown != typed)
         m_pContact->SetWindowTextW(shown.c_str());
     m_bWriting = false;

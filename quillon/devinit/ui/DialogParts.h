@@ -4,6 +4,7 @@
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
 #include "widgets/SFWidgetFacade.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -49,11 +50,8 @@ inline CSFStatic* WrappedLabel(void* wnd, const char16_t* text, RECT r, unsigned
 
 inline ImageCheckBox CheckSkin()
 {
-    ImageCheckBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
-    skin.checkedDisabledImage = u"Select_Check.png";
-    skin.uncheckedDisabledImage = u"Select_unCheck.png";
+    ImageCheckBox skin = TwoStateSkin<ImageCheckBox>(u"Select_Check.png", u"Select_unCheck.png", u"Select_Check.png",
+                                                     u"Select_unCheck.png");
     return skin;
 }
 
@@ -75,17 +73,7 @@ inline CSFListCtrl* MakeDeviceList(ISFListCtrlEvent* sink, void* wnd, RECT r, bo
     (*panel)->SetBGClr(0xF5EFED);
     (*panel)->Create(nullptr, u"", WS_VISIBLE, RECT{r.left - 2, r.top, r.right + 2, r.bottom + 3}, wnd, 0);
     CSFListCtrl* list = CreateSFListCtrl(sink);
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"000000";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 30;
+    ListCtrlStyle style = PageListSkin(40, 30);
     list->SetSkin(&style);
     list->Create(kStyleVisibleReportList, r, wnd, 1020, checkColumn);
     list->SetShowGrid(0);

@@ -54,11 +54,8 @@ int CInitDevCloudEventImp::OnInitDialog(int create)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pBtnClose = CreateCloseButton(2, wnd, this, kWidth);
-    ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_Unable.png";
-    skin.checkedDisabledImage = u"Select_UnableCheck.png";
-    skin.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
+    ImageRadioBox skin = TwoStateSkin<ImageRadioBox>(u"Select_Check.png", u"Select_Unable.png",
+                                                     u"Select_UnableCheck.png", u"Select_UnableUnCheck.png");
     auto option = [&](const char16_t* text, unsigned id, int top) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&skin);

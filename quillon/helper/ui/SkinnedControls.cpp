@@ -11,10 +11,7 @@ const unsigned int kNoId = static_cast<unsigned int>(-1);
 void FillRadio(ImageRadioBox& s, const char16_t* checked, const char16_t* unchecked,
                const char16_t* checkedDisabled, const char16_t* uncheckedDisabled)
 {
-    s.checkedNormalImage = s.checkedHoverImage = s.checkedPressedImage = checked;
-    s.uncheckedNormalImage = s.uncheckedHoverImage = s.uncheckedPressedImage = unchecked;
-    s.checkedDisabledImage = checkedDisabled;
-    s.uncheckedDisabledImage = uncheckedDisabled;
+    s = TwoStateSkin<ImageRadioBox>(checked, unchecked, checkedDisabled, uncheckedDisabled);
 }
 
 void FillButton(ImageButtonStyle& s, const char16_t* prefix)
@@ -218,6 +215,31 @@ void GetCheckBoxImages(ImageRadioBox* style)
     if (style)
         FillRadio(*style, u"Select_Check.png", u"Select_unCheck.png", u"Select_UnableCheck.png",
                   u"Select_UnableUnCheck.png");
+}
+
+ListCtrlStyle PageListSkin(int headerHeight, int rowHeight)
+{
+    ListCtrlStyle style;
+    style.skinImage = u"ListCtrlnew.png";
+    style.evenRowColor = u"f6f7fa";
+    style.oddRowColor = u"FcFcFc";
+    style.extraColor1 = u"FCE2C6";
+    style.extraColor2 = u"FAB400";
+    style.itemTextColor = u"000000";
+    style.extraValue1 = 13;
+    style.extraValue2 = 13;
+    style.headerHeight = headerHeight;
+    style.rowHeight = rowHeight;
+    return style;
+}
+
+ListCtrlStyle DeviceListSkin(int headerHeight, int rowHeight)
+{
+    ListCtrlStyle style = PageListSkin(headerHeight, rowHeight);
+    style.evenRowColor = u"ffffff";
+    style.oddRowColor = u"FbFbFb";
+    style.itemTextColor = u"797979";
+    return style;
 }
 
 ImageRadioBox& RowCheckImages()

@@ -5,6 +5,7 @@
 #include "widgets/SFComboBox.h"
 #include "widgets/SFEditCtrl.h"
 #include "widgets/SFIPAddressCtrl.h"
+#include "widgets/SFListCtrl.h"
 #include "widgets/SFPictureCtrl.h"
 #include "widgets/SFProgressCtrl.h"
 #include "widgets/SFRadioBox.h"
@@ -32,6 +33,25 @@ CSFPictureCtrl* CreateBorderPicture(void* window);
 
 // The eight images of a list's check boxes.
 void GetCheckBoxImages(ImageRadioBox* style);
+// A check box's or radio's pictures (ImageRadioBox or ImageCheckBox): checked
+// and unchecked alike when normal, hovered and pressed, and one each when disabled.
+template <class Skin>
+Skin TwoStateSkin(const char16_t* checked, const char16_t* unchecked, const char16_t* checkedDisabled,
+                  const char16_t* uncheckedDisabled)
+{
+    Skin s;
+    s.checkedNormalImage = s.checkedHoverImage = s.checkedPressedImage = checked;
+    s.uncheckedNormalImage = s.uncheckedHoverImage = s.uncheckedPressedImage = unchecked;
+    s.checkedDisabledImage = checkedDisabled;
+    s.uncheckedDisabledImage = uncheckedDisabled;
+    return s;
+}
+
+// The report list of the pages and dialogs: striped f6f7fa and FcFcFc rows of
+// black text, the orange marks.
+ListCtrlStyle PageListSkin(int headerHeight, int rowHeight);
+// The lists of found devices: white and FbFbFb rows of grey text, else as PageListSkin.
+ListCtrlStyle DeviceListSkin(int headerHeight, int rowHeight);
 // The same pictures, made once: every row of a list is given them, and the list only reads them.
 ImageRadioBox& RowCheckImages();
 // Normal, hover, normal, disabled, hover, disabled, disabled, disabled; an empty

@@ -80,11 +80,8 @@ int CModifyIPFileDlg::OnInitDialog(int create)
         c->MoveWindow(&r);
         return c;
     };
-    ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"radio_check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"radio_uncheck.png";
-    skin.checkedDisabledImage = u"radio_check_disable.png";
-    skin.uncheckedDisabledImage = u"radio_uncheck_disable.png";
+    ImageRadioBox skin = TwoStateSkin<ImageRadioBox>(u"radio_check.png", u"radio_uncheck.png",
+                                                     u"radio_check_disable.png", u"radio_uncheck_disable.png");
     auto radio = [&](const char16_t* text, int x, unsigned id) {
         CSFRadioBox* r = CreateSFRadioBox(this);
         r->SetSkin(&skin);

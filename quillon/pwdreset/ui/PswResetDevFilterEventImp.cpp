@@ -51,11 +51,9 @@ int CPswResetDevFilterEventImp::OnCreate()
     m_pSeparator = CreateSFPictureCtrl(nullptr);
     m_pSeparator->Create(u"", WS_VISIBLE, RECT{550, 18, 551, 60}, wnd, static_cast<unsigned int>(-1));
     m_pSeparator->SetImage(u"filterSeperater.png", false);
-    ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = skin.checkedDisabledImage =
-        u"opearate_title_light_click.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = skin.uncheckedDisabledImage =
-        u"opearate_title_light_normal.png";
+    ImageRadioBox skin =
+        TwoStateSkin<ImageRadioBox>(u"opearate_title_light_click.png", u"opearate_title_light_normal.png",
+                                    u"opearate_title_light_click.png", u"opearate_title_light_normal.png");
     for (int i = 0; i < 7; ++i) {
         CSFRadioBox* item = CreateSFRadioBox(this);
         item->SetSkin(&skin);

@@ -148,17 +148,8 @@ void CPwdResetEventImp::BuildContents()
     m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
     m_pList = CreateSFListCtrl(this);
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
+    ListCtrlStyle style = PageListSkin(40, 30);
     style.extraColor1 = u"727272";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"000000";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 30;
     m_pList->SetSkin(&style);
     m_pList->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
     m_pList->SetShowGrid(0);

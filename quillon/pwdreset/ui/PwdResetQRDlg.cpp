@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "pwdreset/ui/PwdResetQRDlg.h"
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
 #include "helper/InputCheck.h"
@@ -253,8 +254,8 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
     if (!m_bPhoneWay && !m_bEmailWay)
         return Message(u"Password reset has been disabled.", u"Error");
     // The record's texts may fill their fields without a terminator.
-    const std::string phone(record.szCellPhone, strnlen(record.szCellPhone, sizeof(record.szCellPhone)));
-    const std::string mail(record.szMailAddr, strnlen(record.szMailAddr, sizeof(record.szMailAddr)));
+    const std::string phone = FixedText(record.szCellPhone);
+    const std::string mail = FixedText(record.szMailAddr);
     if (m_bPhoneWay) {
         if (!phone.empty())
             m_strContact = phone.substr(0, 32);

@@ -1,5 +1,6 @@
 #include "sysconfig/ui/SysTabEventImp.h"
 
+#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "helper/ui/SkinnedControls.h"
 #include "sysconfig/SysConfigTypes.h"
@@ -14,7 +15,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <arpa/inet.h>
 
 #include <algorithm>
 
@@ -137,11 +137,8 @@ int CSysTabEventImp::OnCreate()
     UpdateSelectedCount(0);
 
     // Reboot tab.
-    ImageRadioBox checkSkin;
-    checkSkin.checkedNormalImage = checkSkin.checkedHoverImage = checkSkin.checkedPressedImage = u"Select_Check.png";
-    checkSkin.uncheckedNormalImage = checkSkin.uncheckedHoverImage = checkSkin.uncheckedPressedImage =
-        u"Select_unCheck.png";
-    checkSkin.checkedDisabledImage = checkSkin.uncheckedDisabledImage = u"Select_Unable.png";
+    ImageRadioBox checkSkin = TwoStateSkin<ImageRadioBox>(u"Select_Check.png", u"Select_unCheck.png",
+                                                          u"Select_Unable.png", u"Select_Unable.png");
     m_pAutoReboot = CreateSFRadioBox(this);
     m_pAutoReboot->Create(GetLangText(u"Auto Reboot"), kStyleVisibleTabStop, RECT{0, 0, 150, 24}, m_pPageWnd,
                           ID_AUTO_REBOOT);
@@ -362,12 +359,9 @@ bool CSysTabEventImp::GetServerInfoParam(std::string* address, int32_t* port)
         m_pServerPort->GetWindowTextW(portText, 16);
     bool ok = false;
     const int value = QString::fromStdU16String(portText).trimmed().toInt(&ok);
-    in_addr parsed;
-    if (inet_pton(AF_INET, ip.c_str(), &parsed) != 1 || !ok || value < 1 || value > 65535)
+    if (!ParseDottedIPv4(ip, dottedipv4::kCanonical) || !ok || value < 1 || value > 65535)
         return false;
-    char canonical[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &parsed, canonical, sizeof canonical);
-    *address = canonical;
+    *address = ip;
     *port = value;
     return true;
 }

@@ -177,12 +177,7 @@ int CTemplateApplyResultDlg::OnInitDialog(int create)
     for (SFWString* f : {&m_SliderStyle.sliderText8, &m_SliderStyle.sliderText9, &m_SliderStyle.sliderText10,
                          &m_SliderStyle.sliderText11, &m_SliderStyle.sliderText12, &m_SliderStyle.sliderText13})
         *f = u"tile";
-    m_RadioStyle.checkedNormalImage = m_RadioStyle.checkedHoverImage = m_RadioStyle.checkedPressedImage =
-        u"Select_Check.png";
-    m_RadioStyle.uncheckedNormalImage = m_RadioStyle.uncheckedHoverImage = m_RadioStyle.uncheckedPressedImage =
-        u"Select_unCheck.png";
-    m_RadioStyle.checkedDisabledImage = u"Select_UnableCheck.png";
-    m_RadioStyle.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
+    GetCheckBoxImages(&m_RadioStyle);
 
     m_pScrollArea = CreateSFScrollArea(nullptr);
     RECT line = RectLTRB(25, title.bottom + 5, 525, title.bottom + 7);

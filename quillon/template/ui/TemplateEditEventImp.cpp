@@ -3,6 +3,7 @@
 #include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEditorEventImp.h"
 #include "template/ui/TemplateLoadEventImp.h"
@@ -97,11 +98,8 @@ int CTemplateEditEventImp::OnCreate()
     m_loadDlg = CreateTempletOptionDlg(shared_from_this(), target, TEMPLET_LOAD);
     m_saveAsDlg = CreateTempletOptionDlg(shared_from_this(), target, TEMPLET_SAVE_AS);
 
-    ImageRadioBox radioSkin;
-    radioSkin.checkedNormalImage = radioSkin.checkedHoverImage = radioSkin.checkedPressedImage =
-        radioSkin.checkedDisabledImage = u"TmpType_Check.png";
-    radioSkin.uncheckedNormalImage = radioSkin.uncheckedHoverImage = radioSkin.uncheckedPressedImage =
-        radioSkin.uncheckedDisabledImage = u"TmpType_unCheck.png";
+    ImageRadioBox radioSkin = TwoStateSkin<ImageRadioBox>(u"TmpType_Check.png", u"TmpType_unCheck.png",
+                                                          u"TmpType_Check.png", u"TmpType_unCheck.png");
     for (int id : {TM_RADIO_IPC, TM_RADIO_SD, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_OTHER}) {
         CSFRadioBox* radio = CreateSFRadioBox(this);
         radio->SetSkin(&radioSkin);

@@ -1,5 +1,6 @@
 // The editor page's view, its form and the rules by which one control changes others.
 #include "template/ColourStyle.h"
+#include "helper/ui/SkinnedControls.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEditorEventImp.h"
 
@@ -68,10 +69,7 @@ ImageSliderStyle SliderSkin()
 ImageRadioBox CheckSkin()
 {
     ImageRadioBox s;
-    s.checkedNormalImage = s.checkedHoverImage = s.checkedPressedImage = u"Select_Check.png";
-    s.uncheckedNormalImage = s.uncheckedHoverImage = s.uncheckedPressedImage = u"Select_unCheck.png";
-    s.checkedDisabledImage = u"Select_UnableCheck.png";
-    s.uncheckedDisabledImage = u"Select_UnableUnCheck.png";
+    GetCheckBoxImages(&s);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
 #include "widgets/SFWindowStyles.h"
 
 namespace {
@@ -58,9 +59,7 @@ CSFComboBox* CreateUpgradeTypeBox(unsigned int id, const RECT& rect, void* windo
 CSFCheckBox* CreateClearConfigBox(unsigned int id, const RECT& rect, void* window, ISFCheckBoxEvent* sink)
 {
     CSFCheckBox* box = CreateSFCheckBox(sink);
-    ImageCheckBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
+    ImageCheckBox skin = TwoStateSkin<ImageCheckBox>(u"Select_Check.png", u"Select_unCheck.png", u"", u"");
     box->SetSkin(&skin);
     box->Create("", WS_VISIBLE, rect, window, id);
     box->SetCheck(0);

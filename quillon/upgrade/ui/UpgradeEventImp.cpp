@@ -1,5 +1,6 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 
+#include "base/SFFixedText.h"
 #include "helper/DottedIPv4.h"
 #include "upgrade/UpgradeResultText.h"
 
@@ -146,11 +147,7 @@ void CUpgradeEventImp::BuildContents()
     void* wnd = PageWnd();
     auto tab = [&](const char16_t* caption, const char16_t* on, const char16_t* off, unsigned int id, int offset) {
         CSFRadioBox* box = CreateSFRadioBox(this);
-        ImageRadioBox skin;
-        skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = on;
-        skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = off;
-        skin.checkedDisabledImage = on;
-        skin.uncheckedDisabledImage = off;
+        ImageRadioBox skin = TwoStateSkin<ImageRadioBox>(on, off, on, off);
         box->SetSkin(&skin);
         box->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{20, 8, 160, 44}, wnd, id);
         box->SetTextOffset(offset);
@@ -209,17 +206,9 @@ void CUpgradeEventImp::BuildContents()
 
 void CUpgradeEventImp::SetListSkin()
 {
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"f6f7fa";
-    style.oddRowColor = u"FcFcFc";
+    ListCtrlStyle style = PageListSkin(40, 40);
     style.extraColor1 = u"727272";
-    style.extraColor2 = u"FAB400";
     style.itemTextColor = u"B9B9B9";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 40;
     m_pListCtrl->SetSkin(&style);
 }
 
@@ -634,7 +623,7 @@ std::vector<std::shared_ptr<ConnectionView>> ConnectionViews(const std::vector<U
         v->nWaitCount = int(t->onlineCount);
         v->bSending = t->transferState;
         v->nRow = t->row;
-        v->android = GetDevTypeGroup(std::string(t->deviceType, strnlen(t->deviceType, sizeof(t->deviceType)))) ==
+        v->android = GetDevTypeGroup(FixedText(t->deviceType)) ==
                      DEV_PAGE_ANDROID;
         views.push_back(v);
     }

@@ -176,16 +176,10 @@ CSFListCtrl* CZDHConfigTabEventImp::MakeZoneList(bool basic)
 
 void CZDHConfigTabEventImp::SkinWiredZoneList()
 {
-    ListCtrlStyle style;
+    ListCtrlStyle style = PageListSkin(36, 36);
+    style.skinImage = u"";
     style.evenRowColor = u"e4e4e4";
     style.oddRowColor = u"F5F5F5";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"000000";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 36;
-    style.rowHeight = 36;
     m_zoneList->SetSkin(&style);
 }
 

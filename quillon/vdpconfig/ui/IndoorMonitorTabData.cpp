@@ -2,6 +2,7 @@
 // The indoor-monitor tab's records and inputs, checks, commands and results.
 // Before any Qt object header: it names a variable "slots".
 #include "helper/InputCheck.h"
+#include "base/SFFixedText.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
 #include "security/WipeSecret.h"
@@ -57,25 +58,25 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
     int result = 1;
     if (read) {
         if (local) {
-            PutField(p.roomNo, Utf8(EditText(m_room.edit)));
-            PutField(p.mainIp, IpText(m_mainIp.ip));
+            CopyFixedUtf8(p.roomNo, Utf8(EditText(m_room.edit)));
+            CopyFixedUtf8(p.mainIp, IpText(m_mainIp.ip));
             const int role = m_mainSub->GetCurSel();
             if (role == 0 || role == 1)
                 p.mainSubKind = role + 1;
-            PutField(p.mainUser, Utf8(EditText(m_mainUser.edit)));
+            CopyFixedUtf8(p.mainUser, Utf8(EditText(m_mainUser.edit)));
             std::string secret = Utf8(EditText(m_mainPwd.edit));
-            PutField(p.mainPassword, secret);
+            CopyFixedUtf8(p.mainPassword, secret);
             WipeSecret(secret);
             p.sshEnable = m_ssh->GetCheck() ? 1 : 0;
-            PutField(p.sipServerIp, IpText(m_sipIp.ip));
+            CopyFixedUtf8(p.sipServerIp, IpText(m_sipIp.ip));
             p.sipServerPort = NumberOf(EditText(m_sipPort.edit));
             secret = Utf8(EditText(m_sipPwd.edit));
-            PutField(p.sipRegisterPassword, secret);
+            CopyFixedUtf8(p.sipRegisterPassword, secret);
             WipeSecret(secret);
-            PutField(p.sipRealm, Utf8(EditText(m_sipRealm.edit)));
-            PutField(p.loginUser, Utf8(EditText(m_loginUser.edit)));
+            CopyFixedUtf8(p.sipRealm, Utf8(EditText(m_sipRealm.edit)));
+            CopyFixedUtf8(p.loginUser, Utf8(EditText(m_loginUser.edit)));
             secret = Utf8(EditText(m_loginPwd.edit));
-            PutField(p.loginPassword, secret);
+            CopyFixedUtf8(p.loginPassword, secret);
             WipeSecret(secret);
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
         }
@@ -83,9 +84,9 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
             StoreSlot(m_nCurSlot);
         if (section == 7 || section == 9) {
             if (m_nLanguage == 1)
-                PutField(p.reservedContact, FieldString(m_keptPhone), 32);
+                CopyFixedUtf8(p.reservedContact, FixedText(m_keptPhone), 31);
             else
-                PutField(p.reservedContact, FieldString(m_keptEmail), 64);
+                CopyFixedUtf8(p.reservedContact, FixedText(m_keptEmail), 63);
         }
         if (section == 8 || section == 9) {
             StoreIpc(m_nCurIpc);
@@ -97,21 +98,21 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
     }
     m_bFilling = true;
     if (section == 0 || section == 9) {
-        SetEditUtf8(m_room.edit, FieldString(p.roomNo));
-        SetIpText(m_mainIp.ip, FieldString(p.mainIp));
-        SetEditUtf8(m_mainUser.edit, FieldString(p.mainUser));
-        SetEditUtf8(m_mainPwd.edit, FieldString(p.mainPassword));
+        SetEditUtf8(m_room.edit, FixedText(p.roomNo));
+        SetIpText(m_mainIp.ip, FixedText(p.mainIp));
+        SetEditUtf8(m_mainUser.edit, FixedText(p.mainUser));
+        SetEditUtf8(m_mainPwd.edit, FixedText(p.mainPassword));
         if (p.mainSubKind == 1 || p.mainSubKind == 2) {
             m_mainSub->SetCurSel(p.mainSubKind - 1);
             EnableMainInputs(p.mainSubKind == 2 ? 1 : 0);
         }
         m_ssh->SetCheck(p.sshEnable ? 1 : 0);
-        SetIpText(m_sipIp.ip, FieldString(p.sipServerIp));
+        SetIpText(m_sipIp.ip, FixedText(p.sipServerIp));
         m_sipPort.edit->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
-        SetEditUtf8(m_sipPwd.edit, FieldString(p.sipRegisterPassword));
-        SetEditUtf8(m_sipRealm.edit, FieldString(p.sipRealm));
-        SetEditUtf8(m_loginUser.edit, FieldString(p.loginUser));
-        SetEditUtf8(m_loginPwd.edit, FieldString(p.loginPassword));
+        SetEditUtf8(m_sipPwd.edit, FixedText(p.sipRegisterPassword));
+        SetEditUtf8(m_sipRealm.edit, FixedText(p.sipRealm));
+        SetEditUtf8(m_loginUser.edit, FixedText(p.loginUser));
+        SetEditUtf8(m_loginPwd.edit, FixedText(p.loginPassword));
         m_initMode->SetCheck(p.initMode ? 1 : 0);
     }
     // The slot the selector shows, so a later switch never stores one slot's
@@ -128,11 +129,11 @@ void CZDHConfigTabEventImp::StoreSlot(int slot)
         return;
     PointTerminalSlot& s = m_point->terminals[slot];
     // Names go to the device as UTF-8 JSON, so they are kept as UTF-8.
-    PutField(s.name, Utf8(EditText(m_zdoName.edit)));
-    PutField(s.ip, IpText(m_zdoIp.ip));
-    PutField(s.user, Utf8(EditText(m_zdoUser.edit)));
+    CopyFixedUtf8(s.name, Utf8(EditText(m_zdoName.edit)));
+    CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
+    CopyFixedUtf8(s.user, Utf8(EditText(m_zdoUser.edit)));
     std::string secret = Utf8(EditText(m_zdoPwd.edit));
-    PutField(s.password, secret);
+    CopyFixedUtf8(s.password, secret);
     WipeSecret(secret);
     s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
 }
@@ -148,10 +149,10 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     for (int i = 0; i < 4; ++i)
         fields[i]->label->SetStaticText(GetLangText(U16(labels[i]).c_str()));
     const PointTerminalSlot& s = m_point->terminals[slot];
-    SetEditUtf8(m_zdoName.edit, FieldString(s.name));
-    SetIpText(m_zdoIp.ip, FieldString(s.ip));
-    SetEditUtf8(m_zdoUser.edit, FieldString(s.user));
-    SetEditUtf8(m_zdoPwd.edit, FieldString(s.password));
+    SetEditUtf8(m_zdoName.edit, FixedText(s.name));
+    SetIpText(m_zdoIp.ip, FixedText(s.ip));
+    SetEditUtf8(m_zdoUser.edit, FixedText(s.user));
+    SetEditUtf8(m_zdoPwd.edit, FixedText(s.password));
     m_zdoEnable->SetCheck(s.initMode ? 1 : 0);
     m_bFilling = wasFilling;
 }
@@ -161,20 +162,20 @@ void CZDHConfigTabEventImp::StoreIpc(int item)
     if (item < 0 || item >= kIpcItems)
         return;
     tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
-    PutField(e.szMachineAddress, Utf8(EditText(m_ipcName.edit)));
+    CopyFixedUtf8(e.szMachineAddress, Utf8(EditText(m_ipcName.edit)));
     e.emStreamType = m_ipcStream->GetCurSel() == 1 ? 2 : 1;
-    PutField(e.szAddress, IpText(m_ipcIp.ip));
+    CopyFixedUtf8(e.szAddress, IpText(m_ipcIp.ip));
     e.nPort = NumberOf(EditText(m_ipcPort.edit));
-    PutField(e.szUserName, Utf8(EditText(m_ipcUser.edit)));
+    CopyFixedUtf8(e.szUserName, Utf8(EditText(m_ipcUser.edit)));
     std::string secret = Utf8(EditText(m_ipcPwd.edit));
-    PutField(e.szPassword, secret);
+    CopyFixedUtf8(e.szPassword, secret);
     WipeSecret(secret);
 }
 
 bool CZDHConfigTabEventImp::IpcComplete(int item) const
 {
     const tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
-    return e.szMachineAddress[0] != '\0' && FieldString(e.szAddress) != "0.0.0.0" && e.szAddress[0] != '\0' &&
+    return e.szMachineAddress[0] != '\0' && FixedText(e.szAddress) != "0.0.0.0" && e.szAddress[0] != '\0' &&
            e.nPort >= 1 && e.nPort <= 65535;
 }
 
@@ -184,10 +185,10 @@ void CZDHConfigTabEventImp::ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record
         return;
     const tagCFG_ZDH_REMOTE_IPC& e = record->stuRemoteIPC[m_nCurIpc + kZDHFirstTabIPC];
     m_bFilling = true;
-    SetEditUtf8(m_ipcName.edit, FieldString(e.szMachineAddress));
-    SetEditUtf8(m_ipcUser.edit, FieldString(e.szUserName));
-    SetEditUtf8(m_ipcPwd.edit, FieldString(e.szPassword));
-    SetIpText(m_ipcIp.ip, FieldString(e.szAddress));
+    SetEditUtf8(m_ipcName.edit, FixedText(e.szMachineAddress));
+    SetEditUtf8(m_ipcUser.edit, FixedText(e.szUserName));
+    SetEditUtf8(m_ipcPwd.edit, FixedText(e.szPassword));
+    SetIpText(m_ipcIp.ip, FixedText(e.szAddress));
     m_ipcPort.edit->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
     m_ipcStream->SetCurSel(e.emStreamType == 2 ? 1 : 0);
     m_bFilling = false;
@@ -195,7 +196,7 @@ void CZDHConfigTabEventImp::ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record
 
 std::string CZDHConfigTabEventImp::KeptContact() const
 {
-    return m_nLanguage == 1 ? FieldString(m_keptPhone) : FieldString(m_keptEmail);
+    return m_nLanguage == 1 ? FixedText(m_keptPhone) : FixedText(m_keptEmail);
 }
 
 // ---------------------------------------------------------------------------
@@ -206,11 +207,11 @@ void CZDHConfigTabEventImp::SetZDHNumberInfo(std::string, std::string, int32_t,
 {
     if (!record)
         return;
-    PutField(m_point->roomNo, FieldString(record->szShortNumber));
-    PutField(m_point->mainIp, FieldString(record->szMainDeviceIP));
+    CopyFixedUtf8(m_point->roomNo, FixedText(record->szShortNumber));
+    CopyFixedUtf8(m_point->mainIp, FixedText(record->szMainDeviceIP));
     m_point->mainSubKind = record->emType;
-    PutField(m_point->mainUser, FieldString(record->szUsername));
-    PutField(m_point->mainPassword, FieldString(record->szPassword));
+    CopyFixedUtf8(m_point->mainUser, FixedText(record->szUsername));
+    CopyFixedUtf8(m_point->mainPassword, FixedText(record->szPassword));
     WipeSecret(record->szPassword, sizeof(record->szPassword));
     m_room.Enable(1);
     EnableMainInputs(1);
@@ -227,12 +228,12 @@ void CZDHConfigTabEventImp::SetSSHInfo(int on)
 void CZDHConfigTabEventImp::SetSipSvrInfo(std::string ip, int port, std::string registerPassword, std::string realm,
                                           std::string user, std::string password, int initMode)
 {
-    PutField(m_point->sipServerIp, ip);
+    CopyFixedUtf8(m_point->sipServerIp, ip);
     m_point->sipServerPort = port;
-    PutField(m_point->sipRegisterPassword, registerPassword);
-    PutField(m_point->sipRealm, realm);
-    PutField(m_point->loginUser, user);
-    PutField(m_point->loginPassword, password);
+    CopyFixedUtf8(m_point->sipRegisterPassword, registerPassword);
+    CopyFixedUtf8(m_point->sipRealm, realm);
+    CopyFixedUtf8(m_point->loginUser, user);
+    CopyFixedUtf8(m_point->loginPassword, password);
     m_point->initMode = initMode;
     WipeSecret(registerPassword);
     WipeSecret(password);
@@ -246,10 +247,10 @@ void CZDHConfigTabEventImp::SetZDOList(std::shared_ptr<tagCFG_ZDO_LIST> list)
     for (int i = 0; i < kZDHTabSlots; ++i) {
         tagCFG_ZDO_INFO& e = list->stuZDOInfo[i];
         PointTerminalSlot& s = m_point->terminals[i];
-        PutField(s.name, FieldString(e.szMachineAddress));
-        PutField(s.ip, FieldString(e.szAddress));
-        PutField(s.user, FieldString(e.szUserNameEx));
-        PutField(s.password, FieldString(e.szPasswordEx));
+        CopyFixedUtf8(s.name, FixedText(e.szMachineAddress));
+        CopyFixedUtf8(s.ip, FixedText(e.szAddress));
+        CopyFixedUtf8(s.user, FixedText(e.szUserNameEx));
+        CopyFixedUtf8(s.password, FixedText(e.szPasswordEx));
         s.initMode = e.bEnable;
         e.bLongCredentials = 1;
     }
@@ -347,7 +348,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
     if (!caps)
         return SetPwdSpecification_False();
     m_spec = *caps;
-    const std::string kinds(m_spec.szPwdCharType, strnlen(m_spec.szPwdCharType, sizeof(m_spec.szPwdCharType)));
+    const std::string kinds = FixedText(m_spec.szPwdCharType);
     const int maxLength = m_spec.nMaxPwdLen;
     const int minLength = m_spec.nMinPwdLen;
     m_pwdOk->EnableWindow(1);
@@ -447,7 +448,7 @@ int CZDHConfigTabEventImp::CheckIPCInfo()
 {
     bool allEmpty = true;
     for (int i = 0; i < kIpcItems; ++i)
-        allEmpty = allEmpty && FieldString(m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC].szAddress) == "0.0.0.0";
+        allEmpty = allEmpty && FixedText(m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC].szAddress) == "0.0.0.0";
     if (allEmpty) {
         for (int i = 0; i < kIpcItems; ++i)
             std::memset(m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC].szMachineAddress, 0,
@@ -464,7 +465,7 @@ int CZDHConfigTabEventImp::CheckIPCInfo()
         Message(u"Ipc port between 1 and 65535.");
         return 0;
     }
-    if (FieldString(e.szAddress) == "0.0.0.0" || e.szAddress[0] == '\0') {
+    if (FixedText(e.szAddress) == "0.0.0.0" || e.szAddress[0] == '\0') {
         Message(u"Please check IPC Ip Address.");
         return 0;
     }
@@ -478,7 +479,7 @@ void CZDHConfigTabEventImp::ClearIPCInfo()
     for (int i = 0; i < kIpcItems; ++i) {
         tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC];
         std::memset(e.szMachineAddress, 0, sizeof(e.szMachineAddress));
-        PutField(e.szAddress, "0.0.0.0");
+        CopyFixedUtf8(e.szAddress, "0.0.0.0");
         e.nPort = 554;
         e.emIpcRely = 1;
         // No built-in account: the cleared entries carry no credentials.
@@ -694,7 +695,7 @@ void CZDHConfigTabEventImp::HandPointInfo()
 void CZDHConfigTabEventImp::HandUserPassword()
 {
     if (auto ops = Worker(nullptr))
-        ops->SetUserPassword(std::string(m_acceptedPassword, strnlen(m_acceptedPassword, sizeof(m_acceptedPassword))));
+        ops->SetUserPassword(FixedText(m_acceptedPassword));
     WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
 }
 

@@ -1,5 +1,6 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
+#include "base/SFFixedText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -59,19 +60,18 @@ std::string GetText(const std::vector<uint8_t>& record, size_t offset, size_t wi
 {
     if (offset + width > record.size())
         return std::string();
-    const char* p = reinterpret_cast<const char*>(record.data() + offset);
-    return std::string(p, strnlen(p, width));
+    return BoundedText(reinterpret_cast<const char*>(record.data() + offset), width);
 }
 
 void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const std::string& text)
 {
     if (offset + width <= record.size())
-        PutField(reinterpret_cast<char*>(record.data() + offset), width, text);
+        CopyBoundedText(reinterpret_cast<char*>(record.data() + offset), width, CutUtf8(text, width - 1).c_str());
 }
 
 std::string EditUtf8(CSFEditCtrl* edit, size_t width)
 {
-    return Cut(Utf8(EditText(edit, kEditCapacity)), width);
+    return CutUtf8(Utf8(EditText(edit, kEditCapacity)), width - 1);
 }
 
 // The two model names whose door stations offer the longer kind lists.
@@ -162,11 +162,8 @@ CSFComboBox* CVDPConfigTabEventImp::MakeCombo(int id, int skin, void* parent)
 CSFRadioBox* CVDPConfigTabEventImp::MakeRadio(const char16_t* key, int id, void* parent)
 {
     CSFRadioBox* radio = CreateSFRadioBox(this);
-    ImageRadioBox skin;
-    skin.checkedNormalImage = skin.checkedHoverImage = skin.checkedPressedImage = u"Select_Check.png";
-    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"Select_unCheck.png";
-    skin.checkedDisabledImage = u"Select_UnableCheck.png";
-    skin.uncheckedDisabledImage = u"Select_Unable.png";
+    ImageRadioBox skin = TwoStateSkin<ImageRadioBox>(u"Select_Check.png", u"Select_unCheck.png",
+                                                     u"Select_UnableCheck.png", u"Select_Unable.png");
     radio->SetSkin(&skin);
     radio->Create(GetLangText(key), WS_VISIBLE, RectXYWH(0, 0, 100, 25), parent, static_cast<unsigned int>(id));
     radio->SetTextAlign(0);
@@ -910,19 +907,19 @@ int CVDPConfigTabEventImp::ItemValue(CSFComboBox* combo) const
 
 void CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
 {
-    PutField(slot.name, EditUtf8(m_zdhSlotName, 64));
-    PutField(slot.ip, IpText(m_zdhSlotIp));
-    PutField(slot.user, EditUtf8(m_zdhSlotUser, 64));
-    PutField(slot.password, EditUtf8(m_zdhSlotPwd, 64));
+    CopyFixedUtf8(slot.name, EditUtf8(m_zdhSlotName, 64));
+    CopyFixedUtf8(slot.ip, IpText(m_zdhSlotIp));
+    CopyFixedUtf8(slot.user, EditUtf8(m_zdhSlotUser, 64));
+    CopyFixedUtf8(slot.password, EditUtf8(m_zdhSlotPwd, 64));
     slot.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
 }
 
 void CVDPConfigTabEventImp::ShowTerminalSlot(const PointTerminalSlot& slot)
 {
-    SetEditUtf8(m_zdhSlotName, FieldString(slot.name));
-    SetIpText(m_zdhSlotIp, FieldString(slot.ip));
-    SetEditUtf8(m_zdhSlotUser, FieldString(slot.user));
-    SetEditUtf8(m_zdhSlotPwd, FieldString(slot.password));
+    SetEditUtf8(m_zdhSlotName, FixedText(slot.name));
+    SetIpText(m_zdhSlotIp, FixedText(slot.ip));
+    SetEditUtf8(m_zdhSlotUser, FixedText(slot.user));
+    SetEditUtf8(m_zdhSlotPwd, FixedText(slot.password));
     m_zdhSlotInit->SetCheck(slot.initMode ? 1 : 0);
 }
 
@@ -959,21 +956,21 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         if (m_serverType->GetCurSel() == 1)
             r.initMode = m_initMode->GetCheck() ? 1 : 0;
 
-        PutField(p.ipAddress, IpText(m_hiddenIps[0]));
-        PutField(p.subnetMask, IpText(m_hiddenIps[1]));
-        PutField(p.gateway, IpText(m_hiddenIps[2]));
-        PutField(p.roomNo, EditUtf8(m_zdhRoom, 64));
-        PutField(p.mainIp, IpText(m_zdhMainIp));
+        CopyFixedUtf8(p.ipAddress, IpText(m_hiddenIps[0]));
+        CopyFixedUtf8(p.subnetMask, IpText(m_hiddenIps[1]));
+        CopyFixedUtf8(p.gateway, IpText(m_hiddenIps[2]));
+        CopyFixedUtf8(p.roomNo, EditUtf8(m_zdhRoom, 64));
+        CopyFixedUtf8(p.mainIp, IpText(m_zdhMainIp));
         if (m_zdhMainSub->GetCurSel() == 0 || m_zdhMainSub->GetCurSel() == 1)
             p.mainSubKind = m_zdhMainSub->GetCurSel() + 1;
-        PutField(p.mainUser, EditUtf8(m_zdhMainUser, 64));
-        PutField(p.mainPassword, EditUtf8(m_zdhMainPwd, 64));
-        PutField(p.sipServerIp, IpText(m_zdhSipIp));
+        CopyFixedUtf8(p.mainUser, EditUtf8(m_zdhMainUser, 64));
+        CopyFixedUtf8(p.mainPassword, EditUtf8(m_zdhMainPwd, 64));
+        CopyFixedUtf8(p.sipServerIp, IpText(m_zdhSipIp));
         p.sipServerPort = std::max(0, NumberOrMinusOne(m_zdhSipPort));
-        PutField(p.sipRegisterPassword, EditUtf8(m_zdhSipPwd, 64));
-        PutField(p.sipRealm, EditUtf8(m_zdhRealm, 64));
-        PutField(p.loginUser, EditUtf8(m_zdhLoginUser, 64));
-        PutField(p.loginPassword, EditUtf8(m_zdhLoginPwd, 64));
+        CopyFixedUtf8(p.sipRegisterPassword, EditUtf8(m_zdhSipPwd, 64));
+        CopyFixedUtf8(p.sipRealm, EditUtf8(m_zdhRealm, 64));
+        CopyFixedUtf8(p.loginUser, EditUtf8(m_zdhLoginUser, 64));
+        CopyFixedUtf8(p.loginPassword, EditUtf8(m_zdhLoginPwd, 64));
         p.initMode = m_zdhInitMode->GetCheck() ? 1 : 0;
         const int slot = m_zdhSlot->GetCurSel();
         if (slot >= 0 && slot < 191)
@@ -1013,23 +1010,23 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     m_initMode->ShowWindow(initShown);
     m_lInitMode->ShowWindow(initShown);
 
-    SetIpText(m_hiddenIps[0], FieldString(p.ipAddress));
-    SetIpText(m_hiddenIps[1], FieldString(p.subnetMask));
-    SetIpText(m_hiddenIps[2], FieldString(p.gateway));
-    SetEditUtf8(m_zdhRoom, FieldString(p.roomNo));
-    SetIpText(m_zdhMainIp, FieldString(p.mainIp));
+    SetIpText(m_hiddenIps[0], FixedText(p.ipAddress));
+    SetIpText(m_hiddenIps[1], FixedText(p.subnetMask));
+    SetIpText(m_hiddenIps[2], FixedText(p.gateway));
+    SetEditUtf8(m_zdhRoom, FixedText(p.roomNo));
+    SetIpText(m_zdhMainIp, FixedText(p.mainIp));
     if (p.mainSubKind == 1 || p.mainSubKind == 2) {
         m_zdhMainSub->SetCurSel(p.mainSubKind - 1);
         EnableMainInputs(p.mainSubKind == 2 ? 1 : 0);
     }
-    SetEditUtf8(m_zdhMainUser, FieldString(p.mainUser));
-    SetEditUtf8(m_zdhMainPwd, FieldString(p.mainPassword));
-    SetIpText(m_zdhSipIp, FieldString(p.sipServerIp));
+    SetEditUtf8(m_zdhMainUser, FixedText(p.mainUser));
+    SetEditUtf8(m_zdhMainPwd, FixedText(p.mainPassword));
+    SetIpText(m_zdhSipIp, FixedText(p.sipServerIp));
     m_zdhSipPort->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
-    SetEditUtf8(m_zdhSipPwd, FieldString(p.sipRegisterPassword));
-    SetEditUtf8(m_zdhRealm, FieldString(p.sipRealm));
-    SetEditUtf8(m_zdhLoginUser, FieldString(p.loginUser));
-    SetEditUtf8(m_zdhLoginPwd, FieldString(p.loginPassword));
+    SetEditUtf8(m_zdhSipPwd, FixedText(p.sipRegisterPassword));
+    SetEditUtf8(m_zdhRealm, FixedText(p.sipRealm));
+    SetEditUtf8(m_zdhLoginUser, FixedText(p.loginUser));
+    SetEditUtf8(m_zdhLoginPwd, FixedText(p.loginPassword));
     m_zdhInitMode->SetCheck(p.initMode ? 1 : 0);
     ShowTerminalSlot(p.terminals[0]);
 
@@ -1056,12 +1053,12 @@ void CVDPConfigTabEventImp::StoreZdoEntry(int index)
         return;
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bEnable = m_zdoEnable->GetCheck() ? 1 : 0;
-    PutField(e.szMachineAddress, EditUtf8(m_zdoName, sizeof(e.szMachineAddress)));
+    CopyFixedUtf8(e.szMachineAddress, EditUtf8(m_zdoName, sizeof(e.szMachineAddress)));
     e.bLongCredentials = 1;
-    PutField(e.szUserNameEx, EditUtf8(m_zdoUser, sizeof(e.szUserNameEx)));
-    PutField(e.szPasswordEx, EditUtf8(m_zdoPassword, sizeof(e.szPasswordEx)));
-    PutField(e.szAddress, IpText(m_zdoIp));
-    PutField(e.szMiddleNumber, EditUtf8(m_zdoMiddle, sizeof(e.szMiddleNumber)));
+    CopyFixedUtf8(e.szUserNameEx, EditUtf8(m_zdoUser, sizeof(e.szUserNameEx)));
+    CopyFixedUtf8(e.szPasswordEx, EditUtf8(m_zdoPassword, sizeof(e.szPasswordEx)));
+    CopyFixedUtf8(e.szAddress, IpText(m_zdoIp));
+    CopyFixedUtf8(e.szMiddleNumber, EditUtf8(m_zdoMiddle, sizeof(e.szMiddleNumber)));
     if (m_zdoKind->GetCurSel() == 0)
         e.emType = 1;
     else if (m_zdoKind->GetCurSel() == 1)
@@ -1074,11 +1071,11 @@ void CVDPConfigTabEventImp::ShowZdoEntry(int index)
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bLongCredentials = 1;
     m_zdoEnable->SetCheck(e.bEnable ? 1 : 0);
-    SetEditUtf8(m_zdoName, FieldString(e.szMachineAddress));
-    SetEditUtf8(m_zdoUser, FieldString(e.szUserNameEx));
-    SetEditUtf8(m_zdoPassword, FieldString(e.szPasswordEx));
-    SetEditUtf8(m_zdoMiddle, FieldString(e.szMiddleNumber));
-    SetIpText(m_zdoIp, FieldString(e.szAddress));
+    SetEditUtf8(m_zdoName, FixedText(e.szMachineAddress));
+    SetEditUtf8(m_zdoUser, FixedText(e.szUserNameEx));
+    SetEditUtf8(m_zdoPassword, FixedText(e.szPasswordEx));
+    SetEditUtf8(m_zdoMiddle, FixedText(e.szMiddleNumber));
+    SetIpText(m_zdoIp, FixedText(e.szAddress));
     m_zdoPort->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
     if (e.emType == 1)
         m_zdoKind->SetCurSel(0);
@@ -1119,7 +1116,7 @@ void CVDPConfigTabEventImp::OnBtnAddZdo()
     char name[16];
     for (int i = 0; i < count; ++i) {
         std::snprintf(name, sizeof(name), "Zdo%03d", i);
-        if (FieldString(m_zdoList->stuZDOInfo[i].szName) != name) {
+        if (FixedText(m_zdoList->stuZDOInfo[i].szName) != name) {
             key = i;
             break;
         }
@@ -1127,7 +1124,7 @@ void CVDPConfigTabEventImp::OnBtnAddZdo()
     tagCFG_ZDO_INFO& entry = m_zdoList->stuZDOInfo[count];
     std::memset(&entry, 0, sizeof(entry));
     std::snprintf(name, sizeof(name), "Zdo%03d", key);
-    PutField(entry.szName, name);
+    CopyFixedUtf8(entry.szName, name);
     m_zdoList->nCount = count + 1;
     m_zdoSelector->AddString(U16("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
     SelectChanged(VDP_ZDO_LIST, count);
@@ -1361,7 +1358,7 @@ void CVDPConfigTabEventImp::SetVideoTalkInfo(VideoTalkDeviceType kind, std::stri
 {
     m_zdo.devType = kind;
     if (kind != VT_INDOOR_MONITOR)
-        m_zdo.roomNo = Cut(number, 64);
+        m_zdo.roomNo = CutUtf8(number, 63);
     FillDevTypeList(kind, deviceType);
     UpdateData(false);
     UpdateNumberInputs(kind, m_serverKind);
@@ -1377,9 +1374,9 @@ void CVDPConfigTabEventImp::SetRegistarInfo(VideoTalkDeviceType kind, int32_t re
 void CVDPConfigTabEventImp::SetBuildingInfo(int buildingEnable, std::string building, int unitEnable, std::string unit)
 {
     m_zdo.buildingEnable = buildingEnable;
-    m_zdo.buildingNo = Cut(building, 8);
+    m_zdo.buildingNo = CutUtf8(building, 7);
     m_zdo.unitEnable = unitEnable;
-    m_zdo.unitNo = Cut(unit, 8);
+    m_zdo.unitNo = CutUtf8(unit, 7);
     UpdateData(false);
     m_buildingNo->EnableWindow(buildingEnable);
     m_unitNo->EnableWindow(unitEnable);
@@ -1389,7 +1386,7 @@ void CVDPConfigTabEventImp::SetBuildingInfoChn(int issueEnable, std::string issu
                                                std::string building, int unitEnable, std::string unit)
 {
     m_zdo.issueEnable = issueEnable;
-    m_zdo.issueNo = Cut(issue, 8);
+    m_zdo.issueNo = CutUtf8(issue, 7);
     SetBuildingInfo(buildingEnable, building, unitEnable, unit);
     m_issueNo->EnableWindow(issueEnable);
 }
@@ -1398,7 +1395,7 @@ void CVDPConfigTabEventImp::SetZDOCallInfoEx(int32_t roomRule, std::string cente
                                              int maxExtensionIndex)
 {
     m_roomRule = roomRule;
-    m_zdo.centerNumber = Cut(centerNumber, 32);
+    m_zdo.centerNumber = CutUtf8(centerNumber, 31);
     m_zdo.groupCall = groupCall;
     m_maxExtensionIndex = static_cast<uint32_t>(maxExtensionIndex);
     UpdateData(false);
@@ -1406,16 +1403,16 @@ void CVDPConfigTabEventImp::SetZDOCallInfoEx(int32_t roomRule, std::string cente
 
 void CVDPConfigTabEventImp::SetZDOCallInfo(std::string extNumber)
 {
-    m_zdo.extNumber = Cut(extNumber, 64);
+    m_zdo.extNumber = CutUtf8(extNumber, 63);
     UpdateData(false);
 }
 
 void CVDPConfigTabEventImp::SetSipServerInfo(int serverKind, std::string address, int port, std::string domain,
                                              std::string registerPassword)
 {
-    m_zdo.serverIp = Cut(address, 64);
-    m_zdo.domainName = Cut(domain, 64);
-    m_zdo.registerPassword = Cut(registerPassword, 64);
+    m_zdo.serverIp = CutUtf8(address, 63);
+    m_zdo.domainName = CutUtf8(domain, 63);
+    m_zdo.registerPassword = CutUtf8(registerPassword, 63);
     m_zdo.serverPort = port;
     m_zdo.initMode = serverKind == 2 ? 1 : 0;
     UpdateData(false);
@@ -1426,12 +1423,12 @@ void CVDPConfigTabEventImp::SetSipSvrInfo(std::string address, int port, std::st
 {
     // Kept for the indoor-monitor inputs.
     PROJECT_POINT_INFO_EX& p = *m_point;
-    PutField(p.sipServerIp, address);
+    CopyFixedUtf8(p.sipServerIp, address);
     p.sipServerPort = port;
-    PutField(p.sipRegisterPassword, registerPassword);
-    PutField(p.sipRealm, domain);
-    PutField(p.loginUser, userName);
-    PutField(p.loginPassword, password);
+    CopyFixedUtf8(p.sipRegisterPassword, registerPassword);
+    CopyFixedUtf8(p.sipRealm, domain);
+    CopyFixedUtf8(p.loginUser, userName);
+    CopyFixedUtf8(p.loginPassword, password);
     p.initMode = enable;
     if (auto monitor = Monitor())
         monitor->SetSipSvrInfo(address, port, registerPassword, domain, userName, password, enable);
@@ -1442,7 +1439,7 @@ void CVDPConfigTabEventImp::SetZDHNumberInfo(std::string shortNumber, std::strin
 {
     (void)mainNumber;
     (void)record;
-    PutField(m_point->roomNo, shortNumber);
+    CopyFixedUtf8(m_point->roomNo, shortNumber);
     if (type == 1 || type == 2)
         m_point->mainSubKind = type;
     if (auto monitor = Monitor())

@@ -36,25 +36,6 @@ std::string Utf8(const std::u16string& text)
     return QString::fromStdU16String(text).toStdString();
 }
 
-std::string Cut(const std::string& text, size_t width)
-{
-    if (width == 0)
-        return std::string();
-    if (text.size() < width)
-        return text;
-    size_t n = width - 1;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
-void PutField(char* field, size_t width, const std::string& text)
-{
-    std::string cut = Cut(text, width);
-    std::memset(field, 0, width);
-    std::memcpy(field, cut.data(), cut.size());
-}
-
 std::string Dotted(uint32_t address)
 {
     char text[16];

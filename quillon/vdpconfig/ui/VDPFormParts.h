@@ -2,6 +2,7 @@
 // What the door-phone tab and its indoor-monitor tab both build their forms
 // from: window styles, input patterns, record-field texts and the few
 // skinned controls they make alike.
+#include "base/SFFixedText.h"
 #include "vdpconfig/VDPTypes.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFEditCtrl.h"
@@ -49,20 +50,6 @@ void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned i
 
 std::u16string U16(const std::string& utf8);
 std::string Utf8(const std::u16string& text);
-// Cuts UTF-8 text to at most width - 1 bytes without splitting a character.
-std::string Cut(const std::string& text, size_t width);
-// Writes the cut text and zeroes the rest of the width bytes.
-void PutField(char* field, size_t width, const std::string& text);
-// The same into a whole record field, the text cut to width when that is shorter.
-template <size_t N> void PutField(char (&field)[N], const std::string& text, size_t width = N)
-{
-    std::memset(field, 0, N);
-    PutField(field, std::min(width, N), text);
-}
-template <size_t N> std::string FieldString(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 std::string Dotted(uint32_t address);
 
 // An edit's text, read through a buffer of capacity characters that is wiped

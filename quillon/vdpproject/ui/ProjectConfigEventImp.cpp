@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "helper/InputCheck.h"
+#include "base/SFFixedText.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
 
 #include "config/UIConfigStore.h"
@@ -30,12 +31,6 @@ namespace {
 QString Tr(const char16_t* key) { return QString::fromStdU16String(GetLangTextString(key)); }
 std::u16string W(const QString& text) { return text.toStdU16String(); }
 int Language() { return CUIConfigStore::Instance().GetValues().nLanguage; }
-
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 // A translated text whose %1, %2 ... take the values.
 QString Filled(const char16_t* key, const QStringList& values)
@@ -363,7 +358,7 @@ void CProjectConfigEventImp::RebuildTree(const std::vector<size_t>& shown)
     for (PROJECT_DEVICE_INFO_EX& d : devices)
         d.nTreeNode = 0;
     for (size_t i : shown)
-        devices[i].nTreeNode = m_tree->AddProjectDevice(Text(devices[i].szProjectName), &devices[i]);
+        devices[i].nTreeNode = m_tree->AddProjectDevice(FixedText(devices[i].szProjectName), &devices[i]);
     if (CSFTreeCtrl* tree = m_tree->GetTreeCtrl())
         tree->ExpangAll();
 }

@@ -70,17 +70,7 @@ CVDPListCtrlView::~CVDPListCtrlView() { delete static_cast<QWidget*>(GetUIWnd())
 int CVDPListCtrlView::OnCreate()
 {
     m_pList = CreateSFListCtrl(this);
-    ListCtrlStyle style;
-    style.skinImage = u"ListCtrlnew.png";
-    style.evenRowColor = u"ffffff";
-    style.oddRowColor = u"FbFbFb";
-    style.extraColor1 = u"FCE2C6";
-    style.extraColor2 = u"FAB400";
-    style.itemTextColor = u"797979";
-    style.extraValue1 = 13;
-    style.extraValue2 = 13;
-    style.headerHeight = 40;
-    style.rowHeight = 40;
+    ListCtrlStyle style = DeviceListSkin(40, 40);
     m_pList->SetSkin(&style);
     m_pList->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, GetUIWnd(), 1020, true);
     m_pList->SetHeaderSortEnable(1);

@@ -169,8 +169,8 @@ TEST_F(AccessTest, AutoRegisterSaveWritesRegistrationEntryZero)
 {
     auto info = std::make_shared<AUTO_REGISTER_INFO>();
     std::memset(info.get(), 0, sizeof(*info));
-    CopyText(info->szServerAddr, "10.9.9.9");
-    CopyText(info->szDeviceID, "acs-2");
+    CopyFixedText(info->szServerAddr, "10.9.9.9");
+    CopyFixedText(info->szDeviceID, "acs-2");
     info->nServerPort = 7100;
     info->bEnable = 1;
     session->SaveACSAutoRegister(info);

@@ -95,7 +95,7 @@ TEST_F(LoginTest, AccessControllerCountsItsFourReadsAndAsksForDoors)
     EXPECT_TRUE(session->IsAutoRegisterSupported());
     EXPECT_EQ(1, session->GetAutoRegisterMode());
     ASSERT_TRUE(session->GetAutoRegisterInfo());
-    EXPECT_EQ("10.1.2.3", FieldText(session->GetAutoRegisterInfo()->szServerAddr));
+    EXPECT_EQ("10.1.2.3", FixedText(session->GetAutoRegisterInfo()->szServerAddr));
     EXPECT_EQ(7000, session->GetAutoRegisterInfo()->nServerPort);
     EXPECT_TRUE(host->Has("Comm osdp 5 9"));
 }

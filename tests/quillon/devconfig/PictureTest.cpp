@@ -37,7 +37,7 @@ TEST_F(PictureTest, SavedProfileIsReadBackForItsProfileOnly)
         EXPECT_EQ(1, host->pictureOk);
         EXPECT_EQ(profile, host->color->emCfgType);
         EXPECT_EQ(profile == 1 ? 77 : 0, host->color->nBrightness);
-        EXPECT_EQ("Gate", FieldText(host->channelName->szName));
+        EXPECT_EQ("Gate", FixedText(host->channelName->szName));
     }
     // A given profile skips the switch-mode read; the temporary switch follows every read.
     EXPECT_EQ(0, Count("NetGetConfigByCommand") - 3 * 2);
@@ -139,7 +139,7 @@ TEST_F(PictureTest, SwitchModeAndChannelTitleAreSaved)
     auto name = std::make_shared<AV_CFG_ChannelName>();
     std::memset(name.get(), 0, sizeof(*name));
     name->nStructSize = sizeof(*name);
-    CopyText(name->szName, "Back door");
+    CopyFixedText(name->szName, "Back door");
     session->SaveChannelName(1, name);
     RunAll();
     EXPECT_TRUE(host->Has("SaveChannelName 1"));
@@ -156,20 +156,20 @@ TEST_F(PictureTest, AlarmControllerCellularSettingsAreReadAndApplied)
     session->NetWorkInforRefresh();
     RunAll();
     ASSERT_TRUE(host->netInfo);
-    EXPECT_EQ("internet", FieldText(host->netInfo->stuCellular.szAPN));
+    EXPECT_EQ("internet", FixedText(host->netInfo->stuCellular.szAPN));
     EXPECT_EQ(7, host->netInfo->stuCellular.emNetType);
     EXPECT_EQ(5, host->netInfo->nNetTypeCount);
-    EXPECT_EQ("FDD-LTE", FieldText(host->netInfo->szNetTypes[3]));
+    EXPECT_EQ("FDD-LTE", FixedText(host->netInfo->szNetTypes[3]));
 
     auto apply = std::make_shared<ZAL_NETWORK_INFO>(*host->netInfo);
-    CopyText(apply->stuCellular.szAPN, std::string(40, 'a'));
+    CopyFixedText(apply->stuCellular.szAPN, std::string(40, 'a'));
     apply->stuCellular.nReserved16 = 0;
     host->messages.clear();
     session->NetWorkInfoConfig(apply);
     session->NetWorkInforRefresh();
     RunAll();
     EXPECT_EQ(std::vector<std::string>{"Attention: Config successfully."}, host->messages);
-    EXPECT_EQ(std::string(31, 'a'), FieldText(host->netInfo->stuCellular.szAPN));
+    EXPECT_EQ(std::string(31, 'a'), FixedText(host->netInfo->stuCellular.szAPN));
 
     // A controller without the module: the empty record, then the module message.
     Login("192.168.1.10", DEVSGROUP_ZAL);

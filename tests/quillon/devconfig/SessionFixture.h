@@ -118,9 +118,9 @@ struct RecordingHost : ISessionHost {
     }
     void OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& v) override
     {
-        events.push_back("ZALVer " + FieldText(v->szHardwareVer) + "|" + FieldText(v->szMCUVer) + "|" +
-                         FieldText(v->szMBusVer) + "|" + FieldText(v->szWebVer) + "|" +
-                         FieldText(v->szSecurityBaseLineVer));
+        events.push_back("ZALVer " + FixedText(v->szHardwareVer) + "|" + FixedText(v->szMCUVer) + "|" +
+                         FixedText(v->szMBusVer) + "|" + FixedText(v->szWebVer) + "|" +
+                         FixedText(v->szSecurityBaseLineVer));
     }
     std::shared_ptr<ZAL_NETWORK_INFO> netInfo;
     void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) override

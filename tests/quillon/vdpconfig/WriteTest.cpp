@@ -1,20 +1,12 @@
 // Door-station, management-station and indoor-monitor writes: each change
 // reaches the device, nothing else changes, and every failure reads as one.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 using Events = std::vector<std::string>;
 
 namespace {
-const char kStation[] = "02:51:4c:20:00:03";
-const char kMonitor[] = "02:51:4c:20:00:01";
-const char kSmallMonitor[] = "02:51:4c:20:00:08";
-const char kManagement[] = "02:51:4c:20:00:06";
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& text)
-{
-    vdp::CopyField(field, text);
-}
+using namespace vdpfleet;
 
 std::string Hex(unsigned long code) { return RecordingVDPTab::Hex(code); }
 } // namespace
@@ -44,25 +36,25 @@ protected:
     {
         auto p = std::make_shared<PROJECT_POINT_INFO_EX>();
         std::memset(p.get(), 0, sizeof(*p));
-        Put(p->roomNo, "1-2");
-        Put(p->mainIp, "192.168.4.9");
+        CopyFixedText(p->roomNo, "1-2");
+        CopyFixedText(p->mainIp, "192.168.4.9");
         p->mainSubKind = 2;
-        Put(p->mainUser, "admin");
-        Put(p->mainPassword, "Main9");
+        CopyFixedText(p->mainUser, "admin");
+        CopyFixedText(p->mainPassword, "Main9");
         p->sshEnable = 0;
-        Put(p->sipServerIp, "192.168.4.31");
+        CopyFixedText(p->sipServerIp, "192.168.4.31");
         p->sipServerPort = 5070;
-        Put(p->sipRegisterPassword, "Reg9");
-        Put(p->sipRealm, "vdp.test");
-        Put(p->loginUser, "1-2");
-        Put(p->loginPassword, "Sip9");
+        CopyFixedText(p->sipRegisterPassword, "Reg9");
+        CopyFixedText(p->sipRealm, "vdp.test");
+        CopyFixedText(p->loginUser, "1-2");
+        CopyFixedText(p->loginPassword, "Sip9");
         p->initMode = 1;
         for (int i = 0; i < kZDHTabSlots; ++i) {
             PointTerminalSlot& slot = p->terminals[i];
-            Put(slot.name, "Door " + std::to_string(i));
-            Put(slot.ip, "192.168.5." + std::to_string(i + 1));
-            Put(slot.user, "user" + std::to_string(i));
-            Put(slot.password, "pass" + std::to_string(i));
+            CopyFixedText(slot.name, "Door " + std::to_string(i));
+            CopyFixedText(slot.ip, "192.168.5." + std::to_string(i + 1));
+            CopyFixedText(slot.user, "user" + std::to_string(i));
+            CopyFixedText(slot.password, "pass" + std::to_string(i));
             slot.initMode = i % 2;
         }
         return p;
@@ -176,7 +168,7 @@ TEST_F(WriteTest, ManagementStationSaveWritesTableAndSipServer)
     std::vector<uint8_t> sip = *tab->zdsSip;
     vdp::PutText(sip, SipServerOffsets::kAddress, 128, "192.168.4.99");
     tagCFG_ZDO_LIST list = *tab->netInfo;
-    Put(list.stuZDOInfo[0].szMachineAddress, "Block 9");
+    CopyFixedText(list.stuZDOInfo[0].szMachineAddress, "Block 9");
     ops->SetVDPConfigData(sip, list);
     Write(VDP_OPR_SET_ZDS_CONFIG);
     EXPECT_TRUE(Shown("Attention: Config successfully."));
@@ -193,7 +185,7 @@ TEST_F(WriteTest, ManagementStationSaveFailsWhenTheSipServerIsRefused)
     Login("192.168.4.30", DEVSGROUP_VDP, 0x83);
     ASSERT_TRUE(tab->zdsSip && tab->netInfo);
     tagCFG_ZDO_LIST list = *tab->netInfo;
-    Put(list.stuZDOInfo[0].szMachineAddress, "Block 9");
+    CopyFixedText(list.stuZDOInfo[0].szMachineAddress, "Block 9");
     // A record of the wrong kind: the device refuses it.
     std::vector<uint8_t> sip = *tab->zdsSip;
     Json::Value fleet = Fleet();
@@ -290,13 +282,13 @@ TEST_F(WriteTest, ReservedContactKindFollowsTheLanguage)
 {
     LoginVDP("192.168.4.10", 0x81);
     auto point = Point();
-    Put(point->reservedContact, "0123456789012345678901234567890123");
+    CopyFixedText(point->reservedContact, "0123456789012345678901234567890123");
     ops->SetPointInfo(*point);
     ops->SetInterfaceLanguage(1);
     Write(VDP_OPR_SET_ZDH_RESERVED_INFO);
     EXPECT_EQ((Events{"ZDHRet 7 0 0"}), tab->events);
     EXPECT_EQ("0123456789012345678901234567890", DeviceState(kMonitor)["reservedPhone"].asString());
-    Put(point->reservedContact, "home@example.org");
+    CopyFixedText(point->reservedContact, "home@example.org");
     ops->SetPointInfo(*point);
     ops->SetInterfaceLanguage(0);
     Write(VDP_OPR_SET_ZDH_RESERVED_INFO);
@@ -309,7 +301,7 @@ TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
     ASSERT_TRUE(tab->ipcs);
     Json::Value before = DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"];
     tagCFG_ZDH_REMOTE_IPC_INFO ipcs = *tab->ipcs;
-    Put(ipcs.stuRemoteIPC[32].szAddress, "192.168.6.32");
+    CopyFixedText(ipcs.stuRemoteIPC[32].szAddress, "192.168.6.32");
     ipcs.stuRemoteIPC[32].nPort = 0;
     ipcs.stuRemoteIPC[32].emStreamType = 0;
     ipcs.stuRemoteIPC[33].nPort = 8554;

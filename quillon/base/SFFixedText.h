@@ -1,0 +1,51 @@
+// Texts in the fixed char fields of device and file records. A write
+// zero-fills the field and cuts the text to it, so the field always ends in a
+// terminator; a read stops at the terminator or at the field's end, whichever
+// comes first, so a field filled to its last byte reads whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+// Zero-fills size bytes and copies text up to its terminator, at most
+// max and size - 1 bytes of it. A null text leaves the field empty.
+inline void CopyBoundedText(char *field, size_t size, const char *text, size_t max = SIZE_MAX)
+{
+    if (!field || size == 0)
+        return;
+    std::memset(field, 0, size);
+    if (text)
+        std::memcpy(field, text, strnlen(text, max < size - 1 ? max : size - 1));
+}
+
+// The text of a field of size bytes, terminated or not.
+inline std::string BoundedText(const char *field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+// At most max bytes of a UTF-8 text, cut before a character that would not
+// fit whole.
+inline std::string CutUtf8(const std::string &text, size_t max)
+{
+    if (text.size() <= max)
+        return text;
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n);
+}
+
+template<size_t N> void CopyFixedText(char (&field)[N], const char *text, size_t max = N - 1)
+{
+    CopyBoundedText(field, N, text, max);
+}
+template<size_t N> void CopyFixedText(char (&field)[N], const std::string &text, size_t max = N - 1)
+{
+    CopyBoundedText(field, N, text.c_str(), max);
+}
+// The same for a UTF-8 text, cut on a character boundary.
+template<size_t N> void CopyFixedUtf8(char (&field)[N], const std::string &text, size_t max = N - 1)
+{
+    CopyBoundedText(field, N, CutUtf8(text, max < N - 1 ? max : N - 1).c_str());
+}
+template<size_t N> std::string FixedText(const char (&field)[N]) { return BoundedText(field, N); }

@@ -1,0 +1,97 @@
+#include "base/SFFixedText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A field of eight bytes, each write over a field of 'x's so that bytes left
+// unwritten show.
+struct Field
+{
+    char bytes[8];
+    Field() { std::memset(bytes, 'x', sizeof bytes); }
+};
+
+TEST(SFFixedText, WritesCutZeroFillAndTerminate)
+{
+    struct Case
+    {
+        const char *text;
+        size_t max;
+        const char *field; // the eight bytes written
+    } const cases[] = {
+        {"", 7, "\0\0\0\0\0\0\0\0"},
+        {"abc", 7, "abc\0\0\0\0\0"},
+        {"abcdefg", 7, "abcdefg\0"},   // fits whole: seven bytes and the terminator
+        {"abcdefgh", 7, "abcdefg\0"},  // one byte more is cut
+        {"abcdefghij", 99, "abcdefg\0"}, // a max past the field stops at the field
+        {"abcdef", 3, "abc\0\0\0\0\0"},
+        {"abcdef", 0, "\0\0\0\0\0\0\0\0"},
+    };
+    for (const Case &c : cases) {
+        Field fromChars, fromString;
+        CopyFixedText(fromChars.bytes, c.text, c.max);
+        CopyFixedText(fromString.bytes, std::string(c.text), c.max);
+        EXPECT_EQ(0, std::memcmp(fromChars.bytes, c.field, 8)) << c.text << " max " << c.max;
+        EXPECT_EQ(0, std::memcmp(fromString.bytes, c.field, 8)) << c.text << " max " << c.max;
+    }
+
+    Field none;
+    CopyFixedText(none.bytes, static_cast<const char *>(nullptr));
+    EXPECT_EQ(0, std::memcmp(none.bytes, "\0\0\0\0\0\0\0\0", 8));
+}
+
+TEST(SFFixedText, ReadsNoFurtherThanTheField)
+{
+    struct
+    {
+        char field[8];
+        char after[4];
+    } record;
+    std::memcpy(record.field, "abcdefgh", 8); // full width, no terminator
+    std::memcpy(record.after, "XYZ", 4);
+    EXPECT_EQ("abcdefgh", FixedText(record.field));
+    EXPECT_EQ("abcdef", BoundedText(record.field, 6));
+
+    std::memcpy(record.field, "ab\0defgh", 8);
+    EXPECT_EQ("ab", FixedText(record.field));
+
+    // A round trip keeps every text that fits and cuts a longer one to the field.
+    for (const std::string text : {"", "a", "abcdefg", "abcdefgh"}) {
+        char field[8];
+        CopyFixedText(field, text);
+        EXPECT_EQ(text.substr(0, 7), FixedText(field)) << text;
+    }
+}
+
+TEST(SFFixedText, Utf8IsCutBeforeACharacterThatDoesNotFit)
+{
+    const std::string text = "ab\xC3\xA9\xE2\x82\xAC"; // "ab", e acute (2 bytes), euro sign (3 bytes)
+    const std::pair<size_t, std::string> cuts[] = {{0, ""},
+                                                   {2, "ab"},
+                                                   {3, "ab"},
+                                                   {4, "ab\xC3\xA9"},
+                                                   {6, "ab\xC3\xA9"},
+                                                   {7, text},
+                                                   {99, text}};
+    for (const auto &c : cuts) {
+        EXPECT_EQ(c.second, CutUtf8(text, c.first)) << c.first;
+        char field[8];
+        std::memset(field, 'x', sizeof field);
+        CopyFixedUtf8(field, text, c.first);
+        EXPECT_EQ(c.second.substr(0, 7), FixedText(field)) << c.first;
+    }
+    char small[5]; // four bytes: the euro sign does not fit after "ab"
+    CopyFixedUtf8(small, text);
+    EXPECT_EQ("ab\xC3\xA9", FixedText(small));
+    char tiny[4];
+    CopyFixedUtf8(tiny, text);
+    EXPECT_EQ("ab", FixedText(tiny));
+    EXPECT_EQ('\0', tiny[2]);
+}
+
+} // namespace
