@@ -114,14 +114,23 @@ void CDeviceListUILogic::MarkRefreshAtSearch(const std::string& ip, const std::s
 
 void CDeviceListUILogic::RefreshListedDevice(const std::string& ip, const std::string& mac)
 {
-    if (ip.empty() || m_refreshing.count(ip) || !m_index.FindByIpAndMac(ip, mac))
+    if (m_refreshStopped || ip.empty() || m_refreshing.count(ip) || !m_index.FindByIpAndMac(ip, mac))
         return;
     m_refreshing[ip] = Refresh{mac, 0};
     StartRefresh(ip, 1);
 }
 
+void CDeviceListUILogic::StopRefreshes()
+{
+    m_refreshStopped = true;
+    m_refreshing.clear();
+}
+
 void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
 {
+    // A retry whose read was dropped meanwhile.
+    if (m_refreshStopped || !m_refreshing.count(address))
+        return;
     PostToSearchWorker([address, attempt](CSearchDevLogic& worker) { worker.Task_RefreshAddress(address, attempt); });
 }
 

@@ -59,6 +59,9 @@ public:
     // The next search queries the listed devices with this ip text and MAC
     // (letter case ignored) again.
     void MarkRefreshAtSearch(const std::string& ip, const std::string& mac);
+    // The exit: no read of a device starts any more (a retry due after the
+    // library's cleanup would reload the whole fleet and hold the worker).
+    void StopRefreshes();
     // The first listed device with this ip text and MAC (letter case ignored), or null.
     DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const
     {
@@ -232,6 +235,7 @@ private:
         int attempt = 0;
     };
     std::unordered_map<std::string, Refresh> m_refreshing; // by address
+    bool m_refreshStopped = false;
     std::function<void(int, std::function<void()>)> m_retryScheduler;
     void StartRefresh(const std::string& address, int attempt);
     bool m_localAddressesRead = false;

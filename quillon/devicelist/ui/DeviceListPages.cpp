@@ -1,5 +1,6 @@
 // The device list page (page 0), the search settings page (page 12) and the
 // manual add dialog join the main window here; they live in quillon/devicelist.
+#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/CloudUpgradeBusy.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -67,6 +68,12 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
         f->SetDeviceSearchControl(module);
         // The exit waits for the IP change to stop (it reports module 3 when it has).
         std::weak_ptr<CSearchDevEventImp> page = module->GetListPage();
+        std::weak_ptr<CDeviceListModule> weakModule = module;
+        f->AddExitStartedHandler([weakModule]() {
+            auto m = weakModule.lock();
+            if (auto list = m ? m->GetDeviceListUILogic() : nullptr)
+                list->StopRefreshes();
+        });
         f->SetModuleStopper(MODULE_MODIFY, [page, frame]() {
             if (auto p = page.lock())
                 p->StopModifyIP();

@@ -275,6 +275,34 @@ TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
     EXPECT_TRUE(wrong->refreshAtSearch);
 }
 
+TEST_F(SearchWorkerTest, ExitEndsTheReadsOfRebootingDevices)
+{
+    // No device answers at the address: each read ends with a retry due.
+    LoadFleet(Consecutive("10.1.0.1", 1));
+    std::vector<std::function<void()>> retries;
+    list->SetRetryScheduler([&retries](int, std::function<void()> again) { retries.push_back(again); });
+    DeviceInfoPtr gone = MakeAnswer("02:51:4c:00:00:07", "10.1.0.7", 0, "IPC", "IPC-A240", 2, 0);
+    DeviceInfoPtr back = MakeAnswer("02:51:4c:00:00:08", "10.1.0.8", 0, "IPC", "IPC-A240", 2, 0);
+    ASSERT_EQ(list->Task_InsertDevice(gone), 0);
+    ASSERT_EQ(list->Task_InsertDevice(back), 0);
+    list->RefreshListedDevice("10.1.0.7", "02:51:4c:00:00:07");
+    loops.RunAll();
+    ASSERT_EQ(retries.size(), 1u) << "the first read found nothing";
+
+    list->StopRefreshes();
+    CorvaClearCallLog();
+    // The retry due after the exit reads nothing and schedules nothing more,
+    // and no new read starts: the library gets no call.
+    std::vector<std::function<void()>> due;
+    due.swap(retries);
+    for (auto& again : due)
+        again();
+    list->RefreshListedDevice("10.1.0.8", "02:51:4c:00:00:08");
+    loops.RunAll();
+    EXPECT_EQ(CorvaGetCallLogCount(), 0);
+    EXPECT_TRUE(retries.empty());
+}
+
 TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
 {
     LoadFleet(Consecutive("10.1.0.1", 1));
