@@ -14,6 +14,7 @@
 #include "protocol/events/AlarmStateRecords.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -113,14 +114,6 @@ bool FillProfileAlarmTransmit(CReqRealPicture& reply, EventListEntry* entry, Eve
   return true;
 }
 
-bool FillAlarmIpc(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_ALARM_IPC_INFO>();
-  if (r == nullptr) return false;
-  ParseAlarmIpcInfo(*v.data, r, v.action == 1 ? 0 : 1, &v.header);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 // "On" 1, any other text 2, absent 0.
 int32_t OnOther(const Json::Value& value) {
   if (!Present(value)) return 0;
@@ -158,6 +151,13 @@ void GroupTimeOf(const EventFrameValues& v, EventGroupTime* time) {
   static_assert(sizeof(EventGroupTime) == sizeof(EventGroupInfo) - offsetof(EventGroupInfo, stuTime) - 4,
                 "the group from its time on, before its ID");
   std::memcpy(time, &v.group->stuTime, sizeof *time);
+}
+
+// The group's time in the place of a record's file time.
+template <typename R>
+void GroupTimeAsFileTime(const EventFrameValues& v, R* r) {
+  static_assert(sizeof r->stuFileTime == sizeof(EventGroupTime), "the group's time takes the file time's place");
+  GroupTimeOf(v, reinterpret_cast<EventGroupTime*>(&r->stuFileTime));
 }
 
 void VideoPathOf(const EventFrameValues& v, char (&path)[256]) {
@@ -274,46 +274,6 @@ bool FillVideoTiming(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   return true;
 }
 
-bool FillPicInfo(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PIC_INFO>();
-  if (r == nullptr) return false;
-  WholePtsHead(v, r);
-  ParsePicInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillNetPlayCheck(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_NET_PLAY_CHECK_INFO>();
-  if (r == nullptr) return false;
-  WholePtsHead(v, r);
-  static_assert(sizeof r->stuFileTime == sizeof(EventGroupTime), "the group's time takes the file time's place");
-  GroupTimeOf(v, reinterpret_cast<EventGroupTime*>(&r->stuFileTime));
-  ParseNetPlayCheckInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillSnapByTime(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_SNAP_BY_TIME_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  static_assert(sizeof r->stuFileTime == sizeof(EventGroupTime), "the group's time takes the file time's place");
-  GroupTimeOf(v, reinterpret_cast<EventGroupTime*>(&r->stuFileTime));
-  ParseSnapByTimeInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillPtzPreset(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PTZ_PRESET_INFO>();
-  if (r == nullptr) return false;
-  HeadOf(v, &r->stuHead);
-  ParsePtzPresetInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 bool FillSceneChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<DEV_EVENT_SCENE_CHANGE_INFO>();
   if (r == nullptr) return false;
@@ -342,11 +302,12 @@ bool FillSnapManual(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
 
 void ReleaseAlarmLocal(DEV_EVENT_ALARM_LOCAL_INFO* r) { ReleaseTrafficCommInfo(&r->stuCommInfo); }
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(VideoMotion, 284, FillAlarmLocal);
 TAMBLIX_EVENT_FILLER(AlarmLocal, 285, FillAlarmLocal);
 TAMBLIX_EVENT_FILLER(AnalogAlarm, 336, FillAnalogAlarm);
 TAMBLIX_EVENT_FILLER(ProfileAlarmTransmit, 348, FillProfileAlarmTransmit);
-TAMBLIX_EVENT_FILLER(AlarmIPC, 370, FillAlarmIpc);
+TAMBLIX_FRAMED_EVENT(370, DEV_EVENT_ALARM_IPC_INFO, NOTHING, ParseAlarmIpcInfo(*v.data, r, v.action == 1 ? 0 : 1, &v.header), NOTHING);  // "AlarmIPC"
 TAMBLIX_EVENT_FILLER(VehicleACC, 304, FillVehicleAcc);
 TAMBLIX_EVENT_FILLER(VehicleTurnover, 305, FillVehicleTurnover);
 TAMBLIX_EVENT_FILLER(VehicleCollision, 306, FillVehicleTurnover);
@@ -360,12 +321,13 @@ TAMBLIX_EVENT_FILLER(InfraredBlock, 629, FillDriverState);
 TAMBLIX_EVENT_FILLER(MultiSceneSwitch, 309, FillMultiSceneSwitch);
 TAMBLIX_EVENT_FILLER(VideoStatic, 349, FillVideoStatic);
 TAMBLIX_EVENT_FILLER(VideoTiming, 350, FillVideoTiming);
-TAMBLIX_EVENT_FILLER(PicInfo, 353, FillPicInfo);
-TAMBLIX_EVENT_FILLER(NetPlayCheck, 354, FillNetPlayCheck);
-TAMBLIX_EVENT_FILLER(SnapByTime, 356, FillSnapByTime);
-TAMBLIX_EVENT_FILLER(PtzPreset, 357, FillPtzPreset);
+TAMBLIX_FRAMED_EVENT(353, DEV_EVENT_PIC_INFO, WholePtsHead(v, r), ParsePicInfo(*v.data, r), NOTHING);  // "PicInfo"
+TAMBLIX_FRAMED_EVENT(354, DEV_EVENT_NET_PLAY_CHECK_INFO, WholePtsHead(v, r); GroupTimeAsFileTime(v, r), ParseNetPlayCheckInfo(*v.data, r), NOTHING);  // "NetPlayCheck"
+TAMBLIX_FRAMED_EVENT(356, DEV_EVENT_SNAP_BY_TIME_INFO, r->stuHead = v.header; GroupTimeAsFileTime(v, r), ParseSnapByTimeInfo(*v.data, r), NOTHING);  // "SnapByTime"
+TAMBLIX_FRAMED_EVENT(357, DEV_EVENT_PTZ_PRESET_INFO, HeadOf(v, &r->stuHead), ParsePtzPresetInfo(*v.data, r), NOTHING);  // "PtzPreset"
 TAMBLIX_EVENT_FILLER(SceneChange, 365, FillSceneChange);
 TAMBLIX_EVENT_FILLER(SnapManual, 517, FillSnapManual);
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(VideoMotion, 284, DEV_EVENT_ALARM_LOCAL_INFO, ReleaseAlarmLocal);
 TAMBLIX_EVENT_RELEASE(AlarmLocal, 285, DEV_EVENT_ALARM_LOCAL_INFO, ReleaseAlarmLocal);

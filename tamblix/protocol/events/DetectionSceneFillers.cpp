@@ -8,6 +8,7 @@
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -185,22 +186,6 @@ bool FillDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   return Append(reply, entry, r);
 }
 
-bool FillPhoneCall(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PHONE_CALL_DETECT_INFO>();
-  if (r == nullptr) return false;
-  ParsePhoneCallDetectInfo(*v.data, r, &v.header, &v.action);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
-}
-
-bool FillSmoking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_SMOKING_DETECT_INFO>();
-  if (r == nullptr) return false;
-  ParseSmokingDetectInfo(*v.data, r, &v.header, &v.action);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
-}
-
 bool FillQueueStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<DEV_EVENT_QUEUE_STAY_DETECTION_INFO>();
   if (r == nullptr) return false;
@@ -320,6 +305,7 @@ void ReleaseQueueStay(DEV_EVENT_QUEUE_STAY_DETECTION_INFO* r) {
 void ReleaseQueueNum(DEV_EVENT_QUEUE_NUM_DETECTION_INFO* r) { tamblix::FreeAndClear(r->pstuImageInfo); }
 void ReleasePram(DEV_EVENT_PRAM_DETECTION_INFO* r) { ReleaseObjects(r->stuObjects, r->nObjectNum, 128); }
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(RoadConstruction, 538, FillRoadWorks<DEV_EVENT_ROAD_CONSTRUCTION_INFO>);
 TAMBLIX_EVENT_FILLER(RoadBlock, 539, FillRoadWorks<DEV_EVENT_ROAD_BLOCK_INFO>);
 TAMBLIX_EVENT_FILLER(CrowdDetection, 556, FillCrowd);
@@ -327,8 +313,8 @@ TAMBLIX_EVENT_FILLER(BannerDetection, 571, FillBanner);
 TAMBLIX_EVENT_FILLER(ElevatorAbnormal, 573, FillElevator);
 TAMBLIX_EVENT_FILLER(FireWarning, 581, FillFireWarning);
 TAMBLIX_EVENT_FILLER(DistanceDetection, 586, FillDistance);
-TAMBLIX_EVENT_FILLER(PhoneCallDetect, 602, FillPhoneCall);
-TAMBLIX_EVENT_FILLER(SmokingDetect, 603, FillSmoking);
+TAMBLIX_FRAMED_EVENT(602, DEV_EVENT_PHONE_CALL_DETECT_INFO, NOTHING, ParsePhoneCallDetectInfo(*v.data, r, &v.header, &v.action), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "PhoneCallDetect"
+TAMBLIX_FRAMED_EVENT(603, DEV_EVENT_SMOKING_DETECT_INFO, NOTHING, ParseSmokingDetectInfo(*v.data, r, &v.header, &v.action), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum));  // "SmokingDetect"
 TAMBLIX_EVENT_FILLER(QueueStayDetection, 610, FillQueueStay);
 TAMBLIX_EVENT_FILLER(QueueNumDetection, 611, FillQueueNum);
 TAMBLIX_EVENT_FILLER(GenerateGraphDetection, 612, FillGenerateGraph);
@@ -338,6 +324,7 @@ TAMBLIX_EVENT_FILLER(BackToDetection, 667, FillWalk<DEV_EVENT_BACK_TO_DETECTION_
 TAMBLIX_EVENT_FILLER(PramDetection, 786, FillPram<DEV_EVENT_PRAM_DETECTION_INFO>);
 TAMBLIX_EVENT_FILLER(BigBaggageDetection, 788, FillPram<DEV_EVENT_BIG_BAGGAGE_DETECTION_INFO>);
 TAMBLIX_EVENT_FILLER(TicketEvadeDetection, 790, FillPram<DEV_EVENT_TICKET_EVADE_DETECTION_INFO>);
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(CrowdDetection, 556, DEV_EVENT_CROWD_DETECTION_INFO, ReleaseCrowd);
 TAMBLIX_EVENT_RELEASE(BannerDetection, 571, DEV_EVENT_BANNER_DETECTION_INFO, ReleaseBanner);

@@ -10,6 +10,7 @@
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/EventList.h"
 #include "protocol/events/EventParseKit.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/FaceEvents.h"
 #include "protocol/events/GoodsObjectEvents.h"
 #include "protocol/events/HumanTraitEvent.h"
@@ -50,23 +51,6 @@ void SourceAndCount(R* r, const EventFrameValues& v) {
 }
 const char* VideoPath(const EventFrameValues& v) { return v.transfer == nullptr ? "" : v.transfer->szVideoPath; }
 int32_t Repeat(const EventFrameValues& v) { return v.transfer == nullptr ? 0 : v.transfer->nRepeat; }
-
-// One filler per code: the zeroed record, what the frame puts in before the
-// parse, the parse (its result is not used), what the frame adds after it,
-// and the append. A record that cannot be allocated drops the event.
-#define TAMBLIX_FRAMED_EVENT(code, Record, before, parse, after)                                 \
-  bool FillFramed##code(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {  \
-    Record* r = tamblix::AllocRecord<Record>();                                                 \
-    if (r == nullptr) return false;                                                             \
-    before;                                                                                     \
-    parse;                                                                                      \
-    after;                                                                                      \
-    reply.AddEvent(r, entry, sizeof(Record));                                                   \
-    return true;                                                                                \
-  }                                                                                             \
-  TAMBLIX_EVENT_FILLER(Framed##code, code, FillFramed##code)
-
-#define NOTHING (void)0
 
 // clang-format off
 TAMBLIX_FRAMED_EVENT(526, DEV_EVENT_MANNUM_DETECTION_INFO, NOTHING, ParseManNumDetectionInfo(*v.data, r, v.group, &v.header, &v.action), HeapImages(r, v));  // "ManNumDetection"
@@ -119,8 +103,5 @@ TAMBLIX_FRAMED_EVENT(1036, DEV_EVENT_TRAFFIC_SMALL_DISPLACEMENT_INFO, NOTHING, P
 TAMBLIX_FRAMED_EVENT(1039, DEV_EVENT_TRAFFIC_SERPENTINE_CHANGE_LANE_INFO, NOTHING, ParseTrafficSerpentineChangeLaneInfo(*v.data, r, &v.header, &v.action),
                      r->dwSnapFlags = v.snapFlags; r->stuGroupInfo = *v.group);  // "TrafficSerpentineChangeLane"
 // clang-format on
-
-#undef NOTHING
-#undef TAMBLIX_FRAMED_EVENT
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/IdentityFeatureEvents.h"
@@ -79,15 +80,6 @@ bool FillCitizenIdCard(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   TextIfString(d, "Authority", r->szAuthority);
   if (M(d, "Start").isString()) ParseDate(M(d, "Start"), &r->stuStart);
   CardEnd(M(d, "End"), &r->bEndless, &r->stuEnd);
-  return Append(reply, entry, r);
-}
-
-bool FillRfid(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_RFID_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->bNotStart = v.action == 1 ? 0 : 1;
-  ParseRfidInfo(*v.data, r);
   return Append(reply, entry, r);
 }
 
@@ -299,13 +291,15 @@ bool FillNonMotorFeature(CReqRealPicture& reply, EventListEntry* entry, EventFra
   return Append(reply, entry, r);
 }
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(CitizenIdCard, 352, FillCitizenIdCard);
-TAMBLIX_EVENT_FILLER(RfidInfo, 358, FillRfid);
+TAMBLIX_FRAMED_EVENT(358, DEV_EVENT_RFID_INFO, r->stuHead = v.header; r->bNotStart = v.action == 1 ? 0 : 1, ParseRfidInfo(*v.data, r), NOTHING);  // "RFIDInfo"
 TAMBLIX_EVENT_FILLER(ShootingScore, 362, FillShootingScore);
 TAMBLIX_EVENT_FILLER(PersonFeature, 373, FillPersonFeature);
 TAMBLIX_EVENT_FILLER(NonMotorFeature, 374, FillNonMotorFeature);
 TAMBLIX_EVENT_FILLER(EleTagInfo, 518, FillEleTag);
 TAMBLIX_EVENT_FILLER(PictureCompare, 521, FillPictureCompare);
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(PictureCompare, 521, DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO, ReleaseCompare);
 

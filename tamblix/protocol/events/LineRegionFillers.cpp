@@ -13,6 +13,7 @@
 #include "protocol/events/CrossLineEvents.h"
 #include "protocol/events/CrossRegionEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -69,80 +70,6 @@ bool FillCrossLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   r->byRepeat = Repeat(v);
   r->dwSnapFlags = v.snapFlags;
   ParseCrossLineDetectionInfo(*v.data, v.action, v.sourceIndex, v.count, v.sourceDevice, &v.header, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillCrossRegion(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_CROSSREGION_INFO>();
-  if (r == nullptr) return false;
-  r->stuGroupInfo = *v.group;
-  r->byRepeat = Repeat(v);
-  r->dwSnapFlags = v.snapFlags;
-  ParseCrossRegionInfo(*v.data, v.action, v.sourceIndex, v.count, v.sourceDevice, &v.header, r);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillLeft(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_LEFT_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  ParseLeftDetectionInfo(*v.data, r);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  if (v.transfer != nullptr) CopyText(r->szVideoPath, v.transfer->szVideoPath);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillWander(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_WANDER_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  ParseWanderDetectionInfo(*v.data, r);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillMove(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_MOVE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  ParseMoveDetectionInfo(*v.data, r);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillRioter(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_RIOTER_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  ParseRioterDetectionInfo(*v.data, r);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillParking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PARKING_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  // The parser updates the record's own group copy, not the list's.
-  ParseParkingDetectionInfo(*v.data, r, &r->stuGroupInfo);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -366,6 +293,7 @@ TAMBLIX_EVENT_RELEASE(InRegion, 276, DEV_EVENT_IN_REGION_DETECTION_INFO, Release
 TAMBLIX_EVENT_RELEASE(TakenAway, 277, DEV_EVENT_TAKEN_AWAY_DETECTION_INFO,
                       ReleaseObjectOnly<DEV_EVENT_TAKEN_AWAY_DETECTION_INFO>);
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(Paste, 4, FillPaste);
 TAMBLIX_EVENT_FILLER(Preservation, 8, FillPreservation);
 TAMBLIX_EVENT_FILLER(Tail, 10, FillTail);
@@ -375,12 +303,13 @@ TAMBLIX_EVENT_FILLER(Retrograde, 275, FillRetrograde);
 TAMBLIX_EVENT_FILLER(InRegion, 276, FillInRegion);
 TAMBLIX_EVENT_FILLER(TakenAway, 277, FillTakenAway);
 TAMBLIX_EVENT_FILLER(CrossLine, 2, FillCrossLine);
-TAMBLIX_EVENT_FILLER(CrossRegion, 3, FillCrossRegion);
-TAMBLIX_EVENT_FILLER(Left, 5, FillLeft);
+TAMBLIX_FRAMED_EVENT(3, DEV_EVENT_CROSSREGION_INFO, r->stuGroupInfo = *v.group; r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags, ParseCrossRegionInfo(*v.data, v.action, v.sourceIndex, v.count, v.sourceDevice, &v.header, r), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "CrossRegionDetection"
+TAMBLIX_FRAMED_EVENT(5, DEV_EVENT_LEFT_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseLeftDetectionInfo(*v.data, r), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v); if (v.transfer != nullptr) CopyText(r->szVideoPath, v.transfer->szVideoPath));  // "LeftDetection"
 TAMBLIX_EVENT_FILLER(Stay, 6, FillStay);
-TAMBLIX_EVENT_FILLER(Wander, 7, FillWander);
-TAMBLIX_EVENT_FILLER(Move, 9, FillMove);
-TAMBLIX_EVENT_FILLER(Rioter, 11, FillRioter);
-TAMBLIX_EVENT_FILLER(Parking, 278, FillParking);
+TAMBLIX_FRAMED_EVENT(7, DEV_EVENT_WANDER_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseWanderDetectionInfo(*v.data, r), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v));  // "WanderDetection"
+TAMBLIX_FRAMED_EVENT(9, DEV_EVENT_MOVE_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group; AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum), ParseMoveDetectionInfo(*v.data, r), EntryValues(r, v));  // "MoveDetection"
+TAMBLIX_FRAMED_EVENT(11, DEV_EVENT_RIOTER_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseRioterDetectionInfo(*v.data, r), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v));  // "RioterDetection"
+TAMBLIX_FRAMED_EVENT(278, DEV_EVENT_PARKING_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseParkingDetectionInfo(*v.data, r, &r->stuGroupInfo), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v));  // "ParkingDetection"; The parser updates the record's own group copy, not the list's.
+// clang-format on
 
 }  // namespace

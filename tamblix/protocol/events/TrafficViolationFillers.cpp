@@ -14,6 +14,7 @@
 #include "protocol/EnumText.h"
 #include "protocol/SmallEnums.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -385,17 +386,6 @@ bool FillSnapshot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
 }
 
 // 27: the jam's own parse, then the reply's paths and the entry's values.
-bool FillJam(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_JAM_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficJamInfo(*v.data, r, v.group, &v.header, &v.action, &v.snapFlags);
-  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  r->byRepeat = RepeatOf(v);
-  r->stuResolution = v.size;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 void ReleaseGate(DEV_EVENT_TRAFFIC_GATE_INFO* r) {
   ReleaseTrafficCommInfo(&r->stuCommInfo);
   ReleaseEventObject(&r->stuObject);
@@ -411,6 +401,7 @@ void ReleaseCar(R* r) {
 
 using namespace traffic_kit;
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(TrafficRunRedLight, 256, (FillPlate<DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO, RunRedLightKeys>));
 TAMBLIX_EVENT_FILLER(TrafficOverLine, 257, FillPlate<DEV_EVENT_TRAFFIC_OVERLINE_INFO>);
 TAMBLIX_EVENT_FILLER(TrafficRetrograde, 258, FillPlateRule<DEV_EVENT_TRAFFIC_RETROGRADE_INFO>);
@@ -436,7 +427,8 @@ TAMBLIX_EVENT_FILLER(TrafficControl, 21, FillControl);
 TAMBLIX_EVENT_FILLER(TrafficAccident, 22, FillAccident);
 TAMBLIX_EVENT_FILLER(TrafficGate, 24, FillGate);
 TAMBLIX_EVENT_FILLER(TrafficSnapshot, 25, FillSnapshot);
-TAMBLIX_EVENT_FILLER(TrafficJam, 27, FillJam);
+TAMBLIX_FRAMED_EVENT(27, DEV_EVENT_TRAFFIC_JAM_INFO, NOTHING, ParseTrafficJamInfo(*v.data, r, v.group, &v.header, &v.action, &v.snapFlags), AllocEventFilePaths(&r->stuCommInfo, v.transfer); r->byRepeat = RepeatOf(v); r->stuResolution = v.size);  // "TrafficJam"
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(TrafficRunRedLight, 256, DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO,
                       ReleaseCar<DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO>);

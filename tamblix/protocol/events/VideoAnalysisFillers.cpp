@@ -11,6 +11,7 @@
 #include "Utils/Log.h"
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
@@ -164,32 +165,6 @@ bool FillAudioAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   return true;
 }
 
-bool FillClimb(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_CLIMB_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseClimbDetectionInfo(*v.data, r, v.group);
-  r->bEventAction = v.action;
-  r->stuResolution = v.size;
-  r->nCount = v.count;
-  r->byRepeat = RepeatOf(v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillLeave(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_LEAVE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseLeaveDetectionInfo(*v.data, r, v.group);
-  r->bEventAction = v.action;
-  r->stuResolution = v.size;
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  r->byRepeat = RepeatOf(v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 bool FillObjectDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<DEV_EVENT_OBJECT_DETECTION_INFO>();
   if (r == nullptr) return false;
@@ -251,17 +226,6 @@ bool FillNearDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   return true;
 }
 
-bool FillTumble(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TUMBLE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  ParseTumbleDetectionInfo(*v.data, r, &v.header, &v.action);
-  const Json::Value& scene = M(*v.data, "SceneImage");
-  if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 template <typename R>
 void ReleaseObject(R* r) {
   ReleaseEventObject(&r->stuObject);
@@ -274,19 +238,21 @@ void ReleaseObjectDetection(DEV_EVENT_OBJECT_DETECTION_INFO* r) {
 
 using Bed = DEV_EVENT_GET_OUT_BED_DETECTION_INFO;
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(PrisonerRiseDetection, 286, FillPrisonerRise);
 TAMBLIX_EVENT_FILLER(CrossFenceDetection, 287, FillCrossFence);
 TAMBLIX_EVENT_FILLER(DensityDetection, 289, FillDensity);
 TAMBLIX_EVENT_FILLER(QueueDetection, 291, FillQueue);
 TAMBLIX_EVENT_FILLER(AudioAbnormalDetection, 294, FillAudioAbnormal);
-TAMBLIX_EVENT_FILLER(ClimbDetection, 296, FillClimb);
-TAMBLIX_EVENT_FILLER(LeaveDetection, 297, FillLeave);
+TAMBLIX_FRAMED_EVENT(296, DEV_EVENT_CLIMB_DETECTION_INFO, r->stuHead = v.header, ParseClimbDetectionInfo(*v.data, r, v.group), r->bEventAction = v.action; r->stuResolution = v.size; r->nCount = v.count; r->byRepeat = RepeatOf(v));  // "ClimbDetection"
+TAMBLIX_FRAMED_EVENT(297, DEV_EVENT_LEAVE_DETECTION_INFO, r->stuHead = v.header, ParseLeaveDetectionInfo(*v.data, r, v.group), r->bEventAction = v.action; r->stuResolution = v.size; AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum); r->byRepeat = RepeatOf(v));  // "LeaveDetection"
 TAMBLIX_EVENT_FILLER(ObjectDetection, 321, FillObjectDetection);
 TAMBLIX_EVENT_FILLER(GetOutBedDetection, 341, FillBedPatrolDuty);
 TAMBLIX_EVENT_FILLER(PatrolDetection, 342, FillBedPatrolDuty);
 TAMBLIX_EVENT_FILLER(OnDutyDetection, 343, FillBedPatrolDuty);
 TAMBLIX_EVENT_FILLER(NearDistanceDetection, 372, FillNearDistance);
-TAMBLIX_EVENT_FILLER(TumbleDetection, 375, FillTumble);
+TAMBLIX_FRAMED_EVENT(375, DEV_EVENT_TUMBLE_DETECTION_INFO, NOTHING, ParseTumbleDetectionInfo(*v.data, r, &v.header, &v.action), if (Has(*v.data, "SceneImage")) ParseImageSegmentOpt(M(*v.data, "SceneImage"), &r->stuSceneImage); AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "TumbleDetection"
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(PrisonerRiseDetection, 286, DEV_EVENT_PRISONER_RISE_DETECTION_INFO,
                       ReleaseObject<DEV_EVENT_PRISONER_RISE_DETECTION_INFO>);
