@@ -19,7 +19,7 @@ const char* VideoPath(const EventFrameValues& v) { return v.transfer == nullptr 
 // The GPS status of "GPS": `always` reads a missing member too (its defaults).
 template <typename R>
 void Gps(R* r, const Json::Value& data, bool always) {
-  const Json::Value& gps = M(data, "GPS");
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (always || Present(gps)) ParseGpsStatus(gps, &r->stuGPSStatus);
 }
 
@@ -152,7 +152,7 @@ bool FillVehicleState(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   r->byRepeat = v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
-  const Json::Value& comm = M(*v.data, "CommInfo");
+  const Json::Value& comm = JsonMember(*v.data, "CommInfo");
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
   return Append(reply, entry, r);
 }
@@ -166,10 +166,10 @@ bool FillHighSpeed(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   r->UTC = v.header.UTC;
   r->dPTS = v.header.PTS;
   Gps(r, d, false);
-  r->nSpeedLimit = Int(M(d, "SpeedLimit"));
-  r->nCurSpeed = Int(M(d, "CurSpeed"));
-  r->nMaxSpeed = Int(M(d, "MaxSpeed"));
-  const Json::Value& start = M(d, "StartTime");
+  r->nSpeedLimit = Int(JsonMember(d, "SpeedLimit"));
+  r->nCurSpeed = Int(JsonMember(d, "CurSpeed"));
+  r->nMaxSpeed = Int(JsonMember(d, "MaxSpeed"));
+  const Json::Value& start = JsonMember(d, "StartTime");
   if (start.isString()) ParseDateTimeMs(start, &r->stuStartTime);
   return Append(reply, entry, r);
 }

@@ -58,7 +58,7 @@ TAMBLIX_FRAMED_EVENT(533, DEV_EVENT_HUMAN_TRAIT_INFO, HeldImages(r, v), ParseHum
 TAMBLIX_FRAMED_EVENT(582, DEV_EVENT_SHOP_PRESENCE_INFO, NOTHING, ParseShopPresenceInfo(*v.data, r, v.group, &v.header, v.transfer, &v.snapFlags, &v.action), SourceAndCount(r, v));  // "ShopPresence"
 TAMBLIX_FRAMED_EVENT(583, DEV_EVENT_WASTE_DUMPED_INFO, NOTHING, ParseWasteDumpedInfo(*v.data, r, v.group, &v.header, v.transfer, &v.snapFlags, &v.action), SourceAndCount(r, v));  // "WasteDumped"
 TAMBLIX_FRAMED_EVENT(584, DEV_EVENT_SPILLED_MATERIAL_DETECTION_INFO, NOTHING, ParseSpilledMaterialDetectionInfo(*v.data, r, v.group, &v.header, v.transfer, &v.snapFlags, &v.action),
-                     SourceAndCount(r, v); if (Has(*v.data, "Extension")) ParseEventLongId(M(*v.data, "Extension"), r->szEventLongID));  // "SpilledMaterialDetection"
+                     SourceAndCount(r, v); if (Has(*v.data, "Extension")) ParseEventLongId(JsonMember(*v.data, "Extension"), r->szEventLongID));  // "SpilledMaterialDetection"
 TAMBLIX_FRAMED_EVENT(590, DEV_EVENT_FLOW_BUSINESS_INFO, NOTHING, ParseFlowBusinessInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action), r->dwSnapFlags = v.snapFlags);  // "FlowBusiness"
 TAMBLIX_FRAMED_EVENT(591, DEV_EVENT_CITY_MOTOR_PARKING_INFO, NOTHING, ParseCityMotorParkingInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action), r->dwSnapFlags = v.snapFlags);  // "CityMotorParking"
 TAMBLIX_FRAMED_EVENT(592, DEV_EVENT_CITY_NONMOTOR_PARKING_INFO, NOTHING, ParseCityNonMotorParkingInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action), r->dwSnapFlags = v.snapFlags);  // "CityNonMotorParking"
@@ -83,7 +83,7 @@ TAMBLIX_FRAMED_EVENT(780, DEV_EVENT_NON_MOTOR_ENTRYING_INFO, HeldImages(r, v), P
 TAMBLIX_FRAMED_EVENT(830, DEV_EVENT_CONVEYOR_BLOCK_DETECTION_INFO, HeldImages(r, v), ParseConveyorBlockDetectionInfo(*v.data, r, &v.header, &v.action), NOTHING);  // "ConveyorBlockDetection"
 TAMBLIX_FRAMED_EVENT(859, DEV_EVENT_TRAFFIC_PARKING_STATISTICS_INFO, NOTHING, ParseTrafficParkingStatisticsInfo(*v.data, v.action, &v.header, r), HeapImages(r, v));  // "TrafficParkingStatistics"
 TAMBLIX_FRAMED_EVENT(861, DEV_EVENT_SCALPER_ALARM_INFO, NOTHING, ParseScalperAlarmInfo(*v.data, v.action, &v.header, r),
-                     if (Has(*v.data, "Face")) ParseFaceProperties(M(*v.data, "Face"), &r->stuFaceProperties));  // "ScalperAlarm"
+                     if (Has(*v.data, "Face")) ParseFaceProperties(JsonMember(*v.data, "Face"), &r->stuFaceProperties));  // "ScalperAlarm"
 TAMBLIX_FRAMED_EVENT(870, DEV_EVENT_TRAFFIC_TURN_RIGHT_OVER_LINE_INFO, NOTHING, ParseTrafficTurnRightOverLineInfo(*v.data, r, v.group, &v.header, &v.action), r->dwSnapFlags = v.snapFlags);  // "TrafficTurnRightOverLine"
 TAMBLIX_FRAMED_EVENT(872, DEV_EVENT_TRAFFIC_VEHICLE_DRIVE_ON_LINE_INFO, NOTHING, ParseTrafficVehicleDriveOnLineInfo(*v.data, r, &v.header, &v.snapFlags, &v.action), r->dwSnapFlags = v.snapFlags);  // "TrafficVehicleDriveOnLine"
 TAMBLIX_FRAMED_EVENT(873, DEV_EVENT_OBJECT_PLACEMENT_DETECTION_INFO, NOTHING, ParseObjectPlacementDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action), HeapImages(r, v));  // "ObjectPlacementDetection"

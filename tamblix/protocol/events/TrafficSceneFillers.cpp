@@ -14,7 +14,7 @@ using namespace evk;
 namespace {
 
 // clang-format off
-TAMBLIX_FRAMED_EVENT(23, DEV_EVENT_TRAFFIC_JUNCTION_INFO, NOTHING, ParseTrafficJunctionInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, &v.action), if (Has(*v.data, "Extension")) ParseEventLongId(M(*v.data, "Extension"), r->szEventLongID));  // "TrafficJunction"
+TAMBLIX_FRAMED_EVENT(23, DEV_EVENT_TRAFFIC_JUNCTION_INFO, NOTHING, ParseTrafficJunctionInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, &v.action), if (Has(*v.data, "Extension")) ParseEventLongId(JsonMember(*v.data, "Extension"), r->szEventLongID));  // "TrafficJunction"
 TAMBLIX_FRAMED_EVENT(28, DEV_EVENT_TRAFFIC_NON_MOTOR_IN_MOTOR_ROUTE_INFO, NOTHING, ParseTrafficNonMotorInMotorRouteInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, v.action), NOTHING);  // "TrafficNonMotorInMotorRoute"
 // clang-format on
 
