@@ -18,12 +18,6 @@ using namespace evk;
 
 namespace {
 
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 // Channel, name (the header's), PTS, UTC and event ID.
 template <typename R>
 void Head(R* r, const EventFrameValues& v) {
@@ -73,7 +67,7 @@ bool FillRoadWorks(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   const Json::Value& box = JsonMember(d, "BoundingBox");
   if (Present(box))
     for (unsigned i = 0; i < 4; ++i) r->stuBoundingBox.v[i] = Int(tamblix::JsonItem(box, i));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillCrowd(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -121,7 +115,7 @@ bool FillCrowd(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   }
   r->nGlobalPeopleNum = UInt(JsonMember(d, "GlobalPeopleNum"));
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillBanner(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -138,7 +132,7 @@ bool FillBanner(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues&
   if (IsIntegral(JsonMember(d, "PresetID"))) r->nPresetID = Int(JsonMember(d, "PresetID"));
   const Json::Value& extension = JsonMember(d, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szExtension);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillElevator(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -153,7 +147,7 @@ bool FillElevator(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   ParsePoint16(tamblix::JsonItem(direction, 0), &r->stuDirection[0]);
   ParsePoint16(tamblix::JsonItem(direction, 1), &r->stuDirection[1]);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillFireWarning(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -168,7 +162,7 @@ bool FillFireWarning(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->nFSID = UInt(JsonMember(d, "FSID"));
   r->nPicType = TextIndex(JsonMember(d, "PicType"), kPicTypes);
   r->bIsLeaveFireDetect = Bool01(JsonMember(d, "IsLeaveFireDetect"));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -183,7 +177,7 @@ bool FillDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   IntIfPresent(d, "PresetID", r->nPresetID);
   Text(d, "SourceID", r->szSourceID);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillQueueStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -203,7 +197,7 @@ bool FillQueueStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   UIntIfPresent(d, "PresetID", r->nPresetID);
   r->stuGroupInfo = *v.group;
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillQueueNum(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -224,7 +218,7 @@ bool FillQueueNum(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   EventClassFromJson(JsonMember(d, "Class"), &r->emClass);
   r->stuGroupInfo = *v.group;
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillGenerateGraph(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -234,7 +228,7 @@ bool FillGenerateGraph(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->nAction = v.action;
   EventClassFromJson(JsonMember(*v.data, "Class"), &r->emClass);
   r->stuGroupInfo = *v.group;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHotSpot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -252,7 +246,7 @@ bool FillHotSpot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   ParsePoint16(JsonMember(d, "Point"), &r->stuPoint);
   r->fHotSpotValue = static_cast<float>(Real(JsonMember(d, "HotSpotValue")));
   r->nTemperatureUnit = TextIndex(JsonMember(d, "TemperatureUnit"), kUnits);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -267,7 +261,7 @@ bool FillWalk(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   r->dPTS = v.header.PTS;
   r->nEventID = v.header.nEventID;
   r->nPresetID = Int(JsonMember(*v.data, "PresetID"));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -287,7 +281,7 @@ bool FillPram(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   r->nPresetID = UInt(JsonMember(d, "PresetID"));
   r->nObjectNum = aek::ParseObjects(JsonMember(d, "Objects"), r->stuObjects, 128);
   r->nDetectRegionNum = RegionC(JsonMember(d, "DetectRegion"), r->stuDetectRegion, true);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void ReleaseCrowd(DEV_EVENT_CROWD_DETECTION_INFO* r) { tamblix::FreeAndClear(r->pstuImageInfo); }

@@ -6,6 +6,7 @@
 #include "protocol/GpsVehicleQueue.h"
 #include "protocol/events/DriverStateEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -24,12 +25,6 @@ void Gps(R* r, const Json::Value& data, bool always) {
 }
 
 template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-template <typename R>
 bool FillDriverA(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<R>();
   if (r == nullptr) return false;
@@ -41,7 +36,7 @@ bool FillDriverA(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   Gps(r, *v.data, true);
   TextIfPresent(*v.data, "DriverID", r->szDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -57,7 +52,7 @@ bool FillDriverB(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   Gps(r, *v.data, false);
   TextIfPresent(*v.data, "DriverID", r->szDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDistanceNear(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -68,7 +63,7 @@ bool FillDistanceNear(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   Gps(r, *v.data, true);
   TextIfPresent(*v.data, "DriverID", r->szDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDriverAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -79,7 +74,7 @@ bool FillDriverAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFram
   Gps(r, *v.data, true);
   r->UTC = v.header.UTC;
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDriverChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -92,7 +87,7 @@ bool FillDriverChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   Text(*v.data, "PrevDriverID", r->szPrevDriverID);
   Text(*v.data, "CurDriverID", r->szCurDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHeadDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -104,7 +99,7 @@ bool FillHeadDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -116,7 +111,7 @@ bool FillBasic(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillWithoutCard(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -127,7 +122,7 @@ bool FillWithoutCard(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillUnFocus(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -139,7 +134,7 @@ bool FillUnFocus(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nAction = v.action;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -154,7 +149,7 @@ bool FillVehicleState(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   r->stuResolution = v.size;
   const Json::Value& comm = JsonMember(*v.data, "CommInfo");
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHighSpeed(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -171,7 +166,7 @@ bool FillHighSpeed(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   r->nMaxSpeed = Int(JsonMember(d, "MaxSpeed"));
   const Json::Value& start = JsonMember(d, "StartTime");
   if (start.isString()) ParseDateTimeMs(start, &r->stuStartTime);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillRadarSpeedLimit(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -186,7 +181,7 @@ bool FillRadarSpeedLimit(CReqRealPicture& reply, EventListEntry* entry, EventFra
   IntIfPresent(d, "GroupID", r->nGroupID);
   IntIfPresent(d, "CountInGroup", r->nCountInGroup);
   IntIfPresent(d, "IndexInGroup", r->nIndexInGroup);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void ReleaseVehicleState(DEV_EVENT_NOT_CLEAR_CAR_INFO* r) { ReleaseTrafficCommInfo(&r->stuCommInfo); }

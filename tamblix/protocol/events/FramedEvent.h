@@ -17,6 +17,14 @@
 #include "protocol/events/EventList.h"
 #include "protocol/events/ReqRealPicture.h"
 
+// The last step of a filler written out: the record joins the reply's list
+// with its size.
+template <typename R>
+bool AppendEventRecord(CReqRealPicture& reply, EventListEntry* entry, R* r) {
+  reply.AddEvent(r, entry, sizeof *r);
+  return true;
+}
+
 #define TAMBLIX_FRAMED_EVENT(code, Record, before, parse, after)                                 \
   bool FillFramed##code(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {  \
     Record* r = tamblix::AllocRecord<Record>();                                                 \

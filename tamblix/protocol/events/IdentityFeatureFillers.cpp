@@ -33,12 +33,6 @@ void ParseBulletHole(const Json::Value& hole, ShootingBulletHole* entry) {
 
 namespace {
 
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 // The device's sex numbers: 1 and 2 stay, 9 is 3, others 0.
 int32_t CitizenSex(const Json::Value& v) {
   if (!IsIntegral(v)) return 0;
@@ -80,7 +74,7 @@ bool FillCitizenIdCard(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   TextIfString(d, "Authority", r->szAuthority);
   if (JsonMember(d, "Start").isString()) ParseDate(JsonMember(d, "Start"), &r->stuStart);
   CardEnd(JsonMember(d, "End"), &r->bEndless, &r->stuEnd);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillEleTag(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -98,7 +92,7 @@ bool FillEleTag(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues&
   r->nLinkChannelNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(links), 16));
   for (int32_t i = 0; i < r->nLinkChannelNum; ++i)
     r->nLinkChannels[i] = Int(tamblix::JsonItem(links, static_cast<unsigned>(i)));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void CompareImage(const Json::Value& image, CitizenCompareImage* out) {
@@ -211,7 +205,7 @@ bool FillPictureCompare(CReqRealPicture& reply, EventListEntry* entry, EventFram
   r->nVisitorNumber = UInt(JsonMember(d, "VisitorNumber"));
   Text(d, "TrafficPlate", r->szTrafficPlate);
   Text(d, "RespondentsName", r->szRespondentsName);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillShootingScore(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -232,7 +226,7 @@ bool FillShootingScore(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->nBulletHoleNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(holes), 10));
   for (int32_t i = 0; i < r->nBulletHoleNum; ++i)
     ParseBulletHole(tamblix::JsonItem(holes, static_cast<unsigned>(i)), &r->stuBulletHoles[i]);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void Features(const Json::Value& d, const EventFrameValues& v, PersonFeatureBody* f) {
@@ -280,7 +274,7 @@ bool FillPersonFeature(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   auto* r = FeatureHead<DEV_EVENT_PERSON_FEATURE_INFO>(v);
   if (r == nullptr) return false;
   Features(*v.data, v, &r->stuFeature);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillNonMotorFeature(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -288,7 +282,7 @@ bool FillNonMotorFeature(CReqRealPicture& reply, EventListEntry* entry, EventFra
   if (r == nullptr) return false;
   Text(*v.data, "PlateNumber", r->szPlateNumber);
   Features(*v.data, v, &r->stuFeature);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 // clang-format off

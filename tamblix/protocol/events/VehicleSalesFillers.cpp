@@ -7,6 +7,7 @@
 #include "protocol/ParamConvert.h"
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -15,12 +16,6 @@
 using namespace evk;
 
 namespace {
-
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
 
 // Header form B with "Name" read from Data.
 template <typename R>
@@ -73,7 +68,7 @@ bool FillVehicleRecognition(CReqRealPicture& reply, EventListEntry* entry, Event
     for (int32_t i = 0; i < r->nCarCandidateCount; ++i)
       ParseCarCandidate(tamblix::JsonItem(candidates, static_cast<unsigned>(i)), &r->stuCarCandidates[i]);
   }
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPassChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -89,7 +84,7 @@ bool FillPassChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   aek::GroupInts(d, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   const Json::Value& type = JsonMember(d, "PictureType");
   if (Present(type)) r->nPictureType = TextIndex(type, kPictureTypes);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPosExchange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -113,7 +108,7 @@ bool FillPosExchange(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   ParseBoundingBox(JsonMember(d, "Rect"), &r->stuRect);
   ParseRect(JsonMember(d, "FrontColor"), &r->stuFrontColor);
   r->nFontSize = UInt(JsonMember(d, "FontSize"));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPanorama(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -130,7 +125,7 @@ bool FillPanorama(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   r->nTriggerSource = TextIndex(JsonMember(d, "TriggerSource"), kSources);
   r->nFSID = UInt(JsonMember(d, "FSID"));
   ParseBoundingBox(JsonMember(d, "BoundingBox"), &r->stuBoundingBox);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -156,7 +151,7 @@ bool FillSmartMotion(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
     r->stuObjects[i].nObjectID = UInt(JsonMember(o, idName));
     ParseBoundingBox(JsonMember(o, "Rect"), &r->stuObjects[i].stuRect);
   }
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillSmartMotionHuman(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   return FillSmartMotion<DEV_EVENT_SMART_MOTION_HUMAN_INFO>(reply, entry, v, "HumanID");
@@ -201,7 +196,7 @@ bool FillAnatomyTemp(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->nEventRelevanceID = UInt(JsonMember(d, "EventRelevanceID"));
   r->bIsFaceRecognition = Bool01(JsonMember(d, "IsFaceRecognition"));
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillOpenStatus(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -213,7 +208,7 @@ bool FillOpenStatus(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   r->nStatus = TextIndex(JsonMember(*v.data, "Status"), kStates);
   r->bRealUTC = v.hasRealUtc;
   if (v.hasRealUtc) r->stuRealUTC = v.realUtc;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void ReleaseVehicleRecognition(DEV_EVENT_VEHICLE_RECOGNITION_INFO* r) {

@@ -9,6 +9,7 @@
 #include "protocol/EventAttributes.h"
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -17,12 +18,6 @@
 using namespace evk;
 
 namespace {
-
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
 
 uint8_t Repeat(const EventFrameValues& v) {
   return v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
@@ -70,20 +65,20 @@ bool FillTurnLeftAfterStraight(CReqRealPicture& reply, EventListEntry* entry, Ev
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
   Gps(*v.data, &r->stuGPS);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillBigBend(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotHead<DEV_EVENT_TRAFFIC_BIG_BEND_SMALL_TURN_INFO>(v, true);
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillQueueJump(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotHead<DEV_EVENT_TRAFFIC_QUEUE_JUMP_INFO>(v, true);
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
   r->nEventType = UInt(JsonMember(*v.data, "EventType"));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 // Record B reads every group key (absent ones 0).
 template <typename R>
@@ -92,7 +87,7 @@ bool FillTurnRightAfter(CReqRealPicture& reply, EventListEntry* entry, EventFram
   auto* r = SnapshotHead<R>(v, false);
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHighBeam(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -115,7 +110,7 @@ bool FillHighBeam(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
   CommInfoIfPresent(d, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename T>
@@ -150,7 +145,7 @@ bool FillTruckForbid(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->stuGroupInfo = *v.group;
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 // Record C: object, vehicle, lane, sequence, every group key, plate block,
@@ -185,12 +180,12 @@ bool FillCarDistanceShort(CReqRealPicture& reply, EventListEntry* entry, EventFr
     r->bEventTypeBit0 = static_cast<int32_t>(bits & 1u);
     r->bEventTypeBit1 = static_cast<int32_t>((bits >> 1) & 1u);
   }
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillWaitingArea(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotC<DEV_EVENT_TRAFFIC_WAITING_AREA_INFO>(v);
   if (r == nullptr) return false;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillSuspiciousCar(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -212,7 +207,7 @@ bool FillSuspiciousCar(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
   Gps(d, &r->stuGPS);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPedestrianJunction(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -239,7 +234,7 @@ bool FillPedestrianJunction(CReqRealPicture& reply, EventListEntry* entry, Event
     r->bNonMotor = 1;
   }
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillTrafficBan(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -279,7 +274,7 @@ bool FillTrafficBan(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
     r->dBearing = Real(JsonMember(gps, "Bearing"));
   }
   CommInfoIfPresent(d, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillEmergencyLane(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -304,7 +299,7 @@ bool FillEmergencyLane(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->stuGroupInfo = *v.group;
   CommInfoIfPresent(d, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillOverGuideLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -332,7 +327,7 @@ bool FillOverGuideLine(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->stuGroupInfo = *v.group;
   CommInfoIfPresent(d, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 // What the records own: objects' image paths, the plate block's texts, the
