@@ -618,8 +618,6 @@ void CZDHConfigTabEventImp::ShowIPCSection(bool show)
 void CZDHConfigTabEventImp::ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc)
 {
     m_hZone.Show(zones);
-    if (zones)
-        ZoneRows(false);
     m_zoneList->ShowWindow(zones);
     m_zoneOk->ShowWindow(zones);
     m_hMode.Show(zones);
