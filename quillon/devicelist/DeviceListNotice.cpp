@@ -219,6 +219,35 @@ void CDeviceListNotifier::RemoveObserver(const IDeviceListObserver* observer)
                       m_observers.end());
 }
 
+bool CDeviceListNotifier::HasObserver(const IDeviceListObserver* observer) const
+{
+    for (const Observer& o : m_observers)
+        if (o.key == observer && !o.observer.expired())
+            return true;
+    return false;
+}
+
+void CDeviceListNotifier::Tell(DeviceListEvent event)
+{
+    // An observer may add or remove observers while it takes the event.
+    std::vector<std::weak_ptr<IDeviceListObserver>> observers;
+    for (const Observer& o : m_observers)
+        observers.push_back(o.observer);
+    for (const auto& weak : observers)
+        if (auto observer = weak.lock())
+            observer->OnDeviceListEvent(event);
+}
+
+DeviceListNotice CDeviceListNotifier::RebuildNotice() const
+{
+    DeviceListNotice notice;
+    notice.rebuild = true;
+    notice.reset = true;
+    notice.added = m_list();
+    notice.listSize = notice.added.size();
+    return notice;
+}
+
 void CDeviceListNotifier::Schedule()
 {
     if (m_holds > 0 || m_scheduled || m_delivering)
@@ -461,6 +490,19 @@ void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
         CatchUp();
 }
 
+// Past what is held: the page asked for it, or must hear of it now.
+void CDeviceListMirror::OnDeviceListRebuild(const DeviceListNotice& notice)
+{
+    if (m_rebuild)
+        m_rebuild(notice);
+}
+
+void CDeviceListMirror::OnDeviceListEvent(DeviceListEvent event)
+{
+    if (m_onEvent)
+        m_onEvent(event);
+}
+
 void CDeviceListMirror::SetShown(bool shown)
 {
     const bool appearing = shown && !m_shown;
@@ -512,4 +554,25 @@ void CDeviceListMirror::Deliver(const DeviceListNotice& notice)
     ++m_applying;
     m_apply(notice);
     --m_applying;
+}
+
+void ForEachInitializedByAddress(const DeviceListNotice& notice,
+                                 const std::function<void(const DeviceInfoPtr&, int)>& visit)
+{
+    std::unordered_map<std::string, int> firstPosition; // ip, MAC and serial -> list index
+    for (size_t i = 0; i < notice.added.size(); ++i) {
+        const SearchDeviceRecord& r = notice.added[i]->searchRecord;
+        firstPosition.emplace(FixedText(r.ip) + '\n' + FixedText(r.mac) + '\n' + FixedText(r.serialNumber),
+                              static_cast<int>(i));
+    }
+    DeviceInfoList sorted = notice.added;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const DeviceInfoPtr& a, const DeviceInfoPtr& b) { return CompareDeviceAddress(*a, *b); });
+    for (const DeviceInfoPtr& device : sorted) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (!IsDeviceInitialized(r))
+            continue;
+        auto it = firstPosition.find(FixedText(r.ip) + '\n' + FixedText(r.mac) + '\n' + FixedText(r.serialNumber));
+        visit(device, it == firstPosition.end() ? -1 : it->second);
+    }
 }

@@ -55,6 +55,8 @@ struct AtOncePage : IDeviceListObserver
 {
     PageRows page;
     void OnDeviceListChanged(const DeviceListNotice& n) override { page.Apply(n); }
+    void OnDeviceListRebuild(const DeviceListNotice& n) override { page.Apply(n); }
+    void OnDeviceListEvent(DeviceListEvent) override {}
 };
 
 class DeviceListParts : public ::testing::Test
@@ -71,7 +73,7 @@ public:
         for (auto& page : pages) {
             PageRows* rows = &page.rows;
             page.mirror = std::make_shared<CDeviceListMirror>([rows](const DeviceListNotice& n) { rows->Apply(n); },
-                                                              false);
+                                                              nullptr, false);
             notifier->AddObserver(page.mirror);
         }
     }
@@ -335,7 +337,7 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
     DeviceInfoList list;
     auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
     DrawingPage page;
-    auto mirror = std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, false);
+    auto mirror = std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, nullptr, false);
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);
@@ -396,7 +398,7 @@ TEST(DeviceListSlices, APageJustShownIsDrawnBeforeItsFirstPart)
             order.push_back("part");
             applied += n.added.size();
         },
-        false);
+        nullptr, false);
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);
