@@ -21,7 +21,7 @@ const NamedValue kChannel0[] = {
     {"Resolution", R"({"Resolution":{"Select":{"value":"1080P","key":27},"Enable":1,"Size":5,
         "0":{"key":27,"value":"1080P"},"1":{"key":26,"value":"720P"},"2":{"key":2,"value":"BCIF"},
         "3":{"key":-1,"value":"4K"},"4":{"key":0,"value":"D1"}}})"},
-    {"Frame", R"({"Frame":{"nFrameRate":25,"abFrameRate":1,"Max":25}})"},
+    {"Frame", R"({"Frame":{"nFrameRate":25,"abFrameRate":1,"Max":30}})"},
     {"BitRate", R"({"BitRate":{"nBitRate":4096,"abBitRate":1,"nMinBitRate":1024,"nMaxBitRate":8192}})"},
     {"BitRateControl", R"({"BitRateControl":{"emBitRateControl":1,"abBitRateControl":1}})"},
     {"ImageQuality", R"({"ImageQuality":{"emImageQuality":4,"abImageQuality":1,"nQualityRange":6}})"},
@@ -122,7 +122,7 @@ TEST_F(EncodeTest, OffLineDeviceReadsNothingAndKeepsEdits) {
   // The pending text of channel 0 survives, without options.
   EXPECT_EQ(Query(dev, 0, "Frame"), Parse(R"({"Frame":{"nFrameRate":10,"abFrameRate":1}})"));
   ASSERT_EQ(CorvaSetDeviceOnline(kCameraMac, 1), 1);
-  EXPECT_EQ(Query(dev, 0, "Frame")["Frame"]["Max"], 25);
+  EXPECT_EQ(Query(dev, 0, "Frame")["Frame"]["Max"], 30);
   // A reload after coming back replaces the edit with the device's value.
   Query(dev, 0, "EncodeMode");
   EXPECT_EQ(Query(dev, 0, "Frame")["Frame"]["nFrameRate"], 25);
@@ -136,7 +136,8 @@ TEST_F(EncodeTest, IndexesTheDeviceDidNotReportReadNothing) {
   EXPECT_EQ(Query(dev, 0, "Frame", 3), Json::Value(Json::objectValue));  // three main formats
   EXPECT_EQ(Query(dev, 0, "Frame", -1), Json::Value(Json::objectValue));
   EXPECT_EQ(Query(dev, 0, "Sub1Frame", 0, 3), Json::Value(Json::objectValue));
-  EXPECT_EQ(Query(dev, 0, "Frame", 2)["Frame"]["nFrameRate"], 15);
+  // Each format reads its own element and its own capabilities.
+  EXPECT_EQ(Query(dev, 0, "Frame", 2), Parse(R"({"Frame":{"nFrameRate":12,"abFrameRate":1,"Max":20}})"));
 }
 
 TEST_F(EncodeTest, UnexpectedDeviceTextsReadAsLittleAsTheyHold) {

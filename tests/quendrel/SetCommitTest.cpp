@@ -71,8 +71,8 @@ const WriterCase kWriters[] = {
      {{"ExtraFormat/0/Video/Compression", R"("MJPG")"}, {"ExtraFormat/0/Video/Profile", R"("Main")"}}},
     {"Sub1Frame", R"({"Sub1Frame":{"nFrameRate":10}})", 0, 0, 0,
      {{"ExtraFormat/0/Video/FPS", "10"}, {"ExtraFormat/0/Video/GOP", "20"}, {"ExtraFormat/0/Video/AiGOP", "20"}}},
-    {"Sub1BitRate", R"({"Sub1BitRate":{"nBitRate":256}})", 0, 1, 0,
-     {{"ExtraFormat/1/Video/BitRate", "256"}, {"ExtraFormat/0/Video/BitRate", "512"}}},
+    {"Sub1BitRate", R"({"Sub1BitRate":{"nBitRate":384}})", 0, 1, 0,
+     {{"ExtraFormat/1/Video/BitRate", "384"}, {"ExtraFormat/0/Video/BitRate", "512"}}},
     {"Sub1BitRateControl", R"({"Sub1BitRateControl":{"emBitRateControl":1}})", 0, 0, 0,
      {{"ExtraFormat/0/Video/BitRateControl", R"("VBR")"}}},
     {"Sub1ImageQuality", R"({"Sub1ImageQuality":{"emImageQuality":2}})", 0, 0, 0, {{"ExtraFormat/0/Video/Quality", "2"}}},
@@ -228,17 +228,47 @@ TEST_F(EncodeTest, FormatsTheDeviceDidNotReportAreNeverWritten) {
   EXPECT_EQ(after, before);
 }
 
-TEST_F(EncodeTest, TextLongerThanTheReplyBufferIsKeptWhole) {
-  // A configuration whose reply nearly fills the 10240-byte buffer.
-  std::vector<char> buf(1 << 20);
+namespace {
+
+// Loads the fleet with the camera's channel 0 padded by a "Remark" so that
+// its reply text is `length` bytes long; the padded configuration.
+Json::Value LoadCameraWithReplyOf(size_t length) {
   std::ifstream in(QUENDREL_TEST_FIXTURES "/EncodeFleet.json");
   Json::Value fleet = Parse(std::string(std::istreambuf_iterator<char>(in), {}));
   Json::Value& encode = fleet["devices"][0]["channelConfigs"]["Encode"][0];
+  auto replyLength = [&] {
+    Json::Value reply;
+    reply["result"] = true;
+    reply["params"]["table"] = encode;
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    return Json::writeString(b, reply).size();
+  };
   encode["Remark"] = "";
-  size_t size = std::string(R"({"result":true,"params":{"table":)").size() + 2 +
-                [&] { Json::StreamWriterBuilder b; b["indentation"] = ""; return Json::writeString(b, encode).size(); }();
-  encode["Remark"] = std::string(10239 - size - 10, 'r');
-  ASSERT_EQ(CorvaLoadFleetText(Json::writeString(Json::StreamWriterBuilder(), fleet).c_str()), 1);
+  encode["Remark"] = std::string(length - replyLength(), 'r');
+  EXPECT_EQ(replyLength(), length);
+  EXPECT_EQ(CorvaLoadFleetText(Json::writeString(Json::StreamWriterBuilder(), fleet).c_str()), 1);
+  return encode;
+}
+
+} // namespace
+
+TEST_F(EncodeTest, ReplyFillingTheBufferIsReadAndOneByteMoreReadsNothing) {
+  // The buffer holds 10240 bytes with the terminator.
+  for (size_t length : {size_t(10239), size_t(10240)}) {
+    SCOPED_TRACE(length);
+    LoadCameraWithReplyOf(length);
+    CSFConfigDevice dev(Login(kCamera));
+    Json::Value out = Query(dev, 0, "Sub1Resolution");
+    if (length == 10239) EXPECT_EQ(out["Sub1Resolution"]["Select"]["value"], "D1");
+    else EXPECT_EQ(out, Json::Value(Json::objectValue));
+    NetCleanup();
+  }
+}
+
+TEST_F(EncodeTest, TextLongerThanTheReplyBufferIsKeptWhole) {
+  // A configuration whose reply nearly fills the 10240-byte buffer.
+  Json::Value encode = LoadCameraWithReplyOf(10229);
 
   CSFConfigDevice dev(Login(kCamera));
   ASSERT_EQ(Query(dev, 0, "Sub1Resolution")["Sub1Resolution"]["Select"]["value"], "D1");

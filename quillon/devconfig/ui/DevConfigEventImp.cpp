@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QFrame>
 #include <QString>
 
@@ -44,6 +45,31 @@ void SetFullScreenLook(CSFButton* button, bool fullScreen)
     button->SetSkin(&skin);
     button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
 }
+
+// While controls are made or redrawn in a shown page, their own paints wait:
+// many of them paint at once on every change, and each such paint draws the
+// page behind them again. The page is drawn once when the hold ends.
+class UpdatesHeld
+{
+public:
+    explicit UpdatesHeld(void* window) : m_widget(static_cast<QWidget*>(window))
+    {
+        if (m_widget && m_widget->updatesEnabled())
+            m_widget->setUpdatesEnabled(false);
+        else
+            m_widget = nullptr;
+    }
+    ~UpdatesHeld()
+    {
+        if (m_widget)
+            m_widget->setUpdatesEnabled(true);
+    }
+    UpdatesHeld(const UpdatesHeld&) = delete;
+    UpdatesHeld& operator=(const UpdatesHeld&) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
 
 // The control with this id, or null.
 template <class T>
@@ -70,6 +96,12 @@ std::u16string Decimal(int value)
 const int kTreeWidth = 210;
 const int kPageLeft = 220;
 const int kRow = 30;
+
+// The top of a row of the settings tabs.
+int RowTop(int row)
+{
+    return 56 + row * kRow;
+}
 
 } // namespace
 
@@ -110,7 +142,7 @@ CDevConfigEventImp::~CDevConfigEventImp()
 
 void CDevConfigEventImp::OnBtnEasyFocus()
 {
-    BuildSettingsNow();
+    BuildTab(kImageTab);
     if (!m_focusDlg)
         return;
     m_logic->StartFocusAssist();
@@ -121,7 +153,7 @@ void CDevConfigEventImp::OnBtnEasyFocus()
 
 bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* newPassword)
 {
-    BuildSettingsNow();
+    BuildPasswordDialog();
     if (!m_pwdDlg || !m_pwdDlg->GetDialog())
         return false;
     m_pwdDlg->SetSingleMode();
@@ -140,7 +172,7 @@ bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* n
 
 void CDevConfigEventImp::OnFocusValue(int value)
 {
-    BuildSettingsNow();
+    BuildTab(kImageTab);
     if (m_focusDlg)
         m_focusDlg->AddFocusValue(value);
 }
@@ -323,12 +355,41 @@ void CDevConfigEventImp::BuildContents()
 
 void CDevConfigEventImp::AddSettings()
 {
-    if (m_settingsBuilt || !m_contentsBuilt || !m_pView)
+    if (!m_contentsBuilt || !m_pView)
         return;
-    m_settingsBuilt = true;
-    void* wnd = m_pView->GetUIWnd();
+    for (int tab = 0; tab < kSettingsTabs; ++tab)
+        AddTab(static_cast<SettingsTab>(tab));
+    BuildPasswordDialog();
+    // Door-phone tab: made once, hidden until a door phone is loaded. A page
+    // built when first shown makes it when a door phone is first loaded.
+    if (!m_deferContents)
+        BuildVDPTab();
+}
 
-    // Encode tab.
+void CDevConfigEventImp::BuildPasswordDialog()
+{
+    if (!m_pwdDlg && m_contentsBuilt && m_pView)
+        m_pwdDlg = CreateModifyPasswordDlg(m_pView->GetUIWnd());
+}
+
+void CDevConfigEventImp::AddTab(SettingsTab tab)
+{
+    if (m_tabBuilt[tab] || !m_contentsBuilt || !m_pView)
+        return;
+    m_tabBuilt[tab] = true;
+    m_settingsBuilt = true;
+    switch (tab) {
+    case kEncodeTab: AddEncodeTab(); break;
+    case kImageTab: AddImageTab(); break;
+    case kAndroidTab: AddAndroidTab(); break;
+    case kAcsTab: AddAcsTab(); break;
+    case kZalTab: AddZalTab(); break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::AddEncodeTab()
+{
     const std::pair<const char16_t*, int> encodeRows[] = {
         {u"Channel", DC_ENC_CHANNEL},           {u"Code-Stream Type", DC_MAIN_STREAMTYPE},
         {u"Compression", DC_MAIN_COMPRESSION},  {u"Resolution", DC_MAIN_RESOLUTION},
@@ -376,8 +437,11 @@ void CDevConfigEventImp::AddSettings()
         AddCombo(id)->ShowWindow(0);
     AddCheck(u"", DC_WATERMARK_SWITCH)->ShowWindow(0);
     AddEdit(DC_WATERMARK_TEXT)->ShowWindow(0);
+}
 
-    // IMAGE tab.
+void CDevConfigEventImp::AddImageTab()
+{
+    void* wnd = m_pView->GetUIWnd();
     const std::pair<const char16_t*, int> imageRows[] = {
         {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
         {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
@@ -420,9 +484,10 @@ void CDevConfigEventImp::AddSettings()
                 l->CancelFocusAssist();
         });
     }
-    m_pwdDlg = CreateModifyPasswordDlg(wnd);
+}
 
-    // Android panel tab.
+void CDevConfigEventImp::AddAndroidTab()
+{
     AddRadio(u"App Config", DC_AND_TAB_APP);
     AddRadio(u"Android Commission", DC_AND_TAB_DEBUG);
     AddRadio(u"Export Log", DC_AND_TAB_EXPORT);
@@ -444,8 +509,10 @@ void CDevConfigEventImp::AddSettings()
     AddLabel(u"", DC_AND_STATE);
     AddLabel(u"", DC_AND_STATUS);
     AddLabel(u"", DC_AND_MAC);
+}
 
-    // Access-control tab.
+void CDevConfigEventImp::AddAcsTab()
+{
     AddRadio(u"ACS Config", DC_ACS_TAB_CONFIG);
     AddRadio(u"Network", DC_ACS_TAB_NETWORK);
     m_acsChannelSection = AddSection(u"ChannelConfig");
@@ -474,8 +541,10 @@ void CDevConfigEventImp::AddSettings()
     AddButton(u"Get", DC_ACS_GET);
     AddButton(u"Save", DC_ACS_SAVE_TCP);
     AddButton(u"Save", DC_ACS_SAVE_AUTO);
+}
 
-    // Alarm-controller tab.
+void CDevConfigEventImp::AddZalTab()
+{
     AddRadio(u"DevInfo", DC_ZAL_TAB_INFO);
     AddRadio(u"NetSetting", DC_ZAL_TAB_NET);
     m_zalCapsSection = AddSection(u"DevCap Info");
@@ -506,36 +575,60 @@ void CDevConfigEventImp::AddSettings()
     }
     AddButton(u"Apply", DC_ZAL_APPLY);
     AddButton(u"Refresh", DC_ZAL_REFRESH);
-
-    // Door-phone tab: made once, hidden until a door phone is loaded. A page
-    // built when first shown makes it when a door phone is first loaded.
-    if (!m_deferContents)
-        BuildVDPTab();
 }
 
 void CDevConfigEventImp::BuildSettingsNow()
 {
-    if (m_settingsBuilt || !m_contentsBuilt || !m_pView)
+    if (!m_contentsBuilt || !m_pView)
         return;
-    AddSettings();
-    LayoutSettings();
-    // The first view is drawn already.
-    RefreshEncode();
-    RefreshImage();
-    RefreshAndroid();
-    RefreshAcs();
-    RefreshZal();
+    for (int tab = 0; tab < kSettingsTabs; ++tab)
+        BuildTab(static_cast<SettingsTab>(tab));
+    BuildPasswordDialog();
 }
 
-bool CDevConfigEventImp::SettingsReady()
+bool CDevConfigEventImp::AllTabsBuilt() const
 {
-    if (!m_settingsBuilt && m_contentsBuilt) {
-        // Every control of the panel is hidden unless one of these holds.
-        const FrameModel& f = m_logic->Frame();
-        if (f.encodePage || f.imagePage || f.androidTab || f.acsTab || f.zalTab || m_fullScreen)
-            BuildSettingsNow();
+    return std::all_of(std::begin(m_tabBuilt), std::end(m_tabBuilt), [](bool built) { return built; });
+}
+
+bool CDevConfigEventImp::BuildTab(SettingsTab tab)
+{
+    if (m_tabBuilt[tab] || !m_contentsBuilt || !m_pView)
+        return m_tabBuilt[tab];
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
+    AddTab(tab);
+    LayoutTab(tab);
+    // The rest of the page is drawn already.
+    switch (tab) {
+    case kEncodeTab: RefreshEncode(); break;
+    case kImageTab: RefreshImage(); break;
+    case kAndroidTab: RefreshAndroid(); break;
+    case kAcsTab: RefreshAcs(); break;
+    case kZalTab: RefreshZal(); break;
+    default: break;
     }
-    return m_settingsBuilt;
+    return true;
+}
+
+bool CDevConfigEventImp::TabShown(SettingsTab tab) const
+{
+    const FrameModel& f = m_logic->Frame();
+    switch (tab) {
+    case kEncodeTab: return f.encodePage;
+    case kImageTab: return f.imagePage || m_fullScreen;
+    case kAndroidTab: return f.androidTab;
+    case kAcsTab: return f.acsTab;
+    case kZalTab: return f.zalTab;
+    default: return false;
+    }
+}
+
+bool CDevConfigEventImp::TabReady(SettingsTab tab)
+{
+    // Every control of a tab is hidden until the tab shows.
+    if (!m_tabBuilt[tab] && m_contentsBuilt && TabShown(tab))
+        BuildTab(tab);
+    return m_tabBuilt[tab];
 }
 
 template <class T>
@@ -543,7 +636,7 @@ T* CDevConfigEventImp::FindOrBuild(const std::map<int, T*>& controls, int id)
 {
     if (T* control = FindControl(controls, id))
         return control;
-    if (m_settingsBuilt)
+    if (AllTabsBuilt())
         return nullptr;
     BuildSettingsNow();
     return FindControl(controls, id);
@@ -593,6 +686,25 @@ void CDevConfigEventImp::Layout()
 
 void CDevConfigEventImp::LayoutSettings()
 {
+    for (int tab = 0; tab < kSettingsTabs; ++tab)
+        if (m_tabBuilt[tab])
+            LayoutTab(static_cast<SettingsTab>(tab));
+}
+
+void CDevConfigEventImp::LayoutTab(SettingsTab tab)
+{
+    switch (tab) {
+    case kEncodeTab: LayoutEncodeTab(); break;
+    case kImageTab: LayoutImageTab(); break;
+    case kAndroidTab: LayoutAndroidTab(); break;
+    case kAcsTab: LayoutAcsTab(); break;
+    case kZalTab: LayoutZalTab(); break;
+    default: break;
+    }
+}
+
+void CDevConfigEventImp::LayoutEncodeTab()
+{
     const int x = kPageLeft;
     // Encode tab: two columns, the main stream left and the sub stream right.
     auto place = [&](int id, int col, int row, int width = 150) {
@@ -618,32 +730,35 @@ void CDevConfigEventImp::LayoutSettings()
                           DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE};
     for (int i = 0; i < 8; ++i)
         place(subIds[i], 1, 3 + i);
-    auto rowTop = [](int row) { return 56 + row * kRow; };
-    m_labels[DC_MAIN_FRAME_VALUE]->MoveWindow(x + 20 + 135 + 126, rowTop(5), 30, 24);
-    m_labels[DC_MAIN_QUALITY_VALUE]->MoveWindow(x + 20 + 135 + 126, rowTop(7), 30, 24);
-    m_labels[DC_SUB_FRAME_VALUE]->MoveWindow(x + 360 + 135 + 126, rowTop(5), 30, 24);
-    m_labels[DC_SUB_QUALITY_VALUE]->MoveWindow(x + 360 + 135 + 126, rowTop(7), 30, 24);
-    m_radios[DC_MAIN_CBR]->MoveWindow(x + 155, rowTop(6), 70, 26);
-    m_radios[DC_MAIN_VBR]->MoveWindow(x + 230, rowTop(6), 70, 26);
-    m_radios[DC_SUB_CBR]->MoveWindow(x + 495, rowTop(6), 70, 26);
-    m_radios[DC_SUB_VBR]->MoveWindow(x + 570, rowTop(6), 70, 26);
-    m_edits[DC_MAIN_CUSTOM]->MoveWindow(x + 155, rowTop(9), 150, 22);
-    m_edits[DC_SUB_CUSTOM]->MoveWindow(x + 495, rowTop(9), 150, 22);
-    m_checks[DC_MAIN_AUDIO]->MoveWindow(x + 155, rowTop(9), 80, 26);
-    m_checks[DC_SUB_VIDEO]->MoveWindow(x + 495, rowTop(9), 70, 26);
-    m_checks[DC_SUB_AUDIO]->MoveWindow(x + 570, rowTop(9), 70, 26);
-    m_labels[10000 + DC_SUB_VIDEO]->MoveWindow(x + 360, rowTop(9), 130, 24);
-    m_combos[DC_SUB_BITRATE]->MoveWindow(x + 495, rowTop(8), 150, 22);
-    m_labels[10000 + DC_SUB_BITRATE]->MoveWindow(x + 360, rowTop(8), 130, 24);
-    m_buttons[DC_BTN_OK]->MoveWindow(x + 20, rowTop(12), 82, 24);
+    m_labels[DC_MAIN_FRAME_VALUE]->MoveWindow(x + 20 + 135 + 126, RowTop(5), 30, 24);
+    m_labels[DC_MAIN_QUALITY_VALUE]->MoveWindow(x + 20 + 135 + 126, RowTop(7), 30, 24);
+    m_labels[DC_SUB_FRAME_VALUE]->MoveWindow(x + 360 + 135 + 126, RowTop(5), 30, 24);
+    m_labels[DC_SUB_QUALITY_VALUE]->MoveWindow(x + 360 + 135 + 126, RowTop(7), 30, 24);
+    m_radios[DC_MAIN_CBR]->MoveWindow(x + 155, RowTop(6), 70, 26);
+    m_radios[DC_MAIN_VBR]->MoveWindow(x + 230, RowTop(6), 70, 26);
+    m_radios[DC_SUB_CBR]->MoveWindow(x + 495, RowTop(6), 70, 26);
+    m_radios[DC_SUB_VBR]->MoveWindow(x + 570, RowTop(6), 70, 26);
+    m_edits[DC_MAIN_CUSTOM]->MoveWindow(x + 155, RowTop(9), 150, 22);
+    m_edits[DC_SUB_CUSTOM]->MoveWindow(x + 495, RowTop(9), 150, 22);
+    m_checks[DC_MAIN_AUDIO]->MoveWindow(x + 155, RowTop(9), 80, 26);
+    m_checks[DC_SUB_VIDEO]->MoveWindow(x + 495, RowTop(9), 70, 26);
+    m_checks[DC_SUB_AUDIO]->MoveWindow(x + 570, RowTop(9), 70, 26);
+    m_labels[10000 + DC_SUB_VIDEO]->MoveWindow(x + 360, RowTop(9), 130, 24);
+    m_combos[DC_SUB_BITRATE]->MoveWindow(x + 495, RowTop(8), 150, 22);
+    m_labels[10000 + DC_SUB_BITRATE]->MoveWindow(x + 360, RowTop(8), 130, 24);
+    m_buttons[DC_BTN_OK]->MoveWindow(x + 20, RowTop(12), 82, 24);
+}
 
+void CDevConfigEventImp::LayoutImageTab()
+{
+    const int x = kPageLeft;
     // IMAGE tab: one column of settings.
     const int imageIds[] = {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA,
                             DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME,
                             DC_IMG_STANDARD};
     for (int i = 0; i < 11; ++i) {
         const int id = imageIds[i];
-        const int top = rowTop(i);
+        const int top = RowTop(i);
         m_labels[10000 + id]->MoveWindow(x + 20, top, 130, 24);
         if (m_combos.count(id))
             m_combos[id]->MoveWindow(x + 155, top, 150, 22);
@@ -652,21 +767,25 @@ void CDevConfigEventImp::LayoutSettings()
             m_labels[20000 + id]->MoveWindow(x + 360, top, 40, 24);
         }
     }
-    m_radios[DC_IMG_COLOR]->MoveWindow(x + 155, rowTop(8), 80, 26);
-    m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, rowTop(8), 80, 26);
-    m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, rowTop(8), 130, 26);
-    m_edits[DC_IMG_NAME]->MoveWindow(x + 155, rowTop(9), 200, 22);
-    m_radios[DC_IMG_STANDARD]->MoveWindow(x + 155, rowTop(10), 105, 26);
-    m_radios[DC_IMG_SOFT]->MoveWindow(x + 265, rowTop(10), 70, 26);
-    m_radios[DC_IMG_VIVID]->MoveWindow(x + 340, rowTop(10), 80, 26);
+    m_radios[DC_IMG_COLOR]->MoveWindow(x + 155, RowTop(8), 80, 26);
+    m_radios[DC_IMG_AUTO]->MoveWindow(x + 240, RowTop(8), 80, 26);
+    m_radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, RowTop(8), 130, 26);
+    m_edits[DC_IMG_NAME]->MoveWindow(x + 155, RowTop(9), 200, 22);
+    m_radios[DC_IMG_STANDARD]->MoveWindow(x + 155, RowTop(10), 105, 26);
+    m_radios[DC_IMG_SOFT]->MoveWindow(x + 265, RowTop(10), 70, 26);
+    m_radios[DC_IMG_VIVID]->MoveWindow(x + 340, RowTop(10), 80, 26);
     // In full screen the video keeps the whole screen whatever the page's size.
     if (m_video && !m_fullScreen) {
-        m_video->setGeometry(x + 470, rowTop(0), 392, 292);
-        m_buttons[DC_IMG_FULL_SCREEN]->MoveWindow(x + 470 + 392 - 30, rowTop(0) + 292 - 30, 24, 24);
+        m_video->setGeometry(x + 470, RowTop(0), 392, 292);
+        m_buttons[DC_IMG_FULL_SCREEN]->MoveWindow(x + 470 + 392 - 30, RowTop(0) + 292 - 30, 24, 24);
     }
-    m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, rowTop(0) + 300, 100, 24);
-    m_buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, rowTop(0) + 300, 100, 24);
+    m_buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, RowTop(0) + 300, 100, 24);
+    m_buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, RowTop(0) + 300, 100, 24);
+}
 
+void CDevConfigEventImp::LayoutAndroidTab()
+{
+    const int x = kPageLeft;
     // Android panel tab: each tab shows its own section below the tab row.
     m_radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
@@ -675,83 +794,91 @@ void CDevConfigEventImp::LayoutSettings()
     // is left before the next tab.
     m_radios[DC_AND_TAB_DEBUG]->SetExpendBGImge(1);
     m_radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
-    auto androidRow = [&](int id, int row) { m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 140, 24); };
+    auto androidRow = [&](int id, int row) { m_labels[10000 + id]->MoveWindow(x + 10, RowTop(row), 140, 24); };
     androidRow(DC_AND_IP, 0);
-    m_edits[DC_AND_IP]->MoveWindow(x + 155, rowTop(0), 150, 24);
-    m_buttons[DC_AND_MODIFY]->MoveWindow(x + 320, rowTop(0), 120, 24);
+    m_edits[DC_AND_IP]->MoveWindow(x + 155, RowTop(0), 150, 24);
+    m_buttons[DC_AND_MODIFY]->MoveWindow(x + 320, RowTop(0), 120, 24);
     androidRow(DC_AND_ON, 0);
-    m_radios[DC_AND_ON]->MoveWindow(x + 155, rowTop(0), 70, 26);
-    m_radios[DC_AND_OFF]->MoveWindow(x + 230, rowTop(0), 70, 26);
-    m_buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, rowTop(0), 120, 24);
-    m_labels[DC_AND_STATE]->MoveWindow(x + 450, rowTop(0), 220, 24);
+    m_radios[DC_AND_ON]->MoveWindow(x + 155, RowTop(0), 70, 26);
+    m_radios[DC_AND_OFF]->MoveWindow(x + 230, RowTop(0), 70, 26);
+    m_buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, RowTop(0), 120, 24);
+    m_labels[DC_AND_STATE]->MoveWindow(x + 450, RowTop(0), 220, 24);
     androidRow(DC_AND_TIMEOUT, 1);
-    m_edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, rowTop(1), 60, 24);
+    m_edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, RowTop(1), 60, 24);
     androidRow(DC_AND_PATH, 0);
-    m_edits[DC_AND_PATH]->MoveWindow(x + 155, rowTop(0), 300, 24);
-    m_buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, rowTop(0), 120, 24);
+    m_edits[DC_AND_PATH]->MoveWindow(x + 155, RowTop(0), 300, 24);
+    m_buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, RowTop(0), 120, 24);
     androidRow(DC_AND_STATUS, 1);
-    m_labels[DC_AND_STATUS]->MoveWindow(x + 155, rowTop(1), 200, 24);
-    m_buttons[DC_AND_EXPORT]->MoveWindow(x + 365, rowTop(1), 120, 24);
-    m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, rowTop(1), 90, 24);
+    m_labels[DC_AND_STATUS]->MoveWindow(x + 155, RowTop(1), 200, 24);
+    m_buttons[DC_AND_EXPORT]->MoveWindow(x + 365, RowTop(1), 120, 24);
+    m_buttons[DC_AND_CANCEL]->MoveWindow(x + 495, RowTop(1), 90, 24);
     androidRow(DC_AND_MAC, 2);
-    m_labels[DC_AND_MAC]->MoveWindow(x + 155, rowTop(2), 200, 24);
+    m_labels[DC_AND_MAC]->MoveWindow(x + 155, RowTop(2), 200, 24);
+}
 
+void CDevConfigEventImp::LayoutAcsTab()
+{
+    const int x = kPageLeft;
     // Access-control tab: labels, inputs, buttons in three columns.
     m_radios[DC_ACS_TAB_CONFIG]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_ACS_TAB_NETWORK]->MoveWindow(x + 135, 0, 135, 46);
     auto acsRow = [&](int id, int row, bool edit) {
-        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(row), 160, 24);
+        m_labels[10000 + id]->MoveWindow(x + 10, RowTop(row), 160, 24);
         if (edit && m_edits.count(id))
-            m_edits[id]->MoveWindow(x + 175, rowTop(row), id == DC_ACS_EXPORT_PATH ? 300 : 180, 24);
+            m_edits[id]->MoveWindow(x + 175, RowTop(row), id == DC_ACS_EXPORT_PATH ? 300 : 180, 24);
         if (m_combos.count(id))
-            m_combos[id]->MoveWindow(x + 175, rowTop(row), 180, 22);
+            m_combos[id]->MoveWindow(x + 175, RowTop(row), 180, 22);
         if (m_checks.count(id))
-            m_checks[id]->MoveWindow(x + 175, rowTop(row), 60, 26);
+            m_checks[id]->MoveWindow(x + 175, RowTop(row), 60, 26);
     };
-    m_acsChannelSection.Move(x, rowTop(0));
+    m_acsChannelSection.Move(x, RowTop(0));
     acsRow(DC_ACS_CHANNEL, 1, false);
     acsRow(DC_ACS_CONVERSION, 2, false);
     acsRow(DC_ACS_EXPORT_PATH, 3, true);
-    m_buttons[DC_ACS_GET]->MoveWindow(x + 485, rowTop(3), 90, 24);
-    m_acsReaderSection.Move(x, rowTop(4));
+    m_buttons[DC_ACS_GET]->MoveWindow(x + 485, RowTop(3), 90, 24);
+    m_acsReaderSection.Move(x, RowTop(4));
     acsRow(DC_ACS_PORT, 5, false);
     acsRow(DC_ACS_BITRATE, 6, false);
     acsRow(DC_ACS_OSDP, 7, false);
-    m_acsPortSection.Move(x, rowTop(0));
+    m_acsPortSection.Move(x, RowTop(0));
     acsRow(DC_ACS_TCP_PORT, 1, true);
-    m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, rowTop(1), 90, 24);
-    m_acsAutoSection.Move(x, rowTop(2));
+    m_buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, RowTop(1), 90, 24);
+    m_acsAutoSection.Move(x, RowTop(2));
     acsRow(DC_ACS_HOST_IP, 3, true);
     acsRow(DC_ACS_HOST_PORT, 4, true);
     acsRow(DC_ACS_DEVICE_ID, 5, true);
     acsRow(DC_ACS_AUTO, 6, false);
-    m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, rowTop(7) + 6, 90, 24);
+    m_buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, RowTop(7) + 6, 90, 24);
+}
 
+void CDevConfigEventImp::LayoutZalTab()
+{
+    const int x = kPageLeft;
     // Alarm-controller tab.
     m_radios[DC_ZAL_TAB_INFO]->MoveWindow(x, 0, 135, 46);
     m_radios[DC_ZAL_TAB_NET]->MoveWindow(x + 135, 0, 135, 46);
     const int infoRows[] = {DC_ZAL_INPUTS, DC_ZAL_OUTPUTS, DC_ZAL_HARDWARE, DC_ZAL_MCU, DC_ZAL_WEB, DC_ZAL_SECURITY};
-    m_zalCapsSection.Move(x, rowTop(0));
-    m_zalVersionSection.Move(x, rowTop(3));
+    m_zalCapsSection.Move(x, RowTop(0));
+    m_zalVersionSection.Move(x, RowTop(3));
     for (int i = 0; i < 6; ++i) {
-        m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, rowTop(i + (i >= 2 ? 2 : 1)), 170, 24);
-        m_labels[infoRows[i]]->MoveWindow(x + 185, rowTop(i + (i >= 2 ? 2 : 1)), 300, 24);
+        m_labels[10000 + infoRows[i]]->MoveWindow(x + 10, RowTop(i + (i >= 2 ? 2 : 1)), 170, 24);
+        m_labels[infoRows[i]]->MoveWindow(x + 185, RowTop(i + (i >= 2 ? 2 : 1)), 300, 24);
     }
-    m_zalNetSection.Move(x, rowTop(0));
+    m_zalNetSection.Move(x, RowTop(0));
     const int netRows[] = {DC_ZAL_ENABLE, DC_ZAL_DIAL, DC_ZAL_NET_TYPE, DC_ZAL_APN,
                            DC_ZAL_AUTH,   DC_ZAL_DIAL_NUMBER, DC_ZAL_USER, DC_ZAL_PASSWORD};
     for (int i = 0; i < 8; ++i) {
         const int id = netRows[i];
-        m_labels[10000 + id]->MoveWindow(x + 10, rowTop(i + 1), 170, 24);
+        m_labels[10000 + id]->MoveWindow(x + 10, RowTop(i + 1), 170, 24);
         if (m_checks.count(id))
-            m_checks[id]->MoveWindow(x + 185, rowTop(i + 1), 60, 26);
+            m_checks[id]->MoveWindow(x + 185, RowTop(i + 1), 60, 26);
         if (m_combos.count(id))
-            m_combos[id]->MoveWindow(x + 185, rowTop(i + 1), 180, 22);
+            m_combos[id]->MoveWindow(x + 185, RowTop(i + 1), 180, 22);
         if (m_edits.count(id))
-            m_edits[id]->MoveWindow(x + 185, rowTop(i + 1), 180, 24);
+            m_edits[id]->MoveWindow(x + 185, RowTop(i + 1), 180, 24);
     }
-    m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, rowTop(9) + 6, 90, 24);
-    m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, rowTop(9) + 6, 90, 24);
+    m_buttons[DC_ZAL_APPLY]->MoveWindow(x + 185, RowTop(9) + 6, 90, 24);
+    m_buttons[DC_ZAL_REFRESH]->MoveWindow(x + 285, RowTop(9) + 6, 90, 24);
 }
 
 // ---------------------------------------------------------------------------
@@ -761,8 +888,7 @@ void CDevConfigEventImp::BuildVDPTab()
 {
     if (m_vdpTab || !m_contentsBuilt || !m_pView)
         return;
-    // Above the settings panel, as it always lay.
-    BuildSettingsNow();
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     m_vdpTab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0);
     if (!m_vdpTab)
         return;
@@ -874,6 +1000,7 @@ void CDevConfigEventImp::RefreshFrame()
 {
     if (!m_devTree)
         return;
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     m_refreshing = true;
     m_labels[DC_LBL_HINT]->ShowWindow(f.noDeviceHint && !f.loading && !f.loginError);
@@ -922,8 +1049,9 @@ void CDevConfigEventImp::RefreshFrame()
 
 void CDevConfigEventImp::RefreshZal()
 {
-    if (!SettingsReady())
+    if (!TabReady(kZalTab))
         return;
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     const ZalModel& z = m_logic->Zal();
     const bool info = f.zalTab && z.subPage == 0;
@@ -967,8 +1095,9 @@ void CDevConfigEventImp::RefreshZal()
 
 void CDevConfigEventImp::RefreshAcs()
 {
-    if (!SettingsReady())
+    if (!TabReady(kAcsTab))
         return;
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     const AcsModel& a = m_logic->Acs();
     const bool show = f.acsTab;
@@ -1031,8 +1160,9 @@ void CDevConfigEventImp::RefreshAcs()
 
 void CDevConfigEventImp::RefreshAndroid()
 {
-    if (!SettingsReady())
+    if (!TabReady(kAndroidTab))
         return;
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     const bool show = f.androidTab;
     const AndroidModel& a = m_logic->Android();
@@ -1105,8 +1235,9 @@ void CDevConfigEventImp::SetSlider(int id, const SliderModel& slider, bool enabl
 
 void CDevConfigEventImp::RefreshEncode()
 {
-    if (!SettingsReady())
+    if (!TabReady(kEncodeTab))
         return;
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const bool show = m_logic->Frame().encodePage;
     EncodeModel& e = m_logic->Encode();
     const bool on = e.inputsEnabled;
@@ -1168,8 +1299,9 @@ void CDevConfigEventImp::RefreshEncode()
 
 void CDevConfigEventImp::RefreshImage()
 {
-    if (!SettingsReady())
+    if (!TabReady(kImageTab))
         return;
+    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const bool page = m_logic->Frame().imagePage;
     const bool show = page && !m_fullScreen; // full screen shows the video alone
     ImageModel& im = m_logic->Image();
@@ -1447,7 +1579,8 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
 {
     if (m_refreshing)
         return;
-    BuildSettingsNow(); // every combo box is on the panel
+    if (!m_combos.count(id))
+        BuildSettingsNow(); // every combo box is on the panel
     switch (id) {
     case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
     case DC_MAIN_STREAMTYPE: m_logic->OnStreamTypeChanged(index); break;
@@ -1485,7 +1618,7 @@ void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
 {
     if (m_refreshing)
         return;
-    if (id != DC_PERIOD)
+    if (id != DC_PERIOD && !m_sliders.count(id))
         BuildSettingsNow();
     switch (id) {
     case DC_MAIN_FRAME: m_logic->OnFrameRateChanged(false, pos); break;
@@ -1710,7 +1843,7 @@ void CDevConfigEventImp::OnBtnFullScreen()
         LeaveFullScreen();
         return;
     }
-    BuildSettingsNow();
+    BuildTab(kImageTab);
     if (!m_video || !m_pView)
         return;
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -55,8 +55,8 @@ public:
     // logic keeps the state they will draw.
     int CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents = false);
     // The settings panel (the device's tabs, the preview, the dialogs): on a
-    // page built when first shown it waits until a device's settings show or
-    // one of its controls is asked for.
+    // page built when first shown each tab waits until it shows, and the
+    // whole panel until one of its controls is asked for. True once a tab is built.
     bool IsSettingsBuilt() const { return m_settingsBuilt; }
     std::shared_ptr<CDevConfigWindowLogic> GetLogic() const { return m_logic; }
     CSFView* GetSFView() const { return m_pView; }
@@ -96,7 +96,7 @@ public:
     }
     uintptr_t PreviewWindow() override
     {
-        BuildSettingsNow();
+        BuildTab(kImageTab);
         return reinterpret_cast<uintptr_t>(m_video.data());
     }
     QWidget* GetVideoPane()
@@ -242,17 +242,38 @@ private:
     void LayoutSettings();
     void BuildContents() override;
     void OnPageShown(bool shown) override;
+    // The tabs of the settings panel, each made when it first shows.
+    enum SettingsTab { kEncodeTab, kImageTab, kAndroidTab, kAcsTab, kZalTab, kSettingsTabs };
+    // Makes every tab's controls and the password dialog (a page built at once).
     void AddSettings();
-    // Builds the settings panel now and draws the logic's state on it.
+    void AddTab(SettingsTab tab);
+    void AddEncodeTab();
+    void AddImageTab();
+    void AddAndroidTab();
+    void AddAcsTab();
+    void AddZalTab();
+    void LayoutTab(SettingsTab tab);
+    void LayoutEncodeTab();
+    void LayoutImageTab();
+    void LayoutAndroidTab();
+    void LayoutAcsTab();
+    void LayoutZalTab();
+    // Builds every tab not built yet and draws the logic's state on it.
     void BuildSettingsNow();
-    // True once the panel is there; builds it when the state shows some of it.
-    bool SettingsReady();
+    // Builds one tab now, laid out and drawn; true once it is there.
+    bool BuildTab(SettingsTab tab);
+    bool AllTabsBuilt() const;
+    bool TabShown(SettingsTab tab) const;
+    // True once the tab is there; builds it when the state shows it.
+    bool TabReady(SettingsTab tab);
+    void BuildPasswordDialog();
     template <class T>
     T* FindOrBuild(const std::map<int, T*>& controls, int id);
     int PageWidth() const { return m_width - 220; }
 
     void* m_parent = nullptr;
-    bool m_settingsBuilt = false;
+    bool m_settingsBuilt = false; // some tab is built
+    bool m_tabBuilt[kSettingsTabs] = {};
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
     TimedWarningFn m_timedWarning;

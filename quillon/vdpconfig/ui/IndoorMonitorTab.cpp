@@ -226,6 +226,29 @@ void CZDHConfigTabEventImp::AddZoneRow()
         m_zoneListBasic->SetItemComboBoxEx(row, k + 1, k, row, skin, u"", u"", *lists[k], shortStatus);
 }
 
+CSFListCtrl* CZDHConfigTabEventImp::ZoneRows(bool limited)
+{
+    CSFListCtrl* list = limited ? m_zoneListBasic : m_zoneList;
+    bool& built = m_zoneRowsBuilt[limited ? 1 : 0];
+    if (built || !list)
+        return list;
+    built = true;
+    // The boxes paint once, with the list, when they are all there.
+    auto* widget = dynamic_cast<QWidget*>(list);
+    const bool held = widget && widget->updatesEnabled();
+    if (held)
+        widget->setUpdatesEnabled(false);
+    for (int z = 0; z < kZones; ++z) {
+        if (limited)
+            AddZoneRow();
+        else
+            AddZoneRowEx();
+    }
+    if (held)
+        widget->setUpdatesEnabled(true);
+    return list;
+}
+
 int CZDHConfigTabEventImp::OnCreate()
 {
     void* own = GetUIWnd();
@@ -351,10 +374,6 @@ int CZDHConfigTabEventImp::OnCreate()
     m_zoneList = MakeZoneList(false);
     SkinWiredZoneList();
     m_zoneListBasic = MakeZoneList(true);
-    for (int z = 0; z < kZones; ++z)
-        AddZoneRowEx();
-    for (int z = 0; z < kZones; ++z)
-        AddZoneRow();
     m_zoneOk = MakeButton(u"OK", ZDH_ZONE_OK);
 
     // Section 4: alarm modes.
@@ -526,6 +545,8 @@ void CZDHConfigTabEventImp::ShowWiredZoneSection(bool show)
 {
     m_hZone.Show(show);
     m_zoneOk->ShowWindow(show);
+    if (show)
+        ZoneRows(m_bLimited);
     m_zoneList->ShowWindow(show && !m_bLimited);
     m_zoneListBasic->ShowWindow(show && m_bLimited);
 }
@@ -587,6 +608,8 @@ void CZDHConfigTabEventImp::ShowIPCSection(bool show)
 void CZDHConfigTabEventImp::ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc)
 {
     m_hZone.Show(zones);
+    if (zones)
+        ZoneRows(false);
     m_zoneList->ShowWindow(zones);
     m_zoneOk->ShowWindow(zones);
     m_hMode.Show(zones);

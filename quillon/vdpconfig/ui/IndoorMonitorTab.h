@@ -178,7 +178,7 @@ public:
     CSFComboBox* Combo(int id) const;
     CSFRadioBox* Radio(int id) const;
     CSFButton* Button(int id) const;
-    CSFListCtrl* ZoneList(bool limited) const { return limited ? m_zoneListBasic : m_zoneList; }
+    CSFListCtrl* ZoneList(bool limited) { return ZoneRows(limited); }
     CSFScrollArea* ScrollArea() const { return m_pScroll; }
     CSFComboBox* ArmModeCombo() const { return m_armMode; }
     CSFStatic* PasswordHint() const { return m_pwdHint; }
@@ -226,6 +226,11 @@ private:
     CSFListCtrl* MakeZoneList(bool basic);
     void AddZoneRowEx();
     void AddZoneRow();
+    // A zone list with its rows: they are made when the list is first shown,
+    // filled or read (a device uses one of the two lists, and the rows' many
+    // drop-down boxes are the bulk of the tab).
+    CSFListCtrl* ZoneRows(bool limited);
+    bool m_zoneRowsBuilt[2] = {false, false};
     void SkinWiredZoneList();
     int Message(const std::u16string& text, bool question = false);
     int Message(const char16_t* key, bool question = false) { return Message(std::u16string(GetKey(key)), question); }

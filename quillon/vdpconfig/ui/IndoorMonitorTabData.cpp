@@ -577,14 +577,14 @@ void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int
     if (!last)
         return;
     if (m_bLimited)
-        m_zoneListBasic->SetAlarmInfomationEx(m_shown[0], m_shown[1], m_shown[2]);
+        ZoneRows(true)->SetAlarmInfomationEx(m_shown[0], m_shown[1], m_shown[2]);
     else
-        m_zoneList->SetAlarmInfomation(m_shown[0], m_shown[1], m_shown[2], m_shown[3], m_shown[4]);
+        ZoneRows(false)->SetAlarmInfomation(m_shown[0], m_shown[1], m_shown[2], m_shown[3], m_shown[4]);
 }
 
 void CZDHConfigTabEventImp::ZoneValues(int out[5][8])
 {
-    (m_bLimited ? m_zoneListBasic : m_zoneList)->GetAlarmInfo();
+    ZoneRows(m_bLimited)->GetAlarmInfo();
     std::memcpy(out, m_collected, sizeof(m_collected));
 }
 
@@ -700,10 +700,7 @@ void CZDHConfigTabEventImp::HandUserPassword()
 
 void CZDHConfigTabEventImp::HandZones()
 {
-    if (m_bLimited)
-        m_zoneListBasic->GetAlarmInfo();
-    else
-        m_zoneList->GetAlarmInfo();
+    ZoneRows(m_bLimited)->GetAlarmInfo();
     auto ops = Worker(nullptr);
     if (!ops)
         return;

@@ -13,7 +13,7 @@ using namespace alarmtest;
 TEST(Building, OneObjectBothWays) {
   auto b = ParsedAs<tagCFG_BUILDING_INFO>(
       "Building", R"({"IssueNumber":"1","BuildingNumber":"12","UnitFloorNumber":30,"FloorPerRoomNumber":4,
-      "CreateRoom":true,"SystemType":2,"EnableSection":true,"BuildingNumBit":3,"TotalRoomNumber":120,
+      "CreateRoom":false,"SystemType":2,"EnableSection":true,"BuildingNumBit":3,"TotalRoomNumber":120,
       "BuildingName":"North tower"})");
   EXPECT_STREQ(b->szBuildingNumber, "12");
   EXPECT_EQ(b->emSystemType, 2);

@@ -269,10 +269,10 @@ TEST(AnalyseRuleBodies, DrivingItemsAndRegions)
 
     auto blind = Zeroed<BlindSpotDetectionRuleInfo>();
     Json::Value config;
-    config["AlarmLines"] = Many(8, R"({"Line":[[1,1],[2,2]]})");
+    config["AlarmLines"] = Many(8, R"({"Line":[[1,2],[2,3]]})");
     ParseBlindSpotDetectionConfig(config, blind.get(), NoCommon());
     EXPECT_EQ(blind->nAlarmLineCount, 5);
-    config["AlarmLines"] = Many(3, R"({"Line":[[1,1],[2,2]]})");
+    config["AlarmLines"] = Many(3, R"({"Line":[[1,2],[2,3]]})");
     ParseBlindSpotDetectionConfig(config, blind.get(), NoCommon());
     EXPECT_EQ(blind->nAlarmLineCount, 3);
     EXPECT_EQ(blind->stuAlarmLines[3].nPointNum, 0);

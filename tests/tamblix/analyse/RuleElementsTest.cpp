@@ -247,8 +247,9 @@ TEST(AnalyseRuleBodies, AbnormalityCustodyAndDutyRules) {
   EXPECT_EQ(duty->nMinDuration, 0);  // a real is not an integer
 
   auto stand = Zeroed<StandUpDetectionRuleInfo>();
-  ParseStandUpDetectionConfig(J(R"({"Region":{"Max":[0,0,100,100],"Min":[1,2,3]}})"), stand.get(), *c);
-  EXPECT_EQ(stand->stuRegionMax.v[3], 100);
+  ParseStandUpDetectionConfig(J(R"({"Region":{"Max":[0,1,100,101],"Min":[1,2,3]}})"), stand.get(), *c);
+  EXPECT_EQ(stand->stuRegionMax.v[1], 1);
+  EXPECT_EQ(stand->stuRegionMax.v[3], 101);
   EXPECT_EQ(stand->stuRegionMin.v[0], 0);
 
   auto rise = Zeroed<PrisonerRiseDetectionRuleInfo>();
@@ -279,7 +280,7 @@ TEST(AnalyseRuleBodies, FightFallPhoneAndBoardRules) {
 
   std::string regions = "[";
   for (int i = 0; i < 5; ++i)
-    regions += std::string(i ? "," : "") + R"({"RegionName":"R","DetectRegion":[[0,0],[1,1],[2,2],[3,3],[4,4],[5,5]]})";
+    regions += std::string(i ? "," : "") + R"({"RegionName":"R","DetectRegion":[[0,1],[1,2],[2,3],[3,4],[4,5],[5,6]]})";
   auto thrown = Zeroed<ViolentThrowDetectionRuleInfo>();
   ParseViolentThrowDetectionConfig(J(R"({"Regions":)" + regions + "]}"), thrown.get(), *c);
   EXPECT_EQ(thrown->nRegionNum, 4);
@@ -529,14 +530,14 @@ TEST(AnalyseRuleBodies, CountingFlowAndCrowdRules) {
   EXPECT_EQ(rule["Config"]["MinDuration"].asInt(), 12);
 
   auto queue = Zeroed<QueueDetectionRuleInfo>();
-  ParseQueueDetectionConfig(J(R"({"DetectLine":[[1,2],[3,4],[5,6]],"DetectRegion":[[1,1],null,[2,2]]})"), queue.get(),
+  ParseQueueDetectionConfig(J(R"({"DetectLine":[[1,2],[3,4],[5,6]],"DetectRegion":[[1,2],null,[2,3]]})"), queue.get(),
                             *c);
   EXPECT_EQ(queue->stuDetectLine[1].x, 0);
   EXPECT_EQ(queue->stuDetectRegion.nPointNum, 3);
   EXPECT_EQ(queue->stuDetectRegion.stuPoints[2].x, 2);
 
   std::string regions = "[";
-  for (int i = 0; i < 10; ++i) regions += std::string(i ? "," : "") + R"({"Region":[[1,1],null,[2,2]]})";
+  for (int i = 0; i < 10; ++i) regions += std::string(i ? "," : "") + R"({"Region":[[1,2],null,[2,3]]})";
   auto crowd = Zeroed<CrowdDetectionRuleInfo>();
   ParseCrowdDetectionConfig(J(R"({"PeopleStatRegions":)" + regions + "]}"), crowd.get(), *c);
   EXPECT_EQ(crowd->nPeopleStatRegionCount, 8);
@@ -548,7 +549,7 @@ TEST(AnalyseRuleBodies, StereoAndPeopleHeightRules) {
   auto c = Common(R"({"TrackEnable":true})");
   auto stand = Zeroed<ManStandDetectionRuleInfo>();
   auto num = Zeroed<ManNumDetectionRuleInfo>();
-  ParseManStandDetectionConfig(J(R"({"Threshold":5.0,"DetectType":2,"DetectRegion":[[1,1],[2],[3,3]]})"), stand.get(),
+  ParseManStandDetectionConfig(J(R"({"Threshold":5.0,"DetectType":2,"DetectRegion":[[1,2],[2],[3,4]]})"), stand.get(),
                                *c);
   ParseManNumDetectionConfig(J(R"({"Threshold":5.0,"StayDetectEnable":1})"), num.get(), *c);
   EXPECT_EQ(stand->nThreshold, 5);

@@ -24,8 +24,8 @@ struct CalibrateList {
 };
 
 const char* kEntry = R"({"SceneID":3,"PtzPresetID":7,"Position":[0.5,0.5,1],
-  "CalibrateArea":[{"Line":[[1,2],[3,4]],"Length":2.5,"Method":"Lane","Area":[[0,0],[9,0],[9,9]],
-  "Staffs":[{"Start":[1,1],"End":[1,9],"Length":1.75,"Type":"Vertical"}],"Type":"Horizontal"}]})";
+  "CalibrateArea":[{"Line":[[1,2],[3,4]],"Length":2.5,"Method":"Lane","Area":[[0,1],[9,0],[9,10]],
+  "Staffs":[{"Start":[1,2],"End":[1,9],"Length":1.75,"Type":"Vertical"}],"Type":"Horizontal"}]})";
 
 }  // namespace
 

@@ -25,20 +25,20 @@ const char* kChannel = R"({
    "Dejitter":true,"CustomData":"QUJD","Staffs":[{"Start":[1,2],"End":[3,4],"Length":1.5}],
    "Detail":{"Type":"Crossroad","CameraHeight":6.5,"CameraDistance":20.25,"ParkingSpaceChangeEnable":true,
      "NearDetectPoint":[1,2],"FarDetectPoint":[3,4],"PlateHints":["A"],"Judgment":"Lane","ReportMode":"all",
-     "Lanes":[{"Number":1,"RoadwayNumber":2,"LeftLine":[[0,0],[0,5]],"LeftLineType":"WhiteSolid",
-       "DrivingDirection":["Approach","N","S"],"Direction":["Straight"],"DetectLine":[[1,1],[2,2]]}],
-     "LightGroups":[{"Number":1,"Area":[0,0,10,10],"Direction":"Horizontal",
+     "Lanes":[{"Number":1,"RoadwayNumber":2,"LeftLine":[[0,1],[0,5]],"LeftLineType":"WhiteSolid",
+       "DrivingDirection":["Approach","N","S"],"Direction":["Straight"],"DetectLine":[[1,2],[2,3]]}],
+     "LightGroups":[{"Number":1,"Area":[0,1,10,11],"Direction":"Horizontal",
        "LightAttribute":[{"Enable":true,"Types":["Straight"],"Direction":["East","West"],"YellowTime":3}]}],
-     "ParkingSpace":[{"Number":1,"Area":[[0,0],[1,1]],"ShieldArea":[[[0,0],[1,0]]],"CustomParkNo":"A1"}],
-     "MainDirection":[[1,1],[2,2]],"DetectType":"Both","FaceAngleUp":20,
+     "ParkingSpace":[{"Number":1,"Area":[[0,1],[1,2]],"ShieldArea":[[[0,1],[1,0]]],"CustomParkNo":"A1"}],
+     "MainDirection":[[1,2],[2,3]],"DetectType":"Both","FaceAngleUp":20,
      "DetectRegions":[{"Enable":true},{"Enable":false}]}},
- "CalibrateArea":[{"Line":[[0,0],[0,10]],"Length":3.5,"Method":"Plate","Area":[[0,0],[5,5],[0,5]],
-   "Staffs":[{"Start":[1,1],"End":[2,2],"Length":2,"Type":"Any"}],"Type":"Vertical"}],
- "CalibrateArea1":[{"Line":[[1,1],[1,9]],"Length":1,"Method":"Scene","Area":[],"Type":"Groud"}],
+ "CalibrateArea":[{"Line":[[0,1],[0,10]],"Length":3.5,"Method":"Plate","Area":[[0,1],[5,6],[0,5]],
+   "Staffs":[{"Start":[1,2],"End":[2,3],"Length":2,"Type":"Any"}],"Type":"Vertical"}],
+ "CalibrateArea1":[{"Line":[[1,2],[1,9]],"Length":1,"Method":"Scene","Area":[],"Type":"Groud"}],
  "Scene1":{"Type":"Normal","TypeList":["Normal"],"Depth":"Far","PtzPresetId":1,
    "Detail":{"CameraHeight":3,"CameraAngle":45,"CameraDistance":10,"Landline":[[1,2],[3,4]],
    "DetectRegions":[{"Enable":false},{"Enable":true}]}},
- "Scene2":{"Type":"FaceRecognition","TypeList":["FaceRecognition"],"Depth":"Near","Detail":{"CameraHeight":2,"MainDirection":[[5,5]],"DetectRegions":[{},{}]}}
+ "Scene2":{"Type":"FaceRecognition","TypeList":["FaceRecognition"],"Depth":"Near","Detail":{"CameraHeight":2,"MainDirection":[[5,6]],"DetectRegions":[{},{}]}}
 })";
 
 // A cleared record with caller arrays for every pointer.

@@ -14,13 +14,13 @@ using setuptest::Zeroed;
 namespace {
 
 const char* kModule = R"({"Type":"Normal","ObjectType":"Vehicle","PtzPresetId":2,"SnapShot":true,"Sensitivity":261,
-  "DetectRegion":[[1,2],[3],[5,6]],"ExcludeRegion":[[[1,2],[3],[5,6]],null],"TrackRegion":[[0,0],[9,9]],
+  "DetectRegion":[[1,2],[3],[5,6]],"ExcludeRegion":[[[1,2],[3],[5,6]],null],"TrackRegion":[[0,1],[9,10]],
   "Backgroud":"highlight","Accuracy":3,"MovingStep":300,"DetectBalance":-2,
-  "SizeFilter":{"Type":"byratio","MinSize":[1.5,2.5],"MeasureMode":"Metric","CalibrateBoxs":[{"CenterPoint":[1,1],"Ratio":0.5}],
+  "SizeFilter":{"Type":"byratio","MinSize":[1.5,2.5],"MeasureMode":"Metric","CalibrateBoxs":[{"CenterPoint":[1,2],"Ratio":0.5}],
     "ByArea":true,"MinArea":4,"MaxAreaSize":[8,9],"ByRatio":false,"MaxRatio":0.25,"BySize":true},
   "ObjectFilter":[{"ObjectType":"Human","SizeFilter":{"MeasureMode":"Pixel","MinSize":[1,2]}}],
   "ObjectImageSize":{"Width":64,"Height":32},
-  "SpecialDetectRegion":[{"SpecialRegion":[[1,1],[2,2]],"Property":["highlight",null,"IrregularBlink"]}],
+  "SpecialDetectRegion":[{"SpecialRegion":[[1,2],[2,3]],"Property":["highlight",null,"IrregularBlink"]}],
   "Attributes":["Color"],"Category":["Tractor",7,"Police"],"PlateAnalyseMode":1,
   "LengthFilter":{"MeasureMode":"Metric","Type":"ByHeight","MinLen":1,"MaxLen":9}})";
 

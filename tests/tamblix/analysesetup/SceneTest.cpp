@@ -45,7 +45,7 @@ TEST(AnalyseSceneDetail, NormalLandlineAnatomyAndOtherTypes) {
   EXPECT_EQ(scene->stuDetail.stuNormal.stuLandLineStart.y, 2);
   EXPECT_EQ(scene->stuDetail.stuNormal.stuLandLineEnd.x, 9);
   EXPECT_EQ(scene->stuDetail.stuNormal.fCameraAngle, 30.0f);
-  ParseSceneDetail(J(R"({"Landline":[[5,5],[6,6],[7,7]]})"), "Normal", scene.get());
+  ParseSceneDetail(J(R"({"Landline":[[5,6],[6,7],[7,8]]})"), "Normal", scene.get());
   EXPECT_EQ(scene->stuDetail.stuNormal.stuLandLineStart.x, 1);
 
   auto other = Zeroed<AnalyseSceneInfo>();

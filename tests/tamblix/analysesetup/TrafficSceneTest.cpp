@@ -13,16 +13,16 @@ namespace {
 
 const char* kRoad = R"({"Type":"Crossroad","NearDetectPoint":[10,20],"FarDetectPoint":[30,40],"NearDistance":12,
  "FarDistance":80,"PlateHints":["A","B"],"YellowPlateLetter":true,"HangingWordPlate":false,"NonStdPolicePlate":true,
- "Judgment":"Both","ReportMode":"plate","PlateMatch":3,"LeftDivisionLine":[[1,1],[2,2]],"RightDivisionLine":[[5,5]],
+ "Judgment":"Both","ReportMode":"plate","PlateMatch":3,"LeftDivisionLine":[[1,2],[2,3]],"RightDivisionLine":[[5,6]],
  "AdjustLightColor":{"Enable":true,"VideoEnable":false,"Level":2,"Mode":1},
- "Lanes":[{"Number":1,"RoadwayNumber":4,"Direction":["Straight","Left"],"LeftLine":[[0,0],[0,9]],
-   "LeftLineType":"Yellow","RightLine":[[9,0],[9,9]],"RightLineType":"WhiteDotted","StopLine":[[0,5],[9,5]],
-   "TrafficLightNumber":2,"DetectLine":[[1,1],[2,2]],"PreLine":[[3,3]],"DrivingDirection":["Leave","North","South"],
+ "Lanes":[{"Number":1,"RoadwayNumber":4,"Direction":["Straight","Left"],"LeftLine":[[0,1],[0,9]],
+   "LeftLineType":"Yellow","RightLine":[[9,0],[9,10]],"RightLineType":"WhiteDotted","StopLine":[[0,5],[9,5]],
+   "TrafficLightNumber":2,"DetectLine":[[1,2],[2,3]],"PreLine":[[3,4]],"DrivingDirection":["Leave","North","South"],
    "Rank":"Trunk"},
   {"Number":2,"Direction":3,"DrivingDirection":["Approach","",""],"Rank":""}],
  "LightGroups":[{"Number":1,"Area":[1,2,3,4],"Direction":"Vertical","ExternalDetection":true,"SwingDetection":false,
    "LightAttribute":[{"Enable":true,"YellowTime":3,"Types":["Straight","Left"],"Direction":["East"]}]}],
- "ParkingSpace":[{"Number":5,"Area":[[1,1],[4,4],[1,4]],"ShieldArea":[[[2,2],[3,3]]],"CustomParkNo":"P-5"}]})";
+ "ParkingSpace":[{"Number":5,"Area":[[1,2],[4,5],[1,4]],"ShieldArea":[[[2,3],[3,4]]],"CustomParkNo":"P-5"}]})";
 
 }  // namespace
 

@@ -16,11 +16,11 @@ using setuptest::Zeroed;
 namespace {
 
 const char kSnapshot[] = R"({
-  "DeviceAddress":"Ring road 3","VideoTitleMask":7,"RedLightMargin":2,"LongVehicleLengthLevel":12.5,
+  "DeviceAddress":"Ring road 3","VideoTitleMask":7,"RedLightMargin":12,"LongVehicleLengthLevel":12.5,
   "LargeVehicleLengthLevel":[4.5,6],"MediumVehicleLengthLevel":[3,4.5],"SmallVehicleLengthLevel":[1,2.5],
   "MotoVehicleLengthLevel":1.5,
-  "BreakingSnapTimes":{"Normal":1,"RunRedLight":3,"U-Turn":2,"DriverSmoking":2,"PassNotInOrder":1,
-                       "PedestrianRunRedLight":2},
+  "BreakingSnapTimes":{"Normal":1,"RunRedLight":3,"U-Turn":2,"DriverSmoking":4,"PassNotInOrder":1,
+                       "PedestrianRunRedLight":5},
   "Radar":{"Angle":25,"DetectBreaking":3000000000,"Level":2,"WentOutValue":-4},
   "Detector":[
     {"Enable":true,"DetectBreaking":5,"CarScheme":4,"SigScheme":1,
@@ -30,15 +30,15 @@ const char kSnapshot[] = R"({
      "Direction":["Obverse","Reverse"],"DrivingDirection1":["Approach","North gate","South gate"],
      "CoilsMap":[{"PhyCoilID":1,"LogicCoilID":2},{"PhyCoilID":3,"LogicCoilID":4}],
      "YellowSpeedLimit":[30,40],"SmallCarSpeedLimit":[20,80],"BigCarSpeedLimit":[20,60],"CoilsDistance":[5,6,7],
-     "MaskRetrograde":true,"SpeedLimitForSize":1,"OverSpeedMargin":10,"UnderSpeedMargin":5,"RoadType":1,
-     "SnapMode":2,"DelayMode":1,"DelayTime":300,"TriggerMode":2,"ErrorRange":3,"OverPercentage":50},
+     "MaskRetrograde":true,"SpeedLimitForSize":1,"OverSpeedMargin":10,"UnderSpeedMargin":6,"RoadType":1,
+     "SnapMode":7,"DelayMode":1,"DelayTime":300,"TriggerMode":8,"ErrorRange":3,"OverPercentage":50},
     {"Enable":false,"CarScheme":3,"DrivingDirection":1}],
   "CarType":1,"MaxSpeed":120,"FrameMode":1,"AdaptiveSpeed":[60,90],"VideoTitleMask1":3,"MergeVideoTitleMask":5,
-  "MergeVideoTitleMask1":6,"TriggerSource":1,"SnapMode":2,"WorkMode":1,"CarThreShold":40,"SnapType":1,
-  "CustomFrameInterval":[1,2,3],"KeepAlive":30,"ValidUntilTime":"2030-01-02 03:04:05","ParkType":2,
+  "MergeVideoTitleMask1":6,"TriggerSource":1,"SnapMode":4,"WorkMode":1,"CarThreShold":40,"SnapType":1,
+  "CustomFrameInterval":[1,2,3],"KeepAlive":30,"ValidUntilTime":"2030-01-02 03:04:05","ParkType":8,
   "RoadwayCode":"R-001","VideoTitleMask2":4000000000,"MergeVideoTitleMask2":9,
   "OSD":{"OSDBlackRegion":{"Height":40,"OSDPosition":"TOP"},"OSDAttrScheme":"Whole",
-         "OSDWholeAttr":{"PositionAsBlackRegion":true,"Position":[0,0,100,20],"NewLine":1,"LoneVehicle":0},
+         "OSDWholeAttr":{"PositionAsBlackRegion":true,"Position":[0,1,100,20],"NewLine":1,"LoneVehicle":0},
          "OSDContentScheme":"CustomizeSort","RedLightTimeDisplay":"Last","OSDOrder":"time,plate",
          "OSDCustomizeSort":[{"Element":[{"NameType":1,"Name":"Time","Prefix":"[","Postfix":"]",
                                           "SeperaterCount":1}]}],
@@ -46,7 +46,7 @@ const char kSnapshot[] = R"({
   "MergeOSD":{"OSDBlackRegion":{"Height":20,"OSDPosition":"BOTTOM"},"OSDAttrScheme":"Every Item"},
   "EventHandler":{"RecordEnable":true,"RecordChannels":[0],"SnapshotEnable":true,"SnapshotChannels":[0,1],
                   "TimeSection":[["1 00:00:00-24:00:00"]]},
-  "CoilSpeedAdjustDelayFrameTime":3,"SnapSigMinConfidence":80,"CoilSpeedAdjustEnable":true,
+  "CoilSpeedAdjustDelayFrameTime":10,"SnapSigMinConfidence":80,"CoilSpeedAdjustEnable":true,
   "MixSnapSpeedSource":2})";
 
 std::unique_ptr<TrafficSnapshotInfo> ParsedSnapshot(const std::string& table) {
@@ -64,8 +64,8 @@ TEST(AnalyseTrafficSnapshot, RealisticReplyAndRoundTrip) {
   EXPECT_EQ(retLen, 387552);
   EXPECT_STREQ(info->szDeviceAddress, "Ring road 3");
   EXPECT_EQ(info->stuBreakingSnapTimes.nTimes[13], 2);  // "U-Turn"
-  EXPECT_EQ(info->stuBreakingSnapTimes.nTimes[29], 2);
-  EXPECT_EQ(info->stuBreakingSnapTimes.nTimes[31], 2);
+  EXPECT_EQ(info->stuBreakingSnapTimes.nTimes[29], 4);  // "DriverSmoking"
+  EXPECT_EQ(info->stuBreakingSnapTimes.nTimes[31], 5);  // "PedestrianRunRedLight"
   EXPECT_EQ(static_cast<uint32_t>(info->stuRadar.nValues[5]), 3000000000u);
   EXPECT_EQ(info->bSchemesGlobal, 0);
   const TrafficDetectorInfo& d0 = info->stuDetectors[0];
@@ -163,7 +163,7 @@ TEST(AnalyseTrafficSnapshot, ScalarReadings) {
   } cases[] = {
       {R"({"MixSnapSpeedSource":2,"VideoTitleMask":2147483647,"BreakingSnapTimes":{"DriverSmoking":4}})", 2,
        2147483647u, 0, 4},
-      {R"({"MixSnapSpeedSource":3,"VideoTitleMask":2147483648,"VideoTitleMask2":2147483648})", 0, 0, 2147483648u,
+      {R"({"MixSnapSpeedSource":3,"VideoTitleMask":2147483648,"VideoTitleMask2":2147483649})", 0, 0, 2147483649u,
        0},
       {R"({"MixSnapSpeedSource":"2","VideoTitleMask":-1,"BreakingSnapTimes":{"DriverSmoking":"4"}})", 0,
        0xffffffffu, 0, 0},

@@ -18,13 +18,13 @@ const char* kTwoInputs = R"([
  {"Global":{"TimePeriod":{"Day":["06:00:00","18:00:00"],"Night":["18:00:00","06:00:00"],"SwitchMode":"ByColor"},
    "Scene":{"Type":"Traffic","TypeList":["Traffic"],"Depth":"Far","PtzPresetId":1,"Jitter":0,"Dejitter":false,
      "Detail":{"Type":"Road","CameraHeight":6.5,"CameraDistance":30.25,"Lanes":[{"Number":1,"Direction":2,
-       "LeftLine":[[0,0],[0,9]],"DrivingDirection":["Leave","A","B"]}],"PlateHints":["X"]}},
-   "CalibrateArea":[{"Line":[[0,0],[0,10]],"Length":2.5,"Method":"Lane","Area":[[1,1],[2,2],[3,1]],"Type":"Any"}]},
-  "Module":[{"Type":"Normal","ObjectType":"Vehicle","Sensitivity":5,"DetectRegion":[[0,0],[9,9]],
+       "LeftLine":[[0,1],[0,9]],"DrivingDirection":["Leave","A","B"]}],"PlateHints":["X"]}},
+   "CalibrateArea":[{"Line":[[0,1],[0,10]],"Length":2.5,"Method":"Lane","Area":[[1,2],[2,3],[3,1]],"Type":"Any"}]},
+  "Module":[{"Type":"Normal","ObjectType":"Vehicle","Sensitivity":5,"DetectRegion":[[0,1],[9,10]],
              "SizeFilter":{"Type":"ByArea","ByArea":true,"MinArea":2,
-             "MaxArea":0,"MinAreaSize":[0,0],"MaxAreaSize":[0,0],"ByRatio":false,"MinRatio":0,"MaxRatio":0,"MinRatioSize":[0,0],"MaxRatioSize":[0,0]}},
+             "MaxArea":0,"MinAreaSize":[0,1],"MaxAreaSize":[0,1],"ByRatio":false,"MinRatio":0,"MaxRatio":0,"MinRatioSize":[0,1],"MaxRatioSize":[0,1]}},
             {"Type":"Normal","ObjectType":"Human","Accuracy":4,"Category":["Bus"],"SizeFilter":{"ByArea":false,"MinArea":0,
-             "MaxArea":0,"MinAreaSize":[0,0],"MaxAreaSize":[0,0],"ByRatio":false,"MinRatio":0,"MaxRatio":0,"MinRatioSize":[0,0],"MaxRatioSize":[0,0]}}],
+             "MaxArea":0,"MinAreaSize":[0,1],"MaxAreaSize":[0,1],"ByRatio":false,"MinRatio":0,"MaxRatio":0,"MinRatioSize":[0,1],"MaxRatioSize":[0,1]}}],
   "Rules":{
    "CrossLineDetection":{"Enable":true,"Rule":[
      {"Name":"north","Enable":true,"PtzPresetId":1,"ObjectTypes":["Vehicle"],
@@ -41,9 +41,9 @@ const char* kTwoInputs = R"([
        "Sensitivity":5}}]}}},
  {"Global":{"Scene":{"Type":"Normal","TypeList":["Normal"],"Jitter":2,"Dejitter":true,"Detail":{"CameraHeight":3,"CameraAngle":45,"Landline":[[1,2],[3,4]]}}},
   "Module":[{"Type":"Normal","ObjectType":"Human","SizeFilter":{"ByArea":false,"MinArea":0,
-             "MaxArea":0,"MinAreaSize":[0,0],"MaxAreaSize":[0,0],"ByRatio":false,"MinRatio":0,"MaxRatio":0,"MinRatioSize":[0,0],"MaxRatioSize":[0,0]}}],
+             "MaxArea":0,"MinAreaSize":[0,1],"MaxAreaSize":[0,1],"ByRatio":false,"MinRatio":0,"MaxRatio":0,"MinRatioSize":[0,1],"MaxRatioSize":[0,1]}}],
   "Rules":{"CrossRegionDetection":{"Enable":true,"Rule":[{"Name":"yard","Enable":true,
-    "Config":{"DetectRegion":[[0,0],[10,0],[10,10]],"Direction":"Enter","Action":["Appear"]}}]}}}
+    "Config":{"DetectRegion":[[0,1],[10,0],[10,11]],"Direction":"Enter","Action":["Appear"]}}]}}}
 ])";
 
 // (Modules write their area and ratio filters whatever their flags say, so

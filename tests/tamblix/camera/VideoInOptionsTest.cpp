@@ -21,7 +21,7 @@ TEST(VideoInOptions, ParsesOneObjectWithEnumsAndBytes) {
   tagCFG_VIDEO_IN_OPTIONS r;
   int ret = -1;
   ASSERT_EQ(ParseOne(kName, Reply(R"({"DayNightColor":2,"WhiteBalance":"Night","Gain":300,"Mirror":1,
-      "SignalFormat":"1080p","FocusMode":1,"GlareInhibition":7,"WideDynamicRange":50,"Backlight":3})"),
+      "SignalFormat":"1080p","FocusMode":2,"GlareInhibition":7,"WideDynamicRange":50,"Backlight":3})"),
                      &r, &ret),
             1);
   EXPECT_EQ(ret, 652);
@@ -33,7 +33,7 @@ TEST(VideoInOptions, ParsesOneObjectWithEnumsAndBytes) {
   EXPECT_EQ(b[22], 3);
   EXPECT_EQ(b[0], 3);
   EXPECT_EQ(b[31], 50);
-  EXPECT_EQ(b[476], 1);
+  EXPECT_EQ(b[476], 2);
   EXPECT_EQ(b[509], 7);
   // Reserved regions stay cleared.
   for (int i = 96; i < 168; ++i) ASSERT_EQ(b[i], 0) << i;

@@ -287,7 +287,7 @@ TEST(VideoSynopsis, FindResults) {
        "VideoSourceFilePath":{"Type":"local","LocalFilePath":"/x"},
        "SynopsisVideoFilePath":{"Type":"Local","LocalFilePath":"/y","StartTime":"2024-01-01 00:00:01","Size":9},
        "VideoSynopsisAnalyseModule":{"Sensitivity":300,"DetectRegion":[[1,2],[3,4],[5,6],[7,8],[1,2],[3,4],[5,6],
-         [7,8],[1,2],[3,4],[5,6],[7,8],[1,2],[3,4],[5,6],[7,8],[1,2],[3,4],[5,6],[7,8]],"ExcludeRegion":[[],[[1,1]]]},
+         [7,8],[1,2],[3,4],[5,6],[7,8],[1,2],[3,4],[5,6],[7,8],[1,2],[3,4],[5,6],[7,8]],"ExcludeRegion":[[],[[1,2]]]},
        "VideoSynopsisAnalyseRule":{"OutputType":["SynopsisVideo"],"Density":4},
        "VideoSynopsisGlobal":{"Scene":{"Type":"Normal","Dejitter":true,"Jitter":-1}}},{"Name":"second"}]}})";
   EXPECT_EQ(Read(r, tasks), 1u);  // no arrays yet: the totals only

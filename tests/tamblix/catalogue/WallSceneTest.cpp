@@ -30,7 +30,7 @@ std::string Envelope(const char* method, const std::string& params, bool object 
 // second block scene "a" sorts before "b".
 const char* const kScene = R"({
   "MonitorWall": {"Name": "Hall", "GridLine": 2, "GridColumn": 3, "Enable": true, "Desc": "d",
-    "Blocks": [{"Name": "B1", "CompositeID": "C1", "Rect": [0, 0, 10, 10], "Delay": 4,
+    "Blocks": [{"Name": "B1", "CompositeID": "C1", "Rect": [0, 1, 10, 11], "Delay": 4,
                 "PowerSchedule": [["1 08:00:00-18:00:00"]],
                 "VideoOutputs": [{"Device": "dev", "Channel": 2, "Virtual": true, "Mode": {"Width": 1920, "Height": 1080}}]}]},
   "Blocks": {
@@ -71,10 +71,12 @@ TEST(WallScene, ReadsSceneReply) {
   EXPECT_EQ(s.dwSize, sizeof s);
   EXPECT_STREQ(s.wall.name, "Hall");
   EXPECT_EQ(s.wall.disabled, 0);
+  EXPECT_EQ(s.wall.gridLine, 2);
+  EXPECT_EQ(s.wall.gridColumn, 3);
   ASSERT_EQ(s.wall.blockCount, 1);
   const MonitorWallBlock& block = s.wall.blocks[0];
   EXPECT_EQ(block.delay, 4);
-  EXPECT_EQ(block.rect[2], 10);
+  EXPECT_EQ(std::vector<int32_t>(block.rect, block.rect + 4), (std::vector<int32_t>{0, 1, 10, 11}));
   EXPECT_EQ(block.powerSchedule[0][0].enable, 1);
   EXPECT_EQ(block.powerSchedule[0][0].endHour, 18);
   ASSERT_EQ(block.outputCount, 1);

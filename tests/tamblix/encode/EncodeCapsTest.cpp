@@ -87,11 +87,11 @@ TEST(CapabilityReplies, ResultTestsAndFields) {
 
 TEST(WaterMark, ChannelIsOneBasedInJson) {
   tagCFG_WATERMARK_INFO r{};
-  const std::string text = R"({"WaterMark":{"Chn":1,"En":1,"Stream":2,"Key":7,"String":"mark"}})";
+  const std::string text = R"({"WaterMark":{"Chn":4,"En":1,"Stream":2,"Key":7,"String":"mark"}})";
   ASSERT_EQ(ParseOne("WaterMark", text, &r), 1);
-  EXPECT_EQ(r.nChannel, 0);
+  EXPECT_EQ(r.nChannel, 3);
   EXPECT_STREQ(r.szString, "mark");
-  EXPECT_EQ(PackOne("WaterMark", r), R"({"WaterMark":{"Chn":1,"En":1,"Key":7,"Stream":2,"String":"mark"}})" "\n");
+  EXPECT_EQ(PackOne("WaterMark", r), R"({"WaterMark":{"Chn":4,"En":1,"Key":7,"Stream":2,"String":"mark"}})" "\n");
   EXPECT_EQ(ParseOne("WaterMark", R"({"result":false,"WaterMark":{}})", &r), 0);
   EXPECT_EQ(Pack("WaterMark", &r, sizeof r - 1), "<fail>");
 }

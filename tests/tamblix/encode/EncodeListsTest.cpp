@@ -27,7 +27,7 @@ TEST(PicInPic, CallerArraysBothWays) {
   }
   const std::string table = R"({"Extend":[{"Split4":[{"Enable":true,"Channel":3,"DeviceID":"x"}]}],
     "PIP1":[{"Enable":true,"Channel":1,"DeviceID":"dev","SmallPic":[{"DeviceID":"s","Channel":2,"Audio":true,
-     "Position":[0,0,100,100]}]},{"Enable":false,"Channel":2,"DeviceID":"d2"}]})";
+     "Position":[0,1,100,101]}]},{"Enable":false,"Channel":2,"DeviceID":"d2"}]})";
   int retLen = -1;
   ASSERT_EQ(Parse("PicInPic", Reply(table), r, sizeof r, &retLen), 1);
   EXPECT_EQ(retLen, static_cast<int>(sizeof r));
@@ -41,7 +41,7 @@ TEST(PicInPic, CallerArraysBothWays) {
 
   windows[0][1].nMaxSmallPic = 2;
   Json::Value packed = ToJson(Pack("PicInPic", r, sizeof r));
-  EXPECT_EQ(packed["PIP1"][0]["SmallPic"][0]["Position"], ToJson("[0,0,100,100]"));
+  EXPECT_EQ(packed["PIP1"][0]["SmallPic"][0]["Position"], ToJson("[0,1,100,101]"));
   EXPECT_EQ(packed["Extend"][0]["Split4"][0]["Channel"], 3);
 
   // A window without its small-picture array ends that record's text there.

@@ -108,25 +108,25 @@ std::unique_ptr<tagCFG_VIDEOWIDGET_INFO> NewWidget(bool sizes) {
 
 const char* const kWidgetTable = R"({
  "ChannelTitle":{"ChannelName":"Gate","EncodeBlend":true,"EncodeBlendExtra1":true,"EncodeBlendExtra2":false,
-   "EncodeBlendExtra3":false,"EncodeBlendSnapshot":true,"FrontColor":[255,255,255,0],"BackColor":[0,0,0,128],
+   "EncodeBlendExtra3":false,"EncodeBlendSnapshot":true,"FrontColor":[255,254,253,0],"BackColor":[0,1,2,128],
    "Rect":[10,351,2000,800],"PreviewBlend":true},
  "TimeTitle":{"EncodeBlend":true,"EncodeBlendExtra1":false,"EncodeBlendExtra2":false,"EncodeBlendExtra3":false,
-   "EncodeBlendSnapshot":true,"FrontColor":[255,255,255,0],"BackColor":[0,0,0,128],"Rect":[6000,200,8000,600],
+   "EncodeBlendSnapshot":true,"FrontColor":[255,254,253,0],"BackColor":[0,1,2,128],"Rect":[6000,200,8000,600],
    "PreviewBlend":true,"ShowWeek":true},
  "Covers":[{"EncodeBlend":true,"EncodeBlendExtra1":true,"EncodeBlendExtra2":true,"EncodeBlendExtra3":true,
-   "EncodeBlendSnapshot":true,"FrontColor":[0,0,0,0],"BackColor":[0,0,0,255],"Rect":[0,0,1000,1000],
+   "EncodeBlendSnapshot":true,"FrontColor":[0,0,0,0],"BackColor":[0,1,2,255],"Rect":[0,1,1000,1001],
    "PreviewBlend":true}],
  "CustomTitle":[{"EncodeBlend":true,"EncodeBlendExtra1":false,"EncodeBlendExtra2":false,"EncodeBlendExtra3":false,
    "EncodeBlendSnapshot":false,"FrontColor":[1,2,3,4],"BackColor":[5,6,7,8],"Rect":[1,2,3,4],"PreviewBlend":false,
    "Text":"Lobby","TitleType":"Custom","TextAlign":17,"Update":false}],
- "SensorInfo":[{"PreviewBlend":true,"EncodeBlend":false,"Rect":[1,1,2,2],
+ "SensorInfo":[{"PreviewBlend":true,"EncodeBlend":false,"Rect":[1,3,2,4],
    "Description":[{"ID":1,"DevID":"d1","PointID":"p1","Text":"Temp"}]}],
  "GPSTitle":{"EncodeBlend":false,"EncodeBlendExtra1":false,"EncodeBlendExtra2":false,"EncodeBlendExtra3":false,
    "EncodeBlendSnapshot":false,"FrontColor":[0,0,0,0],"BackColor":[0,0,0,0],"Rect":[0,0,0,0],"PreviewBlend":false},
  "CarNoTitle":{"EncodeBlend":false,"EncodeBlendExtra1":false,"EncodeBlendExtra2":false,"EncodeBlendExtra3":false,
    "EncodeBlendSnapshot":false,"FrontColor":[0,0,0,0],"BackColor":[0,0,0,0],"Rect":[0,0,0,0],"PreviewBlend":false},
  "FontSizeScale":1.5,"FontSize":32,"FontSizeExtra1":16,"FontSizeExtra2":0,"FontSizeExtra3":0,"FontSizeSnapshot":24,
- "FontSizeMergeSnapshot":24,"FontSolutionSnapshot":"simsun"})";
+ "FontSizeMergeSnapshot":25,"FontSolutionSnapshot":"simsun"})";
 
 }  // namespace
 

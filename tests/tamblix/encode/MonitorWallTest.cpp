@@ -25,8 +25,8 @@ std::unique_ptr<tagCFG_MONITORWALL_INFO> SizedWall() {
 
 TEST(MonitorWall, RoundTripAndCounts) {
   auto w = SizedWall();
-  const std::string wall = R"({"Name":"Hall","GridLine":2,"GridColumn":2,"Enable":true,"Desc":"d","Blocks":[
-    {"Line":1,"Column":2,"Rect":[0,0,4096,4096],"Name":"B1","CompositeID":"c1","BlockType":"t","Delay":3,
+  const std::string wall = R"({"Name":"Hall","GridLine":2,"GridColumn":3,"Enable":true,"Desc":"d","Blocks":[
+    {"Line":1,"Column":2,"Rect":[0,1,4096,4097],"Name":"B1","CompositeID":"c1","BlockType":"t","Delay":3,
      "VideoOutputs":[{"Device":"dec","Name":"o1","Channel":4,"Virtual":false,"Address":"a","Mode":{"Width":1920,"Height":1080}}],
      "PowerSchedule":[["1 08:00:00-20:00:00"]]}]})";
   int retLen = 0;

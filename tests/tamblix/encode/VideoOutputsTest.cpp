@@ -65,7 +65,7 @@ TEST(VideoOutputComposite, ArraysOnly) {
   tagCFG_VIDEOOUTPUTCOMPOSITE_INFO r{};
   r.dwSize = sizeof r;
   r.stuRect.dwSize = 20;
-  const std::string obj = R"({"BlockIndex":2,"MonitorWallName":"W","Name":"Out1","Rect":[0,0,100,100]})";
+  const std::string obj = R"({"BlockIndex":2,"MonitorWallName":"W","Name":"Out1","Rect":[0,1,100,101]})";
   EXPECT_EQ(ParseOne("VideoOutputComposite", Reply(obj), &r), 0);
   int retLen = 0;
   ASSERT_EQ(ParseOne("VideoOutputComposite", Reply("[" + obj + "]"), &r, &retLen), 1);

@@ -25,7 +25,7 @@ TEST(MonitorWallCollection, EntriesScenesAndWindowsInPlace) {
   entries[0].pstuBlocks = scenes.data();
   entries[0].nMaxBlocks = 2;
   tagCFG_MONITORWALLCOLLECTION_INFO h[2] = {{entries.get(), 2, 0}, {nullptr, 3, 7}};
-  const std::string window = R"({"Enable":1,"WindowID":3,"ControlID":"w","FreePosition":{"Rect":[0,0,10,10],"Directable":1,"Zorder":2},
+  const std::string window = R"({"Enable":1,"WindowID":3,"ControlID":"w","FreePosition":{"Rect":[0,1,10,11],"Directable":1,"Zorder":2},
     "Source":{"Enable":1,"Device":"dev","ControlID":"s","VideoChannel":1,"VideoStream":"Extra1","AudioChannel":0,"AudioStream":"Main"}})";
   const std::string table = R"([{"C":{},"B":{"Type":"Video","ControlID":"cb","Blocks":{"blk1":{"CompositeScene":{"Mode":"Split4",
     "Windows":[)" + window + R"(,{"Enable":0}]}},"blk2":{"CompositeScene":null}},"MonitorWall":{"Name":"W","Blocks":[{}]}},

@@ -459,7 +459,7 @@ const char* AnalysisRichData() {
   return R"({
     "ManList": [{"Center": [10, 20], "SerialUUID": "u-1", "BoundingBox": [1, 2, 3, 4], "Stature": 170}],
     "Packet": {"Grade": 2},
-    "Inside": [{"Grade": 1, "Type": "Knife", "Similarity": 90, "BoundingBox": [1, 1, 2, 2]}],
+    "Inside": [{"Grade": 1, "Type": "Knife", "Similarity": 90, "BoundingBox": [1, 3, 2, 4]}],
     "SlaveViewInside": [{"Type": "Dagger"}],
     "XRayCustomInfo": [{"ViewType": 1, "SerialNumber": "s-1"}], "RelatedImageInfo": [{"ImageType": 2, "Length": 5}],
     "BarCodeInfo": [{"Code": ["c-1"], "Image": {"Offset": 1, "Length": 2}}],
@@ -491,7 +491,7 @@ const char* AnalysisRichData() {
     "Fog": {"FogLevel": "Red"}, "SenseMethod": "GasSensor", "status": "upper2", "time": 1700000000, "value": 2.5,
     "PtzPosition": [1, 2, 3], "Distance": [1.5, 2.5], "IsGlobalScene": true, "Alarm": {"DetectType": 1},
     "HelmetEventType ": 0, "Mask": {"ColNum": 1, "HasMask": 1}, "FruitImage": {"Offset": 9},
-    "ArticleType": "AnchorRod", "RealUTC": 1700000000, "CallSrcMask": 2, "WorkerNum": 2,
+    "ArticleType": "AnchorRod", "RealUTC": 1700000001, "CallSrcMask": 2, "WorkerNum": 3,
     "BoxcarDetectRegion": [[1, 2]], "PreAlarm": 1, "Percent": 12.5, "Status": 1
   })";
 }

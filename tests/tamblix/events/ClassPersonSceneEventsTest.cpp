@@ -183,7 +183,7 @@ TEST(ViolentThrow, GroupAndTheWholeSceneImage) {
 TEST(TouchOxygenAttitude, NameFromDataLinesAndBoxes) {
   Parsed<DEV_EVENT_TOUCH_ELECTROSTATIC_BALL_INFO> touch("TouchElectrostaticBall", J(R"({"Name":"ball",
       "Object":{"ObjectID":3,"Image":{"FilePath":"/t.jpg"}},"SceneImage":{"Offset":9},
-      "DetectRegion":[[1,1],[2,2]],"UpstairsLine":[[1,2],[3]],"DownstairsLine":[[4,5]]})"));
+      "DetectRegion":[[1,2],[2,3]],"UpstairsLine":[[1,2],[3]],"DownstairsLine":[[4,5]]})"));
   EXPECT_STREQ(touch->stuHead.szName, "ball");
   EXPECT_EQ(touch->nAction, 1);
   EXPECT_STREQ(touch->stuObject.image.filePath, "/t.jpg");
@@ -260,7 +260,7 @@ TEST(DepositAndParkingSpace, ByOffset) {
   EXPECT_EQ(At<int32_t>(noScene.get(), 2560), -1);
 
   Parsed<DEV_EVENT_PARKING_SPACE_STATUS_INFO> space("ParkingSpaceStatus", J(R"({"ParkingSpaceStatus":0,
-      "ParkingNum":"P-1","CarDoorState":3,"BoxcarDetectRegion":[[1,2],[3,4],[5,6],[7,8],[9,9]],
+      "ParkingNum":"P-1","CarDoorState":3,"BoxcarDetectRegion":[[1,2],[3,4],[5,6],[7,8],[9,10]],
       "PersonIntrudeStatus":1,"LoadingRate":80})"));
   p = space.get();
   EXPECT_EQ(At<int32_t>(p, 4), 77);
@@ -278,7 +278,7 @@ TEST(DepositAndParkingSpace, ByOffset) {
 
 TEST(ManNum, BoxSpellingsRangesAndTheFramesImages) {
   Parsed<DEV_EVENT_MANNUM_DETECTION_INFO> r("ManNumDetection", J(R"({"ManList":[{"BoudingBox":[1,2,3,4],"Stature":160},
-      {"BoundingBox":[5,6,7,8],"BoudingBox":[9,9,9,9]}],"DetectType":9,"AreaID":2,"RuleName":"lobby",
+      {"BoundingBox":[5,6,7,8],"BoudingBox":[9,10,11,12]}],"DetectType":9,"AreaID":2,"RuleName":"lobby",
       "AlertNum":5,"AlarmType":1})"));
   EXPECT_EQ(r->nManListCount, 2);
   EXPECT_EQ(r->stuManList[0].stuBoundingBox.v[3], 4);

@@ -19,7 +19,7 @@ using evtest::TextAt;
 
 TEST(CrossLine, BodyPointsDirectionHumansLevelAndExtension) {
   EventFrameInputs in = EventFrameInputs::Typical();
-  Json::Value data = J(R"({"Object":{"ObjectID":4},"DetectLine":[[1,2],[3],[5,6]],"Track":[[9,9]],
+  Json::Value data = J(R"({"Object":{"ObjectID":4},"DetectLine":[[1,2],[3],[5,6]],"Track":[[9,10]],
       "Direction":"righttoleft","Class":"Normal","SceneImage":{"Width":640},"RuleID":12,
       "Level":3,"Position":[1,2,3],"VisibleHFOV":60,"CurChannelVFOV":30,"Extension":{"EventLongID":"X-1"}})");
   for (int i = 0; i < 120; ++i) data["Humans"].append(i == 1 ? Json::Value() : J(R"({"ObjectID":7,"UniformStyle":2})"));
@@ -34,7 +34,7 @@ TEST(CrossLine, BodyPointsDirectionHumansLevelAndExtension) {
   EXPECT_EQ(r->stuDetectLine[1].x, 0);
   EXPECT_EQ(r->stuDetectLine[2].x, 5);
   EXPECT_EQ(r->nTrackNum, 1);
-  EXPECT_EQ(r->stuTrack[0].y, 9);
+  EXPECT_EQ(r->stuTrack[0].y, 10);
   EXPECT_EQ(r->bDirection, 1);
   EXPECT_EQ(r->emClass, 7);
   EXPECT_EQ(r->stuSceneImage.width, 640u);
@@ -112,8 +112,8 @@ TEST(CrossRegion, PackedPointsTablesTracksBoatsAndVehicle) {
   EventFrameInputs in = EventFrameInputs::Typical();
   Json::Value data = J(R"({"RuleID":3,"Track":[[1,2],null,[3,4]],"DetectRegion":[[5,6],[7]],
       "Direction":"LEAVE","Action":"Inside","Objects":[{"ObjectID":1},{"ObjectID":2}],
-      "Tracks":[null,[[1,1],[2,2]]],"Class":"ATM","PresetID":5,"Custom":{"CargoChannelInfo":[1.5,2.5]},
-      "Humans":[null,{"ObjectID":3}],"Vehicle":{"ObjectID":8},"TriggerType":3,"Mark":2,"Sequence":1,
+      "Tracks":[null,[[1,2],[2,3]]],"Class":"ATM","PresetID":5,"Custom":{"CargoChannelInfo":[1.5,2.5]},
+      "Humans":[null,{"ObjectID":3}],"Vehicle":{"ObjectID":8},"TriggerType":4,"Mark":2,"Sequence":1,
       "TrafficCar":{"PlateNumber":"P1","DetailedAddress":"far"},"CommInfo":{"Country":"DE"},"AbsPosition":[1,2],
       "FocusPosition":2.25,"HFovValue":45,"RealEventType":"CrossRegion","Extension":{"EventLongID":"L"}})");
   for (int i = 0; i < 120; ++i) data["BoatObjects"].append(J(R"({"ObjectID":9,"Boat":{"Distance":-4},"Action":"Stay"})"));
@@ -164,7 +164,7 @@ TEST(CrossRegion, PackedPointsTablesTracksBoatsAndVehicle) {
 
 TEST(RadarEvents, ByOffset) {
   EventFrameInputs in = EventFrameInputs::Typical();
-  Json::Value data = J(R"({"RuleID":4,"Class":"RadarDetect","GroupID":8,"PresetID":2,"DetectRegion":[[1,1],[2,2]],
+  Json::Value data = J(R"({"RuleID":4,"Class":"RadarDetect","GroupID":8,"PresetID":2,"DetectRegion":[[1,2],[2,3]],
       "SceneImage":{"Offset":5,"FilePath":"/r.jpg"},"Objects":[{"ObjectID":1,"ObjectType":"Vehicle"}],
       "AlarmLevel":"high","AlarmChannel":3,"AlarmType":"Warning","Speed":50,"TrackID":7,"AlarmFlag":1})");
   for (int i = 0; i < 12; ++i) data["SceneImageEx"].append(J(R"({"Length":10})"));

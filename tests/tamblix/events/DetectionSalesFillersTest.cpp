@@ -142,7 +142,7 @@ TEST_F(FramedEvents, PhoneQueueHotSpotFireAndRoadRecords) {
 TEST_F(FramedEvents, VehicleRecognitionCutsItsListsAndSeats) {
   auto events = Parse(R"([{"Code":"VehicleRecognition","Data":{"Object":{"Country":"DE"},
         "Vehicle":{"Action":"Disappear","MainSeat":{"SafeBelt":258,"SunShade":1},"MainFace":[1,2,3,4],
-          "SlaveSeat":{"DriverCalling":1},"VehicleAttachs":[)" + Repeated(R"({"Type":"Pendant","BoundingBox":[1,1,2,2]})", 9) + R"(]},
+          "SlaveSeat":{"DriverCalling":1},"VehicleAttachs":[)" + Repeated(R"({"Type":"Pendant","BoundingBox":[1,3,2,4]})", 9) + R"(]},
         "CarCandidate":[)" + Repeated(R"({"Vehicle":{"PlateNumber":"AB"}})", 60) + R"(],"CommInfo":{"Country":"DE"}}}])",
                       R"("FilePath":"/p.jpg",)");
   ASSERT_EQ(events.size(), 1u);

@@ -168,7 +168,7 @@ TEST_F(Frame, NotificationInfoReachesEveryEvent) {
   EXPECT_EQ(Notify(R"({"method":"client.notifyEventStream","params":{"info":{"Transfer":"offline","Channel":2,
       "CountInGroup":3,"IndexInGroup":1,"PictureType":4,"GroupID":4000000000,"Ack":true,"PicID":[5,6],
       "Time":"2024-05-06 07:08:09","Tag":"atmafterpaste","Resolution":[1920,1080],"Flags":["manual","EVENT","Event"],
-      "FilePath":"/p.jpg","Repeat":2,"RecordFile":"/r.dav","FTPPath":"ftp://x","VideoPath":"/v.dav","CameraID":"c-1",
+      "FilePath":"/p.jpg","Repeat":5,"RecordFile":"/r.dav","FTPPath":"ftp://x","VideoPath":"/v.dav","CameraID":"c-1",
       "Image":[{"Type":"FaceImage","Offset":1,"Length":2,"Path":"/f.jpg"}],
       "Events":[{"Code":"ManStandDetection","Data":{}}]}}})"),
             1);
@@ -190,7 +190,7 @@ TEST_F(Frame, NotificationInfoReachesEveryEvent) {
   EXPECT_EQ(s.values.size.nHeight, 1080);
   EXPECT_EQ(s.values.snapFlags, 0x14u);
   EXPECT_STREQ(s.transfer.szFilePath, "/p.jpg");
-  EXPECT_EQ(s.transfer.nRepeat, 2);
+  EXPECT_EQ(s.transfer.nRepeat, 5);
   EXPECT_STREQ(s.transfer.szVideoPath, "/v.dav");
   EXPECT_STREQ(s.transfer.szCameraID, "c-1");
   EXPECT_EQ(s.transfer.nImageCount, 1);

@@ -111,7 +111,7 @@ TEST(ProjectCodes, RegistryNamesAndReleaseByTheFullCode) {
 
 TEST(HYFireAndSmog, MembersWhenPresentRegionTripleAndDistance) {
   const char* text = R"({"Name":"fire","GroupID":5,"CountInGroup":2,"IndexInGroup":1,"PresetID":8,"Class":"Traffic",
-      "TriggerType":2,"RuleID":6,"Vehicle":{"ObjectID":4},"Object":{"ObjectID":5},"Mark":1,"Source":2,
+      "TriggerType":2,"RuleID":6,"Vehicle":{"ObjectID":4},"Object":{"ObjectID":5},"Mark":1,"Source":10,
       "FrameSequence":3,"Sequence":4,"Count":9,"DetectRegion":[[1,2],[3],[5,6]],"PtzPosition":[7,8,9],
       "Distance":[1.5,2.5],"SceneImage":{"Offset":11},"TrafficCar":{"PlateNumber":"A1"}})";
   Parsed<DEV_EVENT_HY_FIRE_DETECTION_INFO> fire("HYFireDetection", J(text));
@@ -154,7 +154,7 @@ TEST(FirePassages, PresetNameNeedsAPresetAndTheOwnMembers) {
   EXPECT_EQ(in->nLevel, 2);
   EXPECT_EQ(in->nObjectNum, 1);
 
-  Json::Value data = J(R"({"PresetID":2,"PresetName":"gate","AlarmNum":5,"Count":6,"PreAlarm":2,
+  Json::Value data = J(R"({"PresetID":2,"PresetName":"gate","AlarmNum":5,"Count":6,"PreAlarm":3,
       "ParkingDuration":30,"SourceID":"src","Position":[1,2,3],"SceneImage":{"Offset":4}})");
   data["Objects"] = Repeat(R"({"ObjectID":2})", 65);
   Parsed<DEV_EVENT_OUT_FIRE_PASSAGE_DETECTION_INFO> out("OutFirePassageDetection", data);
@@ -329,7 +329,7 @@ TEST(ConveyorBlock, HeaderSceneFlagAndTheFramesImagesStay) {
 
 TEST(ConveyorBelts, ObjectsCutLinesAndRegionsKeepEveryElement) {
   Json::Value data = J(R"({"DetectLine":[[1,2],[3],[5,6]],"DetectRegion":[[1,2,3]],"SizeFilterThreshold":4,
-      "WarningThreshold":5,"DowntimeThreshold":6,"AlarmType":7,"Class":7})");
+      "WarningThreshold":5,"DowntimeThreshold":6,"AlarmType":7,"Class":8})");
   data["Objects"] = Repeat(R"({"ObjectID":1})", 25);
   Parsed<DEV_EVENT_CONVEYOR_BELT_BULK_INFO> bulk("ConveyorBeltBulk", data);
   EXPECT_EQ(bulk->nObjectNum, 20);
@@ -369,7 +369,7 @@ TEST(ConveyorBelts, ObjectsCutLinesAndRegionsKeepEveryElement) {
   EXPECT_EQ(At<uint32_t>(p, 356), 2u);
 
   Parsed<DEV_EVENT_CONVEYOR_ARTICLE_TYPE_INFO> article("ConveyorArticleType", J(R"({"Class":"Belt","RuleID":5,
-      "ArticleType":"AnchorRod","DetectRegion":[[1,1]]})"));
+      "ArticleType":"AnchorRod","DetectRegion":[[1,2]]})"));
   p = article.get();
   EXPECT_EQ(TextAt(p, 136, 16), "Belt");
   EXPECT_EQ(At<uint32_t>(p, 152), 5u);
@@ -495,7 +495,7 @@ TEST(InspectionRuleResult, RuleCodesListsAndThePresetOverTheRule) {
       "AirborneDetect":[{"Type":"Kite","BoundingBox":[1,2,3,4]}],"NestDetect":[{"BoundingBox":[5,6,7,8]}],
       "DialDetect":[{"State":"AbnormalReading"}],"DoorDetect":[{"State":"Close"}],
       "RespiratorDetect":[{"State":"AbnormalOilLevel"}],"InsulatorDetect":[{"State":"Broken"}],
-      "PressingPlateDetect":[{"State":"Disconnect"}],"MetalCorrosion":[{"BoundingBox":[1,1,2,2]}]})");
+      "PressingPlateDetect":[{"State":"Disconnect"}],"MetalCorrosion":[{"BoundingBox":[1,3,2,4]}]})");
   data["SmokingDetect"] = Repeat(R"({"BoundingBox":[1,2,3,4]})", 12);
   Parsed<DEV_EVENT_INSPECTION_RULE_RESULT_INFO> r("InspectionRuleResult", data);
   const void* p = r.get();

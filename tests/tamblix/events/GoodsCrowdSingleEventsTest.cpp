@@ -165,7 +165,7 @@ TEST(TrashWithoutCover, SecondaryClassGroupMembersAndTheFramesImagesStay) {
 TEST(XRayUnpacking, CheckInfoContrabandNamesAndTheProcessModeRange) {
   Json::Value data = J(R"({"Name":"gate","Class":"XRay","CheckInfo":{"UTC":1700000000,"UTCMS":5,
       "PackageTag":"bag-1","RelatedImage":[{"ImageType":2,"Offset":3,"Length":4}],"AlarmTime":6,
-      "IdentityInfo":{"CitizenName":"Li","Sex":"Female","CitizenIDNo":"110","Age":30},"ProcessMode":6,
+      "IdentityInfo":{"CitizenName":"Li","Sex":"Female","CitizenIDNo":"110","Age":30},"ProcessMode":7,
       "Checker":"Wu","AlarmLocation":"hall"}})");
   Json::Value classes(Json::arrayValue);
   classes.append("Gun");
@@ -359,7 +359,7 @@ TEST(Scalper, GlobalSceneOnlyFromABooleanAndThePerson) {
   EXPECT_EQ(number->bIsGlobalScene, 0);
   Parsed<DEV_EVENT_SCALPER_ALARM_INFO> r("ScalperAlarm", J(R"({"IsGlobalScene":true,"Sequence":2,"RuleID":3,
       "ImageInfo":{"Offset":1,"Width":4,"IsDetected":true,"FilePath":"/i.jpg"},"Object":{"ObjectID":5},
-      "Person":{"Name":"Zhao","Sex":"female","ID":"id-1"},"Similarity":80,"Class":"Traffic","AppearTimes":3,
+      "Person":{"Name":"Zhao","Sex":"female","ID":"id-1"},"Similarity":80,"Class":"Traffic","AppearTimes":4,
       "UID":"u","FeatureVersion":"f"})"));
   EXPECT_EQ(r->bIsGlobalScene, 1);
   EXPECT_STREQ(r->szName, "rule one");
@@ -376,7 +376,7 @@ TEST(Scalper, GlobalSceneOnlyFromABooleanAndThePerson) {
   EXPECT_STREQ(r->stuPerson.id, "id-1");
   EXPECT_EQ(r->nSimilarity, 80u);
   EXPECT_EQ(r->emClass, 6);
-  EXPECT_EQ(r->nAppearTimes, 3u);
+  EXPECT_EQ(r->nAppearTimes, 4u);
   EXPECT_STREQ(r->szFeatureVersion, "f");
 }
 

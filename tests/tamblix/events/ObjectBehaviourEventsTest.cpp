@@ -41,7 +41,7 @@ TEST(ClimbDetection, LineByPositionGroupKeysAndClass) {
 
 TEST(LeftAndParkingDetection, RegionPresetGpsSceneAndPosition) {
   Record<DEV_EVENT_LEFT_DETECTION_INFO> left(5);
-  ASSERT_TRUE(ParseLeftDetectionInfo(J(R"({"DetectRegion":[[1,1],[2,2],[3,3]],"PresetID":70000,"PresetName":"gate",
+  ASSERT_TRUE(ParseLeftDetectionInfo(J(R"({"DetectRegion":[[1,2],[2,3],[3,4]],"PresetID":70000,"PresetName":"gate",
       "Extension":{"EventLongID":"L-1"},"GPS":{"Altitude":12.5},"SceneImage":{"Length":33,"FilePath":"/s.jpg"},
       "Class":"ATM"})"),
                                      left.get()));
@@ -79,7 +79,7 @@ TEST(RioterDetection, SixteenObjectsAtMost) {
 
 TEST(WanderDetection, TracksKeepTheirPlaceAndTheCountReachesTheLast) {
   Record<DEV_EVENT_WANDER_DETECTION_INFO> r(7);
-  ASSERT_TRUE(ParseWanderDetectionInfo(J(R"({"Tracks":[null,[[1,1],[2,2]]],"Postion":[1,2,3,4],
+  ASSERT_TRUE(ParseWanderDetectionInfo(J(R"({"Tracks":[null,[[1,2],[2,3]]],"Postion":[1,2,3,4],
       "Position":[5,6,7],"PresetID":3,"CurChannelVFOV":40})"),
                                        r.get()));
   EXPECT_EQ(r->nTrackNum, 2);
@@ -100,7 +100,7 @@ TEST(WanderDetection, TracksKeepTheirPlaceAndTheCountReachesTheLast) {
 }
 
 TEST(MoveDetection, HeapListsAreClampedAndTrackNeedsTwoPoints) {
-  Json::Value data = J(R"({"Track":[[1,1],[2],[3,3]],"Animals":[{"ObjectID":5,"Category":"Cat"}]})");
+  Json::Value data = J(R"({"Track":[[1,2],[2],[3,4]],"Animals":[{"ObjectID":5,"Category":"Cat"}]})");
   for (int i = 0; i < 1500; ++i) data["Objects"].append(J(R"({"ObjectID":)" + std::to_string(i) + "}"));
   tamblix::HeapBlockHook hook;
   {
@@ -108,7 +108,7 @@ TEST(MoveDetection, HeapListsAreClampedAndTrackNeedsTwoPoints) {
     ASSERT_TRUE(ParseMoveDetectionInfo(data, r.get()));
     EXPECT_EQ(r->nTrackNum, 3);  // the slot of a bad point stays zero but counts
     EXPECT_EQ(r->stuTrack[1].x, 0);
-    EXPECT_EQ(r->stuTrack[2].y, 3);
+    EXPECT_EQ(r->stuTrack[2].y, 4);
     EXPECT_EQ(r->nObjectNum, 1024);
     ASSERT_NE(r->pstuObjects, nullptr);
     EXPECT_EQ(r->pstuObjects[1023].objectId, 1023);
@@ -118,7 +118,7 @@ TEST(MoveDetection, HeapListsAreClampedAndTrackNeedsTwoPoints) {
   EXPECT_EQ(hook.LiveBlocks(), 0);
 
   Record<DEV_EVENT_MOVE_DETECTION_INFO> single(9);
-  ASSERT_TRUE(ParseMoveDetectionInfo(J(R"({"Track":[[1,1]],"Animals":[],"Objects":[]})"), single.get()));
+  ASSERT_TRUE(ParseMoveDetectionInfo(J(R"({"Track":[[1,2]],"Animals":[],"Objects":[]})"), single.get()));
   EXPECT_EQ(single->nTrackNum, 0);
   EXPECT_EQ(single->pstuAnimals, nullptr);
   EXPECT_EQ(single->pstuObjects, nullptr);

@@ -84,7 +84,7 @@ TEST(FloatingAndShip, RegionByElementMaskTracksAndTheAlwaysParsedObject) {
   EXPECT_EQ(floating->stuOriginalImage.stuImage.offset, 3u);
   EXPECT_EQ(floating->nAction, 0);  // the frame's
 
-  Json::Value data = J(R"({"Direction":"Leave","Action":"Cross","Track":[[1,1],[2,2]],"ExistShip":1})");
+  Json::Value data = J(R"({"Direction":"Leave","Action":"Cross","Track":[[1,2],[2,3]],"ExistShip":1})");
   data["Tracks"] = Repeat("[[1,2],[3,4],[5,6]]", 201);
   Parsed<DEV_EVENT_SHIP_DETECTION_INFO> ship("ShipDetection", data);
   EXPECT_EQ(ship->emDirection, 2);
@@ -99,7 +99,7 @@ TEST(FloatingAndShip, RegionByElementMaskTracksAndTheAlwaysParsedObject) {
 
 TEST(AirplaneAndWaterLevel, ByOffset) {
   Parsed<DEV_EVENT_AIRPLANE_DETECT_INFO> plane("AirplaneDetect", J(R"({"GuideLine":[[1,2],[3,4],[5,6]],
-      "StopLine":[[[1,1],[2,2],[3,3]],[[4,4]]],"AirPlaneID":12,"Rect":[1,2,3,4],"AirPlaneState":"ChockOn"})"));
+      "StopLine":[[[1,2],[2,3],[3,4]],[[4,5]]],"AirPlaneID":12,"Rect":[1,2,3,4],"AirPlaneState":"ChockOn"})"));
   const void* p = plane.get();
   EXPECT_EQ(At<int32_t>(p, 4), 0);
   EXPECT_EQ(At<int16_t>(p, 360 + 4), 3);
@@ -385,7 +385,7 @@ TEST(SecurityGate, FaceBlockOnlyWithFaceInfoAndTwoViewsOfPositions) {
 
 TEST(StayAloneAndFaceBody, HumanFaceAndBodyRecords) {
   Parsed<DEV_EVENT_STAY_ALONE_DETECTION_INFO> alone("StayAloneDetection", J(R"({"Class":"Prison","UTCMS":8,
-      "Human":{"BoundingBox":[1,2,3,4],"ObjectID":6,"SerialUUID":"h-1"},"DetectRegion":[[1,1]]})"));
+      "Human":{"BoundingBox":[1,2,3,4],"ObjectID":6,"SerialUUID":"h-1"},"DetectRegion":[[1,2]]})"));
   const void* p = alone.get();
   EXPECT_EQ(At<int32_t>(p, 144), 8);
   EXPECT_EQ(At<int32_t>(p, 148), 2024);

@@ -115,7 +115,7 @@ TEST(TrafficSpeed, LimitsClassRegionAndLongPlate) {
   EXPECT_STREQ(over->stuCommInfo.filePath, "/pic/a.jpg");
 
   Parsed<DEV_EVENT_TRAFFIC_RETROGRADE_INFO> retro(
-      "TrafficRetrograde", J(R"({"RuleID":6,"DetectRegion":[[1,1],[2],[3,3]],"NonMotor":{"ObjectID":2}})"), in);
+      "TrafficRetrograde", J(R"({"RuleID":6,"DetectRegion":[[1,2],[2],[3,4]],"NonMotor":{"ObjectID":2}})"), in);
   EXPECT_EQ(retro->stuHead.nRuleID, 6u);
   EXPECT_EQ(retro->nDetectRegionNum, 2);
   EXPECT_EQ(retro->stuDetectRegion[2].x, 3);  // by position
@@ -167,7 +167,7 @@ TEST(TrafficViolationParsers, RangesPtsAndLists) {
 
   Parsed<DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO> presnap(
       "TrafficVideoAnalysePreSnap",
-      J(R"({"ParkingInfo":{"FeaturePicArea":[[1,1],[2,2],[3,3],[4,4],[5,5],[6,6],[7,7],[8,8],[9,9],[0,0],[1,1],[2,2]]}})"),
+      J(R"({"ParkingInfo":{"FeaturePicArea":[[1,2],[2,3],[3,4],[4,5],[5,6],[6,7],[7,8],[8,9],[9,10],[0,1],[1,2],[2,3]]}})"),
       in);
   EXPECT_EQ(presnap->emParkingSpaceStatus, 1);
   EXPECT_EQ(presnap->nFeaturePicAreaPointNum, 10);

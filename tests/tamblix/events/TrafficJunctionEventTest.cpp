@@ -31,7 +31,7 @@ const char kJunction[] = R"({
   "Custom": {"WeighInfo": {"Rough": 10, "Tare": 3, "Net": 7}, "RadarFreeStream": {"ABSTime": 1.7e12, "VehicleID": 4},
              "MeasureTemper": {"LeftTemperature": 36.5, "TemperatureUnit": "Fahrenheit"}, "AvailableSpaceNum": 12,
              "GPS": {"Altitude": 5}},
-  "TriggerType": 2, "TextSource": 1,
+  "TriggerType": 4, "TextSource": 1,
   "NonMotorFeature": {"Bag": 1, "Sex": "Female", "Age": 30, "UpperBodyColor": [1, 2, 3, 4]},
   "CbirFeature": {"Offset": 11, "Length": 22}, "VehicleHeadDirection": 1,
   "NonMotor": {"ObjectID": 6},
@@ -89,7 +89,7 @@ TEST(TrafficJunction, FillsTheRecord) {
   EXPECT_EQ(r->stuCustomInfo.nCbirFeatureLength, 22u);
   EXPECT_EQ(r->stuCustomInfo.nVehicleHeadDirection, 1u);
   EXPECT_EQ(r->stuGPS.altitude, 5.0);
-  EXPECT_EQ(r->nTriggerType, 2);
+  EXPECT_EQ(r->nTriggerType, 4);
   EXPECT_EQ(r->byTextSource, 1);
   EXPECT_EQ(r->byRepeat, 5);
   EXPECT_EQ(r->dwSnapFlags, 0x11u);

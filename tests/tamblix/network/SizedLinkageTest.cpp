@@ -29,9 +29,9 @@ const char* kLinkage = R"({
   "RecordEnable":true,"RecordChannels":[0,5,1023,1024,-1],"RecordLatch":10,
   "AlarmOutEnable":1,"AlarmOutChannels":[2],"AlarmOutLatch":0,
   "ExAlarmOutEnable":false,"ExAlarmOutChannels":[7,7],
-  "PtzLinkEnable":true,"PtzLink":[["Tour",1,2,0,0],["Preset",3],["preset",4,0,0,0],["Spin",1,1,1,1]],
+  "PtzLinkEnable":true,"PtzLink":[["Tour",1,2,0,3],["Preset",3],["preset",4,0,1,2],["Spin",1,1,1,1]],
   "SnapshotEnable":true,"SnapshotChannels":[1],"SnapshotPeriod":3,"SnapshotTitleEnable":true,
-  "SnapshotTitle":[{"Text":"gate","Point":[10,20],"Size":[300,40],"FrontColor":[255,255,255,0],"BackColor":[0,0,0,128]}],
+  "SnapshotTitle":[{"Text":"gate","Point":[10,20],"Size":[300,40],"FrontColor":[255,254,253,0],"BackColor":[0,1,2,128]}],
   "TipEnable":true,"MailEnable":false,"MessageEnable":true,"BeepEnable":true,"VoiceEnable":false,
   "Dejitter":5,"LogEnable":true,"Delay":2,"VideoTitleEnable":true,
   "VideoTitle":[{"Text":"t","Point":[1,2]}],"MMSEnable":true,
@@ -216,7 +216,7 @@ TEST(SizedLinkage, PackWritesWhatTheRecordHolds) {
   ASSERT_EQ(PackSizedEventHandler(r.get(), v), 1);
   EXPECT_EQ(JsonWriteText(v["RecordChannels"]), "[0,5,1023]");
   EXPECT_EQ(JsonWriteText(v["ExAlarmOutChannels"]), "[7]");
-  EXPECT_EQ(JsonWriteText(v["PtzLink"]), R"([["Tour",1,2,0,0],null,["Preset",4,0,0,0]])");
+  EXPECT_EQ(JsonWriteText(v["PtzLink"]), R"([["Tour",1,2,0,3],null,["Preset",4,0,1,2]])");
   EXPECT_EQ(v["TimeSection"].size(), 7u);
   EXPECT_EQ(v["TimeSection"][0][0], "1 08:00:00-17:30:00");
   EXPECT_EQ(JsonWriteText(v["SnapshotTitle"][0]["Size"]), "[300,40]");

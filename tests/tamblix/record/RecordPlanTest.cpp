@@ -104,19 +104,19 @@ TEST(RecordPlan, ChannelsStreamAndBackup) {
 TEST(RecordPlan, HolidaySchedule) {
   tagCFG_HOLIDAYSCHEDULE_INFO r{};
   int ret = -1;
-  const std::string one = R"({"result":false,"HolidaySchedule":{"En":1,"Chn":1,
+  const std::string one = R"({"result":false,"HolidaySchedule":{"En":1,"Chn":3,
       "MonthSchedule":[1,2,3,4,5,6,7,8,9,10,11,12,13,14],
       "TimeSectionGroup":["1 00:00:00-01:00:00","1 01:00:00-02:00:00","1 02:00:00-03:00:00","1 03:00:00-04:00:00",
                           "1 04:00:00-05:00:00","1 05:00:00-06:00:00","1 06:00:00-07:00:00","1 07:00:00-08:00:00"]}})";
   ASSERT_EQ(ParseOne("HolidaySchedule", one, &r, &ret), 1);
   EXPECT_EQ(ret, 224);
-  EXPECT_EQ(r.nChannel, 0);
+  EXPECT_EQ(r.nChannel, 2);
   EXPECT_EQ(r.dwMonthSchedule[11], 12u);
   EXPECT_EQ(r.stuTimeSection[5].beginHour, 5);
   const std::string text = PackOne("HolidaySchedule", r);
   Json::Value v = ParseJson(text);
   ASSERT_TRUE(v["HolidaySchedule"].isArray());
-  EXPECT_EQ(v["HolidaySchedule"][0]["Chn"], 1);
+  EXPECT_EQ(v["HolidaySchedule"][0]["Chn"], 3);
   tagCFG_HOLIDAYSCHEDULE_INFO back{};
   ASSERT_EQ(ParseOne("HolidaySchedule", text, &back), 1);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);

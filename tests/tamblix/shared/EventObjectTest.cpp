@@ -48,7 +48,7 @@ TEST(ParseEventObject, ColoursContoursAndBoxes) {
   EXPECT_EQ(r->contourCount, 16);
   EXPECT_EQ(r->contour[15].y, 2);
 
-  ParseEventObject(J(R"({"Contour":[[1,1],[2,2],[5],[4,4]],"BoundingBox":[1,2,3,4,5],
+  ParseEventObject(J(R"({"Contour":[[1,2],[2,3],[5],[4,5]],"BoundingBox":[1,2,3,4,5],
                          "OriginalBoundingBox":[1,2,3,4,5],"Center":[70000,3]})"), r.get());
   EXPECT_EQ(r->contourCount, 4);
   EXPECT_EQ(r->contour[2].x, 0);

@@ -74,7 +74,7 @@ TEST(ParseScoredObject, ClearsAndReads) {
 
 TEST(ParsePointInBox, CornersClampedToFour) {
   PointInBox p{};
-  ParsePointInBox(J(R"({"BelongBox":[[1,2],[3,4],[5,6],[7,8],[9,9],[9,9]],"Point":[65537,2],
+  ParsePointInBox(J(R"({"BelongBox":[[1,2],[3,4],[5,6],[7,8],[9,10],[9,10]],"Point":[65537,2],
                         "BoxInfo":"desk"})"), &p);
   EXPECT_EQ(p.belongBox[3].y, 8);
   EXPECT_EQ(p.x, 1);

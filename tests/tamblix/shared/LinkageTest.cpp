@@ -63,8 +63,8 @@ TEST(ParseEventHandler, PtzLinksClampedAndShapeChecked) {
   Json::Value v(Json::objectValue);
   for (int i = 0; i < 300; ++i) v["PtzLink"][i] = J(R"(["Preset",1,2,3,4])");
   v["PtzLink"][1] = J(R"(["Tour",9])");
-  v["PtzLink"][2] = J(R"(["preset",5,0,0,0])");
-  v["PtzLink"][3] = J(R"(["Home",5,0,0,0])");
+  v["PtzLink"][2] = J(R"(["preset",5,0,1,2])");
+  v["PtzLink"][3] = J(R"(["Home",5,0,1,2])");
   auto c = Cleared();
   c->ptzLinks[1].kind = 77;
   ParseEventHandler(v, c.get());

@@ -945,9 +945,10 @@ std::shared_ptr<CDevConfigEventImp> ShowDeferredPage(const std::shared_ptr<CLogi
     return page;
 }
 
-// Every widget on the page in stacking order: kind, place, shown, enabled and
-// what it holds. The door-phone tab is left out: a page built when first shown
-// makes it for the first door phone only.
+// Every widget shown on the page in stacking order: kind, place, enabled and
+// what it holds. Hidden ones are left out (a page built when first shown makes
+// each tab when it first shows), and so is the door-phone tab, made for the
+// first door phone only.
 std::vector<std::string> DrawnWidgets(CDevConfigEventImp& page)
 {
     std::vector<std::string> drawn;
@@ -955,7 +956,7 @@ std::vector<std::string> DrawnWidgets(CDevConfigEventImp& page)
     QWidget* doorPhoneTab = doorPhone ? dynamic_cast<QWidget*>(doorPhone->GetWnd()) : nullptr;
     for (QObject* child : page.GetWidget()->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w == doorPhoneTab)
+        if (!w || w == doorPhoneTab || w->isHidden())
             continue;
         const QRect g = w->geometry();
         QString row = QString("%1 %2,%3 %4x%5 %6 %7").arg(w->metaObject()->className()).arg(g.x()).arg(g.y())
@@ -992,6 +993,7 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
     DoubleClickCamera();
     ASSERT_TRUE(window->GetLogic()->Frame().encodePage) << (messages.empty() ? "" : messages.back());
     const std::vector<std::string> wholeEncode = DrawnWidgets(*window);
+    const size_t wholeChildren = window->GetWidget()->children().size();
     ClickRadio(DC_TAB_IMAGE);
     ASSERT_TRUE(window->GetLogic()->Image().loaded);
     window->GetLogic()->StopPreview();
@@ -1007,11 +1009,15 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
     EXPECT_TRUE(Visible(window->GetDevTree()));
     EXPECT_TRUE(Visible(window->Label(DC_LBL_HINT)));
     const size_t firstView = window->GetWidget()->children().size();
-    EXPECT_LT(firstView, wholeEncode.size() / 2) << "the first show built the settings panel";
+    EXPECT_LT(firstView, wholeChildren / 2) << "the first show built the settings panel";
 
     DoubleClickCamera();
     ASSERT_TRUE(window->IsSettingsBuilt());
     ExpectSameWidgets(wholeEncode, DrawnWidgets(*window));
+    // Only the tab shown is built: the others wait until they show.
+    EXPECT_EQ(0u, window->m_sliders.count(DC_IMG_GAMMA)) << "the IMAGE tab was built";
+    EXPECT_EQ(0u, window->m_edits.count(DC_ZAL_APN)) << "the alarm controller's tab was built";
+    EXPECT_EQ(0u, window->m_combos.count(DC_ACS_PORT)) << "the access controller's tab was built";
     ClickRadio(DC_TAB_IMAGE);
     ASSERT_TRUE(window->GetLogic()->Image().loaded);
     window->GetLogic()->StopPreview();
