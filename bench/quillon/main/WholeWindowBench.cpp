@@ -45,9 +45,13 @@
 //   rows_at_close       rows listed when the close came
 //   modules_unreported  modules whose stop report the exit had not had when the
 //                       window closed (the exit waited out its limit for them)
-// BM_ProgramWindowLoaded and BM_QuitDuringFillLoaded run the same with the
-// machine loaded: three busy processes per core, started by the bench before
-// its first step and ended after its last (load_processes, load_average).
+// BM_PagesWhileArriving opens every page once 2,000 devices are listed and
+// again once the list is full, and counts ms_all_pages, max_stall_all_ms and
+// stalls_over_250ms as above (every page following the list as devices arrive).
+// BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded and BM_QuitDuringFillLoaded
+// run the same with the machine loaded: three busy processes per core, started
+// by the bench before its first step and ended after its last (load_processes,
+// load_average).
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
@@ -635,6 +639,11 @@ benchmark::internal::Benchmark* const g_loaded[] = {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1),
     RegisterLoaded("BM_ProgramWindow", BM_ProgramWindow)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_PagesWhileArriving", BM_PagesWhileArriving)
         ->Arg(100000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
