@@ -36,15 +36,9 @@
 //   x_bare_items_cpu    ui_cpu_ms against the bare item-widget program's (on a loaded
 //                       machine steadier than x_bare_items_time)
 // BM_QuitDuringFill closes the main window while 100,000 devices arrive
-// (2,000 listed) and counts, as the program's own end does:
-//   ms_quit             close until the window is closed (modules stopped or
-//                       abandoned, device library cleaned up) and every worker
-//                       loop has ended the step it was in
-//   ms_window_closed    the first part alone
-//   ms_workers_stopped  the second part alone (the program gives it 500 ms)
+// (2,000 listed) and counts what CloseAndTime (WindowBenchSupport.h) counts,
+// and besides:
 //   rows_at_close       rows listed when the close came
-//   modules_unreported  modules whose stop report the exit had not had when the
-//                       window closed (the exit waited out its limit for them)
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms and
 // stalls_over_250ms as above (every page following the list as devices arrive).
@@ -486,8 +480,7 @@ void BM_QuitDuringFill(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const int rowsAtClose = 2000;
     App();
-    double msClosed = -1, msWorkers = -1;
-    int rows = 0, unreported = 0;
+    int rows = 0;
     for (auto _ : state) {
         NetCleanup();
         CorvaLoadFleet(FleetFile(n).c_str());
@@ -500,31 +493,12 @@ void BM_QuitDuringFill(benchmark::State& state)
         };
         Pump([&] { return listed() >= rowsAtClose; }, 600000);
         rows = listed();
-        QElapsedTimer clock;
-        clock.start();
-        frame->GetMainWnd()->close();
-        const bool closed = Pump([&] { return frame->IsClosed(); }, 60000);
-        msClosed = clock.nsecsElapsed() / 1e6;
-        unreported = 0;
-        for (const auto& module : frame->GetExitMap())
-            unreported += module.second != 1 ? 1 : 0;
-        msWorkers = StopWorkers(500);
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        if (!closed)
-            state.SkipWithError("the window did not close");
-        else if (msWorkers < 0)
-            state.SkipWithError("a worker did not end its step within 500 ms");
-        // Outside the time: what the program never does on its way out.
-        StartWorkers();
+        CloseAndTime(state, *frame);
         frame.reset();
         QApplication::processEvents();
         NetCleanup();
     }
-    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
-    state.counters["ms_window_closed"] = msClosed;
-    state.counters["ms_workers_stopped"] = msWorkers;
     state.counters["rows_at_close"] = rows;
-    state.counters["modules_unreported"] = unreported;
 }
 
 void BM_BareItemWidgets(benchmark::State& state)

@@ -91,6 +91,29 @@ double StopWorkers(unsigned int limitMs)
     return ended ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
+void CloseAndTime(benchmark::State& state, CMainFrameEventImp& frame)
+{
+    QElapsedTimer clock;
+    clock.start();
+    frame.GetMainWnd()->close();
+    const bool closed = Pump([&] { return frame.IsClosed(); }, 60000);
+    const double msClosed = clock.nsecsElapsed() / 1e6;
+    int unreported = 0;
+    for (const auto& module : frame.GetExitMap())
+        unreported += module.second != 1 ? 1 : 0;
+    const double msWorkers = StopWorkers(500);
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (!closed)
+        state.SkipWithError("the window did not close");
+    else if (msWorkers < 0)
+        state.SkipWithError("a worker did not end its step within 500 ms");
+    StartWorkers();
+    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
+    state.counters["ms_window_closed"] = msClosed;
+    state.counters["ms_workers_stopped"] = msWorkers;
+    state.counters["modules_unreported"] = unreported;
+}
+
 QApplication& App(const char* name)
 {
     static int argc = 1;

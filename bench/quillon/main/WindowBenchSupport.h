@@ -34,6 +34,20 @@ void StartWorkers();
 // end the step they are in. The time that took; -1 when one overran.
 double StopWorkers(unsigned int limitMs);
 
+// Closes the main window as a user closes it and times the program's end as
+// the program's own end does: until the window is closed (modules stopped or
+// abandoned, device library cleaned up), then until every worker loop has
+// ended the step it was in (the program gives them 500 ms). That is the
+// iteration's time; a window that stays or a worker that overruns fails the
+// run. The workers start again afterwards, outside the time (the program
+// never does that on its way out). Counters:
+//   ms_quit             both parts
+//   ms_window_closed    the first part alone
+//   ms_workers_stopped  the second part alone
+//   modules_unreported  modules whose stop report the exit had not had when the
+//                       window closed (the exit waited out its limit for them)
+void CloseAndTime(benchmark::State& state, CMainFrameEventImp& frame);
+
 // A fleet file of n initialised cameras and recorders on loopback addresses,
 // made once per size and removed when the bench ends. With a password each
 // device has an "admin" account of it, a mask and a gateway; without, only
