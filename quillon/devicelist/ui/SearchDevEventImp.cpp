@@ -8,6 +8,7 @@
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devinit/ui/DevInitDialogs.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -64,24 +65,6 @@ int WebGroup(const SearchDeviceRecord& r)
     if (group == 0x20 && type == "Zul")
         group = 0x40;
     return group;
-}
-
-// Sort key of an IPv4 text: every part left-padded with "0" to three characters.
-std::string AddressKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
 }
 
 // The key a row is found by: the MAC in small letters and the address text.
@@ -773,7 +756,7 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
     if (GetIPVersionFilter() == 4 && column == kIPColumn) {
         std::vector<std::string> addressKeys(static_cast<size_t>(rows));
         for (int row = 0; row < rows; ++row)
-            addressKeys[static_cast<size_t>(row)] = AddressKey(CellUtf8(row, kIPColumn));
+            addressKeys[static_cast<size_t>(row)] = Ipv4SortKey(CellUtf8(row, kIPColumn));
         std::vector<int> order(static_cast<size_t>(rows));
         for (int i = 0; i < rows; ++i)
             order[static_cast<size_t>(i)] = i;

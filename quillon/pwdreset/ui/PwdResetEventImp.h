@@ -184,6 +184,3 @@ private:
 // With deferContents the page's controls wait until it is first shown.
 std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd,
                                                           bool deferContents = false);
-
-// The sort key of an IPv4 text: each part left-padded to three digits.
-std::string PaddedAddressKey(const std::string& ip);

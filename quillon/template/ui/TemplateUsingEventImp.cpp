@@ -3,6 +3,7 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
 #include "helper/HelperLookups.h"
 #include "helper/LangText.h"
@@ -64,23 +65,6 @@ tagTEMPLATEINFO ReadInfo(const std::string& path)
 }
 
 } // namespace
-
-std::string TemplateIpSortKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = ip.find('.', start);
-        const std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            key.append(3 - part.size(), '0');
-        key += part; // a longer part (no IPv4 address has one) goes in unpadded
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
 
 CTemplateUsingEventImp::CTemplateUsingEventImp(const std::shared_ptr<CTemplateEventImp>& host) : m_wpHost(host) {}
 
@@ -530,7 +514,7 @@ void CTemplateUsingEventImp::AddDeviceEntry(const std::u16string& group, const s
     TEMPLATE_DEVICE_ENTRY entry;
     entry.index = index;
     entry.ip = ip;
-    entry.sortKey = TemplateIpSortKey(ip);
+    entry.sortKey = Ipv4SortKey(ip);
     m_allDevices[group].push_back(entry);
     m_shownDevices = m_allDevices;
 }

@@ -233,7 +233,6 @@ TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
     EXPECT_EQ(0, page->GetList()->IsCheck(0) + page->GetList()->IsCheck(1) + page->GetList()->IsCheck(2));
     page->OnSortChanged(reinterpret_cast<uintptr_t>(&column), 0);
     EXPECT_EQ((std::vector<std::string>{"10.0.0.2", "10.0.0.9", "10.0.0.10"}), order());
-    EXPECT_EQ("010000000002", PaddedAddressKey("10.0.0.2"));
 }
 
 TEST_F(ResetPageTest, QrWayResetsTheDeviceOfTheRow)
