@@ -1,6 +1,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -403,18 +404,32 @@ private:
         return std::find(m_mirrors.begin(), m_mirrors.end(), mirror) != m_mirrors.end();
     }
 
+    // The next turn is a zero timer, not a queued call: turns queued one
+    // after another kept the loop from its timers for the whole catch-up
+    // (hundreds of milliseconds at 100,000 devices); a timer turn takes its
+    // place among the other due timers.
     void Post()
     {
-        if (m_posted || m_mirrors.empty())
+        if (m_mirrors.empty())
             return;
-        m_posted = true;
-        auto run = [] { CDeviceListSlicer::Get().RunTurn(); };
-        if (m_post)
-            m_post(run);
-        else if (QCoreApplication* app = QCoreApplication::instance())
-            QTimer::singleShot(0, app, run);
-        else
-            m_posted = false;
+        if (m_post) {
+            if (m_posted)
+                return;
+            m_posted = true;
+            m_post([] { CDeviceListSlicer::Get().RunTurn(); });
+            return;
+        }
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        if (!m_timer) { // none yet, or gone with an earlier application
+            m_timer = new QTimer(app);
+            m_timer->setSingleShot(true);
+            m_timer->setInterval(0);
+            QObject::connect(m_timer.data(), &QTimer::timeout, [] { CDeviceListSlicer::Get().RunTurn(); });
+        }
+        if (!m_timer->isActive())
+            m_timer->start();
     }
 
     void RunTurn()
@@ -462,7 +477,8 @@ private:
 
     std::function<void(std::function<void()>)> m_post;
     size_t m_rowsPerTurn = 0;
-    bool m_posted = false;
+    bool m_posted = false; // a turn handed to m_post
+    QPointer<QTimer> m_timer;
     std::vector<CDeviceListMirror*> m_mirrors;
     bool m_drawingPosted = false;
     std::vector<CDeviceListMirror*> m_drawing; // shown, not drawn yet
