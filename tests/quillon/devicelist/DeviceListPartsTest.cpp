@@ -448,7 +448,7 @@ TEST(DeviceListSlices, TheWindowsTimersRunBetweenTurns)
             order.push_back("part");
             applied += n.added.size();
         },
-        false);
+        nullptr, false);
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);
