@@ -68,3 +68,19 @@ bool ParseDottedIPv4(const char* text, size_t length, const DottedIPv4Rules& rul
         std::memcpy(address, bytes, sizeof bytes);
     return true;
 }
+
+std::string Ipv4SortKey(const std::string& ip)
+{
+    std::string key;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = ip.find('.', start);
+        const size_t end = dot == std::string::npos ? ip.size() : dot;
+        if (end - start < 3)
+            key.append(3 - (end - start), '0');
+        key.append(ip, start, end - start);
+        if (dot == std::string::npos)
+            return key;
+        start = dot + 1;
+    }
+}

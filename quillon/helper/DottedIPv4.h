@@ -40,3 +40,8 @@ inline bool ParseDottedIPv4(const std::string& text, const DottedIPv4Rules& rule
 {
     return ParseDottedIPv4(text.data(), text.size(), rules, address);
 }
+
+// A key that orders IPv4 texts by number ("10.0.0.9" before "10.0.0.10"):
+// each dot-separated part left-padded with "0" to three characters. Any text
+// gets a key; a longer part goes in unpadded.
+std::string Ipv4SortKey(const std::string& ip);

@@ -1,6 +1,7 @@
 #include "helper/TextConvert.h"
 
 #include "base/SFStreamConvert.h"
+#include "helper/DottedIPv4.h"
 #include "helper/IPv6Text.h"
 #include "helper/ProgramDir.h"
 
@@ -86,8 +87,10 @@ int MakeIPRangeList(const char* start, int count, char* slots)
 {
     if (!start || !slots || count < 1)
         return 1;
-    int a = 0, b = 0, c = 0, d = 0;
-    std::sscanf(start, "%d.%d.%d.%d", &a, &b, &c, &d);
+    uint8_t parts[4];
+    if (!ParseDottedIPv4(start, std::strlen(start), dottedipv4::kScanf, parts))
+        return 1;
+    int a = parts[0], b = parts[1], c = parts[2], d = parts[3];
     for (int i = 0; i < count; ++i) {
         char* slot = slots + static_cast<size_t>(i) * 64;
         if (i == 0) {
@@ -118,8 +121,10 @@ int IncreaseIPAddress(const char* address, int offset, char* out, int copyOnly)
         std::strncpy(out, address, 63);
         return 1;
     }
-    int a = 0, b = 0, c = 0, d = 0;
-    std::sscanf(address, "%d.%d.%d.%d", &a, &b, &c, &d);
+    uint8_t parts[4];
+    if (!ParseDottedIPv4(address, std::strlen(address), dottedipv4::kScanf, parts))
+        return 1;
+    const int a = parts[0], b = parts[1], c = parts[2], d = parts[3];
     if (offset == 0) {
         std::strncpy(out, address, 16);
         return 1;

@@ -15,8 +15,10 @@ uint32_t IpStringToUIntStrict(const std::string& text);
 bool IpStringToUIntStrict(const std::string& text, uint32_t& value);
 
 // Writes count consecutive addresses from start into 64-byte slots; always 1.
+// A start that is no dotted address writes nothing.
 int MakeIPRangeList(const char* start, int count, char* slots);
 // out (64 bytes) = address + offset, or a plain copy when copyOnly; always 1.
+// Without copyOnly, an address that is no dotted address leaves out empty.
 int IncreaseIPAddress(const char* address, int offset, char* out, int copyOnly);
 
 // Code pages as the program names them: 0 is 936, 65001 UTF-8.

@@ -348,3 +348,29 @@ BENCHMARK(BM_QuitDuringUpgrade)->Arg(10000)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_QuitAfterUpgrade)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitAfterPassword)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitAfterAddress)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The quit benches again with the machine loaded (RegisterLoaded).
+namespace {
+benchmark::internal::Benchmark* const g_loaded[] = {
+    RegisterLoaded("BM_QuitDuringUpgrade", BM_QuitDuringUpgrade)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterUpgrade", BM_QuitAfterUpgrade)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterPassword", BM_QuitAfterPassword)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterAddress", BM_QuitAfterAddress)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+};
+} // namespace

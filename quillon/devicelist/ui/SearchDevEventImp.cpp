@@ -8,6 +8,7 @@
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devinit/ui/DevInitDialogs.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -66,24 +67,6 @@ int WebGroup(const SearchDeviceRecord& r)
     return group;
 }
 
-// Sort key of an IPv4 text: every part left-padded with "0" to three characters.
-std::string AddressKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
-
 // The key a row is found by: the MAC in small letters and the address text.
 std::u16string RowKey(const std::string& mac, const std::string& ip)
 {
@@ -125,7 +108,21 @@ std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<
 
 void CSearchDevEventImp::MirrorDeviceList(bool shown)
 {
-    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CSearchDevEventImp::ApplyDeviceNotice, shown);
+    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CSearchDevEventImp::ApplyDeviceNotice,
+                     &CSearchDevEventImp::RebuildRows, shown);
+}
+
+void CSearchDevEventImp::RebuildRows(const DeviceListNotice& notice)
+{
+    ResetRows();
+    bool rowShown = false;
+    ForEachListedDevice(notice, [&](const DeviceInfoPtr& device, int) {
+        if (IsDeviceMatchFilter(&device->searchRecord)) {
+            InsertDeviceRow(&device->searchRecord, device->addressConflict);
+            rowShown = true;
+        }
+    });
+    ShowNoDevicePicture(!rowShown);
 }
 
 void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
@@ -588,9 +585,9 @@ std::string CSearchDevEventImp::GetSearchText()
 bool CSearchDevEventImp::RefreshFilter()
 {
     auto list = DeviceList();
-    if (!list || !list->CanFilterPage(0, 0))
+    if (!list || !list->CanFilterPage())
         return false;
-    list->FilterPage(0);
+    list->FilterPage(m_mirror);
     return true;
 }
 
@@ -773,7 +770,7 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
     if (GetIPVersionFilter() == 4 && column == kIPColumn) {
         std::vector<std::string> addressKeys(static_cast<size_t>(rows));
         for (int row = 0; row < rows; ++row)
-            addressKeys[static_cast<size_t>(row)] = AddressKey(CellUtf8(row, kIPColumn));
+            addressKeys[static_cast<size_t>(row)] = Ipv4SortKey(CellUtf8(row, kIPColumn));
         std::vector<int> order(static_cast<size_t>(rows));
         for (int i = 0; i < rows; ++i)
             order[static_cast<size_t>(i)] = i;
@@ -933,14 +930,14 @@ void CSearchDevEventImp::StartSearch()
         return refuse(u"Modifying,please wait...");
     if (IsBusy(BusyQuestion::FirmwareUpgrade))
         return refuse(u"Now upgrading,please wait...");
-    frame->ClearUpgradeGroups();
+    frame->SearchCheckPassed(BusyQuestion::FirmwareUpgrade);
     if (IsBusy(BusyQuestion::Configuration))
         return refuse(u"Setting,please wait...");
     if (IsBusy(BusyQuestion::BatchSetting))
         return refuse(u"Batch Setting,please wait...");
     if (IsBusy(BusyQuestion::CGIBatch))
         return refuse(u"CGI configuration in progress, please wait...");
-    frame->ClearCGIGroups();
+    frame->SearchCheckPassed(BusyQuestion::CGIBatch);
     if (IsBusy(BusyQuestion::DeviceLoading))
         return refuse(u"Now login,please wait...");
     if (list->IsManualAdding())
@@ -958,6 +955,8 @@ void CSearchDevEventImp::StartSearch()
     frame->PrepareOtherPagesForSearch();
     if (!list->StartSearch(m_nSearchType, m_nIPCount, m_strStartIP))
         refuse(u"Searching,please wait...");
+    else
+        ShowNoDevicePicture(true);
 }
 
 void CSearchDevEventImp::ManualAddByAddress(std::string address)
@@ -1373,7 +1372,11 @@ void CSearchDevEventImp::OnRowBtnDetails()
     if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
         return;
     // A device not read yet is read on the worker; the dialog opens when the read ends.
-    list->QueryDetails(list->GetDeviceList()[m_nCurDevIndex]);
+    std::weak_ptr<CSearchDevEventImp> self = weak_from_this();
+    list->QueryDetails(list->GetDeviceList()[m_nCurDevIndex], [self](const DEVICE_INFO& device) {
+        if (auto page = self.lock())
+            page->ShowDeviceDetails(device);
+    });
 }
 
 std::shared_ptr<CDetialsDlgEventImp> CSearchDevEventImp::GetDetailsDlg()

@@ -5,6 +5,7 @@
 #include "devinit/ui/DevInitDialogs.h"
 #include "devinit/ui/DialogParts.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MsgDlgEventImp.h"
@@ -34,23 +35,6 @@ std::string Lower(std::string text)
 }
 
 } // namespace
-
-std::string IpSortKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (start <= ip.size()) {
-        size_t dot = ip.find('.', start);
-        if (dot == std::string::npos)
-            dot = ip.size();
-        std::string part = ip.substr(start, dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        start = dot + 1;
-    }
-    return key;
-}
 
 CSearchDevUninitEventImp::CSearchDevUninitEventImp(std::weak_ptr<CDevInitUILogic> logic, void* parent)
     : m_wpLogic(std::move(logic))
@@ -305,8 +289,8 @@ void CSearchDevUninitEventImp::OnListHeaderClick(uintptr_t columnPointer, uintpt
     if (column == kIpColumn) {
         const bool ascending = g_ipSortAscending;
         std::stable_sort(copies.begin(), copies.end(), [ascending](const DeviceInfoPtr& a, const DeviceInfoPtr& b) {
-            const std::string ka = IpSortKey(FixedText(a->searchRecord.ip));
-            const std::string kb = IpSortKey(FixedText(b->searchRecord.ip));
+            const std::string ka = Ipv4SortKey(FixedText(a->searchRecord.ip));
+            const std::string kb = Ipv4SortKey(FixedText(b->searchRecord.ip));
             return ascending ? ka < kb : kb < ka;
         });
     }

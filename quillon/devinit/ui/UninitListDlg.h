@@ -84,6 +84,3 @@ private:
     bool m_bCancelled = false;    // a mismatch ended the run while it waited
     bool m_bRebuilding = false;
 };
-
-// The numeric sort key of an IPv4 address text: each part padded to three digits.
-std::string IpSortKey(const std::string& ip);

@@ -2,6 +2,7 @@
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
@@ -62,23 +63,6 @@ std::string UpperAscii(std::string text)
 }
 } // namespace
 
-std::string PaddedAddressKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (start <= ip.size()) {
-        size_t dot = ip.find('.', start);
-        if (dot == std::string::npos)
-            dot = ip.size();
-        std::string part = ip.substr(start, dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        start = dot + 1;
-    }
-    return key;
-}
-
 std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd, bool deferContents)
 {
     const auto deviceList = shell.deviceList;
@@ -92,8 +76,17 @@ std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, v
 
 void CPwdResetEventImp::MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CPwdResetEventImp::ApplyResetNotice, shown,
-                     FollowedList::ResetList);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CPwdResetEventImp::ApplyResetNotice,
+                     &CPwdResetEventImp::RebuildRows, shown, FollowedList::ResetList);
+}
+
+void CPwdResetEventImp::RebuildRows(const DeviceListNotice& notice)
+{
+    UpdateSelectCount();
+    ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int) {
+        if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)
+            SetDeviceRow(device->searchRecord, device->addressConflict, 0);
+    });
 }
 
 // As the list's per-device calls were: a new search empties the page, a
@@ -468,9 +461,9 @@ bool CPwdResetEventImp::IsResetting() { return m_pLogic && m_pLogic->IsRunning()
 bool CPwdResetEventImp::RefreshFilter()
 {
     auto list = m_shell.deviceList ? m_shell.deviceList() : nullptr;
-    if (!list || !list->CanFilterPage(6))
+    if (!list || !list->CanFilterPage())
         return false;
-    list->FilterPage(6);
+    list->FilterPage(m_mirror);
     return true;
 }
 
@@ -540,8 +533,8 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     if (m_pIPv4->GetCheck() && !m_pIPv6->GetCheck() && column == kIpColumn) {
         const bool descending = m_bSortDescending;
         std::stable_sort(ordered.begin(), ordered.end(), [descending](const PageDevice& a, const PageDevice& b) {
-            const std::string ka = PaddedAddressKey(FixedText(a.device->searchRecord.ip));
-            const std::string kb = PaddedAddressKey(FixedText(b.device->searchRecord.ip));
+            const std::string ka = Ipv4SortKey(FixedText(a.device->searchRecord.ip));
+            const std::string kb = Ipv4SortKey(FixedText(b.device->searchRecord.ip));
             return descending ? kb < ka : ka < kb;
         });
     }

@@ -3,6 +3,7 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
 #include "helper/HelperLookups.h"
 #include "helper/LangText.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const unsigned long kGroupData = 0xFFFFFFFFul;
-const int kPageNumber = 4;
 
 RECT Rect(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 
@@ -64,23 +64,6 @@ tagTEMPLATEINFO ReadInfo(const std::string& path)
 }
 
 } // namespace
-
-std::string TemplateIpSortKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = ip.find('.', start);
-        const std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            key.append(3 - part.size(), '0');
-        key += part; // a longer part (no IPv4 address has one) goes in unpadded
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
 
 CTemplateUsingEventImp::CTemplateUsingEventImp(const std::shared_ptr<CTemplateEventImp>& host) : m_wpHost(host) {}
 
@@ -271,7 +254,7 @@ bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
     if (path.empty())
         return false;
     std::shared_ptr<CDeviceListUILogic> list = DeviceList();
-    if (list && !list->CanFilterPage(kPageNumber)) {
+    if (list && !list->CanFilterPage()) {
         Attention(u"Searching,please wait...");
         return false;
     }
@@ -279,7 +262,8 @@ bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
         // The filter task runs on loop 1 after this returns; the task posted
         // behind it marks the end of the fill.
         m_bFillingTree = 1;
-        list->FilterPage(kPageNumber);
+        auto host = m_wpHost.lock();
+        list->FilterPage(host ? host->DeviceListFollower() : nullptr);
         auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
         std::weak_ptr<CTemplateUsingEventImp> weak = shared_from_this();
         if (loop)
@@ -530,7 +514,7 @@ void CTemplateUsingEventImp::AddDeviceEntry(const std::u16string& group, const s
     TEMPLATE_DEVICE_ENTRY entry;
     entry.index = index;
     entry.ip = ip;
-    entry.sortKey = TemplateIpSortKey(ip);
+    entry.sortKey = Ipv4SortKey(ip);
     m_allDevices[group].push_back(entry);
     m_shownDevices = m_allDevices;
 }

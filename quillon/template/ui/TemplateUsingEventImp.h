@@ -32,9 +32,6 @@ struct TEMPLATE_DEVICE_ENTRY
 };
 using TemplateGroupMap = std::map<std::u16string, std::vector<TEMPLATE_DEVICE_ENTRY>>;
 
-// The key that orders dotted addresses numerically: every part padded to three characters.
-std::string TemplateIpSortKey(const std::string& ip);
-
 class CTemplateUsingEventImp
     : public ISFViewEvent
     , public ISFTreeCtrlEvent

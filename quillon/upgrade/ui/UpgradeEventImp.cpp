@@ -1,5 +1,6 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 
+#include "helper/DottedIPv4.h"
 #include "upgrade/UpgradeResultText.h"
 
 #include "base/SFTraceLog.h"
@@ -90,23 +91,6 @@ std::string FileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// An IPv4 address as a key that sorts by number: each part to three digits.
-std::string IpSortKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (start <= ip.size()) {
-        const size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
 } // namespace
 
 std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host, bool deferContents)
@@ -467,7 +451,14 @@ const std::vector<DEVICE_INFO>& CUpgradeEventImp::GetStoredRecords() const
 
 void CUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CUpgradeEventImp::ApplyDeviceNotice, shown);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CUpgradeEventImp::ApplyDeviceNotice,
+                     &CUpgradeEventImp::RebuildRows, shown);
+}
+
+void CUpgradeEventImp::RebuildRows(const DeviceListNotice&)
+{
+    ClearListRows();
+    RefreshDeviceList();
 }
 
 int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
@@ -606,11 +597,11 @@ void CUpgradeEventImp::DisConnect(int index)
 bool CUpgradeEventImp::FilterDeviceList()
 {
     std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list || !list->CanFilterPage(3))
+    if (!list || !list->CanFilterPage())
         return false;
     // The tasks address rows by number, and the rows are rebuilt.
     m_logic->LogoutAll();
-    list->FilterPage(3);
+    list->FilterPage(m_mirror);
     return true;
 }
 
@@ -886,7 +877,7 @@ void CUpgradeEventImp::OnListSorted(uintptr_t columnPointer, uintptr_t)
     if (column == kColIp && m_filter && m_filter->GetIpVersion() == 4) {
         std::vector<std::pair<std::string, int>> keys;
         for (int row = 0; row < count; ++row)
-            keys.emplace_back(IpSortKey(CellUtf8(row, kColIp)), row);
+            keys.emplace_back(Ipv4SortKey(CellUtf8(row, kColIp)), row);
         std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
             return g_ipSortAscending ? a.first < b.first : a.first > b.first;
         });

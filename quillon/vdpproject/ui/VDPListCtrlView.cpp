@@ -4,6 +4,7 @@
 
 #include "base/SFTraceLog.h"
 #include "helper/DoorPhoneKey.h"
+#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
@@ -32,21 +33,6 @@ std::function<bool(const QUrl&)>& UrlOpener()
 
 // Direction of the next address sort, shared by every list.
 bool s_ipAscending = false;
-
-std::string AddressKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    while (start <= ip.size()) {
-        size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        key += std::string(part.size() < 3 ? 3 - part.size() : 0, '0') + part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
 
 } // namespace
 
@@ -290,8 +276,8 @@ void CVDPListCtrlView::OnHeaderSort(uintptr_t columnPointer, uintptr_t)
     if (column == VDP_LIST_COLUMN_IP) {
         const bool ascending = s_ipAscending;
         std::stable_sort(order.begin(), order.end(), [&](const DeviceInfoPtr& a, const DeviceInfoPtr& b) {
-            const std::string ka = AddressKey(FixedText(a->searchRecord.ip));
-            const std::string kb = AddressKey(FixedText(b->searchRecord.ip));
+            const std::string ka = Ipv4SortKey(FixedText(a->searchRecord.ip));
+            const std::string kb = Ipv4SortKey(FixedText(b->searchRecord.ip));
             return ascending ? ka < kb : kb < ka;
         });
         s_ipAscending = !s_ipAscending;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,25 @@ TEST(DottedIPv4, ReadsTheFourNumbersAndTheLastNumbersRange)
 
     // A NUL inside the text is not its end.
     EXPECT_FALSE(ParseDottedIPv4(std::string("1.2.3.4\0", 8), dottedipv4::kPlain));
+}
+
+TEST(Ipv4SortKey, PadsEveryPartSoKeysOrderAsNumbers)
+{
+    const std::pair<const char*, const char*> keys[] = {{"10.2.33.4", "010002033004"},
+                                                        {"10.1..5", "010001000005"},
+                                                        {"192.168.1.100", "192168001100"},
+                                                        {"1.2.", "001002000"},
+                                                        {"", "000"},
+                                                        {"1234.1", "1234001"}};
+    for (const auto& c : keys)
+        EXPECT_EQ(Ipv4SortKey(c.first), c.second) << c.first;
+
+    const std::pair<const char*, const char*> ordered[] = {{"10.0.0.9", "10.0.0.10"},
+                                                           {"10.0.0.10", "10.0.0.100"},
+                                                           {"9.255.255.255", "10.0.0.0"},
+                                                           {"192.168.2.1", "192.168.10.1"}};
+    for (const auto& c : ordered)
+        EXPECT_LT(Ipv4SortKey(c.first), Ipv4SortKey(c.second)) << c.first << " < " << c.second;
 }
 
 } // namespace

@@ -63,6 +63,13 @@ TEST(TextConvert, MakeIPRangeList)
     EXPECT_STREQ("255.255.255.255", slots);
     EXPECT_EQ('x', slots[64]);
     EXPECT_EQ('x', slots[128]);
+
+    for (const char* bad : {"", "192.168.1", "192.168.1.256", "192.168.1.2.3", "192.168.1.x", "a.b.c.d"}) {
+        std::memset(slots, 'x', sizeof(slots));
+        MakeIPRangeList(bad, 2, slots);
+        EXPECT_EQ('x', slots[0]) << bad;
+        EXPECT_EQ('x', slots[64]) << bad;
+    }
 }
 
 TEST(TextConvert, IncreaseIPAddress)
@@ -78,6 +85,15 @@ TEST(TextConvert, IncreaseIPAddress)
     EXPECT_STREQ("255.0.2.82", out); // the first octet is capped
     IncreaseIPAddress("10.0.0.0", 70000, out, 0);
     EXPECT_STREQ("10.1.17.112", out);
+
+    for (const char* bad : {"", "10.0.0", "10.0.0.256", "10.0.0.1.2", "10.0.0.1x", "not an address"}) {
+        std::memset(out, 'x', sizeof(out));
+        IncreaseIPAddress(bad, 5, out, 0);
+        EXPECT_STREQ("", out) << bad;
+        std::memset(out, 'x', sizeof(out));
+        IncreaseIPAddress(bad, 0, out, 0);
+        EXPECT_STREQ("", out) << bad;
+    }
 }
 
 TEST(TextConvert, CodePages)

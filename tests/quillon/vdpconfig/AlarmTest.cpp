@@ -1,10 +1,11 @@
 // Alarm zones, arming modes, arming and disarming of an indoor monitor.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 using Events = std::vector<std::string>;
 
 namespace {
-const char kMonitor[] = "02:51:4c:20:00:01";
+using namespace vdpfleet;
 } // namespace
 
 class AlarmTest : public VDPTest {

@@ -1,5 +1,6 @@
 // The indoor monitor's user password and the device's password rules.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 using PasswordTest = VDPTest;
 
@@ -59,7 +60,7 @@ TEST_F(PasswordTest, PasswordRulesReachTheTabOnlyOnSuccess)
     EXPECT_STREQ("Number", tab->caps->szPwdCharType);
 
     tab->events.clear();
-    CorvaSetDeviceOnline("02:51:4c:20:00:03", 0);
+    CorvaSetDeviceOnline(vdpfleet::kStation, 0);
     session->SetVDPConfig(VDP_OPR_GET_PWD_SPECIFICATION);
     RunAll();
     EXPECT_EQ(std::vector<std::string>{"PwdSpecFalse"}, tab->events);

@@ -1,6 +1,7 @@
 // Door-station, indoor-monitor and management-station reads against the
 // virtual door phones: what the tab receives, in order.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 using Events = std::vector<std::string>;
 
@@ -143,7 +144,7 @@ TEST_F(ReadTest, ManagementStationWithoutTableCreatesAnEmptyOne)
                                         "NetLoginHighSecurity", "NetGetNamedConfig", "NetSendJsonRequestRecord",
                                         "NetLoginHighSecurity", "NetGetNamedConfig"}),
               steps);
-    Json::Value state = DeviceState("02:51:4c:20:00:07");
+    Json::Value state = DeviceState(vdpfleet::kBareManagement);
     EXPECT_EQ(Json::Value(Json::objectValue), state["configs"]["ZDOInfo"]);
     // The session goes on with the new login.
     EXPECT_NE(0, session->GetVDPLogic()->GetLoginHandle());

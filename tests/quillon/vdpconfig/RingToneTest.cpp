@@ -1,10 +1,11 @@
 // Custom ring tones uploaded to a door station.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 #include <fstream>
 
 namespace {
-const char kDoorStation[] = "02:51:4c:20:00:03";
+using vdpfleet::kStation;
 
 std::string WriteTone(const std::string& name, size_t size)
 {
@@ -18,9 +19,9 @@ std::string WriteTone(const std::string& name, size_t size)
 std::string Uploaded(const std::string& file)
 {
     std::string path = std::string(kRingToneFolder) + file;
-    uint32_t size = CorvaGetUploadedFile(kDoorStation, path.c_str(), nullptr, 0);
+    uint32_t size = CorvaGetUploadedFile(kStation, path.c_str(), nullptr, 0);
     std::string bytes(size, '\0');
-    CorvaGetUploadedFile(kDoorStation, path.c_str(), &bytes[0], size);
+    CorvaGetUploadedFile(kStation, path.c_str(), &bytes[0], size);
     return bytes;
 }
 } // namespace
@@ -48,7 +49,7 @@ TEST_F(RingToneTest, UploadLandsUnderThePromptsNameAndRestoresTheParameters)
     RunAll();
     EXPECT_EQ(std::vector<std::string>{"RetEx 6 1 0 0"}, tab->events);
     EXPECT_EQ(bytes, Uploaded("unresponse.mp3"));
-    Json::Value state = DeviceState(kDoorStation);
+    Json::Value state = DeviceState(kStation);
     EXPECT_EQ(20480, state["uploads"]["/mnt/mtd/CustomSound/unresponse.mp3"].asInt());
     NetNetworkParam now{};
     NetGetNetworkParams(&now);
@@ -88,7 +89,7 @@ TEST_F(RingToneTest, FailedUploadReportsTheLibraryErrorAndRestores)
 {
     WriteTone("ok.mp3", 100);
     ops->SetRingTone("ok.mp3", 0);
-    CorvaSetDeviceOnline(kDoorStation, 0);
+    CorvaSetDeviceOnline(kStation, 0);
     ops->SetZDOSection(ZDO_TITLE_RING_TONES);
     ENUM_COMM_ERR check = COMM_ERR_NONE;
     unsigned long code = 0;
@@ -97,7 +98,7 @@ TEST_F(RingToneTest, FailedUploadReportsTheLibraryErrorAndRestores)
     NetNetworkParam now{};
     NetGetNetworkParams(&now);
     EXPECT_EQ(1234, now.waitTime);
-    CorvaSetDeviceOnline(kDoorStation, 1);
+    CorvaSetDeviceOnline(kStation, 1);
     EXPECT_TRUE(ops->RunBatchStep(handle, 8, check, code));
     EXPECT_EQ(100u, Uploaded("call.mp3").size());
 }

@@ -1,6 +1,7 @@
 // Configuration runs over several door phones: each device ends with a
 // result of its own, and the run leaves the library's parameters as it found them.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 #include <map>
 
@@ -54,10 +55,10 @@ TEST_F(RunTest, KeepAliveRunEndsWithAResultForEveryDoorStation)
     // The station off line fails at its login.
     EXPECT_NE(1, results["192.168.4.22"]->nState);
     EXPECT_EQ(0, results["192.168.4.22"]->nLoginHandle);
-    EXPECT_EQ(90, DeviceState("02:51:4c:20:00:03")["configs"]["SIPKeepAlive"]["KeepAliveTime"].asInt());
+    EXPECT_EQ(90, DeviceState(vdpfleet::kStation)["configs"]["SIPKeepAlive"]["KeepAliveTime"].asInt());
     // Only the station that took the settings restarts to apply them.
-    EXPECT_EQ(1, DeviceState("02:51:4c:20:00:03")["reboots"].asInt());
-    EXPECT_EQ(0, DeviceState("02:51:4c:20:00:04")["reboots"].asInt());
+    EXPECT_EQ(1, DeviceState(vdpfleet::kStation)["reboots"].asInt());
+    EXPECT_EQ(0, DeviceState(vdpfleet::kOtherStation)["reboots"].asInt());
 }
 
 TEST_F(RunTest, IndoorMonitorRunAppliesTheChosenSection)
@@ -71,8 +72,8 @@ TEST_F(RunTest, IndoorMonitorRunAppliesTheChosenSection)
     auto results = Run(9, {"192.168.4.10", "192.168.4.12"}, 0x81);
     for (const char* ip : {"192.168.4.10", "192.168.4.12"})
         EXPECT_EQ(1, results[ip]->nState) << ip;
-    EXPECT_EQ("4930123456", DeviceState("02:51:4c:20:00:01")["reservedPhone"].asString());
-    EXPECT_EQ("4930123456", DeviceState("02:51:4c:20:00:08")["reservedPhone"].asString());
+    EXPECT_EQ("4930123456", DeviceState(vdpfleet::kMonitor)["reservedPhone"].asString());
+    EXPECT_EQ("4930123456", DeviceState(vdpfleet::kSmallMonitor)["reservedPhone"].asString());
 
     // Disarming: the armed monitor with the right password, the other not armed.
     ops->SetDisarmPassword("123456");
@@ -80,7 +81,7 @@ TEST_F(RunTest, IndoorMonitorRunAppliesTheChosenSection)
     results = Run(9, {"192.168.4.10", "192.168.4.12"}, 0x81);
     EXPECT_EQ(1, results["192.168.4.10"]->nState);
     EXPECT_EQ(1, results["192.168.4.12"]->nState);
-    EXPECT_FALSE(DeviceState("02:51:4c:20:00:08")["configs"]["CommGlobal"]["AlarmEnable"].asBool());
+    EXPECT_FALSE(DeviceState(vdpfleet::kSmallMonitor)["configs"]["CommGlobal"]["AlarmEnable"].asBool());
     // A wrong password fails the device with its check.
     ops->SetArmInfo("000000", 0);
     ops->SetZDHSection(ZDH_TITLE_ARM);

@@ -1,14 +1,12 @@
 // Door-station, management-station and indoor-monitor writes: each change
 // reaches the device, nothing else changes, and every failure reads as one.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 
 using Events = std::vector<std::string>;
 
 namespace {
-const char kStation[] = "02:51:4c:20:00:03";
-const char kMonitor[] = "02:51:4c:20:00:01";
-const char kSmallMonitor[] = "02:51:4c:20:00:08";
-const char kManagement[] = "02:51:4c:20:00:06";
+using namespace vdpfleet;
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text)

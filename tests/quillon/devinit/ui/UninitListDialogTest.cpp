@@ -129,7 +129,6 @@ TEST_F(UninitListDialogTest, EnterInitializesAndEscapeEmptiesTheList)
 
 TEST_F(UninitListDialogTest, IpHeaderSortsAddressesByNumberAndChecksEveryRow)
 {
-    EXPECT_EQ("192168001009", IpSortKey("192.168.1.9"));
     Listed("02:51:4c:00:00:01", "192.168.1.10");
     Listed("02:51:4c:00:00:02", "192.168.1.9");
     Listed("02:51:4c:00:00:03", "192.168.1.100");

@@ -4,7 +4,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaReset.h"
 #include "devicelist/DeviceInfo.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetEventImp.h"
@@ -233,7 +233,6 @@ TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
     EXPECT_EQ(0, page->GetList()->IsCheck(0) + page->GetList()->IsCheck(1) + page->GetList()->IsCheck(2));
     page->OnSortChanged(reinterpret_cast<uintptr_t>(&column), 0);
     EXPECT_EQ((std::vector<std::string>{"10.0.0.2", "10.0.0.9", "10.0.0.10"}), order());
-    EXPECT_EQ("010000000002", PaddedAddressKey("10.0.0.2"));
 }
 
 TEST_F(ResetPageTest, QrWayResetsTheDeviceOfTheRow)
@@ -539,8 +538,7 @@ TEST_F(ResetPageTest, MoreCheckedRowsThanOneRequestHoldsAreRefused)
 // with the same texts, checks and colours.
 TEST_F(ResetPageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
 {
-    struct NoPages : IDeviceListHost
-    {};
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
     PwdResetShell shell;

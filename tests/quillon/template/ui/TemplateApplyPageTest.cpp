@@ -285,17 +285,6 @@ TEST_F(TemplateApplyPage, GroupsKeepTheirOrderAndSearchAndSortRebuildTheTree)
     EXPECT_EQ(Groups().size(), 1u);
 }
 
-TEST(TemplateIpSortKey, PadsEveryPartToThreeCharacters)
-{
-    const std::pair<const char*, const char*> cases[] = {{"10.2.33.4", "010002033004"},
-                                                         {"10.1..5", "010001000005"},
-                                                         {"192.168.1.100", "192168001100"},
-                                                         {"", "000"},
-                                                         {"1234.1", "1234001"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(TemplateIpSortKey(c.first), c.second) << c.first;
-}
-
 TEST_F(TemplateApplyPage, HostInsertsByGroupInFixedOrder)
 {
     struct Arrival

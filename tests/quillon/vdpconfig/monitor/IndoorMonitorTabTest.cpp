@@ -8,6 +8,7 @@
 
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
+#include "support/VDPFleetTestSupport.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
 #include <QApplication>
@@ -21,8 +22,7 @@
 
 namespace {
 
-const char kMonitor[] = "02:51:4c:20:00:01";      // 192.168.4.10, 24 door stations
-const char kSmallMonitor[] = "02:51:4c:20:00:08"; // 192.168.4.12, a limited model
+using namespace vdpfleet;
 
 std::string Text(CSFStatic* label)
 {

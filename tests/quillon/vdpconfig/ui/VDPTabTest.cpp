@@ -10,6 +10,7 @@
 #include "helper/DevTypeHelper.h"
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
+#include "support/VDPFleetTestSupport.h"
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
@@ -29,10 +30,7 @@
 
 namespace {
 
-const char kMonitor[] = "02:51:4c:20:00:01";    // 192.168.4.10
-const char kStation[] = "02:51:4c:20:00:03";    // 192.168.4.20
-const char kManagement[] = "02:51:4c:20:00:06"; // 192.168.4.30, with its table
-const char kBareManagement[] = "02:51:4c:20:00:07"; // 192.168.4.31, no table yet
+using namespace vdpfleet;
 
 void Type(CSFEditCtrl* edit, const char16_t* text)
 {
@@ -435,14 +433,13 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
 
 TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
 {
-    const char kOther[] = "02:51:4c:20:00:02";
-    const char kSmall[] = "02:51:4c:20:00:08";
-    Open("192.168.4.10", kMonitor, "ZDH", {{"192.168.4.11", kOther, "wrong"}, {"192.168.4.12", kSmall, "Admin123456"}});
+    Open("192.168.4.10", kMonitor, "ZDH",
+         {{"192.168.4.11", kOtherMonitor, "wrong"}, {"192.168.4.12", kSmallMonitor, "Admin123456"}});
     auto logic = window->GetLogic();
     CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
     ASSERT_TRUE(monitor);
     EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
-    const Json::Value smallBefore = DeviceState(kSmall);
+    const Json::Value smallBefore = DeviceState(kSmallMonitor);
 
     // A section that fails its check starts no run and hands nothing over.
     monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 2, POINT{0, 0});
@@ -491,7 +488,7 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
     Json::Value smallExpected = smallBefore["configs"];
     for (const std::string& key : smallExpected["ZDOInfo"].getMemberNames())
         smallExpected["ZDOInfo"][key] = tableSent[key];
-    EXPECT_EQ(smallExpected, DeviceState(kSmall)["configs"]) << "nothing but the door stations changes";
+    EXPECT_EQ(smallExpected, DeviceState(kSmallMonitor)["configs"]) << "nothing but the door stations changes";
 
     // Each device's result: the section it ran, the login failure of the wrong password.
     const auto& devices = logic->MultiTree()[0].devices;
@@ -509,7 +506,7 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
     EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
 
     // A limited model offers no run from its alarm sections.
-    Open("192.168.4.12", kSmall, "ZDH");
+    Open("192.168.4.12", kSmallMonitor, "ZDH");
     monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 4, POINT{0, 0});
     EXPECT_FALSE(Visible(window->Button(DC_BTN_APPLY_TO)));
     monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 8, POINT{0, 0});
@@ -518,7 +515,6 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
 
 TEST_F(VDPTabTest, DoorStationAppliesItsLastActionToTheChosenStations)
 {
-    const char kOtherStation[] = "02:51:4c:20:00:04"; // 192.168.4.21
     Open("192.168.4.20", kStation, "ZDO", {{"192.168.4.21", kOtherStation, "Admin123456"}});
     CVDPConfigTabEventImp* tab = Tab();
     EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
