@@ -295,27 +295,10 @@ void BM_UpgradeBatch(benchmark::State& state) { RunBatch(state, kUpgrade); }
 void BM_PasswordBatch(benchmark::State& state) { RunBatch(state, kPassword); }
 void BM_AddressBatch(benchmark::State& state) { RunBatch(state, kAddress); }
 
-// Closing the window while an upgrade of 10,000 devices runs, as a user closes it.
-void BM_QuitDuringUpgrade(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    App("quillon_batch_bench");
-    for (auto _ : state) {
-        Window w;
-        if (!OpenPage(w, kUpgrade, n)) {
-            state.SkipWithError("the page never listed every device");
-            CloseWindow(w);
-            return;
-        }
-        RunInLoop([&] { PressOk(w, kUpgrade, n); });
-        Pump([&] { return Ended(w, kUpgrade, n).first >= 500; }, 600000);
-        CloseAndTime(state, *w.frame);
-        CloseWindow(w);
-    }
-}
-
-// Closing the window once a batch has ended, as a user closes it.
-void QuitAfterBatch(benchmark::State& state, BatchKind kind)
+// Starts a batch of the kind on n devices, waits until `reached` says the
+// moment has come, then closes the window as a user closes it and times the exit.
+template <typename Reached>
+void QuitWhen(benchmark::State& state, BatchKind kind, Reached reached)
 {
     const int n = static_cast<int>(state.range(0));
     App("quillon_batch_bench");
@@ -327,12 +310,28 @@ void QuitAfterBatch(benchmark::State& state, BatchKind kind)
             return;
         }
         RunInLoop([&] { PressOk(w, kind, n); });
-        if (!Pump([&] { return Ended(w, kind, n).first == n && !Running(w, kind); }, 3600000))
-            state.SkipWithError("the batch never ended");
-        Pump([] { return false; }, 300); // what the end posted
+        reached(w, n);
         CloseAndTime(state, *w.frame);
         CloseWindow(w);
     }
+}
+
+// Closing the window while an upgrade of 10,000 devices runs.
+void BM_QuitDuringUpgrade(benchmark::State& state)
+{
+    QuitWhen(state, kUpgrade, [](Window& w, int n) {
+        Pump([&] { return Ended(w, kUpgrade, n).first >= 500; }, 600000);
+    });
+}
+
+// Closing the window once a batch has ended.
+void QuitAfterBatch(benchmark::State& state, BatchKind kind)
+{
+    QuitWhen(state, kind, [&state, kind](Window& w, int n) {
+        if (!Pump([&] { return Ended(w, kind, n).first == n && !Running(w, kind); }, 3600000))
+            state.SkipWithError("the batch never ended");
+        Pump([] { return false; }, 300); // what the end posted
+    });
 }
 
 void BM_QuitAfterUpgrade(benchmark::State& state) { QuitAfterBatch(state, kUpgrade); }
