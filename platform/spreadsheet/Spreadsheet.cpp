@@ -297,6 +297,10 @@ struct SharedTexts
 {
     std::string bytes;
     std::vector<uint32_t> ends;
+    // About what the texts still to come hold (Expect): the block is made
+    // once at that size, not grown by doubling beside the part it is read
+    // from, which cost some four times the texts at its peak.
+    size_t expected = 0;
 
     size_t Count() const { return ends.size(); }
     std::string_view At(size_t i) const
@@ -304,21 +308,28 @@ struct SharedTexts
         const size_t begin = i == 0 ? 0 : ends[i - 1];
         return std::string_view(bytes).substr(begin, ends[i] - begin);
     }
+    void Expect(size_t textBytes) { expected = textBytes; }
     bool Add(std::string text)
     {
         if (bytes.size() + text.size() > UINT32_MAX)
             return false;
-        // A first large text is taken over, not copied.
-        if (bytes.empty())
+        if (bytes.empty() && text.size() * 2 >= expected) {
+            // A first large text is taken over, not copied.
             bytes = std::move(text);
-        else
+        } else {
+            if (expected > bytes.capacity() && expected <= UINT32_MAX)
+                bytes.reserve(expected);
             bytes += text;
+        }
+        expected = 0;
         ends.push_back(static_cast<uint32_t>(bytes.size()));
         return true;
     }
     void Fit()
     {
-        bytes.shrink_to_fit();
+        // A block made at about its size is kept: shrinking it copies it whole.
+        if (bytes.capacity() - bytes.size() > bytes.size() / 8)
+            bytes.shrink_to_fit();
         ends.shrink_to_fit();
     }
 };
@@ -473,9 +484,28 @@ SheetReadResult Walk(const std::string& bytes, std::string& why, Item item)
     }
 }
 
+// At most the text a part holds, about: its bytes outside tags (a character
+// section or comment holding "<" makes it less; it only sizes a block).
+size_t BytesOutsideTags(const std::string& bytes)
+{
+    size_t outside = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t open = bytes.find('<', at);
+        if (open == std::string::npos)
+            return outside + bytes.size() - at;
+        outside += open - at;
+        const size_t close = bytes.find('>', open);
+        if (close == std::string::npos)
+            break;
+        at = close + 1;
+    }
+    return outside;
+}
+
 SheetReadResult ReadSharedStrings(const std::string& bytes, const Limits& limits, size_t& cells, SharedTexts& out,
                                   std::string& why)
 {
+    out.Expect(out.bytes.size() + BytesOutsideTags(bytes));
     RichText text;
     bool inItem = false;
     return Walk(bytes, why, [&](xml::Stream::Kind kind, const xml::Stream& in) {

@@ -1,9 +1,16 @@
 #pragma once
 // The device configuration window without its widgets: the two device trees,
-// the page frame's state, the Encode and IMAGE tabs' values and the apply-to
-// run. It is the session's host (ISessionHost): the session's results change
-// the state here and the window's widgets draw it (IDevConfigView).
+// the page frame's state, each tab's values and the apply-to run. It is the
+// session's host (ISessionHost): the session's results change the state here
+// and the window's widgets draw it (IDevConfigView). The class is written one
+// file a part, as the window is laid out: DevConfigWindowLogic.cpp the core
+// (loading a device, the frame, apply-to), DevConfigTrees.cpp the trees, and
+// DevConfig<Tab>Tab.cpp each tab (Encode, Image with its preview, Period,
+// Android, Acs, Zal).
 #include "devconfig/AndroidConfigLogic.h"
+#include "devconfig/DevConfigModels.h"
+#include "devconfig/DevConfigTrees.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/EncodeValueTables.h"
 #include "session/ISessionHost.h"
 #include "base/PointerTable.h"
@@ -22,236 +29,10 @@
 
 class CLoginUILogic;
 
-// What the logic asks of the widgets. Texts arrive translated.
-class IDevConfigView {
-public:
-    virtual ~IDevConfigView() = default;
-    virtual void ShowMessage(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; }
-    // OK/Cancel question; true for OK.
-    virtual bool Ask(const std::u16string& text, const std::u16string& title) { (void)text; (void)title; return false; }
-    // A warning that closes itself after ms unless the user closes it first.
-    virtual void ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms)
-    {
-        (void)text; (void)title; (void)ms;
-    }
-    // The initial-password dialog: false when cancelled.
-    virtual bool AskNewPassword(std::string* oldPassword, std::string* newPassword)
-    {
-        (void)oldPassword; (void)newPassword;
-        return false;
-    }
-    // The default-account dialog: another account for the device (its address
-    // and model, as shown) that refused the login; false when cancelled.
-    virtual bool AskAccount(const std::u16string& device, std::string* user, std::string* password)
-    {
-        (void)device; (void)user; (void)password;
-        return false;
-    }
-    // The handle of the window that shows the live preview (0: none).
-    virtual uintptr_t PreviewWindow() { return 0; }
-    // The state changed: redraw the frame, the trees or the tabs.
-    virtual void RefreshFrame() {}
-    virtual void RefreshTrees() {}
-    virtual void RefreshEncode() {}
-    virtual void RefreshImage() {}
-    virtual void RefreshAndroid() {}
-    virtual void RefreshAcs() {}
-    virtual void RefreshZal() {}
-    // The result of one device of the last apply-to run (kind, result code);
-    // note: what the result adds, such as the account a device refused.
-    virtual void ShowResultDetails(const std::string& address, int kind, int code, const std::u16string& note)
-    {
-        (void)address; (void)kind; (void)code; (void)note;
-    }
-    // One focus value the camera reported with its live video.
-    virtual void OnFocusValue(int value) { (void)value; }
-    // The door-phone tab: placed and switched by device group, or hidden;
-    // its inputs enabled unless a save runs.
-    virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
-    // A door phone's reads are about to be sent: the tab that takes them must exist.
-    virtual void PrepareVDPTab() {}
-    virtual void EnableVDPControls(bool enable) { (void)enable; }
-    // Before a run of kind 9 (indoor monitor) or 8 (door station): the tab
-    // checks and hands over what the run applies; false stops it.
-    virtual bool PrepareVDPRun(int kind) { (void)kind; return false; }
-    // The door-phone section the last run of that kind applied (-1: none).
-    virtual int VDPRunSection(int kind) { (void)kind; return -1; }
-    // The result of one door phone of the last run.
-    virtual void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
-                                      uint32_t deviceError, int code, const std::u16string& note)
-    {
-        (void)address; (void)kind; (void)section; (void)failDetail; (void)deviceError; (void)code; (void)note;
-    }
-    // The indoor-monitor tab as an indoor monitor's load begins.
-    virtual void ResetZDHTab(int kind) { (void)kind; }
-    virtual void ResetZDHFields() {}
-};
-
-// What the window needs of the device list.
-struct DevConfigDeviceList {
-    std::function<bool()> isSearching;     // a device search runs
-    std::function<void()> stopSearch;
-    std::function<void(int)> moduleStopped; // the main window's orderly exit
-};
-
-struct TreeDeviceItem {
-    std::string address;
-    int data = 0;             // device-list index (multi tree) or shown position (device tree)
-    DeviceInfoPtr device;     // device tree only
-    bool checked = false;     // multi tree only
-    bool enabled = true;
-    int resultState = -1;     // -1 no mark, 1 success, else failure
-};
-
-struct TreeGroup {
-    std::string label;
-    std::vector<TreeDeviceItem> devices;
-    bool enabled = true;
-};
-
-// Group label of a group code.
-std::string DeviceGroupLabel(int groupCode);
-// Inserts under the group, creating it in the groups' fixed order.
-TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item);
 // The text of a login error as the page shows it (untranslated).
 const char* LoginErrorText(int error);
 // Apply-to kind of a page code; 0 when the page has none.
 int ApplyKindOfPageCode(int pageCode);
-
-struct ListModel {
-    std::vector<std::u16string> items;
-    std::vector<int> keys;
-    int selected = -1;
-    bool enabled = false;
-    std::u16string SelectedText() const
-    {
-        return selected >= 0 && selected < static_cast<int>(items.size()) ? items[selected] : std::u16string();
-    }
-    void Clear()
-    {
-        items.clear();
-        keys.clear();
-        selected = -1;
-    }
-};
-
-struct SliderModel {
-    int minimum = 0;
-    int maximum = 100;
-    int position = 0;
-    bool enabled = false;
-};
-
-struct StreamModel {
-    ListModel streamType, compression, resolution, bitRate, audioEncode, samplingRate;
-    SliderModel frame, quality;
-    BitRateListState bitRateState;
-    bool customShown = false;
-    std::u16string customBitRate;
-    int bitRateControl = 0; // 0 CBR, else VBR
-    bool controlEnabled = false;
-    int compressionKey = 0;
-    bool videoEnable = false;
-    bool audioEnable = false;
-    bool audioEnableEnabled = false;
-    int selectedFrequency = 0; // named by the audio-encode answer
-};
-
-struct EncodeModel {
-    ListModel channel;
-    StreamModel main, sub;
-    // Rows the tab creates but never shows: the device's watermark (read
-    // only) and the main stream's I-frame range text.
-    bool watermarkOn = false;
-    std::u16string watermarkText;
-    std::u16string iFrameRange = u" (1~150)";
-    bool received[18] = {};
-    bool inputsEnabled = true;
-    bool saveRunning = false;
-};
-
-struct ImageModel {
-    ListModel channel;
-    ListModel profile;   // "Day", "Night"
-    ListModel backlight; // "OFF", "BLC", "WDR", "HLC"
-    int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
-    int level = 50;
-    int dayNight = 1;  // 0 colour, 1 auto, 2 black and white
-    int colorMode = 2; // 1 soft, 2 standard, 3 vivid
-    bool colorModeSupported = false;
-    // Brightness, contrast, gamma, saturation of the "Default" button; also
-    // shown after a failed read.
-    std::array<int, 4> defaults{{50, 50, 50, 50}};
-    std::u16string channelName;
-    bool loaded = false;
-    bool inputsEnabled = true;
-    std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
-    std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;
-    std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNightRecord;
-    std::shared_ptr<AV_CFG_ChannelName> title;
-};
-
-struct AndroidModel {
-    int applyMode = 0;          // 0 app address, 1 debug switch, 2 log export
-    std::string appAddress;
-    int adbChoice = 0;          // 0 none, 1 "On", 2 "Off"
-    int switchState = 0;        // as the panel last confirmed: 0 unknown, 1 off, 2 on
-    int timeoutSeconds = 30;
-    std::string exportFolder;
-    std::u16string status;      // "Packing", "Success", "Fail" or empty
-    int percent = 0;
-    bool cancelShown = false;
-    std::string mac;
-    bool busy = false;
-};
-
-struct AcsModel {
-    int subPage = 0; // 0 "ACS Config", 1 "Network"
-    ListModel channel, conversion, port, bitRate;
-    bool osdp = false;
-    bool osdpSupported = false;
-    std::vector<TAG_COM_PARAMS> ports;
-    std::u16string tcpPort = u"80";
-    int lastTcpPort = 80;
-    std::string exportFolder;
-    bool busy = false;
-    std::u16string hostIP, hostPort, deviceId;
-    bool autoEnable = false;
-};
-
-struct ZalModel {
-    int subPage = 0; // 0 "DevInfo", 1 "NetSetting"
-    std::u16string inputs, outputs, hardware, mcu, web, security;
-    ListModel netType, authMode;
-    bool enable = false, dial = false;
-    std::u16string apn, dialNumber, user, password;
-    bool applyEnabled = false;
-    bool netInfoRequested = false;
-    int lastNetType = 0;
-};
-
-// The day period of the switch-mode record on a 0..360 axis (4 minutes a step).
-struct PeriodModel {
-    int lower = 0;
-    int upper = 360;
-    bool enabled = false;
-};
-
-struct FrameModel {
-    bool noDeviceHint = true;   // empty-page picture and the selection hint
-    bool loading = false;
-    bool loginError = false;
-    std::u16string errorText;
-    bool tabButtons = false;
-    bool tabsEnabled = true;
-    bool encodePage = false, imagePage = false, periodPage = false;
-    bool acsTab = false, zalTab = false, androidTab = false, vdpTab = false;
-    bool vdpBusy = false; // a door-phone save runs
-    bool vdpApply = false; // the door phone shown offers "Apply to..."
-    bool applyTo = false;
-    bool androidReady = false;
-    std::u16string chosenText;
-};
 
 class CDevConfigWindowLogic : public ISessionHost,
                               public IAndroidConfigResultSink,

@@ -15,12 +15,15 @@ enum class FollowedList
 };
 
 // Makes mirror follow list for page, starting shown or hidden; apply gets each
-// notice on loop 1. A mirror made before only takes the new shown state; no
-// list leaves a page without one as it is. True when mirror was made now.
+// notice of changes on loop 1, rebuild each rebuild the page asks for
+// (FilterPage) and onEvent, when given, the list's events. A mirror made
+// before only takes the new shown state; no list leaves a page without one as
+// it is. True when mirror was made now.
 template <class Page>
 bool FollowDeviceList(std::shared_ptr<CDeviceListMirror>& mirror, const std::shared_ptr<CDeviceListUILogic>& list,
-                      const std::weak_ptr<Page>& page, void (Page::*apply)(const DeviceListNotice&), bool shown,
-                      FollowedList which = FollowedList::Devices)
+                      const std::weak_ptr<Page>& page, void (Page::*apply)(const DeviceListNotice&),
+                      void (Page::*rebuild)(const DeviceListNotice&), bool shown,
+                      FollowedList which = FollowedList::Devices, void (Page::*onEvent)(DeviceListEvent) = nullptr)
 {
     if (mirror) {
         mirror->SetShown(shown);
@@ -28,12 +31,19 @@ bool FollowDeviceList(std::shared_ptr<CDeviceListMirror>& mirror, const std::sha
     }
     if (!list)
         return false;
-    mirror = std::make_shared<CDeviceListMirror>(
-        [page, apply](const DeviceListNotice& notice) {
+    auto call = [page](void (Page::*member)(const DeviceListNotice&)) {
+        return [page, member](const DeviceListNotice& notice) {
             if (auto p = page.lock())
-                ((*p).*apply)(notice);
-        },
-        shown);
+                ((*p).*member)(notice);
+        };
+    };
+    CDeviceListMirror::Event event;
+    if (onEvent)
+        event = [page, onEvent](DeviceListEvent e) {
+            if (auto p = page.lock())
+                ((*p).*onEvent)(e);
+        };
+    mirror = std::make_shared<CDeviceListMirror>(call(apply), call(rebuild), shown, std::move(event));
     if (which == FollowedList::ResetList)
         list->AddResetListObserver(mirror);
     else

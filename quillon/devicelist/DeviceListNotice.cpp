@@ -1,6 +1,7 @@
 #include "devicelist/DeviceListNotice.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -219,6 +220,35 @@ void CDeviceListNotifier::RemoveObserver(const IDeviceListObserver* observer)
                       m_observers.end());
 }
 
+bool CDeviceListNotifier::HasObserver(const IDeviceListObserver* observer) const
+{
+    for (const Observer& o : m_observers)
+        if (o.key == observer && !o.observer.expired())
+            return true;
+    return false;
+}
+
+void CDeviceListNotifier::Tell(DeviceListEvent event)
+{
+    // An observer may add or remove observers while it takes the event.
+    std::vector<std::weak_ptr<IDeviceListObserver>> observers;
+    for (const Observer& o : m_observers)
+        observers.push_back(o.observer);
+    for (const auto& weak : observers)
+        if (auto observer = weak.lock())
+            observer->OnDeviceListEvent(event);
+}
+
+DeviceListNotice CDeviceListNotifier::RebuildNotice() const
+{
+    DeviceListNotice notice;
+    notice.rebuild = true;
+    notice.reset = true;
+    notice.added = m_list();
+    notice.listSize = notice.added.size();
+    return notice;
+}
+
 void CDeviceListNotifier::Schedule()
 {
     if (m_holds > 0 || m_scheduled || m_delivering)
@@ -374,18 +404,32 @@ private:
         return std::find(m_mirrors.begin(), m_mirrors.end(), mirror) != m_mirrors.end();
     }
 
+    // The next turn is a zero timer, not a queued call: turns queued one
+    // after another kept the loop from its timers for the whole catch-up
+    // (hundreds of milliseconds at 100,000 devices); a timer turn takes its
+    // place among the other due timers.
     void Post()
     {
-        if (m_posted || m_mirrors.empty())
+        if (m_mirrors.empty())
             return;
-        m_posted = true;
-        auto run = [] { CDeviceListSlicer::Get().RunTurn(); };
-        if (m_post)
-            m_post(run);
-        else if (QCoreApplication* app = QCoreApplication::instance())
-            QTimer::singleShot(0, app, run);
-        else
-            m_posted = false;
+        if (m_post) {
+            if (m_posted)
+                return;
+            m_posted = true;
+            m_post([] { CDeviceListSlicer::Get().RunTurn(); });
+            return;
+        }
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        if (!m_timer) { // none yet, or gone with an earlier application
+            m_timer = new QTimer(app);
+            m_timer->setSingleShot(true);
+            m_timer->setInterval(0);
+            QObject::connect(m_timer.data(), &QTimer::timeout, [] { CDeviceListSlicer::Get().RunTurn(); });
+        }
+        if (!m_timer->isActive())
+            m_timer->start();
     }
 
     void RunTurn()
@@ -433,7 +477,8 @@ private:
 
     std::function<void(std::function<void()>)> m_post;
     size_t m_rowsPerTurn = 0;
-    bool m_posted = false;
+    bool m_posted = false; // a turn handed to m_post
+    QPointer<QTimer> m_timer;
     std::vector<CDeviceListMirror*> m_mirrors;
     bool m_drawingPosted = false;
     std::vector<CDeviceListMirror*> m_drawing; // shown, not drawn yet
@@ -459,6 +504,19 @@ void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
     m_pending.Merge(notice);
     if (m_shown || m_catchingUp)
         CatchUp();
+}
+
+// Past what is held: the page asked for it, or must hear of it now.
+void CDeviceListMirror::OnDeviceListRebuild(const DeviceListNotice& notice)
+{
+    if (m_rebuild)
+        m_rebuild(notice);
+}
+
+void CDeviceListMirror::OnDeviceListEvent(DeviceListEvent event)
+{
+    if (m_onEvent)
+        m_onEvent(event);
 }
 
 void CDeviceListMirror::SetShown(bool shown)
@@ -512,4 +570,25 @@ void CDeviceListMirror::Deliver(const DeviceListNotice& notice)
     ++m_applying;
     m_apply(notice);
     --m_applying;
+}
+
+void ForEachInitializedByAddress(const DeviceListNotice& notice,
+                                 const std::function<void(const DeviceInfoPtr&, int)>& visit)
+{
+    std::unordered_map<std::string, int> firstPosition; // ip, MAC and serial -> list index
+    for (size_t i = 0; i < notice.added.size(); ++i) {
+        const SearchDeviceRecord& r = notice.added[i]->searchRecord;
+        firstPosition.emplace(FixedText(r.ip) + '\n' + FixedText(r.mac) + '\n' + FixedText(r.serialNumber),
+                              static_cast<int>(i));
+    }
+    DeviceInfoList sorted = notice.added;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const DeviceInfoPtr& a, const DeviceInfoPtr& b) { return CompareDeviceAddress(*a, *b); });
+    for (const DeviceInfoPtr& device : sorted) {
+        const SearchDeviceRecord& r = device->searchRecord;
+        if (!IsDeviceInitialized(r))
+            continue;
+        auto it = firstPosition.find(FixedText(r.ip) + '\n' + FixedText(r.mac) + '\n' + FixedText(r.serialNumber));
+        visit(device, it == firstPosition.end() ? -1 : it->second);
+    }
 }

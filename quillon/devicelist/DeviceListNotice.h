@@ -25,6 +25,11 @@
 // and apply them when it is shown. A large notice reaches the page in parts,
 // a few hundred devices per turn (CDeviceListMirror): each part is a notice
 // of its own, in the order above, and the parts together are the whole.
+//
+// Two more kinds reach a page at once, shown or hidden, past what it holds:
+// the rebuild it asked for (FilterPage: a reset with the whole list as added,
+// for the page to fill its view anew through its filter), and the events of
+// the list as a whole (DeviceListEvent).
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceMap.h"
 #include <cstddef>
@@ -35,6 +40,7 @@
 
 struct DeviceListNotice
 {
+    bool rebuild = false; // the rebuild a page asked for, not a change
     bool reset = false;
     DeviceInfoList removed;
     DeviceInfoList changed;
@@ -46,13 +52,47 @@ struct DeviceListNotice
     size_t AddedIndex(size_t i) const { return listSize - added.size() + i; }
 };
 
+// What happens to the list as a whole, told to every page that follows it.
+enum class DeviceListEvent
+{
+    SearchStarted, // a new search has emptied the list (the devices added by hand are back)
+    SearchEnded,   // the search has ended: what it found is listed
+    Remerged,      // the list was emptied to merge its devices again (a deletion, a manual add)
+};
+
 class IDeviceListObserver
 {
 public:
     virtual ~IDeviceListObserver() = default;
     // Loop 1. May change the device list; the change reaches every observer in a later notice.
     virtual void OnDeviceListChanged(const DeviceListNotice& notice) = 0;
+    // Loop 1: the rebuild this observer asked for (notice.rebuild), at once.
+    virtual void OnDeviceListRebuild(const DeviceListNotice& notice) = 0;
+    // Loop 1: an event of the whole list, at once.
+    virtual void OnDeviceListEvent(DeviceListEvent event) = 0;
 };
+
+// A rebuild's devices in list order with their list index: every one of them
+// (the device list page shows the uninitialised ones too) or only the
+// initialised ones, as every other page shows them.
+template <class F>
+void ForEachListedDevice(const DeviceListNotice& notice, F&& visit)
+{
+    for (size_t i = 0; i < notice.added.size(); ++i)
+        visit(notice.added[i], static_cast<int>(i));
+}
+template <class F>
+void ForEachInitializedDevice(const DeviceListNotice& notice, F&& visit)
+{
+    for (size_t i = 0; i < notice.added.size(); ++i)
+        if (IsDeviceInitialized(notice.added[i]->searchRecord))
+            visit(notice.added[i], static_cast<int>(i));
+}
+// The initialised devices of a rebuild, highest address first (equal ones in
+// list order), each with the list index of the first device of the same
+// address, MAC and serial number: the configuration window's trees.
+void ForEachInitializedByAddress(const DeviceListNotice& notice,
+                                 const std::function<void(const DeviceInfoPtr&, int)>& visit);
 
 // Changes gathered into one notice; each step costs the same whatever the list's size.
 class CDeviceListNoticeBuilder
@@ -127,6 +167,11 @@ public:
     void AddObserver(const std::shared_ptr<IDeviceListObserver>& observer);
     void RemoveObserver(const IDeviceListObserver* observer);
     bool HasObservers() const { return !m_observers.empty(); }
+    bool HasObserver(const IDeviceListObserver* observer) const;
+    // Tells every observer of the event at once.
+    void Tell(DeviceListEvent event);
+    // The list as it stands, as a rebuild notice.
+    DeviceListNotice RebuildNotice() const;
 
     void Reset()
     {
@@ -200,12 +245,19 @@ class CDeviceListMirror : public IDeviceListObserver
 {
 public:
     using Apply = std::function<void(const DeviceListNotice&)>;
-    explicit CDeviceListMirror(Apply apply, bool shown = true) : m_apply(std::move(apply)), m_shown(shown) {}
+    using Event = std::function<void(DeviceListEvent)>;
+    // apply takes the changes, rebuild the rebuilds the page asked for, onEvent
+    // (when given) the list's events.
+    CDeviceListMirror(Apply apply, Apply rebuild, bool shown, Event onEvent = nullptr)
+        : m_apply(std::move(apply)), m_rebuild(std::move(rebuild)), m_onEvent(std::move(onEvent)), m_shown(shown)
+    {}
     ~CDeviceListMirror() override;
     CDeviceListMirror(const CDeviceListMirror&) = delete;
     CDeviceListMirror& operator=(const CDeviceListMirror&) = delete;
 
     void OnDeviceListChanged(const DeviceListNotice& notice) override;
+    void OnDeviceListRebuild(const DeviceListNotice& notice) override;
+    void OnDeviceListEvent(DeviceListEvent event) override;
     void SetShown(bool shown);
     bool IsShown() const { return m_shown; }
     bool HasPending() const { return !m_pending.Empty(); }
@@ -228,6 +280,8 @@ private:
     void Deliver(const DeviceListNotice& notice);
 
     Apply m_apply;
+    Apply m_rebuild;
+    Event m_onEvent;
     bool m_shown;
     bool m_catchingUp = false;
     int m_applying = 0;

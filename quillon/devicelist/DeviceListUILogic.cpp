@@ -114,14 +114,23 @@ void CDeviceListUILogic::MarkRefreshAtSearch(const std::string& ip, const std::s
 
 void CDeviceListUILogic::RefreshListedDevice(const std::string& ip, const std::string& mac)
 {
-    if (ip.empty() || m_refreshing.count(ip) || !m_index.FindByIpAndMac(ip, mac))
+    if (m_refreshStopped || ip.empty() || m_refreshing.count(ip) || !m_index.FindByIpAndMac(ip, mac))
         return;
     m_refreshing[ip] = Refresh{mac, 0};
     StartRefresh(ip, 1);
 }
 
+void CDeviceListUILogic::StopRefreshes()
+{
+    m_refreshStopped = true;
+    m_refreshing.clear();
+}
+
 void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
 {
+    // A retry whose read was dropped meanwhile.
+    if (m_refreshStopped || !m_refreshing.count(address))
+        return;
     PostToSearchWorker([address, attempt](CSearchDevLogic& worker) { worker.Task_RefreshAddress(address, attempt); });
 }
 
@@ -171,11 +180,12 @@ void CDeviceListUILogic::Task_RefreshAddress_Ret(std::string address, int attemp
         m_refreshing.erase(it);
 }
 
-bool CDeviceListUILogic::CanFilterPage(int page, int unused) const
+bool CDeviceListUILogic::CanFilterPage() const { return !m_searching; }
+
+void CDeviceListUILogic::Tell(DeviceListEvent event)
 {
-    (void)page;
-    (void)unused;
-    return !m_searching;
+    m_notifier->Tell(event);
+    m_resetNotifier->Tell(event);
 }
 
 void CDeviceListUILogic::PostToLoop(int loopId, std::function<void()> call)
@@ -202,7 +212,8 @@ void CDeviceListUILogic::SetBadge(int count)
         m_badgeHeld = count;
         return;
     }
-    CallPage(&IDeviceListHost::GetToolBar, [count](IToolBar& bar) { bar.SetCountBadge(count); });
+    if (auto host = m_host.lock())
+        host->SetCountBadge(count);
 }
 
 CDeviceListUILogic::BadgeHold::~BadgeHold()
@@ -401,24 +412,17 @@ void CDeviceListUILogic::Task_InitDevice_Success(DeviceInfoPtr device)
         AddResetDevice(device);
 }
 
-void CDeviceListUILogic::InsertCloudUpgradeDevice(DeviceInfoPtr device)
+bool CDeviceListUILogic::IsCloudUpgradeDeviceValid(const DEVICE_INFO& device)
 {
-    if (!device)
-        return;
-    const SearchDeviceRecord& record = device->searchRecord;
+    const SearchDeviceRecord& record = device.searchRecord;
     const std::string mac = FixedText(record.mac);
     const std::string ip = FixedText(record.ip);
-    if (mac.empty() || ip.empty() || !IsValidMacAddress(mac.c_str()) || FixedText(record.deviceType) == "unknown" ||
-        ip == "0.0.0.0")
-        return;
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [&](ICloudUpgradePage& page) {
-        page.AddDevice(device);
-        if (page.IsDeviceMatchFilter(record)) {
-            page.InsertCheckingDeviceRow(record, 0, 0);
-            if (!device->cloud.hasNewVersion)
-                page.CheckDeviceVersion(device);
-        }
-    });
+    return !mac.empty() && !ip.empty() && IsValidMacAddress(mac.c_str()) &&
+           FixedText(record.deviceType) != "unknown" && ip != "0.0.0.0";
+}
+
+void CDeviceListUILogic::CountCloudUpgradeDevice()
+{
     ++m_badgeCount;
     SetBadge(m_badgeCount);
 }
@@ -471,12 +475,9 @@ void CDeviceListUILogic::ReinsertAllDevices()
     m_foundCount = 0;
     m_badgeCount = 0;
     SetBadge(0);
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
+    Tell(DeviceListEvent::Remerged);
     for (const auto& device : copy)
         InsertKeptDevice(device);
-    if (copy.empty())
-        CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ShowNoDeviceHint(true); });
 }
 
 bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
@@ -498,150 +499,32 @@ void CDeviceListUILogic::ClearReportedDevices()
     m_reportedKeys.clear();
 }
 
-void CDeviceListUILogic::FilterPage(int page)
+void CDeviceListUILogic::FilterPage(const std::shared_ptr<IDeviceListObserver>& follower)
 {
+    std::weak_ptr<IDeviceListObserver> weak = follower;
     if (m_broadcastLive) {
-        PostToSearchWorker([page](CSearchDevLogic& worker) { worker.Task_StopSearch(1, page); });
+        const int rebuild = ++m_nextRebuild;
+        m_rebuilds[rebuild] = weak;
+        PostToSearchWorker([rebuild](CSearchDevLogic& worker) { worker.Task_StopSearch(1, rebuild); });
         return;
     }
-    PostToLoop(TrivaneBase::ML_MAIN, [this, page]() { Task_FilterFunc(page); });
+    PostToLoop(TrivaneBase::ML_MAIN, [this, weak]() { Task_FilterFunc(weak); });
 }
 
-void CDeviceListUILogic::FilterFunc(int page)
+void CDeviceListUILogic::FilterFunc(const std::shared_ptr<IDeviceListObserver>& follower)
 {
-    Task_FilterFunc(page);
+    Task_FilterFunc(follower);
 }
 
-void CDeviceListUILogic::Task_FilterFunc(int page)
+// The page gets the list it follows: the password-reset list or the found devices.
+void CDeviceListUILogic::Task_FilterFunc(const std::weak_ptr<IDeviceListObserver>& follower)
 {
-    switch (page) {
-    case 0:
-        CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& p) { p.ResetRows(); });
-        break;
-    case 2:
-        CallPage(&IDeviceListHost::GetSysConfigPage, [](ISysConfigPage& p) { p.ClearDeviceTree(); });
-        break;
-    case 3:
-        CallPage(&IDeviceListHost::GetUpgradePage, [](IUpgradePage& p) {
-            p.ClearListRows();
-            p.RefreshDeviceList();
-        });
+    auto observer = follower.lock();
+    if (!observer)
         return;
-    case 5:
-        CallPage(&IDeviceListHost::GetTemplateLoadPage, [](ITemplateLoadPage& p) { p.ClearDeviceTree(); });
-        break;
-    case 6:
-        CallPage(&IDeviceListHost::GetPwdResetPage, [this](IPwdResetPage& p) {
-            p.UpdateSelectCount();
-            for (const auto& device : m_resetList) {
-                if (!IsDeviceInitialized(device->searchRecord))
-                    continue;
-                if (p.FilterDevice(device->searchRecord) && p.AddDevice(device) == 1)
-                    p.SetDeviceRow(device->searchRecord, device->addressConflict, 0);
-            }
-        });
-        return;
-    case 8:
-        CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& p) { p.ClearDeviceTree(); });
-        break;
-    case 9:
-        CallPage(&IDeviceListHost::GetCGICommandsPage, [](ICGICommandsPage& p) {
-            p.ClearListRows();
-            p.RefreshDeviceList();
-        });
-        return;
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-        CallPage(&IDeviceListHost::GetVDPConfigPage, [page](IVDPConfigPage& p) { p.ResetSearchedList(page); });
-        break;
-    case 15:
-        CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& p) {
-            p.ClearListRows();
-            p.RefreshDeviceList();
-        });
-        return;
-    default:
-        break;
-    }
-
-    DeviceInfoList copy = m_deviceList;
-    std::unordered_map<std::string, int> firstPosition; // page 8: ip, MAC and serial -> unsorted position
-    if (page == 8) {
-        for (size_t i = 0; i < m_deviceList.size(); ++i) {
-            const SearchDeviceRecord& r = m_deviceList[i]->searchRecord;
-            firstPosition.emplace(FixedText(r.ip) + '\n' + FixedText(r.mac) + '\n' + FixedText(r.serialNumber),
-                                  static_cast<int>(i));
-        }
-        std::stable_sort(copy.begin(), copy.end(),
-                         [](const DeviceInfoPtr& a, const DeviceInfoPtr& b) { return CompareDeviceAddress(*a, *b); });
-    }
-
-    bool rowShown = false;
-    for (size_t p = 0; p < copy.size(); ++p) {
-        const DeviceInfoPtr& device = copy[p];
-        const SearchDeviceRecord& record = device->searchRecord;
-        const bool conflict = device->addressConflict;
-        const int position = static_cast<int>(p);
-        if (page != 0 && !IsDeviceInitialized(record))
-            continue;
-        const std::string ip = FixedText(record.ip);
-        const std::string type = FixedText(record.deviceType);
-        switch (page) {
-        case 0:
-            CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& pg) {
-                if (pg.IsDeviceMatchFilter(&record)) {
-                    pg.InsertDeviceRow(&record, conflict);
-                    rowShown = true;
-                }
-            });
-            break;
-        case 2:
-            CallPage(&IDeviceListHost::GetSysConfigPage, [&](ISysConfigPage& pg) {
-                if (pg.IsDeviceInFilter(ip, record.ipVersion, type))
-                    pg.InsertDevice(record, conflict, position);
-                pg.ExpandDeviceTree();
-            });
-            break;
-        case 4:
-            CallPage(&IDeviceListHost::GetTemplatePage, [&](ITemplatePage& pg) {
-                if (pg.FilterDevice(record))
-                    pg.InsertDevice(record, conflict, position);
-            });
-            break;
-        case 5:
-            CallPage(&IDeviceListHost::GetTemplateLoadPage, [&](ITemplateLoadPage& pg) {
-                if (pg.IsDeviceInFilter(ip, record.ipVersion, type))
-                    pg.InsertDevice(device);
-                pg.ExpandDeviceTree();
-            });
-            break;
-        case 8:
-            CallPage(&IDeviceListHost::GetDevConfigPage, [&](IDevConfigPage& pg) {
-                if (pg.MatchSearchFilter(ip, record.ipVersion, type)) {
-                    auto it = firstPosition.find(ip + '\n' + FixedText(record.mac) + '\n' +
-                                                 FixedText(record.serialNumber));
-                    pg.AddDevicesToTrees(record, conflict, it == firstPosition.end() ? -1 : it->second);
-                }
-                pg.ExpandDeviceTree();
-            });
-            break;
-        case 10:
-        case 11:
-        case 12:
-        case 14:
-            CallPage(&IDeviceListHost::GetVDPConfigPage, [&](IVDPConfigPage& pg) {
-                if (pg.IsDeviceInFilter(device, page))
-                    pg.InsertSearchedDevice(device, conflict, page);
-            });
-            break;
-        default:
-            break;
-        }
-    }
-    if (page == 0)
-        CallPage(&IDeviceListHost::GetSearchDevPage, [&](ISearchDevPage& pg) { pg.ShowNoDevicePicture(!rowShown); });
+    const CDeviceListNotifier& list =
+        m_resetNotifier->HasObserver(observer.get()) ? *m_resetNotifier : *m_notifier;
+    observer->OnDeviceListRebuild(list.RebuildNotice());
 }
 
 void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
@@ -680,11 +563,10 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
     m_foundCount = 0;
     m_badgeCount = 0;
     m_localAddressesRead = false;
-    CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) {
-        bar.SetCountBadge(0);
-        bar.ShowBusyIndicator(true);
-    });
-    CallPage(&IDeviceListHost::GetSearchDevPage, [](ISearchDevPage& page) { page.ShowNoDevicePicture(true); });
+    if (auto host = m_host.lock()) {
+        host->SetCountBadge(0);
+        host->ShowBusyIndicator(true);
+    }
 
     DeviceInfoList kept;
     for (const auto& device : m_deviceList)
@@ -704,10 +586,9 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
     NoticeHold hold(*this);
     for (const auto& device : kept)
         InsertKeptDevice(device);
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
     if (type == 1 || type == 3)
         m_broadcastLive = true;
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.ShowNoDeviceHint(true); });
+    Tell(DeviceListEvent::SearchStarted);
     PostToSearchWorker(
         [type, count, firstAddress](CSearchDevLogic& worker) { worker.Task_StartSearch(type, count, firstAddress); });
 }
@@ -715,9 +596,10 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
 void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
 {
     if (!m_detailsPending)
-        CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
+        if (auto host = m_host.lock())
+            host->ShowBusyIndicator(false);
     m_searching = false;
-    CallPage(&IDeviceListHost::GetTemplateLoadPage, [](ITemplateLoadPage& p) { p.DeviceSearchEnded(); });
+    Tell(DeviceListEvent::SearchEnded);
     if (broadcastFailed) {
         auto host = m_host.lock();
         if (host)
@@ -733,11 +615,16 @@ void CDeviceListUILogic::StopSearch(bool flag)
     PostToSearchWorker([filter](CSearchDevLogic& worker) { worker.Task_StopSearch(filter, 0); });
 }
 
-void CDeviceListUILogic::Task_StopSearch_Ret(int filter, int page)
+void CDeviceListUILogic::Task_StopSearch_Ret(int filter, int rebuild)
 {
     m_broadcastLive = false;
     if (filter != 0) {
-        Task_FilterFunc(page);
+        auto it = m_rebuilds.find(rebuild);
+        if (it == m_rebuilds.end())
+            return;
+        const std::weak_ptr<IDeviceListObserver> follower = it->second;
+        m_rebuilds.erase(it);
+        Task_FilterFunc(follower);
         return;
     }
     auto host = m_host.lock();
@@ -836,8 +723,7 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
     m_foundCount = 0;
     m_badgeCount = 0;
     SetBadge(0);
-    CallPage(&IDeviceListHost::GetDevConfigPage, [](IDevConfigPage& page) { page.LogoutDevice(); });
-    CallPage(&IDeviceListHost::GetCloudUpgradePage, [](ICloudUpgradePage& page) { page.SetStopCheckFlag(0); });
+    Tell(DeviceListEvent::Remerged);
 
     if (haveLogin) {
         CopyFixedText(device->userName, user);
@@ -878,16 +764,19 @@ void CDeviceListUILogic::InsertManualDevice(DeviceInfoPtr device)
     AppendToList(device);
 }
 
-bool CDeviceListUILogic::QueryDetails(DeviceInfoPtr device)
+bool CDeviceListUILogic::QueryDetails(DeviceInfoPtr device, std::function<void(const DEVICE_INFO&)> show)
 {
     if (!device || m_detailsPending)
         return false;
     if (device->buildDate != 0) {
-        CallPage(&IDeviceListHost::GetSearchDevPage, [&device](ISearchDevPage& page) { page.ShowDeviceDetails(*device); });
+        if (show)
+            show(*device);
         return true;
     }
     m_detailsPending = true;
-    CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(true); });
+    m_showDetails = std::move(show);
+    if (auto host = m_host.lock())
+        host->ShowBusyIndicator(true);
     // The worker reads a copy: the list's record stays loop 1's alone.
     const DEVICE_INFO snapshot = *device;
     PostToSearchWorker([device, snapshot](CSearchDevLogic& worker) { worker.Task_QueryDetails(device, snapshot); });
@@ -897,8 +786,11 @@ bool CDeviceListUILogic::QueryDetails(DeviceInfoPtr device)
 void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetailsFacts facts)
 {
     m_detailsPending = false;
+    const auto show = std::move(m_showDetails);
+    m_showDetails = nullptr;
     if (!m_searching)
-        CallPage(&IDeviceListHost::GetToolBar, [](IToolBar& bar) { bar.ShowBusyIndicator(false); });
+        if (auto host = m_host.lock())
+            host->ShowBusyIndicator(false);
     if (!device)
         return;
     if (facts.read) {
@@ -909,5 +801,6 @@ void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetai
             CopyFixedText(device->searchRecord.serialNumber, facts.serialNumber);
         NotifyDeviceChanged(device);
     }
-    CallPage(&IDeviceListHost::GetSearchDevPage, [&device](ISearchDevPage& page) { page.ShowDeviceDetails(*device); });
+    if (show)
+        show(*device);
 }

@@ -2,7 +2,8 @@
 // The program's one device list: merges every search answer into it, tells
 // the pages that follow it what changed (one notice per loop turn,
 // DeviceListNotice.h; a page follows it with FollowDeviceList,
-// DeviceListFollow.h), rebuilds a page's view on request, keeps the
+// DeviceListFollow.h), hands a page that asks the whole list to rebuild its
+// view from, keeps the
 // password-reset page's list, and starts and stops the searches of its
 // worker. Everything runs on loop 1 except the duplicate screen
 // (IsDeviceReported / ClearReportedDevices), which has its own lock.
@@ -59,6 +60,9 @@ public:
     // The next search queries the listed devices with this ip text and MAC
     // (letter case ignored) again.
     void MarkRefreshAtSearch(const std::string& ip, const std::string& mac);
+    // The exit: no read of a device starts any more (a retry due after the
+    // library's cleanup would reload the whole fleet and hold the worker).
+    void StopRefreshes();
     // The first listed device with this ip text and MAC (letter case ignored), or null.
     DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const
     {
@@ -76,7 +80,8 @@ public:
     std::shared_ptr<CSearchDevLogic> GetSearchLogic() const { return m_searchLogic; }
 
     bool IsSearching() const { return m_searching; }
-    bool CanFilterPage(int page, int unused = 0) const;
+    // Whether a page may ask for a rebuild now (not while a search runs).
+    bool CanFilterPage() const;
     bool IsManualAdding() const { return m_manualAddSearch != 0 || m_manualAddPending != 0; }
     void SetManualAddPending(int value) { m_manualAddPending = value; }
     void SetManualAddPlatform(int value) { m_manualAddPlatform = value; }
@@ -95,8 +100,10 @@ public:
     static constexpr size_t kFoundPerTurn = 1000;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
-    // One device of a cloud-upgrade list import; not added to the device list.
-    void InsertCloudUpgradeDevice(DeviceInfoPtr device);
+    // Whether a device of a cloud-upgrade list import may be shown (it is not
+    // added to the device list), and the count of those shown.
+    static bool IsCloudUpgradeDeviceValid(const DEVICE_INFO& device);
+    void CountCloudUpgradeDevice();
     // A new import replaces the page's devices: their count starts again.
     void ResetCloudUpgradeBadge();
 
@@ -112,10 +119,12 @@ public:
     bool IsDeviceReported(DEVICE_INFO& device) override;
     void ClearReportedDevices() override;
 
-    // Rebuilds one page's view of the list (page numbers 0 to 15).
-    void FilterPage(int page);
-    void FilterFunc(int page);
-    void Task_FilterFunc(int page);
+    // A rebuild of the page that follows the list through follower (its
+    // mirror): a later task (after a live broadcast search has stopped) hands
+    // it the list it follows as a rebuild notice. FilterFunc hands it now.
+    void FilterPage(const std::shared_ptr<IDeviceListObserver>& follower);
+    void FilterFunc(const std::shared_ptr<IDeviceListObserver>& follower);
+    void Task_FilterFunc(const std::weak_ptr<IDeviceListObserver>& follower);
 
     // Password-reset list.
     void AddResetDevice(DeviceInfoPtr device);
@@ -125,7 +134,7 @@ public:
     void Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept) override;
     void Task_StartSearch_Ret(bool broadcastFailed) override;
     void StopSearch(bool flag);
-    void Task_StopSearch_Ret(int filter, int page) override;
+    void Task_StopSearch_Ret(int filter, int rebuild) override;
 
     // Adding devices by address.
     // The manual add's account and port, handed over by its dialog once the
@@ -137,9 +146,9 @@ public:
     void InsertManualDevice(DeviceInfoPtr device);
 
     // Details: a device whose build date is unknown is read on the worker
-    // first (busy indicator on); the page shows the device when the read ends.
+    // first (busy indicator on); show gets the device when the read ends.
     // False while another read runs.
-    bool QueryDetails(DeviceInfoPtr device);
+    bool QueryDetails(DeviceInfoPtr device, std::function<void(const DEVICE_INFO&)> show);
     bool IsQueryingDetails() const { return m_detailsPending; }
     void Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetailsFacts facts) override;
 
@@ -147,15 +156,8 @@ public:
     static bool IsPlatformPlaceholder(const DEVICE_INFO& device);
 
 private:
-    template <class P, class F> void CallPage(std::shared_ptr<P> (IDeviceListHost::*getter)(), F&& call)
-    {
-        auto host = m_host.lock();
-        if (!host)
-            return;
-        auto page = (host.get()->*getter)();
-        if (page)
-            call(*page);
-    }
+    // Tells every page that follows either list of the event.
+    void Tell(DeviceListEvent event);
     // Held by every change of the lists: the pages hear of it once it is whole.
     struct NoticeHold
     {
@@ -203,6 +205,10 @@ private:
         int port = 0;
     } m_manualAddLogin;
     bool m_detailsPending = false;
+    std::function<void(const DEVICE_INFO&)> m_showDetails;
+    // Rebuilds waiting for a live broadcast search to stop, by their number.
+    std::unordered_map<int, std::weak_ptr<IDeviceListObserver>> m_rebuilds;
+    int m_nextRebuild = 0;
 
     DeviceInfoList m_deviceList;
     CDeviceRecordIndex m_index;
@@ -232,6 +238,7 @@ private:
         int attempt = 0;
     };
     std::unordered_map<std::string, Refresh> m_refreshing; // by address
+    bool m_refreshStopped = false;
     std::function<void(int, std::function<void()>)> m_retryScheduler;
     void StartRefresh(const std::string& address, int attempt);
     bool m_localAddressesRead = false;

@@ -26,7 +26,8 @@ public:
     virtual void Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept) = 0;
     virtual void Task_StartSearch_Ret(bool broadcastFailed) = 0;
     virtual void Task_StartSearch_ManulAdd_Ret(std::string address) = 0;
-    virtual void Task_StopSearch_Ret(int filter, int page) = 0;
+    // filter: the stop was asked for the rebuild of that number (FilterPage).
+    virtual void Task_StopSearch_Ret(int filter, int rebuild) = 0;
     // One device found by a search.
     virtual int Task_InsertDevice(DeviceInfoPtr device) = 0;
     // Any thread: a device found by a search, merged on loop 1 with the others

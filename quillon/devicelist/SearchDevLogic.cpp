@@ -167,10 +167,10 @@ void CSearchDevLogic::Task_StartSearch_ManulAdd(int type, int count, std::string
     PostResult([firstAddress](ISearchDevResultSink& sink) { sink.Task_StartSearch_ManulAdd_Ret(firstAddress); });
 }
 
-void CSearchDevLogic::Task_StopSearch(int filter, int page)
+void CSearchDevLogic::Task_StopSearch(int filter, int rebuild)
 {
     StopOpenSearches();
-    PostResult([filter, page](ISearchDevResultSink& sink) { sink.Task_StopSearch_Ret(filter, page); });
+    PostResult([filter, rebuild](ISearchDevResultSink& sink) { sink.Task_StopSearch_Ret(filter, rebuild); });
 }
 
 void CSearchDevLogic::Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot)

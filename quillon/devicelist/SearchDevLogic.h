@@ -37,7 +37,7 @@ public:
     void Task_PreStartSearch(int type, int count, std::string firstAddress, DeviceInfoList kept);
     void Task_StartSearch(int type, int count, std::string firstAddress);
     void Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress);
-    void Task_StopSearch(int filter, int page);
+    void Task_StopSearch(int filter, int rebuild);
     // Logs in to the device (a copy made on loop 1), reads its version facts and logs out.
     void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot);
     // Asks the device at address for its search answer again and hands it (or none) to the list.

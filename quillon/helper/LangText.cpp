@@ -67,7 +67,8 @@ const char16_t* GetLangText(const char16_t* key)
     const std::u16string_view text = TranslateView(s, key);
     char16_t* buffer = s.buffers[s.next];
     const size_t n = text.size() < kBufferUnits - 1 ? text.size() : kBufferUnits - 1;
-    if (text.data() != buffer) // (a key that is itself an earlier result)
+    // (no key gives an empty view with no data; a key may be an earlier result)
+    if (n != 0 && text.data() != buffer)
         std::memmove(buffer, text.data(), n * sizeof(char16_t));
     buffer[n] = 0;
     s.next = (s.next + 1) % kBufferCount;

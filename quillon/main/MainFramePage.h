@@ -6,7 +6,7 @@
 // then places, shows and hides the page through this interface. A page adds
 // itself from its own source file in its feature's ui/ folder:
 //
-//   QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
+//   QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_UPGRADE, STEP_UPGRADE, &CreateUpgradePage);
 //
 // The program links every feature's ui/ library whole (QUILLON_PROGRAM_PARTS
 // in quillon/main/CMakeLists.txt), so such a file needs no other caller. A factory that returns an empty pointer (registered under a
@@ -35,6 +35,24 @@ enum MAIN_FRAME_PAGE {
     PAGE_CGI_COMMANDS = 11,
     PAGE_SEARCH_SETTING = 12,
     PAGE_LAST = 12,
+};
+
+// Creation steps: the main window makes what registers in their order (the
+// same step in the order the program links them). A page takes a step after
+// those of what it needs: the device list's followers come after
+// STEP_DEVICE_LIST, the configuration window after the device session.
+enum MAIN_FRAME_STEP {
+    STEP_MESSAGES = 0,        // the message notifier
+    STEP_DEVICE_LIST = 4,     // the device list module with its page; the user settings dialog
+    STEP_SYS_CONFIG = 6,
+    STEP_PWD_RESET = 8,
+    STEP_UPGRADE = 9,
+    STEP_TEMPLATE = 10,
+    STEP_OTHER_TOOL = 11,
+    STEP_CLOUD_UPGRADE = 12,
+    STEP_DEVICE_SESSION = 13, // the device session; the CGI commands and door-phone project pages
+    STEP_DEVICE_CONFIG = 14,  // the configuration window; project configuration, result details
+    STEP_SEARCH_SETTING = 15, // needs the device list page
 };
 
 class IMainFramePage {

@@ -2,7 +2,7 @@
 // How a feature's page joins the main window, with what every page's factory
 // wires the same way. A page's file registers its factory:
 //
-//   QUILLON_REGISTER_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
+//   QUILLON_REGISTER_PAGE(PAGE_UPGRADE, STEP_UPGRADE, &CreateUpgradePage);
 //
 // and the factory, run only while the main window lives, gets the main window
 // through a CMainFramePageMaker.

@@ -183,6 +183,6 @@ std::shared_ptr<IMainFramePage> CreateForMainFrame(const CMainFramePageMaker& ma
     return nullptr;
 }
 
-QUILLON_REGISTER_PAGE(-1, 0, &CreateForMainFrame);
+QUILLON_REGISTER_PAGE(-1, STEP_MESSAGES, &CreateForMainFrame);
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "main/MainFrameEventImp.h"
-#include "main/SingleInstanceGuard.h"
 #include "main/UserAgreement.h"
 #include "security/BaseApp/CrashHandler.h"
 #include "security/BaseApp/YuvToRgb.h"
@@ -25,6 +24,8 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
@@ -165,6 +166,25 @@ int ReadInterfaceLanguage(IConfigPersistent* store)
     return store ? store->GetIntValue(u"UIConfig", u"nLanguage", 0) : 0;
 }
 
+InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& settings)
+{
+    InstanceStart start;
+    start.instance = guard.Acquire();
+    if (start.instance != CSingleInstanceGuard::ACQUIRED) {
+        // The running program's file is read as it is, never copied in or set aside.
+        const std::string user = UserSettingsFile();
+        const std::string file = QFileInfo::exists(QFile::decodeName(user.c_str())) ? user : ShippedSettingsFile();
+        CConfigXMLPersistImp look(file.c_str(), BrokenSettingsFile::Keep);
+        start.language = ReadInterfaceLanguage(&look);
+        return start;
+    }
+    start.settingsNotice = LoadProgramSettings(settings);
+    // What a save killed in an earlier run left beside the settings.
+    SF_SOFT_BASE::RemoveStaleTemporaries(settings.GetFilePath());
+    start.language = ReadInterfaceLanguage(settings.GetConfigStore());
+    return start;
+}
+
 int InstallQtTranslators(QCoreApplication* app, const QString& folder, int language,
                          std::vector<std::unique_ptr<QTranslator>>& keep)
 {
@@ -223,30 +243,27 @@ int QuillonMain(int argc, char** argv)
 
     CUIConfigStore& settings = CUIConfigStore::Instance();
     CConfigXMLPersistImp::SetProblemLogFile(TraceLogFile());
-    const std::u16string settingsNotice = LoadProgramSettings(settings);
-    // What a save killed in an earlier run left beside the settings.
-    SF_SOFT_BASE::RemoveStaleTemporaries(settings.GetFilePath());
-    CSFQTFileDialog::SetRememberedFolder(QString::fromStdString(DefaultExportFolder()));
-    const int language = ReadInterfaceLanguage(settings.GetConfigStore());
+    CSingleInstanceGuard guard;
+    const InstanceStart start = StartInstance(guard, settings);
+    const int language = start.language;
     g_nUILanguage = language;
-    settings.Update([language](UIConfigValues& v) { v.nLanguage = language; });
 
     std::vector<std::unique_ptr<QTranslator>> translators;
     InstallQtTranslators(app.get(), QString::fromStdString(folderUtf8), language, translators);
 
-    CSingleInstanceGuard guard;
-    const CSingleInstanceGuard::Result instance = guard.Acquire();
-    if (instance == CSingleInstanceGuard::FAILED)
+    if (start.instance == CSingleInstanceGuard::FAILED)
         return 0;
-    if (instance == CSingleInstanceGuard::ALREADY_RUNNING) {
+    if (start.instance == CSingleInstanceGuard::ALREADY_RUNNING) {
         const std::u16string text = GetLangTextString(u"Application is already running");
         const std::u16string title = GetLangTextString(u"Attention");
         ShowMessageBox(text.c_str(), title.c_str(), nullptr, 0, 0);
         return 0;
     }
-    if (!settingsNotice.empty()) {
+    settings.Update([language](UIConfigValues& v) { v.nLanguage = language; });
+    CSFQTFileDialog::SetRememberedFolder(QString::fromStdString(DefaultExportFolder()));
+    if (!start.settingsNotice.empty()) {
         const std::u16string title = GetLangTextString(u"Attention");
-        ShowMessageBox(settingsNotice.c_str(), title.c_str(), nullptr, 0, 0);
+        ShowMessageBox(start.settingsNotice.c_str(), title.c_str(), nullptr, 0, 0);
     }
 
     auto manager = CSFMessageLoopManager::Instance();

@@ -1,6 +1,8 @@
 #pragma once
 // The program's start and end: everything main prepares before the main
 // window exists, and the release after its event loop has returned.
+#include "main/SingleInstanceGuard.h"
+
 #include <QString>
 
 #include <memory>
@@ -21,6 +23,20 @@ extern int g_nUILanguage;
 // "<file>.bad" and the run starts on the defaults, as a first start does.
 // Returns the text that tells the user so, empty when nothing was set aside.
 std::u16string LoadProgramSettings(CUIConfigStore& settings);
+
+// The start up to the settings. The single-instance lock is taken first: a
+// second start finds the running program before it reads, copies or sets
+// aside anything of the settings that program owns. Only the instance that
+// holds the lock loads `settings` (LoadProgramSettings) and clears what an
+// earlier run's save left beside them; another one only reads the interface
+// language, for its message, and leaves every file as it is.
+struct InstanceStart {
+    CSingleInstanceGuard::Result instance = CSingleInstanceGuard::FAILED;
+    // What LoadProgramSettings returned (the lock's owner only).
+    std::u16string settingsNotice;
+    int language = 0;
+};
+InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& settings);
 
 // The interface language from the settings store ("UIConfig"/"nLanguage"; 0 when absent).
 int ReadInterfaceLanguage(IConfigPersistent* store);

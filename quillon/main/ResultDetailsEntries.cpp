@@ -9,7 +9,7 @@ namespace {
 
 // Made while the main window builds its pages, after the search settings
 // page; its window when first run.
-const int kCreationStep = 14;
+const int kCreationStep = STEP_DEVICE_CONFIG;
 
 QUILLON_REGISTER_MAIN_FRAME_PAGE(MAIN_FRAME_SLOT_RESULT_DETAILS, kCreationStep,
                                  [](const std::weak_ptr<CMainFrameEventImp>& frame) -> std::shared_ptr<IMainFramePage> {

@@ -279,6 +279,6 @@ std::shared_ptr<IMainFramePage> CreateForMainFrame(const std::weak_ptr<CMainFram
     return dialog;
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(MAIN_FRAME_SLOT_USER_SETTINGS, 4, &CreateForMainFrame);
+QUILLON_REGISTER_MAIN_FRAME_PAGE(MAIN_FRAME_SLOT_USER_SETTINGS, STEP_DEVICE_LIST, &CreateForMainFrame);
 
 } // namespace

@@ -2,46 +2,60 @@
 // A main window with recording pages, as the device list sees it: each page
 // records the rows and calls it is given, the host the messages it shows.
 // The pages follow the list through its notice as the program's pages do
-// (Follow, once the list is made); a rebuild (FilterPage) reaches them through
-// their I...Page members.
+// (Follow, once the list is made), and a rebuild (FilterPage) reaches them as
+// the program's pages take it.
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/IDeviceListHost.h"
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-struct RecordingListPage : ISearchDevPage, IDeviceListObserver
+struct RecordingListPage : IDeviceListObserver
 {
     CDeviceListFilter filter;
     std::vector<std::string> rows; // "ip mac" of the shown rows
     std::vector<std::string> calls;
+    std::vector<DeviceListEvent> events;
     bool noDevice = true;
-    void ResetRows() override
-    {
-        rows.clear();
-        shown.clear();
-        calls.push_back("ResetRows");
-    }
-    bool IsDeviceMatchFilter(const SearchDeviceRecord* r) override { return filter.Matches(*r); }
-    void InsertDeviceRow(const SearchDeviceRecord* r, bool highlight) override
+    void InsertDeviceRow(const SearchDeviceRecord* r, bool highlight)
     {
         rows.push_back(Row(*r));
         shown[r] = FixedText(r->ip);
         calls.push_back(std::string("InsertDeviceRow ") + FixedText(r->ip) + (highlight ? " conflict" : ""));
     }
-    void ShowNoDevicePicture(bool show) override { noDevice = show; }
     // "ip version buildDate" of each details dialog shown.
     std::vector<std::string> details;
-    void ShowDeviceDetails(const DEVICE_INFO& d) override
+    // What the page hands QueryDetails.
+    std::function<void(const DEVICE_INFO&)> Details()
     {
-        details.push_back(FixedText(d.searchRecord.ip) + " " + FixedText(d.searchRecord.version) + " " +
-                          std::to_string(d.buildDate));
+        return [this](const DEVICE_INFO& d) {
+            details.push_back(FixedText(d.searchRecord.ip) + " " + FixedText(d.searchRecord.version) + " " +
+                              std::to_string(d.buildDate));
+        };
     }
+
+    // As the device list page rebuilds its rows.
+    void OnDeviceListRebuild(const DeviceListNotice& n) override
+    {
+        rows.clear();
+        shown.clear();
+        calls.push_back("ResetRows");
+        bool rowShown = false;
+        ForEachListedDevice(n, [&](const DeviceInfoPtr& d, int) {
+            if (filter.Matches(d->searchRecord)) {
+                InsertDeviceRow(&d->searchRecord, d->addressConflict);
+                rowShown = true;
+            }
+        });
+        noDevice = !rowShown;
+    }
+    void OnDeviceListEvent(DeviceListEvent event) override { events.push_back(event); }
 
     // As the device list page applies the list's notice.
     void OnDeviceListChanged(const DeviceListNotice& n) override
@@ -92,17 +106,18 @@ private:
     std::unordered_map<const SearchDeviceRecord*, std::string> shown; // the ip text each row shows
 };
 
-struct RecordingToolBar : IToolBar
+struct RecordingToolBar
 {
     int badge = -1;
     bool busy = false;
-    void SetCountBadge(int count) override { badge = count; }
-    void ShowBusyIndicator(bool show) override { busy = show; }
 };
 
 // Keeps the ip of every initialised device, as the upgrade page stores them.
-struct RecordingUpgradePage : IUpgradePage, IDeviceListObserver
+struct RecordingUpgradePage : IDeviceListObserver
 {
+    // Its rows come from its records; it keeps no rows here.
+    void OnDeviceListRebuild(const DeviceListNotice&) override {}
+    void OnDeviceListEvent(DeviceListEvent) override {}
     std::vector<std::string> devices;
     void OnDeviceListChanged(const DeviceListNotice& n) override
     {
@@ -123,14 +138,23 @@ private:
 };
 
 // The configuration window's trees: initialised devices with their list index.
-struct RecordingDevConfigPage : IDevConfigPage, IDeviceListObserver
+struct RecordingDevConfigPage : IDeviceListObserver
 {
     std::vector<std::pair<std::string, int>> tree; // ip, position in the unsorted list
-    void ClearDeviceTree() override { tree.clear(); }
-    void AddDevicesToTrees(const SearchDeviceRecord& r, bool, int position) override
+    std::vector<DeviceListEvent> events;
+    void AddDevicesToTrees(const SearchDeviceRecord& r, bool, int position)
     {
         tree.emplace_back(FixedText(r.ip), position);
     }
+    // As the configuration window rebuilds its trees.
+    void OnDeviceListRebuild(const DeviceListNotice& n) override
+    {
+        tree.clear();
+        ForEachInitializedByAddress(n, [this](const DeviceInfoPtr& d, int position) {
+            AddDevicesToTrees(d->searchRecord, d->addressConflict, position);
+        });
+    }
+    void OnDeviceListEvent(DeviceListEvent event) override { events.push_back(event); }
     void OnDeviceListChanged(const DeviceListNotice& n) override
     {
         if (n.reset) {
@@ -157,15 +181,25 @@ private:
 };
 
 // The password-reset list: a row per device it takes, the MAC and ip of each row marked for a clash.
-struct RecordingPwdResetPage : IPwdResetPage, IDeviceListObserver
+struct RecordingPwdResetPage : IDeviceListObserver
 {
     std::vector<std::string> rows;
     std::vector<std::string> conflicts;
-    void SetDeviceRow(const SearchDeviceRecord& r, bool, int) override
+    void SetDeviceRow(const SearchDeviceRecord& r, bool, int)
     {
         rows.push_back(FixedText(r.ip));
         shown.insert(&r);
     }
+    // As the password-reset page rebuilds its rows: the initialised devices.
+    void OnDeviceListRebuild(const DeviceListNotice& n) override
+    {
+        rows.clear();
+        shown.clear();
+        ForEachInitializedDevice(n, [this](const DeviceInfoPtr& d, int) {
+            SetDeviceRow(d->searchRecord, d->addressConflict, 0);
+        });
+    }
+    void OnDeviceListEvent(DeviceListEvent) override {}
     void OnDeviceListChanged(const DeviceListNotice& n) override
     {
         if (n.reset) {
@@ -178,8 +212,7 @@ struct RecordingPwdResetPage : IPwdResetPage, IDeviceListObserver
             if (d->addressConflict && shown.count(&d->searchRecord))
                 conflicts.push_back(FixedText(d->searchRecord.ip) + " " + FixedText(d->searchRecord.mac));
         for (const DeviceInfoPtr& d : n.added)
-            if (FilterDevice(d->searchRecord) && AddDevice(d) == 1)
-                SetDeviceRow(d->searchRecord, d->addressConflict, 0);
+            SetDeviceRow(d->searchRecord, d->addressConflict, 0);
     }
 
 private:
@@ -205,11 +238,8 @@ struct RecordingHost : IDeviceListHost
         devices.AddResetListObserver(pwdReset);
     }
 
-    std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return list; }
-    std::shared_ptr<IToolBar> GetToolBar() override { return toolBar; }
-    std::shared_ptr<IUpgradePage> GetUpgradePage() override { return upgrade; }
-    std::shared_ptr<IDevConfigPage> GetDevConfigPage() override { return devConfig; }
-    std::shared_ptr<IPwdResetPage> GetPwdResetPage() override { return pwdReset; }
+    void SetCountBadge(int count) override { toolBar->badge = count; }
+    void ShowBusyIndicator(bool show) override { toolBar->busy = show; }
     void NotifyModuleStopped(int key) override { stoppedModules.push_back(key); }
     void ShowMessageBox(const std::u16string& text, const std::u16string& title) override
     {

@@ -39,8 +39,8 @@ struct TestHost : ISearchDevHost, IDeviceListHost
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return list; }
     void* GetMainWnd() override { return &window; }
     bool IsBusy(BusyQuestion q) override { return busy.count(q) != 0; }
-    void ClearUpgradeGroups() override { calls.push_back("ClearUpgradeGroups"); }
-    void ClearCGIGroups() override { calls.push_back("ClearCGIGroups"); }
+    std::vector<BusyQuestion> passed; // the search checks passed, in order
+    void SearchCheckPassed(BusyQuestion q) override { passed.push_back(q); }
     void PrepareOtherPagesForSearch() override { calls.push_back("PrepareOtherPagesForSearch"); }
     void DoModalLoginDevDlg() override
     {
@@ -48,7 +48,12 @@ struct TestHost : ISearchDevHost, IDeviceListHost
         if (onManualAdd)
             onManualAdd();
     }
-    std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return page; }
+    int badge = -1;
+    bool busyShown = false;
+    void SetCountBadge(int count) override { badge = count; }
+    void ShowBusyIndicator(bool show) override { busyShown = show; }
+    std::vector<int> stoppedModules;
+    void NotifyModuleStopped(int key) override { stoppedModules.push_back(key); }
     void ShowResultDetails(const std::string& ip, const std::u16string& title, const std::u16string& text) override
     {
         calls.push_back("ShowResultDetails " + ip + " " + Narrow(title) + ": " + Narrow(text));

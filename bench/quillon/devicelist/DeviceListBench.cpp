@@ -8,19 +8,28 @@
 
 namespace {
 
-struct FilteringPage : ISearchDevPage
+// The list page's rebuild: the rows of the devices its filter takes.
+struct FilteringPage : IDeviceListObserver
 {
     CDeviceListFilter filter;
     size_t rows = 0;
-    bool IsDeviceMatchFilter(const SearchDeviceRecord* r) override { return filter.Matches(*r); }
-    void InsertDeviceRow(const SearchDeviceRecord*, bool) override { ++rows; }
-    void ResetRows() override { rows = 0; }
+    void OnDeviceListChanged(const DeviceListNotice&) override {}
+    void OnDeviceListRebuild(const DeviceListNotice& notice) override
+    {
+        rows = 0;
+        ForEachListedDevice(notice, [this](const DeviceInfoPtr& d, int) { rows += filter.Matches(d->searchRecord); });
+    }
+    void OnDeviceListEvent(DeviceListEvent) override {}
 };
 
 struct BenchHost : IDeviceListHost
 {
     std::shared_ptr<FilteringPage> page = std::make_shared<FilteringPage>();
-    std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return page; }
+    void SetCountBadge(int) override {}
+    void ShowBusyIndicator(bool) override {}
+    void NotifyModuleStopped(int) override {}
+    void ShowMessageBox(const std::u16string&, const std::u16string&) override {}
+    void PostMessageBox(const std::u16string&, const std::u16string&) override {}
 };
 
 DeviceInfoPtr Answer(int n, uint8_t sequence, bool changed)
@@ -78,7 +87,7 @@ void BM_MergeAnswersAndFilter(benchmark::State& state)
             list->Task_InsertDevice(answer);
         host->page->filter.SetDeviceTypes({"IPC"});
         host->page->filter.SetSearchText("2.9");
-        list->FilterFunc(0);
+        list->FilterFunc(host->page);
         benchmark::DoNotOptimize(host->page->rows);
         state.PauseTiming();
         list.reset();

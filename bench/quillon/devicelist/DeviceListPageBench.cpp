@@ -83,18 +83,23 @@ struct Host : ISearchDevHost, IDeviceListHost
     std::shared_ptr<CSearchDevEventImp> page;
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return list; }
     void* GetMainWnd() override { return &window; }
-    std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return page; }
+    bool IsBusy(BusyQuestion) override { return false; }
+    void SearchCheckPassed(BusyQuestion) override {}
+    void SetCountBadge(int) override {}
+    void ShowBusyIndicator(bool) override {}
+    void NotifyModuleStopped(int) override {}
+    void ShowMessageBox(const std::u16string&, const std::u16string&) override {}
+    void PostMessageBox(const std::u16string&, const std::u16string&) override {}
 };
 
-// A page without rows: the device list merge alone.
+// No page: the device list merge alone.
 struct CountingHost : IDeviceListHost
 {
-    struct Page : ISearchDevPage
-    {
-        bool IsDeviceMatchFilter(const SearchDeviceRecord*) override { return true; }
-    };
-    std::shared_ptr<Page> page = std::make_shared<Page>();
-    std::shared_ptr<ISearchDevPage> GetSearchDevPage() override { return page; }
+    void SetCountBadge(int) override {}
+    void ShowBusyIndicator(bool) override {}
+    void NotifyModuleStopped(int) override {}
+    void ShowMessageBox(const std::u16string&, const std::u16string&) override {}
+    void PostMessageBox(const std::u16string&, const std::u16string&) override {}
 };
 
 std::shared_ptr<Host> MakePage()

@@ -4,7 +4,8 @@
 // that a thousand cells name, a 700 MB template and fleet files that never
 // end or are huge, the CGI interface files at their 1 MB bound (tens of
 // thousands of tiny commands, or commands of 4 KB), and a device reply nested
-// a million deep. Each case
+// a million deep; and beside them one large legitimate workbook (300 rows of
+// 32 KB texts), whose reading should cost a few times its unpacked XML. Each case
 // runs in a child process of its own; the counters give its time and its peak
 // memory (the goal: under 1 s and 100 MB each).
 #include "corvalink/CorvaControl.h"
@@ -161,6 +162,78 @@ void SharedTextAmplification(benchmark::State& state)
     });
 }
 BENCHMARK(SharedTextAmplification)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A legitimate large workbook, for what reading costs beside its content: the
+// CGI configuration sheet with 300 device rows, each with a command of 32 KB
+// (distinct shared texts, as a spreadsheet program writes them; some 166 KB
+// packed), through the CGI configuration page's read (range 0), and with the
+// run's write-back of the results and its save (1). xml_MB: the unpacked
+// XML of the workbook, which peak_MB is measured against.
+void LargeTextsWorkbook(benchmark::State& state)
+{
+    const std::string path = Dir() + "/large-texts.xlsx";
+    const int kRows = 300;
+    const size_t kText = 32 << 10;
+    std::string shared = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                         "<si><t>IP Address</t></si><si><t>Port</t></si><si><t>User Name</t></si>"
+                         "<si><t>Password</t></si><si><t>CGI Command</t></si><si><t>admin</t></si>";
+    uint32_t seed = 72;
+    for (int r = 0; r < kRows; ++r) {
+        std::string text;
+        text.reserve(kText);
+        for (int i = 0; text.size() < kText; ++i) {
+            // Settings that differ by their values (a bit each), as a long
+            // command's do: packed to some 166 KB, not to a few.
+            seed = seed * 1103515245u + 12345u;
+            text += "Encode[" + std::to_string(r) + "].Main" + std::to_string(i % 2) + "=" +
+                    std::to_string(seed >> 31) + "&";
+        }
+        text.resize(kText);
+        shared += "<si><t>" + text + "</t></si>";
+    }
+    shared += "</sst>";
+    auto rows = [&](int sheet) {
+        if (sheet != 7)
+            return std::string();
+        std::string out = "<row r=\"1\">";
+        for (int c = 0; c < 5; ++c)
+            out += "<c r=\"" + std::string(1, char('A' + c)) + "1\" t=\"s\"><v>" + std::to_string(c) + "</v></c>";
+        out += "</row>";
+        for (int r = 0; r < kRows; ++r) {
+            const std::string n = std::to_string(r + 2);
+            out += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>10.1." + std::to_string(r / 200) +
+                   "." + std::to_string(r % 200 + 2) + "</t></is></c><c r=\"B" + n + "\"><v>80</v></c><c r=\"C" + n +
+                   "\" t=\"s\"><v>5</v></c><c r=\"D" + n + "\" t=\"inlineStr\"><is><t>pw" + std::to_string(r) +
+                   "</t></is></c><c r=\"E" + n + "\" t=\"s\"><v>" + std::to_string(r + 6) + "</v></c></row>";
+        }
+        return out;
+    };
+    size_t xmlBytes = shared.size();
+    for (int i = 1; i <= 7; ++i)
+        xmlBytes += rows(i).size();
+    WriteBook(path, 7, rows, shared);
+    // The child's peak is its own reading, not these texts.
+    std::string().swap(shared);
+    const bool writeBack = state.range(0) == 1;
+    InChild(state, [&] {
+        CSaveBatchToExcel book(false);
+        if (!book.OpenExcel(path))
+            return false;
+        CgiRows read;
+        book.ReadCgiConfigSheet(read);
+        if (read.size() != size_t(kRows) || book.SheetFault() != BatchSheetFault::None)
+            return false;
+        if (!writeBack)
+            return true;
+        book.WriteCgiConfigResult(read);
+        return book.SaveAs(Dir() + "/large-texts-results.xlsx");
+    });
+    struct stat packed {};
+    ::stat(path.c_str(), &packed);
+    state.counters["xml_MB"] = xmlBytes / 1048576.0;
+    state.counters["packed_KB"] = packed.st_size / 1024.0;
+}
+BENCHMARK(LargeTextsWorkbook)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Template700MB(benchmark::State& state)
 {

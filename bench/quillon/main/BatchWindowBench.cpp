@@ -23,14 +23,9 @@
 // ms after heap_before, or heap_after, was taken (a heap profiler then sees
 // what the page held before OK, or what the run left behind).
 // BM_QuitDuringUpgrade closes the main window while a 10,000-device upgrade
-// runs (500 ended) and counts, as the program's own end does:
-//   ms_quit             close until the window is closed and every worker loop
-//                       has ended the step it was in
-// BM_QuitAfterUpgrade, BM_QuitAfterPassword and BM_QuitAfterAddress close the
-// main window once a batch of n devices of that kind has ended, and count the
-// same, and besides:
-//   modules_unreported  modules whose stop report the exit had not had when
-//                       the window closed (the exit waited out its limit for them)
+// runs (500 ended); BM_QuitAfterUpgrade, BM_QuitAfterPassword and
+// BM_QuitAfterAddress close it once a batch of n devices of that kind has
+// ended. They count what CloseAndTime (WindowBenchSupport.h) counts.
 #include "WindowBenchSupport.h"
 
 #include "config/UIConfigStore.h"
@@ -300,48 +295,13 @@ void BM_UpgradeBatch(benchmark::State& state) { RunBatch(state, kUpgrade); }
 void BM_PasswordBatch(benchmark::State& state) { RunBatch(state, kPassword); }
 void BM_AddressBatch(benchmark::State& state) { RunBatch(state, kAddress); }
 
-// Closing the window while an upgrade of 10,000 devices runs, as a user closes it.
-void BM_QuitDuringUpgrade(benchmark::State& state)
+// Starts a batch of the kind on n devices, waits until `reached` says the
+// moment has come, then closes the window as a user closes it and times the exit.
+template <typename Reached>
+void QuitWhen(benchmark::State& state, BatchKind kind, Reached reached)
 {
     const int n = static_cast<int>(state.range(0));
     App("quillon_batch_bench");
-    double msClosed = -1, msWorkers = -1;
-    for (auto _ : state) {
-        Window w;
-        if (!OpenPage(w, kUpgrade, n)) {
-            state.SkipWithError("the page never listed every device");
-            CloseWindow(w);
-            return;
-        }
-        RunInLoop([&] { PressOk(w, kUpgrade, n); });
-        Pump([&] { return Ended(w, kUpgrade, n).first >= 500; }, 600000);
-        QElapsedTimer clock;
-        clock.start();
-        w.frame->GetMainWnd()->close();
-        const bool closed = Pump([&] { return w.frame->IsClosed(); }, 60000);
-        msClosed = clock.nsecsElapsed() / 1e6;
-        msWorkers = StopWorkers(500);
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        if (!closed)
-            state.SkipWithError("the window did not close");
-        else if (msWorkers < 0)
-            state.SkipWithError("a worker did not end its step within 500 ms");
-        // Outside the time: what the program never does on its way out.
-        StartWorkers();
-        CloseWindow(w);
-    }
-    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
-    state.counters["ms_window_closed"] = msClosed;
-    state.counters["ms_workers_stopped"] = msWorkers;
-}
-
-// Closing the window once a batch has ended, as a user closes it.
-void QuitAfterBatch(benchmark::State& state, BatchKind kind)
-{
-    const int n = static_cast<int>(state.range(0));
-    App("quillon_batch_bench");
-    double msClosed = -1, msWorkers = -1;
-    int unreported = 0;
     for (auto _ : state) {
         Window w;
         if (!OpenPage(w, kind, n)) {
@@ -350,33 +310,28 @@ void QuitAfterBatch(benchmark::State& state, BatchKind kind)
             return;
         }
         RunInLoop([&] { PressOk(w, kind, n); });
-        const bool ended =
-            Pump([&] { return Ended(w, kind, n).first == n && !Running(w, kind); }, 3600000);
-        Pump([] { return false; }, 300); // what the end posted
-        QElapsedTimer clock;
-        clock.start();
-        w.frame->GetMainWnd()->close();
-        const bool closed = Pump([&] { return w.frame->IsClosed(); }, 60000);
-        msClosed = clock.nsecsElapsed() / 1e6;
-        unreported = 0;
-        for (const auto& module : w.frame->GetExitMap())
-            unreported += module.second != 1 ? 1 : 0;
-        msWorkers = StopWorkers(500);
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        if (!ended)
-            state.SkipWithError("the batch never ended");
-        else if (!closed)
-            state.SkipWithError("the window did not close");
-        else if (msWorkers < 0)
-            state.SkipWithError("a worker did not end its step within 500 ms");
-        // Outside the time: what the program never does on its way out.
-        StartWorkers();
+        reached(w, n);
+        CloseAndTime(state, *w.frame);
         CloseWindow(w);
     }
-    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
-    state.counters["ms_window_closed"] = msClosed;
-    state.counters["ms_workers_stopped"] = msWorkers;
-    state.counters["modules_unreported"] = unreported;
+}
+
+// Closing the window while an upgrade of 10,000 devices runs.
+void BM_QuitDuringUpgrade(benchmark::State& state)
+{
+    QuitWhen(state, kUpgrade, [](Window& w, int n) {
+        Pump([&] { return Ended(w, kUpgrade, n).first >= 500; }, 600000);
+    });
+}
+
+// Closing the window once a batch has ended.
+void QuitAfterBatch(benchmark::State& state, BatchKind kind)
+{
+    QuitWhen(state, kind, [&state, kind](Window& w, int n) {
+        if (!Pump([&] { return Ended(w, kind, n).first == n && !Running(w, kind); }, 3600000))
+            state.SkipWithError("the batch never ended");
+        Pump([] { return false; }, 300); // what the end posted
+    });
 }
 
 void BM_QuitAfterUpgrade(benchmark::State& state) { QuitAfterBatch(state, kUpgrade); }
@@ -392,3 +347,29 @@ BENCHMARK(BM_QuitDuringUpgrade)->Arg(10000)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_QuitAfterUpgrade)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitAfterPassword)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitAfterAddress)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The quit benches again with the machine loaded (RegisterLoaded).
+namespace {
+benchmark::internal::Benchmark* const g_loaded[] = {
+    RegisterLoaded("BM_QuitDuringUpgrade", BM_QuitDuringUpgrade)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterUpgrade", BM_QuitAfterUpgrade)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterPassword", BM_QuitAfterPassword)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterAddress", BM_QuitAfterAddress)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+};
+} // namespace

@@ -36,15 +36,16 @@
 //   x_bare_items_cpu    ui_cpu_ms against the bare item-widget program's (on a loaded
 //                       machine steadier than x_bare_items_time)
 // BM_QuitDuringFill closes the main window while 100,000 devices arrive
-// (2,000 listed) and counts, as the program's own end does:
-//   ms_quit             close until the window is closed (modules stopped or
-//                       abandoned, device library cleaned up) and every worker
-//                       loop has ended the step it was in
-//   ms_window_closed    the first part alone
-//   ms_workers_stopped  the second part alone (the program gives it 500 ms)
+// (2,000 listed) and counts what CloseAndTime (WindowBenchSupport.h) counts,
+// and besides:
 //   rows_at_close       rows listed when the close came
-//   modules_unreported  modules whose stop report the exit had not had when the
-//                       window closed (the exit waited out its limit for them)
+// BM_PagesWhileArriving opens every page once 2,000 devices are listed and
+// again once the list is full, and counts ms_all_pages, max_stall_all_ms and
+// stalls_over_250ms as above (every page following the list as devices arrive).
+// BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded and BM_QuitDuringFillLoaded
+// run the same with the machine loaded: three busy processes per core, started
+// by the bench before its first step and ended after its last (load_processes,
+// load_average).
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
@@ -152,7 +153,9 @@ size_t FleetHeap(int n)
     return heap[n] = after > before ? after - before : 0;
 }
 
-Run RunProgram(int n, int expectedViews)
+// openPagesAt: the pages are opened once a view lists that many devices
+// (while the rest arrive); by default once the device list shows them all.
+Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
 {
     App();
     const double fleetHeap = static_cast<double>(FleetHeap(n));
@@ -178,6 +181,12 @@ Run RunProgram(int n, int expectedViews)
         double firstRow = -1;
         Pump(
             [&] {
+                if (openPagesAt >= 0) {
+                    for (QAbstractItemView* view : Views(*frame))
+                        if (Leaves(view) >= openPagesAt)
+                            list = view; // the device list, shown first
+                    return list != nullptr;
+                }
                 if (!list)
                     for (QAbstractItemView* view : Views(*frame))
                         if (Leaves(view) == n)
@@ -200,19 +209,30 @@ Run RunProgram(int n, int expectedViews)
                          ThreadCpuMs() - cpuStart,
                          (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
         const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
-        for (int page : kPagesInTurn) {
-            // Switched from within the event loop, as a click switches it.
-            bool switched = false;
-            QTimer::singleShot(0, [&frame, &switched, page] {
-                frame->SwitchPage(page);
-                switched = true;
-            });
-            Pump([&] { return switched; }, 60000);
-            QApplication::processEvents();
+        auto openPages = [&] {
+            for (int page : kPagesInTurn) {
+                // Switched from within the event loop, as a click switches it.
+                bool switched = false;
+                QTimer::singleShot(0, [&frame, &switched, page] {
+                    frame->SwitchPage(page);
+                    switched = true;
+                });
+                Pump([&] { return switched; }, 60000);
+                RunPosted();
+                if (verbose)
+                    std::fprintf(stderr, "page %d shown at %.0f ms, %d full views, heap %.1f KB per device\n", page,
+                                 clock.nsecsElapsed() / 1e6, FullViews(*frame, n),
+                                 (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
+            }
+        };
+        openPages();
+        if (openPagesAt >= 0) {
+            // A hidden page holds what arrives until it is shown again: once
+            // the list is full, every page is opened again.
+            Pump([&] { return list && Leaves(list) == n; }, 600000);
             if (verbose)
-                std::fprintf(stderr, "page %d shown at %.0f ms, %d full views, heap %.1f KB per device\n", page,
-                             clock.nsecsElapsed() / 1e6, FullViews(*frame, n),
-                             (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / n / 1024.0);
+                std::fprintf(stderr, "list full at %.0f ms\n", clock.nsecsElapsed() / 1e6);
+            openPages();
         }
         Pump([&] { return FullViews(*frame, n) >= expectedViews; }, 600000);
         if (verbose)
@@ -433,14 +453,34 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
 }
 
+// Every page opened while the devices arrive (once 2,000 are listed), so
+// that each page follows the list as the rest arrive, and every page opened
+// again once the list is full (a hidden page holds what arrives until then).
+void BM_PagesWhileArriving(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    App();
+    const int expected = ExpectedFullViews();
+    Run run;
+    for (auto _ : state) {
+        run = RunProgram(n, expected, 2000);
+        state.SetIterationTime(run.msAll / 1000.0);
+        if (run.fullViews < expected)
+            state.SkipWithError("not every page holds every device");
+    }
+    state.counters["ms_all_pages"] = run.msAll;
+    state.counters["max_stall_all_ms"] = run.stallAll;
+    state.counters["stalls_over_250ms"] = run.stallsOver250;
+    state.counters["ui_cpu_ms"] = run.uiCpuMs;
+}
+
 // Quitting while a large fleet fills the list, as a user closes the window.
 void BM_QuitDuringFill(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const int rowsAtClose = 2000;
     App();
-    double msClosed = -1, msWorkers = -1;
-    int rows = 0, unreported = 0;
+    int rows = 0;
     for (auto _ : state) {
         NetCleanup();
         CorvaLoadFleet(FleetFile(n).c_str());
@@ -453,31 +493,12 @@ void BM_QuitDuringFill(benchmark::State& state)
         };
         Pump([&] { return listed() >= rowsAtClose; }, 600000);
         rows = listed();
-        QElapsedTimer clock;
-        clock.start();
-        frame->GetMainWnd()->close();
-        const bool closed = Pump([&] { return frame->IsClosed(); }, 60000);
-        msClosed = clock.nsecsElapsed() / 1e6;
-        unreported = 0;
-        for (const auto& module : frame->GetExitMap())
-            unreported += module.second != 1 ? 1 : 0;
-        msWorkers = StopWorkers(500);
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        if (!closed)
-            state.SkipWithError("the window did not close");
-        else if (msWorkers < 0)
-            state.SkipWithError("a worker did not end its step within 500 ms");
-        // Outside the time: what the program never does on its way out.
-        StartWorkers();
+        CloseAndTime(state, *frame);
         frame.reset();
         QApplication::processEvents();
         NetCleanup();
     }
-    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
-    state.counters["ms_window_closed"] = msClosed;
-    state.counters["ms_workers_stopped"] = msWorkers;
     state.counters["rows_at_close"] = rows;
-    state.counters["modules_unreported"] = unreported;
 }
 
 void BM_BareItemWidgets(benchmark::State& state)
@@ -573,6 +594,7 @@ BENCHMARK(BM_BareItemWidgets)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_PagesWhileArriving)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitDuringFill)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProgramWindow)
     ->Arg(1000)
@@ -581,3 +603,24 @@ BENCHMARK(BM_ProgramWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The stall and quit benches again with the machine loaded (RegisterLoaded).
+namespace {
+benchmark::internal::Benchmark* const g_loaded[] = {
+    RegisterLoaded("BM_QuitDuringFill", BM_QuitDuringFill)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_ProgramWindow", BM_ProgramWindow)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_PagesWhileArriving", BM_PagesWhileArriving)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+};
+} // namespace

@@ -18,16 +18,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <execinfo.h>
-#include <malloc.h>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <pthread.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -84,6 +89,29 @@ double StopWorkers(unsigned int limitMs)
             ended = false;
     }
     return ended ? clock.nsecsElapsed() / 1e6 : -1;
+}
+
+void CloseAndTime(benchmark::State& state, CMainFrameEventImp& frame)
+{
+    QElapsedTimer clock;
+    clock.start();
+    frame.GetMainWnd()->close();
+    const bool closed = Pump([&] { return frame.IsClosed(); }, 60000);
+    const double msClosed = clock.nsecsElapsed() / 1e6;
+    int unreported = 0;
+    for (const auto& module : frame.GetExitMap())
+        unreported += module.second != 1 ? 1 : 0;
+    const double msWorkers = StopWorkers(500);
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (!closed)
+        state.SkipWithError("the window did not close");
+    else if (msWorkers < 0)
+        state.SkipWithError("a worker did not end its step within 500 ms");
+    StartWorkers();
+    state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
+    state.counters["ms_window_closed"] = msClosed;
+    state.counters["ms_workers_stopped"] = msWorkers;
+    state.counters["modules_unreported"] = unreported;
 }
 
 QApplication& App(const char* name)
@@ -180,6 +208,13 @@ bool Pump(const std::function<bool()>& done, int limitMs)
     return held;
 }
 
+void RunPosted()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void RunInLoop(const std::function<void()>& call)
 {
     bool ran = false;
@@ -265,6 +300,67 @@ double StallWatch::LongestMs()
 {
     Note();
     return longest / 1e6;
+}
+
+MachineLoad::MachineLoad(int perCore)
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
+    if (cores <= 0)
+        cores = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+    const pid_t parent = getpid();
+    for (int i = 0; i < cores * perCore; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            // Only system calls and a spin from here: the parent has threads,
+            // and the child must never run its exit handlers (they remove
+            // the bench's fleet files).
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(0);                    // the parent went before the line above
+            setpriority(PRIO_PROCESS, 0, 0); // nice 0 where the bench may set it
+            for (volatile unsigned long spin = 0;; spin = spin + 1) {
+            }
+        }
+        if (child < 0) {
+            End(); // none or all
+            return;
+        }
+        m_children.push_back(child);
+    }
+}
+
+MachineLoad::~MachineLoad() { End(); }
+
+void MachineLoad::End()
+{
+    for (const pid_t child : m_children)
+        kill(child, SIGKILL);
+    for (const pid_t child : m_children)
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    m_children.clear();
+}
+
+double MachineLoad::LoadAverage()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&))
+{
+    return benchmark::RegisterBenchmark((name + "Loaded").c_str(), [bench](benchmark::State& state) {
+        MachineLoad load;
+        if (load.Processes() == 0) {
+            state.SkipWithError("the load processes could not be started");
+            return;
+        }
+        bench(state);
+        state.counters["load_processes"] = load.Processes();
+        state.counters["load_average"] = MachineLoad::LoadAverage();
+    });
 }
 
 std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame)

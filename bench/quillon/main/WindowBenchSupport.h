@@ -6,9 +6,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 class QApplication;
@@ -31,6 +34,20 @@ void StartWorkers();
 // end the step they are in. The time that took; -1 when one overran.
 double StopWorkers(unsigned int limitMs);
 
+// Closes the main window as a user closes it and times the program's end as
+// the program's own end does: until the window is closed (modules stopped or
+// abandoned, device library cleaned up), then until every worker loop has
+// ended the step it was in (the program gives them 500 ms). That is the
+// iteration's time; a window that stays or a worker that overruns fails the
+// run. The workers start again afterwards, outside the time (the program
+// never does that on its way out). Counters:
+//   ms_quit             both parts
+//   ms_window_closed    the first part alone
+//   ms_workers_stopped  the second part alone
+//   modules_unreported  modules whose stop report the exit had not had when the
+//                       window closed (the exit waited out its limit for them)
+void CloseAndTime(benchmark::State& state, CMainFrameEventImp& frame);
+
 // A fleet file of n initialised cameras and recorders on loopback addresses,
 // made once per size and removed when the bench ends. With a password each
 // device has an "admin" account of it, a mask and a gateway; without, only
@@ -40,6 +57,10 @@ std::string FleetFile(int n, const char* password = nullptr);
 
 // Runs the event loop, as the program does, until done holds or limitMs passed.
 bool Pump(const std::function<bool()>& done, int limitMs);
+// What is posted now, run from within an event loop as the program runs it
+// (outside one, QApplication::processEvents, the pages apply in one step
+// what they spread over the loop's turns in the program).
+void RunPosted();
 // Runs call from within the event loop (as a click does) and returns once it ran.
 void RunInLoop(const std::function<void()>& call);
 
@@ -63,6 +84,33 @@ struct StallWatch
     // The gap still open counts too.
     double LongestMs();
 };
+
+// A loaded machine: busy processes (a spin loop each, at the bench's own
+// priority), perCore for each core the bench may run on, started when made and
+// killed and reaped when it goes, also when the bench fails. Each child also
+// dies with the thread that made it (make it on the main thread), so none is
+// left behind when the bench itself is killed. None are left running when one
+// could not be started.
+class MachineLoad
+{
+public:
+    explicit MachineLoad(int perCore = 3);
+    ~MachineLoad();
+    MachineLoad(const MachineLoad&) = delete;
+    MachineLoad& operator=(const MachineLoad&) = delete;
+    int Processes() const { return static_cast<int>(m_children.size()); }
+    // The one-minute load average now.
+    static double LoadAverage();
+
+private:
+    void End();
+    std::vector<pid_t> m_children;
+};
+
+// Registers bench again as name + "Loaded", run with the machine loaded
+// (MachineLoad made before the bench's first step, ended after its last),
+// with the counters load_processes and load_average (one minute, at the end).
+benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&));
 
 // The program window's item views (not headers, not the lists of drop-down boxes).
 std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame);

@@ -9,13 +9,14 @@
 #include <Poco/Net/HTTPBasicCredentials.h>
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
-#include <Poco/Net/HTTPServer.h>
+#include <Poco/Net/HTTPServerConnectionFactory.h>
 #include <Poco/Net/HTTPServerParams.h>
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/NetSSL.h>
 #include <Poco/Net/SecureServerSocket.h>
 #include <Poco/Net/ServerSocket.h>
+#include <Poco/Net/TCPServerDispatcher.h>
 #include <Poco/NullStream.h>
 #include <Poco/Random.h>
 #include <Poco/StreamCopier.h>
@@ -24,6 +25,8 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -33,6 +36,11 @@
 #include <set>
 #include <thread>
 #include <tuple>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace corvalink {
 
@@ -64,6 +72,13 @@ struct WebAnswer {
 
 const NetHost* g_host = nullptr;
 
+// One listening socket of a device and the dispatcher that serves what it accepts.
+struct Listener {
+  Poco::Net::ServerSocket socket;
+  std::atomic<bool> stopped{false};
+  Poco::AutoPtr<Poco::Net::TCPServerDispatcher> dispatcher;
+};
+
 class CWebHost {
 public:
   static CWebHost& Instance() {
@@ -76,26 +91,27 @@ public:
       m_closing = true;
     }
     m_wake.notify_all();
-    StopUnwanted({});
-    if (m_reaper.joinable()) {
+    Stop([](const ServerKey&) { return true; }, true);
+    if (m_acceptor.joinable()) {
       {
-        std::lock_guard<std::mutex> lock(m_reapMutex);
-        m_reapEnd = true;
+        std::lock_guard<std::mutex> lock(m_acceptMutex);
+        m_acceptEnd = true;
       }
-      m_reapWake.notify_all();
-      m_reaper.join();
+      Wake();
+      m_acceptor.join();
     }
+    if (m_wakeFd >= 0) ::close(m_wakeFd);
     m_pool.joinAll();
   }
 
   // A small fleet gets its servers at once; a large one gets them as its
   // devices are asked for (Demand), a bounded number at a time, so that a
-  // site-sized fleet does not hold a socket and a thread per device.
+  // site-sized fleet does not hold a socket per device.
   void Sync(const WebFleet& fleet) {
     std::map<std::string, std::vector<ServerKey>> byIp = fleet;
     std::set<ServerKey> wanted;
     for (const auto& keys : byIp) wanted.insert(keys.second.begin(), keys.second.end());
-    StopUnwanted(wanted);
+    Stop([&](const ServerKey& key) { return !wanted.count(key); }, true);
     {
       std::lock_guard<std::mutex> lock(m_waitMutex);
       ++m_generation; // requests held by the old fleet end now
@@ -106,6 +122,7 @@ public:
       it = m_byIp.count(it->first) ? std::next(it) : m_lastUse.erase(it);
     if (wanted.size() > kEagerServers) return;
     for (const ServerKey& key : wanted) Open(key);
+    Wake();
   }
 
   // The servers of the device at ip, opened when they are not; the least
@@ -115,43 +132,33 @@ public:
     if (keys == m_byIp.end()) return;
     m_lastUse[ip] = ++m_useTick;
     for (const ServerKey& key : keys->second) Open(key);
-    if (m_servers.size() <= kMaxOpenServers) return;
+    Wake();
+    std::map<std::string, size_t> open; // servers by address
+    size_t excess = 0;
+    {
+      std::lock_guard<std::mutex> lock(m_acceptMutex);
+      if (m_servers.size() <= kMaxOpenServers) return;
+      excess = m_servers.size() - kMaxOpenServers;
+      for (const auto& s : m_servers) ++open[s.first.ip];
+    }
     std::vector<std::pair<uint64_t, std::string>> byAge;
-    std::set<std::string> open;
-    for (const auto& s : m_servers) open.insert(s.first.ip);
-    for (const std::string& each : open) {
-      auto used = m_lastUse.find(each);
-      byAge.emplace_back(used == m_lastUse.end() ? 0 : used->second, each);
+    for (const auto& each : open) {
+      auto used = m_lastUse.find(each.first);
+      byAge.emplace_back(used == m_lastUse.end() ? 0 : used->second, each.first);
     }
     std::sort(byAge.begin(), byAge.end());
-    std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> closing;
+    std::set<std::string> closing;
     for (const auto& old : byAge) {
-      if (m_servers.size() <= kMaxOpenServers) break;
+      if (excess == 0) break;
       if (old.second == ip) continue;
-      for (auto it = m_servers.lower_bound(ServerKey{old.second, 0, false, "", ""});
-           it != m_servers.end() && it->first.ip == old.second;) {
-        closing.emplace_back(it->first, std::move(it->second));
-        it = m_servers.erase(it);
-      }
+      closing.insert(old.second);
+      excess -= std::min(excess, open[old.second]);
       // Only open servers are aged: a fleet's worth of addresses keeps no entry each.
       m_lastUse.erase(old.second);
     }
-    StopLater(std::move(closing));
-  }
-
-  // Each stop waits for its listening thread's poll: they stop side by side.
-  void StopUnwanted(const std::set<ServerKey>& wanted) {
-    std::vector<std::thread> stopping;
-    for (auto it = m_servers.begin(); it != m_servers.end();) {
-      if (wanted.count(it->first)) {
-        ++it;
-        continue;
-      }
-      std::shared_ptr<Poco::Net::HTTPServer> server = std::move(it->second);
-      stopping.emplace_back([server] { server->stop(); });
-      it = m_servers.erase(it);
-    }
-    for (auto& t : stopping) t.join();
+    // A login waits for no turn of the listening thread; a server opened
+    // again meanwhile binds beside the stopped socket (both reuse the address).
+    Stop([&](const ServerKey& key) { return closing.count(key.ip) > 0; }, false);
   }
 
   // Waits up to ms, or until the fleet changes or the library unloads; false then.
@@ -194,57 +201,95 @@ private:
   }
 
   void Start(const ServerKey& key);
-
-  // A stop waits for the listening thread's poll: done off the caller's path
-  // (it holds the library's lock), on a thread of its own.
-  void StopLater(std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> servers) {
-    if (servers.empty()) return;
-    {
-      std::lock_guard<std::mutex> lock(m_reapMutex);
-      for (auto& s : servers) m_reapQueue.push_back(std::move(s));
-    }
-    if (!m_reaper.joinable()) m_reaper = std::thread([this] { Reap(); });
-    m_reapWake.notify_all();
-  }
-  void Reap() {
-    std::unique_lock<std::mutex> lock(m_reapMutex);
-    for (;;) {
-      m_reapWake.wait(lock, [&] { return m_reapEnd || !m_reapQueue.empty(); });
-      if (m_reapQueue.empty()) return;
-      std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> batch;
-      batch.swap(m_reapQueue);
-      for (const auto& s : batch) m_reaping.insert(s.first);
-      lock.unlock();
-      std::vector<std::thread> stopping;
-      for (auto& s : batch) stopping.emplace_back([server = s.second] { server->stop(); });
-      for (auto& t : stopping) t.join();
-      stopping.clear();
-      batch.clear(); // the listening sockets close here
-      lock.lock();
-      m_reaping.clear();
-      m_reapDone.notify_all();
-    }
-  }
-  // A server of key still waiting to be stopped comes back; one being stopped
-  // is waited for, so that its address is free again.
-  std::shared_ptr<Poco::Net::HTTPServer> Reclaim(const ServerKey& key) {
-    std::unique_lock<std::mutex> lock(m_reapMutex);
-    for (auto it = m_reapQueue.begin(); it != m_reapQueue.end(); ++it)
-      if (!(it->first < key) && !(key < it->first)) {
-        std::shared_ptr<Poco::Net::HTTPServer> server = std::move(it->second);
-        m_reapQueue.erase(it);
-        return server;
-      }
-    m_reapDone.wait(lock, [&] { return !m_reaping.count(key); });
-    return nullptr;
-  }
-  // Opens the server of key, or takes it back from the stopping ones.
   void Open(const ServerKey& key) {
-    if (m_servers.count(key)) return;
-    if (auto server = Reclaim(key))
-      m_servers[key] = std::move(server);
-    else
-      Start(key);
+    {
+      std::lock_guard<std::mutex> lock(m_acceptMutex);
+      if (m_servers.count(key)) return;
+    }
+    Start(key);
+  }
+
+  // Stops the servers whose key the test picks. Their sockets stop listening
+  // at once (nothing listens on their addresses when this returns) and the
+  // listening thread lets go of them at its next turn, one wake for them
+  // all; with closed, that turn is waited for and the sockets are closed
+  // here, so that their addresses are free again. Requests under way end on
+  // their own.
+  template <class Test> void Stop(Test picks, bool closed) {
+    std::vector<std::shared_ptr<Listener>> stopping;
+    uint64_t turn = 0;
+    {
+      std::lock_guard<std::mutex> lock(m_acceptMutex);
+      for (auto it = m_servers.begin(); it != m_servers.end();) {
+        if (!picks(it->first)) {
+          ++it;
+          continue;
+        }
+        Listener& listener = *it->second;
+        listener.stopped = true;
+        ::shutdown(listener.socket.impl()->sockfd(), SHUT_RDWR);
+        stopping.push_back(std::move(it->second));
+        it = m_servers.erase(it);
+      }
+      if (stopping.empty()) return;
+      turn = ++m_turn;
+    }
+    Wake();
+    if (closed) {
+      std::unique_lock<std::mutex> lock(m_acceptMutex);
+      m_turnTaken.wait(lock, [&] { return m_turnSeen >= turn || !m_acceptor.joinable(); });
+    }
+    for (auto& listener : stopping) {
+      listener->dispatcher->stop(); // connections accepted and not yet served are dropped
+      if (closed) listener->socket.close(); // else the last holder closes it
+    }
+  }
+
+  void Wake() {
+    if (m_wakeFd < 0) return;
+    const uint64_t one = 1;
+    while (::write(m_wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+  }
+
+  // The one thread that listens for every server: it polls their sockets and
+  // a wake descriptor, and takes the server list afresh at each wake, so a
+  // stop waits for one turn of it, not for a poll time-out per server.
+  void Accept() {
+    std::vector<std::shared_ptr<Listener>> polled;
+    std::vector<pollfd> fds;
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(m_acceptMutex);
+        if (m_acceptEnd) return;
+        polled.clear();
+        for (const auto& s : m_servers) polled.push_back(s.second);
+        m_turnSeen = m_turn;
+      }
+      m_turnTaken.notify_all();
+      fds.assign(1, pollfd{m_wakeFd, POLLIN, 0});
+      for (const auto& listener : polled) fds.push_back(pollfd{listener->socket.impl()->sockfd(), POLLIN, 0});
+      if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+      if (fds[0].revents) {
+        uint64_t count;
+        if (::read(m_wakeFd, &count, sizeof count) < 0) {
+        }
+      }
+      bool failed = false;
+      for (size_t i = 1; i < fds.size(); ++i) {
+        if (!fds[i].revents || polled[i - 1]->stopped) continue;
+        try {
+          Poco::Net::StreamSocket connection = polled[i - 1]->socket.acceptConnection();
+          connection.setNoDelay(true);
+          polled[i - 1]->dispatcher->enqueue(connection);
+        } catch (const Poco::Exception&) {
+          failed = !polled[i - 1]->stopped;
+        }
+      }
+      // A refused accept (no descriptors left, say) is not retried in a busy
+      // loop; a wake still ends the wait.
+      if (failed) ::poll(fds.data(), 1, 50);
+    }
   }
 
   // Servers opened at once for a fleet that needs no more, and open at most.
@@ -260,17 +305,18 @@ private:
   };
   SslUser m_ssl;
   Poco::ThreadPool m_pool;
-  std::map<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>> m_servers;
   std::map<std::string, std::vector<ServerKey>> m_byIp;
   std::map<std::string, uint64_t> m_lastUse;
   uint64_t m_useTick = 0;
-  std::mutex m_reapMutex;
-  std::condition_variable m_reapWake;
-  std::vector<std::pair<ServerKey, std::shared_ptr<Poco::Net::HTTPServer>>> m_reapQueue;
-  std::set<ServerKey> m_reaping;
-  std::condition_variable m_reapDone;
-  bool m_reapEnd = false;
-  std::thread m_reaper;
+  // The open servers, read by the listening thread at each of its turns.
+  std::mutex m_acceptMutex;
+  std::map<ServerKey, std::shared_ptr<Listener>> m_servers;
+  std::condition_variable m_turnTaken;
+  uint64_t m_turn = 0;
+  uint64_t m_turnSeen = 0;
+  bool m_acceptEnd = false;
+  int m_wakeFd = -1;
+  std::thread m_acceptor;
   std::string m_nonce;
   std::mutex m_waitMutex;
   std::condition_variable m_wake;
@@ -453,22 +499,30 @@ private:
 
 void CWebHost::Start(const ServerKey& key) {
   try {
+    if (m_wakeFd < 0) {
+      m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+      if (m_wakeFd < 0) throw Poco::SystemException("no wake descriptor for the listening thread");
+    }
     Poco::Net::SocketAddress address(key.ip, static_cast<Poco::UInt16>(key.port));
     Poco::Net::HTTPServerParams::Ptr params(new Poco::Net::HTTPServerParams);
     params->setMaxThreads(16);
     params->setKeepAlive(true);
-    std::unique_ptr<Poco::Net::HTTPServer> server;
+    auto listener = std::make_shared<Listener>();
+    Poco::Net::HTTPRequestHandlerFactory::Ptr handlers(new CCgiFactory(key.ip, key.port, key.secure));
     if (key.secure) {
       Poco::Net::Context::Ptr context(new Poco::Net::Context(Poco::Net::Context::TLS_SERVER_USE, key.key, key.cert,
                                                              "", Poco::Net::Context::VERIFY_NONE));
-      Poco::Net::SecureServerSocket socket(address, 64, context);
-      server.reset(new Poco::Net::HTTPServer(new CCgiFactory(key.ip, key.port, true), m_pool, socket, params));
+      listener->socket = Poco::Net::SecureServerSocket(address, 64, context);
     } else {
-      Poco::Net::ServerSocket socket(address);
-      server.reset(new Poco::Net::HTTPServer(new CCgiFactory(key.ip, key.port, false), m_pool, socket, params));
+      listener->socket = Poco::Net::ServerSocket(address);
     }
-    server->start();
-    m_servers[key] = std::shared_ptr<Poco::Net::HTTPServer>(std::move(server));
+    listener->dispatcher = new Poco::Net::TCPServerDispatcher(
+        new Poco::Net::HTTPServerConnectionFactory(params, handlers), m_pool, params);
+    {
+      std::lock_guard<std::mutex> lock(m_acceptMutex);
+      m_servers[key] = std::move(listener);
+    }
+    if (!m_acceptor.joinable()) m_acceptor = std::thread([this] { Accept(); });
   } catch (const Poco::Exception& e) {
     // A port the system does not give (below 1024, or taken) serves nothing.
     std::fprintf(stderr, "corvalink: no %s service on %s:%d: %s\n", key.secure ? "https" : "http", key.ip.c_str(),

@@ -254,7 +254,13 @@ void CCGICommandsEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUIL
 {
     m_shown = shown;
     FollowDeviceList(m_mirror, list, weak_from_this(), &CCGICommandsEventImp::ApplyDeviceNotice,
-                     m_shown && !m_pageRun);
+                     &CCGICommandsEventImp::RebuildRows, m_shown && !m_pageRun);
+}
+
+void CCGICommandsEventImp::RebuildRows(const DeviceListNotice&)
+{
+    ClearListRows();
+    RefreshDeviceList();
 }
 
 void CCGICommandsEventImp::UpdateMirrorShown()
@@ -422,11 +428,11 @@ void CCGICommandsEventImp::OnBtnSearch()
 bool CCGICommandsEventImp::ApplyFilter()
 {
     std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list || !list->CanFilterPage(9))
+    if (!list || !list->CanFilterPage())
         return false;
     // The run's rows are about to change: its devices are let go.
     m_logic->LogoutAllAndClear();
-    list->FilterPage(9);
+    list->FilterPage(m_mirror);
     return true;
 }
 

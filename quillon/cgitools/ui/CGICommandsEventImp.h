@@ -7,7 +7,6 @@
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
-#include "devicelist/ICGICommandsPage.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -50,7 +49,6 @@ class CCGICommandsEventImp : public CMainFramePageBase,
                              public ISFStaticEvent,
                              public ISFButtonEvent,
                              public ICGICommandsView,
-                             public ICGICommandsPage,
                              public std::enable_shared_from_this<CCGICommandsEventImp>
 {
 public:
@@ -80,9 +78,10 @@ public:
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
     void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
 
-    // ICGICommandsPage: what the device list still asks of the page (its rebuild).
-    void ClearListRows() override;
-    void RefreshDeviceList() override;
+    // The rebuild the page asks for: the rows again from its records.
+    void RebuildRows(const DeviceListNotice& notice);
+    void ClearListRows();
+    void RefreshDeviceList();
 
     // The main frame and the search page.
     int IsRunning() const;

@@ -1,5 +1,5 @@
 // The batch CGI commands page joins the main window as page 11, after the
-// device list (step 4), which it mirrors. No navigation button selects it.
+// device list (STEP_DEVICE_LIST), which it mirrors. No navigation button selects it.
 // The program links this library whole.
 #include "cgitools/CGICommandsUILogic.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
@@ -50,19 +50,21 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const CMainFramePageMaker&
     return page;
 }
 
-QUILLON_REGISTER_PAGE(PAGE_CGI_COMMANDS, 13, &CreateCGICommandsPage);
+QUILLON_REGISTER_PAGE(PAGE_CGI_COMMANDS, STEP_DEVICE_SESSION, &CreateCGICommandsPage);
 
 } // namespace
 
 void JoinCGICommandsPageToDeviceList(CDeviceListModule& module, const std::shared_ptr<CCGICommandsEventImp>& page)
 {
+    module.AddBusyAnswer(BusyQuestion::CGIBatch,
+                         PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsRunning() != 0; }));
+    module.AddBusyAnswer(BusyQuestion::OtherListSorting,
+                         PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsListSorting() != 0; }));
+    // A new search that no run holds back drops the run's pending devices.
     std::weak_ptr<CCGICommandsEventImp> weak = page;
-    module.SetCGICommandsPage(
-        page, PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsRunning() != 0; }),
-        PageAnswers(page, [](CCGICommandsEventImp& p) { return p.IsListSorting() != 0; }),
-        [weak]() {
-            auto p = weak.lock();
-            if (p && p->GetUILogic())
-                p->GetUILogic()->ClearGroups();
-        });
+    module.AddSearchCleanup(BusyQuestion::CGIBatch, [weak]() {
+        auto p = weak.lock();
+        if (p && p->GetUILogic())
+            p->GetUILogic()->ClearGroups();
+    });
 }

@@ -345,7 +345,9 @@ void CCGIConfigEventImp::LoadDevices()
 
 void CCGIConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CCGIConfigEventImp::ApplyDeviceNotice, shown);
+    // A rebuild is a reset with the whole list, as the first notice is.
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCGIConfigEventImp::ApplyDeviceNotice,
+                     &CCGIConfigEventImp::ApplyDeviceNotice, shown);
 }
 
 void CCGIConfigEventImp::ShowPage(int show)

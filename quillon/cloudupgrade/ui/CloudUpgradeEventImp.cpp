@@ -378,7 +378,31 @@ std::string CCloudUpgradeEventImp::PackagePath(const CloudPageDevice& device) co
 
 void CCloudUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CCloudUpgradeEventImp::ApplyDeviceNotice, shown);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CCloudUpgradeEventImp::ApplyDeviceNotice,
+                     &CCloudUpgradeEventImp::RebuildRows, shown, FollowedList::Devices,
+                     &CCloudUpgradeEventImp::OnDeviceListEvent);
+}
+
+void CCloudUpgradeEventImp::RebuildRows(const DeviceListNotice&)
+{
+    ClearListRows();
+    RefreshDeviceList();
+}
+
+void CCloudUpgradeEventImp::OnDeviceListEvent(DeviceListEvent event)
+{
+    if (event == DeviceListEvent::Remerged)
+        SetStopCheckFlag(0);
+}
+
+void CCloudUpgradeEventImp::ShowImportedDevice(const DeviceInfoPtr& device)
+{
+    AddDevice(device);
+    if (IsDeviceMatchFilter(device->searchRecord)) {
+        InsertCheckingDeviceRow(device->searchRecord, 0, 0);
+        if (!device->cloud.hasNewVersion)
+            CheckDeviceVersion(device);
+    }
 }
 
 // One notice per turn: a reset empties the page; new devices are stored and get
@@ -1446,17 +1470,12 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
             CopyFixedText(c.newVersion, e.newVersion);
             c.downloadState = e.downloadStatus == 3 ? 3 : 0;
             CopyFixedText(c.text, e.downloadStatus == 3 ? e.upgradeFileName : std::string());
-            // The device list adds it, gives it a row showing "checking..." and
-            // checks it again when it brings no newer version.
-            if (list) {
-                list->InsertCloudUpgradeDevice(info);
-            } else {
-                AddDevice(info);
-                if (IsDeviceMatchFilter(r)) {
-                    InsertCheckingDeviceRow(r, 0, 0);
-                    if (!c.hasNewVersion)
-                        CheckDeviceVersion(info);
-                }
+            // With the device list, only a device it would take is shown, and its badge counts it.
+            if (!list) {
+                ShowImportedDevice(info);
+            } else if (CDeviceListUILogic::IsCloudUpgradeDeviceValid(*info)) {
+                ShowImportedDevice(info);
+                list->CountCloudUpgradeDevice();
             }
             if (!e.hasNewVersion)
                 continue;

@@ -9,8 +9,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
-#include "devicelist/ICloudUpgradePage.h"
-#include "devicelist/ui/CloudUpgradeBusy.h"
+#include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
 #include "widgets/SFWidgetFacade.h"
@@ -68,9 +67,7 @@ class CCloudUpgradeEventImp : public CMainFramePageBase,
                               public ISFEditCtrlEvent,
                               public ISFButtonEvent,
                               public ICloudUpgradeUIPage,
-                              public ICloudUpgradePage,
                               public IDeviceConnectionHandler,
-                              public ICloudUpgradeBusy,
                               public std::enable_shared_from_this<CCloudUpgradeEventImp>
 {
 public:
@@ -120,14 +117,20 @@ public:
     // The device list.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
     void ClearDeviceList();
-    bool IsDeviceMatchFilter(const SearchDeviceRecord& record) override;
-    void ClearListRows() override;
-    void RefreshDeviceList() override;
-    void SetStopCheckFlag(int flag) override { m_stopCheckRequested = flag != 0; }
-    // Imported devices, handed back by the device list.
-    void AddDevice(const DeviceInfoPtr& device) override;
-    void InsertCheckingDeviceRow(const SearchDeviceRecord& record, int, int) override;
-    void CheckDeviceVersion(const DeviceInfoPtr& device) override;
+    bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
+    void ClearListRows();
+    void RefreshDeviceList();
+    // The rebuild the page asks for: the rows again from its devices.
+    void RebuildRows(const DeviceListNotice& notice);
+    // A merge of the list again stops the version checks' stop request.
+    void OnDeviceListEvent(DeviceListEvent event);
+    void SetStopCheckFlag(int flag) { m_stopCheckRequested = flag != 0; }
+    // Imported devices: stored, given a row showing "checking..." when the
+    // filter takes them, and checked again when they bring no newer version.
+    void AddDevice(const DeviceInfoPtr& device);
+    void ShowImportedDevice(const DeviceInfoPtr& device);
+    void InsertCheckingDeviceRow(const SearchDeviceRecord& record, int, int);
+    void CheckDeviceVersion(const DeviceInfoPtr& device);
 
     // The account dialog's OK: checks the current row's device with that account.
     void CheckWithAccount(const std::string& user, const std::string& password);
@@ -166,7 +169,7 @@ public:
     // Busy questions of the shell and the search page.
     bool IsChecking() const { return m_checking; }
     bool IsBusy() const;
-    bool IsCloudBusy(BusyQuestion question) const override;
+    bool IsCloudBusy(BusyQuestion question) const;
     // The exit: stops what runs; done() once everything has ended.
     void StopForExit();
 

@@ -1,5 +1,5 @@
-// The cloud upgrade page joins the main window at step 12, after the device
-// list (step 4), which it mirrors. The program links this library whole.
+// The cloud upgrade page joins the main window at STEP_CLOUD_UPGRADE, after the device
+// list (STEP_DEVICE_LIST), which it mirrors. The program links this library whole.
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
@@ -30,12 +30,17 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const CMainFramePageMaker
         return true;
     });
     main.AddConnectionHandler(page);
+    // Searches and list changes wait while a check, download, upgrade or stop runs.
     if (auto module = DeviceListModuleOf(maker.MainPtr()))
-        module->SetCloudUpgradePage(page);
+        for (BusyQuestion question : {BusyQuestion::CloudUpgrade, BusyQuestion::CloudDownload,
+                                      BusyQuestion::CloudCheck, BusyQuestion::CloudStopPending})
+            module->AddBusyAnswer(question, PageAnswers(page, [question](CCloudUpgradeEventImp& p) {
+                                      return p.IsCloudBusy(question);
+                                  }));
     page->MirrorDeviceList(host.deviceList(), maker.IsShown());
     return page;
 }
 
-QUILLON_REGISTER_PAGE(PAGE_CLOUD_UPGRADE, 12, &CreateCloudUpgradePage);
+QUILLON_REGISTER_PAGE(PAGE_CLOUD_UPGRADE, STEP_CLOUD_UPGRADE, &CreateCloudUpgradePage);
 
 } // namespace

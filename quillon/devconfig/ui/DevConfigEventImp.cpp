@@ -1778,7 +1778,26 @@ void CDevConfigEventImp::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool,
 
 void CDevConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CDevConfigEventImp::ApplyDeviceNotice, shown);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CDevConfigEventImp::ApplyDeviceNotice,
+                     &CDevConfigEventImp::RebuildTrees, shown, FollowedList::Devices,
+                     &CDevConfigEventImp::OnDeviceListEvent);
+}
+
+// Highest address first, each device with its place in the list.
+void CDevConfigEventImp::RebuildTrees(const DeviceListNotice& notice)
+{
+    ClearDeviceTree();
+    ForEachInitializedByAddress(notice, [this](const DeviceInfoPtr& device, int position) {
+        const SearchDeviceRecord& record = device->searchRecord;
+        if (MatchSearchFilter(FixedText(record.ip), record.ipVersion, FixedText(record.deviceType)))
+            AddDevicesToTrees(record, device->addressConflict, position);
+    });
+}
+
+void CDevConfigEventImp::OnDeviceListEvent(DeviceListEvent event)
+{
+    if (event == DeviceListEvent::SearchStarted || event == DeviceListEvent::Remerged)
+        LogoutDevice();
 }
 
 // As the list's per-device calls were: a new search empties both trees, an

@@ -6,7 +6,6 @@
 #include "devconfig/DevConfigWindowLogic.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
-#include "devicelist/IDevConfigPage.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -36,7 +35,6 @@ class CDevConfigEventImp : public CMainFramePageBase,
                            public ISFEditCtrlEvent,
                            public ISFRangeSliderCtrlEvent,
                            public IDevConfigView,
-                           public IDevConfigPage,
                            public IVDPTabHost,
                            public std::enable_shared_from_this<CDevConfigEventImp> {
 public:
@@ -185,14 +183,15 @@ public:
         return m_focusDlg.get();
     }
 
-    // IDevConfigPage (the device list's rebuild and logout)
-    void ClearDeviceTree() override { m_logic->ClearMultiTree(); }
-    void LogoutDevice() override { m_logic->LogoutDevice(); }
+    // The device list's rebuild and events: a new search or a merge again logs the device out.
+    void ClearDeviceTree() { m_logic->ClearMultiTree(); }
+    void LogoutDevice() { m_logic->LogoutDevice(); }
+    void RebuildTrees(const DeviceListNotice& notice);
+    void OnDeviceListEvent(DeviceListEvent event);
     // The listed device at position joins the device tree.
     void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position);
-    void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position) override;
-    bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type) override;
-    void ExpandDeviceTree() override {}
+    void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position);
+    bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type);
     // Follows the device list through its notice: each initialised IPv4 device
     // joins both trees, appended; while the page is hidden the notices wait.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);

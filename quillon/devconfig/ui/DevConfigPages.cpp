@@ -1,5 +1,5 @@
 // The device configuration window joins the main window as page 2, after the
-// device session it drives (made at step 13); the navigation bar's Configure
+// device session it drives (made at STEP_DEVICE_SESSION); the navigation bar's Configure
 // button shows it.
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/SessionModule.h"
@@ -91,6 +91,6 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const CMainFramePageMaker& m
     return window;
 }
 
-QUILLON_REGISTER_PAGE(PAGE_DEVICE_CONFIG, 14, &CreateDevConfigPage);
+QUILLON_REGISTER_PAGE(PAGE_DEVICE_CONFIG, STEP_DEVICE_CONFIG, &CreateDevConfigPage);
 
 } // namespace

@@ -43,4 +43,4 @@ std::shared_ptr<IMainFramePage> CreateSessionModule(const CMainFramePageMaker& m
 
 std::shared_ptr<CLoginUILogic> GetProgramLoginUILogic() { return g_session.lock(); }
 
-QUILLON_REGISTER_PAGE(-13, 13, &CreateSessionModule);
+QUILLON_REGISTER_PAGE(-13, STEP_DEVICE_SESSION, &CreateSessionModule);

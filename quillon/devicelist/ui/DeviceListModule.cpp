@@ -5,31 +5,7 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/ui/MessageBox.h"
 
-namespace {
-class CShellToolBar : public IToolBar
-{
-public:
-    explicit CShellToolBar(const DeviceListShell* shell) : m_shell(shell) {}
-    void SetCountBadge(int count) override
-    {
-        if (m_shell->setCountBadge)
-            m_shell->setCountBadge(count);
-    }
-    void ShowBusyIndicator(bool show) override
-    {
-        if (m_shell->showBusy)
-            m_shell->showBusy(show);
-    }
-
-private:
-    const DeviceListShell* m_shell;
-};
-} // namespace
-
-CDeviceListModule::CDeviceListModule(DeviceListShell shell) : m_shell(std::move(shell))
-{
-    m_toolBar = std::make_shared<CShellToolBar>(&m_shell);
-}
+CDeviceListModule::CDeviceListModule(DeviceListShell shell) : m_shell(std::move(shell)) {}
 
 CDeviceListModule::~CDeviceListModule() = default;
 
@@ -70,8 +46,44 @@ void CDeviceListModule::DoModalLoginDevDlg()
     login->GetDialog()->DoModalDlg();
 }
 
-std::shared_ptr<ISearchDevPage> CDeviceListModule::GetSearchDevPage() { return m_page; }
-std::shared_ptr<IToolBar> CDeviceListModule::GetToolBar() { return m_toolBar; }
+void CDeviceListModule::AddBusyAnswer(BusyQuestion question, std::function<bool()> busy)
+{
+    m_busyAnswers.emplace_back(question, std::move(busy));
+}
+
+void CDeviceListModule::AddSearchCleanup(BusyQuestion question, std::function<void()> cleanup)
+{
+    m_searchCleanups.emplace_back(question, std::move(cleanup));
+}
+
+bool CDeviceListModule::IsBusy(BusyQuestion question)
+{
+    if (m_shell.isBusy && m_shell.isBusy(question))
+        return true;
+    for (const auto& answer : m_busyAnswers)
+        if (answer.first == question && answer.second && answer.second())
+            return true;
+    return false;
+}
+
+void CDeviceListModule::SearchCheckPassed(BusyQuestion question)
+{
+    for (const auto& cleanup : m_searchCleanups)
+        if (cleanup.first == question && cleanup.second)
+            cleanup.second();
+}
+
+void CDeviceListModule::SetCountBadge(int count)
+{
+    if (m_shell.setCountBadge)
+        m_shell.setCountBadge(count);
+}
+
+void CDeviceListModule::ShowBusyIndicator(bool show)
+{
+    if (m_shell.showBusy)
+        m_shell.showBusy(show);
+}
 
 void CDeviceListModule::NotifyModuleStopped(int moduleKey)
 {

@@ -1,6 +1,6 @@
 // The device list page (page 0), the search settings page (page 12) and the
 // manual add dialog join the main window here; they live in quillon/devicelist.
-#include "devicelist/ui/CloudUpgradeBusy.h"
+#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
@@ -45,16 +45,7 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
         auto f = frame.lock();
         if (question == BusyQuestion::BatchSetting)
             return IsBatchRunning();
-        // The cloud upgrade page answers its own questions (it is made later; looked up at each use).
-        if (auto cloud = std::dynamic_pointer_cast<ICloudUpgradeBusy>(f ? f->GetPage(PAGE_CLOUD_UPGRADE) : nullptr))
-            if (cloud->IsCloudBusy(question))
-                return true;
         return f && question == BusyQuestion::DeviceLoading && f->IsLoadingDevice();
-    };
-    // The configuration window is made later than this page; it is looked up at each use.
-    shell.devConfigPage = [frame]() -> std::shared_ptr<IDevConfigPage> {
-        auto f = frame.lock();
-        return f ? std::dynamic_pointer_cast<IDevConfigPage>(f->GetPage(PAGE_DEVICE_CONFIG)) : nullptr;
     };
     shell.details = [frame](const std::string& ip, const std::u16string& title, const std::u16string& text) {
         ShowResultDetails(frame, ip.c_str(), title, text);
@@ -67,6 +58,12 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
         f->SetDeviceSearchControl(module);
         // The exit waits for the IP change to stop (it reports module 3 when it has).
         std::weak_ptr<CSearchDevEventImp> page = module->GetListPage();
+        std::weak_ptr<CDeviceListModule> weakModule = module;
+        f->AddExitStartedHandler([weakModule]() {
+            auto m = weakModule.lock();
+            if (auto list = m ? m->GetDeviceListUILogic() : nullptr)
+                list->StopRefreshes();
+        });
         f->SetModuleStopper(MODULE_MODIFY, [page, frame]() {
             if (auto p = page.lock())
                 p->StopModifyIP();
@@ -110,5 +107,5 @@ std::function<std::shared_ptr<CDeviceListUILogic>()> DeviceListLogicOf(const std
     };
 }
 
-QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_LIST, 4, &CreateDeviceListPage);
-QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_SEARCH_SETTING, 15, &CreateSearchSettingPage);
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_DEVICE_LIST, STEP_DEVICE_LIST, &CreateDeviceListPage);
+QUILLON_REGISTER_MAIN_FRAME_PAGE(PAGE_SEARCH_SETTING, STEP_SEARCH_SETTING, &CreateSearchSettingPage);

@@ -1,8 +1,7 @@
 #pragma once
 // The main window as the device list page and its dialogs see it: the device
 // list, the main window's own window, the busy states of the other pages and
-// the few things the page asks the main window to do. A page that does not
-// exist answers "not busy".
+// the few things the page asks the main window to do.
 #include <memory>
 #include <string>
 
@@ -32,11 +31,9 @@ public:
     virtual std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() = 0;
     // The main window's own window: parent of the page views and of busy boxes.
     virtual void* GetMainWnd() = 0;
-    virtual bool IsBusy(BusyQuestion question) { (void)question; return false; }
-    // Drops the firmware upgrade page's pending device groups.
-    virtual void ClearUpgradeGroups() {}
-    // Drops the CGI commands page's pending device groups.
-    virtual void ClearCGIGroups() {}
+    virtual bool IsBusy(BusyQuestion question) = 0;
+    // A new search has passed the check of question: what the pages drop then goes.
+    virtual void SearchCheckPassed(BusyQuestion question) = 0;
     // Resets what the other pages have pending before a new search.
     virtual void PrepareOtherPagesForSearch() {}
     // Runs the manual add dialog modally.

@@ -108,7 +108,21 @@ std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<
 
 void CSearchDevEventImp::MirrorDeviceList(bool shown)
 {
-    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CSearchDevEventImp::ApplyDeviceNotice, shown);
+    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CSearchDevEventImp::ApplyDeviceNotice,
+                     &CSearchDevEventImp::RebuildRows, shown);
+}
+
+void CSearchDevEventImp::RebuildRows(const DeviceListNotice& notice)
+{
+    ResetRows();
+    bool rowShown = false;
+    ForEachListedDevice(notice, [&](const DeviceInfoPtr& device, int) {
+        if (IsDeviceMatchFilter(&device->searchRecord)) {
+            InsertDeviceRow(&device->searchRecord, device->addressConflict);
+            rowShown = true;
+        }
+    });
+    ShowNoDevicePicture(!rowShown);
 }
 
 void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
@@ -571,9 +585,9 @@ std::string CSearchDevEventImp::GetSearchText()
 bool CSearchDevEventImp::RefreshFilter()
 {
     auto list = DeviceList();
-    if (!list || !list->CanFilterPage(0, 0))
+    if (!list || !list->CanFilterPage())
         return false;
-    list->FilterPage(0);
+    list->FilterPage(m_mirror);
     return true;
 }
 
@@ -906,14 +920,14 @@ void CSearchDevEventImp::StartSearch()
         return refuse(u"Modifying,please wait...");
     if (IsBusy(BusyQuestion::FirmwareUpgrade))
         return refuse(u"Now upgrading,please wait...");
-    frame->ClearUpgradeGroups();
+    frame->SearchCheckPassed(BusyQuestion::FirmwareUpgrade);
     if (IsBusy(BusyQuestion::Configuration))
         return refuse(u"Setting,please wait...");
     if (IsBusy(BusyQuestion::BatchSetting))
         return refuse(u"Batch Setting,please wait...");
     if (IsBusy(BusyQuestion::CGIBatch))
         return refuse(u"CGI configuration in progress, please wait...");
-    frame->ClearCGIGroups();
+    frame->SearchCheckPassed(BusyQuestion::CGIBatch);
     if (IsBusy(BusyQuestion::DeviceLoading))
         return refuse(u"Now login,please wait...");
     if (list->IsManualAdding())
@@ -931,6 +945,8 @@ void CSearchDevEventImp::StartSearch()
     frame->PrepareOtherPagesForSearch();
     if (!list->StartSearch(m_nSearchType, m_nIPCount, m_strStartIP))
         refuse(u"Searching,please wait...");
+    else
+        ShowNoDevicePicture(true);
 }
 
 void CSearchDevEventImp::ManualAddByAddress(std::string address)
@@ -1346,7 +1362,11 @@ void CSearchDevEventImp::OnRowBtnDetails()
     if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
         return;
     // A device not read yet is read on the worker; the dialog opens when the read ends.
-    list->QueryDetails(list->GetDeviceList()[m_nCurDevIndex]);
+    std::weak_ptr<CSearchDevEventImp> self = weak_from_this();
+    list->QueryDetails(list->GetDeviceList()[m_nCurDevIndex], [self](const DEVICE_INFO& device) {
+        if (auto page = self.lock())
+            page->ShowDeviceDetails(device);
+    });
 }
 
 std::shared_ptr<CDetialsDlgEventImp> CSearchDevEventImp::GetDetailsDlg()

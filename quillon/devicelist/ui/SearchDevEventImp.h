@@ -8,7 +8,6 @@
 // Interface thread only.
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListNotice.h"
-#include "devicelist/ISearchDevPage.h"
 #include "devicelist/ui/ISearchDevHost.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
@@ -35,7 +34,6 @@ class CSearchDevEventImp : public CMainFramePageBase,
                            public ISFStaticEvent,
                            public ISFButtonEvent,
                            public ISFEditCtrlEvent,
-                           public ISearchDevPage,
                            public std::enable_shared_from_this<CSearchDevEventImp>
 {
 public:
@@ -71,19 +69,23 @@ public:
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
 
-    // Rows, filters and sorting (a rebuild by the device list, and the list's notice).
-    void InsertDeviceRow(const SearchDeviceRecord* record, bool highlight) override;
-    bool IsDeviceMatchFilter(const SearchDeviceRecord* record) override;
+    // Rows, filters and sorting (the list's notice, and the rebuild the page asks for).
+    void InsertDeviceRow(const SearchDeviceRecord* record, bool highlight);
+    bool IsDeviceMatchFilter(const SearchDeviceRecord* record);
     void SetRowInitialized(const SearchDeviceRecord* record, bool highlight);
-    void ResetRows() override;
+    // Empties the rows before a rebuild re-inserts the matching devices.
+    void ResetRows();
+    // The rebuild: the rows of every device that passes the filter, the no-device picture when none does.
+    void RebuildRows(const DeviceListNotice& notice);
     // Empties the rows, the search text and the sort state (search start, rebuild).
     void ClearDeviceRows();
     // Rewrites the row that shows mac (letter case ignored) and ip from the new record.
     void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record);
     // Colours the row that shows mac and ip (address conflicts).
     void HighlightDeviceRow(std::string mac, std::string ip);
-    void ShowDeviceDetails(const DEVICE_INFO& device) override;
-    void ShowNoDevicePicture(bool noDevice) override;
+    // Shows the details dialog of device.
+    void ShowDeviceDetails(const DEVICE_INFO& device);
+    void ShowNoDevicePicture(bool noDevice);
 
     bool RefreshFilter();
     bool MatchRow(int row, std::string mac, std::string ip);

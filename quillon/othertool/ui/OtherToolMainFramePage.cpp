@@ -27,6 +27,6 @@ std::shared_ptr<IMainFramePage> CreateOtherToolPage(const CMainFramePageMaker& m
     return page;
 }
 
-QUILLON_REGISTER_PAGE(PAGE_OTHER_TOOL, 11, &CreateOtherToolPage);
+QUILLON_REGISTER_PAGE(PAGE_OTHER_TOOL, STEP_OTHER_TOOL, &CreateOtherToolPage);
 
 } // namespace

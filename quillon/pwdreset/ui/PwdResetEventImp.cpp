@@ -76,8 +76,17 @@ std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, v
 
 void CPwdResetEventImp::MirrorResetList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CPwdResetEventImp::ApplyResetNotice, shown,
-                     FollowedList::ResetList);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CPwdResetEventImp::ApplyResetNotice,
+                     &CPwdResetEventImp::RebuildRows, shown, FollowedList::ResetList);
+}
+
+void CPwdResetEventImp::RebuildRows(const DeviceListNotice& notice)
+{
+    UpdateSelectCount();
+    ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int) {
+        if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)
+            SetDeviceRow(device->searchRecord, device->addressConflict, 0);
+    });
 }
 
 // As the list's per-device calls were: a new search empties the page, a
@@ -443,9 +452,9 @@ bool CPwdResetEventImp::IsResetting() { return m_pLogic && m_pLogic->IsRunning()
 bool CPwdResetEventImp::RefreshFilter()
 {
     auto list = m_shell.deviceList ? m_shell.deviceList() : nullptr;
-    if (!list || !list->CanFilterPage(6))
+    if (!list || !list->CanFilterPage())
         return false;
-    list->FilterPage(6);
+    list->FilterPage(m_mirror);
     return true;
 }
 

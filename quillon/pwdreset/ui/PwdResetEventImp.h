@@ -6,7 +6,6 @@
 // only.
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
-#include "devicelist/IPwdResetPage.h"
 #include "main/MainFramePageBase.h"
 #include "pwdreset/IPwdResetHost.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"
@@ -43,7 +42,6 @@ class CPwdResetEventImp : public CMainFramePageBase,
                           public ISFRadioBoxEvent,
                           public ISFStaticEvent,
                           public ISFButtonEvent,
-                          public IPwdResetPage,
                           public IPwdResetHost,
                           public IPwdResetDialogOwner,
                           public IPwdResetFilterOwner,
@@ -58,13 +56,16 @@ public:
     void Create(void* parentWnd, bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
 
-    // The device list (its notice, and its rebuild of page 6).
+    // The password-reset list (its notice, and the rebuild the page asks for).
     void ClearDevices();
-    void UpdateSelectCount() override { ClearRows(); }
+    // Empties the rows and resets the selection label.
+    void UpdateSelectCount() { ClearRows(); }
     void ClearRows();
-    bool FilterDevice(const SearchDeviceRecord& record) override;
-    int AddDevice(const DeviceInfoPtr& device) override;
-    void SetDeviceRow(const SearchDeviceRecord& record, bool conflict, int checked) override;
+    bool FilterDevice(const SearchDeviceRecord& record);
+    // 1 when the page takes the device.
+    int AddDevice(const DeviceInfoPtr& device);
+    void SetDeviceRow(const SearchDeviceRecord& record, bool conflict, int checked);
+    void RebuildRows(const DeviceListNotice& notice);
 
     // The reset logic.
     std::shared_ptr<IPwdResetQrView> GetQRDlg() override;

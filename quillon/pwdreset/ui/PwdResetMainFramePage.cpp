@@ -26,12 +26,10 @@ std::shared_ptr<IMainFramePage> CreatePwdResetPage(const CMainFramePageMaker& ma
     // catch up, when the page is first shown.
     auto page = CreatePwdResetEventImp(shell, maker.ParentWindow(), maker.DeferContents());
     page->MirrorResetList(module ? module->GetDeviceListUILogic() : nullptr, maker.IsShown());
-    if (module)
-        module->SetPwdResetPage(page);
     return page;
 }
 
-// After the device list (step 4), whose module feeds the page.
-QUILLON_REGISTER_PAGE(PAGE_PWD_RESET, 8, &CreatePwdResetPage);
+// After the device list (STEP_DEVICE_LIST), whose module feeds the page.
+QUILLON_REGISTER_PAGE(PAGE_PWD_RESET, STEP_PWD_RESET, &CreatePwdResetPage);
 
 } // namespace

@@ -153,7 +153,18 @@ void CSysConfigEventImp::OnPageShown(bool shown)
 void CSysConfigEventImp::MirrorDeviceList(bool shown)
 {
     FollowDeviceList(m_mirror, m_host.deviceList ? m_host.deviceList() : nullptr, weak_from_this(),
-                     &CSysConfigEventImp::ApplyDeviceNotice, shown);
+                     &CSysConfigEventImp::ApplyDeviceNotice, &CSysConfigEventImp::RebuildDeviceTree, shown);
+}
+
+void CSysConfigEventImp::RebuildDeviceTree(const DeviceListNotice& notice)
+{
+    ClearDeviceTree();
+    ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int position) {
+        const SearchDeviceRecord& record = device->searchRecord;
+        if (IsDeviceInFilter(FixedText(record.ip), record.ipVersion, FixedText(record.deviceType)))
+            InsertDevice(record, device->addressConflict, position);
+        ExpandDeviceTree();
+    });
 }
 
 // As the list's per-device calls were: a new search empties the tree, an
@@ -269,16 +280,16 @@ void CSysConfigEventImp::ExpandDeviceTree()
 bool CSysConfigEventImp::IsFilterBlocked()
 {
     auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    return list && !list->CanFilterPage(2);
+    return list && !list->CanFilterPage();
 }
 
 void CSysConfigEventImp::SetSearchText(const std::string& text)
 {
     auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list || !list->CanFilterPage(2))
+    if (!list || !list->CanFilterPage())
         return;
     m_strSearchText = text;
-    list->FilterPage(2);
+    list->FilterPage(m_mirror);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 // configuration logic, whose results mark the devices in the tree.
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
-#include "devicelist/ISysConfigPage.h"
 #include "main/MainFramePageBase.h"
 #include "pwdreset/ui/PwdResetDialogs.h"
 #include "sysconfig/ISysConfigView.h"
@@ -48,7 +47,6 @@ struct SysConfigHost
 class CSysConfigEventImp
     : public CMainFramePageBase
     , public ISFPictureCtrlEvent
-    , public ISysConfigPage
     , public ISysConfigView
     , public IPwdResetDialogOwner
     , public std::enable_shared_from_this<CSysConfigEventImp>
@@ -72,12 +70,13 @@ public:
     void OnDestroy() override {}
     void OnSize(unsigned int type, int width, int height) override;
 
-    // The device list fills the tree (its notice, and its rebuild through ISysConfigPage).
+    // The device list fills the tree (its notice, and the rebuild the page asks for).
     void ResetDeviceTree();
-    void ClearDeviceTree() override;
-    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
-    bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type) override;
-    void ExpandDeviceTree() override;
+    void ClearDeviceTree();
+    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position);
+    bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type);
+    void ExpandDeviceTree();
+    void RebuildDeviceTree(const DeviceListNotice& notice);
     // Follows the device list through its notice (the host's list); while the
     // page is hidden the notices wait. Called again, only sets whether it is shown.
     void MirrorDeviceList(bool shown);

@@ -1,5 +1,5 @@
-// The system configuration page joins the main window as page 3 and the
-// device list as the page that lists the devices it configures.
+// The system configuration page joins the main window as page 3 and follows
+// the device list, whose devices it configures.
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
@@ -22,15 +22,14 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePag
     // catches up, when the page is first shown.
     auto page = CreateSysConfigPage(host, maker.DeferContents());
     page->MirrorDeviceList(maker.IsShown());
-    if (auto module = GetProgramDeviceListModule()) {
-        module->SetSysConfigPage(page);
-        module->SetConfigurationBusy(
-            PageAnswers(page, [](CSysConfigEventImp& p) { return p.GetConfigStatus() != 0; }));
-    }
+    // Searches and list changes wait while a configuration runs.
+    if (auto module = GetProgramDeviceListModule())
+        module->AddBusyAnswer(BusyQuestion::Configuration,
+                              PageAnswers(page, [](CSysConfigEventImp& p) { return p.GetConfigStatus() != 0; }));
     return page;
 }
 
-// After the device list (step 4).
-QUILLON_REGISTER_PAGE(PAGE_SYS_CONFIG, 6, &CreateSysConfigMainFramePage);
+// After the device list (STEP_DEVICE_LIST).
+QUILLON_REGISTER_PAGE(PAGE_SYS_CONFIG, STEP_SYS_CONFIG, &CreateSysConfigMainFramePage);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "template/ui/TemplateEventImp.h"
 
-#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/DeviceListFollow.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
@@ -152,6 +152,21 @@ void CTemplateEventImp::RADIO_OnClicked(int checked, int id, POINT)
         const std::u16string title = GetLangTextString(u"Attention");
         ShowMessageBox(text.c_str(), title.c_str(), ISFViewEvent::GetUIWnd(), 0, 0);
     }
+}
+
+std::shared_ptr<CDeviceListMirror> CTemplateEventImp::DeviceListFollower()
+{
+    FollowDeviceList(m_mirror, GetDeviceListUILogic(), weak_from_this(), &CTemplateEventImp::KeepApplyTree,
+                     &CTemplateEventImp::FillApplyTree, true);
+    return m_mirror;
+}
+
+void CTemplateEventImp::FillApplyTree(const DeviceListNotice& notice)
+{
+    ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int position) {
+        if (FilterDevice(device->searchRecord))
+            InsertDevice(device->searchRecord, device->addressConflict, position);
+    });
 }
 
 bool CTemplateEventImp::FilterDevice(const SearchDeviceRecord& record)

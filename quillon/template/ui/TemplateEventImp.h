@@ -3,7 +3,7 @@
 // and "Template Application", over the manager page and the application page,
 // of which one is shown at a time. It hands the device list's filter and
 // insertion calls to the application page. Interface thread only.
-#include "devicelist/ITemplatePage.h"
+#include "devicelist/DeviceListNotice.h"
 #include "main/MainFramePageBase.h"
 #include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"
@@ -27,7 +27,6 @@ struct TemplatePageShell
 class CTemplateEventImp
     : public CMainFramePageBase
     , public ISFRadioBoxEvent
-    , public ITemplatePage
     , public ITemplateEditHost
     , public std::enable_shared_from_this<CTemplateEventImp>
 {
@@ -54,9 +53,15 @@ public:
     std::shared_ptr<ITemplateUsingTarget> GetUsingTarget() override;
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override;
 
-    // ITemplatePage (the device list's filter task for the application page)
-    bool FilterDevice(const SearchDeviceRecord& record) override;
-    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position) override;
+    // The application page's tree, filled anew from the device list for each
+    // template chosen (the rebuild the page asks for through its follower).
+    bool FilterDevice(const SearchDeviceRecord& record);
+    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position);
+    void FillApplyTree(const DeviceListNotice& notice);
+    // Between two fills the tree keeps what it shows.
+    void KeepApplyTree(const DeviceListNotice&) {}
+    // Follows the device list from the first call on; null without a list.
+    std::shared_ptr<CDeviceListMirror> DeviceListFollower();
 
     // ISFViewEvent
     int OnCreate() override;
@@ -77,6 +82,7 @@ private:
     void OnPageShown(bool shown) override;
 
     TemplatePageShell m_shell;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
     CSFRadioBox* m_pRadioManager = nullptr;
     CSFRadioBox* m_pRadioApply = nullptr;
     std::shared_ptr<CTemplateEditEventImp> m_spEditPage;

@@ -1,6 +1,6 @@
 #include "template/ui/TemplateLoadEventImp.h"
 
-#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
@@ -42,6 +42,7 @@ std::shared_ptr<CTemplateLoadEventImp> CTemplateLoadEventImp::CreateInstance(
 {
     auto page = std::make_shared<CTemplateLoadEventImp>(manager);
     page->CreateView();
+    page->DeviceListFollower();
     return page;
 }
 
@@ -90,12 +91,12 @@ void CTemplateLoadEventImp::SearchDevice(const std::string& text)
 {
     auto list = DeviceList();
     if (!list) return;
-    if (!list->CanFilterPage(kTemplateLoadFilterPage)) {
+    if (!list->CanFilterPage()) {
         Message(u"Searching,please wait...");
         return;
     }
     m_filter = text;
-    list->FilterPage(kTemplateLoadFilterPage);
+    list->FilterPage(DeviceListFollower());
 }
 
 bool CTemplateLoadEventImp::Shown() const
@@ -113,8 +114,33 @@ void CTemplateLoadEventImp::ShowDevices()
         return;
     auto list = DeviceList();
     // While a device search runs the fill waits for its end (DeviceSearchEnded).
-    if (list && list->CanFilterPage(kTemplateLoadFilterPage))
-        list->FilterPage(kTemplateLoadFilterPage);
+    if (list && list->CanFilterPage())
+        list->FilterPage(DeviceListFollower());
+}
+
+std::shared_ptr<CDeviceListMirror> CTemplateLoadEventImp::DeviceListFollower()
+{
+    FollowDeviceList(m_mirror, DeviceList(), weak_from_this(), &CTemplateLoadEventImp::KeepTree,
+                     &CTemplateLoadEventImp::FillTree, true, FollowedList::Devices,
+                     &CTemplateLoadEventImp::OnDeviceListEvent);
+    return m_mirror;
+}
+
+void CTemplateLoadEventImp::FillTree(const DeviceListNotice& notice)
+{
+    ClearDeviceTree();
+    ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int) {
+        const SearchDeviceRecord& record = device->searchRecord;
+        if (IsDeviceInFilter(FixedText(record.ip), record.ipVersion, FixedText(record.deviceType)))
+            InsertDevice(device);
+        ExpandDeviceTree();
+    });
+}
+
+void CTemplateLoadEventImp::OnDeviceListEvent(DeviceListEvent event)
+{
+    if (event == DeviceListEvent::SearchEnded)
+        DeviceSearchEnded();
 }
 
 void CTemplateLoadEventImp::DeviceSearchEnded()

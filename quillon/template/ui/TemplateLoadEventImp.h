@@ -3,7 +3,7 @@
 // the export of its settings on loop 3 with the wait dialog, and the hand-over
 // of the new template to the manager page. Interface thread only, but for
 // SetTemplateInfo, which the worker calls.
-#include "devicelist/ITemplateLoadPage.h"
+#include "devicelist/DeviceListNotice.h"
 #include "template/ITemplateLoadResultSink.h"
 #include "template/ui/TemplateLoadApplyDlg.h"
 #include "widgets/SFWidgetFacade.h"
@@ -25,13 +25,9 @@ class CDeviceListUILogic;
 // upper-cased in place; only IPv4 devices are listed.
 bool TemplateExportFilter(std::string& filter, std::string type, int ipVersion, const std::string& ip);
 
-// The page's number in the device list's filter task.
-constexpr int kTemplateLoadFilterPage = 5;
-
 class CTemplateLoadEventImp : public ISFViewEvent,
                               public ITemplateExportPage,
                               public ITemplateLoadResultSink,
-                              public ITemplateLoadPage,
                               public std::enable_shared_from_this<CTemplateLoadEventImp> {
 public:
     explicit CTemplateLoadEventImp(std::weak_ptr<CTemplateEditEventImp> manager);
@@ -48,11 +44,19 @@ public:
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
 
-    // The device list's filter task (page 5).
-    void ClearDeviceTree() override;
-    bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type) override;
-    void InsertDevice(const DeviceInfoPtr& device) override;
-    void ExpandDeviceTree() override;
+    // The tree, filled anew from the device list (the rebuild the page asks for).
+    void ClearDeviceTree();
+    bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type);
+    void InsertDevice(const DeviceInfoPtr& device);
+    void ExpandDeviceTree();
+    void FillTree(const DeviceListNotice& notice);
+    // Between two fills the tree keeps what it shows.
+    void KeepTree(const DeviceListNotice&) {}
+    // A device search has ended: what it found can be listed now.
+    void OnDeviceListEvent(DeviceListEvent event);
+    // Follows the device list (made with the page when the list is there);
+    // null without a list.
+    std::shared_ptr<CDeviceListMirror> DeviceListFollower();
     bool FilterDevice(std::string type, int ipVersion, const std::string& ip);
 
     void SearchDevice(const std::string& text) override;
@@ -60,7 +64,7 @@ public:
     // devices of an earlier device search, lists the devices found now with the
     // search text in force, at once or when the running device search ends.
     void ShowDevices();
-    void DeviceSearchEnded() override;
+    void DeviceSearchEnded();
     int IsExporting() override { return m_exporting; }
     void StartExport();
     void Task_StartgetConfig() override;
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<CTemplateLoadLogic> m_logic;
     std::shared_ptr<CTemplateLoadApplyDlg> m_dialog;
     std::string m_filter;
+    std::shared_ptr<CDeviceListMirror> m_mirror;
     int m_exporting = 0;
     int m_cancelled = 0;
     bool m_searchedSinceFill = false; // a device search ended after the tree was filled

@@ -1,5 +1,5 @@
 // The templates page joins the main window as page 7 (no navigation button
-// selects it) after the device list (step 4), which fills its application list.
+// selects it) after the device list (STEP_DEVICE_LIST), which fills its application list.
 // The program links this library whole.
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
@@ -17,18 +17,13 @@ std::shared_ptr<IMainFramePage> CreateTemplatePage(const CMainFramePageMaker& ma
     shell.deviceList = DeviceListLogicOf(maker.Frame());
     // Its controls and sub-pages are built when the page is first shown.
     std::shared_ptr<CTemplateEventImp> page = CTemplateEventImp::Create(shell, maker.DeferContents());
-    if (auto module = DeviceListModuleOf(maker.MainPtr())) {
-        std::weak_ptr<CTemplateEventImp> weak = page;
-        module->SetTemplatePage(page, PageAnswers(page, [](CTemplateEventImp& p) { return p.IsFillingTree(); }));
-        module->SetTemplateLoadPage([weak]() -> std::shared_ptr<ITemplateLoadPage> {
-            auto p = weak.lock();
-            auto manager = p ? p->GetBuiltEditPage() : nullptr;
-            return manager ? manager->GetLoadPage() : nullptr;
-        });
-    }
+    // Searches wait while the application page's tree is filled.
+    if (auto module = DeviceListModuleOf(maker.MainPtr()))
+        module->AddBusyAnswer(BusyQuestion::OtherListSorting,
+                              PageAnswers(page, [](CTemplateEventImp& p) { return p.IsFillingTree(); }));
     return page;
 }
 
-QUILLON_REGISTER_PAGE(PAGE_TEMPLATE, 10, &CreateTemplatePage);
+QUILLON_REGISTER_PAGE(PAGE_TEMPLATE, STEP_TEMPLATE, &CreateTemplatePage);
 
 } // namespace

@@ -29,7 +29,6 @@
 namespace {
 
 const unsigned long kGroupData = 0xFFFFFFFFul;
-const int kPageNumber = 4;
 
 
 ImageButtonStyle AllStates(const char16_t* image)
@@ -254,7 +253,7 @@ bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
     if (path.empty())
         return false;
     std::shared_ptr<CDeviceListUILogic> list = DeviceList();
-    if (list && !list->CanFilterPage(kPageNumber)) {
+    if (list && !list->CanFilterPage()) {
         Attention(u"Searching,please wait...");
         return false;
     }
@@ -262,7 +261,8 @@ bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
         // The filter task runs on loop 1 after this returns; the task posted
         // behind it marks the end of the fill.
         m_bFillingTree = 1;
-        list->FilterPage(kPageNumber);
+        auto host = m_wpHost.lock();
+        list->FilterPage(host ? host->DeviceListFollower() : nullptr);
         auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
         std::weak_ptr<CTemplateUsingEventImp> weak = shared_from_this();
         if (loop)

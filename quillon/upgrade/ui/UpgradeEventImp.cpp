@@ -440,7 +440,14 @@ const std::vector<DEVICE_INFO>& CUpgradeEventImp::GetStoredRecords() const
 
 void CUpgradeEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
 {
-    FollowDeviceList(m_mirror, list, weak_from_this(), &CUpgradeEventImp::ApplyDeviceNotice, shown);
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CUpgradeEventImp::ApplyDeviceNotice,
+                     &CUpgradeEventImp::RebuildRows, shown);
+}
+
+void CUpgradeEventImp::RebuildRows(const DeviceListNotice&)
+{
+    ClearListRows();
+    RefreshDeviceList();
 }
 
 int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
@@ -579,11 +586,11 @@ void CUpgradeEventImp::DisConnect(int index)
 bool CUpgradeEventImp::FilterDeviceList()
 {
     std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    if (!list || !list->CanFilterPage(3))
+    if (!list || !list->CanFilterPage())
         return false;
     // The tasks address rows by number, and the rows are rebuilt.
     m_logic->LogoutAll();
-    list->FilterPage(3);
+    list->FilterPage(m_mirror);
     return true;
 }
 

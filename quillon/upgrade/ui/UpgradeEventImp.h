@@ -7,7 +7,6 @@
 #include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceMap.h"
-#include "devicelist/IUpgradePage.h"
 #include "excel/SaveToExcel.h"
 #include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
@@ -53,7 +52,6 @@ class CUpgradeEventImp : public CMainFramePageBase,
                          public ISFStaticEvent,
                          public ISFButtonEvent,
                          public IUpgradeUIPage,
-                         public IUpgradePage,
                          public IDeviceConnectionHandler,
                          public std::enable_shared_from_this<CUpgradeEventImp>
 {
@@ -93,16 +91,19 @@ public:
     void SetAppZipPackage(bool zip);
     void SetVdpOption(const UpgradeSetting& setting);
 
-    // Rows and records: the device list's notice and its rebuild (IUpgradePage) feed the page.
+    // Rows and records: the device list's notice and the rebuild the page asks for feed the page.
     void ClearDeviceList();
     void AddDeviceRecord(const DeviceInfoPtr& device);
     // The page's type filter accepts the device.
     bool InsertDevice(const SearchDeviceRecord& record) { return IsDeviceMatchFilter(record); }
     void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
     void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record);
-    void ClearListRows() override;
-    void ClearUpgradeTasks() override;
-    void RefreshDeviceList() override;
+    void ClearListRows();
+    // A new search drops the upgrade's records (nothing is logged out).
+    void ClearUpgradeTasks();
+    void RefreshDeviceList();
+    // The rebuild: the rows again from the records.
+    void RebuildRows(const DeviceListNotice& notice);
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
     void UpdateDeviceRecord(const std::string& mac, const std::string& ip, const DEVICE_INFO& device);
     // Follows the device list through its notice; while the page is hidden

@@ -1,5 +1,5 @@
 // The batch upgrade page joins the main window as page 6, after the device
-// list (step 4), which feeds it. The program links this library whole.
+// list (STEP_DEVICE_LIST), which feeds it. The program links this library whole.
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ProgramStart.h"
@@ -36,13 +36,20 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const CMainFramePageMaker& mak
     return page;
 }
 
-QUILLON_REGISTER_PAGE(PAGE_UPGRADE, 9, &CreateUpgradePage);
+QUILLON_REGISTER_PAGE(PAGE_UPGRADE, STEP_UPGRADE, &CreateUpgradePage);
 
 } // namespace
 
 void JoinUpgradePageToDeviceList(CDeviceListModule& module, const std::shared_ptr<CUpgradeEventImp>& page)
 {
-    module.SetUpgradePage(page);
-    module.SetUpgradeBusy(PageAnswers(page, [](CUpgradeEventImp& p) { return p.GetUpgradeStatus() != 0; }),
-                          PageAnswers(page, [](CUpgradeEventImp& p) { return p.IsListSorting(); }));
+    module.AddBusyAnswer(BusyQuestion::FirmwareUpgrade,
+                         PageAnswers(page, [](CUpgradeEventImp& p) { return p.GetUpgradeStatus() != 0; }));
+    module.AddBusyAnswer(BusyQuestion::OtherListSorting,
+                         PageAnswers(page, [](CUpgradeEventImp& p) { return p.IsListSorting(); }));
+    // A new search that no upgrade holds back drops the upgrade's records.
+    std::weak_ptr<CUpgradeEventImp> weak = page;
+    module.AddSearchCleanup(BusyQuestion::FirmwareUpgrade, [weak]() {
+        if (auto p = weak.lock())
+            p->ClearUpgradeTasks();
+    });
 }

@@ -238,9 +238,19 @@ CSFListCtrl* CZDHConfigTabEventImp::ZoneRows(bool limited)
         else
             AddZoneRowEx();
     }
+    if (m_zoneValuesFor == (limited ? 1 : 0))
+        ShowZoneValues(limited);
     if (held)
         widget->setUpdatesEnabled(true);
     return list;
+}
+
+void CZDHConfigTabEventImp::ShowZoneValues(bool limited)
+{
+    if (limited)
+        m_zoneListBasic->SetAlarmInfomationEx(m_shown[0], m_shown[1], m_shown[2]);
+    else
+        m_zoneList->SetAlarmInfomation(m_shown[0], m_shown[1], m_shown[2], m_shown[3], m_shown[4]);
 }
 
 int CZDHConfigTabEventImp::OnCreate()
@@ -602,8 +612,6 @@ void CZDHConfigTabEventImp::ShowIPCSection(bool show)
 void CZDHConfigTabEventImp::ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc)
 {
     m_hZone.Show(zones);
-    if (zones)
-        ZoneRows(false);
     m_zoneList->ShowWindow(zones);
     m_zoneOk->ShowWindow(zones);
     m_hMode.Show(zones);

@@ -231,6 +231,10 @@ private:
     // drop-down boxes are the bulk of the tab).
     CSFListCtrl* ZoneRows(bool limited);
     bool m_zoneRowsBuilt[2] = {false, false};
+    // The list the device's zone values last arrived for (1 the limited
+    // model's, -1 none); they are in m_shown.
+    int m_zoneValuesFor = -1;
+    void ShowZoneValues(bool limited);
     void SkinWiredZoneList();
     int Message(const std::u16string& text, bool question = false);
     int Message(const char16_t* key, bool question = false) { return Message(std::u16string(GetKey(key)), question); }

@@ -577,10 +577,10 @@ void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int
     }
     if (!last)
         return;
-    if (m_bLimited)
-        ZoneRows(true)->SetAlarmInfomationEx(m_shown[0], m_shown[1], m_shown[2]);
-    else
-        ZoneRows(false)->SetAlarmInfomation(m_shown[0], m_shown[1], m_shown[2], m_shown[3], m_shown[4]);
+    // A list without its rows yet takes the values when they are made.
+    m_zoneValuesFor = m_bLimited ? 1 : 0;
+    if (m_zoneRowsBuilt[m_zoneValuesFor])
+        ShowZoneValues(m_bLimited);
 }
 
 void CZDHConfigTabEventImp::ZoneValues(int out[5][8])

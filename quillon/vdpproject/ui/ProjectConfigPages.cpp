@@ -32,7 +32,7 @@ std::shared_ptr<IMainFramePage> CreateProjectConfigPage(const CMainFramePageMake
     return nullptr;
 }
 
-// After the door-phone project page (step 13).
-QUILLON_REGISTER_PAGE(-14, 14, &CreateProjectConfigPage);
+// After the door-phone project page (STEP_DEVICE_SESSION).
+QUILLON_REGISTER_PAGE(-14, STEP_DEVICE_CONFIG, &CreateProjectConfigPage);
 
 } // namespace

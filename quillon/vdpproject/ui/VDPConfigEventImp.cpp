@@ -3,7 +3,7 @@
 #include "vdpproject/ui/VDPConfigEventImp.h"
 
 #include "config/UIConfigStore.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/DeviceListFollow.h"
 #include "excel/SaveToExcel.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DoorPhoneKey.h"
@@ -89,11 +89,6 @@ void CVDPConfigEventImp::CreateView(bool deferContents)
     CreatePageView(m_host.parentWindow, {u"VDPConfig", {86, 0, 1000, 62}, VDP_ID_VIEW}, deferContents);
     auto self = shared_from_this();
     m_logic = std::make_shared<CVDPConfigLogicEventImp>(std::weak_ptr<IVDPConfigLogicSink>(self));
-    std::weak_ptr<CVDPConfigEventImp> weak = self;
-    m_intake = std::make_shared<CVDPDeviceIntake>([weak](const DeviceListNotice& changes) {
-        if (auto page = weak.lock())
-            page->ApplyDeviceChanges(changes);
-    });
     BuildContentsUnlessDeferred();
 }
 
@@ -211,7 +206,14 @@ void CVDPConfigEventImp::ShowTabPage(int tab)
 // Hidden, the page holds the list's notices and takes them in one step when shown.
 void CVDPConfigEventImp::OnPageShown(bool shown)
 {
-    m_intake->SetShown(shown);
+    if (m_intake)
+        m_intake->SetShown(shown);
+}
+
+void CVDPConfigEventImp::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    FollowDeviceList(m_intake, list, weak_from_this(), &CVDPConfigEventImp::ApplyDeviceChanges,
+                     &CVDPConfigEventImp::ApplyDeviceChanges, shown);
 }
 
 CSFButton* CVDPConfigEventImp::Button(int id) const
@@ -419,7 +421,7 @@ void CVDPConfigEventImp::FilterDevices(const std::string& text, int filter)
 bool CVDPConfigEventImp::IsSearching() const
 {
     auto list = m_host.deviceList ? m_host.deviceList() : nullptr;
-    return list && !list->CanFilterPage(VDP_FILTER_TREE_AND_LIST);
+    return list && !list->CanFilterPage();
 }
 
 std::string CVDPConfigEventImp::GetSearchText() const

@@ -8,7 +8,7 @@
 #include "main/MainFramePageBase.h"
 #include "vdpproject/VDPConfigLogicEventImp.h"
 #include "vdpproject/VDPConfigUILogic.h"
-#include "vdpproject/VDPDeviceIntake.h"
+#include "devicelist/DeviceListNotice.h"
 #include "vdpproject/ui/VDFastAddNodeFileDlg.h"
 #include "vdpproject/ui/VDPDevTreeEventImp.h"
 #include "vdpproject/ui/VDPListCtrlView.h"
@@ -89,8 +89,11 @@ public:
     int CurrentTab() const { return m_tab; }
 
     // Device intake and filters.
-    // The page's end of the device list's notice (the list observes it).
-    std::shared_ptr<CVDPDeviceIntake> GetDeviceIntake() const { return m_intake; }
+    // Follows the device list through its notice; while the page is hidden the
+    // notices wait, merged, until it is shown. A rebuild is a reset with the
+    // whole list, which the page takes as it takes the changes.
+    void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
+    std::shared_ptr<CDeviceListMirror> GetDeviceIntake() const { return m_intake; }
     void ApplyDeviceChanges(const DeviceListNotice& changes);
     void ClearSearchResult();
     void InsertSearchedDevice(int filter, const DeviceInfoPtr& device, bool conflict);
@@ -170,7 +173,7 @@ private:
     std::shared_ptr<CVDFastAddNodeFileDlg> m_fastAddDlg;
     std::shared_ptr<CVDPListCtrlView> m_listView;
     std::shared_ptr<CVDPModifyRoomFileDlg> m_roomDlg;
-    std::shared_ptr<CVDPDeviceIntake> m_intake;
+    std::shared_ptr<CDeviceListMirror> m_intake;
     CVDPConfigUILogic m_ui;
     // Door-phone devices of the device list, in its order (what a refilter walks).
     DeviceInfoList m_listed;

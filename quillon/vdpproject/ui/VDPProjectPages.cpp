@@ -18,15 +18,15 @@ std::shared_ptr<IMainFramePage> CreateVDPConfigPage(const CMainFramePageMaker& m
     // Its controls are built when the page is first shown.
     auto page = CVDPConfigEventImp::CreateInstance(host, maker.DeferContents());
     // The page mirrors the device list through its notice.
-    if (auto list = host.deviceList())
-        list->AddObserver(page->GetDeviceIntake());
+    page->MirrorDeviceList(host.deviceList(), maker.IsShown());
+    // A new search waits while the page's configuration runs.
     if (auto module = GetProgramDeviceListModule())
-        module->SetVDPConfigPage(page->GetDeviceIntake(),
-                                 PageAnswers(page, [](CVDPConfigEventImp& p) { return p.IsConfiguring(); }));
+        module->AddBusyAnswer(BusyQuestion::DoorPhoneRun,
+                              PageAnswers(page, [](CVDPConfigEventImp& p) { return p.IsConfiguring(); }));
     return page;
 }
 
-// After the device list (step 4).
-QUILLON_REGISTER_PAGE(PAGE_VDP_CONFIG, 13, &CreateVDPConfigPage);
+// After the device list (STEP_DEVICE_LIST).
+QUILLON_REGISTER_PAGE(PAGE_VDP_CONFIG, STEP_DEVICE_SESSION, &CreateVDPConfigPage);
 
 } // namespace

@@ -16,7 +16,6 @@ using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -30,32 +29,32 @@ int32_t MethodCode(const Json::Value& v) {
 
 // A marked scalar: absent or null clears the mark and keeps the value.
 void Marked(const Json::Value& e, const char* key, uint8_t& mark, int32_t& field, bool truth) {
-  const Json::Value& v = Member(e, key);
+  const Json::Value& v = JsonMember(e, key);
   mark = !v.isNull();
   if (mark) field = truth ? (AsTruth(v) ? 1 : 0) : AsInt(v);
 }
 
 void ReadSection(const Json::Value& s, tagCFG_ACCESS_TIMESECTION& t) {
-  const Json::Value& ts = Member(s, "TimeSection");
+  const Json::Value& ts = JsonMember(s, "TimeSection");
   if (!ts.isNull()) {
     char text[128] = {};
     GetJsonString(ts, text, sizeof text, true);
     std::sscanf(text, "%02d:%02d:%02d-%02d:%02d:%02d", &t.nBeginHour, &t.nBeginMin, &t.nBeginSec, &t.nEndHour,
                 &t.nEndMin, &t.nEndSec);
   }
-  const Json::Value& m = Member(s, "Method");
+  const Json::Value& m = JsonMember(s, "Method");
   if (!m.isNull()) t.nMethod = MethodCode(m);
 }
 
 void FillDoor(const Json::Value& e, tagCFG_ACCESS_EVENT_INFO& r) {
-  GetJsonString(Member(e, "Name"), r.szName, sizeof r.szName, true);
-  if (Has(e, "SnapshotEnable")) r.bSnapshotEnable = AsTruth(Member(e, "SnapshotEnable")) ? 1 : 0;
-  if (Has(e, "State")) r.emState = EnumIndexFromJsonStr(Member(e, "State"), DoorStateNames, false);
-  if (Has(e, "Mode")) r.emMode = IndexOfNoCase(frame::AsText(Member(e, "Mode")), kModes);
-  if (Has(e, "EnableMode")) r.nEnableMode = AsUInt(Member(e, "EnableMode"));
+  GetJsonString(JsonMember(e, "Name"), r.szName, sizeof r.szName, true);
+  if (Has(e, "SnapshotEnable")) r.bSnapshotEnable = AsTruth(JsonMember(e, "SnapshotEnable")) ? 1 : 0;
+  if (Has(e, "State")) r.emState = EnumIndexFromJsonStr(JsonMember(e, "State"), DoorStateNames, false);
+  if (Has(e, "Mode")) r.emMode = IndexOfNoCase(frame::AsText(JsonMember(e, "Mode")), kModes);
+  if (Has(e, "EnableMode")) r.nEnableMode = AsUInt(JsonMember(e, "EnableMode"));
 
   r.abMethod = Has(e, "Method");
-  if (r.abMethod) r.emDoorOpenMethod = MethodCode(Member(e, "Method"));
+  if (r.abMethod) r.emDoorOpenMethod = MethodCode(JsonMember(e, "Method"));
   Marked(e, "UnlockHoldInterval", r.abUnlockHoldInterval, r.nUnlockHoldInterval, false);
   Marked(e, "CloseTimeout", r.abCloseTimeout, r.nCloseTimeout, false);
   Marked(e, "OpenAlwaysTime", r.abOpenAlwaysTime, r.nOpenAlwaysTimeIndex, false);
@@ -66,7 +65,7 @@ void FillDoor(const Json::Value& e, tagCFG_ACCESS_EVENT_INFO& r) {
   Marked(e, "DoorNotClosedAlarmEnable", r.abDoorNotClosedAlarmEnable, r.bDoorNotClosedAlarmEnable, true);
   Marked(e, "DuressAlarmEnable", r.abDuressAlarmEnable, r.bDuressAlarmEnable, true);
 
-  const Json::Value& week = Member(e, "TimeSchedule");
+  const Json::Value& week = JsonMember(e, "TimeSchedule");
   r.abTimeSchedule = week.isArray();
   if (week.isArray()) {
     for (unsigned d = 0; d < week.size() && d < 7; ++d) {
@@ -78,85 +77,85 @@ void FillDoor(const Json::Value& e, tagCFG_ACCESS_EVENT_INFO& r) {
   }
   Marked(e, "SensorEnable", r.abSensorEnable, r.bSensorEnable, true);
 
-  const Json::Value& first = Member(e, "FirstEnter");
+  const Json::Value& first = JsonMember(e, "FirstEnter");
   r.abFirstEnter = !first.isNull();
   if (r.abFirstEnter) {
-    r.bFirstEnterEnable = AsTruth(Member(first, "Enable")) ? 1 : 0;
-    const Json::Value& status = Member(first, "Status");
+    r.bFirstEnterEnable = AsTruth(JsonMember(first, "Enable")) ? 1 : 0;
+    const Json::Value& status = JsonMember(first, "Status");
     if (!status.isNull()) {
       const std::string s = frame::AsText(status);
       if (s == "KeepOpen") r.emFirstEnterStatus = 1;
       else if (s == "Normal") r.emFirstEnterStatus = 2;
     }
-    r.nFirstEnterTimeIndex = AsInt(Member(first, "Time"));
+    r.nFirstEnterTimeIndex = AsInt(JsonMember(first, "Time"));
   }
   Marked(e, "RemoteCheck", r.abRemoteCheck, r.bRemoteCheck, true);
 
-  const Json::Value& detail = Member(e, "RemoteDetail");
+  const Json::Value& detail = JsonMember(e, "RemoteDetail");
   r.abRemoteDetail = !detail.isNull();
   if (r.abRemoteDetail) {
-    r.nRemoteTimeOut = AsInt(Member(detail, "TimeOut"));
+    r.nRemoteTimeOut = AsInt(JsonMember(detail, "TimeOut"));
     char text[128] = {};
-    GetJsonString(Member(detail, "TimeOutDoorStatus"), text, sizeof text, true);
+    GetJsonString(JsonMember(detail, "TimeOutDoorStatus"), text, sizeof text, true);
     r.bRemoteTimeOutDoorOpen = strcasecmp(text, "Open") == 0 ? 1 : 0;
   }
-  const Json::Value& handicap = Member(e, "Handicap");
+  const Json::Value& handicap = JsonMember(e, "Handicap");
   r.abHandicap = !handicap.isNull();
   if (r.abHandicap) {
-    r.nHandicapCloseTimeout = AsInt(Member(handicap, "CloseTimeout"));
-    r.nHandicapUnlockHoldInterval = AsInt(Member(handicap, "UnlockHoldInterval"));
+    r.nHandicapCloseTimeout = AsInt(JsonMember(handicap, "CloseTimeout"));
+    r.nHandicapUnlockHoldInterval = AsInt(JsonMember(handicap, "UnlockHoldInterval"));
   }
   Marked(e, "CloseCheckSensor", r.abCloseCheckSensor, r.bCloseCheckSensor, true);
-  const Json::Value& autoCheck = Member(e, "AutoRemoteCheck");
+  const Json::Value& autoCheck = JsonMember(e, "AutoRemoteCheck");
   r.abAutoRemoteCheck = !autoCheck.isNull();
   if (r.abAutoRemoteCheck) {
-    r.bAutoRemoteCheckEnable = AsTruth(Member(autoCheck, "Enable")) ? 1 : 0;
-    r.nAutoRemoteCheckTime = AsInt(Member(autoCheck, "Time"));
+    r.bAutoRemoteCheckEnable = AsTruth(JsonMember(autoCheck, "Enable")) ? 1 : 0;
+    r.nAutoRemoteCheckTime = AsInt(JsonMember(autoCheck, "Time"));
   }
 
-  if (Has(e, "LocalControlEnable")) r.bLocalControlEnable = AsTruth(Member(e, "LocalControlEnable")) ? 1 : 0;
-  if (Has(e, "RemoteControlEnable")) r.bRemoteControlEnable = AsTruth(Member(e, "RemoteControlEnable")) ? 1 : 0;
-  const Json::Value& sensor = Member(e, "SensorDetect");
+  if (Has(e, "LocalControlEnable")) r.bLocalControlEnable = AsTruth(JsonMember(e, "LocalControlEnable")) ? 1 : 0;
+  if (Has(e, "RemoteControlEnable")) r.bRemoteControlEnable = AsTruth(JsonMember(e, "RemoteControlEnable")) ? 1 : 0;
+  const Json::Value& sensor = JsonMember(e, "SensorDetect");
   if (!sensor.isNull()) {
-    r.nSensorDelay = AsInt(Member(sensor, "SensorDelay"));
-    r.nHumanStatusSensitivity = AsInt(Member(sensor, "HumanStatusSensitivity"));
-    r.nDetectSensitivity = AsInt(Member(sensor, "DetectSensitivity"));
+    r.nSensorDelay = AsInt(JsonMember(sensor, "SensorDelay"));
+    r.nHumanStatusSensitivity = AsInt(JsonMember(sensor, "HumanStatusSensitivity"));
+    r.nDetectSensitivity = AsInt(JsonMember(sensor, "DetectSensitivity"));
   }
-  if (Has(e, "LockTongueEnable")) r.bLockTongueEnable = AsTruth(Member(e, "LockTongueEnable")) ? 1 : 0;
-  if (Has(e, "ABLockRoute")) r.nABLockRoute = AsInt(Member(e, "ABLockRoute"));
+  if (Has(e, "LockTongueEnable")) r.bLockTongueEnable = AsTruth(JsonMember(e, "LockTongueEnable")) ? 1 : 0;
+  if (Has(e, "ABLockRoute")) r.nABLockRoute = AsInt(JsonMember(e, "ABLockRoute"));
   if (Has(e, "DoorNotClosedReaderAlarmTime"))
-    r.nDoorNotClosedReaderAlarmTime = AsInt(Member(e, "DoorNotClosedReaderAlarmTime"));
-  if (Member(e, "Enable").isBool()) r.bEnable = Member(e, "Enable").asBool() ? 1 : 0;
-  if (Member(e, "SN").isString()) GetJsonString(Member(e, "SN"), r.szSN, sizeof r.szSN, true);
+    r.nDoorNotClosedReaderAlarmTime = AsInt(JsonMember(e, "DoorNotClosedReaderAlarmTime"));
+  if (JsonMember(e, "Enable").isBool()) r.bEnable = JsonMember(e, "Enable").asBool() ? 1 : 0;
+  if (JsonMember(e, "SN").isString()) GetJsonString(JsonMember(e, "SN"), r.szSN, sizeof r.szSN, true);
 
-  r.nCloseDuration = AsInt(Member(e, "CloseDuration"));
-  r.nUnlockReloadInterval = AsInt(Member(e, "UnlockReloadInterval"));
-  const int protocol = EnumIndexFromJson(Member(e, "AccessProtocol"), AccessProtocolNames, true);
+  r.nCloseDuration = AsInt(JsonMember(e, "CloseDuration"));
+  r.nUnlockReloadInterval = AsInt(JsonMember(e, "UnlockReloadInterval"));
+  const int protocol = EnumIndexFromJson(JsonMember(e, "AccessProtocol"), AccessProtocolNames, true);
   r.emAccessProtocol = protocol;
   r.emProtocolType = -1;
   if (Has(e, "ProtocolType")) {
-    const int32_t t = AsInt(Member(e, "ProtocolType"));
+    const int32_t t = AsInt(JsonMember(e, "ProtocolType"));
     if (t >= 0 && t <= 3) r.emProtocolType = t;
   }
-  const Json::Value& udp = Member(e, "AccessControlUDP");
+  const Json::Value& udp = JsonMember(e, "AccessControlUDP");
   if (!udp.isNull()) {
-    if (Member(udp, "Address").isString())
-      GetJsonString(Member(udp, "Address"), r.szUDPAddress, sizeof r.szUDPAddress, true);
-    r.nUDPPort = AsInt(Member(udp, "Port"));
+    if (JsonMember(udp, "Address").isString())
+      GetJsonString(JsonMember(udp, "Address"), r.szUDPAddress, sizeof r.szUDPAddress, true);
+    r.nUDPPort = AsInt(JsonMember(udp, "Port"));
   }
-  r.nEntranceLockChannel = AsUInt(Member(e, "EntranceLockChannel"));
-  if (Member(e, "SnapshotUpload").isBool()) r.bSnapshotUpload = Member(e, "SnapshotUpload").asBool() ? 1 : 0;
-  r.nSnapUploadPos = AsUInt(Member(e, "SnapUploadPos"));
-  r.bCustomPasswordEnable = AsTruth(Member(e, "CustomPasswordEnable")) ? 1 : 0;
-  r.nRepeatEnterTime = static_cast<int32_t>(AsUInt(Member(e, "RepeatEnterTime")));
-  r.nCardNoConvert = static_cast<int32_t>(AsUInt(Member(e, "CardNoConvert")));
-  r.bMaliciousAccessControlEnable = AsTruth(Member(e, "MaliciousAccessControlEnable")) ? 1 : 0;
-  r.bFakeLockedAlarmEnable = AsTruth(Member(e, "FakeLockedAlarmEnable")) ? 1 : 0;
-  const Json::Value& readCard = Member(e, "ReadCardState");
+  r.nEntranceLockChannel = AsUInt(JsonMember(e, "EntranceLockChannel"));
+  if (JsonMember(e, "SnapshotUpload").isBool()) r.bSnapshotUpload = JsonMember(e, "SnapshotUpload").asBool() ? 1 : 0;
+  r.nSnapUploadPos = AsUInt(JsonMember(e, "SnapUploadPos"));
+  r.bCustomPasswordEnable = AsTruth(JsonMember(e, "CustomPasswordEnable")) ? 1 : 0;
+  r.nRepeatEnterTime = static_cast<int32_t>(AsUInt(JsonMember(e, "RepeatEnterTime")));
+  r.nCardNoConvert = static_cast<int32_t>(AsUInt(JsonMember(e, "CardNoConvert")));
+  r.bMaliciousAccessControlEnable = AsTruth(JsonMember(e, "MaliciousAccessControlEnable")) ? 1 : 0;
+  r.bFakeLockedAlarmEnable = AsTruth(JsonMember(e, "FakeLockedAlarmEnable")) ? 1 : 0;
+  const Json::Value& readCard = JsonMember(e, "ReadCardState");
   r.emReadCardState = (frame::IsInteger(readCard) && (readCard.asInt64() == 0 || readCard.asInt64() == 1))
                           ? static_cast<int32_t>(readCard.asInt64())
                           : -1;
-  r.bHelmetEnable = AsTruth(Member(e, "HelmetEnable")) ? 1 : 0;
+  r.bHelmetEnable = AsTruth(JsonMember(e, "HelmetEnable")) ? 1 : 0;
 }
 
 void Text(Json::Value& target, const char* field, size_t width) { frame::SetText(target, field, width); }

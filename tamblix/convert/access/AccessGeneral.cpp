@@ -14,7 +14,6 @@ using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -43,46 +42,46 @@ const SoundMember kSounds[] = {
 };
 
 void ReadAsg(const Json::Value& a, General& r) {
-  r.emPassMode = Ranged(Member(a, "PassMode"), 0, 8);
-  r.emCollisionMode = Ranged(Member(a, "CollisionMode"), 0, 2);
-  r.emDirectionAfterPowerOff = Ranged(Member(a, "DirectionAfterPowerOff"), 0, 1);
-  r.emWorkMode = Ranged(Member(a, "WorkMode"), 0, 1);
-  r.emStartUpMode = Ranged(Member(a, "StartUpMode"), 0, 2);
-  r.emGateType = Ranged(Member(a, "GateType"), 0, 22);
-  r.emChannelWidth = Ranged(Member(a, "ChannelWidth"), 0, 9);
-  r.nOpenDoorSpeed = AsUInt(Member(a, "OpenDoorSpeed"));
-  r.nPassTimeOut = AsUInt(Member(a, "PassTimeOut"));
-  r.nCloseDelayTime = AsUInt(Member(a, "CloseDelayTime"));
-  r.nSecurityLevel = AsUInt(Member(a, "SecurityLevel"));
-  r.nVolumeLevel = AsUInt(Member(a, "VolumeLevel"));
-  r.bSecondOpenEnable = Truth(Member(a, "SecondOpenEnable"));
-  r.bMemoryModeEnable = Truth(Member(a, "MemoryModeEnable"));
-  r.bClearPassNum = Truth(Member(a, "ClearPassNum"));
-  r.nMasterWingAngleAdjust = AsInt(Member(a, "MasterWingAngleAdjust"));
-  r.nSlaveWingAngleAdjust = AsInt(Member(a, "SlaveWingAngleAdjust"));
-  if (Has(a, "SecondOpenTimeSec")) r.nSecondOpenTimeSec = AsUInt(Member(a, "SecondOpenTimeSec"));
-  if (Has(a, "MemoryModeTimeSec")) r.nMemoryModeTimeSec = AsUInt(Member(a, "MemoryModeTimeSec"));
-  if (Has(a, "WorkModeTimeSec")) r.nWorkModeTimeSec = AsUInt(Member(a, "WorkModeTimeSec"));
+  r.emPassMode = Ranged(JsonMember(a, "PassMode"), 0, 8);
+  r.emCollisionMode = Ranged(JsonMember(a, "CollisionMode"), 0, 2);
+  r.emDirectionAfterPowerOff = Ranged(JsonMember(a, "DirectionAfterPowerOff"), 0, 1);
+  r.emWorkMode = Ranged(JsonMember(a, "WorkMode"), 0, 1);
+  r.emStartUpMode = Ranged(JsonMember(a, "StartUpMode"), 0, 2);
+  r.emGateType = Ranged(JsonMember(a, "GateType"), 0, 22);
+  r.emChannelWidth = Ranged(JsonMember(a, "ChannelWidth"), 0, 9);
+  r.nOpenDoorSpeed = AsUInt(JsonMember(a, "OpenDoorSpeed"));
+  r.nPassTimeOut = AsUInt(JsonMember(a, "PassTimeOut"));
+  r.nCloseDelayTime = AsUInt(JsonMember(a, "CloseDelayTime"));
+  r.nSecurityLevel = AsUInt(JsonMember(a, "SecurityLevel"));
+  r.nVolumeLevel = AsUInt(JsonMember(a, "VolumeLevel"));
+  r.bSecondOpenEnable = Truth(JsonMember(a, "SecondOpenEnable"));
+  r.bMemoryModeEnable = Truth(JsonMember(a, "MemoryModeEnable"));
+  r.bClearPassNum = Truth(JsonMember(a, "ClearPassNum"));
+  r.nMasterWingAngleAdjust = AsInt(JsonMember(a, "MasterWingAngleAdjust"));
+  r.nSlaveWingAngleAdjust = AsInt(JsonMember(a, "SlaveWingAngleAdjust"));
+  if (Has(a, "SecondOpenTimeSec")) r.nSecondOpenTimeSec = AsUInt(JsonMember(a, "SecondOpenTimeSec"));
+  if (Has(a, "MemoryModeTimeSec")) r.nMemoryModeTimeSec = AsUInt(JsonMember(a, "MemoryModeTimeSec"));
+  if (Has(a, "WorkModeTimeSec")) r.nWorkModeTimeSec = AsUInt(JsonMember(a, "WorkModeTimeSec"));
 }
 
 void ReadVoices(const Json::Value& v, General& r) {
-  r.nCurrentVoiceID = AsUInt(Member(v, "CurrentVoiceID"));
-  const Json::Value& list = Member(v, "VoiceList");
+  r.nCurrentVoiceID = AsUInt(JsonMember(v, "CurrentVoiceID"));
+  const Json::Value& list = JsonMember(v, "VoiceList");
   r.nVoiceCount = static_cast<int32_t>(std::min(16u, frame::Size(list)));
   for (int32_t i = 0; i < r.nVoiceCount; ++i) {
     const Json::Value& e = frame::Item(list, static_cast<unsigned>(i));
     tagCFG_ACCESS_VOICE& out = r.stuVoiceList[i];
-    out.nVoiceID = Has(e, "VoiceID") ? AsUInt(Member(e, "VoiceID")) : static_cast<uint32_t>(-1);
+    out.nVoiceID = Has(e, "VoiceID") ? AsUInt(JsonMember(e, "VoiceID")) : static_cast<uint32_t>(-1);
     if (Has(e, "AsgSetVoiceDirection"))
-      out.emAsgSetVoiceDirection = static_cast<int32_t>(AsUInt(Member(e, "AsgSetVoiceDirection")) + 1);
-    GetJsonString(Member(e, "VoiceName"), out.szVoiceName, sizeof out.szVoiceName, true);
-    GetJsonString(Member(e, "FileName"), out.szFileName, sizeof out.szFileName, true);
+      out.emAsgSetVoiceDirection = static_cast<int32_t>(AsUInt(JsonMember(e, "AsgSetVoiceDirection")) + 1);
+    GetJsonString(JsonMember(e, "VoiceName"), out.szVoiceName, sizeof out.szVoiceName, true);
+    GetJsonString(JsonMember(e, "FileName"), out.szFileName, sizeof out.szFileName, true);
   }
 }
 
 void FillGeneral(const Json::Value& t, void* record) {
   General& r = *static_cast<General*>(record);
-  const Json::Value& property = Member(t, "AccessProperty");
+  const Json::Value& property = JsonMember(t, "AccessProperty");
   r.abAccessProperty = !property.isNull();
   r.emAccessProperty = 0;
   if (r.abAccessProperty) {
@@ -91,20 +90,20 @@ void FillGeneral(const Json::Value& t, void* record) {
     if (EqualNoCase(text, "bidirect")) r.emAccessProperty = 1;
     if (EqualNoCase(text, "unidirect")) r.emAccessProperty = 2;
   }
-  const Json::Value& sound = Member(t, "Sound");
+  const Json::Value& sound = JsonMember(t, "Sound");
   for (const SoundMember& s : kSounds)
-    if (Has(sound, s.key)) GetJsonStringAnsi(Member(sound, s.key), r.*s.field, 256);
-  if (Has(t, "UnlockReloadInterval")) r.nUnlockReloadTime = AsInt(Member(t, "UnlockReloadInterval"));
-  if (Has(t, "UnlockHoldInterval")) r.nUnlockHoldTime = AsInt(Member(t, "UnlockHoldInterval"));
+    if (Has(sound, s.key)) GetJsonStringAnsi(JsonMember(sound, s.key), r.*s.field, 256);
+  if (Has(t, "UnlockReloadInterval")) r.nUnlockReloadTime = AsInt(JsonMember(t, "UnlockReloadInterval"));
+  if (Has(t, "UnlockHoldInterval")) r.nUnlockHoldTime = AsInt(JsonMember(t, "UnlockHoldInterval"));
   r.abProjectPassword = Has(t, "ProjectPassword");
   if (r.abProjectPassword)
-    GetJsonString(Member(t, "ProjectPassword"), r.szProjectPassword, sizeof r.szProjectPassword, true);
+    GetJsonString(JsonMember(t, "ProjectPassword"), r.szProjectPassword, sizeof r.szProjectPassword, true);
 
-  const Json::Value& lock = Member(t, "ABLock");
+  const Json::Value& lock = JsonMember(t, "ABLock");
   r.abABLock = !lock.isNull();
   if (r.abABLock) {
-    if (Has(lock, "Enable")) r.bABLockEnable = Truth(Member(lock, "Enable"));
-    const Json::Value& doors = Member(lock, "Doors");
+    if (Has(lock, "Enable")) r.bABLockEnable = Truth(JsonMember(lock, "Enable"));
+    const Json::Value& doors = JsonMember(lock, "Doors");
     if (doors.isArray()) {
       r.nABLockGroups = static_cast<int32_t>(std::min(8u, doors.size()));
       for (int32_t g = 0; g < r.nABLockGroups; ++g) {
@@ -116,23 +115,23 @@ void FillGeneral(const Json::Value& t, void* record) {
       }
     }
   }
-  if (Has(t, "DuressEnable")) r.bDuressEnable = Truth(Member(t, "DuressEnable"));
+  if (Has(t, "DuressEnable")) r.bDuressEnable = Truth(JsonMember(t, "DuressEnable"));
   if (Has(t, "DuressPassword"))
-    GetJsonString(Member(t, "DuressPassword"), r.szDuressPassword, sizeof r.szDuressPassword, true);
-  r.bCustomPasswordEnable = Truth(Member(t, "CustomPasswordEnable"));
-  GetJsonString(Member(t, "CommonPassword"), r.szCommonPassword, sizeof r.szCommonPassword, true);
-  r.nPeakTimeSection = AsUInt(Member(t, "PeakTimeSection"));
-  r.bPeakState = Truth(Member(t, "PeakState"));
-  r.nRemoteAuthTimeOut = Has(t, "RemoteAuthTimeOut") ? AsUInt(Member(t, "RemoteAuthTimeOut")) : 5;
+    GetJsonString(JsonMember(t, "DuressPassword"), r.szDuressPassword, sizeof r.szDuressPassword, true);
+  r.bCustomPasswordEnable = Truth(JsonMember(t, "CustomPasswordEnable"));
+  GetJsonString(JsonMember(t, "CommonPassword"), r.szCommonPassword, sizeof r.szCommonPassword, true);
+  r.nPeakTimeSection = AsUInt(JsonMember(t, "PeakTimeSection"));
+  r.bPeakState = Truth(JsonMember(t, "PeakState"));
+  r.nRemoteAuthTimeOut = Has(t, "RemoteAuthTimeOut") ? AsUInt(JsonMember(t, "RemoteAuthTimeOut")) : 5;
   if (Has(t, "PublicFloor")) {
-    const Json::Value& floors = Member(t, "PublicFloor");
+    const Json::Value& floors = JsonMember(t, "PublicFloor");
     r.nPublicFloorCount = static_cast<int32_t>(std::min(64u, frame::Size(floors)));
     for (int32_t i = 0; i < r.nPublicFloorCount; ++i)
       r.byPublicFloor[i] = static_cast<uint8_t>(AsUInt(frame::Item(floors, static_cast<unsigned>(i))));
   }
-  if (Has(t, "AccessControlASG")) ReadAsg(Member(t, "AccessControlASG"), r);
-  if (Has(t, "AccessVoice")) ReadVoices(Member(t, "AccessVoice"), r);
-  r.emSensorType = Ranged(Member(t, "SensorType"), 0, 1);
+  if (Has(t, "AccessControlASG")) ReadAsg(JsonMember(t, "AccessControlASG"), r);
+  if (Has(t, "AccessVoice")) ReadVoices(JsonMember(t, "AccessVoice"), r);
+  r.emSensorType = Ranged(JsonMember(t, "SensorType"), 0, 1);
 }
 
 void WriteGeneral(const void* record, Json::Value& e) {

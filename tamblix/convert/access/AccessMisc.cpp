@@ -14,7 +14,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -27,7 +26,7 @@ void Text(Json::Value& target, const char (&field)[N]) {
   frame::SetText(target, field, N);
 }
 
-int32_t ReadWorkMode(const Json::Value& e) { return EnumIndexFromJson(Member(e, "Mode"), kWorkModes, true); }
+int32_t ReadWorkMode(const Json::Value& e) { return EnumIndexFromJson(JsonMember(e, "Mode"), kWorkModes, true); }
 Json::Value WorkMode(int32_t mode) {
   Json::Value e(Json::objectValue);
   e["Mode"] = EnumTextFromIndex(mode, kWorkModes, true);
@@ -77,8 +76,8 @@ int Access_AccessControlTextDisplay_Parse(const char* in, void* out, uint32_t ou
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   auto& r = *static_cast<tagCFG_ACCESSCONTROLTEXTDISPLAY_INFO*>(out);
   const Json::Value& t = frame::Params(root, "table");
-  if (Has(t, "OpenSucceed")) GetJsonString(Member(t, "OpenSucceed"), r.szOpenSucceed, sizeof r.szOpenSucceed, true);
-  if (Has(t, "OpenFailed")) GetJsonString(Member(t, "OpenFailed"), r.szOpenFailed, sizeof r.szOpenFailed, true);
+  if (Has(t, "OpenSucceed")) GetJsonString(JsonMember(t, "OpenSucceed"), r.szOpenSucceed, sizeof r.szOpenSucceed, true);
+  if (Has(t, "OpenFailed")) GetJsonString(JsonMember(t, "OpenFailed"), r.szOpenFailed, sizeof r.szOpenFailed, true);
   if (retLen) *retLen = sizeof r;
   return 1;
 }
@@ -103,8 +102,8 @@ int Access_SmartHomeSceneList_Parse(const char* in, void* out, uint32_t outSize,
   p.otherTypesSucceed = true;
   return rec::ParseRecords(in, out, outSize, retLen, p, [](const Json::Value& e, void* record, const Json::Value&, int) {
     auto& r = *static_cast<tagCFG_SMARTHOMESCENE_INFO*>(record);
-    if (Has(e, "SceneID")) GetJsonString(Member(e, "SceneID"), r.szSceneID, sizeof r.szSceneID, true);
-    if (Has(e, "Name")) GetJsonString(Member(e, "Name"), r.szName, sizeof r.szName, true);
+    if (Has(e, "SceneID")) GetJsonString(JsonMember(e, "SceneID"), r.szSceneID, sizeof r.szSceneID, true);
+    if (Has(e, "Name")) GetJsonString(JsonMember(e, "Name"), r.szName, sizeof r.szName, true);
   });
 }
 
@@ -128,18 +127,18 @@ int Access_AccessOEMSettings_Parse(const char* in, void* out, uint32_t outSize, 
   const Json::Value& t = frame::Params(root, "table");
   if (t.isNull()) return 0;
   auto& r = *static_cast<tagCFG_ACCESSOEMSETTINGS_INFO*>(out);
-  r.nSuiteNumber = AsUInt(Member(t, "SuiteNumber"));
-  GetJsonString(Member(t, "Corporation"), r.szCorporation, sizeof r.szCorporation, true);
-  const Json::Value& oem = Member(t, "OEMData");
-  GetJsonString(Member(oem, "zoneno"), r.szZoneNo, 6, true);
-  GetJsonString(Member(oem, "brno"), r.szBrNo, 6, true);
-  r.emGuardArea = EnumIndexFromJson(Member(oem, "eGuardArea"), kGuardAreas, true);
-  r.emGuardType = EnumIndexFromJson(Member(oem, "eGuardType"), kGuardTypes, true);
-  GetJsonString(Member(oem, "corpId"), r.szCorpId, 11, true);
-  GetJsonString(Member(oem, "deviceType"), r.szDeviceType, 6, true);
-  GetJsonString(Member(oem, "lstModTime"), r.szLstModTime, 20, true);
-  GetJsonString(Member(oem, "lstModUser"), r.szLstModUser, 11, true);
-  r.nGoldService = AsInt(Member(oem, "goldService"));
+  r.nSuiteNumber = AsUInt(JsonMember(t, "SuiteNumber"));
+  GetJsonString(JsonMember(t, "Corporation"), r.szCorporation, sizeof r.szCorporation, true);
+  const Json::Value& oem = JsonMember(t, "OEMData");
+  GetJsonString(JsonMember(oem, "zoneno"), r.szZoneNo, 6, true);
+  GetJsonString(JsonMember(oem, "brno"), r.szBrNo, 6, true);
+  r.emGuardArea = EnumIndexFromJson(JsonMember(oem, "eGuardArea"), kGuardAreas, true);
+  r.emGuardType = EnumIndexFromJson(JsonMember(oem, "eGuardType"), kGuardTypes, true);
+  GetJsonString(JsonMember(oem, "corpId"), r.szCorpId, 11, true);
+  GetJsonString(JsonMember(oem, "deviceType"), r.szDeviceType, 6, true);
+  GetJsonString(JsonMember(oem, "lstModTime"), r.szLstModTime, 20, true);
+  GetJsonString(JsonMember(oem, "lstModUser"), r.szLstModUser, 11, true);
+  r.nGoldService = AsInt(JsonMember(oem, "goldService"));
   if (retLen) *retLen = sizeof r;
   return 1;
 }
@@ -167,7 +166,7 @@ int Access_RecordFinder_getCaps_Parse(const char* in, void* out, uint32_t outSiz
   Json::Value root;
   if (in == nullptr || out == nullptr || outSize < sizeof(int32_t)) return 0;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& size = Member(frame::Params(root, "caps"), "MaxPageSize");
+  const Json::Value& size = JsonMember(frame::Params(root, "caps"), "MaxPageSize");
   if (!size.isNull()) *static_cast<int32_t*>(out) = AsInt(size);
   if (retLen) *retLen = sizeof(int32_t);
   return 1;

@@ -14,7 +14,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -25,9 +24,9 @@ int32_t MethodFrom(const Json::Value& v) {
 std::string MethodText(int32_t m) { return EnumTextFromIndexStr(m, OpenMethodNames, true); }
 
 void ReadDetail(const Json::Value& e, tagCFG_OPENDOOR_DETAIL& d) {
-  GetJsonString(Member(e, "UserID"), d.szUserID, sizeof d.szUserID, true);
-  d.emMethod = MethodFrom(Member(e, "Method"));
-  const Json::Value& ex = Member(e, "MethodEx");
+  GetJsonString(JsonMember(e, "UserID"), d.szUserID, sizeof d.szUserID, true);
+  d.emMethod = MethodFrom(JsonMember(e, "Method"));
+  const Json::Value& ex = JsonMember(e, "MethodEx");
   d.nMethodExNum = static_cast<int32_t>(std::min(4u, frame::Size(ex)));
   for (int32_t i = 0; i < d.nMethodExNum; ++i) d.emMethodEx[i] = MethodFrom(frame::Item(ex, static_cast<unsigned>(i)));
 }
@@ -57,14 +56,14 @@ const tagCFG_OPENDOOR_DETAIL* Details(const tagCFG_OPENDOORGROUP_GROUP& g, uint3
 
 void FillGroups(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_OPENDOORGROUP_INFO*>(record);
-  const Json::Value& groups = Member(e, "Group");
+  const Json::Value& groups = JsonMember(e, "Group");
   if (!groups.isArray()) return;
   r.nGroup = static_cast<int32_t>(std::min(4u, groups.size()));
   for (int32_t i = 0; i < r.nGroup; ++i) {
     const Json::Value& ge = groups[i];
     tagCFG_OPENDOORGROUP_GROUP& g = r.stuGroup[i];
-    if (Has(ge, "Count")) g.nCount = AsInt(Member(ge, "Count"));
-    const Json::Value& details = Member(ge, "Detail");
+    if (Has(ge, "Count")) g.nCount = AsInt(JsonMember(ge, "Count"));
+    const Json::Value& details = JsonMember(ge, "Detail");
     uint32_t capacity = 0;
     tagCFG_OPENDOOR_DETAIL* slots = Details(g, capacity);
     const uint32_t n = std::min(frame::Size(details), capacity);
@@ -92,26 +91,26 @@ void WriteGroups(const void* record, Json::Value& e) {
 
 void FillRoute(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_OPENDOORROUTE_INFO*>(record);
-  const Json::Value& doors = Member(e, "DoorList");
+  const Json::Value& doors = JsonMember(e, "DoorList");
   if (doors.isArray()) {
     r.nDoorNum = static_cast<int32_t>(std::min(16u, doors.size()));
     for (int32_t i = 0; i < r.nDoorNum; ++i) {
       tagCFG_OPENDOORROUTE_DOOR& d = r.stuDoors[i];
-      const Json::Value& readers = Member(doors[i], "Doors");
+      const Json::Value& readers = JsonMember(doors[i], "Doors");
       if (readers.isArray()) {
         d.nReaderNum = static_cast<int32_t>(std::min(8u, readers.size()));
         for (int32_t j = 0; j < d.nReaderNum; ++j) {
-          const Json::Value& id = Member(readers[j], "ReaderID");
+          const Json::Value& id = JsonMember(readers[j], "ReaderID");
           if (!id.isNull()) GetJsonString(id, d.szReaderID[j], 32, true);
         }
       }
-      d.nResetTime = AsUInt(Member(doors[i], "ResetTime"));
+      d.nResetTime = AsUInt(JsonMember(doors[i], "ResetTime"));
     }
   }
-  const Json::Value& sections = Member(e, "TimeSections");
+  const Json::Value& sections = JsonMember(e, "TimeSections");
   if (IsInteger(sections)) r.nTimeSections = AsInt(sections);
   // Any non-negative integer is a reset time (not only those above 2^63).
-  const Json::Value& reset = Member(e, "ResetTime");
+  const Json::Value& reset = JsonMember(e, "ResetTime");
   if (reset.isUInt64() || (reset.isInt64() && reset.asInt64() >= 0)) r.nResetTime = AsUInt(reset);
 }
 

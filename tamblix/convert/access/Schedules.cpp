@@ -15,7 +15,6 @@ using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
@@ -25,17 +24,17 @@ const Json::Value& Cell(const Json::Value& grid, unsigned day, unsigned section)
 
 void FillSchedule(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_ACCESSTIMESCHEDULE_INFO*>(record);
-  const Json::Value& week = Member(e, "TimeSchedule");
+  const Json::Value& week = JsonMember(e, "TimeSchedule");
   if (week.isArray())
     for (unsigned d = 0; d < 7; ++d)
       for (unsigned s = 0; s < 4; ++s) ParseTimeSection(Cell(week, d, s), &r.stuTime[d][s]);
-  const Json::Value& times = Member(e, "TimeScheduleConsumptionTimes");
+  const Json::Value& times = JsonMember(e, "TimeScheduleConsumptionTimes");
   if (times.isArray())
     for (unsigned d = 0; d < 7; ++d)
       for (unsigned s = 0; s < 4; ++s) r.nConsumptionTimes[d][s] = AsInt(Cell(times, d, s));
-  if (Has(e, "Enable")) r.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Has(e, "Name")) GetJsonString(Member(e, "Name"), r.szName, sizeof r.szName, true);
-  const Json::Value& strategies = Member(e, "ConsumptionStrategy");
+  if (Has(e, "Enable")) r.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  if (Has(e, "Name")) GetJsonString(JsonMember(e, "Name"), r.szName, sizeof r.szName, true);
+  const Json::Value& strategies = JsonMember(e, "ConsumptionStrategy");
   if (strategies.isArray()) {
     r.nConsumptionStrategyNums = static_cast<int32_t>(std::min(42u, strategies.size()));
     for (int32_t i = 0; i < r.nConsumptionStrategyNums; ++i)
@@ -58,7 +57,7 @@ void WriteSchedule(const void* record, Json::Value& e) {
 
 void FillDoorStatus(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_ACCESSDOORSTATUS_INFO*>(record);
-  const Json::Value& grid = Member(e, "DoorStatus");
+  const Json::Value& grid = JsonMember(e, "DoorStatus");
   if (!grid.isArray()) return;
   for (unsigned d = 0; d < 7; ++d)
     for (unsigned s = 0; s < 4; ++s) r.nDoorStatus[d][s] = AsUInt(Cell(grid, d, s));

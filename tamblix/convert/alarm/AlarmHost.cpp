@@ -22,7 +22,6 @@ using frame::AsReal;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -35,22 +34,22 @@ const char* const kRules[] = {"",          "None",     "RegularTel", "SplitTel",
 }  // namespace
 
 void ParseAlarmServerEntry(const Json::Value& e, tagCFG_ALARMSERVER_ENTRY* s) {
-  if (Has(e, "Enable")) s->bEnable = Truth(Member(e, "Enable"));
+  if (Has(e, "Enable")) s->bEnable = Truth(JsonMember(e, "Enable"));
   TextIfPresent(e, "Protocol", s->szProtocol);
   TextIfPresent(e, "Connection", s->szConnection);
   TextIfPresent(e, "Address", s->szAddress);
   TextIfPresent(e, "UserName", s->szUserName);
   TextIfPresent(e, "Password", s->szPassword);
-  if (Has(e, "Port")) s->nPort = AsInt(Member(e, "Port"));
-  if (Has(e, "ReportWeekDay")) s->nReportWeekDay = AsInt(Member(e, "ReportWeekDay"));
+  if (Has(e, "Port")) s->nPort = AsInt(JsonMember(e, "Port"));
+  if (Has(e, "ReportWeekDay")) s->nReportWeekDay = AsInt(JsonMember(e, "ReportWeekDay"));
   if (Has(e, "ReportTime")) {
     char text[16] = {};
-    ReadText(Member(e, "ReportTime"), text);
+    ReadText(JsonMember(e, "ReportTime"), text);
     std::sscanf(text, "%02d:%02d:%02d", &s->nHour, &s->nMinute, &s->nSecond);
   }
   if (Has(e, "MaxBufferSize")) {
     s->abMaxBufferSize = 1;
-    s->nMaxBufferSize = AsUInt(Member(e, "MaxBufferSize"));
+    s->nMaxBufferSize = AsUInt(JsonMember(e, "MaxBufferSize"));
   }
 }
 
@@ -73,13 +72,13 @@ void ParsePstnServerEntry(const Json::Value& e, tagCFG_PSTNALARMSERVER_ENTRY* s)
   TextIfPresent(e, "Name", s->szName);
   TextIfPresent(e, "Number", s->szNumber);
   TextIfPresent(e, "Account", s->szAccount);
-  if (Has(e, "Protocol")) s->emProtocol = EqualNoCase(frame::AsText(Member(e, "Protocol")), "CID") ? 1 : 0;
+  if (Has(e, "Protocol")) s->emProtocol = EqualNoCase(frame::AsText(JsonMember(e, "Protocol")), "CID") ? 1 : 0;
   if (Has(e, "Mode")) {
-    const std::string mode = frame::AsText(Member(e, "Mode"));
+    const std::string mode = frame::AsText(JsonMember(e, "Mode"));
     s->emMode = EqualNoCase(mode, "DTMF 5/S") ? 1 : EqualNoCase(mode, "DTMF 10/S") ? 2 : 0;
   }
-  if (Has(e, "TryCount")) s->nTryCount = AsInt(Member(e, "TryCount"));
-  if (Has(e, "Delay")) s->nDelay = AsInt(Member(e, "Delay"));
+  if (Has(e, "TryCount")) s->nTryCount = AsInt(JsonMember(e, "TryCount"));
+  if (Has(e, "Delay")) s->nDelay = AsInt(JsonMember(e, "Delay"));
 }
 
 void PackPstnServerEntry(const tagCFG_PSTNALARMSERVER_ENTRY* s, Json::Value& e) {
@@ -96,23 +95,23 @@ int Alarm_AlarmServer_Parse(const char* in, void* out, uint32_t outSize, int* re
   return rec::ParseTableRecord<tagCFG_ALARMSERVER_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
     if (!t.isNull()) {
       ParseAlarmServerEntry(t, &r.stuMainServer);
-      const Json::Value& backups = Member(t, "BackupAlarmServers");
+      const Json::Value& backups = JsonMember(t, "BackupAlarmServers");
       if (backups.isArray()) {
         // The count is the number read, whatever the caller's record held.
         r.nBackupAlarmServerNum = static_cast<int32_t>(std::min(8u, backups.size()));
         for (int32_t i = 0; i < r.nBackupAlarmServerNum; ++i)
           ParseAlarmServerEntry(backups[i], &r.stuBackupAlarmServer[i]);
       }
-      const Json::Value& multi = Member(t, "MultiServer");
+      const Json::Value& multi = JsonMember(t, "MultiServer");
       if (multi.isArray()) {
         r.nMultiServerNum = static_cast<int32_t>(std::min(3u, multi.size()));
         for (int32_t i = 0; i < r.nMultiServerNum; ++i) {
           tagCFG_MULTISERVER_ENTRY& m = r.stuMultiServer[i];
-          ReadText(Member(multi[i], "Address"), m.szAddress);
-          m.nPort = AsUInt(Member(multi[i], "Port"));
+          ReadText(JsonMember(multi[i], "Address"), m.szAddress);
+          m.nPort = AsUInt(JsonMember(multi[i], "Port"));
           if (Has(multi[i], "MaxBufferSize")) {
             m.abMaxBufferSize = 1;
-            m.nMaxBufferSize = AsUInt(Member(multi[i], "MaxBufferSize"));
+            m.nMaxBufferSize = AsUInt(JsonMember(multi[i], "MaxBufferSize"));
           }
         }
       }
@@ -142,12 +141,12 @@ int Alarm_PSTNAlarmServer_Parse(const char* in, void* out, uint32_t outSize, int
   return rec::ParseTableRecord<tagCFG_PSTNALARMSERVER_INFO>(
       in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
         if (t.isNull()) return false;
-        r.bEnable = Truth(Member(t, "Enable"));
-        const Json::Value& servers = Member(t, "Servers");
+        r.bEnable = Truth(JsonMember(t, "Enable"));
+        const Json::Value& servers = JsonMember(t, "Servers");
         if (!servers.isArray()) return false;
         r.nServerCount = static_cast<int32_t>(std::min(8u, servers.size()));
         for (int32_t i = 0; i < r.nServerCount; ++i) ParsePstnServerEntry(servers[i], &r.stuServer[i]);
-        r.emRule = EnumIndexFromJson(Member(t, "Rule"), kRules, true);
+        r.emRule = EnumIndexFromJson(JsonMember(t, "Rule"), kRules, true);
         return true;
       });
 }
@@ -170,15 +169,15 @@ const char* const kPoles[] = {"", "Low", "High"};
 
 void FillAlarmOut(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_ALARMOUT_INFO*>(record);
-  ReadText(Member(e, "Name"), r.szChnName);
-  ReadText(Member(e, "Type"), r.szOutputType);
-  r.nOutputMode = AsInt(Member(e, "Mode"));
-  r.nPulseDelay = AsInt(Member(e, "PulseDelay"));
-  r.nSlot = Has(e, "Slot") ? AsInt(Member(e, "Slot")) : -1;
-  r.nLevel1 = Has(e, "Level1") ? AsInt(Member(e, "Level1")) : -1;
+  ReadText(JsonMember(e, "Name"), r.szChnName);
+  ReadText(JsonMember(e, "Type"), r.szOutputType);
+  r.nOutputMode = AsInt(JsonMember(e, "Mode"));
+  r.nPulseDelay = AsInt(JsonMember(e, "PulseDelay"));
+  r.nSlot = Has(e, "Slot") ? AsInt(JsonMember(e, "Slot")) : -1;
+  r.nLevel1 = Has(e, "Level1") ? AsInt(JsonMember(e, "Level1")) : -1;
   r.abLevel2 = Has(e, "Level2");
-  r.nLevel2 = r.abLevel2 ? AsInt(Member(e, "Level2")) : -1;
-  r.emPole = EnumIndexFromJson(Member(e, "Pole"), kPoles, true);
+  r.nLevel2 = r.abLevel2 ? AsInt(JsonMember(e, "Level2")) : -1;
+  r.emPole = EnumIndexFromJson(JsonMember(e, "Pole"), kPoles, true);
 }
 
 void WriteAlarmOut(const void* record, Json::Value& e) {
@@ -196,7 +195,7 @@ void WriteAlarmOut(const void* record, Json::Value& e) {
 void FillExAlarmOut(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_EXALARMOUT_INFO*>(record);
   TextIfPresent(e, "Name", r.szChnName);
-  if (Has(e, "Mode")) r.nOutputMode = AsInt(Member(e, "Mode"));
+  if (Has(e, "Mode")) r.nOutputMode = AsInt(JsonMember(e, "Mode"));
 }
 
 void WriteExAlarmOut(const void* record, Json::Value& e) {
@@ -238,20 +237,20 @@ void ReadAttribute(const Json::Value& a, tagCFG_ALARMKEYBOARD_INFO& r) {
 
 void FillKeyboard(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_ALARMKEYBOARD_INFO*>(record);
-  r.bEnable = Truth(Member(e, "Enable"));
-  ReadText(Member(e, "ProtocolName"), r.szProtocolName);
-  r.nPort = AsInt(Member(e, "Port"));
-  r.nAddress = AsInt(Member(e, "Address"));
-  ReadAttribute(Member(e, "Attribute"), r);
+  r.bEnable = Truth(JsonMember(e, "Enable"));
+  ReadText(JsonMember(e, "ProtocolName"), r.szProtocolName);
+  r.nPort = AsInt(JsonMember(e, "Port"));
+  r.nAddress = AsInt(JsonMember(e, "Address"));
+  ReadAttribute(JsonMember(e, "Attribute"), r);
 }
 
 void FillBox(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_EXALARMBOX_INFO*>(record);
-  if (Has(e, "Enable")) r.bEnable = Truth(Member(e, "Enable"));
+  if (Has(e, "Enable")) r.bEnable = Truth(JsonMember(e, "Enable"));
   TextIfPresent(e, "ProtocolName", r.szProtocolName);
-  if (Has(e, "Port")) r.nPort = AsInt(Member(e, "Port"));
-  if (Has(e, "Address")) r.nAddress = AsInt(Member(e, "Address"));
-  ReadAttribute(Member(e, "Attribute"), r);
+  if (Has(e, "Port")) r.nPort = AsInt(JsonMember(e, "Port"));
+  if (Has(e, "Address")) r.nAddress = AsInt(JsonMember(e, "Address"));
+  ReadAttribute(JsonMember(e, "Attribute"), r);
 }
 
 void WriteSerialDevice(const void* record, Json::Value& e) {
@@ -282,13 +281,13 @@ rec::RecordParse SerialParse() {
 
 void FillAnalog(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_ANALOGALARM_INFO*>(record);
-  if (Has(e, "Enable")) r.bEnable = Truth(Member(e, "Enable"));
+  if (Has(e, "Enable")) r.bEnable = Truth(JsonMember(e, "Enable"));
   TextIfPresent(e, "Name", r.szChnName);
-  if (Has(e, "UpperLimit")) r.fUpperLimit = static_cast<float>(AsReal(Member(e, "UpperLimit")));
-  if (Has(e, "LowerLimit")) r.fLowerLimit = static_cast<float>(AsReal(Member(e, "LowerLimit")));
-  if (Has(e, "Compensation")) r.fCompensation = static_cast<float>(AsReal(Member(e, "Compensation")));
-  if (Has(e, "Sensitivity")) r.nSensitivity = AsInt(Member(e, "Sensitivity"));
-  const Json::Value& limits = Member(e, "AlarmLimit");
+  if (Has(e, "UpperLimit")) r.fUpperLimit = static_cast<float>(AsReal(JsonMember(e, "UpperLimit")));
+  if (Has(e, "LowerLimit")) r.fLowerLimit = static_cast<float>(AsReal(JsonMember(e, "LowerLimit")));
+  if (Has(e, "Compensation")) r.fCompensation = static_cast<float>(AsReal(JsonMember(e, "Compensation")));
+  if (Has(e, "Sensitivity")) r.nSensitivity = AsInt(JsonMember(e, "Sensitivity"));
+  const Json::Value& limits = JsonMember(e, "AlarmLimit");
   if (limits.isArray()) {
     for (unsigned i = 0; i < 4; ++i) r.fFirstAlarmLimits[i] = static_cast<float>(AsReal(frame::Item(limits, i)));
     r.nAlarmLimitCount = static_cast<int32_t>(std::min(8u, limits.size()));
@@ -297,20 +296,20 @@ void FillAnalog(const Json::Value& e, void* record, const Json::Value&, int) {
   if (Has(e, "Mode")) {
     // Bit i of "Mode" is the mask's bit i, for the limits in use.
     const uint32_t n = ClampCount(r.nAlarmLimitCount, 8);
-    r.byMode = static_cast<uint8_t>(AsUInt(Member(e, "Mode")) & ((1u << n) - 1u));
+    r.byMode = static_cast<uint8_t>(AsUInt(JsonMember(e, "Mode")) & ((1u << n) - 1u));
   }
   if (Has(e, "SenseMethod")) {
-    const Json::Value& v = Member(e, "SenseMethod");
+    const Json::Value& v = JsonMember(e, "SenseMethod");
     r.emSense = v.isString() ? SensorTypeFromName(v.asCString()) : -1;
   }
   TextIfPresent(e, "Type", r.szSensorType);
-  r.nSlot = Has(e, "Slot") ? AsInt(Member(e, "Slot")) : -1;
-  r.nLevel1 = Has(e, "Level1") ? AsInt(Member(e, "Level1")) : -1;
+  r.nSlot = Has(e, "Slot") ? AsInt(JsonMember(e, "Slot")) : -1;
+  r.nLevel1 = Has(e, "Level1") ? AsInt(JsonMember(e, "Level1")) : -1;
   r.abLevel2 = Has(e, "Level2");
-  r.nLevel2 = r.abLevel2 ? AsInt(Member(e, "Level2")) : -1;
-  if (Has(e, "NotifyInterval")) r.nNotifyInterval = AsInt(Member(e, "NotifyInterval"));
-  if (Has(e, "AlarmInterval")) r.nAlarmInterval = AsInt(Member(e, "AlarmInterval"));
-  ParseEventHandlerWithSections(Member(e, "EventHandler"), &r.stuEventHandler);
+  r.nLevel2 = r.abLevel2 ? AsInt(JsonMember(e, "Level2")) : -1;
+  if (Has(e, "NotifyInterval")) r.nNotifyInterval = AsInt(JsonMember(e, "NotifyInterval"));
+  if (Has(e, "AlarmInterval")) r.nAlarmInterval = AsInt(JsonMember(e, "AlarmInterval"));
+  ParseEventHandlerWithSections(JsonMember(e, "EventHandler"), &r.stuEventHandler);
 }
 
 void WriteAnalog(const void* record, Json::Value& e) {

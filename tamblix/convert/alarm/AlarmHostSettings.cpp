@@ -21,7 +21,6 @@ using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
@@ -42,32 +41,32 @@ const char* const kWorkModes[] = {"", "CDMA1x", "EVDO", "TD-SCDMA", "WCDMA", "ED
 
 void FillWireless(const Json::Value& table, void* record) {
   auto& r = *static_cast<tagCFG_WIRELESS_INFO*>(record);
-  const Json::Value& g = Member(table, "3G");
-  if (Has(g, "Enable")) r.bEnable = Truth(Member(g, "Enable"));
-  if (Has(g, "KeepAlive")) r.nKeepAlive = AsInt(Member(g, "KeepAlive"));
+  const Json::Value& g = JsonMember(table, "3G");
+  if (Has(g, "Enable")) r.bEnable = Truth(JsonMember(g, "Enable"));
+  if (Has(g, "KeepAlive")) r.nKeepAlive = AsInt(JsonMember(g, "KeepAlive"));
   if (Has(g, "APN")) {
-    ReadText(Member(g, "APN"), r.szAPN);
+    ReadText(JsonMember(g, "APN"), r.szAPN);
     const int i = frame::IndexOfText(r.szAPN, kApns, 3, false);
     if (i >= 0) r.emAPN = i;
   }
-  if (Has(g, "UserName")) ReadText(Member(g, "UserName"), r.szUseName);
-  if (Has(g, "Password")) ReadText(Member(g, "Password"), r.szPassword);
-  if (Has(g, "Day3GFluxTactic")) r.emDay3GFluxTactic = ExactIndex(Member(g, "Day3GFluxTactic"), kFluxTactics, 2, r.emDay3GFluxTactic);
-  if (Has(g, "Day3GFluxUp")) r.nDay3GFluxUp = AsUInt(Member(g, "Day3GFluxUp"));
-  if (Has(g, "Day3GFluxUse")) r.nDay3GFluxUse = AsUInt(Member(g, "Day3GFluxUse"));
-  if (Has(g, "Day3GFluxAction")) r.emDay3GFluxAction = ExactIndex(Member(g, "Day3GFluxAction"), kFluxActions, 2, r.emDay3GFluxAction);
+  if (Has(g, "UserName")) ReadText(JsonMember(g, "UserName"), r.szUseName);
+  if (Has(g, "Password")) ReadText(JsonMember(g, "Password"), r.szPassword);
+  if (Has(g, "Day3GFluxTactic")) r.emDay3GFluxTactic = ExactIndex(JsonMember(g, "Day3GFluxTactic"), kFluxTactics, 2, r.emDay3GFluxTactic);
+  if (Has(g, "Day3GFluxUp")) r.nDay3GFluxUp = AsUInt(JsonMember(g, "Day3GFluxUp"));
+  if (Has(g, "Day3GFluxUse")) r.nDay3GFluxUse = AsUInt(JsonMember(g, "Day3GFluxUse"));
+  if (Has(g, "Day3GFluxAction")) r.emDay3GFluxAction = ExactIndex(JsonMember(g, "Day3GFluxAction"), kFluxActions, 2, r.emDay3GFluxAction);
   int rows = 0;
-  ParseTimeSchedule(Member(g, "TimeSection"), &r.stuTimeSection[0][0], 7, 6, &rows);
-  if (Has(g, "AuthMode")) r.emAuthMode = ExactIndex(Member(g, "AuthMode"), kAuthModes, 3, r.emAuthMode);
-  if (Has(g, "3GFlux")) r.n3GFlux = AsUInt(Member(g, "3GFlux"));
+  ParseTimeSchedule(JsonMember(g, "TimeSection"), &r.stuTimeSection[0][0], 7, 6, &rows);
+  if (Has(g, "AuthMode")) r.emAuthMode = ExactIndex(JsonMember(g, "AuthMode"), kAuthModes, 3, r.emAuthMode);
+  if (Has(g, "3GFlux")) r.n3GFlux = AsUInt(JsonMember(g, "3GFlux"));
   if (Has(g, "3GFluxTactic")) {
-    const int32_t t = AsInt(Member(g, "3GFluxTactic"));
+    const int32_t t = AsInt(JsonMember(g, "3GFluxTactic"));
     r.em3GFluxTactic = (t == 0 || t == 1) ? t : -1;
   }
-  if (Has(g, "3GFluxUp")) r.n3GFluxUp = AsUInt(Member(g, "3GFluxUp"));
-  if (Has(g, "WorkMode")) r.emWorkMode = EnumIndexFromJson(Member(g, "WorkMode"), kWorkModes, true);
-  if (Has(g, "Activate")) r.bActivate = Truth(Member(g, "Activate"));
-  ReadText(Member(g, "DailNumber"), r.szDailNumber);
+  if (Has(g, "3GFluxUp")) r.n3GFluxUp = AsUInt(JsonMember(g, "3GFluxUp"));
+  if (Has(g, "WorkMode")) r.emWorkMode = EnumIndexFromJson(JsonMember(g, "WorkMode"), kWorkModes, true);
+  if (Has(g, "Activate")) r.bActivate = Truth(JsonMember(g, "Activate"));
+  ReadText(JsonMember(g, "DailNumber"), r.szDailNumber);
 }
 
 void WriteWireless(const void* record, Json::Value& root) {
@@ -105,22 +104,22 @@ void WriteInts(Json::Value& target, int32_t count, const int32_t* in) {
 
 void ParseAlarmOutLink(const Json::Value& v, AlarmOutLink* link) {
   if (link == nullptr) return;
-  if (Has(v, "AlarmOutEnable")) link->alarmOutEnable = Truth(Member(v, "AlarmOutEnable"));
-  if (Has(v, "AlarmBellEnable")) link->alarmBellEnable = Truth(Member(v, "AlarmBellEnable"));
-  const Json::Value& channels = Member(v, "AlarmOutChannels");
+  if (Has(v, "AlarmOutEnable")) link->alarmOutEnable = Truth(JsonMember(v, "AlarmOutEnable"));
+  if (Has(v, "AlarmBellEnable")) link->alarmBellEnable = Truth(JsonMember(v, "AlarmBellEnable"));
+  const Json::Value& channels = JsonMember(v, "AlarmOutChannels");
   if (channels.isArray()) ReadInts(channels, link->channelCount, link->channels);
 }
 
 void FillSubSystem(const Json::Value& e, tagCFG_ALARMSUBSYSTEM_INFO& r) {
-  ParseAlarmOutLink(Member(e, "EventHandler"), &r.stuEventHandler);
-  if (Has(e, "Name")) ReadText(Member(e, "Name"), r.szName);
-  if (Has(e, "Enable")) r.bEnable = Truth(Member(e, "Enable"));
-  ReadInts(Member(e, "Zone"), r.nZoneNum, r.anZone);
-  ReadInts(Member(e, "ExZone"), r.nExZoneNum, r.anExZone);
-  if (Has(e, "DisableDelay")) r.nDisableDelay = AsInt(Member(e, "DisableDelay"));
-  if (Has(e, "EnableDelay")) r.nEnableDelay = AsInt(Member(e, "EnableDelay"));
-  if (Has(e, "IsPublic")) r.bIsPublic = Truth(Member(e, "IsPublic"));
-  ReadInts(Member(e, "PublicSubSystem"), r.nPublicSubSystemNum, r.anPublicSubSystem);
+  ParseAlarmOutLink(JsonMember(e, "EventHandler"), &r.stuEventHandler);
+  if (Has(e, "Name")) ReadText(JsonMember(e, "Name"), r.szName);
+  if (Has(e, "Enable")) r.bEnable = Truth(JsonMember(e, "Enable"));
+  ReadInts(JsonMember(e, "Zone"), r.nZoneNum, r.anZone);
+  ReadInts(JsonMember(e, "ExZone"), r.nExZoneNum, r.anExZone);
+  if (Has(e, "DisableDelay")) r.nDisableDelay = AsInt(JsonMember(e, "DisableDelay"));
+  if (Has(e, "EnableDelay")) r.nEnableDelay = AsInt(JsonMember(e, "EnableDelay"));
+  if (Has(e, "IsPublic")) r.bIsPublic = Truth(JsonMember(e, "IsPublic"));
+  ReadInts(JsonMember(e, "PublicSubSystem"), r.nPublicSubSystemNum, r.anPublicSubSystem);
 }
 
 // ---- capability replies ----
@@ -128,7 +127,7 @@ void FillSubSystem(const Json::Value& e, tagCFG_ALARMSUBSYSTEM_INFO& r) {
 enum class CapsResult { TextTrue, BoolOrText, Truth };
 
 bool CapsResultPasses(const Json::Value& root, CapsResult check) {
-  const Json::Value& r = Member(root, "result");
+  const Json::Value& r = JsonMember(root, "result");
   if (r.isNull()) return true;
   switch (check) {
     case CapsResult::TextTrue: return strcasecmp(frame::AsText(r).c_str(), "true") == 0;
@@ -179,24 +178,24 @@ int ParseCaps(const char* in, void* out, uint32_t outSize, int* retLen, CapsResu
 }
 
 void FillAlarmCaps(const Json::Value& c, tagCFG_ALARMGETALARMCAPS_INFO& r) {
-  if (Has(c, "AlarmPir")) r.bAlarmPir = Truth(Member(c, "AlarmPir"));
-  if (Has(c, "Flash")) r.bFlash = Truth(Member(c, "Flash"));
-  ReadZoneTypes(Member(c, "DefenceAreaTypes"), r.nDefenceAreaTypeNum, r.anDefenceAreaType);
-  if (Has(c, "MaxDelay")) r.nMaxDelay = AsInt(Member(c, "MaxDelay"));
-  ReadSenseSets(Member(c, "SupportSenseMethod"), 32, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
-  if (Has(c, "AlarmBellCount")) r.nAlarmBellCount = AsInt(Member(c, "AlarmBellCount"));
-  if (Has(c, "MaxBackupAlarmServer")) r.nMaxBackupAlarmServer = AsInt(Member(c, "MaxBackupAlarmServer"));
-  r.nMaxPSTNAlarmServer = AsInt(Member(c, "MaxPSTNAlarmServer"));
-  if (Has(c, "SupportAlarmRegion")) r.bSupportAlarmRegion = Truth(Member(c, "SupportAlarmRegion"));
+  if (Has(c, "AlarmPir")) r.bAlarmPir = Truth(JsonMember(c, "AlarmPir"));
+  if (Has(c, "Flash")) r.bFlash = Truth(JsonMember(c, "Flash"));
+  ReadZoneTypes(JsonMember(c, "DefenceAreaTypes"), r.nDefenceAreaTypeNum, r.anDefenceAreaType);
+  if (Has(c, "MaxDelay")) r.nMaxDelay = AsInt(JsonMember(c, "MaxDelay"));
+  ReadSenseSets(JsonMember(c, "SupportSenseMethod"), 32, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
+  if (Has(c, "AlarmBellCount")) r.nAlarmBellCount = AsInt(JsonMember(c, "AlarmBellCount"));
+  if (Has(c, "MaxBackupAlarmServer")) r.nMaxBackupAlarmServer = AsInt(JsonMember(c, "MaxBackupAlarmServer"));
+  r.nMaxPSTNAlarmServer = AsInt(JsonMember(c, "MaxPSTNAlarmServer"));
+  if (Has(c, "SupportAlarmRegion")) r.bSupportAlarmRegion = Truth(JsonMember(c, "SupportAlarmRegion"));
 }
 
 void FillExAlarmCaps(const Json::Value& c, tagCFG_ALARMGETEXALARMCAPS_INFO& r) {
-  if (Has(c, "AlarmIn")) r.nAlarmIn = AsInt(Member(c, "AlarmIn"));
-  if (Has(c, "AlarmOut")) r.nAlarmOut = AsInt(Member(c, "AlarmOut"));
-  if (Has(c, "MaxDelay")) r.nMaxDelay = AsInt(Member(c, "MaxDelay"));
-  ReadZoneTypes(Member(c, "DefenceAreaTypes"), r.nDefenceAreaTypeNum, r.anDefenceAreaType);
-  ReadSenseSets(Member(c, "SupportSenseMethod"), 256, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
-  const Json::Value& protocols = Member(c, "ProtocolList");
+  if (Has(c, "AlarmIn")) r.nAlarmIn = AsInt(JsonMember(c, "AlarmIn"));
+  if (Has(c, "AlarmOut")) r.nAlarmOut = AsInt(JsonMember(c, "AlarmOut"));
+  if (Has(c, "MaxDelay")) r.nMaxDelay = AsInt(JsonMember(c, "MaxDelay"));
+  ReadZoneTypes(JsonMember(c, "DefenceAreaTypes"), r.nDefenceAreaTypeNum, r.anDefenceAreaType);
+  ReadSenseSets(JsonMember(c, "SupportSenseMethod"), 256, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
+  const Json::Value& protocols = JsonMember(c, "ProtocolList");
   r.nProtocolNum = protocols.isArray() ? static_cast<int32_t>(std::min(8u, protocols.size())) : 0;
   for (int32_t i = 0; i < r.nProtocolNum; ++i) {
     char text[32] = {};
@@ -206,14 +205,14 @@ void FillExAlarmCaps(const Json::Value& c, tagCFG_ALARMGETEXALARMCAPS_INFO& r) {
 }
 
 void FillBoxCaps(const Json::Value& c, tagCFG_ALARMGETEXALARMBOXCAPS_INFO& r) {
-  if (Has(c, "AlarmIn")) r.nAlarmIn = AsInt(Member(c, "AlarmIn"));
-  if (Has(c, "AlarmOut")) r.nAlarmOut = AsInt(Member(c, "AlarmOut"));
+  if (Has(c, "AlarmIn")) r.nAlarmIn = AsInt(JsonMember(c, "AlarmIn"));
+  if (Has(c, "AlarmOut")) r.nAlarmOut = AsInt(JsonMember(c, "AlarmOut"));
 }
 
 void FillAnalogCaps(const Json::Value& c, tagCFG_ANALOGALARMGETCAPS_INFO& r) {
-  if (Has(c, "LocalAnalogs")) r.nLocalAnalogs = AsInt(Member(c, "LocalAnalogs"));
-  if (Has(c, "ExAnalogs")) r.nExAnalogs = AsInt(Member(c, "ExAnalogs"));
-  ReadSenseSets(Member(c, "SupportSenseMethod"), 256, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
+  if (Has(c, "LocalAnalogs")) r.nLocalAnalogs = AsInt(JsonMember(c, "LocalAnalogs"));
+  if (Has(c, "ExAnalogs")) r.nExAnalogs = AsInt(JsonMember(c, "ExAnalogs"));
+  ReadSenseSets(JsonMember(c, "SupportSenseMethod"), 256, r.nSupportSenseMethodNum, r.stuSupportSenseMethod);
 }
 
 
@@ -283,8 +282,8 @@ int Alarm_AlarmSubSystem_Packet(const void* in, uint32_t inSize, char* out, uint
 
 int Alarm_SensorSampling_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseTableRecord<tagCFG_SENSORSAMPLING_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
-    if (Has(t, "DetectionPeriod")) r.nDetectionPeriod = AsInt(Member(t, "DetectionPeriod"));
-    if (Has(t, "StorageItem")) r.nStorageItem = AsInt(Member(t, "StorageItem"));
+    if (Has(t, "DetectionPeriod")) r.nDetectionPeriod = AsInt(JsonMember(t, "DetectionPeriod"));
+    if (Has(t, "StorageItem")) r.nStorageItem = AsInt(JsonMember(t, "StorageItem"));
     return true;
   });
 }
@@ -299,9 +298,9 @@ int Alarm_SensorSampling_Packet(const void* in, uint32_t inSize, char* out, uint
 
 int Alarm_DefenceAreaDelay_Parse(const char* in, void* out, uint32_t outSize, int*) {
   return ParseClearedSetting<tagCFG_DEFENCEAREADELAY_INFO>(in, out, outSize, [](const Json::Value& t, auto& r) {
-    r.nEnterDelay1 = AsInt(Member(t, "EnterDelay1"));
-    r.nEnterDelay2 = AsInt(Member(t, "EnterDelay2"));
-    r.nExitDelay = AsInt(Member(t, "ExitDelay"));
+    r.nEnterDelay1 = AsInt(JsonMember(t, "EnterDelay1"));
+    r.nEnterDelay2 = AsInt(JsonMember(t, "EnterDelay2"));
+    r.nExitDelay = AsInt(JsonMember(t, "ExitDelay"));
   });
 }
 int Alarm_DefenceAreaDelay_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
@@ -316,10 +315,10 @@ int Alarm_DefenceAreaDelay_Packet(const void* in, uint32_t inSize, char* out, ui
 
 int Alarm_AlarmShieldRule_Parse(const char* in, void* out, uint32_t outSize, int*) {
   return ParseClearedSetting<tagCFG_ALARMSHIELDRULE_INFO>(in, out, outSize, [](const Json::Value& t, auto& r) {
-    const Json::Value& h = Member(t, "HighFrequency");
+    const Json::Value& h = JsonMember(t, "HighFrequency");
     if (h.isNull()) return;
-    r.nPeriod = AsInt(Member(h, "Period"));
-    r.nMaxCount = AsInt(Member(h, "MaxCount"));
+    r.nPeriod = AsInt(JsonMember(h, "Period"));
+    r.nMaxCount = AsInt(JsonMember(h, "MaxCount"));
   });
 }
 int Alarm_AlarmShieldRule_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {

@@ -19,7 +19,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -64,37 +63,37 @@ int ControlFrom(const Json::Value& v) { return v.isString() ? EnableControlFromN
 
 // The members both configurations read.
 void FillCommon(const Json::Value& e, tagCFG_ALARMIN_INFO& r) {
-  if (Has(e, "Enable")) r.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Has(e, "Name")) GetJsonStringAnsi(Member(e, "Name"), r.szChnName, sizeof r.szChnName);
-  if (Has(e, "SensorType")) r.nAlarmType = EqualNoCase(frame::AsText(Member(e, "SensorType")), "NC") ? 0 : 1;
+  if (Has(e, "Enable")) r.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  if (Has(e, "Name")) GetJsonStringAnsi(JsonMember(e, "Name"), r.szChnName, sizeof r.szChnName);
+  if (Has(e, "SensorType")) r.nAlarmType = EqualNoCase(frame::AsText(JsonMember(e, "SensorType")), "NC") ? 0 : 1;
   if (Has(e, "ID")) {
     r.abDevID = 1;
-    GetJsonStringAnsi(Member(e, "ID"), r.szDevID, sizeof r.szDevID);
+    GetJsonStringAnsi(JsonMember(e, "ID"), r.szDevID, sizeof r.szDevID);
   }
-  if (Has(e, "EnableControl")) r.emCtrl = ControlFrom(Member(e, "EnableControl"));
-  if (Has(e, "DisableDelay")) r.nDisDelay = AsInt(Member(e, "DisableDelay"));
-  if (Has(e, "Pole")) r.nPole = AsInt(Member(e, "Pole"));
-  if (Has(e, "EnableDelay")) r.nEnableDelay = AsInt(Member(e, "EnableDelay"));
-  if (Has(e, "SenseMethod")) r.emSense = SenseFrom(Member(e, "SenseMethod"));
+  if (Has(e, "EnableControl")) r.emCtrl = ControlFrom(JsonMember(e, "EnableControl"));
+  if (Has(e, "DisableDelay")) r.nDisDelay = AsInt(JsonMember(e, "DisableDelay"));
+  if (Has(e, "Pole")) r.nPole = AsInt(JsonMember(e, "Pole"));
+  if (Has(e, "EnableDelay")) r.nEnableDelay = AsInt(JsonMember(e, "EnableDelay"));
+  if (Has(e, "SenseMethod")) r.emSense = SenseFrom(JsonMember(e, "SenseMethod"));
 }
 
 // Fills a cleared record.
 void FillAlarm(const Json::Value& e, tagCFG_ALARMIN_INFO& r) {
   FillCommon(e, r);
-  r.emDefenceAreaType = Has(e, "DefenceAreaType") ? ZoneTypeFromText(Member(e, "DefenceAreaType")) : 0;
-  r.nSlot = Has(e, "Slot") ? AsInt(Member(e, "Slot")) : -1;
-  r.nLevel1 = Has(e, "Level1") ? AsInt(Member(e, "Level1")) : -1;
+  r.emDefenceAreaType = Has(e, "DefenceAreaType") ? ZoneTypeFromText(JsonMember(e, "DefenceAreaType")) : 0;
+  r.nSlot = Has(e, "Slot") ? AsInt(JsonMember(e, "Slot")) : -1;
+  r.nLevel1 = Has(e, "Level1") ? AsInt(JsonMember(e, "Level1")) : -1;
   r.abLevel2 = Has(e, "Level2");
-  r.nLevel2 = r.abLevel2 ? AsInt(Member(e, "Level2")) : -1;
-  r.nDoorNotClosedTimeout = AsInt(Member(e, "DoorNotClosedTimeout"));
-  FillEventHandlerWithSections(Member(e, "EventHandler"), &r.stuEventHandler);
+  r.nLevel2 = r.abLevel2 ? AsInt(JsonMember(e, "Level2")) : -1;
+  r.nDoorNotClosedTimeout = AsInt(JsonMember(e, "DoorNotClosedTimeout"));
+  FillEventHandlerWithSections(JsonMember(e, "EventHandler"), &r.stuEventHandler);
 }
 
 void FillExAlarm(const Json::Value& e, tagCFG_ALARMIN_INFO& r) {
   FillCommon(e, r);
   if (Has(e, "DefenceAreaType"))
-    r.emDefenceAreaType = EnumIndexFromJson(Member(e, "DefenceAreaType"), kZoneTypes, kZoneTypes + kExZoneRows, true);
-  ParseEventHandler(Member(e, "EventHandler"), &r.stuEventHandler.linkage);
+    r.emDefenceAreaType = EnumIndexFromJson(JsonMember(e, "DefenceAreaType"), kZoneTypes, kZoneTypes + kExZoneRows, true);
+  ParseEventHandler(JsonMember(e, "EventHandler"), &r.stuEventHandler.linkage);
 }
 
 void WriteCommon(const tagCFG_ALARMIN_INFO& r, Json::Value& e) {

@@ -18,15 +18,14 @@ using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
 // ---- NetMonitorAbort ----
 
 void FillMonitorAbort(const Json::Value& e, tagCFG_NETMONITORABORT_INFO& r) {
-  if (Has(e, "Enable")) r.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  ParseEventHandler(Member(e, "EventHandler"), &r.stuEventHandler);
+  if (Has(e, "Enable")) r.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  ParseEventHandler(JsonMember(e, "EventHandler"), &r.stuEventHandler);
 }
 
 // ---- data-flow alarms ----
@@ -39,16 +38,16 @@ void WriteFlux(const tagCFG_DISKFLUXALARM_INFO& r, Json::Value& e) {
 }
 
 void FillFlux(const Json::Value& t, tagCFG_DISKFLUXALARM_INFO& r) {
-  r.bEnable = AsInt(Member(t, "Enable"));
-  const Json::Value& normal = Member(t, "Normal");
+  r.bEnable = AsInt(JsonMember(t, "Enable"));
+  const Json::Value& normal = JsonMember(t, "Normal");
   if (normal.isArray() && normal.size() == 2) {
     r.anNormal[0] = AsUInt(normal[0]);
     r.anNormal[1] = AsUInt(normal[1]);
   }
-  const Json::Value& handler = Member(t, "EventHandler");
+  const Json::Value& handler = JsonMember(t, "EventHandler");
   ParseEventHandler(handler, &r.stuEventHandler.linkage);
   int rows = 0;
-  ParseTimeSchedule(Member(handler, "TimeSection"), &r.stuEventHandler.sections[0][0], 7, 6, &rows);
+  ParseTimeSchedule(JsonMember(handler, "TimeSection"), &r.stuEventHandler.sections[0][0], 7, 6, &rows);
 }
 
 }  // namespace
@@ -122,14 +121,14 @@ int Alarm_KbuserPassword_Parse(const char* in, void* out, uint32_t outSize, int*
   const Json::Value& table = frame::Params(root, "table");
   if (table.isNull()) return 0;
   auto& r = *static_cast<tagCFG_KBUSERPASSWORD_INFO*>(out);
-  const Json::Value& servers = Member(table, "Servers");
+  const Json::Value& servers = JsonMember(table, "Servers");
   if (servers.isArray()) {
     r.nServerCount = static_cast<int32_t>(std::min(100u, servers.size()));
     for (int32_t i = 0; i < r.nServerCount; ++i) {
       tagCFG_KBUSERPASSWORD_SERVER& s = r.stuServers[i];
-      s.nUserCode = AsInt(Member(servers[i], "UserCode"));
+      s.nUserCode = AsInt(JsonMember(servers[i], "UserCode"));
       // The whole password, up to the field's size (not just six characters).
-      GetJsonString(Member(servers[i], "Password"), s.szPassword, sizeof s.szPassword, true);
+      GetJsonString(JsonMember(servers[i], "Password"), s.szPassword, sizeof s.szPassword, true);
     }
   }
   if (retLen) *retLen = sizeof r;
@@ -183,16 +182,16 @@ int PackList(const void* in, uint32_t inSize, char* out, uint32_t outSize,
 namespace {
 
 void FillSpeedLimit(const Json::Value& e, tagCFG_TIMESPEEDLIMIT_ENTRY& s) {
-  if (Has(e, "Enable")) s.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Has(e, "DaySpeedLimit")) s.nDaySpeedLimit = AsInt(Member(e, "DaySpeedLimit"));
-  if (Has(e, "NightSpeedLimit")) s.nNightSpeedLimit = AsInt(Member(e, "NightSpeedLimit"));
-  const Json::Value& begin = Member(e, "BeginDay");
-  if (Has(begin, "Month")) s.nBeginMonth = AsInt(Member(begin, "Month"));
-  if (Has(begin, "Day")) s.nBeginDay = AsInt(Member(begin, "Day"));
-  const Json::Value& end = Member(e, "EndDay");
-  if (Has(end, "Month")) s.nEndMonth = AsInt(Member(end, "Month"));
-  if (Has(end, "Day")) s.nEndDay = AsInt(Member(end, "Day"));
-  if (Has(e, "DayTime")) ParseTimeSection(Member(e, "DayTime"), &s.stuDayTime);
+  if (Has(e, "Enable")) s.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  if (Has(e, "DaySpeedLimit")) s.nDaySpeedLimit = AsInt(JsonMember(e, "DaySpeedLimit"));
+  if (Has(e, "NightSpeedLimit")) s.nNightSpeedLimit = AsInt(JsonMember(e, "NightSpeedLimit"));
+  const Json::Value& begin = JsonMember(e, "BeginDay");
+  if (Has(begin, "Month")) s.nBeginMonth = AsInt(JsonMember(begin, "Month"));
+  if (Has(begin, "Day")) s.nBeginDay = AsInt(JsonMember(begin, "Day"));
+  const Json::Value& end = JsonMember(e, "EndDay");
+  if (Has(end, "Month")) s.nEndMonth = AsInt(JsonMember(end, "Month"));
+  if (Has(end, "Day")) s.nEndDay = AsInt(JsonMember(end, "Day"));
+  if (Has(e, "DayTime")) ParseTimeSection(JsonMember(e, "DayTime"), &s.stuDayTime);
 }
 void WriteSpeedLimit(const tagCFG_TIMESPEEDLIMIT_ENTRY& s, Json::Value& e) {
   e["Enable"] = s.bEnable != 0;
@@ -206,9 +205,9 @@ void WriteSpeedLimit(const tagCFG_TIMESPEEDLIMIT_ENTRY& s, Json::Value& e) {
 }
 
 void FillVoiceAlert(const Json::Value& e, tagCFG_VOICEALERT_ENTRY& v) {
-  if (Has(e, "Interval")) v.nInterval = AsInt(Member(e, "Interval"));
-  if (Has(e, "Text")) GetJsonString(Member(e, "Text"), v.szText, sizeof v.szText, true);
-  if (Has(e, "Time")) std::sscanf(frame::AsText(Member(e, "Time")).c_str(), "%d:%d", &v.nHour, &v.nMinute);
+  if (Has(e, "Interval")) v.nInterval = AsInt(JsonMember(e, "Interval"));
+  if (Has(e, "Text")) GetJsonString(JsonMember(e, "Text"), v.szText, sizeof v.szText, true);
+  if (Has(e, "Time")) std::sscanf(frame::AsText(JsonMember(e, "Time")).c_str(), "%d:%d", &v.nHour, &v.nMinute);
 }
 void WriteVoiceAlert(const tagCFG_VOICEALERT_ENTRY& v, Json::Value& e) {
   e["Interval"] = v.nInterval;
@@ -244,11 +243,11 @@ int Alarm_PowerFault_Parse(const char* in, void* out, uint32_t outSize, int* ret
   for (int32_t i = 0; i < r.nCount; ++i) {
     const Json::Value& e = table.isArray() ? table[i] : table;
     tagCFG_POWERFAULT_ENTRY& p = r.stuEntries[i];
-    p.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-    p.nCheckInterval = AsInt(Member(e, "CheckInterval"));
-    p.bEncodeBlend = AsTruth(Member(e, "EncodeBlend")) ? 1 : 0;
-    ParseRect(Member(e, "Rect"), p.anRect);
-    ParseEventHandler(Member(e, "EventHandler"), &p.stuEventHandler);
+    p.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+    p.nCheckInterval = AsInt(JsonMember(e, "CheckInterval"));
+    p.bEncodeBlend = AsTruth(JsonMember(e, "EncodeBlend")) ? 1 : 0;
+    ParseRect(JsonMember(e, "Rect"), p.anRect);
+    ParseEventHandler(JsonMember(e, "EventHandler"), &p.stuEventHandler);
   }
   if (retLen) *retLen = sizeof r;
   return 1;

@@ -15,7 +15,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -36,8 +35,8 @@ int ProfileExact(const std::string& text) {
 }
 
 void ReadProfile(const Json::Value& e, tagCFG_ALARMIN_PROFILE& p) {
-  p.emName = Has(e, "Name") ? ProfileExact(ProfileText(Member(e, "Name"))) : 0;
-  const Json::Value& channels = Member(e, "AlarmInChannels");
+  p.emName = Has(e, "Name") ? ProfileExact(ProfileText(JsonMember(e, "Name"))) : 0;
+  const Json::Value& channels = JsonMember(e, "AlarmInChannels");
   if (!channels.isArray() || p.pnAlarmInChannels == nullptr || p.nAlarmInChannels <= 0) {
     p.nAlarmInChannels = 0;
     p.nRetAlarmInChannels = 0;
@@ -61,11 +60,11 @@ const char* ProfileName(int index) { return (index >= 0 && index < kProfileRows)
 int Alarm_CommGlobal_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseTableRecord<tagCFG_COMMGLOBAL_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
     if (t.isNull()) return true;
-    if (Has(t, "AlarmEnable")) r.bAlarmEnable = AsTruth(Member(t, "AlarmEnable")) ? 1 : 0;
-    if (Has(t, "ProfileEnable")) r.bProfileEnable = AsTruth(Member(t, "ProfileEnable")) ? 1 : 0;
+    if (Has(t, "AlarmEnable")) r.bAlarmEnable = AsTruth(JsonMember(t, "AlarmEnable")) ? 1 : 0;
+    if (Has(t, "ProfileEnable")) r.bProfileEnable = AsTruth(JsonMember(t, "ProfileEnable")) ? 1 : 0;
     if (Has(t, "CurrentProfile"))
-      r.emCurrentProfile = ProfileFromName(ProfileText(Member(t, "CurrentProfile")).c_str());
-    const Json::Value& profiles = Member(t, "Profiles");
+      r.emCurrentProfile = ProfileFromName(ProfileText(JsonMember(t, "CurrentProfile")).c_str());
+    const Json::Value& profiles = JsonMember(t, "Profiles");
     if (profiles.isArray()) {
       r.nProfileCount = static_cast<int32_t>(std::min(profiles.size(), kMaxProfiles));
       for (int32_t i = 0; i < r.nProfileCount; ++i) ReadProfile(profiles[i], r.stuProfiles[i]);

@@ -22,7 +22,7 @@ void ReadText(const Json::Value& v, char (&field)[N]) {
 }
 template <size_t N>
 void TextIfPresent(const Json::Value& e, const char* key, char (&field)[N]) {
-  if (frame::Has(e, key)) ReadText(frame::Member(e, key), field);
+  if (frame::Has(e, key)) ReadText(JsonMember(e, key), field);
 }
 inline int32_t Truth(const Json::Value& v) { return frame::AsTruth(v) ? 1 : 0; }
 

@@ -18,7 +18,6 @@ using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
@@ -49,12 +48,12 @@ void LogAlarm(int line, const char* text) {
 // ---- SCADADev ----
 
 void FillScada(const Json::Value& e, tagCFG_SCADADEV_INFO& r) {
-  if (Has(e, "Enable")) r.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Has(e, "DevType")) GetJsonStringAnsi(Member(e, "DevType"), r.szDevType, sizeof r.szDevType);
-  if (Has(e, "DevName")) GetJsonStringAnsi(Member(e, "DevName"), r.szDevName, sizeof r.szDevName);
-  if (Has(e, "Slot")) r.nSlot = AsInt(Member(e, "Slot"));
-  if (Has(e, "Level")) r.nLevel = AsInt(Member(e, "Level"));
-  if (Has(e, "EventHandler")) ParseEventHandler(Member(e, "EventHandler"), &r.stuEventHandler);
+  if (Has(e, "Enable")) r.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  if (Has(e, "DevType")) GetJsonStringAnsi(JsonMember(e, "DevType"), r.szDevType, sizeof r.szDevType);
+  if (Has(e, "DevName")) GetJsonStringAnsi(JsonMember(e, "DevName"), r.szDevName, sizeof r.szDevName);
+  if (Has(e, "Slot")) r.nSlot = AsInt(JsonMember(e, "Slot"));
+  if (Has(e, "Level")) r.nLevel = AsInt(JsonMember(e, "Level"));
+  if (Has(e, "EventHandler")) ParseEventHandler(JsonMember(e, "EventHandler"), &r.stuEventHandler);
 }
 
 }  // namespace
@@ -106,13 +105,13 @@ int Alarm_BurnFull_Parse(const char* in, void* out, uint32_t outSize, int* retLe
   for (int32_t i = 0; i < r.nCount; ++i) {
     const Json::Value& e = table[i];
     tagCFG_BURNFULL_ENTRY& b = r.stuEntries[i];
-    b.bChangeDisk = AsTruth(Member(e, "ChangeDisk")) ? 1 : 0;
-    b.bBurnStop = AsTruth(Member(e, "BurnStop")) ? 1 : 0;
-    b.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-    b.nLowerLimit = AsUInt(Member(e, "lowerLimit"));
-    GetJsonString(Member(e, "BurnDisk"), b.szBurnDisk, sizeof b.szBurnDisk, false);
-    ParseEventHandler(Member(e, "EventHandler"), &b.stuEventHandler.linkage);
-    ReadWeek(Member(Member(e, "EventHandler"), "TimeSection"), b.stuEventHandler.sections);
+    b.bChangeDisk = AsTruth(JsonMember(e, "ChangeDisk")) ? 1 : 0;
+    b.bBurnStop = AsTruth(JsonMember(e, "BurnStop")) ? 1 : 0;
+    b.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+    b.nLowerLimit = AsUInt(JsonMember(e, "lowerLimit"));
+    GetJsonString(JsonMember(e, "BurnDisk"), b.szBurnDisk, sizeof b.szBurnDisk, false);
+    ParseEventHandler(JsonMember(e, "EventHandler"), &b.stuEventHandler.linkage);
+    ReadWeek(JsonMember(JsonMember(e, "EventHandler"), "TimeSection"), b.stuEventHandler.sections);
   }
   if (retLen) *retLen = sizeof r;
   return 1;
@@ -137,9 +136,9 @@ int Alarm_FlashLight_Parse(const char* in, void* out, uint32_t outSize, int* ret
   const Json::Value& t = frame::Params(root, "table");
   if (frame::NullTableAnswered(t, retLen)) return 1;
   auto& r = *static_cast<tagCFG_FLASHLIGHT_INFO*>(out);
-  if (Has(t, "Enable")) r.bEnable = AsInt(Member(t, "Enable"));
-  if (Has(t, "Brightness")) r.nBrightness = AsInt(Member(t, "Brightness"));
-  ReadWeek(Member(t, "TimeSection"), r.stuTimeSection);
+  if (Has(t, "Enable")) r.bEnable = AsInt(JsonMember(t, "Enable"));
+  if (Has(t, "Brightness")) r.nBrightness = AsInt(JsonMember(t, "Brightness"));
+  ReadWeek(JsonMember(t, "TimeSection"), r.stuTimeSection);
   if (retLen) *retLen = sizeof r;
   return 1;
 }
@@ -184,7 +183,7 @@ int Alarm_SnapLinkage_Parse(const char* in, void* out, uint32_t outSize, int* re
   if (table.isArray()) {
     const uint32_t n = std::min<uint32_t>(table.size(), outSize / size);
     for (uint32_t i = 0; i < n; ++i) {
-      const Json::Value& alarms = Member(table[i], "AnalogAlarm");
+      const Json::Value& alarms = JsonMember(table[i], "AnalogAlarm");
       if (!alarms.isArray()) return 0;
       fill(alarms, records[i]);
     }
@@ -192,7 +191,7 @@ int Alarm_SnapLinkage_Parse(const char* in, void* out, uint32_t outSize, int* re
     return 1;
   }
   if (table.isObject()) {
-    const Json::Value& alarms = Member(table, "AnalogAlarm");
+    const Json::Value& alarms = JsonMember(table, "AnalogAlarm");
     if (alarms.isArray()) {
       fill(alarms, records[0]);
       if (retLen) *retLen = static_cast<int>(size);
@@ -258,7 +257,7 @@ int Alarm_FetchMoneyOverTime_Parse(const char* in, void* out, uint32_t outSize, 
   std::memset(out, 0, outSize);
   Json::Value root;
   if (!frame::ReadReply(in, root)) return 0;
-  const Json::Value& limit = Member(Member(root, "FetchMoneyOverTime"), "TimeLimit");
+  const Json::Value& limit = JsonMember(JsonMember(root, "FetchMoneyOverTime"), "TimeLimit");
   if (!limit.isNull()) static_cast<tagCFG_FETCHMONEYOVERTIME_INFO*>(out)->nTimeLimit = AsInt(limit);
   if (retLen) *retLen = sizeof(int32_t);
   return 1;
@@ -286,12 +285,12 @@ int Alarm_CQDTSet_Parse(const char* in, void* out, uint32_t outSize, int* retLen
   const Json::Value& t = frame::Params(root, "table");
   if (frame::NullTableAnswered(t, retLen)) return 1;
   auto& r = *static_cast<tagCFG_CQDTSET_INFO*>(out);
-  r.nMaxGoodsWeight = static_cast<uint32_t>(AsInt(Member(t, "MaxGoodsWeight")));
-  r.nMinGoodsWeight = static_cast<uint32_t>(AsInt(Member(t, "MinGoodsWeight")));
-  r.nSelfWeight = static_cast<uint32_t>(AsInt(Member(t, "SelfWeight")));
-  r.nStandardWeight = static_cast<uint32_t>(AsInt(Member(t, "StandardWeight")));
-  r.nAlarmWeight = static_cast<uint32_t>(AsInt(Member(t, "AlarmWeight")));
-  r.nCheckTime = AsInt(Member(t, "CheckTime"));
+  r.nMaxGoodsWeight = static_cast<uint32_t>(AsInt(JsonMember(t, "MaxGoodsWeight")));
+  r.nMinGoodsWeight = static_cast<uint32_t>(AsInt(JsonMember(t, "MinGoodsWeight")));
+  r.nSelfWeight = static_cast<uint32_t>(AsInt(JsonMember(t, "SelfWeight")));
+  r.nStandardWeight = static_cast<uint32_t>(AsInt(JsonMember(t, "StandardWeight")));
+  r.nAlarmWeight = static_cast<uint32_t>(AsInt(JsonMember(t, "AlarmWeight")));
+  r.nCheckTime = AsInt(JsonMember(t, "CheckTime"));
   if (retLen) *retLen = sizeof r;
   return 1;
 }

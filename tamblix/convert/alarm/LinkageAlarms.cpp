@@ -18,7 +18,6 @@ using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -78,8 +77,8 @@ int RcIndex(const Json::Value& v, const char* const* table, int n) {
 
 void ParseRcEmergency(const Json::Value& t, unsigned char* record) {
   auto& r = *reinterpret_cast<tagCFG_RCEMERGENCYCALL_INFO*>(record);
-  r.emMode = RcIndex(Member(t, "Mode"), kRcModes, 3);
-  r.emAlarmType = RcIndex(Member(t, "AlarmType"), kRcTypes, 5);
+  r.emMode = RcIndex(JsonMember(t, "Mode"), kRcModes, 3);
+  r.emAlarmType = RcIndex(JsonMember(t, "AlarmType"), kRcTypes, 5);
 }
 void PackRcEmergency(const unsigned char* record, Json::Value& e) {
   const auto& r = *reinterpret_cast<const tagCFG_RCEMERGENCYCALL_INFO*>(record);
@@ -91,8 +90,8 @@ void PackRcEmergency(const unsigned char* record, Json::Value& e) {
 
 void ParseBattery(const Json::Value& t, unsigned char* record) {
   auto& r = *reinterpret_cast<tagCFG_BATTERYLOWPOWERALARM_INFO*>(record);
-  r.nMode = AsInt(Member(t, "Mode"));  // a missing one reads 0, not "not carried"
-  const Json::Value& low = Member(t, "LowSet");
+  r.nMode = AsInt(JsonMember(t, "Mode"));  // a missing one reads 0, not "not carried"
+  const Json::Value& low = JsonMember(t, "LowSet");
   r.nLowSetCount = static_cast<int32_t>(std::min(8u, frame::Size(low)));
   for (int32_t i = 0; i < r.nLowSetCount; ++i) r.anLowSet[i] = AsInt(frame::Item(low, static_cast<unsigned>(i)));
 }
@@ -109,7 +108,7 @@ void PackBattery(const unsigned char* record, Json::Value& e) {
 
 void ParseRect4G(const Json::Value& t, unsigned char* record) {
   auto& r = *reinterpret_cast<tagCFG_VIDEOWIDGET4GFLOW_INFO*>(record);
-  for (unsigned i = 0; i < 4; ++i) r.anRect[i] = AsInt(frame::Item(Member(t, "Rect"), i));
+  for (unsigned i = 0; i < 4; ++i) r.anRect[i] = AsInt(frame::Item(JsonMember(t, "Rect"), i));
 }
 void PackRect4G(const unsigned char* record, Json::Value& e) {
   const auto& r = *reinterpret_cast<const tagCFG_VIDEOWIDGET4GFLOW_INFO*>(record);
@@ -118,8 +117,8 @@ void PackRect4G(const unsigned char* record, Json::Value& e) {
 
 void ParseNetAlarm(const Json::Value& t, unsigned char* record) {
   auto& r = *reinterpret_cast<tagCFG_NETALARM_INFO*>(record);
-  if (Has(t, "Name")) GetJsonStringAnsi(Member(t, "Name"), r.szName, sizeof r.szName);
-  if (Has(t, "SensorType")) r.nSensorType = EqualNoCase(frame::AsText(Member(t, "SensorType")), "NC") ? 0 : 1;
+  if (Has(t, "Name")) GetJsonStringAnsi(JsonMember(t, "Name"), r.szName, sizeof r.szName);
+  if (Has(t, "SensorType")) r.nSensorType = EqualNoCase(frame::AsText(JsonMember(t, "SensorType")), "NC") ? 0 : 1;
 }
 void PackNetAlarm(const unsigned char* record, Json::Value& e) {
   const auto& r = *reinterpret_cast<const tagCFG_NETALARM_INFO*>(record);
@@ -200,13 +199,13 @@ const Alarm kAlarms[] = {
 // result. `cleared` says the record holds zeros (else the caller's bytes).
 int Fill(const Alarm& a, const Json::Value& t, unsigned char* r, bool cleared) {
   if (a.enable != kNone) {
-    const Json::Value& e = Member(t, "Enable");
+    const Json::Value& e = JsonMember(t, "Enable");
     if (!e.isNull()) IntAt(r, static_cast<uint32_t>(a.enable)) = AsTruth(e) ? 1 : 0;
     else if (a.form == Form::Kept) IntAt(r, static_cast<uint32_t>(a.enable)) = 0;
   }
   for (const Own& o : a.own) {
     if (o.key == nullptr) break;
-    const Json::Value& v = Member(t, o.key);
+    const Json::Value& v = JsonMember(t, o.key);
     int32_t& field = IntAt(r, o.offset);
     switch (o.kind) {
       case Kind::Int: field = AsInt(v); break;
@@ -217,10 +216,10 @@ int Fill(const Alarm& a, const Json::Value& t, unsigned char* r, bool cleared) {
   if (a.parseExtra) a.parseExtra(t, r);
   if (a.linkage == kNone) return 1;
   unsigned char* at = r + a.linkage;
-  if (!a.sectioned) return ParseEventHandler(Member(t, "EventHandler"), reinterpret_cast<EventHandlerConfig*>(at)) ? 1 : 0;
+  if (!a.sectioned) return ParseEventHandler(JsonMember(t, "EventHandler"), reinterpret_cast<EventHandlerConfig*>(at)) ? 1 : 0;
   // The linkage and its schedule are read afresh, whatever the record held.
   auto* block = reinterpret_cast<SectionedLinkage*>(at);
-  const Json::Value& handler = Member(t, "EventHandler");
+  const Json::Value& handler = JsonMember(t, "EventHandler");
   return (cleared ? FillEventHandlerWithSections(handler, block) : ParseEventHandlerWithSections(handler, block)) ? 1
                                                                                                                 : 0;
 }

@@ -14,7 +14,6 @@ using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -82,29 +81,29 @@ void PackMotionDetectRecord(const tagCFG_MOTIONDETECT_INFO* r, Json::Value& e) {
 // Fills a record of a cleared buffer.
 void ParseMotionDetectRecord(const Json::Value& e, tagCFG_MOTIONDETECT_INFO* r) {
   if (e.isNull()) return;
-  if (Has(e, "Enable")) r->bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
+  if (Has(e, "Enable")) r->bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
   if (Has(e, "VolumeRatio")) {
     r->abVolumeRatio = 1;
-    r->nVolumeRatio = AsInt(Member(e, "VolumeRatio"));
+    r->nVolumeRatio = AsInt(JsonMember(e, "VolumeRatio"));
   }
   if (Has(e, "SubRatio")) {
     r->abSubRatio = 1;
-    r->nSubRatio = AsInt(Member(e, "SubRatio"));
+    r->nSubRatio = AsInt(JsonMember(e, "SubRatio"));
   }
-  const Json::Value& windows = Member(e, "MotionDetectWindow");
+  const Json::Value& windows = JsonMember(e, "MotionDetectWindow");
   if (windows.isArray()) {
     const int32_t n = static_cast<int32_t>(std::min(10u, windows.size()));
     for (int32_t i = 0; i < n; ++i) {
       const Json::Value& w = windows[i];
-      const Json::Value& region = Member(w, "Region");
+      const Json::Value& region = JsonMember(w, "Region");
       if (region.isArray()) {
         r->abDetectRegion = 1;
         r->nRegionCount = n;
         tagCFG_MOTIONDETECT_REGION& g = r->stuRegion[i];
-        g.nRegionID = AsInt(Member(w, "Id"));
-        g.nThreshold = AsInt(Member(w, "Threshold"));
-        g.nSensitive = AsInt(Member(w, "Sensitive"));
-        GetJsonString(Member(w, "Name"), g.szRegionName, sizeof g.szRegionName, true);
+        g.nRegionID = AsInt(JsonMember(w, "Id"));
+        g.nThreshold = AsInt(JsonMember(w, "Threshold"));
+        g.nSensitive = AsInt(JsonMember(w, "Sensitive"));
+        GetJsonString(JsonMember(w, "Name"), g.szRegionName, sizeof g.szRegionName, true);
         g.nMotionRow = static_cast<int32_t>(std::min(32u, region.size()));
         g.nMotionCol = 22;
         for (int32_t row = 0; row < g.nMotionRow; ++row) {
@@ -117,17 +116,17 @@ void ParseMotionDetectRecord(const Json::Value& e, tagCFG_MOTIONDETECT_INFO* r) 
         r->abWindow = 1;
         r->nWindowCount = n;
         tagCFG_MOTIONDETECT_WINDOW& out = r->stuWindows[i];
-        out.nThreshold = AsInt(Member(w, "Threshold"));
-        out.nSensitive = AsInt(Member(w, "Sensitive"));
-        for (unsigned k = 0; k < 4; ++k) out.anWindow[k] = AsInt(frame::Item(Member(w, "Window"), k));
+        out.nThreshold = AsInt(JsonMember(w, "Threshold"));
+        out.nSensitive = AsInt(JsonMember(w, "Sensitive"));
+        for (unsigned k = 0; k < 4; ++k) out.anWindow[k] = AsInt(frame::Item(JsonMember(w, "Window"), k));
       }
     }
   }
   if (Has(e, "Level")) {
     r->abLevel = 1;
-    r->nLevel = AsInt(Member(e, "Level"));
+    r->nLevel = AsInt(JsonMember(e, "Level"));
   }
-  const Json::Value& region = Member(e, "Region");
+  const Json::Value& region = JsonMember(e, "Region");
   if (region.isArray()) {
     r->nMotionRow = static_cast<int32_t>(std::min(32u, region.size()));
     r->nMotionCol = 22;
@@ -137,11 +136,11 @@ void ParseMotionDetectRecord(const Json::Value& e, tagCFG_MOTIONDETECT_INFO* r) 
         if ((m >> c) & 1u) r->byRegion[row][c] = 1;
     }
   }
-  if (Has(e, "Row")) r->nMotionRow = AsInt(Member(e, "Row"));
-  if (Has(e, "Col")) r->nMotionCol = AsInt(Member(e, "Col"));
-  if (Has(e, "EventHandler")) FillEventHandlerWithSections(Member(e, "EventHandler"), &r->stuEventHandler);
+  if (Has(e, "Row")) r->nMotionRow = AsInt(JsonMember(e, "Row"));
+  if (Has(e, "Col")) r->nMotionCol = AsInt(JsonMember(e, "Col"));
+  if (Has(e, "EventHandler")) FillEventHandlerWithSections(JsonMember(e, "EventHandler"), &r->stuEventHandler);
   if (Has(e, "RemoteEventHandler"))
-    FillEventHandlerWithSections(Member(e, "RemoteEventHandler"), &r->stuRemoteEventHandler);
+    FillEventHandlerWithSections(JsonMember(e, "RemoteEventHandler"), &r->stuRemoteEventHandler);
 }
 
 int Alarm_MotionDetect_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {

@@ -16,7 +16,6 @@ using namespace tamblix;
 using frame::AsReal;
 using frame::AsTruth;
 using frame::AsUInt;
-using frame::Member;
 
 namespace {
 
@@ -33,9 +32,9 @@ void InitLocal(void* local) {
 template <bool Temperature>
 void FillSensor(const Json::Value& e, void* local) {
   auto& r = *static_cast<tagCFG_TEMPERATUREALARM_INFO*>(local);
-  GetJsonString(Member(e, "Name"), r.szSensorName, sizeof r.szSensorName, true);
-  r.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  const Json::Value& normal = Member(e, "Normal");
+  GetJsonString(JsonMember(e, "Name"), r.szSensorName, sizeof r.szSensorName, true);
+  r.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  const Json::Value& normal = JsonMember(e, "Normal");
   if (normal.isArray() && normal.size() == 2) {
     if (Temperature) {
       r.fNormalTempMin = static_cast<float>(AsReal(normal[0]));
@@ -46,7 +45,7 @@ void FillSensor(const Json::Value& e, void* local) {
       f.nNormalSpeedMax = AsUInt(normal[1]);
     }
   }
-  ParseSizedEventHandler(Member(e, "EventHandler"), &r.stuEventHandler);
+  ParseSizedEventHandler(JsonMember(e, "EventHandler"), &r.stuEventHandler);
 }
 
 template <bool Temperature>

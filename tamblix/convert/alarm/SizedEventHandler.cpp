@@ -55,11 +55,11 @@ void ReadTitles(const Json::Value& v, int32_t& count, SizedTitleEntry (&titles)[
   for (int32_t i = 0; i < count; ++i) {
     const Json::Value& e = v[i];
     SizedTitleEntry& t = titles[i];
-    GetText(Member(e, "Text"), t.text, sizeof t.text);
-    ParseSizedPoint(Member(e, "Point"), &t.point);
-    ParseSizedSize(Member(e, "Size"), &t.size);
-    ParseColor(Member(e, "FrontColor"), &t.frontColor);
-    ParseColor(Member(e, "BackColor"), &t.backColor);
+    GetText(JsonMember(e, "Text"), t.text, sizeof t.text);
+    ParseSizedPoint(JsonMember(e, "Point"), &t.point);
+    ParseSizedSize(JsonMember(e, "Size"), &t.size);
+    ParseColor(JsonMember(e, "FrontColor"), &t.frontColor);
+    ParseColor(JsonMember(e, "BackColor"), &t.backColor);
   }
 }
 
@@ -231,11 +231,11 @@ void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
     for (int32_t i = 0; i < r->monitorTourCount; ++i) {
       const Json::Value& e = tours[i];
       SizedMonitorTourLink& t = r->monitorTours[i];
-      t.enable = AsBool01(Member(e, "Enable"));
-      const Json::Value& split = Member(e, "Split");
+      t.enable = AsBool01(JsonMember(e, "Enable"));
+      const Json::Value& split = JsonMember(e, "Split");
       int number = 0;
       if (split.isString() && SplitModeFromName(split.asCString(), &number)) t.split = number;
-      const Json::Value& channels = Member(e, "Channels");
+      const Json::Value& channels = JsonMember(e, "Channels");
       if (channels.isArray()) {
         t.channelCount = static_cast<int32_t>(ClampCount(channels.size(), kSizedLinkageChannels));
         for (int32_t c = 0; c < t.channelCount; ++c) t.channels[c] = AsInt(channels[c]);

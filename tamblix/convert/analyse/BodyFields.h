@@ -20,10 +20,9 @@ namespace tamblix {
 namespace analyse {
 namespace body {
 
-inline const Json::Value& M(const Json::Value& config, const char* name) { return JsonMember(config, name); }
-inline int32_t Int(const Json::Value& config, const char* name) { return LenientInt(M(config, name)); }
-inline uint32_t UInt(const Json::Value& config, const char* name) { return LenientUInt(M(config, name)); }
-inline int32_t Flag(const Json::Value& config, const char* name) { return LenientTruth(M(config, name)) ? 1 : 0; }
+inline int32_t Int(const Json::Value& config, const char* name) { return LenientInt(JsonMember(config, name)); }
+inline uint32_t UInt(const Json::Value& config, const char* name) { return LenientUInt(JsonMember(config, name)); }
+inline int32_t Flag(const Json::Value& config, const char* name) { return LenientTruth(JsonMember(config, name)) ? 1 : 0; }
 inline uint32_t Clamp(int64_t count, uint32_t capacity) { return ClampCount(count, capacity); }
 // A record's count bounded by its array, read as unsigned: a negative one gives the capacity.
 inline uint32_t Bound(int32_t count, uint32_t capacity) { return Clamp(static_cast<uint32_t>(count), capacity); }
@@ -39,14 +38,14 @@ void UIntIfPresent(const Json::Value& config, const char* name, T& field) {
 
 inline void RegionAlways(const Json::Value& config, const char* name, RegionInfo& region) {
   region.nPointNum = 0;
-  ParseRegion(&region, M(config, name));
+  ParseRegion(&region, JsonMember(config, name));
 }
 inline void RegionIfPresent(const Json::Value& config, const char* name, RegionInfo& region) {
-  const Json::Value& v = M(config, name);
+  const Json::Value& v = JsonMember(config, name);
   if (Present(v)) ParseRegion(&region, v);
 }
 inline void SizeFilterIfPresent(const Json::Value& config, int32_t& enable, SizeFilterInfo& filter) {
-  const Json::Value& v = M(config, "SizeFilter");
+  const Json::Value& v = JsonMember(config, "SizeFilter");
   if (!Present(v)) return;
   enable = 1;
   ParseSizeFilter(v, &filter);
@@ -182,7 +181,7 @@ template <typename Record, typename R, size_t N>
 void ReadFields(const Json::Value& c, Record& record, const Field<R> (&fields)[N]) {
   R& r = record;
   for (const Field<R>& f : fields) {
-    const Json::Value& v = M(c, f.key);
+    const Json::Value& v = JsonMember(c, f.key);
     if ((f.when == When::Present && !Present(v)) || (f.when == When::Integer && !IsInteger(v))) continue;
     if (f.region) {
       (r.*f.region).nPointNum = 0;

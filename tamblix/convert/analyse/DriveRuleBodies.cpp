@@ -119,7 +119,7 @@ struct ItemAt {
 
 template <typename R, size_t N>
 void ReadItems(const Json::Value& c, R& r, const ItemAt (&items)[N]) {
-  for (const ItemAt& item : items) ReadItem(M(c, item.key), reinterpret_cast<char*>(&r) + item.offset, item.shape);
+  for (const ItemAt& item : items) ReadItem(JsonMember(c, item.key), reinterpret_cast<char*>(&r) + item.offset, item.shape);
 }
 template <typename R, size_t N>
 void WriteItems(Json::Value& c, const R& r, const ItemAt (&items)[N]) {
@@ -212,7 +212,7 @@ void WriteHandsOff(Json::Value& c, const HandsOff& r) {
 
 void ReadBlindSpot(const Json::Value& c, BlindSpot& r) {
   ReadFields(c, r, kBlindSpotFields);
-  const Json::Value& lines = M(c, "AlarmLines");
+  const Json::Value& lines = JsonMember(c, "AlarmLines");
   r.nAlarmLineCount = static_cast<int32_t>(Clamp(ElementCount(lines), 5));
   for (int32_t i = 0; i < r.nAlarmLineCount; ++i) RegionAlways(JsonItem(lines, i), "Line", r.stuAlarmLines[i]);
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);

@@ -26,7 +26,7 @@ int32_t Truth(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
 
 // A face feature list when present: at most 32 codes by exact text.
 void ReadFeatures(const Json::Value& c, int32_t& count, int32_t* codes) {
-  const Json::Value& list = M(c, "FeatureList");
+  const Json::Value& list = JsonMember(c, "FeatureList");
   if (Present(list)) ReadCodeList(list, kMaxFaceFeatures, kFaceFeatures, codes, count);
 }
 // No member for a count of 0 or below.
@@ -56,7 +56,7 @@ void WriteLinkEntry(Json::Value& e, const Entry& entry) {
 }
 
 void ReadLinkGroups(const Json::Value& c, int32_t& count, FaceLinkGroupInfo* groups) {
-  const Json::Value& list = M(c, "LinkGroup");
+  const Json::Value& list = JsonMember(c, "LinkGroup");
   count = static_cast<int32_t>(Clamp(ElementCount(list), kMaxFaceLinkGroups));
   for (int32_t i = 0; i < count; ++i) {
     const Json::Value& e = JsonItem(list, i);
@@ -75,7 +75,7 @@ void WriteLinkGroups(Json::Value& c, int32_t count, const FaceLinkGroupInfo* gro
     e["Similarity"] = groups[i].bySimilarity;
   }
 }
-void ReadStranger(const Json::Value& c, FaceStrangerModeInfo& mode) { ReadLinkEntry(M(c, "StrangerMode"), mode); }
+void ReadStranger(const Json::Value& c, FaceStrangerModeInfo& mode) { ReadLinkEntry(JsonMember(c, "StrangerMode"), mode); }
 void WriteStranger(Json::Value& c, const FaceStrangerModeInfo& mode) {
   WriteLinkEntry(AsObject(c)["StrangerMode"], mode);
 }
@@ -83,12 +83,12 @@ void WriteStranger(Json::Value& c, const FaceStrangerModeInfo& mode) {
 // ---- face recognition ----
 
 void ReadRecognition(const Json::Value& c, FaceRecognitionRuleInfo& r) {
-  const Json::Value& mode = M(c, "Mode");
+  const Json::Value& mode = JsonMember(c, "Mode");
   if (Present(mode)) {
     int i = IndexOfNoCase(LenientText(mode), kRecognitionModes);
     if (i >= 0) r.byMode = static_cast<uint8_t>(i);
   }
-  const Json::Value& areas = M(c, "Areas");
+  const Json::Value& areas = JsonMember(c, "Areas");
   if (Present(areas)) {
     uint32_t n = Clamp(ElementCount(areas), 8);
     r.nAreaNum = 0;
@@ -121,7 +121,7 @@ void WriteRecognition(Json::Value& c, const FaceRecognitionRuleInfo& r) {
 
 void ReadDetection(const Json::Value& c, FaceDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  const Json::Value& types = M(c, "HumanFaceTypes");
+  const Json::Value& types = JsonMember(c, "HumanFaceTypes");
   if (Present(types)) {
     r.nHumanFaceTypeCount = 0;
     for (unsigned i = 0; i < ElementCount(types) && r.nHumanFaceTypeCount < 8; ++i) {
@@ -210,10 +210,10 @@ void ReadHumanTrait(const Json::Value& c, HumanTraitRuleInfo& r) {
   UIntIfPresent(c, "Sensitivity", r.nSensitivity);
   SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
   ReadIfPresent(c, "FeatureEnable", r.bFeatureEnable, Truth);
-  const Json::Value& filter = M(c, "FeatureFilter");
+  const Json::Value& filter = JsonMember(c, "FeatureFilter");
   if (Present(filter)) r.bFeatureFilter = r.bFeatureEnable == 1 && LenientTruth(filter) ? 1 : 0;
   UIntIfPresent(c, "MinQuality", r.nMinQuality);
-  const Json::Value& types = M(c, "HumanFaceTypes");
+  const Json::Value& types = JsonMember(c, "HumanFaceTypes");
   if (Present(types)) ReadCodeList(types, 8, kHumanFaceTypes, r.emHumanFaceTypes, r.nHumanFaceTypeCount);
   ReadFeatures(c, r.nFeatureListCount, r.emFeatureList);
 }
@@ -242,7 +242,7 @@ const FieldOf<Portrait> kPortraitFields[] = {
 void ReadTarget(const Json::Value& v, const char* enableKey, Target& t) {
   ReadFields(v, t, kTargetFields);
   SizeFilterIfPresent(v, t.bSizeFilter, t.stuSizeFilter);
-  ReadCodeList(M(v, "FeatureList"), kMaxFaceFeatures, kFaceFeatures, t.emFeatureList, t.nFeatureListCount);
+  ReadCodeList(JsonMember(v, "FeatureList"), kMaxFaceFeatures, kFaceFeatures, t.emFeatureList, t.nFeatureListCount);
   t.bTargetEnable = Flag(v, enableKey);
 }
 void WriteTarget(Json::Value& v, const char* enableKey, const Target& t) {
@@ -253,8 +253,8 @@ void WriteTarget(Json::Value& v, const char* enableKey, const Target& t) {
 }
 
 void ReadPortrait(const Json::Value& c, Portrait& r) {
-  ReadTarget(M(c, "Face"), "FaceEnable", r.stuFace);
-  ReadTarget(M(c, "Body"), "BodyEnable", r.stuBody);
+  ReadTarget(JsonMember(c, "Face"), "FaceEnable", r.stuFace);
+  ReadTarget(JsonMember(c, "Body"), "BodyEnable", r.stuBody);
   ReadFields(c, r, kPortraitFields);
 }
 void WritePortrait(Json::Value& c, const Portrait& r) {

@@ -36,7 +36,7 @@ void ReadSpaceRegion(const Json::Value& v, RegionInfo& region) {
 
 void ReadParkingLot(const Json::Value& c, ParkingLot& r) {
   ReadFields(c, r, kParkingLotFields);
-  const Json::Value& groups = M(c, "ParkingGroup");
+  const Json::Value& groups = JsonMember(c, "ParkingGroup");
   r.nParkingGroupCount = static_cast<int32_t>(Clamp(ElementCount(groups), 100));
   for (int32_t i = 0; i < r.nParkingGroupCount; ++i) {
     const Json::Value& g = JsonItem(groups, i);
@@ -74,7 +74,7 @@ void WriteParkingLot(Json::Value& c, const ParkingLot& r) {
 // ---- gas station ----
 
 void ReadGasStation(const Json::Value& c, GasStationVehicleDetectionRuleInfo& r) {
-  const Json::Value& links = M(c, "LinkGroup");
+  const Json::Value& links = JsonMember(c, "LinkGroup");
   if (Present(links)) {
     r.nLinkGroupCount = static_cast<int32_t>(Clamp(ElementCount(links), 20));
     for (int32_t i = 0; i < r.nLinkGroupCount; ++i) {
@@ -88,7 +88,7 @@ void ReadGasStation(const Json::Value& c, GasStationVehicleDetectionRuleInfo& r)
       ParseEventHandler(JsonMember(e, "EventHandler"), &link.stuEventHandler);
     }
   }
-  const Json::Value& regions = M(c, "Regions");
+  const Json::Value& regions = JsonMember(c, "Regions");
   if (Present(regions)) {
     r.nRegionCount = static_cast<int32_t>(Clamp(ElementCount(regions), 4));
     for (int32_t i = 0; i < r.nRegionCount; ++i) {
@@ -110,7 +110,7 @@ void ReadGasStation(const Json::Value& c, GasStationVehicleDetectionRuleInfo& r)
       }
     }
   }
-  const Json::Value& empty = M(c, "EmptyPlaceDetect");
+  const Json::Value& empty = JsonMember(c, "EmptyPlaceDetect");
   if (Present(empty)) {
     r.bEmptyPlaceEnable = Flag(empty, "Enable");
     r.nEmptyPlaceMinDuration = UInt(empty, "MinDuration");
@@ -165,9 +165,9 @@ void WriteMarked(Json::Value& parent, const char* key, uint8_t set, uint32_t fie
 
 void ReadParkingPrma(const Json::Value& c, ParkingDetectionForPRMARuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  ReadMarked(M(c, "MinDuration"), r.bMinDurationSet, r.nMinDuration);
-  ReadMarked(M(c, "MaxVehicleNums"), r.bMaxVehicleNumsSet, r.nMaxVehicleNums);
-  ReadMarked(M(c, "AlarmInterval"), r.bAlarmIntervalSet, r.nAlarmInterval);
+  ReadMarked(JsonMember(c, "MinDuration"), r.bMinDurationSet, r.nMinDuration);
+  ReadMarked(JsonMember(c, "MaxVehicleNums"), r.bMaxVehicleNumsSet, r.nMaxVehicleNums);
+  ReadMarked(JsonMember(c, "AlarmInterval"), r.bAlarmIntervalSet, r.nAlarmInterval);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
 }
 void WriteParkingPrma(Json::Value& c, const ParkingDetectionForPRMARuleInfo& r) {
@@ -180,10 +180,10 @@ void WriteParkingPrma(Json::Value& c, const ParkingDetectionForPRMARuleInfo& r) 
 
 void ReadJamPrma(const Json::Value& c, TrafficJamForPRMARuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  const Json::Value& line = M(c, "DetectLine");
+  const Json::Value& line = JsonMember(c, "DetectLine");
   ParsePointListEx(line, Clamp(ElementCount(line), 20), r.stuDetectLine, &r.nDetectLinePointNum);
-  ReadMarked(M(c, "MinVehicleNums"), r.bMinVehicleNumsSet, r.nMinVehicleNums);
-  const Json::Value& flow = M(c, "MaxVehicleFlow");
+  ReadMarked(JsonMember(c, "MinVehicleNums"), r.bMinVehicleNumsSet, r.nMinVehicleNums);
+  const Json::Value& flow = JsonMember(c, "MaxVehicleFlow");
   const Json::Value& speed = JsonMember(flow, "BySpeed");
   if (Present(speed)) {
     r.bBySpeedSet = 1;
@@ -195,7 +195,7 @@ void ReadJamPrma(const Json::Value& c, TrafficJamForPRMARuleInfo& r) {
     r.nNums = UInt(timed, "Nums");
     r.nTime = UInt(timed, "Time");
   }
-  ReadMarked(M(c, "AlarmInterval"), r.bAlarmIntervalSet, r.nAlarmInterval);
+  ReadMarked(JsonMember(c, "AlarmInterval"), r.bAlarmIntervalSet, r.nAlarmInterval);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
 }
 void WriteJamPrma(Json::Value& c, const TrafficJamForPRMARuleInfo& r) {
@@ -214,8 +214,8 @@ void WriteJamPrma(Json::Value& c, const TrafficJamForPRMARuleInfo& r) {
 
 void ReadAccidentPrma(const Json::Value& c, TrafficAccidentForPRMARuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  ReadMarked(M(c, "MinDuration"), r.bMinDurationSet, r.nMinDuration);
-  ReadMarked(M(c, "AlarmInterval"), r.bAlarmIntervalSet, r.nAlarmInterval);
+  ReadMarked(JsonMember(c, "MinDuration"), r.bMinDurationSet, r.nMinDuration);
+  ReadMarked(JsonMember(c, "AlarmInterval"), r.bAlarmIntervalSet, r.nAlarmInterval);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
 }
 void WriteAccidentPrma(Json::Value& c, const TrafficAccidentForPRMARuleInfo& r) {
@@ -232,11 +232,11 @@ const FieldOf<FlowPrma> kFlowPrmaFields[] = {
     IntField("MaxVehicleNums", &FlowPrma::nMaxVehicleNums),
 };
 void ReadFlowPrma(const Json::Value& c, FlowPrma& r) {
-  const Json::Value& line = M(c, "DetectLine");
+  const Json::Value& line = JsonMember(c, "DetectLine");
   int32_t count = 0;  // the two points have no count of their own
   ParsePointList(line, Clamp(ElementCount(line), 2), r.stuDetectLine, &count);
   ReadFields(c, r, kFlowPrmaFields);
-  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kFlowDirections, true);
+  r.emDirection = EnumIndexFromJson(JsonMember(c, "Direction"), kFlowDirections, true);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
 }
 void WriteFlowPrma(Json::Value& c, const FlowPrma& r) {
@@ -249,7 +249,7 @@ void WriteFlowPrma(Json::Value& c, const FlowPrma& r) {
 // TruckNotCleanForPRMA and RoadOccupationByForeignObject differ in one key.
 template <const char* const* Key>
 void ReadTruckPrma(const Json::Value& c, TruckNotCleanForPRMARuleInfo& r) {
-  const Json::Value& region = M(c, "DetectRegion");
+  const Json::Value& region = JsonMember(c, "DetectRegion");
   ParsePointList(region, Clamp(ElementCount(region), 20), r.stuDetectRegion, &r.nDetectRegionPointNum);
   r.nCleanTimeOrAlarmInterval = Int(c, *Key);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);

@@ -41,7 +41,7 @@ const char* const kMoveTypes[] = {"FastMove", "AbruptSpeedup", "AbruptSlowdown"}
 // unknown texts leave the field.
 template <typename T, size_t N>
 void EnumNoCaseIfPresent(const Json::Value& config, const char* name, const char* const (&table)[N], T& field) {
-  const Json::Value& v = M(config, name);
+  const Json::Value& v = JsonMember(config, name);
   if (!Present(v)) return;
   int i = IndexOfNoCase(LenientText(v), table);
   if (i >= 0) field = static_cast<T>(i);
@@ -68,7 +68,7 @@ void PackCodeList(const uint8_t* codes, uint32_t count, const char* const (&tabl
 }
 
 void ReadVehicleTypes(const Json::Value& config, uint32_t& count, int32_t* types) {
-  const Json::Value& v = M(config, "VehicleType");
+  const Json::Value& v = JsonMember(config, "VehicleType");
   uint32_t n = ElementCount(v);
   if (n > kMaxVehicleTypes) n = kMaxVehicleTypes;
   count = n;
@@ -87,7 +87,7 @@ void ReadCrossingTail(const Json::Value& config, R& r, const RuleCommonInfo& c) 
   r.bFeatureEnable = Flag(config, "FeatureEnable");
   CopyRuleCommonInfo(r, c);
   ReadRemoteRuleLinkage(r.stuRemoteLinkage, c);
-  const Json::Value& filter = M(config, "ObjectFilter");
+  const Json::Value& filter = JsonMember(config, "ObjectFilter");
   if (Present(filter)) {
     r.bObjectFilter = 1;
     ParseObjectTypeList(filter, &r.stuObjectFilter);
@@ -160,7 +160,7 @@ int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, con
   ClearRule(r, common);
   RegionAlways(config, "DetectRegion", r.stuDetectRegion);
   EnumNoCaseIfPresent(config, "Direction", kRegionDirections, r.emDirection);
-  const Json::Value& actions = M(config, "Action");
+  const Json::Value& actions = JsonMember(config, "Action");
   if (Present(actions)) CodeListNoCase(actions, 4, kActions, r.nActionNum, r.emActions);
   IntIfPresent(config, "MinTargets", r.nMinTargets);
   IntIfPresent(config, "MaxTargets", r.nMaxTargets);
@@ -170,7 +170,7 @@ int ParseCrossRegionDetectionConfig(const Json::Value& config, void* record, con
   IntIfPresent(config, "TrackDuration", r.nTrackDuration);
   ReadCrossingTail(config, r, common);
   UIntIfPresent(config, "Sensitivity", r.nSensitivity);
-  const Json::Value& alarm = M(config, "AlarmType");
+  const Json::Value& alarm = JsonMember(config, "AlarmType");
   if (Present(alarm)) r.emAlarmType = EnumIndexFromJson(alarm, kAlarmTypes, true);
   return 1;
 }
@@ -268,7 +268,7 @@ void ReadFight(const Json::Value& c, FightDetectionRuleInfo& r) {
   ReadRegionBase(c, r);
   IntIfPresent(c, "Sensitivity", r.nSensitivity);
   r.emDetectMode = 0;
-  const Json::Value& mode = M(c, "DetectMode");
+  const Json::Value& mode = JsonMember(c, "DetectMode");
   if (Present(mode)) {
     int i = IndexOfNoCase(LenientText(mode), kFightModes);
     r.emDetectMode = i >= 0 ? i : 255;
@@ -286,7 +286,7 @@ void ReadMove(const Json::Value& c, MoveDetectionRuleInfo& r) {
   IntIfPresent(c, "Sensitivity", r.bySensitivity);
   ReadTriggerPositions(c, r.stuTriggerPosition);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-  const Json::Value& types = M(c, "DetectType");
+  const Json::Value& types = JsonMember(c, "DetectType");
   if (Present(types)) CodeListNoCase(types, 4, kMoveTypes, r.nDetectTypeNum, r.emDetectTypes);
   IntIfPresent(c, "TrackDuration", r.nTrackDuration);
 }
@@ -340,7 +340,7 @@ void ReadRioter(const Json::Value& c, RioterDetectionRuleInfo& r) {
   IntIfPresent(c, "AreaPercent", r.byAreaPercent);
   IntIfPresent(c, "Sensitivity", r.bySensitivity);
   UIntIfPresent(c, "ReportInterval", r.nReportInterval);
-  const Json::Value& rect = M(c, "MinDetectRect");
+  const Json::Value& rect = JsonMember(c, "MinDetectRect");
   if (IsArrayOf(rect, 2)) {
     for (unsigned i = 0; i < 2; ++i) {
       r.stuMinDetectRect[i].x = LenientUInt(JsonItem(JsonItem(rect, i), 0));
@@ -395,7 +395,7 @@ const char* const kTriggerModes[] = {"NoPerson", "Leave", "Static", "OutPersonLi
 // Fields read only when the member is a JSON integer.
 template <typename T>
 void IntIfInteger(const Json::Value& config, const char* name, T& field) {
-  const Json::Value& v = M(config, name);
+  const Json::Value& v = JsonMember(config, name);
   if (IsInteger(v)) field = static_cast<T>(LenientInt(v));
 }
 
@@ -419,7 +419,7 @@ void ReadRun(const Json::Value& c, RunDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
   ReadTriggerPositions(c, r.stuTriggerPosition);
   IntIfPresent(c, "TriggerSpeed", r.nTriggerSpeed);
-  const Json::Value& types = M(c, "DetectType");
+  const Json::Value& types = JsonMember(c, "DetectType");
   if (Present(types)) CodeListNoCase(types, 4, kRunTypes, r.nDetectTypeNum, r.emDetectTypes);
   IntIfPresent(c, "MinDuration", r.nMinDuration);
   IntIfPresent(c, "Sensitivity", r.bySensitivity);
@@ -438,11 +438,11 @@ void WriteRun(Json::Value& c, const RunDetectionRuleInfo& r) {
 }
 
 void ReadVideoAbnormal(const Json::Value& c, VideoAbnormalDetectionRuleInfo& r) {
-  const Json::Value& types = M(c, "DetectType");
+  const Json::Value& types = JsonMember(c, "DetectType");
   if (Present(types)) CodeListNoCase(types, 32, kAbnormalTypes, r.nDetectTypeNum, r.emDetectTypes);
   IntIfPresent(c, "MinDuration", r.nMinDuration);
   IntIfPresent(c, "Sensitivity", r.bySensitivity);
-  const Json::Value& thresholds = M(c, "Threshold");
+  const Json::Value& thresholds = JsonMember(c, "Threshold");
   if (Present(thresholds)) {
     r.nThresholdNum = static_cast<int32_t>(Clamp(ElementCount(thresholds), 32));
     for (int32_t i = 0; i < r.nThresholdNum; ++i) r.nThresholds[i] = LenientInt(JsonItem(thresholds, i));
@@ -461,10 +461,10 @@ void WriteVideoAbnormal(Json::Value& c, const VideoAbnormalDetectionRuleInfo& r)
 }
 
 void ReadPrisonerRise(const Json::Value& c, PrisonerRiseDetectionRuleInfo& r) {
-  const Json::Value& region = M(c, "DetectRegion");
+  const Json::Value& region = JsonMember(c, "DetectRegion");
   ParsePointList(region, Clamp(ElementCount(region), 10), r.stuDetectRegion, &r.nDetectRegionPoint);
-  if (Present(M(c, "Direction"))) ReadLine(M(c, "Direction"), r.stuDirection);
-  if (Present(M(c, "BedMiddleLine"))) ReadLine(M(c, "BedMiddleLine"), r.stuBedMiddleLine);
+  if (Present(JsonMember(c, "Direction"))) ReadLine(JsonMember(c, "Direction"), r.stuDirection);
+  if (Present(JsonMember(c, "BedMiddleLine"))) ReadLine(JsonMember(c, "BedMiddleLine"), r.stuBedMiddleLine);
   IntIfPresent(c, "BedSide", r.nBedSide);
   IntIfPresent(c, "MinDuration", r.nMinDuration);
   IntIfPresent(c, "ReportInterval", r.nReportInterval);
@@ -493,12 +493,12 @@ const FieldOf<ClimbDetectionRuleInfo> kClimbFields[] = {
 void ReadLeave(const Json::Value& c, LeaveDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
   r.emMode = 0;
-  const Json::Value& mode = M(c, "Mode");
+  const Json::Value& mode = JsonMember(c, "Mode");
   if (Present(mode)) {
     int i = IndexOfNoCase(LenientText(mode), kLeaveModes);
     r.emMode = i >= 0 ? i : 255;
   }
-  const Json::Value& modes = M(c, "TriggerMode");
+  const Json::Value& modes = JsonMember(c, "TriggerMode");
   r.nTriggerModeCount = static_cast<int32_t>(Clamp(ElementCount(modes), 64));
   for (int32_t i = 0; i < r.nTriggerModeCount; ++i) {
     const Json::Value& e = JsonItem(modes, i);
@@ -508,8 +508,8 @@ void ReadLeave(const Json::Value& c, LeaveDetectionRuleInfo& r) {
   UIntIfPresent(c, "MinDuration", r.nMinDuration);
   UIntIfPresent(c, "ReportInterval", r.nReportInterval);
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
-  r.nPersonLimit[0] = LenientInt(JsonItem(M(c, "PersonLimit"), 0));
-  r.nPersonLimit[1] = LenientInt(JsonItem(M(c, "PersonLimit"), 1));
+  r.nPersonLimit[0] = LenientInt(JsonItem(JsonMember(c, "PersonLimit"), 0));
+  r.nPersonLimit[1] = LenientInt(JsonItem(JsonMember(c, "PersonLimit"), 1));
 }
 void WriteLeave(Json::Value& c, const LeaveDetectionRuleInfo& r) {
   AsObject(c);
@@ -548,7 +548,7 @@ void ReadOnDuty(const Json::Value& c, OnDutyDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
   IntIfInteger(c, "MinDuration", r.nMinDuration);
   IntIfInteger(c, "ReportInterval", r.nReportInterval);
-  const Json::Value& regions = M(c, "TemplateRegion");
+  const Json::Value& regions = JsonMember(c, "TemplateRegion");
   if (!Present(regions)) return;
   uint32_t n = Clamp(ElementCount(regions), 32);
   for (uint32_t i = 0; i < n; ++i) {
@@ -580,7 +580,7 @@ void WriteOnDuty(Json::Value& c, const OnDutyDetectionRuleInfo& r) {
 void ReadStandUp(const Json::Value& c, StandUpDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
   RegionIfPresent(c, "Direction", r.stuDirection);
-  const Json::Value& region = M(c, "Region");
+  const Json::Value& region = JsonMember(c, "Region");
   if (Present(region)) {
     ParseRect(JsonMember(region, "Max"), &r.stuRegionMax);
     ParseRect(JsonMember(region, "Min"), &r.stuRegionMin);
@@ -628,7 +628,7 @@ void ReadNormalFight(const Json::Value& c, NormalFightDetectionRuleInfo& r) {
   IntIfPresent(c, "Sensitivity", r.nSensitivity);
   IntIfPresent(c, "TrackDuration", r.nTrackDuration);
   r.emDetectMode = 0;
-  const Json::Value& mode = M(c, "DetectMode");
+  const Json::Value& mode = JsonMember(c, "DetectMode");
   if (Present(mode)) {
     int i = IndexOfNoCase(LenientText(mode), kFightModes);
     r.emDetectMode = i >= 0 ? i : 255;
@@ -648,7 +648,7 @@ void ReadElevator(const Json::Value& c, ElevatorAbnormalRuleInfo& r) {
   r.nMinDuration = Int(c, "MinDuration");
   r.nReportInterval = Int(c, "ReportInterval");
   r.nSensitivity = Int(c, "Sensitivity");
-  ReadLine(M(c, "Direction"), r.stuDirection);
+  ReadLine(JsonMember(c, "Direction"), r.stuDirection);
 }
 void WriteElevator(Json::Value& c, const ElevatorAbnormalRuleInfo& r) {
   AsObject(c);
@@ -692,7 +692,7 @@ void ReadHighToss(const Json::Value& c, HighTossDetectionRuleInfo& r) {
   r.bConfigTrackEnable = Flag(c, "TrackEnable");
   r.nTrackPointNum = UInt(c, "TrackPointNum");
   r.nTrackLineLevel = UInt(c, "TrackLineLevel");
-  r.emColor = EnumIndexFromJson(M(c, "Color"), kTossColors, true);
+  r.emColor = EnumIndexFromJson(JsonMember(c, "Color"), kTossColors, true);
 }
 void WriteHighToss(Json::Value& c, const HighTossDetectionRuleInfo& r) {
   AsObject(c);
@@ -721,7 +721,7 @@ void ReadBoard(const Json::Value& c, WriteOnTheBoardDetectionRuleInfo& r) {
   r.nMaxHeight = Int(c, "MaxHeight");
   r.nMinHeight = Int(c, "MinHeight");
   r.nCloseUpMode = static_cast<int32_t>(static_cast<uint32_t>(Int(c, "CloseUpMode")) + 1u);
-  const Json::Value& param = M(c, "CloseUpParam");
+  const Json::Value& param = JsonMember(c, "CloseUpParam");
   r.nCloseUpChannel = LenientInt(JsonMember(param, "Channel"));
   r.emCloseUpStreamType = EnumIndexFromJson(JsonMember(param, "StreamType"), kStreamTypes, true);
   const Json::Value& designed = JsonMember(param, "DesignedRegion");
@@ -772,7 +772,7 @@ const FieldOf<PlayMobilephoneRuleInfo> kPlayPhoneFields[] = {
 };
 
 void ReadViolentThrow(const Json::Value& c, ViolentThrowDetectionRuleInfo& r) {
-  const Json::Value& regions = M(c, "Regions");
+  const Json::Value& regions = JsonMember(c, "Regions");
   r.nRegionNum = static_cast<int32_t>(Clamp(ElementCount(regions), 4));
   for (int32_t i = 0; i < r.nRegionNum; ++i) {
     const Json::Value& e = JsonItem(regions, i);
@@ -845,9 +845,9 @@ void WriteObjectFilter(const ObjectFilterInfo& f, Json::Value& target) {
 
 void ReadRadarLine(const Json::Value& c, RadarLineDetectionRuleInfo& r) {
   RegionAlways(c, "DetectLine", r.stuDetectLine);
-  ParseObjectFilter(M(c, "ObjectFilter"), &r.stuObjectFilter);
+  ParseObjectFilter(JsonMember(c, "ObjectFilter"), &r.stuObjectFilter);
   SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
-  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kRadarLineDirections, true);
+  r.emDirection = EnumIndexFromJson(JsonMember(c, "Direction"), kRadarLineDirections, true);
 }
 void WriteRadarLine(Json::Value& c, const RadarLineDetectionRuleInfo& r) {
   AsObject(c);
@@ -859,11 +859,11 @@ void WriteRadarLine(Json::Value& c, const RadarLineDetectionRuleInfo& r) {
 
 void ReadRadarRegion(const Json::Value& c, RadarRegionDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  ParseObjectFilter(M(c, "ObjectFilter"), &r.stuObjectFilter);
+  ParseObjectFilter(JsonMember(c, "ObjectFilter"), &r.stuObjectFilter);
   SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
-  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kRadarRegionDirections, true);
-  r.emAlarmType = EnumIndexFromJson(M(c, "AlarmType"), kAlarmTypes, true);
-  const Json::Value& actions = M(c, "Action");
+  r.emDirection = EnumIndexFromJson(JsonMember(c, "Direction"), kRadarRegionDirections, true);
+  r.emAlarmType = EnumIndexFromJson(JsonMember(c, "AlarmType"), kAlarmTypes, true);
+  const Json::Value& actions = JsonMember(c, "Action");
   if (Present(actions)) {
     r.nActionNum = static_cast<int32_t>(Clamp(ElementCount(actions), 16));
     for (int32_t i = 0; i < r.nActionNum; ++i)
@@ -929,7 +929,7 @@ const char* const kSeats[] = {"", "MainSeat", "SlaveSeat"};
 
 // "Config"."TrackEnable" where the packers write it, else the rule's own.
 uint8_t TrafficTrack(const Json::Value& c, const RuleCommonInfo& common) {
-  const Json::Value& v = M(c, "TrackEnable");
+  const Json::Value& v = JsonMember(c, "TrackEnable");
   return Present(v) ? (LenientTruth(v) ? 1 : 0) : common.bTrackEnable;
 }
 void VehicleCodes(const Json::Value& v, uint32_t capacity, int32_t* codes, int32_t& count) {
@@ -945,7 +945,7 @@ void ReadNonMotorInMotor(const Json::Value& c, TrafficNonMotorInMotorRouteRuleIn
   IntIfPresent(c, "SnapMotorcycle", r.bSnapMotorcycle);
   r.bSnapMotorcycle = r.bSnapMotorcycle ? 1 : 0;
   IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  const Json::Value& direction = M(c, "Direction");
+  const Json::Value& direction = JsonMember(c, "Direction");
   if (IsArrayOf(direction, 2)) ReadLine(direction, r.stuDirection);
 }
 void WriteNonMotorInMotor(Json::Value& c, const TrafficNonMotorInMotorRouteRuleInfo& r) {
@@ -1032,7 +1032,7 @@ void WriteUTurn(Json::Value& c, const TrafficUTurnRuleInfo& r) {
 
 void ReadOverSpeed(const Json::Value& c, TrafficOverSpeedRuleInfo& r) {
   IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  const Json::Value& limit = M(c, "SpeedLimit");
+  const Json::Value& limit = JsonMember(c, "SpeedLimit");
   if (Present(limit) && ElementCount(limit) >= 2) {
     r.nSpeedLimit[0] = LenientUInt(JsonItem(limit, 1));
     r.nSpeedLimit[1] = LenientUInt(JsonItem(limit, 0));
@@ -1077,7 +1077,7 @@ void WriteTrafficRetrograde(Json::Value& c, const TrafficRetrogradeRuleInfo& r) 
 
 void ReadSafeBelt(const Json::Value& c, TrafficWithoutSafeBeltRuleInfo& r) {
   IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  const Json::Value& seats = M(c, "Seats");
+  const Json::Value& seats = JsonMember(c, "Seats");
   if (!seats.isArray()) return;
   r.nSeatNum = static_cast<int32_t>(Clamp(seats.size(), 8));
   for (int32_t i = 0; i < r.nSeatNum; ++i) {
@@ -1116,7 +1116,7 @@ void ReadMotorOverload(const Json::Value& c, TrafficMotorOverloadRuleInfo& r) {
   r.nLaneNumber = Int(c, "LaneNumber");
   r.nSnapTruckByPlateColor = Int(c, "SnapTruckByPlateColor");
   r.nSnapNoPlateMotor = Int(c, "SnapNoPlateMotor");
-  VehicleCodes(M(c, "TruckType"), 32, r.emTruckTypes, r.nTruckTypeNum);
+  VehicleCodes(JsonMember(c, "TruckType"), 32, r.emTruckTypes, r.nTruckTypeNum);
 }
 void WriteMotorOverload(Json::Value& c, const TrafficMotorOverloadRuleInfo& r) {
   AsObject(c);
@@ -1136,7 +1136,7 @@ void ReadSpecialVehicle(const Json::Value& c, TrafficSpecialVehicleDetectRuleInf
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   r.nMinDuration = UInt(c, "MinDuration");
   r.nSensitivity = UInt(c, "Sensitivity");
-  const Json::Value& types = M(c, "VehicleType");
+  const Json::Value& types = JsonMember(c, "VehicleType");
   if (types.isArray()) VehicleCodes(types, 64, r.emVehicleTypes, r.nVehicleTypeNum);
 }
 void WriteSpecialVehicle(Json::Value& c, const TrafficSpecialVehicleDetectRuleInfo& r) {
@@ -1209,7 +1209,7 @@ void WriteTexts(const char (*slots)[128], int32_t count, uint32_t capacity, Json
 
 void ReadControl(const Json::Value& c, TrafficControlRuleInfo& r) {
   RegionAlways(c, "DetectLine", r.stuDetectLine);
-  const Json::Value& schedule = M(c, "TimeSchedule");
+  const Json::Value& schedule = JsonMember(c, "TimeSchedule");
   uint32_t days = Clamp(ElementCount(schedule), 7);
   for (uint32_t d = 0; d < days; ++d) {
     const Json::Value& row = JsonItem(schedule, d);
@@ -1219,8 +1219,8 @@ void ReadControl(const Json::Value& c, TrafficControlRuleInfo& r) {
       if (text.isString()) ParseTimeSectionText(&r.stuTimeSchedule[d][k], text.asCString());
     }
   }
-  ReadTexts(M(c, "VehicleSizes"), 4, r.szVehicleSizes, r.nVehicleSizeNum);
-  ReadTexts(M(c, "PlateTypes"), 32, r.szPlateTypes, r.nPlateTypeNum);
+  ReadTexts(JsonMember(c, "VehicleSizes"), 4, r.szVehicleSizes, r.nVehicleSizeNum);
+  ReadTexts(JsonMember(c, "PlateTypes"), 32, r.szPlateTypes, r.nPlateTypeNum);
   EnumNoCaseIfPresent(c, "PlateNumber", kPlateNumbers, r.emPlateNumber);
 }
 void WriteControl(Json::Value& c, const TrafficControlRuleInfo& r) {
@@ -1239,12 +1239,12 @@ void ReadJunction(const Json::Value& c, TrafficJunctionRuleInfo& r) {
   RegionAlways(c, "MiddleLine", r.stuMiddleLine);
   RegionAlways(c, "PostLine", r.stuPostLine);
   IntIfPresent(c, "FlowLimit", r.nFlowLimit);
-  const Json::Value& limit = M(c, "SpeedLimit");
+  const Json::Value& limit = JsonMember(c, "SpeedLimit");
   if (ElementCount(limit) >= 2) {
     r.nSpeedLimit[0] = LenientInt(JsonItem(limit, 0));
     r.nSpeedLimit[1] = LenientInt(JsonItem(limit, 1));
   }
-  const Json::Value& modes = M(c, "TriggerMode");
+  const Json::Value& modes = JsonMember(c, "TriggerMode");
   if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum);
 }
 void WriteJunction(Json::Value& c, const TrafficJunctionRuleInfo& r) {
@@ -1268,13 +1268,13 @@ void ReadGate(const Json::Value& c, TrafficGateRuleInfo& r) {
   RegionAlways(c, "RightLine", r.stuRightLine);
   IntIfPresent(c, "SpeedWeight", r.nSpeedWeight);
   ReadIfPresent(c, "MetricDistance", r.dMetricDistance, LenientDouble);
-  const Json::Value& limit = M(c, "SpeedLimit");
+  const Json::Value& limit = JsonMember(c, "SpeedLimit");
   if (ElementCount(limit) >= 2) {
     r.nSpeedLimit[0] = LenientInt(JsonItem(limit, 1));
     r.nSpeedLimit[1] = LenientInt(JsonItem(limit, 0));
   }
   IntIfPresent(c, "Direction", r.nDirection);
-  const Json::Value& modes = M(c, "TriggerMode");
+  const Json::Value& modes = JsonMember(c, "TriggerMode");
   if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum);
 }
 void WriteGate(Json::Value& c, const TrafficGateRuleInfo& r) {
@@ -1294,7 +1294,7 @@ void WriteGate(Json::Value& c, const TrafficGateRuleInfo& r) {
 
 void ReadPedestrainPriority(const Json::Value& c, TrafficPedestrainPriorityRuleInfo& r) {
   IntIfPresent(c, "LaneNumber", r.nLaneNumber);
-  const Json::Value& areas = M(c, "AreaConfig");
+  const Json::Value& areas = JsonMember(c, "AreaConfig");
   r.nAreaConfigNum = static_cast<int32_t>(Clamp(ElementCount(areas), 8));
   for (int32_t i = 0; i < r.nAreaConfigNum; ++i) {
     const Json::Value& e = JsonItem(areas, i);
@@ -1576,7 +1576,7 @@ int PackLeTrackRule(int32_t code, const RuleClassInfo* info, Json::Value& rule, 
 namespace {
 
 void ReadRegion32(const Json::Value& c, Region32Info& region) {
-  const Json::Value& v = M(c, "DetectRegion");
+  const Json::Value& v = JsonMember(c, "DetectRegion");
   ParsePointList(v, Clamp(ElementCount(v), 32), region.stuPoints, &region.nPointNum);
 }
 // The whole region the record holds goes back out, so a reply reads back as it came.
@@ -1706,7 +1706,7 @@ void ReadNumberStat(const Json::Value& c, NumberStatRuleInfo& r, const RuleCommo
   IntIfPresent(c, "UpperLimit", r.nUpperLimit);
   IntIfPresent(c, "RecordInterval", r.nRecordInterval);
   EnumNoCaseIfPresent(c, "Type", kNumberStatTypes, r.emType);
-  if (Present(M(c, "Direction"))) ReadLine(M(c, "Direction"), r.stuDirection);
+  if (Present(JsonMember(c, "Direction"))) ReadLine(JsonMember(c, "Direction"), r.stuDirection);
   IntIfPresent(c, "EnterThreshold", r.nEnterThreshold);
   IntIfPresent(c, "ExitThreshold", r.nExitThreshold);
   IntIfPresent(c, "InsideThreshold", r.nInsideThreshold);
@@ -1752,9 +1752,9 @@ void WriteDensity(Json::Value& c, const DensityDetectionRuleInfo& r) {
 void ReadQueue(const Json::Value& c, QueueDetectionRuleInfo& r) {
   IntIfPresent(c, "OccupyLineMargin", r.nOccupyLineMargin);
   IntIfPresent(c, "TriggerTime", r.nTriggerTime);
-  const Json::Value& line = M(c, "DetectLine");
+  const Json::Value& line = JsonMember(c, "DetectLine");
   if (ElementCount(line) == 2) ReadLine(line, r.stuDetectLine);
-  const Json::Value& region = M(c, "DetectRegion");
+  const Json::Value& region = JsonMember(c, "DetectRegion");
   if (region.isArray() || region.isNull()) {
     r.stuDetectRegion.nPointNum = static_cast<int32_t>(Clamp(ElementCount(region), 20));
     for (int32_t i = 0; i < r.stuDetectRegion.nPointNum; ++i) {
@@ -1801,7 +1801,7 @@ void ReadCrowd(const Json::Value& c, CrowdDetectionRuleInfo& r) {
   r.bGeneralAlarmEnable = Flag(c, "GeneralAlarmEnable");
   r.nCrowdDensity = UInt(c, "CrowdDensity");
   r.bRegionAlarmEnable = Flag(c, "RegionAlarmEnable");
-  const Json::Value& regions = M(c, "PeopleStatRegions");
+  const Json::Value& regions = JsonMember(c, "PeopleStatRegions");
   r.nPeopleStatRegionCount = static_cast<int32_t>(Clamp(ElementCount(regions), 8));
   for (int32_t i = 0; i < r.nPeopleStatRegionCount; ++i) {
     const Json::Value& e = JsonItem(regions, i);
@@ -1863,7 +1863,7 @@ void WriteFlowBusiness(Json::Value& c, const R& r) {
 }
 void ReadShopPresence(const Json::Value& c, ShopPresenceRuleInfo& r) {
   ReadFlowBusiness(c, r);
-  GetJsonString(M(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
+  GetJsonString(JsonMember(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
 }
 void WriteShopPresence(Json::Value& c, const ShopPresenceRuleInfo& r) {
   WriteFlowBusiness(c, r);
@@ -1917,7 +1917,7 @@ const char* const kTicketEvadeActions[] = {"", "Follow", "Squat", "Climb"};
 
 template <typename T>
 void IntIfBool(const Json::Value& config, const char* name, T& field) {
-  const Json::Value& v = M(config, name);
+  const Json::Value& v = JsonMember(config, name);
   if (v.isBool()) field = v.asBool() ? 1 : 0;
 }
 
@@ -1970,7 +1970,7 @@ void ReadStereoNumber(const Json::Value& c, StereoNumberStatRuleInfo& r) {
   r.nEnterThreshold = Int(c, "EnterThreshold");
   r.nExitThreshold = Int(c, "ExitThreshold");
   r.nInsideThreshold = Int(c, "InsideThreshold");
-  const Json::Value& direction = M(c, "Direction");
+  const Json::Value& direction = JsonMember(c, "Direction");
   if (Present(direction)) GetJsonString(direction, r.szDirection, sizeof r.szDirection, true);
 }
 void WriteStereoNumber(Json::Value& c, const StereoNumberStatRuleInfo& r) {
@@ -1991,7 +1991,7 @@ void ReadStereoFight(const Json::Value& c, StereoFightDetectionRuleInfo& r) {
   r.nSensitivity = Int(c, "Sensitivity");
   r.nMaxHeight = Int(c, "MaxHeight");
   r.nMinHeight = Int(c, "MinHeight");
-  r.emActionType = EnumIndexFromJson(M(c, "ActionType"), kStereoFightActions, true);
+  r.emActionType = EnumIndexFromJson(JsonMember(c, "ActionType"), kStereoFightActions, true);
 }
 void WriteStereoFight(Json::Value& c, const StereoFightDetectionRuleInfo& r) {
   AsObject(c);
@@ -2059,7 +2059,7 @@ void WriteStereoPram(Json::Value& c, const R& r) {
 }
 void ReadTicketEvade(const Json::Value& c, StereoTicketEvadeDetectionRuleInfo& r) {
   ReadStereoPram(c, r);
-  const Json::Value& actions = M(c, "ActionType");
+  const Json::Value& actions = JsonMember(c, "ActionType");
   r.nActionTypeCount = static_cast<int32_t>(Clamp(ElementCount(actions), 8));
   for (int32_t i = 0; i < r.nActionTypeCount; ++i)
     r.emActionTypes[i] = EnumIndexFromJson(JsonItem(actions, i), kTicketEvadeActions, true);
@@ -2101,7 +2101,7 @@ const FieldOf<VehicleAnalyseRuleInfo> kVehicleAnalyseFields[] = {
 };
 
 void ReadNonMotor(const Json::Value& c, NonMotorDetectRuleInfo& r) {
-  const Json::Value& list = M(c, "FeatureList");
+  const Json::Value& list = JsonMember(c, "FeatureList");
   if (!Present(list)) return;
   r.nFeatureListCount = static_cast<int32_t>(Clamp(ElementCount(list), 32));
   for (int32_t i = 0; i < r.nFeatureListCount; ++i) {
@@ -2150,8 +2150,8 @@ const char* const kAnimalScenes[] = {"", "AnimalScene", "BirdScene"};
 
 void ReadSpill(const Json::Value& c, SpilledMaterialDetectionRuleInfo& r) {
   RegionAlways(c, "DetectLine", r.stuDetectLine);
-  r.emDirection = EnumIndexFromJson(M(c, "Direction"), kSpillDirections, true);
-  ParseSizeFilter(M(c, "SizeFilter"), &r.stuSizeFilter);
+  r.emDirection = EnumIndexFromJson(JsonMember(c, "Direction"), kSpillDirections, true);
+  ParseSizeFilter(JsonMember(c, "SizeFilter"), &r.stuSizeFilter);
 }
 // A direction of 0 leaves "Direction" out; the rule is still written.
 void WriteSpill(Json::Value& c, const SpilledMaterialDetectionRuleInfo& r) {
@@ -2164,7 +2164,7 @@ void WriteSpill(Json::Value& c, const SpilledMaterialDetectionRuleInfo& r) {
 void ReadAnimal(const Json::Value& c, AnimalDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   r.nReportInterval = UInt(c, "ReportInterval");
-  r.emDetectionSceneType = EnumIndexFromJson(M(c, "DetectionSceneType"), kAnimalScenes, true);
+  r.emDetectionSceneType = EnumIndexFromJson(JsonMember(c, "DetectionSceneType"), kAnimalScenes, true);
 }
 void WriteAnimal(Json::Value& c, const AnimalDetectionRuleInfo& r) {
   AsObject(c);
@@ -2174,7 +2174,7 @@ void WriteAnimal(Json::Value& c, const AnimalDetectionRuleInfo& r) {
 }
 
 void ReadBreed(const Json::Value& c, BreedDetectionRuleInfo& r) {
-  const Json::Value& regions = M(c, "DetectRegion");
+  const Json::Value& regions = JsonMember(c, "DetectRegion");
   r.nDetectRegionCount = static_cast<int32_t>(Clamp(ElementCount(regions), 8));
   for (int32_t i = 0; i < r.nDetectRegionCount; ++i) {
     const Json::Value& points = JsonItem(regions, i);
@@ -2183,8 +2183,8 @@ void ReadBreed(const Json::Value& c, BreedDetectionRuleInfo& r) {
   }
   r.nSensitivity = UInt(c, "Sensitivity");
   r.nMinDuration = UInt(c, "MinDuration");
-  r.fCameraHeight = static_cast<float>(LenientDouble(M(c, "CameraHeight")));
-  r.fHeightMultiple = static_cast<float>(LenientDouble(M(c, "HeightMultiple")));
+  r.fCameraHeight = static_cast<float>(LenientDouble(JsonMember(c, "CameraHeight")));
+  r.fHeightMultiple = static_cast<float>(LenientDouble(JsonMember(c, "HeightMultiple")));
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
 }
 void WriteBreed(Json::Value& c, const BreedDetectionRuleInfo& r) {
@@ -2222,7 +2222,7 @@ void ReadAnatomyTemp(const Json::Value& c, AnatomyTempDetectRuleInfo& r) {
   r.bSizeFilter = 0;
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
   r.bIsCaptureNormal = Flag(c, "IsCaptureNormal");
-  r.nTempPickTime = LenientInt(JsonMember(M(c, "HumanTempParam"), "TempPickTime"));
+  r.nTempPickTime = LenientInt(JsonMember(JsonMember(c, "HumanTempParam"), "TempPickTime"));
 }
 void WriteAnatomyTemp(Json::Value& c, const AnatomyTempDetectRuleInfo& r) {
   AsObject(c);
@@ -2267,8 +2267,8 @@ const FieldOf<BannerDetectionRuleInfo> kBannerFields[] = {
 };
 
 void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
-  ReadTwoPoints(M(c, "GuideLine"), r.stuGuideLine);
-  const Json::Value& stops = M(c, "StopLine");
+  ReadTwoPoints(JsonMember(c, "GuideLine"), r.stuGuideLine);
+  const Json::Value& stops = JsonMember(c, "StopLine");
   r.nStopLineCount = static_cast<int32_t>(Clamp(ElementCount(stops), 10));
   for (int32_t i = 0; i < r.nStopLineCount; ++i) ReadTwoPoints(JsonItem(stops, i), r.stuStopLines[i]);
 }
@@ -2281,7 +2281,7 @@ void WriteAirplane(Json::Value& c, const AirplaneDetectRuleInfo& r) {
 
 void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.fAlarmThreshold = static_cast<float>(LenientDouble(M(c, "AlarmThreshold")));
+  r.fAlarmThreshold = static_cast<float>(LenientDouble(JsonMember(c, "AlarmThreshold")));
   r.nAlarmInterval = UInt(c, "AlarmInterval");
   r.bDataUpload = Flag(c, "DataUpload");
   r.nUpdateInterval = UInt(c, "UpdateInterval");
@@ -2296,11 +2296,11 @@ void WriteFloating(Json::Value& c, const FloatingObjectDetectionRuleInfo& r) {
 }
 
 void ReadWaterLevel(const Json::Value& c, WaterLevelDetectionRuleInfo& r) {
-  const Json::Value& base = M(c, "BaseLine");
+  const Json::Value& base = JsonMember(c, "BaseLine");
   ParsePointList(base, Clamp(ElementCount(base), 16), r.stuBaseLine, &r.nBaseLinePointNum);
-  r.fBaseLevel = static_cast<float>(LenientDouble(M(c, "BaseLevel")));
-  r.fHighLevel = static_cast<float>(LenientDouble(M(c, "HighLevel")));
-  r.fLowLevel = static_cast<float>(LenientDouble(M(c, "LowLevel")));
+  r.fBaseLevel = static_cast<float>(LenientDouble(JsonMember(c, "BaseLevel")));
+  r.fHighLevel = static_cast<float>(LenientDouble(JsonMember(c, "HighLevel")));
+  r.fLowLevel = static_cast<float>(LenientDouble(JsonMember(c, "LowLevel")));
   r.nAlarmInterval = UInt(c, "AlarmInterval");
   r.bDataUpload = Flag(c, "DataUpload");
   r.nUploadInterval = UInt(c, "UploadInterval");
@@ -2340,7 +2340,7 @@ void WriteSceneDuration(Json::Value& c, const SceneRegionDurationRuleInfo& r) {
 }
 void ReadDoorFront(const Json::Value& c, DoorFrontDirtyRuleInfo& r) {
   ReadSceneDuration(c, r);
-  GetJsonString(M(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
+  GetJsonString(JsonMember(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
 }
 void WriteDoorFront(Json::Value& c, const DoorFrontDirtyRuleInfo& r) {
   WriteSceneDurationHead(c, r);
@@ -2366,7 +2366,7 @@ void ReadShopSign(const Json::Value& c, ShopSignRuleInfo& r) {
   r.nTrackDuration = static_cast<uint16_t>(UInt(c, "TrackDuration"));
   r.nSensitivity = Int(c, "Sensitivity");
   r.nDetectRegionNumber = UInt(c, "DetectRegionNumber");
-  GetJsonString(M(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
+  GetJsonString(JsonMember(c, "ShopAddress"), r.szShopAddress, sizeof r.szShopAddress, true);
 }
 void WriteShopSign(Json::Value& c, const ShopSignRuleInfo& r) {
   AsObject(c);
@@ -2440,7 +2440,7 @@ void ReadKitchen(const Json::Value& c, SmartKitchenClothesDetectionRuleInfo& r) 
   ReadIfPresent(c, "MaskEnable", r.bMaskEnable, flag);
   ReadIfPresent(c, "ChefHatEnable", r.bChefHatEnable, flag);
   ReadIfPresent(c, "ChefClothesEnable", r.bChefClothesEnable, flag);
-  const Json::Value& colors = M(c, "ChefClothesColors");
+  const Json::Value& colors = JsonMember(c, "ChefClothesColors");
   if (Present(colors))
     ReadCodes(colors, 8, std::begin(kChefColors), std::end(kChefColors), r.emChefClothesColors,
               r.nChefClothesColorCount);
@@ -2466,7 +2466,7 @@ void WriteKitchen(Json::Value& c, const SmartKitchenClothesDetectionRuleInfo& r)
 
 void ReadArticle(const Json::Value& c, ArticleDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  ReadCodes(M(c, "Action"), 8, std::begin(kArticleActions), std::end(kArticleActions), r.emActions, r.nActionCount);
+  ReadCodes(JsonMember(c, "Action"), 8, std::begin(kArticleActions), std::end(kArticleActions), r.emActions, r.nActionCount);
   ReadTriggerPositions(c, r.stuTriggerPosition);
   r.nMinDuration = UInt(c, "MinDuration");
   r.nTrackDuration = UInt(c, "TrackDuration");
@@ -2487,7 +2487,7 @@ void WriteArticle(Json::Value& c, const ArticleDetectionRuleInfo& r) {
 }
 
 void ReadElectricBelt(const Json::Value& c, ElectricBeltDetectionRuleInfo& r) {
-  const Json::Value& conds = M(c, "DetectCond");
+  const Json::Value& conds = JsonMember(c, "DetectCond");
   if (Present(conds)) {
     r.nDetectCondCount = static_cast<int32_t>(Clamp(ElementCount(conds), 32));
     for (int32_t i = 0; i < r.nDetectCondCount; ++i) {
@@ -2514,7 +2514,7 @@ void WriteElectricBelt(Json::Value& c, const ElectricBeltDetectionRuleInfo& r) {
 
 void ReadConveyer(const Json::Value& c, ConveyerBeltDetectionRuleInfo& r) {
   RegionIfPresent(c, "DetectRegion", r.stuDetectRegion);
-  const Json::Value& line = M(c, "ComparetLine");
+  const Json::Value& line = JsonMember(c, "ComparetLine");
   for (unsigned i = 0; i < 2 && Present(line); ++i) {
     const Json::Value& p = JsonItem(line, i);
     if (IsArrayOf(p, 2) && JsonItem(p, 0).isNumeric() && JsonItem(p, 1).isNumeric()) {
@@ -2522,14 +2522,14 @@ void ReadConveyer(const Json::Value& c, ConveyerBeltDetectionRuleInfo& r) {
       r.stuComparetLine[i].y = LenientInt(JsonItem(p, 1));
     }
   }
-  r.emRuleType = EnumIndexFromJson(M(c, "RuleType"), kBeltRuleTypes, true);
+  r.emRuleType = EnumIndexFromJson(JsonMember(c, "RuleType"), kBeltRuleTypes, true);
   r.nMinDuration = UInt(c, "MinDuration");
   r.nReportInterval = UInt(c, "ReportInterval");
   r.nSensitivity = UInt(c, "Sensitivity");
   r.nSizeFilterThreshold = UInt(c, "SizeFilterThreshold");
   r.nWarningThreshold = UInt(c, "WarningThreshold");
   r.nDowntimeThreshold = UInt(c, "DowntimeThreshold");
-  const Json::Value& levels = M(c, "CoalRatioLevel");
+  const Json::Value& levels = JsonMember(c, "CoalRatioLevel");
   r.nCoalRatioLevelCount = static_cast<int32_t>(Clamp(ElementCount(levels), 3));
   for (int32_t i = 0; i < r.nCoalRatioLevelCount; ++i) {
     const Json::Value& e = JsonItem(levels, i);

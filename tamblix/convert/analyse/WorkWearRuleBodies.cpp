@@ -50,7 +50,7 @@ void PackWorkClothesDescription(const Description& d, Json::Value& v) {
 
 void ReadWorkClothes(const Json::Value& c, WorkClothesDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  const Json::Value& list = M(c, "WorkClothesDescription");
+  const Json::Value& list = JsonMember(c, "WorkClothesDescription");
   r.nWorkClothesCount = static_cast<int32_t>(Clamp(ElementCount(list), 64));
   for (int32_t i = 0; i < r.nWorkClothesCount; ++i) ParseWorkClothesDescription(r.stuWorkClothes[i], JsonItem(list, i));
 }
@@ -69,11 +69,11 @@ const FieldOf<Stat> kStatFields[] = {
 };
 
 void ReadWorkStat(const Json::Value& c, WorkStatDetectionRuleInfo& r) {
-  const Json::Value& region = M(c, "DetectRegion");
+  const Json::Value& region = JsonMember(c, "DetectRegion");
   ParsePointList(region, Clamp(ElementCount(region), 20), r.stuDetectRegion, &r.nDetectRegionPointNum);
   r.nDectRegionNumber = UInt(c, "DectRegionNumber");
-  ReadCodeList(M(c, "RuleType"), 32, kWorkStatRuleTypes, r.emRuleTypes, r.nRuleTypeCount);
-  const Json::Value& stats = M(c, "WorkStatDescription");
+  ReadCodeList(JsonMember(c, "RuleType"), 32, kWorkStatRuleTypes, r.emRuleTypes, r.nRuleTypeCount);
+  const Json::Value& stats = JsonMember(c, "WorkStatDescription");
   r.nWorkStatCount = static_cast<int32_t>(Clamp(ElementCount(stats), 64));
   for (int32_t i = 0; i < r.nWorkStatCount; ++i) {
     const Json::Value& e = JsonItem(stats, i);

@@ -16,7 +16,7 @@ const char* const kWindowMembers[] = {"WinID", "X", "Y", "HorizontalAngle", "Ver
 
 void ParsePositions(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_FISH_EYE_POSITIONS*>(record);
-  const Json::Value& position = Member(e, "Position");
+  const Json::Value& position = JsonMember(e, "Position");
   if (position.isNull()) return;
   // Member names come in ascending byte order.
   Json::Value::Members names = position.isObject() ? position.getMemberNames() : Json::Value::Members();
@@ -33,7 +33,7 @@ void ParsePositions(const Json::Value& e, void* record) {
     for (unsigned j = 0; j < n; ++j) {
       int32_t* fields = &mode.stuWindows[j].nWinID;
       for (int k = 0; k < 5; ++k) {
-        const Json::Value& m = Member(windows[j], kWindowMembers[k]);
+        const Json::Value& m = JsonMember(windows[j], kWindowMembers[k]);
         if (!m.isNull()) fields[k] = AsInt(m);
       }
     }

@@ -40,7 +40,7 @@ void ParseBacklightChannel(const Json::Value& channel, void* record) {
   for (unsigned i = 0; i < m; ++i) {
     const Json::Value& e = channel[i];
     tagCFG_VIDEO_IN_BACKLIGHT_MODE& mode = r->stuModes[i];
-    auto has = [&](const char* name) { return !Member(e, name).isNull(); };
+    auto has = [&](const char* name) { return !JsonMember(e, name).isNull(); };
     if (has("Mode")) mode.emMode = Lookup(e["Mode"], kBacklightModes);
     if (has("BacklightMode")) mode.emBacklightMode = Lookup(e["BacklightMode"], kBacklightRegionModes);
     if (has("BacklightRegion"))
@@ -84,7 +84,7 @@ void ParseDefogChannel(const Json::Value& channel, void* record) {
   for (unsigned i = 0; i < m; ++i) {
     const Json::Value& e = channel[i];
     tagCFG_VIDEO_IN_DEFOG_MODE& mode = r->stuModes[i];
-    auto has = [&](const char* name) { return !Member(e, name).isNull(); };
+    auto has = [&](const char* name) { return !JsonMember(e, name).isNull(); };
     if (has("Mode")) mode.emMode = Lookup(e["Mode"], kDefogModes);
     if (has("Intensity")) mode.nIntensity = AsInt(e["Intensity"]);
     if (has("LightIntensityMode")) mode.emLightIntensityMode = Lookup(e["LightIntensityMode"], kLightIntensityModes);

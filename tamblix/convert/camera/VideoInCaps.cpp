@@ -30,15 +30,15 @@ int VideoIn_devVideoInput_getCaps_Parse(const char* szInBuffer, void* lpOutBuffe
                                          "ExposureMode",        "WideDynamicRange", "GlareInhibition"};
   const Json::Value& caps = Params(root, "caps");
   auto* values = static_cast<int32_t*>(lpOutBuffer);
-  for (int i = 0; i < 6; ++i) values[i] = AsInt(Member(caps, kMembers[i]));
+  for (int i = 0; i < 6; ++i) values[i] = AsInt(JsonMember(caps, kMembers[i]));
   if (pRetLen) *pRetLen = sizeof(tagCFG_VIDEO_IN_CAPS);
   return 1;
 }
 
 // The "Support" flag of a feature object, when both are present.
 bool Supported(const Json::Value& caps, const char* feature, int32_t* flag) {
-  const Json::Value& f = Member(caps, feature);
-  if (f.isNull() || Member(f, "Support").isNull()) return false;
+  const Json::Value& f = JsonMember(caps, feature);
+  if (f.isNull() || JsonMember(f, "Support").isNull()) return false;
   *flag = AsBool01(f["Support"]);
   return true;
 }
@@ -59,9 +59,9 @@ int VideoIn_devVideoInput_getCapsEx_Parse(const char* szInBuffer, void* lpOutBuf
     r->nMinKillShutLine = AsInt(caps["KillShutLine"]["MinKillShutLine"]);
   }
   // Colour adjustments count only as JSON booleans.
-  const Json::Value& color = Member(caps, "VideoInColor");
+  const Json::Value& color = JsonMember(caps, "VideoInColor");
   auto boolean = [&](const char* name, int32_t* flag) {
-    const Json::Value& m = Member(color, name);
+    const Json::Value& m = JsonMember(color, name);
     if (m.isBool()) *flag = m.asBool() ? 1 : 0;
   };
   boolean("Support", &r->bVideoInColor);
@@ -86,10 +86,10 @@ int VideoIn_devVideoInput_getFocusStatus_Parse(const char* szInBuffer, void* lpO
   const Json::Value& status = Params(root, "status");
   auto* r = static_cast<tagCFG_VIDEO_IN_FOCUS_STATUS*>(lpOutBuffer);
   if (!status.isNull()) {
-    r->nAutofocusPeak = AsInt(Member(status, "AutofocusPeak"));
-    r->dbFocus = AsReal(Member(status, "Focus"));
-    r->dbZoom = AsReal(Member(status, "Zoom"));
-    r->emStatus = strcasecmp(AsText(Member(status, "Status")).c_str(), "Autofocus") == 0 ? 1 : 0;
+    r->nAutofocusPeak = AsInt(JsonMember(status, "AutofocusPeak"));
+    r->dbFocus = AsReal(JsonMember(status, "Focus"));
+    r->dbZoom = AsReal(JsonMember(status, "Zoom"));
+    r->emStatus = strcasecmp(AsText(JsonMember(status, "Status")).c_str(), "Autofocus") == 0 ? 1 : 0;
   }
   if (pRetLen) *pRetLen = sizeof(tagCFG_VIDEO_IN_FOCUS_STATUS);
   return 1;

@@ -39,7 +39,7 @@ const ByteMember kExposureBytes[] = {
 
 void ParseExposure(const Json::Value& e, tagCFG_VIDEO_IN_EXPOSURE* r) {
   auto* bytes = reinterpret_cast<uint8_t*>(r);
-  auto has = [&](const char* name) { return !Member(e, name).isNull(); };
+  auto has = [&](const char* name) { return !JsonMember(e, name).isNull(); };
   if (has("SlowShutter")) r->bSlowShutter = AsBool01(e["SlowShutter"]);
   for (const ByteMember& m : kExposureBytes)
     if (has(m.name)) bytes[m.offset] = static_cast<uint8_t>(AsInt(e[m.name]));
@@ -47,7 +47,7 @@ void ParseExposure(const Json::Value& e, tagCFG_VIDEO_IN_EXPOSURE* r) {
   if (has("RecoveryTime")) r->nRecoveryTime = AsInt(e["RecoveryTime"]);
   if (has("Value1")) r->fValue1 = static_cast<float>(AsReal(e["Value1"]));
   if (has("Value2")) r->fValue2 = static_cast<float>(AsReal(e["Value2"]));
-  ReadRegion4(Member(e, "BacklightRegion"), r->nBacklightRegion);
+  ReadRegion4(JsonMember(e, "BacklightRegion"), r->nBacklightRegion);
 }
 
 void PackExposure(const tagCFG_VIDEO_IN_EXPOSURE* r, Json::Value& e) {
@@ -108,12 +108,12 @@ int VideoIn_VideoInMetering_Parse(const char* szInBuffer, void* lpOutBuffer, uin
   for (unsigned i = 0; i < count; ++i) {
     const Json::Value& e = Item(table, i);
     tagCFG_VIDEO_IN_METERING& m = t->stuMetering[i];
-    const Json::Value& mode = Member(e, "Mode");
+    const Json::Value& mode = JsonMember(e, "Mode");
     if (!mode.isNull()) {
       m.bModeValid = 1;
       m.byMode = strcasecmp(AsText(mode).c_str(), "Average") == 0 ? 0 : 1;
     }
-    const Json::Value& regions = Member(e, "Regions");
+    const Json::Value& regions = JsonMember(e, "Regions");
     unsigned n = regions.isArray() ? (regions.size() < 8 ? regions.size() : 8) : 0;
     if (n > 0) {
       m.bRegionsValid = 1;

@@ -19,11 +19,11 @@ const char* const kWhiteBalanceNames[] = {"Disable", "Auto",   "Custom", "Sunny"
 constexpr int kVideoStandardCount = 6;
 constexpr int kWhiteBalanceCount = 12;
 
-uint8_t Byte(const Json::Value& v, const char* name) { return static_cast<uint8_t>(AsInt(Member(v, name))); }
-uint8_t Flag(const Json::Value& v, const char* name) { return AsTruth(Member(v, name)) ? 1 : 0; }
-float Real(const Json::Value& v, const char* name) { return static_cast<float>(AsReal(Member(v, name))); }
+uint8_t Byte(const Json::Value& v, const char* name) { return static_cast<uint8_t>(AsInt(JsonMember(v, name))); }
+uint8_t Flag(const Json::Value& v, const char* name) { return AsTruth(JsonMember(v, name)) ? 1 : 0; }
+float Real(const Json::Value& v, const char* name) { return static_cast<float>(AsReal(JsonMember(v, name))); }
 uint8_t WhiteBalance(const Json::Value& v) {
-  return EnumIndex(Member(v, "WhiteBalance"), kWhiteBalanceNames, kWhiteBalanceCount);
+  return EnumIndex(JsonMember(v, "WhiteBalance"), kWhiteBalanceNames, kWhiteBalanceCount);
 }
 const char* WhiteBalanceText(uint8_t i) { return EnumText(i, kWhiteBalanceNames, kWhiteBalanceCount, "Disable"); }
 
@@ -71,7 +71,7 @@ void ParseImageSet(const Json::Value& v, T* r) {
   r->bMirror = Flag(v, "Mirror");
   r->byWideDynamicRange = Byte(v, "WideDynamicRange");
   r->byGlareInhibition = Byte(v, "GlareInhibition");
-  ReadRegion4(Member(v, "BacklightRegion"), r->nBacklightRegion);
+  ReadRegion4(JsonMember(v, "BacklightRegion"), r->nBacklightRegion);
   r->byFocusMode = Byte(v, "FocusMode");
   r->bFlip = Flag(v, "Flip");
 }
@@ -146,15 +146,15 @@ void PackFlash(const tagCFG_VIDEO_IN_FLASH_CONTROL* r, Json::Value& v) {
 
 void ParseFishEye(const Json::Value& v, tagCFG_VIDEO_IN_FISH_EYE* r) {
   if (!v.isObject()) return;
-  const Json::Value& center = Member(v, "Center");
+  const Json::Value& center = JsonMember(v, "Center");
   if (center.isArray()) {
     if (!Item(center, 0).isNull()) r->nCenterX = AsInt(center[0]);
     if (!Item(center, 1).isNull()) r->nCenterY = AsInt(center[1]);
   }
-  if (!Member(v, "Radius").isNull()) r->nRadius = AsUInt(v["Radius"]);
-  if (!Member(v, "Direction").isNull()) r->fDirection = static_cast<float>(AsReal(v["Direction"]));
-  if (!Member(v, "PlaceHolder").isNull()) r->byPlaceHolder = static_cast<uint8_t>(AsUInt(v["PlaceHolder"]));
-  if (!Member(v, "CalibrateMode").isNull())
+  if (!JsonMember(v, "Radius").isNull()) r->nRadius = AsUInt(v["Radius"]);
+  if (!JsonMember(v, "Direction").isNull()) r->fDirection = static_cast<float>(AsReal(v["Direction"]));
+  if (!JsonMember(v, "PlaceHolder").isNull()) r->byPlaceHolder = static_cast<uint8_t>(AsUInt(v["PlaceHolder"]));
+  if (!JsonMember(v, "CalibrateMode").isNull())
     r->byCalibrateMode = EnumIndex(v["CalibrateMode"], CalibrateModeNames, kCalibrateModeCount);
 }
 
@@ -176,16 +176,16 @@ void ParseVideoInOptions(const Json::Value& e, tagCFG_VIDEO_IN_OPTIONS* r) {
   ParseImageSet(e, r);
   r->byColorTemperatureLevel = Byte(e, "ColorTemperatureLevel");
   r->bInfraRed = Flag(e, "InfraRed");
-  r->bySignalFormat = EnumIndex(Member(e, "SignalFormat"), kVideoStandardNames, kVideoStandardCount);
+  r->bySignalFormat = EnumIndex(JsonMember(e, "SignalFormat"), kVideoStandardNames, kVideoStandardCount);
   r->byExternalSync = Byte(e, "ExternalSync");
   r->byDoubleExposure = Byte(e, "DoubleExposure");
-  const Json::Value& night = Member(e, "NightOptions");
+  const Json::Value& night = JsonMember(e, "NightOptions");
   ParseNight(night, &r->stuNightOptions);
   r->bySwitchMode = r->stuNightOptions.bySwitchMode;
-  ParseSnapshot(Member(e, "Snapshot"), &r->stuSnapshot);
-  ParseFlash(Member(e, "FlashControl"), &r->stuFlashControl);
-  ParseFishEye(Member(e, "FishEye"), &r->stuFishEye);
-  ParseImageSet(Member(e, "NormalOptions"), &r->stuNormalOptions);
+  ParseSnapshot(JsonMember(e, "Snapshot"), &r->stuSnapshot);
+  ParseFlash(JsonMember(e, "FlashControl"), &r->stuFlashControl);
+  ParseFishEye(JsonMember(e, "FishEye"), &r->stuFishEye);
+  ParseImageSet(JsonMember(e, "NormalOptions"), &r->stuNormalOptions);
 }
 
 void PackVideoInOptions(const tagCFG_VIDEO_IN_OPTIONS* r, Json::Value& e) {

@@ -15,10 +15,10 @@ namespace {
 bool ParseAudioDetectElement(const Json::Value& e, tagCFG_AUDIO_DETECT_INFO* r) {
   if (e.isNull()) return false;
   auto flag = [&](const char* name, int32_t* field) {
-    if (Member(e, name).isBool()) *field = e[name].asBool() ? 1 : 0;
+    if (JsonMember(e, name).isBool()) *field = e[name].asBool() ? 1 : 0;
   };
   auto integer = [&](const char* name, int32_t* field) {
-    if (IsInteger(Member(e, name))) *field = AsInt(e[name]);
+    if (IsInteger(JsonMember(e, name))) *field = AsInt(e[name]);
   };
   flag("Enable", &r->bEnable);
   integer("MinVolume", &r->nMinVolume);
@@ -27,9 +27,9 @@ bool ParseAudioDetectElement(const Json::Value& e, tagCFG_AUDIO_DETECT_INFO* r) 
   integer("AnomalySensitive", &r->nAnomalySensitive);
   flag("MutationDetect", &r->bMutationDetect);
   integer("MutationThreold", &r->nMutationThreshold);
-  if (!Member(e, "EventHandler").isNull()) ParseEventHandler(e["EventHandler"], &r->stuEventHandler);
+  if (!JsonMember(e, "EventHandler").isNull()) ParseEventHandler(e["EventHandler"], &r->stuEventHandler);
   flag("IntensityDetect", &r->bIntensityDetect);
-  if (!Member(e, "IntensityDecibelGate").isNull()) r->nIntensityDecibelGate = AsUInt(e["IntensityDecibelGate"]);
+  if (!JsonMember(e, "IntensityDecibelGate").isNull()) r->nIntensityDecibelGate = AsUInt(e["IntensityDecibelGate"]);
   return true;
 }
 
@@ -124,18 +124,18 @@ int PackChannelList(const void* in, uint32_t inSize, char* out, uint32_t outSize
 
 bool NotNull(const Json::Value& v) { return !v.isNull(); }
 bool HasStepList(const Json::Value& v) {
-  const Json::Value& steps = Member(v, "EqualizerStep");
+  const Json::Value& steps = JsonMember(v, "EqualizerStep");
   return steps.isNull() || steps.isArray();
 }
 
 void ParseEqualizer(const Json::Value& e, tagCFG_EQUALIZER_CHANNEL* c) {
-  const Json::Value& steps = Member(e, "EqualizerStep");
+  const Json::Value& steps = JsonMember(e, "EqualizerStep");
   unsigned n = steps.isArray() ? steps.size() : 0;
   c->nStepCount = static_cast<int32_t>(n < 16 ? n : 16);
   for (int i = 0; i < c->nStepCount; ++i) {
-    c->stuSteps[i].nMinFrequency = AsInt(Member(steps[i], "MinFrequency"));
-    c->stuSteps[i].nMaxFrequency = AsInt(Member(steps[i], "MaxFrequency"));
-    c->stuSteps[i].nGain = AsInt(Member(steps[i], "Gain"));
+    c->stuSteps[i].nMinFrequency = AsInt(JsonMember(steps[i], "MinFrequency"));
+    c->stuSteps[i].nMaxFrequency = AsInt(JsonMember(steps[i], "MaxFrequency"));
+    c->stuSteps[i].nGain = AsInt(JsonMember(steps[i], "Gain"));
   }
 }
 void PackEqualizer(const tagCFG_EQUALIZER_CHANNEL* c, Json::Value& e) {
@@ -149,8 +149,8 @@ void PackEqualizer(const tagCFG_EQUALIZER_CHANNEL* c, Json::Value& e) {
 }
 
 void ParseSuppression(const Json::Value& e, tagCFG_SUPPRESSION_CHANNEL* c) {
-  c->bAutoEchoCancellation = AsBool01(Member(e, "AutoEchoCancellation"));
-  c->bAutoFrequencyControl = AsBool01(Member(e, "AutoFrequencyControl"));
+  c->bAutoEchoCancellation = AsBool01(JsonMember(e, "AutoEchoCancellation"));
+  c->bAutoFrequencyControl = AsBool01(JsonMember(e, "AutoFrequencyControl"));
 }
 void PackSuppression(const tagCFG_SUPPRESSION_CHANNEL* c, Json::Value& e) {
   e["AutoFrequencyControl"] = c->bAutoFrequencyControl != 0;
@@ -158,8 +158,8 @@ void PackSuppression(const tagCFG_SUPPRESSION_CHANNEL* c, Json::Value& e) {
 }
 
 void ParseInControl(const Json::Value& e, tagCFG_AUDIO_IN_CONTROL_CHANNEL* c) {
-  c->bPower = AsBool01(Member(e, "Power"));
-  c->bSquishSuppression = AsBool01(Member(e, "SquishSuppression"));
+  c->bPower = AsBool01(JsonMember(e, "Power"));
+  c->bSquishSuppression = AsBool01(JsonMember(e, "SquishSuppression"));
 }
 void PackInControl(const tagCFG_AUDIO_IN_CONTROL_CHANNEL* c, Json::Value& e) {
   e["Power"] = c->bPower != 0;

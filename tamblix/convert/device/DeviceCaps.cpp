@@ -33,7 +33,7 @@ int Device_trafficSnap_getDeviceStatus_Parse(const char* szInBuffer, void* lpOut
     if (Has(e, "SerialNo")) GetText(e["SerialNo"], d.szSerialNo, sizeof d.szSerialNo);
     if (Has(e, "Vendor")) GetText(e["Vendor"], d.szVendor, sizeof d.szVendor);
     if (Has(e, "Type")) GetText(e["Type"], d.szType, sizeof d.szType);
-    d.byLightState = static_cast<uint8_t>(AsInt(Member(e, "LightState")));
+    d.byLightState = static_cast<uint8_t>(AsInt(JsonMember(e, "LightState")));
   }
   if (pRetLen) *pRetLen = sizeof(tagNET_TRAFFIC_SNAP_DEVICE_STATUS);
   return 1;
@@ -55,10 +55,10 @@ int Device_netApp_getCaps_Parse(const char* szInBuffer, void* lpOutBuffer, uint3
     return 1;
   }
   auto* r = static_cast<tagNET_NETAPP_CAPS*>(lpOutBuffer);
-  const Json::Value& access = Member(caps, "NetAccessPriority");
+  const Json::Value& access = JsonMember(caps, "NetAccessPriority");
   if (!access.isNull()) {
     if (Has(access, "NetCardCount")) r->nNetCardCount = AsInt(access["NetCardCount"]);
-    const Json::Value& types = Member(access, "NetTypes");
+    const Json::Value& types = JsonMember(access, "NetTypes");
     if (types.isArray()) {
       for (unsigned i = 0; i < types.size() && i < 8; ++i) {
         if (types[i].isNull()) continue;
@@ -89,8 +89,8 @@ void ReadRange(const Json::Value& v, int32_t* flag, int32_t* min, int32_t* max, 
     return;
   }
   *flag = 1;
-  *min = AsInt(minName ? Member(v, minName) : Item(v, 0));
-  *max = AsInt(maxName ? Member(v, maxName) : Item(v, 1));
+  *min = AsInt(minName ? JsonMember(v, minName) : Item(v, 0));
+  *max = AsInt(maxName ? JsonMember(v, maxName) : Item(v, 1));
 }
 
 uint32_t Mask(const Json::Value& v) {
@@ -106,13 +106,13 @@ uint32_t Mask(const Json::Value& v) {
 bool ParseEventManagerCaps(const Json::Value& c, tagNET_EVENT_MANAGER_CAPS* r) {
   if (c.isNull()) return false;
   int32_t* switches = &r->bTimeSectionEnable;
-  for (int i = 0; i < 18; ++i) switches[i] = AsBool01(Member(c, kSwitches[i]));
-  ReadRange(Member(c, "RecordLatch"), &r->bRecordLatch, &r->nRecordLatchMin, &r->nRecordLatchMax, nullptr, nullptr);
-  ReadRange(Member(c, "AlarmOutLatch"), &r->bAlarmOutLatch, &r->nAlarmOutLatchMin, &r->nAlarmOutLatchMax, nullptr,
+  for (int i = 0; i < 18; ++i) switches[i] = AsBool01(JsonMember(c, kSwitches[i]));
+  ReadRange(JsonMember(c, "RecordLatch"), &r->bRecordLatch, &r->nRecordLatchMin, &r->nRecordLatchMax, nullptr, nullptr);
+  ReadRange(JsonMember(c, "AlarmOutLatch"), &r->bAlarmOutLatch, &r->nAlarmOutLatchMin, &r->nAlarmOutLatchMax, nullptr,
             nullptr);
-  ReadRange(Member(c, "DejitterRange"), &r->bDejitterRange, &r->nDejitterMin, &r->nDejitterMax, "Min", "Max");
-  r->nSupportDisableLinkage = Mask(Member(c, "SupportDisableLinkage"));
-  r->nSupportDisableLinkageTimeSection = Mask(Member(c, "SupportDisableLinkageTimeSection"));
+  ReadRange(JsonMember(c, "DejitterRange"), &r->bDejitterRange, &r->nDejitterMin, &r->nDejitterMax, "Min", "Max");
+  r->nSupportDisableLinkage = Mask(JsonMember(c, "SupportDisableLinkage"));
+  r->nSupportDisableLinkageTimeSection = Mask(JsonMember(c, "SupportDisableLinkageTimeSection"));
   return true;
 }
 
@@ -152,9 +152,9 @@ int Device_magicBox_getDeviceClass_Parse(const char* szInBuffer, void* lpOutBuff
   r->emDeviceClass = 0;
   Json::Value root;
   if (!ReadDeviceReply(szInBuffer, root)) return 0;
-  const Json::Value& params = Member(root, "params");
+  const Json::Value& params = JsonMember(root, "params");
   if (params.isNull()) return 0;
-  r->emDeviceClass = EnumIndexFromJson(Member(params, "type"), kDeviceClassNames, true);
+  r->emDeviceClass = EnumIndexFromJson(JsonMember(params, "type"), kDeviceClassNames, true);
   if (pRetLen) *pRetLen = sizeof(tagNET_DEVICE_CLASS_INFO);
   return 1;
 }
@@ -163,7 +163,7 @@ int Device_magicBox_getProductDefinition_Parse(const char* szInBuffer, void* lpO
                                                int* pRetLen) {
   Json::Value root;
   if (!ReadFixed(szInBuffer, lpOutBuffer, dwOutBufferSize, sizeof(tagNET_COAXIAL_ALARM_DEFINITION), root)) return 0;
-  const Json::Value& alarms = Member(Params(root, "definition"), "CoaxialAlarm");
+  const Json::Value& alarms = JsonMember(Params(root, "definition"), "CoaxialAlarm");
   if (!alarms.isArray()) return 0;
   auto* r = static_cast<tagNET_COAXIAL_ALARM_DEFINITION*>(lpOutBuffer);
   r->nCount = static_cast<int32_t>(alarms.size() < 64 ? alarms.size() : 64);

@@ -57,8 +57,8 @@ int Device_AppEventLanguage_Parse(const char* szInBuffer, void* lpOutBuffer, uin
   const Json::Value& t = Params(root, "table");
   if (t.isNull()) return 0;
   auto* r = static_cast<tagCFG_APP_EVENT_LANGUAGE_INFO*>(lpOutBuffer);
-  r->emCurrLanguage = ExactLanguage(Member(t, "CurrLanguage"));
-  const Json::Value& all = Member(t, "AllLanguages");
+  r->emCurrLanguage = ExactLanguage(JsonMember(t, "CurrLanguage"));
+  const Json::Value& all = JsonMember(t, "AllLanguages");
   unsigned n = Size(all) < 32 ? Size(all) : 32;
   if (!all.isArray()) n = 0;
   r->nLanguageCount = static_cast<int32_t>(n);

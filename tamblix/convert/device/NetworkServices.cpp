@@ -35,11 +35,11 @@ void ParseSwitches(const Json::Value& list, int32_t* switches) {
 
 void ParseAccessFilter(const Json::Value& t, void* local) {
   auto* r = static_cast<tagCFG_ACCESS_FILTER_INFO*>(local);
-  r->bEnable = AsBool01(Member(t, "Enable"));
-  const Json::Value& type = Member(t, "Type");
+  r->bEnable = AsBool01(JsonMember(t, "Enable"));
+  const Json::Value& type = JsonMember(t, "Type");
   r->nType = type.isString() && type.asString() == "TrustList" ? 1 : 0;
-  ParseAddressList(Member(t, "TrustList"), &r->nTrustListCount, r->szTrustList);
-  ParseAddressList(Member(t, "BannedList"), &r->nBannedListCount, r->szBannedList);
+  ParseAddressList(JsonMember(t, "TrustList"), &r->nTrustListCount, r->szTrustList);
+  ParseAddressList(JsonMember(t, "BannedList"), &r->nBannedListCount, r->szBannedList);
   if (Has(t, "TrustEnable")) ParseSwitches(t["TrustEnable"], r->bTrustEnable);
   if (Has(t, "BannedEnable")) ParseSwitches(t["BannedEnable"], r->bBannedEnable);
 }
@@ -80,13 +80,13 @@ void ParseChannels(const Json::Value& list, int32_t* count, int32_t* channels) {
 }
 
 void ParseRtmpElement(const Json::Value& t, tagCFG_RTMP_INFO* r) {
-  if (Member(t, "Enable").isBool()) r->bEnable = t["Enable"].asBool() ? 1 : 0;
-  if (Member(t, "Address").isString()) GetText(t["Address"], r->szAddress, sizeof r->szAddress);
-  if (Member(t, "CustomPath").isString()) GetText(t["CustomPath"], r->szCustomPath, sizeof r->szCustomPath);
-  if (Member(t, "StreamPath").isString()) GetText(t["StreamPath"], r->szStreamPath, sizeof r->szStreamPath);
-  if (IsInteger(Member(t, "Port"))) r->nPort = AsInt(t["Port"]);
-  ParseChannels(Member(t, "MainChannels"), &r->nMainChannelCount, r->nMainChannels);
-  ParseChannels(Member(t, "ExtraChannels"), &r->nExtraChannelCount, r->nExtraChannels);
+  if (JsonMember(t, "Enable").isBool()) r->bEnable = t["Enable"].asBool() ? 1 : 0;
+  if (JsonMember(t, "Address").isString()) GetText(t["Address"], r->szAddress, sizeof r->szAddress);
+  if (JsonMember(t, "CustomPath").isString()) GetText(t["CustomPath"], r->szCustomPath, sizeof r->szCustomPath);
+  if (JsonMember(t, "StreamPath").isString()) GetText(t["StreamPath"], r->szStreamPath, sizeof r->szStreamPath);
+  if (IsInteger(JsonMember(t, "Port"))) r->nPort = AsInt(t["Port"]);
+  ParseChannels(JsonMember(t, "MainChannels"), &r->nMainChannelCount, r->nMainChannels);
+  ParseChannels(JsonMember(t, "ExtraChannels"), &r->nExtraChannelCount, r->nExtraChannels);
 }
 
 void PackChannels(Json::Value& v, const char* name, int32_t count, const int32_t* channels) {
@@ -129,7 +129,7 @@ int Device_Telnet_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOu
   if (!ReadFixed(szInBuffer, lpOutBuffer, dwOutBufferSize, sizeof(tagCFG_TELNET_INFO), root)) return 0;
   const Json::Value& t = Params(root, "table");
   if (t.isNull()) return 0;
-  static_cast<tagCFG_TELNET_INFO*>(lpOutBuffer)->bEnable = AsBool01(Member(t, "Enable"));
+  static_cast<tagCFG_TELNET_INFO*>(lpOutBuffer)->bEnable = AsBool01(JsonMember(t, "Enable"));
   if (pRetLen) *pRetLen = sizeof(tagCFG_TELNET_INFO);
   return 1;
 }
@@ -181,9 +181,9 @@ int Device_DeviceKeepAlive_Packet(const void* lpInBuffer, uint32_t dwInBufferSiz
 // ---- ClientCustomData ----
 
 void ParseClientCustomData(const Json::Value& t, tagCFG_CLIENT_CUSTOM_DATA* r) {
-  GetText(Member(t, "Description"), r->szDescription, sizeof r->szDescription);
-  if (r->pData != nullptr && r->nDataSize > 0) GetJsonString(Member(t, "Data"), r->pData, r->nDataSize, true);
-  const Json::Value& binary = Member(t, "Binary");
+  GetText(JsonMember(t, "Description"), r->szDescription, sizeof r->szDescription);
+  if (r->pData != nullptr && r->nDataSize > 0) GetJsonString(JsonMember(t, "Data"), r->pData, r->nDataSize, true);
+  const Json::Value& binary = JsonMember(t, "Binary");
   if (!binary.isArray()) {
     r->bBinary = 0;
     return;

@@ -38,39 +38,39 @@ std::string Plain(const char* field, size_t width) { return std::string(field, s
 }  // namespace
 
 bool ParseRemoteDeviceInfo(const Json::Value& v, tagCFG_REMOTE_DEVICE_INFO* info) {
-  info->bEnable = AsBool01(Member(v, "Enable"));
-  Raw(Member(v, "Address"), FIELD(szIP));
-  info->nPort = AsInt(Member(v, "Port"));
-  GetText(Member(v, "ProtocolType"), FIELD(szProtocol));
-  GetText(Member(v, "UserName"), FIELD(szUser));
-  GetText(Member(v, "Password"), FIELD(szPassword));
-  GetText(Member(v, "SerialNo"), FIELD(szSerial));
-  GetText(Member(v, "DeviceClass"), FIELD(szDevClass));
-  GetText(Member(v, "DeviceType"), FIELD(szDevType));
-  GetText(Member(v, "Name"), FIELD(szName));
-  GetText(Member(v, "MachineAddress"), FIELD(szAddress));
-  GetText(Member(v, "MachineGroup"), FIELD(szGroup));
-  const std::string definition = AsText(Member(v, "Definition"));
+  info->bEnable = AsBool01(JsonMember(v, "Enable"));
+  Raw(JsonMember(v, "Address"), FIELD(szIP));
+  info->nPort = AsInt(JsonMember(v, "Port"));
+  GetText(JsonMember(v, "ProtocolType"), FIELD(szProtocol));
+  GetText(JsonMember(v, "UserName"), FIELD(szUser));
+  GetText(JsonMember(v, "Password"), FIELD(szPassword));
+  GetText(JsonMember(v, "SerialNo"), FIELD(szSerial));
+  GetText(JsonMember(v, "DeviceClass"), FIELD(szDevClass));
+  GetText(JsonMember(v, "DeviceType"), FIELD(szDevType));
+  GetText(JsonMember(v, "Name"), FIELD(szName));
+  GetText(JsonMember(v, "MachineAddress"), FIELD(szAddress));
+  GetText(JsonMember(v, "MachineGroup"), FIELD(szGroup));
+  const std::string definition = AsText(JsonMember(v, "Definition"));
   if (definition == "Standard") info->nDefinition = 0;
   if (definition == "High") info->nDefinition = 1;
-  info->nVideoChannel = AsInt(Member(v, "VideoInputChannels"));
-  info->nAudioChannel = AsInt(Member(v, "AudioInputChannels"));
-  info->nRtspPort = AsInt(Member(v, "RtspPort"));
+  info->nVideoChannel = AsInt(JsonMember(v, "VideoInputChannels"));
+  info->nAudioChannel = AsInt(JsonMember(v, "AudioInputChannels"));
+  info->nRtspPort = AsInt(JsonMember(v, "RtspPort"));
   if (Has(v, "Vendor")) GetText(v["Vendor"], FIELD(szVendor));
-  info->nHttpPort = AsInt(Member(v, "HttpPort"));
-  const Json::Value& gb = Member(v, "GB28181");
+  info->nHttpPort = AsInt(JsonMember(v, "HttpPort"));
+  const Json::Value& gb = JsonMember(v, "GB28181");
   info->bGB28181 = gb.isNull() ? 0 : 1;
   if (!gb.isNull()) {
-    info->nGB28181Port = AsInt(Member(gb, "Port"));
-    GetText(Member(gb, "DeviceNo"), FIELD(szGB28181DeviceNo));
+    info->nGB28181Port = AsInt(JsonMember(gb, "Port"));
+    GetText(JsonMember(gb, "DeviceNo"), FIELD(szGB28181DeviceNo));
   }
-  info->nLoginType = AsInt(Member(v, "LoginType"));
-  GetText(Member(v, "Version"), FIELD(szVersion));
-  info->bPoE = AsBool01(Member(v, "PoE"));
-  info->nPoEPort = AsUInt(Member(v, "PoEPort"));
-  GetText(Member(v, "Mac"), FIELD(szMac));
+  info->nLoginType = AsInt(JsonMember(v, "LoginType"));
+  GetText(JsonMember(v, "Version"), FIELD(szVersion));
+  info->bPoE = AsBool01(JsonMember(v, "PoE"));
+  info->nPoEPort = AsUInt(JsonMember(v, "PoEPort"));
+  GetText(JsonMember(v, "Mac"), FIELD(szMac));
 
-  const Json::Value& inputs = Member(v, "VideoInputs");
+  const Json::Value& inputs = JsonMember(v, "VideoInputs");
   if (inputs.isArray() && info->pVideoInputs != nullptr) {
     int n = static_cast<int>(inputs.size());
     if (info->nMaxVideoInputs < n) n = info->nMaxVideoInputs;
@@ -84,7 +84,7 @@ bool ParseRemoteDeviceInfo(const Json::Value& v, tagCFG_REMOTE_DEVICE_INFO* info
       if (Has(e, "ControlID")) Raw(e["ControlID"], in.szControlID, sizeof in.szControlID);
       if (Has(e, "MainStreamUrl")) Raw(e["MainStreamUrl"], in.szMainStreamUrl, sizeof in.szMainStreamUrl);
       if (Has(e, "ExtraStreamUrl")) Raw(e["ExtraStreamUrl"], in.szExtraStreamUrl, sizeof in.szExtraStreamUrl);
-      in.nServiceType = ServiceTypeFromText(AsText(Member(e, "ServiceType")));
+      in.nServiceType = ServiceTypeFromText(AsText(JsonMember(e, "ServiceType")));
     }
   }
   return true;
@@ -181,9 +181,9 @@ const unsigned char* Slot(const void* base, int32_t stride, uint32_t i) {
 
 void ParseRemoteChannelElement(const Json::Value& e, void* local) {
   auto* r = static_cast<tagCFG_REMOTE_CHANNEL_INFO*>(local);
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  GetText(Member(e, "Device"), r->szDevice, sizeof r->szDevice);
-  r->nChannel = AsInt(Member(e, "Channel"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  GetText(JsonMember(e, "Device"), r->szDevice, sizeof r->szDevice);
+  r->nChannel = AsInt(JsonMember(e, "Channel"));
 }
 
 Json::Value PackRemoteChannelElement(const tagCFG_REMOTE_CHANNEL_INFO* r) {
@@ -297,16 +297,16 @@ const char* const kStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
 const char* const kConnectingMethods[] = {"", "Direct", "ViaZemlo"};
 
 void ParseVideoInputGroupInput(const Json::Value& e, tagCFG_VIDEO_INPUT_GROUP_INPUT* in) {
-  in->nChannel = AsUInt(Member(e, "Channel"));
-  in->nInterval = AsUInt(Member(e, "Interval"));
-  in->emConnectingMethod = EnumIndex(Member(e, "ConnectingMethod"), kConnectingMethods, 3);
-  in->emStream = EnumIndex(Member(e, "Stream"), kStreams, 5);
-  GetText(Member(e, "Device"), in->szDevice, sizeof in->szDevice);
-  const Json::Value& cascade = Member(e, "CascadeAuthenticator");
+  in->nChannel = AsUInt(JsonMember(e, "Channel"));
+  in->nInterval = AsUInt(JsonMember(e, "Interval"));
+  in->emConnectingMethod = EnumIndex(JsonMember(e, "ConnectingMethod"), kConnectingMethods, 3);
+  in->emStream = EnumIndex(JsonMember(e, "Stream"), kStreams, 5);
+  GetText(JsonMember(e, "Device"), in->szDevice, sizeof in->szDevice);
+  const Json::Value& cascade = JsonMember(e, "CascadeAuthenticator");
   if (!cascade.isNull()) {
-    GetText(Member(cascade, "UserName"), in->szCascadeUserName, sizeof in->szCascadeUserName);
-    GetText(Member(cascade, "PassWord"), in->szCascadePassword, sizeof in->szCascadePassword);
-    GetText(Member(cascade, "SerialNo"), in->szCascadeSerialNo, sizeof in->szCascadeSerialNo);
+    GetText(JsonMember(cascade, "UserName"), in->szCascadeUserName, sizeof in->szCascadeUserName);
+    GetText(JsonMember(cascade, "PassWord"), in->szCascadePassword, sizeof in->szCascadePassword);
+    GetText(JsonMember(cascade, "SerialNo"), in->szCascadeSerialNo, sizeof in->szCascadeSerialNo);
   }
   if (Has(e, "DeviceInfo")) {
     in->stuDeviceInfo.dwSize = sizeof in->stuDeviceInfo;
@@ -347,8 +347,8 @@ int Device_VideoInputGroup_Parse(const char* szInBuffer, void* lpOutBuffer, uint
     tagCFG_VIDEO_INPUT_GROUP& g = list->pGroups[i];
     const Json::Value& e = table[names[i]];
     Utf8ToAnsi(names[i].c_str(), g.szName, sizeof g.szName);
-    GetText(Member(e, "ControlID"), g.szControlID, sizeof g.szControlID);
-    const Json::Value& inputs = Member(e, "Inputs");
+    GetText(JsonMember(e, "ControlID"), g.szControlID, sizeof g.szControlID);
+    const Json::Value& inputs = JsonMember(e, "Inputs");
     if (!inputs.isNull()) {
       unsigned n = inputs.isArray() ? inputs.size() : 0;
       g.nInputCount = static_cast<int32_t>(n < kMaxInputs ? n : kMaxInputs);

@@ -72,17 +72,17 @@ void InitLocal(void* local) { InitSizedEventHandler(&static_cast<R*>(local)->stu
 
 void ParseRemoteEventElement(const Json::Value& e, void* local) {
   auto* r = static_cast<R*>(local);
-  if (Present(Member(e, "Enable"))) r->bEnable = AsInt(e["Enable"]);
-  if (Present(Member(e, "Index"))) r->nIndex = AsInt(e["Index"]);
-  GetText(Member(e, "Device"), r->szDevice, sizeof r->szDevice);
-  GetJsonString(Member(e, "Code"), r->szCode, sizeof r->szCode, false);
-  const Json::Value& sensor = Member(e, "SensorType");
+  if (Present(JsonMember(e, "Enable"))) r->bEnable = AsInt(e["Enable"]);
+  if (Present(JsonMember(e, "Index"))) r->nIndex = AsInt(e["Index"]);
+  GetText(JsonMember(e, "Device"), r->szDevice, sizeof r->szDevice);
+  GetJsonString(JsonMember(e, "Code"), r->szCode, sizeof r->szCode, false);
+  const Json::Value& sensor = JsonMember(e, "SensorType");
   if (Present(sensor)) {
     r->bSensorTypePresent = 1;
     r->emSensorType = sensor.isString() && sensor.asString() == "NO" ? 1 : 0;
   }
   // The frame hands over a cleared record with its sizes set.
-  FillSizedEventHandler(Member(e, "EventHandler"), &r->stuEventHandler);
+  FillSizedEventHandler(JsonMember(e, "EventHandler"), &r->stuEventHandler);
 }
 
 int Device_RemoteEvent_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {

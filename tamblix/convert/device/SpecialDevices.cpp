@@ -28,8 +28,8 @@ unsigned Limited(const Json::Value& v, unsigned max) {
 
 void ParseAlarmBell(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_ALARM_BELL_INFO*>(record);
-  r->nDelay = AsInt(Member(e, "Delay"));
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->nDelay = AsInt(JsonMember(e, "Delay"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
 }
 void PackAlarmBell(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_ALARM_BELL_INFO*>(record);
@@ -67,8 +67,8 @@ int Device_EmergencyRecordForPull_Parse(const char* szInBuffer, void* lpOutBuffe
       if (r->nCount == 8) break;
       tagCFG_EMERGENCY_RECORD_ENTRY& e = r->stuEntries[r->nCount++];
       std::strncpy(e.szName, name.c_str(), sizeof e.szName - 1);
-      e.bEnable = AsBool01(Member(table[name], "Enable"));
-      e.nMaxTime = AsInt(Member(table[name], "MaxTime"));
+      e.bEnable = AsBool01(JsonMember(table[name], "Enable"));
+      e.nMaxTime = AsInt(JsonMember(table[name], "MaxTime"));
     }
   }
   if (pRetLen) *pRetLen = sizeof *r;
@@ -102,7 +102,7 @@ int Device_PhoneEventNotify_Parse(const char* szInBuffer, void* lpOutBuffer, uin
   if (t.isNull()) return 0;
   auto* r = static_cast<tagCFG_PHONE_EVENT_NOTIFY_INFO*>(lpOutBuffer);
   if (Has(t, "Enable")) r->bEnable = AsBool01(t["Enable"]);
-  const Json::Value& contacts = Member(t, "Contacts");
+  const Json::Value& contacts = JsonMember(t, "Contacts");
   if (contacts.isArray()) {
     r->nContactCount = static_cast<int32_t>(Limited(contacts, 100));
     for (int i = 0; i < r->nContactCount; ++i) GetText(contacts[i], r->szContacts[i], sizeof r->szContacts[i]);
@@ -182,9 +182,9 @@ int Device_OilMassInfo_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, c
 
 void ParseInfraredDetect(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_IOT_INFRARED_DETECT_INFO*>(record);
-  const Json::Value& zones = Member(e, "Enable");
+  const Json::Value& zones = JsonMember(e, "Enable");
   for (unsigned i = 0; i < Limited(zones, 8); ++i) r->bEnable[i] = AsBool01(zones[i]);
-  r->nDetectRadius = AsInt(Member(e, "DetectRadius"));
+  r->nDetectRadius = AsInt(JsonMember(e, "DetectRadius"));
 }
 void PackInfraredDetect(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_IOT_INFRARED_DETECT_INFO*>(record);
@@ -193,8 +193,8 @@ void PackInfraredDetect(const void* record, Json::Value& e) {
 }
 void ParseRecordHandle(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_IOT_RECORD_HANDLE_INFO*>(record);
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->nRecordTime = AsInt(Member(e, "RecordTime"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->nRecordTime = AsInt(JsonMember(e, "RecordTime"));
 }
 void PackRecordHandle(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_IOT_RECORD_HANDLE_INFO*>(record);
@@ -203,8 +203,8 @@ void PackRecordHandle(const void* record, Json::Value& e) {
 }
 void ParseSnapHandle(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_IOT_SNAP_HANDLE_INFO*>(record);
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->nSnapNum = AsInt(Member(e, "SnapNum"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->nSnapNum = AsInt(JsonMember(e, "SnapNum"));
 }
 void PackSnapHandle(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_IOT_SNAP_HANDLE_INFO*>(record);
@@ -215,7 +215,7 @@ void PackSnapHandle(const void* record, Json::Value& e) {
 int ParseIot(const char* text, void* out, uint32_t outSize, int* retLen, uint32_t size, ElementParser parse) {
   if (text == nullptr || *text == '\0' || out == nullptr || outSize < size) return 0;
   Json::Value root;
-  if (!ReadReply(text, root) || !Member(root, "result").isBool()) return 0;
+  if (!ReadReply(text, root) || !JsonMember(root, "result").isBool()) return 0;
   int n = FillRecords(Params(root, "table"), static_cast<unsigned char*>(out), outSize / size, size, parse);
   if (retLen) *retLen = n < 0 ? 0 : n * static_cast<int>(size);
   return 1;
@@ -265,7 +265,7 @@ int Device_AirCondition_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
       if (Has(e, "DeviceID")) GetText(e["DeviceID"], u.szDeviceID, sizeof u.szDeviceID);
       if (Has(e, "Name")) GetText(e["Name"], u.szName, sizeof u.szName);
       if (Has(e, "Brand")) GetText(e["Brand"], u.szBrand, sizeof u.szBrand);
-      const Json::Value& addresses = Member(Member(e, "Comm"), "Address");
+      const Json::Value& addresses = JsonMember(JsonMember(e, "Comm"), "Address");
       if (addresses.isArray()) {
         u.nAddressCount = static_cast<int32_t>(Limited(addresses, 16));
         for (int k = 0; k < u.nAddressCount; ++k) u.nAddresses[k] = AsInt(addresses[k]);
@@ -308,9 +308,9 @@ void ParseLamps(const Json::Value& v, int32_t* count, tagCFG_LIGHTING_LAMP* lamp
   *count = static_cast<int32_t>(Limited(v, 16));
   for (int k = 0; k < *count; ++k) {
     const Json::Value& e = v[k];
-    if (Member(e, "Enable").isBool()) lamps[k].bEnable = e["Enable"].asBool() ? 1 : 0;
-    if (IsInteger(Member(e, "Light"))) lamps[k].nLight = AsInt(e["Light"]);
-    if (IsInteger(Member(e, "Angle"))) lamps[k].nAngle = AsInt(e["Angle"]);
+    if (JsonMember(e, "Enable").isBool()) lamps[k].bEnable = e["Enable"].asBool() ? 1 : 0;
+    if (IsInteger(JsonMember(e, "Light"))) lamps[k].nLight = AsInt(e["Light"]);
+    if (IsInteger(JsonMember(e, "Angle"))) lamps[k].nAngle = AsInt(e["Angle"]);
   }
 }
 
@@ -320,11 +320,11 @@ bool ParseLightingElement(const Json::Value& lights, tagCFG_LIGHTING_INFO* r) {
   for (int i = 0; i < r->nCount; ++i) {
     const Json::Value& e = lights[i];
     tagCFG_LIGHTING_LIGHT& l = r->stuLights[i];
-    if (IsInteger(Member(e, "Correction"))) l.nCorrection = AsInt(e["Correction"]);
-    if (IsInteger(Member(e, "Sensitive"))) l.nSensitive = AsInt(e["Sensitive"]);
-    if (Member(e, "Mode").isString()) l.emMode = EnumIndexFromJsonStr(e["Mode"], tamblix::LightingModeNames, true);
-    ParseLamps(Member(e, "NearLight"), &l.nNearLightCount, l.stuNearLights);
-    ParseLamps(Member(e, "FarLight"), &l.nFarLightCount, l.stuFarLights);
+    if (IsInteger(JsonMember(e, "Correction"))) l.nCorrection = AsInt(e["Correction"]);
+    if (IsInteger(JsonMember(e, "Sensitive"))) l.nSensitive = AsInt(e["Sensitive"]);
+    if (JsonMember(e, "Mode").isString()) l.emMode = EnumIndexFromJsonStr(e["Mode"], tamblix::LightingModeNames, true);
+    ParseLamps(JsonMember(e, "NearLight"), &l.nNearLightCount, l.stuNearLights);
+    ParseLamps(JsonMember(e, "FarLight"), &l.nFarLightCount, l.stuFarLights);
   }
   return true;
 }

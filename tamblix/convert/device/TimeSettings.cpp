@@ -20,8 +20,8 @@ const char* const kAutoMaintainMembers[] = {"AutoRebootDay",      "AutoRebootHou
 void ParseAutoMaintain(const Json::Value& t, void* local) {
   auto* r = static_cast<tagCFG_AUTOMAINTAIN_INFO*>(local);
   int32_t* values = &r->nAutoRebootDay;
-  for (int i = 0; i < 9; ++i) values[i] = AsInt(Member(t, kAutoMaintainMembers[i]));
-  r->bAutoRebootEnable = AsBool01(Member(t, "AutoRebootEnable"));
+  for (int i = 0; i < 9; ++i) values[i] = AsInt(JsonMember(t, kAutoMaintainMembers[i]));
+  r->bAutoRebootEnable = AsBool01(JsonMember(t, "AutoRebootEnable"));
 }
 
 void PackAutoMaintain(const void* local, Json::Value& v) {
@@ -48,7 +48,7 @@ const char* const kDstMembers[] = {"Year", "Month", "Week", "Day", "Hour", "Minu
 
 void ParseDst(const Json::Value& v, tagCFG_DST_POINT* p) {
   int32_t* values = &p->nYear;
-  for (int i = 0; i < 6; ++i) values[i] = AsInt(Member(v, kDstMembers[i]));
+  for (int i = 0; i < 6; ++i) values[i] = AsInt(JsonMember(v, kDstMembers[i]));
 }
 
 Json::Value PackDst(const tagCFG_DST_POINT* p) {
@@ -66,12 +66,12 @@ void InitLocales(void* local) {
 
 void ParseLocales(const Json::Value& t, void* local) {
   auto* r = static_cast<tagCFG_LOCALES_INFO*>(local);
-  GetText(Member(t, "TimeFormat"), r->szTimeFormat, sizeof r->szTimeFormat);
-  r->bDSTEnable = AsBool01(Member(t, "DSTEnable"));
-  r->bWeekEnable = AsBool01(Member(t, "WeekEnable"));
-  r->ucWorkDay = static_cast<uint8_t>(AsUInt(Member(t, "WorkDay")));
-  ParseDst(Member(t, "DSTStart"), &r->stuDstStart);
-  ParseDst(Member(t, "DSTEnd"), &r->stuDstEnd);
+  GetText(JsonMember(t, "TimeFormat"), r->szTimeFormat, sizeof r->szTimeFormat);
+  r->bDSTEnable = AsBool01(JsonMember(t, "DSTEnable"));
+  r->bWeekEnable = AsBool01(JsonMember(t, "WeekEnable"));
+  r->ucWorkDay = static_cast<uint8_t>(AsUInt(JsonMember(t, "WorkDay")));
+  ParseDst(JsonMember(t, "DSTStart"), &r->stuDstStart);
+  ParseDst(JsonMember(t, "DSTEnd"), &r->stuDstEnd);
 }
 
 void PackLocales(const void* local, Json::Value& v) {
@@ -107,9 +107,9 @@ int Device_Locales_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char*
 // ---- NTP ----
 
 void ParseNtpServer(const Json::Value& v, tagCFG_NTP_SERVER* s) {
-  s->bEnable = AsBool01(Member(v, "Enable"));
-  GetText(Member(v, "Address"), s->szAddress, sizeof s->szAddress);
-  s->nPort = AsInt(Member(v, "Port"));
+  s->bEnable = AsBool01(JsonMember(v, "Enable"));
+  GetText(JsonMember(v, "Address"), s->szAddress, sizeof s->szAddress);
+  s->nPort = AsInt(JsonMember(v, "Port"));
 }
 
 int Device_NTP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
@@ -123,7 +123,7 @@ int Device_NTP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBu
   if (t.isNull()) return 0;
   auto* r = static_cast<tagCFG_NTP_INFO*>(lpOutBuffer);
   auto present = [&](const char* name) -> const Json::Value* {
-    const Json::Value& m = Member(t, name);
+    const Json::Value& m = JsonMember(t, name);
     return m.isNull() ? nullptr : &m;
   };
   if (auto* m = present("Enable")) r->bEnable = AsBool01(*m);
@@ -133,7 +133,7 @@ int Device_NTP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBu
   if (auto* m = present("TimeZone")) r->nTimeZone = AsUInt(*m);
   if (auto* m = present("TimeZoneDesc")) GetText(*m, r->szTimeZoneDesc, sizeof r->szTimeZoneDesc);
   if (auto* m = present("Tolerance")) r->nTolerance = AsInt(*m);
-  const Json::Value& list = Member(t, "ServerList");
+  const Json::Value& list = JsonMember(t, "ServerList");
   if (list.isArray()) {
     unsigned n = list.size() < 4 ? list.size() : 4;
     r->nServerCount = static_cast<int32_t>(n);

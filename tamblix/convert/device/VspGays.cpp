@@ -10,9 +10,9 @@ using namespace tamblix::device;
 
 bool ParseGbItemId(const Json::Value& v, tagCFG_GB_ITEM_ID* item) {
   if (v.isNull()) return false;
-  const Json::Value& id = Member(v, "id");
+  const Json::Value& id = JsonMember(v, "id");
   if (id.isString()) GetText(id, item->szID, sizeof item->szID);
-  const Json::Value& level = Member(v, "alarmLevel");
+  const Json::Value& level = JsonMember(v, "alarmLevel");
   if (IsInteger(level)) item->nAlarmLevel = AsInt(level);
   return true;
 }
@@ -76,15 +76,15 @@ int Device_VSP_GAYS_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dw
   const Json::Value& t = Params(root, "table");
   if (t.isNull()) return 0;
   auto* r = static_cast<Platform*>(lpOutBuffer);
-  if (Member(t, "Enable").isBool()) r->bEnable = t["Enable"].asBool() ? 1 : 0;
+  if (JsonMember(t, "Enable").isBool()) r->bEnable = t["Enable"].asBool() ? 1 : 0;
   for (const TextMember& m : kTexts)
-    if (Member(t, m.name).isString()) GetText(t[m.name], At<char>(r, m.offset), m.width);
-  if (IsInteger(Member(t, "localSipPort"))) r->nLocalSipPort = static_cast<uint16_t>(AsInt(t["localSipPort"]));
-  if (IsInteger(Member(t, "sipSvrPort"))) r->nSipSvrPort = static_cast<uint16_t>(AsInt(t["sipSvrPort"]));
+    if (JsonMember(t, m.name).isString()) GetText(t[m.name], At<char>(r, m.offset), m.width);
+  if (IsInteger(JsonMember(t, "localSipPort"))) r->nLocalSipPort = static_cast<uint16_t>(AsInt(t["localSipPort"]));
+  if (IsInteger(JsonMember(t, "sipSvrPort"))) r->nSipSvrPort = static_cast<uint16_t>(AsInt(t["sipSvrPort"]));
   for (const IntMember& m : kInts)
-    if (IsInteger(Member(t, m.name))) *At<int32_t>(r, m.offset) = AsInt(t[m.name]);
-  r->nChannelSum = ParseItems(Member(t, "channelInfo"), r->stuChannels, 256);
-  r->nAlarmInSum = ParseItems(Member(t, "alarmInfo"), r->stuAlarms, 32);
+    if (IsInteger(JsonMember(t, m.name))) *At<int32_t>(r, m.offset) = AsInt(t[m.name]);
+  r->nChannelSum = ParseItems(JsonMember(t, "channelInfo"), r->stuChannels, 256);
+  r->nAlarmInSum = ParseItems(JsonMember(t, "alarmInfo"), r->stuAlarms, 32);
   if (pRetLen) *pRetLen = sizeof(Platform);
   return 1;
 }

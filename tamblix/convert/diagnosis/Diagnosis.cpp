@@ -24,7 +24,6 @@ using frame::AsInt;
 using frame::AsText;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -72,16 +71,16 @@ const char* const kServiceTypes[] = {"AUTO", "TCP", "UDP", "MCAST"};  // -1 .. 2
 // Integer members read only when present.
 template <typename T>
 void IntIf(const Json::Value& o, const char* name, T& field) {
-  const Json::Value& v = Member(o, name);
+  const Json::Value& v = JsonMember(o, name);
   if (!v.isNull()) field = static_cast<T>(AsInt(v));
 }
 void BoolIf(const Json::Value& o, const char* name, int32_t& field) {
-  const Json::Value& v = Member(o, name);
+  const Json::Value& v = JsonMember(o, name);
   if (!v.isNull()) field = AsBool01(v);
 }
 template <size_t N>
 void TextIf(const Json::Value& o, const char* name, char (&field)[N], bool convert = true) {
-  const Json::Value& v = Member(o, name);
+  const Json::Value& v = JsonMember(o, name);
   if (!v.isNull()) GetJsonString(v, field, static_cast<int>(N), convert);
 }
 template <size_t N>
@@ -143,7 +142,7 @@ void ReadDetection(const Json::Value& o, Kind kind, void* p) {
       BoolIf(o, "Enable", d->bEnable);
       for (int a = 0; a < 4; ++a) {
         IntIf(o, (std::string(kAlgorithms[a]) + "AlgorithmThreshold").c_str(), d->nValues[a * 4]);
-        const Json::Value& group = Member(o, (std::string(kAlgorithms[a]) + "Algorithm").c_str());
+        const Json::Value& group = JsonMember(o, (std::string(kAlgorithms[a]) + "Algorithm").c_str());
         for (int k = 0; k < 3; ++k) IntIf(group, kPercents[k], d->nValues[a * 4 + 1 + k]);
       }
       break;
@@ -211,10 +210,10 @@ void WriteDetection(Kind kind, const void* p, Json::Value& o) {
 void ReadProfile(const Json::Value& o, DiagnosisProfile& p) {
   for (const Detection& d : kDetections) {
     void* target = p.*d.pointer;
-    const Json::Value& v = Member(o, d.name);
+    const Json::Value& v = JsonMember(o, d.name);
     if (target != nullptr && !v.isNull()) ReadDetection(v, d.kind, target);
   }
-  p.bIsCompareRecord = AsBool01(Member(o, "IsCompareRecord"));
+  p.bIsCompareRecord = AsBool01(JsonMember(o, "IsCompareRecord"));
 }
 void WriteProfile(const DiagnosisProfile& p, Json::Value& o) {
   for (const Detection& d : kDetections)
@@ -228,26 +227,26 @@ int32_t ExactIndex(const Json::Value& v, const char* const (&table)[N]) {
 }
 
 void ReadSource(const Json::Value& o, DiagnosisSource& s) {
-  if (!Member(o, "Device").isNull()) {
+  if (!JsonMember(o, "Device").isNull()) {
     s.abDevice = 1;
     GetJsonString(o["Device"], s.szDevice, 259, true);
   }
   IntIf(o, "VideoChannel", s.nVideoChannel);
-  const Json::Value& stream = Member(o, "VideoStream");
+  const Json::Value& stream = JsonMember(o, "VideoStream");
   if (!stream.isNull()) {
     const int i = IndexOfNoCase(AsText(stream), kStreams);
     s.nVideoStream = i < 0 ? 0 : i + 1;
   }
   IntIf(o, "Duration", s.nDuration);
-  const Json::Value& input = Member(o, "VideoChannelSourceInputType");
+  const Json::Value& input = JsonMember(o, "VideoChannelSourceInputType");
   if (!input.isNull()) s.nInputType = ExactIndex(input, kInputTypes);
-  if (!Member(o, "Path").isNull()) GetJsonString(o["Path"], s.szPath, 259, true);
-  const Json::Value& start = Member(o, "StartTime");
+  if (!JsonMember(o, "Path").isNull()) GetJsonString(o["Path"], s.szPath, 259, true);
+  const Json::Value& start = JsonMember(o, "StartTime");
   if (!start.isNull()) {
     s.abStartTime = 1;
     ParseDateTime(start, &s.stuStartTime);
   }
-  const Json::Value& info = Member(o, "DeviceInfo");
+  const Json::Value& info = JsonMember(o, "DeviceInfo");
   if (!info.isNull()) {
     s.abDeviceInfo = 1;
     DiagnosisRemoteDevice& d = s.stuDeviceInfo;
@@ -256,7 +255,7 @@ void ReadSource(const Json::Value& o, DiagnosisSource& s) {
     TextIf(info, "Password", d.szPassword, false);
     TextIf(info, "ProtocolType", d.szProtocolType, false);
     IntIf(info, "Port", d.nPort);
-    const Json::Value& inputs = Member(info, "VideoInputs");
+    const Json::Value& inputs = JsonMember(info, "VideoInputs");
     if (inputs.isArray() && d.pVideoInputs != nullptr) {
       const uint32_t n = std::min(inputs.size(), ClampCount(d.nMaxVideoInputs, 0x7FFFFFFF));
       d.nRetVideoInputs = static_cast<int32_t>(n);
@@ -267,34 +266,34 @@ void ReadSource(const Json::Value& o, DiagnosisSource& s) {
         TextIf(inputs[i], "ControlID", x.szControlID, false);
         TextIf(inputs[i], "MainStreamUrl", x.szMainStreamUrl, false);
         TextIf(inputs[i], "ExtraStreamUrl", x.szExtraStreamUrl, false);
-        x.nServiceType = EnumIndexFromJsonOr(Member(inputs[i], "ServiceType"), kServiceTypes, kServiceTypes + 4, 0) - 1;
+        x.nServiceType = EnumIndexFromJsonOr(JsonMember(inputs[i], "ServiceType"), kServiceTypes, kServiceTypes + 4, 0) - 1;
       }
     }
   }
-  const Json::Value& record = Member(o, "RecordInfo");
+  const Json::Value& record = JsonMember(o, "RecordInfo");
   if (!record.isNull()) {
     s.abRecordInfo = 1;
     DiagnosisRecordInfo& r = s.stuRecordInfo;
-    r.nSourceType = ExactIndex(Member(record, "SourceType"), kSourceTypes);
-    r.nRecordType = ExactIndex(Member(record, "RecordType"), kRecordTypes);
-    ParseDateTime(Member(record, "StartTime"), &r.stuStartTime);
+    r.nSourceType = ExactIndex(JsonMember(record, "SourceType"), kSourceTypes);
+    r.nRecordType = ExactIndex(JsonMember(record, "RecordType"), kRecordTypes);
+    ParseDateTime(JsonMember(record, "StartTime"), &r.stuStartTime);
     IntIf(record, "PreSeconds", r.nPreSeconds);
     TextIf(record, "LocalRecordFilePath", r.szLocalRecordFilePath);
   }
-  const Json::Value& compare = Member(o, "CompareRecordInfo");
+  const Json::Value& compare = JsonMember(o, "CompareRecordInfo");
   if (!compare.isNull()) {
     s.abCompareRecordInfo = 1;
     DiagnosisCompareRecordInfo& c = s.stuCompareRecordInfo;
-    ParseDateTime(Member(compare, "StartTime"), &c.stuStartTime);
-    c.nSourceType = ExactIndex(Member(compare, "SourceType"), kSourceTypes);
-    c.nRecordType = ExactIndex(Member(compare, "RecordType"), kRecordTypes);
+    ParseDateTime(JsonMember(compare, "StartTime"), &c.stuStartTime);
+    c.nSourceType = ExactIndex(JsonMember(compare, "SourceType"), kSourceTypes);
+    c.nRecordType = ExactIndex(JsonMember(compare, "RecordType"), kRecordTypes);
     IntIf(compare, "PreSeconds", c.nPreSeconds);
   }
 }
 
 void ReadTaskBody(const Json::Value& o, DiagnosisTask& t) {
   TextIf(o, "Profile", t.szProfile);
-  const Json::Value& sources = Member(o, "Sources");
+  const Json::Value& sources = JsonMember(o, "Sources");
   const uint32_t n = std::min(Size(sources), ClampCount(t.nMaxSources, 0x7FFFFFFF));
   t.nRetSources = static_cast<int32_t>(n);
   if (t.pSources == nullptr) return;
@@ -370,7 +369,7 @@ void WriteTaskBody(const DiagnosisTask& t, Json::Value& o) {
 }
 
 void ReadProjectBody(const Json::Value& o, DiagnosisProject& p) {
-  const Json::Value& tasks = Member(o, "Tasks");
+  const Json::Value& tasks = JsonMember(o, "Tasks");
   const uint32_t n = std::min(Size(tasks), ClampCount(p.nMaxTasks, 0x7FFFFFFF));
   p.nRetTasks = static_cast<int32_t>(n);
   if (p.pTasks == nullptr) return;
@@ -378,11 +377,11 @@ void ReadProjectBody(const Json::Value& o, DiagnosisProject& p) {
     const Json::Value& t = Item(tasks, i);
     DiagnosisProjectTask& x = p.pTasks[i];
     TextIf(t, "Name", x.szName);
-    x.bEnable = AsBool01(Member(t, "Enable"));
-    x.bIsCycle = AsBool01(Member(t, "IsCycle"));
-    x.bIsRepeat = AsBool01(Member(t, "IsRepeat"));
-    x.nCycleInterval = AsInt(Member(t, "CycleInterval"));
-    const Json::Value& rows = Member(t, "TimeSection");
+    x.bEnable = AsBool01(JsonMember(t, "Enable"));
+    x.bIsCycle = AsBool01(JsonMember(t, "IsCycle"));
+    x.bIsRepeat = AsBool01(JsonMember(t, "IsRepeat"));
+    x.nCycleInterval = AsInt(JsonMember(t, "CycleInterval"));
+    const Json::Value& rows = JsonMember(t, "TimeSection");
     if (rows.isNull()) continue;
     for (unsigned d = 0; d < 7; ++d)
       for (unsigned s = 0; s < 6; ++s) {
@@ -418,7 +417,7 @@ void WriteProjectBody(const DiagnosisProject& p, Json::Value& o) {
 // The reply read; `result` reports whether "result" allowed success.
 bool ReadDiagnosisReply(const char* text, Json::Value& root, bool& result) {
   if (!JsonParseText(text, root)) return false;
-  const Json::Value& r = Member(root, "result");
+  const Json::Value& r = JsonMember(root, "result");
   result = r.isNull() || AsBool01(r);
   return true;
 }
@@ -545,11 +544,11 @@ int Diagnosis_VideoDiagnosisGlobal_Parse(const char* in, void* out, uint32_t siz
   l->nRetCount = static_cast<int32_t>(n);
   auto* g = static_cast<DiagnosisGlobal*>(l->pElements);
   for (uint32_t i = 0; i < n; ++i) {
-    if (!Member(table[i], "TourProject").isNull()) {
+    if (!JsonMember(table[i], "TourProject").isNull()) {
       g[i].abTourProject = 1;
       GetJsonString(table[i]["TourProject"], g[i].szTourProject, sizeof g[i].szTourProject, true);
     }
-    if (!Member(table[i], "RealTimeProject").isNull()) {
+    if (!JsonMember(table[i], "RealTimeProject").isNull()) {
       g[i].abRealTimeProject = 1;
       GetJsonString(table[i]["RealTimeProject"], g[i].szRealTimeProject, sizeof g[i].szRealTimeProject, true);
     }
@@ -588,25 +587,25 @@ int Diagnosis_getCaps_Parse(const char* in, void* out, uint32_t size, int* retLe
   if (in == nullptr || out == nullptr || size != sizeof(DiagnosisCaps)) return 0;
   Json::Value root;
   if (!JsonParseText(in, root)) return 0;
-  const Json::Value& result = Member(root, "result");
+  const Json::Value& result = JsonMember(root, "result");
   const bool ok = result.isNull() || strcasecmp(AsText(result).c_str(), "true") == 0;
   std::unique_ptr<DiagnosisCaps> local(new DiagnosisCaps());
   const Json::Value& caps = frame::Params(root, "caps");
   if (!caps.isNull()) {
-    const Json::Value& types = Member(caps, "SupportedType");
+    const Json::Value& types = JsonMember(caps, "SupportedType");
     const uint32_t n = ClampCount(Size(types), 64);
     local->nTypeCount = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) GetJsonString(Item(types, i), local->szSupportedType[i], 260, false);
-    local->nMaxProfiles = AsInt(Member(caps, "MaxProfiles"));
-    local->nMaxTasks = AsInt(Member(caps, "MaxTasks"));
-    local->nMaxSourcesOfTask = AsInt(Member(caps, "MaxSourcesOfTask"));
-    local->nMaxProjects = AsInt(Member(caps, "MaxProjects"));
-    local->nSupportedProfileConfig = AsUInt(Member(caps, "SupportedProfileConfig"));
-    local->nMaxSources = AsUInt(Member(caps, "MaxSources"));
-    local->nMaxConcurrent = AsUInt(Member(caps, "MaxConcurrent"));
-    local->nLeftSources = AsUInt(Member(caps, "LeftSources"));
-    local->nLeftDiskSpace = AsUInt(Member(caps, "LeftDiskSpace"));
-    local->nLeftDiskUsedDays = AsUInt(Member(caps, "LeftDiskUsedDays"));
+    local->nMaxProfiles = AsInt(JsonMember(caps, "MaxProfiles"));
+    local->nMaxTasks = AsInt(JsonMember(caps, "MaxTasks"));
+    local->nMaxSourcesOfTask = AsInt(JsonMember(caps, "MaxSourcesOfTask"));
+    local->nMaxProjects = AsInt(JsonMember(caps, "MaxProjects"));
+    local->nSupportedProfileConfig = AsUInt(JsonMember(caps, "SupportedProfileConfig"));
+    local->nMaxSources = AsUInt(JsonMember(caps, "MaxSources"));
+    local->nMaxConcurrent = AsUInt(JsonMember(caps, "MaxConcurrent"));
+    local->nLeftSources = AsUInt(JsonMember(caps, "LeftSources"));
+    local->nLeftDiskSpace = AsUInt(JsonMember(caps, "LeftDiskSpace"));
+    local->nLeftDiskUsedDays = AsUInt(JsonMember(caps, "LeftDiskUsedDays"));
   }
   std::memcpy(out, local.get(), sizeof *local);
   if (retLen) *retLen = sizeof *local;
@@ -633,18 +632,18 @@ int Diagnosis_getState_Parse(const char* in, void* out, uint32_t size, int* retL
   if (!ReadDiagnosisReply(in, root, result)) return 0;
   const Json::Value& state = frame::Params(root, "state");
   auto fill = [](const Json::Value& s, DiagnosisState& d) {
-    d.bEnable = AsBool01(Member(s, "Enable"));
-    d.bRunning = AsBool01(Member(s, "Running"));
-    GetJsonString(Member(s, "CurrentProject"), d.szCurrentProject, 260, true);
-    GetJsonString(Member(s, "CurrentTask"), d.szCurrentTask, 260, true);
-    GetJsonString(Member(s, "CurrentProfile"), d.szCurrentProfile, 260, true);
-    d.nSourceCountOfCurrentTask = AsInt(Member(s, "SourceCountOfCurrentTask"));
-    d.nIndexOfCurrentSource = AsInt(Member(s, "IndexOfCurrentSource"));
-    ParseTimeSection(Member(s, "CurrentTimeSection"), &d.stuCurrentTimeSection);
-    d.nTaskCountOfCurrentProject = AsInt(Member(s, "TaskCountOfCurrentProject"));
-    d.nIndexOfCurrentTask = AsInt(Member(s, "IndexOfCurrentTask"));
+    d.bEnable = AsBool01(JsonMember(s, "Enable"));
+    d.bRunning = AsBool01(JsonMember(s, "Running"));
+    GetJsonString(JsonMember(s, "CurrentProject"), d.szCurrentProject, 260, true);
+    GetJsonString(JsonMember(s, "CurrentTask"), d.szCurrentTask, 260, true);
+    GetJsonString(JsonMember(s, "CurrentProfile"), d.szCurrentProfile, 260, true);
+    d.nSourceCountOfCurrentTask = AsInt(JsonMember(s, "SourceCountOfCurrentTask"));
+    d.nIndexOfCurrentSource = AsInt(JsonMember(s, "IndexOfCurrentSource"));
+    ParseTimeSection(JsonMember(s, "CurrentTimeSection"), &d.stuCurrentTimeSection);
+    d.nTaskCountOfCurrentProject = AsInt(JsonMember(s, "TaskCountOfCurrentProject"));
+    d.nIndexOfCurrentTask = AsInt(JsonMember(s, "IndexOfCurrentTask"));
     int64_t v = -1;
-    d.nTaskState = IntegerIn(Member(s, "TaskState"), 0, 3, &v) ? static_cast<int32_t>(v) : -1;
+    d.nTaskState = IntegerIn(JsonMember(s, "TaskState"), 0, 3, &v) ? static_cast<int32_t>(v) : -1;
   };
   uint32_t n = 0;
   if (state.isObject()) {

@@ -10,7 +10,6 @@ using frame::AsInt;
 using frame::AsReal;
 using frame::AsTruth;
 using frame::AsUInt;
-using frame::Member;
 
 namespace {
 
@@ -30,35 +29,35 @@ bool Present(const Json::Value& v, uint8_t& presence) {
 
 void ReadVideo(const Json::Value& video, tagCFG_VIDEO_FORMAT& f) {
   const Json::Value* m;
-  if (Present(*(m = &Member(video, "BitRate")), f.abBitRate)) f.nBitRate = AsInt(*m);
-  if (Present(*(m = &Member(video, "BitRateControl")), f.abBitRateControl))
+  if (Present(*(m = &JsonMember(video, "BitRate")), f.abBitRate)) f.nBitRate = AsInt(*m);
+  if (Present(*(m = &JsonMember(video, "BitRateControl")), f.abBitRateControl))
     f.emBitRateControl = rec::TextIndex(*m, kBitRateControl, 2, 0, true);
-  if (Present(*(m = &Member(video, "Compression")), f.abCompression))
+  if (Present(*(m = &JsonMember(video, "Compression")), f.abCompression))
     f.emCompression = rec::TextIndex(*m, kVideoCompression, 10, 10);
-  if (Present(*(m = &Member(video, "FPS")), f.abFPS)) f.nFPS = static_cast<float>(AsReal(*m));
-  if (Present(*(m = &Member(video, "Pack")), f.abPack)) f.emPack = frame::AsText(*m) == "PS" ? 1 : 0;
-  if (Present(*(m = &Member(video, "Height")), f.abHeight)) f.nHeight = AsInt(*m);
-  if (Present(*(m = &Member(video, "GOP")), f.abGOP)) f.nGOP = AsInt(*m);
-  if (Present(*(m = &Member(video, "Quality")), f.abQuality)) f.nQuality = AsInt(*m);
-  if (Present(*(m = &Member(video, "Width")), f.abWidth)) f.nWidth = AsInt(*m);
-  if (Present(*(m = &Member(video, "Profile")), f.abProfile)) {
+  if (Present(*(m = &JsonMember(video, "FPS")), f.abFPS)) f.nFPS = static_cast<float>(AsReal(*m));
+  if (Present(*(m = &JsonMember(video, "Pack")), f.abPack)) f.emPack = frame::AsText(*m) == "PS" ? 1 : 0;
+  if (Present(*(m = &JsonMember(video, "Height")), f.abHeight)) f.nHeight = AsInt(*m);
+  if (Present(*(m = &JsonMember(video, "GOP")), f.abGOP)) f.nGOP = AsInt(*m);
+  if (Present(*(m = &JsonMember(video, "Quality")), f.abQuality)) f.nQuality = AsInt(*m);
+  if (Present(*(m = &JsonMember(video, "Width")), f.abWidth)) f.nWidth = AsInt(*m);
+  if (Present(*(m = &JsonMember(video, "Profile")), f.abProfile)) {
     int i = rec::TextIndex(*m, kProfile, 5, 1);
     f.emProfile = i == 0 ? 1 : i;
   }
-  f.nMaxBitrate = AsInt(Member(video, "MaxBitrate"));
+  f.nMaxBitrate = AsInt(JsonMember(video, "MaxBitrate"));
 }
 
 void ReadAudio(const Json::Value& audio, tagCFG_AUDIO_FORMAT& f) {
   const Json::Value* m;
-  if (Present(*(m = &Member(audio, "PacketPeriod")), f.abPacketPeriod)) f.nPacketPeriod = AsInt(*m);
-  if (Present(*(m = &Member(audio, "Compression")), f.abCompression))
+  if (Present(*(m = &JsonMember(audio, "PacketPeriod")), f.abPacketPeriod)) f.nPacketPeriod = AsInt(*m);
+  if (Present(*(m = &JsonMember(audio, "Compression")), f.abCompression))
     f.emCompression = rec::TextIndex(*m, kAudioCompression, 5, 0);
-  if (Present(*(m = &Member(audio, "Depth")), f.abDepth)) f.nDepth = AsInt(*m);
-  if (Present(*(m = &Member(audio, "Pack")), f.abPack)) f.emPack = frame::AsText(*m) == "PS" ? 1 : 0;
-  if (Present(*(m = &Member(audio, "Frequency")), f.abFrequency)) f.nFrequency = AsInt(*m);
-  if (Present(*(m = &Member(audio, "Mode")), f.abMode)) f.nMode = AsInt(*m);
-  if (Present(*(m = &Member(audio, "Mix")), f.abMix)) f.bMix = AsTruth(*m) ? 1 : 0;
-  if (Present(*(m = &Member(audio, "Channels")), f.abChannels) && m->isArray()) {
+  if (Present(*(m = &JsonMember(audio, "Depth")), f.abDepth)) f.nDepth = AsInt(*m);
+  if (Present(*(m = &JsonMember(audio, "Pack")), f.abPack)) f.emPack = frame::AsText(*m) == "PS" ? 1 : 0;
+  if (Present(*(m = &JsonMember(audio, "Frequency")), f.abFrequency)) f.nFrequency = AsInt(*m);
+  if (Present(*(m = &JsonMember(audio, "Mode")), f.abMode)) f.nMode = AsInt(*m);
+  if (Present(*(m = &JsonMember(audio, "Mix")), f.abMix)) f.bMix = AsTruth(*m) ? 1 : 0;
+  if (Present(*(m = &JsonMember(audio, "Channels")), f.abChannels) && m->isArray()) {
     f.nChannelsNum = static_cast<int32_t>(std::min(m->size(), 8u));
     for (int i = 0; i < f.nChannelsNum; ++i) f.arrChannels[i] = AsUInt((*m)[i]);
   }
@@ -66,13 +65,13 @@ void ReadAudio(const Json::Value& audio, tagCFG_AUDIO_FORMAT& f) {
 
 void ReadStream(const Json::Value& s, tagCFG_ENCODE_STREAM_INFO& st) {
   const Json::Value* m;
-  if (Present(*(m = &Member(s, "AudioEnable")), st.abAudioEnable)) st.bAudioEnable = AsTruth(*m) ? 1 : 0;
-  if (Present(*(m = &Member(s, "Audio")), st.abAudio)) ReadAudio(*m, st.stuAudioFormat);
-  m = &Member(s, "VideoEnable");
-  if (m->isNull()) m = &Member(s, "VideoEn");  // older firmware's name
+  if (Present(*(m = &JsonMember(s, "AudioEnable")), st.abAudioEnable)) st.bAudioEnable = AsTruth(*m) ? 1 : 0;
+  if (Present(*(m = &JsonMember(s, "Audio")), st.abAudio)) ReadAudio(*m, st.stuAudioFormat);
+  m = &JsonMember(s, "VideoEnable");
+  if (m->isNull()) m = &JsonMember(s, "VideoEn");  // older firmware's name
   if (Present(*m, st.abVideoEnable)) st.bVideoEnable = AsTruth(*m) ? 1 : 0;
-  ReadVideo(Member(s, "Video"), st.stuVideoFormat);
-  if (Present(*(m = &Member(s, "SnapEnable")), st.abSnapEnable)) st.bSnapEnable = AsTruth(*m) ? 1 : 0;
+  ReadVideo(JsonMember(s, "Video"), st.stuVideoFormat);
+  if (Present(*(m = &JsonMember(s, "SnapEnable")), st.abSnapEnable)) st.bSnapEnable = AsTruth(*m) ? 1 : 0;
 }
 
 void ReadList(const Json::Value& list, tagCFG_ENCODE_STREAM_INFO* streams, int32_t& count) {
@@ -85,10 +84,10 @@ void ReadList(const Json::Value& list, tagCFG_ENCODE_STREAM_INFO* streams, int32
 void FillEncode(const Json::Value& e, void* record, const Json::Value& root, int index) {
   auto* r = static_cast<tagCFG_ENCODE_INFO*>(record);
   r->nRecordMark = 3;
-  r->nChannelID = index < 0 ? AsInt(Member(root, "channel")) : index;
-  ReadList(Member(e, "MainFormat"), r->stuMainStream, r->nValidCountMainStream);
-  ReadList(Member(e, "ExtraFormat"), r->stuExtraStream, r->nValidCountExtraStream);
-  ReadList(Member(e, "SnapFormat"), r->stuSnapFormat, r->nValidCountSnapFormat);
+  r->nChannelID = index < 0 ? AsInt(JsonMember(root, "channel")) : index;
+  ReadList(JsonMember(e, "MainFormat"), r->stuMainStream, r->nValidCountMainStream);
+  ReadList(JsonMember(e, "ExtraFormat"), r->stuExtraStream, r->nValidCountExtraStream);
+  ReadList(JsonMember(e, "SnapFormat"), r->stuSnapFormat, r->nValidCountSnapFormat);
 }
 
 void WriteVideo(const tagCFG_VIDEO_FORMAT& f, Json::Value& s) {

@@ -17,7 +17,6 @@ using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -28,17 +27,17 @@ const char* const kPreviewMode[] = {"", "SnapShot", "SplitEncode", "SplitSnap"};
 
 bool FillEncodeCaps(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_ENCODEGETCAPS_INFO*>(record);
-  const Json::Value& devices = Member(caps, "VideoEncodeDevices");
+  const Json::Value& devices = JsonMember(caps, "VideoEncodeDevices");
   r->nVideoEncodeDevicesNum = devices.isArray() ? static_cast<int32_t>(std::min(devices.size(), 256u)) : 0;
   for (int32_t i = 0; i < r->nVideoEncodeDevicesNum; ++i) {
     const Json::Value& d = devices[i];
-    r->stuVideoEncodeDevices[i].nMaxCIFPFrameSize = AsInt(Member(d, "MaxCIFPFrameSize"));
-    r->stuVideoEncodeDevices[i].nMinCIFPFrameSize = AsInt(Member(d, "MinCIFPFrameSize"));
-    const Json::Value& audios = Member(d, "MaxEncodeAudios");
+    r->stuVideoEncodeDevices[i].nMaxCIFPFrameSize = AsInt(JsonMember(d, "MaxCIFPFrameSize"));
+    r->stuVideoEncodeDevices[i].nMinCIFPFrameSize = AsInt(JsonMember(d, "MinCIFPFrameSize"));
+    const Json::Value& audios = JsonMember(d, "MaxEncodeAudios");
     r->stuVideoEncodeDevices[i].nMaxEncodeAudios = Present(audios) ? AsInt(audios) : 1;
   }
-  r->emPreviewMode = rec::TextIndex(Member(caps, "PreviewMode"), kPreviewMode, 4, 0, true);
-  const Json::Value& split = Member(caps, "PreviewSplitNumList");
+  r->emPreviewMode = rec::TextIndex(JsonMember(caps, "PreviewMode"), kPreviewMode, 4, 0, true);
+  const Json::Value& split = JsonMember(caps, "PreviewSplitNumList");
   if (split.isArray()) {
     r->nPreviewSplitNumNum = static_cast<int32_t>(std::min(split.size(), 8u));
     for (int32_t i = 0; i < r->nPreviewSplitNumNum; ++i) r->nPreviewSplitNum[i] = AsInt(split[i]);
@@ -46,7 +45,7 @@ bool FillEncodeCaps(const Json::Value& caps, void* record, const Json::Value&) {
     r->nPreviewSplitNumNum = 1;
     r->nPreviewSplitNum[0] = -1;
   }
-  const Json::Value& freq = Member(caps, "AudioFrequence");
+  const Json::Value& freq = JsonMember(caps, "AudioFrequence");
   if (Present(freq)) {
     r->nAudioFrequenceNum = static_cast<int32_t>(std::min(Size(freq), 16u));
     for (int32_t i = 0; i < r->nAudioFrequenceNum; ++i) r->nAudioFrequence[i] = AsInt(Item(freq, i));
@@ -56,9 +55,9 @@ bool FillEncodeCaps(const Json::Value& caps, void* record, const Json::Value&) {
 
 bool FillNaaCaps(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_ENCODEGETNAACAPS_INFO*>(record);
-  r->nMainIPSmooth = AsInt(Item(Member(caps, "MainIPSmooth"), 0));
-  const Json::Value& adapt = Member(caps, "ExtraAdapt");
-  const Json::Value& smooth = Member(caps, "ExtraIPSmooth");
+  r->nMainIPSmooth = AsInt(Item(JsonMember(caps, "MainIPSmooth"), 0));
+  const Json::Value& adapt = JsonMember(caps, "ExtraAdapt");
+  const Json::Value& smooth = JsonMember(caps, "ExtraIPSmooth");
   const unsigned n = std::min(Size(adapt), 4u);
   for (unsigned i = 0; i < n; ++i) {
     r->stuExtra[i].nExtraAdapt = AsInt(Item(adapt, i));
@@ -71,47 +70,47 @@ int32_t Bool01(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
 
 bool FillOsdCaps(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_OSDMANAGERGETCAPS_INFO*>(record);
-  if (Present(Member(caps, "OSDLineSpacing"))) r->bLineSpacing = Bool01(Member(Member(caps, "OSDLineSpacing"), "Support"));
-  const Json::Value& ab = Member(caps, "OSDSysAbnormal");
+  if (Present(JsonMember(caps, "OSDLineSpacing"))) r->bLineSpacing = Bool01(JsonMember(JsonMember(caps, "OSDLineSpacing"), "Support"));
+  const Json::Value& ab = JsonMember(caps, "OSDSysAbnormal");
   if (Present(ab)) {
-    r->bSysAbnormal = Bool01(Member(ab, "Support"));
-    r->bNetAbort = Bool01(Member(ab, "NetAbort"));
-    r->bIPConflict = Bool01(Member(ab, "IPConflict"));
-    r->bVoltageStatus = Bool01(Member(ab, "VoltageStatus"));
-    r->bSDHotPlug = Bool01(Member(ab, "SDHotPlug"));
-    r->bSDLowSpace = Bool01(Member(ab, "SDLowSpace"));
-    r->bSDFailure = Bool01(Member(ab, "SDFailure"));
-    r->bDestroy = Bool01(Member(ab, "Destroy"));
-    r->bOvercurrent = Bool01(Member(Member(ab, "OutputPowerStatus"), "Overcurrent"));
+    r->bSysAbnormal = Bool01(JsonMember(ab, "Support"));
+    r->bNetAbort = Bool01(JsonMember(ab, "NetAbort"));
+    r->bIPConflict = Bool01(JsonMember(ab, "IPConflict"));
+    r->bVoltageStatus = Bool01(JsonMember(ab, "VoltageStatus"));
+    r->bSDHotPlug = Bool01(JsonMember(ab, "SDHotPlug"));
+    r->bSDLowSpace = Bool01(JsonMember(ab, "SDLowSpace"));
+    r->bSDFailure = Bool01(JsonMember(ab, "SDFailure"));
+    r->bDestroy = Bool01(JsonMember(ab, "Destroy"));
+    r->bOvercurrent = Bool01(JsonMember(JsonMember(ab, "OutputPowerStatus"), "Overcurrent"));
   }
-  if (Present(Member(caps, "OSDPtzTaskName"))) r->bPtzTaskName = Bool01(Member(Member(caps, "OSDPtzTaskName"), "Support"));
-  const Json::Value& pic = Member(caps, "OSDPicture");
+  if (Present(JsonMember(caps, "OSDPtzTaskName"))) r->bPtzTaskName = Bool01(JsonMember(JsonMember(caps, "OSDPtzTaskName"), "Support"));
+  const Json::Value& pic = JsonMember(caps, "OSDPicture");
   if (Present(pic)) {
-    r->nPictureMaxSize = AsInt(Member(pic, "MaxSize"));
-    r->nPictureMaxWidth = AsInt(Member(pic, "MaxWidth"));
-    r->nPictureMaxHeight = AsInt(Member(pic, "MaxHeight"));
+    r->nPictureMaxSize = AsInt(JsonMember(pic, "MaxSize"));
+    r->nPictureMaxWidth = AsInt(JsonMember(pic, "MaxWidth"));
+    r->nPictureMaxHeight = AsInt(JsonMember(pic, "MaxHeight"));
   }
   return true;
 }
 
 bool FillOsdCustomCaps(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_OSDMANAGERGETCUSTOMCAPS_INFO*>(record);
-  const Json::Value& geo = Member(caps, "Geography");
-  if (Present(Member(geo, "Support"))) {
+  const Json::Value& geo = JsonMember(caps, "Geography");
+  if (Present(JsonMember(geo, "Support"))) {
     r->abGeographySupport = 1;
-    r->bGeographySupport = Bool01(Member(geo, "Support"));
+    r->bGeographySupport = Bool01(JsonMember(geo, "Support"));
   }
-  if (Present(Member(geo, "TitleLine"))) {
+  if (Present(JsonMember(geo, "TitleLine"))) {
     r->abTitleLine = 1;
-    r->nTitleLine = AsInt(Member(geo, "TitleLine"));
+    r->nTitleLine = AsInt(JsonMember(geo, "TitleLine"));
   }
   return true;
 }
 
 bool FillLocationCalibrate(const Json::Value& caps, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_LOCATIONCALIBRATE_INFO*>(record);
-  const Json::Value& e1 = Member(Member(caps, "Extra1"), "Support");
-  const Json::Value& e2 = Member(Member(caps, "Extra2"), "Support");
+  const Json::Value& e1 = JsonMember(JsonMember(caps, "Extra1"), "Support");
+  const Json::Value& e2 = JsonMember(JsonMember(caps, "Extra2"), "Support");
   if (Present(e1)) r->nExtra1Support = AsInt(e1);
   if (Present(e2)) r->nExtra2Support = AsInt(e2);
   return true;
@@ -150,11 +149,11 @@ rec::RecordPack SingleObjectPack(uint32_t size) {
 
 bool FillWaterMark(const Json::Value& w, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_WATERMARK_INFO*>(record);
-  if (Present(Member(w, "Chn"))) r->nChannel = AsInt(Member(w, "Chn")) - 1;
-  if (Present(Member(w, "En"))) r->nEnable = AsInt(Member(w, "En"));
-  if (Present(Member(w, "Stream"))) r->nStream = AsInt(Member(w, "Stream"));
-  if (Present(Member(w, "Key"))) r->nKey = AsInt(Member(w, "Key"));
-  GetJsonStringAnsi(Member(w, "String"), r->szString, sizeof r->szString);
+  if (Present(JsonMember(w, "Chn"))) r->nChannel = AsInt(JsonMember(w, "Chn")) - 1;
+  if (Present(JsonMember(w, "En"))) r->nEnable = AsInt(JsonMember(w, "En"));
+  if (Present(JsonMember(w, "Stream"))) r->nStream = AsInt(JsonMember(w, "Stream"));
+  if (Present(JsonMember(w, "Key"))) r->nKey = AsInt(JsonMember(w, "Key"));
+  GetJsonStringAnsi(JsonMember(w, "String"), r->szString, sizeof r->szString);
   return true;
 }
 
@@ -176,9 +175,9 @@ bool SplitNumbers(const Json::Value& v, CStrParse& words) {
 
 bool FillSnapInfo(const Json::Value& s, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_SNAPINFO_INFO*>(record);
-  if (Present(Member(s, "Chn"))) r->nChannel = AsInt(Member(s, "Chn")) - 1;
+  if (Present(JsonMember(s, "Chn"))) r->nChannel = AsInt(JsonMember(s, "Chn")) - 1;
   auto list = [&](const char* name, int32_t* values, int32_t* count, int capacity) {
-    const Json::Value& v = Member(s, name);
+    const Json::Value& v = JsonMember(s, name);
     if (!Present(v)) return true;
     CStrParse words;
     if (!SplitNumbers(v, words)) return false;
@@ -187,7 +186,7 @@ bool FillSnapInfo(const Json::Value& s, void* record, const Json::Value&) {
     return true;
   };
   auto mask = [&](const char* name, uint32_t* bits) {
-    const Json::Value& v = Member(s, name);
+    const Json::Value& v = JsonMember(s, name);
     if (!Present(v)) return true;
     CStrParse words;
     if (!SplitNumbers(v, words)) return false;
@@ -201,34 +200,34 @@ bool FillSnapInfo(const Json::Value& s, void* record, const Json::Value&) {
 
 bool FillDspEncodeCap(const Json::Value& d, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_DSPENCODECAP_INFO*>(record);
-  r->wChannelMaxSetSync = static_cast<uint16_t>(AsUInt(Member(d, "ChannelMaxSetSync")));
-  r->wMaxSupportChannel = static_cast<uint16_t>(AsUInt(Member(d, "MaxSupportChannel")));
-  r->bEncodeCap = AsTruth(Member(d, "EncodeCap")) ? 1 : 0;
-  r->dwEncodeModeMask = AsUInt(Member(d, "EncodeModeMask"));
-  r->dwImageSizeMask = AsUInt(Member(d, "ImageSizeMask"));
-  r->dwMaxEncodePower = AsUInt(Member(d, "MaxEncodePower"));
-  r->dwVideoStandardMask = AsUInt(Member(d, "VideoStandardMask"));
-  r->dwStreamCap = AsUInt(Member(d, "StreamCap"));
-  const Json::Value& assi = Member(d, "ImageSizeMask_Assi");
+  r->wChannelMaxSetSync = static_cast<uint16_t>(AsUInt(JsonMember(d, "ChannelMaxSetSync")));
+  r->wMaxSupportChannel = static_cast<uint16_t>(AsUInt(JsonMember(d, "MaxSupportChannel")));
+  r->bEncodeCap = AsTruth(JsonMember(d, "EncodeCap")) ? 1 : 0;
+  r->dwEncodeModeMask = AsUInt(JsonMember(d, "EncodeModeMask"));
+  r->dwImageSizeMask = AsUInt(JsonMember(d, "ImageSizeMask"));
+  r->dwMaxEncodePower = AsUInt(JsonMember(d, "MaxEncodePower"));
+  r->dwVideoStandardMask = AsUInt(JsonMember(d, "VideoStandardMask"));
+  r->dwStreamCap = AsUInt(JsonMember(d, "StreamCap"));
+  const Json::Value& assi = JsonMember(d, "ImageSizeMask_Assi");
   for (unsigned i = 0; i < std::min(Size(assi), 32u); ++i) r->dwImageSizeMask_Assi[i] = AsUInt(Item(assi, i));
-  const Json::Value& frames = Member(d, "MaxFrameOfImageSize");
+  const Json::Value& frames = JsonMember(d, "MaxFrameOfImageSize");
   for (unsigned i = 0; i < std::min(Size(frames), 256u); ++i)
     r->bMaxFrameOfImageSize[i] = static_cast<uint8_t>(AsUInt(Item(frames, i)));
-  if (Present(Member(d, "Resolution")))
-    for (unsigned i = 0; i < 256; ++i) r->byResolution[i] = static_cast<uint8_t>(AsInt(Item(Member(d, "Resolution"), i)));
-  if (Present(Member(d, "Resolution_1")))
+  if (Present(JsonMember(d, "Resolution")))
+    for (unsigned i = 0; i < 256; ++i) r->byResolution[i] = static_cast<uint8_t>(AsInt(Item(JsonMember(d, "Resolution"), i)));
+  if (Present(JsonMember(d, "Resolution_1")))
     for (unsigned i = 0; i < 256; ++i)
-      r->byResolution_1[i] = static_cast<uint8_t>(AsInt(Item(Member(d, "Resolution_1"), i)));
-  r->byResolutionNum = static_cast<uint8_t>(AsInt(Member(d, "ResolutionNum")));
-  r->byResolutionNum_1 = static_cast<uint8_t>(AsInt(Member(d, "ResolutionNum_1")));
+      r->byResolution_1[i] = static_cast<uint8_t>(AsInt(Item(JsonMember(d, "Resolution_1"), i)));
+  r->byResolutionNum = static_cast<uint8_t>(AsInt(JsonMember(d, "ResolutionNum")));
+  r->byResolutionNum_1 = static_cast<uint8_t>(AsInt(JsonMember(d, "ResolutionNum_1")));
 
   std::memset(r->byImageSize, 255, sizeof r->byImageSize);
   std::memset(r->byImageSize_Assi, 255, sizeof r->byImageSize_Assi);
-  const Json::Value& sizes = Member(d, "ImageSize");
+  const Json::Value& sizes = JsonMember(d, "ImageSize");
   if (Present(sizes)) {
     for (unsigned i = 0; i < std::min(Size(sizes), 256u); ++i)
       r->byImageSize[i] = static_cast<uint8_t>(AsUInt(Item(sizes, i)));
-    const Json::Value& rows = Member(d, "ImageSize_Assi");
+    const Json::Value& rows = JsonMember(d, "ImageSize_Assi");
     if (Present(rows))
       for (unsigned l = 0; l < std::min(Size(rows), 256u); ++l) {
         const Json::Value& row = Item(rows, l);
@@ -280,22 +279,22 @@ void WriteDspEncodeCap(const void* record, Json::Value& root) {
 
 bool FillRoi(const Json::Value& t, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_VIDEOENCODEROI_INFO*>(record);
-  const Json::Value& regions = Member(t, "Regions");
+  const Json::Value& regions = JsonMember(t, "Regions");
   r->nRegionNum = static_cast<int32_t>(std::min(Size(regions), 8u));
   for (int32_t i = 0; i < r->nRegionNum; ++i)
     for (unsigned k = 0; k < 4; ++k) r->nRegions[i][k] = AsInt(Item(Item(regions, i), k));
-  r->byQuality = static_cast<uint8_t>(AsInt(Member(t, "Quality")));
-  r->bMain = static_cast<uint8_t>(Bool01(Member(t, "Main")));
-  r->bExtra1 = static_cast<uint8_t>(Bool01(Member(t, "Extra1")));
-  r->bExtra2 = static_cast<uint8_t>(Bool01(Member(t, "Extra2")));
-  r->bExtra3 = static_cast<uint8_t>(Bool01(Member(t, "Extra3")));
-  r->bSnapshot = static_cast<uint8_t>(Bool01(Member(t, "Snapshot")));
-  const Json::Value& track = Member(t, "DynamicTrack");
+  r->byQuality = static_cast<uint8_t>(AsInt(JsonMember(t, "Quality")));
+  r->bMain = static_cast<uint8_t>(Bool01(JsonMember(t, "Main")));
+  r->bExtra1 = static_cast<uint8_t>(Bool01(JsonMember(t, "Extra1")));
+  r->bExtra2 = static_cast<uint8_t>(Bool01(JsonMember(t, "Extra2")));
+  r->bExtra3 = static_cast<uint8_t>(Bool01(JsonMember(t, "Extra3")));
+  r->bSnapshot = static_cast<uint8_t>(Bool01(JsonMember(t, "Snapshot")));
+  const Json::Value& track = JsonMember(t, "DynamicTrack");
   if (track.isBool())
     r->byDynamicTrack = track.asBool() ? 1 : 0;
   else if (AsInt(track) == 2)
     r->byDynamicTrack = 2;
-  r->nDynamicDelayTime = AsInt(Member(t, "DynamicDelayTime"));
+  r->nDynamicDelayTime = AsInt(JsonMember(t, "DynamicDelayTime"));
   return true;
 }
 

@@ -16,7 +16,6 @@ using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -24,17 +23,17 @@ namespace {
 // ---- PicInPic ----
 
 void FillSmallPic(const Json::Value& e, tagCFG_PICINPIC_SMALLPIC& s) {
-  rec::GetText(Member(e, "DeviceID"), s.szDeviceID);
-  if (Present(Member(e, "Channel"))) s.nChannel = AsInt(Member(e, "Channel"));
-  if (Present(Member(e, "Audio"))) s.bAudio = AsTruth(Member(e, "Audio")) ? 1 : 0;
-  ParseRect(Member(e, "Position"), s.nPosition);
+  rec::GetText(JsonMember(e, "DeviceID"), s.szDeviceID);
+  if (Present(JsonMember(e, "Channel"))) s.nChannel = AsInt(JsonMember(e, "Channel"));
+  if (Present(JsonMember(e, "Audio"))) s.bAudio = AsTruth(JsonMember(e, "Audio")) ? 1 : 0;
+  ParseRect(JsonMember(e, "Position"), s.nPosition);
 }
 
 void FillWindow(const Json::Value& e, tagCFG_PICINPIC_WINDOW& w) {
-  if (Present(Member(e, "Enable"))) w.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (Present(Member(e, "Channel"))) w.nChannel = AsInt(Member(e, "Channel"));
-  rec::GetText(Member(e, "DeviceID"), w.szDeviceID);
-  const Json::Value& pics = Member(e, "SmallPic");
+  if (Present(JsonMember(e, "Enable"))) w.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  if (Present(JsonMember(e, "Channel"))) w.nChannel = AsInt(JsonMember(e, "Channel"));
+  rec::GetText(JsonMember(e, "DeviceID"), w.szDeviceID);
+  const Json::Value& pics = JsonMember(e, "SmallPic");
   w.nSmallPicNum = static_cast<int32_t>(std::min<int64_t>(Size(pics), std::max(w.nMaxSmallPic, 0)));
   if (pics.isArray() && w.pstuSmallPic != nullptr)
     for (int32_t l = 0; l < w.nSmallPicNum; ++l) FillSmallPic(pics[l], w.pstuSmallPic[l]);
@@ -93,12 +92,12 @@ void WritePicInPic(const tagCFG_PICINPIC_INFO& r, Json::Value& root) {
 const char* const kCipherMode[] = {"ECB", "CBC", "CFB", "OFB"};
 
 void FillEncrypt(const Json::Value& e, tagCFG_ENCODEENCRYPT_ENTRY& x) {
-  x.bEncryptEnable = AsTruth(Member(e, "EncryptEnable")) ? 1 : 0;
-  x.emType = frame::AsText(Member(e, "Type")) == "AES" ? 0 : 1;
-  x.emMode = rec::TextIndex(Member(e, "Mode"), kCipherMode, 4, 4);
-  x.nLength = static_cast<uint16_t>(AsUInt(Member(e, "Length")));
-  ParseDateTime(Member(e, "Time"), &x.stuTime);
-  if (x.emType == 0) GetJsonStringAnsi(Member(e, "Key"), x.szKey, sizeof x.szKey);
+  x.bEncryptEnable = AsTruth(JsonMember(e, "EncryptEnable")) ? 1 : 0;
+  x.emType = frame::AsText(JsonMember(e, "Type")) == "AES" ? 0 : 1;
+  x.emMode = rec::TextIndex(JsonMember(e, "Mode"), kCipherMode, 4, 4);
+  x.nLength = static_cast<uint16_t>(AsUInt(JsonMember(e, "Length")));
+  ParseDateTime(JsonMember(e, "Time"), &x.stuTime);
+  if (x.emType == 0) GetJsonStringAnsi(JsonMember(e, "Key"), x.szKey, sizeof x.szKey);
 }
 
 void WriteEncrypt(const tagCFG_ENCODEENCRYPT_ENTRY& x, Json::Value& e) {
@@ -118,12 +117,12 @@ void FillNvrEncrypt(const Json::Value& a, tagCFG_NVRENCRYPT_INFO& r) {
   for (int32_t i = 0; i < r.nEntryNum; ++i) {
     const Json::Value& e = Item(a, i);
     tagCFG_NVRENCRYPT_ENTRY& x = r.stuEntries[i];
-    x.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-    x.bMatchNvrEnable = AsTruth(Member(e, "MatchNvrEnable")) ? 1 : 0;
-    rec::GetText(Member(e, "NvrAddress"), x.szNvrAddress);
-    x.nMatchPort = AsInt(Member(e, "MatchPort"));
-    x.nTalkPort = AsInt(Member(e, "TalkPort"));
-    rec::GetText(Member(e, "DevID"), x.szDevID);
+    x.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+    x.bMatchNvrEnable = AsTruth(JsonMember(e, "MatchNvrEnable")) ? 1 : 0;
+    rec::GetText(JsonMember(e, "NvrAddress"), x.szNvrAddress);
+    x.nMatchPort = AsInt(JsonMember(e, "MatchPort"));
+    x.nTalkPort = AsInt(JsonMember(e, "TalkPort"));
+    rec::GetText(JsonMember(e, "DevID"), x.szDevID);
   }
 }
 
@@ -146,18 +145,18 @@ Json::Value WriteNvrEncrypt(const tagCFG_NVRENCRYPT_INFO& r) {
 
 void FillLamp(const Json::Value& e, tagCFG_STROBOSCOPICLAMP_ENTRY& l) {
   std::memset(&l, 0, sizeof l);
-  l.byMode = static_cast<uint8_t>(AsInt(Member(e, "Mode")));
-  l.byValue = static_cast<uint8_t>(AsInt(Member(e, "Value")));
-  l.byPole = static_cast<uint8_t>(AsInt(Member(e, "Pole")));
-  l.byPreValue = static_cast<uint8_t>(AsInt(Member(e, "PreValue")));
-  l.byDutyCycle = static_cast<uint8_t>(AsInt(Member(e, "DutyCycle")));
-  l.byFrequencyMultiple = static_cast<uint8_t>(AsInt(Member(e, "FrequencyMultiple")));
-  l.nStroboscopicMode = AsInt(Member(e, "StroboscopicMode"));
-  l.nPreTime = AsInt(Member(e, "PreTime"));
-  l.nPulseWidth = AsInt(Member(e, "PulseWidth"));
-  l.nDelayTime = AsInt(Member(e, "DelayTime"));
-  l.nFrequency = AsInt(Member(e, "Frequency"));
-  const Json::Value& ports = Member(e, "Port");
+  l.byMode = static_cast<uint8_t>(AsInt(JsonMember(e, "Mode")));
+  l.byValue = static_cast<uint8_t>(AsInt(JsonMember(e, "Value")));
+  l.byPole = static_cast<uint8_t>(AsInt(JsonMember(e, "Pole")));
+  l.byPreValue = static_cast<uint8_t>(AsInt(JsonMember(e, "PreValue")));
+  l.byDutyCycle = static_cast<uint8_t>(AsInt(JsonMember(e, "DutyCycle")));
+  l.byFrequencyMultiple = static_cast<uint8_t>(AsInt(JsonMember(e, "FrequencyMultiple")));
+  l.nStroboscopicMode = AsInt(JsonMember(e, "StroboscopicMode"));
+  l.nPreTime = AsInt(JsonMember(e, "PreTime"));
+  l.nPulseWidth = AsInt(JsonMember(e, "PulseWidth"));
+  l.nDelayTime = AsInt(JsonMember(e, "DelayTime"));
+  l.nFrequency = AsInt(JsonMember(e, "Frequency"));
+  const Json::Value& ports = JsonMember(e, "Port");
   l.nPortNum = std::min(Size(ports), 8u);
   for (uint32_t i = 0; i < l.nPortNum; ++i) l.chPort[i] = static_cast<int8_t>(AsInt(Item(ports, i)));
 }
@@ -192,7 +191,7 @@ int Encode_PicInPic_Parse(const char* in, void* out, uint32_t outSize, int* retL
   const Json::Value& table = frame::Params(root, "table");
   auto* recs = static_cast<tagCFG_PICINPIC_INFO*>(out);
   if (table.isObject() && FillPicInPic(table, recs[0]) && retLen) *retLen = static_cast<int>(size);
-  const Json::Value& extend = Member(table, "Extend");
+  const Json::Value& extend = JsonMember(table, "Extend");
   const uint32_t n = std::min<uint32_t>(Size(extend), outSize / size - 1);
   for (uint32_t i = 0; i < n; ++i)
     if (FillPicInPic(Item(extend, i), recs[i + 1]) && retLen) *retLen += static_cast<int>(size);

@@ -8,7 +8,6 @@
 using namespace tamblix;
 using frame::AsTruth;
 using frame::AsUInt;
-using frame::Member;
 
 namespace {
 
@@ -47,7 +46,7 @@ const char* ResolutionText(int index) {
 // ---- SmartEncode ----
 
 void FillSmartEncode(const Json::Value& e, void* r, const Json::Value&, int) {
-  static_cast<tagCFG_SMARTENCODE_INFO*>(r)->bSmartEncode = AsTruth(Member(e, "Enable")) ? 1 : 0;
+  static_cast<tagCFG_SMARTENCODE_INFO*>(r)->bSmartEncode = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
 }
 void WriteSmartEncode(const void* r, Json::Value& e) {
   e["Enable"] = static_cast<const tagCFG_SMARTENCODE_INFO*>(r)->bSmartEncode != 0;
@@ -65,8 +64,8 @@ int KnownIndex(const Json::Value& v, const char* const* table, int count) {
 
 void FillEncodeAdapt(const Json::Value& e, void* rec, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_ENCODEADAPT_INFO*>(rec);
-  if (!Member(e, "Policy").isNull()) r->emPolicy = KnownIndex(Member(e, "Policy"), kPolicy, 4);
-  if (!Member(e, "FluencyMode").isNull()) r->emFluencyMode = KnownIndex(Member(e, "FluencyMode"), kFluencyMode, 5);
+  if (!JsonMember(e, "Policy").isNull()) r->emPolicy = KnownIndex(JsonMember(e, "Policy"), kPolicy, 4);
+  if (!JsonMember(e, "FluencyMode").isNull()) r->emFluencyMode = KnownIndex(JsonMember(e, "FluencyMode"), kFluencyMode, 5);
 }
 void WriteEncodeAdapt(const void* rec, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_ENCODEADAPT_INFO*>(rec);
@@ -78,9 +77,9 @@ void WriteEncodeAdapt(const void* rec, Json::Value& e) {
 
 void FillCompressPlay(const Json::Value& e, void* rec, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_COMPRESSPLAY_INFO*>(rec);
-  if (!Member(e, "Enable").isNull()) r->bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  if (!Member(e, "Resolution").isNull()) r->emResolution = ResolutionIndex(Member(e, "Resolution"));
-  if (!Member(e, "BitRate").isNull()) r->nBitRate = AsUInt(Member(e, "BitRate"));
+  if (!JsonMember(e, "Enable").isNull()) r->bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  if (!JsonMember(e, "Resolution").isNull()) r->emResolution = ResolutionIndex(JsonMember(e, "Resolution"));
+  if (!JsonMember(e, "BitRate").isNull()) r->nBitRate = AsUInt(JsonMember(e, "BitRate"));
 }
 void WriteCompressPlay(const void* rec, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_COMPRESSPLAY_INFO*>(rec);
@@ -97,9 +96,9 @@ void FillEncodePlan(const Json::Value& e, tagCFG_ENCODEPLAN_INFO* r) {
     return;
   }
   r->bValid = 1;
-  if (!Member(e, "ExpectTime").isNull()) r->nExpectTime = AsUInt(Member(e, "ExpectTime"));
-  if (!Member(e, "Resolution").isNull()) r->emResolution = ResolutionIndex(Member(e, "Resolution"));
-  if (!Member(e, "BitRate").isNull()) r->nBitRate = AsUInt(Member(e, "BitRate"));
+  if (!JsonMember(e, "ExpectTime").isNull()) r->nExpectTime = AsUInt(JsonMember(e, "ExpectTime"));
+  if (!JsonMember(e, "Resolution").isNull()) r->emResolution = ResolutionIndex(JsonMember(e, "Resolution"));
+  if (!JsonMember(e, "BitRate").isNull()) r->nBitRate = AsUInt(JsonMember(e, "BitRate"));
 }
 
 }  // namespace

@@ -10,24 +10,23 @@
 using namespace tamblix;
 using frame::AsInt;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
 bool FillDeviceStatus(const Json::Value& s, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_DEVICESTATUS_INFO*>(record);
   for (unsigned i = 0; i < 8; ++i) {
-    const Json::Value& power = Member(Item(Member(s, "Power"), i), "Status");
+    const Json::Value& power = JsonMember(Item(JsonMember(s, "Power"), i), "Status");
     if (!power.isNull()) {
       r->byPowerStatus[i] = static_cast<uint8_t>(AsInt(power));
       ++r->nPowerNum;
     }
-    const Json::Value& cpu = Member(Item(Member(s, "CPU"), i), "Temperature");
+    const Json::Value& cpu = JsonMember(Item(JsonMember(s, "CPU"), i), "Temperature");
     if (!cpu.isNull()) {
       r->nCPUTemperature[i] = AsInt(cpu);
       ++r->nCPUNum;
     }
-    const Json::Value& fan = Member(Item(Member(s, "FAN"), i), "RotatoSpeed");
+    const Json::Value& fan = JsonMember(Item(JsonMember(s, "FAN"), i), "RotatoSpeed");
     if (!fan.isNull()) {
       r->nFanSpeed[i] = AsInt(fan);
       ++r->nFanNum;
@@ -46,8 +45,8 @@ int ParseList(const char* in, void* out, uint32_t outSize, int* retLen, uint32_t
 
 void FillNetCollection(const Json::Value& e, void* record, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_NETCOLLECTION_INFO*>(record);
-  if (!Member(e, "IP").isNull()) rec::GetText(Member(e, "IP"), r->szIP);
-  if (!Member(e, "Port").isNull()) r->nPort = AsInt(Member(e, "Port"));
+  if (!JsonMember(e, "IP").isNull()) rec::GetText(JsonMember(e, "IP"), r->szIP);
+  if (!JsonMember(e, "Port").isNull()) r->nPort = AsInt(JsonMember(e, "Port"));
 }
 void WriteNetCollection(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_NETCOLLECTION_INFO*>(record);
@@ -57,14 +56,14 @@ void WriteNetCollection(const void* record, Json::Value& e) {
 
 void FillAlarmSlotBond(const Json::Value& e, void* record, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_ALARMSLOTBOND_INFO*>(record);
-  if (!Member(e, "Type").isNull()) {
+  if (!JsonMember(e, "Type").isNull()) {
     r->emType = 0;
     char type[64] = {};
-    rec::GetText(Member(e, "Type"), type);
+    rec::GetText(JsonMember(e, "Type"), type);
     if (strcasecmp(type, "Comm") == 0) r->emType = 1;
     if (strcasecmp(type, "NetCollection") == 0) r->emType = 2;
   }
-  if (!Member(e, "Channel").isNull()) r->nChannel = AsInt(Member(e, "Channel"));
+  if (!JsonMember(e, "Channel").isNull()) r->nChannel = AsInt(JsonMember(e, "Channel"));
 }
 void WriteAlarmSlotBond(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_ALARMSLOTBOND_INFO*>(record);

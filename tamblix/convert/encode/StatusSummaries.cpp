@@ -16,33 +16,32 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
 void ReadSubtotal(const Json::Value& v, VideoStatSubtotal& s) {
-  s.nTotal = AsInt(Member(v, "Total"));
-  s.nToday = AsInt(Member(v, "Today"));
-  s.nThisMonth = AsInt(Member(v, "ThisMonth"));
-  s.nThisYear = AsInt(Member(v, "ThisYear"));
-  s.nMaxDaily = AsInt(Member(v, "MaxDaily"));
+  s.nTotal = AsInt(JsonMember(v, "Total"));
+  s.nToday = AsInt(JsonMember(v, "Today"));
+  s.nThisMonth = AsInt(JsonMember(v, "ThisMonth"));
+  s.nThisYear = AsInt(JsonMember(v, "ThisYear"));
+  s.nMaxDaily = AsInt(JsonMember(v, "MaxDaily"));
 }
 void ReadAverage(const Json::Value& v, VideoStatAverage& s) {
-  s.nTotal = AsInt(Member(v, "Total"));
-  s.nToday = AsInt(Member(v, "Today"));
-  s.nThisMonth = AsInt(Member(v, "ThisMonth"));
-  s.nThisYear = AsInt(Member(v, "ThisYear"));
+  s.nTotal = AsInt(JsonMember(v, "Total"));
+  s.nToday = AsInt(JsonMember(v, "Today"));
+  s.nThisMonth = AsInt(JsonMember(v, "ThisMonth"));
+  s.nThisYear = AsInt(JsonMember(v, "ThisYear"));
 }
 
 void FillUser(const Json::Value& u, tagCFG_ACTIVEUSERINFO_ENTRY& x) {
   x.dwSize = sizeof x;
-  if (Present(Member(u, "Id"))) x.nID = AsInt(Member(u, "Id"));
-  if (Present(Member(u, "GroupLevel"))) x.nGroupLevel = AsInt(Member(u, "GroupLevel"));
-  GetJsonStringAnsi(Member(u, "Name"), x.szName, sizeof x.szName);
-  GetJsonStringAnsi(Member(u, "Group"), x.szGroup, sizeof x.szGroup);
-  GetJsonStringAnsi(Member(u, "ClientType"), x.szClientType, sizeof x.szClientType);
-  GetJsonStringAnsi(Member(u, "ClientAddress"), x.szClientAddress, sizeof x.szClientAddress);
-  const Json::Value& login = Member(u, "LoginTime");
+  if (Present(JsonMember(u, "Id"))) x.nID = AsInt(JsonMember(u, "Id"));
+  if (Present(JsonMember(u, "GroupLevel"))) x.nGroupLevel = AsInt(JsonMember(u, "GroupLevel"));
+  GetJsonStringAnsi(JsonMember(u, "Name"), x.szName, sizeof x.szName);
+  GetJsonStringAnsi(JsonMember(u, "Group"), x.szGroup, sizeof x.szGroup);
+  GetJsonStringAnsi(JsonMember(u, "ClientType"), x.szClientType, sizeof x.szClientType);
+  GetJsonStringAnsi(JsonMember(u, "ClientAddress"), x.szClientAddress, sizeof x.szClientAddress);
+  const Json::Value& login = JsonMember(u, "LoginTime");
   x.stuLoginTime.dwSize = sizeof x.stuLoginTime;
   if (Present(login)) {
     char text[128] = {};
@@ -75,9 +74,9 @@ void CopyUsers(const tagCFG_USERMANAGERGETACTIVEUSERINFOALL_INFO& local, void* o
 
 int ParseVideoStatSummary(const Json::Value& v, VideoStatSummary* s) {
   if (v.isNull() || s == nullptr) return 0;
-  s->nChannel = AsInt(Member(v, "Channel"));
-  rec::GetText(Member(v, "RuleName"), s->szRuleName);
-  const Json::Value& utc = Member(v, "UTC");
+  s->nChannel = AsInt(JsonMember(v, "Channel"));
+  rec::GetText(JsonMember(v, "RuleName"), s->szRuleName);
+  const Json::Value& utc = JsonMember(v, "UTC");
   const double seconds = frame::AsReal(utc);
   std::memset(&s->stuTime, 0, sizeof s->stuTime);
   if (std::isfinite(seconds) && seconds >= 0 && seconds < 253402300800.0) {
@@ -90,26 +89,26 @@ int ParseVideoStatSummary(const Json::Value& v, VideoStatSummary* s) {
     s->stuTime.second = t.second;
     s->stuTime.millisecond = static_cast<int32_t>((seconds - std::floor(seconds)) * 1000);
   }
-  if (Present(Member(v, "EnteredSubtotal"))) ReadSubtotal(Member(v, "EnteredSubtotal"), s->stuEnteredSubtotal);
-  if (Present(Member(v, "ExitedSubtotal"))) ReadSubtotal(Member(v, "ExitedSubtotal"), s->stuExitedSubtotal);
-  if (Present(Member(v, "AvgInside"))) ReadAverage(Member(v, "AvgInside"), s->stuAvgInside);
-  if (Present(Member(v, "MaxInside"))) ReadAverage(Member(v, "MaxInside"), s->stuMaxInside);
-  const Json::Value& type = Member(v, "RuleType");
+  if (Present(JsonMember(v, "EnteredSubtotal"))) ReadSubtotal(JsonMember(v, "EnteredSubtotal"), s->stuEnteredSubtotal);
+  if (Present(JsonMember(v, "ExitedSubtotal"))) ReadSubtotal(JsonMember(v, "ExitedSubtotal"), s->stuExitedSubtotal);
+  if (Present(JsonMember(v, "AvgInside"))) ReadAverage(JsonMember(v, "AvgInside"), s->stuAvgInside);
+  if (Present(JsonMember(v, "MaxInside"))) ReadAverage(JsonMember(v, "MaxInside"), s->stuMaxInside);
+  const Json::Value& type = JsonMember(v, "RuleType");
   if (Present(type)) {
     const std::string t = frame::AsText(type);
     s->emRuleType = t == "NumberStat" ? 1 : t == "ManNumDetection" ? 2 : 0;
   } else {
     s->emRuleType = 1;
   }
-  const Json::Value& inside = Member(v, "InsideSubtotal");
+  const Json::Value& inside = JsonMember(v, "InsideSubtotal");
   if (Present(inside)) {
-    s->nInsideTotal = AsUInt(Member(inside, "Total"));
-    const Json::Value& stays = Member(inside, "ManStayStat");
+    s->nInsideTotal = AsUInt(JsonMember(inside, "Total"));
+    const Json::Value& stays = JsonMember(inside, "ManStayStat");
     if (stays.isArray()) {
       s->nStayNum = static_cast<int32_t>(std::min(stays.size(), 32u));
       for (int32_t i = 0; i < s->nStayNum; ++i) {
-        ParseDateTimeExText(Member(stays[i], "EnterTime"), &s->stuStays[i].stuEnterTime);
-        ParseDateTimeExText(Member(stays[i], "ExitTime"), &s->stuStays[i].stuExitTime);
+        ParseDateTimeExText(JsonMember(stays[i], "EnterTime"), &s->stuStays[i].stuEnterTime);
+        ParseDateTimeExText(JsonMember(stays[i], "ExitTime"), &s->stuStays[i].stuExitTime);
       }
     }
   }
@@ -146,7 +145,7 @@ int Status_videoStatServer_getSummary_Parse(const char* in, void* out, uint32_t 
   if (rec::ReadReply(in, root, rec::Result::FalseFails)) {
     if (retLen) *retLen = static_cast<int>(sizeof *local);
     const Json::Value& summary = frame::Params(root, "summary");
-    const Json::Value& inner = Member(summary, "VideoStatSummary");
+    const Json::Value& inner = JsonMember(summary, "VideoStatSummary");
     result = ParseVideoStatSummary(inner.isNull() ? summary : inner, local.get());
   }
   // The caller's record is a full one (checked above); its size stays.

@@ -62,24 +62,24 @@ void ParseVideoSynopsisRule(const Json::Value& v, tagCFG_VIDEOSYNOPSIS_RULE* r) 
   if (r == nullptr) return;
   if (r->pszDetailRule != nullptr && r->nDetailRuleSize > 0) {
     Json::Value wrapped;
-    wrapped["params"]["table"] = Member(v, "DetailRule");
+    wrapped["params"]["table"] = JsonMember(v, "DetailRule");
     const std::string text = tamblix::JsonWriteCompact(wrapped);
     std::memcpy(r->pszDetailRule, text.data(), std::min<size_t>(static_cast<size_t>(r->nDetailRuleSize), text.size()));
   }
-  const Json::Value& output = Member(v, "OutputType");
+  const Json::Value& output = JsonMember(v, "OutputType");
   if (Size(output) == 2) {
     r->byOutputType = 3;
   } else if (Size(output) == 1) {
     const std::string t = AsText(Item(output, 0));
     r->byOutputType = t == "VideoSummary" ? 1 : t == "SynopsisVideo" ? 2 : 0;
   }
-  r->byDensity = static_cast<uint8_t>(AsUInt(Member(v, "Density")));
-  r->byTime = static_cast<uint8_t>(AsUInt(Member(v, "Time")));
-  r->byEnableShowTime = static_cast<uint8_t>(AsBool01(Member(v, "EnableShowTime")));
-  r->byEnableShowBox = static_cast<uint8_t>(AsBool01(Member(v, "EnableShowBox")));
-  r->byEnableRecordResult = static_cast<uint8_t>(AsBool01(Member(v, "EnableRecordResult")));
-  r->nEnableMaximizeUsedCPU = AsInt(Member(v, "EnableMaximizeUsedCPU"));
-  r->nEnableSmoothBorder = AsInt(Member(v, "EnableSmoothBorder"));
+  r->byDensity = static_cast<uint8_t>(AsUInt(JsonMember(v, "Density")));
+  r->byTime = static_cast<uint8_t>(AsUInt(JsonMember(v, "Time")));
+  r->byEnableShowTime = static_cast<uint8_t>(AsBool01(JsonMember(v, "EnableShowTime")));
+  r->byEnableShowBox = static_cast<uint8_t>(AsBool01(JsonMember(v, "EnableShowBox")));
+  r->byEnableRecordResult = static_cast<uint8_t>(AsBool01(JsonMember(v, "EnableRecordResult")));
+  r->nEnableMaximizeUsedCPU = AsInt(JsonMember(v, "EnableMaximizeUsedCPU"));
+  r->nEnableSmoothBorder = AsInt(JsonMember(v, "EnableSmoothBorder"));
   if (v.isObject() && v.isMember("Resolution")) {
     const std::string res = AsText(v["Resolution"]);
     if (res == "Original") {
@@ -89,33 +89,33 @@ void ParseVideoSynopsisRule(const Json::Value& v, tagCFG_VIDEOSYNOPSIS_RULE* r) 
       r->nResolution = ResolutionFromName(res.c_str());
     }
   }
-  const Json::Value& filters = Member(v, "ConditionFilter");
+  const Json::Value& filters = JsonMember(v, "ConditionFilter");
   if (filters.isNull()) return;
   const uint32_t n = ClampCount(Size(filters), 16);
   r->nFilterNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& f = Item(filters, i);
     tagCFG_SYNOPSIS_FILTER& x = r->stuFilters[i];
-    x.nMinSizeClass = AsUInt(Member(f, "MinSizeClass"));
-    x.nMaxSizeClass = AsUInt(Member(f, "MaxSizeClass"));
-    x.nMinSpeed = AsUInt(Member(f, "MinSpeed"));
-    x.nMaxSpeed = AsUInt(Member(f, "MaxSpeed"));
-    if (!Member(f, "BeginTime").isNull()) ReadFilterTime(AsText(f["BeginTime"]), x.stuBeginTime);
-    if (!Member(f, "EndTime").isNull()) ReadFilterTime(AsText(f["EndTime"]), x.stuEndTime);
+    x.nMinSizeClass = AsUInt(JsonMember(f, "MinSizeClass"));
+    x.nMaxSizeClass = AsUInt(JsonMember(f, "MaxSizeClass"));
+    x.nMinSpeed = AsUInt(JsonMember(f, "MinSpeed"));
+    x.nMaxSpeed = AsUInt(JsonMember(f, "MaxSpeed"));
+    if (!JsonMember(f, "BeginTime").isNull()) ReadFilterTime(AsText(f["BeginTime"]), x.stuBeginTime);
+    if (!JsonMember(f, "EndTime").isNull()) ReadFilterTime(AsText(f["EndTime"]), x.stuEndTime);
     char objectType[15];
-    GetJsonString(Member(f, "ObjectType"), objectType, sizeof objectType, true);
+    GetJsonString(JsonMember(f, "ObjectType"), objectType, sizeof objectType, true);
     std::memset(x.szObjectType, 0, sizeof x.szObjectType);
     std::memcpy(x.szObjectType, objectType, sizeof objectType);
-    Text(Member(f, "Category"), x.szCategory);
-    const Json::Value& main = Member(f, "MainColor");
+    Text(JsonMember(f, "Category"), x.szCategory);
+    const Json::Value& main = JsonMember(f, "MainColor");
     if (!main.isNull()) {
       const uint32_t m = ClampCount(Size(main), 16);
       x.nMainColorNum = static_cast<int32_t>(m);
       for (uint32_t k = 0; k < m; ++k) x.nMainColor[k] = PackedColour(Item(main, k));
     }
-    const Json::Value& partition = Member(f, "PartitionLowerUpperBodyColor");
+    const Json::Value& partition = JsonMember(f, "PartitionLowerUpperBodyColor");
     x.bPartitionLowerUpperBodyColor = partition.isNull() ? 0 : AsBool01(partition);
-    const Json::Value& lower = Member(f, "LowerBodyColor");
+    const Json::Value& lower = JsonMember(f, "LowerBodyColor");
     if (x.bPartitionLowerUpperBodyColor && !lower.isNull()) {
       const uint32_t m = ClampCount(Size(lower), 16);
       x.nLowerBodyColorNum = static_cast<int32_t>(m);
@@ -133,7 +133,7 @@ int Access_accessControlManager_getCaps_Parse(const char* in, void* out, uint32_
   tamblix::ReadIfPresent(caps, "AccessControlChannels", r->nAccessControlChannels, AsInt);
   tamblix::ReadIfPresent(caps, "AccessControlAlarmRecord", r->bAccessControlAlarmRecord, AsBool01);
   auto integer = [&](const char* name, int64_t* v) {
-    const Json::Value& x = Member(caps, name);
+    const Json::Value& x = JsonMember(caps, name);
     if (!tamblix::IsInteger(x)) return false;
     *v = x.asInt64();
     return true;
@@ -143,22 +143,22 @@ int Access_accessControlManager_getCaps_Parse(const char* in, void* out, uint32_
   if (integer("SupportFingerPrint", &v)) r->emSupportFingerPrint = v == 1 || v == 2 ? static_cast<int32_t>(v) : 0;
   if (integer("OnlySingleDoorAuth", &v)) r->bOnlySingleDoorAuth = v == 1 ? 1 : 0;
   if (integer("AsynAuth", &v)) r->bAsynAuth = v == 1 ? 1 : 0;
-  const Json::Value& special = Member(caps, "SpecialDaysSchedule");
+  const Json::Value& special = JsonMember(caps, "SpecialDaysSchedule");
   if (!special.isNull()) {
-    r->bSpecialDaysSchedule = AsBool01(Member(special, "Support"));
-    r->nMaxSpecialDaysSchedules = AsUInt(Member(special, "MaxSpecialDaysSchedules"));
-    r->nMaxTimePeriodsPerDay = AsUInt(Member(special, "MaxTimePeriodsPerDay"));
-    r->nMaxSpecialDayGroups = AsUInt(Member(special, "MaxSpecialDayGroups"));
-    r->nMaxDaysInSpecialDayGroup = AsUInt(Member(special, "MaxDaysInSpecialDayGroup"));
+    r->bSpecialDaysSchedule = AsBool01(JsonMember(special, "Support"));
+    r->nMaxSpecialDaysSchedules = AsUInt(JsonMember(special, "MaxSpecialDaysSchedules"));
+    r->nMaxTimePeriodsPerDay = AsUInt(JsonMember(special, "MaxTimePeriodsPerDay"));
+    r->nMaxSpecialDayGroups = AsUInt(JsonMember(special, "MaxSpecialDayGroups"));
+    r->nMaxDaysInSpecialDayGroup = AsUInt(JsonMember(special, "MaxDaysInSpecialDayGroup"));
   }
-  r->bSupportMultiUserMultiTypeAuth = AsBool01(Member(caps, "SupportMultiUserMultiTypeAuth"));
+  r->bSupportMultiUserMultiTypeAuth = AsBool01(JsonMember(caps, "SupportMultiUserMultiTypeAuth"));
   r->nSupportFastImport = -1;
   if (integer("SupportFastImport", &v) && (v == 0 || v == 1)) r->nSupportFastImport = static_cast<int32_t>(v);
   r->nSupportFastCheck = -1;
   if (integer("SupportFastCheck", &v) && (v == 0 || v == 1)) r->nSupportFastCheck = static_cast<int32_t>(v);
   r->bSupportCallLift = 0;
   tamblix::ReadIfPresent(caps, "SupportCallLift", r->bSupportCallLift, AsBool01);
-  const Json::Value& lifts = Member(caps, "SupportLiftControlTypes");
+  const Json::Value& lifts = JsonMember(caps, "SupportLiftControlTypes");
   if (!lifts.isNull()) {
     const uint32_t n = ClampCount(Size(lifts), 32);
     r->nLiftControlTypeNum = static_cast<int32_t>(n);

@@ -23,7 +23,7 @@ using frame::AsReal;
 using frame::AsUInt;
 using frame::AsText;
 using frame::Item;
-using frame::Member;
+using tamblix::JsonMember;
 using frame::Size;
 using tamblix::ClampCount;
 using tamblix::FieldText;

@@ -26,14 +26,14 @@ int32_t StateOf(const Json::Value& v) { return EnumIndexFromJsonOr(v, kStates, k
 std::string StateName(int32_t s) { return s == 0 || s == 1 ? kStates[s] : ""; }
 
 void ReadAddresses(const Json::Value& comm, int32_t& count, int32_t (&values)[16]) {
-  const Json::Value& a = Member(comm, "Address");
+  const Json::Value& a = JsonMember(comm, "Address");
   if (a.isArray()) count = ReadInts(a, values, 16);
 }
 void ReadHead(const Json::Value& e, tagCFG_SMARTHOME_HEAD& h) {
-  Text(Member(e, "DeviceID"), h.szDeviceID);
-  Text(Member(e, "Name"), h.szName);
-  Text(Member(e, "Brand"), h.szBrand);
-  ReadAddresses(Member(e, "Comm"), h.nAddressNum, h.nAddress);
+  Text(JsonMember(e, "DeviceID"), h.szDeviceID);
+  Text(JsonMember(e, "Name"), h.szName);
+  Text(JsonMember(e, "Brand"), h.szBrand);
+  ReadAddresses(JsonMember(e, "Comm"), h.nAddressNum, h.nAddress);
 }
 void WriteHead(const tagCFG_SMARTHOME_HEAD& h, Json::Value& e) {
   PutText(e["DeviceID"], h.szDeviceID);
@@ -45,11 +45,11 @@ void WriteHead(const tagCFG_SMARTHOME_HEAD& h, Json::Value& e) {
 
 bool ParseLightElement(const Json::Value& e, tagCFG_LIGHT_INFO* r) {
   ReadHead(e, r->stuHead);
-  r->nPosID = AsInt(Member(e, "PosID"));
-  ParsePoint(Member(e, "Point"), &r->stuPoint);
-  r->emState = StateOf(Member(e, "State"));
-  r->nRange = AsInt(Member(e, "Range"));
-  r->emType = Enum(Member(e, "Type"), kLightTypes);
+  r->nPosID = AsInt(JsonMember(e, "PosID"));
+  ParsePoint(JsonMember(e, "Point"), &r->stuPoint);
+  r->emState = StateOf(JsonMember(e, "State"));
+  r->nRange = AsInt(JsonMember(e, "Range"));
+  r->emType = Enum(JsonMember(e, "Type"), kLightTypes);
   return true;
 }
 bool PackLightElement(const tagCFG_LIGHT_INFO* r, Json::Value& e) {
@@ -63,9 +63,9 @@ bool PackLightElement(const tagCFG_LIGHT_INFO* r, Json::Value& e) {
 }
 bool ParseCurtainElement(const Json::Value& e, tagCFG_CURTAIN_INFO* r) {
   ReadHead(e, r->stuHead);
-  r->nPosID = AsInt(Member(e, "PosID"));
-  ParsePoint(Member(e, "Point"), &r->stuPoint);
-  r->emState = StateOf(Member(e, "State"));
+  r->nPosID = AsInt(JsonMember(e, "PosID"));
+  ParsePoint(JsonMember(e, "Point"), &r->stuPoint);
+  r->emState = StateOf(JsonMember(e, "State"));
   return true;
 }
 bool PackCurtainElement(const tagCFG_CURTAIN_INFO* r, Json::Value& e) {
@@ -79,7 +79,7 @@ bool PackCurtainElement(const tagCFG_CURTAIN_INFO* r, Json::Value& e) {
 bool ParseFreshAirElement(const Json::Value& e, tagCFG_FRESH_AIR_INFO* r) {
   ReadHead(e, r->stuHead);
   tamblix::ReadIfPresent(e, "Mode", r->nMode, AsInt);
-  const Json::Value& speed = Member(e, "MotorSpeed");
+  const Json::Value& speed = JsonMember(e, "MotorSpeed");
   if (speed.isArray()) ReadInts(speed, r->nMotorSpeed, 2);
   return true;
 }
@@ -92,8 +92,8 @@ bool PackFreshAirElement(const tagCFG_FRESH_AIR_INFO* r, Json::Value& e) {
 }
 bool ParseGroundHeatElement(const Json::Value& e, tagCFG_GROUND_HEAT_INFO* r) {
   ReadHead(e, r->stuHead);
-  r->emState = StateOf(Member(e, "State"));
-  r->nRange = AsInt(Member(e, "Range"));
+  r->emState = StateOf(JsonMember(e, "State"));
+  r->nRange = AsInt(JsonMember(e, "Range"));
   return true;
 }
 bool PackGroundHeatElement(const tagCFG_GROUND_HEAT_INFO* r, Json::Value& e) {
@@ -104,17 +104,17 @@ bool PackGroundHeatElement(const tagCFG_GROUND_HEAT_INFO* r, Json::Value& e) {
 }
 
 bool ParseSceneModeElement(const Json::Value& e, tagCFG_SCENE_MODE_INFO* r) {
-  r->nCurrentProfileID = AsInt(Member(e, "CurrentProfileID"));
-  const Json::Value& profiles = Member(e, "Profiles");
+  r->nCurrentProfileID = AsInt(JsonMember(e, "CurrentProfileID"));
+  const Json::Value& profiles = JsonMember(e, "Profiles");
   if (profiles.isArray()) {
     const uint32_t n = ClampCount(profiles.size(), 54);
     r->nProfileCount = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       tagCFG_SCENE_PROFILE& p = r->stuProfiles[i];
-      Text(Member(profiles[i], "Brand"), p.szBrand);
-      p.nSceneID = AsInt(Member(profiles[i], "SceneID"));
-      p.emName = Enum(Member(profiles[i], "Name"), kSceneNames);
-      ReadAddresses(Member(profiles[i], "Comm"), p.nAddressNum, p.nAddress);
+      Text(JsonMember(profiles[i], "Brand"), p.szBrand);
+      p.nSceneID = AsInt(JsonMember(profiles[i], "SceneID"));
+      p.emName = Enum(JsonMember(profiles[i], "Name"), kSceneNames);
+      ReadAddresses(JsonMember(profiles[i], "Comm"), p.nAddressNum, p.nAddress);
     }
   }
   return true;
@@ -148,8 +148,8 @@ const LightColour kColours[] = {{"Red", &tagCFG_PARKSPACE_LIGHT_STATE::nRed},
 
 bool ParseParkSpaceOutLightElement(const Json::Value& e, tagCFG_PARKSPACE_OUT_LIGHT_INFO* r) {
   for (int i = 0; i < 6; ++i) {
-    const Json::Value& s = Member(Member(e, kOutLightSpaces[i / 3]), kOutLightStates[i % 3]);
-    for (const LightColour& c : kColours) r->stuStates[i].*c.field = AsInt(Member(s, c.name));
+    const Json::Value& s = JsonMember(JsonMember(e, kOutLightSpaces[i / 3]), kOutLightStates[i % 3]);
+    for (const LightColour& c : kColours) r->stuStates[i].*c.field = AsInt(JsonMember(s, c.name));
   }
   return true;
 }
@@ -162,7 +162,7 @@ bool PackParkSpaceOutLightElement(const tagCFG_PARKSPACE_OUT_LIGHT_INFO* r, Json
 }
 
 bool ParseCustomAudioElement(const Json::Value& e, tagCFG_CUSTOM_AUDIO_INFO* r) {
-  Text(Member(e, "PlateNotInDB"), r->szPlateNotInDB);
+  Text(JsonMember(e, "PlateNotInDB"), r->szPlateNotInDB);
   return true;
 }
 bool PackCustomAudioElement(const tagCFG_CUSTOM_AUDIO_INFO* r, Json::Value& e) {
@@ -170,9 +170,9 @@ bool PackCustomAudioElement(const tagCFG_CUSTOM_AUDIO_INFO* r, Json::Value& e) {
   return true;
 }
 bool ParseDelayStrategyElement(const Json::Value& e, tagCFG_DELAY_STRATEGY_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->nPreArrearsTerm = AsInt(Member(e, "PreArrearsTerm"));
-  r->nArrearsTerm = AsInt(Member(e, "ArrearsTerm"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->nPreArrearsTerm = AsInt(JsonMember(e, "PreArrearsTerm"));
+  r->nArrearsTerm = AsInt(JsonMember(e, "ArrearsTerm"));
   return true;
 }
 bool PackDelayStrategyElement(const tagCFG_DELAY_STRATEGY_INFO* r, Json::Value& e) {
@@ -182,8 +182,8 @@ bool PackDelayStrategyElement(const tagCFG_DELAY_STRATEGY_INFO* r, Json::Value& 
   return true;
 }
 bool ParseIdlingTimeElement(const Json::Value& e, tagCFG_IDLING_TIME_INFO* r) {
-  r->nIdlingTimeThreshold = AsInt(Member(e, "IdlingTimeThreshold"));
-  r->nSpeedThreshold = AsInt(Member(e, "SpeedThreshold"));
+  r->nIdlingTimeThreshold = AsInt(JsonMember(e, "IdlingTimeThreshold"));
+  r->nSpeedThreshold = AsInt(JsonMember(e, "SpeedThreshold"));
   return true;
 }
 bool PackIdlingTimeElement(const tagCFG_IDLING_TIME_INFO* r, Json::Value& e) {
@@ -192,8 +192,8 @@ bool PackIdlingTimeElement(const tagCFG_IDLING_TIME_INFO* r, Json::Value& e) {
   return true;
 }
 bool ParseCarDiverStateElement(const Json::Value& e, tagCFG_CAR_DIVER_STATE_INFO* r) {
-  r->nAccelerationThreshold = AsInt(Member(e, "AccelerationThreshold"));
-  r->nDecelerationThreshold = AsInt(Member(e, "DecelerationThreshold"));
+  r->nAccelerationThreshold = AsInt(JsonMember(e, "AccelerationThreshold"));
+  r->nDecelerationThreshold = AsInt(JsonMember(e, "DecelerationThreshold"));
   return true;
 }
 bool PackCarDiverStateElement(const tagCFG_CAR_DIVER_STATE_INFO* r, Json::Value& e) {
@@ -202,7 +202,7 @@ bool PackCarDiverStateElement(const tagCFG_CAR_DIVER_STATE_INFO* r, Json::Value&
   return true;
 }
 bool ParseVehicleElement(const Json::Value& e, tagCFG_VEHICLE_INFO* r) {
-  Text(Member(e, "PlateNumber"), r->szPlateNumber);
+  Text(JsonMember(e, "PlateNumber"), r->szPlateNumber);
   return true;
 }
 bool PackVehicleElement(const tagCFG_VEHICLE_INFO* r, Json::Value& e) {
@@ -210,8 +210,8 @@ bool PackVehicleElement(const tagCFG_VEHICLE_INFO* r, Json::Value& e) {
   return true;
 }
 bool ParseInfraredSetElement(const Json::Value& e, tagCFG_INFRARED_SET_INFO* r) {
-  r->emMode = Enum(Member(e, "Mode"), kInfraredModes);
-  r->emLight = Enum(Member(e, "Light"), kInfraredLights);
+  r->emMode = Enum(JsonMember(e, "Mode"), kInfraredModes);
+  r->emLight = Enum(JsonMember(e, "Light"), kInfraredLights);
   return true;
 }
 bool PackInfraredSetElement(const tagCFG_INFRARED_SET_INFO* r, Json::Value& e) {
@@ -220,7 +220,7 @@ bool PackInfraredSetElement(const tagCFG_INFRARED_SET_INFO* r, Json::Value& e) {
   return true;
 }
 bool ParseCabinLedTimeScheduleElement(const Json::Value& e, tagCFG_CABIN_LED_TIME_SCHEDULE_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
   return true;
 }
 bool PackCabinLedTimeScheduleElement(const tagCFG_CABIN_LED_TIME_SCHEDULE_INFO* r, Json::Value& e) {
@@ -244,12 +244,12 @@ std::string IpcKey(unsigned i) {
 bool ParseZDHRemoteIPCInfoElement(const Json::Value& e, tagCFG_ZDH_REMOTE_IPC_INFO* r) {
   std::memset(r, 0, sizeof *r);
   for (unsigned i = 0; i < 64; ++i) {
-    const Json::Value& c = Member(e, IpcKey(i).c_str());
+    const Json::Value& c = JsonMember(e, IpcKey(i).c_str());
     if (c.isNull()) continue;
     ++r->nRemoteIPCNum;
     tagCFG_ZDH_REMOTE_IPC& x = r->stuRemoteIPC[i];
     auto text = [&](const char* name, auto& field) {
-      const Json::Value& v = Member(c, name);
+      const Json::Value& v = JsonMember(c, name);
       if (!v.isNull()) Text(v, field);
     };
     text("Address", x.szAddress);
@@ -258,11 +258,11 @@ bool ParseZDHRemoteIPCInfoElement(const Json::Value& e, tagCFG_ZDH_REMOTE_IPC_IN
     text("Password", x.szPassword);
     tamblix::ReadIfPresent(c, "Port", x.nPort, AsInt);
     tamblix::ReadIfPresent(c, "Channel", x.nChannel, AsInt);
-    const std::string protocol = AsText(Member(c, "ProtocolType"));
+    const std::string protocol = AsText(JsonMember(c, "ProtocolType"));
     x.emProtocolType = EqualNoCase(protocol, ProtocolName(1).c_str()) ? 1 : EqualNoCase(protocol, ProtocolName(2).c_str()) ? 2 : 0;
-    const std::string stream = AsText(Member(c, "StreamType"));
+    const std::string stream = AsText(JsonMember(c, "StreamType"));
     x.emStreamType = EqualNoCase(stream, "Main") ? 1 : EqualNoCase(stream, "Extra1") ? 2 : 0;
-    x.emIpcRely = Enum(Member(c, "IpcRely"), kIpcRely);
+    x.emIpcRely = Enum(JsonMember(c, "IpcRely"), kIpcRely);
   }
   return true;
 }
@@ -291,14 +291,14 @@ bool PackZDHRemoteIPCInfoElement(const tagCFG_ZDH_REMOTE_IPC_INFO* r, Json::Valu
 }
 
 bool ParseZDOCallInfoElement(const Json::Value& e, tagCFG_ZDO_CALL_INFO* r) {
-  Text(Member(e, "MainZdoIP"), r->szMainZdoIP);
-  r->bGroupCallEnable = AsBool01(Member(e, "GroupCallEnable"));
-  Text(Member(e, "ManagerNumber"), r->szManagerNumber);
-  Text(Member(e, "UrgentNumber"), r->szUrgentNumber);
-  ParseTimeSection(Member(Member(e, "CallZDSEnable"), "TimeSection"), &r->stuCallZDSTimeSection);
-  r->nMaxExtensionIndex = AsInt(Member(e, "MaxExtensionIndex"));
-  r->emRoomRule = Enum(Member(e, "RoomRule"), kRoomRules);
-  r->bMulticastEnable = AsBool01(Member(e, "MulticastEnable"));
+  Text(JsonMember(e, "MainZdoIP"), r->szMainZdoIP);
+  r->bGroupCallEnable = AsBool01(JsonMember(e, "GroupCallEnable"));
+  Text(JsonMember(e, "ManagerNumber"), r->szManagerNumber);
+  Text(JsonMember(e, "UrgentNumber"), r->szUrgentNumber);
+  ParseTimeSection(JsonMember(JsonMember(e, "CallZDSEnable"), "TimeSection"), &r->stuCallZDSTimeSection);
+  r->nMaxExtensionIndex = AsInt(JsonMember(e, "MaxExtensionIndex"));
+  r->emRoomRule = Enum(JsonMember(e, "RoomRule"), kRoomRules);
+  r->bMulticastEnable = AsBool01(JsonMember(e, "MulticastEnable"));
   return true;
 }
 bool PackZDOCallInfoElement(const tagCFG_ZDO_CALL_INFO* r, Json::Value& e) {
@@ -314,12 +314,12 @@ bool PackZDOCallInfoElement(const tagCFG_ZDO_CALL_INFO* r, Json::Value& e) {
 }
 
 bool ParseCallForwardElement(const Json::Value& e, tagCFG_CALL_FORWARD_INFO* r) {
-  r->bAlwaysForwardEnable = AsBool01(Member(e, "AlwaysForwardEnable"));
-  Text(Member(e, "AlwaysForwardNumber"), r->szAlwaysForwardNumber);
-  r->bBusyForwardEnable = AsBool01(Member(e, "BusyForwardEnable"));
-  Text(Member(e, "BusyForwardNumber"), r->szBusyForwardNumber);
-  r->bNoAnswerForwardEnable = AsBool01(Member(e, "NoAnswerForwardEnable"));
-  Text(Member(e, "NoAnswerForwardNumber"), r->szNoAnswerForwardNumber);
+  r->bAlwaysForwardEnable = AsBool01(JsonMember(e, "AlwaysForwardEnable"));
+  Text(JsonMember(e, "AlwaysForwardNumber"), r->szAlwaysForwardNumber);
+  r->bBusyForwardEnable = AsBool01(JsonMember(e, "BusyForwardEnable"));
+  Text(JsonMember(e, "BusyForwardNumber"), r->szBusyForwardNumber);
+  r->bNoAnswerForwardEnable = AsBool01(JsonMember(e, "NoAnswerForwardEnable"));
+  Text(JsonMember(e, "NoAnswerForwardNumber"), r->szNoAnswerForwardNumber);
   return true;
 }
 bool PackCallForwardElement(const tagCFG_CALL_FORWARD_INFO* r, Json::Value& e) {
@@ -332,9 +332,9 @@ bool PackCallForwardElement(const tagCFG_CALL_FORWARD_INFO* r, Json::Value& e) {
   return true;
 }
 bool ParseDoorBellSoundElement(const Json::Value& e, tagCFG_DOOR_BELL_SOUND_INFO* r) {
-  r->bSilenceEnable = AsBool01(Member(e, "SilenceEnable"));
-  r->nRingVolume = AsUInt(Member(e, "RingVolume"));
-  Text(Member(e, "RingFile"), r->szRingFile);
+  r->bSilenceEnable = AsBool01(JsonMember(e, "SilenceEnable"));
+  r->nRingVolume = AsUInt(JsonMember(e, "RingVolume"));
+  Text(JsonMember(e, "RingFile"), r->szRingFile);
   return true;
 }
 bool PackDoorBellSoundElement(const tagCFG_DOOR_BELL_SOUND_INFO* r, Json::Value& e) {
@@ -344,7 +344,7 @@ bool PackDoorBellSoundElement(const tagCFG_DOOR_BELL_SOUND_INFO* r, Json::Value&
   return true;
 }
 bool ParsePwdResetElement(const Json::Value& e, tagCFG_PWD_RESET_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
   return true;
 }
 bool PackPwdResetElement(const tagCFG_PWD_RESET_INFO* r, Json::Value& e) {

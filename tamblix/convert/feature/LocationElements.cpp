@@ -16,12 +16,12 @@ const char* const kSensorModes[] = {"", "TwoState", "FourState"};
 float Real(const Json::Value& v) { return static_cast<float>(AsReal(v)); }
 
 void ReadCalibratePoint(const Json::Value& v, tagCFG_CALIBRATE_POINT& p) {
-  p.nHeight = AsUInt(Member(v, "Height"));
-  p.nWidth = AsUInt(Member(v, "Width"));
-  for (unsigned k = 0; k < 3; ++k) p.fPosition[k] = Real(Item(Member(v, "Position"), k));
-  for (unsigned k = 0; k < 2; ++k) p.nLocation[k] = AsUInt(Item(Member(v, "Location"), k));
-  p.nHFOV = AsUInt(Member(v, "HFOV"));
-  p.nVFOV = AsUInt(Member(v, "VFOV"));
+  p.nHeight = AsUInt(JsonMember(v, "Height"));
+  p.nWidth = AsUInt(JsonMember(v, "Width"));
+  for (unsigned k = 0; k < 3; ++k) p.fPosition[k] = Real(Item(JsonMember(v, "Position"), k));
+  for (unsigned k = 0; k < 2; ++k) p.nLocation[k] = AsUInt(Item(JsonMember(v, "Location"), k));
+  p.nHFOV = AsUInt(JsonMember(v, "HFOV"));
+  p.nVFOV = AsUInt(JsonMember(v, "VFOV"));
 }
 void WriteCalibratePoint(const tagCFG_CALIBRATE_POINT& p, Json::Value& v) {
   v["Height"] = p.nHeight;
@@ -34,11 +34,11 @@ void WriteCalibratePoint(const tagCFG_CALIBRATE_POINT& p, Json::Value& v) {
 }  // namespace
 
 bool ParseDevLocationElement(const Json::Value& e, tagCFG_DEVLOCATION_INFO* r) {
-  r->nLongitude = AsUInt(Member(e, "Longitude"));
-  r->nLatitude = AsUInt(Member(e, "Latitude"));
-  r->dbAltitude = AsReal(Member(e, "Altitude"));
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->fSurfaceHeight = Real(Member(e, "SurfaceHeight"));
+  r->nLongitude = AsUInt(JsonMember(e, "Longitude"));
+  r->nLatitude = AsUInt(JsonMember(e, "Latitude"));
+  r->dbAltitude = AsReal(JsonMember(e, "Altitude"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->fSurfaceHeight = Real(JsonMember(e, "SurfaceHeight"));
   return true;
 }
 bool PackDevLocationElement(const tagCFG_DEVLOCATION_INFO* r, Json::Value& e) {
@@ -51,23 +51,23 @@ bool PackDevLocationElement(const tagCFG_DEVLOCATION_INFO* r, Json::Value& e) {
 }
 
 bool ParseLocationCalibrateElement(const Json::Value& e, tagCFG_LOCATION_CALIBRATE_INFO* r) {
-  r->nVisualMaxHFOV = AsUInt(Member(e, "VisualMaxHFOV"));
-  r->nVisualMaxVFOV = AsUInt(Member(e, "VisualMaxVFOV"));
-  r->nThermoMaxHFOV = AsUInt(Member(e, "ThermoMaxHFOV"));
-  r->nThermoMaxVFOV = AsUInt(Member(e, "ThermoMaxVFOV"));
-  const Json::Value& info = Member(e, "Info");
+  r->nVisualMaxHFOV = AsUInt(JsonMember(e, "VisualMaxHFOV"));
+  r->nVisualMaxVFOV = AsUInt(JsonMember(e, "VisualMaxVFOV"));
+  r->nThermoMaxHFOV = AsUInt(JsonMember(e, "ThermoMaxHFOV"));
+  r->nThermoMaxVFOV = AsUInt(JsonMember(e, "ThermoMaxVFOV"));
+  const Json::Value& info = JsonMember(e, "Info");
   const uint32_t n = ClampCount(Size(info), 64);
   r->nInfoNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& x = Item(info, i);
     tagCFG_LOCATION_CALIBRATE_ENTRY& c = r->stuInfo[i];
-    c.nID = AsUInt(Member(x, "ID"));
-    Text(Member(x, "Name"), c.szName);
-    c.bEnable = AsBool01(Member(x, "Enable"));
-    c.nLongitude = AsUInt(Member(x, "Longitude"));
-    c.nLatitude = AsUInt(Member(x, "Latitude"));
-    c.dbAltitude = AsReal(Member(x, "Altitude"));
-    const Json::Value& pairs = Member(x, "CalibrateInfo");
+    c.nID = AsUInt(JsonMember(x, "ID"));
+    Text(JsonMember(x, "Name"), c.szName);
+    c.bEnable = AsBool01(JsonMember(x, "Enable"));
+    c.nLongitude = AsUInt(JsonMember(x, "Longitude"));
+    c.nLatitude = AsUInt(JsonMember(x, "Latitude"));
+    c.dbAltitude = AsReal(JsonMember(x, "Altitude"));
+    const Json::Value& pairs = JsonMember(x, "CalibrateInfo");
     const uint32_t m = ClampCount(Size(pairs), 5);
     c.nPairNum = static_cast<int32_t>(m);
     for (uint32_t j = 0; j < m; ++j)
@@ -98,9 +98,9 @@ bool PackLocationCalibrateElement(const tagCFG_LOCATION_CALIBRATE_INFO* r, Json:
 }
 
 bool ParseFireWarningExtElement(const Json::Value& e, tagCFG_FIRE_WARNING_EXT_INFO* r) {
-  r->bVisualOverviewEnable = AsBool01(Member(e, "VisualOverviewEnable"));
-  r->bVisualDetailEnable = AsUInt(Member(e, "VisualDetailEnable")) != 0 ? 1 : 0;
-  r->nThermoSnapTimes = AsUInt(Member(e, "ThermoSnapTimes"));
+  r->bVisualOverviewEnable = AsBool01(JsonMember(e, "VisualOverviewEnable"));
+  r->bVisualDetailEnable = AsUInt(JsonMember(e, "VisualDetailEnable")) != 0 ? 1 : 0;
+  r->nThermoSnapTimes = AsUInt(JsonMember(e, "ThermoSnapTimes"));
   return true;
 }
 bool PackFireWarningExtElement(const tagCFG_FIRE_WARNING_EXT_INFO* r, Json::Value& e) {
@@ -111,13 +111,13 @@ bool PackFireWarningExtElement(const tagCFG_FIRE_WARNING_EXT_INFO* r, Json::Valu
 }
 
 bool ParsePowerUpElement(const Json::Value& e, tagCFG_POWERUP_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  const Json::Value& f = Member(e, "Function");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  const Json::Value& f = JsonMember(e, "Function");
   r->emFunction = f.isString() && f.asString() == "Auto" ? -1 : Enum(f, kFunctions);
-  r->nScanId = AsInt(Member(e, "ScanId"));
-  r->nPresetId = AsInt(Member(e, "PresetId"));
-  r->nPatternId = AsInt(Member(e, "PatternId"));
-  r->nTourId = AsInt(Member(e, "TourId"));
+  r->nScanId = AsInt(JsonMember(e, "ScanId"));
+  r->nPresetId = AsInt(JsonMember(e, "PresetId"));
+  r->nPatternId = AsInt(JsonMember(e, "PatternId"));
+  r->nTourId = AsInt(JsonMember(e, "TourId"));
   return true;
 }
 bool PackPowerUpElement(const tagCFG_POWERUP_INFO* r, Json::Value& e) {
@@ -131,11 +131,11 @@ bool PackPowerUpElement(const tagCFG_POWERUP_INFO* r, Json::Value& e) {
 }
 
 bool ParsePtzDeviceElement(const Json::Value& e, tagCFG_PTZDEVICE_INFO* r) {
-  ParseCommAttribute(Member(e, "Attribute"), &r->stuAttribute);
-  r->nAddress = AsUInt(Member(e, "Address"));
-  r->nPort = AsUInt(Member(e, "Port"));
-  r->emCurrentMode = Enum(Member(e, "CurrentMode"), kCurrentModes);
-  Text(Member(e, "ProtocolName"), r->szProtocolName);
+  ParseCommAttribute(JsonMember(e, "Attribute"), &r->stuAttribute);
+  r->nAddress = AsUInt(JsonMember(e, "Address"));
+  r->nPort = AsUInt(JsonMember(e, "Port"));
+  r->emCurrentMode = Enum(JsonMember(e, "CurrentMode"), kCurrentModes);
+  Text(JsonMember(e, "ProtocolName"), r->szProtocolName);
   return true;
 }
 bool PackPtzDeviceElement(const tagCFG_PTZDEVICE_INFO* r, Json::Value& e) {
@@ -162,16 +162,16 @@ void RadarPairs(int32_t lowSpeed, int32_t forSize, Visit visit) {
 }  // namespace
 
 bool ParsePrivateRadarElement(const Json::Value& e, tagCFG_PRIVATE_RADAR_INFO* r) {
-  r->nAngle = AsInt(Member(e, "Angle"));
-  const Json::Value& mode = Member(e, "DetectMode");
+  r->nAngle = AsInt(JsonMember(e, "Angle"));
+  const Json::Value& mode = JsonMember(e, "DetectMode");
   r->nDetectMode = mode.isNull() ? -1 : AsInt(mode);
-  r->nSensitivity = AsInt(Member(e, "Sensitivity"));
-  Text(Member(e, "Name"), r->szName);
-  r->bLowSpeedTrigger = AsBool01(Member(e, "LowSpeedTrigger"));
-  r->bSpeedLimitForSize = AsBool01(Member(e, "SpeedLimitForSize"));
+  r->nSensitivity = AsInt(JsonMember(e, "Sensitivity"));
+  Text(JsonMember(e, "Name"), r->szName);
+  r->bLowSpeedTrigger = AsBool01(JsonMember(e, "LowSpeedTrigger"));
+  r->bSpeedLimitForSize = AsBool01(JsonMember(e, "SpeedLimitForSize"));
   RadarPairs(r->bLowSpeedTrigger, r->bSpeedLimitForSize,
              [&](const char* name, int32_t (tagCFG_PRIVATE_RADAR_INFO::*pair)[2], bool lower) {
-               const Json::Value& v = Member(e, name);
+               const Json::Value& v = JsonMember(e, name);
                (r->*pair)[1] = AsInt(Item(v, 1));
                if (lower) (r->*pair)[0] = AsInt(Item(v, 0));
              });
@@ -193,8 +193,8 @@ bool PackPrivateRadarElement(const tagCFG_PRIVATE_RADAR_INFO* r, Json::Value& e)
 }
 
 bool ParseRadarSpeedMeasureElement(const Json::Value& e, tagCFG_RADAR_SPEED_MEASURE_INFO* r) {
-  r->fSpeedMeasureLimit = Real(Member(e, "SpeedMeasureLimit"));
-  r->fSpeedUpperLimit = Real(Member(e, "SpeedUpperLimit"));
+  r->fSpeedMeasureLimit = Real(JsonMember(e, "SpeedMeasureLimit"));
+  r->fSpeedUpperLimit = Real(JsonMember(e, "SpeedUpperLimit"));
   return true;
 }
 bool PackRadarSpeedMeasureElement(const tagCFG_RADAR_SPEED_MEASURE_INFO* r, Json::Value& e) {
@@ -204,8 +204,8 @@ bool PackRadarSpeedMeasureElement(const tagCFG_RADAR_SPEED_MEASURE_INFO* r, Json
 }
 
 bool ParseLaserDistMeasureElement(const Json::Value& e, tagCFG_LASER_DIST_MEASURE_INFO* r) {
-  r->bEncodeBlend = AsBool01(Member(e, "EncodeBlend"));
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->bEncodeBlend = AsBool01(JsonMember(e, "EncodeBlend"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
   return true;
 }
 bool PackLaserDistMeasureElement(const tagCFG_LASER_DIST_MEASURE_INFO* r, Json::Value& e) {
@@ -215,27 +215,27 @@ bool PackLaserDistMeasureElement(const tagCFG_LASER_DIST_MEASURE_INFO* r, Json::
 }
 
 bool ParseMasterSlaveGroupElement(const Json::Value& e, tagCFG_MASTERSLAVE_GROUP_INFO* r) {
-  Text(Member(e, "Name"), r->szName);
-  r->nGroup = AsInt(Member(e, "Group"));
-  r->emMasterType = Enum(Member(e, "MasterType"), kMasterTypes);
-  const int32_t type = AsInt(Member(e, "Type"));
+  Text(JsonMember(e, "Name"), r->szName);
+  r->nGroup = AsInt(JsonMember(e, "Group"));
+  r->emMasterType = Enum(JsonMember(e, "MasterType"), kMasterTypes);
+  const int32_t type = AsInt(JsonMember(e, "Type"));
   r->nMasterNum = std::min(type / 10, 5);
   r->nSlaveNum = std::min(type % 10, 5);
   if (r->nMasterNum < 0) r->nMasterNum = 0;
   if (r->nSlaveNum < 0) r->nSlaveNum = 0;
-  const Json::Value& masters = Member(e, "Master");
+  const Json::Value& masters = JsonMember(e, "Master");
   if (masters.isArray())
     for (unsigned i = 0; i < std::min<unsigned>(r->nMasterNum, masters.size()); ++i) {
-      r->stuMasters[i].nChannel = AsInt(Member(masters[i], "Channel"));
-      Text(Member(masters[i], "Serial"), r->stuMasters[i].szSerial);
+      r->stuMasters[i].nChannel = AsInt(JsonMember(masters[i], "Channel"));
+      Text(JsonMember(masters[i], "Serial"), r->stuMasters[i].szSerial);
     }
-  const Json::Value& slaves = Member(e, "Slaver");
+  const Json::Value& slaves = JsonMember(e, "Slaver");
   if (slaves.isArray())
     for (unsigned i = 0; i < std::min<unsigned>(r->nSlaveNum, slaves.size()); ++i) {
       auto& s = r->stuSlaves[i];
-      s.nChannel = AsInt(Member(slaves[i], "Channel"));
-      Text(Member(slaves[i], "Serial"), s.szSerial);
-      const Json::Value& region = Member(slaves[i], "Region");
+      s.nChannel = AsInt(JsonMember(slaves[i], "Channel"));
+      Text(JsonMember(slaves[i], "Serial"), s.szSerial);
+      const Json::Value& region = JsonMember(slaves[i], "Region");
       const uint32_t m = ClampCount(Size(region), 20);
       s.nRegionNum = static_cast<int32_t>(m);
       for (uint32_t k = 0; k < m; ++k) ParsePoint(Item(region, k), &s.stuRegion[k]);
@@ -264,17 +264,17 @@ bool PackMasterSlaveGroupElement(const tagCFG_MASTERSLAVE_GROUP_INFO* r, Json::V
 }
 
 bool ParseMasterSlaveGlobalElement(const Json::Value& e, tagCFG_MASTERSLAVE_GLOBAL_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->bAutoTrack = AsBool01(Member(e, "AutoTrack"));
-  for (unsigned k = 0; k < 2; ++k) r->nAutoTrackTime[k] = AsInt(Item(Member(e, "AutoTrackTime"), k));
-  r->nLocateUnlockTime = AsInt(Member(e, "LocateUnlockTime"));
-  const Json::Value& areas = Member(e, "PriorityArea");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->bAutoTrack = AsBool01(JsonMember(e, "AutoTrack"));
+  for (unsigned k = 0; k < 2; ++k) r->nAutoTrackTime[k] = AsInt(Item(JsonMember(e, "AutoTrackTime"), k));
+  r->nLocateUnlockTime = AsInt(JsonMember(e, "LocateUnlockTime"));
+  const Json::Value& areas = JsonMember(e, "PriorityArea");
   if (areas.isArray()) {
     const uint32_t n = ClampCount(areas.size(), 8);
     r->nPriorityAreaNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) ParseRect(areas[i], r->nPriorityArea[i]);
   }
-  r->nTrackZoomScale = AsUInt(Member(e, "TrackZoomScale"));
+  r->nTrackZoomScale = AsUInt(JsonMember(e, "TrackZoomScale"));
   return true;
 }
 bool PackMasterSlaveGlobalElement(const tagCFG_MASTERSLAVE_GLOBAL_INFO* r, Json::Value& e) {
@@ -289,7 +289,7 @@ bool PackMasterSlaveGlobalElement(const tagCFG_MASTERSLAVE_GLOBAL_INFO* r, Json:
 }
 
 bool ParseSensorModeElement(const Json::Value& e, tagCFG_SENSORMODE_INFO* r) {
-  r->emSensorMode = Enum(Member(e, "SensorMode"), kSensorModes);
+  r->emSensorMode = Enum(JsonMember(e, "SensorMode"), kSensorModes);
   return true;
 }
 bool PackSensorModeElement(const tagCFG_SENSORMODE_INFO* r, Json::Value& e) {
@@ -297,7 +297,7 @@ bool PackSensorModeElement(const tagCFG_SENSORMODE_INFO* r, Json::Value& e) {
   return true;
 }
 bool ParseDefenceArmModeElement(const Json::Value& e, tagCFG_DEFENCEARMMODE_INFO* r) {
-  r->bEnableDefenceArm = AsBool01(Member(e, "EnableDefenceArm"));
+  r->bEnableDefenceArm = AsBool01(JsonMember(e, "EnableDefenceArm"));
   return true;
 }
 bool PackDefenceArmModeElement(const tagCFG_DEFENCEARMMODE_INFO* r, Json::Value& e) {
@@ -306,19 +306,19 @@ bool PackDefenceArmModeElement(const tagCFG_DEFENCEARMMODE_INFO* r, Json::Value&
 }
 
 bool ParseArmLinkElement(const Json::Value& e, tagCFG_ARMLINK_INFO* r) {
-  const Json::Value& link = Member(e, "EventLink");
-  r->bMMSEnable = AsBool01(Member(link, "MMSEnable"));
-  const Json::Value& pstn = Member(link, "PSTNAlarmServer");
-  r->bNeedReport = AsBool01(Member(pstn, "NeedReport"));
-  const Json::Value& destinations = Member(pstn, "Destination");
+  const Json::Value& link = JsonMember(e, "EventLink");
+  r->bMMSEnable = AsBool01(JsonMember(link, "MMSEnable"));
+  const Json::Value& pstn = JsonMember(link, "PSTNAlarmServer");
+  r->bNeedReport = AsBool01(JsonMember(pstn, "NeedReport"));
+  const Json::Value& destinations = JsonMember(pstn, "Destination");
   if (destinations.isArray()) {
     const uint32_t n = ClampCount(destinations.size(), 8);
     r->nDestinationNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) r->byDestination[i] = static_cast<uint8_t>(AsUInt(destinations[i]));
   }
-  r->bPersonAlarmEnable = AsBool01(Member(link, "PersonAlarmEnable"));
-  r->bVoiceEnable = AsBool01(Member(link, "VoiceEnable"));
-  const Json::Value& outs = Member(link, "AlarmOutChannels");
+  r->bPersonAlarmEnable = AsBool01(JsonMember(link, "PersonAlarmEnable"));
+  r->bVoiceEnable = AsBool01(JsonMember(link, "VoiceEnable"));
+  const Json::Value& outs = JsonMember(link, "AlarmOutChannels");
   const uint32_t m = ClampCount(Size(outs), 256);
   r->nAlarmOutChannelNum = static_cast<int32_t>(m);
   for (uint32_t i = 0; i < m; ++i) r->nAlarmOutChannels[i] = AsInt(Item(outs, i));
@@ -350,8 +350,8 @@ bool PackAlarmLampElement(const tagCFG_ALARMLAMP_INFO* r, Json::Value& e) {
 }
 
 bool ParseSecurityAlarmsPrivacyElement(const Json::Value& e, tagCFG_SECURITY_ALARMS_PRIVACY* r) {
-  Text(Member(e, "Code"), r->szCode);
-  r->bAction = AsBool01(Member(e, "Action"));
+  Text(JsonMember(e, "Code"), r->szCode);
+  r->bAction = AsBool01(JsonMember(e, "Action"));
   return true;
 }
 bool PackSecurityAlarmsPrivacyElement(const tagCFG_SECURITY_ALARMS_PRIVACY* r, Json::Value& e) {

@@ -32,20 +32,20 @@ std::string TextAt(int32_t i, const char* const (&table)[N]) {
 }  // namespace
 
 bool ParseHttpsElement(const Json::Value& e, tagCFG_HTTPS_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->nPort = AsInt(Member(e, "Port"));
-  Text(Member(Member(e, "RootCertificate"), "Path"), r->szRootCertificatePath);
-  const Json::Value& c = Member(e, "ServerCertificate");
-  Text(Member(c, "Country"), r->szCountry);
-  Text(Member(c, "State"), r->szState);
-  Text(Member(c, "Locatity"), r->szLocatity);
-  Text(Member(c, "Organization"), r->szOrganization);
-  Text(Member(c, "OrganizationUnit"), r->szOrganizationUnit);
-  Text(Member(c, "CommonName"), r->szCommonName);
-  Text(Member(c, "Email"), r->szEmail);
-  Text(Member(c, "Name"), r->szName);
-  Text(Member(c, "Path"), r->szPath);
-  r->nUsefulLife = AsInt(Member(c, "UsefulLife"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->nPort = AsInt(JsonMember(e, "Port"));
+  Text(JsonMember(JsonMember(e, "RootCertificate"), "Path"), r->szRootCertificatePath);
+  const Json::Value& c = JsonMember(e, "ServerCertificate");
+  Text(JsonMember(c, "Country"), r->szCountry);
+  Text(JsonMember(c, "State"), r->szState);
+  Text(JsonMember(c, "Locatity"), r->szLocatity);
+  Text(JsonMember(c, "Organization"), r->szOrganization);
+  Text(JsonMember(c, "OrganizationUnit"), r->szOrganizationUnit);
+  Text(JsonMember(c, "CommonName"), r->szCommonName);
+  Text(JsonMember(c, "Email"), r->szEmail);
+  Text(JsonMember(c, "Name"), r->szName);
+  Text(JsonMember(c, "Path"), r->szPath);
+  r->nUsefulLife = AsInt(JsonMember(c, "UsefulLife"));
   return true;
 }
 bool PackHttpsElement(const tagCFG_HTTPS_INFO* r, Json::Value& e) {
@@ -75,35 +75,35 @@ bool ParseWLanElement(const Json::Value& e, tagCFG_WLAN_INFO* r) {
     tagCFG_WLAN_INTERFACE& x = r->stuWlan[i];
     const size_t len = std::min(names[i].size(), sizeof x.szWlanName - 1);
     std::memcpy(x.szWlanName, names[i].data(), len);
-    x.bEnable = AsBool01(Member(w, "Enable"));
-    Text(Member(w, "SSID"), x.szSSID);
-    x.bConnectEnable = AsBool01(Member(w, "ConnectEnable"));
-    x.bLinkEnable = AsBool01(Member(w, "LinkEnable"));
-    x.nLinkMode = IndexOr(Member(w, "LinkMode"), kLinkModes, 3);
-    x.nEncryption = IndexOr(Member(w, "Encryption"), kEncryptions, 13);
-    x.nAuthentication = IndexOr(Member(w, "Authentication"), kAuthentications, 0);
-    x.nDataEncryption = IndexOr(Member(w, "DataEncryption"), kDataEncryptions, 0);
-    x.nKeyType = IndexOr(Member(w, "KeyType"), kKeyTypes, 2);
-    x.nKeyID = AsInt(Member(w, "KeyID"));
-    for (unsigned k = 0; k < 4; ++k) Text(Item(Member(w, "Keys"), k), x.szKeys[k]);
-    x.bKeyFlag = AsBool01(Member(w, "KeyFlag"));
-    const Json::Value& eap = Member(w, "EAP");
+    x.bEnable = AsBool01(JsonMember(w, "Enable"));
+    Text(JsonMember(w, "SSID"), x.szSSID);
+    x.bConnectEnable = AsBool01(JsonMember(w, "ConnectEnable"));
+    x.bLinkEnable = AsBool01(JsonMember(w, "LinkEnable"));
+    x.nLinkMode = IndexOr(JsonMember(w, "LinkMode"), kLinkModes, 3);
+    x.nEncryption = IndexOr(JsonMember(w, "Encryption"), kEncryptions, 13);
+    x.nAuthentication = IndexOr(JsonMember(w, "Authentication"), kAuthentications, 0);
+    x.nDataEncryption = IndexOr(JsonMember(w, "DataEncryption"), kDataEncryptions, 0);
+    x.nKeyType = IndexOr(JsonMember(w, "KeyType"), kKeyTypes, 2);
+    x.nKeyID = AsInt(JsonMember(w, "KeyID"));
+    for (unsigned k = 0; k < 4; ++k) Text(Item(JsonMember(w, "Keys"), k), x.szKeys[k]);
+    x.bKeyFlag = AsBool01(JsonMember(w, "KeyFlag"));
+    const Json::Value& eap = JsonMember(w, "EAP");
     if (!eap.isNull()) {
-      x.nEapMethod = IndexOr(Member(eap, "Method"), kEapMethods, 0);
-      x.nEapAuthType = IndexOr(Member(eap, "AuthType"), kEapAuthTypes, 0);
-      Text(Member(eap, "Identity"), x.szEapIdentity);
-      Text(Member(eap, "AnonymousID"), x.szEapAnonymousID);
-      Text(Member(eap, "Password"), x.szEapPassword);
-      Text(Member(eap, "CaCert"), x.szEapCaCert);
-      Text(Member(eap, "UserCert"), x.szEapUserCert);
+      x.nEapMethod = IndexOr(JsonMember(eap, "Method"), kEapMethods, 0);
+      x.nEapAuthType = IndexOr(JsonMember(eap, "AuthType"), kEapAuthTypes, 0);
+      Text(JsonMember(eap, "Identity"), x.szEapIdentity);
+      Text(JsonMember(eap, "AnonymousID"), x.szEapAnonymousID);
+      Text(JsonMember(eap, "Password"), x.szEapPassword);
+      Text(JsonMember(eap, "CaCert"), x.szEapCaCert);
+      Text(JsonMember(eap, "UserCert"), x.szEapUserCert);
     }
-    const Json::Value& net = Member(w, "Network");
+    const Json::Value& net = JsonMember(w, "Network");
     if (!net.isNull()) {
-      Text(Member(net, "IPAddress"), x.stuNetwork.szIPAddress);
-      Text(Member(net, "SubnetMask"), x.stuNetwork.szSubnetMask);
-      Text(Member(net, "DefaultGateway"), x.stuNetwork.szDefaultGateway);
-      x.stuNetwork.bDhcpEnable = AsBool01(Member(net, "DhcpEnable"));
-      for (unsigned k = 0; k < 2; ++k) Text(Item(Member(net, "DnsServers"), k), x.stuNetwork.szDnsServers[k]);
+      Text(JsonMember(net, "IPAddress"), x.stuNetwork.szIPAddress);
+      Text(JsonMember(net, "SubnetMask"), x.stuNetwork.szSubnetMask);
+      Text(JsonMember(net, "DefaultGateway"), x.stuNetwork.szDefaultGateway);
+      x.stuNetwork.bDhcpEnable = AsBool01(JsonMember(net, "DhcpEnable"));
+      for (unsigned k = 0; k < 2; ++k) Text(Item(JsonMember(net, "DnsServers"), k), x.stuNetwork.szDnsServers[k]);
     }
   }
   return true;
@@ -144,14 +144,14 @@ bool PackWLanElement(const tagCFG_WLAN_INFO* r, Json::Value& e) {
 }
 
 bool ParsePSTNPersonServerElement(const Json::Value& e, tagCFG_PSTN_PERSON_SERVER_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  const Json::Value& servers = Member(e, "Servers");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  const Json::Value& servers = JsonMember(e, "Servers");
   if (servers.isArray()) {
     const uint32_t n = ClampCount(servers.size(), 8);
     r->nServerNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
-      Text(Member(servers[i], "Name"), r->stuServers[i].szName);
-      Text(Member(servers[i], "Number"), r->stuServers[i].szNumber);
+      Text(JsonMember(servers[i], "Name"), r->stuServers[i].szName);
+      Text(JsonMember(servers[i], "Number"), r->stuServers[i].szNumber);
     }
   }
   return true;
@@ -167,9 +167,9 @@ bool PackPSTNPersonServerElement(const tagCFG_PSTN_PERSON_SERVER_INFO* r, Json::
 }
 
 bool ParsePSTNTestPlanElement(const Json::Value& e, tagCFG_PSTN_TESTPLAN_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->nPeriod = AsInt(Member(e, "Period"));
-  r->nAlarmServerNum = ReadInts(Member(e, "AlarmServer"), r->nAlarmServer, 8);
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->nPeriod = AsInt(JsonMember(e, "Period"));
+  r->nAlarmServerNum = ReadInts(JsonMember(e, "AlarmServer"), r->nAlarmServer, 8);
   return true;
 }
 bool PackPSTNTestPlanElement(const tagCFG_PSTN_TESTPLAN_INFO* r, Json::Value& e) {
@@ -181,7 +181,7 @@ bool PackPSTNTestPlanElement(const tagCFG_PSTN_TESTPLAN_INFO* r, Json::Value& e)
 }
 
 bool ParseG3G4AutoChangeElement(const Json::Value& e, tagCFG_G3G4AUTOCHANGE_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
   return true;
 }
 bool PackG3G4AutoChangeElement(const tagCFG_G3G4AUTOCHANGE_INFO* r, Json::Value& e) {
@@ -190,7 +190,7 @@ bool PackG3G4AutoChangeElement(const tagCFG_G3G4AUTOCHANGE_INFO* r, Json::Value&
 }
 
 bool ParseVSPElement(const Json::Value& e, tagCFG_VSP_SCYDKD_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
   if (e.isObject() && e.isMember("ServerIP")) Text(e["ServerIP"], r->szServerIP);
   if (e.isObject() && e.isMember("DeviceID")) Text(e["DeviceID"], r->szDeviceID);
   if (e.isObject() && e.isMember("UserName")) Text(e["UserName"], r->szUserName);
@@ -207,14 +207,14 @@ bool PackVSPElement(const tagCFG_VSP_SCYDKD_INFO* r, Json::Value& e) {
 }
 
 bool ParsePlatformMonitorIPCElement(const Json::Value& e, tagCFG_PLATFORM_MONITOR_IPC_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  Text(Member(e, "Address"), r->szAddress);
-  r->nPort = AsInt(Member(e, "Port"));
-  Text(Member(e, "UserName"), r->szUserName);
-  Text(Member(e, "Password"), r->szPassword);
-  r->nChannel = AsInt(Member(e, "Channel"));
-  r->emProtocolType = EqualNoCase(tamblix::frame::AsText(Member(e, "ProtocolType")), "Onvif") ? 1 : 0;
-  r->emStreamType = EqualNoCase(tamblix::frame::AsText(Member(e, "StreamType")), "Extra1") ? 2 : 1;
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  Text(JsonMember(e, "Address"), r->szAddress);
+  r->nPort = AsInt(JsonMember(e, "Port"));
+  Text(JsonMember(e, "UserName"), r->szUserName);
+  Text(JsonMember(e, "Password"), r->szPassword);
+  r->nChannel = AsInt(JsonMember(e, "Channel"));
+  r->emProtocolType = EqualNoCase(tamblix::frame::AsText(JsonMember(e, "ProtocolType")), "Onvif") ? 1 : 0;
+  r->emStreamType = EqualNoCase(tamblix::frame::AsText(JsonMember(e, "StreamType")), "Extra1") ? 2 : 1;
   return true;
 }
 bool PackPlatformMonitorIPCElement(const tagCFG_PLATFORM_MONITOR_IPC_INFO* r, Json::Value& e) {
@@ -230,8 +230,8 @@ bool PackPlatformMonitorIPCElement(const tagCFG_PLATFORM_MONITOR_IPC_INFO* r, Js
 }
 
 bool ParseCheckCodeElement(const Json::Value& e, tagCFG_CHECKCODE_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  const Json::Value& codes = Member(e, "Code");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  const Json::Value& codes = JsonMember(e, "Code");
   if (codes.isArray()) {
     const uint32_t n = ClampCount(codes.size(), 10);
     r->nCodeNum = static_cast<int32_t>(n);
@@ -247,8 +247,8 @@ bool PackCheckCodeElement(const tagCFG_CHECKCODE_INFO* r, Json::Value& e) {
 }
 
 bool ParseDropBoxTokenElement(const Json::Value& e, tagCFG_DROPBOXTOKEN_INFO* r) {
-  Text(Member(e, "Key"), r->szKey);
-  r->bKeyValid = AsBool01(Member(e, "KeyValid"));
+  Text(JsonMember(e, "Key"), r->szKey);
+  r->bKeyValid = AsBool01(JsonMember(e, "KeyValid"));
   return true;
 }
 bool PackDropBoxTokenElement(const tagCFG_DROPBOXTOKEN_INFO* r, Json::Value& e) {

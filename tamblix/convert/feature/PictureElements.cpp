@@ -52,18 +52,18 @@ bool ParsePrivacyMaskingElement(const Json::Value& e, tagCFG_PRIVACY_MASKING_INF
   for (unsigned i = 0; i < e.size(); ++i) {
     const Json::Value& m = e[i];
     tagCFG_PRIVACY_MASK& x = r->stuMasks[i];
-    const Json::Value& enable = Member(m, "Enable");
+    const Json::Value& enable = JsonMember(m, "Enable");
     x.bEnable = enable.isBool() && enable.asBool() ? 1 : 0;
-    const Json::Value& position = Member(m, "Position");
+    const Json::Value& position = JsonMember(m, "Position");
     if (position.isArray() && position.size() == 3)
       for (unsigned k = 0; k < 3; ++k) x.fPosition[k] = static_cast<float>(AsReal(position[k]));
-    x.emShapeType = Enum(Member(m, "ShapeType"), kShapes);
-    ParseRect(Member(m, "Rect"), x.nRect);
-    const Json::Value& polygon = Member(m, "Polygon");
+    x.emShapeType = Enum(JsonMember(m, "ShapeType"), kShapes);
+    ParseRect(JsonMember(m, "Rect"), x.nRect);
+    const Json::Value& polygon = JsonMember(m, "Polygon");
     if (!polygon.isNull()) ParsePointList(polygon, 20, x.stuPolygon, &x.nPolygonNum);
     x.stuColor.dwSize = sizeof x.stuColor;
-    ParseColor(Member(m, "Color"), &x.stuColor);
-    const Json::Value& mosaic = Member(m, "Mosaic");
+    ParseColor(JsonMember(m, "Color"), &x.stuColor);
+    const Json::Value& mosaic = JsonMember(m, "Mosaic");
     if (!mosaic.isNull()) x.emMosaic = CodeOf(mosaic, kMosaicValues);
   }
   return true;
@@ -88,7 +88,7 @@ bool PackPrivacyMaskingElement(const tagCFG_PRIVACY_MASKING_INFO* r, Json::Value
 }
 
 bool ParseVideoWidget2Element(const Json::Value& e, tagCFG_VIDEO_WIDGET2_INFO* r) {
-  r->nOSDLineSpacing = AsInt(Member(e, "OSDLineSpacing"));
+  r->nOSDLineSpacing = AsInt(JsonMember(e, "OSDLineSpacing"));
   return true;
 }
 bool PackVideoWidget2Element(const tagCFG_VIDEO_WIDGET2_INFO* r, Json::Value& e) {
@@ -97,16 +97,16 @@ bool PackVideoWidget2Element(const tagCFG_VIDEO_WIDGET2_INFO* r, Json::Value& e)
 }
 
 bool ParseVideoWidgetNumberStatElement(const Json::Value& e, tagCFG_VIDEO_WIDGET_NUMBER_STAT_INFO* r) {
-  r->bEncodeBlend = AsBool01(Member(e, "EncodeBlend"));
-  r->bShowEnterNum = AsBool01(Member(e, "ShowEnterNum"));
-  r->bShowExitNum = AsBool01(Member(e, "ShowExitNum"));
+  r->bEncodeBlend = AsBool01(JsonMember(e, "EncodeBlend"));
+  r->bShowEnterNum = AsBool01(JsonMember(e, "ShowEnterNum"));
+  r->bShowExitNum = AsBool01(JsonMember(e, "ShowExitNum"));
   r->stuFrontColor.dwSize = sizeof r->stuFrontColor;
   r->stuBackColor.dwSize = sizeof r->stuBackColor;
   r->stuRect.dwSize = sizeof r->stuRect;
-  ParseColor(Member(e, "FrontColor"), &r->stuFrontColor);
-  ParseColor(Member(e, "BackColor"), &r->stuBackColor);
-  ParseSizedRect(Member(e, "Rect"), &r->stuRect);
-  const Json::Value& align = Member(e, "TextAlign");
+  ParseColor(JsonMember(e, "FrontColor"), &r->stuFrontColor);
+  ParseColor(JsonMember(e, "BackColor"), &r->stuBackColor);
+  ParseSizedRect(JsonMember(e, "Rect"), &r->stuRect);
+  const Json::Value& align = JsonMember(e, "TextAlign");
   if (!align.isNull()) r->emTextAlign = CodeOf(align, kAlignValues);
   return true;
 }
@@ -124,10 +124,10 @@ bool PackVideoWidgetNumberStatElement(const tagCFG_VIDEO_WIDGET_NUMBER_STAT_INFO
 bool ParseVideoInDayNightElement(const Json::Value& e, tagCFG_VIDEO_IN_DAY_NIGHT_INFO* r) {
   if (!e.isArray() || e.size() != 3) return false;
   for (unsigned i = 0; i < 3; ++i) {
-    r->stuSections[i].emType = Enum(Member(e[i], "Type"), kDayNightTypes);
-    r->stuSections[i].emMode = Enum(Member(e[i], "Mode"), kDayNightModes);
-    r->stuSections[i].nSensitivity = AsInt(Member(e[i], "Sensitivity"));
-    r->stuSections[i].nDelay = AsInt(Member(e[i], "Delay"));
+    r->stuSections[i].emType = Enum(JsonMember(e[i], "Type"), kDayNightTypes);
+    r->stuSections[i].emMode = Enum(JsonMember(e[i], "Mode"), kDayNightModes);
+    r->stuSections[i].nSensitivity = AsInt(JsonMember(e[i], "Sensitivity"));
+    r->stuSections[i].nDelay = AsInt(JsonMember(e[i], "Delay"));
   }
   return true;
 }
@@ -143,7 +143,7 @@ bool PackVideoInDayNightElement(const tagCFG_VIDEO_IN_DAY_NIGHT_INFO* r, Json::V
 }
 
 bool ParseVideoMosaicElement(const Json::Value& e, tagCFG_VIDEO_MOSAIC_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
   if (!e.isObject() || !e.isMember("Regions")) return true;
   const Json::Value& regions = e["Regions"];
   if (regions.isArray()) {
@@ -152,7 +152,7 @@ bool ParseVideoMosaicElement(const Json::Value& e, tagCFG_VIDEO_MOSAIC_INFO* r) 
     for (uint32_t i = 0; i < n; ++i)
       for (unsigned k = 0; k < 4; ++k) r->nRegions[i][k] = AsInt(Item(regions[i], k));
   }
-  r->nMosaic = AsInt(Member(e, "Mosaic"));
+  r->nMosaic = AsInt(JsonMember(e, "Mosaic"));
   return true;
 }
 bool PackVideoMosaicElement(const tagCFG_VIDEO_MOSAIC_INFO* r, Json::Value& e) {
@@ -165,8 +165,8 @@ bool PackVideoMosaicElement(const tagCFG_VIDEO_MOSAIC_INFO* r, Json::Value& e) {
 }
 
 bool ParseAtmosphereOSDElement(const Json::Value& e, tagCFG_ATMOSPHERE_OSD_INFO* r) {
-  r->bEncodeBlend = AsBool01(Member(e, "EncodeBlend"));
-  r->nMask = AsUInt(Member(e, "Mask"));
+  r->bEncodeBlend = AsBool01(JsonMember(e, "EncodeBlend"));
+  r->nMask = AsUInt(JsonMember(e, "Mask"));
   return true;
 }
 bool PackAtmosphereOSDElement(const tagCFG_ATMOSPHERE_OSD_INFO* r, Json::Value& e) {
@@ -196,11 +196,11 @@ const NamedFlag kAbnormalFlags[] = {
 
 // The colours and the rectangle travel only when the caller set their sizes.
 bool ParseOSDSysAbnormalElement(const Json::Value& e, tagCFG_OSD_SYSABNORMAL_INFO* r) {
-  ParseColor(Member(e, "BackColor"), &r->stuBackColor);
-  ParseColor(Member(e, "FrontColor"), &r->stuFrontColor);
-  ParseSizedRect(Member(e, "Rect"), &r->stuRect);
-  r->nDisplayTime = AsInt(Member(e, "DisplayTime"));
-  for (const NamedFlag& f : kAbnormalFlags) r->*f.field = AsBool01(Member(e, f.name));
+  ParseColor(JsonMember(e, "BackColor"), &r->stuBackColor);
+  ParseColor(JsonMember(e, "FrontColor"), &r->stuFrontColor);
+  ParseSizedRect(JsonMember(e, "Rect"), &r->stuRect);
+  r->nDisplayTime = AsInt(JsonMember(e, "DisplayTime"));
+  for (const NamedFlag& f : kAbnormalFlags) r->*f.field = AsBool01(JsonMember(e, f.name));
   return true;
 }
 bool PackOSDSysAbnormalElement(const tagCFG_OSD_SYSABNORMAL_INFO* r, Json::Value& e) {
@@ -213,11 +213,11 @@ bool PackOSDSysAbnormalElement(const tagCFG_OSD_SYSABNORMAL_INFO* r, Json::Value
 }
 
 bool ParseNetAutoAdaptEncodeElement(const Json::Value& e, tagCFG_NET_AUTO_ADAPT_ENCODE_INFO* r) {
-  r->nMainIPSmooth = AsInt(Member(Item(Member(e, "MainFormat"), 0), "IPSmooth"));
+  r->nMainIPSmooth = AsInt(JsonMember(Item(JsonMember(e, "MainFormat"), 0), "IPSmooth"));
   for (unsigned i = 0; i < 4; ++i) {
-    const Json::Value& x = Item(Member(e, "ExtraFormat"), i);
-    r->stuExtra[i].nIPSmooth = AsInt(Member(x, "IPSmooth"));
-    r->stuExtra[i].nAdaptEnable = AsInt(Member(x, "AdaptEnable"));
+    const Json::Value& x = Item(JsonMember(e, "ExtraFormat"), i);
+    r->stuExtra[i].nIPSmooth = AsInt(JsonMember(x, "IPSmooth"));
+    r->stuExtra[i].nAdaptEnable = AsInt(JsonMember(x, "AdaptEnable"));
   }
   return true;
 }
@@ -247,7 +247,7 @@ bool ParseFreeCombinationElement(const Json::Value& e, tagCFG_FREECOMBINATION_IN
     if (m.pstuWindows == nullptr || !windows.isArray()) continue;
     for (uint32_t k = 0; k < w; ++k) {
       tagCFG_FREECOMBINATION_WINDOW& win = m.pstuWindows[k];
-      const Json::Value& combination = Member(windows[k], "Combination");
+      const Json::Value& combination = JsonMember(windows[k], "Combination");
       if (!combination.isArray()) continue;
       const uint32_t c = std::min(combination.size(), ClampCount(win.nMaxCount, 0x7FFFFFFF));
       win.nRetCount = static_cast<int32_t>(c);
@@ -279,10 +279,10 @@ bool PackFreeCombinationElement(const tagCFG_FREECOMBINATION_INFO* r, Json::Valu
 }
 
 bool ParseDeviceInfoElement(const Json::Value& e, tagCFG_DEVICE_INFO_INFO* r) {
-  Text(Member(e, "Serial"), r->szSerial);
-  Text(Member(e, "Mode"), r->szMode);
-  Text(Member(e, "Resolution"), r->szResolution);
-  Text(Member(e, "CameraID"), r->szCameraID);
+  Text(JsonMember(e, "Serial"), r->szSerial);
+  Text(JsonMember(e, "Mode"), r->szMode);
+  Text(JsonMember(e, "Resolution"), r->szResolution);
+  Text(JsonMember(e, "CameraID"), r->szCameraID);
   return true;
 }
 bool PackDeviceInfoElement(const tagCFG_DEVICE_INFO_INFO*, Json::Value&) { return false; }
@@ -291,7 +291,7 @@ bool ParseAudioMixChannelElement(const Json::Value& e, tagCFG_AUDIO_MIX_CHANNEL_
   const uint32_t n = ClampCount(Size(e), 16);
   r->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
-    const Json::Value& c = Member(Item(e, i), "Combination");
+    const Json::Value& c = JsonMember(Item(e, i), "Combination");
     if (c.isArray()) r->stuChannels[i].nCount = ReadInts(c, r->stuChannels[i].nCombination, 32);
   }
   return true;
@@ -305,12 +305,12 @@ bool PackAudioMixChannelElement(const tagCFG_AUDIO_MIX_CHANNEL_INFO* r, Json::Va
 }
 
 bool ParseAudioTouchElement(const Json::Value& e, tagCFG_AUDIO_TOUCH_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  const Json::Value& info = Member(e, "Info");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  const Json::Value& info = JsonMember(e, "Info");
   if (!info.isArray()) return true;
   const uint32_t n = ClampCount(info.size(), 64);
   r->nCount = static_cast<int32_t>(n);
-  for (uint32_t i = 0; i < n; ++i) r->nPitch[i] = info[i].isNull() ? -999 : AsInt(Member(info[i], "Pitch"));
+  for (uint32_t i = 0; i < n; ++i) r->nPitch[i] = info[i].isNull() ? -999 : AsInt(JsonMember(info[i], "Pitch"));
   return true;
 }
 bool PackAudioTouchElement(const tagCFG_AUDIO_TOUCH_INFO* r, Json::Value& e) {

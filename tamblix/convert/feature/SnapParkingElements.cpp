@@ -16,9 +16,9 @@ const char* const kSeparateTimes[] = {"", "Day", "Night"};
 }  // namespace
 
 bool ParseTrafficSnapMosaicElement(const Json::Value& e, tagCFG_TRAFFIC_SNAP_MOSAIC_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  r->nPicCompressRate = AsInt(Member(e, "PicCompressRate"));
-  r->bUploadNormalSnap = AsBool01(Member(e, "UploadNormalSnap"));
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  r->nPicCompressRate = AsInt(JsonMember(e, "PicCompressRate"));
+  r->bUploadNormalSnap = AsBool01(JsonMember(e, "UploadNormalSnap"));
   return true;
 }
 bool PackTrafficSnapMosaicElement(const tagCFG_TRAFFIC_SNAP_MOSAIC_INFO* r, Json::Value& e) {
@@ -34,18 +34,18 @@ bool ParseSceneSnapShotWithRuleElement(const Json::Value& e, tagCFG_SCENE_SNAPSH
   r->nPresetNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     tagCFG_SCENE_SNAPSHOT_PRESET& p = r->stuPresets[i];
-    p.nPresetID = AsInt(Member(e[i], "PresetID"));
-    const Json::Value& rules = Member(e[i], "SnapShotWithRule");
+    p.nPresetID = AsInt(JsonMember(e[i], "PresetID"));
+    const Json::Value& rules = JsonMember(e[i], "SnapShotWithRule");
     const uint32_t m = ClampCount(Size(rules), 32);
     p.nRuleNum = static_cast<int32_t>(m);
     for (uint32_t k = 0; k < m; ++k) {
       const Json::Value& rule = Item(rules, k);
       tagCFG_SNAPSHOT_RULE& x = p.stuRules[k];
-      const Json::Value& type = Member(rule, "RuleType");
+      const Json::Value& type = JsonMember(rule, "RuleType");
       x.nRuleType = type.isString() ? EventTypeFromName(type.asCString()) : 0;
-      x.nRepeatInterval = AsInt(Member(rule, "RepeatInterval"));
-      const Json::Value& kinds = Member(rule, "SnapShotType");
-      const Json::Value& intervals = Member(rule, "SingleInterval");
+      x.nRepeatInterval = AsInt(JsonMember(rule, "RepeatInterval"));
+      const Json::Value& kinds = JsonMember(rule, "SnapShotType");
+      const Json::Value& intervals = JsonMember(rule, "SingleInterval");
       if (!kinds.isArray() || kinds.size() != 4 || !intervals.isArray() || intervals.size() != 4) return false;
       for (unsigned j = 0; j < 4; ++j) {
         x.emSnapShotType[j] = Enum(kinds[j], kDistances);
@@ -84,8 +84,8 @@ bool ParseTSPointElement(const Json::Value& e, tagCFG_TSPOINT_INFO* r) {
     if (!v.isArray() || v.size() != 6) return;
     for (unsigned i = 0; i < 6; ++i) points[i / 2][i % 2] = AsUInt(v[i]);
   };
-  six(Member(e, "Display"), r->nDisplay);
-  six(Member(e, "Screen"), r->nScreen);
+  six(JsonMember(e, "Display"), r->nDisplay);
+  six(JsonMember(e, "Screen"), r->nScreen);
   return true;
 }
 bool PackTSPointElement(const tagCFG_TSPOINT_INFO* r, Json::Value& e) {
@@ -97,17 +97,17 @@ bool PackTSPointElement(const tagCFG_TSPOINT_INFO* r, Json::Value& e) {
 }
 
 bool ParseZDHNumberInfoElement(const Json::Value& e, tagCFG_ZDH_NUMBER_INFO* r) {
-  Text(Member(e, "ShortNumber"), r->szShortNumber);
-  Text(Member(e, "MiddleNumber"), r->szMiddleNumber);
-  Text(Member(e, "VirtualNumber"), r->szVirtualNumber);
-  r->emType = Enum(Member(e, "Type"), kNumberTypes);
-  Text(Member(e, "MainNumber"), r->szMainNumber);
-  Text(Member(e, "SubNumber"), r->szSubNumber);
-  Text(Member(e, "MainDeviceIP"), r->szMainDeviceIP);
-  r->emAppType = Enum(Member(e, "AppType"), kAppTypes);
-  r->nLockState = AsInt(Member(e, "LockState"));
-  Text(Member(e, "Username"), r->szUsername);
-  Text(Member(e, "Password"), r->szPassword);
+  Text(JsonMember(e, "ShortNumber"), r->szShortNumber);
+  Text(JsonMember(e, "MiddleNumber"), r->szMiddleNumber);
+  Text(JsonMember(e, "VirtualNumber"), r->szVirtualNumber);
+  r->emType = Enum(JsonMember(e, "Type"), kNumberTypes);
+  Text(JsonMember(e, "MainNumber"), r->szMainNumber);
+  Text(JsonMember(e, "SubNumber"), r->szSubNumber);
+  Text(JsonMember(e, "MainDeviceIP"), r->szMainDeviceIP);
+  r->emAppType = Enum(JsonMember(e, "AppType"), kAppTypes);
+  r->nLockState = AsInt(JsonMember(e, "LockState"));
+  Text(JsonMember(e, "Username"), r->szUsername);
+  Text(JsonMember(e, "Password"), r->szPassword);
   return true;
 }
 bool PackZDHNumberInfoElement(const tagCFG_ZDH_NUMBER_INFO* r, Json::Value& e) {
@@ -126,8 +126,8 @@ bool PackZDHNumberInfoElement(const tagCFG_ZDH_NUMBER_INFO* r, Json::Value& e) {
 }
 
 bool ParseParkingSpaceAccessFilterElement(const Json::Value& e, tagCFG_PARKING_SPACE_ACCESS_FILTER_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  const Json::Value& list = Member(e, "TrustList");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  const Json::Value& list = JsonMember(e, "TrustList");
   if (list.isArray()) {
     const uint32_t n = ClampCount(list.size(), 1024);
     r->nTrustListNum = static_cast<int32_t>(n);
@@ -150,9 +150,9 @@ bool ParseParkingSpaceLightGroupElement(const Json::Value& e, tagCFG_PARKING_SPA
   r->nGroupNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     tagCFG_PARKING_LIGHT_GROUP& g = r->stuGroups[i];
-    g.bEnable = AsBool01(Member(e[i], "Enable"));
-    g.bAcceptNetCtrl = AsBool01(Member(e[i], "AcceptNetCtrl"));
-    const Json::Value& lanes = Member(e[i], "Lanes");
+    g.bEnable = AsBool01(JsonMember(e[i], "Enable"));
+    g.bAcceptNetCtrl = AsBool01(JsonMember(e[i], "AcceptNetCtrl"));
+    const Json::Value& lanes = JsonMember(e[i], "Lanes");
     const uint32_t m = ClampCount(Size(lanes), 64);
     g.nLaneNum = static_cast<int32_t>(m);
     for (uint32_t k = 0; k < m; ++k) {
@@ -177,16 +177,16 @@ bool PackParkingSpaceLightGroupElement(const tagCFG_PARKING_SPACE_LIGHT_GROUP_IN
 
 bool ParseLevelSeparateConfig(const Json::Value& v, LevelSeparateConfig* r) {
   if (r == nullptr) return false;
-  r->bEnable = AsBool01(Member(v, "Enable"));
-  r->bVideoEnable = AsBool01(Member(v, "VideoEnable"));
-  r->nLevel = AsInt(Member(v, "Level"));
-  r->nMode = AsInt(Member(v, "Mode"));
-  const Json::Value& list = Member(v, "LevelSeparate");
+  r->bEnable = AsBool01(JsonMember(v, "Enable"));
+  r->bVideoEnable = AsBool01(JsonMember(v, "VideoEnable"));
+  r->nLevel = AsInt(JsonMember(v, "Level"));
+  r->nMode = AsInt(JsonMember(v, "Mode"));
+  const Json::Value& list = JsonMember(v, "LevelSeparate");
   if (!list.isArray() || list.size() != 4) return false;
   for (unsigned i = 0; i < 4; ++i) {
-    r->stuLevelSeparate[i].emType = Enum(Member(list[i], "Type"), kSeparateTypes);
-    r->stuLevelSeparate[i].emTime = Enum(Member(list[i], "Time"), kSeparateTimes);
-    r->stuLevelSeparate[i].nLevel = AsInt(Member(list[i], "Level"));
+    r->stuLevelSeparate[i].emType = Enum(JsonMember(list[i], "Type"), kSeparateTypes);
+    r->stuLevelSeparate[i].emTime = Enum(JsonMember(list[i], "Time"), kSeparateTimes);
+    r->stuLevelSeparate[i].nLevel = AsInt(JsonMember(list[i], "Level"));
   }
   return true;
 }

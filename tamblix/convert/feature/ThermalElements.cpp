@@ -37,37 +37,37 @@ bool ParseThermographyOptionsElement(const Json::Value& e, tagCFG_THERMOGRAPHY_I
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& o = e[i];
     tagCFG_THERMO_OPTION& t = r->stuOptions[i];
-    t.nEZoom = AsInt(Member(o, "EZoom"));
-    t.nThermographyGamma = AsInt(Member(o, "ThermographyGamma"));
-    t.emColorization = Enum(Member(o, "Colorization"), kColorization);
-    t.nSmartOptimizer = AsInt(Member(o, "SmartOptimizer"));
-    t.nAgc = AsInt(Member(o, "Agc"));
-    t.nAgcMaxGain = AsInt(Member(o, "AgcMaxGain"));
-    t.nAgcPlateau = AsInt(Member(o, "AgcPlateau"));
-    const Json::Value& region = Member(o, "OptimizedRegion");
+    t.nEZoom = AsInt(JsonMember(o, "EZoom"));
+    t.nThermographyGamma = AsInt(JsonMember(o, "ThermographyGamma"));
+    t.emColorization = Enum(JsonMember(o, "Colorization"), kColorization);
+    t.nSmartOptimizer = AsInt(JsonMember(o, "SmartOptimizer"));
+    t.nAgc = AsInt(JsonMember(o, "Agc"));
+    t.nAgcMaxGain = AsInt(JsonMember(o, "AgcMaxGain"));
+    t.nAgcPlateau = AsInt(JsonMember(o, "AgcPlateau"));
+    const Json::Value& region = JsonMember(o, "OptimizedRegion");
     if (!region.isNull()) {
-      t.bOptimizedRegion = AsBool01(Member(region, "Enable"));
-      t.emOptimizedRegionType = Enum(Member(region, "Type"), kRegionTypes);
-      const Json::Value& regions = Member(region, "Regions");
+      t.bOptimizedRegion = AsBool01(JsonMember(region, "Enable"));
+      t.emOptimizedRegionType = Enum(JsonMember(region, "Type"), kRegionTypes);
+      const Json::Value& regions = JsonMember(region, "Regions");
       // Only as many regions as the record holds.
       const uint32_t m = ClampCount(Size(regions), 80);
       t.nRegionNum = static_cast<int32_t>(m);
       for (uint32_t k = 0; k < m; ++k)
         for (unsigned j = 0; j < 4; ++j) t.nRegions[k][j] = AsInt(Item(Item(regions, k), j));
     }
-    t.emMode = Enum(Member(o, "Mode"), kPictureModes);
-    const Json::Value& autoMode = Member(o, "Auto");
-    t.nAutoLowToHigh = AsInt(Member(autoMode, "LowToHigh"));
-    t.nAutoLHROI = AsInt(Member(autoMode, "LHROI"));
-    t.nAutoHighToLow = AsInt(Member(autoMode, "HighToLow"));
-    t.nAutoHLROI = AsInt(Member(autoMode, "HLROI"));
-    const Json::Value& high = Member(o, "HighTempGainMode");
-    t.nHighTempAgc = AsInt(Member(high, "Agc"));
-    t.nHighTempAgcMaxGain = AsInt(Member(high, "AgcMaxGain"));
-    t.nHighTempAgcPlateau = AsInt(Member(high, "AgcPlateau"));
-    t.nBaseBrightness = AsInt(Member(o, "BaseBrightness"));
-    t.nStretchIntensity = AsInt(Member(o, "StretchIntensity"));
-    for (unsigned j = 0; j < 4; ++j) t.nContrastRect[j] = AsUInt(Item(Member(o, "ContrastRect"), j));
+    t.emMode = Enum(JsonMember(o, "Mode"), kPictureModes);
+    const Json::Value& autoMode = JsonMember(o, "Auto");
+    t.nAutoLowToHigh = AsInt(JsonMember(autoMode, "LowToHigh"));
+    t.nAutoLHROI = AsInt(JsonMember(autoMode, "LHROI"));
+    t.nAutoHighToLow = AsInt(JsonMember(autoMode, "HighToLow"));
+    t.nAutoHLROI = AsInt(JsonMember(autoMode, "HLROI"));
+    const Json::Value& high = JsonMember(o, "HighTempGainMode");
+    t.nHighTempAgc = AsInt(JsonMember(high, "Agc"));
+    t.nHighTempAgcMaxGain = AsInt(JsonMember(high, "AgcMaxGain"));
+    t.nHighTempAgcPlateau = AsInt(JsonMember(high, "AgcPlateau"));
+    t.nBaseBrightness = AsInt(JsonMember(o, "BaseBrightness"));
+    t.nStretchIntensity = AsInt(JsonMember(o, "StretchIntensity"));
+    for (unsigned j = 0; j < 4; ++j) t.nContrastRect[j] = AsUInt(Item(JsonMember(o, "ContrastRect"), j));
   }
   return true;
 }
@@ -140,7 +140,7 @@ void ParseThermometryRule(const Json::Value& o, tagCFG_THERMOMETRY_RULE& t) {
   const Json::Value* m[kRuleKeys];
   tamblix::FindJsonMembers(o, kRule, m);
   t.bEnable = AsBool01(*m[kRuleEnable]);
-  const Json::Value& points = Member(*m[kRuleRegion], "Coordinates");
+  const Json::Value& points = JsonMember(*m[kRuleRegion], "Coordinates");
   const uint32_t n = ClampCount(Size(points), 64);
   t.nCoordinateCnt = static_cast<int32_t>(n);
   EachItem(points, n, [&](unsigned k, const Json::Value& point) {
@@ -235,10 +235,10 @@ bool ParseTemperatureStatisticsElement(const Json::Value& e, tagCFG_TEMP_STATIST
   r->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     tagCFG_TEMP_STATISTICS& s = r->stuStatistics[i];
-    s.bEnable = AsBool01(Member(e[i], "Enable"));
-    s.emType = Enum(Member(e[i], "Type"), kMeasureTypes);
-    s.nPeriod = AsInt(Member(e[i], "Period"));
-    Text(Member(e[i], "Name"), s.szName);
+    s.bEnable = AsBool01(JsonMember(e[i], "Enable"));
+    s.emType = Enum(JsonMember(e[i], "Type"), kMeasureTypes);
+    s.nPeriod = AsInt(JsonMember(e[i], "Period"));
+    Text(JsonMember(e[i], "Name"), s.szName);
   }
   return true;
 }
@@ -257,24 +257,24 @@ bool PackTemperatureStatisticsElement(const tagCFG_TEMP_STATISTICS_INFO* r, Json
 }
 
 bool ParseHeatImagingThermometryElement(const Json::Value& e, tagCFG_THERMOMETRY_INFO* r) {
-  r->nRelativeHumidity = AsInt(Member(e, "RelativeHumidity"));
-  r->fAtmosphericTemperature = Real(Member(e, "AtmosphericTemperature"));
-  r->fObjectEmissivity = Real(Member(e, "ObjectEmissivity"));
-  r->nObjectDistance = AsInt(Member(e, "ObjectDistance"));
-  r->fReflectedTemperature = Real(Member(e, "ReflectedTemperature"));
-  r->emTemperatureUnit = Enum(Member(e, "TemperatureUnit"), kUnits);
-  const Json::Value& iso = Member(e, "Isotherm");
-  r->bIsothermEnable = AsBool01(Member(iso, "Enable"));
-  r->nMinLimitTemp = AsInt(Member(iso, "MinLimitTemp"));
-  r->nMediumTemp = AsInt(Member(iso, "MediumTemp"));
-  r->nMaxLimitTemp = AsInt(Member(iso, "MaxLimitTemp"));
-  r->nSaturationTemp = AsInt(Member(iso, "SaturationTemp"));
-  ParseRect(Member(iso, "Rect"), r->nIsothermRect);
-  r->bColorBarDisplay = AsBool01(Member(iso, "ColorBarDisplay"));
-  r->bHotSpotFollow = AsBool01(Member(e, "HotSpotFollow"));
-  r->bTemperEnable = AsBool01(Member(e, "TemperEnable"));
-  ReadFour(Member(e, "HighCTMakerColor"), r->nHighCTMakerColor);
-  ReadFour(Member(e, "LowCTMakerColor"), r->nLowCTMakerColor);
+  r->nRelativeHumidity = AsInt(JsonMember(e, "RelativeHumidity"));
+  r->fAtmosphericTemperature = Real(JsonMember(e, "AtmosphericTemperature"));
+  r->fObjectEmissivity = Real(JsonMember(e, "ObjectEmissivity"));
+  r->nObjectDistance = AsInt(JsonMember(e, "ObjectDistance"));
+  r->fReflectedTemperature = Real(JsonMember(e, "ReflectedTemperature"));
+  r->emTemperatureUnit = Enum(JsonMember(e, "TemperatureUnit"), kUnits);
+  const Json::Value& iso = JsonMember(e, "Isotherm");
+  r->bIsothermEnable = AsBool01(JsonMember(iso, "Enable"));
+  r->nMinLimitTemp = AsInt(JsonMember(iso, "MinLimitTemp"));
+  r->nMediumTemp = AsInt(JsonMember(iso, "MediumTemp"));
+  r->nMaxLimitTemp = AsInt(JsonMember(iso, "MaxLimitTemp"));
+  r->nSaturationTemp = AsInt(JsonMember(iso, "SaturationTemp"));
+  ParseRect(JsonMember(iso, "Rect"), r->nIsothermRect);
+  r->bColorBarDisplay = AsBool01(JsonMember(iso, "ColorBarDisplay"));
+  r->bHotSpotFollow = AsBool01(JsonMember(e, "HotSpotFollow"));
+  r->bTemperEnable = AsBool01(JsonMember(e, "TemperEnable"));
+  ReadFour(JsonMember(e, "HighCTMakerColor"), r->nHighCTMakerColor);
+  ReadFour(JsonMember(e, "LowCTMakerColor"), r->nLowCTMakerColor);
   return true;
 }
 
@@ -302,8 +302,8 @@ bool PackHeatImagingThermometryElement(const tagCFG_THERMOMETRY_INFO* r, Json::V
 }
 
 bool ParseFlatFieldCorrectionElement(const Json::Value& e, tagCFG_FLAT_FIELD_CORRECTION_INFO* r) {
-  r->emMode = Enum(Member(e, "Mode"), kFfcModes);
-  r->nPeriod = AsInt(Member(e, "Period"));
+  r->emMode = Enum(JsonMember(e, "Mode"), kFfcModes);
+  r->nPeriod = AsInt(JsonMember(e, "Period"));
   return true;
 }
 bool PackFlatFieldCorrectionElement(const tagCFG_FLAT_FIELD_CORRECTION_INFO* r, Json::Value& e) {
@@ -312,8 +312,8 @@ bool PackFlatFieldCorrectionElement(const tagCFG_FLAT_FIELD_CORRECTION_INFO* r, 
   return true;
 }
 bool ParseThermographyFusionElement(const Json::Value& e, tagCFG_THERMO_FUSION_INFO* r) {
-  r->nMode = AsUInt(Member(e, "Mode"));
-  r->nRate = AsUInt(Member(e, "Rate"));
+  r->nMode = AsUInt(JsonMember(e, "Mode"));
+  r->nRate = AsUInt(JsonMember(e, "Rate"));
   return true;
 }
 bool PackThermographyFusionElement(const tagCFG_THERMO_FUSION_INFO* r, Json::Value& e) {
@@ -322,8 +322,8 @@ bool PackThermographyFusionElement(const tagCFG_THERMO_FUSION_INFO* r, Json::Val
   return true;
 }
 bool ParseLCEStateElement(const Json::Value& e, tagCFG_LCE_STATE_INFO* r) {
-  r->nLCEValue = AsUInt(Member(e, "LCEValue"));
-  r->nHistGramValue = AsUInt(Member(e, "HistGramValue"));
+  r->nLCEValue = AsUInt(JsonMember(e, "LCEValue"));
+  r->nHistGramValue = AsUInt(JsonMember(e, "HistGramValue"));
   return true;
 }
 bool PackLCEStateElement(const tagCFG_LCE_STATE_INFO* r, Json::Value& e) {

@@ -27,9 +27,9 @@ int Mask(const Json::Value& v, const char* const (&table)[N]) {
 }
 
 void ReadRegion(const Json::Value& r, int32_t& enable, int32_t& type, int32_t& count, int32_t (&regions)[80][4]) {
-  enable = AsBool01(Member(r, "Enable"));
-  type = Enum(Member(r, "Type"), kRegionTypes);
-  const Json::Value& list = Member(r, "Regions");
+  enable = AsBool01(JsonMember(r, "Enable"));
+  type = Enum(JsonMember(r, "Type"), kRegionTypes);
+  const Json::Value& list = JsonMember(r, "Regions");
   const uint32_t n = ClampCount(Size(list), 80);
   count = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i)
@@ -56,184 +56,184 @@ int EnumMaskFromJson(const Json::Value& v, const char* const* first, const char*
 }
 
 bool ParseThermalSysInfo(const Json::Value& v, ThermalSysInfo* r) {
-  const Json::Value& s = Member(v, "sysInfo");
-  Text(Member(s, "SerialNumber"), r->szSerialNumber);
-  Text(Member(s, "SoftwareVersion"), r->szSoftwareVersion);
-  Text(Member(s, "FirmwareVersion"), r->szFirmwareVersion);
-  Text(Member(s, "LibVersion"), r->szLibVersion);
+  const Json::Value& s = JsonMember(v, "sysInfo");
+  Text(JsonMember(s, "SerialNumber"), r->szSerialNumber);
+  Text(JsonMember(s, "SoftwareVersion"), r->szSoftwareVersion);
+  Text(JsonMember(s, "FirmwareVersion"), r->szFirmwareVersion);
+  Text(JsonMember(s, "LibVersion"), r->szLibVersion);
   return true;
 }
 bool ParseThermalOptimizedRegion(const Json::Value& v, ThermalOptimizedRegion* r) {
-  const Json::Value& o = Member(v, "optimizedRegion");
+  const Json::Value& o = JsonMember(v, "optimizedRegion");
   if (!o.isNull()) ReadRegion(o, r->bEnable, r->emType, r->nRegionNum, r->nRegions);
   return true;
 }
 bool ParseThermographyCaps(const Json::Value& v, ThermographyCaps* r) {
-  const Json::Value& c = Member(v, "caps");
-  r->nPresetModeMask = Mask(Member(c, "PresetModes"), kPresetModes);
-  r->nColorizationMask = Mask(Member(c, "PresetColorization"), kColorization);
-  r->nROIModeMask = Mask(Member(c, "PresetROIModes"), kRegionTypes);
-  ParseRangeCaps(Member(c, "Brightness"), &r->stuBrightness);
-  ParseRangeCaps(Member(c, "Sharpness"), &r->stuSharpness);
-  ParseRangeCaps(Member(c, "EZoom"), &r->stuEZoom);
-  ParseRangeCaps(Member(c, "ThermographyGamma"), &r->stuThermographyGamma);
-  ParseRangeCaps(Member(c, "SmartOptimizer"), &r->stuSmartOptimizer);
-  ParseFFCPeriodCaps(Member(c, "FFCPeriod"), &r->stuFFCPeriod);
+  const Json::Value& c = JsonMember(v, "caps");
+  r->nPresetModeMask = Mask(JsonMember(c, "PresetModes"), kPresetModes);
+  r->nColorizationMask = Mask(JsonMember(c, "PresetColorization"), kColorization);
+  r->nROIModeMask = Mask(JsonMember(c, "PresetROIModes"), kRegionTypes);
+  ParseRangeCaps(JsonMember(c, "Brightness"), &r->stuBrightness);
+  ParseRangeCaps(JsonMember(c, "Sharpness"), &r->stuSharpness);
+  ParseRangeCaps(JsonMember(c, "EZoom"), &r->stuEZoom);
+  ParseRangeCaps(JsonMember(c, "ThermographyGamma"), &r->stuThermographyGamma);
+  ParseRangeCaps(JsonMember(c, "SmartOptimizer"), &r->stuSmartOptimizer);
+  ParseFFCPeriodCaps(JsonMember(c, "FFCPeriod"), &r->stuFFCPeriod);
   return true;
 }
 bool ParseThermalPresetInfo(const Json::Value& v, ThermalPresetInfo* r) {
-  const Json::Value& p = Member(v, "presetInfo");
+  const Json::Value& p = JsonMember(v, "presetInfo");
   ThermalPictureValues& x = r->stuValues;
-  x.nBrightness = AsInt(Member(p, "Brightness"));
-  x.nSharpness = AsInt(Member(p, "Sharpness"));
-  x.nEZoom = AsInt(Member(p, "EZoom"));
-  x.nThermographyGamma = AsInt(Member(p, "ThermographyGamma"));
-  x.emColorization = Enum(Member(p, "Colorization"), kColorization);
-  x.nSmartOptimizer = AsInt(Member(p, "SmartOptimizer"));
-  const Json::Value& region = Member(p, "OptimizedRegion");
+  x.nBrightness = AsInt(JsonMember(p, "Brightness"));
+  x.nSharpness = AsInt(JsonMember(p, "Sharpness"));
+  x.nEZoom = AsInt(JsonMember(p, "EZoom"));
+  x.nThermographyGamma = AsInt(JsonMember(p, "ThermographyGamma"));
+  x.emColorization = Enum(JsonMember(p, "Colorization"), kColorization);
+  x.nSmartOptimizer = AsInt(JsonMember(p, "SmartOptimizer"));
+  const Json::Value& region = JsonMember(p, "OptimizedRegion");
   if (!region.isNull()) ReadRegion(region, x.bOptimizedRegion, x.emOptimizedRegionType, x.nRegionNum, x.nRegions);
-  x.nAgc = AsInt(Member(p, "Agc"));
-  x.nAgcMaxGain = AsInt(Member(p, "AgcMaxGain"));
-  x.nAgcPlateau = AsInt(Member(p, "AgcPlateau"));
+  x.nAgc = AsInt(JsonMember(p, "Agc"));
+  x.nAgcMaxGain = AsInt(JsonMember(p, "AgcMaxGain"));
+  x.nAgcPlateau = AsInt(JsonMember(p, "AgcPlateau"));
   return true;
 }
 bool ParseFindToken(const Json::Value& v, FindTokenInfo* r) {
-  r->nToken = AsInt(Member(v, "token"));
-  r->nTotalCount = AsInt(Member(v, "totalCount"));
+  r->nToken = AsInt(JsonMember(v, "token"));
+  r->nTotalCount = AsInt(JsonMember(v, "totalCount"));
   return true;
 }
 bool ParsePointTemperInfo(const Json::Value& v, PointTemperInfo* r) {
-  r->emMeterType = Enum(Member(v, "Type"), kMeterTypes);
-  r->emTemperatureUnit = Enum(Member(v, "TemperatureUnit"), kUnits);
-  r->fTemperAver = Real(Member(v, "TemperAver"));
-  r->fTemperMax = Real(Member(v, "TemperMax"));
-  r->fTemperMin = Real(Member(v, "TemperMin"));
-  r->fTemperMid = Real(Member(v, "TemperMid"));
-  r->fTemperStd = Real(Member(v, "TemperStd"));
+  r->emMeterType = Enum(JsonMember(v, "Type"), kMeterTypes);
+  r->emTemperatureUnit = Enum(JsonMember(v, "TemperatureUnit"), kUnits);
+  r->fTemperAver = Real(JsonMember(v, "TemperAver"));
+  r->fTemperMax = Real(JsonMember(v, "TemperMax"));
+  r->fTemperMin = Real(JsonMember(v, "TemperMin"));
+  r->fTemperMid = Real(JsonMember(v, "TemperMid"));
+  r->fTemperStd = Real(JsonMember(v, "TemperStd"));
   return true;
 }
 bool ParsePointTemperReply(const Json::Value& v, PointTemperReply* r) {
-  return ParsePointTemperInfo(Member(v, "pointTempInfo"), &r->stuInfo);
+  return ParsePointTemperInfo(JsonMember(v, "pointTempInfo"), &r->stuInfo);
 }
 bool ParseTempInfoReply(const Json::Value& v, PointTemperReply* r) {
-  return ParsePointTemperInfo(Member(v, "TempInfo"), &r->stuInfo);
+  return ParsePointTemperInfo(JsonMember(v, "TempInfo"), &r->stuInfo);
 }
 bool ParseTemperFoundItem(const Json::Value& v, TemperFoundItem* r) {
-  ParsePlainDateTime(Member(v, "Time"), &r->stuTime);
-  r->nPresetId = AsInt(Member(v, "PresetId"));
-  r->nRuleId = AsInt(Member(v, "RuleId"));
-  Text(Member(v, "Name"), r->szName);
-  const Json::Value& coordinate = Member(v, "Coordinate");
+  ParsePlainDateTime(JsonMember(v, "Time"), &r->stuTime);
+  r->nPresetId = AsInt(JsonMember(v, "PresetId"));
+  r->nRuleId = AsInt(JsonMember(v, "RuleId"));
+  Text(JsonMember(v, "Name"), r->szName);
+  const Json::Value& coordinate = JsonMember(v, "Coordinate");
   ParsePoint16(Item(coordinate, 0), &r->stuCoordinate);
-  r->nChannel = AsInt(Member(v, "channel"));
-  r->emMeterType = Enum(Member(v, "Type"), kMeterTypes);
-  r->emTemperatureUnit = Enum(Member(v, "TemperatureUnit"), kUnits);
-  const Json::Value& q = Member(v, "QueryTemperInfo");
-  r->fTemperAve = Real(Member(q, "TemperAve"));
-  r->fTemperMax = Real(Member(q, "TemperMax"));
-  r->fTemperMin = Real(Member(q, "TemperMin"));
+  r->nChannel = AsInt(JsonMember(v, "channel"));
+  r->emMeterType = Enum(JsonMember(v, "Type"), kMeterTypes);
+  r->emTemperatureUnit = Enum(JsonMember(v, "TemperatureUnit"), kUnits);
+  const Json::Value& q = JsonMember(v, "QueryTemperInfo");
+  r->fTemperAve = Real(JsonMember(q, "TemperAve"));
+  r->fTemperMax = Real(JsonMember(q, "TemperMax"));
+  r->fTemperMin = Real(JsonMember(q, "TemperMin"));
   ReadPoints(coordinate, r->stuCoordinates, 8, &r->nCoordinateNum);
   return true;
 }
 bool ParseTemperFoundList(const Json::Value& v, TemperFoundList* r) {
-  r->nFound = AsInt(Member(v, "found"));
+  r->nFound = AsInt(JsonMember(v, "found"));
   const uint32_t n = ClampCount(r->nFound, 32);
-  for (uint32_t i = 0; i < n; ++i) ParseTemperFoundItem(Item(Member(v, "info"), i), &r->stuItems[i]);
+  for (uint32_t i = 0; i < n; ++i) ParseTemperFoundItem(Item(JsonMember(v, "info"), i), &r->stuItems[i]);
   return true;
 }
 bool ParseTemperInfoItem(const Json::Value& v, TemperInfoItem* r) {
-  ParsePlainDateTime(Member(v, "Time"), &r->stuTime);
-  r->nPresetId = AsInt(Member(v, "PresetId"));
-  r->nRuleId = AsInt(Member(v, "RuleId"));
-  r->emMeterType = Enum(Member(v, "Type"), kMeterTypes2);
-  Text(Member(v, "Name"), r->szName);
-  ReadPoints(Member(v, "Coordinate"), r->stuCoordinates, 8, nullptr);
-  r->nChannel = AsInt(Member(v, "channel"));
-  r->emTemperatureUnit = Enum(Member(v, "TemperatureUnit"), kUnits);
-  const Json::Value& q = Member(v, "QueryTemperInfo");
-  r->fTemperAve = Real(Member(q, "TemperAve"));
-  r->fTemperMax = Real(Member(q, "TemperMax"));
-  r->fTemperMin = Real(Member(q, "TemperMin"));
+  ParsePlainDateTime(JsonMember(v, "Time"), &r->stuTime);
+  r->nPresetId = AsInt(JsonMember(v, "PresetId"));
+  r->nRuleId = AsInt(JsonMember(v, "RuleId"));
+  r->emMeterType = Enum(JsonMember(v, "Type"), kMeterTypes2);
+  Text(JsonMember(v, "Name"), r->szName);
+  ReadPoints(JsonMember(v, "Coordinate"), r->stuCoordinates, 8, nullptr);
+  r->nChannel = AsInt(JsonMember(v, "channel"));
+  r->emTemperatureUnit = Enum(JsonMember(v, "TemperatureUnit"), kUnits);
+  const Json::Value& q = JsonMember(v, "QueryTemperInfo");
+  r->fTemperAve = Real(JsonMember(q, "TemperAve"));
+  r->fTemperMax = Real(JsonMember(q, "TemperMax"));
+  r->fTemperMin = Real(JsonMember(q, "TemperMin"));
   return true;
 }
 bool ParseTemperInfoList(const Json::Value& v, TemperInfoList* r) {
-  const Json::Value& info = Member(v, "info");
+  const Json::Value& info = JsonMember(v, "info");
   const uint32_t n = ClampCount(Size(info), 32);
   r->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParseTemperInfoItem(Item(info, i), &r->stuItems[i]);
   return true;
 }
 bool ParseThermometryCaps(const Json::Value& v, ThermometryCaps* r) {
-  const Json::Value& total = Member(v, "TotalNum");
-  r->nMaxNum = AsUInt(Member(total, "MaxNum"));
-  r->nSpots = AsUInt(Member(total, "Spots"));
-  r->nLines = AsUInt(Member(total, "Lines"));
-  r->nMaxAreas = AsUInt(Member(total, "MaxAreas"));
-  r->nMaxPresets = AsUInt(Member(Member(v, "TemperPresets"), "MaxPresets"));
-  const Json::Value& meter = Member(v, "MeterInfo");
-  r->nMeterTypeMask = Mask(Member(meter, "Type"), kMeterTypes);
-  ParseRangeCaps(Member(meter, "ObjectEmissivity"), &r->stuObjectEmissivity);
-  ParseRangeCaps(Member(meter, "ObjectDistanceMeter"), &r->stuObjectDistance);
-  ParseRangeCaps(Member(meter, "ReflectedTemperature"), &r->stuReflectedTemperature);
-  ParseRangeCaps(Member(meter, "RelativeHumidity"), &r->stuRelativeHumidity);
-  ParseRangeCaps(Member(meter, "AtmosphericTemperature"), &r->stuAtmosphericTemperature);
-  r->nMinPeriod = AsInt(Member(Member(v, "Statistics"), "MinPeriod"));
-  r->fMaxTemp = Real(Member(Member(v, "Isotherm"), "MaxTemp"));
-  r->fMinTemp = Real(Member(Member(v, "Isotherm"), "MinTemp"));
+  const Json::Value& total = JsonMember(v, "TotalNum");
+  r->nMaxNum = AsUInt(JsonMember(total, "MaxNum"));
+  r->nSpots = AsUInt(JsonMember(total, "Spots"));
+  r->nLines = AsUInt(JsonMember(total, "Lines"));
+  r->nMaxAreas = AsUInt(JsonMember(total, "MaxAreas"));
+  r->nMaxPresets = AsUInt(JsonMember(JsonMember(v, "TemperPresets"), "MaxPresets"));
+  const Json::Value& meter = JsonMember(v, "MeterInfo");
+  r->nMeterTypeMask = Mask(JsonMember(meter, "Type"), kMeterTypes);
+  ParseRangeCaps(JsonMember(meter, "ObjectEmissivity"), &r->stuObjectEmissivity);
+  ParseRangeCaps(JsonMember(meter, "ObjectDistanceMeter"), &r->stuObjectDistance);
+  ParseRangeCaps(JsonMember(meter, "ReflectedTemperature"), &r->stuReflectedTemperature);
+  ParseRangeCaps(JsonMember(meter, "RelativeHumidity"), &r->stuRelativeHumidity);
+  ParseRangeCaps(JsonMember(meter, "AtmosphericTemperature"), &r->stuAtmosphericTemperature);
+  r->nMinPeriod = AsInt(JsonMember(JsonMember(v, "Statistics"), "MinPeriod"));
+  r->fMaxTemp = Real(JsonMember(JsonMember(v, "Isotherm"), "MaxTemp"));
+  r->fMinTemp = Real(JsonMember(JsonMember(v, "Isotherm"), "MinTemp"));
   return true;
 }
 bool ParseTemperAlarmInfo(const Json::Value& v, TemperAlarmInfo* r) {
-  Text(Member(v, "Name"), r->szName);
-  r->nAlarmId = AsInt(Member(v, "AlarmId"));
-  r->emResult = Enum(Member(v, "Result"), kResults);
-  r->emAlarmCondition = Enum(Member(v, "AlarmCondition"), kConditions);
-  r->fValue = Real(Member(v, "Value"));
-  r->emTemperatureUnit = Enum(Member(v, "TemperatureUnit"), kUnits);
-  const Json::Value& coordinate = Member(v, "Coordinate");
+  Text(JsonMember(v, "Name"), r->szName);
+  r->nAlarmId = AsInt(JsonMember(v, "AlarmId"));
+  r->emResult = Enum(JsonMember(v, "Result"), kResults);
+  r->emAlarmCondition = Enum(JsonMember(v, "AlarmCondition"), kConditions);
+  r->fValue = Real(JsonMember(v, "Value"));
+  r->emTemperatureUnit = Enum(JsonMember(v, "TemperatureUnit"), kUnits);
+  const Json::Value& coordinate = JsonMember(v, "Coordinate");
   ParsePoint16(coordinate, &r->stuCoordinate);
-  r->nPresetID = AsInt(Member(v, "PresetID"));
-  r->nChannel = AsInt(Member(v, "Channel"));
+  r->nPresetID = AsInt(JsonMember(v, "PresetID"));
+  r->nChannel = AsInt(JsonMember(v, "Channel"));
   const uint32_t n = ClampCount(Size(coordinate) / 2, 20);
   r->nPointNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     r->stuPoints[i].x = static_cast<int16_t>(AsInt(Item(coordinate, 2 * i)));
     r->stuPoints[i].y = static_cast<int16_t>(AsInt(Item(coordinate, 2 * i + 1)));
   }
-  r->dbMaxValue = AsReal(Member(v, "MaxValue"));
-  r->dbMinValue = AsReal(Member(v, "MinValue"));
+  r->dbMaxValue = AsReal(JsonMember(v, "MaxValue"));
+  r->dbMinValue = AsReal(JsonMember(v, "MinValue"));
   return true;
 }
 bool ParseFireDetectInfo(const Json::Value& v, FireDetectInfo* r) {
-  r->nPresetId = AsInt(Member(v, "PresetId"));
-  ParseIntArray4(Member(v, "BoundingBox"), r->nBoundingBox);
-  r->emTemperatureUnit = Enum(Member(v, "TemperatureUnit"), kUnits);
-  r->fTemperature = Real(Member(v, "Temperature"));
-  r->nDistance = AsUInt(Member(v, "Distance"));
-  r->nLongitude = AsUInt(Member(Member(v, "GPS"), "Longitude"));
-  r->nLatitude = AsUInt(Member(Member(v, "GPS"), "Latitude"));
-  r->bIsLeaveFireDetect = AsBool01(Member(v, "IsLeaveFireDetect"));
+  r->nPresetId = AsInt(JsonMember(v, "PresetId"));
+  ParseIntArray4(JsonMember(v, "BoundingBox"), r->nBoundingBox);
+  r->emTemperatureUnit = Enum(JsonMember(v, "TemperatureUnit"), kUnits);
+  r->fTemperature = Real(JsonMember(v, "Temperature"));
+  r->nDistance = AsUInt(JsonMember(v, "Distance"));
+  r->nLongitude = AsUInt(JsonMember(JsonMember(v, "GPS"), "Longitude"));
+  r->nLatitude = AsUInt(JsonMember(JsonMember(v, "GPS"), "Latitude"));
+  r->bIsLeaveFireDetect = AsBool01(JsonMember(v, "IsLeaveFireDetect"));
   return true;
 }
 bool ParseRegionTemperInfo(const Json::Value& v, RegionTemperInfo* r) {
   static const char* const kTwoUnits[] = {"Centigrade", "Fahrenheit"};
-  const Json::Value& t = Member(v, "RegionTempInfo");
-  r->emTemperatureUnit = EnumIndexFromJsonOr(Member(t, "TemperatureUnit"), kTwoUnits, kTwoUnits + 2, -1);
-  r->nTemperAver = AsInt(Member(t, "TemperAver"));
-  r->nTemperMax = AsInt(Member(t, "TemperMax"));
-  r->nTemperMin = AsInt(Member(t, "TemperMin"));
+  const Json::Value& t = JsonMember(v, "RegionTempInfo");
+  r->emTemperatureUnit = EnumIndexFromJsonOr(JsonMember(t, "TemperatureUnit"), kTwoUnits, kTwoUnits + 2, -1);
+  r->nTemperAver = AsInt(JsonMember(t, "TemperAver"));
+  r->nTemperMax = AsInt(JsonMember(t, "TemperMax"));
+  r->nTemperMin = AsInt(JsonMember(t, "TemperMin"));
   for (unsigned k = 0; k < 2; ++k) {
-    r->nTemperMaxPoint[k] = static_cast<uint16_t>(AsUInt(Item(Member(t, "TemperMaxPoint"), k)));
-    r->nTemperMinPoint[k] = static_cast<uint16_t>(AsUInt(Item(Member(t, "TemperMinPoint"), k)));
+    r->nTemperMaxPoint[k] = static_cast<uint16_t>(AsUInt(Item(JsonMember(t, "TemperMaxPoint"), k)));
+    r->nTemperMinPoint[k] = static_cast<uint16_t>(AsUInt(Item(JsonMember(t, "TemperMinPoint"), k)));
   }
   return true;
 }
 bool ParseParkingLockStates(const Json::Value& v, ParkingLockStateList* r) {
-  const Json::Value& list = Member(v, "StateList");
+  const Json::Value& list = JsonMember(v, "StateList");
   const uint32_t n = ClampCount(Size(list), 6);
   r->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
-    r->stuStates[i].nLane = AsUInt(Member(Item(list, i), "Lane"));
-    r->stuStates[i].emState = Enum(Member(Item(list, i), "State"), kLockStates);
+    r->stuStates[i].nLane = AsUInt(JsonMember(Item(list, i), "Lane"));
+    r->stuStates[i].emState = Enum(JsonMember(Item(list, i), "State"), kLockStates);
   }
   return true;
 }

@@ -13,7 +13,6 @@
 
 namespace tamblix::frame {
 
-const Json::Value& Member(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 const Json::Value& Item(const Json::Value& v, unsigned i) { return JsonItem(v, i); }
 unsigned Size(const Json::Value& v) { return JsonSize(v); }
 
@@ -50,7 +49,7 @@ bool ReadReply(const char* text, Json::Value& root) {
 }
 
 bool ResultOk(const Json::Value& root, ResultCheck check) {
-  const Json::Value& r = Member(root, "result");
+  const Json::Value& r = JsonMember(root, "result");
   switch (check) {
     case ResultCheck::None: return true;
     case ResultCheck::IfPresent: return r.isNull() || AsTruth(r);

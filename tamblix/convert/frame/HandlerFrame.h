@@ -22,7 +22,7 @@ namespace tamblix::frame {
 
 // ---- reading values (never throws; wrong kinds read as 0, false or "") ----
 
-const Json::Value& Member(const Json::Value& v, const char* name);
+using tamblix::JsonMember;
 const Json::Value& Item(const Json::Value& v, unsigned i);
 // Elements of an array or members of an object, else 0.
 unsigned Size(const Json::Value& v);
@@ -35,7 +35,7 @@ inline int32_t AsBool01(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; 
 inline std::string AsText(const Json::Value& v) { return LenientText(v); }
 using tamblix::IsInteger;
 // The member is there and not null.
-inline bool Has(const Json::Value& v, const char* name) { return Present(Member(v, name)); }
+inline bool Has(const Json::Value& v, const char* name) { return Present(JsonMember(v, name)); }
 
 // Position of `text` in table[0..count), first match; -1 when none.
 int IndexOfText(const std::string& text, const char* const* table, int count, bool ignoreCase);

@@ -12,7 +12,7 @@ namespace tamblix::rec {
 
 namespace {
 bool ResultPasses(const Json::Value& root, Result result) {
-  const Json::Value& r = frame::Member(root, "result");
+  const Json::Value& r = JsonMember(root, "result");
   switch (result) {
     case Result::True: return frame::ResultOk(root, frame::ResultCheck::Required);
     case Result::Ignored: return frame::ResultOk(root, frame::ResultCheck::None);
@@ -91,7 +91,7 @@ int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, c
   if (p.clear == Clear::FirstRecord) std::memset(out, 0, p.size);
   Json::Value root;
   if (!ReadReply(text, root, p.result)) return 0;
-  const Json::Value& source = p.rootMember ? frame::Member(root, p.rootMember) : frame::Params(root, p.paramsMember);
+  const Json::Value& source = p.rootMember ? JsonMember(root, p.rootMember) : frame::Params(root, p.paramsMember);
   if (p.localRecord) {
     std::vector<unsigned char> local(p.size, 0);
     if (!fill(source, local.data(), root)) return 0;

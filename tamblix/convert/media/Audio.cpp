@@ -12,7 +12,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -55,10 +54,10 @@ const char* const kAudioFormat[] = {"PCM", "ADPCM", "G.711A", "G.711Mu", "G.726"
 
 int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseTableRecord<tagCFG_AUDIOSPIRIT_INFO>(in, out, outSize, retLen, [](const Json::Value& t, auto& r) {
-    r.bEnable = AsInt(Member(t, "Enable"));
-    r.nAudioLimit = AsInt(Member(t, "AudioLimit"));
-    r.nDelayTime = AsInt(Member(t, "DelayTime"));
-    const Json::Value& props = Member(t, "Property");
+    r.bEnable = AsInt(JsonMember(t, "Enable"));
+    r.nAudioLimit = AsInt(JsonMember(t, "AudioLimit"));
+    r.nDelayTime = AsInt(JsonMember(t, "DelayTime"));
+    const Json::Value& props = JsonMember(t, "Property");
     if (!Present(props) || r.pstuProperty == nullptr) {
       r.nPropertyNum = 0;
     } else {
@@ -66,12 +65,12 @@ int Media_AudioSpirit_Parse(const char* in, void* out, uint32_t outSize, int* re
       for (int32_t i = 0; i < r.nPropertyNum; ++i) {
         const Json::Value& e = Item(props, i);
         if (e.isNull()) continue;
-        r.pstuProperty[i].nChannel = AsInt(Member(e, "Channel"));
-        r.pstuProperty[i].nPriority = AsInt(Member(e, "Priority"));
-        r.pstuProperty[i].nPreset = AsInt(Member(e, "Preset"));
+        r.pstuProperty[i].nChannel = AsInt(JsonMember(e, "Channel"));
+        r.pstuProperty[i].nPriority = AsInt(JsonMember(e, "Priority"));
+        r.pstuProperty[i].nPreset = AsInt(JsonMember(e, "Preset"));
       }
     }
-    const Json::Value& outs = Member(Member(Member(t, "Linkage"), "LowerMatrix"), "Out");
+    const Json::Value& outs = JsonMember(JsonMember(JsonMember(t, "Linkage"), "LowerMatrix"), "Out");
     r.nOutNum = Present(outs) ? static_cast<int32_t>(std::min(Size(outs), 32u)) : 0;
     for (int32_t i = 0; i < r.nOutNum; ++i) r.nOut[i] = AsInt(Item(outs, i));
     return true;
@@ -120,7 +119,7 @@ int Media_AudioMatrixConfig_Parse(const char* in, void* out, uint32_t outSize, i
           continue;
         }
         o.bValid = 1;
-        ReadChannels(Member(ov, "InputChannel"), o.nInputChannel, o.nInputNum);
+        ReadChannels(JsonMember(ov, "InputChannel"), o.nInputChannel, o.nInputNum);
       }
     }
   }
@@ -165,7 +164,7 @@ int Media_AudioMatrixSilence_Parse(const char* in, void* out, uint32_t outSize, 
         tagCFG_AUDIOMATRIXSILENCE_ENTRY& e = r->pstuEntries[r->nEntryNum++];
         e.nMatrix = i;
         e.nOutput = static_cast<int32_t>(j);
-        ReadChannels(Member(ov, "InputChannel"), e.nInputChannel, e.nInputNum);
+        ReadChannels(JsonMember(ov, "InputChannel"), e.nInputChannel, e.nInputNum);
       }
     }
   }
@@ -211,7 +210,7 @@ int Media_AudioMixVolume_Packet(const void* in, uint32_t inSize, char* out, uint
 
 int Media_AudioInput_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseTableRecord<tagCFG_AUDIOINPUT_INFO>(in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
-    rec::GetText(Member(table, "AudioSource"), r.szAudioSource);
+    rec::GetText(JsonMember(table, "AudioSource"), r.szAudioSource);
     return true;
   });
 }
@@ -229,38 +228,38 @@ int Media_speak_getCaps_Parse(const char* in, void* out, uint32_t outSize, int* 
   if (!caps.isNull()) {
     auto* r = static_cast<tagCFG_SPEAKGETCAPS_INFO*>(out);
     std::memset(r, 0, sizeof *r);
-    const Json::Value& formats = Member(caps, "SupportedAudioFormat");
+    const Json::Value& formats = JsonMember(caps, "SupportedAudioFormat");
     r->nAudioFormatNum = static_cast<int32_t>(std::min(Size(formats), 16u));
     for (int32_t i = 0; i < r->nAudioFormatNum; ++i) {
       const Json::Value& f = Item(formats, i);
       tagCFG_SPEAK_AUDIOFORMAT& x = r->stuAudioFormat[i];
-      if (Present(Member(f, "Format"))) x.emFormat = rec::TextIndex(Member(f, "Format"), kAudioFormat, 9, 0);
-      const Json::Value& props = Member(f, "Property");
+      if (Present(JsonMember(f, "Format"))) x.emFormat = rec::TextIndex(JsonMember(f, "Format"), kAudioFormat, 9, 0);
+      const Json::Value& props = JsonMember(f, "Property");
       if (props.isArray()) {
         x.nPropertyNum = static_cast<int32_t>(std::min(props.size(), 32u));
         for (int32_t k = 0; k < x.nPropertyNum; ++k) {
           const Json::Value& p = props[k];
-          if (Present(Member(p, "BitRate"))) x.stuProperty[k].nBitRate = AsInt(Member(p, "BitRate"));
-          if (Present(Member(p, "SampleBit"))) x.stuProperty[k].nSampleBit = AsInt(Member(p, "SampleBit"));
-          if (Present(Member(p, "SampleRate"))) x.stuProperty[k].nSampleRate = AsInt(Member(p, "SampleRate"));
+          if (Present(JsonMember(p, "BitRate"))) x.stuProperty[k].nBitRate = AsInt(JsonMember(p, "BitRate"));
+          if (Present(JsonMember(p, "SampleBit"))) x.stuProperty[k].nSampleBit = AsInt(JsonMember(p, "SampleBit"));
+          if (Present(JsonMember(p, "SampleRate"))) x.stuProperty[k].nSampleRate = AsInt(JsonMember(p, "SampleRate"));
         }
       }
     }
-    const Json::Value& paths = Member(caps, "AudioPlayPath");
+    const Json::Value& paths = JsonMember(caps, "AudioPlayPath");
     r->nAudioPlayPathNum = static_cast<int32_t>(std::min(Size(paths), 8u));
     for (int32_t i = 0; i < r->nAudioPlayPathNum; ++i) {
       const Json::Value& p = Item(paths, i);
       tagCFG_SPEAK_PLAYPATH& x = r->stuAudioPlayPath[i];
-      rec::GetText(Member(p, "Path"), x.szPath);
-      x.bSupportUpload = AsTruth(Member(p, "SupportUpload")) ? 1 : 0;
+      rec::GetText(JsonMember(p, "Path"), x.szPath);
+      x.bSupportUpload = AsTruth(JsonMember(p, "SupportUpload")) ? 1 : 0;
       if (x.bSupportUpload == 1) {
-        x.nMaxFileUploadNum = AsInt(Member(p, "MaxFileUploadNum"));
-        x.nMaxUploadFileSize = AsInt(Member(p, "MaxUploadFileSize"));
+        x.nMaxFileUploadNum = AsInt(JsonMember(p, "MaxFileUploadNum"));
+        x.nMaxUploadFileSize = AsInt(JsonMember(p, "MaxUploadFileSize"));
       }
     }
-    const Json::Value& plan = Member(caps, "VoicePlayPlan");
-    r->bVoicePlayPlanSupport = AsTruth(Member(plan, "Support")) ? 1 : 0;
-    r->nVoiceTaskNum = AsInt(Member(plan, "VoiceTaskNum"));
+    const Json::Value& plan = JsonMember(caps, "VoicePlayPlan");
+    r->bVoicePlayPlanSupport = AsTruth(JsonMember(plan, "Support")) ? 1 : 0;
+    r->nVoiceTaskNum = AsInt(JsonMember(plan, "VoiceTaskNum"));
   }
   if (retLen) *retLen = static_cast<int>(sizeof(tagCFG_SPEAKGETCAPS_INFO));
   return 1;

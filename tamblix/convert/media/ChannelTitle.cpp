@@ -7,7 +7,6 @@
 
 using namespace tamblix;
 using frame::AsInt;
-using frame::Member;
 
 bool ParseSizedRect(const Json::Value& value, tagCFG_SIZED_RECT* rect) {
   if (rect == nullptr || rect->dwSize != sizeof(tagCFG_SIZED_RECT)) return false;
@@ -34,8 +33,8 @@ namespace {
 
 void FillChannelTitle(const Json::Value& e, void* local) {
   auto* r = static_cast<AV_CFG_ChannelName*>(local);
-  r->nSerial = AsInt(Member(e, "SerialNo"));
-  rec::GetText(Member(e, "Name"), r->szName);
+  r->nSerial = AsInt(JsonMember(e, "SerialNo"));
+  rec::GetText(JsonMember(e, "Name"), r->szName);
 }
 
 void WriteChannelTitle(const void* local, Json::Value& e) {

@@ -10,7 +10,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -24,9 +23,9 @@ int Media_MovedDetect_Parse(const char* in, void* out, uint32_t outSize, int* re
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& t = frame::Params(root, "table");
-  r->bEnable = AsTruth(Member(t, "Enable")) ? 1 : 0;
-  r->nSensitivity = AsInt(Member(t, "Sensitivity"));
-  if (!Member(t, "EventHandler").isNull()) ParseEventHandler(Member(t, "EventHandler"), &r->stuEventHandler);
+  r->bEnable = AsTruth(JsonMember(t, "Enable")) ? 1 : 0;
+  r->nSensitivity = AsInt(JsonMember(t, "Sensitivity"));
+  if (!JsonMember(t, "EventHandler").isNull()) ParseEventHandler(JsonMember(t, "EventHandler"), &r->stuEventHandler);
   if (retLen) *retLen = static_cast<int>(sizeof *r);
   return 1;
 }
@@ -47,7 +46,7 @@ int Media_Floodlight_Parse(const char* in, void* out, uint32_t outSize, int* ret
   r->emMode = 0;
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  r->emMode = rec::TextIndex(Member(frame::Params(root, "table"), "Mode"), kSwitchMode + 1, 3, -1) + 1;
+  r->emMode = rec::TextIndex(JsonMember(frame::Params(root, "table"), "Mode"), kSwitchMode + 1, 3, -1) + 1;
   if (retLen) *retLen = static_cast<int>(sizeof *r);
   return 1;
 }
@@ -63,7 +62,7 @@ int Media_LightGlobal_Parse(const char* in, void* out, uint32_t outSize, int* re
       in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
         if (table.isNull()) return false;
         r.nCount = static_cast<int32_t>(std::min(Size(table), 16u));
-        for (int32_t i = 0; i < r.nCount; ++i) r.bEnable[i] = AsTruth(Member(Item(table, i), "Enable")) ? 1 : 0;
+        for (int32_t i = 0; i < r.nCount; ++i) r.bEnable[i] = AsTruth(JsonMember(Item(table, i), "Enable")) ? 1 : 0;
         return true;
       });
 }

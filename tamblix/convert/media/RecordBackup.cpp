@@ -13,7 +13,6 @@
 
 using namespace tamblix;
 using frame::AsUInt;
-using frame::Member;
 
 namespace {
 const SizedMember kBackupMembers[] = {
@@ -47,9 +46,9 @@ int Media_RecordBackupRestore_Parse(const char* in, void* out, uint32_t outSize,
   tagCFG_RECORDBACKUPRESTORE_INFO local{};
   local.dwSize = sizeof local;
   rec::BoundedCopy(kBackupType, out, callerSize, &local, sizeof local);
-  local.nBitrateLimit = AsUInt(Member(table, "BitrateLimit"));
+  local.nBitrateLimit = AsUInt(JsonMember(table, "BitrateLimit"));
   local.nRetDeviceCount = 0;
-  const Json::Value& devices = Member(table, "BackupDevices");
+  const Json::Value& devices = JsonMember(table, "BackupDevices");
   if (!devices.isNull() && local.pstuDevices != nullptr && local.nMaxDeviceCount > 0) {
     auto* base = reinterpret_cast<unsigned char*>(local.pstuDevices);
     const uint32_t stride = rec::ReadU32(base);

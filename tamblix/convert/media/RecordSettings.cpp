@@ -10,15 +10,14 @@
 using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
-using frame::Member;
 
 namespace {
 
 void FillRecordMode(const Json::Value& e, void* local) {
   auto* r = static_cast<tagCFG_RECORDMODE_INFO*>(local);
-  r->nMode = AsInt(Member(e, "Mode"));
-  r->nModeExtra1 = AsInt(Member(e, "ModeExtra1"));
-  r->nModeExtra2 = AsInt(Member(e, "ModeExtra2"));
+  r->nMode = AsInt(JsonMember(e, "Mode"));
+  r->nModeExtra1 = AsInt(JsonMember(e, "ModeExtra1"));
+  r->nModeExtra2 = AsInt(JsonMember(e, "ModeExtra2"));
 }
 void WriteRecordMode(const void* local, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_RECORDMODE_INFO*>(local);
@@ -37,12 +36,12 @@ int StreamFromMember(const Json::Value& v) {
 // False for a value that is not an object: the caller's element stays.
 bool ParseRecordSourceRecord(const Json::Value& e, tagCFG_RECORDSOURCE_INFO* r) {
   if (!e.isObject()) return false;
-  r->bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  rec::GetText(Member(e, "Device"), r->szDeviceID);
-  r->nVideoChannel = AsInt(Member(e, "VideoChannel"));
-  r->nAudioChannel = AsInt(Member(e, "AudioChannel"));
-  r->nVideoStream = StreamFromMember(Member(e, "VideoStream"));
-  r->nAudioStream = StreamFromMember(Member(e, "AudioStream"));
+  r->bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  rec::GetText(JsonMember(e, "Device"), r->szDeviceID);
+  r->nVideoChannel = AsInt(JsonMember(e, "VideoChannel"));
+  r->nAudioChannel = AsInt(JsonMember(e, "AudioChannel"));
+  r->nVideoStream = StreamFromMember(JsonMember(e, "VideoStream"));
+  r->nAudioStream = StreamFromMember(JsonMember(e, "AudioStream"));
   return true;
 }
 

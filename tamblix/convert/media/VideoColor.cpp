@@ -9,7 +9,6 @@
 
 using namespace tamblix;
 using frame::AsInt;
-using frame::Member;
 
 namespace {
 
@@ -35,15 +34,15 @@ int ParseVideoColorChannel(const Json::Value& v, AV_CFG_ChannelVideoColor* r) {
     const Json::Value& e = v[i];
     AV_CFG_VideoColorSection& s = r->stuColor[i];
     s.dwSize = sizeof s;
-    s.nBrightness = AsInt(Member(e, "Brightness"));
-    s.nContrast = AsInt(Member(e, "Contrast"));
-    s.nSaturation = AsInt(Member(e, "Saturation"));
-    s.nHue = AsInt(Member(e, "Hue"));
-    s.nGamma = AsInt(Member(e, "Gamma"));
-    s.nChromaSuppress = AsInt(Member(e, "ChromaSuppress"));
-    s.emStyle = rec::TextIndex(Member(e, "Style"), kStyle, 4, 0);
+    s.nBrightness = AsInt(JsonMember(e, "Brightness"));
+    s.nContrast = AsInt(JsonMember(e, "Contrast"));
+    s.nSaturation = AsInt(JsonMember(e, "Saturation"));
+    s.nHue = AsInt(JsonMember(e, "Hue"));
+    s.nGamma = AsInt(JsonMember(e, "Gamma"));
+    s.nChromaSuppress = AsInt(JsonMember(e, "ChromaSuppress"));
+    s.emStyle = rec::TextIndex(JsonMember(e, "Style"), kStyle, 4, 0);
     s.stuTimeSection.dwSize = sizeof(SizedTimeSection);
-    ParseSizedTimeSection(Member(e, "TimeSection"), &s.stuTimeSection);
+    ParseSizedTimeSection(JsonMember(e, "TimeSection"), &s.stuTimeSection);
   }
   return 1;
 }

@@ -8,7 +8,6 @@
 
 using namespace tamblix;
 using frame::AsInt;
-using frame::Member;
 
 namespace {
 
@@ -23,26 +22,26 @@ int IndexIn(const Json::Value& v, const std::string* table, int count) {
 
 void FillVideoIn(const Json::Value& e, void* record, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_VIDEOIN_INFO*>(record);
-  rec::GetText(Member(e, "Type"), r->szType);
-  rec::GetText(Member(e, "ID"), r->szID);
-  rec::GetText(Member(e, "Name"), r->szName);
-  rec::GetText(Member(e, "Manufacturer"), r->szManufacturer);
-  rec::GetText(Member(e, "Model"), r->szModel);
-  rec::GetText(Member(e, "Address"), r->szAddress);
-  rec::GetText(Member(e, "CivilCode"), r->szCivilCode);
-  rec::GetText(Member(e, "Owner"), r->szOwner);
-  rec::GetText(Member(e, "RemoteName"), r->szRemoteName);
-  r->bParental = AsInt(Member(e, "Parental"));
-  r->bEnable = AsInt(Member(e, "Enable"));
-  r->bSecrecy = AsInt(Member(e, "Secrecy"));
-  const Json::Value& upper = Member(e, "UpperDevice");
+  rec::GetText(JsonMember(e, "Type"), r->szType);
+  rec::GetText(JsonMember(e, "ID"), r->szID);
+  rec::GetText(JsonMember(e, "Name"), r->szName);
+  rec::GetText(JsonMember(e, "Manufacturer"), r->szManufacturer);
+  rec::GetText(JsonMember(e, "Model"), r->szModel);
+  rec::GetText(JsonMember(e, "Address"), r->szAddress);
+  rec::GetText(JsonMember(e, "CivilCode"), r->szCivilCode);
+  rec::GetText(JsonMember(e, "Owner"), r->szOwner);
+  rec::GetText(JsonMember(e, "RemoteName"), r->szRemoteName);
+  r->bParental = AsInt(JsonMember(e, "Parental"));
+  r->bEnable = AsInt(JsonMember(e, "Enable"));
+  r->bSecrecy = AsInt(JsonMember(e, "Secrecy"));
+  const Json::Value& upper = JsonMember(e, "UpperDevice");
   if (!upper.isNull()) {
-    rec::GetText(Member(upper, "Device"), r->szUpperDevice);
-    r->nUpperDeviceOutChannel = AsInt(Member(upper, "OutputChannel"));
+    rec::GetText(JsonMember(upper, "Device"), r->szUpperDevice);
+    r->nUpperDeviceOutChannel = AsInt(JsonMember(upper, "OutputChannel"));
   }
-  r->emRegisterWay = rec::TextIndex(Member(e, "RegisterWay"), kRegisterWay, 3, 0);
-  r->emSignalType = IndexIn(Member(e, "SignalType"), VideoSignalTypeNames, 13);
-  r->emLineType = IndexIn(Member(e, "LineType"), VideoLineTypeNames, 6);
+  r->emRegisterWay = rec::TextIndex(JsonMember(e, "RegisterWay"), kRegisterWay, 3, 0);
+  r->emSignalType = IndexIn(JsonMember(e, "SignalType"), VideoSignalTypeNames, 13);
+  r->emLineType = IndexIn(JsonMember(e, "LineType"), VideoLineTypeNames, 6);
 }
 
 void WriteVideoIn(const void* record, Json::Value& e) {
@@ -68,10 +67,10 @@ void WriteVideoIn(const void* record, Json::Value& e) {
 
 void FillBoundary(const Json::Value& e, void* record, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_VIDEOINBOUNDARY_INFO*>(record);
-  r->nLeft = AsInt(Member(e, "Left"));
-  r->nUp = AsInt(Member(e, "Up"));
-  r->nRight = AsInt(Member(e, "Right"));
-  r->nBottom = AsInt(Member(e, "Bottom"));
+  r->nLeft = AsInt(JsonMember(e, "Left"));
+  r->nUp = AsInt(JsonMember(e, "Up"));
+  r->nRight = AsInt(JsonMember(e, "Right"));
+  r->nBottom = AsInt(JsonMember(e, "Bottom"));
 }
 void WriteBoundary(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_VIDEOINBOUNDARY_INFO*>(record);
@@ -120,7 +119,7 @@ int Media_VideoInBoundary_Packet(const void* in, uint32_t inSize, char* out, uin
 int Media_Snap_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseTableRecord<tagCFG_SNAP_INFO>(in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
     // A missing or short schedule leaves it cleared; the reply still counts.
-    ParseWeekHolidaySchedule(Member(table, "TimeSection"), &r);
+    ParseWeekHolidaySchedule(JsonMember(table, "TimeSection"), &r);
     return true;
   });
 }

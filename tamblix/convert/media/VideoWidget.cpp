@@ -14,7 +14,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsReal;
 using frame::AsTruth;
-using frame::Member;
 
 // ---- versioned copy ----
 
@@ -75,15 +74,15 @@ void SetOverlaySizes(T& o) {
 template <typename T>
 void ParseOverlayHead(const Json::Value& v, T& o) {
   SetOverlaySizes(o);
-  o.bEncodeBlend = AsTruth(Member(v, "EncodeBlend")) ? 1 : 0;
-  o.bEncodeBlendExtra1 = AsTruth(Member(v, "EncodeBlendExtra1")) ? 1 : 0;
-  o.bEncodeBlendExtra2 = AsTruth(Member(v, "EncodeBlendExtra2")) ? 1 : 0;
-  o.bEncodeBlendExtra3 = AsTruth(Member(v, "EncodeBlendExtra3")) ? 1 : 0;
-  o.bEncodeBlendSnapshot = AsTruth(Member(v, "EncodeBlendSnapshot")) ? 1 : 0;
-  ParseColor(Member(v, "FrontColor"), &o.stuFrontColor);
-  ParseColor(Member(v, "BackColor"), &o.stuBackColor);
-  ParseSizedRect(Member(v, "Rect"), &o.stuRect);
-  o.bPreviewBlend = AsInt(Member(v, "PreviewBlend"));
+  o.bEncodeBlend = AsTruth(JsonMember(v, "EncodeBlend")) ? 1 : 0;
+  o.bEncodeBlendExtra1 = AsTruth(JsonMember(v, "EncodeBlendExtra1")) ? 1 : 0;
+  o.bEncodeBlendExtra2 = AsTruth(JsonMember(v, "EncodeBlendExtra2")) ? 1 : 0;
+  o.bEncodeBlendExtra3 = AsTruth(JsonMember(v, "EncodeBlendExtra3")) ? 1 : 0;
+  o.bEncodeBlendSnapshot = AsTruth(JsonMember(v, "EncodeBlendSnapshot")) ? 1 : 0;
+  ParseColor(JsonMember(v, "FrontColor"), &o.stuFrontColor);
+  ParseColor(JsonMember(v, "BackColor"), &o.stuBackColor);
+  ParseSizedRect(JsonMember(v, "Rect"), &o.stuRect);
+  o.bPreviewBlend = AsInt(JsonMember(v, "PreviewBlend"));
 }
 
 template <typename T>
@@ -133,61 +132,61 @@ void ParseVideoWidgetRecord(const Json::Value& v, void* local) {
   // and car-number titles only when the reply has them, so that an absent one
   // leaves the caller's as it was.
   SetArraySizes(r);
-  r->dFontSizeScale = AsReal(Member(v, "FontSizeScale"));
-  r->nFontSize = AsInt(Member(v, "FontSize"));
-  r->nFontSizeExtra1 = AsInt(Member(v, "FontSizeExtra1"));
-  r->nFontSizeExtra2 = AsInt(Member(v, "FontSizeExtra2"));
-  r->nFontSizeExtra3 = AsInt(Member(v, "FontSizeExtra3"));
-  r->nFontSizeSnapshot = AsInt(Member(v, "FontSizeSnapshot"));
-  r->nFontSizeMergeSnapshot = AsInt(Member(v, "FontSizeMergeSnapshot"));
-  r->emFontSolutionSnapshot = rec::TextIndex(Member(v, "FontSolutionSnapshot"), kFonts, 4, 0);
+  r->dFontSizeScale = AsReal(JsonMember(v, "FontSizeScale"));
+  r->nFontSize = AsInt(JsonMember(v, "FontSize"));
+  r->nFontSizeExtra1 = AsInt(JsonMember(v, "FontSizeExtra1"));
+  r->nFontSizeExtra2 = AsInt(JsonMember(v, "FontSizeExtra2"));
+  r->nFontSizeExtra3 = AsInt(JsonMember(v, "FontSizeExtra3"));
+  r->nFontSizeSnapshot = AsInt(JsonMember(v, "FontSizeSnapshot"));
+  r->nFontSizeMergeSnapshot = AsInt(JsonMember(v, "FontSizeMergeSnapshot"));
+  r->emFontSolutionSnapshot = rec::TextIndex(JsonMember(v, "FontSolutionSnapshot"), kFonts, 4, 0);
 
-  const Json::Value& covers = Member(v, "Covers");
+  const Json::Value& covers = JsonMember(v, "Covers");
   if (covers.isArray() && covers.size() > 0) {
     r->nCoverNum = static_cast<int32_t>(std::min(covers.size(), 16u));
     for (int32_t i = 0; i < r->nCoverNum; ++i) ParseOverlayHead(covers[i], r->stuCovers[i]);
   }
-  if (!Member(v, "GPSTitle").isNull()) ParseOverlayHead(Member(v, "GPSTitle"), r->stuGPSTitle);
-  if (!Member(v, "CarNoTitle").isNull()) ParseOverlayHead(Member(v, "CarNoTitle"), r->stuCarNoTitle);
-  ParseOverlayHead(Member(v, "ChannelTitle"), r->stuChannelTitle);
-  ParseOverlayHead(Member(v, "TimeTitle"), r->stuTimeTitle);
-  r->stuTimeTitle.bShowWeek = AsTruth(Member(Member(v, "TimeTitle"), "ShowWeek")) ? 1 : 0;
+  if (!JsonMember(v, "GPSTitle").isNull()) ParseOverlayHead(JsonMember(v, "GPSTitle"), r->stuGPSTitle);
+  if (!JsonMember(v, "CarNoTitle").isNull()) ParseOverlayHead(JsonMember(v, "CarNoTitle"), r->stuCarNoTitle);
+  ParseOverlayHead(JsonMember(v, "ChannelTitle"), r->stuChannelTitle);
+  ParseOverlayHead(JsonMember(v, "TimeTitle"), r->stuTimeTitle);
+  r->stuTimeTitle.bShowWeek = AsTruth(JsonMember(JsonMember(v, "TimeTitle"), "ShowWeek")) ? 1 : 0;
 
-  const Json::Value& titles = Member(v, "CustomTitle");
+  const Json::Value& titles = JsonMember(v, "CustomTitle");
   if (titles.isArray() && titles.size() > 0) {
     r->nCustomTitleNum = static_cast<int32_t>(std::min(titles.size(), 8u));
     for (int32_t i = 0; i < r->nCustomTitleNum; ++i) {
       const Json::Value& e = titles[i];
       tagCFG_VIDEOWIDGET_CUSTOMTITLE& t = r->stuCustomTitle[i];
       ParseOverlayHead(e, t);
-      rec::GetText(Member(e, "Text"), t.szText);
-      GetJsonString(Member(e, "TitleType"), t.szType, sizeof t.szType, false);
-      t.emTextAlign = ParseWidgetTextAlign(Member(e, "TextAlign"), t.emTextAlign);
-      t.bUpdate = AsTruth(Member(e, "Update")) ? 1 : 0;
+      rec::GetText(JsonMember(e, "Text"), t.szText);
+      GetJsonString(JsonMember(e, "TitleType"), t.szType, sizeof t.szType, false);
+      t.emTextAlign = ParseWidgetTextAlign(JsonMember(e, "TextAlign"), t.emTextAlign);
+      t.bUpdate = AsTruth(JsonMember(e, "Update")) ? 1 : 0;
     }
   }
 
-  const Json::Value& sensors = Member(v, "SensorInfo");
+  const Json::Value& sensors = JsonMember(v, "SensorInfo");
   if (sensors.isArray() && sensors.size() > 0) {
     r->nSensorInfoNum = static_cast<int32_t>(std::min(sensors.size(), 2u));
     for (int32_t i = 0; i < r->nSensorInfoNum; ++i) {
       const Json::Value& e = sensors[i];
       tagCFG_VIDEOWIDGET_SENSORINFO& s = r->stuSensorInfo[i];
-      s.bPreviewBlend = AsInt(Member(e, "PreviewBlend"));
-      s.bEncodeBlend = AsTruth(Member(e, "EncodeBlend")) ? 1 : 0;
-      ParseSizedRect(Member(e, "Rect"), &s.stuRect);
-      const Json::Value& desc = Member(e, "Description");
+      s.bPreviewBlend = AsInt(JsonMember(e, "PreviewBlend"));
+      s.bEncodeBlend = AsTruth(JsonMember(e, "EncodeBlend")) ? 1 : 0;
+      ParseSizedRect(JsonMember(e, "Rect"), &s.stuRect);
+      const Json::Value& desc = JsonMember(e, "Description");
       s.nDescriptionNum = (desc.isArray() && desc.size() > 0) ? static_cast<int32_t>(std::min(desc.size(), 4u)) : 0;
       for (int32_t k = 0; k < s.nDescriptionNum; ++k) {
         tagCFG_VIDEOWIDGET_SENSORDESC& d = s.stuDescription[k];
-        d.nID = AsInt(Member(desc[k], "ID"));
-        rec::GetText(Member(desc[k], "DevID"), d.szDevID);
-        rec::GetText(Member(desc[k], "PointID"), d.szPointID);
-        rec::GetText(Member(desc[k], "Text"), d.szText);
+        d.nID = AsInt(JsonMember(desc[k], "ID"));
+        rec::GetText(JsonMember(desc[k], "DevID"), d.szDevID);
+        rec::GetText(JsonMember(desc[k], "PointID"), d.szPointID);
+        rec::GetText(JsonMember(desc[k], "Text"), d.szText);
       }
     }
   }
-  rec::GetText(Member(Member(v, "ChannelTitle"), "ChannelName"), r->szChannelName);
+  rec::GetText(JsonMember(JsonMember(v, "ChannelTitle"), "ChannelName"), r->szChannelName);
 }
 
 void PackVideoWidgetRecord(const void* local, Json::Value& v) {

@@ -11,7 +11,6 @@
 
 using namespace tamblix;
 using frame::AsInt;
-using frame::Member;
 
 namespace {
 
@@ -20,19 +19,19 @@ constexpr uint32_t kMaxStations = 128;
 
 void FillStation(const Json::Value& e, const std::string& name, tagCFG_ZDO_INFO& z) {
   Utf8ToAnsiBuffer(name, z.szName, sizeof z.szName);
-  z.bEnable = AsInt(Member(e, "Enable"));
-  z.nPort = AsInt(Member(e, "Port"));
-  z.nRingVolume = AsInt(Member(e, "RingVolume"));
-  rec::GetText(Member(e, "Address"), z.szAddress);
-  rec::GetText(Member(e, "MiddleNumber"), z.szMiddleNumber);
-  rec::GetText(Member(e, "MachineAddress"), z.szMachineAddress);
-  rec::GetText(Member(e, "RingFile"), z.szRingFile);
-  int kind = frame::IndexOfText(frame::AsText(Member(e, "Type")), kStationKind, 3, false);
+  z.bEnable = AsInt(JsonMember(e, "Enable"));
+  z.nPort = AsInt(JsonMember(e, "Port"));
+  z.nRingVolume = AsInt(JsonMember(e, "RingVolume"));
+  rec::GetText(JsonMember(e, "Address"), z.szAddress);
+  rec::GetText(JsonMember(e, "MiddleNumber"), z.szMiddleNumber);
+  rec::GetText(JsonMember(e, "MachineAddress"), z.szMachineAddress);
+  rec::GetText(JsonMember(e, "RingFile"), z.szRingFile);
+  int kind = frame::IndexOfText(frame::AsText(JsonMember(e, "Type")), kStationKind, 3, false);
   z.emType = kind < 0 ? 0 : kind;
-  rec::GetText(Member(e, "Password"), z.szPassword);
-  rec::GetText(Member(e, "Password"), z.szPasswordEx);
-  rec::GetText(Member(e, "Username"), z.szUserName);
-  rec::GetText(Member(e, "Username"), z.szUserNameEx);
+  rec::GetText(JsonMember(e, "Password"), z.szPassword);
+  rec::GetText(JsonMember(e, "Password"), z.szPasswordEx);
+  rec::GetText(JsonMember(e, "Username"), z.szUserName);
+  rec::GetText(JsonMember(e, "Username"), z.szUserNameEx);
   z.bLongCredentials = 1;
 }
 

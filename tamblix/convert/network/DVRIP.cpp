@@ -22,14 +22,14 @@ namespace {
 #define FIELD(f) f, sizeof f
 
 void TextIfPresent(const Json::Value& obj, const char* name, char* field, size_t width) {
-  GetJsonStringAnsi(Member(obj, name), field, static_cast<int>(width));
+  GetJsonStringAnsi(JsonMember(obj, name), field, static_cast<int>(width));
 }
 
 void ParseRegisterServer(const Json::Value& v, tagCFG_REGISTER_SERVER_INFO& e) {
   if (v.isNull()) return;
-  e.bEnable = AsBool01(Member(v, "Enable"));
+  e.bEnable = AsBool01(JsonMember(v, "Enable"));
   TextIfPresent(v, "DeviceID", FIELD(e.szDeviceID));
-  const Json::Value& servers = Member(v, "Servers");
+  const Json::Value& servers = JsonMember(v, "Servers");
   if (!servers.isNull() && !servers.isArray()) return;
   e.nServersNum = static_cast<int32_t>(ClampCount(Size(servers), kMaxRegisterServers));
   for (int32_t i = 0; i < e.nServersNum; ++i) {
@@ -48,16 +48,16 @@ int32_t ParseStreamPolicy(const Json::Value& v) {
 
 void ParseRegisterServerVehicle(const Json::Value& v, tagCFG_REGISTER_SERVER_VEHICLE_INFO& e) {
   if (v.isNull()) return;
-  if (Present(Member(v, "Enable"))) e.bEnable = AsBool01(v["Enable"]);
-  if (Present(Member(v, "RepeatEnable"))) e.bRepeatEnable = AsBool01(v["RepeatEnable"]);
-  if (Present(Member(v, "DeviceID"))) GetText(v["DeviceID"], FIELD(e.szDeviceID));
+  if (Present(JsonMember(v, "Enable"))) e.bEnable = AsBool01(v["Enable"]);
+  if (Present(JsonMember(v, "RepeatEnable"))) e.bRepeatEnable = AsBool01(v["RepeatEnable"]);
+  if (Present(JsonMember(v, "DeviceID"))) GetText(v["DeviceID"], FIELD(e.szDeviceID));
   // The device limits both addresses to 254 bytes.
-  if (Present(Member(v, "Address"))) GetText(v["Address"], e.szAddress, sizeof e.szAddress - 1);
-  if (Present(Member(v, "TestAddress"))) GetText(v["TestAddress"], e.szTestAddress, sizeof e.szTestAddress - 1);
+  if (Present(JsonMember(v, "Address"))) GetText(v["Address"], e.szAddress, sizeof e.szAddress - 1);
+  if (Present(JsonMember(v, "TestAddress"))) GetText(v["TestAddress"], e.szTestAddress, sizeof e.szTestAddress - 1);
   ReadIfPresent(v, "SendInterval", e.nSendInterval, AsInt);
   ReadIfPresent(v, "Port", e.nPort, AsInt);
   ReadIfPresent(v, "TestPort", e.nTestPort, AsInt);
-  const Json::Value& policy = Member(v, "SendPolicy");
+  const Json::Value& policy = JsonMember(v, "SendPolicy");
   const std::string text = policy.isString() ? policy.asString() : std::string();
   e.emSendPolicy = text == "Timing" ? 0 : text == "Event" ? 1 : -1;
 }
@@ -76,23 +76,23 @@ int Network_DVRIP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOu
   ReadIfPresent(t, "MaxConnections", r->nMaxConnections, AsInt);
   ReadIfPresent(t, "UDPPort", r->nUDPPort, AsInt);
   ReadIfPresent(t, "MCASTPort", r->nMCASTPort, AsInt);
-  if (Present(Member(t, "MCASTEnable"))) r->bMCASTEnable = AsBool01(t["MCASTEnable"]);
+  if (Present(JsonMember(t, "MCASTEnable"))) r->bMCASTEnable = AsBool01(t["MCASTEnable"]);
   TextIfPresent(t, "MCASTAddress", FIELD(r->szMCASTAddress));
 
-  const Json::Value& first = Member(t, "RegisterServer");
+  const Json::Value& first = JsonMember(t, "RegisterServer");
   if (Present(first)) {
     r->nRegistersNum = 1;
     ParseRegisterServer(first, r->stuRegisters[0]);
   }
-  const Json::Value& more = Member(t, "RegisterServerEx");
+  const Json::Value& more = JsonMember(t, "RegisterServerEx");
   if (more.isArray()) {
     const uint32_t room = static_cast<uint32_t>(kMaxRegisterServers - r->nRegistersNum);
     const uint32_t n = ClampCount(more.size(), room);
     for (uint32_t i = 0; i < n; ++i) ParseRegisterServer(more[i], r->stuRegisters[r->nRegistersNum + i]);
     r->nRegistersNum += static_cast<int32_t>(n);
   }
-  if (Present(Member(t, "StreamPolicy"))) r->emStreamPolicy = ParseStreamPolicy(t["StreamPolicy"]);
-  ParseRegisterServerVehicle(Member(t, "RegisterServerVehicle"), r->stuRegisterServerVehicle);
+  if (Present(JsonMember(t, "StreamPolicy"))) r->emStreamPolicy = ParseStreamPolicy(t["StreamPolicy"]);
+  ParseRegisterServerVehicle(JsonMember(t, "RegisterServerVehicle"), r->stuRegisterServerVehicle);
   if (pRetLen) *pRetLen = static_cast<int>(sizeof(tagCFG_DVRIP_INFO));
   return 1;
 }

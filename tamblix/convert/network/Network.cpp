@@ -52,47 +52,47 @@ void WriteMembers(const char (&names)[16][16], Json::Value& v) { WriteTexts(name
 int32_t Bonding(const Json::Value& v) { return v.isNull() ? -1 : (AsTruth(v) ? 1 : 0); }
 
 void ParseInterface(const Json::Value& v, tagCFG_NETWORK_INTERFACE_INFO& e) {
-  GetText(Member(v, "IPAddress"), FIELD(e.szIP));
-  GetText(Member(v, "SubnetMask"), FIELD(e.szSubnetMask));
-  GetText(Member(v, "DefaultGateway"), FIELD(e.szDefGateway));
-  GetText(Member(v, "PhysicalAddress"), FIELD(e.szMacAddress));
-  e.bDhcpEnable = AsInt(Member(v, "DhcpEnable"));
-  e.bDnsAutoGet = AsInt(Member(v, "DnsAutoGet"));
-  e.nMTU = AsInt(Member(v, "MTU"));
-  e.bInterfaceEnable = AsInt(Member(v, "Enable"));
-  e.bReservedIPEnable = AsInt(Member(v, "EnableDhcpReservedIP"));
-  e.emNetMode = EnumIndexFromJson(Member(v, "NetMode"), kNetModes, true);
-  e.emType = EnumIndexFromJson(Member(v, "Type"), kTypes, true);
-  ReadDnsServers(Member(v, "DnsServers"), e.szDnsServers);
-  e.nBonding = Bonding(Member(v, "Bonding"));
+  GetText(JsonMember(v, "IPAddress"), FIELD(e.szIP));
+  GetText(JsonMember(v, "SubnetMask"), FIELD(e.szSubnetMask));
+  GetText(JsonMember(v, "DefaultGateway"), FIELD(e.szDefGateway));
+  GetText(JsonMember(v, "PhysicalAddress"), FIELD(e.szMacAddress));
+  e.bDhcpEnable = AsInt(JsonMember(v, "DhcpEnable"));
+  e.bDnsAutoGet = AsInt(JsonMember(v, "DnsAutoGet"));
+  e.nMTU = AsInt(JsonMember(v, "MTU"));
+  e.bInterfaceEnable = AsInt(JsonMember(v, "Enable"));
+  e.bReservedIPEnable = AsInt(JsonMember(v, "EnableDhcpReservedIP"));
+  e.emNetMode = EnumIndexFromJson(JsonMember(v, "NetMode"), kNetModes, true);
+  e.emType = EnumIndexFromJson(JsonMember(v, "Type"), kTypes, true);
+  ReadDnsServers(JsonMember(v, "DnsServers"), e.szDnsServers);
+  e.nBonding = Bonding(JsonMember(v, "Bonding"));
 }
 
 void ParseBond(const Json::Value& v, tagCFG_NETWORK_BOND_INFO& e) {
-  e.nBonding = Bonding(Member(v, "Bonding"));
-  e.emMode = EnumIndexFromJson(Member(v, "Mode"), kBondModes, true);
-  e.emLACP = EnumIndexFromJson(Member(Member(v, "Params"), "LACP"), kLacp, true);
-  ReadMembers(Member(v, "Members"), e.szMembers);
-  GetText(Member(v, "IPAddress"), FIELD(e.szIP));
-  GetText(Member(v, "SubnetMask"), FIELD(e.szSubnetMask));
-  GetText(Member(v, "DefaultGateway"), FIELD(e.szDefGateway));
-  GetText(Member(v, "PhysicalAddress"), FIELD(e.szMacAddress));
-  GetText(Member(v, "Name"), FIELD(e.szDisplayName));
-  e.bDhcpEnable = AsInt(Member(v, "DhcpEnable"));
-  e.nMTU = AsInt(Member(v, "MTU"));
-  ReadDnsServers(Member(v, "DnsServers"), e.szDnsServers);
+  e.nBonding = Bonding(JsonMember(v, "Bonding"));
+  e.emMode = EnumIndexFromJson(JsonMember(v, "Mode"), kBondModes, true);
+  e.emLACP = EnumIndexFromJson(JsonMember(JsonMember(v, "Params"), "LACP"), kLacp, true);
+  ReadMembers(JsonMember(v, "Members"), e.szMembers);
+  GetText(JsonMember(v, "IPAddress"), FIELD(e.szIP));
+  GetText(JsonMember(v, "SubnetMask"), FIELD(e.szSubnetMask));
+  GetText(JsonMember(v, "DefaultGateway"), FIELD(e.szDefGateway));
+  GetText(JsonMember(v, "PhysicalAddress"), FIELD(e.szMacAddress));
+  GetText(JsonMember(v, "Name"), FIELD(e.szDisplayName));
+  e.bDhcpEnable = AsInt(JsonMember(v, "DhcpEnable"));
+  e.nMTU = AsInt(JsonMember(v, "MTU"));
+  ReadDnsServers(JsonMember(v, "DnsServers"), e.szDnsServers);
 }
 
 void ParseBridge(const Json::Value& v, tagCFG_NETWORK_BRIDGE_INFO& e) {
-  e.bEnable = AsInt(Member(v, "Enable"));
-  e.nMTU = AsInt(Member(v, "MTU"));
-  ReadMembers(Member(v, "Members"), e.szMembers);
-  GetText(Member(v, "IPAddress"), FIELD(e.szIP));
-  GetText(Member(v, "SubnetMask"), FIELD(e.szSubnetMask));
-  GetText(Member(v, "DefaultGateway"), FIELD(e.szDefGateway));
-  e.bDhcpEnable = AsInt(Member(v, "DhcpEnable"));
-  e.bReservedIPEnable = AsInt(Member(v, "EnableDhcpReservedIP"));
-  e.bDnsAutoGet = AsInt(Member(v, "DnsAutoGet"));
-  ReadDnsServers(Member(v, "DnsServers"), e.szDnsServers);
+  e.bEnable = AsInt(JsonMember(v, "Enable"));
+  e.nMTU = AsInt(JsonMember(v, "MTU"));
+  ReadMembers(JsonMember(v, "Members"), e.szMembers);
+  GetText(JsonMember(v, "IPAddress"), FIELD(e.szIP));
+  GetText(JsonMember(v, "SubnetMask"), FIELD(e.szSubnetMask));
+  GetText(JsonMember(v, "DefaultGateway"), FIELD(e.szDefGateway));
+  e.bDhcpEnable = AsInt(JsonMember(v, "DhcpEnable"));
+  e.bReservedIPEnable = AsInt(JsonMember(v, "EnableDhcpReservedIP"));
+  e.bDnsAutoGet = AsInt(JsonMember(v, "DnsAutoGet"));
+  ReadDnsServers(JsonMember(v, "DnsServers"), e.szDnsServers);
 }
 
 // The key into a name field: converted to the local code page, at most
@@ -111,9 +111,9 @@ int Network_Network_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dw
   if (!ReadReply(szInBuffer, root) || !ResultOk(root, ResultCheck::Required)) return 0;
   const Json::Value& table = Params(root, "table");
   auto* r = static_cast<tagCFG_NETWORK_INFO*>(lpOutBuffer);
-  GetText(Member(table, "Hostname"), FIELD(r->szHostName));
-  GetText(Member(table, "Domain"), FIELD(r->szDomain));
-  GetText(Member(table, "DefaultInterface"), FIELD(r->szDefInterface));
+  GetText(JsonMember(table, "Hostname"), FIELD(r->szHostName));
+  GetText(JsonMember(table, "Domain"), FIELD(r->szDomain));
+  GetText(JsonMember(table, "DefaultInterface"), FIELD(r->szDefInterface));
   if (table.isObject()) {
     for (const std::string& key : table.getMemberNames()) {
       const Json::Value& v = table[key];

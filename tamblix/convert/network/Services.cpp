@@ -12,7 +12,6 @@ using namespace tamblix;
 using frame::AsBool01;
 using frame::AsInt;
 using frame::AsUInt;
-using frame::Member;
 using rec::GetText;
 using rec::SetText;
 
@@ -21,7 +20,7 @@ namespace {
 // Member reads that leave the field alone when the member is absent or null.
 template <typename T, typename F>
 void IfPresent(const Json::Value& obj, const char* name, T& field, F read) {
-  const Json::Value& v = Member(obj, name);
+  const Json::Value& v = JsonMember(obj, name);
   if (!v.isNull()) field = static_cast<T>(read(v));
 }
 int32_t Int(const Json::Value& v) { return AsInt(v); }
@@ -29,7 +28,7 @@ int32_t Bool01(const Json::Value& v) { return AsBool01(v); }
 
 template <size_t N>
 void TextIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = Member(obj, name);
+  const Json::Value& v = JsonMember(obj, name);
   if (!v.isNull()) GetText(v, field);
 }
 
@@ -47,10 +46,10 @@ void WriteAio(const void* r, Json::Value& e) {
 void ReadRtsp(const Json::Value& t, tagCFG_RTSP_INFO& r) {
   IfPresent(t, "Enable", r.bEnable, Bool01);
   IfPresent(t, "Port", r.nPort, Int);
-  const Json::Value& rtp = Member(t, "RTP");
+  const Json::Value& rtp = JsonMember(t, "RTP");
   IfPresent(rtp, "StartPort", r.nRtpStartPort, Int);
   IfPresent(rtp, "EndPort", r.nRtpEndPort, Int);
-  const Json::Value& http = Member(t, "RtspOverHttp");
+  const Json::Value& http = JsonMember(t, "RtspOverHttp");
   IfPresent(http, "Enable", r.bHttpEnable, Bool01);
   IfPresent(http, "Port", r.nHttpPort, Int);
 }
@@ -89,13 +88,13 @@ void FillEmail(const Json::Value& t, void* out, const Json::Value&, int) {
   TextIfPresent(t, "Title", r->szTitle);
   TextIfPresent(t, "UserName", r->szUserName);
   TextIfPresent(t, "Password", r->szPassword);
-  const Json::Value& receivers = Member(t, "Receivers");
+  const Json::Value& receivers = JsonMember(t, "Receivers");
   if (receivers.isArray()) {
     const uint32_t n = ClampCount(receivers.size(), EMAIL_MAX_RECEIVERS);
     r->nRetReciversNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) GetText(receivers[i], r->szReceivers[i]);
   }
-  const Json::Value& health = Member(t, "HealthReport");
+  const Json::Value& health = JsonMember(t, "HealthReport");
   if (!health.isNull()) {
     r->abHealthReport = 1;
     IfPresent(health, "Enable", r->bHealthReportEnable, Bool01);
@@ -164,20 +163,20 @@ Json::Value NameOrNull(int32_t index, const char* const* names, int count) {
 void FillMobile(const Json::Value& t, void* out, const Json::Value&, int) {
   if (t.isNull()) return;
   auto* r = static_cast<tagCFG_MOBILE_INFO*>(out);
-  const Json::Value& send = Member(t, "EventMessageSending");
+  const Json::Value& send = JsonMember(t, "EventMessageSending");
   if (!send.isNull()) {
     IfPresent(send, "Enable", r->bSendEnable, Bool01);
     IfPresent(send, "Type", r->emSendType, [](const Json::Value& v) { return CutTextIndex(v, 7, kSendTypes, 2); });
     TextIfPresent(send, "Title", r->szTitle);
-    ReadTextList(Member(send, "Receivers"), r->szReceivers, r->nReceiverNum);
+    ReadTextList(JsonMember(send, "Receivers"), r->szReceivers, r->nReceiverNum);
   }
-  const Json::Value& dial = Member(t, "DialInActivation");
+  const Json::Value& dial = JsonMember(t, "DialInActivation");
   if (!dial.isNull()) {
     IfPresent(dial, "Enable", r->bActivationEnable, Bool01);
     IfPresent(dial, "ActivationMode", r->emActivationMode,
               [](const Json::Value& v) { return CutTextIndex(v, 31, kActivationModes, 2); });
     IfPresent(dial, "Rule", r->emRule, [](const Json::Value& v) { return CutTextIndex(v, 31, kRules, 2); });
-    ReadTextList(Member(dial, "Callers"), r->szCallers, r->nCallerNum);
+    ReadTextList(JsonMember(dial, "Callers"), r->szCallers, r->nCallerNum);
   }
 }
 

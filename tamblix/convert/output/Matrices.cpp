@@ -14,7 +14,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -28,20 +27,20 @@ int SplitFrom(const Json::Value& v) {
 
 void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANALOGMATRIX_INFO& r) {
   Utf8ToAnsiBuffer(name, r.szKey, sizeof r.szKey);
-  rec::GetText(Member(m, "Name"), r.szName);
-  rec::GetText(Member(m, "Model"), r.szModel);
-  rec::GetText(Member(m, "UserName"), r.szUserName);
-  rec::GetText(Member(m, "PassWord"), r.szPassWord);
-  rec::GetText(Member(m, "Protocol"), r.szProtocol);
-  r.nInputChannelCount = AsInt(Member(m, "InputChannelCount"));
-  r.nOutputChannelCount = AsInt(Member(m, "OutputChannelCount"));
-  const Json::Value& port = Member(m, "CommPort");
+  rec::GetText(JsonMember(m, "Name"), r.szName);
+  rec::GetText(JsonMember(m, "Model"), r.szModel);
+  rec::GetText(JsonMember(m, "UserName"), r.szUserName);
+  rec::GetText(JsonMember(m, "PassWord"), r.szPassWord);
+  rec::GetText(JsonMember(m, "Protocol"), r.szProtocol);
+  r.nInputChannelCount = AsInt(JsonMember(m, "InputChannelCount"));
+  r.nOutputChannelCount = AsInt(JsonMember(m, "OutputChannelCount"));
+  const Json::Value& port = JsonMember(m, "CommPort");
   if (Present(port)) {
-    r.nPortIndex = AsInt(Member(port, "PortIndex"));
-    r.nAddress = AsInt(Member(port, "Address"));
-    if (Present(Member(port, "Attribute"))) ParseCommAttribute(Member(port, "Attribute"), &r.stuAttribute);
+    r.nPortIndex = AsInt(JsonMember(port, "PortIndex"));
+    r.nAddress = AsInt(JsonMember(port, "Address"));
+    if (Present(JsonMember(port, "Attribute"))) ParseCommAttribute(JsonMember(port, "Attribute"), &r.stuAttribute);
   }
-  const Json::Value& sources = Member(m, "InputChannelSource");
+  const Json::Value& sources = JsonMember(m, "InputChannelSource");
   // Sources land in the caller's array; without one there is nowhere to put them.
   if (sources.isArray() && sources.size() > 0 && r.pstuInputSources != nullptr) {
     r.nRetInputSourceCount = static_cast<int32_t>(std::min<int64_t>(sources.size(), std::max(r.nInputSourceCount, 0)));
@@ -49,9 +48,9 @@ void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANAL
       const Json::Value& s = sources[i];
       if (s.isNull()) continue;
       tagCFG_MATRIX_INPUT_SOURCE& src = r.pstuInputSources[i];
-      rec::GetText(Member(s, "Name"), src.szName);
-      rec::GetText(Member(s, "ControlID"), src.szControlID);
-      src.bActive = AsInt(Member(s, "Active"));
+      rec::GetText(JsonMember(s, "Name"), src.szName);
+      rec::GetText(JsonMember(s, "ControlID"), src.szControlID);
+      src.bActive = AsInt(JsonMember(s, "Active"));
       src.emFormat = 0;
     }
   }
@@ -119,7 +118,7 @@ int Media_AnalogMatrixProtocol_Parse(const char* in, void* out, uint32_t outSize
   auto* recs = static_cast<tagCFG_ANALOGMATRIXPROTOCOL_INFO*>(out);
   for (uint32_t i = 0; i < n; ++i) {
     Utf8ToAnsiBuffer(names[i], recs[i].szKey, sizeof recs[i].szKey);
-    rec::GetText(Member(table[names[i]], "Protocol"), recs[i].szProtocol);
+    rec::GetText(JsonMember(table[names[i]], "Protocol"), recs[i].szProtocol);
   }
   if (retLen) *retLen = static_cast<int>(n * size);
   return 1;
@@ -153,9 +152,9 @@ int Media_LowerMatrix_Parse(const char* in, void* out, uint32_t outSize, int* re
     for (int32_t o = 0; o < matrix.nOutputNum; ++o) {
       const Json::Value& ov = Item(mv, o);
       tagCFG_LOWERMATRIX_OUTPUT& output = matrix.stuOutputs[o];
-      rec::GetText(Member(ov, "Name"), output.szName);
-      output.nSplitMode = SplitFrom(Member(ov, "Mode"));
-      const Json::Value& ins = Member(ov, "In");
+      rec::GetText(JsonMember(ov, "Name"), output.szName);
+      output.nSplitMode = SplitFrom(JsonMember(ov, "Mode"));
+      const Json::Value& ins = JsonMember(ov, "In");
       output.nInputNum = static_cast<int32_t>(std::min(Size(ins), 64u));
       for (int32_t k = 0; k < output.nInputNum; ++k) output.nInputs[k] = AsInt(Item(ins, k));
     }
@@ -186,8 +185,8 @@ int Media_LowerMatrix_Packet(const void* in, uint32_t inSize, char* out, uint32_
 int Media_ComposeChannel_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   return rec::ParseTableRecord<tagCFG_COMPOSECHANNEL_INFO>(
       in, out, outSize, retLen, [](const Json::Value& table, auto& r) {
-        r.nSplitMode = SplitFrom(Member(table, "Split"));
-        const Json::Value& channels = Member(table, "ChannelCombination");
+        r.nSplitMode = SplitFrom(JsonMember(table, "Split"));
+        const Json::Value& channels = JsonMember(table, "ChannelCombination");
         r.nChannelNum = static_cast<int32_t>(std::min(Size(channels), 256u));
         for (int32_t i = 0; i < r.nChannelNum; ++i) r.nChannelCombination[i] = AsInt(Item(channels, i));
         return true;

@@ -17,7 +17,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 #define INT_AT(o) TAMBLIX_SIZED_SCALAR(o, 4)
@@ -52,8 +51,8 @@ int StreamFrom(const Json::Value& v) {
 
 void FillCollectionTour(const Json::Value& e, void* record, const Json::Value&, int) {
   auto* r = static_cast<tagCFG_MONITORWALLCOLLECTIONTOUR_INFO*>(record);
-  r->nInterval = AsInt(Member(e, "Interval"));
-  const Json::Value& group = Member(e, "Group");
+  r->nInterval = AsInt(JsonMember(e, "Interval"));
+  const Json::Value& group = JsonMember(e, "Group");
   r->nGroupNum = static_cast<int32_t>(std::min(Size(group), 64u));
   for (int32_t i = 0; i < r->nGroupNum; ++i) rec::GetText(Item(group, i), r->szGroup[i]);
 }
@@ -68,9 +67,9 @@ void WriteCollectionTour(const void* record, Json::Value& e) {
 
 void FillTour(const Json::Value& e, void* local) {
   auto* r = static_cast<tagCFG_MONITORTOUR_INFO*>(local);
-  r->bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  r->nInterval = AsInt(Member(e, "Interval"));
-  const Json::Value& masks = Member(e, "Mask");
+  r->bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  r->nInterval = AsInt(JsonMember(e, "Interval"));
+  const Json::Value& masks = JsonMember(e, "Mask");
   if (masks.isObject())
     for (const std::string& name : masks.getMemberNames()) {
       if (r->nMaskNum >= 32) break;
@@ -83,7 +82,7 @@ void FillTour(const Json::Value& e, void* local) {
         for (int32_t k = 0; k < m.nWindowNum; ++k) m.nWindows[k] = AsInt(windows[k]);
       }
     }
-  const Json::Value& collections = Member(e, "Collections");
+  const Json::Value& collections = JsonMember(e, "Collections");
   if (collections.isArray()) {
     r->nCollectionNum = static_cast<int32_t>(std::min(collections.size(), 64u));
     for (int32_t i = 0; i < r->nCollectionNum; ++i) rec::GetText(collections[i], r->szCollections[i]);
@@ -129,7 +128,7 @@ class CollectionWalk {
     tagCFG_MONITORCOLLECTION_ENTRY& e = *entry_;
     std::memset(&e, 0, sizeof e);
     e.dwSize = sizeof e;
-    e.bDirectory = AsInt(Member(v, "Directory"));
+    e.bDirectory = AsInt(JsonMember(v, "Directory"));
     Utf8ToAnsiBuffer(name, e.szName, sizeof e.szName);
     std::strncpy(e.szPath, path.c_str(), sizeof e.szPath - 1);
     if (e.bDirectory != 0) {
@@ -142,7 +141,7 @@ class CollectionWalk {
       }
       return;
     }
-    const Json::Value& mode = Member(v, "Mode");
+    const Json::Value& mode = JsonMember(v, "Mode");
     if (mode.isString()) SplitModeFromName(mode.asCString(), &e.nSplitMode);
     // Every slot carries its size; slots without a window are marked with a
     // negative index so that a pack skips them.
@@ -150,22 +149,22 @@ class CollectionWalk {
       s.dwSize = sizeof s;
       s.nWindow = -1;
     }
-    const Json::Value& windows = Member(v, "Windows");
+    const Json::Value& windows = JsonMember(v, "Windows");
     // Window positions are the slots; positions past the 64 slots are not kept.
     for (unsigned p = 0; p < Size(windows) && p < kWindowSlots && e.nWindowNum < kWindowSlots; ++p) {
       const Json::Value& w = Item(windows, p);
       if (w.isNull()) continue;
-      const Json::Value& source = Member(w, "Source");
+      const Json::Value& source = JsonMember(w, "Source");
       tagCFG_WINDOW_SOURCE_INFO& s = e.stuWindows[p];
       s.dwSize = sizeof s;
       s.nWindow = static_cast<int32_t>(p);
-      s.bEnable = AsInt(Member(source, "Enable"));
-      s.bWindowEnable = AsInt(Member(w, "Enable"));
-      rec::GetText(Member(source, "Device"), s.szDevice);
-      s.nVideoChannel = AsInt(Member(source, "VideoChannel"));
-      s.nAudioChannel = AsInt(Member(source, "AudioChannel"));
-      s.nVideoStream = StreamFrom(Member(source, "VideoStream"));
-      s.nAudioStream = StreamFrom(Member(source, "AudioStream"));
+      s.bEnable = AsInt(JsonMember(source, "Enable"));
+      s.bWindowEnable = AsInt(JsonMember(w, "Enable"));
+      rec::GetText(JsonMember(source, "Device"), s.szDevice);
+      s.nVideoChannel = AsInt(JsonMember(source, "VideoChannel"));
+      s.nAudioChannel = AsInt(JsonMember(source, "AudioChannel"));
+      s.nVideoStream = StreamFrom(JsonMember(source, "VideoStream"));
+      s.nAudioStream = StreamFrom(JsonMember(source, "AudioStream"));
       ++e.nWindowNum;
     }
     Append();

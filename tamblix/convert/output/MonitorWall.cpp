@@ -15,7 +15,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 #define INT_AT(o) TAMBLIX_SIZED_SCALAR(o, 4)
@@ -48,41 +47,41 @@ namespace {
 // Fills a wall whose head, tail and first `Blocks` blocks are cleared.
 int FillMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) {
   wall->dwSize = sizeof *wall;
-  rec::GetText(Member(v, "Name"), wall->szName);
-  wall->nGridLine = AsInt(Member(v, "GridLine"));
-  wall->nGridColumn = AsInt(Member(v, "GridColumn"));
-  wall->bDisable = AsTruth(Member(v, "Enable")) ? 0 : 1;
-  rec::GetText(Member(v, "Desc"), wall->szDesc);
-  const Json::Value& blocks = Member(v, "Blocks");
+  rec::GetText(JsonMember(v, "Name"), wall->szName);
+  wall->nGridLine = AsInt(JsonMember(v, "GridLine"));
+  wall->nGridColumn = AsInt(JsonMember(v, "GridColumn"));
+  wall->bDisable = AsTruth(JsonMember(v, "Enable")) ? 0 : 1;
+  rec::GetText(JsonMember(v, "Desc"), wall->szDesc);
+  const Json::Value& blocks = JsonMember(v, "Blocks");
   if (!blocks.isArray()) return 0;
   wall->nBlockNum = static_cast<int32_t>(std::min(blocks.size(), 128u));
   for (int32_t i = 0; i < wall->nBlockNum; ++i) {
     const Json::Value& b = blocks[i];
     tagCFG_MONITORWALL_BLOCK& block = wall->stuBlocks[i];
     block.dwSize = sizeof block;
-    block.nLine = AsInt(Member(b, "Line"));
-    block.nColumn = AsInt(Member(b, "Column"));
+    block.nLine = AsInt(JsonMember(b, "Line"));
+    block.nColumn = AsInt(JsonMember(b, "Column"));
     block.stuRect.dwSize = sizeof block.stuRect;
-    ParseSizedRect(Member(b, "Rect"), &block.stuRect);
-    rec::GetText(Member(b, "Name"), block.szName);
-    rec::GetText(Member(b, "CompositeID"), block.szCompositeID);
-    rec::GetText(Member(b, "BlockType"), block.szBlockType);
-    block.nDelay = AsInt(Member(b, "Delay"));
-    const Json::Value& outputs = Member(b, "VideoOutputs");
+    ParseSizedRect(JsonMember(b, "Rect"), &block.stuRect);
+    rec::GetText(JsonMember(b, "Name"), block.szName);
+    rec::GetText(JsonMember(b, "CompositeID"), block.szCompositeID);
+    rec::GetText(JsonMember(b, "BlockType"), block.szBlockType);
+    block.nDelay = AsInt(JsonMember(b, "Delay"));
+    const Json::Value& outputs = JsonMember(b, "VideoOutputs");
     block.nVideoOutputNum = static_cast<int32_t>(std::min(Size(outputs), 128u));
     for (int32_t k = 0; k < block.nVideoOutputNum; ++k) {
       const Json::Value& o = Item(outputs, k);
       tagCFG_MONITORWALL_OUTPUT& out = block.stuVideoOutputs[k];
       out.dwSize = sizeof out;
-      out.nChannel = AsInt(Member(o, "Channel"));
-      rec::GetText(Member(o, "Name"), out.szName);
-      rec::GetText(Member(o, "Device"), out.szDevice);
-      out.bVirtual = AsTruth(Member(o, "Virtual")) ? 1 : 0;
-      rec::GetText(Member(o, "Address"), out.szAddress);
-      out.nWidth = AsInt(Member(Member(o, "Mode"), "Width"));
-      out.nHeight = AsInt(Member(Member(o, "Mode"), "Height"));
+      out.nChannel = AsInt(JsonMember(o, "Channel"));
+      rec::GetText(JsonMember(o, "Name"), out.szName);
+      rec::GetText(JsonMember(o, "Device"), out.szDevice);
+      out.bVirtual = AsTruth(JsonMember(o, "Virtual")) ? 1 : 0;
+      rec::GetText(JsonMember(o, "Address"), out.szAddress);
+      out.nWidth = AsInt(JsonMember(JsonMember(o, "Mode"), "Width"));
+      out.nHeight = AsInt(JsonMember(JsonMember(o, "Mode"), "Height"));
     }
-    const Json::Value& schedule = Member(b, "PowerSchedule");
+    const Json::Value& schedule = JsonMember(b, "PowerSchedule");
     if (!schedule.isNull())
       for (unsigned d = 0; d < 7; ++d)
         for (unsigned s = 0; s < 6; ++s) {
@@ -94,7 +93,7 @@ int FillMonitorWallElement(const Json::Value& v, tagCFG_MONITORWALL_INFO* wall) 
 }
 
 uint32_t BlocksToFill(const Json::Value& v) {
-  const Json::Value& blocks = Member(v, "Blocks");
+  const Json::Value& blocks = JsonMember(v, "Blocks");
   return blocks.isArray() ? std::min(blocks.size(), 128u) : 0;
 }
 }  // namespace

@@ -15,7 +15,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 
 namespace {
 
@@ -32,23 +31,23 @@ int StreamFromMember(const Json::Value& v, int current) {
 
 void FillVideoOut(const Json::Value& e, void* local) {
   auto* r = static_cast<tagCFG_VIDEOOUT_INFO*>(local);
-  const Json::Value& margin = Member(e, "Margin");
+  const Json::Value& margin = JsonMember(e, "Margin");
   if (margin.isArray() && margin.size() >= 4)
     for (unsigned i = 0; i < 4; ++i) r->nMargin[i] = AsInt(margin[i]);
-  const Json::Value& color = Member(e, "Color");
-  r->nBrightness = AsInt(Member(color, "Brightness"));
-  r->nContrast = AsInt(Member(color, "Contrast"));
-  r->nSaturation = AsInt(Member(color, "Saturation"));
-  r->nHue = AsInt(Member(color, "Hue"));
-  const Json::Value& mode = Member(e, "Mode");
-  r->nWidth = AsInt(Member(mode, "Width"));
-  r->nHeight = AsInt(Member(mode, "Height"));
-  r->nBPP = AsInt(Member(mode, "BPP"));
-  r->emFormat = frame::IndexOfText(frame::AsText(Member(mode, "Format")), kOutputFormat, 6, false);
-  r->nRefreshRate = AsInt(Member(mode, "RefreshRate"));
-  const std::string scan = frame::AsText(Member(mode, "ScanFormat"));
+  const Json::Value& color = JsonMember(e, "Color");
+  r->nBrightness = AsInt(JsonMember(color, "Brightness"));
+  r->nContrast = AsInt(JsonMember(color, "Contrast"));
+  r->nSaturation = AsInt(JsonMember(color, "Saturation"));
+  r->nHue = AsInt(JsonMember(color, "Hue"));
+  const Json::Value& mode = JsonMember(e, "Mode");
+  r->nWidth = AsInt(JsonMember(mode, "Width"));
+  r->nHeight = AsInt(JsonMember(mode, "Height"));
+  r->nBPP = AsInt(JsonMember(mode, "BPP"));
+  r->emFormat = frame::IndexOfText(frame::AsText(JsonMember(mode, "Format")), kOutputFormat, 6, false);
+  r->nRefreshRate = AsInt(JsonMember(mode, "RefreshRate"));
+  const std::string scan = frame::AsText(JsonMember(mode, "ScanFormat"));
   r->emScanFormat = scan == "INTERLACE" ? 1 : 0;
-  r->bIQIMode = AsTruth(Member(e, "IQIMode")) ? 1 : 0;
+  r->bIQIMode = AsTruth(JsonMember(e, "IQIMode")) ? 1 : 0;
 }
 
 void WriteVideoOut(const tagCFG_VIDEOOUT_INFO& r, Json::Value& e) {
@@ -73,12 +72,12 @@ const rec::SizedType kVideoOut = {sizeof(tagCFG_VIDEOOUT_INFO), SizedCopyVideoOu
 void ReadWindowSource(const Json::Value& e, tagCFG_WINDOW_SOURCE_INFO& s, int position) {
   s.dwSize = sizeof s;
   s.nWindow = position;
-  s.bEnable = AsTruth(Member(e, "Enable")) ? 1 : 0;
-  rec::GetText(Member(e, "Device"), s.szDevice);
-  s.nVideoChannel = AsInt(Member(e, "VideoChannel"));
-  s.nAudioChannel = AsInt(Member(e, "AudioChannel"));
-  s.nVideoStream = StreamFromMember(Member(e, "VideoStream"), 0);
-  s.nAudioStream = StreamFromMember(Member(e, "AudioStream"), 0);
+  s.bEnable = AsTruth(JsonMember(e, "Enable")) ? 1 : 0;
+  rec::GetText(JsonMember(e, "Device"), s.szDevice);
+  s.nVideoChannel = AsInt(JsonMember(e, "VideoChannel"));
+  s.nAudioChannel = AsInt(JsonMember(e, "AudioChannel"));
+  s.nVideoStream = StreamFromMember(JsonMember(e, "VideoStream"), 0);
+  s.nAudioStream = StreamFromMember(JsonMember(e, "AudioStream"), 0);
 }
 
 void WriteWindowSource(const tagCFG_WINDOW_SOURCE_INFO& s, Json::Value& e) {
@@ -114,7 +113,7 @@ void InitCompositeSizes(tagCFG_VIDEOOUTPUTCOMPOSITE_INFO* r) {
 const rec::SizedType kComposite = {sizeof(tagCFG_VIDEOOUTPUTCOMPOSITE_INFO), SizedCopyVideoOutputComposite};
 
 void FillTitle(const Json::Value& e, void* record, const Json::Value&, int) {
-  rec::GetText(Member(e, "Name"), static_cast<tagCFG_VIDEOOUTPUTTITLE_INFO*>(record)->szName);
+  rec::GetText(JsonMember(e, "Name"), static_cast<tagCFG_VIDEOOUTPUTTITLE_INFO*>(record)->szName);
 }
 void WriteTitle(const void* record, Json::Value& e) {
   rec::SetText(e["Name"], static_cast<const tagCFG_VIDEOOUTPUTTITLE_INFO*>(record)->szName);
@@ -212,10 +211,10 @@ int Media_VideoOutputComposite_Parse(const char* in, void* out, uint32_t outSize
     tagCFG_VIDEOOUTPUTCOMPOSITE_INFO local;
     InitCompositeSizes(&local);
     const Json::Value& e = table[i];
-    rec::GetText(Member(e, "Name"), local.szName);
-    rec::GetText(Member(e, "MonitorWallName"), local.szMonitorWallName);
-    local.nBlockIndex = AsInt(Member(e, "BlockIndex"));
-    ParseSizedRect(Member(e, "Rect"), &local.stuRect);
+    rec::GetText(JsonMember(e, "Name"), local.szName);
+    rec::GetText(JsonMember(e, "MonitorWallName"), local.szMonitorWallName);
+    local.nBlockIndex = AsInt(JsonMember(e, "BlockIndex"));
+    ParseSizedRect(JsonMember(e, "Rect"), &local.stuRect);
     rec::BoundedCopy(kComposite, &local, sizeof local, base + static_cast<size_t>(i) * stride, stride);
   }
   if (retLen) *retLen = static_cast<int>(n * stride);

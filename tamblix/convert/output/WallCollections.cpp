@@ -16,7 +16,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Item;
-using frame::Member;
 using frame::Size;
 
 namespace {
@@ -28,50 +27,50 @@ void StreamFrom(const Json::Value& v, int32_t& field) {
 }
 
 void FillWindow(const Json::Value& w, tagCFG_SCENE_WINDOW_INFO& x) {
-  x.bEnable = AsInt(Member(w, "Enable"));
-  x.nWindowID = AsInt(Member(w, "WindowID"));
-  rec::GetText(Member(w, "ControlID"), x.szControlID);
-  const Json::Value& pos = Member(w, "FreePosition");
-  ParseRect(Member(pos, "Rect"), x.nRect);
-  x.bDirectable = AsInt(Member(pos, "Directable"));
-  x.nZorder = AsInt(Member(pos, "Zorder"));
-  const Json::Value& src = Member(w, "Source");
+  x.bEnable = AsInt(JsonMember(w, "Enable"));
+  x.nWindowID = AsInt(JsonMember(w, "WindowID"));
+  rec::GetText(JsonMember(w, "ControlID"), x.szControlID);
+  const Json::Value& pos = JsonMember(w, "FreePosition");
+  ParseRect(JsonMember(pos, "Rect"), x.nRect);
+  x.bDirectable = AsInt(JsonMember(pos, "Directable"));
+  x.nZorder = AsInt(JsonMember(pos, "Zorder"));
+  const Json::Value& src = JsonMember(w, "Source");
   tagCFG_SCENE_SOURCE_INFO& s = x.stuSource;
-  s.bEnable = AsInt(Member(src, "Enable"));
-  rec::GetText(Member(src, "Device"), s.szDevice);
-  rec::GetText(Member(src, "ControlID"), s.szControlID);
-  s.nVideoChannel = AsInt(Member(src, "VideoChannel"));
-  s.nAudioChannel = AsInt(Member(src, "AudioChannel"));
-  StreamFrom(Member(src, "VideoStream"), s.nVideoStream);
-  StreamFrom(Member(src, "AudioStream"), s.nAudioStream);
-  const Json::Value& info = Member(src, "DeviceInfo");
+  s.bEnable = AsInt(JsonMember(src, "Enable"));
+  rec::GetText(JsonMember(src, "Device"), s.szDevice);
+  rec::GetText(JsonMember(src, "ControlID"), s.szControlID);
+  s.nVideoChannel = AsInt(JsonMember(src, "VideoChannel"));
+  s.nAudioChannel = AsInt(JsonMember(src, "AudioChannel"));
+  StreamFrom(JsonMember(src, "VideoStream"), s.nVideoStream);
+  StreamFrom(JsonMember(src, "AudioStream"), s.nAudioStream);
+  const Json::Value& info = JsonMember(src, "DeviceInfo");
   s.abDeviceInfo = info.isNull() ? 0 : 1;
   if (s.abDeviceInfo) ParseRemoteDeviceInfo(info, &s.stuDeviceInfo);
 }
 
 void FillEntry(const Json::Value& v, const std::string& name, tagCFG_MONITORWALLCOLLECTION_ENTRY& e) {
   Utf8ToAnsiBuffer(name, e.szName, sizeof e.szName);
-  rec::GetText(Member(v, "ControlID"), e.szControlID);
-  const int type = frame::IndexOfText(frame::AsText(Member(v, "Type")), kCollectionType, 3, false);
+  rec::GetText(JsonMember(v, "ControlID"), e.szControlID);
+  const int type = frame::IndexOfText(frame::AsText(JsonMember(v, "Type")), kCollectionType, 3, false);
   e.emType = type < 0 ? 0 : type;
-  const Json::Value& blocks = Member(v, "Blocks");
+  const Json::Value& blocks = JsonMember(v, "Blocks");
   const Json::Value::Members names = blocks.isObject() ? blocks.getMemberNames() : Json::Value::Members();
   e.nRetBlocks = static_cast<int32_t>(std::min<int64_t>(names.size(), std::max(e.nMaxBlocks, 0)));
   for (int32_t j = 0; j < e.nRetBlocks; ++j) {
-    const Json::Value& scene = Member(blocks[names[j]], "CompositeScene");
+    const Json::Value& scene = JsonMember(blocks[names[j]], "CompositeScene");
     if (scene.isNull() || e.pstuBlocks == nullptr) continue;
     tagCFG_COMPOSITE_SCENE_INFO& c = e.pstuBlocks[j];
     Utf8ToAnsiBuffer(names[j], c.szName, sizeof c.szName);
-    rec::GetText(Member(scene, "ControlID"), c.szControlID);
+    rec::GetText(JsonMember(scene, "ControlID"), c.szControlID);
     c.nSplitMode = 1;
-    SplitModeFromName(frame::AsText(Member(scene, "Mode")).c_str(), &c.nSplitMode);
-    const Json::Value& windows = Member(scene, "Windows");
+    SplitModeFromName(frame::AsText(JsonMember(scene, "Mode")).c_str(), &c.nSplitMode);
+    const Json::Value& windows = JsonMember(scene, "Windows");
     c.nRetWindows = static_cast<int32_t>(std::min<int64_t>(Size(windows), std::max(c.nMaxWindows, 0)));
     // Windows land in the scene's own array; without one they are counted only.
     if (c.pstuWindows != nullptr)
       for (int32_t w = 0; w < c.nRetWindows; ++w) FillWindow(Item(windows, w), c.pstuWindows[w]);
   }
-  ParseMonitorWallElement(Member(v, "MonitorWall"), &e.stuMonitorWall);
+  ParseMonitorWallElement(JsonMember(v, "MonitorWall"), &e.stuMonitorWall);
 }
 
 void FillHeader(const Json::Value& v, tagCFG_MONITORWALLCOLLECTION_INFO& h) {
@@ -134,9 +133,9 @@ void FillMap(const Json::Value& v, tagCFG_COLLECTION_MAP& m) {
     tagCFG_COLLECTION_MAP_ENTRY& x = m.stuEntries[e];
     const Json::Value& item = v[names[e]];
     Utf8ToAnsiBuffer(names[e], x.szName, sizeof x.szName);
-    rec::GetText(Member(item, "VideoName"), x.szVideoName);
-    rec::GetText(Member(item, "AdditionalName"), x.szAdditionalName);
-    rec::GetText(Member(item, "ControlID"), x.szControlID);
+    rec::GetText(JsonMember(item, "VideoName"), x.szVideoName);
+    rec::GetText(JsonMember(item, "AdditionalName"), x.szAdditionalName);
+    rec::GetText(JsonMember(item, "ControlID"), x.szControlID);
   }
 }
 

@@ -18,11 +18,11 @@ int32_t Category(const Json::Value& v) { return EnumIndexFromJsonStr(v, tamblix:
 std::string CategoryText(int32_t i) { return EnumTextFromIndexStr(i, tamblix::BoardCategoryNames, false); }
 
 void ParseBoard(const Json::Value& e, tagCFG_INFRARED_BOARD* b) {
-  b->nID = AsUInt(Member(e, "ID"));
-  GetText(Member(e, "Name"), b->szName, sizeof b->szName);
-  b->emCategory = Category(Member(e, "Category"));
-  b->nCommPort = AsUInt(Member(e, "CommPort"));
-  b->nTemplateID = AsUInt(Member(e, "TemplateID"));
+  b->nID = AsUInt(JsonMember(e, "ID"));
+  GetText(JsonMember(e, "Name"), b->szName, sizeof b->szName);
+  b->emCategory = Category(JsonMember(e, "Category"));
+  b->nCommPort = AsUInt(JsonMember(e, "CommPort"));
+  b->nTemplateID = AsUInt(JsonMember(e, "TemplateID"));
 }
 
 void PackBoard(const tagCFG_INFRARED_BOARD* b, Json::Value& e) {
@@ -34,15 +34,15 @@ void PackBoard(const tagCFG_INFRARED_BOARD* b, Json::Value& e) {
 }
 
 void ParseTemplate(const Json::Value& e, tagCFG_INFRARED_TEMPLATE* t) {
-  t->nID = AsUInt(Member(e, "ID"));
-  GetText(Member(e, "Name"), t->szName, sizeof t->szName);
-  t->emCategory = Category(Member(e, "Category"));
-  const Json::Value& keys = Member(e, "Keys");
+  t->nID = AsUInt(JsonMember(e, "ID"));
+  GetText(JsonMember(e, "Name"), t->szName, sizeof t->szName);
+  t->emCategory = Category(JsonMember(e, "Category"));
+  const Json::Value& keys = JsonMember(e, "Keys");
   unsigned n = keys.isArray() ? keys.size() : 0;
   t->nKeyCount = static_cast<int32_t>(n < kMaxKeys ? n : kMaxKeys);
   for (int k = 0; k < t->nKeyCount; ++k) {
-    GetText(Member(keys[k], "Name"), t->stuKeys[k].szName, sizeof t->stuKeys[k].szName);
-    GetText(Member(keys[k], "Text"), t->stuKeys[k].szText, sizeof t->stuKeys[k].szText);
+    GetText(JsonMember(keys[k], "Name"), t->stuKeys[k].szName, sizeof t->stuKeys[k].szName);
+    GetText(JsonMember(keys[k], "Text"), t->stuKeys[k].szText, sizeof t->stuKeys[k].szText);
   }
 }
 

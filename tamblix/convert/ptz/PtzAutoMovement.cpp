@@ -26,7 +26,7 @@ void ParseMove(const Json::Value& e, tagCFG_PTZ_AUTO_MOVE* m) {
   std::memset(m, 0, sizeof *m);
   if (Has(e, "Enable")) m->bEnable = AsBool01(e["Enable"]);
   if (Has(e, "SnapshotEnable")) m->bSnapshotEnable = AsBool01(e["SnapshotEnable"]);
-  const Json::Value& homing = Member(e, "AutoHoming");
+  const Json::Value& homing = JsonMember(e, "AutoHoming");
   if (Has(homing, "Enable")) m->bAutoHomingEnable = AsBool01(homing["Enable"]);
   if (Has(homing, "Time")) m->nAutoHomingTime = AsInt(homing["Time"]);
   if (Has(e, "TourId")) m->nTourId = AsInt(e["TourId"]);
@@ -164,7 +164,7 @@ void ParseEnclosure(const Json::Value& e, tagCFG_ENCLOSURE_SCHEDULE* s) {
 
 void ParseEnclosures(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_ENCLOSURE_SCHEDULE_LIST*>(record);
-  const Json::Value& list = Member(e, "Enclosure");
+  const Json::Value& list = JsonMember(e, "Enclosure");
   if (list.isArray()) {
     r->nCount = static_cast<int32_t>(list.size() < kMaxEnclosures ? list.size() : kMaxEnclosures);
     for (int i = 0; i < r->nCount; ++i) ParseEnclosure(list[i], &r->stuEnclosures[i]);

@@ -45,7 +45,7 @@ void ParseZoomUnit(const Json::Value& e, tagCFG_VIDEOIN_ZOOM_UNIT* u) {
   if (Has(e, "Speed")) u->nSpeed = AsInt(e["Speed"]);
   if (Has(e, "DigitalZoom")) u->bDigitalZoom = AsBool01(e["DigitalZoom"]);
   if (Has(e, "ZoomLimit")) u->nZoomLimit = AsInt(e["ZoomLimit"]);
-  u->emName = EnumIndexFromJson(Member(e, "Name"), kZoomScenes, true);
+  u->emName = EnumIndexFromJson(JsonMember(e, "Name"), kZoomScenes, true);
 }
 
 void PackZoomUnit(const tagCFG_VIDEOIN_ZOOM_UNIT* u, Json::Value& e) {
@@ -61,7 +61,7 @@ int ParseUnits(const char* text, void* out, uint32_t outSize, int* retLen) {
   if (text == nullptr || out == nullptr || outSize < sizeof(Table)) return 0;
   std::memset(out, 0, sizeof(Table));
   Json::Value root;
-  if (!ReadReply(text, root) || AsInt(Member(root, "result")) == 0) return 0;
+  if (!ReadReply(text, root) || AsInt(JsonMember(root, "result")) == 0) return 0;
   auto* t = static_cast<Table*>(out);
   if (Has(root, "channel")) t->nChannel = AsInt(root["channel"]);
   const Json::Value& table = Params(root, "table");
@@ -108,8 +108,8 @@ unsigned Limit(const Json::Value& v, unsigned max) {
 void ParseGroups(const Json::Value& v, tagCFG_LIGHT_GROUP* groups, int32_t* count) {
   *count = static_cast<int32_t>(Limit(v, 4));
   for (int k = 0; k < *count; ++k) {
-    groups[k].nLight = AsInt(Member(v[k], "Light"));
-    groups[k].nAngle = AsInt(Member(v[k], "Angle"));
+    groups[k].nLight = AsInt(JsonMember(v[k], "Light"));
+    groups[k].nAngle = AsInt(JsonMember(v[k], "Angle"));
   }
 }
 
@@ -125,14 +125,14 @@ Json::Value PackGroups(const tagCFG_LIGHT_GROUP* groups, int32_t count) {
 }
 
 void ParseLight(const Json::Value& e, tagCFG_LIGHTING_V2_LIGHT* l) {
-  l->emLightType = EnumIndexFromJson(Member(e, "LightType"), kLightTypes, true);
-  l->emMode = EnumIndexFromJson(Member(e, "Mode"), kLightModes, true);
-  l->nCorrection = AsInt(Member(e, "Correction"));
-  l->nSensitive = AsInt(Member(e, "Sensitive"));
-  l->nLightSwitchDelay = AsInt(Member(e, "LightSwitchDelay"));
-  ParseGroups(Member(e, "NearLight"), l->stuNearLights, &l->nNearLightCount);
-  ParseGroups(Member(e, "MiddleLight"), l->stuMiddleLights, &l->nMiddleLightCount);
-  ParseGroups(Member(e, "FarLight"), l->stuFarLights, &l->nFarLightCount);
+  l->emLightType = EnumIndexFromJson(JsonMember(e, "LightType"), kLightTypes, true);
+  l->emMode = EnumIndexFromJson(JsonMember(e, "Mode"), kLightModes, true);
+  l->nCorrection = AsInt(JsonMember(e, "Correction"));
+  l->nSensitive = AsInt(JsonMember(e, "Sensitive"));
+  l->nLightSwitchDelay = AsInt(JsonMember(e, "LightSwitchDelay"));
+  ParseGroups(JsonMember(e, "NearLight"), l->stuNearLights, &l->nNearLightCount);
+  ParseGroups(JsonMember(e, "MiddleLight"), l->stuMiddleLights, &l->nMiddleLightCount);
+  ParseGroups(JsonMember(e, "FarLight"), l->stuFarLights, &l->nFarLightCount);
 }
 
 void ParseRows(const Json::Value& rows, tagCFG_LIGHTING_V2_TABLE* t) {
@@ -177,7 +177,7 @@ int Ptz_Lighting_V2_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dw
     return 1;
   }
   auto* records = static_cast<tagCFG_LIGHTING_V2_TABLE*>(lpOutBuffer);
-  int channel = AsInt(Member(root, "channel"));
+  int channel = AsInt(JsonMember(root, "channel"));
   if (channel >= 0) {
     records[0].nChannel = channel;
     ParseRows(table, &records[0]);

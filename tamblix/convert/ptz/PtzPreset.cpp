@@ -43,7 +43,7 @@ void ParsePreset(const Json::Value& e, tagCFG_PTZ_PRESET* p) {
   std::memset(p, 0, sizeof *p);
   if (Has(e, "Enable")) p->bEnable = AsBool01(e["Enable"]);
   if (Has(e, "Name")) GetText(e["Name"], p->szName, sizeof p->szName);
-  const Json::Value& pos = Member(e, "Position");
+  const Json::Value& pos = JsonMember(e, "Position");
   if (pos.isArray() && pos.size() == 3) {
     p->nPan = PanFrom(AsReal(pos[0]));
     p->nTilt = TiltFrom(AsReal(pos[1]));
@@ -112,9 +112,9 @@ int Ptz_PtzTour_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutB
   for (int i = 0; i < list->nCount; ++i) {
     const Json::Value& e = table[i];
     tagCFG_PTZ_TOUR& t = list->stuTours[i];
-    t.bEnable = AsBool01(Member(e, "Enable"));
-    GetText(Member(e, "Name"), t.szName, sizeof t.szName);
-    const Json::Value& points = Member(e, "Presets");
+    t.bEnable = AsBool01(JsonMember(e, "Enable"));
+    GetText(JsonMember(e, "Name"), t.szName, sizeof t.szName);
+    const Json::Value& points = JsonMember(e, "Presets");
     unsigned n = points.isArray() ? points.size() : 0;
     t.nPresetCount = static_cast<int32_t>(n < kMaxTourPoints ? n : kMaxTourPoints);
     for (int k = 0; k < t.nPresetCount; ++k) {
@@ -175,14 +175,14 @@ int ParseTour(const char* text, void* out, uint32_t outSize, int* retLen, const 
   Json::Value root;
   if (!ReadReply(text, root)) return 0;
   tagCFG_SPLIT_TOUR_INFO r{};
-  const Json::Value& body = Member(root, names.root);
-  const Json::Value& support = Member(body, names.support);
+  const Json::Value& body = JsonMember(root, names.root);
+  const Json::Value& support = JsonMember(body, names.support);
   for (unsigned i = 0; i < Positions(support, 16); ++i) {
     if (support[i].isNull()) continue;
     r.bySupport[i] = static_cast<uint8_t>(AsInt(support[i]));
     ++r.nSupportCount;
   }
-  const Json::Value& groups = Member(body, names.groups);
+  const Json::Value& groups = JsonMember(body, names.groups);
   for (unsigned i = 0; i < Positions(groups, 4); ++i) {
     const Json::Value& g = groups[i];
     if (g.isNull()) continue;
@@ -193,7 +193,7 @@ int ParseTour(const char* text, void* out, uint32_t outSize, int* retLen, const 
       group.nTourPeriod = AsInt(g["TourPeriod"]);
     else if (Has(g, "TourPeriod "))
       group.nTourPeriod = AsInt(g["TourPeriod "]);
-    const Json::Value& queue = Member(g, names.queue);
+    const Json::Value& queue = JsonMember(g, names.queue);
     for (unsigned k = 0; k < Positions(queue, 16); ++k) {
       if (queue[k].isNull()) continue;
       ++group.nViewCount;

@@ -115,7 +115,7 @@ void FillCaps(const Json::Value& c, Caps* r) {
   if (Has(c, "ZoomMin")) r->nZoomMin = AsInt(c["ZoomMin"]);
   if (Has(c, "Name")) GetText(c["Name"], r->szName, sizeof r->szName);
 
-  const Json::Value& move = Member(c, "Move");
+  const Json::Value& move = JsonMember(c, "Move");
   if (move.isNull()) {
     r->bMoveRelatively = r->bMoveAbsolutely = r->bMoveDirectly = 1;
   } else {
@@ -124,47 +124,47 @@ void FillCaps(const Json::Value& c, Caps* r) {
     ListFlags(move, kMoves, flags, 3);
   }
   static const char* const kAxes[] = {"Pan", "Tile", "Zoom"};
-  const Json::Value& absolutely = Member(c, "MoveAbsolutely");
+  const Json::Value& absolutely = JsonMember(c, "MoveAbsolutely");
   if (!absolutely.isNull()) {
     int32_t* const axes[] = {&r->bAbsolutelyPan, &r->bAbsolutelyTile, &r->bAbsolutelyZoom};
-    ListFlags(Member(absolutely, "PTZ"), kAxes, axes, 3);
+    ListFlags(JsonMember(absolutely, "PTZ"), kAxes, axes, 3);
     static const char* const kKinds[] = {"Normal", "Real"};
     int32_t* const kinds[] = {&r->bAbsolutelyNormal, &r->bAbsolutelyReal};
-    ListFlags(Member(absolutely, "Type"), kKinds, kinds, 2);
+    ListFlags(JsonMember(absolutely, "Type"), kKinds, kinds, 2);
   }
-  const Json::Value& continuously = Member(c, "MoveContinuously");
+  const Json::Value& continuously = JsonMember(c, "MoveContinuously");
   if (!continuously.isNull()) {
     r->bMoveContinuously = 1;
     int32_t* const axes[] = {&r->bContinuouslyPan, &r->bContinuouslyTile, &r->bContinuouslyZoom};
-    ListFlags(Member(continuously, "PtzSupport"), kAxes, axes, 3);
+    ListFlags(JsonMember(continuously, "PtzSupport"), kAxes, axes, 3);
     static const char* const kKinds[] = {"Normal", "Extra"};
     int32_t* const kinds[] = {&r->bContinuouslyNormal, &r->bContinuouslyExtra};
-    ListFlags(Member(continuously, "Type"), kKinds, kinds, 2);
+    ListFlags(JsonMember(continuously, "Type"), kKinds, kinds, 2);
   }
-  const Json::Value& auxs = Member(c, "Auxs");
+  const Json::Value& auxs = JsonMember(c, "Auxs");
   if (auxs.isArray())
     for (unsigned i = 0; i < auxs.size() && i < 32 && !auxs[i].isNull(); ++i)
       GetText(auxs[i], r->szAuxs[i], sizeof r->szAuxs[i]);
-  const Json::Value& range = Member(c, "PtzMotionRange");
-  ReadPair(Member(range, "HorizontalAngle"), r->nHorizontalAngle);
-  ReadPair(Member(range, "VerticalAngle"), r->nVerticalAngle);
-  const Json::Value& viewRange = Member(c, "SupportViewRangeType");
+  const Json::Value& range = JsonMember(c, "PtzMotionRange");
+  ReadPair(JsonMember(range, "HorizontalAngle"), r->nHorizontalAngle);
+  ReadPair(JsonMember(range, "VerticalAngle"), r->nVerticalAngle);
+  const Json::Value& viewRange = JsonMember(c, "SupportViewRangeType");
   r->bSupportViewRange = viewRange.isArray() && viewRange.size() > 0 ? 1 : 0;
   r->nSupportViewRangeType = Bits(viewRange, kViewRanges, 1);
-  r->nSupportFocusMode = Bits(Member(c, "SupportFocusMode"), kFocusModes, 4);
+  r->nSupportFocusMode = Bits(JsonMember(c, "SupportFocusMode"), kFocusModes, 4);
 
-  const Json::Value& area = Member(c, "AutoAreaScan");
+  const Json::Value& area = JsonMember(c, "AutoAreaScan");
   if (Has(area, "Support")) r->bAutoAreaScan = AsBool01(area["Support"]);
   if (Has(area, "ScanNum")) r->wScanNum = static_cast<uint16_t>(AsUInt(area["ScanNum"]));
 
-  const Json::Value& mask = Member(c, "PrivacyMasking");
+  const Json::Value& mask = JsonMember(c, "PrivacyMasking");
   if (!mask.isNull()) {
     std::memset(&r->bPrivacyMasking, 0, 96);
-    r->bPrivacyMasking = AsBool01(Member(mask, "Support"));
-    r->bSetColorSupport = AsBool01(Member(mask, "SetColorSupport"));
-    r->bSetMosaicSupport = AsBool01(Member(mask, "SetMosaicSupport"));
-    r->bSetColorIndependent = AsBool01(Member(mask, "SetColorIndependent"));
-    const Json::Value& types = Member(mask, "SupportType");
+    r->bPrivacyMasking = AsBool01(JsonMember(mask, "Support"));
+    r->bSetColorSupport = AsBool01(JsonMember(mask, "SetColorSupport"));
+    r->bSetMosaicSupport = AsBool01(JsonMember(mask, "SetMosaicSupport"));
+    r->bSetColorIndependent = AsBool01(JsonMember(mask, "SetColorIndependent"));
+    const Json::Value& types = JsonMember(mask, "SupportType");
     if (!types.isNull()) {
       r->bSupportTypePresent = 1;
       r->nSupportTypeCount = static_cast<int32_t>(Size(types) < 8 ? Size(types) : 8);
@@ -174,22 +174,22 @@ void FillCaps(const Json::Value& c, Caps* r) {
         r->emSupportTypes[i] = k < 0 ? 0 : k;
       }
     }
-    const Json::Value& mosaic = Member(mask, "SupportMosaicType");
+    const Json::Value& mosaic = JsonMember(mask, "SupportMosaicType");
     if (!mosaic.isNull()) {
       r->bMosaicTypePresent = 1;
       r->nMosaicTypeCount = static_cast<int32_t>(mosaic.isArray() ? (mosaic.size() < 8 ? mosaic.size() : 8) : 0);
       for (int i = 0; i < r->nMosaicTypeCount; ++i) r->nMosaicTypes[i] = AsInt(mosaic[i]);
     }
   }
-  const Json::Value& measure = Member(c, "SDMeasureDistance");
+  const Json::Value& measure = JsonMember(c, "SDMeasureDistance");
   if (!measure.isNull()) {
     r->bMeasureDistance = Has(measure, "Support") ? AsBool01(measure["Support"]) : 1;
     r->bMeasureDistanceOsd = Has(measure, "OsdEnable") ? AsBool01(measure["OsdEnable"]) : 1;
-    const Json::Value& duration = Member(measure, "DisplayDurationRange");
+    const Json::Value& duration = JsonMember(measure, "DisplayDurationRange");
     r->nDisplayDurationRange[0] = AsInt(Item(duration, 0));
     r->nDisplayDurationRange[1] = AsInt(Item(duration, 1));
   }
-  const Json::Value& directions = Member(c, "UnSupportDirections");
+  const Json::Value& directions = JsonMember(c, "UnSupportDirections");
   if (directions.isArray()) {
     r->nUnSupportDirectionCount = static_cast<int32_t>(directions.size() < 10 ? directions.size() : 10);
     for (int i = 0; i < r->nUnSupportDirectionCount; ++i) {
@@ -224,12 +224,12 @@ int Ptz_ptz_getProtocol_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
   std::memset(lpOutBuffer, 0, sizeof(tagCFG_PTZ_PROTOCOL_LIST));
   Json::Value root;
   if (!ReadReply(szInBuffer, root)) return 0;
-  const Json::Value& result = Member(root, "result");
+  const Json::Value& result = JsonMember(root, "result");
   if (!result.isBool() || !result.asBool()) return 0;
   auto* r = static_cast<tagCFG_PTZ_PROTOCOL_LIST*>(lpOutBuffer);
   const Json::Value& info = Params(root, "info");
-  ReadNames(Member(info, "RS"), &r->nRSCount, r->szRS);
-  ReadNames(Member(info, "Coaxial"), &r->nCoaxialCount, r->szCoaxial);
+  ReadNames(JsonMember(info, "RS"), &r->nRSCount, r->szRS);
+  ReadNames(JsonMember(info, "Coaxial"), &r->nCoaxialCount, r->szCoaxial);
   if (pRetLen) *pRetLen = sizeof(tagCFG_PTZ_PROTOCOL_LIST);
   return 1;
 }
@@ -241,7 +241,7 @@ int Ptz_ptz_factory_instance_Parse(const char* szInBuffer, void* lpOutBuffer, ui
   std::memset(lpOutBuffer, 0, dwOutBufferSize);
   Json::Value root;
   if (!ReadReply(szInBuffer, root)) return 0;
-  static_cast<tagCFG_PTZ_INSTANCE_RESULT*>(lpOutBuffer)->bResult = AsInt(Member(root, "result")) != 0 ? 1 : 0;
+  static_cast<tagCFG_PTZ_INSTANCE_RESULT*>(lpOutBuffer)->bResult = AsInt(JsonMember(root, "result")) != 0 ? 1 : 0;
   if (pRetLen) *pRetLen = sizeof(tagCFG_PTZ_INSTANCE_RESULT);
   return 1;
 }

@@ -36,7 +36,7 @@ int Ptz_Ptz_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBuffe
     r.nPtzType = AsInt(t["PTZType"]) > 0 ? 1 : 0;
   }
   if (Has(t, "Attribute")) ParseCommAttribute(t["Attribute"], &r.stuAttribute);
-  const Json::Value& homing = Member(t, "Homing");
+  const Json::Value& homing = JsonMember(t, "Homing");
   if (homing.isNull()) {
     r.nHoming[0] = -1;
   } else {
@@ -92,9 +92,9 @@ int Ptz_Comm_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBuff
   for (int i = 0; i < list->nCount; ++i) {
     const Json::Value& e = table[i];
     tagCFG_COMM_PORT& p = list->stuPorts[i];
-    GetText(Member(e, "ProtocolName"), p.szProtocolName, sizeof p.szProtocolName);
-    p.nAddress = AsInt(Member(e, "Address"));
-    const Json::Value& attribute = Member(e, "Attribute");
+    GetText(JsonMember(e, "ProtocolName"), p.szProtocolName, sizeof p.szProtocolName);
+    p.nAddress = AsInt(JsonMember(e, "Address"));
+    const Json::Value& attribute = JsonMember(e, "Attribute");
     if (attribute.isArray()) {
       // Any length is accepted here: missing elements match nothing.
       Json::Value four(Json::arrayValue);
@@ -154,8 +154,8 @@ int Ptz_CANFilter_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOu
     const Json::Value& e = table[i];
     if (Has(e, "ResponseTimeout")) f.nResponseTimeout = AsInt(e["ResponseTimeout"]);
     if (Has(e, "RequestTimeout")) f.nRequestTimeout = AsInt(e["RequestTimeout"]);
-    const Json::Value& filter = Member(e, "Filter");
-    const Json::Value& pids = Member(filter, "PID");
+    const Json::Value& filter = JsonMember(e, "Filter");
+    const Json::Value& pids = JsonMember(filter, "PID");
     if (pids.isArray()) {
       f.nPidRetCount = static_cast<int32_t>(pids.size());
       int m = static_cast<int>(pids.size());

@@ -11,7 +11,7 @@
 #include "protocol/EventHandler.h"
 
 using tamblix::frame::AsBool01;
-using tamblix::frame::Member;
+using tamblix::JsonMember;
 
 struct tagCFG_NOFLYTIME_INFO {
   int32_t bEnable;
@@ -28,8 +28,8 @@ struct tagCFG_LOCALEXTALARM_INFO {
 static_assert(sizeof(tagCFG_LOCALEXTALARM_INFO) == 337224, "LocalExtAlarm layout");
 
 bool ParseNoFlyTimeElement(const Json::Value& e, tagCFG_NOFLYTIME_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  ParseEventHandler(Member(e, "EventHandler"), &r->stuEventHandler);
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  ParseEventHandler(JsonMember(e, "EventHandler"), &r->stuEventHandler);
   return true;
 }
 bool PackNoFlyTimeElement(const tagCFG_NOFLYTIME_INFO* r, Json::Value& e) {
@@ -39,14 +39,14 @@ bool PackNoFlyTimeElement(const tagCFG_NOFLYTIME_INFO* r, Json::Value& e) {
 }
 
 bool ParseLocalExtAlarmElement(const Json::Value& e, tagCFG_LOCALEXTALARM_INFO* r) {
-  r->bEnable = AsBool01(Member(e, "Enable"));
-  const Json::Value& sensor = Member(e, "SensorType");
+  r->bEnable = AsBool01(JsonMember(e, "Enable"));
+  const Json::Value& sensor = JsonMember(e, "SensorType");
   if (sensor.isString()) {
     if (std::strcmp(sensor.asCString(), "NC") == 0) r->emSensorType = 0;
     if (std::strcmp(sensor.asCString(), "NO") == 0) r->emSensorType = 1;
   }
-  GetJsonString(Member(e, "Name"), r->szName, sizeof r->szName, true);
-  ParseEventHandler(Member(e, "EventHandler"), &r->stuEventHandler);
+  GetJsonString(JsonMember(e, "Name"), r->szName, sizeof r->szName, true);
+  ParseEventHandler(JsonMember(e, "EventHandler"), &r->stuEventHandler);
   return true;
 }
 bool PackLocalExtAlarmElement(const tagCFG_LOCALEXTALARM_INFO* r, Json::Value& e) {

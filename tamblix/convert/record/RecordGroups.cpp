@@ -17,16 +17,15 @@ using frame::AsBool01;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using rootlist::AnsiIfPresent;
 
 namespace {
 
 
 void FillVideoInDevGroup(const Json::Value& root, tagCFG_VIDEOINDEVGROUP_INFO* r) {
-  const Json::Value& list = Member(root, "VideoInDevGroup");
+  const Json::Value& list = JsonMember(root, "VideoInDevGroup");
   for (unsigned i = 0; i < 256; ++i) {
-    const Json::Value& d = Member(Item(list, i), "VideoInDev");
+    const Json::Value& d = JsonMember(Item(list, i), "VideoInDev");
     tagCFG_VIDEOINDEV_INFO& e = r->stuVideoInDev[i];
     if (AnsiIfPresent(d, "Name", e.szName)) ++r->nVideoInDevNum;
     AnsiIfPresent(d, "ID", e.szID);
@@ -39,9 +38,9 @@ void FillVideoInDevGroup(const Json::Value& root, tagCFG_VIDEOINDEVGROUP_INFO* r
 }
 
 void FillDevRecordGroup(const Json::Value& root, tagCFG_DEVRECORDGROUP_INFO* r) {
-  const Json::Value& list = Member(root, "DevRecordGroup");
+  const Json::Value& list = JsonMember(root, "DevRecordGroup");
   for (unsigned i = 0; i < 256; ++i) {
-    const Json::Value& d = Member(Item(list, i), "DevRecord");
+    const Json::Value& d = JsonMember(Item(list, i), "DevRecord");
     tagCFG_DEVRECORD_INFO& e = r->stuDevRecord[i];
     if (AnsiIfPresent(d, "DevName", e.szDevName)) ++r->nDevRecordNum;
     AnsiIfPresent(d, "DevIP", e.szDevIP);
@@ -70,12 +69,12 @@ void ReadServerNames(const Json::Value& v, char (&names)[16][128], int32_t& coun
 }
 
 void FillIpsServer(const Json::Value& root, tagCFG_IPSSERVER_INFO* r) {
-  const Json::Value& ips = Member(root, "IpsServer");
-  ReadServerNames(Member(ips, "SupportServer"), r->szSupportServer, r->nSupportServerNum);
-  ReadServerNames(Member(ips, "SvrSuppSubServer"), r->szSubServer, r->nSubServerNum);
+  const Json::Value& ips = JsonMember(root, "IpsServer");
+  ReadServerNames(JsonMember(ips, "SupportServer"), r->szSupportServer, r->nSupportServerNum);
+  ReadServerNames(JsonMember(ips, "SvrSuppSubServer"), r->szSubServer, r->nSubServerNum);
   for (int i = 0; i < IPSSERVER_STATES; ++i) {
-    const Json::Value* v = &Member(ips, kServerStates[i][0]);
-    if (kServerStates[i][1]) v = &Member(*v, kServerStates[i][1]);
+    const Json::Value* v = &JsonMember(ips, kServerStates[i][0]);
+    if (kServerStates[i][1]) v = &JsonMember(*v, kServerStates[i][1]);
     ReadIfPresent(*v, "Status", r->byStatus[i], AsInt);
   }
 }
@@ -97,7 +96,7 @@ int Record_recordManager_getCaps_Parse(const char* in, void* out, uint32_t outSi
   if (in == nullptr || out == nullptr || outSize != sizeof(tagCFG_RECORDMANAGERGETCAPS_INFO)) return 0;
   Json::Value root;
   if (!frame::ReadReply(in, root)) return 0;
-  const Json::Value& result = Member(root, "result");
+  const Json::Value& result = JsonMember(root, "result");
   const bool ok = result.isNull() || strcasecmp(frame::AsText(result).c_str(), "true") == 0;
   const Json::Value& caps = frame::Params(root, "caps");
   if (!caps.isNull()) {

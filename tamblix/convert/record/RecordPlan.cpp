@@ -16,7 +16,6 @@ using frame::AsBool01;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using rec::GetText;
 using rec::SetText;
 
@@ -24,7 +23,7 @@ namespace {
 
 template <size_t N>
 void TextIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = Member(obj, name);
+  const Json::Value& v = JsonMember(obj, name);
   if (!v.isNull()) GetText(v, field);
 }
 
@@ -76,29 +75,29 @@ void WriteSections(Json::Value& row, const TimeSectionRecord* sections, const Bi
 
 void FillRecord(const Json::Value& e, tagCFG_RECORD_INFO* r) {
   r->nProtocolVer = 3;
-  r->nPreRecTime = AsInt(Member(e, "PreRecord"));
-  r->bRedundancyEn = AsBool01(Member(e, "Redundancy"));
-  const Json::Value& rows = Member(e, "TimeSection");
+  r->nPreRecTime = AsInt(JsonMember(e, "PreRecord"));
+  r->bRedundancyEn = AsBool01(JsonMember(e, "Redundancy"));
+  const Json::Value& rows = JsonMember(e, "TimeSection");
   for (unsigned d = 0; d < 7; ++d) ReadSections(Item(rows, d), r->stuTimeSection[d], kDayRows);
   if (rows.isArray() && rows.size() > 7) {
     r->abHolidaySchedule = 1;
     ReadSections(rows[7], r->stuHolTimeSection, kHolidayFromDevice);
-    r->bHolidayEn = AsBool01(Member(e, "HolidayEnable"));
+    r->bHolidayEn = AsBool01(JsonMember(e, "HolidayEnable"));
   } else {
     r->abHolidaySchedule = 0;
   }
-  const Json::Value& stream = Member(e, "Stream");
+  const Json::Value& stream = JsonMember(e, "Stream");
   if (!stream.isNull()) r->nStreamType = static_cast<int32_t>(AsUInt(stream));
-  const Json::Value& backup = Member(e, "BackupLive");
+  const Json::Value& backup = JsonMember(e, "BackupLive");
   if (!backup.isNull()) {
     const uint32_t n = ClampCount(frame::Size(backup), 8);
     r->nBackupLiveNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& b = ElementAt(backup, i);
       tagCFG_RECORD_BACKUP_LIVE& live = r->stuBackupLive[i];
-      live.bEnable = AsBool01(Member(b, "Enable"));
-      live.nBackupRate = AsInt(Member(b, "BackupRate"));
-      const Json::Value& t = Member(b, "TimeSection");
+      live.bEnable = AsBool01(JsonMember(b, "Enable"));
+      live.nBackupRate = AsInt(JsonMember(b, "BackupRate"));
+      const Json::Value& t = JsonMember(b, "TimeSection");
       if (t.isString()) {
         TimeSectionRecord& s = live.stuTimeSection;
         std::sscanf(t.asCString(), "%d %d:%d:%d-%d:%d:%d", &s.enable, &s.beginHour, &s.beginMinute, &s.beginSecond,
@@ -132,12 +131,12 @@ void WriteRecord(const void* in, Json::Value& e) {
 // ---- "HolidaySchedule" ----
 
 void FillHoliday(const Json::Value& e, tagCFG_HOLIDAYSCHEDULE_INFO* r) {
-  r->bEnable = AsInt(Member(e, "En"));
-  r->nChannel = AsInt(Member(e, "Chn")) - 1;
-  const Json::Value& months = Member(e, "MonthSchedule");
+  r->bEnable = AsInt(JsonMember(e, "En"));
+  r->nChannel = AsInt(JsonMember(e, "Chn")) - 1;
+  const Json::Value& months = JsonMember(e, "MonthSchedule");
   const unsigned n = std::min(frame::Size(months), 12u);
   for (unsigned i = 0; i < n; ++i) r->dwMonthSchedule[i] = AsUInt(ElementAt(months, i));
-  ParseTimeSectionList(Member(e, "TimeSectionGroup"), r->stuTimeSection, 6);
+  ParseTimeSectionList(JsonMember(e, "TimeSectionGroup"), r->stuTimeSection, 6);
 }
 
 void WriteHoliday(const tagCFG_HOLIDAYSCHEDULE_INFO& r, Json::Value& e) {
@@ -155,16 +154,16 @@ void FillJudicature(const Json::Value& e, tagCFG_JUDICATURE_INFO* r) {
   TextIfPresent(e, "DiskPassword", r->szDiskPassword);
   TextIfPresent(e, "Password", r->szPassword);
   ReadIfPresent(e, "PasswordLen", r->nPasswordLen, AsInt);
-  const Json::Value& cases = Member(e, "Case");
+  const Json::Value& cases = JsonMember(e, "Case");
   for (int i = 0; i < 6; ++i) {
-    const Json::Value& c = Member(cases, kCaseKeys[i]);
+    const Json::Value& c = JsonMember(cases, kCaseKeys[i]);
     TextIfPresent(c, "Text", r->stuCase[i].szText);
     if (i == 2)
       ReadIfPresent(c, "OsdEnable", r->stuCase[i].bOsdEnable, AsBool01);
     else
       ReadIfPresent(c, "OsdEnable", r->stuCase[i].bOsdEnable, AsInt);
   }
-  const Json::Value& custom = Member(e, "CustomCase");
+  const Json::Value& custom = JsonMember(e, "CustomCase");
   r->bCustomCase = custom.isNull() ? 0 : 1;
   if (custom.isArray()) {
     const uint32_t n = ClampCount(custom.size(), 16);
@@ -175,9 +174,9 @@ void FillJudicature(const Json::Value& e, tagCFG_JUDICATURE_INFO* r) {
       ReadIfPresent(custom[i], "OsdEnable", r->stuCustomCases[i].bOsdEnable, AsInt);
     }
   }
-  ReadIfPresent(Member(e, "DataCheck"), "OsdEnable", r->bDataCheckOsdEn, AsInt);
+  ReadIfPresent(JsonMember(e, "DataCheck"), "OsdEnable", r->bDataCheckOsdEn, AsInt);
   ReadIfPresent(e, "AttachFileEn", r->bAttachFileEn, AsInt);
-  const Json::Value& start = Member(e, "StartTime");
+  const Json::Value& start = JsonMember(e, "StartTime");
   if (!start.isNull()) ParseDateTime(start, &r->stuStartTime);
   ReadIfPresent(e, "Period", r->nPeriod, AsInt);
 }
@@ -218,7 +217,7 @@ int Record_Record_Parse(const char* in, void* out, uint32_t outSize, int* retLen
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (frame::NullTableAnswered(table, retLen)) return 1;
-  const Json::Value& channel = Member(root, "channel");
+  const Json::Value& channel = JsonMember(root, "channel");
   const bool usableChannel = !channel.isNull() && AsInt(channel) >= 0;
   if (usableChannel || !table.isArray()) {
     // An array table beside a usable "channel" reads as one record of absent members.
@@ -250,7 +249,7 @@ int Record_HolidaySchedule_Parse(const char* in, void* out, uint32_t outSize, in
   if (in == nullptr || *in == '\0' || out == nullptr || outSize < R) return 0;
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::Ignored)) return 0;
-  const Json::Value& list = Member(root, "HolidaySchedule");
+  const Json::Value& list = JsonMember(root, "HolidaySchedule");
   uint32_t n = 0;
   if (list.isArray()) {
     n = std::min<uint32_t>(list.size(), outSize / R);
@@ -284,7 +283,7 @@ int Record_Judicature_Parse(const char* in, void* out, uint32_t outSize, int* re
   if (!rec::ReadReply(in, root, rec::Result::Ignored)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (table.isNull()) return 0;
-  const Json::Value& channels = Member(table, "ExChannels");
+  const Json::Value& channels = JsonMember(table, "ExChannels");
   auto fill = [](const Json::Value& e, tagCFG_JUDICATURE_INFO* r) {
     r->stuStartTime.dwSize = sizeof r->stuStartTime;
     FillJudicature(e, r);

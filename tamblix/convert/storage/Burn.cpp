@@ -12,7 +12,6 @@
 
 using namespace tamblix;
 using frame::AsInt;
-using frame::Member;
 
 namespace {
 
@@ -47,7 +46,7 @@ int Storage_BurnRecordFormat_Parse(const char* in, void* out, uint32_t outSize, 
   if (in == nullptr || out == nullptr || outSize != sizeof(tagCFG_BURNRECORDFORMAT_INFO)) return 0;
   Json::Value root;
   if (!frame::ReadReply(in, root)) return 0;
-  const Json::Value& pack = Member(frame::Params(root, "table"), "RecordPack");
+  const Json::Value& pack = JsonMember(frame::Params(root, "table"), "RecordPack");
   if (pack.isString()) RawText(pack, static_cast<tagCFG_BURNRECORDFORMAT_INFO*>(out)->szRecordPack);
   if (retLen) *retLen = sizeof(tagCFG_BURNRECORDFORMAT_INFO);
   return 1;
@@ -70,9 +69,9 @@ int Storage_MultiBurn_Parse(const char* in, void* out, uint32_t outSize, int* re
   for (uint32_t i = 0; i < n && table.isArray(); ++i) {
     auto* r = frame::RecordAt<tagCFG_MULTIBURN_INFO>(out, i);
     const Json::Value& e = table[i];
-    if (Member(e, "Enable").isBool()) r->bEnable = e["Enable"].asBool() ? 1 : 0;
-    if (Member(e, "DataCheck").isBool()) r->bDataCheck = e["DataCheck"].asBool() ? 1 : 0;
-    if (Member(e, "DataCheckSpeed").isString()) RawText(e["DataCheckSpeed"], r->szDataCheckSpeed);
+    if (JsonMember(e, "Enable").isBool()) r->bEnable = e["Enable"].asBool() ? 1 : 0;
+    if (JsonMember(e, "DataCheck").isBool()) r->bDataCheck = e["DataCheck"].asBool() ? 1 : 0;
+    if (JsonMember(e, "DataCheckSpeed").isString()) RawText(e["DataCheckSpeed"], r->szDataCheckSpeed);
   }
   if (retLen) *retLen = static_cast<int>(n * R);
   return 1;
@@ -96,7 +95,7 @@ int Storage_BurnManager_getCaps_Parse(const char* in, void* out, uint32_t outSiz
   if (!rec::ReadReply(in, root, rec::Result::FalseFails)) return 0;
   auto* r = static_cast<tagCFG_BURNMANAGER_CAPS*>(out);
   const Json::Value& caps = frame::Params(root, "caps");
-  if (Member(caps, "SupportMultiBurn").isBool()) r->bSupportMultiBurn = caps["SupportMultiBurn"].asBool() ? 1 : 0;
+  if (JsonMember(caps, "SupportMultiBurn").isBool()) r->bSupportMultiBurn = caps["SupportMultiBurn"].asBool() ? 1 : 0;
   ReadIfPresent(caps, "MultiBurnGroups", r->nMultiBurnGroups, AsInt);
   return 1;
 }
@@ -112,12 +111,12 @@ int Storage_BurnPlan_Parse(const char* in, void* out, uint32_t outSize, int* ret
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(table, i);
     tagCFG_BURNPLAN_ENTRY& p = r->stuBurnPlans[i];
-    p.nSessionId = AsInt(Member(e, "SessionId"));
-    ReadInts(Member(e, "Devices"), p.nDevices, p.nDevicesNum);
-    ReadInts(Member(e, "Channels"), p.nChannels, p.nChannelsNum);
-    p.emRecordPack = IndexNoCase(Member(e, "Recordpack"), kRecordPacks);
-    p.emMode = IndexNoCase(Member(e, "Mode"), kModes);
-    ParseDateTime(Member(e, "Starttime"), &p.stuStartTime);
+    p.nSessionId = AsInt(JsonMember(e, "SessionId"));
+    ReadInts(JsonMember(e, "Devices"), p.nDevices, p.nDevicesNum);
+    ReadInts(JsonMember(e, "Channels"), p.nChannels, p.nChannelsNum);
+    p.emRecordPack = IndexNoCase(JsonMember(e, "Recordpack"), kRecordPacks);
+    p.emMode = IndexNoCase(JsonMember(e, "Mode"), kModes);
+    ParseDateTime(JsonMember(e, "Starttime"), &p.stuStartTime);
   }
   if (retLen) *retLen = sizeof(tagCFG_BURNPLAN_INFO);
   return 1;

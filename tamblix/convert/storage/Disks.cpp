@@ -16,7 +16,6 @@
 using namespace tamblix;
 using frame::AsInt;
 using frame::Item;
-using frame::Member;
 using rootlist::AnsiIfPresent;
 
 namespace {
@@ -30,18 +29,18 @@ uint8_t Byte(const Json::Value& v) { return static_cast<uint8_t>(AsInt(v)); }
 unsigned Items(const Json::Value& v, unsigned capacity) { return v.isArray() ? std::min(v.size(), capacity) : 0; }
 
 void FillHardDiskTank(const Json::Value& root, tagCFG_HARDDISKTANK_INFO* r) {
-  const Json::Value& tanks = Member(root, "HardDiskTank");
+  const Json::Value& tanks = JsonMember(root, "HardDiskTank");
   for (unsigned c = 0; c < Items(tanks, 16); ++c) {
     const Json::Value& t = Item(tanks, c);
     tagCFG_HARDDISKTANK_ENTRY& tank = r->stuTanks[c];
     if (AnsiIfPresent(t, "Name", tank.szName)) ++r->nTankNum;
-    const Json::Value& group = Member(t, "HardDiskGroup");
+    const Json::Value& group = JsonMember(t, "HardDiskGroup");
     for (unsigned j = 0; j < Items(group, 32); ++j) {
       const Json::Value& element = Item(group, j);
       const Json::Value& d = element.isObject() && element.isMember("HardDisk") ? element["HardDisk"] : element;
       tagCFG_HARDDISK_ENTRY& disk = tank.stuHardDisks[j];
-      if (!Member(d, "Chan").isNull()) {
-        disk.nChannel = AsInt(Member(d, "Chan"));
+      if (!JsonMember(d, "Chan").isNull()) {
+        disk.nChannel = AsInt(JsonMember(d, "Chan"));
         ++tank.nHardDiskNum;
       }
       ReadIfPresent(d, "Capacity", disk.nCapacity, AsInt);
@@ -59,14 +58,14 @@ void FillHardDiskTank(const Json::Value& root, tagCFG_HARDDISKTANK_INFO* r) {
 // ---- "RaidGroup" ----
 
 void FillRaidGroup(const Json::Value& root, tagCFG_RAIDGROUP_INFO* r) {
-  const Json::Value& list = Member(root, "RaidGroup");
+  const Json::Value& list = JsonMember(root, "RaidGroup");
   for (unsigned i = 0; i < Items(list, 16); ++i) {
     const Json::Value& element = Item(list, i);
     const Json::Value& g = element.isObject() && element.isMember("Raid") ? element["Raid"] : element;
     tagCFG_RAIDGROUP_ENTRY& e = r->stuRaids[i];
     if (AnsiIfPresent(g, "Name", e.szName)) ++r->nRaidNum;
     ReadIfPresent(g, "Type", e.byType, Byte);
-    const Json::Value& status = Member(g, "Status");
+    const Json::Value& status = JsonMember(g, "Status");
     if (!status.isNull()) {
       e.byStatusNum = 1;
       if (status.isArray() && status.size() > 0) {
@@ -76,7 +75,7 @@ void FillRaidGroup(const Json::Value& root, tagCFG_RAIDGROUP_INFO* r) {
         for (unsigned k = 0; k < n; ++k) e.byStatusList[k] = Byte(status[k]);
       }
     }
-    const Json::Value& members = Member(g, "Member");
+    const Json::Value& members = JsonMember(g, "Member");
     int32_t count = 0;
     for (unsigned k = 0; k < Items(members, 16); ++k) {
       const Json::Value& m = Item(members, k);
@@ -178,8 +177,8 @@ int Storage_Raid_Parse(const char* in, void* out, uint32_t outSize, int* retLen)
       local.dwSize = sizeof local;
       Utf8ToAnsiN(key.c_str(), static_cast<int>(key.size()) + 1, local.szName, sizeof local.szName);
       const Json::Value& e = table[key];
-      local.nLevel = AsInt(Member(e, "Level"));
-      const Json::Value& members = Member(e, "Members");
+      local.nLevel = AsInt(JsonMember(e, "Level"));
+      const Json::Value& members = JsonMember(e, "Members");
       if (members.isArray() && members.size() > 0) {
         const uint32_t n = ClampCount(members.size(), 32);
         for (uint32_t j = 0; j < n; ++j) GetJsonString(members[j], local.szMembers[j], 260, true);

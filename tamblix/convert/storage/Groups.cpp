@@ -17,7 +17,6 @@ using namespace tamblix;
 using frame::AsBool01;
 using frame::AsInt;
 using frame::Item;
-using frame::Member;
 using rec::GetText;
 using rootlist::AnsiIfPresent;
 using rec::SetText;
@@ -82,21 +81,21 @@ void InitStorageGroup(void* local) {
 const rec::SizedType kStorageGroup = {sizeof(tagCFG_STORAGEGROUP_INFO), SizedCopyStorageGroup, InitStorageGroup};
 
 void FillStorageGroup(const Json::Value& e, tagCFG_STORAGEGROUP_INFO* g) {
-  GetText(Member(e, "Name"), g->szName);
-  GetText(Member(e, "Memo"), g->szMemo);
-  GetText(Member(e, "CustomName"), g->szCustomName);
-  g->nFileHoldTime = AsInt(Member(e, "FileHoldTime"));
-  g->bOverWrite = AsBool01(Member(e, "OverWrite"));
-  GetText(Member(e, "RecordPathRule"), g->szRecordPathRule);
-  GetText(Member(e, "PicturePathRule"), g->szPicturePathRule);
-  const Json::Value& channels = Member(e, "Channels");
+  GetText(JsonMember(e, "Name"), g->szName);
+  GetText(JsonMember(e, "Memo"), g->szMemo);
+  GetText(JsonMember(e, "CustomName"), g->szCustomName);
+  g->nFileHoldTime = AsInt(JsonMember(e, "FileHoldTime"));
+  g->bOverWrite = AsBool01(JsonMember(e, "OverWrite"));
+  GetText(JsonMember(e, "RecordPathRule"), g->szRecordPathRule);
+  GetText(JsonMember(e, "PicturePathRule"), g->szPicturePathRule);
+  const Json::Value& channels = JsonMember(e, "Channels");
   const uint32_t n = channels.isArray() ? ClampCount(channels.size(), 1024) : 0;
   g->nChannelCount = static_cast<int32_t>(n);
   for (uint32_t j = 0; j < n; ++j) {
-    g->stuChannels[j].nMaxPictures = AsInt(Member(channels[j], "MaxPictures"));
-    GetText(Member(channels[j], "Path"), g->stuChannels[j].szPath);
+    g->stuChannels[j].nMaxPictures = AsInt(JsonMember(channels[j], "MaxPictures"));
+    GetText(JsonMember(channels[j], "Path"), g->stuChannels[j].szPath);
   }
-  const Json::Value& subs = Member(e, "SubDevices");
+  const Json::Value& subs = JsonMember(e, "SubDevices");
   const uint32_t m = subs.isArray() ? ClampCount(subs.size(), 16) : 0;
   g->nSubDeviceCount = static_cast<int32_t>(m);
   for (uint32_t j = 0; j < m; ++j) GetText(subs[j], g->szSubDevices[j]);
@@ -122,12 +121,12 @@ void WriteStorageGroup(const tagCFG_STORAGEGROUP_INFO& g, Json::Value& e) {
 
 
 void FillPools(const Json::Value& root, tagCFG_STORAGEPOOLGROUP_INFO* r) {
-  const Json::Value& list = Member(root, "StoragePoolGroup");
+  const Json::Value& list = JsonMember(root, "StoragePoolGroup");
   for (unsigned c = 0; c < 16; ++c) {
-    const Json::Value& p = Member(Item(list, c), "StoragePool");
+    const Json::Value& p = JsonMember(Item(list, c), "StoragePool");
     tagCFG_STORAGEPOOLGROUP_ENTRY& e = r->stuPools[c];
     if (AnsiIfPresent(p, "Name", e.szName)) ++r->nCount;
-    const Json::Value& members = Member(p, "Member");
+    const Json::Value& members = JsonMember(p, "Member");
     for (unsigned k = 0; k < 16; ++k) {
       const Json::Value& m = Item(members, k);
       if (m.isString()) {
@@ -147,9 +146,9 @@ void FillPools(const Json::Value& root, tagCFG_STORAGEPOOLGROUP_INFO* r) {
 }
 
 void FillPositions(const Json::Value& root, tagCFG_STORAGEPOSITIONGROUP_INFO* r) {
-  const Json::Value& list = Member(root, "StoragePositionGroup");
+  const Json::Value& list = JsonMember(root, "StoragePositionGroup");
   for (unsigned i = 0; i < 16; ++i) {
-    const Json::Value& p = Member(Item(list, i), "StoragePosition");
+    const Json::Value& p = JsonMember(Item(list, i), "StoragePosition");
     tagCFG_STORAGEPOSITIONGROUP_ENTRY& e = r->stuPositions[i];
     if (AnsiIfPresent(p, "Name", e.szName)) ++r->nCount;
     AnsiIfPresent(p, "StoragePoolName", e.szStoragePoolName);
@@ -253,7 +252,7 @@ int Storage_StorageDevGroup_Parse(const char* in, void* out, uint32_t outSize, i
     if (e.isNull()) continue;
     AnsiIfPresent(e, "Name", r->szName);
     ReadIfPresent(e, "Index", r->nIndex, AsInt);
-    const Json::Value& members = Member(e, "Members");
+    const Json::Value& members = JsonMember(e, "Members");
     if (members.isArray() && r->pbyMembers != nullptr) {
       r->nMemberNum = static_cast<int32_t>(members.size());
       const uint32_t n = std::min<uint32_t>(members.size(), room);

@@ -19,7 +19,6 @@ using frame::AsBool01;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using rec::GetText;
 using rootlist::AnsiIfPresent;
 using rec::SetText;
@@ -50,7 +49,7 @@ void ReadLegacy(const Json::Value& nas, tagCFG_NAS_LEGACY_INFO& b) {
   AnsiIfPresent(nas, "UserName", b.szUserName);
   AnsiIfPresent(nas, "Password", b.szPassword);
   AnsiIfPresent(nas, "Directory", b.szDirectory);
-  const Json::Value& chn = Member(nas, "ChnTime");
+  const Json::Value& chn = JsonMember(nas, "ChnTime");
   int32_t sections = 0;
   for (unsigned c = 0; c < 256; ++c) {
     const Json::Value& channel = Item(chn, c);
@@ -61,11 +60,11 @@ void ReadLegacy(const Json::Value& nas, tagCFG_NAS_LEGACY_INFO& b) {
         char en[16], time[16];
         std::snprintf(en, sizeof en, "En%u", k);
         std::snprintf(time, sizeof time, "Time%u", k);
-        const Json::Value& flag = Member(day, en);
+        const Json::Value& flag = JsonMember(day, en);
         if (flag.isNull()) continue;
         TimeSectionRecord& s = b.stuChnTime[c][d][k];
         s.enable = AsInt(flag);
-        const Json::Value& t = Member(day, time);
+        const Json::Value& t = JsonMember(day, time);
         if (t.isString())
           std::sscanf(t.asCString(), "%02d:%02d:%02d-%02d:%02d:%02d", &s.beginHour, &s.beginMinute, &s.beginSecond,
                       &s.endHour, &s.endMinute, &s.endSecond);
@@ -77,22 +76,22 @@ void ReadLegacy(const Json::Value& nas, tagCFG_NAS_LEGACY_INFO& b) {
 }
 
 void ReadStore(const Json::Value& e, tagCFG_NAS_ENTRY& s) {
-  s.bEnable = AsInt(Member(e, "Enable"));
-  GetText(Member(e, "Name"), s.szName);
-  GetText(Member(e, "Address"), s.szAddress);
-  GetText(Member(e, "UserName"), s.szUserName);
-  GetText(Member(e, "Password"), s.szPassword);
-  GetText(Member(e, "Directory"), s.szDirectory);
-  s.emProtocol = ExactIndex(Member(e, "Protocol"), kProtocols, 0);
-  s.nPort = AsInt(Member(e, "Port"));
-  s.nTimeOut = AsUInt(Member(e, "TimeOut"));
-  s.nStreamID = AsUInt(Member(e, "StreamID"));
-  s.emCharEncoding = ExactIndex(Member(e, "CharacterEncoding"), kEncodings, 0);
+  s.bEnable = AsInt(JsonMember(e, "Enable"));
+  GetText(JsonMember(e, "Name"), s.szName);
+  GetText(JsonMember(e, "Address"), s.szAddress);
+  GetText(JsonMember(e, "UserName"), s.szUserName);
+  GetText(JsonMember(e, "Password"), s.szPassword);
+  GetText(JsonMember(e, "Directory"), s.szDirectory);
+  s.emProtocol = ExactIndex(JsonMember(e, "Protocol"), kProtocols, 0);
+  s.nPort = AsInt(JsonMember(e, "Port"));
+  s.nTimeOut = AsUInt(JsonMember(e, "TimeOut"));
+  s.nStreamID = AsUInt(JsonMember(e, "StreamID"));
+  s.emCharEncoding = ExactIndex(JsonMember(e, "CharacterEncoding"), kEncodings, 0);
   DateTimeMs t{};
-  if (ParseDateTimeMs(Member(e, "UpdateTime"), &t)) std::memcpy(s.stuUpdateTime, &t, sizeof s.stuUpdateTime);
-  const Json::Value& cloud = Member(e, "CloudProtocol");
+  if (ParseDateTimeMs(JsonMember(e, "UpdateTime"), &t)) std::memcpy(s.stuUpdateTime, &t, sizeof s.stuUpdateTime);
+  const Json::Value& cloud = JsonMember(e, "CloudProtocol");
   if (!cloud.isNull()) s.emCloudProtocol = ExactIndex(cloud, kClouds, 0);
-  const Json::Value& sub = Member(e, "SubDirectory");
+  const Json::Value& sub = JsonMember(e, "SubDirectory");
   if (!sub.isNull()) GetText(sub, s.szSubDirectory);
 }
 
@@ -130,7 +129,7 @@ int Storage_NAS_Parse(const char* in, void* out, uint32_t outSize, int* retLen) 
   Json::Value root;
   if (!frame::ReadReply(in, root)) return 0;
   auto* r = static_cast<tagCFG_NAS_INFO*>(out);
-  const Json::Value& nas = Member(root, "NAS");
+  const Json::Value& nas = JsonMember(root, "NAS");
   if (!nas.isNull()) {
     r->nVersion = 0;
     std::unique_ptr<tagCFG_NAS_LEGACY_INFO> block(new tagCFG_NAS_LEGACY_INFO());
@@ -178,12 +177,12 @@ int Storage_MetaDataServer_Parse(const char* in, void* out, uint32_t outSize, in
   if (t.isNull()) return 0;
   tagCFG_METADATASERVER_INFO local{};
   local.dwSize = sizeof local;
-  local.bEnable = AsBool01(Member(t, "Enable"));
-  GetText(Member(t, "Address"), local.szAddress);
-  GetText(Member(t, "UserName"), local.szUserName);
-  GetText(Member(t, "Password"), local.szPassword);
-  GetText(Member(t, "DeviceID"), local.szDeviceID);
-  local.nPort = AsInt(Member(t, "Port"));
+  local.bEnable = AsBool01(JsonMember(t, "Enable"));
+  GetText(JsonMember(t, "Address"), local.szAddress);
+  GetText(JsonMember(t, "UserName"), local.szUserName);
+  GetText(JsonMember(t, "Password"), local.szPassword);
+  GetText(JsonMember(t, "DeviceID"), local.szDeviceID);
+  local.nPort = AsInt(JsonMember(t, "Port"));
   rec::BoundedCopy(kMetaDataServer, &local, sizeof local, out, outSize);
   if (retLen) *retLen = sizeof local;
   return 1;

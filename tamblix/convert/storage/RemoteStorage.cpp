@@ -14,7 +14,6 @@ using namespace tamblix;
 using frame::AsBool01;
 using frame::AsInt;
 using frame::Item;
-using frame::Member;
 using rec::GetText;
 using rec::SetText;
 
@@ -38,18 +37,18 @@ int Storage_RemoteStorageLimit_Parse(const char* in, void* out, uint32_t outSize
   for (uint32_t e = 0; e < n; ++e) {
     const Json::Value& element = ElementAt(table, e);
     tagCFG_REMOTESTORAGELIMIT_ENTRY& entry = r->stuEntries[e];
-    const Json::Value& name = Member(element, "Name");
+    const Json::Value& name = JsonMember(element, "Name");
     if (!name.isNull()) GetJsonStringAnsi(name, entry.szName, sizeof entry.szName);
-    const Json::Value& length = Member(element, "FileLength");
+    const Json::Value& length = JsonMember(element, "FileLength");
     if (length.isIntegral() || length.isBool()) entry.nFileLength = AsInt(length);
-    const Json::Value& interval = Member(element, "Interval");
+    const Json::Value& interval = JsonMember(element, "Interval");
     if (interval.isIntegral() || interval.isBool()) entry.nInterval = AsInt(interval);
-    const Json::Value& channels = Member(element, "Channels");
+    const Json::Value& channels = JsonMember(element, "Channels");
     const uint32_t count = std::min(frame::Size(channels), ClampCount(entry.nMaxChannel, 0x7FFFFFFF));
     entry.nChannelNum = static_cast<int32_t>(count);
     if (entry.pstuTimeSection == nullptr) return 1;  // no schedule array: the rest is not read
     for (uint32_t c = 0; c < count; ++c) {
-      const Json::Value& days = Member(ElementAt(channels, c), "TimeSchedule");
+      const Json::Value& days = JsonMember(ElementAt(channels, c), "TimeSchedule");
       const unsigned nDays = std::min(frame::Size(days), 7u);
       for (unsigned d = 0; d < nDays; ++d) {
         const Json::Value& day = ElementAt(days, d);
@@ -104,9 +103,9 @@ int Storage_SpecialDirectoryDefine_Parse(const char* in, void* out, uint32_t out
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
   auto* r = static_cast<tagCFG_SPECIALDIRECTORYDEFINE_INFO*>(out);
   const Json::Value& t = frame::Params(root, "table");
-  GetText(Member(t, "BackgroudImageDirectory"), r->szBackgroudImageDirectory);
-  GetText(Member(t, "WindowIconDirectory"), r->szWindowIconDirectory);
-  GetText(Member(t, "EventVoiceDirectory"), r->szEventVoiceDirectory);
+  GetText(JsonMember(t, "BackgroudImageDirectory"), r->szBackgroudImageDirectory);
+  GetText(JsonMember(t, "WindowIconDirectory"), r->szWindowIconDirectory);
+  GetText(JsonMember(t, "EventVoiceDirectory"), r->szEventVoiceDirectory);
   if (retLen) *retLen = sizeof *r;
   return 1;
 }
@@ -124,7 +123,7 @@ int Storage_FileManager_getCaps_Parse(const char* in, void* out, uint32_t outSiz
   if (in == nullptr || out == nullptr || outSize < sizeof(tagCFG_FILEMANAGER_CAPS)) return 0;
   Json::Value root;
   if (!rec::ReadReply(in, root, rec::Result::True)) return 0;
-  const Json::Value& size = Member(frame::Params(root, "caps"), "MaxUploadFileSize");
+  const Json::Value& size = JsonMember(frame::Params(root, "caps"), "MaxUploadFileSize");
   if (size.isNull()) return 0;
   static_cast<tagCFG_FILEMANAGER_CAPS*>(out)->nMaxUploadFileSize = AsInt(size);
   if (retLen) *retLen = sizeof(tagCFG_FILEMANAGER_CAPS);

@@ -18,7 +18,7 @@ namespace tamblix::rootlist {
 // true when it was.
 template <size_t N>
 bool AnsiIfPresent(const Json::Value& obj, const char* name, char (&field)[N]) {
-  const Json::Value& v = frame::Member(obj, name);
+  const Json::Value& v = JsonMember(obj, name);
   if (v.isNull()) return false;
   GetJsonStringAnsi(v, field, static_cast<int>(N));
   return true;

@@ -18,7 +18,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
-using frame::Member;
 
 namespace {
 
@@ -38,7 +37,7 @@ int KindOf(const std::string& name) {
 void FillEntry(const std::string& key, const Json::Value& v, tagCFG_RECORDSTORAGEPOINT_ENTRY& e) {
   e.emStoragePointType = KindOf(key);
   ReadIfPresent(v, "Local", e.nLocal, [](const Json::Value& x) { return static_cast<int8_t>(AsInt(x)); });
-  const Json::Value* texts[] = {&Member(v, "RealtimeCompress"), &Member(v, "Redundant"), &Member(v, "Remote")};
+  const Json::Value* texts[] = {&JsonMember(v, "RealtimeCompress"), &JsonMember(v, "Redundant"), &JsonMember(v, "Remote")};
   char* fields[] = {e.szRealtimeCompress, e.szRedundant, e.szRemote};
   for (int k = 0; k < 3; ++k)
     if (!texts[k]->isNull()) GetJsonStringAnsi(*texts[k], fields[k], 256);

@@ -18,7 +18,6 @@ using frame::AsBool01;
 using frame::AsInt;
 using frame::AsReal;
 using frame::AsUInt;
-using frame::Member;
 using rec::GetText;
 using rec::SetText;
 
@@ -65,8 +64,8 @@ void ParseScenePairList(const Json::Value& v, tagCFG_MASTERSLAVE_SCENE_LIST* lis
   const uint32_t n = ClampCount(v.size(), 64);
   list->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
-    GetText(Member(v[i], "Type"), list->stuScenes[i].szType);
-    GetText(Member(v[i], "SceneType"), list->stuScenes[i].szSceneType);
+    GetText(JsonMember(v[i], "Type"), list->stuScenes[i].szType);
+    GetText(JsonMember(v[i], "SceneType"), list->stuScenes[i].szSceneType);
   }
 }
 
@@ -74,14 +73,14 @@ int ParseSceneTypeList(const Json::Value& v, tagCFG_MASTERSLAVE_SCENE_LIST* list
   if (list == nullptr || !v.isArray()) return 0;
   uint32_t n = ClampCount(list->nCount, 64);
   for (unsigned i = 0; i < v.size() && n < 64; ++i) {
-    const Json::Value& scenes = Member(v[i], "SceneType");
+    const Json::Value& scenes = JsonMember(v[i], "SceneType");
     if (scenes.isNull()) {
-      GetText(Member(v[i], "Type"), list->stuScenes[n].szType);
+      GetText(JsonMember(v[i], "Type"), list->stuScenes[n].szType);
       ++n;
       continue;
     }
     for (unsigned k = 0; k < frame::Size(scenes) && n < 64; ++k, ++n) {
-      GetText(Member(v[i], "Type"), list->stuScenes[n].szType);
+      GetText(JsonMember(v[i], "Type"), list->stuScenes[n].szType);
       GetText(ElementAt(scenes, k), list->stuScenes[n].szSceneType);
     }
   }
@@ -100,29 +99,29 @@ void PackScenePairList(Json::Value& v, const tagCFG_MASTERSLAVE_SCENE_LIST* list
 void ParseCalibrateMatrix(const Json::Value& e, tagCFG_CALIBRATEMATRIX_ENTRY_INFO* record) {
   if (record == nullptr) return;
   tagCFG_CALIBRATEMATRIX_ENTRY_INFO& r = *record;
-  const Json::Value& matrix = Member(e, "Matrix");
+  const Json::Value& matrix = JsonMember(e, "Matrix");
   if (matrix.isArray()) {
     const uint32_t n = ClampCount(matrix.size(), 32);
     r.nMatrixNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) r.nMatrix[i] = AsUInt(matrix[i]);
   }
-  if (Member(e, "SlaveSN").isString()) GetText(e["SlaveSN"], r.szSlaveSN);
-  if (Member(e, "MasterSN").isString()) GetText(e["MasterSN"], r.szMasterSN);
-  const Json::Value& pairs = Member(e, "pointPair");
+  if (JsonMember(e, "SlaveSN").isString()) GetText(e["SlaveSN"], r.szSlaveSN);
+  if (JsonMember(e, "MasterSN").isString()) GetText(e["MasterSN"], r.szMasterSN);
+  const Json::Value& pairs = JsonMember(e, "pointPair");
   if (pairs.isArray()) {
     const uint32_t n = ClampCount(pairs.size(), 10);
     r.nPointPairNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       if (pairs[i].isNull()) continue;
-      const Json::Value& main = Member(pairs[i], "mainPoint");
+      const Json::Value& main = JsonMember(pairs[i], "mainPoint");
       if (!main.isNull())
         for (unsigned k = 0; k < 2; ++k) r.stuPointPairs[i].nMainPoint[k] = AsInt(frame::Item(main, k));
-      const Json::Value& slave = Member(pairs[i], "slavePoint");
+      const Json::Value& slave = JsonMember(pairs[i], "slavePoint");
       if (!slave.isNull())
         for (unsigned k = 0; k < 3; ++k) r.stuPointPairs[i].fSlavePoint[k] = static_cast<float>(AsReal(frame::Item(slave, k)));
     }
   }
-  const Json::Value& ratio = Member(e, "ExpectRatio");
+  const Json::Value& ratio = JsonMember(e, "ExpectRatio");
   if (ratio.isArray()) {
     r.bExpectRatio = 1;
     for (unsigned k = 0; k < 2; ++k) r.fExpectRatio[k] = static_cast<float>(AsReal(ratio[k]));
@@ -148,13 +147,13 @@ void PackCalibrateMatrix(Json::Value& e, const tagCFG_CALIBRATEMATRIX_ENTRY_INFO
 
 void ParseSlaveMatrix(const Json::Value& e, tagCFG_CALIBRATEMATRIX_INFO* record) {
   if (record == nullptr) return;
-  const Json::Value& matrix = Member(e, "Matrix");
+  const Json::Value& matrix = JsonMember(e, "Matrix");
   if (matrix.isArray()) {
     const uint32_t n = ClampCount(matrix.size(), 8);
     record->nMatrixNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) record->nMatrix[i] = AsUInt(matrix[i]);
   }
-  if (Member(e, "SlaveSN").isString()) GetText(e["SlaveSN"], record->szSlaveSN);
+  if (JsonMember(e, "SlaveSN").isString()) GetText(e["SlaveSN"], record->szSlaveSN);
 }
 
 void PackSlaveMatrix(const tagCFG_CALIBRATEMATRIX_INFO* record, Json::Value& e) {
@@ -178,8 +177,8 @@ const SizedLayout kGlobal = TAMBLIX_SIZED_LAYOUT(16460, kGlobalMembers);
 void SizedCopyMasterSlaveTrackerGlobal(const void* s, void* d) { SizedCopy(kGlobal, s, d); }
 
 void FillGlobal(const Json::Value& t, tagCFG_MASTERSLAVETRACKERGLOBAL_INFO& r) {
-  auto i = [&](const char* name) { return static_cast<float>(AsInt(Member(t, name))); };
-  auto f = [&](const char* name) { return static_cast<float>(AsReal(Member(t, name))); };
+  auto i = [&](const char* name) { return static_cast<float>(AsInt(JsonMember(t, name))); };
+  auto f = [&](const char* name) { return static_cast<float>(AsReal(JsonMember(t, name))); };
   r.fMaxZoom = i("MaxZoom");
   r.fMinZoom = i("MinZoom");
   r.fExpectMultiple = i("ExpectMultiple");
@@ -190,15 +189,15 @@ void FillGlobal(const Json::Value& t, tagCFG_MASTERSLAVETRACKERGLOBAL_INFO& r) {
   r.fExpectMultipleEngleY = i("ExpectMultipleEngleY");
   r.fMinFocus = i("MinFocus");
   r.fMaxFocus = i("MaxFocus");
-  for (unsigned k = 0; k < 2; ++k) r.fTargetFaceSize[k] = static_cast<float>(AsInt(frame::Item(Member(t, "TargetFaceSize"), k)));
-  const Json::Value& zoom = Member(t, "ZoomType");
+  for (unsigned k = 0; k < 2; ++k) r.fTargetFaceSize[k] = static_cast<float>(AsInt(frame::Item(JsonMember(t, "TargetFaceSize"), k)));
+  const Json::Value& zoom = JsonMember(t, "ZoomType");
   if (!zoom.isNull()) TrackerModeFromName(frame::AsText(zoom).c_str(), &r.emZoomType);
-  const Json::Value& mode = Member(t, "TrackingMode");
+  const Json::Value& mode = JsonMember(t, "TrackingMode");
   if (!mode.isNull()) ParseTrackingMode(frame::AsText(mode).c_str(), &r.emTrackingMode);
-  const Json::Value& camera = Member(t, "CameraInfo");
+  const Json::Value& camera = JsonMember(t, "CameraInfo");
   if (!camera.isNull()) {
-    ParseScenePairList(Member(camera, "Camera"), &r.stuCamera);
-    ParseScenePairList(Member(camera, "Dome"), &r.stuDome);
+    ParseScenePairList(JsonMember(camera, "Camera"), &r.stuCamera);
+    ParseScenePairList(JsonMember(camera, "Dome"), &r.stuDome);
   }
   ReadIfPresent(t, "TrackZoomLevel", r.nTrackZoomLevel, AsInt);
   ReadIfPresent(t, "ReturnPtzPreset", r.bReturnPtzPreset, AsBool01);
@@ -323,16 +322,16 @@ int Tracker_capsManager_get_MasterSlaveTracker_Parse(const char* in, void* out, 
   std::unique_ptr<tagCFG_CAPSMANAGERGETMASTERSLAVETRACKER_INFO> local(new tagCFG_CAPSMANAGERGETMASTERSLAVETRACKER_INFO());
   local->dwSize = sizeof *local;
   const Json::Value& caps = frame::Params(root, "caps");
-  const Json::Value& modes = Member(caps, "SupportedTrackingMode");
+  const Json::Value& modes = JsonMember(caps, "SupportedTrackingMode");
   if (modes.isArray())
     for (const Json::Value& m : modes) {
       int32_t i = -1;
       if (m.isString() && ParseTrackingMode(m.asCString(), &i)) local->bySupportedMode[i] = 1;
     }
-  const Json::Value& info = Member(caps, "SupportedCameraInfo");
+  const Json::Value& info = JsonMember(caps, "SupportedCameraInfo");
   if (!info.isNull()) {
-    ParseSceneTypeList(Member(info, "Camera"), &local->stuCamera);
-    ParseSceneTypeList(Member(info, "Dome"), &local->stuDome);
+    ParseSceneTypeList(JsonMember(info, "Camera"), &local->stuCamera);
+    ParseSceneTypeList(JsonMember(info, "Dome"), &local->stuDome);
   }
   rec::BoundedCopy(kCapsType, local.get(), sizeof *local, out, outSize);
   if (retLen) *retLen = static_cast<int>(sizeof *local);
@@ -343,10 +342,10 @@ int Tracker_masterSlaveTracker_factory_getCollect_Parse(const char* in, void* ou
   if (in == nullptr || out == nullptr || outSize < sizeof(tagCFG_MASTERSLAVETRACKERFACTORYGETCOLLECT_INFO)) return 0;
   Json::Value root;
   if (!frame::ReadReply(in, root)) return 0;
-  const Json::Value& result = Member(root, "result");
+  const Json::Value& result = JsonMember(root, "result");
   if (result.isBool() && !result.asBool()) return 0;
   tagCFG_MASTERSLAVETRACKERFACTORYGETCOLLECT_INFO local{sizeof local, 0};
-  ReadIfPresent(Member(root, "params"), "channels", local.nChannels, AsInt);
+  ReadIfPresent(JsonMember(root, "params"), "channels", local.nChannels, AsInt);
   rec::BoundedCopy(kCollectType, &local, sizeof local, out, outSize);
   if (retLen) *retLen = static_cast<int>(rec::ReadU32(out));
   return 1;

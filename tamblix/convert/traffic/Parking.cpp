@@ -13,7 +13,6 @@
 using namespace tamblix;
 using frame::AsInt;
 using frame::AsUInt;
-using frame::Member;
 using rec::GetText;
 
 namespace {
@@ -50,11 +49,11 @@ int ParseCells(const char* in, void* out, uint32_t outSize, int* retLen, uint32_
 
 void FillScreen(const Json::Value& e, void* out) {
   auto* r = static_cast<tagCFG_PARKINGSPACESCREEN_INFO*>(out);
-  if (Member(e, "ipAddr").isString()) GetText(e["ipAddr"], r->szIPAddr);
+  if (JsonMember(e, "ipAddr").isString()) GetText(e["ipAddr"], r->szIPAddr);
   ReadIfPresent(e, "port", r->nPort, AsInt);
-  if (Member(e, "authorization").isString()) GetText(e["authorization"], r->szAuthorization);
-  if (Member(e, "deviceNo").isString()) GetText(e["deviceNo"], r->szDeviceNo);
-  if (Member(e, "enable").isBool()) r->bEnable = e["enable"].asBool() ? 1 : 0;
+  if (JsonMember(e, "authorization").isString()) GetText(e["authorization"], r->szAuthorization);
+  if (JsonMember(e, "deviceNo").isString()) GetText(e["deviceNo"], r->szDeviceNo);
+  if (JsonMember(e, "enable").isBool()) r->bEnable = e["enable"].asBool() ? 1 : 0;
 }
 void FillCell(const Json::Value& e, void* out) {
   auto* r = static_cast<tagCFG_PARKINGSPACECELLSTATUS_INFO*>(out);
@@ -68,17 +67,17 @@ void FillWorkState(const Json::Value& e, void* out) {
 }
 void FillRainBrush(const Json::Value& e, void* out) {
   auto* r = static_cast<tagCFG_RAINBRUSHMODE_INFO*>(out);
-  const Json::Value& mode = Member(e, "Mode");
+  const Json::Value& mode = JsonMember(e, "Mode");
   if (mode.isString()) r->emMode = IndexOfNoCase(mode.asString(), kBrushModes) + 1;
-  const Json::Value& enable = Member(e, "EnableMode");
+  const Json::Value& enable = JsonMember(e, "EnableMode");
   if (enable.isIntegral()) {
     const int64_t v = enable.asInt64();
     r->emEnableMode = v == 0 ? 1 : v == 1 ? 2 : 0;
   }
   r->nPort = -2;
-  const Json::Value& port = Member(e, "Port");
+  const Json::Value& port = JsonMember(e, "Port");
   if (port.isIntegral()) r->nPort = AsInt(port);
-  const uint32_t sensitivity = AsUInt(Member(e, "Sensitivity"));
+  const uint32_t sensitivity = AsUInt(JsonMember(e, "Sensitivity"));
   if (sensitivity != 0) r->nSensitivity = sensitivity;
 }
 

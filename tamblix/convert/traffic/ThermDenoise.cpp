@@ -12,8 +12,8 @@ using namespace tamblix;
 namespace {
 void FillEntry(const Json::Value& e, tagCFG_THERMDENOISE_ENTRY& d) {
   std::memset(&d, 0, sizeof d);
-  d.bEnable = frame::AsBool01(frame::Member(e, "Enable"));
-  d.nDenoiseValue = frame::AsUInt(frame::Member(e, "DenoiseValue"));
+  d.bEnable = frame::AsBool01(JsonMember(e, "Enable"));
+  d.nDenoiseValue = frame::AsUInt(JsonMember(e, "DenoiseValue"));
 }
 Json::Value Entries(const tagCFG_THERMDENOISE_INFO& r) {
   Json::Value a(Json::arrayValue);

@@ -17,7 +17,6 @@ using frame::AsBool01;
 using frame::AsInt;
 using frame::AsUInt;
 using frame::Item;
-using frame::Member;
 using rec::GetText;
 using rec::SetText;
 
@@ -40,7 +39,7 @@ const char* TextAt(int32_t i, const char* const (&table)[N]) {
 }
 // An integer member stored only when it lies within 0..max (compared unsigned).
 void InRange(const Json::Value& obj, const char* name, int32_t& field, uint32_t max) {
-  const Json::Value& v = Member(obj, name);
+  const Json::Value& v = JsonMember(obj, name);
   if (v.isNull()) return;
   const uint32_t n = static_cast<uint32_t>(AsInt(v));
   if (n <= max) field = static_cast<int32_t>(n);
@@ -53,27 +52,27 @@ void PutInRange(Json::Value& obj, const char* name, int32_t field, uint32_t max)
 
 void FillTrafficIO(const Json::Value& t, tagCFG_TRAFFICIO_INFO* r) {
   ReadIfPresent(t, "Enable", r->bEnable, AsBool01);
-  const Json::Value& lanes = Member(t, "Lanes");
+  const Json::Value& lanes = JsonMember(t, "Lanes");
   const uint32_t n = ClampCount(frame::Size(lanes), 16);
   r->nLaneNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& l = ElementAt(lanes, i);
     tagCFG_TRAFFICIO_LANE& lane = r->stuLanes[i];
-    lane.nLaneNumber = AsUInt(Member(l, "LaneNumber"));
-    lane.nCarScheme = AsUInt(Member(l, "CarScheme"));
-    const uint32_t mode = AsUInt(Member(l, "WorkMode"));
+    lane.nLaneNumber = AsUInt(JsonMember(l, "LaneNumber"));
+    lane.nCarScheme = AsUInt(JsonMember(l, "CarScheme"));
+    const uint32_t mode = AsUInt(JsonMember(l, "WorkMode"));
     if (mode <= 2) lane.emWorkMode = static_cast<int32_t>(mode);
-    const Json::Value& coils = Member(l, "Coils");
+    const Json::Value& coils = JsonMember(l, "Coils");
     const uint32_t m = ClampCount(frame::Size(coils), 32);
     lane.nCoilNum = static_cast<int32_t>(m);
     for (uint32_t j = 0; j < m; ++j) {
       const Json::Value& c = ElementAt(coils, j);
       tagCFG_TRAFFICIO_COIL& coil = lane.stuCoils[j];
-      coil.nCoilID = AsUInt(Member(c, "CoilID"));
-      coil.nDelayFlashID = AsUInt(Member(c, "DelayFlashID"));
-      coil.nFlashSerialID = AsUInt(Member(c, "FlashSerialID"));
-      coil.nNextTriggerTime = AsUInt(Member(c, "NextTriggerTime"));
-      coil.nDelayTriggerTime = AsUInt(Member(c, "DelayTriggerTime"));
+      coil.nCoilID = AsUInt(JsonMember(c, "CoilID"));
+      coil.nDelayFlashID = AsUInt(JsonMember(c, "DelayFlashID"));
+      coil.nFlashSerialID = AsUInt(JsonMember(c, "FlashSerialID"));
+      coil.nNextTriggerTime = AsUInt(JsonMember(c, "NextTriggerTime"));
+      coil.nDelayTriggerTime = AsUInt(JsonMember(c, "DelayTriggerTime"));
       InRange(c, "TriggerMode", coil.emTriggerMode, 3);
       InRange(c, "Type", coil.emType, 1);
       InRange(c, "RedDirection", coil.emRedDirection, 7);
@@ -111,18 +110,18 @@ void WriteTrafficIO(const tagCFG_TRAFFICIO_INFO& r, Json::Value& t) {
 // ---- "ConstantLamp" ----
 
 void FillLamp(const Json::Value& e, tagCFG_CONSTANTLAMP_ENTRY& l) {
-  l.nBrightness = AsUInt(Member(e, "Brightness"));
-  l.nPreValue = AsUInt(Member(e, "PreValue"));
-  l.nLightMask = AsUInt(Member(e, "LightMask"));
-  l.nCarPassBrightness = AsUInt(Member(e, "CarPassBrightness"));
-  const Json::Value& mode = Member(e, "Mode");
+  l.nBrightness = AsUInt(JsonMember(e, "Brightness"));
+  l.nPreValue = AsUInt(JsonMember(e, "PreValue"));
+  l.nLightMask = AsUInt(JsonMember(e, "LightMask"));
+  l.nCarPassBrightness = AsUInt(JsonMember(e, "CarPassBrightness"));
+  const Json::Value& mode = JsonMember(e, "Mode");
   if (!mode.isNull()) {
     int64_t v = -1;
     l.emMode = IntegerIn(mode, 0, 2, &v) ? static_cast<int32_t>(v) : -1;
   }
-  const Json::Value& autoMode = Member(e, "AutoMode");
+  const Json::Value& autoMode = JsonMember(e, "AutoMode");
   if (!autoMode.isNull()) l.emAutoMode = EnumIndexFromJson(autoMode, kAutoModes, true);
-  const Json::Value& schedule = Member(e, "TimeSchedule");
+  const Json::Value& schedule = JsonMember(e, "TimeSchedule");
   if (!schedule.isNull()) ParseWeekHolidaySchedule(schedule, &l.stuTimeSchedule);
 }
 
@@ -140,18 +139,18 @@ void WriteLamp(const tagCFG_CONSTANTLAMP_ENTRY& l, Json::Value& e) {
 
 void FillStrobe(const Json::Value& t, tagCFG_TRAFFICSTROBE_INFO* r) {
   ReadIfPresent(t, "Enable", r->bEnable, AsBool01);
-  const Json::Value& types = Member(t, "ControlType");
+  const Json::Value& types = JsonMember(t, "ControlType");
   if (types.isArray()) {
     const uint32_t n = ClampCount(types.size(), 16);
     r->nControlTypeNum = static_cast<int32_t>(n);
     for (uint32_t k = 0; k < n; ++k)
       r->emControlType[k] = types[k].isString() ? IndexOfNoCase(types[k].asString(), kControlTypes) + 1 : 0;
   }
-  const Json::Value& open = Member(t, "EventHandler");
+  const Json::Value& open = JsonMember(t, "EventHandler");
   if (!open.isNull()) ParseEventHandler(open, &r->stuEventHandler);
-  const Json::Value& close = Member(t, "EventHandlerClose");
+  const Json::Value& close = JsonMember(t, "EventHandlerClose");
   if (!close.isNull()) ParseEventHandler(close, &r->stuEventHandlerClose);
-  const Json::Value& cars = Member(t, "AllSnapCar");
+  const Json::Value& cars = JsonMember(t, "AllSnapCar");
   if (!cars.isNull()) {
     const uint32_t n = ClampCount(frame::Size(cars), 32);
     r->nAllSnapCarNum = static_cast<int32_t>(n);
@@ -284,14 +283,14 @@ int Traffic_TrafficVoiceBroadcast_Parse(const char* in, void* out, uint32_t outS
   r->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     tagCFG_TRAFFICVOICEBROADCAST_ENTRY& e = r->stuEntries[i];
-    const Json::Value& enable = Member(t[i], "Enable");
+    const Json::Value& enable = JsonMember(t[i], "Enable");
     if (enable.isArray()) {
       const uint32_t m = ClampCount(enable.size(), 16);
       e.nEnableNum = static_cast<int32_t>(m);
       for (uint32_t k = 0; k < m; ++k)
         e.emEnable[k] = enable[k].isString() ? IndexOfNoCase(enable[k].asString(), kBroadcast) + 1 : 0;
     }
-    const Json::Value* texts[] = {&Member(t[i], "NormalCar"), &Member(t[i], "TrustCar"), &Member(t[i], "SuspiciousCar")};
+    const Json::Value* texts[] = {&JsonMember(t[i], "NormalCar"), &JsonMember(t[i], "TrustCar"), &JsonMember(t[i], "SuspiciousCar")};
     char* fields[] = {e.szNormalCar, e.szTrustCar, e.szSuspiciousCar};
     for (int k = 0; k < 3; ++k)
       if (!texts[k]->isNull()) GetJsonString(*texts[k], fields[k], 260, true);
@@ -329,8 +328,8 @@ int Traffic_ECKConfig_Parse(const char* in, void* out, uint32_t outSize, int* re
   if (t["LoopSense"].isBool()) r->bLoopSense = t["LoopSense"].asBool() ? 1 : 0;
   const Json::Value& led = t["LED"];
   if (!led.isNull()) {
-    NamedIndex(Member(led, "Speed"), kSpeeds, r->emLEDSpeed);
-    const Json::Value& data = Member(led, "CustomData");
+    NamedIndex(JsonMember(led, "Speed"), kSpeeds, r->emLEDSpeed);
+    const Json::Value& data = JsonMember(led, "CustomData");
     if (!data.isNull()) GetText(data, r->szCustomData);
   }
   if (retLen) *retLen = sizeof *r;
@@ -362,7 +361,7 @@ int Traffic_GuideScreen_Parse(const char* in, void* out, uint32_t outSize, int* 
   for (uint32_t k = 0; k < n; ++k) {
     const Json::Value& a = ElementAt(arrows, k);
     auto index = [&](const char* name, const char* const* table, size_t count) {
-      const int i = IndexOfNoCase(frame::AsText(Member(a, name)), table, table + count);
+      const int i = IndexOfNoCase(frame::AsText(JsonMember(a, name)), table, table + count);
       return i < 0 ? 0 : i;
     };
     r->stuArrows[k].emDirection = index("Direction", kDirections, 9);

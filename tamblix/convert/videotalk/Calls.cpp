@@ -17,12 +17,11 @@ using namespace tamblix::family;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
 void TruthIfPresent(const Json::Value& e, const char* key, int32_t& field) {
-  if (Has(e, key)) field = Truth(Member(e, key));
+  if (Has(e, key)) field = Truth(JsonMember(e, key));
 }
 
 
@@ -64,7 +63,7 @@ constexpr unsigned kForwards = 8;
 void FillForward(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_VTNOANSWERFORWARD_INFO*>(record);
   TruthIfPresent(e, "Enable", r.bEnable);
-  const Json::Value& groups = Member(e, "Groups");
+  const Json::Value& groups = JsonMember(e, "Groups");
   if (!groups.isArray()) return;
   r.nGroupsCount = static_cast<int32_t>(std::min<unsigned>(groups.size(), INT32_MAX));
   for (unsigned i = 0; i < groups.size() && i < kGroups; ++i) {
@@ -72,7 +71,7 @@ void FillForward(const Json::Value& e, void* record, const Json::Value&, int) {
     if (g.isNull()) continue;
     tagCFG_NOANSWERFORWARD_GROUP& out = r.stuGroups[i];
     TextIfPresent(g, "RoomNumber", out.szRoomNumber);
-    const Json::Value& numbers = Member(g, "ForwardNumbers");
+    const Json::Value& numbers = JsonMember(g, "ForwardNumbers");
     if (!numbers.isArray()) continue;
     out.nForwardNumbersCount = static_cast<int32_t>(std::min(kForwards, numbers.size()));
     for (int32_t j = 0; j < out.nForwardNumbersCount; ++j)
@@ -96,14 +95,14 @@ void WriteForward(const void* record, Json::Value& e) {
 // ---- DevList ----
 
 void ReadDevice(const Json::Value& e, tagCFG_DEVLIST_ENTRY& d) {
-  GetJsonString(Member(e, "DevType"), d.szDevType, sizeof d.szDevType, true);
-  GetJsonString(Member(e, "DevName"), d.szDevName, sizeof d.szDevName, true);
-  GetJsonString(Member(e, "IP"), d.szIP, sizeof d.szIP, true);
-  d.nPort = AsInt(Member(e, "Port"));
-  GetJsonString(Member(e, "UserName"), d.szUserName, sizeof d.szUserName, true);
-  GetJsonString(Member(e, "PassWord"), d.szPassWord, sizeof d.szPassWord, true);
-  GetJsonString(Member(e, "DevID"), d.szDevID, sizeof d.szDevID, true);
-  GetJsonString(Member(e, "ParentID"), d.szParentID, sizeof d.szParentID, true);
+  GetJsonString(JsonMember(e, "DevType"), d.szDevType, sizeof d.szDevType, true);
+  GetJsonString(JsonMember(e, "DevName"), d.szDevName, sizeof d.szDevName, true);
+  GetJsonString(JsonMember(e, "IP"), d.szIP, sizeof d.szIP, true);
+  d.nPort = AsInt(JsonMember(e, "Port"));
+  GetJsonString(JsonMember(e, "UserName"), d.szUserName, sizeof d.szUserName, true);
+  GetJsonString(JsonMember(e, "PassWord"), d.szPassWord, sizeof d.szPassWord, true);
+  GetJsonString(JsonMember(e, "DevID"), d.szDevID, sizeof d.szDevID, true);
+  GetJsonString(JsonMember(e, "ParentID"), d.szParentID, sizeof d.szParentID, true);
 }
 
 // ---- ShortcutCall ----
@@ -118,8 +117,8 @@ bool ParseShortcutCallList(const Json::Value& table, tagCFG_SHORTCUTCALL_INFO* r
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = frame::Item(table, i);
     tagCFG_SHORTCUTCALL_ENTRY& out = r->pShortcutCallInfo[i];
-    GetJsonString(Member(e, "CallNumber"), out.szCallNumber, sizeof out.szCallNumber, true);
-    const int k = frame::IndexOfText(frame::AsText(Member(e, "PositionType")), kPlaces, kPlaceCount, false);
+    GetJsonString(JsonMember(e, "CallNumber"), out.szCallNumber, sizeof out.szCallNumber, true);
+    const int k = frame::IndexOfText(frame::AsText(JsonMember(e, "PositionType")), kPlaces, kPlaceCount, false);
     out.emPositionType = k < 0 ? 0 : k;
   }
   return true;
@@ -158,7 +157,7 @@ int VideoTalk_ZDSCallInfo_Parse(const char* in, void* out, uint32_t outSize, int
   if (!rec::ReadRecordReply(in, out, outSize, sizeof(TimeSectionRecord), root)) return 0;
   const Json::Value& table = frame::Params(root, "table");
   if (frame::NullTableAnswered(table, retLen)) return 1;
-  ParseTimeSection(Member(table, "CalledEnable"), static_cast<TimeSectionRecord*>(out));
+  ParseTimeSection(JsonMember(table, "CalledEnable"), static_cast<TimeSectionRecord*>(out));
   if (retLen) *retLen = sizeof(TimeSectionRecord);
   return 1;
 }

@@ -17,7 +17,6 @@ using namespace tamblix::family;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::Has;
-using frame::Member;
 
 namespace {
 
@@ -36,17 +35,17 @@ void FillBuilding(const Json::Value& e, void* record, const Json::Value&, int) {
   TextIfPresent(e, "BuildingNumber", r.szBuildingNumber);
   TextIfPresent(e, "BuildingUnitNumber", r.szBuildingUnitNumber);
   TextIfPresent(e, "SectionUnitNumber", r.szSectionUnitNumber);
-  if (Has(e, "UnitFloorNumber")) r.nUnitFloorNumber = AsInt(Member(e, "UnitFloorNumber"));
-  if (Has(e, "FloorPerRoomNumber")) r.nFloorPerRoomNumber = AsInt(Member(e, "FloorPerRoomNumber"));
-  if (Has(e, "CreateRoom")) r.bCreateRoom = AsTruth(Member(e, "CreateRoom")) ? 1 : 0;
+  if (Has(e, "UnitFloorNumber")) r.nUnitFloorNumber = AsInt(JsonMember(e, "UnitFloorNumber"));
+  if (Has(e, "FloorPerRoomNumber")) r.nFloorPerRoomNumber = AsInt(JsonMember(e, "FloorPerRoomNumber"));
+  if (Has(e, "CreateRoom")) r.bCreateRoom = AsTruth(JsonMember(e, "CreateRoom")) ? 1 : 0;
   if (Has(e, "SystemType")) {
-    const int32_t t = AsInt(Member(e, "SystemType"));
+    const int32_t t = AsInt(JsonMember(e, "SystemType"));
     r.emSystemType = (t == 1 || t == 2) ? t : 0;
   }
-  r.bEnableSection = AsTruth(Member(e, "EnableSection")) ? 1 : 0;
-  r.nBuildingNumBit = AsInt(Member(e, "BuildingNumBit"));
-  r.nTotalRoomNumber = AsInt(Member(e, "TotalRoomNumber"));
-  GetJsonString(Member(e, "BuildingName"), r.szBuildingName, sizeof r.szBuildingName, true);
+  r.bEnableSection = AsTruth(JsonMember(e, "EnableSection")) ? 1 : 0;
+  r.nBuildingNumBit = AsInt(JsonMember(e, "BuildingNumBit"));
+  r.nTotalRoomNumber = AsInt(JsonMember(e, "TotalRoomNumber"));
+  GetJsonString(JsonMember(e, "BuildingName"), r.szBuildingName, sizeof r.szBuildingName, true);
 }
 
 void WriteBuilding(const void* record, Json::Value& e) {
@@ -70,16 +69,16 @@ void WriteBuilding(const void* record, Json::Value& e) {
 
 void FillBuildingExternal(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_BUILDINGEXTERNAL_INFO*>(record);
-  if (Has(e, "FloorCount")) r.nFloorCount = DecimalText(Member(e, "FloorCount"));
-  if (Has(e, "RoomCount")) r.nRoomCount = DecimalText(Member(e, "RoomCount"));
-  const Json::Value& begin = Member(e, "BeginNumber");
+  if (Has(e, "FloorCount")) r.nFloorCount = DecimalText(JsonMember(e, "FloorCount"));
+  if (Has(e, "RoomCount")) r.nRoomCount = DecimalText(JsonMember(e, "RoomCount"));
+  const Json::Value& begin = JsonMember(e, "BeginNumber");
   if (begin.isArray()) {
     const unsigned n = std::min(128u, begin.size());
     for (unsigned i = 0; i < n; ++i) GetJsonString(begin[i], r.szBeginNumber[i], 16, true);
     r.nBeginNumberCount = static_cast<int32_t>(n);
   }
-  if (Has(e, "TotalBuildingNumber")) r.nTotalBuildingNumber = DecimalText(Member(e, "TotalBuildingNumber"));
-  if (Has(e, "BuildingPerUintNumber")) r.nBuildingPerUintNumber = DecimalText(Member(e, "BuildingPerUintNumber"));
+  if (Has(e, "TotalBuildingNumber")) r.nTotalBuildingNumber = DecimalText(JsonMember(e, "TotalBuildingNumber"));
+  if (Has(e, "BuildingPerUintNumber")) r.nBuildingPerUintNumber = DecimalText(JsonMember(e, "BuildingPerUintNumber"));
 }
 
 void WriteBuildingExternal(const void* record, Json::Value& e) {
@@ -96,10 +95,10 @@ void WriteBuildingExternal(const void* record, Json::Value& e) {
 
 void FillDialRule(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_DIALRULE_INFO*>(record);
-  if (Has(e, "BuildingModeEnable")) r.bBuildingModeEnable = AsTruth(Member(e, "BuildingModeEnable")) ? 1 : 0;
-  if (Has(e, "UnitModeEnable")) r.bUnitModeEnable = AsTruth(Member(e, "UnitModeEnable")) ? 1 : 0;
-  if (Has(e, "ExtentionModeEnable")) r.bExtentionModeEnable = AsTruth(Member(e, "ExtentionModeEnable")) ? 1 : 0;
-  const Json::Value& sep = Member(e, "Seperator");
+  if (Has(e, "BuildingModeEnable")) r.bBuildingModeEnable = AsTruth(JsonMember(e, "BuildingModeEnable")) ? 1 : 0;
+  if (Has(e, "UnitModeEnable")) r.bUnitModeEnable = AsTruth(JsonMember(e, "UnitModeEnable")) ? 1 : 0;
+  if (Has(e, "ExtentionModeEnable")) r.bExtentionModeEnable = AsTruth(JsonMember(e, "ExtentionModeEnable")) ? 1 : 0;
+  const Json::Value& sep = JsonMember(e, "Seperator");
   if (!sep.isNull()) r.cSeperator = sep.isString() ? sep.asString().c_str()[0] : '\0';
 }
 

@@ -12,7 +12,6 @@ using namespace tamblix;
 using frame::AsInt;
 using frame::AsTruth;
 using frame::AsUInt;
-using frame::Member;
 
 namespace {
 
@@ -22,51 +21,51 @@ void Text(Json::Value& target, const char (&field)[N]) {
 }
 template <size_t N>
 void ReadText(const Json::Value& t, const char* key, char (&field)[N]) {
-  GetJsonString(Member(t, key), field, N, true);
+  GetJsonString(JsonMember(t, key), field, N, true);
 }
 int32_t Truth(const Json::Value& v) { return AsTruth(v) ? 1 : 0; }
 
 // Some devices send these member names with a trailing blank, and the pack
 // writes them without: either spelling reads, so a read-then-write keeps them.
 const Json::Value& EitherSpelling(const Json::Value& t, const char* name, const char* blankName) {
-  const Json::Value& v = Member(t, name);
-  return v.isNull() ? Member(t, blankName) : v;
+  const Json::Value& v = JsonMember(t, name);
+  return v.isNull() ? JsonMember(t, blankName) : v;
 }
 
 void FillGeneral(const Json::Value& t, void* record) {
   auto& r = *static_cast<tagCFG_VIDEOTALKPHONEGENERAL_INFO*>(record);
   ReadText(t, "RingFile", r.szRingFile);
-  r.nRingVolume = AsInt(Member(t, "RingVolume"));
-  r.nTalkVolume = AsInt(Member(t, "TalkVolume"));
+  r.nRingVolume = AsInt(JsonMember(t, "RingVolume"));
+  r.nTalkVolume = AsInt(JsonMember(t, "TalkVolume"));
   r.stuDisableRingStartTime.dwSize = sizeof(SizedDateTime);
-  ParseDateTime(Member(t, "DisableRingStartTime"), &r.stuDisableRingStartTime);
+  ParseDateTime(JsonMember(t, "DisableRingStartTime"), &r.stuDisableRingStartTime);
   r.stuDisableRingEndTime.dwSize = sizeof(SizedDateTime);
-  ParseDateTime(Member(t, "DisableRingEndTime"), &r.stuDisableRingEndTime);
-  const Json::Value& limits = Member(t, "TimeLimit");
+  ParseDateTime(JsonMember(t, "DisableRingEndTime"), &r.stuDisableRingEndTime);
+  const Json::Value& limits = JsonMember(t, "TimeLimit");
   const unsigned n = std::min(3u, frame::Size(limits));
   for (unsigned i = 0; i < n; ++i) {
     const Json::Value& e = frame::Item(limits, i);
-    r.stuTimeLimit[i].nMaxRingingTime = AsInt(Member(e, "MaxRingingTime"));
-    r.stuTimeLimit[i].nMaxConnectingTime = AsInt(Member(e, "MaxConnectingTime"));
-    r.stuTimeLimit[i].nMaxLeaveWordTime = AsUInt(Member(e, "MaxLeaveWordTime"));
+    r.stuTimeLimit[i].nMaxRingingTime = AsInt(JsonMember(e, "MaxRingingTime"));
+    r.stuTimeLimit[i].nMaxConnectingTime = AsInt(JsonMember(e, "MaxConnectingTime"));
+    r.stuTimeLimit[i].nMaxLeaveWordTime = AsUInt(JsonMember(e, "MaxLeaveWordTime"));
   }
-  r.nMaxMonitorTime = AsInt(Member(t, "MaxMonitorTime"));
-  r.nMaxRecordTime = AsInt(Member(t, "MaxRecordTime"));
-  r.bSnapEnable = Truth(Member(t, "SnapEnable"));
-  r.bRingSoundEnable = Truth(Member(t, "RingSoundEnable"));
+  r.nMaxMonitorTime = AsInt(JsonMember(t, "MaxMonitorTime"));
+  r.nMaxRecordTime = AsInt(JsonMember(t, "MaxRecordTime"));
+  r.bSnapEnable = Truth(JsonMember(t, "SnapEnable"));
+  r.bRingSoundEnable = Truth(JsonMember(t, "RingSoundEnable"));
   ReadText(t, "ZdhRingFile", r.szZdhRingFile);
-  r.nZdhRingVolume = AsUInt(Member(t, "ZdhRingVolume"));
-  r.bLeaveMsgSoundEnable = Truth(Member(t, "LeaveMsgSoundEnable"));
-  r.bSilenceEnable = Truth(Member(t, "SilenceEnable"));
-  r.nMaxMonitorIPCTime = AsUInt(Member(t, "MaxMonitorIPCTime"));
-  r.nReviseTime = AsUInt(Member(t, "ReviseTime"));
-  r.bTalkRecordUpload = Truth(Member(t, "TalkRecordUpload"));
-  r.nSnapShotCount = AsUInt(Member(t, "SnapShotCount"));
-  r.bRemoteControl = Truth(Member(t, "RemoteControl"));
-  r.bLeaveMessageEnable = Truth(Member(t, "LeaveMessageEnable"));
-  r.bLeaveMessageUpload = Truth(Member(t, "LeaveMessageUpload"));
-  r.bLocalVideoEnable = Truth(Member(t, "LocalVideoEnable"));
-  r.bPublishInfoOverlayingEnable = Truth(Member(t, "PublishInfoOverlayingEnable"));
+  r.nZdhRingVolume = AsUInt(JsonMember(t, "ZdhRingVolume"));
+  r.bLeaveMsgSoundEnable = Truth(JsonMember(t, "LeaveMsgSoundEnable"));
+  r.bSilenceEnable = Truth(JsonMember(t, "SilenceEnable"));
+  r.nMaxMonitorIPCTime = AsUInt(JsonMember(t, "MaxMonitorIPCTime"));
+  r.nReviseTime = AsUInt(JsonMember(t, "ReviseTime"));
+  r.bTalkRecordUpload = Truth(JsonMember(t, "TalkRecordUpload"));
+  r.nSnapShotCount = AsUInt(JsonMember(t, "SnapShotCount"));
+  r.bRemoteControl = Truth(JsonMember(t, "RemoteControl"));
+  r.bLeaveMessageEnable = Truth(JsonMember(t, "LeaveMessageEnable"));
+  r.bLeaveMessageUpload = Truth(JsonMember(t, "LeaveMessageUpload"));
+  r.bLocalVideoEnable = Truth(JsonMember(t, "LocalVideoEnable"));
+  r.bPublishInfoOverlayingEnable = Truth(JsonMember(t, "PublishInfoOverlayingEnable"));
 }
 
 void WriteGeneral(const void* record, Json::Value& e) {
@@ -103,19 +102,19 @@ void WriteGeneral(const void* record, Json::Value& e) {
 
 void FillBasic(const Json::Value& t, void* record) {
   auto& r = *static_cast<tagCFG_VIDEOTALKPHONEBASIC_INFO*>(record);
-  r.bAlarmOutputEnable = Truth(Member(t, "AlarmOutputEnable "));
+  r.bAlarmOutputEnable = Truth(JsonMember(t, "AlarmOutputEnable "));
   r.bNoAnswerTransferPlatformEnable =
       Truth(EitherSpelling(t, "NoAnswerTransferPlatformEnable", "NoAnswerTransferPlatformEnable "));
   r.bEachCallEnable = Truth(EitherSpelling(t, "EachCallEnable", "EachCallEnable "));
-  const Json::Value& answer = Member(t, "AutoAnswer");
+  const Json::Value& answer = JsonMember(t, "AutoAnswer");
   r.bAutoAnswerEnable = Truth(EitherSpelling(answer, "Enable", "Enable "));
-  const Json::Value& list = Member(answer, "InviteNumberList");
+  const Json::Value& list = JsonMember(answer, "InviteNumberList");
   r.nInviteNumberCount = static_cast<int32_t>(std::min(16u, frame::Size(list)));
   for (int32_t i = 0; i < r.nInviteNumberCount; ++i)
     GetJsonString(frame::Item(list, static_cast<unsigned>(i)), r.szInviteNumberList[i], 16, true);
-  r.bZDOCallSoundEnable = Truth(Member(t, "ZDOCallSoundEnable"));
+  r.bZDOCallSoundEnable = Truth(JsonMember(t, "ZDOCallSoundEnable"));
   ReadText(t, "ZDOCallSound", r.szZDOCallSound);
-  r.bEnableCall = Truth(Member(t, "EnableCall"));
+  r.bEnableCall = Truth(JsonMember(t, "EnableCall"));
 }
 
 void WriteBasic(const void* record, Json::Value& e) {

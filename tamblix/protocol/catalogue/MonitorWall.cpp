@@ -16,7 +16,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
 
 int32_t Exact(const char* text, std::initializer_list<const char*> names) {
@@ -161,7 +160,7 @@ bool CReqMonitorWallIntance::PackParams(Json::Value& root) {
 }
 
 bool CReqMonitorWallIntance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(M(reply, "result"));
+  object = ReadUInt(JsonMember(reply, "result"));
   return object != 0;
 }
 
@@ -214,9 +213,9 @@ bool CReqMonitorWallGetLockStatus::PackParams(Json::Value& root) {
 }
 
 bool CReqMonitorWallGetLockStatus::ParseParams(Json::Value& reply) {
-  const Json::Value& params = M(reply, "params");
+  const Json::Value& params = JsonMember(reply, "params");
   if (!ResultTrue(reply) || params.isNull()) return false;
-  out.locked = ReadBool01(M(params, "lock"));
+  out.locked = ReadBool01(JsonMember(params, "lock"));
   return true;
 }
 
@@ -302,8 +301,8 @@ bool CReqMonitorWallManagerGetCompositeCaps::ParseParams(Json::Value& reply) {
   out.dwSize = sizeof out;
   const Json::Value& caps = JsonParams(reply, "caps");
   if (caps.isNull()) return true;
-  out.maxFreeWindows = ReadInt(M(caps, "MaxFreeWindow"));
-  const Json::Value& modes = M(caps, "Modes");
+  out.maxFreeWindows = ReadInt(JsonMember(caps, "MaxFreeWindow"));
+  const Json::Value& modes = JsonMember(caps, "Modes");
   const unsigned n = ArraySize(modes) < 64 ? ArraySize(modes) : 64;
   out.modeCount = static_cast<int32_t>(n);
   for (unsigned i = 0; i < n; ++i) {
@@ -323,10 +322,10 @@ bool CReqMonitorWallManagerGetCaps::ParseParams(Json::Value& reply) {
   if (!ResultTrue(reply)) return false;
   const Json::Value& caps = JsonParams(reply, "caps");
   if (caps.isNull()) return true;
-  this->caps.wallCount = ReadInt(M(caps, "MonitorWallCount"));
-  this->caps.supportPostil = ReadBool01(M(caps, "SupportPostil"));
-  this->caps.supportMeetingMode = ReadBool01(M(caps, "SupportMeetingMode"));
-  this->caps.supportCrossDevice = ReadBool01(M(caps, "SupportCrossDevice"));
+  this->caps.wallCount = ReadInt(JsonMember(caps, "MonitorWallCount"));
+  this->caps.supportPostil = ReadBool01(JsonMember(caps, "SupportPostil"));
+  this->caps.supportMeetingMode = ReadBool01(JsonMember(caps, "SupportMeetingMode"));
+  this->caps.supportCrossDevice = ReadBool01(JsonMember(caps, "SupportCrossDevice"));
   return true;
 }
 
@@ -429,7 +428,7 @@ bool CReqMonitorWallCollectionGetSchedule::ParseParams(Json::Value& reply) {
     e.dwSize = sizeof e;
     GetText(Json::Value(name), e.name);
     int rows = 0;
-    ParseTimeSchedule(M(info[name], "schedule"), &e.schedule[0][0], 8, 6, &rows);
+    ParseTimeSchedule(JsonMember(info[name], "schedule"), &e.schedule[0][0], 8, 6, &rows);
     entries.push_back(e);
   }
   return true;

@@ -14,7 +14,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
 
 const char* const kTypes[] = {"Text", "Icon", "Time", "Week", "Date", "DateWeek", "DateTime", "WeekTime", "DateWeekTime"};
@@ -102,20 +101,20 @@ bool CReqSplitGetOSD::ParseParams(Json::Value& reply) {
     e.dwSize = sizeof e;
     const Json::Value& v = list[i];
     if (v.isNull()) continue;
-    e.enable = ReadInt(M(v, "Enable"));
-    ReadColor(M(v, "FrontColor"), e.frontColor);
-    ReadColor(M(v, "BackColor"), e.backColor);
-    ParseIntArray4(M(v, "ForegroundRect"), e.foregroundRect);
-    ParseIntArray4(M(v, "BackgroundRect"), e.backgroundRect);
-    e.type = static_cast<uint8_t>(FromName(M(v, "Type"), kTypes));
-    GetText(M(v, "Content"), e.content);
-    e.font = static_cast<uint8_t>(ReadUInt(M(v, "Font")));
-    e.textAlign = static_cast<uint8_t>(FromName(M(v, "TextAlign"), kAligns));
-    e.isRoll = ReadInt(M(v, "IsRoll"));
-    e.rollMode = static_cast<uint8_t>(FromName(M(v, "RollMode"), kRolls));
-    e.rollSpeed = static_cast<uint8_t>(ReadInt(M(v, "RollSpeed")));
-    e.pitch = static_cast<float>(LenientDouble(M(v, "Pitch")));
-    GetText(M(v, "FontType"), e.fontType);
+    e.enable = ReadInt(JsonMember(v, "Enable"));
+    ReadColor(JsonMember(v, "FrontColor"), e.frontColor);
+    ReadColor(JsonMember(v, "BackColor"), e.backColor);
+    ParseIntArray4(JsonMember(v, "ForegroundRect"), e.foregroundRect);
+    ParseIntArray4(JsonMember(v, "BackgroundRect"), e.backgroundRect);
+    e.type = static_cast<uint8_t>(FromName(JsonMember(v, "Type"), kTypes));
+    GetText(JsonMember(v, "Content"), e.content);
+    e.font = static_cast<uint8_t>(ReadUInt(JsonMember(v, "Font")));
+    e.textAlign = static_cast<uint8_t>(FromName(JsonMember(v, "TextAlign"), kAligns));
+    e.isRoll = ReadInt(JsonMember(v, "IsRoll"));
+    e.rollMode = static_cast<uint8_t>(FromName(JsonMember(v, "RollMode"), kRolls));
+    e.rollSpeed = static_cast<uint8_t>(ReadInt(JsonMember(v, "RollSpeed")));
+    e.pitch = static_cast<float>(LenientDouble(JsonMember(v, "Pitch")));
+    GetText(JsonMember(v, "FontType"), e.fontType);
   }
   return true;
 }

@@ -15,7 +15,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
 
 const char* StreamName(int32_t type) {
@@ -34,7 +33,7 @@ int32_t Named(const std::string& text, const char* const* names, int32_t count) 
 }
 
 bool MethodIs(const Json::Value& reply, const std::string& method) {
-  const Json::Value& m = M(reply, "method");
+  const Json::Value& m = JsonMember(reply, "method");
   return m.isString() && m.asString() == method;
 }
 
@@ -246,12 +245,12 @@ bool CReqSplitPlayerOperateGetPlayList::ParseParams(Json::Value& reply) {
   for (unsigned i = 0; i < n; ++i) {
     const Json::Value& e = list[i];
     PlayListEntry& entry = out.entries[i];
-    if (Has(M(e, "FilePath"))) GetText(M(e, "FilePath"), entry.filePath);
-    if (Has(M(e, "Url"))) GetText(M(e, "Url"), entry.url);
-    const std::string protocol = ReadText(M(e, "UrlProtocol"));
+    if (Has(JsonMember(e, "FilePath"))) GetText(JsonMember(e, "FilePath"), entry.filePath);
+    if (Has(JsonMember(e, "Url"))) GetText(JsonMember(e, "Url"), entry.url);
+    const std::string protocol = ReadText(JsonMember(e, "UrlProtocol"));
     entry.urlProtocol = protocol == "Private" ? 100 : protocol == "Onvif" ? 2 : 148;
-    ParsePlainDateTime(M(e, "StartTime"), &entry.startTime);
-    ParsePlainDateTime(M(e, "EndTime"), &entry.endTime);
+    ParsePlainDateTime(JsonMember(e, "StartTime"), &entry.startTime);
+    ParsePlainDateTime(JsonMember(e, "EndTime"), &entry.endTime);
   }
   return true;
 }
@@ -275,8 +274,8 @@ bool CReqSplitPlayerOperateGetPlayListTS::ParseParams(Json::Value& reply) {
   for (unsigned i = 0; i < n; ++i) {
     const Json::Value& e = sections[i];
     PlayerTimeSectionEntry& entry = list.entries[i];
-    entry.eventType = EventTypeFromName(ReadText(M(e, "Event")).c_str());
-    const Json::Value& texts = M(e, "TimeSections");
+    entry.eventType = EventTypeFromName(ReadText(JsonMember(e, "Event")).c_str());
+    const Json::Value& texts = JsonMember(e, "TimeSections");
     const unsigned capacity =
         entry.sections != nullptr && entry.capacity > 0 ? static_cast<unsigned>(entry.capacity) : 0u;
     const unsigned k = ArraySize(texts) < capacity ? ArraySize(texts) : capacity;
@@ -321,8 +320,8 @@ bool CReqSplitPlayerProcessNotify::ParseParams(Json::Value& reply) {
   if (process == nullptr || !MethodIs(reply, method)) return false;
   std::memset(static_cast<void*>(process), 0, sizeof *process);
   const Json::Value& info = JsonParams(reply, "info");
-  process->progress = LenientDouble(M(info, "process"));
-  ParsePlainDateTime(M(info, "time"), &process->time);
+  process->progress = LenientDouble(JsonMember(info, "process"));
+  ParsePlainDateTime(JsonMember(info, "time"), &process->time);
   return true;
 }
 

@@ -9,7 +9,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
 
 int SplitMode(const Json::Value& v) {
@@ -22,33 +21,33 @@ int SplitMode(const Json::Value& v) {
 // and the interval, the scene adds the unique channel instead.
 void ReadWindow(const Json::Value& w, WallCollectionWindowRecord* r, bool full) {
   r->dwSize = sizeof *r;
-  r->enable = ReadInt(M(w, "Enable"));
-  r->windowId = ReadInt(M(w, "WindowID"));
-  const Json::Value& position = M(w, "FreePosition");
+  r->enable = ReadInt(JsonMember(w, "Enable"));
+  r->windowId = ReadInt(JsonMember(w, "WindowID"));
+  const Json::Value& position = JsonMember(w, "FreePosition");
   if (Has(position)) {
-    r->zorder = ReadInt(M(position, "Zorder"));
-    r->directable = ReadInt(M(position, "Directable"));
-    const Json::Value& rect = M(position, "Rect");
+    r->zorder = ReadInt(JsonMember(position, "Zorder"));
+    r->directable = ReadInt(JsonMember(position, "Directable"));
+    const Json::Value& rect = JsonMember(position, "Rect");
     if (ArraySize(rect) > 3)
       for (unsigned i = 0; i < 4; ++i) r->rect[i] = ReadInt(rect[i]);
   }
-  const Json::Value& source = M(w, "Source");
+  const Json::Value& source = JsonMember(w, "Source");
   if (!Has(source)) return;
-  r->sourceEnable = ReadInt(M(source, "Enable"));
-  GetText(M(source, "Device"), r->device);
-  r->videoChannel = ReadInt(M(source, "VideoChannel"));
-  r->videoStream = ReadInt(M(source, "VideoStream"));
-  r->audioChannel = ReadInt(M(source, "AudioChannel"));
-  r->audioStream = ReadInt(M(source, "AudioStream"));
+  r->sourceEnable = ReadInt(JsonMember(source, "Enable"));
+  GetText(JsonMember(source, "Device"), r->device);
+  r->videoChannel = ReadInt(JsonMember(source, "VideoChannel"));
+  r->videoStream = ReadInt(JsonMember(source, "VideoStream"));
+  r->audioChannel = ReadInt(JsonMember(source, "AudioChannel"));
+  r->audioStream = ReadInt(JsonMember(source, "AudioStream"));
   if (full) {
-    const Json::Value& device = M(source, "DeviceInfo");
-    GetText(M(device, "Name"), r->deviceName);
-    GetText(M(device, "Password"), r->password);
-    GetText(M(device, "UserName"), r->userName);
-    r->port = ReadUInt(M(device, "Port"));
-    r->interval = ReadInt(M(source, "Interval"));
+    const Json::Value& device = JsonMember(source, "DeviceInfo");
+    GetText(JsonMember(device, "Name"), r->deviceName);
+    GetText(JsonMember(device, "Password"), r->password);
+    GetText(JsonMember(device, "UserName"), r->userName);
+    r->port = ReadUInt(JsonMember(device, "Port"));
+    r->interval = ReadInt(JsonMember(source, "Interval"));
   } else {
-    r->uniqueChannel = ReadInt(M(source, "UniqueChannel"));
+    r->uniqueChannel = ReadInt(JsonMember(source, "UniqueChannel"));
   }
 }
 
@@ -86,8 +85,8 @@ int CReqSplitGetAllWindowInfo::Deserialize(const char* text, int) {
   if (!ReadSplitReply(text, root, &code)) return code;
   windows.clear();
   const Json::Value& infos = JsonParams(root, "infos");
-  mode = SplitMode(M(infos, "Mode"));
-  if (!ReadWindows(M(infos, "Windows"), windows, true)) return ErrorCodeFromReply(root);
+  mode = SplitMode(JsonMember(infos, "Mode"));
+  if (!ReadWindows(JsonMember(infos, "Windows"), windows, true)) return ErrorCodeFromReply(root);
   return 0;
 }
 
@@ -104,7 +103,7 @@ bool CReqSplitGetScene::ParseParams(Json::Value& reply) {
   windows.clear();
   if (!ResultTrue(reply)) return false;
   const Json::Value& infos = JsonParams(reply, "infos");
-  mode = SplitMode(M(infos, "Mode"));
-  screen = ReadInt(M(infos, "Screen"));
-  return ReadWindows(M(infos, "Windows"), windows, false);
+  mode = SplitMode(JsonMember(infos, "Mode"));
+  screen = ReadInt(JsonMember(infos, "Screen"));
+  return ReadWindows(JsonMember(infos, "Windows"), windows, false);
 }

@@ -15,7 +15,6 @@ using namespace tamblix::req;
 namespace {
 
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 
 int SplitMode(const Json::Value& v) {
   int mode = 0;
@@ -168,22 +167,22 @@ int CReqSplitGetCaps::Deserialize(const char* text, int) {
   std::memset(&caps, 0, sizeof caps);
   caps.dwSize = sizeof caps;
   const Json::Value& c = JsonParams(root, "caps");
-  caps.displaySources = ReadInt(M(c, "DisplaySources"));
-  const Json::Value& modes = M(c, "Modes");
+  caps.displaySources = ReadInt(JsonMember(c, "DisplaySources"));
+  const Json::Value& modes = JsonMember(c, "Modes");
   const unsigned n = ArraySize(modes) < 64 ? ArraySize(modes) : 64;
   caps.modeCount = static_cast<int32_t>(n);
   for (unsigned i = 0; i < n && Has(modes[i]); ++i) caps.modes[i] = SplitMode(modes[i]);
-  caps.freeWindowCount = ReadInt(M(c, "FreeWindowCount"));
-  caps.monitorCollection = ReadInt(M(c, "SupportedMonitorCollection"));
-  const Json::Value& types = M(c, "DisplayTypes");
+  caps.freeWindowCount = ReadInt(JsonMember(c, "FreeWindowCount"));
+  caps.monitorCollection = ReadInt(JsonMember(c, "SupportedMonitorCollection"));
+  const Json::Value& types = JsonMember(c, "DisplayTypes");
   for (unsigned i = 0; i < ArraySize(types); ++i) {
     const std::string t = ReadText(types[i]);
     if (t == "PIP") caps.displayTypeMask |= 2u;
     if (t == "General") caps.displayTypeMask |= 1u;
   }
-  ReadModes(M(c, "PIPModes"), &caps.pipModeCount, caps.pipModes, 64);
-  ReadModes(M(c, "BootModes"), &caps.bootModeCount, caps.bootModes, 64);
-  const Json::Value& inputs = M(c, "InputChannels");
+  ReadModes(JsonMember(c, "PIPModes"), &caps.pipModeCount, caps.pipModes, 64);
+  ReadModes(JsonMember(c, "BootModes"), &caps.bootModeCount, caps.bootModes, 64);
+  const Json::Value& inputs = JsonMember(c, "InputChannels");
   const unsigned k = ArraySize(inputs) < 256 ? ArraySize(inputs) : 256;
   caps.inputChannelCount = static_cast<int32_t>(k);
   for (unsigned i = 0; i < k; ++i) caps.inputChannels[i] = ReadInt(inputs[i]);
@@ -207,11 +206,11 @@ int CReqSplitGetMode::Deserialize(const char* text, int) {
   Json::Value root;
   int code = 0;
   if (!ReadSplitReply(text, root, &code)) return code;
-  const Json::Value& p = M(root, "params");
+  const Json::Value& p = JsonMember(root, "params");
   if (!p.isObject()) return ErrorCodeFromReply(root);
-  group = ReadInt(M(p, "group"));
-  mode = SplitMode(M(p, "mode"));
-  const Json::Value& type = M(p, "displayType");
+  group = ReadInt(JsonMember(p, "group"));
+  mode = SplitMode(JsonMember(p, "mode"));
+  const Json::Value& type = JsonMember(p, "displayType");
   if (type.isString()) {
     const std::string t = type.asString();
     if (t == "PIP") displayType = 2;
@@ -360,7 +359,7 @@ int CReqSplitSetTopWindow::Deserialize(const char* text, int) {
   zorders.clear();
   const Json::Value& list = JsonParams(root, "zorders");
   for (unsigned i = 0; i < ArraySize(list); ++i)
-    zorders.push_back(ZOrderEntry{sizeof(ZOrderEntry), ReadUInt(M(list[i], "window")), ReadUInt(M(list[i], "zorder"))});
+    zorders.push_back(ZOrderEntry{sizeof(ZOrderEntry), ReadUInt(JsonMember(list[i], "window")), ReadUInt(JsonMember(list[i], "zorder"))});
   return 0;
 }
 
@@ -480,7 +479,7 @@ bool CReqSplitInstance::PackParams(Json::Value& root) {
 }
 
 bool CReqSplitInstance::ParseParams(Json::Value& reply) {
-  object = ReadUInt(M(reply, "result"));
+  object = ReadUInt(JsonMember(reply, "result"));
   return object != 0;
 }
 
@@ -608,7 +607,7 @@ bool CReqSplitGetPushInfo::PackParams(Json::Value& root) {
 
 bool CReqSplitGetPushInfo::ParseParams(Json::Value& reply) {
   if (!ResultTrue(reply)) return false;
-  port = ReadInt(M(JsonParams(reply, "info"), "port"));
+  port = ReadInt(JsonMember(JsonParams(reply, "info"), "port"));
   return true;
 }
 
@@ -689,9 +688,9 @@ bool CReqSplitOpenWindows::ParseParams(Json::Value& reply) {
   for (unsigned i = 0; i < ArraySize(list); ++i) {
     OpenedWindowInfo w{};
     w.dwSize = sizeof w;
-    w.window = ReadInt(M(list[i], "window"));
-    w.zorder = ReadInt(M(list[i], "zorder"));
-    GetText(M(list[i], "ControlID"), w.controlID);
+    w.window = ReadInt(JsonMember(list[i], "window"));
+    w.zorder = ReadInt(JsonMember(list[i], "zorder"));
+    GetText(JsonMember(list[i], "ControlID"), w.controlID);
     windows.push_back(w);
   }
   return true;

@@ -18,7 +18,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
 
 const char* PushStreamName(int32_t stream) {
@@ -210,18 +209,18 @@ void PackSplitSource(Json::Value& source, const SplitSourceRecord* r) {
 
 bool ParseSplitSource(const Json::Value& s, SplitSourceInfo* info) {
   if (info == nullptr || s.isNull()) return false;
-  const Json::Value& device = M(s, "Device");
-  const Json::Value& deviceInfo = M(s, "DeviceInfo");
+  const Json::Value& device = JsonMember(s, "Device");
+  const Json::Value& deviceInfo = JsonMember(s, "DeviceInfo");
   info->hasDevice = Has(device) || Has(deviceInfo) ? 1 : 0;
-  info->enable = ReadBool01(M(s, "Enable"));
-  info->mapChannel = ReadInt(M(s, "MapChannel"));
-  info->videoChannel = ReadInt(M(s, "VideoChannel"));
-  info->audioChannel = ReadInt(M(s, "AudioChannel"));
-  info->remoteChannel = ReadInt(M(s, "RemoteChannel"));
+  info->enable = ReadBool01(JsonMember(s, "Enable"));
+  info->mapChannel = ReadInt(JsonMember(s, "MapChannel"));
+  info->videoChannel = ReadInt(JsonMember(s, "VideoChannel"));
+  info->audioChannel = ReadInt(JsonMember(s, "AudioChannel"));
+  info->remoteChannel = ReadInt(JsonMember(s, "RemoteChannel"));
   int stream = 0;
-  if (StreamTypeFromName(ReadText(M(s, "VideoStream")).c_str(), &stream)) info->videoStream = stream;
-  if (StreamTypeFromName(ReadText(M(s, "AudioStream")).c_str(), &stream)) info->audioStream = stream;
-  if (s.isObject() && s.isMember("UniqueChannel")) info->uniqueChannel = ReadInt(M(s, "UniqueChannel"));
+  if (StreamTypeFromName(ReadText(JsonMember(s, "VideoStream")).c_str(), &stream)) info->videoStream = stream;
+  if (StreamTypeFromName(ReadText(JsonMember(s, "AudioStream")).c_str(), &stream)) info->audioStream = stream;
+  if (s.isObject() && s.isMember("UniqueChannel")) info->uniqueChannel = ReadInt(JsonMember(s, "UniqueChannel"));
   char id[128] = {};
   if (Has(device)) {
     GetText(device, id);
@@ -241,26 +240,26 @@ bool ParseSplitSource(const Json::Value& s, SplitSourceInfo* info) {
     ParseRemoteDeviceInfo(deviceInfo, &info->remoteDevice);
     CopyText(info->remoteDevice.szID, id);
   }
-  const Json::Value& auth = M(s, "CascadeAuthenticator");
+  const Json::Value& auth = JsonMember(s, "CascadeAuthenticator");
   if (s.isObject() && s.isMember("CascadeAuthenticator")) {
     info->cascadeAuth.dwSize = sizeof info->cascadeAuth;
-    GetText(M(auth, "UserName"), info->cascadeAuth.userName);
-    GetText(M(auth, "PassWord"), info->cascadeAuth.password);
-    GetText(M(auth, "SerialNo"), info->cascadeAuth.serialNo);
+    GetText(JsonMember(auth, "UserName"), info->cascadeAuth.userName);
+    GetText(JsonMember(auth, "PassWord"), info->cascadeAuth.password);
+    GetText(JsonMember(auth, "SerialNo"), info->cascadeAuth.serialNo);
   }
-  const Json::Value& method = M(s, "ConnectingMethod");
+  const Json::Value& method = JsonMember(s, "ConnectingMethod");
   if (Has(method)) {
     static const char* const methods[] = {"Pull", "TCP-Push", "UDP-Push"};
     const int32_t m = IndexOf(ReadText(method), methods, 3);
     if (m >= 0) info->connectingMethod = m;
   }
-  if ((info->connectingMethod == 1 || info->connectingMethod == 2) && Has(M(s, "PushStream"))) {
+  if ((info->connectingMethod == 1 || info->connectingMethod == 2) && Has(JsonMember(s, "PushStream"))) {
     static const char* const streams[] = {"Auto", "HIKVISION", "PS", "TS", "SVAC"};
-    const int32_t p = IndexOf(ReadText(M(s, "PushStream")), streams, 5);
+    const int32_t p = IndexOf(ReadText(JsonMember(s, "PushStream")), streams, 5);
     if (p >= 0) info->pushStream = p;
   }
-  if (IsInteger(M(s, "Interval"))) info->interval = ReadInt(M(s, "Interval"));
-  const Json::Value& rect = M(s, "SRect");
+  if (IsInteger(JsonMember(s, "Interval"))) info->interval = ReadInt(JsonMember(s, "Interval"));
+  const Json::Value& rect = JsonMember(s, "SRect");
   if (Has(rect))
     for (unsigned i = 0; i < 4; ++i) info->sourceRect[i] = ReadInt(JsonItem(rect, i));
   return true;
@@ -328,7 +327,7 @@ bool CReqSetBackupSources::PackParams(Json::Value& root) {
 bool CReqSetBackupSources::ParseParams(Json::Value& reply) { return ResultTrue(reply); }
 
 bool CReqNotifyWindowSource::ParseParams(Json::Value& reply) {
-  const Json::Value& m = M(reply, "method");
+  const Json::Value& m = JsonMember(reply, "method");
   if (!m.isString() || m.asString() != method) return false;
   notices.dwSize = sizeof notices;
   const Json::Value& list = JsonParams(reply, "list");
@@ -355,14 +354,14 @@ bool CReqNotifyWindowSource::ParseParams(Json::Value& reply) {
     WindowSourceNotice& entry = notices.entries[i];
     if (window >= 0) {
       entry.window = window;
-      if (ReadInt(M(e, "window")) != window) break;
+      if (ReadInt(JsonMember(e, "window")) != window) break;
     }
-    entry.window = ReadInt(M(e, "window"));
-    const Json::Value& info = M(e, "info");
-    entry.cameraChannel = ReadInt(M(info, "CameraChannel"));
-    const std::string mode = ReadText(M(info, "Mode"));
+    entry.window = ReadInt(JsonMember(e, "window"));
+    const Json::Value& info = JsonMember(e, "info");
+    entry.cameraChannel = ReadInt(JsonMember(info, "CameraChannel"));
+    const std::string mode = ReadText(JsonMember(info, "Mode"));
     entry.mode = mode == "Display" ? 0 : mode == "Replay" ? 1 : 2;
-    const std::string start = ReadText(M(info, "StartTime")).substr(0, 127);
+    const std::string start = ReadText(JsonMember(info, "StartTime")).substr(0, 127);
     DateTime& t = entry.startTime;
     std::sscanf(start.c_str(), "%04d-%02d-%02d %02d:%02d:%02d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
                 &t.second);
@@ -592,9 +591,9 @@ bool CReqSplitSetPrepullSrc::ParseParams(Json::Value& reply) {
   const bool ok = ResultTrue(reply);
   const Json::Value& info = JsonParams(reply, "info");
   if (info.isNull()) return ok;
-  const Json::Value& s = M(info, "success");
-  const Json::Value& f = M(info, "fail");
-  const Json::Value& c = M(info, "code");
+  const Json::Value& s = JsonMember(info, "success");
+  const Json::Value& f = JsonMember(info, "fail");
+  const Json::Value& c = JsonMember(info, "code");
   const unsigned total = ArraySize(s) + ArraySize(f);
   results.assign(total, PrepullResult{});
   for (unsigned i = 0; i < ArraySize(s); ++i) {

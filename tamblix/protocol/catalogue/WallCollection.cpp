@@ -15,7 +15,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 int32_t ArraySize(const Json::Value& v) { return v.isArray() ? static_cast<int32_t>(v.size()) : 0; }
 
 int32_t StreamType(const Json::Value& v) {
@@ -176,31 +175,31 @@ bool ParseWallCollectionWindow(const Json::Value& v, WallCollectionWindowRecord*
   if (w == nullptr) return false;
   std::memset(static_cast<void*>(w), 0, sizeof *w);
   w->dwSize = sizeof *w;
-  w->enable = ReadInt(M(v, "Enable"));
-  w->windowId = ReadInt(M(v, "WindowID"));
-  const Json::Value& position = M(v, "FreePosition");
+  w->enable = ReadInt(JsonMember(v, "Enable"));
+  w->windowId = ReadInt(JsonMember(v, "WindowID"));
+  const Json::Value& position = JsonMember(v, "FreePosition");
   if (Has(position)) {
-    w->zorder = ReadInt(M(position, "Zorder"));
-    w->directable = ReadInt(M(position, "Directable"));
-    const Json::Value& rect = M(position, "Rect");
+    w->zorder = ReadInt(JsonMember(position, "Zorder"));
+    w->directable = ReadInt(JsonMember(position, "Directable"));
+    const Json::Value& rect = JsonMember(position, "Rect");
     if (ArraySize(rect) > 3)
       for (unsigned i = 0; i < 4; ++i) w->rect[i] = ReadInt(rect[i]);
   }
-  const Json::Value& source = M(v, "Source");
+  const Json::Value& source = JsonMember(v, "Source");
   if (!Has(source)) return true;
-  w->sourceEnable = ReadInt(M(source, "Enable"));
-  GetText(M(source, "Device"), w->device);
-  w->videoChannel = ReadInt(M(source, "VideoChannel"));
-  w->videoStream = StreamType(M(source, "VideoStream"));
-  w->audioChannel = ReadInt(M(source, "AudioChannel"));
-  w->audioStream = StreamType(M(source, "AudioStream"));
-  w->uniqueChannel = ReadInt(M(source, "UniqueChannel"));
-  const Json::Value& device = M(source, "DeviceInfo");
-  GetText(M(device, "Name"), w->deviceName);
-  GetText(M(device, "Password"), w->password);
-  GetText(M(device, "UserName"), w->userName);
-  w->port = ReadUInt(M(device, "Port"));
-  w->interval = ReadInt(M(source, "Interval"));
+  w->sourceEnable = ReadInt(JsonMember(source, "Enable"));
+  GetText(JsonMember(source, "Device"), w->device);
+  w->videoChannel = ReadInt(JsonMember(source, "VideoChannel"));
+  w->videoStream = StreamType(JsonMember(source, "VideoStream"));
+  w->audioChannel = ReadInt(JsonMember(source, "AudioChannel"));
+  w->audioStream = StreamType(JsonMember(source, "AudioStream"));
+  w->uniqueChannel = ReadInt(JsonMember(source, "UniqueChannel"));
+  const Json::Value& device = JsonMember(source, "DeviceInfo");
+  GetText(JsonMember(device, "Name"), w->deviceName);
+  GetText(JsonMember(device, "Password"), w->password);
+  GetText(JsonMember(device, "UserName"), w->userName);
+  w->port = ReadUInt(JsonMember(device, "Port"));
+  w->interval = ReadInt(JsonMember(source, "Interval"));
   return true;
 }
 
@@ -235,9 +234,9 @@ int CReqMonitorWallGetStatus::Deserialize(const char* text, int) {
   if (Has(state)) ParseTourState(state, &status->state);
   const Json::Value& info = JsonParams(root, "info");
   if (Has(info)) {
-    status->info.interval = ReadInt(M(info, "interval"));
-    GetText(M(info, "name"), status->info.name);
-    const Json::Value& groups = M(info, "group");
+    status->info.interval = ReadInt(JsonMember(info, "interval"));
+    GetText(JsonMember(info, "name"), status->info.name);
+    const Json::Value& groups = JsonMember(info, "group");
     if (groups.isArray()) {
       status->info.groupCount = std::min(ArraySize(groups), 64);
       for (int32_t i = 0; i < status->info.groupCount; ++i) GetText(groups[i], status->info.groups[i]);
@@ -281,23 +280,23 @@ int CReqMonitorWallGetCollection::Deserialize(const char* text, int) {
   }
   record->wall.dwSize = sizeof record->wall;
   const Json::Value& collection = JsonParams(root, "collection");
-  const std::string type = ReadText(M(collection, "Type"));
+  const std::string type = ReadText(JsonMember(collection, "Type"));
   record->type = type == "Video" ? 1 : type == "Additional" ? 2 : 0;
-  ParseMonitorWall(M(collection, "MonitorWall"), &record->wall);
-  const Json::Value& blocks = M(collection, "Blocks");
+  ParseMonitorWall(JsonMember(collection, "MonitorWall"), &record->wall);
+  const Json::Value& blocks = JsonMember(collection, "Blocks");
   if (!blocks.isObject()) return 0;
   const Json::Value::Members names = blocks.getMemberNames();
   record->blockCount = static_cast<int32_t>(std::min<size_t>(names.size(), 32));
   for (int32_t i = 0; i < record->blockCount; ++i) {
     WallCollectionBlockRecord& r = record->blocks[i];
-    const Json::Value& b = M(blocks, names[i].c_str());
-    const Json::Value& scene = M(b, "CompositeScene");
+    const Json::Value& b = JsonMember(blocks, names[i].c_str());
+    const Json::Value& scene = JsonMember(b, "CompositeScene");
     int mode = 0;
-    SplitModeFromName(ReadText(M(scene, "Mode")).c_str(), &mode);
+    SplitModeFromName(ReadText(JsonMember(scene, "Mode")).c_str(), &mode);
     r.splitMode = mode;
-    r.screen = ReadInt(M(scene, "Screen"));
+    r.screen = ReadInt(JsonMember(scene, "Screen"));
     GetJsonString(Json::Value(names[i]), r.name, static_cast<int>(sizeof r.name), true);
-    const Json::Value& windows = M(scene, "Windows");
+    const Json::Value& windows = JsonMember(scene, "Windows");
     const int32_t n = ArraySize(windows);
     if (n > 0) {
       r.windowCount = std::min(n, 128);
@@ -307,12 +306,12 @@ int CReqMonitorWallGetCollection::Deserialize(const char* text, int) {
       r.allWindowCapacity = r.allWindowCount = n;
       for (int32_t j = 0; j < n; ++j) ParseWallCollectionWindow(windows[j], &r.allWindows[j]);
     }
-    const Json::Value& titles = M(b, "DisplayTitle");
+    const Json::Value& titles = JsonMember(b, "DisplayTitle");
     r.titleCount = std::min(ArraySize(titles), 20);
     for (int32_t k = 0; k < r.titleCount; ++k) ParseWallOsdEntry(titles[k], &r.titles[k], true);
-    const Json::Value& background = M(b, "ScreenBackground");
-    r.backgroundEnable = ReadBool01(M(background, "Enable"));
-    GetText(M(background, "Name"), r.backgroundName);
+    const Json::Value& background = JsonMember(b, "ScreenBackground");
+    r.backgroundEnable = ReadBool01(JsonMember(background, "Enable"));
+    GetText(JsonMember(background, "Name"), r.backgroundName);
   }
   return 0;
 }

@@ -18,7 +18,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 unsigned ArraySize(const Json::Value& v) { return v.isArray() ? v.size() : 0u; }
 
 const char* const kSignalNames[] = {"", "Video", "VGA", "YPbPr", "HDMI", "DVI", "SDI", "CVBS"};
@@ -292,9 +291,9 @@ bool CReqMonitorWallGetTVInfo::PackParams(Json::Value& root) {
 
 bool CReqMonitorWallGetTVInfo::ParseParams(Json::Value& reply) {
   const Json::Value& i = JsonParams(reply, "info");
-  info.decodeChannel = ReadText(M(i, "decodeChannel")) == "On" ? 1 : 0;
-  info.controlID = ReadText(M(i, "controlID")) == "On" ? 1 : 0;
-  info.cameraID = ReadText(M(i, "cameraID")) == "On" ? 1 : 0;
+  info.decodeChannel = ReadText(JsonMember(i, "decodeChannel")) == "On" ? 1 : 0;
+  info.controlID = ReadText(JsonMember(i, "controlID")) == "On" ? 1 : 0;
+  info.cameraID = ReadText(JsonMember(i, "cameraID")) == "On" ? 1 : 0;
   return true;
 }
 
@@ -319,24 +318,24 @@ bool CReqMonitorWallGetWindowInfo::PackParams(Json::Value& root) {
 
 bool CReqMonitorWallGetWindowInfo::ParseParams(Json::Value& reply) {
   if (!ResultTrue(reply)) return false;
-  const Json::Value& params = M(reply, "params");
+  const Json::Value& params = JsonMember(reply, "params");
   if (params.isNull() || out.entries == nullptr) return false;
-  const Json::Value& list = M(params, "info");
+  const Json::Value& list = JsonMember(params, "info");
   const unsigned capacity = out.capacity > 0 ? static_cast<unsigned>(out.capacity) : 0u;
   const unsigned n = ArraySize(list) < capacity ? ArraySize(list) : capacity;
   out.count = static_cast<int32_t>(n);
   for (unsigned i = 0; i < n; ++i) {
     const Json::Value& e = list[i];
     WallWindowInfoEntry& w = out.entries[i];
-    w.enable = ReadBool01(M(e, "Enable"));
-    w.state = Position(ReadText(M(e, "State")), {"Idle", "Play", "Monitor", "Tour"});
-    w.netflow = ReadUInt(M(e, "Netflow"));
-    w.bitrate = ReadUInt(M(e, "Bitrate"));
-    w.frame = ReadUInt(M(e, "Frame"));
-    w.resolution = ResolutionFromName(ReadText(M(e, "Resolution")).c_str());
-    w.realTimeFrame = ReadUInt(M(e, "RealTimeFrame"));
+    w.enable = ReadBool01(JsonMember(e, "Enable"));
+    w.state = Position(ReadText(JsonMember(e, "State")), {"Idle", "Play", "Monitor", "Tour"});
+    w.netflow = ReadUInt(JsonMember(e, "Netflow"));
+    w.bitrate = ReadUInt(JsonMember(e, "Bitrate"));
+    w.frame = ReadUInt(JsonMember(e, "Frame"));
+    w.resolution = ResolutionFromName(ReadText(JsonMember(e, "Resolution")).c_str());
+    w.realTimeFrame = ReadUInt(JsonMember(e, "RealTimeFrame"));
     w.compression =
-        Position(ReadText(M(e, "Compression")), {"H.264", "MPEG4", "MJPEG", "SVAC", "HIK", "H.265"});
+        Position(ReadText(JsonMember(e, "Compression")), {"H.264", "MPEG4", "MJPEG", "SVAC", "HIK", "H.265"});
   }
   return true;
 }
@@ -560,24 +559,24 @@ bool CReqMonitorWallGetScreenControlParams::ParseParams(Json::Value& reply) {
   ScreenControlRecord& r = out->params;
   r.dwSize = sizeof r;
   const Json::Value& screen = JsonParams(reply, "screenParams");
-  const Json::Value& port = M(screen, "CommPort");
+  const Json::Value& port = JsonMember(screen, "CommPort");
   if (Has(port)) {
-    r.portIndex = ReadInt(M(port, "PortIndex"));
-    ParseCommAttribute(M(port, "Attribute"), &r.attribute);
-    GetText(M(port, "Protocol"), r.protocol);
-    const Json::Value& codes = M(port, "ScreenCode");
+    r.portIndex = ReadInt(JsonMember(port, "PortIndex"));
+    ParseCommAttribute(JsonMember(port, "Attribute"), &r.attribute);
+    GetText(JsonMember(port, "Protocol"), r.protocol);
+    const Json::Value& codes = JsonMember(port, "ScreenCode");
     if (codes.isArray()) {
       r.screenCodeCount = Clamp(static_cast<int32_t>(codes.size()), 256);
       for (int32_t i = 0; i < r.screenCodeCount; ++i) GetText(codes[i], r.screenCodes[i]);
     }
   }
-  const Json::Value& resolutions = M(screen, "VideoOutputResolution");
+  const Json::Value& resolutions = JsonMember(screen, "VideoOutputResolution");
   if (resolutions.isArray()) {
     r.resolutionCount = Clamp(static_cast<int32_t>(resolutions.size()), 64);
     for (int32_t i = 0; i < r.resolutionCount; ++i)
       r.resolutions[i] = ResolutionFromName(ReadText(resolutions[i]).c_str());
   }
-  const Json::Value& ports = M(screen, "ScreenInPorts");
+  const Json::Value& ports = JsonMember(screen, "ScreenInPorts");
   if (ports.isArray()) {
     r.inPortCount = Clamp(static_cast<int32_t>(ports.size()), 256);
     for (int32_t i = 0; i < r.inPortCount; ++i) {
@@ -590,12 +589,12 @@ bool CReqMonitorWallGetScreenControlParams::ParseParams(Json::Value& reply) {
         e.dwSize = sizeof e;
         const Json::Value& x = entries[j];
         if (x.isNull()) continue;
-        GetText(M(x, "Type"), e.type);
-        GetText(M(x, "Address"), e.address);
-        const Json::Value& connection = M(x, "Connection");
+        GetText(JsonMember(x, "Type"), e.type);
+        GetText(JsonMember(x, "Address"), e.address);
+        const Json::Value& connection = JsonMember(x, "Connection");
         if (Has(connection)) {
-          GetText(M(connection, "Device"), e.device);
-          e.outputChannel = ReadInt(M(connection, "OutputChannel"));
+          GetText(JsonMember(connection, "Device"), e.device);
+          e.outputChannel = ReadInt(JsonMember(connection, "OutputChannel"));
         }
       }
     }

@@ -19,7 +19,6 @@ using namespace tamblix::req;
 
 namespace {
 
-const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 int32_t ArraySize(const Json::Value& v) { return v.isArray() ? static_cast<int32_t>(v.size()) : 0; }
 
 int32_t StreamType(const Json::Value& v) {
@@ -152,40 +151,40 @@ void ParseWallOsdEntry(const Json::Value& v, WallOsdEntry* e, bool integerFlags)
   if (e == nullptr) return;
   e->dwSize = sizeof *e;
   if (v.isNull()) return;
-  e->enable = integerFlags ? ReadInt(M(v, "Enable")) : ReadBool01(M(v, "Enable"));
-  ParseRect(M(v, "FrontColor"), e->frontColor);
-  ParseRect(M(v, "BackColor"), e->backColor);
-  ParseIntArray4(M(v, "ForegroundRect"), e->foregroundRect);
-  ParseIntArray4(M(v, "BackgroundRect"), e->backgroundRect);
-  e->type = static_cast<uint8_t>(TitleContentIndex(ReadText(M(v, "Type")).c_str()));
-  GetText(M(v, "Content"), e->content);
-  e->font = static_cast<uint8_t>(ReadUInt(M(v, "Font")));
-  e->textAlign = static_cast<uint8_t>(TextAlignIndex(ReadText(M(v, "TextAlign")).c_str()));
-  e->isRoll = integerFlags ? ReadInt(M(v, "IsRoll")) : ReadBool01(M(v, "IsRoll"));
-  e->rollMode = static_cast<uint8_t>(RollDirectionIndex(ReadText(M(v, "RollMode")).c_str()));
-  e->rollSpeed = static_cast<uint8_t>(ReadUInt(M(v, "RollSpeed")));
-  e->pitch = static_cast<float>(LenientDouble(M(v, "Pitch")));
-  GetText(M(v, "FontType"), e->fontType);
+  e->enable = integerFlags ? ReadInt(JsonMember(v, "Enable")) : ReadBool01(JsonMember(v, "Enable"));
+  ParseRect(JsonMember(v, "FrontColor"), e->frontColor);
+  ParseRect(JsonMember(v, "BackColor"), e->backColor);
+  ParseIntArray4(JsonMember(v, "ForegroundRect"), e->foregroundRect);
+  ParseIntArray4(JsonMember(v, "BackgroundRect"), e->backgroundRect);
+  e->type = static_cast<uint8_t>(TitleContentIndex(ReadText(JsonMember(v, "Type")).c_str()));
+  GetText(JsonMember(v, "Content"), e->content);
+  e->font = static_cast<uint8_t>(ReadUInt(JsonMember(v, "Font")));
+  e->textAlign = static_cast<uint8_t>(TextAlignIndex(ReadText(JsonMember(v, "TextAlign")).c_str()));
+  e->isRoll = integerFlags ? ReadInt(JsonMember(v, "IsRoll")) : ReadBool01(JsonMember(v, "IsRoll"));
+  e->rollMode = static_cast<uint8_t>(RollDirectionIndex(ReadText(JsonMember(v, "RollMode")).c_str()));
+  e->rollSpeed = static_cast<uint8_t>(ReadUInt(JsonMember(v, "RollSpeed")));
+  e->pitch = static_cast<float>(LenientDouble(JsonMember(v, "Pitch")));
+  GetText(JsonMember(v, "FontType"), e->fontType);
 }
 
 namespace {
 
 void ReadWindow(const Json::Value& w, WallWindowRecord* r) {
   r->dwSize = sizeof *r;
-  r->enable = ReadInt(M(w, "Enable"));
-  r->windowId = ReadInt(M(w, "WindowID"));
-  r->lock = ReadBool01(M(w, "Lock"));
-  r->dock = ReadBool01(M(w, "Dock"));
-  r->meetingMode = ReadBool01(M(w, "MeetingMode"));
-  GetText(M(w, "ControlID"), r->controlID);
-  const Json::Value& position = M(w, "FreePosition");
-  r->directable = ReadInt(M(position, "Directable"));
-  r->zorder = ReadInt(M(position, "Zorder"));
-  ParseIntArray4(M(position, "Rect"), r->rect);
-  ParseWallWindowSource(M(w, "Source"), &r->source);
-  r->audioEnable = ReadBool01(M(w, "AudioEnable"));
-  r->tourEnable = ReadBool01(M(w, "TourEnable"));
-  const Json::Value& osd = M(w, "OSD");
+  r->enable = ReadInt(JsonMember(w, "Enable"));
+  r->windowId = ReadInt(JsonMember(w, "WindowID"));
+  r->lock = ReadBool01(JsonMember(w, "Lock"));
+  r->dock = ReadBool01(JsonMember(w, "Dock"));
+  r->meetingMode = ReadBool01(JsonMember(w, "MeetingMode"));
+  GetText(JsonMember(w, "ControlID"), r->controlID);
+  const Json::Value& position = JsonMember(w, "FreePosition");
+  r->directable = ReadInt(JsonMember(position, "Directable"));
+  r->zorder = ReadInt(JsonMember(position, "Zorder"));
+  ParseIntArray4(JsonMember(position, "Rect"), r->rect);
+  ParseWallWindowSource(JsonMember(w, "Source"), &r->source);
+  r->audioEnable = ReadBool01(JsonMember(w, "AudioEnable"));
+  r->tourEnable = ReadBool01(JsonMember(w, "TourEnable"));
+  const Json::Value& osd = JsonMember(w, "OSD");
   r->osdCount = std::min(ArraySize(osd), 256);
   for (int32_t k = 0; k < r->osdCount; ++k) ParseWallOsdEntry(osd[k], &r->osd[k], false);
 }
@@ -237,12 +236,12 @@ bool ParseMonitorWall(const Json::Value& v, MonitorWallRecord* wall) {
   if (wall == nullptr) return false;
   FreeMonitorWallBlocks(wall);
   wall->dwSize = sizeof *wall;
-  wall->gridColumn = ReadInt(M(v, "GridColumn"));
-  wall->gridLine = ReadInt(M(v, "GridLine"));
-  GetText(M(v, "Name"), wall->name);
-  wall->disabled = ReadBool(M(v, "Enable")) ? 0 : 1;
-  GetText(M(v, "Desc"), wall->desc);
-  const Json::Value& blocks = M(v, "Blocks");
+  wall->gridColumn = ReadInt(JsonMember(v, "GridColumn"));
+  wall->gridLine = ReadInt(JsonMember(v, "GridLine"));
+  GetText(JsonMember(v, "Name"), wall->name);
+  wall->disabled = ReadBool(JsonMember(v, "Enable")) ? 0 : 1;
+  GetText(JsonMember(v, "Desc"), wall->desc);
+  const Json::Value& blocks = JsonMember(v, "Blocks");
   const int32_t n = ArraySize(blocks);
   if (n < 1) return true;
   wall->blocks = RequestAllocOf<MonitorWallBlock>(static_cast<size_t>(n));
@@ -252,16 +251,16 @@ bool ParseMonitorWall(const Json::Value& v, MonitorWallRecord* wall) {
     const Json::Value& b = blocks[i];
     MonitorWallBlock& r = wall->blocks[i];
     r.dwSize = sizeof r;
-    GetText(M(b, "Name"), r.name);
-    GetText(M(b, "CompositeID"), r.compositeID);
-    GetText(M(b, "ControlID"), r.controlID);
-    GetText(M(b, "BlockType"), r.blockType);
-    r.column = ReadInt(M(b, "Column"));
-    r.line = ReadInt(M(b, "Line"));
-    ParseIntArray4(M(b, "Rect"), r.rect);
-    ParseTimeSchedule(M(b, "PowerSchedule"), &r.powerSchedule[0][0], 8, 6, nullptr);
-    r.delay = ReadInt(M(b, "Delay"));
-    const Json::Value& outputs = M(b, "VideoOutputs");
+    GetText(JsonMember(b, "Name"), r.name);
+    GetText(JsonMember(b, "CompositeID"), r.compositeID);
+    GetText(JsonMember(b, "ControlID"), r.controlID);
+    GetText(JsonMember(b, "BlockType"), r.blockType);
+    r.column = ReadInt(JsonMember(b, "Column"));
+    r.line = ReadInt(JsonMember(b, "Line"));
+    ParseIntArray4(JsonMember(b, "Rect"), r.rect);
+    ParseTimeSchedule(JsonMember(b, "PowerSchedule"), &r.powerSchedule[0][0], 8, 6, nullptr);
+    r.delay = ReadInt(JsonMember(b, "Delay"));
+    const Json::Value& outputs = JsonMember(b, "VideoOutputs");
     const int32_t m = ArraySize(outputs);
     if (m < 1) continue;
     r.outputs = RequestAllocOf<MonitorWallOutput>(static_cast<size_t>(m));
@@ -274,13 +273,13 @@ bool ParseMonitorWall(const Json::Value& v, MonitorWallRecord* wall) {
       const Json::Value& o = outputs[j];
       MonitorWallOutput& out = r.outputs[j];
       out.dwSize = sizeof out;
-      out.channel = ReadInt(M(o, "Channel"));
-      GetText(M(o, "Device"), out.device);
-      GetText(M(o, "Name"), out.name);
-      GetText(M(o, "Address"), out.address);
-      out.width = ReadInt(M(M(o, "Mode"), "Width"));
-      out.height = ReadInt(M(M(o, "Mode"), "Height"));
-      out.isVirtual = ReadBool01(M(o, "Virtual"));
+      out.channel = ReadInt(JsonMember(o, "Channel"));
+      GetText(JsonMember(o, "Device"), out.device);
+      GetText(JsonMember(o, "Name"), out.name);
+      GetText(JsonMember(o, "Address"), out.address);
+      out.width = ReadInt(JsonMember(JsonMember(o, "Mode"), "Width"));
+      out.height = ReadInt(JsonMember(JsonMember(o, "Mode"), "Height"));
+      out.isVirtual = ReadBool01(JsonMember(o, "Virtual"));
     }
   }
   return true;
@@ -288,25 +287,25 @@ bool ParseMonitorWall(const Json::Value& v, MonitorWallRecord* wall) {
 
 bool ParseWallSourceDevice(const Json::Value& v, WallSourceDeviceRecord* d) {
   if (d == nullptr) return false;
-  d->bEnable = ReadBool01(M(v, "Enable"));
-  GetText(M(v, "Address"), d->szAddress);
-  GetText(M(v, "UserName"), d->szUserName);
-  GetText(M(v, "Password"), d->szPassword);
-  d->nPort = ReadInt(M(v, "Port"));
-  d->nDefinition = DefinitionFromName(ReadText(M(v, "Definition")).c_str());
-  d->nProtocolType = ProtocolTypeFromName(ReadText(M(v, "ProtocolType")).c_str());
-  GetText(M(v, "Name"), d->szName);
-  d->nVideoInputChannels = ReadInt(M(v, "VideoInputChannels"));
-  d->nAudioInputChannels = ReadInt(M(v, "AudioInputChannels"));
-  GetText(M(v, "DeviceClass"), d->szDeviceClass);
-  GetText(M(v, "DeviceType"), d->szDeviceType);
-  d->nHttpPort = static_cast<int32_t>(ReadUInt(M(v, "HttpPort")));
-  GetText(M(v, "MachineAddress"), d->szMachineAddress);
-  GetText(M(v, "SerialNo"), d->szSerialNo);
-  d->nRtspPort = static_cast<int32_t>(ReadUInt(M(v, "RtspPort")));
-  GetText(M(v, "UserName"), d->szUserNameEx);
-  GetText(M(v, "Password"), d->szPasswordEx);
-  const Json::Value& inputs = M(v, "VideoInputs");
+  d->bEnable = ReadBool01(JsonMember(v, "Enable"));
+  GetText(JsonMember(v, "Address"), d->szAddress);
+  GetText(JsonMember(v, "UserName"), d->szUserName);
+  GetText(JsonMember(v, "Password"), d->szPassword);
+  d->nPort = ReadInt(JsonMember(v, "Port"));
+  d->nDefinition = DefinitionFromName(ReadText(JsonMember(v, "Definition")).c_str());
+  d->nProtocolType = ProtocolTypeFromName(ReadText(JsonMember(v, "ProtocolType")).c_str());
+  GetText(JsonMember(v, "Name"), d->szName);
+  d->nVideoInputChannels = ReadInt(JsonMember(v, "VideoInputChannels"));
+  d->nAudioInputChannels = ReadInt(JsonMember(v, "AudioInputChannels"));
+  GetText(JsonMember(v, "DeviceClass"), d->szDeviceClass);
+  GetText(JsonMember(v, "DeviceType"), d->szDeviceType);
+  d->nHttpPort = static_cast<int32_t>(ReadUInt(JsonMember(v, "HttpPort")));
+  GetText(JsonMember(v, "MachineAddress"), d->szMachineAddress);
+  GetText(JsonMember(v, "SerialNo"), d->szSerialNo);
+  d->nRtspPort = static_cast<int32_t>(ReadUInt(JsonMember(v, "RtspPort")));
+  GetText(JsonMember(v, "UserName"), d->szUserNameEx);
+  GetText(JsonMember(v, "Password"), d->szPasswordEx);
+  const Json::Value& inputs = JsonMember(v, "VideoInputs");
   const int32_t n = ArraySize(inputs);
   if (n < 1) return true;
   d->pstuVideoInputs = RequestAllocOf<NET_REMOTE_VIDEO_INPUT>(static_cast<size_t>(n));
@@ -319,15 +318,15 @@ bool ParseWallSourceDevice(const Json::Value& v, WallSourceDeviceRecord* d) {
     const Json::Value& in = inputs[i];
     NET_REMOTE_VIDEO_INPUT& r = d->pstuVideoInputs[i];
     r.dwSize = sizeof r;
-    r.bEnable = ReadInt(M(in, "Enable"));
-    GetText(M(in, "Name"), r.szName);
-    GetText(M(in, "ControlID"), r.szControlID);
-    GetText(M(in, "MainStreamUrl"), r.szMainStreamUrl);
-    GetText(M(in, "ExtraStreamUrl"), r.szExtraStreamUrl);
-    const Json::Value& mains = M(in, "OptionalMainUrls");
+    r.bEnable = ReadInt(JsonMember(in, "Enable"));
+    GetText(JsonMember(in, "Name"), r.szName);
+    GetText(JsonMember(in, "ControlID"), r.szControlID);
+    GetText(JsonMember(in, "MainStreamUrl"), r.szMainStreamUrl);
+    GetText(JsonMember(in, "ExtraStreamUrl"), r.szExtraStreamUrl);
+    const Json::Value& mains = JsonMember(in, "OptionalMainUrls");
     r.nOptionalMainUrlCount = std::min(ArraySize(mains), 8);
     for (int32_t k = 0; k < r.nOptionalMainUrlCount; ++k) GetText(mains[k], r.szOptionalMainUrls[k]);
-    const Json::Value& extras = M(in, "OptionalExtraUrls");
+    const Json::Value& extras = JsonMember(in, "OptionalExtraUrls");
     r.nOptionalExtraUrlCount = std::min(ArraySize(extras), 8);
     for (int32_t k = 0; k < r.nOptionalExtraUrlCount; ++k) GetText(extras[k], r.szOptionalExtraUrls[k]);
   }
@@ -337,23 +336,23 @@ bool ParseWallSourceDevice(const Json::Value& v, WallSourceDeviceRecord* d) {
 bool ParseWallWindowSource(const Json::Value& v, WallWindowSourceRecord* s) {
   if (s == nullptr || v.isNull()) return false;
   s->dwSize = sizeof *s;
-  s->enable = ReadInt(M(v, "Enable"));
-  GetText(M(v, "Device"), s->device);
-  GetText(M(v, "ControlID"), s->controlID);
-  s->videoChannel = ReadInt(M(v, "VideoChannel"));
-  s->videoStream = StreamType(M(v, "VideoStream"));
-  s->audioChannel = ReadInt(M(v, "AudioChannel"));
-  s->audioStream = StreamType(M(v, "AudioStream"));
-  s->uniqueChannel = ReadInt(M(v, "UniqueChannel"));
-  const Json::Value& device = M(v, "DeviceInfo");
+  s->enable = ReadInt(JsonMember(v, "Enable"));
+  GetText(JsonMember(v, "Device"), s->device);
+  GetText(JsonMember(v, "ControlID"), s->controlID);
+  s->videoChannel = ReadInt(JsonMember(v, "VideoChannel"));
+  s->videoStream = StreamType(JsonMember(v, "VideoStream"));
+  s->audioChannel = ReadInt(JsonMember(v, "AudioChannel"));
+  s->audioStream = StreamType(JsonMember(v, "AudioStream"));
+  s->uniqueChannel = ReadInt(JsonMember(v, "UniqueChannel"));
+  const Json::Value& device = JsonMember(v, "DeviceInfo");
   if (Has(device)) {
     s->hasDeviceInfo = 1;
     s->deviceInfo.dwSize = sizeof s->deviceInfo;
     ParseWallSourceDevice(device, &s->deviceInfo);
   }
-  const Json::Value& rect = M(v, "SRect");
+  const Json::Value& rect = JsonMember(v, "SRect");
   for (int32_t i = 0; i < 4; ++i) s->sourceRect[i] = i < ArraySize(rect) ? ReadInt(rect[i]) : 0;
-  s->interval = ReadInt(M(v, "Interval"));
+  s->interval = ReadInt(JsonMember(v, "Interval"));
   return true;
 }
 
@@ -361,9 +360,9 @@ bool ParseWallBlockScene(const Json::Value& v, WallBlockSceneRecord* scene) {
   if (scene == nullptr) return false;
   std::memset(static_cast<void*>(scene), 0, sizeof *scene);
   scene->dwSize = sizeof *scene;
-  GetText(M(v, "ControlID"), scene->controlID);
-  scene->splitMode = SplitMode(M(v, "Mode"));
-  const Json::Value& windows = M(v, "Windows");
+  GetText(JsonMember(v, "ControlID"), scene->controlID);
+  scene->splitMode = SplitMode(JsonMember(v, "Mode"));
+  const Json::Value& windows = JsonMember(v, "Windows");
   const int32_t n = ArraySize(windows);
   if (n < 1) return true;
   scene->windows = RequestAllocOf<WallWindowRecord>(static_cast<size_t>(n));
@@ -377,8 +376,8 @@ bool ParseWallScene(const Json::Value& v, WallSceneRecord* scene) {
   if (scene == nullptr) return false;
   FreeWallScene(scene);
   scene->dwSize = sizeof *scene;
-  ParseMonitorWall(M(v, "MonitorWall"), &scene->wall);
-  const Json::Value& blocks = M(v, "Blocks");
+  ParseMonitorWall(JsonMember(v, "MonitorWall"), &scene->wall);
+  const Json::Value& blocks = JsonMember(v, "Blocks");
   if (!blocks.isObject() || blocks.empty()) return true;
   const Json::Value::Members names = blocks.getMemberNames();
   const int32_t n = static_cast<int32_t>(names.size());
@@ -388,7 +387,7 @@ bool ParseWallScene(const Json::Value& v, WallSceneRecord* scene) {
     scene->blockCapacity = scene->blockCount = n;
     for (int32_t i = 0; i < n && good; ++i) {
       WallBlockSceneRecord& b = scene->blockScenes[i];
-      good = ParseWallBlockScene(M(M(blocks, names[i].c_str()), "CompositeScene"), &b);
+      good = ParseWallBlockScene(JsonMember(JsonMember(blocks, names[i].c_str()), "CompositeScene"), &b);
       GetJsonString(Json::Value(names[i]), b.name, static_cast<int>(sizeof b.name), true);
     }
   }
@@ -639,7 +638,7 @@ bool WallListenRequest::PackParams(Json::Value& root) {
 
 namespace {
 bool MethodIs(const Json::Value& reply, const std::string& method) {
-  const Json::Value& m = M(reply, "method");
+  const Json::Value& m = JsonMember(reply, "method");
   return m.isString() && m.asString() == method;
 }
 }  // namespace
@@ -681,10 +680,10 @@ bool CReqMonitorWallNotifyTourStatus::ParseParams(Json::Value& reply) {
     return false;
   }
   notice->dwSize = sizeof *notice;
-  const Json::Value& detail = M(info, "detail");
+  const Json::Value& detail = JsonMember(info, "detail");
   if (!detail.isNull()) ParseWallScene(detail, &notice->scene);
-  GetText(M(info, "name"), notice->scene.name);
-  notice->status = TourActionIndex(ReadText(M(info, "status")).c_str());
+  GetText(JsonMember(info, "name"), notice->scene.name);
+  notice->status = TourActionIndex(ReadText(JsonMember(info, "status")).c_str());
   return true;
 }
 
@@ -713,13 +712,13 @@ bool CReqMonitorWallGetScene::ParseParams(Json::Value& reply) {
     GetText(JsonParams(reply, "currentCollectionName"), sceneOut.currentCollection);
     return ParseWallScene(JsonParams(reply, "infos"), &sceneOut.scene);
   }
-  const Json::Value& blocks = M(JsonParams(reply, "infos"), "Blocks");
+  const Json::Value& blocks = JsonMember(JsonParams(reply, "infos"), "Blocks");
   counts.blockCount = 0;
   if (!blocks.isObject()) return true;
   const Json::Value::Members names = blocks.getMemberNames();
   counts.blockCount = static_cast<int32_t>(std::min<size_t>(names.size(), 300));
   for (int32_t i = 0; i < counts.blockCount; ++i)
-    counts.windowCounts[i] = ArraySize(M(M(M(blocks, names[i].c_str()), "CompositeScene"), "Windows"));
+    counts.windowCounts[i] = ArraySize(JsonMember(JsonMember(JsonMember(blocks, names[i].c_str()), "CompositeScene"), "Windows"));
   return true;
 }
 
@@ -775,9 +774,9 @@ bool CReqSplitNotifySplitTour::ParseParams(Json::Value& reply) {
   FreeAndClear(status.source.deviceInfo.pstuVideoInputs);
   std::memset(static_cast<void*>(&status), 0, sizeof status);
   status.dwSize = sizeof status;
-  status.window = ReadInt(M(info, "window"));
-  const std::string s = ReadText(M(info, "status"));
+  status.window = ReadInt(JsonMember(info, "window"));
+  const std::string s = ReadText(JsonMember(info, "status"));
   status.status = s == "start" ? 1 : s == "stop" ? 2 : 0;
-  ParseWallWindowSource(M(info, "source"), &status.source);
+  ParseWallWindowSource(JsonMember(info, "source"), &status.source);
   return true;
 }

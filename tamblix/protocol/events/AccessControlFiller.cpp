@@ -61,7 +61,7 @@ uint32_t Companions(const Json::Value& list, DEV_EVENT_ACCESS_CONTROL_INFO* r, c
 
 void Worker(const Json::Value& w, DEV_EVENT_ACCESS_CONTROL_INFO* r) {
   static const char* const kSexes[] = {"", "Male", "Female"};
-  r->emWorkerSex = TextIndex(M(w, "Sex"), kSexes);
+  r->emWorkerSex = TextIndex(JsonMember(w, "Sex"), kSexes);
   Text(w, "Role", r->szWorkerRole);
   Text(w, "ProjNo", r->szProjNo);
   Text(w, "ProjName", r->szProjName);
@@ -73,34 +73,34 @@ void Worker(const Json::Value& w, DEV_EVENT_ACCESS_CONTROL_INFO* r) {
   Text(w, "ContractID", r->szContractID);
   Text(w, "WorkerTypeID", r->szWorkerTypeID);
   Text(w, "WorkerTypeName", r->szWorkerTypeName);
-  r->bPersonStatus = Bool01(M(w, "PersonStatus"));
+  r->bPersonStatus = Bool01(JsonMember(w, "PersonStatus"));
 }
 
 void Temperature(const Json::Value& t, DEV_EVENT_ACCESS_CONTROL_INFO* r) {
   if (!Present(t)) return;
   r->bManTemperature = 1;
   RealIfPresent(t, "CurrentTemperature", r->fCurrentTemperature);
-  const Json::Value& unit = M(t, "TemperatureUnit");
+  const Json::Value& unit = JsonMember(t, "TemperatureUnit");
   if (Present(unit)) r->emTemperatureUnit = ReadIntInRange(unit, 0, 2, -1);
-  const Json::Value& over = M(t, "IsOverTemperature");
+  const Json::Value& over = JsonMember(t, "IsOverTemperature");
   if (Present(over)) r->bIsOverTemperature = Bool01(over);
-  const Json::Value& type = M(t, "TempType");
+  const Json::Value& type = JsonMember(t, "TempType");
   if (Present(type)) r->emTempType = ReadIntInRange(type, 0, 2, -1);
 }
 
 void Health(const Json::Value& d, DEV_EVENT_ACCESS_CONTROL_INFO* r) {
   static const char* const kCodeColors[] = {"", "Red", "Green", "Yellow", "Orange"};
   IntIfPresent(d, "HSJCResult", r->nHSJCResult);
-  const Json::Value& vaccine = M(d, "VaccineInfo");
+  const Json::Value& vaccine = JsonMember(d, "VaccineInfo");
   if (Present(vaccine)) {
-    r->nVaccinateFlag = Int(M(vaccine, "VaccinateFlag"));
+    r->nVaccinateFlag = Int(JsonMember(vaccine, "VaccinateFlag"));
     Text(vaccine, "VaccineName", r->szVaccineName);
-    r->nVaccinateDateNum = TextList(M(vaccine, "VaccinateDate"), r->szVaccinateDate, kAccessVaccinateDates);
+    r->nVaccinateDateNum = TextList(JsonMember(vaccine, "VaccinateDate"), r->szVaccinateDate, kAccessVaccinateDates);
   }
-  const Json::Value& travel = M(d, "TravelInfo");
+  const Json::Value& travel = JsonMember(d, "TravelInfo");
   if (Present(travel)) {
-    r->emTravelCodeColor = TextIndex(M(travel, "TravelCodeColor"), kCodeColors);
-    r->nPassingCityNum = TextList(M(travel, "PassingCity"), r->szPassingCity, kAccessPassingCities);
+    r->emTravelCodeColor = TextIndex(JsonMember(travel, "TravelCodeColor"), kCodeColors);
+    r->nPassingCityNum = TextList(JsonMember(travel, "PassingCity"), r->szPassingCity, kAccessPassingCities);
   }
 }
 
@@ -109,24 +109,24 @@ bool FillAccessControl(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   auto* r = tamblix::AllocRecord<DEV_EVENT_ACCESS_CONTROL_INFO>();
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
-  const Json::Value& index = v.item == nullptr ? Json::Value::nullSingleton() : M(*v.item, "Index");
+  const Json::Value& index = v.item == nullptr ? Json::Value::nullSingleton() : JsonMember(*v.item, "Index");
   r->nChannelID = Present(index) ? Int(index) : v.header.nChannelID;
   TextIfPresent(d, "Name", r->szName);
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  if (Has(d, "Object")) ParseEventObject(M(d, "Object"), &r->stuObject);
+  if (Has(d, "Object")) ParseEventObject(JsonMember(d, "Object"), &r->stuObject);
   r->stuGroupInfo = *v.group;
-  const Json::Value& type = M(d, "Type");
+  const Json::Value& type = JsonMember(d, "Type");
   if (type.isString()) {
     std::string t = type.asString();
     if (strcasecmp(t.c_str(), "Entry") == 0) r->emEventType = 1;
     else if (strcasecmp(t.c_str(), "Exit") == 0) r->emEventType = 2;
   }
-  const Json::Value& status = M(d, "Status");
+  const Json::Value& status = JsonMember(d, "Status");
   r->bStatus = !Present(status) || Int(status) != 0 ? 1 : 0;
-  r->emCardType = CardType(M(d, "CardType"));
-  const Json::Value& method = M(d, "Method");
+  r->emCardType = CardType(JsonMember(d, "CardType"));
+  const Json::Value& method = JsonMember(d, "Method");
   if (Present(method)) r->emOpenMethod = OpenMethod(Int(method));
   TextIfPresent(d, "CardNo", r->szCardNo);
   TextIfPresent(d, "Password", r->szPwd);
@@ -140,82 +140,82 @@ bool FillAccessControl(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->byRepeat = v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
   r->dwSnapFlags = v.snapFlags;
   IntIfPresent(d, "AttendanceState", r->nAttendanceState);
-  const Json::Value& classNumber = M(d, "ClassNumber");
+  const Json::Value& classNumber = JsonMember(d, "ClassNumber");
   if (classNumber.isString()) {
     Text(d, "ClassNumber", r->szClassNumber);
     Text(d, "ClassNumber", r->szClassNumberEx);
     r->bClassNumberEx = 1;
   }
-  if (M(d, "PhoneNumber").isString()) Text(d, "PhoneNumber", r->szPhoneNumber);
-  if (M(d, "CardName").isString()) {
+  if (JsonMember(d, "PhoneNumber").isString()) Text(d, "PhoneNumber", r->szPhoneNumber);
+  if (JsonMember(d, "CardName").isString()) {
     Text(d, "CardName", r->szCardName);
     Text(d, "CardName", r->szCardNameEx);
     r->bCardNameEx = 1;
   }
   UIntIfPresent(d, "Similarity", r->nSimilarity);
-  const Json::Value& images = M(d, "ImageInfo");
+  const Json::Value& images = JsonMember(d, "ImageInfo");
   r->nImageInfoNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(images), kAccessImages));
   for (int32_t i = 0; i < r->nImageInfoNum; ++i) {
     const Json::Value& image = tamblix::JsonItem(images, static_cast<unsigned>(i));
     AccessImageInfo& info = r->stuImageInfo[i];
-    const Json::Value& imageType = M(image, "Type");
+    const Json::Value& imageType = JsonMember(image, "Type");
     info.nType = Present(imageType) ? Int(imageType) : -1;
-    info.nOffset = UInt(M(image, "Offset"));
-    info.nLength = UInt(M(image, "Length"));
-    info.nWidth = UInt(M(image, "Width"));
-    info.nHeight = UInt(M(image, "Height"));
-    ParseBoundingBox(M(image, "BoundingBox"), &info.stuBoundingBox);
+    info.nOffset = UInt(JsonMember(image, "Offset"));
+    info.nLength = UInt(JsonMember(image, "Length"));
+    info.nWidth = UInt(JsonMember(image, "Width"));
+    info.nHeight = UInt(JsonMember(image, "Height"));
+    ParseBoundingBox(JsonMember(image, "BoundingBox"), &info.stuBoundingBox);
   }
   Text(d, "CitizenIDNo", r->szCitizenIDNo);
-  r->nEventGroupID = UInt(M(d, "EventGroupID"));
-  const Json::Value& cards = M(d, "CompanionCards");
+  r->nEventGroupID = UInt(JsonMember(d, "EventGroupID"));
+  const Json::Value& cards = JsonMember(d, "CompanionCards");
   if (cards.isArray()) r->nCompanionCardNum = TextList(cards, r->szCompanionCards, kAccessCompanionCards);
   uint32_t companions = Companions(cards, r, &AccessCompanion::szCardNo);
-  companions = std::max(companions, Companions(M(d, "CompanionUserIDs"), r, &AccessCompanion::szUserID));
-  companions = std::max(companions, Companions(M(d, "CompanionNames"), r, &AccessCompanion::szName));
+  companions = std::max(companions, Companions(JsonMember(d, "CompanionUserIDs"), r, &AccessCompanion::szUserID));
+  companions = std::max(companions, Companions(JsonMember(d, "CompanionNames"), r, &AccessCompanion::szName));
   r->nCompanionNum = static_cast<int32_t>(tamblix::ClampCount(companions, kAccessCompanions));
-  Worker(M(d, "CustomWorkerInfo"), r);
-  r->emReadCardState = ReadIntInRange(M(d, "ReadCardState"), 0, 1, -1);
+  Worker(JsonMember(d, "CustomWorkerInfo"), r);
+  r->emReadCardState = ReadIntInRange(JsonMember(d, "ReadCardState"), 0, 1, -1);
   TextIfPresent(d, "SN", r->szSN);
-  const Json::Value& hat = M(M(d, "ObjectProperties"), "HatInfo");
+  const Json::Value& hat = JsonMember(JsonMember(d, "ObjectProperties"), "HatInfo");
   if (Present(hat)) {
-    r->nHatType = Int(M(hat, "HatType"));
-    r->emHatColor = HatColor(M(hat, "HatColor"));
+    r->nHatType = Int(JsonMember(hat, "HatType"));
+    r->emHatColor = HatColor(JsonMember(hat, "HatColor"));
   }
-  const Json::Value& lift = M(d, "LiftCaller");
+  const Json::Value& lift = JsonMember(d, "LiftCaller");
   if (Present(lift)) r->emLiftCaller = ReadIntInRange(lift, 1, 3, 0);
-  Temperature(M(d, "ManTemperatureInfo"), r);
+  Temperature(JsonMember(d, "ManTemperatureInfo"), r);
   Text(d, "CitizenName", r->szCitizenName);
-  uint32_t mask = UInt(M(d, "Mask"));
+  uint32_t mask = UInt(JsonMember(d, "Mask"));
   r->emMask = mask != 0 ? static_cast<int32_t>(mask + 1u) : 0;
-  r->nFaceIndex = UInt(M(d, "FaceIndex"));
+  r->nFaceIndex = UInt(JsonMember(d, "FaceIndex"));
   Text(d, "SubUserID", r->szSubUserID);
   Text(d, "StudentNum", r->szStudentNum);
-  const Json::Value& userType = M(d, "UserType");
+  const Json::Value& userType = JsonMember(d, "UserType");
   r->emUserType = Present(userType) ? ReadIntInRange(userType, 0, 5, -1) : -1;
   r->bRealUTC = v.hasRealUtc;
   if (v.hasRealUtc) r->stuRealUTC = v.realUtc;
   Text(d, "QRCode", r->szQRCode);
   Text(d, "CompanyName", r->szCompanyName);
-  r->nScore = Int(M(d, "Score"));
-  r->emFaceCheck = ReadIntInRange(M(d, "FaceCheck"), 0, 1, 2);
-  const Json::Value& expired = M(d, "QRCodeIsExpired");
+  r->nScore = Int(JsonMember(d, "Score"));
+  r->emFaceCheck = ReadIntInRange(JsonMember(d, "FaceCheck"), 0, 1, 2);
+  const Json::Value& expired = JsonMember(d, "QRCodeIsExpired");
   if (Present(expired)) r->emQRCodeIsExpired = ReadIntInRange(expired, 1, 2, 0);
-  const Json::Value& qrState = M(d, "QRCodeState");
+  const Json::Value& qrState = JsonMember(d, "QRCodeState");
   if (Present(qrState)) r->emQRCodeState = TextIndex(qrState, kQrStates);
-  const Json::Value& validTo = M(d, "QRCodeValidTo");
+  const Json::Value& validTo = JsonMember(d, "QRCodeValidTo");
   if (Present(validTo)) ParsePlainDateTime(validTo, &r->stuQRCodeValidTo);
-  r->nBlockId = UInt(M(d, "BlockId"));
+  r->nBlockId = UInt(JsonMember(d, "BlockId"));
   Text(d, "Section", r->szSection);
   Text(d, "WorkClass", r->szWorkClass);
-  const Json::Value& tests = M(d, "TestItems");
+  const Json::Value& tests = JsonMember(d, "TestItems");
   if (Present(tests)) r->emTestItems = ReadIntInRange(tests, 0, 4, -1);
-  const Json::Value& result = M(d, "TestResult");
+  const Json::Value& result = JsonMember(d, "TestResult");
   if (Present(result)) {
-    r->nHandValue = UInt(M(result, "HandValue"));
-    r->nLeftFootValue = UInt(M(result, "LeftFootValue"));
-    r->nRightFootValue = UInt(M(result, "RightFootValue"));
-    const Json::Value& esd = M(result, "ESDResult");
+    r->nHandValue = UInt(JsonMember(result, "HandValue"));
+    r->nLeftFootValue = UInt(JsonMember(result, "LeftFootValue"));
+    r->nRightFootValue = UInt(JsonMember(result, "RightFootValue"));
+    const Json::Value& esd = JsonMember(result, "ESDResult");
     if (Present(esd)) r->emESDResult = ReadIntInRange(esd, 0, 6, -1);
   }
   Text(d, "DeviceID", r->szDeviceID);

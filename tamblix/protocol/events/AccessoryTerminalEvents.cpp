@@ -28,7 +28,7 @@ void AccessoryHead(const Json::Value& data, R* r, const EventCommonHeader* heade
 // an absent member.
 int32_t SenseMethod(const Json::Value& data) {
   char text[64] = {};
-  GetJsonString(M(data, "SenseMethod"), text, sizeof text, true);
+  GetJsonString(JsonMember(data, "SenseMethod"), text, sizeof text, true);
   int32_t method = -1;
   ParseAlarmSensorType(Has(data, "SenseMethod") ? text : nullptr, &method);
   return method;
@@ -43,7 +43,7 @@ void ParseAlarmAccessoryInfo(const Json::Value& data, DEV_EVENT_ALARM_ACCESSORY_
   AccessoryHead(data, r, header, action);
   if (Has(data, "SenseMethod")) r->nSenseMethod = SenseMethod(data);
   static const char* const kStatus[] = {"", "DevSelfCheck", "ExtInputAlarm"};
-  r->emStatus = TextIndex(M(data, "Status"), kStatus);
+  r->emStatus = TextIndex(JsonMember(data, "Status"), kStatus);
   Text(data, "SN", r->szSN);
 }
 
@@ -52,15 +52,15 @@ void ParseWireLessDevLowPowerInfo(const Json::Value& data, DEV_EVENT_WIRELESS_DE
                                   const EventAction* action) {
   if (r == nullptr) return;
   AccessoryHead(data, r, header, action);
-  r->bLowPower = Bool01(M(data, "LowPower"));
+  r->bLowPower = Bool01(JsonMember(data, "LowPower"));
   static const char* const kTypes[] = {"",          "RemoteControl", "Defence",       "KeyBoard",
                                        "SmartLock", "AlarmBell",     "ExternalSensor"};
-  r->emType = TextIndex(M(data, "Type"), kTypes);
+  r->emType = TextIndex(JsonMember(data, "Type"), kTypes);
   if (Has(data, "SenseMethod")) r->nSenseMethod = SenseMethod(data);
-  r->fPercent = static_cast<float>(Real(M(data, "Percent")));
+  r->fPercent = static_cast<float>(Real(JsonMember(data, "Percent")));
   Text(data, "SN", r->szSN);
   static const char* const kStatus[] = {"", "BatAbnormal"};
-  r->emStatus = TextIndex(M(data, "Status"), kStatus);
+  r->emStatus = TextIndex(JsonMember(data, "Status"), kStatus);
 }
 
 void ParseSensorAbnormalInfo(const Json::Value& data, DEV_EVENT_SENSOR_ABNORMAL_INFO* r,
@@ -70,7 +70,7 @@ void ParseSensorAbnormalInfo(const Json::Value& data, DEV_EVENT_SENSOR_ABNORMAL_
   AccessoryHead(data, r, header, action);
   Text(data, "SN", r->szSN);
   static const char* const kStatus[] = {"", "Short", "Break", "Intruded", "Mask", "Normal", "Offline", "Alarm", "Fault"};
-  r->emStatus = TextIndex(M(data, "Status"), kStatus);
+  r->emStatus = TextIndex(JsonMember(data, "Status"), kStatus);
   r->nSenseMethod = SenseMethod(data);
 }
 
@@ -79,19 +79,19 @@ void ParseModuleLostInfo(const Json::Value& data, DEV_EVENT_MODULE_LOST_INFO* r,
   if (r == nullptr) return;
   AccessoryHead(data, r, header, action);
   if (header != nullptr) r->nEventID = header->nEventID;
-  r->nACK = UInt(M(data, "ACK"));
+  r->nACK = UInt(JsonMember(data, "ACK"));
   static const char* const kTypes[] = {"", "M-BUS", "RS-485", "CAN", "NET"};
   static const char* const kDevTypes[] = {"",          "SmartLock", "Defence",     "KeyBoard",           "RemoteControl",
                                           "Magnetomer", "AlarmBell", "AccessSubController", "GPS", "WIFI",
                                           "MobileDevice", "LiftController", "Printer"};
-  r->emType = TextIndex(M(data, "Type"), kTypes);
-  r->emDevType = TextIndex(M(data, "DevType"), kDevTypes);
+  r->emType = TextIndex(JsonMember(data, "Type"), kTypes);
+  r->emDevType = TextIndex(JsonMember(data, "DevType"), kDevTypes);
   if (Has(data, "SenseMethod")) r->nSenseMethod = SenseMethod(data);
-  const Json::Value& addr = M(data, "Addr");
+  const Json::Value& addr = JsonMember(data, "Addr");
   uint32_t n = tamblix::ClampCount(ElementCount(addr), 32);
   r->nAddrNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) r->nAddr[i] = Int(ElementAt(addr, i));
-  r->bOnline = Bool01(M(data, "Online"));
+  r->bOnline = Bool01(JsonMember(data, "Online"));
   Text(data, "SN", r->szSN);
 }
 
@@ -105,14 +105,14 @@ void ParseVehiclePeripheralAlarmInfo(const Json::Value& data, DEV_EVENT_VEHICLE_
     r->nPTS = traffic_kit::WholePts(header->PTS);
     r->UTC = header->UTC;
   }
-  const Json::Value& gps = M(data, "GPS");
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (Present(gps)) ParseGpsStatus(gps, &r->stuGPS);
   static const char* const kTypes[] = {"", "CAN"};
-  r->emPeripheralType = TextIndex(M(data, "PeripheralType"), kTypes);
-  const Json::Value& alarm = M(data, "AlarmType");
+  r->emPeripheralType = TextIndex(JsonMember(data, "PeripheralType"), kTypes);
+  const Json::Value& alarm = JsonMember(data, "AlarmType");
   if (Present(alarm)) r->nAlarmType = ReadIntInRange(alarm, 1, 7, 0);
-  r->dbSpeed = Real(M(data, "Speed"));
-  r->dbDistance = Real(M(data, "Distance"));
+  r->dbSpeed = Real(JsonMember(data, "Speed"));
+  r->dbDistance = Real(JsonMember(data, "Distance"));
 }
 
 void ParseDoTalkActionInfo(const Json::Value& data, DEV_EVENT_DO_TALK_ACTION_INFO* r, EventGroupInfo* /*group*/,
@@ -129,14 +129,14 @@ void ParseDoTalkActionInfo(const Json::Value& data, DEV_EVENT_DO_TALK_ACTION_INF
   Text(data, "Name", r->szName);
   Text(data, "CallID", r->szCallID);
   static const char* const kTalkActions[] = {"", "Invite", "Hangup"};
-  r->emTalkAction = TextIndex(M(data, "Action"), kTalkActions);
-  const Json::Value& mask = M(data, "CallSrcMask");
+  r->emTalkAction = TextIndex(JsonMember(data, "Action"), kTalkActions);
+  const Json::Value& mask = JsonMember(data, "CallSrcMask");
   if (Present(mask)) {
     uint32_t bits = UInt(mask);
     r->emCallSource = (bits & 1u) ? 1 : (bits & 2u) ? 2 : (bits & 4u) ? 3 : 0;
   }
   static const char* const kReasons[] = {"", "AnswerByZDH", "RefuseByZDH", "HangupByZDO"};
-  r->emHangupReason = TextIndex(M(data, "HangupReason"), kReasons);
+  r->emHangupReason = TextIndex(JsonMember(data, "HangupReason"), kReasons);
 }
 
 void ParseConsumptionEventInfo(const Json::Value& data, DEV_EVENT_CONSUMPTION_EVENT_INFO* r,
@@ -144,40 +144,40 @@ void ParseConsumptionEventInfo(const Json::Value& data, DEV_EVENT_CONSUMPTION_EV
                                const EventAction* action) {
   if (r == nullptr) return;
   aek::HeadB(r, header, aek::ActionOf(action));
-  const Json::Value& real = M(data, "RealUTC");
+  const Json::Value& real = JsonMember(data, "RealUTC");
   if (Present(real)) {
     r->bRealUTC = 1;
     r->stuRealUTC = UtcSecondsToTimeEx(tamblix::LenientSeconds(real));
   }
-  r->nRecNo = UInt(M(data, "RecNo"));
-  r->nBlockId = UInt(M(data, "BlockId"));
+  r->nRecNo = UInt(JsonMember(data, "RecNo"));
+  r->nBlockId = UInt(JsonMember(data, "BlockId"));
   static const char* const kTypes[] = {"", "Entry", "Exit"};
-  r->emType = TextIndex(M(data, "Type"), kTypes);
-  r->nStatus = ReadIntInRange(M(data, "Status"), 0, 1, -1);
-  r->nCardType = ReadIntInRange(M(data, "CardType"), 0, 19, -1);
-  r->nUserType = ReadIntInRange(M(data, "UserType"), 0, 8, -1);
-  r->nCardStatus = UInt(M(data, "CardStatus"));
-  r->nMethod = ReadIntInRange(M(data, "Method"), 1, 48, 0);
+  r->emType = TextIndex(JsonMember(data, "Type"), kTypes);
+  r->nStatus = ReadIntInRange(JsonMember(data, "Status"), 0, 1, -1);
+  r->nCardType = ReadIntInRange(JsonMember(data, "CardType"), 0, 19, -1);
+  r->nUserType = ReadIntInRange(JsonMember(data, "UserType"), 0, 8, -1);
+  r->nCardStatus = UInt(JsonMember(data, "CardStatus"));
+  r->nMethod = ReadIntInRange(JsonMember(data, "Method"), 1, 48, 0);
   TextIfPresent(data, "CardNo", r->szCardNo);
   TextIfPresent(data, "ReaderID", r->szReaderID);
   TextIfPresent(data, "UserID", r->szUserID);
-  r->nErrorCode = Int(M(data, "ErrorCode"));
+  r->nErrorCode = Int(JsonMember(data, "ErrorCode"));
   TextIfPresent(data, "SnapURL", r->szSnapURL);
-  r->nSimilarity = UInt(M(data, "Similarity"));
-  r->nEventType = ReadIntInRange(M(data, "EventType"), 0, 3, -1);
-  r->nConsumptionAmount = UInt(M(data, "ConsumptionAmount"));
-  r->nRechargeAmount = UInt(M(data, "RechargeAmount"));
+  r->nSimilarity = UInt(JsonMember(data, "Similarity"));
+  r->nEventType = ReadIntInRange(JsonMember(data, "EventType"), 0, 3, -1);
+  r->nConsumptionAmount = UInt(JsonMember(data, "ConsumptionAmount"));
+  r->nRechargeAmount = UInt(JsonMember(data, "RechargeAmount"));
   TextIfPresent(data, "TransactionSerialNumber", r->szTransactionSerialNumber);
-  const Json::Value& images = M(data, "ImageInfo");
+  const Json::Value& images = JsonMember(data, "ImageInfo");
   uint32_t n = tamblix::ClampCount(ElementCount(images), 6);
   r->nImageInfoNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(images, i);
-    r->stuImageInfo[i].nType = ReadIntInRange(M(e, "Type"), 0, 5, -1);
-    r->stuImageInfo[i].nOffset = UInt(M(e, "Offset"));
-    r->stuImageInfo[i].nLength = UInt(M(e, "Length"));
-    r->stuImageInfo[i].nWidth = UInt(M(e, "Width"));
-    r->stuImageInfo[i].nHeight = UInt(M(e, "Height"));
+    r->stuImageInfo[i].nType = ReadIntInRange(JsonMember(e, "Type"), 0, 5, -1);
+    r->stuImageInfo[i].nOffset = UInt(JsonMember(e, "Offset"));
+    r->stuImageInfo[i].nLength = UInt(JsonMember(e, "Length"));
+    r->stuImageInfo[i].nWidth = UInt(JsonMember(e, "Width"));
+    r->stuImageInfo[i].nHeight = UInt(JsonMember(e, "Height"));
   }
   TextIfPresent(data, "LastTransactionSerialNumber", r->szLastTransactionSerialNumber);
 }

@@ -14,6 +14,7 @@
 #include "protocol/events/AlarmStateRecords.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -56,17 +57,17 @@ bool FillAlarmLocal(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   r->bEventAction = v.action;
   ReadGroupKeys(d, v.group, true);
   r->stuGroupInfo = *v.group;
-  const Json::Value& comm = M(d, "CommInfo");
+  const Json::Value& comm = JsonMember(d, "CommInfo");
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  const Json::Value& sense = M(d, "SenseMethod");
+  const Json::Value& sense = JsonMember(d, "SenseMethod");
   if (Present(sense)) r->emSenseMethod = SensorType(sense);
-  r->emDefenceAreaType = EnumIndexFromJson(M(d, "DefenceAreaType"), kZoneTypes, true);
-  ParseGpsStatus(M(d, "GPS"), &r->stuGPSStatus);
+  r->emDefenceAreaType = EnumIndexFromJson(JsonMember(d, "DefenceAreaType"), kZoneTypes, true);
+  ParseGpsStatus(JsonMember(d, "GPS"), &r->stuGPSStatus);
   Text(d, "UserID", r->szUserID);
   Text(d, "UserName", r->szUserName);
   Text(d, "SN", r->szSN);
-  const Json::Value& ex = M(d, "ExAlarmIn");
+  const Json::Value& ex = JsonMember(d, "ExAlarmIn");
   if (Present(ex)) r->bExAlarmIn = Bool01(ex);
   CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
   reply.AddEvent(r, entry, sizeof *r);
@@ -81,10 +82,10 @@ bool FillAnalogAlarm(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   HeadOf(v, &r->stuHead);
   r->stuGroupInfo = *v.group;
   r->bEventAction = v.action;
-  if (v.item != nullptr) r->nIndex = Int(M(*v.item, "Index"));
+  if (v.item != nullptr) r->nIndex = Int(JsonMember(*v.item, "Index"));
   ParseAnalogAlarmInfo(*v.data, r);
   r->dwSnapFlags = v.snapFlags;
-  r->emUnit = EnumIndexFromJson(M(*v.data, "unit"), kUnits, true);
+  r->emUnit = EnumIndexFromJson(JsonMember(*v.data, "unit"), kUnits, true);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -102,21 +103,13 @@ bool FillProfileAlarmTransmit(CReqRealPicture& reply, EventListEntry* entry, Eve
   r->dPTS = v.header.PTS;
   r->nAction = v.action;
   r->UTC = v.header.UTC;
-  const Json::Value& sense = M(d, "SenseMethod");
+  const Json::Value& sense = JsonMember(d, "SenseMethod");
   if (sense.isString()) r->emSenseMethod = SensorType(sense);
-  r->emDevSrcType = EnumIndexFromJson(M(d, "DevSrcType"), kDevSrcTypes, true);
+  r->emDevSrcType = EnumIndexFromJson(JsonMember(d, "DevSrcType"), kDevSrcTypes, true);
   Text(d, "UserID", r->szUserID);
-  r->emAlarmType = EnumIndexFromJson(M(d, "AlarmType"), kAlarmTypes, true);
+  r->emAlarmType = EnumIndexFromJson(JsonMember(d, "AlarmType"), kAlarmTypes, true);
   r->bRealUTC = v.hasRealUtc ? 1 : 0;
   if (v.hasRealUtc) r->stuRealUTC = v.realUtc;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillAlarmIpc(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_ALARM_IPC_INFO>();
-  if (r == nullptr) return false;
-  ParseAlarmIpcInfo(*v.data, r, v.action == 1 ? 0 : 1, &v.header);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -132,9 +125,9 @@ bool FillVehicleAcc(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   HeadOf(v, &r->stuHead);
-  ParseGpsStatus(M(d, "GPS"), &r->stuGPSStatus);
-  r->nACCStatus = OnOther(M(d, "Status"));
-  r->byConstantElectricStatus = static_cast<uint8_t>(OnOther(M(d, "ConstantElectricStatus")));
+  ParseGpsStatus(JsonMember(d, "GPS"), &r->stuGPSStatus);
+  r->nACCStatus = OnOther(JsonMember(d, "Status"));
+  r->byConstantElectricStatus = static_cast<uint8_t>(OnOther(JsonMember(d, "ConstantElectricStatus")));
   r->bEventAction = v.action;
   reply.AddEvent(r, entry, sizeof *r);
   return true;
@@ -145,7 +138,7 @@ bool FillVehicleTurnover(CReqRealPicture& reply, EventListEntry* entry, EventFra
   if (r == nullptr) return false;
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  ParseGpsStatus(M(*v.data, "GPS"), &r->stuGPSStatus);
+  ParseGpsStatus(JsonMember(*v.data, "GPS"), &r->stuGPSStatus);
   r->byRepeat = RepeatOf(v);
   r->dwSnapFlags = v.snapFlags;
   r->bEventAction = v.action;
@@ -160,6 +153,13 @@ void GroupTimeOf(const EventFrameValues& v, EventGroupTime* time) {
   std::memcpy(time, &v.group->stuTime, sizeof *time);
 }
 
+// The group's time in the place of a record's file time.
+template <typename R>
+void GroupTimeAsFileTime(const EventFrameValues& v, R* r) {
+  static_assert(sizeof r->stuFileTime == sizeof(EventGroupTime), "the group's time takes the file time's place");
+  GroupTimeOf(v, reinterpret_cast<EventGroupTime*>(&r->stuFileTime));
+}
+
 void VideoPathOf(const EventFrameValues& v, char (&path)[256]) {
   if (v.transfer != nullptr) CopyText(path, v.transfer->szVideoPath);
 }
@@ -168,18 +168,18 @@ bool FillVideoBlind(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   auto* r = tamblix::AllocRecord<DEV_EVENT_VIDEO_BLIND_INFO>();
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
-  const Json::Value& driver = M(d, "DriverID");
+  const Json::Value& driver = JsonMember(d, "DriverID");
   if (driver.isString()) Text(d, "DriverID", r->szDriverID);
-  ParseGpsStatus(M(d, "GPS"), &r->stuGPSStatus);
-  const Json::Value& images = M(d, "ImageInfo");
+  ParseGpsStatus(JsonMember(d, "GPS"), &r->stuGPSStatus);
+  const Json::Value& images = JsonMember(d, "ImageInfo");
   unsigned n = std::min(tamblix::ElementCount(images), 6u);
   r->nImageIndexNum = static_cast<int32_t>(n);
   for (unsigned i = 0; i < n; ++i) {
     const Json::Value& image = tamblix::JsonItem(images, i);
-    r->stuImageIndex[i].nIndexInData = UInt(M(image, "IndexInData"));
-    r->stuImageIndex[i].nOffset = UInt(M(image, "Offset"));
-    r->stuImageIndex[i].nLength = UInt(M(image, "Length"));
-    r->stuImageIndex[i].nType = ReadIntInRange(M(image, "Type"), 0, 1, -1);
+    r->stuImageIndex[i].nIndexInData = UInt(JsonMember(image, "IndexInData"));
+    r->stuImageIndex[i].nOffset = UInt(JsonMember(image, "Offset"));
+    r->stuImageIndex[i].nLength = UInt(JsonMember(image, "Length"));
+    r->stuImageIndex[i].nType = ReadIntInRange(JsonMember(image, "Type"), 0, 1, -1);
   }
   VideoPathOf(v, r->szVideoPath);
   CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
@@ -197,7 +197,7 @@ bool FillOilFlowRate(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  r->nFlowRate = UInt(M(*v.data, "FlowRate"));
+  r->nFlowRate = UInt(JsonMember(*v.data, "FlowRate"));
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -208,14 +208,14 @@ template <typename R>
 void DriverRecord(const EventFrameValues& v, R* r, bool driver, bool videoPath) {
   const Json::Value& d = *v.data;
   r->nChannelID = v.header.nChannelID;
-  const Json::Value& name = M(d, "Name");
+  const Json::Value& name = JsonMember(d, "Name");
   if (Present(name)) GetJsonString(name, r->szName, sizeof r->szName, true);
-  const Json::Value& id = M(d, "DriverID");
+  const Json::Value& id = JsonMember(d, "DriverID");
   if (driver && Present(id)) GetJsonString(id, r->szDriverID, sizeof r->szDriverID, true);
   r->dPTS = v.header.PTS;
   r->nEventID = v.header.nEventID;
   r->UTC = v.header.UTC;
-  ParseGpsStatus(M(d, "GPS"), &r->stuGPSStatus);
+  ParseGpsStatus(JsonMember(d, "GPS"), &r->stuGPSStatus);
   if (videoPath) VideoPathOf(v, r->szVideoPath);
 }
 
@@ -258,7 +258,7 @@ bool FillVideoStatic(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   auto* r = tamblix::AllocRecord<DEV_EVENT_VIDEO_STATIC_INFO>();
   if (r == nullptr) return false;
   WholePtsHead(v, r);
-  const Json::Value& mode = M(*v.data, "Mode");
+  const Json::Value& mode = JsonMember(*v.data, "Mode");
   if (Present(mode)) r->emMode = IndexNoCase(mode, kSceneModes) + 1;  // -1 + 1: any other text
   r->bEventAction = v.action;
   reply.AddEvent(r, entry, sizeof *r);
@@ -270,46 +270,6 @@ bool FillVideoTiming(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   if (r == nullptr) return false;
   WholePtsHead(v, r);
   r->bEventAction = v.action;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillPicInfo(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PIC_INFO>();
-  if (r == nullptr) return false;
-  WholePtsHead(v, r);
-  ParsePicInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillNetPlayCheck(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_NET_PLAY_CHECK_INFO>();
-  if (r == nullptr) return false;
-  WholePtsHead(v, r);
-  static_assert(sizeof r->stuFileTime == sizeof(EventGroupTime), "the group's time takes the file time's place");
-  GroupTimeOf(v, reinterpret_cast<EventGroupTime*>(&r->stuFileTime));
-  ParseNetPlayCheckInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillSnapByTime(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_SNAP_BY_TIME_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  static_assert(sizeof r->stuFileTime == sizeof(EventGroupTime), "the group's time takes the file time's place");
-  GroupTimeOf(v, reinterpret_cast<EventGroupTime*>(&r->stuFileTime));
-  ParseSnapByTimeInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillPtzPreset(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PTZ_PRESET_INFO>();
-  if (r == nullptr) return false;
-  HeadOf(v, &r->stuHead);
-  ParsePtzPresetInfo(*v.data, r);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -342,11 +302,12 @@ bool FillSnapManual(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
 
 void ReleaseAlarmLocal(DEV_EVENT_ALARM_LOCAL_INFO* r) { ReleaseTrafficCommInfo(&r->stuCommInfo); }
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(VideoMotion, 284, FillAlarmLocal);
 TAMBLIX_EVENT_FILLER(AlarmLocal, 285, FillAlarmLocal);
 TAMBLIX_EVENT_FILLER(AnalogAlarm, 336, FillAnalogAlarm);
 TAMBLIX_EVENT_FILLER(ProfileAlarmTransmit, 348, FillProfileAlarmTransmit);
-TAMBLIX_EVENT_FILLER(AlarmIPC, 370, FillAlarmIpc);
+TAMBLIX_FRAMED_EVENT(370, DEV_EVENT_ALARM_IPC_INFO, NOTHING, ParseAlarmIpcInfo(*v.data, r, v.action == 1 ? 0 : 1, &v.header), NOTHING);  // "AlarmIPC"
 TAMBLIX_EVENT_FILLER(VehicleACC, 304, FillVehicleAcc);
 TAMBLIX_EVENT_FILLER(VehicleTurnover, 305, FillVehicleTurnover);
 TAMBLIX_EVENT_FILLER(VehicleCollision, 306, FillVehicleTurnover);
@@ -360,12 +321,13 @@ TAMBLIX_EVENT_FILLER(InfraredBlock, 629, FillDriverState);
 TAMBLIX_EVENT_FILLER(MultiSceneSwitch, 309, FillMultiSceneSwitch);
 TAMBLIX_EVENT_FILLER(VideoStatic, 349, FillVideoStatic);
 TAMBLIX_EVENT_FILLER(VideoTiming, 350, FillVideoTiming);
-TAMBLIX_EVENT_FILLER(PicInfo, 353, FillPicInfo);
-TAMBLIX_EVENT_FILLER(NetPlayCheck, 354, FillNetPlayCheck);
-TAMBLIX_EVENT_FILLER(SnapByTime, 356, FillSnapByTime);
-TAMBLIX_EVENT_FILLER(PtzPreset, 357, FillPtzPreset);
+TAMBLIX_FRAMED_EVENT(353, DEV_EVENT_PIC_INFO, WholePtsHead(v, r), ParsePicInfo(*v.data, r), NOTHING);  // "PicInfo"
+TAMBLIX_FRAMED_EVENT(354, DEV_EVENT_NET_PLAY_CHECK_INFO, WholePtsHead(v, r); GroupTimeAsFileTime(v, r), ParseNetPlayCheckInfo(*v.data, r), NOTHING);  // "NetPlayCheck"
+TAMBLIX_FRAMED_EVENT(356, DEV_EVENT_SNAP_BY_TIME_INFO, r->stuHead = v.header; GroupTimeAsFileTime(v, r), ParseSnapByTimeInfo(*v.data, r), NOTHING);  // "SnapByTime"
+TAMBLIX_FRAMED_EVENT(357, DEV_EVENT_PTZ_PRESET_INFO, HeadOf(v, &r->stuHead), ParsePtzPresetInfo(*v.data, r), NOTHING);  // "PtzPreset"
 TAMBLIX_EVENT_FILLER(SceneChange, 365, FillSceneChange);
 TAMBLIX_EVENT_FILLER(SnapManual, 517, FillSnapManual);
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(VideoMotion, 284, DEV_EVENT_ALARM_LOCAL_INFO, ReleaseAlarmLocal);
 TAMBLIX_EVENT_RELEASE(AlarmLocal, 285, DEV_EVENT_ALARM_LOCAL_INFO, ReleaseAlarmLocal);

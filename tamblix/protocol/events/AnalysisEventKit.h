@@ -75,9 +75,9 @@ void ObjectIfPresent(const Json::Value& data, const char* name, EventObject* obj
 // Group keys kept as plain int32 fields of a record (asInt, absent 0).
 template <typename T>
 void GroupInts(const Json::Value& data, T* groupId, T* countInGroup, T* indexInGroup) {
-  *groupId = static_cast<T>(evk::Int(evk::M(data, "GroupID")));
-  *countInGroup = static_cast<T>(evk::Int(evk::M(data, "CountInGroup")));
-  *indexInGroup = static_cast<T>(evk::Int(evk::M(data, "IndexInGroup")));
+  *groupId = static_cast<T>(evk::Int(tamblix::JsonMember(data, "GroupID")));
+  *countInGroup = static_cast<T>(evk::Int(tamblix::JsonMember(data, "CountInGroup")));
+  *indexInGroup = static_cast<T>(evk::Int(tamblix::JsonMember(data, "IndexInGroup")));
 }
 // The same, each only when present.
 template <typename T>
@@ -95,12 +95,12 @@ void GroupSignedInto(const Json::Value& data, EventGroupInfo* group, EventGroupI
 
 // A member's number when present, else `fallback`.
 inline int32_t IntOr(const Json::Value& data, const char* name, int32_t fallback) {
-  const Json::Value& v = evk::M(data, name);
+  const Json::Value& v = tamblix::JsonMember(data, name);
   return evk::Present(v) ? evk::Int(v) : fallback;
 }
 // 1 for a true Boolean member, else 0 (numbers are no Booleans).
 inline int32_t TrueFlag(const Json::Value& data, const char* name) {
-  const Json::Value& v = evk::M(data, name);
+  const Json::Value& v = tamblix::JsonMember(data, name);
   return v.isBool() && v.asBool() ? 1 : 0;
 }
 

@@ -29,24 +29,24 @@ int32_t Legality(const Json::Value& v) { return ReadIntInRange(v, 0, 1, 2); }
 // A block of the newer attire items: both members whenever the block is there.
 void AttireBlock(const Json::Value& data, const char* block, const char* has, const char* legal, int32_t* hasValue,
                  int32_t* legalValue) {
-  const Json::Value& b = M(data, block);
+  const Json::Value& b = JsonMember(data, block);
   if (!Present(b)) return;
-  *hasValue = Presence(M(b, has), 1, 2);
-  *legalValue = Legality(M(b, legal));
+  *hasValue = Presence(JsonMember(b, has), 1, 2);
+  *legalValue = Legality(JsonMember(b, legal));
 }
 
 void ChefCommon(const Json::Value& data, DEV_EVENT_SMART_KITCHEN_CLOTHES_DETECTION_INFO* r) {
-  r->nRuleID = UInt(M(data, "RuleID"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   Text(data, "ClassAlias", r->szClassAlias);
-  ParseImageSegment(M(data, "HumanImage"), &r->stuHumanImage.stuImage);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
-  ParseImageSegment(M(data, "FaceImage"), &r->stuFaceImage.stuImage);
-  r->nObjectID = UInt(M(data, "ObjectID"));
-  r->nHasMask = Presence(M(data, "HasMask"), 0, 2);
-  r->nHasChefHat = Presence(M(data, "HasChefHat"), 0, 2);
-  r->nHasChefClothes = Presence(M(data, "HasChefClothes"), 0, 2);
-  r->emChefClothesColor = TextIndex(M(data, "ChefClothesColor"), kAttireThirtyColors);
+  ParseImageSegment(JsonMember(data, "HumanImage"), &r->stuHumanImage.stuImage);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseImageSegment(JsonMember(data, "FaceImage"), &r->stuFaceImage.stuImage);
+  r->nObjectID = UInt(JsonMember(data, "ObjectID"));
+  r->nHasMask = Presence(JsonMember(data, "HasMask"), 0, 2);
+  r->nHasChefHat = Presence(JsonMember(data, "HasChefHat"), 0, 2);
+  r->nHasChefClothes = Presence(JsonMember(data, "HasChefClothes"), 0, 2);
+  r->emChefClothesColor = TextIndex(JsonMember(data, "ChefClothesColor"), kAttireThirtyColors);
 }
 
 }  // namespace
@@ -58,13 +58,13 @@ bool ParseHelmetDetectionInfo(const Json::Value& data, DEV_EVENT_HELMET_DETECTIO
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   aek::HeadB(r, header, aek::ActionOf(action));
   aek::ClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectID = Int(M(data, "ObjectID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectID = Int(JsonMember(data, "ObjectID"));
   // Devices send the key with a trailing blank; the bare key is read too.
   r->bNoHelmetEvent = Int(aek::MemberWithBlank(data, "HelmetEventType ")) == 0 ? 1 : 0;
-  const Json::Value& human = M(data, "HumanImage");
+  const Json::Value& human = JsonMember(data, "HumanImage");
   if (Present(human)) ParseImageSegment(human, &r->stuHumanImage.stuImage);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
   return true;
 }
@@ -75,30 +75,30 @@ void ParseWorkClothesDetectionInfo(const Json::Value& data, int32_t action, cons
   aek::HeadB(r, header, action, false);
   Text(data, "Name", r->szName);
   aek::ClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectID = UInt(M(data, "ObjectID"));
-  r->nGroupID = UInt(M(data, "GroupID"));
-  r->nCountInGroup = UInt(M(data, "CountInGroup"));
-  r->nIndexInGroup = UInt(M(data, "IndexInGroup"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectID = UInt(JsonMember(data, "ObjectID"));
+  r->nGroupID = UInt(JsonMember(data, "GroupID"));
+  r->nCountInGroup = UInt(JsonMember(data, "CountInGroup"));
+  r->nIndexInGroup = UInt(JsonMember(data, "IndexInGroup"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
-  const Json::Value& human = M(data, "HumanImage");
+  const Json::Value& human = JsonMember(data, "HumanImage");
   if (Present(human)) ParseImageSegment(human, &r->stuHumanImage.stuImage);
 
-  const Json::Value& helmet = M(data, "Helmet");
-  if (Has(helmet, "HasHelmet")) r->nHasHelmet = Presence(M(helmet, "HasHelmet"), 0, 3);
-  if (Has(helmet, "HelmetColor")) r->emHelmetColor = TextIndex(M(helmet, "HelmetColor"), kAttireColors);
-  const Json::Value& clothes = M(data, "Clothes");
-  if (Has(clothes, "HasClothes")) r->nHasClothes = Presence(M(clothes, "HasClothes"), 0, 2);
-  if (Has(clothes, "ClothesColor")) r->emClothesColor = TextIndex(M(clothes, "ClothesColor"), kAttireColors);
-  if (Has(clothes, "HasLegalClothes")) r->nHasLegalClothes = Presence(M(clothes, "HasLegalClothes"), 0, 2);
-  const Json::Value& pants = M(data, "WorkPants");
-  if (Has(pants, "HasPants")) r->nHasPants = Presence(M(pants, "HasPants"), 0, 2);
-  if (Has(pants, "PantsColor")) r->emPantsColor = TextIndex(M(pants, "PantsColor"), kAttireColors);
+  const Json::Value& helmet = JsonMember(data, "Helmet");
+  if (Has(helmet, "HasHelmet")) r->nHasHelmet = Presence(JsonMember(helmet, "HasHelmet"), 0, 3);
+  if (Has(helmet, "HelmetColor")) r->emHelmetColor = TextIndex(JsonMember(helmet, "HelmetColor"), kAttireColors);
+  const Json::Value& clothes = JsonMember(data, "Clothes");
+  if (Has(clothes, "HasClothes")) r->nHasClothes = Presence(JsonMember(clothes, "HasClothes"), 0, 2);
+  if (Has(clothes, "ClothesColor")) r->emClothesColor = TextIndex(JsonMember(clothes, "ClothesColor"), kAttireColors);
+  if (Has(clothes, "HasLegalClothes")) r->nHasLegalClothes = Presence(JsonMember(clothes, "HasLegalClothes"), 0, 2);
+  const Json::Value& pants = JsonMember(data, "WorkPants");
+  if (Has(pants, "HasPants")) r->nHasPants = Presence(JsonMember(pants, "HasPants"), 0, 2);
+  if (Has(pants, "PantsColor")) r->emPantsColor = TextIndex(JsonMember(pants, "PantsColor"), kAttireColors);
 
-  r->nAlarmType = Int(M(data, "AlarmType"));
+  r->nAlarmType = Int(JsonMember(data, "AlarmType"));
   Text(data, "SourceID", r->szSourceID);
-  r->emType = TextIndex(M(data, "Type"), kAttireTypes);
+  r->emType = TextIndex(JsonMember(data, "Type"), kAttireTypes);
   AttireBlock(data, "NormalHat", "HasHat", "HasLegalHat", &r->nHasHat, &r->nHasLegalHat);
   AttireBlock(data, "Mask", "HasMask", "HasLegalMask", &r->nHasMask, &r->nHasLegalMask);
   AttireBlock(data, "Apron", "HasApron", "HasLegalApron", &r->nHasApron, &r->nHasLegalApron);
@@ -114,18 +114,18 @@ void ParseWorkStatDetectionInfo(const Json::Value& data, int32_t action, const E
   aek::HeadB(r, header, action, false);
   Text(data, "Name", r->szName);
   aek::ClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectID = UInt(M(data, "ObjectID"));
-  const Json::Value& actions = M(data, "Action");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectID = UInt(JsonMember(data, "ObjectID"));
+  const Json::Value& actions = JsonMember(data, "Action");
   if (actions.isArray()) {
     static const char* const kActions[] = {"", "NoWorker", "SingleWorker", "NoRedVest"};
     uint32_t n = tamblix::ClampCount(actions.size(), 32);
     r->nActionNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) r->emActions[i] = TextIndex(ElementAt(actions, i), kActions);
   }
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
-  const Json::Value& type = M(data, "Type");
+  const Json::Value& type = JsonMember(data, "Type");
   if (Present(type)) {
     static const char* const kTypes[] = {"",         "NoWorker", "SingleWorker", "NoWorkLeader",
                                          "HandDisinfection", "FootDip", "ShoesChange"};
@@ -138,7 +138,7 @@ void ParseChefClothesInfo(const Json::Value& data, int32_t action, const EventCo
   if (r == nullptr) return;
   aek::HeadB(r, header, action);
   ChefCommon(data, r);
-  const Json::Value& images = M(data, "Image");
+  const Json::Value& images = JsonMember(data, "Image");
   ParseImageList(images, r->stuImageInfo, kEventReplyImages, &r->nImageInfoNum);
 }
 

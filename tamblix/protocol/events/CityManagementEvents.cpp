@@ -24,11 +24,11 @@ void ShopCommon(const Json::Value& data, R* r, EventGroupInfo* group, const Even
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
   if (transfer != nullptr) r->byRepeat = static_cast<uint8_t>(transfer->nRepeat);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  r->nDetectRegionNum = aek::PointsValidPairs(M(data, "DetectRegion"), r->stuDetectRegion);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nDetectRegionNum = aek::PointsValidPairs(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
-  r->nLevel = Int(M(data, "Level"));
+  r->nLevel = Int(JsonMember(data, "Level"));
 }
 
 template <typename R>
@@ -36,17 +36,17 @@ void StreetCommon(const Json::Value& data, R* r, EventGroupInfo* group, const Ev
                   const EventAction* action) {
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   Text(data, "PresetName", r->szPresetName);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
 }
 
 // The street objects are read only when "Objects" is present.
 template <typename R>
 void StreetObjects(const Json::Value& data, R* r) {
-  r->nViolationDuration = UInt(M(data, "ViolationDuration"));
-  const Json::Value& objects = M(data, "Objects");
+  r->nViolationDuration = UInt(JsonMember(data, "ViolationDuration"));
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, kCityObjects);
   Text(data, "SourceID", r->szSourceID);
 }
@@ -57,17 +57,17 @@ bool SceneCommon(const Json::Value& data, R* r, EventGroupInfo* group, const Eve
   if (r == nullptr) return false;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, kCityObjects);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = Int(M(data, "PresetID"));
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, kCityObjects);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
   return true;
 }
 
 template <typename R>
 void SceneTail(const Json::Value& data, R* r) {
-  r->nViolationDuration = UInt(M(data, "ViolationDuration"));
+  r->nViolationDuration = UInt(JsonMember(data, "ViolationDuration"));
   Text(data, "SourceID", r->szSourceID);
 }
 
@@ -79,11 +79,11 @@ bool ParseShopPresenceInfo(const Json::Value& data, DEV_EVENT_SHOP_PRESENCE_INFO
   if (r == nullptr) return false;
   ShopCommon(data, r, group, header, transfer, snapFlags, action);
   Text(data, "ShopAddress", r->szShopAddress);
-  r->nViolationDuration = UInt(M(data, "ViolationDuration"));
+  r->nViolationDuration = UInt(JsonMember(data, "ViolationDuration"));
   // The single object and the list are parsed each from their JSON, so that
   // every object owns its own image path (a byte copy would share it).
-  const Json::Value& object = M(data, "Object");
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& object = JsonMember(data, "Object");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(object)) {
     ParseEventObject(object, &r->stuObject);
     if (Present(objects)) {
@@ -114,10 +114,10 @@ bool ParseCityNonMotorParkingInfo(const Json::Value& data, DEV_EVENT_CITY_NONMOT
                                   const EventTransferInfo* transfer, const EventAction* action) {
   if (r == nullptr) return false;
   StreetCommon(data, r, group, header, action);
-  r->nAlarmNum = Int(M(data, "AlarmNum"));
-  r->nNoMotorNum = Int(M(data, "NoMotorNum"));
+  r->nAlarmNum = Int(JsonMember(data, "AlarmNum"));
+  r->nNoMotorNum = Int(JsonMember(data, "NoMotorNum"));
   StreetObjects(data, r);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
   AllocReplyImages(transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   return true;

@@ -27,7 +27,7 @@ template <typename R>
 void ClassHeadFull(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
   ClassHead(data, r, header, aek::ActionOf(action));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   if (header != nullptr) {
     r->PTS = header->PTS;
     r->UTC = header->UTC;
@@ -49,12 +49,12 @@ void ParseSprayDetectInfo(const Json::Value& data, DEV_EVENT_SPRAY_DETECT_INFO* 
   if (r == nullptr) return;
   HeadDataName(data, r, header, action);
   TextIfPresent(data, "Class", r->szClass);
-  r->nRuleId = UInt(M(data, "RuleId"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nRuleId = UInt(JsonMember(data, "RuleId"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nEventType = Int(M(data, "EventType"));
-  r->nFluidType = Int(M(data, "FluidType"));
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nEventType = Int(JsonMember(data, "EventType"));
+  r->nFluidType = Int(JsonMember(data, "FluidType"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
 }
 
 void ParsePersonnelCoexistenceInfo(const Json::Value& data, DEV_EVENT_PERSONNEL_COEXISTENCE_INFO* r,
@@ -62,10 +62,10 @@ void ParsePersonnelCoexistenceInfo(const Json::Value& data, DEV_EVENT_PERSONNEL_
   if (r == nullptr) return;
   HeadDataName(data, r, header, action);
   TextIfPresent(data, "Class", r->szClass);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 128);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 128);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
 }
 
 void ParseCashBoxStateInfo(const Json::Value& data, DEV_EVENT_CASH_BOX_STATE_INFO* r, const EventCommonHeader* header,
@@ -73,11 +73,11 @@ void ParseCashBoxStateInfo(const Json::Value& data, DEV_EVENT_CASH_BOX_STATE_INF
   if (r == nullptr) return;
   HeadDataName(data, r, header, action);
   TextIfPresent(data, "Class", r->szClass);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nState = UInt(M(data, "State"));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 128);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nState = UInt(JsonMember(data, "State"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 128);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
 }
 
 void ParseRegionDefenseDetectionInfo(const Json::Value& data, DEV_EVENT_REGION_DEFENSE_DETECTION_INFO* r,
@@ -86,7 +86,7 @@ void ParseRegionDefenseDetectionInfo(const Json::Value& data, DEV_EVENT_REGION_D
   if (r == nullptr) return;
   ClassHead(data, r, header, aek::ActionOf(action));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   if (header != nullptr) {
     r->PTS = header->PTS;
     r->UTC = header->UTC;
@@ -99,11 +99,11 @@ void ParseDustbinDetectionInfo(const Json::Value& data, DEV_EVENT_DUSTBIN_DETECT
                                const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  r->nObjectNum = aek::ParseObjectsEx(M(data, "Objects"), r->stuObjects, 64);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nObjectNum = aek::ParseObjectsEx(JsonMember(data, "Objects"), r->stuObjects, 64);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
-  r->nViolationDuration = UInt(M(data, "ViolationDuration"));
+  r->nViolationDuration = UInt(JsonMember(data, "ViolationDuration"));
   Text(data, "SourceID", r->szSourceID);
 }
 
@@ -112,9 +112,9 @@ void ParseRidingMotorCycleInfo(const Json::Value& data, DEV_EVENT_RIDING_MOTOR_C
                                const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  r->nObjectNum = aek::ParseObjectsEx(M(data, "Objects"), r->stuObjects, 64);
-  const Json::Value& scene = M(data, "SceneImage");
-  if (Present(scene)) r->nSceneImageIndexInData = UInt(M(scene, "IndexInData"));
+  r->nObjectNum = aek::ParseObjectsEx(JsonMember(data, "Objects"), r->stuObjects, 64);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
+  if (Present(scene)) r->nSceneImageIndexInData = UInt(JsonMember(scene, "IndexInData"));
 }
 
 void ParseSiliconFireDetectionInfo(const Json::Value& data, DEV_EVENT_SILICON_FIRE_DETECTION_INFO* r,
@@ -122,12 +122,12 @@ void ParseSiliconFireDetectionInfo(const Json::Value& data, DEV_EVENT_SILICON_FI
                                    const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectNum = aek::ParseObjectsEx(M(data, "Object"), r->stuObjects, 128);
-  r->nSequence = UInt(M(data, "Sequence"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectNum = aek::ParseObjectsEx(JsonMember(data, "Object"), r->stuObjects, 128);
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (!Present(region)) return;
   r->nDetectRegionNum = aek::PointsCounted(region, r->stuDetectRegion);
   // A second, unsigned reading replaces each element with at least two
@@ -145,12 +145,12 @@ void ParseLadleNoDetectionInfo(const Json::Value& data, DEV_EVENT_LADLE_NO_DETEC
                                const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectNum = aek::ParseObjectsEx(M(data, "Objects"), r->stuObjects, 128);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectNum = aek::ParseObjectsEx(JsonMember(data, "Objects"), r->stuObjects, 128);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
 }
 
 void ParseBarelandDetectionInfo(const Json::Value& data, DEV_EVENT_BARELAND_DETECTION_INFO* r,
@@ -160,13 +160,13 @@ void ParseBarelandDetectionInfo(const Json::Value& data, DEV_EVENT_BARELAND_DETE
   aek::CopyName(r->szName, header);
   TextIfPresent(data, "Class", r->szClass);
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTC = UInt(M(data, "UTC"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nRatio = UInt(M(data, "Ratio"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nUTC = UInt(JsonMember(data, "UTC"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nRatio = UInt(JsonMember(data, "Ratio"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
-    r->nSceneImageOffset = UInt(M(scene, "Offset"));
-    r->nSceneImageLength = UInt(M(scene, "Length"));
+    r->nSceneImageOffset = UInt(JsonMember(scene, "Offset"));
+    r->nSceneImageLength = UInt(JsonMember(scene, "Length"));
   }
   r->nAction = aek::ActionOf(action);
   if (header != nullptr) {
@@ -183,11 +183,11 @@ void ParseFishingDetectionInfo(const Json::Value& data, DEV_EVENT_FISHING_DETECT
   HeadDataName(data, r, header, aek::ActionOf(action));
   Text(data, "Class", r->szClass);
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nObjectNum = aek::ParseObjectsEx(M(data, "Objects"), r->stuObjects, 100);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nObjectNum = aek::ParseObjectsEx(JsonMember(data, "Objects"), r->stuObjects, 100);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
 }
 
@@ -195,13 +195,13 @@ void ParseBlindAlarmInfo(const Json::Value& data, DEV_EVENT_BLIND_ALARM_INFO* r,
                          const EventTransferInfo* transfer, const uint32_t* /*snapFlags*/, const EventAction* action) {
   if (r == nullptr) return;
   ClassHead(data, r, header, aek::ActionOf(action));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   if (header != nullptr) {
     r->nEventID = header->nEventID;
     r->PTS = header->PTS;
     r->UTC = header->UTC;
   }
-  const Json::Value& gps = M(data, "GPS");
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (Present(gps)) ParseGpsStatus(gps, &r->stuGPS);
   if (transfer != nullptr) CopyText(r->szVideoPath, transfer->szVideoPath);
 }
@@ -216,10 +216,10 @@ void ParseGestureDetectionInfo(const Json::Value& data, DEV_EVENT_GESTURE_DETECT
     r->UTC = header->UTC;
     r->nEventID = header->nEventID;
   }
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  const Json::Value& gesture = M(data, "GestureInfo");
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  const Json::Value& gesture = JsonMember(data, "GestureInfo");
   Text(gesture, "Type", r->szGestureType);
-  r->nGestureCount = UInt(M(gesture, "Count"));
+  r->nGestureCount = UInt(JsonMember(gesture, "Count"));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
 }
 
@@ -228,7 +228,7 @@ void ParseGreenBeltInfo(const Json::Value& data, DEV_EVENT_GREEN_BELT_INFO* r, c
                         const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  r->nRatio = UInt(M(data, "Ratio"));
+  r->nRatio = UInt(JsonMember(data, "Ratio"));
 }
 
 void ParseRoadDamageInfo(const Json::Value& data, DEV_EVENT_ROAD_DAMAGE_INFO* r, const EventCommonHeader* header,
@@ -243,9 +243,9 @@ void ParseDrainingDetectionInfo(const Json::Value& data, DEV_EVENT_DRAINING_DETE
                                 const uint32_t* /*snapFlags*/, const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  r->nDetectRegionNum = aek::PointsByPosition(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nObjectNum = aek::ParseObjectsEx(M(data, "Objects"), r->stuObjects, 100);
-  r->nPresetID = Int(M(data, "PresetID"));
+  r->nDetectRegionNum = aek::PointsByPosition(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nObjectNum = aek::ParseObjectsEx(JsonMember(data, "Objects"), r->stuObjects, 100);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
 }
 
 void ParsePersonTransDetectionInfo(const Json::Value& data, DEV_EVENT_PERSON_TRANS_DETECTION_INFO* r,
@@ -253,7 +253,7 @@ void ParsePersonTransDetectionInfo(const Json::Value& data, DEV_EVENT_PERSON_TRA
                                    const uint32_t* /*snapFlags*/, const EventAction* action) {
   if (r == nullptr) return;
   ClassHeadFull(data, r, header, action);
-  const Json::Value& list = M(data, "Violation");
+  const Json::Value& list = JsonMember(data, "Violation");
   uint32_t n = tamblix::ClampCount(ElementCount(list), 10);
   r->nViolationNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i)

@@ -11,6 +11,7 @@
 #include "protocol/events/CountingFaceEvents.h"
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/FaceEvents.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
@@ -30,18 +31,6 @@ uint8_t Repeat(const EventFrameValues& v) {
   return v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
 }
 
-bool FillFire(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_FIRE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuGroupInfo = *v.group;
-  ParseFireDetectionInfo(*v.data, r, &v.header, &v.action, v.count, v.sourceIndex, v.sourceDevice);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  r->byRepeat = Repeat(v);
-  r->dwSnapFlags = v.snapFlags;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 const char* const kSmokeColors[] = {"", "White", "Black", "Red", "Yellow"};
 
 bool FillSmoke(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -51,19 +40,19 @@ bool FillSmoke(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   r->stuGroupInfo = *v.group;
   ParseSmokeDetectionInfo(d, r, &v.header, &v.action, v.count);
   // Some devices spell the position "Postion"; it counts only without "Position".
-  const Json::Value& misspelt = M(d, "Postion");
-  if (!Present(M(d, "Position")) && tamblix::IsArrayOf(misspelt, 3))
+  const Json::Value& misspelt = JsonMember(d, "Postion");
+  if (!Present(JsonMember(d, "Position")) && tamblix::IsArrayOf(misspelt, 3))
     for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(misspelt[i]);
-  r->nCurChannelHFOV = UInt(M(d, "CurChannelHFOV"));
-  r->nCurChannelVFOV = UInt(M(d, "CurChannelVFOV"));
-  ParseGpsPoint(M(d, "GPS"), &r->stuGPSPosition);
-  const Json::Value& objects = M(d, "Objects");
+  r->nCurChannelHFOV = UInt(JsonMember(d, "CurChannelHFOV"));
+  r->nCurChannelVFOV = UInt(JsonMember(d, "CurChannelVFOV"));
+  ParseGpsPoint(JsonMember(d, "GPS"), &r->stuGPSPosition);
+  const Json::Value& objects = JsonMember(d, "Objects");
   if (Present(objects)) {
     unsigned n = std::min(tamblix::ElementCount(objects), 16u);
     r->nObjectNum = static_cast<int32_t>(n);
     for (unsigned i = 0; i < n; ++i) ParseEventObjectEx(tamblix::JsonItem(objects, i), &r->stuObjects[i]);
   }
-  const Json::Value& colors = M(d, "SmokeColor");
+  const Json::Value& colors = JsonMember(d, "SmokeColor");
   unsigned colorCount = std::min(tamblix::ElementCount(colors), 16u);
   r->nSmokeColorNum = static_cast<int32_t>(colorCount);
   for (unsigned i = 0; i < colorCount; ++i)
@@ -71,21 +60,6 @@ bool FillSmoke(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   r->byRepeat = Repeat(v);
   r->dwSnapFlags = v.snapFlags;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillFight(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_FIGHT_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuGroupInfo = *v.group;
-  ParseFightDetectionInfo(*v.data, r, &v.header, &v.action, static_cast<int32_t>(v.count), v.sourceIndex,
-                          v.sourceDevice);
-  r->byRepeat = Repeat(v);
-  r->dwSnapFlags = v.snapFlags;
-  const Json::Value& scene = M(*v.data, "SceneImage");
-  if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -111,7 +85,7 @@ bool FillNumberStat(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   if (r == nullptr) return false;
   r->stuGroupInfo = *v.group;
   ParseNumberStatInfo(*v.data, r, &v.header, &v.action, v.snapFlags, v.count, v.transfer);
-  const Json::Value& type = M(*v.data, "Type");
+  const Json::Value& type = JsonMember(*v.data, "Type");
   static const char* const kTypes[] = {"", "EnterOver", "ExitOver", "InsideOver"};
   if (Present(type)) r->emType = EnumIndexFromJson(type, kTypes, true);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
@@ -119,60 +93,15 @@ bool FillNumberStat(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   return true;
 }
 
-bool FillVideoAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_VIDEO_ABNORMAL_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  // The grouping keys go to the record's own copy; the list's stays.
-  ParseVideoAbnormalDetectionInfo(*v.data, r, &r->stuGroupInfo);
-  r->byRepeat = Repeat(v);
-  CopyText(r->szSourceDevice, v.sourceDevice);
-  r->nSourceIndex = v.sourceIndex;
-  r->dwSnapFlags = v.snapFlags;
-  r->bEventAction = v.action;
-  r->nCount = v.count;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillFaceDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_FACE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  ParseFaceDetectionInfo(*v.data, v.group, &v.header, r, &v.size);
-  r->byRepeat = Repeat(v);
-  if (v.transfer != nullptr) CopyText(r->szCameraID, v.transfer->szCameraID);
-  r->dwSnapFlags = v.snapFlags;
-  r->bEventAction = v.action;
-  r->nCount = v.count;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillFaceRecognition(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_FACE_RECOGNITION_INFO>();
-  if (r == nullptr) return false;
-  ParseFaceRecognitionInfo(*v.data, &v.header, r, &v.size);
-  CopyReplyImages(v.transfer, r->stuImages, &r->nImageInfoNum);
-  if (v.transfer != nullptr) {
-    CopyText(r->szVideoPath, v.transfer->szVideoPath);
-    CopyText(r->szCameraID, v.transfer->szCameraID);
-  }
-  r->byRepeat = Repeat(v);
-  r->bEventAction = v.action;
-  r->nCount = v.count;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-TAMBLIX_EVENT_FILLER(Fire, 12, FillFire);
+// clang-format off
+TAMBLIX_FRAMED_EVENT(12, DEV_EVENT_FIRE_DETECTION_INFO, r->stuGroupInfo = *v.group, ParseFireDetectionInfo(*v.data, r, &v.header, &v.action, v.count, v.sourceIndex, v.sourceDevice), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum); r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags);  // "FireDetection"
 TAMBLIX_EVENT_FILLER(Smoke, 13, FillSmoke);
-TAMBLIX_EVENT_FILLER(Fight, 14, FillFight);
+TAMBLIX_FRAMED_EVENT(14, DEV_EVENT_FIGHT_DETECTION_INFO, r->stuGroupInfo = *v.group, ParseFightDetectionInfo(*v.data, r, &v.header, &v.action, static_cast<int32_t>(v.count), v.sourceIndex, v.sourceDevice), r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags; if (Has(*v.data, "SceneImage")) ParseImageSegmentOpt(JsonMember(*v.data, "SceneImage"), &r->stuSceneImage); AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "FightDetection"
 TAMBLIX_EVENT_FILLER(FlowStat, 15, FillFlowStat);
 TAMBLIX_EVENT_FILLER(NumberStat, 16, FillNumberStat);
-TAMBLIX_EVENT_FILLER(VideoAbnormal, 19, FillVideoAbnormal);
-TAMBLIX_EVENT_FILLER(FaceDetection, 26, FillFaceDetection);
-TAMBLIX_EVENT_FILLER(FaceRecognition, 279, FillFaceRecognition);
+TAMBLIX_FRAMED_EVENT(19, DEV_EVENT_VIDEO_ABNORMAL_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group; CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum), ParseVideoAbnormalDetectionInfo(*v.data, r, &r->stuGroupInfo), r->byRepeat = Repeat(v); CopyText(r->szSourceDevice, v.sourceDevice); r->nSourceIndex = v.sourceIndex; r->dwSnapFlags = v.snapFlags; r->bEventAction = v.action; r->nCount = v.count);  // "VideoAbnormalDetection"; The grouping keys go to the record's own copy; the list's stays.
+TAMBLIX_FRAMED_EVENT(26, DEV_EVENT_FACE_DETECTION_INFO, NOTHING, ParseFaceDetectionInfo(*v.data, v.group, &v.header, r, &v.size), r->byRepeat = Repeat(v); if (v.transfer != nullptr) CopyText(r->szCameraID, v.transfer->szCameraID); r->dwSnapFlags = v.snapFlags; r->bEventAction = v.action; r->nCount = v.count);  // "FaceDetection"
+TAMBLIX_FRAMED_EVENT(279, DEV_EVENT_FACE_RECOGNITION_INFO, NOTHING, ParseFaceRecognitionInfo(*v.data, &v.header, r, &v.size), CopyReplyImages(v.transfer, r->stuImages, &r->nImageInfoNum); if (v.transfer != nullptr) { CopyText(r->szVideoPath, v.transfer->szVideoPath); CopyText(r->szCameraID, v.transfer->szCameraID); } r->byRepeat = Repeat(v); r->bEventAction = v.action; r->nCount = v.count);  // "FaceRecognition"
+// clang-format on
 
 }  // namespace

@@ -16,41 +16,41 @@ using tamblix::ElementCount;
 namespace {
 
 void ParseHuman(const Json::Value& e, CrossLineHuman* h) {
-  h->nObjectID = UInt(M(e, "ObjectID"));
-  int32_t style = Int(M(e, "UniformStyle"));
+  h->nObjectID = UInt(JsonMember(e, "ObjectID"));
+  int32_t style = Int(JsonMember(e, "UniformStyle"));
   h->emUniformStyle = style == 1 ? 1 : 0;
-  ParseBoundingBox(M(e, "BoundingBox"), &h->stuBoundingBox);
-  ParseBoundingBox(M(e, "OriginalBoundingBox"), &h->stuOriginalBoundingBox);
+  ParseBoundingBox(JsonMember(e, "BoundingBox"), &h->stuBoundingBox);
+  ParseBoundingBox(JsonMember(e, "OriginalBoundingBox"), &h->stuOriginalBoundingBox);
 }
 
 // The fields both layouts share, by name.
 template <typename R>
 void ParseBody(const Json::Value& data, EventAction action, int32_t sourceIndex, uint32_t count,
                const char* sourceDevice, R* r) {
-  ParsePointsByPosition(M(data, "DetectLine"), 20, r->stuDetectLine, &r->nDetectLineNum);
-  ParsePointsByPosition(M(data, "Track"), 20, r->stuTrack, &r->nTrackNum);
-  const Json::Value& direction = M(data, "Direction");
+  ParsePointsByPosition(JsonMember(data, "DetectLine"), 20, r->stuDetectLine, &r->nDetectLineNum);
+  ParsePointsByPosition(JsonMember(data, "Track"), 20, r->stuTrack, &r->nTrackNum);
+  const Json::Value& direction = JsonMember(data, "Direction");
   if (Present(direction)) {
     char text[128] = {};
     tamblix::CutTextToAnsi(direction, 128, text, sizeof text);
     if (strcasecmp(text, "LeftToRight") == 0) r->bDirection = 0;
     if (strcasecmp(text, "RightToLeft") == 0) r->bDirection = 1;
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& scene = M(data, "SceneImage");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
   UIntIfPresent(data, "RuleID", r->nRuleID);
   r->bEventAction = action;
   r->nSourceIndex = sourceIndex;
   r->nCount = count;
   if (sourceDevice != nullptr) CopyText(r->szSourceDevice, sourceDevice);
-  const Json::Value& humans = M(data, "Humans");
+  const Json::Value& humans = JsonMember(data, "Humans");
   r->nHumanNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(humans), kCrossLineHumans));
   for (int32_t i = 0; i < r->nHumanNum; ++i) {
     const Json::Value& e = ElementAt(humans, static_cast<unsigned>(i));
     if (Present(e)) ParseHuman(e, &r->stuHumans[i]);
   }
-  const Json::Value& level = M(data, "Level");
+  const Json::Value& level = JsonMember(data, "Level");
   r->nLevel = Present(level) ? UInt(level) : 0xFFFFFFFFu;
   PositionAndViews(data, r);
 }
@@ -67,7 +67,7 @@ void ParseCrossLineInfo(const Json::Value& data, EventAction action, int32_t sou
     r->stuHead.UTC = header->UTC;
     r->stuHead.nEventID = header->nEventID;
   }
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObject(object, &r->stuObject);
   ParseBody(data, action, sourceIndex, count, sourceDevice, r);
 }
@@ -82,7 +82,7 @@ void ParseCrossLineExInfo(const Json::Value& data, EventAction action, int32_t s
     r->UTC = header->UTC;
     r->nEventID = header->nEventID;
   }
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObjectSized(object, &r->stuObject);
   ParseBody(data, action, sourceIndex, count, sourceDevice, r);
 }
@@ -92,7 +92,7 @@ void ParseCrossLineDetectionInfo(const Json::Value& data, EventAction action, in
                                  DEV_EVENT_CROSSLINE_INFO* r) {
   if (r == nullptr) return;
   ParseCrossLineInfo(data, action, sourceIndex, count, sourceDevice, header, r);
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
 }
 
@@ -101,7 +101,7 @@ bool ParseCrossLineDetectionExInfo(const Json::Value& data, EventAction action, 
                                    DEV_EVENT_CROSSLINE_EX_INFO* r) {
   if (r == nullptr) return false;
   ParseCrossLineExInfo(data, action, sourceIndex, count, sourceDevice, header, r);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (!objects.isArray() || objects.size() == 0) return true;
   r->pstuObjects = AllocList<EventObjectSized>(objects, kCrossLineObjectLimit, &r->nObjectNum);
   if (r->pstuObjects == nullptr) return false;

@@ -31,15 +31,15 @@ uint8_t NamedByte(const Json::Value& v, const char* const* names, int count) {
 }
 
 void ParseBoat(const Json::Value& e, CrossRegionBoat* b) {
-  b->nObjectID = UInt(M(e, "ObjectID"));
-  const Json::Value& boat = M(e, "Boat");
-  b->nDistance = Int(M(boat, "Distance"));
-  b->nHeight = UInt(M(boat, "Height"));
-  b->nWidth = UInt(M(boat, "Width"));
-  b->nSpeed = UInt(M(boat, "Speed"));
-  b->emAction = TextIndex(M(e, "Action"), kObjectActions);
-  ParseBoundingBox(M(e, "BoundingBox"), &b->stuBoundingBox);
-  ParseBoundingBox(M(e, "OriginalBoundingBox"), &b->stuOriginalBoundingBox);
+  b->nObjectID = UInt(JsonMember(e, "ObjectID"));
+  const Json::Value& boat = JsonMember(e, "Boat");
+  b->nDistance = Int(JsonMember(boat, "Distance"));
+  b->nHeight = UInt(JsonMember(boat, "Height"));
+  b->nWidth = UInt(JsonMember(boat, "Width"));
+  b->nSpeed = UInt(JsonMember(boat, "Speed"));
+  b->emAction = TextIndex(JsonMember(e, "Action"), kObjectActions);
+  ParseBoundingBox(JsonMember(e, "BoundingBox"), &b->stuBoundingBox);
+  ParseBoundingBox(JsonMember(e, "OriginalBoundingBox"), &b->stuOriginalBoundingBox);
 }
 
 // Packed points of a present, non-empty list.
@@ -54,74 +54,74 @@ void ParseCrossRegionInfo(const Json::Value& data, int32_t action, int32_t sourc
   if (r == nullptr) return;
   if (header != nullptr) r->stuHead = *header;
   UIntIfPresent(data, "RuleID", r->nRuleID);
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObject(object, &r->stuObject);
-  PackedPoints(M(data, "Track"), r->stuTrack, &r->nTrackNum);
-  PackedPoints(M(data, "DetectRegion"), r->stuDetectRegion, &r->nDetectRegionNum);
-  const Json::Value& direction = M(data, "Direction");
+  PackedPoints(JsonMember(data, "Track"), r->stuTrack, &r->nTrackNum);
+  PackedPoints(JsonMember(data, "DetectRegion"), r->stuDetectRegion, &r->nDetectRegionNum);
+  const Json::Value& direction = JsonMember(data, "Direction");
   if (Present(direction)) r->bDirection = NamedByte(direction, kDirections, 4);
-  const Json::Value& actionType = M(data, "Action");
+  const Json::Value& actionType = JsonMember(data, "Action");
   if (Present(actionType)) r->bActionType = NamedByte(actionType, kActionTypes, 4);
 
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) {
     r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(objects), 16));
     for (int32_t i = 0; i < r->nObjectNum; ++i)
       ParseEventObject(ElementAt(objects, static_cast<unsigned>(i)), &r->stuObjects[i]);
   }
-  const Json::Value& tracks = M(data, "Tracks");
+  const Json::Value& tracks = JsonMember(data, "Tracks");
   for (uint32_t i = 0, n = tamblix::ClampCount(ElementCount(tracks), 16); i < n; ++i) {
     const Json::Value& track = ElementAt(tracks, i);
     if (!Present(track)) continue;
     EventTrack& t = r->stuTracks[r->nTrackListNum++];
     PackedPoints(track, t.stuPoints, &t.nPointNum);
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   IntIfPresent(data, "PresetID", r->nPresetID);
-  const Json::Value& cargo = M(M(data, "Custom"), "CargoChannelInfo");
+  const Json::Value& cargo = JsonMember(JsonMember(data, "Custom"), "CargoChannelInfo");
   if (Present(cargo)) {
     r->nCargoChannelNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(cargo), 8));
     for (int32_t i = 0; i < r->nCargoChannelNum; ++i)
       r->fCargoChannelInfo[i] = static_cast<float>(Real(ElementAt(cargo, static_cast<unsigned>(i))));
   }
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
-  const Json::Value& humans = M(data, "Humans");
+  const Json::Value& humans = JsonMember(data, "Humans");
   r->nHumanNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(humans), 100));
   for (int32_t i = 0; i < r->nHumanNum; ++i) {
     const Json::Value& e = ElementAt(humans, static_cast<unsigned>(i));
     if (!Present(e)) continue;
     CrossLineHuman& h = r->stuHumans[i];
-    h.nObjectID = UInt(M(e, "ObjectID"));
-    h.emUniformStyle = Int(M(e, "UniformStyle")) == 1 ? 1 : 0;
-    ParseBoundingBox(M(e, "BoundingBox"), &h.stuBoundingBox);
-    ParseBoundingBox(M(e, "OriginalBoundingBox"), &h.stuOriginalBoundingBox);
+    h.nObjectID = UInt(JsonMember(e, "ObjectID"));
+    h.emUniformStyle = Int(JsonMember(e, "UniformStyle")) == 1 ? 1 : 0;
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &h.stuBoundingBox);
+    ParseBoundingBox(JsonMember(e, "OriginalBoundingBox"), &h.stuOriginalBoundingBox);
   }
   if (sourceDevice != nullptr) CopyText(r->szSourceDevice, sourceDevice);
   r->nCount = count;
   r->nSourceIndex = sourceIndex;
   r->bEventAction = static_cast<EventAction>(action);
 
-  const Json::Value& vehicle = M(data, "Vehicle");
+  const Json::Value& vehicle = JsonMember(data, "Vehicle");
   if (Present(vehicle)) ParseEventObject(vehicle, &r->stuVehicle);
-  r->nTriggerType = ReadIntInRange(M(data, "TriggerType"), 0, 2, -1);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nSequence = ReadIntInRange(M(data, "Sequence"), 0, 1, -1);
-  const Json::Value& comm = M(data, "CommInfo");
+  r->nTriggerType = ReadIntInRange(JsonMember(data, "TriggerType"), 0, 2, -1);
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nSequence = ReadIntInRange(JsonMember(data, "Sequence"), 0, 1, -1);
+  const Json::Value& comm = JsonMember(data, "CommInfo");
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
-  const Json::Value& car = M(data, "TrafficCar");
+  const Json::Value& car = JsonMember(data, "TrafficCar");
   if (Present(car)) ParseTrafficCar(car, &r->stuTrafficCar);
   PositionAndViews(data, r);
-  r->dFocusPosition = Real(M(data, "FocusPosition"));
-  r->nHFovValue = Int(M(data, "HFovValue"));
-  const Json::Value& absolute = M(data, "AbsPosition");
+  r->dFocusPosition = Real(JsonMember(data, "FocusPosition"));
+  r->nHFovValue = Int(JsonMember(data, "HFovValue"));
+  const Json::Value& absolute = JsonMember(data, "AbsPosition");
   for (unsigned i = 0; i < 3; ++i) r->nAbsPosition[i] = Int(tamblix::JsonItem(absolute, i));
   Text(data, "RealEventType", r->szRealEventType);
-  const Json::Value& boats = M(data, "BoatObjects");
+  const Json::Value& boats = JsonMember(data, "BoatObjects");
   if (Present(boats)) {
     r->nBoatNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(boats), 100));
     for (int32_t i = 0; i < r->nBoatNum; ++i) ParseBoat(ElementAt(boats, static_cast<unsigned>(i)), &r->stuBoats[i]);
@@ -138,7 +138,7 @@ void ParseOpenCrossRegionInfo(const Json::Value& open, DEV_EVENT_CROSSREGION_INF
   ParseEventHeaderFromData(open, &head);
   char sourceDevice[260] = {};
   TextIfPresent(open, "SourceDevice", sourceDevice);
-  const Json::Value& count = M(open, "Count");
+  const Json::Value& count = JsonMember(open, "Count");
   uint32_t events = IsIntegral(count) || count.isBool() ? UInt(count) : 0;
   ParseCrossRegionInfo(open, 0, SourceIndexOf(open), events, sourceDevice, &head, r);
   AllocReplyImages(transfer, &r->pstuImageInfo, &r->nImageInfoNum);
@@ -159,8 +159,8 @@ void ParseRadarObjectList(int32_t max, RadarObject* entries, const Json::Value& 
   *count = static_cast<int32_t>(tamblix::ClampCount(ElementCount(objects), static_cast<uint32_t>(std::max(0, max))));
   for (int32_t i = 0; i < *count; ++i) {
     const Json::Value& e = ElementAt(objects, static_cast<unsigned>(i));
-    entries[i].nObjectID = UInt(M(e, "ObjectID"));
-    entries[i].emObjectType = TextIndex(M(e, "ObjectType"), kTypes);
+    entries[i].nObjectID = UInt(JsonMember(e, "ObjectID"));
+    entries[i].emObjectType = TextIndex(JsonMember(e, "ObjectType"), kTypes);
   }
 }
 
@@ -184,17 +184,17 @@ void ParseRadarHead(const Json::Value& data, RadarEventHead* r, ImagePathSlot* s
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   UIntIfPresent(data, "PresetID", r->nPresetID);
   UIntIfPresent(data, "RuleID", r->nRuleID);
-  ParseImageInfo(M(data, "SceneImage"), &scene->stuImage);
-  const Json::Value& extra = M(data, "SceneImageEx");
+  ParseImageInfo(JsonMember(data, "SceneImage"), &scene->stuImage);
+  const Json::Value& extra = JsonMember(data, "SceneImageEx");
   if (extra.isArray()) {
     *sceneExCount = static_cast<int32_t>(std::min<unsigned>(10, extra.size()));
     for (int32_t i = 0; i < *sceneExCount; ++i) ParseImageInfo(tamblix::JsonItem(extra, static_cast<unsigned>(i)), &sceneEx[i].stuImage);
   }
-  ParseShortPointList(M(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
-  ParseRadarObjectList(100, r->stuObjects, M(data, "Objects"), &r->nObjectNum);
+  ParseShortPointList(JsonMember(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParseRadarObjectList(100, r->stuObjects, JsonMember(data, "Objects"), &r->nObjectNum);
 }
 
 }  // namespace
@@ -205,8 +205,8 @@ bool ParseRadarLineDetectionInfo(const Json::Value& data, DEV_EVENT_RADAR_LINE_D
   ParseRadarHead(data, &r->stuHead, &r->stuSceneImage, r->stuSceneImageEx, &r->nSceneImageExNum, group, header,
                  action);
   Text(data, "AlarmLevel", r->szAlarmLevel);
-  r->nAlarmChannel = Int(M(data, "AlarmChannel"));
-  r->emAlarmType = TextIndex(M(data, "AlarmType"), kAlarmTypes);
+  r->nAlarmChannel = Int(JsonMember(data, "AlarmChannel"));
+  r->emAlarmType = TextIndex(JsonMember(data, "AlarmType"), kAlarmTypes);
   return true;
 }
 
@@ -215,17 +215,17 @@ bool ParseRadarRegionDetectionInfo(const Json::Value& data, DEV_EVENT_RADAR_REGI
   if (r == nullptr) return false;
   ParseRadarHead(data, &r->stuHead, &r->stuSceneImage, r->stuSceneImageEx, &r->nSceneImageExNum, group, header,
                  action);
-  r->emAlarmType = TextIndex(M(data, "AlarmType"), kAlarmTypes);
+  r->emAlarmType = TextIndex(JsonMember(data, "AlarmType"), kAlarmTypes);
   Text(data, "AlarmLevel", r->szAlarmLevel);
-  r->nAlarmChannel = Int(M(data, "AlarmChannel"));
-  const Json::Value& cards = M(data, "RFIDCardInfo");
+  r->nAlarmChannel = Int(JsonMember(data, "AlarmChannel"));
+  const Json::Value& cards = JsonMember(data, "RFIDCardInfo");
   r->nRFIDCardNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(cards), 256));
   for (int32_t i = 0; i < r->nRFIDCardNum; ++i)
     Text(ElementAt(cards, static_cast<unsigned>(i)), "CardId", r->stuRFIDCards[i].szCardId);
-  r->nSpeed = Int(M(data, "Speed"));
-  r->nTrackID = Int(M(data, "TrackID"));
-  r->nObjectType = Int(M(data, "ObjectType"));
-  r->nAlarmFlag = Int(M(data, "AlarmFlag"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
+  r->nTrackID = Int(JsonMember(data, "TrackID"));
+  r->nObjectType = Int(JsonMember(data, "ObjectType"));
+  r->nAlarmFlag = Int(JsonMember(data, "AlarmFlag"));
   return true;
 }
 
@@ -240,30 +240,30 @@ void ParseRegionObjectsInfo(const Json::Value& data, int32_t action, const Event
     r->UTC = header->UTC;
   }
   r->nAction = action;
-  const Json::Value& cls = M(data, "Class");
+  const Json::Value& cls = JsonMember(data, "Class");
   if (cls.isString()) r->emClass = EventClassIndex(cls);
-  const Json::Value& countInGroup = M(data, "CountInGroup");
+  const Json::Value& countInGroup = JsonMember(data, "CountInGroup");
   r->nCountInGroup = Present(countInGroup) ? static_cast<uint8_t>(Int(countInGroup)) : 1;
   IntIfPresent(data, "IndexInGroup", r->nIndexInGroup);
   IntIfPresent(data, "PictureType", r->nPictureType);
   UIntIfPresent(data, "GroupID", r->nGroupID);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) {
     r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(objects), 32));
     for (int32_t i = 0; i < r->nObjectNum; ++i)
       ParseEventObject(ElementAt(objects, static_cast<unsigned>(i)), &r->stuObjects[i]);
   }
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region) && ElementCount(region) > 0) {
     r->nDetectRegionNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(region), 20));
     for (int32_t i = 0; i < r->nDetectRegionNum; ++i)
       ParsePoint16(ElementAt(region, static_cast<unsigned>(i)), &r->stuDetectRegion[i]);
   }
-  const Json::Value& count = M(data, "Count");
+  const Json::Value& count = JsonMember(data, "Count");
   if (IsIntegral(count)) r->nCount = Int(count);
-  const Json::Value& preset = M(data, "PresetID");
+  const Json::Value& preset = JsonMember(data, "PresetID");
   if (IsIntegral(preset)) r->nPresetID = Int(preset);
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
 }
 
@@ -279,16 +279,16 @@ void ParseSceneMarkInfo(const Json::Value& data, int32_t action, const EventComm
   r->nAction = action;
   Text(data, "Name", r->szName);
   UIntIfPresent(data, "RuleID", r->nRuleID);
-  const Json::Value& cls = M(data, "Class");
+  const Json::Value& cls = JsonMember(data, "Class");
   if (cls.isString()) r->emClass = EventClassIndex(cls);
-  r->emSceneType = ReadIntInRange(M(data, "SceneType"), 0, 4, 0);
-  r->dMark = Real(M(data, "Mark"));
-  ParsePoint16(M(data, "CrossPoint"), &r->stuCrossPoint);
-  const Json::Value& mask = M(data, "Mask");
+  r->emSceneType = ReadIntInRange(JsonMember(data, "SceneType"), 0, 4, 0);
+  r->dMark = Real(JsonMember(data, "Mark"));
+  ParsePoint16(JsonMember(data, "CrossPoint"), &r->stuCrossPoint);
+  const Json::Value& mask = JsonMember(data, "Mask");
   if (Present(mask)) {
-    r->nColNum = Int(M(mask, "ColNum"));
-    r->nOffset = Int(M(mask, "Offset"));
-    r->nLength = Int(M(mask, "Length"));
+    r->nColNum = Int(JsonMember(mask, "ColNum"));
+    r->nOffset = Int(JsonMember(mask, "Offset"));
+    r->nLength = Int(JsonMember(mask, "Length"));
   }
 }
 

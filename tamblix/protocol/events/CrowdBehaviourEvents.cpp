@@ -26,17 +26,17 @@ void ParseBreakRuleBuildingDetectionInfo(const Json::Value& data, DEV_EVENT_BREA
                                          const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& scene = M(data, "SceneImage");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
-  const Json::Value& ptz = M(data, "CameraPtz");
+  const Json::Value& ptz = JsonMember(data, "CameraPtz");
   if (Present(ptz)) {
-    ParseIntArray3(M(ptz, "Position"), r->nPtzPosition);
-    r->nAngelH = UInt(M(ptz, "AngelH"));
-    r->nAngelV = UInt(M(ptz, "AngelV"));
+    ParseIntArray3(JsonMember(ptz, "Position"), r->nPtzPosition);
+    r->nAngelH = UInt(JsonMember(ptz, "AngelH"));
+    r->nAngelV = UInt(JsonMember(ptz, "AngelV"));
   }
-  ParseBoundingBox(M(data, "BoundingBox"), &r->stuBoundingBox);
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 128);
+  ParseBoundingBox(JsonMember(data, "BoundingBox"), &r->stuBoundingBox);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 128);
 }
 
 bool ParseNonMotorEntryingInfo(const Json::Value& data, DEV_EVENT_NON_MOTOR_ENTRYING_INFO* r,
@@ -44,14 +44,14 @@ bool ParseNonMotorEntryingInfo(const Json::Value& data, DEV_EVENT_NON_MOTOR_ENTR
                                const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nRuleID = Int(M(data, "RuleID"));
-  r->nSequence = Int(M(data, "Sequence"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& objects = M(data, "Objects");
+  r->nRuleID = Int(JsonMember(data, "RuleID"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& objects = JsonMember(data, "Objects");
   uint32_t n = tamblix::ClampCount(ElementCount(objects), 8);
   r->nNonMotorNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParseNonMotorObject(ElementAt(objects, i), &r->stuNonMotors[i]);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
 
@@ -67,11 +67,11 @@ void ParseScalperAlarmInfo(const Json::Value& data, EventAction action, const Ev
   r->nAction = action;
   UIntIfPresent(data, "Sequence", r->nSequence);
   UIntIfPresent(data, "RuleID", r->nRuleID);
-  const Json::Value& global = M(data, "IsGlobalScene");
+  const Json::Value& global = JsonMember(data, "IsGlobalScene");
   if (global.isBool()) r->bIsGlobalScene = global.asBool() ? 1 : 0;
-  ParseFaceImageInfoEx(M(data, "ImageInfo"), &r->stuImageInfo);
+  ParseFaceImageInfoEx(JsonMember(data, "ImageInfo"), &r->stuImageInfo);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& person = M(data, "Person");
+  const Json::Value& person = JsonMember(data, "Person");
   if (Present(person)) ParseFacePersonInfoEx(person, &r->stuPerson);
   UIntIfPresent(data, "Similarity", r->nSimilarity);
   aek::ClassIfText(data, &r->emClass);
@@ -90,15 +90,15 @@ void ParseManLeavingDetectionInfo(const Json::Value& data, EventAction action, c
   IntIfPresent(data, "DetectType", r->nDetectType);
   UIntIfPresent(data, "PrevNumber", r->nPrevNumber);
   UIntIfPresent(data, "CurrentNumber", r->nCurrentNumber);
-  const Json::Value& list = M(data, "ManList");
+  const Json::Value& list = JsonMember(data, "ManList");
   if (Present(list)) {
     uint32_t n = tamblix::ClampCount(ElementCount(list), 10);
     r->nManListCount = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(list, i);
-      const Json::Value& box = M(e, "BoundingBox");
+      const Json::Value& box = JsonMember(e, "BoundingBox");
       if (Present(box)) ParseIntArray4(box, r->stuManList[i].stuBoundingBox.v);
-      r->stuManList[i].nStature = Int(M(e, "Stature"));
+      r->stuManList[i].nStature = Int(JsonMember(e, "Stature"));
     }
   }
   TextIfPresent(data, "SourceID", r->szSourceID);
@@ -117,13 +117,13 @@ void ParseCrowdLevelDetectionInfo(const Json::Value& data, DEV_EVENT_CROWD_LEVEL
     r->UTC = header->UTC;
     r->nEventID = header->nEventID;
   }
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   static const char* const kModes[] = {"", "Adaptive", "Custom"};
-  r->emTriggerMode = TextIndex(M(data, "TriggerMode"), kModes);
-  r->nCrowdDetectNum = UInt(M(data, "CrowdDetectNum"));
-  r->nCrowdRankResult = UInt(M(data, "CrowdRankResult"));
+  r->emTriggerMode = TextIndex(JsonMember(data, "TriggerMode"), kModes);
+  r->nCrowdDetectNum = UInt(JsonMember(data, "CrowdDetectNum"));
+  r->nCrowdRankResult = UInt(JsonMember(data, "CrowdRankResult"));
   Text(data, "CrowdGroupName", r->szCrowdGroupName);
 }
 
@@ -132,30 +132,30 @@ void ParseGenealAttitudeInfo(const Json::Value& data, DEV_EVENT_GENEAL_ATTITUDE_
   if (r == nullptr) return;
   HeadDataName(data, r, header, action);
   TextIfPresent(data, "Class", r->szClass);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 128);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 128);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   static const char* const kAttitudes[] = {"", "OneHand", "Akimbo", "HandSonHead", "HandSonChest", "HitWall", "Bend"};
-  r->emAttitudeType = TextIndex(M(data, "AttitudeType"), kAttitudes);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->emAttitudeType = TextIndex(JsonMember(data, "AttitudeType"), kAttitudes);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
 }
 
 void ParseHeadLiftDetectionInfo(const Json::Value& data, DEV_EVENT_HEAD_LIFT_DETECTION_INFO* r,
                                 const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return;
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->emClass = EventClassSecondaryIndex(M(data, "Class"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nFaceCount = UInt(M(data, "FaceCount"));
-  r->nHumanCount = UInt(M(data, "HumanCount"));
+  r->emClass = EventClassSecondaryIndex(JsonMember(data, "Class"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nFaceCount = UInt(JsonMember(data, "FaceCount"));
+  r->nHumanCount = UInt(JsonMember(data, "HumanCount"));
 }
 
 bool ParseVideoAbnormalDetectionInfo(const Json::Value& data, DEV_EVENT_VIDEO_ABNORMAL_DETECTION_INFO* r,
                                      EventGroupInfo* group) {
   if (r == nullptr) return false;
   if (group != nullptr) {
-    const Json::Value& id = M(data, "GroupID");
+    const Json::Value& id = JsonMember(data, "GroupID");
     if (Present(id)) group->nGroupID = UInt(id);
     IntIfPresent(data, "CountInGroup", group->nCountInGroup);
     IntIfPresent(data, "IndexInGroup", group->nIndexInGroup);
@@ -166,15 +166,15 @@ bool ParseVideoAbnormalDetectionInfo(const Json::Value& data, DEV_EVENT_VIDEO_AB
                                        "Light",      "Unbalance", "Noise",      "Striation",   "Blur",
                                        "Contrast",   "Motion",    "Filckering", "Color",       "UnFocus",
                                        "OverExposure", "DramaticChange", "SnowNoise", "NoVideoData"};
-  const Json::Value& type = M(data, "Type");
+  const Json::Value& type = JsonMember(data, "Type");
   if (!Present(type))
     r->bType = 255;
   else if (type.isString() && type.asString() == "Cover")
     r->bType = 2;
   else
     r->bType = static_cast<uint8_t>(TextIndex(type, kTypes));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& scene = M(data, "SceneImage");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
   return true;
 }
@@ -184,20 +184,20 @@ bool ParseFightDetectionInfo(const Json::Value& data, DEV_EVENT_FIGHT_DETECTION_
                              int32_t sourceIndex, const char* sourceDevice) {
   if (r == nullptr) return false;
   if (header != nullptr) r->stuHead = *header;
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, 16);
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region)) r->nDetectRegionNum = aek::PointsPacked(region, r->stuDetectRegion);
   r->nSourceIndex = sourceIndex;
   if (sourceDevice != nullptr) CopyText(r->szSourceDevice, sourceDevice);
   r->nCount = count;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& extension = M(data, "Extension");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
   Text(data, "SourceID", r->szSourceID);
   static const char* const kActionTypes[] = {"", "DrasticMotion", "SingleFight", "MultiFight"};
-  r->emActionType = TextIndex(M(data, "ActionType"), kActionTypes);
+  r->emActionType = TextIndex(JsonMember(data, "ActionType"), kActionTypes);
   return true;
 }
 
@@ -207,17 +207,17 @@ bool ParseSmokingDetectInfo(const Json::Value& data, DEV_EVENT_SMOKING_DETECT_IN
   HeadDataName(data, r, header, aek::ActionOf(action));
   aek::GroupIntsIfPresent(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   UIntIfPresent(data, "UTCMS", r->nUTCMS);
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) {
     ParseEventObject(object, &r->stuObject);
     Text(object, "SerialUUID", r->szSerialUUID);
   }
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   UIntIfPresent(data, "PresetID", r->nPresetID);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   TextIfPresent(data, "UserName", r->szUserName);
-  ParseImageList(M(data, "Image"), r->stuImageInfo, kEventReplyImages, &r->nImageInfoNum);
+  ParseImageList(JsonMember(data, "Image"), r->stuImageInfo, kEventReplyImages, &r->nImageInfoNum);
   return true;
 }
 
@@ -232,12 +232,12 @@ bool ParseTumbleDetectionInfo(const Json::Value& data, DEV_EVENT_TUMBLE_DETECTIO
   }
   Text(data, "Name", r->szName);
   r->nAction = aek::ActionOf(action);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nObjectID = UInt(M(data, "ObjectID"));
-  const Json::Value& object = M(data, "Object");
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nObjectID = UInt(JsonMember(data, "ObjectID"));
+  const Json::Value& object = JsonMember(data, "Object");
   Text(object, "ObjectType", r->szObjectType);
-  ParseBoundingBox(M(object, "BoundingBox"), &r->stuBoundingBox);
+  ParseBoundingBox(JsonMember(object, "BoundingBox"), &r->stuBoundingBox);
   Text(object, "SerialUUID", r->szSerialUUID);
   return true;
 }

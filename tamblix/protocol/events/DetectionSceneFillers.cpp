@@ -8,6 +8,7 @@
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -16,12 +17,6 @@
 using namespace evk;
 
 namespace {
-
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
 
 // Channel, name (the header's), PTS, UTC and event ID.
 template <typename R>
@@ -63,16 +58,16 @@ bool FillRoadWorks(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   r->nChannelID = v.header.nChannelID;
-  if (M(d, "Name").isString()) Text(d, "Name", r->szName);
+  if (JsonMember(d, "Name").isString()) Text(d, "Name", r->szName);
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
   r->nAction = v.action;
   aek::ClassIfText(d, &r->emClass);
-  const Json::Value& box = M(d, "BoundingBox");
+  const Json::Value& box = JsonMember(d, "BoundingBox");
   if (Present(box))
     for (unsigned i = 0; i < 4; ++i) r->stuBoundingBox.v[i] = Int(tamblix::JsonItem(box, i));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillCrowd(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -84,43 +79,43 @@ bool FillCrowd(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nAction = v.action;
-  r->nAlarmMask = static_cast<int32_t>(UInt(M(d, "AlarmMask")) & 3u);
+  r->nAlarmMask = static_cast<int32_t>(UInt(JsonMember(d, "AlarmMask")) & 3u);
   Text(d, "Name", r->szName);
-  const Json::Value& crowds = M(d, "CrowdList");
+  const Json::Value& crowds = JsonMember(d, "CrowdList");
   if (crowds.isArray()) {
     r->nCrowdListCount = static_cast<int32_t>(tamblix::ClampCount(crowds.size(), kCrowdCircles));
     for (int32_t i = 0; i < r->nCrowdListCount; ++i) {
       const Json::Value& c = tamblix::JsonItem(crowds, static_cast<unsigned>(i));
-      ParsePoint16(M(c, "Center"), &r->stuCrowdList[i].stuCenter);
-      r->stuCrowdList[i].nRadius = UInt(M(c, "Radius"));
+      ParsePoint16(JsonMember(c, "Center"), &r->stuCrowdList[i].stuCenter);
+      r->stuCrowdList[i].nRadius = UInt(JsonMember(c, "Radius"));
     }
   }
-  const Json::Value& regions = M(d, "RegionList");
+  const Json::Value& regions = JsonMember(d, "RegionList");
   if (regions.isArray()) {
     r->nRegionListCount = static_cast<int32_t>(tamblix::ClampCount(regions.size(), kCrowdRegions));
     for (int32_t i = 0; i < r->nRegionListCount; ++i) {
       const Json::Value& g = tamblix::JsonItem(regions, static_cast<unsigned>(i));
       CrowdRegion& region = r->stuRegionList[i];
-      region.nRegionID = UInt(M(g, "RegionID"));
-      region.nPeopleNum = UInt(M(g, "PeopleNum"));
+      region.nRegionID = UInt(JsonMember(g, "RegionID"));
+      region.nPeopleNum = UInt(JsonMember(g, "PeopleNum"));
       Text(g, "Name", region.szName);
-      region.nPointNum = RegionB(M(g, "DetectRegion"), region.stuRegion);
+      region.nPointNum = RegionB(JsonMember(g, "DetectRegion"), region.stuRegion);
     }
   }
-  const Json::Value& extension = M(d, "Extension");
+  const Json::Value& extension = JsonMember(d, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szExtension);
-  const Json::Value& rects = M(d, "CrowdRectList");
+  const Json::Value& rects = JsonMember(d, "CrowdRectList");
   if (Present(rects)) {
     r->nCrowdRectCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(rects), kCrowdRects));
     for (int32_t i = 0; i < r->nCrowdRectCount; ++i) {
-      const Json::Value& rect = M(tamblix::JsonItem(rects, static_cast<unsigned>(i)), "Rect");
+      const Json::Value& rect = JsonMember(tamblix::JsonItem(rects, static_cast<unsigned>(i)), "Rect");
       ParsePoint16(tamblix::JsonItem(rect, 0), &r->stuCrowdRectList[i].stuPoints[0]);
       ParsePoint16(tamblix::JsonItem(rect, 1), &r->stuCrowdRectList[i].stuPoints[1]);
     }
   }
-  r->nGlobalPeopleNum = UInt(M(d, "GlobalPeopleNum"));
+  r->nGlobalPeopleNum = UInt(JsonMember(d, "GlobalPeopleNum"));
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillBanner(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -131,13 +126,13 @@ bool FillBanner(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues&
   r->nAction = v.action;
   aek::ClassIfText(d, &r->emClass);
   aek::GroupSignedInto(d, v.group, &r->stuGroupInfo);
-  r->nObjectNum = aek::ParseObjects(M(d, "Objects"), r->stuObjects, 32);
-  r->nDetectRegionNum = aek::PointsPacked(M(d, "DetectRegion"), r->stuDetectRegion);
-  if (IsIntegral(M(d, "Count"))) r->nCount = Int(M(d, "Count"));
-  if (IsIntegral(M(d, "PresetID"))) r->nPresetID = Int(M(d, "PresetID"));
-  const Json::Value& extension = M(d, "Extension");
+  r->nObjectNum = aek::ParseObjects(JsonMember(d, "Objects"), r->stuObjects, 32);
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(d, "DetectRegion"), r->stuDetectRegion);
+  if (IsIntegral(JsonMember(d, "Count"))) r->nCount = Int(JsonMember(d, "Count"));
+  if (IsIntegral(JsonMember(d, "PresetID"))) r->nPresetID = Int(JsonMember(d, "PresetID"));
+  const Json::Value& extension = JsonMember(d, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szExtension);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillElevator(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -147,12 +142,12 @@ bool FillElevator(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   Head(r, v);
   r->nAction = v.action;
   aek::ClassIfText(d, &r->emClass);
-  r->nDetectRegionNum = RegionB(M(d, "DetectRegion"), r->stuDetectRegion);
-  const Json::Value& direction = M(d, "Direction");
+  r->nDetectRegionNum = RegionB(JsonMember(d, "DetectRegion"), r->stuDetectRegion);
+  const Json::Value& direction = JsonMember(d, "Direction");
   ParsePoint16(tamblix::JsonItem(direction, 0), &r->stuDirection[0]);
   ParsePoint16(tamblix::JsonItem(direction, 1), &r->stuDirection[1]);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillFireWarning(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -164,10 +159,10 @@ bool FillFireWarning(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   aek::CopyName(r->szName, &v.header);
   r->stuGroupInfo = *v.group;
   r->nAction = v.action;
-  r->nFSID = UInt(M(d, "FSID"));
-  r->nPicType = TextIndex(M(d, "PicType"), kPicTypes);
-  r->bIsLeaveFireDetect = Bool01(M(d, "IsLeaveFireDetect"));
-  return Append(reply, entry, r);
+  r->nFSID = UInt(JsonMember(d, "FSID"));
+  r->nPicType = TextIndex(JsonMember(d, "PicType"), kPicTypes);
+  r->bIsLeaveFireDetect = Bool01(JsonMember(d, "IsLeaveFireDetect"));
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -177,28 +172,12 @@ bool FillDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   Head(r, v);
   r->nAction = v.action;
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
-  r->nDetectRegionNum = aek::PointsPacked(M(d, "DetectRegion"), r->stuDetectRegion);
-  EventClassFromJson(M(d, "Class"), &r->emClass);
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(d, "DetectRegion"), r->stuDetectRegion);
+  EventClassFromJson(JsonMember(d, "Class"), &r->emClass);
   IntIfPresent(d, "PresetID", r->nPresetID);
   Text(d, "SourceID", r->szSourceID);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
-}
-
-bool FillPhoneCall(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PHONE_CALL_DETECT_INFO>();
-  if (r == nullptr) return false;
-  ParsePhoneCallDetectInfo(*v.data, r, &v.header, &v.action);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
-}
-
-bool FillSmoking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_SMOKING_DETECT_INFO>();
-  if (r == nullptr) return false;
-  ParseSmokingDetectInfo(*v.data, r, &v.header, &v.action);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillQueueStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -210,15 +189,15 @@ bool FillQueueStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   r->nAction = v.action;
   aek::GroupIntsIfPresent(d, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
-  r->nObjectNum = aek::ParseObjects(M(d, "Objects"), r->stuObjects, 32);
-  r->nDetectRegionNum = RegionC(M(d, "DetectRegion"), r->stuDetectRegion, false);
+  r->nObjectNum = aek::ParseObjects(JsonMember(d, "Objects"), r->stuObjects, 32);
+  r->nDetectRegionNum = RegionC(JsonMember(d, "DetectRegion"), r->stuDetectRegion, false);
   UIntIfPresent(d, "AreaID", r->nAreaID);
   IntIfPresent(d, "Count", r->nCount);
-  EventClassFromJson(M(d, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(d, "Class"), &r->emClass);
   UIntIfPresent(d, "PresetID", r->nPresetID);
   r->stuGroupInfo = *v.group;
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillQueueNum(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -229,17 +208,17 @@ bool FillQueueNum(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   UIntIfPresent(d, "UTCMS", r->UTC.millisecond);
   r->nAction = v.action;
   UIntIfPresent(d, "AreaID", r->nAreaID);
-  const Json::Value& men = M(d, "ManList");
+  const Json::Value& men = JsonMember(d, "ManList");
   r->nManCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(men), 64));
   for (int32_t i = 0; i < r->nManCount; ++i) {
     const Json::Value& man = tamblix::JsonItem(men, static_cast<unsigned>(i));
-    ParseIntArray4(M(man, "BoudingBox"), r->stuManList[i].stuBoundingBox.v);
+    ParseIntArray4(JsonMember(man, "BoudingBox"), r->stuManList[i].stuBoundingBox.v);
     IntIfPresent(man, "Stature", r->stuManList[i].nStature);
   }
-  EventClassFromJson(M(d, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(d, "Class"), &r->emClass);
   r->stuGroupInfo = *v.group;
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillGenerateGraph(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -247,9 +226,9 @@ bool FillGenerateGraph(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   if (r == nullptr) return false;
   Head(r, v);
   r->nAction = v.action;
-  EventClassFromJson(M(*v.data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(*v.data, "Class"), &r->emClass);
   r->stuGroupInfo = *v.group;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHotSpot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -264,10 +243,10 @@ bool FillHotSpot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   r->UTC = v.header.UTC;
   r->stuGroupInfo = *v.group;
   r->nEventID = v.header.nEventID;
-  ParsePoint16(M(d, "Point"), &r->stuPoint);
-  r->fHotSpotValue = static_cast<float>(Real(M(d, "HotSpotValue")));
-  r->nTemperatureUnit = TextIndex(M(d, "TemperatureUnit"), kUnits);
-  return Append(reply, entry, r);
+  ParsePoint16(JsonMember(d, "Point"), &r->stuPoint);
+  r->fHotSpotValue = static_cast<float>(Real(JsonMember(d, "HotSpotValue")));
+  r->nTemperatureUnit = TextIndex(JsonMember(d, "TemperatureUnit"), kUnits);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -277,12 +256,12 @@ bool FillWalk(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   r->nChannelID = v.header.nChannelID;
   r->nAction = v.action;
   aek::CopyName(r->szName, &v.header);
-  r->emClass = EventClassIndex(M(*v.data, "Class"));
+  r->emClass = EventClassIndex(JsonMember(*v.data, "Class"));
   r->UTC = v.header.UTC;
   r->dPTS = v.header.PTS;
   r->nEventID = v.header.nEventID;
-  r->nPresetID = Int(M(*v.data, "PresetID"));
-  return Append(reply, entry, r);
+  r->nPresetID = Int(JsonMember(*v.data, "PresetID"));
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -296,13 +275,13 @@ bool FillPram(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  r->emClass = EventClassIndex(M(d, "Class"));
-  r->nRuleID = UInt(M(d, "RuleID"));
+  r->emClass = EventClassIndex(JsonMember(d, "Class"));
+  r->nRuleID = UInt(JsonMember(d, "RuleID"));
   aek::GroupInts(d, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nPresetID = UInt(M(d, "PresetID"));
-  r->nObjectNum = aek::ParseObjects(M(d, "Objects"), r->stuObjects, 128);
-  r->nDetectRegionNum = RegionC(M(d, "DetectRegion"), r->stuDetectRegion, true);
-  return Append(reply, entry, r);
+  r->nPresetID = UInt(JsonMember(d, "PresetID"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(d, "Objects"), r->stuObjects, 128);
+  r->nDetectRegionNum = RegionC(JsonMember(d, "DetectRegion"), r->stuDetectRegion, true);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void ReleaseCrowd(DEV_EVENT_CROWD_DETECTION_INFO* r) { tamblix::FreeAndClear(r->pstuImageInfo); }
@@ -320,6 +299,7 @@ void ReleaseQueueStay(DEV_EVENT_QUEUE_STAY_DETECTION_INFO* r) {
 void ReleaseQueueNum(DEV_EVENT_QUEUE_NUM_DETECTION_INFO* r) { tamblix::FreeAndClear(r->pstuImageInfo); }
 void ReleasePram(DEV_EVENT_PRAM_DETECTION_INFO* r) { ReleaseObjects(r->stuObjects, r->nObjectNum, 128); }
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(RoadConstruction, 538, FillRoadWorks<DEV_EVENT_ROAD_CONSTRUCTION_INFO>);
 TAMBLIX_EVENT_FILLER(RoadBlock, 539, FillRoadWorks<DEV_EVENT_ROAD_BLOCK_INFO>);
 TAMBLIX_EVENT_FILLER(CrowdDetection, 556, FillCrowd);
@@ -327,8 +307,8 @@ TAMBLIX_EVENT_FILLER(BannerDetection, 571, FillBanner);
 TAMBLIX_EVENT_FILLER(ElevatorAbnormal, 573, FillElevator);
 TAMBLIX_EVENT_FILLER(FireWarning, 581, FillFireWarning);
 TAMBLIX_EVENT_FILLER(DistanceDetection, 586, FillDistance);
-TAMBLIX_EVENT_FILLER(PhoneCallDetect, 602, FillPhoneCall);
-TAMBLIX_EVENT_FILLER(SmokingDetect, 603, FillSmoking);
+TAMBLIX_FRAMED_EVENT(602, DEV_EVENT_PHONE_CALL_DETECT_INFO, NOTHING, ParsePhoneCallDetectInfo(*v.data, r, &v.header, &v.action), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "PhoneCallDetect"
+TAMBLIX_FRAMED_EVENT(603, DEV_EVENT_SMOKING_DETECT_INFO, NOTHING, ParseSmokingDetectInfo(*v.data, r, &v.header, &v.action), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum));  // "SmokingDetect"
 TAMBLIX_EVENT_FILLER(QueueStayDetection, 610, FillQueueStay);
 TAMBLIX_EVENT_FILLER(QueueNumDetection, 611, FillQueueNum);
 TAMBLIX_EVENT_FILLER(GenerateGraphDetection, 612, FillGenerateGraph);
@@ -338,6 +318,7 @@ TAMBLIX_EVENT_FILLER(BackToDetection, 667, FillWalk<DEV_EVENT_BACK_TO_DETECTION_
 TAMBLIX_EVENT_FILLER(PramDetection, 786, FillPram<DEV_EVENT_PRAM_DETECTION_INFO>);
 TAMBLIX_EVENT_FILLER(BigBaggageDetection, 788, FillPram<DEV_EVENT_BIG_BAGGAGE_DETECTION_INFO>);
 TAMBLIX_EVENT_FILLER(TicketEvadeDetection, 790, FillPram<DEV_EVENT_TICKET_EVADE_DETECTION_INFO>);
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(CrowdDetection, 556, DEV_EVENT_CROWD_DETECTION_INFO, ReleaseCrowd);
 TAMBLIX_EVENT_RELEASE(BannerDetection, 571, DEV_EVENT_BANNER_DETECTION_INFO, ReleaseBanner);

@@ -14,15 +14,15 @@ using tamblix::ElementCount;
 
 bool ParsePicInfo(const Json::Value& data, DEV_EVENT_PIC_INFO* r) {
   if (r == nullptr) return false;
-  ParseDateTimeMs(M(data, "Time"), &r->stuTime);
+  ParseDateTimeMs(JsonMember(data, "Time"), &r->stuTime);
   char type[64] = {};
   Text(data, "Type", type);
   r->nType = EventTypeFromName(type);
-  r->nSpeed = Int(M(data, "Speed"));
-  r->nSpeedHighLine = Int(M(data, "SpeedHighLine"));
-  r->nDisk = Int(M(data, "Disk"));
-  r->nCluster = Int(M(data, "Cluster"));
-  r->nPartition = Int(M(data, "Partition"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
+  r->nSpeedHighLine = Int(JsonMember(data, "SpeedHighLine"));
+  r->nDisk = Int(JsonMember(data, "Disk"));
+  r->nCluster = Int(JsonMember(data, "Cluster"));
+  r->nPartition = Int(JsonMember(data, "Partition"));
   Text(data, "HappenAddress", r->szHappenAddress);
   Text(data, "PicID", r->szPicID);
   Text(data, "Plate", r->szPlate);
@@ -44,18 +44,18 @@ bool ParseSnapByTimeInfo(const Json::Value& data, DEV_EVENT_SNAP_BY_TIME_INFO* r
   UIntIfPresent(data, "DistMeasure", r->nDistMeasure);
   IntIfPresent(data, "Temperature", r->nTemperature);
   IntIfPresent(data, "Humidity", r->nHumidity);
-  const Json::Value& list = M(data, "DataArray");
+  const Json::Value& list = JsonMember(data, "DataArray");
   uint32_t n = tamblix::ClampCount(ElementCount(list), 20);
   r->nDataArrayNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
     SnapSensorReading& s = r->stuDataArray[i];
-    s.nLiquidLevel = UInt(M(e, "LiquidLevel"));
-    s.nDistMeasure = UInt(M(e, "DistMeasure"));
-    s.nTemperature = Int(M(e, "Temperature"));
-    s.nHumidity = Int(M(e, "Humidity"));
-    s.nWaterFlow = UInt(M(e, "WaterFlow"));
-    s.bAlarmFlag = Bool01(M(e, "AlarmFlag"));
+    s.nLiquidLevel = UInt(JsonMember(e, "LiquidLevel"));
+    s.nDistMeasure = UInt(JsonMember(e, "DistMeasure"));
+    s.nTemperature = Int(JsonMember(e, "Temperature"));
+    s.nHumidity = Int(JsonMember(e, "Humidity"));
+    s.nWaterFlow = UInt(JsonMember(e, "WaterFlow"));
+    s.bAlarmFlag = Bool01(JsonMember(e, "AlarmFlag"));
   }
   return true;
 }
@@ -63,16 +63,16 @@ bool ParseSnapByTimeInfo(const Json::Value& data, DEV_EVENT_SNAP_BY_TIME_INFO* r
 bool ParsePtzPresetInfo(const Json::Value& data, DEV_EVENT_PTZ_PRESET_INFO* r) {
   if (r == nullptr) return false;
   Text(data, "Name", r->stuHead.szName);
-  const Json::Value& position = M(data, "Position");
+  const Json::Value& position = JsonMember(data, "Position");
   if (position.isArray() && position.size() > 2)
     for (unsigned i = 0; i < 3; ++i) r->fPosition[i] = static_cast<float>(Real(position[i]));
-  r->nPresetID = Int(M(data, "PresetID"));
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   return true;
 }
 
 bool ParseRfidInfo(const Json::Value& data, DEV_EVENT_RFID_INFO* r) {
   if (r == nullptr) return false;
-  const Json::Value& list = M(data, "RFID");
+  const Json::Value& list = JsonMember(data, "RFID");
   if (!list.isNull() && !list.isArray()) return true;
   uint32_t n = tamblix::ClampCount(ElementCount(list), 10);
   r->nRFIDNum = static_cast<int32_t>(n);
@@ -106,7 +106,7 @@ bool ParseAudioIntensityInfo(const Json::Value& data, DEV_EVENT_AUDIO_INTENSITY_
   static_assert(offsetof(DEV_EVENT_AUDIO_INTENSITY_INFO, szMsg) ==
                     offsetof(DEV_EVENT_AUDIO_INTENSITY_INFO, szType) + 128,
                 "the two texts stand one after the other");
-  ParseAudioIntensityData(M(data, "PelvoroAudioIntensity"), &r->szType);
+  ParseAudioIntensityData(JsonMember(data, "PelvoroAudioIntensity"), &r->szType);
   return true;
 }
 
@@ -121,8 +121,8 @@ bool ParseQXopCustomInfo(const Json::Value& data, DEV_EVENT_QXOP_CUSTOM_INFO* r,
     r->nEventID = header->nEventID;
     r->PTS = header->PTS;
   }
-  r->nSourceIndex = Int(M(data, "SourceIndex"));
-  const Json::Value& app = M(data, "AppInfo");
+  r->nSourceIndex = Int(JsonMember(data, "SourceIndex"));
+  const Json::Value& app = JsonMember(data, "AppInfo");
   if (Present(app)) {
     Text(app, "AppName", r->szAppName);
     Text(app, "AppVersion", r->szAppVersion);
@@ -136,13 +136,13 @@ void ParseEmergencyInfo(const Json::Value& data, int32_t action, const EventComm
                         DEV_EVENT_EMERGENCY_INFO* r) {
   if (r == nullptr) return;
   r->nAction = action;
-  r->nID = UInt(M(data, "ID"));
-  ParseGpsStatus(M(data, "GPS"), &r->stuGPS);
+  r->nID = UInt(JsonMember(data, "ID"));
+  ParseGpsStatus(JsonMember(data, "GPS"), &r->stuGPS);
   Text(data, "IMEI", r->szIMEI);
-  r->nDistance = UInt(M(data, "Distance"));
+  r->nDistance = UInt(JsonMember(data, "Distance"));
   Text(data, "PlateNumber", r->szPlateNumber);
   Text(data, "ReplyNumber", r->szReplyNumber);
-  const Json::Value& images = M(data, "ImageInfo");
+  const Json::Value& images = JsonMember(data, "ImageInfo");
   if (!images.isArray()) return;
   uint32_t n = tamblix::ClampCount(images.size(), 16);
   r->nImageInfoNum = static_cast<int32_t>(n);
@@ -157,18 +157,18 @@ void ParseManualAlarmInfo(const Json::Value& data, DEV_EVENT_MANUAL_ALARM_INFO* 
     r->nChannelID = header->nChannelID;
     r->UTC = header->UTC;
   }
-  r->nEventID = Int(M(data, "EventID"));
-  const Json::Value& images = M(data, "Image");
+  r->nEventID = Int(JsonMember(data, "EventID"));
+  const Json::Value& images = JsonMember(data, "Image");
   uint32_t n = tamblix::ClampCount(ElementCount(images), 3);
   r->nImageNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(images, i);
-    r->stuImage[i].nOffset = UInt(M(e, "Offset"));
-    r->stuImage[i].nLength = UInt(M(e, "Length"));
-    r->stuImage[i].nWidth = UInt(M(e, "Width"));
-    r->stuImage[i].nHeight = UInt(M(e, "Height"));
+    r->stuImage[i].nOffset = UInt(JsonMember(e, "Offset"));
+    r->stuImage[i].nLength = UInt(JsonMember(e, "Length"));
+    r->stuImage[i].nWidth = UInt(JsonMember(e, "Width"));
+    r->stuImage[i].nHeight = UInt(JsonMember(e, "Height"));
   }
-  ParseGpsStatus(M(data, "GPS"), &r->stuGPS);
+  ParseGpsStatus(JsonMember(data, "GPS"), &r->stuGPS);
 }
 
 namespace {
@@ -189,14 +189,14 @@ void ParseDoorNotClosedInfo(const Json::Value& data, DEV_EVENT_DOOR_NOT_CLOSED_I
   HeadWithDataName(data, r, header, action);
   Text(data, "SN", r->szSN);
   r->bRealUTC = 0;
-  const Json::Value& real = M(data, "RealUTC");
+  const Json::Value& real = JsonMember(data, "RealUTC");
   if (Present(real)) {
     r->bRealUTC = 1;
     r->stuRealUTC = UtcSecondsToTimeEx(tamblix::LenientSeconds(real));
   }
   IntIfPresent(data, "OpenTimeOut", r->nOpenTimeOut);
   UIntIfPresent(data, "ACK", r->nACK);
-  const Json::Value& gps = M(data, "GPS");
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (Present(gps)) ParseGpsStatus(gps, &r->stuGPS);
 }
 
@@ -212,5 +212,5 @@ void ParseSnapTaskInfo(const Json::Value& data, DEV_EVENT_SNAP_TASK_INFO* r, con
   if (r == nullptr) return;
   HeadWithDataName(data, r, header, action);
   Text(data, "CameraID", r->szCameraID);
-  r->nTaskID = UInt(M(data, "TaskID"));
+  r->nTaskID = UInt(JsonMember(data, "TaskID"));
 }

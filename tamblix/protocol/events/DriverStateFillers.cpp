@@ -6,6 +6,7 @@
 #include "protocol/GpsVehicleQueue.h"
 #include "protocol/events/DriverStateEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -19,14 +20,8 @@ const char* VideoPath(const EventFrameValues& v) { return v.transfer == nullptr 
 // The GPS status of "GPS": `always` reads a missing member too (its defaults).
 template <typename R>
 void Gps(R* r, const Json::Value& data, bool always) {
-  const Json::Value& gps = M(data, "GPS");
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (always || Present(gps)) ParseGpsStatus(gps, &r->stuGPSStatus);
-}
-
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
 }
 
 template <typename R>
@@ -41,7 +36,7 @@ bool FillDriverA(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   Gps(r, *v.data, true);
   TextIfPresent(*v.data, "DriverID", r->szDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -57,7 +52,7 @@ bool FillDriverB(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   Gps(r, *v.data, false);
   TextIfPresent(*v.data, "DriverID", r->szDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDistanceNear(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -68,7 +63,7 @@ bool FillDistanceNear(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   Gps(r, *v.data, true);
   TextIfPresent(*v.data, "DriverID", r->szDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDriverAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -79,7 +74,7 @@ bool FillDriverAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFram
   Gps(r, *v.data, true);
   r->UTC = v.header.UTC;
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillDriverChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -92,7 +87,7 @@ bool FillDriverChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   Text(*v.data, "PrevDriverID", r->szPrevDriverID);
   Text(*v.data, "CurDriverID", r->szCurDriverID);
   CopyText(r->szVideoPath, VideoPath(v));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHeadDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -104,7 +99,7 @@ bool FillHeadDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -116,7 +111,7 @@ bool FillBasic(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillWithoutCard(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -127,7 +122,7 @@ bool FillWithoutCard(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillUnFocus(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -139,7 +134,7 @@ bool FillUnFocus(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nAction = v.action;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -152,9 +147,9 @@ bool FillVehicleState(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   r->byRepeat = v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
-  const Json::Value& comm = M(*v.data, "CommInfo");
+  const Json::Value& comm = JsonMember(*v.data, "CommInfo");
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHighSpeed(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -166,12 +161,12 @@ bool FillHighSpeed(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   r->UTC = v.header.UTC;
   r->dPTS = v.header.PTS;
   Gps(r, d, false);
-  r->nSpeedLimit = Int(M(d, "SpeedLimit"));
-  r->nCurSpeed = Int(M(d, "CurSpeed"));
-  r->nMaxSpeed = Int(M(d, "MaxSpeed"));
-  const Json::Value& start = M(d, "StartTime");
+  r->nSpeedLimit = Int(JsonMember(d, "SpeedLimit"));
+  r->nCurSpeed = Int(JsonMember(d, "CurSpeed"));
+  r->nMaxSpeed = Int(JsonMember(d, "MaxSpeed"));
+  const Json::Value& start = JsonMember(d, "StartTime");
   if (start.isString()) ParseDateTimeMs(start, &r->stuStartTime);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillRadarSpeedLimit(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -186,7 +181,7 @@ bool FillRadarSpeedLimit(CReqRealPicture& reply, EventListEntry* entry, EventFra
   IntIfPresent(d, "GroupID", r->nGroupID);
   IntIfPresent(d, "CountInGroup", r->nCountInGroup);
   IntIfPresent(d, "IndexInGroup", r->nIndexInGroup);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void ReleaseVehicleState(DEV_EVENT_NOT_CLEAR_CAR_INFO* r) { ReleaseTrafficCommInfo(&r->stuCommInfo); }

@@ -13,14 +13,14 @@ template <typename R>
 bool ElectricHead(const Json::Value& data, int32_t action, const EventCommonHeader* header, R* r) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, action, false);
-  const Json::Value& name = M(data, "Name");
+  const Json::Value& name = JsonMember(data, "Name");
   if (name.isString()) Text(data, "Name", r->szName);
   aek::ClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (!objects.isNull() && !objects.isArray()) return false;
   r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(objects), 32));
   return true;
@@ -30,14 +30,14 @@ template <size_t N>
 void ParseShort(const Json::Value& data, int32_t action, const EventCommonHeader* header, ElectricShortLayout* r,
                 const char* const (&categories)[N]) {
   if (!ElectricHead(data, action, header, r)) return;
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   for (int32_t i = 0; i < r->nObjectNum; ++i) {
     const Json::Value& e = ElementAt(objects, static_cast<unsigned>(i));
     ElectricShortObject& o = r->stuObjects[i];
-    o.nObjectID = UInt(M(e, "ObjectID"));
-    ParseBoundingBox(M(e, "BoundingBox"), &o.stuBoundingBox);
-    ParseImageWithPath(M(e, "ImageData"), &o.stuImage);
-    o.emCategory = TextIndex(M(e, "Category"), categories);
+    o.nObjectID = UInt(JsonMember(e, "ObjectID"));
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &o.stuBoundingBox);
+    ParseImageWithPath(JsonMember(e, "ImageData"), &o.stuImage);
+    o.emCategory = TextIndex(JsonMember(e, "Category"), categories);
   }
 }
 
@@ -46,19 +46,19 @@ void ParseLong(const Json::Value& data, int32_t action, const EventCommonHeader*
                const char* const (&categories)[N], const char* secondName, const char* const (&seconds)[K],
                const char* fallbackImage) {
   if (!ElectricHead(data, action, header, r)) return;
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   for (int32_t i = 0; i < r->nObjectNum; ++i) {
     const Json::Value& e = ElementAt(objects, static_cast<unsigned>(i));
     ElectricLongObject& o = r->stuObjects[i];
-    o.nObjectID = UInt(M(e, "ObjectID"));
-    ParseBoundingBox(M(e, "BoundingBox"), &o.stuBoundingBox);
-    const Json::Value& image = M(e, "ImageData");
+    o.nObjectID = UInt(JsonMember(e, "ObjectID"));
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &o.stuBoundingBox);
+    const Json::Value& image = JsonMember(e, "ImageData");
     if (Present(image) || fallbackImage == nullptr)
       ParseImageWithPath(image, &o.stuImage);
     else
-      ParseImageWithPath(M(e, fallbackImage), &o.stuImage);
-    o.emCategory = TextIndex(M(e, "Category"), categories);
-    o.emSecond = TextIndex(M(e, secondName), seconds);
+      ParseImageWithPath(JsonMember(e, fallbackImage), &o.stuImage);
+    o.emCategory = TextIndex(JsonMember(e, "Category"), categories);
+    o.emSecond = TextIndex(JsonMember(e, secondName), seconds);
   }
 }
 

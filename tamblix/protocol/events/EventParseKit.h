@@ -133,7 +133,6 @@ namespace evk {  // the readers parse functions repeat
 using tamblix::JsonMember;
 using tamblix::Present;
 
-inline const Json::Value& M(const Json::Value& v, const char* name) { return JsonMember(v, name); }
 inline int32_t Int(const Json::Value& v) { return tamblix::LenientInt(v); }
 inline uint32_t UInt(const Json::Value& v) { return tamblix::LenientUInt(v); }
 inline double Real(const Json::Value& v) { return tamblix::LenientDouble(v); }

@@ -35,12 +35,12 @@ int32_t FeatureList(const Json::Value& list, int32_t* features) {
 }
 
 int32_t TemperatureUnit(const Json::Value& data) {
-  const Json::Value& unit = M(data, "TempUnit");
+  const Json::Value& unit = JsonMember(data, "TempUnit");
   return Present(unit) ? ReadIntInRange(unit, 0, 2, -1) : 0;
 }
 
 int32_t DetectStatus(const Json::Value& data) {
-  const Json::Value& status = M(data, "DetectStatus");
+  const Json::Value& status = JsonMember(data, "DetectStatus");
   if (!Present(status)) return 0;
   uint32_t s = UInt(status);
   return s <= 2 ? static_cast<int32_t>(s) + 1 : 0;
@@ -48,20 +48,20 @@ int32_t DetectStatus(const Json::Value& data) {
 
 template <typename R>
 void FeatureVector(const Json::Value& data, R* r) {
-  const Json::Value& vector = M(data, "FeatureVector");
-  r->nFeatureVectorOffset = UInt(M(vector, "Offset"));
-  r->nFeatureVectorLength = UInt(M(vector, "Length"));
-  r->bFeatureEncrypted = Bool01(M(vector, "FeatureEnc"));
+  const Json::Value& vector = JsonMember(data, "FeatureVector");
+  r->nFeatureVectorOffset = UInt(JsonMember(vector, "Offset"));
+  r->nFeatureVectorLength = UInt(JsonMember(vector, "Length"));
+  r->bFeatureEncrypted = Bool01(JsonMember(vector, "FeatureEnc"));
 }
 
 void FaceBoxOf(const Json::Value& e, FaceBox* box) {
-  box->nObjectID = Int(M(e, "ObjectID"));
+  box->nObjectID = Int(JsonMember(e, "ObjectID"));
   Text(e, "ObjectType", box->szObjectType);
-  box->nRelativeID = Int(M(e, "nRelativeID"));
-  const Json::Value& rect = M(e, "BoundingBox");
+  box->nRelativeID = Int(JsonMember(e, "nRelativeID"));
+  const Json::Value& rect = JsonMember(e, "BoundingBox");
   if (rect.isArray() && rect.size() >= 4)
     for (unsigned i = 0; i < 4; ++i) box->stuBoundingBox.v[i] = Int(tamblix::JsonItem(rect, i));
-  const Json::Value& center = M(e, "Center");
+  const Json::Value& center = JsonMember(e, "Center");
   if (center.isArray() && center.size() >= 2) {
     box->stuCenter.x = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(center, 0))));
     box->stuCenter.y = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(center, 1))));
@@ -85,33 +85,33 @@ void CandidateText(char*& text, uint8_t& capacity, uint8_t size, const char* wha
 
 void ParseFaceProperties(const Json::Value& face, FaceProperties* p) {
   if (p == nullptr) return;
-  p->emSex = SexOf(M(face, "Sex"));
-  p->nAge = AgeOf(M(face, "Age"));
-  p->nFeatureNum = FeatureList(M(face, "Feature"), p->emFeatures);
-  p->nEye = ThreeState(M(face, "Eye"));
-  p->nMouth = ThreeState(M(face, "Mouth"));
-  p->nMask = ThreeState(M(face, "Mask"));
-  p->nBeard = ThreeState(M(face, "Beard"));
-  p->nAttractive = ReadIntInRange(M(face, "Attractive"), 0, 100, -1);
-  const Json::Value& angle = M(face, "Angle");
+  p->emSex = SexOf(JsonMember(face, "Sex"));
+  p->nAge = AgeOf(JsonMember(face, "Age"));
+  p->nFeatureNum = FeatureList(JsonMember(face, "Feature"), p->emFeatures);
+  p->nEye = ThreeState(JsonMember(face, "Eye"));
+  p->nMouth = ThreeState(JsonMember(face, "Mouth"));
+  p->nMask = ThreeState(JsonMember(face, "Mask"));
+  p->nBeard = ThreeState(JsonMember(face, "Beard"));
+  p->nAttractive = ReadIntInRange(JsonMember(face, "Attractive"), 0, 100, -1);
+  const Json::Value& angle = JsonMember(face, "Angle");
   if (angle.isArray())
     for (unsigned i = 0; i < 3; ++i) p->nAngle[i] = Int(tamblix::JsonItem(angle, i));
   UIntIfPresent(face, "FaceQuality", p->nFaceQuality);
-  const Json::Value& align = M(face, "FaceAlignScore");
+  const Json::Value& align = JsonMember(face, "FaceAlignScore");
   p->nFaceAlignScore = Present(align) ? Int(align) : -1;
-  const Json::Value& clarity = M(face, "FaceClarity");
+  const Json::Value& clarity = JsonMember(face, "FaceClarity");
   p->nFaceClarity = Present(clarity) ? Int(clarity) : -1;
-  const Json::Value& temp = M(face, "Temp");
+  const Json::Value& temp = JsonMember(face, "Temp");
   if (Present(temp)) {
     p->bHasTemperature = 1;
     p->dTemperature = Real(temp);
   }
   p->emTemperatureUnit = TemperatureUnit(face);
-  p->bIsOverTemp = Bool01(M(face, "IsOverTemp"));
-  p->bIsUnderTemp = Bool01(M(face, "IsUnderTemp"));
-  const Json::Value& original = M(face, "OriginalSize");
-  p->nOriginalWidth = Int(M(original, "Width"));
-  p->nOriginalHeight = Int(M(original, "Height"));
+  p->bIsOverTemp = Bool01(JsonMember(face, "IsOverTemp"));
+  p->bIsUnderTemp = Bool01(JsonMember(face, "IsUnderTemp"));
+  const Json::Value& original = JsonMember(face, "OriginalSize");
+  p->nOriginalWidth = Int(JsonMember(original, "Width"));
+  p->nOriginalHeight = Int(JsonMember(original, "Height"));
 }
 
 void ParseFaceDetectionInfo(const Json::Value& data, EventGroupInfo* group, const EventCommonHeader* header,
@@ -122,50 +122,50 @@ void ParseFaceDetectionInfo(const Json::Value& data, EventGroupInfo* group, cons
     r->stuGroupInfo = *group;
   }
   if (header != nullptr) r->stuHead = *header;
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObject(object, &r->stuObject);
-  ParseShortPointList(M(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParseShortPointList(JsonMember(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
   Text(data, "Address", r->szAddress);
-  r->emSex = SexOf(M(data, "Sex"));
-  r->nAge = AgeOf(M(data, "Age"));
-  r->nFeatureNum = FeatureList(M(data, "Feature"), r->emFeatures);
-  const Json::Value& faces = M(data, "Faces");
+  r->emSex = SexOf(JsonMember(data, "Sex"));
+  r->nAge = AgeOf(JsonMember(data, "Age"));
+  r->nFeatureNum = FeatureList(JsonMember(data, "Feature"), r->emFeatures);
+  const Json::Value& faces = JsonMember(data, "Faces");
   if (faces.isArray()) {
     r->nFaceNum = static_cast<int32_t>(tamblix::ClampCount(faces.size(), 10));
     for (int32_t i = 0; i < r->nFaceNum; ++i) FaceBoxOf(tamblix::JsonItem(faces, static_cast<unsigned>(i)), &r->stuFaces[i]);
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nEye = ThreeState(M(data, "Eye"));
-  r->nMouth = ThreeState(M(data, "Mouth"));
-  r->nMask = ThreeState(M(data, "Mask"));
-  r->nBeard = ThreeState(M(data, "Beard"));
-  r->nAttractive = ReadIntInRange(M(data, "Attractive"), 0, 100, -1);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nEye = ThreeState(JsonMember(data, "Eye"));
+  r->nMouth = ThreeState(JsonMember(data, "Mouth"));
+  r->nMask = ThreeState(JsonMember(data, "Mask"));
+  r->nBeard = ThreeState(JsonMember(data, "Beard"));
+  r->nAttractive = ReadIntInRange(JsonMember(data, "Attractive"), 0, 100, -1);
   Text(data, "UID", r->szUID);
   FeatureVector(data, r);
   Text(data, "FeatureVersion", r->szFeatureVersion);
   r->emDetectStatus = DetectStatus(data);
   r->nAngle[0] = r->nAngle[1] = r->nAngle[2] = 999;
-  const Json::Value& angle = M(data, "Angle");
+  const Json::Value& angle = JsonMember(data, "Angle");
   if (angle.isArray())
     for (unsigned i = 0; i < 3; ++i) r->nAngle[i] = Int(tamblix::JsonItem(angle, i));
-  r->nFaceQuality = UInt(M(data, "FaceQuality"));
-  r->dSpeed = Real(M(object, "Speed"));
-  const Json::Value& align = M(data, "FaceAlignScore");
+  r->nFaceQuality = UInt(JsonMember(data, "FaceQuality"));
+  r->dSpeed = Real(JsonMember(object, "Speed"));
+  const Json::Value& align = JsonMember(data, "FaceAlignScore");
   r->nFaceAlignScore = Present(align) ? Int(align) : -1;
-  const Json::Value& clarity = M(data, "FaceClarity");
+  const Json::Value& clarity = JsonMember(data, "FaceClarity");
   r->nFaceClarity = Present(clarity) ? Int(clarity) : -1;
-  const Json::Value& temp = M(data, "Temp");
+  const Json::Value& temp = JsonMember(data, "Temp");
   if (Present(temp)) {
     r->bHasTemperature = 1;
     r->dTemperature = Real(temp);
   }
   r->emTemperatureUnit = TemperatureUnit(data);
-  r->bIsOverTemp = Bool01(M(data, "IsOverTemp"));
-  r->bIsUnderTemp = Bool01(M(data, "IsUnderTemp"));
-  const Json::Value& original = M(object, "OriginalSize");
-  r->nOriginalWidth = UInt(M(original, "Width"));
-  r->nOriginalHeight = UInt(M(original, "Height"));
+  r->bIsOverTemp = Bool01(JsonMember(data, "IsOverTemp"));
+  r->bIsUnderTemp = Bool01(JsonMember(data, "IsUnderTemp"));
+  const Json::Value& original = JsonMember(object, "OriginalSize");
+  r->nOriginalWidth = UInt(JsonMember(original, "Width"));
+  r->nOriginalHeight = UInt(JsonMember(original, "Height"));
   if (resolution != nullptr) r->stuResolution = *resolution;
 }
 
@@ -178,13 +178,13 @@ void ParseFaceRecognitionInfo(const Json::Value& data, const EventCommonHeader* 
     r->nEventID = header->nEventID;
     r->UTC = header->UTC;
   }
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) {
     ParseEventObject(object, &r->stuObject);
     Text(object, "SerialUUID", r->szSerialUUID);
-    Text(M(object, "ObjectUUID"), "uuid", r->szObjectUUID);
+    Text(JsonMember(object, "ObjectUUID"), "uuid", r->szObjectUUID);
   }
-  const Json::Value& candidates = M(data, "Candidates");
+  const Json::Value& candidates = JsonMember(data, "Candidates");
   if (Present(candidates)) {
     uint32_t n = tamblix::ClampCount(ElementCount(candidates), kFaceCandidates);
     for (uint32_t i = 0; i < n; ++i) {
@@ -205,43 +205,43 @@ void ParseFaceRecognitionInfo(const Json::Value& data, const EventCommonHeader* 
       ParseCandidateCompact(e, &r->stuCandidates[j]);
     }
   }
-  r->bIsGlobalScene = Bool01(M(data, "IsGlobalScene"));
-  const Json::Value& image = M(data, "ImageInfo");
+  r->bIsGlobalScene = Bool01(JsonMember(data, "IsGlobalScene"));
+  const Json::Value& image = JsonMember(data, "ImageInfo");
   if (Present(image)) ParseObjectImage(image, &r->stuImageInfo);
   Text(data, "Address", r->szAddress);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseFaceProperties(M(data, "Face"), &r->stuFaceProperties);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseFaceProperties(JsonMember(data, "Face"), &r->stuFaceProperties);
   Text(data, "UID", r->szUID);
   FeatureVector(data, r);
   Text(data, "FeatureVersion", r->szFeatureVersion);
   r->emDetectStatus = DetectStatus(data);
   Text(data, "SourceID", r->szSourceID);
-  const Json::Value& passerby = M(data, "Passerby");
+  const Json::Value& passerby = JsonMember(data, "Passerby");
   Text(passerby, "UID", r->szPasserbyUID);
   Text(passerby, "GroupID", r->szPasserbyGroupID);
   Text(passerby, "GroupName", r->szPasserbyGroupName);
-  r->nStayTime = UInt(M(data, "StayTime"));
-  const Json::Value& custom = M(data, "Custom");
-  ParseGpsInfo(M(custom, "GPS"), &r->stuGPS.stuGPS);
+  r->nStayTime = UInt(JsonMember(data, "StayTime"));
+  const Json::Value& custom = JsonMember(data, "Custom");
+  ParseGpsInfo(JsonMember(custom, "GPS"), &r->stuGPS.stuGPS);
   if (Present(custom)) {
-    ParseGpsInfo(M(custom, "GPS"), &r->stuCustomGPS.stuGPS);
-    const Json::Value& ptz = M(custom, "PTZInfo");
+    ParseGpsInfo(JsonMember(custom, "GPS"), &r->stuCustomGPS.stuGPS);
+    const Json::Value& ptz = JsonMember(custom, "PTZInfo");
     Text(ptz, "PresetName", r->szPresetName);
-    r->nPresetNumber = UInt(M(ptz, "PresetNumber"));
+    r->nPresetNumber = UInt(JsonMember(ptz, "PresetNumber"));
     Text(custom, "PlateNumber", r->szPlateNumber);
-    r->bIsAlarm = Bool01(M(custom, "IsAlarm"));
+    r->bIsAlarm = Bool01(JsonMember(custom, "IsAlarm"));
   }
   if (resolution != nullptr) r->stuResolution = *resolution;
-  const Json::Value& perFlag = M(data, "PerFlag");
+  const Json::Value& perFlag = JsonMember(data, "PerFlag");
   r->nPerFlag = Present(perFlag) ? Int(perFlag) : -1;
-  const Json::Value& stay = M(data, "StayEvent");
+  const Json::Value& stay = JsonMember(data, "StayEvent");
   if (Present(stay)) r->nStayEvent = UInt(stay) + 1u;
-  const Json::Value& wander = M(data, "WanderEvent");
+  const Json::Value& wander = JsonMember(data, "WanderEvent");
   if (Present(wander)) r->nWanderEvent = UInt(wander) + 1u;
-  r->bIsDuplicateRemove = Bool01(M(data, "IsDuplicateRemove"));
-  r->nMode = UInt(M(data, "Mode"));
-  ParseImageSegmentOpt(M(data, "ThumImage"), &r->stuThumbImage.stuImage);
-  ParseImageSegmentOpt(M(data, "HumanImage"), &r->stuHumanImage.stuImage);
+  r->bIsDuplicateRemove = Bool01(JsonMember(data, "IsDuplicateRemove"));
+  r->nMode = UInt(JsonMember(data, "Mode"));
+  ParseImageSegmentOpt(JsonMember(data, "ThumImage"), &r->stuThumbImage.stuImage);
+  ParseImageSegmentOpt(JsonMember(data, "HumanImage"), &r->stuHumanImage.stuImage);
 }
 
 void ReleaseFaceRecognitionInfo(DEV_EVENT_FACE_RECOGNITION_INFO* r) {

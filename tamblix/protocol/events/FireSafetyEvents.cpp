@@ -25,17 +25,17 @@ bool Fog(const Json::Value& data, DEV_EVENT_FOG_DETECTION_INFO* r, EventGroupInf
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action), !nameFromData);
   if (nameFromData) Text(data, "Name", r->szName);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   traffic_kit::IntIfSignedInteger(data, "GroupID", r->nGroupID);
   traffic_kit::IntIfSignedInteger(data, "CountInGroup", r->nCountInGroup);
   traffic_kit::IntIfSignedInteger(data, "IndexInGroup", r->nIndexInGroup);
-  r->nPresetID = Int(M(data, "PresetID"));
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
-  r->emEventType = TextIndex(M(data, "EventType"), kEventTypes);
-  const Json::Value& fog = M(data, "Fog");
+  r->emEventType = TextIndex(JsonMember(data, "EventType"), kEventTypes);
+  const Json::Value& fog = JsonMember(data, "Fog");
   if (Present(fog)) {
     static const char* const kLevels[] = {"", "No", "Blue", "Yellow", "Orange", "Red"};
-    r->emFogLevel = TextIndex(M(fog, "FogLevel"), kLevels);
+    r->emFogLevel = TextIndex(JsonMember(fog, "FogLevel"), kLevels);
   }
   // The reply's group follows this event's numbers, zero when it has none.
   EventGroupInfo local{};
@@ -49,7 +49,7 @@ bool Fog(const Json::Value& data, DEV_EVENT_FOG_DETECTION_INFO* r, EventGroupInf
 
 // The points of a region by position: an element that is not a pair leaves
 // a zero point and is counted.
-int32_t Region(const Json::Value& data, Point16* points) { return aek::PointsCounted(M(data, "DetectRegion"), points); }
+int32_t Region(const Json::Value& data, Point16* points) { return aek::PointsCounted(JsonMember(data, "DetectRegion"), points); }
 
 template <typename R>
 void FirePassageCommon(const Json::Value& data, R* r, const EventCommonHeader* header, EventAction action) {
@@ -59,7 +59,7 @@ void FirePassageCommon(const Json::Value& data, R* r, const EventCommonHeader* h
   if (r->nPresetID != 0) TextIfPresent(data, "PresetName", r->szPresetName);
   aek::ClassIfText(data, &r->emClass);
   IntIfPresent(data, "Count", r->nCount);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (objects.isArray()) r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, 64);
   if (Has(data, "DetectRegion")) r->nDetectRegionNum = Region(data, r->stuDetectRegion);
 }
@@ -71,7 +71,7 @@ void FireAlarmCommon(const Json::Value& data, R* r, const EventCommonHeader* hea
   aek::GroupIntsIfPresent(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   UIntIfPresent(data, "PresetID", r->nPresetID);
   aek::ClassIfText(data, &r->emClass);
-  r->nTriggerType = ReadIntInRange(M(data, "TriggerType"), 0, 2, -1);
+  r->nTriggerType = ReadIntInRange(JsonMember(data, "TriggerType"), 0, 2, -1);
   aek::ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
   IntIfPresent(data, "Mark", r->nMark);
@@ -80,7 +80,7 @@ void FireAlarmCommon(const Json::Value& data, R* r, const EventCommonHeader* hea
   IntIfPresent(data, "Sequence", r->nSequence);
   UIntIfPresent(data, "Count", r->nCount);
   if (Has(data, "DetectRegion")) r->nDetectRegionNum = Region(data, r->stuDetectRegion);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
   traffic_kit::CarIfPresent(data, &r->stuTrafficCar);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
@@ -103,23 +103,23 @@ bool ParseFireLaneDetectionInfo(const Json::Value& data, DEV_EVENT_FIRE_LANE_DET
                                 const EventAction* action) {
   if (r == nullptr) return false;
   HeadDataName(data, r, header, aek::ActionOf(action));
-  r->nSequence = Int(M(data, "Sequence"));
-  r->nRuleID = Int(M(data, "RuleID"));
-  const Json::Value& objects = M(data, "Objects");
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  r->nRuleID = Int(JsonMember(data, "RuleID"));
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (objects.isArray()) r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, 64);
   aek::GroupSignedInto(data, group, &r->stuGroupInfo);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
     r->bSceneImage = 1;
     ParseImageInfo(scene, &r->stuSceneImage);
   }
   static const char* const kMoveStates[] = {"", "Enter", "Leave"};
   static const char* const kOilCapStates[] = {"", "Open", "Close"};
-  r->emMoveState = TextIndex(M(data, "MoveState"), kMoveStates);
-  r->emOilCapState = TextIndex(M(data, "OilCapState"), kOilCapStates);
+  r->emMoveState = TextIndex(JsonMember(data, "MoveState"), kMoveStates);
+  r->emOilCapState = TextIndex(JsonMember(data, "OilCapState"), kOilCapStates);
   aek::ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   CopyReplyImages(transfer, r->stuImageInfo, &r->nImageInfoNum);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     r->bNonMotor = 1;
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
@@ -131,8 +131,8 @@ void ParseHYFireDetectionInfo(const Json::Value& data, EventAction action, const
                               DEV_EVENT_HY_FIRE_DETECTION_INFO* r) {
   if (r == nullptr) return;
   FireAlarmCommon(data, r, header, action);
-  ParseIntArray3(M(data, "PtzPosition"), r->nPtzPosition);
-  const Json::Value& distance = M(data, "Distance");
+  ParseIntArray3(JsonMember(data, "PtzPosition"), r->nPtzPosition);
+  const Json::Value& distance = JsonMember(data, "Distance");
   if (tamblix::IsArrayOf(distance, 2))
     for (unsigned i = 0; i < 2; ++i) r->fDistance[i] = static_cast<float>(Real(distance[i]));
 }
@@ -149,8 +149,8 @@ void ParseInFirePassageDetectionInfo(const Json::Value& data, EventAction action
   if (r == nullptr) return;
   FirePassageCommon(data, r, header, action);
   IntIfPresent(data, "RuleID", r->nRuleID);
-  r->nLevel = ReadIntInRange(M(data, "Level"), 0, 2, -1);
-  const Json::Value& gps = M(data, "GPS");
+  r->nLevel = ReadIntInRange(JsonMember(data, "Level"), 0, 2, -1);
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (Present(gps)) ParseGpsStatus(gps, &r->stuGPS);
 }
 
@@ -159,11 +159,11 @@ void ParseOutFirePassageDetectionInfo(const Json::Value& data, EventAction actio
   if (r == nullptr) return;
   FirePassageCommon(data, r, header, action);
   IntIfPresent(data, "AlarmNum", r->nAlarmNum);
-  r->nPreAlarm = ReadIntInRange(M(data, "PreAlarm"), 0, 1, -1);
+  r->nPreAlarm = ReadIntInRange(JsonMember(data, "PreAlarm"), 0, 1, -1);
   UIntIfPresent(data, "ParkingDuration", r->nParkingDuration);
   TextIfPresent(data, "SourceID", r->szSourceID);
-  ParseIntArray3(M(data, "Position"), r->nPosition);
-  const Json::Value& scene = M(data, "SceneImage");
+  ParseIntArray3(JsonMember(data, "Position"), r->nPosition);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
 }
 
@@ -173,9 +173,9 @@ void ParseFireDoorDetectionInfo(const Json::Value& data, DEV_EVENT_FIRE_DOOR_DET
   if (r == nullptr) return;
   HeadDataName(data, r, header, aek::ActionOf(action));
   aek::SecondaryClassIfText(data, &r->emClass);
-  r->nFireDoorStatus = ReadIntInRange(M(data, "FireDoorStatus"), 1, 2, 0);
+  r->nFireDoorStatus = ReadIntInRange(JsonMember(data, "FireDoorStatus"), 1, 2, 0);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
 }
 
@@ -186,27 +186,27 @@ void ParseFireExtinguisherDetectionInfo(const Json::Value& data, DEV_EVENT_FIRE_
   HeadDataName(data, r, header, aek::ActionOf(action));
   aek::SecondaryClassIfText(data, &r->emClass);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
-  const Json::Value& info = M(data, "ObjectInfo");
+  const Json::Value& info = JsonMember(data, "ObjectInfo");
   if (!Present(info)) return;
-  r->nAlertNum = UInt(M(info, "AlertNum"));
+  r->nAlertNum = UInt(JsonMember(info, "AlertNum"));
   // Devices name the signboard with a trailing blank; the text without it is
   // the same category.
   static const char* const kCategories[] = {"",         "ExtinguisherGeneral", "ExtinguisherHandpush",
                                             "SignboardGeneral", "SignboardStaticEletricity ",
                                             "SignboardOilCap",  "RoadCone", "CoverPlate", "OilCapOpen",
                                             "OilCapClose"};
-  const Json::Value& categories = M(info, "CategoryInfo");
+  const Json::Value& categories = JsonMember(info, "CategoryInfo");
   uint32_t n = tamblix::ClampCount(ElementCount(categories), 16);
   r->nCategoryNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(categories, i);
-    const Json::Value& category = M(e, "Category");
+    const Json::Value& category = JsonMember(e, "Category");
     int32_t index = TextIndex(category, kCategories);
     if (index == 0 && category.isString() && category.asString() == "SignboardStaticEletricity") index = 4;
     r->stuCategories[i].emCategory = index;
-    r->stuCategories[i].nNum = Int(M(e, "Num"));
+    r->stuCategories[i].nNum = Int(JsonMember(e, "Num"));
   }
 }
 
@@ -216,14 +216,14 @@ template <typename R>
 void WaterQuality(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
   if (header != nullptr) r->nChannelID = header->nChannelID;
   r->nAction = aek::ActionOf(action);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   Text(data, "Name", r->szName);
   aek::GroupIntsIfPresent(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   UIntIfPresent(data, "EventID", r->nEventID);
   RealIfPresent(data, "PTS", r->PTS);
   UIntIfPresent(data, "UTC", r->nUTC);
   UIntIfPresent(data, "UTCMS", r->nUTCMS);
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   uint32_t n = tamblix::ClampCount(ElementCount(region), aek::kRegionPoints);
   r->nDetectRegionNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
@@ -231,9 +231,9 @@ void WaterQuality(const Json::Value& data, R* r, const EventCommonHeader* header
     r->stuDetectRegion[i].x = static_cast<uint16_t>(UInt(ElementAt(e, 0)));
     r->stuDetectRegion[i].y = static_cast<uint16_t>(UInt(ElementAt(e, 1)));
   }
-  r->nPresetID = UInt(M(data, "PresetID"));
-  ParseImageSegment(M(data, "OriginalImage"), &r->stuOriginalImage.stuImage);
-  ParseImageSegment(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  ParseImageSegment(JsonMember(data, "OriginalImage"), &r->stuOriginalImage.stuImage);
+  ParseImageSegment(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void ParseWaterColorDetectionInfo(const Json::Value& data, DEV_EVENT_WATER_COLOR
   if (r == nullptr) return;
   WaterQuality(data, r, header, action);
   static const char* const kColors[] = {"", "Black", "Red", "Green", "Yellow"};
-  r->emWaterColor = TextIndex(M(data, "WaterColor"), kColors);
+  r->emWaterColor = TextIndex(JsonMember(data, "WaterColor"), kColors);
 }
 
 void ParseWaterSpeedDetectionInfo(const Json::Value& data, DEV_EVENT_WATER_SPEED_DETECTION_INFO* r,
@@ -258,20 +258,20 @@ void ParseWaterSpeedDetectionInfo(const Json::Value& data, DEV_EVENT_WATER_SPEED
   if (r == nullptr) return;
   aek::HeadB(r, header, aek::ActionOf(action));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->emEventType = TextIndex(M(data, "EventType"), kEventTypes);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->emEventType = TextIndex(JsonMember(data, "EventType"), kEventTypes);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
-  const Json::Value& speeds = M(data, "WaterSpeed");
+  const Json::Value& speeds = JsonMember(data, "WaterSpeed");
   uint32_t n = tamblix::ClampCount(ElementCount(speeds), 50);
   r->nWaterSpeedNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(speeds, i);
-    r->stuWaterSpeed[i].fSpeed = static_cast<float>(Real(M(e, "Speed")));
-    r->stuWaterSpeed[i].fDistance = static_cast<float>(Real(M(e, "Distance")));
+    r->stuWaterSpeed[i].fSpeed = static_cast<float>(Real(JsonMember(e, "Speed")));
+    r->stuWaterSpeed[i].fDistance = static_cast<float>(Real(JsonMember(e, "Distance")));
   }
-  r->nStatus = ReadIntInRange(M(data, "Status"), 1, 3, 0);
-  ParseImageSegment(M(data, "OriginalImage"), &r->stuOriginalImage.stuImage);
-  ParseImageSegment(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nStatus = ReadIntInRange(JsonMember(data, "Status"), 1, 3, 0);
+  ParseImageSegment(JsonMember(data, "OriginalImage"), &r->stuOriginalImage.stuImage);
+  ParseImageSegment(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
 }
 
 void ParseLeakageDetectionInfo(const Json::Value& data, DEV_EVENT_LEAKAGE_DETECTION_INFO* r,
@@ -280,30 +280,30 @@ void ParseLeakageDetectionInfo(const Json::Value& data, DEV_EVENT_LEAKAGE_DETECT
   if (r == nullptr) return;
   HeadDataName(data, r, header, aek::ActionOf(action));
   Text(data, "Class", r->szClass);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  const Json::Value& objects = M(data, "Objects");
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjectsEx(objects, r->stuObjects, 128);
-  r->fRatio = static_cast<float>(Real(M(data, "Ratio")));
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
-  ParseImageList(M(data, "Image"), r->stuImageInfo, kEventReplyImages, &r->nImageInfoNum);
+  r->fRatio = static_cast<float>(Real(JsonMember(data, "Ratio")));
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
+  ParseImageList(JsonMember(data, "Image"), r->stuImageInfo, kEventReplyImages, &r->nImageInfoNum);
 }
 
 void ParseHeatImagingTemperInfo(const Json::Value& data, EventAction action, const EventCommonHeader* /*header*/,
                                 DEV_EVENT_HEAT_IMAGING_TEMPER_INFO* r) {
   if (r == nullptr) return;
   Text(data, "Name", r->szName);
-  r->nAlarmId = Int(M(data, "AlarmId"));
+  r->nAlarmId = Int(JsonMember(data, "AlarmId"));
   static const char* const kResults[] = {"", "Value", "Max", "Min", "Aver", "Std", "Mid", "ISO", "Diff", "Slope"};
   static const char* const kConditions[] = {"", "Below", "Match", "Above"};
   static const char* const kUnits[] = {"", "Centigrade", "Fahrenheit"};
-  r->emResult = TextIndex(M(data, "Result"), kResults);
-  r->emAlarmCondition = TextIndex(M(data, "AlarmCondition"), kConditions);
-  r->fValue = static_cast<float>(Real(M(data, "Value")));
-  r->emTemperatureUnit = TextIndex(M(data, "TemperatureUnit"), kUnits);
-  const Json::Value& coordinate = M(data, "Coordinate");
+  r->emResult = TextIndex(JsonMember(data, "Result"), kResults);
+  r->emAlarmCondition = TextIndex(JsonMember(data, "AlarmCondition"), kConditions);
+  r->fValue = static_cast<float>(Real(JsonMember(data, "Value")));
+  r->emTemperatureUnit = TextIndex(JsonMember(data, "TemperatureUnit"), kUnits);
+  const Json::Value& coordinate = JsonMember(data, "Coordinate");
   ParsePoint16(coordinate, &r->stuCoordinate);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nChannel = UInt(M(data, "Channel"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nChannel = UInt(JsonMember(data, "Channel"));
   r->nAction = action;
   uint32_t n = tamblix::ClampCount(ElementCount(coordinate) / 2, aek::kRegionPoints);
   r->nPointNum = static_cast<int32_t>(n);

@@ -10,6 +10,7 @@
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/EventList.h"
 #include "protocol/events/EventParseKit.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/FaceEvents.h"
 #include "protocol/events/GoodsObjectEvents.h"
 #include "protocol/events/HumanTraitEvent.h"
@@ -51,30 +52,13 @@ void SourceAndCount(R* r, const EventFrameValues& v) {
 const char* VideoPath(const EventFrameValues& v) { return v.transfer == nullptr ? "" : v.transfer->szVideoPath; }
 int32_t Repeat(const EventFrameValues& v) { return v.transfer == nullptr ? 0 : v.transfer->nRepeat; }
 
-// One filler per code: the zeroed record, what the frame puts in before the
-// parse, the parse (its result is not used), what the frame adds after it,
-// and the append. A record that cannot be allocated drops the event.
-#define TAMBLIX_FRAMED_EVENT(code, Record, before, parse, after)                                 \
-  bool FillFramed##code(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {  \
-    Record* r = tamblix::AllocRecord<Record>();                                                 \
-    if (r == nullptr) return false;                                                             \
-    before;                                                                                     \
-    parse;                                                                                      \
-    after;                                                                                      \
-    reply.AddEvent(r, entry, sizeof(Record));                                                   \
-    return true;                                                                                \
-  }                                                                                             \
-  TAMBLIX_EVENT_FILLER(Framed##code, code, FillFramed##code)
-
-#define NOTHING (void)0
-
 // clang-format off
 TAMBLIX_FRAMED_EVENT(526, DEV_EVENT_MANNUM_DETECTION_INFO, NOTHING, ParseManNumDetectionInfo(*v.data, r, v.group, &v.header, &v.action), HeapImages(r, v));  // "ManNumDetection"
 TAMBLIX_FRAMED_EVENT(533, DEV_EVENT_HUMAN_TRAIT_INFO, HeldImages(r, v), ParseHumanTraitInfo(*v.data, v.action, &v.header, r), NOTHING);  // "HumanTrait"
 TAMBLIX_FRAMED_EVENT(582, DEV_EVENT_SHOP_PRESENCE_INFO, NOTHING, ParseShopPresenceInfo(*v.data, r, v.group, &v.header, v.transfer, &v.snapFlags, &v.action), SourceAndCount(r, v));  // "ShopPresence"
 TAMBLIX_FRAMED_EVENT(583, DEV_EVENT_WASTE_DUMPED_INFO, NOTHING, ParseWasteDumpedInfo(*v.data, r, v.group, &v.header, v.transfer, &v.snapFlags, &v.action), SourceAndCount(r, v));  // "WasteDumped"
 TAMBLIX_FRAMED_EVENT(584, DEV_EVENT_SPILLED_MATERIAL_DETECTION_INFO, NOTHING, ParseSpilledMaterialDetectionInfo(*v.data, r, v.group, &v.header, v.transfer, &v.snapFlags, &v.action),
-                     SourceAndCount(r, v); if (Has(*v.data, "Extension")) ParseEventLongId(M(*v.data, "Extension"), r->szEventLongID));  // "SpilledMaterialDetection"
+                     SourceAndCount(r, v); if (Has(*v.data, "Extension")) ParseEventLongId(JsonMember(*v.data, "Extension"), r->szEventLongID));  // "SpilledMaterialDetection"
 TAMBLIX_FRAMED_EVENT(590, DEV_EVENT_FLOW_BUSINESS_INFO, NOTHING, ParseFlowBusinessInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action), r->dwSnapFlags = v.snapFlags);  // "FlowBusiness"
 TAMBLIX_FRAMED_EVENT(591, DEV_EVENT_CITY_MOTOR_PARKING_INFO, NOTHING, ParseCityMotorParkingInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action), r->dwSnapFlags = v.snapFlags);  // "CityMotorParking"
 TAMBLIX_FRAMED_EVENT(592, DEV_EVENT_CITY_NONMOTOR_PARKING_INFO, NOTHING, ParseCityNonMotorParkingInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action), r->dwSnapFlags = v.snapFlags);  // "CityNonMotorParking"
@@ -99,7 +83,7 @@ TAMBLIX_FRAMED_EVENT(780, DEV_EVENT_NON_MOTOR_ENTRYING_INFO, HeldImages(r, v), P
 TAMBLIX_FRAMED_EVENT(830, DEV_EVENT_CONVEYOR_BLOCK_DETECTION_INFO, HeldImages(r, v), ParseConveyorBlockDetectionInfo(*v.data, r, &v.header, &v.action), NOTHING);  // "ConveyorBlockDetection"
 TAMBLIX_FRAMED_EVENT(859, DEV_EVENT_TRAFFIC_PARKING_STATISTICS_INFO, NOTHING, ParseTrafficParkingStatisticsInfo(*v.data, v.action, &v.header, r), HeapImages(r, v));  // "TrafficParkingStatistics"
 TAMBLIX_FRAMED_EVENT(861, DEV_EVENT_SCALPER_ALARM_INFO, NOTHING, ParseScalperAlarmInfo(*v.data, v.action, &v.header, r),
-                     if (Has(*v.data, "Face")) ParseFaceProperties(M(*v.data, "Face"), &r->stuFaceProperties));  // "ScalperAlarm"
+                     if (Has(*v.data, "Face")) ParseFaceProperties(JsonMember(*v.data, "Face"), &r->stuFaceProperties));  // "ScalperAlarm"
 TAMBLIX_FRAMED_EVENT(870, DEV_EVENT_TRAFFIC_TURN_RIGHT_OVER_LINE_INFO, NOTHING, ParseTrafficTurnRightOverLineInfo(*v.data, r, v.group, &v.header, &v.action), r->dwSnapFlags = v.snapFlags);  // "TrafficTurnRightOverLine"
 TAMBLIX_FRAMED_EVENT(872, DEV_EVENT_TRAFFIC_VEHICLE_DRIVE_ON_LINE_INFO, NOTHING, ParseTrafficVehicleDriveOnLineInfo(*v.data, r, &v.header, &v.snapFlags, &v.action), r->dwSnapFlags = v.snapFlags);  // "TrafficVehicleDriveOnLine"
 TAMBLIX_FRAMED_EVENT(873, DEV_EVENT_OBJECT_PLACEMENT_DETECTION_INFO, NOTHING, ParseObjectPlacementDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action), HeapImages(r, v));  // "ObjectPlacementDetection"
@@ -119,8 +103,5 @@ TAMBLIX_FRAMED_EVENT(1036, DEV_EVENT_TRAFFIC_SMALL_DISPLACEMENT_INFO, NOTHING, P
 TAMBLIX_FRAMED_EVENT(1039, DEV_EVENT_TRAFFIC_SERPENTINE_CHANGE_LANE_INFO, NOTHING, ParseTrafficSerpentineChangeLaneInfo(*v.data, r, &v.header, &v.action),
                      r->dwSnapFlags = v.snapFlags; r->stuGroupInfo = *v.group);  // "TrafficSerpentineChangeLane"
 // clang-format on
-
-#undef NOTHING
-#undef TAMBLIX_FRAMED_EVENT
 
 }  // namespace

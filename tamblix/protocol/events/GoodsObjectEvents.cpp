@@ -35,18 +35,18 @@ void Pack(const Json::Value& data, EventAction action, DEV_EVENT_PACK_BROKEN_DET
   // The group ID only when sent; count and index always (absent 0).
   EventGroupInfo local{};
   EventGroupInfo* g = group != nullptr ? group : &local;
-  const Json::Value& id = M(data, "GroupID");
+  const Json::Value& id = JsonMember(data, "GroupID");
   if (Present(id)) g->nGroupID = UIntOrInt(id);
-  g->nCountInGroup = static_cast<uint8_t>(Int(M(data, "CountInGroup")));
-  g->nIndexInGroup = static_cast<uint8_t>(Int(M(data, "IndexInGroup")));
+  g->nCountInGroup = static_cast<uint8_t>(Int(JsonMember(data, "CountInGroup")));
+  g->nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(data, "IndexInGroup")));
   r->stuGroupInfo = *g;
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region)) r->nDetectRegionNum = aek::PointsPacked(region, r->stuDetectRegion);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   uint32_t n = tamblix::ClampCount(ElementCount(objects), 128);
   r->nObjectNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParseSimpleObject(ElementAt(objects, i), &r->stuObjects[i]);
-  r->nPresetID = Int(M(data, "PresetID"));
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
 }
 
 template <typename R>
@@ -70,11 +70,11 @@ void Placement(const Json::Value& data, DEV_EVENT_OBJECT_PLACEMENT_DETECTION_INF
   else
     aek::ClassIfText(data, &r->emClass);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nPreRecord = UInt(M(data, "PreRecord"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nPreRecord = UInt(JsonMember(data, "PreRecord"));
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  r->stuSceneImage.indexInData = UInt(M(M(data, "SceneImage"), "IndexInData"));
-  const Json::Value& objects = M(data, "Objects");
+  r->stuSceneImage.indexInData = UInt(JsonMember(JsonMember(data, "SceneImage"), "IndexInData"));
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjectsEx(objects, r->stuObjects, 128);
 }
 
@@ -99,16 +99,16 @@ bool ParseGoodsDetectionInfo(const Json::Value& data, DEV_EVENT_GOODS_DETECTION_
                              const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   HeadDataName(data, r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   aek::GroupSignedInto(data, group, &r->stuGroupInfo);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
     ParseImageInfo(scene, &r->stuSceneImage);
     r->bSceneImage = 1;
   }
   static const char* const kObjectTypes[] = {"", "RMB", "Key", "Seal"};
-  r->emObjectType = TextIndex(M(data, "ObjectType"), kObjectTypes);
+  r->emObjectType = TextIndex(JsonMember(data, "ObjectType"), kObjectTypes);
   return true;
 }
 
@@ -117,14 +117,14 @@ bool ParseAnythingDetectInfo(const Json::Value& data, DEV_EVENT_ANYTHING_DETECT_
   if (r == nullptr) return false;
   HeadDataName(data, r, header, action);
   aek::ClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   aek::GroupSignedInto(data, group, &r->stuGroupInfo);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
   // The device's list sizes a heap array: bounded, and a failed array holds
   // nothing.
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (!objects.isArray() || objects.empty()) return true;
   r->pstuObjects = AllocList<GeObject>(objects, kAnythingObjectLimit, &r->nObjectNum);
   for (int32_t i = 0; i < r->nObjectNum; ++i)
@@ -149,12 +149,12 @@ void ParseTrashWithoutCoverDetectionInfo(const Json::Value& data, DEV_EVENT_TRAS
   if (r == nullptr) return;
   HeadDataName(data, r, header, action);
   aek::SecondaryClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
   aek::GroupIntsIfPresent(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   IntIfPresent(data, "PresetID", r->nPresetID);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, 128);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
 }
 
@@ -170,35 +170,35 @@ void ParseXRayUnpackingCheckInfo(const Json::Value& data, DEV_EVENT_XRAY_UNPACKI
     r->PTS = header->PTS;
     r->nEventID = header->nEventID;
   }
-  const Json::Value& check = M(data, "CheckInfo");
+  const Json::Value& check = JsonMember(data, "CheckInfo");
   if (!Present(check)) return;
-  r->nUTC = UInt(M(check, "UTC"));
-  r->nUTCMS = UInt(M(check, "UTCMS"));
+  r->nUTC = UInt(JsonMember(check, "UTC"));
+  r->nUTCMS = UInt(JsonMember(check, "UTCMS"));
   Text(check, "PackageTag", r->szPackageTag);
-  const Json::Value& related = M(check, "RelatedImage");
+  const Json::Value& related = JsonMember(check, "RelatedImage");
   if (Present(related)) {
     uint32_t n = tamblix::ClampCount(ElementCount(related), 64);
     r->nRelatedImageNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(related, i);
-      r->stuRelatedImage[i].nImageType = UInt(M(e, "ImageType"));
-      r->stuRelatedImage[i].nOffset = UInt(M(e, "Offset"));
-      r->stuRelatedImage[i].nLength = UInt(M(e, "Length"));
+      r->stuRelatedImage[i].nImageType = UInt(JsonMember(e, "ImageType"));
+      r->stuRelatedImage[i].nOffset = UInt(JsonMember(e, "Offset"));
+      r->stuRelatedImage[i].nLength = UInt(JsonMember(e, "Length"));
     }
   }
-  r->nAlarmTime = UInt(M(check, "AlarmTime"));
-  const Json::Value& identity = M(check, "IdentityInfo");
+  r->nAlarmTime = UInt(JsonMember(check, "AlarmTime"));
+  const Json::Value& identity = JsonMember(check, "IdentityInfo");
   if (Present(identity)) {
     static const char* const kSexes[] = {"", "Male", "Female"};
     Text(identity, "CitizenName", r->szCitizenName);
-    r->emSex = TextIndex(M(identity, "Sex"), kSexes);
+    r->emSex = TextIndex(JsonMember(identity, "Sex"), kSexes);
     Text(identity, "CitizenIDNo", r->szCitizenIDNo);
-    r->nAge = UInt(M(identity, "Age"));
+    r->nAge = UInt(JsonMember(identity, "Age"));
   }
-  r->nProcessMode = ReadIntInRange(M(check, "ProcessMode"), 0, 5, -1);
+  r->nProcessMode = ReadIntInRange(JsonMember(check, "ProcessMode"), 0, 5, -1);
   Text(check, "Checker", r->szChecker);
   Text(check, "AlarmLocation", r->szAlarmLocation);
-  const Json::Value& contraband = M(check, "ContrabandClass");
+  const Json::Value& contraband = JsonMember(check, "ContrabandClass");
   if (!Present(contraband)) return;
   uint32_t n = tamblix::ClampCount(ElementCount(contraband), 64);
   r->nContrabandNum = static_cast<int32_t>(n);

@@ -13,27 +13,27 @@ using tamblix::ElementCount;
 namespace {
 
 void ImageSlot(const Json::Value& data, const char* name, ImageSegmentSlot72* slot) {
-  const Json::Value& image = M(data, name);
+  const Json::Value& image = JsonMember(data, name);
   if (!Present(image)) return;
-  slot->stuImage.offset = UInt(M(image, "Offset"));
-  slot->stuImage.length = UInt(M(image, "Length"));
-  slot->stuImage.width = UInt(M(image, "Width"));
-  slot->stuImage.height = UInt(M(image, "Height"));
-  slot->stuImage.indexInData = UInt(M(image, "IndexInData"));
+  slot->stuImage.offset = UInt(JsonMember(image, "Offset"));
+  slot->stuImage.length = UInt(JsonMember(image, "Length"));
+  slot->stuImage.width = UInt(JsonMember(image, "Width"));
+  slot->stuImage.height = UInt(JsonMember(image, "Height"));
+  slot->stuImage.indexInData = UInt(JsonMember(image, "IndexInData"));
 }
 
 void FeatureVectorIfPresent(const Json::Value& data, const char* name, HumanFeatureVector* vector) {
-  const Json::Value& v = M(data, name);
+  const Json::Value& v = JsonMember(data, name);
   if (!Present(v)) return;
-  vector->nOffset = UInt(M(v, "Offset"));
-  vector->nLength = UInt(M(v, "Length"));
-  vector->bFeatureEncrypted = Bool01(M(v, "FeatureEnc"));
+  vector->nOffset = UInt(JsonMember(v, "Offset"));
+  vector->nLength = UInt(JsonMember(v, "Length"));
+  vector->bFeatureEncrypted = Bool01(JsonMember(v, "FeatureEnc"));
 }
 
 // The version code and, when it is a text, its first 31 characters.
 template <size_t N>
 void VersionIfPresent(const Json::Value& data, const char* name, int32_t* code, char (&text)[N]) {
-  const Json::Value& v = M(data, name);
+  const Json::Value& v = JsonMember(data, name);
   if (!Present(v)) return;
   int version = 0;
   ParseFeatureVersion(v, &version);
@@ -49,11 +49,11 @@ int32_t IndexList(const Json::Value& list, int32_t* out, const char* const (&tab
 }
 
 void ParseFaceBlock(const Json::Value& f, HumanTraitFaceAttributes* a) {
-  const Json::Value& sex = M(f, "Sex");
+  const Json::Value& sex = JsonMember(f, "Sex");
   a->emSex = sex.isString() ? TextIndex(sex, kFaceSexNames) : 0;
-  const Json::Value& age = M(f, "Age");
+  const Json::Value& age = JsonMember(f, "Age");
   a->nAge = IsIntegral(age) ? Int(age) : -1;
-  const Json::Value& features = M(f, "Feature");
+  const Json::Value& features = JsonMember(f, "Feature");
   a->nFeatureNum = static_cast<int32_t>(tamblix::ClampCount(features.isArray() ? features.size() : 0, 32));
   for (int32_t i = 0; i < a->nFeatureNum; ++i)
     a->emFeatures[i] = TextIndex(tamblix::JsonItem(features, static_cast<unsigned>(i)), kFaceFeatureNames);
@@ -61,28 +61,28 @@ void ParseFaceBlock(const Json::Value& f, HumanTraitFaceAttributes* a) {
     int64_t i = 0;
     return tamblix::IntegerIn(v, 0, 2, &i) ? static_cast<int32_t>(i) + 1 : 0;
   };
-  a->nEye = threeState(M(f, "Eye"));
-  a->nMouth = threeState(M(f, "Mouth"));
-  a->nMask = threeState(M(f, "Mask"));
-  a->nBeard = threeState(M(f, "Beard"));
-  a->nAttractive = ReadIntInRange(M(f, "Attractive"), 0, 100, 0);
-  const Json::Value& box = M(f, "BoundingBox");
+  a->nEye = threeState(JsonMember(f, "Eye"));
+  a->nMouth = threeState(JsonMember(f, "Mouth"));
+  a->nMask = threeState(JsonMember(f, "Mask"));
+  a->nBeard = threeState(JsonMember(f, "Beard"));
+  a->nAttractive = ReadIntInRange(JsonMember(f, "Attractive"), 0, 100, 0);
+  const Json::Value& box = JsonMember(f, "BoundingBox");
   if (Present(box)) ParseBoundingBox(box, &a->stuBoundingBox);
   a->nAngle[0] = a->nAngle[1] = a->nAngle[2] = 999;
-  const Json::Value& angle = M(f, "Angle");
+  const Json::Value& angle = JsonMember(f, "Angle");
   if (angle.isArray())
     for (unsigned i = 0; i < 3; ++i) a->nAngle[i] = Int(tamblix::JsonItem(angle, i));
   UIntIfPresent(f, "FaceQuality", a->nFaceQuality);
-  const Json::Value& align = M(f, "FaceAlignScore");
+  const Json::Value& align = JsonMember(f, "FaceAlignScore");
   a->nFaceAlignScore = Present(align) ? Int(align) : -1;
-  const Json::Value& clarity = M(f, "FaceClarity");
+  const Json::Value& clarity = JsonMember(f, "FaceClarity");
   a->nFaceClarity = Present(clarity) ? Int(clarity) : -1;
-  const Json::Value& center = M(f, "Center");
+  const Json::Value& center = JsonMember(f, "Center");
   if (Present(center)) {
     a->nCenterX = static_cast<uint16_t>(UInt(tamblix::JsonItem(center, 0)));
     a->nCenterY = static_cast<uint16_t>(UInt(tamblix::JsonItem(center, 1)));
   }
-  const Json::Value& glass = M(f, "Glass");
+  const Json::Value& glass = JsonMember(f, "Glass");
   if (Present(glass)) {
     static const int32_t kGlassOrder[] = {0, 2, 1, 3, 4};
     int32_t value = Int(glass);
@@ -90,10 +90,10 @@ void ParseFaceBlock(const Json::Value& f, HumanTraitFaceAttributes* a) {
     for (int32_t i = 0; i < 5; ++i)
       if (kGlassOrder[i] == value) a->emGlass = i;
   }
-  a->nFaceDetectConf = Int(M(f, "FaceDetectConf"));
-  a->nOriginalWidth = UInt(M(f, "OriginalWidth"));
-  a->nOriginalHeight = UInt(M(f, "OriginalHeight"));
-  const Json::Value& status = M(f, "AngleStatus");
+  a->nFaceDetectConf = Int(JsonMember(f, "FaceDetectConf"));
+  a->nOriginalWidth = UInt(JsonMember(f, "OriginalWidth"));
+  a->nOriginalHeight = UInt(JsonMember(f, "OriginalHeight"));
+  const Json::Value& status = JsonMember(f, "AngleStatus");
   if (tamblix::IsArrayOf(status, 3))
     for (unsigned i = 0; i < 3; ++i) a->nAngleStatus[i] = UInt(tamblix::JsonItem(status, i));
   UIntIfPresent(f, "IlluminationScore", a->nIlluminationScore);
@@ -101,7 +101,7 @@ void ParseFaceBlock(const Json::Value& f, HumanTraitFaceAttributes* a) {
                                         "RightEyeCoverConf", "RightCheekCoverConf", "ChinCoverConf",
                                         "IsCompleteFace", "SaturationScore", "BrowCoverConf", "NoseCoverConf"};
   for (int i = 0; i < 10; ++i) IntIfPresent(f, kCovers[i], a->byCoverConfs[i]);
-  const Json::Value& ageSeg = M(f, "AgeSeg");
+  const Json::Value& ageSeg = JsonMember(f, "AgeSeg");
   if (IsIntegral(ageSeg)) a->nAgeSeg = ReadIntInRange(ageSeg, 2, 60, 0);
 }
 
@@ -117,46 +117,46 @@ void ParseHumanTraitInfo(const Json::Value& data, int32_t action, const EventCom
     r->UTC = header->UTC;
   }
   r->nAction = action;
-  const Json::Value& name = M(data, "Name");
+  const Json::Value& name = JsonMember(data, "Name");
   if (name.isString()) Text(data, "Name", r->szName);
-  const Json::Value& cls = M(data, "Class");
+  const Json::Value& cls = JsonMember(data, "Class");
   if (cls.isString()) r->emClass = EventClassIndex(cls);
-  const Json::Value& groupId = M(data, "GroupID");
+  const Json::Value& groupId = JsonMember(data, "GroupID");
   if (IsIntegral(groupId)) r->nGroupID = Int(groupId);
-  const Json::Value& count = M(data, "CountInGroup");
+  const Json::Value& count = JsonMember(data, "CountInGroup");
   if (IsIntegral(count)) r->nCountInGroup = Int(count);
-  const Json::Value& index = M(data, "IndexInGroup");
+  const Json::Value& index = JsonMember(data, "IndexInGroup");
   if (IsIntegral(index)) r->nIndexInGroup = Int(index);
   ImageSlot(data, "HumanImage", &r->stuHumanImage);
   ImageSlot(data, "FaceImage", &r->stuFaceImage);
-  const Json::Value& detect = M(data, "DetectObject");
+  const Json::Value& detect = JsonMember(data, "DetectObject");
   if (IsIntegral(detect)) r->emDetectObject = ReadIntInRange(detect, 0, 2, -1) + 1;
-  const Json::Value& human = M(data, "HumanAttributes");
+  const Json::Value& human = JsonMember(data, "HumanAttributes");
   if (Present(human)) {
     ParseHumanAttributes(human, &r->stuHumanAttributes);
     ParseHumanAttributesExt(human, &r->stuHumanAttributesExtra.stuExtra);
   }
   ImageSlot(data, "SceneImage", &r->stuSceneImage);
-  const Json::Value& face = M(data, "FaceAttributes");
+  const Json::Value& face = JsonMember(data, "FaceAttributes");
   if (Present(face)) ParseFaceBlock(face, &r->stuFaceAttributes);
   ImageSlot(data, "FaceSceneImage", &r->stuFaceSceneImage);
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
-  const Json::Value& traitExtension = M(data, "HumanTraitExtension");
+  const Json::Value& traitExtension = JsonMember(data, "HumanTraitExtension");
   if (Present(traitExtension)) ParseAdditionalCode(traitExtension, r->szAdditionalCode);
   FeatureVectorIfPresent(data, "FeatureVector", &r->stuFeatureVector);
   VersionIfPresent(data, "FeatureVersion", &r->emFeatureVersion, r->szFeatureVersion);
   FeatureVectorIfPresent(data, "FaceFeatureVector", &r->stuFaceFeatureVector);
   VersionIfPresent(data, "FaceFeatureVersion", &r->emFaceFeatureVersion, r->szFaceFeatureVersion);
   static const char* const kCompliance[] = {"", "Mask", "Helmet", "Vest", "Glasses", "CoatColor", "TrousersColor"};
-  const Json::Value& details = M(data, "CompliantDetails");
+  const Json::Value& details = JsonMember(data, "CompliantDetails");
   if (Present(details)) r->nCompliantDetailNum = IndexList(details, r->emCompliantDetails, kCompliance);
   static const char* const kPostures[] = {"", "postureAlongWithFace"};
-  const Json::Value& postures = M(data, "HumanPostureType");
+  const Json::Value& postures = JsonMember(data, "HumanPostureType");
   if (Present(postures)) r->nPostureNum = IndexList(postures, r->emPostures, kPostures);
   ImageSlot(data, "AlongWithFaceHumanImage", &r->stuAlongWithFaceHumanImage);
   ImageSlot(data, "AlongWithFaceHumanSceneImage", &r->stuAlongWithFaceHumanSceneImage);
-  const Json::Value& along = M(data, "AlongWithFaceHumanAttributes");
+  const Json::Value& along = JsonMember(data, "AlongWithFaceHumanAttributes");
   if (Present(along)) {
     ParseHumanAttributes(along, &r->stuAlongWithFaceHumanAttributes);
     ParseHumanAttributesExt(along, &r->stuAlongWithFaceHumanAttributesExtra.stuExtra);
@@ -165,13 +165,13 @@ void ParseHumanTraitInfo(const Json::Value& data, int32_t action, const EventCom
   FeatureVectorIfPresent(data, "AlongWithFaceHumanFeatureVector", &r->stuAlongWithFaceHumanFeatureVector);
   VersionIfPresent(data, "AlongWithFaceHumanFeatureVersion", &r->emAlongWithFaceHumanFeatureVersion,
                    r->szAlongWithFaceHumanFeatureVersion);
-  r->nCompliantMode = UInt(M(data, "CompliantMode"));
+  r->nCompliantMode = UInt(JsonMember(data, "CompliantMode"));
   UIntIfPresent(data, "AlarmCompliance", r->nAlarmCompliance);
   UIntIfPresent(data, "StartSequence", r->nStartSequence);
   UIntIfPresent(data, "EndSequence", r->nEndSequence);
-  const Json::Value& light = M(data, "ImageLightType");
+  const Json::Value& light = JsonMember(data, "ImageLightType");
   if (Present(light)) r->emImageLightType = ReadIntInRange(light, 0, 1, 0);
   UIntIfPresent(data, "CompliantMark", r->nCompliantMark);
-  const Json::Value& uuid = M(data, "ObjectUUID");
+  const Json::Value& uuid = JsonMember(data, "ObjectUUID");
   if (Present(uuid)) Text(uuid, "uuid", r->szObjectUUID);
 }

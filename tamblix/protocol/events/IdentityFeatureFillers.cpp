@@ -13,6 +13,7 @@
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/IdentityFeatureEvents.h"
@@ -22,21 +23,15 @@ using namespace evk;
 
 void ParseBulletHole(const Json::Value& hole, ShootingBulletHole* entry) {
   if (entry == nullptr) return;
-  entry->nObjectID = UInt(M(hole, "ObjectID"));
+  entry->nObjectID = UInt(JsonMember(hole, "ObjectID"));
   Text(hole, "ObjectType", entry->szObjectType);
-  entry->nSequence = UInt(M(hole, "Sequence"));
-  entry->nScore = Int(M(hole, "Score"));
-  ParseBoundingBox(M(hole, "BoundingBox"), &entry->stuBoundingBox);
-  ParsePoint16(M(hole, "Center"), &entry->stuCenter);
+  entry->nSequence = UInt(JsonMember(hole, "Sequence"));
+  entry->nScore = Int(JsonMember(hole, "Score"));
+  ParseBoundingBox(JsonMember(hole, "BoundingBox"), &entry->stuBoundingBox);
+  ParsePoint16(JsonMember(hole, "Center"), &entry->stuCenter);
 }
 
 namespace {
-
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
 
 // The device's sex numbers: 1 and 2 stay, 9 is 3, others 0.
 int32_t CitizenSex(const Json::Value& v) {
@@ -54,7 +49,7 @@ void CardEnd(const Json::Value& end, int32_t* endless, DateTime* date) {
 
 template <size_t N>
 void TextIfString(const Json::Value& d, const char* name, char (&field)[N]) {
-  if (M(d, name).isString()) Text(d, name, field);
+  if (JsonMember(d, name).isString()) Text(d, name, field);
 }
 
 bool FillCitizenIdCard(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -67,28 +62,19 @@ bool FillCitizenIdCard(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->nPTS = std::isfinite(pts) && std::fabs(pts) < 9.2e18 ? static_cast<int32_t>(static_cast<int64_t>(pts)) : 0;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  if (IsIntegral(M(d, "GroupID"))) r->nGroupID = Int(M(d, "GroupID"));
-  if (IsIntegral(M(d, "CountInGroup"))) r->nCountInGroup = Int(M(d, "CountInGroup"));
-  if (IsIntegral(M(d, "IndexInGroup"))) r->nIndexInGroup = Int(M(d, "IndexInGroup"));
+  if (IsIntegral(JsonMember(d, "GroupID"))) r->nGroupID = Int(JsonMember(d, "GroupID"));
+  if (IsIntegral(JsonMember(d, "CountInGroup"))) r->nCountInGroup = Int(JsonMember(d, "CountInGroup"));
+  if (IsIntegral(JsonMember(d, "IndexInGroup"))) r->nIndexInGroup = Int(JsonMember(d, "IndexInGroup"));
   TextIfString(d, "Citizen", r->szCitizen);
-  r->emSex = CitizenSex(M(d, "Sex"));
-  if (IsIntegral(M(d, "Ethnicity"))) r->nEthnicity = Int(M(d, "Ethnicity"));
-  if (M(d, "Birth").isString()) ParseDate(M(d, "Birth"), &r->stuBirth);
+  r->emSex = CitizenSex(JsonMember(d, "Sex"));
+  if (IsIntegral(JsonMember(d, "Ethnicity"))) r->nEthnicity = Int(JsonMember(d, "Ethnicity"));
+  if (JsonMember(d, "Birth").isString()) ParseDate(JsonMember(d, "Birth"), &r->stuBirth);
   TextIfString(d, "Address", r->szAddress);
   TextIfString(d, "Number", r->szNumber);
   TextIfString(d, "Authority", r->szAuthority);
-  if (M(d, "Start").isString()) ParseDate(M(d, "Start"), &r->stuStart);
-  CardEnd(M(d, "End"), &r->bEndless, &r->stuEnd);
-  return Append(reply, entry, r);
-}
-
-bool FillRfid(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_RFID_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->bNotStart = v.action == 1 ? 0 : 1;
-  ParseRfidInfo(*v.data, r);
-  return Append(reply, entry, r);
+  if (JsonMember(d, "Start").isString()) ParseDate(JsonMember(d, "Start"), &r->stuStart);
+  CardEnd(JsonMember(d, "End"), &r->bEndless, &r->stuEnd);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillEleTag(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -101,19 +87,19 @@ bool FillEleTag(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues&
   r->nEventID = v.header.nEventID;
   r->UTC = v.header.UTC;
   r->nAction = v.action;
-  ParseRfidEleTagInfo(M(d, "RFIDEleTagInfo"), &r->stuEleTag);
-  const Json::Value& links = M(d, "LinkChannel");
+  ParseRfidEleTagInfo(JsonMember(d, "RFIDEleTagInfo"), &r->stuEleTag);
+  const Json::Value& links = JsonMember(d, "LinkChannel");
   r->nLinkChannelNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(links), 16));
   for (int32_t i = 0; i < r->nLinkChannelNum; ++i)
     r->nLinkChannels[i] = Int(tamblix::JsonItem(links, static_cast<unsigned>(i)));
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void CompareImage(const Json::Value& image, CitizenCompareImage* out) {
-  out->nOffset = UInt(M(image, "Offset"));
-  out->nLength = UInt(M(image, "Length"));
-  out->wWidth = static_cast<uint16_t>(UInt(M(image, "Width")));
-  out->wHeight = static_cast<uint16_t>(UInt(M(image, "Height")));
+  out->nOffset = UInt(JsonMember(image, "Offset"));
+  out->nLength = UInt(JsonMember(image, "Length"));
+  out->wWidth = static_cast<uint16_t>(UInt(JsonMember(image, "Width")));
+  out->wHeight = static_cast<uint16_t>(UInt(JsonMember(image, "Height")));
 }
 
 void ReleaseCompare(DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO* r) {
@@ -140,86 +126,86 @@ bool FillPictureCompare(CReqRealPicture& reply, EventListEntry* entry, EventFram
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
   r->nAction = v.action;
-  r->bCompareResult = static_cast<uint8_t>(Bool01(M(d, "CompareResult")));
-  r->bySimilarity = static_cast<uint8_t>(UInt(M(d, "Similarity")));
-  r->byThreshold = static_cast<uint8_t>(UInt(M(d, "Threshold")));
-  r->emSex = CitizenSex(M(d, "Sex"));
-  r->nEthnicity = UInt(M(d, "Ethnicity"));
+  r->bCompareResult = static_cast<uint8_t>(Bool01(JsonMember(d, "CompareResult")));
+  r->bySimilarity = static_cast<uint8_t>(UInt(JsonMember(d, "Similarity")));
+  r->byThreshold = static_cast<uint8_t>(UInt(JsonMember(d, "Threshold")));
+  r->emSex = CitizenSex(JsonMember(d, "Sex"));
+  r->nEthnicity = UInt(JsonMember(d, "Ethnicity"));
   Text(d, "Citizen", r->szCitizen);
   Text(d, "Address", r->szAddress);
   Text(d, "Number", r->szNumber);
   Text(d, "Authority", r->szAuthority);
-  ParseDate(M(d, "Birth"), &r->stuBirth);
-  ParseDate(M(d, "Start"), &r->stuStart);
-  CardEnd(M(d, "End"), &r->bEndless, &r->stuEnd);
-  const Json::Value& images = M(d, "ImageInfo");
+  ParseDate(JsonMember(d, "Birth"), &r->stuBirth);
+  ParseDate(JsonMember(d, "Start"), &r->stuStart);
+  CardEnd(JsonMember(d, "End"), &r->bEndless, &r->stuEnd);
+  const Json::Value& images = JsonMember(d, "ImageInfo");
   if (images.isArray() && images.size() >= 2) {
     CompareImage(images[0u], &r->stuCardImage);
     CompareImage(images[1u], &r->stuFaceImage);
   }
-  const Json::Value& imagesEx = M(d, "ImageInfoEx");
+  const Json::Value& imagesEx = JsonMember(d, "ImageInfoEx");
   if (imagesEx.isArray()) {
     uint32_t n = tamblix::ClampCount(imagesEx.size(), 6);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& image = imagesEx[i];
       CitizenCompareImageEx& out = r->stuImageInfoEx[i];
-      int32_t type = Int(M(image, "Type"));
+      int32_t type = Int(JsonMember(image, "Type"));
       out.nType = type == 0 || type == 1 ? type : -1;
-      out.nOffset = UInt(M(image, "Offset"));
-      out.nLength = UInt(M(image, "Length"));
-      out.wWidth = static_cast<uint16_t>(UInt(M(image, "Width")));
-      out.wHeight = static_cast<uint16_t>(UInt(M(image, "Height")));
+      out.nOffset = UInt(JsonMember(image, "Offset"));
+      out.nLength = UInt(JsonMember(image, "Length"));
+      out.wWidth = static_cast<uint16_t>(UInt(JsonMember(image, "Width")));
+      out.wHeight = static_cast<uint16_t>(UInt(JsonMember(image, "Height")));
     }
   }
   Text(d, "CardNo", r->szCardNo);
   r->pstuCardNoArray = tamblix::AllocRecord<CitizenCardNoArray>();
   if (r->pstuCardNoArray == nullptr) return DropCompare(r, "The pstuCardNoArray doesn't exit");
-  const Json::Value& cards = M(d, "CardNoArray");
+  const Json::Value& cards = JsonMember(d, "CardNoArray");
   r->pstuCardNoArray->nCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(cards), kCompareCardNumbers));
   for (int32_t i = 0; i < r->pstuCardNoArray->nCount; ++i)
     GetJsonString(tamblix::JsonItem(cards, static_cast<unsigned>(i)), r->pstuCardNoArray->szCardNo[i], 64, true);
   Text(d, "CellPhone", r->szCellPhone);
   Text(d, "CallNumber", r->szCallNumber);
-  if (Has(d, "Extension")) ParseEventLongId(M(d, "Extension"), r->szEventLongID);
-  r->emOpenMethod = Int(M(d, "Method")) + 1;
-  r->nEventGroupID = UInt(M(d, "EventGroupID"));
-  r->nEventType = UInt(M(d, "EventType"));
+  if (Has(d, "Extension")) ParseEventLongId(JsonMember(d, "Extension"), r->szEventLongID);
+  r->emOpenMethod = Int(JsonMember(d, "Method")) + 1;
+  r->nEventGroupID = UInt(JsonMember(d, "EventGroupID"));
+  r->nEventType = UInt(JsonMember(d, "EventType"));
   Text(d, "UserID", r->szUserID);
   Text(d, "BuildingNumber", r->szBuildingNumber);
   Text(d, "BuildingUnitNumber", r->szBuildingUnitNumber);
   Text(d, "BuildingRoomNumber", r->szBuildingRoomNumber);
-  const Json::Value& mask = M(d, "Mask");
+  const Json::Value& mask = JsonMember(d, "Mask");
   uint32_t maskValue = UInt(mask);
   r->emMask = Present(mask) && (maskValue == 1 || maskValue == 2) ? static_cast<int32_t>(maskValue + 1) : 0;
-  r->nFaceIndex = UInt(M(d, "FaceIndex"));
-  const Json::Value& temperature = M(d, "ManTemperatureInfo");
+  r->nFaceIndex = UInt(JsonMember(d, "FaceIndex"));
+  const Json::Value& temperature = JsonMember(d, "ManTemperatureInfo");
   if (Present(temperature)) {
     r->bManTemperature = 1;
     RealIfPresent(temperature, "CurrentTemperature", r->fCurrentTemperature);
-    const Json::Value& unit = M(temperature, "TemperatureUnit");
+    const Json::Value& unit = JsonMember(temperature, "TemperatureUnit");
     if (Present(unit)) r->emTemperatureUnit = ReadIntInRange(unit, 0, 2, -1);
-    const Json::Value& over = M(temperature, "IsOverTemperature");
+    const Json::Value& over = JsonMember(temperature, "IsOverTemperature");
     if (Present(over)) r->bIsOverTemperature = Bool01(over);
   }
-  r->nScore = Int(M(d, "Score"));
+  r->nScore = Int(JsonMember(d, "Score"));
   r->pstuFingerPrint = tamblix::AllocRecord<CitizenFingerPrint>();
   if (r->pstuFingerPrint == nullptr) return DropCompare(r, "The pstuFingerPrint doesn't exit");
-  const Json::Value& prints = M(d, "Fingerprint");
+  const Json::Value& prints = JsonMember(d, "Fingerprint");
   r->pstuFingerPrint->nCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(prints), kCompareFingerprints));
   for (int32_t i = 0; i < r->pstuFingerPrint->nCount; ++i)
     GetJsonString(tamblix::JsonItem(prints, static_cast<unsigned>(i)), r->pstuFingerPrint->szFingerPrint[i], 2048, true);
   RealIfPresent(d, "OilMass", r->dOilMass);
   Text(d, "IDPhysicalNumber", r->szIDPhysicalNumber);
-  const Json::Value& cardType = M(d, "CardType");
+  const Json::Value& cardType = JsonMember(d, "CardType");
   if (Present(cardType)) r->emCardType = Int(cardType) + 1;
-  const Json::Value& cardTypes = M(d, "CardTypeArray");
+  const Json::Value& cardTypes = JsonMember(d, "CardTypeArray");
   r->nCardTypeNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(cardTypes), 5));
   for (int32_t i = 0; i < r->nCardTypeNum; ++i)
     r->emCardTypes[i] = Int(tamblix::JsonItem(cardTypes, static_cast<unsigned>(i))) + 1;
-  r->nVisitorNumber = UInt(M(d, "VisitorNumber"));
+  r->nVisitorNumber = UInt(JsonMember(d, "VisitorNumber"));
   Text(d, "TrafficPlate", r->szTrafficPlate);
   Text(d, "RespondentsName", r->szRespondentsName);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillShootingScore(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -231,16 +217,16 @@ bool FillShootingScore(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->bEventAction = v.action;
   r->dwSnapFlags = v.snapFlags;
   r->byRepeat = v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
-  const Json::Value& region = M(d, "DetectRegion");
+  const Json::Value& region = JsonMember(d, "DetectRegion");
   if (Present(region)) {
     r->stuDetectPoint.x = static_cast<int16_t>(Int(tamblix::JsonItem(region, 0)));
     r->stuDetectPoint.y = static_cast<int16_t>(Int(tamblix::JsonItem(region, 1)));
   }
-  const Json::Value& holes = M(d, "BulletHoles");
+  const Json::Value& holes = JsonMember(d, "BulletHoles");
   r->nBulletHoleNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(holes), 10));
   for (int32_t i = 0; i < r->nBulletHoleNum; ++i)
     ParseBulletHole(tamblix::JsonItem(holes, static_cast<unsigned>(i)), &r->stuBulletHoles[i]);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void Features(const Json::Value& d, const EventFrameValues& v, PersonFeatureBody* f) {
@@ -248,22 +234,22 @@ void Features(const Json::Value& d, const EventFrameValues& v, PersonFeatureBody
   static const char* const kEmotions[] = {"",        "WearGlasses", "Smile",    "Anger",     "Sadness",
                                           "Disgust", "Fear",        "Surprise", "Neutral",   "Laugh",
                                           "NoGlasses", "Happy",     "Confused", "Scream",    "SunGlasses"};
-  f->emSex = TextIndex(M(d, "Sex"), kSexes);
-  f->byAge = static_cast<uint8_t>(UInt(M(d, "Age")));
-  f->byCall = static_cast<uint8_t>(UInt(M(d, "Call")));
-  f->byHat = static_cast<uint8_t>(UInt(M(d, "Hat")));
-  f->byBag = static_cast<uint8_t>(UInt(M(d, "Bag")));
-  f->byUmbrella = static_cast<uint8_t>(UInt(M(d, "Umbrella")));
-  f->byGlasses = static_cast<uint8_t>(UInt(M(d, "Glasses")));
-  f->emEmotion = TextIndex(M(d, "Emotion"), kEmotions);
-  ParseRect(M(d, "UpperBodyColor"), &f->stuUpperBodyColor);
-  ParseRect(M(d, "LowerBodyColor"), &f->stuLowerBodyColor);
-  ParseBoundingBox(M(d, "BoundingBox"), &f->stuBoundingBox);
+  f->emSex = TextIndex(JsonMember(d, "Sex"), kSexes);
+  f->byAge = static_cast<uint8_t>(UInt(JsonMember(d, "Age")));
+  f->byCall = static_cast<uint8_t>(UInt(JsonMember(d, "Call")));
+  f->byHat = static_cast<uint8_t>(UInt(JsonMember(d, "Hat")));
+  f->byBag = static_cast<uint8_t>(UInt(JsonMember(d, "Bag")));
+  f->byUmbrella = static_cast<uint8_t>(UInt(JsonMember(d, "Umbrella")));
+  f->byGlasses = static_cast<uint8_t>(UInt(JsonMember(d, "Glasses")));
+  f->emEmotion = TextIndex(JsonMember(d, "Emotion"), kEmotions);
+  ParseRect(JsonMember(d, "UpperBodyColor"), &f->stuUpperBodyColor);
+  ParseRect(JsonMember(d, "LowerBodyColor"), &f->stuLowerBodyColor);
+  ParseBoundingBox(JsonMember(d, "BoundingBox"), &f->stuBoundingBox);
   if (d.isObject() && d.isMember("Image")) {
-    const Json::Value& image = M(d, "Image");
+    const Json::Value& image = JsonMember(d, "Image");
     Text(image, "FilePath", f->szImageFilePath);
-    f->nImageWidth = Int(M(image, "Width"));
-    f->nImageHeight = Int(M(image, "Height"));
+    f->nImageWidth = Int(JsonMember(image, "Width"));
+    f->nImageHeight = Int(JsonMember(image, "Height"));
   }
   f->nRepeat = v.transfer == nullptr ? 0 : v.transfer->nRepeat;
   f->dwSnapFlags = v.snapFlags;
@@ -288,7 +274,7 @@ bool FillPersonFeature(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   auto* r = FeatureHead<DEV_EVENT_PERSON_FEATURE_INFO>(v);
   if (r == nullptr) return false;
   Features(*v.data, v, &r->stuFeature);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillNonMotorFeature(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -296,16 +282,18 @@ bool FillNonMotorFeature(CReqRealPicture& reply, EventListEntry* entry, EventFra
   if (r == nullptr) return false;
   Text(*v.data, "PlateNumber", r->szPlateNumber);
   Features(*v.data, v, &r->stuFeature);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(CitizenIdCard, 352, FillCitizenIdCard);
-TAMBLIX_EVENT_FILLER(RfidInfo, 358, FillRfid);
+TAMBLIX_FRAMED_EVENT(358, DEV_EVENT_RFID_INFO, r->stuHead = v.header; r->bNotStart = v.action == 1 ? 0 : 1, ParseRfidInfo(*v.data, r), NOTHING);  // "RFIDInfo"
 TAMBLIX_EVENT_FILLER(ShootingScore, 362, FillShootingScore);
 TAMBLIX_EVENT_FILLER(PersonFeature, 373, FillPersonFeature);
 TAMBLIX_EVENT_FILLER(NonMotorFeature, 374, FillNonMotorFeature);
 TAMBLIX_EVENT_FILLER(EleTagInfo, 518, FillEleTag);
 TAMBLIX_EVENT_FILLER(PictureCompare, 521, FillPictureCompare);
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(PictureCompare, 521, DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO, ReleaseCompare);
 

@@ -31,7 +31,7 @@ void Times(R* r, const EventCommonHeader* header) {
   r->nEventID = header->nEventID;
 }
 
-int32_t Region(const Json::Value& data, Point16* points) { return aek::PointsCounted(M(data, "DetectRegion"), points); }
+int32_t Region(const Json::Value& data, Point16* points) { return aek::PointsCounted(JsonMember(data, "DetectRegion"), points); }
 
 }  // namespace
 
@@ -40,11 +40,11 @@ bool ParseConveyorBlockDetectionInfo(const Json::Value& data, DEV_EVENT_CONVEYOR
   if (r == nullptr) return false;
   Head(data, r, header, action);
   Times(r, header);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  const Json::Value& scene = M(data, "SceneImage");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
     ParseImageInfo(scene, &r->stuSceneImage);
     r->bSceneImage = 1;
@@ -57,13 +57,13 @@ bool ParseConveyorBeltBulkInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_BELT_
   if (r == nullptr) return false;
   Head(data, r, header, action);
   Times(r, header);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
   aek::ClassIfText(data, &r->emClass);
-  r->nDetectLineNum = aek::PointsCounted(M(data, "DetectLine"), r->stuDetectLine);
+  r->nDetectLineNum = aek::PointsCounted(JsonMember(data, "DetectLine"), r->stuDetectLine);
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
-  r->nSizeFilterThreshold = UInt(M(data, "SizeFilterThreshold"));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 20);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  r->nSizeFilterThreshold = UInt(JsonMember(data, "SizeFilterThreshold"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 20);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
 
@@ -72,10 +72,10 @@ bool ParseConveyorBeltNonLoadInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_BE
   if (r == nullptr) return false;
   Head(data, r, header, action);
   Times(r, header);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
   aek::ClassIfText(data, &r->emClass);
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
 
@@ -84,14 +84,14 @@ bool ParseConveyorBeltRunOffInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_BEL
   if (r == nullptr) return false;
   Head(data, r, header, action);
   Times(r, header);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
   aek::ClassIfText(data, &r->emClass);
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
-  r->nWarningThreshold = UInt(M(data, "WarningThreshold"));
-  r->nDowntimeThreshold = UInt(M(data, "DowntimeThreshold"));
-  r->nAlarmType = UInt(M(data, "AlarmType"));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 20);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  r->nWarningThreshold = UInt(JsonMember(data, "WarningThreshold"));
+  r->nDowntimeThreshold = UInt(JsonMember(data, "DowntimeThreshold"));
+  r->nAlarmType = UInt(JsonMember(data, "AlarmType"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 20);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
 
@@ -104,15 +104,15 @@ bool ParseConveyorBeltCoalRatioInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_
     r->nEventID = header->nEventID;
   }
   aek::ClassIfText(data, &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  const Json::Value& region = M(data, "DetectRegion");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   uint32_t n = tamblix::ClampCount(ElementCount(region), aek::kRegionPoints);
   r->nDetectRegionNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParsePointU(ElementAt(region, i), &r->stuDetectRegion[i]);
-  r->fCoalData = static_cast<float>(Real(M(data, "CoalData")));
-  r->nAlarmOutMode = UInt(M(data, "AlarmOutMode"));
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  r->fCoalData = static_cast<float>(Real(JsonMember(data, "CoalData")));
+  r->nAlarmOutMode = UInt(JsonMember(data, "AlarmOutMode"));
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
 
@@ -123,12 +123,12 @@ void ParseConveyorArticleTypeInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_AR
   Head(data, r, header, action);
   Times(r, header);
   Text(data, "Class", r->szClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
   static const char* const kArticleTypes[] = {"", "AnchorRod"};
-  r->emArticleType = TextIndex(M(data, "ArticleType"), kArticleTypes);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  r->emArticleType = TextIndex(JsonMember(data, "ArticleType"), kArticleTypes);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
 }
 
 bool ParseDregsUncoveredDetectionInfo(const Json::Value& data, DEV_EVENT_DREGS_UNCOVERED_DETECTION_INFO* r,
@@ -136,14 +136,14 @@ bool ParseDregsUncoveredDetectionInfo(const Json::Value& data, DEV_EVENT_DREGS_U
                                       const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
-  const Json::Value& vehicle = M(data, "Vehicle");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  const Json::Value& vehicle = JsonMember(data, "Vehicle");
   if (Present(vehicle)) {
     Text(vehicle, "PlateNumber", r->szPlateNumber);
-    ParseBoundingBox(M(vehicle, "BoundingBox"), &r->stuVehicleBoundingBox);
+    ParseBoundingBox(JsonMember(vehicle, "BoundingBox"), &r->stuVehicleBoundingBox);
   }
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
   return true;
 }
@@ -157,22 +157,22 @@ bool ParsePowerLineForeignDetectionInfo(const Json::Value& data, DEV_EVENT_POWER
     r->UTC = header->UTC;
     r->nEventID = header->nEventID;
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nRuleID = Int(M(data, "RuleID"));
-  r->nCount = Int(M(data, "Count"));
-  r->nPresetID = Int(M(data, "PresetID"));
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nRuleID = Int(JsonMember(data, "RuleID"));
+  r->nCount = Int(JsonMember(data, "Count"));
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   // The device's list sizes a heap array: bounded, and a failed array holds
   // nothing.
-  const Json::Value& foreign = M(data, "ForeignMatterObjects");
+  const Json::Value& foreign = JsonMember(data, "ForeignMatterObjects");
   if (!foreign.isArray() || foreign.empty()) return true;
   r->pstuForeignMatter = AllocList<ForeignMatterObject>(foreign, kForeignMatterLimit, &r->nForeignMatterNum);
   for (int32_t i = 0; i < r->nForeignMatterNum; ++i) {
     const Json::Value& e = ElementAt(foreign, static_cast<unsigned>(i));
     ForeignMatterObject& o = r->pstuForeignMatter[i];
-    o.nObjectID = UInt(M(e, "ObjectID"));
-    o.emAction = TextIndex(M(e, "Action"), kObjectActions);
-    ParseBoundingBox(M(e, "BoundingBox"), &o.stuBoundingBox);
+    o.nObjectID = UInt(JsonMember(e, "ObjectID"));
+    o.emAction = TextIndex(JsonMember(e, "Action"), kObjectActions);
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &o.stuBoundingBox);
   }
   return true;
 }
@@ -185,19 +185,19 @@ void ParseCraneLoadStayDetectionInfo(const Json::Value& data, DEV_EVENT_CRANE_LO
   Times(r, header);
   Text(data, "Class", r->szClass);
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  const Json::Value& object = M(data, "Object");
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObjectEx(object, &r->stuObject);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjectsEx(objects, r->stuObjects, 32);
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
   static const char* const kDetectObjects[] = {"", "HangingPackage"};
-  r->emDetectObject = TextIndex(M(data, "DetectObject"), kDetectObjects);
+  r->emDetectObject = TextIndex(JsonMember(data, "DetectObject"), kDetectObjects);
   Text(data, "Type", r->szType);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
-    r->stuSceneImage.length = UInt(M(scene, "Length"));
-    r->stuSceneImage.indexInData = UInt(M(scene, "IndexInData"));
+    r->stuSceneImage.length = UInt(JsonMember(scene, "Length"));
+    r->stuSceneImage.indexInData = UInt(JsonMember(scene, "IndexInData"));
   }
 }
 
@@ -208,17 +208,17 @@ void ParseNearObjectDetectInfo(const Json::Value& data, DEV_EVENT_NEAR_OBJECT_DE
   Head(data, r, header, action);
   Times(r, header);
   Text(data, "Class", r->szClass);
-  r->nRuleID = Int(M(data, "RuleID"));
+  r->nRuleID = Int(JsonMember(data, "RuleID"));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
   static const char* const kDetectObjects[] = {"", "Person", "Animal"};
   static const char* const kNearTypes[] = {"", "MovingForklift", "SiliconPackage", "MovingSiliconPackage",
                                            "PouringSiliconPackage"};
-  r->emDetectObject = TextIndex(M(data, "DetectObject"), kDetectObjects);
-  r->emNearObjectType = TextIndex(M(data, "NearObjectType"), kNearTypes);
-  r->nSequence = UInt(M(data, "Sequence"));
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  r->emDetectObject = TextIndex(JsonMember(data, "DetectObject"), kDetectObjects);
+  r->emNearObjectType = TextIndex(JsonMember(data, "NearObjectType"), kNearTypes);
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
 }
 
 namespace {
@@ -226,10 +226,10 @@ namespace {
 template <typename R>
 void ValveHead(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nSequence = UInt(M(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ void ParseValveAbnormalInfo(const Json::Value& data, DEV_EVENT_VALVE_ABNORMAL_IN
                             const uint32_t* /*snapFlags*/, const EventAction* action) {
   if (r == nullptr) return;
   ValveHead(data, r, header, action);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
 }
 
 void ParseDischargePortAbnormalInfo(const Json::Value& data, DEV_EVENT_DISCHARGE_PORT_ABNORMAL_INFO* r,
@@ -246,7 +246,7 @@ void ParseDischargePortAbnormalInfo(const Json::Value& data, DEV_EVENT_DISCHARGE
                                     const EventAction* action) {
   if (r == nullptr) return;
   ValveHead(data, r, header, action);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
 }
 
 bool ParseObjectAbnormalInfo(const Json::Value& data, DEV_EVENT_OBJECT_ABNORMAL_INFO* r,
@@ -254,20 +254,20 @@ bool ParseObjectAbnormalInfo(const Json::Value& data, DEV_EVENT_OBJECT_ABNORMAL_
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action), false);
   Text(data, "Name", r->szName);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageWithPath2(scene, &r->stuSceneImage);
   aek::ClassIfText(data, &r->emClass);
-  r->nAreaID = static_cast<uint16_t>(UInt(M(data, "AreaID")));
-  r->nPresetID = static_cast<uint16_t>(UInt(M(data, "PresetID")));
-  const Json::Value& objects = M(data, "Objects");
+  r->nAreaID = static_cast<uint16_t>(UInt(JsonMember(data, "AreaID")));
+  r->nPresetID = static_cast<uint16_t>(UInt(JsonMember(data, "PresetID")));
+  const Json::Value& objects = JsonMember(data, "Objects");
   uint32_t n = tamblix::ClampCount(ElementCount(objects), 64);
   r->nObjectNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i)
-    ParseBoundingBox(M(ElementAt(objects, i), "BoundingBox"), &r->stuObjects[i].stuBoundingBox);
+    ParseBoundingBox(JsonMember(ElementAt(objects, i), "BoundingBox"), &r->stuObjects[i].stuBoundingBox);
   static const char* const kObjectTypes[] = {"", "Pig"};
   static const char* const kAbnormalTypes[] = {"", "Retrograde"};
-  r->emObjectType = TextIndex(M(data, "ObjectType"), kObjectTypes);
-  r->emAbnormalType = TextIndex(M(data, "AbnormalType"), kAbnormalTypes);
+  r->emObjectType = TextIndex(JsonMember(data, "ObjectType"), kObjectTypes);
+  r->emAbnormalType = TextIndex(JsonMember(data, "AbnormalType"), kAbnormalTypes);
   return true;
 }
 
@@ -276,22 +276,22 @@ namespace {
 template <size_t N>
 int32_t Boxes(const Json::Value& data, const char* name, InspectionBox* boxes, const char* key,
               const char* const (&table)[N]) {
-  const Json::Value& list = M(data, name);
+  const Json::Value& list = JsonMember(data, name);
   uint32_t n = tamblix::ClampCount(ElementCount(list), 8);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
-    boxes[i].emState = TextIndex(M(e, key), table);
-    ParseBoundingBox(M(e, "BoundingBox"), &boxes[i].stuBoundingBox);
+    boxes[i].emState = TextIndex(JsonMember(e, key), table);
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &boxes[i].stuBoundingBox);
   }
   return static_cast<int32_t>(n);
 }
 
 int32_t PlainBoxes(const Json::Value& data, const char* name, Rect* boxes, size_t stride = sizeof(Rect)) {
-  const Json::Value& list = M(data, name);
+  const Json::Value& list = JsonMember(data, name);
   uint32_t n = tamblix::ClampCount(ElementCount(list), 8);
   for (uint32_t i = 0; i < n; ++i) {
     Rect* box = reinterpret_cast<Rect*>(reinterpret_cast<unsigned char*>(boxes) + stride * i);
-    ParseBoundingBox(M(ElementAt(list, i), "BoundingBox"), box);
+    ParseBoundingBox(JsonMember(ElementAt(list, i), "BoundingBox"), box);
   }
   return static_cast<int32_t>(n);
 }
@@ -301,7 +301,7 @@ int32_t PlainBoxes(const Json::Value& data, const char* name, Rect* boxes, size_
 bool ParseInspectionRuleResultInfo(const Json::Value& data, DEV_EVENT_INSPECTION_RULE_RESULT_INFO* r,
                                    int32_t /*unused*/, const EventCommonHeader* header) {
   if (r == nullptr) return false;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   if (header != nullptr) {
     r->nChannelID = header->nChannelID;
     r->nEventID = header->nEventID;
@@ -312,12 +312,12 @@ bool ParseInspectionRuleResultInfo(const Json::Value& data, DEV_EVENT_INSPECTION
   }
   // No other place is given for the rule ID: "PresetID" overwrites it.
   UIntIfPresent(data, "RuleID", r->nPresetID);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   static const char* const kRules[] = {"",          "AirborneDetect",  "NestDetect",       "DialDetect",
                                        "LeakageDetect", "DoorDetect",  "RespiratorDetect", "SmokingDetect",
                                        "InsulatorDetect", "CoverPlateDetect", "PressingPlateDetect",
                                        "CorrosionDetect"};
-  const Json::Value& rules = M(data, "EnableRules");
+  const Json::Value& rules = JsonMember(data, "EnableRules");
   uint32_t n = tamblix::ClampCount(ElementCount(rules), 16);
   r->nEnableRuleNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) r->emEnableRules[i] = TextIndex(ElementAt(rules, i), kRules);
@@ -335,7 +335,7 @@ bool ParseInspectionRuleResultInfo(const Json::Value& data, DEV_EVENT_INSPECTION
   r->nDoorNum = Boxes(data, "DoorDetect", r->stuDoor, "State", kDoor);
   r->nRespiratorNum = Boxes(data, "RespiratorDetect", r->stuRespirator, "State", kRespirator);
   r->nSmokingNum = PlainBoxes(data, "SmokingDetect", r->stuSmoking);
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   r->nInsulatorNum = Boxes(data, "InsulatorDetect", r->stuInsulator, "State", kBroken);
   r->nCoverPlateNum = Boxes(data, "CoverPlateDetect", r->stuCoverPlate, "State", kBroken);
   r->nPressingPlateNum = Boxes(data, "PressingPlateDetect", r->stuPressingPlate, "State", kPressing);
@@ -351,8 +351,8 @@ bool ParseMeterReadingInfo(const Json::Value& data, DEV_EVENT_METER_READING_INFO
   TextIfPresent(data, "TaskID", r->szTaskID);
   static const char* const kTypes[] = {"",    "State", "StateMatch", "Meter",  "Char",      "Oil",
                                        "Swiiden", "Light", "Switch", "Appearance", "LevelGauge"};
-  if (Has(data, "Type")) r->emType = TextIndex(M(data, "Type"), kTypes);
-  const Json::Value& images = M(data, "ImageInfo");
+  if (Has(data, "Type")) r->emType = TextIndex(JsonMember(data, "Type"), kTypes);
+  const Json::Value& images = JsonMember(data, "ImageInfo");
   if (Present(images)) {
     uint32_t n = tamblix::ClampCount(ElementCount(images), 8);
     r->nImageInfoNum = static_cast<int32_t>(n);

@@ -24,11 +24,11 @@ void ParseXRayItems(const Json::Value& list, XRayItem* items, int32_t* count) {
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
     XRayItem& item = items[i];
-    GradeIfValid(M(e, "Grade"), &item.nGrade);
-    item.nSimilarity = UInt(M(e, "Similarity"));
-    item.emType = XRayObjectTypeFromJson(M(e, "Type"));
+    GradeIfValid(JsonMember(e, "Grade"), &item.nGrade);
+    item.nSimilarity = UInt(JsonMember(e, "Similarity"));
+    item.emType = XRayObjectTypeFromJson(JsonMember(e, "Type"));
     if (item.emType == 0) Text(e, "Type", item.szType);
-    ParseBoundingBox(M(e, "BoundingBox"), &item.stuBoundingBox);
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &item.stuBoundingBox);
   }
 }
 
@@ -37,14 +37,14 @@ void ParseXRayItems(const Json::Value& list, XRayItem* items, int32_t* count) {
 void ParseXRayDetectionInfo(const Json::Value& data, uint32_t imageLength, const EventCommonHeader* header,
                             DEV_EVENT_XRAY_DETECTION_INFO* r) {
   if (r == nullptr) return;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   r->nPacketGrade = -1;
-  GradeIfValid(M(M(data, "Packet"), "Grade"), &r->nPacketGrade);
+  GradeIfValid(JsonMember(JsonMember(data, "Packet"), "Grade"), &r->nPacketGrade);
   for (XRayItem& item : r->stuInside) item.nGrade = -1;
-  ParseXRayItems(M(data, "Inside"), r->stuInside, &r->nInsideNum);
-  ParseXRayItems(M(data, "SlaveViewInside"), r->stuSlaveViewInside, &r->nSlaveViewInsideNum);
+  ParseXRayItems(JsonMember(data, "Inside"), r->stuInside, &r->nInsideNum);
+  ParseXRayItems(JsonMember(data, "SlaveViewInside"), r->stuSlaveViewInside, &r->nSlaveViewInsideNum);
 
-  const Json::Value& images = M(data, "ImageInfo");
+  const Json::Value& images = JsonMember(data, "ImageInfo");
   if (images.isNull()) {
     r->nImageNum = 1;
     r->stuImages[0].nViewType = 0;
@@ -56,20 +56,20 @@ void ParseXRayDetectionInfo(const Json::Value& data, uint32_t imageLength, const
     r->nImageNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(images, i);
-      r->stuImages[i].nViewType = ReadIntInRange(M(e, "ViewType"), 0, 1, -1);
-      r->stuImages[i].nImageType = ReadIntInRange(M(e, "ImageType"), 0, 1, -1);
-      r->stuImages[i].nOffset = UInt(M(e, "Offset"));
-      r->stuImages[i].nLength = UInt(M(e, "Length"));
+      r->stuImages[i].nViewType = ReadIntInRange(JsonMember(e, "ViewType"), 0, 1, -1);
+      r->stuImages[i].nImageType = ReadIntInRange(JsonMember(e, "ImageType"), 0, 1, -1);
+      r->stuImages[i].nOffset = UInt(JsonMember(e, "Offset"));
+      r->stuImages[i].nLength = UInt(JsonMember(e, "Length"));
     }
   }
 
-  const Json::Value& custom = M(data, "XRayCustomInfo");
+  const Json::Value& custom = JsonMember(data, "XRayCustomInfo");
   if (Present(custom)) {
     uint32_t n = tamblix::ClampCount(ElementCount(custom), 4);
     r->nCustomInfoNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(custom, i);
-      r->stuCustomInfo[i].nViewType = ReadIntInRange(M(e, "ViewType"), 0, 1, -1);
+      r->stuCustomInfo[i].nViewType = ReadIntInRange(JsonMember(e, "ViewType"), 0, 1, -1);
       Text(e, "SerialNumber", r->stuCustomInfo[i].szSerialNumber);
     }
   }
@@ -82,36 +82,36 @@ void ParseXRayDetectionInfo(const Json::Value& data, uint32_t imageLength, const
     r->stuHead.nEventID = header->nEventID;
   }
   Text(data, "PackageTag", r->szPackageTag);
-  r->nPackageModel = ReadIntInRange(M(data, "PackageModel"), 0, 1, -1);
+  r->nPackageModel = ReadIntInRange(JsonMember(data, "PackageModel"), 0, 1, -1);
 
-  const Json::Value& related = M(data, "RelatedImageInfo");
+  const Json::Value& related = JsonMember(data, "RelatedImageInfo");
   if (Present(related)) {
     uint32_t n = tamblix::ClampCount(ElementCount(related), 8);
     r->nRelatedImageNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(related, i);
-      r->stuRelatedImages[i].nImageType = ReadIntInRange(M(e, "ImageType"), 0, 2, -1);
-      r->stuRelatedImages[i].nOffset = UInt(M(e, "Offset"));
-      r->stuRelatedImages[i].nLength = UInt(M(e, "Length"));
+      r->stuRelatedImages[i].nImageType = ReadIntInRange(JsonMember(e, "ImageType"), 0, 2, -1);
+      r->stuRelatedImages[i].nOffset = UInt(JsonMember(e, "Offset"));
+      r->stuRelatedImages[i].nLength = UInt(JsonMember(e, "Length"));
     }
   }
 
-  const Json::Value& barCodes = M(data, "BarCodeInfo");
+  const Json::Value& barCodes = JsonMember(data, "BarCodeInfo");
   if (Present(barCodes)) {
     uint32_t n = tamblix::ClampCount(ElementCount(barCodes), 32);
     r->nBarCodeNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(barCodes, i);
       XRayBarCode& bar = r->stuBarCodes[i];
-      const Json::Value& codes = M(e, "Code");
+      const Json::Value& codes = JsonMember(e, "Code");
       uint32_t m = tamblix::ClampCount(ElementCount(codes), 32);
       bar.nCodeNum = static_cast<int32_t>(m);
       for (uint32_t k = 0; k < m; ++k) GetJsonString(ElementAt(codes, k), bar.szCode[k], sizeof bar.szCode[k], true);
       // The picture of the codes is read only for an entry that has codes.
       if (m > 0) {
-        const Json::Value& image = M(e, "Image");
-        bar.nImageOffset = UInt(M(image, "Offset"));
-        bar.nImageLength = UInt(M(image, "Length"));
+        const Json::Value& image = JsonMember(e, "Image");
+        bar.nImageOffset = UInt(JsonMember(image, "Offset"));
+        bar.nImageLength = UInt(JsonMember(image, "Length"));
       }
     }
   }
@@ -121,11 +121,11 @@ bool ParseIntelliShelfInfo(const Json::Value& data, DEV_EVENT_INTELLI_SHELF_INFO
                            const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nAreaID = UInt(M(data, "AreaID"));
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nPercent = Int(M(data, "Percent"));
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nAreaID = UInt(JsonMember(data, "AreaID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nPercent = Int(JsonMember(data, "Percent"));
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   return true;
 }
 
@@ -133,20 +133,20 @@ bool ParseAnimalDetectionInfo(const Json::Value& data, DEV_EVENT_ANIMAL_DETECTIO
                               const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = Int(M(data, "Sequence"));
-  const Json::Value& scene = M(data, "SceneImage");
-  r->nSceneImageOffset = UInt(M(scene, "Offset"));
-  r->nSceneImageLength = UInt(M(scene, "Length"));
-  r->nSceneImageIndexInData = UInt(M(scene, "IndexInData"));
-  const Json::Value& statistics = M(data, "ObjectsStatistics");
-  r->nAnimalsAmount = UInt(M(statistics, "AnimalsAmount"));
-  const Json::Value& types = M(statistics, "AnimalTypes");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
+  r->nSceneImageOffset = UInt(JsonMember(scene, "Offset"));
+  r->nSceneImageLength = UInt(JsonMember(scene, "Length"));
+  r->nSceneImageIndexInData = UInt(JsonMember(scene, "IndexInData"));
+  const Json::Value& statistics = JsonMember(data, "ObjectsStatistics");
+  r->nAnimalsAmount = UInt(JsonMember(statistics, "AnimalsAmount"));
+  const Json::Value& types = JsonMember(statistics, "AnimalTypes");
   uint32_t n = r->nAnimalsAmount < 32 ? r->nAnimalsAmount : 32;
   for (uint32_t i = 0; i < n; ++i) ParseAnimalObject(ElementAt(types, i), &r->stuAnimals[i]);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   static const char* const kScenes[] = {"", "AnimalScene", "BirdScene"};
-  r->emDetectionSceneType = TextIndex(M(data, "DetectionSceneType"), kScenes);
+  r->emDetectionSceneType = TextIndex(JsonMember(data, "DetectionSceneType"), kScenes);
   return true;
 }
 
@@ -156,13 +156,13 @@ bool ParseShopWindowPostInfo(const Json::Value& data, DEV_EVENT_SHOP_WINDOW_POST
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   aek::HeadB(r, header, aek::ActionOf(action));
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 200);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 200);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
   Text(data, "ShopAddress", r->szShopAddress);
-  r->nViolationDuration = UInt(M(data, "ViolationDuration"));
+  r->nViolationDuration = UInt(JsonMember(data, "ViolationDuration"));
   return true;
 }
 
@@ -176,16 +176,16 @@ bool ParseBreedDetectionInfo(const Json::Value& data, DEV_EVENT_BREED_DETECTION_
                              const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
-  const Json::Value& objects = M(data, "Objects");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  const Json::Value& objects = JsonMember(data, "Objects");
   uint32_t n = tamblix::ClampCount(ElementCount(objects), 64);
   r->nObjectNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParseBreedObject(ElementAt(objects, i), &r->stuObjects[i].stuObject);
-  r->dbBreedStallTemp = Real(M(data, "BreedStallTemp"));
-  r->nBreedStallNum = UInt(M(data, "BreedStallNum"));
+  r->dbBreedStallTemp = Real(JsonMember(data, "BreedStallTemp"));
+  r->nBreedStallNum = UInt(JsonMember(data, "BreedStallNum"));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "protocol/events/CrossLineEvents.h"
 #include "protocol/events/CrossRegionEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -59,8 +60,8 @@ bool FillCrossLineEx(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
 // A line crossed by objects, or by a person, takes the extended record under
 // its own code; a single object the plain one.
 bool FillCrossLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  const Json::Value& object = M(*v.data, "Object");
-  if (Present(M(*v.data, "Objects")) || (Present(object) && Present(M(object, "Person"))))
+  const Json::Value& object = JsonMember(*v.data, "Object");
+  if (Present(JsonMember(*v.data, "Objects")) || (Present(object) && Present(JsonMember(object, "Person"))))
     return FillCrossLineEx(reply, entry, v);
   auto* r = tamblix::AllocRecord<DEV_EVENT_CROSSLINE_INFO>();
   if (r == nullptr) return false;
@@ -73,80 +74,6 @@ bool FillCrossLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   return true;
 }
 
-bool FillCrossRegion(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_CROSSREGION_INFO>();
-  if (r == nullptr) return false;
-  r->stuGroupInfo = *v.group;
-  r->byRepeat = Repeat(v);
-  r->dwSnapFlags = v.snapFlags;
-  ParseCrossRegionInfo(*v.data, v.action, v.sourceIndex, v.count, v.sourceDevice, &v.header, r);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillLeft(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_LEFT_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  ParseLeftDetectionInfo(*v.data, r);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  if (v.transfer != nullptr) CopyText(r->szVideoPath, v.transfer->szVideoPath);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillWander(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_WANDER_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  ParseWanderDetectionInfo(*v.data, r);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillMove(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_MOVE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  ParseMoveDetectionInfo(*v.data, r);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillRioter(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_RIOTER_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  ParseRioterDetectionInfo(*v.data, r);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillParking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_PARKING_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  r->stuGroupInfo = *v.group;
-  // The parser updates the record's own group copy, not the list's.
-  ParseParkingDetectionInfo(*v.data, r, &r->stuGroupInfo);
-  CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  EntryValues(r, v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 // People staying in a region: filled here in full.
 bool FillStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<DEV_EVENT_STAY_INFO>();
@@ -154,25 +81,25 @@ bool FillStay(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   const Json::Value& data = *v.data;
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObject(object, &r->stuObject);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) {
     uint32_t n = tamblix::ClampCount(tamblix::ElementCount(objects), 32);
     for (uint32_t i = 0; i < n; ++i) ParseEventObject(tamblix::ElementAt(objects, i), &r->stuObjects[i]);
     r->nObjectNum = static_cast<int32_t>(n);
   }
-  ParseShortPointList(M(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nAreaID = UInt(M(data, "AreaID"));
-  const Json::Value& compliant = M(data, "IsCompliant");
+  ParseShortPointList(JsonMember(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nAreaID = UInt(JsonMember(data, "AreaID"));
+  const Json::Value& compliant = JsonMember(data, "IsCompliant");
   if (Present(compliant)) r->bIsCompliant = Bool01(compliant);
-  const Json::Value& position = M(data, "Position");
+  const Json::Value& position = JsonMember(data, "Position");
   if (Present(position))
     for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(tamblix::JsonItem(position, i));
   UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
   UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   EntryValues(r, v);
@@ -194,12 +121,12 @@ R* Begin(EventFrameValues& v, bool regroup) {
 }
 
 void ObjectOf(const Json::Value& data, EventObject* object) {
-  const Json::Value& value = M(data, "Object");
+  const Json::Value& value = JsonMember(data, "Object");
   if (Present(value)) ParseEventObject(value, object);
 }
 
 void Points(const Json::Value& data, const char* name, Point16* points, int32_t* count) {
-  ParseShortPointList(M(data, name), kEventPoints, points, count);
+  ParseShortPointList(JsonMember(data, name), kEventPoints, points, count);
 }
 
 bool FillPaste(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -209,8 +136,8 @@ bool FillPaste(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   ObjectOf(data, &r->stuObject);
   Points(data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);
   static const char* const kSpecial[] = {"", "Highlight", "RegularBlink", "IrregularBlink"};
-  r->emSpecialRegion = EnumIndexFromJson(M(data, "SpecialRegion"), kSpecial, true);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  r->emSpecialRegion = EnumIndexFromJson(JsonMember(data, "SpecialRegion"), kSpecial, true);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   r->byRepeat = Repeat(v);
   r->dwSnapFlags = v.snapFlags;
   r->bEventAction = v.action;
@@ -225,10 +152,10 @@ bool FillPreservation(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   const Json::Value& data = *v.data;
   ObjectOf(data, &r->stuObject);
   Points(data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   EntryValues(r, v);
-  r->nSceneImageIndex = UInt(M(M(data, "SceneImage"), "IndexInData"));
-  const Json::Value& objects = M(data, "Objects");
+  r->nSceneImageIndex = UInt(JsonMember(JsonMember(data, "SceneImage"), "IndexInData"));
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) {
     uint32_t n = tamblix::ClampCount(tamblix::ElementCount(objects), 128);
     r->nObjectNum = static_cast<int32_t>(n);
@@ -243,7 +170,7 @@ bool FillTail(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   if (r == nullptr) return false;
   ObjectOf(*v.data, &r->stuObject);
   Points(*v.data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(*v.data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(*v.data, "Class"), &r->emClass);
   EntryValues(r, v);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
@@ -265,14 +192,14 @@ bool FillRun(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v)
   if (r == nullptr) return false;
   const Json::Value& data = *v.data;
   ObjectOf(data, &r->stuObject);
-  r->dSpeed = Real(M(data, "Speed"));
-  r->dTriggerSpeed = Real(M(data, "TriggerSpeed"));
+  r->dSpeed = Real(JsonMember(data, "Speed"));
+  r->dTriggerSpeed = Real(JsonMember(data, "TriggerSpeed"));
   static const char* const kRunTypes[] = {"FastRun", "AbruptSpeedup", "AbruptSlowdown"};
-  int runType = IndexNoCase(M(data, "Type"), kRunTypes);
+  int runType = IndexNoCase(JsonMember(data, "Type"), kRunTypes);
   if (runType > 0) r->byRunType = static_cast<uint8_t>(runType);
   Points(data, "Track", r->stuTrack, &r->nTrackNum);
   Points(data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   EntryValues(r, v);
   reply.AddEvent(r, entry, sizeof *r);
@@ -287,7 +214,7 @@ bool FillRetrograde(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   Points(data, "Track", r->stuTrack, &r->nTrackNum);
   Points(data, "Direction", r->stuDirection, &r->nDirectionNum);
   Points(data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   EntryValues(r, v);
   reply.AddEvent(r, entry, sizeof *r);
@@ -298,7 +225,7 @@ bool FillInRegion(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   auto* r = Begin<DEV_EVENT_IN_REGION_DETECTION_INFO>(v, true);
   if (r == nullptr) return false;
   const Json::Value& data = *v.data;
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) {
     uint32_t n = tamblix::ClampCount(tamblix::ElementCount(objects), 16);
     for (uint32_t i = 0; i < n; ++i) {
@@ -306,7 +233,7 @@ bool FillInRegion(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
       ParseEventObject(tamblix::ElementAt(objects, i), &r->stuObjects[i]);
     }
   }
-  const Json::Value& tracks = M(data, "Tracks");
+  const Json::Value& tracks = JsonMember(data, "Tracks");
   uint32_t n = tamblix::ClampCount(tamblix::ElementCount(tracks), kEventTracks);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& track = tamblix::ElementAt(tracks, i);
@@ -328,12 +255,12 @@ bool FillTakenAway(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   const Json::Value& data = *v.data;
   ObjectOf(data, &r->stuObject);
   Points(data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = static_cast<int16_t>(Int(M(data, "PresetID")));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = static_cast<int16_t>(Int(JsonMember(data, "PresetID")));
   Text(data, "PresetName", r->szPresetName);
   EntryValues(r, v);
   CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum);
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
@@ -366,6 +293,7 @@ TAMBLIX_EVENT_RELEASE(InRegion, 276, DEV_EVENT_IN_REGION_DETECTION_INFO, Release
 TAMBLIX_EVENT_RELEASE(TakenAway, 277, DEV_EVENT_TAKEN_AWAY_DETECTION_INFO,
                       ReleaseObjectOnly<DEV_EVENT_TAKEN_AWAY_DETECTION_INFO>);
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(Paste, 4, FillPaste);
 TAMBLIX_EVENT_FILLER(Preservation, 8, FillPreservation);
 TAMBLIX_EVENT_FILLER(Tail, 10, FillTail);
@@ -375,12 +303,13 @@ TAMBLIX_EVENT_FILLER(Retrograde, 275, FillRetrograde);
 TAMBLIX_EVENT_FILLER(InRegion, 276, FillInRegion);
 TAMBLIX_EVENT_FILLER(TakenAway, 277, FillTakenAway);
 TAMBLIX_EVENT_FILLER(CrossLine, 2, FillCrossLine);
-TAMBLIX_EVENT_FILLER(CrossRegion, 3, FillCrossRegion);
-TAMBLIX_EVENT_FILLER(Left, 5, FillLeft);
+TAMBLIX_FRAMED_EVENT(3, DEV_EVENT_CROSSREGION_INFO, r->stuGroupInfo = *v.group; r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags, ParseCrossRegionInfo(*v.data, v.action, v.sourceIndex, v.count, v.sourceDevice, &v.header, r), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "CrossRegionDetection"
+TAMBLIX_FRAMED_EVENT(5, DEV_EVENT_LEFT_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseLeftDetectionInfo(*v.data, r), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v); if (v.transfer != nullptr) CopyText(r->szVideoPath, v.transfer->szVideoPath));  // "LeftDetection"
 TAMBLIX_EVENT_FILLER(Stay, 6, FillStay);
-TAMBLIX_EVENT_FILLER(Wander, 7, FillWander);
-TAMBLIX_EVENT_FILLER(Move, 9, FillMove);
-TAMBLIX_EVENT_FILLER(Rioter, 11, FillRioter);
-TAMBLIX_EVENT_FILLER(Parking, 278, FillParking);
+TAMBLIX_FRAMED_EVENT(7, DEV_EVENT_WANDER_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseWanderDetectionInfo(*v.data, r), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v));  // "WanderDetection"
+TAMBLIX_FRAMED_EVENT(9, DEV_EVENT_MOVE_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group; AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum), ParseMoveDetectionInfo(*v.data, r), EntryValues(r, v));  // "MoveDetection"
+TAMBLIX_FRAMED_EVENT(11, DEV_EVENT_RIOTER_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseRioterDetectionInfo(*v.data, r), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v));  // "RioterDetection"
+TAMBLIX_FRAMED_EVENT(278, DEV_EVENT_PARKING_DETECTION_INFO, r->stuHead = v.header; r->stuGroupInfo = *v.group, ParseParkingDetectionInfo(*v.data, r, &r->stuGroupInfo), CopyReplyImages(v.transfer, r->stuImageInfo, &r->nImageInfoNum); EntryValues(r, v));  // "ParkingDetection"; The parser updates the record's own group copy, not the list's.
+// clang-format on
 
 }  // namespace

@@ -16,21 +16,21 @@ using tamblix::ElementAt;
 namespace {
 
 void ObjectIfPresent(const Json::Value& data, EventObject* object) {
-  const Json::Value& v = M(data, "Object");
+  const Json::Value& v = JsonMember(data, "Object");
   if (Present(v)) ParseEventObject(v, object);
 }
 
-void ClassIfPresent(const Json::Value& data, int32_t* index) { EventClassFromJson(M(data, "Class"), index); }
+void ClassIfPresent(const Json::Value& data, int32_t* index) { EventClassFromJson(JsonMember(data, "Class"), index); }
 
 template <size_t N>
 void LongIdIfExtension(const Json::Value& data, char (&id)[N]) {
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, id);
 }
 
 // "Objects" in element order, at most `max`; the count is what was parsed.
 int32_t ParseObjectList(const Json::Value& data, EventObject* objects, uint32_t max) {
-  const Json::Value& list = M(data, "Objects");
+  const Json::Value& list = JsonMember(data, "Objects");
   if (!Present(list)) return 0;
   uint32_t n = tamblix::ClampCount(ElementCount(list), max);
   for (uint32_t i = 0; i < n; ++i) ParseEventObject(ElementAt(list, i), &objects[i]);
@@ -39,8 +39,8 @@ int32_t ParseObjectList(const Json::Value& data, EventObject* objects, uint32_t 
 
 // A member as it is spelled on the wire, else its usual spelling.
 const Json::Value& MemberOrUsual(const Json::Value& data, const char* asSent, const char* usual) {
-  const Json::Value& v = M(data, asSent);
-  return Present(v) ? v : M(data, usual);
+  const Json::Value& v = JsonMember(data, asSent);
+  return Present(v) ? v : JsonMember(data, usual);
 }
 
 void ThreeInts(const Json::Value& array, int32_t* out) {
@@ -56,7 +56,7 @@ bool ParseClimbDetectionInfo(const Json::Value& data, DEV_EVENT_CLIMB_DETECTION_
     r->stuGroupInfo = *group;
   }
   ObjectIfPresent(data, &r->stuObject);
-  ParsePointsByPosition(M(data, "DetectLine"), kEventPoints, r->stuDetectLine, &r->nDetectLineNum);
+  ParsePointsByPosition(JsonMember(data, "DetectLine"), kEventPoints, r->stuDetectLine, &r->nDetectLineNum);
   ClassIfPresent(data, &r->emClass);
   return true;
 }
@@ -64,14 +64,14 @@ bool ParseClimbDetectionInfo(const Json::Value& data, DEV_EVENT_CLIMB_DETECTION_
 bool ParseLeftDetectionInfo(const Json::Value& data, DEV_EVENT_LEFT_DETECTION_INFO* r) {
   if (r == nullptr) return false;
   ObjectIfPresent(data, &r->stuObject);
-  ParsePointsByPosition(M(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParsePointsByPosition(JsonMember(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
   ClassIfPresent(data, &r->emClass);
   IntIfPresent(data, "PresetID", r->nPresetID);
   TextIfPresent(data, "PresetName", r->szPresetName);
   LongIdIfExtension(data, r->szEventLongID);
-  const Json::Value& gps = M(data, "GPS");
+  const Json::Value& gps = JsonMember(data, "GPS");
   if (Present(gps)) ParseGpsInfo(gps, &r->stuGPS);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
   return true;
 }
@@ -80,14 +80,14 @@ bool ParseParkingDetectionInfo(const Json::Value& data, DEV_EVENT_PARKING_DETECT
   if (r == nullptr) return false;
   if (group != nullptr) ReadGroupKeys(data, group, true);
   ObjectIfPresent(data, &r->stuObject);
-  ParsePointsByPosition(M(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParsePointsByPosition(JsonMember(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
   ClassIfPresent(data, &r->emClass);
   LongIdIfExtension(data, r->szEventLongID);
   TextIfPresent(data, "CustomParkNo", r->szCustomParkNo);
-  ThreeInts(M(data, "Position"), r->nPosition);
+  ThreeInts(JsonMember(data, "Position"), r->nPosition);
   UIntIfPresent(data, "CurChannelHFOV", r->nCurChannelHFOV);
   UIntIfPresent(data, "CurChannelVFOV", r->nCurChannelVFOV);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageInfo(scene, &r->stuSceneImage);
   return true;
 }
@@ -95,7 +95,7 @@ bool ParseParkingDetectionInfo(const Json::Value& data, DEV_EVENT_PARKING_DETECT
 bool ParseRioterDetectionInfo(const Json::Value& data, DEV_EVENT_RIOTER_DETECTION_INFO* r) {
   if (r == nullptr) return false;
   r->nObjectNum = ParseObjectList(data, r->stuObjects, 16);
-  ParsePointsByPosition(M(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParsePointsByPosition(JsonMember(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
   ClassIfPresent(data, &r->emClass);
   LongIdIfExtension(data, r->szEventLongID);
   TextIfPresent(data, "SourceID", r->szSourceID);
@@ -107,7 +107,7 @@ bool ParseWanderDetectionInfo(const Json::Value& data, DEV_EVENT_WANDER_DETECTIO
   r->nObjectNum = ParseObjectList(data, r->stuObjects, 16);
   // Each track keeps its position; the count reaches the last filled one, so
   // a reader that walks nTrackNum tracks sees every track that was sent.
-  const Json::Value& tracks = M(data, "Tracks");
+  const Json::Value& tracks = JsonMember(data, "Tracks");
   uint32_t n = tamblix::ClampCount(ElementCount(tracks), kEventTracks);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& track = ElementAt(tracks, i);
@@ -115,7 +115,7 @@ bool ParseWanderDetectionInfo(const Json::Value& data, DEV_EVENT_WANDER_DETECTIO
     r->nTrackNum = static_cast<int32_t>(i) + 1;
     ParsePointsByPosition(track, kEventPoints, r->stuTracks[i].stuPoints, &r->stuTracks[i].nPointNum);
   }
-  ParsePointsByPosition(M(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParsePointsByPosition(JsonMember(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
   ClassIfPresent(data, &r->emClass);
   IntIfPresent(data, "PresetID", r->nPresetID);
   TextIfPresent(data, "PresetName", r->szPresetName);
@@ -130,8 +130,8 @@ bool ParseWanderDetectionInfo(const Json::Value& data, DEV_EVENT_WANDER_DETECTIO
 bool ParseMoveDetectionInfo(const Json::Value& data, DEV_EVENT_MOVE_DETECTION_INFO* r) {
   if (r == nullptr) return false;
   ObjectIfPresent(data, &r->stuObject);
-  ParsePointsByPosition(M(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
-  const Json::Value& track = M(data, "Track");
+  ParsePointsByPosition(JsonMember(data, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  const Json::Value& track = JsonMember(data, "Track");
   if (track.isArray() && track.size() > 1) {
     r->nTrackNum = static_cast<int32_t>(std::min<unsigned>(kEventPoints, track.size()));
     for (int32_t i = 0; i < r->nTrackNum; ++i) {
@@ -144,12 +144,12 @@ bool ParseMoveDetectionInfo(const Json::Value& data, DEV_EVENT_MOVE_DETECTION_IN
   ClassIfPresent(data, &r->emClass);
   LongIdIfExtension(data, r->szEventLongID);
 
-  const Json::Value& animals = M(data, "Animals");
+  const Json::Value& animals = JsonMember(data, "Animals");
   if (animals.isArray() && animals.size() > 0) {
     r->pstuAnimals = AllocList<AnimalObject>(animals, kMoveObjectLimit, &r->nAnimalNum);
     for (int32_t i = 0; i < r->nAnimalNum; ++i) ParseAnimalObject(tamblix::JsonItem(animals, static_cast<unsigned>(i)), &r->pstuAnimals[i]);
   }
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (objects.isArray()) {
     r->pstuObjects = AllocList<EventObjectSized>(objects, kMoveObjectLimit, &r->nObjectNum);
     for (int32_t i = 0; i < r->nObjectNum; ++i)
@@ -167,7 +167,7 @@ void ParseOpenStayInfo(const Json::Value& open, DEV_EVENT_STAY_INFO* r, const Ev
   ObjectIfPresent(open, &r->stuObject);
   r->stuGroupInfo = GroupFromKeys(open);
   if (transfer != nullptr) r->byRepeat = static_cast<uint8_t>(transfer->nRepeat);
-  ParsePointsByPosition(M(open, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParsePointsByPosition(JsonMember(open, "DetectRegion"), kEventPoints, r->stuDetectRegion, &r->nDetectRegionNum);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   r->nSourceIndex = SourceIndexOf(open);
   TextIfPresent(open, "SourceDevice", r->szSourceDevice);
@@ -175,9 +175,9 @@ void ParseOpenStayInfo(const Json::Value& open, DEV_EVENT_STAY_INFO* r, const Ev
   ClassIfPresent(open, &r->emClass);
   r->nObjectNum = ParseObjectList(open, r->stuObjects, 32);
   UIntIfPresent(open, "AreaID", r->nAreaID);
-  const Json::Value& compliant = M(open, "IsCompliant");
+  const Json::Value& compliant = JsonMember(open, "IsCompliant");
   if (Present(compliant)) r->bIsCompliant = Bool01(compliant);
-  const Json::Value& position = M(open, "Position");
+  const Json::Value& position = JsonMember(open, "Position");
   if (Present(position)) ThreeInts(position, r->nPosition);
   UIntIfPresent(open, "CurChannelHFOV", r->nCurChannelHFOV);
   UIntIfPresent(open, "CurChannelVFOV", r->nCurChannelVFOV);
@@ -196,7 +196,7 @@ void ParseOpenObjectNumInfo(const Json::Value& open, DEV_EVENT_OBJECT_NUM_DETECT
   UIntIfPresent(open, "AreaID", r->nAreaID);
   UIntIfPresent(open, "PresetID", r->nPresetID);
   IntIfPresent(open, "Number", r->nNumber);
-  ParseImageInfo(M(open, "Image"), &r->stuImage);
+  ParseImageInfo(JsonMember(open, "Image"), &r->stuImage);
 }
 
 bool ParseNumberStatInfo(const Json::Value& data, DEV_EVENT_NUMBER_STAT_INFO* r, const EventCommonHeader* header,
@@ -214,7 +214,7 @@ bool ParseNumberStatInfo(const Json::Value& data, DEV_EVENT_NUMBER_STAT_INFO* r,
   r->nCount = count;
   ClassIfPresent(data, &r->emClass);
   UIntIfPresent(data, "AreaID", r->nAreaID);
-  const Json::Value& compliant = M(data, "IsCompliant");
+  const Json::Value& compliant = JsonMember(data, "IsCompliant");
   if (Present(compliant)) r->bIsCompliant = Bool01(compliant);
   return true;
 }

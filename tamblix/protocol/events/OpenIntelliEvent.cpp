@@ -44,7 +44,7 @@ void ParseOpenIntelliInfo(const Json::Value& data, DEV_EVENT_OPEN_INTELLI_INFO* 
   Text(data, "OpenCode", r->szOpenCode);
   Text(data, "OpenName", r->szOpenName);
   Text(data, "RuleType", r->szRuleType);
-  const Json::Value& open = M(data, "OpenData");
+  const Json::Value& open = JsonMember(data, "OpenData");
   int32_t code = RuleCode(r->szRuleType);
   switch (code) {
     case kRuleCrossLine:
@@ -69,15 +69,15 @@ void ParseOpenIntelliInfo(const Json::Value& data, DEV_EVENT_OPEN_INTELLI_INFO* 
                 r->szRuleType, static_cast<unsigned>(code));
       break;
   }
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(objects), 100));
   for (int32_t i = 0; i < r->nObjectNum; ++i) {
     const Json::Value& e = ElementAt(objects, static_cast<unsigned>(i));
     OPEN_INTELLI_OBJECT& o = r->stuObjects[i];
-    o.nObjectId = Int(M(e, "ObjectId"));
-    ParseBoundingBox(M(e, "BoundingBox"), &o.stuBoundingBox);
+    o.nObjectId = Int(JsonMember(e, "ObjectId"));
+    ParseBoundingBox(JsonMember(e, "BoundingBox"), &o.stuBoundingBox);
     Text(e, "ObjectTypeName", o.szObjectTypeName);
-    const Json::Value& attributes = M(e, "ObjectAttribute");
+    const Json::Value& attributes = JsonMember(e, "ObjectAttribute");
     o.nAttributeNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(attributes), 128));
     for (int32_t j = 0; j < o.nAttributeNum; ++j) {
       const Json::Value& a = ElementAt(attributes, static_cast<unsigned>(j));
@@ -85,8 +85,8 @@ void ParseOpenIntelliInfo(const Json::Value& data, DEV_EVENT_OPEN_INTELLI_INFO* 
       Text(a, "AttrTypeName", o.stuAttributes[j].szValueName);
     }
   }
-  const Json::Value& user = M(data, "UserData");
-  if (Present(user)) r->nAlarmId = Int(M(user, "AlarmId"));
+  const Json::Value& user = JsonMember(data, "UserData");
+  if (Present(user)) r->nAlarmId = Int(JsonMember(user, "AlarmId"));
 }
 
 void ReleaseOpenIntelliInfo(DEV_EVENT_OPEN_INTELLI_INFO* r) {

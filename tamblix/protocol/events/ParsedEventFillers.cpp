@@ -29,22 +29,13 @@
 #include "protocol/events/VehicleSceneEvents.h"
 #include "protocol/events/WaterHazardEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/ReqRealPicture.h"
 
 namespace {
 
-// One filler per code: the record, the parse (whose result the list does not
-// use) and the append. A record that cannot be allocated drops the event.
-#define TAMBLIX_PARSED_EVENT(code, Record, ...)                                         \
-  bool FillParsed##code(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) { \
-    Record* r = tamblix::AllocRecord<Record>();                                          \
-    if (r == nullptr) return false;                                                      \
-    (void)reply;                                                                         \
-    __VA_ARGS__;                                                                         \
-    reply.AddEvent(r, entry, sizeof(Record));                                            \
-    return true;                                                                         \
-  }                                                                                      \
-  TAMBLIX_EVENT_FILLER(Parsed##code, code, FillParsed##code)
+// A framed row with nothing before or after the parse.
+#define TAMBLIX_PARSED_EVENT(code, Record, parse) TAMBLIX_FRAMED_EVENT(code, Record, NOTHING, parse, NOTHING)
 
 // clang-format off
 TAMBLIX_PARSED_EVENT(525, DEV_EVENT_MANSTAND_DETECTION_INFO, ParseManStandDetectionInfo(*v.data, r, v.group, &v.header, &v.action));  // "ManStandDetection", 11080 bytes

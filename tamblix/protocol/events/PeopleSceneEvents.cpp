@@ -13,25 +13,25 @@ namespace {
 const char* const kSexMaleFemaleTable[] = {"", "Male", "Female"};
 
 uint32_t PlusOneIfGiven(const Json::Value& data, const char* name) {
-  const Json::Value& v = M(data, name);
+  const Json::Value& v = JsonMember(data, name);
   return Present(v) ? UInt(v) + 1u : 0u;
 }
 
 void ParseGateCandidate(const Json::Value& e, GateCandidate* c) {
-  const Json::Value& person = M(e, "Person");
+  const Json::Value& person = JsonMember(e, "Person");
   Text(person, "UID", c->szUID);
   Text(person, "GroupID", c->szGroupID);
-  c->emSex = TextIndex(M(person, "Sex"), kSexMaleFemaleTable);
+  c->emSex = TextIndex(JsonMember(person, "Sex"), kSexMaleFemaleTable);
   Text(person, "Name", c->szName);
-  ParseDate(M(person, "Birthday"), &c->stuBirthday);
+  ParseDate(JsonMember(person, "Birthday"), &c->stuBirthday);
   Text(person, "Country", c->szCountry);
   Text(person, "Province", c->szProvince);
   Text(person, "City", c->szCity);
   Text(person, "HomeAddress", c->szHomeAddress);
   static const char* const kCertificates[] = {"Unknown", "IC", "Passport", "Student", "Police", "Lawyer"};
-  c->emCertificateType = TextIndex(M(person, "CertificateType"), kCertificates);
+  c->emCertificateType = TextIndex(JsonMember(person, "CertificateType"), kCertificates);
   Text(person, "ID", c->szID);
-  c->nSimilarity = UInt(M(e, "Similarity"));
+  c->nSimilarity = UInt(JsonMember(e, "Similarity"));
 }
 
 // The 18-entry and the 128-entry view of one position list.
@@ -49,18 +49,18 @@ template <typename R>
 bool FaceBody(const Json::Value& data, R* r, const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nObjectID = UInt(M(data, "ObjectID"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nObjectID = UInt(JsonMember(data, "ObjectID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  ParseFaceAttributes(M(data, "FaceAttributes"), &r->stuFaceAttributes);
-  ParsePersonAttributes(M(data, "HumanAttributes"), &r->stuHumanAttributes);
-  ParseImageWithPath2(M(data, "BodyImage"), &r->stuBodyImage.stuImage);
-  ParseImageWithPath2(M(data, "FaceImage"), &r->stuFaceImage.stuImage);
-  ParseImageWithPath2(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
-  ParseRelativeObject(M(data, "FaceObject"), &r->stuFaceObject.stuObject);
-  ParseRelativeObject(M(data, "HumanObject"), &r->stuHumanObject.stuObject);
+  ParseFaceAttributes(JsonMember(data, "FaceAttributes"), &r->stuFaceAttributes);
+  ParsePersonAttributes(JsonMember(data, "HumanAttributes"), &r->stuHumanAttributes);
+  ParseImageWithPath2(JsonMember(data, "BodyImage"), &r->stuBodyImage.stuImage);
+  ParseImageWithPath2(JsonMember(data, "FaceImage"), &r->stuFaceImage.stuImage);
+  ParseImageWithPath2(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseRelativeObject(JsonMember(data, "FaceObject"), &r->stuFaceObject.stuObject);
+  ParseRelativeObject(JsonMember(data, "HumanObject"), &r->stuHumanObject.stuObject);
   return true;
 }
 
@@ -72,22 +72,22 @@ bool ParseClassroomBehaviorInfo(const Json::Value& data, DEV_EVENT_CLASSROOM_BEH
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
   if (group != nullptr) r->stuGroupInfo = *group;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectID = UInt(M(data, "ObjectID"));
-  r->nSequence = UInt(M(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectID = UInt(JsonMember(data, "ObjectID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
   static const char* const kActions[] = {"", "PlayPhone", "HandsUp", "Listen", "ReadWrite", "Table", "Turn"};
-  r->emClassroomAction = TextIndex(M(data, "Action"), kActions);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->emClassroomAction = TextIndex(JsonMember(data, "Action"), kActions);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
   Text(data, "SerialUUID", r->szSerialUUID);
-  ParseBoundingBox(M(data, "BoundingBox"), &r->stuBoundingBox);
-  const Json::Value& scene = M(data, "SceneImage");
+  ParseBoundingBox(JsonMember(data, "BoundingBox"), &r->stuBoundingBox);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegment(scene, &r->stuSceneImage.stuImage);
-  const Json::Value& face = M(data, "FaceImage");
+  const Json::Value& face = JsonMember(data, "FaceImage");
   if (Present(face)) ParseImageSegment(face, &r->stuFaceImage.stuImage);
-  ParseFaceFeatures(M(data, "FaceAttributes"), &r->stuFaceAttributes);
+  ParseFaceFeatures(JsonMember(data, "FaceAttributes"), &r->stuFaceAttributes);
   CopyReplyImages(transfer, r->stuImageInfo, &r->nImageInfoNum);
   return true;
 }
@@ -99,45 +99,45 @@ bool ParseSecurityGatePersonAlarmInfo(const Json::Value& data, DEV_EVENT_SECURIT
   r->nEventID = 0;
   r->nDirection = PlusOneIfGiven(data, "Direction");
   r->nLevel = PlusOneIfGiven(data, "Level");
-  r->nChannelIn = Int(M(data, "ChannelIn"));
-  r->nChannelOut = Int(M(data, "ChannelOut"));
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nChannelIn = Int(JsonMember(data, "ChannelIn"));
+  r->nChannelOut = Int(JsonMember(data, "ChannelOut"));
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
-    r->nSceneImageOffset = UInt(M(scene, "Offset"));
-    r->nSceneImageLength = UInt(M(scene, "Length"));
+    r->nSceneImageOffset = UInt(JsonMember(scene, "Offset"));
+    r->nSceneImageLength = UInt(JsonMember(scene, "Length"));
   }
   auto position = [](const Json::Value& v) { return ReadIntInRange(v, 0, 17, -1); };
   auto alarmPosition = [](const Json::Value& v) { return UInt(v); };
-  const Json::Value& positions = M(data, "Position");
+  const Json::Value& positions = JsonMember(data, "Position");
   if (Present(positions))
     TwoViews(positions, &r->nPositionNum, r->nPosition, &r->nPositionExNum, r->nPositionEx, position);
-  const Json::Value& alarms = M(data, "AlarmPosition");
+  const Json::Value& alarms = JsonMember(data, "AlarmPosition");
   if (Present(alarms))
     TwoViews(alarms, &r->nAlarmPositionNum, r->nAlarmPosition, &r->nAlarmPositionExNum, r->nAlarmPositionEx,
              alarmPosition);
-  const Json::Value& faceImage = M(data, "FaceImage");
+  const Json::Value& faceImage = JsonMember(data, "FaceImage");
   if (Present(faceImage)) {
-    r->nFaceImageOffset = UInt(M(faceImage, "Offset"));
-    r->nFaceImageLength = UInt(M(faceImage, "Length"));
+    r->nFaceImageOffset = UInt(JsonMember(faceImage, "Offset"));
+    r->nFaceImageLength = UInt(JsonMember(faceImage, "Length"));
   }
-  r->nDoorRegion = UInt(M(data, "DoorRegion"));
+  r->nDoorRegion = UInt(JsonMember(data, "DoorRegion"));
   // The face facts and the candidates come only with "FaceInfo".
-  const Json::Value& face = M(data, "FaceInfo");
+  const Json::Value& face = JsonMember(data, "FaceInfo");
   if (!Present(face)) return true;
   static const char* const kSexes[] = {"Man", "Woman", "Unknown"};
-  r->emSex = TextIndex(M(face, "Sex"), kSexes);
-  r->nAge = UInt(M(face, "Age"));
-  r->nEmotion = ReadIntInRange(M(face, "Emotion"), 0, 11, -1);
-  r->nGlass = ReadIntInRange(M(face, "Glass"), 0, 2, -1);
-  r->nMask = UInt(M(face, "Mask")) + 1u;
-  r->nBeard = UInt(M(face, "Beard")) + 1u;
-  r->nAttractive = UInt(M(face, "Attractive"));
-  r->nMouth = UInt(M(face, "Mouth")) + 1u;
-  r->nEye = UInt(M(face, "Eye")) + 1u;
-  r->fTemperature = static_cast<float>(Real(M(face, "Temperature")));
-  r->nTempUnit = ReadIntInRange(M(face, "TempUnit"), 0, 2, -1);
-  r->nTempType = ReadIntInRange(M(face, "TempType"), 0, 3, -1);
-  const Json::Value& candidates = M(data, "Candidates");
+  r->emSex = TextIndex(JsonMember(face, "Sex"), kSexes);
+  r->nAge = UInt(JsonMember(face, "Age"));
+  r->nEmotion = ReadIntInRange(JsonMember(face, "Emotion"), 0, 11, -1);
+  r->nGlass = ReadIntInRange(JsonMember(face, "Glass"), 0, 2, -1);
+  r->nMask = UInt(JsonMember(face, "Mask")) + 1u;
+  r->nBeard = UInt(JsonMember(face, "Beard")) + 1u;
+  r->nAttractive = UInt(JsonMember(face, "Attractive"));
+  r->nMouth = UInt(JsonMember(face, "Mouth")) + 1u;
+  r->nEye = UInt(JsonMember(face, "Eye")) + 1u;
+  r->fTemperature = static_cast<float>(Real(JsonMember(face, "Temperature")));
+  r->nTempUnit = ReadIntInRange(JsonMember(face, "TempUnit"), 0, 2, -1);
+  r->nTempType = ReadIntInRange(JsonMember(face, "TempType"), 0, 3, -1);
+  const Json::Value& candidates = JsonMember(data, "Candidates");
   uint32_t n = tamblix::ClampCount(ElementCount(candidates), 50);
   r->nCandidateNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParseGateCandidate(ElementAt(candidates, i), &r->stuCandidates[i]);
@@ -148,14 +148,14 @@ bool ParseStayAloneDetectionInfo(const Json::Value& data, DEV_EVENT_STAY_ALONE_D
                                  const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  const Json::Value& human = M(data, "Human");
-  ParseBoundingBox(M(human, "BoundingBox"), &r->stuHumanBoundingBox);
-  r->nHumanObjectID = UInt(M(human, "ObjectID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  const Json::Value& human = JsonMember(data, "Human");
+  ParseBoundingBox(JsonMember(human, "BoundingBox"), &r->stuHumanBoundingBox);
+  r->nHumanObjectID = UInt(JsonMember(human, "ObjectID"));
   Text(human, "SerialUUID", r->szHumanSerialUUID);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   return true;
 }
 
@@ -167,7 +167,7 @@ bool ParseFaceBodyDetectInfo(const Json::Value& data, DEV_EVENT_FACE_BODY_DETECT
 bool ParseFaceBodyAnalyseInfo(const Json::Value& data, DEV_EVENT_FACE_BODY_ANALYSE_INFO* r,
                               const EventCommonHeader* header, const EventAction* action) {
   if (!FaceBody(data, r, header, action)) return false;
-  const Json::Value& candidates = M(data, "Candidates");
+  const Json::Value& candidates = JsonMember(data, "Candidates");
   if (!candidates.isArray()) return true;
   uint32_t n = tamblix::ClampCount(candidates.size(), 50);
   r->nCandidateNum = static_cast<int32_t>(n);
@@ -181,21 +181,21 @@ void ParseFeatureVectorListInfo(const Json::Value& data, int32_t action, const E
   if (header != nullptr) r->nChannelID = header->nChannelID;
   r->nAction = action;
   aek::ClassIfText(data, &r->emClass);
-  const Json::Value& list = M(data, "FeatureVectorList");
+  const Json::Value& list = JsonMember(data, "FeatureVectorList");
   uint32_t n = tamblix::ClampCount(ElementCount(list), 10);
   r->nFeatureVectorNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
     FeatureVectorEntry& v = r->stuFeatureVectors[i];
     Text(e, "FeatureVersion", v.szFeatureVersion);
-    v.nFeatureErrCode = ReadIntInRange(M(e, "FeatureErrCode"), 0, 25, 1);
-    const Json::Value& vector = M(e, "FeatureVector");
-    v.nFeatureVectorOffset = UInt(M(vector, "Offset"));
-    v.nFeatureVectorLength = UInt(M(vector, "Length"));
-    const Json::Value& face = M(e, "FaceAttributes");
-    const Json::Value& angle = M(face, "Angle");
+    v.nFeatureErrCode = ReadIntInRange(JsonMember(e, "FeatureErrCode"), 0, 25, 1);
+    const Json::Value& vector = JsonMember(e, "FeatureVector");
+    v.nFeatureVectorOffset = UInt(JsonMember(vector, "Offset"));
+    v.nFeatureVectorLength = UInt(JsonMember(vector, "Length"));
+    const Json::Value& face = JsonMember(e, "FaceAttributes");
+    const Json::Value& angle = JsonMember(face, "Angle");
     for (unsigned k = 0; k < 3; ++k) v.nAngle[k] = Present(angle) ? Int(ElementAt(angle, k)) : 999;
-    if (Present(face)) v.nFaceQuality = UInt(M(face, "FaceQuality"));
+    if (Present(face)) v.nFaceQuality = UInt(JsonMember(face, "FaceQuality"));
     v.nFaceAlignScore = aek::IntOr(face, "FaceAlignScore", -1);
   }
 }

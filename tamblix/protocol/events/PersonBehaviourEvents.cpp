@@ -20,20 +20,20 @@ bool ParseManStandDetectionInfo(const Json::Value& data, DEV_EVENT_MANSTAND_DETE
     r->stuHead.nEventID = header->nEventID;
   }
   r->nAction = aek::ActionOf(action);
-  const Json::Value& list = M(data, "ManList");
+  const Json::Value& list = JsonMember(data, "ManList");
   uint32_t n = tamblix::ClampCount(ElementCount(list), 64);
   r->nManListCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
     ManStandPerson& p = r->stuManList[i];
-    const Json::Value& center = M(e, "Center");
+    const Json::Value& center = JsonMember(e, "Center");
     p.stuCenter.x = static_cast<int16_t>(static_cast<uint16_t>(Int(ElementAt(center, 0))));
     p.stuCenter.y = static_cast<int16_t>(static_cast<uint16_t>(Int(ElementAt(center, 1))));
     Text(e, "SerialUUID", p.szSerialUUID);
-    const Json::Value& box = M(e, "BoundingBox");
+    const Json::Value& box = JsonMember(e, "BoundingBox");
     if (Present(box)) ParseIntArray4(box, p.stuBoundingBox.v);
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   return true;
 }
 
@@ -43,9 +43,9 @@ bool ParseViolentThrowDetectionInfo(const Json::Value& data, DEV_EVENT_VIOLENT_T
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
   Text(data, "RegionName", r->szRegionName);
-  ParseImageWithPath2(M(data, "SceneImage"), &r->stuSceneImage);
+  ParseImageWithPath2(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
 
@@ -62,7 +62,7 @@ void PersonObjectHead(const Json::Value& data, R* r, const EventCommonHeader* he
   Text(data, "Name", r->stuHead.szName);
   r->nAction = aek::ActionOf(action);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
 }
 
@@ -73,9 +73,9 @@ void ParseTouchElectrostaticBallInfo(const Json::Value& data, DEV_EVENT_TOUCH_EL
                                      const EventAction* action) {
   if (r == nullptr) return;
   PersonObjectHead(data, r, header, action);
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nUpstairsLineNum = aek::PointsCounted(M(data, "UpstairsLine"), r->stuUpstairsLine);
-  r->nDownstairsLineNum = aek::PointsCounted(M(data, "DownstairsLine"), r->stuDownstairsLine);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nUpstairsLineNum = aek::PointsCounted(JsonMember(data, "UpstairsLine"), r->stuUpstairsLine);
+  r->nDownstairsLineNum = aek::PointsCounted(JsonMember(data, "DownstairsLine"), r->stuDownstairsLine);
 }
 
 void ParseOxygenCylinderDetectionInfo(const Json::Value& data, DEV_EVENT_OXYGEN_CYLINDER_DETECTION_INFO* r,
@@ -91,20 +91,20 @@ void ParseGeneralAttitudeDetectionInfo(const Json::Value& data, DEV_EVENT_GENERA
   if (r == nullptr) return;
   aek::HeadB(r, header, aek::ActionOf(action), false);
   Text(data, "Name", r->szName);
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) {
-    r->nObjectID = Int(M(object, "ObjectID"));
+    r->nObjectID = Int(JsonMember(object, "ObjectID"));
     Text(object, "ObjectType", r->szObjectType);
     Text(object, "AttitudeType", r->szAttitudeType);
-    const Json::Value& box = M(object, "BoundingBox");
+    const Json::Value& box = JsonMember(object, "BoundingBox");
     if (Present(box) && ElementCount(box) > 3)
       for (unsigned i = 0; i < 4; ++i) r->nBoundingBox[i] = Int(ElementAt(box, i));
     Text(object, "SerialUUID", r->szSerialUUID);
   }
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
-    r->nSceneImageOffset = UInt(M(scene, "Offset"));
-    r->nSceneImageLength = UInt(M(scene, "Length"));
+    r->nSceneImageOffset = UInt(JsonMember(scene, "Offset"));
+    r->nSceneImageLength = UInt(JsonMember(scene, "Length"));
   }
 }
 

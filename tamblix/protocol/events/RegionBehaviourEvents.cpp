@@ -18,18 +18,18 @@ bool RegionHead(const Json::Value& data, R* r, EventGroupInfo* group, const Even
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
   if (group != nullptr) r->stuGroupInfo = *group;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   return true;
 }
 
 template <typename R>
 void RegionObjects(const Json::Value& data, R* r, bool withScene) {
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, kRegionBehaviourObjects);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, kRegionBehaviourObjects);
   if (!withScene) return;
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (!Present(scene)) return;
   r->bSceneImage = 1;
   ParseImageInfo(scene, &r->stuSceneImage.stuImage);
@@ -38,7 +38,7 @@ void RegionObjects(const Json::Value& data, R* r, bool withScene) {
 bool FinanceInfo(const Json::Value& data, DEV_EVENT_FINANCE_CONTRABAND_DETECT_INFO* r, EventGroupInfo* group,
                  const EventCommonHeader* header, const EventAction* action, bool withScene) {
   if (!RegionHead(data, r, group, header, action)) return false;
-  r->nHumanDetectRegionNum = aek::PointsPacked(M(data, "HumanDetectRegion"), r->stuHumanDetectRegion);
+  r->nHumanDetectRegionNum = aek::PointsPacked(JsonMember(data, "HumanDetectRegion"), r->stuHumanDetectRegion);
   RegionObjects(data, r, withScene);
   return true;
 }
@@ -49,7 +49,7 @@ bool ParseSleepDetectInfo(const Json::Value& data, DEV_EVENT_SLEEP_DETECT_INFO* 
                           const EventCommonHeader* header, const EventAction* action) {
   if (!RegionHead(data, r, group, header, action)) return false;
   RegionObjects(data, r, true);
-  const Json::Value& types = M(data, "RuleType");
+  const Json::Value& types = JsonMember(data, "RuleType");
   if (Present(types)) {
     uint32_t n = tamblix::ClampCount(ElementCount(types), 16);
     r->nRuleTypeNum = static_cast<int32_t>(n);
@@ -70,7 +70,7 @@ bool ParsePlayMobilephoneInfo(const Json::Value& data, DEV_EVENT_PLAY_MOBILEPHON
                               const EventCommonHeader* header, const EventAction* action) {
   if (!RegionHead(data, r, group, header, action)) return false;
   RegionObjects(data, r, true);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   return true;
 }
 
@@ -91,8 +91,8 @@ bool ParseWriteOnTheBoardDetectionInfo(const Json::Value& data, DEV_EVENT_WRITE_
                                        const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = Int(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   return true;
 }
 

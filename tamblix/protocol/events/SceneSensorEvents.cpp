@@ -17,7 +17,7 @@ using tamblix::ElementCount;
 namespace {
 
 void SceneImageWithFlag(const Json::Value& data, int32_t* flag, ImagePathInfo* image) {
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (!Present(scene)) return;
   *flag = 1;
   ParseImageInfo(scene, image);
@@ -31,22 +31,22 @@ bool ParseCityMotorParkingInfo(const Json::Value& data, DEV_EVENT_CITY_MOTOR_PAR
   if (r == nullptr) return false;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 32);
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 32);
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   Text(data, "PresetName", r->szPresetName);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nParkingDuration = UInt(M(data, "ParkingDuration"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nParkingDuration = UInt(JsonMember(data, "ParkingDuration"));
   Text(data, "SourceID", r->szSourceID);
-  const Json::Value& ptz = M(data, "PtzPosition");
+  const Json::Value& ptz = JsonMember(data, "PtzPosition");
   if (Present(ptz) && ElementCount(ptz) >= 3) {
     r->bPtzPosition = 1;
     for (unsigned i = 0; i < 3; ++i) r->dbPtzPosition[i] = Real(ElementAt(ptz, i));
   }
-  r->nStatus = UInt(M(data, "Status")) + 1u;
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nStatus = UInt(JsonMember(data, "Status")) + 1u;
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
-  const Json::Value& preAlarm = M(data, "PreAlarm");
+  const Json::Value& preAlarm = JsonMember(data, "PreAlarm");
   r->nPreAlarm = Present(preAlarm) ? ReadIntInRange(preAlarm, 0, 1, -1) : 0;
   AllocReplyImages(transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   return true;
@@ -58,20 +58,20 @@ bool ParseDepositDetectionInfo(const Json::Value& data, DEV_EVENT_DEPOSIT_DETECT
   if (r == nullptr) return false;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nDetectRegionNum = aek::PointsCounted(M(data, "DetectRegion"), r->stuDetectRegion);
+  r->nDetectRegionNum = aek::PointsCounted(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   Text(data, "RegionName", r->szRegionName);
-  r->nStackThreshold = UInt(M(data, "StackThreshold"));
-  r->nGridState = UInt(M(data, "GridState"));
-  const Json::Value& image = M(data, "ImageInfo");
+  r->nStackThreshold = UInt(JsonMember(data, "StackThreshold"));
+  r->nGridState = UInt(JsonMember(data, "GridState"));
+  const Json::Value& image = JsonMember(data, "ImageInfo");
   if (Present(image)) ParseImageSegment(image, &r->stuImageInfo.stuImage);
-  const Json::Value& deposit = M(data, "DepositImageInfo");
+  const Json::Value& deposit = JsonMember(data, "DepositImageInfo");
   if (Present(deposit)) ParseImageSegment(deposit, &r->stuDepositImageInfo.stuImage);
-  const Json::Value& mask = M(data, "MaskInfo");
+  const Json::Value& mask = JsonMember(data, "MaskInfo");
   if (Present(mask)) {
-    r->nMaskOffset = UInt(M(mask, "Offset"));
-    r->nMaskLength = UInt(M(mask, "Length"));
+    r->nMaskOffset = UInt(JsonMember(mask, "Offset"));
+    r->nMaskLength = UInt(JsonMember(mask, "Length"));
   }
-  r->nSceneType = ReadIntInRange(M(data, "SceneType"), 0, 1, -1);
+  r->nSceneType = ReadIntInRange(JsonMember(data, "SceneType"), 0, 1, -1);
   return true;
 }
 
@@ -87,15 +87,15 @@ bool ParseParkingSpaceStatusInfo(const Json::Value& data, DEV_EVENT_PARKING_SPAC
     r->PTS = header->PTS;
     r->UTC = header->UTC;
   }
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nMark = Int(M(data, "Mark"));
-  r->nParkingSpaceStatus = static_cast<int32_t>(static_cast<uint32_t>(Int(M(data, "ParkingSpaceStatus"))) + 1u);
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nParkingSpaceStatus = static_cast<int32_t>(static_cast<uint32_t>(Int(JsonMember(data, "ParkingSpaceStatus"))) + 1u);
   Text(data, "ParkingNum", r->szParkingNum);
   Text(data, "Text", r->szText);
-  r->nCarDoorState = ReadIntInRange(M(data, "CarDoorState"), 0, 2, 0);
+  r->nCarDoorState = ReadIntInRange(JsonMember(data, "CarDoorState"), 0, 2, 0);
   r->nWorkerNum = aek::IntOr(data, "WorkerNum", -1);
-  const Json::Value& boxcar = M(data, "BoxcarDetectRegion");
+  const Json::Value& boxcar = JsonMember(data, "BoxcarDetectRegion");
   uint32_t n = tamblix::ClampCount(ElementCount(boxcar), 4);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(boxcar, i);
@@ -103,9 +103,9 @@ bool ParseParkingSpaceStatusInfo(const Json::Value& data, DEV_EVENT_PARKING_SPAC
     r->stuBoxcarDetectRegion[i].y = static_cast<int16_t>(static_cast<uint16_t>(Int(ElementAt(e, 1))));
   }
   r->nBoxcarDetectRegionNum = static_cast<int32_t>(n);
-  r->nLoadingRate = Int(M(data, "LoadingRate"));
-  r->nUnLoadLength = Int(M(data, "UnLoadLength"));
-  r->nPersonIntrudeStatus = ReadIntInRange(M(data, "PersonIntrudeStatus"), 0, 1, -1);
+  r->nLoadingRate = Int(JsonMember(data, "LoadingRate"));
+  r->nUnLoadLength = Int(JsonMember(data, "UnLoadLength"));
+  r->nPersonIntrudeStatus = ReadIntInRange(JsonMember(data, "PersonIntrudeStatus"), 0, 1, -1);
   return true;
 }
 
@@ -120,25 +120,25 @@ bool ParseManNumDetectionInfo(const Json::Value& data, DEV_EVENT_MANNUM_DETECTIO
     r->stuHead.nEventID = header->nEventID;
   }
   r->nAction = aek::ActionOf(action);
-  const Json::Value& list = M(data, "ManList");
+  const Json::Value& list = JsonMember(data, "ManList");
   uint32_t n = tamblix::ClampCount(ElementCount(list), 64);
   r->nManListCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
     // "BoudingBox" is how some devices spell it; the right spelling wins.
-    const Json::Value& box = M(e, "BoundingBox");
-    ParseIntArray4(Present(box) ? box : M(e, "BoudingBox"), r->stuManList[i].stuBoundingBox.v);
-    r->stuManList[i].nStature = Int(M(e, "Stature"));
+    const Json::Value& box = JsonMember(e, "BoundingBox");
+    ParseIntArray4(Present(box) ? box : JsonMember(e, "BoudingBox"), r->stuManList[i].stuBoundingBox.v);
+    r->stuManList[i].nStature = Int(JsonMember(e, "Stature"));
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   UIntIfPresent(data, "AreaID", r->nAreaID);
   UIntIfPresent(data, "PrevNumber", r->nPrevNumber);
   UIntIfPresent(data, "CurrentNumber", r->nCurrentNumber);
   Text(data, "SourceID", r->szSourceID);
   Text(data, "RuleName", r->szRuleName);
-  r->nDetectType = ReadIntInRange(M(data, "DetectType"), 0, 8, -1);
-  r->nAlertNum = UInt(M(data, "AlertNum"));
-  r->nAlarmType = Int(M(data, "AlarmType"));
+  r->nDetectType = ReadIntInRange(JsonMember(data, "DetectType"), 0, 8, -1);
+  r->nAlertNum = UInt(JsonMember(data, "AlertNum"));
+  r->nAlarmType = Int(JsonMember(data, "AlarmType"));
   return true;
 }
 
@@ -152,15 +152,15 @@ bool ParseSecurityInspectorInfo(const Json::Value& data, DEV_EVENT_SECURITY_INSP
   RealIfPresent(data, "PTS", r->PTS);
   if (Has(data, "UTC") && header != nullptr) r->UTC = header->UTC;
   TextIfPresent(data, "UserName", r->szUserName);
-  const Json::Value& images = M(data, "ImageInfo");
+  const Json::Value& images = JsonMember(data, "ImageInfo");
   if (!Present(images)) return true;
   uint32_t n = tamblix::ClampCount(ElementCount(images), 32);
   r->nImageInfoNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(images, i);
-    r->stuImageInfo[i].nType = ReadIntInRange(M(e, "Type"), 0, 1, -1);
-    r->stuImageInfo[i].nOffset = UInt(M(e, "Offset"));
-    r->stuImageInfo[i].nLength = UInt(M(e, "Length"));
+    r->stuImageInfo[i].nType = ReadIntInRange(JsonMember(e, "Type"), 0, 1, -1);
+    r->stuImageInfo[i].nOffset = UInt(JsonMember(e, "Offset"));
+    r->stuImageInfo[i].nLength = UInt(JsonMember(e, "Length"));
   }
   return true;
 }
@@ -171,22 +171,22 @@ bool ParseOcrDetectionInfo(const Json::Value& data, DEV_EVENT_OCR_DETECTION_INFO
   r->nAction = aek::ActionOf(action);
   Text(data, "Name", r->szName);
   Text(data, "Class", r->szClass);
-  r->nRuleId = UInt(M(data, "RuleId"));
+  r->nRuleId = UInt(JsonMember(data, "RuleId"));
   aek::GroupInts(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   if (header != nullptr) {
     r->nChannelID = header->nChannelID;
     r->UTC = header->UTC;
     r->PTS = header->PTS;
     r->nEventID = header->nEventID;
   }
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "Content", r->szContent);
-  const Json::Value& alarm = M(data, "Alarm");
-  r->nDetectType = ReadIntInRange(M(alarm, "DetectType"), 0, 2, 0);
-  r->nTriggerType = ReadIntInRange(M(alarm, "TriggerType"), 0, 2, -1);
-  const Json::Value& scene = M(data, "SceneImage");
-  if (Present(scene)) r->nSceneImageIndexInData = UInt(M(scene, "IndexInData"));
+  const Json::Value& alarm = JsonMember(data, "Alarm");
+  r->nDetectType = ReadIntInRange(JsonMember(alarm, "DetectType"), 0, 2, 0);
+  r->nTriggerType = ReadIntInRange(JsonMember(alarm, "TriggerType"), 0, 2, -1);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
+  if (Present(scene)) r->nSceneImageIndexInData = UInt(JsonMember(scene, "IndexInData"));
   return true;
 }
 
@@ -197,14 +197,14 @@ bool ParseLeaveDetectionInfo(const Json::Value& data, DEV_EVENT_LEAVE_DETECTION_
     ReadGroupKeys(data, group, true);
     r->stuGroupInfo = *group;
   }
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region)) r->nDetectRegionNum = aek::PointsByPosition(region, r->stuDetectRegion);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   static const char* const kTriggerModes[] = {"", "NoPerson", "Leave", "Static", "OutPersonLimit"};
-  const Json::Value& mode = M(data, "TriggerMode");
+  const Json::Value& mode = JsonMember(data, "TriggerMode");
   if (Present(mode)) r->emTriggerMode = TextIndex(mode, kTriggerModes);
-  const Json::Value& state = M(data, "State");
+  const Json::Value& state = JsonMember(data, "State");
   if (Present(state)) r->nState = UInt(state) + 1u;
   SceneImageWithFlag(data, &r->bSceneImage, &r->stuSceneImage);
   TextIfPresent(data, "UserName", r->szUserName);
@@ -215,36 +215,36 @@ bool ParseWeighingPlatformDetectionInfo(const Json::Value& data, DEV_EVENT_WEIGH
                                         const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = Int(M(data, "PresetID"));
-  const Json::Value& candidates = M(data, "Candidates");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
+  const Json::Value& candidates = JsonMember(data, "Candidates");
   if (Present(candidates)) {
     uint32_t n = tamblix::ClampCount(ElementCount(candidates), 100);
     r->nCandidateNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(candidates, i);
-      r->stuCandidates[i].nSimilarity = UInt(M(e, "Similarity"));
-      int32_t type = Int(M(e, "Type"));
+      r->stuCandidates[i].nSimilarity = UInt(JsonMember(e, "Similarity"));
+      int32_t type = Int(JsonMember(e, "Type"));
       r->stuCandidates[i].nType = type >= 0 && type <= 27 ? type : 0;
     }
   }
-  const Json::Value& image = M(data, "ImageInfo");
+  const Json::Value& image = JsonMember(data, "ImageInfo");
   if (Present(image)) ParseImageFile(image, &r->stuImageInfo);
-  const Json::Value& fruit = M(data, "FruitImage");
+  const Json::Value& fruit = JsonMember(data, "FruitImage");
   if (Present(fruit)) ParseImageFile(fruit, &r->stuFruitImage);
   return true;
 }
 
 bool ParseAnalogAlarmInfo(const Json::Value& data, DEV_EVENT_ANALOG_ALARM_INFO* r) {
   if (r == nullptr) return false;
-  const Json::Value& sense = M(data, "SenseMethod");
+  const Json::Value& sense = JsonMember(data, "SenseMethod");
   if (Present(sense)) {
     char text[64] = {};
     GetJsonString(sense, text, sizeof text, true);
     ParseAlarmSensorType(text, &r->nSenseMethod);
   }
   r->nStatus = -1;
-  const Json::Value& status = M(data, "status");
+  const Json::Value& status = JsonMember(data, "status");
   if (Present(status)) {
     static const char* const kStatus[] = {"normal", "invalid", "upper1", "upper2", "upper3",
                                           "upper4", "lower1",  "lower2", "lower3", "lower4"};
@@ -254,7 +254,7 @@ bool ParseAnalogAlarmInfo(const Json::Value& data, DEV_EVENT_ANALOG_ALARM_INFO* 
       if (strcasecmp(text, kStatus[i]) == 0) r->nStatus = i;
   }
   RealIfPresent(data, "value", r->fValue);
-  const Json::Value& time = M(data, "time");
+  const Json::Value& time = JsonMember(data, "time");
   if (Present(time)) {
     DateTimeEx t = UtcSecondsToTimeEx(Int(time));
     const int32_t fields[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
@@ -270,20 +270,20 @@ bool ParseFireDetectionInfo(const Json::Value& data, DEV_EVENT_FIRE_DETECTION_IN
   if (header != nullptr) r->stuHead = *header;
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region) && ElementCount(region) > 0)
     r->nDetectRegionNum = aek::PointsByPosition(region, r->stuDetectRegion);
   r->nSourceIndex = sourceIndex;
   if (sourceDevice != nullptr) CopyText(r->szSourceDevice, sourceDevice);
   r->nCount = count;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   SceneImageWithFlag(data, &r->bSceneImage, &r->stuSceneImage);
   aek::ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  r->nTriggerType = ReadIntInRange(M(data, "TriggerType"), 0, 2, -1);
-  r->nSequence = ReadIntInRange(M(data, "Sequence"), 0, 1, -1);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
+  r->nTriggerType = ReadIntInRange(JsonMember(data, "TriggerType"), 0, 2, -1);
+  r->nSequence = ReadIntInRange(JsonMember(data, "Sequence"), 0, 1, -1);
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
   traffic_kit::CarIfPresent(data, &r->stuTrafficCar);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
@@ -297,19 +297,19 @@ bool ParseSmokeDetectionInfo(const Json::Value& data, DEV_EVENT_SMOKE_DETECTION_
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
   r->nCount = count;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& position = M(data, "Position");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& position = JsonMember(data, "Position");
   if (tamblix::IsArrayOf(position, 3))
     for (unsigned i = 0; i < 3; ++i) r->nPosition[i] = Int(position[i]);
   SceneImageWithFlag(data, &r->bSceneImage, &r->stuSceneImage);
   aek::ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  r->nTriggerType = ReadIntInRange(M(data, "TriggerType"), 0, 2, -1);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
+  r->nTriggerType = ReadIntInRange(JsonMember(data, "TriggerType"), 0, 2, -1);
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
   traffic_kit::CarIfPresent(data, &r->stuTrafficCar);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
-  r->nSequence = ReadIntInRange(M(data, "Sequence"), 0, 1, -1);
+  r->nSequence = ReadIntInRange(JsonMember(data, "Sequence"), 0, 1, -1);
   return true;
 }
 
@@ -319,17 +319,17 @@ bool ParsePhoneCallDetectInfo(const Json::Value& data, DEV_EVENT_PHONE_CALL_DETE
   aek::HeadB(r, header, aek::ActionOf(action));
   aek::GroupIntsIfPresent(data, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
   UIntIfPresent(data, "UTCMS", r->nUTCMS);
-  const Json::Value& object = M(data, "Object");
+  const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) {
     ParseEventObject(object, &r->stuObject);
     Text(object, "SerialUUID", r->szSerialUUID[0]);
     r->nSerialUUIDCount = 1;
   }
-  r->nDetectRegionNum = aek::PointsPacked(M(data, "DetectRegion"), r->stuDetectRegion);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  const Json::Value& objects = M(data, "Objects");
+  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  const Json::Value& objects = JsonMember(data, "Objects");
   r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, 128);
   if (Present(objects)) {
     for (int32_t i = 0; i < r->nObjectNum; ++i)

@@ -40,7 +40,7 @@ bool FillLinkSD(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues&
   r->nPTS = TruncatedPts(v.header.PTS);
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  const Json::Value& source = M(data, "SrcInfo");
+  const Json::Value& source = JsonMember(data, "SrcInfo");
   if (Present(source)) {
     r->pstuSrcInfo = tamblix::AllocRecord<SourceEventInfo>();
     if (r->pstuSrcInfo == nullptr) {
@@ -49,9 +49,9 @@ bool FillLinkSD(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues&
     }
     ParseSourceEvent(source, r->pstuSrcInfo);
   }
-  DateTimeOf(M(data, "StartTime"), &r->stuStartTime);
-  DateTimeOf(M(data, "EndTime"), &r->stuEndTime);
-  r->nPresetID = Int(M(data, "PresetID"));
+  DateTimeOf(JsonMember(data, "StartTime"), &r->stuStartTime);
+  DateTimeOf(JsonMember(data, "EndTime"), &r->stuEndTime);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }

@@ -100,9 +100,9 @@ float Thousandths(const Json::Value& v, bool isSigned) {
 
 void ParseSeat(const Json::Value& e, SeatInfo* seat) {
   seat->valid = 1;
-  const Json::Value& type = M(e, "Type");
+  const Json::Value& type = JsonMember(e, "Type");
   if (Present(type)) seat->type = IndexNoCase(type, kSeatTypes) + 1;
-  const Json::Value& status = M(e, "Status");
+  const Json::Value& status = JsonMember(e, "Status");
   if (status.isArray()) {
     seat->smoking = 0;
     seat->calling = 0;
@@ -115,9 +115,9 @@ void ParseSeat(const Json::Value& e, SeatInfo* seat) {
         seat->calling = 1;
     }
   }
-  if (Has(e, "SunShade")) seat->sunShade = TextIndex(M(e, "SunShade"), kSunShade);
-  if (Has(e, "SafeBelt")) seat->safeBelt = TextIndex(M(e, "SafeBelt"), kSafeBelt);
-  if (Has(e, "CallingType")) seat->callingType = TextIndex(M(e, "CallingType"), kCallingType);
+  if (Has(e, "SunShade")) seat->sunShade = TextIndex(JsonMember(e, "SunShade"), kSunShade);
+  if (Has(e, "SafeBelt")) seat->safeBelt = TextIndex(JsonMember(e, "SafeBelt"), kSafeBelt);
+  if (Has(e, "CallingType")) seat->callingType = TextIndex(JsonMember(e, "CallingType"), kCallingType);
   UIntIfPresent(e, "SafeBeltConf", seat->safeBeltConf);
   UIntIfPresent(e, "PhoneConf", seat->phoneConf);
   UIntIfPresent(e, "SmokeConf", seat->smokeConf);
@@ -130,49 +130,49 @@ void BoxOfFour(const Json::Value& v, Rect* box) {
 }
 
 void ThreeUInts(const Json::Value& obj, uint32_t* out) {
-  out[0] = UInt(M(obj, "Offset"));
-  out[1] = UInt(M(obj, "Length"));
-  out[2] = UInt(M(obj, "IndexInData"));
+  out[0] = UInt(JsonMember(obj, "Offset"));
+  out[1] = UInt(JsonMember(obj, "Length"));
+  out[2] = UInt(JsonMember(obj, "IndexInData"));
 }
 
 void ParseExtraPlate(const Json::Value& e, ExtraPlateInfo* plate) {
-  const Json::Value& image = M(e, "Image");
-  plate->imageOffset = UInt(M(image, "Offset"));
-  plate->imageLength = UInt(M(image, "Length"));
+  const Json::Value& image = JsonMember(e, "Image");
+  plate->imageOffset = UInt(JsonMember(image, "Offset"));
+  plate->imageLength = UInt(JsonMember(image, "Length"));
   Text(e, "Text", plate->text);
   int category = 0;
-  ParsePlateType(M(e, "Category"), &category);
+  ParsePlateType(JsonMember(e, "Category"), &category);
   plate->category = category;
   int color = 0;
-  ParsePlateColor(M(e, "Color"), &color);
+  ParsePlateColor(JsonMember(e, "Color"), &color);
   plate->color = color;
-  const Json::Value& area = M(e, "Area");
+  const Json::Value& area = JsonMember(e, "Area");
   if (tamblix::IsArrayOf(area, 4))
     for (unsigned i = 0; i < 4; ++i) plate->area[i] = UInt(tamblix::JsonItem(area, i));
 }
 
 // The part of "CommInfo" after the drivers.
 void ParseAfterDrivers(const Json::Value& c, TrafficCommInfo* info) {
-  const Json::Value& seats = M(c, "Seat");
+  const Json::Value& seats = JsonMember(c, "Seat");
   if (seats.isArray())
     for (unsigned k = 0; k < std::min<unsigned>(kCommInfoSeats, seats.size()); ++k) ParseSeat(seats[k], &info->seats[k]);
 
-  const Json::Value& inspections = M(c, "AnnualInspection");
+  const Json::Value& inspections = JsonMember(c, "AnnualInspection");
   if (inspections.isArray()) {
     info->annualInspectionCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoInspections, inspections.size()));
     std::memset(info->annualInspections, 0, sizeof info->annualInspections);
     for (int32_t i = 0; i < info->annualInspectionCount; ++i)
       BoxOfFour(tamblix::JsonItem(inspections, static_cast<unsigned>(i)), &info->annualInspections[i]);
   }
-  const Json::Value& attachments = M(c, "Attachment");
+  const Json::Value& attachments = JsonMember(c, "Attachment");
   if (attachments.isArray()) {
     info->attachmentCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoAttachments, attachments.size()));
     for (int32_t i = 0; i < info->attachmentCount; ++i) {
       const Json::Value& e = tamblix::JsonItem(attachments, static_cast<unsigned>(i));
       AttachmentInfo& a = info->attachments[i];
-      a.type = TextIndex(M(e, "Type"), kAttachments);
-      BoxOfFour(M(e, "Rect"), &a.rect);
-      a.conf = UInt(M(e, "Conf"));
+      a.type = TextIndex(JsonMember(e, "Type"), kAttachments);
+      BoxOfFour(JsonMember(e, "Rect"), &a.rect);
+      a.conf = UInt(JsonMember(e, "Conf"));
     }
   }
   UIntIfPresent(c, "PlateRecogniseConf", info->plateRecogniseConf);
@@ -186,58 +186,58 @@ void ParseAfterDrivers(const Json::Value& c, TrafficCommInfo* info) {
   UIntIfPresent(c, "CompleteScore", info->completeScore);
   UIntIfPresent(c, "QeScore", info->qeScore);
 
-  const Json::Value& exhaust = M(c, "ExhaustPara");
+  const Json::Value& exhaust = JsonMember(c, "ExhaustPara");
   if (Present(exhaust)) {
-    info->hc = Thousandths(M(exhaust, "HC"), false);
-    info->no = Thousandths(M(exhaust, "NO"), false);
-    info->co = Thousandths(M(exhaust, "CO"), false);
-    info->co2 = Thousandths(M(exhaust, "CO2"), false);
-    info->lightObscuration = Thousandths(M(exhaust, "LightObscuration"), false);
-    info->temperature = Thousandths(M(exhaust, "Temperature"), true);
-    info->humidity = UInt(M(exhaust, "Humidity"));
-    info->pressure = Thousandths(M(exhaust, "Pressure"), false);
-    info->windForce = Thousandths(M(exhaust, "Wind_force"), false);
-    info->windDirection = UInt(M(exhaust, "Wind_direction"));
-    info->roadGradient = Thousandths(M(exhaust, "Road_gradient"), false);
-    info->acceleration = Thousandths(M(exhaust, "Acceleration"), true);
+    info->hc = Thousandths(JsonMember(exhaust, "HC"), false);
+    info->no = Thousandths(JsonMember(exhaust, "NO"), false);
+    info->co = Thousandths(JsonMember(exhaust, "CO"), false);
+    info->co2 = Thousandths(JsonMember(exhaust, "CO2"), false);
+    info->lightObscuration = Thousandths(JsonMember(exhaust, "LightObscuration"), false);
+    info->temperature = Thousandths(JsonMember(exhaust, "Temperature"), true);
+    info->humidity = UInt(JsonMember(exhaust, "Humidity"));
+    info->pressure = Thousandths(JsonMember(exhaust, "Pressure"), false);
+    info->windForce = Thousandths(JsonMember(exhaust, "Wind_force"), false);
+    info->windDirection = UInt(JsonMember(exhaust, "Wind_direction"));
+    info->roadGradient = Thousandths(JsonMember(exhaust, "Road_gradient"), false);
+    info->acceleration = Thousandths(JsonMember(exhaust, "Acceleration"), true);
   }
-  const Json::Value& pictures = M(c, "OriginalPictures");
+  const Json::Value& pictures = JsonMember(c, "OriginalPictures");
   if (pictures.isArray() && pictures.size() > 0) {
     info->originalPictureCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoPictures, pictures.size()));
     for (int32_t i = 0; i < info->originalPictureCount; ++i)
       ThreeUInts(tamblix::JsonItem(pictures, static_cast<unsigned>(i)), &info->originalPictures[i].offset);
   }
-  const Json::Value& tag = M(c, "RFIDEleTagInfo");
+  const Json::Value& tag = JsonMember(c, "RFIDEleTagInfo");
   if (Present(tag)) ParseRfidEleTagInfo(tag, &info->eleTag);
-  if (Has(c, "BinarizedPlate")) ThreeUInts(M(c, "BinarizedPlate"), info->binarizedPlate);
-  if (Has(c, "VehicleBody")) ThreeUInts(M(c, "VehicleBody"), info->vehicleBody);
+  if (Has(c, "BinarizedPlate")) ThreeUInts(JsonMember(c, "BinarizedPlate"), info->binarizedPlate);
+  if (Has(c, "VehicleBody")) ThreeUInts(JsonMember(c, "VehicleBody"), info->vehicleBody);
   if (Has(c, "VehicleTypeInTollStation"))
-    info->vehicleTypeInTollStation = TextIndex(M(c, "VehicleTypeInTollStation"), kTollStation);
-  const Json::Value& snap = M(c, "SnapCategory");
+    info->vehicleTypeInTollStation = TextIndex(JsonMember(c, "VehicleTypeInTollStation"), kTollStation);
+  const Json::Value& snap = JsonMember(c, "SnapCategory");
   if (Present(snap)) info->snapCategory = tamblix::LenientText(snap) == "NonMotor" ? 1 : 0;
   IntIfPresent(c, "RegionCode", info->regionCode);
-  const Json::Value& extraNumbers = M(c, "ExtraPlateNumber");
+  const Json::Value& extraNumbers = JsonMember(c, "ExtraPlateNumber");
   if (extraNumbers.isArray()) {
     info->extraPlateNumberCount =
         static_cast<int32_t>(std::min<unsigned>(kCommInfoExtraPlateNumbers, extraNumbers.size()));
     for (int32_t i = 0; i < info->extraPlateNumberCount; ++i)
       GetJsonString(tamblix::JsonItem(extraNumbers, static_cast<unsigned>(i)), info->extraPlateNumbers[i], 32, true);
   }
-  if (Has(c, "VehicleTypeByFunc")) info->vehicleTypeByFunc = TextIndex(M(c, "VehicleTypeByFunc"), kByFunction);
-  if (Has(c, "StandardVehicleType")) info->standardVehicleType = TextIndex(M(c, "StandardVehicleType"), kStandard);
+  if (Has(c, "VehicleTypeByFunc")) info->vehicleTypeByFunc = TextIndex(JsonMember(c, "VehicleTypeByFunc"), kByFunction);
+  if (Has(c, "StandardVehicleType")) info->standardVehicleType = TextIndex(JsonMember(c, "StandardVehicleType"), kStandard);
   if (Has(c, "OverseaVehicleCategory"))
-    info->overseaVehicleCategory = TextIndex(M(c, "OverseaVehicleCategory"), kOverseas);
-  const Json::Value& radar = M(c, "RadarInfo");
+    info->overseaVehicleCategory = TextIndex(JsonMember(c, "OverseaVehicleCategory"), kOverseas);
+  const Json::Value& radar = JsonMember(c, "RadarInfo");
   if (Present(radar)) {
-    info->radarX = static_cast<float>(Real(M(radar, "CoordinateX")));
-    info->radarY = static_cast<float>(Real(M(radar, "CoordinateY")));
+    info->radarX = static_cast<float>(Real(JsonMember(radar, "CoordinateX")));
+    info->radarY = static_cast<float>(Real(JsonMember(radar, "CoordinateY")));
   }
-  const Json::Value& gps = M(c, "GPSInfo");
+  const Json::Value& gps = JsonMember(c, "GPSInfo");
   if (Present(gps)) {
-    info->longitude = Real(M(gps, "Longitude"));
-    info->latitude = Real(M(gps, "Latitude"));
+    info->longitude = Real(JsonMember(gps, "Longitude"));
+    info->latitude = Real(JsonMember(gps, "Latitude"));
   }
-  const Json::Value& plates = M(c, "ExtraPlates");
+  const Json::Value& plates = JsonMember(c, "ExtraPlates");
   if (plates.isArray()) {
     info->extraPlateCount = static_cast<int32_t>(std::min<unsigned>(kCommInfoExtraPlates, plates.size()));
     for (int32_t i = 0; i < info->extraPlateCount; ++i)
@@ -262,12 +262,12 @@ char* PathCopy(const char* path, size_t size, const char* failure) {
 
 int ParseTrafficCarInfo(const Json::Value& c, TrafficCommInfo* info) {
   if (info == nullptr) return 0;
-  const Json::Value& ntp = M(c, "NTPCheckTime");
+  const Json::Value& ntp = JsonMember(c, "NTPCheckTime");
   if (ntp.isString()) info->ntpCheckState = IndexNoCase(ntp, kNtpStates) + 1;
   TextIfPresent(c, "Country", info->country);
   TextIfPresent(c, "Province", info->province);
 
-  const Json::Value& drivers = M(c, "Drivers");
+  const Json::Value& drivers = JsonMember(c, "Drivers");
   info->driverCount = static_cast<int32_t>(tamblix::ClampCount(ElementCount(drivers), kEventHeapListLimit));
   if (info->driverCount > 0) {
     info->drivers = tamblix::AllocRecords<EventObjectSized>(static_cast<size_t>(info->driverCount));
@@ -294,7 +294,7 @@ void AllocEventFilePaths(TrafficCommInfo* info, const EventTransferInfo* transfe
 void ParseRfidEleTagInfo(const Json::Value& tag, RfidEleTagInfo* info) {
   if (info == nullptr) return;
   auto text = [&tag](const char* name, char* field, int limit) {
-    const Json::Value& v = M(tag, name);
+    const Json::Value& v = JsonMember(tag, name);
     if (Present(v)) GetJsonString(v, field, limit, true);
   };
   text("CardID", info->cardId, 15);
@@ -313,7 +313,7 @@ void ParseRfidEleTagInfo(const Json::Value& tag, RfidEleTagInfo* info) {
   IntIfPresent(tag, "CarColor", info->carColor);
   IntIfPresent(tag, "ApprovedCapacity", info->approvedCapacity);
   IntIfPresent(tag, "ApprovedTotalQuality", info->approvedTotalQuality);
-  const Json::Value& through = M(tag, "ThroughTime");
+  const Json::Value& through = JsonMember(tag, "ThroughTime");
   if (Present(through)) {
     const char* b = nullptr;
     const char* e = nullptr;

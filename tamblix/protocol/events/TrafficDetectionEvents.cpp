@@ -18,7 +18,7 @@ namespace {
 void DetectHead(const Json::Value& data, TrafficDetectHead* r, EventGroupInfo* group,
                 const EventCommonHeader* header, const EventAction* action) {
   HeadWithDataName(data, r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
   SharedGroupAlways(data, r, group);
   ObjectIfPresent(data, "Object", &r->stuObject);
 }
@@ -58,7 +58,7 @@ bool ParseTrafficVehicleCleanlinessDetectInfo(const Json::Value& data,
                                               EventGroupInfo* group, const EventCommonHeader* header,
                                               const EventAction* action) {
   if (!VehicleDetection(data, r, group, header, action)) return false;
-  r->nCleanValue = Int(M(data, "CleanValue"));
+  r->nCleanValue = Int(JsonMember(data, "CleanValue"));
   return true;
 }
 
@@ -69,9 +69,9 @@ bool ParseTrafficSpeedChangeDetectionInfo(const Json::Value& data, DEV_EVENT_TRA
   DetectHead(data, r, group, header, action);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   r->nTriggerType = Trig3(data);
-  r->nLane = Int(M(data, "Lane"));
-  r->nSpeedNew = Int(M(data, "SpeedNew"));
-  r->nSpeedOld = Int(M(data, "SpeedOld"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSpeedNew = Int(JsonMember(data, "SpeedNew"));
+  r->nSpeedOld = Int(JsonMember(data, "SpeedOld"));
   return true;
 }
 
@@ -93,7 +93,7 @@ bool ParseTrafficVisibilityDetectInfo(const Json::Value& data, DEV_EVENT_TRAFFIC
   DetectHead(data, r, group, header, action);
   r->nTriggerType = Trig3(data);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  r->nVisibility = Int(M(data, "Visibility"));
+  r->nVisibility = Int(JsonMember(data, "Visibility"));
   return true;
 }
 
@@ -105,14 +105,14 @@ bool ParseTrafficNonMotorRetrogradeInfo(const Json::Value& data, DEV_EVENT_TRAFF
   NonMotorHead(data, r, group, header, action);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
-  r->nRuleID = UInt(M(data, "RuleID"));
-  int64_t trigger = static_cast<int64_t>(Int(M(data, "TriggerType"))) + 1;
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  int64_t trigger = static_cast<int64_t>(Int(JsonMember(data, "TriggerType"))) + 1;
   r->nTriggerType = trigger >= 1 && trigger <= 3 ? static_cast<int32_t>(trigger) : 0;
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nLane = Int(M(data, "Lane"));
-  r->nSpeed = Int(M(data, "Speed"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
   r->nSequence = Seq2(data);
   CommInfoIfPresent(data, &r->stuCommInfo);
   NonMotorIfPresent(data, &r->bNonMotor, &r->stuNonMotor);
@@ -129,7 +129,7 @@ bool ParseTrafficNonMotorOverStopLineInfo(const Json::Value& data,
   NonMotorHead(data, r, group, header, action);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
-  r->nLane = Int(M(data, "Lane"));
+  r->nLane = Int(JsonMember(data, "Lane"));
   r->nSequence = Seq2(data);
   NonMotorIfPresent(data, &r->bNonMotor, &r->stuNonMotor);
   CommInfoIfPresent(data, &r->stuCommInfo);
@@ -146,16 +146,16 @@ bool ParseOccupyBusLaneInfo(const Json::Value& data, DEV_EVENT_OCCUPY_BUS_LANE_I
     r->UTC = header->UTC;
   }
   if (action != nullptr) r->nAction = *action;
-  ParseGpsStatus(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsStatus(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   CarIfPresent(data, &r->stuTrafficCar);
-  const Json::Value& images = M(data, "Image");
+  const Json::Value& images = JsonMember(data, "Image");
   if (!Present(images)) return true;
   r->nPictureNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(images), 8));
   for (int32_t i = 0; i < r->nPictureNum; ++i) {
     const Json::Value& e = ElementAt(images, static_cast<unsigned>(i));
-    r->stuPictures[i].nOffset = UInt(M(e, "Offset"));
-    r->stuPictures[i].nLength = UInt(M(e, "Length"));
-    r->stuPictures[i].emType = ReadIntInRange(M(e, "Type"), 0, 1, -1);
+    r->stuPictures[i].nOffset = UInt(JsonMember(e, "Offset"));
+    r->stuPictures[i].nLength = UInt(JsonMember(e, "Length"));
+    r->stuPictures[i].emType = ReadIntInRange(JsonMember(e, "Type"), 0, 1, -1);
   }
   return true;
 }
@@ -168,17 +168,17 @@ bool ParseFollowCarAlarmInfo(const Json::Value& data, DEV_EVENT_FOLLOW_CAR_ALARM
     r->UTC = header->UTC;
   }
   if (action != nullptr) r->nAction = *action;
-  const Json::Value& custom = M(data, "Custom");
-  if (Present(custom)) ParseGpsStatus(M(custom, "GPS"), &r->stuGPS);
+  const Json::Value& custom = JsonMember(data, "Custom");
+  if (Present(custom)) ParseGpsStatus(JsonMember(custom, "GPS"), &r->stuGPS);
   CarIfPresent(data, &r->stuTrafficCar);
-  const Json::Value& images = M(data, "ImageInfo");
+  const Json::Value& images = JsonMember(data, "ImageInfo");
   r->nPictureNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(images), 8));
   for (int32_t i = 0; i < r->nPictureNum; ++i) {
     const Json::Value& e = ElementAt(images, static_cast<unsigned>(i));
-    r->stuPictures[i].nGroupID = UInt(M(e, "GroupID"));
-    r->stuPictures[i].emType = ReadIntInRange(M(e, "Type"), 0, 1, -1);
-    r->stuPictures[i].nOffset = UInt(M(e, "Offset"));
-    r->stuPictures[i].nLength = UInt(M(e, "Length"));
+    r->stuPictures[i].nGroupID = UInt(JsonMember(e, "GroupID"));
+    r->stuPictures[i].emType = ReadIntInRange(JsonMember(e, "Type"), 0, 1, -1);
+    r->stuPictures[i].nOffset = UInt(JsonMember(e, "Offset"));
+    r->stuPictures[i].nLength = UInt(JsonMember(e, "Length"));
   }
   return true;
 }
@@ -205,13 +205,13 @@ bool ParseTrafficLightFaultInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_LIGHT
                                         "U-TurnLightMask"};
   static const char* const kFaults[] = {"StraightLightFaultType", "TurnLeftLightFaultType",
                                         "TurnRightLightFaultType", "U-TurnLightFaultType"};
-  const Json::Value& states = M(data, "FaultStates");
-  const Json::Value& faults = M(data, "FaultType");
+  const Json::Value& states = JsonMember(data, "FaultStates");
+  const Json::Value& faults = JsonMember(data, "FaultType");
   for (int g = 0; g < 4; ++g) {
-    MaskFlags(M(states, kStates[g]), r->bLightStates[g], 3);
-    MaskFlags(M(faults, kFaults[g]), r->bFaultTypes[g], 4);
+    MaskFlags(JsonMember(states, kStates[g]), r->bLightStates[g], 3);
+    MaskFlags(JsonMember(faults, kFaults[g]), r->bFaultTypes[g], 4);
   }
-  r->emDetectSource = ReadIntInRange(M(data, "DetectSource"), 1, 2, 0);
+  r->emDetectSource = ReadIntInRange(JsonMember(data, "DetectSource"), 1, 2, 0);
   return true;
 }
 
@@ -220,13 +220,13 @@ bool ParseTrafficLaneIndicatorFaultInfo(const Json::Value& data, DEV_EVENT_TRAFF
                                         const EventAction* action) {
   if (r == nullptr) return false;
   HeadB(data, r, header, action);
-  const Json::Value& lanes = M(data, "LaneIndicatorInfo");
+  const Json::Value& lanes = JsonMember(data, "LaneIndicatorInfo");
   r->nLaneNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(lanes), 5));
   for (int32_t i = 0; i < r->nLaneNum; ++i) {
     const Json::Value& e = ElementAt(lanes, static_cast<unsigned>(i));
-    r->stuLanes[i].emLightDirection = ReadIntInRange(M(e, "LightDirection"), 1, 5, 0);
-    r->stuLanes[i].emLightState = ReadIntInRange(M(e, "LightState"), 1, 2, 0);
-    r->stuLanes[i].emFaultType = ReadIntInRange(M(e, "FaultType"), 1, 4, 0);
+    r->stuLanes[i].emLightDirection = ReadIntInRange(JsonMember(e, "LightDirection"), 1, 5, 0);
+    r->stuLanes[i].emLightState = ReadIntInRange(JsonMember(e, "LightState"), 1, 2, 0);
+    r->stuLanes[i].emFaultType = ReadIntInRange(JsonMember(e, "FaultType"), 1, 4, 0);
   }
   return true;
 }
@@ -242,9 +242,9 @@ bool ParseRoadConditionsDetectionInfo(const Json::Value& data, DEV_EVENT_ROAD_CO
   if (action != nullptr) r->nAction = *action;
   Text(data, "Name", r->szName);
   Text(data, "Class", r->szClass);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->emRoadLevel = ReadIntInRange(M(data, "RoadLevel"), 0, 6, -1);
-  ParseGpsStatus(M(data, "GPS"), &r->stuGPS);
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->emRoadLevel = ReadIntInRange(JsonMember(data, "RoadLevel"), 0, 6, -1);
+  ParseGpsStatus(JsonMember(data, "GPS"), &r->stuGPS);
   return true;
 }
 
@@ -259,8 +259,8 @@ bool RoadBlock(const Json::Value& data, DEV_EVENT_TRAFFIC_ROAD_BLOCK_INFO* r, Ev
   }
   CopyHeadB(header, action, r);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  ParseBoundingBox(M(M(data, "Object"), "BoundingBox"), &r->stuBoundingBox);
-  r->nLane = Int(M(data, "Lane"));
+  ParseBoundingBox(JsonMember(JsonMember(data, "Object"), "BoundingBox"), &r->stuBoundingBox);
+  r->nLane = Int(JsonMember(data, "Lane"));
   CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
 }

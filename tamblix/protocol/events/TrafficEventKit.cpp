@@ -7,7 +7,7 @@
 
 namespace traffic_kit {
 
-using evk::M;
+using tamblix::JsonMember;
 using evk::Present;
 
 void ApplyTrafficCarPlate(const Json::Value& car, const TrafficCar& parsed, EventObject* plate, EventObject* vehicle,
@@ -20,12 +20,12 @@ void ApplyTrafficCarPlate(const Json::Value& car, const TrafficCar& parsed, Even
       std::memset(plate->text, 0, bound);
       std::memcpy(plate->text, parsed.plateNumber, n);
     }
-    const Json::Value& color = M(car, "PlateColor");
+    const Json::Value& color = JsonMember(car, "PlateColor");
     if (Present(color)) ColorFromName(&plate->mainColor, tamblix::LenientText(color).c_str(), &plate->mainColorValid);
-    const Json::Value& type = M(car, "PlateType");
+    const Json::Value& type = JsonMember(car, "PlateType");
     if (Present(type)) GetJsonString(type, plate->category, sizeof plate->category, true);
   }
-  const Json::Value& vehicleColor = M(car, "VehicleColor");
+  const Json::Value& vehicleColor = JsonMember(car, "VehicleColor");
   if (vehicle != nullptr && Present(vehicleColor))
     ColorFromName(&vehicle->mainColor, tamblix::LenientText(vehicleColor).c_str(), &vehicle->mainColorValid);
   if (recordGroup != nullptr) {

@@ -18,22 +18,22 @@
 namespace traffic_kit {
 
 inline void ObjectIfPresent(const Json::Value& data, const char* name, EventObject* object) {
-  const Json::Value& v = evk::M(data, name);
+  const Json::Value& v = tamblix::JsonMember(data, name);
   if (evk::Present(v)) ParseEventObject(v, object);
 }
 inline void CarIfPresent(const Json::Value& data, TrafficCar* car) {
-  const Json::Value& v = evk::M(data, "TrafficCar");
+  const Json::Value& v = tamblix::JsonMember(data, "TrafficCar");
   if (evk::Present(v)) ParseTrafficCar(v, car);
 }
 inline void CommInfoIfPresent(const Json::Value& data, TrafficCommInfo* info) {
-  const Json::Value& v = evk::M(data, "CommInfo");
+  const Json::Value& v = tamblix::JsonMember(data, "CommInfo");
   if (evk::Present(v)) ParseTrafficCarInfo(v, info);
 }
 // The value when it is a signed 32-bit integer number.
 template <typename T>
 void IntIfSignedInteger(const Json::Value& data, const char* name, T& field) {
   int64_t v = 0;
-  if (tamblix::IntegerIn(evk::M(data, name), INT32_MIN, INT32_MAX, &v)) field = static_cast<T>(v);
+  if (tamblix::IntegerIn(tamblix::JsonMember(data, name), INT32_MIN, INT32_MAX, &v)) field = static_cast<T>(v);
 }
 // The header's name, at most 127 characters.
 template <size_t N>
@@ -71,17 +71,17 @@ void HeadWithDataName(const Json::Value& data, R* r, const EventCommonHeader* he
 template <typename R>
 void SharedGroupAlways(const Json::Value& data, R* r, EventGroupInfo* group) {
   if (group == nullptr) return;
-  group->nGroupID = static_cast<uint32_t>(evk::Int(evk::M(data, "GroupID")));
-  group->nCountInGroup = static_cast<uint8_t>(evk::Int(evk::M(data, "CountInGroup")));
-  group->nIndexInGroup = static_cast<uint8_t>(evk::Int(evk::M(data, "IndexInGroup")));
+  group->nGroupID = static_cast<uint32_t>(evk::Int(tamblix::JsonMember(data, "GroupID")));
+  group->nCountInGroup = static_cast<uint8_t>(evk::Int(tamblix::JsonMember(data, "CountInGroup")));
+  group->nIndexInGroup = static_cast<uint8_t>(evk::Int(tamblix::JsonMember(data, "IndexInGroup")));
   r->stuGroupInfo = *group;
 }
 // "TriggerType" 0..2 and "Sequence" 0..1, -1 otherwise.
-inline int32_t Trig3(const Json::Value& data) { return ReadIntInRange(evk::M(data, "TriggerType"), 0, 2, -1); }
-inline int32_t Seq2(const Json::Value& data) { return ReadIntInRange(evk::M(data, "Sequence"), 0, 1, -1); }
+inline int32_t Trig3(const Json::Value& data) { return ReadIntInRange(tamblix::JsonMember(data, "TriggerType"), 0, 2, -1); }
+inline int32_t Seq2(const Json::Value& data) { return ReadIntInRange(tamblix::JsonMember(data, "Sequence"), 0, 1, -1); }
 // "NonMotor" when present, with its present flag.
 inline void NonMotorIfPresent(const Json::Value& data, int32_t* present, NonMotorObject* object) {
-  const Json::Value& v = evk::M(data, "NonMotor");
+  const Json::Value& v = tamblix::JsonMember(data, "NonMotor");
   if (!evk::Present(v)) return;
   *present = 1;
   ParseNonMotorObject(v, object);

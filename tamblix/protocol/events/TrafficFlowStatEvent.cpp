@@ -15,7 +15,7 @@ namespace {
 // 1 when the integer read is not 0, else 0.
 template <typename T>
 void NonZeroIfPresent(const Json::Value& obj, const char* name, T& field) {
-  const Json::Value& v = M(obj, name);
+  const Json::Value& v = JsonMember(obj, name);
   if (Present(v)) field = Int(v) != 0 ? 1 : 0;
 }
 
@@ -41,34 +41,34 @@ void ParseDetail(const Json::Value& d, TRAFFIC_FLOW_LANE_STATE* s) {
   RealIfPresent(d, "BackOfQueue", s->dBackOfQueue);
   IntIfPresent(d, "TravelTime", s->nTravelTime);
   IntIfPresent(d, "Delay", s->nDelay);
-  const Json::Value& directions = M(d, "Direction");
+  const Json::Value& directions = JsonMember(d, "Direction");
   if (Present(directions)) {
     static const char* const kTurns[] = {"TurnLeft", "TurnRight", "Straight", "U-Turn"};
     s->byDirectionNum = static_cast<uint8_t>(tamblix::ClampCount(ElementCount(directions), 16));
     for (unsigned i = 0; i < s->byDirectionNum; ++i)
       s->byDirection[i] = static_cast<uint8_t>(IndexNoCase(ElementAt(directions, i), kTurns) + 1);
   }
-  const Json::Value& types = M(d, "VehicleTypeFlow");
+  const Json::Value& types = JsonMember(d, "VehicleTypeFlow");
   if (Present(types)) {
-    s->nPassengerCarVehicles = Int(M(types, "PassengerCarVehicles"));
-    s->nLargeTruckVehicles = Int(M(types, "LargeTruckVehicles"));
-    s->nMidTruckVehicles = Int(M(types, "MidTruckVehicles"));
-    s->nSaloonCarVehicles = Int(M(types, "SaloonCarVehicles"));
-    s->nMicrobusVehicles = Int(M(types, "MicrobusVehicles"));
-    s->nMicroTruckVehicles = Int(M(types, "MicroTruckVehicles"));
-    s->nTricycleVehicles = Int(M(types, "TricycleVehicles"));
-    s->nMotorcycleVehicles = Int(M(types, "MotorcycleVehicles"));
-    s->nPasserbyVehicles = Int(M(types, "PasserbyVehicles"));
-    s->nBusVehicles = Int(M(types, "BusVehicles"));
-    s->nMPVVehicles = Int(M(types, "MPVVehicles"));
-    s->nMidPassengerCarVehicles = Int(M(types, "MidPassengerCarVehicles"));
-    s->nMiniCarriageVehicles = Int(M(types, "MiniCarriageVehicles"));
-    s->nOilTankTruckVehicles = Int(M(types, "OilTankTruckVehicles"));
-    s->nPickupVehicles = Int(M(types, "PickupVehicles"));
-    s->nSUVVehicles = Int(M(types, "SUVVehicles"));
-    s->nSuvMpvVehicles = Int(M(types, "SuvMpvVehicles"));
-    s->nTankCarVehicles = Int(M(types, "TankCarVehicles"));
-    s->nUnknownVehicles = Int(M(types, "UnknownVehicles"));
+    s->nPassengerCarVehicles = Int(JsonMember(types, "PassengerCarVehicles"));
+    s->nLargeTruckVehicles = Int(JsonMember(types, "LargeTruckVehicles"));
+    s->nMidTruckVehicles = Int(JsonMember(types, "MidTruckVehicles"));
+    s->nSaloonCarVehicles = Int(JsonMember(types, "SaloonCarVehicles"));
+    s->nMicrobusVehicles = Int(JsonMember(types, "MicrobusVehicles"));
+    s->nMicroTruckVehicles = Int(JsonMember(types, "MicroTruckVehicles"));
+    s->nTricycleVehicles = Int(JsonMember(types, "TricycleVehicles"));
+    s->nMotorcycleVehicles = Int(JsonMember(types, "MotorcycleVehicles"));
+    s->nPasserbyVehicles = Int(JsonMember(types, "PasserbyVehicles"));
+    s->nBusVehicles = Int(JsonMember(types, "BusVehicles"));
+    s->nMPVVehicles = Int(JsonMember(types, "MPVVehicles"));
+    s->nMidPassengerCarVehicles = Int(JsonMember(types, "MidPassengerCarVehicles"));
+    s->nMiniCarriageVehicles = Int(JsonMember(types, "MiniCarriageVehicles"));
+    s->nOilTankTruckVehicles = Int(JsonMember(types, "OilTankTruckVehicles"));
+    s->nPickupVehicles = Int(JsonMember(types, "PickupVehicles"));
+    s->nSUVVehicles = Int(JsonMember(types, "SUVVehicles"));
+    s->nSuvMpvVehicles = Int(JsonMember(types, "SuvMpvVehicles"));
+    s->nTankCarVehicles = Int(JsonMember(types, "TankCarVehicles"));
+    s->nUnknownVehicles = Int(JsonMember(types, "UnknownVehicles"));
   }
 }
 
@@ -87,23 +87,23 @@ void ParseDrivingDirection(const Json::Value& direction, TRAFFIC_FLOW_LANE_STATE
 }
 
 void ParseLane(const Json::Value& lane, TRAFFIC_FLOW_LANE_STATE* s) {
-  s->nLane = Int(M(lane, "Lane"));
-  s->nState = Int(M(lane, "State"));
-  s->nFlow = Int(M(lane, "Flow"));
-  s->nPeriod = Int(M(lane, "Period"));
-  s->emCustomFlowAttribute = ReadIntInRange(M(lane, "CustomFlowAttribute"), 0, 2, 0);
-  s->nRoadFreeLength = Int(M(lane, "RoadFreeLength"));
-  const Json::Value& overflow = M(lane, "OverflowState");
+  s->nLane = Int(JsonMember(lane, "Lane"));
+  s->nState = Int(JsonMember(lane, "State"));
+  s->nFlow = Int(JsonMember(lane, "Flow"));
+  s->nPeriod = Int(JsonMember(lane, "Period"));
+  s->emCustomFlowAttribute = ReadIntInRange(JsonMember(lane, "CustomFlowAttribute"), 0, 2, 0);
+  s->nRoadFreeLength = Int(JsonMember(lane, "RoadFreeLength"));
+  const Json::Value& overflow = JsonMember(lane, "OverflowState");
   if (Present(overflow)) s->nOverflowState = static_cast<int32_t>(static_cast<uint32_t>(Int(overflow)) + 1u);
-  s->nPeriodByMili = Int(M(lane, "PeriodByMili"));
-  const Json::Value& jam = M(lane, "JamState");
+  s->nPeriodByMili = Int(JsonMember(lane, "PeriodByMili"));
+  const Json::Value& jam = JsonMember(lane, "JamState");
   if (jam.isString()) s->emJamState = TrafficJamStateFromName(tamblix::LenientText(jam).c_str());
-  const Json::Value& detail = M(lane, "DetailInfo");
+  const Json::Value& detail = JsonMember(lane, "DetailInfo");
   ParseDetail(detail, s);
-  const Json::Value& direction = M(lane, "DrivingDirection");
+  const Json::Value& direction = JsonMember(lane, "DrivingDirection");
   if (Present(direction)) ParseDrivingDirection(direction, s);
   static const char* const kRanks[] = {"", "Rapid", "Trunk", "SubTrunk", "Branch"};
-  const Json::Value& rank = M(detail, "Rank");
+  const Json::Value& rank = JsonMember(detail, "Rank");
   if (Present(rank)) s->emRank = TextIndex(rank, kRanks);
   IntIfPresent(detail, "State", s->nDetailState);
   NonZeroIfPresent(detail, "Occupyheadcoil", s->bOccupyHeadCoil);
@@ -113,7 +113,7 @@ void ParseLane(const Json::Value& lane, TRAFFIC_FLOW_LANE_STATE* s) {
   IntIfPresent(detail, "RightVehicles", s->nRightVehicles);
   IntIfPresent(detail, "StraightVehicles", s->nStraightVehicles);
   IntIfPresent(detail, "UTurnVehicles", s->nUTurnVehicles);
-  const Json::Value& queueEnd = M(detail, "QueueEnd");
+  const Json::Value& queueEnd = JsonMember(detail, "QueueEnd");
   if (queueEnd.isArray() && queueEnd.size() >= 2) {
     s->nQueueEndX = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(queueEnd, 0))));
     s->nQueueEndY = static_cast<int16_t>(static_cast<uint16_t>(Int(tamblix::JsonItem(queueEnd, 1))));
@@ -124,12 +124,12 @@ void ParseLane(const Json::Value& lane, TRAFFIC_FLOW_LANE_STATE* s) {
 
 void ParseTrafficFlowStatInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_FLOW_STAT_INFO* r) {
   if (r == nullptr) return;
-  r->nSequence = Int(M(data, "Sequence"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   UIntIfPresent(data, "RuleID", r->nRuleID);
   IntIfPresent(data, "StopVehiclenum", r->nStopVehiclenum);
   IntIfPresent(data, "DetectionAreaVehicleNum", r->nDetectionAreaVehicleNum);
-  const Json::Value& lanes = M(data, "FlowStates");
+  const Json::Value& lanes = JsonMember(data, "FlowStates");
   r->nLaneCnt = static_cast<int32_t>(tamblix::ClampCount(ElementCount(lanes), 8));
   for (int32_t i = 0; i < r->nLaneCnt; ++i) {
     const Json::Value& lane = ElementAt(lanes, static_cast<unsigned>(i));

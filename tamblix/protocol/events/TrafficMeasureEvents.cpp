@@ -28,19 +28,19 @@ void FlowOverHead(const Json::Value& data, R* r, EventGroupInfo* group, const Ev
                   const EventAction* action) {
   HeadWithDataName(data, r, header, action);
   if (group != nullptr) r->stuGroupInfo = *group;
-  r->emClass = EventClassIndex(M(data, "Class"));
-  r->nSequence = UInt(M(data, "Sequence"));
+  r->emClass = EventClassIndex(JsonMember(data, "Class"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
 }
 
 // "DetectRegion": valid points packed from the first slot.
 void PackedRegion(const Json::Value& data, Point16* points, int32_t* count) {
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region) && ElementCount(region) > 0) ParseShortPointList(region, 20, points, count);
 }
 
 template <typename R>
 void StartParkingIfPresent(const Json::Value& data, R* r) {
-  const Json::Value& start = M(data, "StartParking");
+  const Json::Value& start = JsonMember(data, "StartParking");
   if (Present(start)) r->stuStartParking = UtcSecondsToTimeEx(UInt(start));
 }
 
@@ -48,11 +48,11 @@ void StartParkingIfPresent(const Json::Value& data, R* r) {
 // plate), its lane type of eight names; the group copy keeps the record's.
 template <typename R>
 void ParkingCar(const Json::Value& data, R* r, EventGroupInfo* recordGroup) {
-  const Json::Value& car = M(data, "TrafficCar");
+  const Json::Value& car = JsonMember(data, "TrafficCar");
   if (!Present(car)) return;
   ParseTrafficCar(car, &r->stuTrafficCar);
   ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, recordGroup, 127);
-  r->stuTrafficCar.laneType = TextIndex(M(car, "LaneType"), kLaneTypes);
+  r->stuTrafficCar.laneType = TextIndex(JsonMember(car, "LaneType"), kLaneTypes);
 }
 
 }  // namespace
@@ -63,44 +63,44 @@ bool ParseTrafficCarMeasurementInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_C
   if (r == nullptr) return false;
   HeadWithDataName(data, r, header, action);
   if (group != nullptr) {
-    group->nGroupID = static_cast<uint32_t>(Int(M(data, "GroupID")));
-    group->nCountInGroup = static_cast<uint8_t>(Int(M(data, "CountInGroup")));
-    group->nIndexInGroup = static_cast<uint8_t>(Int(M(data, "IndexInGroup")));
+    group->nGroupID = static_cast<uint32_t>(Int(JsonMember(data, "GroupID")));
+    group->nCountInGroup = static_cast<uint8_t>(Int(JsonMember(data, "CountInGroup")));
+    group->nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(data, "IndexInGroup")));
     r->stuGroupInfo = *group;
   }
-  r->nSpeed = UInt(M(data, "Speed"));
-  r->nTriggerType = ReadIntInRange(M(data, "TriggerType"), 0, 2, -1);
-  r->nTriggerOccur = ReadIntInRange(M(data, "TriggerOccur"), 0, 1, -1);
-  r->nMark = UInt(M(data, "Mark"));
-  r->nSource = UInt(M(data, "Source"));
-  r->nFrameSequence = UInt(M(data, "FrameSequence"));
-  r->nLane = Int(M(data, "Lane"));
-  r->stuRedLightUTC = UtcSecondsToTimeEx(UInt(M(data, "RedLightUTC")));
-  r->nSequence = ReadIntInRange(M(data, "Sequence"), 0, 1, -1);
-  const Json::Value& card = M(data, "CardInfo");
+  r->nSpeed = UInt(JsonMember(data, "Speed"));
+  r->nTriggerType = ReadIntInRange(JsonMember(data, "TriggerType"), 0, 2, -1);
+  r->nTriggerOccur = ReadIntInRange(JsonMember(data, "TriggerOccur"), 0, 1, -1);
+  r->nMark = UInt(JsonMember(data, "Mark"));
+  r->nSource = UInt(JsonMember(data, "Source"));
+  r->nFrameSequence = UInt(JsonMember(data, "FrameSequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->stuRedLightUTC = UtcSecondsToTimeEx(UInt(JsonMember(data, "RedLightUTC")));
+  r->nSequence = ReadIntInRange(JsonMember(data, "Sequence"), 0, 1, -1);
+  const Json::Value& card = JsonMember(data, "CardInfo");
   if (Present(card)) Text(card, "CardNumber", r->szCardNumber);
   static const char* const kDirections[] = {"", "Obverse", "Reverse"};
-  r->emJunctionDirection = TextIndex(M(data, "JunctionDirection"), kDirections);
+  r->emJunctionDirection = TextIndex(JsonMember(data, "JunctionDirection"), kDirections);
   static const int32_t kLights[] = {0, 3, 1, 2};
-  int32_t light = Int(M(data, "LightState"));
+  int32_t light = Int(JsonMember(data, "LightState"));
   if (light >= 0 && light <= 3) r->emLightState = kLights[light];
   static const char* const kStrobes[] = {"", "Close", "Auto", "Manual"};
-  r->emOpenStrobeState = TextIndex(M(data, "OpenStrobeState"), kStrobes);
+  r->emOpenStrobeState = TextIndex(JsonMember(data, "OpenStrobeState"), kStrobes);
   static const char* const kVehicleDirections[] = {"", "Head", "Tail", "VehBodySide"};
-  r->emVehicleDirection = TextIndex(M(data, "VehicleDirection"), kVehicleDirections);
+  r->emVehicleDirection = TextIndex(JsonMember(data, "VehicleDirection"), kVehicleDirections);
   static const char* const kBelts[] = {"", "WithSafeBelt", "WithoutSafeBelt"};
-  r->emMainSeat = TextIndex(M(data, "MainSeat"), kBelts);
-  r->emSlaveSeat = TextIndex(M(data, "SlaveSeat"), kBelts);
-  const Json::Value& plates = M(data, "PlateInfo");
+  r->emMainSeat = TextIndex(JsonMember(data, "MainSeat"), kBelts);
+  r->emSlaveSeat = TextIndex(JsonMember(data, "SlaveSeat"), kBelts);
+  const Json::Value& plates = JsonMember(data, "PlateInfo");
   if (Present(plates)) {
     Text(plates, "FrontPlateNumber", r->szFrontPlateNumber);
-    r->emFrontPlateColor = TextIndex(M(plates, "FrontPlateColor"), kPlateColors13);
+    r->emFrontPlateColor = TextIndex(JsonMember(plates, "FrontPlateColor"), kPlateColors13);
     Text(plates, "BackPlateNumber", r->szBackPlateNumber);
-    r->emBackPlateColor = TextIndex(M(plates, "BackPlateColor"), kPlateColors13);
+    r->emBackPlateColor = TextIndex(JsonMember(plates, "BackPlateColor"), kPlateColors13);
   }
-  const Json::Value& weight = M(data, "CarWeightInfo");
+  const Json::Value& weight = JsonMember(data, "CarWeightInfo");
   if (Present(weight)) ParseAxleInfo(weight, &r->stuCarWeight);
-  const Json::Value& radar = M(data, "RadarInfo");
+  const Json::Value& radar = JsonMember(data, "RadarInfo");
   if (Present(radar)) ParseRadarVehicleInfo(radar, &r->stuRadar);
   CommInfoIfPresent(data, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
@@ -114,8 +114,8 @@ bool ParseTrafficFlowOverInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_FLOW_OV
                               const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   FlowOverHead(data, r, group, header, action);
-  r->nLane = Int(M(data, "Lane"));
-  r->nVehicleNums = Int(M(data, "VehicleNums"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nVehicleNums = Int(JsonMember(data, "VehicleNums"));
   return true;
 }
 
@@ -125,7 +125,7 @@ bool ParseTruckNotCleanForPrmaInfo(const Json::Value& data, DEV_EVENT_TRUCK_NOT_
   if (r == nullptr) return false;
   FlowOverHead(data, r, group, header, action);
   ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& scene = M(data, "SceneImage");
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) {
     r->bSceneImage = 1;
     ParseImageInfo(scene, &r->stuSceneImage);
@@ -156,8 +156,8 @@ void ParseRoadObstacleDetection(const Json::Value& data, EventAction action, con
     r->PTS = header->PTS;
     r->UTC = header->UTC;
   }
-  r->emClass = EventClassIndex(M(data, "Class"));
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->emClass = EventClassIndex(JsonMember(data, "Class"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
 }
 
 void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction action, const EventCommonHeader* header,
@@ -171,39 +171,39 @@ void ParseTrafficParkingStatisticsInfo(const Json::Value& data, EventAction acti
     r->nEventID = header->nEventID;
   }
   Text(data, "Name", r->szName);
-  const Json::Value& areas = M(data, "AreaModeInfo");
+  const Json::Value& areas = JsonMember(data, "AreaModeInfo");
   if (Present(areas)) {
     r->nAreaNum = static_cast<int32_t>(tamblix::ClampCount(areas.isArray() ? areas.size() : 0, 5));
     for (int32_t i = 0; i < r->nAreaNum; ++i) {
       const Json::Value& e = tamblix::JsonItem(areas, static_cast<unsigned>(i));
       Text(e, "Name", r->stuAreas[i].szName);
-      r->stuAreas[i].nCount = UInt(M(e, "Count"));
-      r->stuAreas[i].emSpaceType = ReadIntInRange(M(e, "SpaceType"), 0, 5, -1);
-      r->stuAreas[i].nRemainCnt = Int(M(e, "RemainCnt"));
+      r->stuAreas[i].nCount = UInt(JsonMember(e, "Count"));
+      r->stuAreas[i].emSpaceType = ReadIntInRange(JsonMember(e, "SpaceType"), 0, 5, -1);
+      r->stuAreas[i].nRemainCnt = Int(JsonMember(e, "RemainCnt"));
     }
   }
-  const Json::Value& spaces = M(data, "SpaceModeInfo");
+  const Json::Value& spaces = JsonMember(data, "SpaceModeInfo");
   if (Present(spaces)) {
     r->nSpaceNum = static_cast<int32_t>(tamblix::ClampCount(spaces.isArray() ? spaces.size() : 0, 99));
     for (int32_t i = 0; i < r->nSpaceNum; ++i) {
       const Json::Value& e = tamblix::JsonItem(spaces, static_cast<unsigned>(i));
       Text(e, "ParkNo", r->stuSpaces[i].szParkNo);
-      r->stuSpaces[i].emSpaceType = ReadIntInRange(M(e, "SpaceType"), 0, 5, -1);
-      r->stuSpaces[i].bUsed = Bool01(M(e, "Used"));
+      r->stuSpaces[i].emSpaceType = ReadIntInRange(JsonMember(e, "SpaceType"), 0, 5, -1);
+      r->stuSpaces[i].bUsed = Bool01(JsonMember(e, "Used"));
     }
   }
   static const char* const kModes[] = {"", "AreaMode", "SpaceMode"};
-  r->emStatisticsMode = TextIndex(M(data, "StatisticsMode"), kModes);
-  const Json::Value& updates = M(data, "UpdateInfo");
+  r->emStatisticsMode = TextIndex(JsonMember(data, "StatisticsMode"), kModes);
+  const Json::Value& updates = JsonMember(data, "UpdateInfo");
   if (Present(updates)) {
     r->nUpdateNum = static_cast<int32_t>(tamblix::ClampCount(updates.isArray() ? updates.size() : 0, 99));
     for (int32_t i = 0; i < r->nUpdateNum; ++i) {
       const Json::Value& e = tamblix::JsonItem(updates, static_cast<unsigned>(i));
       VehicleLimitUpdate& u = r->stuUpdates[i];
-      u.emType = ReadIntInRange(M(e, "Type"), 0, 1, -1);
+      u.emType = ReadIntInRange(JsonMember(e, "Type"), 0, 1, -1);
       Text(e, "Name", u.szName);
-      u.emBeforeUpdateType = ReadIntInRange(M(e, "BeforeUpdateType"), 0, 5, -1);
-      u.emAfterUpdateType = ReadIntInRange(M(e, "AfterUpdateType"), 0, 5, -1);
+      u.emBeforeUpdateType = ReadIntInRange(JsonMember(e, "BeforeUpdateType"), 0, 5, -1);
+      u.emAfterUpdateType = ReadIntInRange(JsonMember(e, "AfterUpdateType"), 0, 5, -1);
     }
   }
 }
@@ -241,11 +241,11 @@ bool ParseTrafficParkingOnRightTurnRouteInfo(const Json::Value& data,
   PackedRegion(data, r->stuDetectRegion, &r->nDetectRegionNum);
   r->dwSnapFlags = snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   ParkingCar(data, r, nullptr);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     r->bNonMotor = 1;
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
@@ -270,12 +270,12 @@ bool ParseTrafficParkingInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_PARKING_
   IntIfPresent(data, "AlarmInterval", r->nAlarmInterval);
   IntIfPresent(data, "ParkingAllowedTime", r->nParkingAllowedTime);
   PackedRegion(data, r->stuDetectRegion, &r->nDetectRegionNum);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   IntIfPresent(data, "PreAlarm", r->byPreAlarm);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   ParkingCar(data, r, &r->stuGroupInfo);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
     r->bNonMotor = 1;
@@ -289,19 +289,19 @@ bool ParkingLimit(const Json::Value& data, DEV_EVENT_PARKING_LIMIT_DETECTION_INF
                   const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   CopyHeadB(header, action, r);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->emClass = EventClassSecondaryIndex(M(data, "Class"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  const Json::Value& statuses = M(data, "ParkingStatus");
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->emClass = EventClassSecondaryIndex(JsonMember(data, "Class"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  const Json::Value& statuses = JsonMember(data, "ParkingStatus");
   r->nParkingNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(statuses), 100));
   for (int32_t i = 0; i < r->nParkingNum; ++i) {
     const Json::Value& e = ElementAt(statuses, static_cast<unsigned>(i));
     ParkingLimitEntry& p = r->stuParkings[i];
-    p.nID = Int(M(e, "ID"));
+    p.nID = Int(JsonMember(e, "ID"));
     Text(e, "Name", p.szName);
-    p.nParkedNumber = UInt(M(e, "ParkedNumber"));
-    p.emChangeStatus = ReadIntInRange(M(e, "ChangeStatus"), 0, 2, -1);
+    p.nParkedNumber = UInt(JsonMember(e, "ParkedNumber"));
+    p.emChangeStatus = ReadIntInRange(JsonMember(e, "ChangeStatus"), 0, 2, -1);
   }
   return true;
 }

@@ -23,7 +23,7 @@ template <typename R>
 void PlateVehicles(const Json::Value& data, R* r, size_t plateBound) {
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  const Json::Value& car = M(data, "TrafficCar");
+  const Json::Value& car = JsonMember(data, "TrafficCar");
   if (!Present(car)) return;
   ParseTrafficCar(car, &r->stuTrafficCar);
   ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, plateBound);
@@ -39,17 +39,17 @@ void GroupKeysIntoRecord(const Json::Value& data, R* r, EventGroupInfo* group) {
 // "TextSource" to "ParkingFault" and "Confidence" of the two parking records.
 template <typename R>
 void ParkingKeys(const Json::Value& data, R* r) {
-  r->byTextSource = static_cast<uint8_t>(UInt(M(data, "TextSource")));
+  r->byTextSource = static_cast<uint8_t>(UInt(JsonMember(data, "TextSource")));
   Text(data, "ParkingNum", r->szParkingNum);
-  r->nPresetNum = UInt(M(data, "PresetNum"));
-  const Json::Value& fault = M(data, "ParkingFault");
+  r->nPresetNum = UInt(JsonMember(data, "PresetNum"));
+  const Json::Value& fault = JsonMember(data, "ParkingFault");
   if (fault.isBool()) r->bParkingFault = fault.asBool() ? 1 : 0;
-  r->nConfidence = UInt(M(data, "Confidence"));
+  r->nConfidence = UInt(JsonMember(data, "Confidence"));
 }
 
 template <typename R>
 void AllParkingNumbers(const Json::Value& data, R* r) {
-  const Json::Value& all = M(data, "AllParkingNo");
+  const Json::Value& all = JsonMember(data, "AllParkingNo");
   r->nAllParkingNoNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(all), 12));
   for (int32_t i = 0; i < r->nAllParkingNoNum; ++i)
     GetJsonString(ElementAt(all, static_cast<unsigned>(i)), r->szAllParkingNo[i], 32, true);
@@ -58,7 +58,7 @@ void AllParkingNumbers(const Json::Value& data, R* r) {
 // The points of "DetectRegion", each at its position.
 template <typename R>
 void RegionByPosition(const Json::Value& data, R* r) {
-  ParsePointsByPosition(M(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParsePointsByPosition(JsonMember(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ bool ParseTrafficRunYellowLightInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_R
   IntIfPresent(data, "LightState", r->nLightState);
   IntIfPresent(data, "Speed", r->nSpeed);
   IntIfPresent(data, "Sequence", r->nSequence);
-  const Json::Value& redLight = M(data, "RedLightUTC");
+  const Json::Value& redLight = JsonMember(data, "RedLightUTC");
   if (Present(redLight)) r->stuRedLightUTC = UtcSecondsToTimeEx(UInt(redLight));
   UIntIfPresent(data, "RedLightUTCMS", r->stuRedLightUTC.millisecond);
   IntIfPresent(data, "YellowLightPeriod", r->nYellowLightPeriod);
@@ -89,21 +89,21 @@ bool ParseTrafficParkingSpaceParkingInfo(const Json::Value& data, DEV_EVENT_TRAF
   IntIfPresent(data, "Sequence", r->nSequence);
   IntIfPresent(data, "ParkingSpaceStatus", r->nParkingSpaceStatus);
   ParkingKeys(data, r);
-  const Json::Value& image = M(data, "ParkingImage");
+  const Json::Value& image = JsonMember(data, "ParkingImage");
   if (Present(image)) ParseImageSegment(image, &r->stuParkingImage);
-  const Json::Value& vehicle = M(data, "Vehicle");
+  const Json::Value& vehicle = JsonMember(data, "Vehicle");
   if (Present(vehicle)) {
-    r->emAcrossParking = ReadIntInRange(M(vehicle, "AcrossParking"), 1, 2, 0);
-    r->emParkingDirection = ReadIntInRange(M(vehicle, "ParkingDirection"), 1, 2, 0);
-    r->emForbidParkingStatus = ReadIntInRange(M(vehicle, "ForbidParkingStatus"), 1, 2, 0);
-    r->emSmallOccupyLarge = ReadIntInRange(M(vehicle, "SmallOccupyLarge"), 1, 2, 0);
-    r->emNonAllowListCar = ReadIntInRange(M(vehicle, "NonAllowListCar"), 1, 2, 0);
-    r->emNonNewEnergyCar = ReadIntInRange(M(vehicle, "NonNewEnergyCar"), 1, 2, 0);
+    r->emAcrossParking = ReadIntInRange(JsonMember(vehicle, "AcrossParking"), 1, 2, 0);
+    r->emParkingDirection = ReadIntInRange(JsonMember(vehicle, "ParkingDirection"), 1, 2, 0);
+    r->emForbidParkingStatus = ReadIntInRange(JsonMember(vehicle, "ForbidParkingStatus"), 1, 2, 0);
+    r->emSmallOccupyLarge = ReadIntInRange(JsonMember(vehicle, "SmallOccupyLarge"), 1, 2, 0);
+    r->emNonAllowListCar = ReadIntInRange(JsonMember(vehicle, "NonAllowListCar"), 1, 2, 0);
+    r->emNonNewEnergyCar = ReadIntInRange(JsonMember(vehicle, "NonNewEnergyCar"), 1, 2, 0);
   }
-  const Json::Value& warning = M(data, "OccupiedWarning");
+  const Json::Value& warning = JsonMember(data, "OccupiedWarning");
   if (Present(warning)) {
     Text(warning, "ParkingNo", r->szOccupiedParkingNo);
-    const Json::Value& plates = M(warning, "PlateNumber");
+    const Json::Value& plates = JsonMember(warning, "PlateNumber");
     if (plates.isArray()) {
       r->nOccupiedPlateNum = static_cast<int32_t>(tamblix::ClampCount(plates.size(), 5));
       for (int32_t i = 0; i < r->nOccupiedPlateNum; ++i)
@@ -111,12 +111,12 @@ bool ParseTrafficParkingSpaceParkingInfo(const Json::Value& data, DEV_EVENT_TRAF
     }
   }
   AllParkingNumbers(data, r);
-  r->emParkingSpaceType = ReadIntInRange(M(data, "ParkingSpaceType"), 0, 1, -1);
-  const Json::Value& change = M(data, "ParkingChangeInfo");
+  r->emParkingSpaceType = ReadIntInRange(JsonMember(data, "ParkingSpaceType"), 0, 1, -1);
+  const Json::Value& change = JsonMember(data, "ParkingChangeInfo");
   if (Present(change)) {
     Text(change, "PreParkingNo", r->szPreParkingNo);
     Text(change, "AfterParkingNo", r->szAfterParkingNo);
-    r->nStrandTime = UInt(M(change, "StrandTime"));
+    r->nStrandTime = UInt(JsonMember(change, "StrandTime"));
   }
   return true;
 }
@@ -130,18 +130,18 @@ bool ParseTrafficParkingSpaceNoParkingInfo(const Json::Value& data,
   PlateVehicles(data, r, kShortPlateBound);
   IntIfPresent(data, "Sequence", r->nSequence);
   ParkingKeys(data, r);
-  const Json::Value& scene = M(data, "GlobalScene");
+  const Json::Value& scene = JsonMember(data, "GlobalScene");
   if (Present(scene)) ParseImageSegment(scene, &r->stuGlobalScene.stuImage);
-  const Json::Value& image = M(data, "ParkingImage");
+  const Json::Value& image = JsonMember(data, "ParkingImage");
   if (Present(image)) ParseImageSegment(image, &r->stuParkingImage.stuImage);
-  const Json::Value& matches = M(data, "MatchParkingInfo");
+  const Json::Value& matches = JsonMember(data, "MatchParkingInfo");
   if (matches.isArray()) {
     r->nMatchNum = static_cast<int32_t>(tamblix::ClampCount(matches.size(), 5));
     for (int32_t i = 0; i < r->nMatchNum; ++i) {
       const Json::Value& e = tamblix::JsonItem(matches, static_cast<unsigned>(i));
       Text(e, "ParkingNo", r->stuMatches[i].szParkingNo);
       Text(e, "PlateNum", r->stuMatches[i].szPlateNum);
-      r->stuMatches[i].nSimilarity = UInt(M(e, "Similarity"));
+      r->stuMatches[i].nSimilarity = UInt(JsonMember(e, "Similarity"));
     }
   }
   AllParkingNumbers(data, r);
@@ -183,7 +183,7 @@ bool ParseTrafficNonMotorInMotorRouteInfo(const Json::Value& data,
   IntIfPresent(data, "Lane", r->nLane);
   IntIfPresent(data, "Sequence", r->nSequence);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     r->bNonMotor = 1;
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
@@ -201,15 +201,15 @@ void SpeedHead(const Json::Value& data, R* r, EventGroupInfo* group, const Event
   IntIfPresent(data, "Lane", r->nLane);
   PlateVehicles(data, r, kLongPlateBound);
   IntIfPresent(data, "Speed", r->nSpeed);
-  const Json::Value& limits = M(data, "SpeedLimit");
+  const Json::Value& limits = JsonMember(data, "SpeedLimit");
   if (ElementCount(limits) >= 2 && limits.isArray()) {
     r->nSpeedUpperLimit = Int(tamblix::JsonItem(limits, 1));
     r->nSpeedLowerLimit = Int(tamblix::JsonItem(limits, 0));
   }
   IntIfPresent(data, "Sequence", r->nSequence);
   if (action != nullptr) r->bEventAction = *action;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
 }
 
 }  // namespace
@@ -244,7 +244,7 @@ bool ParseTrafficOverYellowLineInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_O
   PlateVehicles(data, r, kLongPlateBound);
   IntIfPresent(data, "Lane", r->nLane);
   IntIfPresent(data, "Speed", r->nSpeed);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   RegionByPosition(data, r);
   CommInfoIfPresent(data, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
@@ -261,11 +261,11 @@ bool ParseTrafficRetrogradeInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_RETRO
   PlateVehicles(data, r, kLongPlateBound);
   IntIfPresent(data, "Sequence", r->nSequence);
   IntIfPresent(data, "Speed", r->nSpeed);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   RegionByPosition(data, r);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     r->bNonMotor = 1;
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);

@@ -8,6 +8,7 @@
 #include "Utils/HeapBlock.h"
 #include "protocol/EventAttributes.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/ReqRealPicture.h"
 #include "protocol/events/TrafficEventKit.h"
@@ -25,36 +26,11 @@ using namespace violation_kit;
 
 namespace {
 
-bool FillFlowStat(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_FLOW_STAT_INFO>();
-  if (r == nullptr) return false;
-  CopyHeadFields(r, v.header);
-  ParseTrafficFlowStatInfo(*v.data, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillRunYellowLight(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_RUN_YELLOW_LIGHT_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseTrafficRunYellowLightInfo(*v.data, r, v.group);
-  traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  r->byRepeat = RepeatOf(v);
-  CopyText(r->szSourceDevice, v.sourceDevice);
-  r->dwSnapFlags = v.snapFlags;
-  r->bEventAction = v.action;
-  r->stuResolution = v.size;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 // The parking area, CommInfo with the reply's paths and the entry's values of
 // the parking-space records.
 template <typename R>
 void ParkingSpaceFrame(const EventFrameValues& v, R* r) {
-  const Json::Value& parking = M(*v.data, "ParkingInfo");
+  const Json::Value& parking = JsonMember(*v.data, "ParkingInfo");
   if (Present(parking)) ParseParkingFeatureArea(parking, &r->stuFeatureArea.stuArea);
   traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
@@ -64,65 +40,6 @@ void ParkingSpaceFrame(const EventFrameValues& v, R* r) {
   IntIfPresent(*v.data, "TriggerType", r->nTriggerType);
   r->stuResolution = v.size;
   r->byRepeat = RepeatOf(v);
-}
-
-bool FillParkingSpaceParking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_PARKING_SPACE_PARKING_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseTrafficParkingSpaceParkingInfo(*v.data, r, v.group);
-  // A refused array leaves no count behind a null pointer.
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  ParkingSpaceFrame(v, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillParkingSpaceNoParking(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_PARKING_SPACE_NO_PARKING_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseTrafficParkingSpaceNoParkingInfo(*v.data, r, v.group);
-  ParkingSpaceFrame(v, r);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillParkingSpaceOverLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_PARKING_SPACE_OVER_LINE_INFO>();
-  if (r == nullptr) return false;
-  CopyHeadFields(r, v.header);
-  r->stuGroupInfo = *v.group;
-  ParseTrafficParkingSpaceOverLineInfo(*v.data, r, v.group);
-  const Json::Value& parking = M(*v.data, "ParkingInfo");
-  if (Present(parking)) ParseParkingFeatureArea(parking, &r->stuFeatureArea);
-  traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  r->bEventAction = v.action;
-  r->dwSnapFlags = v.snapFlags;
-  r->stuResolution = v.size;
-  r->byRepeat = RepeatOf(v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillWithoutSafeBelt(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_WITHOUT_SAFE_BELT_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficWithoutSafeBeltInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action, &v.size, v.snapFlags);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillCarWeight(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_ZEZ_TRAFFIC_CAR_WEIGHT_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficJunctionInfo(*v.data, &r->stuJunction, v.group, &v.header, v.transfer, &v.size, &v.snapFlags,
-                           &v.action);
-  const Json::Value& weight = M(*v.data, "CarWeightInfo");
-  if (Present(weight)) ParseAxleInfo(weight, &r->stuWeight);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
 }
 
 const char* const kOilTypes[] = {"98#", "97#", "95#", "93#", "90#", "10#", "5#", "0#", "-10#", "-20#", "-35#", "-50#"};
@@ -135,20 +52,20 @@ bool FillFcc(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v)
   IntIfPresent(d, "TriggerID", r->nTriggerID);
   IntIfPresent(d, "Num", r->nNum);
   IntIfPresent(d, "Litre", r->nLitre);
-  const Json::Value& type = M(d, "Type");
+  const Json::Value& type = JsonMember(d, "Type");
   if (Present(type)) r->emOilType = IndexNoCase(type, kOilTypes) + 1;  // -1 + 1: not a fuel type
   IntIfPresent(d, "Money", r->nMoney);
-  const Json::Value& text = M(d, "Text");
+  const Json::Value& text = JsonMember(d, "Text");
   if (Present(text)) CutText(text, 128, r->szText);
-  const Json::Value& time = M(d, "Time");
+  const Json::Value& time = JsonMember(d, "Time");
   if (Present(time)) CutText(time, 128, r->szTime);
-  const Json::Value& object = M(d, "Object");
+  const Json::Value& object = JsonMember(d, "Object");
   if (Present(object)) {
-    const Json::Value& image = M(object, "Image");
-    r->nImageOffset = Int(M(image, "Offset"));
-    r->nImageLength = Int(M(image, "Length"));
-    r->wImageWidth = static_cast<uint16_t>(Int(M(image, "Width")));
-    r->wImageHeight = static_cast<uint16_t>(Int(M(image, "Height")));
+    const Json::Value& image = JsonMember(object, "Image");
+    r->nImageOffset = Int(JsonMember(image, "Offset"));
+    r->nImageLength = Int(JsonMember(image, "Length"));
+    r->wImageWidth = static_cast<uint16_t>(Int(JsonMember(image, "Width")));
+    r->wImageHeight = static_cast<uint16_t>(Int(JsonMember(image, "Height")));
   }
   reply.AddEvent(r, entry, sizeof *r);
   return true;
@@ -165,32 +82,26 @@ bool FillTransfinite(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->byRepeat = RepeatOf(v);
   Text(d, "Text", r->szText);
   Text(d, "Time", r->szTime);
-  r->dLong = Real(M(d, "Long"));
-  r->dWidth = Real(M(d, "Width"));
-  r->dHeight = Real(M(d, "Height"));
+  r->dLong = Real(JsonMember(d, "Long"));
+  r->dWidth = Real(JsonMember(d, "Width"));
+  r->dHeight = Real(JsonMember(d, "Height"));
   Text(d, "ViolationCode", r->szViolationCode);
   Text(d, "Describe", r->szDescribe);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
 
-bool FillPreSnap(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficVideoAnalysePreSnapInfo(*v.data, r, &v.header, &v.size);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-TAMBLIX_EVENT_FILLER(TrafficFlowStat, 281, FillFlowStat);
-TAMBLIX_EVENT_FILLER(TrafficRunYellowLight, 295, FillRunYellowLight);
-TAMBLIX_EVENT_FILLER(TrafficParkingSpaceParking, 299, FillParkingSpaceParking);
-TAMBLIX_EVENT_FILLER(TrafficParkingSpaceNoParking, 300, FillParkingSpaceNoParking);
-TAMBLIX_EVENT_FILLER(TrafficParkingSpaceOverLine, 308, FillParkingSpaceOverLine);
-TAMBLIX_EVENT_FILLER(TrafficWithoutSafeBelt, 312, FillWithoutSafeBelt);
-TAMBLIX_EVENT_FILLER(ZEZTrafficCarWeight, 360, FillCarWeight);
+// clang-format off
+TAMBLIX_FRAMED_EVENT(281, DEV_EVENT_TRAFFIC_FLOW_STAT_INFO, CopyHeadFields(r, v.header), ParseTrafficFlowStatInfo(*v.data, r), NOTHING);  // "TrafficFlowStat"
+TAMBLIX_FRAMED_EVENT(295, DEV_EVENT_TRAFFIC_RUN_YELLOW_LIGHT_INFO, r->stuHead = v.header, ParseTrafficRunYellowLightInfo(*v.data, r, v.group), traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo); AllocEventFilePaths(&r->stuCommInfo, v.transfer); r->byRepeat = RepeatOf(v); CopyText(r->szSourceDevice, v.sourceDevice); r->dwSnapFlags = v.snapFlags; r->bEventAction = v.action; r->stuResolution = v.size);  // "TrafficRunYellowLight"
+TAMBLIX_FRAMED_EVENT(299, DEV_EVENT_TRAFFIC_PARKING_SPACE_PARKING_INFO, r->stuHead = v.header, ParseTrafficParkingSpaceParkingInfo(*v.data, r, v.group), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum); ParkingSpaceFrame(v, r));  // "TrafficParkingSpaceParking"; A refused array leaves no count behind a null pointer.
+TAMBLIX_FRAMED_EVENT(300, DEV_EVENT_TRAFFIC_PARKING_SPACE_NO_PARKING_INFO, r->stuHead = v.header, ParseTrafficParkingSpaceNoParkingInfo(*v.data, r, v.group), ParkingSpaceFrame(v, r));  // "TrafficParkingSpaceNoParking"
+TAMBLIX_FRAMED_EVENT(308, DEV_EVENT_TRAFFIC_PARKING_SPACE_OVER_LINE_INFO, CopyHeadFields(r, v.header); r->stuGroupInfo = *v.group, ParseTrafficParkingSpaceOverLineInfo(*v.data, r, v.group), if (Has(*v.data, "ParkingInfo")) ParseParkingFeatureArea(JsonMember(*v.data, "ParkingInfo"), &r->stuFeatureArea); traffic_kit::CommInfoIfPresent(*v.data, &r->stuCommInfo); AllocEventFilePaths(&r->stuCommInfo, v.transfer); r->bEventAction = v.action; r->dwSnapFlags = v.snapFlags; r->stuResolution = v.size; r->byRepeat = RepeatOf(v));  // "TrafficParkingSpaceOverLine"
+TAMBLIX_FRAMED_EVENT(312, DEV_EVENT_TRAFFIC_WITHOUT_SAFE_BELT_INFO, NOTHING, ParseTrafficWithoutSafeBeltInfo(*v.data, r, v.group, &v.header, v.transfer, &v.action, &v.size, v.snapFlags), NOTHING);  // "TrafficWithoutSafeBelt"
+TAMBLIX_FRAMED_EVENT(360, DEV_EVENT_ZEZ_TRAFFIC_CAR_WEIGHT_INFO, NOTHING, ParseTrafficJunctionInfo(*v.data, &r->stuJunction, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, &v.action), if (Has(*v.data, "CarWeightInfo")) ParseAxleInfo(JsonMember(*v.data, "CarWeightInfo"), &r->stuWeight));  // "ZEZTrafficCarWeight"
 TAMBLIX_EVENT_FILLER(TrafficFcc, 363, FillFcc);
 TAMBLIX_EVENT_FILLER(Transfinite, 364, FillTransfinite);
-TAMBLIX_EVENT_FILLER(TrafficVideoAnalysePreSnap, 368, FillPreSnap);
+TAMBLIX_FRAMED_EVENT(368, DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO, NOTHING, ParseTrafficVideoAnalysePreSnapInfo(*v.data, r, &v.header, &v.size), NOTHING);  // "TrafficVideoAnalysePreSnap"
+// clang-format on
 
 }  // namespace

@@ -24,8 +24,8 @@ void NonMotorOffenceHead(const Json::Value& data, R* r, EventGroupInfo* group, c
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   if (resolution != nullptr) r->stuResolution = *resolution;
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
 }
@@ -35,10 +35,10 @@ bool NonMotorOverload(const Json::Value& data, DEV_EVENT_TRAFFIC_NON_MOTOR_OVERL
                       const EventImageSize* resolution, const uint32_t* snapFlags, const EventAction* action) {
   if (r == nullptr) return false;
   NonMotorOffenceHead(data, r, group, header, resolution, snapFlags, action);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) ParseNonMotorObject(nonMotor, &r->stuNonMotor);
-  r->nLane = Int(M(data, "Lane"));
-  r->nSequence = Int(M(data, "Sequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
   CommInfoIfPresent(data, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
   CarIfPresent(data, &r->stuTrafficCar);
@@ -68,12 +68,12 @@ bool ParseTrafficNonMotorHoldUmbrellaInfo(const Json::Value& data, DEV_EVENT_TRA
                                           const uint32_t* snapFlags, const EventAction* action) {
   if (r == nullptr) return false;
   NonMotorOffenceHead(data, r, group, header, resolution, snapFlags, action);
-  ParseEventObject(M(data, "Object"), &r->stuObject);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  ParseEventObject(JsonMember(data, "Object"), &r->stuObject);
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) ParseNonMotorObject(nonMotor, &r->stuNonMotor);
-  r->nLane = Int(M(data, "Lane"));
-  r->nSequence = Int(M(data, "Sequence"));
-  ParseTrafficCarInfo(M(data, "CommInfo"), &r->stuCommInfo);
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  ParseTrafficCarInfo(JsonMember(data, "CommInfo"), &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
   CarIfPresent(data, &r->stuTrafficCar);
   return true;
@@ -85,10 +85,10 @@ bool ParseTrafficNonMotorRunRedLightInfo(const Json::Value& data,
                                          const EventAction* action) {
   if (r == nullptr) return false;
   CopyHeadB(header, action, r);
-  r->nSequence = Int(M(data, "Sequence"));
-  r->nLane = Int(M(data, "Lane"));
-  ParseNonMotorObject(M(data, "NonMotor"), &r->stuNonMotor);
-  ParseTrafficCarInfo(M(data, "CommInfo"), &r->stuCommInfo);
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  ParseNonMotorObject(JsonMember(data, "NonMotor"), &r->stuNonMotor);
+  ParseTrafficCarInfo(JsonMember(data, "CommInfo"), &r->stuCommInfo);
   if (group != nullptr) {
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
@@ -116,7 +116,7 @@ void ParseTrafficMotorcycleForbidInfo(const Json::Value& data, DEV_EVENT_TRAFFIC
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   if (group != nullptr) r->stuGroupInfo = *group;
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
     r->bNonMotor = 1;
@@ -143,11 +143,11 @@ void ParseTrafficVehicleDriveOnLineInfo(const Json::Value& data, DEV_EVENT_TRAFF
   RealIfPresent(data, "PTS", r->PTS);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) ParseNonMotorObject(nonMotor, &r->stuNonMotor);
   UIntIfPresent(data, "EventID", r->nEventID);
-  r->nLane = Int(M(data, "Lane"));
-  r->nSequence = Int(M(data, "Sequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
   CarIfPresent(data, &r->stuTrafficCar);
   CommInfoIfPresent(data, &r->stuCommInfo);
 }
@@ -159,7 +159,7 @@ bool ParseTrafficManualParkingSpaceSnapInfo(const Json::Value& data,
   if (r == nullptr) return false;
   if (header != nullptr) CopyHeaderFields(header, r->stuHead);
   if (group != nullptr) r->stuGroupInfo = *group;
-  const Json::Value& car = M(data, "TrafficCar");
+  const Json::Value& car = JsonMember(data, "TrafficCar");
   if (Present(car)) {
     ParseTrafficCar(car, &r->stuTrafficCar);
     // The car's group keys mark this record only, not the reply's group.
@@ -168,7 +168,7 @@ bool ParseTrafficManualParkingSpaceSnapInfo(const Json::Value& data,
     UIntIfPresent(car, "GroupID", r->stuGroupInfo.nGroupID);
   }
   Text(data, "SerialNo", r->szSerialNo);
-  const Json::Value& parkings = M(data, "ParkingInfo");
+  const Json::Value& parkings = JsonMember(data, "ParkingInfo");
   if (parkings.isArray() && parkings.size() > 0) {
     r->nParkingNum = static_cast<int32_t>(tamblix::ClampCount(parkings.size(), 32));
     for (int32_t i = 0; i < r->nParkingNum; ++i)
@@ -179,7 +179,7 @@ bool ParseTrafficManualParkingSpaceSnapInfo(const Json::Value& data,
 
 bool ParseParkingFeatureArea(const Json::Value& parkingInfo, ParkingFeatureArea* area) {
   if (area == nullptr) return true;
-  const Json::Value& points = M(parkingInfo, "FeaturePicArea");
+  const Json::Value& points = JsonMember(parkingInfo, "FeaturePicArea");
   area->nPointNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(points), 16));
   for (int32_t i = 0; i < area->nPointNum; ++i)
     ParsePoint16(ElementAt(points, static_cast<unsigned>(i)), &area->stuPoints[i]);
@@ -188,25 +188,25 @@ bool ParseParkingFeatureArea(const Json::Value& parkingInfo, ParkingFeatureArea*
 
 void ParseManualParkingSpaceEntry(const Json::Value& entry, ManualParkingSpaceEntry* r) {
   if (r == nullptr) return;
-  r->nStatus = Int(M(entry, "Status"));
+  r->nStatus = Int(JsonMember(entry, "Status"));
   Text(entry, "PlateNumber", r->szPlateNumber);
   Text(entry, "ParkingNo", r->szParkingNo);
 }
 
 void ParsePlateObject(const Json::Value& plate, PlateObject* r) {
   if (r == nullptr) return;
-  r->nObjectID = UInt(M(plate, "ObjectID"));
-  r->nRelativeID = UInt(M(plate, "RelativeID"));
-  const Json::Value& image = M(plate, "Image");
-  r->nImageOffset = UInt(M(image, "Offset"));
-  r->nImageLength = UInt(M(image, "Length"));
+  r->nObjectID = UInt(JsonMember(plate, "ObjectID"));
+  r->nRelativeID = UInt(JsonMember(plate, "RelativeID"));
+  const Json::Value& image = JsonMember(plate, "Image");
+  r->nImageOffset = UInt(JsonMember(image, "Offset"));
+  r->nImageLength = UInt(JsonMember(image, "Length"));
   int category = 0;
-  ParsePlateType(M(plate, "Category"), &category);
+  ParsePlateType(JsonMember(plate, "Category"), &category);
   r->emCategory = category;
   int color = 0;
-  ParsePlateColor(M(plate, "Color"), &color);
+  ParsePlateColor(JsonMember(plate, "Color"), &color);
   r->emColor = color;
-  r->nConfidence = UInt(M(plate, "Confidence"));
+  r->nConfidence = UInt(JsonMember(plate, "Confidence"));
   Text(plate, "Country", r->szCountry);
   Text(plate, "Text", r->szText);
 }

@@ -3,6 +3,7 @@
 #include "Utils/HeapBlock.h"
 #include "protocol/EventAttributes.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/ReqRealPicture.h"
 #include "protocol/events/TrafficJunctionEvent.h"
@@ -12,25 +13,9 @@ using namespace evk;
 
 namespace {
 
-bool FillJunction(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_JUNCTION_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficJunctionInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, &v.action);
-  const Json::Value& extension = M(*v.data, "Extension");
-  if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillNonMotorInMotorRoute(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_NON_MOTOR_IN_MOTOR_ROUTE_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficNonMotorInMotorRouteInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, v.action);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-TAMBLIX_EVENT_FILLER(TrafficJunction, 23, FillJunction);
-TAMBLIX_EVENT_FILLER(NonMotorInMotorRoute, 28, FillNonMotorInMotorRoute);
+// clang-format off
+TAMBLIX_FRAMED_EVENT(23, DEV_EVENT_TRAFFIC_JUNCTION_INFO, NOTHING, ParseTrafficJunctionInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, &v.action), if (Has(*v.data, "Extension")) ParseEventLongId(JsonMember(*v.data, "Extension"), r->szEventLongID));  // "TrafficJunction"
+TAMBLIX_FRAMED_EVENT(28, DEV_EVENT_TRAFFIC_NON_MOTOR_IN_MOTOR_ROUTE_INFO, NOTHING, ParseTrafficNonMotorInMotorRouteInfo(*v.data, r, v.group, &v.header, v.transfer, &v.size, &v.snapFlags, v.action), NOTHING);  // "TrafficNonMotorInMotorRoute"
+// clang-format on
 
 }  // namespace

@@ -25,7 +25,7 @@ struct CarTexts {
 };
 
 void CopyCarTexts(const Json::Value& data, const CarTexts& out) {
-  const Json::Value& car = M(data, "TrafficCar");
+  const Json::Value& car = JsonMember(data, "TrafficCar");
   if (!Present(car)) return;
   TrafficCar* temp = tamblix::AllocRecord<TrafficCar>();
   if (temp == nullptr) return;
@@ -55,7 +55,7 @@ bool ParseTrafficAccidentInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_ACCIDEN
                               const EventCommonHeader* header, const uint32_t* snapFlags, const EventAction* action) {
   if (r == nullptr) return false;
   HeaderWithDataName(data, r, header);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (Present(objects)) r->nObjectNum = aek::ParseObjects(objects, r->stuObjects, 16);
   if (group != nullptr) {
     ReadGroupKeys(data, group, true);
@@ -66,7 +66,7 @@ bool ParseTrafficAccidentInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_ACCIDEN
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   CopyCarTexts(data, CarTexts{r->szMachineName, sizeof r->szMachineName, r->szRoadwayNo, sizeof r->szRoadwayNo,
                               r->szPlateNumber, sizeof r->szPlateNumber, r->szCategory, sizeof r->szCategory});
-  r->nLane = Int(M(data, "Lane"));
+  r->nLane = Int(JsonMember(data, "Lane"));
   return true;
 }
 
@@ -81,16 +81,16 @@ bool ParseTrafficBackingInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_BACKING_
     ReadGroupKeys(data, group, true);
     r->stuGroupInfo = *group;
   }
-  r->nLane = Int(M(data, "Lane"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  r->nSpeed = UInt(M(data, "Speed"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  r->nSpeed = UInt(JsonMember(data, "Speed"));
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
   r->byRepeat = 0;
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   traffic_kit::CarIfPresent(data, &r->stuTrafficCar);
   if (size != nullptr) r->stuResolution = *size;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& gps = M(M(data, "Custom"), "GPS");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& gps = JsonMember(JsonMember(data, "Custom"), "GPS");
   if (Present(gps)) ParseGpsInfo(gps, &r->stuGPS);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
@@ -109,8 +109,8 @@ bool ParseTrafficCrossLaneInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_CROSS_
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
   IntIfPresent(data, "Speed", r->nSpeed);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   traffic_kit::CarIfPresent(data, &r->stuTrafficCar);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
@@ -125,21 +125,21 @@ bool ParseTrafficJamInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JAM_INFO* r,
   if (group != nullptr) r->stuGroupInfo = *group;
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
   IntIfPresent(data, "JamLenght", r->byJamLength);
-  const Json::Value& start = M(data, "StartJaming");
+  const Json::Value& start = JsonMember(data, "StartJaming");
   if (Present(start)) r->stuStartJamingTime = UtcSecondsToTimeEx(tamblix::LenientSeconds(start));
   IntIfPresent(data, "Sequence", r->nSequence);
   IntIfPresent(data, "AlarmInterval", r->nAlarmInterval);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   IntIfPresent(data, "JamRealLength", r->nJamRealLength);
-  const Json::Value& extension = M(data, "Extension");
+  const Json::Value& extension = JsonMember(data, "Extension");
   if (Present(extension)) ParseEventLongId(extension, r->szEventLongID);
-  const Json::Value& car = M(data, "TrafficCar");
+  const Json::Value& car = JsonMember(data, "TrafficCar");
   if (Present(car)) {
     ParseTrafficCar(car, &r->stuTrafficCar);
     // The car's own group keys go into the record's group copy only.
-    r->stuGroupInfo.nCountInGroup = static_cast<uint8_t>(Int(M(car, "CountInGroup")));
-    r->stuGroupInfo.nIndexInGroup = static_cast<uint8_t>(Int(M(car, "IndexInGroup")));
-    r->stuGroupInfo.nGroupID = UInt(M(car, "GroupID"));
+    r->stuGroupInfo.nCountInGroup = static_cast<uint8_t>(Int(JsonMember(car, "CountInGroup")));
+    r->stuGroupInfo.nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(car, "IndexInGroup")));
+    r->stuGroupInfo.nGroupID = UInt(JsonMember(car, "GroupID"));
   }
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
@@ -149,9 +149,9 @@ bool ParseTrafficPedestrainInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_PEDES
   if (r == nullptr) return false;
   IntIfPresent(data, "Lane", r->nLane);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   CopyCarTexts(data, CarTexts{r->szMachineName, sizeof r->szMachineName, r->szRoadwayNo, sizeof r->szRoadwayNo});
-  const Json::Value& vehicle = M(data, "Vehicle");
+  const Json::Value& vehicle = JsonMember(data, "Vehicle");
   if (Present(vehicle)) ParseCategory(vehicle, r->szVehicleCategory);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
@@ -161,10 +161,10 @@ bool ParseTrafficThrowInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_THROW_INFO
   if (r == nullptr) return false;
   IntIfPresent(data, "Lane", r->nLane);
   aek::ObjectIfPresent(data, "Object", &r->stuObject);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   CopyCarTexts(data, CarTexts{r->szMachineName, sizeof r->szMachineName, r->szRoadwayNo, sizeof r->szRoadwayNo,
                               r->szPlateNumber, sizeof r->szPlateNumber, r->szCategory, sizeof r->szCategory});
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   traffic_kit::CommInfoIfPresent(data, &r->stuCommInfo);
   return true;
 }

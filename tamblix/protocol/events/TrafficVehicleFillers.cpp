@@ -33,7 +33,7 @@ bool FillPedestrianOrThrow(CReqRealPicture& reply, EventListEntry* entry, EventF
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   ReadGroupKeysUnsigned(d, v.group);
-  if (SignedIndex) v.group->nIndexInGroup = static_cast<uint8_t>(Int(M(d, "IndexInGroup")));
+  if (SignedIndex) v.group->nIndexInGroup = static_cast<uint8_t>(Int(JsonMember(d, "IndexInGroup")));
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
   Parse(d, r);
@@ -47,14 +47,14 @@ bool FillPedestrianOrThrow(CReqRealPicture& reply, EventListEntry* entry, EventF
 }
 
 void ComparePlateKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_COMPARE_PLATE_INFO* r, EventFrameValues&) {
-  const Json::Value& plates = M(d, "PlateInfo");
+  const Json::Value& plates = JsonMember(d, "PlateInfo");
   if (Present(plates)) ParsePlatePair(plates, &r->stuPlateInfo);
-  const Json::Value& times = M(d, "SnapTimeInfo");
+  const Json::Value& times = JsonMember(d, "SnapTimeInfo");
   if (!Present(times)) return;
-  r->stuFrontSnapUTC = UtcSecondsToTimeEx(UInt(M(times, "FrontUTC")));
-  r->stuFrontSnapUTC.millisecond = static_cast<int32_t>(UInt(M(times, "FrontUTCMS")));
-  r->stuBackSnapUTC = UtcSecondsToTimeEx(UInt(M(times, "BackUTC")));
-  r->stuBackSnapUTC.millisecond = static_cast<int32_t>(UInt(M(times, "BackUTCMS")));
+  r->stuFrontSnapUTC = UtcSecondsToTimeEx(UInt(JsonMember(times, "FrontUTC")));
+  r->stuFrontSnapUTC.millisecond = static_cast<int32_t>(UInt(JsonMember(times, "FrontUTCMS")));
+  r->stuBackSnapUTC = UtcSecondsToTimeEx(UInt(JsonMember(times, "BackUTC")));
+  r->stuBackSnapUTC.millisecond = static_cast<int32_t>(UInt(JsonMember(times, "BackUTCMS")));
 }
 
 template <typename R>

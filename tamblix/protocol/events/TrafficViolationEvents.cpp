@@ -22,9 +22,9 @@ void OwnGroupFields(const Json::Value& data, R* r, bool ifPresent) {
     IntIfPresent(data, "CountInGroup", r->nCountInGroup);
     IntIfPresent(data, "IndexInGroup", r->nIndexInGroup);
   } else {
-    r->nGroupID = Int(M(data, "GroupID"));
-    r->nCountInGroup = Int(M(data, "CountInGroup"));
-    r->nIndexInGroup = Int(M(data, "IndexInGroup"));
+    r->nGroupID = Int(JsonMember(data, "GroupID"));
+    r->nCountInGroup = Int(JsonMember(data, "CountInGroup"));
+    r->nIndexInGroup = Int(JsonMember(data, "IndexInGroup"));
   }
 }
 
@@ -44,11 +44,11 @@ bool DrivingInOrOut(const Json::Value& data, R* r, EventGroupInfo* group, const 
   SharedGroupAlways(data, r, group);
   VehicleParts(data, r);
   r->nTriggerType = Trig3(data);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nLane = Int(M(data, "Lane"));
-  r->nSpeed = Int(M(data, "Speed"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
   r->nSequence = Seq2(data);
   return true;
 }
@@ -67,7 +67,7 @@ void PlateCar(const Json::Value& data, DEV_EVENT_TRAFFIC_BRIGANDAGE_CAR_INFO* r,
   UIntIfPresent(data, "UTCMS", r->nUTCMS);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   ObjectIfPresent(data, "Object", &r->stuObject);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) {
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
     r->bNonMotor = 1;
@@ -90,12 +90,12 @@ void PlateCar(const Json::Value& data, DEV_EVENT_TRAFFIC_BRIGANDAGE_CAR_INFO* r,
 template <typename R>
 void CaptureIntegers(const Json::Value& data, R* r) {
   r->nTriggerType = Trig3(data);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nLane = Int(M(data, "Lane"));
-  r->nSequence = Int(M(data, "Sequence"));
-  r->nSpeed = Int(M(data, "Speed"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
 }
 
 void ClassHead(const Json::Value& data, TrafficClassHead* r, const EventCommonHeader* header,
@@ -103,7 +103,7 @@ void ClassHead(const Json::Value& data, TrafficClassHead* r, const EventCommonHe
   HeadWithDataName(data, r, header, action);
   Text(data, "Class", r->szClass);
   OwnGroupFields(data, r, false);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
 }
 
 }  // namespace
@@ -116,16 +116,16 @@ bool ParseTrafficWrongTurnLightInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_W
   SharedGroupAlways(data, r, group);
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  ParseTrafficCar(M(data, "TrafficCar"), &r->stuTrafficCar);
+  ParseTrafficCar(JsonMember(data, "TrafficCar"), &r->stuTrafficCar);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  const Json::Value& gps = M(M(data, "Custom"), "GPS");
+  const Json::Value& gps = JsonMember(JsonMember(data, "Custom"), "GPS");
   if (Present(gps)) ParseGpsStatus(gps, &r->stuGPS);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nLane = Int(M(data, "Lane"));
-  r->nSpeed = Int(M(data, "Speed"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
   Text(data, "DriverID", r->szDriverID);
   r->nTriggerType = Trig3(data);
   r->nSequence = Seq2(data);
@@ -140,12 +140,12 @@ bool ParseTrafficReaRendAccidentInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_
   SharedGroupAlways(data, r, group);
   CarIfPresent(data, &r->stuTrafficCar);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nLane = UInt(M(data, "Lane"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nLane = UInt(JsonMember(data, "Lane"));
   r->nSequence = Seq2(data);
-  const Json::Value& objects = M(data, "Objects");
+  const Json::Value& objects = JsonMember(data, "Objects");
   if (!objects.isArray()) return true;
   r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(objects.size(), 50));
   for (int32_t i = 0; i < r->nObjectNum; ++i) ParseEventObject(tamblix::JsonItem(objects, static_cast<unsigned>(i)), &r->stuObjects[i]);
@@ -168,10 +168,10 @@ bool ParseTrafficHeadLampOffInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_HEAD
   HeadWithDataName(data, r, header, action);
   SharedGroupAlways(data, r, group);
   VehicleParts(data, r);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nLane = Int(M(data, "Lane"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
   r->nSequence = Seq2(data);
   return true;
 }
@@ -204,20 +204,20 @@ void ParseTrafficTurnRightOverLineInfo(const Json::Value& data, DEV_EVENT_TRAFFI
   }
   if (action != nullptr) r->nAction = *action;
   OwnGroupFields(data, r, false);
-  r->PTS = Real(M(data, "PTS"));
-  ParseEventObject(M(data, "Vehicle"), &r->stuVehicle);
-  ParseEventObject(M(data, "Object"), &r->stuObject);
-  ParseNonMotorObject(M(data, "NonMotor"), &r->stuNonMotor);
-  r->nEventID = UInt(M(data, "EventID"));
+  r->PTS = Real(JsonMember(data, "PTS"));
+  ParseEventObject(JsonMember(data, "Vehicle"), &r->stuVehicle);
+  ParseEventObject(JsonMember(data, "Object"), &r->stuObject);
+  ParseNonMotorObject(JsonMember(data, "NonMotor"), &r->stuNonMotor);
+  r->nEventID = UInt(JsonMember(data, "EventID"));
   r->nTriggerType = Trig3(data);
-  r->nMark = Int(M(data, "Mark"));
-  r->nSource = Int(M(data, "Source"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nSpeed = Int(M(data, "Speed"));
-  r->nLane = Int(M(data, "Lane"));
+  r->nMark = Int(JsonMember(data, "Mark"));
+  r->nSource = Int(JsonMember(data, "Source"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nSpeed = Int(JsonMember(data, "Speed"));
+  r->nLane = Int(JsonMember(data, "Lane"));
   r->nSequence = Seq2(data);
-  ParseTrafficCar(M(data, "TrafficCar"), &r->stuTrafficCar);
-  ParseTrafficCarInfo(M(data, "CommInfo"), &r->stuCommInfo);
+  ParseTrafficCar(JsonMember(data, "TrafficCar"), &r->stuTrafficCar);
+  ParseTrafficCarInfo(JsonMember(data, "CommInfo"), &r->stuCommInfo);
 }
 
 void ParseTrafficParkingBackingInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_PARKING_BACKING_INFO* r,
@@ -243,13 +243,13 @@ void ParseTrafficChangeLaneContinuesInfo(const Json::Value& data, DEV_EVENT_TRAF
   if (r == nullptr) return;
   CopyHeadB(header, action, r);
   OwnGroupFields(data, r, true);
-  r->nEventType = UInt(M(data, "EventType"));
+  r->nEventType = UInt(JsonMember(data, "EventType"));
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   CaptureIntegers(data, r);
   CarIfPresent(data, &r->stuTrafficCar);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
 }
 
 void ParseTrafficZebraCrossingSpeedyInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_ZEBRA_CROSSING_SPEEDY_INFO* r,
@@ -270,8 +270,8 @@ void ParseTrafficLargeCarTurnRightNoStopInfo(const Json::Value& data,
   CaptureIntegers(data, r);
   VehicleParts(data, r);
   // The devices send "Gps"; "GPS" stands in when that is absent.
-  const Json::Value& sent = M(data, "Gps");
-  const Json::Value& gps = Present(sent) ? sent : M(data, "GPS");
+  const Json::Value& sent = JsonMember(data, "Gps");
+  const Json::Value& gps = Present(sent) ? sent : JsonMember(data, "GPS");
   if (Present(gps)) ParseGpsStatus(gps, &r->stuGPS);
 }
 
@@ -280,11 +280,11 @@ void ParseTrafficSmallDisplacementInfo(const Json::Value& data, DEV_EVENT_TRAFFI
                                        const EventAction* action) {
   if (r == nullptr) return;
   ClassHead(data, r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
   CaptureIntegers(data, r);
   VehicleParts(data, r);
-  const Json::Value& custom = M(data, "Custom");
-  if (Present(custom)) ParseGpsInfo(M(custom, "GPS"), &r->stuGPS);
+  const Json::Value& custom = JsonMember(data, "Custom");
+  if (Present(custom)) ParseGpsInfo(JsonMember(custom, "GPS"), &r->stuGPS);
 }
 
 void ParseTrafficSerpentineChangeLaneInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_SERPENTINE_CHANGE_LANE_INFO* r,
@@ -292,11 +292,11 @@ void ParseTrafficSerpentineChangeLaneInfo(const Json::Value& data, DEV_EVENT_TRA
   if (r == nullptr) return;
   HeadWithDataName(data, r, header, action);
   OwnGroupFields(data, r, false);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   CaptureIntegers(data, r);
   VehicleParts(data, r);
-  const Json::Value& custom = M(data, "Custom");
-  if (Present(custom)) ParseGpsInfo(M(custom, "GPS"), &r->stuGPS);
+  const Json::Value& custom = JsonMember(data, "Custom");
+  if (Present(custom)) ParseGpsInfo(JsonMember(custom, "GPS"), &r->stuGPS);
 }
 
 bool ParseTrafficWithoutSafeBeltInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_WITHOUT_SAFE_BELT_INFO* r,
@@ -316,13 +316,13 @@ bool ParseTrafficWithoutSafeBeltInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_
   if (action != nullptr) r->bEventAction = *action;
   if (transfer != nullptr) r->byRepeat = static_cast<uint8_t>(transfer->nRepeat);
   BeltCaptureMembers(data, r, group);
-  const Json::Value& mainSeat = M(data, "MainSeat");
+  const Json::Value& mainSeat = JsonMember(data, "MainSeat");
   if (Present(mainSeat)) r->emMainSeat = SafeBeltFromText(tamblix::LenientText(mainSeat));
-  const Json::Value& slaveSeat = M(data, "SlaveSeat");
+  const Json::Value& slaveSeat = JsonMember(data, "SlaveSeat");
   if (Present(slaveSeat)) r->emSlaveSeat = SafeBeltFromText(tamblix::LenientText(slaveSeat));
   r->dwSnapFlags = snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
-  ParseGpsInfo(M(M(data, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(data, "Custom"), "GPS"), &r->stuGPS);
   CommInfoIfPresent(data, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
   if (transfer != nullptr) CopyText(r->szVideoPath, transfer->szVideoPath);

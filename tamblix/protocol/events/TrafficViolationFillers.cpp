@@ -14,6 +14,7 @@
 #include "protocol/EnumText.h"
 #include "protocol/SmallEnums.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -32,7 +33,7 @@ namespace {
 // "SpeedLimit" with at least two elements: [0] lower, [1] upper.
 template <typename R>
 void SpeedLimits(const Json::Value& d, R* r) {
-  const Json::Value& limit = M(d, "SpeedLimit");
+  const Json::Value& limit = JsonMember(d, "SpeedLimit");
   if (!Present(limit) || tamblix::ElementCount(limit) < 2) return;
   r->nSpeedLowerLimit = Int(tamblix::JsonItem(limit, 0));
   r->nSpeedUpperLimit = Int(tamblix::JsonItem(limit, 1));
@@ -40,7 +41,7 @@ void SpeedLimits(const Json::Value& d, R* r) {
 
 void RunRedLightKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO* r, EventFrameValues&) {
   IntIfPresent(d, "LightState", r->nLightState);
-  const Json::Value& utc = M(d, "RedLightUTC");
+  const Json::Value& utc = JsonMember(d, "RedLightUTC");
   if (Present(utc)) r->stuRedLightUTC = UtcSecondsToTimeEx(UInt(utc));
   UIntIfPresent(d, "RedLightUTCMS", r->stuRedLightUTC.millisecond);
   IntIfPresent(d, "RedLightMargin", r->byRedLightMargin);
@@ -50,11 +51,11 @@ void RunRedLightKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO*
 void OverSpeedKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_OVER_SPEED_INFO* r, EventFrameValues&) {
   SpeedLimits(d, r);
   IntIfPresent(d, "SpeedingPercentage", r->nSpeedingPercentage);
-  const Json::Value& region = M(M(d, "Custom"), "RegionInfo");
+  const Json::Value& region = JsonMember(JsonMember(d, "Custom"), "RegionInfo");
   if (!Present(region)) return;
-  const Json::Value& in = M(region, "DriveInTime");
+  const Json::Value& in = JsonMember(region, "DriveInTime");
   if (Present(in)) ParsePlainDateTime(in, &r->stuDriveInTime);
-  const Json::Value& out = M(region, "DriveOutTime");
+  const Json::Value& out = JsonMember(region, "DriveOutTime");
   if (Present(out)) ParsePlainDateTime(out, &r->stuDriveOutTime);
 }
 
@@ -67,12 +68,12 @@ const char* const kLaneTypes[] = {"Unknown", "Normal", "NonMotor", "Light-duty",
                                   "TidalLane"};
 
 void ParkingKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_PARKING_INFO* r, EventFrameValues& v) {
-  const Json::Value& start = M(d, "StartParking");
+  const Json::Value& start = JsonMember(d, "StartParking");
   if (Present(start)) r->stuStartParking = UtcSecondsToTimeEx(UInt(start));
   IntIfPresent(d, "AlarmInterval", r->nAlarmInterval);
   IntIfPresent(d, "ParkingAllowedTime", r->nParkingAllowedTime);
   if (v.transfer != nullptr) CopyText(r->szFTPPath, v.transfer->szFTPPath);
-  const Json::Value& laneType = M(M(d, "TrafficCar"), "LaneType");
+  const Json::Value& laneType = JsonMember(JsonMember(d, "TrafficCar"), "LaneType");
   if (Present(laneType)) r->stuTrafficCar.laneType = EnumIndexFromJson(laneType, kLaneTypes, true);
   IntIfPresent(d, "PreAlarm", r->byPreAlarm);
   UIntIfPresent(d, "ParkingDuration", r->nParkingDuration);
@@ -81,14 +82,14 @@ void ParkingKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_PARKING_INFO* r, EventF
 }
 
 void ManualSnapKeys(const Json::Value& d, DEV_EVENT_TRAFFIC_MANUAL_SNAP_INFO* r, EventFrameValues&) {
-  CutText(M(d, "SerialNo"), 64, r->szSerialNo);
-  const Json::Value& strobe = M(d, "OpenStrobeState");
+  CutText(JsonMember(d, "SerialNo"), 64, r->szSerialNo);
+  const Json::Value& strobe = JsonMember(d, "OpenStrobeState");
   if (Present(strobe)) ParseCloseAutoManual(strobe, &r->byOpenStrobeState);
-  const Json::Value& weigh = M(M(d, "Custom"), "WeighInfo");
+  const Json::Value& weigh = JsonMember(JsonMember(d, "Custom"), "WeighInfo");
   if (Present(weigh)) {
-    r->nRough = UInt(M(weigh, "Rough"));
-    r->nTare = UInt(M(weigh, "Tare"));
-    r->nNet = UInt(M(weigh, "Net"));
+    r->nRough = UInt(JsonMember(weigh, "Rough"));
+    r->nTare = UInt(JsonMember(weigh, "Tare"));
+    r->nNet = UInt(JsonMember(weigh, "Net"));
   }
 }
 
@@ -130,7 +131,7 @@ bool FillNoPassing(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   IntIfPresent(d, "Sequence", r->nSequence);
   traffic_kit::CommInfoIfPresent(d, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  ParseGpsInfo(M(M(d, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(d, "Custom"), "GPS"), &r->stuGPS);
   r->bEventAction = v.action;
   r->byRepeat = RepeatOf(v);
   r->dwSnapFlags = v.snapFlags;
@@ -151,7 +152,7 @@ bool FillControl(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   r->byRepeat = RepeatOf(v);
   r->dwSnapFlags = v.snapFlags;
   r->bEventAction = v.action;
-  ParseGpsInfo(M(M(d, "Custom"), "GPS"), &r->stuGPS);
+  ParseGpsInfo(JsonMember(JsonMember(d, "Custom"), "GPS"), &r->stuGPS);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -164,7 +165,7 @@ bool FillAccident(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   ReadGroupKeys(d, v.group, true);
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& objects = M(d, "Objects");
+  const Json::Value& objects = JsonMember(d, "Objects");
   if (Present(objects)) {
     unsigned n = std::min(tamblix::ElementCount(objects), 16u);
     for (unsigned i = 0; i < n; ++i) {
@@ -172,7 +173,7 @@ bool FillAccident(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
       ParseEventObject(tamblix::JsonItem(objects, i), &r->stuObjects[i]);
     }
   }
-  const Json::Value& car = M(d, "TrafficCar");
+  const Json::Value& car = JsonMember(d, "TrafficCar");
   if (Present(car)) {
     auto* scratch = tamblix::AllocRecord<TrafficCar>();
     if (scratch != nullptr) {
@@ -183,7 +184,7 @@ bool FillAccident(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
       tamblix::FreeBlock(scratch);
     }
   }
-  r->nLane = static_cast<int32_t>(UInt(M(d, "Lane")));
+  r->nLane = static_cast<int32_t>(UInt(JsonMember(d, "Lane")));
   r->byRepeat = RepeatOf(v);
   r->dwSnapFlags = v.snapFlags;
   r->bEventAction = v.action;
@@ -224,7 +225,7 @@ void GateCarKeys(const Json::Value& car, DEV_EVENT_TRAFFIC_GATE_INFO* r) {
   Text(car, "RoadwayNo", r->szRoadwayNo);
   Text(car, "ViolationDesc", r->szViolationDesc);
   Text(car, "ViolationCode", r->szViolationCode);
-  const Json::Value& directions = M(car, "DrivingDirection");
+  const Json::Value& directions = JsonMember(car, "DrivingDirection");
   if (Present(directions)) {
     unsigned n = std::min(tamblix::ElementCount(directions), 3u);
     if (n > 0) {
@@ -236,19 +237,19 @@ void GateCarKeys(const Json::Value& car, DEV_EVENT_TRAFFIC_GATE_INFO* r) {
   }
   IntIfPresent(car, "SnapshotMode", r->bySnapshotMode);
   IntIfPresent(car, "VehicleLength", r->byVehicleLength);
-  const Json::Value& size = M(car, "VehicleSize");
+  const Json::Value& size = JsonMember(car, "VehicleSize");
   if (Present(size)) Text(car, "VehicleSize", r->szVehicleSize);
   else std::memcpy(r->szVehicleSize, r->stuVehicle.category, sizeof r->szVehicleSize - 1);
-  const Json::Value& color = M(car, "PlateColor");
+  const Json::Value& color = JsonMember(car, "PlateColor");
   if (Present(color))
     ColorFromName(&r->stuObject.mainColor, tamblix::LenientText(color).c_str(), &r->stuObject.mainColorValid);
   TextIfPresent(car, "PlateNumber", r->stuObject.text);
-  const Json::Value& type = M(car, "PlateType");
+  const Json::Value& type = JsonMember(car, "PlateType");
   if (Present(type)) {
     std::memset(r->stuObject.category, 0, sizeof r->stuObject.category);
     GetJsonString(type, r->stuObject.category, sizeof r->stuObject.category, true);
   }
-  const Json::Value& group = M(car, "GroupID");
+  const Json::Value& group = JsonMember(car, "GroupID");
   if (Present(group)) r->stuGroupInfo.nGroupID = UIntOrInt(group);
   IntIfPresent(car, "CountInGroup", r->stuGroupInfo.nCountInGroup);
   IntIfPresent(car, "IndexInGroup", r->stuGroupInfo.nIndexInGroup);
@@ -260,14 +261,14 @@ void GateCarKeys(const Json::Value& car, DEV_EVENT_TRAFFIC_GATE_INFO* r) {
   TextIfPresent(car, "MachineName", r->szMachineName);
   TextIfPresent(car, "MachineAddress", r->szMachineAddress);
   TextIfPresent(car, "MachineGroup", r->szMachineGroup);
-  const Json::Value& vehicleColor = M(car, "VehicleColor");
+  const Json::Value& vehicleColor = JsonMember(car, "VehicleColor");
   if (Present(vehicleColor))
     ColorFromName(&r->stuVehicle.mainColor, tamblix::LenientText(vehicleColor).c_str(),
                   &r->stuVehicle.mainColorValid);
-  const Json::Value& redundance = M(car, "Redundance");
+  const Json::Value& redundance = JsonMember(car, "Redundance");
   unsigned n = std::min(tamblix::ElementCount(redundance), 8u);
   for (unsigned i = 0; i < n; ++i) r->byRedundance[i] = static_cast<uint8_t>(UInt(tamblix::JsonItem(redundance, i)));
-  const Json::Value& address = M(car, "DeviceAddress");
+  const Json::Value& address = JsonMember(car, "DeviceAddress");
   if (address.isString() && r->pszDeviceAddress == nullptr) {
     // The text's own length bounds the copy; a device cannot make it larger.
     size_t length = std::strlen(address.asCString());
@@ -279,9 +280,9 @@ void GateCarKeys(const Json::Value& car, DEV_EVENT_TRAFFIC_GATE_INFO* r) {
   }
   RealIfPresent(car, "ActualShutter", r->fActualShutter);
   IntIfPresent(car, "ActualGain", r->byActualGain);
-  const Json::Value& direction = M(car, "Direction");
+  const Json::Value& direction = JsonMember(car, "Direction");
   r->byDirection = Present(direction) ? static_cast<uint8_t>(Int(direction)) : 8;
-  GetJsonStringAnsi(M(car, "DefendCode"), r->szDefendCode, sizeof r->szDefendCode);
+  GetJsonStringAnsi(JsonMember(car, "DefendCode"), r->szDefendCode, sizeof r->szDefendCode);
   IntIfPresent(car, "TrafficBlockListID", r->nTrafficBlockListID);
 }
 
@@ -293,7 +294,7 @@ bool FillGate(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   ReadGroupKeys(d, v.group, true);
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& strobe = M(d, "OpenStrobeState");
+  const Json::Value& strobe = JsonMember(d, "OpenStrobeState");
   uint8_t strobeState = 0;
   if (Present(strobe)) ParseCloseAutoManual(strobe, &strobeState);
   r->stuHead.nRuleID = strobeState;  // its first byte, little-endian
@@ -304,23 +305,23 @@ bool FillGate(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
   IntIfPresent(d, "Speed", r->nSpeed);
   IntIfPresent(d, "Sequence", r->nSequence);
   SpeedLimits(d, r);
-  r->dwBreakingRule = BreakingMask(M(d, "Breaking"));
-  const Json::Value& manual = M(d, "ManualSnap");
-  if (Present(manual)) CutText(M(manual, "SerialNo"), 64, r->szManualSnapNo);
+  r->dwBreakingRule = BreakingMask(JsonMember(d, "Breaking"));
+  const Json::Value& manual = JsonMember(d, "ManualSnap");
+  if (Present(manual)) CutText(JsonMember(manual, "SerialNo"), 64, r->szManualSnapNo);
   IntIfPresent(d, "SnapTimes", r->stuGroupInfo.nCountInGroup);
   IntIfPresent(d, "IndexInGroup", r->stuGroupInfo.nIndexInGroup);
-  const Json::Value& snapFlag = M(d, "SnapFlag");
+  const Json::Value& snapFlag = JsonMember(d, "SnapFlag");
   if (Present(snapFlag)) CutText(snapFlag, 16, r->szSnapFlag);
   IntIfPresent(d, "RedLightMargin", r->byRedLightMargin);
   IntIfPresent(d, "SpeedingPercentage", r->bySpeedingPercentage);
   IntIfPresent(d, "UnderSpeedingPercentage", r->byUnderSpeedingPercentage);
-  const Json::Value& red = M(d, "RedLightUTC");
+  const Json::Value& red = JsonMember(d, "RedLightUTC");
   if (Present(red)) r->stuRedLightUTC = UtcSecondsToTimeEx(UInt(red));
   UIntIfPresent(d, "RedLightUTCMS", r->stuRedLightUTC.millisecond);
-  const Json::Value& car = M(d, "TrafficCar");
+  const Json::Value& car = JsonMember(d, "TrafficCar");
   r->byDirection = 8;
   if (Present(car)) GateCarKeys(car, r);
-  const Json::Value& cards = M(d, "CardInfo");
+  const Json::Value& cards = JsonMember(d, "CardInfo");
   if (cards.isArray()) {
     unsigned n = std::min(cards.size(), 16u);
     r->byCardNum = static_cast<uint8_t>(n);
@@ -328,7 +329,7 @@ bool FillGate(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v
     UIntIfPresent(d, "RedLightUTCMS", r->stuRedLightUTC.millisecond);
   }
   traffic_kit::CommInfoIfPresent(d, &r->stuCommInfo);
-  const Json::Value& direction = M(d, "VehicleDirection");
+  const Json::Value& direction = JsonMember(d, "VehicleDirection");
   if (Present(direction)) r->emVehicleDirection = EnumIndexFromJson(direction, kVehicleDirections, true);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
   r->byRepeat = RepeatOf(v);
@@ -347,13 +348,13 @@ bool FillSnapshot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   const Json::Value& d = *v.data;
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& ways = M(d, "CarWayInfo");
+  const Json::Value& ways = JsonMember(d, "CarWayInfo");
   unsigned n = std::min(tamblix::ElementCount(ways), 8u);
   for (unsigned i = 0; i < n; ++i) {
     const Json::Value& way = tamblix::JsonItem(ways, i);
     if (!Present(way)) continue;
     SnapshotCarWay built{};
-    const Json::Value& signals = M(way, "SigInfo");
+    const Json::Value& signals = JsonMember(way, "SigInfo");
     unsigned m = std::min(tamblix::ElementCount(signals), 3u);
     for (unsigned j = 0; j < m; ++j) {
       const Json::Value& s = tamblix::JsonItem(signals, j);
@@ -368,7 +369,7 @@ bool FillSnapshot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
       IntIfPresent(s, "SigSequence", slot.bySigSequence);
       IntIfPresent(s, "Direction", slot.byDirection);
       IntIfPresent(s, "LightColor", slot.byLightColor);
-      const Json::Value& flag = M(s, "SnapFlag");
+      const Json::Value& flag = JsonMember(s, "SnapFlag");
       if (Present(flag)) CutText(flag, 16, slot.szSnapFlag);
     }
     if (built.bySigNum == 0) continue;
@@ -385,17 +386,6 @@ bool FillSnapshot(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
 }
 
 // 27: the jam's own parse, then the reply's paths and the entry's values.
-bool FillJam(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TRAFFIC_JAM_INFO>();
-  if (r == nullptr) return false;
-  ParseTrafficJamInfo(*v.data, r, v.group, &v.header, &v.action, &v.snapFlags);
-  AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  r->byRepeat = RepeatOf(v);
-  r->stuResolution = v.size;
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 void ReleaseGate(DEV_EVENT_TRAFFIC_GATE_INFO* r) {
   ReleaseTrafficCommInfo(&r->stuCommInfo);
   ReleaseEventObject(&r->stuObject);
@@ -411,6 +401,7 @@ void ReleaseCar(R* r) {
 
 using namespace traffic_kit;
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(TrafficRunRedLight, 256, (FillPlate<DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO, RunRedLightKeys>));
 TAMBLIX_EVENT_FILLER(TrafficOverLine, 257, FillPlate<DEV_EVENT_TRAFFIC_OVERLINE_INFO>);
 TAMBLIX_EVENT_FILLER(TrafficRetrograde, 258, FillPlateRule<DEV_EVENT_TRAFFIC_RETROGRADE_INFO>);
@@ -436,7 +427,8 @@ TAMBLIX_EVENT_FILLER(TrafficControl, 21, FillControl);
 TAMBLIX_EVENT_FILLER(TrafficAccident, 22, FillAccident);
 TAMBLIX_EVENT_FILLER(TrafficGate, 24, FillGate);
 TAMBLIX_EVENT_FILLER(TrafficSnapshot, 25, FillSnapshot);
-TAMBLIX_EVENT_FILLER(TrafficJam, 27, FillJam);
+TAMBLIX_FRAMED_EVENT(27, DEV_EVENT_TRAFFIC_JAM_INFO, NOTHING, ParseTrafficJamInfo(*v.data, r, v.group, &v.header, &v.action, &v.snapFlags), AllocEventFilePaths(&r->stuCommInfo, v.transfer); r->byRepeat = RepeatOf(v); r->stuResolution = v.size);  // "TrafficJam"
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(TrafficRunRedLight, 256, DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO,
                       ReleaseCar<DEV_EVENT_TRAFFIC_RUN_RED_LIGHT_INFO>);

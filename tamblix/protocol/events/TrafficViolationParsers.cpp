@@ -19,7 +19,7 @@ bool ParseTrafficVideoAnalysePreSnapInfo(const Json::Value& data, DEV_EVENT_TRAF
                                          const EventCommonHeader* header, const EventImageSize* resolution) {
   if (r == nullptr) return false;
   if (header != nullptr) r->stuHead = *header;
-  const Json::Value& groupId = M(data, "GroupID");
+  const Json::Value& groupId = JsonMember(data, "GroupID");
   if (Present(groupId)) r->nGroupID = static_cast<int32_t>(UIntOrInt(groupId));
   IntIfPresent(data, "CountInGroup", r->nCountInGroup);
   IntIfPresent(data, "IndexInGroup", r->nIndexInGroup);
@@ -31,12 +31,12 @@ bool ParseTrafficVideoAnalysePreSnapInfo(const Json::Value& data, DEV_EVENT_TRAF
   IntIfPresent(data, "Lane", r->nLane);
   IntIfPresent(data, "Sequence", r->nSequence);
   CarIfPresent(data, &r->stuTrafficCar);
-  r->emParkingSpaceStatus = Int(M(data, "ParkingSpaceStatus")) + 1;
+  r->emParkingSpaceStatus = Int(JsonMember(data, "ParkingSpaceStatus")) + 1;
   CommInfoIfPresent(data, &r->stuCommInfo);
-  r->emCurrentParkingSpaceStatus = Int(M(data, "CurrentParkingSpaceStatus")) + 1;
-  const Json::Value& parking = M(data, "ParkingInfo");
+  r->emCurrentParkingSpaceStatus = Int(JsonMember(data, "CurrentParkingSpaceStatus")) + 1;
+  const Json::Value& parking = JsonMember(data, "ParkingInfo");
   if (Present(parking)) {
-    const Json::Value& area = M(parking, "FeaturePicArea");
+    const Json::Value& area = JsonMember(parking, "FeaturePicArea");
     r->nFeaturePicAreaPointNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(area), 10));
     for (int32_t i = 0; i < r->nFeaturePicAreaPointNum; ++i)
       ParsePoint16(ElementAt(area, static_cast<unsigned>(i)), &r->stuFeaturePicArea[i]);
@@ -56,14 +56,14 @@ bool ParseTrafficJamStopOnZebraCrossingInfo(const Json::Value& data,
     ReadGroupKeys(data, group, false);
     r->stuGroupInfo = *group;
   }
-  r->nSequence = Int(M(data, "Sequence"));
-  r->nLane = Int(M(data, "Lane"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  r->nLane = Int(JsonMember(data, "Lane"));
   if (transfer != nullptr) r->byRepeat = static_cast<uint8_t>(transfer->nRepeat);
-  ParseEventObject(M(data, "Object"), &r->stuObject);
-  ParseTrafficCar(M(data, "TrafficCar"), &r->stuTrafficCar);
-  ParseTrafficCarInfo(M(data, "CommInfo"), &r->stuCommInfo);
+  ParseEventObject(JsonMember(data, "Object"), &r->stuObject);
+  ParseTrafficCar(JsonMember(data, "TrafficCar"), &r->stuTrafficCar);
+  ParseTrafficCarInfo(JsonMember(data, "CommInfo"), &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, transfer);
-  ParseEventObject(M(data, "Vehicle"), &r->stuVehicle);
+  ParseEventObject(JsonMember(data, "Vehicle"), &r->stuVehicle);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
   return true;
@@ -85,11 +85,11 @@ bool ParseCarDrivingInOutInfo(const Json::Value& data, DEV_EVENT_CAR_DRIVING_IN_
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
   }
-  r->nSequence = Int(M(data, "Sequence"));
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nDrivingDirection = Int(M(data, "DrivingDirection"));
-  ParseImageWithPath2(M(data, "GlobalScene"), &r->stuGlobalScene.stuImage);
-  ParseImageWithPath2(M(data, "ParkingImage"), &r->stuParkingImage.stuImage);
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nDrivingDirection = Int(JsonMember(data, "DrivingDirection"));
+  ParseImageWithPath2(JsonMember(data, "GlobalScene"), &r->stuGlobalScene.stuImage);
+  ParseImageWithPath2(JsonMember(data, "ParkingImage"), &r->stuParkingImage.stuImage);
   Text(data, "ParkingNum", r->szParkingNum);
   return true;
 }
@@ -221,17 +221,17 @@ void ParseTrafficTurnRightNoStopInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_
                                      const EventAction* action, const uint32_t* snapFlags) {
   if (r == nullptr) return;
   RightTurnHead(data, r, group, transfer, resolution, header, action, snapFlags);
-  const Json::Value& violation = M(data, "ViolationType");
+  const Json::Value& violation = JsonMember(data, "ViolationType");
   if (Present(violation)) {
     uint32_t bits = UInt(violation);
     r->bViolationStop = (bits & 1u) ? 1 : 0;
     r->bViolationPerson = (bits & 2u) ? 1 : 0;
   }
-  ParseGpsStatus(M(data, "GPS"), &r->stuGPS);
-  r->stuStartTime = UtcSecondsToTime(static_cast<int32_t>(Int(M(data, "StartTime"))));
-  r->stuStopTime = UtcSecondsToTime(static_cast<int32_t>(Int(M(data, "StopTime"))));
-  r->nMaximumSpeed = Int(M(data, "MaximumSpeed"));
-  r->nAverageSpeed = Int(M(data, "AverageSpeed"));
+  ParseGpsStatus(JsonMember(data, "GPS"), &r->stuGPS);
+  r->stuStartTime = UtcSecondsToTime(static_cast<int32_t>(Int(JsonMember(data, "StartTime"))));
+  r->stuStopTime = UtcSecondsToTime(static_cast<int32_t>(Int(JsonMember(data, "StopTime"))));
+  r->nMaximumSpeed = Int(JsonMember(data, "MaximumSpeed"));
+  r->nAverageSpeed = Int(JsonMember(data, "AverageSpeed"));
 }
 
 void ParseTrafficCrossingGuardrailInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_CROSSING_GUARDRAIL_INFO* r,
@@ -266,14 +266,14 @@ void ParseBlindSpotDetectionInfo(const Json::Value& data, DEV_EVENT_BLIND_SPOT_D
   if (r == nullptr) return;
   CopyHeadB(header, action, r);
   Text(data, "Name", r->szName);
-  r->nAlarmLevel = UInt(M(data, "AlarmLevel"));
-  const Json::Value& objects = M(data, "ObjectInfo");
+  r->nAlarmLevel = UInt(JsonMember(data, "AlarmLevel"));
+  const Json::Value& objects = JsonMember(data, "ObjectInfo");
   if (!Present(objects)) return;
   r->nObjectNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(objects), 32));
   for (int32_t i = 0; i < r->nObjectNum; ++i) {
     const Json::Value& e = ElementAt(objects, static_cast<unsigned>(i));
-    r->stuObjects[i].fLateralDistance = static_cast<float>(Real(M(e, "LateralDistance")));
-    ParseEventObject(M(e, "Object"), &r->stuObjects[i].stuObject);
+    r->stuObjects[i].fLateralDistance = static_cast<float>(Real(JsonMember(e, "LateralDistance")));
+    ParseEventObject(JsonMember(e, "Object"), &r->stuObjects[i].stuObject);
   }
 }
 
@@ -288,7 +288,7 @@ void ParseTrafficDriverNobeltInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_DRI
   if (action != nullptr) r->nAction = *action;
   Text(data, "Name", r->szName);
   Text(data, "DriverID", r->szDriverID);
-  ParseGpsStatus(M(data, "GPS"), &r->stuGPS);
+  ParseGpsStatus(JsonMember(data, "GPS"), &r->stuGPS);
 }
 
 void ParseTrafficSpeedDropSharplyInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_SPEED_DROP_SHARPLY_INFO* r,
@@ -296,13 +296,13 @@ void ParseTrafficSpeedDropSharplyInfo(const Json::Value& data, DEV_EVENT_TRAFFIC
                                       const EventAction* action) {
   if (r == nullptr) return;
   HeadWithDataName(data, r, header, action);
-  r->nUTCMS = UInt(M(data, "UTCMS"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
   UIntIfPresent(data, "GroupID", r->nGroupID);
   IntIfPresent(data, "CountInGroup", r->nCountInGroup);
   IntIfPresent(data, "IndexInGroup", r->nIndexInGroup);
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  const Json::Value& nonMotor = M(data, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(data, "NonMotor");
   if (Present(nonMotor)) ParseNonMotorObject(nonMotor, &r->stuNonMotor);
   IntIfPresent(data, "Lane", r->nLane);
   IntIfPresent(data, "Sequence", r->nSequence);
@@ -324,12 +324,12 @@ void OvertakeOrTruck(const Json::Value& data, DEV_EVENT_TRAFFIC_OVERTAKE_ON_THE_
   if (action != nullptr) r->nAction = *action;
   Text(data, "Name", r->szName);
   Text(data, "Class", r->szClass);
-  r->nGroupID = Int(M(data, "GroupID"));
-  r->nCountInGroup = Int(M(data, "CountInGroup"));
-  r->nIndexInGroup = Int(M(data, "IndexInGroup"));
-  r->nUTCMS = UInt(M(data, "UTCMS"));
-  r->nLane = Int(M(data, "Lane"));
-  r->nSequence = Int(M(data, "Sequence"));
+  r->nGroupID = Int(JsonMember(data, "GroupID"));
+  r->nCountInGroup = Int(JsonMember(data, "CountInGroup"));
+  r->nIndexInGroup = Int(JsonMember(data, "IndexInGroup"));
+  r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
+  r->nLane = Int(JsonMember(data, "Lane"));
+  r->nSequence = Int(JsonMember(data, "Sequence"));
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
   CarIfPresent(data, &r->stuTrafficCar);

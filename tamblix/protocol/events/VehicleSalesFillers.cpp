@@ -7,6 +7,7 @@
 #include "protocol/ParamConvert.h"
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -16,12 +17,6 @@ using namespace evk;
 
 namespace {
 
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 // Header form B with "Name" read from Data.
 template <typename R>
 void HeadWithDataName(R* r, const EventFrameValues& v) {
@@ -30,10 +25,10 @@ void HeadWithDataName(R* r, const EventFrameValues& v) {
 }
 
 void Seat(const Json::Value& seat, VehicleSeatState* s) {
-  s->bySunShade = static_cast<uint8_t>(UInt(M(seat, "SunShade")));
-  s->byDriverCalling = static_cast<uint8_t>(UInt(M(seat, "DriverCalling")));
-  s->byDriverSmoking = static_cast<uint8_t>(UInt(M(seat, "DriverSmoking")));
-  s->bySafeBelt = static_cast<uint8_t>(UInt(M(seat, "SafeBelt")));
+  s->bySunShade = static_cast<uint8_t>(UInt(JsonMember(seat, "SunShade")));
+  s->byDriverCalling = static_cast<uint8_t>(UInt(JsonMember(seat, "DriverCalling")));
+  s->byDriverSmoking = static_cast<uint8_t>(UInt(JsonMember(seat, "DriverSmoking")));
+  s->bySafeBelt = static_cast<uint8_t>(UInt(JsonMember(seat, "SafeBelt")));
 }
 
 bool FillVehicleRecognition(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -47,33 +42,33 @@ bool FillVehicleRecognition(CReqRealPicture& reply, EventListEntry* entry, Event
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
   r->nChannelID = v.header.nChannelID;
-  const Json::Value& comm = M(d, "CommInfo");
+  const Json::Value& comm = JsonMember(d, "CommInfo");
   if (Present(comm)) ParseTrafficCarInfo(comm, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
-  Text(M(d, "Object"), "Country", r->szCountry);
-  const Json::Value& vehicle = M(d, "Vehicle");
-  Seat(M(vehicle, "MainSeat"), &r->stuMainSeat);
-  ParseBoundingBox(M(vehicle, "MainFace"), &r->stuMainFace);
-  Seat(M(vehicle, "SlaveSeat"), &r->stuSlaveSeat);
-  ParseBoundingBox(M(vehicle, "SlaveFace"), &r->stuSlaveFace);
-  r->emAction = TextIndex(M(vehicle, "Action"), kActions);
-  const Json::Value& attachs = M(vehicle, "VehicleAttachs");
+  Text(JsonMember(d, "Object"), "Country", r->szCountry);
+  const Json::Value& vehicle = JsonMember(d, "Vehicle");
+  Seat(JsonMember(vehicle, "MainSeat"), &r->stuMainSeat);
+  ParseBoundingBox(JsonMember(vehicle, "MainFace"), &r->stuMainFace);
+  Seat(JsonMember(vehicle, "SlaveSeat"), &r->stuSlaveSeat);
+  ParseBoundingBox(JsonMember(vehicle, "SlaveFace"), &r->stuSlaveFace);
+  r->emAction = TextIndex(JsonMember(vehicle, "Action"), kActions);
+  const Json::Value& attachs = JsonMember(vehicle, "VehicleAttachs");
   r->nVehicleAttachCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(attachs), kVehicleAttachs));
   for (int32_t i = 0; i < r->nVehicleAttachCount; ++i) {
     const Json::Value& a = tamblix::JsonItem(attachs, static_cast<unsigned>(i));
-    r->stuVehicleAttachs[i].emType = TextIndex(M(a, "Type"), kAttachTypes);
-    ParseBoundingBox(M(a, "BoundingBox"), &r->stuVehicleAttachs[i].stuBoundingBox);
+    r->stuVehicleAttachs[i].emType = TextIndex(JsonMember(a, "Type"), kAttachTypes);
+    ParseBoundingBox(JsonMember(a, "BoundingBox"), &r->stuVehicleAttachs[i].stuBoundingBox);
   }
-  const Json::Value& candidates = M(d, "CarCandidate");
+  const Json::Value& candidates = JsonMember(d, "CarCandidate");
   if (Present(candidates)) {
     r->nCarCandidateCount =
         static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(candidates), kCarCandidates));
     for (int32_t i = 0; i < r->nCarCandidateCount; ++i)
       ParseCarCandidate(tamblix::JsonItem(candidates, static_cast<unsigned>(i)), &r->stuCarCandidates[i]);
   }
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPassChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -85,11 +80,11 @@ bool FillPassChange(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   aek::CopyName(r->szName, &v.header);
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
-  r->nPresetID = Int(M(d, "PresetID"));
+  r->nPresetID = Int(JsonMember(d, "PresetID"));
   aek::GroupInts(d, &r->nGroupID, &r->nCountInGroup, &r->nIndexInGroup);
-  const Json::Value& type = M(d, "PictureType");
+  const Json::Value& type = JsonMember(d, "PictureType");
   if (Present(type)) r->nPictureType = TextIndex(type, kPictureTypes);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPosExchange(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -100,7 +95,7 @@ bool FillPosExchange(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   Text(d, "DealNum", r->szDealNum);
   Text(d, "CardID", r->szCardID);
   // A device's list sizes a heap array: at most kEventHeapListLimit items.
-  const Json::Value& items = M(d, "ItemList");
+  const Json::Value& items = JsonMember(d, "ItemList");
   if (tamblix::ElementCount(items) > 0) {
     r->pItemList = AllocList<PosItem>(items, kEventHeapListLimit, &r->nItemCount);
     if (r->pItemList == nullptr) {
@@ -110,10 +105,10 @@ bool FillPosExchange(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
     for (int32_t i = 0; i < r->nItemCount; ++i)
       ParsePosItem(tamblix::JsonItem(items, static_cast<unsigned>(i)), &r->pItemList[i]);
   }
-  ParseBoundingBox(M(d, "Rect"), &r->stuRect);
-  ParseRect(M(d, "FrontColor"), &r->stuFrontColor);
-  r->nFontSize = UInt(M(d, "FontSize"));
-  return Append(reply, entry, r);
+  ParseBoundingBox(JsonMember(d, "Rect"), &r->stuRect);
+  ParseRect(JsonMember(d, "FrontColor"), &r->stuFrontColor);
+  r->nFontSize = UInt(JsonMember(d, "FontSize"));
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPanorama(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -124,13 +119,13 @@ bool FillPanorama(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   r->nChannelID = v.header.nChannelID;
   Text(d, "StationID", r->szStationID);
   Text(d, "PictureID", r->szPictureID);
-  ParseDateTimeMs(M(d, "Time"), &r->stuTime);
-  r->nPitch = Int(M(d, "Pitch"));
-  r->nHeading = Int(M(d, "Heading"));
-  r->nTriggerSource = TextIndex(M(d, "TriggerSource"), kSources);
-  r->nFSID = UInt(M(d, "FSID"));
-  ParseBoundingBox(M(d, "BoundingBox"), &r->stuBoundingBox);
-  return Append(reply, entry, r);
+  ParseDateTimeMs(JsonMember(d, "Time"), &r->stuTime);
+  r->nPitch = Int(JsonMember(d, "Pitch"));
+  r->nHeading = Int(JsonMember(d, "Heading"));
+  r->nTriggerSource = TextIndex(JsonMember(d, "TriggerSource"), kSources);
+  r->nFSID = UInt(JsonMember(d, "FSID"));
+  ParseBoundingBox(JsonMember(d, "BoundingBox"), &r->stuBoundingBox);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename R>
@@ -139,8 +134,8 @@ bool FillSmartMotion(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   HeadWithDataName(r, v);
-  const Json::Value& windows = M(d, "WindowId");
-  const Json::Value& names = M(d, "RegionName");
+  const Json::Value& windows = JsonMember(d, "WindowId");
+  const Json::Value& names = JsonMember(d, "RegionName");
   uint32_t regions = tamblix::ClampCount(tamblix::ElementCount(windows), 32);
   regions = tamblix::ClampCount(tamblix::ElementCount(names), regions);
   r->nRegionCount = regions;
@@ -149,14 +144,14 @@ bool FillSmartMotion(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
     GetJsonString(tamblix::JsonItem(names, i), r->stuRegions[i].szRegionName,
                   static_cast<int>(sizeof r->stuRegions[i].szRegionName), true);
   }
-  const Json::Value& objects = M(d, "object");
+  const Json::Value& objects = JsonMember(d, "object");
   r->nObjectNum = tamblix::ClampCount(tamblix::ElementCount(objects), 64);
   for (uint32_t i = 0; i < r->nObjectNum; ++i) {
     const Json::Value& o = tamblix::JsonItem(objects, i);
-    r->stuObjects[i].nObjectID = UInt(M(o, idName));
-    ParseBoundingBox(M(o, "Rect"), &r->stuObjects[i].stuRect);
+    r->stuObjects[i].nObjectID = UInt(JsonMember(o, idName));
+    ParseBoundingBox(JsonMember(o, "Rect"), &r->stuObjects[i].stuRect);
   }
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillSmartMotionHuman(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   return FillSmartMotion<DEV_EVENT_SMART_MOTION_HUMAN_INFO>(reply, entry, v, "HumanID");
@@ -166,11 +161,11 @@ bool FillSmartMotionVehicle(CReqRealPicture& reply, EventListEntry* entry, Event
 }
 
 void SceneImage(const Json::Value& image, ImageInfo* info) {
-  info->offset = UInt(M(image, "Offset"));
-  info->length = UInt(M(image, "Length"));
-  info->width = UInt(M(image, "Width"));
-  info->height = UInt(M(image, "Height"));
-  info->indexInData = UInt(M(image, "IndexInData"));
+  info->offset = UInt(JsonMember(image, "Offset"));
+  info->length = UInt(JsonMember(image, "Length"));
+  info->width = UInt(JsonMember(image, "Width"));
+  info->height = UInt(JsonMember(image, "Height"));
+  info->indexInData = UInt(JsonMember(image, "IndexInData"));
 }
 
 bool FillAnatomyTemp(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -179,29 +174,29 @@ bool FillAnatomyTemp(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   HeadWithDataName(r, v);
-  r->emClass = EventClassIndex(M(d, "Class"));
-  r->nPresetID = Int(M(d, "PresetID"));
-  const Json::Value& man = M(d, "ManTempInfo");
-  r->nObjectID = UInt(M(man, "ObjectID"));
-  ParseBoundingBox(M(man, "BoundingBox"), &r->stuBoundingBox);
-  r->dHighTemp = Real(M(man, "HighTemp"));
-  r->nTempUnit = UInt(M(man, "TempUnit"));
-  r->bIsOverTemp = Bool01(M(man, "IsOverTemp"));
-  r->bIsUnderTemp = Bool01(M(man, "IsUnderTemp"));
-  r->nOffset = UInt(M(man, "Offset"));
-  r->nLength = UInt(M(man, "Length"));
-  r->nIsMask = ReadIntInRange(M(man, "IsMask"), 1, 2, 0);
-  ParseBoundingBox(M(man, "TherBoundingBox"), &r->stuTherBoundingBox);
-  r->nAge = UInt(M(man, "Age"));
-  r->nSex = TextIndex(M(man, "Sex"), kSexes);
-  r->nIndexInData = UInt(M(man, "IndexInData"));
-  SceneImage(M(d, "VisSceneImage"), &r->stuVisSceneImage);
-  SceneImage(M(d, "ThermalSceneImage"), &r->stuThermalSceneImage);
-  r->nSequence = UInt(M(d, "Sequence"));
-  r->nEventRelevanceID = UInt(M(d, "EventRelevanceID"));
-  r->bIsFaceRecognition = Bool01(M(d, "IsFaceRecognition"));
+  r->emClass = EventClassIndex(JsonMember(d, "Class"));
+  r->nPresetID = Int(JsonMember(d, "PresetID"));
+  const Json::Value& man = JsonMember(d, "ManTempInfo");
+  r->nObjectID = UInt(JsonMember(man, "ObjectID"));
+  ParseBoundingBox(JsonMember(man, "BoundingBox"), &r->stuBoundingBox);
+  r->dHighTemp = Real(JsonMember(man, "HighTemp"));
+  r->nTempUnit = UInt(JsonMember(man, "TempUnit"));
+  r->bIsOverTemp = Bool01(JsonMember(man, "IsOverTemp"));
+  r->bIsUnderTemp = Bool01(JsonMember(man, "IsUnderTemp"));
+  r->nOffset = UInt(JsonMember(man, "Offset"));
+  r->nLength = UInt(JsonMember(man, "Length"));
+  r->nIsMask = ReadIntInRange(JsonMember(man, "IsMask"), 1, 2, 0);
+  ParseBoundingBox(JsonMember(man, "TherBoundingBox"), &r->stuTherBoundingBox);
+  r->nAge = UInt(JsonMember(man, "Age"));
+  r->nSex = TextIndex(JsonMember(man, "Sex"), kSexes);
+  r->nIndexInData = UInt(JsonMember(man, "IndexInData"));
+  SceneImage(JsonMember(d, "VisSceneImage"), &r->stuVisSceneImage);
+  SceneImage(JsonMember(d, "ThermalSceneImage"), &r->stuThermalSceneImage);
+  r->nSequence = UInt(JsonMember(d, "Sequence"));
+  r->nEventRelevanceID = UInt(JsonMember(d, "EventRelevanceID"));
+  r->bIsFaceRecognition = Bool01(JsonMember(d, "IsFaceRecognition"));
   AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillOpenStatus(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -210,10 +205,10 @@ bool FillOpenStatus(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   if (r == nullptr) return false;
   aek::HeadB(r, &v.header, v.action);
   Text(*v.data, "SN", r->szSN);
-  r->nStatus = TextIndex(M(*v.data, "Status"), kStates);
+  r->nStatus = TextIndex(JsonMember(*v.data, "Status"), kStates);
   r->bRealUTC = v.hasRealUtc;
   if (v.hasRealUtc) r->stuRealUTC = v.realUtc;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 void ReleaseVehicleRecognition(DEV_EVENT_VEHICLE_RECOGNITION_INFO* r) {

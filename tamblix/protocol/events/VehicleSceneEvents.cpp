@@ -41,7 +41,7 @@ static_assert(sizeof kThirtyColors / sizeof *kThirtyColors == 30, "colours");
 
 template <typename T, size_t N>
 void IndexIfPresent(const Json::Value& data, const char* name, T& field, const char* const (&table)[N]) {
-  const Json::Value& v = M(data, name);
+  const Json::Value& v = JsonMember(data, name);
   if (Present(v)) field = static_cast<T>(TextIndex(v, table));
 }
 
@@ -53,7 +53,7 @@ void HeadB(R* r, const EventCommonHeader* header, const EventAction* action) {
 
 // The region as points of exactly two numbers each, every element counted.
 void RegionPairs(const Json::Value& data, Point16* points, int32_t max, int32_t* count) {
-  const Json::Value& region = M(data, "DetectRegion");
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   *count = static_cast<int32_t>(tamblix::ClampCount(ElementCount(region), static_cast<uint32_t>(max)));
   for (int32_t i = 0; i < *count; ++i) ParsePoint16(ElementAt(region, static_cast<unsigned>(i)), &points[i]);
 }
@@ -67,9 +67,9 @@ void LimitHead(const Json::Value& data, R* r, EventGroupInfo* group, const Event
     ReadGroupKeysUnsigned(data, group);
     r->stuGroupInfo = *group;
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
 }
 
@@ -86,10 +86,10 @@ bool ParseNonMotorDetectInfo(const Json::Value& data, DEV_EVENT_NON_MOTOR_DETECT
     r->PTS = header->PTS;
     r->UTC = header->UTC;
   }
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
   if (resolution != nullptr) r->stuResolution = *resolution;
-  const Json::Value& image = M(data, "Image");
+  const Json::Value& image = JsonMember(data, "Image");
   if (Present(image)) {
     IntIfPresent(image, "Offset", r->nImageOffset);
     IntIfPresent(image, "Length", r->nImageLength);
@@ -121,11 +121,11 @@ bool ParseTramCarSectionsDetectionInfo(const Json::Value& data, DEV_EVENT_TRAM_C
                                        EventGroupInfo*, const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   HeadB(r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nSequence = Int(M(data, "Sequence"));
-  r->nCarSections = UInt(M(data, "CarSections"));
-  ParseImageSegment(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nSequence = Int(JsonMember(data, "Sequence"));
+  r->nCarSections = UInt(JsonMember(data, "CarSections"));
+  ParseImageSegment(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   return true;
 }
 
@@ -134,11 +134,11 @@ bool ParseManCarCoexistenceInfo(const Json::Value& data, DEV_EVENT_MAN_CAR_COEXI
                                 const uint32_t* snapFlags) {
   if (r == nullptr) return false;
   HeadB(r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  ParseImageSegmentOpt(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseImageSegmentOpt(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   return true;
 }
 
@@ -146,9 +146,9 @@ bool ParseCongestionDetectionInfo(const Json::Value& data, DEV_EVENT_CONGESTION_
                                   EventGroupInfo* group, const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   LimitHead(data, r, group, header, action);
-  r->nAlarmMask = UInt(M(data, "AlarmMask"));
-  r->nVehicleQuantity = UInt(M(data, "VehicleQuantity"));
-  r->nQueueLength = UInt(M(data, "QueueLength"));
+  r->nAlarmMask = UInt(JsonMember(data, "AlarmMask"));
+  r->nVehicleQuantity = UInt(JsonMember(data, "VehicleQuantity"));
+  r->nQueueLength = UInt(JsonMember(data, "QueueLength"));
   RegionPairs(data, r->stuDetectRegion, 32, &r->nDetectRegionNum);
   return true;
 }
@@ -158,19 +158,19 @@ bool ParseVehicleLimitDetectionInfo(const Json::Value& data, DEV_EVENT_VEHICLE_L
                                     const EventAction* action) {
   if (r == nullptr) return false;
   LimitHead(data, r, group, header, action);
-  r->nVehicleQuantity = UInt(M(data, "VehicleQuantity"));
+  r->nVehicleQuantity = UInt(JsonMember(data, "VehicleQuantity"));
   RegionPairs(data, r->stuDetectRegion, 32, &r->nDetectRegionNum);
-  r->emSpaceType = ReadIntInRange(M(data, "SpaceType"), 0, 5, -1);
-  const Json::Value& updates = M(data, "UpdateInfo");
+  r->emSpaceType = ReadIntInRange(JsonMember(data, "SpaceType"), 0, 5, -1);
+  const Json::Value& updates = JsonMember(data, "UpdateInfo");
   if (!Present(updates)) return true;
   r->nUpdateNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(updates), 20));
   for (int32_t i = 0; i < r->nUpdateNum; ++i) {
     const Json::Value& e = ElementAt(updates, static_cast<unsigned>(i));
     VehicleLimitUpdate& u = r->stuUpdates[i];
-    u.emType = ReadIntInRange(M(e, "Type"), 0, 2, -1);
+    u.emType = ReadIntInRange(JsonMember(e, "Type"), 0, 2, -1);
     Text(e, "Name", u.szName);
-    u.emBeforeUpdateType = ReadIntInRange(M(e, "BeforeUpdateType"), 0, 5, -1);
-    u.emAfterUpdateType = ReadIntInRange(M(e, "AfterUpdateType"), 0, 5, -1);
+    u.emBeforeUpdateType = ReadIntInRange(JsonMember(e, "BeforeUpdateType"), 0, 5, -1);
+    u.emAfterUpdateType = ReadIntInRange(JsonMember(e, "AfterUpdateType"), 0, 5, -1);
   }
   return true;
 }
@@ -180,22 +180,22 @@ void ParseAirportVehicle(AirportVehicle* r, const Json::Value& vehicle) {
   static const char* const kTypes[] = {"", "Tanker", "ConveyorCar", "TrailerCar"};
   static const char* const kActions[] = {"",          "EnterRegion", "LeaveRegion", "StartWork",
                                          "OverWork",  "StartRefuel", "OverRefuel"};
-  r->nObjectID = UInt(M(vehicle, "ObjectID"));
-  r->emVehicleType = TextIndex(M(vehicle, "VehicleType"), kTypes);
-  ParseBoundingBox(M(vehicle, "Rect"), &r->stuRect);
-  r->emAction = TextIndex(M(vehicle, "Action"), kActions);
+  r->nObjectID = UInt(JsonMember(vehicle, "ObjectID"));
+  r->emVehicleType = TextIndex(JsonMember(vehicle, "VehicleType"), kTypes);
+  ParseBoundingBox(JsonMember(vehicle, "Rect"), &r->stuRect);
+  r->emAction = TextIndex(JsonMember(vehicle, "Action"), kActions);
 }
 
 bool ParseAirportVehicleDetectInfo(const Json::Value& data, DEV_EVENT_AIRPORT_VEHICLE_DETECT_INFO* r,
                                    EventGroupInfo*, const EventCommonHeader* header, const EventAction* action) {
   if (r == nullptr) return false;
   HeadB(r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  ParseShortPointList(M(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
-  const Json::Value& vehicles = M(data, "VehicleObject");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  ParseShortPointList(JsonMember(data, "DetectRegion"), 20, r->stuDetectRegion, &r->nDetectRegionNum);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  const Json::Value& vehicles = JsonMember(data, "VehicleObject");
   r->nVehicleNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(vehicles), 16));
   for (int32_t i = 0; i < r->nVehicleNum; ++i)
     ParseAirportVehicle(&r->stuVehicles[i], ElementAt(vehicles, static_cast<unsigned>(i)));
@@ -207,60 +207,60 @@ bool ParseParkingLotStatusDetectionInfo(const Json::Value& data, DEV_EVENT_PARKI
                                         const EventAction* action) {
   if (r == nullptr) return false;
   CopyHeadB(header, action, r);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nSequence = UInt(M(data, "Sequence"));
-  const Json::Value& statuses = M(data, "ParkingStatus");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  const Json::Value& statuses = JsonMember(data, "ParkingStatus");
   r->nParkingStatusNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(statuses), 100));
   for (int32_t i = 0; i < r->nParkingStatusNum; ++i) {
     const Json::Value& e = ElementAt(statuses, static_cast<unsigned>(i));
     ParkingStatusEntry& s = r->stuParkingStatus[i];
     Text(e, "Name", s.szName);
-    s.nID = Int(M(e, "ID"));
-    s.nParkedNumber = UInt(M(e, "ParkedNumber"));
-    s.emChangeStatus = ReadIntInRange(M(e, "ChangeStatus"), 0, 2, -1);
+    s.nID = Int(JsonMember(e, "ID"));
+    s.nParkedNumber = UInt(JsonMember(e, "ParkedNumber"));
+    s.emChangeStatus = ReadIntInRange(JsonMember(e, "ChangeStatus"), 0, 2, -1);
   }
-  ParseImageInfo(M(data, "SceneImage"), &r->stuSceneImage.stuImage);
+  ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage.stuImage);
   return true;
 }
 
 void ParseGasStationVehicle(const Json::Value& v, GasStationVehicle* r) {
   if (r == nullptr) return;
   static const char* const kActions[] = {"", "Appear", "Disappear", "Stay"};
-  r->emAction = TextIndex(M(v, "Action"), kActions);
-  r->nObjectID = UInt(M(v, "ObjectID"));
-  const Json::Value& image = M(v, "Image");
-  r->nImageOffset = UInt(M(image, "Offset"));
-  r->nImageLength = UInt(M(image, "Length"));
-  ParseRect(M(v, "MainColor"), r->nMainColor);
-  r->emCategory = TextIndex(M(v, "Category"), kVehicleCategories);
-  r->nFrameSequence = UInt(M(v, "FrameSequence"));
-  r->nCarLogoIndex = UInt(M(v, "CarLogoIndex"));
-  r->nSubBrand = UInt(M(v, "SubBrand"));
-  r->nBrandYear = UInt(M(v, "BrandYear"));
-  r->nConfidence = UInt(M(v, "Confidence"));
-  ParseBoundingBox(M(v, "BoundingBox"), &r->stuBoundingBox);
+  r->emAction = TextIndex(JsonMember(v, "Action"), kActions);
+  r->nObjectID = UInt(JsonMember(v, "ObjectID"));
+  const Json::Value& image = JsonMember(v, "Image");
+  r->nImageOffset = UInt(JsonMember(image, "Offset"));
+  r->nImageLength = UInt(JsonMember(image, "Length"));
+  ParseRect(JsonMember(v, "MainColor"), r->nMainColor);
+  r->emCategory = TextIndex(JsonMember(v, "Category"), kVehicleCategories);
+  r->nFrameSequence = UInt(JsonMember(v, "FrameSequence"));
+  r->nCarLogoIndex = UInt(JsonMember(v, "CarLogoIndex"));
+  r->nSubBrand = UInt(JsonMember(v, "SubBrand"));
+  r->nBrandYear = UInt(JsonMember(v, "BrandYear"));
+  r->nConfidence = UInt(JsonMember(v, "Confidence"));
+  ParseBoundingBox(JsonMember(v, "BoundingBox"), &r->stuBoundingBox);
   Text(v, "Text", r->szText);
-  r->nSpeed = UInt(M(v, "Speed"));
-  r->nDirection = Int(M(v, "Direction"));
+  r->nSpeed = UInt(JsonMember(v, "Speed"));
+  r->nDirection = Int(JsonMember(v, "Direction"));
   Text(v, "RegionName", r->szRegionName);
 }
 
 void ParseCarCandidate(const Json::Value& candidate, CarCandidate* r) {
   if (r == nullptr) return;
-  const Json::Value& v = M(candidate, "Vehicle");
-  r->nUID = UInt(M(v, "UID"));
+  const Json::Value& v = JsonMember(candidate, "Vehicle");
+  r->nUID = UInt(JsonMember(v, "UID"));
   Text(v, "GroupID", r->szGroupID);
   Text(v, "GroupName", r->szGroupName);
   Text(v, "PlateNumber", r->szPlateNumber);
   Text(v, "PlateCountry", r->szPlateCountry);
-  r->nPlateType = UInt(M(v, "PlateType"));
-  r->nType = UInt(M(v, "Type"));
-  r->nBrand = UInt(M(v, "Brand"));
-  r->nSerie = UInt(M(v, "Serie"));
-  r->nCarSeriesModelYearIndex = UInt(M(v, "CarSeriesModelYearIndex"));
-  ParseRect(M(v, "VehicleColor"), r->nVehicleColor);
-  ParseRect(M(v, "PlateColor"), r->nPlateColor);
+  r->nPlateType = UInt(JsonMember(v, "PlateType"));
+  r->nType = UInt(JsonMember(v, "Type"));
+  r->nBrand = UInt(JsonMember(v, "Brand"));
+  r->nSerie = UInt(JsonMember(v, "Serie"));
+  r->nCarSeriesModelYearIndex = UInt(JsonMember(v, "CarSeriesModelYearIndex"));
+  ParseRect(JsonMember(v, "VehicleColor"), r->nVehicleColor);
+  ParseRect(JsonMember(v, "PlateColor"), r->nPlateColor);
   Text(v, "Name", r->szName);
   // A text outside these tables reads 3 ("other"), not 0.
   static const char* const kSexes3[] = {"Unknown", "Male", "Female"};
@@ -271,8 +271,8 @@ void ParseCarCandidate(const Json::Value& candidate, CarCandidate* r) {
       if (text == table[i]) return i;
     return 3;
   };
-  r->emSex = index3(M(v, "Sex"), kSexes3);
-  r->emCertificateType = index3(M(v, "CertificateType"), kCertificates);
+  r->emSex = index3(JsonMember(v, "Sex"), kSexes3);
+  r->emCertificateType = index3(JsonMember(v, "CertificateType"), kCertificates);
   Text(v, "ID", r->szID);
   Text(v, "Country", r->szCountry);
   Text(v, "Province", r->szProvince);
@@ -281,7 +281,7 @@ void ParseCarCandidate(const Json::Value& candidate, CarCandidate* r) {
   Text(v, "Email", r->szEmail);
   Text(v, "PhoneNo", r->szPhoneNo);
   static const char* const kAttributes[] = {"", "Country", "Brand", "Type", "VehicleColor", "PlateColor"};
-  const Json::Value& different = M(candidate, "DifferentAttributres");
+  const Json::Value& different = JsonMember(candidate, "DifferentAttributres");
   r->nDifferentAttributeNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(different), 16));
   for (int32_t i = 0; i < r->nDifferentAttributeNum; ++i)
     r->emDifferentAttributes[i] = TextIndex(ElementAt(different, static_cast<unsigned>(i)), kAttributes);
@@ -292,31 +292,31 @@ bool ParseGasStationVehicleDetectionInfo(const Json::Value& data, DEV_EVENT_GAS_
                                          const EventAction* action) {
   if (r == nullptr) return false;
   HeadB(r, header, action);
-  r->nRuleID = UInt(M(data, "RuleID"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& vehicle = M(data, "Vehicle");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& vehicle = JsonMember(data, "Vehicle");
   if (Present(vehicle)) ParseGasStationVehicle(vehicle, &r->stuVehicle);
-  const Json::Value& plate = M(data, "Plate");
+  const Json::Value& plate = JsonMember(data, "Plate");
   if (Present(plate)) ParsePlateObject(plate, &r->stuPlate.stuPlate);
-  const Json::Value& global = M(data, "IsGlobalScene");
+  const Json::Value& global = JsonMember(data, "IsGlobalScene");
   if (Present(global)) {
     r->bIsGlobalScene = tamblix::JsonBool01(global);
     if (r->bIsGlobalScene != 0) {
-      const Json::Value& scene = M(data, "GlobalScene");
-      r->nGlobalSceneOffset = UInt(M(scene, "Offset"));
-      r->nGlobalSceneLength = UInt(M(scene, "Length"));
+      const Json::Value& scene = JsonMember(data, "GlobalScene");
+      r->nGlobalSceneOffset = UInt(JsonMember(scene, "Offset"));
+      r->nGlobalSceneLength = UInt(JsonMember(scene, "Length"));
     }
   }
-  const Json::Value& candidates = M(data, "CarCandidate");
+  const Json::Value& candidates = JsonMember(data, "CarCandidate");
   r->nCarCandidateNum = static_cast<int32_t>(tamblix::ClampCount(ElementCount(candidates), 50));
   for (int32_t i = 0; i < r->nCarCandidateNum; ++i)
     ParseCarCandidate(ElementAt(candidates, static_cast<unsigned>(i)), &r->stuCarCandidates[i]);
-  const Json::Value& fuel = M(data, "FuelDispenser");
+  const Json::Value& fuel = JsonMember(data, "FuelDispenser");
   if (Present(fuel)) {
-    r->nFuelingStartTime = UInt(M(fuel, "FuelingStartTime"));
-    r->nFuelingEndTime = UInt(M(fuel, "FuelingEndTime"));
-    r->nMoney = UInt(M(fuel, "Money"));
-    r->nLitre = UInt(M(fuel, "Litre"));
+    r->nFuelingStartTime = UInt(JsonMember(fuel, "FuelingStartTime"));
+    r->nFuelingEndTime = UInt(JsonMember(fuel, "FuelingEndTime"));
+    r->nMoney = UInt(JsonMember(fuel, "Money"));
+    r->nLitre = UInt(JsonMember(fuel, "Litre"));
     Text(fuel, "OilType", r->szOilType);
   }
   CarIfPresent(data, &r->stuTrafficCar);

@@ -9,6 +9,7 @@
 #include "protocol/EventAttributes.h"
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ReqRealPicture.h"
@@ -18,25 +19,19 @@ using namespace evk;
 
 namespace {
 
-template <typename R>
-bool Append(CReqRealPicture& reply, EventListEntry* entry, R* r) {
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 uint8_t Repeat(const EventFrameValues& v) {
   return v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
 }
 
 void CarIfPresent(const Json::Value& d, TrafficCar* car) {
-  const Json::Value& c = M(d, "TrafficCar");
+  const Json::Value& c = JsonMember(d, "TrafficCar");
   if (Present(c)) ParseTrafficCar(c, car);
 }
 void CommInfoIfPresent(const Json::Value& d, TrafficCommInfo* info) {
-  const Json::Value& c = M(d, "CommInfo");
+  const Json::Value& c = JsonMember(d, "CommInfo");
   if (Present(c)) ParseTrafficCarInfo(c, info);
 }
-void Gps(const Json::Value& d, GpsInfo* gps) { ParseGpsInfo(M(M(d, "Custom"), "GPS"), gps); }
+void Gps(const Json::Value& d, GpsInfo* gps) { ParseGpsInfo(JsonMember(JsonMember(d, "Custom"), "GPS"), gps); }
 
 // Records A and B: header, group (keys read when present), the reads in the
 // given order, then the entry's picture values.
@@ -70,20 +65,20 @@ bool FillTurnLeftAfterStraight(CReqRealPicture& reply, EventListEntry* entry, Ev
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
   Gps(*v.data, &r->stuGPS);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillBigBend(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotHead<DEV_EVENT_TRAFFIC_BIG_BEND_SMALL_TURN_INFO>(v, true);
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillQueueJump(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotHead<DEV_EVENT_TRAFFIC_QUEUE_JUMP_INFO>(v, true);
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  r->nEventType = UInt(M(*v.data, "EventType"));
-  return Append(reply, entry, r);
+  r->nEventType = UInt(JsonMember(*v.data, "EventType"));
+  return AppendEventRecord(reply, entry, r);
 }
 // Record B reads every group key (absent ones 0).
 template <typename R>
@@ -92,7 +87,7 @@ bool FillTurnRightAfter(CReqRealPicture& reply, EventListEntry* entry, EventFram
   auto* r = SnapshotHead<R>(v, false);
   if (r == nullptr) return false;
   CommInfoIfPresent(*v.data, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillHighBeam(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -109,18 +104,18 @@ bool FillHighBeam(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
   r->byRepeat = Repeat(v);
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
-  r->nLane = Int(M(d, "Lane"));
-  r->nSequence = Int(M(d, "Sequence"));
+  r->nLane = Int(JsonMember(d, "Lane"));
+  r->nSequence = Int(JsonMember(d, "Sequence"));
   CarIfPresent(d, &r->stuTrafficCar);
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
   CommInfoIfPresent(d, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 template <typename T>
 void IntIfIntegral(const Json::Value& d, const char* name, T& field) {
-  const Json::Value& value = M(d, name);
+  const Json::Value& value = JsonMember(d, name);
   if (IsIntegral(value)) field = static_cast<T>(Int(value));
 }
 
@@ -150,7 +145,7 @@ bool FillTruckForbid(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   r->stuGroupInfo = *v.group;
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 // Record C: object, vehicle, lane, sequence, every group key, plate block,
@@ -179,18 +174,18 @@ R* SnapshotC(const EventFrameValues& v) {
 bool FillCarDistanceShort(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotC<DEV_EVENT_TRAFFIC_CAR_DISTANCE_SHORT_INFO>(v);
   if (r == nullptr) return false;
-  const Json::Value& type = M(*v.data, "EventType");
+  const Json::Value& type = JsonMember(*v.data, "EventType");
   if (Present(type)) {
     uint32_t bits = UInt(type);
     r->bEventTypeBit0 = static_cast<int32_t>(bits & 1u);
     r->bEventTypeBit1 = static_cast<int32_t>((bits >> 1) & 1u);
   }
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 bool FillWaitingArea(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = SnapshotC<DEV_EVENT_TRAFFIC_WAITING_AREA_INFO>(v);
   if (r == nullptr) return false;
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillSuspiciousCar(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -204,15 +199,15 @@ bool FillSuspiciousCar(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->nEventID = v.header.nEventID;
   ReadGroupKeys(d, v.group, false);
   r->stuGroupInfo = *v.group;
-  ParseEventObject(M(d, "Object"), &r->stuObject);
-  ParseEventObject(M(d, "Vehicle"), &r->stuVehicle);
-  r->nSequence = Int(M(d, "Sequence"));
+  ParseEventObject(JsonMember(d, "Object"), &r->stuObject);
+  ParseEventObject(JsonMember(d, "Vehicle"), &r->stuVehicle);
+  r->nSequence = Int(JsonMember(d, "Sequence"));
   r->bEventAction = v.action;
   r->byRepeat = Repeat(v);
   r->dwSnapFlags = v.snapFlags;
   r->stuResolution = v.size;
   Gps(d, &r->stuGPS);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillPedestrianJunction(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -233,13 +228,13 @@ bool FillPedestrianJunction(CReqRealPicture& reply, EventListEntry* entry, Event
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
   IntIfIntegral(d, "Lane", r->nLane);
   IntIfIntegral(d, "Sequence", r->nSequence);
-  const Json::Value& nonMotor = M(d, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(d, "NonMotor");
   if (Present(nonMotor)) {
     ParseNonMotorObject(nonMotor, &r->stuNonMotor);
     r->bNonMotor = 1;
   }
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillTrafficBan(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -251,35 +246,35 @@ bool FillTrafficBan(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  const Json::Value& trigger = M(d, "TriggerType");
+  const Json::Value& trigger = JsonMember(d, "TriggerType");
   r->nTriggerType = Present(trigger) && UInt(trigger) < 3 ? static_cast<int32_t>(UInt(trigger)) : -1;
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
-  r->nMark = Int(M(d, "Mark"));
-  r->nSource = Int(M(d, "Source"));
-  r->nFrameSequence = Int(M(d, "FrameSequence"));
-  r->nLane = Int(M(d, "Lane"));
-  r->nSequence = Int(M(d, "Sequence"));
-  r->stuStartParking = UtcSecondsToTime(UInt(M(d, "StartParking")));
-  r->nAlarmInterval = Int(M(d, "AlarmInterval"));
-  r->nParkingAllowedTime = Int(M(d, "ParkingAllowedTime"));
+  r->nMark = Int(JsonMember(d, "Mark"));
+  r->nSource = Int(JsonMember(d, "Source"));
+  r->nFrameSequence = Int(JsonMember(d, "FrameSequence"));
+  r->nLane = Int(JsonMember(d, "Lane"));
+  r->nSequence = Int(JsonMember(d, "Sequence"));
+  r->stuStartParking = UtcSecondsToTime(UInt(JsonMember(d, "StartParking")));
+  r->nAlarmInterval = Int(JsonMember(d, "AlarmInterval"));
+  r->nParkingAllowedTime = Int(JsonMember(d, "ParkingAllowedTime"));
   CarIfPresent(d, &r->stuTrafficCar);
   ReadGroupKeys(d, v.group, false);
   r->stuGroupInfo = *v.group;
-  const Json::Value& preAlarm = M(d, "PreAlarm");
+  const Json::Value& preAlarm = JsonMember(d, "PreAlarm");
   r->nPreAlarm = Present(preAlarm) && UInt(preAlarm) < 2 ? static_cast<int32_t>(UInt(preAlarm)) : -1;
-  const Json::Value& gps = M(M(d, "Custom"), "GPS");
+  const Json::Value& gps = JsonMember(JsonMember(d, "Custom"), "GPS");
   if (Present(gps)) {
-    const Json::Value& longitude = M(gps, "Longitude");
+    const Json::Value& longitude = JsonMember(gps, "Longitude");
     if (Present(longitude)) r->dLongitude = ParseGpsDegreeReal(longitude);
-    const Json::Value& latitude = M(gps, "Latitude");
+    const Json::Value& latitude = JsonMember(gps, "Latitude");
     if (Present(latitude)) r->dLatitude = ParseGpsDegreeReal(latitude);
-    r->dAltitude = Real(M(gps, "Altitude"));
-    r->dSpeed = Real(M(gps, "Speed"));
-    r->dBearing = Real(M(gps, "Bearing"));
+    r->dAltitude = Real(JsonMember(gps, "Altitude"));
+    r->dSpeed = Real(JsonMember(gps, "Speed"));
+    r->dBearing = Real(JsonMember(gps, "Bearing"));
   }
   CommInfoIfPresent(d, &r->stuCommInfo);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillEmergencyLane(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -293,18 +288,18 @@ bool FillEmergencyLane(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->nPTS = std::isfinite(pts) && std::fabs(pts) < 2147483648.0 ? static_cast<int32_t>(pts) : 0;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  r->nLane = Int(M(d, "Lane"));
+  r->nLane = Int(JsonMember(d, "Lane"));
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
   CarIfPresent(d, &r->stuTrafficCar);
-  const Json::Value& nonMotor = M(d, "NonMotor");
+  const Json::Value& nonMotor = JsonMember(d, "NonMotor");
   if (Present(nonMotor)) ParseNonMotorObject(nonMotor, &r->stuNonMotor);
-  r->nSequence = Int(M(d, "Sequence"));
+  r->nSequence = Int(JsonMember(d, "Sequence"));
   ReadGroupKeys(d, v.group, false);
   r->stuGroupInfo = *v.group;
   CommInfoIfPresent(d, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 bool FillOverGuideLine(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
@@ -317,22 +312,22 @@ bool FillOverGuideLine(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   r->dPTS = v.header.PTS;
   r->UTC = v.header.UTC;
   r->nEventID = v.header.nEventID;
-  r->nLane = Int(M(d, "Lane"));
+  r->nLane = Int(JsonMember(d, "Lane"));
   aek::ObjectIfPresent(d, "Object", &r->stuObject);
   aek::ObjectIfPresent(d, "Vehicle", &r->stuVehicle);
   CarIfPresent(d, &r->stuTrafficCar);
-  const Json::Value& trigger = M(d, "TriggerType");
+  const Json::Value& trigger = JsonMember(d, "TriggerType");
   if (Present(trigger)) r->nTriggerType = UInt(trigger) + 1u;
-  r->nMark = UInt(M(d, "Mark"));
-  r->nSource = UInt(M(d, "Source"));
-  r->nFrameSequence = UInt(M(d, "FrameSequence"));
-  r->nSequence = UInt(M(d, "Sequence"));
-  r->nSpeed = UInt(M(d, "Speed"));
+  r->nMark = UInt(JsonMember(d, "Mark"));
+  r->nSource = UInt(JsonMember(d, "Source"));
+  r->nFrameSequence = UInt(JsonMember(d, "FrameSequence"));
+  r->nSequence = UInt(JsonMember(d, "Sequence"));
+  r->nSpeed = UInt(JsonMember(d, "Speed"));
   ReadGroupKeys(d, v.group, false);
   r->stuGroupInfo = *v.group;
   CommInfoIfPresent(d, &r->stuCommInfo);
   AllocEventFilePaths(&r->stuCommInfo, v.transfer);
-  return Append(reply, entry, r);
+  return AppendEventRecord(reply, entry, r);
 }
 
 // What the records own: objects' image paths, the plate block's texts, the

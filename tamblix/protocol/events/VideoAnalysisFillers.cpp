@@ -11,6 +11,7 @@
 #include "Utils/Log.h"
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/EventList.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
 #include "protocol/events/ObjectBehaviourEvents.h"
@@ -28,22 +29,22 @@ namespace {
 // The point rule: a present, non-empty list gives its valid points, packed,
 // at most `capacity` of them.
 void PointList(const Json::Value& data, const char* name, uint32_t capacity, Point16* points, int32_t* count) {
-  const Json::Value& list = M(data, name);
+  const Json::Value& list = JsonMember(data, name);
   if (Present(list) && tamblix::ElementCount(list) != 0) ParseShortPointList(list, capacity, points, count);
 }
 
 void ClassOf(const Json::Value& data, int32_t* emClass) {
-  const Json::Value& c = M(data, "Class");
+  const Json::Value& c = JsonMember(data, "Class");
   if (Present(c)) EventClassFromJson(c, emClass);
 }
 
 // Each group key only when it is an integer number.
 void ReadIntegerGroupKeys(const Json::Value& data, EventGroupInfo* group) {
-  const Json::Value& id = M(data, "GroupID");
+  const Json::Value& id = JsonMember(data, "GroupID");
   if (IsIntegral(id)) group->nGroupID = static_cast<uint32_t>(Int(id));
-  const Json::Value& count = M(data, "CountInGroup");
+  const Json::Value& count = JsonMember(data, "CountInGroup");
   if (IsIntegral(count)) group->nCountInGroup = static_cast<uint8_t>(Int(count));
-  const Json::Value& index = M(data, "IndexInGroup");
+  const Json::Value& index = JsonMember(data, "IndexInGroup");
   if (IsIntegral(index)) group->nIndexInGroup = static_cast<uint8_t>(Int(index));
 }
 
@@ -54,7 +55,7 @@ bool FillPrisonerRise(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   ReadGroupKeys(d, v.group, true);
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& object = M(d, "Object");
+  const Json::Value& object = JsonMember(d, "Object");
   if (Present(object)) {
     ParseEventObject(object, &r->stuObject);
     Text(object, "SerialUUID", r->szSerialUUID);
@@ -79,9 +80,9 @@ bool FillCrossFence(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
   ReadGroupKeys(d, v.group, true);
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& object = M(d, "Object");
+  const Json::Value& object = JsonMember(d, "Object");
   if (Present(object)) ParseEventObject(object, &r->stuObject);
-  const Json::Value& direction = M(d, "Direction");
+  const Json::Value& direction = JsonMember(d, "Direction");
   if (Present(direction)) {
     char text[128] = {};
     CutText(direction, 128, text);
@@ -112,7 +113,7 @@ bool FillDensity(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues
   }
   const Json::Value& d = *v.data;
   r->stuHead = v.header;
-  const Json::Value& objects = M(d, "Objects");
+  const Json::Value& objects = JsonMember(d, "Objects");
   if (Present(objects)) {
     unsigned n = std::min(tamblix::ElementCount(objects), 16u);
     r->nObjectNum = static_cast<int32_t>(n);
@@ -134,7 +135,7 @@ bool FillQueue(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& 
   ReadGroupKeys(d, v.group, true);
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& line = M(d, "DetectLine");
+  const Json::Value& line = JsonMember(d, "DetectLine");
   if (line.isArray() && line.size() == 2)
     for (unsigned i = 0; i < 2; ++i) {
       r->stuDetectLine[i].x = static_cast<int16_t>(Int(tamblix::JsonItem(line[i], 0)));
@@ -164,39 +165,13 @@ bool FillAudioAbnormal(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   return true;
 }
 
-bool FillClimb(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_CLIMB_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseClimbDetectionInfo(*v.data, r, v.group);
-  r->bEventAction = v.action;
-  r->stuResolution = v.size;
-  r->nCount = v.count;
-  r->byRepeat = RepeatOf(v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillLeave(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_LEAVE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  r->stuHead = v.header;
-  ParseLeaveDetectionInfo(*v.data, r, v.group);
-  r->bEventAction = v.action;
-  r->stuResolution = v.size;
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
-  r->byRepeat = RepeatOf(v);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
 bool FillObjectDetection(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<DEV_EVENT_OBJECT_DETECTION_INFO>();
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& objects = M(d, "Objects");
+  const Json::Value& objects = JsonMember(d, "Objects");
   if (objects.isArray() && objects.size() > 0) {
     // The device's count sizes a heap array: bounded, overflow-checked.
     r->pstuObjects = AllocList<EventObjectSized>(objects, kEventHeapListLimit, &r->nObjectNum);
@@ -225,7 +200,7 @@ bool FillBedPatrolDuty(CReqRealPicture& reply, EventListEntry* entry, EventFrame
   ReadIntegerGroupKeys(d, v.group);
   r->stuHead = v.header;
   r->stuGroupInfo = *v.group;
-  const Json::Value& object = M(d, "Object");
+  const Json::Value& object = JsonMember(d, "Object");
   if (Present(object)) ParseEventObject(object, &r->stuObject);
   PointList(d, "DetectRegion", 20, r->stuDetectRegion, &r->nDetectRegionNum);
   r->byRepeat = RepeatOf(v);
@@ -240,24 +215,13 @@ bool FillNearDistance(CReqRealPicture& reply, EventListEntry* entry, EventFrameV
   if (r == nullptr) return false;
   const Json::Value& d = *v.data;
   r->nChannelID = v.header.nChannelID;
-  const Json::Value& name = M(d, "Name");
+  const Json::Value& name = JsonMember(d, "Name");
   if (Present(name)) GetJsonString(name, r->szName, sizeof r->szName, true);
   r->PTS = v.header.PTS;
   r->nEventID = v.header.nEventID;
   r->UTC = v.header.UTC;
   r->nAction = v.action;
   ClassOf(d, &r->emClass);
-  reply.AddEvent(r, entry, sizeof *r);
-  return true;
-}
-
-bool FillTumble(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
-  auto* r = tamblix::AllocRecord<DEV_EVENT_TUMBLE_DETECTION_INFO>();
-  if (r == nullptr) return false;
-  ParseTumbleDetectionInfo(*v.data, r, &v.header, &v.action);
-  const Json::Value& scene = M(*v.data, "SceneImage");
-  if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage);
-  AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum);
   reply.AddEvent(r, entry, sizeof *r);
   return true;
 }
@@ -274,19 +238,21 @@ void ReleaseObjectDetection(DEV_EVENT_OBJECT_DETECTION_INFO* r) {
 
 using Bed = DEV_EVENT_GET_OUT_BED_DETECTION_INFO;
 
+// clang-format off
 TAMBLIX_EVENT_FILLER(PrisonerRiseDetection, 286, FillPrisonerRise);
 TAMBLIX_EVENT_FILLER(CrossFenceDetection, 287, FillCrossFence);
 TAMBLIX_EVENT_FILLER(DensityDetection, 289, FillDensity);
 TAMBLIX_EVENT_FILLER(QueueDetection, 291, FillQueue);
 TAMBLIX_EVENT_FILLER(AudioAbnormalDetection, 294, FillAudioAbnormal);
-TAMBLIX_EVENT_FILLER(ClimbDetection, 296, FillClimb);
-TAMBLIX_EVENT_FILLER(LeaveDetection, 297, FillLeave);
+TAMBLIX_FRAMED_EVENT(296, DEV_EVENT_CLIMB_DETECTION_INFO, r->stuHead = v.header, ParseClimbDetectionInfo(*v.data, r, v.group), r->bEventAction = v.action; r->stuResolution = v.size; r->nCount = v.count; r->byRepeat = RepeatOf(v));  // "ClimbDetection"
+TAMBLIX_FRAMED_EVENT(297, DEV_EVENT_LEAVE_DETECTION_INFO, r->stuHead = v.header, ParseLeaveDetectionInfo(*v.data, r, v.group), r->bEventAction = v.action; r->stuResolution = v.size; AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum); r->byRepeat = RepeatOf(v));  // "LeaveDetection"
 TAMBLIX_EVENT_FILLER(ObjectDetection, 321, FillObjectDetection);
 TAMBLIX_EVENT_FILLER(GetOutBedDetection, 341, FillBedPatrolDuty);
 TAMBLIX_EVENT_FILLER(PatrolDetection, 342, FillBedPatrolDuty);
 TAMBLIX_EVENT_FILLER(OnDutyDetection, 343, FillBedPatrolDuty);
 TAMBLIX_EVENT_FILLER(NearDistanceDetection, 372, FillNearDistance);
-TAMBLIX_EVENT_FILLER(TumbleDetection, 375, FillTumble);
+TAMBLIX_FRAMED_EVENT(375, DEV_EVENT_TUMBLE_DETECTION_INFO, NOTHING, ParseTumbleDetectionInfo(*v.data, r, &v.header, &v.action), if (Has(*v.data, "SceneImage")) ParseImageSegmentOpt(JsonMember(*v.data, "SceneImage"), &r->stuSceneImage); AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "TumbleDetection"
+// clang-format on
 
 TAMBLIX_EVENT_RELEASE(PrisonerRiseDetection, 286, DEV_EVENT_PRISONER_RISE_DETECTION_INFO,
                       ReleaseObject<DEV_EVENT_PRISONER_RISE_DETECTION_INFO>);

@@ -127,7 +127,7 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
   if constexpr (kHas_nSequence<R>) evk::IntIfPresent(d, "Sequence", r->nSequence);
   if constexpr (kHas_nSpeed<R>) evk::IntIfPresent(d, "Speed", r->nSpeed);
   if constexpr (kHas_stuTrafficCar<R>) {
-    const Json::Value& car = evk::M(d, "TrafficCar");
+    const Json::Value& car = tamblix::JsonMember(d, "TrafficCar");
     if (evk::Present(car)) {
       ParseTrafficCar(car, &r->stuTrafficCar);
       if (rules.plateCopy) {
@@ -142,7 +142,7 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
     if (rules.replyPaths) AllocEventFilePaths(&r->stuCommInfo, v.transfer);
   }
   if constexpr (kHas_emClass<R>) {
-    const Json::Value& c = evk::M(d, "Class");
+    const Json::Value& c = tamblix::JsonMember(d, "Class");
     if (evk::Present(c)) EventClassFromJson(c, &r->emClass);
   }
   if constexpr (kHas_stuHead<R>)
@@ -157,9 +157,9 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
     evk::CopyText(r->szAlarmRecordPath, v.alarmRecordPath);
   }
   if constexpr (kHas_dInitialUTC<R>) r->dInitialUTC = v.initialUtc;
-  if constexpr (kHas_stuGPS<R>) ParseGpsInfo(evk::M(evk::M(d, "Custom"), "GPS"), &r->stuGPS);
+  if constexpr (kHas_stuGPS<R>) ParseGpsInfo(tamblix::JsonMember(tamblix::JsonMember(d, "Custom"), "GPS"), &r->stuGPS);
   if constexpr (kHas_stuNonMotor<R>) {
-    const Json::Value& nonMotor = evk::M(d, "NonMotor");
+    const Json::Value& nonMotor = tamblix::JsonMember(d, "NonMotor");
     if constexpr (kHas_bNonMotor<R>) r->bNonMotor = 0;
     if (evk::Present(nonMotor)) {
       if constexpr (kHas_bNonMotor<R>) r->bNonMotor = 1;
@@ -167,12 +167,12 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
     }
   }
   if constexpr (kHas_nDetectRegionNum<R>) {
-    const Json::Value& region = evk::M(d, "DetectRegion");
+    const Json::Value& region = tamblix::JsonMember(d, "DetectRegion");
     if (evk::Present(region) && tamblix::ElementCount(region) != 0)
       ParseShortPointList(region, 20, r->stuDetectRegion, &r->nDetectRegionNum);
   }
   if constexpr (kHas_szDriverID<R>) {
-    const Json::Value& driver = evk::M(d, "DriverID");
+    const Json::Value& driver = tamblix::JsonMember(d, "DriverID");
     if (evk::Present(driver)) GetJsonString(driver, r->szDriverID, sizeof r->szDriverID, true);
   }
   if (extras != nullptr) extras(d, r, v);

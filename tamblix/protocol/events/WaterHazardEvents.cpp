@@ -32,7 +32,7 @@ void HeadNoAction(R* r, const EventCommonHeader* header) {
 }
 
 void SegmentSlot(const Json::Value& data, const char* name, ImageSegmentSlot* slot) {
-  ParseImageSegment(M(data, name), &slot->stuImage);
+  ParseImageSegment(JsonMember(data, name), &slot->stuImage);
 }
 
 }  // namespace
@@ -50,16 +50,16 @@ bool ParseSpilledMaterialDetectionInfo(const Json::Value& data, DEV_EVENT_SPILLE
     r->stuHead.UTC = header->UTC;
     r->stuHead.nEventID = header->nEventID;
   }
-  r->nObjectNum = aek::ParseObjectsSized(M(data, "Objects"), r->stuObjects, 100);
-  r->nDetectLineNum = aek::PointsPacked(M(data, "DetectLine"), r->stuDetectLine);
-  r->nTrackNum = aek::PointsPacked(M(data, "Track"), r->stuTrack);
+  r->nObjectNum = aek::ParseObjectsSized(JsonMember(data, "Objects"), r->stuObjects, 100);
+  r->nDetectLineNum = aek::PointsPacked(JsonMember(data, "DetectLine"), r->stuDetectLine);
+  r->nTrackNum = aek::PointsPacked(JsonMember(data, "Track"), r->stuTrack);
   r->bEventAction = static_cast<EventAction>(aek::ActionOf(action));
   static const char* const kDirections[] = {"", "LeftToRight", "RightToLeft", "Any"};
-  r->emDirection = TextIndex(M(data, "Direction"), kDirections);
+  r->emDirection = TextIndex(JsonMember(data, "Direction"), kDirections);
   if (transfer != nullptr) r->nRepeat = transfer->nRepeat;
   if (snapFlags != nullptr) r->dwSnapFlags = *snapFlags;
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   return true;
 }
 
@@ -68,22 +68,22 @@ void ParseFloatingObjectDetectionInfo(const Json::Value& data, DEV_EVENT_FLOATIN
   if (r == nullptr) return;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   HeadNoAction(r, header);
-  r->nDetectRegionNum = PointsEachElement(M(data, "DetectRegion"), r->stuDetectRegion);
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 200);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = Int(M(data, "PresetID"));
+  r->nDetectRegionNum = PointsEachElement(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 200);
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
-  r->bExistFloatingObject = Bool01(M(data, "ExistFloatingObject"));
-  r->emEventType = TextIndex(M(data, "EventType"), kEventTypes);
-  r->fCurrentRatio = static_cast<float>(Real(M(data, "CurrentRatio")));
-  r->fAlarmThreshold = static_cast<float>(Real(M(data, "AlarmThreshold")));
+  r->bExistFloatingObject = Bool01(JsonMember(data, "ExistFloatingObject"));
+  r->emEventType = TextIndex(JsonMember(data, "EventType"), kEventTypes);
+  r->fCurrentRatio = static_cast<float>(Real(JsonMember(data, "CurrentRatio")));
+  r->fAlarmThreshold = static_cast<float>(Real(JsonMember(data, "AlarmThreshold")));
   SegmentSlot(data, "OriginalImage", &r->stuOriginalImage);
   SegmentSlot(data, "SceneImage", &r->stuSceneImage);
-  const Json::Value& mask = M(data, "Mask");
+  const Json::Value& mask = JsonMember(data, "Mask");
   if (Present(mask)) {
-    r->nMaskColNum = UInt(M(mask, "ColNum"));
-    r->nMaskOffset = UInt(M(mask, "Offset"));
-    r->nMaskLength = UInt(M(mask, "Length"));
+    r->nMaskColNum = UInt(JsonMember(mask, "ColNum"));
+    r->nMaskOffset = UInt(JsonMember(mask, "Offset"));
+    r->nMaskLength = UInt(JsonMember(mask, "Length"));
   }
 }
 
@@ -92,23 +92,23 @@ void ParseShipDetectionInfo(const Json::Value& data, DEV_EVENT_SHIP_DETECTION_IN
   if (r == nullptr) return;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   HeadNoAction(r, header);
-  r->nDetectRegionNum = PointsEachElement(M(data, "DetectRegion"), r->stuDetectRegion);
+  r->nDetectRegionNum = PointsEachElement(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
   static const char* const kDirections[] = {"", "Enter", "Leave", "Appear", "Disappear"};
   static const char* const kActions[] = {"", "Inside", "Cross", "Appear", "Disappear"};
-  r->emDirection = TextIndex(M(data, "Direction"), kDirections);
-  r->emShipAction = TextIndex(M(data, "Action"), kActions);
-  r->nTrackNum = PointsEachElement(M(data, "Track"), r->stuTrack);
-  ParseEventObject(M(data, "Object"), &r->stuObject);
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 200);
-  const Json::Value& tracks = M(data, "Tracks");
+  r->emDirection = TextIndex(JsonMember(data, "Direction"), kDirections);
+  r->emShipAction = TextIndex(JsonMember(data, "Action"), kActions);
+  r->nTrackNum = PointsEachElement(JsonMember(data, "Track"), r->stuTrack);
+  ParseEventObject(JsonMember(data, "Object"), &r->stuObject);
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 200);
+  const Json::Value& tracks = JsonMember(data, "Tracks");
   uint32_t n = tamblix::ClampCount(ElementCount(tracks), 200);
   r->nTracksNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i)
     r->stuTracks[i].nPointNum = PointsEachElement(ElementAt(tracks, i), r->stuTracks[i].stuPoints);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = Int(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = Int(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
-  r->bExistShip = Bool01(M(data, "ExistShip"));
+  r->bExistShip = Bool01(JsonMember(data, "ExistShip"));
 }
 
 bool ParseAirplaneDetectInfo(const Json::Value& data, DEV_EVENT_AIRPLANE_DETECT_INFO* r, EventGroupInfo* group,
@@ -117,12 +117,12 @@ bool ParseAirplaneDetectInfo(const Json::Value& data, DEV_EVENT_AIRPLANE_DETECT_
   if (r == nullptr) return false;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   HeadNoAction(r, header);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
-  const Json::Value& guide = M(data, "GuideLine");
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
+  const Json::Value& guide = JsonMember(data, "GuideLine");
   uint32_t n = tamblix::ClampCount(ElementCount(guide), 2);
   for (uint32_t i = 0; i < n; ++i) ParsePoint16(ElementAt(guide, i), &r->stuGuideLine[i]);
-  const Json::Value& stop = M(data, "StopLine");
+  const Json::Value& stop = JsonMember(data, "StopLine");
   uint32_t lines = tamblix::ClampCount(ElementCount(stop), 10);
   r->nStopLineNum = static_cast<int32_t>(lines);
   for (uint32_t l = 0; l < lines; ++l) {
@@ -130,14 +130,14 @@ bool ParseAirplaneDetectInfo(const Json::Value& data, DEV_EVENT_AIRPLANE_DETECT_
     uint32_t points = tamblix::ClampCount(ElementCount(line), 2);
     for (uint32_t i = 0; i < points; ++i) ParsePoint16(ElementAt(line, i), &r->stuStopLine[l][i]);
   }
-  r->nAirPlaneID = Int(M(data, "AirPlaneID"));
-  const Json::Value& planeStop = M(data, "AirPlaneStopLine");
+  r->nAirPlaneID = Int(JsonMember(data, "AirPlaneID"));
+  const Json::Value& planeStop = JsonMember(data, "AirPlaneStopLine");
   n = tamblix::ClampCount(ElementCount(planeStop), 2);
   for (uint32_t i = 0; i < n; ++i) ParsePoint16(ElementAt(planeStop, i), &r->stuAirPlaneStopLine[i]);
-  ParseBoundingBox(M(data, "Rect"), &r->stuRect);
+  ParseBoundingBox(JsonMember(data, "Rect"), &r->stuRect);
   static const char* const kStates[] = {"",        "Enter",      "Leave",       "ChockOn",  "ChockOff",
                                         "NearBridge", "LeaveBridge", "OpenDoor", "CloseDoor"};
-  r->emAirPlaneState = TextIndex(M(data, "AirPlaneState"), kStates);
+  r->emAirPlaneState = TextIndex(JsonMember(data, "AirPlaneState"), kStates);
   return true;
 }
 
@@ -147,22 +147,22 @@ bool ParseWaterLevelDetectionInfo(const Json::Value& data, DEV_EVENT_WATER_LEVEL
   if (r == nullptr) return false;
   aek::GroupUnsignedInto(data, group, &r->stuGroupInfo);
   HeadNoAction(r, header);
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
   Text(data, "ObjectUUID", r->szObjectUUID);
-  r->emEventType = TextIndex(M(data, "EventType"), kEventTypes);
-  r->nStatus = Int(M(data, "Status"));
-  const Json::Value& ruler = M(data, "WaterRuler");
+  r->emEventType = TextIndex(JsonMember(data, "EventType"), kEventTypes);
+  r->nStatus = Int(JsonMember(data, "Status"));
+  const Json::Value& ruler = JsonMember(data, "WaterRuler");
   if (Present(ruler)) {
     static const char* const kRulerColors[] = {"Other", "Blue", "Red"};
-    r->emRulerColor = TextIndex(M(ruler, "RulerColor"), kRulerColors);
+    r->emRulerColor = TextIndex(JsonMember(ruler, "RulerColor"), kRulerColors);
     Text(ruler, "RulerNum", r->szRulerNum);
-    r->fWaterLevel = static_cast<float>(Real(M(ruler, "WaterLevel")));
+    r->fWaterLevel = static_cast<float>(Real(JsonMember(ruler, "WaterLevel")));
   }
   SegmentSlot(data, "OriginalImage", &r->stuOriginalImage);
   SegmentSlot(data, "SceneImage", &r->stuSceneImage);
-  r->bManual = Bool01(M(data, "Manual"));
+  r->bManual = Bool01(JsonMember(data, "Manual"));
   return true;
 }
 
@@ -179,10 +179,10 @@ bool ParseFireLineDetectionInfo(const Json::Value& data, DEV_EVENT_FIRE_LINE_DET
   }
   Text(data, "Name", r->szName);
   aek::ClassIfText(data, &r->emClass);
-  r->nSequence = UInt(M(data, "Sequence"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  r->nObjectNum = aek::ParseObjects(M(data, "Objects"), r->stuObjects, 32);
-  const Json::Value& scene = M(data, "SceneImage");
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 32);
+  const Json::Value& scene = JsonMember(data, "SceneImage");
   if (Present(scene)) ParseImageSegmentOpt(scene, &r->stuSceneImage.stuImage);
   return true;
 }
@@ -205,12 +205,12 @@ bool ParseDistressDetectionInfo(const Json::Value& data, DEV_EVENT_DISTRESS_DETE
   Text(data, "Name", r->szName);
   aek::ClassIfText(data, &r->emClass);
   if (group != nullptr) r->stuGroupInfo = *group;
-  r->nSequence = UInt(M(data, "Sequence"));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  ParseEventObject(M(data, "Object"), &r->stuObject);
-  const Json::Value& region = M(data, "DetectRegion");
+  r->nSequence = UInt(JsonMember(data, "Sequence"));
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  ParseEventObject(JsonMember(data, "Object"), &r->stuObject);
+  const Json::Value& region = JsonMember(data, "DetectRegion");
   if (Present(region)) r->nDetectRegionNum = aek::PointsPacked(region, r->stuDetectRegion);
-  r->nPresetID = UInt(M(data, "PresetID"));
+  r->nPresetID = UInt(JsonMember(data, "PresetID"));
   return true;
 }
 
@@ -222,18 +222,18 @@ void ParseTossObject(const Json::Value& e, TossObject* o) {
   static const char* const kTypes[] = {"Unknown",      "Human",      "Vehicle",   "Fire",     "Smoke",
                                        "Plate",        "HumanFace",  "Container", "Animal",   "TrafficLight",
                                        "PastePaper",   "HumanHead",  "Entity",    "Package"};
-  o->nObjectID = UInt(M(e, "ObjectID"));
-  o->emAction = TextIndex(M(e, "Action"), kActions);
-  ParseBoundingBox(M(e, "BoundingBox"), &o->stuBoundingBox);
-  o->nConfidence = UInt(M(e, "Confidence"));
-  o->emObjectType = TextIndex(M(e, "ObjectType"), kTypes);
-  const Json::Value& center = M(e, "Center");
+  o->nObjectID = UInt(JsonMember(e, "ObjectID"));
+  o->emAction = TextIndex(JsonMember(e, "Action"), kActions);
+  ParseBoundingBox(JsonMember(e, "BoundingBox"), &o->stuBoundingBox);
+  o->nConfidence = UInt(JsonMember(e, "Confidence"));
+  o->emObjectType = TextIndex(JsonMember(e, "ObjectType"), kTypes);
+  const Json::Value& center = JsonMember(e, "Center");
   if (Present(center) && ElementCount(center) >= 2) {
     o->stuCenter.x = static_cast<int16_t>(static_cast<uint16_t>(Int(ElementAt(center, 0))));
     o->stuCenter.y = static_cast<int16_t>(static_cast<uint16_t>(Int(ElementAt(center, 1))));
   }
-  ParseImageInfo(M(e, "Image"), &o->stuImage);
-  ParsePointInBox(M(e, "StartPoint"), &o->stuStartPoint);
+  ParseImageInfo(JsonMember(e, "Image"), &o->stuImage);
+  ParsePointInBox(JsonMember(e, "StartPoint"), &o->stuStartPoint);
 }
 
 }  // namespace
@@ -243,20 +243,20 @@ bool ParseHighTossDetectionInfo(const Json::Value& data, DEV_EVENT_HIGH_TOSS_DET
                                 const EventAction* action) {
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
-  r->nRuleID = UInt(M(data, "RuleID"));
-  EventClassFromJson(M(data, "Class"), &r->emClass);
-  const Json::Value& objects = M(data, "Objects");
+  r->nRuleID = UInt(JsonMember(data, "RuleID"));
+  EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
+  const Json::Value& objects = JsonMember(data, "Objects");
   uint32_t n = tamblix::ClampCount(ElementCount(objects), 50);
   r->nObjectNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParseTossObject(ElementAt(objects, i), &r->stuObjects[i]);
-  ParseShortPointList(M(data, "DetectRegion"), aek::kRegionPoints, r->stuDetectRegion, &r->nDetectRegionNum);
-  r->nFrameSequence = Int(M(data, "FrameSequence"));
-  r->nGroupID = Int(M(data, "GroupID"));
-  r->nIndexInGroup = Int(M(data, "IndexInGroup"));
-  r->nCountInGroup = Int(M(data, "CountInGroup"));
-  ParseImageWithPath2(M(data, "ImageInfo"), &r->stuImageInfo);
-  r->bIsGlobalScene = Bool01(M(data, "IsGlobalScene"));
-  r->nMark = Int(M(data, "Mark"));
+  ParseShortPointList(JsonMember(data, "DetectRegion"), aek::kRegionPoints, r->stuDetectRegion, &r->nDetectRegionNum);
+  r->nFrameSequence = Int(JsonMember(data, "FrameSequence"));
+  r->nGroupID = Int(JsonMember(data, "GroupID"));
+  r->nIndexInGroup = Int(JsonMember(data, "IndexInGroup"));
+  r->nCountInGroup = Int(JsonMember(data, "CountInGroup"));
+  ParseImageWithPath2(JsonMember(data, "ImageInfo"), &r->stuImageInfo);
+  r->bIsGlobalScene = Bool01(JsonMember(data, "IsGlobalScene"));
+  r->nMark = Int(JsonMember(data, "Mark"));
   return true;
 }
 

@@ -4,13 +4,13 @@
 #include "CorvalinkFixture.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <random>
-#include <thread>
 
 namespace corvatest {
 namespace {
@@ -29,7 +29,7 @@ std::string Prefix() {
 }
 std::string Ip(int i) { return Prefix() + std::to_string(10 + i); }
 
-void LoadFleet(int count) {
+void LoadFleet(int count, int port = kPort) {
   Json::Value fleet(Json::objectValue);
   Json::Value& devices = fleet["devices"];
   for (int i = 0; i < count; ++i) {
@@ -39,7 +39,7 @@ void LoadFleet(int count) {
     d["mac"] = mac;
     d["ip"] = Ip(i);
     d["deviceType"] = "IPC";
-    d["webPort"] = kPort;
+    d["webPort"] = port;
     d["accounts"][0]["user"] = "admin";
     d["accounts"][0]["password"] = "good-pass";
     devices.append(d);
@@ -70,13 +70,29 @@ std::string StatusLine(const std::string& ip) {
   return line;
 }
 
-// Closing happens beside the caller: waits (briefly) until nothing listens.
-bool ClosesSoon(const std::string& ip) {
-  for (int i = 0; i < 200; ++i) {
-    if (StatusLine(ip).empty()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Whether the address is free: a socket without address reuse binds to it
+// only when no socket, listening or stopped, holds it any more (nor a
+// connection ended there, so ask on a port nothing connected to).
+bool AddressFree(const std::string& ip, int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, ip.c_str(), &at.sin_addr);
+  const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+  close(fd);
+  return bound;
+}
+
+int ThreadCount() {
+  int count = 0;
+  if (DIR* tasks = opendir("/proc/self/task")) {
+    while (const dirent* entry = readdir(tasks))
+      count += entry->d_name[0] != '.' ? 1 : 0;
+    closedir(tasks);
   }
-  return false;
+  return count;
 }
 
 const std::string kChallenge = "HTTP/1.0 401 Unauthorized";
@@ -104,14 +120,16 @@ TEST_F(WebServiceTest, LargeFleetOpensADeviceWhenItIsLoggedInTo) {
 
 TEST_F(WebServiceTest, LargeFleetKeepsTheLatestDevicesOpenAndReopensAnOldOne) {
   LoadFleet(200);
+  // A device that gives its server up no longer listens once the login that
+  // pushed it out returns.
   for (int i = 0; i < 200; ++i) ASSERT_NE(Login(Ip(i)).handle, 0) << Ip(i);
-  EXPECT_TRUE(ClosesSoon(Ip(0)));
-  EXPECT_TRUE(ClosesSoon(Ip(71)));
+  EXPECT_EQ(StatusLine(Ip(0)), "");
+  EXPECT_EQ(StatusLine(Ip(71)), "");
   EXPECT_EQ(StatusLine(Ip(72)), kChallenge);
   EXPECT_EQ(StatusLine(Ip(199)), kChallenge);
   EXPECT_NE(Login(Ip(0)).handle, 0);
   EXPECT_EQ(StatusLine(Ip(0)), kChallenge);
-  EXPECT_TRUE(ClosesSoon(Ip(72)));
+  EXPECT_EQ(StatusLine(Ip(72)), "");
 }
 
 TEST_F(WebServiceTest, AnotherFleetClosesTheServersOfDevicesItLacks) {
@@ -121,6 +139,32 @@ TEST_F(WebServiceTest, AnotherFleetClosesTheServersOfDevicesItLacks) {
   LoadFleet(3);
   EXPECT_EQ(StatusLine(Ip(150)), "");
   EXPECT_EQ(StatusLine(Ip(2)), kChallenge);
+}
+
+// One thread listens for every open server, so that a cleanup wakes one
+// thread instead of waiting for one per server.
+TEST_F(WebServiceTest, OpenServersShareOneListeningThread) {
+  LoadFleet(200);
+  ASSERT_NE(Login(Ip(0)).handle, 0);
+  const int threads = ThreadCount();
+  for (int i = 1; i < 150; ++i) ASSERT_NE(Login(Ip(i)).handle, 0) << Ip(i);
+  EXPECT_LT(ThreadCount() - threads, 8);
+}
+
+// The cleanup returns with every server's socket closed, those it stopped
+// itself and those pushed out by later logins before it.
+TEST_F(WebServiceTest, CleanupFreesEveryAddressBeforeItReturns) {
+  // A few rounds: the listening thread lags behind the logins by chance.
+  const int port = kPort + 1;
+  for (int round = 0; round < 4; ++round) {
+    LoadFleet(200, port);
+    for (int i = 0; i < 200; ++i) ASSERT_NE(Login(Ip(i)).handle, 0) << Ip(i);
+    EXPECT_FALSE(AddressFree(Ip(199), port));
+    NetCleanup();
+    int held = 0;
+    for (int i = 0; i < 200; ++i) held += AddressFree(Ip(i), port) ? 0 : 1;
+    EXPECT_EQ(held, 0) << "round " << round;
+  }
 }
 
 } // namespace

@@ -580,6 +580,44 @@ TEST(Spreadsheet, ASharedTextCountsForEveryCellThatNamesIt)
     }
 }
 
+// The shared-text block is sized from the part before it is filled; whatever
+// the first text is and however far the size is off (a character section
+// holding "<" hides text from it), every cell keeps its own text.
+TEST(Spreadsheet, SharedTextsKeepTheirOwnTextsWhateverTheirBlockWasSizedFor)
+{
+    sectest::TempDir dir;
+    const std::string big(48 << 10, 'b'), longer(80 << 10, 'l');
+    const std::string hidden = "<" + std::string(20 << 10, 'h') + ">";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> texts; // as they read
+        std::vector<std::string> items; // as the part holds them
+    } cases[] = {
+        {"large first", {big, "two", longer}, {"<t>" + big + "</t>", "<t>two</t>", "<t>" + longer + "</t>"}},
+        {"short first", {"one", big, "", longer}, {"<t>one</t>", "<t>" + big + "</t>", "<t/>", "<t>" + longer + "</t>"}},
+        {"hidden text", {"x", hidden, longer}, {"<t>x</t>", "<t><![CDATA[" + hidden + "]]></t>", "<t>" + longer + "</t>"}},
+    };
+    for (const Case& c : cases) {
+        std::string row = "<row r=\"2\">", items = "<sst>";
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            row += "<c r=\"" + std::string(1, char('C' + i)) + "2\" t=\"s\"><v>" + std::to_string(i) + "</v></c>";
+            items += "<si>" + c.items[i] + "</si>";
+        }
+        auto pkg = Package(Sheet(row + "</row>"));
+        pkg[2].second.insert(pkg[2].second.find("</Relationships>"),
+                             "<Relationship Id=\"rId9\" Target=\"shared.xml\" Type=\"http://schemas.openxmlformats.org/"
+                             "officeDocument/2006/relationships/sharedStrings\"/>");
+        pkg.push_back({"xl/shared.xml", items + "</sst>"});
+        const std::string path = dir / (std::string(c.name) + ".xlsx");
+        WriteZip(path, pkg);
+        Workbook book;
+        ASSERT_TRUE(book.Open(path)) << c.name << ": " << book.LastError();
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_TRUE(book.Sheet(1)->CellText(2, 3 + static_cast<int>(i)) == c.texts[i]) << c.name << " " << i;
+    }
+}
+
 // Texts written over and over into some cells leave the others as they were.
 TEST(Spreadsheet, CellsKeepTheirTextsWhileOthersAreRewritten)
 {

@@ -26,6 +26,8 @@ struct MirrorPage : IDeviceListObserver
             rows.push_back(n.added[i]);
         }
     }
+    void OnDeviceListRebuild(const DeviceListNotice& n) override { OnDeviceListChanged(n); }
+    void OnDeviceListEvent(DeviceListEvent) override {}
     std::vector<std::string> Ips() const
     {
         std::vector<std::string> ips;
@@ -243,7 +245,7 @@ TEST(DeviceListMirror, HiddenPageCatchesUpInOneStepWhenShown)
     DeviceInfoPtr b = MakeAnswer("aa:bb:cc:00:00:02", "10.0.0.2", 1);
     DeviceInfoPtr c = MakeAnswer("aa:bb:cc:00:00:03", "10.0.0.3", 1);
     std::vector<DeviceListNotice> applied;
-    CDeviceListMirror mirror([&](const DeviceListNotice& n) { applied.push_back(n); });
+    CDeviceListMirror mirror([&](const DeviceListNotice& n) { applied.push_back(n); }, nullptr, true);
 
     DeviceListNotice first;
     first.added = {a};

@@ -55,6 +55,8 @@ struct AtOncePage : IDeviceListObserver
 {
     PageRows page;
     void OnDeviceListChanged(const DeviceListNotice& n) override { page.Apply(n); }
+    void OnDeviceListRebuild(const DeviceListNotice& n) override { page.Apply(n); }
+    void OnDeviceListEvent(DeviceListEvent) override {}
 };
 
 class DeviceListParts : public ::testing::Test
@@ -71,7 +73,7 @@ public:
         for (auto& page : pages) {
             PageRows* rows = &page.rows;
             page.mirror = std::make_shared<CDeviceListMirror>([rows](const DeviceListNotice& n) { rows->Apply(n); },
-                                                              false);
+                                                              nullptr, false);
             notifier->AddObserver(page.mirror);
         }
     }
@@ -335,7 +337,7 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
     DeviceInfoList list;
     auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
     DrawingPage page;
-    auto mirror = std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, false);
+    auto mirror = std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, nullptr, false);
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);
@@ -396,7 +398,7 @@ TEST(DeviceListSlices, APageJustShownIsDrawnBeforeItsFirstPart)
             order.push_back("part");
             applied += n.added.size();
         },
-        false);
+        nullptr, false);
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);
@@ -426,4 +428,60 @@ TEST(DeviceListSlices, APageJustShownIsDrawnBeforeItsFirstPart)
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(order.front(), "drawn");
     EXPECT_EQ(order[1], "part");
+}
+
+// A page catching up gives the loop's timers their turn between its parts:
+// a timer that is due when a turn ends runs before the next turn.
+TEST(DeviceListSlices, TheWindowsTimersRunBetweenTurns)
+{
+    int argc = 1;
+    char name[] = "device_list_slices";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    CDeviceListMirror::SetTurns(nullptr, 100); // the loop's own turns, 100 devices each
+    DeviceInfoList list;
+    auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+    std::vector<std::string> order;
+    size_t applied = 0;
+    auto mirror = std::make_shared<CDeviceListMirror>(
+        [&](const DeviceListNotice& n) {
+            order.push_back("part");
+            applied += n.added.size();
+        },
+        nullptr, false);
+    notifier->AddObserver(mirror);
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        for (int i = 0; i < 1000; ++i) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "aa:bb:cc:03:%02x:%02x", i / 256, i % 256);
+            list.push_back(MakeAnswer(mac, "10.4." + std::to_string(i / 256) + "." + std::to_string(i % 256), 1));
+            notifier->Added(list.back());
+        }
+    }
+    QEventLoop loop;
+    QTimer tick; // a timer of the window, due at every turn of the loop
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (order.empty() || order.back() != "tick")
+            order.push_back("tick");
+        if (!mirror->HasPending())
+            loop.quit();
+    });
+    QTimer::singleShot(0, [&] {
+        mirror->SetShown(true);
+        tick.start(0);
+    });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    CDeviceListMirror::SetTurns(nullptr, 0);
+    EXPECT_EQ(applied, 1000u);
+    size_t parts = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != "part")
+            continue;
+        ++parts;
+        if (i > 0)
+            EXPECT_EQ(order[i - 1], "tick") << "part " << parts << " came right after the one before";
+    }
+    EXPECT_EQ(parts, 10u);
 }

@@ -2,6 +2,7 @@
 // deletion and the page filter.
 #include "support/DeviceListTestSupport.h"
 #include "devicelist/DeviceFilter.h"
+#include "devicelist/DeviceListFollow.h"
 #include "devicelist/SearchDevLogic.h"
 #include "corvalink/CorvaControl.h"
 #include <functional>
@@ -246,15 +247,15 @@ TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
         host->list->filter.SetDeviceTypes(c.types);
         host->list->filter.SetInitFilter(c.initBoxes);
         host->list->filter.SetSearchText(c.text);
-        ASSERT_TRUE(list->CanFilterPage(0));
-        list->FilterPage(0);
+        ASSERT_TRUE(list->CanFilterPage());
+        list->FilterPage(host->list);
         loops.RunMain();
         EXPECT_EQ(host->list->rows, c.rows) << c.name;
         EXPECT_EQ(host->list->noDevice, c.rows.empty()) << c.name;
     }
 
     // Page 8: highest address first, each with its unsorted position; no uninitialised device.
-    list->FilterFunc(8);
+    list->FilterFunc(host->devConfig);
     const std::vector<std::pair<std::string, int>> tree = {{"10.0.3.1", 3}, {"10.0.2.1", 1}, {"10.0.1.200", 0}};
     EXPECT_EQ(host->devConfig->tree, tree);
 }
@@ -314,6 +315,93 @@ TEST_F(DeviceListTest, DeletionByMacAndReinsertKeepOrder)
     EXPECT_FALSE(again->addressConflict);
 }
 
+// A page that follows the list as the program's pages do: the addresses of
+// its rebuilds and how many change notices it applied.
+struct FollowingPage : std::enable_shared_from_this<FollowingPage>
+{
+    std::shared_ptr<CDeviceListMirror> mirror;
+    std::vector<std::vector<std::string>> rebuilds;
+    int changes = 0;
+    std::vector<DeviceListEvent> events;
+    void Apply(const DeviceListNotice&) { ++changes; }
+    void Rebuild(const DeviceListNotice& n)
+    {
+        EXPECT_TRUE(n.rebuild && n.reset);
+        EXPECT_EQ(n.listSize, n.added.size());
+        rebuilds.emplace_back();
+        for (const DeviceInfoPtr& d : n.added)
+            rebuilds.back().push_back(FixedText(d->searchRecord.ip));
+    }
+    void Event(DeviceListEvent e) { events.push_back(e); }
+    void Follow(const std::shared_ptr<CDeviceListUILogic>& list, bool shown, FollowedList which)
+    {
+        FollowDeviceList(mirror, list, weak_from_this(), &FollowingPage::Apply, &FollowingPage::Rebuild, shown, which,
+                         &FollowingPage::Event);
+    }
+};
+
+// A rebuild goes to the page that asked, at once even while it is hidden,
+// with the list it follows whole; the other pages and what it holds stay.
+TEST_F(DeviceListTest, RebuildReachesOnlyTheAskingPageWithItsList)
+{
+    auto hidden = std::make_shared<FollowingPage>();
+    auto reset = std::make_shared<FollowingPage>();
+    hidden->Follow(list, false, FollowedList::Devices);
+    reset->Follow(list, true, FollowedList::ResetList);
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.0.1", 1));
+    // Uninitialised: not on the reset list.
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "10.0.0.2", 1, "IPC", "IPC-A240", 1));
+    loops.RunMain();
+    ASSERT_TRUE(hidden->mirror->HasPending());
+    host->list->calls.clear();
+
+    list->FilterPage(hidden->mirror);
+    EXPECT_TRUE(hidden->rebuilds.empty()); // on a later task
+    loops.RunMain();
+    EXPECT_EQ(hidden->rebuilds, (std::vector<std::vector<std::string>>{{"10.0.0.1", "10.0.0.2"}}));
+    EXPECT_TRUE(hidden->mirror->HasPending()); // its held changes wait for it to be shown
+    EXPECT_EQ(hidden->changes, 0);
+    EXPECT_TRUE(reset->rebuilds.empty());
+    EXPECT_TRUE(host->list->calls.empty()); // no other page rebuilt
+
+    list->FilterFunc(reset->mirror);
+    EXPECT_EQ(reset->rebuilds, (std::vector<std::vector<std::string>>{{"10.0.0.1"}}));
+    EXPECT_EQ(hidden->rebuilds.size(), 1u);
+
+    // A page gone before its rebuild runs gets nothing, and nothing breaks.
+    list->FilterPage(hidden->mirror);
+    hidden.reset();
+    loops.RunMain();
+}
+
+// The list's events reach every page at once, shown or hidden, on either list.
+TEST_F(DeviceListTest, EventsOfTheWholeListReachEveryPage)
+{
+    auto hidden = std::make_shared<FollowingPage>();
+    auto reset = std::make_shared<FollowingPage>();
+    hidden->Follow(list, false, FollowedList::Devices);
+    reset->Follow(list, true, FollowedList::ResetList);
+    list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.0.1", 1));
+    host->devConfig->events.clear(); // the search of the set-up
+    host->list->events.clear();
+
+    ASSERT_TRUE(list->StartSearch(0, 0, ""));
+    EXPECT_TRUE(hidden->events.empty()); // the kept devices come back first
+    loops.RunSdk();
+    loops.RunMain();
+    EXPECT_EQ(hidden->events, std::vector<DeviceListEvent>{DeviceListEvent::SearchStarted});
+    loops.RunAll();
+    const std::vector<DeviceListEvent> search = {DeviceListEvent::SearchStarted, DeviceListEvent::SearchEnded};
+    EXPECT_EQ(hidden->events, search);
+    EXPECT_EQ(reset->events, search);
+    EXPECT_EQ(host->devConfig->events, search);
+
+    list->ReinsertAllDevices();
+    EXPECT_EQ(hidden->events.back(), DeviceListEvent::Remerged);
+    EXPECT_EQ(reset->events.back(), DeviceListEvent::Remerged);
+    EXPECT_EQ(host->list->events.size(), search.size() + 1);
+}
+
 TEST_F(DeviceListTest, FilterWhileBroadcastLiveStopsTheSearchFirst)
 {
     ASSERT_TRUE(list->StartSearch(1, 0, ""));
@@ -325,7 +413,7 @@ TEST_F(DeviceListTest, FilterWhileBroadcastLiveStopsTheSearchFirst)
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:01", "10.0.0.1", 2));
     host->list->rows.clear();
 
-    list->FilterPage(0);
+    list->FilterPage(host->list);
     EXPECT_EQ(loops.RunMain(), 0); // nothing before the stop
     loops.RunSdk();
     loops.RunMain();

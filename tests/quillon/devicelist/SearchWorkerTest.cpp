@@ -275,6 +275,34 @@ TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
     EXPECT_TRUE(wrong->refreshAtSearch);
 }
 
+TEST_F(SearchWorkerTest, ExitEndsTheReadsOfRebootingDevices)
+{
+    // No device answers at the address: each read ends with a retry due.
+    LoadFleet(Consecutive("10.1.0.1", 1));
+    std::vector<std::function<void()>> retries;
+    list->SetRetryScheduler([&retries](int, std::function<void()> again) { retries.push_back(again); });
+    DeviceInfoPtr gone = MakeAnswer("02:51:4c:00:00:07", "10.1.0.7", 0, "IPC", "IPC-A240", 2, 0);
+    DeviceInfoPtr back = MakeAnswer("02:51:4c:00:00:08", "10.1.0.8", 0, "IPC", "IPC-A240", 2, 0);
+    ASSERT_EQ(list->Task_InsertDevice(gone), 0);
+    ASSERT_EQ(list->Task_InsertDevice(back), 0);
+    list->RefreshListedDevice("10.1.0.7", "02:51:4c:00:00:07");
+    loops.RunAll();
+    ASSERT_EQ(retries.size(), 1u) << "the first read found nothing";
+
+    list->StopRefreshes();
+    CorvaClearCallLog();
+    // The retry due after the exit reads nothing and schedules nothing more,
+    // and no new read starts: the library gets no call.
+    std::vector<std::function<void()>> due;
+    due.swap(retries);
+    for (auto& again : due)
+        again();
+    list->RefreshListedDevice("10.1.0.8", "02:51:4c:00:00:08");
+    loops.RunAll();
+    EXPECT_EQ(CorvaGetCallLogCount(), 0);
+    EXPECT_TRUE(retries.empty());
+}
+
 TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
 {
     LoadFleet(Consecutive("10.1.0.1", 1));
@@ -286,10 +314,10 @@ TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
     ASSERT_EQ(list->Task_InsertDevice(device), 0);
 
     // Loop 1 only queues the read: no dialog until the worker answers.
-    ASSERT_TRUE(list->QueryDetails(device));
+    ASSERT_TRUE(list->QueryDetails(device, host->list->Details()));
     EXPECT_TRUE(host->toolBar->busy);
     EXPECT_TRUE(list->IsQueryingDetails());
-    EXPECT_FALSE(list->QueryDetails(device)); // one read at a time
+    EXPECT_FALSE(list->QueryDetails(device, host->list->Details())); // one read at a time
     EXPECT_TRUE(host->list->details.empty());
     loops.RunAll();
     EXPECT_FALSE(host->toolBar->busy);
@@ -297,7 +325,7 @@ TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
     EXPECT_EQ(host->list->details, std::vector<std::string>{"10.1.0.1 2.800.1 " + std::to_string(builtOn)});
 
     // Read once: the next Details shows at once.
-    ASSERT_TRUE(list->QueryDetails(device));
+    ASSERT_TRUE(list->QueryDetails(device, host->list->Details()));
     EXPECT_FALSE(list->IsQueryingDetails());
     EXPECT_EQ(host->list->details.size(), 2u);
 
@@ -305,7 +333,7 @@ TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
     DeviceInfoPtr refused = MakeAnswer("02:51:4c:00:00:07", "10.1.0.7", 0);
     CopyFixedText(refused->userName, "admin");
     CopyFixedText(refused->password, "nope");
-    ASSERT_TRUE(list->QueryDetails(refused));
+    ASSERT_TRUE(list->QueryDetails(refused, host->list->Details()));
     loops.RunAll();
     EXPECT_EQ(host->list->details.back(), "10.1.0.7 2.800.0000000.1 0");
 }

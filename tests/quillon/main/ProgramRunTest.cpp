@@ -196,12 +196,39 @@ TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
     ASSERT_TRUE(WaitForWindow(first, 30000));
     EXPECT_TRUE(QFile::exists(dir.path() + "/run/Quillon.lock"));
 
-    // A second start shows its message and waits for the user instead of a window.
+    // A second start shows its message and waits for the user instead of a
+    // window. It finds the first before it touches the settings: a file the
+    // first owns stays as it is, even one a start would set aside.
+    const QString settings = home + "/.config/Quillon/Config/Configuration.xml";
+    const QByteArray unreadable = "<Setting><UIConfig>";
+    QByteArray usable;
+    auto write = [&settings](const QByteArray& bytes) {
+        QFile out(settings);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    {
+        QFile in(settings);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        usable = in.readAll();
+    }
+    write(unreadable);
     QProcess second;
     Start(second, folder + "/Quillon", folder);
     EXPECT_FALSE(second.waitForFinished(1000));
-    second.kill();
-    second.waitForFinished(3000);
+    // Asked to close, it ends from its message: everything before it has run.
+    QElapsedTimer waited;
+    waited.start();
+    while (!CatchesTerm(second.processId()) && waited.elapsed() < 10000)
+        QThread::msleep(1);
+    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+    ASSERT_TRUE(second.waitForFinished(20000)) << second.readAll().toStdString();
+    EXPECT_EQ(0, second.exitCode());
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unreadable.toStdString(), kept.readAll().toStdString());
+    EXPECT_FALSE(QFile::exists(settings + ".bad"));
+    write(usable);
 
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
     ASSERT_TRUE(first.waitForFinished(10000)) << first.readAll().toStdString();

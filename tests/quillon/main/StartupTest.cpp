@@ -140,6 +140,67 @@ TEST(Startup, BrokenSettingsFileIsSetAsideAndToldOnce)
         qputenv("XDG_CONFIG_HOME", before);
 }
 
+// A second start finds the running program before it touches the settings:
+// a file the running one owns stays where it is, byte for byte, even one the
+// owner would set aside; the second only reads the interface language for its
+// message. Once the lock is free, the start that takes it sets the file aside.
+TEST(Startup, SecondInstanceLeavesTheRunningOnesSettingsAlone)
+{
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    const QString file = home.path() + "/Quillon/Config/Configuration.xml";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    auto write = [&file](const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    auto read = [](const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QString lock = home.path() + "/Quillon.lock";
+    CSingleInstanceGuard running(lock);
+    ASSERT_EQ(CSingleInstanceGuard::ACQUIRED, running.Acquire());
+
+    const QByteArray chinese = "<Setting><UIConfig><nLanguage value=\"1\"/></UIConfig></Setting>";
+    write(chinese);
+    {
+        CUIConfigStore settings;
+        CSingleInstanceGuard second(lock);
+        const InstanceStart start = StartInstance(second, settings);
+        EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, start.instance);
+        EXPECT_EQ(1, start.language);
+    }
+    const QByteArray broken = "<Setting><UIConfig><nLanguage value=\"1\"></UIConfig>";
+    write(broken);
+    {
+        CUIConfigStore settings;
+        CSingleInstanceGuard second(lock);
+        const InstanceStart start = StartInstance(second, settings);
+        EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, start.instance);
+        EXPECT_TRUE(start.settingsNotice.empty());
+        EXPECT_EQ(0, start.language);
+    }
+    EXPECT_EQ(broken.toStdString(), read(file).toStdString());
+    EXPECT_FALSE(QFile::exists(file + ".bad"));
+
+    running.Release();
+    {
+        CUIConfigStore settings;
+        CSingleInstanceGuard next(lock);
+        const InstanceStart start = StartInstance(next, settings);
+        EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, start.instance);
+        EXPECT_TRUE(QString::fromStdU16String(start.settingsNotice).contains(file + ".bad"));
+    }
+    EXPECT_EQ(broken.toStdString(), read(file + ".bad").toStdString());
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+}
+
 // No GL driver is loaded for the program's windows unless the user names an
 // integration (an empty setting names none); once the first window is made,
 // programs opened from here see the setting as the user left it.

@@ -52,6 +52,7 @@ TEST(SmartHomeSceneList, ArrayAlways) {
   EXPECT_EQ(one, "[{\"Name\":\"Night\",\"SceneID\":\"s1\"}]\n");
   EXPECT_EQ(Pack("SmartHomeSceneList", scenes.data(), 164, static_cast<uint32_t>(one.size())),
             one.substr(0, one.size() - 1));
+  EXPECT_EQ(Pack("SmartHomeSceneList", scenes.data(), 164, static_cast<uint32_t>(one.size() - 1)), "<fail>");
   EXPECT_EQ(Pack("SmartHomeSceneList", scenes.data(), 100), "null\n");
   EXPECT_EQ(Pack("SmartHomeSceneList", scenes.data(), 0), "<fail>");
 }

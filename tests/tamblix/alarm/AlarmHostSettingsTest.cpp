@@ -89,6 +89,7 @@ TEST(SmallHostSettings, ThreeRecords) {
   EXPECT_EQ(d.nEnterDelay2, 0);
   const std::string text = PackOne("DefenceAreaDelay", d);
   EXPECT_EQ(PackOne("DefenceAreaDelay", d, static_cast<uint32_t>(text.size())), text.substr(0, text.size() - 1));
+  EXPECT_EQ(PackOne("DefenceAreaDelay", d, static_cast<uint32_t>(text.size() - 1)), "<fail>");
   d.nExitDelay = 5;
   EXPECT_EQ(ParseOne("DefenceAreaDelay", Reply("null"), &d), 0);
   EXPECT_EQ(d.nExitDelay, 0);

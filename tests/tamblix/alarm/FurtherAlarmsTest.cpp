@@ -86,4 +86,5 @@ TEST(CQDTSet, WeightsBothWays) {
   auto again = ParsedAs<tagCFG_CQDTSET_INFO>("CQDTSet", JsonWriteText(ToJson(text)));
   EXPECT_EQ(std::memcmp(again.get(), c.get(), sizeof *c), 0);
   EXPECT_EQ(PackOne("CQDTSet", *c, static_cast<uint32_t>(text.size())), "<fail>");
+  EXPECT_EQ(PackOne("CQDTSet", *c, static_cast<uint32_t>(text.size() + 1)), text);
 }

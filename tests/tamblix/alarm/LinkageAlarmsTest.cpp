@@ -210,6 +210,7 @@ TEST(FluxAlarm, NormalRangeAndSchedule) {
     EXPECT_EQ(Pack(name, f.get(), 100), "null\n");
     const std::string full = PackOne(name, *f);
     EXPECT_EQ(PackOne(name, *f, static_cast<uint32_t>(full.size())), "<fail>");
+    EXPECT_EQ(PackOne(name, *f, static_cast<uint32_t>(full.size() + 1)), full);
   }
 }
 

@@ -41,6 +41,7 @@ TEST(Building, OneObjectBothWays) {
   EXPECT_EQ(Pack("Building", two.data(), 344), one);
   EXPECT_EQ(Pack("Building", two.data(), 171), "<fail>");
   EXPECT_EQ(Pack("Building", two.data(), 172, static_cast<uint32_t>(one.size())), "<fail>");
+  EXPECT_EQ(Pack("Building", two.data(), 172, static_cast<uint32_t>(one.size() + 1)), one);
   EXPECT_EQ(Parse("Building", Reply("null"), two.data(), 172), 0);
   EXPECT_EQ(Parse("Building", Reply("{}"), two.data(), 171), 0);
 }

@@ -79,8 +79,9 @@ TEST(AutoMaintain, PackAndRoundTrip) {
   ASSERT_EQ(ParseOne("AutoMaintain", Reply(text), &back), 1);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
   EXPECT_EQ(Pack("AutoMaintain", &r, 43), "null\n");
-  // No room for the terminator: fails.
+  // No room for the terminator: fails; room for it: the whole text.
   EXPECT_EQ(PackOne("AutoMaintain", r, static_cast<uint32_t>(text.size())), "<fail>");
+  EXPECT_EQ(PackOne("AutoMaintain", r, static_cast<uint32_t>(text.size() + 1)), text);
 }
 
 // ---- Locales and NTP ----

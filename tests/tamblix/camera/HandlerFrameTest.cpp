@@ -47,7 +47,7 @@ TEST(HandlerFrame, ValueReadingsFollowTheLibraryRules) {
   EXPECT_TRUE(IsInteger(Parsed("[5]")[0]));
   EXPECT_FALSE(IsInteger(Parsed("[5.0]")[0]));
   // Members of non-objects and items of non-arrays read as null.
-  EXPECT_TRUE(Member(Parsed("[1]"), "a").isNull());
+  EXPECT_TRUE(JsonMember(Parsed("[1]"), "a").isNull());
   EXPECT_TRUE(Item(Parsed("{\"a\":1}"), 0).isNull());
 }
 
@@ -77,7 +77,7 @@ TEST(HandlerFrame, WriteTextAlwaysTerminatesAndRefusesWhatDoesNotFit) {
 struct Rec {
   int32_t a;
 };
-void ParseRec(const Json::Value& e, Rec* r) { r->a = AsInt(Member(e, "a")); }
+void ParseRec(const Json::Value& e, Rec* r) { r->a = AsInt(JsonMember(e, "a")); }
 void PackRec(const Rec* r, Json::Value& e) { e["a"] = r->a; }
 
 TEST(HandlerFrame, ParseFrameShapes) {

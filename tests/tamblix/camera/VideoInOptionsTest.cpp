@@ -156,6 +156,7 @@ TEST(VideoInOptions, PackChoices) {
   std::vector<char> out(text.size(), 'x');
   EXPECT_EQ(CORVA_PacketData(kName, &r[0], sizeof r[0], out.data(), static_cast<uint32_t>(out.size())), 0);
   EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(PackOne(kName, r[0], static_cast<uint32_t>(text.size() + 1)), text);
   EXPECT_EQ(Pack(kName, r, 651), "<fail>");
 }
 

@@ -130,6 +130,7 @@ TEST(Diagnosis, ProjectsGlobalRealProjects) {
   const std::string text = Pack("VideoDiagnosisRealProject", &r, sizeof r);
   EXPECT_EQ(ParseJson(text)[0]["Task"]["Profile"], "day");
   EXPECT_EQ(Pack("VideoDiagnosisRealProject", &r, sizeof r, static_cast<uint32_t>(text.size())), "<fail>");
+  EXPECT_EQ(Pack("VideoDiagnosisRealProject", &r, sizeof r, static_cast<uint32_t>(text.size() + 1)), text);
 }
 
 TEST(Diagnosis, CapsStateAndCollect) {

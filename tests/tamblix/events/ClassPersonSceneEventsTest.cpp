@@ -20,9 +20,15 @@ using evtest::Parsed;
 using evtest::TextAt;
 using evtest::ZeroAt;
 
+// n copies of `element`; an "ObjectID" counts up from the element's own, so
+// the slot each copy lands in shows.
 Json::Value Repeat(const std::string& element, int n) {
   Json::Value list(Json::arrayValue);
-  for (int i = 0; i < n; ++i) list.append(J(element));
+  for (int i = 0; i < n; ++i) {
+    Json::Value e = J(element);
+    if (e.isObject() && e.isMember("ObjectID")) e["ObjectID"] = e["ObjectID"].asInt() + i;
+    list.append(e);
+  }
   return list;
 }
 
@@ -103,10 +109,12 @@ TEST(ClassTextObjects, ListsCutToTheirArrays) {
   Parsed<DEV_EVENT_FISHING_DETECTION_INFO> fishing("FishingDetection", data);
   EXPECT_EQ(fishing->nObjectNum, 100);
   EXPECT_STREQ(fishing->stuObjects[99].image.filePath, "/x.jpg");
+  EXPECT_EQ(fishing->stuObjects[99].objectId, 106);
   Parsed<DEV_EVENT_DRAINING_DETECTION_INFO> draining("DrainingDetection", data);
   EXPECT_EQ(draining->nObjectNum, 100);
   Parsed<DEV_EVENT_RIDING_MOTOR_CYCLE_INFO> riding("RidingMotorCycle", data);
   EXPECT_EQ(riding->nObjectNum, 64);
+  EXPECT_EQ(riding->stuObjects[63].objectId, 70);
   Parsed<DEV_EVENT_DUSTBIN_DETECTION_INFO> dustbin("DustbinDetection", data);
   EXPECT_EQ(dustbin->nObjectNum, 64);
   Parsed<DEV_EVENT_SILICON_FIRE_DETECTION_INFO> silicon("SiliconFireDetection", data);
@@ -116,6 +124,7 @@ TEST(ClassTextObjects, ListsCutToTheirArrays) {
   data["Objects"] = Repeat(R"({"ObjectID":7})", 200);
   Parsed<DEV_EVENT_CASH_BOX_STATE_INFO> cash("CashBoxState", data);
   EXPECT_EQ(cash->nObjectNum, 128);
+  EXPECT_EQ(cash->stuObjects[127].objectId, 134);
   Parsed<DEV_EVENT_PERSONNEL_COEXISTENCE_INFO> personnel("PersonnelCoexistence", data);
   EXPECT_EQ(personnel->nObjectNum, 128);
   // Read even when absent: index in data -1.

@@ -20,9 +20,15 @@ using evtest::Record;
 using evtest::TextAt;
 using evtest::ZeroAt;
 
+// n copies of `element`; an "ObjectID" counts up from the element's own, so
+// the slot each copy lands in shows.
 Json::Value Repeat(const std::string& element, int n) {
   Json::Value list(Json::arrayValue);
-  for (int i = 0; i < n; ++i) list.append(J(element));
+  for (int i = 0; i < n; ++i) {
+    Json::Value e = J(element);
+    if (e.isObject() && e.isMember("ObjectID")) e["ObjectID"] = e["ObjectID"].asInt() + i;
+    list.append(e);
+  }
   return list;
 }
 
@@ -69,7 +75,7 @@ TEST(FireLane, SceneFlagStatesReplyImagesAndTheGroup) {
   Parsed<DEV_EVENT_FIRE_LANE_DETECTION_INFO> r("FireLaneDetection", data, in);
   EXPECT_STREQ(r->szName, "lane");
   EXPECT_EQ(r->nObjectNum, 64);
-  EXPECT_EQ(r->stuObjects[63].objectId, 1);
+  EXPECT_EQ(r->stuObjects[63].objectId, 64);  // the 64th copy, the rest dropped
   EXPECT_EQ(r->bSceneImage, 1);
   EXPECT_EQ(r->stuSceneImage.offset, 7u);
   EXPECT_STREQ(r->stuSceneImage.filePath, "/s.jpg");
@@ -162,6 +168,7 @@ TEST(FirePassages, PresetNameNeedsAPresetAndTheOwnMembers) {
   EXPECT_EQ(out->nAlarmNum, 5);
   EXPECT_EQ(out->nCount, 6);
   EXPECT_EQ(out->nObjectNum, 64);
+  EXPECT_EQ(out->stuObjects[63].objectId, 65);
   EXPECT_EQ(out->nPreAlarm, -1);
   EXPECT_EQ(out->nParkingDuration, 30u);
   EXPECT_STREQ(out->szSourceID, "src");
@@ -264,6 +271,7 @@ TEST(Leakage, ObjectsImagesAndTheClassText) {
   EXPECT_EQ(std::string(r->szClass), "WaterMonitorLon");
   EXPECT_EQ(r->nUTCMS, 5u);
   EXPECT_EQ(r->nObjectNum, 128);
+  EXPECT_EQ(r->stuObjects[127].objectId, 128);
   EXPECT_FLOAT_EQ(r->fRatio, 0.25f);
   EXPECT_EQ(r->nImageInfoNum, 2);
   EXPECT_EQ(r->stuImageInfo[0].emType, 5);
@@ -333,6 +341,7 @@ TEST(ConveyorBelts, ObjectsCutLinesAndRegionsKeepEveryElement) {
   data["Objects"] = Repeat(R"({"ObjectID":1})", 25);
   Parsed<DEV_EVENT_CONVEYOR_BELT_BULK_INFO> bulk("ConveyorBeltBulk", data);
   EXPECT_EQ(bulk->nObjectNum, 20);
+  EXPECT_EQ(bulk->stuObjects[19].objectId, 20);
   EXPECT_EQ(bulk->nDetectLineNum, 3);
   EXPECT_EQ(bulk->stuDetectLine[1].x, 0);
   EXPECT_EQ(bulk->stuDetectLine[2].x, 5);
@@ -441,6 +450,7 @@ TEST(CraneAndNearObject, CapsTablesAndTheSceneImage) {
   EXPECT_STREQ(crane->szClass, "Crane");
   EXPECT_EQ(crane->nGroupID, 3);
   EXPECT_EQ(crane->nObjectNum, 32);
+  EXPECT_EQ(crane->stuObjects[31].objectId, 32);
   EXPECT_EQ(crane->emDetectObject, 0);  // lower case is not the table's text
   EXPECT_STREQ(crane->szType, "load");
   EXPECT_EQ(crane->stuSceneImage.length, 8u);

@@ -21,7 +21,9 @@ std::unique_ptr<tagCFG_MASTERSLAVETRACKERGLOBAL_INFO> NewGlobal() {
 TEST(Tracker, GlobalBothWays) {
   auto r = NewGlobal();
   std::string cameras;
-  for (int i = 0; i < 70; ++i) cameras += std::string(i ? "," : "") + R"({"Type":"Gun","SceneType":"Road"})";
+  // Each camera its own type, so the slot of each and the last one kept show.
+  for (int i = 0; i < 70; ++i)
+    cameras += std::string(i ? "," : "") + R"({"Type":"Gun)" + std::to_string(i) + R"(","SceneType":"Road"})";
   const std::string table = R"({"MaxZoom":12,"PollTrackTime":2.5,"TargetFaceSize":[40,60],"ZoomType":"Other",
       "TrackingMode":"MixTrack","CameraInfo":{"Camera":[)" + cameras + R"(],"Dome":[{"Type":"Dome"}]},
       "TrackZoomLevel":3,"ReturnPtzPreset":true})";
@@ -34,6 +36,8 @@ TEST(Tracker, GlobalBothWays) {
   EXPECT_EQ(r->emZoomType, -1);
   EXPECT_EQ(r->emTrackingMode, 4);
   EXPECT_EQ(r->stuCamera.nCount, 64);
+  EXPECT_STREQ(r->stuCamera.stuScenes[0].szType, "Gun0");
+  EXPECT_STREQ(r->stuCamera.stuScenes[63].szType, "Gun63");
   EXPECT_STREQ(r->stuDome.stuScenes[0].szType, "Dome");
 
   r->fMaxZoom = 7.9f;
@@ -43,6 +47,7 @@ TEST(Tracker, GlobalBothWays) {
   EXPECT_FALSE(v.isMember("ZoomType"));
   EXPECT_EQ(v["TrackingMode"], "MixTrack");
   EXPECT_EQ(v["CameraInfo"]["Camera"].size(), 64u);
+  EXPECT_EQ(v["CameraInfo"]["Camera"][63]["Type"], "Gun63");
 
   r->fMaxZoom = 7;
   r->emZoomType = 1;

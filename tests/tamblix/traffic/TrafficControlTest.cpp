@@ -143,6 +143,7 @@ TEST(TrafficControl, EntranceGuideAndStartup) {
   const std::string delay = PackOne("AutoStartupDelay", a);
   EXPECT_EQ(delay, "{\"Delay\":30,\"Enable\":true}\n");
   EXPECT_EQ(PackOne("AutoStartupDelay", a, static_cast<uint32_t>(delay.size())), "<fail>");
+  EXPECT_EQ(PackOne("AutoStartupDelay", a, static_cast<uint32_t>(delay.size() + 1)), delay);
 }
 
 TEST(TrafficControl, ThermDenoiseShapes) {

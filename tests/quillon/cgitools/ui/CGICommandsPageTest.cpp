@@ -3,6 +3,7 @@
 // row's own result, the stop, a row's own command, the dialogs, the header
 // sort and the workbook refusals. Loops 1 and 3 are pumped by the test;
 // message boxes are recorded by a stand-in.
+#include "fakes/SilentDeviceListHost.h"
 #include "cgitools/CGICommandsUILogic.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "cgitools/ui/CGICommandsFileDlg.h"
@@ -306,8 +307,7 @@ TEST_F(CgiPageTest, FollowsTheDeviceListThroughItsNotice)
     const std::vector<WebDevice> webs(3);
     std::string error;
     ASSERT_TRUE(fleet_->Load(webs, &error)) << error;
-    struct NoPages : IDeviceListHost {
-    };
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> devices = CreateDeviceListUILogic(listHost);
     page->MirrorDeviceList(devices, false);

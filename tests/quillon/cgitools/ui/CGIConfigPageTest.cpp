@@ -1,6 +1,7 @@
 // The CGI configuration page, which nothing in the main window opens, from a
 // harness: the device tree by group, a "###" command with its parameters run on
 // the checked devices, each device's mark, and the refusals.
+#include "fakes/SilentDeviceListHost.h"
 #include "cgitools/CGIConfigLogic.h"
 #include "cgitools/ui/CGIConfigEventImp.h"
 #include "cgitools/ui/DevCGIConfigEventImp.h"
@@ -176,8 +177,7 @@ TEST_F(CgiConfigPageTest, AnOversizedCommandFileIsCutWithAMessage)
 // one that leaves takes its item (and its emptied group) with it.
 TEST_F(CgiConfigPageTest, TreeFollowsTheDeviceList)
 {
-    struct NoPages : IDeviceListHost {
-    };
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
     page->ShowPage(0);

@@ -14,7 +14,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/LangText.h"
 #include "helper/LangTextTable.h"
@@ -85,16 +85,13 @@ public:
     int interval = 0;
 };
 
-struct BadgeBar : IToolBar {
-    void SetCountBadge(int count) override { badge = count; }
+struct BadgeBar {
     int badge = -1;
 };
 
-// The main window as the device list sees it: the cloud page and the badge.
-struct Pages : IDeviceListHost {
-    std::shared_ptr<ICloudUpgradePage> GetCloudUpgradePage() override { return cloud.lock(); }
-    std::shared_ptr<IToolBar> GetToolBar() override { return bar; }
-    std::weak_ptr<ICloudUpgradePage> cloud;
+// The main window as the device list sees it: the badge.
+struct Pages : SilentDeviceListHost {
+    void SetCountBadge(int count) override { bar->badge = count; }
     std::shared_ptr<BadgeBar> bar = std::make_shared<BadgeBar>();
 };
 
@@ -181,7 +178,6 @@ protected:
         listHost = std::make_shared<Pages>();
         devices = CreateDeviceListUILogic(listHost);
         page = MakePage(cloud->Dir() / "downloads", devices);
-        listHost->cloud = page;
     }
     void TearDown() override
     {

@@ -7,7 +7,7 @@
 
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
@@ -1101,8 +1101,7 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
 // kinds, in the same order, with the checks the user made meanwhile.
 TEST_F(DevConfigPageTest, TreesOpenedLateFillInPartsAndEndAsInOneStep)
 {
-    struct NoPages : IDeviceListHost
-    {};
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
     std::shared_ptr<CDevConfigEventImp> pages[2] = {CreateDevConfigEventImp(nullptr, session, true),

@@ -140,9 +140,9 @@ TEST_F(PageTest, BusyQuestionsRefuseInTheirOrder)
     }
     // A search that passes the upgrade question drops that page's groups even when refused later.
     host->busy = {BusyQuestion::DeviceLoading};
-    host->calls.clear();
+    host->passed.clear();
     host->page->StartSearch();
-    EXPECT_EQ((std::vector<std::string>{"ClearUpgradeGroups", "ClearCGIGroups"}), host->calls);
+    EXPECT_EQ((std::vector<BusyQuestion>{BusyQuestion::FirmwareUpgrade, BusyQuestion::CGIBatch}), host->passed);
 }
 
 TEST_F(PageTest, HeaderClickSortsAddressesAndFlipsTheDirection)

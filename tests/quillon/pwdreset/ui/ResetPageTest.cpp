@@ -4,7 +4,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaReset.h"
 #include "devicelist/DeviceInfo.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetEventImp.h"
@@ -538,8 +538,7 @@ TEST_F(ResetPageTest, MoreCheckedRowsThanOneRequestHoldsAreRefused)
 // with the same texts, checks and colours.
 TEST_F(ResetPageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
 {
-    struct NoPages : IDeviceListHost
-    {};
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
     PwdResetShell shell;

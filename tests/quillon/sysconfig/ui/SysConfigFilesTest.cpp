@@ -7,7 +7,7 @@
 #include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
@@ -115,11 +115,7 @@ std::string Answer(const std::string& created, const std::string& devices)
            devices + "</devicelist></rstinfo>";
 }
 
-struct ListHost : IDeviceListHost
-{
-    std::weak_ptr<ISysConfigPage> page;
-    std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return page.lock(); }
-};
+using ListHost = SilentDeviceListHost;
 
 } // namespace
 
@@ -149,7 +145,6 @@ protected:
         };
         page = CreateSysConfigPage(host);
         page->SetPublicKeyPath(QUILLON_RUNTIME "/public.pem");
-        listHost->page = page;
         RECT rc{0, 0, 1100, 700};
         page->MovePage(&rc);
         page->ShowPage(1);

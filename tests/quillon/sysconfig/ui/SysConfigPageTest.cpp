@@ -3,7 +3,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "excel/PackConfigCsvFile.h"
 #include "excel/SaveToExcel.h"
 #include "helper/DevTypeHelper.h"
@@ -52,11 +52,7 @@ void EnsureApp()
 
 std::string Narrow(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
 
-struct ListHost : IDeviceListHost
-{
-    std::weak_ptr<ISysConfigPage> page;
-    std::shared_ptr<ISysConfigPage> GetSysConfigPage() override { return page.lock(); }
-};
+using ListHost = SilentDeviceListHost;
 
 struct FleetDevice
 {
@@ -99,7 +95,6 @@ protected:
             return !chosenFile.empty();
         };
         page = CreateSysConfigPage(host);
-        listHost->page = page;
         RECT rc{0, 0, 1100, 700};
         page->MovePage(&rc);
         page->ShowPage(1);

@@ -4,7 +4,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
 #include "support/LoopTestSupport.h"
@@ -84,11 +84,7 @@ inline void WhenModal(std::function<void(QWidget*)> act)
     timer->start();
 }
 
-struct TemplateListHost : IDeviceListHost
-{
-    std::weak_ptr<ITemplatePage> page;
-    std::shared_ptr<ITemplatePage> GetTemplatePage() override { return page.lock(); }
-};
+using TemplateListHost = SilentDeviceListHost;
 
 struct ListedDevice
 {
@@ -114,7 +110,6 @@ protected:
         shell.parentWindow = window.get();
         shell.deviceList = [this]() { return list; };
         host = CTemplateEventImp::Create(shell);
-        listHost->page = host;
         RECT rc{0, 0, 1100, 700};
         host->MovePage(&rc);
         host->ShowPage(1);

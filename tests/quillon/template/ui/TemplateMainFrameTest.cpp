@@ -328,7 +328,7 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     edit->OnNewTemplate();
     ASSERT_EQ(edit->GetPageState(), TEMPLATE_STATE_EXPORTING);
     auto load = edit->GetLoadPage();
-    ASSERT_EQ(module->GetTemplateLoadPage(), std::static_pointer_cast<ITemplateLoadPage>(load));
+    ASSERT_NE(load->DeviceListFollower(), nullptr); // it follows the list it fills from
     CSFTreeCtrl* exportTree = load->GetTree()->GetTreeCtrl();
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(exportTree, "127.0.29.3") != nullptr; }));
     load->GetTree()->OnItemClick(DeviceItem(exportTree, "127.0.29.1"), 0);

@@ -2,6 +2,7 @@
 // devices: the rows, the batch button's refusals, the filter and the IP sort,
 // the file and type dialogs and the stop. Loops 1 and 3 to 7 are pumped by the
 // test; message boxes are recorded by a stand-in.
+#include "fakes/SilentDeviceListHost.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
@@ -290,8 +291,7 @@ TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
     for (Device& d : devices)
         d.version = "2.840.0000000.12.R"; // as the shipped cameras' versions read
     ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
-    struct NoPages : IDeviceListHost {
-    };
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> devices_ = CreateDeviceListUILogic(listHost);
     // The waits between the tries pass when the test says so.
@@ -546,7 +546,6 @@ TEST_F(UpgradePageTest, DeviceListWaitsWhileABatchRuns)
 {
     auto module = std::make_shared<CDeviceListModule>(DeviceListShell{});
     JoinUpgradePageToDeviceList(*module, page);
-    EXPECT_EQ(module->GetUpgradePage(), page);
     EXPECT_FALSE(module->IsBusy(BusyQuestion::FirmwareUpgrade));
     Show(Cameras(2));
     CheckAll();
@@ -1104,8 +1103,7 @@ TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
     const int n = 30;
     const std::vector<Device> devices = Cameras(n);
     ASSERT_EQ(CorvaLoadFleetText(Fleet(devices).c_str()), 1);
-    struct NoPages : IDeviceListHost {
-    };
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> found = CreateDeviceListUILogic(listHost);
     found->SetRetryScheduler([](int, std::function<void()>) {});
@@ -1192,8 +1190,7 @@ TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
 
 TEST_F(UpgradePageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
 {
-    struct NoPages : IDeviceListHost {
-    };
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> devices = CreateDeviceListUILogic(listHost);
     std::deque<std::function<void()>> turns;
@@ -1297,8 +1294,7 @@ TEST_F(UpgradePageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
 // address with a later one is marked as a conflict.
 TEST_F(UpgradePageTest, RowsFindTheirRecordsWhenAddressesAreSharedOrChange)
 {
-    struct NoPages : IDeviceListHost {
-    };
+    using NoPages = SilentDeviceListHost;
     auto listHost = std::make_shared<NoPages>();
     std::shared_ptr<CDeviceListUILogic> devices = CreateDeviceListUILogic(listHost);
     std::deque<std::function<void()>> turns;

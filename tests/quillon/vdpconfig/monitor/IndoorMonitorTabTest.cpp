@@ -312,6 +312,26 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
     EXPECT_EQ("Please input 6 bytes from numbers.", Text(monitor->PasswordHint()));
 }
 
+// The zone lists' drop-down boxes are the bulk of the tab: a load makes none
+// of them; opening the wired zones makes the one list the model uses, with
+// the values the load read.
+TEST_F(IndoorMonitorTabTest, ZoneRowsWaitForTheWiredZonesAndShowTheLoadedValues)
+{
+    Open("192.168.4.10");
+    auto boxes = [&] { return owner->window.findChildren<QComboBox*>().size(); };
+    const int loaded = boxes();
+    ShowSection(3);
+    EXPECT_EQ(loaded + 8 * 5, boxes()) << "rows of the six-column list only, made once";
+    ShowSection(0);
+    ShowSection(3);
+    EXPECT_EQ(loaded + 8 * 5, boxes());
+    int values[5][8] = {};
+    monitor->ZoneValues(values);
+    EXPECT_EQ(4, values[0][0]); // "Door Sensor"
+    EXPECT_EQ(1, values[1][1]); // "NC"
+    EXPECT_EQ(2, values[4][1]); // 30 s
+}
+
 TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
 {
     Open("192.168.4.10");

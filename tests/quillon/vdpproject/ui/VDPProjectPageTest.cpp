@@ -5,7 +5,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
@@ -36,10 +36,7 @@
 
 namespace {
 
-struct ListHost : IDeviceListHost {
-    std::weak_ptr<IVDPConfigPage> page;
-    std::shared_ptr<IVDPConfigPage> GetVDPConfigPage() override { return page.lock(); }
-};
+using ListHost = SilentDeviceListHost;
 
 struct FleetDevice {
     const char* ip;
@@ -151,8 +148,7 @@ protected:
         };
         host.programDir = QStringLiteral(QUILLON_RUNTIME);
         page = CVDPConfigEventImp::CreateInstance(host);
-        listHost->page = page->GetDeviceIntake();
-        list->AddObserver(page->GetDeviceIntake());
+        page->MirrorDeviceList(list, false);
         // No expanding animations: the test's event loop runs no timers.
         dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl())->setAnimated(false);
         dynamic_cast<QTreeWidget*>(page->GetDevTree()->GetTreeCtrl())->setAnimated(false);
@@ -352,7 +348,7 @@ TEST_F(VDPProjectPage, CheckAllOnAnEmptyTreeSaysItHasNoNode)
 // call to a page that mirrors it.
 TEST_F(VDPProjectPage, FoundDevicesArriveThroughTheListsNotice)
 {
-    EXPECT_TRUE(page->GetDeviceIntake()->MirrorsDeviceList());
+    ASSERT_NE(page->GetDeviceIntake(), nullptr);
     page->ShowPage(0);
     const DeviceInfoList before = page->GetDeviceList();
     Find();

@@ -1,0 +1,339 @@
+// The access controller's tab.
+#include "devconfig/DevConfigWindowParts.h"
+
+#include "base/SFJsonText.h"
+
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
+#include "base/SFStreamConvert.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+using namespace devconfigwindow;
+
+// Access-control tab
+
+std::u16string CDevConfigWindowLogic::NormalizePortText(const std::u16string& text)
+{
+    if (text.empty())
+        return text;
+    if (text.size() > 5)
+        return u"65535";
+    if (text[0] < u'0' || text[0] > u'9')
+        return u"0";
+    const int value = LeadingNumber(text, 9);
+    return value > 65535 ? u"65535" : Decimal(value);
+}
+
+void CDevConfigWindowLogic::StartLoadingACSTab()
+{
+    OnAcsSubPage(0);
+}
+
+void CDevConfigWindowLogic::OnAcsSubPage(int subPage)
+{
+    m_acs.subPage = subPage == 1 ? 1 : 0;
+    m_pageCode = m_acs.subPage == 1 ? 11 : 4;
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    AcsModel& a = m_acs;
+    switch (kind) {
+    case ACS_CARDNO_CONVERT:
+        session->SetACSIntParam(ACS_DOOR, a.channel.selected < 0 ? 0 : a.channel.selected, 0);
+        session->SetACSIntParam(ACS_CARDNO_CONVERT, a.conversion.selected < 0 ? 0 : a.conversion.selected, 0);
+        break;
+    case ACS_TCP_PORT: {
+        int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
+        if (port < 1025) {
+            port = 1025;
+            a.tcpPort = u"1025";
+            RefreshAcs();
+        }
+        session->SetACSIntParam(ACS_TCP_PORT, port, 0);
+        break;
+    }
+    case ACS_EXPORT_SYSLOG: {
+        // The file is named after the device's address: only an IPv4 address, only inside the folder.
+        const std::string address = session->GetDeviceIP();
+        QHostAddress parsed;
+        const bool ipv4 = parsed.setAddress(QString::fromStdString(address)) &&
+                          parsed.protocol() == QAbstractSocket::IPv4Protocol &&
+                          parsed.toString().toStdString() == address;
+        QFileInfo folder(QString::fromStdString(a.exportFolder));
+        const QString path = folder.canonicalFilePath() + "/SysLog_" + QString::fromStdString(address) + ".xml";
+        if (!ipv4 || !folder.isDir() || QFileInfo(path).absolutePath() != folder.canonicalFilePath()) {
+            a.busy = false;
+            Message(u"Export SysLog failed.", u"Error");
+            RefreshAcs();
+            return;
+        }
+        if (path.toLocal8Bit().size() > 259) {
+            a.busy = false;
+            Message(u"Export failed, Path Length too Long.", u"Attention");
+            RefreshAcs();
+            return;
+        }
+        if (!folder.isWritable()) {
+            a.busy = false;
+            Message(u"Export failed, Dir no write permission", u"Attention");
+            RefreshAcs();
+            return;
+        }
+        session->SetACSStrParam(ACS_EXPORT_SYSLOG, path.toLocal8Bit().toStdString());
+        break;
+    }
+    case ACS_OSDP:
+        session->SetACSIntParam(ACS_COMM_PORT, a.port.selected < 0 ? 0 : a.port.selected, 0);
+        session->SetACSIntParam(ACS_OSDP, a.osdp ? 1 : 0, 0);
+        break;
+    case ACS_COMM_BITRATE:
+        session->SetACSIntParam(ACS_COMM_PORT, a.port.selected < 0 ? 0 : a.port.selected, 0);
+        session->SetACSIntParam(ACS_COMM_BITRATE, a.bitRate.selected < 0 ? 0 : a.bitRate.selected, 0);
+        break;
+    default:
+        return;
+    }
+    const ENUM_ACS_EVENTS k = static_cast<ENUM_ACS_EVENTS>(kind);
+    if (kind == ACS_EXPORT_SYSLOG) {
+        if (save)
+            session->SaveACSStrParam(k);
+    } else if (save) {
+        session->SaveACSIntParam(k);
+    } else {
+        session->GetACSIntParam(k);
+    }
+}
+
+void CDevConfigWindowLogic::ChooseAcsItem(ListModel& list, int index, int count, int kind, bool save)
+{
+    if (index < 0 || index >= count)
+        return;
+    list.selected = index;
+    OperateACSParam(kind, save);
+}
+
+void CDevConfigWindowLogic::OnAcsConversionChanged(int index)
+{
+    ChooseAcsItem(m_acs.conversion, index, 3, ACS_CARDNO_CONVERT, true);
+}
+
+void CDevConfigWindowLogic::OnAcsChannelChanged(int index)
+{
+    ChooseAcsItem(m_acs.channel, index, static_cast<int>(m_acs.channel.items.size()), ACS_CARDNO_CONVERT, false);
+}
+
+void CDevConfigWindowLogic::OnAcsPortChanged(int index)
+{
+    AcsModel& a = m_acs;
+    if (index < 0 || index >= static_cast<int>(a.ports.size()))
+        return;
+    a.port.selected = index;
+    const int baud = a.ports[index].nBaudIndex;
+    a.bitRate.selected = baud >= 0 && baud < static_cast<int>(a.bitRate.items.size()) ? baud : -1;
+    a.osdp = a.ports[index].bOSDP;
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnAcsBitRateChanged(int index)
+{
+    ChooseAcsItem(m_acs.bitRate, index, 10, ACS_COMM_BITRATE, true);
+}
+
+void CDevConfigWindowLogic::OnAcsOsdpClicked(bool on)
+{
+    m_acs.osdp = on;
+    OperateACSParam(ACS_OSDP, true);
+}
+
+void CDevConfigWindowLogic::OnAcsTcpPortText(const std::u16string& text)
+{
+    m_acs.tcpPort = NormalizePortText(text);
+}
+
+void CDevConfigWindowLogic::OnAcsTcpPortEntered()
+{
+    const std::u16string& t = m_acs.tcpPort;
+    if (!t.empty() && t[0] >= u'0' && t[0] <= u'9' && LeadingNumber(t, 9) < 1025)
+        m_acs.tcpPort = u"1025";
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnAcsSaveTcpPort()
+{
+    OperateACSParam(ACS_TCP_PORT, true);
+}
+
+void CDevConfigWindowLogic::OnAcsExport(const std::string& folder)
+{
+    if (m_acs.busy)
+        return;
+    QFileInfo info(QString::fromStdString(folder));
+    if (folder.empty() || !info.isDir()) {
+        Message(u"The path is invalid.", u"Error");
+        return;
+    }
+    m_acs.exportFolder = info.canonicalFilePath().toStdString();
+    m_acs.busy = true;
+    RefreshAcs();
+    OperateACSParam(ACS_EXPORT_SYSLOG, true);
+}
+
+bool CDevConfigWindowLogic::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
+{
+    AcsModel& a = m_acs;
+    if (a.hostPort.substr(0, 19).empty()) {
+        Message(u"Port is null.", u"Attention");
+        return false;
+    }
+    std::memset(record, 0, sizeof(*record));
+    record->nServerPort = LeadingNumber(a.hostPort, 9);
+    PutField(record->szDeviceID, a.deviceId, 255);
+    const std::string host = Utf8(a.hostIP);
+    QHostAddress parsed;
+    if (!parsed.setAddress(QString::fromStdString(host)) || parsed.protocol() != QAbstractSocket::IPv4Protocol ||
+        parsed.toString().toStdString() != host) {
+        Message(u"Invalid IP address.", u"Error");
+        return false;
+    }
+    std::strncpy(record->szServerAddr, host.c_str(), sizeof(record->szServerAddr) - 1);
+    record->bEnable = a.autoEnable ? 1 : 0;
+    return true;
+}
+
+void CDevConfigWindowLogic::OnAcsSaveAutoRegister()
+{
+    auto record = std::make_shared<AUTO_REGISTER_INFO>();
+    if (!FillAutoRegisterInfo(record.get()))
+        return;
+    if (auto session = Session())
+        session->SaveACSAutoRegister(record);
+}
+
+void CDevConfigWindowLogic::OnQueryAccessInfo(int kind, int channelCount, int channel)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    AcsModel& a = m_acs;
+    if (kind == 0) {
+        // Counts from the device are clamped to what a list can sensibly hold.
+        const int count = std::min(channelCount, 256);
+        if (count > 0 && count != static_cast<int>(a.channel.items.size())) {
+            a.channel.Clear();
+            for (int i = 0; i < count; ++i) {
+                a.channel.items.push_back(Decimal(i));
+                a.channel.keys.push_back(i);
+            }
+            a.channel.selected = 0;
+        }
+        if (channel >= 0 && channel < static_cast<int>(a.channel.items.size()))
+            a.channel.selected = channel;
+        auto info = session->GetAccessEventInfo();
+        const int conversion = info ? info->nCardNoConvert : -1;
+        if (conversion >= 0 && conversion < 3)
+            a.conversion.selected = conversion;
+    } else if (kind == 1) {
+        auto dvrip = session->GetDVRIPInfo();
+        if (dvrip) {
+            a.tcpPort = Decimal(dvrip->nTcpPort);
+            a.lastTcpPort = dvrip->nTcpPort;
+        }
+    }
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp)
+{
+    AcsModel& a = m_acs;
+    a.ports.assign(ports.begin(), ports.begin() + std::min<size_t>(ports.size(), 64));
+    a.port.Clear();
+    for (size_t i = 0; i < a.ports.size(); ++i) {
+        a.port.items.push_back(Decimal(static_cast<int>(i)));
+        a.port.keys.push_back(static_cast<int>(i));
+    }
+    a.port.enabled = a.bitRate.enabled = true;
+    a.bitRate.Clear();
+    for (int rate : {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
+        a.bitRate.items.push_back(Decimal(rate));
+    a.osdpSupported = osdp && !a.ports.empty();
+    if (!a.ports.empty()) {
+        a.port.selected = 0;
+        OnAcsPortChanged(0);
+    }
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info)
+{
+    if (!info)
+        return;
+    AcsModel& a = m_acs;
+    a.hostIP = U16(BoundedText(info->szServerAddr, sizeof(info->szServerAddr)));
+    a.hostPort = Decimal(info->nServerPort);
+    a.deviceId = U16(BoundedText(info->szDeviceID, sizeof(info->szDeviceID)));
+    a.autoEnable = info->bEnable != 0;
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::AcsParamResult(int kind, bool ok)
+{
+    AcsModel& a = m_acs;
+    const int port = a.port.selected;
+    const bool havePort = port >= 0 && port < static_cast<int>(a.ports.size());
+    if (kind == ACS_TCP_PORT) {
+        if (ok)
+            a.lastTcpPort = LeadingNumber(a.tcpPort, 9);
+        else
+            a.tcpPort = Decimal(a.lastTcpPort);
+    } else if (kind == ACS_OSDP && havePort) {
+        if (ok)
+            a.ports[port].bOSDP = a.osdp;
+        else
+            a.osdp = a.ports[port].bOSDP;
+    } else if (kind == ACS_COMM_BITRATE && havePort) {
+        if (ok)
+            a.ports[port].nBaudIndex = a.bitRate.selected;
+        else
+            a.bitRate.selected = a.ports[port].nBaudIndex;
+    }
+    RefreshAcs();
+}
+
+void CDevConfigWindowLogic::OnSaveACSParam(int kind, bool ok)
+{
+    static const char16_t* const kTexts[5][2] = {
+        {u"Save  Card No. Convert succeed.", u"Save  Card No. Convert failed."},
+        {u"Save TcpPort succeed.", u"Save TcpPort failed."},
+        {u"Export SysLog succeed.", u"Export SysLog failed."},
+        {u"Config OSDP succeed.", u"Config OSDP failed."},
+        {u"Config Comm Bitrate succeed.", u"Config Comm Bitrate failed."}};
+    if (kind == ACS_EXPORT_SYSLOG) {
+        m_acs.busy = false;
+        RefreshAcs();
+    }
+    if (kind >= 0 && kind < 5)
+        Message(kTexts[kind][ok ? 0 : 1], ok ? u"Attention" : u"Error");
+    AcsParamResult(kind, ok);
+}
+
+void CDevConfigWindowLogic::OnSaveACSParamError()
+{
+    m_acs.busy = false;
+    RefreshAcs();
+}

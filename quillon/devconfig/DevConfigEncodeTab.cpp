@@ -1,0 +1,591 @@
+// The Encode tab: the streams' settings as the device answers for each.
+#include "devconfig/DevConfigWindowParts.h"
+
+#include "base/SFJsonText.h"
+
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
+#include "base/SFStreamConvert.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+using namespace devconfigwindow;
+
+// Encode tab
+
+int CDevConfigWindowLogic::VideoStandard() const
+{
+    auto session = Session();
+    return session ? session->GetVideoStandard(m_encodeChannel) : 0;
+}
+
+void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
+{
+    list.Clear();
+    auto session = Session();
+    if (!session)
+        return;
+    const auto& states = session->GetChannelStates();
+    const int count = std::min(session->GetChannelCount(), 1024);
+    for (int n = 1; n <= count; ++n) {
+        // The session keys channel states from 1.
+        auto it = states.find(n);
+        const int state = it == states.end() ? 0 : it->second;
+        if (state == 2 || state == 3) {
+            list.items.push_back(Decimal(n));
+            list.keys.push_back(n - 1);
+        }
+    }
+}
+
+void CDevConfigWindowLogic::FillEncodePage()
+{
+    OnQueryEncodeInfo(0, true);
+    if (auto session = Session())
+        session->GetWaterMark(0, m_encodeChannel);
+}
+
+void CDevConfigWindowLogic::OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result)
+{
+    (void)result; // a failed read leaves the record zero: switch off, no text
+    if (!record)
+        return;
+    m_encode.watermarkOn = record->nEnable != 0;
+    const std::string text = record->nKey == 1 ? BoundedText(record->szLetterData, sizeof(record->szLetterData))
+                                               : BoundedText(record->szData, sizeof(record->szData));
+    m_encode.watermarkText = SF_SOFT_BASE::CSFStreamConvert::ToWide(text, 0).substr(0, 4095);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
+                                  int secondValue, const std::string& secondText, int thirdValue, bool flag)
+{
+    if (auto session = Session())
+        session->QueryConfig(m_encodeChannel, streamType, firstText, 0, firstValue, secondValue, secondText, thirdValue,
+                             name, flag);
+}
+
+// The stream's answers come again in this order; the quality range is set
+// before its answer arrives.
+void CDevConfigWindowLogic::RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum)
+{
+    s.compression.Clear();
+    Query(prefix + "EncodeMode", 0, "", 0, 0, "", 0, true);
+    s.frame = SliderModel();
+    Query(prefix + "BitRate", 0, "", 0, 0, "", 0, true);
+    Query(prefix + "BitRateControl", 0, "", 0, 0, "", 0, true);
+    s.quality = SliderModel();
+    s.quality.maximum = qualityMaximum;
+    Query(prefix + "ImageQuality", 0, "", 0, 0, "", 0, true);
+    Query(prefix + "AudioEnable", 0, "", 0, 0, "", 0, true);
+    Query(prefix + "AudioEncode", 0, "", 0, 0, "", 0, true);
+}
+
+void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
+{
+    if (rebuild) {
+        m_imageChannel = channel;
+        ChannelListFromSession(m_encode.channel);
+        m_image.channel = m_encode.channel;
+        m_encode.channel.selected = channel < static_cast<int>(m_encode.channel.items.size()) ? channel : -1;
+        m_image.channel.selected = m_encode.channel.selected;
+    }
+    const int pos = m_encode.channel.selected;
+    // Without a channel that carries encode settings nothing is asked of the device.
+    if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size())) {
+        m_encode.channel.enabled = false;
+        RefreshEncode();
+        return;
+    }
+    m_encodeChannel = m_encode.channel.keys[pos];
+    std::fill(std::begin(m_encode.received), std::end(m_encode.received), false);
+    m_encode.channel.enabled = false;
+    StreamModel& s = m_encode.main;
+    s.streamType.Clear();
+    s.streamType.items.push_back(Tr(u"NormalType"));
+    s.streamType.keys.push_back(0);
+    // The device function list's word at byte 116: bit value 4 motion stream, 2 alarm stream.
+    // The index sent with later queries is the list position.
+    auto session = Session();
+    const auto functions = session ? session->GetEnableInfo() : nullptr;
+    const uint32_t streams = functions ? functions->IsFucEnable[116 / 4] : 0;
+    if (streams & 4) {
+        s.streamType.items.push_back(Tr(u"Motion"));
+        s.streamType.keys.push_back(static_cast<int>(s.streamType.keys.size()));
+    }
+    if (streams & 2) {
+        s.streamType.items.push_back(Tr(u"Alarm"));
+        s.streamType.keys.push_back(static_cast<int>(s.streamType.keys.size()));
+    }
+    s.streamType.selected = 0;
+    s.streamType.enabled = true;
+    m_streamTypeChanged = false;
+    RequeryStream(s, "", SliderModel().maximum);
+    Query("Sub1Ability", 0, "", 0, 0, "", 0, true);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::SetReceived(int flag)
+{
+    m_encode.received[flag] = true;
+    if (std::all_of(std::begin(m_encode.received), std::end(m_encode.received), [](bool b) { return b; }))
+        m_encode.channel.enabled = true;
+}
+
+void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& a, bool resolution)
+{
+    list.enabled = true;
+    list.Clear();
+    const int size = std::max(0, std::min(a["Size"].asInt(), 256));
+    for (int i = 0; i < size; ++i) {
+        const Json::Value& e = a[std::to_string(i)];
+        list.items.push_back(U16(e["value"].asString()));
+        list.keys.push_back(e["key"].asInt());
+    }
+    const int key = a["Select"]["key"].asInt();
+    const std::string value = a["Select"]["value"].asString();
+    if (size == 0) {
+        list.items.push_back(U16(value));
+        list.keys.push_back(key);
+        list.selected = 0;
+        list.enabled = false;
+        return;
+    }
+    int pos = PositionIn(list.keys, key);
+    if (resolution && key < 0) {
+        auto it = std::find(list.items.begin(), list.items.end(), U16(value));
+        pos = it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
+    }
+    list.selected = pos < 0 ? 0 : pos;
+}
+
+void CDevConfigWindowLogic::ApplyMjpgRule(StreamModel& s)
+{
+    if (s.compressionKey == 5) {
+        s.bitRateControl = 0;
+        s.controlEnabled = false;
+        s.quality.enabled = false;
+    } else {
+        s.controlEnabled = true;
+    }
+}
+
+void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
+{
+    int maximum = v["Max"].asInt();
+    const int rate = v["nFrameRate"].asInt();
+    if (maximum <= 0)
+        maximum = VideoStandard() == 0 ? 25 : 30;
+    s.frame.minimum = 1;
+    s.frame.maximum = maximum;
+    s.frame.enabled = v["abFrameRate"].asBool();
+    if (rate == 0) {
+        s.frame = SliderModel();
+        return;
+    }
+    const int declared = v["Max"].asInt();
+    s.frame.position = declared > 0 && declared < rate ? declared : rate;
+    if (&s == &m_encode.main)
+        m_encode.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
+}
+
+void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
+{
+    BitRateList list = BuildBitRateList(v["nMinBitRate"].asInt(), v["nMaxBitRate"].asInt(), v["nBitRate"].asInt(),
+                                        s.bitRateState, Tr(u"Customized"));
+    s.bitRate.Clear();
+    s.bitRate.items = list.entries;
+    s.bitRate.selected = list.selected;
+    s.bitRate.enabled = v["abBitRate"].asBool();
+    s.customShown = list.customShown;
+    s.customBitRate = list.customText;
+}
+
+void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag)
+{
+    StreamModel& m = m_encode.main;
+    StreamModel& s = m_encode.sub;
+    const Json::Value& v = answer[name];
+    if (name == "EncodeMode" || name == "Sub1EncodeMode") {
+        StreamModel& st = name == "EncodeMode" ? m : s;
+        ApplyListAnswer(st.compression, v, false);
+        if (v["Size"].asInt() > 0 && !v["Enable"].asBool())
+            st.compression.enabled = false;
+        if (&st == &m && v["Size"].asInt() == 0)
+            m.streamType.enabled = false;
+        st.compressionKey = st.compression.selected >= 0 && st.compression.selected < (int)st.compression.keys.size()
+                                ? st.compression.keys[st.compression.selected]
+                                : 0;
+        ApplyMjpgRule(st);
+        if (&st == &m && v["Size"].asInt() > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
+            m.compression.enabled = false; // the normal stream's compression holds
+        const std::string text = Utf8(st.compression.SelectedText());
+        if (&st == &m) {
+            m.resolution.Clear();
+            Query("Resolution", m.streamType.selected < 0 ? 0 : m.streamType.selected, text, 0, 0, "", 0, false);
+            SetReceived(0);
+        } else {
+            s.resolution.Clear();
+            Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, true);
+            SetReceived(12);
+        }
+    } else if (name == "Resolution" || name == "Sub1Resolution") {
+        const bool main = name == "Resolution";
+        StreamModel& st = main ? m : s;
+        ApplyListAnswer(st.resolution, v, true);
+        const int key = v["Select"]["key"].asInt();
+        if (main && !flag && v["Size"].asInt() > 0 && NormalStreamFormatOnly()) {
+            // The other stream types show the normal stream's resolutions.
+            if (m_streamTypeChanged && extra != 0) {
+                m.resolution.Clear();
+                Query("Resolution", 0, Utf8(m.compression.SelectedText()), 0, 0, "", 0, false);
+                m_streamTypeChanged = false;
+            } else if (!m_streamTypeChanged && m.streamType.selected > 0) {
+                m.resolution.enabled = false;
+                RefreshEncode();
+                return;
+            }
+        }
+        if (main)
+            Query("Frame", extra, "", key, 0, "", 0, true);
+        else
+            Query("Sub1Frame", 0, "", 0, 0, "", key, true);
+        SetReceived(main ? 1 : 13);
+    } else if (name == "Frame" || name == "Sub1Frame") {
+        OnFrameAnswer(name == "Frame" ? m : s, v);
+        SetReceived(name == "Frame" ? 2 : 14);
+    } else if (name == "BitRate" || name == "Sub1BitRate") {
+        OnBitRateAnswer(name == "BitRate" ? m : s, v);
+        SetReceived(name == "BitRate" ? 3 : 15);
+    } else if (name == "BitRateControl" || name == "Sub1BitRateControl") {
+        StreamModel& st = name == "BitRateControl" ? m : s;
+        st.bitRateControl = v["emBitRateControl"].asInt() == 0 ? 0 : 1;
+        SetReceived(name == "BitRateControl" ? 4 : 16);
+    } else if (name == "ImageQuality" || name == "Sub1ImageQuality") {
+        const bool main = name == "ImageQuality";
+        StreamModel& st = main ? m : s;
+        st.quality.enabled = true;
+        if (flag || !main) {
+            st.quality.minimum = 1;
+            st.quality.maximum = 6;
+        }
+        st.quality.position = v["emImageQuality"].asInt();
+        st.quality.enabled = st.bitRateControl != 0;
+        ApplyMjpgRule(st);
+        SetReceived(main ? 5 : 17);
+    } else if (name == "Sub1Ability") {
+        Query("Sub1VideoEnable", 0, "", 0, 0, "", 0, true);
+        s.streamType.Clear();
+        s.streamType.items.push_back(Tr(u"NormalType"));
+        s.streamType.keys.push_back(0);
+        s.streamType.selected = 0;
+        s.streamType.enabled = true;
+        RequeryStream(s, "Sub1", 6);
+        SetReceived(6);
+    } else if (name == "Sub1VideoEnable") {
+        s.videoEnable = answer["Sub1Stream"]["bVideoEnable"].asBool();
+        s.audioEnableEnabled = s.videoEnable;
+        SetReceived(11);
+    } else if (name == "AudioEnable") {
+        m.audioEnable = answer["MainStream"]["AudioEnable"].asBool();
+        m.audioEnableEnabled = true;
+        SetReceived(7);
+    } else if (name == "Sub1AudioEnable") {
+        s.audioEnable = answer["Sub1Stream"]["Sub1AudioEnable"].asBool();
+        SetReceived(8);
+    } else if (name == "AudioEncode" || name == "Sub1AudioEncode") {
+        const bool main = name == "AudioEncode";
+        StreamModel& st = main ? m : s;
+        ListModel& list = st.audioEncode;
+        list.enabled = true;
+        st.selectedFrequency = answer[main ? "AudioFrequency" : "Sub1AudioFrequency"]["Select"]["value"].asInt();
+        const int selectKey = v["Select"]["key"].asInt();
+        const std::string selectValue = v["Select"]["value"].asString();
+        const int size = std::max(0, std::min(v["Size"].asInt(), 256));
+        list.Clear();
+        int selected = -1;
+        int left = 0;
+        for (int i = 0; i < size; ++i) {
+            const Json::Value& e = v[std::to_string(i)];
+            const int key = e["key"].asInt();
+            const std::string value = e["value"].asString();
+            // PCM is offered only for recorders; a device that names it as its
+            // current encoding then shows no selection rather than another one.
+            const bool skip = !m_recorderClass && value.find("PCM") != std::string::npos;
+            if (key == selectKey && !skip)
+                selected = i - left;
+            if (skip) {
+                ++left;
+                continue;
+            }
+            list.items.push_back(U16(value));
+            list.keys.push_back(key);
+        }
+        if (size == 0) {
+            list.items.push_back(U16(selectValue));
+            list.keys.push_back(selectKey);
+            list.selected = 0;
+            list.enabled = false;
+        } else {
+            if (selectKey < 0) {
+                auto it = std::find(list.items.begin(), list.items.end(), U16(selectValue));
+                selected = it == list.items.end() ? 0 : static_cast<int>(it - list.items.begin());
+            }
+            list.selected = selected;
+        }
+        SetReceived(main ? 9 : 10);
+        Query("AudioSF", 0, "", 0, 0, "", selectKey, true);
+    }
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnEncodeChannelChanged(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_encode.channel.items.size()))
+        return;
+    SubmitEncodeSettings(false);
+    m_encode.channel.selected = index;
+    OnQueryEncodeInfo(index, false);
+}
+
+bool CDevConfigWindowLogic::NormalStreamFormatOnly() const
+{
+    auto session = Session();
+    return session && session->NormalStreamFormatOnly();
+}
+
+void CDevConfigWindowLogic::OnStreamTypeChanged(int index)
+{
+    StreamModel& m = m_encode.main;
+    if (index < 0 || index >= static_cast<int>(m.streamType.items.size()))
+        return;
+    m.streamType.selected = index;
+    m_streamTypeChanged = true;
+    m.compression.Clear();
+    m.compression.enabled = false;
+    Query("EncodeMode", index, "", 0, 0, "", 0, false);
+    if (NormalStreamFormatOnly() && index != 0) {
+        m.compression.Clear();
+        Query("EncodeMode", 0, "", 0, 0, "", 0, false);
+    }
+    for (const char* name : {"BitRateControl", "ImageQuality", "BitRate", "AudioEnable", "AudioEncode", "AudioSF"})
+        Query(name, index, "", 0, 0, "", 0, false);
+    RefreshEncode();
+}
+
+StreamModel* CDevConfigWindowLogic::SelectInStream(bool sub, ListModel StreamModel::*list, int index)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    ListModel& l = st.*list;
+    if (index < 0 || index >= static_cast<int>(l.items.size()))
+        return nullptr;
+    l.selected = index;
+    return &st;
+}
+
+void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
+{
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::compression, index);
+    if (!chosen)
+        return;
+    StreamModel& st = *chosen;
+    SubmitEncodeSettings(false);
+    st.compressionKey = st.compression.keys[index];
+    ApplyMjpgRule(st);
+    const std::string text = Utf8(st.compression.SelectedText());
+    if (sub)
+        Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, false);
+    else
+        Query("Resolution", st.streamType.selected < 0 ? 0 : st.streamType.selected, text, 0, 0, "", 0, false);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
+{
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::resolution, index);
+    if (!chosen)
+        return;
+    StreamModel& st = *chosen;
+    SubmitEncodeSettings(false);
+    const int key = st.resolution.keys[index];
+    if (sub)
+        Query("Sub1Frame", 0, "", 0, 0, "", key, false);
+    else
+        Query("Frame", st.streamType.selected < 0 ? 0 : st.streamType.selected, "", key, 0, "", 0, false);
+    Query(sub ? "Sub1BitRate" : "BitRate", 0, "", 0, 0, "", 0, false);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
+    if (position == st.frame.position)
+        return;
+    st.frame.position = position;
+    if (!sub) {
+        SubmitEncodeSettings(false);
+        Query("BitRate", 0, "", 0, 0, "", 0, false);
+    }
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16string& custom)
+{
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::bitRate, index);
+    if (!chosen)
+        return;
+    StreamModel& st = *chosen;
+    const bool isCustom = index == static_cast<int>(st.bitRate.items.size()) - 1;
+    st.bitRateState.custom = isCustom ? 1 : 0;
+    st.customShown = isCustom;
+    // The field holds a number of at most 15 characters.
+    st.customBitRate = custom.substr(0, 15);
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    st.bitRateControl = control ? 1 : 0;
+    st.quality.enabled = st.bitRateControl != 0 && st.compressionKey != 5;
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnQualityChanged(bool sub, int position)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    st.quality.position = std::max(st.quality.minimum, std::min(position, st.quality.maximum));
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::SubmitStream(bool sub, bool validate, bool* refused)
+{
+    auto session = Session();
+    if (!session)
+        return;
+    const StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    const int channel = m_encodeChannel;
+    const int mainKind = m_encode.main.streamType.selected;
+    const int subKind = m_encode.sub.streamType.selected;
+    const int standard = VideoStandard();
+    const std::string p = sub ? "Sub1" : "";
+    auto keyAt = [](const ListModel& l) {
+        return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : -1;
+    };
+    auto set = [&](const std::string& name, const Json::Value& value, int kindMain, int ntsc, int kindSub) {
+        session->SetConfig(channel, kindMain, ntsc, kindSub, 0, name, value);
+    };
+    const int mk = sub ? 0 : mainKind;
+    const int sk = sub ? subKind : 0;
+    Json::Value v;
+    v[p + "EncodeMode"]["Select"]["key"] = keyAt(st.compression);
+    set(p + "EncodeMode", v, mk, 0, sk);
+    v = Json::Value();
+    v[p + "Frame"]["nFrameRate"] = st.frame.position;
+    set(p + "Frame", v, mk, 0, sk);
+    const int control = st.bitRateControl == 0 ? 0 : 1;
+    v = Json::Value();
+    v[p + "BitRateControl"]["emBitRateControl"] = control;
+    set(p + "BitRateControl", v, mk, 0, sk);
+    v = Json::Value();
+    v[p + "ImageQuality"]["emImageQuality"] = control == 1 ? st.quality.position : -1;
+    set(p + "ImageQuality", v, mk, 0, sk);
+    v = Json::Value();
+    v[p + "Resolution"]["Select"]["key"] = keyAt(st.resolution);
+    v[p + "Resolution"]["Select"]["value"] = Utf8(st.resolution.SelectedText());
+    set(p + "Resolution", v, mk, standard, sk);
+    int bitRate = 0;
+    if (st.bitRateState.custom) {
+        if (validate && st.customBitRate.empty()) {
+            Message(sub ? u"Extra Defined Bitrate" : u"Main Defined Bitrate", u"Attention");
+            *refused = true;
+            return;
+        }
+        bitRate = LeadingNumber(st.customBitRate, 15);
+    } else {
+        bitRate = LeadingNumber(st.bitRate.SelectedText());
+    }
+    v = Json::Value();
+    v[p + "BitRate"]["nBitRate"] = bitRate;
+    set(p + "BitRate", v, mk, 0, sk);
+}
+
+bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
+{
+    auto session = Session();
+    if (!session)
+        return false;
+    // Only a channel the device listed is written.
+    const int pos = m_encode.channel.selected;
+    if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size()) || m_encodeChannel < 0 ||
+        m_encodeChannel >= session->GetChannelCount())
+        return false;
+    // The watermark row is never shown, so a watermark switched on without a
+    // text cannot refuse the save: the user could neither see nor mend it.
+    bool refused = false;
+    SubmitStream(false, validate, &refused);
+    if (refused)
+        return false;
+    SubmitStream(true, validate, &refused);
+    if (refused)
+        return false;
+    const int channel = m_encodeChannel;
+    const int mainKind = m_encode.main.streamType.selected;
+    const int subKind = m_encode.sub.streamType.selected;
+    Json::Value v;
+    v["MainStream"]["AudioEnable"] = m_encode.main.audioEnable ? 1 : 0;
+    session->SetConfig(channel, mainKind, 0, 0, 0, "AudioEnable", v);
+    v = Json::Value();
+    v["Sub1Stream"]["bVideoEnable"] = m_encode.sub.videoEnable ? 1 : 0;
+    session->SetConfig(channel, 0, 0, subKind, 0, "Sub1VideoEnable", v);
+    v = Json::Value();
+    v["Sub1Stream"]["Sub1AudioEnable"] = m_encode.sub.audioEnable ? 1 : 0;
+    session->SetConfig(channel, 0, 0, subKind, 0, "Sub1AudioEnable", v);
+    for (bool sub : {false, true}) {
+        const StreamModel& st = sub ? m_encode.sub : m_encode.main;
+        // Nothing selected (an encoding the list does not offer): the device keeps its own.
+        if (st.audioEncode.selected < 0 || st.audioEncode.selected >= static_cast<int>(st.audioEncode.items.size()))
+            continue;
+        const std::string name = sub ? "Sub1AudioEncode" : "AudioEncode";
+        v = Json::Value();
+        v[name]["Select"]["key"] = st.audioEncode.selected >= 0 && st.audioEncode.selected < (int)st.audioEncode.keys.size()
+                                       ? st.audioEncode.keys[st.audioEncode.selected]
+                                       : -1;
+        v[name]["Select"]["value"] = Utf8(st.audioEncode.SelectedText());
+        session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
+    }
+    return true;
+}
+
+void CDevConfigWindowLogic::SaveEncodeSettings()
+{
+    if (WarnIfBusy(m_encode.saveRunning))
+        return;
+    if (!SubmitEncodeSettings(true))
+        return;
+    auto session = Session();
+    if (!session)
+        return;
+    m_encode.saveRunning = true;
+    session->SaveEnCodeInFor(m_encodeChannel, {});
+}
+
+void CDevConfigWindowLogic::OnSaveEncodeInfo(bool ok)
+{
+    m_encode.saveRunning = false;
+    if (ok)
+        Message(u"Save successfully.", u"Success");
+    else
+        Message(u"Failed to save.", u"Error");
+}

@@ -1,0 +1,313 @@
+// The two device trees of the window, as the device list fills them.
+#include "devconfig/DevConfigWindowParts.h"
+
+#include "base/SFJsonText.h"
+
+#include "session/LoginUILogic.h"
+#include "session/SessionTasks.h"
+#include "base/SFStreamConvert.h"
+#include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+using namespace devconfigwindow;
+
+namespace {
+
+// Fixed order of the group labels in the trees.
+const char* const kGroupOrder[] = {"IPC", "SD", "DVR", "NVR", "ACS", "Android", "ZAL", "ZDH", "ZDO", "ZDS",
+                                   "DB",  "ZDT", "ZDA", "ZDNC", "Pomel", "Others"};
+
+int GroupRank(const std::string& label)
+{
+    for (size_t i = 0; i < sizeof(kGroupOrder) / sizeof(kGroupOrder[0]); ++i)
+        if (label == kGroupOrder[i])
+            return static_cast<int>(i);
+    return 1000;
+}
+
+} // namespace
+
+std::string DeviceGroupLabel(int code)
+{
+    switch (code) {
+    case 1: return "IPC";
+    case 2: return "SD";
+    case 4: return "DVR";
+    case 8: return "NVR";
+    // Access controllers have a group of their own: leaving them out of the
+    // trees would leave their tab unreachable.
+    case 0x20: return "ACS";
+    case 0x40: return "ZAL";
+    case 0x81: return "ZDH";
+    case 0x82: return "ZDO";
+    case 0x83: return "ZDS";
+    case 0x84: return "DB";
+    case 0x85: return "ZDT";
+    case 0x86: return "ZDA";
+    case 0x87: return "ZDNC";
+    case 0x88: return "Pomel";
+    case 0x100: return "Android";
+    default: return "Others";
+    }
+}
+
+TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item)
+{
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return g.label == label; });
+    if (it == groups.end()) {
+        const int rank = GroupRank(label);
+        auto at = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return GroupRank(g.label) > rank; });
+        TreeGroup group;
+        group.label = label;
+        it = groups.insert(at, group);
+    }
+    it->devices.push_back(std::move(item));
+    return it->devices.back();
+}
+
+// ---------------------------------------------------------------------------
+// Trees
+
+void CDevConfigWindowLogic::TreesChanged()
+{
+    ++m_treeRevision;
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::TreesAppended()
+{
+    if (m_batchDepth > 0) {
+        m_batchAppended = true;
+        return;
+    }
+    if (auto v = View())
+        v->RefreshTrees();
+}
+
+void CDevConfigWindowLogic::EndDeviceBatch()
+{
+    if (m_batchDepth <= 0 || --m_batchDepth > 0)
+        return;
+    if (m_batchChosenStale)
+        m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    m_batchChosenStale = false;
+    if (m_batchAppended) {
+        m_batchAppended = false;
+        TreesAppended();
+    }
+}
+
+void CDevConfigWindowLogic::ClearMultiTreeItems()
+{
+    m_multiTree.clear();
+    m_multiIndices.clear();
+    ++m_treeRevision;
+}
+
+void CDevConfigWindowLogic::ClearDeviceTrees()
+{
+    m_devTree.clear();
+    m_shown.clear();
+    m_shownSet.clear();
+    m_byIndex.clear();
+    m_byIndexPosition.clear();
+    ClearMultiTreeItems();
+    m_selected = -1;
+    m_searchText.clear();
+    TreesChanged();
+}
+
+void CDevConfigWindowLogic::ClearMultiTree()
+{
+    ClearMultiTreeItems();
+    TreesChanged();
+}
+
+void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int index)
+{
+    if (!device)
+        return;
+    const SearchDeviceRecord& r = device->searchRecord;
+    if (const size_t* known = m_byIndexPosition.Find(IndexKey(index))) {
+        m_byIndex[*known].second = device;
+    } else {
+        m_byIndexPosition[IndexKey(index)] = m_byIndex.size();
+        m_byIndex.emplace_back(index, device);
+    }
+    if (r.ipVersion != 4)
+        return;
+    // A device the list hands again replaces its item instead of doubling it.
+    if (m_shownSet.Contains(device.get()))
+        return;
+    ShowInDevTree(device);
+    TreesAppended();
+}
+
+void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
+{
+    TreeDeviceItem item;
+    item.address = FixedText(device->searchRecord.ip);
+    item.data = static_cast<int>(m_shown.size());
+    item.device = device;
+    m_shown.push_back(device);
+    m_shownSet.Insert(device.get());
+    InsertTreeDevice(m_devTree, DeviceGroupLabel(GetDeviceGroupType(FixedText(device->searchRecord.deviceType))),
+                     item);
+}
+
+void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, int index)
+{
+    if (r.ipVersion != 4)
+        return;
+    const int group = GetDeviceGroupType(FixedText(r.deviceType));
+    const std::string label = DeviceGroupLabel(group);
+    bool insert = true;
+    if (label == "Others")
+        insert = m_typeFilter == 0 || m_typeFilter == 0x10;
+    else if (insert)
+        insert = m_typeFilter == 0 || m_typeFilter == group;
+    if (insert && index >= 0 && m_multiIndices.Contains(IndexKey(index)))
+        insert = false;
+    if (insert) {
+        TreeDeviceItem item;
+        item.address = FixedText(r.ip);
+        item.data = index;
+        InsertTreeDevice(m_multiTree, label, item);
+        if (index >= 0)
+            m_multiIndices.Insert(IndexKey(index));
+    }
+    if (m_batchDepth > 0)
+        m_batchChosenStale = true;
+    else
+        m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    TreesAppended();
+}
+
+bool CDevConfigWindowLogic::MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address)
+{
+    m_searchText = Upper(m_searchText);
+    if (ipVersion != 4)
+        return false;
+    if (m_typeFilter != 0 && m_typeFilter != GetDeviceGroupTypeExact(deviceType))
+        return false;
+    const int g = GetDeviceGroupTypeExact(m_searchText);
+    if (g != 0x10) {
+        if (GetDeviceGroupType(deviceType) != g)
+            return false;
+        return IsSameDevTypeGroup(m_searchText, deviceType, g);
+    }
+    if (Upper(deviceType).find(m_searchText) != std::string::npos)
+        return true;
+    return address.find(m_searchText) != std::string::npos;
+}
+
+void CDevConfigWindowLogic::SetSearchText(const std::string& text)
+{
+    if (m_list.isSearching && m_list.isSearching()) {
+        Message(u"Searching,please wait...", u"Attention");
+        return;
+    }
+    m_searchText = text;
+    RefilterMultiTree();
+}
+
+bool CDevConfigWindowLogic::SearchDevTree(const std::u16string& text)
+{
+    if (m_list.isSearching && m_list.isSearching())
+        return false;
+    if (WarnIfBusy(m_savePending != 0))
+        return true;
+    const std::string utf8 = Utf8(text.substr(0, 63));
+    if (m_list.stopSearch)
+        m_list.stopSearch();
+    FilterDevices(utf8);
+    return true;
+}
+
+void CDevConfigWindowLogic::SearchMultiTree(const std::u16string& text)
+{
+    auto session = Session();
+    if (WarnIfBusy(session && session->IsBatchConfiguring()))
+        return;
+    SetSearchText(Utf8(text.substr(0, 63)));
+}
+
+void CDevConfigWindowLogic::FilterDevices(const std::string& text)
+{
+    const std::string upper = Upper(text);
+    m_devTree.clear();
+    m_shown.clear();
+    m_shownSet.clear();
+    m_selected = -1;
+    const int g = GetDeviceGroupTypeExact(upper);
+    for (const auto& entry : m_byIndex) {
+        const DeviceInfoPtr& device = entry.second;
+        if (!device || device->searchRecord.ipVersion != 4)
+            continue;
+        const std::string type = FixedText(device->searchRecord.deviceType);
+        const std::string address = FixedText(device->searchRecord.ip);
+        // A group name lists that group; any other text is looked for in the address, then the type.
+        const bool match = g != 0x10 ? GetDeviceGroupType(type) == g && IsSameDevTypeGroup(upper, type, g)
+                                     : address.find(upper) != std::string::npos ||
+                                           type.find(upper) != std::string::npos;
+        if (match)
+            ShowInDevTree(device);
+    }
+    TreesChanged();
+}
+
+void CDevConfigWindowLogic::RefilterMultiTree()
+{
+    ClearMultiTreeItems();
+    auto devices = m_byIndex;
+    std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& d : devices) {
+        const SearchDeviceRecord& r = d.second->searchRecord;
+        if (MatchSearchFilter(FixedText(r.deviceType), r.ipVersion, FixedText(r.ip)))
+            AddDeviceToMultiTree(r, d.first);
+    }
+    TreesChanged();
+}
+
+int CDevConfigWindowLogic::CheckedCount() const
+{
+    int n = 0;
+    for (const auto& g : m_multiTree)
+        for (const auto& d : g.devices)
+            n += d.checked ? 1 : 0;
+    return n;
+}
+
+void CDevConfigWindowLogic::SetChecked(int group, int device, bool checked)
+{
+    if (group < 0 || group >= static_cast<int>(m_multiTree.size()))
+        return;
+    auto& devices = m_multiTree[group].devices;
+    if (device < 0) {
+        for (auto& d : devices)
+            d.checked = checked && d.enabled;
+    } else if (device < static_cast<int>(devices.size())) {
+        devices[device].checked = checked && devices[device].enabled;
+    }
+    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    RefreshFrame();
+}
+
+bool CDevConfigWindowLogic::IsLegacyRecorderType(const std::string& type)
+{
+    for (const char* t : {"ATM", "DVR", "Morbix", "Vantrel", "HS", "NVS"})
+        if (type == t)
+            return true;
+    return false;
+}

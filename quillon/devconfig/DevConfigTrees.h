@@ -1,0 +1,26 @@
+#pragma once
+// The two device trees of the configuration window: groups of devices by kind.
+#include "devicelist/DeviceInfo.h"
+
+#include <string>
+#include <vector>
+
+struct TreeDeviceItem {
+    std::string address;
+    int data = 0;             // device-list index (multi tree) or shown position (device tree)
+    DeviceInfoPtr device;     // device tree only
+    bool checked = false;     // multi tree only
+    bool enabled = true;
+    int resultState = -1;     // -1 no mark, 1 success, else failure
+};
+
+struct TreeGroup {
+    std::string label;
+    std::vector<TreeDeviceItem> devices;
+    bool enabled = true;
+};
+
+// Group label of a group code.
+std::string DeviceGroupLabel(int groupCode);
+// Inserts under the group, creating it in the groups' fixed order.
+TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::string& label, TreeDeviceItem item);

@@ -1,0 +1,92 @@
+#pragma once
+// What the files of the configuration window's logic share: text conversions
+// and the fixed fields of the device records. Only those files include it.
+#include "devconfig/DevConfigWindowLogic.h"
+#include "helper/LangText.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace devconfigwindow {
+
+// A device-list index as a table key: even, so never the tables' free mark.
+inline uint64_t IndexKey(int index) { return static_cast<uint64_t>(static_cast<uint32_t>(index)) << 1; }
+
+inline std::u16string U16(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.c_str()).toStdU16String();
+}
+
+inline std::string Utf8(const std::u16string& text)
+{
+    return QString::fromStdU16String(text).toUtf8().toStdString();
+}
+
+inline std::u16string Tr(const char16_t* key)
+{
+    return GetLangTextString(key);
+}
+
+inline std::u16string Decimal(int value)
+{
+    return U16(std::to_string(value));
+}
+
+// The number formed by the leading decimal digits (0 when there are none).
+inline int LeadingNumber(const std::u16string& text, size_t maxChars = std::u16string::npos)
+{
+    long long value = 0;
+    for (size_t i = 0; i < text.size() && i < maxChars; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            break;
+        value = value * 10 + (text[i] - u'0');
+        if (value > 0x7fffffff)
+            return 0x7fffffff;
+    }
+    return static_cast<int>(value);
+}
+
+inline std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+inline int PositionIn(const std::vector<int>& keys, int key)
+{
+    auto it = std::find(keys.begin(), keys.end(), key);
+    return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
+}
+
+inline const char* const kQueryFlagNames[18] = {"EncodeMode",      "Resolution",     "Frame",          "BitRate",
+                                         "BitRateControl",  "ImageQuality",   "Sub1Ability",    "AudioEnable",
+                                         "Sub1AudioEnable", "AudioEncode",    "Sub1AudioEncode", "Sub1VideoEnable",
+                                         "Sub1EncodeMode",  "Sub1Resolution", "Sub1Frame",      "Sub1BitRate",
+                                         "Sub1BitRateControl", "Sub1ImageQuality"};
+
+
+// A fixed text field of the record, read no further than the field.
+template <size_t N> inline std::u16string FieldU16(const char (&field)[N])
+{
+    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N))).toStdU16String();
+}
+
+// Copies at most maxChars characters, cut again to the field on a character boundary.
+template <size_t N> inline void PutField(char (&field)[N], const std::u16string& text, size_t maxChars)
+{
+    QByteArray bytes = QString::fromStdU16String(text.substr(0, maxChars)).toUtf8();
+    int length = std::min<int>(bytes.size(), static_cast<int>(N) - 1);
+    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+        --length;
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), length);
+}
+
+} // namespace devconfigwindow
