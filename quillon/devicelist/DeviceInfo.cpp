@@ -161,11 +161,11 @@ bool IsDeviceInfoChanged(const DEVICE_INFO& stored, const DEVICE_INFO& reported)
 
 bool CompareDeviceAddress(const DEVICE_INFO& a, const DEVICE_INFO& b)
 {
-    // A text that is no address sorts as 0.0.0.0.
-    uint8_t pa[4] = {0, 0, 0, 0};
-    uint8_t pb[4] = {0, 0, 0, 0};
-    ParseDottedIPv4(FixedText(a.searchRecord.ip), dottedipv4::kScanf, pa);
-    ParseDottedIPv4(FixedText(b.searchRecord.ip), dottedipv4::kScanf, pb);
+    // Numbers that do not read stay 0 (an IPv6 text gives at most its first group).
+    int pa[4] = {0, 0, 0, 0};
+    int pb[4] = {0, 0, 0, 0};
+    ScanDottedNumbers(FixedText(a.searchRecord.ip), pa);
+    ScanDottedNumbers(FixedText(b.searchRecord.ip), pb);
     for (int i = 0; i < 4; ++i) {
         if (pa[i] != pb[i])
             return pa[i] > pb[i];

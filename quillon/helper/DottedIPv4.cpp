@@ -1,5 +1,6 @@
 #include "helper/DottedIPv4.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -67,6 +68,32 @@ bool ParseDottedIPv4(const char* text, size_t length, const DottedIPv4Rules& rul
     if (address)
         std::memcpy(address, bytes, sizeof bytes);
     return true;
+}
+
+int ScanDottedNumbers(const std::string& text, int numbers[4])
+{
+    const size_t length = text.size();
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && (at >= length || text[at++] != '.'))
+            return part;
+        while (at < length && IsScanfSpace(text[at]))
+            ++at;
+        bool negative = false;
+        if (at < length && (text[at] == '+' || text[at] == '-'))
+            negative = text[at++] == '-';
+        if (at >= length || !IsDigit(text[at]))
+            return part;
+        // A number past int saturates (sscanf leaves that case undefined).
+        int64_t value = 0;
+        while (at < length && IsDigit(text[at])) {
+            value = std::min<int64_t>(value * 10 + (text[at] - '0'), int64_t(INT32_MAX) + 1);
+            ++at;
+        }
+        value = negative ? -value : value;
+        numbers[part] = static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, value)));
+    }
+    return 4;
 }
 
 std::string Ipv4SortKey(const std::string& ip)

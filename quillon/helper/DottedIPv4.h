@@ -41,6 +41,12 @@ inline bool ParseDottedIPv4(const std::string& text, const DottedIPv4Rules& rule
     return ParseDottedIPv4(text.data(), text.size(), rules, address);
 }
 
+// Reads the text as sscanf's "%d.%d.%d.%d" does: each number after optional
+// white space and sign, of any size, the dots exact. Stops at the first part
+// that does not match and leaves that number and the rest as they were; gives
+// how many numbers it read. An IPv6 text "2001:db8::1" reads one number.
+int ScanDottedNumbers(const std::string& text, int numbers[4]);
+
 // A key that orders IPv4 texts by number ("10.0.0.9" before "10.0.0.10"):
 // each dot-separated part left-padded with "0" to three characters. Any text
 // gets a key; a longer part goes in unpadded.

@@ -7,6 +7,7 @@
 #include "corvalink/CorvaControl.h"
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,18 @@ TEST(DeviceRecordTest, IdentityConflictChangeAndAddressOrder)
     EXPECT_TRUE(CompareDeviceAddress(*high, *low));
     EXPECT_FALSE(CompareDeviceAddress(*low, *high));
     EXPECT_FALSE(CompareDeviceAddress(*high, *high));
+
+    // Texts that are no address compare by what reads of them, the rest as 0.
+    const std::pair<const char*, const char*> higherFirst[] = {
+        {"10.0.1.300", "10.0.1.255"}, {"2001:db8::1", "10.0.0.1"}, {"10.0.0.1", "fe80::1"},
+        {"10.0.1", "9.255.255.255"},  {"10.0.0.1", "10.0.0.-1"},
+    };
+    for (const auto& c : higherFirst) {
+        DeviceInfoPtr first = MakeAnswer("aa:bb:cc:00:00:07", c.first, 1);
+        DeviceInfoPtr second = MakeAnswer("aa:bb:cc:00:00:08", c.second, 1);
+        EXPECT_TRUE(CompareDeviceAddress(*first, *second)) << c.first << " before " << c.second;
+        EXPECT_FALSE(CompareDeviceAddress(*second, *first)) << c.second << " after " << c.first;
+    }
 }
 
 TEST(DeviceRecordTest, CopiedTextsAreBoundedAndTerminated)

@@ -91,6 +91,27 @@ TEST(DottedIPv4, ReadsTheFourNumbersAndTheLastNumbersRange)
     EXPECT_FALSE(ParseDottedIPv4(std::string("1.2.3.4\0", 8), dottedipv4::kPlain));
 }
 
+TEST(ScanDottedNumbers, ReadsAsSscanfDoes)
+{
+    // sscanf itself is the reference: the sort that uses this read it so.
+    const char* const texts[] = {"192.168.1.2", "10.0.2.300", "-7.+8.9.10", " 1. 2.\t3. 4", "192.168.1",
+                                 "1.2.x.4",     "1..2.3",     "2001:db8::1", "fe80::1",      "",
+                                 "1.2.3.4.5",   "1.2.3.4 x",  "1 .2.3.4",   "007.08.9.0010", "+-1.2.3.4"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        int want[4] = {-11, -12, -13, -14};
+        int got[4] = {-11, -12, -13, -14};
+        const int read = std::sscanf(text, "%d.%d.%d.%d", &want[0], &want[1], &want[2], &want[3]);
+        EXPECT_EQ(ScanDottedNumbers(text, got), read < 0 ? 0 : read);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(got[i], want[i]) << "number " << i;
+    }
+    int big[4] = {0, 0, 0, 0};
+    EXPECT_EQ(ScanDottedNumbers("99999999999.1.2.3", big), 4);
+    EXPECT_EQ(big[0], INT32_MAX);
+    EXPECT_EQ(big[3], 3);
+}
+
 TEST(Ipv4SortKey, PadsEveryPartSoKeysOrderAsNumbers)
 {
     const std::pair<const char*, const char*> keys[] = {{"10.2.33.4", "010002033004"},
