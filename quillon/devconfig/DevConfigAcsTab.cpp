@@ -7,10 +7,10 @@
 #include "session/SessionTasks.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QString>
 
 #include <algorithm>
@@ -71,10 +71,7 @@ void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
     case ACS_EXPORT_SYSLOG: {
         // The file is named after the device's address: only an IPv4 address, only inside the folder.
         const std::string address = session->GetDeviceIP();
-        QHostAddress parsed;
-        const bool ipv4 = parsed.setAddress(QString::fromStdString(address)) &&
-                          parsed.protocol() == QAbstractSocket::IPv4Protocol &&
-                          parsed.toString().toStdString() == address;
+        const bool ipv4 = ParseDottedIPv4(address, dottedipv4::kCanonical);
         QFileInfo folder(QString::fromStdString(a.exportFolder));
         const QString path = folder.canonicalFilePath() + "/SysLog_" + QString::fromStdString(address) + ".xml";
         if (!ipv4 || !folder.isDir() || QFileInfo(path).absolutePath() != folder.canonicalFilePath()) {
@@ -205,9 +202,7 @@ bool CDevConfigWindowLogic::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
     record->nServerPort = LeadingNumber(a.hostPort, 9);
     PutField(record->szDeviceID, a.deviceId, 255);
     const std::string host = Utf8(a.hostIP);
-    QHostAddress parsed;
-    if (!parsed.setAddress(QString::fromStdString(host)) || parsed.protocol() != QAbstractSocket::IPv4Protocol ||
-        parsed.toString().toStdString() != host) {
+    if (!ParseDottedIPv4(host, dottedipv4::kCanonical)) {
         Message(u"Invalid IP address.", u"Error");
         return false;
     }

@@ -7,10 +7,10 @@
 #include "session/SessionTasks.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QString>
 
 #include <algorithm>
@@ -74,9 +74,7 @@ void CDevConfigWindowLogic::OnAndroidModify(const std::string& address)
 {
     if (AndroidBusy())
         return;
-    QHostAddress parsed;
-    if (!parsed.setAddress(QString::fromStdString(address)) || parsed.protocol() != QAbstractSocket::IPv4Protocol ||
-        parsed.toString().toStdString() != address || address == "255.255.255.255") {
+    if (!ParseDottedIPv4(address, dottedipv4::kCanonical) || address == "255.255.255.255") {
         Message(u"Invalid IP address.", u"Error");
         return;
     }

@@ -8,10 +8,10 @@
 #include "session/SessionTasks.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QString>
 
 #include <algorithm>
@@ -612,9 +612,7 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
             return false;
         }
         std::string ip;
-        QHostAddress parsed;
-        if (a.applyMode == 0 && (!parsed.setAddress(QString::fromStdString(a.appAddress)) ||
-                                 parsed.protocol() != QAbstractSocket::IPv4Protocol)) {
+        if (a.applyMode == 0 && !ParseDottedIPv4(a.appAddress, dottedipv4::kCanonical)) {
             Message(u"Invalid IP address.", u"Error");
             return false;
         }

@@ -738,6 +738,29 @@ TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(7000, info.nServerPort);
 }
 
+TEST_F(DevConfigWindowTest, AndroidAppAddressIsOneDottedAddressAndNotTheBroadcast)
+{
+    for (const char* text : {"10.0.0.300", "010.0.0.31", "255.255.255.255", "", " 10.0.0.31", "10.0.31", "::1"}) {
+        view->messages.clear();
+        window->OnAndroidModify(text);
+        ASSERT_FALSE(view->messages.empty()) << text;
+        EXPECT_EQ("Error: Invalid IP address.", view->messages.back()) << text;
+        EXPECT_EQ("", window->Android().appAddress) << text;
+    }
+    // Apply to several devices in the address mode takes only a modified address.
+    window->OnAndroidTab(0);
+    EXPECT_FALSE(window->PrepareApplyTo(5));
+    EXPECT_EQ("Error: Invalid IP address.", view->messages.back());
+
+    view->messages.clear();
+    window->OnAndroidModify("10.0.0.31");
+    EXPECT_EQ("10.0.0.31", window->Android().appAddress);
+    ASSERT_TRUE(RunUntil([&] { return !window->Android().busy; }));
+    const size_t shown = view->messages.size();
+    EXPECT_TRUE(window->PrepareApplyTo(5));
+    EXPECT_EQ(shown, view->messages.size());
+}
+
 TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSettings)
 {
     std::string table = SHIPPED_FLEET;

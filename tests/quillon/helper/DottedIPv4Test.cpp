@@ -2,10 +2,14 @@
 #include "helper/IPv6Text.h"
 #include "helper/InputCheck.h"
 
+#include <QHostAddress>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,23 @@ TEST(DottedIPv4, EveryRuleAcceptsItsTexts)
         EXPECT_EQ(IsValidHostIPv4(text), row.scanfHost);
         uint8_t address[4];
         EXPECT_EQ(ParseIPv4Dotted(text, address), row.anyDigits);
+    }
+}
+
+TEST(DottedIPv4, CanonicalAcceptsWhatTheAddressRoundTripAccepted)
+{
+    // The configuration window took an address when Qt read it as IPv4 and
+    // wrote it back unchanged; kCanonical stands in for that.
+    std::vector<std::string> texts = {"127.1", "0x7f.0.0.1", "4294967295", "::1", "::ffff:1.2.3.4", "1.2.3.4%eth0"};
+    for (const Acceptance& row : kTable)
+        texts.push_back(row.text);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("\"" + text + "\"");
+        QHostAddress parsed;
+        const bool roundTrip = parsed.setAddress(QString::fromStdString(text)) &&
+                               parsed.protocol() == QAbstractSocket::IPv4Protocol &&
+                               parsed.toString().toStdString() == text;
+        EXPECT_EQ(ParseDottedIPv4(text, dottedipv4::kCanonical), roundTrip);
     }
 }
 
