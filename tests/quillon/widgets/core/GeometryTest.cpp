@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "widgets/SFRect.h"
+#include "widgets/SFWinTypes.h"
 
 namespace {
 
@@ -21,6 +22,23 @@ TEST(Geometry, SizeCentreAndHitTest)
     EXPECT_EQ(0, r.PtInRect(CSFPoint(110, 20)));
     EXPECT_EQ(1, r.PtInRect(CSFPoint(10, 20)));
     EXPECT_TRUE(CSFRect(-3, -3, 0, 0).CenterPoint() == CSFPoint(-1, -1));
+}
+
+TEST(Geometry, RectBuildersKeepTheirMeaning)
+{
+    // x, y, width, height all different, so a swapped or misread argument shows.
+    struct Case {
+        int a, b, c, d;
+        int xywh[4]; // left, top, right, bottom of RectXYWH(a, b, c, d)
+    } const cases[] = {
+        {3, 7, 20, 50, {3, 7, 23, 57}},
+        {-4, 9, 1, 2, {-4, 9, -3, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << "," << c.b << "," << c.c << "," << c.d);
+        ExpectRect(RectXYWH(c.a, c.b, c.c, c.d), c.xywh[0], c.xywh[1], c.xywh[2], c.xywh[3]);
+        ExpectRect(RectLTRB(c.a, c.b, c.c, c.d), c.a, c.b, c.c, c.d);
+    }
 }
 
 TEST(Geometry, CornersAreWritableReferences)
