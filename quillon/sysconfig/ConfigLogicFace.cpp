@@ -4,7 +4,7 @@
 // the header always comes first.
 #include "corvalink/CorvaFace.h"
 #include "base/SFFixedText.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "excel/CsvResultFile.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -6,7 +6,7 @@
 #include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "sysconfig/ConfigUILogic.h"

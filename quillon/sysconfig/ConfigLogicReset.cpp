@@ -4,7 +4,7 @@
 #include "corvalink/CorvaReset.h"
 #include "base/SFFixedText.h"
 #include "security/WipeSecret.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/PwdResetLogic.h"
 #include "sysconfig/ConfigLogic.h"
