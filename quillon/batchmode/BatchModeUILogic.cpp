@@ -2,7 +2,7 @@
 
 #include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/TaskTrace.h"

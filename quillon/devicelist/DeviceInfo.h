@@ -4,7 +4,7 @@
 // every page shares (identity, address conflict, change test, address order).
 #include "base/SFFixedText.h"
 #include "corvalink/corvalink.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "session/DeviceLogin.h"
 #include <atomic>
 #include <cstdint>

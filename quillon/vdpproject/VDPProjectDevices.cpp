@@ -3,7 +3,7 @@
 #include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "vdpproject/ProjectConfigLogic.h"
 #include "vdpproject/VDPNumbering.h"
 
