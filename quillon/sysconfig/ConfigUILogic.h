@@ -3,7 +3,7 @@
 // of a run, the operation's parameters, the run itself (five devices at a
 // time, each on the worker of its type group) and the results the workers
 // post back.
-#include "session/ConfigInfo.h"
+#include "configsession/ConfigInfo.h"
 #include "corvalink/CorvaReset.h"
 #include "excel/FaceRecords.h"
 #include "excel/Gb28181Records.h"
