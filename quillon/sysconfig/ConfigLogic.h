@@ -10,7 +10,7 @@
 #include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/SysCertRecords.h"
-#include "helper/SysConfigRecords.h"
+#include "sysconfigrecords/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "session/DeviceLogin.h"
 
