@@ -3,7 +3,7 @@
 #include "base/SFFixedText.h"
 #include "excel/CellText.h"
 
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"

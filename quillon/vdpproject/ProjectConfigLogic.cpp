@@ -4,7 +4,7 @@
 
 #include "base/SFFixedText.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "security/WipeSecret.h"
 #include "tamblix/DoorPhoneRecords.h"
 #include "tamblix/tamblix.h"
