@@ -11,7 +11,7 @@
 #include "devicelist/DeviceInfo.h"
 #include "session/DeviceLogin.h"
 #include "helper/HelperLookups.h"
-#include "helper/SysConfigRecords.h"
+#include "sysconfigrecords/SysConfigRecords.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>

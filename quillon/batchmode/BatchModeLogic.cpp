@@ -10,7 +10,7 @@
 #include "session/DeviceLogin.h"
 #include "helper/DottedIPv4.h"
 #include "helper/HelperLookups.h"
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 #include "helper/InputCheck.h"
 #include "ipconfig/ModifyIPLogic.h"
 #include "ipconfig/ModifyIPUILogic.h"

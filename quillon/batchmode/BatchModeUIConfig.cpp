@@ -5,7 +5,7 @@
 
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 
 #include <cstring>
 

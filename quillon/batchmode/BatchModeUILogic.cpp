@@ -1,7 +1,7 @@
 #include "batchmode/BatchModeUILogic.h"
 
 #include "base/SFTraceLog.h"
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "helper/TaskTrace.h"

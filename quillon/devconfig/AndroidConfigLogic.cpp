@@ -2,10 +2,10 @@
 
 #include "safefile/SFSafeFile.h"
 
-#include "session/DevConfigRecords.h"
-#include "session/DeviceLogRead.h"
-#include "session/LoginUILogic.h"
-#include "session/SessionTasks.h"
+#include "configsession/DevConfigRecords.h"
+#include "configsession/DeviceLogRead.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/SessionTasks.h"
 #include "helper/DottedIPv4.h"
 
 #include "corvalink/CorvaSession.h"

@@ -3,8 +3,8 @@
 
 #include "base/SFJsonText.h"
 
-#include "session/LoginUILogic.h"
-#include "session/SessionTasks.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/SessionTasks.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"

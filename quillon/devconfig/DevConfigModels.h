@@ -2,7 +2,7 @@
 // The state of the configuration window's frame and of each of its tabs, as
 // the logic keeps it and the widgets draw it.
 #include "devconfig/EncodeValueTables.h"
-#include "session/DevConfigRecords.h"
+#include "configsession/DevConfigRecords.h"
 
 #include <array>
 #include <memory>

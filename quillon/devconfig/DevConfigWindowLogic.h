@@ -12,7 +12,7 @@
 #include "devconfig/DevConfigTrees.h"
 #include "devconfig/DevConfigView.h"
 #include "devconfig/EncodeValueTables.h"
-#include "session/ISessionHost.h"
+#include "configsession/ISessionHost.h"
 #include "base/PointerTable.h"
 #include "devicelist/DeviceInfo.h"
 

@@ -3,7 +3,7 @@
 // the device network library's search record, plus the record-level rules that
 // every page shares (identity, address conflict, change test, address order).
 #include "corvalink/corvalink.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "session/DeviceLogin.h"
 #include <atomic>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // (its unit's monitors and door stations, the door stations serving a monitor,
 // the master monitor of an extension's room), and one device-to-node binding
 // of the batch-bind sheet.
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 
 #include <cstddef>
 #include <cstdint>

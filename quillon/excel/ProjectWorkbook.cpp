@@ -4,7 +4,7 @@
 
 #include "excel/CellText.h"
 #include "excel/ProjectRelationIndex.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "helper/HelperLookups.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"

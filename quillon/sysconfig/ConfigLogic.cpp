@@ -3,7 +3,7 @@
 
 #include "base/SFTime.h"
 #include "corvalink/corvalink.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "sysconfig/ConfigLogin.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"

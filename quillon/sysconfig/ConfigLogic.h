@@ -6,11 +6,11 @@
 // page stores before a run, which the access-control and door-phone workers
 // read too.
 #include "corvalink/corvalink.h"
-#include "session/ConfigInfo.h"
+#include "configsession/ConfigInfo.h"
 #include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/SysCertRecords.h"
-#include "helper/SysConfigRecords.h"
+#include "sysconfigrecords/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "session/DeviceLogin.h"
 

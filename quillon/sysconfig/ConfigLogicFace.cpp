@@ -3,7 +3,7 @@
 // device refuses become lines of the result file, written on loop 8 so that
 // the header always comes first.
 #include "corvalink/CorvaFace.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "excel/CsvResultFile.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -5,7 +5,7 @@
 #include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "session/DeviceLogin.h"

@@ -3,7 +3,7 @@
 // typed code or by the codes of an authorisation file.
 #include "corvalink/CorvaReset.h"
 #include "security/WipeSecret.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/PwdResetLogic.h"
 #include "sysconfig/ConfigLogic.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The login of one device of a configuration run: the library's wait times
 // first, then the high-security login with the run record's account.
-#include "session/ConfigInfo.h"
+#include "configsession/ConfigInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "sysconfig/ConfigUILogic.h"
 
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "sysconfig/ConfigACSLogic.h"

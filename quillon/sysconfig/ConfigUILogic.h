@@ -3,13 +3,13 @@
 // of a run, the operation's parameters, the run itself (five devices at a
 // time, each on the worker of its type group) and the results the workers
 // post back.
-#include "session/ConfigInfo.h"
+#include "configsession/ConfigInfo.h"
 #include "corvalink/CorvaReset.h"
 #include "excel/FaceRecords.h"
 #include "excel/Gb28181Records.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ISysConfigView.h"
-#include "helper/SysConfigRecords.h"
+#include "sysconfigrecords/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 
 #include <cstdint>

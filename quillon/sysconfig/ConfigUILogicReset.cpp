@@ -2,7 +2,7 @@
 // (loop 1): the description for the security-code dialog, the code check, the
 // description collection of a request file and the reset runs of both ways.
 #include "security/WipeSecret.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 #include "helper/TextConvert.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "sysconfig/ConfigLogic.h"

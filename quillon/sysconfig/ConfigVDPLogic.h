@@ -3,7 +3,7 @@
 // The worker of the system configuration for door-phone devices (loop 3).
 // Parameters come from the general worker, which it also borrows for the
 // operations the two share.
-#include "session/ConfigInfo.h"
+#include "configsession/ConfigInfo.h"
 #include "sysconfig/SysConfigWorker.h"
 
 #include <cstdint>

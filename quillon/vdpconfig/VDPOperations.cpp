@@ -3,7 +3,7 @@
 #include "base/SFJsonText.h"
 
 #include "security/WipeSecret.h"
-#include "session/SessionTasks.h"
+#include "configsession/SessionTasks.h"
 
 #include <json/json.h>
 

@@ -4,7 +4,7 @@
 // operation talks to the device there and posts its result to the door-phone
 // tab on loop 1. Setters run on loop 1 before the operation that reads them is
 // posted.
-#include "session/LoginVDPLogic.h"
+#include "configsession/LoginVDPLogic.h"
 #include "vdpconfig/IVDPConfigTab.h"
 #include "vdpconfig/SipSettings.h"
 #include "vdpconfig/VDPTypes.h"

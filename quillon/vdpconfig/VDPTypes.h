@@ -1,6 +1,6 @@
 #pragma once
 // Codes and records shared by the door-phone worker and its tabs.
-#include "session/DevConfigRecords.h"
+#include "configsession/DevConfigRecords.h"
 #include "tamblix/DoorPhoneRecords.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 #include "vdpconfig/VDPOperations.h"
 
 #include "security/WipeSecret.h"
-#include "session/LoginUILogic.h"
-#include "session/SessionTasks.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/SessionTasks.h"
 #include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"

@@ -2,7 +2,7 @@
 
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "vdpproject/VDPNodeTree.h"

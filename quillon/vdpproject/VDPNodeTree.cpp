@@ -1,6 +1,6 @@
 #include "vdpproject/VDPNodeTree.h"
 
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "vdpproject/VDPNumbering.h"
 
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 
 void PrepareLevels(bool clearing, int32_t language, int32_t sectionFlag, std::string& section, int32_t buildingFlag,
                    std::string& building, int32_t unitFlag, std::string& unit)

@@ -2,7 +2,7 @@
 
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "vdpproject/ProjectConfigLogic.h"
 #include "vdpproject/VDPNumbering.h"
 

@@ -11,7 +11,7 @@
 #include "corvalink/CorvaControl.h"
 #include "excel/SaveBatchToExcel.h"
 #include "security/CgiRowLoader.h"
-#include "session/SessionJson.h"
+#include "configsession/SessionJson.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "template/TemplateXmlFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's one device session: made with the main window, which it asks
 // to wait for its logout at exit.
-#include "session/LoginUILogic.h"
+#include "configsession/LoginUILogic.h"
 
 #include <memory>
 

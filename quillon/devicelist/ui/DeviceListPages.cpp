@@ -4,7 +4,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "main/ProgramStart.h"

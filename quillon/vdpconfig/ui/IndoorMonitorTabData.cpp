@@ -5,7 +5,7 @@
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
 #include "security/WipeSecret.h"
-#include "session/LoginUILogic.h"
+#include "configsession/LoginUILogic.h"
 #include "helper/ContactMask.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -5,7 +5,7 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
 #include "security/WipeSecret.h"
-#include "session/LoginUILogic.h"
+#include "configsession/LoginUILogic.h"
 #include "vdpconfig/VDPOperations.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFTextColours.h"

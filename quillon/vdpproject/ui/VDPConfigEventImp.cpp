@@ -6,7 +6,7 @@
 #include "devicelist/DeviceListFollow.h"
 #include "excel/SaveToExcel.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"

@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "base/SFTraceLog.h"
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"

@@ -1,6 +1,6 @@
 #include "vdpproject/ui/VDPModifyRoomFileDlg.h"
 
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"

@@ -3,8 +3,8 @@
 // pumps, a window that records what the session hands it, a recording
 // encoding object and the device library's call log.
 #include "corvalink/CorvaControl.h"
-#include "session/LoginUILogic.h"
-#include "session/LoginVDPLogic.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/LoginVDPLogic.h"
 #include "support/LoopTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // throw or a crash.
 #include "base/SFJsonText.h"
 #include "security/JsonRequestTemplate.h"
-#include "session/SessionJson.h"
+#include "configsession/SessionJson.h"
 #include "template/TemplateXmlFile.h"
 
 #include "FuzzTempFile.h"

@@ -3,7 +3,7 @@
 // (The test program has no translation table: labels are the keys.)
 #include "vdpproject/VDPNodeTree.h"
 
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The session's encoding object is the encode library's CSFConfigDevice, one
 // per login handle.
-#include "session/IEncodeConfig.h"
+#include "configsession/IEncodeConfig.h"
 
 #include "quendrel/CSFConfigDevice.h"
 

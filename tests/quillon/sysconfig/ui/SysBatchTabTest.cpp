@@ -13,7 +13,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "excel/WorkbookTemplates.h"
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "main/ToolNavigationBarEventImp.h"

@@ -1,9 +1,9 @@
 // Worker side of the session: live preview and focus assistance.
-#include "session/LoginLogic.h"
+#include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
 
 #include "base/SFTraceLog.h"
-#include "session/LoginUILogic.h"
+#include "configsession/LoginUILogic.h"
 #include "play/play.h"
 #include "tamblix/tamblix.h"
 

@@ -3,10 +3,10 @@
 // of the device configuration window. Entry points post worker members to
 // loop 3; the worker posts the _Ret members back here, which keep what the
 // session needs and hand the rest to the window (ISessionHost).
-#include "session/ConfigInfo.h"
-#include "session/DevConfigRecords.h"
-#include "session/ISessionHost.h"
-#include "session/LoginLogic.h"
+#include "configsession/ConfigInfo.h"
+#include "configsession/DevConfigRecords.h"
+#include "configsession/ISessionHost.h"
+#include "configsession/LoginLogic.h"
 
 #include <json/json.h>
 

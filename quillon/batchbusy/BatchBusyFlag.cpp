@@ -1,4 +1,4 @@
-#include "helper/BatchBusyFlag.h"
+#include "batchbusy/BatchBusyFlag.h"
 
 std::atomic<int> BatchBusyFlag{0};
 

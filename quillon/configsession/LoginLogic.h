@@ -3,10 +3,10 @@
 // phones. Each Task_ member calls the device library with the worker's login
 // handle and posts one result member of CLoginUILogic to loop 1. Values that
 // the interface side keeps travel into the tasks as copies.
-#include "session/ConfigInfo.h"
-#include "session/DevConfigRecords.h"
-#include "session/IEncodeConfig.h"
-#include "session/SessionWorker.h"
+#include "configsession/ConfigInfo.h"
+#include "configsession/DevConfigRecords.h"
+#include "configsession/IEncodeConfig.h"
+#include "configsession/SessionWorker.h"
 
 #include <json/json.h>
 

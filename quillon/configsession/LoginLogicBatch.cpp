@@ -1,12 +1,12 @@
 // Worker side of the session: copying the template device's settings to one
 // device of a batch run.
 #include "safefile/SFSafeFile.h"
-#include "session/LoginLogic.h"
+#include "configsession/LoginLogic.h"
 
 #include "base/SFTraceLog.h"
-#include "session/DeviceLogRead.h"
-#include "session/LoginUILogic.h"
-#include "session/LoginVDPLogic.h"
+#include "configsession/DeviceLogRead.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/LoginVDPLogic.h"
 #include "tamblix/tamblix.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 // The device's packed log read in pieces: the request, its answer and the
 // piece buffer that the answer points into.
-#include "session/DevConfigRecords.h"
+#include "configsession/DevConfigRecords.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // What the device session asks of the main window, the device configuration
 // window and its pages. Everything is called on the interface thread (loop 1);
 // the window implements it, tests record it. Texts arrive translated.
-#include "session/ConfigInfo.h"
-#include "session/DevConfigRecords.h"
+#include "configsession/ConfigInfo.h"
+#include "configsession/DevConfigRecords.h"
 
 #include <json/json.h>
 

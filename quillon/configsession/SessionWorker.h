@@ -1,8 +1,8 @@
 #pragma once
 // What both workers of a session (loop 3) share: the login, the password
 // change, the posting of results and one device of a batch run.
-#include "session/ConfigInfo.h"
-#include "session/DevConfigRecords.h"
+#include "configsession/ConfigInfo.h"
+#include "configsession/DevConfigRecords.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // Interface side of the device session: entry points, result members and
 // the batch run.
-#include "session/LoginUILogic.h"
+#include "configsession/LoginUILogic.h"
 #include "session/LoginAccount.h"
 
-#include "session/LoginVDPLogic.h"
-#include "session/SessionTasks.h"
+#include "configsession/LoginVDPLogic.h"
+#include "configsession/SessionTasks.h"
 #include "helper/LangText.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 // Worker side of the session: access-control parameters, the system-log
 // export, auto-registration, and the alarm controller's cellular network.
-#include "session/LoginLogic.h"
+#include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "security/WipeSecret.h"
-#include "session/LoginUILogic.h"
-#include "session/SessionJson.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/SessionJson.h"
 #include "tamblix/tamblix.h"
 
 #include <QStorageInfo>

@@ -1,5 +1,5 @@
 // Door-phone node keys, location chains, paths and room numbers.
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 
 #include <gtest/gtest.h>
 

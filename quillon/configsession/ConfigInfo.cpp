@@ -1,5 +1,5 @@
-#include "session/ConfigInfo.h"
-#include "session/IEncodeConfig.h"
+#include "configsession/ConfigInfo.h"
+#include "configsession/IEncodeConfig.h"
 
 #include <mutex>
 

@@ -1,11 +1,11 @@
 // Worker side of the session: picture profiles, channel title, switch mode
 // and watermark of a channel.
-#include "session/LoginLogic.h"
+#include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
 
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
-#include "session/LoginUILogic.h"
+#include "configsession/LoginUILogic.h"
 #include "tamblix/tamblix.h"
 
 #include <cstring>

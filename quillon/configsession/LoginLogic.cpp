@@ -1,15 +1,15 @@
 // Worker side of the session: login, logout, password change, the reads that
 // follow a login and the encode values.
-#include "session/LoginLogic.h"
+#include "configsession/LoginLogic.h"
 
 #include "base/SFStreamConvert.h"
 #include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
-#include "session/LoginUILogic.h"
-#include "session/LoginVDPLogic.h"
-#include "session/SessionJson.h"
-#include "session/SessionTasks.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/LoginVDPLogic.h"
+#include "configsession/SessionJson.h"
+#include "configsession/SessionTasks.h"
 #include "session/DeviceLogin.h"
 #include "play/play.h"
 

@@ -1,8 +1,8 @@
 // Worker side of a door-phone session.
-#include "session/LoginVDPLogic.h"
+#include "configsession/LoginVDPLogic.h"
 
-#include "session/LoginUILogic.h"
-#include "session/SessionTasks.h"
+#include "configsession/LoginUILogic.h"
+#include "configsession/SessionTasks.h"
 
 #include <cstring>
 

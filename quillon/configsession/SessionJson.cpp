@@ -1,4 +1,4 @@
-#include "session/SessionJson.h"
+#include "configsession/SessionJson.h"
 #include "base/SFJsonText.h"
 
 #include "corvalink/corvalink.h"

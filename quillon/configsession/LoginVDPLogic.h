@@ -3,9 +3,9 @@
 // change and batch login of door stations, indoor monitors and management
 // stations. The door-phone operations themselves come with the door-phone
 // tabs, which install them here.
-#include "session/ConfigInfo.h"
-#include "session/DevConfigRecords.h"
-#include "session/SessionWorker.h"
+#include "configsession/ConfigInfo.h"
+#include "configsession/DevConfigRecords.h"
+#include "configsession/SessionWorker.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "helper/DoorPhoneKey.h"
+#include "doorphone/DoorPhoneKey.h"
 
 #include "base/SFTraceLog.h"
 
