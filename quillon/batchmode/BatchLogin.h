@@ -8,6 +8,9 @@
 
 int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code);
 
+// A failed batch login's error number as the row's result code.
+inline int LoginErrorToResultCode(int error) { return error + 2; }
+
 // Sends text (request record flag word `type`) and waits 5000 ms; the reply
 // buffer is cleared first. False when the device did not answer.
 bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply);

@@ -10,7 +10,6 @@
 #include "corvalink/corvalink.h"
 #include "devicelist/DeviceInfo.h"
 #include "session/DeviceLogin.h"
-#include "helper/HelperLookups.h"
 #include "sysconfigrecords/SysConfigRecords.h"
 #include "tamblix/tamblix.h"
 

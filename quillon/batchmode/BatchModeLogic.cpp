@@ -9,7 +9,6 @@
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/DottedIPv4.h"
-#include "helper/HelperLookups.h"
 #include "batchbusy/BatchBusyFlag.h"
 #include "helper/InputCheck.h"
 #include "ipconfig/ModifyIPLogic.h"

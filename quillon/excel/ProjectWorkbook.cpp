@@ -5,7 +5,7 @@
 #include "excel/CellText.h"
 #include "excel/ProjectRelationIndex.h"
 #include "doorphone/DoorPhoneKey.h"
-#include "helper/HelperLookups.h"
+#include "doorphone/DoorPhoneLookups.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -1,6 +1,6 @@
 #include "template/TemplateConfigUILogic.h"
 
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "helper/TaskTrace.h"
 #include "template/TemplateConfigLogic.h"
 #include "template/TemplateXmlFile.h"

@@ -1,7 +1,7 @@
 #include "template/ui/TemplateApplyResultDlg.h"
 
 #include "helper/ErrorText.h"
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "helper/LangText.h"
 #include "helper/ResolutionHelper.h"
 #include "helper/TextConvert.h"

@@ -5,7 +5,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "vdpproject/ui/VDPParameterFileDlg.h"
 
 #include "config/UIConfigStore.h"
-#include "helper/HelperLookups.h"
+#include "doorphone/DoorPhoneLookups.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"

@@ -8,7 +8,7 @@
 
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "quillon/template/TemplateTestRecords.h"
 #include "support/LoopTestSupport.h"
 #include "template/TemplateConfigLogic.h"

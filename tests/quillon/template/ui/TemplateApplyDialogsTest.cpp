@@ -1,7 +1,7 @@
 // The progress dialog's texts, layout and buttons, and the "Details" rows:
 // values from the run's template, ok and error icons from a device's mask.
 #include "TemplateApplyFixture.h"
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"

@@ -2,7 +2,7 @@
 // kind, each device's mark and "Details", cancel, refusals; the device list's
 // search, sort and count; the page host's modes and insertion rules.
 #include "TemplateApplyFixture.h"
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "quillon/template/TemplateTestRecords.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"

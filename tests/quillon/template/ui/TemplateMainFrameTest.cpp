@@ -15,7 +15,7 @@
 #include "main/MainFrameEventImp.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "helper/HelperLookups.h"
+#include "template/TemplateResultMask.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateApplyDlg.h"
