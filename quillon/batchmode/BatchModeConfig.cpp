@@ -8,7 +8,7 @@
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchOsdRecords.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "session/DeviceLogin.h"
 #include "sysconfigrecords/SysConfigRecords.h"
 #include "tamblix/tamblix.h"

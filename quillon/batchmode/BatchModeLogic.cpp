@@ -5,7 +5,7 @@
 #include "batchmode/BatchLogin.h"
 #include "batchmode/BatchPassword.h"
 #include "corvalink/CorvaBatch.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "helper/DottedIPv4.h"

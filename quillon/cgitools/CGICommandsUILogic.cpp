@@ -2,7 +2,7 @@
 
 #include "base/SFTraceLog.h"
 #include "cgitools/CGIRequest.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"

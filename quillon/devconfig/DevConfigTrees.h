@@ -1,6 +1,6 @@
 #pragma once
 // The two device trees of the configuration window: groups of devices by kind.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include <string>
 #include <vector>

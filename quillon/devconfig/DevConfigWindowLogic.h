@@ -14,7 +14,7 @@
 #include "devconfig/EncodeValueTables.h"
 #include "configsession/ISessionHost.h"
 #include "base/PointerTable.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include <json/json.h>
 

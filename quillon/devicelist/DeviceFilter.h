@@ -1,6 +1,6 @@
 #pragma once
 // Screens of a reported device before it may enter the device list.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 // 0 usable; -2 incomplete or invalid (MAC, ip, type, model, address);
 // -3 MAC with the excluded vendor prefix.

@@ -30,8 +30,8 @@
 // the rebuild it asked for (FilterPage: a reset with the whole list as added,
 // for the page to fill its view anew through its filter), and the events of
 // the list as a whole (DeviceListEvent).
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceMap.h"
+#include "devicerecord/DeviceInfo.h"
 #include <cstddef>
 #include <functional>
 #include <memory>

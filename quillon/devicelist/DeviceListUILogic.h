@@ -7,11 +7,11 @@
 // password-reset page's list, and starts and stops the searches of its
 // worker. Everything runs on loop 1 except the duplicate screen
 // (IsDeviceReported / ClearReportedDevices), which has its own lock.
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListNotice.h"
 #include "devicelist/DeviceRecordIndex.h"
 #include "devicelist/IDeviceListHost.h"
 #include "devicelist/ISearchDevResultSink.h"
+#include "devicerecord/DeviceInfo.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

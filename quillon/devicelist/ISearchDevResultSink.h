@@ -2,7 +2,7 @@
 // Where the search worker reports (the device list implements it). The Task_
 // members are posted to loop 1; the duplicate screen is called on the
 // worker's and the library's threads and locks for itself.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include <string>
 
 // What the details read found out about one device (loop 3 to loop 1).

@@ -1,7 +1,7 @@
 #include "devicelist/LoginDevLogic.h"
 #include "base/SFJsonText.h"
 #include "base/SFTraceLog.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "tamblix/tamblix.h"

@@ -2,8 +2,8 @@
 // The record of a device added by hand, built from what the manual add read
 // from it. The dialog decides whether the reads suffice; this builds the record.
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/ManualAddRecords.h"
+#include "devicerecord/DeviceInfo.h"
 #include <string>
 
 struct ManualAddFacts

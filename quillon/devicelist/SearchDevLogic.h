@@ -5,8 +5,8 @@
 // own; the refresh of hand-added devices before a new search; and the details
 // read of one device. Answers arrive on the library's threads and are posted
 // to the result sink (the device list) on loop 1.
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/ISearchDevResultSink.h"
+#include "devicerecord/DeviceInfo.h"
 #include <functional>
 #include <atomic>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // take their data as arguments and hand results back by posting.
 #include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "devinit/IDevInitSink.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #pragma once
 // Cell values into fixed record fields, shared by the workbook sessions.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "spreadsheet/Spreadsheet.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "excel/CsvLineWriter.h"
 
 #include "safefile/SFBoundedRead.h"
-#include "devicelist/DeviceListCsvFile.h"
+#include "excel/DeviceListCsvFile.h"
 
 CCsvLineWriter::~CCsvLineWriter() = default;
 

@@ -1,7 +1,7 @@
 #include "excel/CsvResultFile.h"
 
-#include "devicelist/DeviceInfo.h"
-#include "devicelist/DeviceListCsvFile.h"
+#include "devicerecord/DeviceInfo.h"
+#include "excel/DeviceListCsvFile.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 

@@ -1,6 +1,6 @@
 #include "excel/ProjectRelationIndex.h"
 
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include <cstring>
 

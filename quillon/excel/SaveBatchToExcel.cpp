@@ -2,7 +2,7 @@
 
 #include "excel/CellText.h"
 
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"

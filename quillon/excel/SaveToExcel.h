@@ -2,7 +2,7 @@
 // The workbook session the pages use for device lists, the door-phone project
 // workbooks and the GB28181 template: open a workbook, pick the sheet, read
 // and write cells, save and close. One object is used by one thread.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "excel/CloudRecords.h"
 #include "excel/Gb28181Records.h"
 #include "excel/ProjectRecords.h"

@@ -5,7 +5,7 @@
 // At most five devices wait on loop 3; each result starts the next. Results
 // find their device by MAC and address. Lives on loop 1.
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "ipconfig/IModifyIPPage.h"
 
 #include <cstdint>

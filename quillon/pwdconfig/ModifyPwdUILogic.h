@@ -2,7 +2,7 @@
 // Interface half of the batch password change (loop 1): keeps one record per
 // ticked device, keeps at most five device tasks queued on loop 3 and writes
 // each device's outcome into its list row.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "pwdconfig/IModifyPwdListView.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include <memory>

@@ -3,7 +3,7 @@
 #include "vdpproject/ProjectConfigLogic.h"
 
 #include "config/UIConfigStore.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "security/WipeSecret.h"
 #include "tamblix/DoorPhoneRecords.h"
 #include "tamblix/tamblix.h"

@@ -13,7 +13,7 @@
 // network on every local address and runs the per-device sequence of that
 // page (multicast address change, login, writers, restart), reporting to
 // the page through IProjectConfigPage.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "excel/ProjectRecords.h"
 #include "vdpproject/VDPProjectTypes.h"
 

@@ -5,7 +5,7 @@
 // devices, pairing by serial number, results). Loop 1 only, except the
 // search-hit checks, which the search callbacks call from the library's
 // threads.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "excel/ProjectRecords.h"
 #include "excel/ProjectRelationIndex.h"
 #include "vdpproject/VDPProjectTypes.h"

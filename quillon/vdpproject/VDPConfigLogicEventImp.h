@@ -8,7 +8,7 @@
 // run reads no widget: the page hands it copies of its devices, rows and
 // parameters when it starts, and each run has its own name counters. It
 // also carries the node round trip of a fast add and the device intake.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "vdpproject/ProjectConfigLogic.h"
 #include "vdpproject/VDPProjectDevices.h"
 #include "vdpproject/VDPProjectTypes.h"

@@ -4,7 +4,7 @@
 // their binding, the device-tree and list filters, the checks before a
 // binding, a batch binding and a configuration run, and the run's state and
 // per-device results. Interface thread (loop 1) only.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "vdpproject/VDPConfigLogicEventImp.h"
 #include "vdpproject/VDPProjectTypes.h"
 

@@ -11,7 +11,7 @@
 // bExtNumPresent the extension mode, szSipTextA..D register password, display
 // name, SIP user and SIP password, nMergeState the done flag; lstUnitPeer the
 // call points, lstRoomZDO the door stations, pMasterZDH the main monitor.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "vdpproject/VDPProjectTypes.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Devices of a search put on the batch upgrade page as the device list feeds
 // it: port 37777, account "admin" / "good-pass" unless given.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "upgrade/ui/UpgradeEventImp.h"
 
 #include <cstring>

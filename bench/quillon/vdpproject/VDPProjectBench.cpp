@@ -4,7 +4,7 @@
 // device to every one of those nodes from workbook rows. Sizes 1,000 to
 // 10,000 nodes: time per node stays flat when no step is quadratic.
 // Counter: us_per_node.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "vdpproject/VDPNodeTree.h"
 #include "vdpproject/VDPTreeModel.h"
 #include "vdpproject/ui/ProjectTreeEventImp.h"

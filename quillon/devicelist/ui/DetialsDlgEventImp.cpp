@@ -1,5 +1,5 @@
 #include "devicelist/ui/DetialsDlgEventImp.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -5,8 +5,8 @@
 // builds the device's record and hands it to the device list, or falls back
 // to a search of the typed address. Interface thread only.
 #include "devicelist/ui/ISearchDevHost.h"
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/ILoginDevResultSink.h"
+#include "devicerecord/DeviceInfo.h"
 #include "widgets/SFWidgetFacade.h"
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/DeviceListCsvFile.h"
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devinit/ui/DevInitDialogs.h"
+#include "excel/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"

@@ -3,7 +3,7 @@
 
 #include "devinit/ui/DevInitDialogs.h"
 
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

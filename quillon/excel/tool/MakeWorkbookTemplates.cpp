@@ -1,6 +1,6 @@
 // Writes the workbook and CSV templates into the folder given as the argument;
 // the door-phone workbooks and the CSV templates go into its "template" folder.
-#include "devicelist/DeviceListCsvFile.h"
+#include "excel/DeviceListCsvFile.h"
 #include "excel/PackConfigCsvFile.h"
 #include "excel/WorkbookTemplates.h"
 

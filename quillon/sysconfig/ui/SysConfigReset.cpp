@@ -2,8 +2,8 @@
 // dialog for one device, the request-file dialog for several, the request
 // written from the collected descriptions, the authorisation file read back
 // and its devices found in the tree by serial number.
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceListUILogic.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
 #include "helper/DevTypeHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The device tree of the template export page: a search band and the devices
 // grouped by kind, from which the user picks the one to export. Interface thread only.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "template/ui/TemplateLoadApplyDlg.h"
 #include "widgets/SFWidgetFacade.h"
 

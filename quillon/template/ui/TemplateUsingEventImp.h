@@ -5,7 +5,7 @@
 // selection count, and the apply button that hands the ticked devices to the
 // run control and shows the progress dialog. Every finished device gets an ok
 // or error icon; a double click shows its "Details". Interface thread only.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "template/ITemplateApplyHost.h"
 #include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"

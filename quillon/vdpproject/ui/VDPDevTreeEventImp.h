@@ -3,7 +3,7 @@
 // indoor monitors the page received, by kind ("ZDO", "ZDH"), binding (bound or
 // not), model and serial number, with a search box that hands its text to the
 // page's filter. Interface thread only.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QString>

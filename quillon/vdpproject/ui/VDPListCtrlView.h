@@ -3,7 +3,7 @@
 // station or indoor monitor (number, model, the node it is bound to, serial
 // number, address), a "Web" button for door stations and, after a run, a
 // result button. Interface thread only.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "vdpproject/VDPConfigLogicEventImp.h"
 #include "widgets/SFWidgetFacade.h"
 

@@ -5,7 +5,7 @@
 #include "batchmode/BatchModeUILogic.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "batchbusy/BatchBusyFlag.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "support/FileTestSupport.h"

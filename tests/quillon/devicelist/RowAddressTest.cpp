@@ -1,8 +1,8 @@
 // The address a page keeps per row gives back exactly the text it was made
 // from, whether it was kept as a number or as a text, through copies, moves
 // and a table's growth.
-#include "devicelist/DeviceInfo.h"
 #include "devicelist/DeviceMap.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 

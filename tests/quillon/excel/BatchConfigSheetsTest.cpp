@@ -1,6 +1,6 @@
 #include "excel/SaveBatchToExcel.h"
 
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include "support/FileTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"

@@ -1,8 +1,8 @@
 #include "excel/PackConfigCsvFile.h"
 
-#include "devicelist/DeviceInfo.h"
-#include "devicelist/DeviceListCsvFile.h"
+#include "devicerecord/DeviceInfo.h"
 #include "excel/CsvResultFile.h"
+#include "excel/DeviceListCsvFile.h"
 #include "support/FileTestSupport.h"
 #include "support/WriterFaultTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
 
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include "support/FileTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"

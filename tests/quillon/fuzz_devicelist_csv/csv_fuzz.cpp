@@ -1,6 +1,6 @@
 // The device list's CSV import (and the older ten-column reader); every record
 // read is written back and read again, which must give the same fields.
-#include "devicelist/DeviceListCsvFile.h"
+#include "excel/DeviceListCsvFile.h"
 
 #include "FuzzTempFile.h"
 

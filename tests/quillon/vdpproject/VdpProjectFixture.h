@@ -4,7 +4,7 @@
 // a device holds afterwards.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/DevTypeHelper.h"
 #include "vdpconfig/VDPTypes.h"
 #include "vdpproject/ProjectConfigLogic.h"

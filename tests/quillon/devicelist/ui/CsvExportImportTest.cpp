@@ -1,6 +1,6 @@
 // The device list CSV file and the page's export and import.
 #include "support/DeviceListPageTestSupport.h"
-#include "devicelist/DeviceListCsvFile.h"
+#include "excel/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "support/FileSizeLimit.h"
 #include "support/WriterFaultTestSupport.h"

@@ -14,7 +14,7 @@
 #include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "helper/TextConvert.h"
 #include "devconfig/ui/DevConfigEventImp.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
 #include "helper/DevTypeHelper.h"

@@ -3,7 +3,7 @@
 #include "ResetTestSupport.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaReset.h"
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "pwdreset/PwdResetUILogic.h"

@@ -5,7 +5,7 @@
 // "Initial Status". Passwords are never written. Every field is quoted, and a
 // text that a spreadsheet would take for a formula gets a leading apostrophe
 // that the reader removes again, so a file round-trips unchanged.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "safefile/SFSafeFile.h"
 #include <fstream>
 #include <memory>

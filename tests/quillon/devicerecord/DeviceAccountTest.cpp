@@ -1,6 +1,6 @@
 // The login account a listed device hands to the one login: every field from
 // the device's record, and a password that fills its field read no further.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 

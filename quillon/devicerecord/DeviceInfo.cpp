@@ -1,4 +1,4 @@
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 #include "helper/DottedIPv4.h"
 #include "helper/IPv6Text.h"
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The cloud upgrade part of a device record: texts made on their first write
 // read and copy exactly as fixed arrays would, and cost nothing before.
-#include "devicelist/DeviceInfo.h"
+#include "devicerecord/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "devicelist/DeviceListCsvFile.h"
+#include "excel/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
