@@ -1,34 +1,86 @@
-# Features keep out of each other's pages and out of circles:
+# The rooms keep to their places:
+# - a service (a folder of quillon/ that is not a feature) includes no feature;
 # - a file of a feature includes another feature's ui/ header only when that
 #   feature offers it (quillon_public_ui_headers) or names it as its interface;
 # - two features that include each other are refused unless one of them reaches
 #   the other only through headers the other names as its interface
-#   (quillon_feature_interface).
-# Run at configure time over quillon/, and by a test as a script over a probe:
-#   cmake -DROOT=<dir> -DFEATURES=<a,b> -DPUBLIC=<b/ui/X.h,…> -DINTERFACES=<a/X.h,…> -P FeatureIncludes.cmake
+#   (quillon_feature_interface);
+# - an include with ../ names a file of its own room only (a folder of quillon/,
+#   or one of the rooms given besides): another room's header goes by its path
+#   from the include folder, where the rules above can see it.
+# Run at configure time over quillon/ and the other rooms, and by a test as a
+# script over a probe:
+#   cmake -DROOT=<dir> -DFEATURES=<a,b> -DPUBLIC=<b/ui/X.h,…> -DINTERFACES=<a/X.h,…>
+#         -DROOMS=<dir,…> -P FeatureIncludes.cmake
 
 cmake_policy(VERSION 3.25)
 
-function(quillon_scan_feature_includes root features public interfaces out)
+set(QUILLON_SOURCE_GLOBS *.h *.hpp *.inc *.c *.cc *.cpp)
+
+# The sources of a room, sorted, so that faults come in the same order each run.
+function(quillon_room_sources dir out)
+  set(globs "")
+  foreach(glob ${QUILLON_SOURCE_GLOBS})
+    list(APPEND globs ${dir}/${glob})
+  endforeach()
+  file(GLOB_RECURSE sources ${globs})
+  list(SORT sources)
+  set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
+# The fault of a header with ../ that source (where, in the room at room_dir)
+# includes, or "" when the header is a file of the room. One the room does not
+# hold leaves it too: the compiler then finds it through the include folders.
+function(quillon_relative_include_fault source room_dir room where header out)
+  set(fault "")
+  get_filename_component(dir ${source} DIRECTORY)
+  cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE target)
+  cmake_path(IS_PREFIX room_dir "${target}" NORMALIZE inside)
+  if(NOT inside OR NOT EXISTS "${target}" OR IS_DIRECTORY "${target}")
+    set(fault "${where} includes ${header}, which leaves its room ${room}: name another room's header by its path from the include folder")
+  endif()
+  set(${out} "${fault}" PARENT_SCOPE)
+endfunction()
+
+# root: quillon/, whose folders are the features and the services; rooms: the
+# folders besides it whose includes with ../ are checked too.
+function(quillon_scan_includes root features public interfaces rooms out)
   set(faults "")
-  foreach(feature ${features})
-    file(GLOB_RECURSE sources ${root}/${feature}/*.h ${root}/${feature}/*.cpp)
-    list(SORT sources)
+  get_filename_component(above ${root} DIRECTORY)
+  file(GLOB children LIST_DIRECTORIES true ${root}/*)
+  list(SORT children)
+  foreach(room_dir ${children})
+    if(NOT IS_DIRECTORY ${room_dir})
+      continue()
+    endif()
+    get_filename_component(room ${room_dir} NAME)
+    quillon_room_sources(${room_dir} sources)
     foreach(source ${sources})
-      file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+      file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]*/|<[^>]*\\.\\./)")
+      file(RELATIVE_PATH where ${root} ${source})
       foreach(line ${lines})
-        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
-        string(REGEX REPLACE "/.*$" "" owner "${header}")
-        if(owner STREQUAL feature OR NOT owner IN_LIST features)
+        string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" header "${line}")
+        if(header MATCHES "(^|/)\\.\\.(/|$)")
+          quillon_relative_include_fault(${source} ${room_dir} ${room} ${where} "${header}" fault)
+          if(fault)
+            list(APPEND faults "${fault}")
+          endif()
           continue()
         endif()
-        file(RELATIVE_PATH where ${root} ${source})
-        set(reaches_${feature}_${owner} TRUE)
+        string(REGEX REPLACE "/.*$" "" owner "${header}")
+        if(owner STREQUAL room OR NOT owner IN_LIST features)
+          continue()
+        endif()
+        if(NOT room IN_LIST features)
+          list(APPEND faults "${where} includes ${header}: ${room} is a service and ${owner} a feature, and a service includes no feature")
+          continue()
+        endif()
+        set(reaches_${room}_${owner} TRUE)
         if(header IN_LIST interfaces)
           continue()
         endif()
         # What a circle between the two would hang on besides named interfaces.
-        list(APPEND beside_${feature}_${owner} "${where} includes ${header}")
+        list(APPEND beside_${room}_${owner} "${where} includes ${header}")
         if(header MATCHES "^[^/]+/ui/" AND NOT header IN_LIST public)
           list(APPEND faults "${where} includes ${header}, a page internal of ${owner}")
         endif()
@@ -44,16 +96,39 @@ function(quillon_scan_feature_includes root features public interfaces out)
       endif()
     endforeach()
   endforeach()
+  foreach(room_dir ${rooms})
+    file(RELATIVE_PATH room ${above} ${room_dir})
+    quillon_room_sources(${room_dir} sources)
+    foreach(source ${sources})
+      file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+      file(RELATIVE_PATH where ${above} ${source})
+      foreach(line ${lines})
+        string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" header "${line}")
+        if(header MATCHES "(^|/)\\.\\.(/|$)")
+          quillon_relative_include_fault(${source} ${room_dir} ${room} ${where} "${header}" fault)
+          if(fault)
+            list(APPEND faults "${fault}")
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
   set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+function(quillon_report_include_faults faults)
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "includes that leave their place (a service reaching a feature, a feature into another's pages or "
+                        "in a circle with it, a ../ out of its room):\n  ${text}")
+  endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   string(REPLACE "," ";" features "${FEATURES}")
   string(REPLACE "," ";" public "${PUBLIC}")
   string(REPLACE "," ";" interfaces "${INTERFACES}")
-  quillon_scan_feature_includes("${ROOT}" "${features}" "${public}" "${interfaces}" faults)
-  if(faults)
-    list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "features include what they may not (another feature's internals, or each other):\n  ${text}")
-  endif()
+  string(REPLACE "," ";" rooms "${ROOMS}")
+  quillon_scan_includes("${ROOT}" "${features}" "${public}" "${interfaces}" "${rooms}" faults)
+  quillon_report_include_faults("${faults}")
 endif()

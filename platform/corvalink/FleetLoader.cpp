@@ -10,11 +10,15 @@
 #include <cerrno>
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <unordered_map>
 
 namespace corvalink {
 namespace {
@@ -350,11 +354,174 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   }
 }
 
+// The elements of the devices array as spans of the text, when the text is
+// plainly {"devices":[{...},...]} and nothing more: no other member, no
+// comment, no nesting near the reader's limit. Anything else (also any text
+// that does not parse) is read whole, so its message stays the reader's own.
+bool SplitDevices(const std::string& text, std::vector<std::pair<size_t, size_t>>& spans) {
+  constexpr int kMaxDepth = 64;
+  const size_t n = text.size();
+  size_t i = 0;
+  auto space = [&] {
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  };
+  auto take = [&](const char* word) {
+    space();
+    const size_t length = std::strlen(word);
+    if (text.compare(i, length, word) != 0) return false;
+    i += length;
+    return true;
+  };
+  if (!take("{") || !take("\"devices\"") || !take(":") || !take("[")) return false;
+  space();
+  if (i < n && text[i] == ']') {
+    ++i;
+  } else {
+    for (;;) {
+      space();
+      if (i >= n || text[i] != '{') return false;
+      const size_t start = i;
+      int depth = 0;
+      for (; i < n; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+          for (++i; i < n && text[i] != '"'; ++i)
+            if (text[i] == '\\') ++i;
+          if (i >= n) return false;
+        } else if (c == '/') {
+          return false;
+        } else if (c == '{' || c == '[') {
+          if (++depth > kMaxDepth) return false;
+        } else if (c == '}' || c == ']') {
+          if (--depth == 0) break;
+        }
+      }
+      if (i >= n) return false;
+      spans.emplace_back(start, ++i);
+      if (take(",")) continue;
+      if (take("]")) break;
+      return false;
+    }
+  }
+  if (!take("}")) return false;
+  space();
+  return i == n;
+}
+
+// A run of the devices array read on a thread of its own, up to its first
+// refused device.
+struct FleetPart {
+  size_t first = 0, count = 0;
+  bool parsed = false;
+  DeviceList devices;
+  size_t refusedAt = SIZE_MAX; // the index of the first refused device
+  bool refusedWhere = false;   // a FleetError (where and what), else an exception's what
+  std::string where, what;
+};
+
+void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_t>>& spans, FleetPart& part) {
+  const size_t begin = spans[part.first].first;
+  const size_t end = spans[part.first + part.count - 1].second;
+  std::string slice;
+  slice.reserve(end - begin + 2);
+  slice += '[';
+  slice.append(text, begin, end - begin);
+  slice += ']';
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  Json::Value list;
+  std::string errors;
+  try {
+    part.parsed = reader->parse(slice.data(), slice.data() + slice.size(), &list, &errors) && list.isArray() &&
+                  list.size() == part.count;
+  } catch (const std::exception&) {
+    part.parsed = false;
+  }
+  if (!part.parsed) return;
+  part.devices.reserve(part.count);
+  for (Json::ArrayIndex k = 0; k < list.size(); ++k) {
+    const size_t index = part.first + k;
+    try {
+      auto dev = std::make_shared<VirtualDevice>();
+      ReadDevice(list[k], "devices[" + std::to_string(index) + "]", *dev);
+      part.devices.push_back(std::move(dev));
+    } catch (const FleetError& e) {
+      part.refusedAt = index;
+      part.refusedWhere = true;
+      part.where = e.where;
+      part.what = e.what;
+      return;
+    } catch (const std::exception& e) {
+      part.refusedAt = index;
+      part.what = e.what();
+      return;
+    }
+  }
+}
+
+// A large fleet read in parts side by side (the reading is most of a large
+// fleet's load, which the program's first search waits for). The outcome is
+// the one a reading in one piece has: the first refusal in the fleet's order,
+// the same messages. False when the text is not split (read it whole).
+bool ReadInParts(const std::string& text, const std::string& source, DeviceList& devices, std::string& error,
+                 bool& ok) {
+  constexpr size_t kLeastPerPart = 2048;
+  constexpr unsigned kMostParts = 8;
+  std::vector<std::pair<size_t, size_t>> spans;
+  if (text.size() < kLeastPerPart * 32 || !SplitDevices(text, spans) || spans.size() < 2 * kLeastPerPart)
+    return false;
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  const size_t partCount = std::min<size_t>({cores, kMostParts, spans.size() / kLeastPerPart});
+  std::vector<FleetPart> parts(partCount);
+  for (size_t p = 0, first = 0; p < partCount; ++p) {
+    parts[p].first = first;
+    parts[p].count = spans.size() / partCount + (p < spans.size() % partCount ? 1 : 0);
+    first += parts[p].count;
+  }
+  std::vector<std::thread> threads;
+  for (size_t p = 1; p < partCount; ++p)
+    threads.emplace_back([&text, &spans, &parts, p] { ReadPart(text, spans, parts[p]); });
+  ReadPart(text, spans, parts[0]);
+  for (std::thread& t : threads) t.join();
+  for (const FleetPart& part : parts)
+    if (!part.parsed) return false; // the reader's message comes from the whole text
+  // In the fleet's order: a MAC twice before the first refused device is the refusal.
+  std::unordered_map<std::string, size_t> seen;
+  seen.reserve(spans.size());
+  DeviceList loaded;
+  loaded.reserve(spans.size());
+  for (FleetPart& part : parts) {
+    for (size_t k = 0; k < part.devices.size(); ++k) {
+      const auto& dev = part.devices[k];
+      auto placed = seen.emplace(dev->mac, part.first + k);
+      if (!placed.second) {
+        error = source + ": devices[" + std::to_string(part.first + k) + "].mac: duplicate MAC " + dev->mac +
+                " (also devices[" + std::to_string(placed.first->second) + "])";
+        ok = false;
+        return true;
+      }
+      loaded.push_back(dev);
+    }
+    if (part.refusedAt != SIZE_MAX) {
+      error = part.refusedWhere ? source + ": " + part.where + ": " + part.what : source + ": " + part.what;
+      ok = false;
+      return true;
+    }
+    part.devices = DeviceList();
+  }
+  devices.swap(loaded);
+  error.clear();
+  ok = true;
+  return true;
+}
+
 } // namespace
 
 bool CFleetLoader::LoadText(const std::string& text, const std::string& source, DeviceList& devices,
                             std::string& error) {
   devices.clear();
+  bool ok = false;
+  if (ReadInParts(text, source, devices, error, ok)) return ok;
   Json::CharReaderBuilder builder;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
@@ -417,6 +584,7 @@ bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::s
   } else if (static_cast<unsigned long long>(st.st_size) > kMaxFleetFileBytes) {
     error = path + ": the fleet file is larger than " + std::to_string(kMaxFleetFileBytes >> 20) + " MB";
   } else {
+    text.reserve(static_cast<size_t>(st.st_size));
     char chunk[65536];
     ssize_t n;
     while ((n = ::read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)) {

@@ -69,6 +69,7 @@
 #include <cstdio>
 #include <fstream>
 #include <json/json.h>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -82,7 +83,13 @@ namespace {
 
 // The heap in use once what an earlier run left goes: its deferred
 // deletions now, and the device library frees a large fleet on a thread of
-// its own, so the heap is read once it stops shrinking (at most 10 s).
+// its own, so the heap is read once it stops shrinking (at most 10 s). The
+// freed pages then go back to the system, so that each run starts on fresh
+// pages as a new process does: the program's device records, fleet and fleet
+// text are made on threads whose heaps are handed back when freed, while the
+// bare programs refilled the pages the run before them had left in the main
+// heap (a fresh page costs several microseconds here, 100,000 devices take
+// hundreds of thousands of them).
 size_t SettledHeap()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -93,6 +100,7 @@ size_t SettledHeap()
         steady = now + (64u << 10) >= last ? steady + 1 : 0;
         last = now;
     }
+    malloc_trim(0);
     return last;
 }
 

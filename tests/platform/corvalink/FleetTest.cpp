@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
@@ -242,3 +244,116 @@ TEST(FleetFileTest, ACallerWaitingForTheFleetReadHoldsNoOtherCall) {
   CorvaResetFleet();
   std::remove(path.c_str());
 }
+
+namespace {
+
+// A large fleet is read in parts side by side; its outcome is the one of a
+// reading in one piece. The same text with a comment after it is read in one
+// piece, so each case compares the two.
+struct PartsCase {
+  const char* name;
+  std::vector<std::pair<int, std::string>> edits; // device index, its whole text
+  const char* message;                            // part of the error, or nullptr for a fleet read
+};
+
+std::string PartsDevice(int i) {
+  char text[160];
+  std::snprintf(text, sizeof text, R"({"mac":"02:00:7b:%02x:%02x:%02x","ip":"10.%d.%d.%d","deviceType":"IPC"})",
+                (i >> 16) & 255, (i >> 8) & 255, i & 255, 70 + ((i >> 16) & 255), (i >> 8) & 255, i & 255);
+  return text;
+}
+
+std::string PartsFleet(const PartsCase& c) {
+  std::map<int, std::string> edits(c.edits.begin(), c.edits.end());
+  std::string text = "{\"devices\": [\n";
+  for (int i = 0; i < 12000; ++i) {
+    auto edit = edits.find(i);
+    text += (i ? ",\n" : "") + (edit != edits.end() ? edit->second : PartsDevice(i));
+  }
+  return text + "\n]}\n";
+}
+
+const std::string kTwinOf7 = R"({"mac":"02:00:7b:00:00:07","ip":"10.70.9.9","deviceType":"IPC"})";
+const std::string kBadPort = R"({"mac":"02:00:7b:7f:00:01","ip":"10.9.9.9","deviceType":"IPC","port":70000})";
+
+const PartsCase kPartsCases[] = {
+    {"Read", {{5000, R"({"mac":"02:00:7b:7f:00:02","ip":"10.9.9.8","deviceType":"IPC","name":"a}\"]{[,"})"}}, nullptr},
+    {"RefusedLate", {{9001, kBadPort}}, "devices[9001].port: out of range"},
+    {"TwinInALaterPart", {{10500, kTwinOf7}}, "devices[10500].mac: duplicate MAC 02:00:7b:00:00:07 (also devices[7])"},
+    {"TwinBeforeARefusal", {{10900, kTwinOf7}, {11000, kBadPort}}, "devices[10900].mac: duplicate MAC"},
+    {"RefusalBeforeATwin", {{3100, kBadPort}, {11500, kTwinOf7}}, "devices[3100].port"},
+    {"RefusalBeforeATwinInItsPart", {{10000, kBadPort}, {11500, kTwinOf7}}, "devices[10000].port"},
+    {"NotJsonLate", {{8000, R"({"mac":"02:00:7b:7f:00:03","ip" "10.9.9.7","deviceType":"IPC"})"}}, "not valid JSON"},
+};
+
+// The fleet as the library holds it: its error, and its devices in order (a search's answers).
+struct LoadedFleet {
+  bool ok = false;
+  std::string error;
+  std::vector<std::string> macs;
+};
+
+LoadedFleet LoadAndList(const std::string& text) {
+  LoadedFleet fleet;
+  fleet.ok = CorvaLoadFleetText(text.c_str()) == 1;
+  fleet.error = FleetError();
+  const size_t count = static_cast<size_t>(CorvaGetDeviceCount());
+  struct Answers {
+    std::mutex m;
+    std::vector<std::string> macs;
+  } answers;
+  BroadcastSearchParam in{};
+  in.dwSize = sizeof(in);
+  std::strncpy(in.localIp, "10.1.1.200", 63);
+  in.callback = [](int32_t, const SearchDeviceRecord* rec, void* user) {
+    auto* a = static_cast<Answers*>(user);
+    std::lock_guard<std::mutex> lock(a->m);
+    a->macs.push_back(rec->mac);
+  };
+  in.userData = &answers;
+  in.mode = 1;
+  BroadcastSearchOutput out{sizeof(out)};
+  const int32_t handle = NetStartSearch(&in, &out);
+  for (int waited = 0; waited < 10000; waited += 5) {
+    {
+      std::lock_guard<std::mutex> lock(answers.m);
+      if (answers.macs.size() >= count) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (handle > 0) NetStopSearch(handle);
+  fleet.macs = answers.macs;
+  return fleet;
+}
+
+class FleetPartsTest : public ::testing::TestWithParam<PartsCase> {
+protected:
+  void TearDown() override {
+    NetCleanup();
+    CorvaResetFleet();
+  }
+};
+
+TEST_P(FleetPartsTest, OutcomeIsTheReadingInOnePiece) {
+  const PartsCase& c = GetParam();
+  const std::string text = PartsFleet(c);
+  const LoadedFleet whole = LoadAndList(text + "// read in one piece\n");
+  const LoadedFleet parts = LoadAndList(text);
+  EXPECT_EQ(parts.ok, whole.ok);
+  EXPECT_EQ(parts.error, whole.error);
+  EXPECT_EQ(parts.ok, c.message == nullptr) << parts.error;
+  if (c.message) {
+    EXPECT_NE(parts.error.find(c.message), std::string::npos) << parts.error;
+    EXPECT_TRUE(parts.macs.empty());
+    return;
+  }
+  ASSERT_EQ(parts.macs.size(), 12000u);
+  EXPECT_TRUE(parts.macs == whole.macs);
+  EXPECT_EQ(parts.macs[5000], "02:00:7b:7f:00:02");
+  EXPECT_EQ(parts.macs[11999], "02:00:7b:00:2e:df");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FleetPartsTest, ::testing::ValuesIn(kPartsCases),
+                         [](const ::testing::TestParamInfo<PartsCase>& info) { return info.param.name; });
+
+} // namespace

@@ -1,7 +1,7 @@
 // The Android panel worker against the virtual panel, with adb replaced by a
 // recording script the test writes: what may be started, the debug switch,
 // the app address and the log export.
-#include "SessionFixture.h"
+#include "../configsession/SessionFixture.h"
 
 #include "support/WriterFaultTestSupport.h"
 

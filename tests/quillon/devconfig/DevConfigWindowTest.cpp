@@ -1,7 +1,7 @@
 // The configuration window's logic without widgets, against the session and
 // the virtual fleet: trees and filter, loading a device, the Encode tab's
 // answers and save, the IMAGE tab's saves and the apply-to run.
-#include "SessionFixture.h"
+#include "../configsession/SessionFixture.h"
 
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/DevTypeHelper.h"

@@ -5,7 +5,7 @@
 // the device's configurations and methods answers with the payload; 255: all
 // of them), a mode byte (bit 0: the payload becomes the device's fixed
 // records instead of its text replies), then the payload.
-#include "../devconfig/SessionFixture.h"
+#include "../configsession/SessionFixture.h"
 
 #include <json/json.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A door-phone session against the virtual door phones, with the door-phone
 // operations attached and a tab that records what reaches it.
-#include "../devconfig/SessionFixture.h"
+#include "../configsession/SessionFixture.h"
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/VDPRecordIO.h"
 

@@ -2,7 +2,7 @@
 // object against the shipped fleet: a double click loads the camera, the
 // Encode and IMAGE tabs show its values, and saves reach the device.
 // QUILLON_SCREENSHOT_DIR, when set, receives a picture of each page.
-#include "../SessionFixture.h"
+#include "../../configsession/SessionFixture.h"
 #include "DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"

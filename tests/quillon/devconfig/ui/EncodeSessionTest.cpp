@@ -1,6 +1,6 @@
 // The session with the encode library's object against the shipped fleet: a
 // changed encode value, committed, is what the device then holds.
-#include "../SessionFixture.h"
+#include "../../configsession/SessionFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // devices' values, a change saved reaches the device and nothing else, a
 // failed write shows a failure and password inputs never show what is typed.
 // QUILLON_SCREENSHOT_DIR, when set, receives a picture of each mode.
-#include "../../devconfig/SessionFixture.h"
+#include "../../configsession/SessionFixture.h"
 #include "../../devconfig/ui/DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"

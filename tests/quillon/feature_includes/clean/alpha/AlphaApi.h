@@ -1,0 +1,2 @@
+// The named interface of alpha.
+#include "store/StoreRecords.h"

@@ -1,0 +1,3 @@
+// A feature includes services freely.
+#include "alpha/AlphaApi.h"
+#include "helper/Text.h"

@@ -1,0 +1,2 @@
+// Beta reaches alpha only through alpha's named interface.
+#include "alpha/AlphaApi.h"

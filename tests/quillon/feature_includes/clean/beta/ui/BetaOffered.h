@@ -1,0 +1,1 @@
+// What beta offers the other features' pages.

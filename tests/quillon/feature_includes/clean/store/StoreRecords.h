@@ -1,0 +1,2 @@
+// A service that includes a service.
+#include "helper/Text.h"

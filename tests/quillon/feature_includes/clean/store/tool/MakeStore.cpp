@@ -1,0 +1,2 @@
+// A service's build tool: ../ within the service.
+#include "../StoreRecords.h"

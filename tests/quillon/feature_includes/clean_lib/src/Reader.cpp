@@ -1,0 +1,3 @@
+// A room beside quillon/: ../ within it.
+#include "../include/lib/Reader.h"
+#include <lib/Reader.h>
