@@ -5,7 +5,8 @@
 //
 // A page derives from CMainFramePageBase in place of ISFViewEvent and
 // IMainFramePage and
-// - makes its view with CreatePageView (its OnCreate runs inside);
+// - is made with its view by MakePage, or makes its view with CreatePageView
+//   (its OnCreate runs inside);
 // - calls BuildContentsUnlessDeferred from OnCreate;
 // - builds its controls in BuildContents, which opens with
 //   `if (!BeginContents()) return;` and, where the page lays itself out in
@@ -14,6 +15,9 @@
 // - calls DeletePageView in its destructor, after whatever holds its controls.
 #include "main/MainFramePage.h"
 #include "widgets/SFView.h"
+
+#include <memory>
+#include <utility>
 
 // How a page's view starts.
 struct MainFramePageView
@@ -41,6 +45,17 @@ public:
     bool IsContentsBuilt() const { return m_contentsBuilt; }
 
 protected:
+    // A page of class Page made from args, held by a shared pointer before its
+    // view is made in parent (its OnCreate may ask for shared_from_this).
+    template <class Page, class... Args>
+    static std::shared_ptr<Page> MakePage(void* parent, const MainFramePageView& view, bool deferContents,
+                                          Args&&... args)
+    {
+        auto page = std::make_shared<Page>(std::forward<Args>(args)...);
+        static_cast<CMainFramePageBase&>(*page).CreatePageView(parent, view, deferContents);
+        return page;
+    }
+
     CMainFramePageBase() = default;
     ~CMainFramePageBase() override = default;
 

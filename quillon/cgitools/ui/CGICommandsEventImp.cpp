@@ -64,15 +64,9 @@ CCGICommandsEventImp::~CCGICommandsEventImp()
 
 std::shared_ptr<CCGICommandsEventImp> CCGICommandsEventImp::Create(CGICommandsPageHost host, bool deferContents)
 {
-    auto page = std::make_shared<CCGICommandsEventImp>(std::move(host));
-    page->m_deferContents = deferContents;
-    page->Init();
-    return page;
-}
-
-void CCGICommandsEventImp::Init()
-{
-    CreatePageView(m_host.parentWindow, {u"CGICommands", {68, 0, 1000, 62}, 122}, m_deferContents);
+    void* parent = host.parentWindow;
+    return MakePage<CCGICommandsEventImp>(parent, {u"CGICommands", {68, 0, 1000, 62}, 122}, deferContents,
+                                          std::move(host));
 }
 
 void CCGICommandsEventImp::OnPageShown(bool shown)

@@ -58,7 +58,6 @@ public:
     // are built when the page is first shown, or when its rows or controls
     // are first asked for.
     static std::shared_ptr<CCGICommandsEventImp> Create(CGICommandsPageHost host, bool deferContents = false);
-    void Init();
     CSFView* GetView() const { return m_pView; }
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }
 

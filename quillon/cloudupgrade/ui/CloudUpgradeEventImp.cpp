@@ -174,15 +174,9 @@ CCloudUpgradeEventImp::~CCloudUpgradeEventImp()
 
 std::shared_ptr<CCloudUpgradeEventImp> CCloudUpgradeEventImp::Create(CloudUpgradePageHost host, bool deferContents)
 {
-    auto page = std::make_shared<CCloudUpgradeEventImp>(std::move(host));
-    page->m_deferContents = deferContents;
-    page->InitView();
-    return page;
-}
-
-void CCloudUpgradeEventImp::InitView()
-{
-    CreatePageView(m_host.parentWindow, {u"CloudUpgrade", {86, 0, 1000, 62}, 110}, m_deferContents);
+    void* parent = host.parentWindow;
+    return MakePage<CCloudUpgradeEventImp>(parent, {u"CloudUpgrade", {86, 0, 1000, 62}, 110}, deferContents,
+                                           std::move(host));
 }
 
 void CCloudUpgradeEventImp::OnPageShown(bool shown)

@@ -96,7 +96,6 @@ public:
     // are built when the page is first shown, or when its rows or controls
     // are first asked for.
     static std::shared_ptr<CCloudUpgradeEventImp> Create(CloudUpgradePageHost host, bool deferContents = false);
-    void InitView();
     CSFView* GetView() const { return m_pView; }
 
     int OnCreate() override;

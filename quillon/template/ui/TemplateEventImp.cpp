@@ -35,16 +35,8 @@ CTemplateEventImp::~CTemplateEventImp()
 
 std::shared_ptr<CTemplateEventImp> CTemplateEventImp::Create(TemplatePageShell shell, bool deferContents)
 {
-    auto page = std::make_shared<CTemplateEventImp>(std::move(shell));
-    page->m_deferContents = deferContents;
-    page->CreateView();
-    return page;
-}
-
-int CTemplateEventImp::CreateView()
-{
-    CreatePageView(m_shell.parentWindow, {u"Template", {68, 0, 1000, 62}, 108}, m_deferContents);
-    return 0;
+    void* parent = shell.parentWindow;
+    return MakePage<CTemplateEventImp>(parent, {u"Template", {68, 0, 1000, 62}, 108}, deferContents, std::move(shell));
 }
 
 int CTemplateEventImp::OnCreate()

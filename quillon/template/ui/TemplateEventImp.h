@@ -38,7 +38,6 @@ public:
     // first asked for.
     static std::shared_ptr<CTemplateEventImp> Create(TemplatePageShell shell, bool deferContents = false);
 
-    int CreateView();
     CSFView* GetView() const { return m_pView; }
     std::shared_ptr<CTemplateEditEventImp> GetEditPage() { BuildContents(); return m_spEditPage; }
     std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() { BuildContents(); return m_spUsingPage; }

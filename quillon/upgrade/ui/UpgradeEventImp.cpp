@@ -117,15 +117,8 @@ CUpgradeEventImp::~CUpgradeEventImp()
 
 std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::Create(UpgradePageHost host, bool deferContents)
 {
-    auto page = std::make_shared<CUpgradeEventImp>(std::move(host));
-    page->m_deferContents = deferContents;
-    page->InitView();
-    return page;
-}
-
-void CUpgradeEventImp::InitView()
-{
-    CreatePageView(m_host.parentWindow, {u"Upgrade", {86, 0, 1000, 62}, 107}, m_deferContents);
+    void* parent = host.parentWindow;
+    return MakePage<CUpgradeEventImp>(parent, {u"Upgrade", {86, 0, 1000, 62}, 107}, deferContents, std::move(host));
 }
 
 void CUpgradeEventImp::OnPageShown(bool shown)

@@ -63,7 +63,6 @@ public:
     // coordinator are built when the page is first shown, or when its rows or controls
     // are first asked for.
     static std::shared_ptr<CUpgradeEventImp> Create(UpgradePageHost host, bool deferContents = false);
-    void InitView();
     CSFView* GetView() const { return m_pView; }
 
     int OnCreate() override;
