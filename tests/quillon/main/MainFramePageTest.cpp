@@ -47,6 +47,30 @@ private:
     void OnPageMoved(const RECT& rect) override { moved.push_back(rect); }
 };
 
+// A page made by MakePage: held by a shared pointer while its view is made.
+class SharedPage : public CMainFramePageBase, public std::enable_shared_from_this<SharedPage>
+{
+public:
+    explicit SharedPage(int tag) : tag(tag) {}
+    ~SharedPage() override { DeletePageView(); }
+    static std::shared_ptr<SharedPage> Create(QWidget* parent, bool deferContents, int tag)
+    {
+        return MakePage<SharedPage>(parent, {u"Shared", {5, 6, 54, 31}, 78}, deferContents, tag);
+    }
+    int OnCreate() override
+    {
+        heldWhenCreated = !weak_from_this().expired();
+        BuildContentsUnlessDeferred();
+        return 1;
+    }
+
+    const int tag;
+    bool heldWhenCreated = false;
+
+private:
+    void BuildContents() override { BeginContents(); }
+};
+
 QWidget* View(TestPage& page) { return static_cast<QWidget*>(page.GetUIWnd()); }
 
 class MainFramePageTest : public ::testing::Test
@@ -88,6 +112,21 @@ TEST_F(MainFramePageTest, PageMadeBehindBuildsOnceWhenFirstShownAtItsPresentSize
     page.ShowPage(1);
     EXPECT_EQ(1, page.builds);
     EXPECT_EQ((std::vector<bool>{true, false, true}), page.shown);
+}
+
+TEST_F(MainFramePageTest, MakePageHoldsThePageBeforeItsViewIsMade)
+{
+    for (const bool defer : {true, false}) {
+        SCOPED_TRACE(defer);
+        std::shared_ptr<SharedPage> page = SharedPage::Create(parent.get(), defer, 41);
+        EXPECT_EQ(41, page->tag);
+        EXPECT_TRUE(page->heldWhenCreated);
+        QWidget* view = static_cast<QWidget*>(page->GetUIWnd());
+        ASSERT_TRUE(view);
+        EXPECT_EQ(parent.get(), view->parentWidget());
+        EXPECT_EQ(QRect(5, 6, 50, 26), view->geometry());
+        EXPECT_EQ(!defer, page->IsContentsBuilt());
+    }
 }
 
 TEST_F(MainFramePageTest, PageMadeInFrontBuildsWithItsView)
