@@ -408,6 +408,19 @@ bool SplitDevices(const std::string& text, std::vector<std::pair<size_t, size_t>
   return i == n;
 }
 
+// The reader throws instead of failing on some texts, such as too deep a
+// nesting: both reads of a fleet go through here, which never throws.
+bool ParseJsonText(const char* begin, const char* end, Json::Value& value, std::string& errors) {
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  try {
+    return reader->parse(begin, end, &value, &errors);
+  } catch (const std::exception& e) {
+    errors = e.what();
+    return false;
+  }
+}
+
 // A run of the devices array read on a thread of its own, up to its first
 // refused device.
 struct FleetPart {
@@ -427,16 +440,10 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
   slice += '[';
   slice.append(text, begin, end - begin);
   slice += ']';
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value list;
   std::string errors;
-  try {
-    part.parsed = reader->parse(slice.data(), slice.data() + slice.size(), &list, &errors) && list.isArray() &&
-                  list.size() == part.count;
-  } catch (const std::exception&) {
-    part.parsed = false;
-  }
+  part.parsed = ParseJsonText(slice.data(), slice.data() + slice.size(), list, errors) && list.isArray() &&
+                list.size() == part.count;
   if (!part.parsed) return;
   part.devices.reserve(part.count);
   for (Json::ArrayIndex k = 0; k < list.size(); ++k) {
@@ -522,17 +529,9 @@ bool CFleetLoader::LoadText(const std::string& text, const std::string& source, 
   devices.clear();
   bool ok = false;
   if (ReadInParts(text, source, devices, error, ok)) return ok;
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string parseErrors;
-  bool parsed = false;
-  try {
-    parsed = reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors);
-  } catch (const std::exception& e) {
-    // The reader throws instead of failing on some texts, such as too deep a nesting.
-    parseErrors = e.what();
-  }
+  const bool parsed = ParseJsonText(text.data(), text.data() + text.size(), root, parseErrors);
   if (!parsed) {
     // One line: the reader's message spans several.
     for (char& c : parseErrors)
