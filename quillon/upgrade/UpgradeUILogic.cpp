@@ -490,7 +490,7 @@ void CUpgradeUILogic::ProbeRefused(const UpgradeTaskPtr& task, int32_t error)
 
 void CUpgradeUILogic::SetUpgradeText(int row, int column, int controlId, const std::u16string& text)
 {
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = RowsPage())
         page->SetProgressText(row, column, controlId, text);
 }
 
@@ -538,7 +538,7 @@ void CUpgradeUILogic::LoginChangeFailMode(int32_t loginHandle, int32_t error, in
 
 void CUpgradeUILogic::RowCheck(const UpgradeTaskPtr& task, const std::string& mac, const std::string& ip)
 {
-    std::shared_ptr<IUpgradeUIPage> page = Page();
+    std::shared_ptr<IUpgradeUIPage> page = RowsPage();
     if (page && task->row >= 0 && !page->IsDeviceRow(task->row, mac, ip))
         task->row = -1;
 }
@@ -550,19 +550,19 @@ void CUpgradeUILogic::RowCheck(const UpgradeTaskPtr& task)
 
 void CUpgradeUILogic::ShowResult(const UpgradeTaskPtr& task, bool success, int code)
 {
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = RowsPage())
         page->ShowResult(task->row, success, code);
 }
 
 void CUpgradeUILogic::SetNote(const UpgradeTaskPtr& task, const char16_t* key)
 {
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = RowsPage())
         page->SetNoteText(task->row, GetLangTextString(key));
 }
 
 void CUpgradeUILogic::SetBtnState(const UpgradeTaskPtr& task, bool idle)
 {
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = RowsPage())
         page->SetBtnState(task->row, idle);
 }
 
@@ -763,7 +763,7 @@ bool CUpgradeUILogic::CheckAndroidProgress(int32_t loginHandle, int32_t total, i
 
 void CUpgradeUILogic::ShowProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide)
 {
-    std::shared_ptr<IUpgradeUIPage> page = Page();
+    std::shared_ptr<IUpgradeUIPage> page = RowsPage();
     if (total == -1) {
         const int32_t shown = wide ? int32_t(sent * 0.5 + 50) : int32_t(sent) / 2 + 50;
         if (page)
@@ -914,7 +914,7 @@ void CUpgradeUILogic::Task_UpgradeAndroidCallBackEx_Ret(int32_t loginHandle, int
         RowCheck(task);
         task->transferState = 0;
         task->percent = 100;
-        if (std::shared_ptr<IUpgradeUIPage> page = Page())
+        if (std::shared_ptr<IUpgradeUIPage> page = RowsPage())
             page->SetRowProgress(task->row, 100);
         UpgradeSucceeded(task);
         return;
@@ -935,7 +935,7 @@ void CUpgradeUILogic::Task_UpgradeAndroidCallBackEx_Ret(int32_t loginHandle, int
     if (total == 0)
         return;
     task->state = UPGRADE_STATE_RUNNING;
-    if (std::shared_ptr<IUpgradeUIPage> page = Page())
+    if (std::shared_ptr<IUpgradeUIPage> page = RowsPage())
         page->SetRowProgress(task->row, Percent32(total, sent));
 }
 
@@ -1001,6 +1001,14 @@ void CUpgradeUILogic::StopUpgrade()
     }
     if (m_pendingStops == 0)
         StopDone();
+}
+
+void CUpgradeUILogic::StopForExit()
+{
+    // The rows go with the window: ten thousand cancelled rows redrawn on
+    // the way out only kept the program from ending.
+    m_rowsShown = false;
+    StopUpgrade();
 }
 
 void CUpgradeUILogic::CancelWaiting(const UpgradeTaskPtr& task)

@@ -63,6 +63,9 @@ public:
     void EndAdding();
     // Starts waiting records while the window has room.
     void FillWindow();
+    // The stop of the program's exit: the batch stops as StopUpgrade stops it
+    // (the stop report included), but no row is drawn any more.
+    void StopForExit();
     // The row of a record that never started reads as cancelled, as a stop
     // leaves every waiting record.
     void CancelWaiting(const UpgradeTaskPtr& task);
@@ -122,6 +125,8 @@ public:
 
 private:
     std::shared_ptr<IUpgradeUIPage> Page() const { return m_page.lock(); }
+    // The page while its rows are still drawn; null once the exit stopped the batch.
+    std::shared_ptr<IUpgradeUIPage> RowsPage() const { return m_rowsShown ? m_page.lock() : nullptr; }
     void PostToMain(std::function<void()> call, const char* target, const char* origin, int line);
     void RowCheck(const UpgradeTaskPtr& task, const std::string& mac, const std::string& ip);
     void RowCheck(const UpgradeTaskPtr& task);
@@ -160,6 +165,7 @@ private:
     int32_t m_upgradeStatus = 0;
     int32_t m_running = 0;
     bool m_adding = false;
+    bool m_rowsShown = true;
     CUpgradeTaskList m_tasks;
     std::function<Settings()> m_settings;
 

@@ -23,7 +23,7 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const CMainFramePageMaker& mak
     maker.StopModuleThrough(MODULE_UPGRADE, page, [](CUpgradeEventImp& p) {
         if (!p.GetUILogic())
             return false;
-        p.GetUILogic()->StopUpgrade();
+        p.GetUILogic()->StopForExit();
         return true;
     });
     CMainFrameEventImp& main = maker.Main();

@@ -351,6 +351,35 @@ TEST_F(UpgradeUILogicTest, UserStopEndsEveryUploadAndCompletesOnce)
     EXPECT_EQ(page->stopReports, 2);
 }
 
+TEST_F(UpgradeUILogicTest, TheExitsStopEndsEveryUploadWithoutDrawingARow)
+{
+    Load(7);
+    for (int i = 0; i < 7; ++i)
+        Add(i);
+    logic->StartUpgrade(0, 0);
+    RunLoops();
+    CorvaUpgradeStepAll();
+    RunLoops();
+    ASSERT_EQ(CorvaGetUpgradeCount(), 5);
+    const std::map<int, Row> before = page->rows;
+    logic->StopForExit();
+    EXPECT_EQ(logic->PendingStops(), 5);
+    EXPECT_FALSE(timer->running);
+    RunAll();
+    // The exit waits for this report, and the library for the uploads' end.
+    EXPECT_EQ(page->stopReports, 1);
+    EXPECT_EQ(logic->GetUpgradeStatus(), 0);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(CorvaGetUpgradesDone(Mac(i).c_str()), 0) << i;
+        const Row now = page->rows[i];
+        const Row was = before.count(i) ? before.at(i) : Row{};
+        EXPECT_EQ(now.code, was.code) << i;
+        EXPECT_EQ(now.note, was.note) << i;
+        EXPECT_EQ(now.idle, was.idle) << i;
+    }
+}
+
 TEST_F(UpgradeUILogicTest, ProgressChecksReportOnlyAMovedPercent)
 {
     Load(1);

@@ -118,8 +118,9 @@ TEST(UpgradeExitTest, ClosingTheWindowStopsTheBatchThenCloses)
     // The page ended the uploads itself, before the library went down.
     EXPECT_EQ(StopsBeforeCleanup(), 5);
     EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    // The rows go with the window: none was drawn as cancelled on the way out.
     for (int row = 0; row < kDevices; ++row)
-        EXPECT_EQ(int(list->GetItemData(row, 0)), 6) << row; // cancelled
+        EXPECT_EQ(page->GetResultCode(row), CUpgradeEventImp::kNoResult) << row;
     page.reset();
     frame.reset();
     QApplication::processEvents();
