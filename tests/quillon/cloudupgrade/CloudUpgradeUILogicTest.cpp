@@ -176,9 +176,11 @@ TEST_F(CloudLogic, RefusedPackageAndFailedLoginEndTheirRowsAndFreeTheSlot)
     EXPECT_GT(page->rows[2].upgradeResult, UPGRADE_ERR_LOGIN_BASE - 1);
     EXPECT_EQ(Version(1), "V1.0.0");
     EXPECT_EQ(logic->IsUpgrading(), 0);
-    for (const auto& t : logic->UpgradeTasks())
-        if (t->bSucceeded == 0)
+    for (const auto& t : logic->UpgradeTasks()) {
+        if (t->bSucceeded == 0) {
             EXPECT_EQ(t->lLoginID, 0) << t->nIndex;
+        }
+    }
 }
 
 // A failure reported once the whole package was sent: the row fails, the
