@@ -343,6 +343,8 @@ void CCloudUpgradeUILogic::UpgradeNext(int)
 
 void CCloudUpgradeUILogic::CheckUpgradeEnd()
 {
+    if (m_holdEndCheck)
+        return;
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (t->nState != 2) {
             UpgradeNext(0);
@@ -638,6 +640,9 @@ void CCloudUpgradeUILogic::StopUpgrade()
     m_bAbort = 1;
     if (auto page = Page())
         page->EnableUpgradeButton(false);
+    // One check for the end once every row has its stop: a check per row
+    // walks the rows each time, which at thousands of rows held the window.
+    m_holdEndCheck = true;
     for (size_t i = 0; i < m_vecUpgradeTask.size(); ++i) {
         const CloudTaskPtr t = m_vecUpgradeTask[i];
         const int idx = static_cast<int>(i);
@@ -664,6 +669,7 @@ void CCloudUpgradeUILogic::StopUpgrade()
             SetUpgradeResult(idx, UPGRADE_ERR_CANCELED);
         t->nSendState = 0;
     }
+    m_holdEndCheck = false;
     CheckUpgradeEnd();
 }
 

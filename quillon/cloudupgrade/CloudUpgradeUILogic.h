@@ -143,6 +143,7 @@ private:
     std::weak_ptr<ICloudUpgradeUIPage> m_wpPage;
     std::shared_ptr<CCloudUpgradeLogic> m_spLogic;
     std::atomic<int> m_bStopAll{0};
+    bool m_holdEndCheck = false;
     std::shared_ptr<IUpgradeTimer> m_spUpgradeTimer;
     int m_bUpgrading = 0;
     int m_bDownloading = 0;

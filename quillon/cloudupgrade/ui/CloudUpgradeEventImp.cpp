@@ -1029,6 +1029,8 @@ void CCloudUpgradeEventImp::MarkRowUpgrading(int row)
     const int index = GetDeviceIndexOfRow(row);
     if (index >= 0)
         m_devices[size_t(index)].upgrading = true;
+    if (m_exiting)
+        return;
     m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, false);
     m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Stop"));
     m_pListCtrl->SetItemShow(row, kColUpgrade, kUpgradeProgress, true);
@@ -1036,7 +1038,7 @@ void CCloudUpgradeEventImp::MarkRowUpgrading(int row)
 
 void CCloudUpgradeEventImp::SetProgress(int row, int value, unsigned controlId)
 {
-    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+    if (m_exiting || row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
     m_pListCtrl->SetItemShow(row, controlId == kUpgradeProgress ? kColUpgrade : kColDownload, controlId, true);
     m_pListCtrl->SetProgress(row, value, controlId);
@@ -1044,7 +1046,7 @@ void CCloudUpgradeEventImp::SetProgress(int row, int value, unsigned controlId)
 
 void CCloudUpgradeEventImp::SetRowButtonsEnable(int row, bool enable, bool download)
 {
-    if (row >= 0 && row < m_pListCtrl->GetItemCount())
+    if (!m_exiting && row >= 0 && row < m_pListCtrl->GetItemCount())
         m_pListCtrl->SetBtnEnable(row, enable);
     CSFButton* button = download ? m_pBtnDownload : m_pBtnUpgrade;
     if (button && !m_exiting)
@@ -1053,17 +1055,21 @@ void CCloudUpgradeEventImp::SetRowButtonsEnable(int row, bool enable, bool downl
 
 void CCloudUpgradeEventImp::ResetRowOperation(int row, int kind)
 {
-    m_pListCtrl->SetHeaderSortEnable(0);
     const int index = GetDeviceIndexOfRow(row);
-    if (kind == 0) {
-        if (index >= 0)
+    if (index >= 0) {
+        if (kind == 0)
             m_devices[size_t(index)].upgrading = false;
+        else if (m_devices[size_t(index)].downloadStatus == 1)
+            m_devices[size_t(index)].downloadStatus = 0;
+    }
+    if (m_exiting)
+        return;
+    m_pListCtrl->SetHeaderSortEnable(0);
+    if (kind == 0) {
         m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Upgrade"));
         m_pListCtrl->SetItemShow(row, kColUpgrade, kUpgradeProgress, false);
         m_pListCtrl->SetProgress(row, 0, kUpgradeProgress);
     } else {
-        if (index >= 0 && m_devices[size_t(index)].downloadStatus == 1)
-            m_devices[size_t(index)].downloadStatus = 0;
         m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"DownLoad"));
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
         m_pListCtrl->SetProgress(row, 0, kDownloadProgress);
@@ -1098,7 +1104,7 @@ void CCloudUpgradeEventImp::SetHeaderSortEnable(int enable)
 
 void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
 {
-    if (row < 0 || row >= m_pListCtrl->GetItemCount())
+    if (m_exiting || row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
     ImageButtonStyle skin = error == UPGRADE_ERR_SUCCESS ? OkSkin() : ErrorSkin();
     const std::u16string tip = Lang(u"Result");
@@ -1111,7 +1117,7 @@ void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
 
 void CCloudUpgradeEventImp::SetBtnEnable(int row, int controlId, int enable)
 {
-    if (row >= 0 && row < m_pListCtrl->GetItemCount())
+    if (!m_exiting && row >= 0 && row < m_pListCtrl->GetItemCount())
         m_pListCtrl->SetBtnEnable(row, controlId, enable != 0);
 }
 

@@ -169,7 +169,8 @@ public:
     bool IsChecking() const { return m_checking; }
     bool IsBusy() const;
     bool IsCloudBusy(BusyQuestion question) const;
-    // The exit: stops what runs; done() once everything has ended.
+    // The exit: stops what runs; done() once everything has ended. The rows
+    // go with the window, so from here on none is drawn.
     void StopForExit();
 
     // The device of a row in m_devices, -1 when none.

@@ -200,6 +200,7 @@ protected:
             notices.emplace_back(text, kind);
             return noticeAnswer;
         };
+        host.moduleStopped = [this] { ++stopReports; };
         if (list)
             host.deviceList = [list] { return list; };
         auto p = CreateCloudUpgradeEventImp(host);
@@ -280,6 +281,7 @@ protected:
     std::shared_ptr<CCloudUpgradeEventImp> page, second;
     std::vector<std::pair<std::u16string, int>> notices;
     int noticeAnswer = 1;
+    int stopReports = 0;
 };
 
 TEST_F(CloudPage, MirrorsTheDeviceListOneNoticePerTurn)
@@ -335,6 +337,40 @@ TEST_F(CloudPage, ChecksShowTheNewerVersionsThenDownloadAndUpgrade)
     EXPECT_EQ(Version(1), "V2.0.0");
     EXPECT_FALSE(page->GetUILogic()->IsUpgrading());
     EXPECT_EQ(Version(2), "V1.0.0");
+}
+
+// The program's exit mid-upgrade: every upload stops and the page reports
+// its stop, but the rows, which go with the window, are not drawn again.
+TEST_F(CloudPage, TheExitStopsAnUpgradeWithoutDrawingItsRows)
+{
+    List();
+    CheckAndDownload();
+    CSFListCtrl* list = page->GetListCtrl();
+    page->OnBtnUpgradeAll();
+    loops.RunLoops();
+    CorvaUpgradeStepAll();
+    loops.RunLoops();
+    ASSERT_TRUE(page->Devices()[0].upgrading);
+    ASSERT_EQ(CorvaGetUpgradeCount(), 1);
+    std::vector<unsigned long> results;
+    std::vector<std::string> buttons;
+    for (int row = 0; row < 3; ++row) {
+        results.push_back(list->GetItemData(row, CCloudUpgradeEventImp::kColCheck));
+        buttons.push_back(Text(list, row, CCloudUpgradeEventImp::kColUpgrade));
+    }
+    stopReports = 0;
+
+    page->StopForExit();
+    loops.RunAll();
+    EXPECT_FALSE(page->IsBusy());
+    EXPECT_GE(stopReports, 1);
+    EXPECT_EQ(CorvaGetUpgradeCount(), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Version(i), "V1.0.0") << i;
+        EXPECT_FALSE(page->Devices()[size_t(i)].upgrading) << i;
+        EXPECT_EQ(list->GetItemData(i, CCloudUpgradeEventImp::kColCheck), results[size_t(i)]) << i;
+        EXPECT_EQ(Text(list, i, CCloudUpgradeEventImp::kColUpgrade), buttons[size_t(i)]) << i;
+    }
 }
 
 // The cloud notice comes before every check and download start; a user who
