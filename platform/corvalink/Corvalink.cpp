@@ -5,6 +5,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/EncodeService.h"
+#include "corvalink/JsonText.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/WebService.h"
 #include "corvalink/UpgradeSim.h"
@@ -82,17 +83,10 @@ uint32_t CopyReply(const std::string& reply, char* buffer, uint32_t size) {
 }
 
 std::string MethodOf(const std::string& request) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  // A text that is not JSON is refused as such when the request is served.
   Json::Value root;
-  std::string errors;
-  try {
-    if (reader->parse(request.data(), request.data() + request.size(), &root, &errors) && root.isObject() &&
-        root["method"].isString())
-      return root["method"].asString();
-  } catch (const std::exception&) {
-    // Too deep a nesting: the request is refused as not JSON when it is served.
-  }
+  if (corvalink::ParseJsonText(request, root) && root.isObject() && root["method"].isString())
+    return root["method"].asString();
   return std::string();
 }
 
@@ -448,17 +442,7 @@ int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char
     if (lengthOut) *lengthOut = 0;
     Json::Value paramsValue;
     if (params && *params) {
-      Json::CharReaderBuilder builder;
-      std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-      std::string errors;
-      std::string text = Bounded(params, 1 << 20);
-      bool parsed = false;
-      try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &paramsValue, &errors);
-      } catch (const std::exception&) {
-        // Too deep a nesting makes the reader throw instead of fail.
-      }
-      if (!parsed) {
+      if (!corvalink::ParseJsonText(Bounded(params, 1 << 20), paramsValue)) {
         err = CORVA_ERR_ILLEGAL_PARAM;
         return 0;
       }

@@ -1,4 +1,5 @@
 #include "corvalink/DeviceService.h"
+#include "corvalink/JsonText.h"
 
 #include "corvalink/EncodeService.h"
 
@@ -28,18 +29,6 @@ Json::Value ErrorReply(int code, const std::string& message) {
   reply["error"]["code"] = code;
   reply["error"]["message"] = message;
   return reply;
-}
-
-bool ParseJson(const std::string& text, Json::Value& value) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  try {
-    return reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-  } catch (const std::exception&) {
-    // Too deep a nesting makes the reader throw instead of fail.
-    return false;
-  }
 }
 
 bool IsStationWithoutTable(const VirtualDevice& dev, const std::string& name) {
@@ -325,13 +314,13 @@ uint32_t CDeviceService::GetNamedConfig(const VirtualDevice& dev, const std::str
 uint32_t CDeviceService::SetNamedConfig(VirtualDevice& dev, const std::string& name, int channel,
                                         const std::string& text) {
   Json::Value value;
-  if (!ParseJson(text, value)) return CORVA_ERR_DESERIALIZE;
+  if (!ParseJsonText(text, value)) return CORVA_ERR_DESERIALIZE;
   return WriteConfig(dev, name, channel, value);
 }
 
 uint32_t CDeviceService::HandleRequest(VirtualDevice& dev, const std::string& request, std::string& reply) {
   Json::Value root;
-  if (!ParseJson(request, root) || !root.isObject() || !root["method"].isString()) return CORVA_ERR_INVALID_REQUEST;
+  if (!ParseJsonText(request, root) || !root.isObject() || !root["method"].isString()) return CORVA_ERR_INVALID_REQUEST;
   const Json::Value* id = root.isMember("id") ? &root["id"] : nullptr;
   return HandleMethod(dev, root["method"].asString(), root.get("params", Json::Value()), id, reply);
 }

@@ -1,4 +1,5 @@
 #include "corvalink/FleetLoader.h"
+#include "corvalink/JsonText.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/UpgradeSim.h"
 
@@ -408,19 +409,6 @@ bool SplitDevices(const std::string& text, std::vector<std::pair<size_t, size_t>
   return i == n;
 }
 
-// The reader throws instead of failing on some texts, such as too deep a
-// nesting: both reads of a fleet go through here, which never throws.
-bool ParseJsonText(const char* begin, const char* end, Json::Value& value, std::string& errors) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  try {
-    return reader->parse(begin, end, &value, &errors);
-  } catch (const std::exception& e) {
-    errors = e.what();
-    return false;
-  }
-}
-
 // A run of the devices array read on a thread of its own, up to its first
 // refused device.
 struct FleetPart {
@@ -442,7 +430,7 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
   slice += ']';
   Json::Value list;
   std::string errors;
-  part.parsed = ParseJsonText(slice.data(), slice.data() + slice.size(), list, errors) && list.isArray() &&
+  part.parsed = ParseJsonText(slice, list, &errors) && list.isArray() &&
                 list.size() == part.count;
   if (!part.parsed) return;
   part.devices.reserve(part.count);
@@ -531,7 +519,7 @@ bool CFleetLoader::LoadText(const std::string& text, const std::string& source, 
   if (ReadInParts(text, source, devices, error, ok)) return ok;
   Json::Value root;
   std::string parseErrors;
-  const bool parsed = ParseJsonText(text.data(), text.data() + text.size(), root, parseErrors);
+  const bool parsed = ParseJsonText(text, root, &parseErrors);
   if (!parsed) {
     // One line: the reader's message spans several.
     for (char& c : parseErrors)

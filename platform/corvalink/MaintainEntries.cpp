@@ -4,6 +4,7 @@
 // reboot time; a restore brings the fleet file's configurations back.
 #include "corvalink/CorvaMaintain.h"
 #include "corvalink/DeviceService.h"
+#include "corvalink/JsonText.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/VirtualDevice.h"
 #include "corvalink/corvalink.h"
@@ -276,15 +277,7 @@ int32_t NetImportPackConfig(int32_t loginHandle, const char* data, uint32_t leng
     std::string text(data, length);
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
       Json::Value pack;
-      Json::CharReaderBuilder builder;
-      std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-      std::string errors;
-      bool parsed = false;
-      try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &pack, &errors);
-      } catch (const std::exception&) {
-      }
-      if (!parsed || !pack.isObject() || pack["format"] != kPackFormat) return CORVA_ERR_DESERIALIZE;
+      if (!corvalink::ParseJsonText(text, pack) || !pack.isObject() || pack["format"] != kPackFormat) return CORVA_ERR_DESERIALIZE;
       if (!pack["model"].isString() || pack["model"].asString() != dev.model) return CORVA_ERR_ILLEGAL_PARAM;
       // Only configurations the device has, and only whole ones that fit.
       const Json::Value& configs = pack["configs"];

@@ -2,6 +2,7 @@
 // reports the device will give (its "script") from the device's upgrade
 // setting; a library thread plays it, or the test steps through it.
 #include "corvalink/CorvaUpgrade.h"
+#include "corvalink/JsonText.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/UpgradeSim.h"
 
@@ -290,10 +291,7 @@ public:
   bool SetFaults(const std::string& mac, const char* json) {
     Json::Value value;
     if (json && *json) {
-      Json::CharReaderBuilder builder;
-      std::string errs;
-      std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-      if (!reader->parse(json, json + std::strlen(json), &value, &errs)) return false;
+      if (!ParseJsonText(json, json + std::strlen(json), value)) return false;
       if (!value.isObject() || !CheckUpgradeFaults(value).empty()) return false;
     }
     if (!CLinkCore::Instance().UpdateDevice(mac, [](VirtualDevice&) {})) return false;
