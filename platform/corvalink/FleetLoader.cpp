@@ -430,8 +430,7 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
   slice += ']';
   Json::Value list;
   std::string errors;
-  part.parsed = ParseJsonText(slice, list, &errors) && list.isArray() &&
-                list.size() == part.count;
+  part.parsed = ParseJsonText(slice, list, &errors) && list.isArray() && list.size() == part.count;
   if (!part.parsed) return;
   part.devices.reserve(part.count);
   for (Json::ArrayIndex k = 0; k < list.size(); ++k) {

@@ -277,7 +277,8 @@ int32_t NetImportPackConfig(int32_t loginHandle, const char* data, uint32_t leng
     std::string text(data, length);
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
       Json::Value pack;
-      if (!corvalink::ParseJsonText(text, pack) || !pack.isObject() || pack["format"] != kPackFormat) return CORVA_ERR_DESERIALIZE;
+      if (!corvalink::ParseJsonText(text, pack) || !pack.isObject() || pack["format"] != kPackFormat)
+        return CORVA_ERR_DESERIALIZE;
       if (!pack["model"].isString() || pack["model"].asString() != dev.model) return CORVA_ERR_ILLEGAL_PARAM;
       // Only configurations the device has, and only whole ones that fit.
       const Json::Value& configs = pack["configs"];

@@ -352,11 +352,25 @@ TEST_F(CloudPage, TheExitStopsAnUpgradeWithoutDrawingItsRows)
     loops.RunLoops();
     ASSERT_TRUE(page->Devices()[0].upgrading);
     ASSERT_EQ(CorvaGetUpgradeCount(), 1);
+    auto* rows = dynamic_cast<CSFQTListCtrl*>(list);
+    ASSERT_TRUE(rows);
+    // The running row's button reads "Stop"; a drawn stop would turn it back.
+    auto tip = [rows](int row) {
+        QWidget* button = rows->OperateButton(row, CCloudUpgradeEventImp::kBtnUpgrade);
+        return button ? button->toolTip() : QString();
+    };
+    auto resultShown = [rows](int row) {
+        QWidget* button = rows->OperateButton(row, CCloudUpgradeEventImp::kBtnResult);
+        return button && !button->isHidden();
+    };
+    ASSERT_EQ(tip(0), "Stop");
     std::vector<unsigned long> results;
-    std::vector<std::string> buttons;
+    std::vector<QString> tips;
+    std::vector<bool> shown;
     for (int row = 0; row < 3; ++row) {
         results.push_back(list->GetItemData(row, CCloudUpgradeEventImp::kColCheck));
-        buttons.push_back(Text(list, row, CCloudUpgradeEventImp::kColUpgrade));
+        tips.push_back(tip(row));
+        shown.push_back(resultShown(row));
     }
     stopReports = 0;
 
@@ -369,7 +383,8 @@ TEST_F(CloudPage, TheExitStopsAnUpgradeWithoutDrawingItsRows)
         EXPECT_EQ(Version(i), "V1.0.0") << i;
         EXPECT_FALSE(page->Devices()[size_t(i)].upgrading) << i;
         EXPECT_EQ(list->GetItemData(i, CCloudUpgradeEventImp::kColCheck), results[size_t(i)]) << i;
-        EXPECT_EQ(Text(list, i, CCloudUpgradeEventImp::kColUpgrade), buttons[size_t(i)]) << i;
+        EXPECT_EQ(tip(i), tips[size_t(i)]) << i;
+        EXPECT_EQ(resultShown(i), shown[size_t(i)]) << i;
     }
 }
 
