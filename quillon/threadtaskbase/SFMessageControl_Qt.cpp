@@ -2,8 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTimerEvent>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace TrivaneBase {
 
@@ -16,6 +23,13 @@ CSFMessageControl_Qt::CSFMessageControl_Qt(const std::weak_ptr<CDelegate> &deleg
     m_timer->start();
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(&m_msgObject);
+    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0) {
+        std::perror("interface loop: eventfd");
+        return;
+    }
+    m_wakeNotifier = new QSocketNotifier(m_wakeFd, QSocketNotifier::Read, &m_msgObject);
+    QObject::connect(m_wakeNotifier, &QSocketNotifier::activated, &m_msgObject, [this] { OnWakeFd(); });
 }
 
 CSFMessageControl_Qt::~CSFMessageControl_Qt()
@@ -25,6 +39,9 @@ CSFMessageControl_Qt::~CSFMessageControl_Qt()
     m_timer->stop();
     m_msgObject.m_timer = nullptr;
     delete m_timer;
+    delete m_wakeNotifier;
+    if (m_wakeFd >= 0)
+        close(m_wakeFd);
 }
 
 void CSFMessageControl_Qt::Run()
@@ -40,10 +57,27 @@ void CSFMessageControl_Qt::Run()
 
 void CSFMessageControl_Qt::Notify()
 {
-    // Qt's posting is the only thread-safe step; the timer is touched on the
-    // interface thread when the event arrives.
-    std::lock_guard<std::mutex> lock(m_postMutex);
-    QCoreApplication::postEvent(&m_msgObject, new QEvent(static_cast<QEvent::Type>(WakeEventType)));
+    if (m_wakeFd < 0)
+        return;
+    // The counter only needs to be non-zero; a full counter (EAGAIN) is
+    // already a pending wake.
+    const uint64_t one = 1;
+    ssize_t written;
+    do {
+        written = write(m_wakeFd, &one, sizeof one);
+    } while (written < 0 && errno == EINTR);
+}
+
+void CSFMessageControl_Qt::OnWakeFd()
+{
+    uint64_t count = 0;
+    ssize_t got;
+    do {
+        got = read(m_wakeFd, &count, sizeof count);
+    } while (got < 0 && errno == EINTR);
+    // Tasks posted after this read write again, so none is missed.
+    QEvent wake(static_cast<QEvent::Type>(WakeEventType));
+    QCoreApplication::sendEvent(&m_msgObject, &wake);
 }
 
 void CSFMessageControl_Qt::Stop()
@@ -59,10 +93,6 @@ bool CSFMessageControl_Qt::IsTimerActive() const
 
 bool CSFMessageControl_Qt::MsgQObject::event(QEvent *e)
 {
-    {
-        // The posting thread has let go of the event: it is ours to read.
-        std::lock_guard<std::mutex> handedOver(m_owner->m_postMutex);
-    }
     if (e->type() == WakeEventType && m_timer && !m_timer->isActive() && !m_owner->m_stopped.load())
         m_timer->start(0);
     return false;

@@ -1,6 +1,8 @@
-// Interface-thread driver: a posted event of type 9393 starts a 0 ms timer,
-// each tick runs one task, and the timer stops once the loop is idle, so
-// tasks interleave with the interface's own events.
+// Interface-thread driver: an event of type 9393 starts a 0 ms timer, each
+// tick runs one task, and the timer stops once the loop is idle, so tasks
+// interleave with the interface's own events. Other threads wake it through
+// an eventfd that the interface thread watches, which turns into that event
+// there: no other thread touches Qt's own posted-event list.
 #pragma once
 
 #include "threadtaskbase/SFMessageControl.h"
@@ -9,8 +11,8 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
+class QSocketNotifier;
 class QTimer;
 
 namespace TrivaneBase {
@@ -43,13 +45,17 @@ private:
         CSFMessageControl_Qt *m_owner;
     };
 
+    // On the interface thread, when the eventfd is readable.
+    void OnWakeFd();
+
     std::weak_ptr<CDelegate> m_delegate;
     MsgQObject m_msgObject;
     QTimer *m_timer = nullptr;
+    QSocketNotifier *m_wakeNotifier = nullptr;
+    // The wake: a write here is a release the thread checker sees, and the
+    // interface thread's read of it the matching acquire.
+    int m_wakeFd = -1;
     std::atomic<bool> m_stopped{false};
-    // Held around Qt's posting and taken once by the event's arrival, so that
-    // the hand-over is one the thread checker sees (Qt's own lock it cannot).
-    std::mutex m_postMutex;
 };
 
 } // namespace TrivaneBase
