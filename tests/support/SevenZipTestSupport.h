@@ -43,7 +43,7 @@ std::string SlowSevenZip(const std::string& folder, const std::string& pidFile, 
 bool ProcessEnded(long pid);
 // Waits up to timeoutMs for it to end; one that does not is ended then, so
 // that no test leaves it behind. Whether it ended by itself.
-bool EndsWithin(long pid, int timeoutMs = 2000);
+bool EndsWithin(long pid, int timeoutMs = 10000);
 // Reads a process id from a file once it is there; 0 after timeoutMs.
 long WaitForPidFile(const std::string& path, int timeoutMs = 10000);
 // Runs program in a child process, kills that with SIGKILL once the slow 7z

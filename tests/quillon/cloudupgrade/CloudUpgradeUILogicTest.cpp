@@ -30,7 +30,7 @@ protected:
         logic->SetSettingsSource([this] {
             CCloudUpgradeUILogic::Settings s;
             s.timeoutMinutes = timeoutMinutes;
-            s.checkWaitMs = 1500;
+            s.checkWaitMs = checkWaitMs;
             return s;
         });
         package = cloud->Dir() / "fw-cam.bin";
@@ -87,6 +87,8 @@ protected:
     std::shared_ptr<CCloudUpgradeUILogic> logic;
     std::string package;
     int timeoutMinutes = 20;
+    // Long enough for a loaded machine; a test of the time-out shortens it.
+    int checkWaitMs = 15000;
 };
 
 TEST_F(CloudLogic, ChecksEndAnsweredFailedTimedOutOrCanceled)
@@ -120,6 +122,7 @@ TEST_F(CloudLogic, ChecksEndAnsweredFailedTimedOutOrCanceled)
     fault = cloudservice::Fault();
     fault.stall = true;
     cloud->Service().SetFault("check", fault);
+    checkWaitMs = 1500;
     page->checks.clear();
     logic->CloudUpgradeCheck(Ip(0), 37777, kUser, kPassword, Mac(0), nullptr, "SN460", 0);
     loops.RunAll();

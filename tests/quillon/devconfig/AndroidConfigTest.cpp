@@ -44,7 +44,7 @@ protected:
         AndroidToolSettings settings;
         settings.adbPath = QDir::current().absoluteFilePath("adb").toStdString();
         settings.packPollPauseMs = 1;
-        settings.packDeadlineMs = 2000;
+        settings.packDeadlineMs = 20000; // only a panel that never finishes meets it
         logic->SetSettings(settings);
         WriteAdb(true);
         QDir().mkpath("out");

@@ -332,7 +332,10 @@ TEST_F(MainFrameTest, ExitStopsAModuleThroughItsPageAndWaitsOnlyForAPageThatWill
         if (kept) {
             EXPECT_EQ(1, kept->stops);
         }
-        EXPECT_EQ(c.closedBeforeReport, PumpWithWorkerUntil([this]() { return frame->IsClosed(); }, 300));
+        // Closing may take a while on a loaded machine; not closing is seen
+        // in a short wait, since only the report (or a minute) ends it.
+        EXPECT_EQ(c.closedBeforeReport,
+                  PumpWithWorkerUntil([this]() { return frame->IsClosed(); }, c.closedBeforeReport ? 30000 : 300));
         if (!c.closedBeforeReport) {
             EXPECT_EQ(0, frame->GetExitMap().at(MODULE_UPGRADE));
             maker.ModuleStopped(MODULE_UPGRADE)();

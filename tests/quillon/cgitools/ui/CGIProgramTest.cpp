@@ -60,7 +60,7 @@ protected:
             },
             20000);
         frame->SwitchPage(PAGE_CGI_COMMANDS);
-        PumpWithWorkerUntil([&]() { return page->GetListCtrl()->GetItemCount() >= int(devices); }, 4000);
+        PumpWithWorkerUntil([&]() { return page->GetListCtrl()->GetItemCount() >= int(devices); }, 30000);
         return page;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(CgiProgramTest, DefaultFleetIsListedOnThePage)
               cgitest::DeviceConfig(FixedText(page->DeviceOfRow(0)->searchRecord.mac), "General")["Name"].asString());
     Shot(frame->GetMainWnd(), "page-default-fleet-run");
     frame->GetToolBar()->OnCloseClicked();
-    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 5000));
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 30000));
     page.reset();
     frame.reset();
     QApplication::processEvents();

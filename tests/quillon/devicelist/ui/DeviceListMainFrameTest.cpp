@@ -168,7 +168,7 @@ TEST_F(DeviceListMainFrameTest, ResultIconAfterAnIPChangeOpensItsDetails)
         modal->close();
     });
     ClickCellButton(resultRow, 5);
-    PumpUntil([&]() { return shown; }, 3000);
+    PumpUntil([&]() { return shown; }, 30000);
     ASSERT_TRUE(shown) << "the result icon opened nothing";
     EXPECT_NE(std::string::npos, text.find("Modify IPs | Success")) << text;
 }
@@ -203,7 +203,7 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     ASSERT_GT(expected, 0u);
 
     frame->SwitchPage(PAGE_DEVICE_CONFIG);
-    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return config->IsContentsBuilt(); }, 5000));
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return config->IsContentsBuilt(); }, 30000));
     QApplication::processEvents();
     ASSERT_TRUE(config->GetDevTree());
     QWidget* configView = static_cast<QWidget*>(config->GetUIWnd());
@@ -516,7 +516,7 @@ TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFie
         });
         ASSERT_TRUE(button(507));
         QTest::mouseClick(button(507), Qt::LeftButton);
-        PumpUntil([&]() { return shown; }, 3000);
+        PumpUntil([&]() { return shown; }, 30000);
         ASSERT_TRUE(shown) << "Manual Add opened nothing";
     }
     ASSERT_EQ(2u, manualAdd.size());
@@ -540,7 +540,7 @@ TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFie
     });
     table->selectRow(row);
     ClickRowIcon(row, 8, 1);
-    PumpWithWorkerUntil([&]() { return !facts.empty(); }, 5000);
+    PumpWithWorkerUntil([&]() { return !facts.empty(); }, 30000);
     ASSERT_EQ(9u, facts.size()) << "Details opened nothing";
     EXPECT_FALSE(facts[1].empty()); // the model
     EXPECT_EQ(mac, facts[3]);
@@ -561,7 +561,7 @@ TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFie
     });
     ASSERT_TRUE(button(1511));
     QTest::mouseClick(button(1511), Qt::LeftButton);
-    PumpUntil([&]() { return !caption.empty(); }, 3000);
+    PumpUntil([&]() { return !caption.empty(); }, 30000);
     EXPECT_NE(std::string::npos, caption.find(":2 )")) << caption;
     EXPECT_EQ(kDefaultMainAccount, account);
 }

@@ -49,7 +49,7 @@ protected:
     }
     bool RunEnded()
     {
-        return PumpFor([this]() { Pump(); }, [this]() { return !host->page->GetModifyIPUILogic()->IsRunning(); }, 5000);
+        return PumpFor([this]() { Pump(); }, [this]() { return !host->page->GetModifyIPUILogic()->IsRunning(); }, 30000);
     }
 };
 

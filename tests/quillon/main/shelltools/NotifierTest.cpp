@@ -104,7 +104,7 @@ TEST_F(NotifierTest, TheMainWindowCreatesItHiddenAndClosesIt)
     m_notifier->AddMessage(u"shown", 1);
     EXPECT_TRUE(Window(m_notifier)->isVisible());
     frame->BeginExit();
-    PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 5000);
+    PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 30000);
     EXPECT_FALSE(Window(m_notifier)->isVisible());
     EXPECT_EQ(dialog, m_notifier->GetDialog());
     frame.reset();

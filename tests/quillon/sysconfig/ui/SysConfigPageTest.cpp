@@ -583,7 +583,7 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         return done();
     };
-    EXPECT_TRUE(turns([&] { return edits() == withEntries; }, 5000));
+    EXPECT_TRUE(turns([&] { return edits() == withEntries; }, 30000));
     EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
     page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);

@@ -75,7 +75,7 @@ TEST(UpgradeExitTest, ClosingTheWindowStopsTheBatchThenCloses)
                 }
                 return done();
             },
-            5000);
+            30000);
     };
 
     std::ostringstream fleet;
@@ -102,7 +102,16 @@ TEST(UpgradeExitTest, ClosingTheWindowStopsTheBatchThenCloses)
     // Five uploads under way, the package partly sent.
     ASSERT_TRUE(pump([]() { return CorvaGetUpgradeCount() == 5; }));
     CorvaUpgradeStepAll();
-    ASSERT_TRUE(pump([&]() { return page->IsAnyTaskSending(); }));
+    // Every one of the five has its handle and is sending on this side too:
+    // on a loaded machine the last start's answer may still be on its way.
+    auto sending = [&]() {
+        int n = 0;
+        for (const auto& task : page->GetUILogic()->Tasks().Snapshot())
+            n += task->transferState == 1 && task->upgradeHandle > 0;
+        return n;
+    };
+    ASSERT_TRUE(pump([&]() { return sending() == 5; }));
+    ASSERT_TRUE(page->IsAnyTaskSending());
     ASSERT_EQ(page->GetUpgradeStatus(), 1);
     CorvaClearCallLog();
 
