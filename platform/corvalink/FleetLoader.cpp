@@ -420,37 +420,49 @@ struct FleetPart {
   std::string where, what;
 };
 
-void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_t>>& spans, FleetPart& part) {
-  const size_t begin = spans[part.first].first;
-  const size_t end = spans[part.first + part.count - 1].second;
-  std::string slice;
-  slice.reserve(end - begin + 2);
-  slice += '[';
-  slice.append(text, begin, end - begin);
-  slice += ']';
-  Json::Value list;
-  std::string errors;
-  part.parsed = ParseJsonText(slice, list, &errors) && list.isArray() && list.size() == part.count;
-  if (!part.parsed) return;
+// Devices parsed at a time: a read given up ends within one such run.
+constexpr size_t kDevicesPerRun = 1024;
+
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
+// A run of the devices array read on a thread of its own, up to its first
+// refused device; the runs after a refusal are still parsed, so that a text
+// that is not JSON reads as such, as it does when read in one piece.
+void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_t>>& spans, FleetPart& part,
+              const std::atomic<bool>* cancel) {
   part.devices.reserve(part.count);
-  for (Json::ArrayIndex k = 0; k < list.size(); ++k) {
-    const size_t index = part.first + k;
-    try {
-      auto dev = std::make_shared<VirtualDevice>();
-      ReadDevice(list[k], "devices[" + std::to_string(index) + "]", *dev);
-      part.devices.push_back(std::move(dev));
-    } catch (const FleetError& e) {
-      part.refusedAt = index;
-      part.refusedWhere = true;
-      part.where = e.where;
-      part.what = e.what;
-      return;
-    } catch (const std::exception& e) {
-      part.refusedAt = index;
-      part.what = e.what();
-      return;
+  for (size_t done = 0; done < part.count; done += kDevicesPerRun) {
+    if (Cancelled(cancel)) return; // parsed stays false
+    const size_t first = part.first + done;
+    const size_t count = std::min(kDevicesPerRun, part.count - done);
+    const size_t begin = spans[first].first;
+    const size_t end = spans[first + count - 1].second;
+    std::string slice;
+    slice.reserve(end - begin + 2);
+    slice += '[';
+    slice.append(text, begin, end - begin);
+    slice += ']';
+    Json::Value list;
+    std::string errors;
+    if (!(ParseJsonText(slice, list, &errors) && list.isArray() && list.size() == count)) return;
+    for (Json::ArrayIndex k = 0; k < list.size() && part.refusedAt == SIZE_MAX; ++k) {
+      const size_t index = first + k;
+      try {
+        auto dev = std::make_shared<VirtualDevice>();
+        ReadDevice(list[k], "devices[" + std::to_string(index) + "]", *dev);
+        part.devices.push_back(std::move(dev));
+      } catch (const FleetError& e) {
+        part.refusedAt = index;
+        part.refusedWhere = true;
+        part.where = e.where;
+        part.what = e.what;
+      } catch (const std::exception& e) {
+        part.refusedAt = index;
+        part.what = e.what();
+      }
     }
   }
+  part.parsed = true;
 }
 
 // A large fleet read in parts side by side (the reading is most of a large
@@ -458,7 +470,7 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
 // the one a reading in one piece has: the first refusal in the fleet's order,
 // the same messages. False when the text is not split (read it whole).
 bool ReadInParts(const std::string& text, const std::string& source, DeviceList& devices, std::string& error,
-                 bool& ok) {
+                 bool& ok, const std::atomic<bool>* cancel) {
   constexpr size_t kLeastPerPart = 2048;
   constexpr unsigned kMostParts = 8;
   std::vector<std::pair<size_t, size_t>> spans;
@@ -474,9 +486,14 @@ bool ReadInParts(const std::string& text, const std::string& source, DeviceList&
   }
   std::vector<std::thread> threads;
   for (size_t p = 1; p < partCount; ++p)
-    threads.emplace_back([&text, &spans, &parts, p] { ReadPart(text, spans, parts[p]); });
-  ReadPart(text, spans, parts[0]);
+    threads.emplace_back([&text, &spans, &parts, p, cancel] { ReadPart(text, spans, parts[p], cancel); });
+  ReadPart(text, spans, parts[0], cancel);
   for (std::thread& t : threads) t.join();
+  if (Cancelled(cancel)) {
+    error = source + ": the read was given up";
+    ok = false;
+    return true;
+  }
   for (const FleetPart& part : parts)
     if (!part.parsed) return false; // the reader's message comes from the whole text
   // In the fleet's order: a MAC twice before the first refused device is the refusal.
@@ -512,10 +529,10 @@ bool ReadInParts(const std::string& text, const std::string& source, DeviceList&
 } // namespace
 
 bool CFleetLoader::LoadText(const std::string& text, const std::string& source, DeviceList& devices,
-                            std::string& error) {
+                            std::string& error, const std::atomic<bool>* cancel) {
   devices.clear();
   bool ok = false;
-  if (ReadInParts(text, source, devices, error, ok)) return ok;
+  if (ReadInParts(text, source, devices, error, ok, cancel)) return ok;
   Json::Value root;
   std::string parseErrors;
   const bool parsed = ParseJsonText(text, root, &parseErrors);
@@ -554,7 +571,8 @@ bool CFleetLoader::LoadText(const std::string& text, const std::string& source, 
   return true;
 }
 
-bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::string& error) {
+bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::string& error,
+                            const std::atomic<bool>* cancel) {
   devices.clear();
   error.clear();
   // Not blocking, so that a pipe named as the fleet cannot hold the open.
@@ -585,7 +603,7 @@ bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::s
   }
   ::close(fd);
   if (!error.empty()) return false;
-  return LoadText(text, path, devices, error);
+  return LoadText(text, path, devices, error, cancel);
 }
 
 std::string CFleetLoader::DefaultFleetPath() {

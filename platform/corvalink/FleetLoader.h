@@ -6,6 +6,7 @@
 
 #include "corvalink/VirtualDevice.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ public:
   // fleet of 100,000 devices with their accounts about 32 MB.
   static constexpr size_t kMaxFleetFileBytes = 64u << 20;
   // Parses a fleet text; source names it in messages.
-  static bool LoadText(const std::string& text, const std::string& source, DeviceList& devices, std::string& error);
-  static bool LoadFile(const std::string& path, DeviceList& devices, std::string& error);
+  // A read given up through cancel (looked at between runs of devices) ends
+  // soon, refused, with what it had read dropped.
+  static bool LoadText(const std::string& text, const std::string& source, DeviceList& devices, std::string& error,
+                       const std::atomic<bool>* cancel = nullptr);
+  static bool LoadFile(const std::string& path, DeviceList& devices, std::string& error,
+                       const std::atomic<bool>* cancel = nullptr);
   // The default fleet: $CORVALINK_FLEET, else DeviceFleet.json in the program's folder.
   static std::string DefaultFleetPath();
   // The folder of the running program (from /proc/self/exe).

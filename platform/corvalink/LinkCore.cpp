@@ -44,6 +44,7 @@ CLinkCore::~CLinkCore() {
   {
     // Reads given up still end on their threads, which use the library's lock.
     std::unique_lock<std::mutex> lock(m_mutex);
+    DropFleetLoadLocked();
     m_cv.wait(lock, [this] { return m_readsAside == 0; });
   }
   Cleanup();
@@ -53,12 +54,13 @@ CLinkCore::~CLinkCore() {
 // ---------------------------------------------------------------------------
 // Fleet
 
-std::shared_ptr<CLinkCore::FleetLoad> CLinkCore::ReadFleet(bool hasOverride, bool isText, const std::string& source) {
+std::shared_ptr<CLinkCore::FleetLoad> CLinkCore::ReadFleet(bool hasOverride, bool isText, const std::string& source,
+                                                           const std::atomic<bool>* cancel) {
   auto load = std::make_shared<FleetLoad>();
   load->readOn = std::this_thread::get_id();
-  load->ok = !hasOverride ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), load->devices, load->error)
-             : isText     ? CFleetLoader::LoadText(source, "<text>", load->devices, load->error)
-                          : CFleetLoader::LoadFile(source, load->devices, load->error);
+  load->ok = !hasOverride ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), load->devices, load->error, cancel)
+             : isText     ? CFleetLoader::LoadText(source, "<text>", load->devices, load->error, cancel)
+                          : CFleetLoader::LoadFile(source, load->devices, load->error, cancel);
   return load;
 }
 
@@ -72,9 +74,11 @@ void CLinkCore::StartFleetLoadLocked() {
   // there, without holding up the caller.
   auto promise = std::make_shared<std::promise<std::shared_ptr<FleetLoad>>>();
   m_pendingLoad = promise->get_future().share();
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  m_pendingCancel = cancel;
   ++m_readsAside;
-  std::thread([this, promise, hasOverride, isText, source]() mutable {
-    promise->set_value(ReadFleet(hasOverride, isText, source));
+  std::thread([this, promise, cancel, hasOverride, isText, source]() mutable {
+    promise->set_value(ReadFleet(hasOverride, isText, source, cancel.get()));
     promise.reset();
     std::lock_guard<std::mutex> lock(m_mutex);
     --m_readsAside;
@@ -82,18 +86,24 @@ void CLinkCore::StartFleetLoadLocked() {
   }).detach();
 }
 
-void CLinkCore::DropFleetLoadLocked() { m_pendingLoad = {}; }
+void CLinkCore::DropFleetLoadLocked() {
+  if (m_pendingCancel) m_pendingCancel->store(true);
+  m_pendingCancel.reset();
+  m_pendingLoad = {};
+}
 
-void CLinkCore::EnsureFleetLocked(std::unique_lock<std::mutex>& lock) {
+void CLinkCore::EnsureFleetLocked(std::unique_lock<std::mutex>& lock, const bool* stop) {
   // A read under way is waited for without the lock, so that the library's
-  // other calls go on meanwhile; the source may change while it is away.
-  while (!m_fleetLoaded && m_pendingLoad.valid() &&
-         m_pendingLoad.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  // other calls go on meanwhile. One given up meanwhile (the library cleaned
+  // up, the source changed) is neither waited for nor read again here.
+  const uint64_t epoch = m_epoch;
+  if (!m_fleetLoaded && m_pendingLoad.valid()) {
     std::shared_future<std::shared_ptr<FleetLoad>> pending = m_pendingLoad;
-    lock.unlock();
-    pending.wait();
-    pending = {};
-    lock.lock();
+    m_cv.wait(lock, [&] {
+      return m_epoch != epoch || (stop && *stop) ||
+             pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (m_epoch != epoch || (stop && *stop)) return;
   }
   if (m_fleetLoaded) {
     ReviveRebootedLocked();
@@ -103,6 +113,7 @@ void CLinkCore::EnsureFleetLocked(std::unique_lock<std::mutex>& lock) {
   if (m_pendingLoad.valid()) {
     load = m_pendingLoad.get();
     m_pendingLoad = {};
+    m_pendingCancel.reset();
   } else {
     load = ReadFleet(m_hasFleetOverride, m_overrideIsText, m_fleetOverride);
   }
@@ -310,16 +321,9 @@ int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err)
 
 void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
   // A fleet read under way is waited for without the lock, so that the
-  // library's other calls go on meanwhile.
-  std::shared_future<std::shared_ptr<FleetLoad>> pending;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    pending = m_pendingLoad;
-  }
-  if (pending.valid()) pending.wait();
-  pending = {};
+  // library's other calls go on meanwhile; a stop ends the wait at once.
   std::unique_lock<std::mutex> lock(m_mutex);
-  if (!search->stop) EnsureFleetLocked(lock);
+  if (!search->stop) EnsureFleetLocked(lock, &search->stop);
   while (!search->stop) {
     auto now = Clock::now();
     auto next = Clock::time_point::max();

@@ -9,6 +9,7 @@
 #include "corvalink/FleetLoader.h"
 #include "corvalink/corvalink.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
@@ -124,13 +125,16 @@ private:
   // Installs the fleet of the current source: the one read aside when a read
   // is under way (waited for with the lock let go), else read now on the
   // calling thread. The lock is held again on return.
-  void EnsureFleetLocked(std::unique_lock<std::mutex>& lock);
+  // A read given up meanwhile, or *stop set (under the lock, with a notify),
+  // ends the wait: the caller goes on with the fleet as it is then.
+  void EnsureFleetLocked(std::unique_lock<std::mutex>& lock, const bool* stop = nullptr);
   // Starts reading the current source's fleet on a thread of its own, unless
   // the fleet is in use or a read is under way.
   void StartFleetLoadLocked();
   // Gives up a read under way (the source or the fleet changes); it ends on its own thread.
   void DropFleetLoadLocked();
-  static std::shared_ptr<FleetLoad> ReadFleet(bool hasOverride, bool isText, const std::string& source);
+  static std::shared_ptr<FleetLoad> ReadFleet(bool hasOverride, bool isText, const std::string& source,
+                                              const std::atomic<bool>* cancel = nullptr);
   void ReplaceFleet(DeviceList devices, const std::string& error);
   std::vector<std::shared_ptr<BroadcastSearch>> TakeSearchesLocked();
   static void JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches);
@@ -151,6 +155,9 @@ private:
   bool m_fleetLoaded = false;
   // A read of the current source under way on its own thread; it takes no lock.
   std::shared_future<std::shared_ptr<FleetLoad>> m_pendingLoad;
+  // Set when that read is given up, so that it ends soon (a quit during a
+  // large fleet's read must not wait for it).
+  std::shared_ptr<std::atomic<bool>> m_pendingCancel;
   int m_readsAside = 0; // reads still on their threads, given up ones included
   bool m_fleetLoadedAside = false;
   DeviceList m_devices;

@@ -39,6 +39,9 @@
 // (2,000 listed) and counts what CloseAndTime (WindowBenchSupport.h) counts,
 // and besides:
 //   rows_at_close       rows listed when the close came
+// BM_QuitDuringLoad closes it 100, 300 or 1,000 ms after it shows, while the
+// device library still reads a fleet of 100,000 (before the first row), and
+// counts the same.
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms and
 // stalls_over_250ms as above (every page following the list as devices arrive).
@@ -509,6 +512,38 @@ void BM_QuitDuringFill(benchmark::State& state)
     state.counters["rows_at_close"] = rows;
 }
 
+// Quitting while the device library still reads a large fleet, before the
+// first row: the window closes state.range(1) ms after it shows. The library
+// reads its default fleet (here the bench's file) aside, as at a program start.
+void BM_QuitDuringLoad(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int afterMs = static_cast<int>(state.range(1));
+    App();
+    const std::string fleet = FleetFile(n);
+    int rows = 0;
+    for (auto _ : state) {
+        NetCleanup();
+        qputenv("CORVALINK_FLEET", QByteArray::fromStdString(fleet));
+        CorvaResetFleet();
+        auto frame = CreateMainFrame();
+        Pump([&] { return frame->GetMainWnd()->isVisible(); }, 60000);
+        QElapsedTimer shown;
+        shown.start();
+        Pump([&] { return shown.elapsed() >= afterMs; }, afterMs + 1000);
+        rows = 0;
+        for (QAbstractItemView* view : Views(*frame))
+            rows = std::max(rows, Leaves(view));
+        CloseAndTime(state, *frame);
+        frame.reset();
+        QApplication::processEvents();
+        NetCleanup();
+        qunsetenv("CORVALINK_FLEET");
+        CorvaResetFleet();
+    }
+    state.counters["rows_at_close"] = rows;
+}
+
 void BM_BareItemWidgets(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -604,6 +639,13 @@ BENCHMARK(BM_BareItemWidgets)
     ->Iterations(1);
 BENCHMARK(BM_PagesWhileArriving)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitDuringFill)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QuitDuringLoad)
+    ->Args({100000, 100})
+    ->Args({100000, 300})
+    ->Args({100000, 1000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ProgramWindow)
     ->Arg(1000)
     ->Arg(10000)

@@ -284,6 +284,10 @@ const PartsCase kPartsCases[] = {
     {"RefusalBeforeATwin", {{3100, kBadPort}, {11500, kTwinOf7}}, "devices[3100].port"},
     {"RefusalBeforeATwinInItsPart", {{10000, kBadPort}, {11500, kTwinOf7}}, "devices[10000].port"},
     {"NotJsonLate", {{8000, R"({"mac":"02:00:7b:7f:00:03","ip" "10.9.9.7","deviceType":"IPC"})"}}, "not valid JSON"},
+    // A part is parsed in runs: the run after the refusal is still read as JSON.
+    {"NotJsonAfterARefusal",
+     {{3100, kBadPort}, {4200, R"({"mac":"02:00:7b:7f:00:04","ip" "10.9.9.6","deviceType":"IPC"})"}},
+     "not valid JSON"},
 };
 
 // The fleet as the library holds it: its error, and its devices in order (a search's answers).
