@@ -63,11 +63,23 @@ TEST(TsanChild, Run)
     QCoreApplication app(argc, argv);
     std::shared_ptr<CSFMessageLoop> loop = CSFMessageLoop::Create(LOOP_KIND_QT);
     std::atomic<int> ran{0};
+    // In the two races the worker stays until the interface thread's side
+    // is done: a worker that has ended may have its place in the checker
+    // taken by a later thread, which hides what the ended one did.
+    std::atomic<bool> done{false};
+    auto stay = [&done] {
+        while (!done.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+    };
     if (race == "post") {
         // The handle is replaced while the worker hands it to the post.
         std::shared_ptr<CSFTask> shared = MakeTask([&] { ++ran; });
-        std::thread worker([&] { loop->PostTask(shared); });
+        std::thread worker([&] {
+            loop->PostTask(shared);
+            stay();
+        });
         shared = MakeTask([&] { ++ran; });
+        done.store(true, std::memory_order_relaxed);
         worker.join();
         ASSERT_TRUE(Pump([&] { return ran.load() == 1; }));
     } else if (race == "timer") {
@@ -77,16 +89,20 @@ TEST(TsanChild, Run)
             value = 1;
             ++ran;
         }));
-        std::thread worker([&] { value = 2; });
-        ASSERT_TRUE(Pump([&] { return ran.load() == 1; }));
+        std::thread worker([&] {
+            value = 2;
+            stay();
+        });
+        const bool allRan = Pump([&] { return ran.load() == 1; });
+        done.store(true, std::memory_order_relaxed);
         worker.join();
+        ASSERT_TRUE(allRan);
     } else {
         // Written by workers, read by the interface thread's tasks: the post
         // is the only hand-over, and the checker must see it as one. The
         // workers stay until their tasks have run, so that nothing else
         // (their end) orders their posts before the interface thread's reads.
         int values[4] = {};
-        std::atomic<bool> done{false};
         std::thread workers[4];
         for (int w = 0; w < 4; ++w)
             workers[w] = std::thread([&, w] {
