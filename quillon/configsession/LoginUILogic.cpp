@@ -517,12 +517,14 @@ void CLoginUILogic::Task_QueryEncodeInfo_Ret(std::shared_ptr<tagCFG_ENCODE_INFO>
 {
     (void)unused1;
     (void)unused2;
-    (void)isConfigDevice;
     m_encodeInfo = record;
     m_flags[4] = 1;
     if (m_flags[2] && m_flags[3])
-        if (auto host = Host())
+        if (auto host = Host()) {
+            // The flag the login was given (a recorder) hides the sampling frequencies.
+            host->SetSamplingUnsupported(isConfigDevice);
             host->FillEncodePage();
+        }
 }
 
 void CLoginUILogic::Task_QueryDVRIPInfo_Ret(std::shared_ptr<tagCFG_DVRIP_INFO> record, int ok)

@@ -8,6 +8,7 @@
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
+#include "helper/ResolutionHelper.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -144,16 +145,18 @@ void CDevConfigWindowLogic::SetReceived(int flag)
 
 void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& a, bool resolution)
 {
+    // Resolution names are shown as people write them ("1_3M" as "1.3M").
+    auto shown = [resolution](const std::string& name) { return resolution ? FormatResolutionName(name) : name; };
     list.enabled = true;
     list.Clear();
     const int size = std::max(0, std::min(a["Size"].asInt(), 256));
     for (int i = 0; i < size; ++i) {
         const Json::Value& e = a[std::to_string(i)];
-        list.items.push_back(U16(e["value"].asString()));
+        list.items.push_back(U16(shown(e["value"].asString())));
         list.keys.push_back(e["key"].asInt());
     }
     const int key = a["Select"]["key"].asInt();
-    const std::string value = a["Select"]["value"].asString();
+    const std::string value = shown(a["Select"]["value"].asString());
     if (size == 0) {
         list.items.push_back(U16(value));
         list.keys.push_back(key);
@@ -401,12 +404,27 @@ void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
     StreamModel& st = *chosen;
     SubmitEncodeSettings(false);
     st.compressionKey = st.compression.keys[index];
-    ApplyMjpgRule(st);
     const std::string text = Utf8(st.compression.SelectedText());
+    const int mainType = std::max(0, m_encode.main.streamType.selected);
+    const int subType = std::max(0, m_encode.sub.streamType.selected);
+    st.resolution.Clear();
     if (sub)
-        Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, false);
+        Query("Sub1Resolution", 0, "", VideoStandard(), subType, text, 0, true);
     else
-        Query("Resolution", st.streamType.selected < 0 ? 0 : st.streamType.selected, text, 0, 0, "", 0, false);
+        Query("Resolution", mainType, text, 0, 0, "", 0, false);
+    // MJPG has one bit-rate type: CBR, without a quality.
+    st.bitRateLock = st.compressionKey == 5;
+    if (st.bitRateLock) {
+        st.bitRateControl = 0;
+        st.quality.enabled = false;
+        st.controlEnabled = !sub; // the main stream's radios stay usable, the lock holds them
+    } else {
+        st.controlEnabled = true;
+        Query(sub ? "Sub1BitRateControl" : "BitRateControl", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0,
+              false);
+        Query(sub ? "Sub1ImageQuality" : "ImageQuality", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
+    }
+    Query(sub ? "Sub1BitRate" : "BitRate", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
     RefreshEncode();
 }
 
@@ -429,13 +447,21 @@ void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
 void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (SliderRefused()) {
+        RefreshEncode(); // neither remembered nor sent
+        return;
+    }
     position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
     if (position == st.frame.position)
         return;
     st.frame.position = position;
     if (!sub) {
         SubmitEncodeSettings(false);
-        Query("BitRate", 0, "", 0, 0, "", 0, false);
+        // The device answers for the positions in the lists, not their keys.
+        const int type = std::max(0, m_encode.main.streamType.selected);
+        const int mainResolution = m_encode.main.resolution.selected;
+        Query("BitRate", type, "", mainResolution, 0, "", 0, true);
+        Query("Sub1Frame", type, "", mainResolution, 0, "", m_encode.sub.resolution.selected, true);
     }
     RefreshEncode();
 }
@@ -454,9 +480,68 @@ void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16
     RefreshEncode();
 }
 
+void CDevConfigWindowLogic::OnCustomBitRateEntered(bool sub, const std::u16string& text)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (text.empty())
+        return;
+    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c < u'0' || c > u'9'; })) {
+        Message(u"Your input shall only contain numbers.", u"Error");
+        st.customBitRate.clear();
+        RefreshEncode();
+        return;
+    }
+    // Digits only: a value past the range is held at its end, however long it is.
+    int64_t value = 0;
+    for (char16_t c : text)
+        value = std::min<int64_t>(value * 10 + (c - u'0'), int64_t(1) << 40);
+    const int64_t low = st.bitRateState.minimum;
+    const int64_t high = std::max<int64_t>(low, st.bitRateState.maximum);
+    st.customBitRate = Decimal(static_cast<int>(std::max(low, std::min(value, high))));
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnSubVideoChanged(bool checked)
+{
+    StreamModel& s = m_encode.sub;
+    s.videoEnable = checked;
+    // Sub audio goes with sub video: off with it, and offered again unchecked.
+    s.audioEnable = false;
+    s.audioEnableEnabled = checked;
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnAudioEncodeChanged(bool sub, int index)
+{
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::audioEncode, index);
+    if (!chosen)
+        return;
+    if (!m_encode.samplingUnsupported) {
+        // The frequencies the device gave for the chosen encoding; none is selected.
+        ListModel& rates = chosen->samplingRate;
+        const std::string name = Utf8(chosen->audioEncode.SelectedText().substr(0, 20));
+        std::vector<std::u16string> entries;
+        int selected = -1;
+        rates.Clear();
+        if (m_sampling.Entries(name, 0, m_recorderClass ? 0 : 1, &entries, &selected))
+            rates.items = entries;
+    }
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnSamplingRateChanged(bool sub, int index)
+{
+    if (SelectInStream(sub, &StreamModel::samplingRate, index))
+        RefreshEncode();
+}
+
 void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (st.bitRateLock) {
+        RefreshEncode(); // the radios go back as they were
+        return;
+    }
     st.bitRateControl = control ? 1 : 0;
     st.quality.enabled = st.bitRateControl != 0 && st.compressionKey != 5;
     RefreshEncode();
@@ -465,6 +550,10 @@ void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
 void CDevConfigWindowLogic::OnQualityChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (SliderRefused()) {
+        RefreshEncode();
+        return;
+    }
     st.quality.position = std::max(st.quality.minimum, std::min(position, st.quality.maximum));
     RefreshEncode();
 }
@@ -564,6 +653,19 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
                                        : -1;
         v[name]["Select"]["value"] = Utf8(st.audioEncode.SelectedText());
         session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
+    }
+    if (!m_encode.samplingUnsupported) {
+        // A stream whose list selects nothing keeps the frequency the device named:
+        // 0 Hz would stop its audio.
+        auto frequency = [](const StreamModel& st) {
+            const ListModel& l = st.samplingRate;
+            return l.selected >= 0 && l.selected < static_cast<int>(l.items.size()) ? LeadingNumber(l.SelectedText())
+                                                                                     : st.selectedFrequency;
+        };
+        v = Json::Value();
+        v["AudioFrequency"]["Select"]["value"] = frequency(m_encode.main);
+        v["Sub1AudioFrequency"]["Select"]["value"] = frequency(m_encode.sub);
+        session->SetConfig(channel, mainKind, VideoStandard(), subKind, NormalStreamFormatOnly() ? 1 : 0, "AudioSF", v);
     }
     return true;
 }

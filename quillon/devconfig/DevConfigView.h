@@ -29,6 +29,11 @@ public:
         (void)device; (void)user; (void)password;
         return false;
     }
+    // A folder an export is to write into: false (after saying why) when it is
+    // too long, its disk nearly full or it is not writable.
+    virtual bool CheckExportFolder(const std::string& folder) { (void)folder; return true; }
+    // The indoor monitor's inputs before "Apply to...": false (after saying why) refuses.
+    virtual bool CheckVDPInput() { return true; }
     // The handle of the window that shows the live preview (0: none).
     virtual uintptr_t PreviewWindow() { return 0; }
     // The state changed: redraw the frame, the trees or the tabs.

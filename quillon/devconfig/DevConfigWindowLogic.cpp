@@ -455,10 +455,39 @@ void CDevConfigWindowLogic::UpdateApplyToMode()
     RefreshImage();
 }
 
+void CDevConfigWindowLogic::SetChosenDeviceCount(int count)
+{
+    m_frame.chosenText = Tr(u"You have choose ") + Decimal(count) + Tr(u" devices");
+}
+
+bool CDevConfigWindowLogic::IsValidAppAddress(const std::string& address)
+{
+    // The broadcast address reads as "no address" to the panel.
+    return ParseDottedIPv4(address, dottedipv4::kCanonical) && address != "255.255.255.255";
+}
+
 void CDevConfigWindowLogic::OnBtnApplyTo()
 {
+    // What the page would apply is checked before the devices are chosen.
+    if (m_pageCode == 5) {
+        if (AndroidBusy())
+            return;
+        if (m_android.applyMode == 2) {
+            Message(u"Not Support Yet.", u"Attention");
+            return;
+        }
+        if (m_android.applyMode == 0 && !IsValidAppAddress(m_android.appAddress)) {
+            Message(u"Invalid IP address.", u"Error");
+            return;
+        }
+    }
+    if (m_pageCode == 9) {
+        auto view = View();
+        if (view && !view->CheckVDPInput())
+            return;
+    }
     m_frame.applyTo = true;
-    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    SetChosenDeviceCount(CheckedCount());
     UpdateApplyToMode();
 }
 
@@ -595,12 +624,12 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
         const AcsModel& a = m_acs;
         int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
         port = std::max(port, 1025);
-        if (kind == 11) {
-            AUTO_REGISTER_INFO info;
-            if (!FillAutoRegisterInfo(&info))
-                return false;
-            session->SetAutoRegisterTemplate(info);
-        }
+        // Both sub-pages carry the auto-register record with the ports.
+        AUTO_REGISTER_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        if (!FillAutoRegisterInfo(&info))
+            return false;
+        session->SetAutoRegisterTemplate(info);
         session->SetAccessPortTemplate(a.conversion.selected < 0 ? 0 : a.conversion.selected, port,
                                        a.channel.selected < 0 ? 0 : a.channel.selected);
         return true;
@@ -612,7 +641,7 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
             return false;
         }
         std::string ip;
-        if (a.applyMode == 0 && !ParseDottedIPv4(a.appAddress, dottedipv4::kCanonical)) {
+        if (a.applyMode == 0 && !IsValidAppAddress(a.appAddress)) {
             Message(u"Invalid IP address.", u"Error");
             return false;
         }

@@ -115,6 +115,8 @@ public:
     void RefreshZal() override;
     void OnFocusValue(int value) override;
     void ShowVDPTab(int deviceGroup, bool show) override;
+    bool CheckExportFolder(const std::string& folder) override;
+    bool CheckVDPInput() override;
     void PrepareVDPTab() override;
     void EnableVDPControls(bool enable) override;
     bool PrepareVDPRun(int kind) override;
@@ -377,6 +379,8 @@ enum DEVCONFIG_IDS {
     DC_SUB_VIDEO = 1134,
     DC_SUB_AUDIO = 1132,
     DC_SUB_AUDIOENCODE = 1133,
+    DC_MAIN_SAMPLING = 1223,
+    DC_SUB_SAMPLING = 1224,
     DC_IMG_CHANNEL = 1060,
     DC_IMG_PROFILE = 1061,
     DC_IMG_BRIGHTNESS = 1053,

@@ -74,6 +74,10 @@ struct RecordingHost : ISessionHost {
         storedPassword = p;
     }
     void FillEncodePage() override { events.push_back("FillEncodePage"); }
+    void SetSamplingUnsupported(bool unsupported) override
+    {
+        events.push_back(std::string("SamplingUnsupported ") + (unsupported ? "1" : "0"));
+    }
     void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& c,
                        const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>&,
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>&,

@@ -238,6 +238,63 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
 }
 
+TEST_F(DevConfigPageTest, SamplingFrequencyAndBacklightLevelAreShownSavedAndKept)
+{
+    DoubleClickCamera();
+    auto* sampling = dynamic_cast<QComboBox*>(window->Combo(DC_MAIN_SAMPLING));
+    ASSERT_TRUE(sampling);
+    EXPECT_TRUE(sampling->isVisible());
+    EXPECT_TRUE(window->Label(10000 + DC_MAIN_SAMPLING)->IsWindowVisible());
+    ASSERT_EQ(2, sampling->count()); // G.711A offers 8000 and 16000
+    EXPECT_EQ("8000", ComboText(DC_MAIN_SAMPLING));
+    window->Combo(DC_MAIN_SAMPLING)->SetCurSel(1);
+    window->SelectChanged(DC_MAIN_SAMPLING, 1);
+    window->BTN_OnClicked(DC_BTN_OK);
+    Pump();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Success: Save successfully.", messages.back());
+    Json::Value encode = DeviceState("02:51:4c:00:01:01")["configs"]["Encode"];
+    EXPECT_EQ(16000, encode[0]["MainFormat"][0]["Audio"]["Frequency"].asInt());
+    DoubleClickCamera();
+    EXPECT_EQ("16000", ComboText(DC_MAIN_SAMPLING));
+    Screenshot("devconfig-sampling-kept");
+    // Another encoding lists its own frequencies, none chosen.
+    auto* audio = dynamic_cast<QComboBox*>(window->Combo(DC_MAIN_AUDIOENCODE));
+    ASSERT_TRUE(audio);
+    const int aac = audio->findText(QStringLiteral("AAC"));
+    ASSERT_GE(aac, 0);
+    audio->setCurrentIndex(aac);
+    window->SelectChanged(DC_MAIN_AUDIOENCODE, aac);
+    EXPECT_EQ(3, sampling->count());
+    EXPECT_EQ(-1, sampling->currentIndex());
+
+    // The WDR level of the IMAGE tab reaches the camera's record and comes back.
+    OpenImageTab();
+    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    window->Combo(DC_IMG_BACKLIGHT)->SetCurSel(2);
+    window->SelectChanged(DC_IMG_BACKLIGHT, 2);
+    Pump();
+    EXPECT_TRUE(window->Slider(DC_IMG_LEVEL)->IsWindowVisible());
+    window->SF_OnSliderPos(DC_IMG_LEVEL, 80);
+    Pump();
+    int32_t record[10] = {40, 0};
+    ASSERT_EQ(1, NetGetConfigByCommand(session->GetDevLoginHandle(), 1309, 0, record, 40, 1000, nullptr));
+    EXPECT_EQ(80, record[8]);
+    OpenImageTab();
+    EXPECT_EQ(80, window->Slider(DC_IMG_LEVEL)->GetPos());
+    Screenshot("devconfig-wdr-kept");
+    // The channel name holds 15 characters and no & or ".
+    Type(DC_IMG_NAME, u"A very long channel name");
+    EXPECT_EQ("A very long cha", EditText(DC_IMG_NAME));
+    auto* name = dynamic_cast<QLineEdit*>(window->Edit(DC_IMG_NAME));
+    ASSERT_TRUE(name && name->validator());
+    QString typed = QStringLiteral("a&b");
+    int at = 0;
+    EXPECT_NE(QValidator::Acceptable, name->validator()->validate(typed, at));
+    typed = QStringLiteral("Gate 2");
+    EXPECT_EQ(QValidator::Acceptable, name->validator()->validate(typed, at));
+}
+
 TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
 {
     DoubleClickCamera();
