@@ -730,6 +730,9 @@ void CDevConfigEventImp::LayoutEncodeTab()
                           DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE, DC_SUB_SAMPLING};
     for (int i = 0; i < 9; ++i)
         place(subIds[i], 1, 3 + i);
+    // "Sampling Frequency" is the longest row name: its label takes room to the left.
+    m_labels[10000 + DC_MAIN_SAMPLING]->MoveWindow(x, RowTop(11), 150, 24);
+    m_labels[10000 + DC_SUB_SAMPLING]->MoveWindow(x + 340, RowTop(11), 150, 24);
     m_labels[DC_MAIN_FRAME_VALUE]->MoveWindow(x + 20 + 135 + 126, RowTop(5), 30, 24);
     m_labels[DC_MAIN_QUALITY_VALUE]->MoveWindow(x + 20 + 135 + 126, RowTop(7), 30, 24);
     m_labels[DC_SUB_FRAME_VALUE]->MoveWindow(x + 360 + 135 + 126, RowTop(5), 30, 24);
@@ -1297,8 +1300,11 @@ void CDevConfigEventImp::RefreshEncode()
     // The sampling rows stay hidden while the device does not offer them.
     const bool sampling = show && !e.samplingUnsupported;
     for (const auto& rates : {std::make_pair(DC_MAIN_SAMPLING, &e.main), std::make_pair(DC_SUB_SAMPLING, &e.sub)}) {
-        if (!e.samplingUnsupported)
+        if (!e.samplingUnsupported) {
             FillCombo(rates.first, rates.second->samplingRate, on);
+            if (rates.second->samplingRate.selected < 0)
+                m_combos[rates.first]->SetCurSelNegative(-1); // none chosen yet: the list shows none
+        }
         m_combos[rates.first]->ShowWindow(sampling);
         m_labels[10000 + rates.first]->ShowWindow(sampling);
     }

@@ -244,7 +244,7 @@ TEST_F(DevConfigPageTest, SamplingFrequencyAndBacklightLevelAreShownSavedAndKept
     auto* sampling = dynamic_cast<QComboBox*>(window->Combo(DC_MAIN_SAMPLING));
     ASSERT_TRUE(sampling);
     EXPECT_TRUE(sampling->isVisible());
-    EXPECT_TRUE(window->Label(10000 + DC_MAIN_SAMPLING)->IsWindowVisible());
+    EXPECT_TRUE(Visible(window->Label(10000 + DC_MAIN_SAMPLING)));
     ASSERT_EQ(2, sampling->count()); // G.711A offers 8000 and 16000
     EXPECT_EQ("8000", ComboText(DC_MAIN_SAMPLING));
     window->Combo(DC_MAIN_SAMPLING)->SetCurSel(1);
@@ -274,7 +274,7 @@ TEST_F(DevConfigPageTest, SamplingFrequencyAndBacklightLevelAreShownSavedAndKept
     window->Combo(DC_IMG_BACKLIGHT)->SetCurSel(2);
     window->SelectChanged(DC_IMG_BACKLIGHT, 2);
     Pump();
-    EXPECT_TRUE(window->Slider(DC_IMG_LEVEL)->IsWindowVisible());
+    EXPECT_TRUE(Visible(window->Slider(DC_IMG_LEVEL)));
     window->SF_OnSliderPos(DC_IMG_LEVEL, 80);
     Pump();
     int32_t record[10] = {40, 0};
