@@ -733,6 +733,7 @@ TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
     QDir().mkpath("acs-full");
     view->exportFolderOk = false;
     window->OnAcsExport("acs-full");
+    ASSERT_FALSE(view->checkedFolders.empty());
     EXPECT_EQ("acs-full", view->checkedFolders.back());
     EXPECT_FALSE(window->Acs().busy);
     EXPECT_EQ(kept, window->Acs().exportFolder);
@@ -1226,6 +1227,7 @@ TEST_F(DevConfigWindowTest, AndroidApplyToIsCheckedAtTheButton)
     const std::string kept = window->Android().exportFolder;
     view->exportFolderOk = false;
     EXPECT_FALSE(window->OnAndroidSelectFolder("panel-full"));
+    ASSERT_FALSE(view->checkedFolders.empty());
     EXPECT_EQ("panel-full", view->checkedFolders.back());
     EXPECT_EQ(kept, window->Android().exportFolder);
 }
