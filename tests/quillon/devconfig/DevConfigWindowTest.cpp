@@ -39,6 +39,13 @@ struct RecordingView : IDevConfigView {
         details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code) +
                           (note.empty() ? "" : " " + N(note)));
     }
+    bool vdpInputOk = true;
+    int vdpChecks = 0;
+    bool CheckVDPInput() override
+    {
+        ++vdpChecks;
+        return vdpInputOk;
+    }
     bool exportFolderOk = true;
     std::vector<std::string> checkedFolders;
     bool CheckExportFolder(const std::string& folder) override
@@ -1230,6 +1237,34 @@ TEST_F(DevConfigWindowTest, AndroidApplyToIsCheckedAtTheButton)
     ASSERT_FALSE(view->checkedFolders.empty());
     EXPECT_EQ("panel-full", view->checkedFolders.back());
     EXPECT_EQ(kept, window->Android().exportFolder);
+}
+
+TEST_F(DevConfigWindowTest, IndoorMonitorInputIsCheckedWhenApplyToIsPressed)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    window->ClearDeviceTrees();
+    window->AddDeviceToDevTree(Device("192.168.1.81", "ZDH", "02:51:4c:10:00:81"), 0);
+    window->SetSelectedDevice(0);
+    window->SelectDevice();
+    RunAll();
+    ASSERT_EQ(9, window->PageCode());
+    view->vdpInputOk = false;
+    window->OnBtnApplyTo();
+    EXPECT_EQ(1, view->vdpChecks);
+    EXPECT_FALSE(window->Frame().applyTo);
+    view->vdpInputOk = true;
+    window->OnBtnApplyTo();
+    EXPECT_EQ(2, view->vdpChecks);
+    EXPECT_TRUE(window->Frame().applyTo);
+    // Another page does not ask the indoor monitor.
+    window->OnBtnReturn();
+    window->AddDeviceToDevTree(devices[0], 1);
+    Load(1);
+    ASSERT_EQ(0, window->PageCode());
+    window->OnBtnApplyTo();
+    EXPECT_EQ(2, view->vdpChecks);
 }
 
 } // namespace
