@@ -441,12 +441,14 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
     EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
     const Json::Value smallBefore = DeviceState(kSmallMonitor);
 
-    // A section that fails its check starts no run and hands nothing over.
+    // A section that fails its check is refused at "Apply to...": no choice of devices, no run.
     monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 2, POINT{0, 0});
     Type(monitor->Edit(ZDH_NEW_PASSWORD), u"ab12cd");
     Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), u"ab12ce");
     CorvaClearCallLog();
-    ApplyToAll();
+    messages.clear();
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    EXPECT_FALSE(logic->Frame().applyTo);
     EXPECT_EQ((std::vector<std::string>{"Attention: New passwords do not match."}), messages);
     EXPECT_FALSE(session->IsBatchConfiguring());
     EXPECT_FALSE(logic->IsVDPBusy());
