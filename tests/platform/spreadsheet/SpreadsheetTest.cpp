@@ -483,7 +483,7 @@ TEST(Spreadsheet, SaveWritesThroughLinksAndClearsWhatAKilledSaveLeft)
     if (gone == 0)
         _exit(0);
     waitpid(gone, nullptr, 0);
-    const std::string stale = real + ".tmp" + std::to_string(gone) + "_3";
+    const std::string stale = real + ".quillon-tmp" + std::to_string(gone) + "_3";
     sectest::WriteFile(stale, "cut");
     sectest::WriteFile(link + ".saving", "cut");
     book.ActiveSheet()->SetText(1, 1, "second");
