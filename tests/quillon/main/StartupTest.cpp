@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -307,7 +309,7 @@ TEST(SingleInstance, ALockThatNamesNoRunningCopyOfThisProgramIsTakenOver)
             << c.what;
     }
     // A pipe in its place is neither waited on nor kept.
-    ASSERT_TRUE(QFile::remove(path));
+    QFile::remove(path);
     ASSERT_EQ(0, mkfifo(QFile::encodeName(path).constData(), 0600));
     CSingleInstanceGuard guard(path);
     EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire());
@@ -318,9 +320,15 @@ TEST(SingleInstance, TheTemporaryFallbackIsAFolderOfThisUserOnly)
     TestApp();
     QTemporaryDir dir;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
-    // A runtime folder that does not exist is no runtime folder.
-    qputenv("XDG_RUNTIME_DIR", (dir.path() + "/no-runtime").toUtf8());
+    // No runtime folder: none named, and a file where Qt would make its own.
+    qunsetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", dir.path().toUtf8());
+    const struct passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    QFile blocker(dir.path() + "/runtime-" + QString::fromLocal8Bit(user->pw_name));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
     const QString folder = dir.path() + QStringLiteral("/Quillon-%1").arg(static_cast<qulonglong>(getuid()));
     auto mode = [&folder] {
         struct stat st;
