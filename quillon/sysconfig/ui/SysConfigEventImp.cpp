@@ -487,7 +487,7 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
             return;
         break;
     }
-    m_pConfigUILogic->StartConfig(param, op);
+    m_pConfigUILogic->StartConfigLogin(param, op);
 }
 
 void CSysConfigEventImp::ShowDeviceResult(int itemId, const std::u16string& text)
