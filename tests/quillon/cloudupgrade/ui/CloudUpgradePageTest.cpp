@@ -520,6 +520,15 @@ TEST_F(CloudPage, AnEmptyPageShowsItsHintAndImportedRowsNameTheirKind)
     EXPECT_TRUE(shown(second->GetHintText(1)));
     EXPECT_TRUE(shown(second->GetHintLink()));
     EXPECT_FALSE(shown(second->GetListCtrl()));
+    if (const char* shot = std::getenv("QUILLON_CLOUD_EMPTY_SHOT")) {
+        window.resize(1300, 700);
+        RECT area{0, 0, 1300, 700};
+        second->MovePage(&area);
+        second->ShowPage(1);
+        window.show();
+        QApplication::processEvents();
+        window.grab().save(QString::fromLocal8Bit(shot));
+    }
     EXPECT_EQ(tip(second->GetGetButton()), "Import device/updates information.");
     EXPECT_EQ(tip(second->GetSaveButton()), "Export device information.");
 
