@@ -36,7 +36,7 @@ TEST_F(PictureTest, SavedProfileIsReadBackForItsProfileOnly)
         ASSERT_TRUE(host->color);
         EXPECT_EQ(1, host->pictureOk);
         EXPECT_EQ(profile, host->color->emCfgType);
-        EXPECT_EQ(profile == 1 ? 77 : 0, host->color->nBrightness);
+        EXPECT_EQ(profile == 1 ? 77 : 50, host->color->nBrightness); // an unsaved profile: the default
         EXPECT_EQ("Gate", FixedText(host->channelName->szName));
     }
     // A given profile skips the switch-mode read; the temporary switch follows every read.

@@ -41,8 +41,8 @@ protected:
         // and gives the found devices the search account.
         CUIConfigStore::Instance().Update([](UIConfigValues& v) {
             v.Boadcast = 1;
-            v.User = u"admin";
-            v.Password = u"Admin123456";
+            v.User = u"vader";
+            v.Password = u"Vader123456";
         });
         EnsureMainLoop();
         EnsureWorkerLoop();

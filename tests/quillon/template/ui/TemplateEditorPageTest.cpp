@@ -605,6 +605,17 @@ TEST_F(TemplateManagerTest, TheNameFieldTakesWhatTheTemplateKeeps)
     std::fill(std::begin(kept), std::end(kept), u'\0');
     page->GetTemplateName(kept, TEMPLATE_NAME_LEN);
     EXPECT_EQ(edit->text().toStdU16String(), std::u16string(kept));
+
+    // The file saved under the name keeps all of it, and the save says so.
+    Name(std::u16string(TEMPLATE_NAME_LEN - 2, u'k'));
+    const std::string file = std::string(TEMPLATE_NAME_LEN - 2, 'k') + ".xml";
+    std::string path;
+    ASSERT_TRUE(page->GetDefaultSavePath(path));
+    ASSERT_GE(path.size(), file.size() + 1);
+    EXPECT_EQ("/" + file, path.substr(path.size() - file.size() - 1));
+    g_messages.clear();
+    ASSERT_TRUE(Saved("./" + file));
+    EXPECT_EQ(std::vector<std::string>{"Attention: The template is saved:\n./" + file}, g_messages);
 }
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)
