@@ -6,6 +6,7 @@
 
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
+#include "session/LoginAccount.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
@@ -250,15 +251,10 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
     if (show && (code == 1 || code == 2) && m_loadedDevice) {
         // Asked once the session has finished with this load.
         std::weak_ptr<CDevConfigWindowLogic> self = weak_from_this();
-        // The dialog says which account the device refused and why; never the password.
-        std::u16string why = Tr(u"LoginRefusedAccount");
-        const std::u16string tried = U16(BoundedText(m_loadedDevice->userName, 33));
-        for (const auto& place : {std::make_pair(std::u16string(u"%1"), tried),
-                                  std::make_pair(std::u16string(u"%2"), m_frame.errorText)}) {
-            const size_t at = why.find(place.first);
-            if (at != std::u16string::npos)
-                why.replace(at, 2, place.second);
-        }
+        // The dialog says why the device refused and which account it tried; never the password.
+        const std::u16string why =
+            m_frame.errorText + u" " +
+            RefusedAccountNote(BoundedText(m_loadedDevice->userName, 33), BoundedText(m_loadedDevice->password, 64));
         PostSessionTask<CDevConfigWindowLogic>(TrivaneBase::ML_MAIN, shared_from_this(), [self, why]() {
             auto me = self.lock();
             auto view = me ? me->View() : nullptr;

@@ -855,8 +855,7 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_EQ(3u, view->askedFor.size());
     EXPECT_EQ(FixedText(devices[0]->searchRecord.ip), view->askedFor.front()); // the dialog names it
     // and says which account was refused and why, never with the password
-    EXPECT_EQ("The device refused the account \"admin\": Incorrect username or password. Type another account.",
-              view->askedWhy.front());
+    EXPECT_EQ("Incorrect username or password. Account tried: \"admin\".", view->askedWhy.front());
 
     // Cancelled: the hint comes back in place of the error.
     CopyFixedText(devices[0]->password, "wrong");
