@@ -28,7 +28,10 @@ public:
     virtual bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
                             std::string* password)
     {
-        (void)device; (void)why; (void)user; (void)password;
+        (void)device;
+        (void)why;
+        (void)user;
+        (void)password;
         return false;
     }
     // The handle of the window that shows the live preview (0: none).

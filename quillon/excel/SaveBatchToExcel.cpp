@@ -522,10 +522,11 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
         const DEVICE_MODIFYPWDTEMPLATE& r = rows[i];
         const int row = ResultRow(i);
         auto text = [row](int32_t ok, uint32_t code) {
-            if (!ok && (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch ||
-                        code == kBatchBadBothSwitches)) {
+            if (!ok &&
+                (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch || code == kBatchBadBothSwitches)) {
                 const bool both = code == kBatchBadBothSwitches;
-                std::string message = Lang(both ? u"The cells %1 and %2 must hold 0 or 1." : u"The cell %1 must hold 0 or 1.");
+                std::string message =
+                    Lang(both ? u"The cells %1 and %2 must hold 0 or 1." : u"The cell %1 must hold 0 or 1.");
                 const std::string cells[] = {excel_text::CellName(row, code == kBatchBadSecondSwitch ? 7 : 5),
                                              excel_text::CellName(row, 7)};
                 for (int k = 0; k < (both ? 2 : 1); ++k) {

@@ -47,8 +47,7 @@ int CAcountDlg::OnInitDialog(int fromCreate)
     return 1;
 }
 
-bool CAcountDlg::Run(const std::u16string& device, const std::u16string& why, std::string* user,
-                     std::string* password)
+bool CAcountDlg::Run(const std::u16string& device, const std::u16string& why, std::string* user, std::string* password)
 {
     CSFDialog* dialog = GetDialog();
     if (!dialog)

@@ -105,7 +105,8 @@ public:
     }
     // Frames arrive on the player's thread and are drawn on the interface thread.
     static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
-    typedef std::function<bool(const std::u16string&, const std::u16string&, std::string*, std::string*)> AccountDialogFn;
+    typedef std::function<bool(const std::u16string&, const std::u16string&, std::string*, std::string*)>
+        AccountDialogFn;
     void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
     void RefreshFrame() override;
     void RefreshTrees() override;

@@ -165,7 +165,8 @@ void CTempletOptionDlg::TakeBrowsedFolder(const std::u16string& folder)
     EnsureBuilt();
     if (folder.empty() || !m_pPath) return;
     char16_t name[TEMPLATE_NAME_LEN] = {};
-    if (auto edit = m_edit.lock()) edit->GetTemplateName(name, TEMPLATE_NAME_LEN);
+    if (auto edit = m_edit.lock())
+        edit->GetTemplateName(name, TEMPLATE_NAME_LEN);
     const std::u16string file = name[0] ? std::u16string(name) : std::u16string(u"Templet");
     m_pPath->SetWindowTextW((folder + u"/" + file + u".xml").c_str());
 }
@@ -225,7 +226,8 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
         // A save says so, naming the file; a failed one said why already.
         if (auto edit = m_edit.lock())
             if (edit->SaveTemplateFile(path))
-                MessageText(GetLangTextString(u"The template is saved:") + u"\n" + CSFStreamConvert::ToWide(path, kUtf8));
+                MessageText(GetLangTextString(u"The template is saved:") + u"\n" +
+                            CSFStreamConvert::ToWide(path, kUtf8));
         return;
     }
     CTemplateXmlFile file(path);

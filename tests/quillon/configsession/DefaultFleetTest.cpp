@@ -37,14 +37,15 @@ TEST_F(DefaultFleetTest, EachKindLogsInAndReads)
 // account of the fleet.
 TEST_F(DefaultFleetTest, TheAccountsAreTheProgramsDefaultOnes)
 {
-    struct Case {
+    struct Case
+    {
         const char* ip;
         const char* user;
         const char* password;
         bool takes;
     } cases[] = {
-        {"192.168.1.101", "vader", "Vader123456", true}, {"192.168.1.101", "admin", "Admin123456", false},
-        {"192.168.1.101", "vader", "vader", false},      {"192.168.2.105", "vader", "vader", true},
+        {"192.168.1.101", "vader", "Vader123456", true},  {"192.168.1.101", "admin", "Admin123456", false},
+        {"192.168.1.101", "vader", "vader", false},       {"192.168.2.105", "vader", "vader", true},
         {"192.168.2.105", "vader", "Vader123456", false}, {"192.168.1.120", "vader", "Vader123456", true},
     };
     for (const Case& c : cases) {

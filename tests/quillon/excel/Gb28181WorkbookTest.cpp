@@ -100,19 +100,33 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
 // workbook, naming the cell.
 TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
 {
-    struct Case {
+    struct Case
+    {
         const char* cell;  // column letters; the value lies in row 2
         const char* value; // Python
         bool refused;
         int read; // AllEnable, LocalSipPort (I) or the second server's SipSvrPort (AC)
     } cases[] = {
-        {"B", "'N'", true, 0},       {"B", "'off'", true, 0},     {"B", "2", true, 0},
-        {"B", "'TRUE'", false, 1},   {"B", "True", false, 1},     {"B", "0", false, 0},
-        {"B", "None", false, 0},     {"I", "5060", false, 5060},  {"I", "'5070'", false, 5070},
-        {"I", "65535", false, 65535}, {"I", "65536", true, 0},    {"I", "100000", true, 0},
-        {"I", "0", true, 0},         {"I", "1.5", true, 0},       {"I", "'1.50'", true, 0},
-        {"I", "True", true, 0},      {"I", "datetime.date(2026, 1, 2)", true, 0},
-        {"I", "'=1+1'", true, 0},    {"AC", "1", false, 1},       {"AC", "'x'", true, 0},
+        {"B", "'N'", true, 0},
+        {"B", "'off'", true, 0},
+        {"B", "2", true, 0},
+        {"B", "'TRUE'", false, 1},
+        {"B", "True", false, 1},
+        {"B", "0", false, 0},
+        {"B", "None", false, 0},
+        {"I", "5060", false, 5060},
+        {"I", "'5070'", false, 5070},
+        {"I", "65535", false, 65535},
+        {"I", "65536", true, 0},
+        {"I", "100000", true, 0},
+        {"I", "0", true, 0},
+        {"I", "1.5", true, 0},
+        {"I", "'1.50'", true, 0},
+        {"I", "True", true, 0},
+        {"I", "datetime.date(2026, 1, 2)", true, 0},
+        {"I", "'=1+1'", true, 0},
+        {"AC", "1", false, 1},
+        {"AC", "'x'", true, 0},
     };
     sectest::TempDir dir;
     std::string script = "import datetime\n";
@@ -132,7 +146,9 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         ASSERT_EQ(rows.count("10.0.0.1"), 1u);
         const GB28181_TEMPLATE_INFO& r = rows.at("10.0.0.1");
         const std::string column = c.cell;
-        EXPECT_EQ(column == "B" ? r.AllEnable : column == "I" ? r.Server[0].LocalSipPort : r.Server[1].SipSvrPort,
+        EXPECT_EQ(column == "B"   ? r.AllEnable
+                  : column == "I" ? r.Server[0].LocalSipPort
+                                  : r.Server[1].SipSvrPort,
                   c.read);
         if (c.refused)
             EXPECT_NE(book.RefusedCell().find("The cell " + column + "2 "), std::string::npos) << book.RefusedCell();

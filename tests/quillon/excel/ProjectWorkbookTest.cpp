@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -29,7 +29,8 @@ const char* const kDevices[] = {
     "'1', '9001', '/', '/', 'NA', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZYC00', 'd', 'r1', 'r2'",
     "None, 'UZDO1', None, None, 'hall', 'SN1', '10.0.0.11', '255.255.255.0', '10.0.0.1', 8080, 'admin', 'pw1', '1', "
     "'1', '8001', '/', 'call', 'Y', '10.0.0.10', 'a', '5060', 'b', 'c', 'ZDO', 'd', 'r1', 'r2'",
-    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', None, 'admin', 'pw2', '1', '1', "
+    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', None, 'admin', 'pw2', '1', "
+    "'1', "
     "'8002#101', '/', '/', 'N', '10.0.0.10', 'a', 5060, 'b', 'c', 'Express/Zemlo', 'd', '', ''",
     "None, None, None, 'VZDO1', 'villa', 'SN3', '10.0.0.13', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw3', '1', "
     "'1', '101', '/', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'Other', 'd', '', ''",
@@ -652,8 +653,17 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
 // workbook at its cell, saying what the cell takes.
 TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
 {
-    enum Field { PORT, SIP_PORT, AREA, BUILDING, UNIT, SERIAL };
-    struct Case {
+    enum Field
+    {
+        PORT,
+        SIP_PORT,
+        AREA,
+        BUILDING,
+        UNIT,
+        SERIAL
+    };
+    struct Case
+    {
         int language;
         const char* cell;  // in row 12, the exported device's
         const char* value; // Python
@@ -692,8 +702,8 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         ASSERT_TRUE(book.UseActiveSheet());
         book.WriteExcelForProject_SIP({Device(PROJECT_INDOOR_MONITOR, "ZDH-1", "S2", "2", "/")}, cases[i].language);
         ASSERT_TRUE(book.SaveAs(path, true));
-        script += "wb = openpyxl.load_workbook('" + path + "')\nwb.active['" + cases[i].cell + "'] = " +
-                  cases[i].value + "\nwb.save('" + path + "')\n";
+        script += "wb = openpyxl.load_workbook('" + path + "')\nwb.active['" + cases[i].cell +
+                  "'] = " + cases[i].value + "\nwb.save('" + path + "')\n";
     }
     ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -704,14 +714,12 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         ASSERT_TRUE(book.OpenExcel(dir / ("levels" + std::to_string(i) + ".xlsx")));
         int32_t errorRow = 0, errorColumn = 0;
         std::string reason;
-        const int32_t result =
-            book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", c.language, &reason);
+        const int32_t result = book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", c.language, &reason);
         if (c.column) {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(errorRow, 12);
             EXPECT_EQ(errorColumn, c.column);
-            EXPECT_EQ(reason, c.field == PORT || c.field == SIP_PORT
-                                  ? " A port is a whole number from 1 to 65535."
+            EXPECT_EQ(reason, c.field == PORT || c.field == SIP_PORT ? " A port is a whole number from 1 to 65535."
                               : c.field == SERIAL ? " The cell holds a formula whose result the file does not keep. "
                                                     "Type the value itself and save the workbook."
                                                   : " The cell takes at most 7 bytes (7 digits or letters).");
@@ -903,7 +911,8 @@ TEST(ProjectWorkbook, BindSheetRefusesAnotherKindOfWorkbookAndOneWithoutRows)
     ASSERT_TRUE(WriteBatchModeTemplate(batch, nullptr));
     ASSERT_TRUE(WriteProjectTemplate(project, false, nullptr));
     ASSERT_TRUE(WriteBatchBindingTemplate(bind, nullptr));
-    struct Case {
+    struct Case
+    {
         std::string path;
         int32_t refusal;
         const char* text;
@@ -928,7 +937,8 @@ TEST(ProjectWorkbook, BindSheetRefusesAnotherKindOfWorkbookAndOneWithoutRows)
     const std::string formula = dir / "formula.xlsx";
     ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + bind +
                                                      "')\nws = wb.active\nws['A2'] = '=1+1'\nws['G2'] = '301'\n"
-                                                     "wb.save('" + formula + "')\nprint('ok')\n"),
+                                                     "wb.save('" +
+                                                     formula + "')\nprint('ok')\n"),
               "ok\n");
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(formula));

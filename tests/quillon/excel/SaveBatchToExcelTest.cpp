@@ -741,21 +741,32 @@ TEST(SaveBatchToExcel, EveryReaderNamesWhyASheetGaveNoRows)
 // cell); anything else refuses the workbook, naming the cell.
 TEST(SaveBatchToExcel, EveryReaderRefusesAPortOutOfItsRuleAtItsCell)
 {
-    struct Case {
+    struct Case
+    {
         const char* value; // Python, in B3 of every sheet
         bool refused;
     } cases[] = {
-        {"37777", false}, {"'37778'", false}, {"65535", false}, {"None", false},
-        {"1.5", true},    {"'1.50'", true},   {"70000", true},  {"0", true},
-        {"True", true},   {"'=1+1'", true},   {"datetime.date(2026, 1, 2)", true},
+        {"37777", false},
+        {"'37778'", false},
+        {"65535", false},
+        {"None", false},
+        {"1.5", true},
+        {"'1.50'", true},
+        {"70000", true},
+        {"0", true},
+        {"True", true},
+        {"'=1+1'", true},
+        {"datetime.date(2026, 1, 2)", true},
     };
     sectest::TempDir dir;
     const std::string blank = dir / "template.xlsx";
     ASSERT_TRUE(WriteBatchModeTemplate(blank, nullptr));
     std::string script = "import datetime\n";
     for (size_t i = 0; i < std::size(cases); ++i)
-        script += "wb = openpyxl.load_workbook('" + blank + "')\nfor ws in wb.worksheets:\n    ws['A3'] = '10.0.0.3'\n"
-                  "    ws['B3'] = " + cases[i].value + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+        script += "wb = openpyxl.load_workbook('" + blank +
+                  "')\nfor ws in wb.worksheets:\n    ws['A3'] = '10.0.0.3'\n"
+                  "    ws['B3'] = " +
+                  cases[i].value + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
     ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
     for (size_t i = 0; i < std::size(cases); ++i)
         for (const BatchReader& reader : BatchReaders()) {

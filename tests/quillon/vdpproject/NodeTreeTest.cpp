@@ -255,18 +255,19 @@ TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
     tree.InitTreeFromPlan(p);
     VdpItem room1 = Find("RoomAddNum 1");
     ASSERT_EQ(Labels(room1), QStringList({"UnitVilla", "RoomExMain", "RoomExAddNum 1"}));
-    struct Case {
+    struct Case
+    {
         const char* top;
         bool station, other;
         const char* expected; // "" for none
         int kind;
     } cases[] = {
-        {"RoomAddNum 1", false, true, "RoomExMain", -1},  // split room: its main extension
+        {"RoomAddNum 1", false, true, "RoomExMain", -1}, // split room: its main extension
         {"RoomAddNum 1", true, false, "UnitVilla", VDP_NODE_VILLA_STATION},
-        {"RoomAddNum 1", true, true, "", -1},             // both kinds fit no one node
+        {"RoomAddNum 1", true, true, "", -1}, // both kinds fit no one node
         {"UnitAddNum 1", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION},
-        {"UnitAddNum 1", false, true, "", -1},            // extensions of two rooms
-        {"FloorAddNum 1", true, false, "", -1},           // two villa stations
+        {"UnitAddNum 1", false, true, "", -1},  // extensions of two rooms
+        {"FloorAddNum 1", true, false, "", -1}, // two villa stations
         {"UnitDoorMain", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION},
         {"UnitDoorMain", false, true, "", -1},
     };
@@ -280,7 +281,8 @@ TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
     tree.BindDevices({"ZDH-1"}, Find("RoomExMain"));
     int kind = 99;
     EXPECT_EQ(tree.BranchBindNode(room1, false, true, kind), Find("RoomExAddNum 1"));
-    EXPECT_EQ(tree.NodeLabelPath(Find("FloorAddNum 1")), QStringLiteral("BuildingAddNum 1 > UnitAddNum 1 > FloorAddNum 1"));
+    EXPECT_EQ(tree.NodeLabelPath(Find("FloorAddNum 1")),
+              QStringLiteral("BuildingAddNum 1 > UnitAddNum 1 > FloorAddNum 1"));
 }
 
 TEST_F(TreeFixture, BindingNumbersDevicesBelowSubStationsAndConfirmStations)

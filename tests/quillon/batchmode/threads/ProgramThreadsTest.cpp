@@ -91,12 +91,13 @@ TEST_F(ProgramThreadsTest, WorkbookIpAndPasswordChangesRunOnTheDeviceWorker)
     const std::string path = dir / "batch.xlsx";
     std::string error;
     ASSERT_TRUE(WriteBatchModeTemplate(path, &error)) << error;
-    batchtest::FillSheet(path, 4, {{"192.168.1.101", "#37777", kUser, kPw, "192.168.1.201", "255.255.255.0",
-                                    "192.168.1.1"},
-                                   {"192.168.1.102", "#37777", kUser, "wrong", "192.168.1.202", "255.255.255.0",
-                                    "192.168.1.1"}});
-    batchtest::FillSheet(path, 5, {{"192.168.1.110", "#37777", kUser, kPw, "TRUE", "NewAdmin#1", "FALSE"},
-                                   {"192.168.1.120", "#37777", kUser, kPw, "TRUE", "NewAdmin#2", "FALSE"}});
+    batchtest::FillSheet(
+        path, 4,
+        {{"192.168.1.101", "#37777", kUser, kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
+         {"192.168.1.102", "#37777", kUser, "wrong", "192.168.1.202", "255.255.255.0", "192.168.1.1"}});
+    batchtest::FillSheet(path, 5,
+                         {{"192.168.1.110", "#37777", kUser, kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                          {"192.168.1.120", "#37777", kUser, kPw, "TRUE", "NewAdmin#2", "FALSE"}});
     auto view = std::make_shared<View>();
     auto controller = CreateBatchModeUILogic(view);
     // As the batch tab does: the sheet is read on the worker and the run goes on there.
@@ -216,8 +217,8 @@ TEST_F(ProgramThreadsTest, SystemConfigurationRunsItsWindowOnTheWorker)
     for (int n = 1; n <= 8; ++n) {
         char mac[32];
         std::snprintf(mac, sizeof mac, "02:00:00:00:00:%02x", n);
-        ui->AddConfigDevice(37777, ("127.0.10." + std::to_string(n)).c_str(), kFixtureUser, kFixturePw, mac, 0, "IPC", n, "",
-                            "SN" + std::to_string(n));
+        ui->AddConfigDevice(37777, ("127.0.10." + std::to_string(n)).c_str(), kFixtureUser, kFixturePw, mac, 0, "IPC",
+                            n, "", "SN" + std::to_string(n));
     }
     ui->SetConfigType(SYSCONFIG_SYNC_PC);
     ASSERT_EQ(1, ui->StartConfig(1, SYSCONFIG_SYNC_PC));

@@ -17,12 +17,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <cstring>
