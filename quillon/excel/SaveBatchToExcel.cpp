@@ -604,7 +604,9 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         CopyFixedText(r.szIP, Text(row, 1));
         if (!IsValidIPv4(r.szIP))
             r.nCgiResult = kCgiDataFormatError;
-        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : PortCell(*m_psheet, row, 2);
+        const bool noPort =
+            m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty && !m_psheet->FormulaWithoutValue(row, 2);
+        r.nPort = noPort ? -1 : PortCell(*m_psheet, row, 2);
         const std::string user = Text(row, 3), password = Text(row, 4);
         if (user.size() > 31)
             r.nCgiResult = kCgiUserNameTooLong;

@@ -869,8 +869,8 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     };
     // The right column's labels take "IPC-Stream Type" whole.
     auto ipcRight = [&](CSFStatic* label, int row) {
-        label->MoveWindow(half, row, 120, 30);
-        return half + 130;
+        label->MoveWindow(half, row, 150, 30);
+        return half + 160;
     };
     y += 40;
     ipcLeft(m_ipcName, y);

@@ -30,6 +30,9 @@
 namespace {
 
 const char* const kPw = "Vader123456";
+// The camera at 192.168.2.105 keeps the devices' initial password.
+const char* const kInitialPw = "vader";
+std::string PasswordOf(const std::string& ip) { return ip == "192.168.2.105" ? kInitialPw : kPw; }
 
 struct RecordingView : IBatchModeView
 {
@@ -107,7 +110,7 @@ TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
                 {"192.168.1.110", "#37777", "vader", kPw, "192.168.1.210", "255.255.255.0", "192.168.1.1"},
                 {"192.168.1.120", "#37777", "vader", kPw, "192.168.1.220", "255.255.255.0", "192.168.1.1"},
                 {"192.168.1.121", "#37777", "vader", kPw, "192.168.1.221", "255.255.255.0", "192.168.1.1"},
-                {"192.168.2.105", "#37777", "vader", kPw, "192.168.2.205", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.105", "#37777", "vader", kInitialPw, "192.168.2.205", "255.255.255.0", "192.168.2.1"},
                 {"192.168.2.130", "#37777", "vader", kPw, "192.168.2.230", "255.255.255.0", "192.168.2.1"},
                 {"192.168.2.131", "#37777", "vader", kPw, "192.168.2.231", "255.255.255.0", "192.168.2.1"},
                 {"192.168.2.140", "#37777", "vader", kPw, "192.168.9.240", "255.255.255.0", "192.168.2.1"},
@@ -481,7 +484,7 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(rows[4].bResultOk, 0);
     EXPECT_NE(rows[4].nResultCode, 0u);
     EXPECT_EQ(rows[5].nResultCode, kBatchPasswordTooLong); // marked by the reader, never sent
-    EXPECT_TRUE(CanLogin("192.168.2.105", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.2.105", "vader", kInitialPw));
     EXPECT_EQ(rows[6].bSecondResultOk, 0); // the second account's old password is wrong
     EXPECT_EQ(rows[6].nSecondResultCode, CORVA_ERR_PASSWORD);
     EXPECT_TRUE(CanLogin("192.168.2.130", "operator", "Operator123"));
@@ -637,7 +640,7 @@ protected:
     {
         std::vector<Row> rows;
         for (size_t i = 0; i < ips.size(); ++i)
-            rows.push_back({ips[i], i < ports.size() ? ports[i] : "#37777", "vader", kPw, package});
+            rows.push_back({ips[i], i < ports.size() ? ports[i] : "#37777", "vader", PasswordOf(ips[i]), package});
         Fill(1, rows);
         return ReadRows<UpgradeRows>([](CSaveBatchToExcel& b, UpgradeRows& r) { b.ReadUpgradeSheet(r); });
     }

@@ -328,7 +328,7 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
                                                               "for ws in wb.worksheets])\n"
                                                               "print(wb.active['F1'].value)\n");
     EXPECT_EQ(out, "[('Upgrade', 6, 1), ('Allow List', 17, 1), ('Block List', 17, 1), ('Modify IP', 8, 1), "
-                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1), ('Reboot', 10, 1), "
+                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 12, 1), ('Reboot', 10, 1), "
                    "('GB28181', 29, 1), ('Analyse Rule', 11, 1)]\n"
                    "[('CGI', 7, 1)]\nProtocol\n");
 

@@ -141,6 +141,9 @@ protected:
         CTempletOptionDlg* dlg = page->SaveAsDialog();
         dlg->GetPathEdit()->SetWindowTextW(W(path).c_str());
         dlg->OnOK();
+        // A save says so; the tests that follow look at the messages after it.
+        if (!g_messages.empty() && g_messages.back() == "Attention: The template is saved:\n" + path)
+            g_messages.pop_back();
         return std::ifstream(path).good();
     }
     void Load(const std::string& path)
@@ -614,7 +617,9 @@ TEST_F(TemplateManagerTest, TheNameFieldTakesWhatTheTemplateKeeps)
     ASSERT_GE(path.size(), file.size() + 1);
     EXPECT_EQ("/" + file, path.substr(path.size() - file.size() - 1));
     g_messages.clear();
-    ASSERT_TRUE(Saved("./" + file));
+    page->SaveAsDialog()->GetPathEdit()->SetWindowTextW(W("./" + file).c_str());
+    page->SaveAsDialog()->OnOK();
+    EXPECT_TRUE(std::ifstream("./" + file).good());
     EXPECT_EQ(std::vector<std::string>{"Attention: The template is saved:\n./" + file}, g_messages);
 }
 
