@@ -291,7 +291,7 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
     for (const char* reply : {R"({"result":"yes"})", R"({"result":[true]})", R"({"result":{}})"}) {
         const std::string fleet =
             R"({"devices":[{"mac":"02:51:4c:00:0c:01","ip":"192.168.7.21","deviceType":"IPC","videoInputs":1,
-            "accounts":[{"user":"admin","password":"Admin123456"}],
+            "accounts":[{"user":"vader","password":"Vader123456"}],
             "configs":{"General":{"MachineName":"Old","LocalNo":2}},
             "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
                               "SmartEncode":[{"Enable":true}]},
@@ -300,7 +300,7 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
         ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1) << reply;
         EncodeRows encode(1);
         encode[0].nPort = 37777;
-        CopyFixedText(encode[0].szUserName, "admin");
+        CopyFixedText(encode[0].szUserName, "vader");
         CopyFixedText(encode[0].szPassword, kPw);
         CopyFixedText(encode[0].szIP, "192.168.7.21");
         CopyFixedText(encode[0].szCompression, "H.264");
@@ -313,7 +313,7 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
         EXPECT_EQ(encode[0].bResultOk, 0) << reply;
         EXPECT_EQ(encode[0].nResultCode, kBatchChannelsFailed | 1000u) << reply;
 
-        Fill(7, {{"192.168.7.21", "#37777", "admin", kPw, "Cam W"}});
+        Fill(7, {{"192.168.7.21", "#37777", "vader", kPw, "Cam W"}});
         auto rows = ReadRows<F6ConfigRows>(
             [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 1); });
         ASSERT_EQ(rows.size(), 1u);
