@@ -1663,9 +1663,11 @@ bool Workbook::IsDateStyle(int style) const
             if (type && target && std::strcmp(type, kRelStyles) == 0)
                 part = ResolveTarget(im.workbookPart, target);
         }
+        if (part.empty() || !im.Unpacked(part))
+            return false;
         auto found = im.parts.find(part);
         tinyxml2::XMLDocument doc;
-        if (part.empty() || found == im.parts.end() || !SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
+        if (found == im.parts.end() || !SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
             doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
             return false;
         std::map<int, bool> custom; // format number -> shows a date

@@ -128,7 +128,11 @@ protected:
     {
         std::vector<Row> rows;
         for (int i = 0; i < 12; ++i) {
-            Row row{kFleet[i], "#37777", "vader", i == kWrongPassword ? "Wrong999999" : kPw};
+            // The camera at 192.168.2.105 keeps the initial password.
+            const std::string password = i == kWrongPassword                         ? "Wrong999999"
+                                         : std::string(kFleet[i]) == "192.168.2.105" ? "vader"
+                                                                                     : kPw;
+            Row row{kFleet[i], "#37777", "vader", password};
             const Row more = tail(i, kFleet[i]);
             row.insert(row.end(), more.begin(), more.end());
             rows.push_back(row);

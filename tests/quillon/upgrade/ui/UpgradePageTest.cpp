@@ -71,7 +71,7 @@ std::string Fleet(const std::vector<Device>& devices)
             continue;
         out << (first ? "" : ",") << R"({"mac":")" << d.mac << R"(","ip":")" << d.ip << R"(","deviceType":")"
             << d.type << R"(","version":")" << d.version
-            << R"(","accounts":[{"user":"vader","password":"good-pass"}]})";
+            << R"(","accounts":[{"user":"admin","password":"good-pass"}]})";
         first = false;
     }
     out << "]}";
@@ -238,7 +238,7 @@ TEST_F(UpgradePageTest, TheShippedSampleFirmwareUpgradesTheDefaultFleet)
                               {"192.168.1.120", "02:51:4c:00:01:05", "NVR", "4.001.0000000.3.R"},
                               {"192.168.2.150", "02:51:4c:00:02:0c", "ACS", "1.000.0000000.6.R"}};
     for (const Device& d : shipped)
-        ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, 4, "Vader123456");
+        ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, 4, "Vader123456", 0, "vader"); // the fleet's account
     CheckAll();
     page->StartUpgradeAll(sample);
     RunAll();
@@ -316,7 +316,7 @@ TEST_F(UpgradePageTest, RowShowsTheNewVersionOnceTheUpgradeSucceeded)
         r.port = 37777;
         r.initStatus = 2;
         info->addedByHand = 1; // listed as the manual add lists it, with its account
-        CopyFixedText(info->userName, "vader");
+        CopyFixedText(info->userName, "admin");
         CopyFixedText(info->password, "good-pass");
         ASSERT_EQ(devices_->Task_InsertDevice(info), 0);
     }
@@ -970,7 +970,7 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
         {2, R"({"stallAtPercent":50})", "good-pass", 4, "Upgrade timeout"},
         {5, R"({"finalFailure":-3})", "good-pass", 3, nullptr},
         // A refused account says which one was tried, never its password.
-        {8, nullptr, "wrong-pass", 8, nullptr, "\nAccount tried: \"vader\"."},
+        {8, nullptr, "wrong-pass", 8, nullptr, "\nAccount tried: \"admin\"."},
     };
     auto faultOf = [&](int i) -> const Fault* {
         for (const Fault& f : faults)
@@ -1060,7 +1060,7 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
     // The next search reads the versions again and updates the rows.
     for (int row = 0; row < 20; ++row) {
         int32_t error = 0;
-        const int32_t login = NetLogin(devices[row].ip.c_str(), 37777, "vader", "good-pass", nullptr, &error);
+        const int32_t login = NetLogin(devices[row].ip.c_str(), 37777, "admin", "good-pass", nullptr, &error);
         ASSERT_GT(login, 0) << row;
         NETDEV_VERSION_INFO info{};
         int32_t length = 0;
@@ -1127,7 +1127,7 @@ TEST_F(UpgradePageTest, LongBatchShowsBarsInSightAndEndsEveryRowWithItsResult)
         r.port = 37777;
         r.initStatus = 2;
         info->addedByHand = 1;
-        CopyFixedText(info->userName, "vader");
+        CopyFixedText(info->userName, "admin");
         CopyFixedText(info->password, "good-pass");
         ASSERT_EQ(found->Task_InsertDevice(info), 0);
     }
