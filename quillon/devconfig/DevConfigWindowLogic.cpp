@@ -11,6 +11,7 @@
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QString>
 
@@ -137,6 +138,8 @@ void CDevConfigWindowLogic::SelectDevice()
     }
     m_recorderClass = IsRecorderClassDevice(type, FixedText(r.detailType));
     m_typeFilter = group;
+    if (pageKind == 1)
+        qDebug() << "DevType:" << QString::fromStdString(type);
     m_loadedDevice = device;
     // A panel's page names the device it works on.
     m_android.mac = FixedText(r.mac);
