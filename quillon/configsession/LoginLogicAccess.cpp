@@ -10,6 +10,7 @@
 #include "configsession/SessionJson.h"
 #include "tamblix/tamblix.h"
 
+#include <QDebug>
 #include <QStorageInfo>
 #include <QString>
 #include <tinyxml2.h>
@@ -24,6 +25,15 @@ namespace {
 constexpr uint32_t kLargeBuffer = 1048576;
 constexpr uint32_t kMediumBuffer = 40960;
 constexpr uint32_t kJsonBuffer = 32768;
+
+// A protocol-list entry that is no text, as the debug output shows it.
+std::string JsonEntryText(const Json::Value& entry)
+{
+    std::string text = Json::FastWriter().write(entry);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
 
 // Asks for "DVRIP" through the request record; true when its table names "RegisterServer".
 bool HasRegisterServer(int32_t handle)
@@ -163,16 +173,32 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
         return false;
     int64_t ports = 1;
     if (root.isObject() && root["params"].isObject() && root["params"].isMember("ports") &&
-        root["params"]["ports"].isIntegral())
+        root["params"]["ports"].isIntegral()) {
         ports = static_cast<int64_t>(root["params"]["ports"].asLargestUInt() & 0x7fffffff);
+        qDebug() << "Comm ports:" << ports;
+    }
     if (ports <= 0)
         return false;
     if (kind == ACS_OSDP) {
         Json::Value protocols;
         protocols["method"] = "commPort.getProtocolList";
         protocols["params"]["name"] = "Comm";
-        if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, true) ||
-            !ProtocolListHasOSDP(root))
+        if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, true))
+            return false;
+        bool osdp = false;
+        if (root.isObject() && root["params"].isObject() && root["params"]["list"].isArray()) {
+            const Json::Value& list = root["params"]["list"];
+            for (const Json::Value& entry : list) {
+                if (entry.isString() && entry.asString() == "OSDP") {
+                    osdp = true;
+                    break;
+                }
+                qDebug() << "getProtocolList size:" << list.size()
+                         << QString::fromStdString(entry.isString() ? entry.asString() : JsonEntryText(entry));
+            }
+        }
+        qDebug() << "getProtocolList bSupportOSDP:" << osdp;
+        if (!osdp)
             return false;
     }
     Json::Value get;
@@ -199,6 +225,7 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
             changed = true;
         }
     }
+    qDebug() << "Comm bSetComm:" << changed;
     if (!changed)
         return false;
     Json::Value set;
