@@ -673,7 +673,10 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     }
     const bool anyHttp =
         std::any_of(rows.begin(), rows.end(),
-                    [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return !r.bEmptyRow && r.nProtocol == 1; });
+                    // Only a row that will be sent asks: one the reader refused goes nowhere.
+                    [](const DEVICE_CFG_CGICMD_TEMPLATE& r) {
+                        return !r.bEmptyRow && r.nCgiResult == 0 && r.nProtocol == 1;
+                    });
     if (anyHttp && Message(u"Operation via http is not safe, continue?", 1) == 2)
         return;
     if (rows.empty()) {
