@@ -436,8 +436,7 @@ void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& p
         for (const Json::Value& entry : root["params"]["table"]) {
             if (!entry.isObject())
                 continue;
-            bool entryOsdp = entry.isMember("ProtocolName") && entry["ProtocolName"].isString() &&
-                             entry["ProtocolName"].asString() == "OSDP";
+            const bool entryOsdp = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(entry, "ProtocolName")) == "OSDP";
             const Json::Value& rate = SF_SOFT_BASE::JsonElement(SF_SOFT_BASE::JsonMember(entry, "Attribute"), 0);
             if (rate.isInt()) {
                 TAG_COM_PARAMS port;

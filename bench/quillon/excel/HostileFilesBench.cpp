@@ -4,7 +4,7 @@
 // that a thousand cells name, a 700 MB template and fleet files that never
 // end or are huge, the CGI interface files at their 1 MB bound (tens of
 // thousands of tiny commands, or commands of 4 KB), and a device reply nested
-// a million deep, 240 MiB of inline text in a 250 KB workbook, a 2 GB
+// a million deep, 240 MiB of inline text in a 310 KB workbook, a 2 GB
 // single-instance lock; and beside them one large legitimate workbook (300 rows of
 // 32 KB texts), whose reading should cost a few times its unpacked XML. Each case
 // runs in a child process of its own; the counters give its time and its peak
@@ -237,7 +237,7 @@ void LargeTextsWorkbook(benchmark::State& state)
 }
 BENCHMARK(LargeTextsWorkbook)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 240 MiB of inline cell text in a workbook of some 250 KB: four sheets of
+// 240 MiB of inline cell text in a workbook of some 310 KB: four sheets of
 // 1,966 cells of 32,000 letters each, through the batch tab's read of the IP
 // sheet (range 0) and with the run's write-back of its results and its save
 // (1). Refused, by what the workbook unpacks to.
