@@ -317,7 +317,7 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     // The hint row in the middle of the list's place.
     const int m = (cy - 140) / 2;
     place(m_pHintText1, 260, m + 10, 430, m + 34);
-    place(m_pHintLink, 430, m + 10, 510, m + 34);
+    place(m_pHintLink, 430, m + 10, 509, m + 34); // edges included: the text after it starts at 510
     place(m_pHintText2, 510, m + 10, 680, m + 34);
     const float w = static_cast<float>(cx - 16);
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
