@@ -158,9 +158,9 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
     }
     RECT icon{w - 30, 20, w - 10, 40};
     m_pSearchIcon->MoveWindow(&icon);
-    RECT edit{w - 210, 15, w - 30, 44};
+    RECT edit{w - 210, 15, w - 31, 44}; // ends before the icon (edges included)
     m_pEditSearch->MoveWindow(&edit);
-    RECT list{0, 68, w, h - 57};
+    RECT list{0, 68, w - 1, h - 57};
     m_pListCtrl->MoveWindow(&list);
     m_pBackground->MoveWindow(&list);
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};

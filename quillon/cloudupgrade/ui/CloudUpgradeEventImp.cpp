@@ -229,6 +229,7 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pHintLink = CreateSFButton(this);
     m_pHintLink->Create(GetLangText(u"click here"), kStyleVisibleTabStop, RECT{0, 0, 145, 35}, wnd, kBtnGet);
     m_pHintLink->SetTextColor(kTextGrey33);
+    m_pHintLink->SetTextStyle(13, 0);
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, kEditSearch, u"icon_search.png",
@@ -314,11 +315,12 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     place(m_pBtnSave, 110, 20, 190, 55);
     place(m_pEditSearch, cx - 220, 20, cx - 40, 54);
     place(m_pListCtrl, 8, 80, cx - 8, cy - 60);
-    // The hint row in the middle of the list's place.
+    // The hint row in the middle of the list's place; the texts reach further
+    // out than the link, so the whole sentence shows in the program's font.
     const int m = (cy - 140) / 2;
-    place(m_pHintText1, 260, m + 10, 430, m + 34);
-    place(m_pHintLink, 430, m + 10, 510, m + 34);
-    place(m_pHintText2, 510, m + 10, 680, m + 34);
+    place(m_pHintText1, 200, m + 10, 430, m + 34);
+    place(m_pHintLink, 430, m + 10, 509, m + 34); // edges included: the text after it starts at 510
+    place(m_pHintText2, 510, m + 10, 740, m + 34);
     const float w = static_cast<float>(cx - 16);
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
     int widths[9];
