@@ -156,7 +156,12 @@ int SessionChangePassword(int32_t loginHandle, const std::string& userName, cons
     return result ? 1 : 0;
 }
 
-CLoginLogic::CLoginLogic(const std::weak_ptr<CLoginUILogic>& session) : m_session(session) {}
+CLoginLogic::CLoginLogic(const std::weak_ptr<CLoginUILogic>& session)
+    : m_session(session)
+    , m_frameEvent(std::make_shared<SF_SOFT_BASE::CSFEvent>())
+{
+    m_frameEvent->Create(1, 0);
+}
 
 CLoginLogic::~CLoginLogic()
 {

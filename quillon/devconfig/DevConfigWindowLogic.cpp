@@ -12,6 +12,7 @@
 #include "helper/LangText.h"
 #include "session/LoginAccount.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QString>
 
@@ -138,6 +139,8 @@ void CDevConfigWindowLogic::SelectDevice()
     }
     m_recorderClass = IsRecorderClassDevice(type, FixedText(r.detailType));
     m_typeFilter = group;
+    if (pageKind == 1)
+        qDebug() << "DevType:" << QString::fromStdString(type);
     m_loadedDevice = device;
     // A panel's page names the device it works on.
     m_android.mac = FixedText(r.mac);

@@ -756,8 +756,10 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
         return BIND_NO_HEADER;
     }
     const size_t before = nodes.size();
-    bool firstDataRow = true;
     for (int row = used.firstRow + 1; used.rows > 0 && row <= last; ++row) {
+        // Only the row under the titles teaches the levels; when it has no
+        // serial number it is skipped and the levels stay as given.
+        const bool firstDataRow = row == used.firstRow + 1;
         _VDP_NODE_DEVINFO n;
         std::memset(&n, 0, sizeof n);
         n.nNodeKind = -1;
@@ -816,7 +818,6 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
             buildingEnable = n.szBuilding[0] != 0;
             unitEnable = n.szUnit[0] != 0;
         }
-        firstDataRow = false;
         const std::string floor = text(row, 6), room = text(row, 7), ext = text(row, 8);
         if (n.nNodeKind == -1) {
             if (floor.empty()) {

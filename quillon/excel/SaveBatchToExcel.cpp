@@ -147,6 +147,15 @@ std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool
     return Lang(BatchResultTexts[row]);
 }
 
+// The sheets of 16-byte accounts refuse a password past 15 bytes; their text
+// names that limit, not the 32 of the other sheets.
+std::string ShortAccountFailureText(uint32_t code, std::initializer_list<Extra> extras)
+{
+    if (code == kBatchPasswordTooLong)
+        return Lang(u"Password length more than 15 characters");
+    return FailureText(code, extras, false);
+}
+
 } // namespace
 
 CSaveBatchToExcel::CSaveBatchToExcel() : CSaveBatchToExcel(true) {}
@@ -589,7 +598,7 @@ void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
     if (!row)
         return;
     row->bEmptyRow = row->szIP[0] == 0 && row->nPort == -1 && row->szUserName[0] == 0 && row->szPassword[0] == 0 &&
-                     row->szCgiCommand[0] == 0;
+                     row->szCgiCommand[0] == 0 && row->nProtocol == 0;
 }
 
 void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
@@ -884,9 +893,10 @@ void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows,
         if (r.nResultColumn < 1 || r.nResultColumn > kLastColumn)
             continue;
         SetResult(ResultRow(i), r.nResultColumn,
-                  r.bResultOk      ? Lang(u"Setting Success")
-                  : partialResults ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
-                                   : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
+                  r.bResultOk ? Lang(u"Setting Success")
+                  : partialResults
+                      ? ShortAccountFailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}})
+                      : ShortAccountFailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}));
     }
 }
 
@@ -950,7 +960,7 @@ void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>
         return;
     for (size_t i = 0; i < rows.size(); ++i)
         SetResult(ResultRow(i), column,
-                  rows[i].bResultOk ? Lang(u"Setting Success") : FailureText(rows[i].nResultCode, {}, false));
+                  rows[i].bResultOk ? Lang(u"Setting Success") : ShortAccountFailureText(rows[i].nResultCode, {}));
 }
 
 void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows) { WriteBaseResults(7, 18, rows); }

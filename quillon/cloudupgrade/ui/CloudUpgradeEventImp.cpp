@@ -319,7 +319,7 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     // out than the link, so the whole sentence shows in the program's font.
     const int m = (cy - 140) / 2;
     place(m_pHintText1, 200, m + 10, 430, m + 34);
-    place(m_pHintLink, 430, m + 10, 510, m + 34);
+    place(m_pHintLink, 430, m + 10, 509, m + 34); // edges included: the text after it starts at 510
     place(m_pHintText2, 510, m + 10, 740, m + 34);
     const float w = static_cast<float>(cx - 16);
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};

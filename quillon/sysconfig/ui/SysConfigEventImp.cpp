@@ -136,12 +136,14 @@ void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pSysTree)
         return;
-    // The main window places the page; the page lays out its parts in it.
-    RECT tree = RECT{0, 0, 210, height};
+    // The main window places the page; the page lays out its parts in it,
+    // side by side and inside it (these rectangles include their right and
+    // bottom edges).
+    RECT tree = RECT{0, 0, 209, height - 1};
     m_pSysTree->GetView()->MoveWindow(&tree);
-    RECT border = RECT{210, 0, 220, height};
+    RECT border = RECT{210, 0, 219, height - 1};
     m_pBorder->MoveWindow(&border);
-    RECT tab = RECT{220, 2, width, height};
+    RECT tab = RECT{220, 2, width - 1, height - 1};
     m_pSysTab->GetView()->MoveWindow(&tab);
 }
 

@@ -407,6 +407,45 @@ TEST(Spreadsheet, SheetsAreReadItemByItemWithTheirTexts)
     EXPECT_EQ(back.Sheet(1)->CellText(4, 1), "new");
 }
 
+// A cell names a shared text by its index: the last one is read, one past it
+// (with texts or without any) refuses the workbook.
+TEST(Spreadsheet, ASharedTextIndexIsCheckedAtTheEndOfTheTable)
+{
+    sectest::TempDir dir;
+    struct Case
+    {
+        const char* name;
+        const char* shared; // nullptr: no shared text part at all
+        const char* index;
+        const char* text;   // nullptr: refused
+    } cases[] = {
+        {"no table", nullptr, "0", nullptr},
+        {"empty table", "<sst/>", "0", nullptr},
+        {"one past three", "<sst><si><t>alpha</t></si><si><t>beta</t></si><si><t>gamma</t></si></sst>", "3", nullptr},
+        {"last of three", "<sst><si><t>alpha</t></si><si><t>beta</t></si><si><t>gamma</t></si></sst>", "2", "gamma"},
+        {"first of three", "<sst><si><t>alpha</t></si><si><t>beta</t></si><si><t>gamma</t></si></sst>", "0", "alpha"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / (std::string(c.name) + ".xlsx");
+        auto pkg = Package(Sheet(std::string("<row r=\"4\"><c r=\"C4\" t=\"s\"><v>") + c.index + "</v></c></row>"));
+        if (c.shared) {
+            pkg[2].second.insert(pkg[2].second.find("</Relationships>"),
+                                 "<Relationship Id=\"rId9\" Target=\"shared.xml\" Type=\"http://schemas."
+                                 "openxmlformats.org/officeDocument/2006/relationships/sharedStrings\"/>");
+            pkg.push_back({"xl/shared.xml", c.shared});
+        }
+        WriteZip(path, pkg);
+        Workbook book;
+        if (!c.text) {
+            EXPECT_FALSE(book.Open(path)) << c.name;
+            EXPECT_NE(book.LastError().find("missing text"), std::string::npos) << c.name << ": " << book.LastError();
+            continue;
+        }
+        ASSERT_TRUE(book.Open(path)) << c.name << ": " << book.LastError();
+        EXPECT_EQ(book.Sheet(1)->CellText(4, 3), c.text) << c.name;
+    }
+}
+
 TEST(Spreadsheet, HostileSheetsCostNoMoreThanTheirBytes)
 {
     sectest::TempDir dir;

@@ -68,6 +68,35 @@ TEST(JsonText, HostileTextsAreRefusedWithTheirReasonAndLeaveANullValue)
     }
 }
 
+TEST(JsonText, TheDefaultDepthBoundCountsPastEscapedQuotes)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        JsonFault expected;
+    } cases[] = {
+        {"64 deep", Nested(64), JsonFault::None},
+        {"65 deep", Nested(65), JsonFault::TooDeep},
+        {"64 objects deep", [] {
+             std::string t;
+             for (int i = 0; i < 64; ++i)
+                 t += "{\"k\":";
+             return t + "2" + std::string(64, '}');
+         }(), JsonFault::None},
+        // An escaped quote does not end its text: the brackets after it are text.
+        {"brackets after an escaped quote", "[\"say \\\"" + std::string(70, '[') + "\"]", JsonFault::None},
+        {"an escaped backslash ends before its quote", "[\"a\\\\\"," + Nested(63) + "]", JsonFault::None},
+        // Nor does it hide what follows the text's real end.
+        {"65 deep after an escaped quote", "[\"\\\"\"," + Nested(64) + "]", JsonFault::TooDeep},
+        {"65 deep after an escaped backslash", "[\"a\\\\\"," + Nested(64) + "]", JsonFault::TooDeep},
+    };
+    for (const auto& c : cases) {
+        Json::Value root = "left over";
+        EXPECT_EQ(ParseJsonText(c.text, root), c.expected) << c.what << ": " << c.text.substr(0, 24);
+        EXPECT_EQ(root.isNull(), c.expected != JsonFault::None) << c.what;
+    }
+}
+
 TEST(JsonText, AReplyEndsAtItsFirstZeroOrItsBufferAndOnlyAnObjectCounts)
 {
     const char buffer[] = "{\"result\":true}\0garbage[[[[";

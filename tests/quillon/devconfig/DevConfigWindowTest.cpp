@@ -5,6 +5,7 @@
 
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/DevTypeHelper.h"
+#include "support/DebugOutputTestSupport.h"
 
 #include <QDir>
 #include <QString>
@@ -671,6 +672,21 @@ TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefus
     ASSERT_FALSE(view->messages.empty());
     EXPECT_EQ("Error: Not Support Yet.", view->messages.back());
     EXPECT_TRUE(window->Frame().noDeviceHint);
+}
+
+TEST_F(DevConfigWindowTest, LoadingAGeneralDeviceWritesItsTypeToTheDebugOutput)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    DebugOutputCapture debug;
+    Load(2); // the recorder: a general device
+    EXPECT_EQ(QStringList{"DevType: \"NVR\""}, debug.Starting("DevType:"));
+    // An access controller is no general device: no line.
+    window->SetSelectedDevice(1);
+    window->SelectDevice();
+    ASSERT_TRUE(RunUntil([&] { return window->PendingReads() == 0 && window->Frame().acsTab; }));
+    EXPECT_EQ(QStringList{}, debug.Starting("DevType:"));
 }
 
 TEST(AcsPortTextTest, PortFieldsAreNormalised)

@@ -812,6 +812,40 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
     EXPECT_EQ(error, "TableFloorNumNotEmpty");
 }
 
+TEST(ProjectWorkbook, BatchBindFirstRowWithoutSerialTeachesNoLevels)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "bind.xlsx";
+    ASSERT_EQ(
+        sheettest::RunOpenpyxl(dir.path(),
+                               "wb = openpyxl.Workbook()\nws = wb.active\n"
+                               "ws.append(['Serial No.', 'Door Station Kind', 'Area', 'Building', 'Unit', 'Floor', 'Room', 'Ext'])\n"
+                               "ws.append([None, None, '1', '2', '3', '4', '401', '1'])\n" // skipped before it teaches
+                               "ws.append(['B1', None, '7', '8', '9', '5', '501', '2'])\n"
+                               "ws.append(['B2', None, None, None, None, '6', '601', '3'])\n"
+                               "wb.save('" +
+                                   path + "')\nprint('ok')\n"),
+        "ok\n");
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    VdpNodeList nodes;
+    int32_t errorRow = 0, errorColumn = 0;
+    bool area = false, building = false, unit = false;
+    std::string error;
+    ASSERT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, false, error), 1);
+    EXPECT_FALSE(area);
+    EXPECT_FALSE(building);
+    EXPECT_FALSE(unit);
+    ASSERT_EQ(nodes.size(), 2u);
+    for (const auto& n : nodes) {
+        EXPECT_STREQ(n.szArea, "");
+        EXPECT_STREQ(n.szBuilding, "");
+        EXPECT_STREQ(n.szUnit, "");
+    }
+    EXPECT_STREQ(nodes[0].szRoom, "501");
+    EXPECT_STREQ(nodes[1].szRoom, "601");
+}
+
 TEST(ProjectWorkbook, BatchBindExportReadsBack)
 {
     sectest::TempDir dir;

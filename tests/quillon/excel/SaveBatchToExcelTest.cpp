@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -239,6 +240,25 @@ TEST(SaveBatchToExcel, ResultCodesFindTheirTexts)
     EXPECT_EQ(std::u16string(BatchResultTexts[60]), u"Error checking returned data");
 }
 
+TEST(SaveBatchToExcel, AnEmptyCgiRowHoldsNoProtocolEither)
+{
+    const std::pair<int32_t, bool> cases[] = {{0, true}, {1, false}, {2, false}};
+    for (const auto& c : cases) {
+        DEVICE_CFG_CGICMD_TEMPLATE row;
+        std::memset(&row, 0, sizeof row);
+        row.nPort = -1;
+        row.nProtocol = c.first;
+        row.bEmptyRow = !c.second;
+        MarkEmptyCgiRow(&row);
+        EXPECT_EQ(row.bEmptyRow != 0, c.second) << c.first;
+    }
+    DEVICE_CFG_CGICMD_TEMPLATE port;
+    std::memset(&port, 0, sizeof port);
+    port.nPort = 0; // a port of 0 was typed: not empty
+    MarkEmptyCgiRow(&port);
+    EXPECT_FALSE(port.bEmptyRow);
+}
+
 TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
 {
     sectest::TempDir dir;
@@ -255,13 +275,15 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                   "ws.append(['10.0.0.4', 443, 'admin', 'pw', '/c', '5'])\n"
                   "ws.append([])\n"
                   "ws.append(['10.0.0.5', 443, 'admin', 'pw', '/c', 'https'])\n"
+                  "ws.append([None, None, None, None, None, 'HTTP'])\n" // only a protocol: not an empty row
                   "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
                   "cfg = wb.create_sheet('Config')\n"
                   "cfg.append(['IP','Port','User','Password','Command'])\n"
                   "cfg.append(['10.0.0.6', 80, 'admin', 'p' * 33, '/x'])\n"
                   "cfg.append([None, None, None, None, None, 'keep'])\n"
                   "cfg.append(['10.0.0.7', None, 'admin', 'pw', '/y'])\n"
-                  "wb.save('" + path + "')\nprint('ok')\n"),
+                  "wb.save('" +
+                      path + "')\nprint('ok')\n"),
               "ok\n");
     CgiRows cmd, cfg;
     {
@@ -270,7 +292,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
         book.ReadCgiCommandSheet(cmd);
         book.ReadCgiConfigSheet(cfg);
     }
-    ASSERT_EQ(cmd.size(), 6u); // the empty row is not read
+    ASSERT_EQ(cmd.size(), 7u);      // the empty row is not read
     EXPECT_EQ(cmd[0].nProtocol, 1); // the number 0 is an explicit HTTP choice
     EXPECT_EQ(cmd[0].nCgiResult, 0);
     EXPECT_EQ(cmd[1].nPort, -1);
@@ -287,6 +309,9 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_EQ(cmd[5].nProtocol, 2);
     EXPECT_EQ(cmd[5].nCgiResult, 0);
     EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
+    EXPECT_EQ(cmd[6].nProtocol, 1);
+    EXPECT_EQ(cmd[6].nCgiResult, kCgiDataFormatError);
+    EXPECT_FALSE(cmd[6].bEmptyRow);
 
     ASSERT_EQ(cfg.size(), 3u);
     EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
@@ -306,7 +331,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                                                               "print([c.value for c in wb.active['G'][1:]])\n"
                                                               "print([c.value for c in wb['Config']['F'][1:]])\n");
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
-                   "'Success', None, 'Success']\n"
+                   "'Success', None, 'Success', 'Data format error.']\n"
                    "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
 }
 

@@ -348,9 +348,9 @@ TEST_F(TemplateApplyPage, ModeButtonsSwitchOnlyWithATemplate)
 
     host->OnSize(0, 801, 600);
     // The widget layer places a rectangle's right and bottom edges inclusively.
-    EXPECT_EQ(Widget(manager)->geometry(), QRect(QPoint(0, 0), QPoint(400, 60)));
-    EXPECT_EQ(Widget(apply)->geometry(), QRect(QPoint(400, 0), QPoint(800, 60)));
-    EXPECT_EQ(Widget(using_->GetView())->geometry(), QRect(QPoint(0, 60), QPoint(801, 598)));
+    EXPECT_EQ(Widget(manager)->geometry(), QRect(QPoint(0, 0), QPoint(399, 59)));
+    EXPECT_EQ(Widget(apply)->geometry(), QRect(QPoint(400, 0), QPoint(800, 59)));
+    EXPECT_EQ(Widget(using_->GetView())->geometry(), QRect(QPoint(0, 60), QPoint(800, 598)));
 }
 
 TEST_F(TemplateApplyPage, ApplyAndReturnButtonsSitInTheBottomBar)
