@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvalink {
@@ -38,6 +39,9 @@ struct SessionData {
   std::vector<int> channelStates;        // per channel; empty: every video input connected
   std::vector<int> focusPeaks;           // reported in turn while focus mode is on
   std::vector<int> audioFrequencies;     // audio encodings offered (sampling frequency each)
+  // Audio formats by code with a sampling frequency each; when set, they are
+  // the channel's record in place of audioFrequencies.
+  std::vector<std::pair<int, int>> audioFormats;
   int maxSvcLayers = 0;
   int appDebugMode = 0;
   int filePackingReads = 0;              // reads that answer "still packing" (size 0) first

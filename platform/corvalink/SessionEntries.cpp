@@ -341,13 +341,18 @@ int32_t NetQueryRecordByType(int32_t loginHandle, int32_t type, void* in, void* 
                    auto* i = static_cast<const tagNET_IN_AUDIO_ENCODEINFO*>(in);
                    auto* o = static_cast<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO*>(out);
                    if (i->dwSize != sizeof(*i) || o->dwSize != sizeof(*o)) return CORVA_ERR_ILLEGAL_PARAM;
-                   if (i->nChannel < 0 || i->nChannel >= dev.videoInputs || s.audioFrequencies.empty())
+                   if (i->nChannel < 0 || i->nChannel >= dev.videoInputs ||
+                       (s.audioFrequencies.empty() && s.audioFormats.empty()))
                      return CORVA_ERR_NOT_SUPPORTED;
-                   o->nValidNum = static_cast<int32_t>(s.audioFrequencies.size());
-                   for (size_t k = 0; k < s.audioFrequencies.size(); ++k) {
-                     o->stuEncode[k].emCompression = static_cast<int32_t>(k);
+                   std::vector<std::pair<int, int>> formats = s.audioFormats;
+                   if (formats.empty())
+                     for (size_t k = 0; k < s.audioFrequencies.size(); ++k)
+                       formats.emplace_back(static_cast<int>(k), s.audioFrequencies[k]);
+                   o->nValidNum = static_cast<int32_t>(formats.size());
+                   for (size_t k = 0; k < formats.size(); ++k) {
+                     o->stuEncode[k].emCompression = formats[k].first;
                      o->stuEncode[k].nDepth = 16;
-                     o->stuEncode[k].nFrequency = s.audioFrequencies[k];
+                     o->stuEncode[k].nFrequency = formats[k].second;
                    }
                    return CORVA_OK;
                  }

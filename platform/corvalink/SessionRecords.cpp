@@ -192,6 +192,19 @@ bool CFleetSession::Read(const Json::Value& dev, const std::string& where, MadeO
       if (frequencies.size() > 64) throw BadMember{Join(where, "audioFrequencies"), "more than 64 entries"};
       data.Edit().audioFrequencies = std::move(frequencies);
     }
+    if (dev.isMember("audioFormats")) {
+      const Json::Value& formats = dev["audioFormats"];
+      const std::string w = Join(where, "audioFormats");
+      if (!formats.isArray() || formats.size() > 64) throw BadMember{w, "expected an array of at most 64 entries"};
+      SessionData& d = data.Edit();
+      d.audioFormats.clear();
+      for (Json::ArrayIndex i = 0; i < formats.size(); ++i) {
+        const std::string e = w + "[" + std::to_string(i) + "]";
+        if (!formats[i].isObject()) throw BadMember{e, "expected an object"};
+        d.audioFormats.emplace_back(Int(formats[i], "format", e, 0, 0, 255),
+                                    Int(formats[i], "frequency", e, 0, 0, 192000));
+      }
+    }
     if (dev.isMember("maxSvcLayers")) data.Edit().maxSvcLayers = Int(dev, "maxSvcLayers", where, 0, 0, 16);
     return true;
   } catch (const BadMember& e) {
@@ -215,6 +228,9 @@ bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
     PutSize<int>(bytes, PictureRecordSize(number));
     if (IsProfileCommand(number)) PutInt(bytes, 4, SecondInt(buffer, size));
     if (number == 1000 || number == 1001) PutInt(bytes, 4, 1);
+    // Brightness, contrast, saturation and gamma start where the device's defaults are.
+    if (number == 1301)
+      for (size_t word = 2; word <= 5; ++word) PutInt(bytes, 4 * word, 50);
     if (number == 1300) {
       PutInt(bytes, 8, 6);  // day from 06:00:00
       PutInt(bytes, 20, 18); // to 18:00:00

@@ -4,6 +4,7 @@
 
 #include "corvalink/corvalink.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,7 @@ struct Port {
     void* infoUser = nullptr;
     PlayAuxCallback aux = nullptr;
     void* auxUser = nullptr;
+    std::vector<uint8_t> lastInput;
 };
 
 std::mutex g_mutex;
@@ -160,7 +162,27 @@ int32_t PlayFreePort(int32_t port)
     return g_ports.erase(port) ? 1 : 0;
 }
 
-int32_t PlayInputData(int32_t port, const uint8_t* data, uint32_t size) { return port >= 0 && data && size ? 1 : 0; }
+int32_t PlayInputData(int32_t port, const uint8_t* data, uint32_t size)
+{
+    if (port < 0 || !data || !size)
+        return 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    // Only a stream's first bytes are kept: enough to see a header.
+    g_ports[port].lastInput.assign(data, data + std::min<uint32_t>(size, 4096));
+    return 1;
+}
+
+int32_t PlayGetLastInput(int32_t port, uint8_t* buffer, uint32_t capacity)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_ports.find(port);
+    if (it == g_ports.end())
+        return 0;
+    const std::vector<uint8_t>& input = it->second.lastInput;
+    if (buffer)
+        std::memcpy(buffer, input.data(), std::min<size_t>(capacity, input.size()));
+    return static_cast<int32_t>(input.size());
+}
 
 int32_t PlayQueryPortValue(int32_t port) { return port >= 0 ? 1 : 0; }
 

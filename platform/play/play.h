@@ -18,6 +18,20 @@ typedef void (*PlayInfoCallback)(const char* info, int32_t type, void* reserved1
                                  int32_t reserved3, void* user);
 typedef void (*PlayAuxCallback)(int32_t port, const uint8_t* data, uint32_t size, void* user);
 
+// A decoded frame as the player describes it to a decode callback; type 3 is
+// a picture in planar YUV 4:2:0 (width x height luma bytes, then the two
+// chroma planes of a quarter of that each).
+typedef struct PLAY_FRAME_INFO
+{
+    int32_t nWidth;
+    int32_t nHeight;
+    int32_t nStamp;
+    int32_t nType;
+    int32_t nFrameRate;
+} PLAY_FRAME_INFO;
+typedef void (*PlayDecodeCallback)(int32_t port, const uint8_t* data, int32_t size, const PLAY_FRAME_INFO* frame,
+                                   void* user, int32_t reserved);
+
 // Installs (or with a null callback removes) the information callback of a port. 1 on success.
 PLAY_API int32_t PlaySetInfoCallback(int32_t port, PlayInfoCallback callback, void* user);
 PLAY_API int32_t PlaySetAuxCallback(int32_t port, PlayAuxCallback callback, void* user);
@@ -26,6 +40,9 @@ PLAY_API int32_t PlayCloseStream(int32_t port);
 PLAY_API int32_t PlayFreePort(int32_t port);
 PLAY_API int32_t PlayInputData(int32_t port, const uint8_t* data, uint32_t size);
 PLAY_API int32_t PlayQueryPortValue(int32_t port);
+// The bytes of the last PlayInputData on a port (for tests): how many there
+// were; at most capacity of them are copied.
+PLAY_API int32_t PlayGetLastInput(int32_t port, uint8_t* buffer, uint32_t capacity);
 // The information callback installed on a port (for tests): 1 when there is one.
 PLAY_API int32_t PlayGetInfoCallback(int32_t port, PlayInfoCallback* callback, void** user);
 

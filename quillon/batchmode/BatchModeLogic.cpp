@@ -1,10 +1,12 @@
 #include "batchmode/BatchModeLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchLogin.h"
 #include "batchmode/BatchPassword.h"
+#include "config/UpgradeWaitSettings.h"
 #include "corvalink/CorvaBatch.h"
 #include "devicerecord/DeviceInfo.h"
 #include "security/WipeSecret.h"
@@ -26,7 +28,11 @@
 
 namespace {
 
-const int kConfigWaitMs = 5000;
+// The user's device wait (seconds) for the filter reads and writes; slow devices need more than a fixed wait.
+int32_t ConfigWaitMs()
+{
+    return CurrentUpgradeSettings<UpgradeWaitSettings>({}).networkWaitSec * 1000;
+}
 const int kPasswordWaitMs = 5000;
 const int kUserQueryWaitMs = 1000;
 
@@ -132,7 +138,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
             continue;
         }
         record->dwSize = sizeof(*record);
-        if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+        if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), ConfigWaitMs(),
                                    nullptr)) {
             row.nResultCode = NetGetLastError();
             LogoutDevice(handle);
@@ -152,7 +158,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
         }
         (allow ? record->nAllowCount : record->nBlockCount) = n;
         record->nMode = n > 0 ? (allow ? 1 : 2) : 0;
-        if (NetSetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+        if (NetSetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), ConfigWaitMs(),
                                   nullptr, nullptr)) {
             row.bResultOk = 1;
             row.nResultCode = 0;
@@ -213,7 +219,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
         };
         // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
         if (MarkedTooLong(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
-            row.nResultCode == kBatchBadSecondSwitch) {
+            row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
             failBoth(row.nResultCode);
             continue;
         }
@@ -406,8 +412,8 @@ bool SetChannelEncode(int32_t handle, int channel, const DEVICE_ENCODETEMPLATE& 
     write["params"]["name"] = "Encode";
     write["params"]["table"] = table;
     Json::Value done;
-    return SendJson(handle, write, reply) && ParseJson(reply.data(), done) && done.isObject() &&
-           done["result"].asBool();
+    return SendJson(handle, write, reply) && ParseJson(reply.data(), done) &&
+           SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(done, "result"), false);
 }
 
 // 1 when the channel's switch is as wanted, 2 when it was changed to it, 0 on failure.
@@ -637,8 +643,8 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
         if (!SendJsonRecord(handle, JsonText(write), 1, writeReply)) {
             row.nResultCode = NetGetLastError();
         } else if (ParseJson(writeReply.data(), done) && done.isObject() && done.isMember("result") &&
-                   !done["result"].asBool()) {
-            // The device refused the table: not a success.
+                   !SF_SOFT_BASE::JsonBool(done["result"], false)) {
+            // The device refused the table, or answered with no true or false: not a success.
             row.nResultCode = CORVA_ERR_RETURN_DATA;
         } else {
             row.bResultOk = 1;

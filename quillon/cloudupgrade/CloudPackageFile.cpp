@@ -82,7 +82,7 @@ int ExportCloudPackage(const std::string& archive, const std::string& downloadFo
     }
     const std::string listPath = downloadFolder + "/" + kCloudDeviceListName;
     if (!WriteCloudDeviceList(listPath, entries, captions))
-        return CLOUD_PACKAGE_FAILED;
+        return CLOUD_PACKAGE_LIST_IN_USE;
     if (stop && stop->IsStopped())
         return CLOUD_PACKAGE_STOPPED;
     files.prepend(QString::fromStdString(listPath));
@@ -144,6 +144,9 @@ int CCloudPackageImport::Unpack()
         return CLOUD_PACKAGE_NO_SPACE;
     }
     const int extracted = CSevenZip::Extract(archive, scratch, QString(), limits, m_stop);
+    // Its listing was read: a failure now is a damaged stream, not the list.
+    if (extracted == SEVENZIP_FAILED)
+        return CLOUD_PACKAGE_DAMAGED;
     if (extracted != SEVENZIP_OK)
         return FromSevenZip(extracted);
 

@@ -99,8 +99,10 @@ struct tagNET_VIDEOIN_COLOR_INFO { // 1301
 struct tagNET_VIDEOIN_BACKLIGHT_INFO { // 1309
     uint32_t dwSize;
     int32_t emCfgType;
-    int32_t emBlackMode, emBlackLightMode, nGlareInhibition;
-    uint8_t reserved[20];
+    int32_t emBlackMode, emBlackLightMode;
+    uint8_t reserved[16];
+    int32_t nWideDynamicRange; // WDR level
+    int32_t nGlareInhibition;  // HLC level
 };
 struct tagNET_VIDEOIN_DAYNIGHT_INFO { // 1316
     uint32_t dwSize;
@@ -124,6 +126,9 @@ struct tagNET_OSD_GPS_TITLE { // 1006
 static_assert(sizeof(tagNET_VIDEOIN_SWITCH_MODE_INFO) == 32, "switch mode size");
 static_assert(sizeof(tagNET_VIDEOIN_COLOR_INFO) == 64, "colour size");
 static_assert(sizeof(tagNET_VIDEOIN_BACKLIGHT_INFO) == 40, "backlight size");
+static_assert(offsetof(tagNET_VIDEOIN_BACKLIGHT_INFO, nWideDynamicRange) == 32 &&
+                  offsetof(tagNET_VIDEOIN_BACKLIGHT_INFO, nGlareInhibition) == 36,
+              "backlight levels");
 static_assert(sizeof(tagNET_VIDEOIN_DAYNIGHT_INFO) == 20, "day/night size");
 static_assert(sizeof(tagNET_OSD_CHANNEL_TITLE) == 60 && sizeof(tagNET_OSD_TIME_TITLE) == 64, "overlay sizes");
 static_assert(sizeof(tagNET_OSD_GPS_TITLE) == 8, "position overlay size");

@@ -49,6 +49,8 @@ public:
 
     // Reads after login: the encode page fills itself from the session's kept records.
     virtual void FillEncodePage() {}
+    // Set just before FillEncodePage: the device's sampling frequencies are not offered.
+    virtual void SetSamplingUnsupported(bool unsupported) { (void)unsupported; }
     virtual void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
                                const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                                const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,

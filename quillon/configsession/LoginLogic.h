@@ -8,6 +8,9 @@
 #include "configsession/IEncodeConfig.h"
 #include "configsession/SessionWorker.h"
 
+#include "base/SFEvent.h"
+#include "play/play.h"
+
 #include <json/json.h>
 
 #include <atomic>
@@ -133,6 +136,22 @@ public:
     int32_t GetPreviewChannel() const { return m_nPreviewChannel; }
     long GetPreviewHandle() const { return m_nPreviewHandle; }
     int32_t GetHeaderSkipFlag() const { return m_nHeaderSkip; }
+    int32_t GetEnableUpdateFlag() const { return m_nEnableUpdate; }
+
+    // The stream-data and decoded-frame path (nothing installs these callbacks
+    // yet: the device library draws the preview itself). The device library's
+    // stream data, the worker last; on the library's thread.
+    static void RealDataCallBack(int32_t previewHandle, uint32_t dataType, const uint8_t* data, uint32_t size,
+                                 int32_t param, void* user);
+    // Hands the player one block: 0x01, then both parts. 0 for a missing part.
+    int InputStreamHeader(const uint8_t* first, int firstLength, const uint8_t* second, int secondLength);
+    // The player's decoded frames, the worker as user; on the player's thread.
+    static void DecodeCallBack(int32_t port, const uint8_t* data, int32_t size, const PLAY_FRAME_INFO* frame,
+                               void* user, int32_t reserved);
+    // Converts a YUV 4:2:0 frame into the frame buffer and has loop 1 draw it.
+    void OnVisibleDec(const uint8_t* data, int size, int width, int height);
+    // The frame buffer of width x height 32-bit pixels, made anew when the size changes.
+    uint8_t* GetFrameBuffer(int width, int height);
 
     // Batch configuration of one device.
     void Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved,
@@ -162,7 +181,7 @@ private:
     bool ExportAndroidLog(int32_t handle, const std::string& address, const std::string& folder);
 
     std::weak_ptr<CLoginUILogic> m_session;
-    int32_t m_nPreviewChannel = 0;
+    std::atomic<int32_t> m_nPreviewChannel{0}; // read by the stream-data callback too
     int32_t m_nPreviewPort = 0;
     std::atomic<int32_t> m_nLoginHandle{0};
     long m_nPreviewHandle = 0;
@@ -177,4 +196,10 @@ private:
     int32_t m_nBatchKind = 0;
     std::atomic<int32_t> m_nHeaderSkip{0};
     std::atomic<int32_t> m_nEnableUpdate{1};
+    // The decoded-frame path: the event starts signalled and is signalled again
+    // when loop 1 has drawn the frame; the buffer goes with the last holder.
+    std::shared_ptr<SF_SOFT_BASE::CSFEvent> m_frameEvent;
+    std::shared_ptr<std::vector<uint8_t>> m_frameBuffer;
+    int32_t m_nFrameWidth = 0;
+    int32_t m_nFrameHeight = 0;
 };

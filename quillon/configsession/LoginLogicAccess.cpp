@@ -2,6 +2,7 @@
 // export, auto-registration, and the alarm controller's cellular network.
 #include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
@@ -10,6 +11,7 @@
 #include "configsession/SessionJson.h"
 #include "tamblix/tamblix.h"
 
+#include <QDebug>
 #include <QStorageInfo>
 #include <QString>
 #include <tinyxml2.h>
@@ -24,6 +26,15 @@ namespace {
 constexpr uint32_t kLargeBuffer = 1048576;
 constexpr uint32_t kMediumBuffer = 40960;
 constexpr uint32_t kJsonBuffer = 32768;
+
+// A protocol-list entry that is no text, as the debug output shows it.
+std::string JsonEntryText(const Json::Value& entry)
+{
+    std::string text = Json::FastWriter().write(entry);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
 
 // Asks for "DVRIP" through the request record; true when its table names "RegisterServer".
 bool HasRegisterServer(int32_t handle)
@@ -161,18 +172,35 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
     Json::Value root;
     if (!RequestSessionJson(handle, request, reply, kJsonBuffer, 3000, root, true))
         return false;
-    int64_t ports = 1;
-    if (root.isObject() && root["params"].isObject() && root["params"].isMember("ports") &&
-        root["params"]["ports"].isIntegral())
-        ports = static_cast<int64_t>(root["params"]["ports"].asLargestUInt() & 0x7fffffff);
-    if (ports <= 0)
+    // Absent, the device has the one port; of another type or range, the reply is no use.
+    const Json::Value& count = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "ports");
+    const int64_t ports = count.isNull() ? 1 : SF_SOFT_BASE::JsonInt(count, 0, INT32_MAX, -1);
+    if (!count.isNull())
+        qDebug() << "Comm ports:" << ports;
+    if (ports <= 0) {
+        SF_TRACE_LOG(2, "%s", "WriteCommParams: no serial port count in the reply");
         return false;
+    }
     if (kind == ACS_OSDP) {
         Json::Value protocols;
         protocols["method"] = "commPort.getProtocolList";
         protocols["params"]["name"] = "Comm";
-        if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, true) ||
-            !ProtocolListHasOSDP(root))
+        if (!RequestSessionJson(handle, protocols, reply, kJsonBuffer - 1, 3000, root, true))
+            return false;
+        bool osdp = false;
+        const Json::Value& list = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "list");
+        if (list.isArray()) {
+            for (const Json::Value& entry : list) {
+                if (entry.isString() && entry.asString() == "OSDP") {
+                    osdp = true;
+                    break;
+                }
+                qDebug() << "getProtocolList size:" << list.size()
+                         << QString::fromStdString(entry.isString() ? entry.asString() : JsonEntryText(entry));
+            }
+        }
+        qDebug() << "getProtocolList bSupportOSDP:" << osdp;
+        if (!osdp)
             return false;
     }
     Json::Value get;
@@ -199,6 +227,7 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
             changed = true;
         }
     }
+    qDebug() << "Comm bSetComm:" << changed;
     if (!changed)
         return false;
     Json::Value set;

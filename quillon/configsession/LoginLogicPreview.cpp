@@ -1,17 +1,25 @@
 // Worker side of the session: live preview and focus assistance.
 #include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "base/SFTraceLog.h"
+#include "base/SynSmartPtr.h"
 #include "configsession/LoginUILogic.h"
+#include "configsession/SessionTasks.h"
 #include "play/play.h"
+#include "security/BaseApp/YuvToRgb.h"
 #include "tamblix/tamblix.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
 
 constexpr uint32_t kOptionsBuffer = 1048576;
+const char kPreviewSource[] = "devconfig/loginlogic";
+// The largest decoded frame drawn: past it a frame is taken as a bad report.
+constexpr int kMaxFrameSide = 8192;
 
 // A report fit for the trace log: at most a few hundred bytes, control
 // characters escaped.
@@ -125,7 +133,8 @@ void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* rese
     if (!report || !user)
         return;
     Json::Value root;
-    if (SF_SOFT_BASE::ParseJsonText(report, std::strlen(report), root) != SF_SOFT_BASE::JsonFault::None)
+    // The player's text has no buffer of ours: bounded as a reply is.
+    if (SF_SOFT_BASE::ParseJsonReply(report, SF_SOFT_BASE::kJsonReplyBytes + 1, root) != SF_SOFT_BASE::JsonFault::None)
         return;
     if (!root.isObject() || root.empty()) {
         SF_TRACE_LOG(0, "Json String is Error, buf:%s", TraceSafe(report).c_str());
@@ -134,8 +143,111 @@ void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* rese
     const Json::Value& status = root["FocusStatus"];
     if (status.isNull())
         return;
-    int peak = 0;
-    if (status.isObject() && status["AutofocusPeak"].isInt())
-        peak = status["AutofocusPeak"].asInt();
+    const int peak = SF_SOFT_BASE::JsonInt(SF_SOFT_BASE::JsonMember(status, "AutofocusPeak"), 0);
     static_cast<CLoginLogic*>(user)->Task_FocusAF(peak);
+}
+
+// ---------------------------------------------------------------------------
+// Stream data and decoded frames
+
+void CLoginLogic::RealDataCallBack(int32_t previewHandle, uint32_t dataType, const uint8_t* data, uint32_t size,
+                                   int32_t param, void* user)
+{
+    (void)previewHandle;
+    (void)dataType;
+    (void)data;
+    (void)size;
+    (void)param;
+    if (!user)
+        return;
+    CLoginLogic* self = static_cast<CLoginLogic*>(user);
+    if (self->m_nHeaderSkip == 0) {
+        NET_IN_CHANNEL_STREAM_INFO in;
+        std::memset(&in, 0, sizeof(in));
+        in.dwSize = sizeof(in);
+        in.nChannel = self->m_nPreviewChannel;
+        NET_OUT_CHANNEL_STREAM_INFO out;
+        std::memset(&out, 0, sizeof(out));
+        out.dwSize = sizeof(out);
+        NetGetChannelStreamInfo(self->m_nLoginHandle.load(), &in, &out, 5000);
+        self->InputStreamHeader(out.byHeader, sizeof(out.byHeader), out.byExtra, sizeof(out.byExtra));
+        return;
+    }
+    if (self->m_nEnableUpdate != 0) {
+        PostSessionResult(self->m_session, kPreviewSource, "RealDataCallBack", "UpdateEnable",
+                          [](CLoginUILogic& s) { s.UpdateEnable(); });
+        self->m_nEnableUpdate = 0;
+    }
+    self->m_nHeaderSkip = 0;
+}
+
+int CLoginLogic::InputStreamHeader(const uint8_t* first, int firstLength, const uint8_t* second, int secondLength)
+{
+    if (!first || !second || firstLength <= 0 || secondLength <= 0)
+        return 0;
+    std::vector<uint8_t> block;
+    block.reserve(1 + static_cast<size_t>(firstLength) + static_cast<size_t>(secondLength));
+    block.push_back(0x01);
+    block.insert(block.end(), first, first + firstLength);
+    block.insert(block.end(), second, second + secondLength);
+    return PlayInputData(m_nPreviewPort, block.data(), static_cast<uint32_t>(block.size()));
+}
+
+void CLoginLogic::DecodeCallBack(int32_t port, const uint8_t* data, int32_t size, const PLAY_FRAME_INFO* frame,
+                                 void* user, int32_t reserved)
+{
+    (void)reserved;
+    if (!frame || frame->nType != 3 || !user)
+        return;
+    PlayQueryPortValue(port);
+    static_cast<CLoginLogic*>(user)->OnVisibleDec(data, size, frame->nWidth, frame->nHeight);
+}
+
+uint8_t* CLoginLogic::GetFrameBuffer(int width, int height)
+{
+    if (width != m_nFrameWidth || height != m_nFrameHeight || !m_frameBuffer) {
+        m_nFrameWidth = width;
+        m_nFrameHeight = height;
+        // A frame still being drawn keeps the old buffer alive through its task.
+        m_frameBuffer.reset();
+        if (width <= 0 || height <= 0)
+            return nullptr;
+        try {
+            m_frameBuffer = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width) * height * 4, 0);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return m_frameBuffer ? m_frameBuffer->data() : nullptr;
+}
+
+void CLoginLogic::OnVisibleDec(const uint8_t* data, int size, int width, int height)
+{
+    auto session = m_session.lock();
+    if (!session)
+        return;
+    // The player's report is checked before it is read: even sides within
+    // bounds, and the whole 4:2:0 picture in the data.
+    if (!data || width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide || width % 2 != 0 ||
+        height % 2 != 0 || size < 0 || static_cast<int64_t>(size) < static_cast<int64_t>(width) * height * 3 / 2)
+        return;
+    // The previous frame must have been drawn before its buffer is written
+    // again (the event starts signalled, so the first frame goes at once).
+    m_frameEvent->Wait(SF_SOFT_BASE::SF_INFINITE);
+    uint8_t* buffer = GetFrameBuffer(width, height);
+    if (!buffer) {
+        m_frameEvent->Set(); // nothing was handed over: the next frame may go
+        return;
+    }
+    const size_t luma = static_cast<size_t>(width) * height;
+    ConvertYuv420ToRgb32(buffer, width, data, data + luma, data + luma * 5 / 4, width, width / 2, width, height);
+    auto guard = std::make_shared<SF_SOFT_BASE::SynSmartPtr>(m_frameEvent);
+    std::shared_ptr<std::vector<uint8_t>> keep = m_frameBuffer;
+    CLoginUILogic* raw = session.get();
+    auto task = std::make_shared<TrivaneBase::CSFConcreteTask<CLoginUILogic>>(
+        [raw, keep, width, height, guard]() { raw->OnQTRenderSubWin(keep->data(), width, height, guard); }, session);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kPreviewSource, __LINE__, "&CLoginUILogic::OnQTRenderSubWin",
+                     "CLoginLogic::OnVisibleDec", 3);
+    if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
+        loop->PostTask(task);
 }

@@ -6,6 +6,7 @@
 #include "configsession/LoginVDPLogic.h"
 #include "configsession/SessionTasks.h"
 #include "helper/LangText.h"
+#include "widgets/SFVideoWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -517,12 +518,14 @@ void CLoginUILogic::Task_QueryEncodeInfo_Ret(std::shared_ptr<tagCFG_ENCODE_INFO>
 {
     (void)unused1;
     (void)unused2;
-    (void)isConfigDevice;
     m_encodeInfo = record;
     m_flags[4] = 1;
     if (m_flags[2] && m_flags[3])
-        if (auto host = Host())
+        if (auto host = Host()) {
+            // The flag the login was given (a recorder) hides the sampling frequencies.
+            host->SetSamplingUnsupported(isConfigDevice);
             host->FillEncodePage();
+        }
 }
 
 void CLoginUILogic::Task_QueryDVRIPInfo_Ret(std::shared_ptr<tagCFG_DVRIP_INFO> record, int ok)
@@ -532,9 +535,11 @@ void CLoginUILogic::Task_QueryDVRIPInfo_Ret(std::shared_ptr<tagCFG_DVRIP_INFO> r
     m_flags[7] = 1;
     if (!ok)
         ShowMessage(u"Failed to get parameters.", u"Attention");
-    if (m_flags[6] && m_bDvripGood) {
-        if (auto host = Host())
-            host->OnQueryAccessInfo(1, m_worker ? m_worker->GetChannelCount() : 0, -1);
+    // The pair ends the load whatever this read gave; only a good read is shown.
+    if (m_flags[6]) {
+        if (m_bDvripGood)
+            if (auto host = Host())
+                host->OnQueryAccessInfo(1, m_worker ? m_worker->GetChannelCount() : 0, -1);
         UpdateConfigPages(1, 0);
     }
     AddOutstanding(-1);
@@ -913,6 +918,17 @@ void CLoginUILogic::CancelVideoInFocus()
 {
     PostWorker<CLoginLogic>(m_worker, "CancelVideoInFocus", "&CLoginLogic::Task_CancelInFocus",
                             [](CLoginLogic& w) { w.Task_CancelInFocus(); });
+}
+
+int CLoginUILogic::OnQTRenderSubWin(uint8_t* frame, int width, int height,
+                                    std::shared_ptr<SF_SOFT_BASE::SynSmartPtr> guard)
+{
+    (void)guard;
+    if (!m_pVideoWindow)
+        return 0;
+    const int pane = m_pVideoWindow->GetSubWinID(0);
+    m_pVideoWindow->RenderSubWin(pane, frame, width * height * 4, RENDER_DATA_RGB32, width, height);
+    return 1;
 }
 
 void CLoginUILogic::Task_StartPlay_Ret(long previewHandle)

@@ -19,6 +19,9 @@
 
 class CLoginVDPLogic;
 class CSFVideoWindow;
+namespace SF_SOFT_BASE {
+class SynSmartPtr;
+}
 
 class CLoginUILogic : public std::enable_shared_from_this<CLoginUILogic> {
 public:
@@ -205,6 +208,9 @@ public:
     void Task_VideoInFocus_Ret(int ok);
     void Task_FocusAF_Ret(int peak);
     void UpdateEnable() {}
+    // Draws a decoded frame (width x height 32-bit pixels) into pane 0 of the
+    // video window; 0 without a window. The guard goes with the task.
+    int OnQTRenderSubWin(uint8_t* frame, int width, int height, std::shared_ptr<SF_SOFT_BASE::SynSmartPtr> guard);
     void Task_Login_Ret(ConfigInfoPtr info, long handle, int32_t loginError);
     void Task_Config_Ret(ConfigInfoPtr info, int32_t success, ENUM_COMM_ERR kind, unsigned long error);
     void Task_StartConfig_Ret(ConfigInfoPtr info, int32_t reserved, int32_t next);

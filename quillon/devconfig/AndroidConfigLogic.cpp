@@ -12,6 +12,7 @@
 #include "corvalink/corvalink.h"
 #include "tamblix/tamblix.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,16 +55,29 @@ std::vector<std::string> SplitArguments(const std::string& command)
     return parts;
 }
 
-// The one fourth step the sequence allows: installing a package given by its
-// absolute path, with no parent-folder steps.
+// The fourth steps the sequence allows: installing a package given by its
+// absolute path, with no parent-folder steps, or one of the two fixed screen
+// commands.
 bool IsAllowedCommand(const std::vector<std::string>& args)
 {
+    if (args == SplitArguments(kAdbScreenOnCommand) || args == SplitArguments(kAdbScreenOffCommand))
+        return true;
     if (args.size() != 3 || args[0] != "install" || args[1] != "-r")
         return false;
     const std::string& path = args[2];
     if (path.empty() || path[0] != '/' || path.size() < 5 || path.compare(path.size() - 4, 4, ".apk") != 0)
         return false;
     return path.find("/../") == std::string::npos && path.find("/./") == std::string::npos;
+}
+
+// 2 when the panel reports its screen on, 3 when off, 0 when neither.
+int PowerState(const std::string& output)
+{
+    if (output.find("PowerFlag is On") != std::string::npos)
+        return 2;
+    if (output.find("PowerFlag is Off") != std::string::npos)
+        return 3;
+    return 0;
 }
 
 } // namespace
@@ -169,14 +183,19 @@ CAndroidConfigLogic::AdbResult CAndroidConfigLogic::RunAdb(const std::vector<std
     process.setProgram(QString::fromStdString(m_settings.adbPath));
     process.setArguments(list);
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(5000))
-        return result;
-    if (!process.waitForFinished(std::max(1000, m_timeoutMs))) {
-        process.kill();
-        process.waitForFinished(1000);
+    if (process.waitForStarted(5000)) {
+        if (!process.waitForFinished(std::max(1000, m_timeoutMs))) {
+            process.kill();
+            process.waitForFinished(1000);
+        }
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput()).toStdString();
+        result.err = QString::fromLocal8Bit(process.readAllStandardError()).toStdString();
     }
-    result.out = process.readAllStandardOutput().toStdString();
-    result.err = process.readAllStandardError().toStdString();
+    for (const QString& argument : list)
+        qDebug() << "cmd:" << argument;
+    qDebug() << "output:" << QString::fromStdString(result.out);
+    qDebug() << "outErr:" << QString::fromStdString(result.err);
+    qDebug() << "_________________******_________________";
     return result;
 }
 
@@ -224,6 +243,8 @@ void CAndroidConfigLogic::Task_APPDebug(long loginID, std::string deviceAddress)
                         r = 7;
                     else if (kind == 1)
                         r = out.out.find("Success") == std::string::npos ? 31 : -1;
+                    else if (kind == 2 || kind == 3)
+                        r = PowerState(out.out) == kind ? -kind : 30 + kind;
                     else
                         r = 30;
                 }

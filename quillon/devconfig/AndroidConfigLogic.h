@@ -29,6 +29,11 @@ struct AndroidToolSettings {
     int64_t maxLogBytes = 512LL * 1024 * 1024; // larger sizes are refused as a bad reply
 };
 
+// The fixed fourth steps that switch the panel's screen on and off; the panel
+// answers "PowerFlag is On" or "PowerFlag is Off".
+constexpr const char* kAdbScreenOnCommand = "shell screenpower 0xf 1 0 0";
+constexpr const char* kAdbScreenOffCommand = "shell screenpower 0xf 0 0 0";
+
 enum AndroidOperation { ANDROID_MODIFY_CONFIG = 0, ANDROID_APP_DEBUG = 1, ANDROID_EXPORT_LOG = 2 };
 
 class CAndroidConfigLogic : public std::enable_shared_from_this<CAndroidConfigLogic> {

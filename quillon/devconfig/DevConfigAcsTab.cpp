@@ -185,6 +185,10 @@ void CDevConfigWindowLogic::OnAcsExport(const std::string& folder)
         Message(u"The path is invalid.", u"Error");
         return;
     }
+    // Length, free space and write permission; a refused folder leaves the previous one.
+    auto view = View();
+    if (view && !view->CheckExportFolder(folder))
+        return;
     m_acs.exportFolder = info.canonicalFilePath().toStdString();
     m_acs.busy = true;
     RefreshAcs();

@@ -74,7 +74,7 @@ void CDevConfigWindowLogic::OnAndroidModify(const std::string& address)
 {
     if (AndroidBusy())
         return;
-    if (!ParseDottedIPv4(address, dottedipv4::kCanonical) || address == "255.255.255.255") {
+    if (!IsValidAppAddress(address)) {
         Message(u"Invalid IP address.", u"Error");
         return;
     }
@@ -113,11 +113,17 @@ void CDevConfigWindowLogic::OnAndroidCommission(int adbChoice, const std::u16str
 
 bool CDevConfigWindowLogic::OnAndroidSelectFolder(const std::string& folder)
 {
+    if (AndroidBusy())
+        return false;
     QFileInfo info(QString::fromStdString(folder));
-    if (folder.empty() || !info.isDir() || !info.isWritable()) {
+    if (folder.empty() || !info.isDir()) {
         Message(u"The path is invalid.", u"Error");
         return false;
     }
+    // Length, free space and write permission; the view says what is wrong.
+    auto view = View();
+    if (view && !view->CheckExportFolder(folder))
+        return false;
     // What is shown and what is used are the same folder.
     m_android.exportFolder = info.canonicalFilePath().toStdString();
     RefreshAndroid();

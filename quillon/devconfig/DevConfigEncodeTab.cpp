@@ -2,12 +2,14 @@
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
 #include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
+#include "helper/ResolutionHelper.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -20,6 +22,10 @@
 #include <vector>
 
 using namespace devconfigwindow;
+using SF_SOFT_BASE::JsonBool;
+using SF_SOFT_BASE::JsonInt;
+using SF_SOFT_BASE::JsonMember;
+using SF_SOFT_BASE::JsonString;
 
 // Encode tab
 
@@ -144,16 +150,18 @@ void CDevConfigWindowLogic::SetReceived(int flag)
 
 void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& a, bool resolution)
 {
+    // Resolution names are shown as people write them ("1_3M" as "1.3M").
+    auto shown = [resolution](const std::string& name) { return resolution ? FormatResolutionName(name) : name; };
     list.enabled = true;
     list.Clear();
-    const int size = std::max(0, std::min(a["Size"].asInt(), 256));
+    const int size = std::max(0, std::min(JsonInt(JsonMember(a, "Size"), 0), 256));
     for (int i = 0; i < size; ++i) {
-        const Json::Value& e = a[std::to_string(i)];
-        list.items.push_back(U16(e["value"].asString()));
-        list.keys.push_back(e["key"].asInt());
+        const Json::Value& e = JsonMember(a, std::to_string(i).c_str());
+        list.items.push_back(U16(shown(JsonString(JsonMember(e, "value")))));
+        list.keys.push_back(JsonInt(JsonMember(e, "key"), 0));
     }
-    const int key = a["Select"]["key"].asInt();
-    const std::string value = a["Select"]["value"].asString();
+    const int key = JsonInt(JsonMember(JsonMember(a, "Select"), "key"), 0);
+    const std::string value = shown(JsonString(JsonMember(JsonMember(a, "Select"), "value")));
     if (size == 0) {
         list.items.push_back(U16(value));
         list.keys.push_back(key);
@@ -182,18 +190,18 @@ void CDevConfigWindowLogic::ApplyMjpgRule(StreamModel& s)
 
 void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
 {
-    int maximum = v["Max"].asInt();
-    const int rate = v["nFrameRate"].asInt();
+    int maximum = JsonInt(JsonMember(v, "Max"), 0);
+    const int rate = JsonInt(JsonMember(v, "nFrameRate"), 0);
     if (maximum <= 0)
         maximum = VideoStandard() == 0 ? 25 : 30;
     s.frame.minimum = 1;
     s.frame.maximum = maximum;
-    s.frame.enabled = v["abFrameRate"].asBool();
+    s.frame.enabled = JsonBool(JsonMember(v, "abFrameRate"), false);
     if (rate == 0) {
         s.frame = SliderModel();
         return;
     }
-    const int declared = v["Max"].asInt();
+    const int declared = JsonInt(JsonMember(v, "Max"), 0);
     s.frame.position = declared > 0 && declared < rate ? declared : rate;
     if (&s == &m_encode.main)
         m_encode.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
@@ -201,12 +209,13 @@ void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
 
 void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
 {
-    BitRateList list = BuildBitRateList(v["nMinBitRate"].asInt(), v["nMaxBitRate"].asInt(), v["nBitRate"].asInt(),
+    BitRateList list = BuildBitRateList(JsonInt(JsonMember(v, "nMinBitRate"), 0), JsonInt(JsonMember(v, "nMaxBitRate"), 0),
+                                        JsonInt(JsonMember(v, "nBitRate"), 0),
                                         s.bitRateState, Tr(u"Customized"));
     s.bitRate.Clear();
     s.bitRate.items = list.entries;
     s.bitRate.selected = list.selected;
-    s.bitRate.enabled = v["abBitRate"].asBool();
+    s.bitRate.enabled = JsonBool(JsonMember(v, "abBitRate"), false);
     s.customShown = list.customShown;
     s.customBitRate = list.customText;
 }
@@ -215,19 +224,20 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
 {
     StreamModel& m = m_encode.main;
     StreamModel& s = m_encode.sub;
-    const Json::Value& v = answer[name];
+    const Json::Value& v = JsonMember(answer, name.c_str());
+    const int size = JsonInt(JsonMember(v, "Size"), 0);
     if (name == "EncodeMode" || name == "Sub1EncodeMode") {
         StreamModel& st = name == "EncodeMode" ? m : s;
         ApplyListAnswer(st.compression, v, false);
-        if (v["Size"].asInt() > 0 && !v["Enable"].asBool())
+        if (size > 0 && !JsonBool(JsonMember(v, "Enable"), false))
             st.compression.enabled = false;
-        if (&st == &m && v["Size"].asInt() == 0)
+        if (&st == &m && size == 0)
             m.streamType.enabled = false;
         st.compressionKey = st.compression.selected >= 0 && st.compression.selected < (int)st.compression.keys.size()
                                 ? st.compression.keys[st.compression.selected]
                                 : 0;
         ApplyMjpgRule(st);
-        if (&st == &m && v["Size"].asInt() > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
+        if (&st == &m && size > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
             m.compression.enabled = false; // the normal stream's compression holds
         const std::string text = Utf8(st.compression.SelectedText());
         if (&st == &m) {
@@ -243,8 +253,8 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         const bool main = name == "Resolution";
         StreamModel& st = main ? m : s;
         ApplyListAnswer(st.resolution, v, true);
-        const int key = v["Select"]["key"].asInt();
-        if (main && !flag && v["Size"].asInt() > 0 && NormalStreamFormatOnly()) {
+        const int key = JsonInt(JsonMember(JsonMember(v, "Select"), "key"), 0);
+        if (main && !flag && size > 0 && NormalStreamFormatOnly()) {
             // The other stream types show the normal stream's resolutions.
             if (m_streamTypeChanged && extra != 0) {
                 m.resolution.Clear();
@@ -269,7 +279,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         SetReceived(name == "BitRate" ? 3 : 15);
     } else if (name == "BitRateControl" || name == "Sub1BitRateControl") {
         StreamModel& st = name == "BitRateControl" ? m : s;
-        st.bitRateControl = v["emBitRateControl"].asInt() == 0 ? 0 : 1;
+        st.bitRateControl = JsonInt(JsonMember(v, "emBitRateControl"), 0) == 0 ? 0 : 1;
         SetReceived(name == "BitRateControl" ? 4 : 16);
     } else if (name == "ImageQuality" || name == "Sub1ImageQuality") {
         const bool main = name == "ImageQuality";
@@ -279,7 +289,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
             st.quality.minimum = 1;
             st.quality.maximum = 6;
         }
-        st.quality.position = v["emImageQuality"].asInt();
+        st.quality.position = JsonInt(JsonMember(v, "emImageQuality"), 0);
         st.quality.enabled = st.bitRateControl != 0;
         ApplyMjpgRule(st);
         SetReceived(main ? 5 : 17);
@@ -293,32 +303,34 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         RequeryStream(s, "Sub1", 6);
         SetReceived(6);
     } else if (name == "Sub1VideoEnable") {
-        s.videoEnable = answer["Sub1Stream"]["bVideoEnable"].asBool();
+        s.videoEnable = JsonBool(JsonMember(JsonMember(answer, "Sub1Stream"), "bVideoEnable"), false);
         s.audioEnableEnabled = s.videoEnable;
         SetReceived(11);
     } else if (name == "AudioEnable") {
-        m.audioEnable = answer["MainStream"]["AudioEnable"].asBool();
+        m.audioEnable = JsonBool(JsonMember(JsonMember(answer, "MainStream"), "AudioEnable"), false);
         m.audioEnableEnabled = true;
         SetReceived(7);
     } else if (name == "Sub1AudioEnable") {
-        s.audioEnable = answer["Sub1Stream"]["Sub1AudioEnable"].asBool();
+        s.audioEnable = JsonBool(JsonMember(JsonMember(answer, "Sub1Stream"), "Sub1AudioEnable"), false);
         SetReceived(8);
     } else if (name == "AudioEncode" || name == "Sub1AudioEncode") {
         const bool main = name == "AudioEncode";
         StreamModel& st = main ? m : s;
         ListModel& list = st.audioEncode;
         list.enabled = true;
-        st.selectedFrequency = answer[main ? "AudioFrequency" : "Sub1AudioFrequency"]["Select"]["value"].asInt();
-        const int selectKey = v["Select"]["key"].asInt();
-        const std::string selectValue = v["Select"]["value"].asString();
-        const int size = std::max(0, std::min(v["Size"].asInt(), 256));
+        st.selectedFrequency = JsonInt(
+            JsonMember(JsonMember(JsonMember(answer, main ? "AudioFrequency" : "Sub1AudioFrequency"), "Select"), "value"),
+            0);
+        const int selectKey = JsonInt(JsonMember(JsonMember(v, "Select"), "key"), 0);
+        const std::string selectValue = JsonString(JsonMember(JsonMember(v, "Select"), "value"));
+        const int listed = std::max(0, std::min(size, 256));
         list.Clear();
         int selected = -1;
         int left = 0;
-        for (int i = 0; i < size; ++i) {
-            const Json::Value& e = v[std::to_string(i)];
-            const int key = e["key"].asInt();
-            const std::string value = e["value"].asString();
+        for (int i = 0; i < listed; ++i) {
+            const Json::Value& e = JsonMember(v, std::to_string(i).c_str());
+            const int key = JsonInt(JsonMember(e, "key"), 0);
+            const std::string value = JsonString(JsonMember(e, "value"));
             // PCM is offered only for recorders; a device that names it as its
             // current encoding then shows no selection rather than another one.
             const bool skip = !m_recorderClass && value.find("PCM") != std::string::npos;
@@ -331,7 +343,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
             list.items.push_back(U16(value));
             list.keys.push_back(key);
         }
-        if (size == 0) {
+        if (listed == 0) {
             list.items.push_back(U16(selectValue));
             list.keys.push_back(selectKey);
             list.selected = 0;
@@ -401,12 +413,27 @@ void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
     StreamModel& st = *chosen;
     SubmitEncodeSettings(false);
     st.compressionKey = st.compression.keys[index];
-    ApplyMjpgRule(st);
     const std::string text = Utf8(st.compression.SelectedText());
+    const int mainType = std::max(0, m_encode.main.streamType.selected);
+    const int subType = std::max(0, m_encode.sub.streamType.selected);
+    st.resolution.Clear();
     if (sub)
-        Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, false);
+        Query("Sub1Resolution", 0, "", VideoStandard(), subType, text, 0, true);
     else
-        Query("Resolution", st.streamType.selected < 0 ? 0 : st.streamType.selected, text, 0, 0, "", 0, false);
+        Query("Resolution", mainType, text, 0, 0, "", 0, false);
+    // MJPG has one bit-rate type: CBR, without a quality.
+    st.bitRateLock = st.compressionKey == 5;
+    if (st.bitRateLock) {
+        st.bitRateControl = 0;
+        st.quality.enabled = false;
+        st.controlEnabled = !sub; // the main stream's radios stay usable, the lock holds them
+    } else {
+        st.controlEnabled = true;
+        Query(sub ? "Sub1BitRateControl" : "BitRateControl", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0,
+              false);
+        Query(sub ? "Sub1ImageQuality" : "ImageQuality", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
+    }
+    Query(sub ? "Sub1BitRate" : "BitRate", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
     RefreshEncode();
 }
 
@@ -429,13 +456,21 @@ void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
 void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (SliderRefused()) {
+        RefreshEncode(); // neither remembered nor sent
+        return;
+    }
     position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
     if (position == st.frame.position)
         return;
     st.frame.position = position;
     if (!sub) {
         SubmitEncodeSettings(false);
-        Query("BitRate", 0, "", 0, 0, "", 0, false);
+        // The device answers for the positions in the lists, not their keys.
+        const int type = std::max(0, m_encode.main.streamType.selected);
+        const int mainResolution = m_encode.main.resolution.selected;
+        Query("BitRate", type, "", mainResolution, 0, "", 0, true);
+        Query("Sub1Frame", type, "", mainResolution, 0, "", m_encode.sub.resolution.selected, true);
     }
     RefreshEncode();
 }
@@ -454,9 +489,68 @@ void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16
     RefreshEncode();
 }
 
+void CDevConfigWindowLogic::OnCustomBitRateEntered(bool sub, const std::u16string& text)
+{
+    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (text.empty())
+        return;
+    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c < u'0' || c > u'9'; })) {
+        Message(u"Your input shall only contain numbers.", u"Error");
+        st.customBitRate.clear();
+        RefreshEncode();
+        return;
+    }
+    // Digits only: a value past the range is held at its end, however long it is.
+    int64_t value = 0;
+    for (char16_t c : text)
+        value = std::min<int64_t>(value * 10 + (c - u'0'), int64_t(1) << 40);
+    const int64_t low = st.bitRateState.minimum;
+    const int64_t high = std::max<int64_t>(low, st.bitRateState.maximum);
+    st.customBitRate = Decimal(static_cast<int>(std::max(low, std::min(value, high))));
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnSubVideoChanged(bool checked)
+{
+    StreamModel& s = m_encode.sub;
+    s.videoEnable = checked;
+    // Sub audio goes with sub video: off with it, and offered again unchecked.
+    s.audioEnable = false;
+    s.audioEnableEnabled = checked;
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnAudioEncodeChanged(bool sub, int index)
+{
+    StreamModel* chosen = SelectInStream(sub, &StreamModel::audioEncode, index);
+    if (!chosen)
+        return;
+    if (!m_encode.samplingUnsupported) {
+        // The frequencies the device gave for the chosen encoding; none is selected.
+        ListModel& rates = chosen->samplingRate;
+        const std::string name = Utf8(chosen->audioEncode.SelectedText().substr(0, 20));
+        std::vector<std::u16string> entries;
+        int selected = -1;
+        rates.Clear();
+        if (m_sampling.Entries(name, 0, m_recorderClass ? 0 : 1, &entries, &selected))
+            rates.items = entries;
+    }
+    RefreshEncode();
+}
+
+void CDevConfigWindowLogic::OnSamplingRateChanged(bool sub, int index)
+{
+    if (SelectInStream(sub, &StreamModel::samplingRate, index))
+        RefreshEncode();
+}
+
 void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (st.bitRateLock) {
+        RefreshEncode(); // the radios go back as they were
+        return;
+    }
     st.bitRateControl = control ? 1 : 0;
     st.quality.enabled = st.bitRateControl != 0 && st.compressionKey != 5;
     RefreshEncode();
@@ -465,6 +559,10 @@ void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
 void CDevConfigWindowLogic::OnQualityChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    if (SliderRefused()) {
+        RefreshEncode();
+        return;
+    }
     st.quality.position = std::max(st.quality.minimum, std::min(position, st.quality.maximum));
     RefreshEncode();
 }
@@ -564,6 +662,19 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
                                        : -1;
         v[name]["Select"]["value"] = Utf8(st.audioEncode.SelectedText());
         session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
+    }
+    if (!m_encode.samplingUnsupported) {
+        // A stream whose list selects nothing keeps the frequency the device named:
+        // 0 Hz would stop its audio.
+        auto frequency = [](const StreamModel& st) {
+            const ListModel& l = st.samplingRate;
+            return l.selected >= 0 && l.selected < static_cast<int>(l.items.size()) ? LeadingNumber(l.SelectedText())
+                                                                                     : st.selectedFrequency;
+        };
+        v = Json::Value();
+        v["AudioFrequency"]["Select"]["value"] = frequency(m_encode.main);
+        v["Sub1AudioFrequency"]["Select"]["value"] = frequency(m_encode.sub);
+        session->SetConfig(channel, mainKind, VideoStandard(), subKind, NormalStreamFormatOnly() ? 1 : 0, "AudioSF", v);
     }
     return true;
 }

@@ -70,9 +70,16 @@ void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_C
     const int mode = backlight->emBlackMode;
     if (mode >= 1 && mode <= 4)
         m_image.backlight.selected = mode - 1;
+    // The level shown is the one of the mode the device reports, as it is.
+    if (mode == 3)
+        m_image.level = backlight->nWideDynamicRange;
+    else if (mode == 4)
+        m_image.level = backlight->nGlareInhibition;
     m_image.dayNight = dayNight->emDayNightType >= 0 && dayNight->emDayNightType <= 2 ? dayNight->emDayNightType : 1;
     m_image.channelName = U16(BoundedText(name->szName, sizeof(name->szName)));
     RefreshImage();
+    // The records go straight back with the values shown.
+    SaveImageSettings();
 }
 
 bool CDevConfigWindowLogic::BeginImageSave()
@@ -111,7 +118,11 @@ void CDevConfigWindowLogic::FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) cons
     b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
     b.emBlackMode = m_image.backlight.selected + 1;
     b.emBlackLightMode = 1;
-    b.nGlareInhibition = m_image.level & 0xff;
+    // The level belongs to the mode chosen; the other mode keeps its own.
+    if (b.emBlackMode == 3)
+        b.nWideDynamicRange = m_image.level & 0xff;
+    else if (b.emBlackMode == 4)
+        b.nGlareInhibition = m_image.level & 0xff;
 }
 
 void CDevConfigWindowLogic::FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const
@@ -131,6 +142,15 @@ void CDevConfigWindowLogic::SaveVideoColor()
 
 void CDevConfigWindowLogic::SaveBacklight()
 {
+    if (m_savePending != 0 && m_image.backlightRecord) {
+        // Refused: the list shows the stored mode again.
+        WarnIfBusy(true);
+        const int stored = m_image.backlightRecord->emBlackMode;
+        if (stored >= 1 && stored <= 4)
+            m_image.backlight.selected = stored - 1;
+        RefreshImage();
+        return;
+    }
     if (!BeginImageSave(m_image.backlightRecord != nullptr))
         return;
     FillBacklight(*m_image.backlightRecord);
@@ -140,6 +160,15 @@ void CDevConfigWindowLogic::SaveBacklight()
 
 void CDevConfigWindowLogic::SaveDayNight()
 {
+    if (m_savePending != 0 && m_image.dayNightRecord) {
+        // Refused: the radios show the stored mode again.
+        WarnIfBusy(true);
+        const int stored = m_image.dayNightRecord->emDayNightType;
+        if (stored >= 0 && stored <= 2)
+            m_image.dayNight = stored;
+        RefreshImage();
+        return;
+    }
     if (!BeginImageSave(m_image.dayNightRecord != nullptr))
         return;
     FillDayNight(*m_image.dayNightRecord);
@@ -237,17 +266,26 @@ void CDevConfigWindowLogic::SetVideoDefault(const std::array<int, 4>& defaults)
     SaveImageSettings();
 }
 
+bool CDevConfigWindowLogic::SliderRefused()
+{
+    if (m_pageCode == 1 && !m_image.loaded) {
+        Message(u"Video effect setting is not supported.", u"Attention");
+        return true;
+    }
+    return WarnIfBusy(m_savePending != 0);
+}
+
 void CDevConfigWindowLogic::OnImageSlider(int which, int position)
 {
     int* values[] = {&m_image.brightness, &m_image.contrast, &m_image.gamma, &m_image.saturation, &m_image.level};
     if (which < 0 || which > 4)
         return;
-    if (!m_image.loaded) {
-        RefreshImage();
+    if (SliderRefused()) {
+        RefreshImage(); // a refused move puts the slider back
         return;
     }
-    if (WarnIfBusy(m_savePending != 0)) {
-        RefreshImage(); // the slider goes back to the stored value
+    if (!m_image.loaded) {
+        RefreshImage();
         return;
     }
     position = std::max(which == 4 ? 1 : 0, std::min(position, 100));
@@ -266,6 +304,11 @@ void CDevConfigWindowLogic::OnBacklightChanged(int index)
     if (index < 0 || index > 3)
         return;
     m_image.backlight.selected = index;
+    if ((index == 2 || index == 3) && m_image.backlightRecord) {
+        const int stored = index == 2 ? m_image.backlightRecord->nWideDynamicRange
+                                      : m_image.backlightRecord->nGlareInhibition;
+        m_image.level = stored == 0 ? 50 : stored;
+    }
     SaveBacklight();
     RefreshImage();
 }
@@ -303,8 +346,14 @@ void CDevConfigWindowLogic::OnImageChannelChanged(int index)
 
 void CDevConfigWindowLogic::OnChannelNameEntered(const std::u16string& text)
 {
-    if (text.empty() || !m_image.title)
+    if (!m_image.title)
         return;
+    if (text.empty()) {
+        Message(u"Channel name can't be empty.", u"Attention");
+        m_image.channelName = FieldU16(m_image.title->szName);
+        RefreshImage();
+        return;
+    }
     if (WarnIfBusy(m_savePending != 0))
         return;
     auto session = Session();
@@ -390,6 +439,10 @@ void CDevConfigWindowLogic::OnQueryAudioEncodeEx2(
     const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec)
 {
     StreamModel* streams[] = {&m_encode.main, &m_encode.sub};
+    if (m_encode.samplingUnsupported) {
+        RefreshEncode(); // the rows stay hidden, the lists as they are
+        return;
+    }
     for (StreamModel* st : streams)
         st->samplingRate.Clear();
     if (!rec)

@@ -46,6 +46,8 @@ struct StreamModel {
     bool audioEnable = false;
     bool audioEnableEnabled = false;
     int selectedFrequency = 0; // named by the audio-encode answer
+    // Set while the user's compression is MJPG: the bit-rate type stays CBR.
+    bool bitRateLock = false;
 };
 
 struct EncodeModel {
@@ -59,6 +61,8 @@ struct EncodeModel {
     bool received[18] = {};
     bool inputsEnabled = true;
     bool saveRunning = false;
+    // The device's sampling frequencies are neither shown nor written.
+    bool samplingUnsupported = false;
 };
 
 struct ImageModel {

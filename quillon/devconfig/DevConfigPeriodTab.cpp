@@ -39,6 +39,17 @@ bool CDevConfigWindowLogic::PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SW
     return true;
 }
 
+bool CDevConfigWindowLogic::OnPeriodSlider(int lower, int upper)
+{
+    if (SliderRefused()) {
+        RefreshFrame(); // the handles go back
+        return false;
+    }
+    m_period.lower = lower;
+    m_period.upper = upper;
+    return true;
+}
+
 void CDevConfigWindowLogic::SavePeriod()
 {
     tagNET_VIDEOIN_SWITCH_MODE_INFO record;

@@ -21,22 +21,6 @@
 
 using namespace devconfigwindow;
 
-namespace {
-
-// Fixed order of the group labels in the trees.
-const char* const kGroupOrder[] = {"IPC", "SD", "DVR", "NVR", "ACS", "Android", "ZAL", "ZDH", "ZDO", "ZDS",
-                                   "DB",  "ZDT", "ZDA", "ZDNC", "Pomel", "Others"};
-
-int GroupRank(const std::string& label)
-{
-    for (size_t i = 0; i < sizeof(kGroupOrder) / sizeof(kGroupOrder[0]); ++i)
-        if (label == kGroupOrder[i])
-            return static_cast<int>(i);
-    return 1000;
-}
-
-} // namespace
-
 std::string DeviceGroupLabel(int code)
 {
     switch (code) {
@@ -65,8 +49,18 @@ TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::stri
 {
     auto it = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return g.label == label; });
     if (it == groups.end()) {
-        const int rank = GroupRank(label);
-        auto at = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return GroupRank(g.label) > rank; });
+        // A new group follows the nearest group before it in the category chain, else comes last.
+        auto at = groups.end();
+        bool placed = false;
+        int steps = 0;
+        for (std::u16string before = GetDeviceCategory(U16(label)); !before.empty() && !placed && steps < 64;
+             before = GetDeviceCategory(before), ++steps) {
+            const std::string name = Utf8(before);
+            auto found = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return g.label == name; });
+            placed = found != groups.end();
+            if (placed)
+                at = std::next(found);
+        }
         TreeGroup group;
         group.label = label;
         it = groups.insert(at, group);
@@ -100,7 +94,7 @@ void CDevConfigWindowLogic::EndDeviceBatch()
     if (m_batchDepth <= 0 || --m_batchDepth > 0)
         return;
     if (m_batchChosenStale)
-        m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+        SetChosenDeviceCount(CheckedCount());
     m_batchChosenStale = false;
     if (m_batchAppended) {
         m_batchAppended = false;
@@ -190,7 +184,7 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
     if (m_batchDepth > 0)
         m_batchChosenStale = true;
     else
-        m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+        SetChosenDeviceCount(CheckedCount());
     TreesAppended();
 }
 
@@ -300,7 +294,7 @@ void CDevConfigWindowLogic::SetChecked(int group, int device, bool checked)
     } else if (device < static_cast<int>(devices.size())) {
         devices[device].checked = checked && devices[device].enabled;
     }
-    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    SetChosenDeviceCount(CheckedCount());
     RefreshFrame();
 }
 

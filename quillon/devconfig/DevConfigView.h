@@ -23,12 +23,22 @@ public:
         return false;
     }
     // The default-account dialog: another account for the device (its address
-    // and model, as shown) that refused the login; false when cancelled.
-    virtual bool AskAccount(const std::u16string& device, std::string* user, std::string* password)
+    // and model, as shown) that refused the login, saying why (the account
+    // tried, never its password); false when cancelled.
+    virtual bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                            std::string* password)
     {
-        (void)device; (void)user; (void)password;
+        (void)device;
+        (void)why;
+        (void)user;
+        (void)password;
         return false;
     }
+    // A folder an export is to write into: false (after saying why) when it is
+    // too long, its disk nearly full or it is not writable.
+    virtual bool CheckExportFolder(const std::string& folder) { (void)folder; return true; }
+    // The indoor monitor's inputs before "Apply to...": false (after saying why) refuses.
+    virtual bool CheckVDPInput() { return true; }
     // The handle of the window that shows the live preview (0: none).
     virtual uintptr_t PreviewWindow() { return 0; }
     // The state changed: redraw the frame, the trees or the tabs.

@@ -4,13 +4,15 @@
 
 #include "base/SFJsonText.h"
 
+#include "base/SFStreamConvert.h"
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
+#include "session/LoginAccount.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QString>
 
@@ -137,6 +139,8 @@ void CDevConfigWindowLogic::SelectDevice()
     }
     m_recorderClass = IsRecorderClassDevice(type, FixedText(r.detailType));
     m_typeFilter = group;
+    if (pageKind == 1)
+        qDebug() << "DevType:" << QString::fromStdString(type);
     m_loadedDevice = device;
     // A panel's page names the device it works on.
     m_android.mac = FixedText(r.mac);
@@ -250,21 +254,28 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
     if (show && (code == 1 || code == 2) && m_loadedDevice) {
         // Asked once the session has finished with this load.
         std::weak_ptr<CDevConfigWindowLogic> self = weak_from_this();
-        PostSessionTask<CDevConfigWindowLogic>(TrivaneBase::ML_MAIN, shared_from_this(), [self]() {
-            auto me = self.lock();
-            auto view = me ? me->View() : nullptr;
-            if (!view)
-                return;
-            std::string user, password;
-            const std::u16string device = me->LoadedDeviceText();
-            while (view->AskAccount(device, &user, &password)) {
-                if (me->ConfirmAccount(user, password))
+        // The dialog says why the device refused and which account it tried; never the password.
+        const std::u16string why =
+            m_frame.errorText + u" " +
+            RefusedAccountNote(BoundedText(m_loadedDevice->userName, 33), BoundedText(m_loadedDevice->password, 64));
+        PostSessionTask<CDevConfigWindowLogic>(
+            TrivaneBase::ML_MAIN, shared_from_this(),
+            [self, why]() {
+                auto me = self.lock();
+                auto view = me ? me->View() : nullptr;
+                if (!view)
                     return;
-            }
-            me->m_frame.loginError = false;
-            me->m_frame.noDeviceHint = true;
-            me->RefreshFrame();
-        }, "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");
+                std::string user, password;
+                const std::u16string device = me->LoadedDeviceText();
+                while (view->AskAccount(device, why, &user, &password)) {
+                    if (me->ConfirmAccount(user, password))
+                        return;
+                }
+                me->m_frame.loginError = false;
+                me->m_frame.noDeviceHint = true;
+                me->RefreshFrame();
+            },
+            "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");
     }
 }
 
@@ -455,10 +466,39 @@ void CDevConfigWindowLogic::UpdateApplyToMode()
     RefreshImage();
 }
 
+void CDevConfigWindowLogic::SetChosenDeviceCount(int count)
+{
+    m_frame.chosenText = Tr(u"You have choose ") + Decimal(count) + Tr(u" devices");
+}
+
+bool CDevConfigWindowLogic::IsValidAppAddress(const std::string& address)
+{
+    // The broadcast address reads as "no address" to the panel.
+    return ParseDottedIPv4(address, dottedipv4::kCanonical) && address != "255.255.255.255";
+}
+
 void CDevConfigWindowLogic::OnBtnApplyTo()
 {
+    // What the page would apply is checked before the devices are chosen.
+    if (m_pageCode == 5) {
+        if (AndroidBusy())
+            return;
+        if (m_android.applyMode == 2) {
+            Message(u"Not Support Yet.", u"Attention");
+            return;
+        }
+        if (m_android.applyMode == 0 && !IsValidAppAddress(m_android.appAddress)) {
+            Message(u"Invalid IP address.", u"Error");
+            return;
+        }
+    }
+    if (m_pageCode == 9) {
+        auto view = View();
+        if (view && !view->CheckVDPInput())
+            return;
+    }
     m_frame.applyTo = true;
-    m_frame.chosenText = Tr(u"Choose Device:") + Decimal(CheckedCount());
+    SetChosenDeviceCount(CheckedCount());
     UpdateApplyToMode();
 }
 
@@ -595,12 +635,12 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
         const AcsModel& a = m_acs;
         int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
         port = std::max(port, 1025);
-        if (kind == 11) {
-            AUTO_REGISTER_INFO info;
-            if (!FillAutoRegisterInfo(&info))
-                return false;
-            session->SetAutoRegisterTemplate(info);
-        }
+        // Both sub-pages carry the auto-register record with the ports.
+        AUTO_REGISTER_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        if (!FillAutoRegisterInfo(&info))
+            return false;
+        session->SetAutoRegisterTemplate(info);
         session->SetAccessPortTemplate(a.conversion.selected < 0 ? 0 : a.conversion.selected, port,
                                        a.channel.selected < 0 ? 0 : a.channel.selected);
         return true;
@@ -612,7 +652,7 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
             return false;
         }
         std::string ip;
-        if (a.applyMode == 0 && !ParseDottedIPv4(a.appAddress, dottedipv4::kCanonical)) {
+        if (a.applyMode == 0 && !IsValidAppAddress(a.appAddress)) {
             Message(u"Invalid IP address.", u"Error");
             return false;
         }

@@ -87,6 +87,9 @@ public:
     // Frame buttons.
     void OnTabClicked(int page); // 0 Encode, 1 IMAGE, 2 FileManage
     void OnBtnApplyTo();
+    // The apply-to title: how many devices are checked.
+    void SetChosenDeviceCount(int count);
+    static bool IsValidAppAddress(const std::string& address);
     void OnBtnConfig();
     void OnBtnReturn();
     const FrameModel& Frame() const { return m_frame; }
@@ -102,8 +105,14 @@ public:
     void OnResolutionChanged(bool sub, int index);
     void OnFrameRateChanged(bool sub, int position);
     void OnBitRateChanged(bool sub, int index, const std::u16string& custom);
+    // Enter in a stream's custom bit-rate field.
+    void OnCustomBitRateEntered(bool sub, const std::u16string& text);
     void OnBitRateControlChanged(bool sub, int control);
     void OnQualityChanged(bool sub, int position);
+    void OnSubVideoChanged(bool checked);
+    void OnAudioEncodeChanged(bool sub, int index);
+    void OnSamplingRateChanged(bool sub, int index);
+    void SetSamplingUnsupported(bool unsupported) override { m_encode.samplingUnsupported = unsupported; }
     bool SubmitEncodeSettings(bool validate);
     void SaveEncodeSettings();
 
@@ -111,6 +120,9 @@ public:
     ImageModel& Image() { return m_image; }
     void RequestVideoChannelParams(int channel, int profile);
     void OnImageSlider(int which, int position); // 0 brightness, 1 contrast, 2 gamma, 3 saturation, 4 level
+    // A slider of the IMAGE tab or of the Encode tab moved while it may not:
+    // the message is shown and true returned.
+    bool SliderRefused();
     void OnBacklightChanged(int index);
     void OnDayNightChanged(int mode);
     void OnColorModeChanged(int mode); // 1 soft, 2 standard, 3 vivid; only where the device has one
@@ -184,6 +196,8 @@ public:
     // The record for a period; false when the end lies before the start.
     static bool PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record);
     void SavePeriod();
+    // The period slider's handles moved; false when the move is refused.
+    bool OnPeriodSlider(int lower, int upper);
     void OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok) override;
     void OnSaveFileConfig(int result) override;
 

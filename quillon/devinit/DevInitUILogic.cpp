@@ -36,6 +36,15 @@ int LookUpDeviceLanguage(const std::string& name, std::string& keyword)
     return 0;
 }
 
+std::string RenameDeviceLanguage(const std::string& name)
+{
+    if (name == "Spanish")
+        return "SpanishEU";
+    if (name == "SpanishEU")
+        return "SpanishLatin";
+    return name;
+}
+
 uint64_t DevInitNowMs()
 {
     return static_cast<uint64_t>(

@@ -42,6 +42,10 @@ extern const char* const DeviceLanguageKeywords[38];
 // Index of a device-reported language name, and the keyword to send (0 and
 // the name itself for a language outside the table).
 int LookUpDeviceLanguage(const std::string& name, std::string& keyword);
+// The name a device-reported language is offered and matched under: the
+// devices' "Spanish" is the table's "SpanishEU", and their "SpanishEU" the
+// Latin American one.
+std::string RenameDeviceLanguage(const std::string& name);
 
 class CDevInitUILogic : public std::enable_shared_from_this<CDevInitUILogic>
 {

@@ -147,6 +147,15 @@ std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool
     return Lang(BatchResultTexts[row]);
 }
 
+// The sheets of 16-byte accounts refuse a password past 15 bytes; their text
+// names that limit, not the 32 of the other sheets.
+std::string ShortAccountFailureText(uint32_t code, std::initializer_list<Extra> extras)
+{
+    if (code == kBatchPasswordTooLong)
+        return Lang(u"Password length more than 15 characters");
+    return FailureText(code, extras, false);
+}
+
 } // namespace
 
 CSaveBatchToExcel::CSaveBatchToExcel() : CSaveBatchToExcel(true) {}
@@ -419,7 +428,8 @@ template <typename Row>
 void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
     CopyFixedText(r.szIP, Text(row, 1));
-    r.nPort = Integer(row, 2);
+    // 1.50 is no port 1 and a date no port at all: the workbook is refused at the cell.
+    r.nPort = PortCell(*m_psheet, row, 2);
     user = Text(row, 3);
     password = Text(row, 4);
     CopyFixedText(r.szUserName, user);
@@ -467,7 +477,8 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
         CopyFixedText(r.szNewPassword, Text(row, 6));
         if (!StrictFlag(row, 7, r.bModifySecond)) {
             r.bResultOk = 0;
-            r.nResultCode = kBatchBadSecondSwitch;
+            // Both bad: the message names both cells.
+            r.nResultCode = r.nResultCode == kBatchBadPasswordSwitch ? kBatchBadBothSwitches : kBatchBadSecondSwitch;
         }
         CopyFixedText(r.szSecondParam1, Text(row, 8));
         CopyFixedText(r.szSecondParam2, Text(row, 9));
@@ -520,11 +531,19 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
         const DEVICE_MODIFYPWDTEMPLATE& r = rows[i];
         const int row = ResultRow(i);
         auto text = [row](int32_t ok, uint32_t code) {
-            if (!ok && (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch)) {
-                std::string message = Lang(u"The cell %1 must hold 0 or 1.");
-                const size_t at = message.find("%1");
-                if (at != std::string::npos)
-                    message.replace(at, 2, excel_text::CellName(row, code == kBatchBadPasswordSwitch ? 5 : 7));
+            if (!ok &&
+                (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch || code == kBatchBadBothSwitches)) {
+                const bool both = code == kBatchBadBothSwitches;
+                std::string message =
+                    Lang(both ? u"The cells %1 and %2 must hold 0 or 1." : u"The cell %1 must hold 0 or 1.");
+                const std::string cells[] = {excel_text::CellName(row, code == kBatchBadSecondSwitch ? 7 : 5),
+                                             excel_text::CellName(row, 7)};
+                for (int k = 0; k < (both ? 2 : 1); ++k) {
+                    const std::string place = k == 0 ? "%1" : "%2";
+                    const size_t at = message.find(place);
+                    if (at != std::string::npos)
+                        message.replace(at, 2, cells[k]);
+                }
                 return message;
             }
             if (!ok)
@@ -579,7 +598,7 @@ void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
     if (!row)
         return;
     row->bEmptyRow = row->szIP[0] == 0 && row->nPort == -1 && row->szUserName[0] == 0 && row->szPassword[0] == 0 &&
-                     row->szCgiCommand[0] == 0;
+                     row->szCgiCommand[0] == 0 && row->nProtocol == 0;
 }
 
 void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
@@ -594,7 +613,9 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         CopyFixedText(r.szIP, Text(row, 1));
         if (!IsValidIPv4(r.szIP))
             r.nCgiResult = kCgiDataFormatError;
-        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
+        const bool noPort =
+            m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty && !m_psheet->FormulaWithoutValue(row, 2);
+        r.nPort = noPort ? -1 : PortCell(*m_psheet, row, 2);
         const std::string user = Text(row, 3), password = Text(row, 4);
         if (user.size() > 31)
             r.nCgiResult = kCgiUserNameTooLong;
@@ -819,7 +840,7 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
     ReadRows(9, rows, 15, 15, [&](int row, VSP_GAYS_INFO& r) {
         r.Enable = static_cast<uint8_t>(Flag(row, 5));
         CopyFixedText(r.deviceId, Text(row, 6));
-        r.localSipPort = Integer(row, 7);
+        r.localSipPort = PortCell(*m_psheet, row, 7);
         r.sipRegExpires = Integer(row, 8);
         r.regInterval = Integer(row, 9);
         r.keepAliveCircle = Integer(row, 10);
@@ -837,7 +858,7 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
             CopyFixedText(s.sipSvrId, Text(row, c + 2));
             CopyFixedText(s.domain, Text(row, c + 3));
             CopyFixedText(s.sipSvrIp, Text(row, c + 4));
-            s.sipSvrPort = static_cast<uint16_t>(Integer(row, c + 5));
+            s.sipSvrPort = static_cast<uint16_t>(PortCell(*m_psheet, row, c + 5));
             s.streamType = static_cast<uint16_t>(Integer(row, c + 6));
             CopyFixedText(s.password, Text(row, c + 7));
         }
@@ -872,9 +893,10 @@ void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows,
         if (r.nResultColumn < 1 || r.nResultColumn > kLastColumn)
             continue;
         SetResult(ResultRow(i), r.nResultColumn,
-                  r.bResultOk      ? Lang(u"Setting Success")
-                  : partialResults ? FailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}}, false)
-                                   : FailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}, false));
+                  r.bResultOk ? Lang(u"Setting Success")
+                  : partialResults
+                      ? ShortAccountFailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}})
+                      : ShortAccountFailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}));
     }
 }
 
@@ -938,7 +960,7 @@ void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>
         return;
     for (size_t i = 0; i < rows.size(); ++i)
         SetResult(ResultRow(i), column,
-                  rows[i].bResultOk ? Lang(u"Setting Success") : FailureText(rows[i].nResultCode, {}, false));
+                  rows[i].bResultOk ? Lang(u"Setting Success") : ShortAccountFailureText(rows[i].nResultCode, {}));
 }
 
 void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows) { WriteBaseResults(7, 18, rows); }

@@ -138,7 +138,10 @@ int CMainFrameEventImp::CreateMainWindow()
     m_pMainWindow->SetSkin(&style);
     m_pMainWindow->Create(u"", nullptr);
     m_pMainWindow->ModifyDlgStyleEx(0, 16, 16);
-    m_pMainWindow->SetWindowTextW(GetLangText(u"ProductName"));
+    // The tool bar shows the product name: the window takes it as its title
+    // only, without a drawn title of its own that the bar would lie over.
+    if (auto* window = dynamic_cast<QWidget*>(m_pMainWindow))
+        window->setWindowTitle(QString::fromStdU16String(GetLangText(u"ProductName")));
     m_pMainWindow->SetDlgIcon(u"main.ico");
     m_pMainWindow->MoveWindow(0, 0, 1100, 740);
     m_pMainWindow->CenterWindow(nullptr);

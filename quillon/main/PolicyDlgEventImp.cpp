@@ -85,7 +85,8 @@ int PolicyDlgEventImp::OnInitDialog(int fromCreate)
     ImageRadioBox skin = TwoStateSkin<ImageRadioBox>(u"Select_Check.png", u"Select_unCheck.png", u"Select_Unable.png",
                                                      u"Select_Unable.png");
     m_pCheck->SetSkin(&skin);
-    m_pCheck->MoveWindow(viewLeft, rowTop, 300, 34);
+    // Ends before the accept button, which starts 310 pixels left of the view's edge.
+    m_pCheck->MoveWindow(viewLeft, rowTop, 280, 34);
     m_pCheck->SetTextOffset(10);
     m_pCheck->SetTextAlign(0);
     m_pCheck->SetCheck(0);

@@ -158,9 +158,9 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
     }
     RECT icon{w - 30, 20, w - 10, 40};
     m_pSearchIcon->MoveWindow(&icon);
-    RECT edit{w - 210, 15, w - 30, 44};
+    RECT edit{w - 210, 15, w - 31, 44}; // ends before the icon (edges included)
     m_pEditSearch->MoveWindow(&edit);
-    RECT list{0, 68, w, h - 57};
+    RECT list{0, 68, w - 1, h - 57};
     m_pListCtrl->MoveWindow(&list);
     m_pBackground->MoveWindow(&list);
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};
@@ -673,7 +673,10 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     }
     const bool anyHttp =
         std::any_of(rows.begin(), rows.end(),
-                    [](const DEVICE_CFG_CGICMD_TEMPLATE& r) { return !r.bEmptyRow && r.nProtocol == 1; });
+                    // Only a row that will be sent asks: one the reader refused goes nowhere.
+                    [](const DEVICE_CFG_CGICMD_TEMPLATE& r) {
+                        return !r.bEmptyRow && r.nCgiResult == 0 && r.nProtocol == 1;
+                    });
     if (anyHttp && Message(u"Operation via http is not safe, continue?", 1) == 2)
         return;
     if (rows.empty()) {

@@ -5,6 +5,7 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "play/play.h"
 #include "security/WipeSecret.h"
@@ -106,11 +107,12 @@ CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWind
     m_messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
         return ::ShowMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : m_parent, type, 0);
     };
-    m_accountDialog = [this](const std::u16string& device, std::string* user, std::string* password) {
+    m_accountDialog = [this](const std::u16string& device, const std::u16string& why, std::string* user,
+                             std::string* password) {
         // "Login": another account for the device that refused the last one.
         if (!m_accountDlg)
             m_accountDlg = std::make_unique<CAcountDlg>(m_pView ? m_pView->GetUIWnd() : m_parent);
-        return m_accountDlg->Run(device, user, password);
+        return m_accountDlg->Run(device, why, user, password);
     };
     m_chooseFolder = [this](std::string* folder) {
         SF_FOLDER_RESULT result{};
@@ -397,10 +399,14 @@ void CDevConfigEventImp::AddEncodeTab()
         {u"Audio/Video", DC_SUB_VIDEO},         {u"Audio Encode", DC_SUB_AUDIOENCODE}};
     for (const auto& row : encodeRows)
         m_encodeLabels.push_back(AddLabel(row.first, 10000 + row.second));
+    // Shown only where the device offers its sampling frequencies.
+    AddLabel(u"Sampling Frequency", 10000 + DC_MAIN_SAMPLING);
+    AddLabel(u"Sampling Frequency", 10000 + DC_SUB_SAMPLING);
     m_encodeLabels.push_back(AddLabel(u"Main Stream", 12001));
     m_encodeLabels.push_back(AddLabel(u"Sub Stream", 12002));
     for (int id : {DC_ENC_CHANNEL, DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_BITRATE,
-                   DC_MAIN_AUDIOENCODE, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE, DC_SUB_AUDIOENCODE})
+                   DC_MAIN_AUDIOENCODE, DC_MAIN_SAMPLING, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE,
+                   DC_SUB_AUDIOENCODE, DC_SUB_SAMPLING})
         AddCombo(id);
     for (int id : {DC_MAIN_FRAME, DC_MAIN_QUALITY, DC_SUB_FRAME, DC_SUB_QUALITY})
         AddSlider(id);
@@ -457,7 +463,7 @@ void CDevConfigEventImp::AddImageTab()
     AddRadio(u"Standard", DC_IMG_STANDARD);
     AddRadio(u"Soft", DC_IMG_SOFT);
     AddRadio(u"Vivid", DC_IMG_VIVID);
-    AddEdit(DC_IMG_NAME);
+    AddEdit(DC_IMG_NAME)->SetRegExp("[^&\"]+");
     {
         auto* video = new QLabel(static_cast<QWidget*>(wnd));
         video->setObjectName(QStringLiteral("DevConfigVideo"));
@@ -718,13 +724,16 @@ void CDevConfigEventImp::LayoutEncodeTab()
     m_labels[12002]->MoveWindow(x + 360, 56 + kRow, 200, 24);
     const int mainIds[] = {DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_FRAME,
                            DC_MAIN_CBR,        DC_MAIN_QUALITY,     DC_MAIN_BITRATE,    DC_MAIN_AUDIO,
-                           DC_MAIN_AUDIOENCODE};
-    for (int i = 0; i < 9; ++i)
+                           DC_MAIN_AUDIOENCODE, DC_MAIN_SAMPLING};
+    for (int i = 0; i < 10; ++i)
         place(mainIds[i], 0, 2 + i);
-    const int subIds[] = {DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME, DC_SUB_CBR, DC_SUB_QUALITY,
-                          DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE};
-    for (int i = 0; i < 8; ++i)
+    const int subIds[] = {DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME,       DC_SUB_CBR,     DC_SUB_QUALITY,
+                          DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE, DC_SUB_SAMPLING};
+    for (int i = 0; i < 9; ++i)
         place(subIds[i], 1, 3 + i);
+    // "Sampling Frequency" is the longest row name: its label takes room to the left.
+    m_labels[10000 + DC_MAIN_SAMPLING]->MoveWindow(x, RowTop(11), 150, 24);
+    m_labels[10000 + DC_SUB_SAMPLING]->MoveWindow(x + 340, RowTop(11), 150, 24);
     m_labels[DC_MAIN_FRAME_VALUE]->MoveWindow(x + 20 + 135 + 126, RowTop(5), 30, 24);
     m_labels[DC_MAIN_QUALITY_VALUE]->MoveWindow(x + 20 + 135 + 126, RowTop(7), 30, 24);
     m_labels[DC_SUB_FRAME_VALUE]->MoveWindow(x + 360 + 135 + 126, RowTop(5), 30, 24);
@@ -741,7 +750,7 @@ void CDevConfigEventImp::LayoutEncodeTab()
     m_labels[10000 + DC_SUB_VIDEO]->MoveWindow(x + 360, RowTop(9), 130, 24);
     m_combos[DC_SUB_BITRATE]->MoveWindow(x + 495, RowTop(8), 150, 22);
     m_labels[10000 + DC_SUB_BITRATE]->MoveWindow(x + 360, RowTop(8), 130, 24);
-    m_buttons[DC_BTN_OK]->MoveWindow(x + 20, RowTop(12), 82, 24);
+    m_buttons[DC_BTN_OK]->MoveWindow(x + 20, RowTop(13), 82, 24);
 }
 
 void CDevConfigEventImp::LayoutImageTab()
@@ -952,6 +961,16 @@ void CDevConfigEventImp::EnableVDPControls(bool enable)
 void CDevConfigEventImp::ShowApplyButton(bool show)
 {
     m_logic->SetVDPApplyOffered(show);
+}
+
+bool CDevConfigEventImp::CheckExportFolder(const std::string& folder)
+{
+    return CheckExportPath(QString::fromStdString(folder), m_pView ? m_pView->GetUIWnd() : m_parent, true);
+}
+
+bool CDevConfigEventImp::CheckVDPInput()
+{
+    return m_vdpTab && m_vdpTab->CheckIndoorMonitorInput() != 0;
 }
 
 bool CDevConfigEventImp::PrepareVDPRun(int kind)
@@ -1279,6 +1298,17 @@ void CDevConfigEventImp::RefreshEncode()
         m_edits[st.custom]->ShowWindow(show && st.s.customShown);
     }
     m_combos[DC_ENC_CHANNEL]->ShowWindow(show);
+    // The sampling rows stay hidden while the device does not offer them.
+    const bool sampling = show && !e.samplingUnsupported;
+    for (const auto& rates : {std::make_pair(DC_MAIN_SAMPLING, &e.main), std::make_pair(DC_SUB_SAMPLING, &e.sub)}) {
+        if (!e.samplingUnsupported) {
+            FillCombo(rates.first, rates.second->samplingRate, on);
+            if (rates.second->samplingRate.selected < 0)
+                m_combos[rates.first]->SetCurSelNegative(-1); // none chosen yet: the list shows none
+        }
+        m_combos[rates.first]->ShowWindow(sampling);
+        m_labels[10000 + rates.first]->ShowWindow(sampling);
+    }
     m_checks[DC_MAIN_AUDIO]->SetCheck(e.main.audioEnable);
     m_checks[DC_MAIN_AUDIO]->EnableWindow(on && e.main.audioEnableEnabled);
     m_checks[DC_SUB_VIDEO]->SetCheck(e.sub.videoEnable);
@@ -1486,7 +1516,15 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     if (!m_buttons.count(id))
         BuildSettingsNow();
     switch (id) {
-    case DC_BTN_APPLY_TO: m_logic->OnBtnApplyTo(); break;
+    case DC_BTN_APPLY_TO:
+        if (m_logic->PageCode() == 5 && m_edits.count(DC_AND_IP)) {
+            // The panel's address is checked as "Modify" checks it.
+            char16_t text[64] = {};
+            m_edits[DC_AND_IP]->GetWindowTextW(text, 64);
+            m_logic->Android().appAddress = QString::fromStdU16String(text).trimmed().toStdString();
+        }
+        m_logic->OnBtnApplyTo();
+        break;
     case DC_BTN_CONFIG: m_logic->OnBtnConfig(); break;
     case DC_BTN_RETURN: m_logic->OnBtnReturn(); break;
     case DC_AND_MODIFY: {
@@ -1591,8 +1629,10 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
         m_logic->OnBitRateChanged(sub, index, buffer);
         break;
     }
-    case DC_MAIN_AUDIOENCODE: m_logic->Encode().main.audioEncode.selected = index; break;
-    case DC_SUB_AUDIOENCODE: m_logic->Encode().sub.audioEncode.selected = index; break;
+    case DC_MAIN_AUDIOENCODE: m_logic->OnAudioEncodeChanged(false, index); break;
+    case DC_SUB_AUDIOENCODE: m_logic->OnAudioEncodeChanged(true, index); break;
+    case DC_MAIN_SAMPLING: m_logic->OnSamplingRateChanged(false, index); break;
+    case DC_SUB_SAMPLING: m_logic->OnSamplingRateChanged(true, index); break;
     case DC_IMG_CHANNEL: m_logic->OnImageChannelChanged(index); break;
     case DC_IMG_PROFILE:
         m_logic->Image().profile.selected = index;
@@ -1626,8 +1666,7 @@ void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
     case DC_IMG_SATURATION: m_logic->OnImageSlider(3, pos); break;
     case DC_IMG_LEVEL: m_logic->OnImageSlider(4, pos); break;
     case DC_PERIOD: // the handles change nothing until "Save"
-        m_logic->Period().lower = m_period->GetLowerValue();
-        m_logic->Period().upper = m_period->GetUpperValue();
+        m_logic->OnPeriodSlider(m_period->GetLowerValue(), m_period->GetUpperValue());
         break;
     default: break;
     }
@@ -1681,7 +1720,7 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
         RefreshAndroid();
         break;
     case DC_MAIN_AUDIO: m_logic->Encode().main.audioEnable = checked != 0; break;
-    case DC_SUB_VIDEO: m_logic->Encode().sub.videoEnable = checked != 0; break;
+    case DC_SUB_VIDEO: m_logic->OnSubVideoChanged(checked != 0); break;
     case DC_SUB_AUDIO: m_logic->Encode().sub.audioEnable = checked != 0; break;
     default: break;
     }
@@ -1703,6 +1742,16 @@ void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
         if (kept != text) {
             m_refreshing = true;
             m_edits[id]->SetWindowTextW(kept.c_str());
+            m_refreshing = false;
+        }
+        return;
+    }
+    if (id == DC_IMG_NAME) {
+        // A channel name holds at most 15 characters.
+        const std::u16string typed(text);
+        if (typed.size() > 15) {
+            m_refreshing = true;
+            m_edits[id]->SetWindowTextW(typed.substr(0, 15).c_str());
             m_refreshing = false;
         }
         return;
@@ -1729,6 +1778,8 @@ void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
     }
     if (id == DC_IMG_NAME && text)
         m_logic->OnChannelNameEntered(text);
+    if ((id == DC_MAIN_CUSTOM || id == DC_SUB_CUSTOM) && text)
+        m_logic->OnCustomBitRateEntered(id == DC_SUB_CUSTOM, text);
     if (id == DC_DEV_SEARCH)
         SearchTree(false);
     if (id == DC_MULTI_SEARCH)
@@ -1763,9 +1814,10 @@ void CDevConfigEventImp::ShowTimedWarning(const std::u16string& text, const std:
         ShowTimedMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : nullptr, ms);
 }
 
-bool CDevConfigEventImp::AskAccount(const std::u16string& device, std::string* user, std::string* password)
+bool CDevConfigEventImp::AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                                    std::string* password)
 {
-    return m_accountDialog && m_accountDialog(device, user, password);
+    return m_accountDialog && m_accountDialog(device, why, user, password);
 }
 
 // ---------------------------------------------------------------------------

@@ -171,7 +171,7 @@ void CUserSearchSettingEventImp::LayOut(int w)
     PlaceControl(m_pRule1, 32, 58, w - 36, 59);
     Place(m_pLabelUser, 32, 82, 162, 116);
     PlaceControl(m_pEditUser, 162, 82, 477, 116);
-    Place(m_pLabelPassword, 32, 139, 232, 173);
+    Place(m_pLabelPassword, 32, 139, 162, 173); // as wide as the other labels: the entry starts at 162
     PlaceControl(m_pEditPassword, 162, 139, 477, 173);
     Place(m_pTitleSearch, 32, 198, 232, 232);
     PlaceControl(m_pRule2, 32, 232, w - 36, 233);

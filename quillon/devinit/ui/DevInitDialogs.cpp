@@ -21,6 +21,8 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QDebug>
+
 #include <cstring>
 
 using namespace devinit_ui;
@@ -319,7 +321,7 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     for (int i = 0; i < 7; ++i)
         m_pList->InsertColumnNew(i, GetLangText(headings[i]), 50);
     const int shares[] = {6, 5, 14, 20, 16, 19};
-    SetColumnShares(m_pList, w - 36 - 4, shares);
+    SetColumnShares(m_pList, w - 36 - 4, shares, {3, 2, 5, 4});
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
     m_pCountText->SetTextColor(kTextRed);
@@ -432,6 +434,7 @@ void CInitDevResultEventImp::OnDevInitExResult(int row, int account, uint32_t er
         return;
     if (account > 0)
         ++m_nTaskSuccess;
+    qDebug("m_nTaskSuccess:%d", m_nTaskSuccess);
     ShowIcon(row, account > 0, error);
     m_pList->SetItemData(row, 1, 1);
     if (account != 0)
@@ -596,12 +599,15 @@ int CLanguageDlg::OnInitDialog(int create)
 
 void CLanguageDlg::SetLanguages(const std::vector<std::string>& names)
 {
-    m_names = names;
+    // Offered and matched under the renamed names; each row shows its translation.
+    m_names.clear();
+    for (const auto& name : names)
+        m_names.push_back(RenameDeviceLanguage(name));
     if (!m_pCombo)
         return;
     m_pCombo->ResetContent();
-    for (const auto& name : names)
-        m_pCombo->AddString(MultiByteToWString(name, 65001).c_str());
+    for (const auto& name : m_names)
+        m_pCombo->AddString(GetLangText(MultiByteToWString(name, 65001).c_str()));
     if (!names.empty())
         m_pCombo->SetCurSel(0);
 }

@@ -6,6 +6,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "sysconfig/ConfigUILogic.h"
@@ -72,7 +73,8 @@ std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& hos
     return page;
 }
 
-CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host) : m_host(host)
+CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host)
+    : m_host(host), m_strExportPath(DefaultExportFolder() + "/ExportFile.xml")
 {
     if (!m_host.messageBox)
         m_host.messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
@@ -134,12 +136,14 @@ void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pSysTree)
         return;
-    // The main window places the page; the page lays out its parts in it.
-    RECT tree = RECT{0, 0, 210, height};
+    // The main window places the page; the page lays out its parts in it,
+    // side by side and inside it (these rectangles include their right and
+    // bottom edges).
+    RECT tree = RECT{0, 0, 209, height - 1};
     m_pSysTree->GetView()->MoveWindow(&tree);
-    RECT border = RECT{210, 0, 220, height};
+    RECT border = RECT{210, 0, 219, height - 1};
     m_pBorder->MoveWindow(&border);
-    RECT tab = RECT{220, 2, width, height};
+    RECT tab = RECT{220, 2, width - 1, height - 1};
     m_pSysTab->GetView()->MoveWindow(&tab);
 }
 
@@ -485,7 +489,7 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
             return;
         break;
     }
-    m_pConfigUILogic->StartConfig(param, op);
+    m_pConfigUILogic->StartConfigLogin(param, op);
 }
 
 void CSysConfigEventImp::ShowDeviceResult(int itemId, const std::u16string& text)

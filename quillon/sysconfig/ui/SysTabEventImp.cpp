@@ -245,7 +245,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
         Move(m_pTabs[i], RECT{24 + i * step, 0, 18 + (i + 1) * step, 46});
     }
     Move(m_pUnderline, RECT{24, 46, w - 24, 47});
-    Move(m_pAutoReboot, RECT{246, 75, 366, 109});
+    Move(m_pAutoReboot, RECT{246, 75, 365, 109}); // the day choice starts at 366
     Move(m_pDay, RECT{366, 75, 516, 109});
     Move(m_pTimeLabel, RECT{366, 110, 688, 124});
     Move(m_pTime, RECT{538, 75, 688, 109});
@@ -263,7 +263,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_hints[2], RECT{336, 402, 600, 438});
     Move(m_pExport, RECT{246, 452, 324, 486});
     Move(m_hints[3], RECT{336, 450, 600, 486});
-    Move(m_separators[3], RECT{222, 504, w + 222, 505});
+    Move(m_separators[3], RECT{222, 504, 220 + w, 505}); // to the right edge of this view, at 220
     Move(m_pSyncTitle, RECT{246, 75, 646, 109});
     Move(m_pSyncPC, RECT{246, 124, 404, 158});
     Move(m_pServerAddressLabel, RECT{246, 75, 366, 109});

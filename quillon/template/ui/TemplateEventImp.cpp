@@ -85,11 +85,13 @@ void CTemplateEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pRadioManager)
         return;
-    RECT r = RectLTRB(0, 0, width / 2, 60);
+    // The edges are included: the two halves meet without sharing a column,
+    // and the page below keeps inside the view.
+    RECT r = RectLTRB(0, 0, width / 2 - 1, 59);
     m_pRadioManager->MoveWindow(&r);
-    r = RectLTRB(width / 2, 0, width / 2 + width / 2, 60);
+    r = RectLTRB(width / 2, 0, width - 1, 59);
     m_pRadioApply->MoveWindow(&r);
-    RECT page = RectLTRB(0, 60, width, height - 2);
+    RECT page = RectLTRB(0, 60, width - 1, height - 2);
     if (m_spEditPage && m_spEditPage->GetView())
         m_spEditPage->GetView()->MoveWindow(&page);
     if (m_spUsingPage && m_spUsingPage->GetView())

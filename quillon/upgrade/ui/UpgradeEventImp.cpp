@@ -224,7 +224,7 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     }
     place(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);
     place(m_pEditSearch, W - 215, 15, 185, 34);
-    RECT list{0, 68, W, H - 57};
+    RECT list{0, 68, W - 1, H - 57}; // right edge included: the page's last column
     m_pListCtrl->MoveWindow(&list);
     if (m_pFilterHost)
         m_pFilterHost->MoveWindow(&list);

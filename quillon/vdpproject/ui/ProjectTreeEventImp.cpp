@@ -82,7 +82,7 @@ void CProjectTreeEventImp::OnSize(unsigned int, int width, int height)
     m_pTitle->MoveWindow(&title);
     RECT button{width - 22, 6, width - 2, 26};
     m_pSearchButton->MoveWindow(&button);
-    RECT search{1, 6, width - 22, 26};
+    RECT search{1, 6, width - 23, 26}; // ends before the button (edges included)
     m_pSearch->MoveWindow(&search);
     RECT tree{0, 34, width - 1, height - 1};
     m_pTree->MoveWindow(&tree);

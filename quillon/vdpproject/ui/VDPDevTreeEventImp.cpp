@@ -81,7 +81,7 @@ void CVDPDevTreeEventImp::OnSize(unsigned int, int width, int height)
     m_pTitle->MoveWindow(&title);
     RECT button{width - 22, 10, width - 2, 30};
     m_pSearchButton->MoveWindow(&button);
-    RECT search{2, 10, width - 22, 30};
+    RECT search{2, 10, width - 23, 30}; // ends before the button (edges included)
     m_pSearch->MoveWindow(&search);
     RECT tree{0, 40, width - 1, height - 1};
     m_pTree->MoveWindow(&tree);

@@ -41,6 +41,8 @@ TEST_F(SessionEntriesTest, BadSessionMembersRefuseTheFleet) {
       {"\"cellular\":{\"netType\":99},", "devices[0].cellular.netType"},
       {"\"files\":{\"a\":1},", "devices[0].files.a"},
       {"\"channelStates\":[9],", "devices[0].channelStates[0]"},
+      {"\"audioFormats\":[{\"format\":2,\"frequency\":-1}],", "devices[0].audioFormats[0].frequency"},
+      {"\"audioFormats\":[{\"format\":256,\"frequency\":8000}],", "devices[0].audioFormats[0].format"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(0, CorvaLoadFleetText(Device(c.member).c_str())) << c.member;
@@ -170,9 +172,33 @@ TEST_F(SessionEntriesTest, PictureRecordsAreKeptPerChannelAndProfile) {
   for (int profile : {0, 1}) {
     int32_t read[16] = {64, profile};
     ASSERT_EQ(1, NetGetConfigByCommand(handle, 1301, 1, read, 64, 1000, nullptr));
-    EXPECT_EQ(profile == 1 ? 55 : 0, read[2]);
+    EXPECT_EQ(profile == 1 ? 55 : 50, read[2]); // an unwritten profile holds the default
   }
   EXPECT_EQ(0, NetGetConfigByCommand(handle, 1301, 2, record, 64, 1000, nullptr)); // no third channel
+}
+
+TEST_F(SessionEntriesTest, AudioFormatsAreTheChannelsSamplingFrequencies) {
+  NetCleanup();
+  ASSERT_EQ(1, CorvaLoadFleetText("{\"devices\":[{\"mac\":\"02:00:00:00:00:01\",\"ip\":\"10.9.0.1\","
+                                  "\"deviceType\":\"IPC\",\"videoInputs\":1,\"audioFrequencies\":[11025],"
+                                  "\"audioFormats\":[{\"format\":8,\"frequency\":48000},{\"format\":2,\"frequency\":8000},"
+                                  "{\"format\":8,\"frequency\":16000}],"
+                                  "\"accounts\":[{\"user\":\"admin\",\"password\":\"good-pass\"}]}]}"));
+  int32_t handle = Login("10.9.0.1").handle;
+  tagNET_IN_AUDIO_ENCODEINFO in{sizeof(tagNET_IN_AUDIO_ENCODEINFO), 0, 0};
+  auto out = std::make_unique<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>();
+  std::memset(out.get(), 0, sizeof(*out));
+  out->dwSize = sizeof(*out);
+  ASSERT_EQ(1, NetQueryRecordByType(handle, CORVA_RECORD_AUDIO_ENCODE, &in, out.get(), nullptr, 1000));
+  // The formats take the place of the plain frequency list, in their order.
+  ASSERT_EQ(3, out->nValidNum);
+  const int32_t expected[3][2] = {{8, 48000}, {2, 8000}, {8, 16000}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(expected[i][0], out->stuEncode[i].emCompression) << i;
+    EXPECT_EQ(expected[i][1], out->stuEncode[i].nFrequency) << i;
+  }
+  in.nChannel = 1; // the camera has one channel
+  EXPECT_EQ(0, NetQueryRecordByType(handle, CORVA_RECORD_AUDIO_ENCODE, &in, out.get(), nullptr, 1000));
 }
 
 } // namespace

@@ -167,5 +167,18 @@ TEST_F(WebServiceTest, CleanupFreesEveryAddressBeforeItReturns) {
   }
 }
 
+// A stop returns only once the listening thread has let go of the stopped
+// sockets: the same address binds again straight away, every time.
+TEST_F(WebServiceTest, AStoppedServerFreesItsAddressBeforeTheStopReturns) {
+  const int port = kPort + 2;
+  for (int round = 0; round < 2000; ++round) {
+    LoadFleet(2, port);
+    ASSERT_FALSE(AddressFree(Ip(1), port)) << "round " << round;
+    NetCleanup();
+    ASSERT_TRUE(AddressFree(Ip(0), port)) << "round " << round;
+    ASSERT_TRUE(AddressFree(Ip(1), port)) << "round " << round;
+  }
+}
+
 } // namespace
 } // namespace corvatest

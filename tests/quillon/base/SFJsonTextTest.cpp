@@ -68,6 +68,35 @@ TEST(JsonText, HostileTextsAreRefusedWithTheirReasonAndLeaveANullValue)
     }
 }
 
+TEST(JsonText, TheDefaultDepthBoundCountsPastEscapedQuotes)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        JsonFault expected;
+    } cases[] = {
+        {"64 deep", Nested(64), JsonFault::None},
+        {"65 deep", Nested(65), JsonFault::TooDeep},
+        {"64 objects deep", [] {
+             std::string t;
+             for (int i = 0; i < 64; ++i)
+                 t += "{\"k\":";
+             return t + "2" + std::string(64, '}');
+         }(), JsonFault::None},
+        // An escaped quote does not end its text: the brackets after it are text.
+        {"brackets after an escaped quote", "[\"say \\\"" + std::string(70, '[') + "\"]", JsonFault::None},
+        {"an escaped backslash ends before its quote", "[\"a\\\\\"," + Nested(63) + "]", JsonFault::None},
+        // Nor does it hide what follows the text's real end.
+        {"65 deep after an escaped quote", "[\"\\\"\"," + Nested(64) + "]", JsonFault::TooDeep},
+        {"65 deep after an escaped backslash", "[\"a\\\\\"," + Nested(64) + "]", JsonFault::TooDeep},
+    };
+    for (const auto& c : cases) {
+        Json::Value root = "left over";
+        EXPECT_EQ(ParseJsonText(c.text, root), c.expected) << c.what << ": " << c.text.substr(0, 24);
+        EXPECT_EQ(root.isNull(), c.expected != JsonFault::None) << c.what;
+    }
+}
+
 TEST(JsonText, AReplyEndsAtItsFirstZeroOrItsBufferAndOnlyAnObjectCounts)
 {
     const char buffer[] = "{\"result\":true}\0garbage[[[[";
@@ -84,4 +113,31 @@ TEST(JsonText, AReplyEndsAtItsFirstZeroOrItsBufferAndOnlyAnObjectCounts)
     const std::string deep = Nested(1500);
     EXPECT_FALSE(ParseJsonObject(deep.c_str(), deep.size() + 1, root));
     EXPECT_EQ(ParseJsonReply(nullptr, 10, root), JsonFault::Broken);
+}
+
+TEST(JsonText, ALineCommentEndsAtACarriageReturnAsTheParserReadsIt)
+{
+    Json::Value root;
+    // The nesting after the comment is counted, so it is refused as too deep.
+    EXPECT_EQ(ParseJsonText("// note\r" + Nested(70), root), JsonFault::TooDeep);
+    EXPECT_EQ(ParseJsonText("// note\r" + Nested(60), root), JsonFault::None);
+    EXPECT_EQ(ParseJsonText("// note\r\n{\"a\":// still\r2}", root), JsonFault::None);
+    EXPECT_EQ(root["a"].asInt(), 2);
+}
+
+TEST(JsonText, AReplyIsBoundedByTheLargestReplyBuffer)
+{
+    const size_t bound = SF_SOFT_BASE::kJsonReplyBytes;
+    // A string member that makes the whole text exactly n bytes long.
+    auto reply = [](size_t n) { return "{\"a\":\"" + std::string(n - 8, 'x') + "\"}"; };
+    Json::Value root;
+    std::string text = reply(bound);
+    EXPECT_EQ(ParseJsonReply(text.c_str(), text.size() + 1, root), JsonFault::None);
+    EXPECT_TRUE(ParseJsonObject(text.c_str(), text.size() + 1, root));
+    text = reply(bound + 1);
+    EXPECT_EQ(ParseJsonReply(text.c_str(), text.size() + 1, root), JsonFault::TooLarge);
+    EXPECT_FALSE(ParseJsonObject(text.c_str(), text.size() + 1, root));
+    EXPECT_TRUE(root.isNull());
+    // A file is no reply: its own bound holds.
+    EXPECT_EQ(ParseJsonText(text, root), JsonFault::None);
 }

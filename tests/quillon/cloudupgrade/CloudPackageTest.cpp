@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,18 @@ TEST_F(CloudPackage, PackagesOfAnotherKindEncryptedOrUnreadableAreRefusedWithThe
              return true;
          },
          CLOUD_PACKAGE_NOT_OPENED},
+        {"a damaged stream",
+         [&] {
+             // Stored as it is: one byte of the firmware changed fails its checksum on unpacking.
+             std::string bytes = sectest::ReadFile(Exported("fw.bin", std::string(5000, 'f')));
+             const size_t at = bytes.find(std::string(100, 'f'));
+             if (at == std::string::npos)
+                 return false;
+             bytes[at + 50] = 'g';
+             sectest::WriteFile(archive, bytes);
+             return true;
+         },
+         CLOUD_PACKAGE_DAMAGED},
         {"a name climbing out",
          [&] { return sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"../fw.bin", 10}})), true; },
          CLOUD_PACKAGE_UNSAFE},
@@ -234,6 +247,17 @@ TEST_F(CloudPackage, TheExportedPackageIsTheOldOrTheWholeNewOne)
                listing.Entries() == 2;
     };
     writerfault::ExpectOldOrNew(archive, "the old package", size, write, whole);
+}
+
+TEST_F(CloudPackage, ADeviceListFileThatCannotBeWrittenEndsTheExportBeforeThePackage)
+{
+    const std::string from = dir / "from";
+    QDir().mkpath(QString::fromStdString(from + "/" + kCloudDeviceListName)); // a folder holds its name
+    sectest::WriteFile(from + "/fw.bin", "firmware");
+    const std::string archive = dir / "carry.7z";
+    EXPECT_EQ(ExportCloudPackage(archive, from, {Device("fw.bin")}, CloudDeviceListCaptions()),
+              CLOUD_PACKAGE_LIST_IN_USE);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(archive)));
 }
 
 TEST_F(CloudPackage, AFirmwareFileTheImportReplacesIsTheOldOrTheWholeNewOne)

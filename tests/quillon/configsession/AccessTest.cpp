@@ -2,10 +2,12 @@
 // export and auto-registration.
 #include "SessionFixture.h"
 
+#include "support/DebugOutputTestSupport.h"
 #include "support/WriterFaultTestSupport.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -76,6 +78,24 @@ TEST_F(AccessTest, SerialPortSettingsChangeTheChosenPorts)
     }
 }
 
+TEST_F(AccessTest, SerialPortSaveWritesItsDebugLines)
+{
+    DebugOutputCapture debug;
+    session->SetACSIntParam(ACS_COMM_PORT, 1, 0);
+    session->SetACSIntParam(ACS_OSDP, 1, 0);
+    session->SaveACSIntParam(ACS_OSDP);
+    RunAll();
+    ASSERT_TRUE(host->Has("SaveACS 3 1"));
+    EXPECT_EQ((QStringList{"Comm ports: 2", "getProtocolList size: 2 \"QX_Access\"",
+                           "getProtocolList bSupportOSDP: true", "Comm bSetComm: true"}),
+              debug.Take());
+    // A rate save asks for no protocol list; an index outside the table changes nothing.
+    session->SetACSIntParam(ACS_COMM_BITRATE, 10, 0);
+    session->SaveACSIntParam(ACS_COMM_BITRATE);
+    RunAll();
+    EXPECT_EQ((QStringList{"Comm ports: 2", "Comm bSetComm: false"}), debug.Take());
+}
+
 TEST_F(AccessTest, AFailedAccessControlReadIsNotWrittenBack)
 {
     // The access-event record comes from a read the converter could not take:
@@ -113,6 +133,25 @@ TEST_F(AccessTest, AFailedDVRIPReadKeepsThePortSaveOff)
     RunAll();
     EXPECT_TRUE(host->Has("SaveACS 1 0"));
     EXPECT_EQ(0, Count("NetSetNamedConfig"));
+}
+
+TEST_F(AccessTest, AFailedDVRIPReadAfterTheAccessReadStillEndsTheLoad)
+{
+    // The access-event read has come; a failing "DVRIP" read then ends the
+    // load on its own (the auto-register read may well succeed) and fills nothing.
+    for (int ok : {0, 1}) {
+        host->loading = true;
+        host->events.clear();
+        host->messages.clear();
+        auto record = std::make_shared<tagCFG_DVRIP_INFO>();
+        std::memset(record.get(), 0, sizeof(*record));
+        session->Task_QueryDVRIPInfo_Ret(record, ok);
+        EXPECT_FALSE(host->loading) << ok;
+        const bool filled = std::any_of(host->events.begin(), host->events.end(),
+                                        [](const std::string& e) { return e.rfind("AccessInfo 1 ", 0) == 0; });
+        EXPECT_EQ(ok == 1, filled) << ok;
+        EXPECT_EQ(ok == 0, !host->messages.empty()) << ok;
+    }
 }
 
 TEST_F(AccessTest, OnlyAnsweredReadsCountAsOutstanding)

@@ -2,6 +2,8 @@
 // the virtual fleet; the device library's call log shows what was sent.
 #include "SessionFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class LoginTest : public SessionTest {};
@@ -14,6 +16,10 @@ TEST_F(LoginTest, CameraLoginReadsCapabilitiesChannelsAndVideoStandards)
     EXPECT_EQ(0, host->outstanding);
     EXPECT_TRUE(host->Has("FillEncodePage"));
     ASSERT_TRUE(session->GetSoftwareVersion());
+    // The login's recorder flag hides the sampling frequencies; it comes just before the encode page is filled.
+    const auto fill = std::find(host->events.begin(), host->events.end(), "FillEncodePage");
+    ASSERT_NE(host->events.begin(), fill);
+    EXPECT_EQ("SamplingUnsupported 1", *(fill - 1));
     EXPECT_EQ(2, session->GetDSPCap()->wMaxSupportChannel);
     EXPECT_EQ("IPC", session->GetDeviceTypeText());
     // Channel 1 connected, channel 2 empty: only channel 0's standard is read.
@@ -25,6 +31,10 @@ TEST_F(LoginTest, CameraLoginReadsCapabilitiesChannelsAndVideoStandards)
     EXPECT_EQ((std::vector<std::string>{"NetQueryRecordByType::14:0"}), Calls("NetQueryRecordByType"));
     EXPECT_EQ((std::vector<std::string>{"NetQueryDevState::15:0", "NetQueryDevState::17:0", "NetQueryDevState::20:0"}),
               Calls("NetQueryDevState"));
+    host->events.clear();
+    Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", false);
+    EXPECT_TRUE(host->Has("SamplingUnsupported 0"));
+    EXPECT_FALSE(host->Has("SamplingUnsupported 1"));
 }
 
 TEST_F(LoginTest, EachDeviceKindGetsItsOwnReads)

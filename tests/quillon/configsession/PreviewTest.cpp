@@ -3,8 +3,11 @@
 #include "SessionFixture.h"
 
 #include "play/play.h"
+#include "security/BaseApp/YuvToRgb.h"
+#include "widgets/SFVideoWindow.h"
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -116,6 +119,191 @@ TEST_F(PreviewTest, ReportsThatAreNotFocusStatusPostNothing)
     CLoginLogic::FocusInfoCallBack("{\"FocusStatus\":{}}", 0, nullptr, 0, 0, worker.get());
     RunAll();
     EXPECT_EQ(std::vector<int>{0}, host->peaks);
+}
+
+// The video window as the session draws decoded frames into it.
+struct RecordingVideoWindow : CSFVideoWindow
+{
+    RecordingVideoWindow() : CSFVideoWindow(nullptr) {}
+    struct Frame
+    {
+        int pane, length, type, width, height;
+        std::vector<uint8_t> pixels;
+    };
+    std::vector<Frame> frames;
+    int GetSubWinID(int index) override { return index == 0 ? 7 : -1; }
+    int RenderSubWin(int pane, BYTE* data, int length, RENDER_DATA_TYPE type, int width, int height) override
+    {
+        frames.push_back({pane, length, type, width, height, std::vector<uint8_t>(data, data + length)});
+        return 1;
+    }
+};
+
+// A 4:2:0 frame whose three planes differ, so that a swapped plane shows.
+std::vector<uint8_t> YuvFrame(int width, int height, uint8_t seed)
+{
+    std::vector<uint8_t> frame(static_cast<size_t>(width) * height * 3 / 2);
+    const size_t luma = static_cast<size_t>(width) * height;
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<uint8_t>(i < luma ? 40 + seed + 9 * i : (i < luma * 5 / 4 ? 200 - 7 * i : 60 + 5 * i));
+    return frame;
+}
+
+std::vector<uint8_t> Expected(const std::vector<uint8_t>& frame, int width, int height)
+{
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 4);
+    const size_t luma = static_cast<size_t>(width) * height;
+    ConvertYuv420ToRgb32(rgb.data(), width, frame.data(), frame.data() + luma, frame.data() + luma * 5 / 4, width,
+                         width / 2, width, height);
+    return rgb;
+}
+
+class FramePathTest : public PreviewTest
+{
+protected:
+    void SetUp() override
+    {
+        PreviewTest::SetUp();
+        InitYuvToRgbTables();
+        session->SetVideoWindow(&window);
+        worker = session->GetLoginLogic();
+    }
+    void TearDown() override
+    {
+        session->SetVideoWindow(nullptr);
+        worker.reset();
+        PreviewTest::TearDown();
+    }
+    static PLAY_FRAME_INFO Info(int width, int height, int type)
+    {
+        PLAY_FRAME_INFO info{};
+        info.nWidth = width;
+        info.nHeight = height;
+        info.nType = type;
+        return info;
+    }
+    RecordingVideoWindow window;
+    std::shared_ptr<CLoginLogic> worker;
+};
+
+TEST_F(PreviewTest, StreamDataFirstEnablesOnceThenFeedsTheChannelsHeader)
+{
+    auto worker = session->GetLoginLogic();
+    worker->Task_StartPlay(1, 0x1);
+    RunMain(); // the start's result; its focus request waits on loop 3
+    ASSERT_EQ(1, worker->GetHeaderSkipFlag());
+    ASSERT_EQ(1, worker->GetEnableUpdateFlag());
+    CorvaClearCallLog();
+
+    CLoginLogic::RealDataCallBack(1, 0, nullptr, 0, 0, nullptr); // no worker: nothing
+    EXPECT_EQ(1, worker->GetHeaderSkipFlag());
+    EXPECT_EQ(0, RunMain());
+
+    CLoginLogic::RealDataCallBack(1, 0, nullptr, 0, 0, worker.get());
+    EXPECT_EQ(0, worker->GetHeaderSkipFlag());
+    EXPECT_EQ(0, worker->GetEnableUpdateFlag());
+    EXPECT_EQ(1, RunMain()); // the one enable
+    EXPECT_EQ(0, Count("NetGetChannelStreamInfo"));
+
+    for (int round = 0; round < 2; ++round)
+        CLoginLogic::RealDataCallBack(1, 0, nullptr, 0, 0, worker.get());
+    EXPECT_EQ(0, RunMain());
+    EXPECT_EQ((std::vector<std::string>{"NetGetChannelStreamInfo::0:1", "NetGetChannelStreamInfo::0:1"}),
+              Calls("NetGetChannelStreamInfo"));
+    uint8_t block[64] = {};
+    ASSERT_EQ(49, PlayGetLastInput(0, block, sizeof block));
+    EXPECT_EQ(0x01, block[0]);
+    EXPECT_EQ("QVSTREAMHEADER01", std::string(reinterpret_cast<char*>(block) + 1, 16));
+    EXPECT_EQ(std::vector<uint8_t>(32, 0), std::vector<uint8_t>(block + 17, block + 49));
+}
+
+TEST_F(PreviewTest, StreamHeaderNeedsBothParts)
+{
+    auto worker = session->GetLoginLogic();
+    const uint8_t first[] = {0xA1, 0xA2, 0xA3};
+    const uint8_t second[] = {0xB1, 0xB2};
+    EXPECT_EQ(0, worker->InputStreamHeader(nullptr, 3, second, 2));
+    EXPECT_EQ(0, worker->InputStreamHeader(first, 3, nullptr, 2));
+    EXPECT_EQ(0, worker->InputStreamHeader(first, 0, second, 2));
+    EXPECT_EQ(0, worker->InputStreamHeader(first, 3, second, 0));
+    EXPECT_EQ(1, worker->InputStreamHeader(first, 3, second, 2));
+    uint8_t block[16] = {};
+    ASSERT_EQ(6, PlayGetLastInput(0, block, sizeof block));
+    EXPECT_EQ((std::vector<uint8_t>{0x01, 0xA1, 0xA2, 0xA3, 0xB1, 0xB2}), std::vector<uint8_t>(block, block + 6));
+}
+
+TEST_F(FramePathTest, DecodedPicturesReachPaneZeroAsRgb)
+{
+    const std::vector<uint8_t> frame = YuvFrame(4, 2, 0);
+    PLAY_FRAME_INFO info = Info(4, 2, 3);
+    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &info, worker.get(), 0);
+    EXPECT_EQ(1, RunMain());
+    ASSERT_EQ(1u, window.frames.size());
+    const RecordingVideoWindow::Frame& f = window.frames[0];
+    EXPECT_EQ(7, f.pane);
+    EXPECT_EQ(RENDER_DATA_RGB32, f.type);
+    EXPECT_EQ(4, f.width);
+    EXPECT_EQ(2, f.height);
+    EXPECT_EQ(32, f.length);
+    EXPECT_EQ(Expected(frame, 4, 2), f.pixels);
+
+    // Other frame kinds, no worker, and bad reports draw nothing and hold nothing up.
+    PLAY_FRAME_INFO audio = Info(4, 2, 1);
+    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &audio, worker.get(), 0);
+    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &info, nullptr, 0);
+    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), nullptr, worker.get(), 0);
+    worker->OnVisibleDec(frame.data(), static_cast<int>(frame.size()) - 1, 4, 2); // short data
+    worker->OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 3, 2);     // odd width
+    worker->OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 4, 0);
+    worker->OnVisibleDec(nullptr, 12, 4, 2);
+    EXPECT_EQ(0, RunMain());
+
+    // A new size gets a buffer of its own.
+    const std::vector<uint8_t> larger = YuvFrame(6, 4, 3);
+    worker->OnVisibleDec(larger.data(), static_cast<int>(larger.size()), 6, 4);
+    EXPECT_EQ(1, RunMain());
+    ASSERT_EQ(2u, window.frames.size());
+    EXPECT_EQ(96, window.frames[1].length);
+    EXPECT_EQ(6, window.frames[1].width);
+    EXPECT_EQ(4, window.frames[1].height);
+    EXPECT_EQ(Expected(larger, 6, 4), window.frames[1].pixels);
+}
+
+TEST_F(FramePathTest, ANextFrameWaitsUntilTheLastOneWasDrawn)
+{
+    const std::vector<uint8_t> first = YuvFrame(4, 2, 0);
+    const std::vector<uint8_t> second = YuvFrame(4, 2, 17);
+    worker->OnVisibleDec(first.data(), static_cast<int>(first.size()), 4, 2);
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        worker->OnVisibleDec(second.data(), static_cast<int>(second.size()), 4, 2);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(done.load()); // the first frame is not drawn yet
+    EXPECT_EQ(1, RunMain());   // drawn: its guard lets the second one go
+    player.join();
+    EXPECT_EQ(1, RunMain());
+    ASSERT_EQ(2u, window.frames.size());
+    EXPECT_EQ(Expected(first, 4, 2), window.frames[0].pixels);
+    EXPECT_EQ(Expected(second, 4, 2), window.frames[1].pixels);
+}
+
+TEST_F(FramePathTest, WithoutAWindowOrASessionNothingIsDrawn)
+{
+    std::vector<uint8_t> pixels(32, 0x5A);
+    session->SetVideoWindow(nullptr);
+    EXPECT_EQ(0, session->OnQTRenderSubWin(pixels.data(), 4, 2, nullptr));
+    session->SetVideoWindow(&window);
+    EXPECT_EQ(1, session->OnQTRenderSubWin(pixels.data(), 4, 2, nullptr));
+    ASSERT_EQ(1u, window.frames.size());
+    EXPECT_EQ(pixels, window.frames[0].pixels);
+
+    CLoginLogic orphan{std::weak_ptr<CLoginUILogic>()};
+    const std::vector<uint8_t> frame = YuvFrame(4, 2, 0);
+    orphan.OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 4, 2);
+    EXPECT_EQ(0, RunMain());
+    EXPECT_EQ(1u, window.frames.size());
 }
 
 } // namespace

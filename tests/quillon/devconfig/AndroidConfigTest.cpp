@@ -3,6 +3,7 @@
 // the app address and the log export.
 #include "../configsession/SessionFixture.h"
 
+#include "support/DebugOutputTestSupport.h"
 #include "support/WriterFaultTestSupport.h"
 
 #include "devconfig/AndroidConfigLogic.h"
@@ -16,6 +17,22 @@
 #include <sstream>
 
 namespace {
+
+void PutFile(const char* path, const char* text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
 
 struct RecordingSink : IAndroidConfigResultSink {
     std::vector<std::string> events;
@@ -64,6 +81,7 @@ protected:
         else
             script.write("  connect) echo \"failed to connect to $2:5555\" ;;\n");
         script.write("  install) echo Success ;;\n"
+                     "  shell) cat power-out.txt 2>/dev/null; cat power-err.txt >&2 2>/dev/null ;;\n"
                      "esac\n");
         script.close();
         chmod("adb", 0755);
@@ -84,13 +102,23 @@ protected:
 
 TEST(AndroidAdbRulesTest, OnlyAnIPv4PanelAndTheAllowedCommandReachAdb)
 {
-    EXPECT_EQ(6u, CAndroidConfigLogic::AdbSequence("192.168.1.40", "install -r /opt/apps/panel.apk").size());
-    const std::pair<const char*, const char*> refused[] = {
-        {"192.168.1.40;reboot", "install -r /opt/a.apk"}, {"panel.local", "install -r /opt/a.apk"},
-        {"fe80::1", "install -r /opt/a.apk"},              {"192.168.1.40/../x", "install -r /opt/a.apk"},
-        {"192.168.1.40", "install -r ./a.apk"},            {"192.168.1.40", "install -r /opt/../etc/a.apk"},
-        {"192.168.1.40", "shell rm -rf /"},                {"192.168.1.40", "install -r /opt/a.apk extra"},
-        {"192.168.001.040", "install -r /opt/a.apk"}};
+    for (const char* allowed : {"install -r /opt/apps/panel.apk", kAdbScreenOnCommand, kAdbScreenOffCommand})
+        EXPECT_EQ(6u, CAndroidConfigLogic::AdbSequence("192.168.1.40", allowed).size()) << allowed;
+    const std::string on = kAdbScreenOnCommand;
+    EXPECT_EQ(SplitWords(on), CAndroidConfigLogic::AdbSequence("192.168.1.40", on)[3]);
+    const std::pair<const char*, const char*> refused[] = {{"192.168.1.40;reboot", "install -r /opt/a.apk"},
+                                                           {"panel.local", "install -r /opt/a.apk"},
+                                                           {"fe80::1", "install -r /opt/a.apk"},
+                                                           {"192.168.1.40/../x", "install -r /opt/a.apk"},
+                                                           {"192.168.1.40", "install -r ./a.apk"},
+                                                           {"192.168.1.40", "install -r /opt/../etc/a.apk"},
+                                                           {"192.168.1.40", "shell rm -rf /"},
+                                                           {"192.168.1.40", "install -r /opt/a.apk extra"},
+                                                           {"192.168.001.040", "install -r /opt/a.apk"},
+                                                           {"192.168.1.40", "shell screenpower 0xf 1 0 0 ; reboot"},
+                                                           {"192.168.1.40", "shell screenpower 0xf 2 0 0"},
+                                                           {"192.168.1.40", "shell reboot 0xf 1 0 0"},
+                                                           {"192.168.1.40", "0xf 1 0 0"}};
     for (const auto& r : refused)
         EXPECT_TRUE(CAndroidConfigLogic::AdbSequence(r.first, r.second).empty()) << r.first << " | " << r.second;
     EXPECT_TRUE(CAndroidConfigLogic::ExportFilePath("/tmp", "../../etc/passwd").empty());
@@ -133,6 +161,55 @@ TEST_F(AndroidConfigTest, CommandSequenceRunsTheConfiguredAdbWithArgumentLists)
     EXPECT_TRUE(AdbCalls().empty());
     RunAll();
     EXPECT_EQ((std::vector<std::string>{"debug -1 0", "debug 1 0", "debug 30 0"}), sink->events);
+}
+
+TEST_F(AndroidConfigTest, ScreenCommandsAreJudgedByThePanelsPowerReport)
+{
+    struct Case
+    {
+        const char* command;
+        const char* out; // what the panel prints
+        const char* err;
+        int result;
+    };
+    const Case cases[] = {
+        {kAdbScreenOnCommand, "PowerFlag is On\n", "", -2},  {kAdbScreenOffCommand, "PowerFlag is Off\n", "", -3},
+        {kAdbScreenOnCommand, "PowerFlag is Off\n", "", 32}, {kAdbScreenOffCommand, "PowerFlag is On\n", "", 33},
+        {kAdbScreenOffCommand, "no flag\n", "", 33},         {kAdbScreenOnCommand, "", "error: closed\n", 7},
+    };
+    for (const Case& c : cases) {
+        PutFile("power-out.txt", c.out);
+        PutFile("power-err.txt", c.err);
+        QFile::remove("adb-calls.txt");
+        sink->events.clear();
+        logic->SetDebugParam(c.command, 5, 1, 1, 0);
+        logic->Task_APPDebug(session->GetLoginID(), "192.168.1.40");
+        RunAll();
+        ASSERT_EQ(6u, AdbCalls().size()) << c.command << " " << c.out;
+        EXPECT_EQ(std::string(c.command), AdbCalls()[3]);
+        EXPECT_EQ(std::vector<std::string>{"debug " + std::to_string(c.result) + " 0"}, sink->events)
+            << c.command << " " << c.out;
+    }
+}
+
+TEST_F(AndroidConfigTest, EachAdbStepIsWrittenToTheDebugOutput)
+{
+    PutFile("power-out.txt", "PowerFlag is On\n");
+    PutFile("power-err.txt", "warn\n");
+    DebugOutputCapture debug;
+    logic->SetDebugParam(kAdbScreenOnCommand, 5, 1, 1, 0);
+    logic->Task_APPDebug(session->GetLoginID(), "192.168.1.40");
+    const QStringList lines = debug.Take();
+    const QString separator = "_________________******_________________";
+    ASSERT_EQ(6, lines.count(separator));
+    // Step 2: both arguments, the panel's answer, no error text, then the separator.
+    const int second = lines.indexOf(separator) + 1;
+    EXPECT_EQ((QStringList{"cmd: \"connect\"", "cmd: \"192.168.1.40\"", "output: \"connected to 192.168.1.40:5555\\n\"",
+                           "outErr: \"\"", separator}),
+              lines.mid(second, 5));
+    // Step 4 shows the panel's standard error too.
+    EXPECT_TRUE(lines.contains("cmd: \"0xf\""));
+    EXPECT_TRUE(lines.contains("outErr: \"warn\\n\""));
 }
 
 TEST_F(AndroidConfigTest, AppAddressIsWrittenToThePanel)

@@ -5,6 +5,7 @@
 
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/DevTypeHelper.h"
+#include "support/DebugOutputTestSupport.h"
 
 #include <QDir>
 #include <QString>
@@ -39,11 +40,28 @@ struct RecordingView : IDevConfigView {
         details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code) +
                           (note.empty() ? "" : " " + N(note)));
     }
+    bool vdpInputOk = true;
+    int vdpChecks = 0;
+    bool CheckVDPInput() override
+    {
+        ++vdpChecks;
+        return vdpInputOk;
+    }
+    bool exportFolderOk = true;
+    std::vector<std::string> checkedFolders;
+    bool CheckExportFolder(const std::string& folder) override
+    {
+        checkedFolders.push_back(folder);
+        return exportFolderOk;
+    }
     std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
     std::vector<std::string> askedFor; // the device each account dialog named
-    bool AskAccount(const std::u16string& device, std::string* user, std::string* password) override
+    std::vector<std::string> askedWhy; // and why it asked
+    bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                    std::string* password) override
     {
         askedFor.push_back(N(device));
+        askedWhy.push_back(N(why));
         if (accounts.empty())
             return false;
         *user = accounts.front().first;
@@ -61,11 +79,14 @@ struct NamedEncodeConfig : IEncodeConfig {
     int commits = 0;
     bool commitResult = true;
     std::vector<std::string> byStreamType; // name#stream type index
-    bool QueryConfig(int channel, int streamType, std::string, int, int, int, std::string, int, std::string& name,
-                     Json::Value& out) override
+    std::vector<std::string> withValues;   // name(first value,second value,third value)
+    bool QueryConfig(int channel, int streamType, std::string, int, int first, int second, std::string, int third,
+                     std::string& name, Json::Value& out) override
     {
         queries.push_back(name + "@" + std::to_string(channel));
         byStreamType.push_back(name + "#" + std::to_string(streamType));
+        withValues.push_back(name + "(" + std::to_string(first) + "," + std::to_string(second) + "," +
+                             std::to_string(third) + ")");
         out = answers[name];
         return true;
     }
@@ -653,6 +674,21 @@ TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefus
     EXPECT_TRUE(window->Frame().noDeviceHint);
 }
 
+TEST_F(DevConfigWindowTest, LoadingAGeneralDeviceWritesItsTypeToTheDebugOutput)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    DebugOutputCapture debug;
+    Load(2); // the recorder: a general device
+    EXPECT_EQ(QStringList{"DevType: \"NVR\""}, debug.Starting("DevType:"));
+    // An access controller is no general device: no line.
+    window->SetSelectedDevice(1);
+    window->SelectDevice();
+    ASSERT_TRUE(RunUntil([&] { return window->PendingReads() == 0 && window->Frame().acsTab; }));
+    EXPECT_EQ(QStringList{}, debug.Starting("DevType:"));
+}
+
 TEST(AcsPortTextTest, PortFieldsAreNormalised)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
@@ -717,6 +753,16 @@ TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
     window->OnAcsExport("no-such-folder");
     EXPECT_EQ("Error: The path is invalid.", view->messages.back());
     EXPECT_FALSE(window->Acs().busy);
+
+    // A folder the export check refuses (too long, disk full, read only) keeps the previous one.
+    const std::string kept = window->Acs().exportFolder;
+    QDir().mkpath("acs-full");
+    view->exportFolderOk = false;
+    window->OnAcsExport("acs-full");
+    ASSERT_FALSE(view->checkedFolders.empty());
+    EXPECT_EQ("acs-full", view->checkedFolders.back());
+    EXPECT_FALSE(window->Acs().busy);
+    EXPECT_EQ(kept, window->Acs().exportFolder);
 }
 
 TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
@@ -731,7 +777,9 @@ TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ("Error: Invalid IP address.", view->messages.back());
     // The apply-to preparation refuses the same input, so no run starts.
     EXPECT_FALSE(window->PrepareApplyTo(11));
+    EXPECT_FALSE(window->PrepareApplyTo(4)); // the access page carries the record as well
     a.hostIP = u"10.0.0.30";
+    EXPECT_TRUE(window->PrepareApplyTo(4));
     AUTO_REGISTER_INFO info;
     ASSERT_TRUE(window->FillAutoRegisterInfo(&info));
     EXPECT_STREQ("10.0.0.30", info.szServerAddr);
@@ -851,6 +899,8 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_EQ("Admin123456", FixedText(devices[0]->password)); // kept with the device for the next load
     EXPECT_EQ(3u, view->askedFor.size());
     EXPECT_EQ(FixedText(devices[0]->searchRecord.ip), view->askedFor.front()); // the dialog names it
+    // and says which account was refused and why, never with the password
+    EXPECT_EQ("Incorrect username or password. Account tried: \"admin\".", view->askedWhy.front());
 
     // Cancelled: the hint comes back in place of the error.
     CopyFixedText(devices[0]->password, "wrong");
@@ -875,6 +925,367 @@ TEST_F(DevConfigWindowTest, AnAudioEncodingTheListLeavesOutIsNeitherReplacedNorW
     RunAll();
     for (const auto& set : named->sets)
         EXPECT_NE("AudioEncode", set.first);
+}
+
+std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>
+AudioFormats(std::initializer_list<std::pair<int, int>> formats)
+{
+    auto r = std::make_shared<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>();
+    std::memset(r.get(), 0, sizeof(*r));
+    r->dwSize = sizeof(*r);
+    for (const auto& f : formats) {
+        r->stuEncode[r->nValidNum].emCompression = f.first;
+        r->stuEncode[r->nValidNum].nFrequency = f.second;
+        ++r->nValidNum;
+    }
+    return r;
+}
+
+TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritten)
+{
+    Json::Value a;
+    a["AudioEncode"] = List({{2, "G.711A"}, {8, "AAC"}}, 8);
+    a["AudioFrequency"]["Select"]["value"] = 48000;
+    named->answers["AudioEncode"] = a;
+    a = Json::Value();
+    a["Sub1AudioEncode"] = List({{2, "G.711A"}}, 2);
+    a["Sub1AudioFrequency"]["Select"]["value"] = 8000;
+    named->answers["Sub1AudioEncode"] = a;
+    Load(0);
+    StreamModel& m = window->Encode().main;
+    StreamModel& s = window->Encode().sub;
+    window->OnQueryAudioEncodeEx2(AudioFormats({{2, 8000}, {8, 16000}, {2, 16000}, {8, 48000}, {2, 32000}}));
+    EXPECT_EQ((std::vector<std::u16string>{u"16000", u"48000"}), m.samplingRate.items);
+    EXPECT_EQ(1, m.samplingRate.selected);
+    EXPECT_EQ((std::vector<std::u16string>{u"8000", u"16000", u"32000"}), s.samplingRate.items);
+    EXPECT_EQ(0, s.samplingRate.selected);
+    EXPECT_TRUE(m.samplingRate.enabled);
+
+    // Another encoding: its frequencies, none chosen, nothing asked of the device.
+    window->OnAudioEncodeChanged(false, 0);
+    EXPECT_EQ((std::vector<std::u16string>{u"8000", u"16000", u"32000"}), m.samplingRate.items);
+    EXPECT_EQ(-1, m.samplingRate.selected);
+    EXPECT_EQ(0, window->PendingReads());
+    window->OnSamplingRateChanged(false, 2);
+    window->OnSamplingRateChanged(true, 1);
+    named->sets.clear();
+    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    RunAll();
+    ASSERT_EQ(18u, named->sets.size());
+    EXPECT_EQ("AudioSF", named->sets.back().first);
+    EXPECT_EQ(32000, named->sets.back().second["AudioFrequency"]["Select"]["value"].asInt());
+    EXPECT_EQ(16000, named->sets.back().second["Sub1AudioFrequency"]["Select"]["value"].asInt());
+    // No frequency chosen: the one the device named is kept, never 0 Hz.
+    window->OnAudioEncodeChanged(false, 1);
+    named->sets.clear();
+    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    RunAll();
+    EXPECT_EQ(48000, named->sets.back().second["AudioFrequency"]["Select"]["value"].asInt());
+
+    // One entry of code 0: the device has no frequencies to offer.
+    window->OnQueryAudioEncodeEx2(AudioFormats({{0, 8000}}));
+    EXPECT_TRUE(m.samplingRate.items.empty());
+    EXPECT_FALSE(m.samplingRate.enabled);
+    EXPECT_FALSE(s.samplingRate.enabled);
+
+    // Unsupported: the lists are left as they are and nothing is written.
+    window->OnQueryAudioEncodeEx2(AudioFormats({{2, 8000}, {8, 16000}}));
+    window->SetSamplingUnsupported(true);
+    const std::vector<std::u16string> before = m.samplingRate.items;
+    window->OnQueryAudioEncodeEx2(AudioFormats({{8, 44100}}));
+    window->OnAudioEncodeChanged(false, 0);
+    EXPECT_EQ(before, m.samplingRate.items);
+    named->sets.clear();
+    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    RunAll();
+    EXPECT_EQ(17u, named->sets.size());
+    for (const auto& set : named->sets)
+        EXPECT_NE("AudioSF", set.first);
+}
+
+TEST_F(DevConfigWindowTest, ChangesAskAgainForWhatDependsOnThem)
+{
+    Json::Value a;
+    a["Resolution"] = List({{0, "D1"}, {7, "1_3M"}}, 7);
+    named->answers["Resolution"] = a;
+    a = Json::Value();
+    a["Sub1EncodeMode"] = List({{2, "H.264"}, {5, "MJPG"}}, 2);
+    named->answers["Sub1EncodeMode"] = a;
+    Load(0);
+    StreamModel& m = window->Encode().main;
+    StreamModel& s = window->Encode().sub;
+    EXPECT_EQ(u"1.3M", m.resolution.SelectedText()); // shown as people write it
+    auto asked = [&](size_t from) {
+        std::vector<std::string> out;
+        for (size_t i = from; i < named->queries.size(); ++i)
+            out.push_back(named->queries[i].substr(0, named->queries[i].find('@')));
+        return out;
+    };
+
+    // MJPG: CBR without quality, held there; only the resolutions and the bit rate are asked.
+    size_t from = named->queries.size();
+    window->OnCompressionChanged(false, 2);
+    RunAll();
+    EXPECT_EQ((std::vector<std::string>{"Resolution", "BitRate", "Frame"}), asked(from));
+    EXPECT_EQ(0, m.bitRateControl);
+    EXPECT_FALSE(m.quality.enabled);
+    EXPECT_TRUE(m.controlEnabled);
+    window->OnBitRateControlChanged(false, 1);
+    EXPECT_EQ(0, m.bitRateControl);
+    from = named->queries.size();
+    window->OnCompressionChanged(false, 1);
+    RunAll();
+    EXPECT_EQ((std::vector<std::string>{"Resolution", "BitRateControl", "ImageQuality", "BitRate", "Frame"}),
+              asked(from));
+    window->OnBitRateControlChanged(false, 0); // the lock is gone
+    EXPECT_EQ(0, m.bitRateControl);
+
+    from = named->queries.size();
+    window->OnCompressionChanged(true, 1);
+    RunAll();
+    EXPECT_EQ((std::vector<std::string>{"Sub1Resolution", "Sub1BitRate", "Sub1Frame"}), asked(from));
+    EXPECT_FALSE(s.controlEnabled);
+    window->OnBitRateControlChanged(true, 1);
+    EXPECT_EQ(0, s.bitRateControl);
+    from = named->queries.size();
+    window->OnCompressionChanged(true, 0);
+    RunAll();
+    EXPECT_EQ((std::vector<std::string>{"Sub1Resolution", "Sub1BitRateControl", "Sub1ImageQuality", "Sub1BitRate",
+                                        "Sub1Frame"}),
+              asked(from));
+
+    // The frame rate: the bit rate and the sub frame rate, by list positions.
+    window->OnResolutionChanged(false, 0);
+    RunAll();
+    m.frame.position = 20;
+    named->withValues.clear();
+    window->OnFrameRateChanged(false, 20); // unchanged: nothing
+    EXPECT_TRUE(named->withValues.empty());
+    window->OnFrameRateChanged(false, 12);
+    RunAll();
+    ASSERT_GE(named->withValues.size(), 2u);
+    EXPECT_EQ("BitRate(0,0,0)", named->withValues[0]);
+    EXPECT_EQ("Sub1Frame(0,0,0)", named->withValues[1]);
+    window->OnResolutionChanged(false, 1);
+    RunAll();
+    named->withValues.clear();
+    window->OnFrameRateChanged(false, 14);
+    RunAll();
+    ASSERT_GE(named->withValues.size(), 2u);
+    EXPECT_EQ("BitRate(1,0,0)", named->withValues[0]);
+    EXPECT_EQ("Sub1Frame(1,0,0)", named->withValues[1]);
+}
+
+TEST_F(DevConfigWindowTest, CustomBitRateAndSubVideoEditingRules)
+{
+    Load(0);
+    StreamModel& m = window->Encode().main; // range 64..4096
+    struct Case {
+        const char16_t* typed;
+        const char16_t* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {u"2000", u"2000", ""},
+        {u"5000", u"4096", ""},
+        {u"99999999999999999999", u"4096", ""},
+        {u"63", u"64", ""},
+        {u"64", u"64", ""},
+        {u"4096", u"4096", ""},
+        {u"12a", u"", "Error: Your input shall only contain numbers."},
+        {u"-5", u"", "Error: Your input shall only contain numbers."},
+    };
+    for (const Case& c : cases) {
+        view->messages.clear();
+        m.customBitRate = u"7";
+        window->OnCustomBitRateEntered(false, c.typed);
+        EXPECT_EQ(std::u16string(c.kept), m.customBitRate) << N(c.typed);
+        EXPECT_EQ(c.message, view->messages.empty() ? std::string() : view->messages.back()) << N(c.typed);
+    }
+    m.customBitRate = u"7";
+    window->OnCustomBitRateEntered(false, u"");
+    EXPECT_EQ(u"7", m.customBitRate);
+
+    StreamModel& s = window->Encode().sub;
+    s.audioEnable = true;
+    window->OnSubVideoChanged(false);
+    EXPECT_FALSE(s.audioEnable);
+    EXPECT_FALSE(s.audioEnableEnabled);
+    window->OnSubVideoChanged(true);
+    EXPECT_TRUE(s.videoEnable);
+    EXPECT_FALSE(s.audioEnable);
+    EXPECT_TRUE(s.audioEnableEnabled);
+}
+
+TEST_F(DevConfigWindowTest, BacklightLevelsAreTheModesOwnAndRefusedChangesGoBack)
+{
+    Load(0);
+    CorvaClearCallLog();
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->Image();
+    ASSERT_TRUE(im.loaded);
+    // A successful load writes the three records straight back.
+    EXPECT_EQ((std::vector<std::string>{"NetSetConfigByCommand::1301:0", "NetSetConfigByCommand::1309:0",
+                                        "NetSetConfigByCommand::1316:0"}),
+              Calls("NetSetConfigByCommand"));
+    window->OnBacklightChanged(2); // WDR, never set: 50
+    EXPECT_EQ(50, im.level);
+    RunAll();
+    window->OnImageSlider(4, 70);
+    RunAll();
+    window->OnBacklightChanged(3); // HLC, never set: 50
+    EXPECT_EQ(50, im.level);
+    RunAll();
+    window->OnImageSlider(4, 30);
+    RunAll();
+    window->OnBacklightChanged(2);
+    EXPECT_EQ(70, im.level);
+    RunAll();
+    int32_t record[10] = {40, 0};
+    ASSERT_EQ(1, NetGetConfigByCommand(session->GetDevLoginHandle(), 1309, 0, record, 40, 1000, nullptr));
+    EXPECT_EQ(3, record[2]);
+    EXPECT_EQ(70, record[8]); // WDR level
+    EXPECT_EQ(30, record[9]); // HLC level
+    im.level = 1;
+    im.backlight.selected = 0;
+    window->RequestVideoChannelParams(0, 0);
+    RunAll();
+    EXPECT_EQ(2, im.backlight.selected);
+    EXPECT_EQ(70, im.level);
+
+    // With a save pending the backlight list, the day/night radios and the sliders go back.
+    window->OnImageSlider(0, 33);
+    ASSERT_TRUE(window->IsSavePending());
+    view->messages.clear();
+    window->OnBacklightChanged(0);
+    EXPECT_EQ(2, im.backlight.selected);
+    const int dayNight = im.dayNight;
+    window->OnDayNightChanged(dayNight == 2 ? 0 : 2);
+    EXPECT_EQ(dayNight, im.dayNight);
+    window->OnImageSlider(1, im.contrast == 5 ? 6 : 5);
+    const int frame = window->Encode().main.frame.position;
+    window->OnFrameRateChanged(false, frame == 12 ? 13 : 12);
+    EXPECT_EQ(frame, window->Encode().main.frame.position);
+    EXPECT_EQ(std::vector<std::string>(4, "Attention: Setting,please wait..."), view->messages);
+    RunAll();
+
+    // Enter in an empty name: said, and the device's name is back.
+    im.channelName = u"Typed";
+    window->OnChannelNameEntered(u"");
+    EXPECT_EQ("Attention: Channel name can't be empty.", view->messages.back());
+    EXPECT_EQ(u"Gate", im.channelName);
+    EXPECT_FALSE(window->IsSavePending());
+
+    // Not read: the IMAGE tab's sliders are refused as unsupported.
+    CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
+    window->RequestVideoChannelParams(0, 0);
+    RunAll();
+    ASSERT_FALSE(im.loaded);
+    view->messages.clear();
+    window->OnImageSlider(0, 12);
+    EXPECT_EQ(std::vector<std::string>{"Attention: Video effect setting is not supported."}, view->messages);
+}
+
+TEST(DevConfigTreeOrderTest, ANewGroupFollowsItsNearestPredecessor)
+{
+    std::vector<TreeGroup> groups;
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const TreeGroup& g : groups)
+            out.push_back(g.label);
+        return out;
+    };
+    InsertTreeDevice(groups, "NVR", TreeDeviceItem());
+    InsertTreeDevice(groups, "IPC", TreeDeviceItem());
+    EXPECT_EQ((std::vector<std::string>{"NVR", "IPC"}), labels());
+    InsertTreeDevice(groups, "DVR", TreeDeviceItem());
+    EXPECT_EQ((std::vector<std::string>{"NVR", "IPC", "DVR"}), labels());
+    InsertTreeDevice(groups, "ZAL", TreeDeviceItem()); // after NVR, its nearest predecessor there
+    EXPECT_EQ((std::vector<std::string>{"NVR", "ZAL", "IPC", "DVR"}), labels());
+    InsertTreeDevice(groups, "IPC", TreeDeviceItem());
+    EXPECT_EQ(2u, groups[2].devices.size());
+}
+
+TEST_F(DevConfigWindowTest, AndroidApplyToIsCheckedAtTheButton)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    window->ClearDeviceTrees();
+    window->AddDeviceToDevTree(Device("192.168.1.40", "PLIM", "02:51:4c:10:00:04"), 0);
+    window->SetSelectedDevice(0);
+    window->SelectDevice();
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().androidTab; }));
+    RunAll();
+    ASSERT_EQ(5, window->PageCode());
+    struct Case {
+        int tab;
+        const char* address;
+        bool busy;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "10.0.0.31", true, "Attention: Setting,please wait..."},
+        {2, "10.0.0.31", false, "Attention: Not Support Yet."},
+        {0, "255.255.255.255", false, "Error: Invalid IP address."},
+        {0, "10.0.0.300", false, "Error: Invalid IP address."},
+        {0, "10.0.0.31", false, ""},
+        {1, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        view->messages.clear();
+        window->OnAndroidTab(c.tab);
+        window->Android().appAddress = c.address;
+        window->Android().busy = c.busy;
+        window->OnBtnApplyTo();
+        EXPECT_EQ(c.message, view->messages.empty() ? std::string() : view->messages.back()) << c.address;
+        EXPECT_EQ(*c.message == 0, window->Frame().applyTo) << c.address;
+        window->Android().busy = false;
+        window->OnBtnReturn();
+    }
+    window->OnBtnApplyTo();
+    EXPECT_EQ(u"You have choose 0 devices", window->Frame().chosenText);
+
+    // "Select Path": a folder the export check refuses keeps the previous one.
+    window->OnBtnReturn();
+    QDir().mkpath("panel-logs");
+    QDir().mkpath("panel-full");
+    ASSERT_TRUE(window->OnAndroidSelectFolder("panel-logs"));
+    const std::string kept = window->Android().exportFolder;
+    view->exportFolderOk = false;
+    EXPECT_FALSE(window->OnAndroidSelectFolder("panel-full"));
+    ASSERT_FALSE(view->checkedFolders.empty());
+    EXPECT_EQ("panel-full", view->checkedFolders.back());
+    EXPECT_EQ(kept, window->Android().exportFolder);
+}
+
+TEST_F(DevConfigWindowTest, IndoorMonitorInputIsCheckedWhenApplyToIsPressed)
+{
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    window->ClearDeviceTrees();
+    window->AddDeviceToDevTree(Device("192.168.1.81", "ZDH", "02:51:4c:10:00:81"), 0);
+    window->SetSelectedDevice(0);
+    window->SelectDevice();
+    RunAll();
+    ASSERT_EQ(9, window->PageCode());
+    view->vdpInputOk = false;
+    window->OnBtnApplyTo();
+    EXPECT_EQ(1, view->vdpChecks);
+    EXPECT_FALSE(window->Frame().applyTo);
+    view->vdpInputOk = true;
+    window->OnBtnApplyTo();
+    EXPECT_EQ(2, view->vdpChecks);
+    EXPECT_TRUE(window->Frame().applyTo);
+    // Another page does not ask the indoor monitor.
+    window->OnBtnReturn();
+    window->AddDeviceToDevTree(devices[0], 1);
+    Load(1);
+    ASSERT_EQ(0, window->PageCode());
+    window->OnBtnApplyTo();
+    EXPECT_EQ(2, view->vdpChecks);
 }
 
 } // namespace

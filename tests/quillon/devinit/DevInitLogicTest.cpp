@@ -144,6 +144,17 @@ TEST_F(DevInitLogicTest, IndoorMonitorIsInitialisedOnceThenGetsItsLanguageAndRes
     EXPECT_FALSE(logic->IsRestartPending());
 }
 
+TEST(DeviceLanguageNames, SpanishNamesMoveOnceAndTheRestStay)
+{
+    const std::pair<const char*, const char*> cases[] = {{"Spanish", "SpanishEU"},
+                                                         {"SpanishEU", "SpanishLatin"},
+                                                         {"SpanishLatin", "SpanishLatin"},
+                                                         {"spanish", "spanish"},
+                                                         {"German", "German"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, RenameDeviceLanguage(c.first)) << c.first;
+}
+
 TEST_F(DevInitLogicTest, LanguagesOutsideTheTableTravelAsJsonValues)
 {
     Choose(2, {kMonitorMac});

@@ -196,7 +196,9 @@ TEST(BatchConfigSheets, Gb28181RowsOfAnyWidth)
     const VSP_GAYS_INFO& one = rows[1];
     EXPECT_EQ(one.nServerCount, 1);
     EXPECT_STREQ(one.serverInfo[0].domain, "dom");
-    EXPECT_EQ(one.serverInfo[0].sipSvrPort, 4464);
+    // 70000 is no port: the workbook is refused at its cell, not wrapped to 4464.
+    EXPECT_EQ(one.serverInfo[0].sipSvrPort, 0);
+    EXPECT_NE(book.RefusedCell().find("The cell T"), std::string::npos) << book.RefusedCell();
     EXPECT_STREQ(one.serverInfo[0].password, "spw");
     EXPECT_EQ(one.nChannelCount, 2);
     EXPECT_STREQ(one.channelInfo[1].id, "c2");
@@ -215,6 +217,9 @@ TEST(BatchConfigSheets, Gb28181RowsOfAnyWidth)
     EXPECT_EQ(Cell(book, 9, 2, 17), "Other errors");
     EXPECT_EQ(Cell(book, 9, 3, 31), "network error, maybe timeout");
     EXPECT_EQ(Cell(book, 9, 4, 89), "Setting Success");
+    rows[0].nResultCode = kBatchPasswordTooLong;
+    book.WriteVspGaysResult(rows);
+    EXPECT_EQ(Cell(book, 9, 2, 17), "Password length more than 15 characters");
 }
 
 TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
@@ -225,6 +230,7 @@ TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
                  "o = s[6]\n"
                  "o.append(['10.0.0.1', 1, 'admin', 'p' * 15, True, 2, 'Gate', 'FALSE', 3, 1, 4, 2, 'M', None, 'O'])\n"
                  "o.append(['10.0.0.2', 1, 'admin', 'pw'])\n"
+                 "o.append(['10.0.0.6', 1, 'admin', 'p' * 16])\n"
                  "r = s[7]\n"
                  "r.append(['10.0.0.3', 1, 'admin', 'pw', 'TRUE', 0, 3, 4, 5, None])\n"
                  "t = s[9]\n"
@@ -235,7 +241,8 @@ TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
     ASSERT_TRUE(book.OpenExcel(path));
     OsdRows osd;
     book.ReadOSDSheet(osd);
-    ASSERT_EQ(osd.size(), 2u);
+    ASSERT_EQ(osd.size(), 3u);
+    EXPECT_EQ(osd[2].nResultCode, kBatchPasswordTooLong);
     EXPECT_EQ(osd[0].bChannelTitleEnable, 1);
     EXPECT_EQ(osd[0].nChannelTitlePos, 2);
     EXPECT_STREQ(osd[0].szChannelTitle, "Gate");
@@ -263,6 +270,8 @@ TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
     book.WriteOsdResult(osd);
     EXPECT_EQ(Cell(book, 7, 2, 18), "Setting Success");
     EXPECT_EQ(Cell(book, 7, 3, 18), "network error, maybe timeout");
+    // The text names the limit of these sheets' 16-byte accounts.
+    EXPECT_EQ(Cell(book, 7, 4, 18), "Password length more than 15 characters");
     reboot[0].nResultCode = 0x800001F7;
     book.WriteRebootResult(reboot);
     EXPECT_EQ(Cell(book, 8, 2, 10), "Other errors");

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -238,6 +240,25 @@ TEST(SaveBatchToExcel, ResultCodesFindTheirTexts)
     EXPECT_EQ(std::u16string(BatchResultTexts[60]), u"Error checking returned data");
 }
 
+TEST(SaveBatchToExcel, AnEmptyCgiRowHoldsNoProtocolEither)
+{
+    const std::pair<int32_t, bool> cases[] = {{0, true}, {1, false}, {2, false}};
+    for (const auto& c : cases) {
+        DEVICE_CFG_CGICMD_TEMPLATE row;
+        std::memset(&row, 0, sizeof row);
+        row.nPort = -1;
+        row.nProtocol = c.first;
+        row.bEmptyRow = !c.second;
+        MarkEmptyCgiRow(&row);
+        EXPECT_EQ(row.bEmptyRow != 0, c.second) << c.first;
+    }
+    DEVICE_CFG_CGICMD_TEMPLATE port;
+    std::memset(&port, 0, sizeof port);
+    port.nPort = 0; // a port of 0 was typed: not empty
+    MarkEmptyCgiRow(&port);
+    EXPECT_FALSE(port.bEmptyRow);
+}
+
 TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
 {
     sectest::TempDir dir;
@@ -254,13 +275,15 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                   "ws.append(['10.0.0.4', 443, 'admin', 'pw', '/c', '5'])\n"
                   "ws.append([])\n"
                   "ws.append(['10.0.0.5', 443, 'admin', 'pw', '/c', 'https'])\n"
+                  "ws.append([None, None, None, None, None, 'HTTP'])\n" // only a protocol: not an empty row
                   "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
                   "cfg = wb.create_sheet('Config')\n"
                   "cfg.append(['IP','Port','User','Password','Command'])\n"
                   "cfg.append(['10.0.0.6', 80, 'admin', 'p' * 33, '/x'])\n"
                   "cfg.append([None, None, None, None, None, 'keep'])\n"
                   "cfg.append(['10.0.0.7', None, 'admin', 'pw', '/y'])\n"
-                  "wb.save('" + path + "')\nprint('ok')\n"),
+                  "wb.save('" +
+                      path + "')\nprint('ok')\n"),
               "ok\n");
     CgiRows cmd, cfg;
     {
@@ -269,7 +292,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
         book.ReadCgiCommandSheet(cmd);
         book.ReadCgiConfigSheet(cfg);
     }
-    ASSERT_EQ(cmd.size(), 6u); // the empty row is not read
+    ASSERT_EQ(cmd.size(), 7u);      // the empty row is not read
     EXPECT_EQ(cmd[0].nProtocol, 1); // the number 0 is an explicit HTTP choice
     EXPECT_EQ(cmd[0].nCgiResult, 0);
     EXPECT_EQ(cmd[1].nPort, -1);
@@ -286,6 +309,9 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_EQ(cmd[5].nProtocol, 2);
     EXPECT_EQ(cmd[5].nCgiResult, 0);
     EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
+    EXPECT_EQ(cmd[6].nProtocol, 1);
+    EXPECT_EQ(cmd[6].nCgiResult, kCgiDataFormatError);
+    EXPECT_FALSE(cmd[6].bEmptyRow);
 
     ASSERT_EQ(cfg.size(), 3u);
     EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
@@ -305,7 +331,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                                                               "print([c.value for c in wb.active['G'][1:]])\n"
                                                               "print([c.value for c in wb['Config']['F'][1:]])\n");
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
-                   "'Success', None, 'Success']\n"
+                   "'Success', None, 'Success', 'Data format error.']\n"
                    "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
 }
 
@@ -327,7 +353,7 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
                                                               "for ws in wb.worksheets])\n"
                                                               "print(wb.active['F1'].value)\n");
     EXPECT_EQ(out, "[('Upgrade', 6, 1), ('Allow List', 17, 1), ('Block List', 17, 1), ('Modify IP', 8, 1), "
-                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1), ('Reboot', 10, 1), "
+                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 12, 1), ('Reboot', 10, 1), "
                    "('GB28181', 29, 1), ('Analyse Rule', 11, 1)]\n"
                    "[('CGI', 7, 1)]\nProtocol\n");
 
@@ -597,6 +623,10 @@ TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
                 ++row;
             }
         }
+        // Both switches bad: the row names both cells.
+        sheet->SetText(row, 1, "10.0.0.99");
+        sheet->SetText(row, 5, "N");
+        sheet->SetText(row, 7, "off");
         ASSERT_TRUE(book.SaveAs(path));
     }
     PasswordRows rows;
@@ -605,7 +635,8 @@ TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
         ASSERT_TRUE(book.OpenExcel(path));
         book.ReadPasswordSheet(rows);
     }
-    ASSERT_EQ(rows.size(), 2 * (sizeof cases / sizeof cases[0]));
+    ASSERT_EQ(rows.size(), 2 * (sizeof cases / sizeof cases[0]) + 1);
+    EXPECT_EQ(rows.back().nResultCode, kBatchBadBothSwitches);
     for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k) {
         const Case& c = cases[k];
         const DEVICE_MODIFYPWDTEMPLATE& first = rows[2 * k];
@@ -630,6 +661,7 @@ TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
     spreadsheet::Worksheet* sheet = book.SheetByName("Password");
     EXPECT_EQ(sheet->CellText(20, 11), "The cell E20 must hold 0 or 1."); // "N"
     EXPECT_EQ(sheet->CellText(21, 11), "The cell G21 must hold 0 or 1.");
+    EXPECT_EQ(sheet->CellText(30, 11), "The cells E30 and G30 must hold 0 or 1.");
     EXPECT_EQ(sheet->CellText(2, 11), "Setting Success");
 }
 
@@ -728,6 +760,51 @@ TEST(SaveBatchToExcel, EveryReaderNamesWhyASheetGaveNoRows)
             EXPECT_FALSE(book.SheetTooLong()) << reader.name;
         }
     }
+}
+
+// Every reader takes a port as a whole number from 1 to 65535 (or an empty
+// cell); anything else refuses the workbook, naming the cell.
+TEST(SaveBatchToExcel, EveryReaderRefusesAPortOutOfItsRuleAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in B3 of every sheet
+        bool refused;
+    } cases[] = {
+        {"37777", false},
+        {"'37778'", false},
+        {"65535", false},
+        {"None", false},
+        {"1.5", true},
+        {"'1.50'", true},
+        {"70000", true},
+        {"0", true},
+        {"True", true},
+        {"'=1+1'", true},
+        {"datetime.date(2026, 1, 2)", true},
+    };
+    sectest::TempDir dir;
+    const std::string blank = dir / "template.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(blank, nullptr));
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        script += "wb = openpyxl.load_workbook('" + blank +
+                  "')\nfor ws in wb.worksheets:\n    ws['A3'] = '10.0.0.3'\n"
+                  "    ws['B3'] = " +
+                  cases[i].value + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        for (const BatchReader& reader : BatchReaders()) {
+            SCOPED_TRACE(std::string(cases[i].value) + " " + reader.name);
+            CSaveBatchToExcel book(false);
+            ASSERT_TRUE(book.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+            EXPECT_EQ(reader.read(book), 1u);
+            if (cases[i].refused)
+                EXPECT_NE(book.RefusedCell().find("The cell B3 of the sheet "), std::string::npos)
+                    << book.RefusedCell();
+            else
+                EXPECT_EQ(book.RefusedCell(), "");
+        }
 }
 
 // The header is the sheet's first row with a value; its first cell names the address column.

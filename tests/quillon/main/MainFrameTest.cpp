@@ -1,5 +1,6 @@
 // The main window: pages and their switching, message and notice requests,
 // the orderly exit, connection events, the close guard, and screenshots.
+#include "support/LayoutTestSupport.h"
 #include "support/ShellTestSupport.h"
 
 #include "config/UIConfigStore.h"
@@ -160,6 +161,21 @@ TEST_F(MainFrameTest, NavigationButtonsSwitchPages)
         EXPECT_TRUE(PageVisible(c.page)) << c.page;
         EXPECT_FALSE(PageVisible(previous)) << previous;
         previous = c.page;
+    }
+}
+
+// Each page as shown in the main window, with the bars above it: no control
+// overlaps another or reaches out of its parent.
+TEST_F(MainFrameTest, PageControlsNeitherOverlapNorLeaveTheirParents)
+{
+    QWidget* window = frame->GetMainWnd();
+    for (int index = 0; index <= PAGE_LAST; ++index) {
+        if (!frame->GetPage(index) || index == PAGE_OTHER_TOOL)
+            continue;
+        frame->SwitchPage(index);
+        QApplication::processEvents();
+        const std::vector<std::string> faults = layouttest::LayoutFaults(window);
+        EXPECT_TRUE(faults.empty()) << "page " << index << ":\n" << layouttest::Lines(faults);
     }
 }
 

@@ -1,5 +1,6 @@
 // Acceptance of the user agreement and the privacy policy, recorded in the
 // acceptance file; the policy dialog's check and buttons.
+#include "support/LayoutTestSupport.h"
 #include "support/ShellTestSupport.h"
 
 #include "main/UserAgreement.h"
@@ -193,6 +194,21 @@ TEST_F(PolicyTest, AcceptButtonFollowsTheCheck)
     QApplication::processEvents();
     window->grab().save(QStringLiteral(SHOT_DIR "/policy_dialog.png"));
     window->hide();
+}
+
+// Both first-start dialogs as shown: the document view ends above the row of
+// the tick box and the buttons, and no control leaves the window.
+TEST_F(PolicyTest, ControlsNeitherOverlapNorLeaveTheWindow)
+{
+    UserAgreement agreement(path);
+    for (PolicyDlgEventImp* dlg : {agreement.GetTermsDialog(), agreement.GetPrivacyDialog()}) {
+        QWidget* window = Widget(dlg->GetDialog());
+        window->show();
+        QApplication::processEvents();
+        const std::vector<std::string> faults = layouttest::LayoutFaults(window);
+        EXPECT_TRUE(faults.empty()) << layouttest::Lines(faults);
+        window->hide();
+    }
 }
 
 TEST(PolicyDocument, DecodedFromCodePage936AndEmptyWhenMissing)

@@ -156,6 +156,53 @@ TEST_F(FleetTest, BuildingDialRuleCallInfoAndSipServerReachTheDeviceAndKeepTheRe
     EXPECT_FALSE(Config(kUnit1, "DialRule")["BuildingModeEnable"].asBool());
 }
 
+TEST_F(FleetTest, TheDialRuleModesAndBuildingNumbersFollowTheirOwnLevels)
+{
+    // Each level has its own flag and number, so a level written from another shows.
+    struct Case {
+        int language;
+        int sectionFlag;
+        const char* section;
+        int buildingFlag;
+        const char* building;
+        int unitFlag;
+        const char* unit;
+        const char* sectionOut;
+        const char* buildingOut;
+        const char* unitOut;
+    } cases[] = {
+        {0, 0, "3", 1, "7", 0, "12", "3", "7", "12"},
+        {0, 0, "", 0, "5", 1, "12", "0", "5", "12"},
+        {1, 1, "3", 1, "7", 0, "4", "03", "07", "4"},
+        {1, 0, "3", 0, "7", 1, "4", "3", "7", "04"},
+        {0, 1, "3", 1, "7", 1, "12", "3", "7", "12"},
+    };
+    const int32_t login = Login(kUnit1, kStationPassword);
+    ASSERT_NE(login, 0);
+    for (const Case& c : cases) {
+        writers.SetLanguage(c.language);
+        uint32_t err = 0;
+        ASSERT_EQ(writers.WriteBuildingAndDialRule(login, c.sectionFlag, c.section, c.buildingFlag, c.building,
+                                                   c.unitFlag, c.unit, &err),
+                  1);
+        const std::string what = std::to_string(c.language) + ":" + std::to_string(c.sectionFlag) +
+                                 std::to_string(c.buildingFlag) + std::to_string(c.unitFlag);
+        const Json::Value rule = Config(kUnit1, "DialRule");
+        EXPECT_EQ(rule["BuildingModeEnable"].asBool(), c.buildingFlag == 1) << what;
+        EXPECT_EQ(rule["UnitModeEnable"].asBool(), c.unitFlag == 1) << what;
+        const Json::Value building = Config(kUnit1, "Building");
+        EXPECT_EQ(building["SectionNumber"].asString(), c.sectionOut) << what;
+        EXPECT_EQ(building["BuildingNumber"].asString(), c.buildingOut) << what;
+        EXPECT_EQ(building["BuildingUnitNumber"].asString(), c.unitOut) << what;
+        if (c.language == 1)
+            EXPECT_EQ(building["EnableSection"].asBool(), c.sectionFlag == 1) << what;
+    }
+    // The last case left both modes on: the reset turns both off.
+    ASSERT_EQ(writers.ResetDialRuleModes(login), 1);
+    EXPECT_FALSE(Config(kUnit1, "DialRule")["BuildingModeEnable"].asBool());
+    EXPECT_FALSE(Config(kUnit1, "DialRule")["UnitModeEnable"].asBool());
+}
+
 TEST_F(FleetTest, ZdoTypeAndServerTypeFollowTheProjectTypeUnlessTheFamilyDiffers)
 {
     const int32_t login = Login(kUnit1, kStationPassword);

@@ -75,6 +75,68 @@ TEST(DialRule, SeparatorByte) {
   EXPECT_EQ(ToJson(PackOne("DialRule", *d))["Seperator"].asString(), "");
 }
 
+// Every member with a value no other member has, each flag set alone: read
+// and written back, each member comes out where it went in.
+TEST(VideoTalkRecords, EveryMemberKeepsItsOwnPlace) {
+  const struct {
+    const char* name;
+    uint32_t size;
+    const char* table;
+  } cases[] = {
+      {"Building", sizeof(tagCFG_BUILDING_INFO),
+       R"({"IssueNumber":"1","SectionNumber":"2","BuildingNumber":"12","BuildingUnitNumber":"3",
+       "SectionUnitNumber":"4","UnitFloorNumber":30,"FloorPerRoomNumber":5,"CreateRoom":true,"SystemType":2,
+       "EnableSection":false,"BuildingNumBit":6,"TotalRoomNumber":120,"BuildingName":"North tower"})"},
+      {"Building", sizeof(tagCFG_BUILDING_INFO),
+       R"({"IssueNumber":"","SectionNumber":"","BuildingNumber":"","BuildingUnitNumber":"","SectionUnitNumber":"",
+       "UnitFloorNumber":0,"FloorPerRoomNumber":0,"CreateRoom":false,"SystemType":1,"EnableSection":true,
+       "BuildingNumBit":0,"TotalRoomNumber":0,"BuildingName":""})"},
+      {"BuildingExternal", sizeof(tagCFG_BUILDINGEXTERNAL_INFO),
+       R"({"FloorCount":"7","RoomCount":"8","BeginNumber":["101","202"],"TotalBuildingNumber":"9",
+       "BuildingPerUintNumber":"10"})"},
+      {"DialRule", sizeof(tagCFG_DIALRULE_INFO),
+       R"({"BuildingModeEnable":true,"UnitModeEnable":false,"ExtentionModeEnable":false,"Seperator":"#"})"},
+      {"DialRule", sizeof(tagCFG_DIALRULE_INFO),
+       R"({"BuildingModeEnable":false,"UnitModeEnable":true,"ExtentionModeEnable":false,"Seperator":"-"})"},
+      {"DialRule", sizeof(tagCFG_DIALRULE_INFO),
+       R"({"BuildingModeEnable":false,"UnitModeEnable":false,"ExtentionModeEnable":true,"Seperator":"*"})"},
+      {"ZDOCall", sizeof(tagCFG_ZDOCALL_INFO),
+       R"({"AreaEnable":true,"AreaNumber":"11","MiddleNumberCallEnable":false,"ZDHMiddleNumberPrefix":"22",
+       "ZDHLongNumberPrefix":"33","ZDOShortNumber":"44","ZDOMiddleNumberPrefix":"55","ZDOLongNumbrPrefix":"66",
+       "ZDSLongNumber":"77","VillaCallZDHNum":"88"})"},
+      {"ZDOCall", sizeof(tagCFG_ZDOCALL_INFO),
+       R"({"AreaEnable":false,"AreaNumber":"","MiddleNumberCallEnable":true,"ZDHMiddleNumberPrefix":"",
+       "ZDHLongNumberPrefix":"","ZDOShortNumber":"","ZDOMiddleNumberPrefix":"","ZDOLongNumbrPrefix":"",
+       "ZDSLongNumber":"","VillaCallZDHNum":""})"},
+  };
+  for (const auto& c : cases) {
+    std::vector<unsigned char> record(c.size, 0);
+    ASSERT_EQ(Parse(c.name, Reply(c.table), record.data(), c.size), 1) << c.name;
+    EXPECT_EQ(ToJson(Pack(c.name, record.data(), c.size)), ToJson(c.table)) << c.name << ": " << c.table;
+  }
+  // The record side of the flags and numbers that sit next to each other.
+  auto b = ParsedAs<tagCFG_BUILDING_INFO>("Building", cases[0].table);
+  EXPECT_STREQ(b->szSectionNumber, "2");
+  EXPECT_STREQ(b->szBuildingUnitNumber, "3");
+  EXPECT_STREQ(b->szSectionUnitNumber, "4");
+  EXPECT_EQ(b->nUnitFloorNumber, 30);
+  EXPECT_EQ(b->nFloorPerRoomNumber, 5);
+  EXPECT_EQ(b->bCreateRoom, 1);
+  EXPECT_EQ(b->bEnableSection, 0);
+  EXPECT_EQ(b->nBuildingNumBit, 6);
+  auto d = ParsedAs<tagCFG_DIALRULE_INFO>("DialRule", cases[4].table);
+  EXPECT_EQ(d->bBuildingModeEnable, 0);
+  EXPECT_EQ(d->bUnitModeEnable, 1);
+  EXPECT_EQ(d->bExtentionModeEnable, 0);
+  auto z = ParsedAs<tagCFG_ZDOCALL_INFO>("ZDOCall", cases[6].table);
+  EXPECT_EQ(z->bAreaEnable, 1);
+  EXPECT_EQ(z->bMiddleNumberCallEnable, 0);
+  EXPECT_STREQ(z->szZDHMiddleNumberPrefix, "22");
+  EXPECT_STREQ(z->szZDOMiddleNumberPrefix, "55");
+  EXPECT_STREQ(z->szZDSLongNumber, "77");
+  EXPECT_STREQ(z->szVillaCallZDHNum, "88");
+}
+
 TEST(ZDOCall, TextsCutAndKept) {
   auto z = Zeroed<tagCFG_ZDOCALL_INFO>();
   std::strcpy(z->szZDSLongNumber, "888");
@@ -96,7 +158,7 @@ TEST(ZDSCallInfo, TimeSectionText) {
   EXPECT_EQ(ToJson(PackOne("ZDSCallInfo", t))["CalledEnable"].asString(), "1 08:00:00-20:30:00");
   ASSERT_EQ(ParseOne("ZDSCallInfo", Reply("null"), &t, &retLen), 1);
   EXPECT_EQ(retLen, 0);
-  EXPECT_EQ(Pack("ZDSCallInfo", &t, 0), "null\n");
+  EXPECT_EQ(Pack("ZDSCallInfo", &t, 0), "<fail>");  // nothing to send is no success
 }
 
 TEST(VTNoAnswerForward, GroupsAndNumbersBounded) {
@@ -147,6 +209,43 @@ TEST(DevList, CallerArray) {
   EXPECT_EQ(PackOne("DevList", none), "<fail>");
   list.nMaxCount = 0;
   EXPECT_EQ(ParseOne("DevList", Reply(table), &list), 0);
+}
+
+TEST(DevList, EveryMemberOfEveryEntryBothWays) {
+  // Each member has a value no other member or entry has, so a swap shows.
+  const std::string table =
+      R"([{"DevType":"VTO","DevName":"Gate east","IP":"127.0.0.21","Port":37777,"UserName":"alice",)"
+      R"("PassWord":"pw-one","DevID":"dev-0101","ParentID":"par-0100"},)"
+      R"({"DevType":"VTH","DevName":"Flat 12","IP":"127.0.0.22","Port":37778,"UserName":"bob",)"
+      R"("PassWord":"pw-two","DevID":"dev-0202","ParentID":"par-0200"}])";
+  std::vector<tagCFG_DEVLIST_ENTRY> entries(2);
+  tagCFG_DEVLIST_INFO list{entries.data(), 2, 0};
+  ASSERT_EQ(ParseOne("DevList", Reply(table), &list), 1);
+  ASSERT_EQ(list.nRetCount, 2);
+  const struct {
+    const char* type;
+    const char* name;
+    const char* ip;
+    int port;
+    const char* user;
+    const char* password;
+    const char* id;
+    const char* parent;
+  } expected[] = {{"VTO", "Gate east", "127.0.0.21", 37777, "alice", "pw-one", "dev-0101", "par-0100"},
+                  {"VTH", "Flat 12", "127.0.0.22", 37778, "bob", "pw-two", "dev-0202", "par-0200"}};
+  for (int i = 0; i < 2; ++i) {
+    const tagCFG_DEVLIST_ENTRY& d = entries[i];
+    EXPECT_STREQ(d.szDevType, expected[i].type) << i;
+    EXPECT_STREQ(d.szDevName, expected[i].name) << i;
+    EXPECT_STREQ(d.szIP, expected[i].ip) << i;
+    EXPECT_EQ(d.nPort, expected[i].port) << i;
+    EXPECT_STREQ(d.szUserName, expected[i].user) << i;
+    EXPECT_STREQ(d.szPassWord, expected[i].password) << i;
+    EXPECT_STREQ(d.szDevID, expected[i].id) << i;
+    EXPECT_STREQ(d.szParentID, expected[i].parent) << i;
+  }
+  // Written back, every member is where it was read from.
+  EXPECT_EQ(ToJson(PackOne("DevList", list)), ToJson(table));
 }
 
 TEST(ShortcutCall, PlacesAndCapacity) {

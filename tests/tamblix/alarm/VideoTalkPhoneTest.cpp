@@ -70,3 +70,56 @@ TEST(VideoTalkPhoneBasic, SwitchesSurviveReadThenWrite) {
   EXPECT_EQ(Pack("VideoTalkPhoneBasic", small.data(), 100, 6), "null\n");
   EXPECT_EQ(Pack("VideoTalkPhoneBasic", small.data(), 100, 5), "<fail>");
 }
+
+// Every number its own, and the switches coded in binary over four reads so
+// that any two of them differ in one: each member comes back where it went in.
+TEST(VideoTalkPhone, EveryMemberKeepsItsOwnPlace) {
+  const char* const generalSwitches[] = {"SnapEnable", "RingSoundEnable", "LeaveMsgSoundEnable", "SilenceEnable",
+                                         "TalkRecordUpload", "RemoteControl", "LeaveMessageEnable",
+                                         "LeaveMessageUpload", "LocalVideoEnable", "PublishInfoOverlayingEnable"};
+  const char* const basicSwitches[] = {"AlarmOutputEnable ", "NoAnswerTransferPlatformEnable", "EachCallEnable",
+                                       "ZDOCallSoundEnable", "EnableCall"};
+  for (int bit = 0; bit < 4; ++bit) {
+    const int k = bit + 1;  // every number differs between reads too
+    Json::Value g(Json::objectValue);
+    g["RingFile"] = "ring" + std::to_string(k) + ".wav";
+    g["RingVolume"] = 10 * k + 1;
+    g["TalkVolume"] = 10 * k + 2;
+    g["DisableRingStartTime"] = "2024-01-0" + std::to_string(k) + " 06:3" + std::to_string(k) + ":00";
+    g["DisableRingEndTime"] = "2024-02-0" + std::to_string(k) + " 07:4" + std::to_string(k) + ":00";
+    for (int i = 0; i < 3; ++i) {
+      g["TimeLimit"][i]["MaxRingingTime"] = 100 * k + 10 * i + 1;
+      g["TimeLimit"][i]["MaxConnectingTime"] = 100 * k + 10 * i + 2;
+      g["TimeLimit"][i]["MaxLeaveWordTime"] = 100 * k + 10 * i + 3;
+    }
+    g["MaxMonitorTime"] = 10 * k + 3;
+    g["MaxRecordTime"] = 10 * k + 4;
+    g["ZdhRingFile"] = "zdh" + std::to_string(k) + ".wav";
+    g["ZdhRingVolume"] = 10 * k + 5;
+    g["MaxMonitorIPCTime"] = 10 * k + 6;
+    g["ReviseTime"] = 10 * k + 7;
+    g["SnapShotCount"] = 10 * k + 8;
+    for (int i = 0; i < 10; ++i) g[generalSwitches[i]] = (((i + 1) >> bit) & 1) != 0;
+    using General = tagCFG_VIDEOTALKPHONEGENERAL_INFO;
+    auto general = ParsedAs<General>("VideoTalkPhoneGeneral", JsonWriteText(g));
+    EXPECT_EQ(ToJson(PackOne("VideoTalkPhoneGeneral", *general)), g) << JsonWriteText(g);
+    EXPECT_EQ(general->nTalkVolume, 10 * k + 2);
+    EXPECT_EQ(general->stuTimeLimit[1].nMaxConnectingTime, 100 * k + 12);
+    EXPECT_EQ(general->nReviseTime, static_cast<uint32_t>(10 * k + 7));
+    EXPECT_EQ(general->bSilenceEnable, (4 >> bit) & 1);
+    EXPECT_EQ(general->bLocalVideoEnable, (9 >> bit) & 1);
+
+    Json::Value b(Json::objectValue);
+    for (int i = 0; i < 5; ++i) b[basicSwitches[i]] = (((i + 1) >> bit) & 1) != 0;
+    b["AutoAnswer"]["Enable"] = ((6 >> bit) & 1) != 0;
+    b["AutoAnswer"]["InviteNumberList"][0] = "80" + std::to_string(k);
+    b["AutoAnswer"]["InviteNumberList"][1] = "90" + std::to_string(k);
+    b["ZDOCallSound"] = "bell" + std::to_string(k) + ".wav";
+    using Basic = tagCFG_VIDEOTALKPHONEBASIC_INFO;
+    auto basic = ParsedAs<Basic>("VideoTalkPhoneBasic", JsonWriteText(b));
+    EXPECT_EQ(ToJson(PackOne("VideoTalkPhoneBasic", *basic)), b) << JsonWriteText(b);
+    EXPECT_EQ(basic->bNoAnswerTransferPlatformEnable, (2 >> bit) & 1);
+    EXPECT_EQ(basic->bEachCallEnable, (3 >> bit) & 1);
+    EXPECT_EQ(basic->bAutoAnswerEnable, (6 >> bit) & 1);
+  }
+}

@@ -71,6 +71,29 @@ TEST(Speak, RequestsAndReplies) {
   EXPECT_EQ(updates.size(), 32u);
   EXPECT_EQ(Text(updates[0]), "{\"Action\":\"Del\",\"Path\":\"\",\"SaveFlag\":false}");
   EXPECT_EQ(Text(updates[1]), "{\"Action\":\"\",\"Path\":\"\",\"SaveFlag\":true}");
+  // Every action by its own number, each file with its own path.
+  struct FileCase {
+    const char* path;
+    int32_t action;
+    int32_t save;
+    const char* expected;
+  } fileCases[] = {
+    {"/speak/update.pcm", 0, 1, "{\"Action\":\"Update\",\"Path\":\"/speak/update.pcm\",\"SaveFlag\":true}"},
+    {"/speak/add.pcm", 1, 0, "{\"Action\":\"Add\",\"Path\":\"/speak/add.pcm\",\"SaveFlag\":false}"},
+    {"/speak/del.pcm", 2, 1, "{\"Action\":\"Del\",\"Path\":\"/speak/del.pcm\",\"SaveFlag\":true}"},
+    {"/speak/past.pcm", 3, 0, "{\"Action\":\"\",\"Path\":\"/speak/past.pcm\",\"SaveFlag\":false}"},
+    {"/speak/below.pcm", -1, 1, "{\"Action\":\"\",\"Path\":\"/speak/below.pcm\",\"SaveFlag\":true}"},
+  };
+  *files = {};
+  files->nFileNum = 5;
+  for (int i = 0; i < 5; ++i) {
+    std::strcpy(files->stuFiles[i].szPath, fileCases[i].path);
+    files->stuFiles[i].emAction = fileCases[i].action;
+    files->stuFiles[i].nSaveFlag = fileCases[i].save;
+  }
+  const Json::Value actions = J(Params(*With<CReqSpeakUpdateFiles>(*files)))["info"];
+  ASSERT_EQ(actions.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Text(actions[i]), fileCases[i].expected) << fileCases[i].action;
 
   NET_IN_START_TALK_CHANNEL talk{};
   talk.nChannelNum = 40;  // the record holds 32

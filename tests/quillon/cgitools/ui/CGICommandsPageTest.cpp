@@ -415,7 +415,7 @@ TEST_F(CgiPageTest, PlainHttpIsAskedWithACancelOnARowAndOnAWorkbook)
         sheet->SetText(2, 4, cgitest::kPassword);
         sheet->SetText(2, 5, ":" + Port(false) + "/cgi-bin/config.cgi?action=set&name=General&Volume=6");
         sheet->SetText(2, 6, protocol);
-        sheet->SetNumber(3, 6, 0); // a blank row: only its protocol cell holds something
+        sheet->SetNumber(3, 6, 0); // only its protocol cell holds something: refused, never sent
         ASSERT_TRUE(book.SaveAs(path));
     };
     workbook("HTTP");
@@ -430,7 +430,7 @@ TEST_F(CgiPageTest, PlainHttpIsAskedWithACancelOnARowAndOnAWorkbook)
     workbook("HTTPS");
     g_messages.clear();
     page->RunWorkbook(path);
-    EXPECT_TRUE(g_messages.empty()) << "the blank row's protocol asks nothing";
+    EXPECT_TRUE(g_messages.empty()) << "the refused row's protocol asks nothing";
     EXPECT_EQ(1, page->IsRunning());
     Pump();
     EXPECT_EQ(0, page->IsRunning());

@@ -232,13 +232,13 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     const QWidget* manager = dynamic_cast<QWidget*>(templates->GetManagerRadio());
     const QWidget* apply = dynamic_cast<QWidget*>(templates->GetApplyRadio());
     ASSERT_TRUE(manager && apply);
-    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(templateView->width() / 2, 60)), manager->geometry());
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(templateView->width() / 2 - 1, 59)), manager->geometry());
     EXPECT_EQ(templateView->width() / 2, apply->geometry().left());
     EXPECT_EQ(1, templates->GetManagerRadio()->GetCheck());
     QWidget* editView = dynamic_cast<QWidget*>(templates->GetBuiltEditPage()->GetView());
     ASSERT_TRUE(editView);
     EXPECT_TRUE(editView->isVisible());
-    EXPECT_EQ(QRect(QPoint(0, 60), QPoint(templateView->width(), templateView->height() - 2)), editView->geometry());
+    EXPECT_EQ(QRect(QPoint(0, 60), QPoint(templateView->width() - 1, templateView->height() - 2)), editView->geometry());
 }
 
 // The list pages behind the device list (upgrade, CGI commands, cloud upgrade)
@@ -313,14 +313,14 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
 
     showPage(PAGE_UPGRADE, views[0].second);
     EXPECT_TRUE(upgrade->IsContentsBuilt());
-    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w, h - 57)));
+    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w - 1, h - 57)));
     EXPECT_EQ(initialised, shownIps(upgrade->GetBuiltListCtrl(), 3));
     EXPECT_TRUE(dynamic_cast<QWidget*>(upgrade->GetUpgradeButton())->isVisible());
     EXPECT_EQ(QPoint(30, h - 38), upgrade->GetCountLabel()->pos());
 
     showPage(PAGE_CGI_COMMANDS, views[1].second);
     EXPECT_TRUE(cgi->IsContentsBuilt());
-    expectList("cgi", cgi->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w, h - 57)));
+    expectList("cgi", cgi->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w - 1, h - 57)));
     EXPECT_EQ(initialised, shownIps(cgi->GetBuiltListCtrl(), CCGICommandsEventImp::kColIp));
     EXPECT_TRUE(dynamic_cast<QWidget*>(cgi->GetBatchButton())->isVisible());
     EXPECT_FALSE(views[0].second->isVisible());
@@ -455,8 +455,8 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     ASSERT_TRUE(sysTree && sysTab);
     EXPECT_TRUE(sysTree->isVisible());
     EXPECT_TRUE(sysTab->isVisible());
-    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(210, sysView->height())), sysTree->geometry());
-    EXPECT_EQ(QRect(QPoint(220, 2), QPoint(sysView->width(), sysView->height())), sysTab->geometry());
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(209, sysView->height() - 1)), sysTree->geometry());
+    EXPECT_EQ(QRect(QPoint(220, 2), QPoint(sysView->width() - 1, sysView->height() - 1)), sysTab->geometry());
     EXPECT_EQ(static_cast<int>(systemDevices), CountLeaves(sys->GetSysTree()->GetTreeCtrl()));
 
     frame->SwitchPage(PAGE_PWD_RESET);

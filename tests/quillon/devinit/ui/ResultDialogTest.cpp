@@ -3,6 +3,8 @@
 // results and around the language step.
 #include "devinit/ui/DevInitDialogs.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
+#include "support/DebugOutputTestSupport.h"
 #include "support/DeviceListPageTestSupport.h"
 
 namespace {
@@ -107,6 +109,47 @@ TEST_F(ResultDialogTest, DoorPhoneLanguageStepCountsOnlyMadeAccounts)
     EXPECT_EQ(language, details[0].substr(details[0].size() - language.size()));
     result->OnBtnOK(); // the language step is over
     EXPECT_EQ(0, result->GetListCtrl()->GetItemCount());
+}
+
+TEST_F(ResultDialogTest, DoorPhoneResultsWriteTheSuccessCount)
+{
+    Prepare(3, 2, true);
+    DebugOutputCapture debug;
+    result->OnDevInitExResult(0, 1, 0);
+    result->OnDevInitExResult(1, 0, 0x80000411u);
+    result->OnDevInitExResult(2, 1, 0);
+    EXPECT_EQ((QStringList{"m_nTaskSuccess:1", "m_nTaskSuccess:1", "m_nTaskSuccess:2"}),
+              debug.Starting("m_nTaskSuccess:"));
+}
+
+TEST_F(ResultDialogTest, LanguageDialogOffersRenamedTranslatedNamesAndSendsTheirIndex)
+{
+    CLanguageDlg& dialog = *dialogs->language;
+    dialog.SetLanguages({"French", "Spanish", "SpanishEU", "Elvish", "English"});
+    struct Case
+    {
+        const char16_t* shown; // the translation key of the row
+        int index;
+        const char* keyword;
+    };
+    const Case cases[] = {
+        {u"French", 7, "French"}, {u"SpanishEU", 4, "SpanishEU"}, {u"SpanishLatin", 0, "SpanishLatin"},
+        {u"Elvish", 0, "Elvish"}, {u"English", 0, "English"},
+    };
+    CSFComboBox* combo = dialog.GetCombo();
+    ASSERT_EQ(5, combo->GetCount());
+    EXPECT_EQ(0, combo->GetCurSel());
+    for (int row = 0; row < 5; ++row) {
+        char16_t text[64] = {};
+        combo->GetLBText(row, text, 64);
+        EXPECT_EQ(std::u16string(GetLangText(cases[row].shown)), std::u16string(text)) << row;
+        combo->SetCurSel(row);
+        int index = -1;
+        std::string keyword;
+        ASSERT_TRUE(dialog.GetSelectedLanguage(index, keyword)) << row;
+        EXPECT_EQ(cases[row].index, index) << row;
+        EXPECT_EQ(cases[row].keyword, keyword) << row;
+    }
 }
 
 TEST_F(ResultDialogTest, DoorPhoneSecondStepFailureNamesAutomaticDetection)

@@ -15,13 +15,14 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <cstring>
@@ -425,6 +426,25 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
     EXPECT_EQ(expected, DeviceState(kMonitor)["configs"]);
 
+    // The wired zones' boxes and the camera section's labels show their texts whole.
+    for (bool limited : {false, true}) {
+        auto* zones = dynamic_cast<QWidget*>(monitor->ZoneList(limited));
+        ASSERT_TRUE(zones);
+        const QList<QComboBox*> boxes = zones->findChildren<QComboBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QComboBox* box : boxes)
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 20, box->width())
+                    << box->itemText(i).toStdString();
+    }
+    bool streamLabel = false;
+    for (QLabel* label : static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("IPC-Stream Type")) {
+            streamLabel = true;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        }
+    EXPECT_TRUE(streamLabel);
+
     // A door station opened next hides the indoor-monitor tab again.
     Open("192.168.4.20", kStation, "ZDO");
     EXPECT_EQ(0, Tab()->GetMode());
@@ -441,12 +461,14 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
     EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
     const Json::Value smallBefore = DeviceState(kSmallMonitor);
 
-    // A section that fails its check starts no run and hands nothing over.
+    // A section that fails its check is refused at "Apply to...": no choice of devices, no run.
     monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 2, POINT{0, 0});
     Type(monitor->Edit(ZDH_NEW_PASSWORD), u"ab12cd");
     Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), u"ab12ce");
     CorvaClearCallLog();
-    ApplyToAll();
+    messages.clear();
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    EXPECT_FALSE(logic->Frame().applyTo);
     EXPECT_EQ((std::vector<std::string>{"Attention: New passwords do not match."}), messages);
     EXPECT_FALSE(session->IsBatchConfiguring());
     EXPECT_FALSE(logic->IsVDPBusy());

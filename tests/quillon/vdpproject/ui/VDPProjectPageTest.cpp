@@ -308,6 +308,27 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
         EXPECT_EQ(Text(d.Edit(VDP_PARAM_CENTER)), QStringLiteral("888888"));
         EXPECT_EQ(Text(d.Edit(VDP_PARAM_PORT)), QStringLiteral("5080"));
         EXPECT_EQ(d.KindBox()->GetCurSel(), 2);
+        // 700 wide: two columns of a 120-wide label and a 160-wide field, OK centred below
+        // (the rectangles as the window layer places them, right and bottom edges included).
+        EXPECT_EQ(Widget(d.GetUIWnd())->width(), 700);
+        auto placed = [](int left, int top, int width, int height) {
+            return QRect(QPoint(left, top), QPoint(left + width, top + height));
+        };
+        const struct {
+            QWidget* field;
+            QRect place;
+        } fields[] = {
+            {dynamic_cast<QWidget*>(d.Edit(VDP_PARAM_CENTER)), placed(140, 57, 160, 30)},
+            {dynamic_cast<QWidget*>(d.KindBox()), placed(450, 57, 160, 30)},
+            {dynamic_cast<QWidget*>(d.Edit(VDP_PARAM_PORT)), placed(450, 97, 160, 30)},
+            {dynamic_cast<QWidget*>(d.Edit(VDP_PARAM_ADDRESS)), placed(140, 97, 160, 30)},
+        };
+        for (const auto& f : fields)
+            EXPECT_EQ(f.field->geometry(), f.place) << f.place.x() << "," << f.place.y();
+        bool okPlaced = false;
+        for (QWidget* child : Widget(d.GetUIWnd())->findChildren<QWidget*>())
+            okPlaced = okPlaced || child->geometry() == placed(310, 330, 78, 34);
+        EXPECT_TRUE(okPlaced);
         Widget(d.GetUIWnd())->grab().save(QStringLiteral(SHOT_DIR "/vdp_parameters.png"));
         Type(d.Edit(VDP_PARAM_ADDRESS), "127.43.0.256");
         d.OnBtnOK();
@@ -448,8 +469,8 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     EXPECT_EQ(page->UILogic().FindDevice("ZDH-B1-02")->doorPhone.node.szRoom[0], 0);
 }
 
-// Ticking a node ticks its branch: Bind takes the top of the ticked branch as
-// its one node, and refuses only when two separate branches are ticked.
+// Ticking a node ticks its branch: Bind takes the one node of the ticked
+// branch that takes the device, and refuses two separate branches.
 TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
 {
     ConfirmParameters();
@@ -501,15 +522,29 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
     Bind("ZDO-VILLA", Node(room3 + QStringList{"Villa Station"}));
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Bound"));
 
-    // A branch whose top takes no device (a floor) is no choice of one node.
+    // A branch whose top takes no device (a floor of six rooms) holds no one
+    // node for a monitor: the refusal names the ticked node.
     Tree().SetAllNodesCheck(false);
     ClickBox(nodes, Node(floor2));
     page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 1);
     ClickButton(page->Button(VDP_ID_ADD_BIND));
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: No node that can take the device is ticked: tick the box of one room, room "
-                             "extension or door-station node.");
+    EXPECT_EQ(LastMessage(), "Attention: Building 2 > Unit 1 > Floor 1 is ticked but cannot take the device, and no "
+                             "single node below it can: tick the box of one room, room extension or door-station "
+                             "node.");
     EXPECT_EQ(DeviceItem("ZDH-B2-01")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+
+    // A unit ticked with a door station: its one main station takes it.
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, Node({"Building 2", "Unit 1"}));
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 0);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-UNIT2"), 1);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "");
+    EXPECT_EQ(DeviceItem("ZDO-UNIT2")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Unit Main Station"})), 1);
 }
 
 TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)

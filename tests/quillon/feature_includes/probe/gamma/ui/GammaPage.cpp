@@ -2,3 +2,5 @@
 // leaves it (the compiler finds that one elsewhere).
 #include "../GammaLogic.h"
 #include "../helper/Text.h"
+// Another feature's page internal in angle brackets.
+#include <beta/ui/BetaInternal.h>
