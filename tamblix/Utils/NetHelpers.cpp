@@ -265,6 +265,8 @@ uint16_t GetUInt16(const unsigned char* in, bool le) {
   return static_cast<uint16_t>(in[le ? 0 : 1] | in[le ? 1 : 0] << 8);
 }
 
+int AlwaysTrue() { return 1; }
+
 const char* FindLast(const char* text, const char* pattern) {
   if (text == nullptr || pattern == nullptr || *text == '\0' || *pattern == '\0') return nullptr;
   const char* last = nullptr;

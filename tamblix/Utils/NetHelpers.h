@@ -45,6 +45,8 @@ void PutUInt32(uint32_t value, unsigned char* out, bool littleEndian);
 void PutUInt16(uint16_t value, unsigned char* out, bool littleEndian);
 uint32_t GetUInt32(const unsigned char* in, bool littleEndian);
 uint16_t GetUInt16(const unsigned char* in, bool littleEndian);
+// The constant 1 (kept beside the byte helpers; nothing calls it).
+int AlwaysTrue();
 const char* FindLast(const char* text, const char* pattern);
 int FindNetLibraryName(const char* text);
 const char* ExtractBetween(const char* text, const char* begin, const char* end, char* out, int size);

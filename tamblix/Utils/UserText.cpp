@@ -1,10 +1,12 @@
 #include "Utils/UserText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonString.h"
 #include "Utils/Log.h"
 
@@ -207,7 +209,11 @@ int ParseRightItemEx(const char* text, int len, RightItemEx* items, int* count, 
   *count = n;
   for (int i = 0; i < n; ++i) {
     std::vector<std::string> f = Fields(list[i].c_str(), list[i].size(), ":");
-    if (f.size() != 3) {
+    if (f.size() < 3) {
+      USER_LOG("ParseRightItemEx: parse data error!");
+      return kDataError;
+    }
+    if (f.size() > 3) {
       USER_LOG("ParseRightItemEx: parse %dth element failed!", i);
       return kDataError;
     }
@@ -254,7 +260,10 @@ int ParseGroupList(const char* text, int len, GroupInfoN<N>* groups, int* count,
     g.size = sizeof g;
     g.id = std::atoi(f[0].c_str());
     if (maxName < 0 || !Put(g.name, sizeof g.name, f[1], static_cast<size_t>(maxName), true)) {
-      USER_LOG("parse name failed, nstrLen = %d nMaxLength = %d", static_cast<int>(f[1].size()), maxName);
+      if constexpr (N == 1024)
+        USER_LOG("parse name failed, string length is %d, nMaxPWLen is %d", static_cast<int>(f[1].size()), maxName);
+      else
+        USER_LOG("parse name failed, nstrLen = %d nMaxLength = %d", static_cast<int>(f[1].size()), maxName);
       return -1;
     }
     if (!ParseIds(f[2], g.rights, &g.rightCount, rightsCap > 0 ? rightsCap : 0)) {
@@ -298,12 +307,20 @@ int ParseUserList(const char* text, int len, UserInfoN<N>* users, int* count, in
     u.size = sizeof u;
     u.id = std::atoi(f[0].c_str());
     if (maxName < 0 || !Put(u.name, sizeof u.name, f[1], static_cast<size_t>(maxName), true)) {
-      USER_LOG("parse name failed, string length is %d, nMaxLength is %d", static_cast<int>(f[1].size()), maxName);
+      if constexpr (N == 1024)
+        USER_LOG("parse string(1) failed, string length is %d, nMaxLength is %d", static_cast<int>(f[1].size()),
+                 maxName);
+      else
+        USER_LOG("parse name failed, string length is %d, nMaxLength is %d", static_cast<int>(f[1].size()), maxName);
       return -1;
     }
     if (maxPassword < 0 || !Put(u.password, sizeof u.password, f[2], static_cast<size_t>(maxPassword), false)) {
-      USER_LOG("parse password failed, string length is %d, nMaxPWLen is %d", static_cast<int>(f[2].size()),
-               maxPassword);
+      if constexpr (N == 1024)
+        USER_LOG("parse string(2) failed, string length is %d, nMaxPWLen is %d", static_cast<int>(f[2].size()),
+                 maxPassword);
+      else
+        USER_LOG("parse password failed, string length is %d, nMaxPWLen is %d", static_cast<int>(f[2].size()),
+                 maxPassword);
       return -1;
     }
     u.groupId = std::atoi(f[3].c_str());
@@ -313,7 +330,10 @@ int ParseUserList(const char* text, int len, UserInfoN<N>* users, int* count, in
     for (size_t k = 0; k < rights.size() && static_cast<int>(k) < rightsCap; ++k)
       u.rights[u.rightCount++] = std::atoi(rights[k].c_str());
     if (!Put(u.memo, sizeof u.memo, f[5], 32, true)) {
-      USER_LOG("parse memo failed, string length is %d, momo length is 32", static_cast<int>(f[5].size()));
+      if constexpr (N == 1024)
+        USER_LOG("parse string(5) failed, string length is %d, momo length is 32", static_cast<int>(f[5].size()));
+      else
+        USER_LOG("parse memo failed, string length is %d, momo length is 32", static_cast<int>(f[5].size()));
       return -1;
     }
     u.reusable = f.size() == 7 ? std::atoi(f[6].c_str()) : 0;
@@ -408,100 +428,216 @@ void CopyGroupInfo320(const GroupInfo320* from, GroupInfo320* to) { CopyGroupInf
 
 namespace {
 
-// Fields of one operation text; false when a field is too long or holds ":".
-struct OpBuilder {
-  std::string text;
-  bool ok = true;
-  void Add(const std::string& v, size_t limit) {
-    if (v.size() > limit || Contains(v, ":")) ok = false;
-    if (!text.empty() || started) text += ":";
-    started = true;
-    text += v;
-  }
-  bool started = false;
+// One side of an operation: the fields of a group or user record.
+struct OpRecord {
+  const char* name = nullptr;
+  size_t nameSize = 0;
+  const char* password = nullptr;
+  size_t passwordSize = 0;
+  int32_t id = 0;
+  int32_t groupId = 0;
+  const int32_t* rights = nullptr;
+  int32_t rightCount = 0;
+  const char* memo = nullptr;  // 32 bytes
+  int32_t reusable = 0;
 };
 
-int PackOperation(int operation, const char* aName, size_t aNameSize, const char* aPassword, size_t aPassSize,
-                  int32_t aId, int32_t aGroupId, const int32_t* aRights, int32_t aRightCount, int maxRights,
-                  const char* aMemo, int32_t aReusable, const char* bName, size_t bNameSize, int32_t bId,
-                  const char* bPassword, size_t bPassSize, size_t maxName, size_t maxPassword, char* out,
+// How the two forms differ: the limits, whether a name is also measured
+// before its conversion, and whether failures are logged.
+struct OpRules {
+  size_t maxName;
+  size_t maxPassword;
+  int maxRights;
+  size_t rightsLimit;  // bytes of the id list (the capacity when it is larger)
+  bool nameBeforeConversion;
+  bool logs;
+};
+
+// The fields of one operation text joined by ":". A field that is too long
+// or holds the separator (which would shift every field after it) is refused.
+class OpText {
+ public:
+  bool Add(const std::string& v, size_t limit) {
+    if (v.size() > limit || Contains(v, ":")) return false;
+    if (started_) text_ += ":";
+    started_ = true;
+    text_ += v;
+    return true;
+  }
+  // Where the next field starts.
+  size_t Pos() const { return text_.size() + (started_ ? 1 : 0); }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  bool started_ = false;
+};
+
+#define OP_FAIL(...)                     \
+  do {                                   \
+    if (rules.logs) USER_LOG(__VA_ARGS__); \
+    return -1;                           \
+  } while (0)
+
+int PackOperation(int operation, const OpRecord& a, const OpRecord* b, const OpRules& rules, char* out,
                   int* length, int capacity, int withReusable) {
-  OpBuilder op;
-  auto name = [&](const char* n, size_t size) { return ToUtf8(n, size); };
-  int count = aRightCount < 0 ? 0 : (aRightCount > maxRights ? maxRights : aRightCount);
-  std::string rights = aRights ? JoinIds(aRights, count) : std::string();
-  std::string memo = aMemo ? ToUtf8(aMemo, 32) : std::string();
+  OpText op;
+  auto utf8 = [](const char* field, size_t size) { return ToUtf8(field, size); };
+  auto ansiLength = [](const char* field, size_t size) { return static_cast<int>(strnlen(field, size)); };
+  // A name over its limit before conversion (measured only by the larger
+  // records' form) or after it.
+  auto nameTooLong = [&](const char* field, size_t size, int* measured) {
+    *measured = ansiLength(field, size);
+    if (rules.nameBeforeConversion && static_cast<size_t>(*measured) > rules.maxName) return true;
+    std::string v = utf8(field, size);
+    *measured = static_cast<int>(v.size());
+    return !op.Add(v, rules.maxName);
+  };
+  const int maxName = static_cast<int>(rules.maxName);
+  const int maxPassword = static_cast<int>(rules.maxPassword);
+  int count = a.rightCount < 0 ? 0 : (a.rightCount > rules.maxRights ? rules.maxRights : a.rightCount);
+  const std::string rights = a.rights ? JoinIds(a.rights, count) : std::string();
+  const size_t rightsLimit =
+      std::min(rules.rightsLimit, capacity > 0 ? static_cast<size_t>(capacity) : size_t{0});
+  auto rightsFit = [&](int* pos) {
+    *pos = static_cast<int>(op.Pos() + rights.size());
+    return rights.size() <= rightsLimit && static_cast<size_t>(*pos) <= static_cast<size_t>(capacity) &&
+           op.Add(rights, rightsLimit);
+  };
+  const std::string memo = a.memo ? ToUtf8(a.memo, 32) : std::string();
+  const int memoLength = static_cast<int>(memo.size());
+  auto password = [](const char* field, size_t size) { return Bounded(field, size); };
+  int n = 0;
   switch (operation) {
-    case 0:
-      op.Add(std::to_string(aId), 32);
-      op.Add(name(aName, aNameSize), maxName);
-      op.Add(rights, 800);
-      op.Add(memo, 32);
+    case 0:  // add group
+      if (!op.Add(std::to_string(a.id), 32)) return -1;
+      n = ansiLength(a.name, a.nameSize);
+      if (rules.nameBeforeConversion && static_cast<size_t>(n) > rules.maxName)
+        OP_FAIL("group name too long, sublen = %d nMaxLength = %d", n, maxName);
+      if (!op.Add(utf8(a.name, a.nameSize), rules.maxName))
+        OP_FAIL("group name too long, subLen = %d nMaxLength = %d", static_cast<int>(utf8(a.name, a.nameSize).size()),
+                maxName);
+      if (!rightsFit(&n))
+        OP_FAIL("parse group right list error, return %d and pos + sublen = %d maxlen = %d", -1, n, capacity);
+      if (!op.Add(memo, 32)) OP_FAIL("group memo too long, subLen = %d max memo length = %d", memoLength, 32);
       break;
-    case 1:
-    case 4:
-      op.Add(name(aName, aNameSize), maxName);
+    case 1:  // delete group
+      if (nameTooLong(a.name, a.nameSize, &n))
+        OP_FAIL("user group name length too long, subLen = %d nMaxLength = %d", n, maxName);
       break;
-    case 2:
-      if (bName == nullptr) return -1;
-      op.Add(name(bName, bNameSize), maxName);
-      op.Add(std::to_string(bId), 32);
-      op.Add(name(aName, aNameSize), maxName);
-      op.Add(rights, 800);
-      op.Add(memo, 32);
+    case 2:  // modify group
+      if (b == nullptr) OP_FAIL("subParam NULL");
+      if (nameTooLong(b->name, b->nameSize, &n))
+        OP_FAIL("old group name length too long, subLen = %d nMaxLength = %d", n, maxName);
+      if (!op.Add(std::to_string(b->id), 32)) return -1;
+      if (nameTooLong(a.name, a.nameSize, &n)) OP_FAIL("new group name too long, subLen = %d nMaxLength = %d", n, maxName);
+      if (!rightsFit(&n)) OP_FAIL("parse group rights error, ret = %d pos + subLen = %d maxlen = %d", -1, n, capacity);
+      if (!op.Add(memo, 32)) OP_FAIL("new group memo too long, subLen = %d memo length = %d", memoLength, 32);
       break;
-    case 3:
-    case 5:
-      if (operation == 5) {
-        if (bName == nullptr) return -1;
-        op.Add(name(bName, bNameSize), maxName);
-        op.Add(std::to_string(bId), 32);
-      }
-      if (operation == 3) op.Add(std::to_string(aId), 32);
-      op.Add(name(aName, aNameSize), maxName);
-      op.Add(operation == 5 ? Bounded(bPassword, bPassSize) : Bounded(aPassword, aPassSize), maxPassword);
-      op.Add(std::to_string(aGroupId), 32);
-      op.Add(rights, 800);
-      op.Add(memo, 32);
-      if (withReusable == 1) op.Add(aReusable ? "1" : "0", 1);
+    case 3:  // add user
+      if (!op.Add(std::to_string(a.id), 32)) return -1;
+      if (nameTooLong(a.name, a.nameSize, &n)) OP_FAIL("user name is too long, sublen = %d max length = %d", n, maxName);
+      if (!op.Add(password(a.password, a.passwordSize), rules.maxPassword))
+        OP_FAIL("password is too long, sublen = %d max password length = %d", ansiLength(a.password, a.passwordSize),
+                maxPassword);
+      if (!op.Add(std::to_string(a.groupId), 32)) return -1;
+      if (!rightsFit(&n))
+        OP_FAIL("parse user right list error, ret = %d pos + subLen = %d maxlen = %d", -1, n, capacity);
+      if (!op.Add(memo, 32)) OP_FAIL("memo is too long, sublen = %d max memo length = %d", memoLength, 32);
+      if (withReusable == 1 && !op.Add(a.reusable ? "1" : "0", 1)) return -1;
       break;
-    case 6:
-      if (bName == nullptr) return -1;
-      op.Add(name(bName, bNameSize), maxName);
-      op.Add(Bounded(bPassword, bPassSize), maxPassword);
-      op.Add(Bounded(aPassword, aPassSize), maxPassword);
-      op.Add(Bounded(aPassword, aPassSize), maxPassword);
+    case 4:  // delete user
+      if (nameTooLong(a.name, a.nameSize, &n)) OP_FAIL("user name is too long, sublen = %d max length = %d", n, maxName);
+      break;
+    case 5:  // modify user
+      if (b == nullptr) OP_FAIL("subParam error, subParam is null");
+      if (nameTooLong(b->name, b->nameSize, &n))
+        OP_FAIL("old user name is too long, sublen = %d max length = %d", n, maxName);
+      if (!op.Add(std::to_string(b->id), 32)) return -1;
+      if (nameTooLong(a.name, a.nameSize, &n))
+        OP_FAIL("new user name is too long, sublen = %d max length = %d", n, maxName);
+      if (!op.Add(password(b->password, b->passwordSize), rules.maxPassword))
+        OP_FAIL("old password is too long, sublen = %d max length = %d", ansiLength(b->password, b->passwordSize),
+                maxPassword);
+      if (!op.Add(std::to_string(a.groupId), 32)) return -1;
+      if (!rightsFit(&n))
+        OP_FAIL("new user right list parse error, ret = %d pos + subLen = %d maxlen = %d", -1, n, capacity);
+      if (!op.Add(memo, 32)) OP_FAIL("new user memo is too long, subLen = %d max memo length = %d", memoLength, 32);
+      if (withReusable == 1 && !op.Add(a.reusable ? "1" : "0", 1)) return -1;
+      break;
+    case 6:  // modify password
+      if (b == nullptr) OP_FAIL("subParam error, subParam is null");
+      if (nameTooLong(b->name, b->nameSize, &n))
+        OP_FAIL("old user name is too long, subLen = %d max length = %d", n, maxName);
+      if (!op.Add(password(b->password, b->passwordSize), rules.maxPassword))
+        OP_FAIL("old user password is too long, subLen = %d max length = %d", ansiLength(b->password, b->passwordSize),
+                maxPassword);
+      for (int twice = 0; twice < 2; ++twice)
+        if (!op.Add(password(a.password, a.passwordSize), rules.maxPassword))
+          OP_FAIL("new user password is too long, subLen = %d max length = %d", ansiLength(a.password, a.passwordSize),
+                  maxPassword);
       break;
     default:
       USER_LOG("invalid type, ant return -1");
       return -1;
   }
-  if (!op.ok) {
-    USER_LOG("user name is too long, sublen = %d max length = %d", 0, static_cast<int>(maxName));
-    return -1;
-  }
-  return Emit(op.text, out, length, capacity) ? 0 : -1;
+  return Emit(op.Text(), out, length, capacity) ? 0 : -1;
 }
+
+#undef OP_FAIL
+
+OpRecord GroupSide(const char* name, size_t nameSize, int32_t id, const int32_t* rights, int32_t rightCount,
+                   const char* memo) {
+  OpRecord r;
+  r.name = name;
+  r.nameSize = nameSize;
+  r.id = id;
+  r.rights = rights;
+  r.rightCount = rightCount;
+  r.memo = memo;
+  return r;
+}
+
+template <typename U>
+OpRecord UserSide(const U& u) {
+  OpRecord r = GroupSide(u.name, sizeof u.name, u.id, u.rights, u.rightCount, u.memo);
+  r.password = u.password;
+  r.passwordSize = sizeof u.password;
+  r.groupId = u.groupId;
+  r.reusable = u.reusable;
+  return r;
+}
+
+// Heap work records of the larger form, given back on every path.
+template <typename R>
+struct WorkRecord {
+  R* record = tamblix::AllocRecord<R>();
+  WorkRecord() = default;
+  WorkRecord(const WorkRecord&) = delete;
+  WorkRecord& operator=(const WorkRecord&) = delete;
+  ~WorkRecord() { tamblix::FreeBlock(record); }
+};
 
 }  // namespace
 
 int PackUserOperation(int operation, const void* a, const void* b, char* out, int* length, int capacity,
                       int withReusable) {
   if (a == nullptr || out == nullptr || length == nullptr || capacity <= 0) return -1;
-  bool group = operation <= 2;
-  if (group) {
+  const OpRules rules{8, 8, 100, 800, false, false};
+  if (operation <= 2) {
     const auto* g = static_cast<const GroupItem*>(a);
     const auto* gb = static_cast<const GroupItem*>(b);
-    return PackOperation(operation, g->name, sizeof g->name, nullptr, 0, g->id, 0, g->rights, g->rightCount, 100,
-                         g->memo, 0, gb ? gb->name : nullptr, gb ? sizeof gb->name : 0, gb ? gb->id : 0, nullptr,
-                         0, 8, 8, out, length, capacity, withReusable);
+    OpRecord side = GroupSide(g->name, sizeof g->name, g->id, g->rights, g->rightCount, g->memo);
+    OpRecord other;
+    if (gb) other = GroupSide(gb->name, sizeof gb->name, gb->id, gb->rights, gb->rightCount, gb->memo);
+    return PackOperation(operation, side, gb ? &other : nullptr, rules, out, length, capacity, withReusable);
   }
   const auto* u = static_cast<const UserItem*>(a);
   const auto* ub = static_cast<const UserItem*>(b);
-  return PackOperation(operation, u->name, sizeof u->name, u->password, sizeof u->password, u->id, u->groupId,
-                       u->rights, u->rightCount, 100, u->memo, u->reusable, ub ? ub->name : nullptr,
-                       ub ? sizeof ub->name : 0, ub ? ub->id : 0, ub ? ub->password : nullptr,
-                       ub ? sizeof ub->password : 0, 8, 8, out, length, capacity, withReusable);
+  OpRecord side = UserSide(*u);
+  OpRecord other;
+  if (ub) other = UserSide(*ub);
+  return PackOperation(operation, side, ub ? &other : nullptr, rules, out, length, capacity, withReusable);
 }
 
 int PackUserOperationEx(int operation, const void* a, const void* b, char* out, int* length, int capacity,
@@ -510,9 +646,15 @@ int PackUserOperationEx(int operation, const void* a, const void* b, char* out, 
     USER_LOG("opParam or buf is null or buflen is 0");
     return -1;
   }
+  const OpRules rules{static_cast<size_t>(maxName), static_cast<size_t>(maxPassword), 1024,
+                      static_cast<size_t>(capacity), true, true};
   if (operation <= 2) {
     // Every group kind is taken through the largest record.
-    GroupInfo1024 ga{}, gb{};
+    WorkRecord<GroupInfo1024> ga, gb;
+    if (ga.record == nullptr || gb.record == nullptr) {
+      USER_LOG("new %d bytes failed", static_cast<int>(sizeof(GroupInfo1024)));
+      return -1;
+    }
     auto load = [recordKind](const void* src, GroupInfo1024* dst) {
       if (recordKind == 1) {
         ConvertUserRecord(3, dst, src);
@@ -523,27 +665,47 @@ int PackUserOperationEx(int operation, const void* a, const void* b, char* out, 
         ConvertUserRecord(1, dst, src);
       }
     };
-    load(a, &ga);
-    if (b) load(b, &gb);
-    return PackOperation(operation, ga.name, sizeof ga.name, nullptr, 0, ga.id, 0, ga.rights, ga.rightCount, 1024,
-                         ga.memo, 0, b ? gb.name : nullptr, sizeof gb.name, gb.id, nullptr, 0,
-                         static_cast<size_t>(maxName), static_cast<size_t>(maxPassword), out, length, capacity,
-                         withReusable);
+    load(a, ga.record);
+    if (b) load(b, gb.record);
+    const GroupInfo1024& g = *ga.record;
+    const GroupInfo1024& o = *gb.record;
+    OpRecord side = GroupSide(g.name, sizeof g.name, g.id, g.rights, g.rightCount, g.memo);
+    OpRecord other = GroupSide(o.name, sizeof o.name, o.id, o.rights, o.rightCount, o.memo);
+    return PackOperation(operation, side, b ? &other : nullptr, rules, out, length, capacity, withReusable);
   }
-  UserInfo1024 ua{}, ub{};
+  if (operation > 6) {
+    USER_LOG("invalid type, ant return -1");
+    return -1;
+  }
+  // A user record of the larger kind says its size; 0 means it was never set.
+  if (recordKind != 0) {
+    for (const void* p : {a, b}) {
+      if (p == nullptr || static_cast<const UserInfo1024*>(p)->size != 0) continue;
+      if (operation == 3)
+        USER_LOG("dwsize error, dwsize is 0");
+      else
+        USER_LOG("dwSize error, dwSize is null");
+      return -1;
+    }
+  }
+  WorkRecord<UserInfo1024> ua, ub;
+  if (ua.record == nullptr || ub.record == nullptr) {
+    USER_LOG("new %d bytes failed", static_cast<int>(sizeof(UserInfo1024)));
+    return -1;
+  }
   auto load = [recordKind](const void* src, UserInfo1024* dst) {
     if (recordKind == 0)
       ConvertUserRecord(2, dst, src);
     else
       *dst = *static_cast<const UserInfo1024*>(src);
   };
-  load(a, &ua);
-  if (b) load(b, &ub);
-  return PackOperation(operation, ua.name, sizeof ua.name, ua.password, sizeof ua.password, ua.id, ua.groupId,
-                       ua.rights, ua.rightCount, 1024, ua.memo, ua.reusable, b ? ub.name : nullptr, sizeof ub.name,
-                       ub.id, b ? ub.password : nullptr, sizeof ub.password, static_cast<size_t>(maxName),
-                       static_cast<size_t>(maxPassword), out, length, capacity, withReusable);
+  load(a, ua.record);
+  if (b) load(b, ub.record);
+  OpRecord side = UserSide(*ua.record);
+  OpRecord other = UserSide(*ub.record);
+  return PackOperation(operation, side, b ? &other : nullptr, rules, out, length, capacity, withReusable);
 }
+
 
 int ParseUserInfoText(const char* text, int len, UserInfoText* info, int* present) {
   if (len < 0) return 0;

@@ -67,4 +67,4 @@ int JsonArrayDepthWalker::Depth(const Json::Value& value) const {
   return Walk(value, shift > 31 ? 31 : shift, -1);
 }
 
-int JsonArrayDepth(const Json::Value& value) { return Walk(value, 4, 0); }
+int JsonArrayDepth(const Json::Value& value) { return JsonArrayDepthWalker{}.Depth(value); }

@@ -39,6 +39,6 @@ struct JsonArrayDepthWalker {
   int32_t shift = 4;
   int Depth(const Json::Value& value) const;
 };
-// The table engine's form: shift 4, and null counts as a scalar (depth 0), so
-// an empty array is an empty list (depth 1) and null items do not hide a list.
+// The table engine's form: the walker with shift 4 (null -1, so an empty
+// array or a null table is one element, not an empty list).
 int JsonArrayDepth(const Json::Value& value);

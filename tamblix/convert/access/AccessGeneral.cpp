@@ -212,6 +212,8 @@ int Access_AccessControlGeneral_Parse(const char* in, void* out, uint32_t outSiz
 }
 
 int Access_AccessControlGeneral_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
+  // Less than one record (none included) is refused, not sent as "null".
+  if (inSize < sizeof(General)) return 0;
   return family::PackFirst(in, inSize, out, outSize, sizeof(General), WriteGeneral);
 }
 

@@ -6,6 +6,7 @@
 
 #include "Utils/EventTypeRegistry.h"
 #include "Utils/JsonString.h"
+#include "Utils/Log.h"
 #include "convert/analyse/BodyFields.h"
 #include "convert/analyse/RuleCommon.h"
 #include "convert/analyse/RuleRecords.h"
@@ -1522,7 +1523,12 @@ void WriteJamForbidInto(Json::Value& c, const TrafficJamForbidIntoRuleInfo& r) {
   c["TriggerTime"] = r.nTriggerTime;
   c["FollowTime"] = r.nFollowTime;
   c["DelayTime"] = r.nDelayTime;
-  if (r.emEventOrigin != -1) c["EventOrigin"] = r.emEventOrigin;
+  if (r.emEventOrigin != -1) {
+    c["EventOrigin"] = r.emEventOrigin;
+  } else {
+    LogSetSource("VideoAnalyseConfig", __LINE__, 0);
+    LogPrintf("emEventOrigin is unknown!");
+  }
   PointsMember(r.stuJamForbidIntoLine, c, "JamForbidIntoLine");
 }
 

@@ -13,6 +13,7 @@
 #include "Utils/JsonValue.h"
 #include "Utils/Log.h"
 #include "Utils/NameTables.h"
+#include "Utils/ScanText.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analyse/RuleBodies.h"
@@ -156,25 +157,25 @@ uint32_t RuleRecordSize(int32_t code) {
 // ---- common part ----
 
 namespace {
-// The rule's week (7 days of 10 sections) read into a cleared schedule right
-// after the linkage read the same "TimeSection" into its own week (8 days of
-// 6). When no day the rule reads has more than six sections, both reads
-// visit the same texts in the same order and stop at the same one, so the
-// rule's week is the linkage's first seven days; the texts are then not
-// read a second time.
-void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConfig& linkage,
-                              RuleSchedule& cleared) {
+// The rule's week (7 days of 10 sections) read into a cleared schedule. Each
+// section is read into a temporary and stored only when all seven numbers
+// were read: a malformed text ends the week there and leaves that section
+// and those after it zero, so a pack never sends a section the device never
+// had. Days that are not arrays stay cleared.
+void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConfig&, RuleSchedule& cleared) {
   const Json::Value& week = JsonMember(handler, "TimeSection");
   if (!week.isArray() || week.empty()) return;  // nothing read
-  const bool shortDays = ForEachItem(week, 7, [](unsigned, const Json::Value& day) {
-    return !day.isArray() || day.size() <= 6;
-  });
-  if (!shortDays) {
-    ParseTimeSchedule(week, &cleared[0][0], 7, 10, nullptr);
-    return;
+  const unsigned days = week.size() < 7 ? week.size() : 7;
+  for (unsigned d = 0; d < days; ++d) {
+    const Json::Value& day = week[d];
+    if (!day.isArray()) continue;
+    const unsigned sections = day.size() < 10 ? day.size() : 10;
+    for (unsigned k = 0; k < sections; ++k) {
+      TimeSectionRecord section{};
+      if (tamblix::ScanSection(tamblix::LenientCText(day[k]), false, &section) != 7) return;
+      cleared[d][k] = section;
+    }
   }
-  for (int d = 0; d < 7; ++d)
-    std::memcpy(cleared[d], linkage.timeSection.sections[d], sizeof linkage.timeSection.sections[d]);
 }
 }  // namespace
 

@@ -470,6 +470,8 @@ const tamblix::ConverterEntry kEntries[] = {
     {"ParkingSpaceLightState", VideoAnalyse_ParkingSpaceLightState_Parse, VideoAnalyse_ParkingSpaceLightState_Packet},
     {"netApp.getRemoteDeviceStatus", VideoAnalyse_netApp_getRemoteDeviceStatus_Parse, nullptr},
     {"devVideoAnalyse.factory.getCollect", VideoAnalyse_devVideoAnalyse_factory_getCollect_Parse, nullptr},
+    // The same channel count, asked for under the intelligence service's name.
+    {"intelli.getVideoAnalyseDeviceChannels", VideoAnalyse_devVideoAnalyse_factory_getCollect_Parse, nullptr},
     {"VideoAnalyseWhole", VideoAnalyse_VideoAnalyseWhole_Parse, VideoAnalyse_VideoAnalyseWhole_Packet},
 };
 const tamblix::ConverterRegistrar kRegistrar(kEntries);

@@ -462,11 +462,13 @@ int ParseKeyed(const char* in, void* out, uint32_t size, int* retLen, void (*bod
   return result ? 1 : 0;
 }
 
+// Profiles and tasks refuse an empty list; projects pack it as "{}".
 template <typename E>
-int PackKeyed(const void* in, uint32_t inSize, char* out, uint32_t outSize, void (*body)(const E&, Json::Value&)) {
+int PackKeyed(const void* in, uint32_t inSize, char* out, uint32_t outSize, void (*body)(const E&, Json::Value&),
+              bool emptyFails = true) {
   if (in == nullptr || out == nullptr || inSize != sizeof(DiagnosisList)) return 0;
   const auto* l = static_cast<const DiagnosisList*>(in);
-  if (l->pElements == nullptr || l->nCount <= 0) return 0;
+  if (l->pElements == nullptr || (emptyFails && l->nCount <= 0)) return 0;
   Json::Value root(Json::objectValue);
   const auto* elements = static_cast<const E*>(l->pElements);
   for (int32_t i = 0; i < l->nCount; ++i) {
@@ -497,7 +499,7 @@ int Diagnosis_VideoDiagnosisProject_Parse(const char* in, void* out, uint32_t si
   return ParseKeyed<DiagnosisProject>(in, out, size, retLen, ReadProjectBody, ProjectTasksGiven);
 }
 int Diagnosis_VideoDiagnosisProject_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  return PackKeyed<DiagnosisProject>(in, inSize, out, outSize, WriteProjectBody);
+  return PackKeyed<DiagnosisProject>(in, inSize, out, outSize, WriteProjectBody, false);
 }
 
 int Diagnosis_VideoDiagnosisTask_x_Parse(const char* in, void* out, uint32_t size, int* retLen) {
@@ -684,3 +686,11 @@ const ConverterEntry kEntries[] = {
 };
 const ConverterRegistrar kRegistrar(kEntries);
 }  // namespace
+
+bool FirstCharEqual(const char* a, const char* b) { return a != nullptr && b != nullptr && *a == *b; }
+
+int32_t IntInRangeOr(const Json::Value& value, int32_t minimum, int32_t maximum, int32_t fallback) {
+  if (!frame::IsInteger(value) || !value.isInt()) return fallback;
+  const int32_t v = value.asInt();
+  return v >= minimum && v <= maximum ? v : fallback;
+}

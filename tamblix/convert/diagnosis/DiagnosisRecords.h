@@ -187,3 +187,14 @@ struct DiagnosisCaps {
   uint32_t nSupportedProfileConfig, nMaxSources, nMaxConcurrent, nLeftSources, nLeftDiskSpace, nLeftDiskUsedDays;
 };
 static_assert(sizeof(DiagnosisCaps) == 16684, "diagnosis caps layout");
+
+namespace Json {
+class Value;
+}
+
+// Small helpers of the diagnosis module that no converter calls yet.
+// True when the first characters of both texts are equal (false for a null).
+bool FirstCharEqual(const char* a, const char* b);
+// The value's integer when it holds a signed 32-bit integer within
+// [minimum, maximum], else `fallback`.
+int32_t IntInRangeOr(const Json::Value& value, int32_t minimum, int32_t maximum, int32_t fallback);

@@ -129,8 +129,11 @@ int Media_AudioMatrixConfig_Parse(const char* in, void* out, uint32_t outSize, i
 
 int Media_AudioMatrixConfig_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize < 12) return 0;
+  // The caller passes the length the parse reported (12) with the whole
+  // record; less than that is refused rather than sent as "null".
+  if (in == nullptr || inSize < 12) return 0;
   Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO)) {
+  {
     const auto* r = static_cast<const tagCFG_AUDIOMATRIXCONFIG_INFO*>(in);
     for (uint32_t i = 0; i < ClampCount(r->nMatrixNum, 4); ++i) {
       const tagCFG_AUDIOMATRIX_MATRIX& m = r->stuMatrix[i];

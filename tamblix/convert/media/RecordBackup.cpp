@@ -81,24 +81,24 @@ int Media_RecordBackupRestore_Parse(const char* in, void* out, uint32_t outSize,
 int Media_RecordBackupRestore_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
   if (rec::SizeWordShort(in, inSize)) return 0;
-  Json::Value root;
+  Json::Value root(Json::objectValue);
   const uint32_t callerSize = in != nullptr ? rec::ReadU32(in) : 0;
-  if (static_cast<int32_t>(callerSize) > 0) {
-    tagCFG_RECORDBACKUPRESTORE_INFO local{};
-    local.dwSize = sizeof local;
-    rec::BoundedCopy(kBackupType, in, callerSize, &local, sizeof local);
-    root["BitrateLimit"] = local.nBitrateLimit;
-    // The stride is element 0's dwSize, read only when the array holds one.
-    if (local.pstuDevices != nullptr && local.nMaxDeviceCount > 0) {
-      const auto* base = reinterpret_cast<const unsigned char*>(local.pstuDevices);
-      const uint32_t stride = rec::ReadU32(base);
-      for (int32_t i = 0; i < local.nMaxDeviceCount && stride >= 4; ++i) {
-        tagCFG_REMOTE_DEVICE_INFO device{};
-        device.dwSize = sizeof device;
-        rec::BoundedCopy(kDeviceType, base + static_cast<size_t>(i) * stride, stride, &device, sizeof device);
-        if (device.szID[0] == '\0') continue;
-        PackRemoteDeviceInfo(&device, root["BackupDevices"][frame::FieldUtf8(device.szID)]);
-      }
+  // The text is always one object: a record that reaches no field packs
+  // what the cleared local record holds.
+  tagCFG_RECORDBACKUPRESTORE_INFO local{};
+  local.dwSize = sizeof local;
+  if (static_cast<int32_t>(callerSize) > 0) rec::BoundedCopy(kBackupType, in, callerSize, &local, sizeof local);
+  root["BitrateLimit"] = local.nBitrateLimit;
+  // The stride is element 0's dwSize, read only when the array holds one.
+  if (local.pstuDevices != nullptr && local.nMaxDeviceCount > 0) {
+    const auto* base = reinterpret_cast<const unsigned char*>(local.pstuDevices);
+    const uint32_t stride = rec::ReadU32(base);
+    for (int32_t i = 0; i < local.nMaxDeviceCount && stride >= 4; ++i) {
+      tagCFG_REMOTE_DEVICE_INFO device{};
+      device.dwSize = sizeof device;
+      rec::BoundedCopy(kDeviceType, base + static_cast<size_t>(i) * stride, stride, &device, sizeof device);
+      if (device.szID[0] == '\0') continue;
+      PackRemoteDeviceInfo(&device, root["BackupDevices"][frame::FieldUtf8(device.szID)]);
     }
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
@@ -146,15 +146,17 @@ int Media_RecordDownloadSpeed_Packet(const void* in, uint32_t inSize, char* out,
   if (outSize != 0) std::memset(out, 0, outSize);
   const auto* r = static_cast<const tagCFG_RECORDDOWNLOADSPEED_INFO*>(in);
   Json::Value root;
-  // Never read past the caller's array: a count above its capacity is refused.
-  if (r->nSpeedCount >= 1 && (r->pSpeeds == nullptr || r->nSpeedCount > r->nMaxSpeedCount)) {
+  // The count says how many speeds to write. A capacity the caller set as
+  // well bounds it: more than the array it names is refused, never read.
+  const int32_t count = r->nSpeedCount;
+  if (count >= 1 && (r->pSpeeds == nullptr || (r->nMaxSpeedCount > 0 && count > r->nMaxSpeedCount))) {
     LogMedia(__LINE__, "Media_RecordBackup_Packet Function Parameter is invalid.");
     return 0;
   }
-  if (r->nSpeedCount == 1) {
+  if (count == 1) {
     root = r->pSpeeds[0];
   } else {
-    for (int32_t i = 0; i < r->nSpeedCount; ++i) root[i] = r->pSpeeds[i];
+    for (int32_t i = 0; i < count; ++i) root[i] = r->pSpeeds[i];
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }

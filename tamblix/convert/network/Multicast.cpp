@@ -68,9 +68,9 @@ int Network_Multicast_Packet(const void* in, uint32_t inSize, char* out, uint32_
     const tagCFG_MULTICAST_PACK_LIST& list = caller.stuLists[g];
     if (list.nCount <= 0 || list.pEntries == nullptr) continue;
     const auto* base = reinterpret_cast<const unsigned char*>(list.pEntries);
-    // Entries lie at the stride of entry 0's size, never wider than an entry
-    // this library knows.
-    const uint32_t stride = std::min<uint32_t>(list.pEntries[0].dwSize, sizeof(tagCFG_MULTICAST_ENTRY_INFO));
+    // Entries lie at the stride of entry 0's size, also when the caller's
+    // version is wider than this one; only the fields known here are read.
+    const uint32_t stride = list.pEntries[0].dwSize;
     for (int32_t i = 0; i < list.nCount; ++i) {
       const unsigned char* s = base + static_cast<size_t>(i) * stride;
       tagCFG_MULTICAST_ENTRY_INFO e{};

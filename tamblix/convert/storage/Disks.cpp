@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "Utils/HeapBlock.h"
 #include "Utils/JsonString.h"
 #include "Utils/Log.h"
 #include "Utils/SizedCopy.h"
@@ -201,8 +202,18 @@ int Storage_Raid_Packet(const void* in, uint32_t inSize, char* out, uint32_t out
       tagCFG_RAID_INFO local{};
       local.dwSize = sizeof local;
       rec::BoundedCopy(kRaid, static_cast<const unsigned char*>(in) + size_t{i} * stride, stride, &local, sizeof local);
-      const std::string name = AnsiToUtf8String(FieldText(local.szName));
-      Json::Value& e = root[name];
+      const std::string ansi = FieldText(local.szName);
+      // The name converted into a block of its own, twice its length and a
+      // terminator, as the device's UTF-8 needs at most that.
+      char* name = static_cast<char*>(AllocArray(2 * ansi.size() + 1, 1));
+      if (name == nullptr) {
+        LogSetSource("StorageConfig", __LINE__, 0);
+        LogPrintf("Storage_Raid_Packet: malloc pszName failed");
+        return 0;
+      }
+      AnsiToUtf8N(ansi.c_str(), static_cast<int>(ansi.size()), name, static_cast<int>(2 * ansi.size() + 1));
+      Json::Value& e = root[std::string(name)];
+      FreeBlock(name);
       e["Level"] = local.nLevel;
       const uint32_t n = ClampCount(local.nMemberNum, 32);
       for (uint32_t k = 0; k < n; ++k) SetUtf8(e["Members"][k], local.szMembers[k], 260);

@@ -77,9 +77,10 @@ int Storage_RemoteStorageLimit_Packet(const void* in, uint32_t inSize, char* out
     const tagCFG_REMOTESTORAGELIMIT_ENTRY& entry = r->stuEntries[i];
     Json::Value& e = root[i];
     SetText(e["Name"], entry.szName);
-    // Never past the array the caller says it holds.
-    const uint32_t channels =
-        std::min({ClampCount(entry.nChannelNum, 256), ClampCount(entry.nMaxChannel, 256)});
+    // The count says how many channels to write (at most 256); a capacity
+    // the caller set as well bounds it, so nothing past that array is read.
+    uint32_t channels = ClampCount(entry.nChannelNum, 256);
+    if (entry.nMaxChannel > 0) channels = std::min(channels, ClampCount(entry.nMaxChannel, 256));
     for (uint32_t c = 0; c < channels; ++c) {
       if (entry.pstuTimeSection == nullptr) return 0;
       Json::Value& days = e["Channels"][c]["TimeSchedule"];

@@ -165,7 +165,7 @@ int VideoTalk_ZDSCallInfo_Parse(const char* in, void* out, uint32_t outSize, int
 int VideoTalk_ZDSCallInfo_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   rec::RecordPack p;
   p.size = sizeof(TimeSectionRecord);
-  p.anyInput = true;  // shorter than a record: nothing of it is read
+  p.inputChecked = true;  // shorter than a record: refused, never sent as "null"
   p.outputKept = true;
   p.singleObject = true;
   return rec::PackRecords(in, inSize, out, outSize, p, [](const void* record, Json::Value& e) {
@@ -229,6 +229,8 @@ const ConverterEntry kEntries[] = {
     {"ZDOCall", VideoTalk_ZDOCall_Parse, VideoTalk_ZDOCall_Packet},
     {"ZDSCallInfo", VideoTalk_ZDSCallInfo_Parse, VideoTalk_ZDSCallInfo_Packet},
     {"VTNoAnswerForward", VideoTalk_VTNoAnswerForward_Parse, VideoTalk_VTNoAnswerForward_Packet},
+    // The configuration's other spelling, as some devices and callers name it.
+    {"ZDNoAnswerForward", VideoTalk_VTNoAnswerForward_Parse, VideoTalk_VTNoAnswerForward_Packet},
     {"DevList", VideoTalk_DevList_Parse, VideoTalk_DevList_Packet},
     {"ShortcutCall", nullptr, nullptr, &kShortcutCall},
 };

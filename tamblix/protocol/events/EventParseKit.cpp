@@ -283,7 +283,9 @@ void CopyReplyImages(const EventTransferInfo* info, EventImageEntry (&entries)[k
 void AllocReplyImages(const EventTransferInfo* info, EventImageEntry** entries, int32_t* count) {
   if (info == nullptr || entries == nullptr || count == nullptr) return;
   int32_t n = std::max(0, std::min(info->nImageCount, kEventReplyImages));
-  *entries = n == 0 ? nullptr : tamblix::AllocRecords<EventImageEntry>(static_cast<size_t>(n));
+  // No image still gets an (empty) block: a callback reads a null list as a
+  // failed allocation, not as an event without images.
+  *entries = tamblix::AllocRecords<EventImageEntry>(static_cast<size_t>(n));
   if (*entries == nullptr) {
     *count = 0;
     return;

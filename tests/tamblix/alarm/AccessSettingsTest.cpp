@@ -61,7 +61,7 @@ TEST(AccessControlGeneral, ReplyBothWays) {
   ASSERT_EQ(ParseOne("AccessControlGeneral", Reply("null"), g.get(), &retLen), 1);
   EXPECT_EQ(retLen, 0);
   EXPECT_EQ(Parse("AccessControlGeneral", Reply("{}"), g.get(), sizeof(General) - 1), 0);
-  EXPECT_EQ(Pack("AccessControlGeneral", g.get(), 100), "null\n");  // less than a record: nothing read
+  EXPECT_EQ(Pack("AccessControlGeneral", g.get(), 100), "<fail>");  // less than a record: nothing read
 }
 
 TEST(AccessTimeSchedule, GridsAndStrategies) {

@@ -96,7 +96,7 @@ TEST(ZDSCallInfo, TimeSectionText) {
   EXPECT_EQ(ToJson(PackOne("ZDSCallInfo", t))["CalledEnable"].asString(), "1 08:00:00-20:30:00");
   ASSERT_EQ(ParseOne("ZDSCallInfo", Reply("null"), &t, &retLen), 1);
   EXPECT_EQ(retLen, 0);
-  EXPECT_EQ(Pack("ZDSCallInfo", &t, 0), "null\n");
+  EXPECT_EQ(Pack("ZDSCallInfo", &t, 0), "<fail>");  // nothing to send is no success
 }
 
 TEST(VTNoAnswerForward, GroupsAndNumbersBounded) {

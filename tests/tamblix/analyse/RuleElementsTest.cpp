@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "JsonHelpers.h"
+#include "LogCapture.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analyse/RuleBodies.h"
 #include "convert/analyse/RuleElements.h"
@@ -440,6 +442,22 @@ TEST(AnalyseRuleBodies, ControlJunctionGateAndPriorityRules) {
   EXPECT_EQ(Text(rule["Config"]["AreaConfig"][1]["PeopleDirection"]), "[null]");
   EXPECT_EQ(rule["Config"]["AreaConfig"].size(), 8u);
   EXPECT_FALSE(rule["Config"]["SnapMotorcycle"].asBool());
+}
+
+// An unknown origin is left out of the text and said in the library's log;
+// a known one is written and logs nothing.
+TEST(AnalyseRuleBodies, UnknownJamOriginIsLogged) {
+  auto jam = Zeroed<TrafficJamForbidIntoRuleInfo>();
+  for (int32_t origin : {-1, 2}) {
+    tamblixtest::LogCapture log;
+    ASSERT_TRUE(log.Open());
+    jam->emEventOrigin = origin;
+    Json::Value rule;
+    EXPECT_EQ(PackTrafficJamForbidIntoRule(355, nullptr, rule, jam.get(), 0), 1);
+    EXPECT_EQ(rule["Config"].isMember("EventOrigin"), origin != -1);
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find("]emEventOrigin is unknown!") != std::string::npos, origin == -1) << text;
+  }
 }
 
 TEST(AnalyseRuleBodies, ParkingJamAndRoadEventRules) {

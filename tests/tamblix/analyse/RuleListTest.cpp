@@ -726,6 +726,23 @@ TEST(AnalyseRuleList, IvsFrameRulesComeFromTheTopLevelMember) {
   EXPECT_EQ(Parse("IVSFramRule", "[", &buf.info, sizeof buf.info), 0);
 }
 
+// The rule's own week read alone: section by section, each one whole or not
+// at all, a text that does not read ending the week there.
+void RuleWeekAlone(const Json::Value& week, RuleSchedule& own) {
+  if (!week.isArray()) return;
+  for (Json::ArrayIndex d = 0; d < week.size() && d < 7; ++d) {
+    const Json::Value& day = week[d];
+    if (!day.isArray()) continue;
+    for (Json::ArrayIndex k = 0; k < day.size() && k < 10; ++k) {
+      Json::Value one(Json::arrayValue);
+      one[0][0] = day[k];
+      TimeSectionRecord section{};
+      if (!ParseTimeSchedule(one, &section, 1, 1, nullptr)) return;
+      own[d][k] = section;
+    }
+  }
+}
+
 // A rule's own week (7 days of 10 sections) and its linkage's week (8 days of
 // 6) come from the same "TimeSection": each must hold what reading that
 // member alone into a cleared record gives, through the in-place list path
@@ -811,7 +828,7 @@ TEST(AnalyseRuleList, BothWeeksOfARuleHoldWhatEachReadAloneGives) {
     rule["EventHandler"]["TimeSection"] = c.second;
     rule["RemoteEventHandler"]["TimeSection"] = c.second;
     RuleSchedule own{};
-    ParseTimeSchedule(c.second, &own[0][0], 7, 10, nullptr);
+    RuleWeekAlone(c.second, own);
     WeekHolidaySchedule linked{};
     if (c.second.isNull() || c.second.isArray()) ParseWeekHolidaySchedule(c.second, &linked);
 
@@ -831,6 +848,23 @@ TEST(AnalyseRuleList, BothWeeksOfARuleHoldWhatEachReadAloneGives) {
     EXPECT_EQ(std::memcmp(parsed->stuRemoteTimeSection, own, sizeof own), 0) << c.first;
     EXPECT_EQ(std::memcmp(&parsed->stuEventHandler.timeSection, &linked, sizeof linked), 0) << c.first;
   }
+}
+
+// A section text that breaks off after its begin time is not half kept: packed
+// back, the rule sends the sections before it and nothing the device never had.
+TEST(AnalyseRuleList, AMalformedSectionIsNotPackedBack) {
+  Json::Value list(Json::arrayValue);
+  list.append(Rule("CrossLineDetection", kConfigs.at("CrossLineDetection")));
+  list[0]["EventHandler"]["TimeSection"] =
+      J(R"([["1 01:00:00-02:00:00","1 03:00:00-04:00:00","1 05:00:00-06","1 07:00:00-08:00:00"],
+            ["1 09:00:00-10:00:00"]])");
+  RuleBuffer buf(GetAnalyseRuleBufferSize(list));
+  ASSERT_EQ(ParseList(list, buf), 1);
+  const Json::Value week = ParseJson(PackList(buf))[0]["EventHandler"]["TimeSection"];
+  EXPECT_EQ(week[0][0].asString(), "1 01:00:00-02:00:00");
+  EXPECT_EQ(week[0][1].asString(), "1 03:00:00-04:00:00");
+  for (Json::ArrayIndex k = 2; k < 10; ++k) EXPECT_EQ(week[0][k].asString(), "0 00:00:00-00:00:00") << k;
+  EXPECT_EQ(week[1][0].asString(), "0 00:00:00-00:00:00");  // the week ends at the bad text
 }
 
 // A whole list, with weeks that share their read and weeks that do not, and

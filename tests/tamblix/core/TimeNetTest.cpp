@@ -154,6 +154,7 @@ TEST(Net, BytesAndTexts) {
   EXPECT_EQ(GetUInt32(b, false), 0x01020304u);
   PutUInt16(0x0102, b, true);
   EXPECT_EQ(GetUInt16(b, true), 0x0102);
+  EXPECT_EQ(AlwaysTrue(), 1);
   const char* text = "a/b/c";
   EXPECT_EQ(FindLast(text, "/"), text + 3);
   EXPECT_EQ(FindNetLibraryName("x/corvalink.dll"), 2);

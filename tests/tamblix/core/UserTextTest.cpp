@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "LogCapture.h"
+#include "Utils/HeapBlock.h"
 #include "Utils/UserText.h"
 
 namespace {
@@ -96,6 +100,217 @@ TEST(UserText, Operations) {
   EXPECT_EQ(PackUserOperation(9, &u, nullptr, out, &length, sizeof out, 0), -1);
   std::strcpy(u.password, "a:b");  // a separator inside a field
   EXPECT_EQ(PackUserOperation(3, &u, nullptr, out, &length, sizeof out, 0), -1);
+}
+
+// The records an operation of the larger form is packed from, each failure
+// set up on them by one change.
+struct OpRecords {
+  GroupItemEx ga{}, gb{};
+  UserItemEx ua{}, ub{};
+  UserInfo1024 big{};  // size 0: never set
+  OpRecords() {
+    ga.id = 1;
+    std::strcpy(ga.name, "g");
+    std::strcpy(ga.memo, "m");
+    gb.id = 2;
+    std::strcpy(gb.name, "old");
+    ua.id = 3;
+    ua.groupId = 4;
+    std::strcpy(ua.name, "u");
+    std::strcpy(ua.password, "pw");
+    std::strcpy(ua.memo, "m");
+    ub.id = 5;
+    std::strcpy(ub.name, "old");
+    std::strcpy(ub.password, "opw");
+  }
+};
+
+void WideMemo(char (&memo)[32]) {  // 11 two-byte characters: 22 bytes, 33 as UTF-8
+  std::memset(memo, 0, sizeof memo);
+  for (int i = 0; i < 22; i += 2) {
+    memo[i] = '\xD6';
+    memo[i + 1] = '\xD0';
+  }
+}
+void LongRights(int32_t* rights, int32_t& count) {  // "1000000,2000000,3000000": 23 bytes
+  count = 3;
+  for (int i = 0; i < 3; ++i) rights[i] = (i + 1) * 1000000;
+}
+
+struct OpCase {
+  int operation;
+  int recordKind;
+  bool withB;
+  int capacity;
+  void (*change)(OpRecords&);
+  const char* logged;
+};
+
+void Nothing(OpRecords&) {}
+
+TEST(UserText, OperationExLogsEachFailure) {
+  const OpCase cases[] = {
+      {0, 0, false, 256, [](OpRecords& r) { std::strcpy(r.ga.name, "abcdefghi"); },
+       "group name too long, sublen = 9 nMaxLength = 8"},
+      {0, 0, false, 256, [](OpRecords& r) { std::strcpy(r.ga.name, "\xD6\xD0\xD6\xD0\xD6\xD0"); },
+       "group name too long, subLen = 9 nMaxLength = 8"},
+      {0, 0, false, 20, [](OpRecords& r) { LongRights(r.ga.rights, r.ga.rightCount); },
+       "parse group right list error, return -1 and pos + sublen = 27 maxlen = 20"},
+      {0, 0, false, 256, [](OpRecords& r) { WideMemo(r.ga.memo); },
+       "group memo too long, subLen = 33 max memo length = 32"},
+      {1, 0, false, 256, [](OpRecords& r) { std::strcpy(r.ga.name, "deletename"); },
+       "user group name length too long, subLen = 10 nMaxLength = 8"},
+      {2, 0, false, 256, Nothing, "subParam NULL"},
+      {2, 0, true, 256, [](OpRecords& r) { std::strcpy(r.gb.name, "oldername1"); },
+       "old group name length too long, subLen = 10 nMaxLength = 8"},
+      {2, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ga.name, "newername11"); },
+       "new group name too long, subLen = 11 nMaxLength = 8"},
+      {2, 0, true, 20, [](OpRecords& r) { LongRights(r.ga.rights, r.ga.rightCount); },
+       "parse group rights error, ret = -1 pos + subLen = 31 maxlen = 20"},
+      {2, 0, true, 256, [](OpRecords& r) { WideMemo(r.ga.memo); },
+       "new group memo too long, subLen = 33 memo length = 32"},
+      {3, 1, false, 256, Nothing, "dwsize error, dwsize is 0"},
+      {3, 0, false, 256, [](OpRecords& r) { std::strcpy(r.ua.name, "username9"); },
+       "user name is too long, sublen = 9 max length = 8"},
+      {3, 0, false, 256, [](OpRecords& r) { std::strcpy(r.ua.password, "passwd7"); },
+       "password is too long, sublen = 7 max password length = 6"},
+      {3, 0, false, 20, [](OpRecords& r) { LongRights(r.ua.rights, r.ua.rightCount); },
+       "parse user right list error, ret = -1 pos + subLen = 32 maxlen = 20"},
+      {3, 0, false, 256, [](OpRecords& r) { WideMemo(r.ua.memo); }, "memo is too long, sublen = 33 max memo length = 32"},
+      {4, 0, false, 256, [](OpRecords& r) { std::strcpy(r.ua.name, "username10"); },
+       "user name is too long, sublen = 10 max length = 8"},
+      {5, 0, false, 256, Nothing, "subParam error, subParam is null"},
+      {5, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ub.name, "oldname12345"); },
+       "old user name is too long, sublen = 12 max length = 8"},
+      {5, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ua.name, "newname1234"); },
+       "new user name is too long, sublen = 11 max length = 8"},
+      {5, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ub.password, "oldpass"); },
+       "old password is too long, sublen = 7 max length = 6"},
+      {5, 0, true, 20, [](OpRecords& r) { LongRights(r.ua.rights, r.ua.rightCount); },
+       "new user right list parse error, ret = -1 pos + subLen = 37 maxlen = 20"},
+      {5, 0, true, 256, [](OpRecords& r) { WideMemo(r.ua.memo); },
+       "new user memo is too long, subLen = 33 max memo length = 32"},
+      {5, 1, true, 256, Nothing, "dwSize error, dwSize is null"},
+      {6, 0, false, 256, Nothing, "subParam error, subParam is null"},
+      {6, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ub.name, "oldname123"); },
+       "old user name is too long, subLen = 10 max length = 8"},
+      {6, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ub.password, "oldpass"); },
+       "old user password is too long, subLen = 7 max length = 6"},
+      {6, 0, true, 256, [](OpRecords& r) { std::strcpy(r.ua.password, "newpass8"); },
+       "new user password is too long, subLen = 8 max length = 6"},
+      {9, 0, false, 256, Nothing, "invalid type, ant return -1"},
+  };
+  for (const OpCase& c : cases) {
+    SCOPED_TRACE(c.logged);
+    OpRecords r;
+    c.change(r);
+    const bool group = c.operation <= 2;
+    const void* a = group ? static_cast<const void*>(&r.ga)
+                          : (c.recordKind != 0 ? static_cast<const void*>(&r.big) : &r.ua);
+    const void* b = !c.withB ? nullptr : group ? static_cast<const void*>(&r.gb) : &r.ub;
+    if (c.recordKind != 0 && b != nullptr) b = &r.big;
+    std::vector<char> out(static_cast<size_t>(c.capacity));
+    int length = -1;
+    tamblixtest::LogCapture log;
+    ASSERT_TRUE(log.Open());
+    EXPECT_EQ(PackUserOperationEx(c.operation, a, b, out.data(), &length, c.capacity, 8, 6, 1, c.recordKind), -1);
+    EXPECT_EQ(length, -1);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find(std::string("]") + c.logged + "\r\n"), std::string::npos) << text;
+  }
+
+  // The work record refused, and a pack that succeeds logs nothing.
+  OpRecords r;
+  char out[64];
+  int length = -1;
+  {
+    tamblixtest::LogCapture log;
+    tamblix::HeapBlockHook hook;
+    hook.FailNth(1);
+    EXPECT_EQ(PackUserOperationEx(0, &r.ga, nullptr, out, &length, sizeof out, 8, 6, 1, 0), -1);
+    EXPECT_EQ(hook.LiveBlocks(), 0);
+    EXPECT_NE(log.Text().find("]new 4268 bytes failed\r\n"), std::string::npos);
+  }
+  {
+    tamblixtest::LogCapture log;
+    EXPECT_EQ(PackUserOperationEx(5, &r.ua, &r.ub, out, &length, sizeof out, 8, 6, 1, 0), 0);
+    EXPECT_EQ(std::string(out, static_cast<size_t>(length)), "old:5:u:opw:4::m:0");
+    EXPECT_EQ(log.Text().find("]"), std::string::npos);
+  }
+  {
+    tamblixtest::LogCapture log;
+    EXPECT_EQ(PackUserOperationEx(3, &r.ua, nullptr, nullptr, &length, sizeof out, 8, 6, 1, 0), -1);
+    EXPECT_NE(log.Text().find("]opParam or buf is null or buflen is 0\r\n"), std::string::npos);
+  }
+}
+
+// The 1024-size group and user readers report with texts of their own, the
+// 320-size ones with theirs.
+TEST(UserText, ListReadersLogTheirOwnTexts) {
+  struct ListCase {
+    bool users;
+    bool wide;  // the 1024-size records
+    const char* text;
+    const char* logged;
+  };
+  const std::string memo33(33, 'm');
+  const ListCase cases[] = {
+      {false, true, "1:groupname:1,2:m", "parse name failed, string length is 9, nMaxPWLen is 8"},
+      {false, false, "1:groupname:1,2:m", "parse name failed, nstrLen = 9 nMaxLength = 8"},
+      {true, true, "1:username1:pw:2:1:m", "parse string(1) failed, string length is 9, nMaxLength is 8"},
+      {true, false, "1:username1:pw:2:1:m", "parse name failed, string length is 9, nMaxLength is 8"},
+      {true, true, "1:u:passwd7:2:1:m", "parse string(2) failed, string length is 7, nMaxPWLen is 6"},
+      {true, false, "1:u:passwd7:2:1:m", "parse password failed, string length is 7, nMaxPWLen is 6"},
+      {true, true, nullptr, "parse string(5) failed, string length is 33, momo length is 32"},
+      {true, false, nullptr, "parse memo failed, string length is 33, momo length is 32"},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.logged);
+    const std::string text = c.text ? c.text : "1:u:pw:2:1:" + memo33;
+    tamblixtest::LogCapture log;
+    int count = -1, has = -1;
+    const int len = static_cast<int>(text.size());
+    int result = 0;
+    if (c.users && c.wide) {
+      auto users = std::make_unique<UserInfo1024[]>(1);
+      result = ParseUserList1024(text.c_str(), len, users.get(), &count, &has, 8, 6, 10);
+    } else if (c.users) {
+      auto users = std::make_unique<UserInfo320[]>(1);
+      result = ParseUserList320(text.c_str(), len, users.get(), &count, &has, 8, 6, 10);
+    } else if (c.wide) {
+      auto groups = std::make_unique<GroupInfo1024[]>(1);
+      result = ParseGroupList1024(text.c_str(), len, groups.get(), &count, 8, 10);
+    } else {
+      auto groups = std::make_unique<GroupInfo320[]>(1);
+      result = ParseGroupList320(text.c_str(), len, groups.get(), &count, 8, 10);
+    }
+    EXPECT_EQ(result, -1);
+    const std::string logged = log.Text();
+    EXPECT_NE(logged.find(std::string("]") + c.logged + "\r\n"), std::string::npos) << logged;
+  }
+}
+
+TEST(UserText, RightItemExFieldCounts) {
+  RightItemEx items[2];
+  int count = -1;
+  struct Case {
+    const char* text;
+    int result;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"1:a:b&&2:c", static_cast<int>(0x80000015u), "ParseRightItemEx: parse data error!"},
+                        Case{"1:a:b&&2:c:d:e", static_cast<int>(0x80000015u), "ParseRightItemEx: parse 1th element failed!"},
+                        Case{"1:a:b&&2:c:d", 0, nullptr}}) {
+    tamblixtest::LogCapture log;
+    EXPECT_EQ(ParseRightItemEx(c.text, static_cast<int>(std::strlen(c.text)), items, &count, 0, 2), c.result) << c.text;
+    const std::string logged = log.Text();
+    if (c.logged != nullptr)
+      EXPECT_NE(logged.find(std::string("]") + c.logged + "\r\n"), std::string::npos) << logged;
+    else
+      EXPECT_EQ(logged.find("ParseRightItemEx"), std::string::npos) << logged;
+  }
+  EXPECT_EQ(items[1].id, 2);
+  EXPECT_STREQ(items[1].memo, "d");
 }
 
 UserInfoText Sample() {

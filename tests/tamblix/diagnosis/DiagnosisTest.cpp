@@ -133,6 +133,45 @@ TEST(Diagnosis, ProjectsGlobalRealProjects) {
   EXPECT_EQ(Pack("VideoDiagnosisRealProject", &r, sizeof r, static_cast<uint32_t>(text.size() + 1)), text);
 }
 
+// A list of no elements: profiles and tasks have nothing to send, a project
+// list is the empty object.
+TEST(Diagnosis, EmptyListsByKind) {
+  std::vector<DiagnosisProfile> profiles(1);
+  std::vector<DiagnosisTask> tasks(1);
+  std::vector<DiagnosisProject> projects(1);
+  struct Case {
+    const char* name;
+    void* elements;
+    const char* text;
+  };
+  for (const Case& c : {Case{"VideoDiagnosisProfile", profiles.data(), "<fail>"},
+                        Case{"VideoDiagnosisTask", tasks.data(), "<fail>"},
+                        Case{"VideoDiagnosisProject", projects.data(), "{}\n"}}) {
+    DiagnosisList empty{0, 0, c.elements};
+    EXPECT_EQ(Pack(c.name, &empty, sizeof empty), c.text) << c.name;
+    DiagnosisList none{1, 0, nullptr};  // no element array fails every kind
+    EXPECT_EQ(Pack(c.name, &none, sizeof none), "<fail>") << c.name;
+  }
+}
+
+TEST(Diagnosis, SmallHelpers) {
+  EXPECT_TRUE(FirstCharEqual("abc", "axe"));
+  EXPECT_FALSE(FirstCharEqual("abc", "bbc"));
+  EXPECT_TRUE(FirstCharEqual("", ""));
+  EXPECT_FALSE(FirstCharEqual(nullptr, "a"));
+  EXPECT_FALSE(FirstCharEqual("a", nullptr));
+  struct Case {
+    const char* json;
+    int32_t expected;
+  };
+  // Range [-3, 9], default 42.
+  for (const Case& c : {Case{"-3", -3}, Case{"9", 9}, Case{"5", 5}, Case{"-4", 42}, Case{"10", 42},
+                        Case{"4.0", 42}, Case{"\"5\"", 42}, Case{"true", 42}, Case{"null", 42},
+                        Case{"4294967296", 42}}) {
+    EXPECT_EQ(IntInRangeOr(ParseJson(c.json), -3, 9, 42), c.expected) << c.json;
+  }
+}
+
 TEST(Diagnosis, CapsStateAndCollect) {
   std::unique_ptr<DiagnosisCaps> caps(new DiagnosisCaps());
   int ret = -1;

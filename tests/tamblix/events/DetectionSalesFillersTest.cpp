@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EventTestKit.h"
 #include "FramedFillersKit.h"
@@ -52,6 +53,24 @@ TEST_F(FramedEvents, CrowdListsAreCutAndTheMaskKeepsTwoBits) {
   const auto& other = As<DEV_EVENT_CROWD_DETECTION_INFO>(events[1]);
   EXPECT_EQ(other.nAlarmMask, 0);
   EXPECT_EQ(other.nCrowdListCount, 0);  // an object is no list
+}
+
+// An event delivered without pictures still gets its (empty) picture list: a
+// null list would read as a failed allocation.
+TEST_F(FramedEvents, NoPicturesGiveAnEmptyListNotANullOne) {
+  const char* text = R"({"method":"client.notifyEventStream","params":{"info":{"Channel":3,
+      "Events":[{"Code":"CrowdDetection","Data":{"Name":"hall"}},{"Code":"PhoneCallDetect","Data":{}}]}}})";
+  ASSERT_EQ(reply.Deserialize(text, 0), 1);
+  std::vector<EventListEntry*> events(reply.GetEventList().begin(), reply.GetEventList().end());
+  ASSERT_EQ(events.size(), 2u);
+  const auto& crowd = As<DEV_EVENT_CROWD_DETECTION_INFO>(events[0]);
+  EXPECT_STREQ(crowd.szName, "hall");
+  EXPECT_EQ(crowd.nImageInfoNum, 0);
+  EXPECT_NE(crowd.pstuImageInfo, nullptr);
+  const auto& phone = As<DEV_EVENT_PHONE_CALL_DETECT_INFO>(events[1]);
+  EXPECT_EQ(phone.nImageInfoNum, 0);
+  EXPECT_NE(phone.pstuImageInfo, nullptr);
+  // The fixture's end checks that both empty lists were given back.
 }
 
 TEST_F(FramedEvents, RegionReadersAndTheGroupTheBannerLeaves) {

@@ -292,7 +292,7 @@ TEST(CityImageLists, TheReplysImagesOnTheHeapAndNoneWhenTheArrayFails) {
   noImages.transfer.nImageCount = 0;
   Parsed<DEV_EVENT_GARBAGE_EXPOSURE_INFO> empty("GarbageExposure", J("{}"), noImages);
   EXPECT_EQ(empty->nImageInfoNum, 0);
-  EXPECT_EQ(empty->pstuImageInfo, nullptr);
+  EXPECT_NE(empty->pstuImageInfo, nullptr);  // an empty list, not a failed one
 
   // A failed array holds nothing: its count is 0, not the reply's count.
   tamblix::HeapBlockHook hook;

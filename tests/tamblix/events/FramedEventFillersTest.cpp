@@ -58,7 +58,7 @@ TEST_F(FramedEvents, NoReplyImagesGiveAnEmptyList) {
   auto bare = std::vector<EventListEntry*>(reply.GetEventList().begin(), reply.GetEventList().end());
   ASSERT_EQ(bare.size(), 2u);
   EXPECT_EQ(As<DEV_EVENT_MANNUM_DETECTION_INFO>(bare[0]).nImageInfoNum, 0);
-  EXPECT_EQ(As<DEV_EVENT_MANNUM_DETECTION_INFO>(bare[0]).pstuImageInfo, nullptr);
+  EXPECT_NE(As<DEV_EVENT_MANNUM_DETECTION_INFO>(bare[0]).pstuImageInfo, nullptr);  // empty, not failed
   EXPECT_EQ(As<DEV_EVENT_SLEEP_DETECT_INFO>(bare[1]).nImageInfoNum, 0);
 }
 

@@ -2,7 +2,10 @@
 // configuration manager's request behind its parse.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ConverterKit.h"
@@ -79,6 +82,34 @@ TEST(Multicast, PackFromCallerArraysAndBack) {
   v = ParseJson(PackOne("Multicast", p));
   EXPECT_TRUE(v.isMember("TS"));
   EXPECT_FALSE(v.isMember("RTP"));
+}
+
+// Entries of a newer, wider version lie at the stride of their own size; the
+// fields this version knows are read from each of them.
+TEST(Multicast, PackStepsByTheCallersEntrySize) {
+  constexpr size_t kWide = 600;
+  std::vector<unsigned char> wide(3 * kWide, 0xEE);  // bytes past the known fields are noise
+  for (size_t i = 0; i < 3; ++i) {
+    tagCFG_MULTICAST_ENTRY_INFO e{static_cast<uint32_t>(kWide)};
+    e.bEnable = i != 1;
+    e.nPort = 5000 + static_cast<int32_t>(i);
+    e.nChannel = 7 - static_cast<int32_t>(i);
+    e.emStreamType = static_cast<int32_t>(i) + 1;
+    std::snprintf(e.szMulticastAddr, sizeof e.szMulticastAddr, "239.1.1.%zu", i + 1);
+    std::memcpy(wide.data() + i * kWide, &e, sizeof e);
+  }
+  tagCFG_MULTICAST_PACK_INFO p{sizeof p, {{reinterpret_cast<tagCFG_MULTICAST_ENTRY_INFO*>(wide.data()), 3}}};
+  Json::Value ts = ParseJson(PackOne("Multicast", p))["TS"];
+  ASSERT_EQ(ts.size(), 3u);
+  const char* const streams[] = {"Extra1", "Extra2", "Extra3"};
+  for (unsigned i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ts[i]["Port"].asInt(), 5000 + static_cast<int>(i));
+    EXPECT_EQ(ts[i]["Channel"].asInt(), 7 - static_cast<int>(i));
+    EXPECT_EQ(ts[i]["Enable"].asBool(), i != 1);
+    EXPECT_EQ(ts[i]["StreamType"].asString(), streams[i]);
+    EXPECT_EQ(ts[i]["MulticastAddr"].asString(), "239.1.1." + std::to_string(i + 1));
+  }
 }
 
 TEST(ReqConfig, KindsOfReply) {

@@ -2,6 +2,8 @@
 // schedules, special directories and the file and log capabilities.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "ConverterKit.h"
@@ -112,6 +114,27 @@ TEST(RemoteStorageLimit, CallerSchedulesAndFlagOrder) {
   r.stuEntries[0].pstuTimeSection = schedule.data();
   r.stuEntries[0].nChannelNum = 100;
   EXPECT_EQ(ParseJson(Pack("RemoteStorageLimit", &r, sizeof r, 1 << 20))[0]["Channels"].size(), 2u);
+}
+
+// The pack writes min(count, 256) channels; a capacity the caller left at 0
+// does not hide them, one it set bounds them.
+TEST(RemoteStorageLimit, PackedChannelsFollowTheCount) {
+  std::vector<TimeSectionRecord> schedule(3 * 14);
+  for (size_t i = 0; i < schedule.size(); ++i) schedule[i] = TimeSectionRecord{1, static_cast<int32_t>(i % 24), 0, 0, 23, 0, 0};
+  struct Case {
+    int32_t count, capacity;
+    unsigned channels;
+  };
+  for (const Case& c : {Case{3, 0, 3}, Case{3, 3, 3}, Case{3, 2, 2}, Case{0, 3, 0}, Case{1, 0, 1}}) {
+    tagCFG_REMOTESTORAGELIMIT_INFO r{};
+    r.nEntryNum = 1;
+    r.stuEntries[0].pstuTimeSection = schedule.data();
+    r.stuEntries[0].nChannelNum = c.count;
+    r.stuEntries[0].nMaxChannel = c.capacity;
+    Json::Value v = ParseJson(Pack("RemoteStorageLimit", &r, sizeof r));
+    EXPECT_EQ(v[0]["Channels"].size(), c.channels) << c.count << " of " << c.capacity;
+    if (c.channels == 3) EXPECT_EQ(v[0]["Channels"][2]["TimeSchedule"][0][0], "2 04:00:00-23:00:00");
+  }
 }
 
 TEST(RemoteStorageLimit, DirectoriesAndCaps) {

@@ -1,10 +1,14 @@
 // Disk tanks, RAID, storage groups and network stores.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ConverterKit.h"
+#include "LogCapture.h"
+#include "Utils/HeapBlock.h"
 #include "convert/storage/StorageRecords.h"
 
 using namespace tamblixtest;
@@ -94,6 +98,34 @@ TEST(Storage, RaidByNameAndVersion) {
   v = ParseJson(Pack("Raid", recs.data(), 72));
   EXPECT_FALSE(v["md0"].isMember("Members"));
   EXPECT_EQ(Parse("Raid", Reply("{}"), recs.data(), 71, &ret), 0);
+}
+
+// The converted array name takes a block of its own; when it cannot be had
+// the pack says so in the log and leaves the caller's text buffer alone.
+TEST(Storage, RaidNameBlockRefused) {
+  tagCFG_RAID_INFO r{};
+  r.dwSize = sizeof r;
+  std::strcpy(r.szName, "md7");
+  r.nLevel = 5;
+  LogCapture log;
+  ASSERT_TRUE(log.Open());
+  char out[64];
+  std::memset(out, 'x', sizeof out);
+  {
+    tamblix::HeapBlockHook hook;
+    hook.FailNth(1);
+    EXPECT_EQ(CORVA_PacketData("Raid", &r, sizeof r, out, sizeof out), 0);
+    EXPECT_EQ(hook.Failures(), 1);
+    EXPECT_EQ(hook.LiveBlocks(), 0);
+  }
+  EXPECT_EQ(std::string(out, sizeof out), std::string(sizeof out, 'x'));
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("StorageConfig:"), std::string::npos) << text;
+  EXPECT_NE(text.find("]Storage_Raid_Packet: malloc pszName failed"), std::string::npos) << text;
+  // With the block the same record packs, and the block is given back.
+  tamblix::HeapBlockHook hook;
+  EXPECT_EQ(ParseJson(Pack("Raid", &r, sizeof r))["md7"]["Level"], 5);
+  EXPECT_EQ(hook.LiveBlocks(), 0);
 }
 
 TEST(Storage, StorageGroupVersionsAndLimits) {

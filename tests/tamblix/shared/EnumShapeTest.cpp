@@ -181,9 +181,10 @@ TEST(JsonArrayDepth, SampledWalk) {
   EXPECT_EQ(walker.Depth(twenty), 1);
   JsonArrayDepthWalker negative{-1};
   EXPECT_EQ(negative.Depth(J("[1]")), -1);
-  // The table engine's form: an empty array is an empty list.
-  EXPECT_EQ(JsonArrayDepth(J("[]")), 1);
-  EXPECT_EQ(JsonArrayDepth(J("null")), 0);
+  // The table engine's form is the walker's: an empty array is no list.
+  EXPECT_EQ(JsonArrayDepth(J("[]")), 0);
+  EXPECT_EQ(JsonArrayDepth(J("null")), -1);
+  EXPECT_EQ(JsonArrayDepth(J("[null,null]")), 0);
   EXPECT_EQ(JsonArrayDepth(J("[{},null,{}]")), 1);
 }
 
