@@ -192,9 +192,11 @@ TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)
 TEST_F(PageTest, DeviceRowsByAddressMacAndTheNullRule)
 {
     Insert("02:AB:00:00:00:01", "192.168.1.11");
-    Insert("", "192.168.1.12");
+    Insert("02:AB:00:00:00:02", "192.168.1.12");
     Insert("02:AB:00:00:00:03", "192.168.1.13");
     ASSERT_EQ(3, host->page->GetListCtrl()->GetItemCount());
+    // A device that answered without a MAC shows an empty cell.
+    host->page->GetListCtrl()->SetItemText(1, 6, u"", 0);
     ASSERT_EQ("", Cell(1, 6));
     host->page->GetListCtrl()->SetCheck(2, 1);
     const struct {

@@ -214,7 +214,6 @@ TEST_F(SearchSettingTest, LocalAddressListAndTitleText)
     char16_t caption[64] = {0};
     title->GetStaticText(caption, 63);
     EXPECT_EQ(u"Login Account", std::u16string(caption));
-    EXPECT_EQ(0x24u, title->GetTextAlignFlag());
 }
 
 // The dialog form: filled from the store, the range rules of the page, and

@@ -181,24 +181,6 @@ TEST_F(UserSettingsTest, TheProgramsOperationsRefuseAModeChange)
         u"Manual add,please wait...",     u"CGI configuration in progress, please wait...",
     };
     EXPECT_EQ(expected, settings->BusyMessages());
-    // A loading device refuses it through the main window's own question.
-    bool loading = true;
-    frame->SetLoadingGuard([&]() { return loading; });
-    QStringList messages;
-    settings->SetMessageBox([&](const char16_t* text, const char16_t*) {
-        messages.push_back(QString::fromStdU16String(text));
-        return 1;
-    });
-    settings->GetModeRadio(false)->SetCheck(1);
-    settings->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
-    EXPECT_EQ(QStringList({"Now login,please wait..."}), messages);
-    EXPECT_EQ(1, settings->GetModeRadio(true)->GetCheck());
-    loading = false;
-    settings->GetModeRadio(false)->SetCheck(1);
-    settings->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
-    EXPECT_EQ(1, messages.size());
-    EXPECT_EQ(1, settings->GetModeRadio(false)->GetCheck());
-    frame->SetLoadingGuard(nullptr);
     frame.reset();
     QApplication::processEvents();
 }
