@@ -26,10 +26,13 @@ void Step(ReplaceStep step, uint64_t bytes, const std::string &target)
         hook(step, bytes, target);
 }
 
-const char kTempMark[] = ".tmp";
+// Ours alone: a clean-up in a folder the user chose must never take a file
+// of the user's that merely ends in ".tmp<digits>_<digits>".
+const char kTempMark[] = ".quillon-tmp";
+const size_t kTempMarkLength = sizeof kTempMark - 1;
 
-// The process id in a temporary file's name "<base>.tmp<pid>_<n>", 0 when
-// the name is none of base's (any base when base is empty).
+// The process id in a temporary file's name "<base>.quillon-tmp<pid>_<n>", 0
+// when the name is none of base's (any base when base is empty).
 long TempOwner(const std::string &name, const std::string &base)
 {
     size_t at;
@@ -38,12 +41,12 @@ long TempOwner(const std::string &name, const std::string &base)
         if (at == std::string::npos || at == 0)
             return 0;
     } else {
-        if (name.size() <= base.size() + 4 || name.compare(0, base.size(), base) != 0 ||
-            name.compare(base.size(), 4, kTempMark) != 0)
+        if (name.size() <= base.size() + kTempMarkLength || name.compare(0, base.size(), base) != 0 ||
+            name.compare(base.size(), kTempMarkLength, kTempMark) != 0)
             return 0;
         at = base.size();
     }
-    const char *p = name.c_str() + at + 4;
+    const char *p = name.c_str() + at + kTempMarkLength;
     long pid = 0;
     const char *digits = p;
     while (*p >= '0' && *p <= '9' && pid < 100000000)

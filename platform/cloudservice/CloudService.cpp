@@ -2,6 +2,7 @@
 
 #include "cloudservice/CloudPackage.h"
 
+#include <Poco/MD5Engine.h>
 #include <Poco/Net/Context.h>
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
@@ -140,6 +141,14 @@ private:
         answer["newVersion"] = best->version;
         answer["packageUrl"] =
             "https://" + m_impl->ip + ":" + std::to_string(m_impl->port) + "/packages/" + best->package;
+        // What the download is checked against once it is whole.
+        auto package = m_impl->packages.find(best->package);
+        if (package != m_impl->packages.end()) {
+          answer["packageSize"] = static_cast<Json::UInt64>(package->second->size());
+          Poco::MD5Engine md5;
+          md5.update(*package->second);
+          answer["packageMd5"] = Poco::DigestEngine::digestToHex(md5.digest());
+        }
       }
     }
     Json::StreamWriterBuilder builder;

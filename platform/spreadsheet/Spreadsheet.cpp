@@ -7,6 +7,7 @@
 #include <tinyxml2.h>
 #include <unzip.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -1160,10 +1161,62 @@ UsedRange Worksheet::Used() const
 
 // ---- workbook -------------------------------------------------------------
 
+// A part as the file holds it (deflated or stored), with what its unpacked
+// bytes must come to.
+struct PackedPart
+{
+    std::string bytes;
+    int method = 0;
+    int level = 0;
+    uint32_t crc = 0;
+    uint64_t size = 0;
+};
+
+// The part's unpacked bytes; false when they are not what the package says.
+bool Unpack(const PackedPart& packed, std::string& out)
+{
+    out.clear();
+    if (packed.method == 0) {
+        if (packed.bytes.size() != packed.size)
+            return false;
+        out = packed.bytes;
+    } else {
+        out.reserve(static_cast<size_t>(packed.size));
+        z_stream z;
+        std::memset(&z, 0, sizeof z);
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+            return false;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.bytes.data()));
+        z.avail_in = static_cast<uInt>(packed.bytes.size());
+        char buf[65536];
+        int rc = Z_OK;
+        // The sizes in the directory are not trusted: stop once the data
+        // outgrows them.
+        while (rc == Z_OK && out.size() <= packed.size) {
+            z.next_out = reinterpret_cast<Bytef*>(buf);
+            z.avail_out = sizeof buf;
+            rc = inflate(&z, Z_NO_FLUSH);
+            out.append(buf, sizeof buf - z.avail_out);
+            if (rc == Z_BUF_ERROR && z.avail_in == 0)
+                break;
+        }
+        inflateEnd(&z);
+        if (rc != Z_STREAM_END)
+            return false;
+    }
+    return out.size() == packed.size &&
+           crc32(0, reinterpret_cast<const Bytef*>(out.data()), static_cast<uInt>(out.size())) == packed.crc;
+}
+
 struct Workbook::Impl
 {
     std::vector<std::string> order;          // part names in package order
     std::map<std::string, std::string> parts; // part name -> bytes
+    // Parts held as the file had them, written back so while unchanged: the
+    // sheets (whose parts keep only what surrounds the rows) and the shared
+    // texts, and every part nothing reads. Memory then follows the text the
+    // cells hold, not the parts it came from.
+    std::map<std::string, PackedPart> packed;
     std::string workbookPart;
     tinyxml2::XMLDocument workbook;
     tinyxml2::XMLDocument workbookRels;
@@ -1174,9 +1227,22 @@ struct Workbook::Impl
 
     void Put(const std::string& name, std::string bytes)
     {
-        if (!parts.count(name))
+        if (!parts.count(name) && !packed.count(name))
             order.push_back(name);
         parts[name] = std::move(bytes);
+    }
+    // Brings a packed part into parts; false when there is none or it is damaged.
+    bool Unpacked(const std::string& name)
+    {
+        auto found = packed.find(name);
+        if (found == packed.end())
+            return parts.count(name) != 0;
+        std::string bytes;
+        if (!Unpack(found->second, bytes))
+            return false;
+        parts[name] = std::move(bytes);
+        packed.erase(found);
+        return true;
     }
 };
 
@@ -1269,41 +1335,51 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         if (info.uncompressed_size > limits.maxEntryBytes ||
             total + info.uncompressed_size > limits.maxTotalBytes)
             return Fail("\"" + path + "\" unpacks to more than can be opened safely.");
-        if (unzOpenCurrentFile(zf) != UNZ_OK)
+        // Held as the file has it; each part is unpacked when it is read.
+        PackedPart packed;
+        if ((info.flag & 1) != 0 || unzOpenCurrentFile2(zf, &packed.method, &packed.level, 1) != UNZ_OK)
             return Fail("\"" + path + "\" is damaged or encrypted.");
-        std::string data;
-        data.reserve(static_cast<size_t>(info.uncompressed_size));
+        if ((packed.method != 0 && packed.method != Z_DEFLATED) ||
+            info.compressed_size > info.uncompressed_size + (uint64_t(1) << 20)) {
+            unzCloseCurrentFile(zf);
+            return Fail("\"" + path + "\" is damaged or encrypted.");
+        }
+        packed.bytes.reserve(static_cast<size_t>(info.compressed_size));
         char buf[65536];
         int n;
         bool over = false;
-        // The sizes in the directory are not trusted: stop once the data
-        // outgrows them.
         while ((n = unzReadCurrentFile(zf, buf, sizeof buf)) > 0) {
-            if (data.size() + n > info.uncompressed_size) {
+            if (packed.bytes.size() + n > info.compressed_size) {
                 over = true;
                 break;
             }
-            data.append(buf, n);
+            packed.bytes.append(buf, n);
         }
-        int closeRc = unzCloseCurrentFile(zf);
-        if (over)
-            return Fail("\"" + path + "\" unpacks to more than can be opened safely.");
-        if (n < 0 || closeRc != UNZ_OK || data.size() != info.uncompressed_size)
+        unzCloseCurrentFile(zf);
+        if (n < 0 || over || packed.bytes.size() != info.compressed_size)
             return Fail("\"" + path + "\" is damaged.");
-        total += data.size();
+        packed.crc = static_cast<uint32_t>(info.crc);
+        packed.size = info.uncompressed_size;
+        total += info.uncompressed_size;
         std::string partName = name;
         if (!partName.empty() && partName[0] == '/')
             partName.erase(0, 1);
         if (partName.empty() || partName.back() == '/')
             continue;
-        m_impl->Put(partName, std::move(data));
+        if (!m_impl->packed.count(partName) && !m_impl->parts.count(partName))
+            m_impl->order.push_back(partName);
+        m_impl->parts.erase(partName);
+        m_impl->packed[partName] = std::move(packed);
     }
     Impl& im = *m_impl;
     const std::string damaged = "\"" + path + "\" is not a valid workbook: ";
     // The package's own parts are read into trees: bound what each may cost first.
-    for (const char* part : {"_rels/.rels", "[Content_Types].xml"})
+    for (const char* part : {"_rels/.rels", "[Content_Types].xml"}) {
+        if (!im.Unpacked(part) && im.packed.count(part))
+            return Fail("\"" + path + "\" is damaged.");
         if (im.parts.count(part) && !SF_SOFT_BASE::TagsWithin(im.parts[part], kMaxTreeTags))
             return Fail("\"" + path + "\" holds more package entries than can be opened safely.");
+    }
 
     // The main part is what the package's relationships name.
     im.workbookPart = "xl/workbook.xml";
@@ -1315,6 +1391,9 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
                 if (EndsWith(r->Attribute("Type"), "/officeDocument") && r->Attribute("Target"))
                     im.workbookPart = ResolveTarget("", r->Attribute("Target"));
     }
+    for (const std::string& part : {im.workbookPart, RelsOf(im.workbookPart)})
+        if (!im.Unpacked(part) && im.packed.count(part))
+            return Fail("\"" + path + "\" is damaged.");
     auto wb = im.parts.find(im.workbookPart);
     if (wb == im.parts.end())
         return Fail(damaged + "it has no workbook part.");
@@ -1347,13 +1426,17 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
     for (const auto& rel : relTargets) {
         if (!EndsWith(rel.second.first.c_str(), "/sharedStrings"))
             continue;
-        auto ss = im.parts.find(rel.second.second);
-        if (ss == im.parts.end())
+        auto ss = im.packed.find(rel.second.second);
+        if (ss == im.packed.end())
             continue;
-        if (!SF_SOFT_BASE::TagsWithin(ss->second, limits.maxTags))
+        // Unpacked for the read only: the part is written back as the file has it.
+        std::string bytes;
+        if (!Unpack(ss->second, bytes))
+            return Fail("\"" + path + "\" is damaged.");
+        if (!SF_SOFT_BASE::TagsWithin(bytes, limits.maxTags))
             return Fail("\"" + path + "\" holds more shared texts than can be opened safely.");
         std::string why;
-        const SheetReadResult read = ReadSharedStrings(ss->second, limits, cells, im.sharedStrings, why);
+        const SheetReadResult read = ReadSharedStrings(bytes, limits, cells, im.sharedStrings, why);
         if (read == SheetReadResult::TooLarge)
             return Fail("\"" + path + "\" holds more cells than can be opened safely.");
         if (read != SheetReadResult::Ok)
@@ -1374,19 +1457,22 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         auto rel = relTargets.find(id);
         if (rel == relTargets.end() || rel->second.first != kRelWorksheet)
             continue; // chart sheets and the like are kept as they are
-        auto part = im.parts.find(rel->second.second);
-        if (part == im.parts.end())
+        auto part = im.packed.find(rel->second.second);
+        if (part == im.packed.end())
             return Fail(damaged + "sheet \"" + s->Attribute("name") + "\" is missing.");
+        std::string bytes;
+        if (!Unpack(part->second, bytes))
+            return Fail("\"" + path + "\" is damaged.");
         std::unique_ptr<Worksheet> ws(new Worksheet);
         ws->m_name = s->Attribute("name");
         ws->m_part = rel->second.second;
         ws->m_book = this;
         ws->m_shared = &im.sharedStrings;
         // Millions of elements that are no cells are refused before they are read.
-        if (!SF_SOFT_BASE::TagsWithin(part->second, limits.maxTags))
+        if (!SF_SOFT_BASE::TagsWithin(bytes, limits.maxTags))
             return Fail("\"" + path + "\" has a sheet of more elements than can be opened safely.");
         std::string why;
-        switch (ReadSheet(part->second, limits, im.sharedStrings, cells, textBytes, *ws, why)) {
+        switch (ReadSheet(bytes, limits, im.sharedStrings, cells, textBytes, *ws, why)) {
         case SheetReadResult::Ok:
             break;
         case SheetReadResult::TooLarge:
@@ -1396,6 +1482,8 @@ bool Workbook::Load(const std::string& path, const Limits& limits)
         default:
             return Fail(damaged + "sheet \"" + ws->m_name + "\" does not parse (" + why + ").");
         }
+        // What surrounds the rows, for a save that writes the rows anew.
+        im.parts[ws->m_part] = SpliceRows(bytes, std::string());
         m_sheets.push_back(std::move(ws));
     }
     if (m_sheets.empty())
@@ -1486,9 +1574,9 @@ int Workbook::EditCellStyles(
         if (type && target && std::strcmp(type, kRelStyles) == 0)
             part = ResolveTarget(im.workbookPart, target);
     }
-    auto found = im.parts.find(part);
-    if (part.empty() || found == im.parts.end())
+    if (part.empty() || !im.Unpacked(part))
         return -1;
+    auto found = im.parts.find(part);
     tinyxml2::XMLDocument doc;
     if (!SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
         doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
@@ -1653,7 +1741,7 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
         rewritten["[Content_Types].xml"] = Print(im.contentTypes);
     }
     for (auto& ws : m_sheets) {
-        if (!ws->m_dirty)
+        if (!ws->m_dirty && im.packed.count(ws->m_part))
             continue;
         const std::string& original = im.parts[ws->m_part];
         std::string rows;
@@ -1745,9 +1833,22 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
     bool ok = true;
     for (const std::string& name : im.order) {
         auto re = rewritten.find(name);
-        const std::string& bytes = re != rewritten.end() ? re->second : im.parts[name];
         zip_fileinfo zi;
         std::memset(&zi, 0, sizeof zi);
+        auto pk = re == rewritten.end() ? im.packed.find(name) : im.packed.end();
+        if (pk != im.packed.end()) {
+            // Unchanged: copied as the file had it, never unpacked.
+            const PackedPart& p = pk->second;
+            ok = ok && zipOpenNewFileInZip2_64(zf, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, p.method,
+                                               p.level, 1, p.size >= 0xffffffffu ? 1 : 0) == ZIP_OK;
+            ok = ok && (p.bytes.empty() ||
+                        zipWriteInFileInZip(zf, p.bytes.data(), static_cast<unsigned>(p.bytes.size())) == ZIP_OK);
+            ok = ok && zipCloseFileInZipRaw64(zf, p.size, p.crc) == ZIP_OK;
+            if (!ok)
+                break;
+            continue;
+        }
+        const std::string& bytes = re != rewritten.end() ? re->second : im.parts[name];
         ok = ok && zipOpenNewFileInZip64(zf, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6,
                                          bytes.size() >= 0xffffffffu ? 1 : 0) == ZIP_OK;
         ok = ok && (bytes.empty() || zipWriteInFileInZip(zf, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK);
@@ -1765,9 +1866,15 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
     }
     if (!ok || !out.Commit())
         return cannot();
-    // The saved file is now what this workbook holds.
-    for (auto& r : rewritten)
-        im.parts[r.first] = std::move(r.second);
+    // The saved file is now what this workbook holds. A sheet keeps only what
+    // surrounds its rows, and the next save writes its rows again.
+    for (auto& r : rewritten) {
+        im.packed.erase(r.first);
+        const bool sheet = std::any_of(m_sheets.begin(), m_sheets.end(),
+                                       [&r](const std::unique_ptr<Worksheet>& ws) { return ws->m_part == r.first; });
+        if (!sheet)
+            im.parts[r.first] = std::move(r.second);
+    }
     for (auto& ws : m_sheets)
         ws->m_dirty = false;
     im.structureChanged = false;

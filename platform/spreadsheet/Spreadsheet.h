@@ -25,14 +25,19 @@ struct Limits
 {
     size_t maxEntries = 4096;
     uint64_t maxEntryBytes = 64ull << 20;
-    uint64_t maxTotalBytes = 256ull << 20;
+    // The largest workbook the program reads, a batch-operation workbook,
+    // comes to some 56 MiB unpacked with three sheets of 10,000 device rows
+    // (what a reader takes of a sheet) filled to every field's width.
+    uint64_t maxTotalBytes = 64ull << 20;
     size_t maxCells = 1000000;
     // Tags of one sheet or of the shared texts, counted before it is read: a
     // million cells of inline text take some six million.
     size_t maxTags = 8000000;
     // The text that the cells come to, a shared text counted once for every
     // cell that names it: what a reader that takes each cell's text copies.
-    uint64_t maxTextBytes = 256ull << 20;
+    // Such a sheet's widest rows (17 values of at most 64 bytes each) come to
+    // 10.4 MiB: room for three of them.
+    uint64_t maxTextBytes = 32ull << 20;
     int maxRow = 1048576;
     int maxColumn = 16384;
 };

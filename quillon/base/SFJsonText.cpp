@@ -1,5 +1,6 @@
 #include "base/SFJsonText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -25,7 +26,7 @@ int NestingDepth(const char *text, size_t length, int limit)
             continue;
         }
         if (c == '/' && i + 1 < length && text[i + 1] == '/') {
-            while (i < length && text[i] != '\n')
+            while (i < length && text[i] != '\n' && text[i] != '\r')
                 ++i;
             continue;
         }
@@ -92,7 +93,10 @@ JsonFault ParseJsonReply(const char *buffer, size_t capacity, Json::Value &root,
         root = Json::Value();
         return JsonFault::Broken;
     }
-    return ParseJsonText(buffer, strnlen(buffer, capacity), root, bounds);
+    JsonBounds reply = bounds;
+    reply.maxBytes = std::min(bounds.maxBytes, kJsonReplyBytes);
+    // One byte past the bound is enough to refuse it: never scan further.
+    return ParseJsonText(buffer, strnlen(buffer, std::min(capacity, reply.maxBytes + 1)), root, reply);
 }
 
 bool ParseJsonObject(const char *buffer, size_t capacity, Json::Value &root)

@@ -29,7 +29,12 @@ struct JsonBounds {
 // in every reader this replaces; text after the first value is ignored.
 JsonFault ParseJsonText(const char *text, size_t length, Json::Value &root, const JsonBounds &bounds = JsonBounds());
 JsonFault ParseJsonText(const std::string &text, Json::Value &root, const JsonBounds &bounds = JsonBounds());
-// A reply in a buffer: the text ends at its first zero byte or at capacity.
+// No reply buffer of the program holds more: a longer reply is refused
+// before it is parsed, whatever the caller's buffer or bounds.
+constexpr size_t kJsonReplyBytes = size_t(1) << 20;
+
+// A reply in a buffer: the text ends at its first zero byte or at capacity,
+// and holds at most kJsonReplyBytes.
 JsonFault ParseJsonReply(const char *buffer, size_t capacity, Json::Value &root,
                          const JsonBounds &bounds = JsonBounds());
 // The reply parsed and an object; a false keeps root null.

@@ -4,6 +4,7 @@
 #include "batchmode/BatchModeLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "batchmode/BatchLogin.h"
 #include "batchmode/BatchModeUILogic.h"
@@ -165,7 +166,7 @@ void SetIdentities(Json::Value& table, const char* sumName, const char* listName
     if (!table.isMember(sumName) || !table.isMember(listName) || !table[listName].isArray())
         return;
     const Json::Value& sum = table[sumName];
-    const unsigned count = sum.isUInt() ? sum.asUInt() : 0;
+    const unsigned count = static_cast<unsigned>(SF_SOFT_BASE::JsonInt(sum, 0, UINT32_MAX, 0));
     Json::Value& list = table[listName];
     if (count == 0)
         return;
@@ -437,7 +438,7 @@ int CBatchModeLogic::ConfigDeviceAnalyseRules(int32_t handle, const VIDEO_ANALYS
             Json::Value& type = entry["Scene"]["Type"];
             if (type.isNull())
                 type = "ObjectDetect";
-            if (!type.isString() || type.asString() != "ObjectDetect")
+            if (SF_SOFT_BASE::JsonString(type) != "ObjectDetect")
                 continue;
             const std::string text = entry.toStyledString();
             int32_t restart = 0;
@@ -467,8 +468,7 @@ int CBatchModeLogic::ConfigDeviceAnalyseRules(int32_t handle, const VIDEO_ANALYS
                 if (!rule.isObject())
                     continue;
                 auto text = [&rule](const char* name) {
-                    const Json::Value value = rule.get(name, Json::Value());
-                    return value.isString() ? value.asString() : std::string();
+                    return SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(rule, name));
                 };
                 const std::string type = text("Type"), cls = text("Class"), name = text("Name");
                 if (cls != "ObjectDetect" || type != name)

@@ -1,6 +1,7 @@
 #include "batchmode/BatchModeLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchLogin.h"
@@ -406,8 +407,8 @@ bool SetChannelEncode(int32_t handle, int channel, const DEVICE_ENCODETEMPLATE& 
     write["params"]["name"] = "Encode";
     write["params"]["table"] = table;
     Json::Value done;
-    return SendJson(handle, write, reply) && ParseJson(reply.data(), done) && done.isObject() &&
-           done["result"].asBool();
+    return SendJson(handle, write, reply) && ParseJson(reply.data(), done) &&
+           SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(done, "result"), false);
 }
 
 // 1 when the channel's switch is as wanted, 2 when it was changed to it, 0 on failure.
@@ -637,8 +638,8 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
         if (!SendJsonRecord(handle, JsonText(write), 1, writeReply)) {
             row.nResultCode = NetGetLastError();
         } else if (ParseJson(writeReply.data(), done) && done.isObject() && done.isMember("result") &&
-                   !done["result"].asBool()) {
-            // The device refused the table: not a success.
+                   !SF_SOFT_BASE::JsonBool(done["result"], false)) {
+            // The device refused the table, or answered with no true or false: not a success.
             row.nResultCode = CORVA_ERR_RETURN_DATA;
         } else {
             row.bResultOk = 1;

@@ -144,6 +144,9 @@ int CCloudPackageImport::Unpack()
         return CLOUD_PACKAGE_NO_SPACE;
     }
     const int extracted = CSevenZip::Extract(archive, scratch, QString(), limits, m_stop);
+    // Its listing was read: a failure now is a damaged stream, not the list.
+    if (extracted == SEVENZIP_FAILED)
+        return CLOUD_PACKAGE_DAMAGED;
     if (extracted != SEVENZIP_OK)
         return FromSevenZip(extracted);
 

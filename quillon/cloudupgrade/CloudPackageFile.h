@@ -30,6 +30,7 @@ enum CLOUD_PACKAGE_RESULT {
     CLOUD_PACKAGE_NOT_7Z = 12,     // another kind of archive, whatever its name
     CLOUD_PACKAGE_ENCRYPTED = 13,  // it asks for a password
     CLOUD_PACKAGE_NOT_OPENED = 14, // 7z could not open it
+    CLOUD_PACKAGE_DAMAGED = 15,    // listed, but its files could not be unpacked
 };
 
 // What a package of ours holds at most: the device-list file and one

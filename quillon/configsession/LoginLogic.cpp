@@ -2,6 +2,7 @@
 // follow a login and the encode values.
 #include "configsession/LoginLogic.h"
 
+#include "base/SFJsonValue.h"
 #include "base/SFStreamConvert.h"
 #include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
@@ -411,8 +412,12 @@ void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& p
     Json::Value root;
     if (!RequestSessionJson(handle, request, reply, kJsonBuffer - 1, 3000, root, false))
         return;
-    if (Has(root, "params") && Has(root["params"], "ports") && root["params"]["ports"].isIntegral())
-        portCount = static_cast<int>(root["params"]["ports"].asLargestUInt() & 0x7fffffff);
+    const Json::Value& count = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "ports");
+    if (!count.isNull()) {
+        portCount = static_cast<int>(SF_SOFT_BASE::JsonInt(count, 0, INT32_MAX, -1));
+        if (portCount < 0)
+            SF_TRACE_LOG(2, "%s", "QueryCommParams: the serial port count is of another type or range");
+    }
     if (portCount <= 0) {
         portCount = static_cast<int>(ports.size());
         return;
@@ -438,12 +443,11 @@ void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& p
         for (const Json::Value& entry : root["params"]["table"]) {
             if (!entry.isObject())
                 continue;
-            bool entryOsdp = entry.isMember("ProtocolName") && entry["ProtocolName"].isString() &&
-                             entry["ProtocolName"].asString() == "OSDP";
-            if (entry.isMember("Attribute") && entry["Attribute"].isArray() && !entry["Attribute"].empty() &&
-                entry["Attribute"][0].isInt()) {
+            const bool entryOsdp = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(entry, "ProtocolName")) == "OSDP";
+            const Json::Value& rate = SF_SOFT_BASE::JsonElement(SF_SOFT_BASE::JsonMember(entry, "Attribute"), 0);
+            if (rate.isInt()) {
                 TAG_COM_PARAMS port;
-                port.nBaudIndex = BaudRateIndex(entry["Attribute"][0].asInt());
+                port.nBaudIndex = BaudRateIndex(SF_SOFT_BASE::JsonInt(rate, 0));
                 port.bOSDP = entryOsdp;
                 ports.push_back(port);
             }

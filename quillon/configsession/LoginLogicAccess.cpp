@@ -2,6 +2,7 @@
 // export, auto-registration, and the alarm controller's cellular network.
 #include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
@@ -161,12 +162,13 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
     Json::Value root;
     if (!RequestSessionJson(handle, request, reply, kJsonBuffer, 3000, root, true))
         return false;
-    int64_t ports = 1;
-    if (root.isObject() && root["params"].isObject() && root["params"].isMember("ports") &&
-        root["params"]["ports"].isIntegral())
-        ports = static_cast<int64_t>(root["params"]["ports"].asLargestUInt() & 0x7fffffff);
-    if (ports <= 0)
+    // Absent, the device has the one port; of another type or range, the reply is no use.
+    const Json::Value& count = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "ports");
+    const int64_t ports = count.isNull() ? 1 : SF_SOFT_BASE::JsonInt(count, 0, INT32_MAX, -1);
+    if (ports <= 0) {
+        SF_TRACE_LOG(2, "%s", "WriteCommParams: no serial port count in the reply");
         return false;
+    }
     if (kind == ACS_OSDP) {
         Json::Value protocols;
         protocols["method"] = "commPort.getProtocolList";

@@ -1,6 +1,7 @@
 // Worker side of the session: live preview and focus assistance.
 #include "configsession/LoginLogic.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "base/SFTraceLog.h"
 #include "configsession/LoginUILogic.h"
@@ -125,7 +126,8 @@ void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* rese
     if (!report || !user)
         return;
     Json::Value root;
-    if (SF_SOFT_BASE::ParseJsonText(report, std::strlen(report), root) != SF_SOFT_BASE::JsonFault::None)
+    // The player's text has no buffer of ours: bounded as a reply is.
+    if (SF_SOFT_BASE::ParseJsonReply(report, SF_SOFT_BASE::kJsonReplyBytes + 1, root) != SF_SOFT_BASE::JsonFault::None)
         return;
     if (!root.isObject() || root.empty()) {
         SF_TRACE_LOG(0, "Json String is Error, buf:%s", TraceSafe(report).c_str());
@@ -134,8 +136,6 @@ void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* rese
     const Json::Value& status = root["FocusStatus"];
     if (status.isNull())
         return;
-    int peak = 0;
-    if (status.isObject() && status["AutofocusPeak"].isInt())
-        peak = status["AutofocusPeak"].asInt();
+    const int peak = SF_SOFT_BASE::JsonInt(SF_SOFT_BASE::JsonMember(status, "AutofocusPeak"), 0);
     static_cast<CLoginLogic*>(user)->Task_FocusAF(peak);
 }

@@ -1,5 +1,6 @@
 #include "configsession/SessionJson.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "corvalink/corvalink.h"
 
@@ -38,7 +39,7 @@ bool ProtocolListHasOSDP(const Json::Value& root)
     if (!root.isObject() || !root["params"].isObject() || !root["params"]["list"].isArray())
         return false;
     for (const Json::Value& entry : root["params"]["list"])
-        if (entry.isString() && entry.asString() == "OSDP")
+        if (SF_SOFT_BASE::JsonString(entry) == "OSDP")
             return true;
     return false;
 }

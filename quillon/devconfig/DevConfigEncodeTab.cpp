@@ -2,6 +2,7 @@
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
@@ -20,6 +21,10 @@
 #include <vector>
 
 using namespace devconfigwindow;
+using SF_SOFT_BASE::JsonBool;
+using SF_SOFT_BASE::JsonInt;
+using SF_SOFT_BASE::JsonMember;
+using SF_SOFT_BASE::JsonString;
 
 // Encode tab
 
@@ -146,14 +151,14 @@ void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& 
 {
     list.enabled = true;
     list.Clear();
-    const int size = std::max(0, std::min(a["Size"].asInt(), 256));
+    const int size = std::max(0, std::min(JsonInt(JsonMember(a, "Size"), 0), 256));
     for (int i = 0; i < size; ++i) {
-        const Json::Value& e = a[std::to_string(i)];
-        list.items.push_back(U16(e["value"].asString()));
-        list.keys.push_back(e["key"].asInt());
+        const Json::Value& e = JsonMember(a, std::to_string(i).c_str());
+        list.items.push_back(U16(JsonString(JsonMember(e, "value"))));
+        list.keys.push_back(JsonInt(JsonMember(e, "key"), 0));
     }
-    const int key = a["Select"]["key"].asInt();
-    const std::string value = a["Select"]["value"].asString();
+    const int key = JsonInt(JsonMember(JsonMember(a, "Select"), "key"), 0);
+    const std::string value = JsonString(JsonMember(JsonMember(a, "Select"), "value"));
     if (size == 0) {
         list.items.push_back(U16(value));
         list.keys.push_back(key);
@@ -182,18 +187,18 @@ void CDevConfigWindowLogic::ApplyMjpgRule(StreamModel& s)
 
 void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
 {
-    int maximum = v["Max"].asInt();
-    const int rate = v["nFrameRate"].asInt();
+    int maximum = JsonInt(JsonMember(v, "Max"), 0);
+    const int rate = JsonInt(JsonMember(v, "nFrameRate"), 0);
     if (maximum <= 0)
         maximum = VideoStandard() == 0 ? 25 : 30;
     s.frame.minimum = 1;
     s.frame.maximum = maximum;
-    s.frame.enabled = v["abFrameRate"].asBool();
+    s.frame.enabled = JsonBool(JsonMember(v, "abFrameRate"), false);
     if (rate == 0) {
         s.frame = SliderModel();
         return;
     }
-    const int declared = v["Max"].asInt();
+    const int declared = JsonInt(JsonMember(v, "Max"), 0);
     s.frame.position = declared > 0 && declared < rate ? declared : rate;
     if (&s == &m_encode.main)
         m_encode.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
@@ -201,12 +206,13 @@ void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
 
 void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
 {
-    BitRateList list = BuildBitRateList(v["nMinBitRate"].asInt(), v["nMaxBitRate"].asInt(), v["nBitRate"].asInt(),
+    BitRateList list = BuildBitRateList(JsonInt(JsonMember(v, "nMinBitRate"), 0), JsonInt(JsonMember(v, "nMaxBitRate"), 0),
+                                        JsonInt(JsonMember(v, "nBitRate"), 0),
                                         s.bitRateState, Tr(u"Customized"));
     s.bitRate.Clear();
     s.bitRate.items = list.entries;
     s.bitRate.selected = list.selected;
-    s.bitRate.enabled = v["abBitRate"].asBool();
+    s.bitRate.enabled = JsonBool(JsonMember(v, "abBitRate"), false);
     s.customShown = list.customShown;
     s.customBitRate = list.customText;
 }
@@ -215,19 +221,20 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
 {
     StreamModel& m = m_encode.main;
     StreamModel& s = m_encode.sub;
-    const Json::Value& v = answer[name];
+    const Json::Value& v = JsonMember(answer, name.c_str());
+    const int size = JsonInt(JsonMember(v, "Size"), 0);
     if (name == "EncodeMode" || name == "Sub1EncodeMode") {
         StreamModel& st = name == "EncodeMode" ? m : s;
         ApplyListAnswer(st.compression, v, false);
-        if (v["Size"].asInt() > 0 && !v["Enable"].asBool())
+        if (size > 0 && !JsonBool(JsonMember(v, "Enable"), false))
             st.compression.enabled = false;
-        if (&st == &m && v["Size"].asInt() == 0)
+        if (&st == &m && size == 0)
             m.streamType.enabled = false;
         st.compressionKey = st.compression.selected >= 0 && st.compression.selected < (int)st.compression.keys.size()
                                 ? st.compression.keys[st.compression.selected]
                                 : 0;
         ApplyMjpgRule(st);
-        if (&st == &m && v["Size"].asInt() > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
+        if (&st == &m && size > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
             m.compression.enabled = false; // the normal stream's compression holds
         const std::string text = Utf8(st.compression.SelectedText());
         if (&st == &m) {
@@ -243,8 +250,8 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         const bool main = name == "Resolution";
         StreamModel& st = main ? m : s;
         ApplyListAnswer(st.resolution, v, true);
-        const int key = v["Select"]["key"].asInt();
-        if (main && !flag && v["Size"].asInt() > 0 && NormalStreamFormatOnly()) {
+        const int key = JsonInt(JsonMember(JsonMember(v, "Select"), "key"), 0);
+        if (main && !flag && size > 0 && NormalStreamFormatOnly()) {
             // The other stream types show the normal stream's resolutions.
             if (m_streamTypeChanged && extra != 0) {
                 m.resolution.Clear();
@@ -269,7 +276,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         SetReceived(name == "BitRate" ? 3 : 15);
     } else if (name == "BitRateControl" || name == "Sub1BitRateControl") {
         StreamModel& st = name == "BitRateControl" ? m : s;
-        st.bitRateControl = v["emBitRateControl"].asInt() == 0 ? 0 : 1;
+        st.bitRateControl = JsonInt(JsonMember(v, "emBitRateControl"), 0) == 0 ? 0 : 1;
         SetReceived(name == "BitRateControl" ? 4 : 16);
     } else if (name == "ImageQuality" || name == "Sub1ImageQuality") {
         const bool main = name == "ImageQuality";
@@ -279,7 +286,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
             st.quality.minimum = 1;
             st.quality.maximum = 6;
         }
-        st.quality.position = v["emImageQuality"].asInt();
+        st.quality.position = JsonInt(JsonMember(v, "emImageQuality"), 0);
         st.quality.enabled = st.bitRateControl != 0;
         ApplyMjpgRule(st);
         SetReceived(main ? 5 : 17);
@@ -293,32 +300,34 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         RequeryStream(s, "Sub1", 6);
         SetReceived(6);
     } else if (name == "Sub1VideoEnable") {
-        s.videoEnable = answer["Sub1Stream"]["bVideoEnable"].asBool();
+        s.videoEnable = JsonBool(JsonMember(JsonMember(answer, "Sub1Stream"), "bVideoEnable"), false);
         s.audioEnableEnabled = s.videoEnable;
         SetReceived(11);
     } else if (name == "AudioEnable") {
-        m.audioEnable = answer["MainStream"]["AudioEnable"].asBool();
+        m.audioEnable = JsonBool(JsonMember(JsonMember(answer, "MainStream"), "AudioEnable"), false);
         m.audioEnableEnabled = true;
         SetReceived(7);
     } else if (name == "Sub1AudioEnable") {
-        s.audioEnable = answer["Sub1Stream"]["Sub1AudioEnable"].asBool();
+        s.audioEnable = JsonBool(JsonMember(JsonMember(answer, "Sub1Stream"), "Sub1AudioEnable"), false);
         SetReceived(8);
     } else if (name == "AudioEncode" || name == "Sub1AudioEncode") {
         const bool main = name == "AudioEncode";
         StreamModel& st = main ? m : s;
         ListModel& list = st.audioEncode;
         list.enabled = true;
-        st.selectedFrequency = answer[main ? "AudioFrequency" : "Sub1AudioFrequency"]["Select"]["value"].asInt();
-        const int selectKey = v["Select"]["key"].asInt();
-        const std::string selectValue = v["Select"]["value"].asString();
-        const int size = std::max(0, std::min(v["Size"].asInt(), 256));
+        st.selectedFrequency = JsonInt(
+            JsonMember(JsonMember(JsonMember(answer, main ? "AudioFrequency" : "Sub1AudioFrequency"), "Select"), "value"),
+            0);
+        const int selectKey = JsonInt(JsonMember(JsonMember(v, "Select"), "key"), 0);
+        const std::string selectValue = JsonString(JsonMember(JsonMember(v, "Select"), "value"));
+        const int listed = std::max(0, std::min(size, 256));
         list.Clear();
         int selected = -1;
         int left = 0;
-        for (int i = 0; i < size; ++i) {
-            const Json::Value& e = v[std::to_string(i)];
-            const int key = e["key"].asInt();
-            const std::string value = e["value"].asString();
+        for (int i = 0; i < listed; ++i) {
+            const Json::Value& e = JsonMember(v, std::to_string(i).c_str());
+            const int key = JsonInt(JsonMember(e, "key"), 0);
+            const std::string value = JsonString(JsonMember(e, "value"));
             // PCM is offered only for recorders; a device that names it as its
             // current encoding then shows no selection rather than another one.
             const bool skip = !m_recorderClass && value.find("PCM") != std::string::npos;
@@ -331,7 +340,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
             list.items.push_back(U16(value));
             list.keys.push_back(key);
         }
-        if (size == 0) {
+        if (listed == 0) {
             list.items.push_back(U16(selectValue));
             list.keys.push_back(selectKey);
             list.selected = 0;

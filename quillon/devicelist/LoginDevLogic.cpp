@@ -1,5 +1,6 @@
 #include "devicelist/LoginDevLogic.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 #include "base/SFTraceLog.h"
 #include "devicerecord/DeviceInfo.h"
 #include "session/DeviceLogin.h"
@@ -69,18 +70,10 @@ int ParseAolPort(const char* reply)
     Json::Value root;
     if (!reply || !ParseJsonObject(reply, root))
         return 0;
-    const Json::Value& params = root["params"];
-    if (!params.isObject() || !params["table"].isObject())
+    const Json::Value& table = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "table");
+    if (!SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(table, "Enable"), false))
         return 0;
-    const Json::Value& table = params["table"];
-    const Json::Value& enable = table["Enable"];
-    if (!enable.isBool() || !enable.asBool())
-        return 0;
-    const Json::Value& port = table["TCPPort"];
-    if (!port.isUInt())
-        return 0;
-    const unsigned value = port.asUInt();
-    return value > 65535 ? 0 : static_cast<int>(value);
+    return static_cast<int>(SF_SOFT_BASE::JsonInt(SF_SOFT_BASE::JsonMember(table, "TCPPort"), 0, 65535, 0));
 }
 
 std::string ParseDeviceClass(const char* reply)
@@ -88,10 +81,7 @@ std::string ParseDeviceClass(const char* reply)
     Json::Value root;
     if (!reply || !ParseJsonObject(reply, root))
         return std::string();
-    const Json::Value& params = root["params"];
-    if (!params.isObject() || !params["type"].isString())
-        return std::string();
-    return params["type"].asString();
+    return SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "type"));
 }
 
 CLoginDevLogic::CLoginDevLogic(std::shared_ptr<ILoginDevResultSink> dialog) : m_pLoginDevDlg(dialog) {}

@@ -1,6 +1,7 @@
 #include "security/CgiRowLoader.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "safefile/SFBoundedRead.h"
 
@@ -84,17 +85,19 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language, int* l
     const Json::Value& list = root["gui_settings"];
     if (!list.isArray()) return static_cast<int>(rows.size());
     for (const auto& item : list) {
-        if (!item.isObject() || !item["name"].isString() || !item["url"].isString() || !item["tips"].isString())
+        using SF_SOFT_BASE::JsonMember;
+        if (!JsonMember(item, "name").isString() || !JsonMember(item, "url").isString() ||
+            !JsonMember(item, "tips").isString())
             continue;
-        const std::string url = item["url"].asString();
-        const std::string tips = item["tips"].asString();
+        const std::string url = SF_SOFT_BASE::JsonString(JsonMember(item, "url"));
+        const std::string tips = SF_SOFT_BASE::JsonString(JsonMember(item, "tips"));
         if (rows.size() >= kMaxGuiRows || url.size() >= sizeof(CGI_GUI_SETTING::szUrl) ||
             tips.size() >= sizeof(CGI_GUI_SETTING::szTips)) {
             if (leftOut) ++*leftOut;
             continue;
         }
         std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
-        CopyFixedText(row->szName, item["name"].asCString());
+        CopyFixedText(row->szName, SF_SOFT_BASE::JsonString(JsonMember(item, "name")).c_str());
         CopyFixedText(row->szUrl, url.c_str());
         CopyFixedText(row->szTips, tips.c_str());
         row->nParamNum = CountParamPlaces(url);

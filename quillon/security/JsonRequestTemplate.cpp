@@ -1,5 +1,6 @@
 #include "security/JsonRequestTemplate.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include <cctype>
 #include <cerrno>
@@ -13,9 +14,9 @@ namespace {
 
 std::string TextMember(const Json::Value& obj, const char* name, bool* found)
 {
-    const Json::Value& v = obj[name];
+    const Json::Value& v = SF_SOFT_BASE::JsonMember(obj, name);
     *found = v.isString();
-    return *found ? v.asString() : std::string();
+    return SF_SOFT_BASE::JsonString(v);
 }
 
 // Leading decimal digits of a text (after blanks and a sign), 0 when there are none.
@@ -60,19 +61,18 @@ bool ParseF6RequestTemplate(char* text, std::string& methodGet, std::string& met
             name = value;
             ++parts;
         }
-        if (params["applymode"].isBool()) applyMode = params["applymode"].asBool();
+        applyMode = SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(params, "applymode"), applyMode);
         const Json::Value& array = params["keyArray"];
         if (array.isArray()) {
             for (const auto& item : array) {
-                if (!item.isObject() || !item["key"].isString()) continue;
-                const Json::Value& type = item["type"];
+                if (!SF_SOFT_BASE::JsonMember(item, "key").isString()) continue;
+                const std::string type = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(item, "type"));
                 int code = F6_TYPE_TEXT;
-                if (type.isString() && type.asString() == "int") code = F6_TYPE_INT;
-                else if (type.isString() && type.asString() == "bool") code = F6_TYPE_BOOL;
-                const Json::Value& disable = item["disable"];
-                keys.push_back(item["key"].asString());
+                if (type == "int") code = F6_TYPE_INT;
+                else if (type == "bool") code = F6_TYPE_BOOL;
+                keys.push_back(SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(item, "key")));
                 types.push_back(code);
-                emptyFlags.push_back(disable.isString() && disable.asString() == "empty" ? 1 : 0);
+                emptyFlags.push_back(SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(item, "disable")) == "empty" ? 1 : 0);
             }
             if (!keys.empty()) ++parts;
         }

@@ -3,6 +3,7 @@
 #include "sysconfig/ConfigLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 #include "safefile/SFSafeFile.h"
 
 #include "corvalink/corvalink.h"
@@ -58,9 +59,10 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
         Json::Value root;
         if (!SF_SOFT_BASE::ParseJsonObject(reply, sizeof reply, root))
             return;
-        const Json::Value& params = root["params"];
-        if (params.isObject() && params["type"].isString() && !params["type"].asString().empty())
-            id.type = params["type"].asString().substr(0, 31);
+        const std::string type =
+            SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "type"));
+        if (!type.empty())
+            id.type = type.substr(0, 31);
     };
     auto readVersion = [&]() {
         if (!id.version.empty())

@@ -1,5 +1,6 @@
 #include "template/TemplateConfigLogic.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include <cstring>
 
@@ -37,7 +38,7 @@ bool ParseObject(const char* text, Json::Value& out)
 
 bool ReplyOk(const Json::Value& reply)
 {
-    return reply.isMember("result") && reply["result"].isBool() && reply["result"].asBool();
+    return SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(reply, "result"), false);
 }
 
 int Seconds(int h, int m, int s)

@@ -1,6 +1,7 @@
 #include "template/TemplateLoadLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include <cstring>
 #include <vector>
@@ -23,32 +24,15 @@ constexpr uint32_t kColorTextSize = 32768;
 constexpr uint32_t kCommandDeviceTime = 8;
 constexpr uint32_t kCommandSwitchMode = 1300;
 
-const Json::Value& Member(const Json::Value& v, const char* name)
-{
-    static const Json::Value null;
-    return v.isObject() && v.isMember(name) ? v[name] : null;
-}
+const Json::Value& Member(const Json::Value& v, const char* name) { return SF_SOFT_BASE::JsonMember(v, name); }
 
-const Json::Value& First(const Json::Value& v)
-{
-    static const Json::Value null;
-    return v.isArray() && v.size() > 0 ? v[0u] : null;
-}
+const Json::Value& First(const Json::Value& v) { return SF_SOFT_BASE::JsonElement(v, 0); }
 
-int32_t Int(const Json::Value& v)
-{
-    return v.isInt() ? v.asInt() : 0;
-}
+int32_t Int(const Json::Value& v) { return SF_SOFT_BASE::JsonInt(v, 0); }
 
-int32_t Bool(const Json::Value& v)
-{
-    return v.isBool() && v.asBool() ? 1 : 0;
-}
+int32_t Bool(const Json::Value& v) { return SF_SOFT_BASE::JsonBool(v, false) ? 1 : 0; }
 
-std::string Text(const Json::Value& v)
-{
-    return v.isString() ? v.asString() : std::string();
-}
+std::string Text(const Json::Value& v) { return SF_SOFT_BASE::JsonString(v); }
 
 // "H.264" carries its profile as a letter: "H.264H" high, "H.264B" baseline.
 std::string CodeMode(const Json::Value& video)
@@ -243,8 +227,7 @@ void CTemplateLoadLogic::Task_StartConfig(std::string ip, std::string userName, 
     {
         // A refusal ({"result":false}) is no reading of the device's settings.
         r = SF_SOFT_BASE::ParseJsonReply(reply.data(), reply.size(), parsed) == SF_SOFT_BASE::JsonFault::None &&
-                    Member(parsed, "result").isBool() &&
-                    Member(parsed, "result").asBool()
+                    Bool(Member(parsed, "result"))
                 ? 1
                 : 0;
     }

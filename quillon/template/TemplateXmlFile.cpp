@@ -1,5 +1,6 @@
 #include "template/TemplateXmlFile.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include <cerrno>
 #include <climits>
@@ -383,7 +384,7 @@ int CTemplateXmlFile::BuildEncodeConfigJson(const char16_t* section, const char1
     Json::Value r;
     if (!SF_SOFT_BASE::ParseJsonObject(buffer, len, r)) return 0;
     // Only a successful reply with the device's format lists is written back.
-    if (!r.isMember("result") || !r["result"].isBool() || !r["result"].asBool()) return 0;
+    if (!SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(r, "result"), false)) return 0;
     if (!r.isMember("params") || !r["params"].isObject()) return 0;
     Json::Value& params = r["params"];
     if (!params.isMember("table") || !params["table"].isObject()) return 0;

@@ -3,6 +3,7 @@
 // written back exactly as read; the arming state goes through its record.
 #include "vdpconfig/VDPOperations.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
@@ -35,9 +36,7 @@ std::string Compact(const Json::Value& value)
 
 int EnableControlIndex(const Json::Value& zone)
 {
-    if (!zone["EnableControl"].isString())
-        return -1;
-    std::string text = zone["EnableControl"].asString();
+    const std::string text = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(zone, "EnableControl"));
     for (int i = 0; i < 4; ++i)
         if (text == kEnableControls[i])
             return i;
@@ -84,18 +83,18 @@ VDPAlarmZone ZoneRecord(const Json::Value& zone)
 {
     VDPAlarmZone r;
     std::memset(&r, 0, sizeof(r));
-    r.enable = zone["Enable"].isBool() && zone["Enable"].asBool() ? 1 : 0;
-    r.contact = zone["SensorType"].isString() && zone["SensorType"].asString() == "NC" ? 1 : 0;
+    using SF_SOFT_BASE::JsonMember;
+    r.enable = SF_SOFT_BASE::JsonBool(JsonMember(zone, "Enable"), false) ? 1 : 0;
+    r.contact = SF_SOFT_BASE::JsonString(JsonMember(zone, "SensorType")) == "NC" ? 1 : 0;
     r.senseMethod = -1;
-    if (zone["SenseMethod"].isString())
-        for (int i = 0; i < kSensorTypeCount; ++i)
-            if (zone["SenseMethod"].asString() == kSenseMethodTexts[i])
-                r.senseMethod = kSenseMethodCodes[i];
+    const std::string method = SF_SOFT_BASE::JsonString(JsonMember(zone, "SenseMethod"), "-");
+    for (int i = 0; i < kSensorTypeCount; ++i)
+        if (method == kSenseMethodTexts[i])
+            r.senseMethod = kSenseMethodCodes[i];
     r.enableControl = std::max(0, EnableControlIndex(zone));
-    r.disableDelay = zone["DisableDelay"].isInt() ? zone["DisableDelay"].asInt() : 0;
-    const Json::Value& handler = zone["EventHandler"];
-    r.linkageDelay = handler.isObject() && handler["Delay"].isInt() ? handler["Delay"].asInt() : 0;
-    if (zone["DefenceAreaType"].isString() && zone["DefenceAreaType"].asString() == "Fullday") {
+    r.disableDelay = SF_SOFT_BASE::JsonInt(JsonMember(zone, "DisableDelay"), 0);
+    r.linkageDelay = SF_SOFT_BASE::JsonInt(JsonMember(JsonMember(zone, "EventHandler"), "Delay"), 0);
+    if (SF_SOFT_BASE::JsonString(JsonMember(zone, "DefenceAreaType")) == "Fullday") {
         r.enableControl = 1;
         r.defenceAreaType = 3;
     }
@@ -296,7 +295,7 @@ bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check,
     // A reply that is not the zone table stops the write: sending what could be
     // built from it would overwrite the device's other zones.
     Json::Value root;
-    if (!ParseReply(reply.data(), root) || !root["result"].isBool() || !root["result"].asBool() ||
+    if (!ParseReply(reply.data(), root) || !SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(root, "result"), false) ||
         !root["params"].isObject() || !root["params"]["table"].isArray()) {
         check = COMM_ERR_PARSE;
         return false;
@@ -362,7 +361,7 @@ bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check,
         return false;
     }
     Json::Value answer;
-    if (!ParseReply(reply.data(), answer) || !answer["result"].isBool() || !answer["result"].asBool()) {
+    if (!ParseReply(reply.data(), answer) || !SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(answer, "result"), false)) {
         code = CORVA_ERR_RETURN_DATA;
         return false;
     }

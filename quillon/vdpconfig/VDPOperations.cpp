@@ -2,6 +2,8 @@
 #include "vdpconfig/VDPOperations.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
+#include "base/SFTraceLog.h"
 
 #include "security/WipeSecret.h"
 #include "configsession/SessionTasks.h"
@@ -378,8 +380,11 @@ uint32_t CVDPOperations::SendKeepAlive(int32_t loginHandle)
     // A device that answers with a refusal has not taken the values.
     Json::Value answer;
     reply.back() = '\0';
-    if (!SF_SOFT_BASE::ParseJsonObject(reply.data(), reply.size(), answer) || !answer["result"].asBool())
+    if (!SF_SOFT_BASE::ParseJsonObject(reply.data(), reply.size(), answer) ||
+        !SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(answer, "result"), false)) {
+        SF_TRACE_LOG(2, "%s", "SendKeepAlive: the device did not answer true");
         return CORVA_ERR_RETURN_DATA;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Reads of door stations, indoor monitors and management stations (loop 3).
 #include "vdpconfig/VDPOperations.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "base/SFTraceLog.h"
 #include "security/WipeSecret.h"
@@ -82,14 +83,14 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
     } else {
         Json::Value root;
         SF_SOFT_BASE::ParseJsonReply(reply.data(), reply.size(), root);
-        const Json::Value* table = nullptr;
-        if (root.isObject() && root["params"].isObject() && root["params"]["table"].isObject())
-            table = &root["params"]["table"];
-        if (table && (*table)["KeepAliveTime"].isInt() && (*table)["FailTimes"].isInt() &&
-            (*table)["SipServerEnable"].isBool()) {
-            SipKeepAlive().keepAliveTime = (*table)["KeepAliveTime"].asInt();
-            SipKeepAlive().failTimes = (*table)["FailTimes"].asInt();
-            SipKeepAlive().serverEnable = (*table)["SipServerEnable"].asBool();
+        const Json::Value& table = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "table");
+        const Json::Value& time = SF_SOFT_BASE::JsonMember(table, "KeepAliveTime");
+        const Json::Value& fails = SF_SOFT_BASE::JsonMember(table, "FailTimes");
+        const Json::Value& enable = SF_SOFT_BASE::JsonMember(table, "SipServerEnable");
+        if (time.isInt() && fails.isInt() && enable.isBool()) {
+            SipKeepAlive().keepAliveTime = SF_SOFT_BASE::JsonInt(time, 0);
+            SipKeepAlive().failTimes = SF_SOFT_BASE::JsonInt(fails, 0);
+            SipKeepAlive().serverEnable = SF_SOFT_BASE::JsonBool(enable, false);
         } else {
             SF_TRACE_LOG(2, "SIPKeepAlive's format is not true");
         }

@@ -3,6 +3,7 @@
 #include "vdpproject/ProjectConfigLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 
 #include "corvalink/corvalink.h"
 #include "security/WipeSecret.h"
@@ -84,7 +85,7 @@ bool SendJsonRecord(int32_t login, const Json::Value& request, Json::Value& repl
     return true;
 }
 
-bool ResultTrue(const Json::Value& reply) { return reply.isMember("result") && reply["result"].isBool() && reply["result"].asBool(); }
+bool ResultTrue(const Json::Value& reply) { return SF_SOFT_BASE::JsonBool(SF_SOFT_BASE::JsonMember(reply, "result"), false); }
 
 void SetIfPresent(Json::Value& entry, const char* member, const Json::Value& value)
 {

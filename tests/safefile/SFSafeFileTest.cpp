@@ -116,23 +116,28 @@ TEST_F(SFSafeFileTest, WhatAKilledReplaceLeftGoesAtTheNextOneOrAtStart)
     const std::string dead = std::to_string(gone);
     const std::string alive = std::to_string(::getppid());
     auto make = [&](const std::string &name) { std::ofstream((m_dir / name).string()) << "cut"; };
-    make("user.csv.tmp" + dead + "_0");
-    make("user.csv.tmp" + dead + "_17");
-    make("user.csv.tmp" + alive + "_0");         // a replace still running elsewhere
-    make("other.csv.tmp" + dead + "_0");         // beside another file
-    make("user.csv.tmpX_0");                     // not a name a replace gives
-    make("user.csv.tmp" + dead + "_0.keep");
+    make("user.csv.quillon-tmp" + dead + "_0");
+    make("user.csv.quillon-tmp" + dead + "_17");
+    make("user.csv.quillon-tmp" + alive + "_0"); // a replace still running elsewhere
+    make("other.csv.quillon-tmp" + dead + "_0"); // beside another file
+    make("user.csv.quillon-tmpX_0");             // not a name a replace gives
+    make("user.csv.quillon-tmp" + dead + "_0.keep");
+    make("user.csv.tmp" + dead + "_0");          // the user's own, whatever it looks like
+    make("thesis.tmp" + dead + "_1");
     ASSERT_TRUE(ReplaceFileContents(m_path, "new"));
-    EXPECT_FALSE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_0")));
-    EXPECT_FALSE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_17")));
-    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.tmp" + alive + "_0")));
-    EXPECT_TRUE(fs::exists(m_dir / ("other.csv.tmp" + dead + "_0")));
-    EXPECT_TRUE(fs::exists(m_dir / "user.csv.tmpX_0"));
-    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_0.keep")));
+    EXPECT_FALSE(fs::exists(m_dir / ("user.csv.quillon-tmp" + dead + "_0")));
+    EXPECT_FALSE(fs::exists(m_dir / ("user.csv.quillon-tmp" + dead + "_17")));
+    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.quillon-tmp" + alive + "_0")));
+    EXPECT_TRUE(fs::exists(m_dir / ("other.csv.quillon-tmp" + dead + "_0")));
+    EXPECT_TRUE(fs::exists(m_dir / "user.csv.quillon-tmpX_0"));
+    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.quillon-tmp" + dead + "_0.keep")));
+    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_0")));
     // At start the program clears a whole folder of its own.
     EXPECT_EQ(1u, RemoveStaleTemporaries(m_dir.string()));
-    EXPECT_FALSE(fs::exists(m_dir / ("other.csv.tmp" + dead + "_0")));
-    EXPECT_EQ(4u, Entries()); // the file, the running one's and the two other names
+    EXPECT_FALSE(fs::exists(m_dir / ("other.csv.quillon-tmp" + dead + "_0")));
+    EXPECT_TRUE(fs::exists(m_dir / ("user.csv.tmp" + dead + "_0")));
+    EXPECT_TRUE(fs::exists(m_dir / ("thesis.tmp" + dead + "_1")));
+    EXPECT_EQ(6u, Entries()); // the file, the running one's, the two other names and the user's two
 }
 
 } // namespace

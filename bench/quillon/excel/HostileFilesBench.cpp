@@ -4,7 +4,8 @@
 // that a thousand cells name, a 700 MB template and fleet files that never
 // end or are huge, the CGI interface files at their 1 MB bound (tens of
 // thousands of tiny commands, or commands of 4 KB), and a device reply nested
-// a million deep; and beside them one large legitimate workbook (300 rows of
+// a million deep, 240 MiB of inline text in a 310 KB workbook, a 2 GB
+// single-instance lock; and beside them one large legitimate workbook (300 rows of
 // 32 KB texts), whose reading should cost a few times its unpacked XML. Each case
 // runs in a child process of its own; the counters give its time and its peak
 // memory (the goal: under 1 s and 100 MB each).
@@ -12,6 +13,7 @@
 #include "excel/SaveBatchToExcel.h"
 #include "security/CgiRowLoader.h"
 #include "configsession/SessionJson.h"
+#include "main/SingleInstanceGuard.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "template/TemplateXmlFile.h"
 
@@ -235,6 +237,41 @@ void LargeTextsWorkbook(benchmark::State& state)
 }
 BENCHMARK(LargeTextsWorkbook)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// 240 MiB of inline cell text in a workbook of some 310 KB: four sheets of
+// 1,966 cells of 32,000 letters each, through the batch tab's read of the IP
+// sheet (range 0) and with the run's write-back of its results and its save
+// (1). Refused, by what the workbook unpacks to.
+void InlineTextWorkbook(benchmark::State& state)
+{
+    const std::string path = Dir() + "/inline-texts.xlsx";
+    WriteBook(path, 4, [](int) {
+        const std::string text(32000, 'a');
+        std::string rows;
+        rows.reserve(size_t(1966) * (text.size() + 80));
+        for (int r = 1; r <= 1966; ++r) {
+            const std::string n = std::to_string(r);
+            rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
+        }
+        return rows;
+    });
+    const bool writeBack = state.range(0) == 1;
+    InChild(state, [&] {
+        CSaveBatchToExcel book(false);
+        if (!book.OpenExcel(path))
+            return book.LastError().find("more than can be opened safely") != std::string::npos;
+        ModifyIpRows rows;
+        book.ReadModifyIPSheet(rows);
+        if (!writeBack)
+            return true;
+        book.WriteModifyIPResult(rows);
+        return book.SaveAs(path);
+    });
+    struct stat packed {};
+    ::stat(path.c_str(), &packed);
+    state.counters["packed_KB"] = packed.st_size / 1024.0;
+}
+BENCHMARK(InlineTextWorkbook)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void Template700MB(benchmark::State& state)
 {
     const std::string path = Dir() + "/big.xml";
@@ -346,5 +383,27 @@ void DeepDeviceReply(benchmark::State& state)
     });
 }
 BENCHMARK(DeepDeviceReply)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A damaged single-instance lock with no program running: 2 GB of zeros
+// (sparse; range 0) or of a number that names no process, then nothing (1).
+// Taken over as stale, its contents read within a small bound.
+void DamagedLock(benchmark::State& state)
+{
+    const std::string path = Dir() + "/Quillon.lock";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (state.range(0) == 1)
+            std::fputs("2147483646\nQuillon\nhost\n", f);
+        std::fclose(f);
+    }
+    if (truncate(path.c_str(), 2000ll << 20) != 0) {
+        state.SkipWithError("no sparse lock");
+        return;
+    }
+    InChild(state, [&] {
+        CSingleInstanceGuard guard(QString::fromStdString(path));
+        return guard.Acquire() == CSingleInstanceGuard::ACQUIRED;
+    });
+}
+BENCHMARK(DamagedLock)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

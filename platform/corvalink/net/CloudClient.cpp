@@ -3,6 +3,8 @@
 // network module's client part.
 #include "corvalink/net/NetParts.h"
 
+#include <Poco/DigestEngine.h>
+#include <Poco/MD5Engine.h>
 #include <Poco/Net/Context.h>
 #include <Poco/Net/HTTPRequest.h>
 #include <Poco/Net/HTTPResponse.h>
@@ -18,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +69,35 @@ bool ParseService(const std::string& url, Service& service) {
   }
 }
 
+// What the service's check said of a package: the finished download must match it.
+struct Catalogued {
+  long long size = -1; // unknown
+  std::string md5;     // lower-case hex; empty when not given
+};
+
+// The MD5 of a file in lower-case hex; empty when it cannot be read.
+std::string FileMd5(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::string();
+  Poco::MD5Engine md5;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) md5.update(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  return failed ? std::string() : Poco::DigestEngine::digestToHex(md5.digest());
+}
+
+bool IsMd5Text(const std::string& text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 struct Download {
   int32_t handle = 0;
+  Catalogued expected;
   std::string path;    // the target on the service
   std::string savePath;
   CorvaCloudDownloadCallback callback = nullptr;
@@ -165,7 +195,20 @@ public:
       const Json::Value& nv = answer["newVersion"];
       const Json::Value& url = answer["packageUrl"];
       if (nv.isString()) std::snprintf(out->NewVersion, sizeof out->NewVersion, "%s", nv.asCString());
-      if (url.isString()) std::snprintf(out->PackageUrl, sizeof out->PackageUrl, "%s", url.asCString());
+      if (url.isString()) {
+        std::snprintf(out->PackageUrl, sizeof out->PackageUrl, "%s", url.asCString());
+        Catalogued c;
+        const Json::Value& size = answer["packageSize"];
+        if (size.isInt64() && size.asInt64() >= 0) c.size = size.asInt64();
+        const Json::Value& md5 = answer["packageMd5"];
+        if (md5.isString() && IsMd5Text(md5.asString())) {
+          c.md5 = md5.asString();
+          for (char& ch : c.md5) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_catalogue.size() >= 4096) m_catalogue.clear();
+        m_catalogue[Text(out->PackageUrl, sizeof out->PackageUrl)] = c;
+      }
       return 1;
     } catch (const Poco::TimeoutException&) {
       err = CORVA_ERR_TIMEOUT;
@@ -211,6 +254,8 @@ public:
     d->user = in->userData;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
+      auto known = m_catalogue.find(url);
+      if (known != m_catalogue.end()) d->expected = known->second;
       d->handle = m_next++;
       if (m_next <= 0) m_next = 1;
       m_downloads[d->handle] = d;
@@ -266,10 +311,27 @@ private:
     if (!d.stop) d.callback(d.handle, state, 0, progress, d.user);
   }
 
+  // A leftover ".part" that does not fit the package (the service refuses its
+  // range, or the whole does not match the catalogue) is dropped and the
+  // package fetched once more from its start.
   void Run(Download& d, const Service& s) {
     const std::string part = d.savePath + ".part";
+    if (Attempt(d, s, part, true) == Restart && !d.stop) {
+      std::remove(part.c_str());
+      if (Attempt(d, s, part, false) == Restart) {
+        std::remove(part.c_str());
+        Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      }
+    }
+  }
+
+  enum Outcome { Ended, Restart };
+
+  Outcome Attempt(Download& d, const Service& s, const std::string& part, bool resume) {
     struct stat st {};
-    long long have = ::stat(part.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    long long have = resume && ::stat(part.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    if (have > 0 && d.expected.size >= 0 && have >= d.expected.size) return Restart;
+    const bool resumed = have > 0;
     FILE* file = nullptr;
     try {
       Poco::Net::HTTPSClientSession session(s.host, static_cast<Poco::UInt16>(s.port), Context(s));
@@ -283,28 +345,39 @@ private:
       } clear{d};
       Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, d.path, Poco::Net::HTTPMessage::HTTP_1_1);
       if (have > 0) request.set("Range", "bytes=" + std::to_string(have) + "-");
-      if (d.stop) return;
+      if (d.stop) return Ended;
       std::ostream& sending = session.sendRequest(request);
       (void)sending;
       {
         std::lock_guard<std::mutex> lock(d.sessionMutex);
         d.socket = session.socket().impl()->sockfd();
-        if (d.stop) return;
+        if (d.stop) return Ended;
       }
       Poco::Net::HTTPResponse response;
       std::istream& body = session.receiveResponse(response);
       long long total;
-      if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_PARTIAL_CONTENT && have > 0) {
-        total = have + response.getContentLength64();
+      if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_REQUESTED_RANGE_NOT_SATISFIABLE && have > 0) {
+        return Restart; // the leftover is longer than the package
+      } else if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_PARTIAL_CONTENT && have > 0) {
+        long long from = -1, last = -1;
+        total = -1;
+        const std::string range = response.get("Content-Range", "");
+        if (std::sscanf(range.c_str(), "bytes %lld-%lld/%lld", &from, &last, &total) != 3 || from != have ||
+            total <= have || (d.expected.size >= 0 && total != d.expected.size))
+          return Restart;
         file = std::fopen(part.c_str(), "ab");
       } else if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_OK) {
         have = 0;
         total = response.getContentLength64();
         file = std::fopen(part.c_str(), "wb");
       } else {
-        return Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+        Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+        return Ended;
       }
-      if (!file) return Report(d, errno == ENOSPC ? CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE : CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      if (!file) {
+        Report(d, errno == ENOSPC ? CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE : CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+        return Ended;
+      }
       char buffer[16384];
       uint32_t shown = 101;
       while (!d.stop) {
@@ -315,8 +388,8 @@ private:
           const int e = errno;
           std::fclose(file);
           file = nullptr;
-          return Report(d, e == ENOSPC || e == EFBIG ? CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE : CORVA_CLOUD_DOWNLOAD_FAILED,
-                        0);
+          Report(d, e == ENOSPC || e == EFBIG ? CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE : CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+          return Ended;
         }
         have += n;
         const uint32_t percent = total > 0 ? static_cast<uint32_t>(have * 100 / total) : 0;
@@ -327,14 +400,29 @@ private:
       }
       const bool closed = std::fclose(file) == 0;
       file = nullptr;
-      if (d.stop) return;
-      if (!closed || total < 0 || have != total) return Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
-      if (std::rename(part.c_str(), d.savePath.c_str()) != 0) return Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+      if (d.stop) return Ended;
+      if (!closed || total < 0 || have != total) {
+        Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0); // cut short: the next download continues it
+        return Ended;
+      }
+      // Whole as the service sent it; it counts only as the package the catalogue named.
+      if ((d.expected.size >= 0 && have != d.expected.size) ||
+          (!d.expected.md5.empty() && FileMd5(part) != d.expected.md5)) {
+        if (resumed) return Restart;
+        std::remove(part.c_str());
+        Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+        return Ended;
+      }
+      if (std::rename(part.c_str(), d.savePath.c_str()) != 0) {
+        Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+        return Ended;
+      }
       Report(d, CORVA_CLOUD_DOWNLOAD_FINISHED, 100);
     } catch (const std::exception&) {
       if (file) std::fclose(file);
       Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
     }
+    return Ended;
   }
 
   std::mutex m_mutex;
@@ -342,6 +430,7 @@ private:
   bool m_hasService = false;
   Service m_service;
   std::map<int32_t, std::shared_ptr<Download>> m_downloads;
+  std::map<std::string, Catalogued> m_catalogue; // by package address
   int32_t m_next = 1;
 };
 

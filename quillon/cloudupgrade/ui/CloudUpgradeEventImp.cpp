@@ -134,6 +134,9 @@ const char16_t* CloudPackageResultText(int result, bool exporting)
     case CLOUD_PACKAGE_NOT_OPENED:
         return u"The package could not be opened: it is no archive, or it is damaged. It was not imported; choose "
                u"a package exported by this program.";
+    case CLOUD_PACKAGE_DAMAGED:
+        return u"The package is damaged: its files could not be unpacked. It was not imported; choose a package "
+               u"exported by this program.";
     case CLOUD_PACKAGE_NOT_COPIED:
         return u"The package's files could not be copied into the download folder; the files there were kept. "
                u"Check the folder's free space and rights, then import it again.";

@@ -79,7 +79,7 @@ bool CopyFileReplacing(const std::string &source, const std::string &target,
                        const std::function<bool()> &stopped = std::function<bool()>(), int *errorOut = nullptr);
 
 // Removes the temporary files of replaces that a killed process left beside
-// target (the target's name, ".tmp", the process id, "_", a number), or
+// target (the target's name, ".quillon-tmp", the process id, "_", a number), or
 // beside every file of a folder when target names a folder. Those of a
 // process still running stay. Returns how many were removed.
 size_t RemoveStaleTemporaries(const std::string &target);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <unzip.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -483,7 +484,7 @@ TEST(Spreadsheet, SaveWritesThroughLinksAndClearsWhatAKilledSaveLeft)
     if (gone == 0)
         _exit(0);
     waitpid(gone, nullptr, 0);
-    const std::string stale = real + ".tmp" + std::to_string(gone) + "_3";
+    const std::string stale = real + ".quillon-tmp" + std::to_string(gone) + "_3";
     sectest::WriteFile(stale, "cut");
     sectest::WriteFile(link + ".saving", "cut");
     book.ActiveSheet()->SetText(1, 1, "second");
@@ -642,4 +643,81 @@ TEST(Spreadsheet, CellsKeepTheirTextsWhileOthersAreRewritten)
         if (row != 8)
             EXPECT_EQ(s->CellText(row, 2), "kept " + std::to_string(row) + std::string(static_cast<size_t>(row), 'k'))
                 << row;
+}
+
+namespace {
+
+// The bytes of one entry of a zip; empty when it is missing.
+std::string ZipEntry(const std::string& path, const char* name)
+{
+    std::string bytes;
+    unzFile zf = unzOpen64(path.c_str());
+    if (!zf)
+        return bytes;
+    if (unzLocateFile(zf, name, 1) == UNZ_OK && unzOpenCurrentFile(zf) == UNZ_OK) {
+        char buf[4096];
+        int n;
+        while ((n = unzReadCurrentFile(zf, buf, sizeof buf)) > 0)
+            bytes.append(buf, static_cast<size_t>(n));
+        unzCloseCurrentFile(zf);
+    }
+    unzClose(zf);
+    return bytes;
+}
+
+} // namespace
+
+// Parts are held as the file has them and only the sheets' rows as cells: an
+// unchanged sheet and the parts nothing reads go back byte for byte, and a
+// changed sheet keeps what surrounds its rows, save after save.
+TEST(Spreadsheet, UnchangedPartsGoBackAsTheyWereAndChangedSheetsKeepTheirFrame)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "parts.xlsx";
+    const std::string workbook =
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+        "<sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"Two\" sheetId=\"2\" r:id=\"rId2\"/>"
+        "</sheets></workbook>";
+    const std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "worksheet\" Target=\"worksheets/sheet2.xml\"/></Relationships>";
+    const std::string frame = "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>";
+    const std::string one = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + frame +
+                            "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c></row>"
+                            "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                            "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+    const std::string two = Sheet("<row r=\"3\"><c r=\"C3\"><v>7</v></c></row>") + "<!-- theirs -->";
+    const std::string blob(70000, '\x5a');
+    WriteZip(path, {{"[Content_Types].xml", kTypes},
+                    {"xl/workbook.xml", workbook},
+                    {"xl/_rels/workbook.xml.rels", rels},
+                    {"xl/worksheets/sheet1.xml", one},
+                    {"xl/worksheets/sheet2.xml", two},
+                    {"xl/media/blob.bin", blob}});
+    Workbook book;
+    ASSERT_TRUE(book.OpenExisting(path)) << book.LastError();
+    for (const char* text : {"second", "third"}) {
+        book.Sheet(1)->SetText(2, 2, text);
+        ASSERT_TRUE(book.SaveAs(path)) << book.LastError();
+        EXPECT_EQ(ZipEntry(path, "xl/worksheets/sheet2.xml"), two) << text;
+        EXPECT_EQ(ZipEntry(path, "xl/media/blob.bin"), blob) << text;
+        const std::string saved = ZipEntry(path, "xl/worksheets/sheet1.xml");
+        EXPECT_NE(saved.find(frame), std::string::npos) << text;
+        EXPECT_NE(saved.find("<pageMargins"), std::string::npos) << text;
+        Workbook back;
+        ASSERT_TRUE(back.OpenExisting(path)) << back.LastError();
+        EXPECT_EQ(back.Sheet(1)->CellText(1, 1), "first") << text;
+        EXPECT_EQ(back.Sheet(1)->CellText(2, 2), text) << text;
+        EXPECT_EQ(back.Sheet(2)->Cell(3, 3), CellValue::Number(7)) << text;
+    }
+    // Saved once more unchanged, the changed sheet still holds its rows.
+    ASSERT_TRUE(book.SaveAs(path)) << book.LastError();
+    Workbook again;
+    ASSERT_TRUE(again.OpenExisting(path)) << again.LastError();
+    EXPECT_EQ(again.Sheet(1)->CellText(2, 2), "third");
+    EXPECT_EQ(again.Sheet(1)->CellText(1, 1), "first");
 }

@@ -85,3 +85,30 @@ TEST(JsonText, AReplyEndsAtItsFirstZeroOrItsBufferAndOnlyAnObjectCounts)
     EXPECT_FALSE(ParseJsonObject(deep.c_str(), deep.size() + 1, root));
     EXPECT_EQ(ParseJsonReply(nullptr, 10, root), JsonFault::Broken);
 }
+
+TEST(JsonText, ALineCommentEndsAtACarriageReturnAsTheParserReadsIt)
+{
+    Json::Value root;
+    // The nesting after the comment is counted, so it is refused as too deep.
+    EXPECT_EQ(ParseJsonText("// note\r" + Nested(70), root), JsonFault::TooDeep);
+    EXPECT_EQ(ParseJsonText("// note\r" + Nested(60), root), JsonFault::None);
+    EXPECT_EQ(ParseJsonText("// note\r\n{\"a\":// still\r2}", root), JsonFault::None);
+    EXPECT_EQ(root["a"].asInt(), 2);
+}
+
+TEST(JsonText, AReplyIsBoundedByTheLargestReplyBuffer)
+{
+    const size_t bound = SF_SOFT_BASE::kJsonReplyBytes;
+    // A string member that makes the whole text exactly n bytes long.
+    auto reply = [](size_t n) { return "{\"a\":\"" + std::string(n - 8, 'x') + "\"}"; };
+    Json::Value root;
+    std::string text = reply(bound);
+    EXPECT_EQ(ParseJsonReply(text.c_str(), text.size() + 1, root), JsonFault::None);
+    EXPECT_TRUE(ParseJsonObject(text.c_str(), text.size() + 1, root));
+    text = reply(bound + 1);
+    EXPECT_EQ(ParseJsonReply(text.c_str(), text.size() + 1, root), JsonFault::TooLarge);
+    EXPECT_FALSE(ParseJsonObject(text.c_str(), text.size() + 1, root));
+    EXPECT_TRUE(root.isNull());
+    // A file is no reply: its own bound holds.
+    EXPECT_EQ(ParseJsonText(text, root), JsonFault::None);
+}

@@ -279,6 +279,49 @@ TEST_F(BatchModeTest, EncodeCountsFailedChannels)
     EXPECT_EQ(encode[1]["MainFormat"][0]["Video"]["Compression"].asString(), "H.265");
 }
 
+TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
+{
+    const std::string description =
+        R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
+            "params":{"name":"General","applymode":false,"keyArray":[
+            {"key":"params#table#MachineName","type":"string"}]}})";
+    for (const char* reply : {R"({"result":"yes"})", R"({"result":[true]})", R"({"result":{}})"}) {
+        const std::string fleet =
+            R"({"devices":[{"mac":"02:51:4c:00:0c:01","ip":"192.168.7.21","deviceType":"IPC","videoInputs":1,
+            "accounts":[{"user":"admin","password":"Admin123456"}],
+            "configs":{"General":{"MachineName":"Old","LocalNo":2}},
+            "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
+                              "SmartEncode":[{"Enable":true}]},
+            "faults":{"rawReplies":{"configManager.setConfig":)" +
+            Json::valueToQuotedString(reply) + "}}}]}";
+        ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1) << reply;
+        EncodeRows encode(1);
+        encode[0].nPort = 37777;
+        CopyFixedText(encode[0].szUserName, "admin");
+        CopyFixedText(encode[0].szPassword, kPw);
+        CopyFixedText(encode[0].szIP, "192.168.7.21");
+        CopyFixedText(encode[0].szCompression, "H.264");
+        encode[0].nSmartEncode = 1;
+        encode[0].nBitRate = 1024;
+        CopyFixedText(encode[0].szExcelPath, path);
+        ASSERT_TRUE(TryBeginBatch());
+        controller->ConfigEncode(encode);
+        ExpectEnded(u"Batch configure encode done,please check excel.");
+        EXPECT_EQ(encode[0].bResultOk, 0) << reply;
+        EXPECT_EQ(encode[0].nResultCode, kBatchChannelsFailed | 1000u) << reply;
+
+        Fill(7, {{"192.168.7.21", "#37777", "admin", kPw, "Cam W"}});
+        auto rows = ReadRows<F6ConfigRows>(
+            [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 1); });
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_TRUE(TryBeginBatch());
+        controller->F6CommonConfig(rows, {}, description);
+        ExpectEnded(u"Batch config common F6 done,please check excel.");
+        EXPECT_EQ(rows[0]->bResultOk, 0) << reply;
+        EXPECT_EQ(rows[0]->nResultCode, static_cast<uint32_t>(CORVA_ERR_RETURN_DATA)) << reply;
+    }
+}
+
 TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
 {
     const std::string description =

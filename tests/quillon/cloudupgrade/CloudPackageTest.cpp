@@ -147,6 +147,18 @@ TEST_F(CloudPackage, PackagesOfAnotherKindEncryptedOrUnreadableAreRefusedWithThe
              return true;
          },
          CLOUD_PACKAGE_NOT_OPENED},
+        {"a damaged stream",
+         [&] {
+             // Stored as it is: one byte of the firmware changed fails its checksum on unpacking.
+             std::string bytes = sectest::ReadFile(Exported("fw.bin", std::string(5000, 'f')));
+             const size_t at = bytes.find(std::string(100, 'f'));
+             if (at == std::string::npos)
+                 return false;
+             bytes[at + 50] = 'g';
+             sectest::WriteFile(archive, bytes);
+             return true;
+         },
+         CLOUD_PACKAGE_DAMAGED},
         {"a name climbing out",
          [&] { return sectest::WriteFile(archive, sevenziptest::DeclaredArchive({{"../fw.bin", 10}})), true; },
          CLOUD_PACKAGE_UNSAFE},

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -133,6 +134,84 @@ TEST(CloudService, DownloadWritesThePartFileAndContinuesItWithARange)
     const auto requests = cloud.Service().Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().range, "bytes=40000-");
+}
+
+// A leftover ".part" that is not the start of the package: longer than it, as
+// long, or of other bytes. The download drops it and fetches the package
+// whole; what the check said of the package (its size and checksum) decides.
+TEST(CloudService, ALeftoverPartThatIsNotThePackageIsDroppedAndFetchedAgain)
+{
+    CloudService cloud(1);
+    ASSERT_TRUE(cloud.Ready());
+    const std::string whole = Package(cloud);
+    const struct {
+        const char* what;
+        bool checked; // the service's check ran first (the first case runs before any)
+        std::string part;
+        const char* first; // the range of the first request and of the last
+        const char* last;
+    } cases[] = {
+        {"10 bytes longer", false, whole + "0123456789", "bytes=", ""},
+        {"10 bytes longer, checked", true, whole + "0123456789", "", ""},
+        {"40 KB of other bytes, checked", true, std::string(40000, 'x'), "bytes=40000-", ""},
+        {"as long, other bytes, checked", true, std::string(whole.size(), 'y'), "", ""},
+        {"a true start, checked", true, whole.substr(0, 30000), "bytes=30000-", "bytes=30000-"},
+    };
+    for (const auto& c : cases) {
+        if (c.checked) {
+            const int32_t login = Login(0);
+            ASSERT_GT(login, 0) << c.what;
+            NET_IN_CLOUD_UPGRADER_CHECK in{};
+            in.dwSize = sizeof in;
+            NET_OUT_CLOUD_UPGRADER_CHECK out{};
+            out.dwSize = sizeof out;
+            ASSERT_EQ(NetCloudUpgraderCheck(login, &in, &out, 5000), 1) << c.what;
+            ASSERT_EQ(std::string(out.PackageUrl), cloud.PackageUrl()) << c.what;
+            NetLogout(login);
+        }
+        const std::string path = cloud.Dir() / (std::string("fw-") + std::to_string(&c - cases));
+        sectest::WriteFile(path + ".part", c.part);
+        const size_t before = cloud.Service().Requests().size();
+        Transfer t;
+        const int32_t handle = StartDownload(cloud.PackageUrl(), path, t);
+        ASSERT_GT(handle, 0) << c.what;
+        EXPECT_EQ(t.WaitEnd(), CORVA_CLOUD_DOWNLOAD_FINISHED) << c.what;
+        NetStopCloudDownload(handle);
+        EXPECT_TRUE(sectest::ReadFile(path) == whole) << c.what;
+        EXPECT_FALSE(std::ifstream(path + ".part").good()) << c.what;
+        const auto requests = cloud.Service().Requests();
+        ASSERT_GT(requests.size(), before) << c.what;
+        EXPECT_EQ(requests[before].range.substr(0, std::strlen(c.first)), c.first) << c.what;
+        EXPECT_EQ(requests.back().range, c.last) << c.what;
+    }
+}
+
+// The service hands out bytes other than the package its check named: the
+// download fails and leaves no file that could pass for the package.
+TEST(CloudService, ADownloadThatDoesNotMatchTheCatalogueFails)
+{
+    CloudService cloud(1);
+    ASSERT_TRUE(cloud.Ready());
+    const int32_t login = Login(0);
+    ASSERT_GT(login, 0);
+    NET_IN_CLOUD_UPGRADER_CHECK in{};
+    in.dwSize = sizeof in;
+    NET_OUT_CLOUD_UPGRADER_CHECK out{};
+    out.dwSize = sizeof out;
+    ASSERT_EQ(NetCloudUpgraderCheck(login, &in, &out, 5000), 1);
+    NetLogout(login);
+    const std::string whole = Package(cloud);
+    for (const std::string& served : {std::string(whole.size(), 'z'), whole + "!"}) {
+        cloud.Service().AddRelease("CLOUDCAM", "V2.0.0", "fw-cam.bin", served);
+        const std::string path = cloud.Dir() / ("changed-" + std::to_string(served.size()));
+        Transfer t;
+        const int32_t handle = StartDownload(cloud.PackageUrl(), path, t);
+        ASSERT_GT(handle, 0);
+        EXPECT_EQ(t.WaitEnd(), CORVA_CLOUD_DOWNLOAD_FAILED) << served.size();
+        NetStopCloudDownload(handle);
+        EXPECT_FALSE(std::ifstream(path).good()) << served.size();
+        EXPECT_FALSE(std::ifstream(path + ".part").good()) << served.size();
+    }
 }
 
 TEST(CloudService, FailedTransfersReportFailureAndLeaveNoPackage)

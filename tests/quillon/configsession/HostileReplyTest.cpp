@@ -40,6 +40,13 @@ TEST_F(HostileReplyTest, AnUnreadableSerialPortReplyIsNoAnswer)
         {"protocol list 1,500 deep", "commPort.getProtocolList", Deep(1500), "Comm -"},
         {"port table 1,500 deep", "Comm", Deep(1500), "Comm osdp"},
         {"port table broken", "Comm", broken, "Comm osdp"},
+        // Counts of another type or range: the device's serial ports stay unread.
+        {"port count -1", "commPort.getNumberOfPorts", R"({"result":true,"params":{"ports":-1}})", "Comm -"},
+        {"port count 2^32", "commPort.getNumberOfPorts", R"({"result":true,"params":{"ports":4294967296}})", "Comm -"},
+        {"port count 1e300", "commPort.getNumberOfPorts", R"({"result":true,"params":{"ports":1e300}})", "Comm -"},
+        {"port count text", "commPort.getNumberOfPorts", R"({"result":true,"params":{"ports":"abc"}})", "Comm -"},
+        {"port count array", "commPort.getNumberOfPorts", R"({"result":true,"params":{"ports":[1]}})", "Comm -"},
+        {"port rate a text", "Comm", R"({"result":true,"params":{"table":[{"Attribute":["9600"]}]}})", "Comm osdp"},
     };
     for (const auto& c : cases) {
         session.reset();

@@ -142,14 +142,14 @@ TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
     EXPECT_EQ(sectest::ReadFile(csv), "Type,Model\nIPC,x\n");
 }
 
-// A small workbook whose cells name one 1 MB shared text: 256 of them are
-// read, 257 pass the bound on the text that the cells come to, and every
+// A small workbook whose cells name one 1 MB shared text: 32 of them are
+// read, 33 pass the bound on the text that the cells come to, and every
 // reader's session refuses the workbook with that reason.
 TEST(SaveToExcel, EveryReaderRefusesCellsThatComeToTooMuchText)
 {
     sectest::TempDir dir;
-    const std::string script = sheettest::SharedTextWorkbookScript(dir / "full.xlsx", 1 << 20, 256) +
-                               sheettest::SharedTextWorkbookScript(dir / "over.xlsx", 1 << 20, 257);
+    const std::string script = sheettest::SharedTextWorkbookScript(dir / "full.xlsx", 1 << 20, 32) +
+                               sheettest::SharedTextWorkbookScript(dir / "over.xlsx", 1 << 20, 33);
     ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
     CSaveToExcel list(false);
     CSaveBatchToExcel batch(false);

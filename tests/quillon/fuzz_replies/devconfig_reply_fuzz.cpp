@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
              for (int kind = ACS_CARDNO_CONVERT; kind <= ACS_DOOR; ++kind)
                  s.session->GetACSIntParam(static_cast<ENUM_ACS_EVENTS>(kind));
              s.session->GetACSAutoRegCaps();
+             // The save reads the serial ports again before it writes them.
+             s.session->SetACSIntParam(ACS_COMM_PORT, 1, 0);
+             s.session->SetACSIntParam(ACS_OSDP, 1, 0);
+             s.session->SaveACSIntParam(ACS_OSDP);
          }},
         {"192.168.2.160", DEVSGROUP_ZAL, 0x40, false,
          [](Session& s) {

@@ -66,6 +66,12 @@ def main():
                               separators=(",", ":"))
             with open(os.path.join(out, "%s-%d-%s" % (kind, index, name)), "wb") as f:
                 f.write(bytes([index, at, 0]) + text.encode())
+        # The device's own replies with their values retyped: every target, and
+        # each picked in turn, with payloads that turn few values or many.
+        for at, picks in ((255, bytes([1, 3, 5, 7, 9, 11, 13, 15])), (255, bytes(range(0, 64, 8))),
+                          (index, bytes([2, 0, 4, 1]))):
+            with open(os.path.join(out, "%s-%d-retyped-%d-%d" % (kind, index, at, picks[0])), "wb") as f:
+                f.write(bytes([index, at, 2]) + picks)
         with open(os.path.join(out, "%s-%d-broken" % (kind, index)), "wb") as f:
             f.write(bytes([index, 255, 0]) + b'{"result":true,"params":{"table":[{"Enable":')
         for member in ("commandRecords", "devConfigRecords", "stateRecords"):

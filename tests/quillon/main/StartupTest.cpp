@@ -11,10 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -263,6 +268,89 @@ TEST(SingleInstance, LockOfADeadProgramIsTakenOver)
     stale.close();
     CSingleInstanceGuard guard(path);
     EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire());
+}
+
+TEST(SingleInstance, ALockThatNamesNoRunningCopyOfThisProgramIsTakenOver)
+{
+    TestApp();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Quillon.lock";
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray parent = QByteArray::number(static_cast<qlonglong>(getppid()));
+    const struct {
+        const char* what;
+        QByteArray contents;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"zero-filled", QByteArray(4096, '\0')},
+        {"random bytes", QByteArray("\x9f\x01\xfe\x80garbage\xff\x00\x13", 14)},
+        {"no line end", QByteArray::number(static_cast<qlonglong>(getpid()))},
+        {"a number past any process", "99999999999999999999\nquillon_main_test\n" + host + "\n"},
+        {"a negative number", "-1\nquillon_main_test\n" + host + "\n"},
+        {"another running program", parent + "\nquillon_main_test\n" + host + "\n"},
+        {"process 1", "1\nquillon_main_test\n" + host + "\n"},
+        {"oversized", QByteArray()}, // made sparse below
+    };
+    for (const auto& c : cases) {
+        QFile lock(path);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.what;
+        lock.write(c.contents);
+        if (std::string(c.what) == "oversized") {
+            // Our own live number first, then 2 GiB of nothing.
+            lock.write(QByteArray::number(static_cast<qlonglong>(getpid())) + "\nquillon_main_test\n");
+            ASSERT_TRUE(lock.resize(qint64(2) << 30)) << c.what;
+        }
+        lock.close();
+        CSingleInstanceGuard guard(path);
+        EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire()) << c.what;
+        QFile taken(path);
+        ASSERT_TRUE(taken.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_TRUE(taken.readLine().startsWith(QByteArray::number(static_cast<qlonglong>(getpid())) + "\n"))
+            << c.what;
+    }
+    // A pipe in its place is neither waited on nor kept.
+    QFile::remove(path);
+    ASSERT_EQ(0, mkfifo(QFile::encodeName(path).constData(), 0600));
+    CSingleInstanceGuard guard(path);
+    EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire());
+}
+
+TEST(SingleInstance, TheTemporaryFallbackIsAFolderOfThisUserOnly)
+{
+    TestApp();
+    QTemporaryDir dir;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
+    // No runtime folder: none named, and a file where Qt would make its own.
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", dir.path().toUtf8());
+    const struct passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    QFile blocker(dir.path() + "/runtime-" + QString::fromLocal8Bit(user->pw_name));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+    const QString folder = dir.path() + QStringLiteral("/Quillon-%1").arg(static_cast<qulonglong>(getuid()));
+    auto mode = [&folder] {
+        struct stat st;
+        return lstat(QFile::encodeName(folder).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    EXPECT_EQ(folder + "/Quillon.lock", CSingleInstanceGuard::DefaultLockPath());
+    EXPECT_EQ(0700u, mode());
+    ASSERT_EQ(0, chmod(QFile::encodeName(folder).constData(), 0777));
+    EXPECT_EQ(folder + "/Quillon.lock", CSingleInstanceGuard::DefaultLockPath());
+    EXPECT_EQ(0700u, mode());
+    // The name taken by something else (here a link to a folder anyone may
+    // write): the lock goes elsewhere, never through it.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("open"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/open", folder));
+    EXPECT_FALSE(CSingleInstanceGuard::DefaultLockPath().startsWith(dir.path()));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", temp);
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    if (temp.isNull())
+        qunsetenv("TMPDIR");
 }
 
 TEST(SingleInstance, UnusableFolderFails)

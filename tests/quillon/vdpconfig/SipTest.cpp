@@ -41,7 +41,7 @@ protected:
     typedef SipServerOffsets O;
     // A door station with a registrar of type 3, a SIP server record holding
     // old values and, unless refused, a keep-alive configuration.
-    void LoadDoorStation(bool keepAlive)
+    void LoadDoorStation(bool keepAlive, const std::string& setReply = std::string())
     {
         auto registrar = Record(kRegistrarRecordSize);
         PutI(registrar, kRegistrarTypeOffset, 3);
@@ -55,6 +55,9 @@ protected:
             "accounts":[{"user":"admin","password":"Admin123456"}],)";
         if (keepAlive)
             fleet += R"("configs":{"SIPKeepAlive":{"FailTimes":1,"KeepAliveTime":30,"SipServerEnable":false}},)";
+        if (!setReply.empty())
+            fleet += R"("faults":{"rawReplies":{"configManager.setConfig":)" + Json::valueToQuotedString(setReply.c_str()) +
+                     "}},";
         fleet += R"("commandRecords":{"2301":")" + Hex(registrar) + R"(","2302":")" + Hex(sip) + R"("}}]})";
         ASSERT_EQ(1, CorvaLoadFleetText(fleet.c_str()));
         handle = LoginVDP("192.168.4.20", 0x82);
@@ -163,6 +166,23 @@ TEST_F(SipTest, RefusedKeepAliveIsReportedButTheServerIsWritten)
     unsigned long code = 0;
     EXPECT_FALSE(ops->WriteSipKeepAlive(handle, check, code));
     EXPECT_EQ(result, code);
+}
+
+TEST_F(SipTest, AKeepAliveAnswerOfAnotherTypeIsARefusal)
+{
+    for (const char* reply : {R"({"result":"yes"})", R"({"result":[true]})", R"({"result":{"ok":true}})",
+                              R"({"result":1})"}) {
+        LoadDoorStation(true, reply);
+        ENUM_COMM_ERR check = COMM_ERR_NONE;
+        unsigned long code = 0;
+        EXPECT_FALSE(ops->WriteSipKeepAlive(handle, check, code)) << reply;
+        EXPECT_EQ(CORVA_ERR_RETURN_DATA, code) << reply;
+    }
+    LoadDoorStation(true, R"({"result":true})");
+    ENUM_COMM_ERR check = COMM_ERR_NONE;
+    unsigned long code = 0;
+    EXPECT_TRUE(ops->WriteSipKeepAlive(handle, check, code));
+    EXPECT_EQ(0u, code);
 }
 
 TEST_F(SipTest, MissingRecordsFailWithTheLibraryErrorAndPostNothing)

@@ -818,6 +818,7 @@ TEST(CloudPackageText, EveryRefusalOfAnImportNamesItsReason)
         {CLOUD_PACKAGE_NOT_7Z, u"The package is no 7z archive"},
         {CLOUD_PACKAGE_ENCRYPTED, u"The package is encrypted."},
         {CLOUD_PACKAGE_NOT_OPENED, u"The package could not be opened"},
+        {CLOUD_PACKAGE_DAMAGED, u"The package is damaged"},
     };
     std::set<std::u16string> reasons;
     for (const auto& c : cases) {
@@ -828,7 +829,7 @@ TEST(CloudPackageText, EveryRefusalOfAnImportNamesItsReason)
         if (!text.empty() && text != templateError)
             EXPECT_TRUE(reasons.insert(text).second) << c.result << " shares its message";
     }
-    EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_NOT_OPENED + 1, false), templateError);
+    EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_DAMAGED + 1, false), templateError);
 }
 
 // A kill during an import's copy leaves the partial firmware file under its
@@ -845,14 +846,20 @@ TEST_F(CloudPage, APartialCopyAKilledImportLeftGoesWhenThePageOpens)
         ::_exit(0);
     ASSERT_GT(killed, 0);
     ::waitpid(killed, nullptr, 0);
-    sectest::WriteFile(folder + "/fw.bin.tmp" + std::to_string(killed) + "_0", std::string(100000, 'n'));
-    sectest::WriteFile(folder + "/fw-new.bin.tmp" + std::to_string(killed) + "_3", std::string(100, 'n'));
+    sectest::WriteFile(folder + "/fw.bin.quillon-tmp" + std::to_string(killed) + "_0", std::string(100000, 'n'));
+    sectest::WriteFile(folder + "/fw-new.bin.quillon-tmp" + std::to_string(killed) + "_3", std::string(100, 'n'));
     // A replace of a running program (this one) stays.
-    const std::string running = folder + "/other.bin.tmp" + std::to_string(::getpid()) + "_7";
+    const std::string running = folder + "/other.bin.quillon-tmp" + std::to_string(::getpid()) + "_7";
     sectest::WriteFile(running, "being written");
+    // The user's own files stay, however their names look: the folder is theirs.
+    const std::string thesis = "thesis.tmp" + std::to_string(killed) + "_1";
+    const std::string photo = "photo.jpg.tmp" + std::to_string(killed) + "_0";
+    sectest::WriteFile(folder + "/" + thesis, "chapter one");
+    sectest::WriteFile(folder + "/" + photo, "pixels");
     second = MakePage(folder, nullptr);
     const QStringList left = QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(left, (QStringList{QStringLiteral("fw.bin"), QString::fromStdString(running).section('/', -1)}));
+    EXPECT_EQ(left, (QStringList{QStringLiteral("fw.bin"), QString::fromStdString(running).section('/', -1),
+                                 QString::fromStdString(photo), QString::fromStdString(thesis)}));
     EXPECT_EQ(sectest::ReadFile(folder + "/fw.bin"), "old firmware");
 }
 
