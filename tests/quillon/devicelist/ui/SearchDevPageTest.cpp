@@ -1,5 +1,6 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "helper/ui/ListItemText.h"
 #include "support/DeviceListPageTestSupport.h"
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTListCtrl.h"
@@ -196,7 +197,7 @@ TEST_F(PageTest, DeviceRowsByAddressMacAndTheNullRule)
     Insert("02:AB:00:00:00:03", "192.168.1.13");
     ASSERT_EQ(3, host->page->GetListCtrl()->GetItemCount());
     // A device that answered without a MAC shows an empty cell.
-    host->page->GetListCtrl()->SetItemText(1, 6, u"", 0);
+    SetListItemUtf8Text(host->page->GetListCtrl(), 1, 6, "", false);
     ASSERT_EQ("", Cell(1, 6));
     host->page->GetListCtrl()->SetCheck(2, 1);
     const struct {
