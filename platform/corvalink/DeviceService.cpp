@@ -260,6 +260,7 @@ void CDeviceService::FillSearchFields(const VirtualDevice& dev, IpSearchDeviceRe
   rec.pwdResetWay = dev.pwdResetWay;
   rec.abilityFlags = dev.abilityFlags;
   rec.pwdResetFlag = dev.pwdResetFlag;
+  rec.privateMark = dev.privateMark;
   CopyText(rec.detailTypeLong, dev.model);
   // An initialised device names its first account; passwords are never announced.
   if (dev.initialized && !dev.accounts.empty()) {

@@ -232,6 +232,7 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.pwdResetWay = static_cast<uint8_t>(ReadInt(dev, "pwdResetWay", where, 0, 0, 255));
   d.abilityFlags = static_cast<uint8_t>(ReadInt(dev, "abilityFlags", where, 0, 0, 255));
   d.pwdResetFlag = static_cast<uint8_t>(ReadInt(dev, "pwdResetFlag", where, 0, 0, 255));
+  d.privateMark = static_cast<uint8_t>(ReadInt(dev, "privateMark", where, 0, 0, 255));
   ReadInitMembers(dev, where, d);
 
   if (dev.isMember("accounts")) {

@@ -66,6 +66,7 @@ struct VirtualDevice {
   uint8_t pwdResetWay = 0;
   uint8_t abilityFlags = 0;
   uint8_t pwdResetFlag = 0;
+  uint8_t privateMark = 0;        // nonzero: a device with no vendor text that is not of the own protocol
 
   // Password reset without login: the reserved contact, the description the
   // QR code carries, the password rules and the current security code (a new

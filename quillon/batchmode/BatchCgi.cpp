@@ -7,13 +7,17 @@
 #include "httpclient/HttpModule.h"
 #include "security/WipeSecret.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
 
 const int kCgiTimeoutSec = 8;
+std::atomic<int> g_httpPort{0};
 
 } // namespace
+
+void CBatchModeLogic::SetCgiHttpPort(int port) { g_httpPort = port; }
 
 int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
 {
@@ -27,7 +31,7 @@ int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
         return -1;
     // The address names the device and nothing else: a host text or a
     // command that reads as one cannot send the account elsewhere.
-    if (!CheckAddressText(ip.c_str()) || row->nPort > 65535)
+    if (!CheckAddressText(ip.c_str()))
         return -1;
     // The reader's cell texts are UTF-8, the local code page here: the
     // command goes as it is.
@@ -42,7 +46,7 @@ int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
         return -3;
     }
     std::string url;
-    if (!http->composeUrl(ip, static_cast<int>(row->nPort), pathEtc, &url))
+    if (!http->composeUrl(ip, g_httpPort.load(), pathEtc, &url))
         return -1;
     std::string reply;
     std::string error;

@@ -6,6 +6,7 @@
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchLogin.h"
 #include "batchmode/BatchPassword.h"
+#include "config/UpgradeWaitSettings.h"
 #include "corvalink/CorvaBatch.h"
 #include "devicerecord/DeviceInfo.h"
 #include "security/WipeSecret.h"
@@ -27,7 +28,11 @@
 
 namespace {
 
-const int kConfigWaitMs = 5000;
+// The user's device wait (seconds) for the filter reads and writes; slow devices need more than a fixed wait.
+int32_t ConfigWaitMs()
+{
+    return CurrentUpgradeSettings<UpgradeWaitSettings>({}).networkWaitSec * 1000;
+}
 const int kPasswordWaitMs = 5000;
 const int kUserQueryWaitMs = 1000;
 
@@ -133,7 +138,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
             continue;
         }
         record->dwSize = sizeof(*record);
-        if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+        if (!NetGetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), ConfigWaitMs(),
                                    nullptr)) {
             row.nResultCode = NetGetLastError();
             LogoutDevice(handle);
@@ -153,7 +158,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
         }
         (allow ? record->nAllowCount : record->nBlockCount) = n;
         record->nMode = n > 0 ? (allow ? 1 : 2) : 0;
-        if (NetSetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), kConfigWaitMs,
+        if (NetSetConfigByCommand(handle, CORVA_COMMAND_IP_FILTER, -1, record.get(), sizeof(*record), ConfigWaitMs(),
                                   nullptr, nullptr)) {
             row.bResultOk = 1;
             row.nResultCode = 0;

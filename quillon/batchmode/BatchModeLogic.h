@@ -62,9 +62,13 @@ public:
 
     // Sends the row's CGI command to its device over HTTP, on the caller's
     // thread: 0 accepted, -1 nothing sent (an empty field, an address that is
-    // no IPv4 address, a bad port), -3 the request failed or the reply holds
-    // none of "OK", "=", "Body:".
+    // no IPv4 address), -3 the request failed or the reply holds none of "OK",
+    // "=", "Body:". The row's port is its login port: the request goes to
+    // HTTP's own port.
     static int32_t SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row);
+    // The port those requests go to; 0 (the default) is HTTP's own. Tests
+    // point it at a server of theirs.
+    static void SetCgiHttpPort(int port);
 
     // Posted configurations (loop 3); each posts its rows back to loop 1.
     void Task_ConfigOSD(OsdRows& rows);

@@ -82,7 +82,7 @@ int ExportCloudPackage(const std::string& archive, const std::string& downloadFo
     }
     const std::string listPath = downloadFolder + "/" + kCloudDeviceListName;
     if (!WriteCloudDeviceList(listPath, entries, captions))
-        return CLOUD_PACKAGE_FAILED;
+        return CLOUD_PACKAGE_LIST_IN_USE;
     if (stop && stop->IsStopped())
         return CLOUD_PACKAGE_STOPPED;
     files.prepend(QString::fromStdString(listPath));

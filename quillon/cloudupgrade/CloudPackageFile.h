@@ -31,6 +31,7 @@ enum CLOUD_PACKAGE_RESULT {
     CLOUD_PACKAGE_ENCRYPTED = 13,  // it asks for a password
     CLOUD_PACKAGE_NOT_OPENED = 14, // 7z could not open it
     CLOUD_PACKAGE_DAMAGED = 15,    // listed, but its files could not be unpacked
+    CLOUD_PACKAGE_LIST_IN_USE = 16, // the device-list file could not be written (held by another program)
 };
 
 // What a package of ours holds at most: the device-list file and one

@@ -152,6 +152,7 @@ const char16_t* SysConfigErrorKey(int code)
         {102, u"Export PackConfig failed"},
         {103, u"Import PackConfig failed"},
         {104, u"PackConfig Not Found"},
+        {105, u"Device NO Support PN"},
         {111, u"not authorized"},
         {112, u"Error checking return data"},
         {115, u"Allocate memory failed"},

@@ -32,6 +32,10 @@ void CACSConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
                            case SYSCONFIG_MODIFY_PASSWORD:
                                ModifyPassword(h, ip, mac, device->strUserName);
                                break;
+                           case SYSCONFIG_CGI_COMMAND:
+                               // Over HTTP with the device's account; the login only frames it.
+                               general->Task_StartCGIConfig(*device, 1);
+                               break;
                            default:
                                // The identification certificate is not one of an access controller's.
                                if (m_nConfigType != SYSCONFIG_IMPORT_IDENTIFICATION)

@@ -1,7 +1,10 @@
 #include "sysconfig/ConfigLogic.h"
 #include "base/SFJsonText.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFTime.h"
+#include "batchmode/BatchModeLogic.h"
+#include "security/WipeSecret.h"
 #include "corvalink/corvalink.h"
 #include "configsession/SessionTasks.h"
 #include "sysconfig/ConfigLogin.h"
@@ -148,6 +151,43 @@ int32_t RestoreKeepingNetwork(int32_t login, int32_t waitMs)
 }
 
 CConfigLogic::CConfigLogic(const std::shared_ptr<CConfigUILogic>& uiLogic) : m_pUILogic(uiLogic) {}
+
+bool CConfigLogic::Task_GetModifyPwdSpe(int32_t login)
+{
+    if (m_nPwdRuleQueries.fetch_add(1) > 0)
+        return false;
+    tagNET_IN_USER_MNG_GETCAPS in{sizeof(tagNET_IN_USER_MNG_GETCAPS)};
+    tagNET_OUT_USER_MNG_GETCAPS rules;
+    std::memset(&rules, 0, sizeof(rules));
+    rules.dwSize = sizeof(rules);
+    if (!NetQueryByCommand(login, CORVA_QUERY_USER_MNG_CAPS, &in, &rules, 5000)) {
+        NetGetLastError();
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_pwdRulesMutex);
+    m_pwdRules = rules;
+    return true;
+}
+
+void CConfigLogic::Task_StartCGIConfig(const _CONFIG_INFO& device, int32_t)
+{
+    DEVICE_CFG_CGICMD_TEMPLATE row;
+    std::memset(&row, 0, sizeof(row));
+    row.nPort = device.nPort;
+    CopyFixedText(row.szIP, device.strIP);
+    CopyFixedText(row.szUserName, device.strUserName);
+    CopyFixedText(row.szPassword, device.strPassword);
+    CopyFixedText(row.szCgiCommand, m_strCgiCommand);
+    const int32_t sent = CBatchModeLogic::SendCgiCommand(&row);
+    WipeSecret(&row, sizeof(row));
+    PostConfigRet("CConfigLogic::Task_StartCGIConfig", device.strIP, device.strMac, sent == 0 ? 1 : 0, 1, 0);
+}
+
+tagNET_OUT_USER_MNG_GETCAPS CConfigLogic::GetPwdRules() const
+{
+    std::lock_guard<std::mutex> lock(m_pwdRulesMutex);
+    return m_pwdRules;
+}
 
 int32_t CConfigLogic::LoginForRun(const char* origin, const _CONFIG_INFO& device, const std::string& password,
                                   int32_t p2p)

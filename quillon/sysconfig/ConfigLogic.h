@@ -6,6 +6,8 @@
 // page stores before a run, which the access-control and door-phone workers
 // read too.
 #include "corvalink/corvalink.h"
+// After the library's own header, whose records it uses.
+#include "corvalink/CorvaVdp.h"
 #include "configsession/ConfigInfo.h"
 #include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
@@ -14,9 +16,11 @@
 #include "sysconfig/SysConfigTypes.h"
 #include "session/DeviceLogin.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -57,8 +61,19 @@ public:
     int32_t GetChannelCount() const { return m_nChannelCount; }
     int32_t GetVersionNumber() const { return m_nVersionNumber; }
 
+    // The device's password rules are read once per run that logs in: the
+    // first query after a reset asks the device, later ones return false at
+    // once. The rules read last stay here (loop 3).
+    void ResetPwdRuleQuery() { m_nPwdRuleQueries = 0; }
+    bool Task_GetModifyPwdSpe(int32_t login);
+    tagNET_OUT_USER_MNG_GETCAPS GetPwdRules() const;
+
     // Loop 3: one device of a run.
     void Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue);
+    // The page's CGI command (the part of the URL after the address), sent by
+    // Task_StartCGIConfig to a device with its account over HTTP; one result.
+    void SetCGICommand(const std::string& command) { m_strCgiCommand = command; }
+    void Task_StartCGIConfig(const _CONFIG_INFO& device, int32_t runValue);
     // Loop 3: one device of a pack-configuration run.
     void Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count);
     void Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count);
@@ -203,6 +218,10 @@ private:
     char m_szSecurityCode[16] = {};
     SYSCERT_PARAMS m_cert;
     std::string m_strDeviceId;
+    std::string m_strCgiCommand;
+    std::atomic<int32_t> m_nPwdRuleQueries{0};
+    mutable std::mutex m_pwdRulesMutex;
+    tagNET_OUT_USER_MNG_GETCAPS m_pwdRules{};
 };
 
 template <class Worker, class Own>

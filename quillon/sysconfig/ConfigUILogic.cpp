@@ -157,6 +157,13 @@ void CConfigUILogic::SetPackConfigImportList(const std::vector<PackConfigItemPtr
     m_pConfigLogic->SetPackConfigImportList(items);
 }
 
+int CConfigUILogic::StartConfigLogin(int32_t param, int32_t type)
+{
+    if (m_pConfigLogic)
+        m_pConfigLogic->ResetPwdRuleQuery();
+    return StartConfig(param, type);
+}
+
 int CConfigUILogic::StartConfig(int32_t param, int32_t type)
 {
     // Without devices nothing would ever end the run: refused, the page stays idle.

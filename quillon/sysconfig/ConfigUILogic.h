@@ -72,6 +72,9 @@ public:
 
     // Runs. StartConfig refuses (0) a run without devices and leaves the page idle.
     int StartConfig(int32_t param, int32_t type);
+    // A run that logs in to its devices: the password rules are asked again
+    // for its first device.
+    int StartConfigLogin(int32_t param, int32_t type);
     void StartConfigByGroup(const ConfigInfoPtr& device, int32_t p2p, int32_t param, const std::string& type);
     void ConfigNext(int32_t param);
     void ExportPackConfig();

@@ -17,6 +17,10 @@ void CVDPConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_
                                Restore(h, ip, mac);
                            } else if (m_nConfigType == SYSCONFIG_FACE_OPERATOR) {
                                general->ConfigFacePics(h, ip, mac);
+                           } else if (m_nConfigType != SYSCONFIG_IMPORT_IDENTIFICATION) {
+                               // Codes 14 to 18, 20 and 22 (the version query first where the
+                               // general worker asks it); the page refuses them for door phones.
+                               general->RunCertificateOperation(h, *device);
                            }
                        });
 }

@@ -46,6 +46,9 @@ bool ConfigFailureResult(int32_t operation, int32_t proposed, int32_t* result)
     case 14:
         *result = proposed == SYSCONFIG_ERR_GB28181_NOT_FOUND ? proposed : SYSCONFIG_ERR_GB28181;
         return true;
+    case 29:
+        *result = SYSCONFIG_ERR_CGI;
+        return true;
     case 35:
         *result = SYSCONFIG_ERR_FACE;
         return true;

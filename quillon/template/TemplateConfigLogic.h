@@ -1,6 +1,7 @@
 #pragma once
 // Worker half of applying a template (loop 3): one device per task, its
 // sections written channel by channel, every result posted to loop 1.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ public:
     void Task_StartConfig(int device, std::string ip, std::string user, std::string password, int port,
                           std::string mac, int p2p, TemplateApplyDataPtr data);
     void Task_Stop();
+    // The page's apply option, kept beside the run (set from loop 1).
+    void SetApplyOption(int option) { m_nApplyOption = option; }
+    int GetApplyOption() const { return m_nApplyOption; }
 
     static const int32_t kAttrWaitMs = 15000;
     static const int32_t kTimeWaitMs = 5000;
@@ -56,4 +60,5 @@ private:
     int m_channelCount = 0;
     std::vector<int32_t> m_channelStates;  // empty: query failed
     bool m_haveStates = false;
+    std::atomic<int> m_nApplyOption{0};
 };

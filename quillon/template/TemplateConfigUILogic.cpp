@@ -80,6 +80,13 @@ void CTemplateConfigUILogic::AddDevice(int port, const std::string& ip, std::str
     m_vecDevices.push_back(d);
 }
 
+void CTemplateConfigUILogic::SetApplyOption(int option)
+{
+    m_nApplyOption = option;
+    if (m_spConfigLogic)
+        m_spConfigLogic->SetApplyOption(option);
+}
+
 void CTemplateConfigUILogic::SetTemplatePath(std::string path)
 {
     m_strTemplatePath = std::move(path);

@@ -20,6 +20,10 @@ public:
     void AddDevice(int port, const std::string& ip, std::string user, std::string password, const std::string& mac,
                    intptr_t item, int p2p);
     void SetTemplatePath(std::string path);
+    // The page's apply option, kept here and in the worker.
+    void SetApplyOption(int option);
+    int GetApplyOption() const { return m_nApplyOption; }
+    std::shared_ptr<CTemplateConfigLogic> GetConfigLogic() const { return m_spConfigLogic; }
     int IsRunning() const { return m_bRunning; }
     TemplateResultMask GetResultMask(intptr_t item) const;
     // Why the device's login failed (CORVA_LOGIN_ERR_*); 0 when it did not fail.
@@ -63,6 +67,7 @@ private:
     std::vector<std::shared_ptr<TEMPLATE_CONFIG_INFO>> m_vecDevices;
     int m_bRunning = 0;
     std::string m_strTemplatePath;
+    int m_nApplyOption = 0;
     TemplateApplyDataPtr m_template;
 };
 

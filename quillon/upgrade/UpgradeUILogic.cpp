@@ -764,10 +764,15 @@ bool CUpgradeUILogic::CheckAndroidProgress(int32_t loginHandle, int32_t total, i
 void CUpgradeUILogic::ShowProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide)
 {
     std::shared_ptr<IUpgradeUIPage> page = RowsPage();
+    const long long sentValue = sent, totalValue = total;
     if (total == -1) {
         const int32_t shown = wide ? int32_t(sent * 0.5 + 50) : int32_t(sent) / 2 + 50;
         if (page)
             page->SetRowProgress(task->row, shown);
+        if (wide)
+            qCDebug(lcUpgrade, "percent_upgrade %d,  %lld", shown, sentValue);
+        else
+            qCDebug(lcUpgrade, "percent_upgrade row %d, %d,  %lld", task->row.load(), shown, sentValue);
         return;
     }
     task->state = UPGRADE_STATE_RUNNING;
@@ -775,6 +780,10 @@ void CUpgradeUILogic::ShowProgress(const UpgradeTaskPtr& task, int64_t total, in
     const int32_t shown = int32_t(p / 2);
     if (page)
         page->SetRowProgress(task->row, shown);
+    if (wide)
+        qCDebug(lcUpgrade, "percent_upgrade %d, %lld, %lld", shown, sentValue, totalValue);
+    else
+        qCDebug(lcUpgrade, "percent_upgrade %d, %d, %lld", task->row.load(), shown, sentValue);
     if (p == 100) {
         // The package is in the device; from here it cannot be stopped.
         task->transferState = 2;
@@ -794,10 +803,14 @@ void CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret(const UpgradeTaskPtr&
 
 void CUpgradeUILogic::AfterCheck(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide)
 {
+    if (!wide)
+        qCDebug(lcUpgrade, "upgrading ...");
     if (m_stopping || !task)
         return;
     if (total == 0) {
         if (sent == -1) {
+            if (!wide)
+                qCDebug(lcUpgrade, "percent_upgrade upgrade success");
             UpgradeSucceeded(task);
         } else if (sent == -2) {
             UpgradeFailed(task, wide);
@@ -878,7 +891,9 @@ void CUpgradeUILogic::UpgradeFailed(const UpgradeTaskPtr& task, bool wide)
             task->failMode = FAIL_MODE_GIVE_UP;
         wait = task->failMode == FAIL_MODE_OTHER_PORT || task->failMode == FAIL_MODE_WAIT;
     }
-    SF_TRACE_LOG(2, "upgrade  State! %d:%d, level:%d", before, task->failMode.load(), task->level.load());
+    // The 64-bit report names the state change only where two ports take part.
+    if (!wide || TwoPorts(*task))
+        SF_TRACE_LOG(2, "upgrade  State! %d:%d, level:%d", before, task->failMode.load(), task->level.load());
 
     if (task->failMode == FAIL_MODE_GIVE_UP) {
         StopUpgradeByGroup(task, true, task->index % kWindow);

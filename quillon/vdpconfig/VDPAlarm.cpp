@@ -309,7 +309,9 @@ bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check,
         count = std::min<int>(count, ZoneCount());
     for (int zone = 0; zone < count; ++zone) {
         Json::Value& z = table[zone];
-        if (!z.isObject()) {
+        // The zone's delay goes into its handler: one of another type is no zone table.
+        const Json::Value& handler = SF_SOFT_BASE::JsonMember(z, "EventHandler");
+        if (!z.isObject() || !(handler.isNull() || handler.isObject())) {
             check = COMM_ERR_PARSE;
             return false;
         }

@@ -222,9 +222,17 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
         check = COMM_ERR_PARSE;
         return false;
     }
+    // The conversion writes only the entries the device holds: a tab entry
+    // beyond them would be dropped without a word, so it fails the step.
+    const int held = std::max(0, std::min(device->nRemoteIPCNum, 64));
+    bool unwritten = false;
     if (tab) {
         for (int i = kZDHFirstTabIPC; i < 64; ++i) {
             const tagCFG_ZDH_REMOTE_IPC& from = tab->stuRemoteIPC[i];
+            if (i >= held) {
+                unwritten = unwritten || from.szAddress[0] != '\0' || from.szMachineAddress[0] != '\0';
+                continue;
+            }
             tagCFG_ZDH_REMOTE_IPC& to = device->stuRemoteIPC[i];
             CopyFixedText(to.szAddress, FixedText(from.szAddress));
             CopyFixedText(to.szMachineAddress, FixedText(from.szMachineAddress));
@@ -250,7 +258,13 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
         NetSetNamedConfig(loginHandle, "ZDHRemoteIPCInfo", -1, out.data(), vdp::kTextBuffer, &restart, &err, WaitMs()) !=
         0;
     WipeSecret(out.data(), out.size());
-    if (!ok)
+    if (!ok) {
         code = NetGetLastError();
-    return ok;
+        return false;
+    }
+    if (unwritten) {
+        check = COMM_ERR_FAILED;
+        return false;
+    }
+    return true;
 }

@@ -95,10 +95,10 @@ HTTPRequestHandler* Factory::createRequestHandler(const HTTPServerRequest&)
     return new Handler(state_);
 }
 
-LoopbackServer::LoopbackServer(Mode mode)
+LoopbackServer::LoopbackServer(Mode mode, const std::string& host)
 {
     state.mode = mode;
-    ServerSocket socket(SocketAddress("127.0.0.1", 0));
+    ServerSocket socket(SocketAddress(host, 0));
     port_ = socket.address().port();
     server_.reset(new HTTPServer(new Factory(state), socket, new HTTPServerParams));
     server_->start();

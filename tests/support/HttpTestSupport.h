@@ -51,7 +51,8 @@ private:
 // A plain HTTP server on 127.0.0.1 at a port the system picks.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(Mode mode);
+    // host: any address of 127.0.0.0/8, where a virtual device may live.
+    explicit LoopbackServer(Mode mode, const std::string& host = "127.0.0.1");
     ~LoopbackServer();
     unsigned short Port() const { return port_; }
     ServerState state;

@@ -8,6 +8,7 @@
 #include "devicelist/DeviceListFollow.h"
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/SearchAccount.h"
+#include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
@@ -23,6 +24,7 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeResultText.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
 #include <QDir>
@@ -140,6 +142,10 @@ const char16_t* CloudPackageResultText(int result, bool exporting)
     case CLOUD_PACKAGE_NOT_COPIED:
         return u"The package's files could not be copied into the download folder; the files there were kept. "
                u"Check the folder's free space and rights, then import it again.";
+    case CLOUD_PACKAGE_LIST_IN_USE:
+        if (exporting)
+            return u"Export failed, maybe the file is being used by another process.";
+        return u"Import device list failed,maybe template error.";
     default:
         return exporting ? u"Export device list failed!" : u"Import device list failed,maybe template error.";
     }
@@ -205,7 +211,24 @@ void CCloudUpgradeEventImp::BuildContents()
     SF_SOFT_BASE::RemoveStaleTemporaries(DownloadFolder());
     void* wnd = PageWnd();
     m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
+    m_pBtnGet->SetToolTipText(GetLangText(u"Import device/updates information."));
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
+    m_pBtnSave->SetToolTipText(GetLangText(u"Export device information."));
+    // Stands in place of the list while the page holds no device; the link
+    // has the id of "    Get" and so imports as it does.
+    m_pHintText1 = CreateSFStatic(nullptr);
+    m_pHintText1->Create(GetLangText(u"search devices failed,please"), kStyleVisibleTabStop, RECT{0, 0, 300, 24}, wnd,
+                         static_cast<unsigned int>(-1));
+    m_pHintText1->SetTextAlignFlag(0x26);
+    m_pHintText1->SetTextSize(13);
+    m_pHintText2 = CreateSFStatic(nullptr);
+    m_pHintText2->Create(GetLangText(u"to get device's information."), kStyleVisibleTabStop, RECT{0, 0, 300, 24}, wnd,
+                         static_cast<unsigned int>(-1));
+    m_pHintText2->SetTextAlignFlag(0x24);
+    m_pHintText2->SetTextSize(13);
+    m_pHintLink = CreateSFButton(this);
+    m_pHintLink->Create(GetLangText(u"click here"), kStyleVisibleTabStop, RECT{0, 0, 145, 35}, wnd, kBtnGet);
+    m_pHintLink->SetTextColor(kTextGrey33);
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, kEditSearch, u"icon_search.png",
@@ -231,6 +254,7 @@ void CCloudUpgradeEventImp::BuildContents()
         m_pListCtrl->SetColumnSortEnable(column, 1);
     m_pListCtrl->SetColumnHidden(kColMac, true);
     m_pListCtrl->SetHeaderSortEnable(1);
+    m_pListCtrl->ShowWindow(0); // the hint stands in its place until the first row
 
     m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 1);
     m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 1);
@@ -290,6 +314,11 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     place(m_pBtnSave, 110, 20, 190, 55);
     place(m_pEditSearch, cx - 220, 20, cx - 40, 54);
     place(m_pListCtrl, 8, 80, cx - 8, cy - 60);
+    // The hint row in the middle of the list's place.
+    const int m = (cy - 140) / 2;
+    place(m_pHintText1, 260, m + 10, 430, m + 34);
+    place(m_pHintLink, 430, m + 10, 510, m + 34);
+    place(m_pHintText2, 510, m + 10, 680, m + 34);
     const float w = static_cast<float>(cx - 16);
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
     int widths[9];
@@ -469,6 +498,9 @@ void CCloudUpgradeEventImp::ClearDeviceList()
     m_checkResults.clear();
     m_checking = false;
     m_pendingChecks = 0;
+    if (m_pEditSearch)
+        m_pEditSearch->SetWindowTextW(u"");
+    ShowNoDeviceHint(true);
     if (m_logic) {
         m_logic->ClearGroups();
         m_logic->ClearDownVecTask();
@@ -516,6 +548,7 @@ void CCloudUpgradeEventImp::InsertRow(int index)
         for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
             b->EnableWindow(1);
     }
+    ShowNoDeviceHint(false);
     const int row = m_pListCtrl->GetItemCount();
     m_pListCtrl->InsertItem(row, u"");
     ImageRadioBox checkImages;
@@ -618,8 +651,29 @@ void CCloudUpgradeEventImp::OnSearch()
         Message(u"Now upgrading,please wait...");
         return;
     }
-    ClearListRows();
-    RefreshDeviceList();
+    // During a device search the rows stay as they are.
+    if (!RequestFilter())
+        m_pEditSearch->SetWindowTextW(u"");
+}
+
+bool CCloudUpgradeEventImp::RequestFilter()
+{
+    std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
+    if (!list || !m_mirror || !list->CanFilterPage())
+        return false;
+    list->FilterPage(m_mirror);
+    return true;
+}
+
+void CCloudUpgradeEventImp::ShowNoDeviceHint(bool show)
+{
+    for (CSFStatic* text : {m_pHintText1, m_pHintText2})
+        if (text)
+            text->ShowWindow(show ? 1 : 0);
+    if (m_pHintLink)
+        m_pHintLink->ShowWindow(show ? 1 : 0);
+    if (m_pListCtrl)
+        m_pListCtrl->ShowWindow(show ? 0 : 1);
 }
 
 void CCloudUpgradeEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
@@ -844,8 +898,8 @@ void CCloudUpgradeEventImp::ShowCheckError(int row)
         text += u"\n" + RefusedAccountNote(user, password);
         WipeSecret(password);
     }
-    const std::u16string head = Lang(u"Attention");
-    ShowMessageBox(text.c_str(), head.c_str(), PageWnd(), 0, 0);
+    if (m_host.resultDetails)
+        m_host.resultDetails(CellUtf8(row, kColIp).substr(0, 63), u"CheckVersion", text);
 }
 
 // ---- downloads and upgrades ---------------------------------------------------------
@@ -868,8 +922,8 @@ void CCloudUpgradeEventImp::OnButton(int id, int row)
         break;
     case kBtnResult: {
         const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColCheck));
-        const std::u16string text = Lang(UpgradeResultText(code)), title = Lang(u"Upgrade");
-        ShowMessageBox(text.c_str(), title.c_str(), PageWnd(), 0, 0);
+        if (m_host.resultDetails)
+            m_host.resultDetails(CellUtf8(row, kColIp).substr(0, 63), Lang(u"Upgrade"), Lang(UpgradeResultText(code)));
         break;
     }
     default:
@@ -920,7 +974,7 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
         return;
     }
     if (m_logic->IsDownloading()) {
-        if (!m_logic->IsDownloadStopping() && Message(u"Are you to stop the download ?", 1) == 1)
+        if (!m_logic->IsDownloadStopping() && Message(u"Are you to cancel the DownLoad ?", 1) != 2)
             m_logic->BatchStopDownload();
         return;
     }
@@ -946,6 +1000,7 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
         d.downloadStatus = 1;
         m_logic->AddDownloadTask(FixedText(d.device->searchRecord.ip).c_str(), mac.c_str(), row, PackagePath(d),
                                  FixedText(check->second.stuOut.PackageUrl));
+        SetRowRunning(row, true);
         ++added;
     }
     if (added == 0) {
@@ -977,8 +1032,15 @@ void CCloudUpgradeEventImp::UpgradeRow(int row)
                             FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d), nullptr);
     m_logic->GroupUpgradeTasks();
     m_pListCtrl->SetHeaderSortEnable(0);
+    // Usable again once the device's upgrade has its handle: a second press
+    // before then would queue the device twice.
+    m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, false);
+    m_pListCtrl->SetBtnEnable(row, kBtnUpgrade, false);
+    m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Stop"));
+    m_pListCtrl->SetItemShow(row, kColUpgrade, kUpgradeProgress, true);
     if (!m_logic->IsUpgrading()) {
         m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+        m_pBtnUpgrade->EnableWindow(0);
         m_logic->StartUpgrade(0, 0);
     }
     m_logic->UpgradeNext(0);
@@ -1001,9 +1063,17 @@ void CCloudUpgradeEventImp::OnBtnUpgradeAll()
     }
     if (m_logic->IsDownloading())
         return;
+    const std::vector<int> checked = CheckedRows();
+    if (checked.empty()) {
+        Message(u"Please select an upgrade device.");
+        return;
+    }
     m_logic->ClearGroups();
     m_logic->SetUpgradeStopRequest(0);
-    for (int row : CheckedRows()) {
+    int added = 0;
+    for (int row : checked) {
+        // The last result goes, also on rows that then take no part.
+        m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, false);
         const int index = GetDeviceIndexOfRow(row);
         if (index < 0 || m_devices[size_t(index)].downloadStatus != 3)
             continue;
@@ -1014,18 +1084,39 @@ void CCloudUpgradeEventImp::OnBtnUpgradeAll()
         m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), password.c_str(),
                                 FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d),
                                 nullptr);
+        SetRowRunning(row, false);
+        ++added;
     }
-    if (m_logic->UpgradeTasks().empty()) {
-        Message(u"Please select a device to check.");
+    if (added == 0) {
+        Message(u"No device can upgrade.");
         return;
     }
     m_logic->GroupUpgradeTasks();
-    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
     m_pListCtrl->SetHeaderSortEnable(0);
     m_logic->StartUpgrade(0, 0);
 }
 
 // ---- what the logic shows --------------------------------------------------------
+
+// A row of a batch, from its start until its task reports: its button reads
+// "Stop" and waits for the task's handle, so the row cannot be queued twice.
+void CCloudUpgradeEventImp::SetRowRunning(int row, bool download)
+{
+    if (download) {
+        m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"Stop"));
+        m_pListCtrl->SetBtnEnable(row, kBtnDownload, false);
+        m_pBtnDownload->SetWindowTextW(GetLangText(u"Stop downloading"));
+        m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, true);
+        m_pListCtrl->SetProgress(row, 0, kDownloadProgress);
+        return;
+    }
+    m_pListCtrl->SetBtnEnable(row, false);
+    m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Stop"));
+    m_pBtnUpgrade->SetWindowTextW(GetLangText(u"Stop upgrading"));
+    m_pBtnUpgrade->EnableWindow(0);
+    m_pListCtrl->SetItemShow(row, kColUpgrade, kUpgradeProgress, true);
+    m_pListCtrl->SetProgress(row, 0, kUpgradeProgress);
+}
 
 void CCloudUpgradeEventImp::MarkRowUpgrading(int row)
 {
@@ -1539,8 +1630,14 @@ void CCloudUpgradeEventImp::InsertCheckingDeviceRow(const SearchDeviceRecord& re
         return;
     InsertRow(it->second);
     const int row = RowOfDevice(it->second);
-    if (row >= 0)
-        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"checking...")).c_str(), false);
+    if (row < 0)
+        return;
+    // An imported row names the device's kind, not its model.
+    std::string typeName = GetDeviceTypeName(FixedText(record.deviceType), FixedText(record.detailType));
+    if (typeName.empty())
+        typeName = "unkown";
+    SetListItemUtf8Text(m_pListCtrl, row, kColModel, typeName.c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"checking...")).c_str(), false);
 }
 
 void CCloudUpgradeEventImp::CheckDeviceVersion(const DeviceInfoPtr& device)

@@ -44,6 +44,8 @@ struct CloudUpgradePageHost {
     std::shared_ptr<IUpgradeTimer> timer;
     // The wait box's guard: it closes the box after 30 s at the latest (null: the program's).
     std::shared_ptr<IUpgradeTimer> waitTimer;
+    // The main window's result details (device address, operation, text).
+    std::function<void(const std::string&, const std::u16string&, const std::u16string&)> resultDetails;
 };
 
 // The page's own copy of one device and its cloud state.
@@ -112,6 +114,11 @@ public:
     void OnBtnGet();
     void OnBtnSave();
     void OnSearch();
+    // The device list rebuilds the rows with the new filter; false (nothing
+    // asked) while it cannot, as during a device search.
+    bool RequestFilter();
+    // The hint in place of the list (show), or the list.
+    void ShowNoDeviceHint(bool show);
 
     // The device list.
     void MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown);
@@ -183,6 +190,12 @@ public:
     CSFButton* GetDownloadButton() { BuildContents(); return m_pBtnDownload; }
     CSFButton* GetUpgradeButton() { BuildContents(); return m_pBtnUpgrade; }
     CSFEditCtrl* GetSearchEdit() { BuildContents(); return m_pEditSearch; }
+    CSFButton* GetGetButton() { BuildContents(); return m_pBtnGet; }
+    CSFButton* GetSaveButton() { BuildContents(); return m_pBtnSave; }
+    // The hint that stands in place of the list while the page holds no device:
+    // its two texts and, between them, the link that imports as "    Get" does.
+    CSFStatic* GetHintText(int which) { BuildContents(); return which == 0 ? m_pHintText1 : m_pHintText2; }
+    CSFButton* GetHintLink() { BuildContents(); return m_pHintLink; }
     // The list control if built; builds nothing.
     CSFListCtrl* GetBuiltListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<CCloudUpgradeUILogic> GetUILogic() const { return m_logic; }
@@ -234,6 +247,7 @@ private:
     void SetCheckControlsEnabled(bool enable);
     void DownloadRow(int row);
     void UpgradeRow(int row);
+    void SetRowRunning(int row, bool download);
     void ShowCheckError(int row);
     void RefreshRow(int row);
     void StartRowCheck(int index);
@@ -263,6 +277,9 @@ private:
     CSFButton* m_pBtnUpgrade = nullptr;
     CSFButton* m_pBtnCheck = nullptr;
     CSFEditCtrl* m_pEditSearch = nullptr;
+    CSFStatic* m_pHintText1 = nullptr;
+    CSFStatic* m_pHintText2 = nullptr;
+    CSFButton* m_pHintLink = nullptr;
     std::shared_ptr<CCloudUpgradeUILogic> m_logic;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     std::vector<CloudPageDevice> m_devices;

@@ -4,6 +4,7 @@
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
+#include "main/ResultDetailsEntries.h"
 #include "main/UserConfigSettingEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 
@@ -16,6 +17,10 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const CMainFramePageMaker
     auto host = maker.NewHost<CloudUpgradePageHost>(MODULE_CLOUD_UPGRADE);
     host.deviceList = DeviceListLogicOf(maker.Frame());
     host.notice = maker.Notice();
+    host.resultDetails = [frame = maker.Frame()](const std::string& address, const std::u16string& operation,
+                                                 const std::u16string& text) {
+        ShowResultDetails(frame, address.c_str(), operation, text);
+    };
     // Its controls and dialogs are built when the page is first shown.
     std::shared_ptr<CCloudUpgradeEventImp> page = CreateCloudUpgradeEventImp(host, maker.DeferContents());
     // Closing during a package export or import, a check, download or

@@ -14,6 +14,7 @@
 #include "security/WipeSecret.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFTextColours.h"
+#include <QFile>
 #include <QString>
 #include <cstring>
 
@@ -153,13 +154,7 @@ void CPwdResetQRDlg::PrepareQRMode(bool phoneCheck, bool phoneWay, bool emailWay
         m_pCombo->SetCurSel(0);
         m_pCombo->EnableWindow(xmlWay ? 1 : 0);
     }
-    // The QR image lives in memory only; nothing to remove from the disk.
-    if (m_pQrPicture) {
-        m_pQrPicture->ShowWindow(0);
-        if (auto* qt = dynamic_cast<CSFQTPictureCtrl*>(m_pQrPicture))
-            qt->SetPixmap(QPixmap());
-    }
-    m_bQrShown = false;
+    HideQr();
     m_strContact = kNoContact;
     if (m_pInstruction)
         m_pInstruction->MoveWindow(60, 123, 340, 50);
@@ -305,9 +300,10 @@ void CPwdResetQRDlg::ShowPwdDescription(const tagNET_OUT_DESCRIPTION_FOR_RESET_P
         SetInstructionText(GetLangTextString(u"Please send QR scan results to ") + W(kResetServiceEmail) + u".");
     else
         SetInstructionText(std::u16string());
+    // The dialog shows the symbol from memory; "SN.bmp" holds the same one.
     const QImage image = MakeQrCodeImage(text, 4);
     auto* qt = dynamic_cast<CSFQTPictureCtrl*>(m_pQrPicture);
-    if (image.isNull() || !qt)
+    if (image.isNull() || !qt || !WriteQRCodeBmp(text, QrCodeBmpPath()))
         return Message(u"Generate QR code failed.", u"Error");
     qt->SetPixmap(QPixmap::fromImage(image));
     qt->ShowWindow(1);
@@ -461,6 +457,8 @@ CSFEditCtrl* CPwdResetQRDlg::GetEdit(unsigned int id) const
 
 void CPwdResetQRDlg::HideQr()
 {
+    // The previous device's symbol goes, file and picture.
+    QFile::remove(QString::fromStdString(QrCodeBmpPath()));
     if (m_pQrPicture) {
         m_pQrPicture->ShowWindow(0);
         if (auto* qt = dynamic_cast<CSFQTPictureCtrl*>(m_pQrPicture))

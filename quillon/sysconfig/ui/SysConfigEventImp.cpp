@@ -6,6 +6,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "sysconfig/ConfigUILogic.h"
@@ -72,7 +73,8 @@ std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& hos
     return page;
 }
 
-CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host) : m_host(host)
+CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host)
+    : m_host(host), m_strExportPath(DefaultExportFolder() + "/ExportFile.xml")
 {
     if (!m_host.messageBox)
         m_host.messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
@@ -485,7 +487,7 @@ void CSysConfigEventImp::StartOperation(int op, bool importStep)
             return;
         break;
     }
-    m_pConfigUILogic->StartConfig(param, op);
+    m_pConfigUILogic->StartConfigLogin(param, op);
 }
 
 void CSysConfigEventImp::ShowDeviceResult(int itemId, const std::u16string& text)

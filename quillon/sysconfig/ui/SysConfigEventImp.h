@@ -118,6 +118,9 @@ public:
     std::shared_ptr<CFindPasswordXmlDlg> GetFindPasswordXmlDlg();
     void SetPublicKeyPath(const std::string& path) { m_strPublicKeyPath = path; }
     const std::string& GetExportPath() const { return m_strExportPath; }
+    // Set by the device list's password change for a device of the own protocol.
+    void SetOwnProtocolFlag(bool own) { m_bOwnProtocol = own; }
+    bool GetOwnProtocolFlag() const { return m_bOwnProtocol; }
 
     void EnableClockTimer(bool enable);
     // A translated "Attention" box over the page.

@@ -34,7 +34,8 @@ bool IsRecorderGroup(const std::u16string& name) { return name == u"DVR" || name
 void CSysConfigEventImp::SetResetWays(const SearchDeviceRecord& r)
 {
     const std::string vendor = FixedText(r.vendor);
-    m_bOwnProtocol = vendor == "Private" || vendor.empty();
+    // An empty vendor text is the own protocol only when the device does not mark itself private.
+    m_bOwnProtocol = vendor == "Private" || (vendor.empty() && r.privateMark == 0);
     m_bResetByPhone = IsPwdResetByPhoneSupported(r.pwdResetWay);
     m_bResetWay1 = IsPwdResetWayBit1Set(r.pwdResetWay);
     m_bResetWay2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);

@@ -360,6 +360,7 @@ void CTemplateUsingEventImp::OnApply()
         Attention(u"please select the devices you need to apply!");
         return;
     }
+    m_spConfigUILogic->SetApplyOption(m_nApplyOption);
     m_spConfigUILogic->SetTemplatePath(m_strTemplatePath);
     m_spResultDlg->LoadTemplate(m_strTemplatePath);
     m_spApplyDlg->SetDeviceCount(n);

@@ -361,7 +361,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"Device password rules error.");
+        Message(u"Device password specification error.");
         m_nMinPwd = minLength;
         return;
     }

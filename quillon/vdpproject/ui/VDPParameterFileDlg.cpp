@@ -10,7 +10,7 @@
 
 namespace {
 
-const int kWidth = 800, kHeight = 400;
+const int kWidth = 700, kHeight = 400;
 // No blank and no CJK ideograph.
 const char* const kNoBlankNoIdeograph = "[^ \xe4\xb8\x80-\xe9\xbe\xa5]+$";
 
@@ -92,11 +92,12 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
     m_pOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     for (int i = 0; i < 12; ++i) {
         const Field& f = kFields[i];
-        const int x = i % 2 == 0 ? 10 : 400, y = 57 + (i / 2) * 40;
+        // Two columns of a 120-wide label and a 160-wide field.
+        const int x = i % 2 == 0 ? 10 : 320, y = 57 + (i / 2) * 40;
         m_labels[i] = CreateStaticLabel(GetLangText(f.label), wnd, 6);
-        RECT label{x, y, x + 180, y + 30};
+        RECT label{x, y, x + 120, y + 30};
         m_labels[i]->MoveWindow(&label);
-        RECT control{x + 190, y, x + 370, y + 30};
+        RECT control{x + 130, y, x + 290, y + 30};
         if (f.id == VDP_PARAM_KIND) {
             m_pKind = CreateComboBox(VDP_PARAM_KIND, QStringList(), wnd, this, 0);
             const int language = CUIConfigStore::Instance().GetValues().nLanguage;

@@ -14,6 +14,16 @@ namespace {
 
 using httptest::Mode;
 
+// The rows' port is the device's login port, which the CGI request never uses.
+const int kLoginPort = 37777;
+
+// Plain HTTP goes to the test's server in place of port 80 while this lives.
+struct HttpPortOf
+{
+    explicit HttpPortOf(httptest::LoopbackServer& server) { CBatchModeLogic::SetCgiHttpPort(server.Port()); }
+    ~HttpPortOf() { CBatchModeLogic::SetCgiHttpPort(0); }
+};
+
 DEVICE_CFG_CGICMD_TEMPLATE CgiRow(const std::string& ip, int port, const std::string& command,
                                   const std::string& user = httptest::kUser,
                                   const std::string& password = httptest::kPass)
@@ -30,13 +40,14 @@ DEVICE_CFG_CGICMD_TEMPLATE CgiRow(const std::string& ip, int port, const std::st
 TEST(BatchCgiTest, DigestRepliesAndTheirMarks)
 {
     httptest::LoopbackServer server(Mode::Digest);
+    HttpPortOf http(server);
     const struct {
         const char* reply;
         int32_t code;
     } cases[] = {{"OK", 0}, {"table.General.MachineName=cam", 0}, {"Body: done", 0}, {"Error", -3}};
     for (const auto& c : cases) {
         server.state.digestBody = c.reply;
-        auto row = CgiRow("127.0.0.1", server.Port(), "/cgi-bin/magicBox.cgi?action=getSystemInfo");
+        auto row = CgiRow("127.0.0.1", kLoginPort, "/cgi-bin/magicBox.cgi?action=getSystemInfo");
         EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), c.code) << c.reply;
     }
     auto seen = server.state.Requests();
@@ -51,8 +62,9 @@ TEST(BatchCgiTest, DigestRepliesAndTheirMarks)
 TEST(BatchCgiTest, BasicIsNeverAnsweredOverHttp)
 {
     httptest::LoopbackServer server(Mode::Basic);
+    HttpPortOf http(server);
     sectest::TraceCapture trace;
-    auto row = CgiRow("127.0.0.1", server.Port(), "/cgi-bin/x.cgi?action=reboot");
+    auto row = CgiRow("127.0.0.1", kLoginPort, "/cgi-bin/x.cgi?action=reboot");
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), -3);
     auto seen = server.state.Requests();
     ASSERT_EQ(seen.size(), 1u);
@@ -63,10 +75,17 @@ TEST(BatchCgiTest, BasicIsNeverAnsweredOverHttp)
     EXPECT_EQ(log.find(httptest::kPass), std::string::npos);
 }
 
-TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndPort)
+TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndHttpsOwnPort)
 {
     httptest::LoopbackServer server(Mode::Digest);
-    const auto port = server.Port();
+    server.state.digestBody = "OK";
+    // Without the test's port the request goes to port 80, never to the row's.
+    auto atRowsPort = CgiRow("127.0.0.1", server.Port(), "/cgi-bin/x.cgi");
+    CBatchModeLogic::SendCgiCommand(&atRowsPort);
+    EXPECT_TRUE(server.state.Requests().empty());
+
+    HttpPortOf http(server);
+    const auto port = kLoginPort;
     struct Case {
         const char* name;
         DEVICE_CFG_CGICMD_TEMPLATE row;
@@ -81,22 +100,23 @@ TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndPort)
         {"address with a port", CgiRow("127.0.0.1:" + std::to_string(port), port, "/a"), -1},
         {"address with a host", CgiRow("127.0.0.1@example.org", port, "/a"), -1},
         {"IPv6", CgiRow("::1", port, "/a"), -1},
-        {"port out of range", CgiRow("127.0.0.1", 70000, "/a"), -1},
     };
     for (const Case& c : refused)
         EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&c.row), c.code) << c.name;
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(nullptr), -1);
     EXPECT_TRUE(server.state.Requests().empty());
 
-    server.state.digestBody = "OK";
     // A command that reads like another host stays a path on this device;
     // non-ASCII text reaches it as UTF-8.
     auto row = CgiRow("127.0.0.1", port, "@example.org/cgi-bin/x.cgi");
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
     row = CgiRow("127.0.0.1", port, "/cgi-bin/x.cgi?name=Kamera-\xC3\xBC");
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
+    // A port no device has does not matter either.
+    row = CgiRow("127.0.0.1", 70000, "/cgi-bin/y.cgi");
+    EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
     auto seen = server.state.Requests();
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[1].uri, "/@example.org/cgi-bin/x.cgi");
     std::string decoded;
     Poco::URI::decode(seen[3].uri, decoded);

@@ -5,6 +5,7 @@
 #include "batchmode/BatchModeLogic.h"
 #include "batchmode/BatchModeUILogic.h"
 #include "batchmode/BatchPassword.h"
+#include "config/UIConfigStore.h"
 #include "corvalink/CorvaBatch.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "excel/SaveBatchToExcel.h"
@@ -452,9 +453,26 @@ TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
     Fill(3, {{"192.168.1.120", "#37777", "admin", kPw, "10.9.0.1", "10.9.0.2"}});
     auto allow = ReadRows<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadAllowListSheet(r); });
     ASSERT_EQ(allow.size(), 4u);
+    // The filter is read and written with the user's device wait, 30 s when it is not set.
+    const UIConfigValues saved = CUIConfigStore::Instance().GetValues();
+    auto filterWaits = []() {
+        std::set<int32_t> waits;
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry entry{};
+            CorvaGetCallLogEntry(i, &entry);
+            if (entry.command == CORVA_COMMAND_IP_FILTER)
+                waits.insert(entry.waitMs);
+        }
+        return waits;
+    };
+    UIConfigValues values = saved;
+    values.nUpdateWaittime_Sec = 17;
+    CUIConfigStore::Instance().SetValues(values);
+    CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->SetAddWhiteList(allow);
     ExpectEnded(u"Add Allow List done,please check excel.");
+    EXPECT_EQ(std::set<int32_t>{17000}, filterWaits());
     EXPECT_EQ(allow[0].bResultOk, 1);
     EXPECT_EQ(allow[1].bResultOk, 1);
     EXPECT_EQ(allow[2].nResultCode, kBatchBadRangeEnd);
@@ -477,9 +495,14 @@ TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
     EXPECT_EQ(Cell(2, 5, 20), "note 3");
 
     auto block = ReadRows<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadBlockListSheet(r); });
+    values.nUpdateWaittime_Sec = 0;
+    CUIConfigStore::Instance().SetValues(values);
+    CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->SetAddBlackList(block);
     ExpectEnded(u"Add Block List done,please check excel.");
+    EXPECT_EQ(std::set<int32_t>{30000}, filterWaits());
+    CUIConfigStore::Instance().SetValues(saved);
     auto blocked = filter("192.168.1.120");
     EXPECT_EQ(blocked->nMode, 2);
     EXPECT_EQ(blocked->nBlockCount, 1);

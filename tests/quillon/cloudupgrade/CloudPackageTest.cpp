@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,17 @@ TEST_F(CloudPackage, TheExportedPackageIsTheOldOrTheWholeNewOne)
                listing.Entries() == 2;
     };
     writerfault::ExpectOldOrNew(archive, "the old package", size, write, whole);
+}
+
+TEST_F(CloudPackage, ADeviceListFileThatCannotBeWrittenEndsTheExportBeforeThePackage)
+{
+    const std::string from = dir / "from";
+    QDir().mkpath(QString::fromStdString(from + "/" + kCloudDeviceListName)); // a folder holds its name
+    sectest::WriteFile(from + "/fw.bin", "firmware");
+    const std::string archive = dir / "carry.7z";
+    EXPECT_EQ(ExportCloudPackage(archive, from, {Device("fw.bin")}, CloudDeviceListCaptions()),
+              CLOUD_PACKAGE_LIST_IN_USE);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(archive)));
 }
 
 TEST_F(CloudPackage, AFirmwareFileTheImportReplacesIsTheOldOrTheWholeNewOne)

@@ -110,6 +110,21 @@ TEST_F(SysCertRun, RequestsLandInFilesNamedByDeviceId)
     EXPECT_EQ(4, Calls("NetGetVersionText"));
 }
 
+// The page refuses certificate operations for door phones; their worker still
+// runs them for a caller, through the general worker's members.
+TEST_F(SysCertRun, DoorPhonesRunTheGeneralWorkersCertificateOperations)
+{
+    const std::string folder = Folder("doorphone");
+    Worker()->SetExportCertRequestParam(1, 0, folder, false);
+    ui->ResetConfigList();
+    Add(1, "ZDH");
+    Run(SYSCONFIG_EXPORT_REQUEST);
+    EXPECT_EQ(1, Result(1));
+    EXPECT_NE(std::string::npos, sectest::ReadFile(RequestFile(folder, kId1)).find("SN=SN01/public"));
+    EXPECT_EQ(1, Calls("NetGetVersionText")) << "the version is asked first";
+    EXPECT_EQ(1, Calls("NetExportCertRequest"));
+}
+
 TEST_F(SysCertRun, AnExistingRequestFileIsReplacedOnlyWhenAgreed)
 {
     const std::string folder = Folder("same");

@@ -2,10 +2,15 @@
 // maintenance operations' effect on the virtual devices.
 #include "SysConfigFixture.h"
 
+#include "batchmode/BatchModeLogic.h"
+#include "support/HttpTestSupport.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
+#include "session/DeviceLogin.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
 TEST(SysConfigCodes, LoginErrorsBecomeResults)
 {
@@ -34,7 +39,7 @@ TEST(SysConfigCodes, FailuresByOperationAndClassesAllowed)
         int result;
     } failures[] = {{0, 1, true, 3},      {1, 1, true, 3},  {2, 1, true, 5},    {3, 1, true, 4},   {4, 1, true, 6},
                     {5, 1, true, 7},      {6, 1, true, 8},  {14, 24, true, 24}, {14, 7, true, 23}, {25, 47, true, 47},
-                    {28, 105, true, 105}, {21, 1, true, 1}, {35, 1, true, 114}, {7, 1, false, 0},  {29, 1, false, 0}};
+                    {28, 105, true, 105}, {21, 1, true, 1}, {35, 1, true, 114}, {7, 1, false, 0},  {29, 1, true, 106}};
     for (const auto& f : failures) {
         int32_t result = 0;
         EXPECT_EQ(f.recorded, ConfigFailureResult(f.operation, f.proposed, &result)) << f.operation;
@@ -58,6 +63,74 @@ TEST_F(SysConfigFixture, EmptyRunIsRefusedAndLeavesThePageIdle)
     ui->SetConfigType(SYSCONFIG_MANUAL_REBOOT);
     EXPECT_EQ(0, ui->StartConfig(1, SYSCONFIG_MANUAL_REBOOT));
     EXPECT_EQ(0, ui->GetConfigStatus());
+}
+
+TEST_F(SysConfigFixture, PasswordRulesAreAskedOncePerRunThatLogsIn)
+{
+    std::shared_ptr<CConfigLogic> logic = ui->GetConfigLogic();
+    const int32_t login = LoginAccount(DeviceAccount{Ip(1), 37777, "admin", "Admin123456"}, false).handle;
+    ASSERT_NE(0, login);
+    auto asked = [] {
+        int n = 0;
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry entry{};
+            CorvaGetCallLogEntry(i, &entry);
+            n += std::strcmp(entry.entry, "NetQueryByCommand") == 0;
+        }
+        return n;
+    };
+    CorvaClearCallLog();
+    EXPECT_TRUE(logic->Task_GetModifyPwdSpe(login));
+    EXPECT_EQ(8, logic->GetPwdRules().nMinPwdLen);
+    EXPECT_EQ(32, logic->GetPwdRules().nMaxPwdLen);
+    EXPECT_FALSE(logic->Task_GetModifyPwdSpe(login));
+    EXPECT_EQ(1, asked());
+    // A run that logs in asks again, also one refused for want of devices.
+    EXPECT_EQ(0, ui->StartConfigLogin(1, SYSCONFIG_MANUAL_REBOOT));
+    EXPECT_TRUE(logic->Task_GetModifyPwdSpe(login));
+    EXPECT_FALSE(logic->Task_GetModifyPwdSpe(login));
+    EXPECT_EQ(2, asked());
+    LogoutDevice(login);
+}
+
+// An access controller's CGI command: logged in and out around it, sent over
+// HTTP with the device's account, one result.
+TEST_F(SysConfigFixture, AccessControllersRunTheCgiCommandBetweenLoginAndLogout)
+{
+    // The controller's account is the one its web service asks for.
+    Json::Value fleet;
+    std::ifstream file(SYSCONFIG_FLEET);
+    ASSERT_TRUE(Json::Reader().parse(file, fleet));
+    for (Json::Value& d : fleet["devices"])
+        if (d["ip"].asString() == Ip(14))
+            d["accounts"][0]["password"] = httptest::kPass;
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    httptest::LoopbackServer device(httptest::Mode::Digest, Ip(14));
+    CBatchModeLogic::SetCgiHttpPort(device.Port());
+    ui->GetConfigLogic()->SetCGICommand("/cgi-bin/magicBox.cgi?action=reboot");
+    for (const char* reply : {"OK", "Error"}) {
+        device.state.digestBody = reply;
+        ui->ResetConfigList();
+        Add(14, "ACS", httptest::kPass);
+        CorvaClearCallLog();
+        Run(SYSCONFIG_CGI_COMMAND);
+        EXPECT_EQ(std::string(reply) == "OK" ? 1 : 106, Result(14)) << reply;
+        std::vector<std::string> calls;
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry entry{};
+            CorvaGetCallLogEntry(i, &entry);
+            calls.push_back(entry.entry);
+        }
+        ASSERT_FALSE(calls.empty());
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.find("Login") != std::string::npos; }))
+            << reply;
+        EXPECT_EQ("NetLogout", calls.back()) << reply;
+    }
+    CBatchModeLogic::SetCgiHttpPort(0);
+    auto seen = device.state.Requests();
+    ASSERT_EQ(4u, seen.size()); // each a challenge, then the answer
+    EXPECT_EQ("/cgi-bin/magicBox.cgi?action=reboot", seen[1].uri);
 }
 
 TEST_F(SysConfigFixture, TwelveDevicesGoThroughTheWindowOfFive)

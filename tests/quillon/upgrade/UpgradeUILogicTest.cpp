@@ -4,11 +4,14 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DevTypeHelper.h"
+#include "support/FileTestSupport.h"
 #include "support/UpgradeTestSupport.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeUILogic.h"
 
 #include <gtest/gtest.h>
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstring>
@@ -441,6 +444,72 @@ TEST_F(UpgradeUILogicTest, RowProgressHasTwoHalvesAndTheFullSendCannotBeStopped)
     EXPECT_EQ(task->state, UPGRADE_STATE_ENDED);
     EXPECT_EQ(page->rows[0].code, -1);
     RunLoops();
+}
+
+namespace {
+std::vector<std::string> g_debugLines;
+void KeepUpgradeDebug(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtDebugMsg && context.category && std::strcmp(context.category, "quillon.upgrade") == 0)
+        g_debugLines.push_back(text.toStdString());
+}
+} // namespace
+
+// The progress results' debug lines, and the trace of a failure's state change:
+// the 64-bit results name it only for a device with two ports.
+TEST_F(UpgradeUILogicTest, ProgressResultsWriteTheirDebugAndStateLines)
+{
+    Load(1);
+    UpgradeTaskPtr task = Add(0);
+    task->row = 3;
+    logic->StartUpgrade(0, 0); // its start stays queued
+    QLoggingCategory::setFilterRules(QStringLiteral("quillon.upgrade.debug=true"));
+    QtMessageHandler before = qInstallMessageHandler(&KeepUpgradeDebug);
+    const struct {
+        bool wide;
+        int64_t total, sent;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, 1000, 500, {"upgrading ...", "percent_upgrade 3, 25, 500"}},
+        {false, -1, 37, {"upgrading ...", "percent_upgrade row 3, 68,  37"}},
+        {true, 1000, 600, {"percent_upgrade 30, 600, 1000"}},
+        {true, -1, 37, {"percent_upgrade 68,  37"}},
+        {false, 0, -1, {"upgrading ...", "percent_upgrade upgrade success"}},
+    };
+    for (const auto& c : cases) {
+        g_debugLines.clear();
+        if (c.wide)
+            logic->Task_UpgradeCallBackAfterCheck64_Ret(task, c.total, c.sent);
+        else
+            logic->Task_UpgradeCallBackAfterCheck_Ret(task, int32_t(c.total), int32_t(c.sent));
+        EXPECT_EQ(c.lines, g_debugLines) << c.total << " " << c.sent;
+    }
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    RunLoops();
+    logic->ClearTasks();
+
+    const struct {
+        bool wide;
+        int32_t aolPort;
+        bool traced;
+    } failures[] = {{false, 0, true}, {true, 0, false}, {true, 80, true}, {false, 80, true}};
+    for (const auto& f : failures) {
+        UpgradeTaskPtr failing = Add(0, "good-pass", f.aolPort);
+        failing->upgradeHandle = 5;
+        failing->state = UPGRADE_STATE_RUNNING;
+        failing->loginTries = 1;
+        logic->StartUpgrade(0, 0);
+        sectest::TraceCapture trace;
+        if (f.wide)
+            logic->Task_UpgradeCallBackAfterCheck64_Ret(failing, 0, -2);
+        else
+            logic->Task_UpgradeCallBackAfterCheck_Ret(failing, 0, -2);
+        EXPECT_EQ(f.traced, trace.Text().find("upgrade  State! 0:") != std::string::npos)
+            << f.wide << " " << f.aolPort;
+        RunLoops();
+        logic->ClearTasks();
+    }
 }
 
 TEST_F(UpgradeUILogicTest, UpgradeFailureChoosesRetryByPorts)

@@ -152,6 +152,17 @@ TEST_F(AlarmTest, ZonesAndModesAreNotWrittenWhileArmedOrWithoutAZoneTable)
     Run(VDP_OPR_SET_ALARM_INFO);
     EXPECT_EQ((Events{"ZDHRet 3 5 0"}), tab->events);
     EXPECT_EQ(1, Count("NetSendJsonRequest")); // the read only
+
+    // A zone whose handler is of another type: no zone table either.
+    fleet = Fleet();
+    fleet["devices"][0]["channelConfigs"]["Alarm"][0]["EventHandler"] = "yes";
+    LoadFleet(fleet);
+    LoginVDP("192.168.4.10", 0x81);
+    tab->events.clear();
+    ops->SetAlarmZones(none, none, none, none, none);
+    Run(VDP_OPR_SET_ALARM_INFO);
+    EXPECT_EQ((Events{"ZDHRet 3 5 0"}), tab->events);
+    EXPECT_EQ(1, Count("NetSendJsonRequest"));
 }
 
 TEST_F(AlarmTest, ModeZonesReplaceOneModesList)

@@ -322,6 +322,26 @@ TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
     }
 }
 
+TEST_F(WriteTest, RemoteCamerasTheDeviceCannotTakeAreReportedUnwritten)
+{
+    Login("192.168.4.10", DEVSGROUP_VDP, 0x81);
+    ASSERT_TRUE(tab->ipcs);
+    tagCFG_ZDH_REMOTE_IPC_INFO ipcs = *tab->ipcs; // the monitor holds 40 entries
+    CopyFixedText(ipcs.stuRemoteIPC[39].szAddress, "192.168.6.39");
+    CopyFixedText(ipcs.stuRemoteIPC[40].szMachineAddress, "Garage");
+    ops->SetRemoteIPCs(ipcs);
+    Write(VDP_OPR_SET_ZDH_IPC_INFO);
+    EXPECT_EQ((Events{"ZDHRet 8 4 0"}), tab->events);
+    Json::Value after = DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"];
+    EXPECT_EQ(40u, after.size());
+    EXPECT_EQ("192.168.6.39", after["Ipc39"]["Address"].asString());
+    // Nothing beyond the last entry the device holds: written.
+    std::memset(&ipcs.stuRemoteIPC[40], 0, sizeof(ipcs.stuRemoteIPC[40]));
+    ops->SetRemoteIPCs(ipcs);
+    Write(VDP_OPR_SET_ZDH_IPC_INFO);
+    EXPECT_EQ((Events{"ZDHRet 8 0 0"}), tab->events);
+}
+
 TEST_F(WriteTest, IndoorMonitorSectionFailuresReadAsFailures)
 {
     const struct {

@@ -106,6 +106,16 @@ void ClickCellButton(CCloudUpgradeEventImp& page, int row, int id)
     button->click();
 }
 
+// A row's operate button: its caption and whether it can be pressed ("-" when absent).
+std::string CellButton(CCloudUpgradeEventImp& page, int row, int id)
+{
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
+    auto* button = list ? qobject_cast<QAbstractButton*>(list->OperateButton(row, id)) : nullptr;
+    if (!button)
+        return "-";
+    return button->text().toStdString() + (button->isEnabled() ? "" : " (disabled)");
+}
+
 void Press(QWidget* widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -201,6 +211,11 @@ protected:
             return noticeAnswer;
         };
         host.moduleStopped = [this] { ++stopReports; };
+        host.resultDetails = [this](const std::string& address, const std::u16string& operation,
+                                    const std::u16string& text) {
+            details.push_back(address + " | " + QString::fromStdU16String(operation).toStdString() + " | " +
+                              QString::fromStdU16String(text).toStdString());
+        };
         if (list)
             host.deviceList = [list] { return list; };
         auto p = CreateCloudUpgradeEventImp(host);
@@ -282,6 +297,7 @@ protected:
     std::vector<std::pair<std::u16string, int>> notices;
     int noticeAnswer = 1;
     int stopReports = 0;
+    std::vector<std::string> details; // "address | operation | text" of each result details window
 };
 
 TEST_F(CloudPage, MirrorsTheDeviceListOneNoticePerTurn)
@@ -427,6 +443,148 @@ TEST_F(CloudPage, TheCloudNoticeComesFirstAndANoStartsNothing)
     page->OnBtnDownloadAll();
     ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
     EXPECT_EQ(page->Devices()[0].downloadStatus, 3);
+}
+
+// A batch marks each of its rows running at once: its button reads "Stop" and
+// waits for the row's task, so a queued row cannot be started a second time.
+TEST_F(CloudPage, BatchRowsRunAtOnceAndTheBottomButtonsSayWhy)
+{
+    List();
+    g_messages.clear();
+    page->OnBtnUpgradeAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Please select an upgrade device."});
+    CheckAll(*page);
+    g_messages.clear();
+    page->OnBtnUpgradeAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: No device can upgrade."});
+    EXPECT_FALSE(page->GetUILogic()->IsUpgrading());
+
+    Check();
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(page->GetUILogic()->IsDownloading());
+    for (int row : {0, 1})
+        EXPECT_EQ(CellButton(*page, row, CCloudUpgradeEventImp::kBtnDownload), "Stop (disabled)") << row;
+    // A no to the question leaves the downloads running.
+    g_messages.clear();
+    g_messageAnswer = 2;
+    page->OnBtnDownloadAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Are you to cancel the DownLoad ?"});
+    EXPECT_TRUE(page->GetUILogic()->IsDownloading());
+    g_messageAnswer = 1;
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 3);
+
+    // Both devices take the same file: the second waits for the first one's restart.
+    page->OnBtnUpgradeAll();
+    for (int row : {0, 1})
+        EXPECT_EQ(CellButton(*page, row, CCloudUpgradeEventImp::kBtnUpgrade), "Stop (disabled)") << row;
+    EXPECT_FALSE(dynamic_cast<QWidget*>(page->GetUpgradeButton())->isEnabled());
+    loops.RunLoops();
+    for (int i = 0; i < 2; ++i) {
+        CorvaUpgradeStepAll();
+        loops.RunLoops();
+    }
+    ASSERT_TRUE(page->Devices()[0].upgrading);
+    EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnUpgrade), "Stop");
+    EXPECT_EQ(CellButton(*page, 1, CCloudUpgradeEventImp::kBtnUpgrade), "Stop (disabled)");
+    EXPECT_EQ(page->GetUILogic()->UpgradeTasks().size(), 2u);
+    loops.RunAll();
+    page->OnDeviceReconnect(page->GetUILogic()->UpgradeTasks()[0]->lLoginID, Ip(0));
+    loops.RunAll();
+    ASSERT_FALSE(page->GetUILogic()->IsUpgrading());
+    EXPECT_EQ(Version(1), "V2.0.0");
+    // The result opens the result details with the device's address.
+    details.clear();
+    ClickCellButton(*page, 1, CCloudUpgradeEventImp::kBtnResult);
+    EXPECT_EQ(details, std::vector<std::string>{Ip(1) + " | Upgrade | Success"});
+}
+
+// Without a device the page shows its hint in place of the list; an imported
+// row names the device's kind, "unkown" when it has none.
+TEST_F(CloudPage, AnEmptyPageShowsItsHintAndImportedRowsNameTheirKind)
+{
+    second = MakePage(cloud->Dir() / "elsewhere", nullptr);
+    auto shown = [](auto* control) { return !dynamic_cast<QWidget*>(control)->isHidden(); };
+    auto label = [](CSFStatic* text) {
+        char16_t buffer[128] = {};
+        text->GetStaticText(buffer, 127);
+        return QString::fromStdU16String(buffer).toStdString();
+    };
+    auto tip = [](CSFButton* button) { return dynamic_cast<QWidget*>(button)->toolTip().toStdString(); };
+    auto* link = qobject_cast<QAbstractButton*>(dynamic_cast<QWidget*>(second->GetHintLink()));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(label(second->GetHintText(0)), "search devices failed,please");
+    EXPECT_EQ(link->text().toStdString(), "click here");
+    EXPECT_EQ(label(second->GetHintText(1)), "to get device's information.");
+    EXPECT_TRUE(shown(second->GetHintText(0)));
+    EXPECT_TRUE(shown(second->GetHintText(1)));
+    EXPECT_TRUE(shown(second->GetHintLink()));
+    EXPECT_FALSE(shown(second->GetListCtrl()));
+    if (const char* shot = std::getenv("QUILLON_CLOUD_EMPTY_SHOT")) {
+        window.resize(1300, 700);
+        RECT area{0, 0, 1300, 700};
+        second->MovePage(&area);
+        second->ShowPage(1);
+        window.show();
+        QApplication::processEvents();
+        window.grab().save(QString::fromLocal8Bit(shot));
+    }
+    EXPECT_EQ(tip(second->GetGetButton()), "Import device/updates information.");
+    EXPECT_EQ(tip(second->GetSaveButton()), "Export device information.");
+
+    const struct {
+        const char* type;
+        const char* detail;
+        const char* shows;
+    } kinds[] = {{"IPC", "CLOUDCAM", "IPC"}, {"", "OTHERCAM", "unkown"}, {"", "NVR-4K", "NVR"}};
+    int n = 0;
+    for (const auto& k : kinds) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, Ip(n));
+        CopyFixedText(r.mac, Mac(n));
+        CopyFixedText(r.deviceType, k.type);
+        CopyFixedText(r.detailType, k.detail);
+        second->AddDevice(info);
+        second->InsertCheckingDeviceRow(r, 0, 0);
+        EXPECT_EQ(Text(second->GetListCtrl(), n, CCloudUpgradeEventImp::kColModel), k.shows) << k.detail;
+        ++n;
+    }
+    EXPECT_TRUE(shown(second->GetListCtrl()));
+    EXPECT_FALSE(shown(second->GetHintLink()));
+    EXPECT_FALSE(shown(second->GetHintText(0)));
+}
+
+// The search box filters through the device list, which refuses while it searches.
+TEST_F(CloudPage, TheSearchBoxFiltersUnlessADeviceSearchRuns)
+{
+    List();
+    CSFEditCtrl* edit = page->GetSearchEdit();
+    auto typed = [edit]() {
+        char16_t buffer[64] = {};
+        edit->GetWindowTextW(buffer, 63);
+        return QString::fromStdU16String(buffer).toStdString();
+    };
+    edit->SetWindowTextW(u"othercam");
+    page->EDIT_OnEnterPressed(CCloudUpgradeEventImp::kEditSearch, nullptr);
+    loops.RunLoops();
+    ASSERT_EQ(page->GetListCtrl()->GetItemCount(), 1);
+    EXPECT_EQ(Text(page->GetListCtrl(), 0, CCloudUpgradeEventImp::kColIp), Ip(2));
+    EXPECT_EQ(typed(), "othercam");
+
+    // During a search the box is emptied and nothing filters: the search's
+    // devices come back unfiltered.
+    ASSERT_TRUE(devices->StartSearch(0, 0, ""));
+    edit->SetWindowTextW(u"cloudcam");
+    page->EDIT_OnEnterPressed(CCloudUpgradeEventImp::kEditSearch, nullptr);
+    EXPECT_EQ(typed(), "");
+    // The hint's link imports as "    Get" does, which waits for the search too.
+    g_messages.clear();
+    qobject_cast<QAbstractButton*>(dynamic_cast<QWidget*>(page->GetHintLink()))->click();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Searching,please wait..."});
+    loops.RunAll();
+    EXPECT_EQ(page->GetListCtrl()->GetItemCount(), 3);
 }
 
 // Nothing checked for a download reads as such; checked rows without a newer
@@ -612,12 +770,14 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
     ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
     EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColNewVersion), 1u);
-    // Its result says which account was tried, never the password.
+    // Its result details say which account was tried, never the password.
     g_messages.clear();
+    details.clear();
     ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
-    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Incorrect username or password.\nAccount tried: \"" +
-                                                   std::string(FixedText(page->Devices()[0].device->userName)) +
-                                                   "\"."});
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(details, std::vector<std::string>{Ip(0) + " | CheckVersion | Incorrect username or password.\nAccount "
+                                                        "tried: \"" +
+                                                std::string(FixedText(page->Devices()[0].device->userName)) + "\"."});
 
     auto dlg = page->GetAccountDlg();
     auto* user = dynamic_cast<QLineEdit*>(dlg->GetUserEdit());
@@ -830,6 +990,12 @@ TEST(CloudPackageText, EveryRefusalOfAnImportNamesItsReason)
             EXPECT_TRUE(reasons.insert(text).second) << c.result << " shares its message";
     }
     EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_DAMAGED + 1, false), templateError);
+    EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_LIST_IN_USE + 1, false), templateError);
+    // An export names the device-list file another program holds apart from a failed package.
+    EXPECT_EQ(std::u16string(CloudPackageResultText(CLOUD_PACKAGE_LIST_IN_USE, true)),
+              u"Export failed, maybe the file is being used by another process.");
+    EXPECT_EQ(std::u16string(CloudPackageResultText(CLOUD_PACKAGE_FAILED, true)), u"Export device list failed!");
+    EXPECT_EQ(std::u16string(CloudPackageResultText(CLOUD_PACKAGE_LIST_IN_USE + 1, true)), u"Export device list failed!");
 }
 
 // A kill during an import's copy leaves the partial firmware file under its
@@ -903,9 +1069,9 @@ TEST_F(CloudPage, AFailedCheckSaysWhy)
         EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), c.reason) << c.what;
         reason = c.reason;
     }
-    g_messages.clear();
+    details.clear();
     ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult);
-    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: " + reason});
+    EXPECT_EQ(details, std::vector<std::string>{Ip(0) + " | CheckVersion | " + reason});
     // "check failed" is read whole: its buttons come after it.
     auto* shown = dynamic_cast<CSFQTListCtrl*>(list);
     ASSERT_TRUE(shown);

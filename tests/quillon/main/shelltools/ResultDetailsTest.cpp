@@ -23,6 +23,8 @@ TEST(ResultDetailsTexts, SystemConfigurationResults)
         {{1}, {}, u"Success\r\n"},
         {{1, 1}, {}, u"Success\r\n"},
         {{46, 1}, {}, u"Device not support this operation\r\n"},
+        {{105}, {}, u"Device NO Support PN\r\n"},
+        {{104, 106}, {}, u"PackConfig Not Found\r\nFail\r\n"},
         {{1, 2}, {0, 0x80000019u}, u"Success\r\nThe current account does not have this operation permission\r\n"},
         {{2}, {5, 6}, u"Login Error\r\n"},
         {{0}, {}, u"Fail\r\n"},

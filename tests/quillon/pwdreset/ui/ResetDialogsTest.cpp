@@ -1,5 +1,6 @@
 // The two reset dialogs and the filter panel on their own.
 #include "fakes/RecordingMessageBox.h"
+#include "pwdreset/QrCodeImage.h"
 #include "pwdreset/ui/PswResetDevFilterEventImp.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 using resettest::Type;
@@ -180,7 +182,11 @@ TEST_F(ResetDialogsTest, QrDialogDescriptionOutcomes)
         EXPECT_EQ(c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}, g_messages);
         EXPECT_EQ(c.switchToXml, dlg->IsSwitchToXml());
         EXPECT_EQ(c.qr, dlg->IsQrShown());
+        // A shown symbol is also "SN.bmp" in the user's data folder, until the next device.
+        EXPECT_EQ(c.qr, QFileInfo::exists(QString::fromStdString(QrCodeBmpPath())));
     }
+    dlg->PrepareQRMode(false, false, true, false, false);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(QrCodeBmpPath())));
 }
 
 TEST_F(ResetDialogsTest, QrDialogCheckResultAndWaysOut)

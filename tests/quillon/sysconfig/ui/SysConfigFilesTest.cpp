@@ -10,6 +10,7 @@
 #include "fakes/SilentDeviceListHost.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/UserFolders.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
 #include "support/FileTestSupport.h"
@@ -260,6 +261,35 @@ TEST_F(SysConfigReset, SecurityCodeRefusedThenTheDeviceTakesTheNewPassword)
     for (const std::string& text : {trace.Text(), out}) {
         EXPECT_EQ(std::string::npos, text.find(kFresh));
         EXPECT_FALSE(HasNumber(text, code));
+    }
+}
+
+TEST_F(SysConfigReset, OwnProtocolFollowsTheVendorAndThePrivateMark)
+{
+    EXPECT_EQ(DefaultExportFolder() + "/ExportFile.xml", page->GetExportPath());
+    page->SetOwnProtocolFlag(true);
+    EXPECT_TRUE(page->GetOwnProtocolFlag());
+    page->SetOwnProtocolFlag(false);
+    EXPECT_FALSE(page->GetOwnProtocolFlag());
+    struct Case
+    {
+        const char* vendor;
+        uint8_t mark;
+        bool own;
+    } cases[] = {{"Private", 0, true}, {"Private", 7, true}, {"", 0, true}, {"", 1, false}, {"General", 0, false}};
+    Check({1});
+    for (const Case& c : cases) {
+        for (const auto& device : list->GetDeviceList())
+            if (FixedText(device->searchRecord.ip) == Ip(1)) {
+                CopyFixedText(device->searchRecord.vendor, c.vendor);
+                device->searchRecord.privateMark = c.mark;
+            }
+        page->SetOwnProtocolFlag(!c.own);
+        bool seen = !c.own;
+        WhenModal([&]() { seen = page->GetOwnProtocolFlag(); });
+        page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_RESET_PASSWORD);
+        loops.RunAll();
+        EXPECT_EQ(c.own, seen) << "vendor '" << c.vendor << "' mark " << int(c.mark);
     }
 }
 

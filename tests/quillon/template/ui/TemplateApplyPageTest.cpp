@@ -4,6 +4,7 @@
 #include "TemplateApplyFixture.h"
 #include "template/TemplateResultMask.h"
 #include "quillon/template/TemplateTestRecords.h"
+#include "template/TemplateConfigLogic.h"
 #include "template/TemplateConfigUILogic.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
@@ -103,8 +104,13 @@ TEST_F(TemplateApplyPage, EachDeviceGetsItsOwnMarkAndDetails)
 
     Tick({"127.0.26.1", "127.0.26.2", "127.0.26.3", "127.0.26.4"});
     EXPECT_EQ(StaticText(using_->GetCountBar()), "You have choose 4 devices");
+    // The take-over's apply option reaches the apply logic and its worker with the run.
+    EXPECT_EQ(3, using_->GetApplyOption());
+    EXPECT_EQ(0, using_->GetConfigUILogic()->GetApplyOption());
     ApplyAndRun();
     EXPECT_EQ(prompt, "configure 4 device(s) using template apply.xml, continue?");
+    EXPECT_EQ(3, using_->GetConfigUILogic()->GetApplyOption());
+    EXPECT_EQ(3, using_->GetConfigUILogic()->GetConfigLogic()->GetApplyOption());
     EXPECT_FALSE(Widget(using_->GetApplyDlg()->GetDialog())->isVisible());
     EXPECT_EQ(using_->GetConfigUILogic()->IsRunning(), 0);
 

@@ -485,6 +485,19 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), "12345a");
     Press(ZDH_PASSWORD_OK);
     EXPECT_EQ((std::vector<std::string>{"Attention: New password illegal."}), Messages());
+
+    // A maximum below the minimum is named, and that minimum stays in force.
+    auto broken = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
+    *broken = tagNET_OUT_USER_MNG_GETCAPS{};
+    broken->nMinPwdLen = 5;
+    broken->nMaxPwdLen = 3;
+    owner->messages.clear();
+    monitor->SetPwdSpecification(broken);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Device password specification error."}), Messages());
+    Type(monitor->Edit(ZDH_NEW_PASSWORD), "1357");
+    Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), "1357");
+    Press(ZDH_PASSWORD_OK);
+    EXPECT_EQ((std::vector<std::string>{"Attention: New Password length can't be less than 5 bytes."}), Messages());
 }
 
 TEST_F(IndoorMonitorTabTest, ArmingAndDisarmingTakeTheMonitorsPasswordOnly)

@@ -308,6 +308,23 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
         EXPECT_EQ(Text(d.Edit(VDP_PARAM_CENTER)), QStringLiteral("888888"));
         EXPECT_EQ(Text(d.Edit(VDP_PARAM_PORT)), QStringLiteral("5080"));
         EXPECT_EQ(d.KindBox()->GetCurSel(), 2);
+        // 700 wide: two columns of a 120-wide label and a 160-wide field, OK centred below.
+        EXPECT_EQ(Widget(d.GetUIWnd())->width(), 700);
+        const struct {
+            QWidget* field;
+            QRect place;
+        } fields[] = {
+            {dynamic_cast<QWidget*>(d.Edit(VDP_PARAM_CENTER)), QRect(140, 57, 160, 30)},
+            {dynamic_cast<QWidget*>(d.KindBox()), QRect(450, 57, 160, 30)},
+            {dynamic_cast<QWidget*>(d.Edit(VDP_PARAM_PORT)), QRect(450, 97, 160, 30)},
+            {dynamic_cast<QWidget*>(d.Edit(VDP_PARAM_ADDRESS)), QRect(140, 97, 160, 30)},
+        };
+        for (const auto& f : fields)
+            EXPECT_EQ(f.field->geometry(), f.place) << f.place.x() << "," << f.place.y();
+        bool okPlaced = false;
+        for (QWidget* child : Widget(d.GetUIWnd())->findChildren<QWidget*>())
+            okPlaced = okPlaced || child->geometry() == QRect(310, 330, 78, 34);
+        EXPECT_TRUE(okPlaced);
         Widget(d.GetUIWnd())->grab().save(QStringLiteral(SHOT_DIR "/vdp_parameters.png"));
         Type(d.Edit(VDP_PARAM_ADDRESS), "127.43.0.256");
         d.OnBtnOK();
