@@ -215,6 +215,9 @@ bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
     PutSize<int>(bytes, PictureRecordSize(number));
     if (IsProfileCommand(number)) PutInt(bytes, 4, SecondInt(buffer, size));
     if (number == 1000 || number == 1001) PutInt(bytes, 4, 1);
+    // Brightness, contrast, saturation and gamma start where the device's defaults are.
+    if (number == 1301)
+      for (size_t word = 2; word <= 5; ++word) PutInt(bytes, 4 * word, 50);
     if (number == 1300) {
       PutInt(bytes, 8, 6);  // day from 06:00:00
       PutInt(bytes, 20, 18); // to 18:00:00

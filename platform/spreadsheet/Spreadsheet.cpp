@@ -1036,6 +1036,23 @@ const std::string& Worksheet::FormulaText(const Slot& slot) const
     return slot.formula ? m_formulas[slot.formula - 1] : none;
 }
 
+bool Worksheet::FormulaWithoutValue(int row, int column) const
+{
+    const Slot* slot = Find(row, column);
+    return slot && slot->formula && !HoldsValue(*slot);
+}
+
+bool Worksheet::IsDateNumber(int row, int column) const
+{
+    const Slot* slot = Find(row, column);
+    if (!slot || slot->type != static_cast<uint8_t>(CellType::Number) || !slot->style || !m_book)
+        return false;
+    const std::string& style = StyleText(*slot);
+    char* end = nullptr;
+    const long n = std::strtol(style.c_str(), &end, 10);
+    return end != style.c_str() && *end == 0 && n >= 0 && n < 65536 && m_book->IsDateStyle(static_cast<int>(n));
+}
+
 void Worksheet::SetStyle(int row, int column, int style)
 {
     if (Valid(row, column) && style >= 0)
@@ -1224,6 +1241,9 @@ struct Workbook::Impl
     bool structureChanged = false;
     int activeTab = 0;
     SharedTexts sharedStrings;
+    // Which cell styles show dates, worked out once per style sheet.
+    std::vector<bool> dateStyles;
+    bool dateStylesKnown = false;
 
     void Put(const std::string& name, std::string bytes)
     {
@@ -1588,9 +1608,84 @@ int Workbook::EditCellStyles(
     if (!xfs)
         return -1;
     const int style = edit(doc, doc.RootElement(), xfs);
-    if (style >= 0)
+    if (style >= 0) {
         im.parts[part] = Print(doc);
+        im.dateStylesKnown = false;
+    }
     return style;
+}
+
+namespace {
+
+// A number format code that shows a date or a time: d, m, y, h or s outside
+// quoted texts, bracketed parts ([Red], [$-409]) and escaped characters.
+bool IsDateFormatCode(const char* code)
+{
+    bool quoted = false;
+    int bracket = 0;
+    for (const char* p = code; p && *p; ++p) {
+        const char c = *p;
+        if (quoted) {
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[') {
+            ++bracket;
+        } else if (c == ']') {
+            bracket = bracket > 0 ? bracket - 1 : 0;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            if (p[1])
+                ++p;
+        } else if (!bracket && std::strchr("dmyhsDMYHS", c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsBuiltInDateFormat(int id) { return (id >= 14 && id <= 22) || (id >= 45 && id <= 47); }
+
+} // namespace
+
+bool Workbook::IsDateStyle(int style) const
+{
+    if (!m_open || style < 0)
+        return false;
+    Impl& im = *m_impl;
+    if (!im.dateStylesKnown) {
+        im.dateStylesKnown = true;
+        im.dateStyles.clear();
+        std::string part;
+        for (auto* r = im.workbookRels.RootElement() ? im.workbookRels.RootElement()->FirstChildElement() : nullptr;
+             r; r = r->NextSiblingElement()) {
+            const char* type = r->Attribute("Type");
+            const char* target = r->Attribute("Target");
+            if (type && target && std::strcmp(type, kRelStyles) == 0)
+                part = ResolveTarget(im.workbookPart, target);
+        }
+        if (part.empty() || !im.Unpacked(part))
+            return false;
+        auto found = im.parts.find(part);
+        tinyxml2::XMLDocument doc;
+        if (found == im.parts.end() || !SF_SOFT_BASE::TagsWithin(found->second, kMaxStyleTags) ||
+            doc.Parse(found->second.data(), found->second.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+            return false;
+        std::map<int, bool> custom; // format number -> shows a date
+        const tinyxml2::XMLElement* xfs = nullptr;
+        for (auto* c = doc.RootElement()->FirstChildElement(); c; c = c->NextSiblingElement()) {
+            if (IsNamed(c, "numFmts"))
+                for (auto* f = c->FirstChildElement(); f; f = f->NextSiblingElement())
+                    custom[f->IntAttribute("numFmtId", -1)] = IsDateFormatCode(f->Attribute("formatCode"));
+            if (IsNamed(c, "cellXfs"))
+                xfs = c;
+        }
+        for (auto* c = xfs ? xfs->FirstChildElement() : nullptr; c; c = c->NextSiblingElement()) {
+            const int id = c->IntAttribute("numFmtId", 0);
+            auto f = custom.find(id);
+            im.dateStyles.push_back(f != custom.end() ? f->second : IsBuiltInDateFormat(id));
+        }
+    }
+    return static_cast<size_t>(style) < im.dateStyles.size() && im.dateStyles[static_cast<size_t>(style)];
 }
 
 int Workbook::AddFontStyle(bool italic, uint32_t rgb)

@@ -95,6 +95,11 @@ public:
     // holds none); 0 when there is none. Readers walk these rows, never every
     // row of the used range, which one far cell makes a million rows long.
     int NextRowWithValue(int row) const;
+    // A formula whose result the file does not store (a program that wrote
+    // the formula without working it out): the cell reads as empty.
+    bool FormulaWithoutValue(int row, int column) const;
+    // A number shown as a date or a time (a typed "1/2" becomes such a number).
+    bool IsDateNumber(int row, int column) const;
 
 private:
     friend class Workbook;
@@ -181,6 +186,9 @@ public:
     // The cell style that keeps what is typed as text (number format 49), found
     // among the workbook's styles or added; -1 when it has no style sheet.
     int TextStyle();
+    // Whether the cell style (its number in the style sheet's cell formats)
+    // shows a number as a date or a time.
+    bool IsDateStyle(int style) const;
 
     // Writes the workbook to path (through a file beside it that replaces
     // the target only when complete). ownerOnly gives the file mode 0600,

@@ -219,7 +219,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
         };
         // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
         if (MarkedTooLong(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
-            row.nResultCode == kBatchBadSecondSwitch) {
+            row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
             failBoth(row.nResultCode);
             continue;
         }

@@ -23,10 +23,15 @@ public:
         return false;
     }
     // The default-account dialog: another account for the device (its address
-    // and model, as shown) that refused the login; false when cancelled.
-    virtual bool AskAccount(const std::u16string& device, std::string* user, std::string* password)
+    // and model, as shown) that refused the login, saying why (the account
+    // tried, never its password); false when cancelled.
+    virtual bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                            std::string* password)
     {
-        (void)device; (void)user; (void)password;
+        (void)device;
+        (void)why;
+        (void)user;
+        (void)password;
         return false;
     }
     // The handle of the window that shows the live preview (0: none).

@@ -4,12 +4,13 @@
 
 #include "base/SFJsonText.h"
 
+#include "base/SFStreamConvert.h"
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
+#include "session/LoginAccount.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -250,21 +251,28 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
     if (show && (code == 1 || code == 2) && m_loadedDevice) {
         // Asked once the session has finished with this load.
         std::weak_ptr<CDevConfigWindowLogic> self = weak_from_this();
-        PostSessionTask<CDevConfigWindowLogic>(TrivaneBase::ML_MAIN, shared_from_this(), [self]() {
-            auto me = self.lock();
-            auto view = me ? me->View() : nullptr;
-            if (!view)
-                return;
-            std::string user, password;
-            const std::u16string device = me->LoadedDeviceText();
-            while (view->AskAccount(device, &user, &password)) {
-                if (me->ConfirmAccount(user, password))
+        // The dialog says why the device refused and which account it tried; never the password.
+        const std::u16string why =
+            m_frame.errorText + u" " +
+            RefusedAccountNote(BoundedText(m_loadedDevice->userName, 33), BoundedText(m_loadedDevice->password, 64));
+        PostSessionTask<CDevConfigWindowLogic>(
+            TrivaneBase::ML_MAIN, shared_from_this(),
+            [self, why]() {
+                auto me = self.lock();
+                auto view = me ? me->View() : nullptr;
+                if (!view)
                     return;
-            }
-            me->m_frame.loginError = false;
-            me->m_frame.noDeviceHint = true;
-            me->RefreshFrame();
-        }, "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");
+                std::string user, password;
+                const std::u16string device = me->LoadedDeviceText();
+                while (view->AskAccount(device, why, &user, &password)) {
+                    if (me->ConfirmAccount(user, password))
+                        return;
+                }
+                me->m_frame.loginError = false;
+                me->m_frame.noDeviceHint = true;
+                me->RefreshFrame();
+            },
+            "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");
     }
 }
 

@@ -28,6 +28,8 @@ const uint32_t kBatchUpgradeStopped = 0x80000385;
 // (column G) switch holds neither 0 nor 1: the row is not run.
 const uint32_t kBatchBadPasswordSwitch = 0x80000386;
 const uint32_t kBatchBadSecondSwitch = 0x80000387;
+// Both switches of the row hold neither 0 nor 1.
+const uint32_t kBatchBadBothSwitches = 0x80000388;
 
 struct DEVICE_MODIFYIPTEMPLATE
 {

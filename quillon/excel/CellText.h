@@ -62,6 +62,28 @@ inline int TextColumns(spreadsheet::Workbook& book, spreadsheet::Worksheet& shee
     return style;
 }
 
+// A port typed as text: digits only, from 1 to 65535.
+inline bool PortText(const std::string& t, int& port)
+{
+    if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    port = std::atoi(t.c_str());
+    return port >= 1 && port <= 65535;
+}
+
+// A port cell: a whole number from 1 to 65535 that is no date, or such digits
+// as text; false for anything else (an empty cell too).
+inline bool CellPort(const spreadsheet::CellValue& v, bool date, int& port)
+{
+    if (v.type == spreadsheet::CellType::Text)
+        return PortText(v.text, port);
+    if (v.type != spreadsheet::CellType::Number || date || v.number != std::floor(v.number) || v.number < 1 ||
+        v.number > 65535)
+        return false;
+    port = static_cast<int>(v.number);
+    return true;
+}
+
 // A cell as an integer: numbers within range, booleans 0/1, texts by their
 // leading digits; anything else 0.
 inline int CellInt(const spreadsheet::CellValue& v)

@@ -120,7 +120,7 @@ void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, Clou
             PutText(d.szType, text(1));
             PutText(d.szDetailType, text(2));
             PutText(d.szIP, text(4));
-            d.nPort = number(5);
+            d.nPort = PortCell(sheet, row, 5);
             std::string key = text(7);
             PutText(d.szDeviceID, text(8));
             d.nVendor = number(9);

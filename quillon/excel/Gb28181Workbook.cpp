@@ -119,7 +119,8 @@ void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomp
             auto text = [&](int column) { return TypedCellText(sheet, row, column); };
             auto number = [&](int column) { return CellInt(sheet.Cell(row, column)); };
             PutText(key, text(1));
-            info.AllEnable = CellFlag(sheet.Cell(row, 2));
+            // The switch takes 0/1/TRUE/FALSE only: "N" or "off" is no "on".
+            info.AllEnable = SwitchCell(sheet, row, 2);
             for (int block = 0; block < 2; ++block) {
                 GB28181_SERVER_TEMPLATE& s = info.Server[block];
                 const int c = 3 + block * 19;
@@ -129,8 +130,8 @@ void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomp
                 PutText(s.SipSvrIp, text(c + 3));
                 PutText(s.DeviceId, text(c + 4));
                 PutText(s.Password, text(c + 5));
-                s.LocalSipPort = static_cast<uint16_t>(number(c + 6));
-                s.SipSvrPort = static_cast<uint16_t>(number(c + 7));
+                s.LocalSipPort = static_cast<uint16_t>(PortCell(sheet, row, c + 6));
+                s.SipSvrPort = static_cast<uint16_t>(PortCell(sheet, row, c + 7));
                 s.SipRegExpires = number(c + 8);
                 s.RegInterval = number(c + 9);
                 s.KeepAliveCircle = number(c + 10);

@@ -56,6 +56,11 @@ const char16_t* const kNumberNotText =
     u" The cell holds a number where a text belongs, and the number may no longer be what was typed. Format the "
     u"cell as text, type the value again and save the workbook.";
 
+const char16_t* const kFormulaWithoutResult =
+    u" The cell holds a formula whose result the file does not keep. Type the value itself and save the workbook.";
+const char16_t* const kBadPort = u" A port is a whole number from 1 to 65535.";
+const char16_t* const kLevelTooLong = u" The cell takes at most %1 bytes (%1 digits or letters).";
+
 const char* const kStandardKinds[] = {"/",     "ZDO",         "Express/Zemlo", "ZDNC",
                                       "ZYCOO", "Third Party", "3CX System",    "Asterisk"};
 
@@ -313,11 +318,12 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         TypedText(sheet.Cell(row, column), t);
         return t;
     };
-    // A number that may no longer be what was typed is refused at its cell.
+    // A number that may no longer be what was typed, or a formula whose
+    // result the file does not keep, is refused at its cell.
     auto refused = [&](int row, int first, int last) {
         std::string t;
         for (int column = first; column <= last; ++column)
-            if (!TypedText(sheet.Cell(row, column), t))
+            if (sheet.FormulaWithoutValue(row, column) || !TypedText(sheet.Cell(row, column), t))
                 return column;
         return 0;
     };
@@ -370,7 +376,7 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         if (const int column = refused(row, 3, col(30))) {
             Trace("ReadExcelForProject_SIP a number in column %d is no text!", column);
             if (reason)
-                *reason = Lang(kNumberNotText);
+                *reason = Lang(sheet.FormulaWithoutValue(row, column) ? kFormulaWithoutResult : kNumberNotText);
             return fail(row, column);
         }
         PROJECT_DEVICE_INFO_EX d;
@@ -423,9 +429,22 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
             }
             CopyBoundedText(addressFields[k], 64, t.c_str());
         }
-        d.nPort = std::atoi(text(row, 12).c_str());
-        if (d.nPort == 0)
-            d.nPort = 80;
+        // A port is a whole number from 1 to 65535 ("1.50", "TRUE" or 70000 is
+        // none); an empty cell gives the web port 80.
+        auto port = [&](int column, int32_t& value) {
+            int n = 0;
+            if (!CellPort(sheet.Cell(row, column), sheet.IsDateNumber(row, column), n))
+                return false;
+            value = n;
+            return true;
+        };
+        d.nPort = 80;
+        if (sheet.Cell(row, 12).type != spreadsheet::CellType::Empty && !port(12, d.nPort)) {
+            Trace("ReadExcelForProject_SIP Port %s!", text(row, 12).c_str());
+            if (reason)
+                *reason = Lang(kBadPort);
+            return fail(row, 12);
+        }
         // An account that does not fit is refused rather than cut into a
         // different login; the texts stay out of the trace.
         const std::string user = text(row, 13), password = text(row, 14);
@@ -438,12 +457,28 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         d.bAreaEnable = flags[0];
         d.bBuildingEnable = flags[1];
         d.bUnitEnable = flags[2];
-        if (area && d.bAreaEnable)
-            PutText(d.szAreaNum, text(row, 15));
-        if (d.bBuildingEnable)
-            PutText(d.szBuildingNum, text(row, col(16)));
-        if (d.bUnitEnable)
-            PutText(d.szUnitNum, text(row, col(17)));
+        // A number longer than its field is refused, not cut into another one.
+        struct Level
+        {
+            bool used;
+            int column;
+            char* field;
+            size_t size;
+        } levels[] = {{area && d.bAreaEnable != 0, 15, d.szAreaNum, sizeof d.szAreaNum},
+                      {d.bBuildingEnable != 0, col(16), d.szBuildingNum, sizeof d.szBuildingNum},
+                      {d.bUnitEnable != 0, col(17), d.szUnitNum, sizeof d.szUnitNum}};
+        for (const Level& level : levels) {
+            if (!level.used)
+                continue;
+            const std::string t = text(row, level.column);
+            if (t.size() > level.size - 1) {
+                Trace("ReadExcelForProject_SIP level of column %d too long!", level.column);
+                if (reason)
+                    *reason = Fill(Lang(kLevelTooLong), {std::to_string(level.size - 1)});
+                return fail(row, level.column);
+            }
+            CopyBoundedText(level.field, level.size, t.c_str());
+        }
 
         const std::string number = text(row, col(18));
         if (!CheckZDONumber(d.nDevType, number)) {
@@ -485,10 +520,11 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
         PutText(d.szSipSvrIP, sipIp);
         d.bSipServer = std::strcmp(d.szSipSvrIP, d.szIP) == 0 ? 1 : 0;
         PutText(d.szSipTextA, text(row, col(23)));
-        d.nSipSvrPort = std::atoi(text(row, col(24)).c_str());
-        if (d.nSipSvrPort <= 0) {
+        if (!port(col(24), d.nSipSvrPort)) {
             TraceLogLocation(__FILE__, __LINE__, 2);
-            TraceLogPrint(0, "ReadExcelForProject_SIP SipSvrPort strTmp %d!", d.nSipSvrPort);
+            TraceLogPrint(0, "ReadExcelForProject_SIP SipSvrPort strTmp %s!", text(row, col(24)).c_str());
+            if (reason)
+                *reason = Lang(kBadPort);
             return fail(row, col(24));
         }
         PutText(d.szSipTextB, text(row, col(25)));
@@ -629,7 +665,9 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(row, 9, FixedText(d.szIP));
         sheet.SetText(row, 10, FixedText(d.szNetMask));
         sheet.SetText(row, 11, FixedText(d.szGateway));
-        sheet.SetText(row, 12, std::to_string(d.nPort));
+        // No port of its own (0): an empty cell, which reads back as the web port.
+        if (d.nPort >= 1 && d.nPort <= 65535)
+            sheet.SetText(row, 12, std::to_string(d.nPort));
         sheet.SetText(row, 13, FixedText(d.szUserName));
         sheet.SetText(row, 14, FixedText(d.szPassword));
         // The login password, the register password (text A) and the SIP
@@ -711,6 +749,13 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
 
     spreadsheet::UsedRange used = sheet.Used();
     const int last = used.firstRow + used.rows - 1;
+    // Another kind of workbook, or one without rows, is named as such.
+    if (used.rows == 0 || text(used.firstRow, 1) != "Serial No." || text(used.firstRow, 2) != "Door Station Kind") {
+        Trace("ReadBatchBindSheet no header row!");
+        errorText = Lang(u"BindWorkbookNoHeader");
+        return BIND_NO_HEADER;
+    }
+    const size_t before = nodes.size();
     bool firstDataRow = true;
     for (int row = used.firstRow + 1; used.rows > 0 && row <= last; ++row) {
         _VDP_NODE_DEVINFO n;
@@ -719,6 +764,10 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
         // A number that may no longer be what was typed is refused at its cell.
         for (int column = 1; column <= 8; ++column) {
             std::string t;
+            if (sheet.FormulaWithoutValue(row, column)) {
+                Trace("a formula without its result in column %d!", column);
+                return fail(row, column, kFormulaWithoutResult);
+            }
             if (!TypedText(sheet.Cell(row, column), t)) {
                 Trace("a number in column %d is no text!", column);
                 return fail(row, column, kNumberNotText);
@@ -810,6 +859,11 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
         if (!unitEnable)
             std::memset(n.szUnit, 0, sizeof n.szUnit);
         nodes.push_back(n);
+    }
+    if (nodes.size() == before) {
+        Trace("ReadBatchBindSheet no device rows!");
+        errorText = Lang(u"BindWorkbookNoDevices");
+        return BIND_NO_DEVICE_ROWS;
     }
     return 1;
 }

@@ -419,7 +419,8 @@ template <typename Row>
 void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
     CopyFixedText(r.szIP, Text(row, 1));
-    r.nPort = Integer(row, 2);
+    // 1.50 is no port 1 and a date no port at all: the workbook is refused at the cell.
+    r.nPort = PortCell(*m_psheet, row, 2);
     user = Text(row, 3);
     password = Text(row, 4);
     CopyFixedText(r.szUserName, user);
@@ -467,7 +468,8 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
         CopyFixedText(r.szNewPassword, Text(row, 6));
         if (!StrictFlag(row, 7, r.bModifySecond)) {
             r.bResultOk = 0;
-            r.nResultCode = kBatchBadSecondSwitch;
+            // Both bad: the message names both cells.
+            r.nResultCode = r.nResultCode == kBatchBadPasswordSwitch ? kBatchBadBothSwitches : kBatchBadSecondSwitch;
         }
         CopyFixedText(r.szSecondParam1, Text(row, 8));
         CopyFixedText(r.szSecondParam2, Text(row, 9));
@@ -520,11 +522,19 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
         const DEVICE_MODIFYPWDTEMPLATE& r = rows[i];
         const int row = ResultRow(i);
         auto text = [row](int32_t ok, uint32_t code) {
-            if (!ok && (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch)) {
-                std::string message = Lang(u"The cell %1 must hold 0 or 1.");
-                const size_t at = message.find("%1");
-                if (at != std::string::npos)
-                    message.replace(at, 2, excel_text::CellName(row, code == kBatchBadPasswordSwitch ? 5 : 7));
+            if (!ok &&
+                (code == kBatchBadPasswordSwitch || code == kBatchBadSecondSwitch || code == kBatchBadBothSwitches)) {
+                const bool both = code == kBatchBadBothSwitches;
+                std::string message =
+                    Lang(both ? u"The cells %1 and %2 must hold 0 or 1." : u"The cell %1 must hold 0 or 1.");
+                const std::string cells[] = {excel_text::CellName(row, code == kBatchBadSecondSwitch ? 7 : 5),
+                                             excel_text::CellName(row, 7)};
+                for (int k = 0; k < (both ? 2 : 1); ++k) {
+                    const std::string place = k == 0 ? "%1" : "%2";
+                    const size_t at = message.find(place);
+                    if (at != std::string::npos)
+                        message.replace(at, 2, cells[k]);
+                }
                 return message;
             }
             if (!ok)
@@ -594,7 +604,9 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         CopyFixedText(r.szIP, Text(row, 1));
         if (!IsValidIPv4(r.szIP))
             r.nCgiResult = kCgiDataFormatError;
-        r.nPort = m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty ? -1 : Integer(row, 2);
+        const bool noPort =
+            m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty && !m_psheet->FormulaWithoutValue(row, 2);
+        r.nPort = noPort ? -1 : PortCell(*m_psheet, row, 2);
         const std::string user = Text(row, 3), password = Text(row, 4);
         if (user.size() > 31)
             r.nCgiResult = kCgiUserNameTooLong;
@@ -819,7 +831,7 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
     ReadRows(9, rows, 15, 15, [&](int row, VSP_GAYS_INFO& r) {
         r.Enable = static_cast<uint8_t>(Flag(row, 5));
         CopyFixedText(r.deviceId, Text(row, 6));
-        r.localSipPort = Integer(row, 7);
+        r.localSipPort = PortCell(*m_psheet, row, 7);
         r.sipRegExpires = Integer(row, 8);
         r.regInterval = Integer(row, 9);
         r.keepAliveCircle = Integer(row, 10);
@@ -837,7 +849,7 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
             CopyFixedText(s.sipSvrId, Text(row, c + 2));
             CopyFixedText(s.domain, Text(row, c + 3));
             CopyFixedText(s.sipSvrIp, Text(row, c + 4));
-            s.sipSvrPort = static_cast<uint16_t>(Integer(row, c + 5));
+            s.sipSvrPort = static_cast<uint16_t>(PortCell(*m_psheet, row, c + 5));
             s.streamType = static_cast<uint16_t>(Integer(row, c + 6));
             CopyFixedText(s.password, Text(row, c + 7));
         }

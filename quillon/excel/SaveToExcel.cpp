@@ -134,7 +134,7 @@ void CSaveToExcel::ReadDeviceList(std::vector<DEVICE_INFO>& devices)
         PutText(r.detailTypeLong, text(2), 63);
         // The whole field: an IPv6 address does not fit the 15 bytes of an IPv4 text.
         PutText(r.ip, text(3));
-        r.port = CellInt(m_pworksheet->Cell(row, 4));
+        r.port = PortCell(*m_pworksheet, row, 4);
         PutText(r.mac, text(5), 39);
         PutText(r.serialNumber, text(6), 47);
         PutText(r.version, text(7), 127);

@@ -23,6 +23,13 @@ enum ProjectWorkbookRefusal : int32_t
     PROJECT_NO_DEVICE_ROWS = -3,
 };
 
+// Refusals of ReadBatchBindSheet.
+enum BindWorkbookRefusal : int32_t
+{
+    BIND_NO_HEADER = -2,
+    BIND_NO_DEVICE_ROWS = -3,
+};
+
 class CSaveToExcel : public CWorkbookSession
 {
 public:
@@ -83,7 +90,9 @@ public:
     // language 1: area layout.
     void WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language);
     // Batch-bind sheet (first sheet): 1 on success, 0 with the bad cell and
-    // a translated message. levelsKnown false: the flags are learned from
+    // a translated message; BIND_NO_HEADER (another kind of workbook: its
+    // first titles are not "Serial No." and "Door Station Kind") or
+    // BIND_NO_DEVICE_ROWS (no row with a serial number) with the message. levelsKnown false: the flags are learned from
     // the first data row.
     int32_t ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
                                bool& buildingEnable, bool& unitEnable, bool levelsKnown, std::string& errorText);

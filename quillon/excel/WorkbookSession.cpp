@@ -111,16 +111,11 @@ std::vector<int> CWorkbookSession::FilledDataRows(const spreadsheet::Worksheet& 
     return rows;
 }
 
-std::string CWorkbookSession::TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const
+void CWorkbookSession::RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const
 {
-    std::string text;
-    if (excel_text::TypedText(sheet.Cell(row, column), text) || !m_strRefusedCell.empty())
-        return text;
-    std::string message = WStringToMultiByte(
-        GetLangTextString(
-            u"The cell %1 of the sheet %2 holds a number where a text belongs, and the number may no longer be what "
-            u"was typed. Format the cell as text, type the value again and save the workbook."),
-        65001);
+    if (!m_strRefusedCell.empty())
+        return;
+    std::string message = WStringToMultiByte(GetLangTextString(why), 65001);
     const std::pair<const char*, std::string> values[] = {{"%1", excel_text::CellName(row, column)},
                                                           {"%2", sheet.Name()}};
     for (const auto& v : values) {
@@ -130,7 +125,67 @@ std::string CWorkbookSession::TypedCellText(const spreadsheet::Worksheet& sheet,
     }
     m_strRefusedCell = message;
     TraceLogLocation(__FILE__, __LINE__, 2);
-    TraceLogPrint(0, "TypedCellText: a number in %s of %s is no text", excel_text::CellName(row, column).c_str(),
-                  sheet.Name().c_str());
+    TraceLogPrint(0, "RefuseCell: %s of %s refused", excel_text::CellName(row, column).c_str(), sheet.Name().c_str());
+}
+
+bool CWorkbookSession::RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    if (!sheet.FormulaWithoutValue(row, column))
+        return false;
+    RefuseCell(sheet, row, column,
+               u"The cell %1 of the sheet %2 holds a formula whose result the file does not keep. Type the value "
+               u"itself and save the workbook.");
+    return true;
+}
+
+std::string CWorkbookSession::TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    std::string text;
+    if (RefusedFormula(sheet, row, column))
+        return text;
+    if (excel_text::TypedText(sheet.Cell(row, column), text) || !m_strRefusedCell.empty())
+        return text;
+    RefuseCell(sheet, row, column,
+               u"The cell %1 of the sheet %2 holds a number where a text belongs, and the number may no longer be what "
+               u"was typed. Format the cell as text, type the value again and save the workbook.");
     return text;
+}
+
+int CWorkbookSession::PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    if (RefusedFormula(sheet, row, column))
+        return 0;
+    const spreadsheet::CellValue v = sheet.Cell(row, column);
+    int port = 0;
+    if (v.type == spreadsheet::CellType::Empty || excel_text::CellPort(v, sheet.IsDateNumber(row, column), port))
+        return port;
+    RefuseCell(sheet, row, column, u"The cell %1 of the sheet %2 must hold a port: a whole number from 1 to 65535.");
+    return 0;
+}
+
+int CWorkbookSession::SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    if (RefusedFormula(sheet, row, column))
+        return 0;
+    const spreadsheet::CellValue v = sheet.Cell(row, column);
+    switch (v.type) {
+    case spreadsheet::CellType::Empty:
+        return 0;
+    case spreadsheet::CellType::Bool:
+        return v.boolean ? 1 : 0;
+    case spreadsheet::CellType::Number:
+        if (v.number == 0 || v.number == 1)
+            return v.number == 1 ? 1 : 0;
+        break;
+    case spreadsheet::CellType::Text: {
+        const std::string lower = LowerAscii(v.text);
+        if (lower.empty() || lower == "0" || lower == "false")
+            return 0;
+        if (lower == "1" || lower == "true")
+            return 1;
+        break;
+    }
+    }
+    RefuseCell(sheet, row, column, u"The cell %1 of the sheet %2 must hold 0 or 1 (or TRUE or FALSE).");
+    return 0;
 }

@@ -29,7 +29,8 @@ public:
     bool CloseExcel();
     const std::string& LastError() const { return m_strError; }
     // Why the last reader refused a cell since the workbook was opened: a
-    // number where a text belongs that may no longer be what was typed (the
+    // number where a text belongs that may no longer be what was typed, a
+    // port or switch out of its rule, a formula without its result (the
     // message names the first such cell); empty when none was.
     const std::string& RefusedCell() const { return m_strRefusedCell; }
     bool SetSheetName(std::string key, std::string name);
@@ -55,6 +56,17 @@ protected:
     // A cell of a text field as typed (excel_text::TypedText); a number that
     // is not kept is read as an empty text and noted in RefusedCell.
     std::string TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const;
+    // A port cell: empty gives 0 (the reader's default); a whole number from
+    // 1 to 65535, typed as a number (not a date) or as digits, gives itself;
+    // anything else gives 0 and is noted in RefusedCell.
+    int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const;
+    // A switch cell: empty, 0, 1, TRUE or FALSE; anything else gives 0 and is
+    // noted in RefusedCell.
+    int SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const;
+    // Notes the first refused cell, the text's %1 and %2 taking the cell and the sheet.
+    void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const;
+    // A formula without its stored result is refused, not read as empty.
+    bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const;
 
     std::unique_ptr<spreadsheet::Workbook> m_pworkbook;
     std::map<std::string, std::string> m_mapSheetName;

@@ -112,7 +112,8 @@ bool WriteBatchModeTemplate(const std::string& path, std::string* error)
              AccountText({6, 8, 9, 10})},
             {kBatchModeSheets[5], With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"}),
              AccountText({5})},
-            {kBatchModeSheets[6], Account(), AccountText()},
+            // The configuration's parameters (E to L) are read as texts.
+            {kBatchModeSheets[6], Account(), AccountText(Span(5, 12))},
             {kBatchModeSheets[7], With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"}),
              AccountText()},
             {kBatchModeSheets[8], With(Account(), {"Enable",

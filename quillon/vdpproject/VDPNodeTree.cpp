@@ -599,6 +599,83 @@ std::vector<VdpItem> CVDPNodeTree::CheckedBranchTops() const
 
 int CVDPNodeTree::CountCheckedBranches() const { return static_cast<int>(CheckedBranchTops().size()); }
 
+VdpItem CVDPNodeTree::CheckedBranchTop() const
+{
+    const std::vector<VdpItem> tops = CheckedBranchTops();
+    return tops.size() == 1 ? tops.front() : nullptr;
+}
+
+VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int& kind) const
+{
+    kind = -1;
+    if (!top)
+        return nullptr;
+    auto fits = [&](VdpItem item) {
+        if (!TakesDevice(item))
+            return false;
+        if (station && other)
+            return false;
+        return !station && !other ? true : IsStation(ParseKey(m_tree.Key(item))) == station;
+    };
+    auto take = [&](VdpItem item) {
+        const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(item));
+        if (IsStation(r))
+            kind = r.nNodeKind;
+        return item;
+    };
+    if (fits(top))
+        return take(top);
+    // Below the top only free nodes count: a node that holds its one device
+    // is no choice (numbered stations take several).
+    auto free = [&](VdpItem item) {
+        const int k = ParseKey(m_tree.Key(item)).nNodeKind;
+        if (k == VDP_NODE_UNIT_SUB_STATION || k == VDP_NODE_CONFIRM_STATION)
+            return true;
+        for (int i = 0; i < m_tree.ChildCount(item); ++i)
+            if (IsDevice(ParseKey(m_tree.Key(m_tree.Child(item, i)))))
+                return false;
+        return true;
+    };
+    // The nearest level below the top that holds free nodes for the devices.
+    std::vector<VdpItem> found, level{top};
+    while (found.empty() && !level.empty()) {
+        std::vector<VdpItem> below;
+        for (VdpItem node : level)
+            for (int i = 0; i < m_tree.ChildCount(node); ++i) {
+                VdpItem child = m_tree.Child(node, i);
+                if (IsDevice(ParseKey(m_tree.Key(child))))
+                    continue;
+                if (fits(child) && free(child))
+                    found.push_back(child);
+                below.push_back(child);
+            }
+        level.swap(below);
+    }
+    if (found.size() == 1)
+        return take(found.front());
+    // The extensions of one room: the room's own (main) extension.
+    VdpItem room = found.empty() ? nullptr : m_tree.Parent(found.front());
+    VdpItem main = nullptr;
+    for (VdpItem item : found) {
+        const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(item));
+        if (!IsRoomEx(r) || m_tree.Parent(item) != room)
+            return nullptr;
+        if (Field(r.szRoomEx) == QLatin1String("0"))
+            main = item;
+    }
+    return main ? take(main) : nullptr;
+}
+
+QString CVDPNodeTree::NodeLabelPath(VdpItem item) const
+{
+    QStringList labels;
+    for (VdpItem i = item; i && m_tree.Parent(i); i = m_tree.Parent(i))
+        labels.prepend(m_tree.Label(i));
+    if (labels.isEmpty() && item)
+        labels << m_tree.Label(item);
+    return labels.join(QStringLiteral(" > "));
+}
+
 std::vector<VdpItem> CVDPNodeTree::GetCheckedBindNodes(int& kind) const
 {
     kind = -1;

@@ -86,6 +86,17 @@ public:
     std::vector<VdpItem> GetCheckedBindNodes(int& kind) const;
     // How many separate branches are ticked.
     int CountCheckedBranches() const;
+    // The top of the one ticked branch; null when none or several are ticked.
+    VdpItem CheckedBranchTop() const;
+    // The node of a branch that takes the ticked devices (door stations, or
+    // other devices; neither: any device): the top when it takes them, else
+    // the one free node that does on the nearest level below it that holds
+    // any (a room split into extensions: its main extension); null when none
+    // or several do. kind: the station kind
+    // of the node, -1 for a room or room extension.
+    VdpItem BranchBindNode(VdpItem top, bool station, bool other, int& kind) const;
+    // The labels from below the project root down to the item ("Building 1 > Unit 1").
+    QString NodeLabelPath(VdpItem item) const;
     bool GetCheckedNodeRecords(bool flag, std::vector<_VDP_NODE_DEVINFO>& records) const;
     QStringList GetCheckedNodeDevices() const;
     bool GetNodeDevices(VdpItem item, QStringList& devices) const;

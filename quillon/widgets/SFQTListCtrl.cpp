@@ -2515,8 +2515,14 @@ void CSFQTListCtrl::MakeCombo(int row, int col, int kind, int idBase, ImageCombo
         return;
     }
     QWidget* w = dynamic_cast<QWidget*>(box);
-    w->setMinimumSize(80, 26);
-    w->setMaximumSize(135, 26);
+    // Wide enough for its longest text and the arrow, so that no choice is cut.
+    w->ensurePolished();
+    int longest = 0;
+    for (const QString& text : items)
+        longest = std::max(longest, w->fontMetrics().horizontalAdvance(text));
+    const int fit = longest + 40;
+    w->setMinimumSize(std::max(80, fit), 26);
+    w->setMaximumSize(std::max(135, fit), 26);
     CellRecord record;
     if (kind >= 0 && kind <= 4) {
         const unsigned int id = static_cast<unsigned int>(idBase) + kComboOffset[kind];

@@ -9,7 +9,8 @@
 
 inline void ShowOnUpgradePage(CUpgradeEventImp& page, const std::string& ip, const std::string& mac,
                               const std::string& type, const std::string& version, int ipVersion = 4,
-                              const char* password = "good-pass", int32_t alternatePort = 0)
+                              const char* password = "good-pass", int32_t alternatePort = 0,
+                              const char* user = "admin")
 {
     DeviceInfoPtr info = MakeDeviceInfo();
     SearchDeviceRecord& r = info->searchRecord;
@@ -20,7 +21,7 @@ inline void ShowOnUpgradePage(CUpgradeEventImp& page, const std::string& ip, con
     std::strncpy(r.detailType, (type + "-model").c_str(), sizeof(r.detailType) - 1);
     std::strncpy(r.version, version.c_str(), sizeof(r.version) - 1);
     r.port = 37777;
-    std::strcpy(info->userName, "admin");
+    std::strcpy(info->userName, user);
     std::strncpy(info->password, password, sizeof(info->password) - 1);
     info->alternatePort = alternatePort;
     page.AddDeviceRecord(info);

@@ -234,8 +234,8 @@ Load RunLoad(DeviceKind kind)
 {
     Load load;
     CUIConfigStore::Instance().Update([](UIConfigValues& v) {
-        v.User = u"admin";
-        v.Password = u"Admin123456";
+        v.User = u"vader";
+        v.Password = u"Vader123456";
     });
     NetCleanup();
     CorvaLoadFleet((QDir::currentPath() + "/DeviceFleet.json").toLocal8Bit().constData());

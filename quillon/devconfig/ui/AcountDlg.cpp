@@ -11,7 +11,7 @@
 
 namespace {
 const int kWidth = 400;
-const int kHeight = 230; // with the line that names the device
+const int kHeight = 276; // with the lines that name the device and why it refused
 const int kUserBytes = 31;
 const int kPasswordBytes = 63;
 } // namespace
@@ -36,22 +36,26 @@ int CAcountDlg::OnInitDialog(int fromCreate)
     CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
     CreateTextLabel(wnd, u"Device", RECT{20, 56, 110, 80}, 0x22);
     m_device = CreateTextLabel(wnd, nullptr, RECT{120, 56, 380, 80}, 0x20);
-    CreateTextLabel(wnd, u"Username", RECT{20, 92, 110, 120}, 0x22);
-    m_user = CreatePasswordEdit(this, wnd, ID_USER, RECT{120, 92, 360, 120}, false, kUserBytes);
-    CreateTextLabel(wnd, u"Password", RECT{20, 142, 110, 170}, 0x22);
-    m_password = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{120, 142, 360, 170}, true, kPasswordBytes);
+    m_reason = CreateTextLabel(wnd, nullptr, RECT{20, 84, 380, 124}, 0x20);
+    m_reason->SetWordWrap(1);
+    CreateTextLabel(wnd, u"Username", RECT{20, 136, 110, 164}, 0x22);
+    m_user = CreatePasswordEdit(this, wnd, ID_USER, RECT{120, 136, 360, 164}, false, kUserBytes);
+    CreateTextLabel(wnd, u"Password", RECT{20, 186, 110, 214}, 0x22);
+    m_password = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{120, 186, 360, 214}, true, kPasswordBytes);
     CSFButton* ok = CreateStyledButton(u"OK", ID_OK, wnd, this, 0);
     ok->MoveWindow(kWidth - 80 - 72, kHeight - 35 - 25 + 20, 72, 25);
     return 1;
 }
 
-bool CAcountDlg::Run(const std::u16string& device, std::string* user, std::string* password)
+bool CAcountDlg::Run(const std::u16string& device, const std::u16string& why, std::string* user, std::string* password)
 {
     CSFDialog* dialog = GetDialog();
     if (!dialog)
         return false;
     if (m_device)
         m_device->SetStaticText(device.c_str());
+    if (m_reason)
+        m_reason->SetStaticText(why.c_str());
     Clear();
     m_confirmedUser.clear();
     m_confirmedPassword.clear();
@@ -69,6 +73,14 @@ std::u16string CAcountDlg::GetDeviceText() const
     char16_t text[128] = {};
     if (m_device)
         m_device->GetStaticText(text, 128);
+    return text;
+}
+
+std::u16string CAcountDlg::GetReasonText() const
+{
+    char16_t text[256] = {};
+    if (m_reason)
+        m_reason->GetStaticText(text, 256);
     return text;
 }
 

@@ -18,10 +18,11 @@ public:
     CAcountDlg(const CAcountDlg&) = delete;
     CAcountDlg& operator=(const CAcountDlg&) = delete;
 
-    // Runs modally with empty fields, naming the device it is for; true with
-    // the account confirmed.
-    bool Run(const std::u16string& device, std::string* user, std::string* password);
+    // Runs modally with empty fields, naming the device it is for and why it
+    // refused the last account; true with the account confirmed.
+    bool Run(const std::u16string& device, const std::u16string& why, std::string* user, std::string* password);
     std::u16string GetDeviceText() const;
+    std::u16string GetReasonText() const;
     CSFDialog* GetDialog() const { return m_window ? m_dialog : nullptr; }
     CSFEditCtrl* GetEdit(int id) const { return id == ID_USER ? m_user : m_password; }
 
@@ -47,6 +48,7 @@ private:
     CSFDialog* m_dialog = nullptr;
     QPointer<QWidget> m_window;
     CSFStatic* m_device = nullptr;
+    CSFStatic* m_reason = nullptr;
     CSFEditCtrl* m_user = nullptr;
     CSFEditCtrl* m_password = nullptr;
     std::string m_confirmedUser, m_confirmedPassword;

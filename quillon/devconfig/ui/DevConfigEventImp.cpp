@@ -106,11 +106,12 @@ CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWind
     m_messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
         return ::ShowMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : m_parent, type, 0);
     };
-    m_accountDialog = [this](const std::u16string& device, std::string* user, std::string* password) {
+    m_accountDialog = [this](const std::u16string& device, const std::u16string& why, std::string* user,
+                             std::string* password) {
         // "Login": another account for the device that refused the last one.
         if (!m_accountDlg)
             m_accountDlg = std::make_unique<CAcountDlg>(m_pView ? m_pView->GetUIWnd() : m_parent);
-        return m_accountDlg->Run(device, user, password);
+        return m_accountDlg->Run(device, why, user, password);
     };
     m_chooseFolder = [this](std::string* folder) {
         SF_FOLDER_RESULT result{};
@@ -1763,9 +1764,10 @@ void CDevConfigEventImp::ShowTimedWarning(const std::u16string& text, const std:
         ShowTimedMessageBox(text.c_str(), title.c_str(), m_pView ? m_pView->GetUIWnd() : nullptr, ms);
 }
 
-bool CDevConfigEventImp::AskAccount(const std::u16string& device, std::string* user, std::string* password)
+bool CDevConfigEventImp::AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                                    std::string* password)
 {
-    return m_accountDialog && m_accountDialog(device, user, password);
+    return m_accountDialog && m_accountDialog(device, why, user, password);
 }
 
 // ---------------------------------------------------------------------------

@@ -84,7 +84,8 @@ public:
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     bool Ask(const std::u16string& text, const std::u16string& title) override;
     void ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms) override;
-    bool AskAccount(const std::u16string& device, std::string* user, std::string* password) override;
+    bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                    std::string* password) override;
     // The modify-password dialog in single-device mode.
     bool AskNewPassword(std::string* oldPassword, std::string* newPassword) override;
     CModifyPasswordDlg* GetModifyPasswordDialog()
@@ -104,7 +105,8 @@ public:
     }
     // Frames arrive on the player's thread and are drawn on the interface thread.
     static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
-    typedef std::function<bool(const std::u16string&, std::string*, std::string*)> AccountDialogFn;
+    typedef std::function<bool(const std::u16string&, const std::u16string&, std::string*, std::string*)>
+        AccountDialogFn;
     void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
     void RefreshFrame() override;
     void RefreshTrees() override;

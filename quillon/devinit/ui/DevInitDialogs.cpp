@@ -319,7 +319,7 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     for (int i = 0; i < 7; ++i)
         m_pList->InsertColumnNew(i, GetLangText(headings[i]), 50);
     const int shares[] = {6, 5, 14, 20, 16, 19};
-    SetColumnShares(m_pList, w - 36 - 4, shares);
+    SetColumnShares(m_pList, w - 36 - 4, shares, {3, 2, 5, 4});
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
     m_pCountText->SetTextColor(kTextRed);

@@ -3,12 +3,14 @@
 // plain labels, the check-box skin, decimal texts and the "Attention" box.
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
+#include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFWidgetFacade.h"
 #include "widgets/SFWindowStyles.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include <string>
 
@@ -81,17 +83,22 @@ inline CSFListCtrl* MakeDeviceList(ISFListCtrlEvent* sink, void* wnd, RECT r, bo
     return list;
 }
 
-// Column widths as percentages of the list's inner width; the last column takes the rest.
+// Column widths as percentages of the list's inner width; the last column,
+// the version, takes the rest and what it lacks to show a whole version from
+// the donor columns in their order.
 template <size_t N>
-void SetColumnShares(CSFListCtrl* list, int innerWidth, const int (&shares)[N])
+void SetColumnShares(CSFListCtrl* list, int innerWidth, const int (&shares)[N], std::initializer_list<int> donors)
 {
+    int widths[N + 1] = {};
     int used = 0;
     for (size_t i = 0; i < N; ++i) {
-        const int width = innerWidth * shares[i] / 100;
-        list->SetColumnWidth(static_cast<int>(i), width);
-        used += width;
+        widths[i] = innerWidth * shares[i] / 100;
+        used += widths[i];
     }
-    list->SetColumnWidth(static_cast<int>(N), innerWidth - used);
+    widths[N] = innerWidth - used;
+    WidenVersionColumn(list, widths, static_cast<int>(N), donors);
+    for (size_t i = 0; i <= N; ++i)
+        list->SetColumnWidth(static_cast<int>(i), widths[i]);
 }
 
 // A version text as the lists show it: a leading "V" unless it has one.

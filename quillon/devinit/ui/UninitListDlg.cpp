@@ -82,7 +82,7 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
         m_pList->SetColumnSortEnable(column, 1);
     // The MAC column is wide enough for a whole address.
     const int shares[] = {6, 7, 14, 17, 16, 21};
-    SetColumnShares(m_pList, 662 - 18 - 4, shares);
+    SetColumnShares(m_pList, 662 - 18 - 4, shares, {3, 2, 5, 1});
 
     m_pCountText = Label(wnd, u"0", RECT{200, 57, 230, 77});
     m_pCountText->SetTextColor(kTextRed);

@@ -290,7 +290,9 @@ int CTemplateEditEventImp::GetTemplateName(char16_t* buffer, int size)
 {
     if (!buffer || size <= 0) return 0;
     std::memset(buffer, 0, sizeof(char16_t) * size_t(size));
-    if (m_pName) m_pName->GetWindowTextW(buffer, size - 1);
+    // The copy keeps size - 1 characters and the terminator: all 127 the field takes.
+    if (m_pName)
+        m_pName->GetWindowTextW(buffer, size);
     buffer[size - 1] = 0;
     return 0;
 }

@@ -164,8 +164,9 @@ void CTempletOptionDlg::TakeBrowsedFolder(const std::u16string& folder)
 {
     EnsureBuilt();
     if (folder.empty() || !m_pPath) return;
-    char16_t name[128] = {};
-    if (auto edit = m_edit.lock()) edit->GetTemplateName(name, 128);
+    char16_t name[TEMPLATE_NAME_LEN] = {};
+    if (auto edit = m_edit.lock())
+        edit->GetTemplateName(name, TEMPLATE_NAME_LEN);
     const std::u16string file = name[0] ? std::u16string(name) : std::u16string(u"Templet");
     m_pPath->SetWindowTextW((folder + u"/" + file + u".xml").c_str());
 }
@@ -222,7 +223,11 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
             Message(u"The file is already exist, do you want to cover?", 1, &answer);
             if (answer != 1) return;
         }
-        if (auto edit = m_edit.lock()) edit->SaveTemplateFile(path);
+        // A save says so, naming the file; a failed one said why already.
+        if (auto edit = m_edit.lock())
+            if (edit->SaveTemplateFile(path))
+                MessageText(GetLangTextString(u"The template is saved:") + u"\n" +
+                            CSFStreamConvert::ToWide(path, kUtf8));
         return;
     }
     CTemplateXmlFile file(path);

@@ -867,9 +867,10 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         (f.edit ? static_cast<void>(f.edit->MoveWindow(150, row, 160, 30))
                 : static_cast<void>(f.ip->MoveWindow(150, row, 160, 30)));
     };
+    // The right column's labels take "IPC-Stream Type" whole.
     auto ipcRight = [&](CSFStatic* label, int row) {
-        label->MoveWindow(half, row, 80, 30);
-        return half + 90;
+        label->MoveWindow(half, row, 150, 30);
+        return half + 160;
     };
     y += 40;
     ipcLeft(m_ipcName, y);

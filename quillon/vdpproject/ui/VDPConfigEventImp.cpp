@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -633,13 +634,28 @@ void CVDPConfigEventImp::OnBtnAddBind()
     const std::vector<VdpItem> nodes = tree.GetCheckedBindNodes(kind);
     // Two ticked branches are two choices, whether or not their tops take a device.
     const int branches = tree.CountCheckedBranches();
-    const size_t chosen = branches > 1 ? static_cast<size_t>(branches) : nodes.size();
-    VdpItem node = chosen == 1 ? nodes.front() : nullptr;
     bool station = false, other = false;
     const QStringList devices = m_devTree->GetCheckedDevices(station, other);
+    // Ticking a node ticks its branch: within one branch the node that takes
+    // the ticked devices is the choice (a room's main extension, a unit's one
+    // free door station), else the top itself.
+    VdpItem top = branches == 1 ? tree.CheckedBranchTop() : nullptr;
+    int branchKind = -1;
+    VdpItem node = top ? tree.BranchBindNode(top, station, other, branchKind) : nullptr;
+    if (node)
+        kind = branchKind;
+    else if (top && !nodes.empty())
+        node = nodes.front();
+    const size_t chosen = branches > 1 ? static_cast<size_t>(branches) : node ? 1 : 0;
     const char16_t* refusal = CVDPConfigUILogic::BindRefusal(
         IsSearching(), chosen, kind, node ? tree.GetNodeCount(node) : 0, node ? tree.GetRoomChildState(node) : -1,
         devices.size(), station, other);
+    if (refusal && chosen == 0 && top && refusal == std::u16string_view(u"NoselectNodeOrNotAdd")) {
+        // The ticked branch is there but holds no one node for the device: say which.
+        MessageText(devices.isEmpty() ? Tr(u"NoSelectDevNode")
+                                      : VdpMessage(u"BindBranchCannotTake", {tree.NodeLabelPath(top)}));
+        return;
+    }
     if (refusal) {
         Message(refusal);
         return;
@@ -695,6 +711,10 @@ void CVDPConfigEventImp::OnBtnBatchAddBind()
     std::string error;
     const int32_t read = book.ReadBatchBindSheet(rows, row, column, area, building, unit, true, error);
     book.CloseExcel();
+    if (read < 0) {
+        MessageText(Tr(u"Import device list Failed.") + QLatin1Char(' ') + QString::fromStdString(error));
+        return;
+    }
     if (!read) {
         MessageText(Tr(u"Import device list Failed.") + Tr(u"  location:") + Tr(u"row") +
                     QString::asprintf(" %d ", row) + Tr(u"column") + QString::asprintf(" %d ", column) +

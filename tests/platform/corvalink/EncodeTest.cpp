@@ -127,7 +127,10 @@ TEST_F(CorvalinkTest, DefaultFleetEncodeSettingsFitTheirCapabilities) {
     EXPECT_EQ(d.isMember("encodeCaps"), video) << d["ip"];
     if (!video || !d.get("initialized", true).asBool()) continue;
     int32_t err = 0;
-    int32_t h = NetLogin(d["ip"].asCString(), 37777, "admin", "Admin123456", nullptr, &err);
+    std::string password;
+    for (const Json::Value& a : d["accounts"])
+      if (a["user"].asString() == "vader") password = a["password"].asString();
+    int32_t h = NetLogin(d["ip"].asCString(), 37777, "vader", password.c_str(), nullptr, &err);
     ASSERT_NE(h, 0) << d["ip"];
     EXPECT_EQ(Supported(h, "encode.getConfigCaps"), 1);
     for (int ch = 0; ch < d["videoInputs"].asInt(); ++ch) {

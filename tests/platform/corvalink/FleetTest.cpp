@@ -174,7 +174,9 @@ TEST(FleetFileTest, DefaultFleetCoversTheDeviceKinds) {
   // configurations that a manual add reads.
   for (const auto& r : found) {
     if ((r.initStatus & 3) == 1) continue;
-    LoginResult login = Login(r.ip, "admin", "Admin123456", r.port);
+    // The program's default account; one camera keeps the initial password.
+    const std::string ip = r.ip;
+    LoginResult login = Login(r.ip, "vader", ip == "192.168.2.105" ? "vader" : "Vader123456", r.port);
     ASSERT_GT(login.handle, 0) << r.ip;
     std::vector<char> buf(65536);
     int32_t err = 0;

@@ -170,7 +170,7 @@ TEST_F(SessionEntriesTest, PictureRecordsAreKeptPerChannelAndProfile) {
   for (int profile : {0, 1}) {
     int32_t read[16] = {64, profile};
     ASSERT_EQ(1, NetGetConfigByCommand(handle, 1301, 1, read, 64, 1000, nullptr));
-    EXPECT_EQ(profile == 1 ? 55 : 0, read[2]);
+    EXPECT_EQ(profile == 1 ? 55 : 50, read[2]); // an unwritten profile holds the default
   }
   EXPECT_EQ(0, NetGetConfigByCommand(handle, 1301, 2, record, 64, 1000, nullptr)); // no third channel
 }

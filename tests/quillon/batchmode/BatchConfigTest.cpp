@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kPw = "Admin123456";
+const char* const kPw = "Vader123456";
 
 struct Messages : IBatchModeView
 {
@@ -46,7 +46,7 @@ Json::Value State(const char* mac)
 bool SetChannelConfig(const char* ip, const char* name, int channel, const Json::Value& value)
 {
     int32_t error = 0;
-    const int32_t login = NetLogin(ip, 37777, "admin", kPw, nullptr, &error);
+    const int32_t login = NetLogin(ip, 37777, "vader", kPw, nullptr, &error);
     const std::string text = Json::FastWriter().write(value);
     int32_t restart = 0;
     const bool ok = login && NetSetNamedConfig(login, name, channel, text.c_str(), static_cast<uint32_t>(text.size()),
@@ -88,7 +88,7 @@ protected:
     {
         Row row{};
         row.nPort = 37777;
-        CopyFixedText(row.szUserName, "admin");
+        CopyFixedText(row.szUserName, "vader");
         CopyFixedText(row.szPassword, password);
         CopyFixedText(row.szIP, ip);
         CopyFixedText(row.szExcelPath, path);
@@ -191,17 +191,17 @@ TEST_F(BatchConfigTest, RebootPlanAndRebootNow)
     // The third device has no reboot plan to write.
     ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
         {"mac":"02:51:4c:00:0c:01","ip":"192.168.8.1","deviceType":"IPC","faults":{"rebootMs":0},
-         "accounts":[{"user":"admin","password":"Admin123456"}],
+         "accounts":[{"user":"vader","password":"Vader123456"}],
          "configs":{"AutoMaintain":{"AutoRebootDay":2,"AutoRebootHour":3,"AutoRebootMinute":0,"AutoShutdownDay":-1,
            "AutoShutdownHour":0,"AutoShutdownMinute":0,"AutoStartUpDay":-1,"AutoStartUpHour":0,
            "AutoStartUpMinute":0,"AutoRebootEnable":true}}},
         {"mac":"02:51:4c:00:0c:02","ip":"192.168.8.2","deviceType":"IPC","faults":{"rebootMs":0},
-         "accounts":[{"user":"admin","password":"Admin123456"}],
+         "accounts":[{"user":"vader","password":"Vader123456"}],
          "configs":{"AutoMaintain":{"AutoRebootDay":2,"AutoRebootHour":3,"AutoRebootMinute":0,"AutoShutdownDay":-1,
            "AutoShutdownHour":0,"AutoShutdownMinute":0,"AutoStartUpDay":-1,"AutoStartUpHour":0,
            "AutoStartUpMinute":0,"AutoRebootEnable":true}}},
         {"mac":"02:51:4c:00:0c:03","ip":"192.168.8.3","deviceType":"IPC","faults":{"rebootMs":0},
-         "accounts":[{"user":"admin","password":"Admin123456"}]}]})"));
+         "accounts":[{"user":"vader","password":"Vader123456"}]}]})"));
     struct Case
     {
         const char* ip;
@@ -248,7 +248,7 @@ TEST_F(BatchConfigTest, PlatformAccessIsClampedToTheRowsArrays)
     // A recorder that reports more channels than its list holds, and no civil code.
     ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
         {"mac":"02:51:4c:00:0d:01","ip":"192.168.9.1","deviceType":"NVR",
-         "accounts":[{"user":"admin","password":"Admin123456"}],
+         "accounts":[{"user":"vader","password":"Vader123456"}],
          "configs":{"VSP_GAYS":{"Enable":false,"deviceId":"1","localSipPort":5060,"sipRegExpires":3600,
            "regInterval":60,"keepAliveCircle":60,"maxTimeoutTimes":3,"intervideoID":"",
            "channelSum":40,"channelInfo":[{"id":"a","alarmLevel":1},{"id":"b","alarmLevel":1}],
@@ -256,7 +256,7 @@ TEST_F(BatchConfigTest, PlatformAccessIsClampedToTheRowsArrays)
            "serverInfo":[{"enable":false,"IsOnLine":false,"domain":"d","password":"","sipSvrId":"s",
              "sipSvrIp":"192.168.9.250","sipSvrPort":5060,"streamType":0}]}}},
         {"mac":"02:51:4c:00:0d:02","ip":"192.168.9.2","deviceType":"NVR",
-         "accounts":[{"user":"admin","password":"Admin123456"}],
+         "accounts":[{"user":"vader","password":"Vader123456"}],
          "configs":{"VSP_GAYS":{"Enable":false,"channelSum":40,"channelInfo":[],"serverInfo":{"odd":true}}}}]})"));
     VspGaysRows rows;
     for (const char* ip : {"192.168.9.1", "192.168.9.2", "192.168.9.3"}) {

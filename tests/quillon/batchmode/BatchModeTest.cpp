@@ -30,7 +30,10 @@
 
 namespace {
 
-const char* const kPw = "Admin123456";
+const char* const kPw = "Vader123456";
+// The camera at 192.168.2.105 keeps the devices' initial password.
+const char* const kInitialPw = "vader";
+std::string PasswordOf(const std::string& ip) { return ip == "192.168.2.105" ? kInitialPw : kPw; }
 
 struct RecordingView : IBatchModeView
 {
@@ -103,19 +106,19 @@ TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
     const std::string offline = MacOf("192.168.2.170");
     ASSERT_FALSE(offline.empty());
     Fill(4, {
-                {"192.168.1.101", "#37777", "admin", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
-                {"192.168.1.102", "#37777", "admin", kPw, "192.168.1.202", "255.255.255.0", "192.168.1.1"},
-                {"192.168.1.110", "#37777", "admin", kPw, "192.168.1.210", "255.255.255.0", "192.168.1.1"},
-                {"192.168.1.120", "#37777", "admin", kPw, "192.168.1.220", "255.255.255.0", "192.168.1.1"},
-                {"192.168.1.121", "#37777", "admin", kPw, "192.168.1.221", "255.255.255.0", "192.168.1.1"},
-                {"192.168.2.105", "#37777", "admin", kPw, "192.168.2.205", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.130", "#37777", "admin", kPw, "192.168.2.230", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.131", "#37777", "admin", kPw, "192.168.2.231", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.140", "#37777", "admin", kPw, "192.168.9.240", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.150", "#37777", "admin", kPw, "192.168.2.300", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.160", "#37777", "admin", "wrong", "192.168.2.250", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.170", "#37777", "admin", kPw, "192.168.2.251", "255.255.255.0", "192.168.2.1"},
-                {"192.168.2.171", "#0", "admin", kPw, "192.168.2.252", "255.255.255.0", "192.168.2.1"},
+                {"192.168.1.101", "#37777", "vader", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.102", "#37777", "vader", kPw, "192.168.1.202", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.110", "#37777", "vader", kPw, "192.168.1.210", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.120", "#37777", "vader", kPw, "192.168.1.220", "255.255.255.0", "192.168.1.1"},
+                {"192.168.1.121", "#37777", "vader", kPw, "192.168.1.221", "255.255.255.0", "192.168.1.1"},
+                {"192.168.2.105", "#37777", "vader", kInitialPw, "192.168.2.205", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.130", "#37777", "vader", kPw, "192.168.2.230", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.131", "#37777", "vader", kPw, "192.168.2.231", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.140", "#37777", "vader", kPw, "192.168.9.240", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.150", "#37777", "vader", kPw, "192.168.2.300", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.160", "#37777", "vader", "wrong", "192.168.2.250", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.170", "#37777", "vader", kPw, "192.168.2.251", "255.255.255.0", "192.168.2.1"},
+                {"192.168.2.171", "#0", "vader", kPw, "192.168.2.252", "255.255.255.0", "192.168.2.1"},
             });
     CorvaSetDeviceOnline(offline.c_str(), 0);
     auto rows = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
@@ -154,13 +157,13 @@ TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
 {
     // A device reached at one address whose only interface carries another.
     ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:09:01","ip":"192.168.5.10","deviceType":"IPC",
-        "accounts":[{"user":"admin","password":"Admin123456"}],
+        "accounts":[{"user":"vader","password":"Vader123456"}],
         "configs":{"Network":{"DefaultInterface":"eth0","eth0":{"IPAddress":"192.168.5.99",
         "SubnetMask":"255.255.255.0","DefaultGateway":"192.168.5.1","DhcpEnable":false}}}}]})"),
               1);
     DEVICE_MODIFYIPTEMPLATE row{};
     row.nPort = 37777;
-    CopyFixedText(row.szUserName, "admin");
+    CopyFixedText(row.szUserName, "vader");
     CopyFixedText(row.szPassword, kPw);
     CopyFixedText(row.szIP, "192.168.5.10");
     CopyFixedText(row.szNewIP, "192.168.5.20");
@@ -186,7 +189,7 @@ std::string EncodeFleet()
             R"({"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096,"FPS":25}}],"ExtraFormat":[]})";
         const std::string s = smart ? "true" : "false";
         return R"({"mac":")" + mac + R"(","ip":")" + ip + R"(","deviceType":"IPC","videoInputs":2,)" +
-               R"("accounts":[{"user":"admin","password":"Admin123456"}],"channelStates":)" + states +
+               R"("accounts":[{"user":"vader","password":"Vader123456"}],"channelStates":)" + states +
                R"(,"channelConfigs":{"Encode":[)" + encode + "," + encode + R"(],"SmartEncode":[{"Enable":)" + s +
                R"(},{"Enable":)" + s + "}]}}";
     };
@@ -199,13 +202,13 @@ TEST_F(BatchModeTest, EncodeSetsTheMainStreamAndRestartsOnlyChangedDevices)
 {
     ASSERT_EQ(CorvaLoadFleetText(EncodeFleet().c_str()), 1);
     Fill(6, {
-                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "true", "#2048"},
-                {"192.168.7.2", "#37777", "admin", kPw, "H.264", "true", "#1024"},
-                {"192.168.7.3", "#37777", "admin", kPw, "H.264", "true", "#512"},
-                {"192.168.7.1", "#37777", "admin", kPw, "H.266", "true", "#2048"},
-                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "maybe", "#2048"},
-                {"192.168.7.1", "#37777", "admin", kPw, "H.264", "false", "#0"},
-                {"192.168.7.2", "#37777", "admin", "wrong", "H.264", "true", "#2048"},
+                {"192.168.7.1", "#37777", "vader", kPw, "H.264", "true", "#2048"},
+                {"192.168.7.2", "#37777", "vader", kPw, "H.264", "true", "#1024"},
+                {"192.168.7.3", "#37777", "vader", kPw, "H.264", "true", "#512"},
+                {"192.168.7.1", "#37777", "vader", kPw, "H.266", "true", "#2048"},
+                {"192.168.7.1", "#37777", "vader", kPw, "H.264", "maybe", "#2048"},
+                {"192.168.7.1", "#37777", "vader", kPw, "H.264", "false", "#0"},
+                {"192.168.7.2", "#37777", "vader", "wrong", "H.264", "true", "#2048"},
             });
     auto rows = ReadRows<EncodeRows>([](CSaveBatchToExcel& b, EncodeRows& r) { b.ReadEncodeSheet(r); });
     ASSERT_EQ(rows.size(), 7u);
@@ -243,12 +246,12 @@ TEST_F(BatchModeTest, EncodeCountsFailedChannels)
     // .9: the second channel has no smart-encode setting to write; .10: the second channel
     // refuses H.264 (the device answers "result": false).
     ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:0b:01","ip":"192.168.7.9","deviceType":"IPC",
-        "videoInputs":2,"accounts":[{"user":"admin","password":"Admin123456"}],
+        "videoInputs":2,"accounts":[{"user":"vader","password":"Vader123456"}],
         "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]},
                                     {"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
                           "SmartEncode":[{"Enable":false}]}},
         {"mac":"02:51:4c:00:0b:02","ip":"192.168.7.10","deviceType":"IPC",
-        "videoInputs":2,"accounts":[{"user":"admin","password":"Admin123456"}],
+        "videoInputs":2,"accounts":[{"user":"vader","password":"Vader123456"}],
         "encodeCaps":[{},{"MainFormat":[{"Video":{"CompressionTypes":["H.265"]}}]}],
         "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]},
                                     {"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
@@ -258,7 +261,7 @@ TEST_F(BatchModeTest, EncodeCountsFailedChannels)
     for (const char* ip : {"192.168.7.9", "192.168.7.10"}) {
         DEVICE_ENCODETEMPLATE row{};
         row.nPort = 37777;
-        CopyFixedText(row.szUserName, "admin");
+        CopyFixedText(row.szUserName, "vader");
         CopyFixedText(row.szPassword, kPw);
         CopyFixedText(row.szIP, ip);
         CopyFixedText(row.szCompression, "H.264");
@@ -289,7 +292,7 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
     for (const char* reply : {R"({"result":"yes"})", R"({"result":[true]})", R"({"result":{}})"}) {
         const std::string fleet =
             R"({"devices":[{"mac":"02:51:4c:00:0c:01","ip":"192.168.7.21","deviceType":"IPC","videoInputs":1,
-            "accounts":[{"user":"admin","password":"Admin123456"}],
+            "accounts":[{"user":"vader","password":"Vader123456"}],
             "configs":{"General":{"MachineName":"Old","LocalNo":2}},
             "channelConfigs":{"Encode":[{"MainFormat":[{"Video":{"Compression":"H.265","BitRate":4096}}]}],
                               "SmartEncode":[{"Enable":true}]},
@@ -298,7 +301,7 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
         ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1) << reply;
         EncodeRows encode(1);
         encode[0].nPort = 37777;
-        CopyFixedText(encode[0].szUserName, "admin");
+        CopyFixedText(encode[0].szUserName, "vader");
         CopyFixedText(encode[0].szPassword, kPw);
         CopyFixedText(encode[0].szIP, "192.168.7.21");
         CopyFixedText(encode[0].szCompression, "H.264");
@@ -311,7 +314,7 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
         EXPECT_EQ(encode[0].bResultOk, 0) << reply;
         EXPECT_EQ(encode[0].nResultCode, kBatchChannelsFailed | 1000u) << reply;
 
-        Fill(7, {{"192.168.7.21", "#37777", "admin", kPw, "Cam W"}});
+        Fill(7, {{"192.168.7.21", "#37777", "vader", kPw, "Cam W"}});
         auto rows = ReadRows<F6ConfigRows>(
             [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 1); });
         ASSERT_EQ(rows.size(), 1u);
@@ -331,10 +334,10 @@ TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
             {"key":"params#table#MachineName","type":"string"},
             {"key":"params#table#LocalNo","type":"int","disable":"empty"}]}})";
     Fill(7, {
-                {"192.168.1.101", "#37777", "admin", kPw, "Cam A", "#5"},
-                {"192.168.1.102", "#37777", "admin", kPw, "Cam B", ""},
-                {"192.168.2.160", "#37777", "admin", "wrong", "Cam C", "#7"},
-                {"192.168.1.110", "#0", "admin", kPw, "Cam D", "#8"},
+                {"192.168.1.101", "#37777", "vader", kPw, "Cam A", "#5"},
+                {"192.168.1.102", "#37777", "vader", kPw, "Cam B", ""},
+                {"192.168.2.160", "#37777", "vader", "wrong", "Cam C", "#7"},
+                {"192.168.1.110", "#0", "vader", kPw, "Cam D", "#8"},
             });
     auto rows = ReadRows<F6ConfigRows>(
         [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 2); });
@@ -431,7 +434,7 @@ TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
         login.dwSize = sizeof(login);
         CopyFixedText(login.ip, ip);
         login.port = 37777;
-        CopyFixedText(login.userName, "admin");
+        CopyFixedText(login.userName, "vader");
         CopyFixedText(login.password, kPw);
         auto record = std::make_shared<tagNET_CFG_IP_TABLE_FILTER_INFO>();
         record->dwSize = sizeof(*record);
@@ -445,12 +448,12 @@ TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
         return record;
     };
     Fill(2, {
-                {"192.168.1.101", "#37777", "admin", kPw, "10.0.0.1", "10.0.0.20", "", "", "10.1.0.1", "10.1.0.1"},
-                {"192.168.1.102", "#37777", "admin", kPw},
-                {"192.168.1.110", "#37777", "admin", kPw, "10.0.0.1", "10.0.0.255"},
-                {"192.168.2.160", "#37777", "admin", "wrong", "10.0.0.1", "10.0.0.2"},
+                {"192.168.1.101", "#37777", "vader", kPw, "10.0.0.1", "10.0.0.20", "", "", "10.1.0.1", "10.1.0.1"},
+                {"192.168.1.102", "#37777", "vader", kPw},
+                {"192.168.1.110", "#37777", "vader", kPw, "10.0.0.1", "10.0.0.255"},
+                {"192.168.2.160", "#37777", "vader", "wrong", "10.0.0.1", "10.0.0.2"},
             });
-    Fill(3, {{"192.168.1.120", "#37777", "admin", kPw, "10.9.0.1", "10.9.0.2"}});
+    Fill(3, {{"192.168.1.120", "#37777", "vader", kPw, "10.9.0.1", "10.9.0.2"}});
     auto allow = ReadRows<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadAllowListSheet(r); });
     ASSERT_EQ(allow.size(), 4u);
     // The filter is read and written with the user's device wait, 30 s when it is not set.
@@ -514,17 +517,17 @@ TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
 TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
 {
     Fill(5, {
-                {"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"},
-                {"192.168.1.102", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#22"},
-                {"192.168.1.110", "#37777", "admin", kPw, "FALSE", "", "FALSE"},
+                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.1.102", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#22"},
+                {"192.168.1.110", "#37777", "vader", kPw, "FALSE", "", "FALSE"},
                 // The second account's password must have 8 characters: 7 is refused.
-                {"192.168.1.120", "#37777", "admin", kPw, "TRUE", "", "TRUE", "operator", "Operator123", "Short12"},
-                {"192.168.1.121", "#37777", "admin", "wrong", "TRUE", "NewAdmin#1", "FALSE"},
-                {"192.168.2.105", "#37777", "admin", std::string(33, 'p'), "TRUE", "NewAdmin#1", "FALSE"},
-                {"192.168.2.130", "#37777", "admin", kPw, "FALSE", "", "TRUE", "operator", "Wrong-old1", "NewOper#22"},
+                {"192.168.1.120", "#37777", "vader", kPw, "TRUE", "", "TRUE", "operator", "Operator123", "Short12"},
+                {"192.168.1.121", "#37777", "vader", "wrong", "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.2.105", "#37777", "vader", std::string(33, 'p'), "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.2.130", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Wrong-old1", "NewOper#22"},
                 // A switch that is neither 0 nor 1 refuses its row: "N" is no "no".
-                {"192.168.1.110", "#37777", "admin", kPw, "N", "NewAdmin#1", "FALSE"},
-                {"192.168.1.110", "#37777", "admin", kPw, "FALSE", "", "yes", "operator", "Operator123", "NewOper#22"},
+                {"192.168.1.110", "#37777", "vader", kPw, "N", "NewAdmin#1", "FALSE"},
+                {"192.168.1.110", "#37777", "vader", kPw, "FALSE", "", "yes", "operator", "Operator123", "NewOper#22"},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
     ASSERT_EQ(rows.size(), 9u);
@@ -535,10 +538,10 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
 
     EXPECT_EQ(rows[0].bResultOk, 1);
     EXPECT_EQ(rows[0].nSecondResultCode, kBatchChangeNotRequested);
-    EXPECT_TRUE(CanLogin("192.168.1.101", "admin", "NewAdmin#1"));
+    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", "NewAdmin#1"));
     EXPECT_EQ(rows[1].bSecondResultOk, 1);
     EXPECT_TRUE(CanLogin("192.168.1.102", "operator", "NewOper#22"));
-    EXPECT_TRUE(CanLogin("192.168.1.102", "admin", kPw));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "vader", kPw));
     EXPECT_EQ(rows[2].nResultCode, kBatchChangeNotRequested); // both off: nothing sent
     EXPECT_EQ(rows[2].bSecondResultOk, 1);
     EXPECT_EQ(rows[3].nResultCode, kBatchBadNewPassword);
@@ -547,7 +550,7 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(rows[4].bResultOk, 0);
     EXPECT_NE(rows[4].nResultCode, 0u);
     EXPECT_EQ(rows[5].nResultCode, kBatchPasswordTooLong); // marked by the reader, never sent
-    EXPECT_TRUE(CanLogin("192.168.2.105", "admin", kPw));
+    EXPECT_TRUE(CanLogin("192.168.2.105", "vader", kInitialPw));
     EXPECT_EQ(rows[6].bSecondResultOk, 0); // the second account's old password is wrong
     EXPECT_EQ(rows[6].nSecondResultCode, CORVA_ERR_PASSWORD);
     EXPECT_TRUE(CanLogin("192.168.2.130", "operator", "Operator123"));
@@ -571,9 +574,9 @@ TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
 {
     // Two accounts named admin: the first keeps another password and refuses the change.
     ASSERT_EQ(CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:01:01","ip":"192.168.1.101","deviceType":"IPC",
-        "accounts":[{"user":"admin","password":"Other#123"},{"user":"admin","password":"Admin123456"}]}]})"),
+        "accounts":[{"user":"vader","password":"Other#123"},{"user":"vader","password":"Vader123456"}]}]})"),
               1);
-    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"}});
+    Fill(5, {{"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#1", "FALSE"}});
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyPwd(rows);
@@ -585,8 +588,8 @@ TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
 
 TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
 {
-    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw}, {"192.168.1.102", "#37777", "admin", kPw},
-             {"192.168.1.110", "#37777", "admin", kPw}});
+    Fill(5, {{"192.168.1.101", "#37777", "vader", kPw}, {"192.168.1.102", "#37777", "vader", kPw},
+             {"192.168.1.110", "#37777", "vader", kPw}});
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
     ASSERT_TRUE(TryBeginBatch());
     controller->StartCreatPwd(rows, 8, 1, 1, 1, 1);
@@ -655,7 +658,7 @@ TEST_F(BatchModeTest, EndsOfARunWithoutResultsInTheWorkbook)
     ExpectEnded(u"Batch IP Modify done,please check excel.");
 
     // A workbook that cannot be saved: only the save message.
-    Fill(4, {{"192.168.1.101", "#0", "admin", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"}});
+    Fill(4, {{"192.168.1.101", "#0", "vader", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"}});
     auto rows = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
     ASSERT_EQ(std::remove(path.c_str()), 0);
     ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
@@ -703,7 +706,7 @@ protected:
     {
         std::vector<Row> rows;
         for (size_t i = 0; i < ips.size(); ++i)
-            rows.push_back({ips[i], i < ports.size() ? ports[i] : "#37777", "admin", kPw, package});
+            rows.push_back({ips[i], i < ports.size() ? ports[i] : "#37777", "vader", PasswordOf(ips[i]), package});
         Fill(1, rows);
         return ReadRows<UpgradeRows>([](CSaveBatchToExcel& b, UpgradeRows& r) { b.ReadUpgradeSheet(r); });
     }

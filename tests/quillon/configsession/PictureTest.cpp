@@ -36,7 +36,7 @@ TEST_F(PictureTest, SavedProfileIsReadBackForItsProfileOnly)
         ASSERT_TRUE(host->color);
         EXPECT_EQ(1, host->pictureOk);
         EXPECT_EQ(profile, host->color->emCfgType);
-        EXPECT_EQ(profile == 1 ? 77 : 0, host->color->nBrightness);
+        EXPECT_EQ(profile == 1 ? 77 : 50, host->color->nBrightness); // an unsaved profile: the default
         EXPECT_EQ("Gate", FixedText(host->channelName->szName));
     }
     // A given profile skips the switch-mode read; the temporary switch follows every read.
@@ -84,7 +84,8 @@ TEST_F(PictureTest, SavingThePictureWritesTheChosenChannelAndAnyRefusalFails)
                 words[0] = static_cast<int32_t>(w.size);
                 ASSERT_EQ(1, NetGetConfigByCommand(login, w.command, channel, words.data(), w.size, 1000, nullptr));
                 const bool taken = channel == 1 && std::to_string(w.command) != refused;
-                EXPECT_EQ(taken ? w.value : 0, words[2]) << w.command << " channel " << channel;
+                // An unwritten colour record holds the default brightness.
+                EXPECT_EQ(taken ? w.value : w.command == 1301 ? 50 : 0, words[2]) << w.command << " channel " << channel;
             }
         NetLogout(login);
     }

@@ -238,10 +238,10 @@ protected:
         return done();
     }
     void Login(const std::string& ip, ENUM_DEVSGROUP_TYPE kind, int group = 1,
-               const std::string& password = "Admin123456", bool isConfig = false)
+               const std::string& password = "Admin123456", bool isConfig = false, const std::string& user = "admin")
     {
         session->SetDevType(group, kind);
-        session->LoginDevice(ip, 37777, "admin", password, 1, "", isConfig, 0);
+        session->LoginDevice(ip, 37777, user, password, 1, "", isConfig, 0);
         RunAll();
     }
     // Entry points of the call log, in order, as "entry:name:command:channel".

@@ -41,9 +41,12 @@ struct RecordingView : IDevConfigView {
     }
     std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
     std::vector<std::string> askedFor; // the device each account dialog named
-    bool AskAccount(const std::u16string& device, std::string* user, std::string* password) override
+    std::vector<std::string> askedWhy; // and why it asked
+    bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
+                    std::string* password) override
     {
         askedFor.push_back(N(device));
+        askedWhy.push_back(N(why));
         if (accounts.empty())
             return false;
         *user = accounts.front().first;
@@ -851,6 +854,8 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_EQ("Admin123456", FixedText(devices[0]->password)); // kept with the device for the next load
     EXPECT_EQ(3u, view->askedFor.size());
     EXPECT_EQ(FixedText(devices[0]->searchRecord.ip), view->askedFor.front()); // the dialog names it
+    // and says which account was refused and why, never with the password
+    EXPECT_EQ("Incorrect username or password. Account tried: \"admin\".", view->askedWhy.front());
 
     // Cancelled: the hint comes back in place of the error.
     CopyFixedText(devices[0]->password, "wrong");

@@ -196,7 +196,9 @@ TEST(BatchConfigSheets, Gb28181RowsOfAnyWidth)
     const VSP_GAYS_INFO& one = rows[1];
     EXPECT_EQ(one.nServerCount, 1);
     EXPECT_STREQ(one.serverInfo[0].domain, "dom");
-    EXPECT_EQ(one.serverInfo[0].sipSvrPort, 4464);
+    // 70000 is no port: the workbook is refused at its cell, not wrapped to 4464.
+    EXPECT_EQ(one.serverInfo[0].sipSvrPort, 0);
+    EXPECT_NE(book.RefusedCell().find("The cell T"), std::string::npos) << book.RefusedCell();
     EXPECT_STREQ(one.serverInfo[0].password, "spw");
     EXPECT_EQ(one.nChannelCount, 2);
     EXPECT_STREQ(one.channelInfo[1].id, "c2");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 TEST(Gb28181Workbook, TemplateOpensInOpenpyxlAndReadsBack)
 {
     sectest::TempDir dir;
@@ -60,10 +62,10 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
                               "    ws.cell(r, 1, ip)\n"
                               "    for col, v in {4: 'S1', 7: 'D1', 23: 'S2', 26: 'D2'}.items(): ws.cell(r, col, v)\n"
                               "    for col, v in cells.items(): ws.cell(r, int(col[1:]), v)\n"
-                              "row('10.0.0.1', c2='false', c5='d' * 200, c6='1' * 20, c9=70000, c10='x', c11=-1)\n"
+                              "row('10.0.0.1', c2='false', c5='d' * 200, c6='1' * 20, c9=5070, c10='x', c11=-1)\n"
                               "row('10.0.0.2', c23='', c3=1, c22=2)\n"
                               "row('10.0.0.3', c2=0)\n"
-                              "row('10.0.0.3', c2='yes', c12=7)\n"
+                              "row('10.0.0.3', c2='TRUE', c12=7)\n"
                               "row('10.0.0.4.and.a.long.tail')\n"
                               "wb.save('" +
                                   path + "')\nprint('ok')\n"),
@@ -78,7 +80,7 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
     EXPECT_FALSE(a.AllEnable);
     EXPECT_EQ(std::string(a.Server[0].Domain), std::string(127, 'd'));
     EXPECT_EQ(std::string(a.Server[0].SipSvrIp), std::string(15, '1'));
-    EXPECT_EQ(a.Server[0].LocalSipPort, 4464);
+    EXPECT_EQ(a.Server[0].LocalSipPort, 5070);
     EXPECT_EQ(a.Server[0].SipSvrPort, 0);
     EXPECT_EQ(a.Server[0].SipRegExpires, -1);
     EXPECT_EQ(rows.at("10.0.0.3").Server[0].RegInterval, 7); // the later row
@@ -91,4 +93,66 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all.at("10.0.0.2").Server[0].Enable, 1);
     EXPECT_EQ(all.at("10.0.0.2").Server[1].Enable, 2);
+}
+
+// The switch takes empty, 0, 1, TRUE or FALSE; a port a whole number from 1 to
+// 65535. Anything else, a date or a formula without its result refuses the
+// workbook, naming the cell.
+TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
+{
+    struct Case
+    {
+        const char* cell;  // column letters; the value lies in row 2
+        const char* value; // Python
+        bool refused;
+        int read; // AllEnable, LocalSipPort (I) or the second server's SipSvrPort (AC)
+    } cases[] = {
+        {"B", "'N'", true, 0},
+        {"B", "'off'", true, 0},
+        {"B", "2", true, 0},
+        {"B", "'TRUE'", false, 1},
+        {"B", "True", false, 1},
+        {"B", "0", false, 0},
+        {"B", "None", false, 0},
+        {"I", "5060", false, 5060},
+        {"I", "'5070'", false, 5070},
+        {"I", "65535", false, 65535},
+        {"I", "65536", true, 0},
+        {"I", "100000", true, 0},
+        {"I", "0", true, 0},
+        {"I", "1.5", true, 0},
+        {"I", "'1.50'", true, 0},
+        {"I", "True", true, 0},
+        {"I", "datetime.date(2026, 1, 2)", true, 0},
+        {"I", "'=1+1'", true, 0},
+        {"AC", "1", false, 1},
+        {"AC", "'x'", true, 0},
+    };
+    sectest::TempDir dir;
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        script += "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['IP'] + ['h'] * 39)\n"
+                  "ws['A2'] = '10.0.0.1'\nws['" +
+                  std::string(cases[i].cell) + "2'] = " + cases[i].value + "\nwb.save('" + (dir / std::to_string(i)) +
+                  ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.cell) + " " + c.value);
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+        Gb28181TemplateMap rows;
+        book.ReadGB28181Template(rows, false);
+        ASSERT_EQ(rows.count("10.0.0.1"), 1u);
+        const GB28181_TEMPLATE_INFO& r = rows.at("10.0.0.1");
+        const std::string column = c.cell;
+        EXPECT_EQ(column == "B"   ? r.AllEnable
+                  : column == "I" ? r.Server[0].LocalSipPort
+                                  : r.Server[1].SipSvrPort,
+                  c.read);
+        if (c.refused)
+            EXPECT_NE(book.RefusedCell().find("The cell " + column + "2 "), std::string::npos) << book.RefusedCell();
+        else
+            EXPECT_EQ(book.RefusedCell(), "");
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -28,7 +29,8 @@ const char* const kDevices[] = {
     "'1', '9001', '/', '/', 'NA', '10.0.0.10', 'a', 5060, 'b', 'c', 'ZYC00', 'd', 'r1', 'r2'",
     "None, 'UZDO1', None, None, 'hall', 'SN1', '10.0.0.11', '255.255.255.0', '10.0.0.1', 8080, 'admin', 'pw1', '1', "
     "'1', '8001', '/', 'call', 'Y', '10.0.0.10', 'a', '5060', 'b', 'c', 'ZDO', 'd', 'r1', 'r2'",
-    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', 0, 'admin', 'pw2', '1', '1', "
+    "None, 'UZDO2', None, None, 'door', 'SN2', '10.0.0.12', '255.255.255.0', '10.0.0.1', None, 'admin', 'pw2', '1', "
+    "'1', "
     "'8002#101', '/', '/', 'N', '10.0.0.10', 'a', 5060, 'b', 'c', 'Express/Zemlo', 'd', '', ''",
     "None, None, None, 'VZDO1', 'villa', 'SN3', '10.0.0.13', '255.255.255.0', '10.0.0.1', 80, 'admin', 'pw3', '1', "
     "'1', '101', '/', '/', '/', '10.0.0.10', 'a', 5060, 'b', 'c', 'Other', 'd', '', ''",
@@ -148,7 +150,7 @@ TEST(ProjectWorkbook, ImportsDevicesWithTheirRelations)
     EXPECT_EQ(room->nDevType, PROJECT_ROOM_ZDO);
     EXPECT_STREQ(room->szNumber, "8002");
     EXPECT_STREQ(room->szSecondNumber, "101");
-    EXPECT_EQ(room->nPort, 80); // port 0
+    EXPECT_EQ(room->nPort, 80); // no port
     EXPECT_EQ(room->nSipSvrKind, 2);
     EXPECT_EQ(villa->nDevType, PROJECT_VILLA_ZDO);
     EXPECT_EQ(villa->nSipSvrKind, 0);
@@ -614,8 +616,8 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
                                       ? "['C3','C12','O12','D13','Q13','R13','Z13','T13','L14','Z14','S14']"
                                       : "['C2','C12','P12','F13','R13','S13','AA13','U13','L14','AA14','T14']";
         const std::string expected = language == 0 ? std::string(buildings ? "Y" : "N") +
-                                                         "|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
-                                                   : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|0|ZDNS|call me\n";
+                                                         "|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|None|ZDNC|call me\n"
+                                                   : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|None|ZDNS|call me\n";
         EXPECT_EQ(sheettest::RunOpenpyxl(
                       dir.path(), "wb = openpyxl.load_workbook('" + path +
                                       "')\nws = wb.active\nprint('|'.join(str(ws[c].value) for c in " + cells + "))\n"),
@@ -646,6 +648,96 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
     }
 }
 
+// In both layouts a port is a whole number from 1 to 65535 and an area,
+// building or unit number fits its 7 bytes; anything else refuses the
+// workbook at its cell, saying what the cell takes.
+TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
+{
+    enum Field
+    {
+        PORT,
+        SIP_PORT,
+        AREA,
+        BUILDING,
+        UNIT,
+        SERIAL
+    };
+    struct Case
+    {
+        int language;
+        const char* cell;  // in row 12, the exported device's
+        const char* value; // Python
+        int column;        // 0: read, else the refused column
+        Field field;
+        const char* read;
+    } cases[] = {
+        {0, "L12", "'1.50'", 12, PORT, ""},
+        {0, "L12", "True", 12, PORT, ""},
+        {0, "L12", "70000", 12, PORT, ""},
+        {0, "L12", "0", 12, PORT, ""},
+        {0, "L12", "datetime.date(2026, 1, 2)", 12, PORT, ""},
+        {0, "L12", "65535", 0, PORT, "65535"},
+        {0, "L12", "'8080'", 0, PORT, "8080"},
+        {0, "W12", "100000", 23, SIP_PORT, ""},
+        {0, "W12", "'5061'", 0, SIP_PORT, "5061"},
+        {0, "O12", "'192.168.001.010'", 15, BUILDING, ""},
+        {0, "O12", "'1234567'", 0, BUILDING, "1234567"},
+        {0, "P12", "'12345678901234567890'", 16, UNIT, ""},
+        {1, "O12", "'12345678'", 15, AREA, ""},
+        {1, "O12", "'7654321'", 0, AREA, "7654321"},
+        {1, "P12", "'12345678'", 16, BUILDING, ""},
+        {1, "Q12", "'12345678'", 17, UNIT, ""},
+        {1, "Q12", "'1234567'", 0, UNIT, "1234567"},
+        {1, "L12", "'1.50'", 12, PORT, ""},
+        {1, "X12", "'abc'", 24, SIP_PORT, ""},
+        {0, "H12", "'=1+1'", 8, SERIAL, ""}, // a formula without its result
+    };
+    sectest::TempDir dir;
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string path = dir / ("levels" + std::to_string(i) + ".xlsx");
+        ASSERT_TRUE(WriteProjectTemplate(path, cases[i].language == 1, nullptr));
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        ASSERT_TRUE(book.UseActiveSheet());
+        book.WriteExcelForProject_SIP({Device(PROJECT_INDOOR_MONITOR, "ZDH-1", "S2", "2", "/")}, cases[i].language);
+        ASSERT_TRUE(book.SaveAs(path, true));
+        script += "wb = openpyxl.load_workbook('" + path + "')\nwb.active['" + cases[i].cell +
+                  "'] = " + cases[i].value + "\nwb.save('" + path + "')\n";
+    }
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.cell + " " + c.value);
+        ProjectDeviceList read;
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / ("levels" + std::to_string(i) + ".xlsx")));
+        int32_t errorRow = 0, errorColumn = 0;
+        std::string reason;
+        const int32_t result = book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", c.language, &reason);
+        if (c.column) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(errorRow, 12);
+            EXPECT_EQ(errorColumn, c.column);
+            EXPECT_EQ(reason, c.field == PORT || c.field == SIP_PORT ? " A port is a whole number from 1 to 65535."
+                              : c.field == SERIAL ? " The cell holds a formula whose result the file does not keep. "
+                                                    "Type the value itself and save the workbook."
+                                                  : " The cell takes at most 7 bytes (7 digits or letters).");
+            EXPECT_TRUE(read.empty());
+            continue;
+        }
+        ASSERT_EQ(result, 1) << errorRow << "," << errorColumn << reason;
+        ASSERT_EQ(read.size(), 1u);
+        const PROJECT_DEVICE_INFO_EX& d = read[0];
+        const std::string value = c.field == PORT       ? std::to_string(d.nPort)
+                                  : c.field == SIP_PORT ? std::to_string(d.nSipSvrPort)
+                                  : c.field == AREA     ? std::string(d.szAreaNum)
+                                  : c.field == BUILDING ? std::string(d.szBuildingNum)
+                                                        : std::string(d.szUnitNum);
+        EXPECT_EQ(value, c.read);
+    }
+}
+
 TEST(ProjectWorkbook, EmptyExportLeavesTheTemplate)
 {
     sectest::TempDir dir;
@@ -668,7 +760,7 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
     ASSERT_EQ(sheettest::RunOpenpyxl(
                   dir.path(),
                   "wb = openpyxl.Workbook()\nws = wb.active\n"
-                  "ws.append(['SN', 'Kind', 'Area', 'Building', 'Unit', 'Floor', 'Room', 'Ext'])\n"
+                  "ws.append(['Serial No.', 'Door Station Kind', 'Area', 'Building', 'Unit', 'Floor', 'Room', 'Ext'])\n"
                   "ws.append(['A1', None, '/', '1', '2', '3', '301', None])\n"         // monitor, no extension
                   "ws.append([None, 'Unit ZDO(Main)', None, None, None, None, '1'])\n" // skipped
                   "ws.append(['A2', 'UnitConfirm', 'x', '1', '2', '4', '/', '7'])\n"
@@ -781,6 +873,7 @@ TEST(ProjectWorkbook, BindSheetTakesWholeNumbersAsTypedAndRefusesOthers)
             book.NewWorkbook("Batch Binding");
             spreadsheet::Worksheet* sheet = book.Sheet(1);
             sheet->SetText(1, 1, "Serial No.");
+            sheet->SetText(1, 2, "Door Station Kind");
             sheet->SetNumber(2, 1, 123);
             for (int column : {4, 5, 6, 8})
                 sheet->SetText(2, column, "1");
@@ -807,4 +900,54 @@ TEST(ProjectWorkbook, BindSheetTakesWholeNumbersAsTypedAndRefusesOthers)
             EXPECT_TRUE(nodes.empty());
         }
     }
+}
+
+// A workbook of another kind, or the binding template as shipped, is refused
+// as such, not read as a workbook that binds nothing.
+TEST(ProjectWorkbook, BindSheetRefusesAnotherKindOfWorkbookAndOneWithoutRows)
+{
+    sectest::TempDir dir;
+    const std::string batch = dir / "batch.xlsx", project = dir / "project.xlsx", bind = dir / "bind.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(batch, nullptr));
+    ASSERT_TRUE(WriteProjectTemplate(project, false, nullptr));
+    ASSERT_TRUE(WriteBatchBindingTemplate(bind, nullptr));
+    struct Case
+    {
+        std::string path;
+        int32_t refusal;
+        const char* text;
+    } cases[] = {
+        {batch, BIND_NO_HEADER, "BindWorkbookNoHeader"},
+        {project, BIND_NO_HEADER, "BindWorkbookNoHeader"},
+        {bind, BIND_NO_DEVICE_ROWS, "BindWorkbookNoDevices"},
+    };
+    for (const Case& c : cases) {
+        CSaveToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(c.path));
+        VdpNodeList nodes;
+        int32_t errorRow = 0, errorColumn = 0;
+        bool area = false, building = true, unit = true;
+        std::string error;
+        EXPECT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error), c.refusal)
+            << c.path;
+        EXPECT_EQ(error, c.text) << c.path;
+        EXPECT_TRUE(nodes.empty());
+    }
+    // A serial number that is a formula without its result is refused at its cell, not skipped.
+    const std::string formula = dir / "formula.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + bind +
+                                                     "')\nws = wb.active\nws['A2'] = '=1+1'\nws['G2'] = '301'\n"
+                                                     "wb.save('" +
+                                                     formula + "')\nprint('ok')\n"),
+              "ok\n");
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(formula));
+    VdpNodeList nodes;
+    int32_t errorRow = 0, errorColumn = 0;
+    bool area = false, building = false, unit = false;
+    std::string error;
+    EXPECT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error), 0);
+    EXPECT_EQ(errorRow, 2);
+    EXPECT_EQ(errorColumn, 1);
+    EXPECT_NE(error.find("formula whose result the file does not keep"), std::string::npos) << error;
 }

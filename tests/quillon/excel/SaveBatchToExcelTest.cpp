@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -327,7 +328,7 @@ TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
                                                               "for ws in wb.worksheets])\n"
                                                               "print(wb.active['F1'].value)\n");
     EXPECT_EQ(out, "[('Upgrade', 6, 1), ('Allow List', 17, 1), ('Block List', 17, 1), ('Modify IP', 8, 1), "
-                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 4, 1), ('Reboot', 10, 1), "
+                   "('Password', 12, 1), ('Encode', 8, 1), ('Common Config', 12, 1), ('Reboot', 10, 1), "
                    "('GB28181', 29, 1), ('Analyse Rule', 11, 1)]\n"
                    "[('CGI', 7, 1)]\nProtocol\n");
 
@@ -597,6 +598,10 @@ TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
                 ++row;
             }
         }
+        // Both switches bad: the row names both cells.
+        sheet->SetText(row, 1, "10.0.0.99");
+        sheet->SetText(row, 5, "N");
+        sheet->SetText(row, 7, "off");
         ASSERT_TRUE(book.SaveAs(path));
     }
     PasswordRows rows;
@@ -605,7 +610,8 @@ TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
         ASSERT_TRUE(book.OpenExcel(path));
         book.ReadPasswordSheet(rows);
     }
-    ASSERT_EQ(rows.size(), 2 * (sizeof cases / sizeof cases[0]));
+    ASSERT_EQ(rows.size(), 2 * (sizeof cases / sizeof cases[0]) + 1);
+    EXPECT_EQ(rows.back().nResultCode, kBatchBadBothSwitches);
     for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k) {
         const Case& c = cases[k];
         const DEVICE_MODIFYPWDTEMPLATE& first = rows[2 * k];
@@ -630,6 +636,7 @@ TEST(SaveBatchToExcel, PasswordSwitchesAreZeroOrOneOrRefuseTheirRow)
     spreadsheet::Worksheet* sheet = book.SheetByName("Password");
     EXPECT_EQ(sheet->CellText(20, 11), "The cell E20 must hold 0 or 1."); // "N"
     EXPECT_EQ(sheet->CellText(21, 11), "The cell G21 must hold 0 or 1.");
+    EXPECT_EQ(sheet->CellText(30, 11), "The cells E30 and G30 must hold 0 or 1.");
     EXPECT_EQ(sheet->CellText(2, 11), "Setting Success");
 }
 
@@ -728,6 +735,51 @@ TEST(SaveBatchToExcel, EveryReaderNamesWhyASheetGaveNoRows)
             EXPECT_FALSE(book.SheetTooLong()) << reader.name;
         }
     }
+}
+
+// Every reader takes a port as a whole number from 1 to 65535 (or an empty
+// cell); anything else refuses the workbook, naming the cell.
+TEST(SaveBatchToExcel, EveryReaderRefusesAPortOutOfItsRuleAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in B3 of every sheet
+        bool refused;
+    } cases[] = {
+        {"37777", false},
+        {"'37778'", false},
+        {"65535", false},
+        {"None", false},
+        {"1.5", true},
+        {"'1.50'", true},
+        {"70000", true},
+        {"0", true},
+        {"True", true},
+        {"'=1+1'", true},
+        {"datetime.date(2026, 1, 2)", true},
+    };
+    sectest::TempDir dir;
+    const std::string blank = dir / "template.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(blank, nullptr));
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        script += "wb = openpyxl.load_workbook('" + blank +
+                  "')\nfor ws in wb.worksheets:\n    ws['A3'] = '10.0.0.3'\n"
+                  "    ws['B3'] = " +
+                  cases[i].value + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        for (const BatchReader& reader : BatchReaders()) {
+            SCOPED_TRACE(std::string(cases[i].value) + " " + reader.name);
+            CSaveBatchToExcel book(false);
+            ASSERT_TRUE(book.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+            EXPECT_EQ(reader.read(book), 1u);
+            if (cases[i].refused)
+                EXPECT_NE(book.RefusedCell().find("The cell B3 of the sheet "), std::string::npos)
+                    << book.RefusedCell();
+            else
+                EXPECT_EQ(book.RefusedCell(), "");
+        }
 }
 
 // The header is the sheet's first row with a value; its first cell names the address column.

@@ -115,6 +115,42 @@ TEST(SaveToExcel, ReadsADeviceListWrittenByOpenpyxl)
     EXPECT_EQ(read[2].searchRecord.initStatus, 255);
 }
 
+// The device list's port is a whole number from 1 to 65535; anything else,
+// a date or a formula without its result refuses the list at its cell.
+TEST(SaveToExcel, ADeviceListPortOutOfItsRuleIsRefusedAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in D2
+        int port;
+        bool refused;
+    } cases[] = {
+        {"8000", 8000, false}, {"'8001'", 8001, false}, {"None", 0, false},
+        {"1.5", 0, true},      {"'1.50'", 0, true},     {"70000", 0, true},
+        {"True", 0, true},     {"'=1+1'", 0, true},     {"datetime.date(2026, 1, 2)", 0, true},
+    };
+    sectest::TempDir dir;
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        script += "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['Type','Model','IP','Port'])\n"
+                  "ws['A2'] = 'IPC'\nws['C2'] = '10.0.0.2'\nws['D2'] = " +
+                  std::string(cases[i].value) + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        SCOPED_TRACE(cases[i].value);
+        CSaveToExcel in;
+        ASSERT_TRUE(in.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+        std::vector<DEVICE_INFO> read;
+        in.ReadDeviceList(read);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].searchRecord.port, cases[i].port);
+        if (cases[i].refused)
+            EXPECT_NE(in.RefusedCell().find("The cell D2 of the sheet "), std::string::npos) << in.RefusedCell();
+        else
+            EXPECT_EQ(in.RefusedCell(), "");
+    }
+}
+
 TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
 {
     sectest::TempDir dir;

@@ -96,7 +96,7 @@ TEST(TextColumns, ShippedTemplatesKeepTypedTextsInTheirTextColumns)
     std::string expected = Sheet("Upgrade", {1, 3, 4, 5}) + Sheet("Allow List", Span(5, 16, account)) +
                            Sheet("Block List", Span(5, 16, account)) + Sheet("Modify IP", Span(5, 7, account)) +
                            Sheet("Password", {1, 3, 4, 6, 8, 9, 10}) + Sheet("Encode", {1, 3, 4, 5}) +
-                           Sheet("Common Config", account) + Sheet("Reboot", account) +
+                           Sheet("Common Config", Span(5, 12, account)) + Sheet("Reboot", account) +
                            Sheet("GB28181", {1, 3, 4, 6, 12, 13, 17, 18, 19, 22, 24, 27}) +
                            Sheet("Analyse Rule", account) + Sheet("CGI", {1, 3, 4, 5}) +
                            // the project sheets: every column from C, the level switches included

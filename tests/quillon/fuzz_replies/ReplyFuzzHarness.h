@@ -28,7 +28,7 @@ struct Session
     void Login(const char* ip, ENUM_DEVSGROUP_TYPE kind, int group, bool config)
     {
         session->SetDevType(group, kind);
-        session->LoginDevice(ip, 37777, "admin", "Admin123456", 1, "", config, 0);
+        session->LoginDevice(ip, 37777, "vader", "Vader123456", 1, "", config, 0);
         RunAll();
     }
 };

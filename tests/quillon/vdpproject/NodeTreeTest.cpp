@@ -245,6 +245,46 @@ TEST_F(TreeFixture, SelectionQueries)
     EXPECT_EQ(tree.GetCheckedNodeDevices(), QStringList({"ZDH-9"}));
 }
 
+// A ticked branch whose top does not take the ticked devices binds to the one
+// free node for them on the nearest level below it that has any.
+TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
+{
+    VDP_FAST_NODE_INFO p = Plan(1, 1, 1, 2, 2);
+    p.bUnitDoorMain = true;
+    p.bUnitVilla = true;
+    tree.InitTreeFromPlan(p);
+    VdpItem room1 = Find("RoomAddNum 1");
+    ASSERT_EQ(Labels(room1), QStringList({"UnitVilla", "RoomExMain", "RoomExAddNum 1"}));
+    struct Case
+    {
+        const char* top;
+        bool station, other;
+        const char* expected; // "" for none
+        int kind;
+    } cases[] = {
+        {"RoomAddNum 1", false, true, "RoomExMain", -1}, // split room: its main extension
+        {"RoomAddNum 1", true, false, "UnitVilla", VDP_NODE_VILLA_STATION},
+        {"RoomAddNum 1", true, true, "", -1}, // both kinds fit no one node
+        {"UnitAddNum 1", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION},
+        {"UnitAddNum 1", false, true, "", -1},  // extensions of two rooms
+        {"FloorAddNum 1", true, false, "", -1}, // two villa stations
+        {"UnitDoorMain", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION},
+        {"UnitDoorMain", false, true, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.top) + (c.station ? " station" : "") + (c.other ? " other" : ""));
+        int kind = 99;
+        EXPECT_EQ(tree.BranchBindNode(Find(c.top), c.station, c.other, kind), *c.expected ? Find(c.expected) : nullptr);
+        EXPECT_EQ(kind, c.kind);
+    }
+    // The main extension taken, the room's other extension is its one free node.
+    tree.BindDevices({"ZDH-1"}, Find("RoomExMain"));
+    int kind = 99;
+    EXPECT_EQ(tree.BranchBindNode(room1, false, true, kind), Find("RoomExAddNum 1"));
+    EXPECT_EQ(tree.NodeLabelPath(Find("FloorAddNum 1")),
+              QStringLiteral("BuildingAddNum 1 > UnitAddNum 1 > FloorAddNum 1"));
+}
+
 TEST_F(TreeFixture, BindingNumbersDevicesBelowSubStationsAndConfirmStations)
 {
     VDP_FAST_NODE_INFO p = Plan(1, 1, 1, 1);

@@ -29,7 +29,11 @@
 
 namespace {
 
-const char* const kPw = "Admin123456";
+// The default fleet's account; the system configuration's own fleet keeps another.
+const char* const kUser = "vader";
+const char* const kPw = "Vader123456";
+const char* const kFixtureUser = "admin";
+const char* const kFixturePw = "Admin123456";
 
 struct App : ::testing::Environment
 {
@@ -87,12 +91,13 @@ TEST_F(ProgramThreadsTest, WorkbookIpAndPasswordChangesRunOnTheDeviceWorker)
     const std::string path = dir / "batch.xlsx";
     std::string error;
     ASSERT_TRUE(WriteBatchModeTemplate(path, &error)) << error;
-    batchtest::FillSheet(path, 4, {{"192.168.1.101", "#37777", "admin", kPw, "192.168.1.201", "255.255.255.0",
-                                    "192.168.1.1"},
-                                   {"192.168.1.102", "#37777", "admin", "wrong", "192.168.1.202", "255.255.255.0",
-                                    "192.168.1.1"}});
-    batchtest::FillSheet(path, 5, {{"192.168.1.110", "#37777", "admin", kPw, "TRUE", "NewAdmin#1", "FALSE"},
-                                   {"192.168.1.120", "#37777", "admin", kPw, "TRUE", "NewAdmin#2", "FALSE"}});
+    batchtest::FillSheet(
+        path, 4,
+        {{"192.168.1.101", "#37777", kUser, kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
+         {"192.168.1.102", "#37777", kUser, "wrong", "192.168.1.202", "255.255.255.0", "192.168.1.1"}});
+    batchtest::FillSheet(path, 5,
+                         {{"192.168.1.110", "#37777", kUser, kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                          {"192.168.1.120", "#37777", kUser, kPw, "TRUE", "NewAdmin#2", "FALSE"}});
     auto view = std::make_shared<View>();
     auto controller = CreateBatchModeUILogic(view);
     // As the batch tab does: the sheet is read on the worker and the run goes on there.
@@ -135,7 +140,7 @@ TEST_F(ProgramThreadsTest, BatchUpgradeReportsFromTheLibrarysThreads)
     const std::vector<std::string> ips = {"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120"};
     std::vector<batchtest::Row> sheet;
     for (const auto& ip : ips)
-        sheet.push_back({ip, "#37777", "admin", kPw, package});
+        sheet.push_back({ip, "#37777", kUser, kPw, package});
     batchtest::FillSheet(path, 1, sheet);
     UpgradeRows rows;
     {
@@ -169,7 +174,7 @@ TEST_F(ProgramThreadsTest, PasswordPageChangeRunsFiveDevicesAtATimeOnTheWorker)
     auto list = std::make_shared<PwdList>();
     auto logic = CreateModifyPwdUILogic(list);
     logic->SetPasswords(kPw, "Fresh#Pass2024");
-    logic->SetLoginUser("admin");
+    logic->SetLoginUser(kUser);
     logic->ClearDevices();
     const std::vector<std::string> ips = {"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120",
                                           "192.168.1.121", "192.168.2.105", "192.168.2.150"};
@@ -180,7 +185,7 @@ TEST_F(ProgramThreadsTest, PasswordPageChangeRunsFiveDevicesAtATimeOnTheWorker)
         CopyFixedText(d->searchRecord.ip, found[i].ip);
         CopyFixedText(d->searchRecord.mac, found[i].mac);
         CopyFixedText(d->searchRecord.deviceType, found[i].deviceType);
-        CopyFixedText(d->userName, "admin");
+        CopyFixedText(d->userName, kUser);
         CopyFixedText(d->password, kPw);
         d->searchRecord.initStatus = 2;
         logic->AddDevice(d, static_cast<int>(i));
@@ -188,8 +193,9 @@ TEST_F(ProgramThreadsTest, PasswordPageChangeRunsFiveDevicesAtATimeOnTheWorker)
     ASSERT_TRUE(logic->StartPwdConfig());
     ASSERT_TRUE(loops->PumpUntil([&] { return !logic->IsRunning(); }));
     ASSERT_EQ(list->results.size(), ips.size());
+    // The camera that keeps the initial password refuses the fleet's one.
     for (const auto& r : list->results)
-        EXPECT_TRUE(r.second) << ips[r.first];
+        EXPECT_EQ(r.second, ips[r.first] != "192.168.2.105") << ips[r.first];
 }
 
 struct SysView : ISysConfigView
@@ -211,8 +217,8 @@ TEST_F(ProgramThreadsTest, SystemConfigurationRunsItsWindowOnTheWorker)
     for (int n = 1; n <= 8; ++n) {
         char mac[32];
         std::snprintf(mac, sizeof mac, "02:00:00:00:00:%02x", n);
-        ui->AddConfigDevice(37777, ("127.0.10." + std::to_string(n)).c_str(), "admin", kPw, mac, 0, "IPC", n, "",
-                            "SN" + std::to_string(n));
+        ui->AddConfigDevice(37777, ("127.0.10." + std::to_string(n)).c_str(), kFixtureUser, kFixturePw, mac, 0, "IPC",
+                            n, "", "SN" + std::to_string(n));
     }
     ui->SetConfigType(SYSCONFIG_SYNC_PC);
     ASSERT_EQ(1, ui->StartConfig(1, SYSCONFIG_SYNC_PC));
@@ -242,7 +248,7 @@ TEST_F(ProgramThreadsTest, TemplateRunAppliesOnTheWorker)
     const std::vector<IpSearchDeviceRecord> found = SearchAddresses({"192.168.1.101", "192.168.1.102", "192.168.1.110"});
     ASSERT_EQ(found.size(), 3u);
     for (size_t i = 0; i < found.size(); ++i)
-        run->AddDevice(37777, found[i].ip, "admin", kPw, found[i].mac, 100 + static_cast<intptr_t>(i), 0);
+        run->AddDevice(37777, found[i].ip, kUser, kPw, found[i].mac, 100 + static_cast<intptr_t>(i), 0);
     ASSERT_EQ(run->StartConfig(), 1);
     ASSERT_TRUE(loops->PumpUntil([&] { return host->finished.load() == 1; }));
     EXPECT_EQ(run->IsRunning(), 0);

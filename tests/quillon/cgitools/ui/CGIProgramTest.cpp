@@ -41,8 +41,8 @@ protected:
         // and gives the found devices the search account.
         CUIConfigStore::Instance().Update([](UIConfigValues& v) {
             v.Boadcast = 1;
-            v.User = u"admin";
-            v.Password = u"Admin123456";
+            v.User = u"vader";
+            v.Password = u"Vader123456";
         });
         EnsureMainLoop();
         EnsureWorkerLoop();
@@ -113,6 +113,11 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
     sectest::TempDir dir;
     cgitest::CgiFleet fleet(dir.path());
     ASSERT_TRUE(fleet.Ready());
+    // The web fleet keeps an account of its own, unlike the default fleet's.
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.User = u"admin";
+        v.Password = u"Admin123456";
+    });
     std::vector<cgitest::WebDevice> devices(20);
     devices[4].status = 404;
     devices[7].otherCa = true;

@@ -46,8 +46,8 @@ namespace {
 // A camera of the shipped fleet (by default its first, with its login), listed
 // in the page's trees at a position.
 void ListShippedCamera(CDevConfigEventImp& page, const char* ip = "192.168.1.101",
-                       const char* mac = "02:51:4c:00:01:01", const std::string& user = "admin",
-                       const std::string& password = "Admin123456", int position = 0)
+                       const char* mac = "02:51:4c:00:01:01", const std::string& user = "vader",
+                       const std::string& password = "Vader123456", int position = 0)
 {
     DeviceInfoPtr camera = MakeDeviceInfo();
     camera->searchRecord.ipVersion = 4;
@@ -116,7 +116,7 @@ protected:
     }
     // Puts a device of the shipped fleet alone into the tree, with the list's account
     // (device-type table of the program).
-    void ListFleetDevice(const char* ip, const char* mac, const char* type, const char* password = "Admin123456")
+    void ListFleetDevice(const char* ip, const char* mac, const char* type, const char* password = "Vader123456")
     {
         std::string table = SHIPPED_FLEET;
         table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
@@ -128,7 +128,7 @@ protected:
         CopyFixedText(d->searchRecord.mac, mac);
         CopyFixedText(d->searchRecord.deviceType, type);
         d->searchRecord.port = 37777;
-        CopyFixedText(d->userName, "admin");
+        CopyFixedText(d->userName, "vader");
         CopyFixedText(d->password, password);
         window->UpdateDevicesInTrees(d, false, 0);
     }
@@ -513,7 +513,7 @@ TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnT
     const std::string warning = "Attention: The initial password is used for the first-time starting device "
                                 "only.Please change password immediately to avoid any unauthorized user's "
                                 "operation of the device.";
-    session->SetInitialPassword("Admin123456");
+    session->SetInitialPassword("Vader123456");
     CModifyPasswordDlg* dlg = window->GetModifyPasswordDialog();
     ASSERT_TRUE(dlg);
     auto type = [&](unsigned id, const char* text) {
@@ -537,7 +537,7 @@ TEST_F(DevConfigPageTest, InitialPasswordLoginAsksForANewPasswordAndChangesItOnT
             dlg->OnDlgKeyDown(0, 27);
             return;
         }
-        type(1150, "Admin123456");
+        type(1150, "Vader123456");
         type(1151, "Fresh#2026x");
         type(1152, "Fresh#2026x");
         dlg->OnDlgKeyDown(0, 13);
@@ -587,7 +587,7 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
         ~StoreScope() { CUIConfigStore::Instance().SetValues(saved); }
     } keep;
     CUIConfigStore::Instance().Update([](UIConfigValues& v) {
-        v.User = u"admin";
+        v.User = u"vader";
         v.Password = u"vader";
     });
     ListShippedCamera(*window, "192.168.1.102", "02:51:4c:00:01:02", GetSearchLoginUser(), GetSearchLoginPassword(), 1);
@@ -626,7 +626,7 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     window->OnItemDbClick(window->TreeItem(true, 0, -1), p);
     ASSERT_EQ(2u, details.size());
     EXPECT_EQ("192.168.1.101 1 1 ", details[0]);
-    EXPECT_EQ("192.168.1.102 1 12 Account tried: \"admin\". This is the login account of Search Setup: type the "
+    EXPECT_EQ("192.168.1.102 1 12 Account tried: \"vader\". This is the login account of Search Setup: type the "
               "devices' user name and password there and press OK.",
               details[1]);
     // The multi-system tree's search: an address part that no device has empties it.
@@ -912,8 +912,8 @@ TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
         // Typed as a user types; Enter confirms.
         auto edits = box->findChildren<QLineEdit*>();
         ASSERT_EQ(2, edits.size());
-        edits[0]->setText(QStringLiteral("admin"));
-        edits[1]->setText(QStringLiteral("Admin123456"));
+        edits[0]->setText(QStringLiteral("vader"));
+        edits[1]->setText(QStringLiteral("Vader123456"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
     });

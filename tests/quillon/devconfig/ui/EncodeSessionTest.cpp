@@ -13,7 +13,7 @@ protected:
         SessionTest::SetUp();
         SetEncodeConfigFactory(real);
         ASSERT_EQ(1, CorvaLoadFleet(SHIPPED_FLEET));
-        Login("192.168.1.101", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+        Login("192.168.1.101", DEVSGROUP_CONFIG, 1, "Vader123456", true, "vader");
         ASSERT_NE(0, session->GetDevLoginHandle());
     }
 };

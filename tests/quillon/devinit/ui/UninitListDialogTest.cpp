@@ -7,6 +7,7 @@
 #include "helper/DevTypeHelper.h"
 #include "support/DeviceListPageTestSupport.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -241,6 +242,24 @@ TEST_F(UninitListDialogTest, CloudStepFitsDoorPhonesAndStartsOnePerConfirmation)
     cloud->OnBtnOK();
     EXPECT_EQ(2, dialogs->result->GetListCtrl()->GetItemCount());
     EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The Version column shows a whole version, also one an upgrade lengthened,
+// with its width taken from the other columns.
+TEST_F(UninitListDialogTest, TheVersionColumnShowsAWholeVersion)
+{
+    auto* table = dynamic_cast<QTableWidget*>(dialogs->uninit->GetListCtrl());
+    ASSERT_TRUE(table);
+    const int needed = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("V2.840.0000000.12.R.1"));
+    EXPECT_LE(needed + 16, table->columnWidth(6));
+    int total = 0;
+    for (int column = 0; column < 7; ++column)
+        total += table->columnWidth(column);
+    EXPECT_LE(total, 662 - 18);
 }
 
 } // namespace

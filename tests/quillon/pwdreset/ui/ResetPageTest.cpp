@@ -55,7 +55,7 @@ std::string Fleet()
         json += std::string(i ? "," : "") + "{\"mac\":\"" + Mac(i) + "\",\"ip\":\"" + Ip(i) + "\",\"deviceType\":\"" +
                 kKinds[i].type + "\",\"serialNumber\":\"" + Serial(i) + "\",\"pwdResetWay\":" +
                 std::to_string(kKinds[i].way) + ",\"abilityFlags\":128,\"pwdResetFlag\":" +
-                std::to_string(kKinds[i].flag) + ",\"accounts\":[{\"user\":\"admin\",\"password\":\"" + kLost +
+                std::to_string(kKinds[i].flag) + ",\"accounts\":[{\"user\":\"vader\",\"password\":\"" + kLost +
                 "\"}],\"pwdReset\":{\"email\":\"a***@example.org\",\"description\":\"RST:" + Serial(i) + "\"}}";
     return json + "]}";
 }
@@ -75,7 +75,7 @@ DeviceInfoPtr Device(int i, const std::string& ip = std::string())
     r.pwdResetWay = static_cast<uint8_t>(kKinds[i % 5].way);
     r.abilityFlags = 0x80;
     r.pwdResetFlag = static_cast<uint8_t>(kKinds[i % 5].flag);
-    CopyFixedText(d->userName, "admin");
+    CopyFixedText(d->userName, "vader");
     return d;
 }
 
@@ -97,7 +97,7 @@ std::string Now()
 bool LoginWorks(int i, const char* password)
 {
     int32_t error = 0;
-    const int32_t handle = NetLogin(Ip(i).c_str(), 37777, "admin", password, nullptr, &error);
+    const int32_t handle = NetLogin(Ip(i).c_str(), 37777, "vader", password, nullptr, &error);
     if (handle)
         NetLogout(handle);
     return handle != 0;
@@ -395,7 +395,7 @@ protected:
         r.pwdResetWay = static_cast<uint8_t>(d["pwdResetWay"].toInt());
         r.abilityFlags = static_cast<uint8_t>(d["abilityFlags"].toInt());
         r.pwdResetFlag = static_cast<uint8_t>(d["pwdResetFlag"].toInt());
-        CopyFixedText(info->userName, "admin");
+        CopyFixedText(info->userName, "vader");
         ASSERT_TRUE(page->FilterDevice(r));
         ASSERT_EQ(1, page->AddDevice(info));
         page->SetDeviceRow(r, false, 0);
@@ -414,7 +414,7 @@ protected:
     static bool Logs(const std::string& ip, const char* password)
     {
         int32_t error = 0;
-        const int32_t handle = NetLogin(ip.c_str(), 37777, "admin", password, nullptr, &error);
+        const int32_t handle = NetLogin(ip.c_str(), 37777, "vader", password, nullptr, &error);
         if (handle)
             NetLogout(handle);
         return handle != 0;
@@ -448,7 +448,7 @@ TEST_F(ShippedFleetResetTest, ResetsByQrCodeAndByRequestFileWithTheCodesTheDevic
     loops.RunAll();
     EXPECT_EQ(0, page->RowResult(0));
     EXPECT_TRUE(Logs("192.168.1.101", kFresh));
-    EXPECT_FALSE(Logs("192.168.1.101", "Admin123456"));
+    EXPECT_FALSE(Logs("192.168.1.101", "Vader123456"));
     // A used code leaves the answer file.
     EXPECT_EQ(std::string::npos, sectest::ReadFile(mailbox / "result.xml").find("QV01IPC1001"));
     // The mailbox is the user's own.

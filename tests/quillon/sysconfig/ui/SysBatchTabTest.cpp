@@ -38,7 +38,7 @@
 
 namespace {
 
-const char* const kPw = "Admin123456";
+const char* const kPw = "Vader123456";
 using Row = std::vector<std::string>;
 
 Json::Value State(const char* mac)
@@ -128,7 +128,11 @@ protected:
     {
         std::vector<Row> rows;
         for (int i = 0; i < 12; ++i) {
-            Row row{kFleet[i], "#37777", "admin", i == kWrongPassword ? "Wrong999999" : kPw};
+            // The camera at 192.168.2.105 keeps the initial password.
+            const std::string password = i == kWrongPassword                         ? "Wrong999999"
+                                         : std::string(kFleet[i]) == "192.168.2.105" ? "vader"
+                                                                                     : kPw;
+            Row row{kFleet[i], "#37777", "vader", password};
             const Row more = tail(i, kFleet[i]);
             row.insert(row.end(), more.begin(), more.end());
             rows.push_back(row);
@@ -188,8 +192,8 @@ TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
 
 TEST_F(SysBatchTab, AllowListRowsWithoutRangesAskFirst)
 {
-    Fill(2, {{"192.168.1.101", "#37777", "admin", kPw, "10.0.0.1", "10.0.0.20"},
-             {"192.168.1.102", "#37777", "admin", kPw}});
+    Fill(2, {{"192.168.1.101", "#37777", "vader", kPw, "10.0.0.1", "10.0.0.20"},
+             {"192.168.1.102", "#37777", "vader", kPw}});
     answer = 2;
     Press(BATCH_OP_ADD_WHITE_LIST);
     ASSERT_TRUE(Finish());
@@ -220,7 +224,7 @@ TEST_F(SysBatchTab, CommonConfigurationIsCheckedBeforeItRuns)
         std::ofstream("Config/Transform_0.json") << text;
         ASSERT_TRUE(EncryptF6ConfigFile("Config/Transform.json"));
     };
-    Fill(7, {{"192.168.1.101", "#37777", "admin", kPw, "Cam A"}, {"192.168.1.102", "#37777", "admin", kPw, "Cam B"}});
+    Fill(7, {{"192.168.1.101", "#37777", "vader", kPw, "Cam A"}, {"192.168.1.102", "#37777", "vader", kPw, "Cam B"}});
 
     struct Case
     {
@@ -333,7 +337,7 @@ TEST_F(SysBatchTab, EveryOperationRefusesAWorkbookItCannotRun)
 
 TEST_F(SysBatchTab, GeneratedPasswordsThroughTheOptionsDialog)
 {
-    Fill(5, {{"192.168.1.101", "#37777", "admin", kPw}, {"192.168.1.102", "#37777", "admin", kPw}});
+    Fill(5, {{"192.168.1.101", "#37777", "vader", kPw}, {"192.168.1.102", "#37777", "vader", kPw}});
     // Cancel frees the batch; OK writes a password of the chosen length per row.
     for (bool ok : {false, true}) {
         messages.clear();
@@ -373,16 +377,16 @@ TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)
         const char* done;
     } cases[] = {
         {BATCH_OP_MODIFY_PWD, 5, 11,
-         {{"192.168.1.101", "#37777", "admin", kPw, "TRUE", "NewAdmin#123", "FALSE"},
-          {"192.168.2.160", "#37777", "admin", "Wrong999999", "TRUE", "NewAdmin#123", "FALSE"}},
+         {{"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#123", "FALSE"},
+          {"192.168.2.160", "#37777", "vader", "Wrong999999", "TRUE", "NewAdmin#123", "FALSE"}},
          "Batch Modify Password done,please check excel."},
         {BATCH_OP_ADD_BLACK_LIST, 3, 17,
-         {{"192.168.1.102", "#37777", "admin", kPw, "10.9.0.1", "10.9.0.2"},
-          {"192.168.2.160", "#37777", "admin", "Wrong999999", "10.9.0.1", "10.9.0.2"}},
+         {{"192.168.1.102", "#37777", "vader", kPw, "10.9.0.1", "10.9.0.2"},
+          {"192.168.2.160", "#37777", "vader", "Wrong999999", "10.9.0.1", "10.9.0.2"}},
          "Add Block List done,please check excel."},
         {BATCH_OP_CONFIG_ENCODE, 6, 8,
-         {{"192.168.1.120", "#37777", "admin", kPw, "H.264", "true", "#2048"},
-          {"192.168.2.160", "#37777", "admin", "Wrong999999", "H.264", "true", "#2048"}},
+         {{"192.168.1.120", "#37777", "vader", kPw, "H.264", "true", "#2048"},
+          {"192.168.2.160", "#37777", "vader", "Wrong999999", "H.264", "true", "#2048"}},
          "Batch configure encode done,please check excel."},
     };
     for (const Case& c : cases) {
@@ -397,7 +401,7 @@ TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)
         EXPECT_EQ("note 1", Cell(c.sheet, 3, 20)) << c.operation;
     }
     int32_t error = 0;
-    const int32_t login = NetLogin("192.168.1.101", 37777, "admin", "NewAdmin#123", nullptr, &error);
+    const int32_t login = NetLogin("192.168.1.101", 37777, "vader", "NewAdmin#123", nullptr, &error);
     EXPECT_NE(0, login);
     NetLogout(login);
     const Json::Value recorder = State("02:51:4c:00:01:05")["configs"];
@@ -412,8 +416,8 @@ TEST_F(SysBatchTab, FirmwareUpgradeFromTheTab)
 {
     const std::string package = QDir::current().filePath("fw.bin").toStdString();
     std::ofstream(package) << "PK" << std::string(998, 'x');
-    Fill(1, {{"192.168.1.101", "#37777", "admin", kPw, package},
-             {"192.168.2.160", "#37777", "admin", "Wrong999999", package}});
+    Fill(1, {{"192.168.1.101", "#37777", "vader", kPw, package},
+             {"192.168.2.160", "#37777", "vader", "Wrong999999", package}});
     Press(BATCH_OP_UPGRADE);
     ASSERT_TRUE(Finish());
     EXPECT_EQ(std::vector<std::string>{"upgrade done,please check excel."}, messages);

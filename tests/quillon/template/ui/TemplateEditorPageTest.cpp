@@ -141,6 +141,9 @@ protected:
         CTempletOptionDlg* dlg = page->SaveAsDialog();
         dlg->GetPathEdit()->SetWindowTextW(W(path).c_str());
         dlg->OnOK();
+        // A save says so; the tests that follow look at the messages after it.
+        if (!g_messages.empty() && g_messages.back() == "Attention: The template is saved:\n" + path)
+            g_messages.pop_back();
         return std::ifstream(path).good();
     }
     void Load(const std::string& path)
@@ -605,6 +608,19 @@ TEST_F(TemplateManagerTest, TheNameFieldTakesWhatTheTemplateKeeps)
     std::fill(std::begin(kept), std::end(kept), u'\0');
     page->GetTemplateName(kept, TEMPLATE_NAME_LEN);
     EXPECT_EQ(edit->text().toStdU16String(), std::u16string(kept));
+
+    // The file saved under the name keeps all of it, and the save says so.
+    Name(std::u16string(TEMPLATE_NAME_LEN - 2, u'k'));
+    const std::string file = std::string(TEMPLATE_NAME_LEN - 2, 'k') + ".xml";
+    std::string path;
+    ASSERT_TRUE(page->GetDefaultSavePath(path));
+    ASSERT_GE(path.size(), file.size() + 1);
+    EXPECT_EQ("/" + file, path.substr(path.size() - file.size() - 1));
+    g_messages.clear();
+    page->SaveAsDialog()->GetPathEdit()->SetWindowTextW(W("./" + file).c_str());
+    page->SaveAsDialog()->OnOK();
+    EXPECT_TRUE(std::ifstream("./" + file).good());
+    EXPECT_EQ(std::vector<std::string>{"Attention: The template is saved:\n./" + file}, g_messages);
 }
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)

@@ -238,7 +238,7 @@ TEST_F(UpgradePageTest, TheShippedSampleFirmwareUpgradesTheDefaultFleet)
                               {"192.168.1.120", "02:51:4c:00:01:05", "NVR", "4.001.0000000.3.R"},
                               {"192.168.2.150", "02:51:4c:00:02:0c", "ACS", "1.000.0000000.6.R"}};
     for (const Device& d : shipped)
-        ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, 4, "Admin123456");
+        ShowOnUpgradePage(*page, d.ip, d.mac, d.type, d.version, 4, "Vader123456", 0, "vader"); // the fleet's account
     CheckAll();
     page->StartUpgradeAll(sample);
     RunAll();

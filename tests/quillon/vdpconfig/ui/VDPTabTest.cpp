@@ -15,13 +15,14 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <cstring>
@@ -424,6 +425,25 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     RunUntil([&] { return !messages.empty(); });
     EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
     EXPECT_EQ(expected, DeviceState(kMonitor)["configs"]);
+
+    // The wired zones' boxes and the camera section's labels show their texts whole.
+    for (bool limited : {false, true}) {
+        auto* zones = dynamic_cast<QWidget*>(monitor->ZoneList(limited));
+        ASSERT_TRUE(zones);
+        const QList<QComboBox*> boxes = zones->findChildren<QComboBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QComboBox* box : boxes)
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 20, box->width())
+                    << box->itemText(i).toStdString();
+    }
+    bool streamLabel = false;
+    for (QLabel* label : static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("IPC-Stream Type")) {
+            streamLabel = true;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        }
+    EXPECT_TRUE(streamLabel);
 
     // A door station opened next hides the indoor-monitor tab again.
     Open("192.168.4.20", kStation, "ZDO");

@@ -465,8 +465,8 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     EXPECT_EQ(page->UILogic().FindDevice("ZDH-B1-02")->doorPhone.node.szRoom[0], 0);
 }
 
-// Ticking a node ticks its branch: Bind takes the top of the ticked branch as
-// its one node, and refuses only when two separate branches are ticked.
+// Ticking a node ticks its branch: Bind takes the one node of the ticked
+// branch that takes the device, and refuses two separate branches.
 TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
 {
     ConfirmParameters();
@@ -518,15 +518,29 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
     Bind("ZDO-VILLA", Node(room3 + QStringList{"Villa Station"}));
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Bound"));
 
-    // A branch whose top takes no device (a floor) is no choice of one node.
+    // A branch whose top takes no device (a floor of six rooms) holds no one
+    // node for a monitor: the refusal names the ticked node.
     Tree().SetAllNodesCheck(false);
     ClickBox(nodes, Node(floor2));
     page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 1);
     ClickButton(page->Button(VDP_ID_ADD_BIND));
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: No node that can take the device is ticked: tick the box of one room, room "
-                             "extension or door-station node.");
+    EXPECT_EQ(LastMessage(), "Attention: Building 2 > Unit 1 > Floor 1 is ticked but cannot take the device, and no "
+                             "single node below it can: tick the box of one room, room extension or door-station "
+                             "node.");
     EXPECT_EQ(DeviceItem("ZDH-B2-01")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+
+    // A unit ticked with a door station: its one main station takes it.
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, Node({"Building 2", "Unit 1"}));
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 0);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-UNIT2"), 1);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "");
+    EXPECT_EQ(DeviceItem("ZDO-UNIT2")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Unit Main Station"})), 1);
 }
 
 TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
