@@ -123,6 +123,9 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
     }
     if (!ok && status == 0 && detail)
         *detail = CgiNoReplyDetail(https, ip, CgiUrlPort(plain), error);
+    // Why nothing was sent: the password in the clear, a certificate not trusted.
+    else if (!ok && detail && (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED))
+        *detail = error;
     return JudgeCgiReply(ok, reply, status);
 }
 

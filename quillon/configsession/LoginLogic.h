@@ -70,6 +70,8 @@ public:
     void Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,
                           bool isConfigDevice, int32_t p2p, int kind);
     void Task_LogoutDev();
+    // The connection of this login dropped: it is let go, without a stop report.
+    void Task_DropLogin(int32_t handle);
     void Task_ModifyPwd(std::string newPassword, std::string oldPassword, int flag);
 
     // Reads after login.

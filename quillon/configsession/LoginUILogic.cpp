@@ -292,6 +292,16 @@ void CLoginUILogic::Task_LoginDevice_Ret(long handle, int32_t errorCode, int32_t
     GetDevInformation(channelCount, isConfigDevice);
 }
 
+void CLoginUILogic::DropDeadLogin(int32_t handle)
+{
+    if (m_vdpWorker && m_vdpWorker->GetLoginHandle() == handle)
+        PostWorker<CLoginVDPLogic>(m_vdpWorker, "DropDeadLogin", "&CLoginVDPLogic::Task_DropLogin",
+                                   [handle](CLoginVDPLogic& w) { w.Task_DropLogin(handle); });
+    if (m_worker && m_worker->GetLoginHandle() == handle)
+        PostWorker<CLoginLogic>(m_worker, "DropDeadLogin", "&CLoginLogic::Task_DropLogin",
+                                [handle](CLoginLogic& w) { w.Task_DropLogin(handle); });
+}
+
 void CLoginUILogic::Task_LogoutDev_Ret()
 {
     if (auto host = Host())

@@ -40,6 +40,10 @@ public:
     int32_t GetLoginID() const { return m_nLoginHandle; }
     // The disconnect of the session's device: the session is logged out.
     void ClearSessionLoginHandle() { m_nLoginHandle = 0; }
+    bool OwnsLoginHandle(int32_t handle) const { return handle != 0 && handle == m_nLoginHandle; }
+    // The worker that holds the dropped login lets go of it, so that no later
+    // read or write goes out on a dead handle.
+    void DropDeadLogin(int32_t handle);
     std::string GetDeviceIP() const { return m_strDeviceIP; }
     std::string GetDeviceMac() const { return m_strDeviceMac; }
     std::shared_ptr<CLoginLogic> GetLoginLogic() const { return m_worker; }

@@ -68,6 +68,13 @@ void CLoginVDPLogic::Task_LogoutDev()
     PostResult("Task_LogoutDev_Ret", [](CLoginUILogic& s) { s.Task_LogoutDev_Ret(); });
 }
 
+void CLoginVDPLogic::Task_DropLogin(int32_t handle)
+{
+    // A newer login may have taken its place meanwhile.
+    if (handle != 0 && m_nLoginHandle.load() == handle)
+        LogoutHeld(m_nLoginHandle);
+}
+
 void CLoginVDPLogic::Task_ModifyPwd(std::string newPassword, std::string oldPassword, int flag)
 {
     ModifySessionPassword(m_nLoginHandle.load(), m_strUserName, m_nChannelCount, newPassword, oldPassword, flag,

@@ -42,6 +42,8 @@ public:
     void Task_LoginDevice(std::string address, int32_t port, std::string userName, std::string password,
                           bool isConfigDevice, int32_t p2p, int kind);
     void Task_LogoutDev();
+    // The connection of this login dropped: it is let go, without a stop report.
+    void Task_DropLogin(int32_t handle);
     void Task_ModifyPwd(std::string newPassword, std::string oldPassword, int flag);
     void Task_Operation(int operation, int32_t loginHandle);
     void Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved);

@@ -41,6 +41,8 @@ bool PrepareUserSettings()
     return !QFileInfo::exists(shipped) || QFile::copy(shipped, user);
 }
 
+std::string DeviceCertificatesFile() { return UserConfigFolder() + "/Config/DeviceCertificates.json"; }
+
 std::string AgreementFile() { return UserConfigFolder() + "/Agreement.ini"; }
 
 std::string CrashDumpFolder() { return UserDataFolder() + "/CrashDump"; }

@@ -21,6 +21,8 @@ std::string ShippedSettingsFile();
 // what the user saved. False when there is no user file and none can be made.
 bool PrepareUserSettings();
 
+// The device certificates the user trusted or declined, "Config/DeviceCertificates.json".
+std::string DeviceCertificatesFile();
 // The acceptance of the policies, "Agreement.ini".
 std::string AgreementFile();
 // Crash reports ("CrashDump" in the user's data folder).

@@ -8,6 +8,9 @@ class CHttpClientImpl;
 
 // Status written in place of an HTTP status when the device certificate is refused.
 constexpr int HTTP_STATUS_CERT_REFUSED = 14160;
+// The error text of a device that offers only Basic authentication over plain
+// http (status 401): the password is not sent in the clear.
+constexpr char HTTP_BASIC_OVER_HTTP_REFUSED[] = "the device asks for the password unprotected over http; use https";
 
 class CHttpClient {
 public:

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/SFTraceLog.h"
+#include "httpclient/DeviceCertificates.h"
+#include "httpclient/HttpClient.h"
 #include "httpclient/HttpModule.h"
 #include "security/WipeSecret.h"
 
@@ -10,6 +13,11 @@ namespace {
 
 std::mutex g_caMutex;
 std::string g_caFile = "RootCert.cer";
+std::string g_certificateFile;
+CHttpClientImpl::CertificateQuestion g_question;
+// One question at a time: requests to one device from several threads find the
+// first answer in the file.
+std::mutex g_questionMutex;
 
 }  // namespace
 
@@ -35,6 +43,29 @@ std::string CHttpClientImpl::CaFile()
     return g_caFile;
 }
 
+void CHttpClientImpl::SetDeviceCertificateFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_caMutex);
+    g_certificateFile = path;
+}
+
+void CHttpClientImpl::SetCertificateQuestion(CertificateQuestion question)
+{
+    std::lock_guard<std::mutex> lock(g_caMutex);
+    g_question = std::move(question);
+}
+
+const char kDeclinedCertificateText[] =
+    "The device's certificate is not issued by a trusted authority and was not trusted for this device; "
+    "nothing was sent to it.";
+
+std::string ChangedCertificateText(const std::string& fingerprint)
+{
+    return "The device's certificate has changed since it was trusted; nothing was sent to it. "
+           "SHA-256 fingerprint of the new certificate: " +
+           fingerprint;
+}
+
 bool CHttpClientImpl::Request(std::string url, int method, const std::string* body, std::string* response,
                               std::string* error, int* status, int timeoutSec)
 {
@@ -50,6 +81,63 @@ bool CHttpClientImpl::Request(std::string url, int method, const std::string* bo
         *error = why;
         return false;
     }
-    const HttpCall call{&m_userName, &m_password, CaFile(), std::move(url), method, body, timeoutSec};
-    return module->request(call, response, error, status);
+    HttpPeer refused;
+    HttpCall call{&m_userName, &m_password, CaFile(), std::move(url), method, body, timeoutSec};
+    call.refusedPeer = &refused;
+    const bool ok = module->request(call, response, error, status);
+    if (ok || *status != HTTP_STATUS_CERT_REFUSED || refused.fingerprint.empty())
+        return ok;
+    return RequestTrusted(*module, call, refused.address, refused.fingerprint, response, error, status);
+}
+
+bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, const std::string& address,
+                                     const std::string& fingerprint, std::string* response, std::string* error,
+                                     int* status)
+{
+    std::string path;
+    CertificateQuestion question;
+    {
+        std::lock_guard<std::mutex> lock(g_caMutex);
+        path = g_certificateFile;
+        question = g_question;
+    }
+    if (path.empty())
+        return false;
+    {
+        std::lock_guard<std::mutex> asking(g_questionMutex);
+        const CDeviceCertificates store(path);
+        switch (store.Judge(address, fingerprint)) {
+        case CDeviceCertificates::TRUSTED:
+            break;
+        case CDeviceCertificates::CHANGED:
+            *error = ChangedCertificateText(fingerprint);
+            SF_TRACE_LOG(2, "HttpClient: the certificate of %s changed (%s), refused", address.c_str(),
+                         fingerprint.c_str());
+            return false;
+        case CDeviceCertificates::DECLINED:
+            *error = kDeclinedCertificateText;
+            return false;
+        default: {
+            if (!question)
+                return false;
+            const bool trusted = question(address, fingerprint);
+            SF_TRACE_LOG(2, "HttpClient: the certificate of %s (%s) %s", address.c_str(), fingerprint.c_str(),
+                         trusted ? "trusted" : "declined");
+            store.Remember(address, fingerprint, trusted);
+            if (!trusted) {
+                *error = kDeclinedCertificateText;
+                return false;
+            }
+        }
+        }
+    }
+    HttpPeer refused;
+    call.pinnedFingerprint = fingerprint;
+    call.refusedPeer = &refused;
+    *status = 0;
+    const bool ok = module.request(call, response, error, status);
+    // Shown another certificate than a moment ago: not the one trusted.
+    if (!ok && *status == HTTP_STATUS_CERT_REFUSED && !refused.fingerprint.empty())
+        *error = ChangedCertificateText(refused.fingerprint);
+    return ok;
 }

@@ -2,7 +2,11 @@
 // module (HttpModule.h), loaded on the first one.
 #pragma once
 
+#include <functional>
 #include <string>
+
+struct HttpCall;
+struct HttpModule;
 
 class CHttpClientImpl {
 public:
@@ -17,7 +21,19 @@ public:
     static void SetCaFile(const std::string& path);
     static std::string CaFile();
 
+    // A device whose certificate does not chain to the CA: the user is asked once,
+    // with the certificate's SHA-256 fingerprint, whether to trust it for that
+    // device ("host:port"); the answer is kept in the file and a trusted
+    // certificate that changes is refused. Without a file or a question such a
+    // device is refused.
+    typedef std::function<bool(const std::string& address, const std::string& fingerprint)> CertificateQuestion;
+    static void SetDeviceCertificateFile(const std::string& path);
+    static void SetCertificateQuestion(CertificateQuestion question);
+
 private:
+    bool RequestTrusted(const HttpModule& module, HttpCall call, const std::string& address,
+                        const std::string& fingerprint, std::string* response, std::string* error, int* status);
+
     std::string m_userName;
     std::string m_password;
 };
@@ -27,3 +43,7 @@ private:
 bool IsLoopbackHost(const std::string& host);
 std::string GetHttpMethodName(int method);
 std::string GetHttpStatusText(int status);
+
+// The error texts of a refused device certificate.
+std::string ChangedCertificateText(const std::string& fingerprint);
+extern const char kDeclinedCertificateText[];

@@ -6,6 +6,13 @@
 
 #include <string>
 
+// The HTTPS peer of a call: "host:port" and the SHA-256 fingerprint of its
+// certificate ("AB:CD:…"), filled when the certificate was refused.
+struct HttpPeer {
+    std::string address;
+    std::string fingerprint;
+};
+
 struct HttpCall {
     const std::string* userName;
     const std::string* password;
@@ -14,6 +21,11 @@ struct HttpCall {
     int method;
     const std::string* body;
     int timeoutSec;
+    // When set, the HTTPS peer must show exactly this certificate (a device
+    // certificate the user trusted) instead of one that chains to caFile.
+    std::string pinnedFingerprint;
+    // Receives the peer of a refused certificate; may be null.
+    HttpPeer* refusedPeer = nullptr;
 };
 
 struct HttpModule {

@@ -8,6 +8,7 @@
 #include "helper/ui/MessageBox.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
+#include "main/DeviceCertificateQuestion.h"
 #include "main/NoticeDlgEventImp.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
@@ -16,6 +17,7 @@
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFCustomEvent.h"
+#include "widgets/SFQTFileDialog.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QDir>
@@ -128,6 +130,25 @@ void CMainFrameEventImp::InitFrameStyle(DialogStyle& s)
     s.windowSize = u"1100,740";
 }
 
+namespace {
+
+// A chosen path that does not fit the page's field, in the program's own message box.
+void TellPathTooLong(QWidget* parent, int length, int limit)
+{
+    std::u16string text = GetLangTextString(u"PathTooLongForField");
+    const std::u16string values[] = {QString::number(length).toStdU16String(),
+                                     QString::number(limit).toStdU16String()};
+    const char16_t* marks[] = {u"%1", u"%2"};
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = text.find(marks[i]);
+        if (at != std::u16string::npos)
+            text.replace(at, 2, values[i]);
+    }
+    ShowMessageBox(text.c_str(), GetLangText(u"Attention"), parent, 0, 0);
+}
+
+} // namespace
+
 int CMainFrameEventImp::CreateMainWindow()
 {
     DialogStyle style;
@@ -165,6 +186,8 @@ int CMainFrameEventImp::OnInitDialog(int first)
         }
         CreatePages();
         StartDeviceLibrary();
+        InstallDeviceCertificateQuestion(weak_from_this());
+        CSFQTFileDialog::SetPathTooLongNotice(&TellPathTooLong);
         if (CUIConfigStore::Instance().GetValues().bPrintLog) {
             // Both logs go to the user's cache folder, never beside the program.
             QDir().mkpath(QString::fromStdString(UserCacheFolder() + "/sdk_log"));

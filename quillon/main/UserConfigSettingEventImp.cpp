@@ -8,6 +8,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ResultDetailsEntries.h"
+#include "widgets/SFFileDialog.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -52,14 +53,20 @@ CUserConfigSettingEventImp::CUserConfigSettingEventImp(const std::weak_ptr<CMain
         return ShowMessageBox(text, title, GetUIWnd(), 0, 0);
     };
     std::weak_ptr<CMainFrameEventImp> frame = mainFrame;
-    AddBusyCheck(0,
+    AddBusyCheck(USERCFG_BUSY_SEARCH,
                  [frame]() {
                      auto main = frame.lock();
                      auto search = main ? main->GetDeviceSearchControl() : nullptr;
                      return search && search->IsSearching();
                  },
                  u"Searching,please wait...");
-    AddBusyCheck(8, []() { return IsBatchRunning(); }, u"Batch Setting,please wait...");
+    AddBusyCheck(USERCFG_BUSY_BATCH, []() { return IsBatchRunning(); }, u"Batch Setting,please wait...");
+    AddBusyCheck(USERCFG_BUSY_DEVICE_LOADING,
+                 [frame]() {
+                     auto main = frame.lock();
+                     return main && main->IsLoadingDevice();
+                 },
+                 u"Now login,please wait...");
 }
 
 CUserConfigSettingEventImp::~CUserConfigSettingEventImp()
@@ -71,6 +78,14 @@ CUserConfigSettingEventImp::~CUserConfigSettingEventImp()
 void CUserConfigSettingEventImp::AddBusyCheck(int order, std::function<bool()> isBusy, const char16_t* messageKey)
 {
     m_busyChecks.emplace(order, std::make_pair(std::move(isBusy), std::u16string(messageKey)));
+}
+
+std::vector<std::u16string> CUserConfigSettingEventImp::BusyMessages() const
+{
+    std::vector<std::u16string> messages;
+    for (const auto& check : m_busyChecks)
+        messages.push_back(check.second.second);
+    return messages;
 }
 
 void CUserConfigSettingEventImp::CreateDlg()
@@ -139,10 +154,70 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     hint->SetTextSize(12);
     ShowMode(values.bUpgradeMode);
 
+    // The cloud rows lie below the dialog's height, hidden.
+    auto keep = [this](auto* control) {
+        m_cloudShow.push_back([control](int show) { control->ShowWindow(show); });
+        return control;
+    };
+    const int cloudTop = m_nHeight + 10;
+    keep(label(u"CloudEnable", RectXYWH(left, cloudTop, 150, 25)));
+    m_pCloudEnable = keep(CreateCheckBox(GetLangText(u"Close"), USERCFG_ID_CLOUD_ENABLE, wnd, this, false));
+    m_pCloudEnable->MoveWindow(editLeft, cloudTop, 100, 25);
+    keep(label(u"DownLoadPath", RectXYWH(left, cloudTop + 50, 150, 25)));
+    m_pDownloadPath = keep(edit(RectXYWH(editLeft, cloudTop + 50, 150, 25), 0));
+    m_pDownloadPath->SetNumType(0);
+    m_pDownloadPath->SetMaxLength(519);
+    m_pDownloadPath->SetReadOnly(1);
+    m_pDownloadPath->SetWindowTextW(values.strDownLoadPath.c_str());
+    CSFButton* open = keep(CreateStyledButton(GetLangText(u"Open"), USERCFG_ID_DOWNLOAD_PATH_OPEN, wnd, this, 1));
+    open->MoveWindow(rangeLeft, cloudTop + 50, 78, 25);
+    keep(label(u"CloudURL", RectXYWH(left, cloudTop + 100, 150, 25)));
+    m_pCloudUrl = keep(edit(RectXYWH(editLeft, cloudTop + 100, 150, 25), 0));
+    m_pCloudUrl->SetNumType(0);
+    m_pCloudUrl->SetMaxLength(255);
+    m_pCloudUrl->SetWindowTextW(u"");
+    CSFButton* byDefault = keep(CreateStyledButton(GetLangText(u"Default"), USERCFG_ID_CLOUD_URL_DEFAULT, wnd, this, 1));
+    byDefault->MoveWindow(rangeLeft, cloudTop + 100, 78, 25);
+    CSFStatic* tip = keep(label(u"Tip: Please enter Domain Name:Port or Domain IP:Port.",
+                                RectXYWH(editLeft, cloudTop + 130, m_nWidth - editLeft - 20, 25)));
+    tip->SetTextColor(kTextOrange);
+    keep(label(u"ClearUpgradeFile", RectXYWH(left, cloudTop + 160, 150, 25)));
+    CSFButton* remove = keep(CreateStyledButton(GetLangText(u"Delete"), USERCFG_ID_CLEAR_UPGRADE_FILE, wnd, this, 1));
+    remove->MoveWindow(editLeft, cloudTop + 160, 78, 25);
+    ShowCloudSettings(m_bCloudRows);
+
     m_pOk = CreateStyledButton(GetLangText(u"OK"), USERCFG_ID_OK, wnd, this, 0);
     m_pOk->MoveWindow((m_nWidth - 78) / 2, m_nHeight - 15 - 34, 78, 34);
     m_pClose = CreateCloseButton(2, wnd, this, m_nWidth);
     return 1;
+}
+
+void CUserConfigSettingEventImp::ShowCloudSettings(bool show)
+{
+    m_bCloudShown = show;
+    for (const auto& showControl : m_cloudShow)
+        showControl(show ? 1 : 0);
+}
+
+void CUserConfigSettingEventImp::OnBtnDelete()
+{
+    if (m_pDownloadPath)
+        m_pDownloadPath->SetWindowTextW(u"");
+}
+
+void CUserConfigSettingEventImp::OnBtnDefault()
+{
+    if (m_pCloudUrl)
+        m_pCloudUrl->SetWindowTextW(u"");
+}
+
+void CUserConfigSettingEventImp::OnBtnOpen()
+{
+    if (!m_pDownloadPath)
+        return;
+    SF_FOLDER_RESULT folder{};
+    if (ShowSFFileDialog(&folder, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, GetUIWnd()) == 1)
+        m_pDownloadPath->SetWindowTextW(folder.szFolder);
 }
 
 void CUserConfigSettingEventImp::ShowMode(bool oneKb)
@@ -232,6 +307,10 @@ void CUserConfigSettingEventImp::OnBtnOK()
 
 void CUserConfigSettingEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
+    if (id == USERCFG_ID_CLOUD_ENABLE && m_pCloudEnable) {
+        m_pCloudEnable->SetWindowTextW(GetLangText(checked ? u"Open" : u"Close"));
+        return;
+    }
     if (id != USERCFG_ID_MODE_1KB && id != USERCFG_ID_MODE_16KB)
         return;
     for (const auto& check : m_busyChecks) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMainFrameEventImp;
 
@@ -22,6 +23,28 @@ enum {
     USERCFG_ID_MODE_1KB = 1313,
     USERCFG_ID_MODE_16KB = 1314,
     USERCFG_ID_OK = 505,
+    // The cloud rows, made hidden and never shown.
+    USERCFG_ID_CLOUD_ENABLE = 1190,
+    USERCFG_ID_CLEAR_UPGRADE_FILE = 1191,
+    USERCFG_ID_CLOUD_URL_DEFAULT = 1192,
+    USERCFG_ID_CLOUD_URL = 1193,
+    USERCFG_ID_DOWNLOAD_PATH = 1194,
+    USERCFG_ID_DOWNLOAD_PATH_OPEN = 1195,
+};
+
+// The order in which the operations that refuse a change of mode are asked.
+enum USERCFG_BUSY_ORDER {
+    USERCFG_BUSY_SEARCH = 0,
+    USERCFG_BUSY_MODIFY_IP = 1,
+    USERCFG_BUSY_FIRMWARE_UPGRADE = 2,
+    USERCFG_BUSY_CLOUD_OPERATING = 3,
+    USERCFG_BUSY_CLOUD_STOPPING = 4,
+    USERCFG_BUSY_CLOUD_CHECKING = 5,
+    USERCFG_BUSY_SYSTEM_CONFIG = 6,
+    USERCFG_BUSY_BATCH = 7,
+    USERCFG_BUSY_DEVICE_LOADING = 8,
+    USERCFG_BUSY_MANUAL_ADD = 9,
+    USERCFG_BUSY_CGI = 10,
 };
 
 class CUserConfigSettingEventImp : public ISFDialogEvent,
@@ -33,6 +56,9 @@ class CUserConfigSettingEventImp : public ISFDialogEvent,
 public:
     SF_BEGIN_MSG_MAP(CUserConfigSettingEventImp)
     SF_ON_COMMAND(505, OnBtnOK)
+    SF_ON_COMMAND(1191, OnBtnDelete)
+    SF_ON_COMMAND(1192, OnBtnDefault)
+    SF_ON_COMMAND(1195, OnBtnOpen)
     SF_END_MSG_MAP()
 
     // (text, title) -> 1 or 2; the settings dialog's own box by default.
@@ -61,6 +87,8 @@ public:
     // An operation that refuses a change of mode while it runs; checked in
     // the order of their numbers, the first that holds shows its message.
     void AddBusyCheck(int order, std::function<bool()> isBusy, const char16_t* messageKey);
+    // The messages of the checks, in the order they are asked.
+    std::vector<std::u16string> BusyMessages() const;
     void SetMessageBox(MessageBoxFn messageBox) { m_messageBox = std::move(messageBox); }
 
     int OnInitDialog(int fromCreate) override;
@@ -71,6 +99,21 @@ public:
     void OnMacMenu(unsigned int) override {}
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void OnBtnOK();
+    // The hidden cloud rows: shown or hidden together by the cloud-rows flag,
+    // which nothing sets; their handlers act on those rows alone.
+    void ShowCloudSettings(bool show);
+    bool AreCloudSettingsShown() const { return m_bCloudShown; }
+    // "Delete" empties the download folder field, "Default" puts the cloud
+    // address field back to its default (empty: no address is kept), "Open"
+    // lets the user pick the download folder.
+    void OnBtnDelete();
+    void OnBtnDefault();
+    void OnBtnOpen();
+    CSFEditCtrl* GetCloudEdit(int id)
+    {
+        EnsureDialog();
+        return id == USERCFG_ID_CLOUD_URL ? m_pCloudUrl : id == USERCFG_ID_DOWNLOAD_PATH ? m_pDownloadPath : nullptr;
+    }
 
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
@@ -109,6 +152,12 @@ private:
     CSFButton* m_pOk = nullptr;
     CSFButton* m_pClose = nullptr;
     bool m_bPendingMode = true; // the mode the radios show, stored by OK
+    bool m_bCloudRows = false;  // the cloud rows are wanted: never set
+    bool m_bCloudShown = false;
+    std::vector<std::function<void(int)>> m_cloudShow;
+    CSFRadioBox* m_pCloudEnable = nullptr;
+    CSFEditCtrl* m_pCloudUrl = nullptr;
+    CSFEditCtrl* m_pDownloadPath = nullptr;
     int m_nWidth = 465;
     int m_nHeight = 300;
     std::multimap<int, std::pair<std::function<bool()>, std::u16string>> m_busyChecks;

@@ -129,6 +129,8 @@ int WriteResetRequestFile(const char* plainPath, const char* outPath, const char
     // readable by its owner alone, as the request holds the device list.
     if (!SF_SOFT_BASE::ReplaceFileContents(outPath, file, 0600)) {
         SF_TRACE_LOG(2, "%s", "WriteResetRequestFile: output file not written\n");
+        // The device list must not stay on the disk in the clear.
+        std::remove(plainPath);
         return RESET_REQUEST_WRITE_FAILED;
     }
     if (!inPlace) std::remove(plainPath);

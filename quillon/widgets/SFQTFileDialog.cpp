@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
+#include <QMessageBox>
 #include <QTreeView>
 #include <algorithm>
 #include <cstring>
@@ -18,14 +19,22 @@ QString& RememberedFolder()
     return folder;
 }
 
-// Writes the whole text and a terminator, or nothing when it does not fit.
-bool CopyWhole(const QString& text, char16_t* buffer, int size)
+CSFQTFileDialog::PathTooLongNotice& TooLongNotice()
+{
+    static CSFQTFileDialog::PathTooLongNotice notice;
+    return notice;
+}
+
+// Writes the whole text and a terminator, or nothing when it does not fit: a
+// path cut short would name another file. The user hears why.
+bool CopyWhole(const QString& text, char16_t* buffer, int size, void* parent)
 {
     if (!buffer || size < 1) return false;
     std::u16string wide = SFStringFromQString(text);
     if (static_cast<int>(wide.size()) > size - 1) {
         qWarning("file dialog: chosen path of %d characters does not fit a buffer of %d",
                  static_cast<int>(wide.size()), size);
+        CSFQTFileDialog::TellPathTooLong(static_cast<QWidget*>(parent), static_cast<int>(wide.size()), size - 1);
         return false;
     }
     std::fill(buffer, buffer + size, u'\0');
@@ -40,6 +49,24 @@ QWidget* ParentWidget(void* parent)
 }  // namespace
 
 CSFQTFileDialog::~CSFQTFileDialog() = default;
+
+void CSFQTFileDialog::SetPathTooLongNotice(PathTooLongNotice notice)
+{
+    TooLongNotice() = std::move(notice);
+}
+
+void CSFQTFileDialog::TellPathTooLong(QWidget* parent, int length, int limit)
+{
+    if (TooLongNotice()) {
+        TooLongNotice()(parent, length, limit);
+        return;
+    }
+    QMessageBox::warning(parent, QString(),
+                         QStringLiteral("The chosen path is too long for this field (%1 characters, at most %2). "
+                                        "Choose a shorter path.")
+                             .arg(length)
+                             .arg(limit));
+}
 
 QString CSFQTFileDialog::GetRememberedFolder()
 {
@@ -75,6 +102,7 @@ int ShowSFFileDialog(void* folderResult, char16_t* pathBuffer, int bufferSize, i
                      void* parent)
 {
     if (fileMode) {
+        qDebug().noquote() << "file dialog folder" << RememberedFolder();
         QFileDialog dialog(ParentWidget(parent), QString(), QString(), QString());
         bool save = mode && QStringFromSF(mode) == QLatin1String("SaveMode");
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -94,7 +122,7 @@ int ShowSFFileDialog(void* folderResult, char16_t* pathBuffer, int bufferSize, i
         if (chosen.isEmpty() || chosen.first().isEmpty()) return 0;
         QString path = chosen.first();
         CSFQTFileDialog::RememberChoice(path);
-        return CopyWhole(path, pathBuffer, bufferSize) ? 1 : 0;
+        return CopyWhole(path, pathBuffer, bufferSize, parent) ? 1 : 0;
     }
 
     QFileDialog dialog(ParentWidget(parent), QString(), QString(), QString());
@@ -108,7 +136,7 @@ int ShowSFFileDialog(void* folderResult, char16_t* pathBuffer, int bufferSize, i
     if (!path.isEmpty()) CSFQTFileDialog::RememberChoice(path);
     if (!folderResult || path.isEmpty()) return 0;
     auto* record = static_cast<SF_FOLDER_RESULT*>(folderResult);
-    return CopyWhole(path, record->szFolder, 520) ? 1 : 0;
+    return CopyWhole(path, record->szFolder, 520, parent) ? 1 : 0;
 }
 
 int ShowSFFileDialogEx(int, char16_t* pathBuffer, int bufferSize, int open, const char16_t* caption,
@@ -121,7 +149,7 @@ int ShowSFFileDialogEx(int, char16_t* pathBuffer, int bufferSize, int open, cons
                                                     QStringFromSF(startFolder), filterText);
         if (path.isEmpty()) return 0;
         qDebug() << "file dialog save" << path;
-        return CopyWhole(path, pathBuffer, bufferSize) ? 1 : 0;
+        return CopyWhole(path, pathBuffer, bufferSize, parent) ? 1 : 0;
     }
     if (startFolder) RememberedFolder() = QStringFromSF(startFolder);
     QFileDialog dialog(ParentWidget(parent), QString(), QString(), QString());
@@ -146,5 +174,5 @@ int ShowSFFileDialogEx(int, char16_t* pathBuffer, int bufferSize, int open, cons
     CSFQTFileDialog::RememberChoice(chosen.first());
     QString joined = chosen.join(QLatin1Char(';'));
     qDebug() << "file dialog open" << joined;
-    return CopyWhole(joined, pathBuffer, bufferSize) ? 1 : 0;
+    return CopyWhole(joined, pathBuffer, bufferSize, parent) ? 1 : 0;
 }

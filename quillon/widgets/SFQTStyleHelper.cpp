@@ -184,6 +184,23 @@ QSize SizeFromText(const QString& text)
     return QSize(parts[0].trimmed().toInt(), parts[1].trimmed().toInt());
 }
 
+QSize SizeFromSkinText(const QString& text)
+{
+    QStringList parts = text.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() != 2) return QSize(0, 0);
+    return QSize(parts[0].trimmed().toInt(), parts[1].trimmed().toInt());
+}
+
+QSize SizeFromSkinText(const char16_t* text)
+{
+    return SizeFromSkinText(QStringFromSF(text));
+}
+
+QSize SizeFromSkinText(const std::u16string& text)
+{
+    return SizeFromSkinText(QStringFromSF(text.c_str()));
+}
+
 QSize SizeFromText(const char16_t* text)
 {
     return SizeFromText(QStringFromSF(text));

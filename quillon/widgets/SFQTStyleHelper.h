@@ -45,6 +45,10 @@ QColor ColorFromHexText(const std::string& text);
 QSize SizeFromText(const char16_t* text);
 QSize SizeFromText(const std::u16string& text);
 QSize SizeFromText(const QString& text);
+// As SizeFromText, but empty parts are dropped ("16,16," gives 16 x 16).
+QSize SizeFromSkinText(const char16_t* text);
+QSize SizeFromSkinText(const std::u16string& text);
+QSize SizeFromSkinText(const QString& text);
 
 // Colour word 0x00BBGGRR to an opaque colour.
 QColor ColorFromCOLORREF(COLORREF colour);

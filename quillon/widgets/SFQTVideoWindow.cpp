@@ -114,7 +114,7 @@ int CSFQTVideoWindow::SetSkin(ImageVideoWindowStyle* skin)
     m_recordSkin.uncheckedHoverImage = skin->recordImage;
     m_recordSkin.uncheckedPressedImage = skin->recordImage;
     m_recordSkin.uncheckedDisabledImage = skin->recordImage;
-    m_buttonSize = SizeFromText(skin->buttonSize);
+    m_buttonSize = SizeFromSkinText(skin->buttonSize);
     return 0;
 }
 

@@ -43,7 +43,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const CMainFramePageMaker&
         return p.IsRunning() != 0;
     });
     if (auto settings = GetUserConfigSettingDlg(maker.Frame()))
-        settings->AddBusyCheck(10, running, u"CGI configuration in progress, please wait...");
+        settings->AddBusyCheck(USERCFG_BUSY_CGI, running, u"CGI configuration in progress, please wait...");
     if (auto module = DeviceListModuleOf(maker.MainPtr()))
         JoinCGICommandsPageToDeviceList(*module, page);
     page->MirrorDeviceList(host.deviceList(), maker.IsShown());

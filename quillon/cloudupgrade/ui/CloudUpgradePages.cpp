@@ -5,6 +5,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
+#include "main/UserConfigSettingEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 
 namespace {
@@ -35,6 +36,23 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const CMainFramePageMaker
         return true;
     });
     main.AddConnectionHandler(page);
+    if (auto settings = GetUserConfigSettingDlg(maker.Frame())) {
+        auto busy = [page](std::initializer_list<BusyQuestion> questions) {
+            std::vector<BusyQuestion> asked(questions);
+            return PageAnswers(page, [asked](CCloudUpgradeEventImp& p) {
+                for (BusyQuestion question : asked)
+                    if (p.IsCloudBusy(question))
+                        return true;
+                return false;
+            });
+        };
+        settings->AddBusyCheck(USERCFG_BUSY_CLOUD_OPERATING, busy({BusyQuestion::CloudUpgrade, BusyQuestion::CloudDownload}),
+                               u"Now operating,please wait...");
+        settings->AddBusyCheck(USERCFG_BUSY_CLOUD_STOPPING, busy({BusyQuestion::CloudStopPending}),
+                               u"Upgrade stoping,please wait...");
+        settings->AddBusyCheck(USERCFG_BUSY_CLOUD_CHECKING, busy({BusyQuestion::CloudCheck}),
+                               u"Now checking,please wait...");
+    }
     // Searches and list changes wait while a check, download, upgrade or stop runs.
     if (auto module = DeviceListModuleOf(maker.MainPtr()))
         for (BusyQuestion question : {BusyQuestion::CloudUpgrade, BusyQuestion::CloudDownload,

@@ -11,6 +11,7 @@
 #include "main/ResultDetailsEntries.h"
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
+#include "main/UserConfigSettingEventImp.h"
 
 namespace {
 // The module made with page 0, handed to page 12 of the same main window. The
@@ -82,6 +83,24 @@ std::shared_ptr<IMainFramePage> CreateSearchSettingPage(const std::weak_ptr<CMai
     // Made behind the device list page: its controls are built when it is first shown.
     auto main = frame.lock();
     module->CreateSettingsPage(!main || main->GetCurrentPage() != PAGE_SEARCH_SETTING);
+    // The user settings dialog exists by now (it is made with the device list).
+    if (auto settings = GetUserConfigSettingDlg(frame)) {
+        std::weak_ptr<CDeviceListModule> weak = module;
+        settings->AddBusyCheck(USERCFG_BUSY_MODIFY_IP,
+                               [weak]() {
+                                   auto m = weak.lock();
+                                   auto page = m ? m->GetListPage() : nullptr;
+                                   return page && page->IsModifyIPRunning();
+                               },
+                               u"Modifying,please wait...");
+        settings->AddBusyCheck(USERCFG_BUSY_MANUAL_ADD,
+                               [weak]() {
+                                   auto m = weak.lock();
+                                   auto list = m ? m->GetDeviceListUILogic() : nullptr;
+                                   return list && list->IsManualAdding();
+                               },
+                               u"Manual add,please wait...");
+    }
     return module->GetSettingsPage();
 }
 } // namespace

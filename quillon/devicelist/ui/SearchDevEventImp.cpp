@@ -493,9 +493,7 @@ void CSearchDevEventImp::WriteRowCells(int row, const SearchDeviceRecord* r)
                          initialized ? 1 : 0);
     const std::string type = GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType));
     SetListItemUtf8Text(m_pListCtrl, row, 3, type.c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, 4, FixedText(r->detailTypeLong).empty() ? FixedText(r->detailType).c_str()
-                                                                                 : FixedText(r->detailTypeLong).c_str(),
-                        false);
+    SetListItemUtf8Text(m_pListCtrl, row, 4, FixedText(r->detailTypeLong).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, 5, FixedText(r->ip).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, 6, FixedText(r->mac).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, 7, VersionCell(*r).c_str(), false);
@@ -650,7 +648,34 @@ DeviceInfoPtr CSearchDevEventImp::GetDeviceByRow(int row)
     return list->FindListedDevice(CellUtf8(row, kIPColumn), CellUtf8(row, kMacColumn));
 }
 
-int CSearchDevEventImp::FindDeviceRow(const std::string& mac, const std::string& ip)
+bool CSearchDevEventImp::RowShowsDevice(int row, const std::string& ip, const std::string& mac)
+{
+    if (row < 0 || row >= m_pListCtrl->GetItemCount() || CellUtf8(row, kIPColumn) != ip)
+        return false;
+    const std::string cell = CellUtf8(row, kMacColumn);
+    if (mac == "NULL" && cell.empty())
+        return true;
+    return IsSameMacText(cell.c_str(), mac.c_str());
+}
+
+bool CSearchDevEventImp::IsCurrentRowDevice(const std::string& ip, const std::string& mac)
+{
+    return RowShowsDevice(m_nCurRow, ip, mac);
+}
+
+bool CSearchDevEventImp::FindDeviceRow(const std::string& ip, const std::string& mac, int& row)
+{
+    const int count = m_pListCtrl->GetItemCount();
+    for (int i = 0; i < count; ++i) {
+        if (RowShowsDevice(i, ip, mac)) {
+            row = i;
+            return m_pListCtrl->IsCheck(i) != 0;
+        }
+    }
+    return false;
+}
+
+int CSearchDevEventImp::FindShownDeviceRow(const std::string& mac, const std::string& ip)
 {
     // Rows are keyed by the MAC and address they show; a row whose key is
     // stale is still found by reading the rows.
@@ -1230,7 +1255,7 @@ private:
     int FindRow(const std::string& mac, const std::string& ip) const
     {
         auto page = m_page.lock();
-        return page ? page->FindDeviceRow(mac, ip) : -1;
+        return page ? page->FindShownDeviceRow(mac, ip) : -1;
     }
     std::weak_ptr<CSearchDevEventImp> m_page;
 };

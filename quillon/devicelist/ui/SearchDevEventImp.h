@@ -93,7 +93,15 @@ public:
     // The device GetDeviceIndexByRow names, found by the list's index (null when none).
     DeviceInfoPtr GetDeviceByRow(int row);
     // The row that shows this device (MAC letter case ignored), -1 when none.
-    int FindDeviceRow(const std::string& mac, const std::string& ip);
+    int FindShownDeviceRow(const std::string& mac, const std::string& ip);
+    // Whether the row shows the device: the address exactly, the MAC without
+    // letter case; the MAC text "NULL" stands for an empty MAC cell.
+    bool RowShowsDevice(int row, const std::string& ip, const std::string& mac);
+    // Whether the last clicked row shows the device.
+    bool IsCurrentRowDevice(const std::string& ip, const std::string& mac);
+    // The first row that shows the device: its number goes to row and its
+    // check mark is returned; false (row untouched) when no row shows it.
+    bool FindDeviceRow(const std::string& ip, const std::string& mac, int& row);
     int GetIPVersionFilter();
     int GetInitFilter();
     std::string GetSearchText();

@@ -86,14 +86,11 @@ void CUserSearchSettingEventImp::BuildContents()
         return;
     void* wnd = ISFViewEvent::GetUIWnd();
     auto statics = [&](const char16_t* text, unsigned int align, bool title) {
+        if (title)
+            return CreateTitleStatic(text, RECT{0, 0, 100, 30});
         CSFStatic* label = CreateSFStatic(nullptr);
-        label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, title ? -1 : 0);
+        label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, 0);
         label->SetTextAlignFlag(align);
-        if (title) {
-            label->SetTextColor(kTextGrey33);
-            label->SetTextBold(1);
-            label->SetTextSize(14);
-        }
         return label;
     };
     // A one-pixel rule: a plain view in the border colour draws a clean line
@@ -108,6 +105,13 @@ void CUserSearchSettingEventImp::BuildContents()
     m_pPicTitle->Create(u"", kStyleHidden, RECT{0, 0, 0, 0}, wnd, -1);
     m_pPicTitle->SetImage(u"tittle.png", false);
     m_pPicTitle->ShowWindow(0);
+    // The list of local addresses is never shown: the search binds to them all.
+    ImageComboBoxStyle comboSkin;
+    comboSkin.comboImage = u"ComboBox.png";
+    m_pComboLocal = CreateSFComboBox(nullptr);
+    m_pComboLocal->Create(kStyleHidden, RECT{0, 0, 0, 0}, wnd, 0);
+    m_pComboLocal->SetSkin(&comboSkin);
+    m_pComboLocal->ShowWindow(0);
 
     m_pTitleAccount = statics(u"Login Account", 0x24, true);
     m_pRule1 = rule();
@@ -144,6 +148,36 @@ void CUserSearchSettingEventImp::BuildContents()
     // Laid out at the page's present size (its size events came before).
     if (m_nLayoutWidth >= 0)
         LayOut(m_nLayoutWidth);
+}
+
+CSFStatic* CUserSearchSettingEventImp::CreateTitleStatic(const char16_t* text, const RECT& rect)
+{
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(GetLangText(text), WS_VISIBLE, rect, ISFViewEvent::GetUIWnd(), -1);
+    label->SetTextAlignFlag(0x24);
+    label->SetTextColor(kTextGrey33);
+    label->SetTextBold(1);
+    label->SetTextSize(14);
+    return label;
+}
+
+void CUserSearchSettingEventImp::FillLocalAddressList()
+{
+    BuildContents();
+    if (!m_pComboLocal)
+        return;
+    for (const std::string& address : GetLocalIPv4Addresses()) {
+        if (address == "0.0.0.0" || address == "127.0.0.1")
+            continue;
+        m_pComboLocal->AddString(MultiByteToWString(address, 65001).c_str());
+    }
+    if (m_pComboLocal->GetCount() == 0)
+        return;
+    m_pComboLocal->SetCurSel(0);
+    char16_t first[64] = {0};
+    m_pComboLocal->GetLBText(0, first, 63);
+    SetSearchLocalAddress(first);
+    SetSearchLocalAddress(u"");
 }
 
 void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)

@@ -51,9 +51,16 @@ public:
 
     // Shows a range without copying octets between the fields.
     void SetRangeFields(uint32_t start, uint32_t end);
+    // Lists the machine's IPv4 addresses (not the null one, not 127.0.0.1) in
+    // the hidden drop-down list and selects the first; the local search
+    // address stays empty (the search binds to every local address).
+    void FillLocalAddressList();
+    // A static text in the title style.
+    CSFStatic* CreateTitleStatic(const char16_t* text, const RECT& rect);
 
     // Test access.
     CSFEditCtrl* GetUserEdit() const { return m_pEditUser; }
+    CSFComboBox* GetLocalAddressList() const { return m_pComboLocal; }
     CSFEditCtrl* GetPasswordEdit() const { return m_pEditPassword; }
     CSFRadioBox* GetCurrentNetworkBox() const { return m_pCheckCurrent; }
     CSFRadioBox* GetOtherNetworkBox() const { return m_pCheckOther; }
@@ -78,6 +85,7 @@ private:
     std::weak_ptr<ISearchDevHost> m_pMainFrame;
     std::function<std::shared_ptr<CSearchDevEventImp>()> m_getPage;
     CSFPictureCtrl* m_pPicTitle = nullptr;
+    CSFComboBox* m_pComboLocal = nullptr;
     CSFStatic* m_pTitleAccount = nullptr;
     CSFView* m_pRule1 = nullptr;
     CSFStatic* m_pLabelUser = nullptr;

@@ -22,6 +22,11 @@
 #include <Poco/Net/RejectCertificateHandler.h>
 #include <Poco/Net/SSLManager.h>
 
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+
 #include "base/SFTraceLog.h"
 #include "httpclient/HttpClient.h"
 #include "httpclient/HttpClientImpl.h"
@@ -70,6 +75,46 @@ bool AddAuthorization(Poco::Net::HTTPCredentials& credentials, HTTPRequest& requ
     return true;
 }
 
+std::string Sha256Fingerprint(X509* cert)
+{
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (!cert || X509_digest(cert, EVP_sha256(), md, &n) != 1) return std::string();
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned int i = 0; i < n; ++i) {
+        if (i) text += ':';
+        text += hex[md[i] >> 4];
+        text += hex[md[i] & 15];
+    }
+    return text;
+}
+
+// What the certificate check of one request compares and reports. OpenSSL hands
+// it to the check of that request's own context only.
+struct PeerCheck {
+    std::string pinned;
+    std::string refused;  // the fingerprint of a refused leaf certificate
+};
+
+// The whole check of the peer's chain: against the CA file, or, for a trusted
+// device certificate, the leaf against its fingerprint alone.
+int CheckPeerCertificate(X509_STORE_CTX* store, void* arg)
+{
+    auto* check = static_cast<PeerCheck*>(arg);
+    X509* leaf = X509_STORE_CTX_get0_cert(store);
+    const std::string fingerprint = Sha256Fingerprint(leaf);
+    if (!check->pinned.empty()) {
+        if (!fingerprint.empty() && fingerprint == check->pinned) return 1;
+        X509_STORE_CTX_set_error(store, X509_V_ERR_CERT_REJECTED);
+        check->refused = fingerprint;
+        return 0;
+    }
+    const int ok = X509_verify_cert(store);
+    if (ok <= 0) check->refused = fingerprint;
+    return ok;
+}
+
 void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);
 bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
                     std::string* responseText, int* status);
@@ -77,6 +122,9 @@ bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::strin
 bool Request(const HttpCall& call, std::string* response, std::string* error, int* status)
 {
     const std::string sendBody = call.body ? *call.body : std::string();
+    PeerCheck check;
+    check.pinned = call.pinnedFingerprint;
+    std::string peerAddress;
     try {
         Poco::URI uri(call.url);
         // The devices are virtual and their web service listens on loopback only:
@@ -97,10 +145,16 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
             session.reset(new HTTPClientSession(uri.getHost(), uri.getPort()));
         } else if (uri.getScheme() == "https") {
             InitSslOnce();
-            // One context per request; the peer must chain to the configured CA.
+            // One context per request; the peer must chain to the configured CA, or
+            // show the very certificate the user trusted for this device.
+            const bool pinned = !check.pinned.empty();
             Poco::Net::Context::Ptr context(new Poco::Net::Context(
-                Poco::Net::Context::CLIENT_USE, "", "", call.caFile, Poco::Net::Context::VERIFY_RELAXED, 9,
-                false, kCipherList));
+                Poco::Net::Context::CLIENT_USE, "", "", pinned ? "" : call.caFile, Poco::Net::Context::VERIFY_RELAXED,
+                9, false, kCipherList));
+            // A trusted device certificate names whatever the device was made with.
+            if (pinned) context->enableExtendedCertificateVerification(false);
+            SSL_CTX_set_cert_verify_callback(context->sslContext(), CheckPeerCertificate, &check);
+            peerAddress = uri.getHost() + ":" + std::to_string(uri.getPort());
             session.reset(new Poco::Net::HTTPSClientSession(uri.getHost(), uri.getPort(), context));
             secure = true;
         } else {
@@ -112,14 +166,18 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
         HTTPRequest request(methodName, path, Poco::Net::HTTPMessage::HTTP_1_1);
         HTTPResponse reply;
         if (SendAndReceive(*session, request, sendBody, reply, response, status)) return true;
-        if (AddAuthorization(credentials, request, reply, secure)) {
-            HTTPResponse second;
-            if (SendAndReceive(*session, request, sendBody, second, response, status)) return true;
+        if (!AddAuthorization(credentials, request, reply, secure)) {
+            *error = HTTP_BASIC_OVER_HTTP_REFUSED;
+            return false;
         }
+        HTTPResponse second;
+        if (SendAndReceive(*session, request, sendBody, second, response, status)) return true;
         *error = *response;
         return false;
     } catch (const Poco::Exception& e) {
         GetHttpExceptionInfo(error, status, e);
+        if (*status == HTTP_STATUS_CERT_REFUSED && call.refusedPeer && !check.refused.empty())
+            *call.refusedPeer = HttpPeer{peerAddress, check.refused};
         return false;
     } catch (const std::exception& e) {
         // Nothing may escape into the worker task that called us.

@@ -3,6 +3,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
+#include "main/UserConfigSettingEventImp.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 
 namespace {
@@ -26,6 +27,10 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePag
     if (auto module = GetProgramDeviceListModule())
         module->AddBusyAnswer(BusyQuestion::Configuration,
                               PageAnswers(page, [](CSysConfigEventImp& p) { return p.GetConfigStatus() != 0; }));
+    if (auto settings = GetUserConfigSettingDlg(maker.Frame()))
+        settings->AddBusyCheck(USERCFG_BUSY_SYSTEM_CONFIG,
+                               PageAnswers(page, [](CSysConfigEventImp& p) { return p.GetConfigStatus() != 0; }),
+                               u"Setting,please wait...");
     return page;
 }
 

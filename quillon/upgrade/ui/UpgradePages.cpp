@@ -3,6 +3,7 @@
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ProgramStart.h"
+#include "main/UserConfigSettingEventImp.h"
 #include "upgrade/UpgradeUILogic.h"
 #include "upgrade/ui/UpgradeEventImp.h"
 
@@ -29,6 +30,10 @@ std::shared_ptr<IMainFramePage> CreateUpgradePage(const CMainFramePageMaker& mak
     CMainFrameEventImp& main = maker.Main();
     main.SetTransferGuard(PageAnswers(page, [](CUpgradeEventImp& p) { return p.IsAnyTaskSending(); }));
     main.AddConnectionHandler(page);
+    if (auto settings = GetUserConfigSettingDlg(maker.Frame()))
+        settings->AddBusyCheck(USERCFG_BUSY_FIRMWARE_UPGRADE,
+                               PageAnswers(page, [](CUpgradeEventImp& p) { return p.GetUpgradeStatus() != 0; }),
+                               u"Now upgrading,please wait...");
     // Made behind the device list page: the rows catch up when the page is shown.
     page->MirrorDeviceList(host.deviceList(), maker.IsShown());
     if (auto module = DeviceListModuleOf(maker.MainPtr()))

@@ -17,8 +17,17 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/ThreadPool.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <json/json.h>
+
+#include "base/SFJsonText.h"
 #include "support/FileTestSupport.h"
 #include "support/HttpTestSupport.h"
+#include "support/WriterFaultTestSupport.h"
+#include "httpclient/DeviceCertificates.h"
 #include "httpclient/HttpClient.h"
 #include "httpclient/HttpClientImpl.h"
 
@@ -67,6 +76,8 @@ protected:
         if (server_) server_->stop();
         server_.reset();
         CHttpClientImpl::SetCaFile("RootCert.cer");
+        CHttpClientImpl::SetCertificateQuestion(nullptr);
+        CHttpClientImpl::SetDeviceCertificateFile("");
     }
 
     std::string StartHttp(Mode mode)
@@ -149,7 +160,7 @@ TEST_F(HttpClientTest, BasicOverPlainHttpSendsNoPassword)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 401);
     EXPECT_EQ(r.response, "Unauthorized");
-    EXPECT_EQ(r.error, "Unauthorized");
+    EXPECT_EQ(r.error, HTTP_BASIC_OVER_HTTP_REFUSED);
     auto seen = SeenRequests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].authorization.empty());
@@ -245,6 +256,128 @@ TEST_F(HttpClientTest, WrongCaIsRefusedWithoutRetryOrCredentials)
         EXPECT_FALSE(r.error.empty());
     }
     EXPECT_TRUE(SeenRequests().empty());
+}
+
+// "AB:CD:…" of a PEM certificate, as openssl x509 -fingerprint -sha256 shows it.
+std::string PemFingerprint(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return std::string();
+    X509* cert = PEM_read_X509(f, nullptr, nullptr, nullptr);
+    std::fclose(f);
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    std::string text;
+    if (cert && X509_digest(cert, EVP_sha256(), md, &n) == 1)
+        for (unsigned int i = 0; i < n; ++i) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, i ? ":%02X" : "%02X", md[i]);
+            text += byte;
+        }
+    X509_free(cert);
+    return text;
+}
+
+// A device whose certificate does not chain to the CA: the user is asked once
+// per device with its fingerprint, the answer is kept, and a trusted
+// certificate that changed is refused without a question. Nothing reaches a
+// device that is not trusted.
+TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
+{
+    ASSERT_TRUE(certsOk_);
+    CHttpClientImpl::SetCaFile(*dir_ / "TestRootB.pem");
+    const std::string file = *dir_ / "trust/DeviceCertificates.json";
+    CHttpClientImpl::SetDeviceCertificateFile(file);
+    std::vector<std::string> asked;
+    bool answer = false;
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string& fingerprint) {
+        asked.push_back(address + " " + fingerprint);
+        return answer;
+    });
+    const std::string fingerprint = PemFingerprint(*dir_ / "srv.pem");
+    ASSERT_EQ(95u, fingerprint.size());
+    std::string base = StartHttps(Mode::Basic);
+    const std::string address = "127.0.0.1:" + std::to_string(port_);
+    const CDeviceCertificates store(file);
+
+    // Declined: refused now and later, asked once.
+    for (int i = 0; i < 2; ++i) {
+        Result r = Send(base + "/cgi-bin/x.cgi");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
+        EXPECT_EQ(r.error, kDeclinedCertificateText);
+    }
+    EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint}, asked);
+    EXPECT_TRUE(SeenRequests().empty());
+    EXPECT_EQ(CDeviceCertificates::DECLINED, store.Judge(address, fingerprint));
+
+    // A declined certificate that changed is asked about again; trusted, it is used.
+    ASSERT_TRUE(store.Remember(address, "00:11", false));
+    answer = true;
+    Result r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, fingerprint));
+    r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(4u, SeenRequests().size());
+
+    // Another certificate than the trusted one: refused with a message, not asked.
+    ASSERT_TRUE(store.Remember(address, "AA:BB", true));
+    r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
+    EXPECT_EQ(r.error, ChangedCertificateText(fingerprint));
+    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(4u, SeenRequests().size());
+}
+
+// The answers are kept per device; a broken file counts as no answer.
+TEST(DeviceCertificates, AnswersPerDeviceAndBrokenFile)
+{
+    sectest::TempDir dir;
+    const std::string file = dir / "DeviceCertificates.json";
+    const CDeviceCertificates store(file);
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "AA"));
+    ASSERT_TRUE(store.Remember("127.0.0.5:443", "AA", true));
+    ASSERT_TRUE(store.Remember("127.0.0.6:443", "BB", false));
+    const struct {
+        const char* address;
+        const char* fingerprint;
+        CDeviceCertificates::Verdict verdict;
+    } cases[] = {
+        {"127.0.0.5:443", "AA", CDeviceCertificates::TRUSTED},
+        {"127.0.0.5:443", "BB", CDeviceCertificates::CHANGED},
+        {"127.0.0.6:443", "BB", CDeviceCertificates::DECLINED},
+        {"127.0.0.6:443", "AA", CDeviceCertificates::UNKNOWN},
+        {"127.0.0.5:8443", "AA", CDeviceCertificates::UNKNOWN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.verdict, store.Judge(c.address, c.fingerprint)) << c.address << " " << c.fingerprint;
+
+    for (const char* broken : {"{\"Devices\": [1, 2]}", "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": 7}}}", "\x01{"}) {
+        sectest::WriteFile(file, broken);
+        EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "AA")) << broken;
+    }
+    // A broken file is replaced by the next answer.
+    ASSERT_TRUE(store.Remember("127.0.0.7:443", "CC", true));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.7:443", "CC"));
+}
+
+TEST(DeviceCertificates, SavedAnswerKeepsOldOrNewFile)
+{
+    sectest::TempDir dir;
+    const std::string file = dir / "DeviceCertificates.json";
+    const std::string before = "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": true}}}\n";
+    writerfault::ExpectOldOrNew(
+        file, before, 200, [&]() { return CDeviceCertificates(file).Remember("127.0.0.8:443", "DD", true); },
+        [](const std::string& text) {
+            Json::Value root;
+            return SF_SOFT_BASE::ParseJsonText(text, root) == SF_SOFT_BASE::JsonFault::None && root["Devices"]["127.0.0.5:443"]["SHA256"] == "AA" &&
+                   root["Devices"]["127.0.0.8:443"]["SHA256"] == "DD";
+        });
 }
 
 TEST_F(HttpClientTest, MissingCaFileFails)

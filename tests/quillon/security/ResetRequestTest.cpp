@@ -109,7 +109,9 @@ TEST_F(ResetRequestTest, SizeLimitAndPadding)
     }
 }
 
-TEST_F(ResetRequestTest, FailuresKeepThePlainFile)
+// A request that cannot be read or encrypted keeps its plain file; one whose
+// output cannot be written leaves neither file.
+TEST_F(ResetRequestTest, FailuresKeepThePlainFileButAFailedWriteDropsIt)
 {
     EXPECT_EQ(WriteResetRequestFile(P("absent.xml").c_str(), P("o.bin").c_str(), P("Encrypt.cer").c_str(), "21102800", 1),
               RESET_REQUEST_OPEN_FAILED);
@@ -128,7 +130,8 @@ TEST_F(ResetRequestTest, FailuresKeepThePlainFile)
     EXPECT_EQ(WriteResetRequestFile(P("keep.xml").c_str(), P("no/such/dir/o.bin").c_str(), P("Encrypt.cer").c_str(),
                                     "21102800", 1),
               RESET_REQUEST_WRITE_FAILED);
-    EXPECT_EQ(ReadFile(P("keep.xml")), plain);
+    EXPECT_FALSE(std::filesystem::exists(P("keep.xml")));
+    EXPECT_FALSE(std::filesystem::exists(P("no")));
 }
 
 TEST_F(ResetRequestTest, RsaKeyFileLoader)

@@ -1,5 +1,6 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "helper/ui/ListItemText.h"
 #include "support/DeviceListPageTestSupport.h"
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTListCtrl.h"
@@ -185,6 +186,54 @@ TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)
     host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", &changed);
     EXPECT_EQ("192.168.1.99", Cell(0, 5));
     EXPECT_EQ("v3.0", Cell(0, 7));
+}
+
+// The row rule of the page's row lookups: the address exactly, the MAC without
+// letter case, "NULL" for an empty MAC cell; the lookup answers the row's check mark.
+TEST_F(PageTest, DeviceRowsByAddressMacAndTheNullRule)
+{
+    Insert("02:AB:00:00:00:01", "192.168.1.11");
+    Insert("02:AB:00:00:00:02", "192.168.1.12");
+    Insert("02:AB:00:00:00:03", "192.168.1.13");
+    ASSERT_EQ(3, host->page->GetListCtrl()->GetItemCount());
+    // A device that answered without a MAC shows an empty cell.
+    SetListItemUtf8Text(host->page->GetListCtrl(), 1, 6, "", false);
+    ASSERT_EQ("", Cell(1, 6));
+    host->page->GetListCtrl()->SetCheck(2, 1);
+    const struct {
+        const char* ip;
+        const char* mac;
+        int row;
+        bool checked;
+    } cases[] = {
+        {"192.168.1.11", "02:ab:00:00:00:01", 0, false}, {"192.168.1.13", "02:AB:00:00:00:03", 2, true},
+        {"192.168.1.13", "02:ab:00:00:00:03", 2, true},  {"192.168.1.12", "NULL", 1, false},
+        {"192.168.1.12", "", 1, false},                  {"192.168.1.11", "NULL", -7, false},
+        {"192.168.1.14", "02:ab:00:00:00:01", -7, false}, {"192.168.1.13", "02:ab:00:00:00:01", -7, false},
+    };
+    for (const auto& c : cases) {
+        int row = -7;
+        EXPECT_EQ(c.checked, host->page->FindDeviceRow(c.ip, c.mac, row)) << c.ip << " " << c.mac;
+        EXPECT_EQ(c.row, row) << c.ip << " " << c.mac;
+    }
+    ClickRow(2);
+    EXPECT_TRUE(host->page->IsCurrentRowDevice("192.168.1.13", "02:ab:00:00:00:03"));
+    EXPECT_FALSE(host->page->IsCurrentRowDevice("192.168.1.11", "02:ab:00:00:00:01"));
+    ClickRow(1);
+    EXPECT_TRUE(host->page->IsCurrentRowDevice("192.168.1.12", "NULL"));
+    EXPECT_FALSE(host->page->IsCurrentRowDevice("192.168.1.12", "02:ab:00:00:00:03"));
+}
+
+// The Model cell shows the long model and stays empty without one.
+TEST_F(PageTest, ModelCellShowsTheLongModelOnly)
+{
+    Insert("02:AB:00:00:00:01", "192.168.1.11");
+    EXPECT_EQ("IPC-A120", Cell(0, 4));
+    SearchDeviceRecord changed = host->list->GetDeviceList()[0]->searchRecord;
+    CopyFixedText(changed.detailTypeLong, "");
+    CopyFixedText(changed.detailType, "IPC-B7");
+    host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", &changed);
+    EXPECT_EQ("", Cell(0, 4));
 }
 
 TEST_F(PageTest, DeleteAsksAndRemovesEveryDeviceWithTheCheckedMac)

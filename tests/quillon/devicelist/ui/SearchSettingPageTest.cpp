@@ -2,6 +2,8 @@
 // device list page and the settings file.
 #include "support/DeviceListPageTestSupport.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/SearchAccount.h"
+#include "devicelist/ui/SearchSettingEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "helper/TextConvert.h"
 #include <QFile>
@@ -183,4 +185,122 @@ TEST_F(SearchSettingTest, TextLimitsAndOctetCopying)
     settings->GetEndField()->GetAddress(e[0], e[1], e[2], e[3]);
     settings->GetEndField()->GetAddress(e[0], e[1], e[2], e[3]);
     EXPECT_EQ(5, e[3]);
+}
+
+// The page's hidden list of local addresses: the machine's IPv4 addresses but
+// the null and the loopback one, the first selected; the search stays bound to
+// every local address. A title text in the title style.
+TEST_F(SearchSettingTest, LocalAddressListAndTitleText)
+{
+    SetLocalAddressSource([]() {
+        return std::vector<std::string>{"127.0.0.1", "10.1.2.3", "0.0.0.0", "192.168.5.6"};
+    });
+    settings->FillLocalAddressList();
+    SetLocalAddressSource(nullptr);
+    CSFComboBox* list = settings->GetLocalAddressList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(2, list->GetCount());
+    char16_t text[64] = {0};
+    list->GetLBText(1, text, 63);
+    EXPECT_EQ(u"192.168.5.6", std::u16string(text));
+    list->GetLBText(0, text, 63);
+    EXPECT_EQ(u"10.1.2.3", std::u16string(text));
+    EXPECT_EQ(0, list->GetCurSel());
+    EXPECT_EQ(u"", GetSearchLocalAddress());
+    EXPECT_FALSE(dynamic_cast<QWidget*>(list)->isVisible());
+
+    CSFStatic* title = settings->CreateTitleStatic(u"Login Account", RECT{32, 24, 232, 58});
+    ASSERT_TRUE(title);
+    char16_t caption[64] = {0};
+    title->GetStaticText(caption, 63);
+    EXPECT_EQ(u"Login Account", std::u16string(caption));
+}
+
+// The dialog form: filled from the store, the range rules of the page, and
+// what it hands to the device list page.
+TEST_F(SearchSettingTest, DialogFormChecksTheRangeAndStartsTheSearch)
+{
+    auto dialog = CreateSearchSettingEventImp(host->page);
+    ASSERT_TRUE(dialog && dialog->GetDialog());
+    auto* window = dynamic_cast<QWidget*>(dialog->GetDialog());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QSize(600, 330), window->size());
+    std::vector<std::string> messages;
+    dialog->SetMessageBox([&](const char16_t* text, const char16_t* title) {
+        messages.push_back(Narrow(title) + ": " + Narrow(text));
+    });
+    auto checked = [&](bool current) {
+        int state = -1;
+        dialog->GetModeBox(current)->GetCheck(&state);
+        return state;
+    };
+    auto address = [&](bool start) {
+        DWORD value = 0;
+        dialog->GetRangeField(start)->GetAddress(value);
+        return value;
+    };
+    const DWORD stored[2] = {0x0A000001u, 0x0A000005u};
+    EXPECT_EQ(1, checked(true));
+    EXPECT_EQ(0, checked(false));
+    EXPECT_EQ(stored[0], address(true));
+    EXPECT_EQ(stored[1], address(false));
+
+    // Only the other-network box switches the fields.
+    auto* startWidget = dynamic_cast<QWidget*>(dialog->GetRangeField(true));
+    dialog->Check_OnCheckStateChanged(0, 1080, POINT{0, 0});
+    EXPECT_FALSE(startWidget->isEnabled());
+    dialog->Check_OnCheckStateChanged(1, 1079, POINT{0, 0});
+    EXPECT_FALSE(startWidget->isEnabled());
+    dialog->Check_OnCheckStateChanged(1, 1080, POINT{0, 0});
+    EXPECT_TRUE(startWidget->isEnabled());
+
+    // Range errors put the stored range and modes back; nothing is stored.
+    const struct {
+        DWORD start, end;
+        const char* message;
+    } refused[] = {
+        {0x0A000100u, 0x0A0004E8u, "Error: IP Range is too large!"}, // 1001 addresses
+        {0x0A000109u, 0x0A000108u, "Error: IP Range is not valid!"},
+    };
+    for (const auto& c : refused) {
+        messages.clear();
+        dialog->GetModeBox(false)->SetCheck(1);
+        dialog->GetModeBox(true)->SetCheck(0);
+        dialog->GetRangeField(true)->SetAddress(c.start);
+        dialog->GetRangeField(false)->SetAddress(c.end);
+        dialog->OnBtnOK();
+        EXPECT_EQ(std::vector<std::string>{c.message}, messages);
+        EXPECT_EQ(stored[0], address(true));
+        EXPECT_EQ(stored[1], address(false));
+        EXPECT_EQ(0, checked(false));
+        EXPECT_EQ(1, checked(true));
+        EXPECT_EQ(u"10.0.0.1", CUIConfigStore::Instance().GetValues().UnicastAddS);
+        EXPECT_FALSE(host->list->IsSearching());
+    }
+
+    // Escape and cancel put back what was typed.
+    dialog->GetRangeField(true)->SetAddress(0x0B000001u);
+    dialog->GetModeBox(true)->SetCheck(0);
+    dialog->Dlg_OnCancel();
+    EXPECT_EQ(stored[0], address(true));
+    EXPECT_EQ(1, checked(true));
+    dialog->GetRangeField(false)->SetAddress(0x0B000002u);
+    dialog->OnDlgKeyDown(0, 27);
+    EXPECT_EQ(stored[1], address(false));
+
+    // Exactly 1000 addresses with both modes: stored, handed on and searched.
+    messages.clear();
+    dialog->GetModeBox(false)->SetCheck(1);
+    dialog->GetRangeField(true)->SetAddress(0x0A000100u);
+    dialog->GetRangeField(false)->SetAddress(0x0A0004E7u);
+    dialog->OnDlgKeyDown(0, 13);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ("3 1000 10.0.1.0", SearchSetting());
+    EXPECT_EQ(u"10.0.1.0", CUIConfigStore::Instance().GetValues().UnicastAddS);
+    EXPECT_EQ(u"10.0.4.231", CUIConfigStore::Instance().GetValues().UnicastAddE);
+    EXPECT_TRUE(CUIConfigStore::Instance().GetValues().Unicast);
+    EXPECT_TRUE(host->list->IsSearching());
+    EXPECT_TRUE(QFile::exists(dir.path() + "/Configuration.xml"));
+    Pump();
 }

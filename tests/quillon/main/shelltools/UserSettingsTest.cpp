@@ -8,6 +8,8 @@
 #include "main/UserConfigSettingEventImp.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,58 @@ TEST_F(UserSettingsTest, ModeIsRefusedWhileAnOperationRuns)
     EXPECT_EQ(0, m_dialog->GetModeRadio(false)->GetCheck());
     m_dialog->OnBtnOK();
     EXPECT_TRUE(Stored().bUpgradeMode);
+}
+
+// Every operation of the program that a change of mode could disturb is
+// asked, in this order.
+TEST_F(UserSettingsTest, TheProgramsOperationsRefuseAModeChange)
+{
+    EnsureMainLoop();
+    auto frame = CreateMainFrame();
+    auto settings = GetUserConfigSettingDlg(frame);
+    ASSERT_TRUE(settings);
+    const std::vector<std::u16string> expected = {
+        u"Searching,please wait...",      u"Modifying,please wait...",     u"Now upgrading,please wait...",
+        u"Now operating,please wait...",  u"Upgrade stoping,please wait...", u"Now checking,please wait...",
+        u"Setting,please wait...",        u"Batch Setting,please wait...", u"Now login,please wait...",
+        u"Manual add,please wait...",     u"CGI configuration in progress, please wait...",
+    };
+    EXPECT_EQ(expected, settings->BusyMessages());
+    frame.reset();
+    QApplication::processEvents();
+}
+
+// The cloud rows are made hidden and stay so; their buttons act on their own fields.
+TEST_F(UserSettingsTest, CloudRowsAreHiddenAndActOnTheirFields)
+{
+    CSFEditCtrl* url = m_dialog->GetCloudEdit(USERCFG_ID_CLOUD_URL);
+    CSFEditCtrl* folder = m_dialog->GetCloudEdit(USERCFG_ID_DOWNLOAD_PATH);
+    ASSERT_TRUE(url && folder);
+    auto* urlWidget = dynamic_cast<QWidget*>(url);
+    ASSERT_TRUE(urlWidget);
+    EXPECT_FALSE(m_dialog->AreCloudSettingsShown());
+    EXPECT_TRUE(urlWidget->isHidden());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(folder)->isHidden());
+    m_dialog->ShowCloudSettings(true);
+    EXPECT_FALSE(urlWidget->isHidden());
+    m_dialog->ShowCloudSettings(false);
+    EXPECT_TRUE(urlWidget->isHidden());
+
+    url->SetWindowTextW(u"cloud.example:443");
+    m_dialog->OnBtnDefault();
+    EXPECT_EQ(u"", Text(url));
+    QTemporaryDir chosen;
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(nullptr, dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen.path());
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    m_dialog->OnBtnOpen();
+    EXPECT_EQ(chosen.path().toStdU16String(), Text(folder));
+    m_dialog->OnBtnDelete();
+    EXPECT_EQ(u"", Text(folder));
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST_F(UserSettingsTest, WidthFollowsTheLanguage)

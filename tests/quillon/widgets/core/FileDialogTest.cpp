@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "support/WidgetTestSupport.h"
 #include "widgets/SFQTFileDialog.h"
 
@@ -87,10 +91,43 @@ TEST(FileDialog, APathLongerThanTheBufferIsNotReportedAsChosen)
     CSFQTFileDialog::SetRememberedFolder(dir.path());
     char16_t buffer[16];
     std::fill(buffer, buffer + 16, u'x');
+    std::vector<std::pair<int, int>> told;
+    CSFQTFileDialog::SetPathTooLongNotice([&](QWidget*, int length, int limit) { told.emplace_back(length, limit); });
     ChooseWhenShown({name});
     EXPECT_EQ(0, ShowSFFileDialog(nullptr, buffer, 16, 1, nullptr, nullptr, nullptr, 0, u"*.xml", nullptr));
     EXPECT_EQ(u'x', buffer[0]);  // left as it was
     EXPECT_EQ(u'x', buffer[15]);
+    const int length = (dir.path() + QLatin1Char('/') + name).size();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{length, 15}}), told);
+    // A path that just fits is taken, and nobody is told.
+    told.clear();
+    std::vector<char16_t> exact(static_cast<size_t>(length) + 1, u'x');
+    ChooseWhenShown({name});
+    EXPECT_EQ(1, ShowSFFileDialog(nullptr, exact.data(), length + 1, 1, nullptr, nullptr, nullptr, 0, u"*.xml",
+                                  nullptr));
+    EXPECT_EQ(dir.path() + QLatin1Char('/') + name, Text(exact.data()));
+    EXPECT_TRUE(told.empty());
+    CSFQTFileDialog::SetPathTooLongNotice(nullptr);
+}
+
+std::vector<QString> g_debugLines;
+void KeepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg) g_debugLines.push_back(text);
+}
+
+TEST(FileDialog, FileModeWritesTheRememberedFolderAsADebugLine)
+{
+    QTemporaryDir dir;
+    CSFQTFileDialog::SetRememberedFolder(dir.path());
+    g_debugLines.clear();
+    QtMessageHandler before = qInstallMessageHandler(KeepDebugLine);
+    char16_t buffer[8] = {};
+    CancelWhenShown();
+    ShowSFFileDialog(nullptr, buffer, 8, 1, nullptr, nullptr, nullptr, 0, nullptr, nullptr);
+    qInstallMessageHandler(before);
+    EXPECT_NE(g_debugLines.end(), std::find(g_debugLines.begin(), g_debugLines.end(),
+                                            QStringLiteral("file dialog folder ") + dir.path()));
 }
 
 TEST(FileDialog, CancelLeavesTheBuffer)

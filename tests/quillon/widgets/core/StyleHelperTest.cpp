@@ -28,6 +28,17 @@ TEST(StyleHelper, SizeTexts)
         int w, h;
     } cases[] = {{u" 30 , 20 ", 30, 20}, {u"1,2,3", 0, 0}, {u"7", 0, 0}, {u"", 0, 0}, {u"x,9", 0, 9}};
     for (const Case& k : cases) EXPECT_EQ(QSize(k.w, k.h), SizeFromText(k.text));
+    // The skin's form drops empty parts; the plain form keeps them.
+    struct SkinCase {
+        const char16_t* text;
+        int w, h, plainW, plainH;
+    } skinCases[] = {{u"16,24,", 16, 24, 0, 0},   {u",16,,24", 16, 24, 0, 0}, {u" 30 , 20 ", 30, 20, 30, 20},
+                     {u"1,2,3", 0, 0, 0, 0},       {u",7,", 0, 0, 0, 0},       {u"", 0, 0, 0, 0},
+                     {u"16,", 0, 0, 16, 0}};
+    for (const SkinCase& k : skinCases) {
+        EXPECT_EQ(QSize(k.w, k.h), SizeFromSkinText(k.text)) << QString::fromStdU16String(k.text).toStdString();
+        EXPECT_EQ(QSize(k.plainW, k.plainH), SizeFromText(k.text)) << QString::fromStdU16String(k.text).toStdString();
+    }
 }
 
 TEST(StyleHelper, RectangleTexts)

@@ -187,6 +187,16 @@ TEST_F(WindowFixture, SkinOfTheLayoutEditorSetsNoControlImages)
     EXPECT_EQ(window->GetSubWinID(0), -1);
 }
 
+// The button size drops empty parts of its text: a trailing comma still gives it.
+TEST_F(WindowFixture, ButtonSizeOfASkinWithATrailingComma)
+{
+    window.reset(static_cast<CSFQTVideoWindow*>(CreateSFVideoWindow(0, &sink, 1, 1)));
+    ImageVideoWindowStyle s = PageSkin();
+    s.buttonSize = u"18,14,";
+    window->SetSkin(&s);
+    EXPECT_EQ(window->ButtonSize(), QSize(18, 14));
+}
+
 TEST_F(WindowFixture, RecordStatesFollowTheRecordBox)
 {
     Make(0, 1, 1);

@@ -1,0 +1,197 @@
+#include "devicelist/ui/SearchSettingEventImp.h"
+
+#include "config/UIConfigStore.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
+#include "helper/ui/DialogFrame.h"
+#include "helper/ui/MessageBox.h"
+#include "helper/ui/SkinnedControls.h"
+#include "widgets/SFWinTypes.h"
+#include "widgets/SFWindowStyles.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const int kWidth = 600;
+const int kHeight = 330;
+
+uint32_t StoredAddress(const std::u16string& text) { return IpStringToUInt(WStringToMultiByte(text, 65001)); }
+
+} // namespace
+
+std::shared_ptr<CSearchSettingEventImp> CreateSearchSettingEventImp(const std::weak_ptr<CSearchDevEventImp>& page)
+{
+    auto dialog = std::make_shared<CSearchSettingEventImp>(page);
+    dialog->Init();
+    return dialog;
+}
+
+CSearchSettingEventImp::CSearchSettingEventImp(const std::weak_ptr<CSearchDevEventImp>& page) : m_page(page)
+{
+    m_messageBox = [this](const char16_t* text, const char16_t* title) {
+        ShowMessageBox(text, title, GetUIWnd(), 0, 0);
+    };
+}
+
+CSearchSettingEventImp::~CSearchSettingEventImp()
+{
+    m_pDialog = nullptr;
+    delete m_dialogWidget.data();
+}
+
+int CSearchSettingEventImp::Init()
+{
+    void* parent = nullptr;
+    if (auto page = m_page.lock())
+        parent = page->GetView() ? page->GetView()->GetUIWnd() : nullptr;
+    m_pDialog = CreateFramedDialog(this, parent, u"Setting", kWidth, kHeight);
+    m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
+    return 0;
+}
+
+void CSearchSettingEventImp::RetranslateTitle()
+{
+    if (m_pDialog)
+        m_pDialog->SetWindowTextW(
+            QCoreApplication::translate("CSearchSettingEventImp", "Setting").toStdU16String().c_str());
+}
+
+int CSearchSettingEventImp::OnInitDialog(int first)
+{
+    if (!first)
+        return 1;
+    void* wnd = GetUIWnd();
+    m_pClose = CreateCloseButton(2, wnd, this, kWidth);
+    ImageCheckBox skin = TwoStateSkin<ImageCheckBox>(u"Select_Check.png", u"Select_unCheck.png", u"Select_Check.png",
+                                                     u"Select_unCheck.png");
+    auto box = [this, wnd, &skin](int id, const RECT& rc) {
+        CSFCheckBox* check = CreateSFCheckBox(this);
+        check->SetSkin(&skin);
+        check->Create("", WS_VISIBLE, rc, wnd, id);
+        return check;
+    };
+    auto label = [wnd](const char16_t* key, const RECT& rc) {
+        CSFStatic* text = CreateSFStatic(nullptr);
+        text->Create(GetLangText(key), WS_VISIBLE, rc, wnd, 0);
+        text->SetTextAlignFlag(0);
+        return text;
+    };
+    auto field = [wnd](const RECT& rc) {
+        CSFIPAddressCtrl* ip = CreateSFIPAddressCtrl(nullptr);
+        ip->Create(WS_VISIBLE, rc, wnd, 0, false);
+        ip->EnableWindow(1);
+        return ip;
+    };
+    m_pCheckCurrent = box(1079, RECT{120, 80, 136, 96});
+    label(u"current network search", RECT{146, 80, 346, 100});
+    m_pCheckOther = box(1080, RECT{350, 80, 366, 96});
+    label(u"other network search", RECT{386, 80, 586, 100});
+    label(u"Start IP", RECT{166, 160, 366, 180});
+    m_pIPStart = field(RECT{240, 155, 440, 185});
+    label(u"End IP", RECT{166, 200, 366, 220});
+    m_pIPEnd = field(RECT{240, 195, 440, 225});
+    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    m_pBtnOK->MoveWindow(520, 295, 72, 25);
+    ShowStored();
+    return 1;
+}
+
+void CSearchSettingEventImp::ShowStored()
+{
+    const UIConfigValues values = CUIConfigStore::Instance().GetValues();
+    if (m_pCheckCurrent)
+        m_pCheckCurrent->SetCheck(values.Boadcast ? 1 : 0);
+    if (m_pCheckOther)
+        m_pCheckOther->SetCheck(values.Unicast ? 1 : 0);
+    if (m_pIPStart)
+        m_pIPStart->SetAddress(static_cast<DWORD>(StoredAddress(values.UnicastAddS)));
+    if (m_pIPEnd)
+        m_pIPEnd->SetAddress(static_cast<DWORD>(StoredAddress(values.UnicastAddE)));
+}
+
+void CSearchSettingEventImp::Message(const char16_t* text, const char16_t* title)
+{
+    const std::u16string body = GetLangTextString(text);
+    const std::u16string caption = GetLangTextString(title);
+    if (m_messageBox)
+        m_messageBox(body.c_str(), caption.c_str());
+}
+
+void CSearchSettingEventImp::Check_OnCheckStateChanged(int check, int id, POINT)
+{
+    if (id != 1080)
+        return;
+    if (m_pIPStart)
+        m_pIPStart->EnableWindow(check ? 1 : 0);
+    if (m_pIPEnd)
+        m_pIPEnd->EnableWindow(check ? 1 : 0);
+}
+
+void CSearchSettingEventImp::Dlg_OnCancel()
+{
+    ShowStored();
+}
+
+void CSearchSettingEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
+{
+    if (key == 13) {
+        OnBtnOK();
+    } else if (key == 27) {
+        ShowStored();
+        if (m_pDialog)
+            m_pDialog->MFCCancel();
+    }
+}
+
+void CSearchSettingEventImp::OnBtnOK()
+{
+    if (!m_pIPStart || !m_pIPEnd || !m_pCheckCurrent || !m_pCheckOther)
+        return;
+    DWORD start = 0, end = 0;
+    m_pIPStart->GetAddress(start);
+    m_pIPEnd->GetAddress(end);
+    BYTE s[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
+    m_pIPStart->GetAddress(s[0], s[1], s[2], s[3]);
+    m_pIPEnd->GetAddress(e[0], e[1], e[2], e[3]);
+    char startText[32] = {0}, endText[32] = {0};
+    std::snprintf(startText, sizeof(startText), "%d.%d.%d.%d", s[0], s[1], s[2], s[3]);
+    std::snprintf(endText, sizeof(endText), "%d.%d.%d.%d", e[0], e[1], e[2], e[3]);
+    int currentState = 0, otherState = 0;
+    m_pCheckCurrent->GetCheck(&currentState);
+    m_pCheckOther->GetCheck(&otherState);
+    const bool current = currentState != 0;
+    const bool other = otherState != 0;
+
+    if (other) {
+        // The same rule as the search settings page: ends in 0.x.x.x (an empty
+        // field reads 0.0.0.0) are no addresses to search.
+        const bool invalid = end < start || (start >> 24) == 0 || (end >> 24) == 0;
+        if (invalid || static_cast<uint64_t>(end) - start + 1 > 1000) {
+            Message(invalid ? u"IP Range is not valid!" : u"IP Range is too large!", u"Error");
+            ShowStored();
+            return;
+        }
+    }
+    CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
+        if (other) {
+            v.UnicastAddS = MultiByteToWString(startText, 65001);
+            v.UnicastAddE = MultiByteToWString(endText, 65001);
+        }
+        v.Boadcast = current;
+        v.Unicast = other;
+    });
+    const int searchType = (current ? 1 : 0) + (other ? 2 : 0);
+    const uint32_t count = static_cast<uint32_t>(end) - static_cast<uint32_t>(start) + 1u;
+    if (auto page = m_page.lock()) {
+        page->SetSearchSetting(searchType, static_cast<int>(count), startText);
+        page->StartSearch();
+    }
+    if (!CUIConfigStore::Instance().Save())
+        Message(u"Failed to save the settings.", u"Attention");
+    if (m_pDialog)
+        m_pDialog->MFCOK();
+}

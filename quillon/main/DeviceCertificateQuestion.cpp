@@ -1,0 +1,89 @@
+#include "main/DeviceCertificateQuestion.h"
+
+#include "helper/LangText.h"
+#include "helper/UserFolders.h"
+#include "helper/ui/MessageBox.h"
+#include "httpclient/HttpClientImpl.h"
+#include "main/MainFrameEventImp.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+struct Answer {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool given = false;
+    bool trusted = false;
+};
+
+// Gives the answer when it goes: a task dropped unrun (the loop ended) answers no.
+struct AnswerOnEnd {
+    std::shared_ptr<Answer> answer;
+    void Give(bool trusted)
+    {
+        std::lock_guard<std::mutex> lock(answer->mutex);
+        if (answer->given)
+            return;
+        answer->given = true;
+        answer->trusted = trusted;
+        answer->done.notify_all();
+    }
+    ~AnswerOnEnd() { Give(false); }
+};
+
+bool Ask(const std::weak_ptr<CMainFrameEventImp>& frame, const std::string& address, const std::string& fingerprint)
+{
+    auto ask = [frame, address, fingerprint]() {
+        auto target = frame.lock();
+        if (!target)
+            return false;
+        const std::u16string text = DeviceCertificateQuestionText(address, fingerprint);
+        return ShowMessageBox(text.c_str(), GetLangText(u"Attention"), target->GetMainWnd(), 1, 0) == 1;
+    };
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        return ask();
+    auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    if (!loop)
+        return false;
+    auto answer = std::make_shared<Answer>();
+    {
+        auto end = std::make_shared<AnswerOnEnd>();
+        end->answer = answer;
+        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CMainFrameEventImp>>(
+            [end, ask]() { end->Give(ask()); }));
+    }
+    std::unique_lock<std::mutex> lock(answer->mutex);
+    answer->done.wait(lock, [&answer]() { return answer->given; });
+    return answer->trusted;
+}
+
+} // namespace
+
+std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint)
+{
+    std::u16string text = GetLangTextString(u"DeviceCertificateQuestion");
+    const std::u16string values[] = {QString::fromStdString(address).toStdU16String(),
+                                     QString::fromStdString(fingerprint).toStdU16String()};
+    const char16_t* marks[] = {u"%1", u"%2"};
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = text.find(marks[i]);
+        if (at != std::u16string::npos)
+            text.replace(at, 2, values[i]);
+    }
+    return text;
+}
+
+void InstallDeviceCertificateQuestion(const std::weak_ptr<CMainFrameEventImp>& frame)
+{
+    CHttpClientImpl::SetDeviceCertificateFile(DeviceCertificatesFile());
+    CHttpClientImpl::SetCertificateQuestion(
+        [frame](const std::string& address, const std::string& fingerprint) { return Ask(frame, address, fingerprint); });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The question whether to trust a device's certificate that does not chain to
+// our CA: asked on the interface thread for the HTTP client's workers, the
+// answers kept in the user's settings folder.
+#include <memory>
+#include <string>
+
+class CMainFrameEventImp;
+
+// The question's text: the device's address and the certificate's SHA-256 fingerprint.
+std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint);
+
+// Hands the question to the HTTP client; a worker that asks waits for the
+// answer, and without the main window (or its loop) the answer is no.
+void InstallDeviceCertificateQuestion(const std::weak_ptr<CMainFrameEventImp>& frame);
