@@ -70,7 +70,8 @@ TEST(BatchCgiTest, BasicIsNeverAnsweredOverHttp)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].authorization.empty());
     const std::string log = trace.Text();
-    EXPECT_NE(log.find("GetErrInfo::CGI_Commands response: Unauthorized , errinfo: Unauthorized"), std::string::npos)
+    EXPECT_NE(log.find("GetErrInfo::CGI_Commands response: Unauthorized , errinfo: the device asks for the password unprotected over "
+                       "http; use https"), std::string::npos)
         << log;
     EXPECT_EQ(log.find(httptest::kPass), std::string::npos);
 }

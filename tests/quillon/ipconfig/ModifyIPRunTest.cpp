@@ -101,8 +101,9 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
     for (const char* ip : {"192.168.2.105", "192.168.2.130"}) {
         DeviceInfoPtr d = ListedByIp(*list, ip);
         d->foundBy = 0;
-        CopyFixedText(d->userName, "admin");
-        CopyFixedText(d->password, std::string(ip) == "192.168.2.105" ? "Admin123456" : "wrong-pass");
+        CopyFixedText(d->userName, "vader");
+        // The camera at .105 still holds its initial password.
+        CopyFixedText(d->password, std::string(ip) == "192.168.2.105" ? "vader" : "wrong-pass");
     }
     run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.254", 0, 0);
     Add({"192.168.2.105", "192.168.2.130"});

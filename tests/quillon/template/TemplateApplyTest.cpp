@@ -168,7 +168,7 @@ TEST_F(TemplateApplyTest, OneDeviceGetsEverySectionInOrderAndKeepsTheValues)
     std::vector<int32_t> color = ReadCommand("192.168.7.1", 1301, 0, 1, 16);
     EXPECT_EQ((std::vector<int32_t>(color.begin() + 1, color.begin() + 7)),
               (std::vector<int32_t> {1, 61, 52, 58, 47, TEMPLATE_COLOR_SOFT}));
-    EXPECT_EQ(ReadCommand("192.168.7.1", 1301, 0, 0, 16)[2], 0);  // day profile untouched
+    EXPECT_EQ(ReadCommand("192.168.7.1", 1301, 0, 0, 16)[2], 50);  // day profile untouched (the device's default)
     std::vector<int32_t> blc = ReadCommand("192.168.7.1", 1309, 0, 1, 10);
     EXPECT_EQ(blc[2], 3);
     EXPECT_EQ(blc[8], 70);

@@ -142,6 +142,9 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
                                "/cgi-bin/config.cgi?action=set&name=General&Name=FromPage")
             .toStdU16String();
     dlg->GetUrlEdit()->SetWindowTextW(url.c_str());
+    // The device whose certificate another CA signed asks whether to trust
+    // it; the user says no, so it stays refused.
+    OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
     dlg->OnBtnOK();
     ASSERT_EQ(1, page->IsRunning());
     // The search waits for the run.

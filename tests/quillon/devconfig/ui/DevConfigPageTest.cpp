@@ -133,9 +133,9 @@ protected:
         window->UpdateDevicesInTrees(d, false, 0);
     }
     // Loads a device of the shipped fleet other than the camera.
-    void LoadFleetDevice(const char* ip, const char* mac, const char* type)
+    void LoadFleetDevice(const char* ip, const char* mac, const char* type, const char* password = "Vader123456")
     {
-        ListFleetDevice(ip, mac, type);
+        ListFleetDevice(ip, mac, type, password);
         POINT p{0, 0};
         void* item = window->TreeItem(false, 0, 0);
         ASSERT_TRUE(item);
@@ -865,6 +865,9 @@ TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobil
 
 TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnError)
 {
+    // The camera that still holds the initial password would ask for a new
+    // one first (its own test above); here every device is only opened.
+    session->SetInitialPassword("held-by-no-device");
     std::ifstream in(SHIPPED_FLEET);
     Json::Value fleet;
     ASSERT_TRUE(Json::Reader().parse(in, fleet));
@@ -875,7 +878,13 @@ TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnE
         const std::string ip = device["ip"].asString();
         SCOPED_TRACE(ip + " " + device["deviceType"].asString());
         messages.clear();
-        LoadFleetDevice(ip.c_str(), device["mac"].asString().c_str(), device["deviceType"].asString().c_str());
+        // Each device with the password it holds (one still has its initial one).
+        std::string password = "Vader123456";
+        for (const Json::Value& account : device["accounts"])
+            if (account["user"].asString() == "vader")
+                password = account["password"].asString();
+        LoadFleetDevice(ip.c_str(), device["mac"].asString().c_str(), device["deviceType"].asString().c_str(),
+                        password.c_str());
         ASSERT_TRUE(RunUntil([&] {
             QApplication::processEvents();
             const FrameModel& f = window->GetLogic()->Frame();
