@@ -112,9 +112,12 @@ const GraphShape kOpenDoorGroup{sizeof(tagCFG_OPENDOORGROUP_GROUP), false,
 const GraphShape kOpenDoor{sizeof(tagCFG_OPENDOORGROUP_INFO), false, {},
                            {{offsetof(tagCFG_OPENDOORGROUP_INFO, stuGroup), 4, sizeof(tagCFG_OPENDOORGROUP_GROUP),
                              &kOpenDoorGroup}}};
-const GraphShape kMulticastEntry{sizeof(tagCFG_MULTICAST_ENTRY_INFO), false, {}, {}, 4};
-const GraphShape kMulticastList{sizeof(tagCFG_MULTICAST_PACK_LIST), false,
-                                {PTR(tagCFG_MULTICAST_PACK_LIST, pEntries, nCount, kMulticastEntry)}};
+// The pack steps through the entries by entry 0's dwSize.
+const GraphShape kMulticastEntry{sizeof(tagCFG_MULTICAST_ENTRY_INFO), true, {}, {}, 4};
+const GraphShape kMulticastList{
+    sizeof(tagCFG_MULTICAST_PACK_LIST), false,
+    {GraphPointer{offsetof(tagCFG_MULTICAST_PACK_LIST, pEntries), offsetof(tagCFG_MULTICAST_PACK_LIST, nCount), 4,
+                  &kMulticastEntry, true}}};
 const GraphShape kMulticast{sizeof(tagCFG_MULTICAST_PACK_INFO), true, {},
                             {{offsetof(tagCFG_MULTICAST_PACK_INFO, stuLists), 4, sizeof(tagCFG_MULTICAST_PACK_LIST),
                               &kMulticastList}}};
