@@ -3,9 +3,11 @@
 #include "base/SFTraceLog.h"
 #include "cgitools/CGIRequest.h"
 #include "devicerecord/DeviceInfo.h"
+#include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
+#include "session/LoginAccount.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
@@ -175,7 +177,11 @@ void CCGICommandsUILogic::Task_Login_Ret(std::string, std::string, long loginID,
         return;
     }
     device->lLoginID = 0;
-    FinishDevice(*device, CgiLoginErrorCode(error));
+    // A refused account: its details name the account tried, never the password.
+    FinishDevice(*device, CgiLoginErrorCode(error),
+                 IsAccountRefusedLogin(error)
+                     ? WStringToMultiByte(RefusedAccountNote(device->szUserName, device->szPassword), 65001)
+                     : std::string());
 }
 
 void CCGICommandsUILogic::Task_StartCGICommands_Ret(std::string, std::string, bool success, int code, int index,
@@ -184,7 +190,11 @@ void CCGICommandsUILogic::Task_StartCGICommands_Ret(std::string, std::string, bo
     auto device = DeviceAt(index);
     if (!device || device->nState == 2)
         return;
-    FinishDevice(*device, success ? CGI_ERR_SUCCESS : code, success ? std::string() : detail);
+    // The command's own refusal of the account names it as the login's does.
+    const std::string why = code == CGI_ERR_UNAUTHORIZED && detail.empty()
+                                ? WStringToMultiByte(RefusedAccountNote(device->szUserName, device->szPassword), 65001)
+                                : detail;
+    FinishDevice(*device, success ? CGI_ERR_SUCCESS : code, success ? std::string() : why);
 }
 
 void CCGICommandsUILogic::StopCGICommands()

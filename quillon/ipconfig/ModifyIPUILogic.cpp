@@ -2,7 +2,9 @@
 
 #include "ipconfig/AddressPlan.h"
 #include "ipconfig/ModifyIPLogic.h"
+#include "helper/ErrorText.h"
 #include "security/WipeSecret.h"
+#include "session/LoginAccount.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
@@ -203,6 +205,15 @@ int CModifyIPUILogic::FindDevice(const std::string& ip, const std::string& mac) 
 {
     const auto it = m_deviceAt.find(DeviceKey(ip, mac));
     return it == m_deviceAt.end() ? -1 : static_cast<int>(it->second);
+}
+
+std::u16string CModifyIPUILogic::AccountNoteOf(const std::string& ip, const std::string& mac, uint32_t error) const
+{
+    const int i = FindDevice(ip, mac);
+    if (i < 0 || (error != kModifyIPBadLogin && !IsAccountRefusedCode(error)))
+        return std::u16string();
+    const MODIFYIP_INFO& info = *m_vecDevices[static_cast<size_t>(i)];
+    return RefusedAccountNote(info.strUser, info.strPassword);
 }
 
 void CModifyIPUILogic::Task_Login_Ret(std::string ip, std::string mac, long loginHandle)

@@ -62,6 +62,10 @@ public:
     // StartModifyIP then starts (a stop before that ends it all the same).
     void HoldAsRunning() { m_bRunning = 1; }
     const std::vector<std::shared_ptr<MODIFYIP_INFO>>& GetDevices() const { return m_vecDevices; }
+    // What the result `error` of a device of this run adds when the device
+    // refused the account it was given: the user name tried (never the
+    // password) and, for the search account, where it is typed; else empty.
+    std::u16string AccountNoteOf(const std::string& ip, const std::string& mac, uint32_t error) const;
 
     // Results from the worker (loop 1).
     void Task_Login_Ret(std::string ip, std::string mac, long loginHandle);

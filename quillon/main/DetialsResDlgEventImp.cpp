@@ -414,9 +414,11 @@ std::u16string CDetialsResDlgEventImp::BuildingResultText(int result)
     return T(it == keys.end() ? u"Fail" : it->second);
 }
 
-void CDetialsResDlgEventImp::SetBuildingResultDetails(const char* address, int operation, int result)
+void CDetialsResDlgEventImp::SetBuildingResultDetails(const char* address, int operation, int result,
+                                                      const std::u16string& note)
 {
-    SetValues(address, BuildingOperationText(operation), BuildingResultText(result));
+    SetValues(address, BuildingOperationText(operation),
+              note.empty() ? BuildingResultText(result) : BuildingResultText(result) + u"\n" + note);
 }
 
 std::u16string CDetialsResDlgEventImp::SysConfigOperationText(int operation)
@@ -477,9 +479,10 @@ std::u16string CDetialsResDlgEventImp::SysConfigResultText(const std::vector<int
 
 void CDetialsResDlgEventImp::SetSysConfigResultDetails(const char* address, int operation,
                                                        const std::vector<int>& results,
-                                                       const std::vector<uint32_t>& deviceErrors)
+                                                       const std::vector<uint32_t>& deviceErrors,
+                                                       const std::u16string& note)
 {
-    SetValues(address, SysConfigOperationText(operation), SysConfigResultText(results, deviceErrors));
+    SetValues(address, SysConfigOperationText(operation), SysConfigResultText(results, deviceErrors) + note);
 }
 
 std::u16string CDetialsResDlgEventImp::GetAddressText() const

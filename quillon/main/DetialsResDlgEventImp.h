@@ -54,9 +54,12 @@ public:
                                   int result);
     void SetDevConfigResultDetails(const char* address, int operation, const std::vector<int>& results);
     void SetMaintainResultDetails(const char* address, int operation, uint32_t error);
-    void SetBuildingResultDetails(const char* address, int operation, int result);
+    // The note, when not empty, follows the result on a line of its own.
+    void SetBuildingResultDetails(const char* address, int operation, int result,
+                                  const std::u16string& note = std::u16string());
     void SetSysConfigResultDetails(const char* address, int operation, const std::vector<int>& results,
-                                   const std::vector<uint32_t>& deviceErrors);
+                                   const std::vector<uint32_t>& deviceErrors,
+                                   const std::u16string& note = std::u16string());
 
     // The texts of each family, as the fills show them.
     static std::u16string AlarmUserOperationText(int operation);

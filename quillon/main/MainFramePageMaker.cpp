@@ -40,11 +40,12 @@ CMainFramePageMaker::ResultDetails() const
     };
 }
 
-std::function<void(const std::string&, int, int)> CMainFramePageMaker::BuildingResultDetails() const
+std::function<void(const std::string&, int, int, const std::u16string&)>
+CMainFramePageMaker::BuildingResultDetails() const
 {
     std::weak_ptr<CMainFrameEventImp> frame = m_frame;
-    return [frame](const std::string& address, int operation, int result) {
-        ShowBuildingResultDetails(frame, address.c_str(), operation, result);
+    return [frame](const std::string& address, int operation, int result, const std::u16string& note) {
+        ShowBuildingResultDetails(frame, address.c_str(), operation, result, note);
     };
 }
 

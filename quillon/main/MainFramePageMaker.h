@@ -52,8 +52,9 @@ public:
     std::function<void()> ModuleStopped(int module) const;
     // The result details window: (device address, operation, result).
     std::function<void(const std::string&, const std::u16string&, const std::u16string&)> ResultDetails() const;
-    // The result details of a door-phone building run: (device address, operation, result code).
-    std::function<void(const std::string&, int, int)> BuildingResultDetails() const;
+    // The result details of a door-phone building run: (device address, operation, result code, a note
+    // shown below the result, such as the account a device refused).
+    std::function<void(const std::string&, int, int, const std::u16string&)> BuildingResultDetails() const;
     // The exit stops the module through the page while the page lives: stop
     // returns whether the page will report the stop itself. Otherwise, and
     // once the page has gone, the module counts as stopped at once.

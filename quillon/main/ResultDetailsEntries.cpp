@@ -66,9 +66,9 @@ void ShowMaintainResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, c
 }
 
 void ShowBuildingResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address, int operation,
-                               int result)
+                               int result, const std::u16string& note)
 {
-    Run(frame, [&](CDetialsResDlgEventImp& d) { d.SetBuildingResultDetails(address, operation, result); });
+    Run(frame, [&](CDetialsResDlgEventImp& d) { d.SetBuildingResultDetails(address, operation, result, note); });
 }
 
 void ShowSysConfigResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address, int operation,
@@ -79,10 +79,10 @@ void ShowSysConfigResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, 
 
 void ShowSysConfigResultDetailsEx(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address,
                                   int operation, const std::vector<int>& results,
-                                  const std::vector<uint32_t>& deviceErrors)
+                                  const std::vector<uint32_t>& deviceErrors, const std::u16string& note)
 {
     Run(frame, [&](CDetialsResDlgEventImp& d) {
-        d.SetSysConfigResultDetails(address, operation, results, deviceErrors);
+        d.SetSysConfigResultDetails(address, operation, results, deviceErrors, note);
     });
 }
 

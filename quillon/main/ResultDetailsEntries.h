@@ -27,11 +27,13 @@ void ShowAudioSipResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, c
 void ShowMaintainResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address, int operation,
                                uint32_t error);
 void ShowBuildingResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address, int operation,
-                               int result);
+                               int result, const std::u16string& note = std::u16string());
 void ShowSysConfigResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address, int operation,
                                 int result);
+// The note, when not empty, follows the results (the account a device refused).
 void ShowSysConfigResultDetailsEx(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address,
                                   int operation, const std::vector<int>& results,
-                                  const std::vector<uint32_t>& deviceErrors);
+                                  const std::vector<uint32_t>& deviceErrors,
+                                  const std::u16string& note = std::u16string());
 void ShowDevConfigResultDetails(const std::weak_ptr<CMainFrameEventImp>& frame, const char* address, int operation,
                                 int result);

@@ -3,6 +3,7 @@
 #include "configsession/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
+#include "session/LoginAccount.h"
 #include "sysconfig/ConfigACSLogic.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/ConfigVDPLogic.h"
@@ -112,6 +113,22 @@ std::vector<int32_t> CConfigUILogic::GetDeviceErrors(int32_t treeItem) const
         if (d->hTreeItem == treeItem && d->bFinished)
             return std::vector<int32_t>(d->firstValues.begin(), d->firstValues.end());
     return {};
+}
+
+// The result of a login refused for an unknown user (LoginErrorResult: 51 + its error 2).
+constexpr int32_t kUserNotExist = 53;
+
+std::u16string CConfigUILogic::GetDeviceAccountNote(int32_t treeItem) const
+{
+    for (const auto& d : m_vecConfigInfo)
+        if (d->hTreeItem == treeItem && d->bFinished) {
+            if (d->nConfigResult != SYSCONFIG_ERR_PASSWORD && d->nConfigResult != kUserNotExist)
+                return std::u16string();
+            // A password change logs in with the old password typed for it, not the list's.
+            return m_nConfigType == SYSCONFIG_MODIFY_PASSWORD ? TriedAccountNote(d->strUserName)
+                                                              : RefusedAccountNote(d->strUserName, d->strPassword);
+        }
+    return std::u16string();
 }
 
 void CConfigUILogic::SetConfigType(int32_t type)

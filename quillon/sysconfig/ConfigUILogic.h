@@ -41,6 +41,10 @@ public:
     int FindConfigDevice(const std::string& ip, const std::string& mac) const;
     int32_t GetDeviceResult(int32_t treeItem) const;
     std::vector<int32_t> GetDeviceErrors(int32_t treeItem) const;
+    // What a finished device's result adds when it refused the run's account:
+    // the user name tried (never the password) and, for the search account,
+    // where it is typed; else empty.
+    std::u16string GetDeviceAccountNote(int32_t treeItem) const;
 
     int32_t GetConfigStatus() const { return m_nConfigStatus; }
     void SetConfigStatus(int32_t status) { m_nConfigStatus = status; }

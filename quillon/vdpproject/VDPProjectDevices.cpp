@@ -3,7 +3,9 @@
 #include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/LangText.h"
 #include "doorphone/DoorPhoneKey.h"
+#include "session/LoginAccount.h"
 #include "vdpproject/ProjectConfigLogic.h"
 #include "vdpproject/VDPNumbering.h"
 
@@ -258,4 +260,11 @@ void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CPro
             }
         }
     }
+}
+
+std::u16string RefusedAccountOfRecord(const PROJECT_DEVICE_INFO_EX& record, const char16_t* whereTyped)
+{
+    if (record.nConfigResult != PROJECT_CONFIG_IP_AUTH_FAILED && record.nConfigResult != PROJECT_CONFIG_LOGIN_AUTH_FAILED)
+        return std::u16string();
+    return TriedAccountNote(FixedText(record.szUserName)) + u" " + GetLangTextString(whereTyped);
 }

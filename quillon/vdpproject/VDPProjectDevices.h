@@ -39,6 +39,12 @@ void FillProjectDevice(PROJECT_DEVICE_INFO_EX& record, const DEVICE_INFO& device
 // The network part of a device's search record.
 DEVICE_NET_INFO_EX FillNetInfo(const DEVICE_INFO& device);
 
+// What a device's result adds when the device refused the record's account
+// (for its address change or its login): the user name tried, never the
+// password, then the text of `whereTyped` (a language key); empty for any
+// other result.
+std::u16string RefusedAccountOfRecord(const PROJECT_DEVICE_INFO_EX& record, const char16_t* whereTyped);
+
 // Links the records of one run to each other; numbers use the writers'
 // language.
 void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CProjectConfigLogic& writers);

@@ -8,11 +8,13 @@
 #include "devicelist/DeviceListUILogic.h"
 #include "devicelist/LoginDevLogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "session/LoginAccount.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <QStringList>
@@ -253,12 +255,16 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
 {
     auto list = DeviceList();
     if (handle <= 0) {
+        const bool account = IsAccountRefusedLogin(error) || error == CORVA_LOGIN_ERR_BLOCKLISTED;
         const char16_t* text = error == CORVA_LOGIN_ERR_SECURITY      ? u"Login With High Level Security Error"
-                               : error == CORVA_LOGIN_ERR_PASSWORD    ? u"Incorrect username or password."
+                               : IsAccountRefusedLogin(error)         ? u"Incorrect username or password."
                                : error == CORVA_LOGIN_ERR_BLOCKLISTED ? u"Account is in the blocklist."
                                : error == CORVA_LOGIN_ERR_CONNECT     ? u"Connection failed."
                                                                       : u"Login Failed";
-        Message(text, u"Login Failed", ISFDialogEvent::GetUIWnd());
+        // A refused account: which one was tried (never the password).
+        const std::u16string body =
+            GetLangTextString(text) + (account ? u"\n" + TriedAccountNote(m_strUserName) : std::u16string());
+        ShowMessageBox(body.c_str(), GetLangTextString(u"Login Failed").c_str(), ISFDialogEvent::GetUIWnd(), 0, 0);
         if (list)
             list->SetManualAddPending(0);
         return;

@@ -1181,10 +1181,17 @@ void CSearchDevEventImp::OnRowBtnModifyIPResult()
     if (m_nCurRow < 0 || m_nCurRow >= m_pListCtrl->GetItemCount())
         return;
     const uint32_t code = static_cast<uint32_t>(m_pListCtrl->GetItemData(m_nCurRow, 0));
+    std::u16string text = code == 0 ? GetLangTextString(u"Success") : GetDeviceErrorText(code);
+    // A device that refused the run's account: which one was tried, never the password.
+    if (const DeviceInfoPtr device = code != 0 && m_spModifyIPUILogic ? GetDeviceByRow(m_nCurRow) : nullptr) {
+        const std::u16string note = m_spModifyIPUILogic->AccountNoteOf(FixedText(device->searchRecord.ip),
+                                                                       FixedText(device->searchRecord.mac), code);
+        if (!note.empty())
+            text += u"\n" + note;
+    }
     auto frame = GetMainFrame();
     if (frame)
-        frame->ShowResultDetails(CellUtf8(m_nCurRow, kIPColumn), GetLangTextString(u"Modify IPs"),
-                                 code == 0 ? GetLangTextString(u"Success") : GetDeviceErrorText(code));
+        frame->ShowResultDetails(CellUtf8(m_nCurRow, kIPColumn), GetLangTextString(u"Modify IPs"), text);
 }
 
 // ---- IP change --------------------------------------------------------------------

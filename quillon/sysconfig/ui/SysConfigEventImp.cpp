@@ -504,7 +504,8 @@ void CSysConfigEventImp::ShowDeviceResult(int itemId, const std::u16string& text
         errors.push_back(code);
     if (m_host.showResultDetails)
         m_host.showResultDetails(QString::fromStdU16String(text).toStdString(), m_nConfigType,
-                                 std::vector<int>(errors.begin(), errors.end()));
+                                 std::vector<int>(errors.begin(), errors.end()),
+                                 m_pConfigUILogic->GetDeviceAccountNote(itemId));
 }
 
 void CSysConfigEventImp::SetItemResultIcon(int treeItem, int result)

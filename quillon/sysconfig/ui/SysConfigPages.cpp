@@ -12,11 +12,12 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePag
 {
     auto host = maker.NewHost<SysConfigHost>();
     host.deviceList = ProgramDeviceListLogic;
-    host.showResultDetails = [frame = maker.Frame()](const std::string& address, int operation, const std::vector<int>& results) {
-        if (results.size() == 1)
+    host.showResultDetails = [frame = maker.Frame()](const std::string& address, int operation,
+                                                     const std::vector<int>& results, const std::u16string& note) {
+        if (results.size() == 1 && note.empty())
             ShowSysConfigResultDetails(frame, address.c_str(), operation, results[0]);
         else
-            ShowSysConfigResultDetailsEx(frame, address.c_str(), operation, results, {});
+            ShowSysConfigResultDetailsEx(frame, address.c_str(), operation, results, {}, note);
     };
     host.notice = maker.Notice();
     // Made behind the device list page: its controls are built, and the tree

@@ -14,6 +14,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "vdpproject/VDPProjectDevices.h"
 #include "widgets/SFTextColours.h"
 
 #include <QDesktopServices>
@@ -378,7 +379,9 @@ void CProjectConfigEventImp::ShowDeviceResultDetails(int32_t item, const std::u1
 {
     const PROJECT_DEVICE_INFO_EX* device = m_ui.FinishedDevice(item);
     if (device && m_host.showResultDetails)
-        m_host.showResultDetails(QString::fromStdU16String(text).toUtf8().toStdString(), 34, device->nConfigResult);
+        m_host.showResultDetails(QString::fromStdU16String(text).toUtf8().toStdString(), 34, device->nConfigResult,
+                                 RefusedAccountOfRecord(*device, u"This is the account of the device's row in the "
+                                                                 u"imported project workbook."));
 }
 
 // ---- the run -------------------------------------------------------------------------

@@ -29,8 +29,9 @@ struct ProjectPageHost {
     void* parentWindow = nullptr;
     // Stops the main device list's search before the page searches.
     std::function<void()> stopDeviceSearch;
-    // A device's result details (item text, family 34, status).
-    std::function<void(const std::string& text, int operation, int result)> showResultDetails;
+    // A device's result details (item text, family 34, status, the account a refusal names).
+    std::function<void(const std::string& text, int operation, int result, const std::u16string& note)>
+        showResultDetails;
     // The page's search has stopped at exit.
     std::function<void()> moduleStopped;
     // A workbook to import; false when cancelled.

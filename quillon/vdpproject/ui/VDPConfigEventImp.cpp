@@ -14,6 +14,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include "vdpproject/VDPProjectDevices.h"
 #include "vdpproject/VDPWorkbooks.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -620,7 +621,9 @@ void CVDPConfigEventImp::ShowDeviceResultDetails(const std::string& serial)
     for (const PROJECT_DEVICE_INFO_EX& d : m_logic->GetProjectDevices())
         if (FixedText(d.szSN) == serial) {
             if (m_host.showResultDetails)
-                m_host.showResultDetails(FixedText(d.szIP), 34, d.nConfigResult);
+                m_host.showResultDetails(FixedText(d.szIP), 34, d.nConfigResult,
+                                         RefusedAccountOfRecord(d, u"This is the account of the Global Parameters: "
+                                                                   u"type the devices' user name and password there."));
             return;
         }
 }

@@ -29,8 +29,9 @@ class CDeviceListUILogic;
 struct VDPPageHost {
     void* parentWindow = nullptr;
     std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
-    // A device's result details (address, family 34, result code).
-    std::function<void(const std::string& address, int operation, int result)> showResultDetails;
+    // A device's result details (address, family 34, result code, the account a refusal names).
+    std::function<void(const std::string& address, int operation, int result, const std::u16string& note)>
+        showResultDetails;
     // A file to open or save (filter, proposed name); false when cancelled.
     std::function<bool(bool save, const char16_t* filter, const char16_t* name, QString* path)> chooseFile;
     // Runs a dialog modally; its result (1 confirmed, 2 cancelled).

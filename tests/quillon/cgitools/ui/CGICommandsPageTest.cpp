@@ -257,6 +257,12 @@ TEST_F(CgiPageTest, OneCommandOverHttpsAndHttpGivesEveryRowItsOwnResult)
     page->OnButton(CCGICommandsEventImp::kBtnResult, 5);
     ASSERT_EQ(1u, results.size());
     EXPECT_EQ(fleet_->Ip(5) + " CGICommands: Not Found", results[0]);
+    // The refused login names the account the list holds for the device, never its password.
+    page->OnButton(CCGICommandsEventImp::kBtnResult, 11);
+    ASSERT_EQ(2u, results.size());
+    EXPECT_EQ(fleet_->Ip(11) + " CGICommands: Incorrect username or password.\nAccount tried: \"" +
+                  FixedText(page->DeviceOfRow(11)->userName) + "\".",
+              results[1]);
     page->ShowPage(1);
     window.show();
     Shot(&window, "page-results");

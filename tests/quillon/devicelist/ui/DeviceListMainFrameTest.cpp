@@ -14,6 +14,7 @@
 #include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "helper/TextConvert.h"
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "base/SFFixedText.h"
 #include "devicerecord/DeviceInfo.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
@@ -171,6 +172,46 @@ TEST_F(DeviceListMainFrameTest, ResultIconAfterAnIPChangeOpensItsDetails)
     PumpUntil([&]() { return shown; }, 30000);
     ASSERT_TRUE(shown) << "the result icon opened nothing";
     EXPECT_NE(std::string::npos, text.find("Modify IPs | Success")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Account tried")) << text;
+}
+
+// A device added by hand changes its address over a login with the account
+// the list holds for it; refused, the details of its result say which account
+// was tried, never the password.
+TEST_F(DeviceListMainFrameTest, AnIPChangeRefusedForItsAccountNamesTheAccountTried)
+{
+    const int row = RowOf("192.168.1.102");
+    ASSERT_GE(row, 0);
+    for (const DeviceInfoPtr& device : module->GetDeviceListUILogic()->GetDeviceList())
+        if (FixedText(device->searchRecord.ip) == "192.168.1.102") {
+            device->foundBy = 0;
+            CopyFixedText(device->userName, "installer");
+            CopyFixedText(device->password, "NotTheOne77");
+        }
+    OnNextModal([&](QWidget*) {
+        auto dlg = page->GetModifyIPDlg();
+        dlg->GetStaticRadio()->SetCheck(1);
+        dlg->RADIO_OnClicked(1, 1129, POINT{0, 0});
+        dlg->GetIPCtrl()->SetAddress(192, 168, 1, 202);
+        dlg->GetMaskCtrl()->SetAddress(255, 255, 255, 0);
+        dlg->GetGatewayCtrl()->SetAddress(192, 168, 1, 1);
+        dlg->OnBtnOK();
+    });
+    ClickRowIcon(row, 8, 2);
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !page->GetModifyIPUILogic()->IsRunning(); }, 10000));
+    ASSERT_EQ(RowOf("192.168.1.102"), row);
+    ASSERT_TRUE(CellButton(row, 5)) << "no result icon";
+    auto details = GetResultDetailsDlg(frame);
+    ASSERT_TRUE(details);
+    std::string text;
+    OnNextModal([&](QWidget* modal) {
+        text = Narrow(details->GetResultText());
+        modal->close();
+    });
+    ClickCellButton(row, 5);
+    PumpUntil([&]() { return !text.empty(); }, 30000);
+    EXPECT_NE(std::string::npos, text.find("Account tried: \"installer\".")) << text;
+    EXPECT_EQ(std::string::npos, text.find("NotTheOne77")) << text;
 }
 
 // Pages behind the device list build their controls when first shown: until

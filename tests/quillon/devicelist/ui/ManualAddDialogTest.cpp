@@ -73,14 +73,26 @@ TEST_F(ManualAddDialogTest, FieldChecksComeInTheirOrder)
 TEST_F(ManualAddDialogTest, FailedLoginSaysWhyAndEndsTheManualAdd)
 {
     ASSERT_EQ(1, CorvaLoadFleetText(MakeFleet(1, 30).c_str()));
-    dialog->GetAddressCtrl()->SetAddress(192, 168, 1, 30);
-    Fill(u"admin", u"wrong", u"37777");
-    dialog->OnBtnOK();
-    EXPECT_TRUE(host->list->IsManualAdding());
-    Pump();
-    EXPECT_EQ(std::vector<std::string>{"Login Failed: Incorrect username or password."}, g_messages);
-    EXPECT_FALSE(host->list->IsManualAdding());
-    EXPECT_TRUE(host->list->GetDeviceList().empty());
+    // A wrong password and an unknown user: the device refused the account, which the message names.
+    const struct {
+        const char16_t* user;
+        const char16_t* password;
+        const char* said;
+    } cases[] = {
+        {u"admin", u"wrong", "Login Failed: Incorrect username or password.\nAccount tried: \"admin\"."},
+        {u"nobody", u"Admin123456", "Login Failed: Incorrect username or password.\nAccount tried: \"nobody\"."},
+    };
+    for (const auto& c : cases) {
+        g_messages.clear();
+        dialog->GetAddressCtrl()->SetAddress(192, 168, 1, 30);
+        Fill(c.user, c.password, u"37777");
+        dialog->OnBtnOK();
+        EXPECT_TRUE(host->list->IsManualAdding());
+        Pump();
+        EXPECT_EQ(std::vector<std::string>{c.said}, g_messages);
+        EXPECT_FALSE(host->list->IsManualAdding());
+        EXPECT_TRUE(host->list->GetDeviceList().empty());
+    }
 }
 
 TEST_F(ManualAddDialogTest, ManualAddByAddressLogsInAndListsTheDevice)

@@ -111,6 +111,11 @@ TEST(ResultDetailsDialog, TheMainWindowKeepsOneDialogForItsEntries)
     ShowBuildingResultDetails(frame, "10.1.1.1", 34, 7);
     EXPECT_EQ(u"10.1.1.1", details->GetAddressText());
     EXPECT_EQ(u"Login Failed![UserName or Password error]", details->GetResultText());
+    // A note, such as the account the device refused, follows on a line of its own.
+    OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
+    ShowBuildingResultDetails(frame, "10.1.1.2", 34, 7, u"Account tried: \"vader\".");
+    EXPECT_EQ(u"10.1.1.2", details->GetAddressText());
+    EXPECT_EQ(u"Login Failed![UserName or Password error]\nAccount tried: \"vader\".", details->GetResultText());
     frame.reset();
     QApplication::processEvents();
 }

@@ -78,8 +78,10 @@ protected:
         SysConfigHost host;
         host.parentWindow = &window;
         host.deviceList = [this]() { return list; };
-        host.showResultDetails = [this](const std::string& ip, int op, const std::vector<int>& codes) {
-            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(codes.at(0)));
+        host.showResultDetails = [this](const std::string& ip, int op, const std::vector<int>& codes,
+                                        const std::u16string& note) {
+            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(codes.at(0)) +
+                              (note.empty() ? "" : " | " + Narrow(note)));
         };
         host.messageBox = [this](const std::u16string& text, const std::u16string&, int type) {
             messages.push_back(Narrow(text));
@@ -374,8 +376,11 @@ TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
         EXPECT_EQ(1, State(n)["reboots"].asInt()) << n;
     EXPECT_EQ(0, page->GetConfigStatus());
 
+    // The refused account is named, never its password; an unreachable device names none.
     page->ShowDeviceResult(page->GetSysTree()->IdOf(Item(18)), u"127.0.10.18");
-    EXPECT_EQ(std::vector<std::string>{"127.0.10.18 3 113"}, details);
+    page->ShowDeviceResult(page->GetSysTree()->IdOf(Item(17)), u"127.0.10.17");
+    EXPECT_EQ((std::vector<std::string>{"127.0.10.18 3 113 | Account tried: \"admin\".", "127.0.10.17 3 59"}),
+              details);
 
     // The plan of the same devices but the access controller.
     messages.clear();

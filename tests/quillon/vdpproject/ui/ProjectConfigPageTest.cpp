@@ -83,8 +83,9 @@ protected:
         ProjectPageHost host;
         host.parentWindow = window.get();
         host.stopDeviceSearch = [this]() { ++deviceSearchStops; };
-        host.showResultDetails = [this](const std::string& text, int op, int code) {
-            details.push_back(text + " " + std::to_string(op) + " " + std::to_string(code));
+        host.showResultDetails = [this](const std::string& text, int op, int code, const std::u16string& note) {
+            details.push_back(text + " " + std::to_string(op) + " " + std::to_string(code) +
+                              (note.empty() ? "" : " | " + QString::fromStdU16String(note).toStdString()));
         };
         host.moduleStopped = [this]() { ++moduleStops; };
         host.chooseFile = [this](QString* path) {
@@ -433,7 +434,12 @@ TEST_F(ProjectConfigPage, ImportBuildsTheTreeAndExecuteConfiguresTheTickedDevice
     POINT point{0, 0};
     page->GetProjectTree()->OnItemDbClick(find("127.44.0.3"), point);
     page->GetProjectTree()->OnItemDbClick(find("Building 1"), point);
-    EXPECT_EQ(details, std::vector<std::string>{"127.44.0.3 34 3"});
+    // The refused address change names the row's account and where it is typed, never its password.
+    EXPECT_EQ(details, std::vector<std::string>{"127.44.0.3 34 3 | Account tried: \"admin\". This is the account "
+                                                "of the device's row in the imported project workbook."});
+    // Another failure names no account.
+    page->GetProjectTree()->OnItemDbClick(find("127.44.2.12"), point);
+    EXPECT_EQ(details.back(), "127.44.2.12 34 6");
 
     window->grab().save(QStringLiteral(SHOT_DIR "/project_config_run.png"));
 

@@ -130,8 +130,9 @@ protected:
         VDPPageHost host;
         host.parentWindow = window.get();
         host.deviceList = [this]() { return list; };
-        host.showResultDetails = [this](const std::string& ip, int op, int code) {
-            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(code));
+        host.showResultDetails = [this](const std::string& ip, int op, int code, const std::u16string& note) {
+            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(code) +
+                              (note.empty() ? "" : " | " + QString::fromStdU16String(note).toStdString()));
         };
         host.chooseFile = [this](bool, const char16_t*, const char16_t*, QString* path) {
             *path = chosen;
@@ -580,7 +581,10 @@ TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
         EXPECT_EQ(static_cast<int>(rows->GetItemData(row, 0)), e.code) << e.serial;
         page->GetListView()->OnButton(VDP_LIST_BUTTON_RESULT, row);
     }
-    EXPECT_EQ(details.at(3), "127.43.2.15 34 7");
+    // The refused login names the account tried and where it is typed, never the password.
+    EXPECT_EQ(details.at(3), "127.43.2.15 34 7 | Account tried: \"admin\". This is the account of the Global "
+                             "Parameters: type the devices' user name and password there.");
+    EXPECT_EQ(details.at(4), "127.43.0.3 34 6"); // off line: no account named
     // An export of the ticked rows leaves the run's results in sight.
     auto* shown = dynamic_cast<CSFQTListCtrl*>(rows);
     ASSERT_NE(shown, nullptr);
