@@ -3,7 +3,8 @@
 // the steps, e.g. "3000:list,6000:@Configure:config,9000:quit" (at 3 s a
 // picture list.png; at 6 s a click on the button whose text is "Configure",
 // then config.png; at 9 s the window closes; "@435x105" clicks at that point
-// of the window; "#10" switches the main window to the page of that index, as
+// of the window; "&435x105" double-clicks there (a tree item that opens on a
+// double click); "#10" switches the main window to the page of that index, as
 // its navigation bar would; "~text" types text into the first empty field of
 // the open dialog, or of the window; a picture named "!name" holds the whole
 // screen, dialogs included; clicks go to the open dialog first). Each picture's line on standard
@@ -98,8 +99,9 @@ void Picture(QString name)
     std::fprintf(stderr, "\n");
 }
 
-// A press and release at a point of the window ("435x105").
-bool ClickAt(QWidget* window, const QString& where)
+// A press and release at a point of the window ("435x105"); twice, with the
+// double-click event between, for a double click.
+bool ClickAt(QWidget* window, const QString& where, bool twice = false)
 {
     const QStringList xy = where.split('x');
     if (xy.size() != 2)
@@ -115,6 +117,12 @@ bool ClickAt(QWidget* window, const QString& where)
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+    if (twice) {
+        QMouseEvent again(QEvent::MouseButtonDblClick, local, target->mapToGlobal(local), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &again);
+        QApplication::sendEvent(target, &release);
+    }
     return true;
 }
 
@@ -153,6 +161,10 @@ void PlanShots()
                 } else if (parts[i].startsWith('#')) {
                     if (auto frame = g_frame.lock())
                         frame->SwitchPage(parts[i].mid(1).toInt());
+                    QApplication::processEvents();
+                } else if (parts[i].startsWith('&')) {
+                    if (QWidget* window = InputWindow())
+                        ClickAt(window, parts[i].mid(1), true);
                     QApplication::processEvents();
                 } else if (parts[i].startsWith('@')) {
                     Click(parts[i].mid(1));
