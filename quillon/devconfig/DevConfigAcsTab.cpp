@@ -224,7 +224,7 @@ bool CDevConfigAcsTab::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
     }
     std::memset(record, 0, sizeof(*record));
     record->nServerPort = LeadingNumber(a.hostPort, 9);
-    CopyFixedUtf8(record->szDeviceID, Utf8(a.deviceId.substr(0, 255)));
+    CopyFixedWide(record->szDeviceID, a.deviceId, 255);
     const std::string host = Utf8(a.hostIP);
     if (!ParseDottedIPv4(host, dottedipv4::kCanonical)) {
         m_core.Message(u"Invalid IP address.", u"Error");

@@ -369,7 +369,7 @@ void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
         return;
     if (text.empty()) {
         m_core.Message(u"Channel name can't be empty.", u"Attention");
-        m_model.channelName = U16(FixedText(m_model.title->szName));
+        m_model.channelName = FixedTextWide(m_model.title->szName);
         Refresh();
         return;
     }
@@ -381,9 +381,9 @@ void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
     m_core.SetSavePending(true);
     auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
     // At most 63 characters, cut again to the record width.
-    CopyFixedUtf8(title->szName, Utf8(text.substr(0, 63)));
+    CopyFixedWide(title->szName, text, 63);
     *m_model.title = *title;
-    m_model.channelName = U16(FixedText(title->szName));
+    m_model.channelName = FixedTextWide(title->szName);
     session->SaveChannelName(m_channel, title);
 }
 

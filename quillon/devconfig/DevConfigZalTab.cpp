@@ -81,11 +81,11 @@ void CDevConfigZalTab::ApplyNetSetting()
             break;
         }
     c.emNetType = z.lastNetType;
-    CopyFixedUtf8(c.szAPN, Utf8(z.apn.substr(0, 31)));
+    CopyFixedWide(c.szAPN, z.apn, 31);
     c.emAuthMode = z.authMode.selected < 0 ? 0 : z.authMode.selected + 1;
-    CopyFixedUtf8(c.szDialNumber, Utf8(z.dialNumber.substr(0, 31)));
-    CopyFixedUtf8(c.szUserName, Utf8(z.user.substr(0, 63)));
-    CopyFixedUtf8(c.szPassword, Utf8(z.password.substr(0, 63)));
+    CopyFixedWide(c.szDialNumber, z.dialNumber, 31);
+    CopyFixedWide(c.szUserName, z.user, 63);
+    CopyFixedWide(c.szPassword, z.password, 63);
     session->NetWorkInfoConfig(info);
 }
 
@@ -103,10 +103,10 @@ void CDevConfigZalTab::OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>
 {
     if (!v)
         return;
-    m_model.hardware = U16(FixedText(v->szHardwareVer));
-    m_model.mcu = U16(FixedText(v->szMCUVer));
-    m_model.web = U16(FixedText(v->szWebVer));
-    m_model.security = U16(FixedText(v->szSecurityBaseLineVer));
+    m_model.hardware = FixedTextWide(v->szHardwareVer);
+    m_model.mcu = FixedTextWide(v->szMCUVer);
+    m_model.web = FixedTextWide(v->szWebVer);
+    m_model.security = FixedTextWide(v->szSecurityBaseLineVer);
     Refresh();
 }
 
@@ -121,7 +121,7 @@ void CDevConfigZalTab::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>
     const int count = std::max(0, std::min<int>(info->nNetTypeCount, ZAL_MAX_NET_TYPES));
     std::vector<std::u16string> names;
     for (int i = 0; i < count; ++i)
-        names.push_back(U16(FixedText(info->szNetTypes[i])));
+        names.push_back(FixedTextWide(info->szNetTypes[i]));
     if (current && std::find(names.begin(), names.end(), U16(current)) == names.end())
         z.netType.items.push_back(U16(current));
     z.netType.items.insert(z.netType.items.end(), names.begin(), names.end());
@@ -143,9 +143,9 @@ void CDevConfigZalTab::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>
         z.authMode.selected = c.emAuthMode - 1;
     else if (c.emAuthMode == 0)
         z.authMode.selected = -1;
-    z.apn = U16(FixedText(c.szAPN));
-    z.dialNumber = U16(FixedText(c.szDialNumber));
-    z.user = U16(FixedText(c.szUserName));
-    z.password = U16(FixedText(c.szPassword));
+    z.apn = FixedTextWide(c.szAPN);
+    z.dialNumber = FixedTextWide(c.szDialNumber);
+    z.user = FixedTextWide(c.szUserName);
+    z.password = FixedTextWide(c.szPassword);
     Refresh();
 }
