@@ -4,8 +4,8 @@
 // frame, Encode and IMAGE tabs on the right. The widgets only draw the state
 // of CDevConfigWindowLogic and hand user actions to it.
 #include "devconfig/DevConfigWindowLogic.h"
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
