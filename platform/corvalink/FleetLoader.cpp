@@ -421,8 +421,9 @@ struct FleetPart {
   std::string where, what;
 };
 
-// Devices parsed at a time: a read given up ends within one such run.
-constexpr size_t kDevicesPerRun = 1024;
+// Devices parsed at a time: a read given up ends within one such run (a run
+// of 1,024 took over 100 ms on a loaded machine, which a quit waited out).
+constexpr size_t kDevicesPerRun = 128;
 
 bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
@@ -447,6 +448,7 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
     std::string errors;
     if (!(ParseJsonText(slice, list, &errors) && list.isArray() && list.size() == count)) return;
     for (Json::ArrayIndex k = 0; k < list.size() && part.refusedAt == SIZE_MAX; ++k) {
+      if (Cancelled(cancel)) return;
       const size_t index = first + k;
       try {
         auto dev = std::make_shared<VirtualDevice>();
@@ -503,6 +505,11 @@ bool ReadInParts(const std::string& text, const std::string& source, DeviceList&
   DeviceList loaded;
   loaded.reserve(spans.size());
   for (FleetPart& part : parts) {
+    if (Cancelled(cancel)) {
+      error = source + ": the read was given up";
+      ok = false;
+      return true;
+    }
     for (size_t k = 0; k < part.devices.size(); ++k) {
       const auto& dev = part.devices[k];
       auto placed = seen.emplace(dev->mac, part.first + k);

@@ -4,10 +4,13 @@
 // comes first, so a field filled to its last byte reads whole.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "base/SFStreamConvert.h"
 
 // Zero-fills size bytes and copies text up to its terminator, at most
 // max and size - 1 bytes of it. A null text leaves the field empty.
@@ -49,3 +52,32 @@ template<size_t N> void CopyFixedUtf8(char (&field)[N], const std::string &text,
     CopyBoundedText(field, N, CutUtf8(text, max < N - 1 ? max : N - 1).c_str());
 }
 template<size_t N> std::string FixedText(const char (&field)[N]) { return BoundedText(field, N); }
+
+// A UTF-8 field as UTF-16 text, and a UTF-16 text into a UTF-8 field: at most
+// maxChars UTF-16 units of it, cut again to the field on a character boundary.
+template<size_t N> std::u16string FixedTextWide(const char (&field)[N])
+{
+    return SF_SOFT_BASE::Utf8ToWide(FixedText(field));
+}
+template<size_t N> void CopyFixedWide(char (&field)[N], const std::u16string &text, size_t maxChars = N - 1)
+{
+    CopyFixedUtf8(field, SF_SOFT_BASE::WideToUtf8(text.substr(0, maxChars)));
+}
+
+// UTF-16 fields: the same rules in units of char16_t.
+inline void CopyBoundedText(char16_t *field, size_t size, const std::u16string &text)
+{
+    if (!field || size == 0)
+        return;
+    std::fill(field, field + size, u'\0');
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), size - 1)), field);
+}
+inline std::u16string BoundedText(const char16_t *field, size_t size)
+{
+    return std::u16string(field, static_cast<size_t>(std::find(field, field + size, u'\0') - field));
+}
+template<size_t N> void CopyFixedText(char16_t (&field)[N], const std::u16string &text)
+{
+    CopyBoundedText(field, N, text);
+}
+template<size_t N> std::u16string FixedText(const char16_t (&field)[N]) { return BoundedText(field, N); }

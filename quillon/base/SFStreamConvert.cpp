@@ -9,7 +9,6 @@
 namespace SF_SOFT_BASE {
 namespace {
 
-constexpr unsigned int kCodePageUtf8 = 65001;
 constexpr char16_t kReplacement = 0xFFFD;
 
 unsigned int ResolveCodePage(unsigned int codePage)
@@ -327,5 +326,13 @@ std::u16string CSFStreamConvert::GetStdWString() const
 {
     return m_wideChar ? std::u16string(m_wideChar) : std::u16string();
 }
+
+std::u16string Utf8ToWide(const std::string &utf8) { return CSFStreamConvert::ToWide(utf8, kCodePageUtf8); }
+
+std::u16string Utf8ToWide(const char *utf8) { return utf8 ? Utf8ToWide(std::string(utf8)) : std::u16string(); }
+
+std::string WideToUtf8(const std::u16string &text) { return CSFStreamConvert::ToMultiByte(text, kCodePageUtf8); }
+
+std::string WideToUtf8(const char16_t *text) { return text ? WideToUtf8(std::u16string(text)) : std::string(); }
 
 } // namespace SF_SOFT_BASE

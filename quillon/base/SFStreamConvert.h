@@ -5,6 +5,9 @@
 
 namespace SF_SOFT_BASE {
 
+// The code page number of UTF-8, for the calls that take any code page.
+constexpr unsigned int kCodePageUtf8 = 65001;
+
 // Code page numbers as the program passes them: 0 stands for 936 (GBK),
 // 65001 is UTF-8. Any other number n is looked up as iconv's "CPn".
 class CSFStreamConvert {
@@ -41,5 +44,12 @@ private:
     char *m_multiByte = nullptr;
     char16_t *m_wideChar = nullptr;
 };
+
+// The one UTF-8 conversion: the program's own texts, files, settings and
+// device texts are UTF-8. A null text converts to an empty one.
+std::u16string Utf8ToWide(const std::string &utf8);
+std::u16string Utf8ToWide(const char *utf8);
+std::string WideToUtf8(const std::u16string &text);
+std::string WideToUtf8(const char16_t *text);
 
 } // namespace SF_SOFT_BASE

@@ -95,3 +95,59 @@ TEST(SFFixedText, Utf8IsCutBeforeACharacterThatDoesNotFit)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SFFixedText, WideTextGoesIntoAUtf8FieldOnCharacterBoundaries)
+{
+    // "ab", e acute (2 bytes in UTF-8), euro sign (3 bytes)
+    const std::u16string text = u"ab\u00E9\u20AC";
+    struct Case
+    {
+        size_t maxChars;
+        std::string stored;
+    } const cases[] = {
+        {0, ""}, {1, "a"}, {3, "ab\xC3\xA9"}, {4, "ab\xC3\xA9"}, {99, "ab\xC3\xA9"}, // the euro sign never fits in 6
+    };
+    for (const Case &c : cases) {
+        char field[7];
+        std::memset(field, 'x', sizeof field);
+        CopyFixedWide(field, text, c.maxChars);
+        EXPECT_EQ(c.stored, FixedText(field)) << c.maxChars;
+        EXPECT_EQ('\0', field[6]);
+    }
+    char whole[8]; // seven bytes hold it all
+    CopyFixedWide(whole, text);
+    EXPECT_EQ("ab\xC3\xA9\xE2\x82\xAC", FixedText(whole));
+    char wide[12];
+    CopyFixedWide(wide, text);
+    EXPECT_EQ(text, FixedTextWide(wide));
+    std::memcpy(wide, "abcdefghijkl", 12); // unterminated: read to the field's end
+    EXPECT_EQ(u"abcdefghijkl", FixedTextWide(wide));
+}
+
+TEST(SFFixedText, Utf16FieldsAreCutTerminatedAndReadToTheirEnd)
+{
+    char16_t field[4];
+    for (const std::u16string text : {u"", u"a", u"abc", u"abcd", u"abcdef"}) {
+        std::fill(field, field + 4, u'x');
+        CopyFixedText(field, text);
+        EXPECT_EQ(text.substr(0, 3), FixedText(field));
+        EXPECT_EQ(u'\0', field[3]);
+    }
+    CopyFixedText(field, std::u16string(u"a"));
+    EXPECT_EQ(u'\0', field[2]); // zero-filled behind the text
+    const char16_t full[4] = {u'w', u'x', u'y', u'z'};
+    EXPECT_EQ(u"wxyz", FixedText(full));
+    EXPECT_EQ(u"wx", BoundedText(full, 2));
+}
+
+TEST(SFFixedText, Utf8ConversionIsNamedOnce)
+{
+    EXPECT_EQ(u"\u00E9\u20AC", SF_SOFT_BASE::Utf8ToWide("\xC3\xA9\xE2\x82\xAC"));
+    EXPECT_EQ("\xC3\xA9\xE2\x82\xAC", SF_SOFT_BASE::WideToUtf8(u"\u00E9\u20AC"));
+    EXPECT_EQ(u"", SF_SOFT_BASE::Utf8ToWide(static_cast<const char *>(nullptr)));
+    EXPECT_EQ("", SF_SOFT_BASE::WideToUtf8(static_cast<const char16_t *>(nullptr)));
+}
+
+} // namespace

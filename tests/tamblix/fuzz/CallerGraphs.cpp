@@ -77,7 +77,8 @@ const GraphShape kBackup{
     {GraphPointer{offsetof(tagCFG_RECORDBACKUPRESTORE_INFO, pstuDevices),
                   offsetof(tagCFG_RECORDBACKUPRESTORE_INFO, nMaxDeviceCount), 4, &kRemoteDevice, true}}};
 const GraphShape kSpeeds{sizeof(tagCFG_RECORDDOWNLOADSPEED_INFO), true,
-                         {PTR(tagCFG_RECORDDOWNLOADSPEED_INFO, pSpeeds, nMaxSpeedCount, kInt32)}};
+                         {CountedPointer(PTR(tagCFG_RECORDDOWNLOADSPEED_INFO, pSpeeds, nMaxSpeedCount, kInt32),
+                                         offsetof(tagCFG_RECORDDOWNLOADSPEED_INFO, nSpeedCount))}};
 const GraphShape kCollectionEntry{sizeof(tagCFG_MONITORCOLLECTION_ENTRY), true};
 const GraphShape kCollection{
     sizeof(tagCFG_MONITORCOLLECTION_INFO), true,
@@ -132,8 +133,10 @@ const GraphShape kCalibrate{sizeof(tagCFG_CALIBRATEMATRIX_LIST), false,
                             {PTR(tagCFG_CALIBRATEMATRIX_LIST, pEntries, nMaxCount, kCalibrateEntry)}};
 // One channel's week: 7 days of 2 sections.
 const GraphShape kChannelWeek{14 * sizeof(TimeSectionRecord), false, {}, {}, 2};
-const GraphShape kStorageLimitEntry{sizeof(tagCFG_REMOTESTORAGELIMIT_ENTRY), false,
-                                    {PTR(tagCFG_REMOTESTORAGELIMIT_ENTRY, pstuTimeSection, nMaxChannel, kChannelWeek)}};
+const GraphShape kStorageLimitEntry{
+    sizeof(tagCFG_REMOTESTORAGELIMIT_ENTRY), false,
+    {CountedPointer(PTR(tagCFG_REMOTESTORAGELIMIT_ENTRY, pstuTimeSection, nMaxChannel, kChannelWeek),
+                    offsetof(tagCFG_REMOTESTORAGELIMIT_ENTRY, nChannelNum))}};
 const GraphShape kStorageLimit{sizeof(tagCFG_REMOTESTORAGELIMIT_INFO), false, {},
                                {{offsetof(tagCFG_REMOTESTORAGELIMIT_INFO, stuEntries), 16,
                                  sizeof(tagCFG_REMOTESTORAGELIMIT_ENTRY), &kStorageLimitEntry}}};

@@ -21,7 +21,19 @@ struct GraphPointer {
   int capacityBytes;  // 1 or 4; 0: no count field, one element or none
   const GraphShape* element;
   bool strideFromDwSize;  // elements lie dwSize-of-element-0 bytes apart
+  // A pack reads `count` elements (4 bytes at `countAt`) and bounds it by the
+  // capacity only when that is set: a valid caller counts no more than its
+  // array holds and may leave the capacity at 0.
+  size_t countAt = 0;
+  bool counted = false;
 };
+
+// A pointer whose elements the pack takes by a count field of its own.
+inline GraphPointer CountedPointer(GraphPointer p, size_t countAt) {
+  p.countAt = countAt;
+  p.counted = true;
+  return p;
+}
 
 // A fixed array of nested records that carry pointers themselves.
 struct GraphRepeat {

@@ -32,6 +32,7 @@
 #include "convert/ConverterRegistry.h"
 #include "Utils/JsonValue.h"
 #include "convert/analyse/AnalyseRule.h"
+#include "convert/media/MediaRecords.h"
 #include "tamblix/tamblix.h"
 
 namespace {
@@ -192,6 +193,10 @@ class GraphBuilder {
       for (uint32_t i = 0; i < capacity; ++i) Build(array + i * stride, e, stride);
       std::memcpy(at + p.pointer, &array, sizeof array);
       if (p.capacityBytes != 0) Put(at + p.capacity, capacity, p.capacityBytes);
+      if (p.counted && p.countAt + 4 <= reach) {
+        Put(at + p.countAt, f_.ConsumeIntegralInRange<uint32_t>(0, capacity), 4);
+        if (p.capacityBytes != 0 && f_.ConsumeBool()) Put(at + p.capacity, 0, p.capacityBytes);
+      }
     }
     for (const GraphRepeat& r : shape.repeats)
       for (int i = 0; i < r.count; ++i) {
@@ -334,10 +339,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 1: {  // records -> JSON text
       if (packNames.empty()) return 0;
+      const std::string& name = packNames[pick % packNames.size()];
       std::vector<uint8_t> in(payload, payload + len);
+      const uint32_t given = static_cast<uint32_t>(in.size());
+      // "AudioMatrixConfig" packs its whole record from the 12 bytes its parse
+      // reports: its caller holds the whole record behind that length.
+      if (name == "AudioMatrixConfig" && given >= 12)
+        in.resize(std::max(in.size(), sizeof(tagCFG_AUDIOMATRIXCONFIG_INFO)));
       char* out = OutputBuffer().Get<char>(outSize);
-      CORVA_PacketData(packNames[pick % packNames.size()].c_str(), in.empty() ? nullptr : in.data(),
-                       static_cast<uint32_t>(in.size()), out, outSize);
+      CORVA_PacketData(name.c_str(), in.empty() ? nullptr : in.data(), given, out, outSize);
       break;
     }
     case 2: {  // a wrapped reply: the payload becomes params.table
