@@ -1,29 +1,54 @@
 // The access controller's tab.
+#include "devconfig/DevConfigAcsTab.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
-#include "base/SFJsonText.h"
-
+#include "base/SFFixedText.h"
 #include "configsession/LoginUILogic.h"
-#include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
-#include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
-#include "helper/LangText.h"
 
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
-#include <vector>
 
 using namespace devconfigwindow;
 
-// Access-control tab
+CDevConfigAcsTab::CDevConfigAcsTab(IDevConfigTabCore& core) : m_core(core)
+{
+    m_model.channel.items = {u"0"};
+    m_model.channel.keys = {0};
+    m_model.channel.selected = 0;
+    m_model.channel.enabled = true;
+    m_model.conversion.items = {Tr(u"No Convert"), Tr(u"Byte Revert Convert"), Tr(u"HIDpro Convert")};
+    m_model.conversion.selected = 0;
+    m_model.conversion.enabled = true;
+}
 
-std::u16string CDevConfigWindowLogic::NormalizePortText(const std::u16string& text)
+void CDevConfigAcsTab::Refresh()
+{
+    if (auto v = m_core.View())
+        v->RefreshAcs();
+}
+
+bool CDevConfigAcsTab::PrepareRun(CLoginUILogic& session)
+{
+    const AcsModel& a = m_model;
+    int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
+    port = std::max(port, 1025);
+    // Both sub-pages carry the auto-register record with the ports.
+    AUTO_REGISTER_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    if (!FillAutoRegisterInfo(&info))
+        return false;
+    session.SetAutoRegisterTemplate(info);
+    session.SetAccessPortTemplate(a.conversion.selected < 0 ? 0 : a.conversion.selected, port,
+                                  a.channel.selected < 0 ? 0 : a.channel.selected);
+    return true;
+}
+
+std::u16string CDevConfigAcsTab::NormalizePortText(const std::u16string& text)
 {
     if (text.empty())
         return text;
@@ -35,24 +60,19 @@ std::u16string CDevConfigWindowLogic::NormalizePortText(const std::u16string& te
     return value > 65535 ? u"65535" : Decimal(value);
 }
 
-void CDevConfigWindowLogic::StartLoadingACSTab()
+void CDevConfigAcsTab::OnAcsSubPage(int subPage)
 {
-    OnAcsSubPage(0);
+    m_model.subPage = subPage == 1 ? 1 : 0;
+    m_core.SetPageCode(m_model.subPage == 1 ? 11 : 4);
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAcsSubPage(int subPage)
+void CDevConfigAcsTab::OperateACSParam(int kind, bool save)
 {
-    m_acs.subPage = subPage == 1 ? 1 : 0;
-    m_pageCode = m_acs.subPage == 1 ? 11 : 4;
-    RefreshAcs();
-}
-
-void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
-{
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     switch (kind) {
     case ACS_CARDNO_CONVERT:
         session->SetACSIntParam(ACS_DOOR, a.channel.selected < 0 ? 0 : a.channel.selected, 0);
@@ -63,7 +83,7 @@ void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
         if (port < 1025) {
             port = 1025;
             a.tcpPort = u"1025";
-            RefreshAcs();
+            Refresh();
         }
         session->SetACSIntParam(ACS_TCP_PORT, port, 0);
         break;
@@ -76,20 +96,20 @@ void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
         const QString path = folder.canonicalFilePath() + "/SysLog_" + QString::fromStdString(address) + ".xml";
         if (!ipv4 || !folder.isDir() || QFileInfo(path).absolutePath() != folder.canonicalFilePath()) {
             a.busy = false;
-            Message(u"Export SysLog failed.", u"Error");
-            RefreshAcs();
+            m_core.Message(u"Export SysLog failed.", u"Error");
+            Refresh();
             return;
         }
         if (path.toLocal8Bit().size() > 259) {
             a.busy = false;
-            Message(u"Export failed, Path Length too Long.", u"Attention");
-            RefreshAcs();
+            m_core.Message(u"Export failed, Path Length too Long.", u"Attention");
+            Refresh();
             return;
         }
         if (!folder.isWritable()) {
             a.busy = false;
-            Message(u"Export failed, Dir no write permission", u"Attention");
-            RefreshAcs();
+            m_core.Message(u"Export failed, Dir no write permission", u"Attention");
+            Refresh();
             return;
         }
         session->SetACSStrParam(ACS_EXPORT_SYSLOG, path.toLocal8Bit().toStdString());
@@ -117,7 +137,7 @@ void CDevConfigWindowLogic::OperateACSParam(int kind, bool save)
     }
 }
 
-void CDevConfigWindowLogic::ChooseAcsItem(ListModel& list, int index, int count, int kind, bool save)
+void CDevConfigAcsTab::ChooseAcsItem(ListModel& list, int index, int count, int kind, bool save)
 {
     if (index < 0 || index >= count)
         return;
@@ -125,111 +145,111 @@ void CDevConfigWindowLogic::ChooseAcsItem(ListModel& list, int index, int count,
     OperateACSParam(kind, save);
 }
 
-void CDevConfigWindowLogic::OnAcsConversionChanged(int index)
+void CDevConfigAcsTab::OnAcsConversionChanged(int index)
 {
-    ChooseAcsItem(m_acs.conversion, index, 3, ACS_CARDNO_CONVERT, true);
+    ChooseAcsItem(m_model.conversion, index, 3, ACS_CARDNO_CONVERT, true);
 }
 
-void CDevConfigWindowLogic::OnAcsChannelChanged(int index)
+void CDevConfigAcsTab::OnAcsChannelChanged(int index)
 {
-    ChooseAcsItem(m_acs.channel, index, static_cast<int>(m_acs.channel.items.size()), ACS_CARDNO_CONVERT, false);
+    ChooseAcsItem(m_model.channel, index, static_cast<int>(m_model.channel.items.size()), ACS_CARDNO_CONVERT, false);
 }
 
-void CDevConfigWindowLogic::OnAcsPortChanged(int index)
+void CDevConfigAcsTab::OnAcsPortChanged(int index)
 {
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     if (index < 0 || index >= static_cast<int>(a.ports.size()))
         return;
     a.port.selected = index;
     const int baud = a.ports[index].nBaudIndex;
     a.bitRate.selected = baud >= 0 && baud < static_cast<int>(a.bitRate.items.size()) ? baud : -1;
     a.osdp = a.ports[index].bOSDP;
-    RefreshAcs();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAcsBitRateChanged(int index)
+void CDevConfigAcsTab::OnAcsBitRateChanged(int index)
 {
-    ChooseAcsItem(m_acs.bitRate, index, 10, ACS_COMM_BITRATE, true);
+    ChooseAcsItem(m_model.bitRate, index, 10, ACS_COMM_BITRATE, true);
 }
 
-void CDevConfigWindowLogic::OnAcsOsdpClicked(bool on)
+void CDevConfigAcsTab::OnAcsOsdpClicked(bool on)
 {
-    m_acs.osdp = on;
+    m_model.osdp = on;
     OperateACSParam(ACS_OSDP, true);
 }
 
-void CDevConfigWindowLogic::OnAcsTcpPortText(const std::u16string& text)
+void CDevConfigAcsTab::OnAcsTcpPortText(const std::u16string& text)
 {
-    m_acs.tcpPort = NormalizePortText(text);
+    m_model.tcpPort = NormalizePortText(text);
 }
 
-void CDevConfigWindowLogic::OnAcsTcpPortEntered()
+void CDevConfigAcsTab::OnAcsTcpPortEntered()
 {
-    const std::u16string& t = m_acs.tcpPort;
+    const std::u16string& t = m_model.tcpPort;
     if (!t.empty() && t[0] >= u'0' && t[0] <= u'9' && LeadingNumber(t, 9) < 1025)
-        m_acs.tcpPort = u"1025";
-    RefreshAcs();
+        m_model.tcpPort = u"1025";
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAcsSaveTcpPort()
+void CDevConfigAcsTab::OnAcsSaveTcpPort()
 {
     OperateACSParam(ACS_TCP_PORT, true);
 }
 
-void CDevConfigWindowLogic::OnAcsExport(const std::string& folder)
+void CDevConfigAcsTab::OnAcsExport(const std::string& folder)
 {
-    if (m_acs.busy)
+    if (m_model.busy)
         return;
     QFileInfo info(QString::fromStdString(folder));
     if (folder.empty() || !info.isDir()) {
-        Message(u"The path is invalid.", u"Error");
+        m_core.Message(u"The path is invalid.", u"Error");
         return;
     }
     // Length, free space and write permission; a refused folder leaves the previous one.
-    auto view = View();
+    auto view = m_core.View();
     if (view && !view->CheckExportFolder(folder))
         return;
-    m_acs.exportFolder = info.canonicalFilePath().toStdString();
-    m_acs.busy = true;
-    RefreshAcs();
+    m_model.exportFolder = info.canonicalFilePath().toStdString();
+    m_model.busy = true;
+    Refresh();
     OperateACSParam(ACS_EXPORT_SYSLOG, true);
 }
 
-bool CDevConfigWindowLogic::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
+bool CDevConfigAcsTab::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
 {
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     if (a.hostPort.substr(0, 19).empty()) {
-        Message(u"Port is null.", u"Attention");
+        m_core.Message(u"Port is null.", u"Attention");
         return false;
     }
     std::memset(record, 0, sizeof(*record));
     record->nServerPort = LeadingNumber(a.hostPort, 9);
-    PutField(record->szDeviceID, a.deviceId, 255);
+    CopyFixedWide(record->szDeviceID, a.deviceId, 255);
     const std::string host = Utf8(a.hostIP);
     if (!ParseDottedIPv4(host, dottedipv4::kCanonical)) {
-        Message(u"Invalid IP address.", u"Error");
+        m_core.Message(u"Invalid IP address.", u"Error");
         return false;
     }
-    std::strncpy(record->szServerAddr, host.c_str(), sizeof(record->szServerAddr) - 1);
+    CopyFixedText(record->szServerAddr, host);
     record->bEnable = a.autoEnable ? 1 : 0;
     return true;
 }
 
-void CDevConfigWindowLogic::OnAcsSaveAutoRegister()
+void CDevConfigAcsTab::OnAcsSaveAutoRegister()
 {
     auto record = std::make_shared<AUTO_REGISTER_INFO>();
     if (!FillAutoRegisterInfo(record.get()))
         return;
-    if (auto session = Session())
+    if (auto session = m_core.Session())
         session->SaveACSAutoRegister(record);
 }
 
-void CDevConfigWindowLogic::OnQueryAccessInfo(int kind, int channelCount, int channel)
+void CDevConfigAcsTab::OnQueryAccessInfo(int kind, int channelCount, int channel)
 {
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     if (kind == 0) {
         // Counts from the device are clamped to what a list can sensibly hold.
         const int count = std::min(channelCount, 256);
@@ -254,12 +274,12 @@ void CDevConfigWindowLogic::OnQueryAccessInfo(int kind, int channelCount, int ch
             a.lastTcpPort = dvrip->nTcpPort;
         }
     }
-    RefreshAcs();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp)
+void CDevConfigAcsTab::OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp)
 {
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     a.ports.assign(ports.begin(), ports.begin() + std::min<size_t>(ports.size(), 64));
     a.port.Clear();
     for (size_t i = 0; i < a.ports.size(); ++i) {
@@ -275,24 +295,24 @@ void CDevConfigWindowLogic::OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAM
         a.port.selected = 0;
         OnAcsPortChanged(0);
     }
-    RefreshAcs();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info)
+void CDevConfigAcsTab::OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info)
 {
     if (!info)
         return;
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     a.hostIP = U16(BoundedText(info->szServerAddr, sizeof(info->szServerAddr)));
     a.hostPort = Decimal(info->nServerPort);
     a.deviceId = U16(BoundedText(info->szDeviceID, sizeof(info->szDeviceID)));
     a.autoEnable = info->bEnable != 0;
-    RefreshAcs();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::AcsParamResult(int kind, bool ok)
+void CDevConfigAcsTab::AcsParamResult(int kind, bool ok)
 {
-    AcsModel& a = m_acs;
+    AcsModel& a = m_model;
     const int port = a.port.selected;
     const bool havePort = port >= 0 && port < static_cast<int>(a.ports.size());
     if (kind == ACS_TCP_PORT) {
@@ -311,10 +331,10 @@ void CDevConfigWindowLogic::AcsParamResult(int kind, bool ok)
         else
             a.bitRate.selected = a.ports[port].nBaudIndex;
     }
-    RefreshAcs();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnSaveACSParam(int kind, bool ok)
+void CDevConfigAcsTab::OnSaveACSParam(int kind, bool ok)
 {
     static const char16_t* const kTexts[5][2] = {
         {u"Save  Card No. Convert succeed.", u"Save  Card No. Convert failed."},
@@ -323,16 +343,16 @@ void CDevConfigWindowLogic::OnSaveACSParam(int kind, bool ok)
         {u"Config OSDP succeed.", u"Config OSDP failed."},
         {u"Config Comm Bitrate succeed.", u"Config Comm Bitrate failed."}};
     if (kind == ACS_EXPORT_SYSLOG) {
-        m_acs.busy = false;
-        RefreshAcs();
+        m_model.busy = false;
+        Refresh();
     }
     if (kind >= 0 && kind < 5)
-        Message(kTexts[kind][ok ? 0 : 1], ok ? u"Attention" : u"Error");
+        m_core.Message(kTexts[kind][ok ? 0 : 1], ok ? u"Attention" : u"Error");
     AcsParamResult(kind, ok);
 }
 
-void CDevConfigWindowLogic::OnSaveACSParamError()
+void CDevConfigAcsTab::OnSaveACSParamError()
 {
-    m_acs.busy = false;
-    RefreshAcs();
+    m_model.busy = false;
+    Refresh();
 }

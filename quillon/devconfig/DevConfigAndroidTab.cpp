@@ -1,38 +1,71 @@
 // The Android panel's tab.
+#include "devconfig/DevConfigAndroidTab.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
-#include "base/SFJsonText.h"
-
 #include "configsession/LoginUILogic.h"
-#include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
-#include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 
 #include <QFileInfo>
 #include <QString>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstring>
-#include <vector>
-
 using namespace devconfigwindow;
 
-// Android tab
+void CDevConfigAndroidTab::Refresh()
+{
+    if (auto v = m_core.View())
+        v->RefreshAndroid();
+}
 
-std::shared_ptr<CAndroidConfigLogic> CDevConfigWindowLogic::AndroidLogic()
+bool CDevConfigAndroidTab::IsValidAppAddress(const std::string& address)
+{
+    // The broadcast address reads as "no address" to the panel.
+    return ParseDottedIPv4(address, dottedipv4::kCanonical) && address != "255.255.255.255";
+}
+
+bool CDevConfigAndroidTab::CheckApply()
+{
+    if (AndroidBusy())
+        return false;
+    if (m_model.applyMode == 2) {
+        m_core.Message(u"Not Support Yet.", u"Attention");
+        return false;
+    }
+    if (m_model.applyMode == 0 && !IsValidAppAddress(m_model.appAddress)) {
+        m_core.Message(u"Invalid IP address.", u"Error");
+        return false;
+    }
+    return true;
+}
+
+bool CDevConfigAndroidTab::PrepareRun(CLoginUILogic& session)
+{
+    AndroidModel& a = m_model;
+    if (a.applyMode == 2) {
+        m_core.Message(u"Not Support Yet.", u"Attention");
+        return false;
+    }
+    if (a.applyMode == 0 && !IsValidAppAddress(a.appAddress)) {
+        m_core.Message(u"Invalid IP address.", u"Error");
+        return false;
+    }
+    session.SetAndroidConfig(a.applyMode, a.appAddress, a.adbChoice == 1 ? 1 : 0, a.exportFolder);
+    return true;
+}
+
+std::shared_ptr<CAndroidConfigLogic> CDevConfigAndroidTab::AndroidLogic()
 {
     if (!m_androidLogic) {
-        m_androidLogic = std::make_shared<CAndroidConfigLogic>(std::weak_ptr<IAndroidConfigResultSink>(shared_from_this()));
+        // The results reach this tab while the window lives.
+        std::shared_ptr<IAndroidConfigResultSink> sink(m_core.SharedCore(), this);
+        m_androidLogic = std::make_shared<CAndroidConfigLogic>(std::weak_ptr<IAndroidConfigResultSink>(sink));
     }
-    m_androidLogic->SetLoginUILogic(Session());
+    m_androidLogic->SetLoginUILogic(m_core.Session());
     return m_androidLogic;
 }
 
-const char* CDevConfigWindowLogic::AndroidDebugText(int result)
+const char* CDevConfigAndroidTab::AndroidDebugText(int result)
 {
     switch (result) {
     case -5: return "android debug enable Success";
@@ -54,131 +87,125 @@ const char* CDevConfigWindowLogic::AndroidDebugText(int result)
     }
 }
 
-bool CDevConfigWindowLogic::WarnIfBusy(bool busy)
-{
-    if (busy)
-        Message(u"Setting,please wait...", u"Attention");
-    return busy;
-}
+bool CDevConfigAndroidTab::AndroidBusy() { return m_core.WarnIfBusy(m_model.busy); }
 
-bool CDevConfigWindowLogic::AndroidBusy() { return WarnIfBusy(m_android.busy); }
-
-void CDevConfigWindowLogic::OnAndroidTab(int mode)
+void CDevConfigAndroidTab::OnAndroidTab(int mode)
 {
     if (mode >= 0 && mode <= 2)
-        m_android.applyMode = mode;
-    RefreshAndroid();
+        m_model.applyMode = mode;
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAndroidModify(const std::string& address)
+void CDevConfigAndroidTab::OnAndroidModify(const std::string& address)
 {
     if (AndroidBusy())
         return;
     if (!IsValidAppAddress(address)) {
-        Message(u"Invalid IP address.", u"Error");
+        m_core.Message(u"Invalid IP address.", u"Error");
         return;
     }
-    m_android.appAddress = address;
+    m_model.appAddress = address;
     auto logic = AndroidLogic();
     logic->SetAppAddress(address.c_str());
-    m_android.busy = logic->AndroidConfig(ANDROID_MODIFY_CONFIG);
-    RefreshAndroid();
+    m_model.busy = logic->AndroidConfig(ANDROID_MODIFY_CONFIG);
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAndroidCommission(int adbChoice, const std::u16string& timeoutText)
+void CDevConfigAndroidTab::OnAndroidCommission(int adbChoice, const std::u16string& timeoutText)
 {
     if (AndroidBusy())
         return;
-    m_android.adbChoice = adbChoice;
+    m_model.adbChoice = adbChoice;
     if (!timeoutText.empty() && timeoutText[0] >= u'0' && timeoutText[0] <= u'9')
-        m_android.timeoutSeconds = LeadingNumber(timeoutText, 9);
-    if (m_android.timeoutSeconds == 0) {
-        Message(u"Timeout can't be 0.", u"Error");
+        m_model.timeoutSeconds = LeadingNumber(timeoutText, 9);
+    if (m_model.timeoutSeconds == 0) {
+        m_core.Message(u"Timeout can't be 0.", u"Error");
         return;
     }
     const int on = adbChoice == 1 ? 1 : 0;
     // Opening the panel's debug bridge opens it to the whole network: ask first.
     if (on) {
-        auto view = View();
+        auto view = m_core.View();
         if (!view || !view->Ask(Tr(u"Switching the debug bridge on lets any computer on the network install and run "
                                    u"software on this panel. Switch it on?"),
                                 Tr(u"Attention")))
             return;
     }
     auto logic = AndroidLogic();
-    logic->SetDebugParam("", m_android.timeoutSeconds, on, 0, 1);
-    m_android.busy = logic->AndroidConfig(ANDROID_APP_DEBUG);
-    RefreshAndroid();
+    logic->SetDebugParam("", m_model.timeoutSeconds, on, 0, 1);
+    m_model.busy = logic->AndroidConfig(ANDROID_APP_DEBUG);
+    Refresh();
 }
 
-bool CDevConfigWindowLogic::OnAndroidSelectFolder(const std::string& folder)
+bool CDevConfigAndroidTab::OnAndroidSelectFolder(const std::string& folder)
 {
     if (AndroidBusy())
         return false;
     QFileInfo info(QString::fromStdString(folder));
     if (folder.empty() || !info.isDir()) {
-        Message(u"The path is invalid.", u"Error");
+        m_core.Message(u"The path is invalid.", u"Error");
         return false;
     }
     // Length, free space and write permission; the view says what is wrong.
-    auto view = View();
+    auto view = m_core.View();
     if (view && !view->CheckExportFolder(folder))
         return false;
     // What is shown and what is used are the same folder.
-    m_android.exportFolder = info.canonicalFilePath().toStdString();
-    RefreshAndroid();
+    m_model.exportFolder = info.canonicalFilePath().toStdString();
+    Refresh();
     return true;
 }
 
-void CDevConfigWindowLogic::OnAndroidExport()
+void CDevConfigAndroidTab::OnAndroidExport()
 {
     if (AndroidBusy())
         return;
-    if (m_android.exportFolder.empty()) {
-        Message(u"Please select the file path.", u"Attention");
+    if (m_model.exportFolder.empty()) {
+        m_core.Message(u"Please select the file path.", u"Attention");
         return;
     }
     auto logic = AndroidLogic();
-    logic->SetExportPath(m_android.exportFolder);
-    m_android.busy = logic->AndroidConfig(ANDROID_EXPORT_LOG);
-    m_android.status.clear();
-    RefreshAndroid();
+    logic->SetExportPath(m_model.exportFolder);
+    m_model.busy = logic->AndroidConfig(ANDROID_EXPORT_LOG);
+    m_model.status.clear();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAndroidCancel()
+void CDevConfigAndroidTab::OnAndroidCancel()
 {
     if (m_androidLogic)
         m_androidLogic->StopExport();
 }
 
-void CDevConfigWindowLogic::Task_ModifyConfig_Ret(int ok)
+void CDevConfigAndroidTab::Task_ModifyConfig_Ret(int ok)
 {
-    m_android.busy = false;
-    RefreshAndroid();
+    m_model.busy = false;
+    Refresh();
     if (ok)
-        Message(u"Save successfully.", u"Success");
+        m_core.Message(u"Save successfully.", u"Success");
     else
-        Message(u"Failed to save.", u"Error");
+        m_core.Message(u"Failed to save.", u"Error");
 }
 
-void CDevConfigWindowLogic::Task_AppDebug_Ret(int result, int switchState)
+void CDevConfigAndroidTab::Task_AppDebug_Ret(int result, int switchState)
 {
-    m_android.busy = false;
+    m_model.busy = false;
     if (switchState)
-        m_android.switchState = switchState;
-    RefreshAndroid();
-    ShowMessage(GetLangTextString(U16(AndroidDebugText(result)).c_str()), Tr(u"Attention"));
+        m_model.switchState = switchState;
+    Refresh();
+    if (auto view = m_core.View())
+        view->ShowMessage(GetLangTextString(U16(AndroidDebugText(result)).c_str()), Tr(u"Attention"));
 }
 
-void CDevConfigWindowLogic::Task_SetMac(std::string mac)
+void CDevConfigAndroidTab::Task_SetMac(std::string mac)
 {
-    m_android.mac = mac;
-    RefreshAndroid();
+    m_model.mac = mac;
+    Refresh();
 }
 
-void CDevConfigWindowLogic::Task_ExportLog_Ret(int ok, int percent, bool finished)
+void CDevConfigAndroidTab::Task_ExportLog_Ret(int ok, int percent, bool finished)
 {
-    AndroidModel& a = m_android;
+    AndroidModel& a = m_model;
     a.percent = percent;
     if (finished && ok == 1) {
         a.busy = false;
@@ -198,5 +225,5 @@ void CDevConfigWindowLogic::Task_ExportLog_Ret(int ok, int percent, bool finishe
         a.status.clear();
         a.cancelShown = true;
     }
-    RefreshAndroid();
+    Refresh();
 }

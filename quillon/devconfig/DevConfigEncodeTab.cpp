@@ -1,24 +1,18 @@
 // The Encode tab: the streams' settings as the device answers for each.
+#include "devconfig/DevConfigEncodeTab.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
-#include "base/SFJsonText.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonValue.h"
-
-#include "configsession/LoginUILogic.h"
-#include "configsession/SessionTasks.h"
 #include "base/SFStreamConvert.h"
-#include "helper/DevTypeHelper.h"
-#include "helper/LangText.h"
+#include "configsession/LoginUILogic.h"
 #include "helper/ResolutionHelper.h"
 
-#include <QFileInfo>
-#include <QHostAddress>
-#include <QString>
-
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstring>
+#include <cstdint>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace devconfigwindow;
@@ -27,18 +21,28 @@ using SF_SOFT_BASE::JsonInt;
 using SF_SOFT_BASE::JsonMember;
 using SF_SOFT_BASE::JsonString;
 
-// Encode tab
-
-int CDevConfigWindowLogic::VideoStandard() const
+void CDevConfigEncodeTab::Refresh()
 {
-    auto session = Session();
-    return session ? session->GetVideoStandard(m_encodeChannel) : 0;
+    if (auto v = m_core.View())
+        v->RefreshEncode();
 }
 
-void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
+bool CDevConfigEncodeTab::PrepareRun(CLoginUILogic& session)
+{
+    session.SetBatchChannel(m_channel);
+    return SubmitEncodeSettings(false);
+}
+
+int CDevConfigEncodeTab::VideoStandard() const
+{
+    auto session = m_core.Session();
+    return session ? session->GetVideoStandard(m_channel) : 0;
+}
+
+void CDevConfigEncodeTab::ChannelListFromSession(ListModel& list)
 {
     list.Clear();
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
     const auto& states = session->GetChannelStates();
@@ -54,36 +58,29 @@ void CDevConfigWindowLogic::ChannelListFromSession(ListModel& list)
     }
 }
 
-void CDevConfigWindowLogic::FillEncodePage()
-{
-    OnQueryEncodeInfo(0, true);
-    if (auto session = Session())
-        session->GetWaterMark(0, m_encodeChannel);
-}
-
-void CDevConfigWindowLogic::OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result)
+void CDevConfigEncodeTab::OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result)
 {
     (void)result; // a failed read leaves the record zero: switch off, no text
     if (!record)
         return;
-    m_encode.watermarkOn = record->nEnable != 0;
+    m_model.watermarkOn = record->nEnable != 0;
     const std::string text = record->nKey == 1 ? BoundedText(record->szLetterData, sizeof(record->szLetterData))
                                                : BoundedText(record->szData, sizeof(record->szData));
-    m_encode.watermarkText = SF_SOFT_BASE::CSFStreamConvert::ToWide(text, 0).substr(0, 4095);
-    RefreshEncode();
+    m_model.watermarkText = SF_SOFT_BASE::CSFStreamConvert::ToWide(text, 0).substr(0, 4095);
+    Refresh();
 }
 
-void CDevConfigWindowLogic::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
+void CDevConfigEncodeTab::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
                                   int secondValue, const std::string& secondText, int thirdValue, bool flag)
 {
-    if (auto session = Session())
-        session->QueryConfig(m_encodeChannel, streamType, firstText, 0, firstValue, secondValue, secondText, thirdValue,
+    if (auto session = m_core.Session())
+        session->QueryConfig(m_channel, streamType, firstText, 0, firstValue, secondValue, secondText, thirdValue,
                              name, flag);
 }
 
 // The stream's answers come again in this order; the quality range is set
 // before its answer arrives.
-void CDevConfigWindowLogic::RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum)
+void CDevConfigEncodeTab::RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum)
 {
     s.compression.Clear();
     Query(prefix + "EncodeMode", 0, "", 0, 0, "", 0, true);
@@ -97,32 +94,31 @@ void CDevConfigWindowLogic::RequeryStream(StreamModel& s, const std::string& pre
     Query(prefix + "AudioEncode", 0, "", 0, 0, "", 0, true);
 }
 
-void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
+void CDevConfigEncodeTab::RebuildChannels(int channel)
 {
-    if (rebuild) {
-        m_imageChannel = channel;
-        ChannelListFromSession(m_encode.channel);
-        m_image.channel = m_encode.channel;
-        m_encode.channel.selected = channel < static_cast<int>(m_encode.channel.items.size()) ? channel : -1;
-        m_image.channel.selected = m_encode.channel.selected;
-    }
-    const int pos = m_encode.channel.selected;
+    ChannelListFromSession(m_model.channel);
+    m_model.channel.selected = channel < static_cast<int>(m_model.channel.items.size()) ? channel : -1;
+}
+
+void CDevConfigEncodeTab::QueryChannel()
+{
+    const int pos = m_model.channel.selected;
     // Without a channel that carries encode settings nothing is asked of the device.
-    if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size())) {
-        m_encode.channel.enabled = false;
-        RefreshEncode();
+    if (pos < 0 || pos >= static_cast<int>(m_model.channel.keys.size())) {
+        m_model.channel.enabled = false;
+        Refresh();
         return;
     }
-    m_encodeChannel = m_encode.channel.keys[pos];
-    std::fill(std::begin(m_encode.received), std::end(m_encode.received), false);
-    m_encode.channel.enabled = false;
-    StreamModel& s = m_encode.main;
+    m_channel = m_model.channel.keys[pos];
+    std::fill(std::begin(m_model.received), std::end(m_model.received), false);
+    m_model.channel.enabled = false;
+    StreamModel& s = m_model.main;
     s.streamType.Clear();
     s.streamType.items.push_back(Tr(u"NormalType"));
     s.streamType.keys.push_back(0);
     // The device function list's word at byte 116: bit value 4 motion stream, 2 alarm stream.
     // The index sent with later queries is the list position.
-    auto session = Session();
+    auto session = m_core.Session();
     const auto functions = session ? session->GetEnableInfo() : nullptr;
     const uint32_t streams = functions ? functions->IsFucEnable[116 / 4] : 0;
     if (streams & 4) {
@@ -138,17 +134,17 @@ void CDevConfigWindowLogic::OnQueryEncodeInfo(int channel, bool rebuild)
     m_streamTypeChanged = false;
     RequeryStream(s, "", SliderModel().maximum);
     Query("Sub1Ability", 0, "", 0, 0, "", 0, true);
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::SetReceived(int flag)
+void CDevConfigEncodeTab::SetReceived(int flag)
 {
-    m_encode.received[flag] = true;
-    if (std::all_of(std::begin(m_encode.received), std::end(m_encode.received), [](bool b) { return b; }))
-        m_encode.channel.enabled = true;
+    m_model.received[flag] = true;
+    if (std::all_of(std::begin(m_model.received), std::end(m_model.received), [](bool b) { return b; }))
+        m_model.channel.enabled = true;
 }
 
-void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& a, bool resolution)
+void CDevConfigEncodeTab::ApplyListAnswer(ListModel& list, const Json::Value& a, bool resolution)
 {
     // Resolution names are shown as people write them ("1_3M" as "1.3M").
     auto shown = [resolution](const std::string& name) { return resolution ? FormatResolutionName(name) : name; };
@@ -177,7 +173,7 @@ void CDevConfigWindowLogic::ApplyListAnswer(ListModel& list, const Json::Value& 
     list.selected = pos < 0 ? 0 : pos;
 }
 
-void CDevConfigWindowLogic::ApplyMjpgRule(StreamModel& s)
+void CDevConfigEncodeTab::ApplyMjpgRule(StreamModel& s)
 {
     if (s.compressionKey == 5) {
         s.bitRateControl = 0;
@@ -188,7 +184,7 @@ void CDevConfigWindowLogic::ApplyMjpgRule(StreamModel& s)
     }
 }
 
-void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
+void CDevConfigEncodeTab::OnFrameAnswer(StreamModel& s, const Json::Value& v)
 {
     int maximum = JsonInt(JsonMember(v, "Max"), 0);
     const int rate = JsonInt(JsonMember(v, "nFrameRate"), 0);
@@ -203,11 +199,11 @@ void CDevConfigWindowLogic::OnFrameAnswer(StreamModel& s, const Json::Value& v)
     }
     const int declared = JsonInt(JsonMember(v, "Max"), 0);
     s.frame.position = declared > 0 && declared < rate ? declared : rate;
-    if (&s == &m_encode.main)
-        m_encode.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
+    if (&s == &m_model.main)
+        m_model.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
 }
 
-void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
+void CDevConfigEncodeTab::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
 {
     BitRateList list = BuildBitRateList(JsonInt(JsonMember(v, "nMinBitRate"), 0), JsonInt(JsonMember(v, "nMaxBitRate"), 0),
                                         JsonInt(JsonMember(v, "nBitRate"), 0),
@@ -220,10 +216,10 @@ void CDevConfigWindowLogic::OnBitRateAnswer(StreamModel& s, const Json::Value& v
     s.customBitRate = list.customText;
 }
 
-void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag)
+void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag)
 {
-    StreamModel& m = m_encode.main;
-    StreamModel& s = m_encode.sub;
+    StreamModel& m = m_model.main;
+    StreamModel& s = m_model.sub;
     const Json::Value& v = JsonMember(answer, name.c_str());
     const int size = JsonInt(JsonMember(v, "Size"), 0);
     if (name == "EncodeMode" || name == "Sub1EncodeMode") {
@@ -262,7 +258,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
                 m_streamTypeChanged = false;
             } else if (!m_streamTypeChanged && m.streamType.selected > 0) {
                 m.resolution.enabled = false;
-                RefreshEncode();
+                Refresh();
                 return;
             }
         }
@@ -333,7 +329,7 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
             const std::string value = JsonString(JsonMember(e, "value"));
             // PCM is offered only for recorders; a device that names it as its
             // current encoding then shows no selection rather than another one.
-            const bool skip = !m_recorderClass && value.find("PCM") != std::string::npos;
+            const bool skip = !m_core.RecorderClass() && value.find("PCM") != std::string::npos;
             if (key == selectKey && !skip)
                 selected = i - left;
             if (skip) {
@@ -358,27 +354,27 @@ void CDevConfigWindowLogic::OnEncodeQuery(const std::string& name, const Json::V
         SetReceived(main ? 9 : 10);
         Query("AudioSF", 0, "", 0, 0, "", selectKey, true);
     }
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnEncodeChannelChanged(int index)
+void CDevConfigEncodeTab::OnEncodeChannelChanged(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_encode.channel.items.size()))
+    if (index < 0 || index >= static_cast<int>(m_model.channel.items.size()))
         return;
     SubmitEncodeSettings(false);
-    m_encode.channel.selected = index;
-    OnQueryEncodeInfo(index, false);
+    m_model.channel.selected = index;
+    QueryChannel();
 }
 
-bool CDevConfigWindowLogic::NormalStreamFormatOnly() const
+bool CDevConfigEncodeTab::NormalStreamFormatOnly() const
 {
-    auto session = Session();
+    auto session = m_core.Session();
     return session && session->NormalStreamFormatOnly();
 }
 
-void CDevConfigWindowLogic::OnStreamTypeChanged(int index)
+void CDevConfigEncodeTab::OnStreamTypeChanged(int index)
 {
-    StreamModel& m = m_encode.main;
+    StreamModel& m = m_model.main;
     if (index < 0 || index >= static_cast<int>(m.streamType.items.size()))
         return;
     m.streamType.selected = index;
@@ -392,12 +388,12 @@ void CDevConfigWindowLogic::OnStreamTypeChanged(int index)
     }
     for (const char* name : {"BitRateControl", "ImageQuality", "BitRate", "AudioEnable", "AudioEncode", "AudioSF"})
         Query(name, index, "", 0, 0, "", 0, false);
-    RefreshEncode();
+    Refresh();
 }
 
-StreamModel* CDevConfigWindowLogic::SelectInStream(bool sub, ListModel StreamModel::*list, int index)
+StreamModel* CDevConfigEncodeTab::SelectInStream(bool sub, ListModel StreamModel::*list, int index)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    StreamModel& st = sub ? m_model.sub : m_model.main;
     ListModel& l = st.*list;
     if (index < 0 || index >= static_cast<int>(l.items.size()))
         return nullptr;
@@ -405,7 +401,7 @@ StreamModel* CDevConfigWindowLogic::SelectInStream(bool sub, ListModel StreamMod
     return &st;
 }
 
-void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
+void CDevConfigEncodeTab::OnCompressionChanged(bool sub, int index)
 {
     StreamModel* chosen = SelectInStream(sub, &StreamModel::compression, index);
     if (!chosen)
@@ -414,8 +410,8 @@ void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
     SubmitEncodeSettings(false);
     st.compressionKey = st.compression.keys[index];
     const std::string text = Utf8(st.compression.SelectedText());
-    const int mainType = std::max(0, m_encode.main.streamType.selected);
-    const int subType = std::max(0, m_encode.sub.streamType.selected);
+    const int mainType = std::max(0, m_model.main.streamType.selected);
+    const int subType = std::max(0, m_model.sub.streamType.selected);
     st.resolution.Clear();
     if (sub)
         Query("Sub1Resolution", 0, "", VideoStandard(), subType, text, 0, true);
@@ -434,10 +430,10 @@ void CDevConfigWindowLogic::OnCompressionChanged(bool sub, int index)
         Query(sub ? "Sub1ImageQuality" : "ImageQuality", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
     }
     Query(sub ? "Sub1BitRate" : "BitRate", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
+void CDevConfigEncodeTab::OnResolutionChanged(bool sub, int index)
 {
     StreamModel* chosen = SelectInStream(sub, &StreamModel::resolution, index);
     if (!chosen)
@@ -450,14 +446,14 @@ void CDevConfigWindowLogic::OnResolutionChanged(bool sub, int index)
     else
         Query("Frame", st.streamType.selected < 0 ? 0 : st.streamType.selected, "", key, 0, "", 0, false);
     Query(sub ? "Sub1BitRate" : "BitRate", 0, "", 0, 0, "", 0, false);
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
+void CDevConfigEncodeTab::OnFrameRateChanged(bool sub, int position)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
-    if (SliderRefused()) {
-        RefreshEncode(); // neither remembered nor sent
+    StreamModel& st = sub ? m_model.sub : m_model.main;
+    if (m_core.SliderRefused()) {
+        Refresh(); // neither remembered nor sent
         return;
     }
     position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
@@ -467,15 +463,15 @@ void CDevConfigWindowLogic::OnFrameRateChanged(bool sub, int position)
     if (!sub) {
         SubmitEncodeSettings(false);
         // The device answers for the positions in the lists, not their keys.
-        const int type = std::max(0, m_encode.main.streamType.selected);
-        const int mainResolution = m_encode.main.resolution.selected;
+        const int type = std::max(0, m_model.main.streamType.selected);
+        const int mainResolution = m_model.main.resolution.selected;
         Query("BitRate", type, "", mainResolution, 0, "", 0, true);
-        Query("Sub1Frame", type, "", mainResolution, 0, "", m_encode.sub.resolution.selected, true);
+        Query("Sub1Frame", type, "", mainResolution, 0, "", m_model.sub.resolution.selected, true);
     }
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16string& custom)
+void CDevConfigEncodeTab::OnBitRateChanged(bool sub, int index, const std::u16string& custom)
 {
     StreamModel* chosen = SelectInStream(sub, &StreamModel::bitRate, index);
     if (!chosen)
@@ -486,18 +482,18 @@ void CDevConfigWindowLogic::OnBitRateChanged(bool sub, int index, const std::u16
     st.customShown = isCustom;
     // The field holds a number of at most 15 characters.
     st.customBitRate = custom.substr(0, 15);
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnCustomBitRateEntered(bool sub, const std::u16string& text)
+void CDevConfigEncodeTab::OnCustomBitRateEntered(bool sub, const std::u16string& text)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    StreamModel& st = sub ? m_model.sub : m_model.main;
     if (text.empty())
         return;
     if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c < u'0' || c > u'9'; })) {
-        Message(u"Your input shall only contain numbers.", u"Error");
+        m_core.Message(u"Your input shall only contain numbers.", u"Error");
         st.customBitRate.clear();
-        RefreshEncode();
+        Refresh();
         return;
     }
     // Digits only: a value past the range is held at its end, however long it is.
@@ -507,75 +503,75 @@ void CDevConfigWindowLogic::OnCustomBitRateEntered(bool sub, const std::u16strin
     const int64_t low = st.bitRateState.minimum;
     const int64_t high = std::max<int64_t>(low, st.bitRateState.maximum);
     st.customBitRate = Decimal(static_cast<int>(std::max(low, std::min(value, high))));
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnSubVideoChanged(bool checked)
+void CDevConfigEncodeTab::OnSubVideoChanged(bool checked)
 {
-    StreamModel& s = m_encode.sub;
+    StreamModel& s = m_model.sub;
     s.videoEnable = checked;
     // Sub audio goes with sub video: off with it, and offered again unchecked.
     s.audioEnable = false;
     s.audioEnableEnabled = checked;
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnAudioEncodeChanged(bool sub, int index)
+void CDevConfigEncodeTab::OnAudioEncodeChanged(bool sub, int index)
 {
     StreamModel* chosen = SelectInStream(sub, &StreamModel::audioEncode, index);
     if (!chosen)
         return;
-    if (!m_encode.samplingUnsupported) {
+    if (!m_model.samplingUnsupported) {
         // The frequencies the device gave for the chosen encoding; none is selected.
         ListModel& rates = chosen->samplingRate;
         const std::string name = Utf8(chosen->audioEncode.SelectedText().substr(0, 20));
         std::vector<std::u16string> entries;
         int selected = -1;
         rates.Clear();
-        if (m_sampling.Entries(name, 0, m_recorderClass ? 0 : 1, &entries, &selected))
+        if (m_sampling.Entries(name, 0, m_core.RecorderClass() ? 0 : 1, &entries, &selected))
             rates.items = entries;
     }
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnSamplingRateChanged(bool sub, int index)
+void CDevConfigEncodeTab::OnSamplingRateChanged(bool sub, int index)
 {
     if (SelectInStream(sub, &StreamModel::samplingRate, index))
-        RefreshEncode();
+        Refresh();
 }
 
-void CDevConfigWindowLogic::OnBitRateControlChanged(bool sub, int control)
+void CDevConfigEncodeTab::OnBitRateControlChanged(bool sub, int control)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
+    StreamModel& st = sub ? m_model.sub : m_model.main;
     if (st.bitRateLock) {
-        RefreshEncode(); // the radios go back as they were
+        Refresh(); // the radios go back as they were
         return;
     }
     st.bitRateControl = control ? 1 : 0;
     st.quality.enabled = st.bitRateControl != 0 && st.compressionKey != 5;
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnQualityChanged(bool sub, int position)
+void CDevConfigEncodeTab::OnQualityChanged(bool sub, int position)
 {
-    StreamModel& st = sub ? m_encode.sub : m_encode.main;
-    if (SliderRefused()) {
-        RefreshEncode();
+    StreamModel& st = sub ? m_model.sub : m_model.main;
+    if (m_core.SliderRefused()) {
+        Refresh();
         return;
     }
     st.quality.position = std::max(st.quality.minimum, std::min(position, st.quality.maximum));
-    RefreshEncode();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::SubmitStream(bool sub, bool validate, bool* refused)
+void CDevConfigEncodeTab::SubmitStream(bool sub, bool validate, bool* refused)
 {
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    const StreamModel& st = sub ? m_encode.sub : m_encode.main;
-    const int channel = m_encodeChannel;
-    const int mainKind = m_encode.main.streamType.selected;
-    const int subKind = m_encode.sub.streamType.selected;
+    const StreamModel& st = sub ? m_model.sub : m_model.main;
+    const int channel = m_channel;
+    const int mainKind = m_model.main.streamType.selected;
+    const int subKind = m_model.sub.streamType.selected;
     const int standard = VideoStandard();
     const std::string p = sub ? "Sub1" : "";
     auto keyAt = [](const ListModel& l) {
@@ -606,7 +602,7 @@ void CDevConfigWindowLogic::SubmitStream(bool sub, bool validate, bool* refused)
     int bitRate = 0;
     if (st.bitRateState.custom) {
         if (validate && st.customBitRate.empty()) {
-            Message(sub ? u"Extra Defined Bitrate" : u"Main Defined Bitrate", u"Attention");
+            m_core.Message(sub ? u"Extra Defined Bitrate" : u"Main Defined Bitrate", u"Attention");
             *refused = true;
             return;
         }
@@ -619,15 +615,15 @@ void CDevConfigWindowLogic::SubmitStream(bool sub, bool validate, bool* refused)
     set(p + "BitRate", v, mk, 0, sk);
 }
 
-bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
+bool CDevConfigEncodeTab::SubmitEncodeSettings(bool validate)
 {
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return false;
     // Only a channel the device listed is written.
-    const int pos = m_encode.channel.selected;
-    if (pos < 0 || pos >= static_cast<int>(m_encode.channel.keys.size()) || m_encodeChannel < 0 ||
-        m_encodeChannel >= session->GetChannelCount())
+    const int pos = m_model.channel.selected;
+    if (pos < 0 || pos >= static_cast<int>(m_model.channel.keys.size()) || m_channel < 0 ||
+        m_channel >= session->GetChannelCount())
         return false;
     // The watermark row is never shown, so a watermark switched on without a
     // text cannot refuse the save: the user could neither see nor mend it.
@@ -638,20 +634,20 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
     SubmitStream(true, validate, &refused);
     if (refused)
         return false;
-    const int channel = m_encodeChannel;
-    const int mainKind = m_encode.main.streamType.selected;
-    const int subKind = m_encode.sub.streamType.selected;
+    const int channel = m_channel;
+    const int mainKind = m_model.main.streamType.selected;
+    const int subKind = m_model.sub.streamType.selected;
     Json::Value v;
-    v["MainStream"]["AudioEnable"] = m_encode.main.audioEnable ? 1 : 0;
+    v["MainStream"]["AudioEnable"] = m_model.main.audioEnable ? 1 : 0;
     session->SetConfig(channel, mainKind, 0, 0, 0, "AudioEnable", v);
     v = Json::Value();
-    v["Sub1Stream"]["bVideoEnable"] = m_encode.sub.videoEnable ? 1 : 0;
+    v["Sub1Stream"]["bVideoEnable"] = m_model.sub.videoEnable ? 1 : 0;
     session->SetConfig(channel, 0, 0, subKind, 0, "Sub1VideoEnable", v);
     v = Json::Value();
-    v["Sub1Stream"]["Sub1AudioEnable"] = m_encode.sub.audioEnable ? 1 : 0;
+    v["Sub1Stream"]["Sub1AudioEnable"] = m_model.sub.audioEnable ? 1 : 0;
     session->SetConfig(channel, 0, 0, subKind, 0, "Sub1AudioEnable", v);
     for (bool sub : {false, true}) {
-        const StreamModel& st = sub ? m_encode.sub : m_encode.main;
+        const StreamModel& st = sub ? m_model.sub : m_model.main;
         // Nothing selected (an encoding the list does not offer): the device keeps its own.
         if (st.audioEncode.selected < 0 || st.audioEncode.selected >= static_cast<int>(st.audioEncode.items.size()))
             continue;
@@ -663,7 +659,7 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
         v[name]["Select"]["value"] = Utf8(st.audioEncode.SelectedText());
         session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
     }
-    if (!m_encode.samplingUnsupported) {
+    if (!m_model.samplingUnsupported) {
         // A stream whose list selects nothing keeps the frequency the device named:
         // 0 Hz would stop its audio.
         auto frequency = [](const StreamModel& st) {
@@ -672,31 +668,67 @@ bool CDevConfigWindowLogic::SubmitEncodeSettings(bool validate)
                                                                                      : st.selectedFrequency;
         };
         v = Json::Value();
-        v["AudioFrequency"]["Select"]["value"] = frequency(m_encode.main);
-        v["Sub1AudioFrequency"]["Select"]["value"] = frequency(m_encode.sub);
+        v["AudioFrequency"]["Select"]["value"] = frequency(m_model.main);
+        v["Sub1AudioFrequency"]["Select"]["value"] = frequency(m_model.sub);
         session->SetConfig(channel, mainKind, VideoStandard(), subKind, NormalStreamFormatOnly() ? 1 : 0, "AudioSF", v);
     }
     return true;
 }
 
-void CDevConfigWindowLogic::SaveEncodeSettings()
+void CDevConfigEncodeTab::SaveEncodeSettings()
 {
-    if (WarnIfBusy(m_encode.saveRunning))
+    if (m_core.WarnIfBusy(m_model.saveRunning))
         return;
     if (!SubmitEncodeSettings(true))
         return;
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    m_encode.saveRunning = true;
-    session->SaveEnCodeInFor(m_encodeChannel, {});
+    m_model.saveRunning = true;
+    session->SaveEnCodeInFor(m_channel, {});
 }
 
-void CDevConfigWindowLogic::OnSaveEncodeInfo(bool ok)
+void CDevConfigEncodeTab::OnSaveEncodeInfo(bool ok)
 {
-    m_encode.saveRunning = false;
+    m_model.saveRunning = false;
     if (ok)
-        Message(u"Save successfully.", u"Success");
+        m_core.Message(u"Save successfully.", u"Success");
     else
-        Message(u"Failed to save.", u"Error");
+        m_core.Message(u"Failed to save.", u"Error");
+}
+
+void CDevConfigEncodeTab::OnQueryAudioEncodeEx2(
+    const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec)
+{
+    StreamModel* streams[] = {&m_model.main, &m_model.sub};
+    if (m_model.samplingUnsupported) {
+        Refresh(); // the rows stay hidden, the lists as they are
+        return;
+    }
+    for (StreamModel* st : streams)
+        st->samplingRate.Clear();
+    if (!rec)
+        return;
+    const int count = std::max(0, std::min<int>(rec->nValidNum, 64));
+    if (count == 1 && rec->stuEncode[0].emCompression == 0) {
+        for (StreamModel* st : streams)
+            st->samplingRate.enabled = false;
+        Refresh();
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> formats;
+    for (int i = 0; i < count; ++i)
+        formats.emplace_back(rec->stuEncode[i].emCompression, rec->stuEncode[i].nFrequency);
+    m_sampling.Fill(formats);
+    for (StreamModel* st : streams) {
+        st->samplingRate.enabled = true;
+        std::vector<std::u16string> entries;
+        int selected = -1;
+        if (m_sampling.Entries(Utf8(st->audioEncode.SelectedText()), st->selectedFrequency, m_core.RecorderClass() ? 0 : 1,
+                               &entries, &selected)) {
+            st->samplingRate.items = entries;
+            st->samplingRate.selected = selected;
+        }
+    }
+    Refresh();
 }

@@ -1,208 +1,236 @@
 // The IMAGE tab: the picture settings and the live preview beside them.
+#include "devconfig/DevConfigImageTab.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
-
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
-#include "helper/DevTypeHelper.h"
-#include "helper/LangText.h"
 
-#include <QFileInfo>
-#include <QHostAddress>
-#include <QString>
+#include <json/json.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
 using namespace devconfigwindow;
 
-// IMAGE tab
-
-int CDevConfigWindowLogic::GetSelectedChannel() const
+CDevConfigImageTab::CDevConfigImageTab(IDevConfigTabCore& core) : m_core(core)
 {
-    const ListModel& l = m_image.channel;
+    m_model.profile.items = {Tr(u"Day"), Tr(u"Night")};
+    m_model.profile.selected = 0;
+    m_model.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
+    m_model.backlight.selected = 0;
+}
+
+void CDevConfigImageTab::Refresh()
+{
+    if (auto v = m_core.View())
+        v->RefreshImage();
+}
+
+void CDevConfigImageTab::TakeChannels(int channel, const ListModel& list)
+{
+    m_channel = channel;
+    m_model.channel = list;
+}
+
+bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
+{
+    if (!m_model.color || !m_model.backlightRecord || !m_model.dayNightRecord || !m_model.title)
+        return false;
+    auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_model.color);
+    FillColor(*color);
+    session.SetBatchChannel(m_channel);
+    session.SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_model.backlightRecord),
+                               std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_model.dayNightRecord),
+                               std::make_shared<AV_CFG_ChannelName>(*m_model.title));
+    return true;
+}
+
+int CDevConfigImageTab::GetSelectedChannel() const
+{
+    const ListModel& l = m_model.channel;
     return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : 0;
 }
 
-void CDevConfigWindowLogic::RequestVideoChannelParams(int channel, int profile)
+void CDevConfigImageTab::RequestVideoChannelParams(int channel, int profile)
 {
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session || channel < 0 || channel >= session->GetChannelCount())
         return;
-    m_imageChannel = channel;
+    m_channel = channel;
     session->GetVedioChannelParams(channel, profile);
 }
 
-void CDevConfigWindowLogic::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
+void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
                                           const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                                           const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
                                           const std::shared_ptr<AV_CFG_ChannelName>& name, int ok)
 {
     if (!ok || !color || !backlight || !dayNight || !name) {
-        m_image.loaded = false;
-        m_image.brightness = m_image.defaults[0];
-        m_image.contrast = m_image.defaults[1];
-        m_image.gamma = m_image.defaults[2];
-        m_image.saturation = m_image.defaults[3];
-        RefreshImage();
-        Message(u"Failed to get video effect.", u"Error");
+        m_model.loaded = false;
+        m_model.brightness = m_model.defaults[0];
+        m_model.contrast = m_model.defaults[1];
+        m_model.gamma = m_model.defaults[2];
+        m_model.saturation = m_model.defaults[3];
+        Refresh();
+        m_core.Message(u"Failed to get video effect.", u"Error");
         return;
     }
-    m_image.color = color;
-    m_image.backlightRecord = backlight;
-    m_image.dayNightRecord = dayNight;
-    m_image.title = name;
-    m_image.loaded = true;
-    m_image.channel.enabled = true;
-    m_image.brightness = color->nBrightness;
-    m_image.contrast = color->nContrast;
-    m_image.gamma = color->nGamma;
-    m_image.saturation = color->nSaturation;
+    m_model.color = color;
+    m_model.backlightRecord = backlight;
+    m_model.dayNightRecord = dayNight;
+    m_model.title = name;
+    m_model.loaded = true;
+    m_model.channel.enabled = true;
+    m_model.brightness = color->nBrightness;
+    m_model.contrast = color->nContrast;
+    m_model.gamma = color->nGamma;
+    m_model.saturation = color->nSaturation;
     int32_t colorMode = 0;
     std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
-    m_image.colorModeSupported = colorMode != 0;
-    m_image.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
+    m_model.colorModeSupported = colorMode != 0;
+    m_model.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
     const int mode = backlight->emBlackMode;
     if (mode >= 1 && mode <= 4)
-        m_image.backlight.selected = mode - 1;
+        m_model.backlight.selected = mode - 1;
     // The level shown is the one of the mode the device reports, as it is.
     if (mode == 3)
-        m_image.level = backlight->nWideDynamicRange;
+        m_model.level = backlight->nWideDynamicRange;
     else if (mode == 4)
-        m_image.level = backlight->nGlareInhibition;
-    m_image.dayNight = dayNight->emDayNightType >= 0 && dayNight->emDayNightType <= 2 ? dayNight->emDayNightType : 1;
-    m_image.channelName = U16(BoundedText(name->szName, sizeof(name->szName)));
-    RefreshImage();
+        m_model.level = backlight->nGlareInhibition;
+    m_model.dayNight = dayNight->emDayNightType >= 0 && dayNight->emDayNightType <= 2 ? dayNight->emDayNightType : 1;
+    m_model.channelName = U16(BoundedText(name->szName, sizeof(name->szName)));
+    Refresh();
     // The records go straight back with the values shown.
     SaveImageSettings();
 }
 
-bool CDevConfigWindowLogic::BeginImageSave()
+bool CDevConfigImageTab::BeginImageSave()
 {
-    if (WarnIfBusy(m_savePending != 0))
+    if (m_core.WarnIfBusy(m_core.IsSavePending()))
         return false;
-    if (!Session() || !m_image.color)
+    if (!m_core.Session() || !m_model.color)
         return false;
-    m_savePending = 1;
+    m_core.SetSavePending(true);
     return true;
 }
 
-bool CDevConfigWindowLogic::BeginImageSave(bool haveRecord)
+bool CDevConfigImageTab::BeginImageSave(bool haveRecord)
 {
     const bool begun = BeginImageSave();
     if (!haveRecord)
-        m_savePending = 0; // nothing to write: no answer will clear it
+        m_core.SetSavePending(false); // nothing to write: no answer will clear it
     return begun && haveRecord;
 }
 
-void CDevConfigWindowLogic::FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const
+void CDevConfigImageTab::FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const
 {
-    c.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    c.nBrightness = m_image.brightness;
-    c.nContrast = m_image.contrast;
-    c.nGamma = m_image.gamma;
-    c.nSaturation = m_image.saturation;
-    if (m_image.colorModeSupported) {
-        const int32_t mode = m_image.colorMode;
+    c.emCfgType = m_model.profile.selected < 0 ? 0 : m_model.profile.selected;
+    c.nBrightness = m_model.brightness;
+    c.nContrast = m_model.contrast;
+    c.nGamma = m_model.gamma;
+    c.nSaturation = m_model.saturation;
+    if (m_model.colorModeSupported) {
+        const int32_t mode = m_model.colorMode;
         std::memcpy(c.reserved, &mode, sizeof mode);
     }
 }
 
-void CDevConfigWindowLogic::FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const
+void CDevConfigImageTab::FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const
 {
-    b.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    b.emBlackMode = m_image.backlight.selected + 1;
+    b.emCfgType = m_model.profile.selected < 0 ? 0 : m_model.profile.selected;
+    b.emBlackMode = m_model.backlight.selected + 1;
     b.emBlackLightMode = 1;
     // The level belongs to the mode chosen; the other mode keeps its own.
     if (b.emBlackMode == 3)
-        b.nWideDynamicRange = m_image.level & 0xff;
+        b.nWideDynamicRange = m_model.level & 0xff;
     else if (b.emBlackMode == 4)
-        b.nGlareInhibition = m_image.level & 0xff;
+        b.nGlareInhibition = m_model.level & 0xff;
 }
 
-void CDevConfigWindowLogic::FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const
+void CDevConfigImageTab::FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const
 {
-    d.emCfgType = m_image.profile.selected < 0 ? 0 : m_image.profile.selected;
-    d.emDayNightType = m_image.dayNight;
+    d.emCfgType = m_model.profile.selected < 0 ? 0 : m_model.profile.selected;
+    d.emDayNightType = m_model.dayNight;
 }
 
 // Every save hands the worker copies, so later edits here cannot race the write.
-void CDevConfigWindowLogic::SaveVideoColor()
+void CDevConfigImageTab::SaveVideoColor()
 {
     if (!BeginImageSave())
         return;
-    FillColor(*m_image.color);
-    Session()->SaveVideoInColor(m_imageChannel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color));
+    FillColor(*m_model.color);
+    m_core.Session()->SaveVideoInColor(m_channel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_model.color));
 }
 
-void CDevConfigWindowLogic::SaveBacklight()
+void CDevConfigImageTab::SaveBacklight()
 {
-    if (m_savePending != 0 && m_image.backlightRecord) {
+    if (m_core.IsSavePending() && m_model.backlightRecord) {
         // Refused: the list shows the stored mode again.
-        WarnIfBusy(true);
-        const int stored = m_image.backlightRecord->emBlackMode;
+        m_core.WarnIfBusy(true);
+        const int stored = m_model.backlightRecord->emBlackMode;
         if (stored >= 1 && stored <= 4)
-            m_image.backlight.selected = stored - 1;
-        RefreshImage();
+            m_model.backlight.selected = stored - 1;
+        Refresh();
         return;
     }
-    if (!BeginImageSave(m_image.backlightRecord != nullptr))
+    if (!BeginImageSave(m_model.backlightRecord != nullptr))
         return;
-    FillBacklight(*m_image.backlightRecord);
-    Session()->SaveBlackLightInfo(m_imageChannel,
-                                  std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord));
+    FillBacklight(*m_model.backlightRecord);
+    m_core.Session()->SaveBlackLightInfo(m_channel,
+                                  std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_model.backlightRecord));
 }
 
-void CDevConfigWindowLogic::SaveDayNight()
+void CDevConfigImageTab::SaveDayNight()
 {
-    if (m_savePending != 0 && m_image.dayNightRecord) {
+    if (m_core.IsSavePending() && m_model.dayNightRecord) {
         // Refused: the radios show the stored mode again.
-        WarnIfBusy(true);
-        const int stored = m_image.dayNightRecord->emDayNightType;
+        m_core.WarnIfBusy(true);
+        const int stored = m_model.dayNightRecord->emDayNightType;
         if (stored >= 0 && stored <= 2)
-            m_image.dayNight = stored;
-        RefreshImage();
+            m_model.dayNight = stored;
+        Refresh();
         return;
     }
-    if (!BeginImageSave(m_image.dayNightRecord != nullptr))
+    if (!BeginImageSave(m_model.dayNightRecord != nullptr))
         return;
-    FillDayNight(*m_image.dayNightRecord);
-    Session()->SaveDayNightInfo(m_imageChannel,
-                                std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
+    FillDayNight(*m_model.dayNightRecord);
+    m_core.Session()->SaveDayNightInfo(m_channel,
+                                std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_model.dayNightRecord));
 }
 
-void CDevConfigWindowLogic::SaveImageSettings()
+void CDevConfigImageTab::SaveImageSettings()
 {
-    if (!m_image.backlightRecord || !m_image.dayNightRecord || !BeginImageSave())
+    if (!m_model.backlightRecord || !m_model.dayNightRecord || !BeginImageSave())
         return;
-    FillColor(*m_image.color);
-    FillBacklight(*m_image.backlightRecord);
-    FillDayNight(*m_image.dayNightRecord);
-    Session()->SaveVedioEffect(m_imageChannel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color),
-                               std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
-                               std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord));
+    FillColor(*m_model.color);
+    FillBacklight(*m_model.backlightRecord);
+    FillDayNight(*m_model.dayNightRecord);
+    m_core.Session()->SaveVedioEffect(m_channel, std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_model.color),
+                               std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_model.backlightRecord),
+                               std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_model.dayNightRecord));
 }
 
-void CDevConfigWindowLogic::OnBtnDefault()
+void CDevConfigImageTab::OnBtnDefault()
 {
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
     const int32_t login = session->GetDevLoginHandle();
     const int channel = GetSelectedChannel();
-    const int profile = m_image.profile.selected;
-    const std::array<int, 4> inForce = m_image.defaults;
-    auto self = shared_from_this();
+    const int profile = m_model.profile.selected;
+    const std::array<int, 4> inForce = m_model.defaults;
+    // The tasks hold the window, and so this tab, until they ran.
+    auto core = m_core.SharedCore();
+    CDevConfigImageTab* self = this;
     // The request waits up to 5 s on the device loop; the values travel back
     // with the task, so nothing is shared between the two loops.
-    PostSessionTask<CDevConfigWindowLogic>(
-        TrivaneBase::ML_SDK, self,
-        [self, login, channel, profile, inForce]() {
+    PostSessionTask<IDevConfigTabCore>(
+        TrivaneBase::ML_SDK, core,
+        [core, self, login, channel, profile, inForce]() {
             Json::Value request;
             request["method"] = "configManager.getDefault";
             request["params"]["channel"] = channel;
@@ -215,14 +243,14 @@ void CDevConfigWindowLogic::OnBtnDefault()
                 reply.back() = '\0';
                 values = ReadDefaultVideoColor(reply.data(), profile, inForce);
             }
-            PostSessionTask<CDevConfigWindowLogic>(
-                TrivaneBase::ML_MAIN, self, [self, values]() { self->SetVideoDefault(values); }, __FILE__,
+            PostSessionTask<IDevConfigTabCore>(
+                TrivaneBase::ML_MAIN, core, [core, self, values]() { self->SetVideoDefault(values); }, __FILE__,
                 "CCodeVideoCfgEventImp::GetDefaultVideoColor", "&CCodeVideoCfgEventImp::SetVideoDefault");
         },
         __FILE__, "CCodeVideoCfgEventImp::OnBtnDefault", "&CCodeVideoCfgEventImp::GetDefaultVideoColor");
 }
 
-std::array<int, 4> CDevConfigWindowLogic::ReadDefaultVideoColor(const std::string& reply, int profile,
+std::array<int, 4> CDevConfigImageTab::ReadDefaultVideoColor(const std::string& reply, int profile,
                                                                 std::array<int, 4> defaults)
 {
     Json::Value root;
@@ -248,44 +276,35 @@ std::array<int, 4> CDevConfigWindowLogic::ReadDefaultVideoColor(const std::strin
     return defaults;
 }
 
-void CDevConfigWindowLogic::SetVideoDefault(const std::array<int, 4>& defaults)
+void CDevConfigImageTab::SetVideoDefault(const std::array<int, 4>& defaults)
 {
-    m_image.defaults = defaults;
-    const bool atDefaults = m_image.brightness == defaults[0] && m_image.contrast == defaults[1] &&
-                            m_image.gamma == defaults[2] && m_image.saturation == defaults[3];
-    if (atDefaults && m_image.backlight.selected == 0 && m_image.colorMode == 2 && m_image.dayNight == 1)
+    m_model.defaults = defaults;
+    const bool atDefaults = m_model.brightness == defaults[0] && m_model.contrast == defaults[1] &&
+                            m_model.gamma == defaults[2] && m_model.saturation == defaults[3];
+    if (atDefaults && m_model.backlight.selected == 0 && m_model.colorMode == 2 && m_model.dayNight == 1)
         return;
-    m_image.brightness = defaults[0];
-    m_image.contrast = defaults[1];
-    m_image.gamma = defaults[2];
-    m_image.saturation = defaults[3];
-    m_image.colorMode = 2; // written only where the device has a colour mode
-    m_image.dayNight = 1;
-    m_image.backlight.selected = 0;
-    RefreshImage();
+    m_model.brightness = defaults[0];
+    m_model.contrast = defaults[1];
+    m_model.gamma = defaults[2];
+    m_model.saturation = defaults[3];
+    m_model.colorMode = 2; // written only where the device has a colour mode
+    m_model.dayNight = 1;
+    m_model.backlight.selected = 0;
+    Refresh();
     SaveImageSettings();
 }
 
-bool CDevConfigWindowLogic::SliderRefused()
+void CDevConfigImageTab::OnImageSlider(int which, int position)
 {
-    if (m_pageCode == 1 && !m_image.loaded) {
-        Message(u"Video effect setting is not supported.", u"Attention");
-        return true;
-    }
-    return WarnIfBusy(m_savePending != 0);
-}
-
-void CDevConfigWindowLogic::OnImageSlider(int which, int position)
-{
-    int* values[] = {&m_image.brightness, &m_image.contrast, &m_image.gamma, &m_image.saturation, &m_image.level};
+    int* values[] = {&m_model.brightness, &m_model.contrast, &m_model.gamma, &m_model.saturation, &m_model.level};
     if (which < 0 || which > 4)
         return;
-    if (SliderRefused()) {
-        RefreshImage(); // a refused move puts the slider back
+    if (m_core.SliderRefused()) {
+        Refresh(); // a refused move puts the slider back
         return;
     }
-    if (!m_image.loaded) {
-        RefreshImage();
+    if (!m_model.loaded) {
+        Refresh();
         return;
     }
     position = std::max(which == 4 ? 1 : 0, std::min(position, 100));
@@ -296,177 +315,141 @@ void CDevConfigWindowLogic::OnImageSlider(int which, int position)
         SaveBacklight();
     else
         SaveVideoColor();
-    RefreshImage();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnBacklightChanged(int index)
+void CDevConfigImageTab::OnBacklightChanged(int index)
 {
     if (index < 0 || index > 3)
         return;
-    m_image.backlight.selected = index;
-    if ((index == 2 || index == 3) && m_image.backlightRecord) {
-        const int stored = index == 2 ? m_image.backlightRecord->nWideDynamicRange
-                                      : m_image.backlightRecord->nGlareInhibition;
-        m_image.level = stored == 0 ? 50 : stored;
+    m_model.backlight.selected = index;
+    if ((index == 2 || index == 3) && m_model.backlightRecord) {
+        const int stored = index == 2 ? m_model.backlightRecord->nWideDynamicRange
+                                      : m_model.backlightRecord->nGlareInhibition;
+        m_model.level = stored == 0 ? 50 : stored;
     }
     SaveBacklight();
-    RefreshImage();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnDayNightChanged(int mode)
+void CDevConfigImageTab::OnDayNightChanged(int mode)
 {
     if (mode < 0 || mode > 2)
         return;
-    m_image.dayNight = mode;
+    m_model.dayNight = mode;
     SaveDayNight();
-    RefreshImage();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnColorModeChanged(int mode)
+void CDevConfigImageTab::OnColorModeChanged(int mode)
 {
-    if (mode < 1 || mode > 3 || !m_image.colorModeSupported || !m_image.loaded)
+    if (mode < 1 || mode > 3 || !m_model.colorModeSupported || !m_model.loaded)
         return;
-    if (WarnIfBusy(m_savePending != 0)) {
-        RefreshImage();
+    if (m_core.WarnIfBusy(m_core.IsSavePending())) {
+        Refresh();
         return;
     }
-    m_image.colorMode = mode;
+    m_model.colorMode = mode;
     SaveVideoColor();
-    RefreshImage();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnImageChannelChanged(int index)
+void CDevConfigImageTab::OnImageChannelChanged(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_image.channel.items.size()))
+    if (index < 0 || index >= static_cast<int>(m_model.channel.items.size()))
         return;
-    WarnIfBusy(m_savePending != 0);
-    m_image.channel.selected = index;
+    m_core.WarnIfBusy(m_core.IsSavePending());
+    m_model.channel.selected = index;
     RequestVideoChannelParams(GetSelectedChannel(), -1);
 }
 
-void CDevConfigWindowLogic::OnChannelNameEntered(const std::u16string& text)
+void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
 {
-    if (!m_image.title)
+    if (!m_model.title)
         return;
     if (text.empty()) {
-        Message(u"Channel name can't be empty.", u"Attention");
-        m_image.channelName = FieldU16(m_image.title->szName);
-        RefreshImage();
+        m_core.Message(u"Channel name can't be empty.", u"Attention");
+        m_model.channelName = FixedTextWide(m_model.title->szName);
+        Refresh();
         return;
     }
-    if (WarnIfBusy(m_savePending != 0))
+    if (m_core.WarnIfBusy(m_core.IsSavePending()))
         return;
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    m_savePending = 1;
-    auto title = std::make_shared<AV_CFG_ChannelName>(*m_image.title);
+    m_core.SetSavePending(true);
+    auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
     // At most 63 characters, cut again to the record width.
-    PutField(title->szName, text, 63);
-    *m_image.title = *title;
-    m_image.channelName = FieldU16(title->szName);
-    session->SaveChannelName(m_imageChannel, title);
+    CopyFixedWide(title->szName, text, 63);
+    *m_model.title = *title;
+    m_model.channelName = FixedTextWide(title->szName);
+    session->SaveChannelName(m_channel, title);
 }
 
-void CDevConfigWindowLogic::OnSaveVedioEffect(int result)
+void CDevConfigImageTab::OnSaveVedioEffect(int result)
 {
     if (!result)
-        Message(u"Failed to save.", u"Error");
+        m_core.Message(u"Failed to save.", u"Error");
 }
 
-void CDevConfigWindowLogic::OnSaveChannelName(int result)
+void CDevConfigImageTab::OnSaveChannelName(int result)
 {
     if (!result)
-        Message(u"Failed to save.", u"Error");
-    RefreshImage();
+        m_core.Message(u"Failed to save.", u"Error");
+    Refresh();
 }
 
 // ---------------------------------------------------------------------------
 // Live preview
 
-void CDevConfigWindowLogic::RestartPreview()
+void CDevConfigImageTab::RestartPreview()
 {
-    auto session = Session();
-    auto view = View();
-    if (!session || !view || !m_frame.imagePage)
+    auto session = m_core.Session();
+    auto view = m_core.View();
+    if (!session || !view || !m_core.FrameState().imagePage)
         return;
     StopPreview();
-    session->StartRealPlay(m_imageChannel, view->PreviewWindow());
+    session->StartRealPlay(m_channel, view->PreviewWindow());
 }
 
-void CDevConfigWindowLogic::StopPreview()
+void CDevConfigImageTab::StopPreview()
 {
-    auto session = Session();
+    auto session = m_core.Session();
     if (session && m_playHandle > 0)
         session->StopRealPlay(m_playHandle);
     m_playHandle = 0;
 }
 
-void CDevConfigWindowLogic::StartFocusAssist()
+void CDevConfigImageTab::StartFocusAssist()
 {
-    if (auto session = Session())
+    if (auto session = m_core.Session())
         session->VideoInFocus();
 }
 
-void CDevConfigWindowLogic::CancelFocusAssist()
+void CDevConfigImageTab::CancelFocusAssist()
 {
-    if (auto session = Session())
+    if (auto session = m_core.Session())
         session->CancelVideoInFocus();
 }
 
-void CDevConfigWindowLogic::OnVideoInFocus(bool ok)
+void CDevConfigImageTab::OnVideoInFocus(bool ok)
 {
     m_focusOk = ok;
-    Redraw(&IDevConfigView::RefreshImage);
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnFocusAF(int peak)
+void CDevConfigImageTab::OnFocusAF(int peak)
 {
-    if (auto view = View())
+    if (auto view = m_core.View())
         view->OnFocusValue(peak);
 }
 
-void CDevConfigWindowLogic::OnStartPlay(long previewHandle)
+void CDevConfigImageTab::OnStartPlay(long previewHandle)
 {
     if (previewHandle != 0)
         m_playHandle = previewHandle;
     // A preview that started after the user left the tab is stopped again.
-    if (!m_frame.imagePage)
+    if (!m_core.FrameState().imagePage)
         StopPreview();
-}
-
-void CDevConfigWindowLogic::OnQueryAudioEncodeEx2(
-    const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec)
-{
-    StreamModel* streams[] = {&m_encode.main, &m_encode.sub};
-    if (m_encode.samplingUnsupported) {
-        RefreshEncode(); // the rows stay hidden, the lists as they are
-        return;
-    }
-    for (StreamModel* st : streams)
-        st->samplingRate.Clear();
-    if (!rec)
-        return;
-    const int count = std::max(0, std::min<int>(rec->nValidNum, 64));
-    if (count == 1 && rec->stuEncode[0].emCompression == 0) {
-        for (StreamModel* st : streams)
-            st->samplingRate.enabled = false;
-        RefreshEncode();
-        return;
-    }
-    std::vector<std::pair<int32_t, int32_t>> formats;
-    for (int i = 0; i < count; ++i)
-        formats.emplace_back(rec->stuEncode[i].emCompression, rec->stuEncode[i].nFrequency);
-    m_sampling.Fill(formats);
-    for (StreamModel* st : streams) {
-        st->samplingRate.enabled = true;
-        std::vector<std::u16string> entries;
-        int selected = -1;
-        if (m_sampling.Entries(Utf8(st->audioEncode.SelectedText()), st->selectedFrequency, m_recorderClass ? 0 : 1,
-                               &entries, &selected)) {
-            st->samplingRate.items = entries;
-            st->samplingRate.selected = selected;
-        }
-    }
-    RefreshEncode();
 }

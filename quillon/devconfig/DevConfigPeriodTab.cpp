@@ -1,29 +1,13 @@
 // The FileManage tab: the day period of the switch mode.
-#include "devconfig/DevConfigWindowParts.h"
-
-#include "base/SFJsonText.h"
+#include "devconfig/DevConfigPeriodTab.h"
+#include "devconfig/DevConfigTabCore.h"
 
 #include "configsession/LoginUILogic.h"
-#include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
-#include "helper/DevTypeHelper.h"
-#include "helper/LangText.h"
-
-#include <QFileInfo>
-#include <QHostAddress>
-#include <QString>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
-#include <vector>
 
-using namespace devconfigwindow;
-
-// FileManage tab
-
-bool CDevConfigWindowLogic::PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record)
+bool CDevConfigPeriodTab::PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record)
 {
     lower = std::max(0, std::min(lower, 360));
     upper = std::max(0, std::min(upper, 360));
@@ -39,57 +23,70 @@ bool CDevConfigWindowLogic::PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SW
     return true;
 }
 
-bool CDevConfigWindowLogic::OnPeriodSlider(int lower, int upper)
+bool CDevConfigPeriodTab::OnPeriodSlider(int lower, int upper)
 {
-    if (SliderRefused()) {
-        RefreshFrame(); // the handles go back
+    if (m_core.SliderRefused()) {
+        m_core.RefreshFrame(); // the handles go back
         return false;
     }
-    m_period.lower = lower;
-    m_period.upper = upper;
+    m_model.lower = lower;
+    m_model.upper = upper;
     return true;
 }
 
-void CDevConfigWindowLogic::SavePeriod()
+void CDevConfigPeriodTab::SavePeriod()
 {
     tagNET_VIDEOIN_SWITCH_MODE_INFO record;
-    if (!PeriodRecord(m_period.lower, m_period.upper, &record)) {
-        Message(u"The time is invalid.", u"Error");
+    if (!PeriodRecord(m_model.lower, m_model.upper, &record)) {
+        m_core.Message(u"The time is invalid.", u"Error");
         return;
     }
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    m_frame.tabsEnabled = false;
-    RefreshFrame();
-    session->SaveFileConfig(record, m_imageChannel);
+    m_core.FrameState().tabsEnabled = false;
+    m_core.RefreshFrame();
+    session->SaveFileConfig(record, m_core.PictureChannel());
 }
 
-void CDevConfigWindowLogic::OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok)
+void CDevConfigPeriodTab::OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok)
 {
-    m_frame.tabsEnabled = !m_frame.applyTo;
+    FrameModel& frame = m_core.FrameState();
+    frame.tabsEnabled = !frame.applyTo;
     if (!ok || !record) {
-        m_period.enabled = false;
-        RefreshFrame();
-        Message(u"Failed to get config file information.", u"Error");
+        m_model.enabled = false;
+        m_core.RefreshFrame();
+        m_core.Message(u"Failed to get config file information.", u"Error");
         return;
     }
-    m_period.enabled = true;
+    m_model.enabled = true;
     if (record->emSwitchMode == 2) {
         const int start = PeriodPosition(record->nDayStartHour & 0xFFFF, record->nDayStartMinute & 0xFFFF);
         const int end = PeriodPosition(record->nDayEndHour & 0xFFFF, record->nDayEndMinute & 0xFFFF);
-        m_period.lower = std::max(0, std::min(start, 360));
-        m_period.upper = std::max(0, std::min(end, 360));
+        m_model.lower = std::max(0, std::min(start, 360));
+        m_model.upper = std::max(0, std::min(end, 360));
     }
-    RefreshFrame();
+    m_core.RefreshFrame();
 }
 
-void CDevConfigWindowLogic::OnSaveFileConfig(int result)
+void CDevConfigPeriodTab::OnSaveFileConfig(int result)
 {
-    m_frame.tabsEnabled = !m_frame.applyTo;
-    RefreshFrame();
+    FrameModel& frame = m_core.FrameState();
+    frame.tabsEnabled = !frame.applyTo;
+    m_core.RefreshFrame();
     if (result)
-        Message(u"Save config file succeed.", u"Attention");
+        m_core.Message(u"Save config file succeed.", u"Attention");
     else
-        Message(u"Save config file faild.", u"Error");
+        m_core.Message(u"Save config file faild.", u"Error");
+}
+
+bool CDevConfigPeriodTab::PrepareRun(CLoginUILogic& session)
+{
+    tagNET_VIDEOIN_SWITCH_MODE_INFO record;
+    if (!PeriodRecord(m_model.lower, m_model.upper, &record)) {
+        m_core.Message(u"The time is invalid.", u"Error");
+        return false;
+    }
+    session.SetSwitchModeTemplate(record, m_core.PictureChannel());
+    return true;
 }

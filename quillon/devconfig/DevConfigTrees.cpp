@@ -1,22 +1,14 @@
 // The two device trees of the window, as the device list fills them.
+#include "devconfig/DevConfigTrees.h"
+#include "devconfig/DevConfigWindowLogic.h"
 #include "devconfig/DevConfigWindowParts.h"
 
-#include "base/SFJsonText.h"
-
+#include "base/SFFixedText.h"
 #include "configsession/LoginUILogic.h"
-#include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/LangText.h"
-
-#include <QFileInfo>
-#include <QHostAddress>
-#include <QString>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstring>
+#include <string>
 #include <vector>
 
 using namespace devconfigwindow;

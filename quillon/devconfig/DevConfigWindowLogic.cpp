@@ -1,26 +1,19 @@
 // The window's core over the device session: loading a device, the page
-// frame and the apply-to run. Each tab's part is in a file of its own.
+// frame and the apply-to run. Each tab is a class of its own.
+#include "devconfig/DevConfigWindowLogic.h"
 #include "devconfig/DevConfigWindowParts.h"
 
-#include "base/SFJsonText.h"
-
-#include "base/SFStreamConvert.h"
+#include "base/SFFixedText.h"
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
-#include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "session/LoginAccount.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QString>
 
-#include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstring>
-#include <vector>
 
 using namespace devconfigwindow;
 
@@ -61,25 +54,6 @@ int ApplyKindOfPageCode(int pageCode)
     }
 }
 
-CDevConfigWindowLogic::CDevConfigWindowLogic()
-{
-    m_zal.authMode.items = {Tr(u"NO_AUTH"), Tr(u"PAP"), Tr(u"CHAP")};
-    m_zal.authMode.selected = 0;
-    m_zal.authMode.enabled = true;
-    m_zal.netType.enabled = true;
-    m_acs.channel.items = {u"0"};
-    m_acs.channel.keys = {0};
-    m_acs.channel.selected = 0;
-    m_acs.channel.enabled = true;
-    m_acs.conversion.items = {Tr(u"No Convert"), Tr(u"Byte Revert Convert"), Tr(u"HIDpro Convert")};
-    m_acs.conversion.selected = 0;
-    m_acs.conversion.enabled = true;
-    m_image.profile.items = {Tr(u"Day"), Tr(u"Night")};
-    m_image.profile.selected = 0;
-    m_image.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
-    m_image.backlight.selected = 0;
-}
-
 // ---------------------------------------------------------------------------
 // Loading a device
 
@@ -96,7 +70,7 @@ void CDevConfigWindowLogic::SelectDevice()
     if (m_list.isSearching && m_list.isSearching() && m_list.stopSearch)
         m_list.stopSearch();
     ClearMultiTreeItems();
-    StopPreview();
+    m_image.StopPreview();
     if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
         Message(u"Please select one device.", u"Error");
         return;
@@ -143,8 +117,8 @@ void CDevConfigWindowLogic::SelectDevice()
         qDebug() << "DevType:" << QString::fromStdString(type);
     m_loadedDevice = device;
     // A panel's page names the device it works on.
-    m_android.mac = FixedText(r.mac);
-    m_encode = EncodeModel();
+    m_android.Model().mac = FixedText(r.mac);
+    m_encode.Model() = EncodeModel();
     RefreshFrame();
     RefilterMultiTree();
     if (!session)
@@ -160,7 +134,7 @@ void CDevConfigWindowLogic::SelectDevice()
 
 void CDevConfigWindowLogic::LogoutDevice()
 {
-    StopPreview();
+    m_image.StopPreview();
     if (auto session = Session())
         session->LogoutDev();
     m_frame = FrameModel();
@@ -197,6 +171,16 @@ void CDevConfigWindowLogic::StoreDeviceLogin(const std::string& user, const std:
     CopyFixedText(m_loadedDevice->password, password);
 }
 
+void CDevConfigWindowLogic::FillEncodePage()
+{
+    // The picture tab works on the channels the encode tab lists.
+    m_encode.RebuildChannels(0);
+    m_image.TakeChannels(0, m_encode.Model().channel);
+    m_encode.QueryChannel();
+    if (auto session = Session())
+        session->GetWaterMark(0, m_encode.Channel());
+}
+
 // ---------------------------------------------------------------------------
 // Frame
 
@@ -211,23 +195,27 @@ void CDevConfigWindowLogic::Message(const char16_t* text, const char16_t* title)
     ShowMessage(Tr(text), Tr(title));
 }
 
-void CDevConfigWindowLogic::Redraw(void (IDevConfigView::*part)())
+void CDevConfigWindowLogic::RefreshFrame()
 {
     if (auto v = View())
-        ((*v).*part)();
+        v->RefreshFrame();
 }
 
-void CDevConfigWindowLogic::RefreshFrame() { Redraw(&IDevConfigView::RefreshFrame); }
+bool CDevConfigWindowLogic::WarnIfBusy(bool busy)
+{
+    if (busy)
+        Message(u"Setting,please wait...", u"Attention");
+    return busy;
+}
 
-void CDevConfigWindowLogic::RefreshEncode() { Redraw(&IDevConfigView::RefreshEncode); }
-
-void CDevConfigWindowLogic::RefreshImage() { Redraw(&IDevConfigView::RefreshImage); }
-
-void CDevConfigWindowLogic::RefreshZal() { Redraw(&IDevConfigView::RefreshZal); }
-
-void CDevConfigWindowLogic::RefreshAcs() { Redraw(&IDevConfigView::RefreshAcs); }
-
-void CDevConfigWindowLogic::RefreshAndroid() { Redraw(&IDevConfigView::RefreshAndroid); }
+bool CDevConfigWindowLogic::SliderRefused()
+{
+    if (m_pageCode == 1 && !m_image.Model().loaded) {
+        Message(u"Video effect setting is not supported.", u"Attention");
+        return true;
+    }
+    return WarnIfBusy(m_savePending != 0);
+}
 
 void CDevConfigWindowLogic::ShowNoDeviceHint(bool show)
 {
@@ -339,14 +327,14 @@ void CDevConfigWindowLogic::EnableTabButtons(bool enable)
 
 void CDevConfigWindowLogic::EnableImageControls(bool enable)
 {
-    m_image.inputsEnabled = enable;
-    RefreshImage();
+    m_image.Model().inputsEnabled = enable;
+    m_image.Refresh();
 }
 
 void CDevConfigWindowLogic::EnableEncodeControls(bool enable)
 {
-    m_encode.inputsEnabled = enable;
-    RefreshEncode();
+    m_encode.Model().inputsEnabled = enable;
+    m_encode.Refresh();
 }
 
 void CDevConfigWindowLogic::ShowKindTab(bool& tab, bool show)
@@ -368,8 +356,9 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
     if (m_frame.androidTab)
         m_frame.loading = false; // a shown kind tab ends the loading picture
     if (refresh) {
-        m_android.status.clear();
-        RefreshAndroid();
+        m_android.Model().status.clear();
+        if (auto v = View())
+            v->RefreshAndroid();
     }
     RefreshFrame();
 }
@@ -425,21 +414,21 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
         return;
     auto session = Session();
     if (page != 1)
-        StopPreview();
+        m_image.StopPreview();
     if (page == 0) {
-        SubmitEncodeSettings(false);
+        m_encode.SubmitEncodeSettings(false);
         m_pageCode = 0;
-        OnQueryEncodeInfo(m_encodeChannel, false);
+        m_encode.QueryChannel();
         if (session)
-            session->GetWaterMark(0, m_encodeChannel);
+            session->GetWaterMark(0, m_encode.Channel());
     } else if (page == 1) {
         m_pageCode = 1;
-        RequestVideoChannelParams(GetSelectedChannel(), -1);
+        m_image.RequestVideoChannelParams(m_image.GetSelectedChannel(), -1);
     } else {
         m_pageCode = 2;
         if (session) {
             m_frame.tabsEnabled = false; // until the period arrives
-            session->GetFileConfigPara(m_imageChannel);
+            session->GetFileConfigPara(m_image.Channel());
         }
     }
     m_frame.encodePage = page == 0;
@@ -448,8 +437,8 @@ void CDevConfigWindowLogic::OnTabClicked(int page)
     // The session enabled only the page shown when the device was ready.
     if (page != 2)
         m_frame.tabsEnabled = !m_frame.applyTo;
-    m_encode.inputsEnabled = page == 0 && !m_frame.applyTo;
-    m_image.inputsEnabled = page == 1 && !m_frame.applyTo;
+    m_encode.Model().inputsEnabled = page == 0 && !m_frame.applyTo;
+    m_image.Model().inputsEnabled = page == 1 && !m_frame.applyTo;
     RefreshFrame();
 }
 
@@ -458,12 +447,12 @@ void CDevConfigWindowLogic::UpdateApplyToMode()
     const bool m = m_frame.applyTo;
     m_frame.tabsEnabled = !m;
     if (m_pageCode == 0)
-        m_encode.inputsEnabled = !m;
+        m_encode.Model().inputsEnabled = !m;
     else if (m_pageCode == 1)
-        m_image.inputsEnabled = !m;
+        m_image.Model().inputsEnabled = !m;
     RefreshFrame();
-    RefreshEncode();
-    RefreshImage();
+    m_encode.Refresh();
+    m_image.Refresh();
 }
 
 void CDevConfigWindowLogic::SetChosenDeviceCount(int count)
@@ -471,27 +460,11 @@ void CDevConfigWindowLogic::SetChosenDeviceCount(int count)
     m_frame.chosenText = Tr(u"You have choose ") + Decimal(count) + Tr(u" devices");
 }
 
-bool CDevConfigWindowLogic::IsValidAppAddress(const std::string& address)
-{
-    // The broadcast address reads as "no address" to the panel.
-    return ParseDottedIPv4(address, dottedipv4::kCanonical) && address != "255.255.255.255";
-}
-
 void CDevConfigWindowLogic::OnBtnApplyTo()
 {
     // What the page would apply is checked before the devices are chosen.
-    if (m_pageCode == 5) {
-        if (AndroidBusy())
-            return;
-        if (m_android.applyMode == 2) {
-            Message(u"Not Support Yet.", u"Attention");
-            return;
-        }
-        if (m_android.applyMode == 0 && !IsValidAppAddress(m_android.appAddress)) {
-            Message(u"Invalid IP address.", u"Error");
-            return;
-        }
-    }
+    if (m_pageCode == 5 && !m_android.CheckApply())
+        return;
     if (m_pageCode == 9) {
         auto view = View();
         if (view && !view->CheckVDPInput())
@@ -607,57 +580,14 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
     auto session = Session();
     if (!session)
         return false;
-    if (kind == 1) {
-        session->SetBatchChannel(m_encodeChannel);
-        return SubmitEncodeSettings(false);
-    }
-    if (kind == 2) {
-        if (!m_image.color || !m_image.backlightRecord || !m_image.dayNightRecord || !m_image.title)
-            return false;
-        auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_image.color);
-        FillColor(*color);
-        session->SetBatchChannel(m_imageChannel);
-        session->SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_image.backlightRecord),
-                                    std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_image.dayNightRecord),
-                                    std::make_shared<AV_CFG_ChannelName>(*m_image.title));
-        return true;
-    }
-    if (kind == 3) {
-        tagNET_VIDEOIN_SWITCH_MODE_INFO record;
-        if (!PeriodRecord(m_period.lower, m_period.upper, &record)) {
-            Message(u"The time is invalid.", u"Error");
-            return false;
-        }
-        session->SetSwitchModeTemplate(record, m_imageChannel);
-        return true;
-    }
-    if (kind == 4 || kind == 11) {
-        const AcsModel& a = m_acs;
-        int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
-        port = std::max(port, 1025);
-        // Both sub-pages carry the auto-register record with the ports.
-        AUTO_REGISTER_INFO info;
-        std::memset(&info, 0, sizeof(info));
-        if (!FillAutoRegisterInfo(&info))
-            return false;
-        session->SetAutoRegisterTemplate(info);
-        session->SetAccessPortTemplate(a.conversion.selected < 0 ? 0 : a.conversion.selected, port,
-                                       a.channel.selected < 0 ? 0 : a.channel.selected);
-        return true;
-    }
-    if (kind == 5) {
-        AndroidModel& a = m_android;
-        if (a.applyMode == 2) {
-            Message(u"Not Support Yet.", u"Attention");
-            return false;
-        }
-        std::string ip;
-        if (a.applyMode == 0 && !IsValidAppAddress(a.appAddress)) {
-            Message(u"Invalid IP address.", u"Error");
-            return false;
-        }
-        session->SetAndroidConfig(a.applyMode, a.appAddress, a.adbChoice == 1 ? 1 : 0, a.exportFolder);
-        return true;
+    switch (kind) {
+    case 1: return m_encode.PrepareRun(*session);
+    case 2: return m_image.PrepareRun(*session);
+    case 3: return m_period.PrepareRun(*session);
+    case 4:
+    case 11: return m_acs.PrepareRun(*session);
+    case 5: return m_android.PrepareRun(*session);
+    default: break;
     }
     if (kind == 8 || kind == 9) {
         auto view = View();

@@ -1,17 +1,21 @@
 #pragma once
 // The device configuration window without its widgets: the two device trees,
-// the page frame's state, each tab's values and the apply-to run. It is the
-// session's host (ISessionHost): the session's results change the state here
-// and the window's widgets draw it (IDevConfigView). The class is written one
-// file a part, as the window is laid out: DevConfigWindowLogic.cpp the core
-// (loading a device, the frame, apply-to), DevConfigTrees.cpp the trees, and
-// DevConfig<Tab>Tab.cpp each tab (Encode, Image with its preview, Period,
-// Android, Acs, Zal).
-#include "devconfig/AndroidConfigLogic.h"
+// the page frame's state, the loading of a device and the apply-to run. Each
+// tab is an object of its own over the window's core (IDevConfigTabCore):
+// Encode, Image with its preview, Period (FileManage), Android, Acs (access
+// controller) and Zal (alarm controller). The window is the session's host
+// (ISessionHost) and hands each result to its tab; the window's widgets draw
+// the state (IDevConfigView).
+#include "devconfig/DevConfigAcsTab.h"
+#include "devconfig/DevConfigAndroidTab.h"
+#include "devconfig/DevConfigEncodeTab.h"
+#include "devconfig/DevConfigImageTab.h"
 #include "devconfig/DevConfigModels.h"
+#include "devconfig/DevConfigPeriodTab.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigTrees.h"
 #include "devconfig/DevConfigView.h"
-#include "devconfig/EncodeValueTables.h"
+#include "devconfig/DevConfigZalTab.h"
 #include "configsession/ISessionHost.h"
 #include "base/PointerTable.h"
 #include "devicerecord/DeviceInfo.h"
@@ -20,11 +24,10 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CLoginUILogic;
@@ -35,14 +38,14 @@ const char* LoginErrorText(int error);
 int ApplyKindOfPageCode(int pageCode);
 
 class CDevConfigWindowLogic : public ISessionHost,
-                              public IAndroidConfigResultSink,
+                              public IDevConfigTabCore,
                               public std::enable_shared_from_this<CDevConfigWindowLogic> {
 public:
-    CDevConfigWindowLogic();
+    CDevConfigWindowLogic() = default;
     void SetView(const std::weak_ptr<IDevConfigView>& view) { m_view = view; }
     void SetSession(const std::weak_ptr<CLoginUILogic>& session) { m_session = session; }
     void SetDeviceList(DevConfigDeviceList list) { m_list = std::move(list); }
-    std::shared_ptr<CLoginUILogic> Session() const { return m_session.lock(); }
+    std::shared_ptr<CLoginUILogic> Session() const override { return m_session.lock(); }
 
     // Trees, as the device list fills them. Between the two batch calls the
     // added devices are only appended; the view hears of them once, at the end.
@@ -89,117 +92,20 @@ public:
     void OnBtnApplyTo();
     // The apply-to title: how many devices are checked.
     void SetChosenDeviceCount(int count);
-    static bool IsValidAppAddress(const std::string& address);
     void OnBtnConfig();
     void OnBtnReturn();
     const FrameModel& Frame() const { return m_frame; }
-    int PageCode() const { return m_pageCode; }
+    int PageCode() const override { return m_pageCode; }
 
-    // Encode tab.
-    EncodeModel& Encode() { return m_encode; }
-    void OnQueryEncodeInfo(int channel, bool rebuild);
-    void OnEncodeChannelChanged(int index);
-    // The main "Code-Stream Type" list: 0 "NormalType", then "Motion" and "Alarm" where the device has them.
-    void OnStreamTypeChanged(int index);
-    void OnCompressionChanged(bool sub, int index);
-    void OnResolutionChanged(bool sub, int index);
-    void OnFrameRateChanged(bool sub, int position);
-    void OnBitRateChanged(bool sub, int index, const std::u16string& custom);
-    // Enter in a stream's custom bit-rate field.
-    void OnCustomBitRateEntered(bool sub, const std::u16string& text);
-    void OnBitRateControlChanged(bool sub, int control);
-    void OnQualityChanged(bool sub, int position);
-    void OnSubVideoChanged(bool checked);
-    void OnAudioEncodeChanged(bool sub, int index);
-    void OnSamplingRateChanged(bool sub, int index);
-    void SetSamplingUnsupported(bool unsupported) override { m_encode.samplingUnsupported = unsupported; }
-    bool SubmitEncodeSettings(bool validate);
-    void SaveEncodeSettings();
-
-    // IMAGE tab.
-    ImageModel& Image() { return m_image; }
-    void RequestVideoChannelParams(int channel, int profile);
-    void OnImageSlider(int which, int position); // 0 brightness, 1 contrast, 2 gamma, 3 saturation, 4 level
-    // A slider of the IMAGE tab or of the Encode tab moved while it may not:
-    // the message is shown and true returned.
-    bool SliderRefused();
-    void OnBacklightChanged(int index);
-    void OnDayNightChanged(int mode);
-    void OnColorModeChanged(int mode); // 1 soft, 2 standard, 3 vivid; only where the device has one
-    void OnImageChannelChanged(int index);
-    void OnChannelNameEntered(const std::u16string& text);
-    // "Default": asks the device for its default picture values on loop 3,
-    // then applies them on loop 1 and writes the three records.
-    void OnBtnDefault();
-    void SetVideoDefault(const std::array<int, 4>& defaults);
-    // The defaults a "configManager.getDefault" reply gives for the profile;
-    // values the reply lacks keep the ones passed in.
-    static std::array<int, 4> ReadDefaultVideoColor(const std::string& reply, int profile,
-                                                    std::array<int, 4> defaults);
-    bool IsSavePending() const { return m_savePending != 0; }
-    int GetSelectedChannel() const;
-
-    // Android tab.
-    AndroidModel& Android() { return m_android; }
-    std::shared_ptr<CAndroidConfigLogic> AndroidLogic();
-    void OnAndroidTab(int mode);
-    void OnAndroidModify(const std::string& address);
-    void OnAndroidCommission(int adbChoice, const std::u16string& timeoutText);
-    // The folder the user picked; false (with a message) when it cannot take the file.
-    bool OnAndroidSelectFolder(const std::string& folder);
-    void OnAndroidExport();
-    void OnAndroidCancel();
-    void Task_ModifyConfig_Ret(int ok) override;
-    void Task_AppDebug_Ret(int result, int switchState) override;
-    void Task_SetMac(std::string mac) override;
-    void Task_ExportLog_Ret(int ok, int percent, bool finished) override;
-    static const char* AndroidDebugText(int result);
-
-    // Access-control tab.
-    AcsModel& Acs() { return m_acs; }
-    static std::u16string NormalizePortText(const std::u16string& text);
-    void OnAcsSubPage(int subPage);
-    void OperateACSParam(int kind, bool save);
-    void OnAcsConversionChanged(int index);
-    void OnAcsChannelChanged(int index);
-    void OnAcsPortChanged(int index);
-    void OnAcsBitRateChanged(int index);
-    void OnAcsOsdpClicked(bool on);
-    void OnAcsTcpPortText(const std::u16string& text);
-    void OnAcsTcpPortEntered();
-    void OnAcsSaveTcpPort();
-    void OnAcsExport(const std::string& folder);
-    bool FillAutoRegisterInfo(AUTO_REGISTER_INFO* record);
-    void OnAcsSaveAutoRegister();
-    void StartLoadingACSTab() override;
-    void OnQueryAccessInfo(int kind, int channelCount, int channel) override;
-    void OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp) override;
-    void OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info) override;
-    void OnSaveACSParam(int kind, bool ok) override;
-    void OnSaveACSParamError() override;
-
-    // Alarm-controller tab.
-    ZalModel& Zal() { return m_zal; }
-    static const char* NetTypeName(int number); // nullptr for numbers without a name
-    void OnZalSubPage(int subPage);
-    void RefreshNetSetting();
-    void ApplyNetSetting();
-    void StartLoadingZALTab() override;
-    void OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
-                            const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual) override;
-    void OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& versions) override;
-    void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) override;
-
-    // FileManage tab (day/night period).
-    PeriodModel& Period() { return m_period; }
-    static int PeriodPosition(int hour, int minute) { return (hour * 60 + minute) / 4; }
-    // The record for a period; false when the end lies before the start.
-    static bool PeriodRecord(int lower, int upper, tagNET_VIDEOIN_SWITCH_MODE_INFO* record);
-    void SavePeriod();
-    // The period slider's handles moved; false when the move is refused.
-    bool OnPeriodSlider(int lower, int upper);
-    void OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok) override;
-    void OnSaveFileConfig(int result) override;
+    // The tabs.
+    CDevConfigEncodeTab& EncodeTab() { return m_encode; }
+    CDevConfigImageTab& ImageTab() { return m_image; }
+    CDevConfigPeriodTab& PeriodTab() { return m_period; }
+    CDevConfigAndroidTab& AndroidTab() { return m_android; }
+    CDevConfigAcsTab& AcsTab() { return m_acs; }
+    CDevConfigZalTab& ZalTab() { return m_zal; }
+    // A picture or network save runs: the channel name stays locked.
+    bool IsSavePending() const override { return m_savePending != 0; }
 
     // Apply-to.
     bool PrepareApplyTo(int kind);
@@ -208,8 +114,13 @@ public:
     void ShowDeviceResultDetails(int group, int device);
     // The loaded device as the account dialog names it: its address and model.
     std::u16string LoadedDeviceText() const;
+    // Door-phone tab: busy from a save until the session ends the operation.
+    void SetVDPBusy(bool busy);
+    bool IsVDPBusy() const { return m_frame.vdpBusy; }
+    // The indoor monitor's limited model takes "Apply to..." away in its alarm sections.
+    void SetVDPApplyOffered(bool offered);
 
-    // ISessionHost.
+    // ISessionHost: the frame's part here, each tab's part handed to the tab.
     void NotifyModuleStopped(int key) override
     {
         if (m_list.moduleStopped)
@@ -218,13 +129,8 @@ public:
     void ShowMessage(const std::u16string& text, const std::u16string& title) override;
     // Door-phone results lower the count without having raised it: it never goes below 0.
     void AddOutstanding(int delta) override { m_pending = std::max(0, m_pending + delta); }
-    // Door-phone tab: busy from a save until the session ends the operation.
-    void SetVDPBusy(bool busy);
-    bool IsVDPBusy() const { return m_frame.vdpBusy; }
     void UpdateBusyState() override;
     void OnBatchConfigEnd() override;
-    // The indoor monitor's limited model takes "Apply to..." away in its alarm sections.
-    void SetVDPApplyOffered(bool offered);
     void SetLoading(bool loading) override { m_loading = loading ? 1 : 0; }
     int GetPageCode() override { return m_pageCode; }
     void ShowNoDeviceHint(bool show) override;
@@ -256,77 +162,93 @@ public:
     bool OnLoginDevice(bool isConfigDevice) override;
     void StoreDeviceLogin(const std::string& user, const std::string& password) override;
     void FillEncodePage() override;
-    void OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result) override;
+    void SetSamplingUnsupported(bool unsupported) override { m_encode.Model().samplingUnsupported = unsupported; }
+    void OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAKE_CFG>& record, int result) override
+    {
+        m_encode.OnGetWaterMark(record, result);
+    }
+    void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override
+    {
+        m_encode.OnEncodeQuery(name, answer, extra, flag);
+    }
+    void OnSaveEncodeInfo(bool ok) override { m_encode.OnSaveEncodeInfo(ok); }
+    void OnQueryAudioEncodeEx2(const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec) override
+    {
+        m_encode.OnQueryAudioEncodeEx2(rec);
+    }
     void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,
                        const std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO>& backlight,
                        const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
-                       const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override;
+                       const std::shared_ptr<AV_CFG_ChannelName>& name, int ok) override
+    {
+        m_image.OnVideoChnPar(color, backlight, dayNight, name, ok);
+    }
     // The channel name, locked while a save runs, is offered again.
     void ClearPendingSave() override
     {
         m_savePending = 0;
-        RefreshImage();
+        m_image.Refresh();
     }
-    // Live preview of the IMAGE tab.
-    void RestartPreview() override;
-    void StopPreview();
-    void OnStartPlay(long previewHandle) override;
-    long PlayHandle() const { return m_playHandle; }
-    // Focus assistance: the camera reports sharpness values with its preview.
-    void StartFocusAssist();
-    void CancelFocusAssist();
-    bool FocusAvailable() const { return m_focusOk; }
-    void OnVideoInFocus(bool ok) override;
-    void OnFocusAF(int peak) override;
-    void OnSaveVedioEffect(int result) override;
-    void OnSaveChannelName(int result) override;
-    void OnEncodeQuery(const std::string& name, const Json::Value& answer, int extra, bool flag) override;
-    void OnSaveEncodeInfo(bool ok) override;
-    void OnQueryAudioEncodeEx2(const std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO>& rec) override;
+    void OnSaveVedioEffect(int result) override { m_image.OnSaveVedioEffect(result); }
+    void OnSaveChannelName(int result) override { m_image.OnSaveChannelName(result); }
+    void RestartPreview() override { m_image.RestartPreview(); }
+    void OnStartPlay(long previewHandle) override { m_image.OnStartPlay(previewHandle); }
+    void OnVideoInFocus(bool ok) override { m_image.OnVideoInFocus(ok); }
+    void OnFocusAF(int peak) override { m_image.OnFocusAF(peak); }
+    void OnGetFileConfigPara(const std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO>& record, int ok) override
+    {
+        m_period.OnGetFileConfigPara(record, ok);
+    }
+    void OnSaveFileConfig(int result) override { m_period.OnSaveFileConfig(result); }
+    void StartLoadingACSTab() override { m_acs.StartLoading(); }
+    void OnQueryAccessInfo(int kind, int channelCount, int channel) override
+    {
+        m_acs.OnQueryAccessInfo(kind, channelCount, channel);
+    }
+    void OnGetCommRelatedInfo(const std::vector<TAG_COM_PARAMS>& ports, bool osdp) override
+    {
+        m_acs.OnGetCommRelatedInfo(ports, osdp);
+    }
+    void OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER_INFO>& info) override
+    {
+        m_acs.OnGetAutoRegisterInfo(info);
+    }
+    void OnSaveACSParam(int kind, bool ok) override { m_acs.OnSaveACSParam(kind, ok); }
+    void OnSaveACSParamError() override { m_acs.OnSaveACSParamError(); }
+    void StartLoadingZALTab() override { m_zal.StartLoading(); }
+    void OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
+                            const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual) override
+    {
+        m_zal.OnQueryDevCapsInfo(caps, actual);
+    }
+    void OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& versions) override
+    {
+        m_zal.OnQueryDevVerInfo(versions);
+    }
+    void OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag) override
+    {
+        m_zal.OnQueryDevNetInfo(info, flag);
+    }
     void SetItemResultIcon(int treeItem, int state) override;
 
 private:
-    std::shared_ptr<IDevConfigView> View() const { return m_view.lock(); }
-    void Redraw(void (IDevConfigView::*part)());
-    void Message(const char16_t* text, const char16_t* title);
+    // IDevConfigTabCore: what the tabs ask of the window.
+    std::shared_ptr<IDevConfigView> View() const override { return m_view.lock(); }
+    std::shared_ptr<IDevConfigTabCore> SharedCore() override { return shared_from_this(); }
+    void Message(const char16_t* text, const char16_t* title) override;
+    bool WarnIfBusy(bool busy) override;
+    bool SliderRefused() override;
+    void SetSavePending(bool pending) override { m_savePending = pending ? 1 : 0; }
+    int PictureChannel() const override { return m_image.Channel(); }
+    bool RecorderClass() const override { return m_recorderClass; }
+    FrameModel& FrameState() override { return m_frame; }
+    void RefreshFrame() override;
+    void SetPageCode(int code) override { m_pageCode = code; }
+
     // Appends the device to the shown devices and its group in the device tree.
     void ShowInDevTree(const DeviceInfoPtr& device);
-    void RefreshFrame();
-    void RefreshEncode();
-    void RefreshImage();
-    void RefreshAndroid();
-    void RefreshAcs();
-    void RefreshZal();
-    void AcsParamResult(int kind, bool ok);
-    // Shows the wait message when busy; true then.
-    bool WarnIfBusy(bool busy);
-    bool AndroidBusy();
     void ShowKindTab(bool& tab, bool show);
-    // Selects an entry of one stream's list; the stream, or null for an index out of the list.
-    StreamModel* SelectInStream(bool sub, ListModel StreamModel::*list, int index);
-    void RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum);
-    void ChooseAcsItem(ListModel& list, int index, int count, int kind, bool save);
     void UpdateApplyToMode();
-    void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
-               int secondValue, const std::string& secondText, int thirdValue, bool flag);
-    void SetReceived(int flag);
-    void ApplyListAnswer(ListModel& list, const Json::Value& answer, bool resolution);
-    void OnFrameAnswer(StreamModel& s, const Json::Value& v);
-    void OnBitRateAnswer(StreamModel& s, const Json::Value& v);
-    void ApplyMjpgRule(StreamModel& s);
-    int VideoStandard() const;
-    void SubmitStream(bool sub, bool validate, bool* refused);
-    void ChannelListFromSession(ListModel& list);
-    bool BeginImageSave();
-    // The same for a save of one record the device may not have given.
-    bool BeginImageSave(bool haveRecord);
-    void FillColor(tagNET_VIDEOIN_COLOR_INFO& c) const;
-    void FillBacklight(tagNET_VIDEOIN_BACKLIGHT_INFO& b) const;
-    void FillDayNight(tagNET_VIDEOIN_DAYNIGHT_INFO& d) const;
-    void SaveVideoColor();
-    void SaveBacklight();
-    void SaveDayNight();
-    void SaveImageSettings();
 
     std::weak_ptr<IDevConfigView> m_view;
     std::weak_ptr<CLoginUILogic> m_session;
@@ -359,20 +281,12 @@ private:
     bool m_legacyRecorder = false;
     bool m_recorderClass = false;
     int m_pageCode = 0;
-    FrameModel m_frame;
-    EncodeModel m_encode;
-    int m_encodeChannel = 0;
-    bool m_streamTypeChanged = false; // until the first resolution answer after a stream-type pick
-    bool NormalStreamFormatOnly() const;
-    ImageModel m_image;
-    int m_imageChannel = 0;
     int m_savePending = 0;
-    SamplingRateTable m_sampling;
-    AndroidModel m_android;
-    AcsModel m_acs;
-    ZalModel m_zal;
-    PeriodModel m_period;
-    long m_playHandle = 0;
-    bool m_focusOk = false;
-    std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
+    FrameModel m_frame;
+    CDevConfigEncodeTab m_encode{*this};
+    CDevConfigImageTab m_image{*this};
+    CDevConfigPeriodTab m_period{*this};
+    CDevConfigAndroidTab m_android{*this};
+    CDevConfigAcsTab m_acs{*this};
+    CDevConfigZalTab m_zal{*this};
 };

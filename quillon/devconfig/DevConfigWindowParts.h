@@ -1,15 +1,13 @@
 #pragma once
 // What the files of the configuration window's logic share: text conversions
-// and the fixed fields of the device records. Only those files include it.
-#include "devconfig/DevConfigWindowLogic.h"
+// and the device-list key of the trees. Only those files include it.
 #include "helper/LangText.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,30 +61,6 @@ inline int PositionIn(const std::vector<int>& keys, int key)
 {
     auto it = std::find(keys.begin(), keys.end(), key);
     return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
-}
-
-inline const char* const kQueryFlagNames[18] = {"EncodeMode",      "Resolution",     "Frame",          "BitRate",
-                                         "BitRateControl",  "ImageQuality",   "Sub1Ability",    "AudioEnable",
-                                         "Sub1AudioEnable", "AudioEncode",    "Sub1AudioEncode", "Sub1VideoEnable",
-                                         "Sub1EncodeMode",  "Sub1Resolution", "Sub1Frame",      "Sub1BitRate",
-                                         "Sub1BitRateControl", "Sub1ImageQuality"};
-
-
-// A fixed text field of the record, read no further than the field.
-template <size_t N> inline std::u16string FieldU16(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N))).toStdU16String();
-}
-
-// Copies at most maxChars characters, cut again to the field on a character boundary.
-template <size_t N> inline void PutField(char (&field)[N], const std::u16string& text, size_t maxChars)
-{
-    QByteArray bytes = QString::fromStdU16String(text.substr(0, maxChars)).toUtf8();
-    int length = std::min<int>(bytes.size(), static_cast<int>(N) - 1);
-    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
-        --length;
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.constData(), length);
 }
 
 } // namespace devconfigwindow

@@ -1,30 +1,33 @@
 // The alarm controller's tab.
+#include "devconfig/DevConfigZalTab.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
-#include "base/SFJsonText.h"
-
+#include "base/SFFixedText.h"
 #include "configsession/LoginUILogic.h"
-#include "configsession/SessionTasks.h"
-#include "base/SFStreamConvert.h"
-#include "helper/DevTypeHelper.h"
-#include "helper/LangText.h"
-
-#include <QFileInfo>
-#include <QHostAddress>
-#include <QString>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace devconfigwindow;
 
-// Alarm-controller tab
+CDevConfigZalTab::CDevConfigZalTab(IDevConfigTabCore& core) : m_core(core)
+{
+    m_model.authMode.items = {Tr(u"NO_AUTH"), Tr(u"PAP"), Tr(u"CHAP")};
+    m_model.authMode.selected = 0;
+    m_model.authMode.enabled = true;
+    m_model.netType.enabled = true;
+}
 
+void CDevConfigZalTab::Refresh()
+{
+    if (auto v = m_core.View())
+        v->RefreshZal();
+}
 
-const char* CDevConfigWindowLogic::NetTypeName(int number)
+const char* CDevConfigZalTab::NetTypeName(int number)
 {
     static const char* const kNames[17] = {"UNKNOWN", "CDMA1x", "EVDO",      "TD-SCDMA", "WCDMA",    "EDGE",
                                            "TDD-LTE", "FDD-LTE", "GPRS",     "NR",       "NOService", "AMPS",
@@ -32,38 +35,38 @@ const char* CDevConfigWindowLogic::NetTypeName(int number)
     return number >= 0 && number < 17 ? kNames[number] : nullptr;
 }
 
-void CDevConfigWindowLogic::StartLoadingZALTab()
+void CDevConfigZalTab::StartLoading()
 {
-    m_zal.netInfoRequested = false;
+    m_model.netInfoRequested = false;
     OnZalSubPage(0);
 }
 
-void CDevConfigWindowLogic::OnZalSubPage(int subPage)
+void CDevConfigZalTab::OnZalSubPage(int subPage)
 {
-    m_zal.subPage = subPage == 1 ? 1 : 0;
-    if (m_zal.subPage == 1 && !m_zal.netInfoRequested) {
-        m_zal.netInfoRequested = true;
+    m_model.subPage = subPage == 1 ? 1 : 0;
+    if (m_model.subPage == 1 && !m_model.netInfoRequested) {
+        m_model.netInfoRequested = true;
         RefreshNetSetting();
     }
-    RefreshZal();
+    Refresh();
 }
 
-void CDevConfigWindowLogic::RefreshNetSetting()
+void CDevConfigZalTab::RefreshNetSetting()
 {
-    if (WarnIfBusy(m_savePending != 0))
+    if (m_core.WarnIfBusy(m_core.IsSavePending()))
         return;
-    if (auto session = Session())
+    if (auto session = m_core.Session())
         session->NetWorkInforRefresh();
 }
 
-void CDevConfigWindowLogic::ApplyNetSetting()
+void CDevConfigZalTab::ApplyNetSetting()
 {
-    if (WarnIfBusy(m_savePending != 0))
+    if (m_core.WarnIfBusy(m_core.IsSavePending()))
         return;
-    auto session = Session();
+    auto session = m_core.Session();
     if (!session)
         return;
-    ZalModel& z = m_zal;
+    ZalModel& z = m_model;
     // A fresh record per write: the worker reads it later on loop 3.
     auto info = std::make_shared<ZAL_NETWORK_INFO>();
     std::memset(info.get(), 0, sizeof(*info));
@@ -78,47 +81,47 @@ void CDevConfigWindowLogic::ApplyNetSetting()
             break;
         }
     c.emNetType = z.lastNetType;
-    PutField(c.szAPN, z.apn, 31);
+    CopyFixedWide(c.szAPN, z.apn, 31);
     c.emAuthMode = z.authMode.selected < 0 ? 0 : z.authMode.selected + 1;
-    PutField(c.szDialNumber, z.dialNumber, 31);
-    PutField(c.szUserName, z.user, 63);
-    PutField(c.szPassword, z.password, 63);
+    CopyFixedWide(c.szDialNumber, z.dialNumber, 31);
+    CopyFixedWide(c.szUserName, z.user, 63);
+    CopyFixedWide(c.szPassword, z.password, 63);
     session->NetWorkInfoConfig(info);
 }
 
-void CDevConfigWindowLogic::OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
-                                               const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual)
+void CDevConfigZalTab::OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
+                                          const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual)
 {
     const int capsIn = caps ? caps->nMaxAlarmIn : 0, capsOut = caps ? caps->nMaxAlarmOut : 0;
     const int in = actual ? actual->values[1] : 0, out = actual ? actual->values[2] : 0;
-    m_zal.inputs = Decimal(in) + u"/" + Decimal(capsIn);
-    m_zal.outputs = Decimal(out) + u"/" + Decimal(capsOut);
-    RefreshZal();
+    m_model.inputs = Decimal(in) + u"/" + Decimal(capsIn);
+    m_model.outputs = Decimal(out) + u"/" + Decimal(capsOut);
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& v)
+void CDevConfigZalTab::OnQueryDevVerInfo(const std::shared_ptr<ZAL_VERSION_INFO>& v)
 {
     if (!v)
         return;
-    m_zal.hardware = FieldU16(v->szHardwareVer);
-    m_zal.mcu = FieldU16(v->szMCUVer);
-    m_zal.web = FieldU16(v->szWebVer);
-    m_zal.security = FieldU16(v->szSecurityBaseLineVer);
-    RefreshZal();
+    m_model.hardware = FixedTextWide(v->szHardwareVer);
+    m_model.mcu = FixedTextWide(v->szMCUVer);
+    m_model.web = FixedTextWide(v->szWebVer);
+    m_model.security = FixedTextWide(v->szSecurityBaseLineVer);
+    Refresh();
 }
 
-void CDevConfigWindowLogic::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag)
+void CDevConfigZalTab::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>& info, int flag)
 {
     if (!info)
         return;
-    ZalModel& z = m_zal;
+    ZalModel& z = m_model;
     const NET_CELLULAR_CFG& c = info->stuCellular;
     z.netType.Clear();
     const char* current = NetTypeName(c.emNetType);
     const int count = std::max(0, std::min<int>(info->nNetTypeCount, ZAL_MAX_NET_TYPES));
     std::vector<std::u16string> names;
     for (int i = 0; i < count; ++i)
-        names.push_back(FieldU16(info->szNetTypes[i]));
+        names.push_back(FixedTextWide(info->szNetTypes[i]));
     if (current && std::find(names.begin(), names.end(), U16(current)) == names.end())
         z.netType.items.push_back(U16(current));
     z.netType.items.insert(z.netType.items.end(), names.begin(), names.end());
@@ -140,9 +143,9 @@ void CDevConfigWindowLogic::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_
         z.authMode.selected = c.emAuthMode - 1;
     else if (c.emAuthMode == 0)
         z.authMode.selected = -1;
-    z.apn = FieldU16(c.szAPN);
-    z.dialNumber = FieldU16(c.szDialNumber);
-    z.user = FieldU16(c.szUserName);
-    z.password = FieldU16(c.szPassword);
-    RefreshZal();
+    z.apn = FixedTextWide(c.szAPN);
+    z.dialNumber = FixedTextWide(c.szDialNumber);
+    z.user = FixedTextWide(c.szUserName);
+    z.password = FixedTextWide(c.szPassword);
+    Refresh();
 }

@@ -223,9 +223,9 @@ bool ValuesShown(CDevConfigEventImp& page, DeviceKind kind)
     if (logic->IsLoading() || f.loading || logic->PendingReads() > 0)
         return false;
     switch (kind) {
-    case kCamera: return f.tabButtons && f.encodePage && logic->Encode().channel.enabled;
+    case kCamera: return f.tabButtons && f.encodePage && logic->EncodeTab().Model().channel.enabled;
     case kIndoorMonitor: return f.vdpTab && !f.vdpBusy;
-    case kAccess: return f.acsTab && !logic->Acs().channel.items.empty();
+    case kAccess: return f.acsTab && !logic->AcsTab().Model().channel.items.empty();
     }
     return false;
 }

@@ -142,7 +142,7 @@ void CDevConfigEventImp::OnBtnEasyFocus()
     BuildTab(kImageTab);
     if (!m_focusDlg)
         return;
-    m_logic->StartFocusAssist();
+    m_logic->ImageTab().StartFocusAssist();
     m_focusDlg->SetTipText(GetLangTextString(u"The Best Area"), 0);
     m_focusDlg->OnBtnStop();
     m_focusDlg->Run();
@@ -482,7 +482,7 @@ void CDevConfigEventImp::AddImageTab()
         std::weak_ptr<CDevConfigWindowLogic> logic = m_logic;
         m_focusDlg = std::make_unique<CVideoInfocus>(wnd, [logic] {
             if (auto l = logic.lock())
-                l->CancelFocusAssist();
+                l->ImageTab().CancelFocusAssist();
         });
     }
 }
@@ -1029,7 +1029,7 @@ void CDevConfigEventImp::RefreshFrame()
     m_radios[DC_TAB_IMAGE]->SetCheck(f.imagePage);
     m_radios[DC_TAB_FILE]->SetCheck(f.periodPage);
     {
-        const PeriodModel& p = m_logic->Period();
+        const PeriodModel& p = m_logic->PeriodTab().Model();
         for (CSFStatic* l : m_periodLabels)
             l->ShowWindow(f.periodPage);
         m_period->ShowWindow(f.periodPage);
@@ -1067,7 +1067,7 @@ void CDevConfigEventImp::RefreshZal()
         return;
     UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
-    const ZalModel& z = m_logic->Zal();
+    const ZalModel& z = m_logic->ZalTab().Model();
     const bool info = f.zalTab && z.subPage == 0;
     const bool net = f.zalTab && z.subPage == 1;
     m_refreshing = true;
@@ -1113,7 +1113,7 @@ void CDevConfigEventImp::RefreshAcs()
         return;
     UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
-    const AcsModel& a = m_logic->Acs();
+    const AcsModel& a = m_logic->AcsTab().Model();
     const bool show = f.acsTab;
     const bool access = show && a.subPage == 0;
     const bool network = show && a.subPage == 1;
@@ -1179,7 +1179,7 @@ void CDevConfigEventImp::RefreshAndroid()
     UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     const bool show = f.androidTab;
-    const AndroidModel& a = m_logic->Android();
+    const AndroidModel& a = m_logic->AndroidTab().Model();
     const bool on = !f.applyTo;
     // The tab row picks the section shown: app address, debug bridge, log export.
     const bool app = show && a.applyMode == 0;
@@ -1253,7 +1253,7 @@ void CDevConfigEventImp::RefreshEncode()
         return;
     UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const bool show = m_logic->Frame().encodePage;
-    EncodeModel& e = m_logic->Encode();
+    EncodeModel& e = m_logic->EncodeTab().Model();
     const bool on = e.inputsEnabled;
     m_labels[DC_MAIN_IFRAME_RANGE]->SetStaticText(e.iFrameRange.c_str());
     m_checks[DC_WATERMARK_SWITCH]->SetCheck(e.watermarkOn);
@@ -1329,7 +1329,7 @@ void CDevConfigEventImp::RefreshImage()
     UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const bool page = m_logic->Frame().imagePage;
     const bool show = page && !m_fullScreen; // full screen shows the video alone
-    ImageModel& im = m_logic->Image();
+    ImageModel& im = m_logic->ImageTab().Model();
     const bool on = im.inputsEnabled;
     m_refreshing = true;
     for (CSFStatic* label : m_imageLabels)
@@ -1371,7 +1371,7 @@ void CDevConfigEventImp::RefreshImage()
     m_edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic->IsSavePending());
     m_edits[DC_IMG_NAME]->ShowWindow(show);
     // Usable once the camera confirmed focus reports for the running preview.
-    m_buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic->FocusAvailable());
+    m_buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic->ImageTab().FocusAvailable());
     m_buttons[DC_IMG_EASY_FOCUS]->ShowWindow(show);
     // Offered after a successful read of the channel; always shown in full screen.
     m_buttons[DC_IMG_FULL_SCREEN]->ShowWindow(m_fullScreen || (show && im.loaded));
@@ -1521,7 +1521,7 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
             // The panel's address is checked as "Modify" checks it.
             char16_t text[64] = {};
             m_edits[DC_AND_IP]->GetWindowTextW(text, 64);
-            m_logic->Android().appAddress = QString::fromStdU16String(text).trimmed().toStdString();
+            m_logic->AndroidTab().Model().appAddress = QString::fromStdU16String(text).trimmed().toStdString();
         }
         m_logic->OnBtnApplyTo();
         break;
@@ -1530,35 +1530,35 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
     case DC_AND_MODIFY: {
         char16_t text[64] = {};
         m_edits[DC_AND_IP]->GetWindowTextW(text, 64);
-        m_logic->OnAndroidModify(QString::fromStdU16String(text).trimmed().toStdString());
+        m_logic->AndroidTab().OnAndroidModify(QString::fromStdU16String(text).trimmed().toStdString());
         break;
     }
     case DC_AND_COMMISSION: {
         char16_t text[64] = {};
         m_edits[DC_AND_TIMEOUT]->GetWindowTextW(text, 64);
-        m_logic->OnAndroidCommission(m_logic->Android().adbChoice, text);
+        m_logic->AndroidTab().OnAndroidCommission(m_logic->AndroidTab().Model().adbChoice, text);
         break;
     }
     case DC_AND_SELECT_PATH: {
         std::string folder;
         if (m_chooseFolder && m_chooseFolder(&folder))
-            m_logic->OnAndroidSelectFolder(folder);
+            m_logic->AndroidTab().OnAndroidSelectFolder(folder);
         break;
     }
-    case DC_AND_EXPORT: m_logic->OnAndroidExport(); break;
+    case DC_AND_EXPORT: m_logic->AndroidTab().OnAndroidExport(); break;
     case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
-    case DC_IMG_DEFAULT: m_logic->OnBtnDefault(); break;
+    case DC_IMG_DEFAULT: m_logic->ImageTab().OnBtnDefault(); break;
     case DC_MULTI_SEARCH_BUTTON: SearchTree(true); break;
     case DC_IMG_FULL_SCREEN: OnBtnFullScreen(); break;
-    case DC_ACS_SAVE_TCP: m_logic->OnAcsSaveTcpPort(); break;
+    case DC_ACS_SAVE_TCP: m_logic->AcsTab().OnAcsSaveTcpPort(); break;
     case DC_PERIOD_SAVE:
-        m_logic->Period().lower = m_period->GetLowerValue();
-        m_logic->Period().upper = m_period->GetUpperValue();
-        m_logic->SavePeriod();
+        m_logic->PeriodTab().Model().lower = m_period->GetLowerValue();
+        m_logic->PeriodTab().Model().upper = m_period->GetUpperValue();
+        m_logic->PeriodTab().SavePeriod();
         break;
-    case DC_ZAL_REFRESH: m_logic->RefreshNetSetting(); break;
+    case DC_ZAL_REFRESH: m_logic->ZalTab().RefreshNetSetting(); break;
     case DC_ZAL_APPLY: {
-        ZalModel& z = m_logic->Zal();
+        ZalModel& z = m_logic->ZalTab().Model();
         const std::pair<int, std::u16string*> fields[] = {{DC_ZAL_APN, &z.apn},
                                                           {DC_ZAL_DIAL_NUMBER, &z.dialNumber},
                                                           {DC_ZAL_USER, &z.user},
@@ -1568,40 +1568,40 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
             m_edits[field.first]->GetWindowTextW(text, 65);
             *field.second = text;
         }
-        m_logic->ApplyNetSetting();
+        m_logic->ZalTab().ApplyNetSetting();
         break;
     }
     case DC_ACS_GET: {
         std::string folder;
-        if (!m_logic->Acs().busy && m_chooseFolder && m_chooseFolder(&folder))
-            m_logic->OnAcsExport(folder);
+        if (!m_logic->AcsTab().Model().busy && m_chooseFolder && m_chooseFolder(&folder))
+            m_logic->AcsTab().OnAcsExport(folder);
         break;
     }
     case DC_ACS_SAVE_AUTO: {
-        AcsModel& a = m_logic->Acs();
+        AcsModel& a = m_logic->AcsTab().Model();
         char16_t text[256] = {};
         m_edits[DC_ACS_HOST_IP]->GetWindowTextW(text, 64);
         a.hostIP = QString::fromStdU16String(text).trimmed().toStdU16String();
         std::fill(std::begin(text), std::end(text), 0);
         m_edits[DC_ACS_HOST_PORT]->GetWindowTextW(text, 20);
-        a.hostPort = CDevConfigWindowLogic::NormalizePortText(text);
+        a.hostPort = CDevConfigAcsTab::NormalizePortText(text);
         std::fill(std::begin(text), std::end(text), 0);
         m_edits[DC_ACS_DEVICE_ID]->GetWindowTextW(text, 256);
         a.deviceId = text;
-        m_logic->OnAcsSaveAutoRegister();
+        m_logic->AcsTab().OnAcsSaveAutoRegister();
         break;
     }
-    case DC_AND_CANCEL: m_logic->OnAndroidCancel(); break;
+    case DC_AND_CANCEL: m_logic->AndroidTab().OnAndroidCancel(); break;
     case DC_BTN_OK: {
         // The custom fields are read as they stand when the user saves.
         for (bool sub : {false, true}) {
             char16_t buffer[16] = {};
             m_edits[sub ? DC_SUB_CUSTOM : DC_MAIN_CUSTOM]->GetWindowTextW(buffer, 16);
-            StreamModel& st = sub ? m_logic->Encode().sub : m_logic->Encode().main;
+            StreamModel& st = sub ? m_logic->EncodeTab().Model().sub : m_logic->EncodeTab().Model().main;
             if (st.bitRateState.custom)
                 st.customBitRate = std::u16string(buffer).substr(0, 15);
         }
-        m_logic->SaveEncodeSettings();
+        m_logic->EncodeTab().SaveEncodeSettings();
         break;
     }
     default: break;
@@ -1615,36 +1615,36 @@ void CDevConfigEventImp::SelectChanged(int id, int index)
     if (!m_combos.count(id))
         BuildSettingsNow(); // every combo box is on the panel
     switch (id) {
-    case DC_ENC_CHANNEL: m_logic->OnEncodeChannelChanged(index); break;
-    case DC_MAIN_STREAMTYPE: m_logic->OnStreamTypeChanged(index); break;
-    case DC_MAIN_COMPRESSION: m_logic->OnCompressionChanged(false, index); break;
-    case DC_SUB_COMPRESSION: m_logic->OnCompressionChanged(true, index); break;
-    case DC_MAIN_RESOLUTION: m_logic->OnResolutionChanged(false, index); break;
-    case DC_SUB_RESOLUTION: m_logic->OnResolutionChanged(true, index); break;
+    case DC_ENC_CHANNEL: m_logic->EncodeTab().OnEncodeChannelChanged(index); break;
+    case DC_MAIN_STREAMTYPE: m_logic->EncodeTab().OnStreamTypeChanged(index); break;
+    case DC_MAIN_COMPRESSION: m_logic->EncodeTab().OnCompressionChanged(false, index); break;
+    case DC_SUB_COMPRESSION: m_logic->EncodeTab().OnCompressionChanged(true, index); break;
+    case DC_MAIN_RESOLUTION: m_logic->EncodeTab().OnResolutionChanged(false, index); break;
+    case DC_SUB_RESOLUTION: m_logic->EncodeTab().OnResolutionChanged(true, index); break;
     case DC_MAIN_BITRATE:
     case DC_SUB_BITRATE: {
         const bool sub = id == DC_SUB_BITRATE;
         char16_t buffer[16] = {};
         m_edits[sub ? DC_SUB_CUSTOM : DC_MAIN_CUSTOM]->GetWindowTextW(buffer, 16);
-        m_logic->OnBitRateChanged(sub, index, buffer);
+        m_logic->EncodeTab().OnBitRateChanged(sub, index, buffer);
         break;
     }
-    case DC_MAIN_AUDIOENCODE: m_logic->OnAudioEncodeChanged(false, index); break;
-    case DC_SUB_AUDIOENCODE: m_logic->OnAudioEncodeChanged(true, index); break;
-    case DC_MAIN_SAMPLING: m_logic->OnSamplingRateChanged(false, index); break;
-    case DC_SUB_SAMPLING: m_logic->OnSamplingRateChanged(true, index); break;
-    case DC_IMG_CHANNEL: m_logic->OnImageChannelChanged(index); break;
+    case DC_MAIN_AUDIOENCODE: m_logic->EncodeTab().OnAudioEncodeChanged(false, index); break;
+    case DC_SUB_AUDIOENCODE: m_logic->EncodeTab().OnAudioEncodeChanged(true, index); break;
+    case DC_MAIN_SAMPLING: m_logic->EncodeTab().OnSamplingRateChanged(false, index); break;
+    case DC_SUB_SAMPLING: m_logic->EncodeTab().OnSamplingRateChanged(true, index); break;
+    case DC_IMG_CHANNEL: m_logic->ImageTab().OnImageChannelChanged(index); break;
     case DC_IMG_PROFILE:
-        m_logic->Image().profile.selected = index;
-        m_logic->RequestVideoChannelParams(m_logic->GetSelectedChannel(), index);
+        m_logic->ImageTab().Model().profile.selected = index;
+        m_logic->ImageTab().RequestVideoChannelParams(m_logic->ImageTab().GetSelectedChannel(), index);
         break;
-    case DC_IMG_BACKLIGHT: m_logic->OnBacklightChanged(index); break;
-    case DC_ACS_CHANNEL: m_logic->OnAcsChannelChanged(index); break;
-    case DC_ZAL_NET_TYPE: m_logic->Zal().netType.selected = index; break;
-    case DC_ZAL_AUTH: m_logic->Zal().authMode.selected = index; break;
-    case DC_ACS_CONVERSION: m_logic->OnAcsConversionChanged(index); break;
-    case DC_ACS_PORT: m_logic->OnAcsPortChanged(index); break;
-    case DC_ACS_BITRATE: m_logic->OnAcsBitRateChanged(index); break;
+    case DC_IMG_BACKLIGHT: m_logic->ImageTab().OnBacklightChanged(index); break;
+    case DC_ACS_CHANNEL: m_logic->AcsTab().OnAcsChannelChanged(index); break;
+    case DC_ZAL_NET_TYPE: m_logic->ZalTab().Model().netType.selected = index; break;
+    case DC_ZAL_AUTH: m_logic->ZalTab().Model().authMode.selected = index; break;
+    case DC_ACS_CONVERSION: m_logic->AcsTab().OnAcsConversionChanged(index); break;
+    case DC_ACS_PORT: m_logic->AcsTab().OnAcsPortChanged(index); break;
+    case DC_ACS_BITRATE: m_logic->AcsTab().OnAcsBitRateChanged(index); break;
     default: break;
     }
 }
@@ -1656,17 +1656,17 @@ void CDevConfigEventImp::SF_OnSliderPos(int id, int pos)
     if (id != DC_PERIOD && !m_sliders.count(id))
         BuildSettingsNow();
     switch (id) {
-    case DC_MAIN_FRAME: m_logic->OnFrameRateChanged(false, pos); break;
-    case DC_SUB_FRAME: m_logic->OnFrameRateChanged(true, pos); break;
-    case DC_MAIN_QUALITY: m_logic->OnQualityChanged(false, pos); break;
-    case DC_SUB_QUALITY: m_logic->OnQualityChanged(true, pos); break;
-    case DC_IMG_BRIGHTNESS: m_logic->OnImageSlider(0, pos); break;
-    case DC_IMG_CONTRAST: m_logic->OnImageSlider(1, pos); break;
-    case DC_IMG_GAMMA: m_logic->OnImageSlider(2, pos); break;
-    case DC_IMG_SATURATION: m_logic->OnImageSlider(3, pos); break;
-    case DC_IMG_LEVEL: m_logic->OnImageSlider(4, pos); break;
+    case DC_MAIN_FRAME: m_logic->EncodeTab().OnFrameRateChanged(false, pos); break;
+    case DC_SUB_FRAME: m_logic->EncodeTab().OnFrameRateChanged(true, pos); break;
+    case DC_MAIN_QUALITY: m_logic->EncodeTab().OnQualityChanged(false, pos); break;
+    case DC_SUB_QUALITY: m_logic->EncodeTab().OnQualityChanged(true, pos); break;
+    case DC_IMG_BRIGHTNESS: m_logic->ImageTab().OnImageSlider(0, pos); break;
+    case DC_IMG_CONTRAST: m_logic->ImageTab().OnImageSlider(1, pos); break;
+    case DC_IMG_GAMMA: m_logic->ImageTab().OnImageSlider(2, pos); break;
+    case DC_IMG_SATURATION: m_logic->ImageTab().OnImageSlider(3, pos); break;
+    case DC_IMG_LEVEL: m_logic->ImageTab().OnImageSlider(4, pos); break;
     case DC_PERIOD: // the handles change nothing until "Save"
-        m_logic->OnPeriodSlider(m_period->GetLowerValue(), m_period->GetUpperValue());
+        m_logic->PeriodTab().OnPeriodSlider(m_period->GetLowerValue(), m_period->GetUpperValue());
         break;
     default: break;
     }
@@ -1687,41 +1687,41 @@ void CDevConfigEventImp::RADIO_OnClicked(int checked, int id, POINT)
             m_logic->OnTabClicked(id == DC_TAB_ENCODE ? 0 : id == DC_TAB_IMAGE ? 1 : 2);
         RefreshFrame();
         break;
-    case DC_MAIN_CBR: m_logic->OnBitRateControlChanged(false, 0); break;
-    case DC_MAIN_VBR: m_logic->OnBitRateControlChanged(false, 1); break;
-    case DC_SUB_CBR: m_logic->OnBitRateControlChanged(true, 0); break;
-    case DC_SUB_VBR: m_logic->OnBitRateControlChanged(true, 1); break;
-    case DC_IMG_COLOR: m_logic->OnDayNightChanged(0); break;
-    case DC_IMG_AUTO: m_logic->OnDayNightChanged(1); break;
-    case DC_IMG_BLACKWHITE: m_logic->OnDayNightChanged(2); break;
-    case DC_IMG_SOFT: m_logic->OnColorModeChanged(1); break;
-    case DC_IMG_STANDARD: m_logic->OnColorModeChanged(2); break;
-    case DC_IMG_VIVID: m_logic->OnColorModeChanged(3); break;
+    case DC_MAIN_CBR: m_logic->EncodeTab().OnBitRateControlChanged(false, 0); break;
+    case DC_MAIN_VBR: m_logic->EncodeTab().OnBitRateControlChanged(false, 1); break;
+    case DC_SUB_CBR: m_logic->EncodeTab().OnBitRateControlChanged(true, 0); break;
+    case DC_SUB_VBR: m_logic->EncodeTab().OnBitRateControlChanged(true, 1); break;
+    case DC_IMG_COLOR: m_logic->ImageTab().OnDayNightChanged(0); break;
+    case DC_IMG_AUTO: m_logic->ImageTab().OnDayNightChanged(1); break;
+    case DC_IMG_BLACKWHITE: m_logic->ImageTab().OnDayNightChanged(2); break;
+    case DC_IMG_SOFT: m_logic->ImageTab().OnColorModeChanged(1); break;
+    case DC_IMG_STANDARD: m_logic->ImageTab().OnColorModeChanged(2); break;
+    case DC_IMG_VIVID: m_logic->ImageTab().OnColorModeChanged(3); break;
     case DC_ZAL_TAB_INFO:
     case DC_ZAL_TAB_NET:
-        m_logic->OnZalSubPage(id == DC_ZAL_TAB_NET ? 1 : 0);
+        m_logic->ZalTab().OnZalSubPage(id == DC_ZAL_TAB_NET ? 1 : 0);
         break;
-    case DC_ZAL_ENABLE: m_logic->Zal().enable = checked != 0; break;
-    case DC_ZAL_DIAL: m_logic->Zal().dial = checked != 0; break;
+    case DC_ZAL_ENABLE: m_logic->ZalTab().Model().enable = checked != 0; break;
+    case DC_ZAL_DIAL: m_logic->ZalTab().Model().dial = checked != 0; break;
     case DC_ACS_TAB_CONFIG:
     case DC_ACS_TAB_NETWORK:
-        m_logic->OnAcsSubPage(id == DC_ACS_TAB_NETWORK ? 1 : 0);
+        m_logic->AcsTab().OnAcsSubPage(id == DC_ACS_TAB_NETWORK ? 1 : 0);
         break;
-    case DC_ACS_OSDP: m_logic->OnAcsOsdpClicked(checked != 0); break;
-    case DC_ACS_AUTO: m_logic->Acs().autoEnable = checked != 0; break;
+    case DC_ACS_OSDP: m_logic->AcsTab().OnAcsOsdpClicked(checked != 0); break;
+    case DC_ACS_AUTO: m_logic->AcsTab().Model().autoEnable = checked != 0; break;
     case DC_AND_TAB_APP:
     case DC_AND_TAB_DEBUG:
     case DC_AND_TAB_EXPORT:
-        m_logic->OnAndroidTab(id - DC_AND_TAB_APP);
+        m_logic->AndroidTab().OnAndroidTab(id - DC_AND_TAB_APP);
         break;
     case DC_AND_ON:
     case DC_AND_OFF:
-        m_logic->Android().adbChoice = id == DC_AND_ON ? 1 : 2;
+        m_logic->AndroidTab().Model().adbChoice = id == DC_AND_ON ? 1 : 2;
         RefreshAndroid();
         break;
-    case DC_MAIN_AUDIO: m_logic->Encode().main.audioEnable = checked != 0; break;
-    case DC_SUB_VIDEO: m_logic->OnSubVideoChanged(checked != 0); break;
-    case DC_SUB_AUDIO: m_logic->Encode().sub.audioEnable = checked != 0; break;
+    case DC_MAIN_AUDIO: m_logic->EncodeTab().Model().main.audioEnable = checked != 0; break;
+    case DC_SUB_VIDEO: m_logic->EncodeTab().OnSubVideoChanged(checked != 0); break;
+    case DC_SUB_AUDIO: m_logic->EncodeTab().Model().sub.audioEnable = checked != 0; break;
     default: break;
     }
 }
@@ -1757,11 +1757,11 @@ void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
         return;
     }
     if (id == DC_ACS_TCP_PORT || id == DC_ACS_HOST_PORT) {
-        const std::u16string normal = CDevConfigWindowLogic::NormalizePortText(text);
+        const std::u16string normal = CDevConfigAcsTab::NormalizePortText(text);
         if (id == DC_ACS_TCP_PORT)
-            m_logic->OnAcsTcpPortText(normal);
+            m_logic->AcsTab().OnAcsTcpPortText(normal);
         else
-            m_logic->Acs().hostPort = normal;
+            m_logic->AcsTab().Model().hostPort = normal;
         if (normal != text) {
             m_refreshing = true;
             m_edits[id]->SetWindowTextW(normal.c_str());
@@ -1773,13 +1773,13 @@ void CDevConfigEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
 void CDevConfigEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 {
     if (id == DC_ACS_TCP_PORT) {
-        m_logic->OnAcsTcpPortEntered();
+        m_logic->AcsTab().OnAcsTcpPortEntered();
         return;
     }
     if (id == DC_IMG_NAME && text)
-        m_logic->OnChannelNameEntered(text);
+        m_logic->ImageTab().OnChannelNameEntered(text);
     if ((id == DC_MAIN_CUSTOM || id == DC_SUB_CUSTOM) && text)
-        m_logic->OnCustomBitRateEntered(id == DC_SUB_CUSTOM, text);
+        m_logic->EncodeTab().OnCustomBitRateEntered(id == DC_SUB_CUSTOM, text);
     if (id == DC_DEV_SEARCH)
         SearchTree(false);
     if (id == DC_MULTI_SEARCH)

@@ -267,9 +267,9 @@ TEST_F(BatchConfigTest, PlatformAccessIsClampedToTheRowsArrays)
         row.localSipPort = 5070;
         for (int i = 0; i < 32; ++i) {
             CopyFixedText(row.channelInfo[i].id, "ch" + std::to_string(i));
-            row.channelInfo[i].alarmLevel = 3;
+            row.channelInfo[i].alarmLevel = 1 + i % 4; // each entry's level its own beside its neighbours
             CopyFixedText(row.alarmInfo[i].id, "al" + std::to_string(i));
-            row.alarmInfo[i].alarmLevel = 2;
+            row.alarmInfo[i].alarmLevel = 4 - i % 4;
         }
         row.serverInfo[0].enable = 1;
         CopyFixedText(row.serverInfo[0].sipSvrIp, "192.168.9.200");
@@ -286,9 +286,12 @@ TEST_F(BatchConfigTest, PlatformAccessIsClampedToTheRowsArrays)
     EXPECT_FALSE(t.isMember("civilCode")) << "only members the device has";
     EXPECT_EQ(40, t["channelSum"].asInt());
     ASSERT_EQ(2u, t["channelInfo"].size());
+    EXPECT_EQ("ch0", t["channelInfo"][0]["id"].asString());
+    EXPECT_EQ(1, t["channelInfo"][0]["alarmLevel"].asInt());
     EXPECT_EQ("ch1", t["channelInfo"][1]["id"].asString());
-    EXPECT_EQ(3, t["channelInfo"][1]["alarmLevel"].asInt());
+    EXPECT_EQ(2, t["channelInfo"][1]["alarmLevel"].asInt());
     EXPECT_EQ("al0", t["alarmInfo"][0]["id"].asString());
+    EXPECT_EQ(4, t["alarmInfo"][0]["alarmLevel"].asInt());
     EXPECT_EQ("y", t["alarmInfo"][1]["id"].asString()); // beyond the device's count
     EXPECT_TRUE(t["serverInfo"][0]["enable"].asBool());
     EXPECT_EQ("192.168.9.200", t["serverInfo"][0]["sipSvrIp"].asString());
@@ -332,8 +335,15 @@ TEST_F(BatchConfigTest, AnalyseSwitchesOnTheRecorder)
         auto row = Account<VIDEO_ANALYSE_FEATURE_ENABLE>("192.168.1.120");
         row.nQxrsMode = c.mode;
         row.nChannelCount = 8;
-        for (auto& ch : row.stuChannel)
-            ch.bVehicleDetect = ch.bNonMotorDetect = ch.bHumanTrait = ch.bHumanTraitFeature = c.rulesOn ? 1 : 0;
+        // Each object-detection channel (the even ones; odd channels analyse faces) turns on one
+        // switch of its own, so a rule switched by another rule's member shows.
+        auto on = [&c](int ch, int which) { return c.rulesOn && ch < 8 && ch % 2 == 0 && ch / 2 == which; };
+        for (int ch = 0; ch < static_cast<int>(sizeof row.stuChannel / sizeof row.stuChannel[0]); ++ch) {
+            row.stuChannel[ch].bVehicleDetect = on(ch, 0);
+            row.stuChannel[ch].bNonMotorDetect = on(ch, 1);
+            row.stuChannel[ch].bHumanTrait = on(ch, 2);
+            row.stuChannel[ch].bHumanTraitFeature = on(ch, 3);
+        }
         row.nResultColumn = 12;
         AnalyseRuleRows rows{row};
         Run([&]() { controller->Task_Config_AnalyseRule_Enable(rows); }, c.done);
@@ -342,13 +352,15 @@ TEST_F(BatchConfigTest, AnalyseSwitchesOnTheRecorder)
             const Json::Value& day = configs["QXRS"][ch][0]["Config"];
             EXPECT_EQ(c.autoMode, day["AutoMode"].asString()) << ch;
             EXPECT_EQ(c.dayMode, day["Mode"].asString()) << ch;
-            // Only object-detection channels take the switches (odd channels analyse faces).
             const Json::Value& rules = configs["VideoAnalyseRule"][ch];
             ASSERT_EQ(3u, rules.size()) << ch;
-            const bool on = c.rulesOn && ch % 2 == 0;
-            for (const Json::Value& rule : rules)
-                EXPECT_EQ(on, rule["Enable"].asBool()) << ch << " " << rule["Type"].asString();
-            EXPECT_EQ(on, rules[2]["Config"]["FeatureEnable"].asBool()) << ch;
+            for (const Json::Value& rule : rules) {
+                const std::string type = rule["Type"].asString();
+                const int which = type == "VehicleDetect" ? 0 : type == "NonMotorDetect" ? 1 : 2;
+                EXPECT_EQ(on(ch, which), rule["Enable"].asBool()) << ch << " " << type;
+            }
+            EXPECT_EQ("HumanTrait", rules[2]["Type"].asString());
+            EXPECT_EQ(on(ch, 3), rules[2]["Config"]["FeatureEnable"].asBool()) << ch;
         }
         const std::string result = Cell(10, 2, 12);
         EXPECT_EQ(c.ok == 1, result == "Setting Success") << result;

@@ -190,7 +190,7 @@ protected:
     void TearDown() override
     {
         // A running preview calls the session's worker from its own thread: stop it first.
-        window->StopPreview();
+        window->ImageTab().StopPreview();
         RunAll();
         SessionTest::TearDown();
     }
@@ -282,7 +282,7 @@ TEST_F(DevConfigWindowTest, LoadingACameraFillsTheEncodeTab)
     EXPECT_TRUE(f.encodePage);
     EXPECT_FALSE(f.loading);
     EXPECT_FALSE(f.noDeviceHint);
-    EncodeModel& e = window->Encode();
+    EncodeModel& e = window->EncodeTab().Model();
     // Channel 2 of the camera carries no encode settings (state 4).
     EXPECT_EQ(std::vector<std::u16string>{u"1"}, e.channel.items);
     EXPECT_TRUE(e.channel.enabled) << "all 18 answers arrived";
@@ -316,19 +316,19 @@ TEST_F(DevConfigWindowTest, LoadingACameraFillsTheEncodeTab)
 TEST_F(DevConfigWindowTest, SavingTheEncodeTabWritesTheEditedValuesAndReportsTheCommit)
 {
     Load(0);
-    EncodeModel& e = window->Encode();
+    EncodeModel& e = window->EncodeTab().Model();
     // Pick "Customized" with an empty field: refused before anything is sent.
-    window->OnBitRateChanged(false, static_cast<int>(e.main.bitRate.items.size()) - 1, u"");
+    window->EncodeTab().OnBitRateChanged(false, static_cast<int>(e.main.bitRate.items.size()) - 1, u"");
     named->sets.clear();
-    window->SaveEncodeSettings();
+    window->EncodeTab().SaveEncodeSettings();
     EXPECT_EQ("Attention: Main Defined Bitrate", view->messages.back());
     RunAll();
     EXPECT_EQ(0, named->commits);
-    window->OnBitRateChanged(false, static_cast<int>(e.main.bitRate.items.size()) - 1, u"3000kb");
-    window->OnFrameRateChanged(false, 12);
+    window->EncodeTab().OnBitRateChanged(false, static_cast<int>(e.main.bitRate.items.size()) - 1, u"3000kb");
+    window->EncodeTab().OnFrameRateChanged(false, 12);
     named->sets.clear();
-    window->SaveEncodeSettings();
-    window->SaveEncodeSettings(); // a second "OK" while the first runs
+    window->EncodeTab().SaveEncodeSettings();
+    window->EncodeTab().SaveEncodeSettings(); // a second "OK" while the first runs
     EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
     RunAll();
     EXPECT_EQ(1, named->commits);
@@ -340,7 +340,7 @@ TEST_F(DevConfigWindowTest, SavingTheEncodeTabWritesTheEditedValuesAndReportsThe
     EXPECT_EQ("1080P", sent["Resolution"]["Resolution"]["Select"]["value"].asString());
 
     named->commitResult = false;
-    window->SaveEncodeSettings();
+    window->EncodeTab().SaveEncodeSettings();
     RunAll();
     EXPECT_EQ("Error: Failed to save.", view->messages.back());
 }
@@ -350,10 +350,10 @@ TEST_F(DevConfigWindowTest, NoQueryOrSubmissionForAChannelTheDeviceDoesNotList)
     Load(0);
     named->queries.clear();
     named->sets.clear();
-    window->OnEncodeChannelChanged(1); // only one channel is listed
-    window->Encode().channel.selected = 5;
-    window->OnQueryEncodeInfo(5, false);
-    EXPECT_FALSE(window->SubmitEncodeSettings(false));
+    window->EncodeTab().OnEncodeChannelChanged(1); // only one channel is listed
+    window->EncodeTab().Model().channel.selected = 5;
+    window->EncodeTab().QueryChannel();
+    EXPECT_FALSE(window->EncodeTab().SubmitEncodeSettings(false));
     RunAll();
     EXPECT_TRUE(named->queries.empty());
     EXPECT_TRUE(named->sets.empty());
@@ -364,31 +364,31 @@ TEST_F(DevConfigWindowTest, PictureChangesReachTheDeviceAndFailuresAreShown)
     Load(0);
     window->OnTabClicked(1);
     RunAll();
-    ImageModel& im = window->Image();
+    ImageModel& im = window->ImageTab().Model();
     ASSERT_TRUE(im.loaded);
-    window->OnImageSlider(0, 81);
+    window->ImageTab().OnImageSlider(0, 81);
     const int contrast = im.contrast;
-    window->OnImageSlider(1, contrast + 7); // refused while the first save runs
+    window->ImageTab().OnImageSlider(1, contrast + 7); // refused while the first save runs
     EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
     EXPECT_EQ(contrast, im.contrast);
     RunAll();
     EXPECT_FALSE(window->IsSavePending());
     // Read back through the device library.
-    window->RequestVideoChannelParams(0, im.profile.selected);
+    window->ImageTab().RequestVideoChannelParams(0, im.profile.selected);
     im.brightness = 0;
     RunAll();
     EXPECT_EQ(81, im.brightness);
 
-    window->OnChannelNameEntered(u"North gate");
+    window->ImageTab().OnChannelNameEntered(u"North gate");
     RunAll();
-    window->RequestVideoChannelParams(0, im.profile.selected);
+    window->ImageTab().RequestVideoChannelParams(0, im.profile.selected);
     RunAll();
     EXPECT_EQ(u"North gate", im.channelName);
 
     // The device goes away mid-save: a clear message, and the marker is free again.
     view->messages.clear();
     CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
-    window->OnDayNightChanged(2);
+    window->ImageTab().OnDayNightChanged(2);
     RunAll();
     EXPECT_FALSE(window->IsSavePending());
     ASSERT_FALSE(view->messages.empty());
@@ -414,7 +414,7 @@ TEST(DefaultVideoColorTest, TheReplyEntryOfTheProfileGivesTheDefaults)
         {"not json", 0, inForce},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, CDevConfigWindowLogic::ReadDefaultVideoColor(c.reply, c.profile, inForce)) << c.reply;
+        EXPECT_EQ(c.expected, CDevConfigImageTab::ReadDefaultVideoColor(c.reply, c.profile, inForce)) << c.reply;
 }
 
 TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
@@ -422,17 +422,17 @@ TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
     Load(0);
     window->OnTabClicked(1);
     RunAll();
-    ImageModel& im = window->Image();
+    ImageModel& im = window->ImageTab().Model();
     ASSERT_TRUE(im.loaded);
     im.profile.selected = 0;
-    window->OnBacklightChanged(2);
+    window->ImageTab().OnBacklightChanged(2);
     RunAll();
-    window->OnDayNightChanged(2);
+    window->ImageTab().OnDayNightChanged(2);
     RunAll();
-    window->OnImageSlider(0, 90);
+    window->ImageTab().OnImageSlider(0, 90);
     RunAll();
 
-    window->OnBtnDefault();
+    window->ImageTab().OnBtnDefault();
     RunAll();
     EXPECT_EQ((std::array<int, 4>{{40, 45, 55, 60}}), im.defaults);
     EXPECT_EQ(40, im.brightness);
@@ -443,7 +443,7 @@ TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
     im.brightness = im.gamma = 0;
     im.dayNight = 0;
     im.backlight.selected = 3;
-    window->RequestVideoChannelParams(0, 0);
+    window->ImageTab().RequestVideoChannelParams(0, 0);
     RunAll();
     EXPECT_EQ(40, im.brightness);
     EXPECT_EQ(55, im.gamma);
@@ -451,27 +451,27 @@ TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
     EXPECT_EQ(0, im.backlight.selected);
 
     // Already at the defaults: nothing is written.
-    window->SetVideoDefault(im.defaults);
+    window->ImageTab().SetVideoDefault(im.defaults);
     EXPECT_FALSE(window->IsSavePending());
     // While a save runs: the controls are reset and the write is refused.
     view->messages.clear();
-    window->OnImageSlider(1, 99);
+    window->ImageTab().OnImageSlider(1, 99);
     ASSERT_TRUE(window->IsSavePending());
-    window->SetVideoDefault({{41, 42, 43, 44}});
+    window->ImageTab().SetVideoDefault({{41, 42, 43, 44}});
     EXPECT_EQ(41, im.brightness);
     EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
     RunAll();
 
     // A failed read shows the defaults in force.
     CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
-    window->RequestVideoChannelParams(0, 0);
+    window->ImageTab().RequestVideoChannelParams(0, 0);
     RunAll();
     EXPECT_FALSE(im.loaded);
     EXPECT_EQ(41, im.brightness);
     EXPECT_EQ(44, im.saturation);
     // And a "Default" whose request fails applies them as well.
     im.brightness = 3;
-    window->OnBtnDefault();
+    window->ImageTab().OnBtnDefault();
     RunAll();
     EXPECT_EQ(41, im.brightness);
 }
@@ -480,10 +480,10 @@ TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
 {
     // The first camera has a motion stream only.
     Load(0);
-    StreamModel& m = window->Encode().main;
+    StreamModel& m = window->EncodeTab().Model().main;
     ASSERT_EQ((std::vector<std::u16string>{u"NormalType", u"Motion"}), m.streamType.items);
     named->byStreamType.clear();
-    window->OnStreamTypeChanged(1);
+    window->EncodeTab().OnStreamTypeChanged(1);
     RunAll();
     ASSERT_GE(named->byStreamType.size(), 6u);
     EXPECT_EQ((std::vector<std::string>{"EncodeMode#1", "BitRateControl#1", "ImageQuality#1", "BitRate#1",
@@ -493,7 +493,7 @@ TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
     EXPECT_TRUE(m.resolution.enabled);
     // Saved, the main stream's values go to its motion stream, the sub stream's to its own.
     named->setStreams.clear();
-    window->SaveEncodeSettings();
+    window->EncodeTab().SaveEncodeSettings();
     RunAll();
     for (const char* name : {"EncodeMode", "Frame", "Resolution", "BitRate", "AudioEnable"})
         EXPECT_EQ("1/0", named->setStreams[name]) << name;
@@ -514,7 +514,7 @@ TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
     EXPECT_TRUE(m.compression.enabled);
     EXPECT_TRUE(m.resolution.enabled);
     named->byStreamType.clear();
-    window->OnStreamTypeChanged(2);
+    window->EncodeTab().OnStreamTypeChanged(2);
     RunAll();
     ASSERT_GE(named->byStreamType.size(), 2u);
     EXPECT_EQ("EncodeMode#2", named->byStreamType[0]);
@@ -524,7 +524,7 @@ TEST_F(DevConfigWindowTest, MotionAndAlarmStreamTypesAskTheirOwnSettings)
     EXPECT_FALSE(m.compression.enabled);
     EXPECT_FALSE(m.resolution.enabled);
     // Back to the normal stream: its own lists again.
-    window->OnStreamTypeChanged(0);
+    window->EncodeTab().OnStreamTypeChanged(0);
     RunAll();
     EXPECT_TRUE(m.compression.enabled);
     EXPECT_TRUE(m.resolution.enabled);
@@ -582,7 +582,7 @@ TEST_F(DevConfigWindowTest, TreeSearchesNarrowTheTreesAndWaitForRunningWork)
 TEST_F(DevConfigWindowTest, TheHiddenWatermarkRowIsReadButNeverBlocksTheSave)
 {
     Load(0);
-    EncodeModel& e = window->Encode();
+    EncodeModel& e = window->EncodeTab().Model();
     EXPECT_FALSE(e.watermarkOn); // the camera's record reads zero
     auto record = std::make_shared<__NETDEV_WATERMAKE_CFG>();
     std::memset(record.get(), 0, sizeof(*record));
@@ -602,7 +602,7 @@ TEST_F(DevConfigWindowTest, TheHiddenWatermarkRowIsReadButNeverBlocksTheSave)
     // On, without a text: "OK" still saves.
     const int commits = named->commits;
     view->messages.clear();
-    window->SaveEncodeSettings();
+    window->EncodeTab().SaveEncodeSettings();
     RunAll();
     EXPECT_EQ(commits + 1, named->commits);
     for (const std::string& m : view->messages)
@@ -644,7 +644,7 @@ TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
     window->OnBtnApplyTo();
     window->MultiTree()[0].devices[0].checked = true;
     // The picture records never arrived: nothing to hand over, so no batch.
-    window->Image().color.reset();
+    window->ImageTab().Model().color.reset();
     window->OnBtnConfig();
     EXPECT_FALSE(session->IsBatchConfiguring());
     RunAll();
@@ -694,7 +694,7 @@ TEST(AcsPortTextTest, PortFieldsAreNormalised)
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"100000", u"65535"}, {u"70000", u"65535"}, {u"-5", u"0"}, {u"0080", u"80"}, {u"12ab", u"12"}, {u"", u""}};
     for (const auto& c : cases)
-        EXPECT_EQ(std::u16string(c.second), CDevConfigWindowLogic::NormalizePortText(c.first));
+        EXPECT_EQ(std::u16string(c.second), CDevConfigAcsTab::NormalizePortText(c.first));
 }
 
 class AcsTabTest : public DevConfigWindowTest {
@@ -717,12 +717,12 @@ protected:
 
 TEST_F(AcsTabTest, LoadShowsTheControllersValuesAndTheTcpPortSaveReachesIt)
 {
-    AcsModel& a = window->Acs();
+    AcsModel& a = window->AcsTab().Model();
     EXPECT_EQ(4, window->PageCode());
     EXPECT_EQ(2u, a.channel.items.size()); // two doors
     EXPECT_EQ(u"37777", a.tcpPort);
     a.tcpPort = u"80";
-    window->OnAcsSaveTcpPort();
+    window->AcsTab().OnAcsSaveTcpPort();
     EXPECT_EQ(u"1025", a.tcpPort); // below 1025 is raised before it is sent
     RunAll();
     EXPECT_EQ("Attention: Save TcpPort succeed.", view->messages.back());
@@ -732,7 +732,7 @@ TEST_F(AcsTabTest, LoadShowsTheControllersValuesAndTheTcpPortSaveReachesIt)
     // The controller goes away: the field shows the last confirmed port again.
     CorvaSetDeviceOnline("02:51:4c:10:00:02", 0);
     a.tcpPort = u"4000";
-    window->OnAcsSaveTcpPort();
+    window->AcsTab().OnAcsSaveTcpPort();
     RunAll();
     EXPECT_EQ("Error: Save TcpPort failed.", view->messages.back());
     EXPECT_EQ(u"1025", a.tcpPort);
@@ -741,39 +741,39 @@ TEST_F(AcsTabTest, LoadShowsTheControllersValuesAndTheTcpPortSaveReachesIt)
 TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
 {
     QDir().mkpath("acs-out");
-    window->OnAcsExport("acs-out");
-    EXPECT_TRUE(window->Acs().busy);
-    window->OnAcsExport("acs-out"); // a second press while it runs does nothing
-    ASSERT_TRUE(RunUntil([&] { return !window->Acs().busy; }));
+    window->AcsTab().OnAcsExport("acs-out");
+    EXPECT_TRUE(window->AcsTab().Model().busy);
+    window->AcsTab().OnAcsExport("acs-out"); // a second press while it runs does nothing
+    ASSERT_TRUE(RunUntil([&] { return !window->AcsTab().Model().busy; }));
     EXPECT_EQ("Attention: Export SysLog succeed.", view->messages.back());
     const std::string xml = ReadFile("acs-out/SysLog_192.168.1.20.xml");
     EXPECT_NE(std::string::npos, xml.find("<systemLog>")) << xml;
     EXPECT_NE(std::string::npos, xml.find("<LogType>Reboot</LogType>")) << xml;
 
-    window->OnAcsExport("no-such-folder");
+    window->AcsTab().OnAcsExport("no-such-folder");
     EXPECT_EQ("Error: The path is invalid.", view->messages.back());
-    EXPECT_FALSE(window->Acs().busy);
+    EXPECT_FALSE(window->AcsTab().Model().busy);
 
     // A folder the export check refuses (too long, disk full, read only) keeps the previous one.
-    const std::string kept = window->Acs().exportFolder;
+    const std::string kept = window->AcsTab().Model().exportFolder;
     QDir().mkpath("acs-full");
     view->exportFolderOk = false;
-    window->OnAcsExport("acs-full");
+    window->AcsTab().OnAcsExport("acs-full");
     ASSERT_FALSE(view->checkedFolders.empty());
     EXPECT_EQ("acs-full", view->checkedFolders.back());
-    EXPECT_FALSE(window->Acs().busy);
-    EXPECT_EQ(kept, window->Acs().exportFolder);
+    EXPECT_FALSE(window->AcsTab().Model().busy);
+    EXPECT_EQ(kept, window->AcsTab().Model().exportFolder);
 }
 
 TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
 {
-    AcsModel& a = window->Acs();
+    AcsModel& a = window->AcsTab().Model();
     a.hostPort.clear();
-    window->OnAcsSaveAutoRegister();
+    window->AcsTab().OnAcsSaveAutoRegister();
     EXPECT_EQ("Attention: Port is null.", view->messages.back());
     a.hostPort = u"7000";
     a.hostIP = u"10.0.0.300";
-    window->OnAcsSaveAutoRegister();
+    window->AcsTab().OnAcsSaveAutoRegister();
     EXPECT_EQ("Error: Invalid IP address.", view->messages.back());
     // The apply-to preparation refuses the same input, so no run starts.
     EXPECT_FALSE(window->PrepareApplyTo(11));
@@ -781,7 +781,7 @@ TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
     a.hostIP = u"10.0.0.30";
     EXPECT_TRUE(window->PrepareApplyTo(4));
     AUTO_REGISTER_INFO info;
-    ASSERT_TRUE(window->FillAutoRegisterInfo(&info));
+    ASSERT_TRUE(window->AcsTab().FillAutoRegisterInfo(&info));
     EXPECT_STREQ("10.0.0.30", info.szServerAddr);
     EXPECT_EQ(7000, info.nServerPort);
 }
@@ -790,20 +790,20 @@ TEST_F(DevConfigWindowTest, AndroidAppAddressIsOneDottedAddressAndNotTheBroadcas
 {
     for (const char* text : {"10.0.0.300", "010.0.0.31", "255.255.255.255", "", " 10.0.0.31", "10.0.31", "::1"}) {
         view->messages.clear();
-        window->OnAndroidModify(text);
+        window->AndroidTab().OnAndroidModify(text);
         ASSERT_FALSE(view->messages.empty()) << text;
         EXPECT_EQ("Error: Invalid IP address.", view->messages.back()) << text;
-        EXPECT_EQ("", window->Android().appAddress) << text;
+        EXPECT_EQ("", window->AndroidTab().Model().appAddress) << text;
     }
     // Apply to several devices in the address mode takes only a modified address.
-    window->OnAndroidTab(0);
+    window->AndroidTab().OnAndroidTab(0);
     EXPECT_FALSE(window->PrepareApplyTo(5));
     EXPECT_EQ("Error: Invalid IP address.", view->messages.back());
 
     view->messages.clear();
-    window->OnAndroidModify("10.0.0.31");
-    EXPECT_EQ("10.0.0.31", window->Android().appAddress);
-    ASSERT_TRUE(RunUntil([&] { return !window->Android().busy; }));
+    window->AndroidTab().OnAndroidModify("10.0.0.31");
+    EXPECT_EQ("10.0.0.31", window->AndroidTab().Model().appAddress);
+    ASSERT_TRUE(RunUntil([&] { return !window->AndroidTab().Model().busy; }));
     const size_t shown = view->messages.size();
     EXPECT_TRUE(window->PrepareApplyTo(5));
     EXPECT_EQ(shown, view->messages.size());
@@ -818,9 +818,9 @@ TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSetti
     window->AddDeviceToDevTree(Device("192.168.1.30", "ZAL", "02:51:4c:10:00:03"), 0);
     window->SetSelectedDevice(0);
     window->SelectDevice();
-    ASSERT_TRUE(RunUntil([&] { return window->Frame().zalTab && !window->Zal().hardware.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().zalTab && !window->ZalTab().Model().hardware.empty(); }));
     RunAll();
-    ZalModel& z = window->Zal();
+    ZalModel& z = window->ZalTab().Model();
     EXPECT_EQ(6, window->PageCode());
     EXPECT_EQ(u"3/8", z.inputs);
     EXPECT_EQ(u"1/4", z.outputs);
@@ -829,12 +829,12 @@ TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSetti
 
     // The first switch to the settings reads them; the second does not.
     CorvaClearCallLog();
-    window->OnZalSubPage(1);
+    window->ZalTab().OnZalSubPage(1);
     RunAll();
     const int calls = CorvaGetCallLogCount();
     EXPECT_GT(calls, 0);
-    window->OnZalSubPage(0);
-    window->OnZalSubPage(1);
+    window->ZalTab().OnZalSubPage(0);
+    window->ZalTab().OnZalSubPage(1);
     RunAll();
     EXPECT_EQ(calls, CorvaGetCallLogCount());
     EXPECT_EQ(u"FDD-LTE", z.netType.SelectedText());
@@ -845,9 +845,9 @@ TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSetti
     z.apn = u"apn.example";
     z.dialNumber = std::u16string(40, u'9'); // written with its first 31 characters
     z.authMode.selected = 2;
-    window->ApplyNetSetting();
+    window->ZalTab().ApplyNetSetting();
     RunAll();
-    window->RefreshNetSetting();
+    window->ZalTab().RefreshNetSetting();
     RunAll();
     EXPECT_EQ(u"apn.example", z.apn);
     EXPECT_EQ(std::u16string(31, u'9'), z.dialNumber);
@@ -857,35 +857,35 @@ TEST_F(DevConfigWindowTest, AlarmControllerTabShowsCountsAndWritesTheMobileSetti
 TEST_F(DevConfigWindowTest, DayPeriodIsShownAndSavedOnTheFourMinuteAxis)
 {
     tagNET_VIDEOIN_SWITCH_MODE_INFO r;
-    ASSERT_TRUE(CDevConfigWindowLogic::PeriodRecord(90, 270, &r)); // 06:00 to 18:00
+    ASSERT_TRUE(CDevConfigPeriodTab::PeriodRecord(90, 270, &r)); // 06:00 to 18:00
     EXPECT_EQ((std::vector<int>{2, 6, 0, 18, 0}),
               (std::vector<int>{r.emSwitchMode, r.nDayStartHour, r.nDayStartMinute, r.nDayEndHour, r.nDayEndMinute}));
-    EXPECT_TRUE(CDevConfigWindowLogic::PeriodRecord(100, 100, &r)); // equal ends are accepted
-    EXPECT_FALSE(CDevConfigWindowLogic::PeriodRecord(200, 100, &r));
-    EXPECT_EQ(360, CDevConfigWindowLogic::PeriodPosition(24, 0));
-    EXPECT_EQ(1, CDevConfigWindowLogic::PeriodPosition(0, 7));
+    EXPECT_TRUE(CDevConfigPeriodTab::PeriodRecord(100, 100, &r)); // equal ends are accepted
+    EXPECT_FALSE(CDevConfigPeriodTab::PeriodRecord(200, 100, &r));
+    EXPECT_EQ(360, CDevConfigPeriodTab::PeriodPosition(24, 0));
+    EXPECT_EQ(1, CDevConfigPeriodTab::PeriodPosition(0, 7));
 
     Load(0);
     window->OnTabClicked(2);
     EXPECT_FALSE(window->Frame().tabsEnabled); // until the period arrives
     RunAll();
     EXPECT_TRUE(window->Frame().tabsEnabled);
-    EXPECT_TRUE(window->Period().enabled);
-    window->Period().lower = 200;
-    window->Period().upper = 100;
-    window->SavePeriod();
+    EXPECT_TRUE(window->PeriodTab().Model().enabled);
+    window->PeriodTab().Model().lower = 200;
+    window->PeriodTab().Model().upper = 100;
+    window->PeriodTab().SavePeriod();
     EXPECT_EQ("Error: The time is invalid.", view->messages.back());
-    window->Period().lower = 75;  // 05:00
-    window->Period().upper = 300; // 20:00
-    window->SavePeriod();
+    window->PeriodTab().Model().lower = 75;  // 05:00
+    window->PeriodTab().Model().upper = 300; // 20:00
+    window->PeriodTab().SavePeriod();
     RunAll();
     EXPECT_EQ("Attention: Save config file succeed.", view->messages.back());
-    window->Period() = PeriodModel();
+    window->PeriodTab().Model() = PeriodModel();
     window->OnTabClicked(0);
     window->OnTabClicked(2);
     RunAll();
-    EXPECT_EQ(75, window->Period().lower);
-    EXPECT_EQ(300, window->Period().upper);
+    EXPECT_EQ(75, window->PeriodTab().Model().lower);
+    EXPECT_EQ(300, window->PeriodTab().Model().upper);
 }
 
 TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
@@ -917,11 +917,11 @@ TEST_F(DevConfigWindowTest, AnAudioEncodingTheListLeavesOutIsNeitherReplacedNorW
     a["AudioFrequency"]["Select"]["value"] = 8000;
     named->answers["AudioEncode"] = a;
     Load(0);
-    const ListModel& list = window->Encode().main.audioEncode;
+    const ListModel& list = window->EncodeTab().Model().main.audioEncode;
     EXPECT_EQ((std::vector<std::u16string>{u"G.711A", u"G.711Mu"}), list.items); // no PCM for a camera
     EXPECT_EQ(-1, list.selected);
     named->sets.clear();
-    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    ASSERT_TRUE(window->EncodeTab().SubmitEncodeSettings(false));
     RunAll();
     for (const auto& set : named->sets)
         EXPECT_NE("AudioEncode", set.first);
@@ -952,8 +952,8 @@ TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritt
     a["Sub1AudioFrequency"]["Select"]["value"] = 8000;
     named->answers["Sub1AudioEncode"] = a;
     Load(0);
-    StreamModel& m = window->Encode().main;
-    StreamModel& s = window->Encode().sub;
+    StreamModel& m = window->EncodeTab().Model().main;
+    StreamModel& s = window->EncodeTab().Model().sub;
     window->OnQueryAudioEncodeEx2(AudioFormats({{2, 8000}, {8, 16000}, {2, 16000}, {8, 48000}, {2, 32000}}));
     EXPECT_EQ((std::vector<std::u16string>{u"16000", u"48000"}), m.samplingRate.items);
     EXPECT_EQ(1, m.samplingRate.selected);
@@ -962,23 +962,23 @@ TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritt
     EXPECT_TRUE(m.samplingRate.enabled);
 
     // Another encoding: its frequencies, none chosen, nothing asked of the device.
-    window->OnAudioEncodeChanged(false, 0);
+    window->EncodeTab().OnAudioEncodeChanged(false, 0);
     EXPECT_EQ((std::vector<std::u16string>{u"8000", u"16000", u"32000"}), m.samplingRate.items);
     EXPECT_EQ(-1, m.samplingRate.selected);
     EXPECT_EQ(0, window->PendingReads());
-    window->OnSamplingRateChanged(false, 2);
-    window->OnSamplingRateChanged(true, 1);
+    window->EncodeTab().OnSamplingRateChanged(false, 2);
+    window->EncodeTab().OnSamplingRateChanged(true, 1);
     named->sets.clear();
-    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    ASSERT_TRUE(window->EncodeTab().SubmitEncodeSettings(false));
     RunAll();
     ASSERT_EQ(18u, named->sets.size());
     EXPECT_EQ("AudioSF", named->sets.back().first);
     EXPECT_EQ(32000, named->sets.back().second["AudioFrequency"]["Select"]["value"].asInt());
     EXPECT_EQ(16000, named->sets.back().second["Sub1AudioFrequency"]["Select"]["value"].asInt());
     // No frequency chosen: the one the device named is kept, never 0 Hz.
-    window->OnAudioEncodeChanged(false, 1);
+    window->EncodeTab().OnAudioEncodeChanged(false, 1);
     named->sets.clear();
-    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    ASSERT_TRUE(window->EncodeTab().SubmitEncodeSettings(false));
     RunAll();
     EXPECT_EQ(48000, named->sets.back().second["AudioFrequency"]["Select"]["value"].asInt());
 
@@ -993,10 +993,10 @@ TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritt
     window->SetSamplingUnsupported(true);
     const std::vector<std::u16string> before = m.samplingRate.items;
     window->OnQueryAudioEncodeEx2(AudioFormats({{8, 44100}}));
-    window->OnAudioEncodeChanged(false, 0);
+    window->EncodeTab().OnAudioEncodeChanged(false, 0);
     EXPECT_EQ(before, m.samplingRate.items);
     named->sets.clear();
-    ASSERT_TRUE(window->SubmitEncodeSettings(false));
+    ASSERT_TRUE(window->EncodeTab().SubmitEncodeSettings(false));
     RunAll();
     EXPECT_EQ(17u, named->sets.size());
     for (const auto& set : named->sets)
@@ -1012,8 +1012,8 @@ TEST_F(DevConfigWindowTest, ChangesAskAgainForWhatDependsOnThem)
     a["Sub1EncodeMode"] = List({{2, "H.264"}, {5, "MJPG"}}, 2);
     named->answers["Sub1EncodeMode"] = a;
     Load(0);
-    StreamModel& m = window->Encode().main;
-    StreamModel& s = window->Encode().sub;
+    StreamModel& m = window->EncodeTab().Model().main;
+    StreamModel& s = window->EncodeTab().Model().sub;
     EXPECT_EQ(u"1.3M", m.resolution.SelectedText()); // shown as people write it
     auto asked = [&](size_t from) {
         std::vector<std::string> out;
@@ -1024,52 +1024,52 @@ TEST_F(DevConfigWindowTest, ChangesAskAgainForWhatDependsOnThem)
 
     // MJPG: CBR without quality, held there; only the resolutions and the bit rate are asked.
     size_t from = named->queries.size();
-    window->OnCompressionChanged(false, 2);
+    window->EncodeTab().OnCompressionChanged(false, 2);
     RunAll();
     EXPECT_EQ((std::vector<std::string>{"Resolution", "BitRate", "Frame"}), asked(from));
     EXPECT_EQ(0, m.bitRateControl);
     EXPECT_FALSE(m.quality.enabled);
     EXPECT_TRUE(m.controlEnabled);
-    window->OnBitRateControlChanged(false, 1);
+    window->EncodeTab().OnBitRateControlChanged(false, 1);
     EXPECT_EQ(0, m.bitRateControl);
     from = named->queries.size();
-    window->OnCompressionChanged(false, 1);
+    window->EncodeTab().OnCompressionChanged(false, 1);
     RunAll();
     EXPECT_EQ((std::vector<std::string>{"Resolution", "BitRateControl", "ImageQuality", "BitRate", "Frame"}),
               asked(from));
-    window->OnBitRateControlChanged(false, 0); // the lock is gone
+    window->EncodeTab().OnBitRateControlChanged(false, 0); // the lock is gone
     EXPECT_EQ(0, m.bitRateControl);
 
     from = named->queries.size();
-    window->OnCompressionChanged(true, 1);
+    window->EncodeTab().OnCompressionChanged(true, 1);
     RunAll();
     EXPECT_EQ((std::vector<std::string>{"Sub1Resolution", "Sub1BitRate", "Sub1Frame"}), asked(from));
     EXPECT_FALSE(s.controlEnabled);
-    window->OnBitRateControlChanged(true, 1);
+    window->EncodeTab().OnBitRateControlChanged(true, 1);
     EXPECT_EQ(0, s.bitRateControl);
     from = named->queries.size();
-    window->OnCompressionChanged(true, 0);
+    window->EncodeTab().OnCompressionChanged(true, 0);
     RunAll();
     EXPECT_EQ((std::vector<std::string>{"Sub1Resolution", "Sub1BitRateControl", "Sub1ImageQuality", "Sub1BitRate",
                                         "Sub1Frame"}),
               asked(from));
 
     // The frame rate: the bit rate and the sub frame rate, by list positions.
-    window->OnResolutionChanged(false, 0);
+    window->EncodeTab().OnResolutionChanged(false, 0);
     RunAll();
     m.frame.position = 20;
     named->withValues.clear();
-    window->OnFrameRateChanged(false, 20); // unchanged: nothing
+    window->EncodeTab().OnFrameRateChanged(false, 20); // unchanged: nothing
     EXPECT_TRUE(named->withValues.empty());
-    window->OnFrameRateChanged(false, 12);
+    window->EncodeTab().OnFrameRateChanged(false, 12);
     RunAll();
     ASSERT_GE(named->withValues.size(), 2u);
     EXPECT_EQ("BitRate(0,0,0)", named->withValues[0]);
     EXPECT_EQ("Sub1Frame(0,0,0)", named->withValues[1]);
-    window->OnResolutionChanged(false, 1);
+    window->EncodeTab().OnResolutionChanged(false, 1);
     RunAll();
     named->withValues.clear();
-    window->OnFrameRateChanged(false, 14);
+    window->EncodeTab().OnFrameRateChanged(false, 14);
     RunAll();
     ASSERT_GE(named->withValues.size(), 2u);
     EXPECT_EQ("BitRate(1,0,0)", named->withValues[0]);
@@ -1079,7 +1079,7 @@ TEST_F(DevConfigWindowTest, ChangesAskAgainForWhatDependsOnThem)
 TEST_F(DevConfigWindowTest, CustomBitRateAndSubVideoEditingRules)
 {
     Load(0);
-    StreamModel& m = window->Encode().main; // range 64..4096
+    StreamModel& m = window->EncodeTab().Model().main; // range 64..4096
     struct Case {
         const char16_t* typed;
         const char16_t* kept;
@@ -1098,20 +1098,20 @@ TEST_F(DevConfigWindowTest, CustomBitRateAndSubVideoEditingRules)
     for (const Case& c : cases) {
         view->messages.clear();
         m.customBitRate = u"7";
-        window->OnCustomBitRateEntered(false, c.typed);
+        window->EncodeTab().OnCustomBitRateEntered(false, c.typed);
         EXPECT_EQ(std::u16string(c.kept), m.customBitRate) << N(c.typed);
         EXPECT_EQ(c.message, view->messages.empty() ? std::string() : view->messages.back()) << N(c.typed);
     }
     m.customBitRate = u"7";
-    window->OnCustomBitRateEntered(false, u"");
+    window->EncodeTab().OnCustomBitRateEntered(false, u"");
     EXPECT_EQ(u"7", m.customBitRate);
 
-    StreamModel& s = window->Encode().sub;
+    StreamModel& s = window->EncodeTab().Model().sub;
     s.audioEnable = true;
-    window->OnSubVideoChanged(false);
+    window->EncodeTab().OnSubVideoChanged(false);
     EXPECT_FALSE(s.audioEnable);
     EXPECT_FALSE(s.audioEnableEnabled);
-    window->OnSubVideoChanged(true);
+    window->EncodeTab().OnSubVideoChanged(true);
     EXPECT_TRUE(s.videoEnable);
     EXPECT_FALSE(s.audioEnable);
     EXPECT_TRUE(s.audioEnableEnabled);
@@ -1123,23 +1123,23 @@ TEST_F(DevConfigWindowTest, BacklightLevelsAreTheModesOwnAndRefusedChangesGoBack
     CorvaClearCallLog();
     window->OnTabClicked(1);
     RunAll();
-    ImageModel& im = window->Image();
+    ImageModel& im = window->ImageTab().Model();
     ASSERT_TRUE(im.loaded);
     // A successful load writes the three records straight back.
     EXPECT_EQ((std::vector<std::string>{"NetSetConfigByCommand::1301:0", "NetSetConfigByCommand::1309:0",
                                         "NetSetConfigByCommand::1316:0"}),
               Calls("NetSetConfigByCommand"));
-    window->OnBacklightChanged(2); // WDR, never set: 50
+    window->ImageTab().OnBacklightChanged(2); // WDR, never set: 50
     EXPECT_EQ(50, im.level);
     RunAll();
-    window->OnImageSlider(4, 70);
+    window->ImageTab().OnImageSlider(4, 70);
     RunAll();
-    window->OnBacklightChanged(3); // HLC, never set: 50
+    window->ImageTab().OnBacklightChanged(3); // HLC, never set: 50
     EXPECT_EQ(50, im.level);
     RunAll();
-    window->OnImageSlider(4, 30);
+    window->ImageTab().OnImageSlider(4, 30);
     RunAll();
-    window->OnBacklightChanged(2);
+    window->ImageTab().OnBacklightChanged(2);
     EXPECT_EQ(70, im.level);
     RunAll();
     int32_t record[10] = {40, 0};
@@ -1149,41 +1149,41 @@ TEST_F(DevConfigWindowTest, BacklightLevelsAreTheModesOwnAndRefusedChangesGoBack
     EXPECT_EQ(30, record[9]); // HLC level
     im.level = 1;
     im.backlight.selected = 0;
-    window->RequestVideoChannelParams(0, 0);
+    window->ImageTab().RequestVideoChannelParams(0, 0);
     RunAll();
     EXPECT_EQ(2, im.backlight.selected);
     EXPECT_EQ(70, im.level);
 
     // With a save pending the backlight list, the day/night radios and the sliders go back.
-    window->OnImageSlider(0, 33);
+    window->ImageTab().OnImageSlider(0, 33);
     ASSERT_TRUE(window->IsSavePending());
     view->messages.clear();
-    window->OnBacklightChanged(0);
+    window->ImageTab().OnBacklightChanged(0);
     EXPECT_EQ(2, im.backlight.selected);
     const int dayNight = im.dayNight;
-    window->OnDayNightChanged(dayNight == 2 ? 0 : 2);
+    window->ImageTab().OnDayNightChanged(dayNight == 2 ? 0 : 2);
     EXPECT_EQ(dayNight, im.dayNight);
-    window->OnImageSlider(1, im.contrast == 5 ? 6 : 5);
-    const int frame = window->Encode().main.frame.position;
-    window->OnFrameRateChanged(false, frame == 12 ? 13 : 12);
-    EXPECT_EQ(frame, window->Encode().main.frame.position);
+    window->ImageTab().OnImageSlider(1, im.contrast == 5 ? 6 : 5);
+    const int frame = window->EncodeTab().Model().main.frame.position;
+    window->EncodeTab().OnFrameRateChanged(false, frame == 12 ? 13 : 12);
+    EXPECT_EQ(frame, window->EncodeTab().Model().main.frame.position);
     EXPECT_EQ(std::vector<std::string>(4, "Attention: Setting,please wait..."), view->messages);
     RunAll();
 
     // Enter in an empty name: said, and the device's name is back.
     im.channelName = u"Typed";
-    window->OnChannelNameEntered(u"");
+    window->ImageTab().OnChannelNameEntered(u"");
     EXPECT_EQ("Attention: Channel name can't be empty.", view->messages.back());
     EXPECT_EQ(u"Gate", im.channelName);
     EXPECT_FALSE(window->IsSavePending());
 
     // Not read: the IMAGE tab's sliders are refused as unsupported.
     CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
-    window->RequestVideoChannelParams(0, 0);
+    window->ImageTab().RequestVideoChannelParams(0, 0);
     RunAll();
     ASSERT_FALSE(im.loaded);
     view->messages.clear();
-    window->OnImageSlider(0, 12);
+    window->ImageTab().OnImageSlider(0, 12);
     EXPECT_EQ(std::vector<std::string>{"Attention: Video effect setting is not supported."}, view->messages);
 }
 
@@ -1235,13 +1235,13 @@ TEST_F(DevConfigWindowTest, AndroidApplyToIsCheckedAtTheButton)
     };
     for (const Case& c : cases) {
         view->messages.clear();
-        window->OnAndroidTab(c.tab);
-        window->Android().appAddress = c.address;
-        window->Android().busy = c.busy;
+        window->AndroidTab().OnAndroidTab(c.tab);
+        window->AndroidTab().Model().appAddress = c.address;
+        window->AndroidTab().Model().busy = c.busy;
         window->OnBtnApplyTo();
         EXPECT_EQ(c.message, view->messages.empty() ? std::string() : view->messages.back()) << c.address;
         EXPECT_EQ(*c.message == 0, window->Frame().applyTo) << c.address;
-        window->Android().busy = false;
+        window->AndroidTab().Model().busy = false;
         window->OnBtnReturn();
     }
     window->OnBtnApplyTo();
@@ -1251,13 +1251,13 @@ TEST_F(DevConfigWindowTest, AndroidApplyToIsCheckedAtTheButton)
     window->OnBtnReturn();
     QDir().mkpath("panel-logs");
     QDir().mkpath("panel-full");
-    ASSERT_TRUE(window->OnAndroidSelectFolder("panel-logs"));
-    const std::string kept = window->Android().exportFolder;
+    ASSERT_TRUE(window->AndroidTab().OnAndroidSelectFolder("panel-logs"));
+    const std::string kept = window->AndroidTab().Model().exportFolder;
     view->exportFolderOk = false;
-    EXPECT_FALSE(window->OnAndroidSelectFolder("panel-full"));
+    EXPECT_FALSE(window->AndroidTab().OnAndroidSelectFolder("panel-full"));
     ASSERT_FALSE(view->checkedFolders.empty());
     EXPECT_EQ("panel-full", view->checkedFolders.back());
-    EXPECT_EQ(kept, window->Android().exportFolder);
+    EXPECT_EQ(kept, window->AndroidTab().Model().exportFolder);
 }
 
 TEST_F(DevConfigWindowTest, IndoorMonitorInputIsCheckedWhenApplyToIsPressed)

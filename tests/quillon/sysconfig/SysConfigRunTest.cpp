@@ -308,7 +308,10 @@ TEST_F(SysConfigFixture, TimeOperationsSetTheDeviceClock)
     Add(1, "IPC");
     Add(14, "ACS");
     Add(15, "ZDO");
-    EXPECT_EQ(0, ui->SetManualTime(1999, 1, 2, 3, 4, 5));
+    // The years 2000 to 2099, each edge from both sides.
+    for (const auto& year : {std::make_pair(1999, 0), std::make_pair(2000, 1), std::make_pair(2099, 1),
+                             std::make_pair(2100, 0)})
+        EXPECT_EQ(year.second, ui->SetManualTime(year.first, 1, 2, 3, 4, 5)) << year.first;
     EXPECT_EQ(1, ui->SetManualTime(2031, 7, 8, 9, 10, 11));
     Run(SYSCONFIG_MANUAL_SYNC, 1);
     for (int n : {1, 14, 15}) {

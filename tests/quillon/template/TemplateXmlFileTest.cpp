@@ -32,35 +32,41 @@ void SetWide(char16_t* field, const std::u16string& text)
     field[text.size()] = u'\0';
 }
 
-tagTEMPLATEINFO Sample(const std::u16string& kind, const std::u16string& name)
+// Every number its own; the nine switch-like members are coded in binary over
+// the reads (`pass` 0 to 3), so any two of them differ in one read and each is
+// set in one.
+tagTEMPLATEINFO Sample(const std::u16string& kind, const std::u16string& name, int pass = 0)
 {
     tagTEMPLATEINFO t {};
     SetWide(t.TemplateName, name);
     SetWide(t.DeviceType, kind);
     t.VideoColor = {1, TEMPLATE_COLOR_BRIGHT, 55, 48, 50, 60, 0};
-    t.BLCMode = {1, 2, 77, 0, 0};
+    t.BLCMode = {1, 2, 77, 33, 0};
     t.DayNightMode = {1, 2, 0};
-    t.FileManageMode = {1, TEMPLATE_FILEMANAGE_BYTIME, 7, 30, 0, 19, 15, 59};
+    t.FileManageMode = {1, TEMPLATE_FILEMANAGE_BYTIME, 7, 30, 12, 19, 15, 59};
     TEMPLATE_ENCODE_INFO& e = t.Encode;
-    e.MStreamNType = 1;
     e.MStreamNHeight = 1080;
     e.MStreamNWidth = 1920;
     e.MStreamNFrameRate = 25;
-    e.MStreamNBitRateControl = 1;
     e.MStreamNImageQuality = 4;
     e.MStreamNBitRate = 4096;
-    e.MVideoStandard = 1;
-    e.MAudioEnable = 1;
-    e.EStreamNType = 0;
     e.EStreamNHeight = 288;
     e.EStreamNWidth = 352;
     e.EStreamNFrameRate = 15;
     e.EStreamNImageQuality = 3;
     e.EStreamNBitRate = 512;
-    e.EStreamMEnable = 1;
+    int32_t TEMPLATE_ENCODE_INFO::*const switches[] = {
+        &TEMPLATE_ENCODE_INFO::MStreamNType,  &TEMPLATE_ENCODE_INFO::MStreamNBitRateControl,
+        &TEMPLATE_ENCODE_INFO::MVideoStandard, &TEMPLATE_ENCODE_INFO::MAudioEnable,
+        &TEMPLATE_ENCODE_INFO::EStreamNType,  &TEMPLATE_ENCODE_INFO::EStreamNBitRateControl,
+        &TEMPLATE_ENCODE_INFO::EVideoStandard, &TEMPLATE_ENCODE_INFO::EStreamMEnable,
+        &TEMPLATE_ENCODE_INFO::EAudioEnable};
+    for (int i = 0; i < 9; ++i)
+        e.*switches[i] = ((i + 1) >> pass) & 1;
     std::strcpy(e.MStreamNCodeMode, "H.264H");
     std::strcpy(e.EStreamNCodeMode, "MJPG");
     std::strcpy(e.MAudioEncode, "G.711A");
+    std::strcpy(e.EAudioEncode, "G.726");
     return t;
 }
 
@@ -79,8 +85,9 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 TEST(TemplateFile, EveryKindSavesAndLoadsBackUnchanged)
 {
+    int pass = 0;
     for (const std::u16string kind : {u"IPC", u"DVR", u"NVR", u"SD"}) {
-        const tagTEMPLATEINFO written = Sample(kind, u"Front door");
+        const tagTEMPLATEINFO written = Sample(kind, u"Front door", pass++);
         ASSERT_EQ(WriteTemplateFile("Front door.xml", written), TEMPLATE_SAVE_OK);
         const std::string text = ReadFile("Front door.xml");
         EXPECT_EQ(text.rfind("<" + std::string(kind.begin(), kind.end()) + ">", 0), 0u) << text;  // no declaration
@@ -271,7 +278,7 @@ TEST(TemplateRecord, SameTemplateCountsTheByTimeWindowOnly)
     d.FileManageMode.StartTimeHour = 3;
     EXPECT_TRUE(IsSameTemplateInfo(c, d));
     d = a;
-    d.Encode.EAudioEnable = 1;
+    d.Encode.EAudioEnable = !a.Encode.EAudioEnable;
     EXPECT_FALSE(IsSameTemplateInfo(a, d));
     d = a;
     std::strcpy(d.Encode.EAudioEncode, "AAC");

@@ -39,14 +39,14 @@ protected:
         CopyFixedText(p->roomNo, "1-2");
         CopyFixedText(p->mainIp, "192.168.4.9");
         p->mainSubKind = 2;
-        CopyFixedText(p->mainUser, "admin");
+        CopyFixedText(p->mainUser, "main12");
         CopyFixedText(p->mainPassword, "Main9");
         p->sshEnable = 0;
         CopyFixedText(p->sipServerIp, "192.168.4.31");
         p->sipServerPort = 5070;
         CopyFixedText(p->sipRegisterPassword, "Reg9");
         CopyFixedText(p->sipRealm, "vdp.test");
-        CopyFixedText(p->loginUser, "1-2");
+        CopyFixedText(p->loginUser, "sip12"); // not the room number: a swap shows
         CopyFixedText(p->loginPassword, "Sip9");
         p->initMode = 1;
         for (int i = 0; i < kZDHTabSlots; ++i) {
@@ -215,6 +215,7 @@ TEST_F(WriteTest, IndoorMonitorNumbersSshAndSipServer)
     numbers["SubNumber"] = "2";
     numbers["MainDeviceIP"] = "192.168.4.9";
     numbers["Type"] = "Sub";
+    numbers["Username"] = "main12";
     numbers["Password"] = "Main9";
     EXPECT_EQ(numbers, after["configs"]["ZDHNumberInfo"]);
     EXPECT_EQ("0800000000000000", after["commandRecords"]["1901"].asString());
@@ -227,7 +228,7 @@ TEST_F(WriteTest, IndoorMonitorNumbersSshAndSipServer)
     using O = SipServerOffsets;
     const std::pair<size_t, const char*> texts[] = {
         {O::kAddress, "192.168.4.31"}, {O::kSecondAddress, "192.168.4.31"}, {O::kRegisterPassword, "Reg9"},
-        {O::kDomain, "vdp.test"},      {O::kUserName, "1-2"},               {O::kPassword, "Sip9"},
+        {O::kDomain, "vdp.test"},      {O::kUserName, "sip12"},              {O::kPassword, "Sip9"},
         {O::kNumber, "1-2"},           {O::kSecondNumber, "1-2"},
     };
     for (const auto& field : texts)
@@ -250,6 +251,7 @@ TEST_F(WriteTest, IndoorMonitorDoorStationsWriteTheTabsSlotsOnly)
     ASSERT_EQ(24u, after.size());
     EXPECT_EQ("Door 19", after["Zdo019"]["MachineAddress"].asString());
     EXPECT_EQ("192.168.5.20", after["Zdo019"]["Address"].asString());
+    EXPECT_EQ("user19", after["Zdo019"]["Username"].asString());
     EXPECT_EQ("pass19", after["Zdo019"]["Password"].asString());
     EXPECT_TRUE(after["Zdo019"]["Enable"].asBool());
     EXPECT_FALSE(after["Zdo018"]["Enable"].asBool());

@@ -51,6 +51,28 @@ TEST_F(FleetTest, AnIndoorMonitorGetsItsShortNumberTypeAndLocalNumberFromRoomAnd
     }
 }
 
+TEST_F(FleetTest, AnExtensionMonitorGetsItsMainMonitorsAddressAndAccount)
+{
+    const int32_t login = Login(kMonitor, kMonitorPassword);
+    ASSERT_NE(login, 0);
+    PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_MONITOR, "1", "2", "101", "3");
+    d.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
+    *d.pMasterZDH = {};
+    d.pMasterZDH->bFound = 1;
+    CopyFixedText(d.pMasterZDH->szIP, "127.43.1.31");
+    CopyFixedText(d.pMasterZDH->szNumber, "101");
+    CopyFixedText(d.pMasterZDH->szUserName, "mainuser");
+    CopyFixedText(d.pMasterZDH->szPassword, "mainpass");
+    uint32_t err = 0;
+    ASSERT_EQ(writers.WriteRoomNumbers(login, &d, &err), 1);
+    const Json::Value numbers = Config(kMonitor, "ZDHNumberInfo");
+    EXPECT_EQ(numbers["MainDeviceIP"].asString(), "127.43.1.31");
+    EXPECT_EQ(numbers["Username"].asString(), "mainuser");
+    EXPECT_EQ(numbers["Password"].asString(), "mainpass");
+    EXPECT_EQ(numbers["MainNumber"].asString(), "101");
+    EXPECT_EQ(numbers["SubNumber"].asString(), "3");
+}
+
 TEST_F(FleetTest, LocalNumbersFollowTheLanguageAndTheLevelsThatAreUsed)
 {
     // A section goes first, then building, unit and room, in either language.
@@ -134,23 +156,43 @@ TEST_F(FleetTest, BuildingDialRuleCallInfoAndSipServerReachTheDeviceAndKeepTheRe
     EXPECT_EQ(building["BuildingNumBit"].asInt(), 2); // kept
     EXPECT_TRUE(Config(kUnit1, "DialRule")["BuildingModeEnable"].asBool());
 
-    ASSERT_EQ(writers.WriteZdoCallInfo(login, 0, -1, "888888", &err), 1);
-    EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["ManagerNumber"].asString(), "888888");
-    EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["MaxExtensionIndex"].asInt(), 5); // kept
-    ASSERT_EQ(writers.WriteZdoCallInfo(login, 1, 7, "888888", &err), 1);
+    // Group call on and off, each write with its own manager number.
+    ASSERT_EQ(writers.WriteZdoCallInfo(login, 1, 7, "888801", &err), 1);
+    EXPECT_TRUE(Config(kUnit1, "ZDOCallInfo")["GroupCallEnable"].asBool());
+    EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["ManagerNumber"].asString(), "888801");
     EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["MaxExtensionIndex"].asInt(), 7);
+    ASSERT_EQ(writers.WriteZdoCallInfo(login, 0, 3, "888802", &err), 1);
+    EXPECT_FALSE(Config(kUnit1, "ZDOCallInfo")["GroupCallEnable"].asBool());
+    EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["ManagerNumber"].asString(), "888802");
+    EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["MaxExtensionIndex"].asInt(), 7); // kept without group call
+    ASSERT_EQ(writers.WriteZdoCallInfo(login, 1, -1, "888803", &err), 1);
+    EXPECT_EQ(Config(kUnit1, "ZDOCallInfo")["MaxExtensionIndex"].asInt(), 7); // kept without an index
 
     ASSERT_EQ(writers.WriteSipServer(login, 1, "127.43.0.2", 5060, "Reg1", "VDP", &err, "sipuser", "sippass"), 1);
     const std::vector<uint8_t> sip = Record(login, kCommandSipServer, -1, kSipServerRecordSize);
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kAddress, 128), "127.43.0.2");
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kSecondAddress, 128), "127.43.0.2");
     EXPECT_EQ(RecordInt(sip, SipServerOffsets::kPort), 5060);
+    EXPECT_EQ(RecordInt(sip, SipServerOffsets::kSecondPort), 5060);
     EXPECT_EQ(RecordInt(sip, SipServerOffsets::kServerKind), 2);
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kLocalAddress, 64), "0.0.0.0");
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kRegisterPassword, 64), "Reg1");
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kDomain, 64), "VDP");
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kUserName, 64), "sipuser");
     EXPECT_EQ(RecordText(sip, SipServerOffsets::kPassword, 64), "sippass");
+
+    // Not the server: a plain SIP server kind, every text in its own place.
+    ASSERT_EQ(writers.WriteSipServer(login, 0, "127.43.0.9", 5071, "Reg2", "Dom2", &err, "user2", "pass2"), 1);
+    const std::vector<uint8_t> plain = Record(login, kCommandSipServer, -1, kSipServerRecordSize);
+    EXPECT_EQ(RecordText(plain, SipServerOffsets::kAddress, 128), "127.43.0.9");
+    EXPECT_EQ(RecordText(plain, SipServerOffsets::kSecondAddress, 128), "127.43.0.9");
+    EXPECT_EQ(RecordInt(plain, SipServerOffsets::kPort), 5071);
+    EXPECT_EQ(RecordInt(plain, SipServerOffsets::kSecondPort), 5071);
+    EXPECT_EQ(RecordInt(plain, SipServerOffsets::kServerKind), 0);
+    EXPECT_EQ(RecordText(plain, SipServerOffsets::kRegisterPassword, 64), "Reg2");
+    EXPECT_EQ(RecordText(plain, SipServerOffsets::kDomain, 64), "Dom2");
+    EXPECT_EQ(RecordText(plain, SipServerOffsets::kUserName, 64), "user2");
+    EXPECT_EQ(RecordText(plain, SipServerOffsets::kPassword, 64), "pass2");
 
     ASSERT_EQ(writers.ResetDialRuleModes(login), 1);
     EXPECT_FALSE(Config(kUnit1, "DialRule")["BuildingModeEnable"].asBool());
@@ -219,6 +261,47 @@ TEST_F(FleetTest, ZdoTypeAndServerTypeFollowTheProjectTypeUnlessTheFamilyDiffers
     EXPECT_EQ(Record(login, kCommandRegistrar, 0, kRegistrarRecordSize), before);
     ASSERT_EQ(writers.WriteSipServerType(login, 3, &err), 1);
     EXPECT_EQ(RecordInt(Record(login, kCommandRegistrar, 0, kRegistrarRecordSize), kRegistrarTypeOffset), 3);
+}
+
+TEST_F(FleetTest, EachProjectTypeWritesItsOwnDeviceTypeAndKind)
+{
+    // A villa-family station (device type 1) beside the unit-family one
+    // (type 2), each starting from a kind (7) that no case writes.
+    Json::Value fleet = ParseJson([] {
+        std::ifstream in(VDP_PROJECT_FLEET);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }());
+    for (Json::Value& d : fleet["devices"]) {
+        if (!d["configs"].isMember("ZDOBasicInfo"))
+            continue;
+        Json::Value& basic = d["configs"]["ZDOBasicInfo"];
+        basic["Type"] = 7;
+        if (d["ip"].asString() == kVilla)
+            basic["DeviceType"] = 1;
+    }
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), fleet);
+    struct Case {
+        const char* ip;
+        int32_t projectType;
+        int deviceType;
+        int kind;
+    } cases[] = {
+        {kUnit1, PROJECT_DEVICE_FENCE, 2, 2},   {kUnit2, PROJECT_DEVICE_UNIT, 2, 1},
+        {kVilla, PROJECT_DEVICE_CONFIRM, 5, 1}, {kVilla, PROJECT_DEVICE_VILLA, 1, 1},
+        {kUnit1, PROJECT_DEVICE_VILLA, 2, 7},   {kVilla, PROJECT_DEVICE_UNIT, 1, 7}, // the other family: kept
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(CorvaLoadFleetText(text.c_str()), 1); // each case from the fleet as it starts
+        const int32_t login = Login(c.ip, kStationPassword);
+        ASSERT_NE(login, 0) << c.ip;
+        uint32_t err = 0;
+        ASSERT_EQ(writers.WriteZdoType(login, c.projectType, &err), 1) << c.projectType;
+        const Json::Value basic = Config(c.ip, "ZDOBasicInfo");
+        EXPECT_EQ(basic["DeviceType"].asInt(), c.deviceType) << c.ip << " " << c.projectType;
+        EXPECT_EQ(basic["Type"].asInt(), c.kind) << c.ip << " " << c.projectType;
+    }
 }
 
 TEST_F(FleetTest, TheLocalNumberIsReadWhole)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "AlarmTestUtil.h"
@@ -62,6 +64,62 @@ TEST(AccessControl, DeviceReplyBothWays) {
   // Read back, the packed text gives the same record.
   Door again = Parsed(JsonWriteText(out));
   EXPECT_EQ(std::memcmp(&again, &d, sizeof d), 0);
+}
+
+// Every number its own (and its own in each read), the switches and two-way
+// texts coded in binary over five reads so that any two of them differ in one:
+// read and written back, each member comes out where it went in.
+TEST(AccessControl, EveryMemberKeepsItsOwnPlace) {
+  const char* const switches[] = {
+      "SnapshotEnable", "BreakInAlarmEnable", "RepeatEnterAlarm", "DoorNotClosedAlarmEnable", "DuressAlarmEnable",
+      "SensorEnable", "RemoteCheck", "CloseCheckSensor", "LocalControlEnable", "RemoteControlEnable",
+      "LockTongueEnable", "Enable", "SnapshotUpload", "CustomPasswordEnable", "MaliciousAccessControlEnable",
+      "FakeLockedAlarmEnable", "HelmetEnable"};
+  const char* const numbers[] = {"EnableMode", "UnlockHoldInterval", "CloseTimeout", "OpenAlwaysTime",
+                                 "CloseAlwaysTime", "HolidayTime", "ABLockRoute", "DoorNotClosedReaderAlarmTime",
+                                 "CloseDuration", "UnlockReloadInterval", "EntranceLockChannel", "SnapUploadPos",
+                                 "RepeatEnterTime", "CardNoConvert"};
+  const char* const states[] = {"Normal", "CloseAlways", "OpenAlways", "NoPersonNC", "NoPersonNO"};
+  for (int bit = 0; bit < 5; ++bit) {
+    const int k = bit + 1;
+    int code = 0;  // 1, 2, 3, ... for the switches in turn
+    auto next = [&] { return ((++code >> bit) & 1) != 0; };
+    Json::Value t(Json::objectValue);
+    t["Name"] = "Door " + std::to_string(k);
+    t["State"] = states[k % 5];
+    t["Mode"] = k % 3 == 0 ? "HandProtected" : k % 3 == 1 ? "SafeRoom" : "Other";
+    t["Method"] = 10 + k;
+    for (int i = 0; i < 14; ++i) t[numbers[i]] = 100 * k + i + 1;
+    for (const char* s : switches) t[s] = next();
+    for (int d = 0; d < 7; ++d)
+      for (int s = 0; s < 4; ++s) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d-%02d:%02d:%02d", d + 1, s + 10, k, d + 12, s + 20, k + 30);
+        t["TimeSchedule"][d][s]["TimeSection"] = text;
+        t["TimeSchedule"][d][s]["Method"] = (d * 4 + s + k) % 45;
+      }
+    t["FirstEnter"]["Enable"] = next();
+    t["FirstEnter"]["Status"] = next() ? "KeepOpen" : "Normal";
+    t["FirstEnter"]["Time"] = 100 * k + 51;
+    t["RemoteDetail"]["TimeOut"] = 100 * k + 52;
+    t["RemoteDetail"]["TimeOutDoorStatus"] = next() ? "Open" : "Close";
+    t["Handicap"]["UnlockHoldInterval"] = 100 * k + 53;
+    t["Handicap"]["CloseTimeout"] = 100 * k + 54;
+    t["AutoRemoteCheck"]["Enable"] = next();
+    t["AutoRemoteCheck"]["Time"] = 100 * k + 55;
+    t["SensorDetect"]["SensorDelay"] = 100 * k + 56;
+    t["SensorDetect"]["HumanStatusSensitivity"] = 100 * k + 57;
+    t["SensorDetect"]["DetectSensitivity"] = 100 * k + 58;
+    t["SN"] = "SN-" + std::to_string(k);
+    t["AccessProtocol"] = k % 2 ? "Remote" : "Local";
+    t["ProtocolType"] = k % 4;
+    t["AccessControlUDP"]["Address"] = "10.0.0." + std::to_string(k);
+    t["AccessControlUDP"]["Port"] = 100 * k + 59;
+    t["ReadCardState"] = next() ? 1 : 0;
+    ASSERT_LT(code, 32) << "five reads code 31 members";
+    Door d = Parsed(JsonWriteText(t));
+    EXPECT_EQ(ToJson(PackOne("AccessControl", d)), t) << JsonWriteText(t);
+  }
 }
 
 TEST(AccessControl, FallbacksAndMarks) {

@@ -64,6 +64,68 @@ TEST(AccessControlGeneral, ReplyBothWays) {
   EXPECT_EQ(Pack("AccessControlGeneral", g.get(), 100), "<fail>");  // less than a record: nothing read
 }
 
+// Every number and text its own (and its own in each read), the switches and
+// two-way members coded in binary over four reads so that any two of them
+// differ in one and each is set in one: read and written back, each member
+// comes out where it went in.
+TEST(AccessControlGeneral, EveryMemberKeepsItsOwnPlace) {
+  using General = tagCFG_ACCESSCONTROLGENERAL_INFO;
+  const char* const sounds[] = {"OpenDoor", "CloseDoor", "InUsed", "NotInUsed", "NotClosed", "Waiting"};
+  const char* const gateNumbers[] = {"OpenDoorSpeed",     "PassTimeOut",       "CloseDelayTime",
+                                     "SecurityLevel",     "SecondOpenTimeSec", "MemoryModeTimeSec",
+                                     "VolumeLevel",       "WorkModeTimeSec",   "MasterWingAngleAdjust",
+                                     "SlaveWingAngleAdjust"};
+  for (int bit = 0; bit < 4; ++bit) {
+    const int k = bit + 1;
+    int code = 0;
+    auto next = [&] { return ((++code >> bit) & 1) != 0; };
+    const std::string n = std::to_string(k);
+    Json::Value t(Json::objectValue);
+    for (int i = 0; i < 6; ++i) t["Sound"][sounds[i]] = std::string(sounds[i]) + n + ".wav";
+    t["UnlockReloadInterval"] = 100 * k + 1;
+    t["UnlockHoldInterval"] = 100 * k + 2;
+    t["ProjectPassword"] = "project" + n;
+    t["AccessProperty"] = k % 2 ? "bidirect" : "unidirect";
+    t["ABLock"]["Enable"] = next();
+    t["ABLock"]["Doors"][0][0] = 10 * k + 1;
+    t["ABLock"]["Doors"][0][1] = 10 * k + 2;
+    t["ABLock"]["Doors"][1][0] = 10 * k + 3;
+    t["DuressEnable"] = next();
+    if (t["DuressEnable"].asBool()) t["DuressPassword"] = "duress" + n;  // written only when on
+    t["CustomPasswordEnable"] = next();
+    if (!t["CustomPasswordEnable"].asBool()) t["CommonPassword"] = "common" + n;  // written only when off
+    t["PeakTimeSection"] = 100 * k + 3;
+    t["PeakState"] = next();
+    t["RemoteAuthTimeOut"] = 100 * k + 4;
+    t["PublicFloor"][0] = 10 * k + 5;
+    t["PublicFloor"][1] = 10 * k + 6;
+    Json::Value& a = t["AccessControlASG"];
+    for (int i = 0; i < 10; ++i) a[gateNumbers[i]] = 100 * k + 10 + i;
+    a["SecondOpenEnable"] = next();
+    a["MemoryModeEnable"] = next();
+    a["ClearPassNum"] = next();
+    a["DirectionAfterPowerOff"] = next() ? 1 : 0;
+    a["WorkMode"] = next() ? 1 : 0;
+    a["PassMode"] = k + 3;
+    a["CollisionMode"] = k % 3;
+    a["StartUpMode"] = (k + 1) % 3;
+    a["GateType"] = k + 10;
+    a["ChannelWidth"] = k + 5;
+    t["AccessVoice"]["CurrentVoiceID"] = 100 * k + 30;
+    for (int i = 0; i < 2; ++i) {
+      Json::Value& v = t["AccessVoice"]["VoiceList"][i];
+      v["VoiceID"] = 100 * k + 31 + i;
+      v["VoiceName"] = "voice" + std::to_string(10 * k + i);
+      v["FileName"] = "file" + std::to_string(10 * k + i);
+      v["AsgSetVoiceDirection"] = (k + i) % 3;
+    }
+    t["SensorType"] = next() ? 1 : 0;
+    ASSERT_LT(code, 16) << "four reads code 15 members";
+    auto g = ParsedAs<General>("AccessControlGeneral", JsonWriteText(t));
+    EXPECT_EQ(ToJson(PackOne("AccessControlGeneral", *g)), t) << JsonWriteText(t);
+  }
+}
+
 TEST(AccessTimeSchedule, GridsAndStrategies) {
   using Schedule = tagCFG_ACCESSTIMESCHEDULE_INFO;
   auto s = Zeroed<Schedule>();

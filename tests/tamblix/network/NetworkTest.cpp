@@ -221,6 +221,70 @@ TEST(Network, PacksWhatItParsed) {
   EXPECT_EQ(std::memcmp(back.get(), r.get(), sizeof *r), 0);
 }
 
+// Every text and number of each interface its own, the switches of each kind
+// coded in binary over three reads so that any two of them differ in one read
+// and each is set in one: back through the pack, each member where it was.
+TEST(Network, EveryMemberOfEachKindKeepsItsOwnPlace) {
+  for (int bit = 0; bit < 3; ++bit) {
+    const int k = bit + 1;
+    auto on = [&](int code) { return ((code >> bit) & 1) != 0; };
+    const std::string n = std::to_string(k);
+    Json::Value t(Json::objectValue);
+    t["Hostname"] = "host" + n;
+    t["Domain"] = "domain" + n;
+    t["DefaultInterface"] = "eth1";
+    int e = 0;
+    for (const char* key : {"eth0", "eth1"}) {
+      Json::Value& eth = t[key];
+      const std::string x = std::to_string(10 * k + (key[3] - '0'));
+      eth["IPAddress"] = "10.0." + x + ".2";
+      eth["SubnetMask"] = "255.255." + x + ".0";
+      eth["DefaultGateway"] = "10.0." + x + ".1";
+      eth["PhysicalAddress"] = "02:00:00:00:" + x + ":01";
+      eth["DnsServers"][0] = "10.9." + x + ".1";
+      eth["DnsServers"][1] = "10.9." + x + ".2";
+      eth["MTU"] = 1000 + 10 * k + e;
+      eth["NetMode"] = k == 1 ? "half10M" : k == 2 ? "full10M" : "half100M";
+      eth["Type"] = key[3] == '0' ? "Standard" : "Extend";
+      const int flip = key[3] == '0' ? 0 : 7;  // eth0 codes 1 to 5, eth1 6 down to 2
+      eth["DhcpEnable"] = on(1 ^ flip);
+      eth["DnsAutoGet"] = on(2 ^ flip);
+      eth["EnableDhcpReservedIP"] = on(3 ^ flip);
+      eth["Enable"] = on(4 ^ flip);
+      eth["Bonding"] = on(5 ^ flip);
+      ++e;
+    }
+    Json::Value& bond = t["bond0"];
+    bond["Bonding"] = on(1);
+    bond["DhcpEnable"] = on(2);
+    bond["Mode"] = k == 1 ? "BalanceRR" : k == 2 ? "BalanceXOR" : "Broadcast";
+    bond["Params"]["LACP"] = k == 1 ? "MAC" : k == 2 ? "IP" : "Port";
+    bond["Members"][0] = "eth" + n;
+    bond["Members"][1] = "eth" + std::to_string(k + 4);
+    bond["IPAddress"] = "10.1." + n + ".2";
+    bond["SubnetMask"] = "255.254." + n + ".0";
+    bond["DefaultGateway"] = "10.1." + n + ".1";
+    bond["PhysicalAddress"] = "02:00:00:00:01:0" + n;
+    bond["Name"] = "uplink" + n;
+    bond["MTU"] = 9000 + k;
+    bond["DnsServers"][0] = "10.8." + n + ".1";
+    Json::Value& br = t["br0"];
+    br["DhcpEnable"] = on(1);
+    br["DnsAutoGet"] = on(2);
+    br["EnableDhcpReservedIP"] = on(3);
+    br["Enable"] = on(4);
+    br["IPAddress"] = "10.2." + n + ".2";
+    br["SubnetMask"] = "255.253." + n + ".0";
+    br["DefaultGateway"] = "10.2." + n + ".1";
+    br["MTU"] = 1400 + k;
+    br["DnsServers"][0] = "10.7." + n + ".1";
+    br["Members"][0] = "eth" + std::to_string(k + 7);
+    auto r = NewRecord();
+    ASSERT_EQ(ParseNetwork(Reply(JsonWriteText(t)), r.get()), 1);
+    EXPECT_EQ(ParseJson(Pack("Network", r.get(), sizeof *r)), t) << JsonWriteText(t);
+  }
+}
+
 TEST(Network, TextsTravelInTheLocalCodePage) {
   auto r = NewRecord();
   // "大门" (gate) as UTF-8 in JSON, as GBK in the record; the key too.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ConverterKit.h"
 #include "convert/record/RecordRecords.h"
@@ -36,6 +38,53 @@ TEST(RecordGroups, VideoInDevGroupKeepsPositions) {
   EXPECT_EQ(Parse("DevRecordGroup", "{}", g.get(), sizeof *g - 1, &ret), 0);
 }
 
+// Two entries of each list with every member its own: each lands in its field.
+TEST(RecordGroups, EveryMemberOfEachEntryInItsOwnField) {
+  auto r = Filled<tagCFG_VIDEOINDEVGROUP_INFO>();
+  ASSERT_EQ(ParseOne("VideoInDevGroup", R"({"VideoInDevGroup":[
+      {"VideoInDev":{"Name":"gate","ID":"id-1","Type":"IPC","IP":"10.0.0.1","TotalChan":4,"TotalAlarmChan":5,"Status":6}},
+      {"VideoInDev":{"Name":"yard","ID":"id-2","Type":"NVR","IP":"10.0.0.2","TotalChan":7,"TotalAlarmChan":8,"Status":9}}]})",
+                     r.get()),
+            1);
+  ASSERT_EQ(r->nVideoInDevNum, 2);
+  const struct {
+    const char *name, *id, *type, *ip;
+    int32_t channels, alarms;
+    uint8_t status;
+  } devices[] = {{"gate", "id-1", "IPC", "10.0.0.1", 4, 5, 6}, {"yard", "id-2", "NVR", "10.0.0.2", 7, 8, 9}};
+  for (int i = 0; i < 2; ++i) {
+    const tagCFG_VIDEOINDEV_INFO& d = r->stuVideoInDev[i];
+    EXPECT_STREQ(d.szName, devices[i].name) << i;
+    EXPECT_STREQ(d.szID, devices[i].id) << i;
+    EXPECT_STREQ(d.szType, devices[i].type) << i;
+    EXPECT_STREQ(d.szIP, devices[i].ip) << i;
+    EXPECT_EQ(d.nTotalChan, devices[i].channels) << i;
+    EXPECT_EQ(d.nTotalAlarmChan, devices[i].alarms) << i;
+    EXPECT_EQ(d.byStatus, devices[i].status) << i;
+  }
+
+  auto g = Filled<tagCFG_DEVRECORDGROUP_INFO>();
+  ASSERT_EQ(ParseOne("DevRecordGroup", R"({"DevRecordGroup":[
+      {"DevRecord":{"DevName":"gate","DevIP":"10.0.0.1","ChanID":"ch-1","ChanName":"front","StoragePosition":"disk1","Status":3}},
+      {"DevRecord":{"DevName":"yard","DevIP":"10.0.0.2","ChanID":"ch-2","ChanName":"back","StoragePosition":"disk2","Status":4}}]})",
+                     g.get()),
+            1);
+  ASSERT_EQ(g->nDevRecordNum, 2);
+  const struct {
+    const char *name, *ip, *channel, *channelName, *storage;
+    int32_t status;
+  } records[] = {{"gate", "10.0.0.1", "ch-1", "front", "disk1", 3}, {"yard", "10.0.0.2", "ch-2", "back", "disk2", 4}};
+  for (int i = 0; i < 2; ++i) {
+    const tagCFG_DEVRECORD_INFO& d = g->stuDevRecord[i];
+    EXPECT_STREQ(d.szDevName, records[i].name) << i;
+    EXPECT_STREQ(d.szDevIP, records[i].ip) << i;
+    EXPECT_STREQ(d.szChanID, records[i].channel) << i;
+    EXPECT_STREQ(d.szChanName, records[i].channelName) << i;
+    EXPECT_STREQ(d.szStoragePosition, records[i].storage) << i;
+    EXPECT_EQ(d.nStatus, records[i].status) << i;
+  }
+}
+
 TEST(RecordGroups, IpsServer) {
   auto r = Filled<tagCFG_IPSSERVER_INFO>();
   std::string servers;
@@ -50,6 +99,17 @@ TEST(RecordGroups, IpsServer) {
   EXPECT_EQ(r->byStatus[0], 0);
   EXPECT_EQ(r->byStatus[1], 2);
   EXPECT_EQ(r->byStatus[16], 7);
+
+  // Every server's state its own (10 + its place): each lands in its own byte.
+  const char* const states[] = {"Svrd", "DataBase", "DataBased", "NtpServer", "NtpServerd", "Vms", "Vmsd",
+                                "Samba", "Nfs", "Ftp", "iScsi"};
+  std::string all = R"({"IpsServer":{"Svr":{"CMS":{"Status":10},"DMS":{"Status":11},"MTS":{"Status":12},)"
+                    R"("SS":{"Status":13},"RMS":{"Status":14},"DBR":{"Status":15}})";
+  for (int i = 0; i < 11; ++i) all += ",\"" + std::string(states[i]) + "\":{\"Status\":" + std::to_string(16 + i) + "}";
+  all += "}}";
+  r = Filled<tagCFG_IPSSERVER_INFO>();
+  ASSERT_EQ(ParseOne("IpsServer", all, r.get()), 1);
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(r->byStatus[i], 10 + i) << i;
 }
 
 TEST(RecordGroups, RecordManagerCaps) {
@@ -67,6 +127,29 @@ TEST(RecordGroups, RecordManagerCaps) {
   EXPECT_EQ(ParseOne("recordManager.getCaps", R"({"result":false,"params":{"caps":{"MaxStreams":4}}})", &caps, &ret), 0);
   EXPECT_EQ(caps.nMaxStreams, 4u);
   EXPECT_EQ(ret, 28);
+
+  // Every number its own, the three switches coded in binary over two reads.
+  for (int bit = 0; bit < 2; ++bit) {
+    const auto on = [bit](int code) { return ((code >> bit) & 1) != 0; };
+    Json::Value all;
+    all["result"] = true;
+    Json::Value& c = all["params"]["caps"];
+    c["SupportHoliday"] = on(1);
+    c["SupportExtraRecordMode"] = on(2);
+    c["SupportRecordConfig"] = on(3);
+    c["MaxPreRecordTime"] = 31 + bit;
+    c["MaxRemoteBitrate"] = 4096 + bit;
+    c["MaxRemoteRawBitrate"] = 8192 + bit;
+    c["MaxStreams"] = 5 + bit;
+    caps = {};
+    ASSERT_EQ(ParseOne("recordManager.getCaps", JsonWriteText(all), &caps), 1);
+    EXPECT_EQ((std::vector<uint32_t>{on(1), on(2), on(3), 31u + bit, 4096u + bit, 8192u + bit, 5u + bit}),
+              (std::vector<uint32_t>{static_cast<uint32_t>(caps.bSupportHoliday),
+                                     static_cast<uint32_t>(caps.bSupportExtraRecordMode),
+                                     static_cast<uint32_t>(caps.bSupportRecordConfig), caps.nMaxPreRecordTime,
+                                     caps.nMaxRemoteBitrate, caps.nMaxRemoteRawBitrate, caps.nMaxStreams}))
+        << bit;
+  }
 }
 
 // Records of the two table-driven alarm configurations, as far as the tests read them.

@@ -158,4 +158,44 @@ TEST(RecordPlan, Judicature) {
   EXPECT_EQ(ParseOne("Judicature", Reply("null"), &back), 0);
 }
 
+// Every text and number its own, the switches coded in binary over four reads
+// so that any two differ in one and each is set in one, in both forms of the
+// cases: read and written back, each member comes out where it went in.
+TEST(RecordPlan, JudicatureMembersKeepTheirOwnPlaces) {
+  const char* const caseKeys[] = {"CaseNo", "Title", "OfficialMan", "Position", "RelatedMan", "DiskNo"};
+  for (int bit = 0; bit < 4; ++bit) {
+    for (const bool custom : {false, true}) {
+      const int k = bit + 1;
+      int code = 0;
+      auto next = [&] { return ((++code >> bit) & 1) != 0; };
+      Json::Value t(Json::objectValue);
+      t["DiskPassword"] = "disk" + std::to_string(k);
+      t["Password"] = "pass" + std::to_string(k);
+      t["PasswordLen"] = 10 + k;
+      if (custom) {
+        for (int i = 0; i < 2; ++i) {
+          t["CustomCase"][i]["Title"] = "title" + std::to_string(10 * k + i);
+          t["CustomCase"][i]["Text"] = "text" + std::to_string(10 * k + i);
+          t["CustomCase"][i]["OsdEnable"] = next();
+        }
+      } else {
+        for (int i = 0; i < 6; ++i) {
+          t["Case"][caseKeys[i]]["Text"] = std::string(caseKeys[i]) + " " + std::to_string(k);
+          t["Case"][caseKeys[i]]["OsdEnable"] = next();
+        }
+      }
+      t["DataCheck"]["OsdEnable"] = next();
+      t["AttachFileEn"] = next();
+      t["StartTime"] = "2024-0" + std::to_string(k) + "-1" + std::to_string(k) + " 0" + std::to_string(k) + ":2" +
+                       std::to_string(k) + ":3" + std::to_string(k);
+      t["Period"] = 20 + k;
+      tagCFG_JUDICATURE_INFO r;
+      ASSERT_EQ(ParseOne("Judicature", Reply(JsonWriteText(t)), &r), 1);
+      Json::Value expected = t;
+      expected["ExChannels"][0] = t;  // the one record again as its channel
+      EXPECT_EQ(ParseJson(PackOne("Judicature", r)), expected) << JsonWriteText(t);
+    }
+  }
+}
+
 }  // namespace

@@ -43,6 +43,31 @@ TEST(RecordStoragePoint, KindsInKeyOrder) {
   EXPECT_FALSE(ParseJson(Pack("RecordStoragePoint", r.get(), sizeof *r)).isMember("TimingRecord"));
 }
 
+// Every kind with members of its own (the two switches in every pairing over
+// the kinds): read and written back, each member comes out where it went in.
+TEST(RecordStoragePoint, EveryMemberOfEveryKindKeepsItsOwnPlace) {
+  const char* const kinds[] = {"TimingRecord",        "ManualRecord",  "VideoDetectRecord", "AlarmRecord",
+                               "CardRecord",          "EventRecord",   "TimingSnapShot",    "ManualSnapShot",
+                               "VideoDetectSnapShot", "AlarmSnapShot", "CardSnapShot",      "EventSnapShot",
+                               "TimingExtra1Record"};
+  Json::Value t(Json::objectValue);
+  for (int i = 0; i < 13; ++i) {
+    Json::Value& e = t[kinds[i]];
+    e["Local"] = i - 3;
+    e["RealtimeCompress"] = "compress" + std::to_string(i);
+    e["Redundant"] = "redundant" + std::to_string(i);
+    e["Remote"] = "remote" + std::to_string(i);
+    e["AutoSync"] = i % 2 == 1;
+    e["AutoSyncRange"] = 100 + i;
+    e["LocalForEmergency"] = (i / 2) % 2 == 1;
+    e["CompressBefore"] = 200 + i;
+  }
+  auto r = Fresh();
+  ASSERT_EQ(ParseOne("RecordStoragePoint", Reply(JsonWriteText(t)), r.get()), 1);
+  ASSERT_EQ(r->nCount, 13);
+  EXPECT_EQ(ParseJson(Pack("RecordStoragePoint", r.get(), sizeof *r)), t);
+}
+
 TEST(RecordStoragePoint, NullFirstMemberKeepsTheStride) {
   auto r = Fresh(0x7E);
   const char* reply = R"({"params":{"table":{"AlarmRecord":null,"CardRecord":{"Remote":"x"},"EventRecord":{"Local":2}}}})";

@@ -265,11 +265,53 @@ TEST(Storage, NasFormatsAndSlots) {
   EXPECT_EQ(r->nVersion, 1);
 }
 
+// Every member of the older store and of two current stores its own: each
+// lands in its field, and the current stores come back from the pack as read.
+TEST(Storage, NasMembersKeepTheirOwnPlaces) {
+  auto r = Filled<tagCFG_NAS_INFO>();
+  ASSERT_EQ(ParseOne("NAS", R"({"NAS":{"En":1,"Version":2,"Protocol":3,"Port":21,"FileLen":4,"Interval":5,
+      "Address":"old.example","UserName":"old-user","Password":"old-pass","Directory":"/old",
+      "ChnTime":[[{"En0":6,"Time0":"01:02:03-04:05:06","En1":7,"Time1":"07:08:09-10:11:12"}]]}})",
+                     r.get()),
+            1);
+  const tagCFG_NAS_LEGACY_INFO& old = r->stuNasOld;
+  EXPECT_EQ(old.bEnable, 1);
+  EXPECT_EQ(old.nVersion, 2);
+  EXPECT_EQ(old.nProtocol, 3);
+  EXPECT_EQ(old.nPort, 21);
+  EXPECT_EQ(old.nFileLen, 4);
+  EXPECT_EQ(old.nInterval, 5);
+  EXPECT_STREQ(old.szAddress, "old.example");
+  EXPECT_STREQ(old.szUserName, "old-user");
+  EXPECT_STREQ(old.szPassword, "old-pass");
+  EXPECT_STREQ(old.szDirectory, "/old");
+  EXPECT_EQ(old.nChnTimeCount, 2);
+  const TimeSectionRecord& first = old.stuChnTime[0][0][0];
+  const TimeSectionRecord& second = old.stuChnTime[0][0][1];
+  EXPECT_EQ((std::vector<int>{6, 1, 2, 3, 4, 5, 6}), (std::vector<int>{first.enable, first.beginHour, first.beginMinute,
+                                                                         first.beginSecond, first.endHour, first.endMinute,
+                                                                         first.endSecond}));
+  EXPECT_EQ((std::vector<int>{7, 7, 8, 9, 10, 11, 12}),
+            (std::vector<int>{second.enable, second.beginHour, second.beginMinute, second.beginSecond, second.endHour,
+                              second.endMinute, second.endSecond}));
+
+  const Json::Value stores = ParseJson(R"([
+      {"Enable":true,"Name":"nas-a","Protocol":"SMB","Address":"a.example","UserName":"user-a","Password":"pass-a",
+       "Directory":"/a","SubDirectory":"sub-a","Port":445,"TimeOut":30,"StreamID":1,"CharacterEncoding":"GB2312",
+       "UpdateTime":"2024-01-02 03:04:05.6","CloudProtocol":"GoogleDrive"},
+      {"Enable":false,"Name":"nas-b","Protocol":"ISCSI","Address":"b.example","UserName":"user-b","Password":"pass-b",
+       "Directory":"/b","SubDirectory":"sub-b","Port":3260,"TimeOut":40,"StreamID":2,"CharacterEncoding":"UTF-8",
+       "UpdateTime":"2025-06-07 08:09:10.11","CloudProtocol":"BaiduCloud"}])");
+  r = Filled<tagCFG_NAS_INFO>();
+  ASSERT_EQ(ParseOne("NAS", Reply(JsonWriteText(stores)), r.get()), 1);
+  EXPECT_EQ(ParseJson(Pack("NAS", r.get(), sizeof *r)), stores);
+}
+
 TEST(Storage, MetaDataServer) {
   tagCFG_METADATASERVER_INFO r{};
   r.dwSize = 268;
   int ret = -1;
-  const char* table = R"({"Enable":true,"Address":"meta","Port":9000,"UserName":"u","DeviceID":"dev"})";
+  const char* table = R"({"Enable":true,"Address":"meta","Port":9000,"UserName":"u","Password":"p","DeviceID":"dev"})";
   ASSERT_EQ(ParseOne("MetaDataServer", Reply(table), &r, &ret), 1);
   EXPECT_EQ(r.dwSize, 268u);
   EXPECT_EQ(r.nPort, 9000);
@@ -281,6 +323,7 @@ TEST(Storage, MetaDataServer) {
   back.dwSize = 428;
   ASSERT_EQ(ParseOne("MetaDataServer", Reply(PackOne("MetaDataServer", r)), &back), 1);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
+  EXPECT_EQ(ParseJson(PackOne("MetaDataServer", r)), ParseJson(table));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         // A running preview calls the session's worker from its own thread: stop it first.
-        window->GetLogic()->StopPreview();
+        window->GetLogic()->ImageTab().StopPreview();
         RunAll();
         window.reset();
         resources.reset();
@@ -271,7 +271,7 @@ TEST_F(DevConfigPageTest, SamplingFrequencyAndBacklightLevelAreShownSavedAndKept
 
     // The WDR level of the IMAGE tab reaches the camera's record and comes back.
     OpenImageTab();
-    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     window->Combo(DC_IMG_BACKLIGHT)->SetCurSel(2);
     window->SelectChanged(DC_IMG_BACKLIGHT, 2);
     Pump();
@@ -303,34 +303,34 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     window->Radio(DC_TAB_IMAGE)->SetCheck(1);
     window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
     Pump();
-    ASSERT_TRUE(window->GetLogic()->Image().loaded) << (messages.empty() ? "" : messages.back());
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded) << (messages.empty() ? "" : messages.back());
     EXPECT_FALSE(window->Combo(DC_MAIN_COMPRESSION) && window->GetLogic()->Frame().encodePage);
     // The live preview starts and its frames reach the video pane.
     auto* video = dynamic_cast<QLabel*>(window->GetVideoPane());
     ASSERT_TRUE(video);
     EXPECT_TRUE(RunUntil([&] {
         QApplication::processEvents();
-        return window->GetLogic()->PlayHandle() > 0 && video->pixmap() && !video->pixmap()->isNull();
+        return window->GetLogic()->ImageTab().PlayHandle() > 0 && video->pixmap() && !video->pixmap()->isNull();
     }));
     Screenshot("devconfig-image");
     window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 73);
     Pump();
     // Read back from the device.
-    window->GetLogic()->Image().brightness = 0;
-    window->GetLogic()->RequestVideoChannelParams(0, window->GetLogic()->Image().profile.selected);
+    window->GetLogic()->ImageTab().Model().brightness = 0;
+    window->GetLogic()->ImageTab().RequestVideoChannelParams(0, window->GetLogic()->ImageTab().Model().profile.selected);
     Pump();
     EXPECT_EQ(73, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
     // Leaving the tab stops the preview.
     window->Radio(DC_TAB_ENCODE)->SetCheck(1);
     window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
-    EXPECT_EQ(0, window->GetLogic()->PlayHandle());
+    EXPECT_EQ(0, window->GetLogic()->ImageTab().PlayHandle());
     Pump();
 }
 
 TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsAfterAMove)
 {
     OpenImageTab();
-    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     QApplication::processEvents();
     // A user drags three sliders to 0, 50 and 100; each save is written on release.
     const std::pair<int, int> moves[] = {{DC_IMG_BRIGHTNESS, 0}, {DC_IMG_CONTRAST, 50}, {DC_IMG_SATURATION, 100}};
@@ -376,7 +376,7 @@ TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsA
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QApplication::sendEvent(gamma, &end);
     Pump();
-    EXPECT_EQ(100, window->GetLogic()->Image().gamma);
+    EXPECT_EQ(100, window->GetLogic()->ImageTab().Model().gamma);
     // ...and "Apply to..." shows the values that a run applies: those set.
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     QApplication::processEvents();
@@ -406,7 +406,7 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
     EXPECT_TRUE(calls.empty());
 
     OpenImageTab();
-    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     EXPECT_FALSE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
     QWidget* video = window->GetVideoPane();
     const QRect normal = video->geometry();
@@ -451,7 +451,7 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
 TEST_F(DevConfigPageTest, DefaultButtonMovesTheSlidersToTheCamerasDefaults)
 {
     OpenImageTab();
-    ASSERT_TRUE(window->GetLogic()->Image().loaded);
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
     window->SF_OnSliderPos(DC_IMG_CONTRAST, 12);
     Pump();
@@ -460,12 +460,12 @@ TEST_F(DevConfigPageTest, DefaultButtonMovesTheSlidersToTheCamerasDefaults)
         QApplication::processEvents();
         return window->Slider(DC_IMG_CONTRAST)->GetPos() != 12 && !window->GetLogic()->IsSavePending();
     }));
-    const int profile = window->GetLogic()->Image().profile.selected;
+    const int profile = window->GetLogic()->ImageTab().Model().profile.selected;
     const int expected = profile == 1 ? 55 : 50; // the shipped camera's defaults of the profile
     EXPECT_EQ(expected, window->Slider(DC_IMG_CONTRAST)->GetPos());
     // Written to the camera.
-    window->GetLogic()->Image().contrast = 0;
-    window->GetLogic()->RequestVideoChannelParams(0, profile);
+    window->GetLogic()->ImageTab().Model().contrast = 0;
+    window->GetLogic()->ImageTab().RequestVideoChannelParams(0, profile);
     Pump();
     EXPECT_EQ(expected, window->Slider(DC_IMG_CONTRAST)->GetPos());
     Screenshot("devconfig-image-default");
@@ -479,7 +479,7 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
     window->RADIO_OnClicked(1, DC_TAB_IMAGE, p);
     Pump();
     // The preview's start turns on the focus reports and with them the button.
-    ASSERT_TRUE(RunUntil([&] { QApplication::processEvents(); return window->GetLogic()->FocusAvailable(); }));
+    ASSERT_TRUE(RunUntil([&] { QApplication::processEvents(); return window->GetLogic()->ImageTab().FocusAvailable(); }));
     EXPECT_TRUE(Enabled(window->Button(DC_IMG_EASY_FOCUS)));
     CVideoInfocus* dlg = window->GetFocusDialog();
     ASSERT_TRUE(dlg);
@@ -714,7 +714,7 @@ TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExpor
 
     window->Edit(DC_AND_IP)->SetWindowTextW(u"10.1.2.3");
     window->BTN_OnClicked(DC_AND_MODIFY);
-    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->AndroidTab().Model().busy; }));
     EXPECT_EQ("Success: Save successfully.", messages.back());
     EXPECT_EQ("10.1.2.3", DeviceState("02:51:4c:00:02:0e")["configs"]["AIOAppConfig"]["Address"].asString());
 
@@ -734,9 +734,9 @@ TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExpor
         return 1;
     });
     window->BTN_OnClicked(DC_AND_COMMISSION);
-    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->AndroidTab().Model().busy; }));
     EXPECT_EQ(1, DeviceState("02:51:4c:00:02:0e")["appDebugMode"].asInt());
-    EXPECT_EQ(2, window->GetLogic()->Android().switchState);
+    EXPECT_EQ(2, window->GetLogic()->AndroidTab().Model().switchState);
     EXPECT_EQ("Attention: Success", messages.back());
 
     QDir().mkpath("exports");
@@ -746,8 +746,8 @@ TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExpor
     });
     window->BTN_OnClicked(DC_AND_SELECT_PATH);
     window->BTN_OnClicked(DC_AND_EXPORT);
-    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Android().busy; }));
-    EXPECT_EQ(u"Success", window->GetLogic()->Android().status);
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->AndroidTab().Model().busy; }));
+    EXPECT_EQ(u"Success", window->GetLogic()->AndroidTab().Model().status);
     EXPECT_EQ("virtual panel log", ReadFile("exports/log192.168.2.170.tar.gz"));
     QApplication::processEvents();
     Screenshot("devconfig-android");
@@ -829,7 +829,7 @@ TEST_F(DevConfigPageTest, AccessControlTabShowsTheControllerAndSavesItsTcpPort)
 TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobileSettings)
 {
     LoadFleetDevice("192.168.2.160", "02:51:4c:00:02:0d", "ZAL");
-    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->Zal().hardware.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->ZalTab().Model().hardware.empty(); }));
     Pump();
     EXPECT_NE(std::string::npos, LabelText(DC_ZAL_INPUTS).find('/'));
     QApplication::processEvents();
@@ -894,7 +894,7 @@ TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnE
         Pump();
         EXPECT_TRUE(messages.empty()) << messages.front();
         ++opened;
-        window->GetLogic()->StopPreview();
+        window->GetLogic()->ImageTab().StopPreview();
         window->GetLogic()->LogoutDevice();
         RunAll();
     }
@@ -1062,11 +1062,11 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
     const std::vector<std::string> wholeEncode = DrawnWidgets(*window);
     const size_t wholeChildren = window->GetWidget()->children().size();
     ClickRadio(DC_TAB_IMAGE);
-    ASSERT_TRUE(window->GetLogic()->Image().loaded);
-    window->GetLogic()->StopPreview();
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+    window->GetLogic()->ImageTab().StopPreview();
     Pump();
     const std::vector<std::string> wholeImage = DrawnWidgets(*window);
-    window->GetLogic()->StopPreview();
+    window->GetLogic()->ImageTab().StopPreview();
     RunAll();
     window.reset();
 
@@ -1086,8 +1086,8 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
     EXPECT_EQ(0u, window->m_edits.count(DC_ZAL_APN)) << "the alarm controller's tab was built";
     EXPECT_EQ(0u, window->m_combos.count(DC_ACS_PORT)) << "the access controller's tab was built";
     ClickRadio(DC_TAB_IMAGE);
-    ASSERT_TRUE(window->GetLogic()->Image().loaded);
-    window->GetLogic()->StopPreview();
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+    window->GetLogic()->ImageTab().StopPreview();
     Pump();
     ExpectSameWidgets(wholeImage, DrawnWidgets(*window));
 }
@@ -1128,7 +1128,7 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        window->GetLogic()->StopPreview();
+        window->GetLogic()->ImageTab().StopPreview();
         RunAll();
         window.reset();
         messages.clear();
@@ -1139,7 +1139,7 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
                     window->Radio(DC_TAB_ENCODE) && window->GetPeriodSlider());
         EXPECT_FALSE(window->IsSettingsBuilt());
         // State the logic took while the panel was not there.
-        EncodeModel& encode = window->GetLogic()->Encode();
+        EncodeModel& encode = window->GetLogic()->EncodeTab().Model();
         encode.channel.items = {u"Channel 1", u"Channel 2"};
         encode.channel.selected = 1;
         window->RefreshEncode();

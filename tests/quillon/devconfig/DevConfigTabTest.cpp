@@ -1,0 +1,158 @@
+// The configuration window's tabs alone, each over a recording core: no
+// window, no session, no widgets.
+#include "devconfig/DevConfigAcsTab.h"
+#include "devconfig/DevConfigPeriodTab.h"
+#include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigZalTab.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what a tab asks of the window's core.
+class RecordingCore : public IDevConfigTabCore {
+public:
+    std::shared_ptr<CLoginUILogic> Session() const override { return nullptr; }
+    std::shared_ptr<IDevConfigView> View() const override { return nullptr; }
+    std::shared_ptr<IDevConfigTabCore> SharedCore() override { return nullptr; }
+    void Message(const char16_t* text, const char16_t* title) override
+    {
+        messages.push_back(QString::fromStdU16String(title).toStdString() + ": " +
+                           QString::fromStdU16String(text).toStdString());
+    }
+    bool WarnIfBusy(bool busy) override
+    {
+        if (busy)
+            messages.push_back("busy");
+        return busy;
+    }
+    bool SliderRefused() override { return refuseSliders; }
+    bool IsSavePending() const override { return savePending; }
+    void SetSavePending(bool pending) override { savePending = pending; }
+    int PictureChannel() const override { return 3; }
+    bool RecorderClass() const override { return false; }
+    FrameModel& FrameState() override { return frame; }
+    void RefreshFrame() override { ++frameRefreshes; }
+    int PageCode() const override { return pageCode; }
+    void SetPageCode(int code) override { pageCode = code; }
+
+    std::vector<std::string> messages;
+    bool refuseSliders = false;
+    bool savePending = false;
+    FrameModel frame;
+    int frameRefreshes = 0;
+    int pageCode = 0;
+};
+
+std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO> DayPeriod(int startHour, int startMinute, int endHour, int endMinute)
+{
+    auto record = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    record->emSwitchMode = 2;
+    record->nDayStartHour = startHour;
+    record->nDayStartMinute = startMinute;
+    record->nDayEndHour = endHour;
+    record->nDayEndMinute = endMinute;
+    return record;
+}
+
+} // namespace
+
+TEST(DevConfigTabTest, PeriodTabReadsTheDayPeriodAndRefusesWhatTheCoreRefuses)
+{
+    RecordingCore core;
+    CDevConfigPeriodTab tab(core);
+    core.frame.applyTo = true;
+    core.frame.tabsEnabled = true;
+    tab.OnGetFileConfigPara(DayPeriod(6, 0, 18, 40), 1);
+    EXPECT_TRUE(tab.Model().enabled);
+    EXPECT_EQ(90, tab.Model().lower);  // 06:00 on the 4-minute axis
+    EXPECT_EQ(280, tab.Model().upper); // 18:40
+    EXPECT_FALSE(core.frame.tabsEnabled) << "the tab row stays off while applying to others";
+    EXPECT_TRUE(core.messages.empty());
+
+    core.refuseSliders = true;
+    const int refreshes = core.frameRefreshes;
+    EXPECT_FALSE(tab.OnPeriodSlider(10, 20));
+    EXPECT_EQ(90, tab.Model().lower);
+    EXPECT_EQ(refreshes + 1, core.frameRefreshes) << "a refused move puts the handles back";
+    core.refuseSliders = false;
+    EXPECT_TRUE(tab.OnPeriodSlider(200, 100));
+    // The end before the start: refused before anything reaches a device.
+    tab.SavePeriod();
+    ASSERT_EQ(1u, core.messages.size());
+    EXPECT_EQ("Error: The time is invalid.", core.messages[0]);
+
+    core.frame.applyTo = false;
+    tab.OnGetFileConfigPara(nullptr, 0);
+    EXPECT_FALSE(tab.Model().enabled);
+    EXPECT_TRUE(core.frame.tabsEnabled);
+    EXPECT_EQ("Error: Failed to get config file information.", core.messages.back());
+}
+
+TEST(DevConfigTabTest, AcsTabSetsThePageOfItsSubPageAndRestoresARefusedPort)
+{
+    RecordingCore core;
+    CDevConfigAcsTab tab(core);
+    tab.OnAcsSubPage(1);
+    EXPECT_EQ(11, core.pageCode);
+    tab.OnAcsSubPage(7); // anything else is the first sub-page
+    EXPECT_EQ(4, core.pageCode);
+    EXPECT_EQ(0, tab.Model().subPage);
+
+    std::vector<TAG_COM_PARAMS> ports(2);
+    ports[1].nBaudIndex = 4;
+    ports[1].bOSDP = true;
+    tab.OnGetCommRelatedInfo(ports, true);
+    EXPECT_TRUE(tab.Model().osdpSupported);
+    tab.OnAcsPortChanged(1);
+    EXPECT_EQ(4, tab.Model().bitRate.selected);
+    EXPECT_EQ(u"4800", tab.Model().bitRate.SelectedText());
+    EXPECT_TRUE(tab.Model().osdp);
+
+    tab.Model().lastTcpPort = 37777;
+    tab.OnAcsTcpPortText(u"40000");
+    tab.OnSaveACSParam(ACS_TCP_PORT, false);
+    EXPECT_EQ(u"37777", tab.Model().tcpPort);
+    EXPECT_EQ("Error: Save TcpPort failed.", core.messages.back());
+    tab.OnAcsTcpPortText(u"40000");
+    tab.OnSaveACSParam(ACS_TCP_PORT, true);
+    EXPECT_EQ(40000, tab.Model().lastTcpPort);
+    EXPECT_EQ("Attention: Save TcpPort succeed.", core.messages.back());
+}
+
+TEST(DevConfigTabTest, ZalTabReadsTheMobileSettingsAndWaitsForARunningSave)
+{
+    RecordingCore core;
+    CDevConfigZalTab tab(core);
+    auto info = std::make_shared<ZAL_NETWORK_INFO>();
+    std::memset(info.get(), 0, sizeof(*info));
+    info->nNetTypeCount = 2;
+    std::strcpy(info->szNetTypes[0], "LTE");
+    std::strcpy(info->szNetTypes[1], "GSM");
+    info->stuCellular.emNetType = 16; // "Auto", not among the listed ones
+    info->stuCellular.emAuthMode = 3;
+    info->stuCellular.bEnable = 1;
+    std::strcpy(info->stuCellular.szAPN, "apn.example");
+    tab.OnQueryDevNetInfo(info, 1);
+    const ZalModel& z = tab.Model();
+    ASSERT_EQ(3u, z.netType.items.size());
+    EXPECT_EQ(u"Auto", z.netType.items[0]);
+    EXPECT_EQ(0, z.netType.selected);
+    EXPECT_EQ(2, z.authMode.selected);
+    EXPECT_TRUE(z.enable);
+    EXPECT_FALSE(z.dial);
+    EXPECT_EQ(u"apn.example", z.apn);
+    EXPECT_TRUE(z.applyEnabled);
+
+    core.savePending = true;
+    tab.ApplyNetSetting();
+    tab.RefreshNetSetting();
+    EXPECT_EQ((std::vector<std::string>{"busy", "busy"}), core.messages);
+}
