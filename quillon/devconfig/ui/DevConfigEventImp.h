@@ -4,6 +4,10 @@
 // frame, Encode and IMAGE tabs on the right. The widgets only draw the state
 // of CDevConfigWindowLogic and hand user actions to it.
 #include "devconfig/DevConfigWindowLogic.h"
+#include "devconfig/ui/DevConfigControls.h"
+#include "devconfig/ui/DevConfigIds.h"
+#include "devconfig/ui/DevConfigImageControls.h"
+#include "devconfig/ui/DevConfigPeriodControls.h"
 #include "devicestore/DeviceListNotice.h"
 #include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
@@ -96,12 +100,12 @@ public:
     uintptr_t PreviewWindow() override
     {
         BuildTab(kImageTab);
-        return reinterpret_cast<uintptr_t>(m_video.data());
+        return reinterpret_cast<uintptr_t>(m_imageControls->Video());
     }
     QWidget* GetVideoPane()
     {
         BuildSettingsNow();
-        return m_video.data();
+        return m_imageControls->Video();
     }
     // Frames arrive on the player's thread and are drawn on the interface thread.
     static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
@@ -184,7 +188,7 @@ public:
     CVideoInfocus* GetFocusDialog()
     {
         BuildSettingsNow();
-        return m_focusDlg.get();
+        return m_imageControls->FocusDialog();
     }
 
     // The device list's rebuild and events: a new search or a merge again logs the device out.
@@ -216,16 +220,10 @@ public:
     CSFEditCtrl* Edit(int id);
     CSFRadioBox* Check(int id); // square check boxes
 
+    // The controls by id; a tab's controls are there once the tab is built.
+    CDevConfigControls& Controls() { return m_ui; }
+
 private:
-    CSFStatic* AddLabel(const char16_t* text, int id = 0);
-    CSFComboBox* AddCombo(int id);
-    CSFSliderCtrl* AddSlider(int id);
-    CSFRadioBox* AddRadio(const char16_t* text, int id);
-    CSFButton* AddButton(const char16_t* text, int id);
-    CSFEditCtrl* AddEdit(int id);
-    CSFRadioBox* AddCheck(const char16_t* text, int id);
-    void FillCombo(int id, const ListModel& list, bool enabled);
-    void SetSlider(int id, const SliderModel& slider, bool enabled);
     void FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
     // What a tree widget shows of the logic's groups: rebuilt when the groups
     // changed otherwise than by appended devices, else the new items appended.
@@ -250,17 +248,7 @@ private:
     // Makes every tab's controls and the password dialog (a page built at once).
     void AddSettings();
     void AddTab(SettingsTab tab);
-    void AddEncodeTab();
-    void AddImageTab();
-    void AddAndroidTab();
-    void AddAcsTab();
-    void AddZalTab();
     void LayoutTab(SettingsTab tab);
-    void LayoutEncodeTab();
-    void LayoutImageTab();
-    void LayoutAndroidTab();
-    void LayoutAcsTab();
-    void LayoutZalTab();
     // Builds every tab not built yet and draws the logic's state on it.
     void BuildSettingsNow();
     // Builds one tab now, laid out and drawn; true once it is there.
@@ -269,6 +257,9 @@ private:
     bool TabShown(SettingsTab tab) const;
     // True once the tab is there; builds it when the state shows it.
     bool TabReady(SettingsTab tab);
+    // Hands a user's action to the period's controls, then to each tab's, until one takes it.
+    template <class Call>
+    bool ToTabs(Call call);
     void BuildPasswordDialog();
     template <class T>
     T* FindOrBuild(const std::map<int, T*>& controls, int id);
@@ -282,8 +273,6 @@ private:
     TimedWarningFn m_timedWarning;
     ChooseFolderFn m_chooseFolder;
     AccountDialogFn m_accountDialog;
-    QPointer<QWidget> m_video;
-    std::unique_ptr<CVideoInfocus> m_focusDlg;
     std::unique_ptr<CAcountDlg> m_accountDlg;
     std::shared_ptr<CModifyPasswordDlg> m_pwdDlg;
     // The door-phone tab and the worker operations it drives, attached to the session's door-phone worker.
@@ -291,29 +280,17 @@ private:
     std::shared_ptr<CVDPOperations> m_vdpOps;
     std::weak_ptr<CLoginVDPLogic> m_vdpWorker;
     int m_vdpGroup = 0;
+    // The controls by id, and each tab's controls: the period's with the
+    // frame, the others in the order of SettingsTab.
+    CDevConfigControls m_ui{this};
+    std::unique_ptr<CDevConfigPeriodControls> m_periodControls;
+    std::unique_ptr<CDevConfigTabControls> m_tabs[kSettingsTabs];
+    CDevConfigImageControls* m_imageControls = nullptr; // m_tabs[kImageTab]
     void PlaceVDPTab();
     void BuildVDPTab();
-    std::vector<CSFStatic*> m_androidLabels;
-    std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
-    std::vector<CSFStatic*> m_zalInfoLabels, m_zalNetLabels;
-    // A section title over its rows, with a line under it.
-    struct Section {
-        CSFStatic* title = nullptr;
-        QFrame* line = nullptr;
-        void Show(bool show);
-        void Move(int x, int top);
-    };
-    Section AddSection(const char16_t* text);
-    Section m_acsChannelSection, m_acsReaderSection, m_acsPortSection, m_acsAutoSection;
-    Section m_zalCapsSection, m_zalVersionSection, m_zalNetSection;
-    std::vector<CSFStatic*> m_periodLabels;
-    CSFRangeSliderCtrl* m_period = nullptr;
-    CSFPictureCtrl* m_periodLegend[2] = {nullptr, nullptr}; // beside "Day" and "Night"
-
 public:
-    CSFRangeSliderCtrl* GetPeriodSlider() const { return m_period; }
-    CSFPictureCtrl* GetPeriodLegend(int i) const { return m_periodLegend[i]; }
-    bool m_refreshing = false;
+    CSFRangeSliderCtrl* GetPeriodSlider() const { return m_periodControls->Slider(); }
+    CSFPictureCtrl* GetPeriodLegend(int i) const { return m_periodControls->Legend(i); }
     bool m_fullScreen = false;
     MainWindowHooks m_mainHooks;
     VDPResultDetailsFn m_vdpResultDetails;
@@ -329,141 +306,6 @@ public:
     std::shared_ptr<CDeviceListMirror> m_mirror;
     // The list index of every device the list handed over (kept for one that is initialised later).
     DeviceMap<int> m_listIndex;
-    std::map<int, CSFComboBox*> m_combos;
-    std::map<int, CSFSliderCtrl*> m_sliders;
-    std::map<int, CSFStatic*> m_labels;
-    std::map<int, CSFButton*> m_buttons;
-    std::map<int, CSFRadioBox*> m_radios;
-    std::map<int, CSFEditCtrl*> m_edits;
-    std::map<int, CSFRadioBox*> m_checks;
-    std::vector<CSFStatic*> m_encodeLabels, m_imageLabels;
-};
-
-// Control ids of the window.
-enum DEVCONFIG_IDS {
-    DC_TAB_ENCODE = 1018,
-    DC_TAB_IMAGE = 1019,
-    DC_TAB_FILE = 1158,
-    DC_PERIOD = 1516,
-    DC_PERIOD_SAVE = 1165,
-    DC_BTN_APPLY_TO = 1107,
-    DC_BTN_CONFIG = 1316,
-    DC_BTN_RETURN = 1317,
-    DC_BTN_OK = 1037,
-    DC_LBL_HINT = 2001,
-    DC_LBL_LOADING = 2002,
-    DC_LBL_ERROR = 2003,
-    DC_LBL_CHOSEN = 2004,
-    DC_ENC_CHANNEL = 1020,
-    DC_MAIN_STREAMTYPE = 1021,
-    DC_MAIN_COMPRESSION = 1022,
-    DC_MAIN_RESOLUTION = 1023,
-    DC_MAIN_FRAME = 1024,
-    DC_MAIN_FRAME_VALUE = 1025,
-    DC_MAIN_CBR = 1026,
-    DC_MAIN_VBR = 1027,
-    DC_MAIN_QUALITY = 1028,
-    DC_MAIN_QUALITY_VALUE = 1029,
-    DC_MAIN_BITRATE = 1030,
-    DC_MAIN_CUSTOM = 1031,
-    DC_MAIN_AUDIO = 1032,
-    DC_MAIN_AUDIOENCODE = 1033,
-    DC_SUB_COMPRESSION = 1122,
-    DC_SUB_RESOLUTION = 1123,
-    DC_SUB_FRAME = 1124,
-    DC_SUB_FRAME_VALUE = 1125,
-    DC_SUB_CBR = 1126,
-    DC_SUB_VBR = 1127,
-    DC_SUB_QUALITY = 1128,
-    DC_SUB_QUALITY_VALUE = 1129,
-    DC_SUB_BITRATE = 1130,
-    DC_SUB_CUSTOM = 1131,
-    DC_SUB_VIDEO = 1134,
-    DC_SUB_AUDIO = 1132,
-    DC_SUB_AUDIOENCODE = 1133,
-    DC_MAIN_SAMPLING = 1223,
-    DC_SUB_SAMPLING = 1224,
-    DC_IMG_CHANNEL = 1060,
-    DC_IMG_PROFILE = 1061,
-    DC_IMG_BRIGHTNESS = 1053,
-    DC_IMG_CONTRAST = 1052,
-    DC_IMG_GAMMA = 1051,
-    DC_IMG_SATURATION = 1050,
-    DC_IMG_LEVEL = 1045,
-    DC_IMG_BACKLIGHT = 1046,
-    DC_IMG_COLOR = 1047,
-    DC_IMG_AUTO = 1048,
-    DC_IMG_BLACKWHITE = 1049,
-    DC_IMG_NAME = 1062,
-    DC_IMG_EASY_FOCUS = 1041,
-    DC_IMG_DEFAULT = 1040,
-    // Encode rows created but never shown.
-    DC_MAIN_IFRAME = 1172,
-    DC_MAIN_SVC = 1230,
-    DC_SUB_IFRAME = 1175,
-    DC_SUB_SVC = 1231,
-    DC_WATERMARK_SWITCH = 1174,
-    DC_WATERMARK_TEXT = 1173,
-    DC_MAIN_IFRAME_RANGE = 21172,
-    DC_SUB_IFRAME_RANGE = 21175,
-    // The trees' search edits (their own views elsewhere; one sink here, so ids of their own).
-    DC_DEV_SEARCH = 2059,
-    DC_MULTI_SEARCH = 2062,
-    DC_MULTI_SEARCH_BUTTON = 2063,
-    DC_IMG_FULL_SCREEN = 1115,
-    DC_IMG_STANDARD = 1056,
-    DC_IMG_SOFT = 1055,
-    DC_IMG_VIVID = 1054,
-    DC_AND_TAB_APP = 1519,
-    DC_AND_TAB_DEBUG = 1520,
-    DC_AND_TAB_EXPORT = 1521,
-    DC_AND_MODIFY = 1522,
-    DC_AND_COMMISSION = 1523,
-    DC_AND_EXPORT = 1524,
-    DC_AND_ON = 1527,
-    DC_AND_OFF = 1528,
-    DC_AND_TIMEOUT = 1530,
-    DC_AND_IP = 1531,
-    DC_AND_SELECT_PATH = 1544,
-    DC_AND_PATH = 1545,
-    DC_AND_CANCEL = 506,
-    DC_AND_STATE = 2101,
-    DC_AND_STATUS = 2102,
-    DC_AND_MAC = 2103,
-    DC_ACS_TAB_CONFIG = 1290,
-    DC_ACS_TAB_NETWORK = 1832,
-    DC_ACS_CHANNEL = 1323,
-    DC_ACS_CONVERSION = 1318,
-    DC_ACS_EXPORT_PATH = 1296,
-    DC_ACS_GET = 1295,
-    DC_ACS_PORT = 1319,
-    DC_ACS_BITRATE = 1320,
-    DC_ACS_OSDP = 1322,
-    DC_ACS_TCP_PORT = 1293,
-    DC_ACS_SAVE_TCP = 1294,
-    DC_ACS_HOST_IP = 1710,
-    DC_ACS_HOST_PORT = 1711,
-    DC_ACS_DEVICE_ID = 1712,
-    DC_ACS_AUTO = 1713,
-    DC_ACS_SAVE_AUTO = 1727,
-    DC_ZAL_TAB_INFO = 1799,
-    DC_ZAL_TAB_NET = 1800,
-    DC_ZAL_ENABLE = 1806,
-    DC_ZAL_DIAL = 1807,
-    DC_ZAL_NET_TYPE = 1809,
-    DC_ZAL_AUTH = 1810,
-    DC_ZAL_APPLY = 1811,
-    DC_ZAL_REFRESH = 1812,
-    DC_ZAL_APN = 1813,
-    DC_ZAL_DIAL_NUMBER = 1814,
-    DC_ZAL_USER = 1815,
-    DC_ZAL_PASSWORD = 1816,
-    DC_ZAL_INPUTS = 2201,
-    DC_ZAL_OUTPUTS = 2202,
-    DC_ZAL_HARDWARE = 2203,
-    DC_ZAL_MCU = 2204,
-    DC_ZAL_WEB = 2205,
-    DC_ZAL_SECURITY = 2206,
 };
 
 // Makes the window and its hidden view under the main window; with

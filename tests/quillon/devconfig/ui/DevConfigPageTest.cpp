@@ -1082,9 +1082,9 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
     ASSERT_TRUE(window->IsSettingsBuilt());
     ExpectSameWidgets(wholeEncode, DrawnWidgets(*window));
     // Only the tab shown is built: the others wait until they show.
-    EXPECT_EQ(0u, window->m_sliders.count(DC_IMG_GAMMA)) << "the IMAGE tab was built";
-    EXPECT_EQ(0u, window->m_edits.count(DC_ZAL_APN)) << "the alarm controller's tab was built";
-    EXPECT_EQ(0u, window->m_combos.count(DC_ACS_PORT)) << "the access controller's tab was built";
+    EXPECT_EQ(0u, window->Controls().sliders.count(DC_IMG_GAMMA)) << "the IMAGE tab was built";
+    EXPECT_EQ(0u, window->Controls().edits.count(DC_ZAL_APN)) << "the alarm controller's tab was built";
+    EXPECT_EQ(0u, window->Controls().combos.count(DC_ACS_PORT)) << "the access controller's tab was built";
     ClickRadio(DC_TAB_IMAGE);
     ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     window->GetLogic()->ImageTab().StopPreview();
@@ -1115,7 +1115,7 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
              std::u16string typed = u"cm net";
              w.EDIT_OnTextChange(DC_ZAL_APN, &typed[0]);
              char16_t kept[16] = {};
-             w.m_edits.at(DC_ZAL_APN)->GetWindowTextW(kept, 16);
+             w.Controls().edits.at(DC_ZAL_APN)->GetWindowTextW(kept, 16);
              return std::u16string(kept) == u"cmnet";
          }},
         {"full screen",

@@ -1,0 +1,223 @@
+// The access controller tab's controls.
+#include "devconfig/ui/DevConfigAcsControls.h"
+#include "devconfig/ui/DevConfigIds.h"
+
+#include "configsession/LoginUILogic.h"
+#include "devconfig/DevConfigWindowLogic.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+bool CDevConfigAcsControls::Shown() const { return m_logic.Frame().acsTab; }
+
+void CDevConfigAcsControls::Add()
+{
+    m_ui.AddRadio(u"ACS Config", DC_ACS_TAB_CONFIG);
+    m_ui.AddRadio(u"Network", DC_ACS_TAB_NETWORK);
+    m_acsChannelSection = m_ui.AddSection(u"ChannelConfig");
+    m_acsReaderSection = m_ui.AddSection(u"ReaderConfig");
+    m_acsPortSection = m_ui.AddSection(u"NetWorkPortConfig");
+    m_acsAutoSection = m_ui.AddSection(u"AutoRegister");
+    for (const auto& row : {std::make_pair(u"Channel", DC_ACS_CHANNEL),
+                            std::make_pair(u"Card Number Convert", DC_ACS_CONVERSION),
+                            std::make_pair(u"Query System Log", DC_ACS_EXPORT_PATH)})
+        m_acsAccessLabels.push_back(m_ui.AddLabel(row.first, 10000 + row.second));
+    for (const auto& row : {std::make_pair(u"CommPort", DC_ACS_PORT), std::make_pair(u"Bitrate", DC_ACS_BITRATE),
+                            std::make_pair(u"OSDPEnable", DC_ACS_OSDP)})
+        m_acsReaderLabels.push_back(m_ui.AddLabel(row.first, 10000 + row.second));
+    for (const auto& row : {std::make_pair(u"Tcp Port", DC_ACS_TCP_PORT), std::make_pair(u"HostIP", DC_ACS_HOST_IP),
+                            std::make_pair(u"HostPort", DC_ACS_HOST_PORT),
+                            std::make_pair(u"DeviceID", DC_ACS_DEVICE_ID),
+                            std::make_pair(u"AutoRegisterCheck", DC_ACS_AUTO)})
+        m_acsNetworkLabels.push_back(m_ui.AddLabel(row.first, 10000 + row.second));
+    for (int id : {DC_ACS_CHANNEL, DC_ACS_CONVERSION, DC_ACS_PORT, DC_ACS_BITRATE})
+        m_ui.AddCombo(id);
+    m_ui.AddEdit(DC_ACS_EXPORT_PATH)->SetReadOnly(1);
+    for (int id : {DC_ACS_TCP_PORT, DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID})
+        m_ui.AddEdit(id);
+    m_ui.AddCheck(u"", DC_ACS_OSDP);
+    m_ui.AddCheck(u"", DC_ACS_AUTO);
+    m_ui.AddButton(u"Get", DC_ACS_GET);
+    m_ui.AddButton(u"Save", DC_ACS_SAVE_TCP);
+    m_ui.AddButton(u"Save", DC_ACS_SAVE_AUTO);
+}
+
+void CDevConfigAcsControls::Layout()
+{
+    const int x = kDevConfigPageLeft;
+    // Access-control tab: labels, inputs, buttons in three columns.
+    m_ui.radios[DC_ACS_TAB_CONFIG]->MoveWindow(x, 0, 135, 46);
+    m_ui.radios[DC_ACS_TAB_NETWORK]->MoveWindow(x + 135, 0, 135, 46);
+    auto acsRow = [&](int id, int row, bool edit) {
+        m_ui.labels[10000 + id]->MoveWindow(x + 10, DevConfigRowTop(row), 160, 24);
+        if (edit && m_ui.edits.count(id))
+            m_ui.edits[id]->MoveWindow(x + 175, DevConfigRowTop(row), id == DC_ACS_EXPORT_PATH ? 300 : 180, 24);
+        if (m_ui.combos.count(id))
+            m_ui.combos[id]->MoveWindow(x + 175, DevConfigRowTop(row), 180, 22);
+        if (m_ui.checks.count(id))
+            m_ui.checks[id]->MoveWindow(x + 175, DevConfigRowTop(row), 60, 26);
+    };
+    m_acsChannelSection.Move(x, DevConfigRowTop(0));
+    acsRow(DC_ACS_CHANNEL, 1, false);
+    acsRow(DC_ACS_CONVERSION, 2, false);
+    acsRow(DC_ACS_EXPORT_PATH, 3, true);
+    m_ui.buttons[DC_ACS_GET]->MoveWindow(x + 485, DevConfigRowTop(3), 90, 24);
+    m_acsReaderSection.Move(x, DevConfigRowTop(4));
+    acsRow(DC_ACS_PORT, 5, false);
+    acsRow(DC_ACS_BITRATE, 6, false);
+    acsRow(DC_ACS_OSDP, 7, false);
+    m_acsPortSection.Move(x, DevConfigRowTop(0));
+    acsRow(DC_ACS_TCP_PORT, 1, true);
+    m_ui.buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, DevConfigRowTop(1), 90, 24);
+    m_acsAutoSection.Move(x, DevConfigRowTop(2));
+    acsRow(DC_ACS_HOST_IP, 3, true);
+    acsRow(DC_ACS_HOST_PORT, 4, true);
+    acsRow(DC_ACS_DEVICE_ID, 5, true);
+    acsRow(DC_ACS_AUTO, 6, false);
+    m_ui.buttons[DC_ACS_SAVE_AUTO]->MoveWindow(x + 175, DevConfigRowTop(7) + 6, 90, 24);
+}
+
+void CDevConfigAcsControls::Refresh()
+{
+    const FrameModel& f = m_logic.Frame();
+    const AcsModel& a = m_logic.AcsTab().Model();
+    const bool show = f.acsTab;
+    const bool access = show && a.subPage == 0;
+    const bool network = show && a.subPage == 1;
+    const bool reader = access && a.osdpSupported && !f.applyTo;
+    const bool on = !f.applyTo;
+    auto session = m_logic.Session();
+    const bool autoRegister = network && session && session->IsAutoRegisterSupported();
+    m_ui.refreshing = true;
+    m_ui.radios[DC_ACS_TAB_CONFIG]->ShowWindow(show);
+    m_ui.radios[DC_ACS_TAB_NETWORK]->ShowWindow(show);
+    m_ui.radios[DC_ACS_TAB_CONFIG]->SetCheck(a.subPage == 0);
+    m_ui.radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == 1);
+    for (CSFStatic* l : m_acsAccessLabels)
+        l->ShowWindow(access);
+    m_acsChannelSection.Show(access);
+    m_acsReaderSection.Show(reader);
+    m_acsPortSection.Show(network);
+    m_acsAutoSection.Show(autoRegister);
+    m_ui.labels[10000 + DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
+    for (CSFStatic* l : m_acsReaderLabels)
+        l->ShowWindow(reader);
+    for (CSFStatic* l : m_acsNetworkLabels)
+        l->ShowWindow(network);
+    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID, DC_ACS_AUTO})
+        m_ui.labels[10000 + id]->ShowWindow(autoRegister);
+    m_ui.FillCombo(DC_ACS_CHANNEL, a.channel, on);
+    m_ui.FillCombo(DC_ACS_CONVERSION, a.conversion, on);
+    m_ui.FillCombo(DC_ACS_PORT, a.port, on);
+    m_ui.FillCombo(DC_ACS_BITRATE, a.bitRate, on);
+    m_ui.combos[DC_ACS_CHANNEL]->ShowWindow(access);
+    m_ui.combos[DC_ACS_CONVERSION]->ShowWindow(access);
+    m_ui.combos[DC_ACS_PORT]->ShowWindow(reader);
+    m_ui.combos[DC_ACS_BITRATE]->ShowWindow(reader);
+    m_ui.checks[DC_ACS_OSDP]->SetCheck(a.osdp);
+    m_ui.checks[DC_ACS_OSDP]->ShowWindow(reader);
+    m_ui.edits[DC_ACS_EXPORT_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
+    m_ui.edits[DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
+    m_ui.buttons[DC_ACS_GET]->ShowWindow(access && on);
+    m_ui.buttons[DC_ACS_GET]->EnableWindow(!a.busy);
+    m_ui.edits[DC_ACS_TCP_PORT]->SetWindowTextW(a.tcpPort.c_str());
+    m_ui.edits[DC_ACS_TCP_PORT]->ShowWindow(network);
+    m_ui.edits[DC_ACS_TCP_PORT]->EnableWindow(on);
+    m_ui.buttons[DC_ACS_SAVE_TCP]->ShowWindow(network);
+    m_ui.buttons[DC_ACS_SAVE_TCP]->EnableWindow(on);
+    m_ui.edits[DC_ACS_HOST_IP]->SetWindowTextW(a.hostIP.c_str());
+    m_ui.edits[DC_ACS_HOST_PORT]->SetWindowTextW(a.hostPort.c_str());
+    m_ui.edits[DC_ACS_DEVICE_ID]->SetWindowTextW(a.deviceId.c_str());
+    m_ui.checks[DC_ACS_AUTO]->SetCheck(a.autoEnable);
+    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID}) {
+        m_ui.edits[id]->ShowWindow(autoRegister);
+        m_ui.edits[id]->EnableWindow(on);
+    }
+    m_ui.checks[DC_ACS_AUTO]->ShowWindow(autoRegister);
+    m_ui.buttons[DC_ACS_SAVE_AUTO]->ShowWindow(autoRegister);
+    m_ui.buttons[DC_ACS_SAVE_AUTO]->EnableWindow(on);
+    m_ui.refreshing = false;
+}
+
+bool CDevConfigAcsControls::OnSelect(int id, int index)
+{
+    CDevConfigAcsTab& tab = m_logic.AcsTab();
+    switch (id) {
+    case DC_ACS_CHANNEL: tab.OnAcsChannelChanged(index); return true;
+    case DC_ACS_CONVERSION: tab.OnAcsConversionChanged(index); return true;
+    case DC_ACS_PORT: tab.OnAcsPortChanged(index); return true;
+    case DC_ACS_BITRATE: tab.OnAcsBitRateChanged(index); return true;
+    default: return false;
+    }
+}
+
+bool CDevConfigAcsControls::OnRadio(int id, int checked)
+{
+    CDevConfigAcsTab& tab = m_logic.AcsTab();
+    switch (id) {
+    case DC_ACS_TAB_CONFIG:
+    case DC_ACS_TAB_NETWORK:
+        tab.OnAcsSubPage(id == DC_ACS_TAB_NETWORK ? 1 : 0);
+        return true;
+    case DC_ACS_OSDP: tab.OnAcsOsdpClicked(checked != 0); return true;
+    case DC_ACS_AUTO: tab.Model().autoEnable = checked != 0; return true;
+    default: return false;
+    }
+}
+
+bool CDevConfigAcsControls::OnButton(int id)
+{
+    CDevConfigAcsTab& tab = m_logic.AcsTab();
+    switch (id) {
+    case DC_ACS_SAVE_TCP: tab.OnAcsSaveTcpPort(); return true;
+    case DC_ACS_GET: {
+        std::string folder;
+        if (!tab.Model().busy && m_chooseFolder && m_chooseFolder(&folder))
+            tab.OnAcsExport(folder);
+        return true;
+    }
+    case DC_ACS_SAVE_AUTO: {
+        AcsModel& a = tab.Model();
+        char16_t text[256] = {};
+        m_ui.edits[DC_ACS_HOST_IP]->GetWindowTextW(text, 64);
+        a.hostIP = QString::fromStdU16String(text).trimmed().toStdU16String();
+        std::fill(std::begin(text), std::end(text), 0);
+        m_ui.edits[DC_ACS_HOST_PORT]->GetWindowTextW(text, 20);
+        a.hostPort = CDevConfigAcsTab::NormalizePortText(text);
+        std::fill(std::begin(text), std::end(text), 0);
+        m_ui.edits[DC_ACS_DEVICE_ID]->GetWindowTextW(text, 256);
+        a.deviceId = text;
+        tab.OnAcsSaveAutoRegister();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool CDevConfigAcsControls::OnTextChange(int id, const char16_t* text)
+{
+    if (id != DC_ACS_TCP_PORT && id != DC_ACS_HOST_PORT)
+        return false;
+    const std::u16string normal = CDevConfigAcsTab::NormalizePortText(text);
+    if (id == DC_ACS_TCP_PORT)
+        m_logic.AcsTab().OnAcsTcpPortText(normal);
+    else
+        m_logic.AcsTab().Model().hostPort = normal;
+    if (normal != text) {
+        m_ui.refreshing = true;
+        m_ui.edits[id]->SetWindowTextW(normal.c_str());
+        m_ui.refreshing = false;
+    }
+    return true;
+}
+
+bool CDevConfigAcsControls::OnEnter(int id, const char16_t*)
+{
+    if (id != DC_ACS_TCP_PORT)
+        return false;
+    m_logic.AcsTab().OnAcsTcpPortEntered();
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The access controller tab's controls: "ACS Config" (channel, card number
+// conversion, system log, readers) and "Network" (TCP port, auto register).
+#include "devconfig/ui/DevConfigTabControls.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDevConfigAcsControls : public CDevConfigTabControls {
+public:
+    // Picks a folder; false when cancelled. The page's own picker, or a test's.
+    using ChooseFolderFn = std::function<bool(std::string*)>;
+    CDevConfigAcsControls(CDevConfigControls& ui, CDevConfigWindowLogic& logic, IDevConfigView& page,
+                          const ChooseFolderFn& chooseFolder)
+        : CDevConfigTabControls(ui, logic, page), m_chooseFolder(chooseFolder)
+    {
+    }
+    void Add() override;
+    void Layout() override;
+    void Refresh() override;
+    bool Shown() const override;
+    bool OnSelect(int id, int index) override;
+    bool OnRadio(int id, int checked) override;
+    bool OnButton(int id) override;
+    bool OnTextChange(int id, const char16_t* text) override;
+    bool OnEnter(int id, const char16_t* text) override;
+
+private:
+    const ChooseFolderFn& m_chooseFolder;
+    std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
+    CDevConfigControls::Section m_acsChannelSection, m_acsReaderSection, m_acsPortSection, m_acsAutoSection;
+};

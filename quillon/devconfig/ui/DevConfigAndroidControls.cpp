@@ -1,0 +1,177 @@
+// The Android panel tab's controls.
+#include "devconfig/ui/DevConfigAndroidControls.h"
+#include "devconfig/ui/DevConfigIds.h"
+
+#include "devconfig/DevConfigWindowLogic.h"
+#include "helper/LangText.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace {
+
+std::u16string Decimal(int value)
+{
+    return QString::number(value).toStdU16String();
+}
+
+} // namespace
+
+bool CDevConfigAndroidControls::Shown() const { return m_logic.Frame().androidTab; }
+
+void CDevConfigAndroidControls::Add()
+{
+    m_ui.AddRadio(u"App Config", DC_AND_TAB_APP);
+    m_ui.AddRadio(u"Android Commission", DC_AND_TAB_DEBUG);
+    m_ui.AddRadio(u"Export Log", DC_AND_TAB_EXPORT);
+    for (const auto& row : {std::make_pair(u"APP IP Config", DC_AND_IP), std::make_pair(u"ADB enable", DC_AND_ON),
+                            std::make_pair(u"Receive Timeout(s)", DC_AND_TIMEOUT),
+                            std::make_pair(u"ExportPath", DC_AND_PATH), std::make_pair(u"Process Warning", DC_AND_STATUS),
+                            std::make_pair(u"Device Mac", DC_AND_MAC)})
+        m_labels.push_back(m_ui.AddLabel(row.first, 10000 + row.second));
+    m_ui.AddEdit(DC_AND_IP);
+    m_ui.AddEdit(DC_AND_TIMEOUT)->SetWindowTextW(u"30");
+    m_ui.AddEdit(DC_AND_PATH)->SetReadOnly(1);
+    m_ui.AddRadio(u"On", DC_AND_ON);
+    m_ui.AddRadio(u"Off", DC_AND_OFF);
+    m_ui.AddButton(u"Modify", DC_AND_MODIFY);
+    m_ui.AddButton(u"Commission", DC_AND_COMMISSION);
+    m_ui.AddButton(u"Select Path", DC_AND_SELECT_PATH);
+    m_ui.AddButton(u"Export Log", DC_AND_EXPORT);
+    m_ui.AddButton(u"Cancel", DC_AND_CANCEL);
+    m_ui.AddLabel(u"", DC_AND_STATE);
+    m_ui.AddLabel(u"", DC_AND_STATUS);
+    m_ui.AddLabel(u"", DC_AND_MAC);
+}
+
+void CDevConfigAndroidControls::Layout()
+{
+    const int x = kDevConfigPageLeft;
+    // Android panel tab: each tab shows its own section below the tab row.
+    m_ui.radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
+    m_ui.radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
+    m_ui.radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
+    // Wider than its picture: the picture is repeated so that no white gap
+    // is left before the next tab.
+    m_ui.radios[DC_AND_TAB_DEBUG]->SetExpendBGImge(1);
+    m_ui.radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
+    auto androidRow = [&](int id, int row) { m_ui.labels[10000 + id]->MoveWindow(x + 10, DevConfigRowTop(row), 140, 24); };
+    androidRow(DC_AND_IP, 0);
+    m_ui.edits[DC_AND_IP]->MoveWindow(x + 155, DevConfigRowTop(0), 150, 24);
+    m_ui.buttons[DC_AND_MODIFY]->MoveWindow(x + 320, DevConfigRowTop(0), 120, 24);
+    androidRow(DC_AND_ON, 0);
+    m_ui.radios[DC_AND_ON]->MoveWindow(x + 155, DevConfigRowTop(0), 70, 26);
+    m_ui.radios[DC_AND_OFF]->MoveWindow(x + 230, DevConfigRowTop(0), 70, 26);
+    m_ui.buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, DevConfigRowTop(0), 120, 24);
+    m_ui.labels[DC_AND_STATE]->MoveWindow(x + 450, DevConfigRowTop(0), 220, 24);
+    androidRow(DC_AND_TIMEOUT, 1);
+    m_ui.edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, DevConfigRowTop(1), 60, 24);
+    androidRow(DC_AND_PATH, 0);
+    m_ui.edits[DC_AND_PATH]->MoveWindow(x + 155, DevConfigRowTop(0), 300, 24);
+    m_ui.buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, DevConfigRowTop(0), 120, 24);
+    androidRow(DC_AND_STATUS, 1);
+    m_ui.labels[DC_AND_STATUS]->MoveWindow(x + 155, DevConfigRowTop(1), 200, 24);
+    m_ui.buttons[DC_AND_EXPORT]->MoveWindow(x + 365, DevConfigRowTop(1), 120, 24);
+    m_ui.buttons[DC_AND_CANCEL]->MoveWindow(x + 495, DevConfigRowTop(1), 90, 24);
+    androidRow(DC_AND_MAC, 2);
+    m_ui.labels[DC_AND_MAC]->MoveWindow(x + 155, DevConfigRowTop(2), 200, 24);
+}
+
+void CDevConfigAndroidControls::Refresh()
+{
+    const FrameModel& f = m_logic.Frame();
+    const bool show = f.androidTab;
+    const AndroidModel& a = m_logic.AndroidTab().Model();
+    const bool on = !f.applyTo;
+    // The tab row picks the section shown: app address, debug bridge, log export.
+    const bool app = show && a.applyMode == 0;
+    const bool debug = show && a.applyMode == 1;
+    const bool logs = show && a.applyMode == 2;
+    m_ui.refreshing = true;
+    const std::pair<int, bool> rowLabels[] = {{DC_AND_IP, app},    {DC_AND_ON, debug},     {DC_AND_TIMEOUT, debug},
+                                              {DC_AND_PATH, logs}, {DC_AND_STATUS, logs}, {DC_AND_MAC, logs}};
+    for (const auto& row : rowLabels)
+        m_ui.labels[10000 + row.first]->ShowWindow(row.second);
+    const int tabs[] = {DC_AND_TAB_APP, DC_AND_TAB_DEBUG, DC_AND_TAB_EXPORT};
+    for (int i = 0; i < 3; ++i) {
+        m_ui.radios[tabs[i]]->ShowWindow(show);
+        m_ui.radios[tabs[i]]->SetCheck(a.applyMode == i);
+        m_ui.radios[tabs[i]]->EnableWindow(on);
+    }
+    m_ui.radios[DC_AND_ON]->SetCheck(a.adbChoice == 1);
+    m_ui.radios[DC_AND_OFF]->SetCheck(a.adbChoice == 2);
+    for (int id : {DC_AND_ON, DC_AND_OFF}) {
+        m_ui.radios[id]->ShowWindow(debug);
+        m_ui.radios[id]->EnableWindow(on);
+    }
+    m_ui.edits[DC_AND_IP]->ShowWindow(app);
+    m_ui.edits[DC_AND_TIMEOUT]->ShowWindow(debug);
+    m_ui.edits[DC_AND_PATH]->ShowWindow(logs);
+    m_ui.edits[DC_AND_IP]->EnableWindow(on);
+    m_ui.edits[DC_AND_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
+    const std::pair<int, bool> buttons[] = {
+        {DC_AND_MODIFY, app}, {DC_AND_COMMISSION, debug}, {DC_AND_SELECT_PATH, logs}, {DC_AND_EXPORT, logs}};
+    for (const auto& button : buttons) {
+        m_ui.buttons[button.first]->ShowWindow(button.second);
+        m_ui.buttons[button.first]->EnableWindow(on || button.first == DC_AND_SELECT_PATH);
+    }
+    m_ui.buttons[DC_AND_CANCEL]->ShowWindow(logs && a.cancelShown);
+    const char16_t* state = a.switchState == 2 ? u"Debug bridge: On" : a.switchState == 1 ? u"Debug bridge: Off"
+                                                                                         : u"Debug bridge: unknown";
+    m_ui.labels[DC_AND_STATE]->SetStaticText(GetLangText(state));
+    std::u16string status = a.status;
+    if (status.empty() && a.cancelShown)
+        status = Decimal(a.percent) + u"%";
+    m_ui.labels[DC_AND_STATUS]->SetStaticText(status.c_str());
+    m_ui.labels[DC_AND_MAC]->SetStaticText(QString::fromStdString(a.mac).toStdU16String().c_str());
+    m_ui.labels[DC_AND_STATE]->ShowWindow(debug);
+    m_ui.labels[DC_AND_STATUS]->ShowWindow(logs);
+    m_ui.labels[DC_AND_MAC]->ShowWindow(logs);
+    m_ui.refreshing = false;
+}
+
+bool CDevConfigAndroidControls::OnRadio(int id, int)
+{
+    switch (id) {
+    case DC_AND_TAB_APP:
+    case DC_AND_TAB_DEBUG:
+    case DC_AND_TAB_EXPORT:
+        m_logic.AndroidTab().OnAndroidTab(id - DC_AND_TAB_APP);
+        return true;
+    case DC_AND_ON:
+    case DC_AND_OFF:
+        m_logic.AndroidTab().Model().adbChoice = id == DC_AND_ON ? 1 : 2;
+        m_page.RefreshAndroid();
+        return true;
+    default: return false;
+    }
+}
+
+bool CDevConfigAndroidControls::OnButton(int id)
+{
+    CDevConfigAndroidTab& tab = m_logic.AndroidTab();
+    switch (id) {
+    case DC_AND_MODIFY: {
+        char16_t text[64] = {};
+        m_ui.edits[DC_AND_IP]->GetWindowTextW(text, 64);
+        tab.OnAndroidModify(QString::fromStdU16String(text).trimmed().toStdString());
+        return true;
+    }
+    case DC_AND_COMMISSION: {
+        char16_t text[64] = {};
+        m_ui.edits[DC_AND_TIMEOUT]->GetWindowTextW(text, 64);
+        tab.OnAndroidCommission(tab.Model().adbChoice, text);
+        return true;
+    }
+    case DC_AND_SELECT_PATH: {
+        std::string folder;
+        if (m_chooseFolder && m_chooseFolder(&folder))
+            tab.OnAndroidSelectFolder(folder);
+        return true;
+    }
+    case DC_AND_EXPORT: tab.OnAndroidExport(); return true;
+    case DC_AND_CANCEL: tab.OnAndroidCancel(); return true;
+    default: return false;
+    }
+}

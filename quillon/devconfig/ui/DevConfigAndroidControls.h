@@ -1,0 +1,29 @@
+#pragma once
+// The Android panel tab's controls: its tab row of app address, debug bridge
+// and log export, each with its section.
+#include "devconfig/ui/DevConfigTabControls.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDevConfigAndroidControls : public CDevConfigTabControls {
+public:
+    // Picks a folder; false when cancelled. The page's own picker, or a test's.
+    using ChooseFolderFn = std::function<bool(std::string*)>;
+    CDevConfigAndroidControls(CDevConfigControls& ui, CDevConfigWindowLogic& logic, IDevConfigView& page,
+                              const ChooseFolderFn& chooseFolder)
+        : CDevConfigTabControls(ui, logic, page), m_chooseFolder(chooseFolder)
+    {
+    }
+    void Add() override;
+    void Layout() override;
+    void Refresh() override;
+    bool Shown() const override;
+    bool OnRadio(int id, int checked) override;
+    bool OnButton(int id) override;
+
+private:
+    const ChooseFolderFn& m_chooseFolder;
+    std::vector<CSFStatic*> m_labels;
+};

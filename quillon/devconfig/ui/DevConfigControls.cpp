@@ -1,0 +1,137 @@
+// The configuration page's controls: made, kept by id and filled from the models.
+#include "devconfig/ui/DevConfigControls.h"
+#include "devconfig/ui/DevConfigIds.h"
+
+#include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
+#include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
+
+#include <QFrame>
+#include <QString>
+#include <QWidget>
+
+CDevConfigControls::Section CDevConfigControls::AddSection(const char16_t* text)
+{
+    Section section;
+    section.title = AddLabel(text);
+    section.title->SetTextBold(1);
+    section.title->SetTextAlignFlag(0x24);
+    // A plain 1-pixel rule: the border picture is a frame, not a line.
+    section.line = new QFrame(static_cast<QWidget*>(m_window));
+    section.line->setFrameShape(QFrame::HLine);
+    section.line->setStyleSheet(QStringLiteral("color: #e3e3e3"));
+    section.Show(false);
+    return section;
+}
+
+void CDevConfigControls::Section::Show(bool show)
+{
+    title->ShowWindow(show);
+    line->setVisible(show);
+}
+
+void CDevConfigControls::Section::Move(int x, int top)
+{
+    title->MoveWindow(x + 10, top, 300, 24);
+    line->setGeometry(x + 10, top + 26, 560, 1);
+}
+
+CSFStatic* CDevConfigControls::AddLabel(const char16_t* text, int id)
+{
+    CSFStatic* label = CreateStaticLabel(GetLangText(text), m_window, 0x21);
+    label->SetTextColor(kTextGrey33);
+    if (id)
+        labels[id] = label;
+    return label;
+}
+
+CSFComboBox* CDevConfigControls::AddCombo(int id)
+{
+    CSFComboBox* combo = CreateComboBox(id, QStringList(), m_window, m_comboSink, -1);
+    combos[id] = combo;
+    return combo;
+}
+
+CSFSliderCtrl* CDevConfigControls::AddSlider(int id)
+{
+    CSFSliderCtrl* slider = CreateSFSliderCtrl(m_sliderSink);
+    slider->Create(WS_VISIBLE, RectXYWH(0, 0, 122, 24), m_window, id, SLIDER_RESPONSE_RELEASE);
+    ImageSliderStyle skin;
+    skin.sliderImage = u"slider.png";
+    skin.sliderGrooveDoneRect = u"0,2,122,24";
+    skin.sliderGrooveRestRect = u"122,2,122,24";
+    skin.sliderHandleRect = u"244,0,24,24";
+    skin.sliderHandleHoverRect = u"268,0,24,24";
+    skin.sliderHandlePressedRect = u"292,0,24,24";
+    skin.sliderHandleDisabledRect = u"316,0,24,24";
+    slider->SetSkin(&skin);
+    slider->SetTooltipEnable(1, 1); // the number beside the slider is its value
+    sliders[id] = slider;
+    return slider;
+}
+
+CSFRadioBox* CDevConfigControls::AddRadio(const char16_t* text, int id)
+{
+    const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || id == DC_TAB_FILE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
+                     id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK || id == DC_ZAL_TAB_INFO ||
+                     id == DC_ZAL_TAB_NET;
+    CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_window, m_radioSink, 0)
+                             : CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, false);
+    if (tab) {
+        // The tab picture is tiled across the button; its text starts at the left edge.
+        radio->SetTextColorEx(kTextBlue, kTextGrey33); // blue, as COLORREF
+        radio->SetTextOffset(-120);
+    }
+    radios[id] = radio;
+    return radio;
+}
+
+CSFButton* CDevConfigControls::AddButton(const char16_t* text, int id)
+{
+    CSFButton* button = CreateStyledButton(GetLangText(text), id, m_window, m_buttonSink,
+                                           id == DC_BTN_OK || id == DC_BTN_CONFIG ? 0 : 1);
+    buttons[id] = button;
+    return button;
+}
+
+CSFEditCtrl* CDevConfigControls::AddEdit(int id)
+{
+    CSFEditCtrl* edit = CreateEditCtrl(u"", id, m_window, m_editSink);
+    edits[id] = edit;
+    return edit;
+}
+
+CSFRadioBox* CDevConfigControls::AddCheck(const char16_t* text, int id)
+{
+    CSFRadioBox* check = CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, true);
+    checks[id] = check;
+    return check;
+}
+
+void CDevConfigControls::FillCombo(int id, const ListModel& list, bool enabled)
+{
+    CSFComboBox* combo = combos[id];
+    combo->ResetContent();
+    for (const auto& item : list.items)
+        combo->AddString(item.c_str());
+    if (list.selected >= 0)
+        combo->SetCurSel(list.selected);
+    combo->EnableWindow(enabled && list.enabled);
+}
+
+void CDevConfigControls::SetSlider(int id, const SliderModel& slider, bool enabled)
+{
+    CSFSliderCtrl* s = sliders[id];
+    s->SetRange(slider.minimum, slider.maximum, 1);
+    s->SetPos(slider.position);
+    s->EnableWindow(enabled && slider.enabled);
+}
+
+CSFEditCtrl* CDevConfigControls::AddPasswordEdit(int id)
+{
+    CSFEditCtrl* password = CreateSFEditCtrl(m_editSink, 1);
+    password->Create(WS_VISIBLE, RectXYWH(0, 0, 180, 24), m_window, id, true, 0);
+    edits[id] = password;
+    return password;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The controls of the configuration page by id, and how the page and each of
+// its tabs make and fill them: every control reports to the page, which hands
+// the event to the tab that owns the id.
+#include "devconfig/DevConfigModels.h"
+#include "widgets/SFWidgetFacade.h"
+
+#include <map>
+
+class QFrame;
+
+class CDevConfigControls {
+public:
+    // The page's sinks: the page is all of them.
+    template <class Page>
+    explicit CDevConfigControls(Page* page)
+        : m_buttonSink(page), m_comboSink(page), m_sliderSink(page), m_radioSink(page), m_editSink(page)
+    {
+    }
+    // The window the controls are made in.
+    void SetWindow(void* window) { m_window = window; }
+    void* Window() const { return m_window; }
+
+    CSFStatic* AddLabel(const char16_t* text, int id = 0);
+    CSFComboBox* AddCombo(int id);
+    CSFSliderCtrl* AddSlider(int id);
+    // A tab of a tab row, or a round check box.
+    CSFRadioBox* AddRadio(const char16_t* text, int id);
+    CSFButton* AddButton(const char16_t* text, int id);
+    CSFEditCtrl* AddEdit(int id);
+    CSFRadioBox* AddCheck(const char16_t* text, int id); // square check boxes
+    // The password field of the alarm controller: its characters hidden.
+    CSFEditCtrl* AddPasswordEdit(int id);
+
+    // A section title over its rows, with a line under it.
+    struct Section {
+        CSFStatic* title = nullptr;
+        QFrame* line = nullptr;
+        void Show(bool show);
+        void Move(int x, int top);
+    };
+    Section AddSection(const char16_t* text);
+
+    void FillCombo(int id, const ListModel& list, bool enabled);
+    void SetSlider(int id, const SliderModel& slider, bool enabled);
+
+    std::map<int, CSFComboBox*> combos;
+    std::map<int, CSFSliderCtrl*> sliders;
+    std::map<int, CSFStatic*> labels;
+    std::map<int, CSFButton*> buttons;
+    std::map<int, CSFRadioBox*> radios;
+    std::map<int, CSFEditCtrl*> edits;
+    std::map<int, CSFRadioBox*> checks;
+    // Set while the state is drawn: the controls' own events are not the user's.
+    bool refreshing = false;
+
+private:
+    void* m_window = nullptr;
+    ISFButtonEvent* m_buttonSink;
+    ISFComboBoxEvent* m_comboSink;
+    ISFSliderCtrlEvent* m_sliderSink;
+    ISFRadioBoxEvent* m_radioSink;
+    ISFEditCtrlEvent* m_editSink;
+};
+
+// The left edge of the settings, right of the trees, and the height of a row.
+constexpr int kDevConfigPageLeft = 220;
+constexpr int kDevConfigRow = 30;
+// The top of a row of the settings tabs.
+inline int DevConfigRowTop(int row) { return 56 + row * kDevConfigRow; }

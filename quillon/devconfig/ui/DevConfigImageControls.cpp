@@ -1,0 +1,273 @@
+// The IMAGE tab's controls.
+#include "devconfig/ui/DevConfigImageControls.h"
+#include "devconfig/ui/DevConfigIds.h"
+
+#include "devconfig/DevConfigWindowLogic.h"
+#include "helper/LangText.h"
+#include "play/play.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+std::u16string Decimal(int value)
+{
+    return QString::number(value).toStdU16String();
+}
+
+} // namespace
+
+bool CDevConfigImageControls::Shown() const { return m_logic.Frame().imagePage || m_fullScreen; }
+
+void CDevConfigImageControls::SetFullScreenLook(CSFButton* button, bool fullScreen)
+{
+    const QString kind = fullScreen ? QStringLiteral("min") : QStringLiteral("max");
+    ImageButtonStyle skin;
+    skin.normalImage = QString("%1_disabled.png").arg(kind).toStdU16String();
+    skin.disabledImage = skin.normalImage;
+    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
+    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
+    button->SetSkin(&skin);
+    button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
+}
+
+void CDevConfigImageControls::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void*)
+{
+    if (!window || !pixels || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return;
+    QImage frame(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
+    QImage copy = frame.copy();
+    // The window may be gone by the time the frame is drawn: look it up on the interface thread.
+    const QString name = QStringLiteral("DevConfigVideo");
+    QObject* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, [window, copy, name]() {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (reinterpret_cast<uintptr_t>(w) == window && w->objectName() == name) {
+                static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(copy));
+                return;
+            }
+        }
+    }, Qt::QueuedConnection);
+}
+
+void CDevConfigImageControls::Add()
+{
+    void* wnd = m_ui.Window();
+    const std::pair<const char16_t*, int> imageRows[] = {
+        {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
+        {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
+        {u"BLC Mode", DC_IMG_BACKLIGHT},    {u"Level", DC_IMG_LEVEL},         {u"Day/Night Mode", DC_IMG_COLOR},
+        {u"Channel Name", DC_IMG_NAME},     {u"Color Mode", DC_IMG_STANDARD}};
+    for (const auto& row : imageRows)
+        m_labels.push_back(m_ui.AddLabel(row.first, 10000 + row.second));
+    for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
+        m_ui.AddCombo(id);
+    for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL}) {
+        m_ui.AddSlider(id);
+        m_ui.sliders[id]->SetRange(id == DC_IMG_LEVEL ? 1 : 0, 100, 0);
+        m_ui.AddLabel(u"0", 20000 + id)->ShowWindow(0); // kept up to date, never shown
+    }
+    m_ui.AddRadio(u"Color", DC_IMG_COLOR);
+    m_ui.AddRadio(u"Auto", DC_IMG_AUTO);
+    m_ui.AddRadio(u"BlackWhite", DC_IMG_BLACKWHITE);
+    m_ui.AddRadio(u"Standard", DC_IMG_STANDARD);
+    m_ui.AddRadio(u"Soft", DC_IMG_SOFT);
+    m_ui.AddRadio(u"Vivid", DC_IMG_VIVID);
+    m_ui.AddEdit(DC_IMG_NAME)->SetRegExp("[^&\"]+");
+    {
+        auto* video = new QLabel(static_cast<QWidget*>(wnd));
+        video->setObjectName(QStringLiteral("DevConfigVideo"));
+        video->setStyleSheet(QStringLiteral("background: #000000;"));
+        video->setScaledContents(true);
+        video->hide();
+        m_video = video;
+        PlaySetWindowPainter(&CDevConfigImageControls::PaintFrame, nullptr);
+    }
+    // Created after the video pane, so it lies above it in full screen.
+    m_ui.AddButton(u"", DC_IMG_FULL_SCREEN)->ShowWindow(0);
+    SetFullScreenLook(m_ui.buttons[DC_IMG_FULL_SCREEN], false);
+    m_ui.AddButton(u"Easy Focus", DC_IMG_EASY_FOCUS);
+    m_ui.AddButton(u"Default", DC_IMG_DEFAULT);
+    {
+        std::weak_ptr<CDevConfigWindowLogic> logic = m_logic.weak_from_this();
+        m_focusDlg = std::make_unique<CVideoInfocus>(wnd, [logic] {
+            if (auto l = logic.lock())
+                l->ImageTab().CancelFocusAssist();
+        });
+    }
+}
+
+void CDevConfigImageControls::Layout()
+{
+    const int x = kDevConfigPageLeft;
+    // IMAGE tab: one column of settings.
+    const int imageIds[] = {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA,
+                            DC_IMG_SATURATION, DC_IMG_BACKLIGHT, DC_IMG_LEVEL, DC_IMG_COLOR, DC_IMG_NAME,
+                            DC_IMG_STANDARD};
+    for (int i = 0; i < 11; ++i) {
+        const int id = imageIds[i];
+        const int top = DevConfigRowTop(i);
+        m_ui.labels[10000 + id]->MoveWindow(x + 20, top, 130, 24);
+        if (m_ui.combos.count(id))
+            m_ui.combos[id]->MoveWindow(x + 155, top, 150, 22);
+        if (m_ui.sliders.count(id)) {
+            m_ui.sliders[id]->MoveWindow(x + 155, top, 200, 24);
+            m_ui.labels[20000 + id]->MoveWindow(x + 360, top, 40, 24);
+        }
+    }
+    m_ui.radios[DC_IMG_COLOR]->MoveWindow(x + 155, DevConfigRowTop(8), 80, 26);
+    m_ui.radios[DC_IMG_AUTO]->MoveWindow(x + 240, DevConfigRowTop(8), 80, 26);
+    m_ui.radios[DC_IMG_BLACKWHITE]->MoveWindow(x + 325, DevConfigRowTop(8), 130, 26);
+    m_ui.edits[DC_IMG_NAME]->MoveWindow(x + 155, DevConfigRowTop(9), 200, 22);
+    m_ui.radios[DC_IMG_STANDARD]->MoveWindow(x + 155, DevConfigRowTop(10), 105, 26);
+    m_ui.radios[DC_IMG_SOFT]->MoveWindow(x + 265, DevConfigRowTop(10), 70, 26);
+    m_ui.radios[DC_IMG_VIVID]->MoveWindow(x + 340, DevConfigRowTop(10), 80, 26);
+    // In full screen the video keeps the whole screen whatever the page's size.
+    if (m_video && !m_fullScreen) {
+        m_video->setGeometry(x + 470, DevConfigRowTop(0), 392, 292);
+        m_ui.buttons[DC_IMG_FULL_SCREEN]->MoveWindow(x + 470 + 392 - 30, DevConfigRowTop(0) + 292 - 30, 24, 24);
+    }
+    m_ui.buttons[DC_IMG_EASY_FOCUS]->MoveWindow(x + 470, DevConfigRowTop(0) + 300, 100, 24);
+    m_ui.buttons[DC_IMG_DEFAULT]->MoveWindow(x + 580, DevConfigRowTop(0) + 300, 100, 24);
+}
+
+void CDevConfigImageControls::Refresh()
+{
+    const bool page = m_logic.Frame().imagePage;
+    const bool show = page && !m_fullScreen; // full screen shows the video alone
+    ImageModel& im = m_logic.ImageTab().Model();
+    const bool on = im.inputsEnabled;
+    m_ui.refreshing = true;
+    for (CSFStatic* label : m_labels)
+        label->ShowWindow(show);
+    m_ui.FillCombo(DC_IMG_CHANNEL, im.channel, on);
+    ListModel profile = im.profile;
+    profile.enabled = true;
+    m_ui.FillCombo(DC_IMG_PROFILE, profile, on);
+    ListModel backlight = im.backlight;
+    backlight.enabled = im.loaded;
+    m_ui.FillCombo(DC_IMG_BACKLIGHT, backlight, on);
+    const std::pair<int, int> sliders[] = {{DC_IMG_BRIGHTNESS, im.brightness}, {DC_IMG_CONTRAST, im.contrast},
+                                           {DC_IMG_GAMMA, im.gamma},           {DC_IMG_SATURATION, im.saturation},
+                                           {DC_IMG_LEVEL, im.level}};
+    for (const auto& s : sliders) {
+        m_ui.sliders[s.first]->SetPos(s.second);
+        m_ui.sliders[s.first]->EnableWindow(on && im.loaded);
+        m_ui.sliders[s.first]->ShowWindow(show);
+        m_ui.labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
+    }
+    const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
+    m_ui.sliders[DC_IMG_LEVEL]->ShowWindow(show && level);
+    m_ui.labels[10000 + DC_IMG_LEVEL]->ShowWindow(show && level);
+    const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
+    for (int i = 0; i < 3; ++i) {
+        m_ui.radios[radios[i]]->SetCheck(im.dayNight == i);
+        m_ui.radios[radios[i]]->EnableWindow(on && im.loaded);
+        m_ui.radios[radios[i]]->ShowWindow(show);
+    }
+    const std::pair<int, int> colorModes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_STANDARD, 2}, {DC_IMG_VIVID, 3}};
+    for (const auto& m : colorModes) {
+        m_ui.radios[m.first]->SetCheck(im.colorMode == m.second);
+        m_ui.radios[m.first]->EnableWindow(on && im.loaded && im.colorModeSupported);
+        m_ui.radios[m.first]->ShowWindow(show);
+    }
+    m_ui.buttons[DC_IMG_DEFAULT]->EnableWindow(on && im.loaded);
+    m_ui.buttons[DC_IMG_DEFAULT]->ShowWindow(show);
+    m_ui.edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
+    m_ui.edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic.IsSavePending());
+    m_ui.edits[DC_IMG_NAME]->ShowWindow(show);
+    // Usable once the camera confirmed focus reports for the running preview.
+    m_ui.buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic.ImageTab().FocusAvailable());
+    m_ui.buttons[DC_IMG_EASY_FOCUS]->ShowWindow(show);
+    // Offered after a successful read of the channel; always shown in full screen.
+    m_ui.buttons[DC_IMG_FULL_SCREEN]->ShowWindow(m_fullScreen || (show && im.loaded));
+    if (m_video) {
+        m_video->setVisible(page);
+        if (!page)
+            static_cast<QLabel*>(m_video.data())->clear();
+    }
+    for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
+        m_ui.combos[id]->ShowWindow(show);
+    m_ui.refreshing = false;
+}
+
+bool CDevConfigImageControls::OnSelect(int id, int index)
+{
+    CDevConfigImageTab& tab = m_logic.ImageTab();
+    switch (id) {
+    case DC_IMG_CHANNEL: tab.OnImageChannelChanged(index); return true;
+    case DC_IMG_PROFILE:
+        tab.Model().profile.selected = index;
+        tab.RequestVideoChannelParams(tab.GetSelectedChannel(), index);
+        return true;
+    case DC_IMG_BACKLIGHT: tab.OnBacklightChanged(index); return true;
+    default: return false;
+    }
+}
+
+bool CDevConfigImageControls::OnSlider(int id, int position)
+{
+    const int sliders[] = {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL};
+    for (int which = 0; which < 5; ++which)
+        if (sliders[which] == id) {
+            m_logic.ImageTab().OnImageSlider(which, position);
+            return true;
+        }
+    return false;
+}
+
+bool CDevConfigImageControls::OnRadio(int id, int)
+{
+    CDevConfigImageTab& tab = m_logic.ImageTab();
+    switch (id) {
+    case DC_IMG_COLOR: tab.OnDayNightChanged(0); return true;
+    case DC_IMG_AUTO: tab.OnDayNightChanged(1); return true;
+    case DC_IMG_BLACKWHITE: tab.OnDayNightChanged(2); return true;
+    case DC_IMG_SOFT: tab.OnColorModeChanged(1); return true;
+    case DC_IMG_STANDARD: tab.OnColorModeChanged(2); return true;
+    case DC_IMG_VIVID: tab.OnColorModeChanged(3); return true;
+    default: return false;
+    }
+}
+
+bool CDevConfigImageControls::OnButton(int id)
+{
+    if (id != DC_IMG_DEFAULT)
+        return false;
+    m_logic.ImageTab().OnBtnDefault();
+    return true;
+}
+
+bool CDevConfigImageControls::OnTextChange(int id, const char16_t* text)
+{
+    if (id != DC_IMG_NAME)
+        return false;
+    // A channel name holds at most 15 characters.
+    const std::u16string typed(text);
+    if (typed.size() > 15) {
+        m_ui.refreshing = true;
+        m_ui.edits[id]->SetWindowTextW(typed.substr(0, 15).c_str());
+        m_ui.refreshing = false;
+    }
+    return true;
+}
+
+bool CDevConfigImageControls::OnEnter(int id, const char16_t* text)
+{
+    if (id != DC_IMG_NAME)
+        return false;
+    if (text)
+        m_logic.ImageTab().OnChannelNameEntered(text);
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The IMAGE tab's controls: one column of picture settings, the live video
+// beside them with its full-screen button, and the focus assistant.
+#include "devconfig/ui/DevConfigTabControls.h"
+#include "devconfig/ui/VideoInfocusDlg.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CDevConfigImageControls : public CDevConfigTabControls {
+public:
+    // fullScreen: the page's full-screen state, which shows the video alone.
+    CDevConfigImageControls(CDevConfigControls& ui, CDevConfigWindowLogic& logic, IDevConfigView& page,
+                            const bool& fullScreen)
+        : CDevConfigTabControls(ui, logic, page), m_fullScreen(fullScreen)
+    {
+    }
+    void Add() override;
+    void Layout() override;
+    void Refresh() override;
+    bool Shown() const override;
+    bool OnSelect(int id, int index) override;
+    bool OnSlider(int id, int position) override;
+    bool OnRadio(int id, int checked) override;
+    bool OnButton(int id) override;
+    bool OnTextChange(int id, const char16_t* text) override;
+    bool OnEnter(int id, const char16_t* text) override;
+
+    QWidget* Video() const { return m_video.data(); }
+    CVideoInfocus* FocusDialog() const { return m_focusDlg.get(); }
+    // The focus assistant's window is a child of the page's: it goes before the page's view.
+    void DropFocusDialog() { m_focusDlg.reset(); }
+    // The full-screen button's tooltip and pictures: "max" to enter, "min" to leave.
+    static void SetFullScreenLook(CSFButton* button, bool fullScreen);
+    // Frames arrive on the player's thread and are drawn on the interface thread.
+    static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
+
+private:
+    const bool& m_fullScreen;
+    std::vector<CSFStatic*> m_labels;
+    QPointer<QWidget> m_video;
+    std::unique_ptr<CVideoInfocus> m_focusDlg;
+};
