@@ -1,5 +1,7 @@
 # The rooms keep to their places:
-# - a service (a folder of quillon/ that is not a feature) includes no feature;
+# - every folder of quillon/ is named once, as a service or as a feature
+#   (quillon_rooms in quillon/CMakeLists.txt, the one list of both);
+# - a service includes no feature;
 # - a file of a feature includes another feature's ui/ header only when that
 #   feature offers it (quillon_public_ui_headers) or names it as its interface;
 # - two features that include each other are refused unless one of them reaches
@@ -10,7 +12,7 @@
 #   from the include folder, where the rules above can see it.
 # Run at configure time over quillon/ and the other rooms, and by a test as a
 # script over a probe:
-#   cmake -DROOT=<dir> -DFEATURES=<a,b> -DPUBLIC=<b/ui/X.h,…> -DINTERFACES=<a/X.h,…>
+#   cmake -DROOT=<dir> -DSERVICES=<s,…> -DFEATURES=<a,b> -DPUBLIC=<b/ui/X.h,…> -DINTERFACES=<a/X.h,…>
 #         -DROOMS=<dir,…> -P FeatureIncludes.cmake
 
 cmake_policy(VERSION 3.25)
@@ -63,10 +65,36 @@ function(quillon_relative_include_faults room_dir room base out)
   set(${out} "${faults}" PARENT_SCOPE)
 endfunction()
 
-# root: quillon/, whose folders are the features and the services; rooms: the
-# folders besides it whose includes with ../ are checked too.
-function(quillon_scan_includes root features public interfaces rooms out)
+# The faults of the two lists against the folders of root: a folder named in
+# neither or in both, and a name with no folder.
+function(quillon_room_kind_faults root services features out)
   set(faults "")
+  file(GLOB children LIST_DIRECTORIES true ${root}/*)
+  list(SORT children)
+  set(folders "")
+  foreach(room_dir ${children})
+    if(IS_DIRECTORY ${room_dir})
+      get_filename_component(room ${room_dir} NAME)
+      list(APPEND folders ${room})
+      if(NOT room IN_LIST services AND NOT room IN_LIST features)
+        list(APPEND faults "${room} is neither a service nor a feature: name it in quillon_rooms")
+      elseif(room IN_LIST services AND room IN_LIST features)
+        list(APPEND faults "${room} is named both a service and a feature")
+      endif()
+    endif()
+  endforeach()
+  foreach(room ${services} ${features})
+    if(NOT room IN_LIST folders)
+      list(APPEND faults "${room} is named in quillon_rooms but has no folder")
+    endif()
+  endforeach()
+  set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+# root: quillon/, whose folders are the services and the features; rooms: the
+# folders besides it whose includes with ../ are checked too.
+function(quillon_scan_includes root services features public interfaces rooms out)
+  quillon_room_kind_faults(${root} "${services}" "${features}" faults)
   get_filename_component(above ${root} DIRECTORY)
   file(GLOB children LIST_DIRECTORIES true ${root}/*)
   list(SORT children)
@@ -127,16 +155,17 @@ endfunction()
 function(quillon_report_include_faults faults)
   if(faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "includes that leave their place (a service reaching a feature, a feature into another's pages or "
-                        "in a circle with it, a ../ out of its room):\n  ${text}")
+    message(FATAL_ERROR "rooms out of the list or includes that leave their place (a folder not named a service or a feature, "
+                        "a service reaching a feature, a feature into another's pages or in a circle with it, a ../ out of its room):\n  ${text}")
   endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  string(REPLACE "," ";" services "${SERVICES}")
   string(REPLACE "," ";" features "${FEATURES}")
   string(REPLACE "," ";" public "${PUBLIC}")
   string(REPLACE "," ";" interfaces "${INTERFACES}")
   string(REPLACE "," ";" rooms "${ROOMS}")
-  quillon_scan_includes("${ROOT}" "${features}" "${public}" "${interfaces}" "${rooms}" faults)
+  quillon_scan_includes("${ROOT}" "${services}" "${features}" "${public}" "${interfaces}" "${rooms}" faults)
   quillon_report_include_faults("${faults}")
 endif()

@@ -138,10 +138,16 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/FeatureIncludes.cmake)
 
-# quillon_features(a b …): the folders of quillon/ that are features (the rest
-# are services that anyone may include).
-function(quillon_features)
-  set_property(GLOBAL APPEND PROPERTY QUILLON_FEATURES ${ARGN})
+# quillon_rooms(SERVICES a b … FEATURES c d …): the kind of every folder of
+# quillon/, each named once; services anyone may include, features keep to the
+# rules of FeatureIncludes.cmake.
+function(quillon_rooms)
+  cmake_parse_arguments(PARSE_ARGV 0 ROOMS "" "" "SERVICES;FEATURES")
+  if(ROOMS_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quillon_rooms: ${ROOMS_UNPARSED_ARGUMENTS} before SERVICES or FEATURES")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUILLON_SERVICES ${ROOMS_SERVICES})
+  set_property(GLOBAL APPEND PROPERTY QUILLON_FEATURES ${ROOMS_FEATURES})
 endfunction()
 
 # quillon_public_ui_headers(feature X.h …): the headers of the feature's ui/
@@ -163,6 +169,7 @@ endfunction()
 
 # Run once all folders are read (cmake_language(DEFER) in the top CMakeLists).
 function(quillon_check_feature_includes)
+  get_property(services GLOBAL PROPERTY QUILLON_SERVICES)
   get_property(features GLOBAL PROPERTY QUILLON_FEATURES)
   get_property(public GLOBAL PROPERTY QUILLON_PUBLIC_UI_HEADERS)
   get_property(interfaces GLOBAL PROPERTY QUILLON_FEATURE_INTERFACES)
@@ -174,6 +181,6 @@ function(quillon_check_feature_includes)
       list(APPEND rooms ${room})
     endif()
   endforeach()
-  quillon_scan_includes(${PROJECT_SOURCE_DIR}/quillon "${features}" "${public}" "${interfaces}" "${rooms}" faults)
+  quillon_scan_includes(${PROJECT_SOURCE_DIR}/quillon "${services}" "${features}" "${public}" "${interfaces}" "${rooms}" faults)
   quillon_report_include_faults("${faults}")
 endfunction()

@@ -12,7 +12,7 @@
 #include "corvalink/corvalink.h"
 #include "devicerecord/DeviceInfo.h"
 #include "session/DeviceLogin.h"
-#include "sysconfigrecords/SysConfigRecords.h"
+#include "tamblix/TimeRecords.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>

@@ -6,7 +6,7 @@
 #include "base/SFFixedText.h"
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 
 #include <cstring>
 

@@ -2,9 +2,9 @@
 
 #include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
-#include "batchbusy/BatchBusyFlag.h"
 #include "batchmode/BatchModeLogic.h"
 #include "excel/SaveBatchToExcel.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/TaskTrace.h"
 #include "security/BaseApp/SFTimer.h"
 #include "security/WipeSecret.h"

@@ -1,13 +1,13 @@
 #include "devicelist/SearchDevLogic.h"
+#include "base/SFThread.h"
 #include "base/SFTraceLog.h"
-#include "devicelist/DeviceFilter.h"
-#include "devicelist/SearchAccount.h"
-#include "session/DeviceLogin.h"
+#include "devicestore/DeviceFilter.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/InputCheck.h"
 #include "helper/TextConvert.h"
+#include "session/DeviceLogin.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-#include "base/SFThread.h"
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -41,6 +41,13 @@ std::string AddressText(uint32_t address)
     return text;
 }
 } // namespace
+
+std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost> host)
+{
+    auto logic = std::make_shared<CDeviceListUILogic>(std::move(host));
+    logic->Init(std::make_shared<CSearchDevLogic>(std::weak_ptr<ISearchDevResultSink>(logic)));
+    return logic;
+}
 
 // One chunk of a range search: the library's list record, then its owner.
 struct CSearchDevLogic::RangeChunk

@@ -5,11 +5,13 @@
 // own; the refresh of hand-added devices before a new search; and the details
 // read of one device. Answers arrive on the library's threads and are posted
 // to the result sink (the device list) on loop 1.
-#include "devicelist/ISearchDevResultSink.h"
 #include "devicerecord/DeviceInfo.h"
-#include <functional>
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/ISearchDevResultSink.h"
+#include "devicestore/ISearchDevWorker.h"
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ bool ClampSearchRange(const std::string& firstAddress, int count, uint32_t& firs
 // Address counts of the chunks of a range of count addresses.
 std::vector<int> SplitRangeIntoChunks(int count);
 
-class CSearchDevLogic
+class CSearchDevLogic : public ISearchDevWorker
 {
 public:
     explicit CSearchDevLogic(std::weak_ptr<ISearchDevResultSink> sink);
@@ -34,14 +36,14 @@ public:
     CSearchDevLogic(const CSearchDevLogic&) = delete;
     CSearchDevLogic& operator=(const CSearchDevLogic&) = delete;
 
-    void Task_PreStartSearch(int type, int count, std::string firstAddress, DeviceInfoList kept);
-    void Task_StartSearch(int type, int count, std::string firstAddress);
-    void Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress);
-    void Task_StopSearch(int filter, int rebuild);
+    void Task_PreStartSearch(int type, int count, std::string firstAddress, DeviceInfoList kept) override;
+    void Task_StartSearch(int type, int count, std::string firstAddress) override;
+    void Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress) override;
+    void Task_StopSearch(int filter, int rebuild) override;
     // Logs in to the device (a copy made on loop 1), reads its version facts and logs out.
-    void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot);
+    void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot) override;
     // Asks the device at address for its search answer again and hands it (or none) to the list.
-    void Task_RefreshAddress(std::string address, int attempt);
+    void Task_RefreshAddress(std::string address, int attempt) override;
 
     uint8_t GetSearchSequence() const { return m_searchSequence.load(); }
     size_t GetOpenSearchCount() const { return m_searchHandles.size(); }
@@ -63,3 +65,6 @@ private:
     std::weak_ptr<ISearchDevResultSink> m_sink;
     std::atomic<uint8_t> m_searchSequence{0};
 };
+
+// Creates the device list (the store of found devices) with this search as its worker.
+std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost> host);

@@ -1,7 +1,7 @@
 #include "devinit/DevInitUILogic.h"
 
 #include "base/SFFixedText.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"

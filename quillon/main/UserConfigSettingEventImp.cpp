@@ -1,7 +1,7 @@
 #include "main/UserConfigSettingEventImp.h"
 
 #include "config/UIConfigStore.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"

@@ -7,14 +7,14 @@
 // read too.
 #include "corvalink/corvalink.h"
 // After the library's own header, whose records it uses.
-#include "corvalink/CorvaVdp.h"
 #include "configsession/ConfigInfo.h"
+#include "corvalink/CorvaVdp.h"
 #include "excel/FaceRecords.h"
 #include "excel/PackConfigCsvFile.h"
-#include "sysconfig/SysCertRecords.h"
-#include "sysconfigrecords/SysConfigRecords.h"
-#include "sysconfig/SysConfigTypes.h"
 #include "session/DeviceLogin.h"
+#include "sysconfig/SysCertRecords.h"
+#include "sysconfig/SysConfigRecords.h"
+#include "sysconfig/SysConfigTypes.h"
 
 #include <atomic>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "excel/Gb28181Records.h"
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ISysConfigView.h"
-#include "sysconfigrecords/SysConfigRecords.h"
+#include "sysconfig/SysConfigRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 
 #include <cstdint>

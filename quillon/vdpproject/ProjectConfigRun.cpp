@@ -3,7 +3,7 @@
 #include "vdpproject/ProjectConfigLogic.h"
 
 #include "base/SFFixedText.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/SearchAccount.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "threadtaskbase/SFConcreteTask.h"

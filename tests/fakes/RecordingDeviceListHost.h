@@ -5,9 +5,9 @@
 // (Follow, once the list is made), and a rebuild (FilterPage) reaches them as
 // the program's pages take it.
 #include "devicelist/DeviceListFilter.h"
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/IDeviceListHost.h"
 #include <algorithm>
 #include <functional>
 #include <string>

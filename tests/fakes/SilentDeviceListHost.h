@@ -1,7 +1,7 @@
 #pragma once
 // A main window that shows the device list nothing: no badge, no busy
 // indicator, no messages (for tests of pages that follow the list).
-#include "devicelist/IDeviceListHost.h"
+#include "devicestore/IDeviceListHost.h"
 
 struct SilentDeviceListHost : IDeviceListHost
 {

@@ -1,5 +1,6 @@
 #include "support/DeviceListPageTestSupport.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/SearchDevLogic.h"
 #include "widgets/SFListItemNotice.h"
 #include <QDialog>
 #include <chrono>

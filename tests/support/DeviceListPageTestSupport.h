@@ -3,26 +3,25 @@
 // the busy flags of the other pages; loops 1 and 3 run when the test pumps
 // them; message boxes are recorded instead of shown (fakes/RecordingMessageBox).
 #include "corvalink/CorvaControl.h"
-#include "fakes/RecordingMessageBox.h"
 #include "devicelist/ui/ISearchDevHost.h"
 #include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/IDeviceListHost.h"
+#include "devicestore/SearchAccount.h"
+#include "fakes/RecordingMessageBox.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
-
 
 std::string Narrow(const std::u16string& text);
 

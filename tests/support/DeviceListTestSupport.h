@@ -3,12 +3,12 @@
 // test pumps itself, answer records; the recording main window is a fake.
 #include "config/UIConfigStore.h"
 #include "devicelist/DeviceListFilter.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/SearchAccount.h"
 #include "support/LoopTestSupport.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -9,8 +9,8 @@
 // is meant: a page keeps the row of a device that leaves the list (until its
 // next rebuild), so the one-step page still shows the devices that left
 // before the first page's part reached them, and the first never does.
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "widgets/SFListCtrl.h"
 
 #include <QTableWidget>

@@ -1,8 +1,9 @@
 // Merging search answers into the device list and applying the list page's
 // filter. Per answer the time must stay flat as the list grows.
 #include "devicelist/DeviceListFilter.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/SearchAccount.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/SearchAccount.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 

@@ -4,11 +4,12 @@
 // the devices; beside it, in the same run, a bare QTableView over a
 // QStandardItemModel given the same rows, and the device list merge alone.
 // Counters: us_per_device (fill), heap_bytes_per_device (fill, heap in use).
+#include "devicelist/SearchDevLogic.h"
 #include "devicelist/ui/ISearchDevHost.h"
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/IDeviceListHost.h"
+#include "devicestore/SearchAccount.h"
 #include "widgets/SFListCtrl.h"
 #include <QApplication>
 #include <QHeaderView>
@@ -16,8 +17,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 // Questions the page asks are answered yes.

@@ -4,9 +4,9 @@
 // command; one command for every ticked device, a row's own command, each
 // device's result, the workbook template and a workbook run. Interface thread only.
 #include "cgitools/ICGICommandsView.h"
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 

@@ -4,9 +4,9 @@
 // checked devices, and a workbook run ("Batch CGI Config": path, "Select",
 // "Exec"). Nothing in the main window opens it: it is made by its factory.
 #include "cgitools/CGIConfigLogic.h"
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "security/CgiGuiSetting.h"
 #include "widgets/SFWidgetFacade.h"
 

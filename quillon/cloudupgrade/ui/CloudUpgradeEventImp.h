@@ -6,10 +6,10 @@
 // the checked devices as a 7z package. Interface thread only.
 #include "cloudupgrade/CloudUpgradeRecords.h"
 #include "cloudupgrade/ICloudUpgradeUIPage.h"
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
 #include "widgets/SFWidgetFacade.h"

@@ -8,8 +8,8 @@
 #include "devconfig/ui/DevConfigIds.h"
 #include "devconfig/ui/DevConfigImageControls.h"
 #include "devconfig/ui/DevConfigPeriodControls.h"
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 

@@ -1,8 +1,9 @@
 #include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/SearchDevLogic.h"
 #include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "helper/ui/MessageBox.h"
 
 CDeviceListModule::CDeviceListModule(DeviceListShell shell) : m_shell(std::move(shell)) {}

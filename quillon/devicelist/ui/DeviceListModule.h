@@ -7,7 +7,7 @@
 // the search through IDeviceSearchControl. Other pages follow the list
 // through its notice and answer the busy questions here; the module names none.
 #include "devicelist/ui/ISearchDevHost.h"
-#include "devicelist/IDeviceListHost.h"
+#include "devicestore/IDeviceListHost.h"
 #include "main/MainFramePage.h"
 #include "main/ShellHooks.h"
 #include <functional>

@@ -1,10 +1,10 @@
 // The device list page (page 0), the search settings page (page 12) and the
 // manual add dialog join the main window here; they live in quillon/devicelist.
-#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "helper/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "main/ProgramStart.h"

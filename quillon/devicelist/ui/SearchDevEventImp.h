@@ -7,8 +7,8 @@
 // it and finds a row's device again by its address and MAC texts.
 // Interface thread only.
 #include "devicelist/DeviceListFilter.h"
-#include "devicelist/DeviceListNotice.h"
 #include "devicelist/ui/ISearchDevHost.h"
+#include "devicestore/DeviceListNotice.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 class CModifyPwdUILogic;

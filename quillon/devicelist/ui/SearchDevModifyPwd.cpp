@@ -1,8 +1,8 @@
 // The device list's side of the batch password change: the dialog, the run
 // over the checked rows and the rows' "Result" buttons.
 #include "devicelist/ui/SearchDevEventImp.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/IDeviceListHost.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/IDeviceListHost.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
 #include "pwdconfig/IModifyPwdListView.h"

@@ -1,9 +1,9 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "devicelist/ui/UserSearchSettingEventImp.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/SearchAccount.h"
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"

@@ -1,7 +1,7 @@
 #include "devinit/ui/UninitListDlg.h"
 
-#include "devicelist/DeviceListUILogic.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "devinit/ui/DevInitDialogs.h"
 #include "devinit/ui/DialogParts.h"
 #include "helper/DevTypeHelper.h"

@@ -1,6 +1,6 @@
 #include "pwdreset/ui/PwdResetEventImp.h"
-#include "devicelist/DeviceListFollow.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListFollow.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"

@@ -4,8 +4,8 @@
 // row's button resets one device by security code (QR dialog), "Batch Reset"
 // takes the checked devices through the request-file dialog. Interface thread
 // only.
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "pwdreset/IPwdResetHost.h"
 #include "pwdreset/ui/IPwdResetDialogOwner.h"

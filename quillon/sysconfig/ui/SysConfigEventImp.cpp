@@ -1,7 +1,7 @@
 #include "sysconfig/ui/SysConfigEventImp.h"
 
-#include "devicelist/DeviceListFollow.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListFollow.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "excel/PackConfigCsvFile.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"

@@ -4,8 +4,8 @@
 // collects the checked devices, checks them against the operations each
 // device class allows, gathers the inputs and starts the run of its
 // configuration logic, whose results mark the devices in the tree.
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "pwdreset/ui/PwdResetDialogs.h"
 #include "sysconfig/ISysConfigView.h"

@@ -2,11 +2,11 @@
 // dialog for one device, the request-file dialog for several, the request
 // written from the collected descriptions, the authorisation file read back
 // and its devices found in the tree by serial number.
-#include "devicelist/DeviceListUILogic.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
-#include "helper/DevTypeHelper.h"
 #include "helper/TextConvert.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdreset/PwdResetRequest.h"

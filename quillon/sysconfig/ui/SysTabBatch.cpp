@@ -9,7 +9,7 @@
 #include "batchmode/BatchModeUILogic.h"
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
 #include "helper/ui/SkinnedControls.h"

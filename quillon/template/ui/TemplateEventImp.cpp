@@ -1,6 +1,6 @@
 #include "template/ui/TemplateEventImp.h"
 
-#include "devicelist/DeviceListFollow.h"
+#include "devicestore/DeviceListFollow.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"

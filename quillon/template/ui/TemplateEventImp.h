@@ -3,7 +3,7 @@
 // and "Template Application", over the manager page and the application page,
 // of which one is shown at a time. It hands the device list's filter and
 // insertion calls to the application page. Interface thread only.
-#include "devicelist/DeviceListNotice.h"
+#include "devicestore/DeviceListNotice.h"
 #include "main/MainFramePageBase.h"
 #include "template/ui/ITemplateEditHost.h"
 #include "widgets/SFWidgetFacade.h"

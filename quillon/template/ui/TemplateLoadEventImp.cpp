@@ -1,7 +1,7 @@
 #include "template/ui/TemplateLoadEventImp.h"
 
-#include "devicelist/DeviceListFollow.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/DeviceListFollow.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"

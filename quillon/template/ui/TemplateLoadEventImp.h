@@ -3,7 +3,7 @@
 // the export of its settings on loop 3 with the wait dialog, and the hand-over
 // of the new template to the manager page. Interface thread only, but for
 // SetTemplateInfo, which the worker calls.
-#include "devicelist/DeviceListNotice.h"
+#include "devicestore/DeviceListNotice.h"
 #include "template/ITemplateLoadResultSink.h"
 #include "template/ui/TemplateLoadApplyDlg.h"
 #include "widgets/SFWidgetFacade.h"

@@ -6,9 +6,9 @@
 
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/DeviceListFollow.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/DeviceListFollow.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/SlicedRun.h"

@@ -4,9 +4,9 @@
 // progress bar and a result button; the batch button, export and import of
 // the checked devices, and the search box. It owns the upgrade coordinator
 // and the upgrade dialogs. Interface thread only.
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceMap.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceMap.h"
 #include "excel/SaveToExcel.h"
 #include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"

@@ -1,7 +1,7 @@
 // The project configuration page: the main window makes it at start-up and
 // stops its search at exit (module 5), but never shows it.
-#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "helper/UserFolders.h"
 #include "main/MainFramePageMaker.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"

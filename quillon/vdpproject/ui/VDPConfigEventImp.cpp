@@ -3,10 +3,10 @@
 #include "vdpproject/ui/VDPConfigEventImp.h"
 
 #include "config/UIConfigStore.h"
-#include "devicelist/DeviceListFollow.h"
+#include "devicestore/DeviceListFollow.h"
+#include "doorphone/DoorPhoneKey.h"
 #include "excel/SaveToExcel.h"
 #include "helper/DevTypeHelper.h"
-#include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"

@@ -5,10 +5,10 @@
 // global SIP and login parameters and runs the configuration of the bound
 // devices, one result per device. Interface thread only; the device work runs
 // on loop 3 (CVDPConfigLogicEventImp).
+#include "devicestore/DeviceListNotice.h"
 #include "main/MainFramePageBase.h"
 #include "vdpproject/VDPConfigLogicEventImp.h"
 #include "vdpproject/VDPConfigUILogic.h"
-#include "devicelist/DeviceListNotice.h"
 #include "vdpproject/ui/VDFastAddNodeFileDlg.h"
 #include "vdpproject/ui/VDPDevTreeEventImp.h"
 #include "vdpproject/ui/VDPListCtrlView.h"

@@ -1,7 +1,7 @@
 // The door-phone project page joins the main window as page 8 and follows
 // the device list; while its run goes on the list starts no new search.
-#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "main/MainFramePageMaker.h"
 #include "vdpproject/ui/VDPConfigEventImp.h"
 

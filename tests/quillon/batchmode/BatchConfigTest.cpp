@@ -6,7 +6,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicerecord/DeviceInfo.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"

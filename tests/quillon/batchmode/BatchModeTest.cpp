@@ -10,7 +10,7 @@
 #include "corvalink/CorvaUpgrade.h"
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 #include "session/DeviceLogin.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "support/BatchSheetTestSupport.h"

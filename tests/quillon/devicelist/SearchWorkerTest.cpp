@@ -1,10 +1,10 @@
 // The search worker against fleets of virtual devices: broadcast searches on
 // several local addresses, range searches in chunks, duplicate answers, kept
 // hand-added devices and the range checks.
-#include "support/DeviceListTestSupport.h"
 #include "corvalink/CorvaControl.h"
-#include "devicelist/SearchAccount.h"
 #include "devicelist/SearchDevLogic.h"
+#include "devicestore/SearchAccount.h"
+#include "support/DeviceListTestSupport.h"
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -94,6 +94,8 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // The search worker the list was made with.
+    CSearchDevLogic& Worker() const { return dynamic_cast<CSearchDevLogic&>(*list->GetSearchLogic()); }
     std::set<std::string> ListedAddresses() const
     {
         std::set<std::string> ips;
@@ -161,7 +163,7 @@ TEST_F(SearchWorkerTest, ThousandDevicesWithDuplicateAnswersAreListedOnce)
     EXPECT_EQ(list->GetDeviceList().size(), 1000u);
     EXPECT_EQ(ListedAddresses().size(), 1000u);
     EXPECT_EQ(list->GetSearchSequence(), 2);
-    EXPECT_EQ(list->GetSearchLogic()->GetSearchSequence(), 2);
+    EXPECT_EQ(Worker().GetSearchSequence(), 2);
 }
 
 TEST(SearchAddressTest, LoopbackOnlyWhenTheMachineHasNoOtherAddress)
@@ -226,7 +228,7 @@ TEST_F(SearchWorkerTest, NeitherSearchEndsAtOnce)
     Search(0, 0, "");
     EXPECT_TRUE(list->GetDeviceList().empty());
     EXPECT_FALSE(list->IsBroadcastLive());
-    EXPECT_EQ(list->GetSearchLogic()->GetOpenSearchCount(), 0u);
+    EXPECT_EQ(Worker().GetOpenSearchCount(), 0u);
     EXPECT_FALSE(host->toolBar->busy);
     // A second start while one runs is refused and counts nothing.
     ASSERT_TRUE(list->StartSearch(0, 0, ""));

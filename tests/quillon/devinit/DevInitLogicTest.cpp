@@ -2,7 +2,7 @@
 // camera and indoor monitor, mixed selections, faults, the language step and
 // the restarts.
 #include "FleetTestSupport.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/SearchAccount.h"
 #include "devinit/DevInitUILogic.h"
 #include "helper/DevTypeHelper.h"
 

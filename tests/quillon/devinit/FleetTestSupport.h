@@ -3,8 +3,9 @@
 // network would have put it there.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/SearchAccount.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "devicestore/SearchAccount.h"
 #include "support/DeviceListTestSupport.h"
 
 #include <json/json.h>

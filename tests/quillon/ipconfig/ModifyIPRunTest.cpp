@@ -1,7 +1,7 @@
 // IP change runs over the default virtual fleet: by multicast and after a
 // login, one and many devices, refusals, faults, the five-device window and stop.
 #include "../devinit/FleetTestSupport.h"
-#include "devicelist/SearchAccount.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "ipconfig/ModifyIPUILogic.h"
 

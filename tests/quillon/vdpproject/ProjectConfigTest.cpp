@@ -6,7 +6,7 @@
 #include "ProjectConfigFixture.h"
 #include "VdpProjectFixture.h"
 
-#include "devicelist/SearchAccount.h"
+#include "devicestore/SearchAccount.h"
 #include "support/LoopTestSupport.h"
 #include "vdpproject/ProjectConfigUILogic.h"
 

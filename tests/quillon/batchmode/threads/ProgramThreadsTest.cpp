@@ -9,7 +9,7 @@
 #include "corvalink/CorvaUpgrade.h"
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/DevTypeHelper.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
 #include "support/BatchSheetTestSupport.h"

@@ -3,21 +3,22 @@
 // row's own result, the stop, a row's own command, the dialogs, the header
 // sort and the workbook refusals. Loops 1 and 3 are pumped by the test;
 // message boxes are recorded by a stand-in.
-#include "fakes/SilentDeviceListHost.h"
 #include "cgitools/CGICommandsUILogic.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "cgitools/ui/CGICommandsFileDlg.h"
 #include "cgitools/ui/CGICommandsTypeDlg.h"
 #include "corvalink/CorvaControl.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
+#include "httpclient/HttpClientImpl.h"
+#include "spreadsheet/Spreadsheet.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
-#include "httpclient/HttpClientImpl.h"
-#include "spreadsheet/Spreadsheet.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,18 @@
 // The CGI configuration page, which nothing in the main window opens, from a
 // harness: the device tree by group, a "###" command with its parameters run on
 // the checked devices, each device's mark, and the refusals.
-#include "fakes/SilentDeviceListHost.h"
 #include "cgitools/CGIConfigLogic.h"
 #include "cgitools/ui/CGIConfigEventImp.h"
 #include "cgitools/ui/DevCGIConfigEventImp.h"
 #include "corvalink/CorvaControl.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "fakes/RecordingMessageBox.h"
+#include "fakes/SilentDeviceListHost.h"
+#include "security/CgiRowLoader.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
-#include "security/CgiRowLoader.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>

@@ -7,15 +7,15 @@
 #include "support/ShellTestSupport.h"
 
 #include "cgitools/CGICommandsUILogic.h"
-#include "config/UIConfigStore.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "cgitools/ui/CGICommandsFileDlg.h"
+#include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
-#include "devicelist/DeviceListUILogic.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "httpclient/HttpClientImpl.h"
 #include "main/MainFrameEventImp.h"
 #include "main/ToolBarEventImp.h"
-#include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
 

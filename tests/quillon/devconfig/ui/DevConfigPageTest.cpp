@@ -5,8 +5,10 @@
 #include "../../configsession/SessionFixture.h"
 #include "DevConfigPageFixture.h"
 
+#include "config/UIConfigStore.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
+#include "devicestore/SearchAccount.h"
 #include "fakes/SilentDeviceListHost.h"
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
@@ -14,8 +16,6 @@
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
-#include "config/UIConfigStore.h"
-#include "devicelist/SearchAccount.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
@@ -33,6 +33,7 @@
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
+#include "devicelist/SearchDevLogic.h"
 #include "helper/DevTypeHelper.h"
 
 #include <chrono>

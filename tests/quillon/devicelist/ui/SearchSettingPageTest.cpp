@@ -1,11 +1,11 @@
 // The search settings page: range checks, account checks, what reaches the
 // device list page and the settings file.
-#include "support/DeviceListPageTestSupport.h"
 #include "config/UIConfigStore.h"
-#include "devicelist/SearchAccount.h"
 #include "devicelist/ui/SearchSettingEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/TextConvert.h"
+#include "support/DeviceListPageTestSupport.h"
 #include <QFile>
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 #include "support/ShellTestSupport.h"
 
 #include "config/UIConfigStore.h"
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/UserConfigSettingEventImp.h"
 

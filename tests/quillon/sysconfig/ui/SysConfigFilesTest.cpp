@@ -2,13 +2,15 @@
 // credentials, offscreen against a small virtual fleet: password reset by
 // security code and by request file (recorders refused), and the face-picture
 // import with its result file.
+#include "../../pwdreset/ui/ResetTestSupport.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaFace.h"
 #include "corvalink/CorvaReset.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "fakes/SilentDeviceListHost.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "fakes/RecordingMessageBox.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/UserFolders.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
@@ -21,7 +23,6 @@
 #include "sysconfig/ui/SysTabEventImp.h"
 #include "sysconfig/ui/SysTreeEventImp.h"
 #include "widgets/SFTreeCtrl.h"
-#include "../../pwdreset/ui/ResetTestSupport.h"
 
 #include <QFile>
 #include <QWidget>

@@ -2,10 +2,11 @@
 // count, the tab's operations on the checked devices, refusals and results.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "fakes/SilentDeviceListHost.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "excel/PackConfigCsvFile.h"
 #include "excel/SaveToExcel.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"

@@ -1,14 +1,15 @@
 #pragma once
 // A templates page over a device list of virtual devices, loops 1 and 3 run by
 // the test, message boxes recorded.
+#include "TemplateListedDevice.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "fakes/SilentDeviceListHost.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "fakes/RecordingMessageBox.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
 #include "support/LoopTestSupport.h"
-#include "TemplateListedDevice.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"

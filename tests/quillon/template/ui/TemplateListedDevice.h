@@ -1,6 +1,6 @@
 #pragma once
 // A device record as a search and a login leave it in the device list.
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListUILogic.h"
 
 #include <string>
 

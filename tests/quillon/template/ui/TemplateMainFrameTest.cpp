@@ -10,13 +10,13 @@
 
 #include "quillon/template/TemplateTestRecords.h"
 
-#include "devicelist/DeviceListUILogic.h"
-#include "devicelist/ui/DeviceListModule.h"
-#include "main/MainFrameEventImp.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "template/TemplateResultMask.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "main/MainFrameEventImp.h"
 #include "template/TemplateConfigUILogic.h"
+#include "template/TemplateResultMask.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"

@@ -3,7 +3,7 @@
 // template opens from the user's copy, Execute searches on both local
 // addresses for ten ticks and configures the ticked devices, each ending
 // with its own status, and the exit stops the page's search as module 5.
-#include "devicelist/SearchAccount.h"
+#include "devicestore/SearchAccount.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
 #include "helper/DevTypeHelper.h"

@@ -4,10 +4,11 @@
 // them with one result per row, and the dialogs check their input.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
-#include "devicelist/DeviceListUILogic.h"
-#include "fakes/SilentDeviceListHost.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
+#include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"

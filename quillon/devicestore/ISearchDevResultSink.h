@@ -38,7 +38,9 @@ public:
     // A refresh read of one address ended: the device's answer, or empty when none answered.
     virtual void Task_RefreshAddress_Ret(std::string address, int attempt, DeviceInfoPtr answer)
     {
-        (void)address; (void)attempt; (void)answer;
+        (void)address;
+        (void)attempt;
+        (void)answer;
     }
     // The details read of device ended.
     virtual void Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetailsFacts facts) = 0;

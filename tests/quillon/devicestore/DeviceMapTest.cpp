@@ -1,6 +1,6 @@
 // The pages' map from device records to their values answers as a standard
 // map does, through growth, removals in any order and clearing.
-#include "devicelist/DeviceMap.h"
+#include "devicestore/DeviceMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The device list's notice to the pages that mirror it: what a page is told,
 // when, and how a hidden page catches up.
-#include "devicelist/DeviceListNotice.h"
+#include "devicestore/DeviceListNotice.h"
 #include "corvalink/CorvaControl.h"
+#include "devicelist/SearchDevLogic.h"
 #include "support/DeviceListTestSupport.h"
 #include "threadtaskbase/SFConcreteTask.h"
 

@@ -30,8 +30,8 @@
 // the rebuild it asked for (FilterPage: a reset with the whole list as added,
 // for the page to fill its view anew through its filter), and the events of
 // the list as a whole (DeviceListEvent).
-#include "devicelist/DeviceMap.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceMap.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -249,7 +249,10 @@ public:
     // apply takes the changes, rebuild the rebuilds the page asked for, onEvent
     // (when given) the list's events.
     CDeviceListMirror(Apply apply, Apply rebuild, bool shown, Event onEvent = nullptr)
-        : m_apply(std::move(apply)), m_rebuild(std::move(rebuild)), m_onEvent(std::move(onEvent)), m_shown(shown)
+        : m_apply(std::move(apply))
+        , m_rebuild(std::move(rebuild))
+        , m_onEvent(std::move(onEvent))
+        , m_shown(shown)
     {}
     ~CDeviceListMirror() override;
     CDeviceListMirror(const CDeviceListMirror&) = delete;

@@ -1,4 +1,4 @@
-#include "batchbusy/BatchBusyFlag.h"
+#include "helper/BatchBusyFlag.h"
 
 std::atomic<int> BatchBusyFlag{0};
 

@@ -1,7 +1,7 @@
 // A page that catches up on a long list gets it in parts over turns of the
 // interface loop: whatever happens meanwhile, it ends as a page that took
 // every notice at once, and no turn applies more than its share.
-#include "devicelist/DeviceListNotice.h"
+#include "devicestore/DeviceListNotice.h"
 #include "support/DeviceListTestSupport.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
@@ -66,8 +66,7 @@ public:
 
     void SetUp() override
     {
-        CDeviceListMirror::SetTurns([this](std::function<void()> turn) { turns.push_back(std::move(turn)); },
-                                    kPerTurn);
+        CDeviceListMirror::SetTurns([this](std::function<void()> turn) { turns.push_back(std::move(turn)); }, kPerTurn);
         notifier = std::make_shared<CDeviceListNotifier>([this]() -> const DeviceInfoList& { return list; });
         notifier->AddObserver(reference);
         for (auto& page : pages) {
@@ -221,7 +220,8 @@ TEST_F(DeviceListParts, EndsAsTheOneStepPageWhateverHappensWhileThePartsRun)
         {"hidden again before it caught up", {add(400), show(0), turns(2), hide(0), add(90), change(5), turns(3)}},
         {"hidden again, then another page opened", {add(400), show(0), turns(1), hide(0), show(1), turns(4)}},
         {"a pending device leaves and comes back", {add(400), show(0), turns(1), rejoin(300), rejoin(3), turns(1)}},
-        {"removals and changes bigger than a share", {add(300), show(0), turns(9), removeMany(60), changeMany(70), add(1), turns(1)}},
+        {"removals and changes bigger than a share",
+         {add(300), show(0), turns(9), removeMany(60), changeMany(70), add(1), turns(1)}},
         {"rows needed at once", {add(400), show(0), turns(2), change(390), flush}},
         {"hidden while its first notice waits", {add(200), hide(0), show(0), add(200)}},
     };
@@ -337,7 +337,8 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
     DeviceInfoList list;
     auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
     DrawingPage page;
-    auto mirror = std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, nullptr, false);
+    auto mirror =
+        std::make_shared<CDeviceListMirror>([&page](const DeviceListNotice& n) { page.Apply(n); }, nullptr, false);
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);

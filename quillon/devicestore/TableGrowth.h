@@ -6,8 +6,7 @@
 #include <atomic>
 #include <cstddef>
 
-namespace TableGrowth
-{
+namespace TableGrowth {
 constexpr unsigned kSlots = 11;
 
 // A slot for a table of an object made at run time, taken in turn.

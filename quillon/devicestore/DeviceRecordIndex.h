@@ -2,8 +2,8 @@
 // Lookup tables beside a list of device records, so that merging an answer,
 // finding an address conflict or a duplicate does not walk the whole list.
 // The owner keeps the tables in step with the list it indexes.
-#include "devicelist/DeviceMap.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceMap.h"
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 // The device record index: MAC keys in short form and the lookups built on them.
+#include "devicestore/DeviceRecordIndex.h"
 #include "support/DeviceListTestSupport.h"
-#include "devicelist/DeviceRecordIndex.h"
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -13,10 +13,11 @@ namespace {
 
 // MAC texts of every form a device may send; some differ only in letter case.
 const char* const kMacs[] = {
-    "aa:bb:cc:00:00:01", "AA:BB:CC:00:00:01", "Aa:bB:cC:00:00:01", "aa:bb:cc:00:00:02", "aabbcc000001",
-    "aa-bb-cc-00-00-01", "aa:bb:cc:00:00:0g", "aa:bb:cc:00:00:1",  "aa:bb:cc:00:00:01 ", "aa:bb:cc:00:00|01",
-    "AA-BB-CC-00-00-01", "",                  "\x01\xaa\xbb\xcc",  "0:00:00:00:00:00:0", "ff:ff:ff:ff:ff:ff",
-    "FF:FF:FF:FF:FF:FF", "00:00:00:00:00:00",
+    "aa:bb:cc:00:00:01",  "AA:BB:CC:00:00:01",  "Aa:bB:cC:00:00:01", "aa:bb:cc:00:00:02",
+    "aabbcc000001",       "aa-bb-cc-00-00-01",  "aa:bb:cc:00:00:0g", "aa:bb:cc:00:00:1",
+    "aa:bb:cc:00:00:01 ", "aa:bb:cc:00:00|01",  "AA-BB-CC-00-00-01", "",
+    "\x01\xaa\xbb\xcc",   "0:00:00:00:00:00:0", "ff:ff:ff:ff:ff:ff", "FF:FF:FF:FF:FF:FF",
+    "00:00:00:00:00:00",
 };
 
 // Two texts give one key exactly when they are the same MAC text, case aside.
@@ -52,7 +53,8 @@ TEST(DeviceRecordIndexTest, SameDeviceAndListedMacOverEveryForm)
             EXPECT_EQ(index.HasMac(probe->searchRecord.mac), same) << "'" << listed << "' '" << asked << "'";
             EXPECT_EQ(index.FindSame(probe->searchRecord), nullptr) << "family 4 was never listed for it";
             probe->searchRecord.ipVersion = 6;
-            EXPECT_EQ(index.FindSame(probe->searchRecord), same ? v6 : nullptr) << "'" << listed << "' '" << asked << "'";
+            EXPECT_EQ(index.FindSame(probe->searchRecord), same ? v6 : nullptr)
+                << "'" << listed << "' '" << asked << "'";
         }
         EXPECT_EQ(index.FindSame(other->searchRecord), other);
         // The first record of an identity stays the one found.
@@ -161,9 +163,9 @@ TEST(DeviceRecordIndexTest, IdentitiesOfEveryFamilyAreFoundAsListed)
 // in different ways.
 TEST(DeviceRecordIndexTest, AddressLookupsMatchTheExactTextThroughManyMoves)
 {
-    const std::vector<std::string> ips = {"10.0.0.1", "010.0.0.1", "10.0.0.01", "10.0.0.1 ", "10.0.0",
-                                          "10.0.0.1.2", "10.0.0.256", "0.0.0.0", "255.255.255.255", "fe80::1",
-                                          "",           "1.2.3.4"};
+    const std::vector<std::string> ips = {"10.0.0.1",        "010.0.0.1",  "10.0.0.01",  "10.0.0.1 ",
+                                          "10.0.0",          "10.0.0.1.2", "10.0.0.256", "0.0.0.0",
+                                          "255.255.255.255", "fe80::1",    "",           "1.2.3.4"};
     CDeviceRecordIndex index;
     DeviceInfoList listed;
     std::mt19937 random(5);

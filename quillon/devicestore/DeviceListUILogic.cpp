@@ -1,8 +1,7 @@
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "base/SFTraceLog.h"
-#include "devicelist/DeviceFilter.h"
-#include "devicelist/SearchAccount.h"
-#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceFilter.h"
+#include "devicestore/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -50,17 +49,10 @@ CDeviceListUILogic::CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host)
 
 CDeviceListUILogic::~CDeviceListUILogic() = default;
 
-bool CDeviceListUILogic::Init()
+bool CDeviceListUILogic::Init(std::shared_ptr<ISearchDevWorker> searchWorker)
 {
-    m_searchLogic = std::make_shared<CSearchDevLogic>(std::weak_ptr<ISearchDevResultSink>(shared_from_this()));
+    m_searchLogic = std::move(searchWorker);
     return true;
-}
-
-std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost> host)
-{
-    auto logic = std::make_shared<CDeviceListUILogic>(std::move(host));
-    logic->Init();
-    return logic;
 }
 
 void CDeviceListUILogic::AddObserver(const std::shared_ptr<IDeviceListObserver>& observer)
@@ -131,7 +123,7 @@ void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
     // A retry whose read was dropped meanwhile.
     if (m_refreshStopped || !m_refreshing.count(address))
         return;
-    PostToSearchWorker([address, attempt](CSearchDevLogic& worker) { worker.Task_RefreshAddress(address, attempt); });
+    PostToSearchWorker([address, attempt](ISearchDevWorker& worker) { worker.Task_RefreshAddress(address, attempt); });
 }
 
 void CDeviceListUILogic::Task_RefreshAddress_Ret(std::string address, int attempt, DeviceInfoPtr answer)
@@ -197,13 +189,13 @@ void CDeviceListUILogic::PostToLoop(int loopId, std::function<void()> call)
 }
 
 // The task keeps the search worker alive until it has run.
-void CDeviceListUILogic::PostToSearchWorker(std::function<void(CSearchDevLogic&)> call)
+void CDeviceListUILogic::PostToSearchWorker(std::function<void(ISearchDevWorker&)> call)
 {
-    std::shared_ptr<CSearchDevLogic> worker = m_searchLogic;
+    std::shared_ptr<ISearchDevWorker> worker = m_searchLogic;
     auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
     if (loop)
-        loop->PostTask(std::make_shared<CSFConcreteTask<CSearchDevLogic>>(
-            [worker, call]() { call(*worker); }, worker));
+        loop->PostTask(
+            std::make_shared<CSFConcreteTask<ISearchDevWorker>>([worker, call]() { call(*worker); }, worker));
 }
 
 void CDeviceListUILogic::SetBadge(int count)
@@ -417,8 +409,8 @@ bool CDeviceListUILogic::IsCloudUpgradeDeviceValid(const DEVICE_INFO& device)
     const SearchDeviceRecord& record = device.searchRecord;
     const std::string mac = FixedText(record.mac);
     const std::string ip = FixedText(record.ip);
-    return !mac.empty() && !ip.empty() && IsValidMacAddress(mac.c_str()) &&
-           FixedText(record.deviceType) != "unknown" && ip != "0.0.0.0";
+    return !mac.empty() && !ip.empty() && IsValidMacAddress(mac.c_str()) && FixedText(record.deviceType) != "unknown" &&
+           ip != "0.0.0.0";
 }
 
 void CDeviceListUILogic::CountCloudUpgradeDevice()
@@ -443,10 +435,7 @@ void CDeviceListUILogic::FindDevicesByMac(const std::u16string& mac, std::vector
     }
 }
 
-void CDeviceListUILogic::RemoveDevicesByMac(const std::u16string& mac)
-{
-    RemoveDevicesByMacs({mac});
-}
+void CDeviceListUILogic::RemoveDevicesByMac(const std::u16string& mac) { RemoveDevicesByMacs({mac}); }
 
 void CDeviceListUILogic::RemoveDevicesByMacs(const std::vector<std::u16string>& macs)
 {
@@ -505,16 +494,13 @@ void CDeviceListUILogic::FilterPage(const std::shared_ptr<IDeviceListObserver>& 
     if (m_broadcastLive) {
         const int rebuild = ++m_nextRebuild;
         m_rebuilds[rebuild] = weak;
-        PostToSearchWorker([rebuild](CSearchDevLogic& worker) { worker.Task_StopSearch(1, rebuild); });
+        PostToSearchWorker([rebuild](ISearchDevWorker& worker) { worker.Task_StopSearch(1, rebuild); });
         return;
     }
     PostToLoop(TrivaneBase::ML_MAIN, [this, weak]() { Task_FilterFunc(weak); });
 }
 
-void CDeviceListUILogic::FilterFunc(const std::shared_ptr<IDeviceListObserver>& follower)
-{
-    Task_FilterFunc(follower);
-}
+void CDeviceListUILogic::FilterFunc(const std::shared_ptr<IDeviceListObserver>& follower) { Task_FilterFunc(follower); }
 
 // The page gets the list it follows: the password-reset list or the found devices.
 void CDeviceListUILogic::Task_FilterFunc(const std::weak_ptr<IDeviceListObserver>& follower)
@@ -522,8 +508,7 @@ void CDeviceListUILogic::Task_FilterFunc(const std::weak_ptr<IDeviceListObserver
     auto observer = follower.lock();
     if (!observer)
         return;
-    const CDeviceListNotifier& list =
-        m_resetNotifier->HasObserver(observer.get()) ? *m_resetNotifier : *m_notifier;
+    const CDeviceListNotifier& list = m_resetNotifier->HasObserver(observer.get()) ? *m_resetNotifier : *m_notifier;
     observer->OnDeviceListRebuild(list.RebuildNotice());
 }
 
@@ -575,7 +560,7 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
     ClearList();
     ClearResetList();
 
-    PostToSearchWorker([type, count, firstAddress, kept](CSearchDevLogic& worker) {
+    PostToSearchWorker([type, count, firstAddress, kept](ISearchDevWorker& worker) {
         worker.Task_PreStartSearch(type, count, firstAddress, kept);
     });
     return true;
@@ -590,7 +575,7 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
         m_broadcastLive = true;
     Tell(DeviceListEvent::SearchStarted);
     PostToSearchWorker(
-        [type, count, firstAddress](CSearchDevLogic& worker) { worker.Task_StartSearch(type, count, firstAddress); });
+        [type, count, firstAddress](ISearchDevWorker& worker) { worker.Task_StartSearch(type, count, firstAddress); });
 }
 
 void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
@@ -612,7 +597,7 @@ void CDeviceListUILogic::Task_StartSearch_Ret(bool broadcastFailed)
 void CDeviceListUILogic::StopSearch(bool flag)
 {
     const int filter = flag ? 1 : 0;
-    PostToSearchWorker([filter](CSearchDevLogic& worker) { worker.Task_StopSearch(filter, 0); });
+    PostToSearchWorker([filter](ISearchDevWorker& worker) { worker.Task_StopSearch(filter, 0); });
 }
 
 void CDeviceListUILogic::Task_StopSearch_Ret(int filter, int rebuild)
@@ -638,7 +623,7 @@ bool CDeviceListUILogic::StartSearch_ManulAdd(int type, int count, std::string a
         return false;
     m_manualAddSearch = 1;
     PostToSearchWorker(
-        [type, count, address](CSearchDevLogic& worker) { worker.Task_StartSearch_ManulAdd(type, count, address); });
+        [type, count, address](ISearchDevWorker& worker) { worker.Task_StartSearch_ManulAdd(type, count, address); });
     return true;
 }
 
@@ -779,7 +764,7 @@ bool CDeviceListUILogic::QueryDetails(DeviceInfoPtr device, std::function<void(c
         host->ShowBusyIndicator(true);
     // The worker reads a copy: the list's record stays loop 1's alone.
     const DEVICE_INFO snapshot = *device;
-    PostToSearchWorker([device, snapshot](CSearchDevLogic& worker) { worker.Task_QueryDetails(device, snapshot); });
+    PostToSearchWorker([device, snapshot](ISearchDevWorker& worker) { worker.Task_QueryDetails(device, snapshot); });
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "devicelist/SearchAccount.h"
+#include "devicestore/SearchAccount.h"
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <mutex>

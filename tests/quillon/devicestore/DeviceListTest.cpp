@@ -1,10 +1,10 @@
 // The device list: merging answers, conflicts, page rebuilds, the reset list,
 // deletion and the page filter.
-#include "support/DeviceListTestSupport.h"
-#include "devicelist/DeviceFilter.h"
-#include "devicelist/DeviceListFollow.h"
-#include "devicelist/SearchDevLogic.h"
 #include "corvalink/CorvaControl.h"
+#include "devicelist/SearchDevLogic.h"
+#include "devicestore/DeviceFilter.h"
+#include "devicestore/DeviceListFollow.h"
+#include "support/DeviceListTestSupport.h"
 #include <functional>
 #include <set>
 #include <utility>
@@ -98,7 +98,12 @@ TEST_F(DeviceListTest, ScreensAnswersWithResultCodes)
     const Case cases[] = {
         {"valid", [](DEVICE_INFO&) {}, 0},
         {"stale", [](DEVICE_INFO& d) { d.searchSequence = 0; }, -1},
-        {"stale but hand-added", [](DEVICE_INFO& d) { d.searchSequence = 0; d.addedByHand = 1; }, 0},
+        {"stale but hand-added",
+         [](DEVICE_INFO& d) {
+             d.searchSequence = 0;
+             d.addedByHand = 1;
+         },
+         0},
         {"empty MAC", [](DEVICE_INFO& d) { d.searchRecord.mac[0] = 0; }, -2},
         {"bad MAC", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "aa-bb-cc-00-00-01"); }, -2},
         {"unknown type", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.deviceType, "unknown"); }, -2},
@@ -246,11 +251,18 @@ TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"all", {}, 3, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02",
-                             "10.0.1.9 aa:bb:cc:00:00:03", "10.0.3.1 aa:bb:cc:00:00:04"}},
+        {"all",
+         {},
+         3,
+         "",
+         {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02", "10.0.1.9 aa:bb:cc:00:00:03",
+          "10.0.3.1 aa:bb:cc:00:00:04"}},
         {"type", {"IPC"}, 3, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.1.9 aa:bb:cc:00:00:03"}},
-        {"initialised only", {}, 2, "", {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02",
-                                          "10.0.3.1 aa:bb:cc:00:00:04"}},
+        {"initialised only",
+         {},
+         2,
+         "",
+         {"10.0.1.200 aa:bb:cc:00:00:01", "10.0.2.1 aa:bb:cc:00:00:02", "10.0.3.1 aa:bb:cc:00:00:04"}},
         {"uninitialised only", {}, 1, "", {"10.0.1.9 aa:bb:cc:00:00:03"}},
         {"text, any case", {}, 3, "nvr-n1", {"10.0.2.1 aa:bb:cc:00:00:02"}},
         {"text in MAC, any case", {}, 3, "cc:00:00:04", {"10.0.3.1 aa:bb:cc:00:00:04"}},

@@ -1,4 +1,4 @@
-#include "devicelist/DeviceFilter.h"
+#include "devicestore/DeviceFilter.h"
 #include "helper/InputCheck.h"
 #include <strings.h>
 
@@ -6,10 +6,7 @@
 // maker's own prefix (the maker's devices are the ones the list is for).
 const char* const kExcludedMacPrefix = "3A:7C:5E";
 
-bool HasExcludedMacPrefix(const char* mac)
-{
-    return mac && strncasecmp(mac, kExcludedMacPrefix, 8) == 0;
-}
+bool HasExcludedMacPrefix(const char* mac) { return mac && strncasecmp(mac, kExcludedMacPrefix, 8) == 0; }
 
 int CheckSearchRecord(const SearchDeviceRecord& record)
 {
@@ -26,7 +23,4 @@ int CheckSearchRecord(const SearchDeviceRecord& record)
     return IsValidIPv4(ip.c_str()) ? 0 : -2;
 }
 
-bool IsValidSearchRecord(const DEVICE_INFO& device)
-{
-    return CheckSearchRecord(device.searchRecord) == 0;
-}
+bool IsValidSearchRecord(const DEVICE_INFO& device) { return CheckSearchRecord(device.searchRecord) == 0; }

@@ -3,15 +3,17 @@
 // the pages that follow it what changed (one notice per loop turn,
 // DeviceListNotice.h; a page follows it with FollowDeviceList,
 // DeviceListFollow.h), hands a page that asks the whole list to rebuild its
-// view from, keeps the
-// password-reset page's list, and starts and stops the searches of its
-// worker. Everything runs on loop 1 except the duplicate screen
-// (IsDeviceReported / ClearReportedDevices), which has its own lock.
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceRecordIndex.h"
-#include "devicelist/IDeviceListHost.h"
-#include "devicelist/ISearchDevResultSink.h"
+// view from, keeps the password-reset page's list, and starts and stops the
+// searches of its worker (ISearchDevWorker, which the device list feature
+// gives it when it makes the list: CreateDeviceListUILogic). Everything runs
+// on loop 1 except the duplicate screen (IsDeviceReported /
+// ClearReportedDevices), which has its own lock.
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceRecordIndex.h"
+#include "devicestore/IDeviceListHost.h"
+#include "devicestore/ISearchDevResultSink.h"
+#include "devicestore/ISearchDevWorker.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,9 +23,9 @@
 #include <unordered_set>
 #include <vector>
 
-class CSearchDevLogic;
-
-class CDeviceListUILogic : public ISearchDevResultSink, public std::enable_shared_from_this<CDeviceListUILogic>
+class CDeviceListUILogic
+    : public ISearchDevResultSink
+    , public std::enable_shared_from_this<CDeviceListUILogic>
 {
 public:
     explicit CDeviceListUILogic(std::weak_ptr<IDeviceListHost> host);
@@ -31,8 +33,9 @@ public:
     CDeviceListUILogic(const CDeviceListUILogic&) = delete;
     CDeviceListUILogic& operator=(const CDeviceListUILogic&) = delete;
 
-    // Makes the search worker. Called once by CreateDeviceListUILogic.
-    bool Init();
+    // Takes the search worker, made over this list as its result sink. Called
+    // once by CreateDeviceListUILogic.
+    bool Init(std::shared_ptr<ISearchDevWorker> searchWorker);
 
     const DeviceInfoList& GetDeviceList() const { return m_deviceList; }
     const DeviceInfoList& GetResetList() const { return m_resetList; }
@@ -77,7 +80,7 @@ public:
     }
     void Task_RefreshAddress_Ret(std::string address, int attempt, DeviceInfoPtr answer) override;
     std::shared_ptr<IDeviceListHost> GetMainFrame() const { return m_host.lock(); }
-    std::shared_ptr<CSearchDevLogic> GetSearchLogic() const { return m_searchLogic; }
+    std::shared_ptr<ISearchDevWorker> GetSearchLogic() const { return m_searchLogic; }
 
     bool IsSearching() const { return m_searching; }
     // Whether a page may ask for a rebuild now (not while a search runs).
@@ -166,7 +169,7 @@ private:
         CDeviceListNotifier::Hold reset;
     };
     void PostToLoop(int loopId, std::function<void()> call);
-    void PostToSearchWorker(std::function<void(CSearchDevLogic&)> call);
+    void PostToSearchWorker(std::function<void(ISearchDevWorker&)> call);
     void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);
@@ -189,7 +192,7 @@ private:
     const std::vector<std::string>& LocalAddresses();
 
     std::weak_ptr<IDeviceListHost> m_host;
-    std::shared_ptr<CSearchDevLogic> m_searchLogic;
+    std::shared_ptr<ISearchDevWorker> m_searchLogic;
 
     bool m_searching = false;
     int m_manualAddSearch = 0;
@@ -243,6 +246,3 @@ private:
     void StartRefresh(const std::string& address, int attempt);
     bool m_localAddressesRead = false;
 };
-
-// Creates the device list and its worker.
-std::shared_ptr<CDeviceListUILogic> CreateDeviceListUILogic(std::weak_ptr<IDeviceListHost> host);

@@ -1,8 +1,8 @@
 // The address a page keeps per row gives back exactly the text it was made
 // from, whether it was kept as a number or as a text, through copies, moves
 // and a table's growth.
-#include "devicelist/DeviceMap.h"
 #include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceMap.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ namespace {
 // Usual IPv4 texts and texts that only look like one (they must not come back
 // as their number's usual text).
 const std::vector<std::string> kTexts = {
-    "",          "0.0.0.0",      "192.168.1.64", "255.255.255.255", "10.0.0.1",  "010.0.0.1", "1.2.3",
-    "1.2.3.4.5", "256.1.1.1",    "1.2.3.4 ",     "fe80::1",         "1.2.3.04", "a.b.c.d",   "1..2.3",
+    "",          "0.0.0.0",   "192.168.1.64", "255.255.255.255", "10.0.0.1", "010.0.0.1", "1.2.3",
+    "1.2.3.4.5", "256.1.1.1", "1.2.3.4 ",     "fe80::1",         "1.2.3.04", "a.b.c.d",   "1..2.3",
 };
 
 } // namespace

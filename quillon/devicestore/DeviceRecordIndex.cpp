@@ -1,5 +1,5 @@
-#include "devicelist/DeviceRecordIndex.h"
-#include "devicelist/TableGrowth.h"
+#include "devicestore/DeviceRecordIndex.h"
+#include "devicestore/TableGrowth.h"
 #include <algorithm>
 
 void CDeviceRecordIndex::Clear()

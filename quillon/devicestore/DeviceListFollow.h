@@ -3,8 +3,8 @@
 // (DeviceListNotice.h) and registers it with the list. The mirror holds the
 // page weakly, so a page that goes applies nothing more; the list holds the
 // mirror weakly, so the page's member keeps it (and the following) alive.
-#include "devicelist/DeviceListNotice.h"
-#include "devicelist/DeviceListUILogic.h"
+#include "devicestore/DeviceListNotice.h"
+#include "devicestore/DeviceListUILogic.h"
 #include <memory>
 
 // Which of the list's two lists the page shows.

@@ -1,4 +1,4 @@
-#include "devicelist/DeviceListNotice.h"
+#include "devicestore/DeviceListNotice.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
 #include <QPointer>
@@ -496,8 +496,7 @@ void CDeviceListMirror::SetTurns(std::function<void(std::function<void()>)> post
 void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
 {
     CDeviceListSlicer& slicer = CDeviceListSlicer::Get();
-    if (m_shown && m_pending.Empty() && !m_applying &&
-        (!slicer.CanSpread() || DevicesIn(notice) <= slicer.AtOnce())) {
+    if (m_shown && m_pending.Empty() && !m_applying && (!slicer.CanSpread() || DevicesIn(notice) <= slicer.AtOnce())) {
         Deliver(notice);
         return;
     }

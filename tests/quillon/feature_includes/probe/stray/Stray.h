@@ -1,0 +1,2 @@
+// A folder that quillon_rooms names neither a service nor a feature.
+#pragma once
