@@ -18,6 +18,14 @@ extern "C" {
 // Commands of NetGetDevConfig / NetSetDevConfig.
 #define CORVA_DEVCONFIG_TIME              8  // NET_DEVICE_TIME (24 bytes)
 #define CORVA_DEVCONFIG_WATERMARK         20 // NETDEV_WATERMARK_CFG (4752 bytes)
+// Picture and title-overlay records of NetGetConfigByCommand / NetSetConfigByCommand.
+#define CORVA_COMMAND_OSD_CHANNEL_TITLE   1000 // tagNET_OSD_CHANNEL_TITLE (60 bytes)
+#define CORVA_COMMAND_OSD_TIME_TITLE      1001 // tagNET_OSD_TIME_TITLE (64 bytes)
+#define CORVA_COMMAND_OSD_GPS_TITLE       1006 // tagNET_OSD_GPS_TITLE (8 bytes)
+#define CORVA_COMMAND_VIDEOIN_SWITCH_MODE 1300 // tagNET_VIDEOIN_SWITCH_MODE_INFO (32 bytes)
+#define CORVA_COMMAND_VIDEOIN_COLOR       1301 // tagNET_VIDEOIN_COLOR_INFO (64 bytes)
+#define CORVA_COMMAND_VIDEOIN_BACKLIGHT   1309 // tagNET_VIDEOIN_BACKLIGHT_INFO (40 bytes)
+#define CORVA_COMMAND_VIDEOIN_DAYNIGHT    1316 // tagNET_VIDEOIN_DAYNIGHT_INFO (20 bytes)
 // System information types (NetQuerySystemInfo).
 #define CORVA_SYSINFO_FUNCTION_LIST       26 // NET_DEV_ENABLE_INFO (2048 bytes)
 // Record types (NetQueryRecordByType).

@@ -36,9 +36,10 @@ bool IsStationWithoutTable(const VirtualDevice& dev, const std::string& name) {
 }
 
 // The picture state of a channel is one: "VideoColor" and "VideoInOptions" show
-// the records of commands 1301 (colour per profile: brightness, contrast,
-// saturation, hue, style), 1309 (backlight mode + 1, WDR and glare levels in
-// words 8 and 9) and 1316 (day/night mode), and a write of them changes those records.
+// the records of CORVA_COMMAND_VIDEOIN_COLOR (colour per profile: brightness,
+// contrast, saturation, hue, style), CORVA_COMMAND_VIDEOIN_BACKLIGHT (backlight
+// mode + 1, WDR and glare levels in words 8 and 9) and CORVA_COMMAND_VIDEOIN_DAYNIGHT
+// (day/night mode), and a write of them changes those records.
 const char* const kPictureStyles[] = {"", "Gentle", "Standard", "Flamboyant"};
 
 bool IsPictureConfig(const VirtualDevice& dev, const std::string& name, int channel) {
@@ -67,7 +68,7 @@ Json::Value PictureChannel(const VirtualDevice& dev, const std::string& name, in
   if (name == "VideoColor") {
     Json::Value sections(Json::arrayValue);
     for (int profile = 0; profile < 3; ++profile) {
-      const std::vector<int32_t> w = PictureWords(dev, 1301, channel, profile);
+      const std::vector<int32_t> w = PictureWords(dev, CORVA_COMMAND_VIDEOIN_COLOR, channel, profile);
       Json::Value s(Json::objectValue);
       s["Brightness"] = w[2];
       s["Contrast"] = w[3];
@@ -86,11 +87,11 @@ Json::Value PictureChannel(const VirtualDevice& dev, const std::string& name, in
   if (stored != dev.channelConfigs.end() && static_cast<size_t>(channel) < stored->second.size() &&
       stored->second[static_cast<size_t>(channel)].isObject())
     options = stored->second[static_cast<size_t>(channel)];
-  const std::vector<int32_t> b = PictureWords(dev, 1309, channel, 0);
+  const std::vector<int32_t> b = PictureWords(dev, CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, 0);
   options["Backlight"] = b[2] > 0 ? b[2] - 1 : 0;
   options["WideDynamicRange"] = b[8];
   options["GlareInhibition"] = b[9];
-  options["DayNightColor"] = PictureWords(dev, 1316, channel, 0)[2];
+  options["DayNightColor"] = PictureWords(dev, CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, 0)[2];
   return options;
 }
 
@@ -99,7 +100,7 @@ uint32_t WritePictureChannel(VirtualDevice& dev, const std::string& name, int ch
     const Json::Value sections = value.isArray() ? value : Json::Value(Json::arrayValue);
     for (Json::ArrayIndex profile = 0; profile < 3 && profile < sections.size(); ++profile) {
       const Json::Value& s = sections[profile];
-      std::vector<int32_t> w = PictureWords(dev, 1301, channel, static_cast<int>(profile));
+      std::vector<int32_t> w = PictureWords(dev, CORVA_COMMAND_VIDEOIN_COLOR, channel, static_cast<int>(profile));
       w[1] = static_cast<int32_t>(profile);
       w[2] = IntMember(s, "Brightness", w[2]);
       w[3] = IntMember(s, "Contrast", w[3]);
@@ -108,7 +109,7 @@ uint32_t WritePictureChannel(VirtualDevice& dev, const std::string& name, int ch
       if (s.isObject() && s["Style"].isString())
         for (int32_t i = 0; i < 4; ++i)
           if (s["Style"].asString() == kPictureStyles[i]) w[6] = i;
-      SetPictureWords(dev, 1301, channel, w, 64);
+      SetPictureWords(dev, CORVA_COMMAND_VIDEOIN_COLOR, channel, w, 64);
     }
     return CORVA_OK;
   }
@@ -116,14 +117,14 @@ uint32_t WritePictureChannel(VirtualDevice& dev, const std::string& name, int ch
   auto stored = dev.channelConfigs.find(name);
   if (stored != dev.channelConfigs.end() && static_cast<size_t>(channel) < stored->second.size())
     stored->second[static_cast<size_t>(channel)] = value;
-  std::vector<int32_t> b = PictureWords(dev, 1309, channel, 0);
+  std::vector<int32_t> b = PictureWords(dev, CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, 0);
   b[2] = IntMember(value, "Backlight", b[2] > 0 ? b[2] - 1 : 0) + 1;
   b[8] = IntMember(value, "WideDynamicRange", b[8]);
   b[9] = IntMember(value, "GlareInhibition", b[9]);
-  SetPictureWords(dev, 1309, channel, b, 40);
-  std::vector<int32_t> d = PictureWords(dev, 1316, channel, 0);
+  SetPictureWords(dev, CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, b, 40);
+  std::vector<int32_t> d = PictureWords(dev, CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, 0);
   d[2] = IntMember(value, "DayNightColor", d[2]);
-  SetPictureWords(dev, 1316, channel, d, 20);
+  SetPictureWords(dev, CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, d, 20);
   return CORVA_OK;
 }
 

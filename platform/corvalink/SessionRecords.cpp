@@ -89,21 +89,26 @@ int32_t SecondInt(const void* buffer, uint32_t size) {
   return v;
 }
 
-bool IsPictureCommand(int number) {
-  return number == 1300 || number == 1301 || number == 1309 || number == 1316 || number == 1000 || number == 1001 ||
-         number == 1006;
+bool IsProfileCommand(int number) {
+  return number == CORVA_COMMAND_VIDEOIN_COLOR || number == CORVA_COMMAND_VIDEOIN_BACKLIGHT ||
+         number == CORVA_COMMAND_VIDEOIN_DAYNIGHT;
 }
 
-bool IsProfileCommand(int number) { return number == 1301 || number == 1309 || number == 1316; }
+bool IsPictureCommand(int number) {
+  return number == CORVA_COMMAND_VIDEOIN_SWITCH_MODE || IsProfileCommand(number) ||
+         number == CORVA_COMMAND_OSD_CHANNEL_TITLE || number == CORVA_COMMAND_OSD_TIME_TITLE ||
+         number == CORVA_COMMAND_OSD_GPS_TITLE;
+}
+
 
 size_t PictureRecordSize(int number) {
   switch (number) {
-  case 1300: return 32;
-  case 1301: return 64;
-  case 1309: return 40;
-  case 1316: return 20;
-  case 1000: return 60;
-  case 1001: return 64;
+  case CORVA_COMMAND_VIDEOIN_SWITCH_MODE: return 32;
+  case CORVA_COMMAND_VIDEOIN_COLOR: return 64;
+  case CORVA_COMMAND_VIDEOIN_BACKLIGHT: return 40;
+  case CORVA_COMMAND_VIDEOIN_DAYNIGHT: return 20;
+  case CORVA_COMMAND_OSD_CHANNEL_TITLE: return 60;
+  case CORVA_COMMAND_OSD_TIME_TITLE: return 64;
   default: return 8;
   }
 }
@@ -227,11 +232,11 @@ bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
   if (kind == RecordKind::Command && IsPictureCommand(number) && hasChannel) {
     PutSize<int>(bytes, PictureRecordSize(number));
     if (IsProfileCommand(number)) PutInt(bytes, 4, SecondInt(buffer, size));
-    if (number == 1000 || number == 1001) PutInt(bytes, 4, 1);
+    if (number == CORVA_COMMAND_OSD_CHANNEL_TITLE || number == CORVA_COMMAND_OSD_TIME_TITLE) PutInt(bytes, 4, 1);
     // Brightness, contrast, saturation and gamma start where the device's defaults are.
-    if (number == 1301)
+    if (number == CORVA_COMMAND_VIDEOIN_COLOR)
       for (size_t word = 2; word <= 5; ++word) PutInt(bytes, 4 * word, 50);
-    if (number == 1300) {
+    if (number == CORVA_COMMAND_VIDEOIN_SWITCH_MODE) {
       PutInt(bytes, 8, 6);  // day from 06:00:00
       PutInt(bytes, 20, 18); // to 18:00:00
     }

@@ -84,19 +84,19 @@ struct tagCFG_ENCODE_INFO {
 };
 
 // Picture records by command number; each begins with its size.
-struct tagNET_VIDEOIN_SWITCH_MODE_INFO { // 1300
+struct tagNET_VIDEOIN_SWITCH_MODE_INFO { // CORVA_COMMAND_VIDEOIN_SWITCH_MODE
     uint32_t dwSize;
     int32_t emSwitchMode; // 2 by time, 3 night, 4 normal, else day
     int32_t nDayStartHour, nDayStartMinute, nDayStartSecond;
     int32_t nDayEndHour, nDayEndMinute, nDayEndSecond;
 };
-struct tagNET_VIDEOIN_COLOR_INFO { // 1301
+struct tagNET_VIDEOIN_COLOR_INFO { // CORVA_COMMAND_VIDEOIN_COLOR
     uint32_t dwSize;
     int32_t emCfgType; // profile: 0 day, 1 night, 2 normal
     int32_t nBrightness, nContrast, nSaturation, nGamma;
     uint8_t reserved[40];
 };
-struct tagNET_VIDEOIN_BACKLIGHT_INFO { // 1309
+struct tagNET_VIDEOIN_BACKLIGHT_INFO { // CORVA_COMMAND_VIDEOIN_BACKLIGHT
     uint32_t dwSize;
     int32_t emCfgType;
     int32_t emBlackMode, emBlackLightMode;
@@ -104,22 +104,22 @@ struct tagNET_VIDEOIN_BACKLIGHT_INFO { // 1309
     int32_t nWideDynamicRange; // WDR level
     int32_t nGlareInhibition;  // HLC level
 };
-struct tagNET_VIDEOIN_DAYNIGHT_INFO { // 1316
+struct tagNET_VIDEOIN_DAYNIGHT_INFO { // CORVA_COMMAND_VIDEOIN_DAYNIGHT
     uint32_t dwSize;
     int32_t emCfgType;
     int32_t emDayNightType, emDayNightSwitch, nDayNightSensitivity;
 };
-struct tagNET_OSD_CHANNEL_TITLE { // 1000
+struct tagNET_OSD_CHANNEL_TITLE { // CORVA_COMMAND_OSD_CHANNEL_TITLE
     uint32_t dwSize;
     int32_t emOsdBlendType;
     uint8_t reserved[52];
 };
-struct tagNET_OSD_TIME_TITLE { // 1001
+struct tagNET_OSD_TIME_TITLE { // CORVA_COMMAND_OSD_TIME_TITLE
     uint32_t dwSize;
     int32_t emOsdBlendType;
     uint8_t reserved[56];
 };
-struct tagNET_OSD_GPS_TITLE { // 1006
+struct tagNET_OSD_GPS_TITLE { // CORVA_COMMAND_OSD_GPS_TITLE
     uint32_t dwSize;
     int32_t bEncodeBlend;
 };

@@ -59,7 +59,7 @@ void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32
         case 2: return ConfigPictureTemplate(handle, t);
         case 3: {
             auto mode = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>(t.stuSwitchMode);
-            return WriteCommand(handle, 1300, t.nChannel, mode);
+            return WriteCommand(handle, CORVA_COMMAND_VIDEOIN_SWITCH_MODE, t.nChannel, mode);
         }
         case 4: return ConfigAccessTemplate(handle, t.nChannel, t) == 2;
         case 5: return ConfigAndroidTemplate(handle, info->strIP, t);
@@ -76,11 +76,11 @@ bool CLoginLogic::ConfigPictureTemplate(int32_t handle, const BATCH_TEMPLATE& t)
 {
     int c = t.nChannel;
     // Every write counts: a device whose picture was only partly copied has failed.
-    bool ok = WriteCommand(handle, 1301, c, t.color);
-    ok = WriteCommand(handle, 1316, c, t.dayNight) && ok;
-    ok = WriteCommand(handle, 1309, c, t.backlight) && ok;
-    ok = RewriteOverlay(handle, 1000, sizeof(tagNET_OSD_CHANNEL_TITLE), c) && ok;
-    ok = RewriteOverlay(handle, 1001, sizeof(tagNET_OSD_TIME_TITLE), c) && ok;
+    bool ok = WriteCommand(handle, CORVA_COMMAND_VIDEOIN_COLOR, c, t.color);
+    ok = WriteCommand(handle, CORVA_COMMAND_VIDEOIN_DAYNIGHT, c, t.dayNight) && ok;
+    ok = WriteCommand(handle, CORVA_COMMAND_VIDEOIN_BACKLIGHT, c, t.backlight) && ok;
+    ok = RewriteOverlay(handle, CORVA_COMMAND_OSD_CHANNEL_TITLE, sizeof(tagNET_OSD_CHANNEL_TITLE), c) && ok;
+    ok = RewriteOverlay(handle, CORVA_COMMAND_OSD_TIME_TITLE, sizeof(tagNET_OSD_TIME_TITLE), c) && ok;
     bool titled = false;
     if (t.channelName) {
         std::vector<char> buffer(kTitleBuffer, '\0');

@@ -53,7 +53,8 @@ void CLoginLogic::Task_GetVedioChannelParams(int channel, int profile)
     bool modeRead = profile >= 0;
     if (profile < 0) {
         auto mode = MakeRecord<tagNET_VIDEOIN_SWITCH_MODE_INFO>();
-        modeRead = NetGetConfigByCommand(handle, 1300, channel, mode.get(), sizeof(*mode), 5000, nullptr) != 0;
+        modeRead = NetGetConfigByCommand(handle, CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, mode.get(), sizeof(*mode),
+                                         5000, nullptr) != 0;
         if (modeRead)
             profile = ProfileOfMode(*mode, handle);
         else {
@@ -62,14 +63,17 @@ void CLoginLogic::Task_GetVedioChannelParams(int channel, int profile)
         }
     }
     auto color = MakeRecord<tagNET_VIDEOIN_COLOR_INFO>(profile);
-    bool colorRead = NetGetConfigByCommand(handle, 1301, channel, color.get(), sizeof(*color), 5000, nullptr) != 0;
+    bool colorRead = NetGetConfigByCommand(handle, CORVA_COMMAND_VIDEOIN_COLOR, channel, color.get(), sizeof(*color),
+                                           5000, nullptr) != 0;
     if (!colorRead)
         NetGetLastError();
     auto backlight = MakeRecord<tagNET_VIDEOIN_BACKLIGHT_INFO>(profile);
-    if (!NetGetConfigByCommand(handle, 1309, channel, backlight.get(), sizeof(*backlight), 5000, nullptr))
+    if (!NetGetConfigByCommand(handle, CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, backlight.get(), sizeof(*backlight),
+                               5000, nullptr))
         NetGetLastError();
     auto dayNight = MakeRecord<tagNET_VIDEOIN_DAYNIGHT_INFO>(profile);
-    if (!NetGetConfigByCommand(handle, 1316, channel, dayNight.get(), sizeof(*dayNight), 5000, nullptr))
+    if (!NetGetConfigByCommand(handle, CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, dayNight.get(), sizeof(*dayNight), 5000,
+                               nullptr))
         NetGetLastError();
     auto name = std::make_shared<AV_CFG_ChannelName>();
     std::memset(name.get(), 0, sizeof(*name));
@@ -146,18 +150,20 @@ int CLoginLogic::ReportVideoEffect(int result, bool report)
 
 int CLoginLogic::Task_SaveVideoInColor(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> record, bool report)
 {
-    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), 1301, channel, record), report);
+    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_COLOR, channel, record), report);
 }
 
 int CLoginLogic::Task_SaveBlackLightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> record,
                                          bool report)
 {
-    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), 1309, channel, record), report);
+    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, record),
+                             report);
 }
 
 int CLoginLogic::Task_SaveDayNightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> record, bool report)
 {
-    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), 1316, channel, record), report);
+    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, record),
+                             report);
 }
 
 void CLoginLogic::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
@@ -179,7 +185,9 @@ void CLoginLogic::RewriteTitleOverlays(int channel)
         uint32_t size;
         bool blend;
     };
-    const Overlay overlays[] = {{1000, 60, true}, {1001, 64, true}, {1006, 8, false}};
+    const Overlay overlays[] = {{CORVA_COMMAND_OSD_CHANNEL_TITLE, 60, true},
+                                {CORVA_COMMAND_OSD_TIME_TITLE, 64, true},
+                                {CORVA_COMMAND_OSD_GPS_TITLE, 8, false}};
     for (const Overlay& o : overlays) {
         std::vector<uint8_t> record(o.size, 0);
         std::memcpy(record.data(), &o.size, 4);
@@ -216,8 +224,8 @@ void CLoginLogic::Task_SaveChannelName(int channel, std::shared_ptr<AV_CFG_Chann
 void CLoginLogic::Task_GetFileConfigPara(int channel)
 {
     auto record = MakeRecord<tagNET_VIDEOIN_SWITCH_MODE_INFO>();
-    int result =
-        NetGetConfigByCommand(m_nLoginHandle.load(), 1300, channel, record.get(), sizeof(*record), 5000, nullptr);
+    int result = NetGetConfigByCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, record.get(),
+                                       sizeof(*record), 5000, nullptr);
     if (!result)
         NetGetLastError();
     PostResult("Task_GetFileConfigPara_Ret", [=](CLoginUILogic& s) { s.Task_GetFileConfigPara_Ret(record, result); });
@@ -225,8 +233,8 @@ void CLoginLogic::Task_GetFileConfigPara(int channel)
 
 void CLoginLogic::Task_SaveFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, int channel)
 {
-    int result =
-        NetSetConfigByCommand(m_nLoginHandle.load(), 1300, channel, &record, sizeof(record), 5000, nullptr, nullptr);
+    int result = NetSetConfigByCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, &record,
+                                       sizeof(record), 5000, nullptr, nullptr);
     if (!result)
         NetGetLastError();
     PostResult("Task_SaveFileConfig_Ret", [=](CLoginUILogic& s) { s.Task_SaveFileConfig_Ret(result); });
@@ -234,7 +242,8 @@ void CLoginLogic::Task_SaveFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, in
 
 void CLoginLogic::Task_SetComboFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, int channel)
 {
-    if (!NetSetConfigByCommand(m_nLoginHandle.load(), 1300, channel, &record, sizeof(record), 5000, nullptr, nullptr))
+    if (!NetSetConfigByCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, &record,
+                               sizeof(record), 5000, nullptr, nullptr))
         NetGetLastError();
 }
 

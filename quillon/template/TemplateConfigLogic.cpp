@@ -18,10 +18,6 @@ using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
 namespace {
-constexpr uint32_t kCommandFileManage = 1300;
-constexpr uint32_t kCommandColor = 1301;
-constexpr uint32_t kCommandBacklight = 1309;
-constexpr uint32_t kCommandDayNight = 1316;
 constexpr int kConnected = 2;
 
 std::string Styled(const Json::Value& v)
@@ -188,8 +184,8 @@ void CTemplateConfigLogic::SetFileManage(const Device& d, const TEMPLATE_FILEMAN
     }
     for (int c = 0; c < m_channelCount; ++c) {
         if (!ChannelWanted(c)) continue;
-        const int ok = NetSetConfigByCommand(d.handle, kCommandFileManage, c, words, sizeof(words), kCommandWaitMs,
-                                             nullptr, nullptr) != 0;
+        const int ok = NetSetConfigByCommand(d.handle, CORVA_COMMAND_VIDEOIN_SWITCH_MODE, c, words, sizeof(words),
+                                             kCommandWaitMs, nullptr, nullptr) != 0;
         if (!ok) NetGetLastError();
         Post("CTemplateConfigLogic::SetFileManage", "&CTemplateConfigUILogic::Task_SetFileManage_Ret",
              [=](ITemplateConfigResultSink& s) { s.Task_SetFileManage_Ret(d.index, d.ip, d.mac, c, ok); });
@@ -223,7 +219,7 @@ void CTemplateConfigLogic::SetVideoColor(const Device& d, const TEMPLATE_VIDEOCO
     words[1] = info.ProfileIndex;
     for (int c = 0; c < m_channelCount; ++c) {
         if (!ChannelWanted(c)) continue;
-        const int ok = ReadChangeWrite(d, kCommandColor, c, words, [&](std::vector<int32_t>& w) {
+        const int ok = ReadChangeWrite(d, CORVA_COMMAND_VIDEOIN_COLOR, c, words, [&](std::vector<int32_t>& w) {
             w[1] = info.ProfileIndex;
             w[2] = info.Brightness;
             w[3] = info.Contrast;
@@ -242,7 +238,7 @@ void CTemplateConfigLogic::SetBLCMode(const Device& d, const TEMPLATE_BLC_INFO& 
     words[1] = info.ProfileIndex;
     for (int c = 0; c < m_channelCount; ++c) {
         if (!ChannelWanted(c)) continue;
-        const int ok = ReadChangeWrite(d, kCommandBacklight, c, words, [&](std::vector<int32_t>& w) {
+        const int ok = ReadChangeWrite(d, CORVA_COMMAND_VIDEOIN_BACKLIGHT, c, words, [&](std::vector<int32_t>& w) {
             if (info.Backlight == 2) w[8] = info.WideDynamicRange;
             if (info.Backlight == 3) w[9] = info.GlareInhibition;
             w[1] = info.ProfileIndex;
@@ -259,7 +255,7 @@ void CTemplateConfigLogic::SetDayNightMode(const Device& d, const TEMPLATE_DAYNI
     words[1] = info.ProfileIndex;
     for (int c = 0; c < m_channelCount; ++c) {
         if (!ChannelWanted(c)) continue;
-        const int ok = ReadChangeWrite(d, kCommandDayNight, c, words, [&](std::vector<int32_t>& w) {
+        const int ok = ReadChangeWrite(d, CORVA_COMMAND_VIDEOIN_DAYNIGHT, c, words, [&](std::vector<int32_t>& w) {
             w[1] = info.ProfileIndex;
             w[2] = info.DayNight;
         });

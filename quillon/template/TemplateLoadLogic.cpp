@@ -21,8 +21,6 @@ using TrivaneBase::CSFMessageLoopManager;
 namespace {
 constexpr uint32_t kReplySize = 10240;
 constexpr uint32_t kColorTextSize = 32768;
-constexpr uint32_t kCommandDeviceTime = 8;
-constexpr uint32_t kCommandSwitchMode = 1300;
 
 const Json::Value& Member(const Json::Value& v, const char* name) { return SF_SOFT_BASE::JsonMember(v, name); }
 
@@ -241,12 +239,13 @@ void CTemplateLoadLogic::Task_StartConfig(std::string ip, std::string userName, 
     TemplateSwitchModeRecord mode;
     std::memset(&mode, 0, sizeof(mode));
     mode.dwSize = sizeof(mode);
-    const bool modeRead = NetGetConfigByCommand(handle, kCommandSwitchMode, 0, &mode, sizeof(mode), 5000, nullptr) != 0;
+    const bool modeRead =
+        NetGetConfigByCommand(handle, CORVA_COMMAND_VIDEOIN_SWITCH_MODE, 0, &mode, sizeof(mode), 5000, nullptr) != 0;
     int now = 0;
     if (modeRead && mode.mode == TEMPLATE_FILEMANAGE_BYTIME) {
         int32_t clock[6] = {0, 0, 0, 0, 0, 0};
         int32_t clockLength = 0;
-        NetGetDevConfig(handle, kCommandDeviceTime, -1, clock, sizeof(clock), &clockLength, 5000);
+        NetGetDevConfig(handle, CORVA_DEVCONFIG_TIME, -1, clock, sizeof(clock), &clockLength, 5000);
         now = Seconds(clock[3], clock[4], clock[5]);
     }
     const int profile = TemplateColourProfile(modeRead, mode, now);

@@ -43,7 +43,7 @@ struct tagCFG_VIDEO_IN_OPTIONS {
 };
 static_assert(sizeof(tagCFG_VIDEO_IN_OPTIONS) == 652, "video-in options layout");
 
-// The profile-switching record of command 1300.
+// The profile-switching record (CORVA_COMMAND_VIDEOIN_SWITCH_MODE).
 struct TemplateSwitchModeRecord {
     int32_t dwSize;  // 32
     int32_t mode;
