@@ -2,6 +2,7 @@
 // filter record (kept like other command records once written) and the
 // password change of an account named in the request.
 #include "corvalink/CorvaBatch.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/LinkCore.h"
 
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-
 bool BatchDefaultRecord(RecordKind kind, int number, int channel, std::vector<uint8_t>& bytes) {
   if (kind != RecordKind::Command || number != CORVA_COMMAND_IP_FILTER || channel != -1) return false;
   bytes.assign(sizeof(tagNET_CFG_IP_TABLE_FILTER_INFO), 0);

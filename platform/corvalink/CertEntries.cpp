@@ -3,6 +3,7 @@
 // answers its fleet's certificate error when it has one, and makes a signing
 // request of its own text from the fields it is sent.
 #include "corvalink/CorvaCert.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/VirtualDevice.h"
@@ -12,10 +13,6 @@
 #include <cstring>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 using corvalink::CLinkCore;
 using corvalink::VirtualDevice;

@@ -2,6 +2,7 @@
 // the HTTPS client is the network module's, loaded on the first call that
 // needs it.
 #include "corvalink/CorvaCloud.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/NetModule.h"
 #include "corvalink/UpgradeSim.h"
@@ -9,10 +10,6 @@
 #include <cstring>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 namespace corvalink {
 namespace {

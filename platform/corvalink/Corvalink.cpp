@@ -7,6 +7,7 @@
 #include "corvalink/EncodeService.h"
 #include "corvalink/JsonText.h"
 #include "corvalink/LinkCore.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/WebService.h"
 #include "corvalink/UpgradeSim.h"
 
@@ -163,7 +164,7 @@ void CopyOut(const std::string& text, char* buffer, uint32_t bufferSize) {
 } // namespace
 
 namespace corvalink {
-// One logged call for the entry points of other files.
+// The logged call of the entry points of other files (LoggedCall.h).
 int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
                       uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work) {
   return CCall(entry, handle, name, command, channel, size, waitMs).Run(work);

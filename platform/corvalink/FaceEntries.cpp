@@ -1,6 +1,7 @@
 // The face service: a device keeps the persons it accepted (user ID, name,
 // rooms, picture size) and refuses those its fleet entry names.
 #include "corvalink/CorvaFace.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/VirtualDevice.h"
 
@@ -11,10 +12,6 @@
 #include <functional>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 using corvalink::CLinkCore;
 using corvalink::VirtualDevice;

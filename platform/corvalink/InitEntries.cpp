@@ -1,6 +1,7 @@
 // Initialisation, password rules, languages, restart and the multicast address
 // change of the virtual devices.
 #include "corvalink/corvalink.h"
+#include "corvalink/LoggedCall.h"
 
 #include "corvalink/LinkCore.h"
 
@@ -10,10 +11,6 @@
 #include <functional>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 using corvalink::CLinkCore;
 using corvalink::DeviceAccount;

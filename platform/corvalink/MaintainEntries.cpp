@@ -3,6 +3,7 @@
 // packages. A reboot ends the device's logins and takes it off line for its
 // reboot time; a restore brings the fleet file's configurations back.
 #include "corvalink/CorvaMaintain.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/JsonText.h"
 #include "corvalink/LinkCore.h"
@@ -15,10 +16,6 @@
 #include <set>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 using corvalink::CDeviceService;
 using corvalink::CLinkCore;

@@ -2,6 +2,7 @@
 // list by command (empty until written), its contact record set, the insertion
 // of contacts one at a time or in batches, and logins that fail on purpose.
 #include "corvalink/CorvaControl.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/CorvaProject.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/LinkCore.h"
@@ -16,9 +17,6 @@
 #include <string>
 
 namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-
 namespace {
 
 uint32_t ProjectRecordSize(int number) {

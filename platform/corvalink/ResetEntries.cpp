@@ -1,6 +1,7 @@
 // Password reset entry points that need no login, answered from the virtual
 // device of the MAC address. Each is logged like the other calls.
 #include "corvalink/CorvaReset.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/VirtualDevice.h"
 
@@ -16,10 +17,6 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 using corvalink::CLinkCore;
 using corvalink::VirtualDevice;

@@ -3,6 +3,7 @@
 // queries and the live preview. Each is logged and sets the thread's last
 // error like the others.
 #include "corvalink/CorvaControl.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/DeviceService.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/corvalink.h"
@@ -17,8 +18,6 @@
 #include <thread>
 
 namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
 int32_t QuerySoftwareVersion(int32_t loginHandle, void* in, void* out, int32_t waitMs); // MaintainEntries.cpp
 }
 

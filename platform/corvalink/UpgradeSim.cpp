@@ -2,6 +2,7 @@
 // reports the device will give (its "script") from the device's upgrade
 // setting; a library thread plays it, or the test steps through it.
 #include "corvalink/CorvaUpgrade.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/JsonText.h"
 #include "corvalink/LinkCore.h"
 #include "corvalink/UpgradeSim.h"
@@ -25,10 +26,6 @@
 #include <thread>
 #include <vector>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 namespace corvalink {
 namespace {

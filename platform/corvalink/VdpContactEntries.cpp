@@ -1,15 +1,12 @@
 // Door-phone entry point: the indoor monitor's reserved contact.
 #include "corvalink/LinkCore.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/corvalink.h"
 
 #include <cstring>
 #include <functional>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 int32_t NetSetReservedContact(int32_t loginHandle, const tagNET_IN_SET_RESERVED_CONTACT* in,
                               tagNET_OUT_SET_RESERVED_CONTACT* out, int32_t waitMs) {

@@ -1,5 +1,6 @@
 // Door-phone entry points: password rules and the production definition.
 #include "corvalink/LinkCore.h"
+#include "corvalink/LoggedCall.h"
 #include "corvalink/corvalink.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <functional>
 #include <string>
 
-namespace corvalink {
-int32_t RunLoggedCall(const char* entry, int32_t handle, const std::string& name, int32_t command, int32_t channel,
-                      uint32_t size, int32_t waitMs, const std::function<int32_t(uint32_t&)>& work);
-}
 
 using corvalink::CLinkCore;
 using corvalink::VirtualDevice;
