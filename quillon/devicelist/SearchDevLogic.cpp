@@ -3,6 +3,7 @@
 #include "base/SFTraceLog.h"
 #include "devicestore/DeviceFilter.h"
 #include "devicestore/SearchAccount.h"
+#include "devicestore/SearchType.h"
 #include "helper/InputCheck.h"
 #include "helper/TextConvert.h"
 #include "session/DeviceLogin.h"
@@ -142,7 +143,7 @@ void CSearchDevLogic::Task_StartSearch(int type, int count, std::string firstAdd
 {
     StopOpenSearches();
     ++m_searchSequence;
-    if (type == 1 || type == 3) {
+    if (SearchesCurrentNetwork(type)) {
         for (const std::string& local : GetLocalIPv4Addresses()) {
             BroadcastSearchParam param;
             std::memset(&param, 0, sizeof(param));
@@ -161,7 +162,7 @@ void CSearchDevLogic::Task_StartSearch(int type, int count, std::string firstAdd
                 NetGetLastError();
         }
     }
-    if (type == 2 || type == 3)
+    if (SearchesOtherNetwork(type))
         SearchRange(firstAddress, count, false);
     PostResult([](ISearchDevResultSink& sink) { sink.Task_StartSearch_Ret(false); });
 }
@@ -169,7 +170,7 @@ void CSearchDevLogic::Task_StartSearch(int type, int count, std::string firstAdd
 void CSearchDevLogic::Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress)
 {
     StopOpenSearches();
-    if (type == 2)
+    if (type == SF_SEARCH_OTHER_NETWORK)
         SearchRange(firstAddress, count, true);
     PostResult([firstAddress](ISearchDevResultSink& sink) { sink.Task_StartSearch_ManulAdd_Ret(firstAddress); });
 }

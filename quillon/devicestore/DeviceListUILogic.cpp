@@ -2,6 +2,7 @@
 #include "base/SFTraceLog.h"
 #include "devicestore/DeviceFilter.h"
 #include "devicestore/SearchAccount.h"
+#include "devicestore/SearchType.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -571,7 +572,7 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
     NoticeHold hold(*this);
     for (const auto& device : kept)
         InsertKeptDevice(device);
-    if (type == 1 || type == 3)
+    if (SearchesCurrentNetwork(type))
         m_broadcastLive = true;
     Tell(DeviceListEvent::SearchStarted);
     PostToSearchWorker(

@@ -5,6 +5,7 @@
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicestore/DeviceListFollow.h"
 #include "devicestore/DeviceListUILogic.h"
+#include "devicestore/SearchType.h"
 #include "devinit/ui/DevInitDialogs.h"
 #include "excel/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
@@ -161,10 +162,7 @@ void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 CSearchDevEventImp::CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame) : m_pMainFrame(mainFrame)
 {
     const UIConfigValues values = CUIConfigStore::Instance().GetValues();
-    if (values.Boadcast)
-        m_nSearchType = values.Unicast ? 3 : 1;
-    else if (values.Unicast)
-        m_nSearchType = 2;
+    m_nSearchType = SearchTypeOf(values.Boadcast, values.Unicast);
     if (values.Unicast) {
         const std::string first = WToUtf8(values.UnicastAddS);
         const std::string last = WToUtf8(values.UnicastAddE);

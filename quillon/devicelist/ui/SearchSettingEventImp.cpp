@@ -2,6 +2,7 @@
 
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devicestore/SearchType.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
@@ -184,7 +185,7 @@ void CSearchSettingEventImp::OnBtnOK()
         v.Boadcast = current;
         v.Unicast = other;
     });
-    const int searchType = (current ? 1 : 0) + (other ? 2 : 0);
+    const int searchType = SearchTypeOf(current, other);
     const uint32_t count = static_cast<uint32_t>(end) - static_cast<uint32_t>(start) + 1u;
     if (auto page = m_page.lock()) {
         page->SetSearchSetting(searchType, static_cast<int>(count), startText);

@@ -4,6 +4,7 @@
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicestore/SearchAccount.h"
+#include "devicestore/SearchType.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -327,7 +328,7 @@ void CUserSearchSettingEventImp::OnBtnOK()
         v.Boadcast = current;
         v.Unicast = other;
     });
-    const int searchType = (current ? 1 : 0) + (other ? 2 : 0);
+    const int searchType = SearchTypeOf(current, other);
 
     char16_t user[33] = {0};
     m_pEditUser->GetWindowTextW(user, 33);
