@@ -2,6 +2,8 @@
 // The encoding-settings object of a login (the encode library's
 // CSFConfigDevice, one per login handle), as the session calls it. Every call
 // comes from loop 3.
+#include "configsession/DevConfigRecords.h"
+
 #include <json/json.h>
 
 #include <functional>
@@ -11,9 +13,8 @@
 class IEncodeConfig {
 public:
     virtual ~IEncodeConfig() = default;
-    virtual bool QueryConfig(int channel, int mainFormat, std::string mainCompression, int ntscSizes, int mainReserved,
-                             int extraFormat, std::string extraCompression, int extraReserved, std::string& name,
-                             Json::Value& out) = 0;
+    // The request as the session's worker got it; its video standard picks the NTSC sizes.
+    virtual bool QueryConfig(int channel, const QUERYCONFIG& query, const std::string& name, Json::Value& out) = 0;
     virtual bool SetConfig(int channel, int mainFormat, int ntscSizes, int extraFormat, int copyToFormats,
                            std::string& name, Json::Value value) = 0;
     virtual bool CommitConfig() = 0;

@@ -589,9 +589,7 @@ int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string na
     // Without an encoding object (no successful login) the answer stays empty,
     // so that the page still gets its one answer per query.
     if (m_encodeConfig)
-        m_encodeConfig->QueryConfig(channel, query.nMainFormat, FixedText(query.szMainCompression),
-                                    query.nVideoStandard, query.nMainReserved, query.nExtraFormat,
-                                    FixedText(query.szExtraCompression), query.nExtraReserved, name, answer);
+        m_encodeConfig->QueryConfig(channel, query, name, answer);
     int extra = 0;
     if (name == "Resolution")
         extra = query.nMainFormat;

@@ -635,19 +635,33 @@ bool CLoginUILogic::QueryConfig(int channel, int mainFormat, std::string mainCom
                                 std::string name, bool flag)
 {
     (void)unused;
+    return QueryConfig(channel, EncodeQuery(std::move(name))
+                                    .MainFormat(mainFormat)
+                                    .MainCompression(std::move(mainCompression))
+                                    .MainReserved(mainReserved)
+                                    .ExtraFormat(extraFormat)
+                                    .ExtraCompression(std::move(extraCompression))
+                                    .ExtraReserved(extraReserved)
+                                    .Flag(flag));
+}
+
+bool CLoginUILogic::QueryConfig(int channel, const EncodeQuery& request)
+{
     QUERYCONFIG query;
     std::memset(&query, 0, sizeof(query));
-    query.nMainFormat = mainFormat;
-    query.nMainReserved = mainReserved;
-    CopyFixedText(query.szMainCompression, mainCompression, 19);
-    query.nExtraFormat = extraFormat;
-    query.nExtraReserved = extraReserved;
-    CopyFixedText(query.szExtraCompression, extraCompression, 19);
+    query.nMainFormat = request.mainFormat;
+    query.nMainReserved = request.mainReserved;
+    CopyFixedText(query.szMainCompression, request.mainCompression, 19);
+    query.nExtraFormat = request.extraFormat;
+    query.nExtraReserved = request.extraReserved;
+    CopyFixedText(query.szExtraCompression, request.extraCompression, 19);
     query.nVideoStandard = GetVideoStandard(channel);
     // Only a query that will be answered counts as outstanding.
-    if (!IsQueryName(name))
+    if (!IsQueryName(request.name))
         return true;
     AddOutstanding(1);
+    const std::string name = request.name;
+    const bool flag = request.flag;
     PostWorker<CLoginLogic>(m_worker, "QueryConfig", "&CLoginLogic::Task_QueryConfig",
                             [=](CLoginLogic& w) { w.Task_QueryConfig(channel, query, name, flag); });
     return true;

@@ -5,6 +5,7 @@
 // session needs and hand the rest to the window (ISessionHost).
 #include "configsession/ConfigInfo.h"
 #include "configsession/DevConfigRecords.h"
+#include "configsession/EncodeQuery.h"
 #include "configsession/ISessionHost.h"
 #include "configsession/LoginLogic.h"
 
@@ -99,6 +100,8 @@ public:
     void ReportReadFailed();
 
     // Encode values.
+    bool QueryConfig(int channel, const EncodeQuery& query);
+    // The same, its fields in the order of the request record; the fourth is not read.
     bool QueryConfig(int channel, int mainFormat, std::string mainCompression, int unused, int mainReserved,
                      int extraFormat, std::string extraCompression, int extraReserved, std::string name, bool flag);
     void SetConfig(int channel, int mainFormat, int ntscSizes, int extraFormat, int copyToFormats, std::string name,

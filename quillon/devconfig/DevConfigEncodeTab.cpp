@@ -70,28 +70,27 @@ void CDevConfigEncodeTab::OnGetWaterMark(const std::shared_ptr<__NETDEV_WATERMAK
     Refresh();
 }
 
-void CDevConfigEncodeTab::Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
-                                  int secondValue, const std::string& secondText, int thirdValue, bool flag)
+void CDevConfigEncodeTab::Query(const EncodeQuery& query)
 {
     if (auto session = m_core.Session())
-        session->QueryConfig(m_channel, streamType, firstText, 0, firstValue, secondValue, secondText, thirdValue,
-                             name, flag);
+        session->QueryConfig(m_channel, query);
 }
 
 // The stream's answers come again in this order; the quality range is set
 // before its answer arrives.
 void CDevConfigEncodeTab::RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum)
 {
+    auto ask = [&](const char* value) { Query(EncodeQuery(prefix + value).Flag(true)); };
     s.compression.Clear();
-    Query(prefix + "EncodeMode", 0, "", 0, 0, "", 0, true);
+    ask("EncodeMode");
     s.frame = SliderModel();
-    Query(prefix + "BitRate", 0, "", 0, 0, "", 0, true);
-    Query(prefix + "BitRateControl", 0, "", 0, 0, "", 0, true);
+    ask("BitRate");
+    ask("BitRateControl");
     s.quality = SliderModel();
     s.quality.maximum = qualityMaximum;
-    Query(prefix + "ImageQuality", 0, "", 0, 0, "", 0, true);
-    Query(prefix + "AudioEnable", 0, "", 0, 0, "", 0, true);
-    Query(prefix + "AudioEncode", 0, "", 0, 0, "", 0, true);
+    ask("ImageQuality");
+    ask("AudioEnable");
+    ask("AudioEncode");
 }
 
 void CDevConfigEncodeTab::RebuildChannels(int channel)
@@ -133,7 +132,7 @@ void CDevConfigEncodeTab::QueryChannel()
     s.streamType.enabled = true;
     m_streamTypeChanged = false;
     RequeryStream(s, "", SliderModel().maximum);
-    Query("Sub1Ability", 0, "", 0, 0, "", 0, true);
+    Query(EncodeQuery("Sub1Ability").Flag(true));
     Refresh();
 }
 
@@ -238,11 +237,11 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
         const std::string text = Utf8(st.compression.SelectedText());
         if (&st == &m) {
             m.resolution.Clear();
-            Query("Resolution", m.streamType.selected < 0 ? 0 : m.streamType.selected, text, 0, 0, "", 0, false);
+            Query(EncodeQuery("Resolution").MainFormat(std::max(0, m.streamType.selected)).MainCompression(text));
             SetReceived(0);
         } else {
             s.resolution.Clear();
-            Query("Sub1Resolution", 0, "", VideoStandard(), 0, text, 0, true);
+            Query(EncodeQuery("Sub1Resolution").MainReserved(VideoStandard()).ExtraCompression(text).Flag(true));
             SetReceived(12);
         }
     } else if (name == "Resolution" || name == "Sub1Resolution") {
@@ -254,7 +253,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
             // The other stream types show the normal stream's resolutions.
             if (m_streamTypeChanged && extra != 0) {
                 m.resolution.Clear();
-                Query("Resolution", 0, Utf8(m.compression.SelectedText()), 0, 0, "", 0, false);
+                Query(EncodeQuery("Resolution").MainCompression(Utf8(m.compression.SelectedText())));
                 m_streamTypeChanged = false;
             } else if (!m_streamTypeChanged && m.streamType.selected > 0) {
                 m.resolution.enabled = false;
@@ -263,9 +262,9 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
             }
         }
         if (main)
-            Query("Frame", extra, "", key, 0, "", 0, true);
+            Query(EncodeQuery("Frame").MainFormat(extra).MainReserved(key).Flag(true));
         else
-            Query("Sub1Frame", 0, "", 0, 0, "", key, true);
+            Query(EncodeQuery("Sub1Frame").ExtraReserved(key).Flag(true));
         SetReceived(main ? 1 : 13);
     } else if (name == "Frame" || name == "Sub1Frame") {
         OnFrameAnswer(name == "Frame" ? m : s, v);
@@ -290,7 +289,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
         ApplyMjpgRule(st);
         SetReceived(main ? 5 : 17);
     } else if (name == "Sub1Ability") {
-        Query("Sub1VideoEnable", 0, "", 0, 0, "", 0, true);
+        Query(EncodeQuery("Sub1VideoEnable").Flag(true));
         s.streamType.Clear();
         s.streamType.items.push_back(Tr(u"NormalType"));
         s.streamType.keys.push_back(0);
@@ -352,7 +351,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
             list.selected = selected;
         }
         SetReceived(main ? 9 : 10);
-        Query("AudioSF", 0, "", 0, 0, "", selectKey, true);
+        Query(EncodeQuery("AudioSF").ExtraReserved(selectKey).Flag(true));
     }
     Refresh();
 }
@@ -381,13 +380,13 @@ void CDevConfigEncodeTab::OnStreamTypeChanged(int index)
     m_streamTypeChanged = true;
     m.compression.Clear();
     m.compression.enabled = false;
-    Query("EncodeMode", index, "", 0, 0, "", 0, false);
+    Query(EncodeQuery("EncodeMode").MainFormat(index));
     if (NormalStreamFormatOnly() && index != 0) {
         m.compression.Clear();
-        Query("EncodeMode", 0, "", 0, 0, "", 0, false);
+        Query(EncodeQuery("EncodeMode"));
     }
     for (const char* name : {"BitRateControl", "ImageQuality", "BitRate", "AudioEnable", "AudioEncode", "AudioSF"})
-        Query(name, index, "", 0, 0, "", 0, false);
+        Query(EncodeQuery(name).MainFormat(index));
     Refresh();
 }
 
@@ -412,11 +411,15 @@ void CDevConfigEncodeTab::OnCompressionChanged(bool sub, int index)
     const std::string text = Utf8(st.compression.SelectedText());
     const int mainType = std::max(0, m_model.main.streamType.selected);
     const int subType = std::max(0, m_model.sub.streamType.selected);
+    // The value of the stream whose compression changed, read from that stream's format.
+    auto ofStream = [&](const char* mainName, const char* subName) {
+        return sub ? EncodeQuery(subName).ExtraFormat(subType) : EncodeQuery(mainName).MainFormat(mainType);
+    };
     st.resolution.Clear();
     if (sub)
-        Query("Sub1Resolution", 0, "", VideoStandard(), subType, text, 0, true);
+        Query(ofStream("Resolution", "Sub1Resolution").MainReserved(VideoStandard()).ExtraCompression(text).Flag(true));
     else
-        Query("Resolution", mainType, text, 0, 0, "", 0, false);
+        Query(ofStream("Resolution", "Sub1Resolution").MainCompression(text));
     // MJPG has one bit-rate type: CBR, without a quality.
     st.bitRateLock = st.compressionKey == 5;
     if (st.bitRateLock) {
@@ -425,11 +428,10 @@ void CDevConfigEncodeTab::OnCompressionChanged(bool sub, int index)
         st.controlEnabled = !sub; // the main stream's radios stay usable, the lock holds them
     } else {
         st.controlEnabled = true;
-        Query(sub ? "Sub1BitRateControl" : "BitRateControl", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0,
-              false);
-        Query(sub ? "Sub1ImageQuality" : "ImageQuality", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
+        Query(ofStream("BitRateControl", "Sub1BitRateControl"));
+        Query(ofStream("ImageQuality", "Sub1ImageQuality"));
     }
-    Query(sub ? "Sub1BitRate" : "BitRate", sub ? 0 : mainType, "", 0, sub ? subType : 0, "", 0, false);
+    Query(ofStream("BitRate", "Sub1BitRate"));
     Refresh();
 }
 
@@ -442,10 +444,10 @@ void CDevConfigEncodeTab::OnResolutionChanged(bool sub, int index)
     SubmitEncodeSettings(false);
     const int key = st.resolution.keys[index];
     if (sub)
-        Query("Sub1Frame", 0, "", 0, 0, "", key, false);
+        Query(EncodeQuery("Sub1Frame").ExtraReserved(key));
     else
-        Query("Frame", st.streamType.selected < 0 ? 0 : st.streamType.selected, "", key, 0, "", 0, false);
-    Query(sub ? "Sub1BitRate" : "BitRate", 0, "", 0, 0, "", 0, false);
+        Query(EncodeQuery("Frame").MainFormat(std::max(0, st.streamType.selected)).MainReserved(key));
+    Query(EncodeQuery(sub ? "Sub1BitRate" : "BitRate"));
     Refresh();
 }
 
@@ -465,8 +467,12 @@ void CDevConfigEncodeTab::OnFrameRateChanged(bool sub, int position)
         // The device answers for the positions in the lists, not their keys.
         const int type = std::max(0, m_model.main.streamType.selected);
         const int mainResolution = m_model.main.resolution.selected;
-        Query("BitRate", type, "", mainResolution, 0, "", 0, true);
-        Query("Sub1Frame", type, "", mainResolution, 0, "", m_model.sub.resolution.selected, true);
+        Query(EncodeQuery("BitRate").MainFormat(type).MainReserved(mainResolution).Flag(true));
+        Query(EncodeQuery("Sub1Frame")
+                  .MainFormat(type)
+                  .MainReserved(mainResolution)
+                  .ExtraReserved(m_model.sub.resolution.selected)
+                  .Flag(true));
     }
     Refresh();
 }

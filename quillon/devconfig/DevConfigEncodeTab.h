@@ -2,6 +2,7 @@
 // The Encode tab: the main and sub streams' settings of a channel, asked of
 // the device one value at a time as each answer narrows the next, and written
 // back as a whole.
+#include "configsession/EncodeQuery.h"
 #include "devconfig/DevConfigModels.h"
 #include "devconfig/EncodeValueTables.h"
 
@@ -55,8 +56,7 @@ private:
     // Selects an entry of one stream's list; the stream, or null for an index out of the list.
     StreamModel* SelectInStream(bool sub, ListModel StreamModel::*list, int index);
     void RequeryStream(StreamModel& s, const std::string& prefix, int qualityMaximum);
-    void Query(const std::string& name, int streamType, const std::string& firstText, int firstValue,
-               int secondValue, const std::string& secondText, int thirdValue, bool flag);
+    void Query(const EncodeQuery& query);
     void SetReceived(int flag);
     void ApplyListAnswer(ListModel& list, const Json::Value& answer, bool resolution);
     void OnFrameAnswer(StreamModel& s, const Json::Value& v);

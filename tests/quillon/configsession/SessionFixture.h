@@ -159,12 +159,11 @@ struct RecordingEncodeConfig : IEncodeConfig {
     Json::Value answer;
     bool commitResult = true;
     std::vector<long> committedTo;
-    bool QueryConfig(int channel, int mainFormat, std::string mainCompression, int ntsc, int, int extraFormat,
-                     std::string extraCompression, int, std::string& name, Json::Value& out) override
+    bool QueryConfig(int channel, const QUERYCONFIG& q, const std::string& name, Json::Value& out) override
     {
-        calls.push_back("Query " + name + " " + std::to_string(channel) + " " + std::to_string(mainFormat) + " " +
-                        mainCompression + " " + std::to_string(ntsc) + " " + std::to_string(extraFormat) + " " +
-                        extraCompression);
+        calls.push_back("Query " + name + " " + std::to_string(channel) + " " + std::to_string(q.nMainFormat) + " " +
+                        FixedText(q.szMainCompression) + " " + std::to_string(q.nVideoStandard) + " " +
+                        std::to_string(q.nExtraFormat) + " " + FixedText(q.szExtraCompression));
         out = answer;
         return true;
     }

@@ -80,13 +80,12 @@ struct NamedEncodeConfig : IEncodeConfig {
     bool commitResult = true;
     std::vector<std::string> byStreamType; // name#stream type index
     std::vector<std::string> withValues;   // name(first value,second value,third value)
-    bool QueryConfig(int channel, int streamType, std::string, int, int first, int second, std::string, int third,
-                     std::string& name, Json::Value& out) override
+    bool QueryConfig(int channel, const QUERYCONFIG& q, const std::string& name, Json::Value& out) override
     {
         queries.push_back(name + "@" + std::to_string(channel));
-        byStreamType.push_back(name + "#" + std::to_string(streamType));
-        withValues.push_back(name + "(" + std::to_string(first) + "," + std::to_string(second) + "," +
-                             std::to_string(third) + ")");
+        byStreamType.push_back(name + "#" + std::to_string(q.nMainFormat));
+        withValues.push_back(name + "(" + std::to_string(q.nMainReserved) + "," + std::to_string(q.nExtraFormat) + "," +
+                             std::to_string(q.nExtraReserved) + ")");
         out = answers[name];
         return true;
     }

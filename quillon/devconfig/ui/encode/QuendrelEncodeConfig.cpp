@@ -2,6 +2,8 @@
 // per login handle.
 #include "configsession/IEncodeConfig.h"
 
+#include "base/SFFixedText.h"
+
 #include "quendrel/CSFConfigDevice.h"
 
 namespace {
@@ -9,12 +11,12 @@ namespace {
 class CQuendrelEncodeConfig : public IEncodeConfig {
 public:
     explicit CQuendrelEncodeConfig(long loginHandle) : m_device(loginHandle) {}
-    bool QueryConfig(int channel, int mainFormat, std::string mainCompression, int ntscSizes, int mainReserved,
-                     int extraFormat, std::string extraCompression, int extraReserved, std::string& name,
-                     Json::Value& out) override
+    bool QueryConfig(int channel, const QUERYCONFIG& query, const std::string& name, Json::Value& out) override
     {
-        return m_device.QueryConfig(channel, mainFormat, mainCompression, ntscSizes, mainReserved, extraFormat,
-                                    extraCompression, extraReserved, name, out);
+        std::string value = name;
+        return m_device.QueryConfig(channel, query.nMainFormat, FixedText(query.szMainCompression),
+                                    query.nVideoStandard, query.nMainReserved, query.nExtraFormat,
+                                    FixedText(query.szExtraCompression), query.nExtraReserved, value, out);
     }
     bool SetConfig(int channel, int mainFormat, int ntscSizes, int extraFormat, int copyToFormats, std::string& name,
                    Json::Value value) override
