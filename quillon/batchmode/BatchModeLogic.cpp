@@ -42,8 +42,7 @@ bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code
 int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code,
                  int* channels = nullptr)
 {
-    const DeviceAccount account{std::string(ip, strnlen(ip, 63)), port, std::string(user, strnlen(user, 63)),
-                                std::string(password, strnlen(password, 63))};
+    const DeviceAccount account{BoundedText(ip, 63), port, BoundedText(user, 63), BoundedText(password, 63)};
     const DeviceLoginReply reply = LoginAccount(account, false);
     if (!reply.handle)
         code = static_cast<uint32_t>(LoginErrorToResultCode(reply.error));

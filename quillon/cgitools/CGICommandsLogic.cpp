@@ -260,7 +260,7 @@ std::u16string CgiWorkbookMessage(const CGIWorkbookOutcome& outcome)
     if (outcome.state == 5) {
         std::u16string text = GetLangTextString(u"This excel file has been opened,please save as another file.");
         if (!outcome.copy.empty())
-            text += u"\n" + MultiByteToWString(outcome.copy, 65001);
+            text += u"\n" + SF_SOFT_BASE::Utf8ToWide(outcome.copy);
         return text;
     }
     return GetLangTextString(u"Fail, Unknown Error");

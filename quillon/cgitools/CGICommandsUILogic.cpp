@@ -1,4 +1,5 @@
 #include "cgitools/CGICommandsUILogic.h"
+#include "base/SFStreamConvert.h"
 
 #include "base/SFTraceLog.h"
 #include "cgitools/CGIRequest.h"
@@ -131,7 +132,7 @@ void CCGICommandsUILogic::StartCGICommandsByGroup(const std::shared_ptr<CCGIComm
     job.port = device->nPort;
     job.mac = device->szMac;
     // The page hands the command in code page 936; the request carries UTF-8.
-    job.command = WStringToMultiByte(MultiByteToWString(device->strCommand, 0), 65001);
+    job.command = SF_SOFT_BASE::WideToUtf8(MultiByteToWString(device->strCommand, 0));
     job.index = device->nIndex;
     job.p2p = device->bP2P;
     job.https = device->bHttps;
@@ -153,7 +154,7 @@ void CCGICommandsUILogic::FinishDevice(CCGICommandsTaskInfo& device, int code, c
     if (view) {
         view->SetRowResult(device.nRow, code);
         if (!detail.empty())
-            view->SetRowDetail(device.nRow, MultiByteToWString(detail, 65001));
+            view->SetRowDetail(device.nRow, SF_SOFT_BASE::Utf8ToWide(detail));
     }
     // Its task has ended the login: nothing may end it a second time.
     device.lLoginID = 0;
@@ -180,7 +181,7 @@ void CCGICommandsUILogic::Task_Login_Ret(std::string, std::string, long loginID,
     // A refused account: its details name the account tried, never the password.
     FinishDevice(*device, CgiLoginErrorCode(error),
                  IsAccountRefusedLogin(error)
-                     ? WStringToMultiByte(RefusedAccountNote(device->szUserName, device->szPassword), 65001)
+                     ? SF_SOFT_BASE::WideToUtf8(RefusedAccountNote(device->szUserName, device->szPassword))
                      : std::string());
 }
 
@@ -192,7 +193,7 @@ void CCGICommandsUILogic::Task_StartCGICommands_Ret(std::string, std::string, bo
         return;
     // The command's own refusal of the account names it as the login's does.
     const std::string why = code == CGI_ERR_UNAUTHORIZED && detail.empty()
-                                ? WStringToMultiByte(RefusedAccountNote(device->szUserName, device->szPassword), 65001)
+                                ? SF_SOFT_BASE::WideToUtf8(RefusedAccountNote(device->szUserName, device->szPassword))
                                 : detail;
     FinishDevice(*device, success ? CGI_ERR_SUCCESS : code, success ? std::string() : why);
 }

@@ -86,7 +86,7 @@ std::string CGIConfigLogic::FillParameters(const CGI_GUI_SETTING& row)
     for (size_t at; (at = url.find("###", start)) != std::string::npos; start = at + 3) {
         out += url.substr(start, at - start);
         if (next < pieces.size())
-            out += EncodeCgiParameter(WStringToMultiByte(MultiByteToWString(pieces[next++], 0), 65001));
+            out += EncodeCgiParameter(SF_SOFT_BASE::WideToUtf8(MultiByteToWString(pieces[next++], 0)));
     }
     return out + url.substr(start);
 }
@@ -118,7 +118,7 @@ bool CGIConfigLogic::StartConfig(const std::vector<CGIConfigDevice>& chosen)
         work.push_back(std::make_shared<const CGIConfigEntry>(*entry));
     }
     m_running = true;
-    const std::string command = WStringToMultiByte(MultiByteToWString(FillParameters(m_row), 0), 65001);
+    const std::string command = SF_SOFT_BASE::WideToUtf8(MultiByteToWString(FillParameters(m_row), 0));
     auto self = shared_from_this();
     auto task = std::make_shared<CSFConcreteTask<CGIConfigLogic>>(
         [self, work, command]() { self->Task_ConfigCGICmd(work, command); }, self);

@@ -21,14 +21,11 @@ const size_t kColumns = 22;
 const size_t kMaxListBytes = 16u << 20;
 const int kCodePage = 936;
 
-std::string ToFile(const std::string& utf8)
-{
-    return WStringToMultiByte(MultiByteToWString(utf8, 65001), kCodePage);
-}
+std::string ToFile(const std::string& utf8) { return WStringToMultiByte(SF_SOFT_BASE::Utf8ToWide(utf8), kCodePage); }
 
 std::string FromFile(const std::string& bytes)
 {
-    return WStringToMultiByte(MultiByteToWString(bytes, kCodePage), 65001);
+    return SF_SOFT_BASE::WideToUtf8(MultiByteToWString(bytes, kCodePage));
 }
 
 bool IsFormulaStart(char c)

@@ -1,4 +1,5 @@
 #include "cloudupgrade/CloudUpgradeLogic.h"
+#include "base/SFFixedText.h"
 
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 #include "corvalink/CorvaUpgrade.h"
@@ -145,8 +146,8 @@ void CCloudUpgradeLogic::Task_StartDownloadFile(const std::string& source, const
     NET_IN_START_CLOUD_DOWNLOAD in;
     std::memset(&in, 0, sizeof in);
     in.dwSize = sizeof in;
-    SafeStrCopy(in.szUrl, sizeof in.szUrl, source.c_str());
-    SafeStrCopy(in.szSavePath, sizeof in.szSavePath, localPath.c_str());
+    CopyFixedText(in.szUrl, source);
+    CopyFixedText(in.szSavePath, localPath);
     in.cbDownload = &CCloudUpgradeLogic::CloudUpgraderDownCallBackFunc;
     in.userData = user.get();
     NET_OUT_START_CLOUD_DOWNLOAD out;
@@ -216,7 +217,7 @@ void CCloudUpgradeLogic::Task_CloudUpgradeCheck(const std::shared_ptr<CloudCheck
     NET_IN_CLOUD_UPGRADER_CHECK& in = result->stCheck.stuIn;
     in.dwSize = sizeof in;
     if (in.SN[0] == 0)
-        SafeStrCopy(in.SN, sizeof in.SN, order->serial.c_str());
+        CopyFixedText(in.SN, order->serial);
     NET_OUT_CLOUD_UPGRADER_CHECK& out = result->stCheck.stuOut;
     std::memset(&out, 0, sizeof out);
     out.dwSize = sizeof out;

@@ -1,4 +1,5 @@
 #include "cloudupgrade/CloudUpgradeRecords.h"
+#include "base/SFFixedText.h"
 
 #include "helper/TextConvert.h"
 
@@ -17,10 +18,10 @@ CCloudUpgradeTaskInfo::CCloudUpgradeTaskInfo(const char* ip, const char* userNam
                                              const char* mac, int32_t row, const std::string& filePath)
     : nPort(port), nRow(row), strFilePath(filePath), stRemote(DirectChannel())
 {
-    SafeStrCopy(szIP, sizeof szIP, ip);
-    SafeStrCopy(szUserName, sizeof szUserName, userName);
-    SafeStrCopy(szPassword, sizeof szPassword, password);
-    SafeStrCopy(szMac, sizeof szMac, mac);
+    CopyFixedText(szIP, ip);
+    CopyFixedText(szUserName, userName);
+    CopyFixedText(szPassword, password);
+    CopyFixedText(szMac, mac);
 }
 
 CLOUDCHECK EmptyCloudCheck()

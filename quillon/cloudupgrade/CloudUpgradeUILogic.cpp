@@ -1,4 +1,5 @@
 #include "cloudupgrade/CloudUpgradeUILogic.h"
+#include "base/SFFixedText.h"
 
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
@@ -100,7 +101,7 @@ void CCloudUpgradeUILogic::AddUpgradeTask(int32_t port, const char* ip, const ch
     task->nIndex = static_cast<int32_t>(m_vecUpgradeTask.size());
     task->nPhase = 0;
     task->stRemote = remote ? *remote : DirectChannel();
-    SafeStrCopy(task->szSerialNo, sizeof task->szSerialNo, serial);
+    CopyFixedText(task->szSerialNo, serial);
     task->nSameDeviceLeader = -1;
     task->nSameFileLeader = -1;
     task->bReconnected = 0;

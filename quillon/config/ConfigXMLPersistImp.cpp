@@ -188,7 +188,7 @@ std::u16string CConfigXMLPersistImp::GetStringValue(const char16_t* section, con
     const char* v = FindValue(section, key);
     if (!v)
         return def;
-    CSFStreamConvert conv(v, 65001);
+    CSFStreamConvert conv(v, SF_SOFT_BASE::kCodePageUtf8);
     return std::u16string(conv.GetWideChar());
 }
 

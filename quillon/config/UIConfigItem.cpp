@@ -110,9 +110,9 @@ void CUIConfigItem::WriteTo(tinyxml2::XMLElement* section) const
         el->SetAttribute("Default", m_defDouble);
         break;
     case KindString: {
-        CSFStreamConvert value(m_string->c_str(), 65001);
+        CSFStreamConvert value(m_string->c_str(), SF_SOFT_BASE::kCodePageUtf8);
         // The default goes out as UTF-8 too, so the file stays one valid encoding.
-        CSFStreamConvert def(m_defString.c_str(), 65001);
+        CSFStreamConvert def(m_defString.c_str(), SF_SOFT_BASE::kCodePageUtf8);
         el->SetAttribute("value", value.GetMultiByte());
         el->SetAttribute("Default", def.GetMultiByte());
         break;

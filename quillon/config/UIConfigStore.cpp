@@ -204,7 +204,7 @@ bool CUIConfigStore::Save()
 
 bool CUIConfigStore::OwnsKey(const char16_t* section, const char* key) const
 {
-    CSFStreamConvert name(key, 65001);
+    CSFStreamConvert name(key, SF_SOFT_BASE::kCodePageUtf8);
     const char16_t* wide = name.GetWideChar();
     if (!wide)
         return false;

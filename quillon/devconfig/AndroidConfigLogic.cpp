@@ -1,4 +1,5 @@
 #include "devconfig/AndroidConfigLogic.h"
+#include "base/SFFixedText.h"
 
 #include "safefile/SFSafeFile.h"
 
@@ -149,7 +150,7 @@ void CAndroidConfigLogic::Task_ModifyConfig(long loginID, std::string address)
     int result = 0;
     tagCFG_AIO_APP_CONFIG record;
     std::memset(&record, 0, sizeof(record));
-    std::strncpy(record.szAppAddress, address.c_str(), sizeof(record.szAppAddress) - 1);
+    CopyFixedText(record.szAppAddress, address);
     std::vector<char> buffer(kConfigBuffer, '\0');
     if (ParseIPv4(address, nullptr) &&
         CORVA_PacketData("AIOAppConfig", &record, sizeof(record), buffer.data(), kConfigBuffer)) {

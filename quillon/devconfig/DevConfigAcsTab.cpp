@@ -1,5 +1,6 @@
 // The access controller's tab.
 #include "devconfig/DevConfigAcsTab.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
@@ -225,7 +226,7 @@ bool CDevConfigAcsTab::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
     std::memset(record, 0, sizeof(*record));
     record->nServerPort = LeadingNumber(a.hostPort, 9);
     CopyFixedWide(record->szDeviceID, a.deviceId, 255);
-    const std::string host = Utf8(a.hostIP);
+    const std::string host = SF_SOFT_BASE::WideToUtf8(a.hostIP);
     if (!ParseDottedIPv4(host, dottedipv4::kCanonical)) {
         m_core.Message(u"Invalid IP address.", u"Error");
         return false;
@@ -303,9 +304,9 @@ void CDevConfigAcsTab::OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER
     if (!info)
         return;
     AcsModel& a = m_model;
-    a.hostIP = U16(BoundedText(info->szServerAddr, sizeof(info->szServerAddr)));
+    a.hostIP = SF_SOFT_BASE::Utf8ToWide(BoundedText(info->szServerAddr, sizeof(info->szServerAddr)));
     a.hostPort = Decimal(info->nServerPort);
-    a.deviceId = U16(BoundedText(info->szDeviceID, sizeof(info->szDeviceID)));
+    a.deviceId = SF_SOFT_BASE::Utf8ToWide(BoundedText(info->szDeviceID, sizeof(info->szDeviceID)));
     a.autoEnable = info->bEnable != 0;
     Refresh();
 }

@@ -1,5 +1,6 @@
 // The Android panel's tab.
 #include "devconfig/DevConfigAndroidTab.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
@@ -194,7 +195,8 @@ void CDevConfigAndroidTab::Task_AppDebug_Ret(int result, int switchState)
         m_model.switchState = switchState;
     Refresh();
     if (auto view = m_core.View())
-        view->ShowMessage(GetLangTextString(U16(AndroidDebugText(result)).c_str()), Tr(u"Attention"));
+        view->ShowMessage(GetLangTextString(SF_SOFT_BASE::Utf8ToWide(AndroidDebugText(result)).c_str()),
+                          Tr(u"Attention"));
 }
 
 void CDevConfigAndroidTab::Task_SetMac(std::string mac)

@@ -1,5 +1,6 @@
 // The Encode tab: the streams' settings as the device answers for each.
 #include "devconfig/DevConfigEncodeTab.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
@@ -152,13 +153,13 @@ void CDevConfigEncodeTab::ApplyListAnswer(ListModel& list, const Json::Value& a,
     const int size = std::max(0, std::min(JsonInt(JsonMember(a, "Size"), 0), 256));
     for (int i = 0; i < size; ++i) {
         const Json::Value& e = JsonMember(a, std::to_string(i).c_str());
-        list.items.push_back(U16(shown(JsonString(JsonMember(e, "value")))));
+        list.items.push_back(SF_SOFT_BASE::Utf8ToWide(shown(JsonString(JsonMember(e, "value")))));
         list.keys.push_back(JsonInt(JsonMember(e, "key"), 0));
     }
     const int key = JsonInt(JsonMember(JsonMember(a, "Select"), "key"), 0);
     const std::string value = shown(JsonString(JsonMember(JsonMember(a, "Select"), "value")));
     if (size == 0) {
-        list.items.push_back(U16(value));
+        list.items.push_back(SF_SOFT_BASE::Utf8ToWide(value));
         list.keys.push_back(key);
         list.selected = 0;
         list.enabled = false;
@@ -166,7 +167,7 @@ void CDevConfigEncodeTab::ApplyListAnswer(ListModel& list, const Json::Value& a,
     }
     int pos = PositionIn(list.keys, key);
     if (resolution && key < 0) {
-        auto it = std::find(list.items.begin(), list.items.end(), U16(value));
+        auto it = std::find(list.items.begin(), list.items.end(), SF_SOFT_BASE::Utf8ToWide(value));
         pos = it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
     }
     list.selected = pos < 0 ? 0 : pos;
@@ -234,7 +235,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
         ApplyMjpgRule(st);
         if (&st == &m && size > 0 && NormalStreamFormatOnly() && m.streamType.selected > 0)
             m.compression.enabled = false; // the normal stream's compression holds
-        const std::string text = Utf8(st.compression.SelectedText());
+        const std::string text = SF_SOFT_BASE::WideToUtf8(st.compression.SelectedText());
         if (&st == &m) {
             m.resolution.Clear();
             Query(EncodeQuery("Resolution").MainFormat(std::max(0, m.streamType.selected)).MainCompression(text));
@@ -253,7 +254,8 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
             // The other stream types show the normal stream's resolutions.
             if (m_streamTypeChanged && extra != 0) {
                 m.resolution.Clear();
-                Query(EncodeQuery("Resolution").MainCompression(Utf8(m.compression.SelectedText())));
+                Query(
+                    EncodeQuery("Resolution").MainCompression(SF_SOFT_BASE::WideToUtf8(m.compression.SelectedText())));
                 m_streamTypeChanged = false;
             } else if (!m_streamTypeChanged && m.streamType.selected > 0) {
                 m.resolution.enabled = false;
@@ -335,17 +337,17 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
                 ++left;
                 continue;
             }
-            list.items.push_back(U16(value));
+            list.items.push_back(SF_SOFT_BASE::Utf8ToWide(value));
             list.keys.push_back(key);
         }
         if (listed == 0) {
-            list.items.push_back(U16(selectValue));
+            list.items.push_back(SF_SOFT_BASE::Utf8ToWide(selectValue));
             list.keys.push_back(selectKey);
             list.selected = 0;
             list.enabled = false;
         } else {
             if (selectKey < 0) {
-                auto it = std::find(list.items.begin(), list.items.end(), U16(selectValue));
+                auto it = std::find(list.items.begin(), list.items.end(), SF_SOFT_BASE::Utf8ToWide(selectValue));
                 selected = it == list.items.end() ? 0 : static_cast<int>(it - list.items.begin());
             }
             list.selected = selected;
@@ -408,7 +410,7 @@ void CDevConfigEncodeTab::OnCompressionChanged(bool sub, int index)
     StreamModel& st = *chosen;
     SubmitEncodeSettings(false);
     st.compressionKey = st.compression.keys[index];
-    const std::string text = Utf8(st.compression.SelectedText());
+    const std::string text = SF_SOFT_BASE::WideToUtf8(st.compression.SelectedText());
     const int mainType = std::max(0, m_model.main.streamType.selected);
     const int subType = std::max(0, m_model.sub.streamType.selected);
     // The value of the stream whose compression changed, read from that stream's format.
@@ -530,7 +532,7 @@ void CDevConfigEncodeTab::OnAudioEncodeChanged(bool sub, int index)
     if (!m_model.samplingUnsupported) {
         // The frequencies the device gave for the chosen encoding; none is selected.
         ListModel& rates = chosen->samplingRate;
-        const std::string name = Utf8(chosen->audioEncode.SelectedText().substr(0, 20));
+        const std::string name = SF_SOFT_BASE::WideToUtf8(chosen->audioEncode.SelectedText().substr(0, 20));
         std::vector<std::u16string> entries;
         int selected = -1;
         rates.Clear();
@@ -603,7 +605,7 @@ void CDevConfigEncodeTab::SubmitStream(bool sub, bool validate, bool* refused)
     set(p + "ImageQuality", v, mk, 0, sk);
     v = Json::Value();
     v[p + "Resolution"]["Select"]["key"] = keyAt(st.resolution);
-    v[p + "Resolution"]["Select"]["value"] = Utf8(st.resolution.SelectedText());
+    v[p + "Resolution"]["Select"]["value"] = SF_SOFT_BASE::WideToUtf8(st.resolution.SelectedText());
     set(p + "Resolution", v, mk, standard, sk);
     int bitRate = 0;
     if (st.bitRateState.custom) {
@@ -662,7 +664,7 @@ bool CDevConfigEncodeTab::SubmitEncodeSettings(bool validate)
         v[name]["Select"]["key"] = st.audioEncode.selected >= 0 && st.audioEncode.selected < (int)st.audioEncode.keys.size()
                                        ? st.audioEncode.keys[st.audioEncode.selected]
                                        : -1;
-        v[name]["Select"]["value"] = Utf8(st.audioEncode.SelectedText());
+        v[name]["Select"]["value"] = SF_SOFT_BASE::WideToUtf8(st.audioEncode.SelectedText());
         session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
     }
     if (!m_model.samplingUnsupported) {
@@ -730,8 +732,8 @@ void CDevConfigEncodeTab::OnQueryAudioEncodeEx2(
         st->samplingRate.enabled = true;
         std::vector<std::u16string> entries;
         int selected = -1;
-        if (m_sampling.Entries(Utf8(st->audioEncode.SelectedText()), st->selectedFrequency, m_core.RecorderClass() ? 0 : 1,
-                               &entries, &selected)) {
+        if (m_sampling.Entries(SF_SOFT_BASE::WideToUtf8(st->audioEncode.SelectedText()), st->selectedFrequency,
+                               m_core.RecorderClass() ? 0 : 1, &entries, &selected)) {
             st->samplingRate.items = entries;
             st->samplingRate.selected = selected;
         }

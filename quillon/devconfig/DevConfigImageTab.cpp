@@ -1,5 +1,6 @@
 // The IMAGE tab: the picture settings and the live preview beside them.
 #include "devconfig/DevConfigImageTab.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
@@ -102,7 +103,7 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
     else if (mode == 4)
         m_model.level = backlight->nGlareInhibition;
     m_model.dayNight = dayNight->emDayNightType >= 0 && dayNight->emDayNightType <= 2 ? dayNight->emDayNightType : 1;
-    m_model.channelName = U16(BoundedText(name->szName, sizeof(name->szName)));
+    m_model.channelName = SF_SOFT_BASE::Utf8ToWide(BoundedText(name->szName, sizeof(name->szName)));
     Refresh();
     // The records go straight back with the values shown.
     SaveImageSettings();

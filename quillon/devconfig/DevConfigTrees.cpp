@@ -1,5 +1,6 @@
 // The two device trees of the window, as the device list fills them.
 #include "devconfig/DevConfigTrees.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigWindowLogic.h"
 #include "devconfig/DevConfigWindowParts.h"
 
@@ -45,9 +46,9 @@ TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::stri
         auto at = groups.end();
         bool placed = false;
         int steps = 0;
-        for (std::u16string before = GetDeviceCategory(U16(label)); !before.empty() && !placed && steps < 64;
-             before = GetDeviceCategory(before), ++steps) {
-            const std::string name = Utf8(before);
+        for (std::u16string before = GetDeviceCategory(SF_SOFT_BASE::Utf8ToWide(label));
+             !before.empty() && !placed && steps < 64; before = GetDeviceCategory(before), ++steps) {
+            const std::string name = SF_SOFT_BASE::WideToUtf8(before);
             auto found = std::find_if(groups.begin(), groups.end(), [&](const TreeGroup& g) { return g.label == name; });
             placed = found != groups.end();
             if (placed)
@@ -214,7 +215,7 @@ bool CDevConfigWindowLogic::SearchDevTree(const std::u16string& text)
         return false;
     if (WarnIfBusy(m_savePending != 0))
         return true;
-    const std::string utf8 = Utf8(text.substr(0, 63));
+    const std::string utf8 = SF_SOFT_BASE::WideToUtf8(text.substr(0, 63));
     if (m_list.stopSearch)
         m_list.stopSearch();
     FilterDevices(utf8);
@@ -226,7 +227,7 @@ void CDevConfigWindowLogic::SearchMultiTree(const std::u16string& text)
     auto session = Session();
     if (WarnIfBusy(session && session->IsBatchConfiguring()))
         return;
-    SetSearchText(Utf8(text.substr(0, 63)));
+    SetSearchText(SF_SOFT_BASE::WideToUtf8(text.substr(0, 63)));
 }
 
 void CDevConfigWindowLogic::FilterDevices(const std::string& text)

@@ -1,6 +1,7 @@
 // The window's core over the device session: loading a device, the page
 // frame and the apply-to run. Each tab is a class of its own.
 #include "devconfig/DevConfigWindowLogic.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFFixedText.h"
@@ -235,7 +236,7 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
 {
     m_frame.loginError = show;
     if (show)
-        m_frame.errorText = GetLangTextString(U16(LoginErrorText(code)).c_str());
+        m_frame.errorText = GetLangTextString(SF_SOFT_BASE::Utf8ToWide(LoginErrorText(code)).c_str());
     RefreshFrame();
     if (show && (code == 5))
         Message(u"Account has been locked.", u"Attention");
@@ -276,7 +277,7 @@ std::u16string CDevConfigWindowLogic::LoadedDeviceText() const
     const std::string model = FixedText(r.detailType);
     if (!model.empty())
         text += " (" + model + ")";
-    return U16(text);
+    return SF_SOFT_BASE::Utf8ToWide(text);
 }
 
 bool CDevConfigWindowLogic::IsValidUserName(const std::string& user)

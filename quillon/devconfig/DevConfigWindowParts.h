@@ -1,6 +1,7 @@
 #pragma once
 // What the files of the configuration window's logic share: text conversions
 // and the device-list key of the trees. Only those files include it.
+#include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
 
 #include <QString>
@@ -16,25 +17,12 @@ namespace devconfigwindow {
 // A device-list index as a table key: even, so never the tables' free mark.
 inline uint64_t IndexKey(int index) { return static_cast<uint64_t>(static_cast<uint32_t>(index)) << 1; }
 
-inline std::u16string U16(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.c_str()).toStdU16String();
-}
-
-inline std::string Utf8(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toUtf8().toStdString();
-}
-
 inline std::u16string Tr(const char16_t* key)
 {
     return GetLangTextString(key);
 }
 
-inline std::u16string Decimal(int value)
-{
-    return U16(std::to_string(value));
-}
+inline std::u16string Decimal(int value) { return SF_SOFT_BASE::Utf8ToWide(std::to_string(value)); }
 
 // The number formed by the leading decimal digits (0 when there are none).
 inline int LeadingNumber(const std::u16string& text, size_t maxChars = std::u16string::npos)

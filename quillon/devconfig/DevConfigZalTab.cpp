@@ -1,5 +1,6 @@
 // The alarm controller's tab.
 #include "devconfig/DevConfigZalTab.h"
+#include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
 
@@ -74,7 +75,7 @@ void CDevConfigZalTab::ApplyNetSetting()
     c.dwSize = sizeof(c);
     c.bDial = z.dial ? 1 : 0;
     c.bEnable = z.enable ? 1 : 0;
-    const std::string selected = Utf8(z.netType.SelectedText());
+    const std::string selected = SF_SOFT_BASE::WideToUtf8(z.netType.SelectedText());
     for (int n = 0; n < 17; ++n)
         if (selected == NetTypeName(n)) {
             z.lastNetType = n;
@@ -122,12 +123,12 @@ void CDevConfigZalTab::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>
     std::vector<std::u16string> names;
     for (int i = 0; i < count; ++i)
         names.push_back(FixedTextWide(info->szNetTypes[i]));
-    if (current && std::find(names.begin(), names.end(), U16(current)) == names.end())
-        z.netType.items.push_back(U16(current));
+    if (current && std::find(names.begin(), names.end(), SF_SOFT_BASE::Utf8ToWide(current)) == names.end())
+        z.netType.items.push_back(SF_SOFT_BASE::Utf8ToWide(current));
     z.netType.items.insert(z.netType.items.end(), names.begin(), names.end());
     z.netType.selected = z.netType.items.empty() ? -1 : 0;
     if (current) {
-        auto it = std::find(z.netType.items.begin(), z.netType.items.end(), U16(current));
+        auto it = std::find(z.netType.items.begin(), z.netType.items.end(), SF_SOFT_BASE::Utf8ToWide(current));
         if (it != z.netType.items.end())
             z.netType.selected = static_cast<int>(it - z.netType.items.begin());
     }

@@ -1,4 +1,5 @@
 #include "devicelist/SearchDevLogic.h"
+#include "base/SFStreamConvert.h"
 #include "base/SFThread.h"
 #include "base/SFTraceLog.h"
 #include "devicestore/DeviceFilter.h"
@@ -234,7 +235,7 @@ void CSearchDevLogic::SearchRange(const std::string& firstAddress, int count, bo
 unsigned int CSearchDevLogic::SearchIpListThread(void* argument)
 {
     RangeChunk* chunk = static_cast<RangeChunk*>(argument);
-    const std::string local = WStringToMultiByte(GetSearchLocalAddress().substr(0, 19), 65001);
+    const std::string local = SF_SOFT_BASE::WideToUtf8(GetSearchLocalAddress().substr(0, 19));
     CorvaIpSearchCallback callback =
         chunk->manualAdd ? &CSearchDevLogic::SearchDevicesCBIPs_ManulAdd : &CSearchDevLogic::SearchDevicesCBIPs;
     if (!NetSearchByIpList(&chunk->list, callback, chunk->owner, local.empty() ? nullptr : local.c_str(), 5000) &&
@@ -300,7 +301,7 @@ void CSearchDevLogic::Task_RefreshAddress(std::string address, int attempt)
         list->dwSize = sizeof(IpListSearchRecord);
         list->count = 1;
         CopyBoundedText(list->addresses[0], sizeof(list->addresses[0]), address.c_str());
-        const std::string local = WStringToMultiByte(GetSearchLocalAddress().substr(0, 19), 65001);
+        const std::string local = SF_SOFT_BASE::WideToUtf8(GetSearchLocalAddress().substr(0, 19));
         NetSearchByIpList(
             list.get(),
             [](const IpSearchDeviceRecord* record, void* userData) {

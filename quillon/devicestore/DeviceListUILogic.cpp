@@ -1,4 +1,5 @@
 #include "devicestore/DeviceListUILogic.h"
+#include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "devicestore/DeviceFilter.h"
 #include "devicestore/SearchAccount.h"
@@ -429,7 +430,7 @@ void CDeviceListUILogic::ResetCloudUpgradeBadge()
 void CDeviceListUILogic::FindDevicesByMac(const std::u16string& mac, std::vector<int>& positions) const
 {
     positions.clear();
-    const std::string wanted = UpperAscii(WStringToMultiByte(mac, 65001));
+    const std::string wanted = UpperAscii(SF_SOFT_BASE::WideToUtf8(mac));
     for (size_t i = 0; i < m_deviceList.size(); ++i) {
         if (UpperAscii(FixedText(m_deviceList[i]->searchRecord.mac)) == wanted)
             positions.push_back(static_cast<int>(i));
@@ -443,7 +444,7 @@ void CDeviceListUILogic::RemoveDevicesByMacs(const std::vector<std::u16string>& 
     NoticeHold hold(*this);
     std::unordered_set<std::string> wanted;
     for (const std::u16string& mac : macs)
-        wanted.insert(UpperAscii(WStringToMultiByte(mac, 65001)));
+        wanted.insert(UpperAscii(SF_SOFT_BASE::WideToUtf8(mac)));
     auto end = std::remove_if(m_deviceList.begin(), m_deviceList.end(), [&](const DeviceInfoPtr& device) {
         if (wanted.count(UpperAscii(FixedText(device->searchRecord.mac))) == 0)
             return false;
@@ -659,7 +660,7 @@ void CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret(std::string address)
             placeholder->addedByHand = 1;
             InsertManualDevice(placeholder);
         } else if (host) {
-            host->PostMessageBox(GetLangTextString(u"Failed to add device:") + MultiByteToWString(address, 65001),
+            host->PostMessageBox(GetLangTextString(u"Failed to add device:") + SF_SOFT_BASE::Utf8ToWide(address),
                                  GetLangTextString(u"Attention"));
         }
     }

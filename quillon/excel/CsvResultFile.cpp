@@ -1,4 +1,5 @@
 #include "excel/CsvResultFile.h"
+#include "base/SFStreamConvert.h"
 
 #include "devicerecord/DeviceInfo.h"
 #include "excel/DeviceListCsvFile.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
+std::string Lang(const char16_t* key) { return SF_SOFT_BASE::WideToUtf8(GetLangTextString(key)); }
 
 template <size_t N>
 bool CopyField(char (&field)[N], const std::string& text)

@@ -1,4 +1,5 @@
 #include "excel/DeviceListCsvFile.h"
+#include "base/SFStreamConvert.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -11,7 +12,7 @@ const char16_t* const kHeader[] = {u"Default UserName", u"Default Password", u"T
                                    u"Version", u"Subnet Mask", u"Gateway", u"Initial Status"};
 const int kColumns = 12;
 
-std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
+std::string Lang(const char16_t* key) { return SF_SOFT_BASE::WideToUtf8(GetLangTextString(key)); }
 
 bool StartsFormula(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
 

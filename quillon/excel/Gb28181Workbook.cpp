@@ -1,5 +1,6 @@
 // The GB28181 template workbook: the template the user downloads and fills
 // in, and the reader that turns the filled rows into per-device settings.
+#include "base/SFStreamConvert.h"
 #include "excel/SaveToExcel.h"
 
 #include "excel/CellText.h"
@@ -68,7 +69,7 @@ bool CSaveToExcel::WriteGB28181Template()
         return true;
     spreadsheet::Worksheet& sheet = *m_pworksheet;
     auto header = [&](int column, const std::string& key) {
-        sheet.SetText(1, column, WStringToMultiByte(GetLangTextString(MultiByteToWString(key, 65001).c_str()), 65001));
+        sheet.SetText(1, column, SF_SOFT_BASE::WideToUtf8(GetLangTextString(SF_SOFT_BASE::Utf8ToWide(key).c_str())));
     };
     header(1, "IP");
     header(2, "AllEnable");

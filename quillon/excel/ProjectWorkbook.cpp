@@ -1,5 +1,6 @@
 // Door-phone project workbooks: the project sheet (import and export) and the
 // batch-bind sheet (import and export).
+#include "base/SFStreamConvert.h"
 #include "excel/SaveToExcel.h"
 
 #include "excel/CellText.h"
@@ -32,7 +33,7 @@ void PROJECT_DEVICE_INFO_EX::Clear()
 
 namespace {
 
-std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
+std::string Lang(const char16_t* key) { return SF_SOFT_BASE::WideToUtf8(GetLangTextString(key)); }
 
 #define Trace(...)                                                                                                     \
     do {                                                                                                               \
@@ -79,8 +80,8 @@ int32_t SipKindFromText(const std::string& text, bool area)
     if (area) {
         const TextValueRow* kinds = GetTextValueTable(1);
         for (int i = 2; i < GetTextValueTableSize(1); ++i)
-            if (text == WStringToMultiByte(kinds[i].text, 65001) ||
-                text == WStringToMultiByte(GetLangTextString(kinds[i].text), 65001))
+            if (text == SF_SOFT_BASE::WideToUtf8(kinds[i].text) ||
+                text == SF_SOFT_BASE::WideToUtf8(GetLangTextString(kinds[i].text)))
                 return kinds[i].value;
     }
     return 0;

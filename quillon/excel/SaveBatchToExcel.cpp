@@ -82,7 +82,7 @@ namespace {
 
 const int kOtherErrors = 47;
 
-std::string Lang(const char16_t* key) { return WStringToMultiByte(GetLangTextString(key), 65001); }
+std::string Lang(const char16_t* key) { return SF_SOFT_BASE::WideToUtf8(GetLangTextString(key)); }
 
 // The mapping every writer knows; -1 for a code it leaves to its own extras.
 int BaseTextIndex(uint32_t code)
@@ -318,8 +318,8 @@ std::u16string BatchSheetFaultText(BatchSheetFault fault, int sheet, const std::
         return GetLangTextString(u"The sheet holds more than 10000 device rows; split it into several workbooks.");
     }
     std::u16string text = GetLangTextString(key);
-    const std::pair<std::u16string, std::u16string> fills[] = {
-        {u"%1", MultiByteToWString(std::to_string(sheet), 65001)}, {u"%2", MultiByteToWString(sheetName, 65001)}};
+    const std::pair<std::u16string, std::u16string> fills[] = {{u"%1", SF_SOFT_BASE::Utf8ToWide(std::to_string(sheet))},
+                                                               {u"%2", SF_SOFT_BASE::Utf8ToWide(sheetName)}};
     for (const auto& fill : fills) {
         const size_t at = text.find(fill.first);
         if (at != std::u16string::npos)
@@ -682,7 +682,7 @@ void CSaveBatchToExcel::WriteCgiCommandResult(CgiRows& rows)
             continue;
         SetResult(ResultRow(i), 7,
                   r.bResultOk ? Lang(u"Setting Success")
-                              : WStringToMultiByte(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult)), 65001));
+                              : SF_SOFT_BASE::WideToUtf8(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult))));
     }
 }
 
@@ -919,12 +919,12 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         r.nCustomTitleOption = Integer(row, 12);
         std::u16string joined;
         for (int c = 13; c <= 17; ++c) {
-            joined += MultiByteToWString(Text(row, c), 65001);
+            joined += SF_SOFT_BASE::Utf8ToWide(Text(row, c));
             if (c < 17)
                 joined += u'|';
         }
         joined = joined.substr(0, 255);
-        std::string custom = WStringToMultiByte(joined, 65001);
+        std::string custom = SF_SOFT_BASE::WideToUtf8(joined);
         // Whole characters only.
         size_t n = std::min<size_t>(custom.size(), 255);
         while (n < custom.size() && n > 0 && (static_cast<unsigned char>(custom[n]) & 0xC0) == 0x80)

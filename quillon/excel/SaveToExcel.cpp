@@ -1,4 +1,5 @@
 #include "excel/SaveToExcel.h"
+#include "base/SFStreamConvert.h"
 
 #include "excel/CellText.h"
 
@@ -15,10 +16,7 @@ using namespace excel_text;
 
 namespace {
 
-std::string Lang(const char16_t* key)
-{
-    return WStringToMultiByte(GetLangTextString(key), 65001);
-}
+std::string Lang(const char16_t* key) { return SF_SOFT_BASE::WideToUtf8(GetLangTextString(key)); }
 
 const char16_t* const kDeviceListHeader[] = {u"Type",    u"Model",       u"IP",      u"Port",          u"MAC",
                                              u"Serial No.", u"Version", u"Subnet Mask", u"Gateway", u"Initial Status"};

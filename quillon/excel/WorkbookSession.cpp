@@ -1,4 +1,5 @@
 #include "excel/WorkbookSession.h"
+#include "base/SFStreamConvert.h"
 
 #include "excel/CellText.h"
 
@@ -115,7 +116,7 @@ void CWorkbookSession::RefuseCell(const spreadsheet::Worksheet& sheet, int row, 
 {
     if (!m_strRefusedCell.empty())
         return;
-    std::string message = WStringToMultiByte(GetLangTextString(why), 65001);
+    std::string message = SF_SOFT_BASE::WideToUtf8(GetLangTextString(why));
     const std::pair<const char*, std::string> values[] = {{"%1", excel_text::CellName(row, column)},
                                                           {"%2", sheet.Name()}};
     for (const auto& v : values) {

@@ -1,4 +1,5 @@
 #include "helper/ContactMask.h"
+#include "base/SFFixedText.h"
 
 #include <QDebug>
 
@@ -46,8 +47,7 @@ int MaskPhoneInput(char* typed, int length, char* shown, int shownLength, char* 
     int shownStar = LastStar(shown, length < shownLength ? length : shownLength);
     int typedStar = LastStar(typed, length);
     if (typedStar > shownStar) {
-        std::memset(typed, 0, static_cast<size_t>(size));
-        std::strncpy(typed, shown, static_cast<size_t>(size - 1));
+        CopyBoundedText(typed, static_cast<size_t>(size), shown);
         DebugPrint("Result 1");
         return -1;
     }
@@ -63,8 +63,7 @@ int MaskPhoneInput(char* typed, int length, char* shown, int shownLength, char* 
             real[i] = typed[i];
         }
     }
-    std::memset(shown, 0, static_cast<size_t>(size));
-    std::strncpy(shown, typed, static_cast<size_t>(size - 1));
+    CopyBoundedText(shown, static_cast<size_t>(size), typed);
     DebugPrint("Result 2");
     return 0;
 }

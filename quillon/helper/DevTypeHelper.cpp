@@ -135,7 +135,7 @@ std::u16string GetDevTypeNameW(int index)
     std::lock_guard<std::mutex> lock(t.mutex);
     if (index < 0 || static_cast<size_t>(index) >= t.names.size())
         return std::u16string();
-    return CSFStreamConvert::ToWide(t.names[static_cast<size_t>(index)], 65001);
+    return SF_SOFT_BASE::Utf8ToWide(t.names[static_cast<size_t>(index)]);
 }
 
 int GetDeviceGroupType(std::string type)

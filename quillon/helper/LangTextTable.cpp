@@ -28,7 +28,7 @@ bool CLangTextTable::Load(const std::string& path, std::string* error)
         const char* value = e->Attribute("value");
         if (!name || !value)
             continue;
-        m_texts[CSFStreamConvert::ToWide(name, 65001)] = CSFStreamConvert::ToWide(value, 65001);
+        m_texts[SF_SOFT_BASE::Utf8ToWide(name)] = SF_SOFT_BASE::Utf8ToWide(value);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "helper/TextConvert.h"
+#include "base/SFFixedText.h"
 
 #include "base/SFStreamConvert.h"
 #include "helper/DottedIPv4.h"
@@ -94,8 +95,7 @@ int MakeIPRangeList(const char* start, int count, char* slots)
     for (int i = 0; i < count; ++i) {
         char* slot = slots + static_cast<size_t>(i) * 64;
         if (i == 0) {
-            std::memset(slot, 0, 64);
-            std::strncpy(slot, start, 16);
+            CopyBoundedText(slot, 64, start, 16);
             continue;
         }
         ++d;
@@ -118,7 +118,7 @@ int IncreaseIPAddress(const char* address, int offset, char* out, int copyOnly)
     if (!address)
         return 1;
     if (copyOnly) {
-        std::strncpy(out, address, 63);
+        CopyBoundedText(out, 64, address);
         return 1;
     }
     uint8_t parts[4];
@@ -126,7 +126,7 @@ int IncreaseIPAddress(const char* address, int offset, char* out, int copyOnly)
         return 1;
     const int a = parts[0], b = parts[1], c = parts[2], d = parts[3];
     if (offset == 0) {
-        std::strncpy(out, address, 16);
+        CopyBoundedText(out, 64, address, 16);
         return 1;
     }
     long long D = static_cast<long long>(d) + offset, C = c, B = b, A = a;
@@ -169,7 +169,7 @@ int AnsiToUtf8(const char* source, int sourceLength, char* destination, int dest
         return 0;
     size_t n = ::strnlen(source, static_cast<size_t>(sourceLength));
     std::u16string wide = CSFStreamConvert::ToWide(std::string(source, n), 0);
-    std::string utf8 = CSFStreamConvert::ToMultiByte(wide, 65001);
+    std::string utf8 = SF_SOFT_BASE::WideToUtf8(wide);
     if (utf8.size() > static_cast<size_t>(destinationSize - 1)) {
         // Cutting UTF-8 anywhere could split a character: report the failure instead.
         destination[0] = '\0';
@@ -274,14 +274,7 @@ int ToUpperAscii(std::string& text)
     return static_cast<int>(text.size());
 }
 
-void SafeStrCopy(char* destination, unsigned size, const char* source)
-{
-    if (!destination || size == 0)
-        return;
-    std::memset(destination, 0, size);
-    if (source)
-        std::strncpy(destination, source, size - 1);
-}
+void SafeStrCopy(char* destination, unsigned size, const char* source) { CopyBoundedText(destination, size, source); }
 
 int64_t BoundedCopyLength(int64_t size, int64_t length)
 {
@@ -346,7 +339,7 @@ std::string GetFileBaseName(const std::string& path, int* found)
 
 std::string GetSiblingResourcesPath(const std::u16string& path)
 {
-    std::string utf8 = WStringToMultiByte(path, 65001);
+    std::string utf8 = SF_SOFT_BASE::WideToUtf8(path);
     size_t slash = utf8.rfind('/');
     utf8 = slash == std::string::npos ? std::string() : utf8.substr(0, slash + 1);
     return utf8 + "Resources";
@@ -354,12 +347,12 @@ std::string GetSiblingResourcesPath(const std::u16string& path)
 
 std::u16string GetSiblingResourcesPathW(const std::u16string& path)
 {
-    return MultiByteToWString(GetSiblingResourcesPath(path), 65001);
+    return SF_SOFT_BASE::Utf8ToWide(GetSiblingResourcesPath(path));
 }
 
 std::u16string GetResourceFilePath(const std::u16string& name)
 {
-    return MultiByteToWString(GetProgramDirUtf8() + "/Resource", 65001) + name;
+    return SF_SOFT_BASE::Utf8ToWide(GetProgramDirUtf8() + "/Resource") + name;
 }
 
 std::string GetModuleFilePathA()

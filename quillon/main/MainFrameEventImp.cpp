@@ -1,4 +1,5 @@
 #include "main/MainFrameEventImp.h"
+#include "base/SFFixedText.h"
 
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
@@ -194,11 +195,11 @@ int CMainFrameEventImp::OnInitDialog(int first)
             NetLogOpenParam param;
             std::memset(&param, 0, sizeof(param));
             param.dwSize = sizeof(param);
-            std::strncpy(param.logFile, DeviceLibraryLogFile().c_str(), sizeof(param.logFile) - 1);
+            CopyFixedText(param.logFile, DeviceLibraryLogFile());
             NetOpenLog(&param);
             TRACE_LOG_PARAM logParam;
             std::memset(&logParam, 0, sizeof(logParam));
-            std::strncpy(logParam.szLogFile, TraceLogFile().c_str(), sizeof(logParam.szLogFile) - 1);
+            CopyFixedText(logParam.szLogFile, TraceLogFile());
             TraceLogOpen(&logParam);
         }
         if (m_searchControl)

@@ -235,7 +235,7 @@ int QuillonMain(int argc, char** argv)
     TrivaneBase::SetTaskTraceLevel(0);
 
     const std::u16string folder = GetAppDirPath();
-    const std::string folderUtf8 = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(folder, 65001);
+    const std::string folderUtf8 = SF_SOFT_BASE::WideToUtf8(folder);
     SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
     SetSFResourcePath((folder + u"/Resource/").c_str());
     // Decoded beside the main thread while it makes the window.

@@ -1,7 +1,8 @@
 #include "pwdreset/PwdResetRequest.h"
-#include "safefile/SFSafeFile.h"
+#include "base/SFFixedText.h"
 #include "helper/LangText.h"
 #include "helper/ProgramDir.h"
+#include "safefile/SFSafeFile.h"
 #include "security/ResetRequestFile.h"
 #include "security/RstInfoXml.h"
 #include "security/WipeSecret.h"
@@ -26,9 +27,9 @@ int ExportResetRequest(const std::vector<std::string>& descriptions, const std::
         return RESET_REQUEST_EMPTY;
     RSTINFO_RECORD record;
     std::memset(&record, 0, sizeof(record));
-    std::strncpy(record.szStyle, "1", sizeof(record.szStyle) - 1);
-    std::strncpy(record.szIp, localIp.c_str(), sizeof(record.szIp) - 1);
-    std::strncpy(record.szMac, localMac.c_str(), sizeof(record.szMac) - 1);
+    CopyFixedText(record.szStyle, "1");
+    CopyFixedText(record.szIp, localIp);
+    CopyFixedText(record.szMac, localMac);
     std::vector<std::string> texts;
     texts.reserve(descriptions.size());
     for (const std::string& d : descriptions)

@@ -109,7 +109,7 @@ int CRstInfoXml::GetFirstElementName(char16_t* buf, int capacity)
     const tinyxml2::XMLNode* first = FirstChild();
     const XMLElement* element = first ? first->ToElement() : nullptr;
     if (!element || !buf || capacity <= 0) return -1;
-    std::u16string name = SF_SOFT_BASE::CSFStreamConvert::ToWide(element->Name(), 65001);
+    std::u16string name = SF_SOFT_BASE::Utf8ToWide(element->Name());
     size_t n = name.size() < static_cast<size_t>(capacity - 1) ? name.size() : static_cast<size_t>(capacity - 1);
     name.copy(buf, n);
     buf[n] = u'\0';

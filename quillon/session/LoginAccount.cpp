@@ -1,17 +1,15 @@
 #include "session/LoginAccount.h"
+#include "base/SFStreamConvert.h"
 
 #include "config/UIConfigStore.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 
-std::string GetSearchLoginUser()
-{
-    return WStringToMultiByte(CUIConfigStore::Instance().GetValues().User, 65001);
-}
+std::string GetSearchLoginUser() { return SF_SOFT_BASE::WideToUtf8(CUIConfigStore::Instance().GetValues().User); }
 
 std::string GetSearchLoginPassword()
 {
-    return WStringToMultiByte(CUIConfigStore::Instance().GetValues().Password, 65001);
+    return SF_SOFT_BASE::WideToUtf8(CUIConfigStore::Instance().GetValues().Password);
 }
 
 std::u16string RefusedAccountNote(const std::string& userName, const std::string& password)
@@ -31,7 +29,7 @@ std::u16string TriedAccountNote(const std::string& userName)
     } else {
         note = GetLangTextString(u"Account tried: \"%1\".");
         const size_t at = note.find(u"%1");
-        const std::u16string user = MultiByteToWString(userName, 65001);
+        const std::u16string user = SF_SOFT_BASE::Utf8ToWide(userName);
         if (at != std::u16string::npos)
             note.replace(at, 2, user);
         else

@@ -102,7 +102,7 @@ void CConfigLogic::GetFaceErrInfo(uint32_t error, const char* picturePath, char 
     case CORVA_ERR_FACE_PHOTO_FORMAT: text = path + GetLangTextString(u"Photo Format Error!"); break;
     default: text = GetLangTextString(u"Unkown Error!"); break;
     }
-    CopyBoundedText(output, 520, CutUtf8(WStringToMultiByte(text, 65001), 519).c_str());
+    CopyBoundedText(output, 520, CutUtf8(SF_SOFT_BASE::WideToUtf8(text), 519).c_str());
 }
 
 void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const std::string& mac)

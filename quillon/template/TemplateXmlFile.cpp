@@ -1,4 +1,5 @@
 #include "template/TemplateXmlFile.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
 
@@ -20,12 +21,8 @@ using SF_SOFT_BASE::CSFStreamConvert;
 using tinyxml2::XMLElement;
 
 namespace {
-constexpr unsigned kUtf8 = 65001;
 
-std::string Narrow(const char16_t* name)
-{
-    return name ? CSFStreamConvert::ToMultiByte(name, kUtf8) : std::string();
-}
+std::string Narrow(const char16_t* name) { return name ? SF_SOFT_BASE::WideToUtf8(name) : std::string(); }
 
 // Decimal as the C library scans it: leading blanks and a sign, trailing text
 // ignored; false when no digit starts the text. Out-of-range values clamp.
@@ -54,14 +51,6 @@ void ReadByte(const XMLElement* e, const char* name, uint8_t& field)
     if (ScanInt(e->Attribute(name), v)) field = static_cast<uint8_t>(v & 0xff);
 }
 
-void ReadText(const XMLElement* e, const char* name, char (&field)[TEMPLATE_CODE_LEN])
-{
-    const char* t = e->Attribute(name);
-    if (!t) return;
-    std::strncpy(field, t, TEMPLATE_CODE_LEN - 1);
-    field[TEMPLATE_CODE_LEN - 1] = '\0';
-}
-
 void CopyWide(const std::u16string& text, char16_t* buffer, int capacity)
 {
     if (!buffer || capacity <= 0) return;
@@ -70,18 +59,17 @@ void CopyWide(const std::u16string& text, char16_t* buffer, int capacity)
     buffer[n] = u'\0';
 }
 
-std::string Terminated(const char (&text)[TEMPLATE_CODE_LEN])
-{
-    return std::string(text, strnlen(text, TEMPLATE_CODE_LEN - 1));
-}
-
 // A section's attributes are listed once (below); these two walk a list, one
 // reading a channel element, the other writing it.
 struct FieldReader {
     const XMLElement* e;
     void operator()(const char* name, int32_t& field) const { ReadInt(e, name, field); }
     void operator()(const char* name, uint8_t& field) const { ReadByte(e, name, field); }
-    void operator()(const char* name, char (&field)[TEMPLATE_CODE_LEN]) const { ReadText(e, name, field); }
+    void operator()(const char* name, char (&field)[TEMPLATE_CODE_LEN]) const
+    {
+        if (const char* t = e->Attribute(name))
+            CopyFixedText(field, t);
+    }
 };
 
 struct FieldWriter {
@@ -89,7 +77,7 @@ struct FieldWriter {
     void operator()(const char* name, int64_t value) const { e->SetAttribute(name, value); }
     void operator()(const char* name, const char (&text)[TEMPLATE_CODE_LEN]) const
     {
-        e->SetAttribute(name, Terminated(text).c_str());
+        e->SetAttribute(name, BoundedText(text, TEMPLATE_CODE_LEN - 1).c_str());
     }
 };
 
@@ -241,7 +229,7 @@ Json::Value* FormatEntry(Json::Value& table, const char* list, int32_t index)
     Json::Value& entry = formats[static_cast<Json::ArrayIndex>(index)];
     return entry.isObject() ? &entry : nullptr;
 }
-}  // namespace
+} // namespace
 
 namespace {
 // A template's bytes within the bounds of one; the fault otherwise.
@@ -336,7 +324,7 @@ int CTemplateXmlFile::ReadDeviceType(char16_t* buffer, int capacity)
 {
     XMLElement* root = Root();
     if (!root) return -1;
-    CopyWide(CSFStreamConvert::ToWide(root->Name(), kUtf8), buffer, capacity);
+    CopyWide(SF_SOFT_BASE::Utf8ToWide(root->Name()), buffer, capacity);
     return 0;
 }
 
@@ -347,7 +335,7 @@ int CTemplateXmlFile::ReadTemplateName(char16_t* buffer, int capacity)
     size_t end = m_path.rfind(".xml");
     if (end == std::string::npos) end = m_path.size();
     if (end <= start) return 0;
-    CopyWide(CSFStreamConvert::ToWide(m_path.substr(start, end - start), kUtf8), buffer, capacity);
+    CopyWide(SF_SOFT_BASE::Utf8ToWide(m_path.substr(start, end - start)), buffer, capacity);
     return 0;
 }
 
@@ -450,7 +438,7 @@ TemplateSaveResult WriteTemplateFile(const std::string& path, const tagTEMPLATEI
     if (fm.FileManage == TEMPLATE_FILEMANAGE_BYTIME && !IsValidTemplateWindow(fm)) return TEMPLATE_SAVE_BAD_WINDOW;
 
     tinyxml2::XMLDocument doc;
-    XMLElement* root = doc.NewElement(CSFStreamConvert::ToMultiByte(kind, kUtf8).c_str());
+    XMLElement* root = doc.NewElement(SF_SOFT_BASE::WideToUtf8(kind).c_str());
     doc.InsertEndChild(root);
 
     Fields(FieldWriter{AddSection(doc, root, "VideoColor")}, info.VideoColor);

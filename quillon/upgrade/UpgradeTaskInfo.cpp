@@ -25,11 +25,11 @@ UpgradeTaskPtr MakeUpgradeTask(const SearchDeviceRecord& device, int32_t aolPort
 {
     auto task = std::make_shared<CUpgradeTaskInfo>();
     // The search record's texts need not be terminated within their fields.
-    SafeStrCopy(task->ip, sizeof(task->ip), FixedText(device.ip).c_str());
-    SafeStrCopy(task->mac, sizeof(task->mac), FixedText(device.mac).c_str());
-    SafeStrCopy(task->deviceType, sizeof(task->deviceType), FixedText(device.deviceType).c_str());
-    SafeStrCopy(task->userName, sizeof(task->userName), userName.c_str());
-    SafeStrCopy(task->password, sizeof(task->password), password.c_str());
+    CopyFixedText(task->ip, FixedText(device.ip));
+    CopyFixedText(task->mac, FixedText(device.mac));
+    CopyFixedText(task->deviceType, FixedText(device.deviceType));
+    CopyFixedText(task->userName, userName);
+    CopyFixedText(task->password, password);
     task->port = device.port;
     task->aolPort = aolPort;
     task->row = row;

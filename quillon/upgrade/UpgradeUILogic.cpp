@@ -1104,7 +1104,7 @@ void CUpgradeUILogic::StartNextTask()
         m_lastStarted = next;
         task->state = UPGRADE_STATE_WAITING;
         if (task->mac[0] == 0)
-            SafeStrCopy(task->mac, sizeof(task->mac), "NULL");
+            CopyFixedText(task->mac, "NULL");
         ++m_running;
         task->counted = true;
         StartUpgradeByGroup(task, next % kWindow);

@@ -1,4 +1,5 @@
 #include "vdpproject/VDPConfigUILogic.h"
+#include "base/SFStreamConvert.h"
 
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kLocalCodePage = 936;
 
 std::string Local(const std::u16string& text) { return WStringToMultiByte(text, kLocalCodePage); }
-std::string LocalFromUtf8(const std::string& utf8) { return Local(MultiByteToWString(utf8, 65001)); }
+std::string LocalFromUtf8(const std::string& utf8) { return Local(SF_SOFT_BASE::Utf8ToWide(utf8)); }
 std::string Upper(std::string text)
 {
     ToUpperAscii(text);

@@ -274,14 +274,14 @@ QString QStringFromSF(const char16_t* text)
         const char16_t* from = n > 0 && text[0] == 0xFEFF ? text + 1 : text;
         return QString(reinterpret_cast<const QChar*>(from), static_cast<int>(n - (from - text)));
     }
-    CSFStreamConvert conv(text, 65001);
+    CSFStreamConvert conv(text, SF_SOFT_BASE::kCodePageUtf8);
     return QStringFromUtf8(conv.GetMultiByte());
 }
 
 std::u16string SFStringFromQString(const QString& text)
 {
     QByteArray utf8 = text.toUtf8();
-    CSFStreamConvert conv(utf8.constData(), 65001);
+    CSFStreamConvert conv(utf8.constData(), SF_SOFT_BASE::kCodePageUtf8);
     return conv.GetStdWString();
 }
 

@@ -1,4 +1,5 @@
 #include "cgitools/ui/CGICommandsEventImp.h"
+#include "base/SFStreamConvert.h"
 
 #include "cgitools/CGICommandsLogic.h"
 #include "cgitools/CGICommandsUILogic.h"
@@ -35,8 +36,8 @@ const unsigned int kSearchIcon = 1063;
 const int kNoResult = -1;
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
-std::u16string Wide(const std::string& utf8) { return MultiByteToWString(utf8, 65001); }
-std::string Utf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+std::u16string Wide(const std::string& utf8) { return SF_SOFT_BASE::Utf8ToWide(utf8); }
+std::string SF_SOFT_BASE::WideToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf8(text); }
 
 std::string Upper(std::string text)
 {
@@ -194,7 +195,7 @@ std::string CCGICommandsEventImp::CellUtf8(int row, int column, int capacity) co
         m_pListCtrl->GetItemText(row, column, buffer.data(), capacity, 1);
     else
         m_pListCtrl->GetItemText(row, column, buffer.data(), capacity);
-    return Utf8(buffer.data());
+    return SF_SOFT_BASE::WideToUtf8(buffer.data());
 }
 
 void CCGICommandsEventImp::SetCount(int count)
@@ -356,7 +357,7 @@ std::string CCGICommandsEventImp::FilterText() const
     char16_t buffer[64] = {};
     if (m_pEditSearch)
         m_pEditSearch->GetWindowTextW(buffer, 64);
-    return Utf8(buffer);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 bool CCGICommandsEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
@@ -668,7 +669,7 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
     }
     // A number where a text belongs may not be what was typed: nothing runs.
     if (!workbook.RefusedCell().empty()) {
-        ShowMessage(MultiByteToWString(workbook.RefusedCell(), 65001));
+        ShowMessage(SF_SOFT_BASE::Utf8ToWide(workbook.RefusedCell()));
         return;
     }
     const bool anyHttp =

@@ -1,4 +1,5 @@
 #include "cgitools/ui/CGICommandsFileDlg.h"
+#include "base/SFStreamConvert.h"
 
 #include "cgitools/CGIRequest.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
@@ -88,7 +89,7 @@ void CCGICommandsFileDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (id != kUrlEdit)
         return;
-    const std::string utf8 = WStringToMultiByte(text ? text : u"", 65001).substr(0, kCgiMaxCommandBytes);
+    const std::string utf8 = SF_SOFT_BASE::WideToUtf8(text ? text : u"").substr(0, kCgiMaxCommandBytes);
     const bool found = utf8.find("/cgi-bin/") != std::string::npos;
     if (found != m_bOKEnabled && m_pBtnOK)
         m_pBtnOK->EnableWindow(found ? 1 : 0);

@@ -1,6 +1,7 @@
 // The batch CGI commands page joins the main window as page 11, after the
 // device list (STEP_DEVICE_LIST), which it mirrors. No navigation button selects it.
 // The program links this library whole.
+#include "base/SFStreamConvert.h"
 #include "cgitools/CGICommandsUILogic.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
@@ -22,7 +23,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const CMainFramePageMaker&
     host.deviceList = DeviceListLogicOf(maker.Frame());
     host.showResult = maker.ResultDetails();
     host.uiLanguage = g_nUILanguage;
-    host.programFolder = WStringToMultiByte(GetAppDirPath(), 65001);
+    host.programFolder = SF_SOFT_BASE::WideToUtf8(GetAppDirPath());
     host.openFile = [](const std::string& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
     };
@@ -30,7 +31,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const CMainFramePageMaker&
         char16_t buffer[520] = {};
         if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"*.xlsx;;*.xls", parent))
             return std::string();
-        return WStringToMultiByte(buffer, 65001);
+        return SF_SOFT_BASE::WideToUtf8(buffer);
     };
     // Its controls and dialogs are built when the page is first shown.
     std::shared_ptr<CCGICommandsEventImp> page = CCGICommandsEventImp::Create(host, maker.DeferContents());

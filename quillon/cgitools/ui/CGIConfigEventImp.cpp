@@ -231,7 +231,7 @@ void CCGIConfigEventImp::SetWorkbookPath(const std::string& path)
 {
     m_workbookPath = path;
     if (m_pPath)
-        m_pPath->SetWindowTextW(MultiByteToWString(path, 65001).c_str());
+        m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(path).c_str());
 }
 
 void CCGIConfigEventImp::OnSelectWorkbook()
@@ -281,7 +281,7 @@ void CCGIConfigEventImp::OnExecWorkbook()
     }
     // A number where a text belongs may not be what was typed: nothing runs.
     if (!workbook.RefusedCell().empty()) {
-        ShowMessage(MultiByteToWString(workbook.RefusedCell(), 65001));
+        ShowMessage(SF_SOFT_BASE::Utf8ToWide(workbook.RefusedCell()));
         return;
     }
     for (auto& row : rows)

@@ -1,4 +1,5 @@
 #include "cgitools/ui/DevCGIConfigEventImp.h"
+#include "base/SFStreamConvert.h"
 
 #include "cgitools/ui/CGIConfigEventImp.h"
 #include "helper/DevTypeHelper.h"
@@ -91,7 +92,7 @@ void CDevCGIConfigEventImp::InsertDevice(const std::u16string& group, const std:
         groupItem = m_pTree->InsertItem(group.c_str(), SFTREE_ROOT, after ? after : SFTREE_LAST);
         m_pTree->SetItemData(groupItem, kGroupData);
     }
-    void* item = m_pTree->InsertItem(MultiByteToWString(ip, 65001).c_str(), groupItem, SFTREE_LAST);
+    void* item = m_pTree->InsertItem(SF_SOFT_BASE::Utf8ToWide(ip).c_str(), groupItem, SFTREE_LAST);
     m_pTree->SetItemData(item, 0);
     m_pTree->SetItemDataEx(item, DeviceKey(ip, mac));
 }
@@ -171,7 +172,7 @@ void CDevCGIConfigEventImp::OnSearch()
     if (m_pSearch)
         m_pSearch->GetWindowTextW(text, 64);
     if (auto page = m_page.lock())
-        page->FilterDevices(WStringToMultiByte(text, 65001));
+        page->FilterDevices(SF_SOFT_BASE::WideToUtf8(text));
 }
 
 void CDevCGIConfigEventImp::ClearSearchText()

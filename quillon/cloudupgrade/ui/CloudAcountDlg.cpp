@@ -1,4 +1,5 @@
 #include "cloudupgrade/ui/CloudAcountDlg.h"
+#include "base/SFStreamConvert.h"
 
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "helper/InputCheck.h"
@@ -23,7 +24,7 @@ const int kHeight = 200;
 std::string FieldUtf8(CSFEditCtrl* edit, int maxChars, size_t maxBytes)
 {
     std::u16string text = FieldText(edit, maxChars);
-    std::string utf8 = Utf8Of(text);
+    std::string utf8 = SF_SOFT_BASE::WideToUtf8(text);
     WipeSecret(text);
     if (utf8.size() > maxBytes)
         utf8.resize(maxBytes);

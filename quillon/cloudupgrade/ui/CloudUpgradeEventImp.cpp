@@ -1,4 +1,5 @@
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+#include "base/SFStreamConvert.h"
 
 #include "cloudupgrade/ui/CloudAcountDlg.h"
 
@@ -40,7 +41,6 @@ namespace {
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
 std::u16string Wide(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
-std::string Utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
 std::string Upper(std::string s)
 {
     ToUpperAscii(s);
@@ -348,7 +348,7 @@ std::string CCloudUpgradeEventImp::CellUtf8(int row, int column) const
 {
     char16_t buffer[260] = {};
     m_pListCtrl->GetItemText(row, column, buffer, 259);
-    return Utf8(buffer);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 std::string CCloudUpgradeEventImp::Key(const DEVICE_INFO& d) const
@@ -361,7 +361,7 @@ std::string CCloudUpgradeEventImp::DownloadFolder() const
     std::string folder = m_host.downloadFolder ? m_host.downloadFolder() : std::string();
     if (folder.empty()) {
         const std::u16string configured = CUIConfigStore::Instance().GetValues().strDownLoadPath;
-        folder = Utf8(configured);
+        folder = SF_SOFT_BASE::WideToUtf8(configured);
     }
     if (folder.empty()) {
         QString base = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -516,7 +516,7 @@ bool CCloudUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record
     char16_t buffer[64] = {};
     if (m_pEditSearch)
         m_pEditSearch->GetWindowTextW(buffer, 63);
-    const std::string filter = Upper(Utf8(buffer));
+    const std::string filter = Upper(SF_SOFT_BASE::WideToUtf8(buffer));
     if (filter.empty())
         return true;
     for (const std::string& text : {FixedText(record.version), FixedText(record.ip), FixedText(record.detailType),
@@ -586,7 +586,7 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
         return;
     if (d.checkResult == 0) {
         const std::u16string failed = Lang(u"check failed");
-        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(failed).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, SF_SOFT_BASE::WideToUtf8(failed).c_str(), false);
         m_pListCtrl->SetItemData(row, static_cast<unsigned long>(d.checkError), kColNewVersion);
         ImageButtonStyle error = ErrorSkin();
         ImageButtonStyle refresh = Skin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
@@ -607,14 +607,15 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
     m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
     m_pListCtrl->SetToolTipText(row, kColNewVersion, u"");
     if (!d.hasNewVersion) {
-        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"no new version")).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, SF_SOFT_BASE::WideToUtf8(Lang(u"no new version")).c_str(),
+                            false);
         return;
     }
     SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, d.newVersion.c_str(), false);
     if (d.downloadStatus == 3) {
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, Utf8(Lang(u"finish")).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, SF_SOFT_BASE::WideToUtf8(Lang(u"finish")).c_str(), false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, true);
     } else {
         m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(d.downloadStatus == 4 ? u"fail,again" : u"DownLoad"));
@@ -729,7 +730,8 @@ void CCloudUpgradeEventImp::CheckDevice(int index)
     const SearchDeviceRecord& r = d.device->searchRecord;
     const int row = RowOfDevice(index);
     if (row >= 0) {
-        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"checking...")).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, SF_SOFT_BASE::WideToUtf8(Lang(u"checking...")).c_str(),
+                            false);
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnCheckResult, false);
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
     }
@@ -1235,7 +1237,7 @@ void CCloudUpgradeEventImp::ShowDownloadResult(int row, bool downloaded)
     if (downloaded) {
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, Utf8(Lang(u"finish")).c_str(), false);
+        SetListItemUtf8Text(m_pListCtrl, row, kColDownload, SF_SOFT_BASE::WideToUtf8(Lang(u"finish")).c_str(), false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, true);
         m_pListCtrl->SetTableItemColor(row);
     } else {
@@ -1426,7 +1428,7 @@ bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16st
         return refuse(u"Download Path is too long.");
     std::vector<std::string> captions;
     for (const std::string& caption : CloudDeviceListCaptions())
-        captions.push_back(Utf8(Lang(Wide(caption).c_str())));
+        captions.push_back(SF_SOFT_BASE::WideToUtf8(Lang(Wide(caption).c_str())));
     auto run = std::make_shared<CloudPackageRun>();
     PostPageTask(
         TrivaneBase::ML_HELPER,
@@ -1639,7 +1641,8 @@ void CCloudUpgradeEventImp::InsertCheckingDeviceRow(const SearchDeviceRecord& re
     if (typeName.empty())
         typeName = "unkown";
     SetListItemUtf8Text(m_pListCtrl, row, kColModel, typeName.c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, Utf8(Lang(u"checking...")).c_str(), false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, SF_SOFT_BASE::WideToUtf8(Lang(u"checking...")).c_str(),
+                        false);
 }
 
 void CCloudUpgradeEventImp::CheckDeviceVersion(const DeviceInfoPtr& device)
@@ -1704,7 +1707,7 @@ void CCloudUpgradeEventImp::OnBtnSave()
     char16_t buffer[520] = {};
     if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, u"SaveMode", nullptr, 0x800006, u"(*.7z)", PageWnd()))
         return;
-    std::string path = Utf8(buffer);
+    std::string path = SF_SOFT_BASE::WideToUtf8(buffer);
     if (path.find(".7z") == std::string::npos)
         path += ".7z";
     std::u16string error;
@@ -1732,7 +1735,7 @@ void CCloudUpgradeEventImp::OnBtnGet()
     char16_t buffer[520] = {};
     if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"(*.7z)", PageWnd()))
         return;
-    std::string path = Utf8(buffer);
+    std::string path = SF_SOFT_BASE::WideToUtf8(buffer);
     if (path.find(".7z") == std::string::npos)
         path += ".7z";
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {

@@ -49,8 +49,7 @@ public:
         session->DropDeadLogin(loginHandle);
         if (tell)
             CMainFrameEventImp::PostMessageRequest(
-                m_frame, GetLangTextString(u"Device is offline:") + SF_SOFT_BASE::CSFStreamConvert::ToWide(address, 65001),
-                u"Attention");
+                m_frame, GetLangTextString(u"Device is offline:") + SF_SOFT_BASE::Utf8ToWide(address), u"Attention");
     }
     void OnDeviceReconnect(int32_t, const std::string&) override {}
 

@@ -1,4 +1,5 @@
 #include "devicelist/ui/DetialsDlgEventImp.h"
+#include "base/SFStreamConvert.h"
 #include "devicerecord/DeviceInfo.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -85,7 +86,7 @@ void CDetialsDlgEventImp::SetDeviceInfo(const SearchDeviceRecord* r, uint32_t bu
                                    version,
                                    FormatBuildDate(buildDate)};
     for (int row = 0; row < 9; ++row)
-        m_pValues[row]->SetWindowTextW(MultiByteToWString(values[row], 65001).c_str());
+        m_pValues[row]->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(values[row]).c_str());
 }
 
 std::u16string CDetialsDlgEventImp::GetValueText(int row) const

@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "devicelist/ui/LoginDevEventImp.h"
+#include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "devicelist/LoginDevLogic.h"
 #include "devicelist/ManualAddDevice.h"
@@ -25,7 +26,7 @@ namespace {
 // The port on which a platform, not a device, answers the manual add's login.
 const int kPlatformPort = 3800;
 
-std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+std::string WToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf8(text); }
 
 // Keywords of a detailed type text and the type text each stands for, in the order they are tried.
 const char* const kTypeKeywords[][2] = {
@@ -127,7 +128,7 @@ std::u16string CLoginDevEventImp::NormalisePort(const std::u16string& text)
     }
     if (value > 65535)
         return u"65535";
-    return MultiByteToWString(std::to_string(value), 65001);
+    return SF_SOFT_BASE::Utf8ToWide(std::to_string(value));
 }
 
 void CLoginDevEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)

@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "base/SFFixedText.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
@@ -43,8 +44,8 @@ bool s_bIPSortAscending = false;
 int s_nUILanguage = 0;
 std::function<bool(const std::u16string&)> s_urlOpener;
 
-std::u16string Utf8ToW(const std::string& text) { return MultiByteToWString(text, 65001); }
-std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+std::u16string Utf8ToW(const std::string& text) { return SF_SOFT_BASE::Utf8ToWide(text); }
+std::string WToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf8(text); }
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
 
@@ -743,10 +744,10 @@ void CSearchDevEventImp::OnListItemClicked(uintptr_t notice, uintptr_t)
     auto list = DeviceList();
     if (m_nCurDevIndex >= 0 && list) {
         const DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
-        SafeStrCopy(m_szIP, sizeof(m_szIP), FixedText(device.searchRecord.ip).c_str());
-        SafeStrCopy(m_szUser, sizeof(m_szUser), FixedText(device.searchRecord.devUser).c_str());
-        SafeStrCopy(m_szPassword, sizeof(m_szPassword), FixedText(device.password).c_str());
-        SafeStrCopy(m_szMac, sizeof(m_szMac), FixedText(device.searchRecord.mac).c_str());
+        CopyFixedText(m_szIP, FixedText(device.searchRecord.ip));
+        CopyFixedText(m_szUser, FixedText(device.searchRecord.devUser));
+        CopyFixedText(m_szPassword, FixedText(device.password));
+        CopyFixedText(m_szMac, FixedText(device.searchRecord.mac));
         m_nPort = device.searchRecord.port;
         m_nHttpPort = device.searchRecord.webPort;
     }

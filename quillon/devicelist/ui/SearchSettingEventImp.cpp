@@ -1,4 +1,5 @@
 #include "devicelist/ui/SearchSettingEventImp.h"
+#include "base/SFStreamConvert.h"
 
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -20,7 +21,7 @@ namespace {
 const int kWidth = 600;
 const int kHeight = 330;
 
-uint32_t StoredAddress(const std::u16string& text) { return IpStringToUInt(WStringToMultiByte(text, 65001)); }
+uint32_t StoredAddress(const std::u16string& text) { return IpStringToUInt(SF_SOFT_BASE::WideToUtf8(text)); }
 
 } // namespace
 
@@ -179,8 +180,8 @@ void CSearchSettingEventImp::OnBtnOK()
     }
     CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
         if (other) {
-            v.UnicastAddS = MultiByteToWString(startText, 65001);
-            v.UnicastAddE = MultiByteToWString(endText, 65001);
+            v.UnicastAddS = SF_SOFT_BASE::Utf8ToWide(startText);
+            v.UnicastAddE = SF_SOFT_BASE::Utf8ToWide(endText);
         }
         v.Boadcast = current;
         v.Unicast = other;

@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "devicelist/ui/UserSearchSettingEventImp.h"
+#include "base/SFStreamConvert.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -18,7 +19,7 @@
 const char16_t* const kDefaultSearchLoginPassword = u"vader";
 
 namespace {
-std::string WToUtf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+std::string WToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf8(text); }
 
 uint32_t StoredAddress(const std::u16string& text) { return IpStringToUInt(WToUtf8(text)); }
 
@@ -170,7 +171,7 @@ void CUserSearchSettingEventImp::FillLocalAddressList()
     for (const std::string& address : GetLocalIPv4Addresses()) {
         if (address == "0.0.0.0" || address == "127.0.0.1")
             continue;
-        m_pComboLocal->AddString(MultiByteToWString(address, 65001).c_str());
+        m_pComboLocal->AddString(SF_SOFT_BASE::Utf8ToWide(address).c_str());
     }
     if (m_pComboLocal->GetCount() == 0)
         return;
@@ -322,8 +323,8 @@ void CUserSearchSettingEventImp::OnBtnOK()
     }
     CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
         if (other) {
-            v.UnicastAddS = MultiByteToWString(startText, 65001);
-            v.UnicastAddE = MultiByteToWString(endText, 65001);
+            v.UnicastAddS = SF_SOFT_BASE::Utf8ToWide(startText);
+            v.UnicastAddE = SF_SOFT_BASE::Utf8ToWide(endText);
         }
         v.Boadcast = current;
         v.Unicast = other;

@@ -78,7 +78,7 @@ int CInitDevEventImp::OnInitDialog(int create)
     Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 0)->SetTextSize(16);
     Label(wnd, u"Username", RECT{30, 107, 140, 127});
     m_pUser = edit(1118, 158, 102, false, 15, nullptr);
-    m_pUser->SetWindowTextW(MultiByteToWString(kMainAccount, 65001).c_str());
+    m_pUser->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(kMainAccount).c_str());
     m_pUser->EnableWindow(0);
     Label(wnd, u"New Password", RECT{30, 152, 140, 172});
     m_pPwd = edit(kPwdEdit, 158, 147, true, 32, this);
@@ -507,7 +507,7 @@ void CInitDevResultEventImp::OnButton(int id, int row)
     else if (mark == 2)
         message += GetLangTextString(u"Acount has been initialized succeed, but the language settings failed");
     if (m_showDetails)
-        m_showDetails(WStringToMultiByte(ip, 65001), GetLangTextString(u"Activation"), message);
+        m_showDetails(SF_SOFT_BASE::WideToUtf8(ip), GetLangTextString(u"Activation"), message);
 }
 
 void CInitDevResultEventImp::OnDlgKeyDown(unsigned int, unsigned int key)
@@ -607,7 +607,7 @@ void CLanguageDlg::SetLanguages(const std::vector<std::string>& names)
         return;
     m_pCombo->ResetContent();
     for (const auto& name : m_names)
-        m_pCombo->AddString(GetLangText(MultiByteToWString(name, 65001).c_str()));
+        m_pCombo->AddString(GetLangText(SF_SOFT_BASE::Utf8ToWide(name).c_str()));
     if (!names.empty())
         m_pCombo->SetCurSel(0);
 }

@@ -1,4 +1,5 @@
 #include "devinit/ui/UninitListDlg.h"
+#include "base/SFStreamConvert.h"
 
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListUILogic.h"
@@ -164,7 +165,7 @@ std::string CSearchDevUninitEventImp::CellText(int row, int column) const
 {
     char16_t text[64] = {0};
     m_pList->GetItemText(row, column, text, 63);
-    return WStringToMultiByte(text, 65001);
+    return SF_SOFT_BASE::WideToUtf8(text);
 }
 
 int CSearchDevUninitEventImp::FindDeviceIndex(int row) const

@@ -8,7 +8,7 @@
 
 bool OpenOnDesktop(const std::u16string& target, void* parent)
 {
-    const std::string utf8 = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(target, 65001);
+    const std::string utf8 = SF_SOFT_BASE::WideToUtf8(target);
     if (SF_SOFT_BASE::CSFSystem::ShellOpen(utf8.c_str()))
         return true;
     SF_TRACE_LOG(2, "Desktop could not open %s", utf8.c_str());

@@ -38,7 +38,7 @@ void SetListItemUtf8Text(CSFListCtrl* list, int row, int column, const char* tex
             list->SetToolTipText(row, column, plain);
         return;
     }
-    CSFStreamConvert wide(s, 65001);
+    CSFStreamConvert wide(s, SF_SOFT_BASE::kCodePageUtf8);
     list->SetItemText(row, column, wide.GetWideChar());
     if (alsoTip)
         list->SetToolTipText(row, column, wide.GetWideChar());
@@ -69,7 +69,7 @@ void SetEditUtf8Text(CSFEditCtrl* field, const char* text)
 {
     if (!field || !text || std::strlen(text) > 64)
         return;
-    CSFStreamConvert wide(text, 65001);
+    CSFStreamConvert wide(text, SF_SOFT_BASE::kCodePageUtf8);
     field->SetWindowTextW(wide.GetWideChar());
 }
 

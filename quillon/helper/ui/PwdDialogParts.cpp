@@ -65,8 +65,6 @@ std::u16string FieldText(CSFEditCtrl* edit, int max)
     return buffer;
 }
 
-std::string Utf8Of(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
-
 bool RulesAllowDigitsOnly(const tagNET_OUT_PWD_SPECI& rules)
 {
     char kinds[sizeof(rules.szCombine) + 1] = {0};

@@ -22,7 +22,6 @@ private:
 
 // The field's text, at most max characters.
 std::u16string FieldText(CSFEditCtrl* edit, int max);
-std::string Utf8Of(const std::u16string& text);
 // Whether the rules' kind list allows digits only (neither "Lower" nor "Upper").
 bool RulesAllowDigitsOnly(const tagNET_OUT_PWD_SPECI& rules);
 extern const char16_t* const kHintDigits;

@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
+#include "base/SFFixedText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -116,8 +117,8 @@ bool CModifyPasswordDlg::Validate()
     const char16_t* error = CheckNewPassword(old, fresh, confirm);
     if (!error) {
         ClearPasswords();
-        m_strOldPassword = Utf8Of(old).substr(0, 63);
-        m_strNewPassword = Utf8Of(fresh).substr(0, 32);
+        m_strOldPassword = SF_SOFT_BASE::WideToUtf8(old).substr(0, 63);
+        m_strNewPassword = SF_SOFT_BASE::WideToUtf8(fresh).substr(0, 32);
     }
     WipeSecret(old);
     WipeSecret(fresh);
@@ -158,8 +159,8 @@ void CModifyPasswordDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
 
 void CModifyPasswordDlg::GetPasswords(char newPassword[33], char oldPassword[64]) const
 {
-    SafeStrCopy(newPassword, 33, m_strNewPassword.c_str());
-    SafeStrCopy(oldPassword, 64, m_strOldPassword.c_str());
+    CopyBoundedText(newPassword, 33, m_strNewPassword.c_str());
+    CopyBoundedText(oldPassword, 64, m_strOldPassword.c_str());
 }
 
 void CModifyPasswordDlg::ClearPasswords()

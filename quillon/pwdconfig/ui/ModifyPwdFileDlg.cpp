@@ -1,13 +1,14 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
-#include "helper/InputCheck.h"
 #include "pwdconfig/ui/ModifyPwdFileDlg.h"
+#include "base/SFStreamConvert.h"
+#include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/PwdDialogParts.h"
 #include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/ModifyPwdRecords.h"
-#include "helper/ui/PwdDialogParts.h"
 #include "security/WipeSecret.h"
 #include <QString>
 #include <algorithm>
@@ -21,8 +22,6 @@ const unsigned int kEditNew = 1151;
 const unsigned int kEditConfirm = 1152;
 const int kWidth = 480;
 const int kHeight = 360;
-
-std::string Utf8(const std::u16string& text) { return Utf8Of(text); }
 
 std::u16string Caption(int count)
 {
@@ -142,9 +141,9 @@ bool CModifyPwdFileDlg::CheckInput()
     const char16_t* error = CheckNewPassword(old, fresh, confirm);
     if (!error) {
         ClearPasswords();
-        m_strOldPassword = Utf8(old).substr(0, 63);
-        m_strNewPassword = Utf8(fresh).substr(0, 32);
-        m_strLoginUser = Utf8(user).substr(0, 63);
+        m_strOldPassword = SF_SOFT_BASE::WideToUtf8(old).substr(0, 63);
+        m_strNewPassword = SF_SOFT_BASE::WideToUtf8(fresh).substr(0, 32);
+        m_strLoginUser = SF_SOFT_BASE::WideToUtf8(user).substr(0, 63);
     }
     WipeSecret(old);
     WipeSecret(fresh);

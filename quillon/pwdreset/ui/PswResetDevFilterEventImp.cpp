@@ -1,4 +1,5 @@
 #include "pwdreset/ui/PswResetDevFilterEventImp.h"
+#include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
@@ -109,7 +110,7 @@ std::string CPswResetDevFilterEventImp::GetSearchText() const
         return std::string();
     char16_t buffer[64] = {0};
     m_pSearch->GetWindowTextW(buffer, 64);
-    return WStringToMultiByte(buffer, 65001);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 void CPswResetDevFilterEventImp::ClearSearchText()

@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "pwdreset/ui/PwdResetDlgBase.h"
+#include "base/SFFixedText.h"
 #include "helper/ContactMask.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -133,7 +134,7 @@ std::u16string CPwdResetDlgBase::PasswordProblem(const std::u16string& fresh, co
 
 void CPwdResetDlgBase::KeepPasswordAndPhone(const std::u16string& fresh)
 {
-    m_strNewPassword = Utf8Of(fresh).substr(0, 32);
+    m_strNewPassword = SF_SOFT_BASE::WideToUtf8(fresh).substr(0, 32);
     m_strPhone = std::string(m_szMatchedPhone).substr(0, 15);
 }
 
@@ -149,12 +150,12 @@ void CPwdResetDlgBase::EDIT_OnTextChange(unsigned int id, char16_t* text)
                             id == kEditNew ? m_pErrNew : m_pErrConfirm, m_bDigitsOnly, m_bWriting,
                             id == kEditNew ? &m_strength : nullptr);
     } else if (id == kEditPhone) {
-        const std::string typed = Utf8Of(whole.substr(0, 64)).substr(0, 32);
+        const std::string typed = SF_SOFT_BASE::WideToUtf8(whole.substr(0, 64)).substr(0, 32);
         char buffer[33] = {0};
-        SafeStrCopy(buffer, sizeof(buffer), typed.c_str());
+        CopyFixedText(buffer, typed);
         MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_szShownPhone,
                            static_cast<int>(std::strlen(m_szShownPhone)), m_szMatchedPhone, sizeof(m_szMatchedPhone));
-        SafeStrCopy(m_szShownPhone, sizeof(m_szShownPhone), buffer);
+        CopyFixedText(m_szShownPhone, buffer);
         SetEditText(m_pEditPhone, QString::fromUtf8(buffer).toStdU16String());
     } else {
         OnOtherTextChange(id, whole);

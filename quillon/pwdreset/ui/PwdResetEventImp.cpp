@@ -1,4 +1,5 @@
 #include "pwdreset/ui/PwdResetEventImp.h"
+#include "base/SFStreamConvert.h"
 #include "devicestore/DeviceListFollow.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
@@ -383,7 +384,7 @@ std::string CPwdResetEventImp::CellText(int row, int column) const
 {
     char16_t buffer[64] = {0};
     m_pList->GetItemText(row, column, buffer, 64);
-    return WStringToMultiByte(buffer, 65001);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)
@@ -423,7 +424,7 @@ std::string CPwdResetEventImp::GetSearchText() const
         return std::string();
     char16_t buffer[64] = {0};
     m_pSearch->GetWindowTextW(buffer, 64);
-    return WStringToMultiByte(buffer, 65001);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 void CPwdResetEventImp::ClearSearchText()
@@ -744,7 +745,7 @@ void CPwdResetEventImp::OnDescriptionsCollected(const std::vector<std::string>& 
 
 int CPwdResetEventImp::ExportResetRequest(const std::vector<std::string>& descriptions)
 {
-    const std::string path = WStringToMultiByte(XmlDlg()->GetPath(), 65001);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(XmlDlg()->GetPath());
     std::string ip;
     std::string mac;
     GetLocalAddresses(ip, mac);
@@ -758,7 +759,7 @@ int CPwdResetEventImp::ExportResetRequest(const std::vector<std::string>& descri
 
 bool CPwdResetEventImp::ImportResetResult(ResetCodeMap& codes, std::string& createTime)
 {
-    const std::string path = WStringToMultiByte(XmlDlg()->GetPath(), 65001);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(XmlDlg()->GetPath());
     switch (::ImportResetResult(path, codes, createTime)) {
     case RESET_IMPORT_BAD_FORMAT: Message(u"XML file's format is error."); return false;
     case RESET_IMPORT_READ_FAILED: Message(u"Import File Failed."); return false;

@@ -340,7 +340,7 @@ bool CPwdResetQRDlg::CheckInput()
     if (passed) {
         ClearInput();
         KeepPasswordAndPhone(fresh);
-        m_strSecurityCode = Utf8Of(code).substr(0, 15);
+        m_strSecurityCode = SF_SOFT_BASE::WideToUtf8(code).substr(0, 15);
         m_nReservedCheck = m_pRadio ? m_pRadio->GetCheck() : 1;
     }
     WipeSecret(fresh);
@@ -394,9 +394,9 @@ void CPwdResetQRDlg::ShowResetError(int ok, unsigned long error)
 void CPwdResetQRDlg::GetResetInput(char newPassword[33], char securityCode[9], char phone[16],
                                    int& reservedPhoneCheck) const
 {
-    SafeStrCopy(newPassword, 33, m_strNewPassword.c_str());
-    SafeStrCopy(securityCode, 9, m_strSecurityCode.c_str());
-    SafeStrCopy(phone, 16, m_strPhone.c_str());
+    CopyBoundedText(newPassword, 33, m_strNewPassword.c_str());
+    CopyBoundedText(securityCode, 9, m_strSecurityCode.c_str());
+    CopyBoundedText(phone, 16, m_strPhone.c_str());
     reservedPhoneCheck = m_nReservedCheck;
 }
 
@@ -433,7 +433,7 @@ void CPwdResetQRDlg::OnOtherTextChange(unsigned int id, const std::u16string& te
 {
     if (id != kEditCode)
         return;
-    std::string bytes = Utf8Of(text);
+    std::string bytes = SF_SOFT_BASE::WideToUtf8(text);
     if (bytes.size() > 8) {
         bytes.resize(8);
         // Whole characters only: drop a cut multi-byte tail.

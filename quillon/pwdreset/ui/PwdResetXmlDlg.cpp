@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "pwdreset/ui/PwdResetXmlDlg.h"
+#include "base/SFFixedText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -468,6 +469,6 @@ void CFindPasswordXmlDlg::GetResetInfo(char newPassword[33], std::string& create
     std::string phone;
     int reserved = 0;
     CPwdResetXmlDlg::GetResetInfo(password, phone, reserved, codes, createTime);
-    SafeStrCopy(newPassword, 33, password.c_str());
+    CopyBoundedText(newPassword, 33, password.c_str());
     WipeSecret(password);
 }

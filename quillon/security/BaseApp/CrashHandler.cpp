@@ -1,4 +1,5 @@
 #include "security/BaseApp/CrashHandler.h"
+#include "base/SFFixedText.h"
 
 #include <atomic>
 #include <cerrno>
@@ -47,8 +48,7 @@ void PrepareDumpPath()
     std::filesystem::create_directories(folder, ec);
     ::chmod(folder.c_str(), 0700);
     std::string path = folder + "/" + std::filesystem::path(ProgramPath()).filename().string() + ".dmp";
-    std::strncpy(g_dumpPath, path.c_str(), sizeof(g_dumpPath) - 1);
-    g_dumpPath[sizeof(g_dumpPath) - 1] = '\0';
+    CopyFixedText(g_dumpPath, path);
     // The first backtrace may load libgcc; do it now rather than inside the handler.
     void* frames[4];
     backtrace(frames, 4);

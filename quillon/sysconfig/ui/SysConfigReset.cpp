@@ -2,6 +2,7 @@
 // dialog for one device, the request-file dialog for several, the request
 // written from the collected descriptions, the authorisation file read back
 // and its devices found in the tree by serial number.
+#include "base/SFStreamConvert.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
@@ -197,7 +198,7 @@ void CSysConfigEventImp::GetPwdDescriptionFinish(std::vector<std::string> descri
 
 int CSysConfigEventImp::ExportPwdResetRequest(const std::vector<std::string>& descriptions)
 {
-    const std::string path = WStringToMultiByte(GetFindPasswordXmlDlg()->GetPath(), 65001);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(GetFindPasswordXmlDlg()->GetPath());
     std::string ip, mac;
     GetLocalAddresses(ip, mac);
     if (m_strPublicKeyPath.empty())
@@ -222,7 +223,7 @@ int CSysConfigEventImp::ExportPwdResetRequest(const std::vector<std::string>& de
 
 bool CSysConfigEventImp::ImportResetResult(ResetCodeMap& codes, std::string& createTime)
 {
-    const std::string path = WStringToMultiByte(GetFindPasswordXmlDlg()->GetPath(), 65001);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(GetFindPasswordXmlDlg()->GetPath());
     switch (::ImportResetResult(path, codes, createTime)) {
     case RESET_IMPORT_BAD_FORMAT: Message(u"XML file's format is error.", 0); return false;
     case RESET_IMPORT_READ_FAILED: Message(u"Import File Failed.", 0); return false;

@@ -1,4 +1,5 @@
 #include "template/ui/TemplateApplyDlg.h"
+#include "base/SFStreamConvert.h"
 
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -109,7 +110,7 @@ void CTemplateApplyDlg::Layout()
 std::u16string CTemplateApplyDlg::PathText() const
 {
     // Paths are UTF-8 here.
-    return MultiByteToWString(m_strTemplatePath, 65001);
+    return SF_SOFT_BASE::Utf8ToWide(m_strTemplatePath);
 }
 
 void CTemplateApplyDlg::RefreshPrompt()

@@ -1,4 +1,5 @@
 #include "template/ui/TemplateApplyResultDlg.h"
+#include "base/SFFixedText.h"
 
 #include "helper/ErrorText.h"
 #include "template/TemplateResultMask.h"
@@ -363,7 +364,7 @@ void CTemplateApplyResultDlg::UpdateSummary()
 {
     if (!m_pStaticTitle)
         return;
-    const std::u16string name = MultiByteToWString(m_strTemplatePath, 65001);
+    const std::u16string name = SF_SOFT_BASE::Utf8ToWide(m_strTemplatePath);
     std::u16string text;
     if (TestMaskBit(m_ResultMask.bytes, TEMPLATE_RESULT_STARTED))
         text = GetLangTextString(u"Successfully configed template ") + name;
@@ -525,7 +526,7 @@ void CTemplateApplyResultDlg::FillVideoRows()
         char time[32] = {0};
         std::snprintf(time, sizeof(time), "%02d:%02d:%02d-%02d:%02d:%02d", fm.StartTimeHour, fm.StartTimeMinute,
                       fm.StartTimeSecond, fm.EndTimeHour, fm.EndTimeMinute, fm.EndTimeSecond);
-        dayStart.text->SetStaticText(MultiByteToWString(time, 65001).c_str());
+        dayStart.text->SetStaticText(SF_SOFT_BASE::Utf8ToWide(time).c_str());
     }
 }
 
@@ -542,10 +543,10 @@ void CTemplateApplyResultDlg::FillStream(Row* rows, bool main, const TEMPLATE_EN
     const int bitRate = main ? e.MStreamNBitRate : e.EStreamNBitRate;
     const int audio = main ? e.MAudioEnable : e.EAudioEnable;
     const char* audioEncode = main ? e.MAudioEncode : e.EAudioEncode;
-    auto cut = [](const char* text) { return std::string(text, strnlen(text, TEMPLATE_CODE_LEN)); };
 
     Fill(rows[S_STREAM].combo, Name(kStreamTypes, type));
-    Fill(rows[S_CODEMODE].combo, GetLangTextString(MultiByteToWString(cut(codeMode), 65001).c_str()));
+    Fill(rows[S_CODEMODE].combo,
+         GetLangTextString(SF_SOFT_BASE::Utf8ToWide(BoundedText(codeMode, TEMPLATE_CODE_LEN)).c_str()));
     Fill(rows[S_STANDARD].combo, Name(kVideoStandards, standard));
     const int index = FindResolutionIndex(width, height, standard);
     Fill(rows[S_RESOLUTION].combo, index >= 0 && index < kTemplateResolutionCount
@@ -558,7 +559,8 @@ void CTemplateApplyResultDlg::FillStream(Row* rows, bool main, const TEMPLATE_EN
     rows[S_QUALITY].valueText->SetStaticText(Number(quality).c_str());
     rows[S_BITRATE].edit->SetWindowTextW(Number(bitRate).c_str());
     rows[S_AUDIO].radio->SetCheck(audio);
-    Fill(rows[S_AUDIOENC].combo, GetLangTextString(MultiByteToWString(cut(audioEncode), 65001).c_str()));
+    Fill(rows[S_AUDIOENC].combo,
+         GetLangTextString(SF_SOFT_BASE::Utf8ToWide(BoundedText(audioEncode, TEMPLATE_CODE_LEN)).c_str()));
     for (StreamRow r : {S_IFRAME, S_SVC}) {
         Show(rows[r].label, 0);
         if (rows[r].edit)

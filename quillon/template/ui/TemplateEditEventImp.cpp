@@ -18,7 +18,6 @@
 using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
-const unsigned int kUtf8 = 65001;
 // What GetTemplateName keeps of the field (the record's TEMPLATE_NAME_LEN,
 // less the terminator and the one the copy reserves): the field takes no more.
 const int kNameMax = TEMPLATE_NAME_LEN - 2;
@@ -35,7 +34,7 @@ void Show(CSFEditCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFRadioBox* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFPictureCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFView* w, int show) { if (w) w->ShowWindow(show); }
-}  // namespace
+} // namespace
 
 CTemplateEditEventImp::CTemplateEditEventImp(QWidget* parent, std::weak_ptr<ITemplateEditHost> host)
     : m_pParent(parent), m_host(std::move(host))
@@ -398,7 +397,7 @@ bool CTemplateEditEventImp::GetDefaultSavePath(std::string& path)
         return false;
     }
     const std::string folder = TemplateFolder();
-    path = (folder.empty() ? std::string(".") : folder) + "/" + CSFStreamConvert::ToMultiByte(text, kUtf8) + ".xml";
+    path = (folder.empty() ? std::string(".") : folder) + "/" + SF_SOFT_BASE::WideToUtf8(text) + ".xml";
     return true;
 }
 

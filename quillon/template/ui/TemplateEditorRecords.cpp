@@ -1,5 +1,6 @@
 // Moving a template between the editor's form and its record, and writing the
 // kind's template file.
+#include "base/SFFixedText.h"
 #include "template/ColourStyle.h"
 #include "template/TemplateXmlFile.h"
 #include "template/ui/TemplateEditEventImp.h"
@@ -16,7 +17,6 @@
 using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
-const unsigned int kUtf8 = 65001;
 
 std::u16string EditText(CSFEditCtrl* edit)
 {
@@ -32,19 +32,13 @@ std::u16string ListText(CSFComboBox* box, int index)
     return buffer;
 }
 
-void CopyKey(char* field, const char16_t* key)
-{
-    std::memset(field, 0, TEMPLATE_CODE_LEN);
-    const std::string text = CSFStreamConvert::ToMultiByte(key, kUtf8);
-    std::strncpy(field, text.c_str(), TEMPLATE_CODE_LEN - 1);
-}
-
 // The key's index in the list of keys, or -1.
 int FindKey(const char* stored, const char16_t* const* keys, int count)
 {
-    const std::string text(stored, strnlen(stored, TEMPLATE_CODE_LEN));
+    const std::string text = BoundedText(stored, TEMPLATE_CODE_LEN);
     for (int i = 0; i < count; ++i)
-        if (CSFStreamConvert::ToMultiByte(keys[i], kUtf8) == text) return i;
+        if (SF_SOFT_BASE::WideToUtf8(keys[i]) == text)
+            return i;
     return -1;
 }
 
@@ -73,7 +67,7 @@ int32_t LeadingNumber(const std::u16string& text, size_t pos)
     }
     return any ? int32_t(value) : 0;
 }
-}  // namespace
+} // namespace
 
 int32_t ReadTemplateBitRate(const std::u16string& text)
 {
@@ -106,7 +100,8 @@ void CTemplateEditorEventImp::ReadStream(TemplateStreamControls& s, int32_t& typ
                                          int32_t& quality, int32_t& bitRate, int32_t& audio, char* audioEncode)
 {
     type = s.type->GetCurSel();
-    CopyKey(code, KeyAt(kTemplateEncodeModes, EncodeModeCount(s), s.code->GetCurSel()));
+    const char16_t* codeKey = KeyAt(kTemplateEncodeModes, EncodeModeCount(s), s.code->GetCurSel());
+    CopyBoundedText(code, TEMPLATE_CODE_LEN, SF_SOFT_BASE::WideToUtf8(codeKey).c_str());
     standard = s.standard->GetCurSel();
     const int index = s.resolution->GetCurSel();
     if (index >= 0 && index < 47) {
@@ -119,7 +114,8 @@ void CTemplateEditorEventImp::ReadStream(TemplateStreamControls& s, int32_t& typ
     quality = s.quality->GetPos();
     bitRate = ReadTemplateBitRate(EditText(s.bitRate));
     audio = s.audio->GetCheck() ? 1 : 0;
-    CopyKey(audioEncode, KeyAt(kTemplateAudioEncodes, 12, s.audioEncode->GetCurSel()));
+    const char16_t* audioKey = KeyAt(kTemplateAudioEncodes, 12, s.audioEncode->GetCurSel());
+    CopyBoundedText(audioEncode, TEMPLATE_CODE_LEN, SF_SOFT_BASE::WideToUtf8(audioKey).c_str());
 }
 
 bool CTemplateEditorEventImp::GetTemplateInfo(tagTEMPLATEINFO& info)
@@ -194,7 +190,7 @@ void CTemplateEditorEventImp::ShowResolution(TemplateStreamControls& s, int32_t 
         s.resolution->SetCurSel(index);
         return;
     }
-    const std::u16string own = CSFStreamConvert::ToWide(std::to_string(width) + "x" + std::to_string(height), kUtf8);
+    const std::u16string own = SF_SOFT_BASE::Utf8ToWide(std::to_string(width) + "x" + std::to_string(height));
     s.resolution->AddString(own.c_str());
     s.resolution->SetCurSel(s.resolution->GetCount() - 1);
 }
@@ -257,7 +253,7 @@ int CTemplateEditorEventImp::SetTemplateInfo(const tagTEMPLATEINFO& info)
         s.frameRate->SetPos(frameRate);
         s.brc->SetCurSel(brc);
         s.quality->SetPos(quality);
-        s.bitRate->SetWindowTextW(CSFStreamConvert::ToWide(std::to_string(bitRate), kUtf8).c_str());
+        s.bitRate->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(bitRate)).c_str());
     };
     showNumbers(m, e.MVideoStandard, e.MStreamNFrameRate, e.MStreamNBitRateControl, e.MStreamNImageQuality,
                 e.MStreamNBitRate);

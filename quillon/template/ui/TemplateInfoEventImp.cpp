@@ -1,4 +1,5 @@
 #include "template/ui/TemplateInfoEventImp.h"
+#include "base/SFFixedText.h"
 
 #include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
@@ -14,7 +15,6 @@
 using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
-const unsigned int kUtf8 = 65001;
 
 enum Align { D, L, R };
 struct Row {
@@ -41,15 +41,7 @@ bool HiddenRow(int row)
     return row == TI_MAIN_IFRAME || row == TI_MAIN_SVC || row == TI_EXTRA_IFRAME || row == TI_EXTRA_SVC;
 }
 
-std::u16string Number(int value)
-{
-    return CSFStreamConvert::ToWide(std::to_string(value), kUtf8);
-}
-
-std::u16string Text(const char* field)
-{
-    return CSFStreamConvert::ToWide(std::string(field, strnlen(field, TEMPLATE_CODE_LEN)), kUtf8);
-}
+std::u16string Number(int value) { return SF_SOFT_BASE::Utf8ToWide(std::to_string(value)); }
 
 std::u16string Translated(const char16_t* key)
 {
@@ -85,7 +77,7 @@ void NextRow(RECT& label, RECT& value)
     label.top += 23, label.bottom += 23;
     value.top += 23, value.bottom += 23;
 }
-}  // namespace
+} // namespace
 
 CTemplateInfoEventImp::CTemplateInfoEventImp(void* parentWindow) : m_pParentWindow(parentWindow) {}
 
@@ -220,12 +212,12 @@ void CTemplateInfoEventImp::SetTemplateInfo(const tagTEMPLATEINFO* info)
         char span[32] = {};
         std::snprintf(span, sizeof(span), "%02d:%02d:%02d-%02d:%02d:%02d", fm.StartTimeHour, fm.StartTimeMinute,
                       fm.StartTimeSecond, fm.EndTimeHour, fm.EndTimeMinute, fm.EndTimeSecond);
-        SetValue(TI_FILEMANAGE, CSFStreamConvert::ToWide(span, kUtf8));
+        SetValue(TI_FILEMANAGE, SF_SOFT_BASE::Utf8ToWide(span));
     }
 
     const TEMPLATE_ENCODE_INFO& e = info->Encode;
     SetValue(TI_MAIN_TYPE, StreamType(e.MStreamNType));
-    SetValue(TI_MAIN_CODE, Text(e.MStreamNCodeMode));
+    SetValue(TI_MAIN_CODE, FixedTextWide(e.MStreamNCodeMode));
     SetValue(TI_MAIN_RESOLUTION, Resolution(e.MStreamNWidth, e.MStreamNHeight, e.MVideoStandard));
     SetValue(TI_MAIN_FRAMERATE, Number(e.MStreamNFrameRate));
     SetValue(TI_MAIN_QUALITY, Number(e.MStreamNImageQuality));
@@ -233,10 +225,10 @@ void CTemplateInfoEventImp::SetTemplateInfo(const tagTEMPLATEINFO* info)
     SetRowColour(TI_MAIN_QUALITY, e.MStreamNBitRateControl == 0);
     SetValue(TI_MAIN_BITRATE, Number(e.MStreamNBitRate));
     SetValue(TI_MAIN_AUDIO, OnOff(e.MAudioEnable));
-    SetValue(TI_MAIN_AUDIO_ENCODE, Text(e.MAudioEncode));
+    SetValue(TI_MAIN_AUDIO_ENCODE, FixedTextWide(e.MAudioEncode));
 
     SetValue(TI_EXTRA_TYPE, StreamType(e.EStreamNType));
-    SetValue(TI_EXTRA_CODE, Text(e.EStreamNCodeMode));
+    SetValue(TI_EXTRA_CODE, FixedTextWide(e.EStreamNCodeMode));
     SetValue(TI_EXTRA_RESOLUTION, Resolution(e.EStreamNWidth, e.EStreamNHeight, e.EVideoStandard));
     SetValue(TI_EXTRA_FRAMERATE, Number(e.EStreamNFrameRate));
     SetValue(TI_EXTRA_QUALITY, Number(e.EStreamNImageQuality));
@@ -248,7 +240,7 @@ void CTemplateInfoEventImp::SetTemplateInfo(const tagTEMPLATEINFO* info)
         SetRowColour(row, grey);
     }
     SetValue(TI_EXTRA_AUDIO, OnOff(e.EAudioEnable));
-    SetValue(TI_EXTRA_AUDIO_ENCODE, Text(e.EAudioEncode));
+    SetValue(TI_EXTRA_AUDIO_ENCODE, FixedTextWide(e.EAudioEncode));
     LayoutRows();
 }
 

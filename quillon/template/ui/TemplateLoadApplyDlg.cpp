@@ -70,8 +70,7 @@ int CTemplateLoadApplyDlg::OnInitDialog(int build)
 void CTemplateLoadApplyDlg::SetText(const char16_t* head, const char16_t* tail)
 {
     if (!m_pText) return;
-    const std::u16string text =
-        GetLangTextString(head) + CSFStreamConvert::ToWide(m_device, 65001) + GetLangTextString(tail);
+    const std::u16string text = GetLangTextString(head) + SF_SOFT_BASE::Utf8ToWide(m_device) + GetLangTextString(tail);
     m_pText->SetStaticText(text.c_str());
     LayoutControls();
 }

@@ -17,13 +17,6 @@
 
 #include <cstring>
 
-namespace {
-std::string Fixed(const char* text, size_t size)
-{
-    return std::string(text, strnlen(text, size));
-}
-}  // namespace
-
 CTemplateLoadEventImp::CTemplateLoadEventImp(std::weak_ptr<CTemplateEditEventImp> manager)
     : m_manager(std::move(manager))
 {
@@ -182,7 +175,7 @@ void CTemplateLoadEventImp::InsertDevice(const DeviceInfoPtr& device)
 {
     if (!device || !m_tree || device->searchRecord.ipVersion != 4) return;
     const char16_t* node = nullptr;
-    switch (GetDeviceGroupType(Fixed(device->searchRecord.deviceType, sizeof(device->searchRecord.deviceType)))) {
+    switch (GetDeviceGroupType(FixedText(device->searchRecord.deviceType))) {
     case 1: node = u"IPC"; break;
     case 2: node = u"PTZ"; break;
     case 4: node = u"DVR"; break;
@@ -205,7 +198,7 @@ void CTemplateLoadEventImp::StartExport()
         return;
     }
     m_dialog->SetStepCount(3);
-    m_dialog->SetDeviceName(Fixed(device->searchRecord.ip, sizeof(device->searchRecord.ip)));
+    m_dialog->SetDeviceName(FixedText(device->searchRecord.ip));
     m_dialog->PrepareQuestion();
     m_dialog->GetDialog()->CenterWindow(nullptr);
     m_dialog->GetDialog()->DoModalDlg();
@@ -226,11 +219,11 @@ void CTemplateLoadEventImp::Task_StartgetConfig()
     }
     m_exporting = 1;
     const SearchDeviceRecord& r = device->searchRecord;
-    m_group = GetDeviceGroupType(Fixed(r.deviceType, sizeof(r.deviceType)));
-    const std::string ip = Fixed(r.ip, sizeof(r.ip));
-    const std::string mac = Fixed(r.mac, sizeof(r.mac));
-    const std::string user = Fixed(device->userName, sizeof(device->userName));
-    const std::string password = Fixed(device->password, sizeof(device->password));
+    m_group = GetDeviceGroupType(FixedText(r.deviceType));
+    const std::string ip = FixedText(r.ip);
+    const std::string mac = FixedText(r.mac);
+    const std::string user = FixedText(device->userName);
+    const std::string password = FixedText(device->password);
     m_accountNote = RefusedAccountNote(user, password);
     const int port = r.port;
     const int p2p = device->p2pLogin;

@@ -104,7 +104,7 @@ void CTemplateTreeEventImp::ClearDevices()
 void CTemplateTreeEventImp::AddDevice(const std::u16string& group, const DeviceInfoPtr& device)
 {
     if (!device || !m_pTree) return;
-    const std::u16string ip = CSFStreamConvert::ToWide(device->searchRecord.ip, 65001);
+    const std::u16string ip = SF_SOFT_BASE::Utf8ToWide(device->searchRecord.ip);
     void* groupItem = m_pTree->FindChildItem(group.c_str(), SFTREE_ROOT);
     if (!groupItem) {
         // The group goes right after the nearest group that precedes it in the
@@ -148,5 +148,5 @@ void CTemplateTreeEventImp::OnSearch()
     }
     char16_t text[64] = {};
     if (m_pSearch) m_pSearch->GetWindowTextW(text, 63);
-    page->SearchDevice(CSFStreamConvert::ToMultiByte(text, 65001));
+    page->SearchDevice(SF_SOFT_BASE::WideToUtf8(text));
 }

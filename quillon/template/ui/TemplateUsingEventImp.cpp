@@ -1,4 +1,5 @@
 #include "template/ui/TemplateUsingEventImp.h"
+#include "base/SFStreamConvert.h"
 
 #include "devicestore/DeviceListUILogic.h"
 #include "devicestore/SearchAccount.h"
@@ -349,7 +350,7 @@ void CTemplateUsingEventImp::OnApply()
             return;
         const DEVICE_INFO& device = *devices[index];
         const SearchDeviceRecord& record = device.searchRecord;
-        if (WStringToMultiByte(ItemText(item), 65001) != FixedText(record.ip))
+        if (SF_SOFT_BASE::WideToUtf8(ItemText(item)) != FixedText(record.ip))
             return;
         m_spConfigUILogic->AddDevice(record.port, FixedText(record.ip), FixedText(device.userName),
                                      FixedText(device.password), FixedText(record.mac),
@@ -489,7 +490,7 @@ void CTemplateUsingEventImp::InsertDeviceItem(const std::u16string& group, const
     if (group.empty() || ip.empty() || !m_pTree)
         return;
     void* parent = FindOrInsertGroup(group);
-    void* item = m_pTree->InsertItem(MultiByteToWString(ip, 65001).c_str(), parent, SFTREE_LAST);
+    void* item = m_pTree->InsertItem(SF_SOFT_BASE::Utf8ToWide(ip).c_str(), parent, SFTREE_LAST);
     m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(index)));
 }
 
@@ -498,7 +499,7 @@ void CTemplateUsingEventImp::AddDevice(std::u16string group, std::string ip, int
     if (!m_pTree)
         return;
     void* parent = FindOrInsertGroup(group);
-    void* item = m_pTree->InsertItem(MultiByteToWString(ip, 65001).c_str(), parent, SFTREE_LAST);
+    void* item = m_pTree->InsertItem(SF_SOFT_BASE::Utf8ToWide(ip).c_str(), parent, SFTREE_LAST);
     m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(index)));
     m_pTree->SetExpang(parent, true);
     ShowCheckedCount(GetCheckedCount());
@@ -552,7 +553,7 @@ void CTemplateUsingEventImp::OnSearch()
     m_pBtnSearch->EnableWindow(0);
     char16_t text[64] = {0};
     m_pSearchEdit->GetWindowTextW(text, 64);
-    SearchDevices(WStringToMultiByte(text, 65001));
+    SearchDevices(SF_SOFT_BASE::WideToUtf8(text));
     m_pTree->ExpangAll();
     m_pBtnSearch->EnableWindow(1);
     ShowCheckedCount(GetCheckedCount());
@@ -561,7 +562,7 @@ void CTemplateUsingEventImp::OnSearch()
 void CTemplateUsingEventImp::SearchDevices(std::string text)
 {
     ToUpperAscii(text);
-    const std::u16string wide = MultiByteToWString(text, 65001);
+    const std::u16string wide = SF_SOFT_BASE::Utf8ToWide(text);
     ClearShownDevices();
     for (const auto& group : m_allDevices) {
         const bool whole = group.first == wide;
@@ -613,7 +614,7 @@ void CTemplateUsingEventImp::SortDevices()
         m_pTree->DeleteItem(groupItem, groupItem);
         m_pTree->SetCheck(groupItem, 0);
         for (const TEMPLATE_DEVICE_ENTRY& entry : list) {
-            void* item = m_pTree->InsertItem(MultiByteToWString(entry.ip, 65001).c_str(), groupItem, SFTREE_LAST);
+            void* item = m_pTree->InsertItem(SF_SOFT_BASE::Utf8ToWide(entry.ip).c_str(), groupItem, SFTREE_LAST);
             m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(entry.index)));
         }
     }

@@ -16,7 +16,6 @@ using SF_SOFT_BASE::CSFStreamConvert;
 namespace {
 const int kWidth = 600;
 const int kHeight = 220;
-const unsigned int kUtf8 = 65001;
 
 const char16_t* Title(int mode)
 {
@@ -80,7 +79,7 @@ void CTempletOptionDlg::Build()
     };
     CreateFramedDialog(this, m_parent.Window(), Title(m_mode), kWidth, kHeight, options);
     if (m_pathGiven && m_pPath)
-        m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(m_path, kUtf8).c_str());
+        m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(m_path).c_str());
 }
 
 int CTempletOptionDlg::OnInitDialog(int build)
@@ -97,7 +96,7 @@ int CTempletOptionDlg::OnInitDialog(int build)
     m_pPath = CreateSFEditCtrl(nullptr, 1);
     m_pPath->SetSkin(u"bg_edit.png");
     m_pPath->Create(WS_VISIBLE, RECT{110, 75, 460, 105}, wnd, 1214, false, 0);
-    m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(m_defaultPath, kUtf8).c_str());
+    m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(m_defaultPath).c_str());
 
     ImageButtonStyle skin;
     skin.normalImage = u"primary_button_normal.png";
@@ -128,10 +127,10 @@ void CTempletOptionDlg::ProposeExistingTemplate()
         return;
     char16_t text[512] = {};
     m_pPath->GetWindowTextW(text, 511);
-    if (TemplateFileExists(CSFStreamConvert::ToMultiByte(text, kUtf8)))
+    if (TemplateFileExists(SF_SOFT_BASE::WideToUtf8(text)))
         return;
     const std::string newest = NewestTemplateFile(TemplateFolder());
-    m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(newest, kUtf8).c_str());
+    m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(newest).c_str());
 }
 
 void CTempletOptionDlg::OnDlgKeyDown(unsigned int, unsigned int key)
@@ -144,7 +143,8 @@ int CTempletOptionDlg::SetPath(const std::string& path)
 {
     m_path = path;
     m_pathGiven = true;
-    if (m_pPath) m_pPath->SetWindowTextW(CSFStreamConvert::ToWide(path, kUtf8).c_str());
+    if (m_pPath)
+        m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(path).c_str());
     return 0;
 }
 
@@ -200,7 +200,7 @@ void CTempletOptionDlg::OnOK()
     if (!m_pPath) return;
     char16_t text[512] = {};
     m_pPath->GetWindowTextW(text, 511);
-    const std::string path = CSFStreamConvert::ToMultiByte(text, kUtf8);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(text);
     if (path.empty() && m_mode != TEMPLET_SAVE_AS) {
         Message(u"Choose a template file with Browse.", 0);
         return;
@@ -226,8 +226,7 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
         // A save says so, naming the file; a failed one said why already.
         if (auto edit = m_edit.lock())
             if (edit->SaveTemplateFile(path))
-                MessageText(GetLangTextString(u"The template is saved:") + u"\n" +
-                            CSFStreamConvert::ToWide(path, kUtf8));
+                MessageText(GetLangTextString(u"The template is saved:") + u"\n" + SF_SOFT_BASE::Utf8ToWide(path));
         return;
     }
     CTemplateXmlFile file(path);
@@ -238,7 +237,7 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
             const std::u16string what =
                 GetLangTextString(fault == SF_SOFT_BASE::ReadFault::Missing ? u"The template file does not exist:"
                                                                             : u"The template file cannot be read:");
-            MessageText(what + u"\n" + CSFStreamConvert::ToWide(path, kUtf8) + u"\n" +
+            MessageText(what + u"\n" + SF_SOFT_BASE::Utf8ToWide(path) + u"\n" +
                         GetLangTextString(u"Choose a template file with Browse."));
             return;
         }

@@ -60,8 +60,7 @@ const char16_t* const kNetworkWarning =
 bool g_ipSortAscending = false;
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
-std::u16string Wide(const std::string& utf8) { return MultiByteToWString(utf8, 65001); }
-std::string Utf8(const std::u16string& text) { return WStringToMultiByte(text, 65001); }
+std::u16string Wide(const std::string& utf8) { return SF_SOFT_BASE::Utf8ToWide(utf8); }
 
 std::string Upper(std::string text)
 {
@@ -255,7 +254,7 @@ std::string CUpgradeEventImp::CellUtf8(int row, int column, int capacity) const
 {
     std::vector<char16_t> buffer(size_t(capacity) + 1, 0);
     m_pListCtrl->GetItemText(row, column, buffer.data(), capacity);
-    return Utf8(buffer.data());
+    return SF_SOFT_BASE::WideToUtf8(buffer.data());
 }
 
 int CUpgradeEventImp::UpgradeButtonWidth() const
@@ -327,7 +326,7 @@ std::string CUpgradeEventImp::GetSearchText() const
     char16_t buffer[64] = {};
     if (m_pEditSearch)
         m_pEditSearch->GetWindowTextW(buffer, 64);
-    return Utf8(buffer);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 int32_t CUpgradeEventImp::LargeFileFlag(const std::string& path) const
@@ -843,8 +842,8 @@ void CUpgradeEventImp::OnRowClicked(uintptr_t notice, uintptr_t)
     if (m_selectedIndex < 0)
         return;
     const SearchDeviceRecord& r = m_records[size_t(m_selectedIndex)].device->searchRecord;
-    SafeStrCopy(m_selectedIp, sizeof(m_selectedIp), FixedText(r.ip).c_str());
-    SafeStrCopy(m_selectedMac, sizeof(m_selectedMac), FixedText(r.mac).c_str());
+    CopyFixedText(m_selectedIp, FixedText(r.ip));
+    CopyFixedText(m_selectedMac, FixedText(r.mac));
     m_selectedPort = r.port;
     m_selectedHttpPort = r.webPort;
 }
@@ -1042,7 +1041,7 @@ void CUpgradeEventImp::ChooseRowPackage(int row)
     if (!ShowSFFileDialog(nullptr, buffer, 1024, 1, nullptr, nullptr, nullptr, 0x800006,
                           android ? u"*.apk *.zip" : u"*.bin", PageWnd()))
         return;
-    const std::string path = Utf8(buffer);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(buffer);
     if (path.size() > kMaxPackagePathBytes) {
         Message(u"Path Length too Long.");
         return;
@@ -1151,7 +1150,8 @@ void CUpgradeEventImp::OnBtnExport()
     char16_t buffer[520] = {};
     if (!ShowSFFileDialog(&folder, buffer, 520, 0, nullptr, nullptr, nullptr, 0x800206, nullptr, PageWnd()))
         return;
-    Message(ExportCheckedRows(Utf8(folder.szFolder)) ? u"Export device list succeed!" : u"Export device list failed!");
+    Message(ExportCheckedRows(SF_SOFT_BASE::WideToUtf8(folder.szFolder)) ? u"Export device list succeed!"
+                                                                         : u"Export device list failed!");
 }
 
 bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
@@ -1189,7 +1189,7 @@ void CUpgradeEventImp::OnBtnImport()
     if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"Excel files (*.xlsx)",
                           PageWnd()))
         return;
-    ImportDevices(Utf8(buffer));
+    ImportDevices(SF_SOFT_BASE::WideToUtf8(buffer));
 }
 
 void CUpgradeEventImp::ImportDevices(const std::string& path)
@@ -1228,8 +1228,8 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         device.searchRecord.ipVersion = 4;
         InsertDeviceRow(device.searchRecord, false, 0);
         device.addressConflict = false;
-        SafeStrCopy(device.userName, 32, user.c_str());
-        SafeStrCopy(device.password, sizeof(device.password), password.c_str());
+        CopyBoundedText(device.userName, 32, user.c_str());
+        CopyFixedText(device.password, password);
         AppendRecord(std::make_shared<DEVICE_INFO>(device), false);
     }
     // A refused workbook says why; a sheet of more devices than an import

@@ -1,4 +1,5 @@
 #include "upgrade/ui/UpgradeFileDlg.h"
+#include "base/SFStreamConvert.h"
 
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -171,7 +172,7 @@ void CUpgradeFileDlg::BrowseAppPackage()
 void CUpgradeFileDlg::TakeBrowsedPath(const std::u16string& chosen)
 {
     EnsureBuilt();
-    const std::string path = WStringToMultiByte(chosen, 65001);
+    const std::string path = SF_SOFT_BASE::WideToUtf8(chosen);
     const PackageCheck check = m_group == 5 ? CheckAppPackage(path, m_pAppChoice && m_pAppChoice->GetCheck())
                                             : CheckUpgradePackage(path);
     if (!check.ok) {
@@ -188,7 +189,7 @@ std::string CUpgradeFileDlg::PathInBox() const
     char16_t buffer[260] = {};
     if (m_pEditPath)
         m_pEditPath->GetWindowTextW(buffer, 260);
-    return WStringToMultiByte(buffer, 65001);
+    return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
 void CUpgradeFileDlg::OnBtnOK()

@@ -1,5 +1,6 @@
 // In this file: CZDHConfigTabEventImp: the tab's widgets and sections.
 #include "vdpconfig/ui/IndoorMonitorTab.h"
+#include "base/SFStreamConvert.h"
 
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
@@ -391,7 +392,7 @@ int CZDHConfigTabEventImp::OnCreate()
         m_modeTabs[i]->ShowWindow(kAlarmModeTabs[i].shown);
     }
     for (int z = 0; z < kZones; ++z) {
-        const std::u16string caption = u"Area" + U16(std::to_string(z + 1));
+        const std::u16string caption = u"Area" + SF_SOFT_BASE::Utf8ToWide(std::to_string(z + 1));
         m_zoneCaptions[z] = MakeLabel(caption.c_str(), WS_VISIBLE);
         m_zoneCaptions[z]->SetTextAlignFlag(6);
     }
@@ -444,7 +445,7 @@ int CZDHConfigTabEventImp::OnCreate()
     for (int i = 1; i < kIpcItems; ++i) {
         char text[24];
         std::snprintf(text, sizeof(text), "IPC %d", i);
-        m_ipcIndex->AddString(GetLangText(U16(text).c_str()));
+        m_ipcIndex->AddString(GetLangText(SF_SOFT_BASE::Utf8ToWide(text).c_str()));
     }
     m_ipcIndex->SetCurSel(-1);
     m_ipcName = MakeEditField(u"IPC Name", ZDH_IPC_NAME, 20, english ? kNoSpaceNoCJK : nullptr, false);

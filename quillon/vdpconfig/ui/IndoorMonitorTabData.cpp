@@ -58,24 +58,24 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
     int result = 1;
     if (read) {
         if (local) {
-            CopyFixedUtf8(p.roomNo, Utf8(EditText(m_room.edit)));
+            CopyFixedUtf8(p.roomNo, SF_SOFT_BASE::WideToUtf8(EditText(m_room.edit)));
             CopyFixedUtf8(p.mainIp, IpText(m_mainIp.ip));
             const int role = m_mainSub->GetCurSel();
             if (role == 0 || role == 1)
                 p.mainSubKind = role + 1;
-            CopyFixedUtf8(p.mainUser, Utf8(EditText(m_mainUser.edit)));
-            std::string secret = Utf8(EditText(m_mainPwd.edit));
+            CopyFixedUtf8(p.mainUser, SF_SOFT_BASE::WideToUtf8(EditText(m_mainUser.edit)));
+            std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_mainPwd.edit));
             CopyFixedUtf8(p.mainPassword, secret);
             WipeSecret(secret);
             p.sshEnable = m_ssh->GetCheck() ? 1 : 0;
             CopyFixedUtf8(p.sipServerIp, IpText(m_sipIp.ip));
             p.sipServerPort = NumberOf(EditText(m_sipPort.edit));
-            secret = Utf8(EditText(m_sipPwd.edit));
+            secret = SF_SOFT_BASE::WideToUtf8(EditText(m_sipPwd.edit));
             CopyFixedUtf8(p.sipRegisterPassword, secret);
             WipeSecret(secret);
-            CopyFixedUtf8(p.sipRealm, Utf8(EditText(m_sipRealm.edit)));
-            CopyFixedUtf8(p.loginUser, Utf8(EditText(m_loginUser.edit)));
-            secret = Utf8(EditText(m_loginPwd.edit));
+            CopyFixedUtf8(p.sipRealm, SF_SOFT_BASE::WideToUtf8(EditText(m_sipRealm.edit)));
+            CopyFixedUtf8(p.loginUser, SF_SOFT_BASE::WideToUtf8(EditText(m_loginUser.edit)));
+            secret = SF_SOFT_BASE::WideToUtf8(EditText(m_loginPwd.edit));
             CopyFixedUtf8(p.loginPassword, secret);
             WipeSecret(secret);
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
@@ -91,7 +91,7 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
         if (section == 8 || section == 9) {
             StoreIpc(m_nCurIpc);
             // A long name is kept; the caller asks whether to save it anyway.
-            if (Utf8(EditText(m_ipcName.edit)).size() > 20)
+            if (SF_SOFT_BASE::WideToUtf8(EditText(m_ipcName.edit)).size() > 20)
                 result = 0;
         }
         return result;
@@ -108,7 +108,7 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
         }
         m_ssh->SetCheck(p.sshEnable ? 1 : 0);
         SetIpText(m_sipIp.ip, FixedText(p.sipServerIp));
-        m_sipPort.edit->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
+        m_sipPort.edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(p.sipServerPort)).c_str());
         SetEditUtf8(m_sipPwd.edit, FixedText(p.sipRegisterPassword));
         SetEditUtf8(m_sipRealm.edit, FixedText(p.sipRealm));
         SetEditUtf8(m_loginUser.edit, FixedText(p.loginUser));
@@ -129,10 +129,10 @@ void CZDHConfigTabEventImp::StoreSlot(int slot)
         return;
     PointTerminalSlot& s = m_point->terminals[slot];
     // Names go to the device as UTF-8 JSON, so they are kept as UTF-8.
-    CopyFixedUtf8(s.name, Utf8(EditText(m_zdoName.edit)));
+    CopyFixedUtf8(s.name, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoName.edit)));
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
-    CopyFixedUtf8(s.user, Utf8(EditText(m_zdoUser.edit)));
-    std::string secret = Utf8(EditText(m_zdoPwd.edit));
+    CopyFixedUtf8(s.user, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoUser.edit)));
+    std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_zdoPwd.edit));
     CopyFixedUtf8(s.password, secret);
     WipeSecret(secret);
     s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
@@ -147,7 +147,7 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     const char* const* labels = slot == 0 ? kMainZdoLabels : kSubZdoLabels;
     Field* fields[4] = {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd};
     for (int i = 0; i < 4; ++i)
-        fields[i]->label->SetStaticText(GetLangText(U16(labels[i]).c_str()));
+        fields[i]->label->SetStaticText(GetLangText(SF_SOFT_BASE::Utf8ToWide(labels[i]).c_str()));
     const PointTerminalSlot& s = m_point->terminals[slot];
     SetEditUtf8(m_zdoName.edit, FixedText(s.name));
     SetIpText(m_zdoIp.ip, FixedText(s.ip));
@@ -162,12 +162,12 @@ void CZDHConfigTabEventImp::StoreIpc(int item)
     if (item < 0 || item >= kIpcItems)
         return;
     tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
-    CopyFixedUtf8(e.szMachineAddress, Utf8(EditText(m_ipcName.edit)));
+    CopyFixedUtf8(e.szMachineAddress, SF_SOFT_BASE::WideToUtf8(EditText(m_ipcName.edit)));
     e.emStreamType = m_ipcStream->GetCurSel() == 1 ? 2 : 1;
     CopyFixedUtf8(e.szAddress, IpText(m_ipcIp.ip));
     e.nPort = NumberOf(EditText(m_ipcPort.edit));
-    CopyFixedUtf8(e.szUserName, Utf8(EditText(m_ipcUser.edit)));
-    std::string secret = Utf8(EditText(m_ipcPwd.edit));
+    CopyFixedUtf8(e.szUserName, SF_SOFT_BASE::WideToUtf8(EditText(m_ipcUser.edit)));
+    std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_ipcPwd.edit));
     CopyFixedUtf8(e.szPassword, secret);
     WipeSecret(secret);
 }
@@ -189,7 +189,7 @@ void CZDHConfigTabEventImp::ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record
     SetEditUtf8(m_ipcUser.edit, FixedText(e.szUserName));
     SetEditUtf8(m_ipcPwd.edit, FixedText(e.szPassword));
     SetIpText(m_ipcIp.ip, FixedText(e.szAddress));
-    m_ipcPort.edit->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
+    m_ipcPort.edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(e.nPort)).c_str());
     m_ipcStream->SetCurSel(e.emStreamType == 2 ? 1 : 0);
     m_bFilling = false;
 }
@@ -260,7 +260,7 @@ void CZDHConfigTabEventImp::SetZDOList(std::shared_ptr<tagCFG_ZDO_LIST> list)
     for (int i = 1; i < kZDHTabSlots; ++i) {
         char text[24];
         std::snprintf(text, sizeof(text), "Sub ZDO %d", i);
-        m_zdoSlot->AddString(GetLangText(U16(text).c_str()));
+        m_zdoSlot->AddString(GetLangText(SF_SOFT_BASE::Utf8ToWide(text).c_str()));
     }
     m_zdoSlot->SetCurSel(0);
     m_nCurSlot = 0;
@@ -381,7 +381,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         std::snprintf(text, sizeof(text), "Please input %d~%d bytes from letters or numbers or symbols.", m_nMinPwd,
                       longest);
     }
-    SetHint(GetKey(U16(text).c_str()));
+    SetHint(GetKey(SF_SOFT_BASE::Utf8ToWide(text).c_str()));
 }
 
 void CZDHConfigTabEventImp::SetPwdSpecification_False()
@@ -419,8 +419,8 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
         return false;
     };
     if (n < m_nMinPwd)
-        return fail(GetKey(u"New Password length can't be less than ") + U16(std::to_string(m_nMinPwd)) +
-                    GetKey(u" bytes."));
+        return fail(GetKey(u"New Password length can't be less than ") +
+                    SF_SOFT_BASE::Utf8ToWide(std::to_string(m_nMinPwd)) + GetKey(u" bytes."));
     // Refused, never cut: the device keeps 7 characters.
     if (n > static_cast<int>(kMaxZDHUserPassword))
         return fail(GetKey(u"Password input error."));
@@ -499,7 +499,7 @@ void CZDHConfigTabEventImp::OnReservedTyped(const std::u16string& text)
         return;
     m_bMasking = true;
     const bool phone = m_nLanguage == 1;
-    std::string typed = Utf8(text.substr(0, 64));
+    std::string typed = SF_SOFT_BASE::WideToUtf8(text.substr(0, 64));
     char buffer[65] = {};
     if (phone) {
         std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 32));
@@ -514,7 +514,7 @@ void CZDHConfigTabEventImp::OnReservedTyped(const std::u16string& text)
         std::memset(m_shownEmail, 0, sizeof(m_shownEmail));
         std::memcpy(m_shownEmail, buffer, std::min(std::strlen(buffer), sizeof(m_shownEmail) - 1));
     }
-    m_reserved.edit->SetWindowTextW(U16(buffer).c_str());
+    m_reserved.edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(buffer).c_str());
     m_bMasking = false;
 }
 
@@ -730,7 +730,7 @@ bool CZDHConfigTabEventImp::HandAlarmPassword(bool arm)
         Message(arm ? u"Arming password can't be empty." : u"Disarm password can't be empty.");
         return false;
     }
-    std::string password = Utf8(typed.substr(0, 6));
+    std::string password = SF_SOFT_BASE::WideToUtf8(typed.substr(0, 6));
     WipeSecret(typed);
     if (auto ops = Worker(nullptr)) {
         if (arm)

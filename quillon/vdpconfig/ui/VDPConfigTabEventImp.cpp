@@ -71,7 +71,7 @@ void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const st
 
 std::string EditUtf8(CSFEditCtrl* edit, size_t width)
 {
-    return CutUtf8(Utf8(EditText(edit, kEditCapacity)), width - 1);
+    return CutUtf8(SF_SOFT_BASE::WideToUtf8(EditText(edit, kEditCapacity)), width - 1);
 }
 
 // The two model names whose door stations offer the longer kind lists.
@@ -1000,11 +1000,12 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     SetEditUtf8(m_centerNumber, r.centerNumber);
     m_serverType->SetCurSel(r.registarType >= 0 && r.registarType < m_serverType->GetCount() ? r.registarType : -1);
     SetEditUtf8(m_serverIp, r.serverIp);
-    m_serverPort->SetWindowTextW(r.serverPort < 0 ? u"" : U16(std::to_string(r.serverPort)).c_str());
+    m_serverPort->SetWindowTextW(r.serverPort < 0 ? u""
+                                                  : SF_SOFT_BASE::Utf8ToWide(std::to_string(r.serverPort)).c_str());
     SetEditUtf8(m_domain, r.domainName);
     SetEditUtf8(m_regPwd, r.registerPassword);
     const int32_t keepAlive = SipKeepAlive().keepAliveTime.load();
-    m_regTime->SetWindowTextW(keepAlive < 0 ? u"" : U16(std::to_string(keepAlive)).c_str());
+    m_regTime->SetWindowTextW(keepAlive < 0 ? u"" : SF_SOFT_BASE::Utf8ToWide(std::to_string(keepAlive)).c_str());
     m_initMode->SetCheck(r.initMode ? 1 : 0);
     const bool initShown = m_nMode == 0 && r.registarType == 1;
     m_initMode->ShowWindow(initShown);
@@ -1022,7 +1023,7 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     SetEditUtf8(m_zdhMainUser, FixedText(p.mainUser));
     SetEditUtf8(m_zdhMainPwd, FixedText(p.mainPassword));
     SetIpText(m_zdhSipIp, FixedText(p.sipServerIp));
-    m_zdhSipPort->SetWindowTextW(U16(std::to_string(p.sipServerPort)).c_str());
+    m_zdhSipPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(p.sipServerPort)).c_str());
     SetEditUtf8(m_zdhSipPwd, FixedText(p.sipRegisterPassword));
     SetEditUtf8(m_zdhRealm, FixedText(p.sipRealm));
     SetEditUtf8(m_zdhLoginUser, FixedText(p.loginUser));
@@ -1076,7 +1077,7 @@ void CVDPConfigTabEventImp::ShowZdoEntry(int index)
     SetEditUtf8(m_zdoPassword, FixedText(e.szPasswordEx));
     SetEditUtf8(m_zdoMiddle, FixedText(e.szMiddleNumber));
     SetIpText(m_zdoIp, FixedText(e.szAddress));
-    m_zdoPort->SetWindowTextW(U16(std::to_string(e.nPort)).c_str());
+    m_zdoPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(e.nPort)).c_str());
     if (e.emType == 1)
         m_zdoKind->SetCurSel(0);
     else if (e.emType == 2)
@@ -1088,7 +1089,8 @@ void CVDPConfigTabEventImp::FillZdoSelector()
     m_zdoSelector->ResetContent();
     const int count = std::min(std::max(m_zdoList->nCount, 0), 128);
     for (int i = 0; i < count; ++i)
-        m_zdoSelector->AddString(U16("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
+        m_zdoSelector->AddString(
+            SF_SOFT_BASE::Utf8ToWide("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
 }
 
 void CVDPConfigTabEventImp::ReadZdsInputs()
@@ -1126,7 +1128,7 @@ void CVDPConfigTabEventImp::OnBtnAddZdo()
     std::snprintf(name, sizeof(name), "Zdo%03d", key);
     CopyFixedUtf8(entry.szName, name);
     m_zdoList->nCount = count + 1;
-    m_zdoSelector->AddString(U16("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
+    m_zdoSelector->AddString(SF_SOFT_BASE::Utf8ToWide("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
     SelectChanged(VDP_ZDO_LIST, count);
     m_zdoSelector->SetCurSel(count);
     ClearZdoInputs();
@@ -1521,7 +1523,7 @@ void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip
         *m_zdoList = *list;
     m_zdoList->nCount = std::min(std::max(m_zdoList->nCount, 0), 128);
     SetIpText(m_zdsServerIp, GetText(m_zdsSip, O::kAddress, O::kAddressSize));
-    m_zdsPort->SetWindowTextW(U16(std::to_string(GetInt(m_zdsSip, O::kPort))).c_str());
+    m_zdsPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(GetInt(m_zdsSip, O::kPort))).c_str());
     SetEditUtf8(m_zdsDomain, GetText(m_zdsSip, O::kDomain, O::kTextSize));
     m_zdsEnable->SetCheck(GetInt(m_zdsSip, O::kEnable) ? 1 : 0);
     FillZdoSelector();

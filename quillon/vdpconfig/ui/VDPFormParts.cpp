@@ -1,4 +1,5 @@
 #include "vdpconfig/ui/VDPFormParts.h"
+#include "base/SFStreamConvert.h"
 
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
@@ -26,16 +27,6 @@ void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned i
     view->Create(nullptr, name, kStyleChildVisible, RECT{68, 0, 1000, 62}, parent, id);
 }
 
-std::u16string U16(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU16String();
-}
-
-std::string Utf8(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toStdString();
-}
-
 std::string Dotted(uint32_t address)
 {
     char text[16];
@@ -55,7 +46,7 @@ std::u16string EditText(CSFEditCtrl* edit, int capacity)
 
 void SetEditUtf8(CSFEditCtrl* edit, const std::string& text)
 {
-    edit->SetWindowTextW(U16(text).c_str());
+    edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(text).c_str());
 }
 
 std::string IpText(CSFIPAddressCtrl* ip)
@@ -133,7 +124,7 @@ std::u16string SectionResultText(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, uns
 {
     const char* text = VDPResultText(title, check, code);
     if (text && *text)
-        return GetLangTextString(U16(text).c_str()) + end;
+        return GetLangTextString(SF_SOFT_BASE::Utf8ToWide(text).c_str()) + end;
     std::u16string shown = GetDeviceErrorText(static_cast<uint32_t>(code));
     // A failure never shows an empty box.
     if (shown.empty())

@@ -3,6 +3,7 @@
 // from: window styles, input patterns, record-field texts and the few
 // skinned controls they make alike.
 #include "base/SFFixedText.h"
+#include "base/SFStreamConvert.h"
 #include "vdpconfig/VDPTypes.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFEditCtrl.h"
@@ -48,8 +49,6 @@ template <class Tab, class Owner> std::shared_ptr<Tab> CreateTab(const std::weak
 // Both tabs' views: white with the page's frame.
 void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id);
 
-std::u16string U16(const std::string& utf8);
-std::string Utf8(const std::u16string& text);
 std::string Dotted(uint32_t address);
 
 // An edit's text, read through a buffer of capacity characters that is wiped
