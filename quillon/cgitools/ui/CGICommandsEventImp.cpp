@@ -36,8 +36,6 @@ const unsigned int kSearchIcon = 1063;
 const int kNoResult = -1;
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
-std::u16string Wide(const std::string& utf8) { return SF_SOFT_BASE::Utf8ToWide(utf8); }
-std::string SF_SOFT_BASE::WideToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf8(text); }
 
 std::string Upper(std::string text)
 {
@@ -47,7 +45,7 @@ std::string Upper(std::string text)
 
 std::u16string RowKey(const SearchDeviceRecord& r)
 {
-    return Wide(LowerAscii(FixedText(r.mac)) + "\n" + FixedText(r.ip));
+    return SF_SOFT_BASE::Utf8ToWide(LowerAscii(FixedText(r.mac)) + "\n" + FixedText(r.ip));
 }
 
 } // namespace
@@ -305,7 +303,7 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         if (!shown)
             continue;
         const std::string oldKey = LowerAscii(FixedText(r.mac)) + "\n" + *shown;
-        const int row = m_pListCtrl->FindRowByKey(Wide(oldKey).c_str());
+        const int row = m_pListCtrl->FindRowByKey(SF_SOFT_BASE::Utf8ToWide(oldKey).c_str());
         if (row < 0)
             continue;
         const std::string ip = FixedText(r.ip);

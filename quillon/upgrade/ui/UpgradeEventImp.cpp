@@ -60,7 +60,6 @@ const char16_t* const kNetworkWarning =
 bool g_ipSortAscending = false;
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
-std::u16string Wide(const std::string& utf8) { return SF_SOFT_BASE::Utf8ToWide(utf8); }
 
 std::string Upper(std::string text)
 {
@@ -961,8 +960,8 @@ void CUpgradeEventImp::StartUpgradeAll(const std::string& packagePath)
     if (m_startRun)
         m_startRun->Cancel();
     auto batch = std::make_shared<BatchStart>();
-    batch->name = Wide(FileNameOf(packagePath));
-    batch->path = Wide(packagePath);
+    batch->name = SF_SOFT_BASE::Utf8ToWide(FileNameOf(packagePath));
+    batch->path = SF_SOFT_BASE::Utf8ToWide(packagePath);
     batch->package = packagePath;
     batch->largeFile = LargeFileFlag(packagePath);
     batch->rows = CheckedRows();
@@ -1054,7 +1053,7 @@ void CUpgradeEventImp::ChooseRowPackage(int row)
         }
     }
     m_pListCtrl->SetItemText(row, kColPath, buffer);
-    m_pListCtrl->SetToolTipText(row, kColPath, Wide(FileNameOf(path)).c_str());
+    m_pListCtrl->SetToolTipText(row, kColPath, SF_SOFT_BASE::Utf8ToWide(FileNameOf(path)).c_str());
 }
 
 void CUpgradeEventImp::UpgradeRow(int row)
