@@ -39,6 +39,7 @@
 #include <json/json.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -503,6 +504,26 @@ TEST_F(SysConfigPage, RebootTimeShowsItsSpinArrows)
     EXPECT_GE(inkRows(2, h / 2), 3) << "no up arrow";
     EXPECT_GE(inkRows(h / 2, h - 2), 3) << "no down arrow";
     EXPECT_TRUE(shot.save(QStringLiteral(SHOT_DIR "/sysconfig_reboot_time.png")));
+}
+
+// The reboot time wears the time fields' frame: a light rounded border and a
+// white field with nothing drawn across it between the text and the arrows.
+TEST_F(SysConfigPage, RebootTimeWearsTheTimeFieldsFrame)
+{
+    auto* time = dynamic_cast<QDateTimeEdit*>(page->GetSysTab()->GetTimeCtrl());
+    ASSERT_TRUE(time);
+    EXPECT_TRUE(time->styleSheet().contains(QStringLiteral("/bg_time_noal.png)")));
+    const QImage shot = time->grab().toImage();
+    const int w = shot.width(), h = shot.height();
+    ASSERT_GT(w, 100);
+    auto near = [](QRgb a, int r, int g, int b) {
+        return std::abs(qRed(a) - r) < 24 && std::abs(qGreen(a) - g) < 24 && std::abs(qBlue(a) - b) < 24;
+    };
+    EXPECT_TRUE(near(shot.pixel(0, h / 2), 0xC9, 0xD1, 0xDD)) << std::hex << shot.pixel(0, h / 2);
+    EXPECT_TRUE(near(shot.pixel(w / 2, 0), 0xC9, 0xD1, 0xDD)) << std::hex << shot.pixel(w / 2, 0);
+    for (int y = 3; y < h - 3; ++y)
+        for (int x = w / 2; x < w - 30; ++x)
+            ASSERT_TRUE(near(shot.pixel(x, y), 0xFF, 0xFF, 0xFF)) << x << "," << y;
 }
 
 TEST_F(SysConfigPage, Screenshot)
