@@ -603,6 +603,19 @@ TEST_F(VDPProjectPage, ATickedSplitRoomBindsAMonitorToItsMainExtension)
                              "and no single node below it can: tick the box of one room, room extension or "
                              "door-station node.");
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+
+    // A node that takes devices, but not this kind, ticked alone: the refusal names it too.
+    Tree().SetAllNodesCheck(false);
+    VdpItem free = Model().Child(room, 1);
+    Model().SetChecked(free, true);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: Building 1 > Unit 1 > Floor 1 > Room 1 > " +
+                                 Model().Label(free).toStdString() +
+                                 " is ticked but cannot take the device, and no single node below it can: tick the "
+                                 "box of one room, room extension or door-station node.");
+    EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
 }
 
 // Batch AddBind refuses a workbook of another kind and the binding template
