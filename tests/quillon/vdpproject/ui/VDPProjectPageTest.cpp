@@ -404,9 +404,10 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     // The list shows bound devices: none yet.
     EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 0);
 
-    // A monitor for the fence station is refused.
+    // A monitor for the fence station is refused, naming the station.
     Bind("ZDH-B1-01", Node({"Fence Station"}));
-    EXPECT_EQ(LastMessage(), "Attention: This kind of device cannot be bound to the selected node.");
+    EXPECT_EQ(LastMessage(), "Attention: Fence Station is ticked but cannot take the device, and no single node "
+                             "below it can: tick the box of one room, room extension or door-station node.");
     Bind("ZDO-FENCE", Node({"Fence Station"}));
     Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
     Bind("ZDO-UNIT2", Node({"Building 2", "Unit 1", "Unit Main Station"}));
