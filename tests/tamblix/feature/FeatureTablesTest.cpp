@@ -3,6 +3,7 @@
 // to the same records again.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ConverterKit.h"
@@ -199,6 +200,83 @@ TEST(FeatureTables, RecordsMatchTheEngineAndRoundTrip) {
     std::vector<unsigned char> again = ParseInto(c.name, Reply(text), c.recordSize, count);
     ASSERT_FALSE(again.empty()) << text;
     EXPECT_EQ(again, records) << text;
+  }
+}
+
+// The member at a path of names and element numbers ("eth2/Network/DhcpEnable", "0/Enable").
+Json::Value& At(Json::Value& v, const std::string& path) {
+  Json::Value* at = &v;
+  size_t begin = 0;
+  for (;;) {
+    const size_t end = path.find('/', begin);
+    const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos) {
+      static Json::Value none;
+      if (!at->isArray()) return none = Json::Value();
+      at = &(*at)[static_cast<Json::ArrayIndex>(std::stoul(part))];
+    } else
+      at = &(*at)[part];
+    if (end == std::string::npos) return *at;
+    begin = end + 1;
+  }
+}
+
+// The switches of one record, coded in binary over a few replies so that any
+// two of them differ in one reply and each is on in one: each one is written
+// back where it was read from (the round trip above leaves equal ones alone).
+TEST(FeatureTables, EverySwitchOfARecordKeepsItsOwnPlace) {
+  const struct {
+    const char* name;
+    std::vector<std::string> switches;
+  } kinds[] = {
+      {"CallForward", {"AlwaysForwardEnable", "BusyForwardEnable", "NoAnswerForwardEnable"}},
+      {"WLan", {"eth2/Enable", "eth2/ConnectEnable", "eth2/LinkEnable", "eth2/KeyFlag", "eth2/Network/DhcpEnable"}},
+      {"OSDSysAbnormal",
+       {"NetAbort", "IPConflict", "VoltageStatus", "OutputCurrentStatus", "SDHotPlug", "SDLowSpace", "SDFailure",
+        "Destroy", "EncodeBlend", "PreviewBlend"}},
+      {"ArmLink",
+       {"EventLink/MMSEnable", "EventLink/PSTNAlarmServer/NeedReport", "EventLink/PersonAlarmEnable",
+        "EventLink/VoiceEnable"}},
+      {"VideoWidgetNumberStat", {"EncodeBlend", "ShowEnterNum", "ShowExitNum"}},
+      {"PrivateRadar", {"LowSpeedTrigger", "SpeedLimitForSize"}},
+      {"HeatImagingThermometry", {"Isotherm/Enable", "Isotherm/ColorBarDisplay", "HotSpotFollow", "TemperEnable"}},
+      {"FireWarningExt", {"VisualOverviewEnable", "VisualDetailEnable"}},
+      {"TrafficSnapMosaic", {"Enable", "UploadNormalSnap"}},
+      {"MasterSlaveGlobal", {"Enable", "AutoTrack"}},
+      {"ZDOCallInfo", {"GroupCallEnable", "MulticastEnable"}},
+      {"ParkingSpaceLightGroup", {"0/Enable", "0/AcceptNetCtrl"}},
+      {"LaserDistMeasure", {"0/EncodeBlend", "0/Enable"}},
+  };
+  for (const auto& r : kinds) {
+    SCOPED_TRACE(r.name);
+    const Case* c = nullptr;
+    for (const Case& k : kCases)
+      if (std::string(k.name) == r.name) c = &k;
+    ASSERT_NE(c, nullptr);
+    const tamblix::TableShape* shape = tamblix::FindTableShape(c->name);
+    ASSERT_NE(shape, nullptr);
+    const size_t count = shape->several ? 2 : 1;
+    const size_t n = r.switches.size();
+    for (int bit = 0; (size_t{1} << bit) <= n; ++bit) {
+      Json::Value table = ParseJson(c->table);
+      for (size_t i = 0; i < n; ++i) {
+        Json::Value& v = At(table, r.switches[i]);
+        ASSERT_FALSE(v.isNull()) << r.switches[i];
+        const bool on = (((i + 1) >> bit) & 1) != 0;
+        v = v.isBool() ? Json::Value(on) : Json::Value(on ? 1 : 0);
+      }
+      std::vector<unsigned char> bytes = ParseInto(c->name, Reply(JsonWriteText(table)), c->recordSize, count);
+      ASSERT_FALSE(bytes.empty());
+      const uint32_t held = static_cast<uint32_t>((table.isArray() ? table.size() : 1) * c->recordSize);
+      Json::Value out = ParseJson(Pack(c->name, bytes.data(), held, 1 << 20));
+      for (size_t i = 0; i < n; ++i) {
+        // A single element is written as the object itself.
+        const bool single = !out.isArray() && r.switches[i].rfind("0/", 0) == 0;
+        const Json::Value& v = At(out, single ? r.switches[i].substr(2) : r.switches[i]);
+        ASSERT_FALSE(v.isNull()) << r.switches[i] << " in " << JsonWriteText(out);
+        EXPECT_EQ(v.asBool(), (((i + 1) >> bit) & 1) != 0) << r.switches[i] << " in reply " << bit;
+      }
+    }
   }
 }
 
