@@ -3,6 +3,8 @@
 // to the same records again.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,95 @@ TEST(FeatureTables, EverySwitchOfARecordKeepsItsOwnPlace) {
         EXPECT_EQ(v.asBool(), (((i + 1) >> bit) & 1) != 0) << r.switches[i] << " in reply " << bit;
       }
     }
+  }
+}
+
+// Every choice of a wireless interface by its own number, read and written
+// back as its own name (the unknown authentication and data encryption, 0,
+// are written empty).
+TEST(FeatureTables, EveryWirelessChoiceByItsOwnNumber) {
+  const char* const links[] = {"Auto", "Ad-hoc", "Infrastructure"};
+  const char* const encryptions[] = {"Off",          "On",           "WEP-OPEN",  "WEP-SHARED",    "WPA-TKIP",
+                                     "WPA-PSK-TKIP", "WPA2-TKIP",    "WPA2-PSK-TKIP", "WPA-AES", "WPA-PSK-AES",
+                                     "WPA2-AES",     "WPA2-PSK-AES", "AUTO"};
+  const char* const authentications[] = {"UnKnown",  "OPEN",        "SHARED",        "WPA",
+                                         "WPA-PSK",  "WPA2",        "WPA2-PSK",      "WPA-NONE",
+                                         "WPA-PSK/WPA2-PSK", "WPA/WPA2", "WPA/WPA-PSK", "WPA2/WPA2-PSK",
+                                         "WPA/WPA-PSK/WPA2/WPA2-PSK"};
+  const char* const dataEncryptions[] = {"UnKnown", "NONE", "WEP", "TKIP", "AES", "TKIP+AES"};
+  const char* const keyTypes[] = {"Hex", "ASCII"};
+  const char* const eapMethods[] = {"", "PEAP", "TLS", "TTLS"};
+  const char* const eapAuthTypes[] = {"", "NONE", "PAP", "MSCHAP", "MSCHAPV2", "GTC"};
+  for (int i = 0; i < 13; ++i) {
+    SCOPED_TRACE(i);
+    const int link = i % 3, data = i % 6, key = i % 2, method = 1 + i % 3, auth = 1 + i % 5;
+    Json::Value t(Json::objectValue);
+    Json::Value& w = t["eth2"];
+    w["LinkMode"] = links[link];
+    w["Encryption"] = encryptions[i];
+    w["Authentication"] = authentications[i];
+    w["DataEncryption"] = dataEncryptions[data];
+    w["KeyType"] = keyTypes[key];
+    w["EAP"]["Method"] = eapMethods[method];
+    w["EAP"]["AuthType"] = eapAuthTypes[auth];
+    std::vector<unsigned char> bytes = ParseInto("WLan", Reply(JsonWriteText(t)), sizeof(tagCFG_WLAN_INFO), 1);
+    ASSERT_FALSE(bytes.empty());
+    tagCFG_WLAN_INFO r;
+    std::memcpy(&r, bytes.data(), sizeof r);
+    ASSERT_EQ(r.nWlanNum, 1);
+    const tagCFG_WLAN_INTERFACE& x = r.stuWlan[0];
+    EXPECT_EQ(x.nLinkMode, link);
+    EXPECT_EQ(x.nEncryption, i);
+    EXPECT_EQ(x.nAuthentication, i);
+    EXPECT_EQ(x.nDataEncryption, data);
+    EXPECT_EQ(x.nKeyType, key);
+    EXPECT_EQ(x.nEapMethod, method);
+    EXPECT_EQ(x.nEapAuthType, auth);
+    const Json::Value out = ParseJson(Pack("WLan", bytes.data(), sizeof r, 1 << 20))["eth2"];
+    EXPECT_EQ(out["LinkMode"].asString(), links[link]);
+    EXPECT_EQ(out["Encryption"].asString(), encryptions[i]);
+    EXPECT_EQ(out["Authentication"].asString(), i ? authentications[i] : "");
+    EXPECT_EQ(out["DataEncryption"].asString(), data ? dataEncryptions[data] : "");
+    EXPECT_EQ(out["KeyType"].asString(), keyTypes[key]);
+    EXPECT_EQ(out["EAP"]["Method"].asString(), eapMethods[method]);
+    EXPECT_EQ(out["EAP"]["AuthType"].asString(), eapAuthTypes[auth]);
+  }
+}
+
+// Every colouring, optimized region and picture mode of a thermal picture
+// option by its own number, read and written back as its own name.
+TEST(FeatureTables, EveryThermalPictureChoiceByItsOwnNumber) {
+  const char* const colorizations[] = {"",          "White Hot", "Black Hot", "Ironbow2", "IceFire", "Fusion", "Rainbow",
+                                       "Globow",    "Ironbow1",  "Sepia",     "Color1",   "Color2",  "Rain",   "Red Hot",
+                                       "Green Hot", "Spring",    "Summer",    "Winter",   "Autumn",  "Alarm"};
+  const char* const regions[] = {"",           "Full Screen", "Sky",        "Ground", "Horizontal",
+                                 "Center 75%", "Center 50%",  "Center 25%", "Custom"};
+  const char* const modes[] = {"", "HighTemperature", "LowTemperature", "Auto"};
+  const tamblix::TableShape* shape = tamblix::FindTableShape("ThermographyOptions");
+  ASSERT_NE(shape, nullptr);
+  for (int i = 1; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    const int region = 1 + i % 8, mode = 1 + i % 3;
+    Json::Value option(Json::objectValue);
+    option["Colorization"] = colorizations[i];
+    option["OptimizedRegion"]["Type"] = regions[region];
+    option["Mode"] = modes[mode];
+    Json::Value table(Json::arrayValue);
+    table[0][0] = option;
+    std::vector<unsigned char> bytes = ParseInto("ThermographyOptions", Reply(JsonWriteText(table)),
+                                                 sizeof(tagCFG_THERMOGRAPHY_INFO), shape->several ? 2 : 1);
+    ASSERT_FALSE(bytes.empty());
+    auto r = std::make_unique<tagCFG_THERMOGRAPHY_INFO>();
+    std::memcpy(static_cast<void*>(r.get()), bytes.data(), sizeof *r);
+    ASSERT_EQ(r->nCount, 1);
+    EXPECT_EQ(r->stuOptions[0].emColorization, i);
+    EXPECT_EQ(r->stuOptions[0].emOptimizedRegionType, region);
+    EXPECT_EQ(r->stuOptions[0].emMode, mode);
+    Json::Value out = ParseJson(Pack("ThermographyOptions", bytes.data(), sizeof *r, 1 << 20));
+    while (out.isArray() && !out.empty()) out = Json::Value(out[0]);
+    EXPECT_EQ(out["Colorization"].asString(), colorizations[i]);
+    EXPECT_EQ(out["OptimizedRegion"]["Type"].asString(), regions[region]);
+    EXPECT_EQ(out["Mode"].asString(), modes[mode]);
   }
 }
 
