@@ -1,3 +1,4 @@
+#include "excel/DeviceRecordSheet.h"
 #include "excel/SaveToExcel.h"
 
 #include "support/FileTestSupport.h"
@@ -57,7 +58,7 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
-        ASSERT_TRUE(book.WriteDeviceRecordHeader());
+        ASSERT_TRUE(CDeviceRecordSheet(book).WriteDeviceRecordHeader());
         CLOUDCHECK check;
         std::memset(&check, 0, sizeof check);
         const uint32_t built[9] = {2021, 3, 4, 5, 6, 7, 0, 0, 0};
@@ -72,14 +73,14 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
         std::strcpy(check.szSWVersion, "2.0");
         check.nHasNewVersion = 5;
         std::strcpy(check.szNewVersion, "2.1");
-        EXPECT_TRUE(book.FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true, "admin",
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true, "admin",
                                              password));
         std::strcpy(check.szSN, "SN-B");
         std::memset(check.nBuildTime, 0, sizeof check.nBuildTime);
-        EXPECT_TRUE(book.FillDeviceRecordRow(Record("AA:BB:CC:00:00:01", "10.0.0.2"), check, 0, "", true, "", ""));
-        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(7, 1, 2), "aa:bb:cc:00:00:01"));
-        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(8, 1, 3), "AA:BB:CC:00:00:01"));
-        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(9, 0, 3), "aa:bb:cc:00:00:02"));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillDeviceRecordRow(Record("AA:BB:CC:00:00:01", "10.0.0.2"), check, 0, "", true, "", ""));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(Remote(7, 1, 2), "aa:bb:cc:00:00:01"));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(Remote(8, 1, 3), "AA:BB:CC:00:00:01"));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(Remote(9, 0, 3), "aa:bb:cc:00:00:02"));
         ASSERT_TRUE(book.SaveAs(path));
     }
     struct stat st;
@@ -103,7 +104,7 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     std::vector<DEVICE_INFO> devices;
     CloudCheckMap checks;
     RemoteDeviceMap remotes;
-    book.ReadDeviceRecordSheet(devices, checks, remotes);
+    CDeviceRecordSheet(book).ReadDeviceRecordSheet(devices, checks, remotes);
     ASSERT_EQ(devices.size(), 2u);
     const DEVICE_INFO& a = devices[0];
     EXPECT_STREQ(a.searchRecord.deviceName, "=gate");
@@ -172,7 +173,7 @@ TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
     std::vector<DEVICE_INFO> devices;
     CloudCheckMap checks;
     RemoteDeviceMap remotes;
-    book.ReadDeviceRecordSheet(devices, checks, remotes);
+    CDeviceRecordSheet(book).ReadDeviceRecordSheet(devices, checks, remotes);
     ASSERT_EQ(devices.size(), 1u); // the empty row gives no device
     EXPECT_STREQ(devices[0].searchRecord.deviceType, "IPC");
     EXPECT_STREQ(devices[0].searchRecord.ip, "");
