@@ -695,15 +695,20 @@ void CCloudUpgradeUILogic::StopUpgradeSingle(int row)
     }
 }
 
-void CCloudUpgradeUILogic::OnDeviceDisconnected(int32_t loginHandle)
+bool CCloudUpgradeUILogic::OnDeviceDisconnected(int32_t loginHandle)
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
         if (t->lLoginID != loginHandle || loginHandle == 0)
             continue;
-        if (t->nState != 2 && t->nPhase != 2)
+        // A device that reported success restarts: that is no lost device,
+        // even before the stop's answer marks the task succeeded.
+        if (t->bSucceeded != 0 || t->nPhase == 2)
+            return false;
+        if (t->nState != 2)
             DisConnect(t->nIndex);
-        return;
+        return true;
     }
+    return false;
 }
 
 void CCloudUpgradeUILogic::OnDeviceReconnected(int32_t loginHandle, const std::string& ip)

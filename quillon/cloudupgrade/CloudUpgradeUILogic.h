@@ -58,8 +58,9 @@ public:
     void StopUpgrade();
     void StopUpgradeSingle(int row);
     // The shell's hand-over: a login of the run lost its device, or a device
-    // came back (after its restart).
-    void OnDeviceDisconnected(int32_t loginHandle);
+    // came back (after its restart). True when the user is to hear that the
+    // device is offline: its upgrade has not succeeded.
+    bool OnDeviceDisconnected(int32_t loginHandle);
     void OnDeviceReconnected(int32_t loginHandle, const std::string& ip);
     void DisConnect(int index);
     void UpgradeNext_Reboot(long loginHandle, const std::string& ip);

@@ -70,6 +70,11 @@ bool Ask(const std::weak_ptr<CMainFrameEventImp>& frame, const std::string& addr
 std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint)
 {
     std::u16string text = GetLangTextString(u"DeviceCertificateQuestion");
+    // Without its entry the lookup gives the bare key, which would ask the
+    // user to trust a certificate without naming the device or its fingerprint.
+    if (text.find(u"%1") == std::u16string::npos || text.find(u"%2") == std::u16string::npos)
+        text = u"The device %1 shows a certificate that is not issued by a trusted authority.\n"
+               u"SHA-256 fingerprint:\n%2\n\nTrust this certificate for this device?";
     const std::u16string values[] = {QString::fromStdString(address).toStdU16String(),
                                      QString::fromStdString(fingerprint).toStdU16String()};
     const char16_t* marks[] = {u"%1", u"%2"};

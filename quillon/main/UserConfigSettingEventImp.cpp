@@ -154,6 +154,12 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
     hint->SetTextSize(12);
     ShowMode(values.bUpgradeMode);
 
+    // The "Print log" row: made hidden, and nothing shows it.
+    label(u"Print log", RectXYWH(left, 225, 150, 25))->ShowWindow(0);
+    m_pPrintLog = CreateCheckBox(GetLangText(u"Close"), USERCFG_ID_PRINT_LOG, wnd, this, false);
+    m_pPrintLog->MoveWindow(editLeft, 225, 100, 25);
+    m_pPrintLog->ShowWindow(0);
+
     // The cloud rows lie below the dialog's height, hidden.
     auto keep = [this](auto* control) {
         m_cloudShow.push_back([control](int show) { control->ShowWindow(show); });
@@ -309,6 +315,10 @@ void CUserConfigSettingEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
     if (id == USERCFG_ID_CLOUD_ENABLE && m_pCloudEnable) {
         m_pCloudEnable->SetWindowTextW(GetLangText(checked ? u"Open" : u"Close"));
+        return;
+    }
+    if (id == USERCFG_ID_PRINT_LOG && m_pPrintLog) {
+        m_pPrintLog->SetWindowTextW(GetLangText(checked ? u"Open" : u"Close"));
         return;
     }
     if (id != USERCFG_ID_MODE_1KB && id != USERCFG_ID_MODE_16KB)

@@ -23,6 +23,8 @@ enum {
     USERCFG_ID_MODE_1KB = 1313,
     USERCFG_ID_MODE_16KB = 1314,
     USERCFG_ID_OK = 505,
+    // The "Print log" switch, made hidden and never shown.
+    USERCFG_ID_PRINT_LOG = 1677,
     // The cloud rows, made hidden and never shown.
     USERCFG_ID_CLOUD_ENABLE = 1190,
     USERCFG_ID_CLEAR_UPGRADE_FILE = 1191,
@@ -109,6 +111,11 @@ public:
     void OnBtnDelete();
     void OnBtnDefault();
     void OnBtnOpen();
+    CSFRadioBox* GetPrintLogSwitch()
+    {
+        EnsureDialog();
+        return m_pPrintLog;
+    }
     CSFEditCtrl* GetCloudEdit(int id)
     {
         EnsureDialog();
@@ -155,6 +162,7 @@ private:
     bool m_bCloudRows = false;  // the cloud rows are wanted: never set
     bool m_bCloudShown = false;
     std::vector<std::function<void(int)>> m_cloudShow;
+    CSFRadioBox* m_pPrintLog = nullptr;
     CSFRadioBox* m_pCloudEnable = nullptr;
     CSFEditCtrl* m_pCloudUrl = nullptr;
     CSFEditCtrl* m_pDownloadPath = nullptr;

@@ -1273,10 +1273,10 @@ bool CCloudUpgradeEventImp::OwnsLoginHandle(int32_t loginHandle)
     return false;
 }
 
-void CCloudUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string&)
+void CCloudUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string& address)
 {
-    if (m_logic)
-        m_logic->OnDeviceDisconnected(loginHandle);
+    if (m_logic && m_logic->OnDeviceDisconnected(loginHandle) && m_host.postMessage)
+        m_host.postMessage(Lang(u"Device is offline:") + Wide(address), u"Attention");
 }
 
 void CCloudUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string& address)

@@ -46,6 +46,8 @@ struct CloudUpgradePageHost {
     std::shared_ptr<IUpgradeTimer> waitTimer;
     // The main window's result details (device address, operation, text).
     std::function<void(const std::string&, const std::u16string&, const std::u16string&)> resultDetails;
+    // A message (text, title key) the main window shows once the current event has ended.
+    std::function<void(const std::u16string&, const std::u16string&)> postMessage;
 };
 
 // The page's own copy of one device and its cloud state.

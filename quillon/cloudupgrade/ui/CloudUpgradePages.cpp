@@ -3,6 +3,7 @@
 #include "cloudupgrade/CloudPackageFile.h"
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
+#include "main/MainFrameEventImp.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
 #include "main/UserConfigSettingEventImp.h"
@@ -20,6 +21,9 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const CMainFramePageMaker
     host.resultDetails = [frame = maker.Frame()](const std::string& address, const std::u16string& operation,
                                                  const std::u16string& text) {
         ShowResultDetails(frame, address.c_str(), operation, text);
+    };
+    host.postMessage = [frame = maker.Frame()](const std::u16string& text, const std::u16string& title) {
+        CMainFrameEventImp::PostMessageRequest(frame, text, title);
     };
     // Its controls and dialogs are built when the page is first shown.
     std::shared_ptr<CCloudUpgradeEventImp> page = CreateCloudUpgradeEventImp(host, maker.DeferContents());

@@ -174,6 +174,17 @@ int CSysTabEventImp::OnCreate()
     m_pDay->SetCurSel(0);
 
     m_pTime = CreateSFDateTimeCtrl(this, 2);
+    ImageDateTimeStyle timeSkin;
+    timeSkin.dateText1 = u"bg_time_noal.png";
+    timeSkin.dateBodyImage = u"bg_time_noal.png";
+    timeSkin.dateDownImage = u"0,0,181,34";
+    timeSkin.dateText4 = u"0,34,181,34";
+    timeSkin.dateDownPressedImage = u"0,68,181,34";
+    timeSkin.dateDownDisabledImage = u"0,102,181,34";
+    timeSkin.dateText11 = u"161,0,30,34";
+    timeSkin.dateText12 = u"161,17,30,17";
+    timeSkin.dateText13 = u"161,0,30,17";
+    m_pTime->SetSkin(&timeSkin);
     m_pTime->Create(kStyleChildVisibleTabStop, RECT{0, 0, 181, 34}, m_pPageWnd, ID_TIME);
 
     m_pAutoRebootOK = CreateSecondaryButton(u"OK", ID_AUTO_REBOOT_OK, false);

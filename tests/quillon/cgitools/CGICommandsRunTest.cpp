@@ -6,7 +6,9 @@
 #include "corvalink/CorvaControl.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/HttpTestSupport.h"
 #include "support/LoopTestSupport.h"
+#include "httpclient/HttpClient.h"
 #include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ public:
         ++resultsPerRow[row];
         results[row] = code;
     }
+    void SetRowDetail(int row, const std::u16string& text) override { details[row] = text; }
     void SetRowCancelled(int row) override { cancelled.push_back(row); }
     void SetRowOperateState(int, bool) override {}
     void SetStopFinished(bool finished) override
@@ -39,6 +42,7 @@ public:
 
     std::map<int, int> results;
     std::map<int, int> resultsPerRow;
+    std::map<int, std::u16string> details;
     std::vector<int> cancelled;
     std::vector<std::string> operated;
     std::vector<std::u16string> messages;
@@ -187,6 +191,27 @@ TEST_F(CgiRunTest, DigestOverHttpAndBasicOnlyOverHttps)
         EXPECT_EQ(cgitest::kUser, e["user"].asString());
     }
     EXPECT_EQ(2, authorised);
+}
+
+// A device that offers only Basic over plain http gets no password, and its
+// row says why instead of blaming the account.
+TEST_F(CgiRunTest, BasicOnlyOverHttpSendsNoPasswordAndTheRowSaysWhy)
+{
+    Load(std::vector<WebDevice>(2));
+    httptest::LoopbackServer basic(httptest::Mode::Basic, fleet_->Ip(0));
+    Add(0, ":" + std::to_string(basic.Port()) + "/cgi-bin/magicBox.cgi?action=reboot", false);
+    Add(1, ":" + Port(false) + "/cgi-bin/config.cgi?action=get&name=General", false);
+    ui_->StartCGICommands();
+    RunToEnd();
+    EXPECT_NE(0, view_->results[0]);
+    const std::string why = HTTP_BASIC_OVER_HTTP_REFUSED;
+    EXPECT_EQ(std::u16string(why.begin(), why.end()), view_->details[0]);
+    const std::vector<httptest::Seen> seen = basic.state.Requests();
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_TRUE(seen[0].authorization.empty());
+    // The Digest device beside it succeeds and has nothing to explain.
+    EXPECT_EQ(0, view_->results[1]);
+    EXPECT_EQ(0u, view_->details.count(1));
 }
 
 TEST_F(CgiRunTest, CommandWithoutCgiBinStillLogsOut)

@@ -10,6 +10,7 @@
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
 #include "main/DetialsResDlgEventImp.h"
+#include "main/DeviceCertificateQuestion.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePageMaker.h"
 #include "main/NoticeDlgEventImp.h"
@@ -125,6 +126,16 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
     EXPECT_TRUE(PageVisible(0));
     for (int index : {2, 3, 5, 6, 12})
         EXPECT_FALSE(PageVisible(index)) << index;
+}
+
+// The trust question of a device certificate names the device and the
+// certificate's fingerprint, in the program's own text.
+TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsFingerprint)
+{
+    const QString text = QString::fromStdU16String(DeviceCertificateQuestionText("127.0.0.9:8443", "AB:CD:EF"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The device 127.0.0.9:8443 shows"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SHA-256 fingerprint:\nAB:CD:EF\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Check the fingerprint against the device first."))) << text.toStdString();
 }
 
 TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)

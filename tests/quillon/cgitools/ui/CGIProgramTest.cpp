@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -143,8 +145,14 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
             .toStdU16String();
     dlg->GetUrlEdit()->SetWindowTextW(url.c_str());
     // The device whose certificate another CA signed asks whether to trust
-    // it; the user says no, so it stays refused.
-    OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
+    // it, naming the device and the certificate's SHA-256 fingerprint; the
+    // user says no, so it stays refused.
+    QString question;
+    OnNextModal([&question](QWidget* w) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            question += label->text() + QLatin1Char('\n');
+        PressKey(w, Qt::Key_Escape);
+    });
     dlg->OnBtnOK();
     ASSERT_EQ(1, page->IsRunning());
     // The search waits for the run.
@@ -152,6 +160,10 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
     ASSERT_TRUE(module);
     EXPECT_TRUE(module->IsBusy(BusyQuestion::CGIBatch));
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return page->IsRunning() == 0; }, 20000));
+    EXPECT_TRUE(question.contains(QString::fromStdString(fleet.Ip(7) + ":" + std::to_string(fleet.HttpsPort()))))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QRegularExpression(QStringLiteral("SHA-256 fingerprint:\\s*([0-9A-F]{2}:){31}[0-9A-F]{2}"))))
+        << question.toStdString();
     int ok = 0;
     for (int row = 0; row < 20; ++row) {
         const int code = page->GetResultCode(row);

@@ -217,6 +217,10 @@ protected:
             details.push_back(address + " | " + QString::fromStdU16String(operation).toStdString() + " | " +
                               QString::fromStdU16String(text).toStdString());
         };
+        host.postMessage = [this](const std::u16string& text, const std::u16string& title) {
+            posted.push_back(QString::fromStdU16String(title).toStdString() + ": " +
+                             QString::fromStdU16String(text).toStdString());
+        };
         if (list)
             host.deviceList = [list] { return list; };
         auto p = CreateCloudUpgradeEventImp(host);
@@ -296,6 +300,7 @@ protected:
     std::shared_ptr<CDeviceListUILogic> devices;
     std::shared_ptr<CCloudUpgradeEventImp> page, second;
     std::vector<std::pair<std::u16string, int>> notices;
+    std::vector<std::string> posted;
     int noticeAnswer = 1;
     int stopReports = 0;
     std::vector<std::string> details; // "address | operation | text" of each result details window
@@ -495,6 +500,45 @@ TEST_F(CloudPage, BatchRowsRunAtOnceAndTheBottomButtonsSayWhy)
     ASSERT_FALSE(page->GetUILogic()->IsUpgrading());
     EXPECT_EQ(Version(1), "V2.0.0");
     // The result opens the result details with the device's address.
+    details.clear();
+    ClickCellButton(*page, 1, CCloudUpgradeEventImp::kBtnResult);
+    EXPECT_EQ(details, std::vector<std::string>{Ip(1) + " | Upgrade | Success"});
+}
+
+// A device lost mid-upgrade is named with its address and its row ends
+// offline; a device that restarts after its upgrade succeeded is not lost.
+TEST_F(CloudPage, ALostDeviceIsToldWithItsAddressUnlessItsUpgradeSucceeded)
+{
+    List();
+    CheckAndDownload();
+    page->OnBtnUpgradeAll();
+    loops.RunLoops();
+    for (int i = 0; i < 2; ++i) {
+        CorvaUpgradeStepAll();
+        loops.RunLoops();
+    }
+    const auto tasks = page->GetUILogic()->UpgradeTasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    ASSERT_TRUE(page->Devices()[0].upgrading);
+    const int32_t lost = tasks[0]->lLoginID;
+    ASSERT_NE(lost, 0);
+    page->OnDeviceDisconnect(lost + 1000, Ip(2)); // nobody's
+    EXPECT_TRUE(posted.empty());
+    page->OnDeviceDisconnect(lost, Ip(0));
+    EXPECT_EQ(posted, std::vector<std::string>{"Attention: Device is offline:" + Ip(0)});
+
+    // The second device takes the same file; it runs once the first is lost.
+    loops.RunAll();
+    ASSERT_FALSE(page->GetUILogic()->IsUpgrading());
+    details.clear();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnResult);
+    EXPECT_EQ(details, std::vector<std::string>{Ip(0) + " | Upgrade | Device is offline."});
+    EXPECT_EQ(Version(1), "V2.0.0");
+    ASSERT_EQ(tasks[1]->bSucceeded, 1);
+    ASSERT_NE(tasks[1]->lLoginID, 0);
+    posted.clear();
+    page->OnDeviceDisconnect(tasks[1]->lLoginID, Ip(1));
+    EXPECT_TRUE(posted.empty());
     details.clear();
     ClickCellButton(*page, 1, CCloudUpgradeEventImp::kBtnResult);
     EXPECT_EQ(details, std::vector<std::string>{Ip(1) + " | Upgrade | Success"});

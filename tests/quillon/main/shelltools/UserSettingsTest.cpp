@@ -6,6 +6,7 @@
 #include "helper/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/UserConfigSettingEventImp.h"
+#include "widgets/SFQTRadioBox.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -216,6 +217,37 @@ TEST_F(UserSettingsTest, CloudRowsAreHiddenAndActOnTheirFields)
     m_dialog->OnBtnDelete();
     EXPECT_EQ(u"", Text(folder));
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// The "Print log" switch is made hidden and nothing shows it; a click on it
+// only names its state, whatever runs.
+TEST_F(UserSettingsTest, PrintLogSwitchIsHiddenAndOnlyNamesItsState)
+{
+    CSFRadioBox* printLog = m_dialog->GetPrintLogSwitch();
+    ASSERT_TRUE(printLog);
+    auto* widget = dynamic_cast<CSFQTRadioBox*>(printLog);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(1677, widget->GetCtrlID());
+    auto text = [printLog]() {
+        char16_t buffer[16] = {};
+        printLog->GetWindowTextW(buffer, 16);
+        return QString::fromStdU16String(buffer);
+    };
+    EXPECT_TRUE(widget->isHidden());
+    EXPECT_EQ(QStringLiteral("Close"), text());
+    m_dialog->ShowCloudSettings(true);
+    EXPECT_TRUE(widget->isHidden());
+    m_dialog->ShowCloudSettings(false);
+
+    bool busy = true;
+    m_dialog->AddBusyCheck(2, [&]() { return busy; }, u"Now upgrading,please wait...");
+    m_dialog->RADIO_OnClicked(1, USERCFG_ID_PRINT_LOG, POINT());
+    EXPECT_EQ(QStringLiteral("Open"), text());
+    m_dialog->RADIO_OnClicked(0, USERCFG_ID_PRINT_LOG, POINT());
+    EXPECT_EQ(QStringLiteral("Close"), text());
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(1, m_dialog->GetModeRadio(true)->GetCheck());
+    EXPECT_TRUE(widget->isHidden());
 }
 
 TEST_F(UserSettingsTest, WidthFollowsTheLanguage)

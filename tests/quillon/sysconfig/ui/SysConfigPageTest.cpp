@@ -40,6 +40,7 @@
 #include <json/json.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -504,6 +505,30 @@ TEST_F(SysConfigPage, RebootTimeShowsItsSpinArrows)
     EXPECT_GE(inkRows(2, h / 2), 3) << "no up arrow";
     EXPECT_GE(inkRows(h / 2, h - 2), 3) << "no down arrow";
     EXPECT_TRUE(shot.save(QStringLiteral(SHOT_DIR "/sysconfig_reboot_time.png")));
+}
+
+// The reboot time wears the time fields' frame, a white field with nothing
+// drawn across it between the text and the arrows.
+TEST_F(SysConfigPage, RebootTimeWearsTheTimeFieldsFrame)
+{
+    auto* time = dynamic_cast<QDateTimeEdit*>(page->GetSysTab()->GetTimeCtrl());
+    ASSERT_TRUE(time);
+    EXPECT_TRUE(time->styleSheet().startsWith(QStringLiteral("QDateTimeEdit { padding: 0 8px; border-image: url(")));
+    EXPECT_TRUE(time->styleSheet().contains(QStringLiteral("/bg_time_noal.png);}QDateTimeEdit::up-button {")));
+    const QImage shot = time->grab().toImage();
+    const int w = shot.width(), h = shot.height();
+    ASSERT_GT(w, 100);
+    auto near = [](QRgb a, int r, int g, int b) {
+        return std::abs(qRed(a) - r) < 24 && std::abs(qGreen(a) - g) < 24 && std::abs(qBlue(a) - b) < 24;
+    };
+    for (int y = 3; y < h - 3; ++y)
+        for (int x = w / 2; x < w - 30; ++x)
+            ASSERT_TRUE(near(shot.pixel(x, y), 0xFF, 0xFF, 0xFF)) << x << "," << y;
+    // The Auto Reboot row around it, for a look at the page.
+    QWidget* around = time->parentWidget();
+    ASSERT_TRUE(around);
+    const QRect row = time->geometry().adjusted(-200, -40, 120, 40).intersected(around->rect());
+    EXPECT_TRUE(around->grab(row).save(QStringLiteral(SHOT_DIR "/sysconfig_reboot_row.png")));
 }
 
 TEST_F(SysConfigPage, Screenshot)
