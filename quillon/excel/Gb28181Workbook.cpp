@@ -118,7 +118,9 @@ void CGb28181Sheet::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncom
             std::memset(&info, 0, sizeof info);
             char key[16] = {0};
             auto text = [&](int column) { return m_session.TypedCellText(sheet, row, column); };
-            auto number = [&](int column) { return CellInt(sheet.Cell(row, column)); };
+            auto number = [&](int column) {
+                return m_session.RefusedFormula(sheet, row, column) ? 0 : CellInt(sheet.Cell(row, column));
+            };
             PutText(key, text(1));
             // The switch takes 0/1/TRUE/FALSE only: "N" or "off" is no "on".
             info.AllEnable = m_session.SwitchCell(sheet, row, 2);

@@ -350,6 +350,9 @@ std::string CSaveBatchToExcel::Text(int row, int column) const { return TypedCel
 
 int32_t CSaveBatchToExcel::Integer(int row, int column) const
 {
+    // A formula whose result the file does not keep is no 0: the workbook is refused at it.
+    if (RefusedFormula(*m_psheet, row, column))
+        return 0;
     spreadsheet::CellValue v = m_psheet->Cell(row, column);
     switch (v.type) {
     case spreadsheet::CellType::Number:
@@ -368,6 +371,8 @@ int32_t CSaveBatchToExcel::Integer(int row, int column) const
 
 int32_t CSaveBatchToExcel::Flag(int row, int column) const
 {
+    if (RefusedFormula(*m_psheet, row, column))
+        return 0;
     spreadsheet::CellValue v = m_psheet->Cell(row, column);
     switch (v.type) {
     case spreadsheet::CellType::Bool:
@@ -385,8 +390,11 @@ int32_t CSaveBatchToExcel::Flag(int row, int column) const
 
 bool CSaveBatchToExcel::StrictFlag(int row, int column, int32_t& flag) const
 {
-    const spreadsheet::CellValue v = m_psheet->Cell(row, column);
     flag = 0;
+    // Refused for the whole workbook, not for the row alone.
+    if (RefusedFormula(*m_psheet, row, column))
+        return true;
+    const spreadsheet::CellValue v = m_psheet->Cell(row, column);
     switch (v.type) {
     case spreadsheet::CellType::Empty:
         return true;

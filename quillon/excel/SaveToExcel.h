@@ -56,6 +56,10 @@ public:
     {
         return CWorkbookSession::SwitchCell(sheet, row, column);
     }
+    bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const override
+    {
+        return CWorkbookSession::RefusedFormula(sheet, row, column);
+    }
 
 protected:
     void CurrentSheetClosed() override

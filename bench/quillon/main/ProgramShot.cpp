@@ -6,7 +6,8 @@
 // of the window; "&435x105" double-clicks there (a tree item that opens on a
 // double click); "#10" switches the main window to the page of that index, as
 // its navigation bar would; "~text" types text into the first empty field of
-// the open dialog, or of the window; a picture named "!name" holds the whole
+// the open dialog, or of the window; "=435x105=text" puts text into the field
+// at that point of the open dialog or window, replacing what it holds; a picture named "!name" holds the whole
 // screen, dialogs included, and "^name" the open modal dialog alone, where the
 // screen cannot be grabbed (offscreen); clicks go to the open dialog first). Each picture's line on standard
 // error tells how many rows every device view of the window holds.
@@ -81,6 +82,26 @@ void Type(const QString& text)
             return;
         }
     std::fprintf(stderr, "no empty field for typing\n");
+}
+
+// "435x105=text": the field at that point takes the text in place of its own.
+void Replace(const QString& step)
+{
+    QWidget* window = InputWindow();
+    const int at = step.indexOf('=');
+    const QStringList xy = step.left(at).split('x');
+    if (!window || at < 0 || xy.size() != 2)
+        return;
+    QWidget* target = window->childAt(QPoint(xy[0].toInt(), xy[1].toInt()));
+    QLineEdit* edit = nullptr;
+    for (QWidget* w = target; w && !edit; w = w->parentWidget())
+        edit = qobject_cast<QLineEdit*>(w);
+    if (!edit) {
+        std::fprintf(stderr, "no field at %s\n", qPrintable(step.left(at)));
+        return;
+    }
+    edit->setFocus();
+    edit->setText(step.mid(at + 1));
 }
 
 void Picture(QString name)
@@ -161,6 +182,9 @@ void PlanShots()
                         window->close();
                 } else if (parts[i].startsWith('~')) {
                     Type(parts[i].mid(1));
+                    QApplication::processEvents();
+                } else if (parts[i].startsWith('=')) {
+                    Replace(parts[i].mid(1));
                     QApplication::processEvents();
                 } else if (parts[i].startsWith('#')) {
                     if (auto frame = g_frame.lock())

@@ -660,6 +660,12 @@ void CVDPConfigEventImp::OnBtnAddBind()
                                       : VdpMessage(u"BindBranchCannotTake", {tree.NodeLabelPath(top)}));
         return;
     }
+    if (refusal && top && station != other && refusal == std::u16string_view(u"NowCanBind")) {
+        // A ticked node of another kind (a room without a villa station for a
+        // door station): name it, as the refusal of a branch does.
+        MessageText(VdpMessage(u"BindBranchCannotTake", {tree.NodeLabelPath(top)}));
+        return;
+    }
     if (refusal) {
         Message(refusal);
         return;

@@ -106,7 +106,7 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         const char* cell;  // column letters; the value lies in row 2
         const char* value; // Python
         bool refused;
-        int read; // AllEnable, LocalSipPort (I) or the second server's SipSvrPort (AC)
+        int read; // AllEnable, LocalSipPort (I), else the second server's SipSvrPort
     } cases[] = {
         {"B", "'N'", true, 0},
         {"B", "'off'", true, 0},
@@ -128,6 +128,7 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         {"I", "'=1+1'", true, 0},
         {"AC", "1", false, 1},
         {"AC", "'x'", true, 0},
+        {"K", "'=1+1'", true, 0}, // a number cell (the first server's SipRegExpires) without its result
     };
     sectest::TempDir dir;
     std::string script = "import datetime\n";

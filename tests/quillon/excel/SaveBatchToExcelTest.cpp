@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -805,6 +806,47 @@ TEST(SaveBatchToExcel, EveryReaderRefusesAPortOutOfItsRuleAtItsCell)
             else
                 EXPECT_EQ(book.RefusedCell(), "");
         }
+}
+
+// A formula whose result the file does not keep is refused at its cell also
+// where a reader takes a number or a switch, not read as 0.
+TEST(SaveBatchToExcel, AFormulaWithoutItsResultIsRefusedInNumberAndSwitchCells)
+{
+    const struct
+    {
+        const char* reader;
+        const char* cell; // in row 3 of the reader's sheet
+    } cases[] = {
+        {"password", "E3"}, {"password", "G3"}, {"encode", "G3"},  {"osd", "F3"},   {"reboot", "E3"},
+        {"reboot", "H3"},   {"time", "E3"},     {"time", "G3"},    {"gb28181", "E3"}, {"gb28181", "J3"},
+        {"analyse rule", "E3"},
+    };
+    sectest::TempDir dir;
+    const std::string blank = dir / "template.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(blank, nullptr));
+    std::vector<BatchReader> readers = BatchReaders();
+    auto reader = [&](const std::string& name) {
+        return *std::find_if(readers.begin(), readers.end(), [&](const BatchReader& r) { return r.name == name; });
+    };
+    std::string script;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        script += "wb = openpyxl.load_workbook('" + blank + "')\nws = wb.worksheets[" +
+                  std::to_string(reader(cases[i].reader).sheet - 1) + "]\nws['A3'] = '10.0.0.3'\nws['" +
+                  cases[i].cell + "'] = '=1+1'\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].reader) + " " + cases[i].cell);
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+        EXPECT_EQ(reader(cases[i].reader).read(book), 1u);
+        EXPECT_EQ(book.RefusedCell().rfind("The cell " + std::string(cases[i].cell) +
+                                               " of the sheet ",
+                                           0),
+                  0u)
+            << book.RefusedCell();
+        EXPECT_NE(book.RefusedCell().find("holds a formula whose result the file does not keep"), std::string::npos)
+            << book.RefusedCell();
+    }
 }
 
 // The header is the sheet's first row with a value; its first cell names the address column.

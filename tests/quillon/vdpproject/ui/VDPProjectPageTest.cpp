@@ -404,9 +404,10 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     // The list shows bound devices: none yet.
     EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 0);
 
-    // A monitor for the fence station is refused.
+    // A monitor for the fence station is refused, naming the station.
     Bind("ZDH-B1-01", Node({"Fence Station"}));
-    EXPECT_EQ(LastMessage(), "Attention: This kind of device cannot be bound to the selected node.");
+    EXPECT_EQ(LastMessage(), "Attention: Fence Station is ticked but cannot take the device, and no single node "
+                             "below it can: tick the box of one room, room extension or door-station node.");
     Bind("ZDO-FENCE", Node({"Fence Station"}));
     Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
     Bind("ZDO-UNIT2", Node({"Building 2", "Unit 1", "Unit Main Station"}));
@@ -547,6 +548,106 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
     EXPECT_EQ(LastMessage(), "");
     EXPECT_EQ(DeviceItem("ZDO-UNIT2")->parent()->parent()->text(0), QStringLiteral("Bound"));
     EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Unit Main Station"})), 1);
+}
+
+// A room split into extensions: its box ticks its extensions too, and Bind
+// gives a monitor the room's main extension; a door station, which no node
+// of the room takes, is refused naming the ticked room.
+TEST_F(VDPProjectPage, ATickedSplitRoomBindsAMonitorToItsMainExtension)
+{
+    ConfirmParameters();
+    modal = [this](CSFDialog*) {
+        CVDFastAddNodeFileDlg& d = *page->GetFastAddDlg();
+        Type(d.Edit(VDP_FAST_ROOM_COUNT), "2");
+        Type(d.Edit(VDP_FAST_ROOMEX_COUNT), "2");
+        d.OnBtnOK();
+        return 1;
+    };
+    ClickButton(page->Button(VDP_ID_FAST_ADD));
+    modal = nullptr;
+    Pump();
+    Find();
+    auto* nodes = dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl());
+    nodes->expandAll();
+    QApplication::processEvents();
+    const QStringList room1 = {"Building 1", "Unit 1", "Floor 1", "Room 1"};
+    VdpItem room = Node(room1);
+    ASSERT_TRUE(room);
+    QStringList extensions;
+    for (int i = 0; i < Model().ChildCount(room); ++i)
+        extensions << Model().Label(Model().Child(room, i));
+    ASSERT_EQ(extensions.size(), 2) << extensions.join(',').toStdString();
+
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, room);
+    for (int i = 0; i < Model().ChildCount(room); ++i)
+        ASSERT_EQ(Model().CheckState(Model().Child(room, i)), 2);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B1-01"), 1);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "");
+    EXPECT_EQ(DeviceItem("ZDH-B1-01")->parent()->parent()->text(0), QStringLiteral("Bound"));
+    // the first extension is the main one; the other stays free
+    EXPECT_EQ(Model().ChildCount(Model().Child(room, 0)), 1);
+    EXPECT_EQ(Model().ChildCount(Model().Child(room, 1)), 0);
+
+    const QStringList room2 = {"Building 1", "Unit 1", "Floor 1", "Room 2"};
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, Node(room2));
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B1-01"), 0);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-VILLA"), 1);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: Building 1 > Unit 1 > Floor 1 > Room 2 is ticked but cannot take the device, "
+                             "and no single node below it can: tick the box of one room, room extension or "
+                             "door-station node.");
+    EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+
+    // A node that takes devices, but not this kind, ticked alone: the refusal names it too.
+    Tree().SetAllNodesCheck(false);
+    VdpItem free = Model().Child(room, 1);
+    Model().SetChecked(free, true);
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_ADD_BIND));
+    Pump();
+    EXPECT_EQ(LastMessage(), "Attention: Building 1 > Unit 1 > Floor 1 > Room 1 > " +
+                                 Model().Label(free).toStdString() +
+                                 " is ticked but cannot take the device, and no single node below it can: tick the "
+                                 "box of one room, room extension or door-station node.");
+    EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+}
+
+// Batch AddBind refuses a workbook of another kind and the binding template
+// without rows, saying so, instead of reporting that nothing is bound.
+TEST_F(VDPProjectPage, BatchBindRefusesAnotherKindOfWorkbookAndTheEmptyTemplate)
+{
+    ConfirmParameters();
+    BuildTree();
+    Find();
+    sectest::TempDir dir;
+    const std::string batch = dir / "batch.xlsx", bind = dir / "bind.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(batch, nullptr));
+    ASSERT_TRUE(WriteBatchBindingTemplate(bind, nullptr));
+    const struct
+    {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {batch, "Attention: Import device list Failed. The first sheet of the workbook does not start with the titles "
+                "of a binding workbook (\"Serial No.\", \"Door Station Kind\", ...): it is not a binding workbook."},
+        {bind, "Attention: Import device list Failed. The workbook holds no device rows: fill in one device per row "
+               "below the titles, each with its serial number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        chosen = QString::fromStdString(c.path);
+        g_messages.clear();
+        page->BTN_OnClicked(VDP_ID_BATCH_BIND);
+        Pump();
+        EXPECT_EQ(g_messages, std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
