@@ -95,8 +95,10 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
         // Two columns of a 120-wide label and a 160-wide field.
         const int x = i % 2 == 0 ? 10 : 320, y = 57 + (i / 2) * 40;
         m_labels[i] = CreateStaticLabel(GetLangText(f.label), wnd, 6);
-        RECT label{x, y, x + 120, y + 30};
+        // A label longer than its 120 pixels ("Indoor monitor password") takes two lines.
+        RECT label{x, y - 4, x + 120, y + 34};
         m_labels[i]->MoveWindow(&label);
+        m_labels[i]->SetWordWrap(1);
         RECT control{x + 130, y, x + 290, y + 30};
         if (f.id == VDP_PARAM_KIND) {
             m_pKind = CreateComboBox(VDP_PARAM_KIND, QStringList(), wnd, this, 0);

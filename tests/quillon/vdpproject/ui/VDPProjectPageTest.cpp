@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -331,6 +332,18 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
         for (QWidget* child : Widget(d.GetUIWnd())->findChildren<QWidget*>())
             okPlaced = okPlaced || child->geometry() == placed(310, 330, 78, 34);
         EXPECT_TRUE(okPlaced);
+        // Every label shows its whole text, on two lines where one is too short.
+        int labels = 0;
+        for (QLabel* label : Widget(d.GetUIWnd())->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->geometry().left() > 330)
+                continue;
+            ++labels;
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                  Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+            EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+        }
+        EXPECT_GE(labels, 12);
         Widget(d.GetUIWnd())->grab().save(QStringLiteral(SHOT_DIR "/vdp_parameters.png"));
         Type(d.Edit(VDP_PARAM_ADDRESS), "127.43.0.256");
         d.OnBtnOK();
