@@ -78,6 +78,57 @@ TEST_F(FleetTest, AMonitorListsItsMainDoorStationFirstAndTheOthersFromTheEnd)
     EXPECT_EQ(Entries(kMonitor)[0]["MiddleNumber"].asString(), "1#1#127.43.0.12");
 }
 
+// Each door station with an address, name, kind, number and credentials of its
+// own lands in its own place, in both forms; one without long credentials
+// sends its short ones in the JSON form.
+TEST_F(FleetTest, EachDoorStationOfAMonitorKeepsItsOwnMembers)
+{
+    const int32_t login = Login(kMonitor, kMonitorPassword);
+    ASSERT_NE(login, 0);
+    PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_MONITOR, "1", "1", "101");
+    const struct {
+        int main, kind, longForm;
+        const char *ip, *name, *type, *user, *password, *shortUser, *shortPassword;
+    } stations[] = {
+        {1, 1, 1, "127.43.0.31", "Gate A", "Zdo", "userA", "passA", "sua", "spa"},
+        {0, 2, 1, "127.43.0.32", "Gate B", "Wall", "userB", "passB", "sub", "spb"},
+        {0, 1, 0, "127.43.0.33", "Gate C", "Zdo", "userC", "passC", "suc", "spc"},
+    };
+    for (const auto& s : stations) {
+        PROJECT_ROOMZDO_INFO z = Station(s.main, s.ip, s.name, s.kind);
+        z.bEnable = s.longForm;
+        CopyFixedText(z.szUserName, s.user);
+        CopyFixedText(z.szPassword, s.password);
+        CopyFixedText(z.szShortUserName, s.shortUser);
+        CopyFixedText(z.szShortPassword, s.shortPassword);
+        d.lstRoomZDO.push_back(z);
+    }
+    // The main one first, the others from the end of the three places.
+    const size_t places[] = {0, 2, 1};
+    for (int json = 0; json < 2; ++json) {
+        uint32_t err = 0;
+        ASSERT_EQ(json ? writers.WriteRelationsJson(login, &d, &err) : writers.WriteRelations(login, &d, &err), 1);
+        const std::vector<Json::Value> e = Entries(kMonitor);
+        ASSERT_GE(e.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            const auto& s = stations[i];
+            const Json::Value& entry = e[places[i]];
+            SCOPED_TRACE(std::string(s.name) + (json ? " JSON" : " record"));
+            EXPECT_TRUE(entry["Enable"].asBool());
+            EXPECT_EQ(entry["Address"].asString(), s.ip);
+            EXPECT_EQ(entry["MachineAddress"].asString(), s.name);
+            EXPECT_EQ(entry["Type"].asString(), s.type);
+            // The record form always sends the long credentials.
+            const bool longForm = s.longForm || !json;
+            EXPECT_EQ(entry["Username"].asString(), longForm ? s.user : s.shortUser);
+            EXPECT_EQ(entry["Password"].asString(), longForm ? s.password : s.shortPassword);
+            if (json) {
+                EXPECT_EQ(entry["MiddleNumber"].asString(), std::string("1#1#") + s.ip);
+            }
+        }
+    }
+}
+
 TEST_F(FleetTest, AnExtensionMonitorKeepsItsListInTheRecordFormButNotInTheJsonForm)
 {
     const int32_t login = Login(kMonitor, kMonitorPassword);
@@ -160,6 +211,58 @@ TEST_F(FleetTest, ADoorStationGetsOneContactPerCallPointInBatchesOfAHundred)
     EXPECT_EQ(RecordInt(list, 4), 1);
     EXPECT_EQ(RecordText(list, 8, 128), "127.43.9.80");
     EXPECT_EQ(RecordText(list, 8 + 128, 16), "8002");
+}
+
+// A room and a door station, every member with a value no other has: each
+// lands in its own member of the contact, and the door station's address,
+// number and account in their own places of the call address list.
+TEST_F(FleetTest, EveryMemberOfAContactAndOfACallAddressKeepsItsOwnPlace)
+{
+    const int32_t login = Login(kUnit1, kStationPassword);
+    ASSERT_NE(login, 0);
+    PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_UNIT, "3", "14", "8001");
+    PROJECT_UNITPEER_INFO room = Point(1, "205");
+    CopyFixedText(room.szRelationA, "first-205");
+    CopyFixedText(room.szRelationB, "second-205");
+    CopyFixedText(room.szIP, "127.43.9.25");
+    CopyFixedText(room.szSipTextA, "Reg205");
+    PROJECT_UNITPEER_INFO station = Point(2, "8007");
+    CopyFixedText(station.szRelationA, "first-8007");
+    CopyFixedText(station.szRelationB, "second-8007");
+    CopyFixedText(station.szIP, "127.43.9.87");
+    CopyFixedText(station.szSipTextA, "Reg8007");
+    CopyFixedText(station.szUserName, "gate7");
+    CopyFixedText(station.szPassword, "Gate7pw");
+    d.lstUnitPeer = {room, station};
+    uint32_t err = 0;
+    ASSERT_EQ(writers.WriteRelationsJson(login, &d, &err), 1);
+    const Json::Value contacts = Contacts(kUnit1);
+    ASSERT_EQ(contacts.size(), 2u);
+    const Json::Value& r = contacts[0];
+    EXPECT_EQ(r["kind"].asInt(), 1);
+    EXPECT_EQ(r["firstText"].asString(), "first-205");
+    EXPECT_EQ(r["secondText"].asString(), "second-205");
+    EXPECT_EQ(r["shortNumber"].asString(), "205");
+    EXPECT_EQ(r["middleNumber"].asString(), "14#205");
+    EXPECT_EQ(r["longNumber"].asString(), "3#14#205");
+    EXPECT_EQ(r["address"].asString(), "127.43.9.25");
+    EXPECT_EQ(r["buildingUnit"].asString(), "3#14");
+    EXPECT_EQ(r["registerPassword"].asString(), "Reg205");
+    EXPECT_EQ(r["building"].asString(), "3");
+    EXPECT_EQ(r["unit"].asString(), "14");
+    EXPECT_EQ(r["extension"].asString(), "-1");
+    const Json::Value& s = contacts[1];
+    EXPECT_EQ(s["kind"].asInt(), 2);
+    EXPECT_EQ(s["firstText"].asString(), "first-8007");
+    EXPECT_EQ(s["secondText"].asString(), "second-8007");
+    EXPECT_EQ(s["address"].asString(), "127.43.9.87");
+    EXPECT_EQ(s["registerPassword"].asString(), "Reg8007");
+    const std::vector<uint8_t> list = Record(login, CORVA_COMMAND_CALL_ADDRESS_LIST, 0, sizeof(ZDO_ADDRESS_LIST));
+    ASSERT_EQ(RecordInt(list, 4), 1);
+    EXPECT_EQ(RecordText(list, 8, 128), "127.43.9.87");
+    EXPECT_EQ(RecordText(list, 8 + 128, 16), "8007");
+    EXPECT_EQ(RecordText(list, 8 + 144, 16), "gate7");
+    EXPECT_EQ(RecordText(list, 8 + 160, 16), "Gate7pw");
 }
 
 TEST_F(FleetTest, BuildingUnitCodesByLanguage)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "AlarmTestUtil.h"
@@ -67,6 +68,57 @@ TEST(Alarm, ZoneReplyBothWays) {
   EXPECT_EQ(out["EventHandler"]["TimeSection"][0][0].asString(), "1 08:00:00-18:00:00");
   auto again = ParsedInput("Alarm", JsonWriteText(out), R"("channel":5,)");
   EXPECT_EQ(std::memcmp(again.get(), r.get(), sizeof(Input)), 0);
+}
+
+// Every sensing method, control and zone type by its own number, and every
+// number and text in its own place, in both configurations.
+TEST(Alarm, EveryChoiceAndNumberKeepsItsOwnPlace) {
+  const char* const senses[] = {
+      "DoorMagnetism", "PassiveInfrared", "GasSensor",     "SmokingSensor", "WaterSensor",    "ActiveInfrared",
+      "GlassSensor",   "EmergencySwitch", "ShockSensor",   "DoubleMethod",  "ThreeMethod",    "TempSensor",
+      "HumiditySensor", "WindSensor",     "CallButton",    "GasPressure",   "GasConcentration", "GasFlow",
+      "Oil",           "MileageSensor",   "OtherSensor",   "CO2",           "Sound",          "PM25",
+      "SF6",           "O3",              "AmbientLight",  "Infrared",      "Temp1500",       "TempDS18B20",
+      "Humidity1500",  "UrgencyButton",   "Steal",         "Perimeter",     "PreventRemove",  "DoorBell",
+      "AlterVolt",     "DirectVolt",      "AlterCur",      "DirectCur",     "RSUGeneral",     "RSUDoor",
+      "RSUPowerOff",   "CurtainSensor",   "MobileSensor",  "FireAlarm",     "LockTongue"};
+  const char* const controls[] = {"Normal", "EnableAlways", "DisableOnce", "DisableAlways"};
+  const char* const zones[] = {"",          "Intime",    "Delay",  "Fullday", "Follow",       "Medical", "Panic", "Fire",
+                               "FulldaySound", "FulldaySlient", "Entrance1", "Entrance2", "Inside", "Outside",
+                               "PeopleDetect"};
+  for (const char* name : {"Alarm", "ExAlarm"}) {
+    for (int i = 0; i < 47; ++i) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(i));
+      const int control = i % 4, zone = 1 + i % 14;
+      Json::Value t(Json::objectValue);
+      t["Name"] = "zone" + std::to_string(i);
+      t["ID"] = "id" + std::to_string(i);
+      t["SenseMethod"] = senses[i];
+      t["EnableControl"] = controls[control];
+      t["DefenceAreaType"] = zones[zone];
+      t["DisableDelay"] = 100 + i;
+      t["EnableDelay"] = 200 + i;
+      t["Pole"] = 300 + i;
+      auto r = ParsedInput(name, JsonWriteText(t));
+      EXPECT_EQ(r->emSense, i);
+      EXPECT_EQ(r->emCtrl, control);
+      EXPECT_EQ(r->emDefenceAreaType, zone);
+      EXPECT_EQ(r->nDisDelay, 100 + i);
+      EXPECT_EQ(r->nEnableDelay, 200 + i);
+      EXPECT_EQ(r->nPole, 300 + i);
+      EXPECT_STREQ(r->szChnName, t["Name"].asCString());
+      EXPECT_STREQ(r->szDevID, t["ID"].asCString());
+      const Json::Value out = ToJson(PackOne(name, *r));
+      EXPECT_EQ(out["SenseMethod"].asString(), senses[i]);
+      EXPECT_EQ(out["EnableControl"].asString(), controls[control]);
+      EXPECT_EQ(out["DefenceAreaType"].asString(), zones[zone]);
+      EXPECT_EQ(out["DisableDelay"].asInt(), 100 + i);
+      EXPECT_EQ(out["EnableDelay"].asInt(), 200 + i);
+      EXPECT_EQ(out["Pole"].asInt(), 300 + i);
+      EXPECT_EQ(out["Name"].asString(), t["Name"].asString());
+      EXPECT_EQ(out["ID"].asString(), t["ID"].asString());
+    }
+  }
 }
 
 TEST(Alarm, TextTablesPerConfiguration) {

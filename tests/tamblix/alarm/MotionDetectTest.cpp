@@ -73,6 +73,84 @@ TEST(MotionDetect, GridVersionOneAndWindows) {
   EXPECT_EQ(ToJson(PackOne("MotionDetect", *m))["MotionDetectWindow"].size(), 0u);
 }
 
+// Each detection region and each window with an id, name, threshold,
+// sensitivity, rows and corners of its own: read into its own place and
+// written back from it.
+TEST(MotionDetect, EveryRegionAndWindowKeepsItsOwnMembers) {
+  Json::Value t(Json::objectValue);
+  t["Enable"] = true;
+  t["VolumeRatio"] = 4;
+  t["SubRatio"] = 6;
+  for (int i = 0; i < 3; ++i) {
+    Json::Value& w = t["MotionDetectWindow"][i];
+    w["Id"] = 7 + i;
+    w["Name"] = "zone" + std::to_string(i);
+    w["Threshold"] = 20 + i;
+    w["Sensitive"] = 40 + i;
+    // Row r of region i: its own column and the last one.
+    for (int r = 0; r < 2 + i; ++r) w["Region"][r] = (1u << (21 - (5 * i + r))) | 1u;
+  }
+  auto m = ParsedAs<Motion>("MotionDetect", JsonWriteText(t));
+  EXPECT_EQ(m->bEnable, 1);
+  EXPECT_EQ(m->nVolumeRatio, 4);
+  EXPECT_EQ(m->nSubRatio, 6);
+  ASSERT_EQ(m->nRegionCount, 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const tagCFG_MOTIONDETECT_REGION& g = m->stuRegion[i];
+    EXPECT_EQ(g.nRegionID, 7 + i);
+    EXPECT_STREQ(g.szRegionName, ("zone" + std::to_string(i)).c_str());
+    EXPECT_EQ(g.nThreshold, 20 + i);
+    EXPECT_EQ(g.nSensitive, 40 + i);
+    ASSERT_EQ(g.nMotionRow, 2 + i);
+    for (int r = 0; r < 2 + i; ++r)
+      for (int c = 0; c < 22; ++c) EXPECT_EQ(g.byRegion[r][c], c == 5 * i + r || c == 21 ? 1 : 0) << r << ":" << c;
+  }
+  Json::Value out = ToJson(PackOne("MotionDetect", *m));
+  EXPECT_EQ(out["VolumeRatio"].asInt(), 4);
+  EXPECT_EQ(out["SubRatio"].asInt(), 6);
+  ASSERT_EQ(out["MotionDetectWindow"].size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Json::Value& w = out["MotionDetectWindow"][i];
+    const Json::Value& in = t["MotionDetectWindow"][i];
+    EXPECT_EQ(w["Id"].asInt(), in["Id"].asInt());
+    EXPECT_EQ(w["Name"].asString(), in["Name"].asString());
+    EXPECT_EQ(w["Threshold"].asInt(), in["Threshold"].asInt());
+    EXPECT_EQ(w["Sensitive"].asInt(), in["Sensitive"].asInt());
+    ASSERT_EQ(w["Region"].size(), in["Region"].size());
+    for (Json::ArrayIndex r = 0; r < in["Region"].size(); ++r)
+      EXPECT_EQ(w["Region"][r].asUInt(), in["Region"][r].asUInt()) << r;
+  }
+
+  // The older windows: each with its own threshold, sensitivity and corners.
+  Json::Value v(Json::objectValue);
+  v["Level"] = 5;
+  for (int i = 0; i < 2; ++i) {
+    Json::Value& w = v["MotionDetectWindow"][i];
+    w["Threshold"] = 60 + i;
+    w["Sensitive"] = 70 + i;
+    for (int k = 0; k < 4; ++k) w["Window"][k] = 100 * (i + 1) + k;
+  }
+  auto old = ParsedAs<Motion>("MotionDetect", JsonWriteText(v));
+  EXPECT_EQ(old->nLevel, 5);
+  ASSERT_EQ(old->nWindowCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(old->stuWindows[i].nThreshold, 60 + i);
+    EXPECT_EQ(old->stuWindows[i].nSensitive, 70 + i);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(old->stuWindows[i].anWindow[k], 100 * (i + 1) + k) << i << ":" << k;
+  }
+  out = ToJson(PackOne("MotionDetect", *old));
+  EXPECT_EQ(out["Level"].asInt(), 5);
+  ASSERT_EQ(out["MotionDetectWindow"].size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const Json::Value& w = out["MotionDetectWindow"][i];
+    EXPECT_EQ(w["Threshold"].asInt(), 60 + i);
+    EXPECT_EQ(w["Sensitive"].asInt(), 70 + i);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(w["Window"][k].asInt(), 100 * (i + 1) + k) << i << ":" << k;
+  }
+}
+
 TEST(MotionDetect, FrameAndFailures) {
   std::vector<unsigned char> two(2 * sizeof(Motion), 0xAB);
   EXPECT_EQ(Parse("MotionDetect", Reply("{}", "false"), two.data(), sizeof(Motion)), 0);

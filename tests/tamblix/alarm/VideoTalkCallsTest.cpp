@@ -182,6 +182,30 @@ TEST(VTNoAnswerForward, GroupsAndNumbersBounded) {
   EXPECT_EQ(ToJson(PackOne("VTNoAnswerForward", *f))["Groups"][0]["ForwardNumbers"].size(), 8u);
 }
 
+// Each group with a room and forward numbers of its own, and a count of its
+// own: read and written back, no group takes another's members.
+TEST(VTNoAnswerForward, EveryGroupKeepsItsOwnMembers) {
+  for (const bool enable : {false, true}) {
+    Json::Value t(Json::objectValue);
+    t["Enable"] = enable;
+    for (int i = 0; i < 3; ++i) {
+      t["Groups"][i]["RoomNumber"] = "room" + std::to_string(101 + i);
+      for (int j = 0; j <= i + 1; ++j) t["Groups"][i]["ForwardNumbers"][j] = std::to_string(9000 + 10 * i + j);
+    }
+    auto f = ParsedAs<tagCFG_VTNOANSWERFORWARD_INFO>("VTNoAnswerForward", JsonWriteText(t));
+    EXPECT_EQ(f->bEnable, enable ? 1 : 0);
+    ASSERT_EQ(f->nGroupsCount, 3);
+    for (int i = 0; i < 3; ++i) {
+      const tagCFG_NOANSWERFORWARD_GROUP& g = f->stuGroups[i];
+      EXPECT_STREQ(g.szRoomNumber, t["Groups"][i]["RoomNumber"].asCString());
+      ASSERT_EQ(g.nForwardNumbersCount, i + 2);
+      for (int j = 0; j <= i + 1; ++j)
+        EXPECT_STREQ(g.szForwardNumbers[j], t["Groups"][i]["ForwardNumbers"][j].asCString()) << i << ":" << j;
+    }
+    EXPECT_EQ(ToJson(PackOne("VTNoAnswerForward", *f)), t) << JsonWriteText(t);
+  }
+}
+
 TEST(DevList, CallerArray) {
   std::vector<tagCFG_DEVLIST_ENTRY> entries(4);
   tagCFG_DEVLIST_INFO list{entries.data(), 4, 0};

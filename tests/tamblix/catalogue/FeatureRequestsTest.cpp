@@ -3,8 +3,10 @@
 // and laser distance, and the record converters without a request class.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CatalogueKit.h"
@@ -58,6 +60,27 @@ TEST(Speak, RequestsAndReplies) {
   EXPECT_EQ(items.size(), 16u);
   EXPECT_EQ(Text(items[0]), "{\"Detail\":\"hi\",\"ListRepeatTimes\":3,\"Nice\":\"\",\"Times\":2,\"Type\":\"\"}");
   EXPECT_EQ(Text(items[1]), "{\"Detail\":\"A1\",\"Nice\":\"Emergency\",\"Times\":1,\"Type\":\"PlateNumber\"}");
+
+  // Every type and every priority by its own number, each item with its own
+  // text and count.
+  const char* const types[] = {"", "Phrase", "File", "PlateNumber", "Money", "Date", "Time", "Empty", ""};
+  const char* const nices[] = {"", "Front", "Back", "Emergency", ""};
+  *ex = {};
+  ex->nItemNum = 9;
+  for (int i = 0; i < 9; ++i) {
+    ex->stuItems[i].emType = i;
+    std::snprintf(ex->stuItems[i].szDetail, sizeof ex->stuItems[i].szDetail, "item%d", i);
+    ex->stuItems[i].nTimes = 10 + i;
+    ex->stuItems[i].emNice = (i + 1) % 5;
+  }
+  const Json::Value played = J(Params(*With<CReqSpeakStartPlayEx>(*ex)))["info"];
+  ASSERT_EQ(played.size(), 9u);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(played[i]["Type"].asString(), types[i]) << i;
+    EXPECT_EQ(played[i]["Nice"].asString(), nices[(i + 1) % 5]) << i;
+    EXPECT_EQ(played[i]["Detail"].asString(), "item" + std::to_string(i));
+    EXPECT_EQ(played[i]["Times"].asInt(), 10 + i);
+  }
 
   auto files = std::make_unique<NET_IN_SPEAK_UPDATE_FILES>();
   *files = {};
@@ -273,6 +296,13 @@ TEST(Encode, CapabilitiesAndPlans) {
   EXPECT_EQ(main.abyH264Profiles[1], 4);
   EXPECT_EQ(main.nMinCifPFrameSize, 3);
   EXPECT_EQ(out->nExtraFormatNum, 3);
+  // Every profile by its own number, in an order of its own.
+  ASSERT_EQ(Read(caps, R"({"result":true,"params":{"caps":{"MainFormat":[{"Video":{"H264Profile":)"
+                       R"(["Extended","Baseline","High","Main"]}}]}}})"),
+            0u);
+  const uint8_t profiles[] = {3, 1, 4, 2};
+  ASSERT_EQ(caps.GetCaps()->stuMainFormat[0].nH264ProfileNum, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(caps.GetCaps()->stuMainFormat[0].abyH264Profiles[i], profiles[i]) << i;
   // A second reply replaces the record whole (no earlier bits stay).
   EXPECT_EQ(Read(caps, R"({"result":true,"params":{"caps":{"MainFormat":[{"Video":{"CompressionTypes":["MJPG"]}}]}}})"),
             0u);
@@ -447,6 +477,29 @@ TEST(MasterSlave, Converters) {
   EXPECT_EQ(caps.emSupportMode, 3);
   ParseMasterSlaveTrackerCaps(J(R"({"MasterSlaveTrack":{"SupportMode":"link"}})"), &caps);
   EXPECT_EQ(caps.emSupportMode, 0);
+  // Every role, split and support mode by its own number; the masters' and
+  // the slaves' channels each in their own list.
+  const char* const roles[] = {"Commander", "Proposer",   "Judge",        "HawkEye",      "MultiSensor",
+                               "GlobalCamera", "NewCommander", "NewHawkEye", "GlobalCamera2", "CloseUp"};
+  const char* const splits[] = {"NoSplit", "HorizontalSplit"};
+  const char* const supports[] = {"Link", "Indepent", "Default"};
+  for (int i = 0; i < 10; ++i) {
+    caps = {};
+    ParseMasterSlaveTrackerCaps(
+        J(std::string(R"({"role":")") + roles[i] + R"(","CaliSceneCnt":)" + std::to_string(20 + i) +
+          R"(,"CaliSceneSplit":")" + splits[i % 2] + R"(","MasterSlaveTrack":{"SupportMode":")" + supports[i % 3] +
+          R"(","Master":[{"Channel":)" + std::to_string(30 + i) + R"(}],"Slaver":[{"Channel":)" +
+          std::to_string(40 + i) + "}]}}"),
+        &caps);
+    EXPECT_EQ(caps.emRole, i + 1) << roles[i];
+    EXPECT_EQ(caps.nCaliSceneCnt, 20 + i);
+    EXPECT_EQ(caps.emCaliSceneSplit, i % 2 + 1) << splits[i % 2];
+    EXPECT_EQ(caps.emSupportMode, i % 3 + 1) << supports[i % 3];
+    ASSERT_EQ(caps.nMasterNum, 1);
+    EXPECT_EQ(caps.nMasterChannels[0], 30 + i);
+    ASSERT_EQ(caps.nSlaverNum, 1);
+    EXPECT_EQ(caps.nSlaverChannels[0], 40 + i);
+  }
   NET_TRACK_RECT_PTZ rect{0, 5, {1, 2, 3}, {4, 5, 6, 7}};
   Json::Value r;
   PackTrackRectPtz(&rect, r);
@@ -629,6 +682,67 @@ TEST(RecordConverters, WithoutARequestClass) {
   ParseNetworkAddressInfo(J(R"({"IPAddress":"10.0.0.2","DnsServers":["8.8.8.8"],"Network":"fiber"})"), &address);
   EXPECT_STREQ(address.szDnsServers[0], "8.8.8.8");
   EXPECT_EQ(address.emNetwork, 0);
+}
+
+// Every member with a value no neighbour has, every choice by its own number.
+TEST(RecordConverters, EveryMemberKeepsItsOwnPlace) {
+  const char* const modes[] = {"Global", "Auto", "InROIRegion", "OutROIRegion", ""};
+  for (int32_t m = 0; m < 5; ++m) {
+    NET_REGION_MODE region{0, m, {10 + m, 20 + m, 30 + m, 40 + m}};
+    Json::Value v;
+    PackRegionMode(&region, v);
+    EXPECT_EQ(v["mode"].asString(), modes[m]) << m;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(v["rect"][k].asInt(), 10 * (k + 1) + m) << m << ":" << k;
+  }
+  const char* const names[] = {"", "eth0", "eth2", "3G", ""};
+  for (int32_t i = 0; i < 5; ++i) {
+    NET_INTERFACE_NAME name{0, i};
+    Json::Value v;
+    PackInterfaceName(&name, v);
+    EXPECT_EQ(v["Name"].asString(), names[i]) << i;
+  }
+
+  auto wlan = std::make_unique<NET_WLAN_DEVICE_LIST>();
+  std::memset(static_cast<void*>(wlan.get()), 0, sizeof *wlan);
+  ParseWlanDeviceList(J(R"({"wlanDevice":[{"SSID":"first","Strength":11,"AuthMode":12,"EncrAlgr":13},)"
+                        R"({"SSID":"second","Strength":21,"AuthMode":22,"EncrAlgr":23}]})"),
+                      wlan.get());
+  ASSERT_EQ(wlan->nDeviceNum, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_STREQ(wlan->stuDevices[i].szSSID, i ? "second" : "first");
+    EXPECT_EQ(wlan->stuDevices[i].nStrength, 10 * (i + 1) + 1) << i;
+    EXPECT_EQ(wlan->stuDevices[i].nAuthMode, 10 * (i + 1) + 2) << i;
+    EXPECT_EQ(wlan->stuDevices[i].nEncrAlgr, 10 * (i + 1) + 3) << i;
+  }
+
+  const char* const networks[] = {"Normal", "Fiber", "Wireless", "TD-SCDMA", "WCDMA",  "CDMA1x", "CDMA2000",
+                                  "GSM",    "GPRS",  "EDGE",     "LTE",      "TD-LTE", "FDD-LTE", "EVDO"};
+  for (int i = 0; i < 14; ++i) {
+    NET_NETWORK_ADDRESS_INFO a{};
+    ParseNetworkAddressInfo(
+        J(std::string(R"({"IPAddress":"127.0.0.2","SubnetMask":"255.255.255.0","DefaultGateway":"127.0.0.1",)"
+                      R"("DnsServers":["127.0.0.53","127.0.0.54"],"IPv6Address":"fd00::2","IPv6DefaultGateway":"fd00::1",)"
+                      R"("IPv6Prefix":)") +
+          std::to_string(60 + i) +
+          R"(,"IPv6DnsServers":["fd00::53","fd00::54"],"IPv6LinkLocalAddress":"fe80::2","Vendor":"vendor",)"
+          R"("Network":")" +
+          networks[i] + "\"}"),
+        &a);
+    EXPECT_EQ(a.emNetwork, i + 1) << networks[i];
+    EXPECT_EQ(a.dwIPv6Prefix, 60u + i);
+    if (i) continue;
+    EXPECT_STREQ(a.szIPAddress, "127.0.0.2");
+    EXPECT_STREQ(a.szSubnetMask, "255.255.255.0");
+    EXPECT_STREQ(a.szDefaultGateway, "127.0.0.1");
+    EXPECT_STREQ(a.szDnsServers[0], "127.0.0.53");
+    EXPECT_STREQ(a.szDnsServers[1], "127.0.0.54");
+    EXPECT_STREQ(a.szIPv6Address, "fd00::2");
+    EXPECT_STREQ(a.szIPv6DefaultGateway, "fd00::1");
+    EXPECT_STREQ(a.szIPv6DnsServers[0], "fd00::53");
+    EXPECT_STREQ(a.szIPv6DnsServers[1], "fd00::54");
+    EXPECT_STREQ(a.szIPv6LinkLocalAddress, "fe80::2");
+    EXPECT_STREQ(a.szVendor, "vendor");
+  }
 }
 
 }  // namespace

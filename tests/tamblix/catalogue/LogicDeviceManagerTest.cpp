@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -136,6 +137,38 @@ TEST(LogicDeviceManager, SubscriptionCallsBackOncePerNotification) {
   CReqLogicDevAttach silent;  // no callback: accepted, state unchanged
   EXPECT_EQ(Read(silent, R"({"method":"client.notifyCameraState"})"), 0u);
   EXPECT_EQ(silent.GetStatus(), 0);
+}
+
+// Each state by its own number, in the notification's order and in the state
+// list's, which differ.
+TEST(LogicDeviceManager, EveryConnectionStateByItsOwnNumber) {
+  NET_IN_ATTACH_CAMERA_STATE in{sizeof in, nullptr, 0, OnCameraState, 0};
+  CReqLogicDevAttach attach;
+  attach.SetRequestInput(1, 2, 3, &in, 10, 20);
+  const char* const notified[] = {"Unconnect", "Connecting", "Connected", "Empty", "Changed"};
+  for (int i = 0; i < 5; ++i) {
+    g_notified = Notified{};
+    EXPECT_EQ(Read(attach, std::string(R"({"method":"client.notifyCameraState","params":{"state":{"channel":)") +
+                               std::to_string(40 + i) + R"(,"connectionState":")" + notified[i] + "\"}}}"),
+              0u);
+    EXPECT_EQ(g_notified.state.nChannel, 40u + i);
+    EXPECT_EQ(g_notified.state.emNotifyState, i) << notified[i];
+  }
+
+  const char* const listed[] = {"Connecting", "Connected", "Unconnect", "Empty", "Disable"};
+  std::vector<NET_CAMERA_STATE_INFO> states(5);
+  NET_OUT_GET_CAMERA_STATE out{sizeof out, 0, 5, states.data()};
+  CReqLogicGetCameraState get;
+  get.SetStateBuffer(&out);
+  std::string reply = R"({"result":true,"params":{"states":[)";
+  for (int i = 0; i < 5; ++i)
+    reply += std::string(i ? "," : "") + R"({"channel":)" + std::to_string(50 + i) + R"(,"connectionState":")" +
+             listed[i] + "\"}";
+  EXPECT_EQ(Read(get, reply + "]}}"), 0u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(states[i].nChannel, 50 + i);
+    EXPECT_EQ(states[i].emConnectionState, i + 1) << listed[i];
+  }
 }
 
 TEST(LogicDeviceManager, Replies) {

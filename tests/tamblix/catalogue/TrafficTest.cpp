@@ -3,8 +3,10 @@
 // lights, and the parking requests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -76,6 +78,21 @@ TEST(TrafficSnap, RequestTexts) {
       {"destroy written whole", Make<CReqTrafficSnapDestroy>(nullptr, 7u, 3u, 0u),
        "{\"id\":3,\"method\":\"trafficSnap.destroy\",\"object\":0,\"params\":null,\"session\":7}\n"},
   });
+}
+
+// Each opening kind by its own number; past the last, none.
+TEST(TrafficSnap, OpenStrobeTypes) {
+  const REQ_HEADER h = Header();
+  const char* const types[] = {"", "Normal", "Test", "Manual", ""};
+  for (int32_t type = 0; type < 5; ++type) {
+    CReqOpenStrobe open;
+    char plate[64] = {};
+    std::snprintf(plate, sizeof plate, "P%d", type);
+    open.SetRequestInput(&h, plate, &type);
+    const Json::Value info = J(Owned(open))["params"]["info"];
+    EXPECT_EQ(info["openType"].asString(), types[type]) << type;
+    EXPECT_EQ(info["plateNumber"].asString(), plate);
+  }
 }
 
 TEST(TrafficSnap, Replies) {
@@ -373,6 +390,12 @@ TEST(TrafficSnap, LightsAndForcedLights) {
   CReqForceLightState force;
   force.SetRequestInput(nullptr, &mask);
   EXPECT_EQ(Params(force), "{\"direction\":[\"Straight\",\"TurnRight\"]}");
+  // Each direction by its own bit.
+  const char* const directions[] = {"Straight", "TurnLeft", "TurnRight", "U-Turn"};
+  for (uint32_t bit = 0; bit < 4; ++bit) {
+    mask.dwDirectionMask = 1u << bit;
+    EXPECT_EQ(Params(force), std::string("{\"direction\":[\"") + directions[bit] + "\"]}") << bit;
+  }
   for (uint32_t m : {0x10u, 0u}) {
     mask.dwDirectionMask = m;
     EXPECT_FALSE(J(Owned(force)).isMember("params")) << m;

@@ -3,6 +3,9 @@
 // to the same records again.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "ConverterKit.h"
@@ -199,6 +202,172 @@ TEST(FeatureTables, RecordsMatchTheEngineAndRoundTrip) {
     std::vector<unsigned char> again = ParseInto(c.name, Reply(text), c.recordSize, count);
     ASSERT_FALSE(again.empty()) << text;
     EXPECT_EQ(again, records) << text;
+  }
+}
+
+// The member at a path of names and element numbers ("eth2/Network/DhcpEnable", "0/Enable").
+Json::Value& At(Json::Value& v, const std::string& path) {
+  Json::Value* at = &v;
+  size_t begin = 0;
+  for (;;) {
+    const size_t end = path.find('/', begin);
+    const std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos) {
+      static Json::Value none;
+      if (!at->isArray()) return none = Json::Value();
+      at = &(*at)[static_cast<Json::ArrayIndex>(std::stoul(part))];
+    } else
+      at = &(*at)[part];
+    if (end == std::string::npos) return *at;
+    begin = end + 1;
+  }
+}
+
+// The switches of one record, coded in binary over a few replies so that any
+// two of them differ in one reply and each is on in one: each one is written
+// back where it was read from (the round trip above leaves equal ones alone).
+TEST(FeatureTables, EverySwitchOfARecordKeepsItsOwnPlace) {
+  const struct {
+    const char* name;
+    std::vector<std::string> switches;
+  } kinds[] = {
+      {"CallForward", {"AlwaysForwardEnable", "BusyForwardEnable", "NoAnswerForwardEnable"}},
+      {"WLan", {"eth2/Enable", "eth2/ConnectEnable", "eth2/LinkEnable", "eth2/KeyFlag", "eth2/Network/DhcpEnable"}},
+      {"OSDSysAbnormal",
+       {"NetAbort", "IPConflict", "VoltageStatus", "OutputCurrentStatus", "SDHotPlug", "SDLowSpace", "SDFailure",
+        "Destroy", "EncodeBlend", "PreviewBlend"}},
+      {"ArmLink",
+       {"EventLink/MMSEnable", "EventLink/PSTNAlarmServer/NeedReport", "EventLink/PersonAlarmEnable",
+        "EventLink/VoiceEnable"}},
+      {"VideoWidgetNumberStat", {"EncodeBlend", "ShowEnterNum", "ShowExitNum"}},
+      {"PrivateRadar", {"LowSpeedTrigger", "SpeedLimitForSize"}},
+      {"HeatImagingThermometry", {"Isotherm/Enable", "Isotherm/ColorBarDisplay", "HotSpotFollow", "TemperEnable"}},
+      {"FireWarningExt", {"VisualOverviewEnable", "VisualDetailEnable"}},
+      {"TrafficSnapMosaic", {"Enable", "UploadNormalSnap"}},
+      {"MasterSlaveGlobal", {"Enable", "AutoTrack"}},
+      {"ZDOCallInfo", {"GroupCallEnable", "MulticastEnable"}},
+      {"ParkingSpaceLightGroup", {"0/Enable", "0/AcceptNetCtrl"}},
+      {"LaserDistMeasure", {"0/EncodeBlend", "0/Enable"}},
+  };
+  for (const auto& r : kinds) {
+    SCOPED_TRACE(r.name);
+    const Case* c = nullptr;
+    for (const Case& k : kCases)
+      if (std::string(k.name) == r.name) c = &k;
+    ASSERT_NE(c, nullptr);
+    const tamblix::TableShape* shape = tamblix::FindTableShape(c->name);
+    ASSERT_NE(shape, nullptr);
+    const size_t count = shape->several ? 2 : 1;
+    const size_t n = r.switches.size();
+    for (int bit = 0; (size_t{1} << bit) <= n; ++bit) {
+      Json::Value table = ParseJson(c->table);
+      for (size_t i = 0; i < n; ++i) {
+        Json::Value& v = At(table, r.switches[i]);
+        ASSERT_FALSE(v.isNull()) << r.switches[i];
+        const bool on = (((i + 1) >> bit) & 1) != 0;
+        v = v.isBool() ? Json::Value(on) : Json::Value(on ? 1 : 0);
+      }
+      std::vector<unsigned char> bytes = ParseInto(c->name, Reply(JsonWriteText(table)), c->recordSize, count);
+      ASSERT_FALSE(bytes.empty());
+      const uint32_t held = static_cast<uint32_t>((table.isArray() ? table.size() : 1) * c->recordSize);
+      Json::Value out = ParseJson(Pack(c->name, bytes.data(), held, 1 << 20));
+      for (size_t i = 0; i < n; ++i) {
+        // A single element is written as the object itself.
+        const bool single = !out.isArray() && r.switches[i].rfind("0/", 0) == 0;
+        const Json::Value& v = At(out, single ? r.switches[i].substr(2) : r.switches[i]);
+        ASSERT_FALSE(v.isNull()) << r.switches[i] << " in " << JsonWriteText(out);
+        EXPECT_EQ(v.asBool(), (((i + 1) >> bit) & 1) != 0) << r.switches[i] << " in reply " << bit;
+      }
+    }
+  }
+}
+
+// Every choice of a wireless interface by its own number, read and written
+// back as its own name (the unknown authentication and data encryption, 0,
+// are written empty).
+TEST(FeatureTables, EveryWirelessChoiceByItsOwnNumber) {
+  const char* const links[] = {"Auto", "Ad-hoc", "Infrastructure"};
+  const char* const encryptions[] = {"Off",          "On",           "WEP-OPEN",  "WEP-SHARED",    "WPA-TKIP",
+                                     "WPA-PSK-TKIP", "WPA2-TKIP",    "WPA2-PSK-TKIP", "WPA-AES", "WPA-PSK-AES",
+                                     "WPA2-AES",     "WPA2-PSK-AES", "AUTO"};
+  const char* const authentications[] = {"UnKnown",  "OPEN",        "SHARED",        "WPA",
+                                         "WPA-PSK",  "WPA2",        "WPA2-PSK",      "WPA-NONE",
+                                         "WPA-PSK/WPA2-PSK", "WPA/WPA2", "WPA/WPA-PSK", "WPA2/WPA2-PSK",
+                                         "WPA/WPA-PSK/WPA2/WPA2-PSK"};
+  const char* const dataEncryptions[] = {"UnKnown", "NONE", "WEP", "TKIP", "AES", "TKIP+AES"};
+  const char* const keyTypes[] = {"Hex", "ASCII"};
+  const char* const eapMethods[] = {"", "PEAP", "TLS", "TTLS"};
+  const char* const eapAuthTypes[] = {"", "NONE", "PAP", "MSCHAP", "MSCHAPV2", "GTC"};
+  for (int i = 0; i < 13; ++i) {
+    SCOPED_TRACE(i);
+    const int link = i % 3, data = i % 6, key = i % 2, method = 1 + i % 3, auth = 1 + i % 5;
+    Json::Value t(Json::objectValue);
+    Json::Value& w = t["eth2"];
+    w["LinkMode"] = links[link];
+    w["Encryption"] = encryptions[i];
+    w["Authentication"] = authentications[i];
+    w["DataEncryption"] = dataEncryptions[data];
+    w["KeyType"] = keyTypes[key];
+    w["EAP"]["Method"] = eapMethods[method];
+    w["EAP"]["AuthType"] = eapAuthTypes[auth];
+    std::vector<unsigned char> bytes = ParseInto("WLan", Reply(JsonWriteText(t)), sizeof(tagCFG_WLAN_INFO), 1);
+    ASSERT_FALSE(bytes.empty());
+    tagCFG_WLAN_INFO r;
+    std::memcpy(&r, bytes.data(), sizeof r);
+    ASSERT_EQ(r.nWlanNum, 1);
+    const tagCFG_WLAN_INTERFACE& x = r.stuWlan[0];
+    EXPECT_EQ(x.nLinkMode, link);
+    EXPECT_EQ(x.nEncryption, i);
+    EXPECT_EQ(x.nAuthentication, i);
+    EXPECT_EQ(x.nDataEncryption, data);
+    EXPECT_EQ(x.nKeyType, key);
+    EXPECT_EQ(x.nEapMethod, method);
+    EXPECT_EQ(x.nEapAuthType, auth);
+    const Json::Value out = ParseJson(Pack("WLan", bytes.data(), sizeof r, 1 << 20))["eth2"];
+    EXPECT_EQ(out["LinkMode"].asString(), links[link]);
+    EXPECT_EQ(out["Encryption"].asString(), encryptions[i]);
+    EXPECT_EQ(out["Authentication"].asString(), i ? authentications[i] : "");
+    EXPECT_EQ(out["DataEncryption"].asString(), data ? dataEncryptions[data] : "");
+    EXPECT_EQ(out["KeyType"].asString(), keyTypes[key]);
+    EXPECT_EQ(out["EAP"]["Method"].asString(), eapMethods[method]);
+    EXPECT_EQ(out["EAP"]["AuthType"].asString(), eapAuthTypes[auth]);
+  }
+}
+
+// Every colouring, optimized region and picture mode of a thermal picture
+// option by its own number, read and written back as its own name.
+TEST(FeatureTables, EveryThermalPictureChoiceByItsOwnNumber) {
+  const char* const colorizations[] = {"",          "White Hot", "Black Hot", "Ironbow2", "IceFire", "Fusion", "Rainbow",
+                                       "Globow",    "Ironbow1",  "Sepia",     "Color1",   "Color2",  "Rain",   "Red Hot",
+                                       "Green Hot", "Spring",    "Summer",    "Winter",   "Autumn",  "Alarm"};
+  const char* const regions[] = {"",           "Full Screen", "Sky",        "Ground", "Horizontal",
+                                 "Center 75%", "Center 50%",  "Center 25%", "Custom"};
+  const char* const modes[] = {"", "HighTemperature", "LowTemperature", "Auto"};
+  const tamblix::TableShape* shape = tamblix::FindTableShape("ThermographyOptions");
+  ASSERT_NE(shape, nullptr);
+  for (int i = 1; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    const int region = 1 + i % 8, mode = 1 + i % 3;
+    Json::Value option(Json::objectValue);
+    option["Colorization"] = colorizations[i];
+    option["OptimizedRegion"]["Type"] = regions[region];
+    option["Mode"] = modes[mode];
+    Json::Value table(Json::arrayValue);
+    table[0][0] = option;
+    std::vector<unsigned char> bytes = ParseInto("ThermographyOptions", Reply(JsonWriteText(table)),
+                                                 sizeof(tagCFG_THERMOGRAPHY_INFO), shape->several ? 2 : 1);
+    ASSERT_FALSE(bytes.empty());
+    auto r = std::make_unique<tagCFG_THERMOGRAPHY_INFO>();
+    std::memcpy(static_cast<void*>(r.get()), bytes.data(), sizeof *r);
+    ASSERT_EQ(r->nCount, 1);
+    EXPECT_EQ(r->stuOptions[0].emColorization, i);
+    EXPECT_EQ(r->stuOptions[0].emOptimizedRegionType, region);
+    EXPECT_EQ(r->stuOptions[0].emMode, mode);
+    Json::Value out = ParseJson(Pack("ThermographyOptions", bytes.data(), sizeof *r, 1 << 20));
+    while (out.isArray() && !out.empty()) out = Json::Value(out[0]);
+    EXPECT_EQ(out["Colorization"].asString(), colorizations[i]);
+    EXPECT_EQ(out["OptimizedRegion"]["Type"].asString(), regions[region]);
+    EXPECT_EQ(out["Mode"].asString(), modes[mode]);
   }
 }
 

@@ -84,6 +84,57 @@ TEST(Multicast, PackFromCallerArraysAndBack) {
   EXPECT_FALSE(v.isMember("RTP"));
 }
 
+// All four lists with entries, each list with a count of its own and every
+// member of every entry its own (the switch on in some entries and off in
+// others): packed under the list's own name and read back into the same list.
+TEST(Multicast, EveryListAndEntryMemberKeepsItsOwnPlace) {
+  const char* const names[] = {"TS", "RTP", "QXII", "RTPAudio"};
+  const char* const streams[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Object"};
+  std::vector<tagCFG_MULTICAST_ENTRY_INFO> entries[4];
+  tagCFG_MULTICAST_PACK_INFO p{sizeof p, {}};
+  int n = 0;
+  for (int g = 0; g < 4; ++g) {
+    entries[g].resize(g + 1);
+    for (int i = 0; i <= g; ++i, ++n) {
+      tagCFG_MULTICAST_ENTRY_INFO& e = entries[g][i];
+      e = tagCFG_MULTICAST_ENTRY_INFO{sizeof e};
+      e.bEnable = n % 2;
+      std::snprintf(e.szMulticastAddr, sizeof e.szMulticastAddr, "239.2.%d.%d", g, i + 1);
+      std::snprintf(e.szLocalAddr, sizeof e.szLocalAddr, "127.0.%d.%d", g, i + 11);
+      e.nPort = 6000 + 10 * g + i;
+      e.nChannel = 20 + n;
+      e.emStreamType = n % 6;
+    }
+    p.stuLists[g] = {entries[g].data(), g + 1};
+  }
+  const std::string text = PackOne("Multicast", p);
+  const Json::Value v = ParseJson(text);
+  for (int g = 0; g < 4; ++g) {
+    ASSERT_EQ(v[names[g]].size(), static_cast<unsigned>(g + 1)) << names[g];
+    for (int i = 0; i <= g; ++i) {
+      const tagCFG_MULTICAST_ENTRY_INFO& e = entries[g][i];
+      const Json::Value& j = v[names[g]][i];
+      SCOPED_TRACE(std::string(names[g]) + " " + std::to_string(i));
+      EXPECT_EQ(j["Enable"].asBool(), e.bEnable == 1);
+      EXPECT_EQ(j["MulticastAddr"].asString(), e.szMulticastAddr);
+      EXPECT_EQ(j["LocalAddr"].asString(), e.szLocalAddr);
+      EXPECT_EQ(j["Port"].asInt(), e.nPort);
+      EXPECT_EQ(j["Channel"].asInt(), e.nChannel);
+      EXPECT_EQ(j["StreamType"].asString(), streams[e.emStreamType]);
+    }
+  }
+  auto r = NewRecord();
+  ASSERT_EQ(Parse("Multicast", Reply(text), r.get(), sizeof *r, nullptr), 1);
+  for (int g = 0; g < 4; ++g) {
+    ASSERT_EQ(r->stuLists[g].nCount, g + 1) << names[g];
+    for (int i = 0; i <= g; ++i)
+      EXPECT_EQ(std::memcmp(reinterpret_cast<char*>(&r->stuLists[g].stuEntries[i]) + 4,
+                            reinterpret_cast<char*>(&entries[g][i]) + 4, sizeof entries[g][i] - 4),
+                0)
+          << names[g] << " " << i;
+  }
+}
+
 // Entries of a newer, wider version lie at the stride of their own size; the
 // fields this version knows are read from each of them.
 TEST(Multicast, PackStepsByTheCallersEntrySize) {

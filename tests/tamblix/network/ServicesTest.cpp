@@ -134,6 +134,111 @@ TEST(NetworkServices, EmailBothDirections) {
   EXPECT_EQ(Pack("Email", r.get(), sizeof *r - 1), "<fail>");
 }
 
+// Every number and text its own in each read, the eight switches coded in
+// binary over four reads so that any two differ in one and each is on in one:
+// each member lands in its own place in the record and is written back where
+// it was read from.
+TEST(NetworkServices, EmailEveryMemberKeepsItsOwnPlace) {
+  for (int bit = 0; bit < 4; ++bit) {
+    const int k = bit + 1;
+    int code = 0;
+    auto next = [&] { return ((++code >> bit) & 1) != 0; };
+    const std::string n = std::to_string(k);
+    Json::Value t(Json::objectValue);
+    t["Enable"] = next();
+    t["SslEnable"] = next();
+    t["TlsEnable"] = next();
+    t["Anonymous"] = next();
+    t["OnlyAttachment"] = next();
+    t["AttachEnable"] = next();
+    t["Authentication"] = next();
+    t["HealthReport"]["Enable"] = next();
+    ASSERT_LT(code, 16) << "four reads code 15 members";
+    t["Address"] = "smtp" + n + ".example";
+    t["Port"] = 460 + k;
+    t["SendInterv"] = 30 + k;
+    t["HealthReport"]["Interval"] = 600 + k;
+    t["UserName"] = "user" + n;
+    t["Password"] = "secret" + n;
+    t["SendAddress"] = "cam" + n + "@example";
+    t["Title"] = "Alarm " + n;
+    for (int i = 0; i < k; ++i) t["Receivers"][i] = "to" + std::to_string(10 * k + i) + "@example";
+
+    auto r = Filled<tagCFG_EMAIL_INFO>(0x5a);
+    ASSERT_EQ(ParseOne("Email", Reply(JsonWriteText(t)), r.get()), 1) << k;
+    const int32_t switches[] = {r->bEnable,        r->bSslEnable,      r->bTlsEnable,      r->bAnonymous,
+                                r->bOnlyAttachment, r->bAttachEnable,  r->bAuthentication, r->bHealthReportEnable};
+    const char* const names[] = {"Enable",         "SslEnable",    "TlsEnable",      "Anonymous",
+                                 "OnlyAttachment", "AttachEnable", "Authentication", "HealthReport"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(switches[i], ((i + 1) >> bit) & 1) << names[i] << " in read " << k;
+    EXPECT_STREQ(r->szAddress, t["Address"].asCString()) << k;
+    EXPECT_EQ(r->nPort, 460 + k);
+    EXPECT_EQ(r->nSendInterv, 30 + k);
+    EXPECT_EQ(r->abHealthReport, 1);
+    EXPECT_EQ(r->nHealthReportInterval, 600 + k);
+    EXPECT_STREQ(r->szUserName, t["UserName"].asCString()) << k;
+    EXPECT_STREQ(r->szPassword, t["Password"].asCString()) << k;
+    EXPECT_STREQ(r->szSendAddress, t["SendAddress"].asCString()) << k;
+    EXPECT_STREQ(r->szTitle, t["Title"].asCString()) << k;
+    ASSERT_EQ(r->nRetReciversNum, k);
+    for (int i = 0; i < k; ++i) EXPECT_STREQ(r->szReceivers[i], t["Receivers"][i].asCString()) << k << ":" << i;
+
+    EXPECT_EQ(ToJson(PackOne("Email", *r)), t) << JsonWriteText(t);
+  }
+}
+
+// RTSP and mobile messaging over three reads: the two switches of each and
+// the three two-way choices differ from one another in some read, every
+// number, text and list its own.
+TEST(NetworkServices, RtspAndMobileEveryMemberKeepsItsOwnPlace) {
+  const int sendTypes[] = {1, 2, 1};
+  const int modes[] = {2, 1, 1};
+  const int rules[] = {1, 1, 2};
+  const char* const sendNames[] = {"SMS", "MMS"};
+  const char* const modeNames[] = {"Normal", "AllTime"};
+  const char* const ruleNames[] = {"Once", "All"};
+  for (int k = 1; k <= 3; ++k) {
+    Json::Value t(Json::objectValue);
+    t["Enable"] = k == 1;
+    t["Port"] = 550 + k;
+    t["RTP"]["StartPort"] = 20000 + k;
+    t["RTP"]["EndPort"] = 40000 + k;
+    t["RtspOverHttp"]["Enable"] = k == 2;
+    t["RtspOverHttp"]["Port"] = 8550 + k;
+    tagCFG_RTSP_INFO r{};
+    r.dwSize = sizeof r;
+    ASSERT_EQ(ParseOne("RTSP", Reply(JsonWriteText(t)), &r), 1);
+    const tagCFG_RTSP_INFO expected{sizeof r, k == 1, 550 + k, 20000 + k, 40000 + k, k == 2, 8550 + k};
+    EXPECT_EQ(std::memcmp(&r, &expected, sizeof r), 0) << k;
+    EXPECT_EQ(ToJson(PackOne("RTSP", r)), t) << k;
+
+    Json::Value m(Json::objectValue);
+    Json::Value& send = m["EventMessageSending"];
+    send["Enable"] = k == 1;
+    send["Type"] = sendNames[sendTypes[k - 1] - 1];
+    send["Title"] = "title" + std::to_string(k);
+    for (int i = 0; i < k + 1; ++i) send["Receivers"][i] = std::to_string(1300 + 10 * k + i);
+    Json::Value& dial = m["DialInActivation"];
+    dial["Enable"] = k == 2;
+    dial["ActivationMode"] = modeNames[modes[k - 1] - 1];
+    dial["Rule"] = ruleNames[rules[k - 1] - 1];
+    for (int i = 0; i < 4 - k; ++i) dial["Callers"][i] = std::to_string(5500 + 10 * k + i);
+    auto mobile = Filled<tagCFG_MOBILE_INFO>();
+    ASSERT_EQ(ParseOne("Mobile", Reply(JsonWriteText(m)), mobile.get()), 1);
+    EXPECT_EQ(mobile->bSendEnable, k == 1 ? 1 : 0);
+    EXPECT_EQ(mobile->emSendType, sendTypes[k - 1]);
+    EXPECT_STREQ(mobile->szTitle, send["Title"].asCString());
+    ASSERT_EQ(mobile->nReceiverNum, k + 1);
+    for (int i = 0; i < k + 1; ++i) EXPECT_STREQ(mobile->szReceivers[i], send["Receivers"][i].asCString());
+    EXPECT_EQ(mobile->bActivationEnable, k == 2 ? 1 : 0);
+    EXPECT_EQ(mobile->emActivationMode, modes[k - 1]);
+    EXPECT_EQ(mobile->emRule, rules[k - 1]);
+    ASSERT_EQ(mobile->nCallerNum, 4 - k);
+    for (int i = 0; i < 4 - k; ++i) EXPECT_STREQ(mobile->szCallers[i], dial["Callers"][i].asCString());
+    EXPECT_EQ(ToJson(PackOne("Mobile", *mobile)), m) << k;
+  }
+}
+
 TEST(NetworkServices, MobileKeepsAbsentBlocksAndPacksNulls) {
   auto r = Filled<tagCFG_MOBILE_INFO>();
   r->bActivationEnable = 1;
