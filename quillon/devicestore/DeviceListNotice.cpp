@@ -382,8 +382,13 @@ private:
     static constexpr size_t kAtOnce = 256;
     static constexpr size_t kFirstPart = 64;
     static constexpr size_t kLeastPart = 16;
-    static constexpr size_t kMostPart = 256;
-    static constexpr double kTurnUs = 40000;
+    // A turn as long as keeps the window answering (with its drawing after
+    // it, well under a quarter second): the fewer the turns, the fewer times
+    // the shown page lays out and draws its growing rows in between.
+    static constexpr double kTurnUs = CDeviceListMirror::kTurnMs * 1000.0;
+    // A part is sized to this share of what is left of the turn: the cost
+    // per device measured on a smaller part may grow on a larger one.
+    static constexpr double kPartShare = 0.8;
     static constexpr int kDrawnMs = 1;
 
     // The turn after the drawing takes the first parts itself.
@@ -456,13 +461,16 @@ private:
                             rowsLeft -= std::min(rowsLeft, mirror->ApplyFront(rowsLeft));
                         continue;
                     }
-                    // Small parts until the turn's time is spent: what a device costs differs
-                    // between pages and between the rows a page shows and those it passes over.
+                    // Parts sized from the page's measured cost per device until the turn's
+                    // time is spent: what a device costs differs between pages and between
+                    // the rows a page shows and those it passes over. A page not measured yet
+                    // starts with a small part.
                     while (Holds(mirror) && mirror->WantsTurn() && elapsedUs() < kTurnUs) {
                         const double us = mirror->m_usPerDevice;
-                        size_t rows = us > 0 ? static_cast<size_t>((kTurnUs - elapsedUs()) / us) : kFirstPart;
+                        const double share = (kTurnUs - elapsedUs()) * kPartShare;
+                        const size_t rows = us > 0 ? static_cast<size_t>(std::min(share / us, 1e9)) : kFirstPart;
                         const double before = elapsedUs();
-                        const size_t applied = mirror->ApplyFront(std::min(std::max(rows, kLeastPart), kMostPart));
+                        const size_t applied = mirror->ApplyFront(std::max(rows, kLeastPart));
                         if (applied > 0 && Holds(mirror)) // not gone with what the part did
                             mirror->m_usPerDevice = (elapsedUs() - before) / static_cast<double>(applied);
                     }

@@ -23,8 +23,9 @@
 //
 // A page that is hidden may hold its notices (CDeviceListMirror merges them)
 // and apply them when it is shown. A large notice reaches the page in parts,
-// a few hundred devices per turn (CDeviceListMirror): each part is a notice
-// of its own, in the order above, and the parts together are the whole.
+// as many devices per turn as fit the turn's time (CDeviceListMirror): each
+// part is a notice of its own, in the order above, and the parts together
+// are the whole.
 //
 // Two more kinds reach a page at once, shown or hidden, past what it holds:
 // the rebuild it asked for (FilterPage: a reset with the whole list as added,
@@ -270,8 +271,11 @@ public:
     // How the parts are spread. post runs a call at a later turn of the
     // interface loop; rowsPerTurn bounds the devices applied per turn over all
     // pages. The program's default (post empty): a zero timer of the
-    // application, and a share of about 40 ms per turn.
+    // application, and turns of about kTurnMs, their parts sized from each
+    // page's measured cost per device.
     static void SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn);
+    // The time a turn applies parts for when rowsPerTurn is 0.
+    static constexpr int kTurnMs = 150;
 
 private:
     friend class CDeviceListSlicer;

@@ -329,7 +329,7 @@ struct DrawingPage
 
 // A turn's share is measured with the drawing the page holds back to the
 // end of its task: every part is drawn before the turn ends, and a turn
-// applies no more than its time allows (40 ms), not what the applying alone would.
+// applies no more than its time allows (kTurnMs), not what the applying alone would.
 TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
 {
     std::deque<std::function<void()>> turns;
@@ -342,7 +342,7 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
     notifier->AddObserver(mirror);
     {
         CDeviceListNotifier::Hold hold(*notifier);
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 600; ++i) {
             char mac[32];
             std::snprintf(mac, sizeof(mac), "aa:bb:cc:01:%02x:%02x", i / 256, i % 256);
             list.push_back(MakeAnswer(mac, "10.2." + std::to_string(i / 256) + "." + std::to_string(i % 256), 1));
@@ -350,7 +350,7 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
         }
     }
     mirror->SetShown(true);
-    for (int guard = 0; guard < 400 && !turns.empty(); ++guard) {
+    for (int guard = 0; guard < 600 && !turns.empty(); ++guard) {
         const size_t before = page.applied;
         std::function<void()> turn = std::move(turns.front());
         turns.pop_front();
@@ -358,11 +358,15 @@ TEST(DeviceListSlices, WhatAPageDrawsAtItsTaskEndCountsInTheTurn)
         EXPECT_EQ(page.drawn, page.applied) << "drawn before the turn ends";
         page.perTurn.push_back(page.applied - before);
     }
-    EXPECT_EQ(page.applied, 400u);
+    EXPECT_EQ(page.applied, 600u);
     ASSERT_GT(page.perTurn.size(), 2u);
-    // The first turn knows no cost yet; the later ones know the drawing's.
+    // The first turn knows no cost yet; the later ones know the drawing's
+    // (a millisecond a device: about kTurnMs devices a turn).
+    const size_t most = 2 * CDeviceListMirror::kTurnMs;
     for (size_t t = 1; t < page.perTurn.size(); ++t)
-        EXPECT_LE(page.perTurn[t], 80u) << "turn " << t;
+        EXPECT_LE(page.perTurn[t], most) << "turn " << t;
+    // Parts sized to the turn's time, not a fixed few: a turn takes most of what fits.
+    EXPECT_GE(page.perTurn[1], static_cast<size_t>(CDeviceListMirror::kTurnMs / 2));
     CDeviceListMirror::SetTurns(nullptr, 0);
 }
 
