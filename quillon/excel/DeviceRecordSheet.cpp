@@ -163,7 +163,7 @@ void CDeviceRecordSheet::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices
         PutText(r.detailTypeLong, text(2), 63);
         PutText(r.deviceName, text(3), 31);
         PutText(r.ip, text(4), 63);
-        r.port = number(5);
+        r.port = m_session.PortCell(sheet, row, 5);
         check.nVendor = number(9);
         PutText(check.szDevClass, text(10), 63);
         PutText(check.szSerial, text(11), 63);

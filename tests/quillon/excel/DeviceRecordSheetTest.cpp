@@ -182,3 +182,49 @@ TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
     EXPECT_TRUE(checks.empty());
     EXPECT_TRUE(remotes.empty());
 }
+
+// Every port cell of the record sheet, local rows (G empty) and rows behind a
+// recorder (G = 1) alike: a whole number 1-65535, else refused at its cell.
+TEST(DeviceRecordSheet, APortOutOfItsRuleIsRefusedAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in E2
+        int port;
+        bool refused;
+    } cases[] = {
+        {"37777", 37777, false}, {"'8001'", 8001, false}, {"None", 0, false},   {"65535", 65535, false},
+        {"65536", 0, true},      {"1.5", 0, true},        {"'1.50'", 0, true},  {"True", 0, true},
+        {"'=1+1'", 0, true},     {"datetime.date(2026, 1, 2)", 0, true},
+    };
+    sectest::TempDir dir;
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        for (const char* remote : {"None", "1"})
+            script += "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['Type'] * 25)\n"
+                      "ws['A2'] = 'IPC'\nws['D2'] = '10.0.0.2'\nws['E2'] = " +
+                      std::string(cases[i].value) + "\nws['F2'] = " + remote + "\nws['V2'] = 1\nwb.save('" +
+                      (dir / (std::to_string(i) + remote)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        for (const std::string remote : {"None", "1"}) {
+            SCOPED_TRACE(std::string(cases[i].value) + " remote " + remote);
+            CSaveToExcel in(false);
+            ASSERT_TRUE(in.OpenExcel(dir / (std::to_string(i) + remote) + ".xlsx"));
+            std::vector<DEVICE_INFO> devices;
+            CloudCheckMap checks;
+            RemoteDeviceMap remotes;
+            CDeviceRecordSheet(in).ReadDeviceRecordSheet(devices, checks, remotes);
+            if (remote == "1") {
+                ASSERT_EQ(remotes.size(), 1u);
+                EXPECT_EQ(remotes.begin()->second.at(0).nPort, cases[i].port);
+            } else {
+                ASSERT_EQ(devices.size(), 1u);
+                EXPECT_EQ(devices[0].searchRecord.port, cases[i].port);
+            }
+            if (cases[i].refused)
+                EXPECT_NE(in.RefusedCell().find("The cell E2 of the sheet "), std::string::npos) << in.RefusedCell();
+            else
+                EXPECT_EQ(in.RefusedCell(), "");
+        }
+}
