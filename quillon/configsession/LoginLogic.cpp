@@ -12,7 +12,6 @@
 #include "configsession/SessionJson.h"
 #include "configsession/SessionTasks.h"
 #include "session/DeviceLogin.h"
-#include "play/play.h"
 
 #include <algorithm>
 #include <cstring>
@@ -156,22 +155,9 @@ int SessionChangePassword(int32_t loginHandle, const std::string& userName, cons
     return result ? 1 : 0;
 }
 
-CLoginLogic::CLoginLogic(const std::weak_ptr<CLoginUILogic>& session)
-    : m_session(session)
-    , m_frameEvent(std::make_shared<SF_SOFT_BASE::CSFEvent>())
-{
-    m_frameEvent->Create(1, 0);
-}
+CLoginLogic::CLoginLogic(const std::weak_ptr<CLoginUILogic>& session) : m_session(session) {}
 
-CLoginLogic::~CLoginLogic()
-{
-    // A preview left running would keep reporting into this object.
-    if (m_bPreviewRunning || m_nPreviewPort != 0)
-        Task_StopPlay(m_nPreviewHandle);
-    // Focus reports of a later preview must not reach this object once it is gone.
-    if (m_bFocusReports)
-        PlaySetInfoCallback(m_nPreviewPort, nullptr, nullptr);
-}
+CLoginLogic::~CLoginLogic() = default;
 
 void CLoginLogic::PostResult(const char* target, std::function<void(CLoginUILogic&)> call)
 {
@@ -230,9 +216,7 @@ void CLoginLogic::Task_LoginDevice(std::string address, int32_t port, std::strin
     m_nWaitTime = 1000;
     m_nCodeChannelCount = 1;
     m_nSlashFlag = 0;
-    m_nPreviewChannel = 0;
-    m_nHeaderSkip = 0;
-    m_nEnableUpdate = 1;
+    m_preview.ResetForLogin();
 
     int32_t errorCode = 0;
     int32_t channelCount = 0;
@@ -459,38 +443,6 @@ void CLoginLogic::QueryCommParams(int& portCount, std::vector<TAG_COM_PARAMS>& p
         }
     }
     portCount = static_cast<int>(ports.size());
-}
-
-bool CLoginLogic::WriteAutoRegisterConfig(int32_t handle, const AUTO_REGISTER_INFO& info, int& error)
-{
-    error = 0;
-    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
-    std::memset(record.get(), 0, sizeof(*record));
-    if (!ReadNamed(handle, "DVRIP", -1, record.get(), sizeof(*record), kMediumBuffer, 5000, &error))
-        return false;
-    tagCFG_REGISTER_SERVER_INFO& entry = record->stuRegisters[0];
-    entry.bEnable = info.bEnable;
-    CopyFixedText(entry.szDeviceID, FixedText(info.szDeviceID), 255);
-    entry.stuServers[0].nPort = info.nServerPort;
-    CopyFixedText(entry.stuServers[0].szAddress, FixedText(info.szServerAddr), 255);
-    if (entry.nServersNum < 1)
-        entry.nServersNum = 1;
-    if (record->nRegistersNum < 1)
-        record->nRegistersNum = 1;
-    return WriteNamed(handle, "DVRIP", -1, record.get(), sizeof(*record), kMediumBuffer, 5000, &error);
-}
-
-bool CLoginLogic::WriteDVRIPTcpPort(int32_t handle, int port)
-{
-    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
-    std::memset(record.get(), 0, sizeof(*record));
-    if (!ReadNamed(handle, "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 5000))
-        return false;
-    record->nTcpPort = port;
-    bool ok = WriteNamed(handle, "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 10000);
-    if (!ok)
-        NetGetLastError();
-    return ok;
 }
 
 // ---------------------------------------------------------------------------

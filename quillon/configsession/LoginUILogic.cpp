@@ -732,7 +732,7 @@ void CLoginUILogic::GetVedioChannelParams(int channel, int profile)
 {
     AddOutstanding(1);
     PostWorker<CLoginLogic>(m_worker, "GetVedioChannelParams", "&CLoginLogic::Task_GetVedioChannelParams",
-                            [=](CLoginLogic& w) { w.Task_GetVedioChannelParams(channel, profile); });
+                            [=](CLoginLogic& w) { w.Picture().Task_GetVedioChannelParams(channel, profile); });
 }
 
 void CLoginUILogic::Task_GetVedioChnPar_Ret(std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
@@ -753,19 +753,19 @@ void CLoginUILogic::Task_GetVedioChnPar_Ret(std::shared_ptr<tagNET_VIDEOIN_COLOR
 void CLoginUILogic::SaveVideoInColor(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> record)
 {
     PostWorker<CLoginLogic>(m_worker, "SaveVideoInColor", "&CLoginLogic::Task_SaveVideoInColor",
-                            [=](CLoginLogic& w) { w.Task_SaveVideoInColor(channel, record, true); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SaveVideoInColor(channel, record, true); });
 }
 
 void CLoginUILogic::SaveBlackLightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> record)
 {
     PostWorker<CLoginLogic>(m_worker, "SaveBlackLightInfo", "&CLoginLogic::Task_SaveBlackLightInfo",
-                            [=](CLoginLogic& w) { w.Task_SaveBlackLightInfo(channel, record, true); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SaveBlackLightInfo(channel, record, true); });
 }
 
 void CLoginUILogic::SaveDayNightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> record)
 {
     PostWorker<CLoginLogic>(m_worker, "SaveDayNightInfo", "&CLoginLogic::Task_SaveDayNightInfo",
-                            [=](CLoginLogic& w) { w.Task_SaveDayNightInfo(channel, record, true); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SaveDayNightInfo(channel, record, true); });
 }
 
 void CLoginUILogic::SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
@@ -773,13 +773,13 @@ void CLoginUILogic::SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEOIN_
                                     std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNight)
 {
     PostWorker<CLoginLogic>(m_worker, "SaveVedioEffect", "&CLoginLogic::Task_SaveVedioEffect",
-                            [=](CLoginLogic& w) { w.Task_SaveVedioEffect(channel, color, backlight, dayNight); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SaveVedioEffect(channel, color, backlight, dayNight); });
 }
 
 void CLoginUILogic::SaveChannelName(int channel, std::shared_ptr<AV_CFG_ChannelName> record)
 {
     PostWorker<CLoginLogic>(m_worker, "SaveChannelName", "&CLoginLogic::Task_SaveChannelName",
-                            [=](CLoginLogic& w) { w.Task_SaveChannelName(channel, record); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SaveChannelName(channel, record); });
 }
 
 void CLoginUILogic::Task_SaveVedioEffect_Ret(int result)
@@ -802,27 +802,27 @@ void CLoginUILogic::GetFileConfigPara(int channel)
 {
     AddOutstanding(1);
     PostWorker<CLoginLogic>(m_worker, "GetFileConfigPara", "&CLoginLogic::Task_GetFileConfigPara",
-                            [=](CLoginLogic& w) { w.Task_GetFileConfigPara(channel); });
+                            [=](CLoginLogic& w) { w.Picture().Task_GetFileConfigPara(channel); });
 }
 
 void CLoginUILogic::SaveFileConfig(const tagNET_VIDEOIN_SWITCH_MODE_INFO& record, int channel)
 {
     tagNET_VIDEOIN_SWITCH_MODE_INFO copy = record;
     PostWorker<CLoginLogic>(m_worker, "SaveFileConfig", "&CLoginLogic::Task_SaveFileConfig",
-                            [=](CLoginLogic& w) { w.Task_SaveFileConfig(copy, channel); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SaveFileConfig(copy, channel); });
 }
 
 void CLoginUILogic::SetComboFileConfig(const tagNET_VIDEOIN_SWITCH_MODE_INFO& record, int channel)
 {
     tagNET_VIDEOIN_SWITCH_MODE_INFO copy = record;
     PostWorker<CLoginLogic>(m_worker, "SetComboFileConfig", "&CLoginLogic::Task_SetComboFileConfig",
-                            [=](CLoginLogic& w) { w.Task_SetComboFileConfig(copy, channel); });
+                            [=](CLoginLogic& w) { w.Picture().Task_SetComboFileConfig(copy, channel); });
 }
 
 void CLoginUILogic::GetWaterMark(int value, int channel)
 {
     PostWorker<CLoginLogic>(m_worker, "GetWaterMark", "&CLoginLogic::Task_GetWaterMark",
-                            [=](CLoginLogic& w) { w.Task_GetWaterMark(value, channel); });
+                            [=](CLoginLogic& w) { w.Picture().Task_GetWaterMark(value, channel); });
 }
 
 void CLoginUILogic::Task_GetFileConfigPara_Ret(std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO> record, int result)
@@ -861,27 +861,27 @@ void CLoginUILogic::GetACSIntParam(ENUM_ACS_EVENTS kind)
 void CLoginUILogic::GetACSAutoRegCaps()
 {
     PostWorker<CLoginLogic>(m_worker, "GetACSAutoRegCaps", "&CLoginLogic::Task_GetACSAutoRegCaps",
-                            [](CLoginLogic& w) { w.Task_GetACSAutoRegCaps(); });
+                            [](CLoginLogic& w) { w.Access().Task_GetACSAutoRegCaps(); });
 }
 
 void CLoginUILogic::SaveACSIntParam(ENUM_ACS_EVENTS kind)
 {
     ACS_PARAM_VALUES values = AcsValues();
     PostWorker<CLoginLogic>(m_worker, "SaveACSIntParam", "&CLoginLogic::SaveACSIntParam",
-                            [=](CLoginLogic& w) { w.SaveACSIntParam(kind, values); });
+                            [=](CLoginLogic& w) { w.Access().SaveACSIntParam(kind, values); });
 }
 
 void CLoginUILogic::SaveACSStrParam(ENUM_ACS_EVENTS kind)
 {
     std::string path = m_strExportPath;
     PostWorker<CLoginLogic>(m_worker, "SaveACSStrParam", "&CLoginLogic::SaveACSStrParam",
-                            [=](CLoginLogic& w) { w.SaveACSStrParam(kind, path); });
+                            [=](CLoginLogic& w) { w.Access().SaveACSStrParam(kind, path); });
 }
 
 void CLoginUILogic::SaveACSAutoRegister(std::shared_ptr<AUTO_REGISTER_INFO> info)
 {
     PostWorker<CLoginLogic>(m_worker, "SaveACSAutoRegister", "&CLoginLogic::Task_ACSRegInfoConfig",
-                            [=](CLoginLogic& w) { w.Task_ACSRegInfoConfig(info); });
+                            [=](CLoginLogic& w) { w.Access().Task_ACSRegInfoConfig(info); });
 }
 
 void CLoginUILogic::Task_SaveACSParam_Ret(int kind, int ok)
@@ -902,19 +902,19 @@ void CLoginUILogic::Task_SaveACSParamError_Ret()
 void CLoginUILogic::NetWorkInforRefresh()
 {
     PostWorker<CLoginLogic>(m_worker, "NetWorkInforRefresh", "&CLoginLogic::Task_GetZALNetWorkInfo",
-                            [](CLoginLogic& w) { w.Task_GetZALNetWorkInfo(); });
+                            [](CLoginLogic& w) { w.Access().Task_GetZALNetWorkInfo(); });
 }
 
 void CLoginUILogic::NetWorkInfoConfig(std::shared_ptr<ZAL_NETWORK_INFO> info)
 {
     PostWorker<CLoginLogic>(m_worker, "NetWorkInfoConfig", "&CLoginLogic::Task_NetWorkInfoConfig",
-                            [=](CLoginLogic& w) { w.Task_NetWorkInfoConfig(info); });
+                            [=](CLoginLogic& w) { w.Access().Task_NetWorkInfoConfig(info); });
 }
 
 void CLoginUILogic::GetZALMoudleInfo(ENUM_ZAL_MOUDLE_TYPE type)
 {
     PostWorker<CLoginLogic>(m_worker, "GetZALMoudleInfo", "&CLoginLogic::Task_GetZALMoudleInfo",
-                            [=](CLoginLogic& w) { w.Task_GetZALMoudleInfo(type); });
+                            [=](CLoginLogic& w) { w.Access().Task_GetZALMoudleInfo(type); });
 }
 
 // ---------------------------------------------------------------------------
@@ -923,25 +923,25 @@ void CLoginUILogic::GetZALMoudleInfo(ENUM_ZAL_MOUDLE_TYPE type)
 void CLoginUILogic::StartRealPlay(int32_t channel, uintptr_t window)
 {
     PostWorker<CLoginLogic>(m_worker, "StartRealPlay", "&CLoginLogic::Task_StartPlay",
-                            [=](CLoginLogic& w) { w.Task_StartPlay(channel, window); });
+                            [=](CLoginLogic& w) { w.Preview().Task_StartPlay(channel, window); });
 }
 
 void CLoginUILogic::StopRealPlay(long previewHandle)
 {
     PostWorker<CLoginLogic>(m_worker, "StopRealPlay", "&CLoginLogic::Task_StopPlay",
-                            [=](CLoginLogic& w) { w.Task_StopPlay(previewHandle); });
+                            [=](CLoginLogic& w) { w.Preview().Task_StopPlay(previewHandle); });
 }
 
 void CLoginUILogic::VideoInFocus()
 {
     PostWorker<CLoginLogic>(m_worker, "VideoInFocus", "&CLoginLogic::Task_VideoInFocus",
-                            [](CLoginLogic& w) { w.Task_VideoInFocus(); });
+                            [](CLoginLogic& w) { w.Preview().Task_VideoInFocus(); });
 }
 
 void CLoginUILogic::CancelVideoInFocus()
 {
     PostWorker<CLoginLogic>(m_worker, "CancelVideoInFocus", "&CLoginLogic::Task_CancelInFocus",
-                            [](CLoginLogic& w) { w.Task_CancelInFocus(); });
+                            [](CLoginLogic& w) { w.Preview().Task_CancelInFocus(); });
 }
 
 int CLoginUILogic::OnQTRenderSubWin(uint8_t* frame, int width, int height,
@@ -1061,7 +1061,7 @@ void CLoginUILogic::StartBatchConfig(int32_t kind)
     if (m_emDevKind == DEVSGROUP_VDP)
         m_vdpWorker->SetBatchKind(kind);
     else
-        m_worker->SetBatchKind(kind);
+        m_worker->Batch().SetBatchKind(kind);
     for (size_t i = 0; i < m_configList.size() && i < 3; ++i) {
         ++m_nBatchIndex;
         PostStartConfig(m_configList[i], 0, "StartBatchConfig");
@@ -1079,7 +1079,7 @@ void CLoginUILogic::PostStartConfig(const ConfigInfoPtr& info, int32_t reserved,
     } else {
         std::shared_ptr<const BATCH_TEMPLATE> batch = m_batchTemplate;
         PostWorker<CLoginLogic>(m_worker, origin, "&CLoginLogic::Task_StartConfig",
-                                [=](CLoginLogic& w) { w.Task_StartConfig(info, bySerialNo, reserved, batch); });
+                                [=](CLoginLogic& w) { w.Batch().Task_StartConfig(info, bySerialNo, reserved, batch); });
     }
 }
 

@@ -274,8 +274,10 @@ public:
     // application, and turns of about kTurnMs, their parts sized from each
     // page's measured cost per device.
     static void SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn);
-    // The time a turn applies parts for when rowsPerTurn is 0.
-    static constexpr int kTurnMs = 150;
+    // The time a turn applies parts for when rowsPerTurn is 0. The page's
+    // drawing comes on top of it, so 150 ms let a turn pass 250 ms at 100,000
+    // devices; 60 ms keeps turns near 150 ms at no cost in the fill's time.
+    static constexpr int kTurnMs = 60;
 
 private:
     friend class CDeviceListSlicer;

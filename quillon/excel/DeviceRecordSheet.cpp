@@ -1,20 +1,28 @@
 // The full device-record sheet: one row per device with its cloud check data,
 // or per remote device behind another device, in 25 columns.
-#include "excel/SaveToExcel.h"
+#include "excel/DeviceRecordSheet.h"
 
 #include "excel/CellText.h"
+#include "excel/DeviceListSheet.h"
 #include "helper/TextConvert.h"
 
 #include <QDateTime>
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 using namespace excel_text;
 
 namespace {
 
 const char* const kEmptyXml = "<root></root>";
+
+const char16_t* const kDeviceInfoHeader[] = {
+    u"Type",          u"DetailType", u"DeviceName", u"IP",           u"Port",       u"RemoteFlag", u"HigherMac",
+    u"DeviceID",      u"Vendor",     u"DevClass",   u"Serial",       u"Language",   u"VideoStandard", u"SN",
+    u"SWVersion",     u"BuildTime",  u"HasNewVersion", u"NewVersion", u"DownLoadStatus", u"Mac", u"ProgramName",
+    u"CheckResult",   u"Username",   u"Password",   u"xml"};
 
 int NextRow(const spreadsheet::Worksheet& sheet)
 {
@@ -24,13 +32,18 @@ int NextRow(const spreadsheet::Worksheet& sheet)
 
 } // namespace
 
-bool CSaveToExcel::FillDeviceRecordRow(const SearchDeviceRecord& r, const CLOUDCHECK& check, int32_t downloadStatus,
+bool CDeviceRecordSheet::WriteDeviceRecordHeader()
+{
+    return WriteTitleRow(m_session, kDeviceInfoHeader, std::size(kDeviceInfoHeader));
+}
+
+bool CDeviceRecordSheet::FillDeviceRecordRow(const SearchDeviceRecord& r, const CLOUDCHECK& check, int32_t downloadStatus,
                                        const char* programName, bool checked, std::string userName,
                                        std::string password)
 {
-    if (!m_pworksheet)
+    if (!m_session.Sheet())
         return true;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     const int row = NextRow(sheet);
     char buildTime[128];
     std::snprintf(buildTime, sizeof buildTime, "%lu-%02lu-%02lu_%02lu:%02lu:%02lu",
@@ -41,7 +54,7 @@ bool CSaveToExcel::FillDeviceRecordRow(const SearchDeviceRecord& r, const CLOUDC
     char hex[128] = {0};
     BytesToHexText(password.substr(0, 63), hex);
     if (!password.empty())
-        m_bWrotePassword = true;
+        m_session.NoteWrotePassword();
     sheet.SetText(row, 1, FixedText(r.deviceType));
     sheet.SetText(row, 2, FixedText(r.detailType));
     sheet.SetText(row, 3, FixedText(r.deviceName));
@@ -70,11 +83,11 @@ bool CSaveToExcel::FillDeviceRecordRow(const SearchDeviceRecord& r, const CLOUDC
     return true;
 }
 
-bool CSaveToExcel::FillRemoteDeviceRow(const strudevice& d, std::string higherMac)
+bool CDeviceRecordSheet::FillRemoteDeviceRow(const strudevice& d, std::string higherMac)
 {
-    if (!m_pworksheet)
+    if (!m_session.Sheet())
         return true;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     const int row = NextRow(sheet);
     sheet.SetText(row, 1, FixedText(d.szType));
     sheet.SetText(row, 2, FixedText(d.szDetailType));
@@ -103,14 +116,14 @@ bool CSaveToExcel::FillRemoteDeviceRow(const strudevice& d, std::string higherMa
     return true;
 }
 
-void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, CloudCheckMap& checks,
-                                         RemoteDeviceMap& remotes)
+void CDeviceRecordSheet::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, CloudCheckMap& checks,
+                                               RemoteDeviceMap& remotes)
 {
-    m_bListTooLong = false;
-    if (!UseActiveSheet() || !m_pworksheet)
+    m_session.SetListTooLong(false);
+    if (!m_session.UseActiveSheet() || !m_session.Sheet())
         return;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
-    for (int row : ListRows(sheet, kMaxListRows)) {
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
+    for (int row : m_session.ListRows(sheet, CDeviceListSheet::kMaxListRows)) {
         auto text = [&](int column) { return sheet.CellText(row, column); };
         auto number = [&](int column) { return CellInt(sheet.Cell(row, column)); };
         auto flag = [&](int column) { return CellFlag(sheet.Cell(row, column)); };
@@ -120,7 +133,7 @@ void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, Clou
             PutText(d.szType, text(1));
             PutText(d.szDetailType, text(2));
             PutText(d.szIP, text(4));
-            d.nPort = PortCell(sheet, row, 5);
+            d.nPort = m_session.PortCell(sheet, row, 5);
             std::string key = text(7);
             PutText(d.szDeviceID, text(8));
             d.nVendor = number(9);
@@ -150,7 +163,7 @@ void CSaveToExcel::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices, Clou
         PutText(r.detailTypeLong, text(2), 63);
         PutText(r.deviceName, text(3), 31);
         PutText(r.ip, text(4), 63);
-        r.port = number(5);
+        r.port = m_session.PortCell(sheet, row, 5);
         check.nVendor = number(9);
         PutText(check.szDevClass, text(10), 63);
         PutText(check.szSerial, text(11), 63);

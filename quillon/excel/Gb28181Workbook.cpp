@@ -1,7 +1,8 @@
 // The GB28181 template workbook: the template the user downloads and fills
 // in, and the reader that turns the filled rows into per-device settings.
+#include "excel/Gb28181Workbook.h"
+
 #include "base/SFStreamConvert.h"
-#include "excel/SaveToExcel.h"
 
 #include "excel/CellText.h"
 #include "helper/LangText.h"
@@ -60,14 +61,15 @@ void PutSample(spreadsheet::Worksheet& sheet, int column, const std::string& sam
 
 } // namespace
 
-bool CSaveToExcel::WriteGB28181Template()
+bool CGb28181Sheet::WriteGB28181Template()
 {
-    if (!m_pworkbook)
+    spreadsheet::Workbook* book = m_session.Book();
+    if (!book)
         return false;
-    m_pworksheet = m_pworkbook->ActiveSheet();
-    if (!m_pworksheet)
+    m_session.SetSheet(book->ActiveSheet());
+    if (!m_session.Sheet())
         return true;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     auto header = [&](int column, const std::string& key) {
         sheet.SetText(1, column, SF_SOFT_BASE::WideToUtf8(GetLangTextString(SF_SOFT_BASE::Utf8ToWide(key).c_str())));
     };
@@ -75,14 +77,14 @@ bool CSaveToExcel::WriteGB28181Template()
     header(2, "AllEnable");
     PutSample(sheet, 1, "192.168.1.108");
     PutSample(sheet, 2, "TRUE");
-    const int noteStyle = m_pworkbook->AddFontStyle(true, 0x386698);
+    const int noteStyle = book->AddFontStyle(true, 0x386698);
     // The address and, in each server block, the IDs, domain, server address
     // and password are texts: a typed "0012" or ID of 20 digits stays as typed.
     std::vector<int> textColumns = {1};
     for (int block = 0; block < 2; ++block)
         for (int k : {1, 2, 3, 4, 5, 12, 13, 14, 16, 18})
             textColumns.push_back(3 + block * 19 + k);
-    const int textStyle = TextColumns(*m_pworkbook, sheet, textColumns);
+    const int textStyle = TextColumns(*book, sheet, textColumns);
     for (int block = 0; block < 2; ++block) {
         const int base = 3 + block * 19;
         const std::string prefix = block == 0 ? "Server1-" : "Server2-";
@@ -97,33 +99,33 @@ bool CSaveToExcel::WriteGB28181Template()
         sheet.SetStyle(1, column, textStyle);
         sheet.SetStyle(2, column, textStyle);
     }
-    m_pworksheet = nullptr;
+    m_session.SetSheet(nullptr);
     return true;
 }
 
-void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomplete)
+void CGb28181Sheet::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomplete)
 {
-    m_bListTooLong = false;
-    m_pworksheet = m_pworkbook ? m_pworkbook->ActiveSheet() : nullptr;
-    if (!m_pworksheet)
+    m_session.SetListTooLong(false);
+    m_session.SetSheet(m_session.Book() ? m_session.Book()->ActiveSheet() : nullptr);
+    if (!m_session.Sheet())
         return;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
-    std::vector<int> sheetRows = ListRows(sheet, kMaxTemplateRows);
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
+    std::vector<int> sheetRows = m_session.ListRows(sheet, kMaxTemplateRows);
     // A template for more devices than a run takes is refused whole.
-    if (m_bListTooLong)
+    if (m_session.ListTooLong())
         sheetRows.clear();
     {
         for (int row : sheetRows) {
             GB28181_TEMPLATE_INFO info;
             std::memset(&info, 0, sizeof info);
             char key[16] = {0};
-            auto text = [&](int column) { return TypedCellText(sheet, row, column); };
+            auto text = [&](int column) { return m_session.TypedCellText(sheet, row, column); };
             auto number = [&](int column) {
-                return RefusedFormula(sheet, row, column) ? 0 : CellInt(sheet.Cell(row, column));
+                return m_session.RefusedFormula(sheet, row, column) ? 0 : CellInt(sheet.Cell(row, column));
             };
             PutText(key, text(1));
             // The switch takes 0/1/TRUE/FALSE only: "N" or "off" is no "on".
-            info.AllEnable = SwitchCell(sheet, row, 2);
+            info.AllEnable = m_session.SwitchCell(sheet, row, 2);
             for (int block = 0; block < 2; ++block) {
                 GB28181_SERVER_TEMPLATE& s = info.Server[block];
                 const int c = 3 + block * 19;
@@ -133,8 +135,8 @@ void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomp
                 PutText(s.SipSvrIp, text(c + 3));
                 PutText(s.DeviceId, text(c + 4));
                 PutText(s.Password, text(c + 5));
-                s.LocalSipPort = static_cast<uint16_t>(PortCell(sheet, row, c + 6));
-                s.SipSvrPort = static_cast<uint16_t>(PortCell(sheet, row, c + 7));
+                s.LocalSipPort = static_cast<uint16_t>(m_session.PortCell(sheet, row, c + 6));
+                s.SipSvrPort = static_cast<uint16_t>(m_session.PortCell(sheet, row, c + 7));
                 s.SipRegExpires = number(c + 8);
                 s.RegInterval = number(c + 9);
                 s.KeepAliveCircle = number(c + 10);
@@ -153,5 +155,5 @@ void CSaveToExcel::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncomp
             rows[key] = info;
         }
     }
-    m_pworksheet = nullptr;
+    m_session.SetSheet(nullptr);
 }

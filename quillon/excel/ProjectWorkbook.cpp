@@ -1,7 +1,8 @@
 // Door-phone project workbooks: the project sheet (import and export) and the
 // batch-bind sheet (import and export).
+#include "excel/ProjectWorkbook.h"
+
 #include "base/SFStreamConvert.h"
-#include "excel/SaveToExcel.h"
 
 #include "excel/CellText.h"
 #include "excel/ProjectRelationIndex.h"
@@ -300,20 +301,21 @@ std::string TooManyStations(bool monitor, int row, const std::string& number, co
 
 } // namespace
 
-int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
-                                              const std::string& projectName, int32_t language, std::string* reason)
+int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_t& errorRow, int32_t& errorColumn,
+                                                  const std::string& projectName, int32_t language,
+                                                  std::string* reason)
 {
     if (reason)
         reason->clear();
     const bool area = language != 0;
     const ProjectColumns col{area};
-    m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(2) : nullptr;
-    if (!m_pworksheet) {
+    m_session.SetSheet(m_session.Book() ? m_session.Book()->Sheet(2) : nullptr);
+    if (!m_session.Sheet()) {
         TraceLogLocation(__FILE__, __LINE__, 2);
         TraceLogPrint(0, "%sReadExcelForProject_SIP Query ActiveSheet Failed!", area ? "" : "GetErrInfo::");
         return PROJECT_NO_SHEET;
     }
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     auto text = [&](int row, int column) {
         std::string t;
         TypedText(sheet.Cell(row, column), t);
@@ -612,11 +614,11 @@ int32_t CSaveToExcel::ReadExcelForProject_SIP(ProjectDeviceList& devices, int32_
     return 1;
 }
 
-void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language)
+void CProjectWorkbook::WriteExcelForProject_SIP(const ProjectDeviceList& devices, int32_t language)
 {
-    if (!m_pworksheet || devices.empty())
+    if (!m_session.Sheet() || devices.empty())
         return;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     const bool area = language == 1;
     auto yn = [](int32_t flag) { return std::string(flag ? "Y" : "N"); };
     auto orSlash = [](const std::string& t) { return t.empty() ? std::string("/") : t; };
@@ -627,7 +629,7 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
     sheet.SetText(4, 3, yn(head.bUnitEnable));
     // Every cell written holds a text, and keeps what the user types over it
     // as text: "01" stays building 01.
-    const int textStyle = m_pworkbook ? m_pworkbook->TextStyle() : -1;
+    const int textStyle = m_session.Book() ? m_session.Book()->TextStyle() : -1;
     for (int r = area ? 2 : 3; r <= 4; ++r)
         sheet.SetStyle(r, 3, textStyle);
 
@@ -673,7 +675,8 @@ void CSaveToExcel::WriteExcelForProject_SIP(const ProjectDeviceList& devices, in
         sheet.SetText(row, 14, FixedText(d.szPassword));
         // The login password, the register password (text A) and the SIP
         // password (text D) all make the file owner-only.
-        m_bWrotePassword = m_bWrotePassword || d.szPassword[0] != 0 || d.szSipTextA[0] != 0 || d.szSipTextD[0] != 0;
+        if (d.szPassword[0] != 0 || d.szSipTextA[0] != 0 || d.szSipTextD[0] != 0)
+            m_session.NoteWrotePassword();
         auto level = [&](int32_t enabled, const char* number) {
             return d.nDevType == PROJECT_FENCE_STATION || enabled ? std::string(number) : std::string("/");
         };
@@ -723,15 +726,15 @@ const char16_t* const kZdoKindKeys[] = {u"Fence Station", u"Unit ZDO(Main)", u"U
 
 } // namespace
 
-int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn, bool& areaEnable,
-                                         bool& buildingEnable, bool& unitEnable, bool levelsKnown,
-                                         std::string& errorText)
+int32_t CProjectWorkbook::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, int32_t& errorColumn,
+                                             bool& areaEnable, bool& buildingEnable, bool& unitEnable, bool levelsKnown,
+                                             std::string& errorText)
 {
     errorText.clear();
-    m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(1) : nullptr;
-    if (!m_pworksheet)
+    m_session.SetSheet(m_session.Book() ? m_session.Book()->Sheet(1) : nullptr);
+    if (!m_session.Sheet())
         return 0;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     auto text = [&](int row, int column) {
         std::string t;
         TypedText(sheet.Cell(row, column), t);
@@ -870,16 +873,16 @@ int32_t CSaveToExcel::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorRow, 
     return 1;
 }
 
-bool CSaveToExcel::WriteVdpDeviceSheet(const VdpNodeList& nodes)
+bool CProjectWorkbook::WriteVdpDeviceSheet(const VdpNodeList& nodes)
 {
-    m_pworksheet = m_pworkbook ? m_pworkbook->Sheet(1) : nullptr;
-    if (!m_pworksheet)
+    m_session.SetSheet(m_session.Book() ? m_session.Book()->Sheet(1) : nullptr);
+    if (!m_session.Sheet())
         return false;
-    spreadsheet::Worksheet& sheet = *m_pworksheet;
+    spreadsheet::Worksheet& sheet = *m_session.Sheet();
     auto orSlash = [](const std::string& t) { return t.empty() ? std::string("/") : t; };
     // Each cell keeps what the user types over it as text: serial 000123 and
     // building 01 stay as typed.
-    const int textStyle = m_pworkbook->TextStyle();
+    const int textStyle = m_session.Book()->TextStyle();
     int row = 2;
     for (const _VDP_NODE_DEVINFO& n : nodes) {
         for (int column = 1; column <= 8; ++column)
@@ -895,4 +898,31 @@ bool CSaveToExcel::WriteVdpDeviceSheet(const VdpNodeList& nodes)
         ++row;
     }
     return true;
+}
+
+bool CProjectWorkbook::WriteIpAddressCaption()
+{
+    if (!m_session.UseActiveSheet())
+        return false;
+    if (m_session.Sheet())
+        m_session.Sheet()->SetText(11, 9, "IP Address");
+    return true;
+}
+
+int CProjectWorkbook::CheckZDONumber(int, std::string number)
+{
+    if (number.empty() || number.size() >= 64)
+        return 0;
+    size_t hash = number.find('#');
+    if (hash == std::string::npos)
+        return 1;
+    return (hash == 0 || hash == number.size() - 1) ? 0 : 1;
+}
+
+std::string CProjectWorkbook::ByteToBitString(unsigned char value)
+{
+    std::string bits;
+    for (int i = 0; i < 8; ++i)
+        bits += (value >> i) & 1 ? '1' : '0';
+    return bits;
 }

@@ -3,6 +3,7 @@
 #include "base/SFFixedText.h"
 #include "vdpproject/ProjectConfigUILogic.h"
 
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ ProjectImportOutcome CProjectConfigUILogic::ReadProject(ProjectDeviceList device
                        [&](const PROJECT_DEVICE_INFO_EX& d) { return FixedText(d.szProjectName) == projectName; }),
         devices.end());
     const int32_t read =
-        book.ReadExcelForProject_SIP(devices, out.row, out.column, projectName, language == 0 ? 0 : 1, &out.reason);
+        CProjectWorkbook(book).ReadExcelForProject_SIP(devices, out.row, out.column, projectName, language == 0 ? 0 : 1, &out.reason);
     book.CloseExcel();
     for (PROJECT_DEVICE_INFO_EX& d : devices)
         if (FixedText(d.szProjectName) == projectName) {

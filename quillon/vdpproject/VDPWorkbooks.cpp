@@ -1,5 +1,6 @@
 #include "vdpproject/VDPWorkbooks.h"
 
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "excel/WorkbookTemplates.h"
 #include "helper/InputCheck.h"
@@ -45,7 +46,7 @@ ENUM_XLSX_OPSTATE WriteBindTemplate(const QString& templatePath, const QString& 
     const std::string file = path.toUtf8().toStdString();
     if (!book.OpenExcel(templatePath.toUtf8().toStdString()))
         return XLSX_OP_OPEN_FAILED;
-    const bool written = book.WriteVdpDeviceSheet(records);
+    const bool written = CProjectWorkbook(book).WriteVdpDeviceSheet(records);
     const bool saved = written && book.SaveAs(file);
     book.CloseExcel();
     return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;
@@ -78,7 +79,7 @@ ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& templatePath, const QString
         WipeSecret(d.szSipTextA, sizeof d.szSipTextA);
         WipeSecret(d.szSipTextD, sizeof d.szSipTextD);
     }
-    book.WriteExcelForProject_SIP(rows, area ? 1 : 0);
+    CProjectWorkbook(book).WriteExcelForProject_SIP(rows, area ? 1 : 0);
     const bool saved = book.SaveAs(file);
     book.CloseExcel();
     return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;

@@ -1,6 +1,7 @@
 // A 10,000-row device list workbook written and read through the session,
 // and the same work done by openpyxl (/usr/bin/python3) in the same run, its
 // time measured by the script itself.
+#include "excel/DeviceListSheet.h"
 #include "excel/SaveToExcel.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,8 @@ void WriteBook(const std::string& path)
 {
     CSaveToExcel out(false);
     out.OpenExcel(path);
-    out.WriteDeviceList();
+    CDeviceListSheet list(out);
+    list.WriteDeviceList();
     SearchDeviceRecord r;
     std::memset(&r, 0, sizeof r);
     CopyFixedText(r.deviceType, "IPC");
@@ -42,7 +44,7 @@ void WriteBook(const std::string& path)
         std::snprintf(r.ip, sizeof r.ip, "10.0.%d.%d", i / 250, i % 250 + 1);
         std::snprintf(r.mac, sizeof r.mac, "3c:ef:8c:00:%02x:%02x", i / 256, i % 256);
         std::snprintf(r.serialNumber, sizeof r.serialNumber, "%08dAB", i);
-        out.FillDeviceListSheet(&r);
+        list.FillDeviceListSheet(&r);
     }
     out.SaveAs(path);
     out.CloseExcel();
@@ -66,7 +68,7 @@ void BM_ReadDeviceWorkbook(benchmark::State& state)
         in.OpenExcel(path);
         std::vector<DEVICE_INFO> devices;
         devices.reserve(kRows);
-        in.ReadDeviceList(devices);
+        CDeviceListSheet(in).ReadDeviceList(devices);
         if (devices.size() != static_cast<size_t>(kRows))
             state.SkipWithError("rows lost");
         in.CloseExcel();

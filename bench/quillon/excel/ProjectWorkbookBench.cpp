@@ -12,6 +12,7 @@
 // unit of 4,000 devices served by 127 fence stations and 32 unit stations (the
 // most a monitor holds); a project followed by a cell at the sheet's last row.
 #include "excel/ProjectRelationIndex.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 
 #include "BenchChild.h"
@@ -176,7 +177,7 @@ void Read(const std::string& path, bool relate)
     ProjectDeviceList devices;
     int32_t row = 0, column = 0;
     std::string reason;
-    const int32_t read = book.ReadExcelForProject_SIP(devices, row, column, "site", 0, &reason);
+    const int32_t read = CProjectWorkbook(book).ReadExcelForProject_SIP(devices, row, column, "site", 0, &reason);
     book.CloseExcel();
     if (!read || !relate)
         return;

@@ -8,7 +8,8 @@
 // its navigation bar would; "~text" types text into the first empty field of
 // the open dialog, or of the window; "=435x105=text" puts text into the field
 // at that point of the open dialog or window, replacing what it holds; a picture named "!name" holds the whole
-// screen, dialogs included; clicks go to the open dialog first). Each picture's line on standard
+// screen, dialogs included, and "^name" the open modal dialog alone, where the
+// screen cannot be grabbed (offscreen); clicks go to the open dialog first). Each picture's line on standard
 // error tells how many rows every device view of the window holds.
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
@@ -105,11 +106,14 @@ void Replace(const QString& step)
 
 void Picture(QString name)
 {
-    QWidget* window = MainWindow();
-    if (!window)
+    const bool dialog = name.startsWith('^');
+    QWidget* window = dialog ? QApplication::activeModalWidget() : MainWindow();
+    if (!window) {
+        std::fprintf(stderr, "no window for %s\n", qPrintable(name));
         return;
+    }
     const bool screen = name.startsWith('!');
-    if (screen)
+    if (screen || dialog)
         name = name.mid(1);
     const QString path = QDir(qEnvironmentVariable("QUILLON_SHOT_DIR")).filePath(name + ".png");
     const bool saved = screen ? QGuiApplication::primaryScreen()->grabWindow(0).save(path) : window->grab().save(path);

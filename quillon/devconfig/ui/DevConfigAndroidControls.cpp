@@ -148,6 +148,16 @@ bool CDevConfigAndroidControls::OnRadio(int id, int)
     }
 }
 
+void CDevConfigAndroidControls::BeforeApplyTo()
+{
+    if (m_logic.PageCode() != 5 || !m_ui.edits.count(DC_AND_IP))
+        return;
+    // The panel's address is checked as "Modify" checks it.
+    char16_t text[64] = {};
+    m_ui.edits[DC_AND_IP]->GetWindowTextW(text, 64);
+    m_logic.AndroidTab().Model().appAddress = QString::fromStdU16String(text).trimmed().toStdString();
+}
+
 bool CDevConfigAndroidControls::OnButton(int id)
 {
     CDevConfigAndroidTab& tab = m_logic.AndroidTab();

@@ -22,6 +22,7 @@ public:
     bool Shown() const override;
     bool OnRadio(int id, int checked) override;
     bool OnButton(int id) override;
+    void BeforeApplyTo() override;
 
 private:
     const ChooseFolderFn& m_chooseFolder;

@@ -117,17 +117,6 @@ CDevConfigEventImp::~CDevConfigEventImp()
     DeletePageView();
 }
 
-void CDevConfigEventImp::OnBtnEasyFocus()
-{
-    BuildTab(kImageTab);
-    if (!m_imageControls->FocusDialog())
-        return;
-    m_logic->ImageTab().StartFocusAssist();
-    m_imageControls->FocusDialog()->SetTipText(GetLangTextString(u"The Best Area"), 0);
-    m_imageControls->FocusDialog()->OnBtnStop();
-    m_imageControls->FocusDialog()->Run();
-}
-
 bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* newPassword)
 {
     BuildPasswordDialog();
@@ -150,8 +139,7 @@ bool CDevConfigEventImp::AskNewPassword(std::string* oldPassword, std::string* n
 void CDevConfigEventImp::OnFocusValue(int value)
 {
     BuildTab(kImageTab);
-    if (m_imageControls->FocusDialog())
-        m_imageControls->FocusDialog()->AddFocusValue(value);
+    m_imageControls->AddFocusValue(value);
 }
 
 int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents)
@@ -271,14 +259,7 @@ bool CDevConfigEventImp::BuildTab(SettingsTab tab)
     AddTab(tab);
     LayoutTab(tab);
     // The rest of the page is drawn already.
-    switch (tab) {
-    case kEncodeTab: RefreshEncode(); break;
-    case kImageTab: RefreshImage(); break;
-    case kAndroidTab: RefreshAndroid(); break;
-    case kAcsTab: RefreshAcs(); break;
-    case kZalTab: RefreshZal(); break;
-    default: break;
-    }
+    RefreshTab(tab);
     return true;
 }
 
@@ -527,45 +508,19 @@ void CDevConfigEventImp::RefreshFrame()
     RefreshZal();
 }
 
-void CDevConfigEventImp::RefreshZal()
+void CDevConfigEventImp::RefreshTab(SettingsTab tab)
 {
-    if (!TabReady(kZalTab))
+    if (!TabReady(tab))
         return;
     UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
-    m_tabs[kZalTab]->Refresh();
+    m_tabs[tab]->Refresh();
 }
 
-void CDevConfigEventImp::RefreshAcs()
-{
-    if (!TabReady(kAcsTab))
-        return;
-    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
-    m_tabs[kAcsTab]->Refresh();
-}
-
-void CDevConfigEventImp::RefreshAndroid()
-{
-    if (!TabReady(kAndroidTab))
-        return;
-    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
-    m_tabs[kAndroidTab]->Refresh();
-}
-
-void CDevConfigEventImp::RefreshEncode()
-{
-    if (!TabReady(kEncodeTab))
-        return;
-    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
-    m_tabs[kEncodeTab]->Refresh();
-}
-
-void CDevConfigEventImp::RefreshImage()
-{
-    if (!TabReady(kImageTab))
-        return;
-    UpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
-    m_tabs[kImageTab]->Refresh();
-}
+void CDevConfigEventImp::RefreshZal() { RefreshTab(kZalTab); }
+void CDevConfigEventImp::RefreshAcs() { RefreshTab(kAcsTab); }
+void CDevConfigEventImp::RefreshAndroid() { RefreshTab(kAndroidTab); }
+void CDevConfigEventImp::RefreshEncode() { RefreshTab(kEncodeTab); }
+void CDevConfigEventImp::RefreshImage() { RefreshTab(kImageTab); }
 
 void CDevConfigEventImp::AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi)
 {
@@ -699,17 +654,12 @@ void CDevConfigEventImp::BTN_OnClicked(int id)
         BuildSettingsNow();
     switch (id) {
     case DC_BTN_APPLY_TO:
-        if (m_logic->PageCode() == 5 && m_ui.edits.count(DC_AND_IP)) {
-            // The panel's address is checked as "Modify" checks it.
-            char16_t text[64] = {};
-            m_ui.edits[DC_AND_IP]->GetWindowTextW(text, 64);
-            m_logic->AndroidTab().Model().appAddress = QString::fromStdU16String(text).trimmed().toStdString();
-        }
+        for (auto& tab : m_tabs)
+            tab->BeforeApplyTo();
         m_logic->OnBtnApplyTo();
         break;
     case DC_BTN_CONFIG: m_logic->OnBtnConfig(); break;
     case DC_BTN_RETURN: m_logic->OnBtnReturn(); break;
-    case DC_IMG_EASY_FOCUS: OnBtnEasyFocus(); break;
     case DC_MULTI_SEARCH_BUTTON: SearchTree(true); break;
     case DC_IMG_FULL_SCREEN: OnBtnFullScreen(); break;
     default: ToTabs([&](CDevConfigTabControls& tab) { return tab.OnButton(id); }); break;

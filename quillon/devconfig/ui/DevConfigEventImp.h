@@ -151,7 +151,6 @@ public:
     CVDPConfigTabEventImp* GetVDPTab() { BuildVDPTab(); return m_vdpTab.get(); }
     CVDPConfigTabEventImp* GetBuiltVDPTab() const { return m_vdpTab.get(); }
     // "Easy Focus": starts the focus reports and runs the focus assistant modally.
-    void OnBtnEasyFocus();
     // Full screen of the live preview. The page registration gives the main
     // window's part: its geometry (centred when not full screen) and its bars.
     struct MainWindowHooks {
@@ -257,6 +256,7 @@ private:
     bool TabShown(SettingsTab tab) const;
     // True once the tab is there; builds it when the state shows it.
     bool TabReady(SettingsTab tab);
+    void RefreshTab(SettingsTab tab);
     // Hands a user's action to the period's controls, then to each tab's, until one takes it.
     template <class Call>
     bool ToTabs(Call call);

@@ -243,10 +243,27 @@ bool CDevConfigImageControls::OnRadio(int id, int)
 
 bool CDevConfigImageControls::OnButton(int id)
 {
-    if (id != DC_IMG_DEFAULT)
-        return false;
-    m_logic.ImageTab().OnBtnDefault();
-    return true;
+    switch (id) {
+    case DC_IMG_DEFAULT: m_logic.ImageTab().OnBtnDefault(); return true;
+    case DC_IMG_EASY_FOCUS: StartFocusAssist(); return true;
+    default: return false;
+    }
+}
+
+void CDevConfigImageControls::StartFocusAssist()
+{
+    if (!m_focusDlg)
+        return;
+    m_logic.ImageTab().StartFocusAssist();
+    m_focusDlg->SetTipText(GetLangTextString(u"The Best Area"), 0);
+    m_focusDlg->OnBtnStop();
+    m_focusDlg->Run();
+}
+
+void CDevConfigImageControls::AddFocusValue(int value)
+{
+    if (m_focusDlg)
+        m_focusDlg->AddFocusValue(value);
 }
 
 bool CDevConfigImageControls::OnTextChange(int id, const char16_t* text)

@@ -32,6 +32,9 @@ public:
 
     QWidget* Video() const { return m_video.data(); }
     CVideoInfocus* FocusDialog() const { return m_focusDlg.get(); }
+    // The focus assistant: started by its button, fed the device's focus values.
+    void StartFocusAssist();
+    void AddFocusValue(int value);
     // The focus assistant's window is a child of the page's: it goes before the page's view.
     void DropFocusDialog() { m_focusDlg.reset(); }
     // The full-screen button's tooltip and pictures: "max" to enter, "min" to leave.

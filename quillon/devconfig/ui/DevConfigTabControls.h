@@ -30,6 +30,8 @@ public:
     virtual bool OnButton(int id) { (void)id; return false; }
     virtual bool OnTextChange(int id, const char16_t* text) { (void)id; (void)text; return false; }
     virtual bool OnEnter(int id, const char16_t* text) { (void)id; (void)text; return false; }
+    // Takes what the user typed that the apply-to run sends.
+    virtual void BeforeApplyTo() {}
 
 protected:
     CDevConfigControls& m_ui;

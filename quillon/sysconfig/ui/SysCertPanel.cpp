@@ -1,5 +1,6 @@
 #include "sysconfig/ui/SysCertPanel.h"
 
+#include "excel/Gb28181Workbook.h"
 #include "excel/SaveToExcel.h"
 #include "helper/LangText.h"
 #include "helper/ui/SkinnedControls.h"
@@ -229,7 +230,7 @@ void CSysCertPanel::DownloadTemplate()
     if (path.find(".xlsx") == std::string::npos)
         path += ".xlsx";
     CSaveToExcel book(false);
-    const bool saved = book.OpenExcel(path) && book.WriteGB28181Template() && book.SaveAs(path);
+    const bool saved = book.OpenExcel(path) && CGb28181Sheet(book).WriteGB28181Template() && book.SaveAs(path);
     book.CloseExcel();
     if (saved)
         m_pGbPath->SetWindowTextW(QString::fromStdString(path).toStdU16String().c_str());
@@ -251,7 +252,7 @@ bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t*
             *detail = book.LastError();
         return false;
     }
-    book.ReadGB28181Template(*rows, false);
+    CGb28181Sheet(book).ReadGB28181Template(*rows, false);
     book.CloseExcel();
     // A number where a text belongs may not be what was typed: nothing is set.
     if (!book.RefusedCell().empty()) {

@@ -9,6 +9,7 @@
 #include "devicestore/DeviceListFollow.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "devicestore/SearchAccount.h"
+#include "excel/DeviceListSheet.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/SlicedRun.h"
@@ -1160,13 +1161,14 @@ bool CUpgradeEventImp::ExportCheckedRows(const std::string& folder)
     // A Device.xlsx already there stays until the new list is whole: the save
     // replaces it, so a full disk or a kill never leaves neither.
     bool saved = false;
-    if (m_excel.OpenNewExcel(path) && m_excel.WriteDeviceList()) {
+    CDeviceListSheet list(m_excel);
+    if (m_excel.OpenNewExcel(path) && list.WriteDeviceList()) {
         for (int row : CheckedRows()) {
             const int index = FindDeviceRecord(row);
             if (index < 0)
                 continue;
             const SearchDeviceRecord record = m_records[size_t(index)].device->searchRecord;
-            m_excel.FillDeviceListSheet(&record);
+            list.FillDeviceListSheet(&record);
         }
         saved = m_excel.SaveAs(path);
     }
@@ -1196,7 +1198,7 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
     std::vector<DEVICE_INFO> read;
     const bool opened = m_excel.OpenExcel(path);
     if (opened)
-        m_excel.ReadDeviceList(read);
+        CDeviceListSheet(m_excel).ReadDeviceList(read);
     m_excel.CloseExcel();
     // A number where a text belongs may not be what was typed: nothing is imported.
     if (!m_excel.RefusedCell().empty()) {

@@ -5,6 +5,7 @@
 #include "config/UIConfigStore.h"
 #include "devicestore/DeviceListFollow.h"
 #include "doorphone/DoorPhoneKey.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
@@ -718,7 +719,7 @@ void CVDPConfigEventImp::OnBtnBatchAddBind()
     bool area = false, building = true, unit = true;
     m_fastAddDlg->GetLevelChecks(area, building, unit);
     std::string error;
-    const int32_t read = book.ReadBatchBindSheet(rows, row, column, area, building, unit, true, error);
+    const int32_t read = CProjectWorkbook(book).ReadBatchBindSheet(rows, row, column, area, building, unit, true, error);
     book.CloseExcel();
     if (read < 0) {
         MessageText(Tr(u"Import device list Failed.") + QLatin1Char(' ') + QString::fromStdString(error));

@@ -237,7 +237,7 @@ TEST_F(BatchTest, AndroidLogExportGivesUpOnADeviceWithoutALog)
     RunAll();
     EXPECT_EQ(18, session->GetCurrentConfigList()[0]->nState);
     // The first request and a bounded number of repeats for a size.
-    EXPECT_EQ(1 + CLoginLogic::kMaxLogSizeRetries, Count("NetReadDeviceFile"));
+    EXPECT_EQ(1 + CSessionBatch::kMaxLogSizeRetries, Count("NetReadDeviceFile"));
     std::filesystem::remove_all(dir);
 }
 

@@ -112,11 +112,11 @@ TEST_F(PreviewTest, ReportsThatAreNotFocusStatusPostNothing)
 {
     auto worker = session->GetLoginLogic();
     for (const char* report : {"not json", "{}", "{\"Other\":1}", "{\"bad\x01\":\"\x7f\"}"})
-        CLoginLogic::FocusInfoCallBack(report, 0, nullptr, 0, 0, worker.get());
-    CLoginLogic::FocusInfoCallBack(nullptr, 0, nullptr, 0, 0, worker.get());
+        CSessionPreview::FocusInfoCallBack(report, 0, nullptr, 0, 0, &worker->Preview());
+    CSessionPreview::FocusInfoCallBack(nullptr, 0, nullptr, 0, 0, &worker->Preview());
     RunAll();
     EXPECT_TRUE(host->peaks.empty());
-    CLoginLogic::FocusInfoCallBack("{\"FocusStatus\":{}}", 0, nullptr, 0, 0, worker.get());
+    CSessionPreview::FocusInfoCallBack("{\"FocusStatus\":{}}", 0, nullptr, 0, 0, &worker->Preview());
     RunAll();
     EXPECT_EQ(std::vector<int>{0}, host->peaks);
 }
@@ -189,24 +189,24 @@ protected:
 TEST_F(PreviewTest, StreamDataFirstEnablesOnceThenFeedsTheChannelsHeader)
 {
     auto worker = session->GetLoginLogic();
-    worker->Task_StartPlay(1, 0x1);
+    worker->Preview().Task_StartPlay(1, 0x1);
     RunMain(); // the start's result; its focus request waits on loop 3
-    ASSERT_EQ(1, worker->GetHeaderSkipFlag());
-    ASSERT_EQ(1, worker->GetEnableUpdateFlag());
+    ASSERT_EQ(1, worker->Preview().GetHeaderSkipFlag());
+    ASSERT_EQ(1, worker->Preview().GetEnableUpdateFlag());
     CorvaClearCallLog();
 
-    CLoginLogic::RealDataCallBack(1, 0, nullptr, 0, 0, nullptr); // no worker: nothing
-    EXPECT_EQ(1, worker->GetHeaderSkipFlag());
+    CSessionPreview::RealDataCallBack(1, 0, nullptr, 0, 0, nullptr); // no worker: nothing
+    EXPECT_EQ(1, worker->Preview().GetHeaderSkipFlag());
     EXPECT_EQ(0, RunMain());
 
-    CLoginLogic::RealDataCallBack(1, 0, nullptr, 0, 0, worker.get());
-    EXPECT_EQ(0, worker->GetHeaderSkipFlag());
-    EXPECT_EQ(0, worker->GetEnableUpdateFlag());
+    CSessionPreview::RealDataCallBack(1, 0, nullptr, 0, 0, &worker->Preview());
+    EXPECT_EQ(0, worker->Preview().GetHeaderSkipFlag());
+    EXPECT_EQ(0, worker->Preview().GetEnableUpdateFlag());
     EXPECT_EQ(1, RunMain()); // the one enable
     EXPECT_EQ(0, Count("NetGetChannelStreamInfo"));
 
     for (int round = 0; round < 2; ++round)
-        CLoginLogic::RealDataCallBack(1, 0, nullptr, 0, 0, worker.get());
+        CSessionPreview::RealDataCallBack(1, 0, nullptr, 0, 0, &worker->Preview());
     EXPECT_EQ(0, RunMain());
     EXPECT_EQ((std::vector<std::string>{"NetGetChannelStreamInfo::0:1", "NetGetChannelStreamInfo::0:1"}),
               Calls("NetGetChannelStreamInfo"));
@@ -222,11 +222,11 @@ TEST_F(PreviewTest, StreamHeaderNeedsBothParts)
     auto worker = session->GetLoginLogic();
     const uint8_t first[] = {0xA1, 0xA2, 0xA3};
     const uint8_t second[] = {0xB1, 0xB2};
-    EXPECT_EQ(0, worker->InputStreamHeader(nullptr, 3, second, 2));
-    EXPECT_EQ(0, worker->InputStreamHeader(first, 3, nullptr, 2));
-    EXPECT_EQ(0, worker->InputStreamHeader(first, 0, second, 2));
-    EXPECT_EQ(0, worker->InputStreamHeader(first, 3, second, 0));
-    EXPECT_EQ(1, worker->InputStreamHeader(first, 3, second, 2));
+    EXPECT_EQ(0, worker->Preview().InputStreamHeader(nullptr, 3, second, 2));
+    EXPECT_EQ(0, worker->Preview().InputStreamHeader(first, 3, nullptr, 2));
+    EXPECT_EQ(0, worker->Preview().InputStreamHeader(first, 0, second, 2));
+    EXPECT_EQ(0, worker->Preview().InputStreamHeader(first, 3, second, 0));
+    EXPECT_EQ(1, worker->Preview().InputStreamHeader(first, 3, second, 2));
     uint8_t block[16] = {};
     ASSERT_EQ(6, PlayGetLastInput(0, block, sizeof block));
     EXPECT_EQ((std::vector<uint8_t>{0x01, 0xA1, 0xA2, 0xA3, 0xB1, 0xB2}), std::vector<uint8_t>(block, block + 6));
@@ -236,7 +236,7 @@ TEST_F(FramePathTest, DecodedPicturesReachPaneZeroAsRgb)
 {
     const std::vector<uint8_t> frame = YuvFrame(4, 2, 0);
     PLAY_FRAME_INFO info = Info(4, 2, 3);
-    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &info, worker.get(), 0);
+    CSessionPreview::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &info, &worker->Preview(), 0);
     EXPECT_EQ(1, RunMain());
     ASSERT_EQ(1u, window.frames.size());
     const RecordingVideoWindow::Frame& f = window.frames[0];
@@ -249,18 +249,18 @@ TEST_F(FramePathTest, DecodedPicturesReachPaneZeroAsRgb)
 
     // Other frame kinds, no worker, and bad reports draw nothing and hold nothing up.
     PLAY_FRAME_INFO audio = Info(4, 2, 1);
-    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &audio, worker.get(), 0);
-    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &info, nullptr, 0);
-    CLoginLogic::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), nullptr, worker.get(), 0);
-    worker->OnVisibleDec(frame.data(), static_cast<int>(frame.size()) - 1, 4, 2); // short data
-    worker->OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 3, 2);     // odd width
-    worker->OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 4, 0);
-    worker->OnVisibleDec(nullptr, 12, 4, 2);
+    CSessionPreview::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &audio, &worker->Preview(), 0);
+    CSessionPreview::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), &info, nullptr, 0);
+    CSessionPreview::DecodeCallBack(0, frame.data(), static_cast<int32_t>(frame.size()), nullptr, &worker->Preview(), 0);
+    worker->Preview().OnVisibleDec(frame.data(), static_cast<int>(frame.size()) - 1, 4, 2); // short data
+    worker->Preview().OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 3, 2);     // odd width
+    worker->Preview().OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 4, 0);
+    worker->Preview().OnVisibleDec(nullptr, 12, 4, 2);
     EXPECT_EQ(0, RunMain());
 
     // A new size gets a buffer of its own.
     const std::vector<uint8_t> larger = YuvFrame(6, 4, 3);
-    worker->OnVisibleDec(larger.data(), static_cast<int>(larger.size()), 6, 4);
+    worker->Preview().OnVisibleDec(larger.data(), static_cast<int>(larger.size()), 6, 4);
     EXPECT_EQ(1, RunMain());
     ASSERT_EQ(2u, window.frames.size());
     EXPECT_EQ(96, window.frames[1].length);
@@ -273,10 +273,10 @@ TEST_F(FramePathTest, ANextFrameWaitsUntilTheLastOneWasDrawn)
 {
     const std::vector<uint8_t> first = YuvFrame(4, 2, 0);
     const std::vector<uint8_t> second = YuvFrame(4, 2, 17);
-    worker->OnVisibleDec(first.data(), static_cast<int>(first.size()), 4, 2);
+    worker->Preview().OnVisibleDec(first.data(), static_cast<int>(first.size()), 4, 2);
     std::atomic<bool> done{false};
     std::thread player([&] {
-        worker->OnVisibleDec(second.data(), static_cast<int>(second.size()), 4, 2);
+        worker->Preview().OnVisibleDec(second.data(), static_cast<int>(second.size()), 4, 2);
         done = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -301,7 +301,7 @@ TEST_F(FramePathTest, WithoutAWindowOrASessionNothingIsDrawn)
 
     CLoginLogic orphan{std::weak_ptr<CLoginUILogic>()};
     const std::vector<uint8_t> frame = YuvFrame(4, 2, 0);
-    orphan.OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 4, 2);
+    orphan.Preview().OnVisibleDec(frame.data(), static_cast<int>(frame.size()), 4, 2);
     EXPECT_EQ(0, RunMain());
     EXPECT_EQ(1u, window.frames.size());
 }

@@ -1,3 +1,4 @@
+#include "excel/DeviceRecordSheet.h"
 #include "excel/SaveToExcel.h"
 
 #include "support/FileTestSupport.h"
@@ -57,7 +58,7 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
-        ASSERT_TRUE(book.WriteDeviceRecordHeader());
+        ASSERT_TRUE(CDeviceRecordSheet(book).WriteDeviceRecordHeader());
         CLOUDCHECK check;
         std::memset(&check, 0, sizeof check);
         const uint32_t built[9] = {2021, 3, 4, 5, 6, 7, 0, 0, 0};
@@ -72,14 +73,14 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
         std::strcpy(check.szSWVersion, "2.0");
         check.nHasNewVersion = 5;
         std::strcpy(check.szNewVersion, "2.1");
-        EXPECT_TRUE(book.FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true, "admin",
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillDeviceRecordRow(Record("aa:bb:cc:00:00:01", "10.0.0.1"), check, 3, "fw.bin", true, "admin",
                                              password));
         std::strcpy(check.szSN, "SN-B");
         std::memset(check.nBuildTime, 0, sizeof check.nBuildTime);
-        EXPECT_TRUE(book.FillDeviceRecordRow(Record("AA:BB:CC:00:00:01", "10.0.0.2"), check, 0, "", true, "", ""));
-        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(7, 1, 2), "aa:bb:cc:00:00:01"));
-        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(8, 1, 3), "AA:BB:CC:00:00:01"));
-        EXPECT_TRUE(book.FillRemoteDeviceRow(Remote(9, 0, 3), "aa:bb:cc:00:00:02"));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillDeviceRecordRow(Record("AA:BB:CC:00:00:01", "10.0.0.2"), check, 0, "", true, "", ""));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(Remote(7, 1, 2), "aa:bb:cc:00:00:01"));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(Remote(8, 1, 3), "AA:BB:CC:00:00:01"));
+        EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(Remote(9, 0, 3), "aa:bb:cc:00:00:02"));
         ASSERT_TRUE(book.SaveAs(path));
     }
     struct stat st;
@@ -103,7 +104,7 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     std::vector<DEVICE_INFO> devices;
     CloudCheckMap checks;
     RemoteDeviceMap remotes;
-    book.ReadDeviceRecordSheet(devices, checks, remotes);
+    CDeviceRecordSheet(book).ReadDeviceRecordSheet(devices, checks, remotes);
     ASSERT_EQ(devices.size(), 2u);
     const DEVICE_INFO& a = devices[0];
     EXPECT_STREQ(a.searchRecord.deviceName, "=gate");
@@ -172,7 +173,7 @@ TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
     std::vector<DEVICE_INFO> devices;
     CloudCheckMap checks;
     RemoteDeviceMap remotes;
-    book.ReadDeviceRecordSheet(devices, checks, remotes);
+    CDeviceRecordSheet(book).ReadDeviceRecordSheet(devices, checks, remotes);
     ASSERT_EQ(devices.size(), 1u); // the empty row gives no device
     EXPECT_STREQ(devices[0].searchRecord.deviceType, "IPC");
     EXPECT_STREQ(devices[0].searchRecord.ip, "");
@@ -180,4 +181,50 @@ TEST(DeviceRecordSheet, ReaderToleratesWhatUsersLeave)
     EXPECT_EQ(std::string(devices[0].password), std::string(63, '\xab')); // no more than the field holds
     EXPECT_TRUE(checks.empty());
     EXPECT_TRUE(remotes.empty());
+}
+
+// Every port cell of the record sheet, local rows (G empty) and rows behind a
+// recorder (G = 1) alike: a whole number 1-65535, else refused at its cell.
+TEST(DeviceRecordSheet, APortOutOfItsRuleIsRefusedAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in E2
+        int port;
+        bool refused;
+    } cases[] = {
+        {"37777", 37777, false}, {"'8001'", 8001, false}, {"None", 0, false},   {"65535", 65535, false},
+        {"65536", 0, true},      {"1.5", 0, true},        {"'1.50'", 0, true},  {"True", 0, true},
+        {"'=1+1'", 0, true},     {"datetime.date(2026, 1, 2)", 0, true},
+    };
+    sectest::TempDir dir;
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        for (const char* remote : {"None", "1"})
+            script += "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['Type'] * 25)\n"
+                      "ws['A2'] = 'IPC'\nws['D2'] = '10.0.0.2'\nws['E2'] = " +
+                      std::string(cases[i].value) + "\nws['F2'] = " + remote + "\nws['V2'] = 1\nwb.save('" +
+                      (dir / (std::to_string(i) + remote)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        for (const std::string remote : {"None", "1"}) {
+            SCOPED_TRACE(std::string(cases[i].value) + " remote " + remote);
+            CSaveToExcel in(false);
+            ASSERT_TRUE(in.OpenExcel(dir / (std::to_string(i) + remote) + ".xlsx"));
+            std::vector<DEVICE_INFO> devices;
+            CloudCheckMap checks;
+            RemoteDeviceMap remotes;
+            CDeviceRecordSheet(in).ReadDeviceRecordSheet(devices, checks, remotes);
+            if (remote == "1") {
+                ASSERT_EQ(remotes.size(), 1u);
+                EXPECT_EQ(remotes.begin()->second.at(0).nPort, cases[i].port);
+            } else {
+                ASSERT_EQ(devices.size(), 1u);
+                EXPECT_EQ(devices[0].searchRecord.port, cases[i].port);
+            }
+            if (cases[i].refused)
+                EXPECT_NE(in.RefusedCell().find("The cell E2 of the sheet "), std::string::npos) << in.RefusedCell();
+            else
+                EXPECT_EQ(in.RefusedCell(), "");
+        }
 }

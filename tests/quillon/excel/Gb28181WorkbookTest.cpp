@@ -1,3 +1,4 @@
+#include "excel/Gb28181Workbook.h"
 #include "excel/SaveToExcel.h"
 
 #include "support/FileTestSupport.h"
@@ -13,9 +14,9 @@ TEST(Gb28181Workbook, TemplateOpensInOpenpyxlAndReadsBack)
     const std::string path = dir / "GB28181_Templet.xlsx";
     {
         CSaveToExcel book(false);
-        EXPECT_FALSE(book.WriteGB28181Template()); // nothing open
+        EXPECT_FALSE(CGb28181Sheet(book).WriteGB28181Template()); // nothing open
         ASSERT_TRUE(book.OpenExcel(path));
-        ASSERT_TRUE(book.WriteGB28181Template());
+        ASSERT_TRUE(CGb28181Sheet(book).WriteGB28181Template());
         ASSERT_TRUE(book.SaveAs(path));
     }
     EXPECT_EQ(
@@ -35,7 +36,7 @@ TEST(Gb28181Workbook, TemplateOpensInOpenpyxlAndReadsBack)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     Gb28181TemplateMap rows;
-    book.ReadGB28181Template(rows, true);
+    CGb28181Sheet(book).ReadGB28181Template(rows, true);
     ASSERT_EQ(rows.size(), 1u); // the sample row is a row like any other
     const GB28181_TEMPLATE_INFO& sample = rows.begin()->second;
     EXPECT_EQ(rows.begin()->first, "192.168.1.108");
@@ -73,7 +74,7 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     Gb28181TemplateMap rows;
-    book.ReadGB28181Template(rows, true);
+    CGb28181Sheet(book).ReadGB28181Template(rows, true);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows.count("10.0.0.2"), 0u); // server 2 lacks its ID
     const GB28181_TEMPLATE_INFO& a = rows.at("10.0.0.1");
@@ -89,7 +90,7 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
     EXPECT_EQ(rows.count("10.0.0.4.and.a."), 1u); // key of 15 bytes
 
     Gb28181TemplateMap all;
-    book.ReadGB28181Template(all, false);
+    CGb28181Sheet(book).ReadGB28181Template(all, false);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all.at("10.0.0.2").Server[0].Enable, 1);
     EXPECT_EQ(all.at("10.0.0.2").Server[1].Enable, 2);
@@ -143,7 +144,7 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(dir / std::to_string(i) + ".xlsx"));
         Gb28181TemplateMap rows;
-        book.ReadGB28181Template(rows, false);
+        CGb28181Sheet(book).ReadGB28181Template(rows, false);
         ASSERT_EQ(rows.count("10.0.0.1"), 1u);
         const GB28181_TEMPLATE_INFO& r = rows.at("10.0.0.1");
         const std::string column = c.cell;

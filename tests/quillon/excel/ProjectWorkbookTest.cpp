@@ -1,4 +1,6 @@
+#include "base/SFFixedText.h"
 #include "excel/ProjectRelationIndex.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "excel/WorkbookTemplates.h"
 
@@ -125,7 +127,7 @@ TEST(ProjectWorkbook, ImportsDevicesWithTheirRelations)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     int32_t errorRow = 0, errorColumn = 0;
-    ASSERT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+    ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
     EXPECT_EQ(errorRow, 0);
     // SN1 moved from project "other" to this one; the other device stays.
     ASSERT_EQ(devices.size(), 8u);
@@ -218,7 +220,7 @@ TEST(ProjectWorkbook, UnitsAndRoomsKeepTheirOwnRelations)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     int32_t errorRow = 0, errorColumn = 0;
-    ASSERT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+    ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
     ASSERT_EQ(devices.size(), 7u);
     EXPECT_STREQ(devices.back().szSN, "SN6");
     EXPECT_STREQ(devices.back().szIP, "10.0.0.17");
@@ -410,7 +412,7 @@ TEST(ProjectWorkbook, ADeviceGivenMoreStationsThanItHoldsRefusesTheWorkbook)
         ASSERT_TRUE(book.OpenExcel(dir / ("case" + std::to_string(n++) + ".xlsx")));
         int32_t errorRow = 0, errorColumn = 0;
         std::string reason = "old";
-        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0, &reason), c.refused ? 0 : 1)
+        EXPECT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0, &reason), c.refused ? 0 : 1)
             << c.name;
         if (!c.refused) {
             EXPECT_EQ(devices.size(), 2u + c.unitStations + c.fences) << c.name;
@@ -473,7 +475,7 @@ TEST(ProjectWorkbook, AUnitPastItsBoundIsRefusedAtTheRowThatPassesIt)
         ASSERT_TRUE(book.OpenExcel(dir / ("early" + std::to_string(n++) + ".xlsx")));
         int32_t errorRow = 0, errorColumn = 0;
         std::string reason;
-        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0, &reason), c.row ? 0 : 1)
+        EXPECT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0, &reason), c.row ? 0 : 1)
             << c.name;
         EXPECT_EQ(errorRow, c.row) << c.name;
         EXPECT_EQ(reason, c.reason) << c.name;
@@ -524,7 +526,7 @@ TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
         int32_t errorRow = 0, errorColumn = 0;
-        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 0) << c.spoil;
+        EXPECT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 0) << c.spoil;
         EXPECT_EQ(errorRow, c.row) << c.spoil;
         EXPECT_EQ(errorColumn, c.column) << c.spoil;
         ASSERT_EQ(devices.size(), 1u) << c.spoil;
@@ -536,7 +538,7 @@ TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(good));
     int32_t errorRow = 0, errorColumn = 0;
-    EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
+    EXPECT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), 1);
 }
 
 // A workbook of another kind (no project sheet, or one without the header
@@ -574,7 +576,7 @@ TEST(ProjectWorkbook, AnotherKindOfWorkbookOrOneWithoutDevicesIsRefusedAsSuch)
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(dir / ("kind" + std::to_string(n++) + ".xlsx")));
         int32_t errorRow = -1, errorColumn = -1;
-        EXPECT_EQ(book.ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), c.read) << c.name;
+        EXPECT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), c.read) << c.name;
         if (c.read < 0)
             EXPECT_EQ(errorRow, -1) << c.name;
         ASSERT_EQ(devices.size(), 1u) << c.name;
@@ -608,7 +610,7 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
             CSaveToExcel book(false);
             ASSERT_TRUE(book.OpenExcel(path));
             ASSERT_TRUE(book.UseActiveSheet());
-            book.WriteExcelForProject_SIP(written, language);
+            CProjectWorkbook(book).WriteExcelForProject_SIP(written, language);
             ASSERT_TRUE(book.SaveAs(path, true));
         }
         // What openpyxl sees where the layout puts it.
@@ -628,7 +630,7 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
         int32_t errorRow = 0, errorColumn = 0;
-        ASSERT_EQ(book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", language), 1)
+        ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", language), 1)
             << errorRow << "," << errorColumn;
         ASSERT_EQ(read.size(), 3u);
         EXPECT_EQ(read[1].nDevType, language == 0 ? PROJECT_ROOM_ZDO : PROJECT_VILLA_ZDO);
@@ -700,7 +702,7 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
         ASSERT_TRUE(book.UseActiveSheet());
-        book.WriteExcelForProject_SIP({Device(PROJECT_INDOOR_MONITOR, "ZDH-1", "S2", "2", "/")}, cases[i].language);
+        CProjectWorkbook(book).WriteExcelForProject_SIP({Device(PROJECT_INDOOR_MONITOR, "ZDH-1", "S2", "2", "/")}, cases[i].language);
         ASSERT_TRUE(book.SaveAs(path, true));
         script += "wb = openpyxl.load_workbook('" + path + "')\nwb.active['" + cases[i].cell +
                   "'] = " + cases[i].value + "\nwb.save('" + path + "')\n";
@@ -714,7 +716,7 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         ASSERT_TRUE(book.OpenExcel(dir / ("levels" + std::to_string(i) + ".xlsx")));
         int32_t errorRow = 0, errorColumn = 0;
         std::string reason;
-        const int32_t result = book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", c.language, &reason);
+        const int32_t result = CProjectWorkbook(book).ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", c.language, &reason);
         if (c.column) {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(errorRow, 12);
@@ -746,7 +748,7 @@ TEST(ProjectWorkbook, EmptyExportLeavesTheTemplate)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
     ASSERT_TRUE(book.UseActiveSheet());
-    book.WriteExcelForProject_SIP(ProjectDeviceList(), 0);
+    CProjectWorkbook(book).WriteExcelForProject_SIP(ProjectDeviceList(), 0);
     spreadsheet::UsedRange used = book.CurrentSheet()->Used();
     EXPECT_EQ(used.firstRow + used.rows - 1, 11);
     EXPECT_EQ(book.CurrentSheet()->CellText(3, 3), "Y");
@@ -777,7 +779,7 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
     int32_t errorRow = 0, errorColumn = 0;
     bool area = true, building = false, unit = false;
     std::string error = "old";
-    EXPECT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, false, error), 0);
+    EXPECT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, false, error), 0);
     EXPECT_FALSE(area);
     EXPECT_TRUE(building);
     EXPECT_TRUE(unit);
@@ -806,7 +808,7 @@ TEST(ProjectWorkbook, BatchBindSheetLearnsLevelsAndStopsAtTheFirstGap)
                                                      path + "')\nprint('ok')\n"),
               "ok\n");
     ASSERT_TRUE(book.OpenExcel(path));
-    EXPECT_EQ(book.ReadBatchBindSheet(again, errorRow, errorColumn, area, building, unit, true, error), 0);
+    EXPECT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(again, errorRow, errorColumn, area, building, unit, true, error), 0);
     EXPECT_EQ(errorRow, 7);
     EXPECT_EQ(errorColumn, 6);
     EXPECT_EQ(error, "TableFloorNumNotEmpty");
@@ -832,7 +834,7 @@ TEST(ProjectWorkbook, BatchBindFirstRowWithoutSerialTeachesNoLevels)
     int32_t errorRow = 0, errorColumn = 0;
     bool area = false, building = false, unit = false;
     std::string error;
-    ASSERT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, false, error), 1);
+    ASSERT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, false, error), 1);
     EXPECT_FALSE(area);
     EXPECT_FALSE(building);
     EXPECT_FALSE(unit);
@@ -870,7 +872,7 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
-        ASSERT_TRUE(book.WriteVdpDeviceSheet(written));
+        ASSERT_TRUE(CProjectWorkbook(book).WriteVdpDeviceSheet(written));
         EXPECT_EQ(book.CurrentSheet()->CellText(2, 2), "ZDH");
         EXPECT_EQ(book.CurrentSheet()->CellText(3, 6), "/");
         EXPECT_EQ(book.CurrentSheet()->CellText(4, 1), "");
@@ -889,7 +891,7 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
         int32_t errorRow = 0, errorColumn = 0;
         bool area = false, building = false, unit = false;
         std::string error;
-        ASSERT_EQ(book.ReadBatchBindSheet(read, errorRow, errorColumn, area, building, unit, false, error), 1)
+        ASSERT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(read, errorRow, errorColumn, area, building, unit, false, error), 1)
             << moved;
         ASSERT_EQ(read.size(), 2u) << moved;
         for (size_t i = 0; i < 2; ++i)
@@ -920,7 +922,7 @@ TEST(ProjectWorkbook, BindSheetTakesWholeNumbersAsTypedAndRefusesOthers)
         int32_t errorRow = 0, errorColumn = 0;
         bool area = false, building = true, unit = true;
         std::string error;
-        const int32_t read = book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error);
+        const int32_t read = CProjectWorkbook(book).ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error);
         if (room == 301.0) {
             ASSERT_EQ(read, 1) << error;
             ASSERT_EQ(nodes.size(), 1u);
@@ -962,7 +964,7 @@ TEST(ProjectWorkbook, BindSheetRefusesAnotherKindOfWorkbookAndOneWithoutRows)
         int32_t errorRow = 0, errorColumn = 0;
         bool area = false, building = true, unit = true;
         std::string error;
-        EXPECT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error), c.refusal)
+        EXPECT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error), c.refusal)
             << c.path;
         EXPECT_EQ(error, c.text) << c.path;
         EXPECT_TRUE(nodes.empty());
@@ -980,7 +982,7 @@ TEST(ProjectWorkbook, BindSheetRefusesAnotherKindOfWorkbookAndOneWithoutRows)
     int32_t errorRow = 0, errorColumn = 0;
     bool area = false, building = false, unit = false;
     std::string error;
-    EXPECT_EQ(book.ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error), 0);
+    EXPECT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(nodes, errorRow, errorColumn, area, building, unit, true, error), 0);
     EXPECT_EQ(errorRow, 2);
     EXPECT_EQ(errorColumn, 1);
     EXPECT_NE(error.find("formula whose result the file does not keep"), std::string::npos) << error;

@@ -1,3 +1,6 @@
+#include "excel/DeviceListSheet.h"
+#include "excel/DeviceRecordSheet.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "excel/SaveBatchToExcel.h"
 
@@ -40,16 +43,16 @@ TEST(SaveToExcel, DeviceListRoundTripsAndOpenpyxlSeesTheSameCells)
     CSaveToExcel out;
     EXPECT_EQ(out.CheckExcelInstalled(), 0);
     ASSERT_TRUE(out.OpenExcel(path));
-    ASSERT_TRUE(out.WriteDeviceList());
+    ASSERT_TRUE(CDeviceListSheet(out).WriteDeviceList());
     for (const auto& d : devices)
-        ASSERT_TRUE(out.FillDeviceListSheet(&d));
+        ASSERT_TRUE(CDeviceListSheet(out).FillDeviceListSheet(&d));
     ASSERT_TRUE(out.SaveAs(path));
     out.CloseExcel();
 
     CSaveToExcel in(false);
     ASSERT_TRUE(in.OpenExcel(path));
     std::vector<DEVICE_INFO> read;
-    in.ReadDeviceList(read);
+    CDeviceListSheet(in).ReadDeviceList(read);
     EXPECT_EQ(in.GetCellValue(1, 10), "Initial Status");
     in.CloseExcel();
     ASSERT_EQ(read.size(), devices.size());
@@ -100,7 +103,7 @@ TEST(SaveToExcel, ReadsADeviceListWrittenByOpenpyxl)
     CSaveToExcel in;
     ASSERT_TRUE(in.OpenExcel(path));
     std::vector<DEVICE_INFO> read;
-    in.ReadDeviceList(read);
+    CDeviceListSheet(in).ReadDeviceList(read);
     ASSERT_EQ(read.size(), 3u); // an empty row inside the used range gives none
     EXPECT_STREQ(read[0].searchRecord.ip, "10.0.0.2");
     EXPECT_EQ(read[0].searchRecord.port, 8000);
@@ -141,7 +144,7 @@ TEST(SaveToExcel, ADeviceListPortOutOfItsRuleIsRefusedAtItsCell)
         CSaveToExcel in;
         ASSERT_TRUE(in.OpenExcel(dir / std::to_string(i) + ".xlsx"));
         std::vector<DEVICE_INFO> read;
-        in.ReadDeviceList(read);
+        CDeviceListSheet(in).ReadDeviceList(read);
         ASSERT_EQ(read.size(), 1u);
         EXPECT_EQ(read[0].searchRecord.port, cases[i].port);
         if (cases[i].refused)
@@ -156,14 +159,14 @@ TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
     sectest::TempDir dir;
     CSaveToExcel session;
     std::vector<DEVICE_INFO> read;
-    session.ReadDeviceList(read); // nothing open
-    EXPECT_FALSE(session.WriteDeviceList());
+    CDeviceListSheet(session).ReadDeviceList(read); // nothing open
+    EXPECT_FALSE(CDeviceListSheet(session).WriteDeviceList());
     EXPECT_FALSE(session.SaveAs(dir / "x.xlsx"));
 
     // a missing file reads as an empty workbook and is not created
     const std::string missing = dir / "missing.xlsx";
     ASSERT_TRUE(session.OpenExcel(missing));
-    session.ReadDeviceList(read);
+    CDeviceListSheet(session).ReadDeviceList(read);
     EXPECT_TRUE(read.empty());
     session.CloseExcel();
     EXPECT_EQ(sectest::ReadFile(missing), "");
@@ -173,7 +176,7 @@ TEST(SaveToExcel, ReadersChangeNothingAndRefuseWhatIsNoWorkbook)
     sectest::WriteFile(csv, "Type,Model\nIPC,x\n");
     EXPECT_FALSE(session.OpenExcel(csv));
     EXPECT_NE(session.LastError().find("not a workbook"), std::string::npos);
-    session.ReadDeviceList(read);
+    CDeviceListSheet(session).ReadDeviceList(read);
     EXPECT_TRUE(read.empty());
     EXPECT_EQ(sectest::ReadFile(csv), "Type,Model\nIPC,x\n");
 }
@@ -204,8 +207,8 @@ TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)
     sectest::TempDir dir;
     CSaveToExcel session;
     ASSERT_TRUE(session.OpenExcel(dir / "a.xlsx"));
-    ASSERT_TRUE(session.WriteDeviceInfoHeader());
-    ASSERT_TRUE(session.WriteIpAddressCaption());
+    ASSERT_TRUE(CDeviceRecordSheet(session).WriteDeviceRecordHeader());
+    ASSERT_TRUE(CProjectWorkbook(session).WriteIpAddressCaption());
     EXPECT_TRUE(session.SaveAs(dir / "a.xlsx"));
     // a later failing save is not rescued by the earlier success
     EXPECT_FALSE(session.SaveAs(dir / "no/such/folder/a.xlsx"));
@@ -232,17 +235,17 @@ TEST(SaveToExcel, DoorStationNumbersAndBits)
         {"", 0},     {"#", 0},      {std::string(63, '1'), 1},  {std::string(64, '1'), 0}, {"1#2#", 1},
     };
     for (const auto& n : numbers)
-        EXPECT_EQ(CSaveToExcel::CheckZDONumber(0, n.first), n.second) << n.first;
-    EXPECT_EQ(CSaveToExcel::ByteToBitString(0), "00000000");
-    EXPECT_EQ(CSaveToExcel::ByteToBitString(255), "11111111");
-    EXPECT_EQ(CSaveToExcel::ByteToBitString(1), "10000000");
+        EXPECT_EQ(CProjectWorkbook::CheckZDONumber(0, n.first), n.second) << n.first;
+    EXPECT_EQ(CProjectWorkbook::ByteToBitString(0), "00000000");
+    EXPECT_EQ(CProjectWorkbook::ByteToBitString(255), "11111111");
+    EXPECT_EQ(CProjectWorkbook::ByteToBitString(1), "10000000");
 }
 
 TEST(SaveToExcel, DeviceListsGiveAtMostAnImportsWorthAndSaySo)
 {
     sectest::TempDir dir;
     const std::string path = dir / "many.xlsx";
-    const int limit = static_cast<int>(CSaveToExcel::kMaxListRows);
+    const int limit = static_cast<int>(CDeviceListSheet::kMaxListRows);
     {
         spreadsheet::Workbook book;
         book.NewWorkbook();
@@ -254,9 +257,9 @@ TEST(SaveToExcel, DeviceListsGiveAtMostAnImportsWorthAndSaySo)
     CSaveToExcel in;
     ASSERT_TRUE(in.OpenExcel(path));
     std::vector<DEVICE_INFO> read;
-    in.ReadDeviceList(read);
+    CDeviceListSheet(in).ReadDeviceList(read);
     EXPECT_TRUE(in.ListTooLong());
-    ASSERT_EQ(read.size(), CSaveToExcel::kMaxListRows);
+    ASSERT_EQ(read.size(), CDeviceListSheet::kMaxListRows);
     EXPECT_STREQ(read.back().searchRecord.ip, ("10.0." + std::to_string((limit + 1) / 256) + "." +
                                                std::to_string((limit + 1) % 256)).c_str());
 }

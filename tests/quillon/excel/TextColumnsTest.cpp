@@ -3,6 +3,9 @@
 // cell the program writes there, carry the text style ("@"), so that an office
 // suite keeps "0012", "000123", "01" and "1E5" as they are. openpyxl, the
 // other reader, tells which columns and cells carry it.
+#include "excel/DeviceListSheet.h"
+#include "excel/Gb28181Workbook.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "excel/WorkbookTemplates.h"
 
@@ -122,7 +125,7 @@ TEST(TextColumns, ExportsKeepTypedTextsInWhatTheyWriteAndInTheRowsBelow)
         nodes[1].nNodeKind = 2;
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(bind));
-        ASSERT_TRUE(book.WriteVdpDeviceSheet(nodes));
+        ASSERT_TRUE(CProjectWorkbook(book).WriteVdpDeviceSheet(nodes));
         ASSERT_TRUE(book.SaveAs(bind));
     }
     for (int language : {0, 1}) {
@@ -131,7 +134,7 @@ TEST(TextColumns, ExportsKeepTypedTextsInWhatTheyWriteAndInTheRowsBelow)
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
         ASSERT_TRUE(book.UseActiveSheet());
-        book.WriteExcelForProject_SIP({Monitor(), Monitor()}, language);
+        CProjectWorkbook(book).WriteExcelForProject_SIP({Monitor(), Monitor()}, language);
         ASSERT_TRUE(book.SaveAs(path));
     }
     // The GB28181 template and the device list are new workbooks.
@@ -139,7 +142,7 @@ TEST(TextColumns, ExportsKeepTypedTextsInWhatTheyWriteAndInTheRowsBelow)
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(gb));
-        ASSERT_TRUE(book.WriteGB28181Template());
+        ASSERT_TRUE(CGb28181Sheet(book).WriteGB28181Template());
         ASSERT_TRUE(book.SaveAs(gb));
     }
     {
@@ -151,9 +154,9 @@ TEST(TextColumns, ExportsKeepTypedTextsInWhatTheyWriteAndInTheRowsBelow)
         record.port = 37777;
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenNewExcel(devices));
-        ASSERT_TRUE(book.WriteDeviceList());
-        ASSERT_TRUE(book.FillDeviceListSheet(&record));
-        ASSERT_TRUE(book.FillDeviceListSheet(&record));
+        ASSERT_TRUE(CDeviceListSheet(book).WriteDeviceList());
+        ASSERT_TRUE(CDeviceListSheet(book).FillDeviceListSheet(&record));
+        ASSERT_TRUE(CDeviceListSheet(book).FillDeviceListSheet(&record));
         ASSERT_TRUE(book.SaveAs(devices));
     }
     std::vector<int> gbText = {1};
@@ -171,7 +174,7 @@ TEST(TextColumns, ExportsKeepTypedTextsInWhatTheyWriteAndInTheRowsBelow)
     ASSERT_TRUE(book.OpenExcel(project));
     ProjectDeviceList read;
     int32_t errorRow = 0, errorColumn = 0;
-    ASSERT_EQ(book.ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", 0), 1);
+    ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", 0), 1);
     ASSERT_EQ(read.size(), 1u); // the second row has the same serial number
     EXPECT_STREQ(read[0].szSN, "000123");
     EXPECT_STREQ(read[0].szBuildingNum, "01");

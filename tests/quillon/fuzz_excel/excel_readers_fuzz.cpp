@@ -5,6 +5,10 @@
 // column byte and a kind byte, then the value (text: a length byte and the
 // bytes; number: four bytes; boolean: none).
 #include "excel/SaveBatchToExcel.h"
+#include "excel/DeviceListSheet.h"
+#include "excel/DeviceRecordSheet.h"
+#include "excel/Gb28181Workbook.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 
 #include "FuzzTempFile.h"
@@ -58,23 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int language : {0, 1}) {
             ProjectDeviceList devices;
             int32_t row = 0, column = 0;
-            book.ReadExcelForProject_SIP(devices, row, column, "fuzz", language);
+            CProjectWorkbook(book).ReadExcelForProject_SIP(devices, row, column, "fuzz", language);
             book.UseActiveSheet();
-            book.WriteExcelForProject_SIP(devices, language);
+            CProjectWorkbook(book).WriteExcelForProject_SIP(devices, language);
         }
         VdpNodeList nodes;
         int32_t row = 0, column = 0;
         bool area = false, building = false, unit = false;
         std::string error;
-        book.ReadBatchBindSheet(nodes, row, column, area, building, unit, size % 2 == 0, error);
-        book.WriteVdpDeviceSheet(nodes);
+        CProjectWorkbook(book).ReadBatchBindSheet(nodes, row, column, area, building, unit, size % 2 == 0, error);
+        CProjectWorkbook(book).WriteVdpDeviceSheet(nodes);
         Gb28181TemplateMap gb;
-        book.ReadGB28181Template(gb, size % 3 == 0);
+        CGb28181Sheet(book).ReadGB28181Template(gb, size % 3 == 0);
         std::vector<DEVICE_INFO> devices;
         CloudCheckMap checks;
         RemoteDeviceMap remotes;
-        book.ReadDeviceRecordSheet(devices, checks, remotes);
-        book.ReadDeviceList(devices);
+        CDeviceRecordSheet(book).ReadDeviceRecordSheet(devices, checks, remotes);
+        CDeviceListSheet(book).ReadDeviceList(devices);
     }
     CSaveBatchToExcel book(false);
     if (!book.OpenExcel(path))

@@ -6,6 +6,7 @@
 // project, read again (a re-import), and every device's relations are worked
 // out as a run does; then the list is written back.
 #include "excel/ProjectRelationIndex.h"
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 
 #include "FuzzTempFile.h"
@@ -118,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ProjectDeviceList devices;
         int32_t row = 0, column = 0;
         std::string reason;
-        book.ReadExcelForProject_SIP(devices, row, column, "first", language, &reason);
-        book.ReadExcelForProject_SIP(devices, row, column, "second", language, &reason);
-        book.ReadExcelForProject_SIP(devices, row, column, "second", language, &reason);
+        CProjectWorkbook(book).ReadExcelForProject_SIP(devices, row, column, "first", language, &reason);
+        CProjectWorkbook(book).ReadExcelForProject_SIP(devices, row, column, "second", language, &reason);
+        CProjectWorkbook(book).ReadExcelForProject_SIP(devices, row, column, "second", language, &reason);
         Relate(devices, language != 0);
         book.UseActiveSheet();
-        book.WriteExcelForProject_SIP(devices, language);
+        CProjectWorkbook(book).WriteExcelForProject_SIP(devices, language);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // The page's two workbooks: written from their templates, opened by openpyxl
 // as a spreadsheet program would, and read back.
+#include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "excel/WorkbookTemplates.h"
 #include "support/FileTestSupport.h"
@@ -68,7 +69,7 @@ TEST(VdpWorkbooks, TheBindingTemplateListsTheNodesAndAFilledOneReadsBack)
     int32_t row = 0, column = 0;
     bool area = false, building = true, unit = true;
     std::string error;
-    ASSERT_EQ(book.ReadBatchBindSheet(rows, row, column, area, building, unit, true, error), 1) << error;
+    ASSERT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(rows, row, column, area, building, unit, true, error), 1) << error;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_STREQ(rows[0].szDevice, "ZDH-1");
     EXPECT_EQ(rows[1].nNodeKind, 2);
@@ -110,7 +111,7 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
     ASSERT_TRUE(book.OpenExcel(path));
     ProjectDeviceList back;
     int32_t row = 0, column = 0;
-    ASSERT_EQ(book.ReadExcelForProject_SIP(back, row, column, "devices", 0), 1) << row << "," << column;
+    ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(back, row, column, "devices", 0), 1) << row << "," << column;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_STREQ(back[0].szSN, "ZDH-B1-01");
 

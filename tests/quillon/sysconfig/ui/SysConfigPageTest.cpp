@@ -5,6 +5,7 @@
 #include "devicelist/SearchDevLogic.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "excel/PackConfigCsvFile.h"
+#include "excel/Gb28181Workbook.h"
 #include "excel/SaveToExcel.h"
 #include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
@@ -733,7 +734,7 @@ TEST_F(SysCertPage, GB28181TemplateIsDownloadedWhereTheUserChooses)
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(saved));
     Gb28181TemplateMap rows;
-    book.ReadGB28181Template(rows, true);
+    CGb28181Sheet(book).ReadGB28181Template(rows, true);
     book.CloseExcel();
     EXPECT_EQ(1u, rows.size());
 

@@ -8,6 +8,7 @@
 #include "devicelist/SearchDevLogic.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicestore/DeviceListUILogic.h"
+#include "excel/DeviceListSheet.h"
 #include "excel/SaveToExcel.h"
 #include "fakes/RecordingMessageBox.h"
 #include "fakes/SilentDeviceListHost.h"
@@ -826,7 +827,7 @@ TEST_F(UpgradePageTest, ExportOverAnEarlierListKeepsItOrWritesAWholeNewOne)
         std::vector<DEVICE_INFO> read;
         const bool opened = book.OpenExcel(copy);
         if (opened)
-            book.ReadDeviceList(read);
+            CDeviceListSheet(book).ReadDeviceList(read);
         book.CloseExcel();
         std::filesystem::remove(copy);
         return opened && read.size() == 2 && FixedText(read[1].searchRecord.ip) == "10.60.0.3";

@@ -1,6 +1,6 @@
 // Worker side of the session: access-control parameters, the system-log
 // export, auto-registration, and the alarm controller's cellular network.
-#include "configsession/LoginLogic.h"
+#include "configsession/SessionAccess.h"
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
 
@@ -111,9 +111,9 @@ std::string ExportFileName(const std::string& path)
 
 } // namespace
 
-void CLoginLogic::SaveACSIntParam(int kind, ACS_PARAM_VALUES values)
+void CSessionAccess::SaveACSIntParam(int kind, ACS_PARAM_VALUES values)
 {
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     if (handle == 0)
         return;
     bool ok = false;
@@ -134,36 +134,36 @@ void CLoginLogic::SaveACSIntParam(int kind, ACS_PARAM_VALUES values)
     default:
         break;
     }
-    PostResult("Task_SaveACSParam_Ret", [=](CLoginUILogic& s) { s.Task_SaveACSParam_Ret(kind, ok ? 1 : 0); });
+    m_core.PostResult("Task_SaveACSParam_Ret", [=](CLoginUILogic& s) { s.Task_SaveACSParam_Ret(kind, ok ? 1 : 0); });
 }
 
-void CLoginLogic::SaveACSStrParam(int kind, std::string exportPath)
+void CSessionAccess::SaveACSStrParam(int kind, std::string exportPath)
 {
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     if (handle == 0) {
-        PostResult("Task_SaveACSParamError_Ret", [](CLoginUILogic& s) { s.Task_SaveACSParamError_Ret(); });
+        m_core.PostResult("Task_SaveACSParamError_Ret", [](CLoginUILogic& s) { s.Task_SaveACSParamError_Ret(); });
         return;
     }
     bool ok = kind == ACS_EXPORT_SYSLOG && ExportSystemLog(handle, exportPath);
-    PostResult("Task_SaveACSParam_Ret", [=](CLoginUILogic& s) { s.Task_SaveACSParam_Ret(kind, ok ? 1 : 0); });
+    m_core.PostResult("Task_SaveACSParam_Ret", [=](CLoginUILogic& s) { s.Task_SaveACSParam_Ret(kind, ok ? 1 : 0); });
 }
 
-bool CLoginLogic::WriteCardNoConvert(int32_t handle, int door, int value)
+bool CSessionAccess::WriteCardNoConvert(int32_t handle, int door, int value)
 {
     int channel = door < 0 ? 0 : door;
     auto record = std::make_shared<tagCFG_ACCESS_EVENT_INFO>();
     std::memset(record.get(), 0, sizeof(*record));
-    if (!ReadNamed(handle, "AccessControl", channel, record.get(), sizeof(*record), kLargeBuffer, 5000))
+    if (!m_core.ReadNamed(handle, "AccessControl", channel, record.get(), sizeof(*record), kLargeBuffer, 5000))
         return false;
     record->nCardNoConvert = value;
-    if (!WriteNamed(handle, "AccessControl", channel, record.get(), sizeof(*record), kLargeBuffer, 10000)) {
+    if (!m_core.WriteNamed(handle, "AccessControl", channel, record.get(), sizeof(*record), kLargeBuffer, 10000)) {
         NetGetLastError();
         return false;
     }
     return true;
 }
 
-bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int baudIndex, int kind)
+bool CSessionAccess::WriteCommParams(int32_t handle, int port, bool osdpOn, int baudIndex, int kind)
 {
     std::vector<char> reply(kJsonBuffer, '\0');
     Json::Value request;
@@ -237,7 +237,7 @@ bool CLoginLogic::WriteCommParams(int32_t handle, int port, bool osdpOn, int bau
     return SendSessionJson(handle, set, reply, kJsonBuffer, 3000);
 }
 
-bool CLoginLogic::ExportSystemLog(int32_t handle, const std::string& exportPath)
+bool CSessionAccess::ExportSystemLog(int32_t handle, const std::string& exportPath)
 {
     // Free space of the folder's own file system.
     QString folder = QString::fromStdString(exportPath);
@@ -326,37 +326,37 @@ bool CLoginLogic::ExportSystemLog(int32_t handle, const std::string& exportPath)
     return saved;
 }
 
-int CLoginLogic::Task_ACSRegInfoConfig(std::shared_ptr<AUTO_REGISTER_INFO> info)
+int CSessionAccess::Task_ACSRegInfoConfig(std::shared_ptr<AUTO_REGISTER_INFO> info)
 {
     int error = 0;
-    bool ok = info && WriteAutoRegisterConfig(m_nLoginHandle.load(), *info, error);
-    PostResult("OperateRetFinish", [=](CLoginUILogic& s) { s.OperateRetFinish(ok, true); });
+    bool ok = info && WriteAutoRegisterConfig(m_core.LoginHandle(), *info, error);
+    m_core.PostResult("OperateRetFinish", [=](CLoginUILogic& s) { s.OperateRetFinish(ok, true); });
     return ok ? 1 : 0;
 }
 
-int CLoginLogic::Task_GetACSAutoRegCaps()
+int CSessionAccess::Task_GetACSAutoRegCaps()
 {
-    bool supported = HasRegisterServer(m_nLoginHandle.load());
+    bool supported = HasRegisterServer(m_core.LoginHandle());
     // The session keeps the answer on its own thread.
-    PostResult("Task_GetACSAutoRegCaps_Ret", [=](CLoginUILogic& s) { s.Task_GetACSAutoRegCaps_Ret(supported); });
+    m_core.PostResult("Task_GetACSAutoRegCaps_Ret", [=](CLoginUILogic& s) { s.Task_GetACSAutoRegCaps_Ret(supported); });
     return 0;
 }
 
-bool CLoginLogic::CheckAutoRegisterSupport(int32_t handle) { return HasRegisterServer(handle); }
+bool CSessionAccess::CheckAutoRegisterSupport(int32_t handle) { return HasRegisterServer(handle); }
 
 // ---------------------------------------------------------------------------
 // Alarm controller: cellular network
 
-void CLoginLogic::Task_GetZALNetWorkInfo()
+void CSessionAccess::Task_GetZALNetWorkInfo()
 {
     auto info = std::make_shared<ZAL_NETWORK_INFO>();
     std::memset(info.get(), 0, sizeof(*info));
     NET_CELLULAR_CFG cellular;
     std::memset(&cellular, 0, sizeof(cellular));
     cellular.dwSize = sizeof(cellular);
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     if (handle == 0) {
-        PostResult("OperateRetFinish", [](CLoginUILogic& s) { s.OperateRetFinish(false, false); });
+        m_core.PostResult("OperateRetFinish", [](CLoginUILogic& s) { s.OperateRetFinish(false, false); });
         return;
     }
     tagNET_IN_MODULE_CAPS moduleIn{sizeof(tagNET_IN_MODULE_CAPS), 0};
@@ -365,8 +365,8 @@ void CLoginLogic::Task_GetZALNetWorkInfo()
     moduleOut.dwSize = sizeof(moduleOut);
     if (!NetGetDeviceCaps(handle, 1, &moduleIn, &moduleOut, 5000)) {
         NetGetLastError();
-        PostResult("Task_QueryDevNetInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevNetInfo_Ret(info, 0); });
-        PostResult("IsModelInstalled", [](CLoginUILogic& s) { s.IsModelInstalled(false); });
+        m_core.PostResult("Task_QueryDevNetInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevNetInfo_Ret(info, 0); });
+        m_core.PostResult("IsModelInstalled", [](CLoginUILogic& s) { s.IsModelInstalled(false); });
         return;
     }
     if (NetGetConfigByCommand(handle, 1604, -1, &cellular, sizeof(cellular), 5000, nullptr)) {
@@ -388,12 +388,12 @@ void CLoginLogic::Task_GetZALNetWorkInfo()
         for (int n = 0; n < count; ++n)
             CopyFixedText(info->szNetTypes[n], FixedText(types->stuEntries[0].szNames[n]), 63);
     }
-    PostResult("Task_QueryDevNetInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevNetInfo_Ret(info, 1); });
+    m_core.PostResult("Task_QueryDevNetInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevNetInfo_Ret(info, 1); });
     if (!typesOk)
-        PostResult("OperateRetFinish", [](CLoginUILogic& s) { s.OperateRetFinish(false, false); });
+        m_core.PostResult("OperateRetFinish", [](CLoginUILogic& s) { s.OperateRetFinish(false, false); });
 }
 
-void CLoginLogic::Task_NetWorkInfoConfig(std::shared_ptr<ZAL_NETWORK_INFO> info)
+void CSessionAccess::Task_NetWorkInfoConfig(std::shared_ptr<ZAL_NETWORK_INFO> info)
 {
     NET_CELLULAR_CFG record;
     std::memset(&record, 0, sizeof(record));
@@ -402,15 +402,47 @@ void CLoginLogic::Task_NetWorkInfoConfig(std::shared_ptr<ZAL_NETWORK_INFO> info)
         CopyCellular(record, info->stuCellular);
         record.nReserved16 = info->stuCellular.nReserved16;
     }
-    bool ok = NetSetConfigByCommand(m_nLoginHandle.load(), 1604, -1, &record, sizeof(record), 3000, nullptr,
+    bool ok = NetSetConfigByCommand(m_core.LoginHandle(), 1604, -1, &record, sizeof(record), 3000, nullptr,
                                     nullptr) != 0;
     WipeSecret(record.szPassword, sizeof(record.szPassword));
     if (!ok)
         NetGetLastError();
-    PostResult("OperateRetFinish", [=](CLoginUILogic& s) { s.OperateRetFinish(ok, true); });
+    m_core.PostResult("OperateRetFinish", [=](CLoginUILogic& s) { s.OperateRetFinish(ok, true); });
 }
 
-void CLoginLogic::Task_InsertMoudle(std::list<std::shared_ptr<ZAL_MOUDLE_INFO>> modules, int value)
+void CSessionAccess::Task_InsertMoudle(std::list<std::shared_ptr<ZAL_MOUDLE_INFO>> modules, int value)
 {
-    PostResult("Task_InsertMoudle_Ret", [=](CLoginUILogic& s) { s.Task_InsertMoudle_Ret(modules, value); });
+    m_core.PostResult("Task_InsertMoudle_Ret", [=](CLoginUILogic& s) { s.Task_InsertMoudle_Ret(modules, value); });
+}
+
+bool CSessionAccess::WriteAutoRegisterConfig(int32_t handle, const AUTO_REGISTER_INFO& info, int& error)
+{
+    error = 0;
+    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    if (!m_core.ReadNamed(handle, "DVRIP", -1, record.get(), sizeof(*record), kMediumBuffer, 5000, &error))
+        return false;
+    tagCFG_REGISTER_SERVER_INFO& entry = record->stuRegisters[0];
+    entry.bEnable = info.bEnable;
+    CopyFixedText(entry.szDeviceID, FixedText(info.szDeviceID), 255);
+    entry.stuServers[0].nPort = info.nServerPort;
+    CopyFixedText(entry.stuServers[0].szAddress, FixedText(info.szServerAddr), 255);
+    if (entry.nServersNum < 1)
+        entry.nServersNum = 1;
+    if (record->nRegistersNum < 1)
+        record->nRegistersNum = 1;
+    return m_core.WriteNamed(handle, "DVRIP", -1, record.get(), sizeof(*record), kMediumBuffer, 5000, &error);
+}
+
+bool CSessionAccess::WriteDVRIPTcpPort(int32_t handle, int port)
+{
+    auto record = std::make_shared<tagCFG_DVRIP_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    if (!m_core.ReadNamed(handle, "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 5000))
+        return false;
+    record->nTcpPort = port;
+    bool ok = m_core.WriteNamed(handle, "DVRIP", 0, record.get(), sizeof(*record), kLargeBuffer, 10000);
+    if (!ok)
+        NetGetLastError();
+    return ok;
 }

@@ -1,6 +1,6 @@
 // Worker side of the session: picture profiles, channel title, switch mode
 // and watermark of a channel.
-#include "configsession/LoginLogic.h"
+#include "configsession/SessionPicture.h"
 #include "base/SFJsonText.h"
 
 #include "base/SFStreamConvert.h"
@@ -47,9 +47,9 @@ int ProfileOfMode(const tagNET_VIDEOIN_SWITCH_MODE_INFO& mode, int32_t handle)
 
 } // namespace
 
-void CLoginLogic::Task_GetVedioChannelParams(int channel, int profile)
+void CSessionPicture::Task_GetVedioChannelParams(int channel, int profile)
 {
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     bool modeRead = profile >= 0;
     if (profile < 0) {
         auto mode = MakeRecord<tagNET_VIDEOIN_SWITCH_MODE_INFO>();
@@ -91,13 +91,13 @@ void CLoginLogic::Task_GetVedioChannelParams(int channel, int profile)
     }
     int ok = colorRead && modeRead ? 1 : 0;
     Task_SetTempConfig(profile);
-    PostResult("Task_GetVedioChnPar_Ret",
+    m_core.PostResult("Task_GetVedioChnPar_Ret",
                [=](CLoginUILogic& s) { s.Task_GetVedioChnPar_Ret(color, backlight, dayNight, name, ok); });
 }
 
-void CLoginLogic::Task_SetTempConfig(int profile)
+void CSessionPicture::Task_SetTempConfig(int profile)
 {
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     std::vector<char> buffer(kModeBuffer, '\0');
     Json::Value get;
     get["method"] = "configManager.getConfig";
@@ -141,32 +141,30 @@ int SaveCommand(int32_t handle, uint32_t command, int channel, const std::shared
 
 } // namespace
 
-int CLoginLogic::ReportVideoEffect(int result, bool report)
+int CSessionPicture::ReportVideoEffect(int result, bool report)
 {
     if (report)
-        PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
+        m_core.PostResult("Task_SaveVedioEffect_Ret", [=](CLoginUILogic& s) { s.Task_SaveVedioEffect_Ret(result); });
     return result;
 }
 
-int CLoginLogic::Task_SaveVideoInColor(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> record, bool report)
+int CSessionPicture::Task_SaveVideoInColor(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> record, bool report)
 {
-    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_COLOR, channel, record), report);
+    return ReportVideoEffect(SaveCommand(m_core.LoginHandle(), CORVA_COMMAND_VIDEOIN_COLOR, channel, record), report);
 }
 
-int CLoginLogic::Task_SaveBlackLightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> record,
+int CSessionPicture::Task_SaveBlackLightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> record,
                                          bool report)
 {
-    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, record),
-                             report);
+    return ReportVideoEffect(SaveCommand(m_core.LoginHandle(), CORVA_COMMAND_VIDEOIN_BACKLIGHT, channel, record), report);
 }
 
-int CLoginLogic::Task_SaveDayNightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> record, bool report)
+int CSessionPicture::Task_SaveDayNightInfo(int channel, std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> record, bool report)
 {
-    return ReportVideoEffect(SaveCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, record),
-                             report);
+    return ReportVideoEffect(SaveCommand(m_core.LoginHandle(), CORVA_COMMAND_VIDEOIN_DAYNIGHT, channel, record), report);
 }
 
-void CLoginLogic::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
+void CSessionPicture::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
                                        std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlight,
                                        std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNight)
 {
@@ -177,9 +175,9 @@ void CLoginLogic::Task_SaveVedioEffect(int channel, std::shared_ptr<tagNET_VIDEO
     ReportVideoEffect(result, true);
 }
 
-void CLoginLogic::RewriteTitleOverlays(int channel)
+void CSessionPicture::RewriteTitleOverlays(int channel)
 {
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     struct Overlay {
         uint32_t command;
         uint32_t size;
@@ -205,7 +203,7 @@ void CLoginLogic::RewriteTitleOverlays(int channel)
     }
 }
 
-void CLoginLogic::Task_SaveChannelName(int channel, std::shared_ptr<AV_CFG_ChannelName> record)
+void CSessionPicture::Task_SaveChannelName(int channel, std::shared_ptr<AV_CFG_ChannelName> record)
 {
     RewriteTitleOverlays(channel);
     int result = 0;
@@ -214,52 +212,51 @@ void CLoginLogic::Task_SaveChannelName(int channel, std::shared_ptr<AV_CFG_Chann
         if (CORVA_PacketData("ChannelTitle", record.get(), sizeof(*record), buffer.data(), kTitleBuffer)) {
             int error = 0;
             int restart = 0;
-            result = NetSetNamedConfig(m_nLoginHandle.load(), "ChannelTitle", channel, buffer.data(), kTitleBuffer,
+            result = NetSetNamedConfig(m_core.LoginHandle(), "ChannelTitle", channel, buffer.data(), kTitleBuffer,
                                        &restart, &error, 10000);
         }
     }
-    PostResult("Task_SaveChannelName_Ret", [=](CLoginUILogic& s) { s.Task_SaveChannelName_Ret(result); });
+    m_core.PostResult("Task_SaveChannelName_Ret", [=](CLoginUILogic& s) { s.Task_SaveChannelName_Ret(result); });
 }
 
-void CLoginLogic::Task_GetFileConfigPara(int channel)
+void CSessionPicture::Task_GetFileConfigPara(int channel)
 {
     auto record = MakeRecord<tagNET_VIDEOIN_SWITCH_MODE_INFO>();
-    int result = NetGetConfigByCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, record.get(),
-                                       sizeof(*record), 5000, nullptr);
+    int result =
+        NetGetConfigByCommand(m_core.LoginHandle(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, record.get(), sizeof(*record), 5000, nullptr);
     if (!result)
         NetGetLastError();
-    PostResult("Task_GetFileConfigPara_Ret", [=](CLoginUILogic& s) { s.Task_GetFileConfigPara_Ret(record, result); });
+    m_core.PostResult("Task_GetFileConfigPara_Ret", [=](CLoginUILogic& s) { s.Task_GetFileConfigPara_Ret(record, result); });
 }
 
-void CLoginLogic::Task_SaveFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, int channel)
+void CSessionPicture::Task_SaveFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, int channel)
 {
-    int result = NetSetConfigByCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, &record,
-                                       sizeof(record), 5000, nullptr, nullptr);
+    int result =
+        NetSetConfigByCommand(m_core.LoginHandle(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, &record, sizeof(record), 5000, nullptr, nullptr);
     if (!result)
         NetGetLastError();
-    PostResult("Task_SaveFileConfig_Ret", [=](CLoginUILogic& s) { s.Task_SaveFileConfig_Ret(result); });
+    m_core.PostResult("Task_SaveFileConfig_Ret", [=](CLoginUILogic& s) { s.Task_SaveFileConfig_Ret(result); });
 }
 
-void CLoginLogic::Task_SetComboFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, int channel)
+void CSessionPicture::Task_SetComboFileConfig(tagNET_VIDEOIN_SWITCH_MODE_INFO record, int channel)
 {
-    if (!NetSetConfigByCommand(m_nLoginHandle.load(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, &record,
-                               sizeof(record), 5000, nullptr, nullptr))
+    if (!NetSetConfigByCommand(m_core.LoginHandle(), CORVA_COMMAND_VIDEOIN_SWITCH_MODE, channel, &record, sizeof(record), 5000, nullptr, nullptr))
         NetGetLastError();
 }
 
-void CLoginLogic::Task_GetWaterMark(int value, int channel)
+void CSessionPicture::Task_GetWaterMark(int value, int channel)
 {
     (void)value;
     auto record = MakeRecord<__NETDEV_WATERMAKE_CFG>();
     int32_t length = 0;
-    int result = NetGetDevConfig(m_nLoginHandle.load(), CORVA_DEVCONFIG_WATERMARK, channel, record.get(),
+    int result = NetGetDevConfig(m_core.LoginHandle(), CORVA_DEVCONFIG_WATERMARK, channel, record.get(),
                                  sizeof(*record), &length, 5000);
     if (!result)
         NetGetLastError();
-    PostResult("Task_GetWaterMark_Ret", [=](CLoginUILogic& s) { s.Task_GetWaterMark_Ret(record, result); });
+    m_core.PostResult("Task_GetWaterMark_Ret", [=](CLoginUILogic& s) { s.Task_GetWaterMark_Ret(record, result); });
 }
 
-int CLoginLogic::SetWaterMarkText(long loginHandle, int channel, int enable, const std::u16string& text)
+int CSessionPicture::SetWaterMarkText(long loginHandle, int channel, int enable, const std::u16string& text)
 {
     std::string local = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(text, 936);
     auto record = std::make_shared<__NETDEV_WATERMAKE_CFG>();

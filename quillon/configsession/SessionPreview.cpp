@@ -1,5 +1,5 @@
 // Worker side of the session: live preview and focus assistance.
-#include "configsession/LoginLogic.h"
+#include "configsession/SessionPreview.h"
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
 
@@ -44,20 +44,36 @@ std::string TraceSafe(const char* text)
 
 } // namespace
 
-void CLoginLogic::Task_StartPlay(int channel, uintptr_t window)
+CSessionPreview::CSessionPreview(ISessionWorkerCore& core)
+    : m_core(core)
+    , m_frameEvent(std::make_shared<SF_SOFT_BASE::CSFEvent>())
 {
-    long handle = NetStartRealPlay(m_nLoginHandle.load(), channel, window);
+    m_frameEvent->Create(1, 0);
+}
+
+CSessionPreview::~CSessionPreview()
+{
+    if (m_bPreviewRunning || m_nPreviewPort != 0)
+        Task_StopPlay(m_nPreviewHandle);
+    // Focus reports of a later preview must not reach this object once it is gone.
+    if (m_bFocusReports)
+        PlaySetInfoCallback(m_nPreviewPort, nullptr, nullptr);
+}
+
+void CSessionPreview::Task_StartPlay(int channel, uintptr_t window)
+{
+    long handle = NetStartRealPlay(m_core.LoginHandle(), channel, window);
     if (handle == 0)
         NetGetLastError();
     m_nPreviewHandle = handle;
     m_bPreviewRunning = handle > 0;
     m_nPreviewChannel = channel;
-    PostResult("Task_StartPlay_Ret", [=](CLoginUILogic& s) { s.Task_StartPlay_Ret(handle); });
+    m_core.PostResult("Task_StartPlay_Ret", [=](CLoginUILogic& s) { s.Task_StartPlay_Ret(handle); });
     m_nHeaderSkip = 1;
     m_nEnableUpdate = 1;
 }
 
-void CLoginLogic::Task_StopPlay(long previewHandle)
+void CSessionPreview::Task_StopPlay(long previewHandle)
 {
     if (previewHandle > 0) {
         NetStopRealPlay(static_cast<int32_t>(m_nPreviewHandle));
@@ -74,11 +90,11 @@ void CLoginLogic::Task_StopPlay(long previewHandle)
     }
 }
 
-void CLoginLogic::Task_VideoInFocus()
+void CSessionPreview::Task_VideoInFocus()
 {
-    int32_t handle = m_nLoginHandle.load();
+    int32_t handle = m_core.LoginHandle();
     auto fail = [this]() {
-        PostResult("Task_VideoInFocus_Ret", [](CLoginUILogic& s) { s.Task_VideoInFocus_Ret(0); });
+        m_core.PostResult("Task_VideoInFocus_Ret", [](CLoginUILogic& s) { s.Task_VideoInFocus_Ret(0); });
     };
     std::vector<char> buffer(kOptionsBuffer, '\0');
     int error = 0;
@@ -106,24 +122,24 @@ void CLoginLogic::Task_VideoInFocus()
             return;
         }
     }
-    PlaySetInfoCallback(m_nPreviewPort, &CLoginLogic::FocusInfoCallBack, this);
+    PlaySetInfoCallback(m_nPreviewPort, &CSessionPreview::FocusInfoCallBack, this);
     m_bFocusReports = true;
     m_nHeaderSkip = 0;
-    PostResult("Task_VideoInFocus_Ret", [](CLoginUILogic& s) { s.Task_VideoInFocus_Ret(1); });
+    m_core.PostResult("Task_VideoInFocus_Ret", [](CLoginUILogic& s) { s.Task_VideoInFocus_Ret(1); });
 }
 
-void CLoginLogic::Task_CancelInFocus()
+void CSessionPreview::Task_CancelInFocus()
 {
     PlaySetInfoCallback(m_nPreviewPort, nullptr, this);
     m_bFocusReports = false;
 }
 
-void CLoginLogic::Task_FocusAF(int peak)
+void CSessionPreview::Task_FocusAF(int peak)
 {
-    PostResult("Task_FocusAF_Ret", [=](CLoginUILogic& s) { s.Task_FocusAF_Ret(peak); });
+    m_core.PostResult("Task_FocusAF_Ret", [=](CLoginUILogic& s) { s.Task_FocusAF_Ret(peak); });
 }
 
-void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* reserved1, int32_t reserved2,
+void CSessionPreview::FocusInfoCallBack(const char* report, int32_t type, void* reserved1, int32_t reserved2,
                                     int32_t reserved3, void* user)
 {
     (void)type;
@@ -144,13 +160,13 @@ void CLoginLogic::FocusInfoCallBack(const char* report, int32_t type, void* rese
     if (status.isNull())
         return;
     const int peak = SF_SOFT_BASE::JsonInt(SF_SOFT_BASE::JsonMember(status, "AutofocusPeak"), 0);
-    static_cast<CLoginLogic*>(user)->Task_FocusAF(peak);
+    static_cast<CSessionPreview*>(user)->Task_FocusAF(peak);
 }
 
 // ---------------------------------------------------------------------------
 // Stream data and decoded frames
 
-void CLoginLogic::RealDataCallBack(int32_t previewHandle, uint32_t dataType, const uint8_t* data, uint32_t size,
+void CSessionPreview::RealDataCallBack(int32_t previewHandle, uint32_t dataType, const uint8_t* data, uint32_t size,
                                    int32_t param, void* user)
 {
     (void)previewHandle;
@@ -160,7 +176,7 @@ void CLoginLogic::RealDataCallBack(int32_t previewHandle, uint32_t dataType, con
     (void)param;
     if (!user)
         return;
-    CLoginLogic* self = static_cast<CLoginLogic*>(user);
+    CSessionPreview* self = static_cast<CSessionPreview*>(user);
     if (self->m_nHeaderSkip == 0) {
         NET_IN_CHANNEL_STREAM_INFO in;
         std::memset(&in, 0, sizeof(in));
@@ -169,19 +185,19 @@ void CLoginLogic::RealDataCallBack(int32_t previewHandle, uint32_t dataType, con
         NET_OUT_CHANNEL_STREAM_INFO out;
         std::memset(&out, 0, sizeof(out));
         out.dwSize = sizeof(out);
-        NetGetChannelStreamInfo(self->m_nLoginHandle.load(), &in, &out, 5000);
+        NetGetChannelStreamInfo(self->m_core.LoginHandle(), &in, &out, 5000);
         self->InputStreamHeader(out.byHeader, sizeof(out.byHeader), out.byExtra, sizeof(out.byExtra));
         return;
     }
     if (self->m_nEnableUpdate != 0) {
-        PostSessionResult(self->m_session, kPreviewSource, "RealDataCallBack", "UpdateEnable",
+        PostSessionResult(self->m_core.Session(), kPreviewSource, "RealDataCallBack", "UpdateEnable",
                           [](CLoginUILogic& s) { s.UpdateEnable(); });
         self->m_nEnableUpdate = 0;
     }
     self->m_nHeaderSkip = 0;
 }
 
-int CLoginLogic::InputStreamHeader(const uint8_t* first, int firstLength, const uint8_t* second, int secondLength)
+int CSessionPreview::InputStreamHeader(const uint8_t* first, int firstLength, const uint8_t* second, int secondLength)
 {
     if (!first || !second || firstLength <= 0 || secondLength <= 0)
         return 0;
@@ -193,17 +209,17 @@ int CLoginLogic::InputStreamHeader(const uint8_t* first, int firstLength, const 
     return PlayInputData(m_nPreviewPort, block.data(), static_cast<uint32_t>(block.size()));
 }
 
-void CLoginLogic::DecodeCallBack(int32_t port, const uint8_t* data, int32_t size, const PLAY_FRAME_INFO* frame,
+void CSessionPreview::DecodeCallBack(int32_t port, const uint8_t* data, int32_t size, const PLAY_FRAME_INFO* frame,
                                  void* user, int32_t reserved)
 {
     (void)reserved;
     if (!frame || frame->nType != 3 || !user)
         return;
     PlayQueryPortValue(port);
-    static_cast<CLoginLogic*>(user)->OnVisibleDec(data, size, frame->nWidth, frame->nHeight);
+    static_cast<CSessionPreview*>(user)->OnVisibleDec(data, size, frame->nWidth, frame->nHeight);
 }
 
-uint8_t* CLoginLogic::GetFrameBuffer(int width, int height)
+uint8_t* CSessionPreview::GetFrameBuffer(int width, int height)
 {
     if (width != m_nFrameWidth || height != m_nFrameHeight || !m_frameBuffer) {
         m_nFrameWidth = width;
@@ -221,9 +237,9 @@ uint8_t* CLoginLogic::GetFrameBuffer(int width, int height)
     return m_frameBuffer ? m_frameBuffer->data() : nullptr;
 }
 
-void CLoginLogic::OnVisibleDec(const uint8_t* data, int size, int width, int height)
+void CSessionPreview::OnVisibleDec(const uint8_t* data, int size, int width, int height)
 {
-    auto session = m_session.lock();
+    auto session = m_core.Session().lock();
     if (!session)
         return;
     // The player's report is checked before it is read: even sides within
@@ -247,7 +263,7 @@ void CLoginLogic::OnVisibleDec(const uint8_t* data, int size, int width, int hei
     auto task = std::make_shared<TrivaneBase::CSFConcreteTask<CLoginUILogic>>(
         [raw, keep, width, height, guard]() { raw->OnQTRenderSubWin(keep->data(), width, height, guard); }, session);
     SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kPreviewSource, __LINE__, "&CLoginUILogic::OnQTRenderSubWin",
-                     "CLoginLogic::OnVisibleDec", 3);
+                     "CSessionPreview::OnVisibleDec", 3);
     if (auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }

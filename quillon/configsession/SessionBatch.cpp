@@ -1,7 +1,7 @@
 // Worker side of the session: copying the template device's settings to one
 // device of a batch run.
 #include "safefile/SFSafeFile.h"
-#include "configsession/LoginLogic.h"
+#include "configsession/SessionBatch.h"
 
 #include "base/SFTraceLog.h"
 #include "configsession/DeviceLogRead.h"
@@ -45,7 +45,7 @@ bool RewriteOverlay(int32_t handle, uint32_t command, uint32_t size, int channel
 
 } // namespace
 
-void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved,
+void CSessionBatch::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32_t reserved,
                                    std::shared_ptr<const BATCH_TEMPLATE> batch)
 {
     const BATCH_TEMPLATE empty;
@@ -55,7 +55,10 @@ void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32
         commErr = COMM_ERR_NONE;
         error = BATCH_DEVCONF_FAILED;
         switch (m_nBatchKind) {
-        case 1: return m_encodeConfig && m_encodeConfig->CommitConfigByLoginID(handle);
+        case 1: {
+            const std::shared_ptr<IEncodeConfig> encode = m_core.EncodeConfig();
+            return encode && encode->CommitConfigByLoginID(handle);
+        }
         case 2: return ConfigPictureTemplate(handle, t);
         case 3: {
             auto mode = std::make_shared<tagNET_VIDEOIN_SWITCH_MODE_INFO>(t.stuSwitchMode);
@@ -67,12 +70,14 @@ void CLoginLogic::Task_StartConfig(ConfigInfoPtr info, int32_t bySerialNo, int32
         default: return false;
         }
     };
-    const bool success = ConfigBatchDevice(info, bySerialNo != 0, m_nChannelCount, ResultPost(), step);
-    PostResult("Task_StartConfig_Ret", [=](CLoginUILogic& s) { s.Task_StartConfig_Ret(info, reserved, 1); });
+    int32_t channelCount = m_core.ChannelCount();
+    const bool success = ConfigBatchDevice(info, bySerialNo != 0, channelCount, m_core.ResultPost(), step);
+    m_core.SetChannelCount(channelCount);
+    m_core.PostResult("Task_StartConfig_Ret", [=](CLoginUILogic& s) { s.Task_StartConfig_Ret(info, reserved, 1); });
     qDebug() << "Operate : " << success;
 }
 
-bool CLoginLogic::ConfigPictureTemplate(int32_t handle, const BATCH_TEMPLATE& t)
+bool CSessionBatch::ConfigPictureTemplate(int32_t handle, const BATCH_TEMPLATE& t)
 {
     int c = t.nChannel;
     // Every write counts: a device whose picture was only partly copied has failed.
@@ -95,29 +100,29 @@ bool CLoginLogic::ConfigPictureTemplate(int32_t handle, const BATCH_TEMPLATE& t)
     return ok && titled;
 }
 
-int32_t CLoginLogic::ConfigAccessTemplate(int32_t handle, int door, const BATCH_TEMPLATE& t)
+int32_t CSessionBatch::ConfigAccessTemplate(int32_t handle, int door, const BATCH_TEMPLATE& t)
 {
     if (!t.acs.bHaveAccessEvent)
         return 0;
-    return WriteCardNoConvert(handle, door, t.acs.nCardNoConvert) ? 2 : 0;
+    return m_access.WriteCardNoConvert(handle, door, t.acs.nCardNoConvert) ? 2 : 0;
 }
 
-int32_t CLoginLogic::ConfigPortTemplate(int32_t handle, const BATCH_TEMPLATE& t)
+int32_t CSessionBatch::ConfigPortTemplate(int32_t handle, const BATCH_TEMPLATE& t)
 {
     if (!t.acs.bHaveDVRIP)
         return 0;
     if (t.nAutoRegisterMode == 0)
-        return WriteDVRIPTcpPort(handle, t.acs.nTcpPort) ? 3 : 0;
+        return m_access.WriteDVRIPTcpPort(handle, t.acs.nTcpPort) ? 3 : 0;
     bool part1 = true;
-    if (CheckAutoRegisterSupport(handle)) {
+    if (m_access.CheckAutoRegisterSupport(handle)) {
         int error = 0;
-        part1 = WriteAutoRegisterConfig(handle, t.stuAutoRegister, error);
+        part1 = m_access.WriteAutoRegisterConfig(handle, t.stuAutoRegister, error);
     }
-    bool part2 = WriteDVRIPTcpPort(handle, t.acs.nTcpPort);
+    bool part2 = m_access.WriteDVRIPTcpPort(handle, t.acs.nTcpPort);
     return (part1 ? 2 : 0) + (part2 ? 1 : 0);
 }
 
-bool CLoginLogic::ConfigAndroidTemplate(int32_t handle, const std::string& address, const BATCH_TEMPLATE& t)
+bool CSessionBatch::ConfigAndroidTemplate(int32_t handle, const std::string& address, const BATCH_TEMPLATE& t)
 {
     switch (t.nAndroidOperation) {
     case 0: {
@@ -141,7 +146,7 @@ bool CLoginLogic::ConfigAndroidTemplate(int32_t handle, const std::string& addre
     }
 }
 
-bool CLoginLogic::ExportAndroidLog(int32_t handle, const std::string& address, const std::string& folder)
+bool CSessionBatch::ExportAndroidLog(int32_t handle, const std::string& address, const std::string& folder)
 {
     // The file is named after the device's address: only an address that
     // parses as one, and only a file inside the chosen folder.

@@ -1,0 +1,15 @@
+#include "excel/WorkbookSheetAccess.h"
+
+#include "helper/LangText.h"
+#include "base/SFStreamConvert.h"
+#include "helper/TextConvert.h"
+
+bool WriteTitleRow(IWorkbookSheetAccess& session, const char16_t* const* keys, size_t count)
+{
+    if (!session.UseActiveSheet())
+        return false;
+    if (spreadsheet::Worksheet* sheet = session.Sheet())
+        for (size_t i = 0; i < count; ++i)
+            sheet->SetText(1, static_cast<int>(i) + 1, SF_SOFT_BASE::WideToUtf8(GetLangTextString(keys[i])));
+    return true;
+}
