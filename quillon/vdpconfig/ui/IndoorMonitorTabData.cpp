@@ -361,7 +361,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"Device password specification error.");
+        Message(u"The device's password rules cannot be met: its longest password is shorter than its shortest.");
         m_nMinPwd = minLength;
         return;
     }

@@ -1,4 +1,4 @@
-// The activation dialog's checks: rule variants of the devices' specifications
+// The activation dialog's checks: the devices' password rule variants
 // and the typed password and contact.
 #include "devinit/ActivationCheck.h"
 

@@ -53,7 +53,8 @@ void Type(CSFEditCtrl* edit, const std::string& text)
 }
 
 // Loads the monitor the way the page does: clears the tab, then the reads.
-struct MonitorHost : RecordingHost {
+struct MonitorHost : RecordingHost
+{
     std::weak_ptr<CZDHConfigTabEventImp> tab;
     void ResetZDHTab(int mode) override
     {
@@ -71,7 +72,8 @@ struct MonitorHost : RecordingHost {
 
 // The owner the tab lives in: a plain window, the session, the worker, and
 // the messages the tab shows (answered with `answer`).
-struct Owner : IZDHTabOwner {
+struct Owner : IZDHTabOwner
+{
     QWidget window;
     std::weak_ptr<CLoginUILogic> session;
     std::weak_ptr<CVDPOperations> ops;
@@ -90,9 +92,11 @@ struct Owner : IZDHTabOwner {
 };
 
 // What the door-phone tab passes on to the indoor-monitor tab.
-struct MonitorResults : IVDPConfigTab {
+struct MonitorResults : IVDPConfigTab
+{
     std::weak_ptr<CZDHConfigTabEventImp> tab;
-    template <class F> void To(F f)
+    template <class F>
+    void To(F f)
     {
         if (auto t = tab.lock())
             f(*t);
@@ -160,7 +164,8 @@ struct MonitorResults : IVDPConfigTab {
 
 } // namespace
 
-class IndoorMonitorTabTest : public VDPTest {
+class IndoorMonitorTabTest : public VDPTest
+{
 protected:
     void SetUp() override
     {
@@ -277,8 +282,7 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
     EXPECT_EQ(configs["ZDOInfo"]["Zdo000"]["Password"].asString(), Text(monitor->EditByLabel(u"MainZDO Pwd")));
     Choose(ZDH_ZDO_SLOT, 19);
     EXPECT_EQ(19, monitor->CurrentSlot());
-    EXPECT_EQ(configs["ZDOInfo"]["Zdo019"]["MachineAddress"].asString(),
-              Text(monitor->EditByLabel(u"MainZDO Name")));
+    EXPECT_EQ(configs["ZDOInfo"]["Zdo019"]["MachineAddress"].asString(), Text(monitor->EditByLabel(u"MainZDO Name")));
     EXPECT_EQ(configs["ZDOInfo"]["Zdo019"]["Address"].asString(), Ip(monitor->IpByLabel(u"MainZDO IP")));
 
     // Zones: the six-column list holds the device's zones.
@@ -335,7 +339,8 @@ TEST_F(IndoorMonitorTabTest, ZoneRowsWaitForTheWiredZonesAndShowTheLoadedValues)
 TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
 {
     Open("192.168.4.10");
-    const struct {
+    const struct
+    {
         const char* name;
         int section;
         std::function<void(CZDHConfigTabEventImp&)> change;
@@ -357,7 +362,8 @@ TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
              t.SelectChanged(ZDH_ZDO_SLOT, 3);
              Type(t.EditByLabel(u"MainZDO Name"), "Back gate");
          },
-         ZDH_ZDO_SAVE, [](Json::Value& s, const Json::Value&) { s["configs"]["ZDOInfo"]["Zdo003"]["MachineAddress"] = "Back gate"; }},
+         ZDH_ZDO_SAVE,
+         [](Json::Value& s, const Json::Value&) { s["configs"]["ZDOInfo"]["Zdo003"]["MachineAddress"] = "Back gate"; }},
         {"zone", 3,
          [](CZDHConfigTabEventImp& t) {
              auto zone = std::make_shared<VDPAlarmZone>();
@@ -432,7 +438,8 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
 {
     Open("192.168.4.10");
     ShowSection(2);
-    const struct {
+    const struct
+    {
         const char* typed;
         const char* confirmed;
         const char* message;
@@ -493,7 +500,9 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     broken->nMaxPwdLen = 3;
     owner->messages.clear();
     monitor->SetPwdSpecification(broken);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Device password specification error."}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"Attention: The device's password rules cannot be met: its longest password is "
+                                        "shorter than its shortest."}),
+              Messages());
     Type(monitor->Edit(ZDH_NEW_PASSWORD), "1357");
     Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), "1357");
     Press(ZDH_PASSWORD_OK);
@@ -504,7 +513,8 @@ TEST_F(IndoorMonitorTabTest, ArmingAndDisarmingTakeTheMonitorsPasswordOnly)
 {
     Open("192.168.4.10");
     auto arming = [] { return DeviceState(kMonitor)["configs"]["CommGlobal"]; };
-    const struct {
+    const struct
+    {
         int button;
         int edit;
         const char* password;
@@ -543,8 +553,8 @@ TEST_F(IndoorMonitorTabTest, EveryFailedSectionShowsAFailureText)
     for (char c : std::string("me@example.org"))
         Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
     CorvaSetDeviceOnline(kMonitor, 0);
-    for (int button : {ZDH_LOCAL_OK, ZDH_ZDO_SAVE, ZDH_PASSWORD_OK, ZDH_ZONE_OK, ZDH_MODE_OK, ZDH_ARM_OK,
-                       ZDH_DISARM_OK, ZDH_RESERVED_SAVE, ZDH_IPC_SAVE}) {
+    for (int button : {ZDH_LOCAL_OK, ZDH_ZDO_SAVE, ZDH_PASSWORD_OK, ZDH_ZONE_OK, ZDH_MODE_OK, ZDH_ARM_OK, ZDH_DISARM_OK,
+                       ZDH_RESERVED_SAVE, ZDH_IPC_SAVE}) {
         SCOPED_TRACE(button);
         Press(button);
         ASSERT_EQ(1u, Messages().size());
@@ -563,12 +573,14 @@ TEST_F(IndoorMonitorTabTest, InputChecksStopBeforeAnythingIsSent)
     ShowSection(8);
     // A name over 20 bytes asks first; Cancel sends nothing.
     owner->answer = 2;
-    Type(monitor->Edit(ZDH_IPC_NAME), "\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8");
+    Type(monitor->Edit(ZDH_IPC_NAME),
+         "\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8\xe9\x97\xa8");
     Press(ZDH_IPC_SAVE);
     ASSERT_EQ(1u, Messages().size());
     EXPECT_NE(std::string::npos, Messages()[0].find("exceeds the limit")) << Messages()[0];
     owner->answer = 1;
-    const struct {
+    const struct
+    {
         const char* name;
         const char* port;
         const char* message;
@@ -623,8 +635,8 @@ TEST_F(IndoorMonitorTabTest, TabBarPagesAndSectionsShowOneAtATime)
     Press(ZDH_PREVIOUS);
     EXPECT_EQ(0, monitor->FirstVisibleTab());
 
-    static const char* const kNames[9] = {"local", "door-stations", "password", "zones", "modes",
-                                          "arming", "disarming", "reserved", "cameras"};
+    static const char* const kNames[9] = {"local",  "door-stations", "password", "zones",  "modes",
+                                          "arming", "disarming",     "reserved", "cameras"};
     for (int n = 0; n < 9; ++n) {
         SCOPED_TRACE(n);
         ShowSection(n);
