@@ -6,7 +6,7 @@ QUrl DeviceWebUrl(const QString& address, int port)
 {
     const QString host = address.section(QLatin1Char('/'), 0, 0);
     QHostAddress parsed;
-    if (host.isEmpty() || !parsed.setAddress(host) || port < 0 || port > 65535)
+    if (host.isEmpty() || !parsed.setAddress(host))
         return QUrl();
     QString text = QStringLiteral("http://");
     if (parsed.protocol() == QAbstractSocket::IPv4Protocol) {

@@ -25,6 +25,9 @@ TEST(DeviceWebUrl, OnlyParsedAddressesAndPortsMakeAUrl)
         // A link-local address keeps its interface, written as a URL writes a zone.
         {"fe80::1%eth0", 80, "http://[fe80::1%25eth0]"},
         {"fe80::1%eth0/64", 8080, "http://[fe80::1%25eth0]:8080"},
+        {"fe80::1%3", 80, "http://[fe80::1%253]"},
+        // Any other character of a zone is encoded: it stays inside the brackets.
+        {"fe80::1%eth0;x y", 80, "http://[fe80::1%25eth0%3Bx%20y]"},
         {"192.168.1.108", 65535, "http://192.168.1.108:65535"},
         {"192.168.1.108", 65536, ""},
         {"192.168.1.108", -1, ""},
