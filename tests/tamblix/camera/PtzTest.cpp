@@ -148,8 +148,14 @@ TEST(LightingV2, TypeAndModeNamesAtEveryIndex) {
     Json::Value light(Json::objectValue);
     light["Mode"] = modes[i];
     light["LightType"] = types[(i + 2) % 5];
+    light["Correction"] = 10 + i;
+    light["Sensitive"] = 20 + i;
+    light["LightSwitchDelay"] = 40 + i;
     rows[i / 3][i % 3] = light;
   }
+  rows[0][0]["NearLight"] = ToJson(R"([{"Light":1,"Angle":2}])");
+  rows[0][0]["MiddleLight"] = ToJson(R"([{"Light":3,"Angle":4}])");
+  rows[0][0]["FarLight"] = ToJson(R"([{"Light":5,"Angle":6},{"Light":7,"Angle":8}])");
   rows[3][1]["Mode"] = "Flash";
   rows[3][1]["LightType"] = "Torch";
   auto t = Zeroed<tagCFG_LIGHTING_V2_TABLE>();
@@ -160,7 +166,20 @@ TEST(LightingV2, TypeAndModeNamesAtEveryIndex) {
     const tagCFG_LIGHTING_V2_LIGHT& l = t->stuRows[i / 3].stuLights[i % 3];
     EXPECT_EQ(l.emMode, i + 1) << modes[i];
     EXPECT_EQ(l.emLightType, (i + 2) % 5 + 1) << modes[i];
+    EXPECT_EQ(l.nCorrection, 10 + i) << modes[i];
+    EXPECT_EQ(l.nSensitive, 20 + i) << modes[i];
+    EXPECT_EQ(l.nLightSwitchDelay, 40 + i) << modes[i];
   }
+  const tagCFG_LIGHTING_V2_LIGHT& first = t->stuRows[0].stuLights[0];
+  ASSERT_EQ(first.nNearLightCount, 1);
+  ASSERT_EQ(first.nMiddleLightCount, 1);
+  ASSERT_EQ(first.nFarLightCount, 2);
+  EXPECT_EQ(first.stuNearLights[0].nLight, 1);
+  EXPECT_EQ(first.stuNearLights[0].nAngle, 2);
+  EXPECT_EQ(first.stuMiddleLights[0].nLight, 3);
+  EXPECT_EQ(first.stuMiddleLights[0].nAngle, 4);
+  EXPECT_EQ(first.stuFarLights[1].nLight, 7);
+  EXPECT_EQ(first.stuFarLights[1].nAngle, 8);
   EXPECT_EQ(t->stuRows[3].stuLights[1].emMode, 0);
   EXPECT_EQ(t->stuRows[3].stuLights[1].emLightType, 0);
 
@@ -173,7 +192,13 @@ TEST(LightingV2, TypeAndModeNamesAtEveryIndex) {
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(v[i / 3][i % 3]["Mode"].asString(), modes[i]) << i;
     EXPECT_EQ(v[i / 3][i % 3]["LightType"].asString(), types[(i + 2) % 5]) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["Correction"].asInt(), 10 + i) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["Sensitive"].asInt(), 20 + i) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["LightSwitchDelay"].asInt(), 40 + i) << i;
   }
+  EXPECT_EQ(JsonWriteText(v[0][0]["NearLight"]), R"([{"Angle":2,"Light":1}])");
+  EXPECT_EQ(JsonWriteText(v[0][0]["MiddleLight"]), R"([{"Angle":4,"Light":3}])");
+  EXPECT_EQ(JsonWriteText(v[0][0]["FarLight"]), R"([{"Angle":6,"Light":5},{"Angle":8,"Light":7}])");
   for (int k = 1; k < 3; ++k) {
     EXPECT_EQ(v[3][k]["Mode"].asString(), "") << k;
     EXPECT_EQ(v[3][k]["LightType"].asString(), "") << k;
