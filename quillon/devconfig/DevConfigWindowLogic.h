@@ -5,9 +5,13 @@
 // Encode, Image with its preview, Period (FileManage), Android, Acs (access
 // controller) and Zal (alarm controller). The window is the session's host
 // (ISessionHost) and hands each result to its tab; the window's widgets draw
-// the state (IDevConfigView).
+// the state (IDevConfigView), the door-phone tab's its own part of it
+// (IDevConfigDoorPhoneView).
+#include "base/PointerTable.h"
+#include "configsession/ISessionHost.h"
 #include "devconfig/DevConfigAcsTab.h"
 #include "devconfig/DevConfigAndroidTab.h"
+#include "devconfig/DevConfigDoorPhoneView.h"
 #include "devconfig/DevConfigEncodeTab.h"
 #include "devconfig/DevConfigImageTab.h"
 #include "devconfig/DevConfigModels.h"
@@ -16,8 +20,6 @@
 #include "devconfig/DevConfigTrees.h"
 #include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigZalTab.h"
-#include "configsession/ISessionHost.h"
-#include "base/PointerTable.h"
 #include "devicerecord/DeviceInfo.h"
 
 #include <json/json.h>
@@ -43,6 +45,7 @@ class CDevConfigWindowLogic : public ISessionHost,
 public:
     CDevConfigWindowLogic() = default;
     void SetView(const std::weak_ptr<IDevConfigView>& view) { m_view = view; }
+    void SetDoorPhoneView(const std::weak_ptr<IDevConfigDoorPhoneView>& view) { m_doorPhoneView = view; }
     void SetSession(const std::weak_ptr<CLoginUILogic>& session) { m_session = session; }
     void SetDeviceList(DevConfigDeviceList list) { m_list = std::move(list); }
     std::shared_ptr<CLoginUILogic> Session() const override { return m_session.lock(); }
@@ -146,17 +149,17 @@ public:
     void ShowVDPTab(int deviceGroup, bool show) override;
     void PrepareVDPTab() override
     {
-        if (auto v = View())
+        if (auto v = DoorPhoneView())
             v->PrepareVDPTab();
     }
     void ResetZDHTab(int mode) override
     {
-        if (auto v = View())
+        if (auto v = DoorPhoneView())
             v->ResetZDHTab(mode);
     }
     void ResetZDHFields() override
     {
-        if (auto v = View())
+        if (auto v = DoorPhoneView())
             v->ResetZDHFields();
     }
     bool OnLoginDevice(bool isConfigDevice) override;
@@ -234,6 +237,7 @@ public:
 private:
     // IDevConfigTabCore: what the tabs ask of the window.
     std::shared_ptr<IDevConfigView> View() const override { return m_view.lock(); }
+    std::shared_ptr<IDevConfigDoorPhoneView> DoorPhoneView() const { return m_doorPhoneView.lock(); }
     std::shared_ptr<IDevConfigTabCore> SharedCore() override { return shared_from_this(); }
     void Message(const char16_t* text, const char16_t* title) override;
     bool WarnIfBusy(bool busy) override;
@@ -251,6 +255,7 @@ private:
     void UpdateApplyToMode();
 
     std::weak_ptr<IDevConfigView> m_view;
+    std::weak_ptr<IDevConfigDoorPhoneView> m_doorPhoneView;
     std::weak_ptr<CLoginUILogic> m_session;
     DevConfigDeviceList m_list;
 
