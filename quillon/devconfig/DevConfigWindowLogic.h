@@ -5,8 +5,7 @@
 // Encode, Image with its preview, Period (FileManage), Android, Acs (access
 // controller) and Zal (alarm controller). The window is the session's host
 // (ISessionHost) and hands each result to its tab; the window's widgets draw
-// the state (IDevConfigView), the door-phone tab's its own part of it
-// (IDevConfigDoorPhoneView).
+// the state (IDevConfigView; the door-phone tab's, IDevConfigDoorPhoneView).
 #include "base/PointerTable.h"
 #include "configsession/ISessionHost.h"
 #include "devconfig/DevConfigAcsTab.h"
@@ -237,7 +236,6 @@ public:
 private:
     // IDevConfigTabCore: what the tabs ask of the window.
     std::shared_ptr<IDevConfigView> View() const override { return m_view.lock(); }
-    std::shared_ptr<IDevConfigDoorPhoneView> DoorPhoneView() const { return m_doorPhoneView.lock(); }
     std::shared_ptr<IDevConfigTabCore> SharedCore() override { return shared_from_this(); }
     void Message(const char16_t* text, const char16_t* title) override;
     bool WarnIfBusy(bool busy) override;
@@ -249,6 +247,7 @@ private:
     void RefreshFrame() override;
     void SetPageCode(int code) override { m_pageCode = code; }
 
+    std::shared_ptr<IDevConfigDoorPhoneView> DoorPhoneView() const { return m_doorPhoneView.lock(); }
     // Appends the device to the shown devices and its group in the device tree.
     void ShowInDevTree(const DeviceInfoPtr& device);
     void ShowKindTab(bool& tab, bool show);
