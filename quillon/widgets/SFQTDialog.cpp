@@ -1,19 +1,10 @@
 #include "widgets/SFQTDialog.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QUrl>
 
 #include "widgets/AutoCleanupHandler.h"
-#include "widgets/SFCustomEvent.h"
 #include "widgets/SFQTStyleHelper.h"
 
 CSFDialog* CreateSFDialog(ISFDialogEvent* sink, void* parent, unsigned int windowFlags)
@@ -67,17 +58,12 @@ CSFQTDialog::CSFQTDialog(ISFDialogEvent* sink, QWidget* parent, Qt::WindowFlags 
     : CSFQTSkinnedWindow(sink, parent, flags)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
-    connect(this, SIGNAL(sgnClose()), this, SLOT(close()), Qt::QueuedConnection);
-    connect(this, SIGNAL(sgnMaximized()), this, SLOT(showMaximized()), Qt::QueuedConnection);
-    connect(this, SIGNAL(sgnMinimized()), this, SLOT(showMinimized()), Qt::QueuedConnection);
-    connect(this, SIGNAL(sgnNormal()), this, SLOT(showNormal()), Qt::QueuedConnection);
+    ConnectTitleButtons();
 }
 
 CSFQTDialog::~CSFQTDialog()
 {
-    m_skin.KillAllTimers(this);
-    delete m_pTitleLabel;
-    m_pTitleLabel = nullptr;
+    ReleaseFrame();
     if (m_pEventSink) {
         m_pEventSink->SetUIWnd(nullptr);
         m_pEventSink->Dlg_Destroy();
@@ -146,14 +132,8 @@ int CSFQTDialog::SetSkin(DialogStyle* skin)
     else
         m_nTitleAlign = 0;
     m_clrTitle = ColorFromHexText(skin->titleColor);
-    if (m_pTitleLabel) {
-        QPalette pal = m_pTitleLabel->palette();
-        pal.setColor(QPalette::WindowText, m_clrTitle);
-        m_pTitleLabel->setPalette(pal);
-    }
-    if (!m_skin.HasFrame()) m_pixComposed = QPixmap();
-    update();
-    return 1;
+    if (m_pTitleLabel) SetTitleColour(m_clrTitle);
+    return FinishSkin();
 }
 
 void CSFQTDialog::SendDlgMessage(unsigned int message, unsigned int, long)
@@ -174,52 +154,27 @@ int CSFQTDialog::ModifyDlgStyleEx(unsigned long remove, unsigned long add, unsig
 
 void CSFQTDialog::SetWindowTextW(const char16_t* text)
 {
-    QString title = QStringFromSF(text);
-    if (!m_pTitleLabel) {
-        m_pTitleLabel = new QLabel(this);
-        if (m_clrTitle.isValid()) {
-            QPalette pal = m_pTitleLabel->palette();
-            pal.setColor(QPalette::WindowText, m_clrTitle);
-            m_pTitleLabel->setPalette(pal);
-        }
-        m_pTitleLabel->setAutoFillBackground(false);
-        m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-        m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_pTitleLabel->setObjectName(QStringLiteral("SFDialogTitle"));
-    }
-    m_pTitleLabel->setText(title);
-    LayoutTitle();
-    m_pTitleLabel->show();
+    EnsureTitleLabel(m_clrTitle, QStringLiteral("SFDialogTitle"), true);
+    ShowTitle(QStringFromSF(text));
 }
 
 void CSFQTDialog::LayoutTitle()
 {
     if (!m_pTitleLabel) return;
-    // Measured in the label's own font, which the style sheet may enlarge.
-    m_pTitleLabel->ensurePolished();
-    QFontMetrics fm(m_pTitleLabel->font());
-    int tw = fm.horizontalAdvance(m_pTitleLabel->text()) + 1;
-    int th = fm.height() + 1;
-    QRect r;
+    const QSize size = TitleLabelSize();
+    // Centred and right-aligned titles place the text, a pixel narrower than the label.
+    const int tw = size.width() - 1;
+    QPoint at(20, 15);
     if (m_nTitleAlign == 1)
-        r = QRect((width() - tw) / 2, 5, tw + 1, th + 1);
+        at = QPoint((width() - tw) / 2, 5);
     else if (m_nTitleAlign == 2)
-        r = QRect(width() - tw, 5, tw + 1, th + 1);
-    else
-        r = QRect(20, 15, tw + 1, th + 1);
-    m_pTitleLabel->setGeometry(r);
+        at = QPoint(width() - tw, 5);
+    m_pTitleLabel->setGeometry(QRect(at, size));
 }
 
 void CSFQTDialog::SetDlgIcon(const char16_t* path)
 {
-    QIcon icon(QStringFromSF(path));
-    setWindowIcon(icon);
-    QApplication::setWindowIcon(icon);
-}
-
-void CSFQTDialog::SetSizeRoundCorner(const char16_t* text)
-{
-    m_skin.SetRadii(SizeFromText(QStringFromSF(text).trimmed()));
+    SetIcons(QIcon(QStringFromSF(path)));
 }
 
 void CSFQTDialog::MacShowMaximize(bool on)
@@ -270,20 +225,6 @@ bool CSFQTDialog::eventFilter(QObject*, QEvent*)
     return true;
 }
 
-void CSFQTDialog::customEvent(QEvent* event)
-{
-    CSFCustomEvent* e = AsSFCustomEvent(event);
-    // Without a controller or a map nothing is routed, and nothing closes.
-    if (!e || !m_pEventSink || !m_pEventSink->GetSFMessageMap()) return;
-    DispatchSFCustomEvent(m_pEventSink, *e);
-    if (e->m_nMessage == 273 && e->m_nCode == 0) {
-        if (e->m_nID == 1)
-            accept();
-        else if (e->m_nID == 2)
-            reject();
-    }
-}
-
 void CSFQTDialog::RepaintButton(int button)
 {
     if (button >= 1 && button <= BUTTONS) update(m_skin.ButtonRect(button));
@@ -291,16 +232,8 @@ void CSFQTDialog::RepaintButton(int button)
 
 void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::LeftButton) {
-        if (m_bDragging && !isMaximized()) {
-            move(CSFQTSkinFrame::ClampDragPosition(event->globalPos() - m_ptDragOffset));
-        }
-        int hit = m_skin.HitButton(event->pos());
-        SetHot(hit, hit ? 1 : 0);
-    } else if (event->buttons() == Qt::NoButton) {
-        int hit = m_skin.HitButton(event->pos());
-        SetHot(hit, hit ? 1 : 0);
-    }
+    if (event->buttons() == Qt::LeftButton || event->buttons() == Qt::NoButton)
+        TrackPointer(event, event->buttons() == Qt::LeftButton);
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
 }
 
@@ -321,35 +254,10 @@ void CSFQTDialog::leaveEvent(QEvent* event)
 
 void CSFQTDialog::paintEvent(QPaintEvent* event)
 {
-    if (m_pixComposed.isNull()) {
-        QDialog::paintEvent(event);
-        return;
-    }
-    QPainter bp(&m_pixComposed);
-    for (int b = 1; b <= BUTTONS; ++b) {
-        const QRect place = m_skin.ButtonRect(b);
-        const QPixmap* normalImage = m_pButtonImages[(b - 1) * STATES].get();
-        if (place.isEmpty() && !normalImage) continue;
-        int state = (b == m_nHotButton) ? m_nHotState : 0;
-        if (normalImage) {
-            const QPixmap* img = m_pButtonImages[(b - 1) * STATES + state].get();
-            if (!img) img = normalImage;
-            bp.drawPixmap(place, *img);
-        } else if (m_skin.HasFrame()) {
-            bp.drawPixmap(place, *m_skin.Frame(), m_skin.ButtonSource(b, state));
-        }
-    }
-    bp.end();
-    QPainter p(this);
-    p.drawPixmap(rect(), m_pixComposed);
+    PaintFrame(event, m_pButtonImages);
 }
 
 void CSFQTDialog::resizeEvent(QResizeEvent* event)
 {
-    if (!m_skin.HasFrame()) return;
-    const int W = event->size().width(), H = event->size().height();
-    m_skin.Resize(W, event->oldSize().width());
-    m_pixComposed = m_skin.Compose(W, H);
-    FinishFrameResize(W, H);
+    ResizeFrame(event, false);
 }
-

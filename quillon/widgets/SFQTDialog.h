@@ -39,7 +39,6 @@ public:
     void SetDlgIcon(unsigned int) override {}
     void SetDlgIcon(const char16_t* path) override;
     void EnableNcLBtnDown(int enable) override { m_bCaptionDrag = enable != 0; }
-    void SetSizeRoundCorner(const char16_t* text) override;
     void MacShowMaximize(bool on) override;
     int HasFocus() override;
     void SetFocus() override;
@@ -48,7 +47,7 @@ public:
 
     // Inspection for the owner and tests.
     QRect GetTitleRect() const { return m_skin.Caption(); }
-    bool HasFramePicture() const { return !m_pixComposed.isNull(); }
+    bool HasFramePicture() const { return !m_pixFrame.isNull(); }
 
 public slots:
     void accept() override;
@@ -64,7 +63,6 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void customEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -75,10 +73,11 @@ private:
     enum { BUTTONS = CSFQTSkinFrame::BUTTONS, STATES = CSFQTSkinFrame::STATES };
     void RepaintButton(int button);
     void LayoutTitle() override;
+    // Without a controller's message map nothing is routed, and nothing closes.
+    bool NeedsMessageMap() const override { return true; }
 
     int m_nTitleAlign = 0;
     std::unique_ptr<QPixmap> m_pButtonImages[BUTTONS * STATES];
-    QPixmap m_pixComposed;
     bool m_bCaptionDrag = true;
     QColor m_clrTitle = ColorFromCOLORREF(kTextDialogTitle);
 };

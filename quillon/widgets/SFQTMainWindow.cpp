@@ -1,21 +1,14 @@
 #include "widgets/SFQTMainWindow.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QUrl>
 
-#include "widgets/SFCustomEvent.h"
 #include "widgets/SFQTStyleHelper.h"
 
 CSFDialog* CreateSFMainWindow(ISFDialogEvent* sink, void* parent)
@@ -60,20 +53,15 @@ CSFQTMainWindow::CSFQTMainWindow(ISFDialogEvent* sink, QWidget* parent)
     m_rcSaved = geometry();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    connect(this, &CSFQTMainWindow::sgnClose, this, &QWidget::close, Qt::QueuedConnection);
-    connect(this, &CSFQTMainWindow::sgnMaximized, this, &QWidget::showMaximized, Qt::QueuedConnection);
-    connect(this, &CSFQTMainWindow::sgnMinimized, this, &QWidget::showMinimized, Qt::QueuedConnection);
-    connect(this, &CSFQTMainWindow::sgnNormal, this, &QWidget::showNormal, Qt::QueuedConnection);
+    ConnectTitleButtons();
     connect(&m_timerRes, &QTimer::timeout, this, &CSFQTMainWindow::timerUpDateRes);
     m_timerRes.start(2000);
 }
 
 CSFQTMainWindow::~CSFQTMainWindow()
 {
-    m_skin.KillAllTimers(this);
     m_mapMenus.clear();
-    delete m_pTitleLabel;
-    m_pTitleLabel = nullptr;
+    ReleaseFrame();
     if (m_pEventSink) m_pEventSink->Dlg_Destroy();
 }
 
@@ -117,9 +105,7 @@ int CSFQTMainWindow::SetSkin(DialogStyle* skin)
     if (!skin) return 0;
     ReadFrameSkin(*skin);
     m_sizeMin = skin->frameImage.empty() ? QSize(0, 0) : m_sizeRequested;
-    if (!m_skin.HasFrame()) m_pixBack = QPixmap();
-    update();
-    return 1;
+    return FinishSkin();
 }
 
 void CSFQTMainWindow::SendDlgMessage(unsigned int message, unsigned int, long)
@@ -130,40 +116,21 @@ void CSFQTMainWindow::SendDlgMessage(unsigned int message, unsigned int, long)
 void CSFQTMainWindow::SetWindowTextW(const char16_t* text)
 {
     QString title = QStringFromSF(text);
-    if (!m_pTitleLabel) {
-        m_pTitleLabel = new QLabel(this);
-        QPalette pal = m_pTitleLabel->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        m_pTitleLabel->setPalette(pal);
-        m_pTitleLabel->setAutoFillBackground(false);
-        m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_pTitleLabel->setObjectName(QStringLiteral("SFMainWindowTitle"));
-    }
-    m_pTitleLabel->setText(title);
+    EnsureTitleLabel(Qt::black, QStringLiteral("SFMainWindowTitle"), false);
     setWindowTitle(title);
-    LayoutTitle();
-    m_pTitleLabel->show();
+    ShowTitle(title);
     update();
 }
 
 void CSFQTMainWindow::LayoutTitle()
 {
     if (!m_pTitleLabel) return;
-    m_pTitleLabel->ensurePolished();
-    QFontMetrics fm(m_pTitleLabel->font());
-    m_pTitleLabel->setGeometry(15, 8, fm.horizontalAdvance(m_pTitleLabel->text()) + 2, fm.height() + 2);
+    m_pTitleLabel->setGeometry(QRect(QPoint(15, 8), TitleLabelSize()));
 }
 
 void CSFQTMainWindow::SetDlgIcon(const char16_t* name)
 {
-    QIcon icon(SFResourceFile(name));
-    setWindowIcon(icon);
-    QApplication::setWindowIcon(icon);
-}
-
-void CSFQTMainWindow::SetSizeRoundCorner(const char16_t* text)
-{
-    m_skin.SetRadii(SizeFromText(QStringFromSF(text)));
+    SetIcons(QIcon(SFResourceFile(name)));
 }
 
 void CSFQTMainWindow::MacShowMaximize(bool on)
@@ -206,28 +173,9 @@ void CSFQTMainWindow::timerUpDateRes()
     if (m_pEventSink) m_pEventSink->SendTimerMessge();
 }
 
-void CSFQTMainWindow::customEvent(QEvent* event)
-{
-    CSFCustomEvent* e = AsSFCustomEvent(event);
-    if (!e || !m_pEventSink) return;
-    DispatchSFCustomEvent(m_pEventSink, *e);
-    if (e->m_nMessage == 273 && e->m_nCode == 0) {
-        if (e->m_nID == 1)
-            OnOK();
-        else if (e->m_nID == 2)
-            OnCancel();
-    }
-}
-
 void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton) {
-        if (m_bDragging && !m_nMaximized) {
-            move(CSFQTSkinFrame::ClampDragPosition(event->globalPos() - m_ptDragOffset));
-        }
-        int hit = m_skin.HitButton(event->pos());
-        SetHot(hit, hit ? 1 : 0);
-    }
+    if (event->buttons() & Qt::LeftButton) TrackPointer(event, true);
     if (m_pEventSink) m_pEventSink->OnDlgMouseHover();
 }
 
@@ -252,35 +200,11 @@ void CSFQTMainWindow::leaveEvent(QEvent* event)
 
 void CSFQTMainWindow::paintEvent(QPaintEvent* event)
 {
-    if (m_pixBack.isNull()) {
-        QMainWindow::paintEvent(event);
-        return;
-    }
-    if (m_skin.HasFrame()) {
-        QPainter bp(&m_pixBack);
-        for (int b = 1; b <= CSFQTSkinFrame::BUTTONS; ++b) {
-            const QRect place = m_skin.ButtonRect(b);
-            if (place.isEmpty()) continue;
-            int state = (b == m_nHotButton && (m_nHotState == 1 || m_nHotState == 2)) ? m_nHotState : 0;
-            bp.drawPixmap(place, *m_skin.Frame(), m_skin.ButtonSource(b, state));
-        }
-    }
-    QPainter p(this);
-    p.drawPixmap(rect(), m_pixBack);
+    PaintFrame(event, nullptr);
 }
 
 void CSFQTMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (!m_skin.HasFrame()) return;
-    const int W = event->size().width(), H = event->size().height();
-    m_skin.Resize(W, event->oldSize().width());
-    const QPixmap* frame = m_skin.Frame();
-    // A window inside the frame picture shows its top-left part unscaled.
-    if (W <= frame->width() && H <= frame->height())
-        m_pixBack = frame->copy(0, 0, W, H);
-    else
-        m_pixBack = m_skin.Compose(W, H);
-    FinishFrameResize(W, H);
+    ResizeFrame(event, true);
 }
-

@@ -36,7 +36,6 @@ public:
     void SetDlgIcon(unsigned int) override {}
     void SetDlgIcon(const char16_t* name) override;
     void EnableNcLBtnDown(int) override {}
-    void SetSizeRoundCorner(const char16_t* text) override;
     void MacShowMaximize(bool on) override;
     void AddMenuMac(const char16_t* text, int menuId) override;
     void AddMenuAction(const char16_t* text, int actionId, int menuId) override;
@@ -44,7 +43,7 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    const QPixmap& GetBackBuffer() const { return m_pixBack; }
+    const QPixmap& GetBackBuffer() const { return m_pixFrame; }
 
 signals:
     void sgnClose();
@@ -60,7 +59,6 @@ public slots:
     void timerUpDateRes();
 
 protected:
-    void customEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -72,7 +70,6 @@ private:
     void LayoutTitle() override;
     bool IsFrameMaximized() const override { return m_nMaximized != 0; }
 
-    QPixmap m_pixBack;
     QMap<int, QMenu*> m_mapMenus;
     QTimer m_timerRes;
     QRect m_rcSaved;

@@ -1,29 +1,38 @@
 #pragma once
 // The part of the dialog facade that the skinned dialog and the main window
 // implement alike on top of their Qt window class (QDialog or QMainWindow):
-// the frame skin and title state, geometry and timer calls, and the reports
-// of timers, focus, hovering, closing, drops and showing to the controller,
-// the caption drag and the title buttons. Derived declares the signals
-// sgnClose, sgnMaximized, sgnMinimized and sgnNormal the title buttons emit.
+// the frame skin, its picture and title state, the title label, geometry and
+// timer calls, and the reports of timers, focus, hovering, closing, drops,
+// showing and posted messages to the controller, the caption drag and the
+// title buttons. Derived declares the signals sgnClose, sgnMaximized,
+// sgnMinimized and sgnNormal the title buttons emit.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSize>
 #include <QTimerEvent>
 #include <QWidget>
+#include <memory>
 #include <utility>
 
+#include "widgets/SFCustomEvent.h"
 #include "widgets/SFDialog.h"
 #include "widgets/SFQTSkinFrame.h"
 #include "widgets/SFQTStyleHelper.h"
-
-class QLabel;
 
 template <class Derived, class QtBase>
 class CSFQTSkinnedWindow : public QtBase, public CSFDialog {
@@ -93,6 +102,8 @@ public:
     }
     int KillDlgTimer(unsigned int id) override { return m_skin.KillTimer(this, id); }
 
+    void SetSizeRoundCorner(const char16_t* text) override { m_skin.SetRadii(SizeFromText(text)); }
+
     void MacShowFullScreen(bool on) override { on ? this->showFullScreen() : this->showNormal(); }
     void MacShowMinimize(bool on) override { on ? this->showMinimized() : this->showNormal(); }
 
@@ -101,6 +112,90 @@ public:
 
 protected:
     virtual void LayoutTitle() = 0;
+
+    // The title buttons' signals close, maximise, minimise and restore the window, queued.
+    void ConnectTitleButtons()
+    {
+        Derived* self = static_cast<Derived*>(this);
+        QObject::connect(self, &Derived::sgnClose, self, &QWidget::close, Qt::QueuedConnection);
+        QObject::connect(self, &Derived::sgnMaximized, self, &QWidget::showMaximized, Qt::QueuedConnection);
+        QObject::connect(self, &Derived::sgnMinimized, self, &QWidget::showMinimized, Qt::QueuedConnection);
+        QObject::connect(self, &Derived::sgnNormal, self, &QWidget::showNormal, Qt::QueuedConnection);
+    }
+
+    // Timers and the title label go before the controller hears of the end.
+    void ReleaseFrame()
+    {
+        m_skin.KillAllTimers(this);
+        delete m_pTitleLabel;
+        m_pTitleLabel = nullptr;
+    }
+
+    // Made once; an invalid colour leaves the label's own.
+    void EnsureTitleLabel(const QColor& colour, const QString& name, bool translucent)
+    {
+        if (m_pTitleLabel) return;
+        m_pTitleLabel = new QLabel(this);
+        if (colour.isValid()) SetTitleColour(colour);
+        m_pTitleLabel->setAutoFillBackground(false);
+        if (translucent) m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+        m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pTitleLabel->setObjectName(name);
+    }
+    void SetTitleColour(const QColor& colour)
+    {
+        QPalette pal = m_pTitleLabel->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        m_pTitleLabel->setPalette(pal);
+    }
+    void ShowTitle(const QString& title)
+    {
+        m_pTitleLabel->setText(title);
+        LayoutTitle();
+        m_pTitleLabel->show();
+    }
+    // The title label's size, measured in its own font, which the style sheet may enlarge.
+    QSize TitleLabelSize() const
+    {
+        m_pTitleLabel->ensurePolished();
+        QFontMetrics fm(m_pTitleLabel->font());
+        return QSize(fm.horizontalAdvance(m_pTitleLabel->text()) + 2, fm.height() + 2);
+    }
+
+    // The window's icon is the program's too.
+    void SetIcons(const QIcon& icon)
+    {
+        this->setWindowIcon(icon);
+        QApplication::setWindowIcon(icon);
+    }
+
+    // Whether posted messages reach only a controller with a message map.
+    virtual bool NeedsMessageMap() const { return false; }
+
+    // A posted message goes to the controller; the OK and Cancel commands end
+    // the window as its own buttons would.
+    void customEvent(QEvent* event) override
+    {
+        CSFCustomEvent* e = AsSFCustomEvent(event);
+        if (!e || !m_pEventSink || (NeedsMessageMap() && !m_pEventSink->GetSFMessageMap())) return;
+        DispatchSFCustomEvent(m_pEventSink, *e);
+        if (e->m_nMessage == 273 && e->m_nCode == 0) {
+            if (e->m_nID == 1)
+                MFCOK();
+            else if (e->m_nID == 2)
+                MFCCancel();
+        }
+    }
+
+    // With drag, a window dragged by its caption follows the pointer; the
+    // title button under the pointer lights.
+    void TrackPointer(QMouseEvent* event, bool drag)
+    {
+        if (drag && m_bDragging && !IsFrameMaximized())
+            this->move(CSFQTSkinFrame::ClampDragPosition(event->globalPos() - m_ptDragOffset));
+        int hit = m_skin.HitButton(event->pos());
+        SetHot(hit, hit ? 1 : 0);
+    }
     // A maximised window does not move by its caption.
     virtual bool IsFrameMaximized() const { return this->isMaximized(); }
 
@@ -144,6 +239,58 @@ protected:
         LayoutTitle();
         this->setMask(SFRoundedMask(width, height, m_skin.Radii().width(), m_skin.Radii().height()));
         if (m_pEventSink) m_pEventSink->OnDlgSize(0, width, height);
+    }
+
+    // A skin without a frame picture leaves the window to its Qt base's painting.
+    int FinishSkin()
+    {
+        if (!m_skin.HasFrame()) m_pixFrame = QPixmap();
+        this->update();
+        return 1;
+    }
+
+    // A new size makes the frame picture anew: the skin composed to it, or with
+    // cropInside, for a window within the skin picture, its top-left part unscaled.
+    void ResizeFrame(QResizeEvent* event, bool cropInside)
+    {
+        if (!m_skin.HasFrame()) return;
+        const int W = event->size().width(), H = event->size().height();
+        m_skin.Resize(W, event->oldSize().width());
+        const QPixmap* frame = m_skin.Frame();
+        if (cropInside && W <= frame->width() && H <= frame->height())
+            m_pixFrame = frame->copy(0, 0, W, H);
+        else
+            m_pixFrame = m_skin.Compose(W, H);
+        FinishFrameResize(W, H);
+    }
+
+    // The frame picture with the title buttons in their states; a button's own
+    // pictures (buttonImages: normal, hovered, pressed of each, or none) stand
+    // before the frame's.
+    void PaintFrame(QPaintEvent* event, const std::unique_ptr<QPixmap>* buttonImages)
+    {
+        if (m_pixFrame.isNull()) {
+            QtBase::paintEvent(event);
+            return;
+        }
+        enum { STATES = CSFQTSkinFrame::STATES };
+        QPainter bp(&m_pixFrame);
+        for (int b = 1; b <= CSFQTSkinFrame::BUTTONS; ++b) {
+            const QRect place = m_skin.ButtonRect(b);
+            const QPixmap* normalImage = buttonImages ? buttonImages[(b - 1) * STATES].get() : nullptr;
+            if (place.isEmpty() && !normalImage) continue;
+            int state = (b == m_nHotButton) ? m_nHotState : 0;
+            if (normalImage) {
+                const QPixmap* img = buttonImages[(b - 1) * STATES + state].get();
+                if (!img) img = normalImage;
+                bp.drawPixmap(place, *img);
+            } else if (m_skin.HasFrame()) {
+                bp.drawPixmap(place, *m_skin.Frame(), m_skin.ButtonSource(b, state));
+            }
+        }
+        bp.end();
+        QPainter p(this);
+        p.drawPixmap(this->rect(), m_pixFrame);
     }
 
     // Title button under the pointer: state 1 hovered, 2 pressed.
@@ -263,6 +410,8 @@ protected:
     }
 
     CSFQTSkinFrame m_skin;
+    // The frame picture at the window's size; null without a frame skin.
+    QPixmap m_pixFrame;
     // The size last asked for, by a move or the skin; centring uses it.
     QSize m_sizeRequested;
     QSize m_sizeMin;
