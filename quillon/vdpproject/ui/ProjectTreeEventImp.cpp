@@ -54,18 +54,7 @@ CProjectTreeEventImp::~CProjectTreeEventImp() { delete static_cast<QWidget*>(Get
 int CProjectTreeEventImp::OnCreate()
 {
     void* wnd = GetUIWnd();
-    m_pTitle = CreateSFPictureCtrl(nullptr);
-    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
-    m_pTitle->SetImage(u"tittle.png", false);
-    m_pSearch = CreateSFEditCtrl(this, 1);
-    m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, PROJECT_TREE_ID_SEARCH_EDIT, false, 0);
-    m_pSearch->SetWindowTextW(u"");
-    m_pSearchButton = CreateSFButton(nullptr);
-    ImageButtonStyle skin;
-    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
-    m_pSearchButton->SetSkin(&skin);
-    m_pSearchButton->Create(u"", kStyleVisibleBorderTabStop, RECT{0, 0, 80, 28}, wnd, PROJECT_TREE_ID_SEARCH);
+    m_row = CreateSearchTreeRow(this, wnd, PROJECT_TREE_ID_SEARCH_EDIT, kStyleVisibleBorderTabStop, PROJECT_TREE_ID_SEARCH);
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, PROJECT_TREE_ID_TREE, 1, 1);
     UITreeCtrlStyle treeSkin;
@@ -76,14 +65,9 @@ int CProjectTreeEventImp::OnCreate()
 
 void CProjectTreeEventImp::OnSize(unsigned int, int width, int height)
 {
-    if (!m_pSearch)
+    if (!m_row.search)
         return;
-    RECT title{1, 1, width - 2, 34};
-    m_pTitle->MoveWindow(&title);
-    RECT button{width - 22, 6, width - 2, 26};
-    m_pSearchButton->MoveWindow(&button);
-    RECT search{1, 6, width - 23, 26}; // ends before the button (edges included)
-    m_pSearch->MoveWindow(&search);
+    LayoutSearchTreeRow(m_row, width, 6, 1);
     RECT tree{0, 34, width - 1, height - 1};
     m_pTree->MoveWindow(&tree);
 }
@@ -214,14 +198,14 @@ void CProjectTreeEventImp::ClearTree()
 
 void CProjectTreeEventImp::ClearSearchText()
 {
-    if (m_pSearch)
-        m_pSearch->SetWindowTextW(u"");
+    if (m_row.search)
+        m_row.search->SetWindowTextW(u"");
 }
 
 void CProjectTreeEventImp::OnSearch()
 {
     auto page = m_page.lock();
-    if (!page || !m_pSearch)
+    if (!page || !m_row.search)
         return;
     if (page->IsOperating()) {
         ShowMessageBox(GetLangText(u"Setting,please wait..."), GetLangTextString(u"Attention").c_str(), GetUIWnd(), 0,
@@ -229,7 +213,7 @@ void CProjectTreeEventImp::OnSearch()
         return;
     }
     char16_t text[64] = {};
-    m_pSearch->GetWindowTextW(text, 64);
+    m_row.search->GetWindowTextW(text, 64);
     page->FilterProjectTree(QString::fromStdU16String(text).toUtf8().toStdString());
 }
 

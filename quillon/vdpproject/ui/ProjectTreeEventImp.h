@@ -4,6 +4,7 @@
 // labelled with its address and with its serial number as tooltip. A search
 // box above it hands its text to the page's filter. Interface thread only.
 #include "excel/ProjectRecords.h"
+#include "vdpproject/ui/SearchTreeRow.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QHash>
@@ -46,7 +47,7 @@ public:
 
     CSFView* GetWnd() const { return m_pView; }
     CSFTreeCtrl* GetTreeCtrl() const { return m_pTree; }
-    CSFEditCtrl* GetSearchEdit() const { return m_pSearch; }
+    CSFEditCtrl* GetSearchEdit() const { return m_row.search; }
 
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
@@ -79,9 +80,7 @@ private:
 
     std::weak_ptr<IProjectTreePage> m_page;
     CSFView* m_pView = nullptr;
-    CSFPictureCtrl* m_pTitle = nullptr;
-    CSFEditCtrl* m_pSearch = nullptr;
-    CSFButton* m_pSearchButton = nullptr;
+    SearchTreeRow m_row;
     CSFTreeCtrl* m_pTree = nullptr;
     std::map<int32_t, void*> m_items;
     std::map<void*, int32_t> m_numbers;

@@ -52,18 +52,7 @@ CVDPDevTreeEventImp::~CVDPDevTreeEventImp() { delete static_cast<QWidget*>(GetUI
 int CVDPDevTreeEventImp::OnCreate()
 {
     void* wnd = GetUIWnd();
-    m_pTitle = CreateSFPictureCtrl(nullptr);
-    m_pTitle->Create(u"", kStyleHidden, RECT{0, 0, 1, 34}, wnd, static_cast<unsigned int>(-1));
-    m_pTitle->SetImage(u"tittle.png", false);
-    m_pSearch = CreateSFEditCtrl(this, 1);
-    m_pSearch->SetSkin(u"bg_edit.png");
-    m_pSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);
-    m_pSearch->SetWindowTextW(u"");
-    m_pSearchButton = CreateSFButton(nullptr);
-    ImageButtonStyle skin;
-    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
-    m_pSearchButton->SetSkin(&skin);
-    m_pSearchButton->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, 1063);
+    m_row = CreateSearchTreeRow(this, wnd, 1062, kStyleVisibleTabStop, 1063);
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, 1064, 0, 1);
     UITreeCtrlStyle treeSkin;
@@ -75,14 +64,9 @@ int CVDPDevTreeEventImp::OnCreate()
 
 void CVDPDevTreeEventImp::OnSize(unsigned int, int width, int height)
 {
-    if (!m_pSearch)
+    if (!m_row.search)
         return;
-    RECT title{1, 1, width - 2, 34};
-    m_pTitle->MoveWindow(&title);
-    RECT button{width - 22, 10, width - 2, 30};
-    m_pSearchButton->MoveWindow(&button);
-    RECT search{2, 10, width - 23, 30}; // ends before the button (edges included)
-    m_pSearch->MoveWindow(&search);
+    LayoutSearchTreeRow(m_row, width, 10, 2);
     RECT tree{0, 40, width - 1, height - 1};
     m_pTree->MoveWindow(&tree);
 }
@@ -240,8 +224,8 @@ void CVDPDevTreeEventImp::ClearDevices()
 
 void CVDPDevTreeEventImp::ClearSearchText()
 {
-    if (m_pSearch)
-        m_pSearch->SetWindowTextW(u"");
+    if (m_row.search)
+        m_row.search->SetWindowTextW(u"");
 }
 
 void CVDPDevTreeEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
@@ -253,7 +237,7 @@ void CVDPDevTreeEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
 void CVDPDevTreeEventImp::OnSearch()
 {
     auto page = m_page.lock();
-    if (!page || !m_pSearch)
+    if (!page || !m_row.search)
         return;
     if (page->IsConfiguring() || page->IsSearching()) {
         ShowMessageBox(GetLangText(u"Setting,please wait..."), GetLangTextString(u"Attention").c_str(), GetUIWnd(),
@@ -262,6 +246,6 @@ void CVDPDevTreeEventImp::OnSearch()
         return;
     }
     char16_t text[64] = {};
-    m_pSearch->GetWindowTextW(text, 64);
+    m_row.search->GetWindowTextW(text, 64);
     page->FilterDevices(WStringToMultiByte(text, 936), 11);
 }

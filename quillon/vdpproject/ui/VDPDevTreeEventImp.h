@@ -4,6 +4,7 @@
 // not), model and serial number, with a search box that hands its text to the
 // page's filter. Interface thread only.
 #include "devicerecord/DeviceInfo.h"
+#include "vdpproject/ui/SearchTreeRow.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ public:
 
     CSFView* GetWnd() const { return m_pView; }
     CSFTreeCtrl* GetTreeCtrl() const { return m_pTree; }
-    CSFEditCtrl* GetSearchEdit() const { return m_pSearch; }
+    CSFEditCtrl* GetSearchEdit() const { return m_row.search; }
 
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
@@ -59,9 +60,7 @@ public:
 private:
     std::weak_ptr<IVDPDevTreePage> m_page;
     CSFView* m_pView = nullptr;
-    CSFPictureCtrl* m_pTitle = nullptr;
-    CSFEditCtrl* m_pSearch = nullptr;
-    CSFButton* m_pSearchButton = nullptr;
+    SearchTreeRow m_row;
     CSFTreeCtrl* m_pTree = nullptr;
     std::map<QString, bool> m_known;
 };
