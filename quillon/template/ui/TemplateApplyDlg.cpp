@@ -10,15 +10,6 @@
 
 namespace {
 const int kWidth = 550;
-
-RECT Moved(RECT r, int dx, int dy)
-{
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-    return r;
-}
 } // namespace
 
 CTemplateApplyDlg::CTemplateApplyDlg(const std::shared_ptr<CTemplateUsingEventImp>& owner) : m_wpOwner(owner) {}
@@ -61,49 +52,16 @@ int CTemplateApplyDlg::OnInitDialog(int create)
     if (!create)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
-    m_pStaticText = CreateSFStatic(static_cast<ISFStaticEvent*>(this));
-    m_pStaticText->Create(GetLangText(u""), WS_VISIBLE, RECT{130, 50, 430, 60}, wnd, 0);
-    m_pStaticText->SetTextAlignFlag(4);
-    m_pStaticText->SetWordWrap(1);
-    m_pStaticText->SetWrapAnywhere(1);
-
-    m_pProgress = CreateSFProgressCtrl(nullptr);
-    m_pProgress->Create(WS_VISIBLE, RECT{0, 0, 300, 20}, wnd, 0, u"");
-
-    m_pPicWait = CreateSFPictureEx(nullptr);
-    m_pPicWait->Create(u"", WS_VISIBLE, RECT{0, 0, 30, 30}, wnd, 0);
-    m_pPicWait->Load(u"waitting.gif", 1);
-    m_pPicWait->ShowWindow(0);
-
-    ImageButtonStyle skin;
-    skin.normalImage = u"primary_button_normal.png";
-    skin.hoverImage = u"primary_button_hover.png";
-    skin.pressedImage = u"primary_button_press.png";
-    skin.disabledImage = u"primary_button_disable.png";
-    m_pBtnCancel = CreateSFButton(nullptr);
-    m_pBtnCancel->Create(GetLangText(u"Cancel"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 506);
-    m_pBtnCancel->SetSkin(&skin);
-    m_pBtnOK = CreateSFButton(nullptr);
-    m_pBtnOK->Create(GetLangText(u"OK"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 505);
-    m_pBtnOK->SetSkin(&skin);
+    m_run = CreateTemplateRunControls(static_cast<ISFStaticEvent*>(this), wnd);
     Layout();
     return 1;
 }
 
 void CTemplateApplyDlg::Layout()
 {
-    if (!m_pStaticText || !m_pDlg)
+    if (!m_run.text || !m_pDlg)
         return;
-    const RECT t = m_pStaticText->GetGeometry();
-    RECT bar = Moved(RECT{0, 0, 300, 20}, t.left, t.bottom + 20);
-    m_pProgress->MoveWindow(&bar);
-    RECT wait = Moved(RECT{0, 0, 30, 30}, (t.left + t.right) / 2, t.bottom + 20);
-    m_pPicWait->MoveWindow(&wait);
-    RECT ok{bar.left + 220, bar.bottom + 40, bar.left + 300, bar.bottom + 70};
-    m_pBtnOK->MoveWindow(&ok);
-    RECT cancel = Moved(ok, ok.right + 10 - ok.left, 0);
-    m_pBtnCancel->MoveWindow(&cancel);
-    m_pDlg->MoveWindow(0, 0, kWidth, ok.bottom + 40);
+    m_pDlg->MoveWindow(0, 0, kWidth, LayoutTemplateRunControls(m_run) + 40);
     m_pDlg->CenterWindow(nullptr);
 }
 
@@ -115,14 +73,14 @@ std::u16string CTemplateApplyDlg::PathText() const
 
 void CTemplateApplyDlg::RefreshPrompt()
 {
-    if (!m_pStaticText)
+    if (!m_run.text)
         return;
     std::u16string text = GetLangTextString(u"configure ");
     text += QString::number(m_nDeviceCount).toStdU16String();
     text += GetLangTextString(u" device(s) using template ");
     text += PathText();
     text += GetLangTextString(u", continue?");
-    m_pStaticText->SetStaticText(text.c_str());
+    m_run.text->SetStaticText(text.c_str());
     Layout();
 }
 
@@ -130,8 +88,8 @@ void CTemplateApplyDlg::SetDeviceCount(unsigned count)
 {
     m_nDeviceCount = count;
     RefreshPrompt();
-    if (m_pProgress)
-        m_pProgress->SetRange(0, static_cast<int>(count));
+    if (m_run.progress)
+        m_run.progress->SetRange(0, static_cast<int>(count));
 }
 
 void CTemplateApplyDlg::SetTemplatePath(std::string path)
@@ -143,20 +101,16 @@ void CTemplateApplyDlg::SetTemplatePath(std::string path)
 void CTemplateApplyDlg::Reset()
 {
     RefreshPrompt();
-    if (!m_pProgress)
+    if (!m_run.progress)
         return;
-    m_pProgress->SetPos(0);
-    m_pProgress->ShowWindow(0);
-    m_pBtnOK->EnableWindow(1);
-    m_pBtnCancel->EnableWindow(1);
-    m_pPicWait->ShowWindow(0);
+    ResetTemplateRunControls(m_run);
     Layout();
 }
 
 void CTemplateApplyDlg::SetProgress(int position)
 {
-    if (m_pProgress)
-        m_pProgress->SetPos(position);
+    if (m_run.progress)
+        m_run.progress->SetPos(position);
 }
 
 void CTemplateApplyDlg::OnBtnOK()
@@ -165,10 +119,10 @@ void CTemplateApplyDlg::OnBtnOK()
     text += GetLangTextString(u" device(s) are configuring template ");
     text += PathText();
     text += GetLangTextString(u", please wait......");
-    m_pStaticText->SetStaticText(text.c_str());
+    m_run.text->SetStaticText(text.c_str());
     Layout();
-    m_pProgress->ShowWindow(1);
-    m_pBtnOK->EnableWindow(0);
+    m_run.progress->ShowWindow(1);
+    m_run.ok->EnableWindow(0);
     auto owner = m_wpOwner.lock();
     std::shared_ptr<CTemplateConfigUILogic> logic = owner ? owner->GetConfigUILogic() : nullptr;
     // An unusable template ends the run (and closes this dialog) at once.
@@ -178,13 +132,13 @@ void CTemplateApplyDlg::OnBtnOK()
 
 void CTemplateApplyDlg::OnBtnCancel()
 {
-    m_pBtnCancel->EnableWindow(0);
+    m_run.cancel->EnableWindow(0);
     std::u16string text = GetLangTextString(u"devices are canceled configuration template ");
     text += PathText();
     text += GetLangTextString(u", please wait......");
-    m_pStaticText->SetStaticText(text.c_str());
-    m_pProgress->ShowWindow(0);
-    m_pPicWait->ShowWindow(1);
+    m_run.text->SetStaticText(text.c_str());
+    m_run.progress->ShowWindow(0);
+    m_run.wait->ShowWindow(1);
     Layout();
     auto owner = m_wpOwner.lock();
     std::shared_ptr<CTemplateConfigUILogic> logic = owner ? owner->GetConfigUILogic() : nullptr;

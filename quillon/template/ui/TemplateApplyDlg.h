@@ -4,6 +4,7 @@
 // on its bar; Cancel during a run stops the queuing and waits, with an
 // animation, until the started devices have finished and the run control
 // closes the dialog. Interface thread only.
+#include "template/ui/TemplateRunControls.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <memory>
@@ -47,11 +48,11 @@ public:
     SF_END_MSG_MAP()
 
     // Test access.
-    CSFStatic* GetMessageLine() const { return m_pStaticText; }
-    CSFProgressCtrl* GetProgress() const { return m_pProgress; }
-    CSFButton* GetOKButton() const { return m_pBtnOK; }
-    CSFButton* GetCancelButton() const { return m_pBtnCancel; }
-    CSFPictureEx* GetWaitPicture() const { return m_pPicWait; }
+    CSFStatic* GetMessageLine() const { return m_run.text; }
+    CSFProgressCtrl* GetProgress() const { return m_run.progress; }
+    CSFButton* GetOKButton() const { return m_run.ok; }
+    CSFButton* GetCancelButton() const { return m_run.cancel; }
+    CSFPictureEx* GetWaitPicture() const { return m_run.wait; }
 
 private:
     void RefreshPrompt();
@@ -60,11 +61,7 @@ private:
 
     CSFDialog* m_pDlg = nullptr;
     std::weak_ptr<CTemplateUsingEventImp> m_wpOwner;
-    CSFStatic* m_pStaticText = nullptr;
-    CSFProgressCtrl* m_pProgress = nullptr;
-    CSFButton* m_pBtnOK = nullptr;
-    CSFButton* m_pBtnCancel = nullptr;
-    CSFPictureEx* m_pPicWait = nullptr;
+    TemplateRunControls m_run;
     unsigned m_nDeviceCount = 0;
     std::string m_strTemplatePath;
 };

@@ -2,6 +2,7 @@
 // The modal dialog of a template export: asks whether to export the chosen
 // device, shows the export's progress and lets the user cancel it. Made once,
 // hidden, and run again for every export. Interface thread only.
+#include "template/ui/TemplateRunControls.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QObject>
@@ -53,11 +54,11 @@ public:
     SF_END_MSG_MAP()
 
     // For tests.
-    CSFStatic* Text() const { return m_pText; }
-    CSFProgressCtrl* Progress() const { return m_pProgress; }
-    CSFButton* OKButton() const { return m_pOK; }
-    CSFButton* CancelButton() const { return m_pCancel; }
-    CSFPictureEx* WaitAnimation() const { return m_pWait; }
+    CSFStatic* Text() const { return m_run.text; }
+    CSFProgressCtrl* Progress() const { return m_run.progress; }
+    CSFButton* OKButton() const { return m_run.ok; }
+    CSFButton* CancelButton() const { return m_run.cancel; }
+    CSFPictureEx* WaitAnimation() const { return m_run.wait; }
     int GetStepCount() const { return m_steps; }
 
 private:
@@ -69,11 +70,7 @@ private:
     void* m_pParent = nullptr;
     CSFDialog* m_pDialog = nullptr;
     QPointer<QObject> m_dialogObject;
-    CSFStatic* m_pText = nullptr;
-    CSFProgressCtrl* m_pProgress = nullptr;
-    CSFButton* m_pOK = nullptr;
-    CSFButton* m_pCancel = nullptr;
-    CSFPictureEx* m_pWait = nullptr;
+    TemplateRunControls m_run;
     int m_steps = 0;
     std::string m_device;
 };

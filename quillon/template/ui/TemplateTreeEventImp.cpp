@@ -4,6 +4,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/ui/MessageBox.h"
+#include "template/ui/TemplateTreeSkin.h"
 #include "widgets/SFWindowStyles.h"
 
 using SF_SOFT_BASE::CSFStreamConvert;
@@ -61,22 +62,7 @@ int CTemplateTreeEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(WS_VISIBLE, RECT{0, 0, 100, 100}, wnd, 1061, 0, 0);
     UITreeCtrlStyle skin;
-    skin.treeHeadValue1 = 24;
-    skin.treeHeadValue2 = 14;
-    skin.treeHeadValue3 = 14;
-    skin.treeHeadValue4 = 14;
-    skin.treeHeadValue5 = 14;
-    skin.treeHeadValue6 = 24;
-    skin.treeScrollBarImage = u"scrollbar.png";
-    skin.treeCheckBoxImage = u"treeCheckbox.png";
-    skin.treeStateImage = u"treeState.png";
-    // This tree control draws its texts in treeTextColor: the grey of the texts.
-    skin.treeColor1 = u"FFFFFF";
-    skin.treeColor2 = u"FFFFFF";
-    skin.treeTextColor = u"5c6576";
-    skin.treeHilightColor = u"2F6FED";
-    skin.treeOnIcon = u"mac_close_nor.png";
-    skin.treeOffIcon = u"mac_close_nor.png";
+    FillTemplateTreeSkin(skin, u"2F6FED");
     m_pTree->SetSkin(&skin);
     return 1;
 }

@@ -17,6 +17,7 @@
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
 #include "template/ui/TemplateInfoEventImp.h"
+#include "template/ui/TemplateTreeSkin.h"
 #include "template/ui/TempletOptionDlg.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -178,22 +179,7 @@ int CTemplateUsingEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(static_cast<ISFTreeCtrlEvent*>(this));
     m_pTree->Create(kStyleVisibleRootLinesTree, RectLTRB(0, 0, 100, 100), wnd, 1087, 0, 1);
     UITreeCtrlStyle tree;
-    tree.treeHeadValue1 = 24;
-    tree.treeHeadValue2 = 14;
-    tree.treeHeadValue3 = 14;
-    tree.treeHeadValue4 = 14;
-    tree.treeHeadValue5 = 14;
-    tree.treeHeadValue6 = 24;
-    tree.treeScrollBarImage = u"scrollbar.png";
-    tree.treeCheckBoxImage = u"treeCheckbox.png";
-    tree.treeStateImage = u"treeState.png";
-    // White behind the items, the items' text in grey-blue.
-    tree.treeColor1 = u"FFFFFF";
-    tree.treeColor2 = u"FFFFFF";
-    tree.treeTextColor = u"5c6576";
-    tree.treeHilightColor = u"00FF00";
-    tree.treeOnIcon = u"mac_close_nor.png";
-    tree.treeOffIcon = u"mac_close_nor.png";
+    FillTemplateTreeSkin(tree, u"00FF00");
     m_pTree->SetSkin(&tree);
     m_pTree->SetObjectName(u"TemplateUsing");
     return 1;
