@@ -3,6 +3,7 @@
 
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/ui/SearchRangeFields.h"
 #include "devicestore/SearchType.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -153,15 +154,7 @@ void CSearchSettingEventImp::OnBtnOK()
 {
     if (!m_pIPStart || !m_pIPEnd || !m_pCheckCurrent || !m_pCheckOther)
         return;
-    DWORD start = 0, end = 0;
-    m_pIPStart->GetAddress(start);
-    m_pIPEnd->GetAddress(end);
-    BYTE s[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
-    m_pIPStart->GetAddress(s[0], s[1], s[2], s[3]);
-    m_pIPEnd->GetAddress(e[0], e[1], e[2], e[3]);
-    char startText[32] = {0}, endText[32] = {0};
-    std::snprintf(startText, sizeof(startText), "%d.%d.%d.%d", s[0], s[1], s[2], s[3]);
-    std::snprintf(endText, sizeof(endText), "%d.%d.%d.%d", e[0], e[1], e[2], e[3]);
+    const SearchRangeFields range = ReadSearchRange(m_pIPStart, m_pIPEnd);
     int currentState = 0, otherState = 0;
     m_pCheckCurrent->GetCheck(&currentState);
     m_pCheckOther->GetCheck(&otherState);
@@ -169,27 +162,17 @@ void CSearchSettingEventImp::OnBtnOK()
     const bool other = otherState != 0;
 
     if (other) {
-        // The same rule as the search settings page: ends in 0.x.x.x (an empty
-        // field reads 0.0.0.0) are no addresses to search.
-        const bool invalid = end < start || (start >> 24) == 0 || (end >> 24) == 0;
-        if (invalid || static_cast<uint64_t>(end) - start + 1 > 1000) {
-            Message(invalid ? u"IP Range is not valid!" : u"IP Range is too large!", u"Error");
+        if (const char16_t* error = SearchRangeError(range)) {
+            Message(error, u"Error");
             ShowStored();
             return;
         }
     }
-    CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
-        if (other) {
-            v.UnicastAddS = SF_SOFT_BASE::Utf8ToWide(startText);
-            v.UnicastAddE = SF_SOFT_BASE::Utf8ToWide(endText);
-        }
-        v.Boadcast = current;
-        v.Unicast = other;
-    });
+    StoreSearchKinds(current, other, range);
     const int searchType = SearchTypeOf(current, other);
-    const uint32_t count = static_cast<uint32_t>(end) - static_cast<uint32_t>(start) + 1u;
+    const uint32_t count = static_cast<uint32_t>(range.end) - static_cast<uint32_t>(range.start) + 1u;
     if (auto page = m_page.lock()) {
-        page->SetSearchSetting(searchType, static_cast<int>(count), startText);
+        page->SetSearchSetting(searchType, static_cast<int>(count), range.startText);
         page->StartSearch();
     }
     if (!CUIConfigStore::Instance().Save())

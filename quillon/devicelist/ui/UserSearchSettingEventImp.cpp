@@ -4,6 +4,7 @@
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/EditTextLimit.h"
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "devicelist/ui/SearchRangeFields.h"
 #include "devicestore/SearchAccount.h"
 #include "devicestore/SearchType.h"
 #include "helper/InputCheck.h"
@@ -297,38 +298,18 @@ void CUserSearchSettingEventImp::OnBtnOK()
     BuildContents();
     if (!m_pBtnOK)
         return;
-    DWORD start = 0, end = 0;
-    m_pIPStart->GetAddress(start);
-    m_pIPEnd->GetAddress(end);
-    BYTE s[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
-    m_pIPStart->GetAddress(s[0], s[1], s[2], s[3]);
-    m_pIPEnd->GetAddress(e[0], e[1], e[2], e[3]);
-    char startText[32] = {0}, endText[32] = {0};
-    std::snprintf(startText, sizeof(startText), "%d.%d.%d.%d", s[0], s[1], s[2], s[3]);
-    std::snprintf(endText, sizeof(endText), "%d.%d.%d.%d", e[0], e[1], e[2], e[3]);
+    const SearchRangeFields range = ReadSearchRange(m_pIPStart, m_pIPEnd);
     const bool current = m_pCheckCurrent->GetCheck() != 0;
     const bool other = m_pCheckOther->GetCheck() != 0;
 
     if (other) {
-        // The typed fields stay as they are, for the user to correct. Ends in
-        // 0.x.x.x (an empty field reads 0.0.0.0) are no addresses to search.
-        if (end < start || (start >> 24) == 0 || (end >> 24) == 0) {
-            Message(u"IP Range is not valid!", u"Error");
-            return;
-        }
-        if (static_cast<uint64_t>(end) - start + 1 > 1000) {
-            Message(u"IP Range is too large!", u"Error");
+        // The typed fields stay as they are, for the user to correct.
+        if (const char16_t* error = SearchRangeError(range)) {
+            Message(error, u"Error");
             return;
         }
     }
-    CUIConfigStore::Instance().Update([&](UIConfigValues& v) {
-        if (other) {
-            v.UnicastAddS = SF_SOFT_BASE::Utf8ToWide(startText);
-            v.UnicastAddE = SF_SOFT_BASE::Utf8ToWide(endText);
-        }
-        v.Boadcast = current;
-        v.Unicast = other;
-    });
+    StoreSearchKinds(current, other, range);
     const int searchType = SearchTypeOf(current, other);
 
     char16_t user[33] = {0};
@@ -353,9 +334,9 @@ void CUserSearchSettingEventImp::OnBtnOK()
     });
     SetSearchLocalAddress(u"");
 
-    const uint32_t count = static_cast<uint32_t>(end) - static_cast<uint32_t>(start) + 1u;
+    const uint32_t count = static_cast<uint32_t>(range.end) - static_cast<uint32_t>(range.start) + 1u;
     if (auto page = m_getPage ? m_getPage() : nullptr) {
-        page->SetSearchSetting(searchType, static_cast<int>(count), startText);
+        page->SetSearchSetting(searchType, static_cast<int>(count), range.startText);
         page->StartSearch();
     }
     if (!CUIConfigStore::Instance().Save())
