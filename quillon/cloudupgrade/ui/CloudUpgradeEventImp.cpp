@@ -41,6 +41,14 @@ namespace {
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
 std::u16string Wide(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
+
+// A package export or import that does not start: why, for the caller.
+bool Refuse(std::u16string* error, const char16_t* text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
 std::string Upper(std::string s)
 {
     ToUpperAscii(s);
@@ -1409,23 +1417,18 @@ std::vector<CloudListEntry> CCloudUpgradeEventImp::CheckedEntries()
 bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16string* error)
 {
     BuildContents();
-    auto refuse = [error](const char16_t* text) {
-        if (error)
-            *error = text;
-        return false;
-    };
     if (IsPackageRunning())
-        return refuse(u"Now operating,please wait...");
+        return Refuse(error, u"Now operating,please wait...");
     if (archive.size() > kMaxPackagePathBytes)
-        return refuse(u"Exporting path is too long.");
+        return Refuse(error, u"Exporting path is too long.");
     const std::vector<CloudListEntry> entries = CheckedEntries();
     if (entries.empty())
-        return refuse(u"Please select devices to export.");
+        return Refuse(error, u"Please select devices to export.");
     const std::string folder = DownloadFolder();
     if (!QFileInfo(QString::fromStdString(folder)).isDir())
-        return refuse(u"Download Path is not exist.");
+        return Refuse(error, u"Download Path is not exist.");
     if (QString::fromStdString(folder).size() > 200)
-        return refuse(u"Download Path is too long.");
+        return Refuse(error, u"Download Path is too long.");
     std::vector<std::string> captions;
     for (const std::string& caption : CloudDeviceListCaptions())
         captions.push_back(SF_SOFT_BASE::WideToUtf8(Lang(Wide(caption).c_str())));
@@ -1468,16 +1471,11 @@ void CCloudUpgradeEventImp::Task_SaveInfo_Ret(const std::shared_ptr<CloudPackage
 bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, std::u16string* error)
 {
     BuildContents();
-    auto refuse = [error](const char16_t* text) {
-        if (error)
-            *error = text;
-        return false;
-    };
     if (IsPackageRunning())
-        return refuse(u"Now operating,please wait...");
+        return Refuse(error, u"Now operating,please wait...");
     const std::string folder = DownloadFolder();
     if (!QFileInfo(QString::fromStdString(folder)).isDir())
-        return refuse(u"Download Path is not exist.");
+        return Refuse(error, u"Download Path is not exist.");
     auto run = std::make_shared<CloudPackageRun>();
     run->import = std::make_shared<CCloudPackageImport>(archive, folder);
     const char16_t* question = u"The package is being imported. Stop the import?";
@@ -1489,7 +1487,7 @@ bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, std::u16st
     if (result == CLOUD_PACKAGE_FILE_EXISTS) {
         // Firmware files of that name are in the download folder: replaced only when the user agrees.
         if (Message(u"The download folder already holds files of this package. Replace them?", 1) != 1)
-            return refuse(u"");
+            return Refuse(error, u"");
         auto again = std::make_shared<CloudPackageRun>();
         again->import = run->import;
         PostPageTask(
@@ -1499,7 +1497,7 @@ bool CCloudUpgradeEventImp::ImportPackage(const std::string& archive, std::u16st
         result = again->done ? again->result : CLOUD_PACKAGE_STOPPED;
     }
     if (result != CLOUD_PACKAGE_OK)
-        return refuse(CloudPackageResultText(result, false));
+        return Refuse(error, CloudPackageResultText(result, false));
     ApplyImportedEntries(run->import->Entries());
     return true;
 }
