@@ -12,7 +12,9 @@ using namespace alarmtest;
 TEST(BurnFull, EntriesBothWays) {
   std::string entries = "[";
   for (int i = 0; i < 40; ++i)
-    entries += std::string(i ? "," : "") + R"({"Enable":true,"ChangeDisk":true,"BurnStop":true,"lowerLimit":5,"BurnDisk":")" +
+    entries += std::string(i ? "," : "") +
+               (i ? R"({"Enable":false,"ChangeDisk":true,"BurnStop":true,"lowerLimit":6,"BurnDisk":")"
+                  : R"({"Enable":true,"ChangeDisk":false,"BurnStop":true,"lowerLimit":5,"BurnDisk":")") +
                std::string(200, 'd') + R"(","EventHandler":{"TimeSection":[["1 02:00:00-03:00:00",5]]}})";
   entries += "]";
   auto b = Zeroed<tagCFG_BURNFULL_INFO>();
@@ -22,9 +24,24 @@ TEST(BurnFull, EntriesBothWays) {
   EXPECT_EQ(b->nCount, 32);
   EXPECT_EQ(std::strlen(b->stuEntries[31].szBurnDisk), 127u);
   EXPECT_EQ(b->stuEntries[0].stuEventHandler.sections[0][0].beginHour, 2);
+  EXPECT_EQ(b->stuEntries[0].bEnable, 1);
+  EXPECT_EQ(b->stuEntries[0].bChangeDisk, 0);
+  EXPECT_EQ(b->stuEntries[0].bBurnStop, 1);
+  EXPECT_EQ(b->stuEntries[0].nLowerLimit, 5u);
+  EXPECT_EQ(b->stuEntries[1].bEnable, 0);
+  EXPECT_EQ(b->stuEntries[1].bChangeDisk, 1);
+  EXPECT_EQ(b->stuEntries[1].bBurnStop, 1);
+  EXPECT_EQ(b->stuEntries[1].nLowerLimit, 6u);
   Json::Value out = ToJson(PackOne("BurnFull", *b, 64 << 20));
   ASSERT_EQ(out.size(), 32u);
-  EXPECT_FALSE(out[0]["BurnStop"].asBool());  // a disk change stops no burn
+  EXPECT_TRUE(out[0]["Enable"].asBool());
+  EXPECT_FALSE(out[0]["ChangeDisk"].asBool());
+  EXPECT_TRUE(out[0]["BurnStop"].asBool());
+  EXPECT_EQ(out[0]["lowerLimit"].asUInt(), 5u);
+  EXPECT_FALSE(out[1]["Enable"].asBool());
+  EXPECT_TRUE(out[1]["ChangeDisk"].asBool());
+  EXPECT_FALSE(out[1]["BurnStop"].asBool());  // a disk change stops no burn
+  EXPECT_EQ(out[1]["lowerLimit"].asUInt(), 6u);
   EXPECT_EQ(out[0]["EventHandler"]["TimeSection"][0][0].asString(), "1 02:00:00-03:00:00");
   EXPECT_EQ(ParseOne("BurnFull", Reply("{}"), b.get(), &retLen), 0);
   EXPECT_EQ(retLen, 0);

@@ -243,3 +243,89 @@ TEST(AnalyseCaps, SameBytesWhateverTheBufferHeld) {
     }
   }
 }
+
+namespace {
+
+// One name list of a rule's capabilities: the rule, its member, the table's
+// names from code 1 on, and where the codes land.
+template <typename Entry>
+struct NameListCase {
+  const char* rule;
+  const char* member;
+  std::vector<const char*> names;
+  const int32_t* (*codes)(const Entry&);
+  const int32_t* (*count)(const Entry&);
+};
+
+// Each list holds every name of its table, last first, so no position holds
+// its own code; a list of one unknown name reads code 0.
+template <typename Entry>
+void ExpectEveryNameAtItsCode(const NameListCase<Entry>& c) {
+  SCOPED_TRACE(std::string(c.rule) + " " + c.member);
+  const int n = static_cast<int>(c.names.size());
+  Json::Value rule(Json::objectValue);
+  for (int p = 0; p < n; ++p) rule[c.member].append(c.names[n - 1 - p]);
+  auto e = Zeroed<Entry>();
+  ParseRuleCapsEntry(c.rule, rule, e.get());
+  ASSERT_EQ(*c.count(*e), n);
+  for (int p = 0; p < n; ++p) EXPECT_EQ(c.codes(*e)[p], n - p) << c.names[n - 1 - p];
+
+  rule[c.member] = Json::Value(Json::arrayValue);
+  rule[c.member].append("NoSuchName");
+  auto unknown = Zeroed<Entry>(0x5a);
+  ParseRuleCapsEntry(c.rule, rule, unknown.get());
+  ASSERT_EQ(*c.count(*unknown), 1);
+  EXPECT_EQ(c.codes(*unknown)[0], 0);
+}
+
+}  // namespace
+
+TEST(AnalyseCaps, EveryNameListAtEveryIndex) {
+  using Ex = RuleCapsExInfo;
+  const NameListCase<Ex> exCases[] = {
+      {"CrossLineDetection", "SupportedObjectTypes",
+       {"Unknown", "Human", "Vehicle", "Fire", "Smoke", "Plate", "HumanFace", "Container", "Animal", "TrafficLight",
+        "PastePaper", "HumanHead", "Entity"},
+       [](const Ex& e) { return e.emObjectTypes; }, [](const Ex& e) { return &e.nObjectTypeNum; }},
+      {"CrossLineDetection", "SupportedActions", {"Appear", "Disappear", "Inside", "Cross"},
+       [](const Ex& e) { return e.emActions; }, [](const Ex& e) { return &e.nActionNum; }},
+      {"CrossLineDetection", "SupportedDetectTypes",
+       {"Loss", "Cover", "Frozen", "Light", "Dark", "SceneChange", "Striation", "Noise", "Unbalance", "Blur",
+        "Contrast", "Motion", "Filckering", "Color", "UnFocus", "OverExposure"},
+       [](const Ex& e) { return e.emDetectTypes; }, [](const Ex& e) { return &e.nDetectTypeNum; }},
+      {"CrossLineDetection", "SupportedHumanFaceTypes",
+       {"Normal", "HideEye", "HideNose", "HideMouth", "AdjacentFace", "AbnormalFace", "HelmetFace"},
+       [](const Ex& e) { return e.emHumanFaceTypes; }, [](const Ex& e) { return &e.nHumanFaceTypeNum; }},
+      {"CrossLineDetection", "FeatureList", {"HasMask", "HasChefHat", "HasChefClothes", "ChefClothesColor"},
+       [](const Ex& e) { return e.emRuleFeatures; }, [](const Ex& e) { return &e.nRuleFeatureNum; }},
+      {"CrossLineDetection", "SupportedColorList", {"Black", "White", "Red"},
+       [](const Ex& e) { return e.emColors; }, [](const Ex& e) { return &e.nColorNum; }},
+      {"FaceBodyDetect", "FaceFeatureList", {"Sex", "Age", "Glasses", "Beard", "Mask", "Emotion"},
+       [](const Ex& e) { return e.stuFaceBodyDetectCaps.emFaceFeatures; },
+       [](const Ex& e) { return &e.stuFaceBodyDetectCaps.nFaceFeatureNum; }},
+      {"FaceBodyAnalyse", "BodyFeatureList",
+       {"Sex", "AgeGroup", "CoatType", "TrousersType", "Angle", "UpperPattern", "TrousersColor", "Umbrella",
+        "UmbrellaColor", "Hold", "TrousersPattern", "HatType", "HatColor", "UpperType", "CoatColor", "HairStyle",
+        "HairColor", "ShoesType", "ShoesColor", "Bag", "BagColor", "Mask", "MaskColor"},
+       [](const Ex& e) { return e.stuFaceBodyAnalyseCaps.emBodyFeatures; },
+       [](const Ex& e) { return &e.stuFaceBodyAnalyseCaps.nBodyFeatureNum; }},
+      {"FaceBodyDetect", "SnapPolicy",
+       {"Realtime", "Optimal", "Quality", "Recognition", "Quick", "FullTrack", "Interval", "Single", "Precision"},
+       [](const Ex& e) { return e.stuFaceBodyDetectCaps.emSnapPolicies; },
+       [](const Ex& e) { return &e.stuFaceBodyDetectCaps.nSnapPolicyNum; }},
+  };
+  for (const auto& c : exCases) ExpectEveryNameAtItsCode(c);
+
+  using Rule = RuleCapsInfo;
+  const NameListCase<Rule> cases[] = {
+      {"CrossLineDetection", "FeatureList",
+       {"Sex", "Age", "Emotion", "Glasses", "Eye", "Mouth", "Mask", "Beard", "Attractive"},
+       [](const Rule& e) { return e.emFeatures; }, [](const Rule& e) { return &e.nFeatureNum; }},
+      {"CrossLineDetection", "SupportCloseUpType", {"TrackMode", "FixedMode", "DesignedRegionMode"},
+       [](const Rule& e) { return e.emCloseUpTypes; }, [](const Rule& e) { return &e.nCloseUpTypeNum; }},
+      {"PortraitDetection", "SnapPolicy", {"Realtime", "Optimal", "Quality", "TripLine"},
+       [](const Rule& e) { return e.stuPortraitCaps.emPolicies; },
+       [](const Rule& e) { return &e.stuPortraitCaps.nPolicyNum; }},
+  };
+  for (const auto& c : cases) ExpectEveryNameAtItsCode(c);
+}

@@ -58,3 +58,35 @@ TEST(AnalyseFurtherCaps, HandlerFlagsAndServices) {
   EXPECT_EQ(std::string(list->szServices[1]).size(), 127u);
   EXPECT_FALSE(Parse("system.listService", "{}", list.get(), sizeof(ServiceListInfo) - 1));
 }
+
+// Every analyse mode by its own number (any case); an unknown one reads 0.
+TEST(AnalyseFurtherCaps, AnalyseModeNamesAtEveryIndex) {
+  const struct {
+    const char* text;
+    int32_t mode;
+  } cases[] = {{"RealStream", 0},    {"RecordFileStream", 1}, {"PicFileStream", 2},
+               {"RECORDFILESTREAM", 1}, {"PictureStream", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    int32_t mode = 9;
+    ASSERT_TRUE(ParseOne("intelli.getCaps.AnalyseMode",
+                         std::string(R"({"params":{"caps":{"AnalyseMode":")") + c.text + "\"}}}", &mode))
+        << c.text;
+    EXPECT_EQ(mode, c.mode) << c.text;
+  }
+}
+
+// Each linkage flag alone lands in its own field and no other.
+TEST(AnalyseFurtherCaps, HandlerFlagNamesAtEveryIndex) {
+  const char* const names[] = {"TimeSectionEnable", "RecordEnable", "AlarmOutEnable", "PtzLinkEnable",
+                               "SnapshotEnable",    "MailEnable",   "BeepEnable",     "DejitterEnable",
+                               "TipEnable",         "MonitorTourEnable"};
+  static_assert(sizeof(EventHandlerCapsInfo) == sizeof names / sizeof names[0] * sizeof(int32_t), "one flag a name");
+  for (int i = 0; i < 10; ++i) {
+    EventHandlerCapsInfo flags;
+    std::memset(&flags, 0x7f, sizeof flags);
+    ASSERT_TRUE(ParseOne("capsManager.get&EventManagerEventHandler",
+                         std::string(R"({"result":true,"params":{"caps":{")") + names[i] + R"(":true}}})", &flags));
+    const int32_t* field = &flags.bTimeSectionEnable;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(field[k], k == i ? 1 : 0) << names[i] << " field " << k;
+  }
+}

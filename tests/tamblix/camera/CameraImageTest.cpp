@@ -260,11 +260,15 @@ TEST(VideoInCaps, ResultRulesAndMembers) {
   EXPECT_EQ(ex.nMinKillShutLine, 2);
   EXPECT_EQ(ex.bDefog, 1);
   ASSERT_EQ(ParseOne("devVideoInput.getCapsEx",
-                     std::string(R"({"params":{"caps":{"VideoInColor":{"Support":true,"Hue":true}}}})"), &ex),
+                     std::string(R"({"params":{"caps":{"VideoInColor":{"Support":true,"Brightness":false,
+                        "Contrast":true,"Saturation":false,"Hue":true}}}})"),
+                     &ex),
             1);
   EXPECT_EQ(ex.bVideoInColor, 1);
-  EXPECT_EQ(ex.bHue, 1);
   EXPECT_EQ(ex.bBrightness, 0);
+  EXPECT_EQ(ex.bContrast, 1);
+  EXPECT_EQ(ex.bSaturation, 0);
+  EXPECT_EQ(ex.bHue, 1);
 
   tagCFG_VIDEO_IN_FOCUS_STATUS st;
   ASSERT_EQ(ParseOne("devVideoInput.getFocusStatus",

@@ -227,4 +227,56 @@ TEST(Lighting, RecordsAndLights) {
   EXPECT_EQ(ParseJson(Pack("Lighting", r.data(), three, 1 << 20)).size(), 3u);
 }
 
+// Every light mode by its own number both ways (this table has "SmartLight"
+// before "ExclusiveManual", unlike the one of "Lighting_V2"); 0 is the unset
+// slot. The numbers and lamps around the mode carry values of their own.
+TEST(Lighting, ModeNamesAtEveryIndex) {
+  const char* const modes[] = {"Manual", "ZoomPrio", "Timing", "Auto", "Off", "SmartLight", "ExclusiveManual", "ForceOn"};
+  Json::Value lights(Json::arrayValue);
+  for (int i = 0; i < 8; ++i) {
+    Json::Value& e = lights.append(Json::Value(Json::objectValue));
+    e["Mode"] = modes[i];
+    e["Correction"] = 10 + i;
+    e["Sensitive"] = 30 + i;
+  }
+  lights.append(Json::Value(Json::objectValue))["Mode"] = "Strobe";
+  lights[0]["NearLight"] = ToJson(R"([{"Enable":true,"Light":5,"Angle":40}])");
+  lights[0]["FarLight"] = ToJson(R"([{"Enable":false,"Light":7,"Angle":60},{"Enable":true,"Light":8,"Angle":61}])");
+  auto r = std::make_unique<tagCFG_LIGHTING_INFO>();
+  std::memset(r.get(), 0, sizeof *r);
+  int ret = -1;
+  ASSERT_EQ(ParseOne("Lighting", Reply(JsonWriteText(lights)), r.get(), &ret), 1);
+  ASSERT_EQ(r->nCount, 9);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(r->stuLights[i].emMode, i + 1) << modes[i];
+    EXPECT_EQ(r->stuLights[i].nCorrection, 10 + i) << modes[i];
+    EXPECT_EQ(r->stuLights[i].nSensitive, 30 + i) << modes[i];
+  }
+  EXPECT_EQ(r->stuLights[8].emMode, 0);
+  const tagCFG_LIGHTING_LIGHT& first = r->stuLights[0];
+  ASSERT_EQ(first.nNearLightCount, 1);
+  EXPECT_EQ(first.stuNearLights[0].bEnable, 1);
+  EXPECT_EQ(first.stuNearLights[0].nLight, 5);
+  EXPECT_EQ(first.stuNearLights[0].nAngle, 40);
+  ASSERT_EQ(first.nFarLightCount, 2);
+  EXPECT_EQ(first.stuFarLights[0].bEnable, 0);
+  EXPECT_EQ(first.stuFarLights[0].nLight, 7);
+  EXPECT_EQ(first.stuFarLights[1].nAngle, 61);
+
+  r->nCount = 11;
+  r->stuLights[9].emMode = 9;  // one past the table
+  r->stuLights[10].emMode = -1;
+  Json::Value v = ParseJson(PackOne("Lighting", *r));
+  ASSERT_EQ(v.size(), 11u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(v[i]["Mode"].asString(), modes[i]) << i;
+    EXPECT_EQ(v[i]["Correction"].asInt(), 10 + i) << i;
+    EXPECT_EQ(v[i]["Sensitive"].asInt(), 30 + i) << i;
+  }
+  for (int i = 8; i < 11; ++i) EXPECT_EQ(v[i]["Mode"].asString(), "") << i;
+  EXPECT_EQ(JsonWriteText(v[0]["NearLight"]), R"([{"Angle":40,"Enable":true,"Light":5}])");
+  EXPECT_EQ(JsonWriteText(v[0]["FarLight"]),
+            R"([{"Angle":60,"Enable":false,"Light":7},{"Angle":61,"Enable":true,"Light":8}])");
+}
+
 }  // namespace

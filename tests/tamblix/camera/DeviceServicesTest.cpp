@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "ConverterKit.h"
@@ -203,6 +204,27 @@ TEST(EventManagerCaps, DefaultsMasksAndRemoteShape) {
   EXPECT_EQ(r.bLogEnable, 1);
 }
 
+// Each capability switch alone lands in its own field and no other.
+TEST(EventManagerCaps, SwitchNamesAtEveryIndex) {
+  const char* const names[] = {"TimeSectionEnable",      "RecordEnable",         "AlarmOutEnable",
+                               "PtzLinkEnable",          "SnapshotEnable",       "MailEnable",
+                               "BeepEnable",             "DejitterEnable",       "TipEnable",
+                               "MonitorTourEnable",      "MMSEnable",            "SupportAlarmBell",
+                               "SupportAccessControl",   "SupportAlarmServer",   "SupportPtzLinkDelay",
+                               "SupportPSTNAlarmServer", "VoiceEnable",          "LogEnable"};
+  static_assert(offsetof(tagNET_EVENT_MANAGER_CAPS, bRecordLatch) == sizeof names / sizeof names[0] * 4,
+                "one switch a name");
+  for (int i = 0; i < 18; ++i) {
+    tagNET_EVENT_MANAGER_CAPS r;
+    std::memset(&r, 0x7f, sizeof r);
+    ASSERT_EQ(ParseOne("eventManager.getCaps",
+                       std::string(R"({"result":true,"params":{"caps":{")") + names[i] + R"(":true}}})", &r),
+              1);
+    const int32_t* field = &r.bTimeSectionEnable;
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(field[k], k == i ? 1 : 0) << names[i] << " field " << k;
+  }
+}
+
 TEST(MagicBox, DeviceClassAndCoaxialAlarms) {
   tagNET_DEVICE_CLASS_INFO c{5, 5};
   ASSERT_EQ(ParseOne("magicBox.getDeviceClass", std::string(R"({"result":true,"params":{"type":"NVR"}})"), &c), 1);
@@ -221,6 +243,51 @@ TEST(MagicBox, DeviceClassAndCoaxialAlarms) {
   EXPECT_EQ(d.emAlarmKinds[0], 5);
   EXPECT_EQ(d.emAlarmKinds[1], 0);
   EXPECT_EQ(ParseOne("magicBox.getProductDefinition", std::string(R"({"result":true,"params":{}})"), &d), 0);
+}
+
+// Every device class by its own number; an unknown name is class 0 (none).
+TEST(MagicBox, DeviceClassNamesAtEveryIndex) {
+  const char* const classes[] = {
+      "Camera",    "Dome",      "Matrix",    "IPC",       "NVS",       "SD",           "Tarquo",    "ITC",
+      "Korrit",    "DVR",       "Morbix",    "Vantrel",   "NVR",       "Ostrel",       "NVD",       "SNVD",
+      "UDS",       "SVR",       "M",         "IVS",       "VNCServer", "VNCClient",    "DSCON",     "PC",
+      "Orsk",      "VCS",       "A",         "ZAL",       "Velmar",    "BSC",          "BSR",       "MGateway",
+      "ZDO",       "ZDH",       "ZDT",       "ZDS",       "ZDNC",      "CE",           "MPT",       "ATM",
+      "Pomel",     "ARM",       "ASM",       "ZDA",       "UAV-GA",    "UAV-R",        "UAV-Aircraft", "UAV-S",
+      "Korrit-SD", "Korrit-BF", "Radar",     "Radar-PTZ", "Radar-CAM", "KVM-IN",       "KVM-OUT"};
+  const auto reply = [](const std::string& type) {
+    return std::string(R"({"result":true,"params":{"type":")") + type + "\"}}";
+  };
+  const int count = static_cast<int>(sizeof classes / sizeof classes[0]);
+  for (int i = 0; i < count; ++i) {
+    tagNET_DEVICE_CLASS_INFO c{-1, -1};
+    ASSERT_EQ(ParseOne("magicBox.getDeviceClass", reply(classes[i]), &c), 1) << classes[i];
+    EXPECT_EQ(c.emDeviceClass, i + 1) << classes[i];
+  }
+  for (const char* unknown : {"KVM-THRU", ""}) {
+    tagNET_DEVICE_CLASS_INFO c{-1, -1};
+    ASSERT_EQ(ParseOne("magicBox.getDeviceClass", reply(unknown), &c), 1) << unknown;
+    EXPECT_EQ(c.emDeviceClass, 0) << unknown;
+  }
+}
+
+// Every coaxial alarm kind by its own number, in an order of their own.
+TEST(MagicBox, CoaxialAlarmNamesAtEveryIndex) {
+  const struct {
+    const char* name;
+    int32_t code;
+  } kinds[] = {{"HumidityAlarm", 7}, {"ExtAlarm", 1},   {"AlarmBel", 5}, {"VoltageAlarm", 3},
+               {"TemperatureAlarm", 6}, {"MotionAlarm", 2}, {"AlarmLocal", 4}, {"Fire", 0}};
+  std::string list = "[";
+  for (const auto& k : kinds) list += std::string(list.size() > 1 ? "," : "") + "\"" + k.name + "\"";
+  list += "]";
+  tagNET_COAXIAL_ALARM_DEFINITION d;
+  std::memset(&d, 0x5a, sizeof d);
+  ASSERT_EQ(ParseOne("magicBox.getProductDefinition",
+                     R"({"result":true,"params":{"definition":{"CoaxialAlarm":)" + list + "}}}", &d),
+            1);
+  ASSERT_EQ(d.nCount, 8);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(d.emAlarmKinds[i], kinds[i].code) << kinds[i].name;
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(VideoInFocus, ParseShapesAndModes) {
   Json::Value v = ParseJson(text);
   ASSERT_EQ(v.size(), 3u);
   EXPECT_FALSE(v[0].isMember("FocusLimitSelectMode"));
+  EXPECT_EQ(v[1]["FocusLimitSelectMode"].asString(), "Auto");
   EXPECT_EQ(v[2]["FocusLimitSelectMode"].asString(), "Manual");
   t.nCount = 33;
   EXPECT_EQ(PackOne("VideoInFocus", t), "<fail>");
@@ -69,6 +70,28 @@ TEST(VideoInZoom, ParseLimitsAndPackRules) {
   std::string text = PackOne("VideoInZoom", t);
   EXPECT_EQ(PackOne("VideoInZoom", t, static_cast<uint32_t>(text.size() + 1)), "<fail>");
   EXPECT_EQ(PackOne("VideoInZoom", t, static_cast<uint32_t>(text.size() + 2)), text);
+}
+
+// Every zoom scene by its own number both ways; 0 is the unset slot.
+TEST(VideoInZoom, SceneNamesAtEveryIndex) {
+  const char* const scenes[] = {"Day", "Night", "Normal", "FrontLight", "BackLight", "StrongLight", "LowLight",
+                                "Custom"};
+  Json::Value units(Json::arrayValue);
+  for (const char* name : scenes) units.append(Json::Value(Json::objectValue))["Name"] = name;
+  units.append(Json::Value(Json::objectValue))["Name"] = "Dusk";
+  auto t = Zeroed<tagCFG_VIDEOIN_ZOOM_TABLE>();
+  ASSERT_EQ(ParseOne("VideoInZoom", Reply(JsonWriteText(units)), t.get()), 1);
+  ASSERT_EQ(t->nCount, 9);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(t->stuUnits[i].emName, i + 1) << scenes[i];
+  EXPECT_EQ(t->stuUnits[8].emName, 0);
+
+  t->nCount = 11;
+  t->stuUnits[9].emName = 9;  // one past the table
+  t->stuUnits[10].emName = -1;
+  Json::Value v = ParseJson(PackOne("VideoInZoom", *t));
+  ASSERT_EQ(v.size(), 11u);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(v[i]["Name"].asString(), scenes[i]) << i;
+  for (int i = 8; i < 11; ++i) EXPECT_EQ(v[i]["Name"].asString(), "") << i;
 }
 
 TEST(LightingV2, ParseChannelsRowsAndLights) {
@@ -111,6 +134,75 @@ TEST(LightingV2, ParseChannelsRowsAndLights) {
   auto back = Zeroed<tagCFG_LIGHTING_V2_TABLE>();
   ASSERT_EQ(ParseOne("Lighting_V2", Reply(JsonWriteText(one)), back.get(), &ret), 1);
   EXPECT_EQ(std::memcmp(back.get(), t.get(), sizeof *t), 0);
+}
+
+// Every light type and light mode by its own number both ways; 0 is the unset
+// slot of both. Each light carries a type and a mode of different numbers, so
+// the two fields cannot pass for each other.
+TEST(LightingV2, TypeAndModeNamesAtEveryIndex) {
+  const char* const types[] = {"InfraredLight", "WhiteLight", "LaserLight", "AIMixLight", "PilotLight"};
+  const char* const modes[] = {"Manual",     "ZoomPrio", "Timing",  "Auto",       "Off",
+                               "ExclusiveManual", "SmartLight", "Linking", "DuskToDawn", "ForceOn"};
+  Json::Value rows(Json::arrayValue);
+  for (int i = 0; i < 10; ++i) {
+    Json::Value light(Json::objectValue);
+    light["Mode"] = modes[i];
+    light["LightType"] = types[(i + 2) % 5];
+    light["Correction"] = 10 + i;
+    light["Sensitive"] = 20 + i;
+    light["LightSwitchDelay"] = 40 + i;
+    rows[i / 3][i % 3] = light;
+  }
+  rows[0][0]["NearLight"] = ToJson(R"([{"Light":1,"Angle":2}])");
+  rows[0][0]["MiddleLight"] = ToJson(R"([{"Light":3,"Angle":4}])");
+  rows[0][0]["FarLight"] = ToJson(R"([{"Light":5,"Angle":6},{"Light":7,"Angle":8}])");
+  rows[3][1]["Mode"] = "Flash";
+  rows[3][1]["LightType"] = "Torch";
+  auto t = Zeroed<tagCFG_LIGHTING_V2_TABLE>();
+  int ret = -1;
+  ASSERT_EQ(ParseOne("Lighting_V2", Reply(JsonWriteText(rows)), t.get(), &ret), 1);
+  ASSERT_EQ(t->nRowCount, 4);
+  for (int i = 0; i < 10; ++i) {
+    const tagCFG_LIGHTING_V2_LIGHT& l = t->stuRows[i / 3].stuLights[i % 3];
+    EXPECT_EQ(l.emMode, i + 1) << modes[i];
+    EXPECT_EQ(l.emLightType, (i + 2) % 5 + 1) << modes[i];
+    EXPECT_EQ(l.nCorrection, 10 + i) << modes[i];
+    EXPECT_EQ(l.nSensitive, 20 + i) << modes[i];
+    EXPECT_EQ(l.nLightSwitchDelay, 40 + i) << modes[i];
+  }
+  const tagCFG_LIGHTING_V2_LIGHT& first = t->stuRows[0].stuLights[0];
+  ASSERT_EQ(first.nNearLightCount, 1);
+  ASSERT_EQ(first.nMiddleLightCount, 1);
+  ASSERT_EQ(first.nFarLightCount, 2);
+  EXPECT_EQ(first.stuNearLights[0].nLight, 1);
+  EXPECT_EQ(first.stuNearLights[0].nAngle, 2);
+  EXPECT_EQ(first.stuMiddleLights[0].nLight, 3);
+  EXPECT_EQ(first.stuMiddleLights[0].nAngle, 4);
+  EXPECT_EQ(first.stuFarLights[1].nLight, 7);
+  EXPECT_EQ(first.stuFarLights[1].nAngle, 8);
+  EXPECT_EQ(t->stuRows[3].stuLights[1].emMode, 0);
+  EXPECT_EQ(t->stuRows[3].stuLights[1].emLightType, 0);
+
+  t->stuRows[3].nLightCount = 3;
+  t->stuRows[3].stuLights[1] = {};
+  t->stuRows[3].stuLights[2] = {};
+  t->stuRows[3].stuLights[2].emMode = 11;  // one past each table
+  t->stuRows[3].stuLights[2].emLightType = 6;
+  Json::Value v = ParseJson(Pack("Lighting_V2", t.get(), sizeof *t));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(v[i / 3][i % 3]["Mode"].asString(), modes[i]) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["LightType"].asString(), types[(i + 2) % 5]) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["Correction"].asInt(), 10 + i) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["Sensitive"].asInt(), 20 + i) << i;
+    EXPECT_EQ(v[i / 3][i % 3]["LightSwitchDelay"].asInt(), 40 + i) << i;
+  }
+  EXPECT_EQ(JsonWriteText(v[0][0]["NearLight"]), R"([{"Angle":2,"Light":1}])");
+  EXPECT_EQ(JsonWriteText(v[0][0]["MiddleLight"]), R"([{"Angle":4,"Light":3}])");
+  EXPECT_EQ(JsonWriteText(v[0][0]["FarLight"]), R"([{"Angle":6,"Light":5},{"Angle":8,"Light":7}])");
+  for (int k = 1; k < 3; ++k) {
+    EXPECT_EQ(v[3][k]["Mode"].asString(), "") << k;
+    EXPECT_EQ(v[3][k]["LightType"].asString(), "") << k;
+  }
 }
 
 // ---- infrared boards ----
@@ -156,7 +248,7 @@ TEST(PtzControl, ParseAndPack) {
   tagCFG_PTZ_CONTROL_INFO r;
   int ret = -1;
   ASSERT_EQ(ParseOne("Ptz", std::string(R"({"params":{"table":{"ProtocolName":"PELCOD","Address":3,
-      "Attribute":[9600,8,"None","1"],"ControlMode":"COAXIAL","PTZType":7}}})"),
+      "Attribute":[9600,8,"Odd","2"],"ControlMode":"COAXIAL","PTZType":7}}})"),
                      &r, &ret),
             1);
   EXPECT_EQ(ret, 176);
@@ -168,6 +260,10 @@ TEST(PtzControl, ParseAndPack) {
   EXPECT_EQ(r.nPtzType, 1);
   EXPECT_EQ(r.bHasNumberInMatrixs, 0);
   EXPECT_EQ(r.stuAttribute.byBaudRate, 5);
+  EXPECT_EQ(r.stuAttribute.byDataBit, 3);
+  EXPECT_EQ(r.stuAttribute.byParity, 1);
+  EXPECT_EQ(r.stuAttribute.byStopBit, 2);
+  EXPECT_EQ(JsonWriteText(ParseJson(PackOne("Ptz", r))["Attribute"]), R"([9600,8,"Odd","2"])");
   EXPECT_EQ(ParseOne("Ptz", Reply("{}", "false"), &r), 0);
   EXPECT_EQ(ParseOne("Ptz", std::string(R"({"params":{}})"), &r), 0);
 
@@ -187,7 +283,7 @@ TEST(PtzControl, ParseAndPack) {
 TEST(Comm, AttributesAndCounts) {
   tagCFG_COMM_PORT_LIST l;
   int ret = -1;
-  ASSERT_EQ(ParseOne("Comm", Reply(R"([{"ProtocolName":"Console","Attribute":[9600,8,"None","1"],"Address":1},
+  ASSERT_EQ(ParseOne("Comm", Reply(R"([{"ProtocolName":"Console","Attribute":[9600,8,"Even","1.5"],"Address":1},
       {"Attribute":[1234,9,"none","3"]},{"Attribute":[115200]}])"),
                      &l, &ret),
             1);
@@ -196,8 +292,9 @@ TEST(Comm, AttributesAndCounts) {
   const tagCFG_COMM_ATTRIBUTE a0 = l.stuPorts[0].stuAttribute;
   EXPECT_EQ(a0.byBaudRate, 5);
   EXPECT_EQ(a0.byDataBit, 3);
-  EXPECT_EQ(a0.byParity, 0);
-  EXPECT_EQ(a0.byStopBit, 0);
+  EXPECT_EQ(a0.byParity, 2);
+  EXPECT_EQ(a0.byStopBit, 1);
+  EXPECT_EQ(JsonWriteText(ParseJson(PackOne("Comm", l))[0]["Attribute"]), R"([9600,8,"Even","1.5"])");
   const tagCFG_COMM_ATTRIBUTE a1 = l.stuPorts[1].stuAttribute;
   EXPECT_EQ(a1.byBaudRate + a1.byDataBit + a1.byParity + a1.byStopBit, 0);
   EXPECT_EQ(l.stuPorts[2].stuAttribute.byBaudRate, 9);  // a short array is accepted here

@@ -366,6 +366,45 @@ TEST(Encode, CapabilitiesAndPlans) {
   EXPECT_FALSE(ResolutionSizeFromText(Json::Value("Nothing"), &size, 0));
 }
 
+// Every audio format by its own code (any case) and every video compression
+// by its own bit; another text changes nothing.
+TEST(Encode, FormatNamesAtEveryIndex) {
+  const struct {
+    const char* name;
+    int32_t code;
+  } audio[] = {{"PCM", 1}, {"ADPCM", 21}, {"G.711A", 2}, {"G.711Mu", 4}, {"G.726", 5}, {"AMR", 3}, {"AAC", 8},
+               {"g.711mu", 4}};
+  for (const auto& a : audio) {
+    int32_t format = -7;
+    AudioFormatFromText(Json::Value(a.name), &format);
+    EXPECT_EQ(format, a.code) << a.name;
+  }
+  for (const char* other : {"G.729", "MPEG2", ""}) {
+    int32_t format = -7;
+    AudioFormatFromText(Json::Value(other), &format);
+    EXPECT_EQ(format, -7) << other;
+  }
+
+  const char* const video[] = {"MPEG4", "MS-MPEG4", "MPEG2", "MPEG1", "H.263",
+                               "MJPG",  "FCC-MPEG4", "H.264", "H.265", "SVAC"};
+  for (int k = 0; k < 10; ++k) {
+    Json::Value format = J(R"({"Video":{"CompressionTypes":[],"IndividualResolution":{}}})");
+    format["Video"]["CompressionTypes"].append(video[k]);
+    format["Video"]["IndividualResolution"][video[k]].append(std::to_string(100 + k) + "x" + std::to_string(50 + k));
+    NET_STREAM_CFG_CAPS caps{};
+    FillStreamCaps(format, &caps, 0);
+    EXPECT_EQ(caps.dwEncodeModeMask, 1u << k) << video[k];
+    EXPECT_EQ(caps.anIndividualResolutionNum[k], 1) << video[k];
+    EXPECT_EQ(caps.stuIndividualResolutionTypes[k][0].wWidth, 100 + k) << video[k];
+    EXPECT_EQ(caps.stuIndividualResolutionTypes[k][0].wHeight, 50 + k) << video[k];
+  }
+  NET_STREAM_CFG_CAPS caps{};
+  FillStreamCaps(J(R"({"Video":{"CompressionTypes":["AV1","h.264",""],"IndividualResolution":{"AV1":["D1"]}}})"), &caps,
+                 0);
+  EXPECT_EQ(caps.dwEncodeModeMask, 0u);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(caps.anIndividualResolutionNum[k], 0) << k;
+}
+
 TEST(MasterSlave, TrackerRequest) {
   NET_MASTERSLAVE_PARAM in{};
   std::strcpy(in.szMethod, "masterSlaveTracker.manualSelectObjectTrack");

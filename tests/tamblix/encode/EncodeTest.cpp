@@ -14,7 +14,7 @@ namespace {
 // snapshot format, as a device answers for all channels.
 const char* const kTwoChannelTable = R"([
  {"MainFormat":[{"AudioEnable":true,
-   "Audio":{"Compression":"AAC","Depth":16,"Frequency":16000,"Mode":0,"Pack":"QXAV","PacketPeriod":40,
+   "Audio":{"Compression":"AAC","Depth":16,"Frequency":16000,"Mode":2,"Pack":"QXAV","PacketPeriod":40,
             "Channels":[0],"Mix":false},
    "VideoEnable":true,
    "Video":{"BitRate":4096,"BitRateControl":"VBR","Compression":"H.265","FPS":25,"GOP":50,"Height":1440,
@@ -60,7 +60,22 @@ TEST(Encode, TwoChannelReplyRoundTripsUnchanged) {
   EXPECT_EQ(main0.stuVideoFormat.emProfile, 2);
   EXPECT_EQ(main0.stuVideoFormat.emPack, 1);
   EXPECT_FLOAT_EQ(main0.stuVideoFormat.nFPS, 25.0f);
+  EXPECT_EQ(main0.stuVideoFormat.nBitRate, 4096);
+  EXPECT_EQ(main0.stuVideoFormat.nGOP, 50);
+  EXPECT_EQ(main0.stuVideoFormat.nWidth, 2560);
+  EXPECT_EQ(main0.stuVideoFormat.nHeight, 1440);
+  EXPECT_EQ(main0.stuVideoFormat.nQuality, 4);
+  EXPECT_EQ(main0.stuVideoFormat.nMaxBitrate, 8192);
   EXPECT_EQ(main0.stuAudioFormat.emCompression, 4);
+  EXPECT_EQ(main0.stuAudioFormat.emPack, 0);
+  EXPECT_EQ(main0.stuAudioFormat.nDepth, 16);
+  EXPECT_EQ(main0.stuAudioFormat.nFrequency, 16000);
+  EXPECT_EQ(main0.stuAudioFormat.nMode, 2);
+  EXPECT_EQ(main0.stuAudioFormat.nPacketPeriod, 40);
+  EXPECT_EQ(main0.bAudioEnable, 1);
+  EXPECT_EQ(main0.bVideoEnable, 1);
+  EXPECT_EQ(main0.bSnapEnable, 0);
+  EXPECT_EQ(main0.abSnapEnable, 1);
   EXPECT_EQ(r[0].stuExtraStream[0].stuAudioFormat.nChannelsNum, 2);
   EXPECT_FLOAT_EQ(r[0].stuExtraStream[1].stuVideoFormat.nFPS, 1.5f);
 
@@ -118,6 +133,90 @@ TEST(Encode, StreamMembers) {
     EXPECT_EQ(r.nValidCountMainStream, 1);
     c.check(r.stuMainStream[0]);
     EXPECT_EQ(PackOne("Encode", r), std::string(R"({"MainFormat":[)") + c.packed + "]}\n");
+  }
+}
+
+namespace {
+
+// The main stream of a one-stream reply.
+tagCFG_ENCODE_STREAM_INFO ParsedStream(const std::string& stream) {
+  tagCFG_ENCODE_INFO r{};
+  EXPECT_EQ(ParseOne("Encode", Reply(R"({"MainFormat":[)" + stream + "]}"), &r), 1) << stream;
+  return r.stuMainStream[0];
+}
+
+// The stream packed alone.
+Json::Value PackedStream(const tagCFG_ENCODE_STREAM_INFO& s) {
+  tagCFG_ENCODE_INFO r{};
+  r.nValidCountMainStream = 1;
+  r.stuMainStream[0] = s;
+  return ToJson(PackOne("Encode", r))["MainFormat"][0];
+}
+
+}  // namespace
+
+// Every video and audio compression, profile and rate control by its own
+// number both ways, and what an unknown text and a number past each table
+// become.
+TEST(Encode, FormatNamesAtEveryIndex) {
+  const char* const video[] = {"MPEG4", "MS-MPEG4", "MPEG2", "MPEG1", "H.263",
+                               "MJPG",  "FCC-MPEG4", "H.264", "H.265", "SVAC"};
+  const char* const audio[] = {"G.711A", "PCM", "G.711Mu", "AMR", "AAC"};
+  const char* const profiles[] = {"Baseline", "Main", "Extended", "High"};
+  const char* const controls[] = {"CBR", "VBR"};
+  const auto member = [](const char* part, const char* name, const char* text) {
+    return std::string("{\"") + part + R"(":{")" + name + R"(":")" + text + "\"}}";
+  };
+  tagCFG_ENCODE_STREAM_INFO s{};
+  s.stuVideoFormat.abCompression = 1;
+  s.abAudio = 1;
+  s.stuAudioFormat.abCompression = 1;
+  s.stuVideoFormat.abProfile = 1;
+  s.stuVideoFormat.abBitRateControl = 1;
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(video[i]);
+    EXPECT_EQ(ParsedStream(member("Video", "Compression", video[i])).stuVideoFormat.emCompression, i);
+    s.stuVideoFormat.emCompression = i;
+    EXPECT_EQ(PackedStream(s)["Video"]["Compression"].asString(), video[i]);
+  }
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(audio[i]);
+    EXPECT_EQ(ParsedStream(member("Audio", "Compression", audio[i])).stuAudioFormat.emCompression, i);
+    s.stuAudioFormat.emCompression = i;
+    EXPECT_EQ(PackedStream(s)["Audio"]["Compression"].asString(), audio[i]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(profiles[i]);
+    EXPECT_EQ(ParsedStream(member("Video", "Profile", profiles[i])).stuVideoFormat.emProfile, i + 1);
+    s.stuVideoFormat.emProfile = i + 1;
+    EXPECT_EQ(PackedStream(s)["Video"]["Profile"].asString(), profiles[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(controls[i]);
+    EXPECT_EQ(ParsedStream(member("Video", "BitRateControl", controls[i])).stuVideoFormat.emBitRateControl, i);
+    s.stuVideoFormat.emBitRateControl = i;
+    EXPECT_EQ(PackedStream(s)["Video"]["BitRateControl"].asString(), controls[i]);
+  }
+
+  // Unknown texts: video 10 (no compression), audio G.711A, profile Baseline, CBR.
+  tagCFG_ENCODE_STREAM_INFO unknown = ParsedStream(
+      R"({"Video":{"Compression":"AV1","Profile":"Ultra","BitRateControl":"ABR"},"Audio":{"Compression":"OPUS"}})");
+  EXPECT_EQ(unknown.stuVideoFormat.emCompression, 10);
+  EXPECT_EQ(unknown.stuVideoFormat.emProfile, 1);
+  EXPECT_EQ(unknown.stuVideoFormat.emBitRateControl, 0);
+  EXPECT_EQ(unknown.stuAudioFormat.emCompression, 0);
+  // One past each table (and below it) packs the same fallbacks.
+  for (int below : {0, 1}) {
+    s.stuVideoFormat.emCompression = below ? -1 : 10;
+    s.stuAudioFormat.emCompression = below ? -1 : 5;
+    s.stuVideoFormat.emProfile = below ? 0 : 5;
+    s.stuVideoFormat.emBitRateControl = below ? -1 : 2;
+    Json::Value v = PackedStream(s);
+    SCOPED_TRACE(below ? "below" : "past");
+    EXPECT_EQ(v["Video"]["Compression"].asString(), "");
+    EXPECT_EQ(v["Audio"]["Compression"].asString(), "G.711A");
+    EXPECT_EQ(v["Video"]["Profile"].asString(), "Baseline");
+    EXPECT_EQ(v["Video"]["BitRateControl"].asString(), "CBR");
   }
 }
 

@@ -25,7 +25,7 @@ std::unique_ptr<AV_CFG_ChannelVideoColor[]> ColorRecords(int n) {
 }
 
 const char* const kSection =
-    R"({"Brightness":50,"Contrast":50,"Saturation":50,"Hue":50,"Gamma":50,"ChromaSuppress":50,"Style":"Standard",)"
+    R"({"Brightness":41,"Contrast":42,"Saturation":43,"Hue":44,"Gamma":45,"ChromaSuppress":46,"Style":"Standard",)"
     R"("TimeSection":"1 00:00:00-24:00:00"})";
 
 }  // namespace
@@ -41,7 +41,12 @@ TEST(VideoColor, TableShapes) {
     EXPECT_EQ(r[0].nColorNum, 1);
     const AV_CFG_VideoColorSection& s = r[0].stuColor[0];
     EXPECT_EQ(s.emStyle, 2);
-    EXPECT_EQ(s.nChromaSuppress, 50);
+    EXPECT_EQ(s.nBrightness, 41);
+    EXPECT_EQ(s.nContrast, 42);
+    EXPECT_EQ(s.nSaturation, 43);
+    EXPECT_EQ(s.nHue, 44);
+    EXPECT_EQ(s.nGamma, 45);
+    EXPECT_EQ(s.nChromaSuppress, 46);
     EXPECT_EQ(s.stuTimeSection.section.enable, 1);
     EXPECT_EQ(s.stuTimeSection.section.endHour, 24);
   }
@@ -107,12 +112,12 @@ std::unique_ptr<tagCFG_VIDEOWIDGET_INFO> NewWidget(bool sizes) {
 }
 
 const char* const kWidgetTable = R"({
- "ChannelTitle":{"ChannelName":"Gate","EncodeBlend":true,"EncodeBlendExtra1":true,"EncodeBlendExtra2":false,
-   "EncodeBlendExtra3":false,"EncodeBlendSnapshot":true,"FrontColor":[255,254,253,0],"BackColor":[0,1,2,128],
-   "Rect":[10,351,2000,800],"PreviewBlend":true},
- "TimeTitle":{"EncodeBlend":true,"EncodeBlendExtra1":false,"EncodeBlendExtra2":false,"EncodeBlendExtra3":false,
-   "EncodeBlendSnapshot":true,"FrontColor":[255,254,253,0],"BackColor":[0,1,2,128],"Rect":[6000,200,8000,600],
-   "PreviewBlend":true,"ShowWeek":true},
+ "ChannelTitle":{"ChannelName":"Gate","EncodeBlend":true,"EncodeBlendExtra1":false,"EncodeBlendExtra2":true,
+   "EncodeBlendExtra3":false,"EncodeBlendSnapshot":true,"FrontColor":[255,254,253,0],"BackColor":[3,1,2,128],
+   "Rect":[10,351,2000,800],"PreviewBlend":false},
+ "TimeTitle":{"EncodeBlend":false,"EncodeBlendExtra1":true,"EncodeBlendExtra2":false,"EncodeBlendExtra3":true,
+   "EncodeBlendSnapshot":false,"FrontColor":[250,251,252,9],"BackColor":[0,1,2,128],"Rect":[6000,200,8000,600],
+   "PreviewBlend":false,"ShowWeek":true},
  "Covers":[{"EncodeBlend":true,"EncodeBlendExtra1":true,"EncodeBlendExtra2":true,"EncodeBlendExtra3":true,
    "EncodeBlendSnapshot":true,"FrontColor":[0,0,0,0],"BackColor":[0,1,2,255],"Rect":[0,1,1000,1001],
    "PreviewBlend":true}],
@@ -125,7 +130,7 @@ const char* const kWidgetTable = R"({
    "EncodeBlendSnapshot":false,"FrontColor":[0,0,0,0],"BackColor":[0,0,0,0],"Rect":[0,0,0,0],"PreviewBlend":false},
  "CarNoTitle":{"EncodeBlend":false,"EncodeBlendExtra1":false,"EncodeBlendExtra2":false,"EncodeBlendExtra3":false,
    "EncodeBlendSnapshot":false,"FrontColor":[0,0,0,0],"BackColor":[0,0,0,0],"Rect":[0,0,0,0],"PreviewBlend":false},
- "FontSizeScale":1.5,"FontSize":32,"FontSizeExtra1":16,"FontSizeExtra2":0,"FontSizeExtra3":0,"FontSizeSnapshot":24,
+ "FontSizeScale":1.5,"FontSize":32,"FontSizeExtra1":16,"FontSizeExtra2":12,"FontSizeExtra3":10,"FontSizeSnapshot":24,
  "FontSizeMergeSnapshot":25,"FontSolutionSnapshot":"simsun"})";
 
 }  // namespace
@@ -142,6 +147,35 @@ TEST(VideoWidget, RoundTrip) {
   EXPECT_EQ(w->emFontSolutionSnapshot, 3);
   EXPECT_EQ(w->stuTimeTitle.bShowWeek, 1);
   EXPECT_DOUBLE_EQ(w->dFontSizeScale, 1.5);
+  // Neighbouring members carry different values, so a swap of two shows here.
+  const tagCFG_VIDEOWIDGET_OVERLAY& channel = w->stuChannelTitle;
+  EXPECT_EQ(channel.bEncodeBlend, 1);
+  EXPECT_EQ(channel.bEncodeBlendExtra1, 0);
+  EXPECT_EQ(channel.bEncodeBlendExtra2, 1);
+  EXPECT_EQ(channel.bEncodeBlendExtra3, 0);
+  EXPECT_EQ(channel.bEncodeBlendSnapshot, 1);
+  EXPECT_EQ(channel.bPreviewBlend, 0);
+  EXPECT_EQ(channel.stuFrontColor.c[0], 255);
+  EXPECT_EQ(channel.stuFrontColor.c[2], 253);
+  EXPECT_EQ(channel.stuBackColor.c[0], 3);
+  EXPECT_EQ(channel.stuBackColor.c[3], 128);
+  EXPECT_EQ(channel.stuRect.nLeft, 10);
+  EXPECT_EQ(channel.stuRect.nRight, 2000);
+  EXPECT_EQ(channel.stuRect.nBottom, 800);
+  const tagCFG_VIDEOWIDGET_TIMETITLE& time = w->stuTimeTitle;
+  EXPECT_EQ(time.bEncodeBlend, 0);
+  EXPECT_EQ(time.bEncodeBlendExtra1, 1);
+  EXPECT_EQ(time.bEncodeBlendExtra2, 0);
+  EXPECT_EQ(time.bEncodeBlendExtra3, 1);
+  EXPECT_EQ(time.bEncodeBlendSnapshot, 0);
+  EXPECT_EQ(time.bPreviewBlend, 0);
+  EXPECT_EQ(time.stuFrontColor.c[3], 9);
+  EXPECT_EQ(w->nFontSize, 32);
+  EXPECT_EQ(w->nFontSizeExtra1, 16);
+  EXPECT_EQ(w->nFontSizeExtra2, 12);
+  EXPECT_EQ(w->nFontSizeExtra3, 10);
+  EXPECT_EQ(w->nFontSizeSnapshot, 24);
+  EXPECT_EQ(w->nFontSizeMergeSnapshot, 25);
   std::string packed = PackOne("VideoWidget", *w);
   EXPECT_TRUE(SameJson(ToJson(packed), ToJson(kWidgetTable))) << packed;
 }

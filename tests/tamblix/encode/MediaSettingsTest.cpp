@@ -195,17 +195,41 @@ TEST(SpeakCaps, FormatsAndPaths) {
   EXPECT_EQ(ParseOne("speak.getCaps", R"({"params":{"caps":{}}})", r.get()), 0);
   ASSERT_EQ(ParseOne("speak.getCaps",
                      R"({"result":true,"params":{"caps":{"SupportedAudioFormat":[{"Format":"G.711Mu","Property":
-                        [{"BitRate":64,"SampleRate":8000}]},{"Format":"OPUS"}],"AudioPlayPath":[{"Path":"/a",
+                        [{"BitRate":64,"SampleBit":16,"SampleRate":8000}]},{"Format":"OPUS"}],
+                        "AudioPlayPath":[{"Path":"/a",
                         "SupportUpload":false,"MaxFileUploadNum":5}],"VoicePlayPlan":{"Support":true,"VoiceTaskNum":4}}}})",
                      r.get()),
             1);
   EXPECT_EQ(r->nAudioFormatNum, 2);
   EXPECT_EQ(r->stuAudioFormat[0].emFormat, 3);
+  EXPECT_EQ(r->stuAudioFormat[0].nPropertyNum, 1);
+  EXPECT_EQ(r->stuAudioFormat[0].stuProperty[0].nBitRate, 64);
+  EXPECT_EQ(r->stuAudioFormat[0].stuProperty[0].nSampleBit, 16);
   EXPECT_EQ(r->stuAudioFormat[0].stuProperty[0].nSampleRate, 8000);
-  EXPECT_EQ(r->stuAudioFormat[0].stuProperty[0].nSampleBit, 0);
+  EXPECT_EQ(r->stuAudioFormat[1].stuProperty[0].nSampleBit, 0);
   EXPECT_EQ(r->stuAudioFormat[1].emFormat, 0);
   EXPECT_EQ(r->stuAudioPlayPath[0].nMaxFileUploadNum, 0);
   EXPECT_EQ(r->nVoiceTaskNum, 4);
+}
+
+// Every audio format by its own number, in an order of its own; a name not in
+// the table reads 0, which is also "PCM".
+TEST(SpeakCaps, AudioFormatNamesAtEveryIndex) {
+  const struct {
+    const char* name;
+    int32_t format;
+  } formats[] = {{"AAC", 8},    {"ADPCM", 1}, {"AMR", 7},   {"G.711A", 2}, {"MPEG2", 6},  {"G.711Mu", 3},
+                 {"G.729", 5},  {"PCM", 0},   {"G.726", 4}, {"OPUS", 0},   {"g.711a", 0}};
+  std::string list = "[";
+  for (const auto& f : formats) list += std::string(list.size() > 1 ? "," : "") + R"({"Format":")" + f.name + "\"}";
+  list += "]";
+  auto r = std::make_unique<tagCFG_SPEAKGETCAPS_INFO>();
+  std::memset(r.get(), 0x33, sizeof *r);
+  ASSERT_EQ(ParseOne("speak.getCaps", R"({"result":true,"params":{"caps":{"SupportedAudioFormat":)" + list + "}}}",
+                     r.get()),
+            1);
+  ASSERT_EQ(r->nAudioFormatNum, 11);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(r->stuAudioFormat[i].emFormat, formats[i].format) << formats[i].name;
 }
 
 TEST(Lights, MovedDetectFloodlightLightGlobal) {

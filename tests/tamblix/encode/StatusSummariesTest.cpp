@@ -17,7 +17,7 @@ TEST(ActiveUsers, UsersAndLoginTimes) {
   std::string users = "[";
   for (int i = 0; i < 70; ++i)
     users += std::string(i ? "," : "") + R"({"Id":)" + std::to_string(i) +
-             R"(,"Name":"admin","Group":"admin","GroupLevel":1,"ClientType":"Web","ClientAddress":"10.0.0.2",)"
+             R"(,"Name":"operator","Group":"admin","GroupLevel":3,"ClientType":"Web","ClientAddress":"10.0.0.2",)"
              R"("LoginTime":"2024-05-06 07:08:09"})";
   users += "]";
   int retLen = 0;
@@ -27,10 +27,18 @@ TEST(ActiveUsers, UsersAndLoginTimes) {
   EXPECT_EQ(retLen, 31240);
   EXPECT_EQ(r->nUserNum, 64);
   EXPECT_EQ(r->stuUsers[63].nID, 63);
+  EXPECT_STREQ(r->stuUsers[0].szName, "operator");
+  EXPECT_STREQ(r->stuUsers[0].szGroup, "admin");
+  EXPECT_EQ(r->stuUsers[0].nGroupLevel, 3);
+  EXPECT_STREQ(r->stuUsers[0].szClientType, "Web");
   EXPECT_STREQ(r->stuUsers[0].szClientAddress, "10.0.0.2");
   const SizedDateTime& t = r->stuUsers[0].stuLoginTime;
   EXPECT_EQ(t.dwSize, 0);  // the caller's size fields stay as they were
   EXPECT_EQ(t.year, 2024);
+  EXPECT_EQ(t.month, 5);
+  EXPECT_EQ(t.day, 6);
+  EXPECT_EQ(t.hour, 7);
+  EXPECT_EQ(t.minute, 8);
   EXPECT_EQ(t.second, 9);
   ASSERT_EQ(ParseOne("userManager.getActiveUserInfoAll", R"({"params":{"users":{}}})", r.get()), 1);
   EXPECT_EQ(r->nUserNum, 0);
