@@ -2,6 +2,7 @@
 #include "devconfig/DevConfigAcsTab.h"
 #include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFFixedText.h"
@@ -30,7 +31,7 @@ CDevConfigAcsTab::CDevConfigAcsTab(IDevConfigTabCore& core) : m_core(core)
 void CDevConfigAcsTab::Refresh()
 {
     if (auto v = m_core.View())
-        v->RefreshAcs();
+        v->RefreshTab(DevConfigTab::Acs);
 }
 
 bool CDevConfigAcsTab::PrepareRun(CLoginUILogic& session)

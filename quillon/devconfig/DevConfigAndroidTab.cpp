@@ -2,6 +2,7 @@
 #include "devconfig/DevConfigAndroidTab.h"
 #include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "configsession/LoginUILogic.h"
@@ -16,7 +17,7 @@ using namespace devconfigwindow;
 void CDevConfigAndroidTab::Refresh()
 {
     if (auto v = m_core.View())
-        v->RefreshAndroid();
+        v->RefreshTab(DevConfigTab::Android);
 }
 
 bool CDevConfigAndroidTab::IsValidAppAddress(const std::string& address)

@@ -2,6 +2,7 @@
 #include "devconfig/DevConfigEncodeTab.h"
 #include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFFixedText.h"
@@ -25,7 +26,7 @@ using SF_SOFT_BASE::JsonString;
 void CDevConfigEncodeTab::Refresh()
 {
     if (auto v = m_core.View())
-        v->RefreshEncode();
+        v->RefreshTab(DevConfigTab::Encode);
 }
 
 bool CDevConfigEncodeTab::PrepareRun(CLoginUILogic& session)

@@ -2,6 +2,7 @@
 #include "devconfig/DevConfigImageTab.h"
 #include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFFixedText.h"
@@ -28,7 +29,7 @@ CDevConfigImageTab::CDevConfigImageTab(IDevConfigTabCore& core) : m_core(core)
 void CDevConfigImageTab::Refresh()
 {
     if (auto v = m_core.View())
-        v->RefreshImage();
+        v->RefreshTab(DevConfigTab::Image);
 }
 
 void CDevConfigImageTab::TakeChannels(int channel, const ListModel& list)

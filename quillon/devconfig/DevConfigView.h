@@ -4,6 +4,19 @@
 #include <functional>
 #include <string>
 
+// The settings tabs the view draws, each from its tab's state (the period's
+// is drawn with the frame).
+enum class DevConfigTab
+{
+    Encode,
+    Image,
+    Android,
+    Acs,
+    Zal
+};
+constexpr DevConfigTab kDevConfigTabs[] = {DevConfigTab::Encode, DevConfigTab::Image, DevConfigTab::Android,
+                                           DevConfigTab::Acs, DevConfigTab::Zal};
+
 // What the logic asks of the widgets. Texts arrive translated.
 class IDevConfigView {
 public:
@@ -36,19 +49,17 @@ public:
     }
     // A folder an export is to write into: false (after saying why) when it is
     // too long, its disk nearly full or it is not writable.
-    virtual bool CheckExportFolder(const std::string& folder) { (void)folder; return true; }
-    // The indoor monitor's inputs before "Apply to...": false (after saying why) refuses.
-    virtual bool CheckVDPInput() { return true; }
+    virtual bool CheckExportFolder(const std::string& folder)
+    {
+        (void)folder;
+        return true;
+    }
     // The handle of the window that shows the live preview (0: none).
     virtual uintptr_t PreviewWindow() { return 0; }
-    // The state changed: redraw the frame, the trees or the tabs.
+    // The state changed: redraw the frame, the trees or a tab.
     virtual void RefreshFrame() {}
     virtual void RefreshTrees() {}
-    virtual void RefreshEncode() {}
-    virtual void RefreshImage() {}
-    virtual void RefreshAndroid() {}
-    virtual void RefreshAcs() {}
-    virtual void RefreshZal() {}
+    virtual void RefreshTab(DevConfigTab tab) { (void)tab; }
     // The result of one device of the last apply-to run (kind, result code);
     // note: what the result adds, such as the account a device refused.
     virtual void ShowResultDetails(const std::string& address, int kind, int code, const std::u16string& note)
@@ -57,26 +68,6 @@ public:
     }
     // One focus value the camera reported with its live video.
     virtual void OnFocusValue(int value) { (void)value; }
-    // The door-phone tab: placed and switched by device group, or hidden;
-    // its inputs enabled unless a save runs.
-    virtual void ShowVDPTab(int deviceGroup, bool show) { (void)deviceGroup; (void)show; }
-    // A door phone's reads are about to be sent: the tab that takes them must exist.
-    virtual void PrepareVDPTab() {}
-    virtual void EnableVDPControls(bool enable) { (void)enable; }
-    // Before a run of kind 9 (indoor monitor) or 8 (door station): the tab
-    // checks and hands over what the run applies; false stops it.
-    virtual bool PrepareVDPRun(int kind) { (void)kind; return false; }
-    // The door-phone section the last run of that kind applied (-1: none).
-    virtual int VDPRunSection(int kind) { (void)kind; return -1; }
-    // The result of one door phone of the last run.
-    virtual void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
-                                      uint32_t deviceError, int code, const std::u16string& note)
-    {
-        (void)address; (void)kind; (void)section; (void)failDetail; (void)deviceError; (void)code; (void)note;
-    }
-    // The indoor-monitor tab as an indoor monitor's load begins.
-    virtual void ResetZDHTab(int kind) { (void)kind; }
-    virtual void ResetZDHFields() {}
 };
 
 // What the window needs of the device list.

@@ -359,7 +359,7 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
     if (refresh) {
         m_android.Model().status.clear();
         if (auto v = View())
-            v->RefreshAndroid();
+            v->RefreshTab(DevConfigTab::Android);
     }
     RefreshFrame();
 }
@@ -374,7 +374,7 @@ void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
     m_frame.vdpApply = show && (deviceGroup == 0x81 || deviceGroup == 0x82);
     if (show)
         m_frame.loading = false;
-    if (auto v = View())
+    if (auto v = DoorPhoneView())
         v->ShowVDPTab(deviceGroup, show);
     RefreshFrame();
 }
@@ -382,7 +382,7 @@ void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
 void CDevConfigWindowLogic::SetVDPBusy(bool busy)
 {
     m_frame.vdpBusy = busy;
-    if (auto v = View())
+    if (auto v = DoorPhoneView())
         v->EnableVDPControls(!busy);
     // The tab hides "Config" while it is busy; the frame brings it back in apply-to mode.
     if (!busy)
@@ -467,7 +467,7 @@ void CDevConfigWindowLogic::OnBtnApplyTo()
     if (m_pageCode == 5 && !m_android.CheckApply())
         return;
     if (m_pageCode == 9) {
-        auto view = View();
+        auto view = DoorPhoneView();
         if (view && !view->CheckVDPInput())
             return;
     }
@@ -568,9 +568,10 @@ void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
     const int item = devices[device].data;
     const std::u16string note = session->GetConfigAccountNote(item);
     if (m_applyKind == 8 || m_applyKind == 9) {
-        view->ShowVDPResultDetails(address, m_applyKind, view->VDPRunSection(m_applyKind),
-                                   session->GetConfigCommError(item),
-                                   static_cast<uint32_t>(session->GetConfigLibError(item)), code, note);
+        if (auto doorPhone = DoorPhoneView())
+            doorPhone->ShowVDPResultDetails(address, m_applyKind, doorPhone->VDPRunSection(m_applyKind),
+                                            session->GetConfigCommError(item),
+                                            static_cast<uint32_t>(session->GetConfigLibError(item)), code, note);
         return;
     }
     view->ShowResultDetails(address, m_applyKind, code, note);
@@ -591,7 +592,7 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
     default: break;
     }
     if (kind == 8 || kind == 9) {
-        auto view = View();
+        auto view = DoorPhoneView();
         if (!view || !view->PrepareVDPRun(kind))
             return false;
         // The tab stays disabled (a monitor's local block hidden) until the run ends.

@@ -5,9 +5,12 @@
 // Encode, Image with its preview, Period (FileManage), Android, Acs (access
 // controller) and Zal (alarm controller). The window is the session's host
 // (ISessionHost) and hands each result to its tab; the window's widgets draw
-// the state (IDevConfigView).
+// the state (IDevConfigView; the door-phone tab's, IDevConfigDoorPhoneView).
+#include "base/PointerTable.h"
+#include "configsession/ISessionHost.h"
 #include "devconfig/DevConfigAcsTab.h"
 #include "devconfig/DevConfigAndroidTab.h"
+#include "devconfig/DevConfigDoorPhoneView.h"
 #include "devconfig/DevConfigEncodeTab.h"
 #include "devconfig/DevConfigImageTab.h"
 #include "devconfig/DevConfigModels.h"
@@ -16,8 +19,6 @@
 #include "devconfig/DevConfigTrees.h"
 #include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigZalTab.h"
-#include "configsession/ISessionHost.h"
-#include "base/PointerTable.h"
 #include "devicerecord/DeviceInfo.h"
 
 #include <json/json.h>
@@ -43,6 +44,7 @@ class CDevConfigWindowLogic : public ISessionHost,
 public:
     CDevConfigWindowLogic() = default;
     void SetView(const std::weak_ptr<IDevConfigView>& view) { m_view = view; }
+    void SetDoorPhoneView(const std::weak_ptr<IDevConfigDoorPhoneView>& view) { m_doorPhoneView = view; }
     void SetSession(const std::weak_ptr<CLoginUILogic>& session) { m_session = session; }
     void SetDeviceList(DevConfigDeviceList list) { m_list = std::move(list); }
     std::shared_ptr<CLoginUILogic> Session() const override { return m_session.lock(); }
@@ -146,17 +148,17 @@ public:
     void ShowVDPTab(int deviceGroup, bool show) override;
     void PrepareVDPTab() override
     {
-        if (auto v = View())
+        if (auto v = DoorPhoneView())
             v->PrepareVDPTab();
     }
     void ResetZDHTab(int mode) override
     {
-        if (auto v = View())
+        if (auto v = DoorPhoneView())
             v->ResetZDHTab(mode);
     }
     void ResetZDHFields() override
     {
-        if (auto v = View())
+        if (auto v = DoorPhoneView())
             v->ResetZDHFields();
     }
     bool OnLoginDevice(bool isConfigDevice) override;
@@ -245,12 +247,14 @@ private:
     void RefreshFrame() override;
     void SetPageCode(int code) override { m_pageCode = code; }
 
+    std::shared_ptr<IDevConfigDoorPhoneView> DoorPhoneView() const { return m_doorPhoneView.lock(); }
     // Appends the device to the shown devices and its group in the device tree.
     void ShowInDevTree(const DeviceInfoPtr& device);
     void ShowKindTab(bool& tab, bool show);
     void UpdateApplyToMode();
 
     std::weak_ptr<IDevConfigView> m_view;
+    std::weak_ptr<IDevConfigDoorPhoneView> m_doorPhoneView;
     std::weak_ptr<CLoginUILogic> m_session;
     DevConfigDeviceList m_list;
 

@@ -2,6 +2,7 @@
 #include "devconfig/DevConfigZalTab.h"
 #include "base/SFStreamConvert.h"
 #include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowParts.h"
 
 #include "base/SFFixedText.h"
@@ -25,7 +26,7 @@ CDevConfigZalTab::CDevConfigZalTab(IDevConfigTabCore& core) : m_core(core)
 void CDevConfigZalTab::Refresh()
 {
     if (auto v = m_core.View())
-        v->RefreshZal();
+        v->RefreshTab(DevConfigTab::Zal);
 }
 
 const char* CDevConfigZalTab::NetTypeName(int number)

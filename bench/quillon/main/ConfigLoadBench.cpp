@@ -27,6 +27,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigTreesView.h"
 #include "main/MainFrameEventImp.h"
 
 #include <QAbstractItemView>
@@ -251,7 +252,7 @@ Load RunLoad(DeviceKind kind)
         for (size_t g = 0; g < groups.size(); ++g)
             for (size_t d = 0; d < groups[g].devices.size(); ++d)
                 if (groups[g].devices[d].address == AddressOf(kind))
-                    return page->TreeItem(false, static_cast<int>(g), static_cast<int>(d));
+                    return page->Trees().TreeItem(false, static_cast<int>(g), static_cast<int>(d));
         return nullptr;
     };
     if (!Pump([&] { return find() != nullptr; }, 60000))
@@ -265,7 +266,7 @@ Load RunLoad(DeviceKind kind)
         const double cpuStart = ThreadCpuMs();
         QTimer::singleShot(0, [&] {
             POINT point{0, 0};
-            page->OnItemDbClick(item, point);
+            page->Trees().OnItemDbClick(item, point);
         });
         load.ok = Pump([&] { return ValuesShown(*page, kind); }, 60000);
         UntilFree();

@@ -2,6 +2,7 @@
 #include "devconfig/ui/DevConfigAndroidControls.h"
 #include "devconfig/ui/DevConfigIds.h"
 
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/LangText.h"
 
@@ -142,7 +143,7 @@ bool CDevConfigAndroidControls::OnRadio(int id, int)
     case DC_AND_ON:
     case DC_AND_OFF:
         m_logic.AndroidTab().Model().adbChoice = id == DC_AND_ON ? 1 : 2;
-        m_page.RefreshAndroid();
+        m_page.RefreshTab(DevConfigTab::Android);
         return true;
     default: return false;
     }

@@ -1,5 +1,6 @@
 // The IMAGE tab's controls.
 #include "devconfig/ui/DevConfigImageControls.h"
+#include "devconfig/ui/DevConfigFullScreen.h"
 #include "devconfig/ui/DevConfigIds.h"
 
 #include "devconfig/DevConfigWindowLogic.h"
@@ -26,7 +27,7 @@ std::u16string Decimal(int value)
 
 } // namespace
 
-bool CDevConfigImageControls::Shown() const { return m_logic.Frame().imagePage || m_fullScreen; }
+bool CDevConfigImageControls::Shown() const { return m_logic.Frame().imagePage || m_fullScreen.IsOn(); }
 
 void CDevConfigImageControls::SetFullScreenLook(CSFButton* button, bool fullScreen)
 {
@@ -134,7 +135,7 @@ void CDevConfigImageControls::Layout()
     m_ui.radios[DC_IMG_SOFT]->MoveWindow(x + 265, DevConfigRowTop(10), 70, 26);
     m_ui.radios[DC_IMG_VIVID]->MoveWindow(x + 340, DevConfigRowTop(10), 80, 26);
     // In full screen the video keeps the whole screen whatever the page's size.
-    if (m_video && !m_fullScreen) {
+    if (m_video && !m_fullScreen.IsOn()) {
         m_video->setGeometry(x + 470, DevConfigRowTop(0), 392, 292);
         m_ui.buttons[DC_IMG_FULL_SCREEN]->MoveWindow(x + 470 + 392 - 30, DevConfigRowTop(0) + 292 - 30, 24, 24);
     }
@@ -145,7 +146,7 @@ void CDevConfigImageControls::Layout()
 void CDevConfigImageControls::Refresh()
 {
     const bool page = m_logic.Frame().imagePage;
-    const bool show = page && !m_fullScreen; // full screen shows the video alone
+    const bool show = page && !m_fullScreen.IsOn(); // full screen shows the video alone
     ImageModel& im = m_logic.ImageTab().Model();
     const bool on = im.inputsEnabled;
     m_ui.refreshing = true;
@@ -191,7 +192,7 @@ void CDevConfigImageControls::Refresh()
     m_ui.buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic.ImageTab().FocusAvailable());
     m_ui.buttons[DC_IMG_EASY_FOCUS]->ShowWindow(show);
     // Offered after a successful read of the channel; always shown in full screen.
-    m_ui.buttons[DC_IMG_FULL_SCREEN]->ShowWindow(m_fullScreen || (show && im.loaded));
+    m_ui.buttons[DC_IMG_FULL_SCREEN]->ShowWindow(m_fullScreen.IsOn() || (show && im.loaded));
     if (m_video) {
         m_video->setVisible(page);
         if (!page)

@@ -11,12 +11,15 @@
 #include <memory>
 #include <vector>
 
+class CDevConfigFullScreen;
+
 class CDevConfigImageControls : public CDevConfigTabControls {
 public:
-    // fullScreen: the page's full-screen state, which shows the video alone.
+    // fullScreen: the page's full screen, which shows the video alone.
     CDevConfigImageControls(CDevConfigControls& ui, CDevConfigWindowLogic& logic, IDevConfigView& page,
-                            const bool& fullScreen)
-        : CDevConfigTabControls(ui, logic, page), m_fullScreen(fullScreen)
+                            const CDevConfigFullScreen& fullScreen)
+        : CDevConfigTabControls(ui, logic, page)
+        , m_fullScreen(fullScreen)
     {
     }
     void Add() override;
@@ -43,7 +46,7 @@ public:
     static void PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user);
 
 private:
-    const bool& m_fullScreen;
+    const CDevConfigFullScreen& m_fullScreen;
     std::vector<CSFStatic*> m_labels;
     QPointer<QWidget> m_video;
     std::unique_ptr<CVideoInfocus> m_focusDlg;

@@ -2,6 +2,9 @@
 // device session it drives (made at STEP_DEVICE_SESSION); the navigation bar's Configure
 // button shows it.
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigFullScreen.h"
+#include "devconfig/ui/DevConfigTreesView.h"
+#include "devconfig/ui/DevConfigVdpTabHost.h"
 #include "devconfig/ui/SessionModule.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "main/DetialsResDlgEventImp.h"
@@ -38,12 +41,12 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const CMainFramePageMaker& m
     window->GetLogic()->SetDeviceList(list);
     // The trees follow the device list; the page starts hidden behind the device list page.
     if (auto module = DeviceListModuleOf(maker.MainPtr()))
-        window->MirrorDeviceList(module->GetDeviceListUILogic(), maker.IsShown());
+        window->Trees().MirrorDeviceList(module->GetDeviceListUILogic(), maker.IsShown());
     // The main window refuses to close while a device loads.
     main.SetLoadingGuard(PageAnswers(window->GetLogic(), [](CDevConfigWindowLogic& l) { return l.IsLoading(); }));
     // Full screen of the live preview: the main window takes the screen, its
     // bars hide, and Esc in it leaves full screen again.
-    CDevConfigEventImp::MainWindowHooks hooks;
+    CDevConfigFullScreen::MainWindowHooks hooks;
     hooks.move = [frame](int x, int y, int width, int height, bool fullScreen) {
         auto f = frame.lock();
         QWidget* w = f ? f->GetMainWnd() : nullptr;
@@ -66,15 +69,16 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const CMainFramePageMaker& m
         if (f->GetToolNavigationBar() && f->GetToolNavigationBar()->GetSFView())
             f->GetToolNavigationBar()->GetSFView()->ShowWindow(show);
     };
-    window->SetMainWindowHooks(hooks);
+    window->FullScreen().SetMainWindowHooks(hooks);
     // The result's text, then its note (the account a device refused).
     window->SetResultDetailsHandler([frame](const std::string& address, int kind, int code,
                                             const std::u16string& note) {
         ShowResultDetails(frame, address.c_str(), CDetialsResDlgEventImp::DevConfigOperationText(kind),
                           CDetialsResDlgEventImp::DevConfigResultText({code}) + note);
     });
-    window->SetVDPResultDetailsHandler([frame](const std::string& address, int kind, int section, int failDetail,
-                                               uint32_t deviceError, int code, const std::u16string& note) {
+    window->DoorPhone().SetResultDetailsHandler([frame](const std::string& address, int kind, int section,
+                                                        int failDetail, uint32_t deviceError, int code,
+                                                        const std::u16string& note) {
         using D = CDetialsResDlgEventImp;
         if (kind == 9)
             ShowResultDetails(frame, address.c_str(), D::AlarmUserOperationText(section),
@@ -86,7 +90,7 @@ std::shared_ptr<IMainFramePage> CreateDevConfigPage(const CMainFramePageMaker& m
     std::weak_ptr<CDevConfigEventImp> weakWindow = window;
     main.SetEscapeHandler([weakWindow]() {
         if (auto w = weakWindow.lock())
-            w->LeaveFullScreen();
+            w->FullScreen().Leave();
     });
     return window;
 }

@@ -3,6 +3,8 @@
 // answers and save, the IMAGE tab's saves and the apply-to run.
 #include "../configsession/SessionFixture.h"
 
+#include "devconfig/DevConfigDoorPhoneView.h"
+#include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/DevTypeHelper.h"
 #include "support/DebugOutputTestSupport.h"
@@ -40,13 +42,6 @@ struct RecordingView : IDevConfigView {
         details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code) +
                           (note.empty() ? "" : " " + N(note)));
     }
-    bool vdpInputOk = true;
-    int vdpChecks = 0;
-    bool CheckVDPInput() override
-    {
-        ++vdpChecks;
-        return vdpInputOk;
-    }
     bool exportFolderOk = true;
     std::vector<std::string> checkedFolders;
     bool CheckExportFolder(const std::string& folder) override
@@ -68,6 +63,17 @@ struct RecordingView : IDevConfigView {
         *password = accounts.front().second;
         accounts.erase(accounts.begin());
         return true;
+    }
+};
+
+struct RecordingDoorPhoneView : IDevConfigDoorPhoneView
+{
+    bool vdpInputOk = true;
+    int vdpChecks = 0;
+    bool CheckVDPInput() override
+    {
+        ++vdpChecks;
+        return vdpInputOk;
     }
 };
 
@@ -173,8 +179,10 @@ protected:
         named->answers["Sub1Resolution"] = a;
 
         view = std::make_shared<RecordingView>();
+        doorPhone = std::make_shared<RecordingDoorPhoneView>();
         window = std::make_shared<CDevConfigWindowLogic>();
         window->SetView(view);
+        window->SetDoorPhoneView(doorPhone);
         window->SetSession(session);
         session->SetHost(window);
         int n2 = 0;
@@ -203,6 +211,7 @@ protected:
     }
     std::shared_ptr<NamedEncodeConfig> named;
     std::shared_ptr<RecordingView> view;
+    std::shared_ptr<RecordingDoorPhoneView> doorPhone;
     std::shared_ptr<CDevConfigWindowLogic> window;
     std::vector<DeviceInfoPtr> devices;
 };
@@ -1270,13 +1279,13 @@ TEST_F(DevConfigWindowTest, IndoorMonitorInputIsCheckedWhenApplyToIsPressed)
     window->SelectDevice();
     RunAll();
     ASSERT_EQ(9, window->PageCode());
-    view->vdpInputOk = false;
+    doorPhone->vdpInputOk = false;
     window->OnBtnApplyTo();
-    EXPECT_EQ(1, view->vdpChecks);
+    EXPECT_EQ(1, doorPhone->vdpChecks);
     EXPECT_FALSE(window->Frame().applyTo);
-    view->vdpInputOk = true;
+    doorPhone->vdpInputOk = true;
     window->OnBtnApplyTo();
-    EXPECT_EQ(2, view->vdpChecks);
+    EXPECT_EQ(2, doorPhone->vdpChecks);
     EXPECT_TRUE(window->Frame().applyTo);
     // Another page does not ask the indoor monitor.
     window->OnBtnReturn();
@@ -1284,7 +1293,7 @@ TEST_F(DevConfigWindowTest, IndoorMonitorInputIsCheckedWhenApplyToIsPressed)
     Load(1);
     ASSERT_EQ(0, window->PageCode());
     window->OnBtnApplyTo();
-    EXPECT_EQ(2, view->vdpChecks);
+    EXPECT_EQ(2, doorPhone->vdpChecks);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include "config/UIConfigStore.h"
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigFullScreen.h"
+#include "devconfig/ui/DevConfigTreesView.h"
+#include "devconfig/ui/DevConfigVdpTabHost.h"
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "devicestore/SearchAccount.h"
 #include "fakes/SilentDeviceListHost.h"
@@ -58,8 +61,8 @@ void ListShippedCamera(CDevConfigEventImp& page, const char* ip = "192.168.1.101
     camera->searchRecord.port = 37777;
     CopyFixedText(camera->userName, user);
     CopyFixedText(camera->password, password);
-    page.UpdateDevicesInTrees(camera, false, position);
-    page.AddDevicesToTrees(camera->searchRecord, false, position);
+    page.Trees().UpdateDevicesInTrees(camera, false, position);
+    page.Trees().AddDevicesToTrees(camera->searchRecord, false, position);
 }
 
 class DevConfigPageTest : public SessionTest {
@@ -131,16 +134,16 @@ protected:
         d->searchRecord.port = 37777;
         CopyFixedText(d->userName, "vader");
         CopyFixedText(d->password, password);
-        window->UpdateDevicesInTrees(d, false, 0);
+        window->Trees().UpdateDevicesInTrees(d, false, 0);
     }
     // Loads a device of the shipped fleet other than the camera.
     void LoadFleetDevice(const char* ip, const char* mac, const char* type, const char* password = "Vader123456")
     {
         ListFleetDevice(ip, mac, type, password);
         POINT p{0, 0};
-        void* item = window->TreeItem(false, 0, 0);
+        void* item = window->Trees().TreeItem(false, 0, 0);
         ASSERT_TRUE(item);
-        window->OnItemDbClick(item, p);
+        window->Trees().OnItemDbClick(item, p);
         Pump();
     }
     void ClickRadio(int id)
@@ -179,9 +182,9 @@ protected:
     void DoubleClickCamera()
     {
         POINT p{0, 0};
-        void* item = window->TreeItem(false, 0, 0);
+        void* item = window->Trees().TreeItem(false, 0, 0);
         ASSERT_TRUE(item);
-        window->OnItemDbClick(item, p);
+        window->Trees().OnItemDbClick(item, p);
         Pump();
     }
 
@@ -390,19 +393,19 @@ TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsA
 TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
 {
     std::vector<std::string> calls;
-    CDevConfigEventImp::MainWindowHooks hooks;
+    CDevConfigFullScreen::MainWindowHooks hooks;
     hooks.move = [&](int x, int y, int w, int h, bool full) {
         calls.push_back("move " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
                         std::to_string(h) + (full ? " full" : ""));
     };
     hooks.showBars = [&](bool show) { calls.push_back(show ? "bars" : "no bars"); };
-    window->SetMainWindowHooks(hooks);
+    window->FullScreen().SetMainWindowHooks(hooks);
     auto hidden = [](auto* control) {
         QWidget* w = dynamic_cast<QWidget*>(control);
         return !w || w->isHidden();
     };
     EXPECT_TRUE(hidden(window->Button(DC_IMG_FULL_SCREEN)));
-    window->LeaveFullScreen(); // Esc while not in full screen
+    window->FullScreen().Leave(); // Esc while not in full screen
     EXPECT_TRUE(calls.empty());
 
     OpenImageTab();
@@ -413,7 +416,7 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
     EXPECT_EQ(QSize(392, 292), normal.size());
 
     window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
-    ASSERT_TRUE(window->IsFullScreen());
+    ASSERT_TRUE(window->FullScreen().IsOn());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     ASSERT_EQ(2u, calls.size());
     EXPECT_EQ("move 0,0 " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " full",
@@ -433,8 +436,8 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
     EXPECT_EQ(screen, video->size());
     Screenshot("devconfig-fullscreen");
 
-    window->LeaveFullScreen(); // what Esc in the main window does
-    EXPECT_FALSE(window->IsFullScreen());
+    window->FullScreen().Leave(); // what Esc in the main window does
+    EXPECT_FALSE(window->FullScreen().IsOn());
     ASSERT_EQ(4u, calls.size());
     EXPECT_EQ("move 0,0 1100x740", calls[2]);
     EXPECT_EQ("bars", calls[3]);
@@ -444,7 +447,7 @@ TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
     // The button enters and leaves.
     window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
     window->BTN_OnClicked(DC_IMG_FULL_SCREEN);
-    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_FALSE(window->FullScreen().IsOn());
     EXPECT_EQ(8u, calls.size());
 }
 
@@ -654,10 +657,10 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
     EXPECT_FALSE(Enabled(window->Button(DC_BTN_OK)));
     for (int device : {0, 1}) {
-        void* item = window->TreeItem(true, 0, device);
+        void* item = window->Trees().TreeItem(true, 0, device);
         ASSERT_TRUE(item);
-        window->GetMultiTree()->SetCheck(item, 1);
-        window->OnItemCheckStateChanged(item, 1);
+        window->Trees().GetMultiTree()->SetCheck(item, 1);
+        window->Trees().OnItemCheckStateChanged(item, 1);
     }
     Screenshot("devconfig-applyto");
     window->BTN_OnClicked(DC_BTN_CONFIG);
@@ -666,7 +669,7 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
     EXPECT_EQ(1, ran[0].resultState);
     EXPECT_EQ(12, ran[1].resultState); // "Incorrect username or password."
     // The device's item carries its result as the "ok" icon.
-    auto* done = static_cast<QTreeWidgetItem*>(window->TreeItem(true, 0, 0));
+    auto* done = static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(true, 0, 0));
     ASSERT_TRUE(done);
     EXPECT_FALSE(done->icon(1).isNull()) << "no result icon on the device";
     const QImage ok = done->icon(1).pixmap(16, 16).toImage();
@@ -679,9 +682,9 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
         details.push_back(address + " " + std::to_string(kind) + " " + std::to_string(code) + " " + N(note));
     });
     POINT p{0, 0};
-    window->OnItemDbClick(window->TreeItem(true, 0, 0), p);
-    window->OnItemDbClick(window->TreeItem(true, 0, 1), p);
-    window->OnItemDbClick(window->TreeItem(true, 0, -1), p);
+    window->Trees().OnItemDbClick(window->Trees().TreeItem(true, 0, 0), p);
+    window->Trees().OnItemDbClick(window->Trees().TreeItem(true, 0, 1), p);
+    window->Trees().OnItemDbClick(window->Trees().TreeItem(true, 0, -1), p);
     ASSERT_EQ(2u, details.size());
     EXPECT_EQ("192.168.1.101 1 1 ", details[0]);
     EXPECT_EQ("192.168.1.102 1 12 Account tried: \"vader\". This is the login account of Search Setup: type the "
@@ -704,9 +707,9 @@ TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExpor
     ListFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
     ASSERT_EQ(5, GetDevTypeGroup("PLIM"));
     POINT p{0, 0};
-    void* item = window->TreeItem(false, 0, 0);
+    void* item = window->Trees().TreeItem(false, 0, 0);
     ASSERT_TRUE(item);
-    window->OnItemDbClick(item, p);
+    window->Trees().OnItemDbClick(item, p);
     ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
     Pump();
     EXPECT_FALSE(window->GetLogic()->Frame().encodePage);
@@ -1019,7 +1022,7 @@ std::shared_ptr<CDevConfigEventImp> ShowDeferredPage(const std::shared_ptr<CLogi
 std::vector<std::string> DrawnWidgets(CDevConfigEventImp& page)
 {
     std::vector<std::string> drawn;
-    CVDPConfigTabEventImp* doorPhone = page.GetBuiltVDPTab();
+    CVDPConfigTabEventImp* doorPhone = page.DoorPhone().GetBuiltTab();
     QWidget* doorPhoneTab = doorPhone ? dynamic_cast<QWidget*>(doorPhone->GetWnd()) : nullptr;
     for (QObject* child : page.GetWidget()->children()) {
         auto* w = qobject_cast<QWidget*>(child);
@@ -1073,7 +1076,7 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
     window = ShowDeferredPage(session, messages);
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->IsSettingsBuilt());
-    EXPECT_TRUE(Visible(window->GetDevTree()));
+    EXPECT_TRUE(Visible(window->Trees().GetDevTree()));
     EXPECT_TRUE(Visible(window->Label(DC_LBL_HINT)));
     const size_t firstView = window->GetWidget()->children().size();
     EXPECT_LT(firstView, wholeChildren / 2) << "the first show built the settings panel";
@@ -1120,9 +1123,9 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
          }},
         {"full screen",
          [](CDevConfigEventImp& w) {
-             w.OnBtnFullScreen();
-             const bool full = w.IsFullScreen();
-             w.LeaveFullScreen();
+             w.FullScreen().Toggle();
+             const bool full = w.FullScreen().IsOn();
+             w.FullScreen().Leave();
              return full;
          }},
     };
@@ -1142,7 +1145,7 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
         EncodeModel& encode = window->GetLogic()->EncodeTab().Model();
         encode.channel.items = {u"Channel 1", u"Channel 2"};
         encode.channel.selected = 1;
-        window->RefreshEncode();
+        window->RefreshTab(DevConfigTab::Encode);
         EXPECT_FALSE(window->IsSettingsBuilt());
 
         EXPECT_TRUE(c.reach(*window));
@@ -1176,23 +1179,23 @@ TEST_F(DevConfigPageTest, TreesOpenedLateFillInPartsAndEndAsInOneStep)
     RECT rc{0, 0, 1100, 560};
     for (auto& p : pages) {
         p->MovePage(&rc);
-        p->MirrorDeviceList(list, false);
+        p->Trees().MirrorDeviceList(list, false);
     }
     slicedpages::PagePair pair;
     pair.rewritesChanges = false; // an item keeps the address it came with
     pair.knowsPlaces = true;
     pair.show = [&](int p, bool shown) { pages[p]->ShowPage(shown ? 1 : 0); };
     pair.rows = [&](int p) {
-        std::vector<std::string> rows = slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->GetDevTree()));
-        for (const std::string& row : slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->GetMultiTree())))
+        std::vector<std::string> rows = slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->Trees().GetDevTree()));
+        for (const std::string& row : slicedpages::Rows(dynamic_cast<QWidget*>(pages[p]->Trees().GetMultiTree())))
             rows.push_back("multi " + row);
         return rows;
     };
     pair.userStep = [&](int p) {
-        void* item = pages[p]->TreeItem(true, 0, 1);
+        void* item = pages[p]->Trees().TreeItem(true, 0, 1);
         ASSERT_TRUE(item);
-        pages[p]->GetMultiTree()->SetCheck(item, 1);
-        pages[p]->OnItemCheckStateChanged(item, 1);
+        pages[p]->Trees().GetMultiTree()->SetCheck(item, 1);
+        pages[p]->Trees().OnItemCheckStateChanged(item, 1);
     };
     slicedpages::ExpectPartsEndAsOneStep(*list, pair);
     EXPECT_EQ(pages[0]->GetLogic()->Frame().chosenText, pages[1]->GetLogic()->Frame().chosenText);

@@ -4,16 +4,17 @@
 
 #include "CloudPageProbe.h"
 
+#include "base/SFFixedText.h"
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigTreesView.h"
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
-#include "base/SFFixedText.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
@@ -231,7 +232,7 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
         EXPECT_EQ(pageRect, widget->geometry());
     }
     EXPECT_FALSE(config->IsContentsBuilt());
-    EXPECT_FALSE(config->GetDevTree());
+    EXPECT_FALSE(config->Trees().GetDevTree());
     EXPECT_FALSE(templates->IsContentsBuilt());
     EXPECT_FALSE(templates->GetBuiltEditPage());
 
@@ -246,20 +247,20 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     frame->SwitchPage(PAGE_DEVICE_CONFIG);
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return config->IsContentsBuilt(); }, 30000));
     QApplication::processEvents();
-    ASSERT_TRUE(config->GetDevTree());
+    ASSERT_TRUE(config->Trees().GetDevTree());
     QWidget* configView = static_cast<QWidget*>(config->GetUIWnd());
     EXPECT_TRUE(configView->isVisible());
     EXPECT_EQ(pageRect, configView->geometry());
-    EXPECT_TRUE(dynamic_cast<QWidget*>(config->GetDevTree())->isVisible());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(config->Trees().GetDevTree())->isVisible());
     // Every device in the tree, each group as the logic holds it.
     size_t shown = 0;
     const auto& groups = config->GetLogic()->DevTree();
     for (size_t g = 0; g < groups.size(); ++g) {
         const int count = static_cast<int>(groups[g].devices.size());
-        EXPECT_TRUE(config->TreeItem(false, static_cast<int>(g), -1)) << g;
+        EXPECT_TRUE(config->Trees().TreeItem(false, static_cast<int>(g), -1)) << g;
         if (count > 0)
-            EXPECT_TRUE(config->TreeItem(false, static_cast<int>(g), count - 1)) << g;
-        EXPECT_FALSE(config->TreeItem(false, static_cast<int>(g), count)) << g;
+            EXPECT_TRUE(config->Trees().TreeItem(false, static_cast<int>(g), count - 1)) << g;
+        EXPECT_FALSE(config->Trees().TreeItem(false, static_cast<int>(g), count)) << g;
         shown += count;
     }
     EXPECT_EQ(expected, shown);

@@ -7,6 +7,8 @@
 #include "../../devconfig/ui/DevConfigPageFixture.h"
 
 #include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigTreesView.h"
+#include "devconfig/ui/DevConfigVdpTabHost.h"
 #include "helper/DevTypeHelper.h"
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
@@ -62,7 +64,7 @@ protected:
         resources.reset();
         SessionTest::TearDown();
     }
-    CVDPConfigTabEventImp* Tab() { return window->GetVDPTab(); }
+    CVDPConfigTabEventImp* Tab() { return window->DoorPhone().GetTab(); }
     // A door phone listed beside the one opened (same kind), with the password the page has for it.
     struct Phone {
         const char* ip;
@@ -85,15 +87,15 @@ protected:
     void Open(const char* ip, const char* mac, const char* type, const std::vector<Phone>& others = {})
     {
         window->GetLogic()->ClearDeviceTrees();
-        window->UpdateDevicesInTrees(Listed(ip, mac, type, "Admin123456"), false, 0);
+        window->Trees().UpdateDevicesInTrees(Listed(ip, mac, type, "Admin123456"), false, 0);
         int index = 1;
         for (const Phone& p : others)
-            window->UpdateDevicesInTrees(Listed(p.ip, p.mac, type, p.password), false, index++);
+            window->Trees().UpdateDevicesInTrees(Listed(p.ip, p.mac, type, p.password), false, index++);
         POINT p{0, 0};
-        void* item = window->TreeItem(false, 0, 0);
+        void* item = window->Trees().TreeItem(false, 0, 0);
         ASSERT_TRUE(item);
         messages.clear();
-        window->OnItemDbClick(item, p);
+        window->Trees().OnItemDbClick(item, p);
         ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().vdpTab; })) << ip;
         RunAll();
         QApplication::processEvents();
@@ -117,7 +119,7 @@ protected:
         std::vector<std::string> out;
         auto logic = window->GetLogic();
         std::string shown;
-        window->SetVDPResultDetailsHandler(
+        window->DoorPhone().SetResultDetailsHandler(
             [&](const std::string& address, int kind, int section, int failDetail, uint32_t error, int code,
                 const std::u16string&) {
                 shown = address + " kind " + std::to_string(kind) + " section " + std::to_string(section) +
@@ -265,10 +267,10 @@ TEST_F(VDPTabTest, PageBuiltWhenShownMakesTheTabForTheFirstDoorPhone)
     EXPECT_FALSE(window->IsContentsBuilt());
     window->ShowPage(1);
     ASSERT_TRUE(window->IsContentsBuilt());
-    EXPECT_FALSE(window->GetBuiltVDPTab());
+    EXPECT_FALSE(window->DoorPhone().GetBuiltTab());
 
     Open("192.168.4.20", kStation, "ZDO");
-    CVDPConfigTabEventImp* tab = window->GetBuiltVDPTab();
+    CVDPConfigTabEventImp* tab = window->DoorPhone().GetBuiltTab();
     ASSERT_TRUE(tab);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_TRUE(Visible(tab->GetWnd()));

@@ -1,0 +1,51 @@
+#pragma once
+// What the configuration window's logic asks of the door-phone tab's widgets:
+// showing the tab, checking and handing over what a run applies, its results.
+#include <cstdint>
+#include <string>
+
+class IDevConfigDoorPhoneView
+{
+public:
+    virtual ~IDevConfigDoorPhoneView() = default;
+    // The tab: placed and switched by device group, or hidden.
+    virtual void ShowVDPTab(int deviceGroup, bool show)
+    {
+        (void)deviceGroup;
+        (void)show;
+    }
+    // A door phone's reads are about to be sent: the tab that takes them must exist.
+    virtual void PrepareVDPTab() {}
+    // Its inputs enabled unless a save runs.
+    virtual void EnableVDPControls(bool enable) { (void)enable; }
+    // The indoor monitor's inputs before "Apply to...": false (after saying why) refuses.
+    virtual bool CheckVDPInput() { return true; }
+    // Before a run of kind 9 (indoor monitor) or 8 (door station): the tab
+    // checks and hands over what the run applies; false stops it.
+    virtual bool PrepareVDPRun(int kind)
+    {
+        (void)kind;
+        return false;
+    }
+    // The door-phone section the last run of that kind applied (-1: none).
+    virtual int VDPRunSection(int kind)
+    {
+        (void)kind;
+        return -1;
+    }
+    // The result of one door phone of the last run.
+    virtual void ShowVDPResultDetails(const std::string& address, int kind, int section, int failDetail,
+                                      uint32_t deviceError, int code, const std::u16string& note)
+    {
+        (void)address;
+        (void)kind;
+        (void)section;
+        (void)failDetail;
+        (void)deviceError;
+        (void)code;
+        (void)note;
+    }
+    // The indoor-monitor tab as an indoor monitor's load begins.
+    virtual void ResetZDHTab(int kind) { (void)kind; }
+    virtual void ResetZDHFields() {}
+};

@@ -1,0 +1,274 @@
+#include "devconfig/ui/DevConfigTreesView.h"
+#include "devconfig/ui/DevConfigControls.h"
+#include "devconfig/ui/DevConfigIds.h"
+
+#include "base/SFFixedText.h"
+#include "devconfig/DevConfigWindowLogic.h"
+#include "devicestore/DeviceListFollow.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "helper/LangText.h"
+#include "threadtaskbase/SFTaskEnd.h"
+#include "widgets/SFButton.h"
+#include "widgets/SFEditCtrl.h"
+#include "widgets/SFWindowStyles.h"
+
+#include <QString>
+
+namespace {
+
+const int kTreeWidth = 210;
+
+} // namespace
+
+void CDevConfigTreesView::Add()
+{
+    void* wnd = m_ui.Window();
+    UITreeCtrlStyle treeSkin;
+    treeSkin.treeTextColor = u"333333";
+    treeSkin.treeHilightColor = u"1E90FF";
+    m_devTree = CreateSFTreeCtrl(this);
+    m_devTree->SetSkin(&treeSkin);
+    m_devTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+    m_multiTree = CreateSFTreeCtrl(this);
+    m_multiTree->SetSkin(&treeSkin);
+    m_multiTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
+    m_multiTree->ShowWindow(0);
+    m_ui.AddEdit(DC_DEV_SEARCH)->SetBgTip(GetLangText(u"SearchHolder"));
+    m_ui.AddEdit(DC_MULTI_SEARCH)->ShowWindow(0);
+    m_ui.AddButton(u"", DC_MULTI_SEARCH_BUTTON)->ShowWindow(0);
+    ImageButtonStyle skin;
+    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+    m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->SetSkin(&skin);
+}
+
+void CDevConfigTreesView::Layout(int height)
+{
+    if (!m_devTree)
+        return;
+    m_ui.edits[DC_DEV_SEARCH]->MoveWindow(2, 5, kTreeWidth - 7, 30);
+    m_ui.edits[DC_MULTI_SEARCH]->MoveWindow(2, 10, kTreeWidth - 26, 24);
+    m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->MoveWindow(kTreeWidth - 22, 12, 20, 20);
+    m_devTree->MoveWindow(0, 40, kTreeWidth, height - 40);
+    m_multiTree->MoveWindow(0, 40, kTreeWidth, height - 40);
+}
+
+void CDevConfigTreesView::Show(bool applyTo, bool fullScreen)
+{
+    if (!m_devTree)
+        return;
+    m_devTree->ShowWindow(!applyTo && !fullScreen);
+    m_ui.edits[DC_DEV_SEARCH]->ShowWindow(!applyTo && !fullScreen);
+    m_multiTree->ShowWindow(applyTo);
+    m_ui.edits[DC_MULTI_SEARCH]->ShowWindow(applyTo);
+    m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->ShowWindow(applyTo);
+}
+
+void CDevConfigTreesView::AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi)
+{
+    TreeShown& shown = multi ? m_multiShown : m_devShown;
+    const std::u16string address = QString::fromStdString(device.address).toStdU16String();
+    void* item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
+    tree->SetItemData(item, static_cast<unsigned long>(device.data));
+    (multi ? m_multiItems : m_devItems)[item] = {g, static_cast<int>(shown.items[g].size())};
+    shown.items[g].push_back(item);
+    if (multi) {
+        tree->SetCheck(item, device.checked);
+        tree->SetItemUserCheckable(item, device.enabled);
+        if (device.resultState >= 0) {
+            // Each device's outcome as its icon; the tooltip names it.
+            tree->SetItemIconBack(item, device.resultState == 1 ? u"/ok.png" : u"/error.png");
+            tree->SetToolTipText(item, GetLangText(device.resultState == 1 ? u"Success" : u"Failed"));
+        }
+    }
+}
+
+void CDevConfigTreesView::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
+{
+    auto& items = multi ? m_multiItems : m_devItems;
+    TreeShown& shown = multi ? m_multiShown : m_devShown;
+    items.clear();
+    shown = TreeShown();
+    shown.built = true;
+    shown.revision = m_logic.TreeRevision();
+    tree->DeleteAllItems();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const std::u16string label = QString::fromStdString(groups[g].label).toStdU16String();
+        void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, SFTREE_LAST);
+        tree->SetItemData(group, 0xFFFFFFFFul);
+        items[group] = {static_cast<int>(g), -1};
+        shown.labels.push_back(groups[g].label);
+        shown.groups.push_back(group);
+        shown.items.emplace_back();
+        for (const TreeDeviceItem& device : groups[g].devices)
+            AddTreeItem(tree, group, static_cast<int>(g), device, multi);
+        tree->ExpandTreeItem(group, 2);
+    }
+}
+
+void CDevConfigTreesView::SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi)
+{
+    // Each item's selection is applied with the others once the tree is synced.
+    struct Batch
+    {
+        CSFTreeCtrl* tree;
+        explicit Batch(CSFTreeCtrl* t) : tree(t) { tree->BeginBatch(); }
+        ~Batch() { tree->EndBatch(); }
+    } batch(tree);
+    const TreeShown& shown = multi ? m_multiShown : m_devShown;
+    bool sameGroups = shown.built && shown.revision == m_logic.TreeRevision() && shown.labels.size() == groups.size();
+    for (size_t g = 0; sameGroups && g < groups.size(); ++g)
+        sameGroups = shown.labels[g] == groups[g].label && shown.items[g].size() <= groups[g].devices.size();
+    if (!sameGroups) {
+        FillTree(tree, groups, multi);
+        return;
+    }
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (size_t d = shown.items[g].size(); d < groups[g].devices.size(); ++d)
+            AddTreeItem(tree, shown.groups[g], static_cast<int>(g), groups[g].devices[d], multi);
+}
+
+void CDevConfigTreesView::Refresh()
+{
+    if (!m_devTree || m_treesHeld)
+        return;
+    m_treesHeld = true;
+    std::weak_ptr<CDevConfigTreesView> self = weak_from_this();
+    TrivaneBase::RunAtTaskEnd([self]() {
+        if (auto trees = self.lock())
+            trees->FlushTrees();
+    });
+}
+
+void CDevConfigTreesView::FlushTrees()
+{
+    m_treesHeld = false;
+    if (!m_devTree)
+        return;
+    m_ui.refreshing = true;
+    SyncTree(m_devTree, m_logic.DevTree(), false);
+    SyncTree(m_multiTree, m_logic.MultiTree(), true);
+    m_ui.refreshing = false;
+}
+
+void* CDevConfigTreesView::TreeItem(bool multi, int group, int device) const
+{
+    const TreeShown& shown = multi ? m_multiShown : m_devShown;
+    if (group < 0 || group >= static_cast<int>(shown.groups.size()))
+        return nullptr;
+    if (device < 0)
+        return shown.groups[group];
+    return device < static_cast<int>(shown.items[group].size()) ? shown.items[group][device] : nullptr;
+}
+
+void CDevConfigTreesView::OnItemDbClick(void* item, POINT&)
+{
+    if (const auto* multi = m_multiItems.Find(item)) {
+        if (multi->second >= 0)
+            m_logic.ShowDeviceResultDetails(multi->first, multi->second);
+        return;
+    }
+    const auto* found = m_devItems.Find(item);
+    if (found == nullptr || found->second < 0)
+        return;
+    const auto& groups = m_logic.DevTree();
+    m_logic.SetSelectedDevice(groups[found->first].devices[found->second].data);
+    m_logic.SelectDevice();
+}
+
+void CDevConfigTreesView::OnItemCheckStateChanged(void* item, int checked)
+{
+    if (m_ui.refreshing)
+        return;
+    const auto* found = m_multiItems.Find(item);
+    if (found == nullptr)
+        return;
+    m_logic.SetChecked(found->first, found->second, checked != 0);
+}
+
+void CDevConfigTreesView::SearchTree(bool multi)
+{
+    char16_t buffer[64] = {};
+    m_ui.edits[multi ? DC_MULTI_SEARCH : DC_DEV_SEARCH]->GetWindowTextW(buffer, 64);
+    if (multi)
+        m_logic.SearchMultiTree(buffer);
+    else if (!m_logic.SearchDevTree(buffer))
+        m_ui.edits[DC_DEV_SEARCH]->SetWindowTextW(u""); // a device search runs
+}
+
+// ---------------------------------------------------------------------------
+// Device list
+
+void CDevConfigTreesView::UpdateDevicesInTrees(const DeviceInfoPtr& device, bool, int position)
+{
+    m_logic.AddDeviceToDevTree(device, position);
+}
+
+void CDevConfigTreesView::MirrorDeviceList(const std::shared_ptr<CDeviceListUILogic>& list, bool shown)
+{
+    FollowDeviceList(m_mirror, list, weak_from_this(), &CDevConfigTreesView::ApplyDeviceNotice,
+                     &CDevConfigTreesView::RebuildTrees, shown, FollowedList::Devices,
+                     &CDevConfigTreesView::OnDeviceListEvent);
+}
+
+void CDevConfigTreesView::SetShown(bool shown)
+{
+    if (m_mirror)
+        m_mirror->SetShown(shown);
+}
+
+// Highest address first, each device with its place in the list.
+void CDevConfigTreesView::RebuildTrees(const DeviceListNotice& notice)
+{
+    m_logic.ClearMultiTree();
+    ForEachInitializedByAddress(notice, [this](const DeviceInfoPtr& device, int position) {
+        const SearchDeviceRecord& record = device->searchRecord;
+        if (MatchSearchFilter(FixedText(record.ip), record.ipVersion, FixedText(record.deviceType)))
+            AddDevicesToTrees(record, device->addressConflict, position);
+    });
+}
+
+void CDevConfigTreesView::OnDeviceListEvent(DeviceListEvent event)
+{
+    if (event == DeviceListEvent::SearchStarted || event == DeviceListEvent::Remerged)
+        m_logic.LogoutDevice();
+}
+
+// As the list's per-device calls were: a new search empties both trees, an
+// initialised device (found so, or initialised later) joins them under its
+// list index; hand-added platforms stay out.
+void CDevConfigTreesView::ApplyDeviceNotice(const DeviceListNotice& n)
+{
+    m_logic.BeginDeviceBatch();
+    if (n.reset) {
+        m_listIndex.clear();
+        m_logic.ClearDeviceTrees();
+    }
+    for (const DeviceInfoPtr& device : n.removed)
+        m_listIndex.Erase(device.get());
+    auto join = [this](const DeviceInfoPtr& device, int index) {
+        if (!IsDeviceInitialized(device->searchRecord) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
+            return;
+        m_logic.AddDeviceToDevTree(device, index);
+        m_logic.AddDeviceToMultiTree(device->searchRecord, index);
+    };
+    for (const DeviceInfoPtr& device : n.changed) {
+        if (const int* known = m_listIndex.Find(device.get()))
+            join(device, *known);
+    }
+    for (size_t i = 0; i < n.added.size(); ++i) {
+        const int index = static_cast<int>(n.AddedIndex(i));
+        m_listIndex[n.added[i].get()] = index;
+        join(n.added[i], index);
+    }
+    m_logic.EndDeviceBatch();
+}
+
+void CDevConfigTreesView::AddDevicesToTrees(const SearchDeviceRecord& record, bool, int position)
+{
+    m_logic.AddDeviceToMultiTree(record, position);
+}
+
+bool CDevConfigTreesView::MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type)
+{
+    return m_logic.MatchSearchFilter(type, ipVersion, ip);
+}
