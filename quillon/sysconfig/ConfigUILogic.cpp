@@ -4,9 +4,8 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "session/LoginAccount.h"
-#include "sysconfig/ConfigACSLogic.h"
 #include "sysconfig/ConfigLogic.h"
-#include "sysconfig/ConfigVDPLogic.h"
+#include "sysconfig/SysConfigWorker.h"
 
 #include <algorithm>
 
@@ -54,8 +53,8 @@ int CConfigUILogic::Init()
 {
     auto self = shared_from_this();
     m_pConfigLogic = std::make_shared<CConfigLogic>(self);
-    m_pACSConfigLogic = std::make_shared<CACSConfigLogic>(self, m_pConfigLogic);
-    m_pVDPConfigLogic = std::make_shared<CVDPConfigLogic>(self, m_pConfigLogic);
+    m_pACSConfigLogic = CreateACSConfigWorker(self, m_pConfigLogic);
+    m_pVDPConfigLogic = CreateVDPConfigWorker(self, m_pConfigLogic);
     return 1;
 }
 

@@ -20,8 +20,7 @@
 #include <vector>
 
 class CConfigLogic;
-class CACSConfigLogic;
-class CVDPConfigLogic;
+class CSysConfigWorker;
 
 class CConfigUILogic : public std::enable_shared_from_this<CConfigUILogic>
 {
@@ -138,8 +137,8 @@ private:
 
     std::weak_ptr<ISysConfigView> m_pSysConfigPage;
     std::shared_ptr<CConfigLogic> m_pConfigLogic;
-    std::shared_ptr<CACSConfigLogic> m_pACSConfigLogic;
-    std::shared_ptr<CVDPConfigLogic> m_pVDPConfigLogic;
+    std::shared_ptr<CSysConfigWorker> m_pACSConfigLogic;
+    std::shared_ptr<CSysConfigWorker> m_pVDPConfigLogic;
     int32_t m_bStop = 1;
     int32_t m_nCurIndex = -1;
     std::vector<ConfigInfoPtr> m_vecConfigInfo;

@@ -5,7 +5,6 @@
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
-#include "helper/ui/SkinnedControls.h"
 
 #include <cstring>
 
@@ -14,7 +13,10 @@ const int kWidth = 600;
 const int kHeight = 220;
 } // namespace
 
-CCGICommandsDlgBase::CCGICommandsDlgBase(std::weak_ptr<CCGICommandsEventImp> page) : m_page(std::move(page)) {}
+CCGICommandsDlgBase::CCGICommandsDlgBase(std::weak_ptr<CCGICommandsEventImp> page)
+    : CPageDlgBase(kWidth, kHeight)
+    , m_page(std::move(page))
+{}
 
 CCGICommandsDlgBase::~CCGICommandsDlgBase()
 {
@@ -32,16 +34,6 @@ void CCGICommandsDlgBase::Init(const char16_t* caption)
     m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
 }
 
-void CCGICommandsDlgBase::CreateCloseAndReadClient(int& right, int& bottom)
-{
-    RECT client{0, 0, kWidth - 1, kHeight - 1};
-    if (m_pDialog)
-        m_pDialog->GetDlgClientRect(&client);
-    right = client.right;
-    bottom = client.bottom;
-    m_pBtnClose = CreateCloseButton(502, ISFDialogEvent::GetUIWnd(), this, right);
-}
-
 int CCGICommandsDlgBase::Message(const char16_t* text, int type)
 {
     const std::u16string body = GetLangTextString(text);
@@ -56,12 +48,4 @@ bool CCGICommandsDlgBase::KeepUrl(const std::string& text)
     std::memset(m_lastUrl, 0, sizeof m_lastUrl);
     std::memcpy(m_lastUrl, text.data(), text.size());
     return true;
-}
-
-void CCGICommandsDlgBase::OnDlgKeyDown(unsigned int, unsigned int key)
-{
-    if (key == 27)
-        OnBtnClose();
-    else if (key == 13)
-        OnBtnOK();
 }

@@ -17,6 +17,7 @@
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
+#include "helper/ui/RunDeviceList.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
@@ -109,23 +110,9 @@ void CCGICommandsEventImp::BuildContents()
     m_pBackground->SetBGClr(0xf5efed);
     m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
-    m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
-    ListCtrlStyle style = PageListSkin(40, 40);
-    style.extraColor1 = u"727272";
-    style.itemTextColor = u"B9B9B9";
-    m_pListCtrl->SetSkin(&style);
-    m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
-    m_pListCtrl->SetShowGrid(0);
-    m_pListCtrl->SetUpProcessText(GetLangText(u"CGI configuration in progress, please wait..."));
-    m_pListCtrl->SetExtendedStyle(kListExFullRowSelect);
-    ImageRadioBox checkImages;
-    GetCheckBoxImages(&checkImages);
-    m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);
-    m_pListCtrl->InsertColumnCheck(kColCheck, checkImages);
-    const char16_t* headers[] = {u"NO.", u"Model", u"IP", u"Version", u"", u"Url Path", u"Operate", u"Note", u""};
-    for (int column = 1; column <= kColMac; ++column)
-        m_pListCtrl->InsertColumn(column, *headers[column - 1] ? GetLangText(headers[column - 1]) : u"",
-                                  column == kColMac ? 1 : 0, -1, -1);
+    const char16_t* const headers[] = {u"NO.", u"Model", u"IP", u"Version", u"", u"Url Path", u"Operate", u"Note", u""};
+    m_pListCtrl = CreateRunDeviceList(static_cast<ISFListCtrlEvent*>(this), wnd, kList,
+                                      u"CGI configuration in progress, please wait...", headers);
     for (int column : {kColNote, kColVersion, 5})
         m_pListCtrl->SetColumnHidden(column, true);
     for (int column : {kColModel, kColIp})
@@ -208,15 +195,7 @@ void CCGICommandsEventImp::SetBatchCaption(const char16_t* key)
         m_pBtnBatch->SetWindowTextW(Lang(key).c_str());
 }
 
-std::vector<int> CCGICommandsEventImp::CheckedRows() const
-{
-    std::vector<int> rows;
-    const int count = m_pListCtrl ? m_pListCtrl->GetItemCount() : 0;
-    for (int row = 0; row < count; ++row)
-        if (m_pListCtrl->IsCheck(row))
-            rows.push_back(row);
-    return rows;
-}
+std::vector<int> CCGICommandsEventImp::CheckedRows() const { return TickedRunDeviceRows(m_pListCtrl); }
 
 DeviceInfoPtr CCGICommandsEventImp::DeviceOfRow(int row) const
 {
@@ -306,13 +285,9 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         const int row = m_pListCtrl->FindRowByKey(SF_SOFT_BASE::Utf8ToWide(oldKey).c_str());
         if (row < 0)
             continue;
-        const std::string ip = FixedText(r.ip);
-        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        SetRunDeviceCells(m_pListCtrl, row, r);
         m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
-        *shown = ip;
+        *shown = FixedText(r.ip);
         if (device->addressConflict)
             m_pListCtrl->SetRowColor(row);
     }
@@ -373,15 +348,7 @@ bool CCGICommandsEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
 void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
 {
     BuildContents();
-    const int row = m_pListCtrl->GetItemCount();
-    m_pListCtrl->InsertItem(row, u"");
-    ImageRadioBox checkImages;
-    GetCheckBoxImages(&checkImages);
-    m_pListCtrl->SetItemCheckWidget(row, kColCheck, checkImages);
-    SetListItemNumber(m_pListCtrl, row, kColNumber, row + 1);
-    SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+    const int row = AppendRunDeviceRow(m_pListCtrl, r);
     m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
     // "Config" takes the whole URL, though the column reads "Url Path".
     m_pListCtrl->SetItemEditBgTip(row, kColCommand, GetLangText(u"https://device/cgi-bin/device.cgi?action=info"));
@@ -391,10 +358,7 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     config->SetTextColor(kTextLinkBlue);
     config->SetTextAlign(0);
     m_pListCtrl->AddOperateCtrl(row, kColOperate, 3, 5, config);
-    m_pListCtrl->SetTableItemColor(row);
-    if (conflict)
-        m_pListCtrl->SetRowColor(row);
-    SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+    EndRunDeviceRow(m_pListCtrl, row, r, conflict);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(kNoResult)), kColCheck);
     m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
 }
@@ -470,18 +434,13 @@ void CCGICommandsEventImp::OnBtnBatchCGICommands()
         Message(u"Please select one device.");
         return;
     }
-    int group = 0;
-    for (int row : rows) {
+    const int group = SharedGroupOfRows(rows, [this](int row) {
         DeviceInfoPtr device = DeviceOfRow(row);
-        if (!device)
-            continue;
-        const int own = GetDevTypeGroup(FixedText(device->searchRecord.deviceType));
-        if (group == 0) {
-            group = own;
-        } else if (own != group) {
-            Message(u"Please select same type devices.");
-            return;
-        }
+        return device ? GetDevTypeGroup(FixedText(device->searchRecord.deviceType)) : -1;
+    });
+    if (group < 0) {
+        Message(u"Please select same type devices.");
+        return;
     }
     m_fileDlg->InitDialog(static_cast<int>(rows.size()));
     if (CSFDialog* dialog = m_fileDlg->GetDialog()) {

@@ -7,6 +7,7 @@
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListNotice.h"
 #include "devicestore/DeviceMap.h"
+#include "helper/ui/RunDeviceList.h"
 #include "main/MainFramePageBase.h"
 #include "widgets/SFWidgetFacade.h"
 
@@ -137,8 +138,10 @@ public:
     int GetResultCode(int row) const;
     std::string CellUtf8(int row, int column, int capacity = 64) const;
 
-    static constexpr int kColCheck = 0, kColNumber = 1, kColModel = 2, kColIp = 3, kColVersion = 4, kColCommand = 6,
-                     kColOperate = 7, kColNote = 8, kColMac = 9;
+    static constexpr int kColCheck = rundevicelist::kColCheck, kColNumber = rundevicelist::kColNumber,
+                         kColModel = rundevicelist::kColModel, kColIp = rundevicelist::kColIp,
+                         kColVersion = rundevicelist::kColVersion, kColCommand = 6, kColOperate = 7, kColNote = 8,
+                         kColMac = rundevicelist::kColMac;
     static constexpr int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
 
 private:

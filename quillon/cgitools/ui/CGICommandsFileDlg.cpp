@@ -32,9 +32,8 @@ int CCGICommandsFileDlg::OnInitDialog(int build)
 {
     if (!build)
         return 1;
-    int R = 0, B = 0;
-    CreateCloseAndReadClient(R, B);
-    void* wnd = ISFDialogEvent::GetUIWnd();
+    void* wnd = CreateCloseButtonInFrame();
+    const int B = ClientBottom();
     m_pCountLabel = CreateSFStatic(nullptr);
     m_pCountLabel->Create(u"", WS_VISIBLE, RECT{15, B - 30, 250, B}, wnd, 0);
     m_pCountLabel->SetTextAlignFlag(0);
@@ -58,9 +57,7 @@ int CCGICommandsFileDlg::OnInitDialog(int build)
     // Made on one line, the label grew to the text's width: back into its two lines.
     RECT hint{110, 136, 580, 176};
     m_pHintLabel->MoveWindow(&hint);
-    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{R - 100, B - 35, R - 28, B - 10};
-    m_pBtnOK->MoveWindow(&ok);
+    CreateOKButton(wnd);
     InitDialog(0);
     return 1;
 }

@@ -26,30 +26,15 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
 {
     if (!build)
         return 1;
-    int R = 0, B = 0;
-    CreateCloseAndReadClient(R, B);
-    void* wnd = ISFDialogEvent::GetUIWnd();
+    void* wnd = CreateCloseButtonInFrame();
     // Wide enough for "CGICommands Type:".
     RECT label{20, 75, 150, 100};
     m_pTypeLabel = CreateSFStatic(nullptr);
     m_pTypeLabel->Create(GetLangText(u"CGICommands Type:"), WS_VISIBLE, label, wnd, 0);
     m_pTypeLabel->SetTextAlignFlag(2);
-    m_pProtocol = CreateSFComboBox(this);
-    ImageComboBoxStyle skin;
-    skin.comboImage = u"ComboBox.png";
-    skin.comboNormalRect = u"0,0,150,27";
-    skin.comboHoverRect = u"0,0,150,27";
-    skin.comboOpenBelowRect = u"0,84,150,28";
-    skin.comboOpenAboveRect = u"0,28,150,28";
-    skin.comboDisabledRect = u"0,28,150,27";
-    skin.comboRect6 = u"0,0,150,27";
-    skin.comboRect7 = u"0,28,150,27";
-    m_pProtocol->SetSkin(&skin);
-    m_pProtocol->Create(kStyleChildVisibleTabStop,
-                        RECT{label.right + 10, label.top - 5, label.right + 160, label.top + 23}, wnd, kProtocolBox);
-    m_pProtocol->AddString(GetLangText(u"https_protocol"));
-    m_pProtocol->AddString(GetLangText(u"http_protocol"));
-    m_pProtocol->SetCurSel(0);
+    m_pProtocol =
+        CreateDialogComboBox(kProtocolBox, RECT{label.right + 10, label.top - 5, label.right + 160, label.top + 23},
+                             wnd, this, {u"https_protocol", u"http_protocol"});
     label.top += 60;
     label.bottom += 60;
     m_pUrlLabel = CreateSFStatic(nullptr);
@@ -59,9 +44,7 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     m_pEditUrl->SetSkin(u"bg_edit.png");
     m_pEditUrl->Create(WS_VISIBLE, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0, false,
                        0);
-    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{R - 100, B - 35, R - 28, B - 10};
-    m_pBtnOK->MoveWindow(&ok);
+    CreateOKButton(wnd);
     return 1;
 }
 

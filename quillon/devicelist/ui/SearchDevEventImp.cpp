@@ -10,6 +10,7 @@
 #include "devinit/ui/DevInitDialogs.h"
 #include "excel/DeviceListCsvFile.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DeviceWebUrl.h"
 #include "helper/DottedIPv4.h"
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
@@ -26,7 +27,6 @@
 #include "widgets/SFListItemNotice.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
-#include <QHostAddress>
 #include <QLabel>
 #include <QUrl>
 #include <QWidget>
@@ -1350,35 +1350,14 @@ void CSearchDevEventImp::OnRowBtnModifyPwdResult() { ShowModifyPwdResult(); }
 
 // ---- web and details -------------------------------------------------------------
 
-std::u16string CSearchDevEventImp::MakeWebUrl(const std::string& ip, int httpPort)
-{
-    std::string address = ip;
-    const size_t slash = address.find('/');
-    if (slash != std::string::npos)
-        address = address.substr(0, slash);
-    QHostAddress parsed;
-    if (address.empty() || !parsed.setAddress(QString::fromStdString(address)))
-        return std::u16string();
-    QString host;
-    if (parsed.protocol() == QAbstractSocket::IPv4Protocol)
-        host = parsed.toString();
-    else if (parsed.protocol() == QAbstractSocket::IPv6Protocol)
-        host = "[" + parsed.toString() + "]";
-    else
-        return std::u16string();
-    QString url = "http://" + host;
-    if (httpPort != 0 && httpPort != 80)
-        url += ":" + QString::number(httpPort);
-    return url.toStdU16String();
-}
-
 void CSearchDevEventImp::OnRowBtnWeb()
 {
     // Only a parsed address becomes a URL, and it is handed to the desktop's
     // browser directly: nothing from the device reaches a shell.
-    const std::u16string url = MakeWebUrl(m_szIP, m_nHttpPort);
-    if (url.empty())
+    const QUrl parsed = DeviceWebUrl(QString::fromUtf8(m_szIP), m_nHttpPort);
+    if (parsed.isEmpty())
         return;
+    const std::u16string url = parsed.toString(QUrl::FullyEncoded).toStdU16String();
     if (s_urlOpener)
         s_urlOpener(url);
     else

@@ -144,9 +144,6 @@ public:
     void EnableOperationButtons(bool enable);
     void ApplyListStyle();
 
-    // The URL the "Web" button opens for an address text and HTTP port; empty
-    // when the text is not an IP address.
-    static std::u16string MakeWebUrl(const std::string& ip, int httpPort);
     // Where "Web" goes; tests replace it (an empty function restores the desktop's browser).
     static void SetUrlOpener(std::function<bool(const std::u16string&)> opener);
 

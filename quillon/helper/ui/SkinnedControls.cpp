@@ -75,22 +75,48 @@ CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* windo
     return button;
 }
 
+namespace {
+// The sprite and its normal, hover, open below, open above and disabled
+// rectangles and two more; an empty text leaves its part unset.
+ImageComboBoxStyle ComboSkin(const char16_t* const (&parts)[8])
+{
+    static SFWString ImageComboBoxStyle::*const kParts[8] = {
+        &ImageComboBoxStyle::comboImage,         &ImageComboBoxStyle::comboNormalRect,
+        &ImageComboBoxStyle::comboHoverRect,     &ImageComboBoxStyle::comboOpenBelowRect,
+        &ImageComboBoxStyle::comboOpenAboveRect, &ImageComboBoxStyle::comboDisabledRect,
+        &ImageComboBoxStyle::comboRect6,         &ImageComboBoxStyle::comboRect7};
+    ImageComboBoxStyle skin;
+    for (int i = 0; i < 8; ++i)
+        skin.*kParts[i] = parts[i];
+    return skin;
+}
+} // namespace
+
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
                             int selection)
 {
     CSFComboBox* box = CreateSFComboBox(sink);
-    ImageComboBoxStyle skin;
-    skin.comboImage = u"ComboBox_small.png";
-    skin.comboNormalRect = u"0,0,88,21";
-    skin.comboHoverRect = u"0,0,88,21";
-    skin.comboOpenBelowRect = u"0,66,88,22";
-    skin.comboOpenAboveRect = u"0,44,88,22";
-    skin.comboDisabledRect = u"0,22,88,22";
+    ImageComboBoxStyle skin = ComboSkin(
+        {u"ComboBox_small.png", u"0,0,88,21", u"0,0,88,21", u"0,66,88,22", u"0,44,88,22", u"0,22,88,22", u"", u""});
     box->SetSkin(&skin);
     box->Create(kStyleChildVisibleTabStop, RectXYWH(0, 0, 88, 26), window, id);
     for (const QString& item : items)
         box->AddString(reinterpret_cast<const char16_t*>(item.utf16()));
     box->SetCurSel(selection);
+    return box;
+}
+
+CSFComboBox* CreateDialogComboBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink,
+                                  std::initializer_list<const char16_t*> keys)
+{
+    CSFComboBox* box = CreateSFComboBox(sink);
+    ImageComboBoxStyle skin = ComboSkin({u"ComboBox.png", u"0,0,150,27", u"0,0,150,27", u"0,84,150,28", u"0,28,150,28",
+                                         u"0,28,150,27", u"0,0,150,27", u"0,28,150,27"});
+    box->SetSkin(&skin);
+    box->Create(kStyleChildVisibleTabStop, rect, window, id);
+    for (const char16_t* key : keys)
+        box->AddString(GetLangText(key));
+    box->SetCurSel(0);
     return box;
 }
 

@@ -14,12 +14,17 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink, int parentWidth);
 CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* window, ISFButtonEvent* sink);
 // kind 1 secondary, 2 danger, any other primary.
 CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind);
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
                             int selection);
+// The 150-wide choice of a dialog: the translations of the keys, the first selected.
+CSFComboBox* CreateDialogComboBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink,
+                                  std::initializer_list<const char16_t*> keys);
 CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink);
 CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink);
 CSFProgressCtrl* CreateProgressCtrl(void* window);

@@ -38,22 +38,7 @@ CSFStatic* CreateUpgradeLabel(const char16_t* text, const RECT& rect, void* wind
 
 CSFComboBox* CreateUpgradeTypeBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink)
 {
-    CSFComboBox* box = CreateSFComboBox(sink);
-    ImageComboBoxStyle skin;
-    skin.comboImage = u"ComboBox.png";
-    skin.comboNormalRect = u"0,0,150,27";
-    skin.comboHoverRect = u"0,0,150,27";
-    skin.comboOpenBelowRect = u"0,84,150,28";
-    skin.comboOpenAboveRect = u"0,28,150,28";
-    skin.comboDisabledRect = u"0,28,150,27";
-    skin.comboRect6 = u"0,0,150,27";
-    skin.comboRect7 = u"0,28,150,27";
-    box->SetSkin(&skin);
-    box->Create(kStyleChildVisibleTabStop, rect, window, id);
-    box->AddString(GetLangText(u"Main Program"));
-    box->AddString(GetLangText(u"SCM Program"));
-    box->SetCurSel(0);
-    return box;
+    return CreateDialogComboBox(id, rect, window, sink, {u"Main Program", u"SCM Program"});
 }
 
 CSFCheckBox* CreateClearConfigBox(unsigned int id, const RECT& rect, void* window, ISFCheckBoxEvent* sink)

@@ -16,6 +16,7 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/RunDeviceList.h"
 #include "helper/ui/SkinnedControls.h"
 #include "main/DeviceConnectionRules.h"
 #include "upgrade/UpgradePackage.h"
@@ -38,16 +39,16 @@
 
 namespace {
 const unsigned int kList = 1020;
-const int kColCheck = 0;
-const int kColNumber = 1;
-const int kColModel = 2;
-const int kColIp = 3;
-const int kColVersion = 4;
+using rundevicelist::kColCheck;
+using rundevicelist::kColIp;
+using rundevicelist::kColMac;
+using rundevicelist::kColModel;
+using rundevicelist::kColNumber;
+using rundevicelist::kColVersion;
 const int kColChoose = 5;
 const int kColPath = 6;
 const int kColOperate = 7;
 const int kColNote = 8;
-const int kColMac = 9;
 const int kBtnChoose = 1102;
 const int kBtnUpgrade = 1103;
 const int kProgress = 1113;
@@ -171,20 +172,9 @@ void CUpgradeEventImp::BuildContents()
     m_pFilterHost->SetBGClr(0xf5efed);
     m_pFilterHost->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
 
-    m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
-    SetListSkin();
-    m_pListCtrl->Create(kStyleVisibleReportList, RECT{0, 0, 300, 300}, wnd, kList, true);
-    m_pListCtrl->SetShowGrid(0);
-    m_pListCtrl->SetUpProcessText(GetLangText(u"Device Upgrading"));
-    m_pListCtrl->SetExtendedStyle(kListExFullRowSelect);
-    ImageRadioBox checkImages;
-    GetCheckBoxImages(&checkImages);
-    m_pListCtrl->InsertColumn(kColCheck, u"", 0, -1, -1);
-    m_pListCtrl->InsertColumnCheck(kColCheck, checkImages);
-    const char16_t* headers[] = {u"NO.", u"Model", u"IP", u"Version", u"", u"Upgrade File Path", u"Operate", u"Note", u""};
-    for (int column = 1; column <= kColMac; ++column)
-        m_pListCtrl->InsertColumn(column, *headers[column - 1] ? GetLangText(headers[column - 1]) : u"",
-                                  column == kColMac ? 1 : 0, -1, -1);
+    const char16_t* const headers[] = {u"NO.",     u"Model", u"IP", u"Version", u"", u"Upgrade File Path",
+                                       u"Operate", u"Note",  u""};
+    m_pListCtrl = CreateRunDeviceList(static_cast<ISFListCtrlEvent*>(this), wnd, kList, u"Device Upgrading", headers);
     for (int column : {kColModel, kColIp, kColVersion})
         m_pListCtrl->SetColumnSortEnable(column, 1);
     m_pListCtrl->SetColumnHidden(kColNote, true);
@@ -194,14 +184,6 @@ void CUpgradeEventImp::BuildContents()
     m_pCountLabel->resize(250, 20);
     SetCount(0);
     LayOutBuiltLate();
-}
-
-void CUpgradeEventImp::SetListSkin()
-{
-    ListCtrlStyle style = PageListSkin(40, 40);
-    style.extraColor1 = u"727272";
-    style.itemTextColor = u"B9B9B9";
-    m_pListCtrl->SetSkin(&style);
 }
 
 void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
@@ -280,15 +262,7 @@ void CUpgradeEventImp::SetCount(int count)
         m_pCountLabel->setText(QString::fromStdU16String(Lang(u"You have select %1 device(s).")).arg(count));
 }
 
-std::vector<int> CUpgradeEventImp::CheckedRows() const
-{
-    std::vector<int> rows;
-    const int count = m_pListCtrl ? m_pListCtrl->GetItemCount() : 0;
-    for (int row = 0; row < count; ++row)
-        if (m_pListCtrl->IsCheck(row))
-            rows.push_back(row);
-    return rows;
-}
+std::vector<int> CUpgradeEventImp::CheckedRows() const { return TickedRunDeviceRows(m_pListCtrl); }
 
 int CUpgradeEventImp::FindDeviceRecord(int row) const
 {
@@ -484,10 +458,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         const std::string ip = FixedText(r.ip);
         if (!IsDeviceInitialized(r) || !InsertDevice(r))
             continue;
-        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColIp, ip.c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        SetRunDeviceCells(m_pListCtrl, row, r);
         if (ip != shown) {
             // The record is found under the address its row shows.
             const auto old = FirstRecordAt(shown, [&](uint32_t i) { return m_records[i].device == device; });
@@ -510,19 +481,10 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
 {
     BuildContents();
-    const int row = m_pListCtrl->GetItemCount();
-    m_pListCtrl->InsertItem(row, u"");
-    m_pListCtrl->SetItemCheckWidget(row, kColCheck, RowCheckImages());
-    SetListItemNumber(m_pListCtrl, row, kColNumber, row + 1);
-    SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
+    const int row = AppendRunDeviceRow(m_pListCtrl, r);
     m_pListCtrl->SetItemText(row, kColPath, u"");
     AddOperateButtons(row);
-    m_pListCtrl->SetTableItemColor(row);
-    if (conflict)
-        m_pListCtrl->SetRowColor(row);
-    SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+    EndRunDeviceRow(m_pListCtrl, row, r, conflict);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
     const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + FixedText(r.ip)).toStdU16String();
     m_pListCtrl->SetRowKey(row, key.c_str());
@@ -535,10 +497,7 @@ void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string&
     for (int row = 0; row < count; ++row) {
         if (CellUtf8(row, kColMac) != mac || CellUtf8(row, kColIp) != ip)
             continue;
-        SetListItemUtf8Text(m_pListCtrl, row, kColModel, FixedText(r.detailType).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColVersion, FixedText(r.version).c_str(), false);
-        SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
+        SetRunDeviceCells(m_pListCtrl, row, r);
         return;
     }
 }
@@ -919,17 +878,11 @@ void CUpgradeEventImp::OnBtnBatchUpgrade()
         Message(u"Please select an upgrade device.");
         return;
     }
-    int group = 0;
-    for (int row : rows) {
-        if (FindDeviceRecord(row) < 0)
-            continue;
-        const int own = GroupOfRow(row);
-        if (group == 0) {
-            group = own;
-        } else if (own != group) {
-            Message(u"Please select same type devices.");
-            return;
-        }
+    const int group =
+        SharedGroupOfRows(rows, [this](int row) { return FindDeviceRecord(row) < 0 ? -1 : GroupOfRow(row); });
+    if (group < 0) {
+        Message(u"Please select same type devices.");
+        return;
     }
     if (Message(kNetworkWarning, 1) == 2)
         return;

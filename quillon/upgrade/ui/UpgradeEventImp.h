@@ -181,7 +181,6 @@ private:
     int Message(const char16_t* text, int type = 0, const char16_t* title = u"Attention");
     std::string CellUtf8(int row, int column, int capacity = 64) const;
     void AddOperateButtons(int row);
-    void SetListSkin();
     void SetCount(int count);
     void SetUpgradeCaption(const char16_t* key);
     int UpgradeButtonWidth() const;

@@ -4,6 +4,7 @@
 
 #include "base/SFTraceLog.h"
 #include "doorphone/DoorPhoneKey.h"
+#include "helper/DeviceWebUrl.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "helper/ui/ListItemText.h"
@@ -13,7 +14,6 @@
 
 #include <QDebug>
 #include <QDesktopServices>
-#include <QHostAddress>
 #include <QSet>
 #include <QWidget>
 
@@ -35,20 +35,6 @@ std::function<bool(const QUrl&)>& UrlOpener()
 bool s_ipAscending = false;
 
 } // namespace
-
-QUrl MakeDeviceWebUrl(const QString& address, int port)
-{
-    const QString host = address.section(QLatin1Char('/'), 0, 0);
-    QHostAddress parsed;
-    if (host.isEmpty() || !parsed.setAddress(host))
-        return QUrl();
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(parsed.toString());
-    if (port != 0 && port != 80)
-        url.setPort(port);
-    return url;
-}
 
 void CVDPListCtrlView::SetUrlOpener(std::function<bool(const QUrl&)> opener) { UrlOpener() = std::move(opener); }
 
@@ -279,7 +265,7 @@ void CVDPListCtrlView::OpenWebPage(const QString& address, int port)
 {
     // Only a parsed address becomes a URL, handed to the browser directly:
     // nothing from the device reaches a shell.
-    const QUrl url = MakeDeviceWebUrl(address, port);
+    const QUrl url = DeviceWebUrl(address, port);
     if (url.isEmpty())
         return;
     if (UrlOpener())

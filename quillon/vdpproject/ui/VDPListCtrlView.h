@@ -26,11 +26,6 @@ public:
 enum { VDP_LIST_COLUMN_NODE = 3, VDP_LIST_COLUMN_SERIAL = 4, VDP_LIST_COLUMN_IP = 5, VDP_LIST_COLUMN_OPERATE = 6 };
 enum { VDP_LIST_BUTTON_WEB = 1747, VDP_LIST_BUTTON_RESULT = 2138 };
 
-// The device's web page: "http://" and the address (an IPv6 address in
-// brackets, without its prefix length), and the port unless 0 or 80. An
-// address that does not parse gives an empty URL.
-QUrl MakeDeviceWebUrl(const QString& address, int port);
-
 class CVDPListCtrlView : public ISFViewEvent,
                          public ISFListCtrlEvent,
                          public ISFButtonEvent,

@@ -274,25 +274,8 @@ TEST_F(PageTest, ManualAddStopsTheSearchAndOpensTheDialog)
     Pump();
 }
 
-TEST_F(PageTest, WebButtonOpensOnlyParsedAddresses)
+TEST_F(PageTest, WebButtonOpensTheRowsPage)
 {
-    struct Case
-    {
-        std::string ip;
-        int port;
-        std::string url;
-    } cases[] = {
-        {"192.168.1.108", 80, "http://192.168.1.108"},
-        {"192.168.1.108", 0, "http://192.168.1.108"},
-        {"192.168.1.108", 8080, "http://192.168.1.108:8080"},
-        {"fe80::1/64", 8080, "http://[fe80::1]:8080"},
-        {"192.168.1.108;rm -rf /", 80, ""},
-        {"example.com", 80, ""},
-        {"", 80, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.url, Narrow(CSearchDevEventImp::MakeWebUrl(c.ip, c.port))) << c.ip;
-
     std::vector<std::string> opened;
     CSearchDevEventImp::SetUrlOpener([&](const std::u16string& url) {
         opened.push_back(Narrow(url));

@@ -903,16 +903,6 @@ TEST_F(VDPProjectPage, TheFastAddAndModifyRoomDialogsCheckTheirInput)
     EXPECT_STREQ(page->UILogic().FindDevice("ZDO-UNIT2")->doorPhone.node.szRoom, "8050");
 }
 
-TEST(VDPProjectList, WebPagesOpenByAddressAndPortOnly)
-{
-    EXPECT_EQ(MakeDeviceWebUrl("127.43.0.2", 80).toString(), QStringLiteral("http://127.43.0.2"));
-    EXPECT_EQ(MakeDeviceWebUrl("127.43.0.2", 0).toString(), QStringLiteral("http://127.43.0.2"));
-    EXPECT_EQ(MakeDeviceWebUrl("127.43.0.2", 8080).toString(), QStringLiteral("http://127.43.0.2:8080"));
-    EXPECT_EQ(MakeDeviceWebUrl("fe80::1/64", 443).toString(), QStringLiteral("http://[fe80::1]:443"));
-    EXPECT_TRUE(MakeDeviceWebUrl("127.0.0.1; rm -rf /", 80).isEmpty());
-    EXPECT_TRUE(MakeDeviceWebUrl("", 80).isEmpty());
-}
-
 namespace {
 
 using DialogLook = WindowLook;
