@@ -3,6 +3,7 @@
 #include "sysconfig/SysConfigWorker.h"
 
 #include "corvalink/corvalink.h"
+#include "security/WipeSecret.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 
@@ -32,6 +33,8 @@ void ModifyPassword(CConfigLogic& general, int32_t login, const std::string& ip,
     std::memcpy(oldRecord.passWord, general.GetOldPassword(), strnlen(general.GetOldPassword(), 63));
     std::memcpy(oldRecord.name, user.data(), std::min<size_t>(user.size(), 32));
     const int32_t result = NetOperateUserInfoEx(login, 6, &newRecord, &oldRecord, 0, 3000);
+    WipeSecret(&newRecord, sizeof newRecord);
+    WipeSecret(&oldRecord, sizeof oldRecord);
     if (!result)
         NetGetLastError();
     general.PostConfigRet("CACSConfigLogic::ModifyPassword", ip, mac, result, 1, 0);
