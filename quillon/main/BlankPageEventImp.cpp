@@ -6,28 +6,27 @@
 
 #include <QWidget>
 
+namespace {
+const RECT kPageRect{0, 0, 1096, 582};
+} // namespace
+
 CBlankPageEventImp::~CBlankPageEventImp()
 {
     DeletePageView();
 }
 
-void CBlankPageEventImp::CreateView(void* parent, bool visible)
+int CBlankPageEventImp::OnCreate()
 {
-    RECT rc{0, 0, 1096, 582};
-    MainFramePageView view{u"Page", rc, 0};
-    view.frame = false;
-    view.visible = visible;
-    if (CreatePageView(parent, view, false) < 0)
-        return;
     // Says so instead of showing an empty white area.
     m_pNotice = CreateSFStatic(nullptr);
     if (!m_pNotice)
-        return;
-    m_pNotice->Create(GetLangText(u"This page is not available in this version."), kStyleChildVisible, rc, GetUIWnd(),
-                      0);
+        return 0;
+    m_pNotice->Create(GetLangText(u"This page is not available in this version."), kStyleChildVisible, kPageRect,
+                      GetUIWnd(), 0);
     m_pNotice->SetTextColor(kTextGrey79);
     m_pNotice->SetTextSize(16);
     m_pNotice->SetTextAlignFlag(1 | 4);
+    return 0;
 }
 
 // The notice fills the size the view was actually given.
@@ -41,7 +40,8 @@ void CBlankPageEventImp::OnPageMoved(const RECT&)
 
 std::shared_ptr<CBlankPageEventImp> CreateBlankPage(void* parent, bool visible)
 {
-    auto page = std::make_shared<CBlankPageEventImp>();
-    page->CreateView(parent, visible);
-    return page;
+    MainFramePageView view{u"Page", kPageRect, 0};
+    view.frame = false;
+    view.visible = visible;
+    return CMainFramePageBase::MakePage<CBlankPageEventImp>(parent, view, false);
 }

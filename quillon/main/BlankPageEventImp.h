@@ -13,10 +13,10 @@ public:
     CBlankPageEventImp(const CBlankPageEventImp&) = delete;
     CBlankPageEventImp& operator=(const CBlankPageEventImp&) = delete;
 
-    void CreateView(void* parent, bool visible);
     CSFView* GetView() const { return m_pView; }
     CSFStatic* GetNotice() const { return m_pNotice; }
 
+    int OnCreate() override;
     void OnDestroy() override
     {
         m_pView = nullptr;

@@ -5,8 +5,8 @@
 //
 // A page derives from CMainFramePageBase in place of ISFViewEvent and
 // IMainFramePage and
-// - is made with its view by MakePage, or makes its view with CreatePageView
-//   (its OnCreate runs inside);
+// - is made with its view by MakePage from its factory (its OnCreate runs
+//   inside, so what needs the view goes there);
 // - calls BuildContentsUnlessDeferred from OnCreate;
 // - builds its controls in BuildContents, which opens with
 //   `if (!BeginContents()) return;` and, where the page lays itself out in
@@ -44,7 +44,6 @@ public:
     void ShowPage(int show) override;
     bool IsContentsBuilt() const { return m_contentsBuilt; }
 
-protected:
     // A page of class Page made from args, held by a shared pointer before its
     // view is made in parent (its OnCreate may ask for shared_from_this).
     template <class Page, class... Args>
@@ -56,6 +55,7 @@ protected:
         return page;
     }
 
+protected:
     CMainFramePageBase() = default;
     ~CMainFramePageBase() override = default;
 

@@ -102,8 +102,13 @@ ImageButtonStyle SecondarySkin()
 
 std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame)
 {
-    auto page = std::make_shared<CSearchDevEventImp>(mainFrame);
-    page->Init();
+    void* parent = nullptr;
+    if (auto frame = mainFrame.lock())
+        parent = frame->GetMainWnd();
+    // Made shown, its controls built at once.
+    MainFramePageView view{u"ModifyIPs", {86, 0, 1000, 62}, 102};
+    view.visible = true;
+    auto page = CMainFramePageBase::MakePage<CSearchDevEventImp>(parent, view, false, mainFrame);
     page->MirrorDeviceList(true);
     return page;
 }
@@ -183,15 +188,6 @@ CSearchDevEventImp::~CSearchDevEventImp()
     // The selection label is a plain child of the window and goes with it.
     DeletePageView();
     m_pLabelSelectCount = nullptr;
-}
-
-int CSearchDevEventImp::Init()
-{
-    auto frame = m_pMainFrame.lock();
-    MainFramePageView view{u"ModifyIPs", {86, 0, 1000, 62}, 102};
-    view.visible = true;
-    CreatePageView(frame ? frame->GetMainWnd() : nullptr, view, false);
-    return 0;
 }
 
 int* CSearchDevEventImp::GetThisMessageIDs()

@@ -40,7 +40,6 @@ public:
     explicit CSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame);
     ~CSearchDevEventImp() override;
 
-    int Init();
     CSFView* GetView() const { return m_pView; }
     CSFListCtrl* GetListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<ISearchDevHost> GetMainFrame() const { return m_pMainFrame.lock(); }

@@ -42,9 +42,11 @@ std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
     std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage,
     bool deferContents)
 {
-    auto page = std::make_shared<CUserSearchSettingEventImp>(std::move(mainFrame), std::move(getPage));
-    page->Init(deferContents);
-    return page;
+    void* parent = nullptr;
+    if (auto frame = mainFrame.lock())
+        parent = frame->GetMainWnd();
+    return CMainFramePageBase::MakePage<CUserSearchSettingEventImp>(
+        parent, {u"Search Setting", {0, 0, 1000, 56}, 1514}, deferContents, std::move(mainFrame), std::move(getPage));
 }
 
 CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost> mainFrame,
@@ -62,13 +64,6 @@ CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<ISearchDevH
 CUserSearchSettingEventImp::~CUserSearchSettingEventImp()
 {
     DeletePageView();
-}
-
-int CUserSearchSettingEventImp::Init(bool deferContents)
-{
-    auto frame = m_pMainFrame.lock();
-    CreatePageView(frame ? frame->GetMainWnd() : nullptr, {u"Search Setting", {0, 0, 1000, 56}, 1514}, deferContents);
-    return 0;
 }
 
 int CUserSearchSettingEventImp::OnCreate()

@@ -30,10 +30,6 @@ public:
                                std::function<std::shared_ptr<CSearchDevEventImp>()> getPage);
     ~CUserSearchSettingEventImp() override;
 
-    // With deferContents the view is made empty and its controls are built
-    // when the page is first shown (or first used), from the settings as they
-    // were when the page was made.
-    int Init(bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
     int OnCreate() override;
     void OnSize(unsigned int type, int width, int height) override;
@@ -111,6 +107,9 @@ private:
     int m_nSelfHeight = -1;
 };
 
+// With deferContents the view is made empty and its controls are built when
+// the page is first shown (or first used), from the settings as they were when
+// the page was made.
 std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
     std::weak_ptr<ISearchDevHost> mainFrame, std::function<std::shared_ptr<CSearchDevEventImp>()> getPage,
     bool deferContents = false);

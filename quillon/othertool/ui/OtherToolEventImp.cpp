@@ -62,20 +62,13 @@ std::string COtherToolEventImp::CataloguePath() const
     return QFile::encodeName(m_programDir + QStringLiteral("/Config/Configuration.xml")).toStdString();
 }
 
-int COtherToolEventImp::CreateView()
-{
-    if (CreatePageView(m_host.parentWindow, {u"OtherTool", {0, 0, 1098, 582}, 109, 0xF5EFED, false}, m_deferContents) < 0)
-        return -1;
-    m_logic = std::make_shared<COtherToolLogic>(std::weak_ptr<IOtherToolInstallSink>(shared_from_this()), m_programDir);
-    return 0;
-}
-
 int COtherToolEventImp::OnCreate()
 {
     BuildContentsUnlessDeferred();
     m_bEditMode = false;
     // The list is read now: it is saved at the final close whether or not the page was shown.
     LoadAppList();
+    m_logic = std::make_shared<COtherToolLogic>(std::weak_ptr<IOtherToolInstallSink>(shared_from_this()), m_programDir);
     return 1;
 }
 
@@ -437,8 +430,6 @@ bool COtherToolEventImp::SaveAppList()
 std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost& host, const QString& programDir,
                                                              bool deferContents)
 {
-    auto page = std::make_shared<COtherToolEventImp>(host, programDir);
-    page->m_deferContents = deferContents;
-    page->CreateView();
-    return page;
+    return CMainFramePageBase::MakePage<COtherToolEventImp>(
+        host.parentWindow, {u"OtherTool", {0, 0, 1098, 582}, 109, 0xF5EFED, false}, deferContents, host, programDir);
 }

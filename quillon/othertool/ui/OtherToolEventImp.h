@@ -52,7 +52,6 @@ public:
     COtherToolEventImp(const COtherToolEventImp&) = delete;
     COtherToolEventImp& operator=(const COtherToolEventImp&) = delete;
 
-    int CreateView();
     CSFView* GetSFView() const { return m_pView; }
 
     int OnCreate() override;
@@ -90,7 +89,6 @@ public:
     CSFScrollArea* GetScrollArea() { BuildContents(); return m_pScrollArea; }
 
 private:
-    friend std::shared_ptr<COtherToolEventImp> CreateOtherToolEventImp(const OtherToolHost&, const QString&, bool);
     void BuildContents() override;
     struct Slot {
         CSFButton* tool = nullptr;

@@ -67,8 +67,8 @@ std::string UpperAscii(std::string text)
 std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd, bool deferContents)
 {
     const auto deviceList = shell.deviceList;
-    auto page = std::make_shared<CPwdResetEventImp>(std::move(shell));
-    page->Create(parentWnd, deferContents);
+    auto page = CMainFramePageBase::MakePage<CPwdResetEventImp>(
+        parentWnd, {GetLangText(u"Password Reset"), {68, 0, 1000, 62}, 150}, deferContents, std::move(shell));
     // Without its list the page holds the notices until it is shown.
     if (deviceList)
         page->MirrorResetList(deviceList(), !deferContents);
@@ -131,11 +131,6 @@ CPwdResetEventImp::~CPwdResetEventImp()
     // The count label is a plain child of the window and goes with it.
     DeletePageView();
     m_pCountLabel = nullptr;
-}
-
-void CPwdResetEventImp::Create(void* parentWnd, bool deferContents)
-{
-    CreatePageView(parentWnd, {GetLangText(u"Password Reset"), {68, 0, 1000, 62}, 150}, deferContents);
 }
 
 int CPwdResetEventImp::OnCreate()

@@ -51,9 +51,6 @@ public:
     explicit CPwdResetEventImp(PwdResetShell shell);
     ~CPwdResetEventImp() override;
 
-    // With deferContents the view is made empty and its controls are built
-    // when the page is first shown; the reset logic is made at once.
-    void Create(void* parentWnd, bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
 
     // The password-reset list (its notice, and the rebuild the page asks for).
@@ -182,6 +179,7 @@ private:
     bool m_bSortDescending = true;    // the first sort by address descends
 };
 
-// With deferContents the page's controls wait until it is first shown.
+// With deferContents the view is made empty and its controls are built when
+// the page is first shown; the reset logic is made at once.
 std::shared_ptr<CPwdResetEventImp> CreatePwdResetEventImp(PwdResetShell shell, void* parentWnd,
                                                           bool deferContents = false);

@@ -66,8 +66,8 @@ const char16_t* GroupName(int kind)
 
 std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host, bool deferContents)
 {
-    auto page = std::make_shared<CSysConfigEventImp>(host);
-    page->CreateView(deferContents);
+    auto page = CMainFramePageBase::MakePage<CSysConfigEventImp>(
+        host.parentWindow, {u"SysConfig", {68, 0, 1000, 62}, 106}, deferContents, host);
     // Without its tree the page holds the list's notices until it is shown.
     page->MirrorDeviceList(!deferContents);
     return page;
@@ -103,11 +103,6 @@ CSysConfigEventImp::~CSysConfigEventImp()
 {
     delete m_pClockTimer.data();
     DeletePageView();
-}
-
-int CSysConfigEventImp::CreateView(bool deferContents)
-{
-    return CreatePageView(m_host.parentWindow, {u"SysConfig", {68, 0, 1000, 62}, 106}, deferContents);
 }
 
 int CSysConfigEventImp::OnCreate()

@@ -57,9 +57,6 @@ public:
     CSysConfigEventImp(const CSysConfigEventImp&) = delete;
     CSysConfigEventImp& operator=(const CSysConfigEventImp&) = delete;
 
-    // With deferContents the view is made empty and its tree and tabs are
-    // built when the page is first shown; the configuration logic is made at once.
-    int CreateView(bool deferContents = false);
     CSFView* GetView() const { return m_pView; }
     // Asked for, the tree and tabs are built even while the page is hidden.
     std::shared_ptr<CSysTabEventImp> GetSysTab() { BuildContents(); return m_pSysTab; }
@@ -174,5 +171,6 @@ private:
     DeviceMap<Listed> m_listed;
 };
 
-// With deferContents the page's controls wait until it is first shown.
+// With deferContents the view is made empty and its tree and tabs are built
+// when the page is first shown; the configuration logic is made at once.
 std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& host, bool deferContents = false);

@@ -70,8 +70,9 @@ private:
 std::shared_ptr<CProjectConfigEventImp> CProjectConfigEventImp::CreateInstance(const ProjectPageHost& host,
                                                                                bool deferContents)
 {
-    auto page = std::make_shared<CProjectConfigEventImp>(host);
-    page->CreateView(deferContents);
+    // Made hidden: the main window never shows this page.
+    auto page = MakePage<CProjectConfigEventImp>(
+        host.parentWindow, {u"ProjectConfig", {201, 0, 1100, 62}, PROJECT_ID_VIEW}, deferContents, host);
     if (deferContents && !page->IsContentsBuilt()) {
         std::weak_ptr<CProjectConfigEventImp> weak = page;
         new FirstShowWatch(static_cast<QWidget*>(page->GetUIWnd()), [weak]() {
@@ -106,12 +107,6 @@ CProjectConfigEventImp::~CProjectConfigEventImp()
         m_logic->StopSearch();
     m_tree.reset();
     DeletePageView();
-}
-
-void CProjectConfigEventImp::CreateView(bool deferContents)
-{
-    // Created hidden: the main window never shows this page.
-    CreatePageView(m_host.parentWindow, {u"ProjectConfig", {201, 0, 1100, 62}, PROJECT_ID_VIEW}, deferContents);
 }
 
 int CProjectConfigEventImp::OnCreate()

@@ -107,7 +107,6 @@ public:
     void Task_ImportRet(std::shared_ptr<ProjectImportOutcome> outcome);
 
 private:
-    void CreateView(bool deferContents);
     int Message(const char16_t* key, void* parent = nullptr);
     int MessageText(const QString& text);
     void RebuildTree(const std::vector<size_t>& shown);

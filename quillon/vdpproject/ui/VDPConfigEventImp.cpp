@@ -52,9 +52,8 @@ bool IsDoorPhone(const DEVICE_INFO& d)
 
 std::shared_ptr<CVDPConfigEventImp> CVDPConfigEventImp::CreateInstance(const VDPPageHost& host, bool deferContents)
 {
-    auto page = std::make_shared<CVDPConfigEventImp>(host);
-    page->CreateView(deferContents);
-    return page;
+    return MakePage<CVDPConfigEventImp>(host.parentWindow, {u"VDPConfig", {86, 0, 1000, 62}, VDP_ID_VIEW},
+                                        deferContents, host);
 }
 
 CVDPConfigEventImp::CVDPConfigEventImp(const VDPPageHost& host) : m_host(host)
@@ -87,15 +86,12 @@ CVDPConfigEventImp::~CVDPConfigEventImp()
     DeletePageView();
 }
 
-void CVDPConfigEventImp::CreateView(bool deferContents)
+int CVDPConfigEventImp::OnCreate()
 {
-    CreatePageView(m_host.parentWindow, {u"VDPConfig", {86, 0, 1000, 62}, VDP_ID_VIEW}, deferContents);
-    auto self = shared_from_this();
-    m_logic = std::make_shared<CVDPConfigLogicEventImp>(std::weak_ptr<IVDPConfigLogicSink>(self));
+    m_logic = std::make_shared<CVDPConfigLogicEventImp>(std::weak_ptr<IVDPConfigLogicSink>(shared_from_this()));
     BuildContentsUnlessDeferred();
+    return 1;
 }
-
-int CVDPConfigEventImp::OnCreate() { return 1; }
 
 // Nothing reaches the children before this: the intake holds the list's
 // notices while the page is hidden, and the rest comes from the page's own controls.

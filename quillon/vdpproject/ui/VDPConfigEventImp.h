@@ -152,7 +152,6 @@ public:
     CSFRadioBox* Tab(int id) const { return id == VDP_ID_TAB_TREE ? m_pTabTree : m_pTabList; }
 
 private:
-    void CreateView(bool deferContents);
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     int Message(const char16_t* key, int type = 0, void* parent = nullptr);

@@ -42,6 +42,34 @@ TEST(EncodeAdapt, MembersOnlyWhenPresentAndInRange) {
   EXPECT_EQ(Pack("EncodeAdapt", two, 0), "null\n");
 }
 
+// Every policy and fluency mode by its own number both ways, the two of each
+// record never the same number; 0 and numbers past the tables write nothing.
+TEST(EncodeAdapt, PolicyAndModeNamesAtEveryIndex) {
+  const char* const policies[] = {"None", "Quality", "Fluency"};
+  const char* const modes[] = {"Fast", "Slow", "Sync", "Slowsync"};
+  for (int i = 0; i < 4; ++i) {
+    const int policy = (i + 1) % 3 + 1;
+    SCOPED_TRACE(modes[i]);
+    tagCFG_ENCODEADAPT_INFO r{-1, -1};
+    ASSERT_EQ(ParseOne("EncodeAdapt",
+                       Reply(std::string(R"({"Policy":")") + policies[policy - 1] + R"(","FluencyMode":")" + modes[i] +
+                             "\"}"),
+                       &r),
+              1);
+    EXPECT_EQ(r.emPolicy, policy);
+    EXPECT_EQ(r.emFluencyMode, i + 1);
+    Json::Value v = ToJson(PackOne("EncodeAdapt", r));
+    EXPECT_EQ(v["Policy"].asString(), policies[policy - 1]);
+    EXPECT_EQ(v["FluencyMode"].asString(), modes[i]);
+  }
+  tagCFG_ENCODEADAPT_INFO r{-1, -1};
+  ASSERT_EQ(ParseOne("EncodeAdapt", Reply(R"({"Policy":"Auto","FluencyMode":"Fastest"})"), &r), 1);
+  EXPECT_EQ(r.emPolicy, 0);
+  EXPECT_EQ(r.emFluencyMode, 0);
+  for (const tagCFG_ENCODEADAPT_INFO& edge : {tagCFG_ENCODEADAPT_INFO{4, 5}, tagCFG_ENCODEADAPT_INFO{-1, -1}})
+    EXPECT_EQ(PackOne("EncodeAdapt", edge), "null\n") << edge.emPolicy;
+}
+
 TEST(CompressPlay, ResolutionNames) {
   const struct {
     const char* json;
