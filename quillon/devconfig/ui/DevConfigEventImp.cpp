@@ -30,9 +30,13 @@ T* FindControl(const std::map<int, T*>& controls, int id)
 
 } // namespace
 
-CDevConfigEventImp::CDevConfigEventImp(void* parentWindow) : m_parent(parentWindow)
+CDevConfigEventImp::CDevConfigEventImp(void* parentWindow, const std::shared_ptr<CLoginUILogic>& session)
+    : m_parent(parentWindow)
 {
     m_logic = std::make_shared<CDevConfigWindowLogic>();
+    m_logic->SetSession(session);
+    if (session)
+        session->SetHost(m_logic);
     CDevConfigWindowLogic& logic = *m_logic;
     m_trees = std::make_shared<CDevConfigTreesView>(m_ui, logic);
     m_doorPhone = std::make_shared<CDevConfigVdpTabHost>(*this, m_logic);
@@ -105,20 +109,10 @@ void CDevConfigEventImp::OnFocusValue(int value)
     m_imageControls->AddFocusValue(value);
 }
 
-int CDevConfigEventImp::CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents)
+int CDevConfigEventImp::OnCreate()
 {
     m_logic->SetView(std::weak_ptr<IDevConfigView>(shared_from_this()));
     m_logic->SetDoorPhoneView(std::weak_ptr<IDevConfigDoorPhoneView>(m_doorPhone));
-    m_logic->SetSession(session);
-    if (session)
-        session->SetHost(m_logic);
-    MainFramePageView view{u"DevConfig", RectXYWH(80, 0, 1000, 560), 105};
-    view.frame = false;
-    return CreatePageView(m_parent, view, deferContents) < 0 ? -1 : 0;
-}
-
-int CDevConfigEventImp::OnCreate()
-{
     BuildContentsUnlessDeferred();
     return 1;
 }
@@ -486,8 +480,9 @@ std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
                                                             const std::shared_ptr<CLoginUILogic>& session,
                                                             bool deferContents)
 {
-    auto window = std::make_shared<CDevConfigEventImp>(parentWindow);
-    if (window->CreateView(session, deferContents) != 0)
-        return nullptr;
-    return window;
+    MainFramePageView view{u"DevConfig", RectXYWH(80, 0, 1000, 560), 105};
+    view.frame = false;
+    auto window = CMainFramePageBase::MakePage<CDevConfigEventImp>(parentWindow, view, deferContents, parentWindow,
+                                                                   session);
+    return window->GetUIWnd() ? window : nullptr;
 }

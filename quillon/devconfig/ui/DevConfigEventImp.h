@@ -51,15 +51,11 @@ public:
     // Picks a folder; false when cancelled.
     typedef std::function<bool(std::string*)> ChooseFolderFn;
 
-    explicit CDevConfigEventImp(void* parentWindow);
+    CDevConfigEventImp(void* parentWindow, const std::shared_ptr<CLoginUILogic>& session);
     ~CDevConfigEventImp() override;
     CDevConfigEventImp(const CDevConfigEventImp&) = delete;
     CDevConfigEventImp& operator=(const CDevConfigEventImp&) = delete;
 
-    // Joins the session and makes the page's view. With deferContents the
-    // controls in it are built when the page is first shown: until then the
-    // logic keeps the state they will draw.
-    int CreateView(const std::shared_ptr<CLoginUILogic>& session, bool deferContents = false);
     // The settings panel (the device's tabs, the preview, the dialogs): on a
     // page built when first shown each tab waits until it shows, and the
     // whole panel until one of its controls is asked for. True once a tab is built.
@@ -225,8 +221,9 @@ private:
     std::shared_ptr<CDevConfigTreesView> m_trees;
 };
 
-// Makes the window and its hidden view under the main window; with
-// deferContents the controls wait until the page is first shown.
+// Makes the window joined to the session, and its hidden view under the main
+// window; with deferContents the controls wait until the page is first shown
+// (until then the logic keeps the state they will draw).
 std::shared_ptr<CDevConfigEventImp> CreateDevConfigEventImp(void* parentWindow,
                                                             const std::shared_ptr<CLoginUILogic>& session,
                                                             bool deferContents = false);
