@@ -157,7 +157,8 @@ QString CacheFolder()
 const QLatin1String kLockName("/Quillon.lock");
 
 // The default places in order: the runtime folder, our folder in the
-// temporary one, the cache folder. Empty for a place that is missing.
+// temporary one, the cache folder. Empty for a place that is missing; then
+// the second text names what could not be made, if anything.
 QStringList DefaultPlace(int step)
 {
     switch (step) {
@@ -167,7 +168,9 @@ QStringList DefaultPlace(int step)
     }
     case 1: {
         const QString folder = PrivateTempFolder();
-        return {folder.isEmpty() ? QString() : folder + kLockName};
+        if (folder.isEmpty())
+            return {QString(), QDir::tempPath() + QStringLiteral("/Quillon-%1").arg(static_cast<qulonglong>(getuid()))};
+        return {folder + kLockName};
     }
     case 2:
         return {CacheFolder() + kLockName};
@@ -218,6 +221,8 @@ CSingleInstanceGuard::Result CSingleInstanceGuard::Acquire()
             if (place.isEmpty())
                 break;
             path = place[0];
+            if (path.isEmpty() && place.size() > 1)
+                m_blocked << place[1];
         } else if (step < m_paths.size()) {
             path = m_paths[step];
         } else {
