@@ -35,6 +35,9 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFile>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
@@ -448,6 +451,27 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     EXPECT_EQ(0, window->GetLogic()->ImageTab().PlayHandle());
     Pump();
     EXPECT_FALSE(pane->IsVideoOn()); // shown again, it draws the empty pane until the preview restarts
+}
+
+TEST_F(DevConfigPageTest, ProfileListShowsItsEntryWholeUnderTheProgramsStyleSheet)
+{
+    QFile css(QStringLiteral(QUILLON_RESOURCE_DIR "/../Config/StyleSheet.css"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    OpenImageTab();
+    auto* profile = dynamic_cast<QComboBox*>(window->Combo(DC_IMG_PROFILE));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(QStringLiteral("Day"), profile->currentText());
+    // The text field of the list holds a whole line: "Day" keeps the tail of its "y".
+    QStyleOptionComboBox option;
+    option.initFrom(profile);
+    option.frame = true;
+    option.currentText = profile->currentText();
+    const QRect field = profile->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, profile);
+    EXPECT_GE(field.height(), profile->fontMetrics().height());
+    EXPECT_GE(field.width(), profile->fontMetrics().horizontalAdvance(QStringLiteral("Night")));
+    qApp->setStyleSheet(before);
 }
 
 TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsAfterAMove)
