@@ -198,20 +198,9 @@ void CInitDevEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
         return;
     // The field shows part of the contact as "*"; the typed text is kept beside it.
     const std::u16string typed(text);
-    std::string narrow = WStringToMultiByte(typed.substr(0, m_bPhoneMode ? 64 : 128), 936);
-    char buffer[65] = {0};
-    if (m_bPhoneMode) {
-        narrow = narrow.substr(0, 32);
-        std::memcpy(buffer, narrow.data(), narrow.size());
-        MatchMaskedContact(buffer, static_cast<int>(narrow.size()), m_szPhoneShown,
-                           static_cast<int>(std::strlen(m_szPhoneShown)), m_szPhone, sizeof(m_szPhone));
-    } else {
-        narrow = narrow.substr(0, 64);
-        std::memcpy(buffer, narrow.data(), narrow.size());
-        SplitMaskedContact(buffer, static_cast<int>(narrow.size()), m_szEmailShown, m_szEmail, sizeof(m_szEmail));
-    }
+    const std::u16string shown = m_bPhoneMode ? TypeMaskedPhone(typed, m_szPhoneShown, m_szPhone)
+                                              : TypeMaskedEmail(typed, m_szEmailShown, m_szEmail);
     m_bWriting = true;
-    const std::u16string shown = MultiByteToWString(FixedText(buffer), 936);
     if (shown != typed)
         m_pContact->SetWindowTextW(shown.c_str());
     m_bWriting = false;

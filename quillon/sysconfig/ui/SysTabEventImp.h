@@ -167,6 +167,7 @@ private:
     void PostBatchTask(int loop, std::function<void()> call, const char* target, const char* origin);
     // Loop 1: asks before a run that may harm; the run goes to loop 3 when confirmed.
     void ConfirmBatch(std::u16string question, std::function<void()> run);
+    void CreateCreatPwdDlg();
     void ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows);
     void CreateFaceResetControls();
     void MoveFaceResetControls(int width);
@@ -208,6 +209,7 @@ private:
     std::vector<CSFButton*> m_batchButtons;
     std::shared_ptr<CBatchModeUILogic> m_pBatchModeUILogic;
     std::shared_ptr<CCreatPwdInfoDlg> m_pCreatPwdDlg;
+    bool m_bCreatPwdDecided = false; // the open options dialog ended with OK or Cancel
     // Face tab.
     CSFStatic* m_pFaceListLabel = nullptr;
     CSFEditCtrl* m_pFaceList = nullptr;
