@@ -253,7 +253,7 @@ void CInitDevEventImp::OnBtnNext()
     in.emailFormatOk = !email.empty() && m_pContact->CheckEmailMatch(&email[0]);
     const std::u16string problem = CheckActivationInput(in, m_rules, group);
     if (!problem.empty())
-        return Attention(problem, ISFDialogEvent::GetUIWnd());
+        return (void)ShowMessageBox(problem.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
     CopyFixedText(m_stInitAccount.szPwd, WStringToMultiByte(in.confirmation, 936).substr(0, 127));
     if (in.contactChecked) {
         if (m_bPhoneMode)

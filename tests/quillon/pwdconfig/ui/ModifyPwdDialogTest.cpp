@@ -264,6 +264,12 @@ TEST_F(PageTest, ARefusedLoginUserIsNamedInTheRowsDetails)
         const char* user;
         std::vector<Expect> rows;
     } runs[] = {
+        // A user name the devices would keep in the local code page reads back as typed.
+        {"张管理",
+         {{"192.168.1.20", CORVA_ERR_USER_NOT_EXIST, "张管理"},
+          {"192.168.1.21", CORVA_ERR_USER_NOT_EXIST, "张管理"},
+          {"192.168.1.22", kOffline, nullptr},
+          {"192.168.1.23", CORVA_ERR_USER_NOT_EXIST, "张管理"}}},
         // The dialog's proposal, which none of them holds.
         {kDefaultMainAccount,
          {{"192.168.1.20", CORVA_ERR_USER_NOT_EXIST, kDefaultMainAccount},
