@@ -815,6 +815,32 @@ TEST_F(BatchUpgradeTest, StopEndsTheUploadsAndWritesWhatTheRunHas)
     EXPECT_EQ(Cell(1, 2, 6), "Success");
 }
 
+TEST_F(BatchUpgradeTest, ALoginResultIsKeptByItsRowOnly)
+{
+    // Three rows upload, the fourth waits: it takes the login result.
+    UpgradeRows rows = Sheet({"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120"});
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    loops.RunAll();
+    std::vector<int64_t> uploads;
+    for (int row = 0; row < 3; ++row)
+        uploads.push_back(controller->GetUpgradeRows()[size_t(row)]->lUpgradeHandle);
+    controller->SetUpgradeLoginResult("ignored", 77, 3);
+    EXPECT_EQ(77, controller->GetUpgradeLoginHandle(3));
+    EXPECT_EQ(0, controller->GetUpgradeRows()[3]->lUpgradeHandle);
+    // Rows outside the run: nothing changes.
+    for (int row : {-1, 4})
+        controller->SetUpgradeLoginResult("", 55, row);
+    EXPECT_EQ(77, controller->GetUpgradeLoginHandle(3));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NE(0, uploads[size_t(row)]) << row;
+        EXPECT_EQ(uploads[size_t(row)], controller->GetUpgradeRows()[size_t(row)]->lUpgradeHandle) << row;
+        EXPECT_NE(55, controller->GetUpgradeLoginHandle(row)) << row;
+    }
+    controller->Stop();
+    ExpectEnded(u"upgrade done,please check excel.");
+}
+
 TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
 {
     // No rows: done at once, no workbook touched.
