@@ -169,10 +169,10 @@ TEST(DevConfigTabTest, ZalTabMobileTextsCrossTheLocalCodePageBothWays)
     NET_CELLULAR_CFG& c = info->stuCellular;
     // "移动网" / "拨号1" / "大门" / "密码Ab" in code page 936.
     const Field fields[] = {
-        {c.szAPN, sizeof(c.szAPN), "ÒÆ¶¯Íø", u"移动网"},
-        {c.szDialNumber, sizeof(c.szDialNumber), "²¦ºÅ" "1", u"拨号" u"1"},
-        {c.szUserName, sizeof(c.szUserName), "´óÃÅ", u"大门"},
-        {c.szPassword, sizeof(c.szPassword), "ÃÜÂë" "Ab", u"密码" u"Ab"},
+        {c.szAPN, sizeof(c.szAPN), "\xD2\xC6\xB6\xAF\xCD\xF8", u"移动网"},
+        {c.szDialNumber, sizeof(c.szDialNumber), "\xB2\xA6\xBA\xC5" "1", u"拨号" u"1"},
+        {c.szUserName, sizeof(c.szUserName), "\xB4\xF3\xC3\xC5", u"大门"},
+        {c.szPassword, sizeof(c.szPassword), "\xC3\xDC\xC2\xEB" "Ab", u"密码" u"Ab"},
     };
     for (const Field& f : fields)
         std::strncpy(f.field, f.local, f.size - 1);

@@ -112,7 +112,7 @@ TEST(ContactMask, FieldHandlersKeepTheLocalCodePage)
     // A line per change, with the masked text only.
     ASSERT_FALSE(g_debugLines.empty());
     EXPECT_EQ("PhoneNum Print 138******78", g_debugLines.back());
-    EXPECT_NE(g_debugLines.end(), std::find(g_debugLines.begin(), g_debugLines.end(), "PhoneNum Print 1381"));
+    EXPECT_NE(g_debugLines.end(), std::find(g_debugLines.begin(), g_debugLines.end(), "PhoneNum Print 138*"));
     for (const std::string& line : g_debugLines)
         EXPECT_EQ(std::string::npos, line.find("123456")) << line;
 }
