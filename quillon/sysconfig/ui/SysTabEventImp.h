@@ -128,6 +128,8 @@ public:
     CSFRadioBox* GetTabRadio(int tab) const { return m_pTabs[tab]; }
     CSFButton* GetBatchButton(int operation) const;
     std::shared_ptr<CCreatPwdInfoDlg> GetCreatPwdDlg() const { return m_pCreatPwdDlg; }
+    // Before the page's window goes: the kept options dialog is a window inside it.
+    void DropCreatPwdDlg() { m_pCreatPwdDlg.reset(); }
 
     // Batch tab: one handler per ENUM_BATCH_OPS value 0 to 7. Each refuses while
     // a batch runs, else lets the user pick the workbook and reads it on loop 3.
