@@ -499,23 +499,9 @@ void CZDHConfigTabEventImp::OnReservedTyped(const std::u16string& text)
     if (m_bMasking)
         return;
     m_bMasking = true;
-    const bool phone = m_nLanguage == 1;
-    std::string typed = SF_SOFT_BASE::WideToUtf8(text.substr(0, 64));
-    char buffer[65] = {};
-    if (phone) {
-        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 32));
-        MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_shownPhone,
-                           static_cast<int>(std::strlen(m_shownPhone)), m_keptPhone, sizeof(m_keptPhone));
-        std::memset(m_shownPhone, 0, sizeof(m_shownPhone));
-        std::memcpy(m_shownPhone, buffer, std::min(std::strlen(buffer), sizeof(m_shownPhone) - 1));
-    } else {
-        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 64));
-        SplitMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_shownEmail, m_keptEmail,
-                           sizeof(m_keptEmail));
-        std::memset(m_shownEmail, 0, sizeof(m_shownEmail));
-        std::memcpy(m_shownEmail, buffer, std::min(std::strlen(buffer), sizeof(m_shownEmail) - 1));
-    }
-    m_reserved.edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(buffer).c_str());
+    const std::u16string shown = m_nLanguage == 1 ? TypeMaskedPhone(text, m_shownPhone, m_keptPhone)
+                                                   : TypeMaskedEmail(text, m_shownEmail, m_keptEmail);
+    m_reserved.edit->SetWindowTextW(shown.c_str());
     m_bMasking = false;
 }
 
