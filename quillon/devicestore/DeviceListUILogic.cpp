@@ -120,6 +120,15 @@ void CDeviceListUILogic::StopRefreshes()
     m_refreshing.clear();
 }
 
+void CDeviceListUILogic::EndArrivals()
+{
+    DeviceInfoList dropped; // freed off the lock
+    std::lock_guard<std::mutex> lock(m_foundMutex);
+    m_arrivalsEnded = true;
+    dropped.swap(m_found);
+    m_foundTaken = 0;
+}
+
 void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
 {
     // A retry whose read was dropped meanwhile.
@@ -326,6 +335,8 @@ void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
         return;
     {
         std::lock_guard<std::mutex> lock(m_foundMutex);
+        if (m_arrivalsEnded)
+            return;
         m_found.push_back(std::move(device));
         if (m_foundTaskPosted)
             return;

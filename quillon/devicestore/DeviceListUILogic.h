@@ -66,6 +66,9 @@ public:
     // The exit: no read of a device starts any more (a retry due after the
     // library's cleanup would reload the whole fleet and hold the worker).
     void StopRefreshes();
+    // The exit: devices found from now on, and those not merged yet, are
+    // dropped; a window on its way out does not list the rest of a large fleet.
+    void EndArrivals();
     // The first listed device with this ip text and MAC (letter case ignored), or null.
     DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const
     {
@@ -220,6 +223,7 @@ private:
     DeviceInfoList m_found; // found on the library's threads, not yet merged
     size_t m_foundTaken = 0;
     bool m_foundTaskPosted = false;
+    bool m_arrivalsEnded = false; // under m_foundMutex
 
     std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MacKey|family|way
     std::mutex m_reportedMutex;
