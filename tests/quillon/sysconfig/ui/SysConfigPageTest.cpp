@@ -620,8 +620,8 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
     // the whole panel is laid out.
     auto visibleEdits = [this] {
         int n = 0;
-        for (QLineEdit* edit : windowHolder->findChildren<QLineEdit*>())
-            n += edit->isVisible() ? 1 : 0;
+        for (QWidget* control : windowHolder->findChildren<QWidget*>())
+            n += control->isVisible() ? 1 : 0;
         return n;
     };
     const int visibleBefore = visibleEdits();
