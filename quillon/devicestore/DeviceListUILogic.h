@@ -101,9 +101,12 @@ public:
     // the listed device with the same MAC and address family.
     int Task_InsertDevice(DeviceInfoPtr device) override;
     void QueueFoundDevice(DeviceInfoPtr device) override;
-    // Merges the queued devices, at most kFoundPerTurn of them; the rest in another task.
+    // Merges the queued devices, at most kFoundPerTurn of them and for at most
+    // kFoundTurnMs (a loaded machine takes far longer per device); the rest in
+    // another task, so that the window draws and answers in between.
     void Task_InsertQueuedDevices();
     static constexpr size_t kFoundPerTurn = 1000;
+    static constexpr int kFoundTurnMs = 30;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // Whether a device of a cloud-upgrade list import may be shown (it is not
