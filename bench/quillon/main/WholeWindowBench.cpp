@@ -640,7 +640,13 @@ void BM_QuitAtStage(benchmark::State& state)
         CorvaSetFleetReadHook(nullptr, nullptr);
         rows = listed();
         load = MachineLoad::LoadAverage();
-        CloseAndTime(state, *frame);
+        {
+            // With QUILLON_BENCH_STALL_STACKS, what holds the interface thread during the quit.
+            std::unique_ptr<StallWatch> watch;
+            if (qEnvironmentVariableIsSet("QUILLON_BENCH_STALL_STACKS"))
+                watch.reset(new StallWatch);
+            CloseAndTime(state, *frame);
+        }
         frame.reset();
         QApplication::processEvents();
         NetCleanup();
