@@ -19,6 +19,7 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 const unsigned int kList = 1020;
@@ -378,7 +379,7 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
 std::string CPwdResetEventImp::CellText(int row, int column) const
 {
     char16_t buffer[64] = {0};
-    m_pList->GetItemText(row, column, buffer, 64);
+    m_pList->GetItemText(row, column, buffer, 63);
     return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
@@ -506,16 +507,28 @@ void CPwdResetEventImp::OnCheckChanged()
 void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
 {
     const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    // Each row takes the first stored device with its MAC (letter case
+    // ignored) and exactly its address, looked up by that pair.
+    const size_t macSize = sizeof(SearchDeviceRecord::mac);
+    auto key = [macSize](const char* mac, const std::string& ip) {
+        std::string k = MacKey(mac, macSize);
+        k += '\0'; // never inside a key of another MAC: the pair stays unambiguous
+        k += ip;
+        return k;
+    };
+    std::unordered_map<std::string, size_t> firstOf;
+    firstOf.reserve(m_devices.size());
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        const SearchDeviceRecord& r = m_devices[i].device->searchRecord;
+        firstOf.emplace(key(r.mac, FixedText(r.ip)), i);
+    }
     std::vector<PageDevice> ordered;
     ordered.reserve(m_devices.size());
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        const std::string ip = CellText(row, kIpColumn);
         const std::string mac = CellText(row, kMacColumn);
-        for (const PageDevice& d : m_devices)
-            if (IsSameMacText(d.device->searchRecord.mac, mac.c_str()) && FixedText(d.device->searchRecord.ip) == ip) {
-                ordered.push_back(d);
-                break;
-            }
+        auto found = firstOf.find(key(mac.c_str(), CellText(row, kIpColumn)));
+        if (found != firstOf.end())
+            ordered.push_back(m_devices[found->second]);
     }
     if (m_pIPv4->GetCheck() && !m_pIPv6->GetCheck() && column == kIpColumn) {
         const bool descending = m_bSortDescending;
