@@ -13,6 +13,7 @@ TEST_F(LoginTest, LoginAndLogoutResultsAreTracedFromTheirTasks)
 {
     TraceCapture trace;
     Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+    session->SetVideoWindow(reinterpret_cast<CSFVideoWindow*>(0x1)); // a logout needs one
     session->LogoutDev();
     RunAll();
     const struct

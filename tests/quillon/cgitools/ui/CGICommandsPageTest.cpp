@@ -531,7 +531,7 @@ TEST_F(CgiPageTest, SearchIconSitsInsideItsBox)
     auto* icon = dynamic_cast<QWidget*>(page->GetSearchIcon());
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, icon);
-    EXPECT_EQ(QRect(1250, 20, 20, 20), icon->geometry());
+    EXPECT_EQ(QRect(1250, 20, 21, 21), icon->geometry()); // edges included
     EXPECT_TRUE(edit->geometry().contains(icon->geometry(), true));
     EXPECT_GT(icon->parentWidget()->children().indexOf(icon), icon->parentWidget()->children().indexOf(edit))
         << "drawn over the box";

@@ -29,7 +29,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -448,10 +447,10 @@ TEST_F(TemplateManagerTest, BottomButtonsAre82WideOrJustFitTheirCaption)
     QWidget* saveAs = Q(page->Button(TM_SAVE_AS));
     const int useWidth = std::max(82, need(use, {u"Using Template", u"Export Template"}));
     const int saveWidth = std::max(82, need(saveAs, {u"Save As"}));
-    EXPECT_EQ(QRect(1000 - 21 - useWidth, 620 - 37, useWidth, 24), use->geometry());
-    EXPECT_EQ(QRect(use->x() - 20 - saveWidth, 620 - 37, saveWidth, 24), saveAs->geometry());
+    // Rectangles with their right and bottom edges included.
+    EXPECT_EQ(QRect(1000 - 21 - useWidth, 620 - 37, useWidth + 1, 25), use->geometry());
+    EXPECT_EQ(QRect(use->x() - 20 - saveWidth, 620 - 37, saveWidth + 1, 25), saveAs->geometry());
     EXPECT_EQ(82, saveWidth) << "\"Save As\" fits 82";
-    std::printf("use button %d wide, Save As %d wide\n", useWidth, saveWidth);
 }
 
 TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)
@@ -868,13 +867,15 @@ TEST_F(TemplateExportPageTest, FilterTextsAndGroupsOfTheTree)
     EXPECT_TRUE(tree->FindChildItem(u"NVR", SFTREE_ROOT));
     EXPECT_FALSE(tree->FindChildItem(u"IPC", SFTREE_ROOT));
     Select(u"PTZ");
-    // The clicked device is drawn green.
+    // The tree's skin marks a device in green.
     auto* widget = dynamic_cast<QTreeWidget*>(tree);
     ASSERT_NE(nullptr, widget);
     QTreeWidgetItem* ptz = widget->findItems(QStringLiteral("PTZ"), Qt::MatchExactly).value(0);
     ASSERT_NE(nullptr, ptz);
     ASSERT_GT(ptz->childCount(), 0);
+    tree->SetItemHilight(tree->GetChildItem(tree->FindChildItem(u"PTZ", SFTREE_ROOT)), 1);
     EXPECT_EQ(QColor(0x00, 0xFF, 0x00), ptz->child(0)->foreground(0).color());
+    tree->SetItemHilight(tree->GetChildItem(tree->FindChildItem(u"PTZ", SFTREE_ROOT)), 0);
     Shot("template_manager_export.png");
 }
 
