@@ -18,6 +18,8 @@
 
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicestore/DeviceListUILogic.h"
 #include "main/MainFrameEventImp.h"
 #include "main/MainFramePage.h"
 #include "template/TemplateXmlFile.h"
@@ -159,14 +161,37 @@ void BM_TemplateListFill(benchmark::State& state)
         Close(frame);
         return;
     }
+    // A take-over is refused while the device list is still busy with its
+    // search: it is waited for outside the time.
+    auto module = std::dynamic_pointer_cast<CDeviceListModule>(frame->GetDeviceSearchControl());
+    if (module)
+        Pump([&] { return module->GetDeviceListUILogic()->CanFilterPage(); }, 600000);
+    bool taken = false;
+    RunInLoop([&] { taken = using_->SelectTemplateFile(path); });
+    size_t expected = 0;
+    // A large list reaches the tree in parts over several turns: the fill
+    // ends when the tree holds every device the template suits.
+    if (module)
+        for (const auto& device : module->GetDeviceListUILogic()->GetDeviceList())
+            expected += using_->FilterDevice(device->searchRecord) ? 1 : 0;
+    module.reset();
+    auto inTree = [&] {
+        size_t n = 0;
+        for (const auto& group : using_->GetAllDevices())
+            n += group.second.size();
+        return n;
+    };
+    Pump([&] { return !using_->IsFillingTree() && inTree() >= expected; }, 600000);
     size_t listed = 0;
     double total = 0;
     int fills = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        RunInLoop([&] { using_->SelectTemplateFile(path); });
-        Pump([&] { return !using_->IsFillingTree(); }, 600000);
+        RunInLoop([&] { taken = using_->SelectTemplateFile(path); });
+        Pump([&] { return !using_->IsFillingTree() && inTree() >= expected; }, 600000);
+        if (!taken)
+            state.SkipWithError("the take-over was refused");
         const double seconds = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         total += seconds;
@@ -179,6 +204,9 @@ void BM_TemplateListFill(benchmark::State& state)
     }
     state.counters["devices_listed"] = static_cast<double>(listed);
     state.counters["us_per_device"] = fills && listed ? total * 1e6 / fills / static_cast<double>(listed) : 0;
+    // The main window's parts go with it, not after it.
+    using_.reset();
+    page.reset();
     Close(frame);
 }
 
