@@ -45,17 +45,17 @@ public:
 
 // Collects the task trace while it lives: Has(target, origin) tells whether a
 // post to target was traced as coming from origin.
-class TraceCapture
+class TaskTraceCapture
 {
 public:
-    TraceCapture()
+    TaskTraceCapture()
     {
         Lines().clear();
         TrivaneBase::SetTaskTraceOutput(&Capture);
         TrivaneBase::SetTaskTraceLevel(1);
         TrivaneBase::TaskTraceSwitch = 1;
     }
-    ~TraceCapture()
+    ~TaskTraceCapture()
     {
         TrivaneBase::TaskTraceSwitch = 0;
         TrivaneBase::SetTaskTraceOutput(nullptr);

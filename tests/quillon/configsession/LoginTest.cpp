@@ -11,7 +11,7 @@ class LoginTest : public SessionTest {};
 // Results name the worker task that posts them.
 TEST_F(LoginTest, LoginAndLogoutResultsAreTracedFromTheirTasks)
 {
-    TraceCapture trace;
+    TaskTraceCapture trace;
     Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
     session->SetVideoWindow(reinterpret_cast<CSFVideoWindow*>(0x1)); // a logout needs one
     session->LogoutDev();

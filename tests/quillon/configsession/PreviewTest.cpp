@@ -66,7 +66,7 @@ TEST_F(PreviewTest, PreviewPaintsAndFocusReportsArrive)
 // Focus results name the task that posts them, the library's callback too.
 TEST_F(PreviewTest, FocusResultsAreTracedFromTheirTasks)
 {
-    TraceCapture trace;
+    TaskTraceCapture trace;
     session->StartRealPlay(1, 0x4343);
     ASSERT_TRUE(RunUntil([&] { return host->peaks.size() >= 2 && host->focusOk >= 0; }));
     RunAll();

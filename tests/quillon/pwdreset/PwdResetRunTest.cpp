@@ -124,7 +124,7 @@ TEST_F(PwdResetRunTest, DescriptionRunKeepsThreeOutstandingAndCountsEveryDevice)
     ASSERT_EQ(1, CorvaSetDeviceOnline(Mac(1).c_str(), 0));
     for (int i = 0; i < 5; ++i)
         Add(i, i == 4 ? "" : Mac(i));
-    TraceCapture trace;
+    TaskTraceCapture trace;
     EXPECT_TRUE(logic->StartGetPwdDescriptionXML());
     EXPECT_EQ(2, logic->CurrentIndex());
     EXPECT_EQ(3, loops.RunSdk());
