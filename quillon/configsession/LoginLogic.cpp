@@ -64,6 +64,17 @@ int32_t SessionLogin(const std::string& address, int32_t port, const std::string
     return reply.handle;
 }
 
+namespace {
+thread_local const std::string* t_workerTask = nullptr;
+}
+
+WorkerTaskScope::WorkerTaskScope(std::string origin) : m_origin(std::move(origin)), m_outer(t_workerTask)
+{
+    t_workerTask = &m_origin;
+}
+
+WorkerTaskScope::~WorkerTaskScope() { t_workerTask = m_outer; }
+
 void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* file, const char* origin,
                        const char* target, std::function<void(CLoginUILogic&)> call)
 {
@@ -72,8 +83,8 @@ void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* 
         return;
     CLoginUILogic* raw = owner.get();
     PostSessionTask<CLoginUILogic>(
-        TrivaneBase::ML_MAIN, owner, [raw, call]() { call(*raw); }, file, origin,
-        std::string("&CLoginUILogic::") + target);
+        TrivaneBase::ML_MAIN, owner, [raw, call]() { call(*raw); }, file,
+        t_workerTask != nullptr ? *t_workerTask : std::string(origin), std::string("&CLoginUILogic::") + target);
 }
 
 void LogoutHeld(std::atomic<int32_t>& loginHandle)

@@ -79,8 +79,16 @@ void CLoginUILogic::PostWorker(const std::shared_ptr<W>& worker, const char* ori
                                std::function<void(W&)> call)
 {
     W* raw = worker.get();
-    PostSessionTask<W>(TrivaneBase::ML_SDK, worker, [raw, call]() { call(*raw); }, kSource,
-                       std::string("CLoginUILogic::") + origin, target);
+    // The task's results are traced as coming from it: "&CLoginLogic::Task_X"
+    // runs as "CLoginLogic::Task_X".
+    std::string task = target != nullptr && target[0] == '&' ? target + 1 : std::string(target ? target : "");
+    PostSessionTask<W>(
+        TrivaneBase::ML_SDK, worker,
+        [raw, call, task]() {
+            WorkerTaskScope scope(task);
+            call(*raw);
+        },
+        kSource, std::string("CLoginUILogic::") + origin, target);
 }
 
 int32_t CLoginUILogic::GetDevLoginHandle() const { return m_worker ? m_worker->GetLoginHandle() : 0; }

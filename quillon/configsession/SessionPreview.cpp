@@ -7,6 +7,7 @@
 #include "base/SynSmartPtr.h"
 #include "configsession/LoginUILogic.h"
 #include "configsession/SessionTasks.h"
+#include "configsession/SessionWorker.h"
 #include "play/play.h"
 #include "security/BaseApp/YuvToRgb.h"
 #include "tamblix/tamblix.h"
@@ -136,6 +137,8 @@ void CSessionPreview::Task_CancelInFocus()
 
 void CSessionPreview::Task_FocusAF(int peak)
 {
+    // Called on the library's thread, not as a task of the loop.
+    WorkerTaskScope scope("CLoginLogic::Task_FocusAF");
     m_core.PostResult("Task_FocusAF_Ret", [=](CLoginUILogic& s) { s.Task_FocusAF_Ret(peak); });
 }
 

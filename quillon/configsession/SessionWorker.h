@@ -26,6 +26,21 @@ typedef std::function<void(const char* target, std::function<void(CLoginUILogic&
 // the session is gone.
 void PostSessionResult(const std::weak_ptr<CLoginUILogic>& session, const char* file, const char* origin,
                        const char* target, std::function<void(CLoginUILogic&)> call);
+// The task a worker runs on this thread names the results it posts: while a
+// scope lives, PostSessionResult traces them with its origin instead of the
+// worker's bare class name.
+class WorkerTaskScope
+{
+public:
+    explicit WorkerTaskScope(std::string origin);
+    ~WorkerTaskScope();
+    WorkerTaskScope(const WorkerTaskScope&) = delete;
+    WorkerTaskScope& operator=(const WorkerTaskScope&) = delete;
+
+private:
+    std::string m_origin;
+    const std::string* m_outer;
+};
 // Ends the login a worker holds, when there is one.
 void LogoutHeld(std::atomic<int32_t>& loginHandle);
 // Changes the password of the logged-in user and posts Task_ModifyPwd_Ret.

@@ -61,18 +61,18 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
         return 1;
     void* wnd = GetUIWnd();
     m_pPicture = CreateSFPictureCtrl(nullptr);
-    m_pPicture->Create(u"", kStyleChildVisible, RectLTRB(1, 27 + 20, 1 + 396, 77 + 20), wnd, 0);
+    m_pPicture->Create(u"", kStyleChildVisible, RectLTRB(1, 27, 357, 77), wnd, 0);
     m_pPicture->SetImage(u"AboutPic.png", false);
 
-    // Below the picture: version, copyright, then the links.
-    RECT text = RectLTRB(20, 77 + 20, 20 + 358, 77 + 20 + 30);
+    // Below the picture: version, copyright 10 below it, then the links.
+    RECT text = RectLTRB(20, 77, 20 + 330, 77 + 30);
     m_pVersion = CreateSFStatic(nullptr);
     m_pVersion->Create(GetLangText(u"ProductVer"), kStyleVisibleTabStop, text, wnd, 0);
     m_pVersion->SetTextAlignFlag(1);
     m_pVersion->SetTextColor(kTextGrey33);
     m_pVersion->SetTextSize(14);
-    text.top += 30;
-    text.bottom += 30;
+    text.top += 30 + 10;
+    text.bottom += 30 + 10;
     m_pCopyright = CreateSFStatic(nullptr);
     m_pCopyright->Create(GetLangText(u"CopyrightString"), kStyleVisibleTabStop, text, wnd, 0);
     m_pCopyright->SetTextAlignFlag(1);

@@ -37,6 +37,9 @@ public:
     void BTN_OnClicked(int) override {}
 
     int GetLinkCount() const { return m_nLinkCount; }
+    CSFPictureCtrl* GetPicture() const { return m_pPicture; }
+    CSFStatic* GetVersionText() const { return m_pVersion; }
+    CSFStatic* GetCopyrightText() const { return m_pCopyright; }
     CSFButton* GetLink(int index) const;
     // The document file name of a link (before translation); null past the table.
     static const char16_t* LinkDocument(int index);

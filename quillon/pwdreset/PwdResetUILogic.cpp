@@ -110,14 +110,14 @@ void CPwdResetUILogic::GetPwdSpecification(int dialog)
          [d, dialog](CPwdResetLogic& w) { w.Task_GetPwdSpecification(d->mac, dialog, d->localIp); });
 }
 
-void CPwdResetUILogic::PostDescriptionXML(const ResetDevInfoPtr& d)
+void CPwdResetUILogic::PostDescriptionXML(const ResetDevInfoPtr& d, const char* origin)
 {
-    Post("CPwdResetUILogic::GetInfoNext", "&CPwdResetLogic::Task_GetPwdDescriptionXML", [d](CPwdResetLogic& w) {
+    Post(origin, "&CPwdResetLogic::Task_GetPwdDescriptionXML", [d](CPwdResetLogic& w) {
         w.Task_GetPwdDescriptionXML(d->ip, d->mac, d->localIp, d->userName, d->password, d->port);
     });
 }
 
-void CPwdResetUILogic::PostReset(const ResetDevInfoPtr& d)
+void CPwdResetUILogic::PostReset(const ResetDevInfoPtr& d, const char* origin)
 {
     const int age = m_nCheckAge != 1 ? 1 : GetDateTimeAgeInDays(m_strAuthTime);
     std::string codes[3];
@@ -132,7 +132,7 @@ void CPwdResetUILogic::PostReset(const ResetDevInfoPtr& d)
         }
     }
     PwdResetInputPtr input = m_pInput;
-    Post("CPwdResetUILogic::PwdResetNext", "&CPwdResetLogic::Task_StartPwdReset",
+    Post(origin, "&CPwdResetLogic::Task_StartPwdReset",
          [d, input, c0 = codes[0], c1 = codes[1], c2 = codes[2]](CPwdResetLogic& w) {
              w.Task_StartPwdReset(d, input, c0, c1, c2);
          });
@@ -157,7 +157,8 @@ bool CPwdResetUILogic::StartRun(bool descriptions)
         d->done = 0;
     for (size_t i = 0; i < m_runList.size() && i < kMaxOutstanding; ++i) {
         ++m_nCurrentIndex;
-        descriptions ? PostDescriptionXML(m_runList[i]) : PostReset(m_runList[i]);
+        descriptions ? PostDescriptionXML(m_runList[i], "CPwdResetUILogic::StartGetPwdDescriptionXML")
+                     : PostReset(m_runList[i], "CPwdResetUILogic::StartPwdReset");
     }
     FinishIfDone();
     return true;
@@ -188,7 +189,8 @@ void CPwdResetUILogic::PostNext(bool descriptions)
         m_nCurrentIndex = i;
         if (m_runList[i]->mac.empty())
             m_runList[i]->mac = "NULL";
-        descriptions ? PostDescriptionXML(m_runList[i]) : PostReset(m_runList[i]);
+        descriptions ? PostDescriptionXML(m_runList[i], "CPwdResetUILogic::GetInfoNext")
+                     : PostReset(m_runList[i], "CPwdResetUILogic::PwdResetNext");
         return;
     }
     FinishIfDone();

@@ -56,8 +56,9 @@ private:
     void PwdResetNext();
     bool StartRun(bool descriptions);
     void PostNext(bool descriptions);
-    void PostDescriptionXML(const ResetDevInfoPtr& device);
-    void PostReset(const ResetDevInfoPtr& device);
+    // origin: the trace origin, named after the member that posts.
+    void PostDescriptionXML(const ResetDevInfoPtr& device, const char* origin);
+    void PostReset(const ResetDevInfoPtr& device, const char* origin);
     bool FinishIfDone();
     template <class F> void Post(const char* origin, const char* target, F&& call);
 

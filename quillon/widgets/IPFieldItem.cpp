@@ -20,10 +20,6 @@ IPFieldItem::~IPFieldItem() = default;
 
 void IPFieldItem::OnTextChange(const QString& strText)
 {
-    // Whichever of the two signals of a user edit comes first, the zero
-    // counts as typed.
-    m_bZeroFromProgram = !m_bUserEdit && strText == QStringLiteral("0");
-    m_bUserEdit = false;
     if (m_owner)
         m_owner->FieldTextChanged(m_index, strText);
     if (strText.size() == 3 && m_next) {
@@ -60,11 +56,6 @@ void IPFieldItem::keyPressEvent(QKeyEvent* event)
         }
         break;
     default:
-        // A "0" that the program set (an address of zeros) gives way to a
-        // typed digit instead of taking it before or after the 0.
-        if (m_bZeroFromProgram && text() == QStringLiteral("0") && !hasSelectedText() && event->text().size() == 1 &&
-            event->text().at(0).isDigit())
-            clear();
         break;
     }
     QLineEdit::keyPressEvent(event);

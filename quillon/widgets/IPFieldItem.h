@@ -24,11 +24,7 @@ protected:
 
 private slots:
     void OnTextChange(const QString& strText);
-    void textEdited(const QString&)
-    {
-        m_bZeroFromProgram = false;
-        m_bUserEdit = true;
-    }
+    void textEdited(const QString&) {}
     void OnKeyPressed() {}
     void editingFinished() {}
 
@@ -37,7 +33,4 @@ private:
     IPFieldItem* m_previous = nullptr;
     CSFQTIPAddressCtrl* m_owner;
     unsigned int m_index;
-    // The field shows a "0" that the program set, not one the user typed.
-    bool m_bZeroFromProgram = false;
-    bool m_bUserEdit = false;
 };

@@ -11,26 +11,28 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {
-// The open list's highlighted entry is drawn white on the accent colour: the
-// combo's own "selection-color" (the accent) would otherwise paint its text
-// in the colour of its background.
+// The open list highlights its entry in the accent colour at half strength.
 const char* const kComboSheet =
-    "QComboBox{\t\tborder:1px solid #b3bac3;        border-color:#e2e2e2;\t\tcolor: rgb(0, 0, 0);\t\tselection-color: "
-    "rgb(18, 105, 162);\t\tsubcontrol-position: bottom;\t}\tQComboBox:focus,hover{\t\tcolor: rgb(18, 105, 162);        "
-    "border-color:#1C6FA6;\t}    QComboBox:hover{\t\tcolor: rgb(18, 105, 162);        border-color:#1C6FA6;\t}\tQComboBox:on{"
-    "\t\tbackground-color: rgb(255, 255, 255);        border-color:#1C6FA6;\t\tsubcontrol-position: bottom;\t}\tQComboBox::"
-    "drop-down{\t\tsubcontrol-origin: padding;\t\tsubcontrol-position: top right;\t\twidth: 20px;\t\tborder:none;\t\tbackgr"
-    "ound:transparent;\t}\tQComboBox::down-arrow{\t\timage: url(./Resource/dropdown_arrow_normal.png);\t}\tQComboBox::down"
-    "-arrow::on{\t\timage: url(./Resource/dropdown_arrow_select.png);\t}\tQToolTip{ background-color:rgb(255,255,255); }\tQ"
-    "ComboBox QAbstractItemView{\t\tborder: 1px solid rgb(226, 226, 226);\t\tborder-top-width: 0px;\t\toutline:0px;       "
-    " border-radius: 2px;\t\tbackground-color: rgb(255,255,255);\t\tcolor: rgb(0, 0, 0);\t\tselection-background-color: "
-    "rgb(18, 105, 162);\t\tselection-color: rgb(255, 255, 255);\t}\tQComboBox QAbstractItemView::item:selected{\t\tBackg"
-    "round: rgb(18, 105, 162);\t\tcolor: rgb(255, 255, 255);\t}\tQComboBox QAbstractItemView::item:hover{\t\tBackground: "
-    "rgb(18, 105, 162);\t\tcolor: rgb(255, 255, 255);\t}\tQComboBox:disabled{ \t\tborder:1px solid #bcbcbc; \t\tcolor:  "
-    "#bcbcbc; \t}\t";
+    "QComboBox{\t\tborder:1px solid #b3bac3;        border-color:#e2e2e2;\t\tcolor: rgb(0, 0, 0);\t\tselection-colo"
+    "r: rgb(18, 105, 162);\t\tsubcontrol-position: bottom;\t}\tQComboBox:focus,hover{\t\tcolor: rgb(18, 105, 162); "
+    "       border-color:#1C6FA6;\t}    QComboBox:hover{\t\tcolor: rgb(18, 105, 162);        border-color:#1C6FA6;"
+    "\t}\tQComboBox:on{\t\tbackground-color: rgb(255, 255, 255);        border-color:#1C6FA6;\t\tsubcontrol-positio"
+    "n: bottom;\t}\tQComboBox::drop-down{\t\tsubcontrol-origin: padding;\t\tsubcontrol-position: top right;\t\twidt"
+    "h: 20px;\t\tborder:none;\t\tbackground:transparent;\t}\tQComboBox::down-arrow{\t\timage: url(./Resource/dropdo"
+    "wn_arrow_normal.png);\t}\tQComboBox::down-arrow::on{\t\timage: url(./Resource/dropdown_arrow_select.png);\t}\t"
+    "QToolTip{ background-color:rgb(255,255,255); }\tQComboBox QAbstractItemView{\t\tborder: 1px solid rgb(226, 226"
+    ", 226);\t\tborder-top-width: 0px;\t\toutline:0px;        border-radius: 2px;\t\tbackground-color: rgb(255,255,"
+    "255);\t\tselection-background-color: rgb(18, 105, 162);\t}\tQComboBox QAbstractItemView::item:selected{\t\tBac"
+    "kground: rgba(18, 105, 162,50%);\t}\tQComboBox QAbstractItemView::item:hover{\t\tBackground: rgba(18, 105, 162"
+    ",50%);\t}\tQComboBox:disabled{ \t\tborder:1px solid #bcbcbc; \t\tcolor:  #bcbcbc; \t}\t";
+
+// The highlighted entry keeps dark text on the light half-strength accent.
+const char* const kHighlightText =
+    "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover{ color: rgb(0, 0, 0); }";
 
 class QuietScope
 {
@@ -63,7 +65,10 @@ CSFQTComboBox::CSFQTComboBox(ISFComboBoxEvent* sink) : QComboBox(nullptr), CSFCo
     installEventFilter(this);
     m_rowIcon = QPixmap(1, 25);
     m_rowIcon.fill(Qt::transparent);
-    setStyleSheet(QString::fromLatin1(kComboSheet));
+    // Entries drawn through the style, so that the sheet's entry rules (the
+    // highlight) apply to them.
+    setItemDelegate(new QStyledItemDelegate(this));
+    setStyleSheet(QString::fromLatin1(kComboSheet) + QString::fromLatin1(kHighlightText));
 }
 
 CSFQTComboBox::~CSFQTComboBox()

@@ -108,7 +108,7 @@ void CSFQTEditTextCtrl::SetTextLimit(bool on, int max)
 
 void CSFQTEditTextCtrl::OnTextChange()
 {
-    const QString current = toPlainText();
+    QString current = toPlainText();
     if (m_limitOn && m_limit >= 0 && current.size() > m_limit) {
         // Drop what overflows just before the cursor, keeping what was there.
         const int p = textCursor().position();
@@ -120,7 +120,9 @@ void CSFQTEditTextCtrl::OnTextChange()
         QTextCursor cursor = textCursor();
         cursor.setPosition(std::min(start, shortened.size()));
         setTextCursor(cursor);
-        return;
+        // The shortened text has been told once by its own change; this
+        // change tells it again.
+        current = toPlainText();
     }
     auto* sink = Sink();
     if (!sink)

@@ -757,12 +757,12 @@ void CSFQTListCtrl::SetItemText(int row, int, unsigned int id, const char16_t* t
 
 int CSFQTListCtrl::CopyText(const QString& text, char16_t* buf, int len) const
 {
-    // Callers pass their buffer's capacity; the copy always ends with a zero.
+    // Copies up to len characters and no terminating zero: callers clear their
+    // buffer and pass one less than its size.
     if (buf == nullptr || len < 1)
         return 0;
-    const int n = std::min(len - 1, static_cast<int>(text.size()));
+    const int n = std::min(len, static_cast<int>(text.size()));
     std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), n, buf);
-    buf[n] = 0;
     return n;
 }
 
@@ -778,13 +778,10 @@ int CSFQTListCtrl::GetItemText(int row, int col, char16_t* buf, int len, int) co
 {
     if (!CellInRange(row, col) || buf == nullptr || len < 1)
         return -1;
+    // Without an edit box the buffer keeps what the caller put in it.
     Found f = FirstInRow(row, kEdit, 0, false);
-    if (!f) {
-        buf[0] = 0;
-        return 0;
-    }
-    static_cast<CSFEditCtrl*>(f.widget->facade)->GetWindowTextW(buf, len);
-    buf[len - 1] = 0;
+    if (f)
+        static_cast<CSFEditCtrl*>(f.widget->facade)->GetWindowTextW(buf, len);
     return static_cast<int>(std::char_traits<char16_t>::length(buf));
 }
 

@@ -259,7 +259,7 @@ bool CSFQTRangeSliderCtrl::eventFilter(QObject* watched, QEvent* event)
                                                                    : static_cast<QMouseEvent*>(event)->localPos();
             const bool lower = Inside(LowerHandleRect(), pos);
             const bool upper = Inside(UpperHandleRect(), pos);
-            if (!m_dragLower && !m_dragUpper && (lower != m_lowerHovered || upper != m_upperHovered)) {
+            if (lower != m_lowerHovered || upper != m_upperHovered) {
                 m_lowerHovered = lower;
                 m_upperHovered = upper;
                 update();

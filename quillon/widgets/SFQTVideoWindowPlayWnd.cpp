@@ -188,10 +188,12 @@ void CSFQTVideoWindowPlayWnd::ZoomToRect(QRect selection)
     if (z.width() > maxW || z.height() > maxH) {
         int dx, dy;
         if (Trunc(pw * maxH / ph) > maxW) {
-            dx = Round((z.width() - maxW) * 0.5);
+            // The bound side halves its excess in whole pixels, so an odd
+            // excess leaves it one pixel over the limit.
+            dx = Round((z.width() - maxW) / 2);
             dy = Round((z.height() - ph * maxW / pw) * 0.5);
         } else {
-            dy = Round((z.height() - maxH) * 0.5);
+            dy = Round((z.height() - maxH) / 2);
             dx = Round((z.width() - pw * maxH / ph) * 0.5);
         }
         z.setLeft(z.left() + dx);

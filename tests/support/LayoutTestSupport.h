@@ -77,6 +77,17 @@ inline void Walk(const QWidget* window, const QWidget* parent, const std::string
     }
 }
 
+// A text-less button wholly inside the right end of a line edit whose text
+// stops short of it: the edit's embedded icon, not an overlap.
+inline bool IsEmbeddedIcon(const Shown& icon, const Shown& box)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(icon.widget);
+    const auto* edit = qobject_cast<const QLineEdit*>(box.widget);
+    if (!button || !edit || !button->text().isEmpty() || !box.inWindow.contains(icon.inWindow))
+        return false;
+    return box.inWindow.right() - edit->textMargins().right() <= icon.inWindow.left();
+}
+
 inline std::vector<std::string> LayoutFaults(const QWidget* window)
 {
     std::vector<std::string> faults;
@@ -84,7 +95,8 @@ inline std::vector<std::string> LayoutFaults(const QWidget* window)
     Walk(window, window, window->metaObject()->className(), controls, faults);
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j)
-            if (controls[i].inWindow.intersects(controls[j].inWindow))
+            if (controls[i].inWindow.intersects(controls[j].inWindow) &&
+                !IsEmbeddedIcon(controls[i], controls[j]) && !IsEmbeddedIcon(controls[j], controls[i]))
                 faults.push_back(controls[i].path + ": " + Describe(controls[i].widget) + " overlaps " +
                                  controls[j].path + ": " + Describe(controls[j].widget));
     return faults;

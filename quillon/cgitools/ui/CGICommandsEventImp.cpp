@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -142,10 +143,16 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
         button->MoveWindow(&r);
         left += width + 10;
     }
+    // The icon sits inside the right end of the search box; typed text stops
+    // short of it.
+    RECT edit{w - 210, 15, w - 6, 44};
+    m_pEditSearch->MoveWindow(&edit);
+    if (auto* field = dynamic_cast<QLineEdit*>(m_pEditSearch))
+        field->setTextMargins(0, 0, 26, 0);
     RECT icon{w - 30, 20, w - 10, 40};
     m_pSearchIcon->MoveWindow(&icon);
-    RECT edit{w - 210, 15, w - 31, 44}; // ends before the icon (edges included)
-    m_pEditSearch->MoveWindow(&edit);
+    if (auto* button = dynamic_cast<QWidget*>(m_pSearchIcon))
+        button->raise();
     RECT list{0, 68, w - 1, h - 57};
     m_pListCtrl->MoveWindow(&list);
     m_pBackground->MoveWindow(&list);

@@ -127,6 +127,7 @@ public:
     CSFListCtrl* GetListCtrl() { BuildContents(); return m_pListCtrl; }
     CSFButton* GetBatchButton() { BuildContents(); return m_pBtnBatch; }
     CSFEditCtrl* GetSearchEdit() { BuildContents(); return m_pEditSearch; }
+    CSFButton* GetSearchIcon() { BuildContents(); return m_pSearchIcon; }
     QLabel* GetSelectLabel() { BuildContents(); return m_pSelectLabel; }
     std::shared_ptr<CCGICommandsFileDlg> GetFileDlg() { BuildContents(); return m_fileDlg; }
     std::shared_ptr<CCGICommandsTypeDlg> GetTypeDlg() { BuildContents(); return m_typeDlg; }

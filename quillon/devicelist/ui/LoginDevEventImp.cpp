@@ -258,7 +258,7 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
     if (handle <= 0) {
         const bool account = IsAccountRefusedLogin(error) || error == CORVA_LOGIN_ERR_BLOCKLISTED;
         const char16_t* text = error == CORVA_LOGIN_ERR_SECURITY      ? u"Login With High Level Security Error"
-                               : IsAccountRefusedLogin(error)         ? u"Incorrect username or password."
+                               : error == CORVA_LOGIN_ERR_PASSWORD    ? u"Incorrect username or password."
                                : error == CORVA_LOGIN_ERR_BLOCKLISTED ? u"Account is in the blocklist."
                                : error == CORVA_LOGIN_ERR_CONNECT     ? u"Connection failed."
                                                                       : u"Login Failed";

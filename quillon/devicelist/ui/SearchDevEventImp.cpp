@@ -1058,7 +1058,8 @@ void CSearchDevEventImp::OnBtnActivate()
                 mixed = true;
             ++eligible;
             chosen.push_back(found);
-            allMonitors = allMonitors && IsZDHDevice(FixedText(device.searchRecord.deviceType), "");
+            allMonitors = allMonitors && IsZDHDevice(FixedText(device.searchRecord.deviceType),
+                                                     FixedText(device.searchRecord.detailTypeLong));
         } else {
             ++otherNetwork;
         }
@@ -1300,7 +1301,7 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
         for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
             DeviceInfoPtr device = GetDeviceByRow(row);
             if (device && IsSameMacText(FixedText(device->searchRecord.mac).c_str(), m_singleModifyMac.c_str())) {
-                m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
+                m_pListCtrl->SetItemPicture(row, kIPColumn, u"");
                 run->AddDevice(device);
                 break;
             }
@@ -1326,10 +1327,11 @@ void CSearchDevEventImp::StartModifyIP(std::string startIP, std::string mask, st
             if (!page)
                 return;
             const int row = (*rows)[i];
+            // The whole address cell of a ticked row is cleared, results and all.
+            page->m_pListCtrl->SetItemPicture(row, kIPColumn, u"");
             DeviceInfoPtr device = page->GetDeviceByRow(row);
             if (!device)
                 return; // a row whose device has left the list is dropped
-            page->m_pListCtrl->DeleteOneOperateBtn(row, kIPColumn, 2138);
             run->AddDevice(device);
         },
         nullptr, [run]() { run->StartModifyIP(); });
@@ -1519,8 +1521,6 @@ void CSearchDevEventImp::OnBtnImport()
                           Utf8ToW(std::to_string(imported)) + Lang(u" devices.");
     if (remark)
         text += Lang(remark);
-    if (leftOut > 0)
-        text += u" (" + Lang(u"Rows left out:") + u" " + Utf8ToW(std::to_string(leftOut)) + u")";
     const std::u16string title = Lang(u"Attention");
     ShowMessageBox(text.c_str(), title.c_str(), PageWnd(), 0, 0);
 }

@@ -56,11 +56,11 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
     // The band carries the title; the frame's own caption stays under it.
     m_pTitleBand = CreateSFPictureCtrl(nullptr);
     m_pTitleBand->Create(u"", kStyleChildVisible, RectLTRB(0, 0, kWidth, kBandH), wnd, static_cast<unsigned int>(-1));
-    m_pTitleBand->SetImage(u"msgbox_title_band.png", false);
+    m_pTitleBand->SetImage(u"border3.png", false);
 
     const int titleTop = (kBandH - 26) / 2;
     m_pTitleText = CreateSFStatic(nullptr);
-    m_pTitleText->Create(GetLangText(u"Attention"), kStyleVisibleTabStop, RectLTRB(20, titleTop, 120 + 200, titleTop + 26),
+    m_pTitleText->Create(GetLangText(u"Attention"), kStyleVisibleTabStop, RectLTRB(20, titleTop, 120, titleTop + 26),
                          wnd, static_cast<unsigned int>(-1));
     m_pTitleText->SetTextAlignFlag(4);
     m_pTitleText->SetTextColor(kTextWhite);
@@ -79,7 +79,7 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
     int bottom = kMessageTop + h + 10;
     if (bottom - kMessageTop < 50)
         bottom = kMessageTop + 50;
-    m_pMessage->MoveWindow(20, kMessageTop, kWidth - 40, bottom - kMessageTop);
+    m_pMessage->MoveWindow(20, kMessageTop, w, bottom - kMessageTop);
 
     m_pOK = CreateStyledButton(GetLangText(u"OK"), 1, wnd, this, 0);
     m_pOK->SetToolTipText(GetLangText(u"OK"));

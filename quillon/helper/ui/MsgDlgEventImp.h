@@ -36,6 +36,7 @@ public:
     // The window height chosen by the layout (0 before it).
     int GetWindowHeight() const { return m_nWindowHeight; }
     CSFStatic* GetTitleControl() const { return m_pTitleText; }
+    CSFPictureCtrl* GetTitleBand() const { return m_pTitleBand; }
     CSFStatic* GetMessageControl() const { return m_pMessage; }
     CSFButton* GetOKButton() const { return m_pOK; }
     CSFButton* GetCancelButton() const { return m_pCancel; }

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 const unsigned int kList = 1020;
@@ -378,7 +379,7 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
 std::string CPwdResetEventImp::CellText(int row, int column) const
 {
     char16_t buffer[64] = {0};
-    m_pList->GetItemText(row, column, buffer, 64);
+    m_pList->GetItemText(row, column, buffer, 63);
     return SF_SOFT_BASE::WideToUtf8(buffer);
 }
 
@@ -506,36 +507,82 @@ void CPwdResetEventImp::OnCheckChanged()
 void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
 {
     const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    // Each row takes the first stored device with its MAC (letter case
+    // ignored) and exactly its address, looked up by that pair.
+    const size_t macSize = sizeof(SearchDeviceRecord::mac);
+    auto key = [macSize](const char* mac, const std::string& ip) {
+        std::string k = MacKey(mac, macSize);
+        k += '\0'; // never inside a key of another MAC: the pair stays unambiguous
+        k += ip;
+        return k;
+    };
+    std::unordered_map<std::string, size_t> firstOf;
+    firstOf.reserve(m_devices.size());
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        const SearchDeviceRecord& r = m_devices[i].device->searchRecord;
+        firstOf.emplace(key(r.mac, FixedText(r.ip)), i);
+    }
     std::vector<PageDevice> ordered;
     ordered.reserve(m_devices.size());
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        const std::string ip = CellText(row, kIpColumn);
         const std::string mac = CellText(row, kMacColumn);
-        for (const PageDevice& d : m_devices)
-            if (IsSameMacText(d.device->searchRecord.mac, mac.c_str()) && FixedText(d.device->searchRecord.ip) == ip) {
-                ordered.push_back(d);
-                break;
-            }
+        auto found = firstOf.find(key(mac.c_str(), CellText(row, kIpColumn)));
+        if (found != firstOf.end())
+            ordered.push_back(m_devices[found->second]);
     }
-    if (m_pIPv4->GetCheck() && !m_pIPv6->GetCheck() && column == kIpColumn) {
+    const bool byAddress = m_pIPv4->GetCheck() && !m_pIPv6->GetCheck() && column == kIpColumn;
+    // order[i]: the row that holds the i-th device of the new order.
+    std::vector<int> order(ordered.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    if (byAddress) {
+        std::vector<std::string> keys;
+        keys.reserve(ordered.size());
+        for (const PageDevice& d : ordered)
+            keys.push_back(Ipv4SortKey(FixedText(d.device->searchRecord.ip)));
         const bool descending = m_bSortDescending;
-        std::stable_sort(ordered.begin(), ordered.end(), [descending](const PageDevice& a, const PageDevice& b) {
-            const std::string ka = Ipv4SortKey(FixedText(a.device->searchRecord.ip));
-            const std::string kb = Ipv4SortKey(FixedText(b.device->searchRecord.ip));
-            return descending ? kb < ka : ka < kb;
+        std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+            return descending ? keys[size_t(b)] < keys[size_t(a)] : keys[size_t(a)] < keys[size_t(b)];
         });
     }
-    // Rebuilt in one go: no events are processed in the middle, so nothing
-    // can reach the rows while they and the stored devices disagree.
-    m_pList->DeleteAllItems();
-    m_devices.clear();
-    m_rowOf.clear();
-    m_results.clear();
-    m_resultShown.clear();
-    const CSFListAppend rows(m_pList, ordered.size());
-    for (const PageDevice& d : ordered) {
-        SetDeviceRow(d.device->searchRecord, d.conflict, 0);
-        AppendDevice(d.device, d.conflict);
+    const int rowCount = m_pList->GetItemCount();
+    if (static_cast<int>(ordered.size()) == rowCount) {
+        // Every row shows its device already: the rows move into the order in
+        // place and lose what a new row would not have (results, numbers).
+        if (byAddress)
+            m_pList->ReorderRows(order);
+        const bool anyResult = std::find(m_resultShown.begin(), m_resultShown.end(), true) != m_resultShown.end();
+        m_devices.clear();
+        m_rowOf.clear();
+        m_devices.reserve(order.size());
+        for (int i : order)
+            AppendDevice(ordered[size_t(i)].device, ordered[size_t(i)].conflict);
+        if (anyResult)
+            for (int row = 0; row < rowCount; ++row)
+                m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
+        for (int row = 0; row < rowCount; ++row)
+            if (m_pList->IsCheck(row))
+                m_pList->SetCheck(row, 0);
+        m_results.assign(size_t(rowCount), -2);
+        m_resultShown.assign(size_t(rowCount), false);
+        m_pList->SetRowNumbers(1, 1);
+    } else {
+        // Rows without their device go: rebuilt in one go, so that no event
+        // reaches the rows while they and the stored devices disagree.
+        std::vector<PageDevice> sorted;
+        sorted.reserve(order.size());
+        for (int i : order)
+            sorted.push_back(ordered[size_t(i)]);
+        m_pList->DeleteAllItems();
+        m_devices.clear();
+        m_rowOf.clear();
+        m_results.clear();
+        m_resultShown.clear();
+        const CSFListAppend rows(m_pList, sorted.size());
+        for (const PageDevice& d : sorted) {
+            SetDeviceRow(d.device->searchRecord, d.conflict, 0);
+            AppendDevice(d.device, d.conflict);
+        }
     }
     m_pList->SetAllCheck(0);
     SetCountLabel(0);

@@ -10,8 +10,10 @@
 #include "template/ui/TempletOptionDlg.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -145,6 +147,19 @@ int CTemplateEditEventImp::OnCreate()
     return 1;
 }
 
+int CTemplateEditEventImp::FittingWidth(CSFButton* button, std::initializer_list<const char16_t*> keys)
+{
+    int width = 82;
+    auto* widget = dynamic_cast<QWidget*>(button);
+    if (!widget)
+        return width;
+    // The button draws its caption 2 px in from each side.
+    for (const char16_t* key : keys)
+        width = std::max(width, widget->fontMetrics().horizontalAdvance(
+                                    QString::fromStdU16String(GetLangTextString(key))) + 4);
+    return width;
+}
+
 void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
 {
     if (!m_pLoad) return;
@@ -169,10 +184,14 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     m_pUpperLine->MoveWindow(&r);
     r = RECT{1, cy - 47, cx - 1, cy - 2};
     m_pLowerLine->MoveWindow(&r);
-    // Wide enough for the longest translated button text.
-    r = RECT{cx - 161, cy - 37, cx - 21, cy - 13};
+    // 82 wide, 20 from the bar's end and from each other; a button whose
+    // caption does not fit takes the narrowest width that shows it whole
+    // (the use button reads "Using Template" or "Export Template").
+    const int useW = FittingWidth(m_pUse, {u"Using Template", u"Export Template"});
+    r = RECT{cx - 21 - useW, cy - 37, cx - 21, cy - 13};
     m_pUse->MoveWindow(&r);
-    r = RECT{cx - 321, cy - 37, cx - 181, cy - 13};
+    const int saveW = FittingWidth(m_pSaveAs, {u"Save As"});
+    r = RECT{r.left - 20 - saveW, cy - 37, r.left - 20, cy - 13};
     m_pSaveAs->MoveWindow(&r);
     r = RECT{21, cy - 37, 103, cy - 13};
     m_pReturn->MoveWindow(&r);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,8 @@ public:
 
     int OnCreate() override;
     void OnSize(unsigned int type, int cx, int cy) override;
+    // The narrowest width, at least 82, that shows each of the captions whole.
+    static int FittingWidth(CSFButton* button, std::initializer_list<const char16_t*> keys);
     void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
 

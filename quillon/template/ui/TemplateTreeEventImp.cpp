@@ -62,7 +62,7 @@ int CTemplateTreeEventImp::OnCreate()
     m_pTree = CreateSFTreeCtrl(this);
     m_pTree->Create(WS_VISIBLE, RECT{0, 0, 100, 100}, wnd, 1061, 0, 0);
     UITreeCtrlStyle skin;
-    FillTemplateTreeSkin(skin, u"2F6FED");
+    FillTemplateTreeSkin(skin, u"00FF00");
     m_pTree->SetSkin(&skin);
     return 1;
 }

@@ -265,6 +265,8 @@ bool CTemplateUsingEventImp::SelectTemplateFile(const std::string& path)
         m_nTemplateKind = kind;
     if (m_pTree)
         m_pTree->DeleteAllItems();
+    m_checkedCount = 0;
+    m_checkedCountKnown = m_pTree != nullptr;
     ShowCheckedCount(0);
     ClearDeviceEntries();
     m_bSearchCleared = 0;
@@ -488,7 +490,13 @@ void CTemplateUsingEventImp::AddDevice(std::u16string group, std::string ip, int
     void* item = m_pTree->InsertItem(SF_SOFT_BASE::Utf8ToWide(ip).c_str(), parent, SFTREE_LAST);
     m_pTree->SetItemData(item, static_cast<unsigned long>(static_cast<uint32_t>(index)));
     m_pTree->SetExpang(parent, true);
-    ShowCheckedCount(GetCheckedCount());
+    if (m_checkedCountKnown) {
+        if (m_pTree->GetCheck(item))
+            ++m_checkedCount;
+        ShowCheckedCount(m_checkedCount);
+    } else {
+        ShowCheckedCount(GetCheckedCount());
+    }
     AddDeviceEntry(group, ip, index);
     if (!m_bSearchCleared) {
         m_pSearchEdit->SetWindowTextW(u"");
@@ -503,7 +511,14 @@ void CTemplateUsingEventImp::AddDeviceEntry(const std::u16string& group, const s
     entry.ip = ip;
     entry.sortKey = Ipv4SortKey(ip);
     m_allDevices[group].push_back(entry);
-    m_shownDevices = m_allDevices;
+    // The shown map becomes the whole map again: copied once after a search
+    // or sort, appended to while it still is the whole map.
+    if (m_shownIsAll) {
+        m_shownDevices[group].push_back(entry);
+    } else {
+        m_shownDevices = m_allDevices;
+        m_shownIsAll = true;
+    }
 }
 
 void CTemplateUsingEventImp::AddShownEntry(const std::u16string& group, const TEMPLATE_DEVICE_ENTRY& entry)
@@ -511,6 +526,7 @@ void CTemplateUsingEventImp::AddShownEntry(const std::u16string& group, const TE
     if (group.empty() || entry.ip.empty())
         return;
     m_shownDevices[group].push_back(entry);
+    m_shownIsAll = false;
 }
 
 void CTemplateUsingEventImp::ClearShownDevices()
@@ -518,12 +534,15 @@ void CTemplateUsingEventImp::ClearShownDevices()
     if (m_pTree)
         m_pTree->DeleteAllItems();
     m_shownDevices.clear();
+    m_shownIsAll = m_allDevices.empty();
+    m_checkedCountKnown = false;
 }
 
 void CTemplateUsingEventImp::ClearDeviceEntries()
 {
     m_allDevices.clear();
     m_shownDevices.clear();
+    m_shownIsAll = true;
 }
 
 void CTemplateUsingEventImp::EDIT_OnTextChange(unsigned int id, char16_t*)
@@ -589,6 +608,8 @@ void CTemplateUsingEventImp::SortDevices()
         if (!groupItem)
             continue;
         auto& list = group.second;
+        m_shownIsAll = false;
+        m_checkedCountKnown = false;
         if (m_bDescending)
             std::sort(list.begin(), list.end(), [](const TEMPLATE_DEVICE_ENTRY& a, const TEMPLATE_DEVICE_ENTRY& b) {
                 return b.sortKey < a.sortKey;
@@ -615,6 +636,8 @@ unsigned CTemplateUsingEventImp::GetCheckedCount()
         if (m_pTree->GetCheck(item))
             ++n;
     });
+    m_checkedCount = n;
+    m_checkedCountKnown = m_pTree != nullptr;
     return n;
 }
 

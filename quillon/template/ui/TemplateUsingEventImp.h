@@ -156,6 +156,13 @@ private:
     std::shared_ptr<CTempletOptionDlg> m_spFileDlg;
     TemplateGroupMap m_allDevices;
     TemplateGroupMap m_shownDevices;
+    // The shown map holds just what the all-devices map holds (no search or
+    // sort since the last copy): an added entry is appended to both.
+    bool m_shownIsAll = true;
+    // The count of ticked device items as last counted, kept up to date while
+    // devices are added (an added item brings its own check mark only).
+    unsigned m_checkedCount = 0;
+    bool m_checkedCountKnown = false;
     uint8_t m_bDescending = 1;
     uint8_t m_bSearchCleared = 0;
     int m_bFillingTree = 0;

@@ -88,7 +88,7 @@ QString CVDPListCtrlView::Cell(int row, int column) const
 {
     char16_t text[65] = {};
     if (m_pList)
-        m_pList->GetItemText(row, column, text, 65);
+        m_pList->GetItemText(row, column, text, 64);
     return QString::fromStdU16String(text);
 }
 

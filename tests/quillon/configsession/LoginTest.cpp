@@ -8,6 +8,25 @@ namespace {
 
 class LoginTest : public SessionTest {};
 
+// Results name the worker task that posts them.
+TEST_F(LoginTest, LoginAndLogoutResultsAreTracedFromTheirTasks)
+{
+    TaskTraceCapture trace;
+    Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);
+    session->SetVideoWindow(reinterpret_cast<CSFVideoWindow*>(0x1)); // a logout needs one
+    session->LogoutDev();
+    RunAll();
+    const struct
+    {
+        const char* target;
+        const char* origin;
+    } posts[] = {{"&CLoginUILogic::Task_LoginDevice_Ret", "CLoginLogic::Task_LoginDevice"},
+                 {"&CLoginUILogic::Task_LogoutDev_Ret", "CLoginLogic::Task_LogoutDev"},
+                 {"&CLoginLogic::Task_LoginDevice", "CLoginUILogic::LoginDevice"}};
+    for (const auto& p : posts)
+        EXPECT_TRUE(trace.Has(p.target, p.origin)) << p.target << " from " << p.origin;
+}
+
 TEST_F(LoginTest, CameraLoginReadsCapabilitiesChannelsAndVideoStandards)
 {
     Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);

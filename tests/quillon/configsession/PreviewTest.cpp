@@ -63,6 +63,17 @@ TEST_F(PreviewTest, PreviewPaintsAndFocusReportsArrive)
     EXPECT_EQ(1, Count("NetStopRealPlay"));
 }
 
+// Focus results name the task that posts them, the library's callback too.
+TEST_F(PreviewTest, FocusResultsAreTracedFromTheirTasks)
+{
+    TaskTraceCapture trace;
+    session->StartRealPlay(1, 0x4343);
+    ASSERT_TRUE(RunUntil([&] { return host->peaks.size() >= 2 && host->focusOk >= 0; }));
+    RunAll();
+    EXPECT_TRUE(trace.Has("&CLoginUILogic::Task_VideoInFocus_Ret", "CLoginLogic::Task_VideoInFocus"));
+    EXPECT_TRUE(trace.Has("&CLoginUILogic::Task_FocusAF_Ret", "CLoginLogic::Task_FocusAF"));
+}
+
 TEST_F(PreviewTest, FocusAssistanceSwitchesTheChannelIntoFocusMode)
 {
     session->StartRealPlay(0, 0x1);

@@ -611,7 +611,10 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
     auto about = frame->GetAboutDlg();
     ASSERT_EQ(3, about->GetLinkCount());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(30 + 110 * i, dynamic_cast<QWidget*>(about->GetLink(i))->x()) << i;
+        EXPECT_EQ(QRect(30 + 110 * i, 157, 100, 30), dynamic_cast<QWidget*>(about->GetLink(i))->geometry()) << i;
+    EXPECT_EQ(QRect(1, 27, 356, 50), dynamic_cast<QWidget*>(about->GetPicture())->geometry());
+    EXPECT_EQ(QRect(20, 77, 330, 30), dynamic_cast<QWidget*>(about->GetVersionText())->geometry());
+    EXPECT_EQ(QRect(20, 117, 330, 30), dynamic_cast<QWidget*>(about->GetCopyrightText())->geometry());
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
         OnNextModal([key](QWidget* w) { PressKey(w, key); });
         frame->Menu_OnAction(MENU_VERSION);

@@ -124,6 +124,7 @@ TEST_F(PwdResetRunTest, DescriptionRunKeepsThreeOutstandingAndCountsEveryDevice)
     ASSERT_EQ(1, CorvaSetDeviceOnline(Mac(1).c_str(), 0));
     for (int i = 0; i < 5; ++i)
         Add(i, i == 4 ? "" : Mac(i));
+    TaskTraceCapture trace;
     EXPECT_TRUE(logic->StartGetPwdDescriptionXML());
     EXPECT_EQ(2, logic->CurrentIndex());
     EXPECT_EQ(3, loops.RunSdk());
@@ -133,6 +134,10 @@ TEST_F(PwdResetRunTest, DescriptionRunKeepsThreeOutstandingAndCountsEveryDevice)
     // The off-line device and the one without a MAC give no text but count.
     EXPECT_EQ(5, page->collectedOf);
     EXPECT_EQ((std::vector<std::string>{"RST:SN40", "RST:SN42", "RST:SN43"}), page->descriptions);
+    // The first posts come from the start, the later ones from each next step.
+    const char* task = "&CPwdResetLogic::Task_GetPwdDescriptionXML";
+    EXPECT_TRUE(trace.Has(task, "CPwdResetUILogic::StartGetPwdDescriptionXML"));
+    EXPECT_TRUE(trace.Has(task, "CPwdResetUILogic::GetInfoNext"));
 }
 
 TEST_F(PwdResetRunTest, CodesFollowTheAuthorisationAgeAndTheSerialNumbers)

@@ -524,6 +524,20 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     EXPECT_EQ(0, type->GetProtocolBox()->GetCurSel());
 }
 
+// The search icon sits inside its box, over it, and typed text stops before it.
+TEST_F(CgiPageTest, SearchIconSitsInsideItsBox)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(page->GetSearchEdit());
+    auto* icon = dynamic_cast<QWidget*>(page->GetSearchIcon());
+    ASSERT_NE(nullptr, edit);
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(QRect(1250, 20, 21, 21), icon->geometry()); // edges included
+    EXPECT_TRUE(edit->geometry().contains(icon->geometry(), true));
+    EXPECT_GT(icon->parentWidget()->children().indexOf(icon), icon->parentWidget()->children().indexOf(edit))
+        << "drawn over the box";
+    EXPECT_LE(edit->geometry().right() - edit->textMargins().right(), icon->geometry().left());
+}
+
 TEST_F(CgiPageTest, HeaderSortKeepsTheDevicesTheFilterHides)
 {
     std::vector<WebDevice> devices(3);

@@ -627,6 +627,15 @@ TEST_F(CloudPage, AnEmptyPageShowsItsHintAndImportedRowsNameTheirKind)
     }
     EXPECT_EQ(tip(second->GetGetButton()), "Import device/updates information.");
     EXPECT_EQ(tip(second->GetSaveButton()), "Export device information.");
+    // The shipped captions of the two keys sit centred on their buttons: no
+    // blanks in front of the word.
+    CLangTextTable shipped;
+    ASSERT_TRUE(shipped.Load(QUILLON_RUNTIME "/Language.xml", nullptr));
+    for (const char16_t* key : {u"    Get", u"    Save"}) {
+        const std::u16string* caption = shipped.Find(key);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(QString::fromStdU16String(*caption), QString::fromStdU16String(key).trimmed());
+    }
 
     const struct {
         const char* type;

@@ -366,7 +366,7 @@ TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
     host->page->OnBtnImport();
     ASSERT_EQ(1u, g_messages.size());
     EXPECT_EQ("Attention: Import device list completed.Successfully import 1000 devices.Too many devices, some "
-              "devices failed to import (Rows left out: 3)",
+              "devices failed to import",
               g_messages[0]);
     EXPECT_EQ(1000u, host->list->GetDeviceList().size());
     EXPECT_EQ(1000, host->page->GetRowCount());

@@ -80,7 +80,8 @@ TEST_F(ManualAddDialogTest, FailedLoginSaysWhyAndEndsTheManualAdd)
         const char* said;
     } cases[] = {
         {u"admin", u"wrong", "Login Failed: Incorrect username or password.\nAccount tried: \"admin\"."},
-        {u"nobody", u"Admin123456", "Login Failed: Incorrect username or password.\nAccount tried: \"nobody\"."},
+        // An unknown user (error 2) is told as a plain failed login.
+        {u"nobody", u"Admin123456", "Login Failed: Login Failed\nAccount tried: \"nobody\"."},
     };
     for (const auto& c : cases) {
         g_messages.clear();

@@ -511,3 +511,34 @@ TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
     EXPECT_EQ("192.168.1.99", Cell(row, 5));
     EXPECT_TRUE(host->page->MatchRow(row, "02:00:00:00:00:04", "192.168.1.99"));
 }
+
+namespace {
+
+// Starting an address change empties the whole address cell of every ticked
+// row (pictures and result buttons alike) and leaves the other rows alone.
+TEST_F(PageTest, ModifyIPStartClearsTheAddressCellOfTickedRows)
+{
+    Insert("02:ab:00:00:00:01", "10.255.0.11");
+    Insert("02:ab:00:00:00:02", "10.255.0.12");
+    Insert("02:ab:00:00:00:03", "10.255.0.13");
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    ASSERT_NE(nullptr, table);
+    for (int row = 0; row < 3; ++row) {
+        host->page->GetListCtrl()->SetItemPicture(row, 5, u"/error.png");
+        host->page->GetListCtrl()->SetCheck(row, row != 1);
+        ASSERT_NE(nullptr, table->cellWidget(row, 5));
+    }
+    host->page->StartModifyIP("10.255.0.50", "255.255.255.0", "10.255.0.1", 0, 0);
+    for (int i = 0; i < 200 && (table->cellWidget(0, 5) || table->cellWidget(2, 5)); ++i)
+        Pump();
+    EXPECT_EQ(nullptr, table->cellWidget(0, 5));
+    EXPECT_EQ(nullptr, table->cellWidget(2, 5));
+    EXPECT_NE(nullptr, table->cellWidget(1, 5));
+    EXPECT_EQ("10.255.0.13", Cell(2, 5));
+    for (int i = 0; i < 500 && host->page->IsModifyIPRunning(); ++i) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace

@@ -225,3 +225,57 @@ TEST_F(ActivateDialogTest, TypingMarksBadCharactersAndMasksTheContact)
 }
 
 } // namespace
+
+namespace {
+
+class ActivateKindTest : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        ASSERT_TRUE(LoadDevTypeConfigFrom(QUILLON_DEVTYPE_FILE));
+    }
+    void TearDown() override
+    {
+        LoadDevTypeConfigFrom(nullptr);
+        PageTest::TearDown();
+    }
+};
+
+// A device of unknown type is an indoor monitor by its model: with only such
+// devices ticked the run takes the monitors' language step.
+TEST_F(ActivateKindTest, UnknownTypeIsTakenForAMonitorByItsModel)
+{
+    const std::string devices =
+        "{\"mac\":\"02:51:4c:00:00:40\",\"ip\":\"192.168.1.64\",\"deviceType\":\"UNKNOWN\",\"model\":\"VTH-ZDH2221\","
+        "\"initialized\":false},"
+        "{\"mac\":\"02:51:4c:00:00:41\",\"ip\":\"192.168.1.65\",\"deviceType\":\"UNKNOWN\",\"model\":\"NVR-B308\","
+        "\"initialized\":false}";
+    SearchFleet(MakeFleet(0, 10, devices), 2);
+    const struct
+    {
+        const char* ip;
+        bool languageStep;
+    } cases[] = {{"192.168.1.64", true}, {"192.168.1.65", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ip);
+        for (int row = 0; row < host->page->GetRowCount(); ++row)
+            host->page->GetListCtrl()->SetCheck(row, Cell(row, 5) == c.ip ? 1 : 0);
+        auto dialogs = host->page->GetDevInitDialogs();
+        bool step = !c.languageStep;
+        bool shown = false;
+        WhenModalShown([&](QWidget* modal) {
+            shown = true;
+            step = dialogs->logic->GetLanguageStep();
+            modal->close();
+        });
+        g_messages.clear();
+        host->page->OnBtnActivate();
+        EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(c.languageStep, step);
+    }
+}
+
+} // namespace

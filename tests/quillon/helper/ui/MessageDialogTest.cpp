@@ -6,7 +6,13 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
 
+#include "widgets/SFQTPictureCtrl.h"
+#include "widgets/SFQTStyleHelper.h"
+
 #include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -63,6 +69,41 @@ TEST(MessageDialog, OneLineMessageGivesTheShortestBox)
     EXPECT_FALSE(Visible(progress.sink.GetOKButton()));
     EXPECT_FALSE(Visible(progress.sink.GetCancelButton()));
     EXPECT_FALSE(Visible(progress.sink.GetCloseButton()));
+}
+
+// The band shows its own picture; the title ends at x 120; the message is as
+// wide as its measured text.
+TEST(MessageDialog, BandTitleAndMessageTakeTheirPlaces)
+{
+    TestApp();
+    const QString resources = GetSFResourcePath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SetSFResourcePath((folder.path() + "/").toStdU16String().c_str());
+    QImage band(7, 5, QImage::Format_ARGB32);
+    band.fill(Qt::red);
+    ASSERT_TRUE(band.save(folder.path() + "/border3.png", "png"));
+    Box box(u"Saved.", u"Attention", 0);
+    SetSFResourcePath(resources.toStdU16String().c_str());
+    auto* picture = dynamic_cast<CSFQTPictureCtrl*>(box.sink.GetTitleBand());
+    ASSERT_NE(nullptr, picture);
+    EXPECT_EQ(QSize(7, 5), picture->Image().size());
+    EXPECT_EQ(QRect(0, 0, 384, 47), picture->geometry());
+    EXPECT_EQ(QRect(20, 10, 100, 26), dynamic_cast<QWidget*>(box.sink.GetTitleControl())->geometry());
+
+    std::u16string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += u"The device did not answer. ";
+    for (const std::u16string& text : {std::u16string(u"Saved."), std::u16string(u"Delete the 3 devices?"), longText}) {
+        Box shown(text.c_str(), u"Attention", 0);
+        auto* label = dynamic_cast<QLabel*>(shown.sink.GetMessageControl());
+        ASSERT_NE(nullptr, label);
+        const int width = label->fontMetrics()
+                              .boundingRect(QRect(0, 0, 344, 100000), Qt::TextWordWrap, label->text())
+                              .width();
+        EXPECT_EQ(QRect(20, 57, width, label->height()), label->geometry());
+        EXPECT_LE(width, 344);
+    }
 }
 
 TEST(MessageDialog, LongMessageGrowsDownwardOnly)

@@ -20,14 +20,14 @@ QWidget* Window(const std::shared_ptr<CMessageNotifier>& notifier)
 std::u16string Row(CSFListCtrl* list, int row)
 {
     char16_t buffer[256] = {};
-    list->GetItemText(row, 0, buffer, 256);
+    list->GetItemText(row, 0, buffer, 255);
     return buffer;
 }
 
 std::u16string Tip(CSFListCtrl* list, int row)
 {
     char16_t buffer[256] = {};
-    list->GetToolTipText(row, 0, buffer, 256);
+    list->GetToolTipText(row, 0, buffer, 255);
     return buffer;
 }
 

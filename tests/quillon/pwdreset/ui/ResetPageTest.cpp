@@ -236,6 +236,32 @@ TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
     EXPECT_EQ((std::vector<std::string>{"10.0.0.2", "10.0.0.9", "10.0.0.10"}), order());
 }
 
+// After a header click each row takes the first stored device with its MAC
+// (letter case ignored) and exactly its address; a row without one goes.
+TEST_F(ResetPageTest, SortFindsEachRowsDeviceByMacAndAddress)
+{
+    const char* macs[] = {"02:AB:CD:00:00:31", "02:AB:CD:00:00:32", "02:AB:CD:00:00:33", "02:AB:CD:00:00:31"};
+    const char* addresses[] = {"10.0.3.1", "10.0.3.2", "10.0.3.3", "10.0.3.1"};
+    for (int i = 0; i < 4; ++i) {
+        DeviceInfoPtr d = Device(i + 10, addresses[i]);
+        CopyFixedText(d->searchRecord.mac, macs[i]);
+        CopyFixedText(d->searchRecord.serialNumber, "SN-SORT-" + std::to_string(i));
+        page->AddDevice(d);
+        page->SetDeviceRow(d->searchRecord, false, 0);
+    }
+    CSFListCtrl* list = page->GetList();
+    list->SetItemText(0, 5, u"02:ab:cd:00:00:31"); // the MAC in other letter case
+    list->SetItemText(1, 4, u"10.0.3.20");         // an address no device has
+    int column = 2;
+    page->OnSortChanged(reinterpret_cast<uintptr_t>(&column), 0);
+    std::vector<std::string> serials;
+    for (const DEVICE_INFO& d : page->Devices())
+        serials.push_back(FixedText(d.searchRecord.serialNumber));
+    // Rows 0 and 3 both take the first device of their pair.
+    EXPECT_EQ((std::vector<std::string>{"SN-SORT-0", "SN-SORT-2", "SN-SORT-0"}), serials);
+    EXPECT_EQ(3, list->GetItemCount());
+}
+
 TEST_F(ResetPageTest, QrWayResetsTheDeviceOfTheRow)
 {
     List({0, 1, 2, 3, 4});

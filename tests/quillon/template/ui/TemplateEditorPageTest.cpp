@@ -16,6 +16,7 @@
 #include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TemplateTreeEventImp.h"
 #include "template/ui/TempletOptionDlg.h"
+#include "helper/LangText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -428,6 +430,27 @@ TEST_F(TemplateManagerTest, TheNameIsCheckedBeforeAnythingIsSaved)
         EXPECT_EQ("/" + N(name) + ".xml", path.substr(path.rfind('/')));
     }
     EXPECT_TRUE(g_messages.empty());
+}
+
+// The bottom bar's buttons: 82 wide unless a caption needs more, then just
+// wide enough for it (2 px each side); 20 from the bar's end and apart.
+TEST_F(TemplateManagerTest, BottomButtonsAre82WideOrJustFitTheirCaption)
+{
+    auto need = [](QWidget* button, std::initializer_list<const char16_t*> keys) {
+        int width = 0;
+        for (const char16_t* key : keys)
+            width = std::max(width, button->fontMetrics().horizontalAdvance(
+                                        QString::fromStdU16String(GetLangTextString(key))) + 4);
+        return width;
+    };
+    QWidget* use = Q(page->Button(TM_USE));
+    QWidget* saveAs = Q(page->Button(TM_SAVE_AS));
+    const int useWidth = std::max(82, need(use, {u"Using Template", u"Export Template"}));
+    const int saveWidth = std::max(82, need(saveAs, {u"Save As"}));
+    // Rectangles with their right and bottom edges included.
+    EXPECT_EQ(QRect(1000 - 21 - useWidth, 620 - 37, useWidth + 1, 25), use->geometry());
+    EXPECT_EQ(QRect(use->x() - 20 - saveWidth, 620 - 37, saveWidth + 1, 25), saveAs->geometry());
+    EXPECT_EQ(82, saveWidth) << "\"Save As\" fits 82";
 }
 
 TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)
@@ -844,6 +867,15 @@ TEST_F(TemplateExportPageTest, FilterTextsAndGroupsOfTheTree)
     EXPECT_TRUE(tree->FindChildItem(u"NVR", SFTREE_ROOT));
     EXPECT_FALSE(tree->FindChildItem(u"IPC", SFTREE_ROOT));
     Select(u"PTZ");
+    // The tree's skin marks a device in green.
+    auto* widget = dynamic_cast<QTreeWidget*>(tree);
+    ASSERT_NE(nullptr, widget);
+    QTreeWidgetItem* ptz = widget->findItems(QStringLiteral("PTZ"), Qt::MatchExactly).value(0);
+    ASSERT_NE(nullptr, ptz);
+    ASSERT_GT(ptz->childCount(), 0);
+    tree->SetItemHilight(tree->GetChildItem(tree->FindChildItem(u"PTZ", SFTREE_ROOT)), 1);
+    EXPECT_EQ(QColor(0x00, 0xFF, 0x00), ptz->child(0)->foreground(0).color());
+    tree->SetItemHilight(tree->GetChildItem(tree->FindChildItem(u"PTZ", SFTREE_ROOT)), 0);
     Shot("template_manager_export.png");
 }
 

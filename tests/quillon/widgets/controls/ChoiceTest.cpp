@@ -90,7 +90,7 @@ double Contrast(QColor a, QColor b)
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-TEST_F(ComboTest, HighlightedEntryOfTheOpenListIsReadable)
+TEST_F(ComboTest, HighlightedEntryOfTheOpenListIsHalfAccentAndReadable)
 {
     // Under the program's own style sheet, as the user sees it.
     QFile css(QStringLiteral(QUILLON_RESOURCE_DIR "/../Config/StyleSheet.css"));
@@ -114,6 +114,10 @@ TEST_F(ComboTest, HighlightedEntryOfTheOpenListIsReadable)
             for (int x = item.left(); x < item.left() + item.width() / 2; ++x)
                 best = std::max(best, Contrast(picture.pixelColor(x, y), background));
         EXPECT_GE(best, 4.5) << "text on " << background.name().toStdString();
+        // The accent colour (18, 105, 162) at half strength over the white list.
+        EXPECT_NEAR(background.red(), 137, 3);
+        EXPECT_NEAR(background.green(), 180, 3);
+        EXPECT_NEAR(background.blue(), 209, 3);
     }
     static_cast<QComboBox*>(combo)->hidePopup();
     qApp->setStyleSheet(before);

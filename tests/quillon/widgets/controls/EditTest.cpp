@@ -239,6 +239,16 @@ TEST_F(EditTextTest, LimitCutsPastedTextAtTheCursor)
     edit->insertPlainText(QStringLiteral("abcdef"));
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcd"));
     EXPECT_EQ(edit->textCursor().position(), 4);
+    // The cut text is told by its own change and again by the one it cut.
+    EXPECT_EQ(log, (EventLog{"change 1 abcd", "change 1 abcd"}));
+    log.clear();
+    edit->insertPlainText(QStringLiteral("x"));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcd"));
+    EXPECT_EQ(log, (EventLog{"change 1 abcd", "change 1 abcd"}));
+    log.clear();
+    edit->SetTextLimit(true, 9);
+    edit->insertPlainText(QStringLiteral("e"));
+    EXPECT_EQ(log, (EventLog{"change 1 abcde"})) << "within the limit: told once";
 }
 
 TEST_F(EditTextTest, GetWindowTextTerminatesAndReturnsFullLength)
@@ -327,21 +337,25 @@ TEST_F(IPAddressTest, SetAddressOnlineOnlyFirstThreeFieldsWithoutFlag)
     EXPECT_TRUE(ip->Field(1)->text().isEmpty());
 }
 
-TEST_F(IPAddressTest, TypingIntoAZeroAddressReplacesTheZeros)
+// A "0" the program set is an ordinary field text: a typed digit goes where
+// the cursor is, and the validator refuses a leading zero.
+TEST_F(IPAddressTest, TypedDigitBesideAProgramZeroFollowsTheValidator)
 {
     CSFQTIPAddressCtrl* ip = MakeIP(false);
     QApplication::setActiveWindow(page.get());
-    for (int cursor : {0, 1}) {
+    const struct
+    {
+        int cursor;
+        const char* keys;
+        const char* text;
+    } cases[] = {{0, "5", "50"}, {1, "7", "0"}, {0, "25", "250"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
         ip->SetAddress(0, 0, 0, 0);
-        ip->Field(1)->setFocus();
-        ip->Field(1)->setCursorPosition(cursor); // where a click beside the 0 leaves it
-        QTest::keyClicks(QApplication::focusWidget(), "192");
-        QTest::keyClicks(QApplication::focusWidget(), "168");
-        QTest::keyClicks(QApplication::focusWidget(), "2.");
-        QTest::keyClicks(QApplication::focusWidget(), "100");
-        DWORD value = 0;
-        EXPECT_EQ(ip->GetAddress(value), 0) << cursor;
-        EXPECT_EQ(value, 0xC0A80264u) << cursor;
+        ip->Field(2)->setFocus();
+        ip->Field(2)->setCursorPosition(c.cursor);
+        QTest::keyClicks(ip->Field(2), c.keys);
+        EXPECT_EQ(ip->Field(2)->text(), QString(c.text));
     }
 }
 

@@ -294,6 +294,36 @@ TEST_F(RangeSliderTest, DraggingStopsAtTheOtherHandle)
     EXPECT_EQ(range->GetUpperValue(), 90);
 }
 
+// Pointer moves during a drag still decide which handle is hovered.
+TEST_F(RangeSliderTest, HoverFlagsFollowThePointerWhileDragging)
+{
+    CSFQTRangeSliderCtrl* range = MakeRange();
+    range->SetUpperValue(240);
+    const QPointF lower = range->LowerHandleRect().center();
+    const QPointF upper = range->UpperHandleRect().center();
+    QTest::mousePress(range, Qt::LeftButton, {}, lower.toPoint());
+    EXPECT_TRUE(range->LowerHovered());
+    EXPECT_FALSE(range->UpperHovered());
+    auto moveTo = [&](QPointF to) {
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(range, &move);
+    };
+    // Onto the upper handle: the lower one follows up to it.
+    moveTo(upper);
+    EXPECT_FALSE(range->LowerHovered());
+    EXPECT_TRUE(range->UpperHovered());
+    // Onto the dragged handle where it now is.
+    moveTo(range->LowerHandleRect().center());
+    EXPECT_TRUE(range->LowerHovered());
+    // Far left: the dragged handle follows the pointer there, the upper one
+    // is no longer under it.
+    moveTo(QPointF(60, upper.y()));
+    EXPECT_TRUE(range->LowerHovered());
+    EXPECT_FALSE(range->UpperHovered());
+    QTest::mouseRelease(range, Qt::LeftButton, {}, QPoint(60, int(upper.y())));
+    EXPECT_FALSE(range->LowerHovered());
+}
+
 TEST_F(RangeSliderTest, DragSetsValueFromPosition)
 {
     CSFQTRangeSliderCtrl* range = MakeRange();

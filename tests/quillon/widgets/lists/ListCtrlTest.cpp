@@ -553,32 +553,34 @@ TEST_F(ListCtrlTest, EqualTextsOfManyCellsReadBackAsEachWasWritten)
     EXPECT_EQ(page->list->item(1, 1)->text().toStdU16String(), text(3, 1));
 }
 
-// Caller buffers: the capacity bounds the copy and the text always ends.
-TEST_F(ListCtrlTest, TextCopiesStayInsideTheBufferAndTerminate)
+// Caller buffers: len characters at most, and no terminating zero written.
+TEST_F(ListCtrlTest, TextCopiesTakeLenCharactersWithoutTerminator)
 {
     AddColumns(2);
     page->facade->InsertItem(0, u"abcdef");
-    page->facade->SetToolTipText(0, 0, u"abcdef");
+    page->facade->SetToolTipText(0, 0, u"uvwxyz");
     const struct
     {
         int len;
         int copied;
-        std::u16string text;
-    } cases[] = {{3, 2, u"ab"}, {7, 6, u"abcdef"}, {10, 6, u"abcdef"}, {1, 0, u""}};
+    } cases[] = {{3, 3}, {5, 5}, {6, 6}, {7, 6}, {10, 6}, {1, 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.len);
         char16_t buf[12];
         std::fill(std::begin(buf), std::end(buf), u'#');
-        EXPECT_EQ(page->facade->GetItemText(0, 0, buf, c.len), c.copied) << c.len;
-        EXPECT_EQ(std::u16string(buf), c.text);
-        EXPECT_EQ(buf[c.len], u'#') << "wrote past the capacity " << c.len;
+        EXPECT_EQ(page->facade->GetItemText(0, 0, buf, c.len), c.copied);
+        EXPECT_EQ(std::u16string(buf, c.copied), std::u16string(u"abcdef").substr(0, c.copied));
+        EXPECT_EQ(buf[c.copied], u'#') << "no terminator, nothing past the copy";
         std::fill(std::begin(buf), std::end(buf), u'#');
         EXPECT_EQ(page->facade->GetToolTipText(0, 0, buf, c.len), c.copied);
-        EXPECT_EQ(std::u16string(buf), c.text);
+        EXPECT_EQ(std::u16string(buf, c.copied), std::u16string(u"uvwxyz").substr(0, c.copied));
+        EXPECT_EQ(buf[c.copied], u'#');
     }
     char16_t buf[4] = {u'#', u'#', u'#', u'#'};
     EXPECT_EQ(page->facade->GetItemText(0, 0, buf, 0), 0);
     EXPECT_EQ(buf[0], u'#');
     EXPECT_EQ(page->facade->GetItemText(5, 0, buf, 4), -1);
+    EXPECT_EQ(page->facade->GetItemText(0, 2, buf, 4), -1);
 }
 
 TEST_F(ListCtrlTest, HeaderBoxChecksEnabledRowsOnUserClickOnly)
@@ -1095,7 +1097,10 @@ TEST_F(ListCtrlTest, EditCellsHoldDigits)
     EXPECT_EQ(page->facade->SetItemText(1, 2, u"123", 0), 1);
     EXPECT_EQ(page->facade->GetItemText(1, 2, buf, 3, 0), 2);
     EXPECT_EQ(std::u16string(buf), u"12");
-    EXPECT_EQ(page->facade->GetItemText(0, 2, buf, 16, 0), 0) << "no edit box in that row";
+    // Without an edit box the buffer is left as it is and its length returned.
+    std::copy_n(u"xyz", 4, buf);
+    EXPECT_EQ(page->facade->GetItemText(0, 2, buf, 16, 0), 3) << "no edit box in that row";
+    EXPECT_EQ(std::u16string(buf), u"xyz");
 }
 
 // A new text in a painted cell, or a copy of its item, keeps what the cell

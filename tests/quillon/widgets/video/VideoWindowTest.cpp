@@ -293,6 +293,33 @@ TEST_F(WindowFixture, FrameZoomZoomsIntoADraggedRectangle)
     EXPECT_EQ(osd.left + osd.top + osd.right + osd.bottom, 0);
 }
 
+// At the width limit the excess is halved in whole pixels: an odd excess
+// leaves the picture one pixel over the limit, an even one on it.
+TEST_F(WindowFixture, FrameZoomAtTheWidthLimitHalvesTheExcessInWholePixels)
+{
+    const QRect selection(150, 110, 60, 40);
+    auto zoomedWidth = [&](int maxW) {
+        Make(0, 1, 1, 399, 299, false);
+        ImageVideoWindowStyle skin = PageSkin();
+        skin.value1 = maxW;
+        skin.value2 = 30000;
+        window->SetSkin(&skin);
+        window->SetSubWinCtrlsVisible(0);
+        CSFQTVideoWindowPlayWnd* play = window->PaneAt(0)->GetPlayWnd();
+        play->ZoomToRect(selection);
+        return play->width();
+    };
+    const int free = zoomedWidth(40000);
+    ASSERT_GT(free, 1200);
+    const struct
+    {
+        int excess;
+        int over;
+    } cases[] = {{501, 1}, {500, 0}, {3, 1}, {2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(zoomedWidth(free - c.excess), free - c.excess + c.over) << c.excess;
+}
+
 TEST_F(WindowFixture, ActiveCheckOnlyRecordsTheRectangle)
 {
     Make(0, 1, 1, 399, 299);
