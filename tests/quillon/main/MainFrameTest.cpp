@@ -164,6 +164,13 @@ TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsWholeFingerprint)
     for (const QString& line : text.split('\n'))
         if (line.contains(':') && !line.contains(' '))
             EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+    const QByteArray shots = qgetenv("QUILLON_CERT_SHOTS");
+    if (!shots.isEmpty()) {
+        auto* box = dynamic_cast<QWidget*>(dialog.get());
+        box->show();
+        QApplication::processEvents();
+        box->grab().save(QString::fromUtf8(shots) + "/certificate-question.png");
+    }
 }
 
 TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)

@@ -159,6 +159,10 @@ TEST_F(SysBatchTab, PasswordChangeOnAnOwnProtocolDeviceMarksThisPage)
     auto listPage = GetProgramDeviceListModule()->GetListPage();
     ASSERT_TRUE(listPage);
     CSFListCtrl* rows = listPage->GetListCtrl();
+    // A broadcast search lists the fleet.
+    listPage->SetSearchSetting(1, 0, "");
+    listPage->StartSearch();
+    PumpWithWorkerUntil([&]() { return !list->IsSearching() && rows->GetItemCount() > 0; }, 15000);
     ASSERT_GT(rows->GetItemCount(), 0);
     ASSERT_TRUE(listPage->GetModifyPwdDlg());
     DeviceInfoPtr device = listPage->GetDeviceByRow(0);
