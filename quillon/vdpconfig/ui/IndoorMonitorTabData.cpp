@@ -3,6 +3,7 @@
 // Before any Qt object header: it names a variable "slots".
 #include "helper/InputCheck.h"
 #include "base/SFFixedText.h"
+#include "base/SFLocalText.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
 #include "security/WipeSecret.h"
@@ -128,8 +129,8 @@ void CZDHConfigTabEventImp::StoreSlot(int slot)
     if (slot < 0 || slot >= kZDHTabSlots)
         return;
     PointTerminalSlot& s = m_point->terminals[slot];
-    // Names go to the device as UTF-8 JSON, so they are kept as UTF-8.
-    CopyFixedUtf8(s.name, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoName.edit)));
+    // A slot's name is in the local code page, as the door-station list holds it.
+    CopyFixedLocal(s.name, EditText(m_zdoName.edit));
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
     CopyFixedUtf8(s.user, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoUser.edit)));
     std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_zdoPwd.edit));
@@ -149,7 +150,7 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     for (int i = 0; i < 4; ++i)
         fields[i]->label->SetStaticText(GetLangText(SF_SOFT_BASE::Utf8ToWide(labels[i]).c_str()));
     const PointTerminalSlot& s = m_point->terminals[slot];
-    SetEditUtf8(m_zdoName.edit, FixedText(s.name));
+    m_zdoName.edit->SetWindowTextW(FixedTextLocal(s.name).c_str());
     SetIpText(m_zdoIp.ip, FixedText(s.ip));
     SetEditUtf8(m_zdoUser.edit, FixedText(s.user));
     SetEditUtf8(m_zdoPwd.edit, FixedText(s.password));
@@ -361,7 +362,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"The device's password rules cannot be met: its longest password is shorter than its shortest.");
+        Message(u"Device password specification error.");
         m_nMinPwd = minLength;
         return;
     }
