@@ -45,7 +45,7 @@ endfunction()
 # reads the same files when it is built alone as after a whole build.
 function(quillon_add_test_runtime_dependencies)
   get_property(tests GLOBAL PROPERTY QUILLON_TEST_TARGETS)
-  set(makers quillon_runtime quillon_widget_resources quillon_workbook_templates)
+  set(makers quillon_runtime quillon_widget_resources quillon_workbook_templates quillon_device_ca)
   foreach(test ${tests})
     get_target_property(defs ${test} COMPILE_DEFINITIONS)
     get_target_property(links ${test} LINK_LIBRARIES)

@@ -20,4 +20,4 @@ install(CODE "
   file(CREATE_LINK \"${QUILLON_PROGRAM_LINK}\" \"\${bin}/Quillon\" SYMBOLIC)
   message(STATUS \"Installing: \${bin}/Quillon -> ${QUILLON_PROGRAM_LINK}\")")
 # The program target brings everything the folder holds.
-add_dependencies(Quillon quillon_workbook_templates quillon_sample_firmware)
+add_dependencies(Quillon quillon_workbook_templates quillon_sample_firmware quillon_device_ca)

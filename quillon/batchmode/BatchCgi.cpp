@@ -19,7 +19,7 @@ std::atomic<int> g_httpPort{0};
 
 void CBatchModeLogic::SetCgiHttpPort(int port) { g_httpPort = port; }
 
-int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
+int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row, std::string* reason)
 {
     if (!row)
         return -1;
@@ -60,6 +60,9 @@ int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row)
     WipeSecret(&password[0], password.size());
     if (!ok) {
         SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands response: %s , errinfo: %s", reply.c_str(), error.c_str());
+        // Why nothing was sent: the device asks for the password in the clear.
+        if (reason && error == HTTP_BASIC_OVER_HTTP_REFUSED)
+            *reason = error;
         return -3;
     }
     for (const char* mark : {"OK", "=", "Body:"})

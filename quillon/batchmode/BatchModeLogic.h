@@ -64,8 +64,9 @@ public:
     // thread: 0 accepted, -1 nothing sent (an empty field, an address that is
     // no IPv4 address), -3 the request failed or the reply holds none of "OK",
     // "=", "Body:". The row's port is its login port: the request goes to
-    // HTTP's own port.
-    static int32_t SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row);
+    // HTTP's own port. why, when given, gets the reason of a failure the user
+    // can act on (a device that asks for the password unprotected over http).
+    static int32_t SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row, std::string* why = nullptr);
     // The port those requests go to; 0 (the default) is HTTP's own. Tests
     // point it at a server of theirs.
     static void SetCgiHttpPort(int port);

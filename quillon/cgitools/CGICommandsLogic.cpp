@@ -78,14 +78,14 @@ CCGICommandsLogic::CCGICommandsLogic(const std::weak_ptr<CCGICommandsUILogic>& o
 {
 }
 
-void CCGICommandsLogic::Post(const char* target, std::function<void(CCGICommandsUILogic&)> call)
+void CCGICommandsLogic::Post(const char* target, std::function<void(CCGICommandsUILogic&)> call, const char* origin)
 {
     auto owner = m_owner.lock();
     if (!owner)
         return;
     auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>([owner, call]() { call(*owner); }, owner);
     SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cgitools/cgicommandslogic", __LINE__, target,
-                     "CCGICommandsLogic::Task_StartCGICommands", 1);
+                     origin, 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }
@@ -165,7 +165,8 @@ void CCGICommandsLogic::Task_StopCGICommands(long loginID, long stopID)
     if (loginID != 0 && m_live.erase(loginID))
         LogoutDevice(static_cast<int32_t>(loginID));
     Post("&CCGICommandsUILogic::Task_StopCGICommands_Ret",
-         [stopID](CCGICommandsUILogic& ui) { ui.Task_StopCGICommands_Ret(stopID); });
+         [stopID](CCGICommandsUILogic& ui) { ui.Task_StopCGICommands_Ret(stopID); },
+         "CCGICommandsLogic::Task_StopCGICommands");
 }
 
 void CCGICommandsLogic::Task_Logout(const std::vector<long>& handles)

@@ -59,7 +59,9 @@ private:
     // trace. detail (when given): why a request that got no reply failed, UTF-8.
     int SendCommand(bool https, const std::string& ip, const std::string& user, std::string password,
                     const std::string& command, bool pageRun, std::string* detail = nullptr) const;
-    void Post(const char* target, std::function<void(CCGICommandsUILogic&)> call);
+    // origin: the task that reports, as the trace names it.
+    void Post(const char* target, std::function<void(CCGICommandsUILogic&)> call,
+              const char* origin = "CCGICommandsLogic::Task_StartCGICommands");
 
     std::weak_ptr<CCGICommandsUILogic> m_owner;
     std::set<long> m_live; // logins made here and not yet ended (loop 3 only)

@@ -157,15 +157,16 @@ void CGIConfigLogic::Task_ConfigCGICmd(std::vector<std::shared_ptr<const CGIConf
         }
         PostToMain([ip, mac, handle](CGIConfigLogic& l) { l.Task_Login_Ret(ip, mac, handle, 0); });
         if (!d.ip.empty() && !d.user.empty() && !d.password.empty()) {
-            const bool ok = RequestCommand(d, command);
-            PostToMain([ip, mac, ok](CGIConfigLogic& l) { l.Task_Config_Ret(ip, mac, ok); });
+            std::string why;
+            const bool ok = RequestCommand(d, command, &why);
+            PostToMain([ip, mac, ok, why](CGIConfigLogic& l) { l.Task_Config_Ret(ip, mac, ok, why); });
         }
         LogoutDevice(handle);
     }
     PostToMain([](CGIConfigLogic& l) { l.Task_RunEnded(); });
 }
 
-bool CGIConfigLogic::RequestCommand(const CGIConfigDevice& device, const std::string& command) const
+bool CGIConfigLogic::RequestCommand(const CGIConfigDevice& device, const std::string& command, std::string* why) const
 {
     std::string plain, encoded;
     if (BuildCgiUrl(false, device.ip, WithWebPort(command, device.webPort), &plain, &encoded) != CGI_ERR_SUCCESS)
@@ -182,6 +183,9 @@ bool CGIConfigLogic::RequestCommand(const CGIConfigDevice& device, const std::st
     if (!ok)
         SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s response: %s , errinfo: %s", RedactCgiUrl(plain).c_str(),
                      RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str());
+    // Why nothing was sent: the device asks for the password in the clear.
+    if (!ok && why && error == HTTP_BASIC_OVER_HTTP_REFUSED)
+        *why = error;
     return JudgeCgiReply(ok, reply, status) == CGI_ERR_SUCCESS;
 }
 
@@ -213,7 +217,7 @@ void CGIConfigLogic::Task_Login_Ret(const std::string& ip, const std::string& ma
         view->SetResultMark(ip, mac, e.nResult);
 }
 
-void CGIConfigLogic::Task_Config_Ret(const std::string& ip, const std::string& mac, bool success)
+void CGIConfigLogic::Task_Config_Ret(const std::string& ip, const std::string& mac, bool success, const std::string& why)
 {
     const int index = FindConfigIndex(ip, mac);
     if (index < 0)
@@ -221,6 +225,7 @@ void CGIConfigLogic::Task_Config_Ret(const std::string& ip, const std::string& m
     CGIConfigEntry& e = *m_entries[index];
     e.lLoginID = 0;
     e.nResult = success ? 1 : 106;
+    e.strReason = success ? std::string() : why;
     if (success)
         e.vecErrCode.clear();
     if (auto view = m_view.lock())
@@ -232,7 +237,17 @@ void CGIConfigLogic::Task_RunEnded() { m_running = false; }
 int CGIConfigLogic::GetConfigResult(const std::string& ip, const std::string& mac) const
 {
     const int index = FindConfigIndex(ip, mac);
-    return index >= 0 && m_entries[index]->bLoginFailed ? m_entries[index]->nResult : 0;
+    if (index < 0)
+        return 0;
+    const CGIConfigEntry& e = *m_entries[index];
+    // A command not sent for a reason the user can act on has details too.
+    return e.bLoginFailed || !e.strReason.empty() ? e.nResult : 0;
+}
+
+std::string CGIConfigLogic::GetConfigReason(const std::string& ip, const std::string& mac) const
+{
+    const int index = FindConfigIndex(ip, mac);
+    return index >= 0 ? m_entries[index]->strReason : std::string();
 }
 
 std::vector<int> CGIConfigLogic::GetConfigErrorList(const std::string& ip, const std::string& mac) const
@@ -283,10 +298,12 @@ void CGIConfigLogic::Task_OperateCGICmd(CgiRows rows)
         const std::string command = FixedText(row.szCgiCommand);
         if (device.ip.empty() || device.user.empty() || device.password.empty() || command.empty()) {
             row.nResultCode = kIllegalParam;
-        } else if (RequestCommand(device, command)) {
-            row.bResultOk = 1;
         } else {
-            row.nResultCode = kRequestFailed;
+            std::string why;
+            if (RequestCommand(device, command, &why))
+                row.bResultOk = 1;
+            else
+                row.nResultCode = why.empty() ? kRequestFailed : kBatchCgiPasswordWithheld;
         }
         WipeSecret(&device.password[0], device.password.size());
         LogoutDevice(handle);

@@ -34,6 +34,8 @@ struct CGIConfigEntry
     int bLoginFailed = 0;
     int nResult = 0;
     std::vector<int> vecErrCode;
+    // Why the command was not sent, when the user can act on it; else empty.
+    std::string strReason;
 };
 
 class ICGIConfigView
@@ -62,6 +64,9 @@ public:
     // Result details of a device whose login failed: its code (0: none) and codes.
     int GetConfigResult(const std::string& ip, const std::string& mac) const;
     std::vector<int> GetConfigErrorList(const std::string& ip, const std::string& mac) const;
+    // Why the device's command was not sent (a device that asks for the
+    // password unprotected over http); else empty.
+    std::string GetConfigReason(const std::string& ip, const std::string& mac) const;
     int FindConfigIndex(const std::string& ip, const std::string& mac) const;
     const std::vector<std::shared_ptr<CGIConfigEntry>>& Entries() const { return m_entries; }
 
@@ -73,7 +78,7 @@ public:
 
     // Loop 1: results of the worker.
     void Task_Login_Ret(const std::string& ip, const std::string& mac, long loginID, int error);
-    void Task_Config_Ret(const std::string& ip, const std::string& mac, bool success);
+    void Task_Config_Ret(const std::string& ip, const std::string& mac, bool success, const std::string& why);
     void Task_RunEnded();
     void Task_WorkbookEnded(CGIWorkbookOutcome outcome);
 
@@ -82,7 +87,8 @@ public:
 private:
     // Loop 3.
     void Task_ConfigCGICmd(std::vector<std::shared_ptr<const CGIConfigEntry>> entries, std::string command);
-    bool RequestCommand(const CGIConfigDevice& device, const std::string& command) const;
+    // why, when given, gets the reason of a failure the user can act on.
+    bool RequestCommand(const CGIConfigDevice& device, const std::string& command, std::string* why = nullptr) const;
     void Task_OperateCGICmd(CgiRows rows);
     void PostToMain(std::function<void(CGIConfigLogic&)> call);
 

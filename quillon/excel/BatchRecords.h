@@ -30,6 +30,9 @@ const uint32_t kBatchBadPasswordSwitch = 0x80000386;
 const uint32_t kBatchBadSecondSwitch = 0x80000387;
 // Both switches of the row hold neither 0 nor 1.
 const uint32_t kBatchBadBothSwitches = 0x80000388;
+// A CGI configuration row whose device offers only Basic over plain http: no
+// password was sent; the result gives the HTTP client's reason.
+const uint32_t kBatchCgiPasswordWithheld = 0x80000389;
 
 struct DEVICE_MODIFYIPTEMPLATE
 {
@@ -121,9 +124,8 @@ const int32_t kCgiUserNameTooLong = 27;
 const int32_t kCgiPasswordTooLong = 28;
 const int32_t kCgiDataFormatError = 31;
 
-// Sets bEmptyRow: no address, account or command and port -1. The protocol
-// cell does not count: the reader fills it in for an empty cell, and a note
-// beside an empty row leaves the row blank.
+// Sets bEmptyRow: no address, account or command, port -1 and protocol 0 (the
+// configuration sheet's rows; the command sheet's reader leaves the protocol out).
 void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row);
 
 typedef std::vector<DEVICE_CFG_CGICMD_TEMPLATE> CgiRows;

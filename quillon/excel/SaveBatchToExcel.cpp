@@ -8,6 +8,7 @@
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "httpclient/HttpClient.h"
 
 #include <algorithm>
 #include <cctype>
@@ -369,6 +370,11 @@ int32_t CSaveBatchToExcel::Integer(int row, int column) const
     }
 }
 
+int32_t CSaveBatchToExcel::Number(int row, int column) const
+{
+    return RefusedDate(*m_psheet, row, column) ? 0 : Integer(row, column);
+}
+
 int32_t CSaveBatchToExcel::Flag(int row, int column) const
 {
     if (RefusedFormula(*m_psheet, row, column))
@@ -656,7 +662,10 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         } else if (protocol.type == spreadsheet::CellType::Bool) {
             r.nCgiResult = kCgiDataFormatError;
         }
-        MarkEmptyCgiRow(&r);
+        // Blank by its address, port, account and command cells alone: a
+        // protocol or a note beside them leaves the row and its result cell alone.
+        r.bEmptyRow = r.szIP[0] == 0 && r.nPort == -1 && r.szUserName[0] == 0 && r.szPassword[0] == 0 &&
+                      r.szCgiCommand[0] == 0;
         CopyFixedText(r.szExcelPath, m_strFilePath);
         rows.push_back(r);
     }
@@ -704,6 +713,10 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
         const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
         if (r.bEmptyRow)
             continue;
+        if (!r.bResultOk && r.nResultCode == kBatchCgiPasswordWithheld) {
+            SetResult(ResultRow(i), 6, HTTP_BASIC_OVER_HTTP_REFUSED);
+            continue;
+        }
         SetResult(ResultRow(i), 6,
                   r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
     }
@@ -919,14 +932,14 @@ void CSaveBatchToExcel::WriteVspGaysResult(VspGaysRows& rows) { WriteOwnColumnRe
 void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
 {
     ReadRows(7, rows, 15, 15, [&](int row, DEVICE_OSDINFORMATION& r) {
-        r.bChannelTitleEnable = Flag(row, 5);
-        r.nChannelTitlePos = Integer(row, 6);
+        r.bChannelTitleEnable = SwitchCell(*m_psheet, row, 5);
+        r.nChannelTitlePos = Number(row, 6);
         CopyFixedText(r.szChannelTitle, Text(row, 7));
-        r.bTimeTitleEnable = Flag(row, 8);
-        r.nTimeTitlePos = Integer(row, 9);
-        r.bCustomTitleEnable = Flag(row, 10);
-        r.nCustomTitlePos = Integer(row, 11);
-        r.nCustomTitleOption = Integer(row, 12);
+        r.bTimeTitleEnable = SwitchCell(*m_psheet, row, 8);
+        r.nTimeTitlePos = Number(row, 9);
+        r.bCustomTitleEnable = SwitchCell(*m_psheet, row, 10);
+        r.nCustomTitlePos = Number(row, 11);
+        r.nCustomTitleOption = Number(row, 12);
         std::u16string joined;
         for (int c = 13; c <= 17; ++c) {
             joined += SF_SOFT_BASE::Utf8ToWide(Text(row, c));
@@ -941,19 +954,19 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
 void CSaveBatchToExcel::ReadRebootSheet(RebootRows& rows)
 {
     ReadRows(8, rows, 15, 15, [&](int row, DEVICE_CFGREBOOTTEMPLATE& r) {
-        r.bRebootNow = Flag(row, 5);
-        r.bAutoRebootEnable = Flag(row, 6);
-        r.nAutoRebootDay = Integer(row, 7);
-        r.nAutoRebootHour = Integer(row, 8);
-        r.nAutoRebootMinute = Integer(row, 9);
+        r.bRebootNow = SwitchCell(*m_psheet, row, 5);
+        r.bAutoRebootEnable = SwitchCell(*m_psheet, row, 6);
+        r.nAutoRebootDay = Number(row, 7);
+        r.nAutoRebootHour = Number(row, 8);
+        r.nAutoRebootMinute = Number(row, 9);
     });
 }
 
 void CSaveBatchToExcel::ReadTimeSheet(TimeRows& rows)
 {
     ReadRows(10, rows, 15, 15, [&](int row, DEVICE_CFGTIMETEMPLATE& r) {
-        r.bFlag = Flag(row, 5);
-        const long long span = 3600LL * Integer(row, 6) + 60LL * Integer(row, 7) + Integer(row, 8);
+        r.bFlag = SwitchCell(*m_psheet, row, 5);
+        const long long span = 3600LL * Number(row, 6) + 60LL * Number(row, 7) + Number(row, 8);
         r.nTimeSpan = span >= INT32_MIN && span <= INT32_MAX ? static_cast<int32_t>(span) : 0;
     });
 }

@@ -106,6 +106,8 @@ protected:
     std::string Text(int row, int column) const;
     int32_t Integer(int row, int column) const;
     int32_t Flag(int row, int column) const;
+    // Integer, with a date refused at its cell (a typed 1/2 becomes a date).
+    int32_t Number(int row, int column) const;
     // A switch of the password sheet: empty, 0, 1, FALSE or TRUE (as a value
     // or a text); false for anything else, with flag 0.
     bool StrictFlag(int row, int column, int32_t& flag) const;

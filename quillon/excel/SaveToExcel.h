@@ -56,6 +56,10 @@ public:
     {
         return CWorkbookSession::SwitchCell(sheet, row, column);
     }
+    int ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const override
+    {
+        return CWorkbookSession::ChoiceCell(sheet, row, column, highest);
+    }
     bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const override
     {
         return CWorkbookSession::RefusedFormula(sheet, row, column);

@@ -166,6 +166,11 @@ int CWorkbookSession::PortCell(const spreadsheet::Worksheet& sheet, int row, int
 
 int CWorkbookSession::SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const
 {
+    return ChoiceCell(sheet, row, column, 1);
+}
+
+int CWorkbookSession::ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const
+{
     if (RefusedFormula(sheet, row, column))
         return 0;
     const spreadsheet::CellValue v = sheet.Cell(row, column);
@@ -175,18 +180,34 @@ int CWorkbookSession::SwitchCell(const spreadsheet::Worksheet& sheet, int row, i
     case spreadsheet::CellType::Bool:
         return v.boolean ? 1 : 0;
     case spreadsheet::CellType::Number:
-        if (v.number == 0 || v.number == 1)
-            return v.number == 1 ? 1 : 0;
+        // A date is a number too: the day it stands for is no choice.
+        if (!sheet.IsDateNumber(row, column) && v.number >= 0 && v.number <= highest &&
+            v.number == static_cast<int>(v.number))
+            return static_cast<int>(v.number);
         break;
     case spreadsheet::CellType::Text: {
         const std::string lower = LowerAscii(v.text);
-        if (lower.empty() || lower == "0" || lower == "false")
+        if (lower.empty() || lower == "false")
             return 0;
-        if (lower == "1" || lower == "true")
+        if (lower == "true")
             return 1;
+        if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '0' + highest)
+            return lower[0] - '0';
         break;
     }
     }
-    RefuseCell(sheet, row, column, u"The cell %1 of the sheet %2 must hold 0 or 1 (or TRUE or FALSE).");
+    RefuseCell(sheet, row, column,
+               highest == 1 ? u"The cell %1 of the sheet %2 must hold 0 or 1 (or TRUE or FALSE)."
+                            : u"The cell %1 of the sheet %2 must hold 0, 1 or 2.");
     return 0;
+}
+
+bool CWorkbookSession::RefusedDate(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    if (sheet.Cell(row, column).type != spreadsheet::CellType::Number || !sheet.IsDateNumber(row, column))
+        return false;
+    RefuseCell(sheet, row, column,
+               u"The cell %1 of the sheet %2 holds a date where a number belongs. Format the cell as a number or "
+               u"as text, type the value again and save the workbook.");
+    return true;
 }

@@ -63,6 +63,13 @@ protected:
     // A switch cell: empty, 0, 1, TRUE or FALSE; anything else gives 0 and is
     // noted in RefusedCell.
     int SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const;
+    // A choice cell of 0 to highest (at most 9): empty, FALSE and TRUE give 0
+    // and 1; anything else (a date, -1, "yes", 3) gives 0 and is noted in
+    // RefusedCell.
+    int ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const;
+    // A number cell that holds a date (a typed 1/2 becomes one) is noted in
+    // RefusedCell: true then.
+    bool RefusedDate(const spreadsheet::Worksheet& sheet, int row, int column) const;
     // Notes the first refused cell, the text's %1 and %2 taking the cell and the sheet.
     void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const;
     // A formula without its stored result is refused, not read as empty.

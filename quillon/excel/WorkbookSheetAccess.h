@@ -34,6 +34,7 @@ public:
     virtual std::string TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
+    virtual int ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const = 0;
     virtual bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/SFJsonText.h"
+#include "base/SFJsonValue.h"
 #include "base/SFTraceLog.h"
 #include "safefile/SFBoundedRead.h"
 #include "safefile/SFSafeFile.h"
@@ -42,22 +43,29 @@ CDeviceCertificates::Verdict CDeviceCertificates::Judge(const std::string& addre
                                                         const std::string& fingerprint) const
 {
     const Json::Value root = Load(m_path);
-    const Json::Value& entry = root["Devices"][address];
-    if (!entry.isObject() || !entry["SHA256"].isString() || !entry["Trusted"].isBool())
+    const Json::Value& entry = SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "Devices"), address.c_str());
+    const Json::Value& trusted = SF_SOFT_BASE::JsonMember(entry, "Trusted");
+    const std::string kept = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(entry, "SHA256"));
+    // Only a trusted entry counts; a declined one of an older file asks again.
+    if (kept.empty() || !trusted.isBool() || !SF_SOFT_BASE::JsonBool(trusted, false))
         return UNKNOWN;
-    const bool same = entry["SHA256"].asString() == fingerprint;
-    if (entry["Trusted"].asBool())
-        return same ? TRUSTED : CHANGED;
-    return same ? DECLINED : UNKNOWN;
+    return kept == fingerprint ? TRUSTED : CHANGED;
 }
 
 bool CDeviceCertificates::Remember(const std::string& address, const std::string& fingerprint, bool trusted) const
 {
     Json::Value root = Load(m_path);
-    Json::Value entry(Json::objectValue);
-    entry["SHA256"] = fingerprint;
-    entry["Trusted"] = trusted;
-    root["Devices"][address] = entry;
+    if (trusted) {
+        Json::Value entry(Json::objectValue);
+        entry["SHA256"] = fingerprint;
+        entry["Trusted"] = true;
+        root["Devices"][address] = entry;
+    } else {
+        // Nothing to drop: the file stays as it is.
+        if (!root["Devices"].isMember(address))
+            return true;
+        root["Devices"].removeMember(address);
+    }
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
     if (!folder.empty())

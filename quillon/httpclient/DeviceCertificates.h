@@ -1,6 +1,7 @@
 // The certificates of devices that do not chain to our CA and that the user
-// was asked about: one per device address ("host:port"), with the answer,
-// kept in a JSON file of the user's settings folder.
+// trusted: one per device address ("host:port"), kept in a JSON file of the
+// user's settings folder. A declined certificate is not kept: the user is asked
+// again the next time.
 #pragma once
 
 #include <string>
@@ -8,17 +9,18 @@
 class CDeviceCertificates {
 public:
     enum Verdict {
-        UNKNOWN,  // never asked about (or a declined one that changed since)
-        TRUSTED,  // this very certificate is trusted for the device
-        DECLINED, // the user declined this very certificate
-        CHANGED,  // the device shows another certificate than the trusted one
+        UNKNOWN, // not trusted yet (or the entry cannot be read): ask
+        TRUSTED, // this very certificate is trusted for the device
+        CHANGED, // the device shows another certificate than the trusted one
     };
 
     explicit CDeviceCertificates(std::string path) : m_path(std::move(path)) {}
 
+    // Never throws: an entry of the wrong shape reads as UNKNOWN.
     Verdict Judge(const std::string& address, const std::string& fingerprint) const;
-    // Replaces what the file held for the device; false when it cannot be saved
-    // (the file keeps what it held).
+    // The user's answer: trusted keeps the certificate for the device in place
+    // of what the file held for it; declined drops what the file held for it.
+    // False when the file cannot be saved (it keeps what it held).
     bool Remember(const std::string& address, const std::string& fingerprint, bool trusted) const;
 
 private:

@@ -90,6 +90,23 @@ bool CHttpClientImpl::Request(std::string url, int method, const std::string* bo
     return RequestTrusted(*module, call, refused.address, refused.fingerprint, response, error, status);
 }
 
+namespace {
+
+// The file is the user's to edit: whatever it holds, the worker that asks goes
+// on (an entry that cannot be read asks the user again).
+CDeviceCertificates::Verdict JudgeSafely(const CDeviceCertificates& store, const std::string& address,
+                                         const std::string& fingerprint)
+{
+    try {
+        return store.Judge(address, fingerprint);
+    } catch (const std::exception& e) {
+        SF_TRACE_LOG(2, "HttpClient: the kept answer for %s cannot be read (%s)", address.c_str(), e.what());
+        return CDeviceCertificates::UNKNOWN;
+    }
+}
+
+} // namespace
+
 bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, const std::string& address,
                                      const std::string& fingerprint, std::string* response, std::string* error,
                                      int* status)
@@ -106,16 +123,13 @@ bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, co
     {
         std::lock_guard<std::mutex> asking(g_questionMutex);
         const CDeviceCertificates store(path);
-        switch (store.Judge(address, fingerprint)) {
+        switch (JudgeSafely(store, address, fingerprint)) {
         case CDeviceCertificates::TRUSTED:
             break;
         case CDeviceCertificates::CHANGED:
             *error = ChangedCertificateText(fingerprint);
             SF_TRACE_LOG(2, "HttpClient: the certificate of %s changed (%s), refused", address.c_str(),
                          fingerprint.c_str());
-            return false;
-        case CDeviceCertificates::DECLINED:
-            *error = kDeclinedCertificateText;
             return false;
         default: {
             if (!question)

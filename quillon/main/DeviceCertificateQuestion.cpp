@@ -1,6 +1,7 @@
 #include "main/DeviceCertificateQuestion.h"
 
 #include "helper/LangText.h"
+#include "helper/ProgramDir.h"
 #include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
 #include "httpclient/HttpClientImpl.h"
@@ -75,8 +76,13 @@ std::u16string DeviceCertificateQuestionText(const std::string& address, const s
     if (text.find(u"%1") == std::u16string::npos || text.find(u"%2") == std::u16string::npos)
         text = u"The device %1 shows a certificate that is not issued by a trusted authority.\n"
                u"SHA-256 fingerprint:\n%2\n\nTrust this certificate for this device?";
+    // The box wraps at spaces only: the fingerprint goes on lines of eight
+    // bytes each, cut after a colon, so that the user sees every byte of it.
+    std::string lines;
+    for (size_t at = 0; at < fingerprint.size(); at += 24)
+        lines += (at ? "\n" : "") + fingerprint.substr(at, 24);
     const std::u16string values[] = {QString::fromStdString(address).toStdU16String(),
-                                     QString::fromStdString(fingerprint).toStdU16String()};
+                                     QString::fromStdString(lines).toStdU16String()};
     const char16_t* marks[] = {u"%1", u"%2"};
     for (int i = 0; i < 2; ++i) {
         const size_t at = text.find(marks[i]);
@@ -86,8 +92,12 @@ std::u16string DeviceCertificateQuestionText(const std::string& address, const s
     return text;
 }
 
+std::string ProgramRootCertFile() { return GetProgramDirUtf8() + "/RootCert.cer"; }
+
 void InstallDeviceCertificateQuestion(const std::weak_ptr<CMainFrameEventImp>& frame)
 {
+    // The CA beside the program, wherever it was started from.
+    CHttpClientImpl::SetCaFile(ProgramRootCertFile());
     CHttpClientImpl::SetDeviceCertificateFile(DeviceCertificatesFile());
     CHttpClientImpl::SetCertificateQuestion(
         [frame](const std::string& address, const std::string& fingerprint) { return Ask(frame, address, fingerprint); });

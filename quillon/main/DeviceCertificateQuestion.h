@@ -10,6 +10,9 @@ class CMainFrameEventImp;
 // The question's text: the device's address and the certificate's SHA-256 fingerprint.
 std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint);
 
-// Hands the question to the HTTP client; a worker that asks waits for the
+// "RootCert.cer" in the program's folder: the CA the HTTPS client trusts.
+std::string ProgramRootCertFile();
+
+// Hands the question and the program's CA file to the HTTP client; a worker that asks waits for the
 // answer, and without the main window (or its loop) the answer is no.
 void InstallDeviceCertificateQuestion(const std::weak_ptr<CMainFrameEventImp>& frame);

@@ -205,7 +205,7 @@ int CMainFrameEventImp::OnInitDialog(int first)
         if (m_searchControl)
             m_searchControl->StartSearch();
     }
-    const int rootCert = LoadTrustRootCert("RootCert.cer");
+    const int rootCert = LoadTrustRootCert(ProgramRootCertFile().c_str());
     SF_TRACE_LOG(2, "SetTrustRootCA:%d", rootCert);
     return 1;
 }

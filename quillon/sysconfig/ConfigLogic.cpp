@@ -178,9 +178,11 @@ void CConfigLogic::Task_StartCGIConfig(const _CONFIG_INFO& device, int32_t)
     CopyFixedText(row.szUserName, device.strUserName);
     CopyFixedText(row.szPassword, device.strPassword);
     CopyFixedText(row.szCgiCommand, m_strCgiCommand);
-    const int32_t sent = CBatchModeLogic::SendCgiCommand(&row);
+    std::string why;
+    const int32_t sent = CBatchModeLogic::SendCgiCommand(&row, &why);
     WipeSecret(&row, sizeof(row));
-    PostConfigRet("CConfigLogic::Task_StartCGIConfig", device.strIP, device.strMac, sent == 0 ? 1 : 0, 1, 0);
+    PostConfigRet("CConfigLogic::Task_StartCGIConfig", device.strIP, device.strMac, sent == 0 ? 1 : 0, 1,
+                  why.empty() ? 0 : SYSCONFIG_DETAIL_PASSWORD_WITHHELD);
 }
 
 tagNET_OUT_USER_MNG_GETCAPS CConfigLogic::GetPwdRules() const

@@ -33,13 +33,17 @@ struct PackIdentity
 };
 
 // Type, model and version: the state record, the device class (when it
-// answers one) and, without a version, the software version record.
-bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& error)
+// answers one) and, without a version, the software version record. True when
+// the information was read: the state record, or the version record when it
+// was asked. stateRead: whether the state record was read.
+bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& error, bool* stateRead = nullptr)
 {
     NETDEV_VERSION_INFO state;
     std::memset(&state, 0, sizeof state);
     int32_t length = 0;
     bool ok = NetQueryDevState(login, CORVA_STATE_VERSION_INFO, &state, sizeof state, &length, 3000) != 0;
+    if (stateRead)
+        *stateRead = ok;
     if (!ok) {
         error = NetGetLastError();
         if (!classFirst)
@@ -169,7 +173,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         uint32_t error = 0;
         PackIdentity id;
         const bool identified = ReadIdentity(handle, true, id, error);
-        bool exported = false;
+        bool exported = false, packaged = false;
         auto row = std::make_shared<TAG_PACKCONFIG_ITEM>();
         std::memset(row.get(), 0, sizeof *row);
         CopyFixedText(row->szType, id.type);
@@ -181,19 +185,21 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
             std::memset(buffer.get(), 0, kPackBuffer);
             uint32_t size = 0;
             if (NetExportPackConfig(handle, buffer.get(), kPackBuffer, &size, 0, 3000) && size <= kPackBuffer) {
-                // The package counts only when it is whole on disk; a failed
-                // write keeps what the file held before.
+                packaged = true;
+                // The device succeeds only when its package is whole on disk;
+                // a failed write keeps what the file held before.
                 SF_SOFT_BASE::CSFReplaceFile file(path);
                 exported = file.Open() && file.Write(buffer.get(), size) && file.Commit();
             } else {
                 error = NetGetLastError();
             }
         }
-        const bool ok = exported && identified;
-        if (ok) {
+        // A package the device gave is listed, as the information read went.
+        if (packaged) {
             CopyFixedText(row->szPackConfigPath, path);
             m_vecExportList.push_back(row);
         }
+        const bool ok = exported && identified;
         int32_t result = 1;
         if (!ok && !GetPackConfigErrCode(error, &result))
             result = SYSCONFIG_ERR_EXPORT_PACK;
@@ -216,17 +222,19 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         uint32_t error = 0;
         PackIdentity id;
         int32_t result = 0;
-        bool ok = false;
-        if (ReadIdentity(handle, false, id, error)) {
+        bool ok = false, stateRead = false;
+        ReadIdentity(handle, false, id, error, &stateRead);
+        // Only a state record that cannot be read ends the import here; without
+        // a version the list is searched all the same.
+        if (stateRead) {
             PackConfigItemPtr match;
             for (const auto& row : m_vecImportList)
                 if (!match && FixedText(row->szModel) == id.model &&
                     FixedText(row->szType) == id.type &&
                     FixedText(row->szVersion) == id.version)
                     match = row;
-            FILE* file = match
-                             ? std::fopen(FixedText(match->szPackConfigPath).c_str(), "rb")
-                             : nullptr;
+            // Opened for reading and writing: a package that cannot be written is not taken.
+            FILE* file = match ? std::fopen(FixedText(match->szPackConfigPath).c_str(), "rb+") : nullptr;
             if (!file) {
                 result = SYSCONFIG_ERR_PACK_NOT_FOUND;
             } else {

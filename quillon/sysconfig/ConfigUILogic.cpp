@@ -1,8 +1,10 @@
 #include "sysconfig/ConfigUILogic.h"
 
+#include "base/SFStreamConvert.h"
 #include "configsession/SessionTasks.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
+#include "httpclient/HttpClient.h"
 #include "session/LoginAccount.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigWorker.h"
@@ -117,10 +119,25 @@ std::vector<int32_t> CConfigUILogic::GetDeviceErrors(int32_t treeItem) const
 // The result of a login refused for an unknown user (LoginErrorResult: 51 + its error 2).
 constexpr int32_t kUserNotExist = 53;
 
+std::vector<uint32_t> CConfigUILogic::GetDeviceLibraryErrors(int32_t treeItem) const
+{
+    for (const auto& d : m_vecConfigInfo)
+        if (d->hTreeItem == treeItem && d->bFinished) {
+            const uint32_t error = static_cast<uint32_t>(d->nErrorCode);
+            if (d->nConfigResult != 1 && error >= 0x80000000u)
+                return {error};
+            break;
+        }
+    return {};
+}
+
 std::u16string CConfigUILogic::GetDeviceAccountNote(int32_t treeItem) const
 {
     for (const auto& d : m_vecConfigInfo)
         if (d->hTreeItem == treeItem && d->bFinished) {
+            if (m_nConfigType == SYSCONFIG_CGI_COMMAND && d->nConfigResult != 1 &&
+                static_cast<uint32_t>(d->nErrorCode) == SYSCONFIG_DETAIL_PASSWORD_WITHHELD)
+                return SF_SOFT_BASE::Utf8ToWide(HTTP_BASIC_OVER_HTTP_REFUSED);
             if (d->nConfigResult != SYSCONFIG_ERR_PASSWORD && d->nConfigResult != kUserNotExist)
                 return std::u16string();
             // A password change logs in with the old password typed for it, not the list's.
@@ -274,12 +291,15 @@ void CConfigUILogic::Task_Login_Ret(const std::string& ip, const std::string& ma
 }
 
 void CConfigUILogic::Task_Config_Ret(const std::string& ip, const std::string& mac, int32_t success, int32_t error,
-                                     uint32_t)
+                                     uint32_t detail)
 {
     const int index = FindConfigDevice(ip, mac);
     if (index < 0)
         return;
     auto& device = m_vecConfigInfo[static_cast<size_t>(index)];
+    // Kept for the device's details: the library's error of a worker that
+    // reports it, or why a CGI command was not sent.
+    device->nErrorCode = success > 0 ? 0 : static_cast<int32_t>(detail);
     if (success > 0) {
         device->nConfigResult = 1;
         device->firstValues.clear();

@@ -70,6 +70,10 @@ enum SYSCONFIG_ERROR : int32_t
     SYSCONFIG_ERR_FACE = 114,
 };
 
+// The detail of a failed CGI command whose device offers only Basic over plain
+// http: no password was sent (a library error is 0x80000000 or above).
+constexpr uint32_t SYSCONFIG_DETAIL_PASSWORD_WITHHELD = 1;
+
 // Result code of a failed login by the library's login error; false when the
 // error records nothing (negative errors other than -1). A failed login that
 // reports error 0 is a login error, not a success.

@@ -30,6 +30,7 @@ const unsigned int kParamEdit = 1304;
 const unsigned int kExec = 1285;
 const unsigned int kSelect = 1674;
 const unsigned int kExecWorkbook = 1675;
+const unsigned int kDownload = 1676;
 
 // The tree's group of a device kind.
 const char16_t* GroupName(int type)
@@ -106,6 +107,8 @@ int CCGIConfigEventImp::OnCreate()
     m_pStatus = CreateStaticLabel(u"", panel, 0x25);
     m_pSelect = CreateStyledButton(GetLangText(u"Select"), kSelect, panel, this, 0);
     m_pExecWorkbook = CreateStyledButton(GetLangText(u"Exec"), kExecWorkbook, panel, this, 0);
+    // Offers nothing yet: a press does nothing.
+    m_pDownload = CreateStyledButton(GetLangText(u"Download"), kDownload, panel, this, 0);
     if (!m_rows.empty() && m_rows[0].nParamNum > 0) {
         m_pCommand->SetWindowTextW(MultiByteToWString(m_rows[0].szUrl, 0).c_str());
         if (m_rows[0].bParamMatch)
@@ -144,6 +147,7 @@ void CCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
     place(m_pStatus, 150, 278, 450, 304);
     place(m_pSelect, std::min(w - 260, 460), 242, std::min(w - 140, 580), 268);
     place(m_pExecWorkbook, std::min(w - 130, 590), 242, std::min(w - 10, 710), 268);
+    place(m_pDownload, std::min(w - 260, 460), 278, std::min(w - 140, 580), 304);
 }
 
 int CCGIConfigEventImp::Message(const char16_t* text)
@@ -294,7 +298,8 @@ void CCGIConfigEventImp::ShowResultDetails(const std::string& ip, const std::str
     const int code = m_logic->GetConfigResult(ip, mac);
     if (code == 0 || !m_host.showDetails)
         return;
-    m_host.showDetails(text, code, m_logic->GetConfigErrorList(ip, mac));
+    m_host.showDetails(text, code, m_logic->GetConfigErrorList(ip, mac),
+                       SF_SOFT_BASE::Utf8ToWide(m_logic->GetConfigReason(ip, mac)));
 }
 
 void CCGIConfigEventImp::FilterDevices(const std::string& text)

@@ -22,7 +22,9 @@ struct CGIConfigPageHost
 {
     void* parentWindow = nullptr;
     // The result details of a device: its text, the code and the codes.
-    std::function<void(const std::u16string&, int, const std::vector<int>&)> showDetails;
+    // The device's text, its result, the result codes of a failed login, and
+    // why its command was not sent (empty when nothing to say).
+    std::function<void(const std::u16string&, int, const std::vector<int>&, const std::u16string&)> showDetails;
     std::function<std::string()> chooseWorkbook;
     int uiLanguage = 0;
 };
@@ -105,6 +107,7 @@ private:
     CSFStatic* m_pStatus = nullptr;
     CSFButton* m_pSelect = nullptr;
     CSFButton* m_pExecWorkbook = nullptr;
+    CSFButton* m_pDownload = nullptr;
     std::vector<CGI_GUI_SETTING> m_rows;
     // Commands of the interface file that did not fit, told once the page is shown.
     int m_rowsLeftOut = 0;

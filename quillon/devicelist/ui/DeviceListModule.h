@@ -60,6 +60,9 @@ public:
     void AddBusyAnswer(BusyQuestion question, std::function<bool()> busy);
     // What a page drops when a new search has passed the check of question.
     void AddSearchCleanup(BusyQuestion question, std::function<void()> cleanup);
+    // What a page does when the list's password change starts on a device of
+    // the maker's own protocol.
+    void AddOwnProtocolPasswordChange(std::function<void()> told) { m_ownProtocolTold.push_back(std::move(told)); }
 
     // ISearchDevHost
     std::shared_ptr<CDeviceListUILogic> GetDeviceListUILogic() override { return m_list; }
@@ -67,6 +70,12 @@ public:
     bool IsBusy(BusyQuestion question) override;
     void SearchCheckPassed(BusyQuestion question) override;
     void DoModalLoginDevDlg() override;
+    void OwnProtocolPasswordChange() override
+    {
+        for (const auto& told : m_ownProtocolTold)
+            if (told)
+                told();
+    }
     void ShowResultDetails(const std::string& ip, const std::u16string& title, const std::u16string& text) override
     {
         if (m_shell.details)
@@ -94,6 +103,7 @@ private:
     std::shared_ptr<CLoginDevEventImp> m_login;
     std::vector<std::pair<BusyQuestion, std::function<bool()>>> m_busyAnswers;
     std::vector<std::pair<BusyQuestion, std::function<void()>>> m_searchCleanups;
+    std::vector<std::function<void()>> m_ownProtocolTold;
 };
 
 // The device list module of the running program; empty before page 0 is made.

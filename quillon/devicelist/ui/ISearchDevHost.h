@@ -38,6 +38,8 @@ public:
     virtual void PrepareOtherPagesForSearch() {}
     // Runs the manual add dialog modally.
     virtual void DoModalLoginDevDlg() {}
+    // A password change starts on a device that speaks the maker's own protocol.
+    virtual void OwnProtocolPasswordChange() {}
     // Shows one device's operation result in the result details dialog.
     virtual void ShowResultDetails(const std::string& ip, const std::u16string& title, const std::u16string& text)
     {

@@ -136,8 +136,14 @@ void CSearchDevEventImp::StartModifyPwd()
     for (int row = 0; row < count; ++row) {
         if (!m_pListCtrl->IsCheck(row))
             continue;
-        if (DeviceInfoPtr device = GetDeviceByRow(row))
+        if (DeviceInfoPtr device = GetDeviceByRow(row)) {
+            // The system configuration page keeps that such a device takes part.
+            const std::string vendor = FixedText(device->searchRecord.vendor);
+            if (vendor == "Private" || (vendor.empty() && device->searchRecord.privateMark == 0))
+                if (auto host = GetMainFrame())
+                    host->OwnProtocolPasswordChange();
             m_pModifyPwdUILogic->AddDevice(device, row);
+        }
     }
     m_pModifyPwdUILogic->StartPwdConfig();
 }

@@ -115,6 +115,27 @@ int CheckPeerCertificate(X509_STORE_CTX* store, void* arg)
     return ok;
 }
 
+// A client context that trusts the authorities of caFile. A CA file that is
+// missing or cannot be read trusts none: every device certificate is then the
+// user's question, not a failure blamed on the device.
+Poco::Net::Context::Ptr MakeClientContext(const std::string& caFile)
+{
+    auto make = [](const std::string& ca) {
+        return Poco::Net::Context::Ptr(new Poco::Net::Context(Poco::Net::Context::CLIENT_USE, "", "", ca,
+                                                              Poco::Net::Context::VERIFY_RELAXED, 9, false,
+                                                              kCipherList));
+    };
+    if (!caFile.empty()) {
+        try {
+            return make(caFile);
+        } catch (const Poco::Exception& e) {
+            SF_TRACE_LOG(2, "HttpClient: CA file %s not used (%s); no authority is trusted", caFile.c_str(),
+                         e.displayText().c_str());
+        }
+    }
+    return make(std::string());
+}
+
 void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);
 bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
                     std::string* responseText, int* status);
@@ -148,9 +169,7 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
             // One context per request; the peer must chain to the configured CA, or
             // show the very certificate the user trusted for this device.
             const bool pinned = !check.pinned.empty();
-            Poco::Net::Context::Ptr context(new Poco::Net::Context(
-                Poco::Net::Context::CLIENT_USE, "", "", pinned ? "" : call.caFile, Poco::Net::Context::VERIFY_RELAXED,
-                9, false, kCipherList));
+            Poco::Net::Context::Ptr context = MakeClientContext(pinned ? std::string() : call.caFile);
             // A trusted device certificate names whatever the device was made with.
             if (pinned) context->enableExtendedCertificateVerification(false);
             SSL_CTX_set_cert_verify_callback(context->sslContext(), CheckPeerCertificate, &check);

@@ -279,7 +279,8 @@ bool CSysCertPanel::GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t*
             *detail = book.LastError();
         return false;
     }
-    CGb28181Sheet(book).ReadGB28181Template(*rows, false);
+    // Rows without both servers' SIP server ID and device ID are left out.
+    CGb28181Sheet(book).ReadGB28181Template(*rows, true);
     book.CloseExcel();
     // A number where a text belongs may not be what was typed: nothing is set.
     if (!book.RefusedCell().empty()) {

@@ -21,6 +21,13 @@ void WipeRows(Gb28181TemplateMap& rows)
     rows.clear();
 }
 
+// The workbook was not read at all: no path, or no workbook on it.
+bool NothingRead(const char16_t* failure)
+{
+    const std::u16string why = failure ? failure : u"";
+    return why == u"Path is null." || why == u"Open Excel failed.";
+}
+
 } // namespace
 
 bool CSysConfigEventImp::GatherCertificateParams(int op)
@@ -39,6 +46,9 @@ bool CSysConfigEventImp::GatherCertificateParams(int op)
             if (!detail.empty())
                 text += u"\n" + QString::fromStdString(detail).toStdU16String();
             m_host.messageBox(text, GetLangTextString(u"Attention"), 0);
+            // No path, or no workbook on it: nothing was read either.
+            if (NothingRead(failure))
+                Message(u"Read file data failed.", 0);
             return false;
         }
         if (rows.empty()) {

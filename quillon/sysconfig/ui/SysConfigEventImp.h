@@ -33,7 +33,10 @@ struct SysConfigHost
     void* parentWindow = nullptr;
     std::function<std::shared_ptr<CDeviceListUILogic>()> deviceList;
     // Result details of a device (its address, the operation, its result codes, the account a refusal names).
-    std::function<void(const std::string&, int, const std::vector<int>&, const std::u16string&)> showResultDetails;
+    // address, operation, result codes, the library's errors beside them, a note.
+    std::function<void(const std::string&, int, const std::vector<int>&, const std::vector<uint32_t>&,
+                       const std::u16string&)>
+        showResultDetails;
     // Message box: (text, title, type 0 information / 1 confirmation) -> 1 confirmed, 2 cancelled.
     std::function<int(const std::u16string&, const std::u16string&, int)> messageBox;
     // File dialog: save or open a "CSV files (*.csv)" file; false when cancelled.

@@ -13,11 +13,13 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePag
     auto host = maker.NewHost<SysConfigHost>();
     host.deviceList = ProgramDeviceListLogic;
     host.showResultDetails = [frame = maker.Frame()](const std::string& address, int operation,
-                                                     const std::vector<int>& results, const std::u16string& note) {
-        if (results.size() == 1 && note.empty())
+                                                     const std::vector<int>& results,
+                                                     const std::vector<uint32_t>& deviceErrors,
+                                                     const std::u16string& note) {
+        if (results.size() == 1 && deviceErrors.empty() && note.empty())
             ShowSysConfigResultDetails(frame, address.c_str(), operation, results[0]);
         else
-            ShowSysConfigResultDetailsEx(frame, address.c_str(), operation, results, {}, note);
+            ShowSysConfigResultDetailsEx(frame, address.c_str(), operation, results, deviceErrors, note);
     };
     host.notice = maker.Notice();
     // Made behind the device list page: its controls are built, and the tree
@@ -25,9 +27,15 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePag
     auto page = CreateSysConfigPage(host, maker.DeferContents());
     page->MirrorDeviceList(maker.IsShown());
     // Searches and list changes wait while a configuration runs.
-    if (auto module = GetProgramDeviceListModule())
+    if (auto module = GetProgramDeviceListModule()) {
         module->AddBusyAnswer(BusyQuestion::Configuration,
                               PageAnswers(page, [](CSysConfigEventImp& p) { return p.GetConfigStatus() != 0; }));
+        // The list's password change on a device of the maker's own protocol.
+        module->AddOwnProtocolPasswordChange([weak = std::weak_ptr<CSysConfigEventImp>(page)]() {
+            if (auto p = weak.lock())
+                p->SetOwnProtocolFlag(true);
+        });
+    }
     if (auto settings = GetUserConfigSettingDlg(maker.Frame()))
         settings->AddBusyCheck(USERCFG_BUSY_SYSTEM_CONFIG,
                                PageAnswers(page, [](CSysConfigEventImp& p) { return p.GetConfigStatus() != 0; }),

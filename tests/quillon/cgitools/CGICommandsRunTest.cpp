@@ -10,6 +10,7 @@
 #include "support/LoopTestSupport.h"
 #include "httpclient/HttpClient.h"
 #include "httpclient/HttpClientImpl.h"
+#include "threadtaskbase/TaskBase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,13 @@
 namespace {
 
 using cgitest::WebDevice;
+
+std::vector<std::string>& TraceLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+void KeepTraceLine(const char* line) { TraceLines().push_back(line); }
 
 class RecordingView : public ICGICommandsView
 {
@@ -237,10 +245,24 @@ TEST_F(CgiRunTest, StopCancelsTheWaitingDevicesAndReportsOnce)
     ui_->StartCGICommands();
     // The first device has finished on loop 3, its result not yet seen on loop 1.
     loops_.sdk->RunOneTask();
+    TraceLines().clear();
+    TrivaneBase::SetTaskTraceOutput(&KeepTraceLine);
+    TrivaneBase::TaskTraceSwitch = 1;
+    TrivaneBase::SetTaskTraceLevel(1);
     ui_->StopCGICommands();
     EXPECT_EQ(1, ui_->IsStopping());
     EXPECT_EQ((std::vector<int>{3, 4, 5}), view_->cancelled);
     RunToEnd();
+    TrivaneBase::TaskTraceSwitch = 0;
+    TrivaneBase::SetTaskTraceOutput(nullptr);
+    // Each stop report is the stop task's own.
+    int stopReports = 0;
+    for (const std::string& line : TraceLines())
+        if (line.find("<&CCGICommandsUILogic::Task_StopCGICommands_Ret> called by") != std::string::npos) {
+            ++stopReports;
+            EXPECT_NE(std::string::npos, line.find("called by <CCGICommandsLogic::Task_StopCGICommands>")) << line;
+        }
+    EXPECT_LT(0, stopReports);
     EXPECT_EQ(1, view_->stopsFinished);
     EXPECT_EQ(0, ui_->IsRunning());
     EXPECT_EQ(0, ui_->OutstandingStops());

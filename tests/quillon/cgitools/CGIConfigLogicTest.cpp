@@ -5,7 +5,12 @@
 #include "corvalink/CorvaControl.h"
 #include "security/CgiRowLoader.h"
 #include "support/CgiTestSupport.h"
+#include "support/BatchSheetTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/HttpTestSupport.h"
+#include "support/SpreadsheetTestSupport.h"
+#include "excel/SaveBatchToExcel.h"
+#include "httpclient/HttpClient.h"
 #include "support/LoopTestSupport.h"
 #include "httpclient/HttpClientImpl.h"
 
@@ -138,6 +143,41 @@ TEST_F(CgiConfigRunTest, NoChosenDeviceAndRepliesWithoutMarkers)
     EXPECT_EQ(0u, view_->marks.count(Key(1)));
     loops_.RunAll();
     EXPECT_EQ(1, view_->marks[Key(0)]);
+}
+
+// A workbook row whose device offers only Basic over plain http gets no
+// password, and its result cell says why; the row beside it succeeds.
+TEST_F(CgiConfigRunTest, WorkbookRowOfABasicOnlyDeviceSaysWhyInItsResult)
+{
+    httptest::LoopbackServer basic(httptest::Mode::Basic, fleet_.Ip(0));
+    const std::string path = dir_ / "config.xlsx";
+    const std::string get = "/cgi-bin/config.cgi?action=get&name=General";
+    const std::string account = "', 37777, '" + std::string(cgitest::kUser) + "', '" + cgitest::kPassword + "', ':";
+    ASSERT_EQ("ok\n", sheettest::RunOpenpyxl(dir_.path(), "wb = openpyxl.Workbook()\n"
+                                                         "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
+                                                         "cfg = wb.create_sheet('Config')\n"
+                                                         "cfg.append(['IP','Port','User','Password','Command'])\n"
+                                                         "cfg.append(['" +
+                                                             fleet_.Ip(0) + account + std::to_string(basic.Port()) +
+                                                             get + "'])\ncfg.append(['" + fleet_.Ip(1) + account +
+                                                             std::to_string(fleet_.HttpPort()) + get +
+                                                             "'])\nwb.save('" + path + "')\nprint('ok')\n"));
+    CgiRows rows;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadCgiConfigSheet(rows);
+    }
+    ASSERT_EQ(2u, rows.size());
+    for (auto& row : rows)
+        std::snprintf(row.szExcelPath, sizeof row.szExcelPath, "%s", path.c_str());
+    logic_->StartConfigCGICmd(rows);
+    loops_.RunAll();
+    EXPECT_EQ(HTTP_BASIC_OVER_HTTP_REFUSED, batchtest::SheetCell(path, 7, 2, 6));
+    EXPECT_EQ("Setting Success", batchtest::SheetCell(path, 7, 3, 6));
+    const std::vector<httptest::Seen> seen = basic.state.Requests();
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_TRUE(seen[0].authorization.empty());
 }
 
 } // namespace

@@ -106,10 +106,9 @@ TEST_F(CgiWorkbookTest, RowsRunInOrderAndOnlyTheResultColumnChanges)
     ASSERT_EQ(1u, view->messages.size());
     EXPECT_EQ(u"Batch execute cgi commands done,please check excel.", view->messages[0]);
 
-    // The protocol column always yields HTTP or HTTPS, so no row of the command
-    // workbook is blank: one inside the sheet, or holding only a protocol, is refused.
-    const std::vector<std::string> results = {"Setting Success", "Data format error.", "Data format error.",
-                                              "Data format error.",
+    // A row without address, port, account and command is blank, whatever its
+    // protocol: its result cell is left alone.
+    const std::vector<std::string> results = {"Setting Success", "Data format error.", "", "",
                                               "Data format error.",
                                               "Connection failed.", "Incorrect username or password.",
                                               "Bad Request", "Setting Success"};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -307,4 +308,68 @@ TEST(BatchConfigSheets, DeviceRowGoesBelowTheUsedRows)
     EXPECT_EQ(sheet->CellText(4, 4), "80");
     EXPECT_EQ(sheet->CellText(4, 3), "10.0.0.7");
     EXPECT_EQ(sheet->CellText(4, 5), "02:00:00:00:00:07");
+}
+
+// The switch columns of the OSD, reboot-plan and time sheets take empty, 0, 1,
+// TRUE or FALSE; their number columns no date (a typed 1/2 becomes one).
+// Anything else refuses the workbook, naming the cell.
+TEST(BatchConfigSheets, OsdRebootAndTimeCellsOutOfTheirRuleAreRefusedAtTheirCell)
+{
+    struct Case
+    {
+        int sheet;         // 0-based in the script, 7 OSD, 8 reboot, 10 time in the reader
+        const char* cell;  // the value lies in row 2
+        const char* value; // Python
+        bool refused;
+        int read;
+    } cases[] = {
+        {6, "E", "'no'", true, 0},          {6, "E", "1", false, 1},         {6, "H", "2", true, 0},
+        {6, "J", "'TRUE'", false, 1},       {6, "F", "3", false, 3},         {6, "F", "datetime.date(2026, 1, 2)", true, 0},
+        {7, "E", "'no'", true, 0},          {7, "E", "'1'", false, 1},       {7, "F", "2", true, 0},
+        {7, "F", "datetime.date(2026, 1, 2)", true, 0},                      {7, "F", "0", false, 0},
+        {7, "G", "datetime.date(2026, 1, 2)", true, 0},                      {7, "G", "6", false, 6},
+        {7, "H", "23", false, 23},          {9, "E", "'yes'", true, 0},      {9, "E", "True", false, 1},
+        {9, "E", "2", true, 0},             {9, "H", "datetime.date(2026, 1, 2)", true, 0},
+        {9, "H", "45", false, 45},
+    };
+    sectest::TempDir dir;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::to_string(c.sheet) + " " + c.cell + " " + c.value);
+        const std::string path = MakeBook(dir, std::to_string(i) + ".xlsx",
+                                          "import datetime\nw = s[" + std::to_string(c.sheet) +
+                                              "]\nw.append(['10.0.0.1', 1, 'admin', 'pw'])\nw['" + c.cell +
+                                              "2'] = " + c.value + "\n");
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        const std::string column = c.cell;
+        int read = -100;
+        if (c.sheet == 6) {
+            OsdRows rows;
+            book.ReadOSDSheet(rows);
+            ASSERT_EQ(rows.size(), 1u);
+            read = column == "E"   ? rows[0].bChannelTitleEnable
+                   : column == "H" ? rows[0].bTimeTitleEnable
+                   : column == "J" ? rows[0].bCustomTitleEnable
+                                   : rows[0].nChannelTitlePos;
+        } else if (c.sheet == 7) {
+            RebootRows rows;
+            book.ReadRebootSheet(rows);
+            ASSERT_EQ(rows.size(), 1u);
+            read = column == "E"   ? rows[0].bRebootNow
+                   : column == "F" ? rows[0].bAutoRebootEnable
+                   : column == "G" ? rows[0].nAutoRebootDay
+                                   : rows[0].nAutoRebootHour;
+        } else {
+            TimeRows rows;
+            book.ReadTimeSheet(rows);
+            ASSERT_EQ(rows.size(), 1u);
+            read = column == "E" ? rows[0].bFlag : rows[0].nTimeSpan;
+        }
+        EXPECT_EQ(read, c.read);
+        if (c.refused)
+            EXPECT_NE(book.RefusedCell().find("The cell " + column + "2 "), std::string::npos) << book.RefusedCell();
+        else
+            EXPECT_EQ(book.RefusedCell(), "");
+    }
 }

@@ -38,6 +38,8 @@ TEST(Gb28181Workbook, TemplateOpensInOpenpyxlAndReadsBack)
     Gb28181TemplateMap rows;
     CGb28181Sheet(book).ReadGB28181Template(rows, true);
     ASSERT_EQ(rows.size(), 1u); // the sample row is a row like any other
+    // Its Enable cells hold the note of the choices, which is no choice.
+    EXPECT_NE(book.RefusedCell().find("The cell C2 "), std::string::npos) << book.RefusedCell();
     const GB28181_TEMPLATE_INFO& sample = rows.begin()->second;
     EXPECT_EQ(rows.begin()->first, "192.168.1.108");
     EXPECT_TRUE(sample.AllEnable);
@@ -96,8 +98,8 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
     EXPECT_EQ(all.at("10.0.0.2").Server[1].Enable, 2);
 }
 
-// The switch takes empty, 0, 1, TRUE or FALSE; a port a whole number from 1 to
-// 65535. Anything else, a date or a formula without its result refuses the
+// The switch takes empty, 0, 1, TRUE or FALSE; a server's Enable 0, 1 or 2; a
+// port a whole number from 1 to 65535. Anything else, a date or a formula without its result refuses the
 // workbook, naming the cell.
 TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
 {
@@ -129,6 +131,18 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         {"AC", "1", false, 1},
         {"AC", "'x'", true, 0},
         {"K", "'=1+1'", true, 0}, // a number cell (the first server's SipRegExpires) without its result
+        // A server's Enable: 0 module off, 1 GB28181, 2 GB35114, nothing else.
+        {"C", "2", false, 2},
+        {"C", "'2'", false, 2},
+        {"C", "1", false, 1},
+        {"C", "None", false, 0},
+        {"C", "3", true, 0},
+        {"C", "-1", true, 0},
+        {"C", "1.5", true, 0},
+        {"C", "'yes'", true, 0},
+        {"C", "datetime.date(2024, 1, 2)", true, 0},
+        {"V", "2", false, 2},
+        {"V", "'no'", true, 0},
     };
     sectest::TempDir dir;
     std::string script = "import datetime\n";
@@ -150,6 +164,8 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         const std::string column = c.cell;
         EXPECT_EQ(column == "B"   ? r.AllEnable
                   : column == "I" ? r.Server[0].LocalSipPort
+                  : column == "C" ? r.Server[0].Enable
+                  : column == "V" ? r.Server[1].Enable
                                   : r.Server[1].SipSvrPort,
                   c.read);
         if (c.refused)

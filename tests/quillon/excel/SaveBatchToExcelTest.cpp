@@ -346,7 +346,8 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                   "ws.append(['10.0.0.4', 443, 'admin', 'pw', '/c', '5'])\n"
                   "ws.append([])\n"
                   "ws.append(['10.0.0.5', 443, 'admin', 'pw', '/c', 'https'])\n"
-                  "ws.append([None, None, None, None, None, 'HTTP'])\n" // only a protocol: not an empty row
+                  // Only a protocol and a note: blank, its result cell left alone.
+                  "ws.append([None, None, None, None, None, 'HTTP', None, 'note'])\n"
                   "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
                   "cfg = wb.create_sheet('Config')\n"
                   "cfg.append(['IP','Port','User','Password','Command'])\n"
@@ -381,8 +382,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_EQ(cmd[5].nCgiResult, 0);
     EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
     EXPECT_EQ(cmd[6].nProtocol, 1);
-    EXPECT_EQ(cmd[6].nCgiResult, kCgiDataFormatError);
-    EXPECT_FALSE(cmd[6].bEmptyRow);
+    EXPECT_TRUE(cmd[6].bEmptyRow);
 
     ASSERT_EQ(cfg.size(), 3u);
     EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
@@ -402,7 +402,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                                                               "print([c.value for c in wb.active['G'][1:]])\n"
                                                               "print([c.value for c in wb['Config']['F'][1:]])\n");
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
-                   "'Success', None, 'Success', 'Data format error.']\n"
+                   "'Success', None, 'Success', None]\n"
                    "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
 }
 

@@ -90,11 +90,11 @@ protected:
         return "http://127.0.0.1:" + std::to_string(port_);
     }
 
-    std::string StartHttps(Mode mode)
+    std::string StartHttps(Mode mode) { return StartHttpsWith(mode, *dir_ / "srv.key", *dir_ / "srv.pem"); }
+    std::string StartHttpsWith(Mode mode, const std::string& key, const std::string& cert)
     {
         state_.mode = mode;
-        Context::Ptr ctx(new Context(Context::SERVER_USE, *dir_ / "srv.key", *dir_ / "srv.pem", "",
-                                     Context::VERIFY_NONE));
+        Context::Ptr ctx(new Context(Context::SERVER_USE, key, cert, "", Context::VERIFY_NONE));
         SecureServerSocket socket(SocketAddress("127.0.0.1", 0), 64, ctx);
         port_ = socket.address().port();
         server_.reset(new HTTPServer(new Factory(state_), socket, new HTTPServerParams));
@@ -278,10 +278,10 @@ std::string PemFingerprint(const std::string& path)
     return text;
 }
 
-// A device whose certificate does not chain to the CA: the user is asked once
-// per device with its fingerprint, the answer is kept, and a trusted
-// certificate that changed is refused without a question. Nothing reaches a
-// device that is not trusted.
+// A device whose certificate does not chain to the CA: the user is asked with
+// its fingerprint; a trust is kept (asked once), a decline is not (asked again
+// the next time), and a trusted certificate that changed is refused without a
+// question. Nothing reaches a device that is not trusted.
 TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
 {
     ASSERT_TRUE(certsOk_);
@@ -300,28 +300,31 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     const std::string address = "127.0.0.1:" + std::to_string(port_);
     const CDeviceCertificates store(file);
 
-    // Declined: refused now and later, asked once.
+    // Declined: refused, kept nowhere, asked again at the next request.
     for (int i = 0; i < 2; ++i) {
         Result r = Send(base + "/cgi-bin/x.cgi");
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
         EXPECT_EQ(r.error, kDeclinedCertificateText);
     }
-    EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint}, asked);
+    EXPECT_EQ((std::vector<std::string>{address + " " + fingerprint, address + " " + fingerprint}), asked);
     EXPECT_TRUE(SeenRequests().empty());
-    EXPECT_EQ(CDeviceCertificates::DECLINED, store.Judge(address, fingerprint));
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge(address, fingerprint));
+    EXPECT_EQ(std::string::npos, sectest::ReadFile(file).find(fingerprint));
 
-    // A declined certificate that changed is asked about again; trusted, it is used.
-    ASSERT_TRUE(store.Remember(address, "00:11", false));
+    // A damaged entry for the device (a trust that is no JSON boolean) asks again;
+    // trusted then, the certificate is used and kept, and not asked about again.
+    sectest::WriteFile(file, "{\"Devices\": {\"" + address + "\": {\"SHA256\": \"" + fingerprint +
+                                 "\", \"Trusted\": \"yes\"}}}");
     answer = true;
     Result r = Send(base + "/cgi-bin/x.cgi");
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, fingerprint));
     r = Send(base + "/cgi-bin/x.cgi");
     EXPECT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(4u, SeenRequests().size());
 
     // Another certificate than the trusted one: refused with a message, not asked.
@@ -330,11 +333,12 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
     EXPECT_EQ(r.error, ChangedCertificateText(fingerprint));
-    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(4u, SeenRequests().size());
 }
 
-// The answers are kept per device; a broken file counts as no answer.
+// Trusted certificates are kept per device, declined ones not; a broken file
+// or entry counts as no answer.
 TEST(DeviceCertificates, AnswersPerDeviceAndBrokenFile)
 {
     sectest::TempDir dir;
@@ -343,6 +347,8 @@ TEST(DeviceCertificates, AnswersPerDeviceAndBrokenFile)
     EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "AA"));
     ASSERT_TRUE(store.Remember("127.0.0.5:443", "AA", true));
     ASSERT_TRUE(store.Remember("127.0.0.6:443", "BB", false));
+    ASSERT_TRUE(store.Remember("127.0.0.9:443", "EE", true));
+    ASSERT_TRUE(store.Remember("127.0.0.9:443", "FF", false)); // a decline drops what the device had
     const struct {
         const char* address;
         const char* fingerprint;
@@ -350,14 +356,23 @@ TEST(DeviceCertificates, AnswersPerDeviceAndBrokenFile)
     } cases[] = {
         {"127.0.0.5:443", "AA", CDeviceCertificates::TRUSTED},
         {"127.0.0.5:443", "BB", CDeviceCertificates::CHANGED},
-        {"127.0.0.6:443", "BB", CDeviceCertificates::DECLINED},
+        {"127.0.0.6:443", "BB", CDeviceCertificates::UNKNOWN},
         {"127.0.0.6:443", "AA", CDeviceCertificates::UNKNOWN},
+        {"127.0.0.9:443", "EE", CDeviceCertificates::UNKNOWN},
         {"127.0.0.5:8443", "AA", CDeviceCertificates::UNKNOWN},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.verdict, store.Judge(c.address, c.fingerprint)) << c.address << " " << c.fingerprint;
+    const std::string kept = sectest::ReadFile(file);
+    for (const char* gone : {"127.0.0.6", "BB", "127.0.0.9", "EE", "FF"})
+        EXPECT_EQ(std::string::npos, kept.find(gone)) << gone;
 
-    for (const char* broken : {"{\"Devices\": [1, 2]}", "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": 7}}}", "\x01{"}) {
+    for (const char* broken :
+         {"{\"Devices\": [1, 2]}", "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": 7}}}", "\x01{",
+          "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": \"yes\"}}}",
+          "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": 1}}}",
+          "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": false}}}",
+          "{\"Devices\": {\"127.0.0.5:443\": [\"AA\", true]}}"}) {
         sectest::WriteFile(file, broken);
         EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "AA")) << broken;
     }
@@ -380,15 +395,57 @@ TEST(DeviceCertificates, SavedAnswerKeepsOldOrNewFile)
         });
 }
 
-TEST_F(HttpClientTest, MissingCaFileFails)
+// The CA beside the program signs the virtual devices' web certificate: such a
+// device is trusted without a question.
+TEST_F(HttpClientTest, TheProgramsCaTrustsTheVirtualDevicesCertificate)
+{
+    CHttpClientImpl::SetCaFile(QUILLON_ROOT_CERT);
+    std::vector<std::string> asked;
+    CHttpClientImpl::SetDeviceCertificateFile(*dir_ / "shipped/DeviceCertificates.json");
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&) {
+        asked.push_back(address);
+        return false;
+    });
+    std::string base = StartHttpsWith(Mode::Digest, QUILLON_DEVICE_CA_DIR "/DeviceWeb.key",
+                                      QUILLON_DEVICE_CA_DIR "/DeviceWeb.pem");
+    Result r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.response, "digest-body");
+    EXPECT_TRUE(asked.empty());
+}
+
+// A CA file that is missing, empty, not a certificate or a folder trusts no
+// authority: the device's certificate is refused as untrusted (never as a device
+// without HTTPS) and the user is asked about it.
+TEST_F(HttpClientTest, MissingOrUnreadableCaFileTrustsNoAuthorityAndAsks)
 {
     ASSERT_TRUE(certsOk_);
-    CHttpClientImpl::SetCaFile(*dir_ / "absent.cer");
+    sectest::WriteFile(*dir_ / "empty.cer", "");
+    sectest::WriteFile(*dir_ / "garbage.cer", "-----BEGIN CERTIFICATE-----\nnot base64\n");
+    const std::string file = *dir_ / "nocafile/DeviceCertificates.json";
+    CHttpClientImpl::SetDeviceCertificateFile(file);
+    std::vector<std::string> asked;
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&) {
+        asked.push_back(address);
+        return false;
+    });
     std::string base = StartHttps(Mode::Echo);
-    Result r = Send(base + "/");
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.empty());
+    for (const std::string ca : {*dir_ / "absent.cer", *dir_ / "empty.cer", *dir_ / "garbage.cer", dir_->path()}) {
+        SCOPED_TRACE(ca);
+        CHttpClientImpl::SetCaFile(ca);
+        asked.clear();
+        Result r = Send(base + "/");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
+        EXPECT_EQ(r.error, kDeclinedCertificateText);
+        EXPECT_EQ(std::vector<std::string>{"127.0.0.1:" + std::to_string(port_)}, asked);
+    }
     EXPECT_TRUE(SeenRequests().empty());
+    // The right CA beside it still needs no question.
+    CHttpClientImpl::SetCaFile(*dir_ / "TestRootA.pem");
+    asked.clear();
+    EXPECT_TRUE(Send(base + "/").ok);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(HttpClientTest, TimeoutIsReported)

@@ -6,7 +6,9 @@
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "helper/LangText.h"
+#include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
+#include "helper/ui/MsgDlgEventImp.h"
 #include "main/AboutDlgEventImp.h"
 #include "main/BlankPageEventImp.h"
 #include "main/DetialsResDlgEventImp.h"
@@ -129,13 +131,46 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
 }
 
 // The trust question of a device certificate names the device and the
-// certificate's fingerprint, in the program's own text.
-TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsFingerprint)
+// certificate's whole fingerprint, in the program's own text; in the message
+// box every line of it fits the box (none is cut at an edge).
+TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsWholeFingerprint)
 {
-    const QString text = QString::fromStdU16String(DeviceCertificateQuestionText("127.0.0.9:8443", "AB:CD:EF"));
+    std::string fingerprint;
+    for (int i = 0; i < 32; ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, i ? ":%02X" : "%02X", (i * 37 + 11) & 0xFF);
+        fingerprint += byte;
+    }
+    ASSERT_EQ(95u, fingerprint.size());
+    const std::u16string question = DeviceCertificateQuestionText("127.0.0.9:8443", fingerprint);
+    const QString text = QString::fromStdU16String(question);
     EXPECT_TRUE(text.startsWith(QStringLiteral("The device 127.0.0.9:8443 shows"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("SHA-256 fingerprint:\nAB:CD:EF\n"))) << text.toStdString();
+    const QString shown = QString::fromStdString("SHA-256 fingerprint:\n" + fingerprint.substr(0, 24) + "\n" +
+                                                 fingerprint.substr(24, 24) + "\n" + fingerprint.substr(48, 24) +
+                                                 "\n" + fingerprint.substr(72) + "\n");
+    EXPECT_TRUE(text.contains(shown)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Check the fingerprint against the device first."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("asked again next time"))) << text.toStdString();
+
+    CMsgDlgEventImp sink(question.c_str(), u"Attention", 1, 0);
+    DialogStyle style;
+    SetDialogFrameStyle(&style);
+    std::unique_ptr<CSFDialog> dialog(CreateSFDialog(&sink, nullptr, 0));
+    sink.SetSFDialog(dialog.get());
+    dialog->SetSkin(&style);
+    dialog->Create(u"", nullptr);
+    auto* label = dynamic_cast<QLabel*>(sink.GetMessageControl());
+    ASSERT_NE(nullptr, label);
+    for (const QString& line : text.split('\n'))
+        if (line.contains(':') && !line.contains(' '))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+    const QByteArray shots = qgetenv("QUILLON_CERT_SHOTS");
+    if (!shots.isEmpty()) {
+        auto* box = dynamic_cast<QWidget*>(dialog.get());
+        box->show();
+        QApplication::processEvents();
+        box->grab().save(QString::fromUtf8(shots) + "/certificate-question.png");
+    }
 }
 
 TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 
 class SysConfigPack : public SysConfigFixture
@@ -81,7 +82,9 @@ TEST_F(SysConfigPack, ExportKeepsTheOldFilesOrWritesWholeNewOnes)
                                 [&](const std::string& bytes) { return bytes == listed; });
 }
 
-TEST_F(SysConfigPack, ExportIntoAFolderThatCannotBeWrittenListsNothing)
+// The device gave its package but it cannot be stored: the device fails, its
+// row is listed all the same, and the list that cannot be written says so.
+TEST_F(SysConfigPack, ExportIntoAFolderThatCannotBeWrittenFailsAndSaysSo)
 {
     const std::string list = Path("missing/list.csv");
     Add(1, "IPC");
@@ -89,7 +92,71 @@ TEST_F(SysConfigPack, ExportIntoAFolderThatCannotBeWrittenListsNothing)
     Run(SYSCONFIG_EXPORT_PACKCONFIG);
     EXPECT_EQ(102, Result(1));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(list)));
-    EXPECT_TRUE(view->messages.empty()) << "no row, so no list to write";
+    EXPECT_EQ(std::vector<std::u16string>{u"Write Pack Config To Xlsx Failed."}, view->messages);
+}
+
+// An export in which every login fails lists nothing and says nothing.
+TEST_F(SysConfigPack, ExportWithoutAnyLoginWritesNoListAndNoMessage)
+{
+    const std::string list = Path("list.csv");
+    Add(17, "IPC"); // off line
+    ui->SetPackConfigExportPath(list);
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(list)));
+    EXPECT_TRUE(view->messages.empty());
+}
+
+// The package is opened for reading and writing: one that cannot be written
+// (read-only for a user, or a folder in its place) is not found.
+TEST_F(SysConfigPack, ImportTakesOnlyAPackageThatCanBeWritten)
+{
+    const std::string list = Path("list.csv");
+    Add(1, "IPC");
+    ui->SetPackConfigExportPath(list);
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    auto rows = ReadList(list);
+    ASSERT_EQ(1u, rows.size());
+    const std::string package = rows[0]->szPackConfigPath;
+    const std::string folder = Path("folder.backup");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    std::strncpy(rows[0]->szPackConfigPath, folder.c_str(), sizeof rows[0]->szPackConfigPath - 1);
+    ui->ResetConfigList();
+    Add(1, "IPC");
+    ui->SetPackConfigImportList(rows);
+    Run(SYSCONFIG_IMPORT_PACKCONFIG);
+    EXPECT_EQ(104, Result(1));
+    if (geteuid() != 0) { // the owner of every file may write it
+        ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(package), QFileDevice::ReadOwner));
+        rows = ReadList(list);
+        ui->ResetConfigList();
+        Add(1, "IPC");
+        ui->SetPackConfigImportList(rows);
+        Run(SYSCONFIG_IMPORT_PACKCONFIG);
+        EXPECT_EQ(104, Result(1));
+    }
+    EXPECT_EQ(0, Calls("NetImportPackConfig"));
+}
+
+// A device whose version cannot be read still has the list searched: without
+// a row of its kind it is not found, not failed.
+TEST_F(SysConfigPack, ImportWithoutAVersionSearchesTheList)
+{
+    // The state record carries no version; the device drops off after it.
+    const std::string zeros(2 * 1004, '0');
+    ASSERT_EQ(1, CorvaLoadFleetText((R"({"devices":[
+        {"mac":"02:00:00:00:00:01","ip":"127.0.10.1","deviceType":"IPC","model":"IPC-A120","version":"",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"stateRecords":{"15":")" +
+                                     zeros + R"("},"faults":{"dropAfterCalls":1}}]})")
+                                        .c_str()));
+    auto item = std::make_shared<TAG_PACKCONFIG_ITEM>();
+    std::memset(item.get(), 0, sizeof *item);
+    std::strcpy(item->szType, "NVR");
+    std::strcpy(item->szModel, "NVR-8");
+    Add(1, "IPC");
+    ui->SetPackConfigImportList({item});
+    Run(SYSCONFIG_IMPORT_PACKCONFIG);
+    EXPECT_EQ(1, Calls("NetQueryDevInfo"));
+    EXPECT_EQ(104, Result(1));
 }
 
 TEST_F(SysConfigPack, ImportRestoresTheExportedConfigurationAndRebootsRecorders)

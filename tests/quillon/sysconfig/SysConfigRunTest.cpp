@@ -3,6 +3,7 @@
 #include "SysConfigFixture.h"
 
 #include "batchmode/BatchModeLogic.h"
+#include "httpclient/HttpClient.h"
 #include "support/HttpTestSupport.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
@@ -131,6 +132,64 @@ TEST_F(SysConfigFixture, AccessControllersRunTheCgiCommandBetweenLoginAndLogout)
     auto seen = device.state.Requests();
     ASSERT_EQ(4u, seen.size()); // each a challenge, then the answer
     EXPECT_EQ("/cgi-bin/magicBox.cgi?action=reboot", seen[1].uri);
+}
+
+// A device whose web service offers only Basic over plain http gets no
+// password, and its details say why; a device that answered with an error has
+// nothing to add.
+TEST_F(SysConfigFixture, CgiCommandToABasicOnlyDeviceSaysWhyNothingWasSent)
+{
+    Json::Value fleet;
+    std::ifstream file(SYSCONFIG_FLEET);
+    ASSERT_TRUE(Json::Reader().parse(file, fleet));
+    for (Json::Value& d : fleet["devices"])
+        if (d["ip"].asString() == Ip(14))
+            d["accounts"][0]["password"] = httptest::kPass;
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    ui->GetConfigLogic()->SetCGICommand("/cgi-bin/magicBox.cgi?action=reboot");
+    const std::string why = HTTP_BASIC_OVER_HTTP_REFUSED;
+    for (const httptest::Mode mode : {httptest::Mode::Basic, httptest::Mode::Digest}) {
+        httptest::LoopbackServer device(mode, Ip(14));
+        device.state.digestBody = "Error";
+        CBatchModeLogic::SetCgiHttpPort(device.Port());
+        ui->ResetConfigList();
+        Add(14, "ACS", httptest::kPass);
+        Run(SYSCONFIG_CGI_COMMAND);
+        CBatchModeLogic::SetCgiHttpPort(0);
+        EXPECT_EQ(106, Result(14));
+        const std::u16string note = ui->GetDeviceAccountNote(14);
+        if (mode == httptest::Mode::Basic) {
+            EXPECT_EQ(std::u16string(why.begin(), why.end()), note);
+            const auto seen = device.state.Requests();
+            ASSERT_EQ(1u, seen.size());
+            EXPECT_TRUE(seen[0].authorization.empty());
+        } else {
+            EXPECT_TRUE(note.empty());
+        }
+    }
+}
+
+// The access controller's worker reports the library's error of a failed clock
+// write, shown in the device's details; the door phone's worker reports none.
+TEST_F(SysConfigFixture, AccessControllersReportTheLibraryErrorOfAFailedClockWrite)
+{
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+        {"mac":"02:00:00:00:00:0e","ip":"127.0.10.14","deviceType":"ACS",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"refuseWrites":["8"]}},
+        {"mac":"02:00:00:00:00:0f","ip":"127.0.10.15","deviceType":"ZDO",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"refuseWrites":["8"]}},
+        {"mac":"02:00:00:00:00:10","ip":"127.0.10.16","deviceType":"ACS",
+         "accounts":[{"user":"admin","password":"Admin123456"}]}]})"));
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    Add(16, "ACS");
+    Run(SYSCONFIG_SYNC_PC);
+    EXPECT_EQ(3, Result(14));
+    EXPECT_EQ(3, Result(15));
+    EXPECT_EQ(1, Result(16));
+    EXPECT_EQ(std::vector<uint32_t>{CORVA_ERR_SYSTEM}, ui->GetDeviceLibraryErrors(14));
+    EXPECT_TRUE(ui->GetDeviceLibraryErrors(15).empty());
+    EXPECT_TRUE(ui->GetDeviceLibraryErrors(16).empty());
 }
 
 TEST_F(SysConfigFixture, TwelveDevicesGoThroughTheWindowOfFive)

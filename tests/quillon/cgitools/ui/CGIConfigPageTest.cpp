@@ -12,7 +12,10 @@
 #include "security/CgiRowLoader.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/HttpTestSupport.h"
+#include "httpclient/HttpClient.h"
 #include "support/LoopTestSupport.h"
+#include "widgets/SFQTButton.h"
 #include "widgets/SFQTStyleHelper.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +61,10 @@ protected:
         window.resize(1200, 800);
         CGIConfigPageHost host;
         host.parentWindow = &window;
-        host.showDetails = [this](const std::u16string& text, int code, const std::vector<int>&) {
-            details.push_back(QString::fromStdU16String(text).toStdString() + " " + std::to_string(code));
+        host.showDetails = [this](const std::u16string& text, int code, const std::vector<int>&,
+                                  const std::u16string& why) {
+            details.push_back(QString::fromStdU16String(text).toStdString() + " " + std::to_string(code) +
+                              (why.empty() ? "" : " | " + QString::fromStdU16String(why).toStdString()));
         };
         page = CCGIConfigEventImp::CreateInstance(host);
         RECT place{0, 0, 1100, 700};
@@ -124,6 +129,29 @@ TEST_F(CgiConfigPageTest, CommandWithParametersReachesTheCheckedDevices)
     EXPECT_TRUE(details.empty());
 }
 
+// "Download" stands below "Select" with its caption and does nothing when pressed.
+TEST_F(CgiConfigPageTest, DownloadButtonIsMadeAndDoesNothing)
+{
+    CSFQTButton* download = nullptr;
+    CSFQTButton* select = nullptr;
+    for (CSFQTButton* b : dynamic_cast<QWidget*>(page->GetView())->findChildren<CSFQTButton*>()) {
+        if (b->GetCtrlID() == 1676)
+            download = b;
+        if (b->GetCtrlID() == 1674)
+            select = b;
+    }
+    ASSERT_NE(nullptr, download);
+    ASSERT_NE(nullptr, select);
+    char16_t caption[32] = {0};
+    download->GetWindowTextW(caption, 32);
+    EXPECT_EQ(std::u16string(u"Download"), std::u16string(caption));
+    EXPECT_EQ(select->geometry().translated(0, 36), download->geometry());
+    page->BTN_OnClicked(1676);
+    loops.RunAll();
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_EQ(0u, page->GetLogic()->Entries().size());
+}
+
 TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
 {
     page->GetCommandEdit()->SetWindowTextW(u"/cgi/none");
@@ -145,6 +173,26 @@ TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
     loops.RunAll();
     page->ShowResultDetails(fleet.Ip(1), fleet.Mac(1), u"dev1");
     EXPECT_EQ(std::vector<std::string>{"dev1 52"}, details);
+}
+
+// A device that offers only Basic over plain http gets no password; its
+// details say why, and the device beside it that took the command has none.
+TEST_F(CgiConfigPageTest, ABasicOnlyDeviceGetsNoPasswordAndItsDetailsSayWhy)
+{
+    httptest::LoopbackServer basic(httptest::Mode::Basic, fleet.Ip(0));
+    devices[0]->searchRecord.webPort = static_cast<uint16_t>(basic.Port());
+    Check(0);
+    Check(1);
+    page->GetCommandEdit()->SetWindowTextW(u"/cgi-bin/config.cgi?action=get&name=###");
+    page->GetParamEdit()->SetWindowTextW(u"General;");
+    page->OnCustomOperate();
+    loops.RunAll();
+    const std::vector<httptest::Seen> seen = basic.state.Requests();
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_TRUE(seen[0].authorization.empty());
+    page->ShowResultDetails(fleet.Ip(0), fleet.Mac(0), u"dev0");
+    page->ShowResultDetails(fleet.Ip(1), fleet.Mac(1), u"dev1");
+    EXPECT_EQ(std::vector<std::string>{"dev0 106 | " + std::string(HTTP_BASIC_OVER_HTTP_REFUSED)}, details);
 }
 
 // An interface file at its size bound, of tens of thousands of commands: the

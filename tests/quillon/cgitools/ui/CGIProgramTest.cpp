@@ -126,10 +126,11 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
     devices[12].noHttps = true;
     std::string error;
     ASSERT_TRUE(fleet.Load(devices, &error)) << error;
-    CHttpClientImpl::SetCaFile(fleet.CaFile());
 
     auto frame = CreateMainFrame();
     ASSERT_TRUE(PumpUntil([&]() { return frame->GetMainWnd()->isVisible(); }));
+    // The main window names the program's CA; the test fleet's CA signs most of its devices.
+    CHttpClientImpl::SetCaFile(fleet.CaFile());
     auto page = OpenPage(frame, 20);
     ASSERT_TRUE(page);
     CSFListCtrl* list = page->GetListCtrl();
@@ -162,7 +163,7 @@ TEST_F(CgiProgramTest, RunFromThePageThenCloseDuringARun)
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return page->IsRunning() == 0; }, 20000));
     EXPECT_TRUE(question.contains(QString::fromStdString(fleet.Ip(7) + ":" + std::to_string(fleet.HttpsPort()))))
         << question.toStdString();
-    EXPECT_TRUE(question.contains(QRegularExpression(QStringLiteral("SHA-256 fingerprint:\\s*([0-9A-F]{2}:){31}[0-9A-F]{2}"))))
+    EXPECT_TRUE(question.contains(QRegularExpression(QStringLiteral("SHA-256 fingerprint:\\s*([0-9A-F]{2}:\\s*){31}[0-9A-F]{2}"))))
         << question.toStdString();
     int ok = 0;
     for (int row = 0; row < 20; ++row) {

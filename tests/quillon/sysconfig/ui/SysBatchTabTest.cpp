@@ -22,7 +22,9 @@
 #include "spreadsheet/Spreadsheet.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
 #include "sysconfig/ui/SysTabEventImp.h"
+#include "base/SFFixedText.h"
 #include "widgets/SFEditCtrl.h"
+#include "widgets/SFListCtrl.h"
 #include "widgets/SFRadioBox.h"
 
 #include <QAbstractButton>
@@ -148,6 +150,45 @@ protected:
     std::string workbook;
     int answer = 1;
 };
+
+// The device list's password change marks this page when a device of the
+// maker's own protocol takes part ("Private", or no vendor and no private
+// mark), and only then.
+TEST_F(SysBatchTab, PasswordChangeOnAnOwnProtocolDeviceMarksThisPage)
+{
+    auto listPage = GetProgramDeviceListModule()->GetListPage();
+    ASSERT_TRUE(listPage);
+    CSFListCtrl* rows = listPage->GetListCtrl();
+    // A broadcast search lists the fleet.
+    listPage->SetSearchSetting(1, 0, "");
+    listPage->StartSearch();
+    PumpWithWorkerUntil([&]() { return !list->IsSearching() && rows->GetItemCount() > 0; }, 15000);
+    ASSERT_GT(rows->GetItemCount(), 0);
+    ASSERT_TRUE(listPage->GetModifyPwdDlg());
+    DeviceInfoPtr device = listPage->GetDeviceByRow(0);
+    ASSERT_TRUE(device);
+    const std::string vendor = FixedText(device->searchRecord.vendor);
+    const uint8_t mark = device->searchRecord.privateMark;
+    const struct
+    {
+        const char* vendor;
+        uint8_t privateMark;
+        bool own;
+    } cases[] = {{"Quillon Virtual", 0, false}, {"Private", 3, true}, {"", 0, true}, {"", 1, false},
+                 {"private", 0, false}};
+    for (const auto& c : cases) {
+        for (int r = 0; r < rows->GetItemCount(); ++r)
+            rows->SetCheck(r, r == 0 ? 1 : 0);
+        CopyFixedText(device->searchRecord.vendor, c.vendor);
+        device->searchRecord.privateMark = c.privateMark;
+        page->SetOwnProtocolFlag(false);
+        listPage->StartModifyPwd();
+        EXPECT_EQ(c.own, page->GetOwnProtocolFlag()) << "\"" << c.vendor << "\" " << int(c.privateMark);
+        PumpWithWorkerUntil([]() { return false; }, 300);
+    }
+    CopyFixedText(device->searchRecord.vendor, vendor);
+    device->searchRecord.privateMark = mark;
+}
 
 TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
 {

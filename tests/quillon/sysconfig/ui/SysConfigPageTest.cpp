@@ -83,8 +83,11 @@ protected:
         host.parentWindow = &window;
         host.deviceList = [this]() { return list; };
         host.showResultDetails = [this](const std::string& ip, int op, const std::vector<int>& codes,
-                                        const std::u16string& note) {
-            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(codes.at(0)) +
+                                        const std::vector<uint32_t>& errors, const std::u16string& note) {
+            char error[16] = "";
+            if (!errors.empty())
+                std::snprintf(error, sizeof error, " 0x%08X", errors.at(0));
+            details.push_back(ip + " " + std::to_string(op) + " " + std::to_string(codes.at(0)) + error +
                               (note.empty() ? "" : " | " + Narrow(note)));
         };
         host.messageBox = [this](const std::u16string& text, const std::u16string&, int type) {
@@ -766,23 +769,34 @@ TEST_F(SysCertPage, GB28181TemplateIsDownloadedWhereTheUserChooses)
 
 TEST_F(SysCertPage, GB28181SettingsFromAWorkbookReachBothRecordVersions)
 {
-    List({{1, "IPC"}, {2, "IPC"}});
-    Check({1, 2});
+    List({{1, "IPC"}, {2, "IPC"}, {3, "IPC"}});
+    Check({1, 2, 3});
     page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
     messages.clear();
     PressPanel(Panel()->GB28181ActionId());
-    EXPECT_EQ(std::vector<std::string>{"Path is null."}, messages);
+    EXPECT_EQ((std::vector<std::string>{"Path is null.", "Read file data failed."}), messages);
 
     const std::string dir = Here("book");
+    sectest::WriteFile(dir + "/not-a-book.xlsx", "plain text");
+    SetText(Panel()->GetGB28181PathEdit(), dir + "/not-a-book.xlsx");
+    messages.clear();
+    PressPanel(Panel()->GB28181ActionId());
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ(0u, messages[0].find("Open Excel failed.")) << messages[0];
+    EXPECT_EQ("Read file data failed.", messages[1]);
+    EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
+
     // Columns: A IP, B AllEnable, C.. server 1 (C Enable, D SipSvrId, G DeviceId, H Password), V.. server 2.
+    // The third row leaves the second server's device ID empty: it is left out.
     ASSERT_EQ("ok\n", sheettest::RunOpenpyxl(
                           dir, "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['IP'] + ['h'] * 39)\n"
-                               "for n in (1, 2):\n"
+                               "for n in (1, 2, 3):\n"
                                "    r = ws.max_row + 1\n"
                                "    ws.cell(r, 1, '127.0.10.%d' % n)\n"
                                "    ws.cell(r, 2, 'true')\n"
                                "    for col, v in {3: 1, 4: 'SVR1', 7: 'DEV%d' % n, 8: 'Gb-Pass-One', 22: 2,"
-                               " 23: 'SVR2', 26: 'DEV%dB' % n, 27: 'Gb-Pass-Two'}.items(): ws.cell(r, col, v)\n"
+                               " 23: 'SVR2', 26: 'DEV%dB' % n if n < 3 else None, 27: 'Gb-Pass-Two'}.items():"
+                               " ws.cell(r, col, v)\n"
                                "wb.save('" +
                                    dir + "/book.xlsx')\nprint('ok')\n"));
     SetText(Panel()->GetGB28181PathEdit(), dir + "/book.xlsx");
@@ -799,6 +813,8 @@ TEST_F(SysCertPage, GB28181SettingsFromAWorkbookReachBothRecordVersions)
     EXPECT_EQ(2, servers[0]["enable"].asInt());
     EXPECT_EQ("DEV2B", servers[1]["deviceId"].asString());
     EXPECT_EQ(3, servers[1]["enable"].asInt());
+    EXPECT_NE(1, Result(3));
+    EXPECT_NE("DEV3", State(3)["configs"]["VSP_GAYS"]["deviceId"].asString());
     EXPECT_EQ(0u, page->GetConfigUILogic()->GetGB28181RowCount());
     const std::string log = trace.Text();
     EXPECT_NE(std::string::npos, log.find("127.0.10.1")) << log;
