@@ -9,6 +9,9 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QLabel>
+#include <QWidget>
+
 namespace {
 
 const int kWidth = 398;
@@ -97,6 +100,10 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
         left += linkW + 10;
     }
     m_pClose = CreateCloseButton(2, wnd, this, kWidth);
+    // The picture reaches into the title band: the caption stays above it, whole.
+    if (auto* title = static_cast<QWidget*>(wnd)->findChild<QLabel*>(QStringLiteral("SFDialogTitle"),
+                                                                     Qt::FindDirectChildrenOnly))
+        title->raise();
     return 1;
 }
 

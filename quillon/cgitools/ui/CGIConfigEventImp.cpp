@@ -13,7 +13,10 @@
 #include "helper/TextConvert.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
+#include "helper/ui/TemplateSaveDialog.h"
+#include "safefile/SFSafeFile.h"
 #include "security/CgiRowLoader.h"
+#include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFWindowStyles.h"
 
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -107,7 +111,6 @@ int CCGIConfigEventImp::OnCreate()
     m_pStatus = CreateStaticLabel(u"", panel, 0x25);
     m_pSelect = CreateStyledButton(GetLangText(u"Select"), kSelect, panel, this, 0);
     m_pExecWorkbook = CreateStyledButton(GetLangText(u"Exec"), kExecWorkbook, panel, this, 0);
-    // Offers nothing yet: a press does nothing.
     m_pDownload = CreateStyledButton(GetLangText(u"Download"), kDownload, panel, this, 0);
     if (!m_rows.empty() && m_rows[0].nParamNum > 0) {
         m_pCommand->SetWindowTextW(MultiByteToWString(m_rows[0].szUrl, 0).c_str());
@@ -179,6 +182,8 @@ void CCGIConfigEventImp::BTN_OnClicked(int id)
         OnSelectWorkbook();
     else if (id == int(kExecWorkbook))
         OnExecWorkbook();
+    else if (id == int(kDownload))
+        OnDownloadTemplate();
 }
 
 void CCGIConfigEventImp::OnCustomOperate()
@@ -247,6 +252,34 @@ void CCGIConfigEventImp::OnSelectWorkbook()
     const std::string path = m_host.chooseWorkbook ? m_host.chooseWorkbook() : std::string();
     if (!path.empty())
         SetWorkbookPath(path);
+}
+
+void CCGIConfigEventImp::OnDownloadTemplate()
+{
+    std::u16string chosen;
+    const bool picked = m_host.chooseTemplateSave ? m_host.chooseTemplateSave(&chosen)
+                                                  : ChooseTemplateSavePath(u"BatchCGITemplate", Wnd(), &chosen);
+    if (!picked)
+        return;
+    std::string target = SF_SOFT_BASE::WideToUtf8(chosen);
+    if (QFileInfo(QString::fromStdString(target)).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
+        target += ".xlsx";
+    const std::string folder =
+        m_host.programFolder.empty() ? SF_SOFT_BASE::WideToUtf8(GetAppDirPath()) : m_host.programFolder;
+    const std::string source = folder + "/BatchCGITemplate.xlsx";
+    if (!QFileInfo(QString::fromStdString(source)).isFile()) {
+        ShowMessage(GetLangTextString(u"Templet download failed.") + u"\n" + SF_SOFT_BASE::Utf8ToWide(source) + u": " +
+                    SF_SOFT_BASE::Utf8ToWide(std::strerror(ENOENT)));
+        return;
+    }
+    // The chosen file keeps its old contents unless the whole template arrived.
+    int error = 0;
+    if (!SF_SOFT_BASE::CopyFileReplacing(source, target, std::function<bool()>(), &error)) {
+        ShowMessage(GetLangTextString(u"Templet download failed.") + u"\n" + SF_SOFT_BASE::Utf8ToWide(target) + u": " +
+                    SF_SOFT_BASE::Utf8ToWide(std::strerror(error ? error : EIO)));
+        return;
+    }
+    Message(u"Templet download succeed.");
 }
 
 void CCGIConfigEventImp::OnExecWorkbook()

@@ -2,7 +2,7 @@
 // The CGI configuration page: the device tree on the left; on the right a
 // command ("CGI Operator": command text, parameters, "Exec") that runs on the
 // checked devices, and a workbook run ("Batch CGI Config": path, "Select",
-// "Exec"). Nothing in the main window opens it: it is made by its factory.
+// "Exec", "Download" the workbook template). Nothing in the main window opens it: it is made by its factory.
 #include "cgitools/CGIConfigLogic.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListNotice.h"
@@ -26,6 +26,10 @@ struct CGIConfigPageHost
     // why its command was not sent (empty when nothing to say).
     std::function<void(const std::u16string&, int, const std::vector<int>&, const std::u16string&)> showDetails;
     std::function<std::string()> chooseWorkbook;
+    // Where "Download" saves the CGI command workbook template (false: nothing chosen).
+    std::function<bool(std::u16string*)> chooseTemplateSave;
+    // The program folder, where the template ships (UTF-8; empty: the program's own).
+    std::string programFolder;
     int uiLanguage = 0;
 };
 
@@ -49,6 +53,8 @@ public:
     void OnCustomOperate();
     void OnSelectWorkbook();
     void OnExecWorkbook();
+    // "Download": a copy of the shipped CGI command workbook template where the user chooses.
+    void OnDownloadTemplate();
 
     // From the tree.
     void ShowResultDetails(const std::string& ip, const std::string& mac, const std::u16string& text);

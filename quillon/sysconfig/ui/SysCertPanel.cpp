@@ -4,6 +4,7 @@
 #include "excel/SaveToExcel.h"
 #include "helper/LangText.h"
 #include "helper/ui/SkinnedControls.h"
+#include "helper/ui/TemplateSaveDialog.h"
 #include "sysconfig/CertFileScan.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "widgets/SFFileDialog.h"
@@ -34,13 +35,8 @@ CSysCertPanel::CSysCertPanel(StartFn start, void* pageWindow) : m_start(std::mov
     m_choose = [this](ChooseKind kind, std::u16string* path) {
         char16_t buffer[1024] = {};
         int chosen = 0;
-        if (kind == CHOOSE_TEMPLATE_SAVE) {
-            chosen = ShowSFFileDialog(nullptr, buffer, 1024, 1, nullptr, u"SaveMode", u"GB28181_Templet", 0,
-                                      u"excel files (*.xlsx)", m_pPageWnd);
-            if (chosen)
-                *path = buffer;
-            return chosen != 0 && !path->empty();
-        }
+        if (kind == CHOOSE_TEMPLATE_SAVE)
+            return ChooseTemplateSavePath(u"GB28181_Templet", m_pPageWnd, path);
         if (kind == CHOOSE_FOLDER) {
             SF_FOLDER_RESULT folder = {};
             chosen = ShowSFFileDialog(&folder, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, m_pPageWnd);

@@ -650,6 +650,17 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
     EXPECT_EQ(QRect(1, 27, 356, 50), dynamic_cast<QWidget*>(about->GetPicture())->geometry());
     EXPECT_EQ(QRect(20, 77, 330, 30), dynamic_cast<QWidget*>(about->GetVersionText())->geometry());
     EXPECT_EQ(QRect(20, 117, 330, 30), dynamic_cast<QWidget*>(about->GetCopyrightText())->geometry());
+    // The picture reaches into the caption; nothing is drawn over the caption.
+    QWidget* dialog = dynamic_cast<QWidget*>(about->GetDialog());
+    auto* title = dialog->findChild<QLabel*>(QStringLiteral("SFDialogTitle"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(QStringLiteral("Version"), title->text());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(about->GetPicture())->geometry().intersects(title->geometry()));
+    const QObjectList stack = dialog->children();
+    for (int i = stack.indexOf(title) + 1; i < stack.size(); ++i)
+        if (auto* above = qobject_cast<QWidget*>(stack[i]))
+            EXPECT_TRUE(above->isHidden() || !above->geometry().intersects(title->geometry()))
+                << above->metaObject()->className();
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
         OnNextModal([key](QWidget* w) { PressKey(w, key); });
         frame->Menu_OnAction(MENU_VERSION);

@@ -129,8 +129,10 @@ TEST_F(CgiConfigPageTest, CommandWithParametersReachesTheCheckedDevices)
     EXPECT_TRUE(details.empty());
 }
 
-// "Download" stands below "Select" with its caption and does nothing when pressed.
-TEST_F(CgiConfigPageTest, DownloadButtonIsMadeAndDoesNothing)
+// "Download" stands below "Select" with its caption and saves a copy of the
+// shipped template where the user chooses; a failed copy says so and leaves
+// the chosen file as it was.
+TEST_F(CgiConfigPageTest, DownloadButtonSavesTheTemplate)
 {
     CSFQTButton* download = nullptr;
     CSFQTButton* select = nullptr;
@@ -146,10 +148,55 @@ TEST_F(CgiConfigPageTest, DownloadButtonIsMadeAndDoesNothing)
     download->GetWindowTextW(caption, 32);
     EXPECT_EQ(std::u16string(u"Download"), std::u16string(caption));
     EXPECT_EQ(select->geometry().translated(0, 36), download->geometry());
-    page->BTN_OnClicked(1676);
-    loops.RunAll();
+
+    const std::string program = dir.path() + "/program";
+    std::filesystem::create_directories(program);
+    const std::string templateBytes = std::string("PK\x03\x04 cgi template\0tail", 24);
+    sectest::WriteFile(program + "/BatchCGITemplate.xlsx", templateBytes);
+    std::u16string chosen;
+    int asked = 0;
+    CGIConfigPageHost host;
+    host.parentWindow = &window;
+    host.programFolder = program;
+    host.chooseTemplateSave = [&](std::u16string* path) {
+        ++asked;
+        *path = chosen;
+        return !chosen.empty();
+    };
+    auto downloadPage = CCGIConfigEventImp::CreateInstance(host);
+
+    // Nothing chosen: nothing written, nothing said.
+    downloadPage->BTN_OnClicked(1676);
+    EXPECT_EQ(1, asked);
     EXPECT_TRUE(g_messages.empty());
-    EXPECT_EQ(0u, page->GetLogic()->Entries().size());
+
+    // The suffix is added to a bare name.
+    const std::string saved = dir.path() + "/mine";
+    chosen = QString::fromStdString(saved).toStdU16String();
+    downloadPage->BTN_OnClicked(1676);
+    EXPECT_EQ(templateBytes, sectest::ReadFile(saved + ".xlsx"));
+    EXPECT_EQ(std::vector<std::string>{"Attention: Templet download succeed."}, g_messages);
+    EXPECT_EQ(0u, downloadPage->GetLogic()->Entries().size());
+
+    // A folder that does not exist: the failure is told, with the path.
+    g_messages.clear();
+    const std::string unreachable = dir.path() + "/no-such-folder/kept.xlsx";
+    chosen = QString::fromStdString(unreachable).toStdU16String();
+    downloadPage->BTN_OnClicked(1676);
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(std::string::npos, g_messages[0].find("Templet download failed."));
+    EXPECT_NE(std::string::npos, g_messages[0].find(unreachable));
+    EXPECT_FALSE(std::filesystem::exists(unreachable));
+
+    // No template in the program folder: told; the chosen file keeps its contents.
+    g_messages.clear();
+    std::filesystem::remove(program + "/BatchCGITemplate.xlsx");
+    chosen = QString::fromStdString(saved + ".xlsx").toStdU16String();
+    sectest::WriteFile(saved + ".xlsx", "old");
+    downloadPage->BTN_OnClicked(1676);
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(std::string::npos, g_messages[0].find("Templet download failed."));
+    EXPECT_EQ("old", sectest::ReadFile(saved + ".xlsx"));
 }
 
 TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
