@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -658,9 +659,15 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
     EXPECT_TRUE(dynamic_cast<QWidget*>(about->GetPicture())->geometry().intersects(title->geometry()));
     const QObjectList stack = dialog->children();
     for (int i = stack.indexOf(title) + 1; i < stack.size(); ++i)
-        if (auto* above = qobject_cast<QWidget*>(stack[i]))
-            EXPECT_TRUE(above->isHidden() || !above->geometry().intersects(title->geometry()))
+        if (auto* above = qobject_cast<QWidget*>(stack[i])) {
+            const QRegion drawn = above->mask().isEmpty() ? QRegion(above->rect()) : above->mask();
+            EXPECT_TRUE(above->isHidden() || !drawn.translated(above->pos()).intersects(title->geometry()))
                 << above->metaObject()->className();
+        }
+    // Below the caption the picture shows, in its place.
+    QWidget* picture = dynamic_cast<QWidget*>(about->GetPicture());
+    EXPECT_FALSE(picture->isHidden());
+    EXPECT_TRUE(picture->mask().isEmpty() || picture->mask().contains(QRect(0, 20, 356, 30)));
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
         OnNextModal([key](QWidget* w) { PressKey(w, key); });
         frame->Menu_OnAction(MENU_VERSION);
