@@ -559,8 +559,9 @@ int VideoAnalyse_VideoAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBu
   AnalyseRulesInfo rules;
   std::memcpy(&rules, lpInBuffer, sizeof rules);
   Json::Value list(Json::arrayValue);
-  if (rules.nRuleCount != 0) {
-    if (rules.pRuleBuf == nullptr || rules.nRuleCount < 0) return 0;
+  // No rule buffer or a negative count: the empty list is written, and fails.
+  const bool usable = rules.nRuleCount == 0 || (rules.pRuleBuf != nullptr && rules.nRuleCount > 0);
+  if (rules.nRuleCount > 0 && usable) {
     int64_t offset = 0;
     for (int32_t i = 0; i < rules.nRuleCount; ++i) {
       if (offset + kRuleHeaderSize >= rules.nRuleLen) return 0;
@@ -578,7 +579,7 @@ int VideoAnalyse_VideoAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBu
   std::string text = tamblix::JsonWriteCompact(list);
   if (dwOutBufferSize == 0 || text.size() > dwOutBufferSize) return 0;
   std::memcpy(szOutBuffer, text.data(), std::min<size_t>(text.size(), dwOutBufferSize - 1));
-  return 1;
+  return usable ? 1 : 0;
 }
 
 namespace {
