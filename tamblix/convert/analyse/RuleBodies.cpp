@@ -743,7 +743,7 @@ void WriteBoard(Json::Value& c, const WriteOnTheBoardDetectionRuleInfo& r) {
   Json::Value& param = c["CloseUpParam"];
   param["Channel"] = r.nCloseUpChannel;
   param["StreamType"] = EnumTextFromIndex(r.emCloseUpStreamType, kStreamTypes, true);
-  uint32_t n = Clamp(r.nDesignedRegionNum, 2);
+  uint32_t n = Bound(r.nDesignedRegionNum, 2);
   for (uint32_t i = 0; i < n; ++i) {
     param["DesignedRegion"][i][0] = r.stuDesignedRegion[i].x;
     param["DesignedRegion"][i][1] = r.stuDesignedRegion[i].y;
@@ -2435,9 +2435,10 @@ void ReadCodes(const Json::Value& v, uint32_t capacity, const char* const* first
   count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
   for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), first, last, true);
 }
+// The count read as unsigned: a negative one writes the whole array.
 void WriteCodes(const int32_t* codes, int32_t count, uint32_t capacity, const char* const* first,
                 const char* const* last, Json::Value& parent, const char* member) {
-  uint32_t n = Clamp(count, capacity);
+  uint32_t n = Bound(count, capacity);
   for (uint32_t i = 0; i < n; ++i) AsArray(parent[member])[i] = EnumTextFromIndex(codes[i], first, last, true);
 }
 

@@ -706,3 +706,30 @@ TEST(AnalyseRuleBodies, KitchenArticleAndBeltRules) {
   EXPECT_EQ(kitchen->nChefClothesColorCount, 8);
   EXPECT_EQ(kitchen->bSizeFilter, 0);
 }
+
+// Counts of code lists and point lists are read as unsigned: a negative one
+// writes the whole array, a count above it is bounded by it.
+TEST(AnalyseRuleBodies, NegativeListCountsReadAsUnsigned) {
+  const int32_t kCounts[] = {-1, 1, 40};
+  for (int32_t count : kCounts) {
+    SCOPED_TRACE(count);
+    const uint32_t bound = count == 1 ? 1u : 0u;
+    auto kitchen = Zeroed<SmartKitchenClothesDetectionRuleInfo>();
+    kitchen->nChefClothesColorCount = count;
+    Json::Value rule;
+    PackSmartKitchenClothesDetectionRule(669, nullptr, rule, kitchen.get(), 0);
+    EXPECT_EQ(rule["Config"]["ChefClothesColors"].size(), bound ? bound : 8u);
+
+    auto article = Zeroed<ArticleDetectionRuleInfo>();
+    article->nActionCount = count;
+    rule = Json::Value();
+    PackArticleDetectionRule(837, nullptr, rule, article.get(), 0);
+    EXPECT_EQ(rule["Config"]["Action"].size(), bound ? bound : 8u);
+
+    auto board = Zeroed<WriteOnTheBoardDetectionRuleInfo>();
+    board->nDesignedRegionNum = count;
+    rule = Json::Value();
+    PackWriteOnTheBoardDetectionRule(668, nullptr, rule, board.get(), 0);
+    EXPECT_EQ(rule["Config"]["CloseUpParam"]["DesignedRegion"].size(), bound ? bound : 2u);
+  }
+}
