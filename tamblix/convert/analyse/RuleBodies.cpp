@@ -1,8 +1,10 @@
 // Body converters of the crossing, fence, fire, movement and object rules.
 #include "convert/analyse/RuleBodies.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "Utils/EventTypeRegistry.h"
 #include "Utils/JsonString.h"
@@ -1193,13 +1195,26 @@ namespace {
 
 const char* const kPlateNumbers[] = {"Odd", "Even", "Both"};
 
-void ReadTexts(const Json::Value& v, uint32_t capacity, char (*slots)[128], int32_t& count) {
+enum class TextCopy { Converted, Unchanged };
+
+// Non-null elements into the next free slots: converted to the records' code
+// page (at most 192 bytes of the text), or byte for byte.
+void ReadTexts(const Json::Value& v, uint32_t capacity, char (*slots)[128], int32_t& count,
+               TextCopy copy = TextCopy::Converted) {
   count = 0;
   uint32_t n = Clamp(ElementCount(v), capacity);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = JsonItem(v, i);
     if (e.isNull()) continue;
-    CutTextToAnsi(e, 192, slots[count++], 128);
+    char* slot = slots[count++];
+    if (copy == TextCopy::Converted) {
+      CutTextToAnsi(e, 192, slot, 128);
+      continue;
+    }
+    const std::string text = LenientText(e);
+    const size_t length = std::min<size_t>(std::strlen(text.c_str()), 127);
+    std::memcpy(slot, text.data(), length);
+    slot[length] = '\0';
   }
 }
 void WriteTexts(const char (*slots)[128], int32_t count, uint32_t capacity, Json::Value& parent, const char* member) {
@@ -1276,7 +1291,7 @@ void ReadGate(const Json::Value& c, TrafficGateRuleInfo& r) {
   }
   IntIfPresent(c, "Direction", r.nDirection);
   const Json::Value& modes = JsonMember(c, "TriggerMode");
-  if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum);
+  if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum, TextCopy::Unchanged);
 }
 void WriteGate(Json::Value& c, const TrafficGateRuleInfo& r) {
   AsObject(c);

@@ -427,6 +427,20 @@ TEST(AnalyseRuleBodies, ControlJunctionGateAndPriorityRules) {
   PackTrafficJunctionRule(23, nullptr, rule, junction.get(), 0);
   EXPECT_EQ(rule["Config"]["TriggerMode"].size(), 32u);  // bounded by the record
 
+  // Trigger modes: the junction's converted to the records' code page, the
+  // gate's byte for byte; both cut to 127 bytes.
+  const std::string modes = R"({"TriggerMode":["\u9ec4",null,")" + std::string(200, 'm') + R"("]})";
+  junction = Zeroed<TrafficJunctionRuleInfo>();
+  gate = Zeroed<TrafficGateRuleInfo>();
+  ParseTrafficJunctionConfig(J(modes), junction.get(), *c);
+  ParseTrafficGateConfig(J(modes), gate.get(), *c);
+  EXPECT_EQ(junction->nTriggerModeNum, 2);
+  EXPECT_EQ(gate->nTriggerModeNum, 2);
+  EXPECT_STREQ(junction->szTriggerModes[0], "\xbb\xc6");
+  EXPECT_STREQ(gate->szTriggerModes[0], "\xe9\xbb\x84");
+  EXPECT_EQ(std::string(gate->szTriggerModes[1]), std::string(127, 'm'));
+  EXPECT_EQ(std::string(junction->szTriggerModes[1]), std::string(127, 'm'));
+
   auto priority = Zeroed<TrafficPedestrainPriorityRuleInfo>();
   ParseTrafficPedestrainPriorityConfig(
       J(R"({"AreaConfig":[{"PeopleDirection":["Left","Right","Up"]},{"PeopleDirection":["left"]}]})"), priority.get(),
