@@ -251,6 +251,18 @@ TEST(TrafficViolationEvents, ClampedTriggerAndSequenceAndTheLists) {
   EXPECT_EQ(brigand->PTS, 2.0);
   EXPECT_EQ(brigand->dwSnapFlags, 0x11u);
 
+  // A missing trigger type is -1 in the plate-car and parking-backing records too; 2 is kept.
+  for (const char* data : {"{}", R"({"TriggerType":2})"}) {
+    SCOPED_TRACE(data);
+    const int32_t want = std::string(data) == "{}" ? -1 : 2;
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_BRIGANDAGE_CAR_INFO>("TrafficBrigandageCar", J(data), plates)->nTriggerType, want);
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_COUNTERFEIT_PLATE_CAR_INFO>("TrafficCounterfeitPlateCar", J(data), plates)
+                  ->nTriggerType,
+              want);
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_FAKE_PLATE_CAR_INFO>("TrafficFakePlateCar", J(data), plates)->nTriggerType, want);
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_PARKING_BACKING_INFO>("TrafficParkingBacking", J(data), in)->nTriggerType, want);
+  }
+
   // "Gps" as the devices spell it, "GPS" when that is absent.
   Parsed<DEV_EVENT_TRAFFIC_LARGE_CAR_TURN_RIGHT_NO_STOP_INFO> sent("TrafficLargeCarTurnRightNoStop",
                                                                   J(R"({"Gps":{"Speed":3}})"), in);
