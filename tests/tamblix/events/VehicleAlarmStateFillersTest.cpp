@@ -197,7 +197,7 @@ TEST_F(Fillers, VideoAnalysisRegionsObjectsAndLines) {
       {"Code":"ObjectDetection","Data":{"Objects":{"a":1}}},
       {"Code":"ObjectDetection","Data":{"Objects":)" + Objects(3) + R"(}},
       {"Code":"TumbleDetection","Data":{"Class":"NoSuchClass","SceneImage":{"Offset":4}}},
-      {"Code":"GetOutBedDetection","Data":{"GroupID":5}},{"Code":"PatrolDetection","Data":{"GroupID":5.5}},
+      {"Code":"GetOutBedDetection","Data":{"GroupID":5}},{"Code":"PatrolDetection","Data":{"GroupID":"x"}},
       {"Code":"OnDutyDetection","Data":{}},
       {"Code":"PrisonerRiseDetection","Data":{"Object":{"SerialUUID":"u-1"},"InitialUTC":2.5}},
       {"Code":"AudioAbnormalDetection","Data":{"Decibel":80}},
