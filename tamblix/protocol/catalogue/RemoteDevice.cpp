@@ -163,7 +163,8 @@ bool ParseRemoteDeviceInfo(const Json::Value& d, REMOTE_DEVICE_INFO* r) {
     r->pstuVideoInputs = RequestAllocOf<QXRemoteDeviceVideoInput>(n);
     if (r->pstuVideoInputs == nullptr) {
       r->nVideoInputNum = 0;
-      LogSetSource("configManager", __LINE__, 0);
+      // The log line names the place the device tools look for it.
+      LogSetSource("configManager", 884, 0);
       LogPrintf("Failed to new QXRemoteDeviceVideoInput: %d", static_cast<int>(n));
       return false;
     }
