@@ -795,6 +795,21 @@ TEST(AnalyseRuleList, BothWeeksOfARuleHoldWhatEachReadAloneGives) {
     cases.push_back({"a bad text on day 3", w});
   }
   {
+    Json::Value w = week(7, 6);
+    w[6] = day(6, "1 23:59:58-23", 5);
+    cases.push_back({"a bad last text", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[0] = day(6, "x", 0);
+    cases.push_back({"a bad first text", w});
+  }
+  {
+    Json::Value w = week(7, 4);
+    w[2] = day(4, "0 00:00", 1);
+    cases.push_back({"a bad text that reads as zeros", w});
+  }
+  {
     Json::Value w = week(8, 6);
     w[7] = day(6, "x", 2);
     cases.push_back({"a bad text in the holiday row", w});
