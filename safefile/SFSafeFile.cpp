@@ -330,7 +330,10 @@ size_t RemoveStaleTemporaries(const std::string &target)
             continue;
         struct stat entry {};
         const std::string path = dir + "/" + name;
-        if (::lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) && ::unlink(path.c_str()) == 0)
+        // Only a plain file of this user is a temporary of ours: never a link
+        // (nor what it points at), a folder or another user's file.
+        if (::lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) && entry.st_uid == ::getuid() &&
+            ::unlink(path.c_str()) == 0)
             ++removed;
     }
     ::closedir(d);

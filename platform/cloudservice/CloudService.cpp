@@ -143,11 +143,14 @@ private:
             "https://" + m_impl->ip + ":" + std::to_string(m_impl->port) + "/packages/" + best->package;
         // What the download is checked against once it is whole.
         auto package = m_impl->packages.find(best->package);
+        auto packageFault = m_impl->faults.find(best->package);
         if (package != m_impl->packages.end()) {
           answer["packageSize"] = static_cast<Json::UInt64>(package->second->size());
-          Poco::MD5Engine md5;
-          md5.update(*package->second);
-          answer["packageMd5"] = Poco::DigestEngine::digestToHex(md5.digest());
+          if (packageFault == m_impl->faults.end() || !packageFault->second.noChecksum) {
+            Poco::MD5Engine md5;
+            md5.update(*package->second);
+            answer["packageMd5"] = Poco::DigestEngine::digestToHex(md5.digest());
+          }
         }
       }
     }
@@ -179,6 +182,7 @@ private:
         return Status(response, 416);
       }
       if (from < 0 || from > static_cast<long long>(body->size())) return Status(response, 416);
+      if (fault.rangeFrom >= 0) from = std::min(fault.rangeFrom, static_cast<long long>(body->size()));
       response.setStatus(Poco::Net::HTTPResponse::HTTP_PARTIAL_CONTENT);
       response.set("Content-Range", "bytes " + std::to_string(from) + "-" + std::to_string(body->size() - 1) + "/" +
                                         std::to_string(body->size()));

@@ -5,8 +5,9 @@
 //   GET /packages/<name>      the package; "Range: bytes=N-" answers 206 from N
 //
 // Faults are set per package name, or for "check": a fixed status, a pause
-// per 16 KB sent, a cut after some bytes, or a stall (nothing more is sent
-// until the service stops or the fault is cleared).
+// per 16 KB sent, a cut after some bytes, a stall (nothing more is sent until
+// the service stops or the fault is cleared), a range answered from another
+// place, or a check that gives no checksum of the package.
 #ifndef CLOUDSERVICE_CLOUDSERVICE_H
 #define CLOUDSERVICE_CLOUDSERVICE_H
 
@@ -23,6 +24,8 @@ struct Fault {
   int slowMs = 0;        // pause after every 16 KB
   long long cutAfter = -1; // close the connection after this many body bytes
   bool stall = false;    // send the header, then nothing
+  long long rangeFrom = -1; // answer a range from this byte, whatever was asked
+  bool noChecksum = false;  // the check names the package without its MD5
 };
 
 struct Request {

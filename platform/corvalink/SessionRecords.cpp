@@ -4,6 +4,8 @@
 #include "corvalink/SessionData.h"
 #include "corvalink/corvalink.h"
 
+#include <iconv.h>
+
 #include <cstring>
 #include <ctime>
 
@@ -81,6 +83,35 @@ void PutInt(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
 
 void PutText(std::vector<uint8_t>& bytes, size_t offset, size_t field, const std::string& text) {
   std::memcpy(bytes.data() + offset, text.data(), std::min(text.size(), field - 1));
+}
+
+// A device keeps the texts of its fixed records in the local code page (936);
+// the fleet file gives them in UTF-8. A text it cannot convert stays as given.
+std::string LocalText(const std::string& utf8) {
+  iconv_t cd = iconv_open("GBK", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+  std::string out(utf8.size() * 2 + 4, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  size_t inLeft = utf8.size();
+  char* to = &out[0];
+  size_t outLeft = out.size();
+  const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+  iconv_close(cd);
+  if (done == static_cast<size_t>(-1)) return utf8;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+void PutLocalText(std::vector<uint8_t>& bytes, size_t offset, size_t field, const std::string& utf8) {
+  const std::string text = LocalText(utf8);
+  size_t n = 0;
+  // Cut between characters: a byte from 0x81 on leads two.
+  while (n < text.size()) {
+    const size_t width = static_cast<unsigned char>(text[n]) >= 0x81 ? 2 : 1;
+    if (n + width > field - 1) break;
+    n += width;
+  }
+  std::memcpy(bytes.data() + offset, text.data(), n);
 }
 
 int32_t SecondInt(const void* buffer, uint32_t size) {
@@ -246,12 +277,12 @@ bool SessionDefaultRecord(const VirtualDevice& dev, RecordKind kind, int number,
     const Json::Value& c = dev.session->cellular;
     PutSize<int>(bytes, sizeof(NET_CELLULAR_CFG));
     PutInt(bytes, offsetof(NET_CELLULAR_CFG, bEnable), c.get("enable", 0).asInt());
-    PutText(bytes, offsetof(NET_CELLULAR_CFG, szAPN), 32, c.get("apn", "").asString());
+    PutLocalText(bytes, offsetof(NET_CELLULAR_CFG, szAPN), 32, c.get("apn", "").asString());
     PutInt(bytes, offsetof(NET_CELLULAR_CFG, emAuthMode), c.get("authMode", 0).asInt());
-    PutText(bytes, offsetof(NET_CELLULAR_CFG, szUserName), 64, c.get("user", "").asString());
-    PutText(bytes, offsetof(NET_CELLULAR_CFG, szPassword), 64, c.get("password", "").asString());
+    PutLocalText(bytes, offsetof(NET_CELLULAR_CFG, szUserName), 64, c.get("user", "").asString());
+    PutLocalText(bytes, offsetof(NET_CELLULAR_CFG, szPassword), 64, c.get("password", "").asString());
     PutInt(bytes, offsetof(NET_CELLULAR_CFG, emNetType), c.get("netType", 0).asInt());
-    PutText(bytes, offsetof(NET_CELLULAR_CFG, szDialNumber), 32, c.get("dialNumber", "").asString());
+    PutLocalText(bytes, offsetof(NET_CELLULAR_CFG, szDialNumber), 32, c.get("dialNumber", "").asString());
     PutInt(bytes, offsetof(NET_CELLULAR_CFG, bDial), c.get("dial", 0).asInt());
     return true;
   }

@@ -304,8 +304,12 @@ struct SharedTexts
     size_t expected = 0;
 
     size_t Count() const { return ends.size(); }
+    // Nothing for a number past the table: a reader's check that missed it
+    // then shows as a wrong text, not as a read outside the block.
     std::string_view At(size_t i) const
     {
+        if (i >= ends.size())
+            return std::string_view();
         const size_t begin = i == 0 ? 0 : ends[i - 1];
         return std::string_view(bytes).substr(begin, ends[i] - begin);
     }

@@ -81,3 +81,33 @@ template<size_t N> void CopyFixedText(char16_t (&field)[N], const std::u16string
     CopyBoundedText(field, N, text);
 }
 template<size_t N> std::u16string FixedText(const char16_t (&field)[N]) { return BoundedText(field, N); }
+
+// Texts a device or a file keeps in the local code page (936). A cut falls
+// before a character that would not fit whole (a byte from 0x81 on leads a
+// two-byte character).
+inline std::string CutLocal(const std::string &text, size_t max)
+{
+    size_t n = 0;
+    while (n < text.size()) {
+        const size_t step = static_cast<unsigned char>(text[n]) >= 0x81 ? 2 : 1;
+        if (n + step > max || n + step > text.size())
+            break;
+        n += step;
+    }
+    return text.substr(0, n);
+}
+inline std::string WideToLocal(const std::u16string &text, size_t max = SIZE_MAX)
+{
+    return CutLocal(SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(text, 0), max);
+}
+inline std::u16string LocalToWide(const std::string &text) { return SF_SOFT_BASE::CSFStreamConvert::ToWide(text, 0); }
+inline std::string Utf8ToLocal(const std::string &utf8, size_t max = SIZE_MAX)
+{
+    return WideToLocal(SF_SOFT_BASE::Utf8ToWide(utf8), max);
+}
+inline std::string LocalToUtf8(const std::string &text) { return SF_SOFT_BASE::WideToUtf8(LocalToWide(text)); }
+template<size_t N> std::u16string FixedTextLocal(const char (&field)[N]) { return LocalToWide(FixedText(field)); }
+template<size_t N> void CopyFixedLocal(char (&field)[N], const std::u16string &text, size_t max = N - 1)
+{
+    CopyBoundedText(field, N, WideToLocal(text, max < N - 1 ? max : N - 1).c_str());
+}

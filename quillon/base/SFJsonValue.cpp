@@ -34,6 +34,16 @@ bool JsonBool(const Json::Value &value, bool fallback)
     return value.isBool() ? value.asBool() : fallback;
 }
 
+bool JsonFlag(const Json::Value &value, bool fallback)
+{
+    if (value.isBool())
+        return value.asBool();
+    // isNumeric leaves booleans out; a parsed text holds no NaN.
+    if (value.isNumeric())
+        return value.asDouble() != 0.0;
+    return fallback;
+}
+
 int64_t JsonInt(const Json::Value &value, int64_t low, int64_t high, int64_t fallback)
 {
     // isInt64 holds only for whole numbers that fit, doubles included.

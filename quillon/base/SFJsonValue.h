@@ -16,8 +16,11 @@ namespace SF_SOFT_BASE {
 const Json::Value &JsonMember(const Json::Value &value, const char *key);
 const Json::Value &JsonElement(const Json::Value &value, Json::ArrayIndex index);
 
-// A JSON true or false; fallback for anything else.
+// A JSON true or false; fallback for anything else (a reply's "result").
 bool JsonBool(const Json::Value &value, bool fallback);
+// A switch of a setting as devices and the encode library send it: true or
+// false, or a number (non-zero is on); fallback for anything else.
+bool JsonFlag(const Json::Value &value, bool fallback);
 // A whole number (an integral double too) within low..high; fallback for
 // anything else, a number out of the range included.
 int64_t JsonInt(const Json::Value &value, int64_t low, int64_t high, int64_t fallback);

@@ -51,16 +51,8 @@ int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* pas
     return reply.handle;
 }
 
-// UTF-16 length of a UTF-8 text, as the device counts password characters.
-size_t Utf16Length(const char* text)
-{
-    size_t n = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if ((*p & 0xC0) != 0x80)
-            n += (*p >= 0xF0) ? 2 : 1;
-    }
-    return n;
-}
+// UTF-16 length of a text in the local code page, as the device counts password characters.
+size_t Utf16Length(const char* text) { return LocalToWide(text ? std::string(text) : std::string()).size(); }
 
 } // namespace
 
@@ -606,7 +598,10 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
         }
         const std::vector<char>& source = applyMode ? held : reply;
         Json::Value answer;
-        if (readOk && (!ParseJson(source.data(), answer) || !answer.isObject())) {
+        // The whole read buffer: a configuration larger than a write reply is still a valid one.
+        if (readOk && (SF_SOFT_BASE::ParseJsonReply(source.data(), source.size(), answer) !=
+                           SF_SOFT_BASE::JsonFault::None ||
+                       !answer.isObject())) {
             row.nResultCode = CORVA_ERR_RETURN_DATA;
             readOk = false;
         }

@@ -88,6 +88,9 @@ public:
     void Task_UpgradeCallBackEx2_Ret(uint32_t run, int row, int32_t loginHandle, int32_t upgradeHandle, int64_t total,
                                      int64_t sent);
     void UpgradeNext();
+    // Loop 1: the login of an upgrade row (the text is not used; a row outside
+    // the run is ignored). A failed login (handle below 1) goes on with the next row.
+    void SetUpgradeLoginResult(const std::string& device, int32_t loginHandle, int row);
     // Loop 3: the results of a copy of the rows into their workbook.
     void Task_WriteUpgradeDataByThread(UpgradeRows& rows);
     static void OnTimer(int timerId, void* context);
@@ -97,6 +100,10 @@ public:
     bool IsUpgradeTimerRunning() const;
     // The running (or last) upgrade's rows, for the tab and tests.
     const UpgradeRows& GetUpgradeRows() const { return m_upgrade.rows; }
+    int32_t GetUpgradeLoginHandle(int row) const
+    {
+        return row >= 0 && size_t(row) < m_upgrade.state.size() ? m_upgrade.state[size_t(row)].loginHandle : 0;
+    }
 
 private:
     struct UpgradeRowState {

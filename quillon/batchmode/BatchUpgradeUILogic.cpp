@@ -188,6 +188,17 @@ void CBatchModeUILogic::UpgradeNext()
         WriteUpgradeResults();
 }
 
+void CBatchModeUILogic::SetUpgradeLoginResult(const std::string&, int32_t loginHandle, int row)
+{
+    if (row < 0 || row >= m_upgrade.rowCount || size_t(row) >= m_upgrade.state.size())
+        return;
+    m_upgrade.state[size_t(row)].loginHandle = loginHandle;
+    m_upgrade.state[size_t(row)].upgradeHandle = 0;
+    m_upgrade.rows[size_t(row)]->lUpgradeHandle = 0;
+    if (loginHandle < 1)
+        UpgradeNext();
+}
+
 void CBatchModeUILogic::WriteUpgradeResults()
 {
     // Once per run: later reports find the run ended.

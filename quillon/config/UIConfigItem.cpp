@@ -5,7 +5,35 @@
 
 #include <tinyxml2.h>
 
+#include <climits>
+
 using SF_SOFT_BASE::CSFStreamConvert;
+
+namespace {
+
+// A decimal number with an optional sign and trailing blanks, as the store
+// reads numbers; LLONG_MIN for anything else.
+long long ParseDecimal(const std::u16string& text)
+{
+    size_t at = 0;
+    const bool negative = !text.empty() && text[0] == u'-';
+    at = negative || (!text.empty() && text[0] == u'+') ? 1 : 0;
+    const size_t digits = at;
+    long long value = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+        if (value > 100000000000LL)
+            return LLONG_MIN;
+        value = value * 10 + (text[at] - u'0');
+    }
+    if (at == digits)
+        return LLONG_MIN;
+    for (; at < text.size(); ++at)
+        if (text[at] != u' ' && text[at] != u'\t')
+            return LLONG_MIN;
+    return negative ? -value : value;
+}
+
+} // namespace
 
 CUIConfigItem CUIConfigItem::MakeBool(const char16_t* section, const std::u16string& key, bool* target,
                                       bool def)
@@ -24,6 +52,16 @@ CUIConfigItem CUIConfigItem::MakeInt(const char16_t* section, const std::u16stri
     item.m_int = target;
     item.m_defInt = def;
     item.SetLimits(scale, minimum, maximum);
+    return item;
+}
+
+CUIConfigItem CUIConfigItem::MakeBoundedInt(const char16_t* section, const std::u16string& key, int* target, int def,
+                                            int lowest, int highest)
+{
+    CUIConfigItem item = MakeInt(section, key, target, def, 0, 0, 0);
+    item.m_bounded = true;
+    item.m_lowest = lowest;
+    item.m_highest = highest;
     return item;
 }
 
@@ -62,6 +100,12 @@ void CUIConfigItem::ReadFrom(IConfigPersistent* store) const
         *m_bool = store->GetBoolValue(m_section, key, m_defBool);
         break;
     case KindInt: {
+        if (m_bounded) {
+            // Read whole: a narrowing read would let 4294967300 pass as 4.
+            const long long v = ParseDecimal(store->GetStringValue(m_section, key, std::u16string()));
+            *m_int = v >= m_lowest && v <= m_highest ? static_cast<int>(v) : m_defInt;
+            break;
+        }
         uint32_t v = store->GetUIntValue(m_section, key, static_cast<uint32_t>(m_defInt));
         if (m_scale != 0 && m_min < m_max) {
             uint32_t lo = m_min * m_scale;

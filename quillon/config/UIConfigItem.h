@@ -15,6 +15,11 @@ public:
     static CUIConfigItem MakeBool(const char16_t* section, const std::u16string& key, bool* target, bool def);
     static CUIConfigItem MakeInt(const char16_t* section, const std::u16string& key, int* target, int def,
                                  uint32_t scale, uint32_t minimum, uint32_t maximum);
+    // An integer whose value is used only within [lowest, highest]; any other
+    // value in the file (or none) reads as the default. Written as MakeInt's
+    // with the given limits.
+    static CUIConfigItem MakeBoundedInt(const char16_t* section, const std::u16string& key, int* target, int def,
+                                        int lowest, int highest);
     static CUIConfigItem MakeDouble(const char16_t* section, const std::u16string& key, double* target,
                                     double def);
     static CUIConfigItem MakeString(const char16_t* section, const std::u16string& key,
@@ -50,4 +55,7 @@ private:
     uint32_t m_scale = 0;
     uint32_t m_min = 0;
     uint32_t m_max = 0;
+    bool m_bounded = false;
+    long long m_lowest = 0;
+    long long m_highest = 0;
 };

@@ -67,6 +67,13 @@ void CUIConfigStore::AddIntItem(const char16_t* section, const std::u16string& k
     m_items.push_back(CUIConfigItem::MakeInt(section, key, target, def, scale, minimum, maximum));
 }
 
+void CUIConfigStore::AddBoundedIntItem(const char16_t* section, const std::u16string& key, int* target, int def,
+                                       int lowest, int highest)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_items.push_back(CUIConfigItem::MakeBoundedInt(section, key, target, def, lowest, highest));
+}
+
 void CUIConfigStore::AddStringItem(const char16_t* section, const std::u16string& key,
                                    std::u16string* target, const std::u16string& def)
 {
@@ -89,8 +96,10 @@ void CUIConfigStore::RegisterDefaults()
     AddBoolItem(kUIConfig, u"Unicast", &m_values.Unicast, false);
     AddStringItem(kUIConfig, u"UnicastAddS", &m_values.UnicastAddS, u"");
     AddStringItem(kUIConfig, u"UnicastAddE", &m_values.UnicastAddE, u"");
-    AddIntItem(kUIConfig, u"nUpdateTimeout_Minute", &m_values.nUpdateTimeout_Minute, 20, 0, 0, 0);
-    AddIntItem(kUIConfig, u"nUpdateWaittime_Sec", &m_values.nUpdateWaittime_Sec, 30, 0, 0, 0);
+    // Waits the program multiplies into milliseconds (an int): at most a day.
+    AddBoundedIntItem(kUIConfig, u"nUpdateTimeout_Minute", &m_values.nUpdateTimeout_Minute, 20, 0,
+                      kMaxUpdateTimeoutMinutes);
+    AddBoundedIntItem(kUIConfig, u"nUpdateWaittime_Sec", &m_values.nUpdateWaittime_Sec, 30, 0, kMaxUpdateWaitSec);
 }
 
 void CUIConfigStore::Load()

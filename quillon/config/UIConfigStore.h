@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+// The largest waits read from the file (a day): the program multiplies them
+// into milliseconds in an int.
+constexpr int kMaxUpdateTimeoutMinutes = 24 * 60;
+constexpr int kMaxUpdateWaitSec = 24 * 60 * 60;
+
 class CUIConfigStore
 {
 public:
@@ -40,6 +45,9 @@ public:
 
     void AddIntItem(const char16_t* section, const std::u16string& key, int* target, int def,
                     uint32_t scale, uint32_t minimum, uint32_t maximum);
+    // An integer used only within [lowest, highest] (see CUIConfigItem::MakeBoundedInt).
+    void AddBoundedIntItem(const char16_t* section, const std::u16string& key, int* target, int def, int lowest,
+                           int highest);
     void AddStringItem(const char16_t* section, const std::u16string& key, std::u16string* target,
                        const std::u16string& def);
     void AddBoolItem(const char16_t* section, const std::u16string& key, bool* target, bool def);

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace devconfigwindow;
-using SF_SOFT_BASE::JsonBool;
+using SF_SOFT_BASE::JsonFlag;
 using SF_SOFT_BASE::JsonInt;
 using SF_SOFT_BASE::JsonMember;
 using SF_SOFT_BASE::JsonString;
@@ -193,7 +193,7 @@ void CDevConfigEncodeTab::OnFrameAnswer(StreamModel& s, const Json::Value& v)
         maximum = VideoStandard() == 0 ? 25 : 30;
     s.frame.minimum = 1;
     s.frame.maximum = maximum;
-    s.frame.enabled = JsonBool(JsonMember(v, "abFrameRate"), false);
+    s.frame.enabled = JsonFlag(JsonMember(v, "abFrameRate"), false);
     if (rate == 0) {
         s.frame = SliderModel();
         return;
@@ -212,7 +212,7 @@ void CDevConfigEncodeTab::OnBitRateAnswer(StreamModel& s, const Json::Value& v)
     s.bitRate.Clear();
     s.bitRate.items = list.entries;
     s.bitRate.selected = list.selected;
-    s.bitRate.enabled = JsonBool(JsonMember(v, "abBitRate"), false);
+    s.bitRate.enabled = JsonFlag(JsonMember(v, "abBitRate"), false);
     s.customShown = list.customShown;
     s.customBitRate = list.customText;
 }
@@ -226,7 +226,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
     if (name == "EncodeMode" || name == "Sub1EncodeMode") {
         StreamModel& st = name == "EncodeMode" ? m : s;
         ApplyListAnswer(st.compression, v, false);
-        if (size > 0 && !JsonBool(JsonMember(v, "Enable"), false))
+        if (size > 0 && !JsonFlag(JsonMember(v, "Enable"), false))
             st.compression.enabled = false;
         if (&st == &m && size == 0)
             m.streamType.enabled = false;
@@ -301,15 +301,15 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
         RequeryStream(s, "Sub1", 6);
         SetReceived(6);
     } else if (name == "Sub1VideoEnable") {
-        s.videoEnable = JsonBool(JsonMember(JsonMember(answer, "Sub1Stream"), "bVideoEnable"), false);
+        s.videoEnable = JsonFlag(JsonMember(JsonMember(answer, "Sub1Stream"), "bVideoEnable"), false);
         s.audioEnableEnabled = s.videoEnable;
         SetReceived(11);
     } else if (name == "AudioEnable") {
-        m.audioEnable = JsonBool(JsonMember(JsonMember(answer, "MainStream"), "AudioEnable"), false);
+        m.audioEnable = JsonFlag(JsonMember(JsonMember(answer, "MainStream"), "AudioEnable"), false);
         m.audioEnableEnabled = true;
         SetReceived(7);
     } else if (name == "Sub1AudioEnable") {
-        s.audioEnable = JsonBool(JsonMember(JsonMember(answer, "Sub1Stream"), "Sub1AudioEnable"), false);
+        s.audioEnable = JsonFlag(JsonMember(JsonMember(answer, "Sub1Stream"), "Sub1AudioEnable"), false);
         SetReceived(8);
     } else if (name == "AudioEncode" || name == "Sub1AudioEncode") {
         const bool main = name == "AudioEncode";
@@ -446,11 +446,16 @@ void CDevConfigEncodeTab::OnResolutionChanged(bool sub, int index)
     StreamModel& st = *chosen;
     SubmitEncodeSettings(false);
     const int key = st.resolution.keys[index];
-    if (sub)
-        Query(EncodeQuery("Sub1Frame").ExtraReserved(key));
-    else
-        Query(EncodeQuery("Frame").MainFormat(std::max(0, st.streamType.selected)).MainReserved(key));
-    Query(EncodeQuery(sub ? "Sub1BitRate" : "BitRate"));
+    // Each stream's values are those of the stream type it shows.
+    if (sub) {
+        const int subType = std::max(0, st.streamType.selected);
+        Query(EncodeQuery("Sub1Frame").ExtraFormat(subType).ExtraReserved(key));
+        Query(EncodeQuery("Sub1BitRate").ExtraFormat(subType));
+    } else {
+        const int mainType = std::max(0, st.streamType.selected);
+        Query(EncodeQuery("Frame").MainFormat(mainType).MainReserved(key));
+        Query(EncodeQuery("BitRate").MainFormat(mainType));
+    }
     Refresh();
 }
 
@@ -586,17 +591,18 @@ void CDevConfigEncodeTab::SubmitStream(bool sub, bool validate, bool* refused)
     auto keyAt = [](const ListModel& l) {
         return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : -1;
     };
-    auto set = [&](const std::string& name, const Json::Value& value, int kindMain, int ntsc, int kindSub) {
-        session->SetConfig(channel, kindMain, ntsc, kindSub, 0, name, value);
-    };
+    // The rows of the compression, frame rate and resolution carry the format flag.
+    const int formatFlag = NormalStreamFormatOnly() ? 1 : 0;
+    auto set = [&](const std::string& name, const Json::Value& value, int kindMain, int ntsc, int kindSub,
+                   int flag = 0) { session->SetConfig(channel, kindMain, ntsc, kindSub, flag, name, value); };
     const int mk = sub ? 0 : mainKind;
     const int sk = sub ? subKind : 0;
     Json::Value v;
     v[p + "EncodeMode"]["Select"]["key"] = keyAt(st.compression);
-    set(p + "EncodeMode", v, mk, 0, sk);
+    set(p + "EncodeMode", v, mk, 0, sk, formatFlag);
     v = Json::Value();
     v[p + "Frame"]["nFrameRate"] = st.frame.position;
-    set(p + "Frame", v, mk, 0, sk);
+    set(p + "Frame", v, mk, 0, sk, formatFlag);
     const int control = st.bitRateControl == 0 ? 0 : 1;
     v = Json::Value();
     v[p + "BitRateControl"]["emBitRateControl"] = control;
@@ -607,7 +613,7 @@ void CDevConfigEncodeTab::SubmitStream(bool sub, bool validate, bool* refused)
     v = Json::Value();
     v[p + "Resolution"]["Select"]["key"] = keyAt(st.resolution);
     v[p + "Resolution"]["Select"]["value"] = SF_SOFT_BASE::WideToUtf8(st.resolution.SelectedText());
-    set(p + "Resolution", v, mk, standard, sk);
+    set(p + "Resolution", v, mk, standard, sk, formatFlag);
     int bitRate = 0;
     if (st.bitRateState.custom) {
         if (validate && st.customBitRate.empty()) {
@@ -666,7 +672,8 @@ bool CDevConfigEncodeTab::SubmitEncodeSettings(bool validate)
                                        ? st.audioEncode.keys[st.audioEncode.selected]
                                        : -1;
         v[name]["Select"]["value"] = SF_SOFT_BASE::WideToUtf8(st.audioEncode.SelectedText());
-        session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0, 0, name, v);
+        session->SetConfig(channel, sub ? 0 : mainKind, VideoStandard(), sub ? subKind : 0,
+                           NormalStreamFormatOnly() ? 1 : 0, name, v);
     }
     if (!m_model.samplingUnsupported) {
         // A stream whose list selects nothing keeps the frequency the device named:

@@ -68,6 +68,11 @@ void CDevConfigZalTab::ApplyNetSetting()
     auto session = m_core.Session();
     if (!session)
         return;
+    session->NetWorkInfoConfig(NetSettingRecord());
+}
+
+std::shared_ptr<ZAL_NETWORK_INFO> CDevConfigZalTab::NetSettingRecord()
+{
     ZalModel& z = m_model;
     // A fresh record per write: the worker reads it later on loop 3.
     auto info = std::make_shared<ZAL_NETWORK_INFO>();
@@ -83,12 +88,12 @@ void CDevConfigZalTab::ApplyNetSetting()
             break;
         }
     c.emNetType = z.lastNetType;
-    CopyFixedWide(c.szAPN, z.apn, 31);
+    CopyFixedLocal(c.szAPN, z.apn.substr(0, 31));
     c.emAuthMode = z.authMode.selected < 0 ? 0 : z.authMode.selected + 1;
-    CopyFixedWide(c.szDialNumber, z.dialNumber, 31);
-    CopyFixedWide(c.szUserName, z.user, 63);
-    CopyFixedWide(c.szPassword, z.password, 63);
-    session->NetWorkInfoConfig(info);
+    CopyFixedLocal(c.szDialNumber, z.dialNumber.substr(0, 31));
+    CopyFixedLocal(c.szUserName, z.user.substr(0, 63));
+    CopyFixedLocal(c.szPassword, z.password.substr(0, 63));
+    return info;
 }
 
 void CDevConfigZalTab::OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
@@ -145,9 +150,9 @@ void CDevConfigZalTab::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>
         z.authMode.selected = c.emAuthMode - 1;
     else if (c.emAuthMode == 0)
         z.authMode.selected = -1;
-    z.apn = FixedTextWide(c.szAPN);
-    z.dialNumber = FixedTextWide(c.szDialNumber);
-    z.user = FixedTextWide(c.szUserName);
-    z.password = FixedTextWide(c.szPassword);
+    z.apn = FixedTextLocal(c.szAPN);
+    z.dialNumber = FixedTextLocal(c.szDialNumber);
+    z.user = FixedTextLocal(c.szUserName);
+    z.password = FixedTextLocal(c.szPassword);
     Refresh();
 }

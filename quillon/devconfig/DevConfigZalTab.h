@@ -16,6 +16,8 @@ public:
     void OnZalSubPage(int subPage);
     void RefreshNetSetting();
     void ApplyNetSetting();
+    // The record "Apply" hands over: the fields' texts in the device's local code page.
+    std::shared_ptr<ZAL_NETWORK_INFO> NetSettingRecord();
     void StartLoading();
     void OnQueryDevCapsInfo(const std::shared_ptr<tagNET_OUT_GET_ALARMCAPS>& caps,
                             const std::shared_ptr<ZAL_ACTUALCAPS_INFO>& actual);

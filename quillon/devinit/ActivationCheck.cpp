@@ -2,6 +2,7 @@
 
 #include "base/SFFixedText.h"
 #include "helper/InputCheck.h"
+#include "helper/LangText.h"
 
 #include <cstring>
 
@@ -44,30 +45,32 @@ std::u16string CheckActivationInput(const ActivationInput& in, const PwdRuleVari
     const int n = static_cast<int>(pwd.size());
     if (group == 1) {
         if (n < 8)
-            return u"New Password length can't be less than 8 bytes.";
+            return GetLangTextString(u"New Password length can't be less than 8 bytes.");
     } else if (n < rules.minLength) {
+        // Made of the translated pieces around the device's minimum.
         const std::string digits = std::to_string(rules.minLength);
-        return u"New Password length can't be less than " + std::u16string(digits.begin(), digits.end()) + u" bytes.";
+        return GetLangTextString(u"New Password length can't be less than ") +
+               std::u16string(digits.begin(), digits.end()) + GetLangTextString(u" bytes.");
     }
     if (group == 5 && GetPasswordStrength(pwd.c_str(), n) == 1)
-        return u"Password strength is weak, please reset.";
+        return GetLangTextString(u"Password strength is weak, please reset.");
     if (!rules.anyChars) {
         if (!rules.digitsOnly && !IsValidPasswordChars(pwd.c_str(), n))
-            return u"Password input error.";
+            return GetLangTextString(u"Password input error.");
         // An empty password is not all digits either.
         if (rules.digitsOnly && (n == 0 || !IsAllDigitsW(pwd.c_str(), static_cast<unsigned>(n))))
-            return u"Number only.";
+            return GetLangTextString(u"Number only.");
     }
     if (in.confirmation.substr(0, 32) != pwd)
-        return u"New passwords do not match.";
+        return GetLangTextString(u"New passwords do not match.");
     if (in.contactChecked && in.phoneMode) {
         if (in.phone.size() != 11)
-            return u"Phone number must be 11 numbers.";
+            return GetLangTextString(u"Phone number must be 11 numbers.");
     } else if (in.contactChecked) {
         if (in.email.empty())
-            return u"Email address can't be empty.";
+            return GetLangTextString(u"Email address can't be empty.");
         if (!in.emailFormatOk)
-            return u"Email address format error.";
+            return GetLangTextString(u"Email address format error.");
     }
     return std::u16string();
 }

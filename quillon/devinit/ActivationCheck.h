@@ -33,6 +33,6 @@ struct ActivationInput
     std::string phone; // typed digits
 };
 
-// The message key of the first broken rule, or an empty text when the input
-// may start the run. group is the device group of the run.
+// The message of the first broken rule as shown (translated), or an empty
+// text when the input may start the run. group is the device group of the run.
 std::u16string CheckActivationInput(const ActivationInput& input, const PwdRuleVariant& rules, int group);

@@ -514,6 +514,9 @@ void CDevInitUILogic::StartSwitchLang(int index, const std::string& keyword)
             targets.push_back({row, FixedText(device->searchRecord.ip), device->searchRecord.port});
         ++row;
     }
+    // An earlier step's queue goes now: its devices must not restart while this step sets their language.
+    m_vecRestartDevices.clear();
+    m_bRestartPending = false;
     const std::string user = m_user, pwd = m_password;
     PostSdk([targets, user, pwd, index, keyword](CDevInitUILogic& self) {
         std::vector<DEV_INIT_RESTART> restarts;

@@ -433,7 +433,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
             CopyBoundedText(addressFields[k], 64, t.c_str());
         }
         // A port is a whole number from 1 to 65535 ("1.50", "TRUE" or 70000 is
-        // none); an empty cell gives the web port 80.
+        // none); an empty cell or a 0 gives the web port 80.
         auto port = [&](int column, int32_t& value) {
             int n = 0;
             if (!CellPort(sheet.Cell(row, column), sheet.IsDateNumber(row, column), n))
@@ -442,7 +442,12 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
             return true;
         };
         d.nPort = 80;
-        if (sheet.Cell(row, 12).type != spreadsheet::CellType::Empty && !port(12, d.nPort)) {
+        const spreadsheet::CellValue portCell = sheet.Cell(row, 12);
+        const bool zero = (portCell.type == spreadsheet::CellType::Number && portCell.number == 0 &&
+                           !sheet.IsDateNumber(row, 12)) ||
+                          (portCell.type == spreadsheet::CellType::Text && !portCell.text.empty() &&
+                           portCell.text.find_first_not_of('0') == std::string::npos);
+        if (portCell.type != spreadsheet::CellType::Empty && !zero && !port(12, d.nPort)) {
             Trace("ReadExcelForProject_SIP Port %s!", text(row, 12).c_str());
             if (reason)
                 *reason = Lang(kBadPort);
@@ -525,7 +530,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
         PutText(d.szSipTextA, text(row, col(23)));
         if (!port(col(24), d.nSipSvrPort)) {
             TraceLogLocation(__FILE__, __LINE__, 2);
-            TraceLogPrint(0, "ReadExcelForProject_SIP SipSvrPort strTmp %s!", text(row, col(24)).c_str());
+            TraceLogPrint(0, "ReadExcelForProject_SIP SipSvrPort strTmp %d!", CellInt(sheet.Cell(row, col(24))));
             if (reason)
                 *reason = Lang(kBadPort);
             return fail(row, col(24));
@@ -668,8 +673,8 @@ void CProjectWorkbook::WriteExcelForProject_SIP(const ProjectDeviceList& devices
         sheet.SetText(row, 9, FixedText(d.szIP));
         sheet.SetText(row, 10, FixedText(d.szNetMask));
         sheet.SetText(row, 11, FixedText(d.szGateway));
-        // No port of its own (0): an empty cell, which reads back as the web port.
-        if (d.nPort >= 1 && d.nPort <= 65535)
+        // No port of its own is written as 0, which reads back as the web port.
+        if (d.nPort >= 0 && d.nPort <= 65535)
             sheet.SetText(row, 12, std::to_string(d.nPort));
         sheet.SetText(row, 13, FixedText(d.szUserName));
         sheet.SetText(row, 14, FixedText(d.szPassword));

@@ -433,15 +433,17 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
 }
 
 template <typename Row>
-void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
+void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password, bool local)
 {
     CopyFixedText(r.szIP, Text(row, 1));
     // 1.50 is no port 1 and a date no port at all: the workbook is refused at the cell.
     r.nPort = PortCell(*m_psheet, row, 2);
-    user = Text(row, 3);
-    password = Text(row, 4);
-    CopyFixedText(r.szUserName, user);
-    CopyFixedText(r.szPassword, password);
+    // Devices keep user names and passwords in the local code page; the length
+    // checks count its bytes.
+    user = local ? Utf8ToLocal(Text(row, 3)) : Text(row, 3);
+    password = local ? Utf8ToLocal(Text(row, 4)) : Text(row, 4);
+    CopyFixedText(r.szUserName, CutLocal(user, sizeof(r.szUserName) - 1));
+    CopyFixedText(r.szPassword, CutLocal(password, sizeof(r.szPassword) - 1));
     CopyFixedText(r.szExcelPath, m_strFilePath);
 }
 
@@ -482,15 +484,15 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
             r.bResultOk = 0;
             r.nResultCode = kBatchBadPasswordSwitch;
         }
-        CopyFixedText(r.szNewPassword, Text(row, 6));
+        CopyFixedText(r.szNewPassword, Utf8ToLocal(Text(row, 6), sizeof(r.szNewPassword) - 1));
         if (!StrictFlag(row, 7, r.bModifySecond)) {
             r.bResultOk = 0;
             // Both bad: the message names both cells.
             r.nResultCode = r.nResultCode == kBatchBadPasswordSwitch ? kBatchBadBothSwitches : kBatchBadSecondSwitch;
         }
-        CopyFixedText(r.szSecondParam1, Text(row, 8));
-        CopyFixedText(r.szSecondParam2, Text(row, 9));
-        CopyFixedText(r.szSecondNewPassword, Text(row, 10));
+        CopyFixedText(r.szSecondParam1, Utf8ToLocal(Text(row, 8), sizeof(r.szSecondParam1) - 1));
+        CopyFixedText(r.szSecondParam2, Utf8ToLocal(Text(row, 9), sizeof(r.szSecondParam2) - 1));
+        CopyFixedText(r.szSecondNewPassword, Utf8ToLocal(Text(row, 10), sizeof(r.szSecondNewPassword) - 1));
     });
 }
 
@@ -528,7 +530,7 @@ void CSaveBatchToExcel::WriteCreatPwdResult(PasswordRows& rows)
     if (!ResultSheet(5, rows.size()))
         return;
     for (size_t i = 0; i < rows.size(); ++i)
-        SetResult(ResultRow(i), 6, FixedText(rows[i].szNewPassword));
+        SetResult(ResultRow(i), 6, LocalToUtf8(FixedText(rows[i].szNewPassword)));
 }
 
 void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
@@ -670,7 +672,7 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
-        ReadAccount(row, r, user, password);
+        ReadAccount(row, r, user, password, false);
         if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
             r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
@@ -931,13 +933,8 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
             if (c < 17)
                 joined += u'|';
         }
-        joined = joined.substr(0, 255);
-        std::string custom = SF_SOFT_BASE::WideToUtf8(joined);
-        // Whole characters only.
-        size_t n = std::min<size_t>(custom.size(), 255);
-        while (n < custom.size() && n > 0 && (static_cast<unsigned char>(custom[n]) & 0xC0) == 0x80)
-            --n;
-        CopyFixedText(r.szCustomTitle, custom.substr(0, n));
+        // The device keeps the title in the local code page; whole characters only.
+        CopyFixedLocal(r.szCustomTitle, joined.substr(0, 255));
     });
 }
 

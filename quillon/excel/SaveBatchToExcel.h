@@ -121,8 +121,11 @@ protected:
     void ReadIpFilterSheet(int sheet, IpFilterRows& rows);
     void WriteIpFilterResult(int sheet, IpFilterRows& rows);
     // Columns 1 to 4 (address, port, user, password) and the workbook path;
-    // returns the user and password texts for the length checks.
-    template <typename Row> void ReadAccount(int row, Row& r, std::string& user, std::string& password);
+    // returns the user and password texts for the length checks. local: the
+    // two are taken in the local code page (the CGI configuration sheet's, which
+    // go to an HTTP server, stay as typed).
+    template <typename Row>
+    void ReadAccount(int row, Row& r, std::string& user, std::string& password, bool local = true);
     // The common row walk: account columns and their checks, then fill(row, record).
     template <typename Row, typename Fill>
     void ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill);

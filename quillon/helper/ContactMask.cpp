@@ -1,5 +1,6 @@
 #include "helper/ContactMask.h"
 #include "base/SFFixedText.h"
+#include "base/SFStreamConvert.h"
 
 #include <QDebug>
 
@@ -125,4 +126,34 @@ int MaskEmailInput(char* typed, int length, char* shown, char* real, int size)
     ZeroFrom(real, length, size);
     ZeroFrom(shown, length, size);
     return 0;
+}
+
+namespace {
+// The first chars characters of text in code page 936, at most bytes of it,
+// in a zeroed buffer of bytes + 1.
+template<size_t N> void TypedBuffer(const std::u16string& text, size_t chars, char (&typed)[N])
+{
+    std::memset(typed, 0, N);
+    const std::string narrow = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(text.substr(0, chars), 0);
+    std::memcpy(typed, narrow.data(), std::min(narrow.size(), N - 1));
+}
+} // namespace
+
+std::u16string TypeMaskedPhone(const std::u16string& text, char (&shown)[33], char (&real)[33])
+{
+    char typed[33];
+    TypedBuffer(text, 64, typed);
+    MaskPhoneInput(typed, static_cast<int>(std::strlen(typed)), shown, static_cast<int>(strnlen(shown, 32)), real,
+                   33);
+    // The typed text is the masked one here: the real digits stay out of the output.
+    qDebug("PhoneNum Print %s", typed);
+    return SF_SOFT_BASE::CSFStreamConvert::ToWide(FixedText(typed), 0);
+}
+
+std::u16string TypeMaskedEmail(const std::u16string& text, char (&shown)[65], char (&real)[65])
+{
+    char typed[65];
+    TypedBuffer(text, 128, typed);
+    MaskEmailInput(typed, static_cast<int>(std::strlen(typed)), shown, real, 65);
+    return SF_SOFT_BASE::CSFStreamConvert::ToWide(FixedText(typed), 0);
 }

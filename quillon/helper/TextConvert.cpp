@@ -170,10 +170,16 @@ int AnsiToUtf8(const char* source, int sourceLength, char* destination, int dest
     size_t n = ::strnlen(source, static_cast<size_t>(sourceLength));
     std::u16string wide = CSFStreamConvert::ToWide(std::string(source, n), 0);
     std::string utf8 = SF_SOFT_BASE::WideToUtf8(wide);
-    if (utf8.size() > static_cast<size_t>(destinationSize - 1)) {
-        // Cutting UTF-8 anywhere could split a character: report the failure instead.
-        destination[0] = '\0';
-        return 0;
+    const size_t room = static_cast<size_t>(destinationSize - 1);
+    if (utf8.size() > room) {
+        // Callers learn of the cut from the full length; keep only whole characters
+        // in front of it so no split character reaches them.
+        size_t whole = room;
+        while (whole > 0 && (static_cast<unsigned char>(utf8[whole]) & 0xC0) == 0x80)
+            --whole;
+        std::memcpy(destination, utf8.data(), whole);
+        std::memset(destination + whole, 0, room - whole + 1);
+        return static_cast<int>(room);
     }
     std::memcpy(destination, utf8.data(), utf8.size());
     destination[utf8.size()] = '\0';

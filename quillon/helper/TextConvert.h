@@ -27,8 +27,9 @@ std::u16string MultiByteToWString(const std::string& text, int codePage);
 std::string WStringToMultiByte(const char16_t* text, int codePage);
 std::string WStringToMultiByte(const std::u16string& text, int codePage);
 // The first sourceLength bytes of an ANSI (code page 936) text as UTF-8 into
-// destination, terminated. Returns the bytes written, 0 on bad arguments or
-// when the UTF-8 form does not fit (destination is then the empty text).
+// destination, terminated. Returns the bytes written, 0 on bad arguments, and
+// destinationSize - 1 when the UTF-8 form does not fit (destination then holds
+// the whole characters that fit, zero bytes up to that length).
 int AnsiToUtf8(const char* source, int sourceLength, char* destination, int destinationSize);
 
 // One byte per two hex digits up to the first zero byte; no terminator.

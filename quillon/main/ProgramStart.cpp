@@ -166,6 +166,23 @@ int ReadInterfaceLanguage(IConfigPersistent* store)
     return store ? store->GetIntValue(u"UIConfig", u"nLanguage", 0) : 0;
 }
 
+std::u16string LockBlockedText(const QStringList& blocked)
+{
+    std::u16string text = GetLangTextString(u"LockPlaceBlocked");
+    const std::u16string places = blocked.join(QLatin1Char('\n')).toStdU16String();
+    const size_t at = text.find(u"%1");
+    if (at != std::u16string::npos)
+        text.replace(at, 2, places);
+    return text;
+}
+
+void IgnoreFileSizeLimitSignal()
+{
+    // A write past the user's file-size limit then fails with EFBIG, as on a
+    // full disk, where the signal would end the whole program.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& settings)
 {
     InstanceStart start;
@@ -219,6 +236,7 @@ void ForgetWindowSystemGlChoice(bool skipped)
 int QuillonMain(int argc, char** argv)
 {
     InstallCloseSignals();
+    IgnoreFileSizeLimitSignal();
     const bool glSkipped = SkipWindowSystemGl();
     g_defaultMessageHandler = qInstallMessageHandler(RouteDebugOutput);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
@@ -251,8 +269,12 @@ int QuillonMain(int argc, char** argv)
     std::vector<std::unique_ptr<QTranslator>> translators;
     InstallQtTranslators(app.get(), QString::fromStdString(folderUtf8), language, translators);
 
-    if (start.instance == CSingleInstanceGuard::FAILED)
-        return 0;
+    if (start.instance == CSingleInstanceGuard::FAILED) {
+        const std::u16string text = LockBlockedText(guard.GetBlockedPaths());
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(text.c_str(), title.c_str(), nullptr, 0, 0);
+        return 1;
+    }
     if (start.instance == CSingleInstanceGuard::ALREADY_RUNNING) {
         const std::u16string text = GetLangTextString(u"Application is already running");
         const std::u16string title = GetLangTextString(u"Attention");

@@ -4,6 +4,7 @@
 #include "main/SingleInstanceGuard.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -38,6 +39,14 @@ struct InstanceStart {
 };
 InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& settings);
 
+// What the user is told when no place can hold the single-instance lock:
+// the folders that cannot be written and the files in the lock's way.
+std::u16string LockBlockedText(const QStringList& blocked);
+
+// SIGXFSZ ignored: a file that reaches the user's size limit fails its write
+// (EFBIG) and the writer reports it, instead of the program ending.
+void IgnoreFileSizeLimitSignal();
+
 // The interface language from the settings store ("UIConfig"/"nLanguage"; 0 when absent).
 int ReadInterfaceLanguage(IConfigPersistent* store);
 
@@ -57,5 +66,6 @@ bool SkipWindowSystemGl();
 void ForgetWindowSystemGlChoice(bool skipped);
 
 // The whole run of the program: 0 after a normal run or when another instance
-// runs, -1 when the user refuses the user agreement or the privacy policy.
+// runs, -1 when the user refuses the user agreement or the privacy policy, 1
+// when the single-instance lock cannot be made anywhere (the user is told where).
 int QuillonMain(int argc, char** argv);

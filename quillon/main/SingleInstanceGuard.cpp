@@ -77,23 +77,59 @@ bool NamesRunningInstance(const QString& lockPath)
     return !name.empty() && name == ProgramName("self");
 }
 
+enum StaleLock { LOCK_REMOVED, LOCK_HELD, LOCK_STUCK };
+
 // Removes a stale lock as the lock itself does: only while no live lock
-// holds the file, so a lock just taken by a program starting beside us stays.
-void RemoveStaleLock(const QString& lockPath)
+// holds the file, so a lock just taken by a program starting beside us stays
+// (held before it names its holder). LOCK_STUCK: it cannot be removed.
+StaleLock RemoveStaleLock(const QString& lockPath)
 {
     const QByteArray name = QFile::encodeName(lockPath);
     const int fd = open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        // Not a file we can open (a link, or no access): unlinked if we may.
-        struct stat st;
-        if (lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && st.st_uid == getuid())
-            unlink(name.constData());
-        return;
+        // Not a file we can open (a link, a pipe, or no access): unlinked if we may.
+        return unlink(name.constData()) == 0 ? LOCK_REMOVED : LOCK_STUCK;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-        unlink(name.constData());
+    StaleLock result = LOCK_HELD;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        result = unlink(name.constData()) == 0 ? LOCK_REMOVED : LOCK_STUCK;
     close(fd);
+    return result;
 }
+
+// Longest wait for another start of ours to finish its look at the folder.
+constexpr int kTurnWaitMs = 5000;
+
+// One start at a time looks at a folder's lock: the lock library makes the
+// file before it locks it and names its holder last, so a start looking in
+// between would take a lock being made for stale. Held on the folder itself
+// (no file of its own that could be in the way); where it cannot be had,
+// the start goes on without it.
+class FolderTurn {
+public:
+    explicit FolderTurn(const QString& folder)
+        : m_fd(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        for (int waited = 0; m_fd >= 0 && flock(m_fd, LOCK_EX | LOCK_NB) != 0; waited += 2) {
+            if (errno != EWOULDBLOCK || waited >= kTurnWaitMs) {
+                close(m_fd);
+                m_fd = -1;
+                break;
+            }
+            usleep(2000);
+        }
+    }
+    ~FolderTurn()
+    {
+        if (m_fd >= 0)
+            close(m_fd); // gives the turn up
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+private:
+    int m_fd;
+};
 
 // "<tmp>/Quillon-<uid>", a folder only this user can reach; empty when that
 // name is taken by anything else.
@@ -111,10 +147,48 @@ QString PrivateTempFolder()
     return QFile::decodeName(folder);
 }
 
+QString CacheFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+const QLatin1String kLockName("/Quillon.lock");
+
+// The default places in order: the runtime folder, our folder in the
+// temporary one, the cache folder. Empty for a place that is missing; then
+// the second text names what could not be made, if anything.
+QStringList DefaultPlace(int step)
+{
+    switch (step) {
+    case 0: {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        return {!runtime.isEmpty() && QDir(runtime).exists() ? runtime + kLockName : QString()};
+    }
+    case 1: {
+        const QString folder = PrivateTempFolder();
+        if (folder.isEmpty())
+            return {QString(), QDir::tempPath() + QStringLiteral("/Quillon-%1").arg(static_cast<qulonglong>(getuid()))};
+        return {folder + kLockName};
+    }
+    case 2:
+        return {CacheFolder() + kLockName};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 CSingleInstanceGuard::CSingleInstanceGuard(const QString& lockPath)
-    : m_strPath(lockPath.isEmpty() ? DefaultLockPath() : lockPath)
+    : m_paths(lockPath.isEmpty() ? QStringList() : QStringList{lockPath}),
+      m_strPath(lockPath.isEmpty() ? DefaultLockPath() : lockPath)
+{
+}
+
+CSingleInstanceGuard::CSingleInstanceGuard(const QStringList& lockPaths)
+    : m_paths(lockPaths), m_strPath(lockPaths.value(0))
 {
 }
 
@@ -122,16 +196,11 @@ CSingleInstanceGuard::~CSingleInstanceGuard() = default;
 
 QString CSingleInstanceGuard::DefaultLockPath()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime + QStringLiteral("/Quillon.lock");
-    // A shared temporary folder would let another user hold our lock.
-    QString folder = PrivateTempFolder();
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        QDir().mkpath(folder);
+    for (int step = 0;; ++step) {
+        const QStringList place = DefaultPlace(step);
+        if (place.isEmpty() || !place[0].isEmpty())
+            return place.value(0);
     }
-    return folder + QStringLiteral("/Quillon.lock");
 }
 
 void CSingleInstanceGuard::Release()
@@ -143,16 +212,72 @@ void CSingleInstanceGuard::Release()
 
 CSingleInstanceGuard::Result CSingleInstanceGuard::Acquire()
 {
-    if (QFileInfo(m_strPath).exists() || QFileInfo(m_strPath).isSymLink()) {
-        if (!NamesRunningInstance(m_strPath))
-            RemoveStaleLock(m_strPath);
+    Release();
+    m_blocked.clear();
+    for (int step = 0;; ++step) {
+        QString path;
+        if (m_paths.isEmpty()) {
+            const QStringList place = DefaultPlace(step);
+            if (place.isEmpty())
+                break;
+            path = place[0];
+            if (path.isEmpty() && place.size() > 1)
+                m_blocked << place[1];
+        } else if (step < m_paths.size()) {
+            path = m_paths[step];
+        } else {
+            break;
+        }
+        if (path.isEmpty())
+            continue;
+        switch (TryAt(path)) {
+        case TAKEN:
+            m_strPath = path;
+            return ACQUIRED;
+        case HELD:
+            m_strPath = path;
+            return ALREADY_RUNNING;
+        case PASSED:
+            break;
+        }
     }
-    m_lock.reset(new QLockFile(m_strPath));
+    return FAILED;
+}
+
+CSingleInstanceGuard::Outcome CSingleInstanceGuard::TryAt(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    FolderTurn turn(folder);
+    struct stat st;
+    if (lstat(name.constData(), &st) == 0) {
+        // A folder, or a file another user made (a start with other rights):
+        // no lock of ours, and not ours to remove.
+        if (S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+            m_blocked << path;
+            return PASSED;
+        }
+        if (NamesRunningInstance(path))
+            return HELD;
+        switch (RemoveStaleLock(path)) {
+        case LOCK_HELD:
+            return HELD;
+        case LOCK_STUCK:
+            m_blocked << folder;
+            return PASSED;
+        case LOCK_REMOVED:
+            break;
+        }
+    }
+    m_lock.reset(new QLockFile(path));
     // Never stale by age: a lock that names a running copy was checked above.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
-        return ACQUIRED;
+        return TAKEN;
     const QLockFile::LockError error = m_lock->error();
     m_lock.reset();
-    return error == QLockFile::LockFailedError ? ALREADY_RUNNING : FAILED;
+    if (error == QLockFile::LockFailedError)
+        return HELD;
+    m_blocked << folder;
+    return PASSED;
 }

@@ -9,7 +9,7 @@ public:
     virtual ~ITemplateApplyHost() = default;
     // A finished device: its tree item and its result mask.
     virtual void SetDeviceResult(intptr_t item, TemplateResultMask mask) = 0;
-    virtual void OnConfigFinished() = 0;
+    virtual void OnApplyFinished() = 0;
     virtual void SetApplyProgress(int position) = 0;
     // Closes the modal progress dialog at the end of a run.
     virtual void CloseApplyDialog() = 0;

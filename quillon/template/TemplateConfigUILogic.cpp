@@ -192,7 +192,7 @@ void CTemplateConfigUILogic::EndRun()
     m_bRunning = 0;
     std::shared_ptr<ITemplateApplyHost> page = m_wpPage.lock();
     if (!page) return;  // the page went first (program exit)
-    page->OnConfigFinished();
+    page->OnApplyFinished();
     page->SetApplyProgress(static_cast<int>(m_vecDevices.size()));
     page->CloseApplyDialog();
 }

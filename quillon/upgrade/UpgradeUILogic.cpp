@@ -170,6 +170,13 @@ UpgradeSetting CUpgradeUILogic::GetVdpOption() const
     return m_vdpLogic ? m_vdpLogic->GetUpgradeSetting() : UpgradeSetting();
 }
 
+std::string CUpgradeUILogic::WorkerOrigin(const CUpgradeTaskInfo& task, const char* member) const
+{
+    const char* name = "";
+    WorkerOf(GroupOf(task), name);
+    return std::string(*name ? name : "CUpgradeLogic") + "::" + member;
+}
+
 std::shared_ptr<IUpgradeWorker> CUpgradeUILogic::WorkerOf(int group, const char*& name) const
 {
     switch (group) {
@@ -590,7 +597,7 @@ void CUpgradeUILogic::OnLoginRet(const UpgradeTaskPtr& task, int32_t loginHandle
     if (loginHandle > 0)
         BindLogin(task, loginHandle);
     PostToMain([this, task, loginHandle, error]() { Task_Login_Ret(task, loginHandle, error); },
-               "&CUpgradeUILogic::Task_Login_Ret", "CUpgradeLogic::Task_StartUpgrade", __LINE__);
+               "&CUpgradeUILogic::Task_Login_Ret", WorkerOrigin(*task, "Task_StartUpgrade").c_str(), __LINE__);
 }
 
 void CUpgradeUILogic::OnStartUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle)
@@ -599,31 +606,36 @@ void CUpgradeUILogic::OnStartUpgradeRet(const UpgradeTaskPtr& task, int32_t upgr
     if (upgradeHandle > 0)
         BindUpgrade(task, upgradeHandle);
     PostToMain([this, task, upgradeHandle]() { Task_StartUpgrade_Ret(task, upgradeHandle); },
-               "&CUpgradeUILogic::Task_StartUpgrade_Ret", "CUpgradeLogic::Task_StartUpgrade", __LINE__);
+               "&CUpgradeUILogic::Task_StartUpgrade_Ret", WorkerOrigin(*task, "Task_StartUpgrade").c_str(), __LINE__);
 }
 
 void CUpgradeUILogic::OnSendFileRet(const UpgradeTaskPtr& task, bool sent)
 {
     PostToMain([this, task, sent]() { Task_SendFile_Ret(task, sent ? 1 : 0); },
-               "&CUpgradeUILogic::Task_SendFile_Ret", "CUpgradeLogic::Task_StartUpgrade", __LINE__);
+               "&CUpgradeUILogic::Task_SendFile_Ret", WorkerOrigin(*task, "Task_StartUpgrade").c_str(), __LINE__);
 }
 
 void CUpgradeUILogic::OnProgress(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide)
 {
+    // The library's callback that reported it, by the device's kind.
+    const int group = GroupOf(*task);
+    const char* callback = group == DEV_PAGE_ACS   ? "BatchUpgradeCallBackFunc"
+                           : group == DEV_PAGE_VDP ? "BatchVDPUpgradeCallBackFunc"
+                           : wide                  ? "BatchUpgradeCallBackFuncEx2"
+                                                   : "BatchUpgradeCallBackFuncEx";
     if (wide)
         PostToMain([this, task, total, sent]() { Task_UpgradeCallBackAfterCheck64_Ret(task, total, sent); },
-                   "&CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret", "BatchUpgradeCallBackFuncEx2",
-                   __LINE__);
+                   "&CUpgradeUILogic::Task_UpgradeCallBackAfterCheck64_Ret", callback, __LINE__);
     else
         PostToMain([this, task, total, sent]() { Task_UpgradeCallBackAfterCheck_Ret(task, int32_t(total),
                                                                                    int32_t(sent)); },
-                   "&CUpgradeUILogic::Task_UpgradeCallBackAfterCheck_Ret", "BatchUpgradeCallBackFuncEx", __LINE__);
+                   "&CUpgradeUILogic::Task_UpgradeCallBackAfterCheck_Ret", callback, __LINE__);
 }
 
 void CUpgradeUILogic::OnStopUpgradeRet(const UpgradeTaskPtr& task, int32_t upgradeHandle, int32_t result, bool flag)
 {
     PostToMain([this, task, upgradeHandle, result, flag]() { Task_StopUpgrade_Ret(task, upgradeHandle, result, flag); },
-               "&CUpgradeUILogic::Task_StopUpgrade_Ret", "CUpgradeLogic::Task_StopUpgrade", __LINE__);
+               "&CUpgradeUILogic::Task_StopUpgrade_Ret", WorkerOrigin(*task, "Task_StopUpgrade").c_str(), __LINE__);
 }
 
 bool CUpgradeUILogic::CheckUploadProgress(int32_t uploadHandle, int32_t total, int32_t sent, int32_t& loginHandle)

@@ -152,6 +152,8 @@ private:
     void AfterCheck(const UpgradeTaskPtr& task, int64_t total, int64_t sent, bool wide);
     // The worker of the device's group, with its trace name; null for none.
     std::shared_ptr<IUpgradeWorker> WorkerOf(int group, const char*& name) const;
+    // "<worker class>::<member>" of the worker that posts a device's results.
+    std::string WorkerOrigin(const CUpgradeTaskInfo& task, const char* member) const;
 
     std::weak_ptr<IUpgradeUIPage> m_page;
     std::shared_ptr<CUpgradeLogic> m_upgradeLogic;

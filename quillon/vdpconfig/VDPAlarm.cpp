@@ -439,8 +439,11 @@ bool CVDPOperations::DisarmAlarm(int32_t loginHandle, ENUM_COMM_ERR& check, unsi
     if (!PasswordAccepted(loginHandle, values, false, COMM_ERR_PASSWORD, check, code))
         return false;
     VDPArmingState state(kChannelCapacity);
-    if (!ReadArming(loginHandle, state, WaitMs(), check, code))
+    if (!ReadArming(loginHandle, state, WaitMs(), check, code)) {
+        // Disarming names an arming state it could not read a parse failure.
+        check = COMM_ERR_PARSE;
         return false;
+    }
     if (!state.record.bAlarmEnable) {
         check = COMM_ERR_CHECK;
         return true;

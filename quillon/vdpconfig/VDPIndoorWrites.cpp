@@ -5,6 +5,7 @@
 #include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
+#include "base/SFLocalText.h"
 
 #include <cstring>
 
@@ -225,6 +226,17 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
     // The conversion writes only the entries the device holds: a tab entry
     // beyond them would be dropped without a word, so it fails the step.
     const int held = std::max(0, std::min(device->nRemoteIPCNum, 64));
+    // The read gives the texts in the local code page and the write sends
+    // them as they stand: the cameras the tab does not show go back in UTF-8,
+    // as the device gave them, not as garbage.
+    for (int i = 0; i < std::min(held, kZDHFirstTabIPC); ++i) {
+        tagCFG_ZDH_REMOTE_IPC& kept = device->stuRemoteIPC[i];
+        CopyFixedUtf8(kept.szMachineAddress, FixedTextLocalAsUtf8(kept.szMachineAddress));
+        CopyFixedUtf8(kept.szUserName, FixedTextLocalAsUtf8(kept.szUserName));
+        std::string secret = FixedTextLocalAsUtf8(kept.szPassword);
+        CopyFixedUtf8(kept.szPassword, secret);
+        WipeSecret(secret);
+    }
     bool unwritten = false;
     if (tab) {
         for (int i = kZDHFirstTabIPC; i < 64; ++i) {

@@ -2,6 +2,7 @@
 // station's contacts and call address list.
 #include "vdpproject/ProjectConfigLogic.h"
 #include "base/SFFixedText.h"
+#include "base/SFLocalText.h"
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
 
@@ -133,10 +134,13 @@ int CProjectConfigLogic::WriteRelations(int32_t login, const PROJECT_DEVICE_INFO
         e.bEnable = 1;
         CopyFixedText(e.szAddress, FixedText(z.szIP), 63);
         e.emType = z.nKind;
-        CopyFixedText(e.szMachineAddress, MachineAddress(slot.first, z), 127);
+        // The record keeps these texts in the local code page; the project's are UTF-8.
+        CopyFixedLocalFromUtf8(e.szMachineAddress, MachineAddress(slot.first, z), 127);
         e.bLongCredentials = 1;
-        CopyFixedText(e.szUserNameEx, FixedText(z.szUserName), 127);
-        CopyFixedText(e.szPasswordEx, FixedText(z.szPassword), 127);
+        CopyFixedLocalFromUtf8(e.szUserNameEx, FixedText(z.szUserName), 127);
+        std::string secret = FixedText(z.szPassword);
+        CopyFixedLocalFromUtf8(e.szPasswordEx, secret, 127);
+        WipeSecret(secret);
     }
     for (size_t i = n; i < count; ++i) {
         list->stuZDOInfo[i].bEnable = 0;

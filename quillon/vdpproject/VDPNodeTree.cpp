@@ -162,7 +162,8 @@ int CVDPNodeTree::NextNodeNumber(const QString& key, int kind, int childCount)
             next = 8002;
         break;
     default:
-        next = it == counter->end() ? 200 + childCount : std::max(it->second + 1, 200 + childCount);
+        // A confirm station's first number is 200 whatever is bound there already.
+        next = it == counter->end() ? 200 : std::max(it->second + 1, 200 + childCount);
         if (next > 299)
             next = 200;
         break;

@@ -140,4 +140,40 @@ TEST_F(SFSafeFileTest, WhatAKilledReplaceLeftGoesAtTheNextOneOrAtStart)
     EXPECT_EQ(6u, Entries()); // the file, the running one's, the two other names and the user's two
 }
 
+// Named like a temporary of a replace that was killed, but no plain file of
+// this user: a link (to a file or to a folder), a folder, another user's file.
+// The clean-up leaves each of them and what a link points at.
+TEST_F(SFSafeFileTest, OnlyPlainFilesOfThisUserAreTakenForTemporaries)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const fs::path target = m_dir / "keep" / "thesis.csv";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target.string()) << "the user's";
+    const std::string link = "user.csv.quillon-tmp" + dead + "_1";
+    const std::string folderLink = "user.csv.quillon-tmp" + dead + "_2";
+    const std::string folder = "user.csv.quillon-tmp" + dead + "_3";
+    const std::string other = "user.csv.quillon-tmp" + dead + "_4";
+    const std::string ours = "user.csv.quillon-tmp" + dead + "_5";
+    fs::create_symlink(target, m_dir / link);
+    fs::create_directory_symlink(target.parent_path(), m_dir / folderLink);
+    fs::create_directory(m_dir / folder);
+    std::ofstream((m_dir / ours).string()) << "cut";
+    const bool root = ::getuid() == 0; // only root can make another user's file
+    if (root) {
+        std::ofstream((m_dir / other).string()) << "cut";
+        ASSERT_EQ(0, ::chown((m_dir / other).c_str(), 65534, 65534));
+    }
+    EXPECT_EQ(1u, RemoveStaleTemporaries(m_path));
+    EXPECT_FALSE(fs::exists(m_dir / ours));
+    for (const std::string &name : {link, folderLink, folder})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(m_dir / name))) << name;
+    EXPECT_EQ(root, fs::exists(m_dir / other));
+    EXPECT_EQ("the user's", Read(target.string()));
+    EXPECT_EQ(0u, RemoveStaleTemporaries(m_dir.string()));
+}
+
 } // namespace

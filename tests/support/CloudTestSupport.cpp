@@ -5,6 +5,7 @@
 #include "corvalink/CorvaControl.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace cloudtest {
@@ -38,6 +39,28 @@ std::string Fleet(int n, int firstOther, const std::string& faults)
             << (faults.empty() ? "" : "," + faults) << "}";
     out << "]}";
     return out.str();
+}
+
+std::string CheckPackage(int i)
+{
+    DevLoginParam param{};
+    param.dwSize = sizeof param;
+    std::snprintf(param.ip, sizeof param.ip, "%s", Ip(i).c_str());
+    param.port = 37777;
+    std::snprintf(param.userName, sizeof param.userName, "%s", kUser);
+    std::snprintf(param.password, sizeof param.password, "%s", kPassword);
+    DevLoginOutput login{};
+    login.dwSize = sizeof login;
+    const int32_t handle = NetLoginHighSecurity(&param, &login);
+    if (handle <= 0)
+        return std::string();
+    NET_IN_CLOUD_UPGRADER_CHECK in{};
+    in.dwSize = sizeof in;
+    NET_OUT_CLOUD_UPGRADER_CHECK out{};
+    out.dwSize = sizeof out;
+    const bool checked = NetCloudUpgraderCheck(handle, &in, &out, 5000) == 1;
+    NetLogout(handle);
+    return checked ? std::string(out.PackageUrl, strnlen(out.PackageUrl, sizeof out.PackageUrl)) : std::string();
 }
 
 bool MakeLoopbackCertificate(const std::string& dir, std::string& ca, std::string& cert, std::string& key)

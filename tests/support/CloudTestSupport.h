@@ -40,6 +40,11 @@ private:
     bool m_ready = false;
 };
 
+// Runs the service's check for device i (logged in and out again), as the
+// cloud page does before a download: the library then knows the package's size
+// and checksum. The package address the check named, "" when it failed.
+std::string CheckPackage(int i);
+
 // Makes a CA and a certificate for 127.0.0.1 signed by it in dir; false on failure.
 bool MakeLoopbackCertificate(const std::string& dir, std::string& ca, std::string& cert, std::string& key);
 

@@ -312,8 +312,8 @@ private:
   }
 
   // A leftover ".part" that does not fit the package (the service refuses its
-  // range, or the whole does not match the catalogue) is dropped and the
-  // package fetched once more from its start.
+  // range or answers it from another place, or the whole does not match the
+  // catalogue) is dropped and the package fetched once more from its start.
   void Run(Download& d, const Service& s) {
     const std::string part = d.savePath + ".part";
     if (Attempt(d, s, part, true) == Restart && !d.stop) {
@@ -330,6 +330,9 @@ private:
   Outcome Attempt(Download& d, const Service& s, const std::string& part, bool resume) {
     struct stat st {};
     long long have = resume && ::stat(part.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    // Only a whole that the catalogue's checksum can vouch for may be made of
+    // two transfers: without one, a leftover of other bytes would pass.
+    if (d.expected.md5.empty()) have = 0;
     if (have > 0 && d.expected.size >= 0 && have >= d.expected.size) return Restart;
     const bool resumed = have > 0;
     FILE* file = nullptr;

@@ -990,8 +990,6 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
             m_logic->BatchStopDownload();
         return;
     }
-    if (m_logic->IsUpgrading())
-        return;
     if (CheckedRows().empty()) {
         Message(u"Please select a device to download.");
         return;
@@ -1027,6 +1025,11 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
 
 void CCloudUpgradeEventImp::UpgradeRow(int row)
 {
+    // A stop of the whole run starts nothing new, so nothing may join it.
+    if (m_logic->IsUpgrading() && m_logic->IsUpgradeStopping()) {
+        Message(u"Stop upgrading,please wait...");
+        return;
+    }
     const int index = GetDeviceIndexOfRow(row);
     if (index < 0)
         return;
@@ -1073,8 +1076,6 @@ void CCloudUpgradeEventImp::OnBtnUpgradeAll()
             m_logic->StopUpgrade();
         return;
     }
-    if (m_logic->IsDownloading())
-        return;
     const std::vector<int> checked = CheckedRows();
     if (checked.empty()) {
         Message(u"Please select an upgrade device.");

@@ -439,6 +439,12 @@ bool CDevConfigEventImp::Ask(const std::u16string& text, const std::u16string& t
 
 void CDevConfigEventImp::ShowTimedWarning(const std::u16string& text, const std::u16string& title, int ms)
 {
+    // The box is about the device being opened: no other one is opened meanwhile.
+    struct Held {
+        std::shared_ptr<CDevConfigTreesView> trees;
+        explicit Held(std::shared_ptr<CDevConfigTreesView> t) : trees(std::move(t)) { trees->Hold(true); }
+        ~Held() { trees->Hold(false); }
+    } held(m_trees);
     if (m_timedWarning)
         m_timedWarning(text, title, ms);
     else

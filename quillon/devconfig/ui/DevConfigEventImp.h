@@ -103,7 +103,7 @@ public:
     uintptr_t PreviewWindow() override
     {
         BuildTab(DevConfigTab::Image);
-        return reinterpret_cast<uintptr_t>(m_imageControls->Video());
+        return m_imageControls->PreviewPane();
     }
     QWidget* GetVideoPane()
     {

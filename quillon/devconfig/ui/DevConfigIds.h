@@ -57,6 +57,7 @@ enum DEVCONFIG_IDS {
     DC_IMG_NAME = 1062,
     DC_IMG_EASY_FOCUS = 1041,
     DC_IMG_DEFAULT = 1040,
+    DC_IMG_VIDEO = 1039,
     // Encode rows created but never shown.
     DC_MAIN_IFRAME = 1172,
     DC_MAIN_SVC = 1230,

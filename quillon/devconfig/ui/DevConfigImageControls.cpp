@@ -6,15 +6,20 @@
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/LangText.h"
 #include "play/play.h"
+#include "widgets/SFSkinStyle.h"
+#include "widgets/SFVideoWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -24,6 +29,30 @@ std::u16string Decimal(int value)
 {
     return QString::number(value).toStdU16String();
 }
+
+// The name's pattern wants one character at least, and Qt passes no Enter on
+// for a text the pattern refuses: an Enter in the empty field is taken here.
+class EmptyNameEnter : public QObject {
+public:
+    EmptyNameEnter(QObject* parent, std::function<void()> entered) : QObject(parent), m_entered(std::move(entered)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edit && edit->text().isEmpty()) {
+                m_entered();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_entered;
+};
 
 } // namespace
 
@@ -54,10 +83,21 @@ void CDevConfigImageControls::PaintFrame(uintptr_t window, const uint32_t* pixel
         return;
     QMetaObject::invokeMethod(app, [window, copy, name]() {
         for (QWidget* w : QApplication::allWidgets()) {
-            if (reinterpret_cast<uintptr_t>(w) == window && w->objectName() == name) {
-                static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(copy));
+            if (reinterpret_cast<uintptr_t>(w) != window)
+                continue;
+            // The pane of our video window: drawn through the window, into its pane 0.
+            for (QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+                if (up->objectName() != name)
+                    continue;
+                if (auto* video = dynamic_cast<CSFVideoWindow*>(up)) {
+                    QImage frame = copy;
+                    video->RenderSubWin(video->GetSubWinID(0), frame.bits(),
+                                        static_cast<int>(frame.sizeInBytes()), RENDER_DATA_RGB32, frame.width(),
+                                        frame.height());
+                }
                 return;
             }
+            return;
         }
     }, Qt::QueuedConnection);
 }
@@ -86,13 +126,49 @@ void CDevConfigImageControls::Add()
     m_ui.AddRadio(u"Soft", DC_IMG_SOFT);
     m_ui.AddRadio(u"Vivid", DC_IMG_VIVID);
     m_ui.AddEdit(DC_IMG_NAME)->SetRegExp("[^&\"]+");
+    if (auto* name = dynamic_cast<QLineEdit*>(m_ui.edits[DC_IMG_NAME])) {
+        std::weak_ptr<CDevConfigWindowLogic> logic = m_logic.weak_from_this();
+        name->installEventFilter(new EmptyNameEnter(name, [logic] {
+            if (auto l = logic.lock())
+                l->ImageTab().OnChannelNameEntered(std::u16string());
+        }));
+    }
     {
-        auto* video = new QLabel(static_cast<QWidget*>(wnd));
-        video->setObjectName(QStringLiteral("DevConfigVideo"));
-        video->setStyleSheet(QStringLiteral("background: #000000;"));
-        video->setScaledContents(true);
-        video->hide();
-        m_video = video;
+        // The live picture: a video window of one pane, without pane buttons or frame zoom.
+        static ISFVideoWindowEvent defaults; // its callbacks keep their default behaviour
+        CSFVideoWindow* window = CreateSFVideoWindow(0, &defaults, 1, 1);
+        ImageVideoWindowStyle skin;
+        skin.backgroundImage = u"NoVideo.png";
+        skin.closeNormalImage = skin.closeHoverImage = u"btn_videoclose.png";
+        skin.closePressedImage = u"btn_videoclosedown.png";
+        skin.snapNormalImage = skin.snapHoverImage = u"btn_videosnap.png";
+        skin.snapPressedImage = u"btn_videosnapdown.png";
+        skin.propertyNormalImage = skin.propertyHoverImage = u"btn_propertynor.png";
+        skin.propertyPressedImage = u"btn_propertydown.png";
+        skin.recordCheckedImage = u"btn_videorecordcheck.png";
+        skin.recordImage = u"btn_videorecord.png";
+        skin.buttonSize = u"16,16";
+        skin.color1 = u"141c27";
+        skin.color2 = u"353b48";
+        skin.color3 = u"6ea0ff";
+        skin.color4 = u"586f1b";
+        skin.color5 = u"00fa00";
+        skin.color6 = u"1269a2";
+        skin.number1 = u"1";
+        skin.number2 = u"1";
+        skin.value1 = 0;
+        skin.value2 = 0;
+        skin.loadingText = GetLangText(u"Loading...");
+        skin.replayText = GetLangText(u"Replay");
+        window->SetSkin(&skin);
+        window->Create(u"VideoWindow", RectXYWH(0, 0, 400, 400), wnd, DC_IMG_VIDEO);
+        window->SetDefaultLayout(DEFAULT_LAYOUT_1);
+        window->SetSubWinCtrlsVisible(0);
+        window->SetFrameZoomMode(0);
+        m_videoWindow = window;
+        m_video = dynamic_cast<QWidget*>(window); // owned by the page's window from here on
+        m_video->setObjectName(QStringLiteral("DevConfigVideo"));
+        m_video->hide();
         PlaySetWindowPainter(&CDevConfigImageControls::PaintFrame, nullptr);
     }
     // Created after the video pane, so it lies above it in full screen.
@@ -196,7 +272,7 @@ void CDevConfigImageControls::Refresh()
     if (m_video) {
         m_video->setVisible(page);
         if (!page)
-            static_cast<QLabel*>(m_video.data())->clear();
+            m_videoWindow->SetSubWinVideo(0, 0); // shown again, the pane has no video until it restarts
     }
     for (int id : {DC_IMG_CHANNEL, DC_IMG_PROFILE, DC_IMG_BACKLIGHT})
         m_ui.combos[id]->ShowWindow(show);
@@ -288,4 +364,15 @@ bool CDevConfigImageControls::OnEnter(int id, const char16_t* text)
     if (text)
         m_logic.ImageTab().OnChannelNameEntered(text);
     return true;
+}
+
+uintptr_t CDevConfigImageControls::PreviewPane()
+{
+    if (!m_video)
+        return 0;
+    // Pane 0 takes the picture again from its smallest size.
+    m_videoWindow->SetUpdatesEnabled(0, true);
+    m_videoWindow->SetSubWinVideo(0, 1);
+    m_videoWindow->ResetSubWinSizeToMin(0);
+    return reinterpret_cast<uintptr_t>(m_videoWindow->GetSubWinHandle(0));
 }

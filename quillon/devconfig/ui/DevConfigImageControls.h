@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDevConfigFullScreen;
+class CSFVideoWindow;
 
 class CDevConfigImageControls : public CDevConfigTabControls {
 public:
@@ -33,7 +34,11 @@ public:
     bool OnTextChange(int id, const char16_t* text) override;
     bool OnEnter(int id, const char16_t* text) override;
 
+    // The video window (the preview's and full screen's widget) and the
+    // window handle of its pane 0, made ready for a preview that starts.
     QWidget* Video() const { return m_video.data(); }
+    CSFVideoWindow* VideoWindow() const { return m_video ? m_videoWindow : nullptr; }
+    uintptr_t PreviewPane();
     CVideoInfocus* FocusDialog() const { return m_focusDlg.get(); }
     // The focus assistant: started by its button, fed the device's focus values.
     void StartFocusAssist();
@@ -49,5 +54,6 @@ private:
     const CDevConfigFullScreen& m_fullScreen;
     std::vector<CSFStatic*> m_labels;
     QPointer<QWidget> m_video;
+    CSFVideoWindow* m_videoWindow = nullptr; // the same widget as m_video
     std::unique_ptr<CVideoInfocus> m_focusDlg;
 };

@@ -41,8 +41,11 @@ void CDevConfigPeriodControls::Refresh()
 {
     const FrameModel& f = m_logic.Frame();
     const PeriodModel& p = m_logic.PeriodTab().Model();
-    for (CSFStatic* l : m_labels)
+    // Title, legend and axis go grey with the slider while applying to other devices.
+    for (CSFStatic* l : m_labels) {
         l->ShowWindow(f.periodPage);
+        l->EnableWindow(!f.applyTo);
+    }
     m_period->ShowWindow(f.periodPage);
     for (CSFPictureCtrl* legend : m_legend) // hidden while applying to other devices
         legend->ShowWindow(f.periodPage && !f.applyTo);

@@ -13,6 +13,7 @@
 #include "widgets/SFWindowStyles.h"
 
 #include <QString>
+#include <QWidget>
 
 namespace {
 
@@ -160,8 +161,17 @@ void* CDevConfigTreesView::TreeItem(bool multi, int group, int device) const
     return device < static_cast<int>(shown.items[group].size()) ? shown.items[group][device] : nullptr;
 }
 
+void CDevConfigTreesView::Hold(bool held)
+{
+    m_held = held;
+    if (auto* tree = dynamic_cast<QWidget*>(m_devTree))
+        tree->setEnabled(!held);
+}
+
 void CDevConfigTreesView::OnItemDbClick(void* item, POINT&)
 {
+    if (m_held)
+        return;
     if (const auto* multi = m_multiItems.Find(item)) {
         if (multi->second >= 0)
             m_logic.ShowDeviceResultDetails(multi->first, multi->second);

@@ -62,8 +62,12 @@ public:
     void UpdateDevicesInTrees(const DeviceInfoPtr& device, bool conflict, int position);
     void AddDevicesToTrees(const SearchDeviceRecord& record, bool conflict, int position);
     bool MatchSearchFilter(const std::string& ip, int ipVersion, const std::string& type);
+    // While a box about the loading device is up, the device tree takes no
+    // click: another device picked then would not be the one the page works on.
+    void Hold(bool held);
 
 private:
+    bool m_held = false;
     // What a tree widget shows of the logic's groups: rebuilt when the groups
     // changed otherwise than by appended devices, else the new items appended.
     struct TreeShown

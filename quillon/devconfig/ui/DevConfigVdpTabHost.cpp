@@ -37,6 +37,8 @@ void CDevConfigVdpTabHost::PrepareVDPTab()
 {
     BuildTab();
     GetVDPOperations();
+    if (m_tab)
+        m_tab->ClearDeviceValues();
 }
 
 std::shared_ptr<CLoginUILogic> CDevConfigVdpTabHost::GetLoginUILogic() { return m_logic->Session(); }

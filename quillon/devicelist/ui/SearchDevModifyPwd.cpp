@@ -1,6 +1,8 @@
 // The device list's side of the batch password change: the dialog, the run
 // over the checked rows and the rows' "Result" buttons.
 #include "devicelist/ui/SearchDevEventImp.h"
+#include "base/SFFixedText.h"
+#include "corvalink/corvalink.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "devicestore/IDeviceListHost.h"
 #include "helper/ErrorText.h"
@@ -149,9 +151,13 @@ void CSearchDevEventImp::ShowModifyPwdResult()
     if (data != 0 && device && m_pModifyPwdUILogic &&
         m_pModifyPwdUILogic->RefusedLoginUser(FixedText(device->searchRecord.ip), FixedText(device->searchRecord.mac),
                                               data))
-        text += u"\n" + TriedAccountNote(m_pModifyPwdUILogic->RunLoginUser()) + u" " +
-                GetLangTextString(u"This is the Login User of the Modify Password dialog: type the devices' user "
-                                  u"name there.");
+        // The hint names the field that was wrong: a known user with a wrong password is the Old Password's.
+        text += u"\n" + TriedAccountNote(LocalToUtf8(m_pModifyPwdUILogic->RunLoginUser())) + u" " +
+                GetLangTextString(data == CORVA_ERR_PASSWORD
+                                      ? u"The Old Password of the Modify Password dialog is wrong for this account: "
+                                        u"type the devices' password there."
+                                      : u"This is the Login User of the Modify Password dialog: type the devices' "
+                                        u"user name there.");
     if (auto frame = m_pMainFrame.lock())
         frame->ShowResultDetails(m_szIP, GetLangTextString(u"Modify Passwprd"), text);
 }

@@ -198,20 +198,9 @@ void CInitDevEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
         return;
     // The field shows part of the contact as "*"; the typed text is kept beside it.
     const std::u16string typed(text);
-    std::string narrow = WStringToMultiByte(typed.substr(0, m_bPhoneMode ? 64 : 128), 936);
-    char buffer[65] = {0};
-    if (m_bPhoneMode) {
-        narrow = narrow.substr(0, 32);
-        std::memcpy(buffer, narrow.data(), narrow.size());
-        MatchMaskedContact(buffer, static_cast<int>(narrow.size()), m_szPhoneShown,
-                           static_cast<int>(std::strlen(m_szPhoneShown)), m_szPhone, sizeof(m_szPhone));
-    } else {
-        narrow = narrow.substr(0, 64);
-        std::memcpy(buffer, narrow.data(), narrow.size());
-        SplitMaskedContact(buffer, static_cast<int>(narrow.size()), m_szEmailShown, m_szEmail, sizeof(m_szEmail));
-    }
+    const std::u16string shown = m_bPhoneMode ? TypeMaskedPhone(typed, m_szPhoneShown, m_szPhone)
+                                              : TypeMaskedEmail(typed, m_szEmailShown, m_szEmail);
     m_bWriting = true;
-    const std::u16string shown = MultiByteToWString(FixedText(buffer), 936);
     if (shown != typed)
         m_pContact->SetWindowTextW(shown.c_str());
     m_bWriting = false;
@@ -264,7 +253,7 @@ void CInitDevEventImp::OnBtnNext()
     in.emailFormatOk = !email.empty() && m_pContact->CheckEmailMatch(&email[0]);
     const std::u16string problem = CheckActivationInput(in, m_rules, group);
     if (!problem.empty())
-        return Attention(problem, ISFDialogEvent::GetUIWnd());
+        return (void)ShowMessageBox(problem.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
     CopyFixedText(m_stInitAccount.szPwd, WStringToMultiByte(in.confirmation, 936).substr(0, 127));
     if (in.contactChecked) {
         if (m_bPhoneMode)

@@ -64,6 +64,12 @@ CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* windo
     } else if (kind == 2) {
         FillButton(skin, u"danger_button_");
         colour = kTextSoftRed;
+    } else if (kind == 4) {
+        skin.normalImage = u"button_h.png";
+        skin.hoverImage = u"button_h.png";
+        skin.pressedImage = u"button_p.png";
+        skin.disabledImage = u"button_d.png";
+        colour = kTextWhite;
     } else {
         FillButton(skin, u"primary_button_");
         colour = kTextWhite;

@@ -18,7 +18,7 @@
 
 CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink, int parentWidth);
 CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* window, ISFButtonEvent* sink);
-// kind 1 secondary, 2 danger, any other primary.
+// kind 1 secondary, 2 danger, 4 the plain skin of option dialogs, any other primary.
 CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind);
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
                             int selection);

@@ -73,10 +73,10 @@ int CCreatPwdInfoDlg::OnInitDialog(int first)
         m_pBoxes[i]->MoveWindow(30 + (i % 2) * 160, 105 + (i / 2) * 40, 150, 26);
         m_pBoxes[i]->SetCheck(0);
     }
-    CSFButton* ok = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    CSFButton* ok = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 4);
     RECT okRect{kWidth - 190, kHeight - 55, kWidth - 110, kHeight - 25};
     ok->MoveWindow(&okRect);
-    CSFButton* cancel = CreateStyledButton(GetLangText(u"Cancel"), 502, wnd, this, 1);
+    CSFButton* cancel = CreateStyledButton(GetLangText(u"Cancel"), 502, wnd, this, 4);
     RECT cancelRect{kWidth - 100, kHeight - 55, kWidth - 20, kHeight - 25};
     cancel->MoveWindow(&cancelRect);
     return 1;

@@ -117,8 +117,9 @@ bool CModifyPasswordDlg::Validate()
     const char16_t* error = CheckNewPassword(old, fresh, confirm);
     if (!error) {
         ClearPasswords();
-        m_strOldPassword = SF_SOFT_BASE::WideToUtf8(old).substr(0, 63);
-        m_strNewPassword = SF_SOFT_BASE::WideToUtf8(fresh).substr(0, 32);
+        // The device keeps these in the local code page.
+        m_strOldPassword = WideToLocal(old, 63);
+        m_strNewPassword = WideToLocal(fresh, 32);
     }
     WipeSecret(old);
     WipeSecret(fresh);

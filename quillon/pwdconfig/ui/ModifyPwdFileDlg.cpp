@@ -1,5 +1,6 @@
 // InputCheck.h comes before any Qt header: it uses a name that Qt defines as a macro.
 #include "pwdconfig/ui/ModifyPwdFileDlg.h"
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -141,9 +142,10 @@ bool CModifyPwdFileDlg::CheckInput()
     const char16_t* error = CheckNewPassword(old, fresh, confirm);
     if (!error) {
         ClearPasswords();
-        m_strOldPassword = SF_SOFT_BASE::WideToUtf8(old).substr(0, 63);
-        m_strNewPassword = SF_SOFT_BASE::WideToUtf8(fresh).substr(0, 32);
-        m_strLoginUser = SF_SOFT_BASE::WideToUtf8(user).substr(0, 63);
+        // The device keeps these in the local code page.
+        m_strOldPassword = WideToLocal(old, 63);
+        m_strNewPassword = WideToLocal(fresh, 32);
+        m_strLoginUser = WideToLocal(user, 63);
     }
     WipeSecret(old);
     WipeSecret(fresh);

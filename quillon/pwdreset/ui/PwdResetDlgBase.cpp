@@ -150,13 +150,7 @@ void CPwdResetDlgBase::EDIT_OnTextChange(unsigned int id, char16_t* text)
                             id == kEditNew ? m_pErrNew : m_pErrConfirm, m_bDigitsOnly, m_bWriting,
                             id == kEditNew ? &m_strength : nullptr);
     } else if (id == kEditPhone) {
-        const std::string typed = SF_SOFT_BASE::WideToUtf8(whole.substr(0, 64)).substr(0, 32);
-        char buffer[33] = {0};
-        CopyFixedText(buffer, typed);
-        MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_szShownPhone,
-                           static_cast<int>(std::strlen(m_szShownPhone)), m_szMatchedPhone, sizeof(m_szMatchedPhone));
-        CopyFixedText(m_szShownPhone, buffer);
-        SetEditText(m_pEditPhone, QString::fromUtf8(buffer).toStdU16String());
+        SetEditText(m_pEditPhone, TypeMaskedPhone(whole, m_szShownPhone, m_szMatchedPhone));
     } else {
         OnOtherTextChange(id, whole);
     }

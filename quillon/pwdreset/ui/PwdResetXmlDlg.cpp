@@ -393,7 +393,10 @@ bool CPwdResetXmlDlg::ValidateInput()
 {
     std::u16string fresh = FieldText(m_pEditNew, 32);
     std::u16string confirm = FieldText(m_pEditConfirm, 32);
-    const std::u16string message = PasswordProblem(fresh, confirm, m_bNeedPhone && !m_bSystemPage);
+    // The system page's dialog asks for 8 characters whatever the device's rules, in a text of its own.
+    const std::u16string message = m_bSystemPage && fresh.size() < 8
+                                       ? GetLangTextString(u"New Password length can't be less than 8 bytes.")
+                                       : PasswordProblem(fresh, confirm, m_bNeedPhone && !m_bSystemPage);
     if (message.empty()) {
         ClearInput();
         KeepPasswordAndPhone(fresh);

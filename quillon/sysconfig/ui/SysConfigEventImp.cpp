@@ -102,6 +102,9 @@ CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host)
 CSysConfigEventImp::~CSysConfigEventImp()
 {
     delete m_pClockTimer.data();
+    // The tab's kept dialog lives in the page's window: it goes first.
+    if (m_pSysTab)
+        m_pSysTab->DropCreatPwdDlg();
     DeletePageView();
 }
 

@@ -57,6 +57,7 @@ void WipeRows(F6ConfigRows& rows)
 
 void CSysTabEventImp::CreateBatchControls()
 {
+    CreateCreatPwdDlg();
     m_pBatchTitle = CreateSFStatic(this);
     m_pBatchTitle->Create(GetLangText(u"Batch operations from a workbook"), kStyleVisibleTabStop, RECT{0, 0, 400, 24},
                           m_pPageWnd, static_cast<unsigned int>(-1));
@@ -388,31 +389,41 @@ void CSysTabEventImp::ConfirmBatch(std::u16string question, std::function<void()
                   "CSysTabEventImp::ConfirmBatch");
 }
 
-void CSysTabEventImp::ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows)
+void CSysTabEventImp::CreateCreatPwdDlg()
 {
-    auto controller = m_pBatchModeUILogic;
-    auto decided = std::make_shared<bool>(false);
+    // Made once with the tab and kept: its boxes keep their last state between runs.
+    std::weak_ptr<CSysTabEventImp> weak = weak_from_this();
     m_pCreatPwdDlg = CreateCreatPwdInfoDlg(
         m_pPageWnd,
-        [controller, decided](const PasswordRows& chosen, const CreatPwdOptions& options) {
-            *decided = true;
+        [weak](const PasswordRows& chosen, const CreatPwdOptions& options) {
+            auto self = weak.lock();
+            if (!self || !self->m_pBatchModeUILogic)
+                return;
+            self->m_bCreatPwdDecided = true;
             PasswordRows copy = chosen;
-            controller->StartCreatPwd(copy, static_cast<int>(options.length), options.capital, options.lower,
-                                      options.special, options.digits);
+            self->m_pBatchModeUILogic->StartCreatPwd(copy, static_cast<int>(options.length), options.capital,
+                                                     options.lower, options.special, options.digits);
             WipeRows(copy);
         },
-        [decided]() {
-            *decided = true;
+        [weak]() {
+            if (auto self = weak.lock())
+                self->m_bCreatPwdDecided = true;
             EndBatch();
         });
+}
+
+void CSysTabEventImp::ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows)
+{
+    if (!m_pCreatPwdDlg)
+        CreateCreatPwdDlg();
+    m_bCreatPwdDecided = false;
     m_pCreatPwdDlg->SetDeviceRows(*rows);
     WipeRows(*rows);
     if (CSFDialog* dialog = m_pCreatPwdDlg->GetDialog())
         dialog->DoModalDlg();
     // Closed without OK or Cancel: nothing runs, so the batch ends here.
-    if (!*decided)
+    if (!m_bCreatPwdDecided)
         EndBatch();
-    m_pCreatPwdDlg.reset();
 }
 
 void CSysTabEventImp::OperateExcelThreadRet(int operation, int state, const std::string& detail)

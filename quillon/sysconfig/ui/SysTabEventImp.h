@@ -128,6 +128,8 @@ public:
     CSFRadioBox* GetTabRadio(int tab) const { return m_pTabs[tab]; }
     CSFButton* GetBatchButton(int operation) const;
     std::shared_ptr<CCreatPwdInfoDlg> GetCreatPwdDlg() const { return m_pCreatPwdDlg; }
+    // Before the page's window goes: the kept options dialog is a window inside it.
+    void DropCreatPwdDlg() { m_pCreatPwdDlg.reset(); }
 
     // Batch tab: one handler per ENUM_BATCH_OPS value 0 to 7. Each refuses while
     // a batch runs, else lets the user pick the workbook and reads it on loop 3.
@@ -167,6 +169,7 @@ private:
     void PostBatchTask(int loop, std::function<void()> call, const char* target, const char* origin);
     // Loop 1: asks before a run that may harm; the run goes to loop 3 when confirmed.
     void ConfirmBatch(std::u16string question, std::function<void()> run);
+    void CreateCreatPwdDlg();
     void ShowCreatPwdDlg(std::shared_ptr<PasswordRows> rows);
     void CreateFaceResetControls();
     void MoveFaceResetControls(int width);
@@ -208,6 +211,7 @@ private:
     std::vector<CSFButton*> m_batchButtons;
     std::shared_ptr<CBatchModeUILogic> m_pBatchModeUILogic;
     std::shared_ptr<CCreatPwdInfoDlg> m_pCreatPwdDlg;
+    bool m_bCreatPwdDecided = false; // the open options dialog ended with OK or Cancel
     // Face tab.
     CSFStatic* m_pFaceListLabel = nullptr;
     CSFEditCtrl* m_pFaceList = nullptr;

@@ -76,7 +76,7 @@ public:
 
     // ITemplateApplyHost (the run control, loop 1)
     void SetDeviceResult(intptr_t item, TemplateResultMask mask) override;
-    void OnConfigFinished() override {}
+    void OnApplyFinished() override {}
     void SetApplyProgress(int position) override;
     void CloseApplyDialog() override;
 

@@ -284,7 +284,7 @@ int CZDHConfigTabEventImp::OnCreate()
     m_next = arrow(ZDH_NEXT, u"Next label", u"right");
     m_prev->EnableWindow(0);
     m_next->EnableWindow(m_nTabCount > 5 ? 1 : 0);
-    m_tabRule = CreateBorderPicture(own);
+    m_tabRule = MakeLineRule(own);
     m_pScroll = CreateWhiteBackground(own);
 
     // Section 0: local information and SIP server.

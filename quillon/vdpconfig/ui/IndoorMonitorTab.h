@@ -275,7 +275,7 @@ private:
     CSFView* m_pView = nullptr;
     CSFScrollArea* m_pScroll = nullptr;
     CSFRadioBox* m_tabs[16] = {};
-    CSFPictureCtrl* m_tabRule = nullptr;
+    CSFView* m_tabRule = nullptr;
     CSFButton *m_prev = nullptr, *m_next = nullptr;
     int m_nTabCount = 0;
     int m_nFirstTab = 0;

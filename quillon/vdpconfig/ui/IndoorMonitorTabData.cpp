@@ -3,6 +3,7 @@
 // Before any Qt object header: it names a variable "slots".
 #include "helper/InputCheck.h"
 #include "base/SFFixedText.h"
+#include "base/SFLocalText.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
 #include "security/WipeSecret.h"
@@ -128,8 +129,8 @@ void CZDHConfigTabEventImp::StoreSlot(int slot)
     if (slot < 0 || slot >= kZDHTabSlots)
         return;
     PointTerminalSlot& s = m_point->terminals[slot];
-    // Names go to the device as UTF-8 JSON, so they are kept as UTF-8.
-    CopyFixedUtf8(s.name, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoName.edit)));
+    // A slot's name is in the local code page, as the door-station list holds it.
+    CopyFixedLocal(s.name, EditText(m_zdoName.edit));
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
     CopyFixedUtf8(s.user, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoUser.edit)));
     std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_zdoPwd.edit));
@@ -149,7 +150,7 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     for (int i = 0; i < 4; ++i)
         fields[i]->label->SetStaticText(GetLangText(SF_SOFT_BASE::Utf8ToWide(labels[i]).c_str()));
     const PointTerminalSlot& s = m_point->terminals[slot];
-    SetEditUtf8(m_zdoName.edit, FixedText(s.name));
+    m_zdoName.edit->SetWindowTextW(FixedTextLocal(s.name).c_str());
     SetIpText(m_zdoIp.ip, FixedText(s.ip));
     SetEditUtf8(m_zdoUser.edit, FixedText(s.user));
     SetEditUtf8(m_zdoPwd.edit, FixedText(s.password));
@@ -361,7 +362,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"The device's password rules cannot be met: its longest password is shorter than its shortest.");
+        Message(u"Device password specification error.");
         m_nMinPwd = minLength;
         return;
     }
@@ -498,23 +499,9 @@ void CZDHConfigTabEventImp::OnReservedTyped(const std::u16string& text)
     if (m_bMasking)
         return;
     m_bMasking = true;
-    const bool phone = m_nLanguage == 1;
-    std::string typed = SF_SOFT_BASE::WideToUtf8(text.substr(0, 64));
-    char buffer[65] = {};
-    if (phone) {
-        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 32));
-        MatchMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_shownPhone,
-                           static_cast<int>(std::strlen(m_shownPhone)), m_keptPhone, sizeof(m_keptPhone));
-        std::memset(m_shownPhone, 0, sizeof(m_shownPhone));
-        std::memcpy(m_shownPhone, buffer, std::min(std::strlen(buffer), sizeof(m_shownPhone) - 1));
-    } else {
-        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), 64));
-        SplitMaskedContact(buffer, static_cast<int>(std::strlen(buffer)), m_shownEmail, m_keptEmail,
-                           sizeof(m_keptEmail));
-        std::memset(m_shownEmail, 0, sizeof(m_shownEmail));
-        std::memcpy(m_shownEmail, buffer, std::min(std::strlen(buffer), sizeof(m_shownEmail) - 1));
-    }
-    m_reserved.edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(buffer).c_str());
+    const std::u16string shown = m_nLanguage == 1 ? TypeMaskedPhone(text, m_shownPhone, m_keptPhone)
+                                                   : TypeMaskedEmail(text, m_shownEmail, m_keptEmail);
+    m_reserved.edit->SetWindowTextW(shown.c_str());
     m_bMasking = false;
 }
 

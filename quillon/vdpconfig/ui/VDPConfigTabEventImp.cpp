@@ -1,9 +1,11 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
 #include "base/SFFixedText.h"
+#include "base/SFLocalText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "security/WipeSecret.h"
 #include "configsession/LoginUILogic.h"
@@ -615,6 +617,22 @@ void CVDPConfigTabEventImp::ClearRecords()
     DisableIndoorMonitorInputs();
 }
 
+void CVDPConfigTabEventImp::ClearDeviceValues()
+{
+    // A read posts only what the device has (no extension number on a unit
+    // door station): nothing of the device opened before may stay behind.
+    m_zdo = VDPSipSettings();
+    m_serverKind = 0;
+    m_roomRule = 0;
+    m_maxExtensionIndex = 0;
+    m_nCurSlot = 0;
+    SipKeepAlive().keepAliveTime = -1;
+    WipeSecret(m_point.get(), sizeof(*m_point));
+    m_netInfo.reset();
+    m_ipcs.reset();
+    UpdateData(false);
+}
+
 void CVDPConfigTabEventImp::DisableIndoorMonitorInputs()
 {
     for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSlotName, m_zdhSlotUser,
@@ -907,7 +925,7 @@ int CVDPConfigTabEventImp::ItemValue(CSFComboBox* combo) const
 
 void CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
 {
-    CopyFixedUtf8(slot.name, EditUtf8(m_zdhSlotName, 64));
+    CopyFixedLocal(slot.name, EditText(m_zdhSlotName, kEditCapacity));
     CopyFixedUtf8(slot.ip, IpText(m_zdhSlotIp));
     CopyFixedUtf8(slot.user, EditUtf8(m_zdhSlotUser, 64));
     CopyFixedUtf8(slot.password, EditUtf8(m_zdhSlotPwd, 64));
@@ -916,7 +934,7 @@ void CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
 
 void CVDPConfigTabEventImp::ShowTerminalSlot(const PointTerminalSlot& slot)
 {
-    SetEditUtf8(m_zdhSlotName, FixedText(slot.name));
+    m_zdhSlotName->SetWindowTextW(FixedTextLocal(slot.name).c_str());
     SetIpText(m_zdhSlotIp, FixedText(slot.ip));
     SetEditUtf8(m_zdhSlotUser, FixedText(slot.user));
     SetEditUtf8(m_zdhSlotPwd, FixedText(slot.password));
@@ -1054,12 +1072,15 @@ void CVDPConfigTabEventImp::StoreZdoEntry(int index)
         return;
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bEnable = m_zdoEnable->GetCheck() ? 1 : 0;
-    CopyFixedUtf8(e.szMachineAddress, EditUtf8(m_zdoName, sizeof(e.szMachineAddress)));
+    // The list's texts are in the local code page, as the device record keeps them.
+    CopyFixedLocal(e.szMachineAddress, EditText(m_zdoName, kEditCapacity));
     e.bLongCredentials = 1;
-    CopyFixedUtf8(e.szUserNameEx, EditUtf8(m_zdoUser, sizeof(e.szUserNameEx)));
-    CopyFixedUtf8(e.szPasswordEx, EditUtf8(m_zdoPassword, sizeof(e.szPasswordEx)));
+    CopyFixedLocal(e.szUserNameEx, EditText(m_zdoUser, kEditCapacity));
+    std::u16string secret = EditText(m_zdoPassword, kEditCapacity);
+    CopyFixedLocal(e.szPasswordEx, secret);
+    WipeSecret(secret);
     CopyFixedUtf8(e.szAddress, IpText(m_zdoIp));
-    CopyFixedUtf8(e.szMiddleNumber, EditUtf8(m_zdoMiddle, sizeof(e.szMiddleNumber)));
+    CopyFixedLocal(e.szMiddleNumber, EditText(m_zdoMiddle, kEditCapacity));
     if (m_zdoKind->GetCurSel() == 0)
         e.emType = 1;
     else if (m_zdoKind->GetCurSel() == 1)
@@ -1072,10 +1093,12 @@ void CVDPConfigTabEventImp::ShowZdoEntry(int index)
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bLongCredentials = 1;
     m_zdoEnable->SetCheck(e.bEnable ? 1 : 0);
-    SetEditUtf8(m_zdoName, FixedText(e.szMachineAddress));
-    SetEditUtf8(m_zdoUser, FixedText(e.szUserNameEx));
-    SetEditUtf8(m_zdoPassword, FixedText(e.szPasswordEx));
-    SetEditUtf8(m_zdoMiddle, FixedText(e.szMiddleNumber));
+    m_zdoName->SetWindowTextW(FixedTextLocal(e.szMachineAddress).c_str());
+    m_zdoUser->SetWindowTextW(FixedTextLocal(e.szUserNameEx).c_str());
+    std::u16string secret = FixedTextLocal(e.szPasswordEx);
+    m_zdoPassword->SetWindowTextW(secret.c_str());
+    WipeSecret(secret);
+    m_zdoMiddle->SetWindowTextW(FixedTextLocal(e.szMiddleNumber).c_str());
     SetIpText(m_zdoIp, FixedText(e.szAddress));
     m_zdoPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(e.nPort)).c_str());
     if (e.emType == 1)
@@ -1102,7 +1125,8 @@ void CVDPConfigTabEventImp::ReadZdsInputs()
     const int32_t port = NumberOrMinusOne(m_zdsPort);
     PutInt(m_zdsSip, O::kPort, port);
     PutInt(m_zdsSip, O::kSecondPort, port);
-    PutText(m_zdsSip, O::kDomain, O::kTextSize, EditUtf8(m_zdsDomain, O::kTextSize));
+    PutText(m_zdsSip, O::kDomain, O::kTextSize,
+            SF_SOFT_BASE::CutLocal(SF_SOFT_BASE::WideToLocal(EditText(m_zdsDomain, kEditCapacity)), O::kTextSize - 1));
     PutInt(m_zdsSip, O::kEnable, m_zdsEnable->GetCheck() ? 1 : 0);
     StoreZdoEntry(m_zdoSelector->GetCurSel());
 }
@@ -1236,6 +1260,9 @@ void CVDPConfigTabEventImp::OnBtnBrowseRing()
 {
     std::string path;
     if (!m_chooseFile || !m_chooseFile(&path))
+        return;
+    // The path check tells the user itself what it refuses.
+    if (!CheckExportPath(QString::fromStdString(path), m_pView ? m_pView->GetUIWnd() : nullptr, false))
         return;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -1452,14 +1479,19 @@ void CVDPConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_
 {
     if (!record)
         return;
+    // The indoor-monitor tab edits the cameras it shows in UTF-8; the device
+    // record holds their names in the local code page.
     auto copy = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>(*record);
     const int count = std::min(std::max(copy->nRemoteIPCNum, 0), 64);
-    for (int i = kZDHFirstTabIPC; i < count; ++i)
-        if (copy->stuRemoteIPC[i].nPort < 1)
-            copy->stuRemoteIPC[i].nPort = 554;
+    for (int i = kZDHFirstTabIPC; i < count; ++i) {
+        tagCFG_ZDH_REMOTE_IPC& e = copy->stuRemoteIPC[i];
+        CopyFixedUtf8(e.szMachineAddress, FixedTextLocalAsUtf8(e.szMachineAddress));
+        if (e.nPort < 1)
+            e.nPort = 554;
+    }
     m_ipcs = copy;
     if (auto monitor = Monitor())
-        monitor->SetZDHIpcInfo(record);
+        monitor->SetZDHIpcInfo(copy);
 }
 
 void CVDPConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps)
@@ -1524,7 +1556,7 @@ void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip
     m_zdoList->nCount = std::min(std::max(m_zdoList->nCount, 0), 128);
     SetIpText(m_zdsServerIp, GetText(m_zdsSip, O::kAddress, O::kAddressSize));
     m_zdsPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(GetInt(m_zdsSip, O::kPort))).c_str());
-    SetEditUtf8(m_zdsDomain, GetText(m_zdsSip, O::kDomain, O::kTextSize));
+    m_zdsDomain->SetWindowTextW(SF_SOFT_BASE::LocalToWide(GetText(m_zdsSip, O::kDomain, O::kTextSize)).c_str());
     m_zdsEnable->SetCheck(GetInt(m_zdsSip, O::kEnable) ? 1 : 0);
     FillZdoSelector();
     if (m_zdoList->nCount > 0) {

@@ -122,6 +122,8 @@ public:
     void ShowIndoorMonitorPanels(bool show, bool tabOnly);
     void ApplyServerType(int index, bool writeDefaultPort);
     void ClearRecords();
+    // Before a device is read: its page starts from nothing.
+    void ClearDeviceValues();
     int UpdateData(bool read);
     void UpdateNumberInputs(int kind, int serverFlag);
     void FillDevTypeList(int kind, const std::string& deviceType);

@@ -73,8 +73,16 @@ SectionTitle MakeSectionTitle(const char16_t* key, void* parent)
 {
     SectionTitle t;
     t.label = CreateSectionLabel(GetLangText(key), parent);
-    t.rule = MakeRule(parent);
+    t.rule = MakeLineRule(parent);
     return t;
+}
+
+CSFView* MakeLineRule(void* parent)
+{
+    CSFView* line = CreateSFView(nullptr);
+    line->SetBGClr(0xE4DAD3);
+    line->Create(nullptr, u"", WS_VISIBLE, RectXYWH(0, 0, 10, 1), parent, kNoId);
+    return line;
 }
 
 CSFPictureCtrl* MakeRule(void* parent)

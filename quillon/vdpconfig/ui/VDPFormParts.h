@@ -61,11 +61,14 @@ void SetIpText(CSFIPAddressCtrl* ip, const std::string& text);
 // A section's caption with the rule under it.
 struct SectionTitle {
     CSFStatic* label = nullptr;
-    CSFPictureCtrl* rule = nullptr;
+    CSFView* rule = nullptr;
     void Show(bool show) const;
 };
 SectionTitle MakeSectionTitle(const char16_t* key, void* parent);
-// The grey line under a caption.
+// A one-pixel line in the border colour, whole at any width (a stretched
+// box picture would draw only its ends).
+CSFView* MakeLineRule(void* parent);
+// A framed box picture (dividers taller than a line).
 CSFPictureCtrl* MakeRule(void* parent);
 
 // A skinned edit; an unskinned one is a plain tab stop.

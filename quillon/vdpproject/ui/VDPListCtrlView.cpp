@@ -10,6 +10,8 @@
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
 #include "vdpproject/VDPProjectTypes.h"
+#include "widgets/SFButton.h"
+#include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
 #include <QDebug>
@@ -117,14 +119,13 @@ void CVDPListCtrlView::InsertDevice(const DeviceInfoPtr& device, bool conflict, 
     SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_NODE,
                         FormatNodePath(device->doorPhone.node, 14).toUtf8().constData(), true);
     if (type == kVdpGroupStation) {
-        // The list's own row button, as the device list page shows it.
-        ImageButtonStyle web;
-        web.normalImage = u"web_normal.png";
-        web.hoverImage = u"web_hover.png";
-        web.pressedImage = u"web_press.png";
-        web.disabledImage = u"web_disable.png";
-        m_pList->AddOneOperateBtn(row, VDP_LIST_COLUMN_OPERATE, VDP_LIST_BUTTON_WEB, GetLangText(u"Web"), web, 25, 25,
-                                  5);
+        // A text button of its own in the row; the list reports its click.
+        CSFButton* web = CreateSFButton(this);
+        web->Create(GetLangText(u"Web"), WS_VISIBLE, RECT{0, 0, 76, 23}, m_pView->GetUIWnd(), VDP_LIST_BUTTON_WEB);
+        web->SetToolTipText(GetLangText(u"Web"));
+        web->SetTextColor(kTextLinkBlue);
+        web->SetTextAlign(0);
+        m_pList->AddOperateCtrl(row, VDP_LIST_COLUMN_OPERATE, 3, 5, web);
     }
     m_pList->SetTableItemColor(row);
     if (conflict)

@@ -52,6 +52,19 @@ TEST_F(SessionEntriesTest, BadSessionMembersRefuseTheFleet) {
   }
 }
 
+TEST_F(SessionEntriesTest, TheCellularRecordHoldsItsTextsInTheLocalCodePage) {
+  int32_t handle = Load("\"cellular\":{\"apn\":\"cmnet\",\"user\":\"值班室\",\"password\":\"Café\","
+                        "\"dialNumber\":\"*99#\"},");
+  ASSERT_NE(0, handle);
+  NET_CELLULAR_CFG cfg{};
+  cfg.dwSize = sizeof cfg;
+  ASSERT_EQ(1, NetGetConfigByCommand(handle, 1604, -1, &cfg, sizeof cfg, 1000, nullptr));
+  EXPECT_STREQ("cmnet", cfg.szAPN);
+  EXPECT_STREQ("\xd6\xb5\xb0\xe0\xca\xd2", cfg.szUserName);
+  EXPECT_STREQ("Caf\xa8\xa6", cfg.szPassword);
+  EXPECT_STREQ("*99#", cfg.szDialNumber);
+}
+
 TEST_F(SessionEntriesTest, UserQueryIsClampedAndCarriesNoPasswords) {
   std::string accounts = "\"accounts\":[";
   for (int i = 0; i < 70; ++i)

@@ -151,3 +151,17 @@ TEST(SFFixedText, Utf8ConversionIsNamedOnce)
 }
 
 } // namespace
+
+// "大门" is B4 F3 C3 C5 in code page 936.
+TEST(SFFixedText, LocalCodePageFieldsCutOnWholeCharacters)
+{
+    struct Case { size_t max; const char *local; };
+    for (const Case &c : {Case{5, "a\xB4\xF3\xC3\xC5"}, Case{4, "a\xB4\xF3"}, Case{3, "a\xB4\xF3"}, Case{2, "a"}})
+        EXPECT_EQ(c.local, WideToLocal(u"a\u5927\u95e8", c.max)) << c.max;
+    char field[5];
+    CopyFixedLocal(field, u"a\u5927\u95e8");
+    EXPECT_STREQ("a\xB4\xF3", field);
+    EXPECT_EQ(u"a\u5927", FixedTextLocal(field));
+    EXPECT_EQ("Caf\xC3\xA9 \xE5\xA4\xA7\xE9\x97\xA8", LocalToUtf8("Caf\xA8\xA6 \xB4\xF3\xC3\xC5"));
+    EXPECT_EQ("Caf\xA8\xA6 \xB4\xF3\xC3\xC5", Utf8ToLocal("Caf\xC3\xA9 \xE5\xA4\xA7\xE9\x97\xA8"));
+}

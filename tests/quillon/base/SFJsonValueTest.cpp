@@ -65,6 +65,24 @@ TEST(JsonValue, EveryKindOfValueGivesItsValueOrTheFallback)
     EXPECT_FALSE(JsonBool(Parsed("1"), false));
 }
 
+TEST(JsonValue, SwitchesAreBooleansOrNumbers)
+{
+    // Non-zero is on; a text is no switch and gives the fallback.
+    const struct {
+        const char* text;
+        bool withFalse; // fallback false
+        bool withTrue;  // fallback true
+    } cases[] = {
+        {"true", true, true},   {"false", false, false}, {"1", true, true},      {"-3", true, true},
+        {"0.5", true, true},    {"0", false, false},     {"0.0", false, false},  {"18446744073709551615", true, true},
+        {"\"1\"", false, true}, {"\"0\"", false, true},  {"null", false, true},  {"[1]", false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonFlag(Parsed(c.text), false), c.withFalse) << c.text;
+        EXPECT_EQ(JsonFlag(Parsed(c.text), true), c.withTrue) << c.text;
+    }
+}
+
 TEST(JsonValue, MembersAndElementsOfTheWrongKindAreNull)
 {
     const Json::Value v = Parsed(R"({"a":{"b":[5,"x"]},"s":"text","n":3})");

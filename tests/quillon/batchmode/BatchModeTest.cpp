@@ -387,6 +387,42 @@ TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
     ExpectEnded(u"Fail, Unknown Error");
 }
 
+// A configuration larger than the write reply's buffer (about 15 KB) is read
+// and parsed whole, and written back with its row's value.
+TEST_F(BatchModeTest, CommonConfigurationOfFifteenKilobytesIsParsedWhole)
+{
+    const std::string ip = "192.168.1.101";
+    int32_t error = 0;
+    const int32_t login = NetLogin(ip.c_str(), 37777, "vader", kPw, nullptr, &error);
+    ASSERT_NE(0, login);
+    std::vector<char> buffer(32768, 0);
+    ASSERT_NE(0, NetGetNamedConfig(login, "General", -1, buffer.data(), uint32_t(buffer.size()), &error, 3000));
+    Json::Value reply;
+    ASSERT_TRUE(Json::Reader().parse(buffer.data(), reply));
+    Json::Value table = reply["params"]["table"];
+    table["Note"] = std::string(15000, 'n');
+    const std::string text = Json::FastWriter().write(table);
+    ASSERT_NE(0, NetSetNamedConfig(login, "General", -1, text.c_str(), uint32_t(text.size()), nullptr, &error, 3000));
+    NetLogout(login);
+
+    const std::string description =
+        R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
+            "params":{"name":"General","applymode":false,"keyArray":[
+            {"key":"params#table#MachineName","type":"string"}]}})";
+    Fill(7, {{ip, "#37777", "vader", kPw, "Cam Large"}});
+    auto rows = ReadRows<F6ConfigRows>(
+        [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 1); });
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, description);
+    ExpectEnded(u"Batch config common F6 done,please check excel.");
+    EXPECT_EQ(rows[0]->nResultCode, 0u);
+    EXPECT_EQ(rows[0]->bResultOk, 1);
+    const Json::Value general = VirtualState(MacOf(ip).c_str())["configs"]["General"];
+    EXPECT_EQ(general["MachineName"].asString(), "Cam Large");
+    EXPECT_EQ(general["Note"].asString().size(), 15000u);
+}
+
 TEST(BatchAddressChecks, AddressTextsAndRanges)
 {
     struct Case
@@ -813,6 +849,32 @@ TEST_F(BatchUpgradeTest, StopEndsTheUploadsAndWritesWhatTheRunHas)
     RunUploads();
     ExpectEnded(u"upgrade done,please check excel.");
     EXPECT_EQ(Cell(1, 2, 6), "Success");
+}
+
+TEST_F(BatchUpgradeTest, ALoginResultIsKeptByItsRowOnly)
+{
+    // Three rows upload, the fourth waits: it takes the login result.
+    UpgradeRows rows = Sheet({"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120"});
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    loops.RunAll();
+    std::vector<int64_t> uploads;
+    for (int row = 0; row < 3; ++row)
+        uploads.push_back(controller->GetUpgradeRows()[size_t(row)]->lUpgradeHandle);
+    controller->SetUpgradeLoginResult("ignored", 77, 3);
+    EXPECT_EQ(77, controller->GetUpgradeLoginHandle(3));
+    EXPECT_EQ(0, controller->GetUpgradeRows()[3]->lUpgradeHandle);
+    // Rows outside the run: nothing changes.
+    for (int row : {-1, 4})
+        controller->SetUpgradeLoginResult("", 55, row);
+    EXPECT_EQ(77, controller->GetUpgradeLoginHandle(3));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NE(0, uploads[size_t(row)]) << row;
+        EXPECT_EQ(uploads[size_t(row)], controller->GetUpgradeRows()[size_t(row)]->lUpgradeHandle) << row;
+        EXPECT_NE(55, controller->GetUpgradeLoginHandle(row)) << row;
+    }
+    controller->Stop();
+    ExpectEnded(u"upgrade done,please check excel.");
 }
 
 TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)

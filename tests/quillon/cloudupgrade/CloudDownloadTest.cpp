@@ -126,17 +126,20 @@ TEST_F(CloudDownload, StopOfOneRowAndOfAllEndTheRowsAsFailed)
 
 TEST_F(CloudDownload, ACutTransferFailsAndTheNextDownloadContinuesIt)
 {
+    // The check the page runs first gives the package's checksum.
+    const std::string url = cloudtest::CheckPackage(0);
+    ASSERT_EQ(url, cloud->PackageUrl());
     cloudservice::Fault cut;
     cut.cutAfter = 50000;
-    cloud->Service().SetFault(Name(0), cut);
-    Add(0, 0);
+    cloud->Service().SetFault("fw-cam.bin", cut);
+    logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), url);
     logic->StartAllDownloads();
     ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
     EXPECT_EQ(page->rows[0].downloadResult, 0);
     EXPECT_FALSE(sectest::ReadFile(Local(0) + ".part").empty());
     cloud->Service().ClearFaults();
     logic->ClearDownVecTask();
-    Add(0, 0);
+    logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), url);
     logic->StartAllDownloads();
     ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
     EXPECT_EQ(page->rows[0].downloadResult, 1);

@@ -122,7 +122,8 @@ TEST(CloudService, DownloadWritesThePartFileAndContinuesItWithARange)
     ASSERT_TRUE(cloud.Ready());
     const std::string path = cloud.Dir() / "fw-cam.bin";
     const std::string whole = Package(cloud);
-    // What an earlier, cut transfer left.
+    // What an earlier, cut transfer left, of a package the check vouches for.
+    ASSERT_EQ(cloudtest::CheckPackage(0), cloud.PackageUrl());
     sectest::WriteFile(path + ".part", whole.substr(0, 40000));
     Transfer t;
     const int32_t handle = StartDownload(cloud.PackageUrl(), path, t);
@@ -137,38 +138,41 @@ TEST(CloudService, DownloadWritesThePartFileAndContinuesItWithARange)
 }
 
 // A leftover ".part" that is not the start of the package: longer than it, as
-// long, or of other bytes. The download drops it and fetches the package
-// whole; what the check said of the package (its size and checksum) decides.
+// long, or of other bytes, or one that nothing can vouch for (no check ran, or
+// the check gave no checksum), or one whose range the service answers from
+// another place. The download drops it and fetches the package whole; what
+// the check said of the package (its size and checksum) decides.
 TEST(CloudService, ALeftoverPartThatIsNotThePackageIsDroppedAndFetchedAgain)
 {
     CloudService cloud(1);
     ASSERT_TRUE(cloud.Ready());
     const std::string whole = Package(cloud);
+    cloudservice::Fault none, noChecksum, elsewhere;
+    noChecksum.noChecksum = true;
+    elsewhere.rangeFrom = 20000;
     const struct {
         const char* what;
-        bool checked; // the service's check ran first (the first case runs before any)
+        bool checked; // the service's check ran first (the first cases run before any)
+        cloudservice::Fault fault;
         std::string part;
         const char* first; // the range of the first request and of the last
         const char* last;
     } cases[] = {
-        {"10 bytes longer", false, whole + "0123456789", "bytes=", ""},
-        {"10 bytes longer, checked", true, whole + "0123456789", "", ""},
-        {"40 KB of other bytes, checked", true, std::string(40000, 'x'), "bytes=40000-", ""},
-        {"as long, other bytes, checked", true, std::string(whole.size(), 'y'), "", ""},
-        {"a true start, checked", true, whole.substr(0, 30000), "bytes=30000-", "bytes=30000-"},
+        {"10 bytes longer", false, none, whole + "0123456789", "", ""},
+        {"40 KB of other bytes", false, none, std::string(40000, 'w'), "", ""},
+        {"a true start", false, none, whole.substr(0, 30000), "", ""},
+        {"40 KB of other bytes, checked without a checksum", true, noChecksum, std::string(40000, 'v'), "", ""},
+        {"10 bytes longer, checked", true, none, whole + "0123456789", "", ""},
+        {"40 KB of other bytes, checked", true, none, std::string(40000, 'x'), "bytes=40000-", ""},
+        {"as long, other bytes, checked", true, none, std::string(whole.size(), 'y'), "", ""},
+        {"a true start, checked", true, none, whole.substr(0, 30000), "bytes=30000-", "bytes=30000-"},
+        {"a true start answered from another place", true, elsewhere, whole.substr(0, 30000), "bytes=30000-", ""},
     };
     for (const auto& c : cases) {
-        if (c.checked) {
-            const int32_t login = Login(0);
-            ASSERT_GT(login, 0) << c.what;
-            NET_IN_CLOUD_UPGRADER_CHECK in{};
-            in.dwSize = sizeof in;
-            NET_OUT_CLOUD_UPGRADER_CHECK out{};
-            out.dwSize = sizeof out;
-            ASSERT_EQ(NetCloudUpgraderCheck(login, &in, &out, 5000), 1) << c.what;
-            ASSERT_EQ(std::string(out.PackageUrl), cloud.PackageUrl()) << c.what;
-            NetLogout(login);
-        }
+        cloud.Service().ClearFaults();
+        cloud.Service().SetFault("fw-cam.bin", c.fault);
+        if (c.checked)
+            ASSERT_EQ(cloudtest::CheckPackage(0), cloud.PackageUrl()) << c.what;
         const std::string path = cloud.Dir() / (std::string("fw-") + std::to_string(&c - cases));
         sectest::WriteFile(path + ".part", c.part);
         const size_t before = cloud.Service().Requests().size();
@@ -181,7 +185,7 @@ TEST(CloudService, ALeftoverPartThatIsNotThePackageIsDroppedAndFetchedAgain)
         EXPECT_FALSE(std::ifstream(path + ".part").good()) << c.what;
         const auto requests = cloud.Service().Requests();
         ASSERT_GT(requests.size(), before) << c.what;
-        EXPECT_EQ(requests[before].range.substr(0, std::strlen(c.first)), c.first) << c.what;
+        EXPECT_EQ(requests[before].range, c.first) << c.what;
         EXPECT_EQ(requests.back().range, c.last) << c.what;
     }
 }

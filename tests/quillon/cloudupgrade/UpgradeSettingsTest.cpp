@@ -101,3 +101,34 @@ TEST_F(UpgradeSettingsFile, EachUpgradePageReadsTheStoredTimeoutAndNetworkWait)
 }
 
 } // namespace
+
+namespace {
+
+// The waits are multiplied into milliseconds in an int: a stored value the
+// program could not count that way (negative, past a day, wrapped past 32
+// bits) reads as the default; the bounds themselves are kept.
+TEST_F(UpgradeSettingsFile, WaitsOutsideTheirBoundsReadAsTheDefaults)
+{
+    struct Case
+    {
+        const char* timeout;
+        const char* wait;
+        int timeoutRead, waitRead;
+    };
+    const Case cases[] = {
+        {"1440", "86400", 1440, 86400}, {"1441", "86401", 20, 30}, {"0", "0", 0, 0},
+        {"-1", "-1", 20, 30},           {"7", "45", 7, 45},        {"2147484", "2147484", 20, 30},
+        {"4294967295", "4294967295", 20, 30}, {"4294967300", "4294967301", 20, 30}, {"12 ", "x1", 12, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.timeout) + " / " + c.wait);
+        LoadFile(std::string("<nUpdateTimeout_Minute value=\"") + c.timeout + "\"/><nUpdateWaittime_Sec value=\"" +
+                 c.wait + "\"/>");
+        const UIConfigValues v = CUIConfigStore::Instance().GetValues();
+        EXPECT_EQ(v.nUpdateTimeout_Minute, c.timeoutRead);
+        EXPECT_EQ(v.nUpdateWaittime_Sec, c.waitRead);
+        EXPECT_EQ(CUIConfigStore::Instance().GetUpdateWaittimeSec(), c.waitRead);
+    }
+}
+
+} // namespace

@@ -156,3 +156,35 @@ TEST(DevConfigTabTest, ZalTabReadsTheMobileSettingsAndWaitsForARunningSave)
     tab.RefreshNetSetting();
     EXPECT_EQ((std::vector<std::string>{"busy", "busy"}), core.messages);
 }
+
+// The controller keeps its mobile texts in the local code page: they show as
+// the device holds them and an unchanged apply hands the same bytes back.
+TEST(DevConfigTabTest, ZalTabMobileTextsCrossTheLocalCodePageBothWays)
+{
+    RecordingCore core;
+    CDevConfigZalTab tab(core);
+    auto info = std::make_shared<ZAL_NETWORK_INFO>();
+    std::memset(info.get(), 0, sizeof(*info));
+    struct Field { char* field; size_t size; const char* local; const char16_t* shown; };
+    NET_CELLULAR_CFG& c = info->stuCellular;
+    // "移动网" / "拨号1" / "大门" / "密码Ab" in code page 936.
+    const Field fields[] = {
+        {c.szAPN, sizeof(c.szAPN), "\xD2\xC6\xB6\xAF\xCD\xF8", u"移动网"},
+        {c.szDialNumber, sizeof(c.szDialNumber), "\xB2\xA6\xBA\xC5" "1", u"拨号" u"1"},
+        {c.szUserName, sizeof(c.szUserName), "\xB4\xF3\xC3\xC5", u"大门"},
+        {c.szPassword, sizeof(c.szPassword), "\xC3\xDC\xC2\xEB" "Ab", u"密码" u"Ab"},
+    };
+    for (const Field& f : fields)
+        std::strncpy(f.field, f.local, f.size - 1);
+    tab.OnQueryDevNetInfo(info, 1);
+    const ZalModel& z = tab.Model();
+    const std::u16string* shown[] = {&z.apn, &z.dialNumber, &z.user, &z.password};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(std::u16string(fields[i].shown), *shown[i]) << i;
+
+    const auto sent = tab.NetSettingRecord();
+    const NET_CELLULAR_CFG& back = sent->stuCellular;
+    const char* sentFields[] = {back.szAPN, back.szDialNumber, back.szUserName, back.szPassword};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_STREQ(fields[i].local, sentFields[i]) << i;
+}

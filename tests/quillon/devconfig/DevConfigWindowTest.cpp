@@ -96,10 +96,12 @@ struct NamedEncodeConfig : IEncodeConfig {
         return true;
     }
     std::map<std::string, std::string> setStreams; // name -> "main stream kind/sub stream kind"
-    bool SetConfig(int, int mainKind, int, int subKind, int, std::string& name, Json::Value value) override
+    std::map<std::string, int> setFlags;            // name -> format flag
+    bool SetConfig(int, int mainKind, int, int subKind, int formatFlag, std::string& name, Json::Value value) override
     {
         sets.emplace_back(name, value);
         setStreams[name] = std::to_string(mainKind) + "/" + std::to_string(subKind);
+        setFlags[name] = formatFlag;
         return true;
     }
     bool CommitConfig() override
@@ -1011,6 +1013,75 @@ TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritt
         EXPECT_NE("AudioSF", set.first);
 }
 
+TEST_F(DevConfigWindowTest, TheFormatFlagGoesWithTheRowsThatCarryIt)
+{
+    Json::Value a;
+    a["AudioEncode"] = List({{2, "G.711A"}, {8, "AAC"}}, 8);
+    named->answers["AudioEncode"] = a;
+    a = Json::Value();
+    a["Sub1AudioEncode"] = List({{2, "G.711A"}}, 2);
+    named->answers["Sub1AudioEncode"] = a;
+    // 192.168.1.80 keeps the normal stream's format only, the first camera each stream type's own.
+    window->AddDeviceToDevTree(Device("192.168.1.80", "IPC", "02:51:4c:10:00:08"), 4);
+    int single = -1;
+    for (const TreeGroup& g : window->DevTree())
+        for (const TreeDeviceItem& item : g.devices)
+            if (item.address == "192.168.1.80")
+                single = item.data;
+    ASSERT_GE(single, 0);
+    const char* const carrying[] = {"EncodeMode",     "Frame",          "Resolution",
+                                    "Sub1EncodeMode", "Sub1Frame",      "Sub1Resolution",
+                                    "AudioEncode",    "Sub1AudioEncode"};
+    const char* const plain[] = {"BitRateControl",     "ImageQuality",     "BitRate",
+                                 "Sub1BitRateControl", "Sub1ImageQuality", "Sub1BitRate",
+                                 "AudioEnable",        "Sub1VideoEnable",  "Sub1AudioEnable"};
+    for (const auto& device : {std::make_pair(0, 0), std::make_pair(single, 1)}) {
+        SCOPED_TRACE(device.first);
+        Load(device.first);
+        named->setFlags.clear();
+        ASSERT_TRUE(window->EncodeTab().SubmitEncodeSettings(false));
+        RunAll();
+        for (const char* name : carrying) {
+            ASSERT_TRUE(named->setFlags.count(name)) << name;
+            EXPECT_EQ(device.second, named->setFlags[name]) << name;
+        }
+        for (const char* name : plain) {
+            ASSERT_TRUE(named->setFlags.count(name)) << name;
+            EXPECT_EQ(0, named->setFlags[name]) << name;
+        }
+    }
+}
+
+TEST_F(DevConfigWindowTest, AResolutionChangeAsksForTheShownStreamTypes)
+{
+    Load(0);
+    StreamModel& m = window->EncodeTab().Model().main;
+    StreamModel& s = window->EncodeTab().Model().sub;
+    window->EncodeTab().OnStreamTypeChanged(1); // "Motion"
+    RunAll();
+    ASSERT_EQ(2u, m.resolution.keys.size());
+    named->byStreamType.clear();
+    named->withValues.clear();
+    window->EncodeTab().OnResolutionChanged(false, 0); // D1, key 0
+    RunAll();
+    ASSERT_GE(named->byStreamType.size(), 2u);
+    EXPECT_EQ("Frame#1", named->byStreamType[0]);
+    EXPECT_EQ("BitRate#1", named->byStreamType[1]);
+    EXPECT_EQ("Frame(0,0,0)", named->withValues[0]);
+
+    // The sub stream: its own type index as the second value, the resolution key as the third.
+    s.streamType.items.push_back(u"Motion");
+    s.streamType.keys.push_back(1);
+    s.streamType.selected = 1;
+    named->byStreamType.clear();
+    named->withValues.clear();
+    window->EncodeTab().OnResolutionChanged(true, 0); // CIF, key 3
+    RunAll();
+    ASSERT_GE(named->withValues.size(), 2u);
+    EXPECT_EQ("Sub1Frame(0,1,3)", named->withValues[0]);
+    EXPECT_EQ("Sub1BitRate(0,1,0)", named->withValues[1]);
+}
+
 TEST_F(DevConfigWindowTest, ChangesAskAgainForWhatDependsOnThem)
 {
     Json::Value a;
@@ -1161,6 +1232,23 @@ TEST_F(DevConfigWindowTest, BacklightLevelsAreTheModesOwnAndRefusedChangesGoBack
     RunAll();
     EXPECT_EQ(2, im.backlight.selected);
     EXPECT_EQ(70, im.level);
+    // Reloaded in HLC mode: the HLC level is shown, and the write-back after
+    // the load keeps each level where it was.
+    window->ImageTab().OnBacklightChanged(3);
+    EXPECT_EQ(30, im.level);
+    RunAll();
+    im.level = 1;
+    im.backlight.selected = 0;
+    window->ImageTab().RequestVideoChannelParams(0, 0);
+    RunAll();
+    EXPECT_EQ(3, im.backlight.selected);
+    EXPECT_EQ(30, im.level);
+    ASSERT_EQ(1, NetGetConfigByCommand(session->GetDevLoginHandle(), 1309, 0, record, 40, 1000, nullptr));
+    EXPECT_EQ(4, record[2]);
+    EXPECT_EQ(70, record[8]);
+    EXPECT_EQ(30, record[9]);
+    window->ImageTab().OnBacklightChanged(2);
+    RunAll();
 
     // With a save pending the backlight list, the day/night radios and the sliders go back.
     window->ImageTab().OnImageSlider(0, 33);

@@ -132,6 +132,13 @@ TEST_F(DevInitLogicTest, IndoorMonitorIsInitialisedOnceThenGetsItsLanguageAndRes
     EXPECT_EQ(VirtualState(kMonitorMac)["configs"]["Language"].asString(), "French");
     EXPECT_TRUE(VirtualState(kMonitorMac)["configs"]["LanguageTags"]["SetFlag"].asBool());
     ASSERT_TRUE(logic->IsRestartPending());
+    // A new step drops the earlier queue as it starts, so no tick restarts it while the step runs.
+    logic->StartSwitchLang(index, keyword);
+    EXPECT_FALSE(logic->IsRestartPending());
+    EXPECT_EQ(0u, logic->RestartQueueSize());
+    loops.RunAll();
+    ASSERT_TRUE(logic->IsRestartPending());
+    EXPECT_EQ(1u, logic->RestartQueueSize());
 
     const uint64_t queued = DevInitNowMs();
     logic->OnRestartTimer(queued + 4000);

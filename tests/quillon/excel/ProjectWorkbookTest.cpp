@@ -618,8 +618,8 @@ TEST(ProjectWorkbook, ExportReadsBackInBothLayouts)
                                       ? "['C3','C12','O12','D13','Q13','R13','Z13','T13','L14','Z14','S14']"
                                       : "['C2','C12','P12','F13','R13','S13','AA13','U13','L14','AA14','T14']";
         const std::string expected = language == 0 ? std::string(buildings ? "Y" : "N") +
-                                                         "|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|None|ZDNC|call me\n"
-                                                   : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|None|ZDNS|call me\n";
+                                                         "|ZDO-fence|1|ZDO-room|1001#2|/|ZYCOO|Y|0|ZDNC|call me\n"
+                                                   : "Y|ZDO-fence|1|ZDO-room|1001|2|ZYCOO|Y|0|ZDNS|call me\n";
         EXPECT_EQ(sheettest::RunOpenpyxl(
                       dir.path(), "wb = openpyxl.load_workbook('" + path +
                                       "')\nws = wb.active\nprint('|'.join(str(ws[c].value) for c in " + cells + "))\n"),
@@ -676,7 +676,12 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         {0, "L12", "'1.50'", 12, PORT, ""},
         {0, "L12", "True", 12, PORT, ""},
         {0, "L12", "70000", 12, PORT, ""},
-        {0, "L12", "0", 12, PORT, ""},
+        {0, "L12", "0", 0, PORT, "80"},
+        {1, "L12", "'0'", 0, PORT, "80"},
+        {0, "L12", "None", 0, PORT, "80"},
+        {0, "L12", "-1", 12, PORT, ""},
+        {0, "L12", "1", 0, PORT, "1"},
+        {0, "W12", "0", 23, SIP_PORT, ""},
         {0, "L12", "datetime.date(2026, 1, 2)", 12, PORT, ""},
         {0, "L12", "65535", 0, PORT, "65535"},
         {0, "L12", "'8080'", 0, PORT, "8080"},
@@ -716,7 +721,15 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         ASSERT_TRUE(book.OpenExcel(dir / ("levels" + std::to_string(i) + ".xlsx")));
         int32_t errorRow = 0, errorColumn = 0;
         std::string reason;
+        sectest::TraceCapture trace;
         const int32_t result = CProjectWorkbook(book).ReadExcelForProject_SIP(read, errorRow, errorColumn, "plan", c.language, &reason);
+        if (c.field == SIP_PORT && c.column) {
+            // The trace names the number the cell reads as.
+            const std::string number = std::string(c.value) == "'abc'" ? "0" : c.value;
+            EXPECT_NE(std::string::npos,
+                      trace.Text().find("ReadExcelForProject_SIP SipSvrPort strTmp " + number + "!"))
+                << trace.Text();
+        }
         if (c.column) {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(errorRow, 12);

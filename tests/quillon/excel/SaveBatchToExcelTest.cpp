@@ -172,6 +172,76 @@ TEST(SaveBatchToExcel, WritesResultsBackKeepingTheUsersWorkbook)
                    "note to keep True 37777 True\n");
 }
 
+// Devices keep user names, passwords and the OSD custom title in the local
+// code page: the sheets' UTF-8 cells arrive there, and the length checks count
+// its bytes (an 11-character Chinese user name is 22 bytes, within 31).
+TEST(SaveBatchToExcel, AccountsAndTitlesAreReadInTheLocalCodePage)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "local.xlsx";
+    const std::string out = sheettest::RunOpenpyxl(
+        dir.path(),
+        "wb = openpyxl.Workbook()\n"
+        "names = ['Upgrade','AllowList','BlockList','ModifyIP','Password','Encode','Osd']\n"
+        "wb.active.title = names[0]\n"
+        "for n in names[1:]: wb.create_sheet(n)\n"
+        "for ws in wb.worksheets: ws['A1'] = 'IP'\n"
+        "ip = wb['ModifyIP']\n"
+        "ip.append(['10.0.0.1', 37777, '张' * 11, '密码Ab#1'])\n"
+        "ip.append(['10.0.0.2', 37777, '张' * 15 + 'a', '张' * 16])\n"
+        "ip.append(['10.0.0.3', 37777, '张' * 16, 'pw'])\n"
+        "ip.append(['10.0.0.4', 37777, 'admin', '张' * 16 + 'a'])\n"
+        "pw = wb['Password']\n"
+        "pw.append(['10.0.0.5', 37777, '管理', 'old', 1, '新密码Ab1', 1, '用户', '旧', '第二Ab12'])\n"
+        "o = wb['Osd']\n"
+        "o.append(['10.0.0.6', 1, 'admin', 'pw', 1, 0, 'Gate', 0, 0, 1, 0, 0, 'Café 大门', 'b'])\n"
+        "wb.save('" + path + "')\nprint('ok')\n");
+    ASSERT_EQ(out, "ok\n");
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+
+    ModifyIpRows ip;
+    book.ReadModifyIPSheet(ip);
+    ASSERT_EQ(ip.size(), 4u);
+    auto zhang = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += "\xD5\xC5";
+        return text;
+    };
+    const std::string eleven = zhang(11), fifteen = zhang(15), sixteen = zhang(16);
+    EXPECT_EQ(eleven, ip[0].szUserName);
+    EXPECT_STREQ("\xC3\xDC\xC2\xEB" "Ab#1", ip[0].szPassword);
+    // 31 bytes of user and 32 of password pass; 32 and 33 do not.
+    struct Case { size_t row; uint32_t code; };
+    for (const Case& c : {Case{0, 0u}, Case{1, 0u}, Case{2, kBatchUserNameTooLong}, Case{3, kBatchPasswordTooLong}})
+        EXPECT_EQ(c.code, ip[c.row].nResultCode) << c.row;
+    EXPECT_EQ(fifteen + "a", ip[1].szUserName);
+    EXPECT_EQ(sixteen, ip[1].szPassword);
+
+    PasswordRows pw;
+    book.ReadPasswordSheet(pw);
+    ASSERT_EQ(pw.size(), 1u);
+    EXPECT_STREQ("\xB9\xDC\xC0\xED", pw[0].szUserName);
+    EXPECT_STREQ("\xD0\xC2\xC3\xDC\xC2\xEB" "Ab1", pw[0].szNewPassword);
+    EXPECT_STREQ("\xD3\xC3\xBB\xA7", pw[0].szSecondParam1);
+    EXPECT_STREQ("\xBE\xC9", pw[0].szSecondParam2);
+    EXPECT_STREQ("\xB5\xDA\xB6\xFE" "Ab12", pw[0].szSecondNewPassword);
+
+    OsdRows osd;
+    book.ReadOSDSheet(osd);
+    ASSERT_EQ(osd.size(), 1u);
+    EXPECT_STREQ("Caf\xA8\xA6 \xB4\xF3\xC3\xC5|b|||", osd[0].szCustomTitle);
+    EXPECT_STREQ("Gate", osd[0].szChannelTitle);
+
+    // A password in the local code page goes back into the sheet as the user typed it.
+    book.WriteCreatPwdResult(pw);
+    ASSERT_TRUE(book.SaveAs(path));
+    book.CloseExcel();
+    EXPECT_EQ("新密码Ab1\n", sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                                      "')\nprint(wb['Password']['F2'].value)\n"));
+}
+
 TEST(SaveBatchToExcel, RowsBelowALowerHeaderAreAllReadAndAnswered)
 {
     // The user's sheets start with two empty rows: the header is row 3, the devices rows 4 to 6.

@@ -1,10 +1,13 @@
 // Masked entry of contact phone numbers and e-mail addresses.
 #include "helper/ContactMask.h"
 
+#include <QDebug>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 // Types a text one character at a time through the phone mask, as the dialog does.
@@ -78,4 +81,38 @@ TEST(ContactMask, Email)
     EXPECT_EQ(0, none.Type("plain"));
     EXPECT_STREQ("plain", none.real);
     EXPECT_STREQ("plain", none.shown);
+}
+
+namespace {
+std::vector<std::string> g_debugLines;
+void KeepDebugLine(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_debugLines.push_back(text.toStdString());
+}
+} // namespace
+
+// The field's own change handler: the text crosses into code page 936 and back.
+TEST(ContactMask, FieldHandlersKeepTheLocalCodePage)
+{
+    char shownMail[65] = {0}, realMail[65] = {0};
+    // "张三" is D5 C5 C8 FD in code page 936: eight bytes before the '@' mask bytes 2 to 5.
+    const std::u16string mail = u"\u5f20\u4e09abcd@x.cn";
+    EXPECT_EQ(u"\u5f20****cd@x.cn", TypeMaskedEmail(mail, shownMail, realMail));
+    EXPECT_STREQ("\xD5\xC5\xC8\xFD" "abcd@x.cn", realMail);
+
+    char shownPhone[33] = {0}, realPhone[33] = {0};
+    g_debugLines.clear();
+    QtMessageHandler before = qInstallMessageHandler(&KeepDebugLine);
+    std::u16string field;
+    for (char16_t c : std::u16string(u"13812345678"))
+        field = TypeMaskedPhone(field + c, shownPhone, realPhone);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(u"138******78", field);
+    EXPECT_STREQ("13812345678", realPhone);
+    // A line per change, with the masked text only.
+    ASSERT_FALSE(g_debugLines.empty());
+    EXPECT_EQ("PhoneNum Print 138******78", g_debugLines.back());
+    EXPECT_NE(g_debugLines.end(), std::find(g_debugLines.begin(), g_debugLines.end(), "PhoneNum Print 138*"));
+    for (const std::string& line : g_debugLines)
+        EXPECT_EQ(std::string::npos, line.find("123456")) << line;
 }

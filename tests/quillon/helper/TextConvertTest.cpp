@@ -111,10 +111,15 @@ TEST(TextConvert, AnsiToUtf8)
     EXPECT_STREQ("\xE4\xB8\xAD\xE6\x96\x87", out);
     EXPECT_EQ(2, AnsiToUtf8("abcdef", 2, out, sizeof(out)));
     EXPECT_STREQ("ab", out);
-    // Does not fit: a failure, not a cut character.
+    // Exactly fits in 7, does not fit in 6: size - 1 comes back, with no split character.
     std::memset(out, 'x', sizeof(out));
-    EXPECT_EQ(0, AnsiToUtf8("\xD6\xD0\xCE\xC4", 4, out, 6));
-    EXPECT_STREQ("", out);
+    EXPECT_EQ(6, AnsiToUtf8("\xD6\xD0\xCE\xC4", 4, out, 7));
+    EXPECT_STREQ("\xE4\xB8\xAD\xE6\x96\x87", out);
+    std::memset(out, 'x', sizeof(out));
+    EXPECT_EQ(5, AnsiToUtf8("\xD6\xD0\xCE\xC4", 4, out, 6));
+    EXPECT_STREQ("\xE4\xB8\xAD", out);
+    EXPECT_EQ(std::string(3, '\0'), std::string(out + 3, 3));
+    EXPECT_EQ('x', out[6]);
     EXPECT_EQ(0, AnsiToUtf8(nullptr, 4, out, 6));
     EXPECT_EQ(0, AnsiToUtf8("a", 0, out, 6));
     EXPECT_EQ(0, AnsiToUtf8("a", 1, out, 0));

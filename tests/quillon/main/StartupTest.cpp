@@ -2,6 +2,9 @@
 // single-instance lock, and document names confined to the "User" folder.
 #include "support/ShellTestSupport.h"
 
+#include "corvalink/CorvaCloud.h"
+#include "support/CloudTestSupport.h"
+
 #include "config/IConfigPersistent.h"
 #include "config/UIConfigStore.h"
 #include "main/ProgramStart.h"
@@ -17,8 +20,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+#include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -240,6 +254,50 @@ TEST(Startup, WindowSystemGlOnlyWhenTheUserAsks)
         qunsetenv("QT_XCB_GL_INTEGRATION");
 }
 
+// A download that reaches the user's file-size limit fails with the reason a
+// full disk gives, and the program goes on: the limit's signal would end it.
+TEST(Startup, AFileSizeLimitFailsADownloadWithoutEndingTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            IgnoreFileSizeLimitSignal();
+            cloudtest::CloudService cloud(1);
+            if (!cloud.Ready())
+                std::_Exit(2);
+            struct Ended {
+                std::mutex mutex;
+                std::condition_variable cv;
+                int state = -1;
+            } ended;
+            NET_IN_START_CLOUD_DOWNLOAD in{};
+            in.dwSize = sizeof in;
+            std::snprintf(in.szUrl, sizeof in.szUrl, "%s", cloud.PackageUrl().c_str());
+            std::snprintf(in.szSavePath, sizeof in.szSavePath, "%s", (cloud.Dir() / "fw.bin").c_str());
+            in.cbDownload = [](int32_t, int32_t state, int64_t, uint32_t, void* user) {
+                auto* e = static_cast<Ended*>(user);
+                std::lock_guard<std::mutex> lock(e->mutex);
+                if (state != CORVA_CLOUD_DOWNLOAD_DOWNLOADING)
+                    e->state = state;
+                e->cv.notify_all();
+            };
+            in.userData = &ended;
+            NET_OUT_START_CLOUD_DOWNLOAD out{};
+            out.dwSize = sizeof out;
+            // Half the package may be written.
+            struct rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 50 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            if (NetStartCloudDownload(&in, &out) <= 0)
+                std::_Exit(3);
+            std::unique_lock<std::mutex> lock(ended.mutex);
+            ended.cv.wait_for(lock, std::chrono::seconds(60), [&] { return ended.state >= 0; });
+            std::_Exit(ended.state == CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE ? 0 : 10 + ended.state);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(SingleInstance, SecondGuardFindsTheFirstRunning)
 {
     TestApp();
@@ -351,6 +409,246 @@ TEST(SingleInstance, TheTemporaryFallbackIsAFolderOfThisUserOnly)
         qunsetenv("XDG_RUNTIME_DIR");
     if (temp.isNull())
         qunsetenv("TMPDIR");
+}
+
+// Reads n bytes from fd, waiting at most a minute in all; fewer when the
+// writers end or hang.
+std::string ReadBytes(int fd, size_t n)
+{
+    std::string got;
+    pollfd wait{fd, POLLIN, 0};
+    char buffer[64];
+    while (got.size() < n && poll(&wait, 1, 60000) == 1) {
+        const ssize_t read = ::read(fd, buffer, std::min(sizeof buffer, n - got.size()));
+        if (read <= 0)
+            break;
+        got.append(buffer, size_t(read));
+    }
+    return got;
+}
+
+// Copies of the program started at the same moment (forked guards released
+// together, round after round): exactly one runs each time. The others look
+// while the first is still making its lock, which is live though it names no
+// holder yet.
+TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
+{
+    TestApp();
+    constexpr int kRounds = 300;
+    constexpr int kCopies = 8;
+    QTemporaryDir dir;
+    int go[2], hold[2], results[2];
+    ASSERT_EQ(0, pipe(go));
+    ASSERT_EQ(0, pipe(hold));
+    ASSERT_EQ(0, pipe(results));
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(go[1]);
+            close(hold[1]);
+            close(results[0]);
+            char byte;
+            unsigned seed = unsigned(getpid());
+            for (int round = 0; read(go[0], &byte, 1) == 1; ++round) {
+                // Starts spread over a few hundred microseconds meet the
+                // others at every step of making the lock.
+                usleep(rand_r(&seed) % 300);
+                CSingleInstanceGuard guard(dir.path() + QStringLiteral("/%1/Quillon.lock").arg(round));
+                const char result = static_cast<char>('0' + guard.Acquire());
+                (void)!write(results[1], &result, 1);
+                if (read(hold[0], &byte, 1) != 1) // each holds its lock until every copy has looked
+                    break;
+                guard.Release();
+                (void)!write(results[1], "r", 1);
+            }
+            _exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        copies.push_back(pid);
+    }
+    close(go[0]);
+    close(hold[0]);
+    close(results[1]);
+    const std::string all(kCopies, 'x');
+    for (int round = 0; round < kRounds && !::testing::Test::HasFailure(); ++round) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::number(round)));
+        ASSERT_EQ(kCopies, write(go[1], all.data(), all.size())); // released together
+        const std::string got = ReadBytes(results[0], kCopies);
+        EXPECT_EQ(1, std::count(got.begin(), got.end(), char('0' + CSingleInstanceGuard::ACQUIRED)))
+            << "round " << round << ": " << got;
+        EXPECT_EQ(kCopies - 1, std::count(got.begin(), got.end(), char('0' + CSingleInstanceGuard::ALREADY_RUNNING)))
+            << "round " << round << ": " << got;
+        ASSERT_EQ(kCopies, write(hold[1], all.data(), all.size()));
+        ASSERT_EQ(std::string(kCopies, 'r'), ReadBytes(results[0], kCopies)) << "round " << round;
+    }
+    close(go[1]);
+    close(hold[1]);
+    close(results[0]);
+    for (pid_t pid : copies) {
+        kill(pid, SIGKILL); // only ever a copy that hangs
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+// A copy starting beside us has made and locked its file but not yet written
+// its number: the lock is live and stays, and is free once its holder is gone.
+TEST(SingleInstance, ALockThatDoesNotYetNameItsHolderIsKept)
+{
+    TestApp();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Quillon.lock";
+    const QByteArray name = QFile::encodeName(path);
+    for (const QByteArray& written : {QByteArray(), QByteArray("41")}) {
+        const int fd = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(0, flock(fd, LOCK_EX | LOCK_NB));
+        ASSERT_EQ(written.size(), write(fd, written.constData(), size_t(written.size())));
+        struct stat held;
+        ASSERT_EQ(0, fstat(fd, &held));
+        CSingleInstanceGuard guard(path);
+        EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, guard.Acquire()) << written.constData();
+        struct stat now;
+        ASSERT_EQ(0, stat(name.constData(), &now)) << written.constData();
+        EXPECT_EQ(held.st_ino, now.st_ino) << written.constData();
+        close(fd);
+        EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, guard.Acquire()) << written.constData();
+        guard.Release();
+    }
+}
+
+// Runs body as a user without special rights (root writes into any folder);
+// returns what it reports, "" when all held.
+std::string AsPlainUser(const std::function<std::string()>& body)
+{
+    int report[2];
+    if (pipe(report) != 0)
+        return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(report[0]);
+        std::string text;
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            text = "cannot drop root";
+        else
+            text = body();
+        (void)!write(report[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(report[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(report[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(report[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status))
+        text += " (ended by a signal)";
+    return text;
+}
+
+// A place that cannot hold the lock is passed over for the next one, and the
+// user is told which folder or file is in the way when none can; a running
+// copy's lock is never passed over.
+TEST(SingleInstance, APlaceThatCannotHoldTheLockIsPassedOver)
+{
+    TestApp();
+    const bool root = getuid() == 0;
+    // Reachable by the plain user the cases run as.
+    QTemporaryDir base(root ? QStringLiteral("/tmp/quillon-guard-XXXXXX") : QString());
+    ASSERT_TRUE(base.isValid());
+    if (root) {
+        ASSERT_EQ(0, chown(QFile::encodeName(base.path()).constData(), 65534, 65534));
+    }
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    enum Block { FOLDER_IN_PLACE, OTHER_USERS_FILE, READ_ONLY_FOLDER, STALE_LOCK_IN_READ_ONLY_FOLDER, RUNNING_COPY };
+    const struct {
+        const char* what;
+        Block block;
+        CSingleInstanceGuard::Result result;
+        bool atSecond;     // the lock is taken at the second place
+        bool fileBlocks;   // the first place is named by its file, not its folder
+    } cases[] = {
+        {"a folder in the lock's place", FOLDER_IN_PLACE, CSingleInstanceGuard::ACQUIRED, true, true},
+        {"another user's file", OTHER_USERS_FILE, CSingleInstanceGuard::ACQUIRED, true, true},
+        {"a folder that cannot be written", READ_ONLY_FOLDER, CSingleInstanceGuard::ACQUIRED, true, false},
+        {"a stale lock in a folder that cannot be written", STALE_LOCK_IN_READ_ONLY_FOLDER,
+         CSingleInstanceGuard::ACQUIRED, true, false},
+        {"a running copy's lock", RUNNING_COPY, CSingleInstanceGuard::ALREADY_RUNNING, false, false},
+    };
+    for (const auto& c : cases) {
+        if (c.block == OTHER_USERS_FILE && !root)
+            continue; // only root can make a file of another user
+        const QString first = base.path() + "/first-" + QString::number(&c - cases);
+        const QString second = base.path() + "/second-" + QString::number(&c - cases);
+        if (c.block == OTHER_USERS_FILE) {
+            ASSERT_TRUE(QDir().mkdir(first));
+            ASSERT_EQ(0, chown(QFile::encodeName(first).constData(), 65534, 65534));
+            QFile other(first + "/Quillon.lock");
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly)); // root's
+            other.write("1\nquillon_main_test\n" + host + "\n");
+        }
+        const std::string report = AsPlainUser([&]() -> std::string {
+            std::string failed;
+            auto check = [&failed](bool ok, const QString& what) {
+                if (!ok)
+                    failed += what.toStdString() + "; ";
+            };
+            QDir().mkpath(first);
+            QDir().mkpath(second);
+            const QByteArray firstName = QFile::encodeName(first);
+            if (c.block == FOLDER_IN_PLACE)
+                QDir().mkdir(first + "/Quillon.lock");
+            if (c.block == STALE_LOCK_IN_READ_ONLY_FOLDER) {
+                QFile stale(first + "/Quillon.lock");
+                stale.open(QIODevice::WriteOnly);
+                stale.write("2147483646\nquillon_main_test\n" + host + "\n");
+            }
+            if (c.block == READ_ONLY_FOLDER || c.block == STALE_LOCK_IN_READ_ONLY_FOLDER)
+                chmod(firstName.constData(), 0555);
+            CSingleInstanceGuard running(first + "/Quillon.lock");
+            if (c.block == RUNNING_COPY)
+                check(running.Acquire() == CSingleInstanceGuard::ACQUIRED, "the running copy's lock");
+            CSingleInstanceGuard guard(QStringList{first + "/Quillon.lock", second + "/Quillon.lock"});
+            check(guard.Acquire() == c.result, "result");
+            check(guard.GetLockPath() == (c.atSecond ? second : first) + "/Quillon.lock", "place " + guard.GetLockPath());
+            check(QFile::exists(second + "/Quillon.lock") == c.atSecond, "second place");
+            const QStringList blocked = c.result == CSingleInstanceGuard::ALREADY_RUNNING
+                                            ? QStringList()
+                                            : QStringList{c.fileBlocks ? first + "/Quillon.lock" : first};
+            check(guard.GetBlockedPaths() == blocked, "blocked " + guard.GetBlockedPaths().join(','));
+            // What was in the way is left as it was.
+            struct stat st;
+            const bool kept = lstat(QFile::encodeName(first + "/Quillon.lock").constData(), &st) == 0;
+            check(kept == (c.block != READ_ONLY_FOLDER), "the first place's file");
+            check(c.block != FOLDER_IN_PLACE || S_ISDIR(st.st_mode), "the folder in the way");
+            chmod(firstName.constData(), 0755);
+            return failed;
+        });
+        EXPECT_EQ("", report) << c.what;
+    }
+
+    // No place serves: the start fails and the user is told each one.
+    const std::string report = AsPlainUser([&]() -> std::string {
+        const QString first = base.path() + "/none-first", second = base.path() + "/none-second";
+        QDir().mkpath(first + "/Quillon.lock");
+        QDir().mkpath(second);
+        chmod(QFile::encodeName(second).constData(), 0500);
+        CSingleInstanceGuard guard(QStringList{first + "/Quillon.lock", second + "/Quillon.lock"});
+        std::string failed;
+        if (guard.Acquire() != CSingleInstanceGuard::FAILED)
+            failed += "result; ";
+        if (guard.GetBlockedPaths() != QStringList{first + "/Quillon.lock", second})
+            failed += "blocked " + guard.GetBlockedPaths().join(',').toStdString() + "; ";
+        const QString text = QString::fromStdU16String(LockBlockedText(guard.GetBlockedPaths()));
+        if (!text.contains(first + "/Quillon.lock\n" + second) || text.contains("%1"))
+            failed += "text " + text.toStdString();
+        chmod(QFile::encodeName(second).constData(), 0700);
+        return failed;
+    });
+    EXPECT_EQ("", report);
 }
 
 TEST(SingleInstance, UnusableFolderFails)

@@ -81,7 +81,7 @@ struct Host : ITemplateApplyHost {
     std::vector<int> progress;
     int finished = 0, closed = 0;
     void SetDeviceResult(intptr_t item, TemplateResultMask mask) override { results.emplace_back(item, mask); }
-    void OnConfigFinished() override { ++finished; }
+    void OnApplyFinished() override { ++finished; }
     void SetApplyProgress(int p) override { progress.push_back(p); }
     void CloseApplyDialog() override { ++closed; }
 };

@@ -4,6 +4,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "helper/DevTypeHelper.h"
+#include "threadtaskbase/TaskBase.h"
 #include "support/FileTestSupport.h"
 #include "support/UpgradeTestSupport.h"
 #include "upgrade/UpgradeClock.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -709,6 +711,48 @@ TEST_F(UpgradeUILogicTest, EachKindGoesToItsWorker)
     EXPECT_EQ(logic->GetUpgradeStatus(), 0);
     EXPECT_EQ(CorvaGetUpgradeCount(), 0);
     LoadDevTypeConfigFrom("missing.xml");
+}
+
+std::mutex g_traceMutex;
+std::vector<std::string> g_traced;
+void KeepTrace(const char* line)
+{
+    std::lock_guard<std::mutex> lock(g_traceMutex);
+    g_traced.emplace_back(line);
+}
+
+// The results of each kind of device are traced as coming from its own
+// worker; camera, access controller and door phone on separate rows.
+TEST_F(UpgradeUILogicTest, EachWorkersResultsAreTracedWithItsName)
+{
+    std::ofstream("DevType.xml") << "<DevType><ACSCONFIG><Type Name=\"ACS\"/></ACSCONFIG>"
+                                    "<VDPCONFIG><Type Name=\"ZDO\"/></VDPCONFIG></DevType>";
+    ASSERT_TRUE(LoadDevTypeConfigFrom("DevType.xml"));
+    Load(3);
+    Add(0, "good-pass", 0, 0, "ZDO");
+    Add(1, "good-pass", 0, 0, "IPC");
+    Add(2, "good-pass", 0, 0, "ACS");
+    g_traced.clear();
+    TrivaneBase::SetTaskTraceOutput(&KeepTrace);
+    TrivaneBase::SetTaskTraceLevel(1);
+    TrivaneBase::TaskTraceSwitch = 1;
+    logic->StartUpgrade(0, 0);
+    RunAll();
+    TrivaneBase::TaskTraceSwitch = 0;
+    TrivaneBase::SetTaskTraceOutput(nullptr);
+    LoadDevTypeConfigFrom("missing.xml");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(page->rows[i].code, 0) << i;
+    auto traced = [](const std::string& target, const std::string& origin) {
+        const std::string text = "<" + target + "> called by <" + origin + ">";
+        return std::count_if(g_traced.begin(), g_traced.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    for (const char* worker : {"CVDPUpgradeLogic", "CUpgradeLogic", "CACSUpgradeLogic"}) {
+        const std::string origin = std::string(worker) + "::Task_StartUpgrade";
+        for (const char* result : {"Task_Login_Ret", "Task_StartUpgrade_Ret", "Task_SendFile_Ret"})
+            EXPECT_EQ(traced(std::string("&CUpgradeUILogic::") + result, origin), 1) << origin << " " << result;
+    }
 }
 
 TEST_F(UpgradeUILogicTest, AndroidPanelsInstallOrFailWithoutRetry)

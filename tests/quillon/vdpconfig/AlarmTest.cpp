@@ -93,6 +93,35 @@ TEST_F(AlarmTest, DisarmingEndsBypassesAndNeedsAnArmedMonitor)
         EXPECT_FALSE(after[zone]["Enable"].asBool()) << zone;
 }
 
+TEST_F(AlarmTest, DisarmingWithoutAReadableArmingStateSaysItCouldNotParseIt)
+{
+    const struct {
+        const char* name;
+        bool missing; // else the device answers a broken text
+    } cases[] = {{"missing", true}, {"broken", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value fleet = Fleet();
+        for (Json::Value& device : fleet["devices"]) {
+            if (device["mac"].asString() != kMonitor)
+                continue;
+            if (c.missing)
+                device["configs"].removeMember("CommGlobal");
+            else
+                device["faults"]["rawReplies"]["CommGlobal"] = "{\"AlarmEnable\": ";
+        }
+        LoadFleet(fleet);
+        LoginVDP("192.168.4.10", 0x81);
+        Json::Value zones = Zones();
+        ops->SetDisarmPassword("123456");
+        Run(VDP_OPR_DISARM);
+        ASSERT_EQ(1u, tab->events.size());
+        EXPECT_EQ("ZDHRet 6 5 ", tab->events[0].substr(0, 11));
+        EXPECT_EQ(zones, Zones());
+    }
+    EXPECT_STREQ("Failed to parse content!", VDPResultText(ZDH_TITLE_DISARM, COMM_ERR_PARSE, 0));
+}
+
 TEST_F(AlarmTest, ZonesAreWrittenAsTheTabSetThem)
 {
     Json::Value before = Zones();

@@ -98,6 +98,10 @@ TEST(NodeKeys, NumberCountersPerKindAndNode)
     EXPECT_EQ(tree.NextNodeNumber("b", 0, 0), 8002);
     EXPECT_EQ(tree.NextNodeNumber("c", 3, 0), 200);
     EXPECT_EQ(tree.NextNodeNumber("c", 3, 5), 205);
+    // A confirm station that a batch filled starts at 200 all the same.
+    EXPECT_EQ(tree.NextNodeNumber("f", 3, 4), 200);
+    EXPECT_EQ(tree.NextNodeNumber("f", 3, 4), 204);
+    EXPECT_EQ(tree.NextNodeNumber("f", 3, 2), 205);
     EXPECT_EQ(tree.NextNodeNumber("d", 2, 97), 8099);
     EXPECT_EQ(tree.NextNodeNumber("d", 2, 0), 8002);
     EXPECT_EQ(tree.NextNodeNumber("e", 1, 0), 8001);

@@ -90,9 +90,10 @@ TEST_F(FleetTest, EachDoorStationOfAMonitorKeepsItsOwnMembers)
         int main, kind, longForm;
         const char *ip, *name, *type, *user, *password, *shortUser, *shortPassword;
     } stations[] = {
-        {1, 1, 1, "127.43.0.31", "Gate A", "Zdo", "userA", "passA", "sua", "spa"},
-        {0, 2, 1, "127.43.0.32", "Gate B", "Wall", "userB", "passB", "sub", "spb"},
-        {0, 1, 0, "127.43.0.33", "Gate C", "Zdo", "userC", "passC", "suc", "spc"},
+        // Texts beyond ASCII reach the device as they were given, in both forms.
+        {1, 1, 1, "127.43.0.31", "门口 A", "Zdo", "userA", "passA", "sua", "spa"},
+        {0, 2, 1, "127.43.0.32", "Café 大门", "Wall", "userB", "密码B", "sub", "spb"},
+        {0, 1, 0, "127.43.0.33", "Gate C", "Zdo", "用户C", "passC", "suc", "spc"},
     };
     for (const auto& s : stations) {
         PROJECT_ROOMZDO_INFO z = Station(s.main, s.ip, s.name, s.kind);

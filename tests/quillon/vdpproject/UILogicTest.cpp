@@ -65,6 +65,7 @@ TEST(BindChecks, RefusalsInTheirOrder)
         {false, 1, 1, 0, -1, 2, true, true, "NodeNotAllowMoreDev"},
         {false, 1, 2, 17, -1, 2, true, false, "pass"},
         {false, 1, 2, 18, -1, 2, true, false, "VDPDoorFormNummore"},
+        {false, 1, 3, 97, -1, 2, true, false, "pass"}, // its 99th door station
         {false, 1, 3, 98, -1, 2, true, false, "VDPDoorFormNummore"},
     };
     for (const Case& c : cases)

@@ -233,7 +233,7 @@ struct TemplateHost : ITemplateApplyHost
     std::atomic<int> finished{0};
     int results = 0;
     void SetDeviceResult(intptr_t, TemplateResultMask) override { ++results; }
-    void OnConfigFinished() override { ++finished; }
+    void OnApplyFinished() override { ++finished; }
     void SetApplyProgress(int) override {}
     void CloseApplyDialog() override {}
 };

@@ -505,6 +505,57 @@ TEST_F(CloudPage, BatchRowsRunAtOnceAndTheBottomButtonsSayWhy)
     EXPECT_EQ(details, std::vector<std::string>{Ip(1) + " | Upgrade | Success"});
 }
 
+// Each bottom button looks only at its own kind of work: while downloads run,
+// "KeyUpgrade" answers as it would otherwise, and "DownLoadFile" while an
+// upgrade runs. A row's Upgrade while a requested stop runs is refused.
+TEST_F(CloudPage, EachBottomButtonLooksOnlyAtItsOwnKindOfWork)
+{
+    List();
+    Check();
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault("fw-cam.bin", stall);
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(page->GetUILogic()->IsDownloading());
+    for (int row = 0; row < 3; ++row)
+        page->GetListCtrl()->SetCheck(row, 0);
+    g_messages.clear();
+    page->OnBtnUpgradeAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Please select an upgrade device."});
+    cloud->Service().ClearFaults();
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    ASSERT_EQ(page->Devices()[1].downloadStatus, 3);
+
+    page->GetListCtrl()->SetCheck(0, 1);
+    page->OnBtnUpgradeAll();
+    // The device's upgrade has its handle; its package is not yet on its way.
+    while (loops.loops[3]->RunOneTask()) {
+    }
+    const auto task = page->GetUILogic()->UpgradeTasks().at(0);
+    for (int i = 0; i < 20 && task->bStartPending; ++i)
+        loops.loops[1]->RunOneTask();
+    ASSERT_FALSE(task->bStartPending);
+    ASSERT_EQ(task->nSendState, 0);
+    ASSERT_TRUE(page->Devices()[0].upgrading);
+    page->GetListCtrl()->SetCheck(0, 0);
+    g_messages.clear();
+    page->OnBtnDownloadAll();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Please select a device to download."});
+
+    // The stop is asked for; its end on the worker is still to come.
+    g_messages.clear();
+    page->OnBtnUpgradeAll();
+    ASSERT_TRUE(page->GetUILogic()->IsUpgrading());
+    ASSERT_TRUE(page->GetUILogic()->IsUpgradeStopping());
+    g_messages.clear();
+    ClickCellButton(*page, 1, CCloudUpgradeEventImp::kBtnUpgrade);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Stop upgrading,please wait..."});
+    EXPECT_EQ(page->GetUILogic()->UpgradeTasks().size(), 1u);
+    EXPECT_FALSE(page->Devices()[1].upgrading);
+    loops.RunAll();
+    EXPECT_FALSE(page->GetUILogic()->IsUpgrading());
+}
+
 // A device lost mid-upgrade is named with its address and its row ends
 // offline; a device that restarts after its upgrade succeeded is not lost.
 TEST_F(CloudPage, ALostDeviceIsToldWithItsAddressUnlessItsUpgradeSucceeded)

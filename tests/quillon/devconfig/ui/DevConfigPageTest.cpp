@@ -19,6 +19,8 @@
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
+#include "widgets/SFQTVideoWindow.h"
+#include "widgets/SFQTVideoWindowPlayWnd.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QApplication>
@@ -33,6 +35,9 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFile>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
@@ -242,6 +247,117 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
 }
 
+TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsable)
+{
+    // The encode library's own answers: its switches come as numbers.
+    session->SetInitialPassword("held-by-no-device");
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        const char* password;
+    } devices[] = {{"192.168.1.101", "02:51:4c:00:01:01", "IPC", "Vader123456"},
+                   {"192.168.1.102", "02:51:4c:00:01:02", "IPC", "Vader123456"},
+                   {"192.168.1.120", "02:51:4c:00:01:05", "NVR", "Vader123456"},
+                   {"192.168.2.105", "02:51:4c:00:02:07", "IPC", "vader"}};
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.ip);
+        messages.clear();
+        LoadFleetDevice(d.ip, d.mac, d.type, d.password);
+        ASSERT_TRUE(window->GetLogic()->Frame().encodePage);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        for (int id : {DC_ENC_CHANNEL, DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_BITRATE,
+                       DC_MAIN_AUDIOENCODE, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE,
+                       DC_SUB_AUDIOENCODE})
+            EXPECT_TRUE(Enabled(window->Combo(id))) << id;
+        for (int id : {DC_MAIN_FRAME, DC_SUB_FRAME})
+            EXPECT_TRUE(Enabled(window->Slider(id))) << id;
+        for (int id : {DC_MAIN_CBR, DC_MAIN_VBR, DC_SUB_CBR, DC_SUB_VBR})
+            EXPECT_TRUE(Enabled(window->Radio(id))) << id;
+        // The quality goes with VBR, the sub stream's audio with its video.
+        EXPECT_EQ(window->Radio(DC_MAIN_VBR)->GetCheck() != 0, Enabled(window->Slider(DC_MAIN_QUALITY)));
+        EXPECT_EQ(window->Radio(DC_SUB_VBR)->GetCheck() != 0, Enabled(window->Slider(DC_SUB_QUALITY)));
+        EXPECT_TRUE(Enabled(window->Check(DC_MAIN_AUDIO)));
+        EXPECT_TRUE(Enabled(window->Check(DC_SUB_VIDEO)));
+        EXPECT_EQ(window->Check(DC_SUB_VIDEO)->GetCheck() != 0, Enabled(window->Check(DC_SUB_AUDIO)));
+        EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+        // A pick in the main compression list holds, and the list stays usable.
+        CSFComboBox* compression = window->Combo(DC_MAIN_COMPRESSION);
+        ASSERT_GT(compression->GetCount(), 1);
+        const int other = compression->GetCurSel() == 0 ? 1 : 0;
+        compression->SetCurSel(other);
+        window->SelectChanged(DC_MAIN_COMPRESSION, other);
+        Pump();
+        EXPECT_EQ(other, compression->GetCurSel());
+        EXPECT_EQ(other, window->GetLogic()->EncodeTab().Model().main.compression.selected);
+        EXPECT_TRUE(Enabled(compression));
+        EXPECT_TRUE(Enabled(window->Combo(DC_MAIN_RESOLUTION)));
+        EXPECT_TRUE(Enabled(window->Combo(DC_MAIN_BITRATE)));
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
+TEST_F(DevConfigPageTest, EnterInTheEmptyChannelNameSaysSoAndPutsTheNameBack)
+{
+    OpenImageTab();
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+    auto* name = dynamic_cast<QLineEdit*>(window->Edit(DC_IMG_NAME));
+    ASSERT_TRUE(name);
+    const QString stored = name->text();
+    ASSERT_FALSE(stored.isEmpty());
+    name->setFocus();
+    name->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(name, &erase);
+    ASSERT_TRUE(name->text().isEmpty());
+    messages.clear();
+    CorvaClearCallLog();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(name, &enter);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Channel name can't be empty."}, messages);
+    EXPECT_EQ(stored, name->text());
+    for (const std::string& call : Calls()) // nothing written
+        EXPECT_EQ(std::string::npos, call.find("Set")) << call;
+}
+
+TEST_F(DevConfigPageTest, WhileTheInitialPasswordWarningIsUpTheTreeTakesNoClick)
+{
+    session->SetInitialPassword("Vader123456");
+    ListShippedCamera(*window, "192.168.1.102", "02:51:4c:00:01:02", "vader", "Vader123456", 1);
+    // The question is answered, the new-password dialog cancelled: the timed warning follows.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            if (open->isVisible())
+                window->GetModifyPasswordDialog()->OnDlgKeyDown(0, 27);
+    });
+    poll.start(10);
+    int boxes = 0;
+    bool treeEnabled = true;
+    window->SetTimedWarning([&](const std::u16string&, const std::u16string&, int) {
+        ++boxes;
+        treeEnabled = Enabled(window->Trees().GetDevTree());
+        // The user double-clicks the other camera while the box is up.
+        POINT p{0, 0};
+        void* other = window->Trees().TreeItem(false, 0, 1);
+        ASSERT_TRUE(other);
+        window->Trees().OnItemDbClick(other, p);
+    });
+    DoubleClickCamera();
+    poll.stop();
+    ASSERT_EQ(1, boxes);
+    EXPECT_FALSE(treeEnabled);
+    for (const std::string& m : messages)
+        EXPECT_EQ(std::string::npos, m.find("another device")) << m;
+    EXPECT_EQ(u"192.168.1.101", window->GetLogic()->LoadedDeviceText().substr(0, 13));
+    for (const std::string& call : Calls()) // the other camera was never logged in to
+        EXPECT_EQ(std::string::npos, call.find("192.168.1.102")) << call;
+    EXPECT_TRUE(Enabled(window->Trees().GetDevTree())); // usable again once the box is gone
+}
+
 TEST_F(DevConfigPageTest, SamplingFrequencyAndBacklightLevelAreShownSavedAndKept)
 {
     DoubleClickCamera();
@@ -308,13 +424,19 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     Pump();
     ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded) << (messages.empty() ? "" : messages.back());
     EXPECT_FALSE(window->Combo(DC_MAIN_COMPRESSION) && window->GetLogic()->Frame().encodePage);
-    // The live preview starts and its frames reach the video pane.
-    auto* video = dynamic_cast<QLabel*>(window->GetVideoPane());
+    // The live preview starts and its frames reach pane 0 of the video window.
+    auto* video = dynamic_cast<CSFQTVideoWindow*>(window->GetVideoPane());
     ASSERT_TRUE(video);
+    EXPECT_EQ(QStringLiteral("VideoWindow"), video->windowTitle());
+    EXPECT_EQ(1, video->GetCurrentSubWinCount());
+    EXPECT_EQ(0, video->IsEnableFrameZoom());
+    auto* pane = dynamic_cast<CSFQTVideoWindowPlayWnd*>(static_cast<QWidget*>(video->GetSubWinHandle(0)));
+    ASSERT_TRUE(pane);
     EXPECT_TRUE(RunUntil([&] {
         QApplication::processEvents();
-        return window->GetLogic()->ImageTab().PlayHandle() > 0 && video->pixmap() && !video->pixmap()->isNull();
+        return window->GetLogic()->ImageTab().PlayHandle() > 0 && pane->IsVideoOn() && !pane->FramePixmap().isNull();
     }));
+    EXPECT_FALSE(video->NoVideoImage()->isNull()); // the empty pane's picture
     Screenshot("devconfig-image");
     window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 73);
     Pump();
@@ -328,6 +450,28 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     window->RADIO_OnClicked(1, DC_TAB_ENCODE, p);
     EXPECT_EQ(0, window->GetLogic()->ImageTab().PlayHandle());
     Pump();
+    EXPECT_FALSE(pane->IsVideoOn()); // shown again, it draws the empty pane until the preview restarts
+}
+
+TEST_F(DevConfigPageTest, ProfileListShowsItsEntryWholeUnderTheProgramsStyleSheet)
+{
+    QFile css(QStringLiteral(QUILLON_RESOURCE_DIR "/../Config/StyleSheet.css"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    OpenImageTab();
+    auto* profile = dynamic_cast<QComboBox*>(window->Combo(DC_IMG_PROFILE));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(QStringLiteral("Day"), profile->currentText());
+    // The text field of the list holds a whole line: "Day" keeps the tail of its "y".
+    QStyleOptionComboBox option;
+    option.initFrom(profile);
+    option.frame = true;
+    option.currentText = profile->currentText();
+    const QRect field = profile->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, profile);
+    EXPECT_GE(field.height(), profile->fontMetrics().height());
+    EXPECT_GE(field.width(), profile->fontMetrics().horizontalAdvance(QStringLiteral("Night")));
+    qApp->setStyleSheet(before);
 }
 
 TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsAfterAMove)
@@ -769,14 +913,29 @@ TEST_F(DevConfigPageTest, FileManageTabShowsAndSavesTheDayPeriod)
         return day && night && day->isVisible() && night->isVisible();
     };
     EXPECT_TRUE(legendShown());
+    // The title, the legend's names and the axis go grey with the slider.
+    auto textsEnabled = [&](bool enabled) {
+        for (const char* text : {"Period Settings", "Day", "Night", "00:00", "12:00", "24:00"}) {
+            bool found = false;
+            for (QLabel* label : window->GetWidget()->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == QString::fromUtf8(text)) {
+                    found = true;
+                    EXPECT_EQ(enabled, label->isEnabled()) << text;
+                }
+            EXPECT_TRUE(found) << text;
+        }
+    };
+    textsEnabled(true);
     // Applying to other devices locks the period and hides its legend.
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     QApplication::processEvents();
     EXPECT_FALSE(Enabled(period));
     EXPECT_FALSE(legendShown());
+    textsEnabled(false);
     window->BTN_OnClicked(DC_BTN_RETURN);
     Pump();
     EXPECT_TRUE(legendShown());
+    textsEnabled(true);
     period->SetLowerValue(105); // 07:00
     period->SetUpperValue(285); // 19:00
     window->BTN_OnClicked(DC_PERIOD_SAVE);

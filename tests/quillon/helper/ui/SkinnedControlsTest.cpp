@@ -47,6 +47,11 @@ TEST_F(SkinnedControlsTest, StyledButtonKinds)
                   Calls())
             << c.kind;
     }
+    g_calls.clear();
+    std::unique_ptr<CSFButton> plain(CreateStyledButton(u"OK", 1, nullptr, nullptr, 4));
+    EXPECT_EQ((Lines{"Button.SetTextColor 0xFFFFFF", "Button.SetSkin button_h.png button_h.png button_p.png button_d.png",
+                     "Button.Create OK 0x10010000 0,0,78,34 1", "Button.SetTextStyle 14 0"}),
+              Calls());
 }
 
 TEST_F(SkinnedControlsTest, ComboBoxWithEmptyList)

@@ -2,7 +2,19 @@
 // and Escape put back, the busy guard of the upgrade mode and the menu entry.
 #include "support/ShellTestSupport.h"
 
+#include "cgitools/CGICommandsUILogic.h"
+#include "cgitools/ui/CGICommandsEventImp.h"
+#include "cloudupgrade/CloudUpgradeUILogic.h"
+#include "cloudupgrade/ui/CloudUpgradeEventImp.h"
 #include "config/UIConfigStore.h"
+#include "devicelist/ui/DeviceListModule.h"
+#include "devicelist/ui/SearchDevEventImp.h"
+#include "devicerecord/DeviceInfo.h"
+#include "devicestore/DeviceListUILogic.h"
+#include "ipconfig/ModifyIPUILogic.h"
+#include "sysconfig/ui/SysConfigEventImp.h"
+#include "upgrade/UpgradeUILogic.h"
+#include "upgrade/ui/UpgradeEventImp.h"
 #include "helper/BatchBusyFlag.h"
 #include "main/MainFrameEventImp.h"
 #include "main/UserConfigSettingEventImp.h"
@@ -182,6 +194,100 @@ TEST_F(UserSettingsTest, TheProgramsOperationsRefuseAModeChange)
         u"Manual add,please wait...",     u"CGI configuration in progress, please wait...",
     };
     EXPECT_EQ(expected, settings->BusyMessages());
+    frame.reset();
+    QApplication::processEvents();
+}
+
+// Each operation made busy in the running program refuses a change of mode
+// with its own message. They are made busy from the last asked to the first,
+// and stay so: each new one is asked before all that run already.
+TEST_F(UserSettingsTest, EachBusyOperationRefusesAModeChangeWithItsMessage)
+{
+    EnsureMainLoop();
+    auto frame = CreateMainFrame();
+    auto settings = GetUserConfigSettingDlg(frame);
+    ASSERT_TRUE(settings);
+    QStringList messages;
+    settings->SetMessageBox([&messages](const char16_t* text, const char16_t*) {
+        messages << QString::fromStdU16String(text);
+        return 1;
+    });
+    auto module = DeviceListModuleOf(frame);
+    ASSERT_TRUE(module);
+    auto list = module->GetDeviceListUILogic();
+    DeviceInfoPtr device = MakeDeviceInfo();
+    CopyFixedText(device->searchRecord.ip, "10.47.0.1");
+    CopyFixedText(device->searchRecord.mac, "02:00:00:00:47:01");
+    CopyFixedText(device->searchRecord.deviceType, "IPC");
+    CopyFixedText(device->searchRecord.detailType, "CLOUDCAM");
+    device->searchRecord.ipVersion = 4;
+    device->searchRecord.port = 37777;
+    device->searchRecord.initStatus = 2;
+    device->addedByHand = 1;
+    ASSERT_EQ(0, list->Task_InsertDevice(device));
+    QApplication::processEvents();
+    // The search of the start ends as its worker would end it.
+    if (list->IsSearching())
+        list->Task_StartSearch_Ret(false);
+    settings->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+    ASSERT_EQ("", messages.join('|').toStdString());
+    auto page = [&frame](int id) { return frame->GetPage(id); };
+
+    struct Row {
+        const char* what;
+        std::function<void()> makeBusy;
+        QString message;
+    };
+    const Row rows[] = {
+        {"CGI commands",
+         [&] {
+             auto cgi = std::dynamic_pointer_cast<CCGICommandsEventImp>(page(PAGE_CGI_COMMANDS));
+             cgi->GetUILogic()->AddDevice(37777, "10.47.0.1", "admin", "pw", "02:00:00:00:47:01", 0, "a=b", 0,
+                                          "IPC", false);
+             cgi->GetUILogic()->StartCGICommands();
+         },
+         "CGI configuration in progress, please wait..."},
+        {"manual add", [&] { list->StartSearch_ManulAdd(0, 1, "10.47.0.9"); }, "Manual add,please wait..."},
+        {"device loading", [&] { frame->SetLoadingGuard([] { return true; }); }, "Now login,please wait..."},
+        {"batch", [&] { TryBeginBatch(); }, "Batch Setting,please wait..."},
+        {"system configuration",
+         [&] { std::dynamic_pointer_cast<CSysConfigEventImp>(page(PAGE_SYS_CONFIG))->SetConfigStatus(1); },
+         "Setting,please wait..."},
+        {"cloud check",
+         [&] {
+             // Shown, the page lists the device and checks it.
+             frame->SwitchPage(PAGE_CLOUD_UPGRADE);
+             QApplication::processEvents();
+             std::dynamic_pointer_cast<CCloudUpgradeEventImp>(page(PAGE_CLOUD_UPGRADE))->CheckDeviceVersion(device);
+         },
+         "Now checking,please wait..."},
+        {"cloud upgrade",
+         [&] {
+             std::dynamic_pointer_cast<CCloudUpgradeEventImp>(page(PAGE_CLOUD_UPGRADE))->GetUILogic()->StartUpgrade(0, 0);
+         },
+         "Now operating,please wait..."},
+        {"firmware upgrade",
+         [&] {
+             frame->SwitchPage(PAGE_UPGRADE); // its logic is made when it is first shown
+             std::dynamic_pointer_cast<CUpgradeEventImp>(page(PAGE_UPGRADE))->GetUILogic()->StartUpgrade(0, 0);
+         },
+         "Now upgrading,please wait..."},
+        {"modify IP",
+         [&] {
+             auto ip = module->GetListPage()->GetModifyIPUILogic();
+             ip->AddDevice(device);
+             ip->StartModifyIP();
+         },
+         "Modifying,please wait..."},
+        {"search", [&] { list->StartSearch(0, 0, ""); }, "Searching,please wait..."},
+    };
+    for (const Row& row : rows) {
+        messages.clear();
+        row.makeBusy();
+        settings->RADIO_OnClicked(1, USERCFG_ID_MODE_16KB, POINT());
+        EXPECT_EQ(row.message.toStdString(), messages.join('|').toStdString()) << row.what;
+    }
+    EndBatch();
     frame.reset();
     QApplication::processEvents();
 }

@@ -56,10 +56,13 @@ void Screenshot(QWidget* widget, const char* name)
     widget->grab().save(QDir(dir).filePath(name));
 }
 // What a row's details add when a device refused the dialog's login user.
-std::string TriedNote(const std::string& user)
+std::string TriedNote(const std::string& user, long code)
 {
-    return "Account tried: \"" + user +
-           "\". This is the Login User of the Modify Password dialog: type the devices' user name there.";
+    return "Account tried: \"" + user + "\". " +
+           (code == long(CORVA_ERR_PASSWORD)
+                ? "The Old Password of the Modify Password dialog is wrong for this account: type the devices' "
+                  "password there."
+                : "This is the Login User of the Modify Password dialog: type the devices' user name there.");
 }
 } // namespace
 
@@ -103,13 +106,21 @@ TEST_F(PageTest, PasswordDialogChecksItsInputInOrder)
     dlg->GetPasswords(fresh, old);
     EXPECT_TRUE(fresh.empty() && old.empty());
 
+    // The device keeps its user names and passwords in the local code page.
+    Fill(*dlg, "张管理", "旧Old#12", "Abcd#1234", "Abcd#1234");
+    dlg->OnBtnOK();
+    EXPECT_EQ(2, accepted);
+    dlg->GetPasswords(fresh, old);
+    EXPECT_EQ("\xBE\xC9Old#12", old);
+    EXPECT_EQ("\xD5\xC5\xB9\xDC\xC0\xED", dlg->GetLoginUser());
+
     // Without a device the dialog stays open.
     dlg->InitDialog(0);
     Fill(*dlg, "admin", kOld, kNew, kNew);
     said.clear();
     dlg->OnBtnOK();
     EXPECT_EQ(std::vector<std::string>{"Please select one device."}, said);
-    EXPECT_EQ(1, accepted);
+    EXPECT_EQ(2, accepted);
 }
 
 TEST_F(PageTest, PasswordDialogFlagsForbiddenCharactersAndStartsCleanEachTime)
@@ -211,7 +222,7 @@ TEST_F(PageTest, ModifyPasswordChangesTwentyDevicesAndShowsAResultPerRow)
         host->page->OnRowBtnModifyPwdResult();
         EXPECT_EQ(std::vector<std::string>{"ShowResultDetails " + Cell(row, 5) + " Modify Passwprd: " +
                                            Narrow(GetDeviceErrorText(CORVA_ERR_PASSWORD)) + "\n" +
-                                           TriedNote("admin")},
+                                           TriedNote("admin", long(CORVA_ERR_PASSWORD))},
                   host->calls);
         break;
     }
@@ -253,6 +264,12 @@ TEST_F(PageTest, ARefusedLoginUserIsNamedInTheRowsDetails)
         const char* user;
         std::vector<Expect> rows;
     } runs[] = {
+        // A user name the devices would keep in the local code page reads back as typed.
+        {"张管理",
+         {{"192.168.1.20", CORVA_ERR_USER_NOT_EXIST, "张管理"},
+          {"192.168.1.21", CORVA_ERR_USER_NOT_EXIST, "张管理"},
+          {"192.168.1.22", kOffline, nullptr},
+          {"192.168.1.23", CORVA_ERR_USER_NOT_EXIST, "张管理"}}},
         // The dialog's proposal, which none of them holds.
         {kDefaultMainAccount,
          {{"192.168.1.20", CORVA_ERR_USER_NOT_EXIST, kDefaultMainAccount},
@@ -294,7 +311,7 @@ TEST_F(PageTest, ARefusedLoginUserIsNamedInTheRowsDetails)
             const std::string& shown = host->calls[0];
             const size_t note = shown.find("Account tried");
             if (e.tried)
-                EXPECT_EQ(shown.substr(shown.find('\n') + 1), TriedNote(e.tried)) << shown;
+                EXPECT_EQ(shown.substr(shown.find('\n') + 1), TriedNote(e.tried, e.code)) << shown;
             else
                 EXPECT_EQ(std::string::npos, note) << shown;
         }

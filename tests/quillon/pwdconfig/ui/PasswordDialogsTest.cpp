@@ -82,6 +82,7 @@ TEST_F(PasswordDialogsTest, SingleDeviceChangeChecksInOrderAndKeepsTheAcceptedPa
     const Case cases[] = {
         {"Old#1234", "Ab#12345", "Ab#12346", "Attention: New passwords do not match."},
         {"", "Ab#12345", "Ab#12345", nullptr},
+        {"旧Old#12", "Ab#12345", "Ab#12345", nullptr},
     };
     for (const Case& c : cases) {
         dlg->SetSingleMode();
@@ -98,7 +99,7 @@ TEST_F(PasswordDialogsTest, SingleDeviceChangeChecksInOrderAndKeepsTheAcceptedPa
     char fresh[33], old[64];
     dlg->GetPasswords(fresh, old);
     EXPECT_STREQ("Ab#12345", fresh);
-    EXPECT_STREQ("", old);
+    EXPECT_STREQ("\xBE\xC9Old#12", old); // in the local code page, as the device keeps it
     // A new run shows no earlier input.
     dlg->SetSingleMode();
     EXPECT_EQ("", Text(dlg->GetEdit(1151)));

@@ -366,6 +366,23 @@ TEST_F(SysBatchTab, GeneratedPasswordsThroughTheOptionsDialog)
         EXPECT_NE(Cell(5, 2, 6), Cell(5, 3, 6));
         EXPECT_EQ("note 1", Cell(5, 3, 20));
     }
+    // The same dialog opens again with its boxes as they were left: OK at once runs.
+    auto kept = tab->GetCreatPwdDlg();
+    Fill(5, {{"192.168.1.101", "#37777", "vader", kPw}});
+    messages.clear();
+    OnNextModal([this, kept](QWidget*) {
+        EXPECT_EQ(kept, tab->GetCreatPwdDlg());
+        char16_t length[8] = {0};
+        tab->GetCreatPwdDlg()->GetLengthEdit()->GetWindowTextW(length, 8);
+        EXPECT_EQ(std::u16string(u"8"), length);
+        for (int id : {1309, 1312})
+            EXPECT_EQ(1, tab->GetCreatPwdDlg()->GetBox(id)->GetCheck()) << id;
+        tab->GetCreatPwdDlg()->OnBtnOK();
+    });
+    Press(BATCH_OP_CREATE_PWD);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(std::vector<std::string>{"Batch Creat Password done,please check excel."}, messages);
+    EXPECT_EQ(8u, Cell(5, 2, 6).size());
 }
 
 TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)

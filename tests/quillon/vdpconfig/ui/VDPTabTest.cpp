@@ -13,12 +13,16 @@
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "support/VDPFleetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -209,6 +213,102 @@ TEST_F(VDPTabTest, DoorStationOpensWithItsValuesAndSavesOnlyWhatChanged)
     for (const std::string& name : {"ZDOBasicInfo", "ZDOCallInfo", "ZDOCall", "DialRule", "Building", "ZDOInfo"})
         EXPECT_EQ(expected[name], after["configs"][name]) << name;
     EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
+}
+
+// The lines under the section captions run whole from their left end to
+// their right end, on the door station and on the indoor monitor.
+TEST_F(VDPTabTest, SectionRulesAreWholeLines)
+{
+    RECT page{0, 0, 1097, 582};
+    window->MovePage(&page);
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+    } opened[] = {{"192.168.4.20", kStation, "ZDO"}, {"192.168.4.10", kMonitor, "ZDH"}};
+    for (const auto& o : opened) {
+        SCOPED_TRACE(o.type);
+        Open(o.ip, o.mac, o.type);
+        QWidget* shown = o.type == std::string("ZDH") ? static_cast<QWidget*>(Tab()->IndoorMonitorTab()->GetWnd()->GetUIWnd())
+                                                      : dynamic_cast<QWidget*>(Tab()->GetWnd());
+        ASSERT_TRUE(shown);
+        int rules = 0;
+        for (QWidget* w : shown->findChildren<QWidget*>()) {
+            if (w->height() != 1 || w->width() < 300 || !w->isVisibleTo(shown))
+                continue;
+            ++rules;
+            const QImage line = w->grab().toImage();
+            ASSERT_EQ(w->width(), line.width());
+            int gaps = 0;
+            for (int x = 0; x < line.width(); ++x)
+                if (QColor(line.pixel(x, 0)) != QColor(0xD3, 0xDA, 0xE4))
+                    ++gaps;
+            EXPECT_EQ(0, gaps) << "a rule " << w->width() << " px wide";
+        }
+        EXPECT_GE(rules, 3);
+        Screenshot(o.type == std::string("ZDH") ? "vdp-indoor-monitor-rules" : "vdp-door-station-rules");
+    }
+}
+
+TEST_F(VDPTabTest, EachDoorStationShowsOnlyItsOwnValues)
+{
+    // The unit door station has no extension number and the villa station no
+    // keep-alive: neither may show the other's.
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* number, *extension, *registerTime;
+    } opened[] = {
+        {"192.168.4.20", kStation, "8001", "", "60"},
+        {"192.168.4.21", kOtherStation, "9001", "9901", ""},
+        {"192.168.4.20", kStation, "8001", "", "60"},
+    };
+    for (const auto& o : opened) {
+        SCOPED_TRACE(o.ip);
+        Open(o.ip, o.mac, "ZDO");
+        CVDPConfigTabEventImp* tab = Tab();
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(o.number, Text(tab->Edit(VDP_ROOM_NO)));
+        EXPECT_EQ(o.extension, Text(tab->Edit(VDP_EXT_NUMBER)));
+        EXPECT_EQ(o.registerTime, Text(tab->Edit(VDP_REGISTER_TIME)));
+    }
+}
+
+TEST_F(VDPTabTest, ManagementStationShowsAndKeepsItsStationsLocalTexts)
+{
+    // The device holds these texts; its record gives them in code page 936.
+    Json::Value fleet;
+    std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+    for (Json::Value& device : fleet["devices"]) {
+        if (device["mac"].asString() != kManagement)
+            continue;
+        Json::Value& entry = device["configs"]["ZDOInfo"]["Zdo000"];
+        entry["MachineAddress"] = "门口";
+        entry["Username"] = "门卫";
+        entry["Password"] = "Café1";
+        device["configs"]["ZDOInfo"]["Zdo001"]["MachineAddress"] = "Café 大门";
+    }
+    ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
+    Open("192.168.4.30", kManagement, "ZDS");
+    CVDPConfigTabEventImp* tab = Tab();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ("门口", Text(tab->ZdoName()));
+    EXPECT_EQ("门卫", Text(tab->ZdoUser()));
+    EXPECT_EQ("Café1", Text(tab->ZdoPassword()));
+    tab->SelectChanged(VDP_ZDO_LIST, 1);
+    tab->Combo(VDP_ZDO_LIST)->SetCurSel(1);
+    EXPECT_EQ("Café 大门", Text(tab->ZdoName()));
+    Screenshot("vdp-management-station-local-names");
+
+    // A save with nothing changed leaves the names as the device holds them.
+    const Json::Value before = DeviceState(kManagement)["configs"]["ZDOInfo"];
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    const Json::Value after = DeviceState(kManagement)["configs"]["ZDOInfo"];
+    for (const char* key : {"Zdo000", "Zdo001"})
+        for (const char* member : {"MachineAddress", "Username", "Password"})
+            EXPECT_EQ(before[key][member], after[key][member]) << key << " " << member;
+    EXPECT_EQ("门口", after["Zdo000"]["MachineAddress"].asString());
 }
 
 // "Save" stays on the view over the scrolled form: wherever the form is
@@ -451,6 +551,49 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     Open("192.168.4.20", kStation, "ZDO");
     EXPECT_EQ(0, Tab()->GetMode());
     EXPECT_FALSE(static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->isVisible());
+}
+
+TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
+{
+    Json::Value fleet;
+    std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+    for (Json::Value& device : fleet["devices"]) {
+        if (device["mac"].asString() != kMonitor)
+            continue;
+        device["configs"]["ZDOInfo"]["Zdo000"]["MachineAddress"] = "门口";
+        device["configs"]["ZDHRemoteIPCInfo"]["Ipc05"]["MachineAddress"] = "东门";
+        device["configs"]["ZDHRemoteIPCInfo"]["Ipc32"]["MachineAddress"] = "Café 大门";
+    }
+    ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
+    Open("192.168.4.10", kMonitor, "ZDH");
+    CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
+    ASSERT_TRUE(monitor);
+    const Json::Value before = DeviceState(kMonitor)["configs"];
+
+    // Each section saved as it opened leaves the device's names as they were.
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 1, POINT{0, 0});
+    QApplication::processEvents();
+    EXPECT_EQ("门口", Text(monitor->EditByLabel(u"MainZDO Name")));
+    messages.clear();
+    monitor->BTN_OnLButtonUp(ZDH_ZDO_SAVE, 0, POINT{0, 0});
+    RunUntil([&] { return !messages.empty(); });
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 8, POINT{0, 0});
+    QApplication::processEvents();
+    EXPECT_EQ("Café 大门", Text(monitor->Edit(ZDH_IPC_NAME)));
+    Screenshot("vdp-indoor-monitor-local-names");
+    messages.clear();
+    monitor->BTN_OnLButtonUp(ZDH_IPC_SAVE, 0, POINT{0, 0});
+    RunUntil([&] { return !messages.empty(); });
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+
+    const Json::Value after = DeviceState(kMonitor)["configs"];
+    EXPECT_EQ(before["ZDOInfo"], after["ZDOInfo"]);
+    for (const char* key : {"Ipc05", "Ipc32"})
+        EXPECT_EQ(before["ZDHRemoteIPCInfo"][key]["MachineAddress"], after["ZDHRemoteIPCInfo"][key]["MachineAddress"])
+            << key;
+    EXPECT_EQ("东门", after["ZDHRemoteIPCInfo"]["Ipc05"]["MachineAddress"].asString());
 }
 
 TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
@@ -709,6 +852,24 @@ TEST_F(VDPTabTest, RingToneUploadTakesTheChosenFileUpToItsLimit)
     EXPECT_EQ((std::vector<std::string>{"Error: Failed to open file."}), messages);
     EXPECT_NE(chosen, Text(tab->Edit(VDP_LOCAL_UPLOAD)));
 
+    // The path check refuses a name it calls illegal, before the file is opened.
+    std::ofstream(" tone.mp3", std::ios::binary) << std::string(10, 'c');
+    chosen = QDir::current().absoluteFilePath(" tone.mp3").toStdString();
+    messages.clear();
+    std::string refusal;
+    WhenModalShown([&refusal](QWidget* modal) {
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            refusal += label->text().toStdString() + "|";
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    tab->BTN_OnLButtonUp(VDP_BROWSE, 0, POINT{0, 0});
+    EXPECT_NE(std::string::npos, refusal.find("File Name contains illegal symbols.")) << refusal;
+    EXPECT_TRUE(messages.empty());
+    EXPECT_NE(chosen, Text(tab->Edit(VDP_LOCAL_UPLOAD)));
+
     // A later save writes the configuration, not the tone.
     Type(tab->Edit(VDP_REGISTER_TIME), u"60");
     CorvaClearCallLog();
@@ -753,17 +914,30 @@ TEST_F(VDPTabTest, ResultsShowTheirTexts)
     }
 }
 
-TEST_F(VDPTabTest, RemoteCameraPortsAreMendedForTheTabsEntriesOnly)
+TEST_F(VDPTabTest, TheIndoorMonitorShowsItsCamerasMendedAndInUtf8)
 {
+    // The device record holds the names in code page 936 ("门口", "东门").
     auto ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
     std::memset(ipcs.get(), 0, sizeof(*ipcs));
     ipcs->nRemoteIPCNum = 40;
+    std::strcpy(ipcs->stuRemoteIPC[3].szMachineAddress, "\xb6\xab\xc3\xc5");
+    std::strcpy(ipcs->stuRemoteIPC[32].szMachineAddress, "\xc3\xc5\xbf\xda");
+    ipcs->stuRemoteIPC[33].nPort = 8554;
     Tab()->SetZDHIpcInfo(ipcs);
-    ASSERT_TRUE(Tab()->RemoteIPCs());
-    EXPECT_EQ(0, Tab()->RemoteIPCs()->stuRemoteIPC[3].nPort);
-    EXPECT_EQ(554, Tab()->RemoteIPCs()->stuRemoteIPC[35].nPort);
-    EXPECT_EQ(0, Tab()->RemoteIPCs()->stuRemoteIPC[40].nPort);
+    CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
+    ASSERT_TRUE(monitor);
+    // What the tab shows of its first camera, and what it keeps of the others.
+    EXPECT_EQ("门口", Text(monitor->Edit(ZDH_IPC_NAME)));
+    EXPECT_EQ("554", Text(monitor->Edit(ZDH_IPC_PORT)));
+    const tagCFG_ZDH_REMOTE_IPC_INFO& held = monitor->RemoteIPCs();
+    EXPECT_EQ(554, held.stuRemoteIPC[35].nPort);
+    EXPECT_EQ(8554, held.stuRemoteIPC[33].nPort);
+    // Entries the tab does not edit, and those beyond the count, stay as read.
+    EXPECT_EQ(0, held.stuRemoteIPC[3].nPort);
+    EXPECT_STREQ("\xb6\xab\xc3\xc5", held.stuRemoteIPC[3].szMachineAddress);
+    EXPECT_EQ(0, held.stuRemoteIPC[40].nPort);
     EXPECT_EQ(0, ipcs->stuRemoteIPC[35].nPort) << "the worker's record is not changed";
+    EXPECT_STREQ("\xc3\xc5\xbf\xda", ipcs->stuRemoteIPC[32].szMachineAddress);
 }
 
 } // namespace

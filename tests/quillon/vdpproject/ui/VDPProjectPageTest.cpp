@@ -24,6 +24,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -400,6 +402,50 @@ TEST_F(VDPProjectPage, FoundDevicesArriveThroughTheListsNotice)
     Pump();
     EXPECT_EQ(page->GetDeviceList().size(), 7u);
     EXPECT_EQ(DeviceItem("ZDH-B2-06"), nullptr);
+}
+
+TEST_F(VDPProjectPage, DoorStationRowsCarryATextWebButtonThatOpensTheirPage)
+{
+    page->ShowPage(0);
+    Find();
+    page->ShowPage(1);
+    // The list shows every device, bound or not.
+    page->FilterBox()->SetCurSel(2);
+    page->SelectChanged(VDP_ID_EXPORT, 2);
+    Pump();
+    auto* table = dynamic_cast<QTableWidget*>(page->GetListView()->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    std::vector<QUrl> opened;
+    CVDPListCtrlView::SetUrlOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    int stations = 0, monitors = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString serial = page->GetListView()->Cell(row, VDP_LIST_COLUMN_SERIAL);
+        SCOPED_TRACE(serial.toStdString());
+        QWidget* cell = table->cellWidget(row, VDP_LIST_COLUMN_OPERATE);
+        const QList<QAbstractButton*> buttons =
+            cell ? cell->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
+        if (!serial.startsWith(QStringLiteral("ZDO"))) {
+            ++monitors;
+            EXPECT_TRUE(buttons.isEmpty());
+            continue;
+        }
+        ++stations;
+        ASSERT_EQ(buttons.size(), 1);
+        QAbstractButton* web = buttons.front();
+        EXPECT_EQ(web->text(), QStringLiteral("Web"));
+        EXPECT_EQ(web->size(), QSize(76, 23));
+        EXPECT_TRUE(web->icon().isNull());
+        opened.clear();
+        web->click();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.front().host(), page->GetListView()->Cell(row, VDP_LIST_COLUMN_IP));
+    }
+    CVDPListCtrlView::SetUrlOpener({});
+    EXPECT_GT(stations, 0);
+    EXPECT_GT(monitors, 0);
 }
 
 TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
