@@ -28,6 +28,13 @@ CORVA_API int32_t CorvaGetDeviceCount(void);
 // 1 when the fleet in use was read on the library's own thread (NetInit and
 // NetStartSearch start reading it there), 0 when read by a caller or none is in use.
 CORVA_API int32_t CorvaFleetLoadedAside(void);
+// Tests: hook called on the thread that reads the fleet aside, as the read
+// starts (stage 0) and once the fleet is ready to be put in use (stage 1),
+// with givenUp 1 when the read was given up by then (the library cleaned
+// up, the source changed). A hook may block to hold the read at that point.
+// Null removes it.
+typedef void (*CorvaFleetReadHook)(int32_t stage, int32_t givenUp, void* user);
+CORVA_API void CorvaSetFleetReadHook(CorvaFleetReadHook hook, void* user);
 
 // Takes a device (by MAC, letter case ignored) off line or back on line. Off
 // line fires the disconnect callback once per login of the device, back on line

@@ -501,6 +501,8 @@ int32_t CorvaFleetLoadedAside(void) {
   return Guarded(0, [] { return CLinkCore::Instance().FleetLoadedAside() ? 1 : 0; });
 }
 
+void CorvaSetFleetReadHook(CorvaFleetReadHook hook, void* user) { CLinkCore::SetFleetReadHook(hook, user); }
+
 int32_t CorvaGetDeviceCount(void) {
   return Guarded(0, [] { return CLinkCore::Instance().DeviceCount(); });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace corvalink {
 namespace {
@@ -33,6 +34,21 @@ std::string LowerText(std::string s) {
 
 bool IsCurrentThread(const std::thread& t) { return t.get_id() == std::this_thread::get_id(); }
 
+std::atomic<CorvaFleetReadHook> g_readHook{nullptr};
+std::atomic<void*> g_readHookUser{nullptr};
+
+bool GivenUp(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
+
+void NoteFleetRead(int stage, const std::atomic<bool>* cancel) {
+  if (CorvaFleetReadHook hook = g_readHook.load()) hook(stage, GivenUp(cancel) ? 1 : 0, g_readHookUser.load());
+}
+
+// A large fleet takes a while to free: off the library's lock, and off the
+// caller's way when it is on its way out.
+template <class... Parts> void FreeAside(Parts&&... parts) {
+  std::thread([](std::decay_t<Parts>...) {}, std::move(parts)...).detach();
+}
+
 } // namespace
 
 CLinkCore& CLinkCore::Instance() {
@@ -58,10 +74,23 @@ std::shared_ptr<CLinkCore::FleetLoad> CLinkCore::ReadFleet(bool hasOverride, boo
                                                            const std::atomic<bool>* cancel) {
   auto load = std::make_shared<FleetLoad>();
   load->readOn = std::this_thread::get_id();
+  NoteFleetRead(0, cancel);
   load->ok = !hasOverride ? CFleetLoader::LoadFile(CFleetLoader::DefaultFleetPath(), load->devices, load->error, cancel)
              : isText     ? CFleetLoader::LoadText(source, "<text>", load->devices, load->error, cancel)
                           : CFleetLoader::LoadFile(source, load->devices, load->error, cancel);
+  // What putting the fleet in use costs besides its devices is paid here too,
+  // beside the read: the library's lock is held only to put it in place.
+  if (load->ok && !GivenUp(cancel)) {
+    load->web = WebFleetOf(load->devices);
+    WebPrepare(load->web);
+  }
+  NoteFleetRead(1, cancel);
   return load;
+}
+
+void CLinkCore::SetFleetReadHook(CorvaFleetReadHook hook, void* user) {
+  g_readHookUser = user;
+  g_readHook = hook;
 }
 
 void CLinkCore::StartFleetLoadLocked() {
@@ -119,9 +148,12 @@ void CLinkCore::EnsureFleetLocked(std::unique_lock<std::mutex>& lock, const bool
   }
   DeviceList devices;
   devices.swap(load->devices);
+  WebFleet web;
+  web.swap(load->web);
   if (!load->ok) {
     std::fprintf(stderr, "corvalink: %s; running with no devices\n", load->error.c_str());
     devices.clear();
+    web.clear();
   }
   // On line from now: a search started while the fleet was read sees each
   // device answer its delay after this, in the same order as ever.
@@ -131,7 +163,7 @@ void CLinkCore::EnsureFleetLocked(std::unique_lock<std::mutex>& lock, const bool
   m_fleetError = load->ok ? std::string() : load->error;
   m_fleetLoadedAside = load->readOn != std::this_thread::get_id();
   m_fleetLoaded = true;
-  WebSyncFleet(m_devices);
+  WebSyncFleet(web);
 }
 
 std::vector<std::shared_ptr<CLinkCore::BroadcastSearch>> CLinkCore::TakeSearchesLocked() {
@@ -178,6 +210,8 @@ bool CLinkCore::LoadFleet(const std::string* path, const std::string* text) {
 
 void CLinkCore::ResetFleet() {
   std::vector<std::shared_ptr<BroadcastSearch>> searches;
+  DeviceList served; // freed once the lock is let go
+  WebFleet web;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     searches = TakeSearchesLocked();
@@ -187,8 +221,8 @@ void CLinkCore::ResetFleet() {
     m_fleetOverride.clear();
     DropFleetLoadLocked();
     m_fleetLoaded = false;
-    m_devices.clear();
-    WebSyncFleet(m_devices);
+    served.swap(m_devices);
+    WebSyncFleet(web);
     m_cv.notify_all();
   }
   JoinSearches(searches);
@@ -238,6 +272,7 @@ void CLinkCore::SetReconnectCallback(CorvaReconnectCallback onReconnect, void* u
 void CLinkCore::Cleanup() {
   std::vector<std::shared_ptr<BroadcastSearch>> searches;
   DeviceList fleet;
+  WebFleet served;
   {
     std::unique_lock<std::mutex> lock(m_mutex);
     searches = TakeSearchesLocked();
@@ -254,7 +289,7 @@ void CLinkCore::Cleanup() {
     fleet.swap(m_devices);
     // The web service has served no fleet that was never in use (it may not
     // be startable any more when the program ends).
-    if (hadFleet) WebSyncFleet(m_devices);
+    if (hadFleet) WebSyncFleet(served);
     m_cv.notify_all();
     // IP-list searches end at the epoch change; wait for a callback under way.
     auto self = std::this_thread::get_id();
@@ -266,11 +301,7 @@ void CLinkCore::Cleanup() {
   m_events.Stop();
   // A large fleet takes seconds to free: a program that cleans up on its way
   // out must not wait for that.
-  if (fleet.size() > 1000)
-      std::thread([fleet = std::move(fleet), searches = std::move(searches)]() mutable {
-          searches.clear();
-          fleet.clear();
-      }).detach();
+  if (fleet.size() > 1000 || served.size() > 1000) FreeAside(std::move(fleet), std::move(served), std::move(searches));
 }
 
 void CLinkCore::SetNetworkParams(const NetNetworkParam& param) {

@@ -7,6 +7,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/EventDispatcher.h"
 #include "corvalink/FleetLoader.h"
+#include "corvalink/NetModule.h"
 #include "corvalink/corvalink.h"
 
 #include <atomic>
@@ -119,6 +120,8 @@ private:
     std::string error;
     bool ok = false;
     std::thread::id readOn;
+    // The servers its loopback devices need, made beside the read (off the lock).
+    WebFleet web;
   };
 
   CLinkCore() = default;
@@ -135,6 +138,14 @@ private:
   void DropFleetLoadLocked();
   static std::shared_ptr<FleetLoad> ReadFleet(bool hasOverride, bool isText, const std::string& source,
                                               const std::atomic<bool>* cancel = nullptr);
+
+public:
+  // Tests: called on the thread that reads the fleet, as the read starts
+  // (stage 0) and once it is ready to be put in use (stage 1), with whether
+  // it was given up by then.
+  static void SetFleetReadHook(CorvaFleetReadHook hook, void* user);
+
+private:
   void ReplaceFleet(DeviceList devices, const std::string& error);
   std::vector<std::shared_ptr<BroadcastSearch>> TakeSearchesLocked();
   static void JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches);

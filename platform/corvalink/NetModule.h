@@ -47,7 +47,8 @@ struct NetHost {
 
 struct NetModule {
   // Web service (called with the library's lock held, as WebService.h says).
-  void (*webSync)(const WebFleet& fleet);
+  // Serves fleet; fleet then holds what was served before (freed by the caller).
+  void (*webSync)(WebFleet& fleet);
   void (*webDemand)(const std::string& ip);
   std::string (*webLogJson)();
   void (*webClearLog)();

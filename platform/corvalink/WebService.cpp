@@ -108,8 +108,7 @@ WebAnswer WebAnswerCgi(VirtualDevice& dev, const std::string& path,
   return {200, "OK"};
 }
 
-// A fleet without loopback devices serves nothing: the module is not loaded for it.
-void WebSyncFleet(const DeviceList& devices) {
+WebFleet WebFleetOf(const DeviceList& devices) {
   WebFleet fleet;
   for (const auto& d : devices) {
     if (d->ipVersion != 4 || !IsLoopbackV4(d->ip)) continue;
@@ -118,6 +117,15 @@ void WebSyncFleet(const DeviceList& devices) {
     if (!d->web->certFile.empty() && !d->web->keyFile.empty())
       keys.push_back(WebServerKey{d->ip, d->web->httpsPort, true, d->web->certFile, d->web->keyFile});
   }
+  return fleet;
+}
+
+void WebPrepare(const WebFleet& fleet) {
+  if (!fleet.empty()) Net();
+}
+
+// A fleet without loopback devices serves nothing: the module is not loaded for it.
+void WebSyncFleet(WebFleet& fleet) {
   const NetModule* net = fleet.empty() ? NetIfLoaded() : Net();
   if (net) net->webSync(fleet);
 }

@@ -7,15 +7,23 @@
 #define CORVALINK_WEBSERVICE_H
 
 #include "corvalink/FleetLoader.h"
+#include "corvalink/NetModule.h"
 
 #include <string>
 
 namespace corvalink {
 
-// Starts the servers that the fleet's loopback devices need and stops those no
-// device needs any more. Called with the library's lock held: it never waits
-// for a request under way, only for the listening threads.
-void WebSyncFleet(const DeviceList& devices);
+// The servers that the fleet's loopback devices need. A fleet not yet in use
+// needs no lock: a large one's is made where it was read, off the lock.
+WebFleet WebFleetOf(const DeviceList& devices);
+// Loads the network module ahead of a fleet that needs it (off the lock).
+void WebPrepare(const WebFleet& fleet);
+// Starts the servers that fleet needs and stops those no device needs any
+// more; fleet then holds what was served before, for the caller to free once
+// it has let go of the lock (a site-sized fleet takes a while to free).
+// Called with the library's lock held: it never waits for a request under
+// way, only for the listening threads, and costs no more than the servers open.
+void WebSyncFleet(WebFleet& fleet);
 
 // Opens the web service of the device at ip when it is not open (a fleet of
 // many loopback devices opens them only as they are asked for, a bounded

@@ -10,6 +10,7 @@
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
+#include <chrono>
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
@@ -118,6 +119,15 @@ void CDeviceListUILogic::StopRefreshes()
 {
     m_refreshStopped = true;
     m_refreshing.clear();
+}
+
+void CDeviceListUILogic::EndArrivals()
+{
+    DeviceInfoList dropped; // freed off the lock
+    std::lock_guard<std::mutex> lock(m_foundMutex);
+    m_arrivalsEnded = true;
+    dropped.swap(m_found);
+    m_foundTaken = 0;
 }
 
 void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
@@ -326,6 +336,8 @@ void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
         return;
     {
         std::lock_guard<std::mutex> lock(m_foundMutex);
+        if (m_arrivalsEnded)
+            return;
         m_found.push_back(std::move(device));
         if (m_foundTaskPosted)
             return;
@@ -336,25 +348,30 @@ void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
 
 void CDeviceListUILogic::Task_InsertQueuedDevices()
 {
-    DeviceInfoList batch;
-    bool more = false;
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&start] { return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(kFoundTurnMs); };
+    bool more = true;
     {
-        std::lock_guard<std::mutex> lock(m_foundMutex);
-        const size_t n = std::min(kFoundPerTurn, m_found.size() - m_foundTaken);
-        batch.assign(m_found.begin() + static_cast<std::ptrdiff_t>(m_foundTaken),
-                     m_found.begin() + static_cast<std::ptrdiff_t>(m_foundTaken + n));
-        m_foundTaken += n;
-        if (m_foundTaken == m_found.size()) {
-            m_found.clear();
-            m_foundTaken = 0;
+        NoticeHold hold(*this);
+        BadgeHold badge(*this);
+        for (size_t done = 0; done < kFoundPerTurn; ++done) {
+            DeviceInfoPtr device;
+            {
+                std::lock_guard<std::mutex> lock(m_foundMutex);
+                if (m_foundTaken == m_found.size()) {
+                    m_found.clear();
+                    m_foundTaken = 0;
+                    m_foundTaskPosted = false;
+                    more = false;
+                    break;
+                }
+                device = std::move(m_found[m_foundTaken++]);
+            }
+            Task_InsertDevice(device);
+            if (done % 32 == 31 && spent())
+                break;
         }
-        more = !m_found.empty();
-        m_foundTaskPosted = more;
     }
-    NoticeHold hold(*this);
-    BadgeHold badge(*this);
-    for (const DeviceInfoPtr& device : batch)
-        Task_InsertDevice(device);
     if (more) // the interface draws between the turns
         PostToLoop(TrivaneBase::ML_MAIN, [this]() { Task_InsertQueuedDevices(); });
 }

@@ -66,6 +66,9 @@ public:
     // The exit: no read of a device starts any more (a retry due after the
     // library's cleanup would reload the whole fleet and hold the worker).
     void StopRefreshes();
+    // The exit: devices found from now on, and those not merged yet, are
+    // dropped; a window on its way out does not list the rest of a large fleet.
+    void EndArrivals();
     // The first listed device with this ip text and MAC (letter case ignored), or null.
     DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const
     {
@@ -98,9 +101,12 @@ public:
     // the listed device with the same MAC and address family.
     int Task_InsertDevice(DeviceInfoPtr device) override;
     void QueueFoundDevice(DeviceInfoPtr device) override;
-    // Merges the queued devices, at most kFoundPerTurn of them; the rest in another task.
+    // Merges the queued devices, at most kFoundPerTurn of them and for at most
+    // kFoundTurnMs (a loaded machine takes far longer per device); the rest in
+    // another task, so that the window draws and answers in between.
     void Task_InsertQueuedDevices();
     static constexpr size_t kFoundPerTurn = 1000;
+    static constexpr int kFoundTurnMs = 30;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // Whether a device of a cloud-upgrade list import may be shown (it is not
@@ -220,6 +226,7 @@ private:
     DeviceInfoList m_found; // found on the library's threads, not yet merged
     size_t m_foundTaken = 0;
     bool m_foundTaskPosted = false;
+    bool m_arrivalsEnded = false; // under m_foundMutex
 
     std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MacKey|family|way
     std::mutex m_reportedMutex;

@@ -42,6 +42,10 @@
 // BM_QuitDuringLoad closes it 100, 300 or 1,000 ms after it shows, while the
 // device library still reads a fleet of 100,000 (before the first row), and
 // counts the same.
+// BM_QuitAtStage closes it at each stage of the load from the program's start
+// on (stage 0: the fleet's read half done; 1: the read done, the fleet being
+// put in use; 2: the first rows; 3: half the devices listed; 4: every page
+// full), and counts the same with rows_at_close and load_average.
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms and
 // stalls_over_250ms as above (every page following the list as devices arrive).
@@ -68,6 +72,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -544,6 +549,114 @@ void BM_QuitDuringLoad(benchmark::State& state)
     state.counters["rows_at_close"] = rows;
 }
 
+// The stages of a load at which BM_QuitAtStage closes the window.
+enum QuitStage
+{
+    QUIT_READING,    // the device library reads the fleet aside (half-way through its read)
+    QUIT_READ,       // the read is done: the fleet is being put in use, no row yet
+    QUIT_FIRST_ROWS, // the first rows are listed
+    QUIT_FILLING,    // half the fleet is listed, the rest arriving
+    QUIT_PAGES_FULL, // every page opened and holding every device
+};
+
+// What the device library's read hook saw: when the read started and whether it is done.
+struct ReadStages
+{
+    std::atomic<qint64> startedNs{-1};
+    std::atomic<qint64> readNs{-1};
+    QElapsedTimer clock;
+    static void Hook(int32_t stage, int32_t, void* user)
+    {
+        auto* self = static_cast<ReadStages*>(user);
+        (stage == 0 ? self->startedNs : self->readNs) = self->clock.nsecsElapsed();
+    }
+};
+
+// Quitting at each stage of a load of a large fleet from the program's start
+// on: while the library reads the fleet, once it is read (while it is put in
+// use and the search waits for it), at the first rows, half-way through the
+// fill and once every page holds every device. Counts what CloseAndTime counts,
+// and rows_at_close and load_average (the one-minute load at the close).
+void BM_QuitAtStage(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const QuitStage stage = static_cast<QuitStage>(state.range(1));
+    App();
+    const std::string fleet = FleetFile(n);
+    const int expected = stage == QUIT_PAGES_FULL ? ExpectedFullViews() : 0;
+    // A read takes about as long each time: the first iteration's sets the mid-point.
+    static qint64 readTookNs = -1;
+    int rows = 0;
+    double load = 0;
+    for (auto _ : state) {
+        NetCleanup();
+        qputenv("CORVALINK_FLEET", QByteArray::fromStdString(fleet));
+        CorvaResetFleet();
+        ReadStages read;
+        read.clock.start();
+        CorvaSetFleetReadHook(&ReadStages::Hook, &read);
+        auto frame = CreateMainFrame();
+        auto listed = [&] {
+            int most = 0;
+            for (QAbstractItemView* view : Views(*frame))
+                most = std::max(most, Leaves(view));
+            return most;
+        };
+        switch (stage) {
+        case QUIT_READING:
+            Pump(
+                [&] {
+                    const qint64 started = read.startedNs;
+                    if (read.readNs >= 0 || started < 0)
+                        return read.readNs >= 0;
+                    return readTookNs < 0 || read.clock.nsecsElapsed() - started >= readTookNs / 2;
+                },
+                600000);
+            if (read.readNs >= 0 && readTookNs < 0) {
+                readTookNs = read.readNs - read.startedNs;
+                std::fprintf(stderr, "the read took %.0f ms: the next iterations close half-way\n", readTookNs / 1e6);
+            }
+            break;
+        case QUIT_READ:
+            Pump([&] { return read.readNs >= 0; }, 600000);
+            break;
+        case QUIT_FIRST_ROWS:
+            Pump([&] { return listed() > 0; }, 600000);
+            break;
+        case QUIT_FILLING:
+            Pump([&] { return listed() >= n / 2; }, 600000);
+            break;
+        case QUIT_PAGES_FULL:
+            Pump([&] { return listed() == n; }, 600000);
+            for (int page : kPagesInTurn) {
+                RunInLoop([&frame, page] { frame->SwitchPage(page); });
+                RunPosted();
+            }
+            Pump([&] { return FullViews(*frame, n) >= expected; }, 600000);
+            if (FullViews(*frame, n) < expected)
+                state.SkipWithError("not every page holds every device");
+            break;
+        }
+        CorvaSetFleetReadHook(nullptr, nullptr);
+        rows = listed();
+        load = MachineLoad::LoadAverage();
+        {
+            // With QUILLON_BENCH_STALL_STACKS, what holds the interface thread during the quit.
+            std::unique_ptr<StallWatch> watch;
+            if (qEnvironmentVariableIsSet("QUILLON_BENCH_STALL_STACKS"))
+                watch.reset(new StallWatch);
+            CloseAndTime(state, *frame);
+        }
+        frame.reset();
+        QApplication::processEvents();
+        NetCleanup();
+        qunsetenv("CORVALINK_FLEET");
+        CorvaResetFleet();
+    }
+    state.counters["rows_at_close"] = rows;
+    state.counters["load_average"] = load;
+}
+
 void BM_BareItemWidgets(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -646,6 +759,16 @@ BENCHMARK(BM_QuitDuringLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_QuitAtStage)
+    ->ArgNames({"devices", "stage"})
+    ->Args({100000, QUIT_READING})
+    ->Args({100000, QUIT_READ})
+    ->Args({100000, QUIT_FIRST_ROWS})
+    ->Args({100000, QUIT_FILLING})
+    ->Args({100000, QUIT_PAGES_FULL})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ProgramWindow)
     ->Arg(1000)
     ->Arg(10000)
@@ -657,6 +780,16 @@ BENCHMARK(BM_ProgramWindow)
 // The stall and quit benches again with the machine loaded (RegisterLoaded).
 namespace {
 benchmark::internal::Benchmark* const g_loaded[] = {
+    RegisterLoaded("BM_QuitAtStage", BM_QuitAtStage)
+        ->ArgNames({"devices", "stage"})
+        ->Args({100000, QUIT_READING})
+        ->Args({100000, QUIT_READ})
+        ->Args({100000, QUIT_FIRST_ROWS})
+        ->Args({100000, QUIT_FILLING})
+        ->Args({100000, QUIT_PAGES_FULL})
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
     RegisterLoaded("BM_QuitDuringFill", BM_QuitDuringFill)
         ->Arg(100000)
         ->UseManualTime()

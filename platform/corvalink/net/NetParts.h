@@ -7,7 +7,7 @@
 namespace corvalink {
 
 void NetWebInit(const NetHost* host);
-void NetWebSync(const WebFleet& fleet);
+void NetWebSync(WebFleet& fleet);
 void NetWebDemand(const std::string& ip);
 std::string NetWebLogJson();
 void NetWebClearLog();

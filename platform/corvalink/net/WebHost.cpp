@@ -106,22 +106,33 @@ public:
 
   // A small fleet gets its servers at once; a large one gets them as its
   // devices are asked for (Demand), a bounded number at a time, so that a
-  // site-sized fleet does not hold a socket per device.
-  void Sync(const WebFleet& fleet) {
-    std::map<std::string, std::vector<ServerKey>> byIp = fleet;
-    std::set<ServerKey> wanted;
-    for (const auto& keys : byIp) wanted.insert(keys.second.begin(), keys.second.end());
-    Stop([&](const ServerKey& key) { return !wanted.count(key); }, true);
+  // site-sized fleet does not hold a socket per device. Costs what the open
+  // servers cost, not what the fleet does: it runs under the library's lock.
+  // fleet comes back with the fleet served before.
+  void Sync(WebFleet& fleet) {
+    Stop(
+        [&](const ServerKey& key) {
+          auto keys = fleet.find(key.ip);
+          if (keys == fleet.end()) return true;
+          for (const ServerKey& wanted : keys->second)
+            if (!(wanted < key) && !(key < wanted)) return false;
+          return true;
+        },
+        true);
     {
       std::lock_guard<std::mutex> lock(m_waitMutex);
       ++m_generation; // requests held by the old fleet end now
     }
     m_wake.notify_all();
-    m_byIp.swap(byIp);
+    m_byIp.swap(fleet);
     for (auto it = m_lastUse.begin(); it != m_lastUse.end();)
       it = m_byIp.count(it->first) ? std::next(it) : m_lastUse.erase(it);
-    if (wanted.size() > kEagerServers) return;
-    for (const ServerKey& key : wanted) Open(key);
+    std::vector<const ServerKey*> eager;
+    for (const auto& keys : m_byIp) {
+      for (const ServerKey& key : keys.second) eager.push_back(&key);
+      if (eager.size() > kEagerServers) return;
+    }
+    for (const ServerKey* key : eager) Open(*key);
     Wake();
   }
 
@@ -533,7 +544,7 @@ void CWebHost::Start(const ServerKey& key) {
 } // namespace
 
 void NetWebInit(const NetHost* host) { g_host = host; }
-void NetWebSync(const WebFleet& fleet) { CWebHost::Instance().Sync(fleet); }
+void NetWebSync(WebFleet& fleet) { CWebHost::Instance().Sync(fleet); }
 void NetWebDemand(const std::string& ip) { CWebHost::Instance().Demand(ip); }
 std::string NetWebLogJson() { return CWebHost::Instance().LogJson(); }
 void NetWebClearLog() { CWebHost::Instance().ClearLog(); }

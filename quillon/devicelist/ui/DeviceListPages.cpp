@@ -62,8 +62,19 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
         std::weak_ptr<CDeviceListModule> weakModule = module;
         f->AddExitStartedHandler([weakModule]() {
             auto m = weakModule.lock();
-            if (auto list = m ? m->GetDeviceListUILogic() : nullptr)
+            if (auto list = m ? m->GetDeviceListUILogic() : nullptr) {
                 list->StopRefreshes();
+                list->EndArrivals();
+            }
+        });
+        // The exit closes the open searches; the list reports module 0 once the
+        // search worker has closed them, and the device library is cleaned up after it.
+        f->SetModuleStopper(MODULE_SEARCH, [weakModule, frame]() {
+            auto m = weakModule.lock();
+            if (auto list = m ? m->GetDeviceListUILogic() : nullptr)
+                list->StopSearch(false);
+            else if (auto f = frame.lock())
+                f->NotifyModuleStopped(MODULE_SEARCH);
         });
         f->SetModuleStopper(MODULE_MODIFY, [page, frame]() {
             if (auto p = page.lock())

@@ -86,34 +86,54 @@ CSFButton* CSysCertPanel::CreateButton(const char16_t* text, int id)
 
 void CSysCertPanel::Create()
 {
-    m_pGbLabel = CreateLabel(u"GB28181 Template");
-    m_pGbPath = CreateEditCtrl(u"", kFirstId, m_pPageWnd, this);
-    m_pGbBrowse = CreateButton(u"...", kFirstId + 1);
-    m_pGbImport = CreateButton(u"GB28181 Configure", kFirstId + 2);
-    m_pGbDownload = CreateButton(u"Download Template", kFirstId + 4);
-    m_pGbHint = CreateSFStatic(this);
-    m_pGbHint->Create(GetLangText(u"One row per device: its IP address, then the settings of up to two servers."),
-                      kStyleVisibleTabStop, RECT{0, 0, 600, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
-    m_pGbHint->SetTextAlignFlag(0x24);
-    m_pGbHint->SetTextColor(kTextGrey99);
-    m_pGbHint->SetTextSize(11);
+    while (CreatePart()) {
+    }
+    Show(SECTION_NONE);
+}
 
-    const struct
-    {
-        const char16_t* label;
-        const char16_t* action;
-        int operation;
-        ChooseKind choose;
-    } rows[ROW_COUNT] = {
-        {u"Export Request", u"Export", SYSCONFIG_EXPORT_REQUEST, CHOOSE_FOLDER},
-        {u"CA Certificate", u"Import", SYSCONFIG_IMPORT_CA, CHOOSE_CERTIFICATE},
-        {u"Revocation List", u"Import", SYSCONFIG_IMPORT_CRL, CHOOSE_REVOCATION_LIST},
-        {u"User Certificate", u"Import", SYSCONFIG_IMPORT_USER_CERT, CHOOSE_CERTIFICATE},
-        {u"Identification Certificate", u"Import", SYSCONFIG_IMPORT_IDENTIFICATION, CHOOSE_FOLDER},
-        {u"Encryption Certificate", u"Import", SYSCONFIG_IMPORT_ENCRYPTION, CHOOSE_FOLDER},
-        {u"Remote Certificate", u"Import", SYSCONFIG_IMPORT_REMOTE_CERT, CHOOSE_CERTIFICATES},
-    };
-    for (int i = 0; i < ROW_COUNT; ++i) {
+bool CSysCertPanel::CreatePart()
+{
+    const int part = m_nPartsMade;
+    if (part > ROW_COUNT + 1)
+        return false;
+    ++m_nPartsMade;
+    if (part == 0) {
+        m_pGbLabel = CreateLabel(u"GB28181 Template");
+        m_pGbPath = CreateEditCtrl(u"", kFirstId, m_pPageWnd, this);
+        m_pGbBrowse = CreateButton(u"...", kFirstId + 1);
+        m_pGbImport = CreateButton(u"GB28181 Configure", kFirstId + 2);
+        m_pGbDownload = CreateButton(u"Download Template", kFirstId + 4);
+        m_pGbHint = CreateSFStatic(this);
+        m_pGbHint->Create(GetLangText(u"One row per device: its IP address, then the settings of up to two servers."),
+                          kStyleVisibleTabStop, RECT{0, 0, 600, 24}, m_pPageWnd, static_cast<unsigned int>(-1));
+        m_pGbHint->SetTextAlignFlag(0x24);
+        m_pGbHint->SetTextColor(kTextGrey99);
+        m_pGbHint->SetTextSize(11);
+        // Hidden until the whole panel is laid out, also between the parts.
+        for (CSFStatic* c : {m_pGbLabel, m_pGbHint})
+            c->ShowWindow(0);
+        m_pGbPath->ShowWindow(0);
+        for (CSFButton* b : {m_pGbBrowse, m_pGbImport, m_pGbDownload})
+            b->ShowWindow(0);
+        return true;
+    }
+    if (part <= ROW_COUNT) {
+        const struct
+        {
+            const char16_t* label;
+            const char16_t* action;
+            int operation;
+            ChooseKind choose;
+        } rows[ROW_COUNT] = {
+            {u"Export Request", u"Export", SYSCONFIG_EXPORT_REQUEST, CHOOSE_FOLDER},
+            {u"CA Certificate", u"Import", SYSCONFIG_IMPORT_CA, CHOOSE_CERTIFICATE},
+            {u"Revocation List", u"Import", SYSCONFIG_IMPORT_CRL, CHOOSE_REVOCATION_LIST},
+            {u"User Certificate", u"Import", SYSCONFIG_IMPORT_USER_CERT, CHOOSE_CERTIFICATE},
+            {u"Identification Certificate", u"Import", SYSCONFIG_IMPORT_IDENTIFICATION, CHOOSE_FOLDER},
+            {u"Encryption Certificate", u"Import", SYSCONFIG_IMPORT_ENCRYPTION, CHOOSE_FOLDER},
+            {u"Remote Certificate", u"Import", SYSCONFIG_IMPORT_REMOTE_CERT, CHOOSE_CERTIFICATES},
+        };
+        const int i = part - 1;
         RowControls& r = m_rows[i];
         const int id = kFirstId + 10 + i * 3;
         r.label = CreateLabel(rows[i].label);
@@ -122,18 +142,25 @@ void CSysCertPanel::Create()
         r.action = CreateButton(rows[i].action, id + 2);
         r.operation = rows[i].operation;
         r.choose = rows[i].choose;
+        r.label->ShowWindow(0);
+        r.edit->ShowWindow(0);
+        r.browse->ShowWindow(0);
+        r.action->ShowWindow(0);
+        return true;
     }
     m_pRequestKind = CreateComboBox(static_cast<unsigned int>(kFirstId + 3),
                                     QStringList{QString::fromStdU16String(GetLangTextString(u"Public")),
                                                 QString::fromStdU16String(GetLangTextString(u"Private"))},
                                     m_pPageWnd, this, 0);
+    m_pRequestKind->ShowWindow(0);
     for (int i = 0; i < 2; ++i) {
         CSFStatic* line = CreateSFStatic(this);
         line->Create(u"", kStyleChildVisible, RECT{0, 0, 1, 1}, m_pPageWnd, static_cast<unsigned int>(-1));
         line->SetBgColor(0xE3E7ED, 1);
+        line->ShowWindow(0);
         m_separators.push_back(line);
     }
-    Show(SECTION_NONE);
+    return false;
 }
 
 void CSysCertPanel::Layout(int width)

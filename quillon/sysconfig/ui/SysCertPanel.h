@@ -57,6 +57,10 @@ public:
 
     CSysCertPanel(StartFn start, void* pageWindow);
     void Create();
+    // Makes the next part of the controls, hidden; false once every part is
+    // made (then Create shows the panel's first state). A page may spread the
+    // parts over turns of the interface loop.
+    bool CreatePart();
     void Layout(int width);
     void Show(int section);
     void SetChooser(ChooseFn choose) { m_choose = std::move(choose); }
@@ -118,4 +122,5 @@ private:
     RowControls m_rows[ROW_COUNT];
     std::vector<CSFStatic*> m_separators;
     int m_nSection = SECTION_NONE;
+    int m_nPartsMade = 0; // the GB28181 section, each row, then the rest
 };

@@ -233,11 +233,11 @@ int CSysTabEventImp::OnCreate()
 
     CreateFaceResetControls();
 
-    // The GB28181 and certificate entries (the largest part) are made by a
-    // timer, after the page's first drawing (a zero delay would run them with
-    // it, in one turn), or when first asked for: the first show holds the
-    // window about half as long.
-    QTimer::singleShot(1, static_cast<QWidget*>(view), [this] { GetCertPanel(); });
+    // The GB28181 and certificate entries (the largest part) are made after
+    // the page's first drawing (a zero delay would run them with it, in one
+    // turn), a part per turn so that no turn holds the window for them all, or
+    // at once when first asked for.
+    QTimer::singleShot(1, static_cast<QWidget*>(view), [this] { MakeCertPanelPart(); });
 
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(kTextBlack, kTextGrey63);
@@ -330,9 +330,34 @@ CSysCertPanel* CSysTabEventImp::GetCertPanel()
 {
     if (m_pCertPanel || !m_pLeftBorder)
         return m_pCertPanel.get();
-    m_pCertPanel.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
-    m_pCertPanel->SetMessenger([this](const char16_t* text, const char16_t* title) { ShowBatchMessage(text, title); });
-    m_pCertPanel->Create();
+    return FinishCertPanel();
+}
+
+void CSysTabEventImp::StartCertPanel()
+{
+    if (m_pCertPanelMaking)
+        return;
+    m_pCertPanelMaking.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
+    m_pCertPanelMaking->SetMessenger([this](const char16_t* text, const char16_t* title) { ShowBatchMessage(text, title); });
+}
+
+void CSysTabEventImp::MakeCertPanelPart()
+{
+    if (m_pCertPanel || !m_pLeftBorder)
+        return;
+    StartCertPanel();
+    if (m_pCertPanelMaking->CreatePart()) {
+        QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeCertPanelPart(); });
+        return;
+    }
+    FinishCertPanel();
+}
+
+CSysCertPanel* CSysTabEventImp::FinishCertPanel()
+{
+    StartCertPanel();
+    m_pCertPanelMaking->Create(); // the parts still missing, then its first state
+    m_pCertPanel = std::move(m_pCertPanelMaking);
     m_pCertPanel->Layout(static_cast<QWidget*>(GetUIWnd())->width());
     ShowCertSection();
     return m_pCertPanel.get();

@@ -159,6 +159,11 @@ private:
     CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
     void StartOperation(int operation);
     void ShowCertSection();
+    // The certificate panel a part per turn after the page's first drawing.
+    void MakeCertPanelPart();
+    void StartCertPanel();
+    // The panel under construction, made now; its first layout and section.
+    CSysCertPanel* FinishCertPanel();
     void ShowTabControls();
     void CreateBatchControls();
     void LayoutBatchControls(int width);
@@ -227,6 +232,7 @@ private:
     CSFButton* m_pResetPassword = nullptr;
     CSFButton* m_pResetImport = nullptr;
     std::unique_ptr<CSysCertPanel> m_pCertPanel;
+    std::unique_ptr<CSysCertPanel> m_pCertPanelMaking; // parts made, not yet whole
     std::u16string m_faceTip;
     int m_nTab = 0;
     int m_nCount = 0;

@@ -1126,7 +1126,7 @@ void CVDPConfigTabEventImp::ReadZdsInputs()
     PutInt(m_zdsSip, O::kPort, port);
     PutInt(m_zdsSip, O::kSecondPort, port);
     PutText(m_zdsSip, O::kDomain, O::kTextSize,
-            SF_SOFT_BASE::CutLocal(SF_SOFT_BASE::WideToLocal(EditText(m_zdsDomain, kEditCapacity)), O::kTextSize - 1));
+            WideToLocal(EditText(m_zdsDomain, kEditCapacity), O::kTextSize - 1));
     PutInt(m_zdsSip, O::kEnable, m_zdsEnable->GetCheck() ? 1 : 0);
     StoreZdoEntry(m_zdoSelector->GetCurSel());
 }
@@ -1556,7 +1556,7 @@ void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip
     m_zdoList->nCount = std::min(std::max(m_zdoList->nCount, 0), 128);
     SetIpText(m_zdsServerIp, GetText(m_zdsSip, O::kAddress, O::kAddressSize));
     m_zdsPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(GetInt(m_zdsSip, O::kPort))).c_str());
-    m_zdsDomain->SetWindowTextW(SF_SOFT_BASE::LocalToWide(GetText(m_zdsSip, O::kDomain, O::kTextSize)).c_str());
+    m_zdsDomain->SetWindowTextW(LocalToWide(GetText(m_zdsSip, O::kDomain, O::kTextSize)).c_str());
     m_zdsEnable->SetCheck(GetInt(m_zdsSip, O::kEnable) ? 1 : 0);
     FillZdoSelector();
     if (m_zdoList->nCount > 0) {

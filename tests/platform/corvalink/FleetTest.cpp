@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -241,6 +243,95 @@ TEST(FleetFileTest, ACallerWaitingForTheFleetReadHoldsNoOtherCall) {
   NetCleanup();
   EXPECT_EQ(CorvaFleetLoadedAside(), 0);
   EXPECT_EQ(CorvaGetDeviceCount(), 30000); // the next use reads it anew
+  NetCleanup();
+  unsetenv("CORVALINK_FLEET");
+  CorvaResetFleet();
+  std::remove(path.c_str());
+}
+
+namespace {
+
+// Holds the fleet read at one of its stages until released; what the read
+// saw when it ended.
+struct HeldRead {
+  int32_t holdAt = 0;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool held = false, released = false, waitedOut = false, ended = false;
+  int32_t givenUpAtEnd = -1;
+
+  static void Hook(int32_t stage, int32_t givenUp, void* user) {
+    auto* self = static_cast<HeldRead*>(user);
+    std::unique_lock<std::mutex> lock(self->mutex);
+    if (stage == self->holdAt && !self->held) {
+      self->held = true;
+      self->changed.notify_all();
+      // A guard only: a clean-up that waits for the read is seen as such, not as a hang.
+      if (!self->changed.wait_for(lock, std::chrono::seconds(20), [self] { return self->released; }))
+        self->waitedOut = true;
+    }
+    if (stage == 1) {
+      self->givenUpAtEnd = givenUp;
+      self->ended = true;
+      self->changed.notify_all();
+    }
+  }
+  template <class Test> void WaitFor(Test test) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(60), test);
+  }
+};
+
+struct CountingSearch {
+  std::atomic<int> reported{0};
+  static void OnDevice(int32_t, const SearchDeviceRecord*, void* user) { ++static_cast<CountingSearch*>(user)->reported; }
+};
+
+} // namespace
+
+// A quit while the fleet is read aside, or while the read fleet waits to be
+// put in use by a search: the clean-up returns with the read still held, the
+// read is given up (it ends early and nobody puts it in use) and the search
+// reports nothing; the next use reads the fleet anew.
+TEST(FleetFileTest, CleanupGivesUpTheFleetReadWithoutWaitingForIt) {
+  const int kDevices = 3000;
+  const std::string path = WriteLargeFleet(kDevices);
+  ASSERT_FALSE(path.empty());
+  for (int32_t stage : {0, 1}) {
+    SCOPED_TRACE(stage == 0 ? "held as the read starts" : "held once read");
+    NetCleanup();
+    CorvaResetFleet();
+    setenv("CORVALINK_FLEET", path.c_str(), 1);
+    HeldRead read;
+    read.holdAt = stage;
+    CorvaSetFleetReadHook(&HeldRead::Hook, &read);
+    CountingSearch search;
+    BroadcastSearchParam in{};
+    in.dwSize = sizeof(in);
+    std::strncpy(in.localIp, "10.60.0.200", 63);
+    in.callback = &CountingSearch::OnDevice;
+    in.userData = &search;
+    in.mode = 1;
+    BroadcastSearchOutput out{sizeof(out)};
+    ASSERT_GT(NetStartSearch(&in, &out), 0); // starts the read aside; the search waits for it
+    read.WaitFor([&] { return read.held; });
+    ASSERT_TRUE(read.held);
+    NetCleanup();
+    {
+      std::lock_guard<std::mutex> lock(read.mutex);
+      read.released = true;
+      read.changed.notify_all();
+    }
+    read.WaitFor([&] { return read.ended; });
+    CorvaSetFleetReadHook(nullptr, nullptr);
+    EXPECT_FALSE(read.waitedOut) << "the clean-up waited for the read";
+    EXPECT_EQ(search.reported.load(), 0);
+    if (stage == 0) {
+      EXPECT_EQ(read.givenUpAtEnd, 1) << "the read went on after the clean-up";
+    }
+    EXPECT_EQ(CorvaGetDeviceCount(), kDevices);
+    EXPECT_EQ(CorvaFleetLoadedAside(), 0) << "the read given up was put in use";
+  }
   NetCleanup();
   unsetenv("CORVALINK_FLEET");
   CorvaResetFleet();

@@ -163,6 +163,29 @@ TEST_P(QuitAfterBatchTest, EveryModuleReportsItsStopAndTheExitNeverWaitsOutItsLi
         EXPECT_EQ(1, module.second) << "no stop report from module " << module.first;
 }
 
+// The broadcast search stays open once the list is full: the exit asks the
+// search to stop, closes it, hears its report and only then cleans the device
+// library up.
+TEST_F(QuitAfterBatchTest, TheExitClosesTheOpenSearchBeforeTheLibraryIsCleanedUp)
+{
+    ASSERT_TRUE(loops.PumpUntil([&] { return list->GetListCtrl()->GetItemCount() == kDevices; }, 30000));
+    const int before = CorvaGetCallLogCount();
+    frame->GetMainWnd()->close();
+    EXPECT_TRUE(loops.PumpUntil([&] { return frame->IsClosed(); }, 30000));
+    ASSERT_EQ(1u, frame->GetExitMap().count(MODULE_SEARCH)) << "the search was not asked to stop";
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_SEARCH));
+    std::vector<std::string> calls;
+    for (int i = std::max(0, before - 1); i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        if (CorvaGetCallLogEntry(i, &entry) && entry.result == 1 &&
+            (std::string(entry.entry) == "NetStopSearch" || std::string(entry.entry) == "NetCleanup"))
+            calls.push_back(entry.entry);
+    }
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ("NetStopSearch", calls.front()) << "the library was cleaned up with the search open";
+    EXPECT_EQ("NetCleanup", calls.back());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBatch, QuitAfterBatchTest,
                          ::testing::Values(Batch::Upgrade, Batch::Password, Batch::Address),
                          [](const ::testing::TestParamInfo<Batch>& info) {

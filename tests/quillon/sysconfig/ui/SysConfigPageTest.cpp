@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWidget>
@@ -615,7 +616,26 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         return done();
     };
-    EXPECT_TRUE(turns([&] { return edits() == withEntries; }, 30000));
+    // A part per turn of the loop (no turn makes them all), each hidden until
+    // the whole panel is laid out.
+    auto visibleEdits = [this] {
+        int n = 0;
+        for (QWidget* control : windowHolder->findChildren<QWidget*>())
+            n += control->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int visibleBefore = visibleEdits();
+    bool seenPartly = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (edits() != withEntries && clock.elapsed() < 30000) {
+        QApplication::processEvents(); // one pass: the timers due now
+        seenPartly = seenPartly || (edits() > withoutEntries && edits() < withEntries);
+        EXPECT_EQ(visibleBefore, visibleEdits()) << "a part showed before the panel was whole";
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(withEntries, edits());
+    EXPECT_TRUE(seenPartly) << "the panel was made in one turn";
     EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
     page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
