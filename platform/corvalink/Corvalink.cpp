@@ -347,7 +347,7 @@ int32_t NetGetNamedConfig(int32_t loginHandle, const char* name, int32_t channel
 }
 
 int32_t NetSetNamedConfig(int32_t loginHandle, const char* name, int32_t channel, const char* text, uint32_t textSize,
-                          int32_t* restartOut, int32_t* errorOut, int32_t waitMs) {
+                          int32_t* errorOut, int32_t* restartOut, int32_t waitMs) {
   CCall call("NetSetNamedConfig", loginHandle, Bounded(name, 64), 0, channel, textSize, waitMs);
   if (restartOut) *restartOut = 0;
   int32_t result = call.Run([&](uint32_t& err) -> int32_t {

@@ -327,7 +327,7 @@ CORVA_API int32_t NetLogout(int32_t loginHandle);
 CORVA_API int32_t NetGetNamedConfig(int32_t loginHandle, const char* name, int32_t channel, char* buffer,
                                     uint32_t bufferSize, int32_t* errorOut, int32_t waitMs);
 CORVA_API int32_t NetSetNamedConfig(int32_t loginHandle, const char* name, int32_t channel, const char* text,
-                                    uint32_t textSize, int32_t* restartOut, int32_t* errorOut, int32_t waitMs);
+                                    uint32_t textSize, int32_t* errorOut, int32_t* restartOut, int32_t waitMs);
 
 // Fixed records by number.
 CORVA_API int32_t NetGetDevConfig(int32_t loginHandle, uint32_t command, int32_t channel, void* buffer,

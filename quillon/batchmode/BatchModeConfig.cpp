@@ -222,7 +222,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
         std::memset(names.get(), 0, kConfigBufferSize);
         int32_t restart = 0;
         if (!CORVA_PacketData("ChannelTitle", &title, sizeof(title), names.get(), kConfigBufferSize) ||
-            !NetSetNamedConfig(handle, "ChannelTitle", 0, names.get(), kConfigBufferSize, &restart, &error, 10000))
+            !NetSetNamedConfig(handle, "ChannelTitle", 0, names.get(), kConfigBufferSize, &error, &restart, 10000))
             return -1;
         // The record still holds the name it was read with; it goes back with the new one.
         CopyFixedText(w.szChannelName, FixedText(row.szChannelTitle), 255);
@@ -252,7 +252,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
     if (!CORVA_PacketData("VideoWidget", &w, sizeof(w), buffer.get(), kWidgetBufferSize))
         return -4;
     int32_t restart = 0;
-    if (!NetSetNamedConfig(handle, "VideoWidget", 0, buffer.get(), kWidgetBufferSize, &restart, &error, 3000))
+    if (!NetSetNamedConfig(handle, "VideoWidget", 0, buffer.get(), kWidgetBufferSize, &error, &restart, 3000))
         return -1;
     return 0;
 }
@@ -290,7 +290,7 @@ void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
             int32_t restart = 0;
             planOk =
                 CORVA_PacketData("AutoMaintain", &plan, sizeof(plan), write.get(), kConfigBufferSize) &&
-                NetSetNamedConfig(handle, "AutoMaintain", -1, write.get(), kConfigBufferSize, &restart, &error, 3000);
+                NetSetNamedConfig(handle, "AutoMaintain", -1, write.get(), kConfigBufferSize, &error, &restart, 3000);
         }
         Outcome(row, planOk ? 0 : -1);
         read.reset();
@@ -443,7 +443,7 @@ int CBatchModeLogic::ConfigDeviceAnalyseRules(int32_t handle, const VIDEO_ANALYS
             const std::string text = entry.toStyledString();
             int32_t restart = 0;
             written[c] = NetSetNamedConfig(handle, "VideoAnalyseGlobal", static_cast<int32_t>(c), text.c_str(),
-                                           static_cast<uint32_t>(text.size()), &restart, &error, 5000) != 0;
+                                           static_cast<uint32_t>(text.size()), &error, &restart, 5000) != 0;
         }
     }
     std::memset(buffer.get(), 0, kWidgetBufferSize);
@@ -487,7 +487,7 @@ int CBatchModeLogic::ConfigDeviceAnalyseRules(int32_t handle, const VIDEO_ANALYS
                 const std::string styled = list.toStyledString();
                 int32_t restart = 0;
                 if (NetSetNamedConfig(handle, "VideoAnalyseRule", static_cast<int32_t>(c), styled.c_str(),
-                                      static_cast<uint32_t>(styled.size()), &restart, &error, 5000))
+                                      static_cast<uint32_t>(styled.size()), &error, &restart, 5000))
                     ++ruleWrites;
             }
         }

@@ -422,7 +422,7 @@ int SetChannelSmartEncode(int32_t handle, int channel, int wanted, std::vector<c
     if (!CORVA_PacketData("SmartEncode", &record, sizeof(record), work.data(), kWorkSize))
         return 0;
     int32_t restart = 0;
-    return NetSetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &restart, &errorOut, 8000) ? 2
+    return NetSetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &errorOut, &restart, 8000) ? 2
                                                                                                                : 0;
 }
 

@@ -208,7 +208,7 @@ bool CLoginLogic::WriteNamed(int32_t handle, const char* name, int channel, cons
         return false;
     int error = 0;
     int restart = 0;
-    bool ok = NetSetNamedConfig(handle, name, channel, buffer.data(), bufferSize, &restart, &error, waitMs) != 0;
+    bool ok = NetSetNamedConfig(handle, name, channel, buffer.data(), bufferSize, &error, &restart, waitMs) != 0;
     if (!ok) {
         uint32_t code = NetGetLastError();
         if (errorOut)

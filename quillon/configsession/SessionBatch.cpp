@@ -93,7 +93,7 @@ bool CSessionBatch::ConfigPictureTemplate(int32_t handle, const BATCH_TEMPLATE& 
                              kTitleBuffer)) {
             int error = 0;
             int restart = 0;
-            titled = NetSetNamedConfig(handle, "ChannelTitle", c, buffer.data(), kTitleBuffer, &restart, &error,
+            titled = NetSetNamedConfig(handle, "ChannelTitle", c, buffer.data(), kTitleBuffer, &error, &restart,
                                        10000) != 0;
         }
     }
@@ -133,7 +133,7 @@ bool CSessionBatch::ConfigAndroidTemplate(int32_t handle, const std::string& add
             return false;
         int error = 0;
         int restart = 0;
-        return NetSetNamedConfig(handle, "AIOAppConfig", -1, buffer.data(), kTitleBuffer, &restart, &error, 3000) ==
+        return NetSetNamedConfig(handle, "AIOAppConfig", -1, buffer.data(), kTitleBuffer, &error, &restart, 3000) ==
                1;
     }
     case 1: {

@@ -213,7 +213,7 @@ void CSessionPicture::Task_SaveChannelName(int channel, std::shared_ptr<AV_CFG_C
             int error = 0;
             int restart = 0;
             result = NetSetNamedConfig(m_core.LoginHandle(), "ChannelTitle", channel, buffer.data(), kTitleBuffer,
-                                       &restart, &error, 10000);
+                                       &error, &restart, 10000);
         }
     }
     m_core.PostResult("Task_SaveChannelName_Ret", [=](CLoginUILogic& s) { s.Task_SaveChannelName_Ret(result); });

@@ -117,8 +117,8 @@ void CSessionPreview::Task_VideoInFocus()
             return;
         }
         int restart = 0;
-        if (!NetSetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.data(), kOptionsBuffer, &restart,
-                               &error, 3000)) {
+        if (!NetSetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.data(), kOptionsBuffer, &error,
+                               &restart, 3000)) {
             fail();
             return;
         }

@@ -157,7 +157,7 @@ void CAndroidConfigLogic::Task_ModifyConfig(long loginID, std::string address)
         int restart = 0;
         int error = 0;
         result = NetSetNamedConfig(static_cast<int32_t>(loginID), "AIOAppConfig", -1, buffer.data(), kConfigBuffer,
-                                   &restart, &error, 3000) != 0
+                                   &error, &restart, 3000) != 0
                      ? 1
                      : 0;
     }

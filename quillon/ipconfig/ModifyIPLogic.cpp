@@ -58,7 +58,7 @@ uint32_t SetInterfaceAddress(int32_t handle, const std::string& ip, const std::s
     if (!CORVA_PacketData("Network", record.get(), sizeof(tagCFG_NETWORK_INFO), buffer.get(), kWriteSize))
         return CORVA_ERR_SERIALIZE;
     int32_t restart = 0;
-    if (!NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &restart, &errorOut, kConfigWaitMs))
+    if (!NetSetNamedConfig(handle, "Network", 0, buffer.get(), kWriteSize, &errorOut, &restart, kConfigWaitMs))
         return NetGetLastError();
     return 0;
 }

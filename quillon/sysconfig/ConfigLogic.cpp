@@ -69,7 +69,7 @@ int32_t WriteNamed(int32_t login, const char* name, void* record, uint32_t size,
     if (!CORVA_PacketData(name, record, size, buffer.get(), kConfigBuffer))
         return 0;
     int32_t restart = 0, error = 0;
-    return NetSetNamedConfig(login, name, -1, buffer.get(), kConfigBuffer, &restart, &error, waitMs);
+    return NetSetNamedConfig(login, name, -1, buffer.get(), kConfigBuffer, &error, &restart, waitMs);
 }
 
 std::string Upper(std::string text)

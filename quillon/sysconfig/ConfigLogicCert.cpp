@@ -573,7 +573,7 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     }
     int32_t restart = 0;
     const int32_t result =
-        NetSetNamedConfig(login, "VSP_GAYS", -1, packed.data.get(), kConfigBuffer, &restart, &error, kWait);
+        NetSetNamedConfig(login, "VSP_GAYS", -1, packed.data.get(), kConfigBuffer, &error, &restart, kWait);
     NetGetLastError();
     PostGbResult(*this, origin, ip, mac, result ? 1 : 0, SYSCONFIG_ERR_SUCCESS);
 }

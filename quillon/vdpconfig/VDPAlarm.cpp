@@ -71,8 +71,8 @@ bool WriteZone(int32_t loginHandle, int zone, const Json::Value& value, int32_t 
 {
     std::string text = Compact(value);
     int32_t restart = 0, err = 0;
-    if (!NetSetNamedConfig(loginHandle, "Alarm", zone, text.c_str(), static_cast<uint32_t>(text.size() + 1), &restart,
-                           &err, waitMs)) {
+    if (!NetSetNamedConfig(loginHandle, "Alarm", zone, text.c_str(), static_cast<uint32_t>(text.size() + 1), &err,
+                           &restart, waitMs)) {
         code = NetGetLastError();
         return false;
     }
@@ -188,7 +188,7 @@ bool WriteArming(int32_t loginHandle, const VDPArmingState& state, int32_t waitM
         return false;
     }
     int32_t restart = 0, err = 0;
-    if (!NetSetNamedConfig(loginHandle, "CommGlobal", -1, text.data(), vdp::kTextBuffer, &restart, &err, waitMs)) {
+    if (!NetSetNamedConfig(loginHandle, "CommGlobal", -1, text.data(), vdp::kTextBuffer, &err, &restart, waitMs)) {
         code = NetGetLastError();
         return false;
     }

@@ -77,8 +77,8 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
                 return false;
             }
             int32_t restart = 0, err = 0;
-            bool set = NetSetNamedConfig(loginHandle, "ZDHNumberInfo", -1, text.data(), vdp::kTextBuffer, &restart,
-                                         &err, 3000) != 0;
+            bool set = NetSetNamedConfig(loginHandle, "ZDHNumberInfo", -1, text.data(), vdp::kTextBuffer, &err,
+                                         &restart, 3000) != 0;
             WipeSecret(text.data(), text.size());
             if (!set) {
                 code = NetGetLastError();
@@ -173,7 +173,7 @@ bool CVDPOperations::WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& ch
         return false;
     }
     int32_t restart = 0, err = 0;
-    bool ok = NetSetNamedConfig(loginHandle, "ZDOInfo", -1, text.data(), vdp::kTextBuffer, &restart, &err, 3000) != 0;
+    bool ok = NetSetNamedConfig(loginHandle, "ZDOInfo", -1, text.data(), vdp::kTextBuffer, &err, &restart, 3000) != 0;
     WipeSecret(text.data(), text.size());
     if (!ok) {
         code = NetGetLastError();
@@ -267,7 +267,7 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
     }
     int32_t restart = 0, err = 0;
     bool ok =
-        NetSetNamedConfig(loginHandle, "ZDHRemoteIPCInfo", -1, out.data(), vdp::kTextBuffer, &restart, &err, WaitMs()) !=
+        NetSetNamedConfig(loginHandle, "ZDHRemoteIPCInfo", -1, out.data(), vdp::kTextBuffer, &err, &restart, WaitMs()) !=
         0;
     WipeSecret(out.data(), out.size());
     if (!ok) {

@@ -22,7 +22,7 @@ int32_t SetNamedConfig(int32_t loginHandle, const char* name, const void* record
     int32_t ok = 0;
     if (CORVA_PacketData(name, record, size, text.data(), kTextBuffer - 1)) {
         int32_t restart = 0, err = 0;
-        ok = NetSetNamedConfig(loginHandle, name, -1, text.data(), kTextBuffer, &restart, &err, waitMs);
+        ok = NetSetNamedConfig(loginHandle, name, -1, text.data(), kTextBuffer, &err, &restart, waitMs);
         if (!ok && error)
             *error = NetGetLastError();
     } else if (error) {

@@ -168,7 +168,7 @@ void CVDPOperations::SetZDSDevConfig(int32_t loginHandle)
             std::vector<char> text(vdp::kTextBuffer, '\0');
             if (CORVA_PacketData("ZDOInfo", list.get(), sizeof(*list), text.data(), vdp::kTextBuffer - 1)) {
                 int32_t restart = 0, err = 0;
-                ok = NetSetNamedConfig(loginHandle, "ZDOInfo", -1, text.data(), vdp::kTextBuffer, &restart, &err,
+                ok = NetSetNamedConfig(loginHandle, "ZDOInfo", -1, text.data(), vdp::kTextBuffer, &err, &restart,
                                        WaitMs()) != 0;
             } else {
                 ok = false;

@@ -1,8 +1,10 @@
 // Body converters of the crossing, fence, fire, movement and object rules.
 #include "convert/analyse/RuleBodies.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "Utils/EventTypeRegistry.h"
 #include "Utils/JsonString.h"
@@ -743,7 +745,7 @@ void WriteBoard(Json::Value& c, const WriteOnTheBoardDetectionRuleInfo& r) {
   Json::Value& param = c["CloseUpParam"];
   param["Channel"] = r.nCloseUpChannel;
   param["StreamType"] = EnumTextFromIndex(r.emCloseUpStreamType, kStreamTypes, true);
-  uint32_t n = Clamp(r.nDesignedRegionNum, 2);
+  uint32_t n = Bound(r.nDesignedRegionNum, 2);
   for (uint32_t i = 0; i < n; ++i) {
     param["DesignedRegion"][i][0] = r.stuDesignedRegion[i].x;
     param["DesignedRegion"][i][1] = r.stuDesignedRegion[i].y;
@@ -1193,13 +1195,26 @@ namespace {
 
 const char* const kPlateNumbers[] = {"Odd", "Even", "Both"};
 
-void ReadTexts(const Json::Value& v, uint32_t capacity, char (*slots)[128], int32_t& count) {
+enum class TextCopy { Converted, Unchanged };
+
+// Non-null elements into the next free slots: converted to the records' code
+// page (at most 192 bytes of the text), or byte for byte.
+void ReadTexts(const Json::Value& v, uint32_t capacity, char (*slots)[128], int32_t& count,
+               TextCopy copy = TextCopy::Converted) {
   count = 0;
   uint32_t n = Clamp(ElementCount(v), capacity);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = JsonItem(v, i);
     if (e.isNull()) continue;
-    CutTextToAnsi(e, 192, slots[count++], 128);
+    char* slot = slots[count++];
+    if (copy == TextCopy::Converted) {
+      CutTextToAnsi(e, 192, slot, 128);
+      continue;
+    }
+    const std::string text = LenientText(e);
+    const size_t length = std::min<size_t>(std::strlen(text.c_str()), 127);
+    std::memcpy(slot, text.data(), length);
+    slot[length] = '\0';
   }
 }
 void WriteTexts(const char (*slots)[128], int32_t count, uint32_t capacity, Json::Value& parent, const char* member) {
@@ -1276,7 +1291,7 @@ void ReadGate(const Json::Value& c, TrafficGateRuleInfo& r) {
   }
   IntIfPresent(c, "Direction", r.nDirection);
   const Json::Value& modes = JsonMember(c, "TriggerMode");
-  if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum);
+  if (Present(modes)) ReadTexts(modes, 32, r.szTriggerModes, r.nTriggerModeNum, TextCopy::Unchanged);
 }
 void WriteGate(Json::Value& c, const TrafficGateRuleInfo& r) {
   AsObject(c);
@@ -2435,9 +2450,10 @@ void ReadCodes(const Json::Value& v, uint32_t capacity, const char* const* first
   count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
   for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), first, last, true);
 }
+// The count read as unsigned: a negative one writes the whole array.
 void WriteCodes(const int32_t* codes, int32_t count, uint32_t capacity, const char* const* first,
                 const char* const* last, Json::Value& parent, const char* member) {
-  uint32_t n = Clamp(count, capacity);
+  uint32_t n = Bound(count, capacity);
   for (uint32_t i = 0; i < n; ++i) AsArray(parent[member])[i] = EnumTextFromIndex(codes[i], first, last, true);
 }
 

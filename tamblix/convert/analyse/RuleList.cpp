@@ -162,9 +162,7 @@ namespace {
 // were read: a malformed text ends the week there and leaves that section
 // and those after it zero, so a pack never sends a section the device never
 // had. Days that are not arrays stay cleared.
-void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConfig&, RuleSchedule& cleared) {
-  const Json::Value& week = JsonMember(handler, "TimeSection");
-  if (!week.isArray() || week.empty()) return;  // nothing read
+void ReadWeekBySection(const Json::Value& week, RuleSchedule& cleared) {
   const unsigned days = week.size() < 7 ? week.size() : 7;
   for (unsigned d = 0; d < days; ++d) {
     const Json::Value& day = week[d];
@@ -175,6 +173,43 @@ void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConf
       if (tamblix::ScanSection(tamblix::LenientCText(day[k]), false, &section) != 7) return;
       cleared[d][k] = section;
     }
+  }
+}
+
+bool IsZero(const TimeSectionRecord& s) {
+  static const TimeSectionRecord kZero{};
+  return std::memcmp(&s, &kZero, sizeof s) == 0;
+}
+
+// Right after the linkage read the same "TimeSection" into its own cleared
+// week (8 days of 6), in the same order and stopping at the same text. When
+// no day the rule reads has more than six sections, the rule's week is the
+// linkage's first seven days, except where the linkage stopped: it keeps the
+// half-read section there, and every section after it is zero. So only the
+// last section that holds anything can be a half-read one; that one text is
+// read again, and the section kept only when it reads whole.
+void ReadScheduleAfterLinkage(const Json::Value& handler, const EventHandlerConfig& linkage, RuleSchedule& cleared) {
+  const Json::Value& week = JsonMember(handler, "TimeSection");
+  if (!week.isArray() || week.empty()) return;  // nothing read
+  const unsigned days = week.size() < 7 ? week.size() : 7;
+  for (unsigned d = 0; d < days; ++d) {
+    const Json::Value& day = week[d];
+    if (day.isArray() && day.size() > 6) {
+      ReadWeekBySection(week, cleared);
+      return;
+    }
+  }
+  const auto& linked = linkage.timeSection.sections;
+  for (unsigned d = 0; d < days; ++d) std::memcpy(cleared[d], linked[d], sizeof linked[d]);
+  for (unsigned n = days * 6; n-- > 0;) {
+    const unsigned d = n / 6;
+    const unsigned k = n % 6;
+    if (IsZero(cleared[d][k])) continue;
+    const Json::Value& day = week[d];
+    TimeSectionRecord section{};
+    if (!day.isArray() || tamblix::ScanSection(tamblix::LenientCText(day[k]), false, &section) != 7)
+      cleared[d][k] = TimeSectionRecord{};
+    return;
   }
 }
 }  // namespace
@@ -559,8 +594,9 @@ int VideoAnalyse_VideoAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBu
   AnalyseRulesInfo rules;
   std::memcpy(&rules, lpInBuffer, sizeof rules);
   Json::Value list(Json::arrayValue);
-  if (rules.nRuleCount != 0) {
-    if (rules.pRuleBuf == nullptr || rules.nRuleCount < 0) return 0;
+  // No rule buffer or a negative count: the empty list is written, and fails.
+  const bool usable = rules.nRuleCount == 0 || (rules.pRuleBuf != nullptr && rules.nRuleCount > 0);
+  if (rules.nRuleCount > 0 && usable) {
     int64_t offset = 0;
     for (int32_t i = 0; i < rules.nRuleCount; ++i) {
       if (offset + kRuleHeaderSize >= rules.nRuleLen) return 0;
@@ -578,7 +614,7 @@ int VideoAnalyse_VideoAnalyseRule_Packet(const void* lpInBuffer, uint32_t dwInBu
   std::string text = tamblix::JsonWriteCompact(list);
   if (dwOutBufferSize == 0 || text.size() > dwOutBufferSize) return 0;
   std::memcpy(szOutBuffer, text.data(), std::min<size_t>(text.size(), dwOutBufferSize - 1));
-  return 1;
+  return usable ? 1 : 0;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Calibration areas and "VideoAnalyseCalibrate": reference lines, areas and
 // measuring staffs per scene and PTZ preset.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -250,8 +251,8 @@ int VideoAnalyse_VideoAnalyseCalibrate_Packet(const void* lpInBuffer, uint32_t d
   std::memcpy(&list, lpInBuffer, sizeof list);
   if (list.nEntryNum != 0 && list.pEntries == nullptr) return 0;
   Json::Value root;
-  // No more entries than the caller's array holds.
-  const uint32_t entries = tamblix::ClampCount(list.nEntryNum, list.nMaxEntries);
+  // A caller may set the count alone; a capacity, where set, bounds it.
+  const uint32_t entries = tamblix::ClampCount(list.nEntryNum, list.nMaxEntries != 0 ? list.nMaxEntries : UINT32_MAX);
   for (uint32_t i = 0; i < entries; ++i) {
     const AnalyseCalibrateInfo& entry = list.pEntries[i];
     Json::Value& e = root[i];

@@ -44,8 +44,13 @@ int Device_AlarmBell_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t d
   const Json::Value& table = Params(root, "table");
   if (!table.isObject() && !table.isArray()) return 1;
   int n = FillRecords(table, static_cast<unsigned char*>(lpOutBuffer), dwOutBufferSize / size, size, ParseAlarmBell);
-  // The length is set, not added to what the caller left there.
-  if (pRetLen) *pRetLen = n * static_cast<int>(size);
+  // One object sets the length; the records of an array add to what the caller set.
+  if (pRetLen) {
+    if (table.isObject())
+      *pRetLen = n * static_cast<int>(size);
+    else
+      *pRetLen += n * static_cast<int>(size);
+  }
   return 1;
 }
 int Device_AlarmBell_Packet(const void* i, uint32_t n, char* o, uint32_t m) {

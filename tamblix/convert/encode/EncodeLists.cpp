@@ -235,9 +235,9 @@ int Encode_EncodeEncrypt_Packet(const void* in, uint32_t inSize, char* out, uint
   if (in == nullptr || out == nullptr || outSize == 0 || inSize < sizeof(tagCFG_ENCODEENCRYPT_INFO)) return 0;
   const auto* r = static_cast<const tagCFG_ENCODEENCRYPT_INFO*>(in);
   Json::Value root;
-  // Only the entries that hold settings go out, never more than the array.
+  // Every entry of the caller's array goes out, whatever the count says.
   if (r->nMaxEntries != 0 && r->pstuEntries != nullptr)
-    for (uint32_t i = 0; i < std::min(r->nEntryNum, r->nMaxEntries); ++i) WriteEncrypt(r->pstuEntries[i], root[i]);
+    for (uint32_t i = 0; i < r->nMaxEntries; ++i) WriteEncrypt(r->pstuEntries[i], root[i]);
   return rec::WriteReply(root, out, outSize, true, false) ? 1 : 0;
 }
 

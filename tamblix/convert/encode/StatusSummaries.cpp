@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -148,9 +149,13 @@ int Status_videoStatServer_getSummary_Parse(const char* in, void* out, uint32_t 
     const Json::Value& inner = JsonMember(summary, "VideoStatSummary");
     result = ParseVideoStatSummary(inner.isNull() ? summary : inner, local.get());
   }
-  // The caller's record is a full one (checked above); its size stays.
-  std::memcpy(static_cast<unsigned char*>(out) + 4, reinterpret_cast<unsigned char*>(local.get()) + 4,
-              sizeof *local - 4);
+  // The copy carries the fields from the channel to the inside total only: the
+  // caller's size and everything from the rule type on stay as they were.
+  constexpr size_t kFirst = offsetof(VideoStatSummary, nChannel);
+  constexpr size_t kEnd = offsetof(VideoStatSummary, nInsideTotal) + sizeof(local->nInsideTotal);
+  static_assert(kFirst == 4 && kEnd == 248, "summary copy");
+  std::memcpy(static_cast<unsigned char*>(out) + kFirst, reinterpret_cast<unsigned char*>(local.get()) + kFirst,
+              kEnd - kFirst);
   return result;
 }
 

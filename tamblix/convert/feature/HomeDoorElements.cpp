@@ -6,6 +6,7 @@
 #include "convert/feature/FeatureKit.h"
 #include "convert/feature/FeatureRecords.h"
 #include "convert/keys/ConfigKeyNames.h"
+#include "convert/keys/ProtocolKeyNames.h"
 #include "protocol/PointArrays.h"
 
 using namespace tamblix::feature;
@@ -229,10 +230,9 @@ bool PackCabinLedTimeScheduleElement(const tagCFG_CABIN_LED_TIME_SCHEDULE_INFO* 
 }
 
 namespace {
-// The two protocol names an indoor monitor's cameras announce.
+// The two protocol names an indoor monitor's cameras announce, 1 and 2.
 const std::string& ProtocolName(int32_t i) {
-  static const std::string kOnvif = "Onvif";
-  return i == 1 ? kOnvif : tamblix::cfgkeys::PRIVATE_NAME;
+  return i == 1 ? tamblix::protokeys::SION_PROTOCOL_NAME : tamblix::protokeys::PRIVATE_NAME_3;
 }
 std::string IpcKey(unsigned i) {
   char key[16];

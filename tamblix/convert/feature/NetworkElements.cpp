@@ -3,6 +3,7 @@
 #include "convert/feature/FeatureKit.h"
 #include "convert/feature/FeatureRecords.h"
 #include "convert/keys/ConfigKeyNames.h"
+#include "convert/keys/ProtocolKeyNames.h"
 
 using namespace tamblix::feature;
 
@@ -224,7 +225,8 @@ bool PackPlatformMonitorIPCElement(const tagCFG_PLATFORM_MONITOR_IPC_INFO* r, Js
   PutText(e["UserName"], r->szUserName);
   PutText(e["Password"], r->szPassword);
   e["Channel"] = r->nChannel;
-  e["ProtocolType"] = r->emProtocolType == 1 ? std::string("Onvif") : tamblix::cfgkeys::PRIVATE_NAME;
+  // Any other protocol is the devices' own, in the name the indoor monitor's cameras read.
+  e["ProtocolType"] = r->emProtocolType == 1 ? std::string("Onvif") : tamblix::protokeys::PRIVATE_NAME_3;
   e["StreamType"] = r->emStreamType == 2 ? "Extra1" : "Main";
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "Utils/JsonString.h"
 #include "convert/ConverterRegistry.h"
+#include "convert/keys/ConfigKeyNames.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/record/RecordRecords.h"
 #include "convert/storage/RootListKit.h"
@@ -55,8 +56,8 @@ void FillDevRecordGroup(const Json::Value& root, tagCFG_DEVRECORDGROUP_INFO* r) 
 const char* const kServerStates[IPSSERVER_STATES][2] = {
     {"Svr", "CMS"}, {"Svr", "DMS"}, {"Svr", "MTS"}, {"Svr", "SS"}, {"Svr", "RMS"}, {"Svr", "DBR"},
     {"Svrd", nullptr}, {"DataBase", nullptr}, {"DataBased", nullptr}, {"NtpServer", nullptr},
-    {"NtpServerd", nullptr}, {"Vms", nullptr}, {"Vmsd", nullptr}, {"Samba", nullptr}, {"Nfs", nullptr},
-    {"Ftp", nullptr}, {"iScsi", nullptr}};
+    {"NtpServerd", nullptr}, {cfgkeys::PRIVATE_NAME_II.c_str(), nullptr}, {cfgkeys::PRIVATE_NAME_IID.c_str(), nullptr},
+    {"Samba", nullptr}, {"Nfs", nullptr}, {"Ftp", nullptr}, {"iScsi", nullptr}};
 
 // Up to 16 texts kept at their positions, unconverted; the count counts those present.
 void ReadServerNames(const Json::Value& v, char (&names)[16][128], int32_t& count) {

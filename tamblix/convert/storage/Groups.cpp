@@ -12,6 +12,7 @@
 #include "convert/frame/RecordFrame.h"
 #include "convert/storage/RootListKit.h"
 #include "convert/storage/StorageRecords.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsBool01;
@@ -131,7 +132,7 @@ void FillPools(const Json::Value& root, tagCFG_STORAGEPOOLGROUP_INFO* r) {
       const Json::Value& m = Item(members, k);
       if (m.isString()) {
         GetJsonStringAnsi(m, e.szMembers[k], 128);
-      } else if (m.isIntegral() || m.isBool()) {
+      } else if (IsInteger(m) || m.isBool()) {  // a real (2.0 too) is no disk number
         std::snprintf(e.szMembers[k], sizeof e.szMembers[k], "%d", AsInt(m));
       } else {
         continue;

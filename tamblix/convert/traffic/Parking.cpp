@@ -9,6 +9,7 @@
 #include "convert/frame/RecordFrame.h"
 #include "convert/traffic/TrafficRecords.h"
 #include "protocol/EnumText.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsInt;
@@ -70,13 +71,13 @@ void FillRainBrush(const Json::Value& e, void* out) {
   const Json::Value& mode = JsonMember(e, "Mode");
   if (mode.isString()) r->emMode = IndexOfNoCase(mode.asString(), kBrushModes) + 1;
   const Json::Value& enable = JsonMember(e, "EnableMode");
-  if (enable.isIntegral()) {
+  if (IsInteger(enable)) {  // integers only: 1.0 is not one
     const int64_t v = enable.asInt64();
     r->emEnableMode = v == 0 ? 1 : v == 1 ? 2 : 0;
   }
   r->nPort = -2;
   const Json::Value& port = JsonMember(e, "Port");
-  if (port.isIntegral()) r->nPort = AsInt(port);
+  if (IsInteger(port)) r->nPort = AsInt(port);
   const uint32_t sensitivity = AsUInt(JsonMember(e, "Sensitivity"));
   if (sensitivity != 0) r->nSensitivity = sensitivity;
 }

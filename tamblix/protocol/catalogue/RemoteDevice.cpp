@@ -5,7 +5,7 @@
 
 #include "Utils/Log.h"
 #include "Utils/NameTables.h"
-#include "convert/keys/ProtocolKeyNames.h"
+#include "convert/keys/EnumTextArrays.h"
 #include "protocol/EnumText.h"
 #include "protocol/catalogue/RequestText.h"
 #include "protocol/catalogue/VersionedCopy.h"
@@ -23,17 +23,7 @@ namespace {
 
 // The protocol types 0..5: the devices' own protocol in its two versions,
 // then the open ones.
-const char* ProtocolTypeText(int32_t type) {
-  switch (type) {
-    case 0: return protokeys::DEVICE_PRIVATE_NAME_2.c_str();
-    case 1: return protokeys::DEVICE_PRIVATE_NAME_3.c_str();
-    case 2: return "Onvif";
-    case 3: return "VNC";
-    case 4: return "TS";
-    case 5: return "ECloud";
-    default: return nullptr;
-  }
-}
+const char* ProtocolTypeText(int32_t type) { return type >= 0 && type <= 5 ? RemoteProtocolNames[type] : nullptr; }
 
 std::string VendorProtocolName(int32_t code) {
   char buffer[64] = {0};
@@ -82,10 +72,10 @@ const char* HintName(int32_t hint) { return hint == 1 ? "Alarm" : "Normal"; }
 
 int32_t HintFromName(const char* name) { return name != nullptr && std::strcmp(name, "Alarm") == 0 ? 1 : 0; }
 
-std::string RemoteVendorName(int32_t vendor) { return vendor == 0 ? "Private" : VendorProtocolName(vendor); }
+std::string RemoteVendorName(int32_t vendor) { return vendor == 0 ? PrivateProtocolText : VendorProtocolName(vendor); }
 
 int32_t RemoteVendorFromName(const char* name) {
-  if (name != nullptr && std::strcmp(name, "Private") == 0) return 0;
+  if (name != nullptr && std::strcmp(name, PrivateProtocolText) == 0) return 0;
   return DeviceProtocolFromName(name);
 }
 
@@ -173,7 +163,8 @@ bool ParseRemoteDeviceInfo(const Json::Value& d, REMOTE_DEVICE_INFO* r) {
     r->pstuVideoInputs = RequestAllocOf<QXRemoteDeviceVideoInput>(n);
     if (r->pstuVideoInputs == nullptr) {
       r->nVideoInputNum = 0;
-      LogSetSource("configManager", __LINE__, 0);
+      // The log line names the place the device tools look for it.
+      LogSetSource("configManager", 884, 0);
       LogPrintf("Failed to new QXRemoteDeviceVideoInput: %d", static_cast<int>(n));
       return false;
     }

@@ -4,10 +4,12 @@
 // reply's images around them.
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "Utils/HeapBlock.h"
 #include "protocol/EnumText.h"
 #include "protocol/ImageInfo.h"
+#include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/CountingFaceEvents.h"
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/EventList.h"
@@ -29,6 +31,16 @@ namespace {
 
 uint8_t Repeat(const EventFrameValues& v) {
   return v.transfer == nullptr ? 0 : static_cast<uint8_t>(v.transfer->nRepeat);
+}
+
+// The list's point rule for fire, as for fights: each present pair at the
+// next free slot (the fire parser of its own keeps pairs at their positions).
+void FireRegionPacked(const Json::Value& data, DEV_EVENT_FIRE_DETECTION_INFO* r) {
+  std::memset(r->stuDetectRegion, 0, sizeof r->stuDetectRegion);
+  r->nDetectRegionNum = 0;
+  const Json::Value& region = JsonMember(data, "DetectRegion");
+  if (Present(region) && tamblix::ElementCount(region) > 0)
+    r->nDetectRegionNum = aek::PointsPacked(region, r->stuDetectRegion);
 }
 
 const char* const kSmokeColors[] = {"", "White", "Black", "Red", "Yellow"};
@@ -94,7 +106,7 @@ bool FillNumberStat(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
 }
 
 // clang-format off
-TAMBLIX_FRAMED_EVENT(12, DEV_EVENT_FIRE_DETECTION_INFO, r->stuGroupInfo = *v.group, ParseFireDetectionInfo(*v.data, r, &v.header, &v.action, v.count, v.sourceIndex, v.sourceDevice), AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum); r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags);  // "FireDetection"
+TAMBLIX_FRAMED_EVENT(12, DEV_EVENT_FIRE_DETECTION_INFO, r->stuGroupInfo = *v.group, ParseFireDetectionInfo(*v.data, r, &v.header, &v.action, v.count, v.sourceIndex, v.sourceDevice), FireRegionPacked(*v.data, r); AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum); r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags);  // "FireDetection"
 TAMBLIX_EVENT_FILLER(Smoke, 13, FillSmoke);
 TAMBLIX_FRAMED_EVENT(14, DEV_EVENT_FIGHT_DETECTION_INFO, r->stuGroupInfo = *v.group, ParseFightDetectionInfo(*v.data, r, &v.header, &v.action, static_cast<int32_t>(v.count), v.sourceIndex, v.sourceDevice), r->byRepeat = Repeat(v); r->dwSnapFlags = v.snapFlags; if (Has(*v.data, "SceneImage")) ParseImageSegmentOpt(JsonMember(*v.data, "SceneImage"), &r->stuSceneImage); AllocReplyImages(v.transfer, &r->pstuImageInfo, &r->nImageInfoNum));  // "FightDetection"
 TAMBLIX_EVENT_FILLER(FlowStat, 15, FillFlowStat);

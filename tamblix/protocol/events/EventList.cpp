@@ -37,8 +37,13 @@ bool SameText(const Json::Value& value, const char* word) {
 // Codes that the frame drops without a report.
 bool DroppedQuietly(int32_t code) { return code == 17 || code == 18 || code == 20; }
 
-// The per-event values and the header, read from "Data" in the frame's order.
-void ReadEventValues(const Json::Value& data, EventFrameValues& v) {
+// Codes whose fillers take the group keys from integers only: the frame
+// leaves the list's group to them, so a key of another type changes nothing.
+bool IntegerGroupKeysOnly(int32_t code) { return code >= 341 && code <= 343; }
+
+// The per-event values and the header, read from "Data" in the frame's order;
+// the group keys unless the code reads them itself.
+void ReadEventValues(const Json::Value& data, EventFrameValues& v, bool groupKeys) {
   GetJsonString(JsonMember(data, "Name"), v.header.szName, sizeof v.header.szName, true);
   v.header.PTS = tamblix::LenientDouble(JsonMember(data, "PTS"));
   v.header.nEventID = LenientInt(JsonMember(data, "EventID"));
@@ -61,6 +66,7 @@ void ReadEventValues(const Json::Value& data, EventFrameValues& v) {
   v.alarmRecordSize = LenientUInt(JsonMember(data, "AlarmRecordSize"));
   const Json::Value& count = JsonMember(data, "Count");
   if (count.isIntegral()) v.count = LenientUInt(count);
+  if (!groupKeys) return;
   const Json::Value& inGroup = JsonMember(data, "CountInGroup");
   if (Present(inGroup)) v.group->nCountInGroup = static_cast<uint8_t>(LenientInt(inGroup));
   const Json::Value& indexInGroup = JsonMember(data, "IndexInGroup");
@@ -127,7 +133,7 @@ void CReqRealPicture::ParseEventList(const Json::Value& events, EventGroupInfo g
     v.action = action;
     v.sourceIndex = -1;
     v.item = &item;
-    if (hasData) ReadEventValues(data, v);
+    if (hasData) ReadEventValues(data, v, !IntegerGroupKeysOnly(entry->nEventCode));
 
     if (DroppedQuietly(entry->nEventCode)) {
       tamblix::FreeBlock(entry);

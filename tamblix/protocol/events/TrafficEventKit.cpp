@@ -11,7 +11,7 @@ using tamblix::JsonMember;
 using evk::Present;
 
 void ApplyTrafficCarPlate(const Json::Value& car, const TrafficCar& parsed, EventObject* plate, EventObject* vehicle,
-                          EventGroupInfo* recordGroup, size_t plateBound) {
+                          EventGroupInfo* recordGroup, size_t plateBound, PlateTypeCopy typeCopy) {
   if (!Present(car)) return;
   if (plate != nullptr) {
     if (evk::Has(car, "PlateNumber")) {
@@ -23,7 +23,8 @@ void ApplyTrafficCarPlate(const Json::Value& car, const TrafficCar& parsed, Even
     const Json::Value& color = JsonMember(car, "PlateColor");
     if (Present(color)) ColorFromName(&plate->mainColor, tamblix::LenientText(color).c_str(), &plate->mainColorValid);
     const Json::Value& type = JsonMember(car, "PlateType");
-    if (Present(type)) GetJsonString(type, plate->category, sizeof plate->category, true);
+    if (Present(type))
+      GetJsonString(type, plate->category, sizeof plate->category, typeCopy == PlateTypeCopy::Converted);
   }
   const Json::Value& vehicleColor = JsonMember(car, "VehicleColor");
   if (vehicle != nullptr && Present(vehicleColor))

@@ -117,9 +117,11 @@ inline int32_t WholePts(double pts) {
 // bytes of the object's text, zero-filled after the text), plate colour and
 // type into the plate object, its vehicle colour into the vehicle object,
 // and its group keys into the record's group copy (the reply's group stays).
-// Each only when the car member is present.
+// Each only when the car member is present. The plate type is copied byte
+// for byte or converted to the records' code page, as each event has it.
+enum class PlateTypeCopy { Unchanged, Converted };
 void ApplyTrafficCarPlate(const Json::Value& car, const TrafficCar& parsed, EventObject* plate, EventObject* vehicle,
-                          EventGroupInfo* recordGroup, size_t plateBound);
+                          EventGroupInfo* recordGroup, size_t plateBound, PlateTypeCopy typeCopy);
 
 // What a vehicle record owns: the car's texts, the CommInfo paths and
 // drivers, and the image paths of its plate object and vehicle object.

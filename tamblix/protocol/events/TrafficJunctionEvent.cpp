@@ -106,7 +106,8 @@ int ParseTrafficJunctionInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_JUNCTION
   const Json::Value& car = JsonMember(data, "TrafficCar");
   if (Present(car)) {
     ParseTrafficCar(car, &r->stuTrafficCar);
-    ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, 32);
+    ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, 32,
+                         traffic_kit::PlateTypeCopy::Unchanged);
   }
 
   const Json::Value& plates = JsonMember(data, "PlateInfo");

@@ -51,7 +51,8 @@ void ParkingCar(const Json::Value& data, R* r, EventGroupInfo* recordGroup) {
   const Json::Value& car = JsonMember(data, "TrafficCar");
   if (!Present(car)) return;
   ParseTrafficCar(car, &r->stuTrafficCar);
-  ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, recordGroup, 127);
+  ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, recordGroup, 127,
+                       traffic_kit::PlateTypeCopy::Converted);
   r->stuTrafficCar.laneType = TextIndex(JsonMember(car, "LaneType"), kLaneTypes);
 }
 

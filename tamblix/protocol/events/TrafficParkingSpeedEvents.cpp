@@ -26,7 +26,8 @@ void PlateVehicles(const Json::Value& data, R* r, size_t plateBound) {
   const Json::Value& car = JsonMember(data, "TrafficCar");
   if (!Present(car)) return;
   ParseTrafficCar(car, &r->stuTrafficCar);
-  ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, plateBound);
+  ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, &r->stuVehicle, &r->stuGroupInfo, plateBound,
+                       traffic_kit::PlateTypeCopy::Unchanged);
 }
 
 template <typename R>

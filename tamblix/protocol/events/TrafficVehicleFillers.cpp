@@ -22,6 +22,8 @@ bool Fill(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   ViolationRules rules{Plate, false};
   rules.group = Group;
   rules.replyPaths = Paths;
+  // The one plate copy here (pass-not-in-order) keeps the plate type as sent.
+  rules.plateType = traffic_kit::PlateTypeCopy::Unchanged;
   return FillViolation<R>(reply, entry, v, rules, Extras);
 }
 

@@ -73,7 +73,7 @@ void PlateCar(const Json::Value& data, DEV_EVENT_TRAFFIC_BRIGANDAGE_CAR_INFO* r,
     r->bNonMotor = 1;
   }
   if (group != nullptr) r->stuGroupInfo = *group;
-  if (Has(data, "TriggerType")) r->nTriggerType = Trig3(data);
+  r->nTriggerType = Trig3(data);  // -1 when absent, as in every record of this kind
   IntIfPresent(data, "Mark", r->nMark);
   IntIfPresent(data, "Source", r->nSource);
   IntIfPresent(data, "FrameSequence", r->nFrameSequence);
@@ -227,7 +227,7 @@ void ParseTrafficParkingBackingInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_P
   OwnGroupFields(data, r, true);
   ObjectIfPresent(data, "Object", &r->stuObject);
   ObjectIfPresent(data, "Vehicle", &r->stuVehicle);
-  if (Has(data, "TriggerType")) r->nTriggerType = Trig3(data);
+  r->nTriggerType = Trig3(data);  // -1 when absent, as in every record of this kind
   IntIfPresent(data, "Mark", r->nMark);
   IntIfPresent(data, "FrameSequence", r->nFrameSequence);
   IntIfPresent(data, "Lane", r->nLane);

@@ -138,7 +138,10 @@ int CReqVideoInAnalyse::ParseTemplateRule(const char* text, void* out) {
     classes[i] = ClassIndex(cls);
     need += static_cast<uint64_t>(size);
   }
-  if (rules->pRuleBuf == nullptr || rules->nRuleLen < 0 || need > static_cast<uint64_t>(rules->nRuleLen)) return 0;
+  if (rules->nRuleLen < 0 || need > static_cast<uint64_t>(rules->nRuleLen)) return 0;
+  // A scene without rules needs no buffer: nothing to clear, nothing to fill.
+  if (n == 0) return 1;
+  if (rules->pRuleBuf == nullptr) return 0;
   // Filled as a rule list fills its cleared buffer.
   tamblix::analyse::RuleListHead head;
   if (head.get() == nullptr) return 0;

@@ -81,6 +81,7 @@ struct ViolationRules {
   bool ruleId;     // "RuleID" into the header's rule word
   GroupKeys group = GroupKeys::kIfPresent;
   bool replyPaths = true;  // the reply's file paths into CommInfo
+  traffic_kit::PlateTypeCopy plateType = traffic_kit::PlateTypeCopy::Converted;
 };
 
 // A head of its own, field by field: channel, the name, the PTS (a whole
@@ -133,7 +134,8 @@ bool FillViolation(CReqRealPicture& reply, EventListEntry* entry, EventFrameValu
       if (rules.plateCopy) {
         EventObject* vehicle = nullptr;
         if constexpr (kHas_stuVehicle<R>) vehicle = &r->stuVehicle;
-        traffic_kit::ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, vehicle, &r->stuGroupInfo, 128);
+        traffic_kit::ApplyTrafficCarPlate(car, r->stuTrafficCar, &r->stuObject, vehicle, &r->stuGroupInfo, 128,
+                                          rules.plateType);
       }
     }
   }

@@ -36,8 +36,8 @@ protected:
   }
   bool Set(int32_t handle, const char* name, int channel, const std::string& text) {
     int32_t restart = -1, err = -1;
-    bool ok = NetSetNamedConfig(handle, name, channel, text.c_str(), static_cast<uint32_t>(text.size() + 1), &restart,
-                                &err, 1000) != 0;
+    bool ok = NetSetNamedConfig(handle, name, channel, text.c_str(), static_cast<uint32_t>(text.size() + 1), &err,
+                                &restart, 1000) != 0;
     EXPECT_EQ(restart, 0);
     return ok;
   }
@@ -86,6 +86,11 @@ TEST_F(ConfigTest, ConfigurationFailures) {
   EXPECT_EQ(err, CORVA_ERR_NOT_SUPPORTED);
   EXPECT_FALSE(Set(ipc, "NoSuchConfig", -1, "{}"));
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_NOT_SUPPORTED);
+  // The error out comes before the restart flag out.
+  int32_t errorOut = -1, restartOut = -1;
+  EXPECT_EQ(NetSetNamedConfig(ipc, "NoSuchConfig", -1, "{}", 3, &errorOut, &restartOut, 1000), 0);
+  EXPECT_EQ(static_cast<uint32_t>(errorOut), CORVA_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(restartOut, 0);
   EXPECT_FALSE(Set(ipc, "Network", -1, "{ not json"));
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_DESERIALIZE);
   EXPECT_FALSE(Set(ipc, "Network", -1, std::string(2000, '[').c_str()));
@@ -103,7 +108,7 @@ TEST_F(ConfigTest, ConfigurationFailures) {
   // A text without terminator is read only up to the size given.
   const char unterminated[] = {'{', '}', 'x'};
   int32_t restart = 0;
-  EXPECT_EQ(NetSetNamedConfig(ipc, "AOL", 0, unterminated, 2, &restart, &code, 1000), 1);
+  EXPECT_EQ(NetSetNamedConfig(ipc, "AOL", 0, unterminated, 2, &code, &restart, 1000), 1);
 }
 
 TEST_F(ConfigTest, JsonRequestRoundTrip) {

@@ -143,7 +143,7 @@ TEST_F(LoginTest, EightThreadsAtOnce) {
         if (t % 2) {
           std::string title = "{\"Name\":\"T" + std::to_string(t) + "-" + std::to_string(i) + "\"}";
           int32_t restart = 0;
-          if (!NetSetNamedConfig(r.handle, "ChannelTitle", t / 2, title.c_str(), title.size() + 1, &restart, &err,
+          if (!NetSetNamedConfig(r.handle, "ChannelTitle", t / 2, title.c_str(), title.size() + 1, &err, &restart,
                                  1000))
             ++failures;
         }

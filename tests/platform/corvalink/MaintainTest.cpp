@@ -26,8 +26,8 @@ void OnDisconnect(int32_t, const char*, int32_t, void*) { ++g_disconnects; }
 
 void SetNamed(int32_t login, const char* name, const std::string& json) {
   int32_t restart = 0, error = 0;
-  ASSERT_EQ(1, NetSetNamedConfig(login, name, -1, json.c_str(), static_cast<uint32_t>(json.size() + 1), &restart,
-                                 &error, 1000));
+  ASSERT_EQ(1, NetSetNamedConfig(login, name, -1, json.c_str(), static_cast<uint32_t>(json.size() + 1), &error,
+                                 &restart, 1000));
 }
 
 class Maintain : public ::testing::Test {

@@ -50,7 +50,7 @@ bool SetChannelConfig(const char* ip, const char* name, int channel, const Json:
     const std::string text = Json::FastWriter().write(value);
     int32_t restart = 0;
     const bool ok = login && NetSetNamedConfig(login, name, channel, text.c_str(), static_cast<uint32_t>(text.size()),
-                                               &restart, &error, 3000);
+                                               &error, &restart, 3000);
     NetLogout(login);
     return ok;
 }

@@ -402,7 +402,7 @@ TEST_F(BatchModeTest, CommonConfigurationOfFifteenKilobytesIsParsedWhole)
     Json::Value table = reply["params"]["table"];
     table["Note"] = std::string(15000, 'n');
     const std::string text = Json::FastWriter().write(table);
-    ASSERT_NE(0, NetSetNamedConfig(login, "General", -1, text.c_str(), uint32_t(text.size()), nullptr, &error, 3000));
+    ASSERT_NE(0, NetSetNamedConfig(login, "General", -1, text.c_str(), uint32_t(text.size()), &error, nullptr, 3000));
     NetLogout(login);
 
     const std::string description =

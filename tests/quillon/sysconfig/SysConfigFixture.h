@@ -102,8 +102,8 @@ protected:
         int32_t login = NetLogin(Ip(n).c_str(), 37777, "admin", "Admin123456", nullptr, &error);
         ASSERT_NE(0, login);
         int32_t restart = 0;
-        ASSERT_EQ(1, NetSetNamedConfig(login, name, -1, json.c_str(), static_cast<uint32_t>(json.size() + 1), &restart,
-                                       &error, 1000));
+        ASSERT_EQ(1, NetSetNamedConfig(login, name, -1, json.c_str(), static_cast<uint32_t>(json.size() + 1), &error,
+                                       &restart, 1000));
         NetLogout(login);
     }
 

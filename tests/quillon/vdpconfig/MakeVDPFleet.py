@@ -25,7 +25,7 @@ def ipc_list(n):
     t = {}
     for i in range(n):
         t["Ipc%02d" % i] = {"Address": "192.168.4.%d" % (150 + i), "MachineAddress": "Camera %d" % (i + 1),
-                            "UserName": "admin", "Password": "Cam%04d" % (i + 1), "Port": 554, "ProtocolType": "Onvif",
+                            "UserName": "admin", "Password": "Cam%04d" % (i + 1), "Port": 554, "ProtocolType": "Private3",
                             "StreamType": "Main", "Channel": 0, "IpcRely": "IPC"}
     return t
 

@@ -427,6 +427,20 @@ TEST(AnalyseRuleBodies, ControlJunctionGateAndPriorityRules) {
   PackTrafficJunctionRule(23, nullptr, rule, junction.get(), 0);
   EXPECT_EQ(rule["Config"]["TriggerMode"].size(), 32u);  // bounded by the record
 
+  // Trigger modes: the junction's converted to the records' code page, the
+  // gate's byte for byte; both cut to 127 bytes.
+  const std::string modes = R"({"TriggerMode":["\u9ec4",null,")" + std::string(200, 'm') + R"("]})";
+  junction = Zeroed<TrafficJunctionRuleInfo>();
+  gate = Zeroed<TrafficGateRuleInfo>();
+  ParseTrafficJunctionConfig(J(modes), junction.get(), *c);
+  ParseTrafficGateConfig(J(modes), gate.get(), *c);
+  EXPECT_EQ(junction->nTriggerModeNum, 2);
+  EXPECT_EQ(gate->nTriggerModeNum, 2);
+  EXPECT_STREQ(junction->szTriggerModes[0], "\xbb\xc6");
+  EXPECT_STREQ(gate->szTriggerModes[0], "\xe9\xbb\x84");
+  EXPECT_EQ(std::string(gate->szTriggerModes[1]), std::string(127, 'm'));
+  EXPECT_EQ(std::string(junction->szTriggerModes[1]), std::string(127, 'm'));
+
   auto priority = Zeroed<TrafficPedestrainPriorityRuleInfo>();
   ParseTrafficPedestrainPriorityConfig(
       J(R"({"AreaConfig":[{"PeopleDirection":["Left","Right","Up"]},{"PeopleDirection":["left"]}]})"), priority.get(),
@@ -705,4 +719,31 @@ TEST(AnalyseRuleBodies, KitchenArticleAndBeltRules) {
   ParseSmartKitchenClothesDetectionConfig(config, kitchen.get(), *c);
   EXPECT_EQ(kitchen->nChefClothesColorCount, 8);
   EXPECT_EQ(kitchen->bSizeFilter, 0);
+}
+
+// Counts of code lists and point lists are read as unsigned: a negative one
+// writes the whole array, a count above it is bounded by it.
+TEST(AnalyseRuleBodies, NegativeListCountsReadAsUnsigned) {
+  const int32_t kCounts[] = {-1, 1, 40};
+  for (int32_t count : kCounts) {
+    SCOPED_TRACE(count);
+    const uint32_t bound = count == 1 ? 1u : 0u;
+    auto kitchen = Zeroed<SmartKitchenClothesDetectionRuleInfo>();
+    kitchen->nChefClothesColorCount = count;
+    Json::Value rule;
+    PackSmartKitchenClothesDetectionRule(669, nullptr, rule, kitchen.get(), 0);
+    EXPECT_EQ(rule["Config"]["ChefClothesColors"].size(), bound ? bound : 8u);
+
+    auto article = Zeroed<ArticleDetectionRuleInfo>();
+    article->nActionCount = count;
+    rule = Json::Value();
+    PackArticleDetectionRule(837, nullptr, rule, article.get(), 0);
+    EXPECT_EQ(rule["Config"]["Action"].size(), bound ? bound : 8u);
+
+    auto board = Zeroed<WriteOnTheBoardDetectionRuleInfo>();
+    board->nDesignedRegionNum = count;
+    rule = Json::Value();
+    PackWriteOnTheBoardDetectionRule(668, nullptr, rule, board.get(), 0);
+    EXPECT_EQ(rule["Config"]["CloseUpParam"]["DesignedRegion"].size(), bound ? bound : 2u);
+  }
 }

@@ -708,9 +708,20 @@ TEST(AnalyseRuleList, PackWalkAndOutputBuffer) {
   std::memcpy(unknown.bytes.data(), &h, sizeof h);
   unknown.info.nRuleCount = 1;
   EXPECT_EQ(PackList(unknown), "<fail>");
-  RuleBuffer negative(0);
+  // No rule buffer, or a negative count: the empty list is written and the pack fails.
+  RuleBuffer bufferless(528 + 341468);
+  bufferless.info.pRuleBuf = nullptr;
+  bufferless.info.nRuleCount = 1;
+  RuleBuffer negative(528 + 341468);
+  std::memcpy(negative.bytes.data(), buf.bytes.data(), 528 + 341468);
   negative.info.nRuleCount = -1;
-  EXPECT_EQ(PackList(negative), "<fail>");
+  for (const RuleBuffer* b : {&bufferless, &negative}) {
+    std::vector<char> out(64, 'x');
+    EXPECT_EQ(CORVA_PacketData("VideoAnalyseRule", &b->info, sizeof b->info, out.data(),
+                               static_cast<uint32_t>(out.size())),
+              0);
+    EXPECT_EQ(std::string(out.data()), "[]\n");
+  }
 }
 
 TEST(AnalyseRuleList, IvsFrameRulesComeFromTheTopLevelMember) {
@@ -782,6 +793,21 @@ TEST(AnalyseRuleList, BothWeeksOfARuleHoldWhatEachReadAloneGives) {
     Json::Value w = week(7, 6);
     w[3] = day(6, "1 08:00", 4);
     cases.push_back({"a bad text on day 3", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[6] = day(6, "1 23:59:58-23", 5);
+    cases.push_back({"a bad last text", w});
+  }
+  {
+    Json::Value w = week(7, 6);
+    w[0] = day(6, "x", 0);
+    cases.push_back({"a bad first text", w});
+  }
+  {
+    Json::Value w = week(7, 4);
+    w[2] = day(4, "0 00:00", 1);
+    cases.push_back({"a bad text that reads as zeros", w});
   }
   {
     Json::Value w = week(8, 6);

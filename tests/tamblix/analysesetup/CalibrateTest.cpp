@@ -101,6 +101,14 @@ TEST(AnalyseCalibrate, HandlerFailures) {
   // A count beyond the caller's array packs the entries the array holds.
   l.list.nEntryNum = 5;
   EXPECT_EQ(ParseJson(PackOne("VideoAnalyseCalibrate", l.list)).size(), 2u);
+  // A caller that sets only the count gets that many entries packed.
+  CalibrateList three(3);
+  three.entries[2].nSceneID = 9;
+  three.list.nMaxEntries = 0;
+  three.list.nEntryNum = 3;
+  Json::Value countOnly = ParseJson(PackOne("VideoAnalyseCalibrate", three.list));
+  ASSERT_EQ(countOnly.size(), 3u);
+  EXPECT_EQ(countOnly[2]["SceneID"], 9);
   EXPECT_EQ(Pack("VideoAnalyseCalibrate", &l.list, sizeof l.list - 1), "<fail>");
 }
 

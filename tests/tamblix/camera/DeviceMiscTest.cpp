@@ -98,10 +98,16 @@ TEST(AudioChannels, EntriesFollowTheirChannelNumbers) {
 
 TEST(AlarmBell, RecordsAndLength) {
   tagCFG_ALARM_BELL_INFO r[2] = {};
-  int ret = 1000;
+  // An array adds 8 a record to what the caller set; one object sets 8.
+  int ret = 5;
   ASSERT_EQ(Parse("AlarmBell", Reply(R"([{"Delay":5,"Enable":true},{"Delay":6},{"Delay":7}])"), r, sizeof r, &ret), 1);
-  EXPECT_EQ(ret, 16);
+  EXPECT_EQ(ret, 21);
   EXPECT_EQ(r[1].nDelay, 6);
+  ret = 3;
+  ASSERT_EQ(Parse("AlarmBell", Reply(R"({"Delay":9})"), r, sizeof r, &ret), 1);
+  EXPECT_EQ(ret, 8);
+  EXPECT_EQ(r[0].nDelay, 9);
+  r[0].nDelay = 5;
   ret = -1;
   ASSERT_EQ(ParseOne("AlarmBell", std::string(R"({"result":true})"), &r[0], &ret), 1);
   EXPECT_EQ(ret, -1);

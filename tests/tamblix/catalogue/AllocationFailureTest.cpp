@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CatalogueKit.h"
 #include "JsonHelpers.h"
+#include "LogCapture.h"
 #include "Utils/HeapBlock.h"
 #include "protocol/catalogue/AccessControlManager.h"
 #include "protocol/catalogue/RemoteDevice.h"
@@ -28,11 +30,15 @@ TEST(AllocationFailure, RemoteDeviceInputsAreAllOrNone) {
     REMOTE_DEVICE_INFO parsed;
     ParseRemoteDeviceInfo(J(kTwoInputs), &parsed);
     ASSERT_EQ(parsed.nVideoInputNum, 2);
+    tamblixtest::LogCapture log;
+    ASSERT_TRUE(log.Open());
     hook.FailNth(1);  // read again: the old inputs go, the new ones cannot be made
     ParseRemoteDeviceInfo(J(kTwoInputs), &parsed);
     EXPECT_STREQ(parsed.szName, "n");
     EXPECT_EQ(parsed.nVideoInputNum, 0);  // no count without its array
     EXPECT_EQ(parsed.pstuVideoInputs, nullptr);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("configManager:884]Failed to new QXRemoteDeviceVideoInput: 2"), std::string::npos) << text;
 
     REMOTE_DEVICE_INFO source;
     ParseRemoteDeviceInfo(J(kTwoInputs), &source);

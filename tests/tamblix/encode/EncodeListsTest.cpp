@@ -58,7 +58,7 @@ TEST(PicInPic, CallerArraysBothWays) {
 }
 
 TEST(EncodeEncrypt, EntriesInCallerArray) {
-  tagCFG_ENCODEENCRYPT_ENTRY entries[3] = {};
+  tagCFG_ENCODEENCRYPT_ENTRY entries[4] = {};
   for (auto& e : entries) e.stuTime.dwSize = 28;
   std::strcpy(entries[1].szKey, "keep");
   tagCFG_ENCODEENCRYPT_INFO r{};
@@ -79,11 +79,15 @@ TEST(EncodeEncrypt, EntriesInCallerArray) {
             ToJson(R"({"EncryptEnable":true,"Key":"0123456789abcdef","Length":128,"Mode":"CBC",)"
                    R"("Time":"2024-05-06 07:08:09","Type":"AES"})"));
 
-  // Only the filled entries go out.
-  r.nMaxEntries = 3;
-  r.nEntryNum = 1;
-  EXPECT_EQ(ToJson(PackOne("EncodeEncrypt", r)).size(), 1u);
-  r.nEntryNum = 0;
+  // One object for each entry of the caller's array, whatever the count.
+  for (const uint8_t capacity : {3, 4}) {
+    r.nMaxEntries = capacity;
+    for (const uint8_t count : {0, 1, 4}) {
+      r.nEntryNum = count;
+      EXPECT_EQ(ToJson(PackOne("EncodeEncrypt", r)).size(), capacity) << int(count);
+    }
+  }
+  r.nMaxEntries = 0;
   EXPECT_EQ(PackOne("EncodeEncrypt", r), "null\n");
 
   r.nChannel = 0;

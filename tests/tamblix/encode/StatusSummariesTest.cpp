@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,17 +46,23 @@ TEST(ActiveUsers, UsersAndLoginTimes) {
   EXPECT_EQ(Parse("userManager.getActiveUserInfoAll", "{}", r.get(), sizeof *r - 1), 0);
 }
 
+// The caller's bytes from the rule type on, as the test set them.
+bool TailKept(const VideoStatSummary& r) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&r);
+  for (size_t i = offsetof(VideoStatSummary, emRuleType); i < sizeof r; ++i)
+    if (bytes[i] != 0x44) return false;
+  return true;
+}
+
 TEST(VideoStatSummary, TimesTypesAndFailures) {
   auto r = std::make_unique<VideoStatSummary>();
   std::memset(r.get(), 0x44, sizeof *r);
   r->dwSize = sizeof *r;
   int retLen = 0;
-  ASSERT_EQ(ParseOne("videoStatServer.getSummary",
-                     R"({"params":{"summary":{"Channel":2,"RuleName":"door","UTC":86400.5,
+  const std::string full = R"({"params":{"summary":{"Channel":2,"RuleName":"door","UTC":86400.5,
                         "EnteredSubtotal":{"Total":10,"Today":3},"InsideSubtotal":{"Total":4,
-                        "ManStayStat":[{"EnterTime":"2024-05-06 07:08:09.120","ExitTime":"2024-05-06 07:10:00.0"}]}}}})",
-                     r.get(), &retLen),
-            1);
+                        "ManStayStat":[{"EnterTime":"2024-05-06 07:08:09.120","ExitTime":"2024-05-06 07:10:00.0"}]}}}})";
+  ASSERT_EQ(ParseOne("videoStatServer.getSummary", full, r.get(), &retLen), 1);
   EXPECT_EQ(retLen, 5888);
   EXPECT_EQ(r->dwSize, 5888u);
   EXPECT_EQ(r->nChannel, 2);
@@ -64,16 +71,31 @@ TEST(VideoStatSummary, TimesTypesAndFailures) {
   EXPECT_EQ(r->stuTime.hour, 0);
   EXPECT_EQ(r->stuTime.millisecond, 500);
   EXPECT_EQ(r->stuEnteredSubtotal.nToday, 3);
-  EXPECT_EQ(r->emRuleType, 1);
-  EXPECT_EQ(r->nStayNum, 1);
-  EXPECT_EQ(r->stuStays[0].stuEnterTime.millisecond, 120);
+  EXPECT_EQ(r->nInsideTotal, 4u);
+  // The copy ends with the inside total: rule type and stays are not carried.
+  EXPECT_TRUE(TailKept(*r));
+
+  // The summary itself (as the event hands it on) holds them.
+  auto own = std::make_unique<VideoStatSummary>();
+  std::memset(own.get(), 0, sizeof *own);
+  ASSERT_EQ(ParseVideoStatSummary(ToJson(full)["params"]["summary"], own.get()), 1);
+  EXPECT_EQ(own->emRuleType, 1);
+  EXPECT_EQ(own->nStayNum, 1);
+  EXPECT_EQ(own->stuStays[0].stuEnterTime.millisecond, 120);
+  ASSERT_EQ(ParseVideoStatSummary(ToJson(R"({"RuleType":"ManNumDetection"})"), own.get()), 1);
+  EXPECT_EQ(own->emRuleType, 2);
 
   ASSERT_EQ(ParseOne("videoStatServer.getSummary",
-                     R"({"params":{"summary":{"VideoStatSummary":{"RuleType":"ManNumDetection"}}}})", r.get()),
+                     R"({"params":{"summary":{"VideoStatSummary":{"Channel":7,"RuleType":"ManNumDetection"}}}})",
+                     r.get()),
             1);
-  EXPECT_EQ(r->emRuleType, 2);
+  EXPECT_EQ(r->nChannel, 7);
+  EXPECT_TRUE(TailKept(*r));
   EXPECT_EQ(ParseOne("videoStatServer.getSummary", R"({"result":false,"params":{"summary":{"Channel":5}}})", r.get()), 0);
   EXPECT_EQ(r->nChannel, 0);
   EXPECT_EQ(r->nInsideTotal, 0u);
+  EXPECT_EQ(r->dwSize, 5888u);
+  EXPECT_TRUE(TailKept(*r));
   EXPECT_EQ(ParseOne("videoStatServer.getSummary", R"({"params":{}})", r.get()), 0);
+  EXPECT_TRUE(TailKept(*r));
 }

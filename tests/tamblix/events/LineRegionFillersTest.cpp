@@ -223,8 +223,10 @@ TEST_F(LineRegion, StorageLinkTakesTheHeaderAndItsSource) {
 }
 
 TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
-  auto events = Parse(R"([{"Code":"FireDetection","Action":"Start","Data":{"TriggerType":7,"Count":2}},
-      {"Code":"FightDetection","Data":{"ActionType":"MultiFight","SceneImage":{"Offset":5}}},
+  auto events = Parse(R"([{"Code":"FireDetection","Action":"Start","Data":{"TriggerType":7,"Count":2,
+        "DetectRegion":[[1,2],[3],[5,6]]}},
+      {"Code":"FightDetection","Data":{"ActionType":"MultiFight","SceneImage":{"Offset":5},
+        "DetectRegion":[[1,2],[3],[5,6]]}},
       {"Code":"FlowStat","Data":{"Left":3,"Right":4,"UpperLimit":9,"Count":11}},
       {"Code":"NumberStat","Data":{"Number":6,"Type":"ExitOver"}},
       {"Code":"VideoAbnormalDetection","Data":{"SourceIndex":5,"Count":8,"GroupID":44}},
@@ -239,6 +241,16 @@ TEST_F(LineRegion, CountingAbnormalityAndFaceRecordsGetTheEntrysValues) {
   EXPECT_EQ(fire.nImageInfoNum, 2);
   EXPECT_EQ(fire.stuGroupInfo.nGroupID, 9u);
   const auto& fight = As<DEV_EVENT_FIGHT_DETECTION_INFO>(events[1]);
+  // Fire packs its region as fights do: (1,2), (5,6), the short element skipped.
+  for (const auto* region : {fire.stuDetectRegion, fight.stuDetectRegion}) {
+    EXPECT_EQ(region[0].x, 1);
+    EXPECT_EQ(region[0].y, 2);
+    EXPECT_EQ(region[1].x, 5);
+    EXPECT_EQ(region[1].y, 6);
+    EXPECT_EQ(region[2].x, 0);
+  }
+  EXPECT_EQ(fire.nDetectRegionNum, 2);
+  EXPECT_EQ(fight.nDetectRegionNum, 2);
   EXPECT_EQ(fight.emActionType, 3);
   EXPECT_EQ(fight.stuSceneImage.offset, 5u);
   EXPECT_EQ(fight.byRepeat, 2);

@@ -8,6 +8,7 @@
 #include "EventParserTable.h"
 #include "EventTestKit.h"
 #include "protocol/events/TrafficDetectionEvents.h"
+#include "protocol/events/TrafficJunctionEvent.h"
 #include "protocol/events/TrafficMeasureEvents.h"
 #include "protocol/events/TrafficParkingSpeedEvents.h"
 #include "protocol/events/TrafficPlateEvents.h"
@@ -36,6 +37,31 @@ struct Parsed {
   const evtest::EventParserCase* c;
   T* r = nullptr;
 };
+
+// The plate object's category after the car's "PlateType" of a yellow
+// sign (UTF-8) and a text longer than the field.
+template <typename T>
+std::string PlateCategory(const char* name, const std::string& type) {
+  EventFrameInputs in = EventFrameInputs::Typical();
+  Parsed<T> r(name, J(R"({"Object":{},"Vehicle":{},"TrafficCar":{"PlateType":")" + type + R"("}})"), in);
+  return r->stuObject.category;
+}
+
+TEST(TrafficPlateCopies, PlateTypeByteForByteOrConverted) {
+  const std::string yellow = "\xe9\xbb\x84";  // the sign's UTF-8 bytes
+  const std::string yellowAnsi = "\xbb\xc6";    // the same in the records' code page
+  const std::string kept[] = {
+      PlateCategory<DEV_EVENT_TRAFFIC_RUN_YELLOW_LIGHT_INFO>("TrafficRunYellowLight", yellow),
+      PlateCategory<DEV_EVENT_TRAFFIC_PARKING_SPACE_PARKING_INFO>("TrafficParkingSpaceParking", yellow),
+      PlateCategory<DEV_EVENT_TRAFFIC_JUNCTION_INFO>("TrafficJunction", yellow)};
+  for (const std::string& category : kept) EXPECT_EQ(category, yellow);
+  EXPECT_EQ(PlateCategory<DEV_EVENT_TRAFFIC_PARKING_INFO>("TrafficParking", yellow), yellowAnsi);
+  // At most 61 characters, either way.
+  const std::string longType(80, 't');
+  EXPECT_EQ(PlateCategory<DEV_EVENT_TRAFFIC_RUN_YELLOW_LIGHT_INFO>("TrafficRunYellowLight", longType),
+            std::string(61, 't'));
+  EXPECT_EQ(PlateCategory<DEV_EVENT_TRAFFIC_PARKING_INFO>("TrafficParking", longType), std::string(61, 't'));
+}
 
 TEST(TrafficPlateCopies, YellowLightTakesPlateColourAndGroupOfTheCar) {
   EventFrameInputs in = EventFrameInputs::Typical();
@@ -224,6 +250,18 @@ TEST(TrafficViolationEvents, ClampedTriggerAndSequenceAndTheLists) {
   EXPECT_EQ(plates.group.nGroupID, 900u);
   EXPECT_EQ(brigand->PTS, 2.0);
   EXPECT_EQ(brigand->dwSnapFlags, 0x11u);
+
+  // A missing trigger type is -1 in the plate-car and parking-backing records too; 2 is kept.
+  for (const char* data : {"{}", R"({"TriggerType":2})"}) {
+    SCOPED_TRACE(data);
+    const int32_t want = std::string(data) == "{}" ? -1 : 2;
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_BRIGANDAGE_CAR_INFO>("TrafficBrigandageCar", J(data), plates)->nTriggerType, want);
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_COUNTERFEIT_PLATE_CAR_INFO>("TrafficCounterfeitPlateCar", J(data), plates)
+                  ->nTriggerType,
+              want);
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_FAKE_PLATE_CAR_INFO>("TrafficFakePlateCar", J(data), plates)->nTriggerType, want);
+    EXPECT_EQ(Parsed<DEV_EVENT_TRAFFIC_PARKING_BACKING_INFO>("TrafficParkingBacking", J(data), in)->nTriggerType, want);
+  }
 
   // "Gps" as the devices spell it, "GPS" when that is absent.
   Parsed<DEV_EVENT_TRAFFIC_LARGE_CAR_TURN_RIGHT_NO_STOP_INFO> sent("TrafficLargeCarTurnRightNoStop",

@@ -19,6 +19,7 @@
 #include "protocol/events/TrafficPayloadRecords.h"
 #include "protocol/events/TrafficStandaloneEvents.h"
 #include "protocol/events/TrafficVehicleRecords.h"
+#include "protocol/events/TrafficViolationRecords.h"
 #include "protocol/events/VideoAnalysisRecords.h"
 
 namespace {
@@ -34,13 +35,14 @@ std::string Objects(int n) {
 TEST_F(Fillers, VehicleEventsTakeTheirGroupRulesAndPlates) {
   auto events = Parse(R"([{"Code":"TrafficStay","Action":"Stop","Data":{"Lane":3,"Vehicle":{"ObjectID":4}}},
       {"Code":"TrafficPassNotInOrder","Data":{"GroupID":5,"TrafficCar":{"PlateNumber":"A12345","PlateColor":"Yellow",
-        "GroupID":9},"Custom":{"GPS":{"Latitude":[30,0,0]}}}},
+        "PlateType":"\u9ec4","GroupID":9},"Custom":{"GPS":{"Latitude":[30,0,0]}}}},
       {"Code":"TrafficVehicleInBusRoute","Data":{"Speed":50}},
       {"Code":"TrafficPedestrianRunRedLight","Data":{"Object":{"ObjectID":6}}},
       {"Code":"TrafficParkingOnYellowBox","Data":{"Interval1":1,"Interval2":2,"FollowTime":3}},
       {"Code":"TrafficJamForbidInto","Data":{"PTS":99.7,"Mark":4,"Lane":2,"Vehicle":{"ObjectID":8}}},
-      {"Code":"TrafficVehicleInRoute","Data":{"Class":"Normal","Speed":7}}])");
-  ASSERT_EQ(events.size(), 7u);
+      {"Code":"TrafficVehicleInRoute","Data":{"Class":"Normal","Speed":7}},
+      {"Code":"TrafficOverLine","Data":{"TrafficCar":{"PlateType":"\u9ec4"}}}])");
+  ASSERT_EQ(events.size(), 8u);
   const auto& stay = As<DEV_EVENT_TRAFFIC_STAY_INFO>(events[0]);
   EXPECT_EQ(stay.stuObject.objectId, 0);
   EXPECT_EQ(stay.stuVehicle.objectId, 4);
@@ -54,6 +56,9 @@ TEST_F(Fillers, VehicleEventsTakeTheirGroupRulesAndPlates) {
   EXPECT_EQ(pass.stuObject.mainColor, 0xFFFF0000u);
   EXPECT_EQ(pass.stuObject.mainColorValid, 1);
   EXPECT_EQ(pass.stuGroupInfo.nGroupID, 9u);
+  // Pass-not-in-order keeps the plate type as sent; the violations convert theirs.
+  EXPECT_STREQ(pass.stuObject.category, "\xe9\xbb\x84");
+  EXPECT_STREQ(As<DEV_EVENT_TRAFFIC_OVERLINE_INFO>(events[7]).stuObject.category, "\xbb\xc6");
   EXPECT_EQ(pass.stuGPS.latitude, 30000000);
   EXPECT_EQ(As<DEV_EVENT_TRAFFIC_VEHICLE_IN_BUS_ROUTE_INFO>(events[2]).stuGroupInfo.nGroupID, 5u);
   EXPECT_EQ(As<DEV_EVENT_TRAFFIC_VEHICLE_IN_BUS_ROUTE_INFO>(events[2]).nSpeed, 50);
@@ -192,7 +197,7 @@ TEST_F(Fillers, VideoAnalysisRegionsObjectsAndLines) {
       {"Code":"ObjectDetection","Data":{"Objects":{"a":1}}},
       {"Code":"ObjectDetection","Data":{"Objects":)" + Objects(3) + R"(}},
       {"Code":"TumbleDetection","Data":{"Class":"NoSuchClass","SceneImage":{"Offset":4}}},
-      {"Code":"GetOutBedDetection","Data":{"GroupID":5}},{"Code":"PatrolDetection","Data":{"GroupID":5.5}},
+      {"Code":"GetOutBedDetection","Data":{"GroupID":5}},{"Code":"PatrolDetection","Data":{"GroupID":"x"}},
       {"Code":"OnDutyDetection","Data":{}},
       {"Code":"PrisonerRiseDetection","Data":{"Object":{"SerialUUID":"u-1"},"InitialUTC":2.5}},
       {"Code":"AudioAbnormalDetection","Data":{"Decibel":80}},

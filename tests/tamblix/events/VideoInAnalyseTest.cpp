@@ -136,6 +136,16 @@ TEST(VideoInAnalyseTemplates, RulesFillTheCallersBufferUpToItsLength) {
             0);
   EXPECT_EQ(Call(kRule, kTraffic, RuleTable(1), &r.info, sizeof r.info), 0);
   EXPECT_EQ(Call(kRule, kNormal, RuleTable(1), &r.info, sizeof r.info - 1), 0);
+
+  // A scene without rules needs no rule buffer: 0 bytes to clear, success.
+  AnalyseRulesInfo none{};
+  none.nRuleCount = 7;
+  EXPECT_EQ(Call(kRule, kNormal, RuleTable(0), &none, sizeof none), 1);
+  EXPECT_EQ(none.nRuleCount, 0);
+  none.nRuleLen = -1;
+  EXPECT_EQ(Call(kRule, kNormal, RuleTable(0), &none, sizeof none), 0);
+  AnalyseRulesInfo bufferless{0, nullptr, 4 * static_cast<int32_t>(one)};
+  EXPECT_EQ(Call(kRule, kNormal, RuleTable(1), &bufferless, sizeof bufferless), 0);
 }
 
 // Rule types whose records are not multiples of 8 bytes, with the record

@@ -168,6 +168,37 @@ TEST(FeatureEdges, NetworkLocationAndHome) {
   EXPECT_EQ(PackOne("ZDHRemoteIPCInfo", *cams), "null\n");  // no camera is written
 }
 
+// The cameras' protocol names: the two built names, in any case; the open
+// name and the bare own name are neither. The monitoring platform writes its
+// other protocol as the second, which the indoor monitor reads back.
+TEST(FeatureEdges, CameraProtocolNames) {
+  const struct {
+    const char* text;
+    int32_t code;
+  } kTexts[] = {{"QUADSION", 1}, {"quadSion", 1}, {"Private3", 2}, {"PRIVATE3", 2},
+                {"Onvif", 0},    {"Private", 0},  {"Private2", 0}, {"QUADSION3", 0}};
+  for (const auto& t : kTexts) {
+    SCOPED_TRACE(t.text);
+    auto cams = Parsed<tagCFG_ZDH_REMOTE_IPC_INFO>(
+        "ZDHRemoteIPCInfo", std::string(R"({"Ipc03":{"ProtocolType":")") + t.text + R"("}})");
+    EXPECT_EQ(cams->stuRemoteIPC[3].emProtocolType, t.code);
+  }
+  auto cams = Parsed<tagCFG_ZDH_REMOTE_IPC_INFO>("ZDHRemoteIPCInfo", R"({"Ipc00":{},"Ipc01":{},"Ipc02":{}})");
+  cams->stuRemoteIPC[0].emProtocolType = 2;
+  cams->stuRemoteIPC[1].emProtocolType = 1;
+  Json::Value v = ParseJson(PackOne("ZDHRemoteIPCInfo", *cams));
+  EXPECT_EQ(v["Ipc00"]["ProtocolType"], "Private3");
+  EXPECT_EQ(v["Ipc01"]["ProtocolType"], "QUADSION");
+  EXPECT_FALSE(v["Ipc02"].isMember("ProtocolType"));
+
+  auto ipc = Parsed<tagCFG_PLATFORM_MONITOR_IPC_INFO>("PlatformMonitorIPC", R"({"ProtocolType":"Private3"})");
+  EXPECT_EQ(ipc->emProtocolType, 0);
+  const std::string own = ParseJson(PackOne("PlatformMonitorIPC", *ipc))["ProtocolType"].asString();
+  EXPECT_EQ(own, "Private3");
+  cams = Parsed<tagCFG_ZDH_REMOTE_IPC_INFO>("ZDHRemoteIPCInfo", R"({"Ipc00":{"ProtocolType":")" + own + R"("}})");
+  EXPECT_EQ(cams->stuRemoteIPC[0].emProtocolType, 2);
+}
+
 }  // namespace
 
 #include "convert/feature/AccessSynopsis.h"

@@ -101,7 +101,7 @@ TEST(RecordGroups, IpsServer) {
   EXPECT_EQ(r->byStatus[16], 7);
 
   // Every server's state its own (10 + its place): each lands in its own byte.
-  const char* const states[] = {"Svrd", "DataBase", "DataBased", "NtpServer", "NtpServerd", "Vms", "Vmsd",
+  const char* const states[] = {"Svrd", "DataBase", "DataBased", "NtpServer", "NtpServerd", "PrivateII", "PrivateIId",
                                 "Samba", "Nfs", "Ftp", "iScsi"};
   std::string all = R"({"IpsServer":{"Svr":{"CMS":{"Status":10},"DMS":{"Status":11},"MTS":{"Status":12},)"
                     R"("SS":{"Status":13},"RMS":{"Status":14},"DBR":{"Status":15}})";

@@ -210,12 +210,13 @@ TEST(Storage, RecordToGroupAndDevGroup) {
 TEST(Storage, PoolAndPositionGroups) {
   auto p = Filled<tagCFG_STORAGEPOOLGROUP_INFO>();
   ASSERT_EQ(ParseOne("StoragePoolGroup",
-                     R"({"StoragePoolGroup":[{"StoragePool":{"Name":"pool","Member":["a",7,1.5,null],"Used":3}}]})",
+                     R"({"StoragePoolGroup":[{"StoragePool":{"Name":"pool","Member":["a",7,1.5,null,2.0,true,9],"Used":3}}]})",
                      p.get()), 1);
   EXPECT_EQ(p->nCount, 1);
-  EXPECT_EQ(p->stuPools[0].nMemberNum, 2);
-  EXPECT_STREQ(p->stuPools[0].szMembers[1], "7");
-  EXPECT_EQ(p->stuPools[0].szMembers[2][0], 0);
+  EXPECT_EQ(p->stuPools[0].nMemberNum, 4);
+  // Texts, integers and booleans take their slot; reals (2.0 too) and null leave it empty.
+  const char* const kSlots[] = {"a", "7", "", "", "", "1", "9"};
+  for (int k = 0; k < 7; ++k) EXPECT_STREQ(p->stuPools[0].szMembers[k], kSlots[k]) << k;
   auto s = Filled<tagCFG_STORAGEPOSITIONGROUP_INFO>();
   ASSERT_EQ(ParseOne("StoragePositionGroup",
                      R"({"StoragePositionGroup":[{"StoragePosition":{"Name":"x","StoragePoolName":"pool","Status":2}}]})",

@@ -65,6 +65,22 @@ TEST(Parking, WorkStateLanesAndRainBrush) {
   tagCFG_RAINBRUSHMODE_INFO back;
   ASSERT_EQ(ParseOne("RainBrushMode", Reply(PackOne("RainBrushMode", b[0])), &back), 1);
   EXPECT_EQ(std::memcmp(&back, &b[0], sizeof back), 0);
+
+  // "EnableMode" and "Port" take integers only: a whole real is none.
+  const struct {
+    const char* table;
+    int32_t enableMode;
+    int32_t port;
+  } kNumbers[] = {{R"({"EnableMode":0,"Port":554})", 1, 554},
+                  {R"({"EnableMode":1,"Port":0})", 2, 0},
+                  {R"({"EnableMode":2.0,"Port":554.0})", 0, -2},
+                  {R"({"EnableMode":0.0,"Port":"554"})", 0, -2}};
+  for (const auto& n : kNumbers) {
+    SCOPED_TRACE(n.table);
+    ASSERT_EQ(ParseOne("RainBrushMode", Reply(n.table), &back), 1);
+    EXPECT_EQ(back.emEnableMode, n.enableMode);
+    EXPECT_EQ(back.nPort, n.port);
+  }
 }
 
 }  // namespace
