@@ -151,7 +151,7 @@ TEST_F(CgiConfigPageTest, DownloadButtonSavesTheTemplate)
 
     const std::string program = dir.path() + "/program";
     std::filesystem::create_directories(program);
-    const std::string templateBytes = std::string("PK\x03\x04 cgi template\0tail", 24);
+    const std::string templateBytes = std::string("PK\x03\x04 cgi template\0tail", 22);
     sectest::WriteFile(program + "/BatchCGITemplate.xlsx", templateBytes);
     std::u16string chosen;
     int asked = 0;
