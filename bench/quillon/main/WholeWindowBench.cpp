@@ -149,6 +149,31 @@ int FullViews(CMainFrameEventImp& frame, int n)
     return full;
 }
 
+// The most rows any of the window's lists shows.
+int MostRowsListed(CMainFrameEventImp& frame)
+{
+    int most = 0;
+    for (QAbstractItemView* view : Views(frame))
+        most = std::max(most, Leaves(view));
+    return most;
+}
+
+// The device library reads the bench's file as its default fleet, aside, as at
+// a program start; and afterwards forgets it again.
+void StartOnDefaultFleet(const std::string& fleet)
+{
+    NetCleanup();
+    qputenv("CORVALINK_FLEET", QByteArray::fromStdString(fleet));
+    CorvaResetFleet();
+}
+void EndOnDefaultFleet()
+{
+    QApplication::processEvents();
+    NetCleanup();
+    qunsetenv("CORVALINK_FLEET");
+    CorvaResetFleet();
+}
+
 // Views that list every device once every page was opened (measured on a small fleet).
 int ExpectedFullViews();
 
@@ -501,12 +526,7 @@ void BM_QuitDuringFill(benchmark::State& state)
         NetCleanup();
         CorvaLoadFleet(FleetFile(n).c_str());
         auto frame = CreateMainFrame();
-        auto listed = [&] {
-            int most = 0;
-            for (QAbstractItemView* view : Views(*frame))
-                most = std::max(most, Leaves(view));
-            return most;
-        };
+        auto listed = [&] { return MostRowsListed(*frame); };
         Pump([&] { return listed() >= rowsAtClose; }, 600000);
         rows = listed();
         CloseAndTime(state, *frame);
@@ -528,23 +548,16 @@ void BM_QuitDuringLoad(benchmark::State& state)
     const std::string fleet = FleetFile(n);
     int rows = 0;
     for (auto _ : state) {
-        NetCleanup();
-        qputenv("CORVALINK_FLEET", QByteArray::fromStdString(fleet));
-        CorvaResetFleet();
+        StartOnDefaultFleet(fleet);
         auto frame = CreateMainFrame();
         Pump([&] { return frame->GetMainWnd()->isVisible(); }, 60000);
         QElapsedTimer shown;
         shown.start();
         Pump([&] { return shown.elapsed() >= afterMs; }, afterMs + 1000);
-        rows = 0;
-        for (QAbstractItemView* view : Views(*frame))
-            rows = std::max(rows, Leaves(view));
+        rows = MostRowsListed(*frame);
         CloseAndTime(state, *frame);
         frame.reset();
-        QApplication::processEvents();
-        NetCleanup();
-        qunsetenv("CORVALINK_FLEET");
-        CorvaResetFleet();
+        EndOnDefaultFleet();
     }
     state.counters["rows_at_close"] = rows;
 }
@@ -589,19 +602,12 @@ void BM_QuitAtStage(benchmark::State& state)
     int rows = 0;
     double load = 0;
     for (auto _ : state) {
-        NetCleanup();
-        qputenv("CORVALINK_FLEET", QByteArray::fromStdString(fleet));
-        CorvaResetFleet();
+        StartOnDefaultFleet(fleet);
         ReadStages read;
         read.clock.start();
         CorvaSetFleetReadHook(&ReadStages::Hook, &read);
         auto frame = CreateMainFrame();
-        auto listed = [&] {
-            int most = 0;
-            for (QAbstractItemView* view : Views(*frame))
-                most = std::max(most, Leaves(view));
-            return most;
-        };
+        auto listed = [&] { return MostRowsListed(*frame); };
         switch (stage) {
         case QUIT_READING:
             Pump(
@@ -648,10 +654,7 @@ void BM_QuitAtStage(benchmark::State& state)
             CloseAndTime(state, *frame);
         }
         frame.reset();
-        QApplication::processEvents();
-        NetCleanup();
-        qunsetenv("CORVALINK_FLEET");
-        CorvaResetFleet();
+        EndOnDefaultFleet();
     }
     state.counters["rows_at_close"] = rows;
     state.counters["load_average"] = load;
