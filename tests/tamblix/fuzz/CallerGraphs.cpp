@@ -192,7 +192,9 @@ using tamblix::analysesetup::AnalyseGlobalInfo;
 using tamblix::analysesetup::AnalyseSceneInfo;
 const GraphShape kAnalyseCalibrateEntry{sizeof(tamblix::analysesetup::AnalyseCalibrateInfo), false, {}, {}, 4};
 const GraphShape kAnalyseCalibrate{sizeof(AnalyseCalibrateListInfo), false,
-                                   {PTR(AnalyseCalibrateListInfo, pEntries, nMaxEntries, kAnalyseCalibrateEntry)}};
+                                   {CountedPointer(PTR(AnalyseCalibrateListInfo, pEntries, nMaxEntries,
+                                                       kAnalyseCalibrateEntry),
+                                                   offsetof(AnalyseCalibrateListInfo, nEntryNum))}};
 const GraphShape kTimePeriod{sizeof(tamblix::analysesetup::AnalyseTimePeriodInfo), false, {}, {}, 5};
 const GraphShape kCalibrateGroup{sizeof(tamblix::analysesetup::CalibrateAreaGroupInfo), false, {}, {}, 3};
 const GraphShape kAnalyseScene{sizeof(AnalyseSceneInfo), false,
