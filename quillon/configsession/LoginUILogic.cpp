@@ -275,11 +275,15 @@ void CLoginUILogic::StopForExit()
         Task_LogoutDev_Ret();
         return;
     }
-    // Both workers log out; each reports the module stopped.
-    PostWorker<CLoginVDPLogic>(m_vdpWorker, "StopForExit", "&CLoginVDPLogic::Task_LogoutDev",
-                               [](CLoginVDPLogic& w) { w.Task_LogoutDev(); });
-    PostWorker<CLoginLogic>(m_worker, "StopForExit", "&CLoginLogic::Task_LogoutDev",
-                            [](CLoginLogic& w) { w.Task_LogoutDev(); });
+    // A worker that holds a login, or both while a batch runs, logs out;
+    // each reports the module stopped. A worker without either has nothing to
+    // end and is not waited for.
+    if (m_bBatchRunning || m_vdpWorker->GetLoginHandle() != 0)
+        PostWorker<CLoginVDPLogic>(m_vdpWorker, "StopForExit", "&CLoginVDPLogic::Task_LogoutDev",
+                                   [](CLoginVDPLogic& w) { w.Task_LogoutDev(); });
+    if (m_bBatchRunning || m_worker->GetLoginHandle() != 0)
+        PostWorker<CLoginLogic>(m_worker, "StopForExit", "&CLoginLogic::Task_LogoutDev",
+                                [](CLoginLogic& w) { w.Task_LogoutDev(); });
 }
 
 void CLoginUILogic::Task_LoginDevice_Ret(long handle, int32_t errorCode, int32_t slashFlag, std::string password,

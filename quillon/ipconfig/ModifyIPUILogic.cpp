@@ -264,6 +264,11 @@ void CModifyIPUILogic::Task_StartConfig_Ret(std::string, std::string) { ConfigNe
 void CModifyIPUILogic::Stop()
 {
     m_bStop = 1;
+    // No run: no device task is queued for the stop to come after.
+    if (!m_bRunning) {
+        Task_Stop_Ret();
+        return;
+    }
     PostWorker(m_spLogic, [](CModifyIPLogic& w) { w.Task_Stop(); });
 }
 

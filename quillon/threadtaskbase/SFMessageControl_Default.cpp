@@ -11,6 +11,7 @@ CSFMessageControl_Default::CSFMessageControl_Default(const std::weak_ptr<CDelega
     : m_delegate(delegate)
 {
     m_wakeEvent.Create(1, 1);
+    m_stopEvent.Create(0, 1);
 }
 
 CSFMessageControl_Default::~CSFMessageControl_Default()
@@ -19,8 +20,10 @@ CSFMessageControl_Default::~CSFMessageControl_Default()
         m_running = 0;
         CSFToolAutoMutexLock lock(&m_controlMutex);
         m_wakeEvent.Set();
+        m_stopEvent.Set();
     }
     m_wakeEvent.Close();
+    m_stopEvent.Close();
 }
 
 void CSFMessageControl_Default::Run()
@@ -33,7 +36,9 @@ void CSFMessageControl_Default::Run()
             return;
         if (loop->RunOneTask() || loop->RunOneTaskOfSecondQueue()) {
             loop.reset();
-            SF_SOFT_BASE::CSFSystem::Sleep(kPauseAfterTaskMs);
+            // The program's end joins this thread: it need not wait out the pause.
+            if (m_stopEvent.Wait(kPauseAfterTaskMs) == SF_SOFT_BASE::SF_WAIT_FAILED && m_running.load())
+                SF_SOFT_BASE::CSFSystem::Sleep(kPauseAfterTaskMs);
             continue;
         }
         // The idle test and the reset share the mutex with every Set, so a
@@ -57,6 +62,7 @@ void CSFMessageControl_Default::Notify()
 void CSFMessageControl_Default::Stop()
 {
     m_running = 0;
+    m_stopEvent.Set();
     CSFToolAutoMutexLock lock(&m_controlMutex);
     m_wakeEvent.Set();
 }

@@ -1,5 +1,5 @@
 // Worker-thread driver: runs a task, pauses 5 ms, runs the next; blocks on
-// its event while the loop is idle.
+// its event while the loop is idle. A stop also ends the pause.
 #pragma once
 
 #include "base/SFEvent.h"
@@ -29,6 +29,8 @@ private:
     std::weak_ptr<CDelegate> m_delegate;
     std::atomic<int> m_running{1};
     SF_SOFT_BASE::CSFEvent m_wakeEvent;
+    // Set once by the stop: posts do not shorten the pause, a stop does.
+    SF_SOFT_BASE::CSFEvent m_stopEvent;
     SF_SOFT_BASE::CSFToolMutex m_controlMutex;
 };
 

@@ -61,7 +61,8 @@ public:
     void StartSearch();
     // Loop 1: ends the search; no search callback runs after it returns.
     void StopSearch();
-    // Exit: ends the search on loop 3 and answers with Task_StopSearch_Ret.
+    // Exit: ends the search on loop 3 and answers with Task_StopSearch_Ret
+    // (at once when no search is open).
     void Stop();
     // Loop 3: one device of the page, found on that local address (second
     // port: the workbook's).

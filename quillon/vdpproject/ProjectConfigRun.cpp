@@ -286,9 +286,17 @@ void CProjectConfigLogic::StopSearch()
 
 void CProjectConfigLogic::Stop()
 {
+    bool open;
     {
         std::lock_guard<std::mutex> lock(m_searchMutex);
-        ++m_searchGeneration;
+        ++m_searchGeneration; // a queued start no longer starts
+        open = !m_searchHandles.empty();
+    }
+    // No search open: the answer need not wait for loop 3.
+    if (!open) {
+        if (auto page = m_wpPage.lock())
+            page->Task_StopSearch_Ret();
+        return;
     }
     PostToSdk([self = shared_from_this()]() { self->Task_StopSearch(); });
 }

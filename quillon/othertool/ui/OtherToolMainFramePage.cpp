@@ -4,6 +4,10 @@
 #include "main/MainFramePageMaker.h"
 #include "othertool/ui/OtherToolEventImp.h"
 
+#include <QTimer>
+
+#include <memory>
+
 namespace {
 
 std::shared_ptr<IMainFramePage> CreateOtherToolPage(const CMainFramePageMaker& maker)
@@ -18,12 +22,21 @@ std::shared_ptr<IMainFramePage> CreateOtherToolPage(const CMainFramePageMaker& m
     host.cataloguePath = UserSettingsFile();
     // Its tiles are built when the page is first shown.
     auto page = CreateOtherToolEventImp(host, QString::fromStdString(ToolsFolder()), maker.DeferContents());
-    // The program ends without releasing its pages: the tool list is saved at the final close.
+    // The program ends without releasing its pages: the tool list is saved
+    // on the way out, once. Its write is started right after the modules were
+    // asked to stop, so that it overlaps their stopping; the final close
+    // saves it when it comes first.
     std::weak_ptr<COtherToolEventImp> weak = page;
-    maker.Main().AddClosedHandler([weak]() {
+    auto saved = std::make_shared<bool>(false);
+    auto save = [weak, saved]() {
+        if (*saved)
+            return;
+        *saved = true;
         if (auto p = weak.lock())
             p->SaveAppList();
-    });
+    };
+    maker.Main().AddExitStartedHandler([save]() { QTimer::singleShot(0, save); });
+    maker.Main().AddClosedHandler(save);
     return page;
 }
 

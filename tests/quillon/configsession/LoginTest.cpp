@@ -156,7 +156,8 @@ TEST_F(LoginTest, LogoutNeedsTheVideoWindowButTheExitAlwaysLogsOut)
     session->StopForExit();
     RunAll();
     EXPECT_EQ(0, session->GetDevLoginHandle());
-    EXPECT_FALSE(host->stopped.empty());
+    // One report: the door-phone worker, holding no login, is not waited for.
+    EXPECT_EQ(std::vector<int>{2}, host->stopped);
     EXPECT_EQ(0, DeviceState("02:51:4c:10:00:01")["logins"].asInt());
 }
 

@@ -327,8 +327,9 @@ TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_FALSE(frame->GetMainWnd()->isVisible());
     EXPECT_EQ((std::vector<int>{MODULE_SEARCH, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT}), asked);
-    // The device list page's IP change is asked too; the CGI page, idle, reports at once.
-    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 1}}), frame->GetExitMap());
+    // The device list page's IP change is asked too; it and the CGI page, both
+    // idle, report at once.
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 1}}), frame->GetExitMap());
 
     // A close request while modules stop leaves the device library alone.
     EXPECT_EQ(1, frame->Dlg_Close());
@@ -413,16 +414,16 @@ TEST_F(MainFrameTest, ExitStopsAModuleThroughItsPageAndWaitsOnlyForAPageThatWill
     }
 }
 
-// The project configuration page is never shown, yet the exit waits for its
-// search to stop on loop 3 and its report as module 5.
-TEST_F(MainFrameTest, ExitWaitsForTheProjectPagesStopReport)
+// The project configuration page is never shown, yet the exit asks it to
+// stop and hears its report as module 5: at once, with no search of its open.
+TEST_F(MainFrameTest, ExitHearsTheProjectPagesStopReport)
 {
     frame->SetModuleStopper(MODULE_MODIFY, nullptr);
     frame->NotifyModuleStopped(MODULE_CGI);
     EXPECT_EQ(1, frame->Dlg_Close());
-    EXPECT_EQ(0, frame->GetExitMap().at(MODULE_PROJECT));
-    EXPECT_TRUE(PumpUntilClosed());
+    ASSERT_EQ(1u, frame->GetExitMap().count(MODULE_PROJECT));
     EXPECT_EQ(1, frame->GetExitMap().at(MODULE_PROJECT));
+    EXPECT_TRUE(PumpUntilClosed());
 }
 
 // The project configuration page holds no controls after start-up; shown

@@ -175,12 +175,23 @@ TEST_F(ProjectConfigTest, SearchCoversEveryLocalAddressOnceAndStopsForGood)
     loops.RunSdk();
     EXPECT_EQ(CallsOf("NetStartSearch"), 2);
 
-    // At exit the stop runs on loop 3 and is reported once.
+    // At exit with no search open the stop is reported at once, once, and a
+    // queued start no longer starts...
     logic->StartSearch();
     logic->Stop();
+    EXPECT_EQ(page->stopped, 1);
     loops.RunAll();
     EXPECT_EQ(page->stopped, 1);
     EXPECT_EQ(CallsOf("NetStartSearch"), 2);
+    // ...with one open, once loop 3 has stopped it.
+    logic->StartSearch();
+    loops.RunSdk();
+    ASSERT_EQ(CallsOf("NetStartSearch"), 4);
+    logic->Stop();
+    EXPECT_EQ(page->stopped, 1);
+    loops.RunAll();
+    EXPECT_EQ(page->stopped, 2);
+    EXPECT_EQ(CallsOf("NetStopSearch"), 4);
 }
 
 TEST_F(ProjectConfigTest, SearchHitsAreCheckedAndCountedOncePerMacAndVersion)
