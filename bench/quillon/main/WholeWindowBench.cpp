@@ -46,21 +46,35 @@
 // on (stage 0: the fleet's read half done; 1: the read done, the fleet being
 // put in use; 2: the first rows; 3: half the devices listed; 4: every page
 // full), and counts the same with rows_at_close and load_average.
+// BM_QuitAfterUse closes it after a user's session on the shipped fleet: three
+// devices' settings opened on Configure one after the other, the cloud upgrade
+// page shown (no button reaches it: switched to as its button would), and a
+// batch upgrade of two cameras started and running (each report of the
+// stand-in's upgrade 300 ms apart), and counts what CloseAndTime counts, and
+// besides upgrading_at_close (1 when the batch still ran) and load_average.
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms and
 // stalls_over_250ms as above (every page following the list as devices arrive).
-// BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded and BM_QuitDuringFillLoaded
-// run the same with the machine loaded: three busy processes per core, started
+// BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded, BM_QuitAfterUseLoaded and
+// BM_QuitDuringFillLoaded run the same with the machine loaded: three busy processes per core, started
 // by the bench before its first step and ended after its last (load_processes,
 // load_average).
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
 
+#include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
+#include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigTreesView.h"
 #include "main/MainFrameEventImp.h"
+#include "upgrade/ui/UpgradeEventImp.h"
+#include "upgrade/ui/UpgradeFileDlg.h"
+#include "widgets/SFListCtrl.h"
 #include <QAbstractItemView>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -660,6 +674,125 @@ void BM_QuitAtStage(benchmark::State& state)
     state.counters["load_average"] = load;
 }
 
+// The shipped fleet with every device's upgrade slowed down, so that a batch
+// upgrade lasts seconds; written once, beside the bench's other fleets.
+std::string SlowUpgradeFleet(QTemporaryDir& dir)
+{
+    Json::Value fleet = ReadFleetJson((QDir::currentPath() + "/DeviceFleet.json").toStdString());
+    for (Json::Value& device : fleet["devices"])
+        device["faults"]["upgrade"]["stepMs"] = 300;
+    const std::string path = dir.filePath("slow-upgrade-fleet.json").toStdString();
+    std::ofstream(path) << Json::writeString(Json::StreamWriterBuilder(), fleet);
+    return path;
+}
+
+// Opens the settings of the device at address on the Configure page, as a
+// double click does, and waits until they are in (at most 30 s).
+bool OpenDeviceSettings(CMainFrameEventImp& frame, const char* address)
+{
+    auto page = std::dynamic_pointer_cast<CDevConfigEventImp>(frame.GetPage(PAGE_DEVICE_CONFIG));
+    if (!page)
+        return false;
+    page->SetMessageBox([](const std::u16string&, const std::u16string&, int) { return 1; });
+    auto item = [&]() -> void* {
+        const auto& groups = page->GetLogic()->DevTree();
+        for (size_t g = 0; g < groups.size(); ++g)
+            for (size_t d = 0; d < groups[g].devices.size(); ++d)
+                if (groups[g].devices[d].address == address)
+                    return page->Trees().TreeItem(false, static_cast<int>(g), static_cast<int>(d));
+        return nullptr;
+    };
+    if (!Pump([&] { return item() != nullptr; }, 30000))
+        return false;
+    RunInLoop([&] {
+        POINT point{0, 0};
+        page->Trees().OnItemDbClick(item(), point);
+    });
+    auto logic = page->GetLogic();
+    return Pump(
+        [&] {
+            const FrameModel& f = logic->Frame();
+            return !logic->IsLoading() && !f.loading && logic->PendingReads() == 0 && f.tabButtons;
+        },
+        30000);
+}
+
+// Starts a batch upgrade of the listed devices whose address is one of
+// addresses, with package, as its dialog's OK starts it; true once it runs.
+bool StartBatchUpgrade(CMainFrameEventImp& frame, const std::vector<std::u16string>& addresses,
+                       const std::string& package)
+{
+    RunInLoop([&] { frame.SwitchPage(PAGE_UPGRADE); });
+    auto upgrade = std::dynamic_pointer_cast<CUpgradeEventImp>(frame.GetPage(PAGE_UPGRADE));
+    if (!upgrade)
+        return false;
+    CSFListCtrl* rows = upgrade->GetListCtrl();
+    if (!Pump([&] { return rows->GetItemCount() > 0; }, 30000))
+        return false;
+    int ticked = 0;
+    for (int row = 0; row < rows->GetItemCount(); ++row)
+        for (int column = 0; column < 5; ++column) {
+            char16_t text[64] = {};
+            rows->GetItemText(row, column, text, 64);
+            if (std::find(addresses.begin(), addresses.end(), std::u16string(text)) != addresses.end()) {
+                rows->SetCheck(row, 1);
+                ++ticked;
+                break;
+            }
+        }
+    if (ticked != static_cast<int>(addresses.size()))
+        return false;
+    RunInLoop([&] {
+        upgrade->UpdateSelectedCount();
+        auto dialog = upgrade->GetFileDlg();
+        dialog->SetDeviceGroup(1);
+        dialog->SetSelectedCount(ticked);
+        dialog->TakeBrowsedPath(QString::fromStdString(package).toStdU16String());
+        dialog->OnBtnOK();
+    });
+    return Pump([&] { return upgrade->GetUpgradeStatus() != 0; }, 30000);
+}
+
+// Quitting after a user's session: three devices' settings opened, the cloud
+// upgrade page shown, a batch upgrade of two cameras running.
+void BM_QuitAfterUse(benchmark::State& state)
+{
+    App();
+    QTemporaryDir dir;
+    const std::string fleet = SlowUpgradeFleet(dir);
+    const std::string package = dir.filePath("firmware.bin").toStdString();
+    std::ofstream(package) << "PK" << std::string(65534, '\0');
+    int upgrading = 0;
+    double load = 0;
+    for (auto _ : state) {
+        CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+            v.User = u"vader";
+            v.Password = u"Vader123456";
+        });
+        StartOnDefaultFleet(fleet);
+        auto frame = CreateMainFrame(); // starts the first search
+        bool used = Pump([&] { return MostRowsListed(*frame) > 0; }, 60000);
+        RunInLoop([&] { frame->SwitchPage(PAGE_DEVICE_CONFIG); });
+        for (const char* address : {"192.168.1.101", "192.168.1.102", "192.168.1.110"})
+            used = used && OpenDeviceSettings(*frame, address);
+        RunInLoop([&] { frame->SwitchPage(PAGE_CLOUD_UPGRADE); });
+        RunPosted();
+        used = used && StartBatchUpgrade(*frame, {u"192.168.1.101", u"192.168.1.102"}, package);
+        Pump([] { return false; }, 500); // the batch under way
+        auto upgrade = std::dynamic_pointer_cast<CUpgradeEventImp>(frame->GetPage(PAGE_UPGRADE));
+        upgrading = upgrade && upgrade->GetUpgradeStatus() != 0 ? 1 : 0;
+        load = MachineLoad::LoadAverage();
+        CloseAndTime(state, *frame);
+        if (!used)
+            state.SkipWithError("the session did not run through");
+        upgrade.reset();
+        frame.reset();
+        EndOnDefaultFleet();
+    }
+    state.counters["upgrading_at_close"] = upgrading;
+    state.counters["load_average"] = load;
+}
+
 void BM_BareItemWidgets(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -762,6 +895,7 @@ BENCHMARK(BM_QuitDuringLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_QuitAfterUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitAtStage)
     ->ArgNames({"devices", "stage"})
     ->Args({100000, QUIT_READING})
@@ -790,6 +924,10 @@ benchmark::internal::Benchmark* const g_loaded[] = {
         ->Args({100000, QUIT_FIRST_ROWS})
         ->Args({100000, QUIT_FILLING})
         ->Args({100000, QUIT_PAGES_FULL})
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_QuitAfterUse", BM_QuitAfterUse)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1),
