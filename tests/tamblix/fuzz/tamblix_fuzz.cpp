@@ -258,11 +258,12 @@ void DriveGraph(const uint8_t* data, size_t size) {
   } else if (shape.size < (1u << 20)) {
     count = f.ConsumeIntegralInRange<size_t>(1, 2);
   }
-  // The size word. The library takes the caller's records to lie that many
-  // bytes apart, as many as the buffer holds, so a word other than the stride
-  // is honoured by building the records at that stride (within reason) or by
-  // passing one record: records read at another stride than they were built
-  // at hold pointers no caller could give.
+  // The size word. The library takes an array caller's records to lie that
+  // many bytes apart, as many as the buffer holds, so a word other than the
+  // stride is honoured by building the records at that stride (within reason)
+  // or by passing one record: records read at another stride than they were
+  // built at hold pointers no caller could give. A single record is read
+  // whole, whatever its word says.
   int wordKind = shape.sized ? f.ConsumeIntegralInRange<int>(0, 4) : 0;
   uint32_t word = 0;
   switch (wordKind) {
@@ -271,9 +272,10 @@ void DriveGraph(const uint8_t* data, size_t size) {
     case 4: word = f.ConsumeIntegral<uint32_t>(); break;
     default: break;
   }
-  if (wordKind == 2) {
+  const bool otherStride = (wordKind == 1 || wordKind == 4) && word >= 4 && word != stride;
+  if (record.array && wordKind == 2) {
     count = 1;
-  } else if ((wordKind == 1 || wordKind == 4) && word >= 4 && word != stride) {
+  } else if (record.array && otherStride) {
     if (word < stride || (count > 1 && word <= 2 * shape.size))
       stride = word;
     else
