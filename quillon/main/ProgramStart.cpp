@@ -328,10 +328,11 @@ int QuillonMain(int argc, char** argv)
     guard.Release();
     if (frame && frame->IsClosed()) {
         // The device library is cleaned up and the modules have stopped or
-        // were abandoned. The workers get a moment to finish the step they are
-        // in; then the process ends without releasing the pages one row at a
-        // time (tens of thousands of rows take seconds to free).
-        manager->StopAll(kQuickStopMs);
+        // were abandoned. The workers in a task get a moment to finish it
+        // (idle ones are not waited for); then the process ends without
+        // releasing the pages one row at a time (tens of thousands of rows
+        // take seconds to free).
+        manager->StopAllForEnd(kQuickStopMs);
         EndProcess(result);
     }
 

@@ -26,6 +26,9 @@ public:
     // runs (interface thread).
     virtual void Stop() = 0;
     virtual void Wake() {}
+    // Whether the driver's thread may be running a task. Read after Stop, a
+    // false answer holds for good: no task runs on it any more.
+    virtual bool MayBeInTask() const { return true; }
 };
 
 } // namespace TrivaneBase

@@ -34,9 +34,16 @@ void CSFMessageControl_Default::Run()
         std::shared_ptr<CDelegate> loop = m_delegate.lock();
         if (!loop)
             return;
-        if (loop->RunOneTask() || loop->RunOneTaskOfSecondQueue()) {
+        m_inTask = 1;
+        if (!m_running.load()) {
+            m_inTask = 0;
+            return;
+        }
+        const bool ran = loop->RunOneTask() || loop->RunOneTaskOfSecondQueue();
+        m_inTask = 0;
+        if (ran) {
             loop.reset();
-            // The program's end joins this thread: it need not wait out the pause.
+            // A stop ends the pause: the orderly end joins this thread.
             if (m_stopEvent.Wait(kPauseAfterTaskMs) == SF_SOFT_BASE::SF_WAIT_FAILED && m_running.load())
                 SF_SOFT_BASE::CSFSystem::Sleep(kPauseAfterTaskMs);
             continue;

@@ -24,10 +24,14 @@ public:
     void Wake() override { Notify(); }
 
     bool IsRunning() const { return m_running.load(); }
+    bool MayBeInTask() const override { return m_inTask.load() != 0; }
 
 private:
     std::weak_ptr<CDelegate> m_delegate;
     std::atomic<int> m_running{1};
+    // Set before the stop is looked at and a task taken, cleared after it
+    // ran: a stop that then finds it clear has no task to wait for.
+    std::atomic<int> m_inTask{0};
     SF_SOFT_BASE::CSFEvent m_wakeEvent;
     // Set once by the stop: posts do not shorten the pause, a stop does.
     SF_SOFT_BASE::CSFEvent m_stopEvent;

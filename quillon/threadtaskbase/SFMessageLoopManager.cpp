@@ -46,7 +46,11 @@ CSFMessageLoopManager::~CSFMessageLoopManager()
         StopAll();
 }
 
-bool CSFMessageLoopManager::StopAll(unsigned int timeoutMs)
+bool CSFMessageLoopManager::StopAll(unsigned int timeoutMs) { return Stop(timeoutMs, true); }
+
+bool CSFMessageLoopManager::StopAllForEnd(unsigned int timeoutMs) { return Stop(timeoutMs, false); }
+
+bool CSFMessageLoopManager::Stop(unsigned int timeoutMs, bool waitForIdle)
 {
     m_stopped = true;
     std::vector<std::pair<int, std::shared_ptr<CSFMessageLoop>>> loops;
@@ -61,6 +65,9 @@ bool CSFMessageLoopManager::StopAll(unsigned int timeoutMs)
     bool allEnded = true;
     for (auto &entry : loops) {
         const SF_SOFT_BASE::SF_THREAD_HANDLE thread = entry.second->GetThreadHandle();
+        const std::shared_ptr<CSFMessageControl> control = entry.second->GetControl();
+        if (thread && !waitForIdle && control && !control->MayBeInTask())
+            continue; // stopped between tasks: nothing to finish
         if (thread) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());

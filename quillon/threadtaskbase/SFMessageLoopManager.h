@@ -39,6 +39,10 @@ public:
     // never run. Returns false when a worker did not end in time (its loop
     // keeps its tasks).
     bool StopAll(unsigned int timeoutMs = kDefaultStopTimeoutMs);
+    // The same at the end of the process, which follows at once: only the
+    // workers in a task are waited for (within the limit) and have their
+    // queues emptied; an idle one is left to end by itself.
+    bool StopAllForEnd(unsigned int timeoutMs);
 
     CSFMessageLoopManager() = default;
     // Stops what StopAll has not stopped, so no worker outlives the registry.
@@ -48,6 +52,8 @@ public:
     CSFMessageLoopManager &operator=(const CSFMessageLoopManager &) = delete;
 
 private:
+    bool Stop(unsigned int timeoutMs, bool waitForIdle);
+
     std::map<int, std::shared_ptr<CSFMessageLoop>> m_loops;
     SF_SOFT_BASE::CSFToolMutex m_mutex;
     std::atomic<bool> m_stopped{false};

@@ -83,6 +83,9 @@ double StopWorkers(unsigned int limitMs)
         }
     bool ended = true;
     for (const auto& loop : loops) {
+        // As at the program's end: a worker stopped between tasks is not waited for.
+        if (auto control = loop->GetControl(); control && !control->MayBeInTask())
+            continue;
         const qint64 left = static_cast<qint64>(limitMs) - clock.elapsed();
         if (SF_SOFT_BASE::SFWaitForThread(loop->GetThreadHandle(), left > 0 ? static_cast<unsigned int>(left) : 0) !=
             SF_SOFT_BASE::SF_WAIT_OBJECT_0)

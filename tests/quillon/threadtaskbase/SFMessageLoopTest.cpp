@@ -264,6 +264,40 @@ TEST(SFMessageLoopManager, StopAllLetsTheRunningTaskFinishAndDropsTheRest)
     EXPECT_TRUE(watch.expired()); // the tasks that never ran let go of their targets
 }
 
+// At the process's end only a worker in a task is waited for: it finishes
+// that task and nothing after it; an idle worker holds nothing up.
+TEST(SFMessageLoopManager, StopAllForEndWaitsForTheWorkerInATaskAndDropsTheRest)
+{
+    CSFMessageLoopManager registry;
+    auto busy = StartWorker();
+    auto idle = StartWorker();
+    registry.RegisterLoop(busy->GetMessageLoop(), ML_SDK);
+    registry.RegisterLoop(idle->GetMessageLoop(), ML_HELPER);
+
+    CSFEvent started, go;
+    started.Create(0, 1);
+    go.Create(0, 1);
+    std::atomic<int> finished{0}, later{0};
+    busy->GetMessageLoop()->PostTask(MakeTask([&] {
+        started.Set();
+        go.Wait(SF_SOFT_BASE::SF_INFINITE);
+        ++finished;
+    }));
+    busy->GetMessageLoop()->PostTask(MakeTask([&] { ++later; }));
+    ASSERT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, started.Wait(10000));
+    std::thread release([&] {
+        CSFSystem::Sleep(20);
+        go.Set();
+    });
+    EXPECT_TRUE(registry.StopAllForEnd(10000));
+    EXPECT_EQ(1, finished.load()); // not cut off half-way
+    release.join();
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(busy->GetMessageLoop()->GetThreadHandle(), 10000));
+    EXPECT_EQ(0, later.load());
+    // The idle one ends by itself.
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(idle->GetMessageLoop()->GetThreadHandle(), 10000));
+}
+
 TEST(SFMessageLoopManager, StopAllGivesUpOnAWorkerThatOverrunsTheLimit)
 {
     CSFMessageLoopManager registry;
