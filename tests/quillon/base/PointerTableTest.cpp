@@ -91,43 +91,48 @@ TEST(PointerTableTest, SetAnswersAsAStandardSetThroughGrowthRemovalAndClearing)
 // A table of a site's size moves its entries to the grown array a few at a
 // time: while it does, every entry is found with its value, values set on
 // entries not moved yet stay, and removals (of moved entries and of entries
-// still waiting) leave the others reachable.
+// still waiting) leave the others reachable. Values own memory of their own,
+// so that one moved twice, lost or left alive shows (under the sanitizers).
 TEST(PointerTableTest, LargeMapAnswersAsAStandardMapWhileItGrowsInSteps)
 {
+    // Longer than a string keeps in place.
+    auto Text = [](size_t n) { return "value number " + std::to_string(n) + " of the table"; };
     for (const char* kind : {"adjacent", "strided"}) {
         SCOPED_TRACE(kind);
-        const std::vector<const Item*> keys = Keys(kind, 70000);
+        const std::vector<const Item*> keys = Keys(kind, 30000); // two growths in steps
         std::mt19937 random(7);
-        PointerMap<Item, int> map;
-        std::unordered_map<const Item*, int> model;
+        PointerMap<Item, std::string> map;
+        std::unordered_map<const Item*, std::string> model;
         auto expectSame = [&](size_t upTo) {
             ASSERT_EQ(map.size(), model.size());
             for (size_t i = 0; i < upTo; ++i) {
                 const auto it = model.find(keys[i]);
-                const int* value = map.Find(keys[i]);
+                const std::string* value = map.Find(keys[i]);
                 ASSERT_EQ(value != nullptr, it != model.end()) << i;
-                if (value)
+                if (value) {
                     ASSERT_EQ(*value, it->second) << i;
+                }
             }
         };
         for (size_t i = 0; i < keys.size(); ++i) {
-            map[keys[i]] = static_cast<int>(3 * i + 1);
-            model[keys[i]] = static_cast<int>(3 * i + 1);
+            map[keys[i]] = Text(3 * i + 1);
+            model[keys[i]] = Text(3 * i + 1);
             const Item* earlier = keys[random() % (i + 1)];
             const unsigned step = random() % 256;
             if (step == 0) {
                 ASSERT_EQ(map.Erase(earlier), model.erase(earlier) == 1);
             } else if (step < 32) {
-                map[earlier] = -static_cast<int>(i);
-                model[earlier] = -static_cast<int>(i);
+                map[earlier] = Text(3 * i + 2);
+                model[earlier] = Text(3 * i + 2);
             }
             for (int probe = 0; probe < 8; ++probe) {
                 const Item* key = keys[random() % keys.size()];
                 const auto it = model.find(key);
-                const int* value = map.Find(key);
+                const std::string* value = map.Find(key);
                 ASSERT_EQ(value != nullptr, it != model.end()) << i;
-                if (value)
+                if (value) {
                     ASSERT_EQ(*value, it->second) << i;
+                }
             }
             if (i % 9999 == 0 || i + 1 == keys.size())
                 expectSame(keys.size());
@@ -139,7 +144,7 @@ TEST(PointerTableTest, LargeMapAnswersAsAStandardMapWhileItGrowsInSteps)
                 expectSame(keys.size());
         }
         expectSame(keys.size());
-        PointerMap<Item, int> moved(std::move(map));
+        PointerMap<Item, std::string> moved(std::move(map));
         EXPECT_EQ(moved.size(), model.size());
         EXPECT_TRUE(map.empty());
         for (const auto& entry : model)
