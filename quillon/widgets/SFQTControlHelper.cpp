@@ -260,6 +260,15 @@ private:
         uint hash = 0;
         bool used = false; // probes go on past it (a moved slot stays used)
     };
+    // A text's first slot. qHash without a seed gives numbers, addresses and
+    // serial numbers that count up hashes that count up too: taken as they
+    // are, they filled runs of thousands of adjacent slots, and each new
+    // text walked a run to its end (tens of milliseconds a part at 100,000
+    // devices). Fibonacci hashing spreads them over the table.
+    static size_t Home(uint hash, size_t mask)
+    {
+        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
     // Flat tables probed in place: a look-up reads the slots' hashes, not a
     // node and its text per step (a fill looks up every cell's text).
     static const QString* FindIn(const std::vector<Slot>& table, QStringView text, uint hash)
@@ -267,7 +276,7 @@ private:
         if (table.empty())
             return nullptr;
         const size_t mask = table.size() - 1;
-        for (size_t i = hash & mask; table[i].used; i = (i + 1) & mask) {
+        for (size_t i = Home(hash, mask); table[i].used; i = (i + 1) & mask) {
             const QString& kept = table[i].text;
             if (table[i].hash == hash && kept.size() == text.size() && !kept.isNull() &&
                 std::memcmp(kept.constData(), text.data(), sizeof(QChar) * static_cast<size_t>(text.size())) == 0)
@@ -292,7 +301,7 @@ private:
     static void Put(std::vector<Slot>& table, uint hash, const QString& text)
     {
         const size_t mask = table.size() - 1;
-        size_t i = hash & mask;
+        size_t i = Home(hash, mask);
         while (table[i].used)
             i = (i + 1) & mask;
         table[i].text = text;
