@@ -174,7 +174,8 @@ void PrepareWallForPack(tagCFG_MONITORWALL_INFO* wall, const unsigned char* slot
               sizeof *wall - offsetof(tagCFG_MONITORWALL_INFO, bDisable));
   wall->dwSize = sizeof *wall;
   // nBlockNum goes over when both records reach it (the copy's own rule).
-  const uint32_t own = rec::ReadU32(slot);
+  // A slot too short for its size word is an empty record.
+  const uint32_t own = stride >= 4 ? rec::ReadU32(slot) : 0;
   const uint32_t reach = own < stride ? own : stride;
   constexpr uint32_t kCountEnd = offsetof(tagCFG_MONITORWALL_INFO, nBlockNum) + sizeof(int32_t);
   uint32_t blocks = 0;

@@ -919,3 +919,24 @@ TEST(AnalyseRuleList, ListsLeaveTheSameBytesWhateverTheBufferHeld) {
                            cleared.bytes.begin()));
   }
 }
+
+// A clean buffer but for one stray byte past the rules ends up as a cleared
+// one: the byte in the last whole 64 bytes of the buffer, in another lane of
+// them, or among the few after them.
+TEST(AnalyseRuleList, AStrayByteInACleanBufferIsCleared) {
+  Json::Value list(Json::arrayValue);
+  list.append(Rule("FireDetection", kConfigs.at("FireDetection")));
+  const size_t size = GetAnalyseRuleBufferSize(list) + 100;
+  const size_t tail = size % 4096 % 64;
+  ASSERT_GT(tail, 1u);
+  RuleBuffer cleared(size, 0);
+  ASSERT_EQ(ParseList(list, cleared), 1);
+  for (size_t at : {size - tail - 1, size - tail - 40, size - tail, size - 1}) {
+    RuleBuffer stray(size, 0);
+    stray.bytes[at] = '\x5a';
+    ASSERT_EQ(ParseList(list, stray), 1);
+    EXPECT_TRUE(std::equal(stray.bytes.begin(), stray.bytes.begin() + static_cast<ptrdiff_t>(size),
+                           cleared.bytes.begin()))
+        << at;
+  }
+}

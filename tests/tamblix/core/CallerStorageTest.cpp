@@ -4,6 +4,9 @@
 // build reports a byte read past them.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,7 +29,39 @@ std::unique_ptr<unsigned char[]> Exact(size_t n, uint32_t sizeWord) {
   return b;
 }
 
+// `n` bytes that end where an inaccessible page begins: a read past them
+// faults in every build.
+class PageEnd {
+ public:
+  explicit PageEnd(size_t n) : n_(n) {
+    page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* m = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    base_ = m == MAP_FAILED ? nullptr : static_cast<unsigned char*>(m);
+    if (base_ != nullptr) mprotect(base_ + page_, page_, PROT_NONE);
+  }
+  ~PageEnd() {
+    if (base_ != nullptr) munmap(base_, 2 * page_);
+  }
+  unsigned char* get() const { return base_ == nullptr ? nullptr : base_ + page_ - n_; }
+
+ private:
+  size_t n_, page_ = 0;
+  unsigned char* base_ = nullptr;
+};
+
 class SizePrefixed : public testing::TestWithParam<const char*> {};
+
+TEST_P(SizePrefixed, SizeWordsBelowTheirOwnFieldReadNoFurtherThanTheInput) {
+  for (uint32_t word : {1u, 2u, 3u})
+    for (size_t n : {4u, 5u, 7u}) {
+      PageEnd in(n);
+      ASSERT_NE(in.get(), nullptr);
+      std::memset(in.get(), 0x5A, n);
+      std::memcpy(in.get(), &word, 4);
+      const std::string text = Pack(GetParam(), in.get(), static_cast<uint32_t>(n));
+      EXPECT_FALSE(text.empty()) << word << "/" << n;
+    }
+}
 
 TEST_P(SizePrefixed, ShortInputsAreRefusedOrPackNothing) {
   for (size_t n : {1u, 3u, 8u}) {

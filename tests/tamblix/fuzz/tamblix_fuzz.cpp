@@ -258,6 +258,29 @@ void DriveGraph(const uint8_t* data, size_t size) {
   } else if (shape.size < (1u << 20)) {
     count = f.ConsumeIntegralInRange<size_t>(1, 2);
   }
+  // The size word. The library takes an array caller's records to lie that
+  // many bytes apart, as many as the buffer holds, so a word other than the
+  // stride is honoured by building the records at that stride (within reason)
+  // or by passing one record: records read at another stride than they were
+  // built at hold pointers no caller could give. A single record is read
+  // whole, whatever its word says.
+  int wordKind = shape.sized ? f.ConsumeIntegralInRange<int>(0, 4) : 0;
+  uint32_t word = 0;
+  switch (wordKind) {
+    case 1: word = f.ConsumeIntegralInRange<uint32_t>(4, static_cast<uint32_t>(stride)); break;
+    case 3: word = f.ConsumeIntegralInRange<uint32_t>(0, 3); break;
+    case 4: word = f.ConsumeIntegral<uint32_t>(); break;
+    default: break;
+  }
+  const bool otherStride = (wordKind == 1 || wordKind == 4) && word >= 4 && word != stride;
+  if (record.array && wordKind == 2) {
+    count = 1;
+  } else if (record.array && otherStride) {
+    if (word < stride || (count > 1 && word <= 2 * shape.size))
+      stride = word;
+    else
+      count = 1;
+  }
   GuardedMemory memory;
   GraphBuilder builder(f, memory);
   static ZeroedBuffer recordBuffer;
@@ -265,14 +288,8 @@ void DriveGraph(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < count; ++i) builder.Build(bytes + i * stride, shape, stride);
   size_t full = count * stride;
   if (shape.sized) {
-    uint32_t word = static_cast<uint32_t>(stride);
-    switch (f.ConsumeIntegralInRange<int>(0, 4)) {
-      case 1: word = f.ConsumeIntegralInRange<uint32_t>(4, static_cast<uint32_t>(stride)); break;
-      case 2: word = static_cast<uint32_t>(full) + f.ConsumeIntegralInRange<uint32_t>(1, 64); break;
-      case 3: word = f.ConsumeIntegralInRange<uint32_t>(0, 3); break;
-      case 4: word = f.ConsumeIntegral<uint32_t>(); break;
-      default: break;
-    }
+    if (wordKind == 0) word = static_cast<uint32_t>(stride);
+    if (wordKind == 2) word = static_cast<uint32_t>(full) + f.ConsumeIntegralInRange<uint32_t>(1, 64);
     std::memcpy(bytes, &word, 4);
   }
   size_t length = full;
