@@ -258,7 +258,10 @@ public:
 private:
     static constexpr int kLongest = 64; // longer texts are rarely shown twice
     static constexpr size_t kFirstSlots = 1024;
-    static constexpr size_t kMovedPerStep = 32;
+    // Slots moved per text asked for: at 32 a row's cells moved hundreds of
+    // slots, and a move of a site's texts ran its whole length within one
+    // part of a page's fill (tens of milliseconds a part had not measured).
+    static constexpr size_t kMovedPerStep = 8;
     // A text is made in its slot when it is put there. A table starts as
     // zeroed memory (free slots), which the system hands out a page at a time
     // as slots are first touched: making every slot of a new table at once
