@@ -2,6 +2,7 @@
 // The two device trees of the configuration window: groups of devices by kind.
 #include "devicerecord/DeviceInfo.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct TreeDeviceItem {
 
 struct TreeGroup {
     std::string label;
-    std::vector<TreeDeviceItem> devices;
+    // Grows in blocks: a group of 100,000 devices is never moved whole in one turn.
+    std::deque<TreeDeviceItem> devices;
     bool enabled = true;
 };
 

@@ -389,9 +389,17 @@ private:
     // A part is sized to this share of what is left of the turn: the cost
     // per device measured on a smaller part may grow on a larger one.
     static constexpr double kPartShare = 0.8;
+    // And to a quarter of the turn at most: a device's cost grows on a
+    // large part (a table that grows, rows laid out anew), so one part sized
+    // from a small one's cost ran on to two or three times the turn.
+    static constexpr double kMostPartUs = kTurnUs / 4;
     static constexpr int kDrawnMs = 1;
 
-    // The turn after the drawing takes the first parts itself.
+    // The next turn after the drawing takes the first parts. The loop's own
+    // turns come from the one zero timer, never two in a pass: this timer,
+    // due since the show, would fire right after a turn that ran long, ahead
+    // of what waited for that turn, so it only starts the zero timer anew.
+    // (A posting caller's turns run it at once.)
     void Drawn()
     {
         m_drawingPosted = false;
@@ -400,8 +408,12 @@ private:
         for (CDeviceListMirror* mirror : drawn)
             if (mirror->WantsTurn() && !Holds(mirror))
                 m_mirrors.push_back(mirror);
-        if (!m_mirrors.empty())
+        if (m_mirrors.empty())
+            return;
+        if (m_post)
             RunTurn();
+        else
+            Post();
     }
 
     bool Holds(const CDeviceListMirror* mirror) const
@@ -468,7 +480,8 @@ private:
                     while (Holds(mirror) && mirror->WantsTurn() && elapsedUs() < kTurnUs) {
                         const double us = mirror->m_usPerDevice;
                         const double share = (kTurnUs - elapsedUs()) * kPartShare;
-                        const size_t rows = us > 0 ? static_cast<size_t>(std::min(share / us, 1e9)) : kFirstPart;
+                        const size_t rows =
+                            us > 0 ? static_cast<size_t>(std::min(std::min(share, kMostPartUs) / us, 1e9)) : kFirstPart;
                         const double before = elapsedUs();
                         const size_t applied = mirror->ApplyFront(std::max(rows, kLeastPart));
                         if (applied > 0 && Holds(mirror)) // not gone with what the part did

@@ -12,9 +12,14 @@
 #include <algorithm>
 #include <condition_variable>
 #include <list>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -253,23 +258,81 @@ public:
 private:
     static constexpr int kLongest = 64; // longer texts are rarely shown twice
     static constexpr size_t kFirstSlots = 1024;
-    static constexpr size_t kMovedPerStep = 32;
+    // Slots moved per text asked for: at 32 a row's cells moved hundreds of
+    // slots, and a move of a site's texts ran its whole length within one
+    // part of a page's fill (tens of milliseconds a part had not measured).
+    static constexpr size_t kMovedPerStep = 8;
+    // A text is made in its slot when it is put there. A table starts as
+    // zeroed memory (free slots), which the system hands out a page at a time
+    // as slots are first touched: making every slot of a new table at once
+    // faulted in megabytes in one go (tens of milliseconds at a site's size).
     struct Slot
     {
-        QString text; // null: free, or (in the table being moved) moved on
-        uint hash = 0;
-        bool used = false; // probes go on past it (a moved slot stays used)
+        alignas(QString) unsigned char raw[sizeof(QString)];
+        uint hash;
+        bool used; // probes go on past it (a moved slot stays used)
+        bool live; // holds a text (in the table being moved: not moved on yet)
+        QString& text() { return *std::launder(reinterpret_cast<QString*>(raw)); }
+        const QString& text() const { return *std::launder(reinterpret_cast<const QString*>(raw)); }
+        void Drop()
+        {
+            text().~QString();
+            live = false;
+        }
     };
+    struct Table
+    {
+        struct Free
+        {
+            void operator()(Slot* memory) const { std::free(memory); }
+        };
+        std::unique_ptr<Slot[], Free> array;
+        size_t size = 0;
+        Table() = default;
+        explicit Table(size_t n) : array(static_cast<Slot*>(std::calloc(n, sizeof(Slot)))), size(n)
+        {
+            if (!array)
+                throw std::bad_alloc();
+        }
+        Table(Table&& other) noexcept : array(std::move(other.array)), size(std::exchange(other.size, 0)) {}
+        Table& operator=(Table&& other) noexcept
+        {
+            Table gone(std::move(*this));
+            array = std::move(other.array);
+            size = std::exchange(other.size, 0);
+            return *this;
+        }
+        ~Table()
+        {
+            for (size_t i = 0; i < size; ++i)
+                if (array[i].live)
+                    array[i].Drop();
+        }
+        bool empty() const { return size == 0; }
+        Slot& operator[](size_t i) { return array[i]; }
+        const Slot& operator[](size_t i) const { return array[i]; }
+    };
+    // A text's first slot. qHash without a seed gives numbers, addresses and
+    // serial numbers that count up hashes that count up too: taken as they
+    // are, they filled runs of thousands of adjacent slots, and each new
+    // text walked a run to its end (tens of milliseconds a part at 100,000
+    // devices). Fibonacci hashing spreads them over the table.
+    static size_t Home(uint hash, size_t mask)
+    {
+        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
     // Flat tables probed in place: a look-up reads the slots' hashes, not a
     // node and its text per step (a fill looks up every cell's text).
-    static const QString* FindIn(const std::vector<Slot>& table, QStringView text, uint hash)
+    static const QString* FindIn(const Table& table, QStringView text, uint hash)
     {
         if (table.empty())
             return nullptr;
-        const size_t mask = table.size() - 1;
-        for (size_t i = hash & mask; table[i].used; i = (i + 1) & mask) {
-            const QString& kept = table[i].text;
-            if (table[i].hash == hash && kept.size() == text.size() && !kept.isNull() &&
+        const size_t mask = table.size - 1;
+        for (size_t i = Home(hash, mask); table[i].used; i = (i + 1) & mask) {
+            if (!table[i].live || table[i].hash != hash)
+                continue;
+            const QString& kept = table[i].text();
+            if (kept.size() == text.size() &&
                 std::memcmp(kept.constData(), text.data(), sizeof(QChar) * static_cast<size_t>(text.size())) == 0)
                 return &kept;
         }
@@ -284,20 +347,21 @@ private:
     }
     void Insert(uint hash, const QString& text)
     {
-        if (m_old.empty() && (m_count >= m_sweepAt || (m_count + 1) * 4 > m_slots.size() * 3))
+        if (m_old.empty() && (m_count >= m_sweepAt || (m_count + 1) * 4 > m_slots.size * 3))
             StartMove();
         Put(m_slots, hash, text);
         ++m_count;
     }
-    static void Put(std::vector<Slot>& table, uint hash, const QString& text)
+    static void Put(Table& table, uint hash, const QString& text)
     {
-        const size_t mask = table.size() - 1;
-        size_t i = hash & mask;
+        const size_t mask = table.size - 1;
+        size_t i = Home(hash, mask);
         while (table[i].used)
             i = (i + 1) & mask;
-        table[i].text = text;
+        ::new (static_cast<void*>(table[i].raw)) QString(text);
         table[i].hash = hash;
         table[i].used = true;
+        table[i].live = true;
     }
     // The texts move into a new table, a few slots per text asked for; a text
     // only the table holds is shown nowhere and stays behind. The new table
@@ -305,12 +369,12 @@ private:
     // at three quarters load at most.
     void StartMove()
     {
-        const size_t addedMeanwhile = m_slots.size() / kMovedPerStep + 1;
+        const size_t addedMeanwhile = m_slots.size / kMovedPerStep + 1;
         size_t size = kFirstSlots;
         while (size * 3 < (m_count + addedMeanwhile) * 4)
             size *= 2;
-        m_old.swap(m_slots);
-        m_slots.assign(size, Slot());
+        m_old = std::move(m_slots);
+        m_slots = Table(size);
         m_count = 0;
         m_next = 0;
         if (m_old.empty())
@@ -320,29 +384,31 @@ private:
     {
         if (m_old.empty())
             return;
-        const size_t end = std::min(m_old.size(), m_next + kMovedPerStep);
+        const size_t end = std::min(m_old.size, m_next + kMovedPerStep);
         for (; m_next < end; ++m_next) {
             Slot& slot = m_old[m_next];
-            if (!slot.text.isNull() && !slot.text.isDetached()) {
-                Put(m_slots, slot.hash, slot.text);
+            if (!slot.live)
+                continue;
+            if (!slot.text().isDetached()) {
+                Put(m_slots, slot.hash, slot.text());
                 ++m_count;
             }
-            slot.text = QString(); // stays used: later slots are still probed past it
+            slot.Drop(); // stays used: later slots are still probed past it
         }
-        if (m_next == m_old.size())
+        if (m_next == m_old.size)
             EndMove();
     }
     void EndMove()
     {
-        std::vector<Slot>().swap(m_old);
+        m_old = Table();
         m_next = 0;
         m_sweepAt = std::max<size_t>(1024, m_count * 2);
     }
-    std::vector<Slot> m_slots;
+    Table m_slots;
     size_t m_count = 0; // texts in m_slots
     size_t m_sweepAt = 1024;
-    std::vector<Slot> m_old; // the table being moved out, empty when none
-    size_t m_next = 0;       // its slots before this one have moved on
+    Table m_old;       // the table being moved out, empty when none
+    size_t m_next = 0; // its slots before this one have moved on
 };
 
 SharedTexts& Texts()
