@@ -25,6 +25,9 @@
 //                       while the devices arrive (from the window made to the list full)
 //   max_stall_all_ms    the same, from the window's show to the end of the run (the
 //                       opening of the pages included)
+//   max_turn_work_ms    the most processor time the interface thread spent in one such
+//                       gap: a turn's own work, drawing included, without the time
+//                       other processes held the core
 //   stalls_over_250ms   turns of 250 ms or more from the window's show to the end of
 //                       the run (the opening of the pages included)
 //   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
@@ -149,7 +152,7 @@ const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,
 
 struct Run
 {
-    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, uiCpuMs = 0;
+    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, workAll = 0, uiCpuMs = 0;
     int stallsOver250 = 0;
     double heap = 0; // signed: an earlier run's memory may still go meanwhile
     int fullViews = 0;
@@ -299,6 +302,7 @@ Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
         run.msAll = clock.nsecsElapsed() / 1e6;
         run.uiCpuMs = ThreadCpuMs() - cpuStart;
         run.stallAll = shown.LongestMs();
+        run.workAll = shown.LongestWorkMs();
         run.stallsOver250 = shown.over250;
     }
     run.fullViews = FullViews(*frame, n);
@@ -503,6 +507,7 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["x_bare_items_cpu"] = bare.cpuMs > 0 ? run.uiCpuMs / bare.cpuMs : 0;
     state.counters["max_stall_ms"] = run.stall;
     state.counters["max_stall_all_ms"] = run.stallAll;
+    state.counters["max_turn_work_ms"] = run.workAll;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["full_views"] = run.fullViews;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
@@ -525,6 +530,7 @@ void BM_PagesWhileArriving(benchmark::State& state)
     }
     state.counters["ms_all_pages"] = run.msAll;
     state.counters["max_stall_all_ms"] = run.stallAll;
+    state.counters["max_turn_work_ms"] = run.workAll;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
 }

@@ -271,9 +271,19 @@ void StartStallSampler()
 }
 } // namespace
 
+namespace {
+qint64 UiCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+} // namespace
+
 StallWatch::StallWatch()
 {
     clock.start();
+    lastCpu = UiCpuNs();
     StartStallSampler();
     g_lastTickNs = MonoNs();
     ++g_watches;
@@ -292,9 +302,12 @@ void StallWatch::Note()
 {
     const qint64 now = clock.nsecsElapsed();
     g_lastTickNs = MonoNs();
+    const qint64 cpu = UiCpuNs();
     const qint64 gap = now - last;
     last = now;
     longest = std::max(longest, gap);
+    longestWork = std::max(longestWork, cpu - lastCpu);
+    lastCpu = cpu;
     if (gap >= 250000000)
         ++over250;
 }
@@ -303,6 +316,12 @@ double StallWatch::LongestMs()
 {
     Note();
     return longest / 1e6;
+}
+
+double StallWatch::LongestWorkMs()
+{
+    Note();
+    return longestWork / 1e6;
 }
 
 MachineLoad::MachineLoad(int perCore)

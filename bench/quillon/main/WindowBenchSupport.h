@@ -76,6 +76,10 @@ struct StallWatch
     qint64 last = 0;
     qint64 longest = 0;
     int over250 = 0;
+    // The interface thread's own processor time in each gap: the turn's work,
+    // drawing included, without the time other processes held the core.
+    qint64 lastCpu = 0;
+    qint64 longestWork = 0;
     StallWatch();
     ~StallWatch();
     StallWatch(const StallWatch&) = delete;
@@ -83,6 +87,7 @@ struct StallWatch
     void Note();
     // The gap still open counts too.
     double LongestMs();
+    double LongestWorkMs();
 };
 
 // A loaded machine: busy processes (a spin loop each, at the bench's own
