@@ -47,7 +47,8 @@ CDeviceCertificates::Verdict CDeviceCertificates::Judge(const std::string& addre
     const Json::Value& trusted = SF_SOFT_BASE::JsonMember(entry, "Trusted");
     const std::string kept = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(entry, "SHA256"));
     // Only a trusted entry counts; a declined one of an older file asks again.
-    if (kept.empty() || !trusted.isBool() || !SF_SOFT_BASE::JsonBool(trusted, false))
+    // The file is ours and holds a boolean: anything else marks it damaged.
+    if (kept.empty() || !SF_SOFT_BASE::JsonBool(trusted, false))
         return UNKNOWN;
     return kept == fingerprint ? TRUSTED : CHANGED;
 }

@@ -902,13 +902,16 @@ BENCHMARK(BM_QuitDuringLoad)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_QuitAfterUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// Every stage of the load, at 100,000 devices.
+benchmark::internal::Benchmark* AtEveryStage(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"devices", "stage"});
+    for (int stage : {QUIT_READING, QUIT_READ, QUIT_FIRST_ROWS, QUIT_FILLING, QUIT_PAGES_FULL})
+        b->Args({100000, stage});
+    return b;
+}
 BENCHMARK(BM_QuitAtStage)
-    ->ArgNames({"devices", "stage"})
-    ->Args({100000, QUIT_READING})
-    ->Args({100000, QUIT_READ})
-    ->Args({100000, QUIT_FIRST_ROWS})
-    ->Args({100000, QUIT_FILLING})
-    ->Args({100000, QUIT_PAGES_FULL})
+    ->Apply([](benchmark::internal::Benchmark* b) { AtEveryStage(b); })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -923,13 +926,7 @@ BENCHMARK(BM_ProgramWindow)
 // The stall and quit benches again with the machine loaded (RegisterLoaded).
 namespace {
 benchmark::internal::Benchmark* const g_loaded[] = {
-    RegisterLoaded("BM_QuitAtStage", BM_QuitAtStage)
-        ->ArgNames({"devices", "stage"})
-        ->Args({100000, QUIT_READING})
-        ->Args({100000, QUIT_READ})
-        ->Args({100000, QUIT_FIRST_ROWS})
-        ->Args({100000, QUIT_FILLING})
-        ->Args({100000, QUIT_PAGES_FULL})
+    AtEveryStage(RegisterLoaded("BM_QuitAtStage", BM_QuitAtStage))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1),
