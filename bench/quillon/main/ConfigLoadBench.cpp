@@ -247,14 +247,7 @@ Load RunLoad(DeviceKind kind)
         return load;
     page->SetMessageBox([](const std::u16string&, const std::u16string&, int) { return 1; });
     // The device's item in the device tree.
-    auto find = [&]() -> void* {
-        const auto& groups = page->GetLogic()->DevTree();
-        for (size_t g = 0; g < groups.size(); ++g)
-            for (size_t d = 0; d < groups[g].devices.size(); ++d)
-                if (groups[g].devices[d].address == AddressOf(kind))
-                    return page->Trees().TreeItem(false, static_cast<int>(g), static_cast<int>(d));
-        return nullptr;
-    };
+    auto find = [&] { return ConfigureTreeItem(*page, AddressOf(kind)); };
     if (!Pump([&] { return find() != nullptr; }, 60000))
         return load;
     Pump([] { return false; }, 300); // the search's last notices and paints

@@ -700,14 +700,7 @@ bool OpenDeviceSettings(CMainFrameEventImp& frame, const char* address)
     if (!page)
         return false;
     page->SetMessageBox([](const std::u16string&, const std::u16string&, int) { return 1; });
-    auto item = [&]() -> void* {
-        const auto& groups = page->GetLogic()->DevTree();
-        for (size_t g = 0; g < groups.size(); ++g)
-            for (size_t d = 0; d < groups[g].devices.size(); ++d)
-                if (groups[g].devices[d].address == address)
-                    return page->Trees().TreeItem(false, static_cast<int>(g), static_cast<int>(d));
-        return nullptr;
-    };
+    auto item = [&] { return ConfigureTreeItem(*page, address); };
     if (!Pump([&] { return item() != nullptr; }, 30000))
         return false;
     RunInLoop([&] {

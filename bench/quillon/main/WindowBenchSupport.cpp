@@ -2,6 +2,8 @@
 
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
+#include "devconfig/ui/DevConfigEventImp.h"
+#include "devconfig/ui/DevConfigTreesView.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/ResolutionHelper.h"
 #include "main/MainFrameEventImp.h"
@@ -409,6 +411,16 @@ int Leaves(QAbstractItemView* view)
         leaves += children;
     }
     return tree ? leaves : top;
+}
+
+void* ConfigureTreeItem(CDevConfigEventImp& page, const std::string& address)
+{
+    const auto& groups = page.GetLogic()->DevTree();
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (size_t d = 0; d < groups[g].devices.size(); ++d)
+            if (groups[g].devices[d].address == address)
+                return page.Trees().TreeItem(false, static_cast<int>(g), static_cast<int>(d));
+    return nullptr;
 }
 
 } // namespace windowbench

@@ -16,6 +16,7 @@
 
 class QApplication;
 class CMainFrameEventImp;
+class CDevConfigEventImp;
 
 namespace windowbench {
 
@@ -121,5 +122,9 @@ benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*b
 std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame);
 // Devices a view holds: its rows, or for a tree the rows under each top-level row.
 int Leaves(QAbstractItemView* view);
+
+// The item of the device at address in the Configure page's device tree;
+// null while the tree does not list it.
+void* ConfigureTreeItem(CDevConfigEventImp& page, const std::string& address);
 
 } // namespace windowbench

@@ -63,23 +63,36 @@ void ClearRule(R& r, const RuleCommonInfo& c) {
   if (!c.bInPlace) std::memset(&r, 0, sizeof r);
 }
 
+// True when the block holds nothing but zeros. The bytes are or-ed together
+// 64 at a time, one load per 16 bytes: comparing them with a zero block loads
+// twice as much, and the time goes in loading them.
+inline bool AllZero(const void* block, size_t n) {
+  typedef uint64_t Chunk __attribute__((vector_size(16)));
+  const auto* p = static_cast<const unsigned char*>(block);
+  Chunk a0{}, a1{}, a2{}, a3{};
+  size_t at = 0;
+  for (; at + 64 <= n; at += 64) {
+    Chunk x0, x1, x2, x3;
+    std::memcpy(&x0, p + at, 16);
+    std::memcpy(&x1, p + at + 16, 16);
+    std::memcpy(&x2, p + at + 32, 16);
+    std::memcpy(&x3, p + at + 48, 16);
+    a0 |= x0;
+    a1 |= x1;
+    a2 |= x2;
+    a3 |= x3;
+  }
+  const Chunk a = (a0 | a1) | (a2 | a3);
+  uint64_t rest = a[0] | a[1];
+  for (; at < n; ++at) rest |= p[at];
+  return rest == 0;
+}
+
 // The record a rule body fills: the caller's own when it lies aligned for it.
 // A record with wider fields may lie unaligned in a rule buffer (records
 // follow each other there); it is then filled in an aligned block: in a
 // list's cleared buffer the list's cleared block, of which only the parts
 // that hold something are copied back, elsewhere a copy of the caller's.
-inline bool AllZero(const unsigned char* p, size_t n) {
-  uint64_t any = 0;
-  size_t i = 0;
-  for (; i + sizeof any <= n; i += sizeof any) {
-    uint64_t word;
-    std::memcpy(&word, p + i, sizeof word);
-    any |= word;
-  }
-  for (; i < n; ++i) any |= p[i];
-  return any == 0;
-}
-
 template <typename R>
 class RuleTarget {
  public:

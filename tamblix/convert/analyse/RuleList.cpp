@@ -449,30 +449,6 @@ int DispatchRuleParse(const Json::Value& rule, int32_t code, int32_t offset, con
 // ---- lists ----
 
 namespace {
-// True when the block holds nothing but zeros. The bytes are or-ed together
-// 64 at a time, one load per 16 bytes: comparing them with a zero block loads
-// twice as much, and the time goes in loading them.
-bool AllZero(const char* p, size_t n) {
-  typedef uint64_t Chunk __attribute__((vector_size(16)));
-  Chunk a0{}, a1{}, a2{}, a3{};
-  size_t at = 0;
-  for (; at + 64 <= n; at += 64) {
-    Chunk x0, x1, x2, x3;
-    std::memcpy(&x0, p + at, 16);
-    std::memcpy(&x1, p + at + 16, 16);
-    std::memcpy(&x2, p + at + 32, 16);
-    std::memcpy(&x3, p + at + 48, 16);
-    a0 |= x0;
-    a1 |= x1;
-    a2 |= x2;
-    a3 |= x3;
-  }
-  const Chunk a = (a0 | a1) | (a2 | a3);
-  uint64_t rest = a[0] | a[1];
-  for (; at < n; ++at) rest |= static_cast<unsigned char>(p[at]);
-  return rest == 0;
-}
-
 // Clears a caller's buffer of megabytes, most of it zero already (a buffer
 // used before, or fresh pages): only the pages that hold something are
 // written. Reading a page costs less than writing it back, and a fresh page
