@@ -66,17 +66,20 @@
 // for interleaved medians.
 #include "WindowBenchSupport.h"
 
+#include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/DevConfigTreesView.h"
 #include "main/MainFrameEventImp.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/ui/UpgradeEventImp.h"
 #include "upgrade/ui/UpgradeFileDlg.h"
 #include "widgets/SFListCtrl.h"
 #include <QAbstractItemView>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,6 +93,16 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -103,6 +116,8 @@
 #include <vector>
 
 using namespace windowbench;
+
+extern char** environ;
 
 namespace {
 
@@ -374,7 +389,8 @@ struct BareRun
     bool full = false;
 };
 
-BareRun RunBareItemWidgets(int n)
+// whileFull (when given) runs with every view full, the window still up.
+BareRun RunBareItemWidgets(int n, const std::function<void(QMainWindow&)>& whileFull = nullptr)
 {
     BareRun run;
     QApplication::processEvents();
@@ -469,6 +485,8 @@ BareRun RunBareItemWidgets(int n)
     run.full = true;
     for (int t = 0; t < 3; ++t)
         run.full = run.full && Leaves(tables[t]) == n && Leaves(trees[t]) == n;
+    if (whileFull)
+        whileFull(window);
     return run;
 }
 
@@ -792,6 +810,216 @@ void BM_QuitAfterUse(benchmark::State& state)
     state.counters["load_average"] = load;
 }
 
+// ---- The whole quit, each program in a process of its own ----
+
+// What a quit child reports on its pipe just before its process ends.
+struct QuitReport
+{
+    long long closeNs = 0; // CLOCK_MONOTONIC when the close was given
+    double ownMs = -1;     // the close until the window reported itself closed
+    double endStopMs = -1; // then the workers' stop at the process's end
+    double rssMb = 0;      // resident memory at the close
+    int ok = 0;
+};
+
+long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+double ResidentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// The report, then the end as the program's: its logs closed, no release.
+[[noreturn]] void EndQuitChild(const QuitReport& report, int fd)
+{
+    if (write(fd, &report, sizeof report) != static_cast<ssize_t>(sizeof report))
+        std::_Exit(1);
+    NetCloseLog();
+    TraceLogClose();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// A quit child (QUILLON_QUIT_CHILD=program or bare, QUILLON_QUIT_N devices,
+// QUILLON_QUIT_FD its pipe): fills every page or view, closes the window as a
+// user does and ends the process as the program ends it (the workers in a
+// task given their moment, then _Exit: nothing is released row by row).
+[[noreturn]] void QuitChild()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int fd = std::atoi(std::getenv("QUILLON_QUIT_FD"));
+    const int n = std::atoi(std::getenv("QUILLON_QUIT_N"));
+    const bool bare = std::string(std::getenv("QUILLON_QUIT_CHILD")) == "bare";
+    QuitReport report;
+    auto end = [&report, fd]() { EndQuitChild(report, fd); };
+    App();
+    if (bare) {
+        // The bare item-widget program: its window closed, its loop ends on it.
+        const BareRun run = RunBareItemWidgets(n, [&](QMainWindow& window) {
+            std::remove(FleetFile(n).c_str()); // read; the child leaves no file behind
+            report.rssMb = ResidentMb();
+            report.closeNs = MonotonicNs();
+            window.close();
+            QApplication::processEvents();
+            report.ownMs = (MonotonicNs() - report.closeNs) / 1e6;
+            report.endStopMs = 0;
+            report.ok = 1;
+            end();
+        });
+        (void)run;
+        end(); // not full: reported as failed
+    }
+    const int expected = ExpectedFullViews();
+    StartOnDefaultFleet(FleetFile(n));
+    auto frame = CreateMainFrame();
+    Pump([&] { return MostRowsListed(*frame) == n; }, 600000);
+    for (int page : kPagesInTurn) {
+        RunInLoop([&frame, page] { frame->SwitchPage(page); });
+        RunPosted();
+    }
+    Pump([&] { return FullViews(*frame, n) >= expected; }, 600000);
+    std::remove(FleetFile(n).c_str());
+    if (FullViews(*frame, n) < expected)
+        end();
+    // The program quits its loop when the window reports itself closed.
+    QEventLoop loop;
+    long long closedNs = -1;
+    frame->AddClosedHandler([&] {
+        closedNs = MonotonicNs();
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    report.rssMb = ResidentMb();
+    report.closeNs = MonotonicNs();
+    frame->GetMainWnd()->close();
+    if (closedNs < 0)
+        loop.exec();
+    if (closedNs < 0)
+        end();
+    report.ownMs = (closedNs - report.closeNs) / 1e6;
+    const long long stopFrom = MonotonicNs();
+    TrivaneBase::CSFMessageLoopManager::Instance()->StopAllForEnd(500); // as the program: 500 ms at most
+    report.endStopMs = (MonotonicNs() - stopFrom) / 1e6;
+    report.ok = 1;
+    EndQuitChild(report, fd);
+}
+
+// Registered only in a quit child (the bench starts itself again with its filter).
+const bool g_quitChild = std::getenv("QUILLON_QUIT_CHILD") != nullptr &&
+                         benchmark::RegisterBenchmark("BM_QuitChild", [](benchmark::State& state) {
+                             for (auto _ : state)
+                                 QuitChild();
+                         })->Iterations(1) != nullptr;
+
+struct QuitRun
+{
+    QuitReport report;
+    double wholeMs = -1; // the close until the process has ended
+};
+
+// Starts this bench again as a quit child of the kind and waits for its end.
+QuitRun RunQuitChild(const char* kind, int n)
+{
+    QuitRun run;
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0)
+        return run;
+    fcntl(pipeFd[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QUILLON_QUIT_", 13) != 0)
+            env.emplace_back(*e);
+    env.push_back(std::string("QUILLON_QUIT_CHILD=") + kind);
+    env.push_back("QUILLON_QUIT_N=" + std::to_string(n));
+    env.push_back("QUILLON_QUIT_FD=" + std::to_string(pipeFd[1]));
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    self.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    std::string filter = "--benchmark_filter=^BM_QuitChild$";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (!qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE"))
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFd[1]);
+    if (spawned != 0) {
+        close(pipeFd[0]);
+        return run;
+    }
+    pollfd wait{pipeFd[0], POLLIN, 0};
+    const bool got = poll(&wait, 1, 900000) == 1 &&
+                     read(pipeFd[0], &run.report, sizeof run.report) == static_cast<ssize_t>(sizeof run.report);
+    close(pipeFd[0]);
+    if (!got)
+        kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    const long long endedNs = MonotonicNs();
+    if (got && run.report.ok)
+        run.wholeMs = (endedNs - run.report.closeNs) / 1e6;
+    return run;
+}
+
+// The whole quit once every page is full, from the close to the process's
+// end, against the bare item-widget program holding the same rows (its
+// window closed and its process ended at once). Each in a process of its own
+// (this bench started again), in the same iteration, the order by turns.
+// Counters:
+//   ms_quit_own         the close until the window reported itself closed (the
+//                       program's own part, up to where its loop ends)
+//   ms_end_stop         the workers' stop at the process's end after it
+//   ms_quit_whole       the close until the process has ended
+//   bare_ms_quit_whole  the same for the bare item-widget program
+//   x_bare_quit_whole   ms_quit_whole against bare_ms_quit_whole
+//   rss_mb, bare_rss_mb resident memory at the close
+//   load_average        the one-minute load at the end
+void BM_QuitProcess(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    QuitRun program, bare;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        if (bareFirst)
+            bare = RunQuitChild("bare", n);
+        program = RunQuitChild("program", n);
+        if (!bareFirst)
+            bare = RunQuitChild("bare", n);
+        if (program.wholeMs < 0 || bare.wholeMs < 0) {
+            state.SkipWithError(program.wholeMs < 0 ? "the program did not fill or quit" : "the bare program failed");
+            break;
+        }
+        state.SetIterationTime(program.wholeMs / 1000.0);
+    }
+    state.counters["ms_quit_own"] = program.report.ownMs;
+    state.counters["ms_end_stop"] = program.report.endStopMs;
+    state.counters["ms_quit_whole"] = program.wholeMs;
+    state.counters["bare_ms_quit_own"] = bare.report.ownMs;
+    state.counters["bare_ms_quit_whole"] = bare.wholeMs;
+    state.counters["x_bare_quit_whole"] = bare.wholeMs > 0 ? program.wholeMs / bare.wholeMs : 0;
+    state.counters["rss_mb"] = program.report.rssMb;
+    state.counters["bare_rss_mb"] = bare.report.rssMb;
+    state.counters["load_average"] = MachineLoad::LoadAverage();
+}
+
 void BM_BareItemWidgets(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -895,6 +1123,7 @@ BENCHMARK(BM_QuitDuringLoad)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_QuitAfterUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QuitProcess)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every stage of the load, at 100,000 devices.
 benchmark::internal::Benchmark* AtEveryStage(benchmark::internal::Benchmark* b)
 {
@@ -923,6 +1152,11 @@ benchmark::internal::Benchmark* const g_loaded[] = {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1),
+    RegisterLoaded("BM_QuitProcess", BM_QuitProcess)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3),
     RegisterLoaded("BM_QuitAfterUse", BM_QuitAfterUse)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
