@@ -345,6 +345,7 @@ int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err)
   search->callback = param.callback;
   search->userData = param.userData;
   search->start = Clock::now();
+  search->reported.swap(m_spareReported); // emptied by the search itself
   m_searches[search->handle] = search;
   search->thread = std::thread(&CLinkCore::RunSearch, this, search);
   return search->handle;
@@ -353,6 +354,8 @@ int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err)
 void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
   // A fleet read under way is waited for without the lock, so that the
   // library's other calls go on meanwhile; a stop ends the wait at once.
+  // A stopped search's set, emptied here rather than by the caller's stop.
+  search->reported.clear();
   std::unique_lock<std::mutex> lock(m_mutex);
   if (!search->stop) EnsureFleetLocked(lock, &search->stop);
   while (!search->stop) {
@@ -410,6 +413,10 @@ int32_t CLinkCore::StopSearch(int32_t searchHandle, uint32_t& err) {
     m_cv.notify_all();
   }
   JoinSearches(taken);
+  // The answered set is kept for the next search rather than freed here; only
+  // a smaller spare (most often an empty one) is freed in its place.
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (taken.front()->reported.size() > m_spareReported.size()) m_spareReported.swap(taken.front()->reported);
   return 1;
 }
 

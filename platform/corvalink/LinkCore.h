@@ -181,6 +181,10 @@ private:
   int32_t m_nextLoginHandle = 1;
   std::map<int32_t, std::shared_ptr<BroadcastSearch>> m_searches;
   int32_t m_nextSearchHandle = 1;
+  // The answered set of the last stopped search, handed to the next search,
+  // which empties it on its own thread: a stop only has to stop (freeing
+  // 100,000 entries held up the program's end, which discards them anyway).
+  std::unordered_set<uint64_t> m_spareReported;
   std::multiset<std::thread::id> m_ipSearchThreads;
   NetNetworkParam m_netParams{};
   CorvaDisconnectCallback m_onDisconnect = nullptr;

@@ -1,4 +1,5 @@
 #include "devicestore/DeviceListUILogic.h"
+#include "base/SFProcessEnd.h"
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "devicestore/DeviceFilter.h"
@@ -123,11 +124,20 @@ void CDeviceListUILogic::StopRefreshes()
 
 void CDeviceListUILogic::EndArrivals()
 {
-    DeviceInfoList dropped; // freed off the lock
-    std::lock_guard<std::mutex> lock(m_foundMutex);
-    m_arrivalsEnded = true;
-    dropped.swap(m_found);
-    m_foundTaken = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_reportedMutex);
+        m_reportedLeftToEnd = true;
+    }
+    DeviceInfoList dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_foundMutex);
+        m_arrivalsEnded = true;
+        dropped.swap(m_found);
+        m_foundTaken = 0;
+    }
+    // Thousands of devices may wait here during a large fill: not freed one by one on the way out.
+    if (!dropped.empty())
+        SF_SOFT_BASE::LeaveToProcessEnd(std::move(dropped));
 }
 
 void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)
@@ -504,7 +514,14 @@ bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
 void CDeviceListUILogic::ClearReportedDevices()
 {
     std::lock_guard<std::mutex> lock(m_reportedMutex);
-    m_reportedKeys.clear();
+    if (!m_reportedLeftToEnd) {
+        m_reportedKeys.clear();
+        return;
+    }
+    // The exit's stop: a search's keys are taken over whole, not walked.
+    if (!m_reportedKeys.empty())
+        SF_SOFT_BASE::LeaveToProcessEnd(std::move(m_reportedKeys));
+    m_reportedKeys = std::unordered_set<std::string>();
 }
 
 void CDeviceListUILogic::FilterPage(const std::shared_ptr<IDeviceListObserver>& follower)

@@ -68,6 +68,8 @@ public:
     void StopRefreshes();
     // The exit: devices found from now on, and those not merged yet, are
     // dropped; a window on its way out does not list the rest of a large fleet.
+    // What the list holds for the search (the devices not merged, the reported
+    // keys) is left to the process's end rather than freed on the way out.
     void EndArrivals();
     // The first listed device with this ip text and MAC (letter case ignored), or null.
     DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const
@@ -230,6 +232,7 @@ private:
 
     std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MacKey|family|way
     std::mutex m_reportedMutex;
+    bool m_reportedLeftToEnd = false; // under m_reportedMutex: the exit leaves the keys to the process's end
 
     int m_foundCount = 0;
     int m_badgeCount = 0;

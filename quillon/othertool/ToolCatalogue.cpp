@@ -9,6 +9,8 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +23,31 @@ std::u16string Attribute(const tinyxml2::XMLElement* element, const char* name)
 void SetAttribute(tinyxml2::XMLElement* element, const char* name, const std::u16string& value)
 {
     element->SetAttribute(name, QString::fromStdU16String(value).toUtf8().constData());
+}
+
+const char* const kToolAttributes[] = {"Name", "Version", "UIHover", "UINormal", "UIDown", "UIDisable"};
+
+// Whether the root's one "APPConfig" element, its last element, holds list as
+// Save writes it: one "APP" element per tool with exactly its six attributes.
+bool HoldsAsSaved(const tinyxml2::XMLElement* root, const std::vector<AppInf>& list)
+{
+    const tinyxml2::XMLElement* section = root->FirstChildElement("APPConfig");
+    if (!section || section != root->LastChildElement() || section->FirstAttribute())
+        return false;
+    size_t i = 0;
+    for (const tinyxml2::XMLElement* app = section->FirstChildElement(); app; app = app->NextSiblingElement(), ++i) {
+        if (i >= list.size() || std::strcmp(app->Name(), "APP") != 0 || !(CToolCatalogue::ReadTool(app) == list[i]))
+            return false;
+        size_t attributes = 0;
+        for (const tinyxml2::XMLAttribute* a = app->FirstAttribute(); a; a = a->Next())
+            ++attributes;
+        for (const char* name : kToolAttributes)
+            if (!app->Attribute(name))
+                return false;
+        if (attributes != std::size(kToolAttributes))
+            return false;
+    }
+    return i == list.size();
 }
 
 } // namespace
@@ -62,6 +89,10 @@ bool CToolCatalogue::Save(const std::string& path, const std::vector<AppInf>& li
         return false;
     }
     tinyxml2::XMLElement* root = doc.RootElement();
+    // Saved already (the program's end saves the list whether or not it
+    // changed): a replace, synced to the disk, would write the same settings.
+    if (HoldsAsSaved(root, list))
+        return true;
     while (tinyxml2::XMLElement* old = root->FirstChildElement("APPConfig"))
         root->DeleteChild(old);
     tinyxml2::XMLElement* section = doc.NewElement("APPConfig");

@@ -18,7 +18,8 @@ public:
     static bool Load(const std::string& path, std::vector<AppInf>* list);
     // Replaces every "APPConfig" element by one at the end of the root that
     // holds the whole list. False, with the file unchanged, when the file does
-    // not parse or cannot be written.
+    // not parse or cannot be written. A file that holds the list so already
+    // is not written again.
     static bool Save(const std::string& path, const std::vector<AppInf>& list);
     // One tool element's attributes; a missing attribute reads as empty.
     static AppInf ReadTool(const tinyxml2::XMLElement* app);

@@ -115,6 +115,39 @@ TEST_F(SearchTest, ReportsEveryOnlineDeviceOnceAndStopsCleanly) {
   EXPECT_EQ(NetGetLastError(), CORVA_ERR_INVALID_HANDLE);
 }
 
+// A stop keeps what its search answered for the next search, which starts
+// from nothing all the same: each new search reports every device once, also
+// after a clean-up and after a search stopped half-way.
+TEST_F(SearchTest, EachNewSearchReportsEveryDeviceAgain) {
+  auto once = [](Collector& c) {
+    std::lock_guard<std::mutex> lock(c.m);
+    for (auto& entry : c.byMac)
+      if (entry.second != 1) return false;
+    return true;
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 2) {
+      NetCleanup();
+      ASSERT_EQ(NetInit(nullptr, nullptr), 1);
+    }
+    Collector c;
+    const int32_t handle = StartSearch(c);
+    ASSERT_GT(handle, 0);
+    ASSERT_TRUE(c.WaitFor(kFleetSize - 1));
+    EXPECT_EQ(NetStopSearch(handle), 1);
+    EXPECT_EQ(c.Count(), static_cast<size_t>(kFleetSize - 1));
+    EXPECT_TRUE(once(c));
+    // One stopped after its first answer leaves the next one whole too.
+    Collector early;
+    const int32_t first = StartSearch(early);
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(early.WaitFor(1));
+    EXPECT_EQ(NetStopSearch(first), 1);
+    EXPECT_TRUE(once(early));
+  }
+}
+
 // NetInit reads the fleet on the library's own thread, so the program's start
 // goes on meanwhile; the first search reports the devices it would have
 // reported on a fleet read by the caller, in the same order.

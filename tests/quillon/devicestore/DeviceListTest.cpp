@@ -295,6 +295,11 @@ TEST_F(DeviceListTest, DuplicateScreenByWayAndSearch)
     EXPECT_TRUE(list->IsDeviceReported(*MakeAnswer("aa:bB:cc:00:00:01", "192.168.1.10", 1)));
     list->ClearReportedDevices();
     EXPECT_FALSE(list->IsDeviceReported(*MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)));
+    // The exit's stop hands the keys over instead of freeing them: the list holds none afterwards all the same.
+    list->EndArrivals();
+    EXPECT_TRUE(list->IsDeviceReported(*MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)));
+    list->ClearReportedDevices();
+    EXPECT_FALSE(list->IsDeviceReported(*MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)));
 }
 
 TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)

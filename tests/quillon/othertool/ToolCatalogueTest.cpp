@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,67 @@ TEST_F(ToolCatalogueTest, NamesOutsideAsciiAndLongListsSurviveARoundTrip)
     std::vector<AppInf> again;
     ASSERT_TRUE(CToolCatalogue::Load(Path(), &again));
     EXPECT_EQ(list, again);
+}
+
+ino_t FileId(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The program's end saves the list whether or not it changed: a file that
+// holds it as saved is not replaced; any difference is written.
+TEST_F(ToolCatalogueTest, AFileThatHoldsTheListAsSavedIsNotWrittenAgain)
+{
+    const std::vector<AppInf> list{Tool(u"A"), Tool(u"B", u"R2.0.0.2")};
+    Write(QString::fromStdString(Path()), "<Setting>\n<UIConfig><Port value=\"80\"/></UIConfig>\n</Setting>\n");
+    ASSERT_TRUE(CToolCatalogue::Save(Path(), list));
+    const ino_t saved = FileId(Path());
+    const QByteArray text = Read(QString::fromStdString(Path()));
+    ASSERT_TRUE(CToolCatalogue::Save(Path(), list));
+    EXPECT_EQ(saved, FileId(Path()));
+    EXPECT_EQ(text, Read(QString::fromStdString(Path())));
+
+    const QByteArray a = "<APP Name=\"A\" Version=\"R1.0.0.1\" UIHover=\"h.png\" UINormal=\"n.png\" UIDown=\"p.png\" "
+                         "UIDisable=\"d.png\"/>";
+    const QByteArray b = "<APP Name=\"B\" Version=\"R2.0.0.2\" UIHover=\"h.png\" UINormal=\"n.png\" UIDown=\"p.png\" "
+                         "UIDisable=\"d.png\"/>";
+    const QByteArray port = "<UIConfig><Port value=\"80\"/></UIConfig>";
+    struct Case
+    {
+        const char* what;
+        QByteArray file;
+        bool written;
+    } cases[] = {
+        {"as saved, laid out otherwise", "<Setting>" + port + "<APPConfig>\n  " + a + "\n  " + b + "</APPConfig></Setting>", false},
+        {"a version differs", "<Setting>" + port + "<APPConfig>" + a + QByteArray(b).replace("R2.0.0.2", "R2.0.0.3") +
+                                  "</APPConfig></Setting>", true},
+        {"a tool missing", "<Setting>" + port + "<APPConfig>" + a + "</APPConfig></Setting>", true},
+        {"a tool too many", "<Setting>" + port + "<APPConfig>" + a + b + b + "</APPConfig></Setting>", true},
+        {"the tools swapped", "<Setting>" + port + "<APPConfig>" + b + a + "</APPConfig></Setting>", true},
+        {"an attribute more", "<Setting>" + port + "<APPConfig>" + a + QByteArray(b).replace("/>", " X=\"1\"/>") +
+                                  "</APPConfig></Setting>", true},
+        {"an attribute missing", "<Setting>" + port + "<APPConfig>" + a + QByteArray(b).replace("UIDisable=\"d.png\"", "") +
+                                     "</APPConfig></Setting>", true},
+        {"another element name", "<Setting>" + port + "<APPConfig>" + a + QByteArray(b).replace("<APP ", "<Tool ") +
+                                     "</APPConfig></Setting>", true},
+        {"not the last section", "<Setting><APPConfig>" + a + b + "</APPConfig>" + port + "</Setting>", true},
+        {"two sections", "<Setting>" + port + "<APPConfig>" + a + "</APPConfig><APPConfig>" + b + "</APPConfig></Setting>",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(QString::fromStdString(Path()), c.file);
+        const ino_t before = FileId(Path());
+        ASSERT_TRUE(CToolCatalogue::Save(Path(), list));
+        EXPECT_EQ(c.written, before != FileId(Path()));
+        const QByteArray now = Read(QString::fromStdString(Path()));
+        EXPECT_EQ(1, now.count("<APPConfig"));
+        EXPECT_LT(now.indexOf("<UIConfig>"), now.indexOf("<APPConfig>"));
+        std::vector<AppInf> again;
+        ASSERT_TRUE(CToolCatalogue::Load(Path(), &again));
+        EXPECT_EQ(list, again);
+    }
 }
 
 TEST_F(ToolCatalogueTest, AnUnreadableFileIsLeftAlone)
