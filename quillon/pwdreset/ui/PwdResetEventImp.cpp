@@ -380,7 +380,15 @@ std::string CPwdResetEventImp::CellText(int row, int column) const
 {
     char16_t buffer[64] = {0};
     m_pList->GetItemText(row, column, buffer, 63);
-    return SF_SOFT_BASE::WideToUtf8(buffer);
+    // Addresses and MACs are ASCII: taken over as they are. A sort reads two
+    // cells of every row, and a conversion each made up a fifth of its time.
+    std::string ascii;
+    for (const char16_t* c = buffer; *c != 0; ++c) {
+        if (*c >= 0x80)
+            return SF_SOFT_BASE::WideToUtf8(buffer);
+        ascii.push_back(static_cast<char>(*c));
+    }
+    return ascii;
 }
 
 bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)
