@@ -275,9 +275,11 @@ public:
     // page's measured cost per device.
     static void SetTurns(std::function<void(std::function<void()>)> post, size_t rowsPerTurn);
     // The time a turn applies parts for when rowsPerTurn is 0. The page's
-    // drawing comes on top of it, so 150 ms let a turn pass 250 ms at 100,000
-    // devices; 60 ms keeps turns near 150 ms at no cost in the fill's time.
-    static constexpr int kTurnMs = 60;
+    // drawing and a batch of arrivals may come on top of it in one gap: at
+    // 60 ms a catch-up gap held 100-120 ms of work at 100,000 devices, at
+    // 25 ms about 70, and the fill ended sooner; at 15 ms the extra drawing
+    // made both worse.
+    static constexpr int kTurnMs = 25;
 
 private:
     friend class CDeviceListSlicer;

@@ -28,6 +28,9 @@
 //   max_turn_work_ms    the most processor time the interface thread spent in one such
 //                       gap: a turn's own work, drawing included, without the time
 //                       other processes held the core
+//   max_catchup_work_ms the same over the gaps in which no page was opened (the
+//                       pages' catch-up turns, the arrivals and their drawing; a
+//                       click's own build and first show of a page left out)
 //   stalls_over_250ms   turns of 250 ms or more from the window's show to the end of
 //                       the run (the opening of the pages included)
 //   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
@@ -167,7 +170,7 @@ const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,
 
 struct Run
 {
-    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, workAll = 0, uiCpuMs = 0;
+    double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, workAll = 0, workCatchUp = 0, uiCpuMs = 0;
     int stallsOver250 = 0;
     double heap = 0; // signed: an earlier run's memory may still go meanwhile
     int fullViews = 0;
@@ -287,6 +290,7 @@ Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
                 // Switched from within the event loop, as a click switches it.
                 bool switched = false;
                 QTimer::singleShot(0, [&frame, &switched, page] {
+                    MarkPageOpening();
                     frame->SwitchPage(page);
                     switched = true;
                 });
@@ -318,6 +322,7 @@ Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
         run.uiCpuMs = ThreadCpuMs() - cpuStart;
         run.stallAll = shown.LongestMs();
         run.workAll = shown.LongestWorkMs();
+        run.workCatchUp = shown.LongestWorkBesideOpeningsMs();
         run.stallsOver250 = shown.over250;
     }
     run.fullViews = FullViews(*frame, n);
@@ -526,6 +531,7 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["max_stall_ms"] = run.stall;
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["max_turn_work_ms"] = run.workAll;
+    state.counters["max_catchup_work_ms"] = run.workCatchUp;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["full_views"] = run.fullViews;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
@@ -549,8 +555,10 @@ void BM_PagesWhileArriving(benchmark::State& state)
     state.counters["ms_all_pages"] = run.msAll;
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["max_turn_work_ms"] = run.workAll;
+    state.counters["max_catchup_work_ms"] = run.workCatchUp;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
+    state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 
 // Quitting while a large fleet fills the list, as a user closes the window.
@@ -859,10 +867,18 @@ double ResidentMb()
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int fd = std::atoi(std::getenv("QUILLON_QUIT_FD"));
     const int n = std::atoi(std::getenv("QUILLON_QUIT_N"));
-    const bool bare = std::string(std::getenv("QUILLON_QUIT_CHILD")) == "bare";
+    const std::string kind = std::getenv("QUILLON_QUIT_CHILD");
+    const bool bare = kind != "program";
     QuitReport report;
     auto end = [&report, fd]() { EndQuitChild(report, fd); };
     App();
+    if (kind == "bare_fleet") {
+        // The device library's fleet held as in the program's process (the
+        // stand-in keeps every virtual device in memory; devices on a network
+        // are not in the program's memory).
+        NetCleanup();
+        CorvaLoadFleet(FleetFile(n).c_str());
+    }
     if (bare) {
         // The bare item-widget program: its window closed, its loop ends on it.
         const BareRun run = RunBareItemWidgets(n, [&](QMainWindow& window) {
@@ -949,7 +965,7 @@ QuitRun RunQuitChild(const char* kind, int n)
     std::string self(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
     self.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    std::string filter = "--benchmark_filter=^BM_QuitChild$";
+    std::string filter = "--benchmark_filter=^BM_QuitChild/";
     char* argv[] = {self.data(), filter.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -980,43 +996,61 @@ QuitRun RunQuitChild(const char* kind, int n)
 
 // The whole quit once every page is full, from the close to the process's
 // end, against the bare item-widget program holding the same rows (its
-// window closed and its process ended at once). Each in a process of its own
-// (this bench started again), in the same iteration, the order by turns.
-// Counters:
+// window closed and its process ended at once): alone, and with the device
+// library's fleet held in its process as the program's process holds it.
+// Each in a process of its own (this bench started again), in the same
+// iteration, the order turned each time. Counters (medians of the iterations):
 //   ms_quit_own         the close until the window reported itself closed (the
 //                       program's own part, up to where its loop ends)
 //   ms_end_stop         the workers' stop at the process's end after it
 //   ms_quit_whole       the close until the process has ended
-//   bare_ms_quit_whole  the same for the bare item-widget program
-//   x_bare_quit_whole   ms_quit_whole against bare_ms_quit_whole
-//   rss_mb, bare_rss_mb resident memory at the close
+//   bare_fleet_ms_quit_whole  the same for the bare program holding the fleet too
+//   bare_ms_quit_whole  the same for the bare program alone
+//   x_bare_fleet_quit_whole, x_bare_quit_whole  ms_quit_whole against those
+//   rss_mb, bare_fleet_rss_mb, bare_rss_mb  resident memory at the close
 //   load_average        the one-minute load at the end
 void BM_QuitProcess(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    QuitRun program, bare;
-    bool bareFirst = false;
+    const char* const kinds[] = {"program", "bare_fleet", "bare"};
+    std::map<std::string, std::vector<QuitRun>> runs;
+    int turn = 0;
     for (auto _ : state) {
-        bareFirst = !bareFirst;
-        if (bareFirst)
-            bare = RunQuitChild("bare", n);
-        program = RunQuitChild("program", n);
-        if (!bareFirst)
-            bare = RunQuitChild("bare", n);
-        if (program.wholeMs < 0 || bare.wholeMs < 0) {
-            state.SkipWithError(program.wholeMs < 0 ? "the program did not fill or quit" : "the bare program failed");
-            break;
+        double programMs = -1;
+        for (int k = 0; k < 3; ++k) {
+            const char* kind = kinds[(k + turn) % 3];
+            QuitRun run = RunQuitChild(kind, n);
+            if (run.wholeMs < 0) {
+                state.SkipWithError((std::string("the quit child ") + kind + " did not fill or quit").c_str());
+                return;
+            }
+            if (kind == kinds[0])
+                programMs = run.wholeMs;
+            runs[kind].push_back(run);
         }
-        state.SetIterationTime(program.wholeMs / 1000.0);
+        ++turn;
+        state.SetIterationTime(programMs / 1000.0);
     }
-    state.counters["ms_quit_own"] = program.report.ownMs;
-    state.counters["ms_end_stop"] = program.report.endStopMs;
-    state.counters["ms_quit_whole"] = program.wholeMs;
-    state.counters["bare_ms_quit_own"] = bare.report.ownMs;
-    state.counters["bare_ms_quit_whole"] = bare.wholeMs;
-    state.counters["x_bare_quit_whole"] = bare.wholeMs > 0 ? program.wholeMs / bare.wholeMs : 0;
-    state.counters["rss_mb"] = program.report.rssMb;
-    state.counters["bare_rss_mb"] = bare.report.rssMb;
+    auto median = [&runs](const char* kind, double QuitRun::*whole, double QuitReport::*field) {
+        std::vector<double> values;
+        for (const QuitRun& run : runs[kind])
+            values.push_back(whole ? run.*whole : run.report.*field);
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    const double whole = median("program", &QuitRun::wholeMs, nullptr);
+    const double bareFleet = median("bare_fleet", &QuitRun::wholeMs, nullptr);
+    const double bare = median("bare", &QuitRun::wholeMs, nullptr);
+    state.counters["ms_quit_own"] = median("program", nullptr, &QuitReport::ownMs);
+    state.counters["ms_end_stop"] = median("program", nullptr, &QuitReport::endStopMs);
+    state.counters["ms_quit_whole"] = whole;
+    state.counters["bare_fleet_ms_quit_whole"] = bareFleet;
+    state.counters["bare_ms_quit_whole"] = bare;
+    state.counters["x_bare_fleet_quit_whole"] = bareFleet > 0 ? whole / bareFleet : 0;
+    state.counters["x_bare_quit_whole"] = bare > 0 ? whole / bare : 0;
+    state.counters["rss_mb"] = median("program", nullptr, &QuitReport::rssMb);
+    state.counters["bare_fleet_rss_mb"] = median("bare_fleet", nullptr, &QuitReport::rssMb);
+    state.counters["bare_rss_mb"] = median("bare", nullptr, &QuitReport::rssMb);
     state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 

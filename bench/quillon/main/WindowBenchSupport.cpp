@@ -282,8 +282,15 @@ qint64 UiCpuNs()
 }
 } // namespace
 
+namespace {
+std::atomic<int> g_openings{0};
+} // namespace
+
+void MarkPageOpening() { ++g_openings; }
+
 StallWatch::StallWatch()
 {
+    openingsSeen = g_openings;
     clock.start();
     lastCpu = UiCpuNs();
     StartStallSampler();
@@ -309,6 +316,10 @@ void StallWatch::Note()
     last = now;
     longest = std::max(longest, gap);
     longestWork = std::max(longestWork, cpu - lastCpu);
+    const int openings = g_openings;
+    if (openings == openingsSeen)
+        longestWorkBesideOpenings = std::max(longestWorkBesideOpenings, cpu - lastCpu);
+    openingsSeen = openings;
     lastCpu = cpu;
     if (gap >= 250000000)
         ++over250;
@@ -324,6 +335,12 @@ double StallWatch::LongestWorkMs()
 {
     Note();
     return longestWork / 1e6;
+}
+
+double StallWatch::LongestWorkBesideOpeningsMs()
+{
+    Note();
+    return longestWorkBesideOpenings / 1e6;
 }
 
 MachineLoad::MachineLoad(int perCore)

@@ -81,6 +81,11 @@ struct StallWatch
     // drawing included, without the time other processes held the core.
     qint64 lastCpu = 0;
     qint64 longestWork = 0;
+    // The same over the gaps in which no page was opened (MarkPageOpening):
+    // the catch-up turns, the arrivals and their drawing, without a page's
+    // own build and first show.
+    qint64 longestWorkBesideOpenings = 0;
+    int openingsSeen = 0;
     StallWatch();
     ~StallWatch();
     StallWatch(const StallWatch&) = delete;
@@ -89,7 +94,12 @@ struct StallWatch
     // The gap still open counts too.
     double LongestMs();
     double LongestWorkMs();
+    double LongestWorkBesideOpeningsMs();
 };
+
+// Called where a bench opens a page (switches to it): the gap it falls in is
+// told apart by StallWatch.
+void MarkPageOpening();
 
 // A loaded machine: busy processes (a spin loop each, at the bench's own
 // priority), perCore for each core the bench may run on, started when made and
