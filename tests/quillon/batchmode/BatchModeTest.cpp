@@ -917,6 +917,7 @@ TEST(BatchUpgradeReports, BySizeModeAndWhetherThePackageOpens)
 {
     sectest::TempDir dir;
     // A folder others may pass, so that an account without rights finds the files.
+    ASSERT_EQ(chmod(dir.path().c_str(), 0711), 0);
     const std::string folder = dir / "open";
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);

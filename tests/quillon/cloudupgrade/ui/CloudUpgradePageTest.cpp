@@ -1051,9 +1051,10 @@ TEST_F(CloudPage, ACheckStartsTheRowsAfreshAndAnEndedDownloadSelectsItsRow)
     CSFListCtrl* list = page->GetListCtrl();
     auto* table = dynamic_cast<QTableWidget*>(list);
     ASSERT_TRUE(table);
-    // Row 1 alone downloads, while row 2 is selected: it ends selected.
-    table->selectRow(2);
+    // Row 1 alone downloads while the user selects row 2: row 1 ends selected.
     ClickCellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload);
+    table->selectRow(2);
+    ASSERT_EQ(SelectedRows(*page), std::vector<int>{2});
     ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
     ASSERT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColDownload), "finish");
     EXPECT_EQ(SelectedRows(*page), std::vector<int>{1});
