@@ -570,6 +570,10 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     EXPECT_TRUE(Saved("./taken.xml"));
     EXPECT_EQ(std::vector<std::string>{"Attention: The file is already exist, do you want to cover?"}, g_messages);
     EXPECT_EQ("keep", Slurp("taken.xml"));
+    // Save as to an empty path: nothing is written, and the save says it failed.
+    g_messages.clear();
+    EXPECT_FALSE(Saved(""));
+    EXPECT_EQ(std::vector<std::string>{"Attention: Save Template Failed."}, g_messages);
 
     // Browse to a folder while the name is empty.
     page->SaveAsDialog()->TakeBrowsedFolder(u"/some/folder");
