@@ -1239,6 +1239,15 @@ TEST_F(DevConfigPageTest, FramePicturesShowTheIdleLoadingAndLoadedPage)
     EXPECT_TRUE(window->FramePicture(DC_PIC_TAB_LINE)->isVisible());
     EXPECT_TRUE(window->FramePicture(DC_PIC_BAR_LINE)->isVisible());
     EXPECT_FALSE(window->FramePicture(DC_PIC_FAILED)->isVisible());
+    // Both lines are seen across the page, over the tab's own area, drawn
+    // in one tone from end to end.
+    const QImage line = window->FramePicture(DC_PIC_TAB_LINE)->grab().toImage();
+    EXPECT_EQ(line.pixelColor(2, 0), line.pixelColor(page / 2, 0));
+    EXPECT_NE(QColor(Qt::white), line.pixelColor(page / 2, 0));
+    for (int x : {230, 220 + page / 2, w - 5}) {
+        EXPECT_EQ(window->FramePicture(DC_PIC_TAB_LINE), window->GetWidget()->childAt(x, 46)) << x;
+        EXPECT_EQ(window->FramePicture(DC_PIC_BAR_LINE), window->GetWidget()->childAt(x, h - 40)) << x;
+    }
 
     window->BTN_OnClicked(DC_BTN_APPLY_TO);
     EXPECT_TRUE(window->FramePicture(DC_PIC_MULTI_TITLE)->isVisible());
