@@ -182,10 +182,6 @@ void CDevConfigEventImp::AddTab(DevConfigTab tab)
     TabBuilt(tab) = true;
     m_settingsBuilt = true;
     TabControls(tab).Add();
-    // The separators of the tab row and the action bar lie over the tabs' areas.
-    for (int line : {DC_PIC_TAB_LINE, DC_PIC_BAR_LINE})
-        if (auto* widget = dynamic_cast<QWidget*>(m_ui.pictures[line]))
-            widget->raise();
 }
 
 void CDevConfigEventImp::BuildSettingsNow()

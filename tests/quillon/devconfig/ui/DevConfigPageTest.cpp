@@ -1239,7 +1239,7 @@ TEST_F(DevConfigPageTest, FramePicturesShowTheIdleLoadingAndLoadedPage)
     EXPECT_TRUE(window->FramePicture(DC_PIC_TAB_LINE)->isVisible());
     EXPECT_TRUE(window->FramePicture(DC_PIC_BAR_LINE)->isVisible());
     EXPECT_FALSE(window->FramePicture(DC_PIC_FAILED)->isVisible());
-    // Both lines are seen across the page, over the tab's own area, drawn
+    // Both lines are seen across the page, not hidden by the tab, drawn
     // in one tone from end to end.
     const QImage line = window->FramePicture(DC_PIC_TAB_LINE)->grab().toImage();
     EXPECT_EQ(line.pixelColor(2, 0), line.pixelColor(page / 2, 0));
