@@ -153,7 +153,8 @@ void ReadRecords(const Json::Value& dev, const char* member, const std::string& 
     char tail = 0;
     int n = std::sscanf(key.c_str(), "%d/%d%c", &number, &channel, &tail);
     // A picture record of one profile (day, night, normal) of a channel: "<number>/<channel>/<profile>".
-    if (n == 3 && tail == '/') n = std::sscanf(key.c_str(), "%d/%d/%d%c", &number, &channel, &profile, &tail) == 3 ? 2 : 0;
+    if (n == 3 && tail == '/')
+      n = std::sscanf(key.c_str(), "%d/%d/%d%c", &number, &channel, &profile, &tail) == 3 ? 2 : 0;
     if (n != 1 && n != 2)
       Fail(w, "key must be \"<number>\", \"<number>/<channel>\" or \"<number>/<channel>/<profile>\"");
     out[key] = ReadHex(recs[key], w);

@@ -384,10 +384,7 @@ void CDevConfigImageTab::OnImageChannelChanged(int index)
     RequestVideoChannelParams(GetSelectedChannel(), -1);
 }
 
-void CDevConfigImageTab::OnChannelNameTyped(const std::u16string& text)
-{
-    m_model.channelName = text.substr(0, 15);
-}
+void CDevConfigImageTab::OnChannelNameTyped(const std::u16string& text) { m_model.channelName = text.substr(0, 15); }
 
 void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
 {

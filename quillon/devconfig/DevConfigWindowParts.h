@@ -82,7 +82,7 @@ inline bool RefuseNonLocalText(IDevConfigTabCore& core, const char16_t* fieldKey
     if (missing.empty())
         return false;
     std::u16string message = Tr(secret ? u"%1 holds characters that the device cannot store."
-                                        : u"%1 holds characters that the device cannot store: %2");
+                                       : u"%1 holds characters that the device cannot store: %2");
     const std::u16string values[] = {Tr(fieldKey), missing};
     const char16_t* marks[] = {u"%1", u"%2"};
     for (int i = 0; i < 2; ++i) {

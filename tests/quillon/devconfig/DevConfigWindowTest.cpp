@@ -411,7 +411,8 @@ std::vector<int32_t> PictureRecord(int32_t login, int command, int profile, size
     std::vector<int32_t> record(words, 0);
     record[0] = static_cast<int32_t>(words * 4);
     record[1] = profile;
-    EXPECT_EQ(1, NetGetConfigByCommand(login, command, 0, record.data(), static_cast<int32_t>(words * 4), 1000, nullptr));
+    EXPECT_EQ(1,
+              NetGetConfigByCommand(login, command, 0, record.data(), static_cast<int32_t>(words * 4), 1000, nullptr));
     return record;
 }
 
@@ -459,7 +460,8 @@ TEST_F(DevConfigWindowTest, TheProfileListFollowsTheDeviceAndEverySaveWritesTheP
     EXPECT_EQ(day[2], PictureRecord(login, 1316, 0, 5));
 
     // The list on later loads: the normal profile (2) has no entry and leaves it as it is.
-    const struct {
+    const struct
+    {
         int switchMode;
         int listed;
     } loads[] = {{4, 1}, {0, 0}, {4, 0}, {3, 1}};
@@ -490,12 +492,12 @@ TEST_F(DevConfigWindowTest, AFailedPictureReadFillsFromItsRecordsAndKeepsTheSlid
     RunAll();
     EXPECT_EQ("Error: Failed to get video effect.", view->messages.back());
     EXPECT_FALSE(im.loaded);
-    EXPECT_TRUE(im.slidersHeld); // the sliders stay at 64 ...
+    EXPECT_TRUE(im.slidersHeld);  // the sliders stay at 64 ...
     EXPECT_EQ(50, im.brightness); // ... while the values in force are the defaults
     ASSERT_TRUE(im.color);
     EXPECT_EQ(1, im.color->emCfgType); // the records of the failed read are the ones held now
     EXPECT_EQ(1, im.profile.selected);
-    EXPECT_EQ(0, im.dayNight); // an empty record's mode
+    EXPECT_EQ(0, im.dayNight);               // an empty record's mode
     window->ImageTab().OnImageSlider(1, 90); // refused: nothing read
     RunAll();
     EXPECT_FALSE(window->IsSavePending());
@@ -504,7 +506,8 @@ TEST_F(DevConfigWindowTest, AFailedPictureReadFillsFromItsRecordsAndKeepsTheSlid
     CorvaSetDeviceOnline("02:51:4c:10:00:01", 1);
     ASSERT_TRUE(RunUntil([&] { return session->GetDevLoginHandle() != 0; }));
     const int32_t login = session->GetDevLoginHandle();
-    const struct {
+    const struct
+    {
         int recorded;
         int shown;
     } modes[] = {{7, 2}, {-1, 2}, {1, 1}, {3, 1}, {0, 0}};
@@ -530,7 +533,9 @@ TEST_F(DevConfigWindowTest, ChannelNamesCrossTheLocalCodePageAndWhatItLacksIsRef
     window->ImageTab().OnChannelNameEntered(u"Süd 大门");
     RunAll();
     EXPECT_EQ("Süd 大门", name());
-    EXPECT_STREQ("S\xA8\xB9" "d \xB4\xF3\xC3\xC5", im.title->szName);
+    EXPECT_STREQ("S\xA8\xB9"
+                 "d \xB4\xF3\xC3\xC5",
+                 im.title->szName);
     window->ImageTab().RequestVideoChannelParams(0, 0);
     im.channelName.clear();
     RunAll();

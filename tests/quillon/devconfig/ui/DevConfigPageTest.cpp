@@ -311,7 +311,8 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
 // name reaches the device as typed.
 TEST_F(DevConfigPageTest, FleetChannelNamesShowAsTheyAreAndSurviveASave)
 {
-    const struct {
+    const struct
+    {
         const char* ip;
         const char* mac;
         const char* type;
