@@ -7,6 +7,7 @@
 #include "devicerecord/DeviceInfo.h"
 #include "fakes/RecordingMessageBox.h"
 #include "fakes/SilentDeviceListHost.h"
+#include "helper/DevTypeHelper.h"
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetEventImp.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
@@ -577,6 +578,54 @@ TEST_F(ShippedFleetResetTest, ResetsByQrCodeAndByRequestFileWithTheCodesTheDevic
         EXPECT_EQ(0, page->RowResult(row)) << row;
     EXPECT_TRUE(Logs("192.168.1.102", kFresh));
     EXPECT_TRUE(Logs("192.168.2.105", kFresh));
+}
+
+// Every device the page offers a QR reset for answers it: its code reaches the
+// reserved contact, and the speed dome (192.168.1.110) takes its new password.
+TEST_F(ShippedFleetResetTest, EveryDeviceOfferedForAResetAnswersIt)
+{
+    std::vector<std::string> offered;
+    for (const auto& d : fleet) {
+        const QJsonObject& o = d.second;
+        const auto way = static_cast<unsigned char>(o["pwdResetWay"].toInt());
+        if (o["initialized"].toBool(true) &&
+            IsPwdResetSupportBit7Set(static_cast<unsigned char>(o["abilityFlags"].toInt()), o["pwdResetFlag"].toInt(),
+                                     o["deviceType"].toString().toStdString()) &&
+            (IsPwdResetWayBit1Set(way) || IsPwdResetWayBit4Set(way)))
+            offered.push_back(d.first);
+    }
+    EXPECT_EQ(10u, offered.size()); // all but the recorders and the management station
+    for (const std::string& ip : offered)
+        ListShipped(ip);
+    ASSERT_EQ(offered.size(), page->Devices().size());
+    g_messages.clear();
+    for (size_t row = 0; row < offered.size(); ++row) {
+        const std::string& ip = offered[row];
+        SCOPED_TRACE(ip);
+        bool shown = false;
+        std::string code;
+        WhenModal([&]() {
+            loops.RunAll();
+            auto dlg = page->QRDlg();
+            shown = dlg->IsQrShown();
+            code = MailedCode(ip);
+            if (ip == "192.168.1.110") {
+                Type(dlg->GetEdit(609), code);
+                Type(dlg->GetEdit(1151), kFresh);
+                Type(dlg->GetEdit(1152), kFresh);
+                dlg->OnBtnOK();
+            } else {
+                dlg->OnBtnClose();
+            }
+            loops.RunAll();
+        });
+        page->OnButton(1271, static_cast<int>(row));
+        loops.RunAll();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(6u, code.size());
+    }
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+    EXPECT_TRUE(Logs("192.168.1.110", kFresh));
 }
 
 TEST_F(ResetPageTest, RequestFileFailuresKeepTheDialogAtItsStep)
