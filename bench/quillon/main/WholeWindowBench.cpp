@@ -58,13 +58,17 @@
 // batch upgrade of two cameras started and running (each report of the
 // stand-in's upgrade 300 ms apart), and counts what CloseAndTime counts, and
 // besides upgrading_at_close (1 when the batch still ran) and load_average.
+// BM_QuitProcess times the whole quit once every page is full at 100,000
+// devices, from the close to the process's end, against the bare item-widget
+// program holding the same rows, each in a process of its own (see there).
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
-// again once the list is full, and counts ms_all_pages, max_stall_all_ms and
-// stalls_over_250ms as above (every page following the list as devices arrive).
-// BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded, BM_QuitAfterUseLoaded and
-// BM_QuitDuringFillLoaded run the same with the machine loaded: three busy processes per core, started
-// by the bench before its first step and ended after its last (load_processes,
-// load_average).
+// again once the list is full, and counts ms_all_pages, max_stall_all_ms,
+// max_turn_work_ms, max_catchup_work_ms and stalls_over_250ms as above (every
+// page following the list as devices arrive).
+// BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded, BM_QuitAfterUseLoaded,
+// BM_QuitProcessLoaded and BM_QuitDuringFillLoaded run the same with the
+// machine loaded: three busy processes per core, started by the bench before
+// its first step and ended after its last (load_processes, load_average).
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
