@@ -123,8 +123,10 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
     }
     if (!ok && status == 0 && detail)
         *detail = CgiNoReplyDetail(https, ip, CgiUrlPort(plain), error);
-    // Why nothing was sent: the password in the clear, a certificate not trusted.
-    else if (!ok && detail && (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED))
+    // Why nothing was sent or taken: the password in the clear, a certificate
+    // not trusted, a reply no device answer can be.
+    else if (!ok && detail &&
+             (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED || error == HTTP_REPLY_TOO_LONG))
         *detail = error;
     return JudgeCgiReply(ok, reply, status);
 }
