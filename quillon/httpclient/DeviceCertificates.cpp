@@ -28,7 +28,10 @@ Json::Value Load(const std::string& path, SF_SOFT_BASE::ReadFault* fault = nullp
     *fault = SF_SOFT_BASE::ReadBoundedFile(path, kMaxFileBytes, text);
     Json::Value root;
     if (*fault == SF_SOFT_BASE::ReadFault::None) {
-        const SF_SOFT_BASE::JsonFault json = SF_SOFT_BASE::ParseJsonText(text, root);
+        // The parser's bound is the file's, not that of a device reply.
+        SF_SOFT_BASE::JsonBounds bounds;
+        bounds.maxBytes = kMaxFileBytes;
+        const SF_SOFT_BASE::JsonFault json = SF_SOFT_BASE::ParseJsonText(text, root, bounds);
         if (json != SF_SOFT_BASE::JsonFault::None)
             SF_TRACE_LOG(2, "Device certificates: %s %s", path.c_str(), SF_SOFT_BASE::JsonFaultText(json));
     } else if (*fault != SF_SOFT_BASE::ReadFault::Missing) {

@@ -28,11 +28,11 @@ public:
 
     // The program's scale: every one of them fits the file, with the longest
     // address and fingerprint, well within what the reader takes.
-    static const size_t kMaxDevices = 100000;
-    static const size_t kMaxAddressBytes = 64;
-    static const size_t kMaxFingerprintBytes = 128;
+    static constexpr size_t kMaxDevices = 100000;
+    static constexpr size_t kMaxAddressBytes = 64;
+    static constexpr size_t kMaxFingerprintBytes = 128;
     // What the reader takes; the writer never writes more.
-    static const size_t kMaxFileBytes = size_t(48) << 20;
+    static constexpr size_t kMaxFileBytes = size_t(48) << 20;
 
 private:
     std::string m_path;

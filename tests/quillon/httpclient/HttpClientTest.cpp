@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -400,6 +402,74 @@ TEST(DeviceCertificates, SavedAnswerKeepsOldOrNewFile)
             return SF_SOFT_BASE::ParseJsonText(text, root) == SF_SOFT_BASE::JsonFault::None && root["Devices"]["127.0.0.5:443"]["SHA256"] == "AA" &&
                    root["Devices"]["127.0.0.8:443"]["SHA256"] == "DD";
         });
+}
+
+// The program's scale of remembered devices, each with the longest address
+// and fingerprint an answer may have, is read back whole after the next
+// answer; an answer past it, or to a file too large to read, is refused with
+// its reason and the file keeps every answer it held.
+TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
+{
+    sectest::TempDir dir;
+    const std::string file = dir / "DeviceCertificates.json";
+    const CDeviceCertificates store(file);
+    const size_t n = CDeviceCertificates::kMaxDevices;
+    auto address = [](size_t i) {
+        const std::string number = std::to_string(i);
+        return std::string(CDeviceCertificates::kMaxAddressBytes - number.size(), 'a') + number;
+    };
+    const std::string fingerprint(CDeviceCertificates::kMaxFingerprintBytes, 'F');
+    Json::Value root(Json::objectValue);
+    Json::Value& devices = root["Devices"];
+    for (size_t i = 1; i < n; ++i) {
+        devices[address(i)]["SHA256"] = fingerprint;
+        devices[address(i)]["Trusted"] = true;
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "  ";
+    sectest::WriteFile(file, Json::writeString(writer, root) + "\n");
+    root = Json::Value();
+
+    // The last one the scale allows: kept, and everything reads back.
+    std::string why;
+    ASSERT_TRUE(store.Remember(address(n), fingerprint, true, &why)) << why;
+    const std::string full = sectest::ReadFile(file);
+    EXPECT_LE(full.size(), CDeviceCertificates::kMaxFileBytes);
+    for (size_t i : {size_t(1), n / 2, n})
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(i), fingerprint)) << i;
+    // One more: refused, said why, nothing lost.
+    EXPECT_FALSE(store.Remember(address(n + 1), fingerprint, true, &why));
+    EXPECT_NE(std::string::npos, why.find("100000")) << why;
+    EXPECT_EQ(full, sectest::ReadFile(file));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(1), fingerprint));
+
+    // Texts that would not keep an entry within its share of the file.
+    const struct {
+        std::string address;
+        std::string fingerprint;
+    } refused[] = {{std::string(CDeviceCertificates::kMaxAddressBytes + 1, '1'), "AA"},
+                   {"127.0.0.5:443", std::string(CDeviceCertificates::kMaxFingerprintBytes + 1, 'A')},
+                   {"127.0.0.5\"443", "AA"},
+                   {std::string("127.0.0.5\0:443", 14), "AA"},
+                   {"127.0.0.5:443", "A\\u0001"}};
+    for (const auto& r : refused) {
+        why.clear();
+        EXPECT_FALSE(CDeviceCertificates(dir / "small.json").Remember(r.address, r.fingerprint, true, &why))
+            << r.address;
+        EXPECT_FALSE(why.empty());
+    }
+
+    // A file past the reader's bound is not the writer's; it is left as it is.
+    const std::string large = dir / "large.json";
+    const std::string kept = "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": true}}}";
+    {
+        std::ofstream out(large);
+        out << kept << std::string(CDeviceCertificates::kMaxFileBytes, ' ');
+    }
+    const CDeviceCertificates oversized(large);
+    EXPECT_FALSE(oversized.Remember("127.0.0.6:443", "BB", true, &why));
+    EXPECT_NE(std::string::npos, why.find("larger")) << why;
+    EXPECT_EQ(kept.size() + CDeviceCertificates::kMaxFileBytes, std::filesystem::file_size(large));
 }
 
 // The CA beside the program signs the virtual devices' web certificate: such a
