@@ -430,16 +430,43 @@ std::string ReadBytes(int fd, size_t n)
     return got;
 }
 
+// Environment variables set for a block and put back after it, byte for byte.
+class ScopedEnv {
+public:
+    void Set(const char* name, const char* value)
+    {
+        if (m_saved.find(name) == m_saved.end()) {
+            const char* old = std::getenv(name);
+            m_saved[name] = old ? std::make_pair(true, std::string(old)) : std::make_pair(false, std::string());
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        for (const auto& kept : m_saved) {
+            if (kept.second.first)
+                setenv(kept.first.c_str(), kept.second.second.c_str(), 1);
+            else
+                unsetenv(kept.first.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::pair<bool, std::string>> m_saved;
+};
+
 // Copies of the program started at the same moment (forked guards released
 // together, round after round): exactly one runs each time. The others look
 // while the first is still making its lock, which is live though it names no
-// holder yet.
-TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
+// holder yet. So too at the default places, with half the copies started
+// without a runtime folder: they meet at the lock beside the settings.
+void StartCopiesTogether(int rounds, const std::function<std::unique_ptr<CSingleInstanceGuard>(int round, int copy)>& make,
+                         const QTemporaryDir& dir)
 {
-    TestApp();
-    constexpr int kRounds = 300;
     constexpr int kCopies = 8;
-    QTemporaryDir dir;
     int go[2], hold[2], results[2];
     ASSERT_EQ(0, pipe(go));
     ASSERT_EQ(0, pipe(hold));
@@ -457,7 +484,8 @@ TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
                 // Starts spread over a few hundred microseconds meet the
                 // others at every step of making the lock.
                 usleep(rand_r(&seed) % 300);
-                CSingleInstanceGuard guard(dir.path() + QStringLiteral("/%1/Quillon.lock").arg(round));
+                const std::unique_ptr<CSingleInstanceGuard> made = make(round, i);
+                CSingleInstanceGuard& guard = *made;
                 const char result = static_cast<char>('0' + guard.Acquire());
                 (void)!write(results[1], &result, 1);
                 if (read(hold[0], &byte, 1) != 1) // each holds its lock until every copy has looked
@@ -474,7 +502,7 @@ TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
     close(hold[0]);
     close(results[1]);
     const std::string all(kCopies, 'x');
-    for (int round = 0; round < kRounds && !::testing::Test::HasFailure(); ++round) {
+    for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
         ASSERT_TRUE(QDir(dir.path()).mkdir(QString::number(round)));
         ASSERT_EQ(kCopies, write(go[1], all.data(), all.size())); // released together
         const std::string got = ReadBytes(results[0], kCopies);
@@ -492,6 +520,36 @@ TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
         kill(pid, SIGKILL); // only ever a copy that hangs
         waitpid(pid, nullptr, 0);
     }
+}
+
+TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
+{
+    TestApp();
+    QTemporaryDir dir;
+    StartCopiesTogether(
+        300,
+        [&dir](int round, int) {
+            return std::make_unique<CSingleInstanceGuard>(dir.path() + QStringLiteral("/%1/Quillon.lock").arg(round));
+        },
+        dir);
+    QTemporaryDir homes;
+    const QByteArray base = QFile::encodeName(homes.path());
+    ASSERT_TRUE(QDir().mkpath(homes.path() + "/run") && QDir().mkpath(homes.path() + "/tmp"));
+    chmod((base + "/run").constData(), 0700);
+    ScopedEnv env; // the copies set theirs; the test's own stays
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    StartCopiesTogether(
+        100,
+        [&base](int round, int copy) {
+            setenv("HOME", (base + "/" + QByteArray::number(round) + "/home").constData(), 1);
+            setenv("TMPDIR", (base + "/tmp").constData(), 1);
+            if (copy % 2)
+                unsetenv("XDG_RUNTIME_DIR");
+            else
+                setenv("XDG_RUNTIME_DIR", (base + "/run").constData(), 1);
+            return std::make_unique<CSingleInstanceGuard>();
+        },
+        homes);
 }
 
 // A copy starting beside us has made and locked its file but not yet written
@@ -653,34 +711,6 @@ TEST(SingleInstance, APlaceThatCannotHoldTheLockIsPassedOver)
     });
     EXPECT_EQ("", report);
 }
-
-// Environment variables set for a block and put back after it, byte for byte.
-class ScopedEnv {
-public:
-    void Set(const char* name, const char* value)
-    {
-        if (m_saved.find(name) == m_saved.end()) {
-            const char* old = std::getenv(name);
-            m_saved[name] = old ? std::make_pair(true, std::string(old)) : std::make_pair(false, std::string());
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        for (const auto& kept : m_saved) {
-            if (kept.second.first)
-                setenv(kept.first.c_str(), kept.second.second.c_str(), 1);
-            else
-                unsetenv(kept.first.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, std::pair<bool, std::string>> m_saved;
-};
 
 // Two starts on one home folder meet one lock whatever their runtime folder:
 // one with none (su, ssh, cron) or another one finds the running copy, and
