@@ -259,6 +259,10 @@ int QuillonMain(int argc, char** argv)
     // The main window ends the run itself, at the end of the orderly exit.
     app->setQuitOnLastWindowClosed(false);
     SetSFApplication(app.get());
+    const std::u16string folder = GetAppDirPath();
+    const std::string folderUtf8 = SF_SOFT_BASE::WideToUtf8(folder);
+    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
+    SetSFResourcePath((folder + u"/Resource/").c_str());
     // Every path the program makes passes through QString: a folder whose name
     // is no text would have it write its files into another one.
     const std::u16string unusableHome = UnusableHomeText();
@@ -273,11 +277,6 @@ int QuillonMain(int argc, char** argv)
     InstallCrashHandler(true);
     TrivaneBase::TaskTraceSwitch = 0;
     TrivaneBase::SetTaskTraceLevel(0);
-
-    const std::u16string folder = GetAppDirPath();
-    const std::string folderUtf8 = SF_SOFT_BASE::WideToUtf8(folder);
-    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
-    SetSFResourcePath((folder + u"/Resource/").c_str());
     // Decoded beside the main thread while it makes the window.
     CSFImagePreload firstPictures(FirstWindowPictures());
 
