@@ -36,7 +36,11 @@ int32_t ConfigWaitMs()
 const int kPasswordWaitMs = 5000;
 const int kUserQueryWaitMs = 1000;
 
-bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
+// The reader refused the row: an account too long, or a cell the device's code page cannot hold.
+bool RefusedByReader(uint32_t code)
+{
+    return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong || BatchTextNotLocalColumn(code) != 0;
+}
 
 // Logs in with the row's account; 0 with code set when it failed.
 int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code,
@@ -107,7 +111,7 @@ bool HasRowWithoutRanges(const IpFilterRows& rows)
 void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
 {
     for (DEVICE_IPFILTERTEMPLATE& row : rows) {
-        if (MarkedTooLong(row.nResultCode)) {
+        if (RefusedByReader(row.nResultCode)) {
             row.bResultOk = 0;
             continue;
         }
@@ -170,7 +174,7 @@ void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
 {
     for (DEVICE_MODIFYIPTEMPLATE& row : rows) {
         row.bResultOk = 0;
-        if (MarkedTooLong(row.nResultCode))
+        if (RefusedByReader(row.nResultCode))
             continue;
         if (!CheckAddressText(row.szNewIP) || !CheckAddressText(row.szNewMask) ||
             !CheckAddressText(row.szNewGateway)) {
@@ -209,7 +213,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             row.nResultCode = row.nSecondResultCode = code;
         };
         // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
-        if (MarkedTooLong(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
+        if (RefusedByReader(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
             row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
             failBoth(row.nResultCode);
             continue;
@@ -440,7 +444,7 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
     }
     for (DEVICE_ENCODETEMPLATE& row : rows) {
         row.bResultOk = 0;
-        if (MarkedTooLong(row.nResultCode))
+        if (RefusedByReader(row.nResultCode))
             continue;
         if (reply.empty()) {
             row.nResultCode = kBatchNoMemory;
