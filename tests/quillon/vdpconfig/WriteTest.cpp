@@ -299,6 +299,15 @@ TEST_F(WriteTest, ReservedContactKindFollowsTheLanguage)
 
 TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
 {
+    // Cameras the tab does not show keep their names and accounts, non-ASCII
+    // ones too, through a save of other cameras.
+    Json::Value fleet = Fleet();
+    ASSERT_EQ("192.168.4.10", fleet["devices"][0]["ip"].asString());
+    Json::Value& cameras = fleet["devices"][0]["configs"]["ZDHRemoteIPCInfo"];
+    cameras["Ipc00"]["MachineAddress"] = "东门 Cam";
+    cameras["Ipc01"]["UserName"] = "管理员";
+    cameras["Ipc02"]["Password"] = "密码Cam3";
+    LoadFleet(fleet);
     Login("192.168.4.10", DEVSGROUP_VDP, 0x81);
     ASSERT_TRUE(tab->ipcs);
     Json::Value before = DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"];
@@ -322,6 +331,7 @@ TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
         std::snprintf(key, sizeof(key), "Ipc%02d", i);
         EXPECT_EQ(before[key], after[key]) << key;
     }
+    EXPECT_EQ("管理员", after["Ipc01"]["UserName"].asString());
 }
 
 TEST_F(WriteTest, RemoteCamerasTheDeviceCannotTakeAreReportedUnwritten)
