@@ -177,7 +177,7 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
 // cell and changes nothing.
 TEST_F(BatchConfigTest, ChannelNamesFromTheSheetArriveWholeOrNotAtAll)
 {
-    std::string long30;
+    std::string long30 = "a";
     for (int i = 0; i < 30; ++i)
         long30 += "大";
     const Json::Value untouched = State("02:51:4c:00:01:02")["configs"]["ChannelTitle"];
@@ -214,8 +214,8 @@ TEST_F(BatchConfigTest, ChannelNamesFromTheSheetArriveWholeOrNotAtAll)
     CorvaClearCallLog();
     Run([&]() { controller->ConfigOSD(rows); }, u"Batch configure OSD done,please check excel.");
 
-    // 64 bytes of UTF-8 hold 21 whole characters.
-    EXPECT_EQ(long30.substr(0, 63), State("02:51:4c:00:01:01")["configs"]["ChannelTitle"][0]["Name"].asString());
+    // 63 bytes of UTF-8 hold "a" and 20 whole characters.
+    EXPECT_EQ(long30.substr(0, 61), State("02:51:4c:00:01:01")["configs"]["ChannelTitle"][0]["Name"].asString());
     EXPECT_EQ("Setting Success", Cell(7, 2, 18));
     EXPECT_EQ("The text of the cell G3 cannot be written in the device's code page (GBK).", Cell(7, 3, 18));
     EXPECT_EQ(untouched, State("02:51:4c:00:01:02")["configs"]["ChannelTitle"]);

@@ -284,7 +284,7 @@ TEST(SaveBatchToExcel, CellsTheDevicesCodePageCannotHoldAreRefusedAtTheirCells)
         "pw.append(['10.0.0.9', 37777, 'admin', 'pw', 0, None, 1, 'oper', 'old', 'New\\U0001F600'])\n"
         "o = wb['Osd']\n"
         "o.append(['10.0.1.1', 1, 'admin', 'pw', 1, 0, '门\\U0001F6AA', 0, 0, 1, 0, 0])\n"
-        "o.append(['10.0.1.2', 1, 'admin', 'pw', 1, 0, '大' * 30, 0, 0, 1, 0, 0])\n"
+        "o.append(['10.0.1.2', 1, 'admin', 'pw', 1, 0, 'a' + '大' * 30, 0, 0, 1, 0, 0])\n"
         "wb.save('" + path + "')\n" + PutRawBytes(path) + "print('ok')\n");
     ASSERT_EQ(out, "ok\n");
     CSaveBatchToExcel book(false);
@@ -318,10 +318,10 @@ TEST(SaveBatchToExcel, CellsTheDevicesCodePageCannotHoldAreRefusedAtTheirCells)
     ASSERT_EQ(osd.size(), 2u);
     EXPECT_EQ(BatchTextNotLocal(7), osd[0].nResultCode);
     EXPECT_EQ(0u, osd[1].nResultCode);
-    std::string twentyOne;
-    for (int i = 0; i < 21; ++i)
-        twentyOne += "\xE5\xA4\xA7";
-    EXPECT_EQ(twentyOne, osd[1].szChannelTitle);
+    std::string twenty = "a";
+    for (int i = 0; i < 20; ++i)
+        twenty += "\xE5\xA4\xA7";
+    EXPECT_EQ(twenty, osd[1].szChannelTitle);
 
     // The result names the cell.
     ip[5].bResultOk = 1;
