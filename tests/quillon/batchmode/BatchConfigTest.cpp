@@ -138,7 +138,7 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     row.bCustomTitleEnable = 1;
     row.nCustomTitlePos = 4;
     row.nCustomTitleOption = 2;
-    CopyFixedText(row.szCustomTitle, "Lane 1|Lane 2");
+    CopyFixedText(row.szCustomTitle, "\xB4\xF3\xC3\xC5 1|Lane 2"); // the reader's 936 bytes of "大门 1|Lane 2"
     auto off = Account<DEVICE_OSDINFORMATION>("192.168.1.102");
     CopyFixedText(off.szChannelTitle, "never");
     auto wrong = Account<DEVICE_OSDINFORMATION>("192.168.2.105", "Wrong999999");
@@ -153,7 +153,8 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     EXPECT_FALSE(w["TimeTitle"]["ShowWeek"].asBool());
     ASSERT_EQ(3u, w["CustomTitle"].size());
     EXPECT_EQ(before["CustomTitle"][0]["Text"], w["CustomTitle"][0]["Text"]);
-    EXPECT_EQ("Lane 1|Lane 2", w["CustomTitle"][1]["Text"].asString());
+    EXPECT_EQ("大门 1|Lane 2", w["CustomTitle"][1]["Text"].asString());
+    EXPECT_EQ("北门 North gate", w["ChannelTitle"]["ChannelName"].asString());
     EXPECT_EQ(2, w["CustomTitle"][1]["TextAlign"].asInt());
     EXPECT_TRUE(w["CustomTitle"][1]["PreviewBlend"].asBool());
     EXPECT_EQ(Rect(10, 8000, 10, 8000), w["CustomTitle"][1]["Rect"]);
