@@ -47,6 +47,8 @@ template <class Rows, class Step>
 void RunRows(Rows& rows, Step step)
 {
     for (auto& row : rows) {
+        if (RowLeftByExit(row.bResultOk, row.nResultCode))
+            continue;
         // A cell the device's code page cannot hold: nothing is sent with '?' in its place.
         if (BatchTextNotLocalColumn(row.nResultCode)) {
             row.bResultOk = 0;

@@ -201,7 +201,9 @@ void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)
         text = u"This excel file has been opened,please save as another file.";
     else if (state != XLSX_OPSTATE_NO_ROW)
         SF_TRACE_LOG(2, "OperateExcelThread fail %d %d", operation, state);
-    if (auto owner = m_wpOwner.lock())
+    // The program's exit stopped the batch: the workbook has the outcomes, and
+    // nobody is left to read a message.
+    if (auto owner = m_wpOwner.lock(); owner && !BatchStoppedForExit())
         owner->ShowBatchMessage(text, u"Attention");
     EndBatch();
 }

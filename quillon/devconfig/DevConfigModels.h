@@ -135,8 +135,11 @@ struct PeriodModel {
 struct FrameModel {
     bool noDeviceHint = true;   // empty-page picture and the selection hint
     bool loading = false;
-    bool loginError = false;
+    bool loginError = false;    // the failure picture and the error text
     std::u16string errorText;
+    // The account dialog was cancelled: the selection hint in place of the
+    // error text, over the failure picture.
+    bool doubleClickHint = false;
     bool tabButtons = false;
     bool tabsEnabled = true;
     bool encodePage = false, imagePage = false, periodPage = false;

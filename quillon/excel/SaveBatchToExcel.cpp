@@ -152,6 +152,8 @@ std::string FailureText(int sheetRow, uint32_t code, std::initializer_list<Extra
     const std::string refused = RefusedCellText(sheetRow, BatchTextNotLocalColumn(code));
     if (!refused.empty())
         return refused;
+    if (code == kBatchRowStopped)
+        return Lang(u"Cancel Operation");
     int row = kOtherErrors;
     if (code < 0x80000000u) {
         row = loginErrors ? CSaveBatchToExcel::GetLoginErrorTextIndex(static_cast<int>(code)) : kOtherErrors;
@@ -621,7 +623,7 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
         if (!rows[i])
             continue;
         const DEVICE_BATCHTEMPLATE& r = *rows[i];
-        if (!r.bResultOk && r.nResultCode == kBatchUpgradeStopped) {
+        if (!r.bResultOk && r.nResultCode == kBatchRowStopped) {
             SetResult(ResultRow(i), 6, Lang(u"Cancel Operation"));
             continue;
         }
@@ -835,6 +837,8 @@ void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
             text = Lang(u"Setting Success");
         } else if (BatchTextNotLocalColumn(r.nResultCode)) {
             text = RefusedCellText(ResultRow(i), BatchTextNotLocalColumn(r.nResultCode));
+        } else if (r.nResultCode == kBatchRowStopped) {
+            text = Lang(u"Cancel Operation");
         } else {
             const int index = GetNetErrorTextIndex(r.nResultCode);
             if (index < 0) {

@@ -13,6 +13,8 @@
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysTabEventImp.h"
 #include "sysconfig/ui/SysTreeEventImp.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFWidgetFacade.h"
 #include "widgets/SFWindowStyles.h"
@@ -551,4 +553,18 @@ void CSysConfigEventImp::OnClockTimer()
 {
     if (m_pSysTab)
         m_pSysTab->ShowClock();
+}
+
+bool CSysConfigEventImp::StopBatchForExit()
+{
+    // Not built yet: no batch can have started from this page.
+    if (!m_pSysTab)
+        return false;
+    auto report = m_host.moduleStopped;
+    return m_pSysTab->StopBatchForExit([report]() {
+        auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+        if (!loop || !report)
+            return;
+        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CSysConfigEventImp>>([report]() { report(); }));
+    });
 }

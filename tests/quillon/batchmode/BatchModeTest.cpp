@@ -7,6 +7,7 @@
 #include "batchmode/BatchPassword.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaBatch.h"
+#include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
@@ -18,6 +19,7 @@
 #include "support/LoopTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -604,6 +607,66 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_FALSE(Cell(5, 6, 11).empty());
     EXPECT_EQ(Cell(5, 7, 20), "note 5");
     EXPECT_EQ(Cell(5, 8, 12), "password error");
+}
+
+// The program's exit while a password batch runs: the row in progress ends
+// with its own outcome, the rows after it are not run, and the workbook gets
+// every row's result without a message.
+TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
+{
+    // The second device answers slowly, so that the exit comes while its row runs.
+    Json::Value fleet;
+    std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
+    for (Json::Value& device : fleet["devices"])
+        if (device["ip"] == "192.168.1.102")
+            device["faults"]["delayMs"] = 400;
+    ASSERT_EQ(CorvaLoadFleetText(fleet.toStyledString().c_str()), 1);
+    Fill(5, {
+                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.1.102", "#37777", "vader", kPw, "TRUE", "NewAdmin#2", "FALSE"},
+                {"192.168.1.120", "#37777", "vader", kPw, "TRUE", "NewAdmin#3", "FALSE"},
+                {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#4"},
+            });
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_EQ(rows.size(), 4u);
+    CorvaClearCallLog();
+    ASSERT_TRUE(TryBeginBatch());
+    std::thread run([&]() { controller->StartModifyPwd(rows); });
+    auto reached = [](const char* ip) {
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry entry{};
+            if (CorvaGetCallLogEntry(i, &entry) && std::string(entry.name) == ip)
+                return true;
+        }
+        return false;
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!reached("192.168.1.102") && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    bool ended = false;
+    const bool stopping = StopBatchForExit([&ended]() { ended = true; });
+    run.join();
+    ASSERT_TRUE(stopping);
+    loops.RunAll();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(IsBatchRunning());
+    EXPECT_TRUE(view->messages.empty());
+    EXPECT_FALSE(reached("192.168.1.120")); // the rows after the stop never log in
+
+    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", "NewAdmin#1"));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "vader", "NewAdmin#2"));
+    EXPECT_TRUE(CanLogin("192.168.1.120", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.1.121", "operator", "Operator123"));
+    EXPECT_EQ(Cell(5, 2, 11), "Setting Success");
+    EXPECT_EQ(Cell(5, 3, 11), "Setting Success");
+    for (int row : {4, 5})
+        for (int column : {11, 12})
+            EXPECT_EQ(Cell(5, row, column), "Cancel Operation") << row << "," << column;
+    EXPECT_EQ(Cell(5, 5, 20), "note 3");
+
+    // The next batch runs its rows again.
+    ASSERT_TRUE(TryBeginBatch());
+    EXPECT_FALSE(BatchStoppedForExit());
 }
 
 // A password change never sets anything but what the user typed: a cell the

@@ -1,6 +1,7 @@
 // The configuration window's tabs alone, each over a recording core: no
 // window, no session, no widgets.
 #include "devconfig/DevConfigAcsTab.h"
+#include "devconfig/DevConfigAndroidTab.h"
 #include "devconfig/DevConfigPeriodTab.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigZalTab.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,4 +189,28 @@ TEST(DevConfigTabTest, ZalTabMobileTextsCrossTheLocalCodePageBothWays)
     const char* sentFields[] = {back.szAPN, back.szDialNumber, back.szUserName, back.szPassword};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_STREQ(fields[i].local, sentFields[i]) << i;
+}
+
+// The commissioning result's text: each code of the table its own, 30 the
+// failed command, and a code the table does not list an empty text.
+TEST(DevConfigTabTest, AndroidCommissionResultTextsFollowTheirTableAndLeaveOthersEmpty)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-6, ""},
+        {-5, "android debug enable Success"},
+        {-1, "install apk Success"},
+        {0, "Success"},
+        {2, "Android off-line"},
+        {3, ""},
+        {4, "Close android debug failed"},
+        {7, "CMD error"},
+        {8, ""},
+        {29, ""},
+        {30, "CMD failed"},
+        {31, "install apk failed"},
+        {33, "turn off screen failed"},
+        {34, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.second, CDevConfigAndroidTab::AndroidDebugText(c.first)) << "code " << c.first;
 }

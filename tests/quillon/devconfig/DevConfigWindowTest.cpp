@@ -3,6 +3,8 @@
 // answers and save, the IMAGE tab's saves and the apply-to run.
 #include "../configsession/SessionFixture.h"
 
+#include "config/UIConfigStore.h"
+
 #include "devconfig/DevConfigDoorPhoneView.h"
 #include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowLogic.h"
@@ -52,11 +54,13 @@ struct RecordingView : IDevConfigView {
     std::vector<std::pair<std::string, std::string>> accounts; // answers of the account dialog, in turn
     std::vector<std::string> askedFor; // the device each account dialog named
     std::vector<std::string> askedWhy; // and why it asked
+    std::vector<std::string> proposed; // the user name it came with
     bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
                     std::string* password) override
     {
         askedFor.push_back(N(device));
         askedWhy.push_back(N(why));
+        proposed.push_back(*user);
         if (accounts.empty())
             return false;
         *user = accounts.front().first;
@@ -664,10 +668,11 @@ TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
 TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefused)
 {
     CopyFixedText(devices[0]->password, "wrong");
-    Load(0); // the account dialog is cancelled: the hint replaces the error
+    Load(0); // the account dialog is cancelled: the hint replaces the error, over the failure picture
     EXPECT_EQ(u"Incorrect username or password.", window->Frame().errorText);
-    EXPECT_FALSE(window->Frame().loginError);
-    EXPECT_TRUE(window->Frame().noDeviceHint);
+    EXPECT_TRUE(window->Frame().loginError);
+    EXPECT_TRUE(window->Frame().doubleClickHint);
+    EXPECT_FALSE(window->Frame().noDeviceHint);
     EXPECT_FALSE(window->Frame().tabButtons);
 
     // A door-phone kind outside the three the page serves.
@@ -911,13 +916,41 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_EQ(FixedText(devices[0]->searchRecord.ip), view->askedFor.front()); // the dialog names it
     // and says which account was refused and why, never with the password
     EXPECT_EQ("Incorrect username or password. Account tried: \"admin\".", view->askedWhy.front());
+    // The dialog proposes the user name tried, then the one last typed.
+    EXPECT_EQ((std::vector<std::string>{"admin", "", "ad min"}), view->proposed);
 
     // Cancelled: the hint comes back in place of the error.
     CopyFixedText(devices[0]->password, "wrong");
     Load(0);
     RunAll();
+    EXPECT_TRUE(window->Frame().doubleClickHint);
+    EXPECT_FALSE(window->Frame().noDeviceHint);
+    // Loading again starts without the hint or the error.
+    window->SelectDevice();
+    EXPECT_FALSE(window->Frame().doubleClickHint);
     EXPECT_FALSE(window->Frame().loginError);
-    EXPECT_TRUE(window->Frame().noDeviceHint);
+}
+
+// The search settings' account refused: the note points to the dialog's own
+// fields, not to the search settings.
+TEST_F(DevConfigWindowTest, RefusedSearchAccountIsTypedInTheDialogsOwnFields)
+{
+    struct StoreScope {
+        UIConfigValues saved = CUIConfigStore::Instance().GetValues();
+        ~StoreScope() { CUIConfigStore::Instance().SetValues(saved); }
+    } restore;
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) {
+        v.User = u"admin";
+        v.Password = u"wrong";
+    });
+    CopyFixedText(devices[0]->password, "wrong");
+    Load(0);
+    RunAll();
+    ASSERT_EQ(1u, view->askedWhy.size());
+    EXPECT_EQ("Incorrect username or password. Account tried: \"admin\". This is the login account of Search "
+              "Setup: type this device's user name and password below and press OK.",
+              view->askedWhy[0]);
+    EXPECT_EQ(std::vector<std::string>{"admin"}, view->proposed);
 }
 
 TEST_F(DevConfigWindowTest, AnAudioEncodingTheListLeavesOutIsNeitherReplacedNorWrittenBack)

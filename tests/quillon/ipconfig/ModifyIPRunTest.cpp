@@ -177,6 +177,9 @@ TEST_F(ModifyIPRunTest, AtMostFiveDevicesWaitAndStopEndsTheRun)
     EXPECT_GT(loops.RunMain(), 0); // results start the next devices, one each
     EXPECT_EQ(loops.RunSdk(), 5);
     run->Stop();
+    // The stop is reported once the changes already queued have ended, not before.
+    EXPECT_TRUE(run->IsRunning());
+    EXPECT_EQ(page->stopped, 0);
     loops.RunAll();
     EXPECT_FALSE(run->IsRunning());
     EXPECT_EQ(page->stopped, 1);

@@ -327,9 +327,10 @@ TEST_F(MainFrameTest, ExitWaitsForEveryAskedModule)
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_FALSE(frame->GetMainWnd()->isVisible());
     EXPECT_EQ((std::vector<int>{MODULE_SEARCH, MODULE_SESSION, MODULE_UPGRADE, MODULE_PROJECT}), asked);
-    // The device list page's IP change is asked too; it and the CGI page, both
-    // idle, report at once.
-    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 1}}), frame->GetExitMap());
+    // The device list page's IP change is asked too; it, the CGI page and the
+    // system page's batch, all idle, report at once.
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 1}, {7, 1}}),
+              frame->GetExitMap());
 
     // A close request while modules stop leaves the device library alone.
     EXPECT_EQ(1, frame->Dlg_Close());
