@@ -488,6 +488,24 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
     EXPECT_EQ(expected, DeviceState(kManagement)["configs"]);
 
+    // A password the device's code page cannot hold sends nothing and is not
+    // stored with '?'; the entry stays shown with what was typed.
+    const std::string refused = "Attention: The station's name, user or password holds characters that the "
+                                "device's code page (GBK) cannot hold.";
+    Type(tab->ZdoPassword(), u"Door\U0001F600");
+    CorvaClearCallLog();
+    messages.clear();
+    Save();
+    EXPECT_EQ(std::vector<std::string>{refused}, messages);
+    EXPECT_EQ(0, Count("NetSetNamedConfig"));
+    messages.clear();
+    tab->SelectChanged(VDP_ZDO_LIST, 0);
+    EXPECT_EQ(std::vector<std::string>{refused}, messages);
+    EXPECT_EQ(1, tab->Combo(VDP_ZDO_LIST)->GetCurSel());
+    EXPECT_EQ("Block9", Text(tab->ZdoName()));
+    Type(tab->ZdoPassword(), u"Door0002");
+    messages.clear();
+
     // A port outside 1..65535 sends nothing.
     Type(tab->Edit(VDP_ZDS_PORT), u"0");
     CorvaClearCallLog();
