@@ -571,6 +571,27 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     EXPECT_FALSE(static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->isVisible());
 }
 
+// A monitor whose rules name no characters takes any, but only those its code
+// page holds: an emoji is refused rather than set as '?'.
+TEST_F(VDPTabTest, IndoorMonitorRefusesANewPasswordItsCodePageCannotHold)
+{
+    Open("192.168.4.10", kMonitor, "ZDH");
+    CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
+    ASSERT_TRUE(monitor);
+    auto caps = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
+    std::memset(caps.get(), 0, sizeof(*caps));
+    monitor->SetPwdSpecification(caps);
+    struct Case { const char16_t* typed; bool accepted; };
+    for (const Case& c : {Case{u"\U0001F600a1", false}, Case{u"\u5bc6\u7801a1", true}}) {
+        for (int id : {ZDH_NEW_PASSWORD, ZDH_CONFIRM_PASSWORD})
+            monitor->Edit(id)->SetWindowTextW(c.typed);
+        messages.clear();
+        EXPECT_EQ(c.accepted, monitor->CheckNewPassword());
+        EXPECT_EQ(c.accepted ? std::vector<std::string>{} : std::vector<std::string>{"Attention: Password input error."},
+                  messages);
+    }
+}
+
 TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
 {
     Json::Value fleet;
