@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 
@@ -1003,12 +1005,67 @@ TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
     EXPECT_EQ(Cell(1, 3, 6), "User name length more than 31 characters");
     EXPECT_EQ(CorvaGetUpgradesDone(MacOf("192.168.1.102").c_str()), 0);
 
-    // The results cannot be saved: the save message, not the done message.
+    EXPECT_FALSE(controller->IsUpgradeTimerRunning());
+
+    // The results cannot be saved: the save message, not the done message;
+    // only a written upgrade stops its timer.
     ASSERT_EQ(std::remove(path.c_str()), 0);
     ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
     ASSERT_TRUE(TryBeginBatch());
     ASSERT_TRUE(controller->StartUpgrade(rows));
     ExpectEnded(u"This excel file has been opened,please save as another file.");
+    EXPECT_TRUE(controller->IsUpgradeTimerRunning());
+    controller->Stop();
+}
+
+// Which progress reports an upgrade asks for: by the package's size and the
+// upgrade mode, and the 32-bit ones for a package that does not open for reading.
+TEST(BatchUpgradeReports, BySizeModeAndWhetherThePackageOpens)
+{
+    sectest::TempDir dir;
+    // A folder others may pass, so that an account without rights finds the files.
+    ASSERT_EQ(chmod(dir.path().c_str(), 0711), 0);
+    const std::string folder = dir / "open";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    const std::string small = folder + "/small.bin", large = folder + "/large.bin", locked = folder + "/locked.bin";
+    std::ofstream(small) << "PK firmware";
+    std::ofstream(locked) << "PK firmware";
+    ASSERT_EQ(chmod(locked.c_str(), 0644), 0);
+    {
+        std::ofstream big(large);
+        ASSERT_TRUE(big.good());
+    }
+    ASSERT_EQ(truncate(large.c_str(), off_t(INT32_MAX) + 1), 0); // sparse
+    struct Case {
+        std::string path;
+        bool slow;
+        bool wide;
+    } cases[] = {
+        {small, false, true},           {small, true, false},   {large, true, true},  {large, false, true},
+        {folder + "/gone.bin", false, false}, {folder, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.wide, BatchUpgradeUsesWideReports(c.path, c.slow)) << c.path << " slow " << c.slow;
+
+    // A package that is there but does not open for reading: as an account
+    // without the right to read it (a child process, when this one may read anything).
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    auto asOthers = [&](bool slow) {
+        if (geteuid() != 0)
+            return BatchUpgradeUsesWideReports(locked, slow) ? 1 : 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(2);
+            _exit(BatchUpgradeUsesWideReports(locked, slow) ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+    };
+    EXPECT_EQ(0, asOthers(false));
+    EXPECT_EQ(0, asOthers(true));
 }
 
 } // namespace
