@@ -1018,6 +1018,21 @@ TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
     controller->Stop();
 }
 
+// A password the device's code page cannot hold: the row is refused at its
+// cell and its device is never upgraded.
+TEST_F(BatchUpgradeTest, APasswordTheCodePageCannotHoldIsRefusedAtItsCell)
+{
+    Fill(1, {{"192.168.1.110", "#37777", "vader", "Vader\U0001F600", package}});
+    UpgradeRows rows = ReadRows<UpgradeRows>([](CSaveBatchToExcel& b, UpgradeRows& r) { b.ReadUpgradeSheet(r); });
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    ExpectEnded(u"upgrade done,please check excel.");
+    EXPECT_EQ(Cell(1, 2, 6), "The text of the cell D2 cannot be written in the device's code page (GBK).");
+    EXPECT_EQ(CorvaGetUpgradesDone(MacOf("192.168.1.110").c_str()), 0);
+    controller->Stop();
+}
+
 // Which progress reports an upgrade asks for: by the package's size and the
 // upgrade mode, and the 32-bit ones for a package that does not open for reading.
 TEST(BatchUpgradeReports, BySizeModeAndWhetherThePackageOpens)
