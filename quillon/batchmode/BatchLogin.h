@@ -2,6 +2,9 @@
 // The batch rows' shared device login (port, address, account cut to 63
 // characters each): the login handle, or 0 with code set to the row's code.
 // And the JSON request in record form that the configurations send.
+#include "excel/BatchRecords.h"
+#include "helper/BatchBusyFlag.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,3 +17,14 @@ inline int LoginErrorToResultCode(int error) { return error + 2; }
 // Sends text (request record flag word `type`) and waits 5000 ms; the reply
 // buffer is cleared first. False when the device did not answer.
 bool SendJsonRecord(int32_t handle, const std::string& text, int type, std::vector<char>& reply);
+
+// A row that the program's exit reaches before the row starts is not run: it
+// gets the stopped result, and the rows before it keep theirs for the write-back.
+inline bool RowLeftByExit(int32_t& ok, uint32_t& code)
+{
+    if (!BatchStoppedForExit())
+        return false;
+    ok = 0;
+    code = kBatchRowStopped;
+    return true;
+}

@@ -47,6 +47,8 @@ template <class Rows, class Step>
 void RunRows(Rows& rows, Step step)
 {
     for (auto& row : rows) {
+        if (RowLeftByExit(row.bResultOk, row.nResultCode))
+            continue;
         const int32_t handle = LoginConfigRow(row, row.nResultCode);
         if (!handle) {
             row.bResultOk = 0;

@@ -107,6 +107,8 @@ bool HasRowWithoutRanges(const IpFilterRows& rows)
 void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
 {
     for (DEVICE_IPFILTERTEMPLATE& row : rows) {
+        if (RowLeftByExit(row.bResultOk, row.nResultCode))
+            continue;
         if (MarkedTooLong(row.nResultCode)) {
             row.bResultOk = 0;
             continue;
@@ -169,6 +171,8 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
 void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
 {
     for (DEVICE_MODIFYIPTEMPLATE& row : rows) {
+        if (RowLeftByExit(row.bResultOk, row.nResultCode))
+            continue;
         row.bResultOk = 0;
         if (MarkedTooLong(row.nResultCode))
             continue;
@@ -208,6 +212,10 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             row.bResultOk = row.bSecondResultOk = 0;
             row.nResultCode = row.nSecondResultCode = code;
         };
+        if (RowLeftByExit(row.bResultOk, row.nResultCode)) {
+            failBoth(kBatchRowStopped);
+            continue;
+        }
         // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
         if (MarkedTooLong(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
             row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
@@ -439,6 +447,8 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
         reply.clear();
     }
     for (DEVICE_ENCODETEMPLATE& row : rows) {
+        if (RowLeftByExit(row.bResultOk, row.nResultCode))
+            continue;
         row.bResultOk = 0;
         if (MarkedTooLong(row.nResultCode))
             continue;
@@ -567,6 +577,8 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
             continue;
         DEVICE_COMMON_F6_TEMPLATE& row = *pointer;
         if (row.nResultCode != 0)
+            continue;
+        if (RowLeftByExit(row.bResultOk, row.nResultCode))
             continue;
         row.bResultOk = 0;
         if (row.nPort <= 0) {

@@ -117,3 +117,8 @@ private:
 // True when a row would switch a device's filter off (no ranges at all): the
 // batch tab asks before it starts such a sheet.
 bool HasRowWithoutRanges(const IpFilterRows& rows);
+
+// Whether an upgrade of the package takes the 64-bit progress reports: a
+// package larger than 2 GB always, one of up to 2 GB unless the slow upgrade
+// mode is chosen; a package that does not open for reading takes the 32-bit ones.
+bool BatchUpgradeUsesWideReports(const std::string& path, bool slowMode);

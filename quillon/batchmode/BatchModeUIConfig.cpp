@@ -55,7 +55,7 @@ template <class Rows, class Write>
 void CBatchModeUILogic::WriteBackAndTell(Rows& rows, const std::u16string& done, Write write)
 {
     auto tell = [this](const std::u16string& text) {
-        if (auto owner = m_wpOwner.lock())
+        if (auto owner = m_wpOwner.lock(); owner && !BatchStoppedForExit())
             owner->ShowBatchMessage(text, u"Attention");
     };
     if (!rows.empty()) {

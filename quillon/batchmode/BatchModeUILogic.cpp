@@ -192,7 +192,8 @@ void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)
         u"Add Allow List done,please check excel.",        u"Add Block List done,please check excel.",
         u"Batch configure encode done,please check excel.", u"Batch config common F6 done,please check excel.",
     };
-    if (operation == BATCH_OP_UPGRADE && m_pTimer)
+    // Only a written upgrade ends its timer.
+    if (operation == BATCH_OP_UPGRADE && state == XLSX_OPSTATE_OK && m_pTimer)
         m_pTimer->Stop();
     std::u16string text = u"Fail, Unknown Error";
     if (state == XLSX_OPSTATE_OK && operation >= 0 && operation < 8)
@@ -201,7 +202,9 @@ void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)
         text = u"This excel file has been opened,please save as another file.";
     else if (state != XLSX_OPSTATE_NO_ROW)
         SF_TRACE_LOG(2, "OperateExcelThread fail %d %d", operation, state);
-    if (auto owner = m_wpOwner.lock())
+    // The program's exit stopped the batch: the workbook has the outcomes, and
+    // nobody is left to read a message.
+    if (auto owner = m_wpOwner.lock(); owner && !BatchStoppedForExit())
         owner->ShowBatchMessage(text, u"Attention");
     EndBatch();
 }

@@ -9,7 +9,9 @@
 #include "corvalink/CorvaUpgrade.h"
 #include "session/DeviceLogin.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -19,17 +21,25 @@ namespace {
 const int kUpgradeWaitMs = 25000;
 const int kUpgradeConnectMs = 7000;
 
-// The 64-bit reports for large packages, and for all unless the user chose
-// the slow upgrade mode; a package that cannot be read takes the 32-bit form.
-bool UsesWideReports(const std::string& path)
+} // namespace
+
+bool BatchUpgradeUsesWideReports(const std::string& path, bool slowMode)
 {
+    // The size of a package that opens for reading; any other takes the 32-bit form.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular)
         return false;
     if (static_cast<long long>(st.st_size) > INT_MAX)
         return true;
-    return !CUIConfigStore::Instance().GetValues().bUpgradeMode;
+    return !slowMode;
 }
+
+namespace {
 
 void BatchOperateUpgradeCallBack(int32_t loginHandle, int32_t upgradeHandle, int32_t total, int32_t sent,
                                  void* context)
@@ -69,7 +79,7 @@ void CBatchModeLogic::Task_StartUpgrade(std::string ip, std::string user, std::s
     uint32_t code = 0;
     int32_t login = 0;
     int32_t upgrade = 0;
-    const bool wide = UsesWideReports(packagePath);
+    const bool wide = BatchUpgradeUsesWideReports(packagePath, CUIConfigStore::Instance().GetValues().bUpgradeMode);
     if (port == 0) {
         code = kBatchNoPort;
     } else {

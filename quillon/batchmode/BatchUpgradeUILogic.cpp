@@ -255,7 +255,7 @@ void CBatchModeUILogic::StopUpgradeRun()
         UpgradeRowState& state = m_upgrade.state[size_t(index)];
         if (row.bFinished)
             continue;
-        FinishUpgradeRow(index, false, kBatchUpgradeStopped);
+        FinishUpgradeRow(index, false, kBatchRowStopped);
         StopUpgradeHandles(state.loginHandle, state.upgradeHandle);
         state.loginHandle = state.upgradeHandle = 0;
     }

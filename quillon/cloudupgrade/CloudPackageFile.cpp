@@ -85,15 +85,24 @@ int ExportCloudPackage(const std::string& archive, const std::string& downloadFo
         return CLOUD_PACKAGE_LIST_IN_USE;
     if (stop && stop->IsStopped())
         return CLOUD_PACKAGE_STOPPED;
-    files.prepend(QString::fromStdString(listPath));
     // 7z makes the package under the replace's temporary name beside the
     // target; the replace syncs it and renames it over the old one.
     SF_SOFT_BASE::CSFReplaceFile package(archive);
     if (!package.OpenForOutsideWriter())
         return CLOUD_PACKAGE_FAILED;
-    const int packed = CSevenZip::Add(QString::fromStdString(package.TempPath()), files, stop);
-    if (packed != SEVENZIP_OK)
-        return FromSevenZip(packed);
+    const QString temp = QString::fromStdString(package.TempPath());
+    // One 7z run per file, the firmware in the order of the lines, the
+    // device-list file last. A file that does not go in (a full disk, say)
+    // ends the export with the old package kept: a package that says it
+    // carries a firmware file it lacks would lose that file unnoticed.
+    files << QString::fromStdString(listPath);
+    for (const QString& file : files) {
+        const int added = CSevenZip::Add(temp, QStringList{file}, stop);
+        if (added != SEVENZIP_OK) {
+            SF_TRACE_LOG(2, "File %s not packed (%d)", file.toUtf8().constData(), added);
+            return FromSevenZip(added);
+        }
+    }
     return package.Commit() ? CLOUD_PACKAGE_OK : CLOUD_PACKAGE_FAILED;
 }
 

@@ -52,7 +52,9 @@ bool WriteCloudDeviceList(const std::string& path, const std::vector<CloudListEn
 
 // Writes the device-list file into the download folder and packs it, with the
 // firmware files of the entries that lie there, into archive, which holds its
-// old contents or the whole new package (never a part).
+// old contents or the whole new package (never a part). Each file goes in by
+// a 7z run of its own, the device-list file last; a file that 7z does not
+// take ends the export.
 int ExportCloudPackage(const std::string& archive, const std::string& downloadFolder,
                        std::vector<CloudListEntry> entries, const std::vector<std::string>& captions,
                        const SevenZipStopPtr& stop = nullptr);

@@ -96,13 +96,14 @@ void CCloudUpgradeLogic::Task_StartUpgrade(const CloudStartOrder& order)
         return;
     }
     const int32_t sent = NetSendUpgradeFile(upgrade);
+    // The result goes out first; a refused send is ended after it.
+    PostToMain([order, sent, gen](CCloudUpgradeUILogic& l) {
+        l.Task_SendFile_Ret(order.ip, order.mac, sent ? 1 : 0, order.index, gen);
+    }, "&CCloudUpgradeUILogic::Task_SendFile_Ret", "CCloudUpgradeLogic::Task_StartUpgrade");
     if (sent == 0) {
         NetStopUpgrade(upgrade);
         LogoutDevice(login);
     }
-    PostToMain([order, sent, gen](CCloudUpgradeUILogic& l) {
-        l.Task_SendFile_Ret(order.ip, order.mac, sent ? 1 : 0, order.index, gen);
-    }, "&CCloudUpgradeUILogic::Task_SendFile_Ret", "CCloudUpgradeLogic::Task_StartUpgrade");
     SetNetworkParams(order.networkWaitSec);
 }
 

@@ -200,6 +200,9 @@ void CLoginUILogic::LoginDevice(std::string address, int32_t port, std::string u
     m_nDevicePort = port;
     CopyFixedText(m_szAddress, address, 63);
     int kind = m_emDevKind;
+    // No search record here: a failed type query has no stored type to give.
+    if (m_vdpWorker)
+        m_vdpWorker->SetStoredDeviceType(std::string());
     if (kind == DEVSGROUP_VDP)
         PostWorker<CLoginVDPLogic>(m_vdpWorker, "LoginDevice", "&CLoginVDPLogic::Task_LoginDevice",
                                    [=](CLoginVDPLogic& w) {
@@ -229,6 +232,8 @@ void CLoginUILogic::LoginDeviceEx(const SearchDeviceRecord* record, std::string 
     std::string address = m_strDeviceIP;
     int32_t port = m_nDevicePort;
     int kind = m_emDevKind;
+    if (m_vdpWorker)
+        m_vdpWorker->SetStoredDeviceType(FixedText(record->deviceType));
     if (kind == DEVSGROUP_VDP)
         PostWorker<CLoginVDPLogic>(m_vdpWorker, "LoginDeviceEx", "&CLoginVDPLogic::Task_LoginDevice",
                                    [=](CLoginVDPLogic& w) {

@@ -40,6 +40,18 @@ void CLoginVDPLogic::Task_LoginDevice(std::string address, int32_t port, std::st
     });
 }
 
+void CLoginVDPLogic::SetStoredDeviceType(const std::string& type)
+{
+    std::lock_guard<std::mutex> lock(m_typeMutex);
+    m_strStoredType = type;
+}
+
+std::string CLoginVDPLogic::StoredDeviceType() const
+{
+    std::lock_guard<std::mutex> lock(m_typeMutex);
+    return m_strStoredType;
+}
+
 void CLoginVDPLogic::Relogin()
 {
     int32_t errorCode = 0;

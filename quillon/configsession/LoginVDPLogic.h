@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class CLoginUILogic;
@@ -35,6 +36,10 @@ public:
     int32_t GetZoneCount() const { return m_nZoneCount.load(); }
     // The session logic, while it lives.
     std::shared_ptr<CLoginUILogic> GetSession() const { return m_session.lock(); }
+    // Device type text of the search record of the login (set on loop 1 before
+    // the login is posted): the answer of a type query the device fails.
+    void SetStoredDeviceType(const std::string& type);
+    std::string StoredDeviceType() const;
     // Logs in again with the last login's values (loop 3); the handle is the
     // new one, or 0. Nothing is posted.
     void Relogin();
@@ -65,6 +70,8 @@ private:
     std::string m_strPassword;
     bool m_bP2P = false;
     int32_t m_nBatchKind = 0;
+    mutable std::mutex m_typeMutex; // guards m_strStoredType (loop 1 writes, loop 3 reads)
+    std::string m_strStoredType;
     OperationHandler m_operations;
     BatchStep m_batchStep;
 };

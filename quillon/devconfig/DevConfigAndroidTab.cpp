@@ -82,10 +82,11 @@ const char* CDevConfigAndroidTab::AndroidDebugText(int result)
     case 5: return "Open android debug failed";
     case 6: return "Login Failed";
     case 7: return "CMD error";
+    case 30: return "CMD failed";
     case 31: return "install apk failed";
     case 32: return "turn on screen failed";
     case 33: return "turn off screen failed";
-    default: return "CMD failed";
+    default: return "";
     }
 }
 

@@ -79,6 +79,8 @@ struct ImageModel {
     std::array<int, 4> defaults{{50, 50, 50, 50}};
     std::u16string channelName;
     bool loaded = false;
+    // After a failed read the sliders stay where they stood.
+    bool slidersHeld = false;
     bool inputsEnabled = true;
     std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
     std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;
@@ -135,8 +137,11 @@ struct PeriodModel {
 struct FrameModel {
     bool noDeviceHint = true;   // empty-page picture and the selection hint
     bool loading = false;
-    bool loginError = false;
+    bool loginError = false;    // the failure picture and the error text
     std::u16string errorText;
+    // The account dialog was cancelled: the selection hint in place of the
+    // error text, over the failure picture.
+    bool doubleClickHint = false;
     bool tabButtons = false;
     bool tabsEnabled = true;
     bool encodePage = false, imagePage = false, periodPage = false;

@@ -37,7 +37,8 @@ public:
     }
     // The default-account dialog: another account for the device (its address
     // and model, as shown) that refused the login, saying why (the account
-    // tried, never its password); false when cancelled.
+    // tried, never its password); user comes in as the user name proposed in
+    // the dialog's field. False when cancelled.
     virtual bool AskAccount(const std::u16string& device, const std::u16string& why, std::string* user,
                             std::string* password)
     {

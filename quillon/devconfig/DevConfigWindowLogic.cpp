@@ -89,6 +89,7 @@ void CDevConfigWindowLogic::SelectDevice()
         pageKind >= 1 && pageKind <= 5 && (pageKind != 2 || group == 0x81 || group == 0x82 || group == 0x83);
     m_frame.loading = supported;
     m_frame.loginError = false;
+    m_frame.doubleClickHint = false;
     m_frame.tabButtons = false;
     m_frame.encodePage = m_frame.imagePage = m_frame.periodPage = false;
     m_frame.acsTab = m_frame.zalTab = m_frame.androidTab = m_frame.vdpTab = false;
@@ -235,6 +236,7 @@ void CDevConfigWindowLogic::ShowLoading(bool show)
 void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
 {
     m_frame.loginError = show;
+    m_frame.doubleClickHint = false;
     if (show)
         m_frame.errorText = GetLangTextString(SF_SOFT_BASE::Utf8ToWide(LoginErrorText(code)).c_str());
     RefreshFrame();
@@ -243,25 +245,27 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
     if (show && (code == 1 || code == 2) && m_loadedDevice) {
         // Asked once the session has finished with this load.
         std::weak_ptr<CDevConfigWindowLogic> self = weak_from_this();
-        // The dialog says why the device refused and which account it tried; never the password.
-        const std::u16string why =
-            m_frame.errorText + u" " +
-            RefusedAccountNote(BoundedText(m_loadedDevice->userName, 33), BoundedText(m_loadedDevice->password, 64));
+        // The dialog says why the device refused and which account it tried
+        // (never the password), and proposes that user name in its own field.
+        const std::string tried = BoundedText(m_loadedDevice->userName, 33);
+        std::u16string why = m_frame.errorText + u" " + TriedAccountNote(tried);
+        if (IsSearchLoginAccount(tried, BoundedText(m_loadedDevice->password, 64)))
+            why += u" " + Tr(u"This is the login account of Search Setup: type this device's user name and password "
+                             u"below and press OK.");
         PostSessionTask<CDevConfigWindowLogic>(
             TrivaneBase::ML_MAIN, shared_from_this(),
-            [self, why]() {
+            [self, why, tried]() {
                 auto me = self.lock();
                 auto view = me ? me->View() : nullptr;
                 if (!view)
                     return;
-                std::string user, password;
+                std::string user = tried, password;
                 const std::u16string device = me->LoadedDeviceText();
                 while (view->AskAccount(device, why, &user, &password)) {
                     if (me->ConfirmAccount(user, password))
                         return;
                 }
-                me->m_frame.loginError = false;
-                me->m_frame.noDeviceHint = true;
+                me->m_frame.doubleClickHint = true;
                 me->RefreshFrame();
             },
             "devconfig/window", "CDevConfigWindowLogic::ShowLoginError", "&CAcountDlg::DoModalDlg");

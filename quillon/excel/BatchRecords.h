@@ -22,8 +22,9 @@ enum ENUM_BATCH_OPS : int32_t
 const uint32_t kBatchUserNameTooLong = 0x800001F4;
 const uint32_t kBatchPasswordTooLong = 0x800001F5;
 const uint32_t kBatchChangeNotRequested = 0x80000384;
-// An upgrade row that the user's stop ended before it had a result.
-const uint32_t kBatchUpgradeStopped = 0x80000385;
+// A row that a stop (the user's stop of an upgrade, or the program's exit)
+// ended before it had a result: "Cancel Operation".
+const uint32_t kBatchRowStopped = 0x80000385;
 // A password-sheet row whose "Modify Password" (column E) or "Modify Second"
 // (column G) switch holds neither 0 nor 1: the row is not run.
 const uint32_t kBatchBadPasswordSwitch = 0x80000386;

@@ -136,6 +136,8 @@ struct Extra
 // login error numbers when the writer knows them.
 std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool loginErrors)
 {
+    if (code == kBatchRowStopped)
+        return Lang(u"Cancel Operation");
     int row = kOtherErrors;
     if (code < 0x80000000u) {
         row = loginErrors ? CSaveBatchToExcel::GetLoginErrorTextIndex(static_cast<int>(code)) : kOtherErrors;
@@ -579,7 +581,7 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
         if (!rows[i])
             continue;
         const DEVICE_BATCHTEMPLATE& r = *rows[i];
-        if (!r.bResultOk && r.nResultCode == kBatchUpgradeStopped) {
+        if (!r.bResultOk && r.nResultCode == kBatchRowStopped) {
             SetResult(ResultRow(i), 6, Lang(u"Cancel Operation"));
             continue;
         }
@@ -769,6 +771,8 @@ void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
         std::string text;
         if (r.bResultOk) {
             text = Lang(u"Setting Success");
+        } else if (r.nResultCode == kBatchRowStopped) {
+            text = Lang(u"Cancel Operation");
         } else {
             const int index = GetNetErrorTextIndex(r.nResultCode);
             if (index < 0) {

@@ -3,6 +3,7 @@
 // settings refuse while it is set; the batch tab sets it when a run starts and
 // the end of the run clears it once.
 #include <atomic>
+#include <functional>
 
 extern std::atomic<int> BatchBusyFlag;
 
@@ -10,3 +11,11 @@ extern std::atomic<int> BatchBusyFlag;
 bool TryBeginBatch();
 void EndBatch();
 inline bool IsBatchRunning() { return BatchBusyFlag.load() != 0; }
+
+// The program's exit stops a running batch: rows not started yet are left
+// unrun, the outcomes so far are written back, and no message is shown.
+// ended runs (on the thread that ends the batch) once the batch has ended.
+// False, and ended is dropped, when no batch runs.
+bool StopBatchForExit(std::function<void()> ended);
+// True from StopBatchForExit until the next batch begins.
+bool BatchStoppedForExit();

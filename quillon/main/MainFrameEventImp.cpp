@@ -514,8 +514,8 @@ void CMainFrameEventImp::BeginExit()
     }
     // Every module that will be asked is marked first, so that one that reports
     // at once cannot end the exit before the others were asked.
-    static const int kStopOrder[] = {MODULE_SEARCH,  MODULE_MODIFY,  MODULE_SESSION,     MODULE_UPGRADE,
-                                     MODULE_PROJECT, MODULE_CGI,     MODULE_CLOUD_UPGRADE};
+    static const int kStopOrder[] = {MODULE_SEARCH,  MODULE_MODIFY, MODULE_SESSION,       MODULE_UPGRADE,
+                                     MODULE_PROJECT, MODULE_CGI,    MODULE_CLOUD_UPGRADE, MODULE_BATCH};
     std::vector<std::function<void()>> stops;
     for (int key : kStopOrder) {
         auto it = m_moduleStoppers.find(key);

@@ -42,6 +42,7 @@ enum EXIT_MODULE {
     MODULE_CLOUD_UPGRADE = 4,
     MODULE_PROJECT = 5,
     MODULE_CGI = 6,
+    MODULE_BATCH = 7,
 };
 
 // Main menu commands.

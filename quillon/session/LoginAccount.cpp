@@ -12,10 +12,15 @@ std::string GetSearchLoginPassword()
     return SF_SOFT_BASE::WideToUtf8(CUIConfigStore::Instance().GetValues().Password);
 }
 
+bool IsSearchLoginAccount(const std::string& userName, const std::string& password)
+{
+    return userName == GetSearchLoginUser() && password == GetSearchLoginPassword();
+}
+
 std::u16string RefusedAccountNote(const std::string& userName, const std::string& password)
 {
     std::u16string note = TriedAccountNote(userName);
-    if (userName == GetSearchLoginUser() && password == GetSearchLoginPassword())
+    if (IsSearchLoginAccount(userName, password))
         note += u" " + GetLangTextString(u"This is the login account of Search Setup: type the devices' user name "
                                          u"and password there and press OK.");
     return note;

@@ -7,6 +7,8 @@
 // The configured login account, UTF-8.
 std::string GetSearchLoginUser();
 std::string GetSearchLoginPassword();
+// The account is the configured one above.
+bool IsSearchLoginAccount(const std::string& userName, const std::string& password);
 
 // What a result adds when a device refused the account it was given: the user
 // name tried (never the password) and, when that is the account above, where

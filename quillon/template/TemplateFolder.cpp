@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 std::string TemplateFolder()
 {
@@ -15,13 +14,4 @@ std::string TemplateFolder()
     // What a save killed in an earlier run left there goes before the folder is used.
     SF_SOFT_BASE::RemoveStaleTemporaries(folder);
     return folder;
-}
-
-std::string NewestTemplateFile(const std::string& folder)
-{
-    if (folder.empty())
-        return std::string();
-    const QFileInfoList files = QDir(QFile::decodeName(folder.c_str()))
-                                    .entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Time);
-    return files.isEmpty() ? std::string() : QFile::encodeName(files.first().absoluteFilePath()).toStdString();
 }

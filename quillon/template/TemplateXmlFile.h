@@ -95,5 +95,3 @@ TemplateApplyDataPtr LoadTemplateApplyData(const std::string& path);
 // The per-user folder that holds templates (created when missing), UTF-8, without
 // a trailing "/"; empty when it cannot be made.
 std::string TemplateFolder();
-// The ".xml" file of the folder changed last (UTF-8 path); empty when it holds none.
-std::string NewestTemplateFile(const std::string& folder);

@@ -4,6 +4,7 @@
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
 #include "base/SFTraceLog.h"
+#include "config/UpgradeWaitSettings.h"
 
 #include "security/WipeSecret.h"
 #include "configsession/SessionTasks.h"
@@ -194,9 +195,15 @@ std::string CVDPOperations::QueryDeviceType(int32_t loginHandle, unsigned long& 
     record->dwSize = sizeof(*record);
     if (!NetGetProductionDefinition(loginHandle, record.get(), 5000)) {
         error = NetGetLastError();
-        return m_strStoredType;
+        auto worker = m_worker.lock();
+        return worker ? worker->StoredDeviceType() : std::string();
     }
     return FixedText(record->szDeviceType);
+}
+
+int32_t CVDPOperations::WaitMs()
+{
+    return CurrentUpgradeSettings<UpgradeWaitSettings>({}).networkWaitSec * 1000;
 }
 
 void CVDPOperations::GetModifyPwdSpe(int32_t loginHandle)
@@ -205,7 +212,7 @@ void CVDPOperations::GetModifyPwdSpe(int32_t loginHandle)
     auto caps = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
     std::memset(caps.get(), 0, sizeof(*caps));
     caps->dwSize = sizeof(*caps);
-    if (NetQueryByCommand(loginHandle, CORVA_QUERY_USER_MNG_CAPS, &in, caps.get(), m_nWaitMs.load())) {
+    if (NetQueryByCommand(loginHandle, CORVA_QUERY_USER_MNG_CAPS, &in, caps.get(), WaitMs())) {
         PostToTab("GetModifyPwdSpe", "&CZDHConfigTabEventImp::SetPwdSpecification",
                   [caps](IVDPConfigTab& t) { t.SetPwdSpecification(caps); });
         return;
@@ -234,7 +241,7 @@ bool CVDPOperations::WriteZDHUserPassword(int32_t loginHandle, ENUM_COMM_ERR& ch
     tagNET_CFG_USER_PASSWORD record;
     std::memset(&record, 0, sizeof(record));
     record.dwSize = sizeof(record);
-    int32_t wait = m_nWaitMs.load();
+    int32_t wait = WaitMs();
     bool ok = NetGetConfigByCommand(loginHandle, kCommandUserPassword, -1, &record, sizeof(record), wait, nullptr) != 0;
     if (ok) {
         // The whole field is replaced: nothing of the old password stays behind the new one.
@@ -347,7 +354,7 @@ VDPSipSettings CVDPOperations::SipCopy()
 bool CVDPOperations::WriteRegistrar(const VDPSipSettings& sip, int32_t loginHandle, uint32_t& code)
 {
     std::vector<uint8_t> record = SizedRecord(kRegistrarRecordSize);
-    int32_t wait = m_nWaitMs.load();
+    int32_t wait = WaitMs();
     if (!NetGetConfigByCommand(loginHandle, kCommandRegistrar, 0, record.data(), kRegistrarRecordSize, wait,
                                nullptr)) {
         code = NetGetLastError();
@@ -393,7 +400,7 @@ bool CVDPOperations::WriteSipServer(const VDPSipSettings& sip, int32_t loginHand
 {
     typedef SipServerOffsets O;
     std::vector<uint8_t> record = SizedRecord(kSipServerRecordSize);
-    int32_t wait = m_nWaitMs.load();
+    int32_t wait = WaitMs();
     if (!NetGetConfigByCommand(loginHandle, kCommandSipServer, -1, record.data(), kSipServerRecordSize, wait,
                                nullptr)) {
         code = NetGetLastError();

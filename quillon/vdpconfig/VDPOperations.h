@@ -32,11 +32,6 @@ public:
         std::lock_guard<std::mutex> lock(m_tabMutex);
         m_tab = tab;
     }
-    // Wait of a library call: the network wait setting (seconds) × 1000.
-    void SetNetworkWaitTime(int seconds) { m_nWaitMs = seconds > 0 ? seconds * 1000 : 5000; }
-    // Device type of the search record, the answer when the device gives none.
-    void SetStoredDeviceType(const std::string& type) { m_strStoredType = type; }
-
     // Loop 1 setters.
     // The indoor monitor's new user password; wiped after each write.
     void SetUserPassword(const std::string& password);
@@ -156,11 +151,11 @@ private:
     int32_t WriteZDOCall(const VDPSipSettings& s, int32_t loginHandle);
     int32_t WriteDialRuleAndBuilding(const VDPSipSettings& s, int32_t loginHandle);
     uint32_t WriteZDOCallInfo(const VDPSipSettings& s, int32_t loginHandle);
-    int32_t WaitMs() const { return m_nWaitMs.load(); }
+    // Wait of a library call: the network wait setting (seconds) × 1000, read
+    // at each call so a change in the settings reaches the next call.
+    static int32_t WaitMs();
     // Zones of the logged-in monitor.
     int32_t ZoneCount() const;
-    std::atomic<int32_t> m_nWaitMs{5000};
-    std::string m_strStoredType;
     std::atomic<int32_t> m_nZDHSection{ZDH_TITLE_SINGLE_POINT};
     std::atomic<int32_t> m_nZDOSection{ZDO_TITLE_SIP_KEEPALIVE};
     // The values the tabs hand over: set on loop 1, copied by the loop 3 step

@@ -24,6 +24,8 @@ class CSFQTTreeCtrl : public QTreeWidget, public CSFTreeCtrl
 {
     Q_OBJECT
 public:
+    // The control id it was created with.
+    int ControlId() const { return m_nCtrlID; }
     explicit CSFQTTreeCtrl(ISFTreeCtrlEvent* sink);
     ~CSFQTTreeCtrl() override;
 

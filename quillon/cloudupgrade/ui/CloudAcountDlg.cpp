@@ -51,7 +51,14 @@ void CCloudAcountDlg::Init()
 {
     auto page = m_page.lock();
     void* parent = page ? page->PageWindow() : nullptr;
-    m_dialog = CreateFramedDialog(this, parent, u"Login", kWidth, kHeight, {u"Login", nullptr});
+    // Known before the controls are made: OK is placed by its client rectangle.
+    FramedDialogOptions options;
+    options.name = u"Login";
+    options.made = [this](CSFDialog* made) {
+        m_dialog = made;
+        made->MoveWindow(0, 0, kWidth, kHeight);
+    };
+    m_dialog = CreateFramedDialog(this, parent, u"Login", kWidth, kHeight, options);
     m_window = dynamic_cast<QWidget*>(m_dialog);
 }
 
@@ -69,7 +76,10 @@ int CCloudAcountDlg::OnInitDialog(int fromCreate)
     m_passwordEdit = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{150, 110, 350, 138}, true, 16);
     m_passwordEdit->SetWindowTextW(u"");
     m_okButton = CreateStyledButton(GetLangText(u"OK"), ID_OK, wnd, this, 0);
-    m_okButton->MoveWindow(kWidth - 80, kHeight - 35, 72, 25);
+    RECT client{0, 0, kWidth - 1, kHeight - 1};
+    if (m_dialog)
+        m_dialog->GetDlgClientRect(&client);
+    m_okButton->MoveWindow(client.right - client.left - 80, client.bottom - 35, 72, 25);
     return 1;
 }
 

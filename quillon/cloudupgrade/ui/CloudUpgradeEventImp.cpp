@@ -10,6 +10,7 @@
 #include "devicestore/DeviceListUILogic.h"
 #include "devicestore/SearchAccount.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/DottedIPv4.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TaskTrace.h"
@@ -40,6 +41,13 @@
 namespace {
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
+
+// The download states a device-list file carries over: stopped (2),
+// downloaded (3) and failed (4); nothing downloads on arrival, so any other is 0.
+int ImportedDownloadStatus(int status) { return status >= 2 && status <= 4 ? status : 0; }
+
+// The IP header's direction, one for every cloud page: descending first.
+bool s_ipSortAscending = false;
 std::u16string Wide(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
 
 // A package export or import that does not start: why, for the caller.
@@ -625,9 +633,16 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
         SetListItemUtf8Text(m_pListCtrl, row, kColDownload, SF_SOFT_BASE::WideToUtf8(Lang(u"finish")).c_str(), false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, true);
-    } else {
-        m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(d.downloadStatus == 4 ? u"fail,again" : u"DownLoad"));
+    } else if (d.downloadStatus != 1) {
+        const char16_t* caption = d.downloadStatus == 4   ? u"fail,again"
+                                  : d.downloadStatus == 2 ? u"Continue"
+                                                          : u"DownLoad";
+        m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(caption));
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, true);
+        if (d.downloadStatus == 2) {
+            m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, true);
+            m_pListCtrl->SetProgress(row, d.downloadProgress, kDownloadProgress);
+        }
     }
 }
 
@@ -693,12 +708,35 @@ void CCloudUpgradeEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t*)
         OnSearch();
 }
 
-void CCloudUpgradeEventImp::OnListSorted(uintptr_t, uintptr_t)
+void CCloudUpgradeEventImp::OnListSorted(uintptr_t columnPointer, uintptr_t)
 {
     // The rows moved: the task lists name rows, so they start again. Every
     // stored device stays, also those the filter hides.
     if (m_logic && !m_logic->IsUpgrading() && !m_logic->IsDownloading())
         m_logic->ResetTasks();
+    const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;
+    if (!m_pListCtrl)
+        return;
+    if (column == kColIp) {
+        // By number, not as text: 10 before 9 descending. Equal keys keep their order.
+        std::vector<std::pair<std::string, int>> keys;
+        for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+            keys.emplace_back(Ipv4SortKey(CellUtf8(row, kColIp)), row);
+        const bool ascending = s_ipSortAscending;
+        std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
+            return ascending ? a.first < b.first : b.first < a.first;
+        });
+        std::vector<int> order;
+        for (const auto& key : keys)
+            order.push_back(key.second);
+        m_pListCtrl->ReorderRows(order);
+    }
+    s_ipSortAscending = !s_ipSortAscending;
+    // Rows laid out anew: numbered in their order and none ticked.
+    m_pListCtrl->SetRowNumbers(kColNumber, 1);
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+        m_pListCtrl->SetCheck(row, 0);
+    m_pListCtrl->SetAllCheck(0);
 }
 
 // ---- checks -------------------------------------------------------------------
@@ -764,12 +802,13 @@ void CCloudUpgradeEventImp::OnBtnCheck()
             OpenWaitBox(u"Stop Checking,please wait...");
         return;
     }
+    // A missing download folder is said first, before any busy refusal.
+    if (!FolderUsable())
+        return;
     if (m_logic->IsDownloading() || m_logic->IsUpgrading()) {
         Message(m_logic->IsUpgrading() ? u"Upgrading,please wait..." : u"Downloading,please wait...");
         return;
     }
-    if (!FolderUsable())
-        return;
     const std::vector<int> rows = CheckedRows();
     if (rows.empty()) {
         Message(u"Please select a device to check.");
@@ -786,10 +825,28 @@ void CCloudUpgradeEventImp::OnBtnCheck()
     m_pListCtrl->SetHeaderSortEnable(0);
     for (int row : rows) {
         const int index = GetDeviceIndexOfRow(row);
-        if (index >= 0)
-            CheckDevice(index);
+        if (index < 0)
+            continue;
+        ResetRowForCheck(row, m_devices[size_t(index)]);
+        CheckDevice(index);
     }
     EndCheckIfDone();
+}
+
+// A row that a batch check starts forgets its download and upgrade: their
+// cells are hidden until the answer shows what the device offers now.
+void CCloudUpgradeEventImp::ResetRowForCheck(int row, CloudPageDevice& d)
+{
+    d.downloadStatus = 0;
+    d.downloadProgress = 0;
+    d.upgrading = false;
+    for (unsigned id : {kBtnDownload, kDownloadProgress})
+        m_pListCtrl->SetItemShow(row, kColDownload, id, false);
+    SetListItemUtf8Text(m_pListCtrl, row, kColDownload, "", false);
+    m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"DownLoad"));
+    for (unsigned id : {kBtnUpgrade, kUpgradeProgress, kBtnResult})
+        m_pListCtrl->SetItemShow(row, kColUpgrade, id, false);
+    m_pListCtrl->SetOpeBtnText(row, kBtnUpgrade, GetLangText(u"Upgrade"));
 }
 
 void CCloudUpgradeEventImp::ApplyDeviceCheckResult(const CloudCheckResult& result)
@@ -1149,6 +1206,9 @@ void CCloudUpgradeEventImp::SetProgress(int row, int value, unsigned controlId)
         return;
     m_pListCtrl->SetItemShow(row, controlId == kUpgradeProgress ? kColUpgrade : kColDownload, controlId, true);
     m_pListCtrl->SetProgress(row, value, controlId);
+    const int index = controlId == kDownloadProgress ? GetDeviceIndexOfRow(row) : -1;
+    if (index >= 0)
+        m_devices[size_t(index)].downloadProgress = value;
 }
 
 void CCloudUpgradeEventImp::SetRowButtonsEnable(int row, bool enable, bool download)
@@ -1253,6 +1313,11 @@ void CCloudUpgradeEventImp::ShowDownloadResult(int row, bool downloaded)
         m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"fail,again"));
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, true);
+    }
+    // The row whose download ended is the one the user sees selected.
+    if (index >= 0) {
+        int selected[1] = {row};
+        m_pListCtrl->SetItemSelected(selected, 1, true);
     }
 }
 
@@ -1402,7 +1467,7 @@ std::vector<CloudListEntry> CCloudUpgradeEventImp::CheckedEntries()
         e.checkResult = d.checkResult == 1;
         e.hasNewVersion = d.hasNewVersion;
         e.newVersion = d.newVersion;
-        e.downloadStatus = d.downloadStatus == 3 ? 3 : 0;
+        e.downloadStatus = ImportedDownloadStatus(d.downloadStatus);
         e.upgradeFileName = d.upgradeFileName;
         if (e.downloadStatus == 3 && !QFileInfo(QString::fromStdString(PackagePath(d))).isFile()) {
             d.downloadStatus = 0;
@@ -1542,9 +1607,10 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
     if (list)
         list->ResetCloudUpgradeBadge();
     for (const CloudListEntry& e : entries) {
+        // Every line's check record is kept, also one that gives no device here.
+        m_checkResults[Upper(e.mac)] = e.check;
         if (!IsIPv4WithSuffix(e.ip.c_str()) || e.mac.empty())
             continue;
-        m_checkResults[Upper(e.mac)] = e.check;
         int index = IndexOfMac(e.mac);
         if (index < 0) {
             DeviceInfoPtr info = MakeDeviceInfo();
@@ -1565,7 +1631,7 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
             c.versionChecked = e.checkResult;
             c.hasNewVersion = e.hasNewVersion;
             CopyFixedText(c.newVersion, e.newVersion);
-            c.downloadState = e.downloadStatus == 3 ? 3 : 0;
+            c.downloadState = ImportedDownloadStatus(e.downloadStatus);
             CopyFixedText(c.text, e.downloadStatus == 3 ? e.upgradeFileName : std::string());
             // With the device list, only a device it would take is shown, and its badge counts it.
             if (!list) {
@@ -1592,7 +1658,7 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
         d.checkError = e.checkResult ? 0 : 13;
         d.hasNewVersion = e.hasNewVersion;
         d.newVersion = e.newVersion;
-        d.downloadStatus = e.downloadStatus == 3 ? 3 : 0;
+        d.downloadStatus = ImportedDownloadStatus(e.downloadStatus);
         d.upgradeFileName = d.downloadStatus == 3 ? e.upgradeFileName : std::string();
         ApplyImportedCheckState(index);
     }
@@ -1620,7 +1686,7 @@ void CCloudUpgradeEventImp::AddDevice(const DeviceInfoPtr& device)
     d.hasNewVersion = c.hasNewVersion;
     d.newVersion = FixedText(c.newVersion);
     d.checkResult = c.hasNewVersion ? 1 : -1;
-    d.downloadStatus = c.downloadState == 3 ? 3 : 0;
+    d.downloadStatus = ImportedDownloadStatus(c.downloadState);
     const std::string file = FixedText(c.text);
     d.upgradeFileName = d.downloadStatus == 3 && IsBareFileName(file) ? file : std::string();
 }

@@ -59,7 +59,8 @@ struct CloudPageDevice {
     bool hasNewVersion = false;
     std::string newVersion;
     std::string upgradeFileName;
-    int downloadStatus = 0; // 0 not downloaded, 1 downloading, 3 downloaded, 4 failed
+    int downloadStatus = 0; // 0 not downloaded, 1 downloading, 2 stopped (can go on), 3 downloaded, 4 failed
+    int downloadProgress = 0; // percent
     bool upgrading = false;
     bool upgraded = false;
     // The account typed in for this device after it refused its own (empty: the device's).
@@ -243,6 +244,7 @@ private:
     void StoreDevice(const DeviceInfoPtr& device, bool conflict);
     void InsertRow(int index);
     void ShowRowState(int row, const CloudPageDevice& d);
+    void ResetRowForCheck(int row, CloudPageDevice& d);
     std::vector<int> CheckedRows() const;
     void CheckDevice(int index);
     void EndCheckIfDone();

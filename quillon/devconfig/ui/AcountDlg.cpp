@@ -42,7 +42,7 @@ int CAcountDlg::OnInitDialog(int fromCreate)
     m_user = CreatePasswordEdit(this, wnd, ID_USER, RECT{120, 136, 360, 164}, false, kUserBytes);
     CreateTextLabel(wnd, u"Password", RECT{20, 186, 110, 214}, 0x22);
     m_password = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{120, 186, 360, 214}, true, kPasswordBytes);
-    CSFButton* ok = CreateStyledButton(u"OK", ID_OK, wnd, this, 0);
+    CSFButton* ok = CreateStyledButton(GetLangText(u"OK"), ID_OK, wnd, this, 0);
     ok->MoveWindow(kWidth - 80 - 72, kHeight - 35 - 25 + 20, 72, 25);
     return 1;
 }
@@ -57,6 +57,9 @@ bool CAcountDlg::Run(const std::u16string& device, const std::u16string& why, st
     if (m_reason)
         m_reason->SetStaticText(why.c_str());
     Clear();
+    // The user name proposed (the one tried); the password is always typed.
+    if (m_user && !user->empty())
+        m_user->SetWindowTextW(QString::fromStdString(*user).toStdU16String().c_str());
     m_confirmedUser.clear();
     m_confirmedPassword.clear();
     dialog->CenterWindow(nullptr);

@@ -18,8 +18,9 @@ public:
     CAcountDlg(const CAcountDlg&) = delete;
     CAcountDlg& operator=(const CAcountDlg&) = delete;
 
-    // Runs modally with empty fields, naming the device it is for and why it
-    // refused the last account; true with the account confirmed.
+    // Runs modally, naming the device it is for and why it refused the last
+    // account, with *user proposed as the user name and an empty password;
+    // true with the account confirmed.
     bool Run(const std::u16string& device, const std::u16string& why, std::string* user, std::string* password);
     std::u16string GetDeviceText() const;
     std::u16string GetReasonText() const;

@@ -131,6 +131,25 @@ void CDevConfigControls::SetSlider(int id, const SliderModel& slider, bool enabl
     s->EnableWindow(enabled && slider.enabled);
 }
 
+CSFPictureCtrl* CDevConfigControls::AddPicture(const char16_t* image, int id)
+{
+    CSFPictureCtrl* picture = CreateSFPictureCtrl(nullptr);
+    picture->SetImage(image, false);
+    picture->Create(u"", kStyleHidden, RectXYWH(0, 0, 1, 1), m_window, 0);
+    pictures[id] = picture;
+    return picture;
+}
+
+CSFPictureEx* CDevConfigControls::AddAnimation(const char16_t* image, int id)
+{
+    CSFPictureEx* animation = CreateSFPictureEx(nullptr);
+    animation->Create(u"", kStyleHidden, RectXYWH(0, 0, 1, 1), m_window, 0);
+    animation->Load(image, 0);
+    animation->ShowWindow(0);
+    animations[id] = animation;
+    return animation;
+}
+
 CSFEditCtrl* CDevConfigControls::AddPasswordEdit(int id)
 {
     CSFEditCtrl* password = CreateSFEditCtrl(m_editSink, 1);

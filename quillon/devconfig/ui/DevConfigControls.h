@@ -20,6 +20,7 @@ public:
     // The window the controls are made in.
     void SetWindow(void* window) { m_window = window; }
     void* Window() const { return m_window; }
+    ISFEditCtrlEvent* EditSink() const { return m_editSink; }
 
     CSFStatic* AddLabel(const char16_t* text, int id = 0);
     CSFComboBox* AddCombo(int id);
@@ -29,6 +30,10 @@ public:
     CSFButton* AddButton(const char16_t* text, int id);
     CSFEditCtrl* AddEdit(int id);
     CSFRadioBox* AddCheck(const char16_t* text, int id); // square check boxes
+    // A skin picture drawn over its whole rectangle, hidden until shown.
+    CSFPictureCtrl* AddPicture(const char16_t* image, int id);
+    // An animation at its own size, centred in its rectangle; it runs while shown.
+    CSFPictureEx* AddAnimation(const char16_t* image, int id);
     // The password field of the alarm controller: its characters hidden.
     CSFEditCtrl* AddPasswordEdit(int id);
 
@@ -51,6 +56,8 @@ public:
     std::map<int, CSFRadioBox*> radios;
     std::map<int, CSFEditCtrl*> edits;
     std::map<int, CSFRadioBox*> checks;
+    std::map<int, CSFPictureCtrl*> pictures;
+    std::map<int, CSFPictureEx*> animations;
     // Set while the state is drawn: the controls' own events are not the user's.
     bool refreshing = false;
 
@@ -63,7 +70,9 @@ private:
     ISFEditCtrlEvent* m_editSink;
 };
 
-// The left edge of the settings, right of the trees, and the height of a row.
+// The trees' width; the left edge of the settings, right of the trees and
+// the border between them; the height of a row.
+constexpr int kDevConfigTreeWidth = 210;
 constexpr int kDevConfigPageLeft = 220;
 constexpr int kDevConfigRow = 30;
 // The top of a row of the settings tabs.

@@ -126,18 +126,24 @@ void CDevConfigEventImp::BuildContents()
     void* wnd = m_pView->GetUIWnd();
     m_ui.SetWindow(wnd);
     m_trees->Add();
+    m_ui.AddPicture(u"border.png", DC_PIC_BORDER);
 
+    // The frame's pictures lie under everything else of the page.
+    m_ui.AddPicture(u"nullvalue.png", DC_PIC_EMPTY);
+    m_ui.AddAnimation(u"loading.gif", DC_PIC_LOADING);
+    m_ui.AddPicture(u"loadfaile.png", DC_PIC_FAILED);
+    m_ui.AddPicture(u"border.png", DC_PIC_TAB_LINE);
     m_ui.AddRadio(u"Encode", DC_TAB_ENCODE);
     m_ui.AddRadio(u"IMAGE", DC_TAB_IMAGE);
     m_ui.AddRadio(u"FileManage", DC_TAB_FILE);
     m_periodControls->Add();
     m_ui.AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
-    m_ui.AddLabel(u"Loading...", DC_LBL_LOADING);
     m_ui.AddLabel(u"", DC_LBL_ERROR)->SetWordWrap(1);
     m_ui.AddLabel(u"", DC_LBL_CHOSEN);
     m_ui.AddButton(u"Apply to...", DC_BTN_APPLY_TO);
     m_ui.AddButton(u"Config", DC_BTN_CONFIG);
     m_ui.AddButton(u"Return", DC_BTN_RETURN);
+    m_ui.AddPicture(u"border.png", DC_PIC_BAR_LINE);
 
     // The panel follows the first view in the order the widgets were always
     // made, so that their stacking and tab order stay as they were.
@@ -248,14 +254,26 @@ void CDevConfigEventImp::Layout()
     if (!m_trees->IsBuilt())
         return;
     m_trees->Layout(m_height);
+    m_ui.pictures[DC_PIC_BORDER]->MoveWindow(kDevConfigTreeWidth, 0, kDevConfigPageLeft - kDevConfigTreeWidth,
+                                             m_height);
     const int x = kDevConfigPageLeft;
+    const int width = PageWidth();
+    m_ui.pictures[DC_PIC_EMPTY]->MoveWindow(x + 140, 110, 580, 290);
     m_ui.radios[DC_TAB_ENCODE]->MoveWindow(x, 0, 135, 46);
     m_ui.radios[DC_TAB_IMAGE]->MoveWindow(x + 135, 0, 135, 46);
     m_ui.radios[DC_TAB_FILE]->MoveWindow(x + 270, 0, 135, 46);
+    m_ui.pictures[DC_PIC_TAB_LINE]->MoveWindow(x, 46, width, 1);
     m_periodControls->Layout();
-    m_ui.labels[DC_LBL_HINT]->MoveWindow(x + 61, 120, 350, 35);
-    m_ui.labels[DC_LBL_LOADING]->MoveWindow(x + (PageWidth() - 200) / 2, m_height / 2 - 20, 200, 35);
-    m_ui.labels[DC_LBL_ERROR]->MoveWindow(x + (PageWidth() - 350) / 2, m_height / 2 - 20, 350, 45);
+    // The loading and failure pictures centred below the tab row; the error
+    // text under the failure picture, 26 pixels into the loading area's foot.
+    const int below = 46 + 1;
+    RECT loading = RectXYWH(x + (width - 720) / 2, below + (m_height - below - 422) / 2, 720, 422);
+    m_ui.animations[DC_PIC_LOADING]->MoveWindow(&loading);
+    m_ui.pictures[DC_PIC_FAILED]->MoveWindow(x + (width - 240) / 2, below + (m_height - below - 240) / 2, 240, 240);
+    m_ui.labels[DC_LBL_HINT]->MoveWindow(x + 281, 120, 350, 35);
+    m_ui.labels[DC_LBL_ERROR]->MoveWindow(x + (width - 350) / 2, loading.bottom - 26, 350, 45);
+    // The action bar: the last 40 pixels, its line along the top.
+    m_ui.pictures[DC_PIC_BAR_LINE]->MoveWindow(x, m_height - 40, width, 1);
     const int bar = m_height - 32;
     m_ui.labels[DC_LBL_CHOSEN]->MoveWindow(x + 20, bar, 300, 24);
     m_ui.buttons[DC_BTN_APPLY_TO]->MoveWindow(m_width - 122, bar, 82, 24);
@@ -312,12 +330,18 @@ void CDevConfigEventImp::RefreshFrame()
     CDevConfigUpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     m_ui.refreshing = true;
-    m_ui.labels[DC_LBL_HINT]->ShowWindow(f.noDeviceHint && !f.loading && !f.loginError);
-    m_ui.labels[DC_LBL_LOADING]->ShowWindow(f.loading);
+    const bool fullScreen = m_fullScreen.IsOn();
+    const bool idle = f.noDeviceHint && !f.loading && !f.loginError;
+    m_ui.pictures[DC_PIC_BORDER]->ShowWindow(!fullScreen);
+    m_ui.pictures[DC_PIC_EMPTY]->ShowWindow(idle);
+    m_ui.labels[DC_LBL_HINT]->ShowWindow(idle || f.doubleClickHint);
+    m_ui.animations[DC_PIC_LOADING]->ShowWindow(f.loading);
+    m_ui.pictures[DC_PIC_FAILED]->ShowWindow(f.loginError);
     m_ui.labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
-    m_ui.labels[DC_LBL_ERROR]->ShowWindow(f.loginError);
+    m_ui.labels[DC_LBL_ERROR]->ShowWindow(f.loginError && !f.doubleClickHint);
+    m_ui.pictures[DC_PIC_TAB_LINE]->ShowWindow(f.tabButtons && !fullScreen);
     for (int id : {DC_TAB_ENCODE, DC_TAB_IMAGE, DC_TAB_FILE}) {
-        m_ui.radios[id]->ShowWindow(f.tabButtons && !m_fullScreen.IsOn());
+        m_ui.radios[id]->ShowWindow(f.tabButtons && !fullScreen);
         m_ui.radios[id]->EnableWindow(f.tabsEnabled && !f.applyTo);
     }
     m_ui.radios[DC_TAB_ENCODE]->SetCheck(f.encodePage);
@@ -325,12 +349,14 @@ void CDevConfigEventImp::RefreshFrame()
     m_ui.radios[DC_TAB_FILE]->SetCheck(f.periodPage);
     m_periodControls->Refresh();
     m_ui.buttons[DC_BTN_APPLY_TO]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply)) && !f.applyTo &&
-                                              !m_fullScreen.IsOn());
+                                              !fullScreen);
     m_ui.buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
+    m_ui.pictures[DC_PIC_BAR_LINE]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply) || f.applyTo) &&
+                                               !fullScreen);
     m_ui.buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
     m_ui.labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
     m_ui.labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
-    m_trees->Show(f.applyTo, m_fullScreen.IsOn());
+    m_trees->Show(f.applyTo, fullScreen);
     if (!f.vdpTab)
         m_doorPhone->Hide();
     m_ui.refreshing = false;
@@ -476,6 +502,13 @@ CSFButton* CDevConfigEventImp::Button(int id) { return FindOrBuild(m_ui.buttons,
 CSFRadioBox* CDevConfigEventImp::Radio(int id) { return FindOrBuild(m_ui.radios, id); }
 CSFEditCtrl* CDevConfigEventImp::Edit(int id) { return FindOrBuild(m_ui.edits, id); }
 CSFRadioBox* CDevConfigEventImp::Check(int id) { return FindOrBuild(m_ui.checks, id); }
+
+QWidget* CDevConfigEventImp::FramePicture(int id) const
+{
+    if (CSFPictureCtrl* picture = FindControl(m_ui.pictures, id))
+        return dynamic_cast<QWidget*>(picture);
+    return dynamic_cast<QWidget*>(FindControl(m_ui.animations, id));
+}
 
 void CDevConfigEventImp::PaintFrame(uintptr_t window, const uint32_t* pixels, int32_t width, int32_t height, void* user)
 {

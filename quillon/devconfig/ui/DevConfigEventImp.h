@@ -147,6 +147,8 @@ public:
     CSFRadioBox* Radio(int id);
     CSFEditCtrl* Edit(int id);
     CSFRadioBox* Check(int id); // square check boxes
+    // A picture of the frame or the trees by its DC_PIC_ key; null before the page is built.
+    QWidget* FramePicture(int id) const;
     CSFRangeSliderCtrl* GetPeriodSlider() const { return m_periodControls->Slider(); }
     CSFPictureCtrl* GetPeriodLegend(int i) const { return m_periodControls->Legend(i); }
 

@@ -11,9 +11,17 @@ enum DEVCONFIG_IDS {
     DC_BTN_RETURN = 1317,
     DC_BTN_OK = 1037,
     DC_LBL_HINT = 2001,
-    DC_LBL_LOADING = 2002,
     DC_LBL_ERROR = 2003,
     DC_LBL_CHOSEN = 2004,
+    // The frame's pictures (no control ids of their own; keys of the page's table).
+    DC_PIC_EMPTY = 2005,   // "nullvalue.png": no device loaded
+    DC_PIC_LOADING = 2006, // "loading.gif" while a device loads
+    DC_PIC_FAILED = 2007,  // "loadfaile.png" over a login error
+    DC_PIC_BORDER = 2008,  // "border.png" between the trees and the page
+    DC_PIC_TAB_LINE = 2009,
+    DC_PIC_BAR_LINE = 2010,
+    DC_PIC_DEV_TITLE = 2011, // "tittle.png" over each tree
+    DC_PIC_MULTI_TITLE = 2012,
     DC_ENC_CHANNEL = 1020,
     DC_MAIN_STREAMTYPE = 1021,
     DC_MAIN_COMPRESSION = 1022,

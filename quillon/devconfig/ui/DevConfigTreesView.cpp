@@ -7,6 +7,7 @@
 #include "devicestore/DeviceListFollow.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "helper/LangText.h"
+#include "helper/ui/DeviceTreeSkin.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFEditCtrl.h"
@@ -17,40 +18,68 @@
 
 namespace {
 
-const int kTreeWidth = 210;
+const int kTreeWidth = kDevConfigTreeWidth;
+
+// A tree's search edit on the white edit skin; the device tree's with its
+// search icon, whose click searches as Enter does. (Made empty: a text set
+// here would make the edit report a search when it first loses the focus.)
+CSFEditCtrl* AddSearchEdit(CDevConfigControls& ui, int id, bool withIcon)
+{
+    CSFEditCtrl* edit = CreateSFEditCtrl(ui.EditSink(), 1);
+    edit->SetSkin(u"bg_edit.png");
+    if (withIcon)
+        edit->CreateEx(kStyleVisibleTabStop, RectXYWH(0, 0, 200, 34), ui.Window(), id, u"icon_search.png", false, 0);
+    else
+        edit->Create(kStyleVisibleTabStop, RectXYWH(0, 0, 150, 20), ui.Window(), id, false, 0);
+    ui.edits[id] = edit;
+    return edit;
+}
 
 } // namespace
 
 void CDevConfigTreesView::Add()
 {
     void* wnd = m_ui.Window();
-    UITreeCtrlStyle treeSkin;
-    treeSkin.treeTextColor = u"333333";
-    treeSkin.treeHilightColor = u"1E90FF";
+    // Each tree: its title strip under its search, and the tree. The trees
+    // come before the edits, which take the focus after them.
+    m_ui.AddPicture(u"tittle.png", DC_PIC_DEV_TITLE);
+    m_ui.AddPicture(u"tittle.png", DC_PIC_MULTI_TITLE);
+    UITreeCtrlStyle devSkin;
+    FillDeviceTreeSkin(devSkin);
+    devSkin.treeOnIcon = u"tree_arrow_open.png";
+    devSkin.treeOffIcon = u"tree_arrow_packup.png";
     m_devTree = CreateSFTreeCtrl(this);
-    m_devTree->SetSkin(&treeSkin);
+    m_devTree->SetSkin(&devSkin);
     m_devTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+    UITreeCtrlStyle multiSkin;
+    FillDeviceTreeSkin(multiSkin);
     m_multiTree = CreateSFTreeCtrl(this);
-    m_multiTree->SetSkin(&treeSkin);
-    m_multiTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1063, 0, 1);
+    m_multiTree->SetSkin(&multiSkin);
+    m_multiTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1064, 0, 1);
     m_multiTree->ShowWindow(0);
-    m_ui.AddEdit(DC_DEV_SEARCH)->SetBgTip(GetLangText(u"SearchHolder"));
-    m_ui.AddEdit(DC_MULTI_SEARCH)->ShowWindow(0);
+    AddSearchEdit(m_ui, DC_DEV_SEARCH, true)->SetBgTip(GetLangText(u"SearchHolder"));
+    AddSearchEdit(m_ui, DC_MULTI_SEARCH, false)->ShowWindow(0);
     m_ui.AddButton(u"", DC_MULTI_SEARCH_BUTTON)->ShowWindow(0);
     ImageButtonStyle skin;
     skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
     m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->SetSkin(&skin);
 }
 
+// Both trees lie in the same place (cx the trees' width, cy the page's height),
+// one of them shown.
 void CDevConfigTreesView::Layout(int height)
 {
     if (!m_devTree)
         return;
-    m_ui.edits[DC_DEV_SEARCH]->MoveWindow(2, 5, kTreeWidth - 7, 30);
-    m_ui.edits[DC_MULTI_SEARCH]->MoveWindow(2, 10, kTreeWidth - 26, 24);
-    m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->MoveWindow(kTreeWidth - 22, 12, 20, 20);
-    m_devTree->MoveWindow(0, 40, kTreeWidth, height - 40);
-    m_multiTree->MoveWindow(0, 40, kTreeWidth, height - 40);
+    const int cx = kTreeWidth;
+    const int cy = height;
+    for (int title : {DC_PIC_DEV_TITLE, DC_PIC_MULTI_TITLE})
+        m_ui.pictures[title]->MoveWindow(1, 2, cx - 3, 32);
+    m_ui.edits[DC_DEV_SEARCH]->MoveWindow(2, 5, cx - 7, 34);
+    m_devTree->MoveWindow(0, 40, cx - 2, cy - 41);
+    m_ui.edits[DC_MULTI_SEARCH]->MoveWindow(2, 10, cx - 24, 20);
+    m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->MoveWindow(cx - 22, 10, 20, 20);
+    m_multiTree->MoveWindow(0, 40, cx - 1, cy - 41);
 }
 
 void CDevConfigTreesView::Show(bool applyTo, bool fullScreen)
@@ -58,8 +87,10 @@ void CDevConfigTreesView::Show(bool applyTo, bool fullScreen)
     if (!m_devTree)
         return;
     m_devTree->ShowWindow(!applyTo && !fullScreen);
+    m_ui.pictures[DC_PIC_DEV_TITLE]->ShowWindow(!applyTo && !fullScreen);
     m_ui.edits[DC_DEV_SEARCH]->ShowWindow(!applyTo && !fullScreen);
     m_multiTree->ShowWindow(applyTo);
+    m_ui.pictures[DC_PIC_MULTI_TITLE]->ShowWindow(applyTo);
     m_ui.edits[DC_MULTI_SEARCH]->ShowWindow(applyTo);
     m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->ShowWindow(applyTo);
 }
@@ -96,6 +127,8 @@ void CDevConfigTreesView::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
         const std::u16string label = QString::fromStdString(groups[g].label).toStdU16String();
         void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, SFTREE_LAST);
         tree->SetItemData(group, 0xFFFFFFFFul);
+        if (!multi)
+            tree->SetItemIcon(group, u"devtree_ROOT.png");
         items[group] = {static_cast<int>(g), -1};
         shown.labels.push_back(groups[g].label);
         shown.groups.push_back(group);
@@ -177,12 +210,29 @@ void CDevConfigTreesView::OnItemDbClick(void* item, POINT&)
             m_logic.ShowDeviceResultDetails(multi->first, multi->second);
         return;
     }
+    if (!m_devItems.Find(item))
+        return;
+    // A group item keeps the selection: the device selected before is loaded
+    // again, or the page says none is selected.
+    SelectDeviceItem(item);
+    m_logic.SelectDevice();
+}
+
+int CDevConfigTreesView::OnItemClick(void* item, unsigned int)
+{
+    if (m_held || m_multiItems.Find(item))
+        return 0;
+    SelectDeviceItem(item);
+    return 1;
+}
+
+void CDevConfigTreesView::SelectDeviceItem(void* item)
+{
     const auto* found = m_devItems.Find(item);
     if (found == nullptr || found->second < 0)
         return;
     const auto& groups = m_logic.DevTree();
     m_logic.SetSelectedDevice(groups[found->first].devices[found->second].data);
-    m_logic.SelectDevice();
 }
 
 void CDevConfigTreesView::OnItemCheckStateChanged(void* item, int checked)

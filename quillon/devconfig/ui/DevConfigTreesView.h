@@ -48,7 +48,10 @@ public:
     void* TreeItem(bool multi, int group, int device) const;
 
     // ISFTreeCtrlEvent
+    // A double click on either item of the device tree loads the selected device;
+    // a click on a device item selects it.
     void OnItemDbClick(void* item, POINT& point) override;
+    int OnItemClick(void* item, unsigned int flags) override;
     void OnItemCheckStateChanged(void* item, int checked) override;
 
     // Follows the device list through its notice: each initialised IPv4 device
@@ -82,6 +85,8 @@ private:
     void SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
     void AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi);
     void FlushTrees();
+    // The device of a device item of the device tree becomes the selected one.
+    void SelectDeviceItem(void* item);
     void ApplyDeviceNotice(const DeviceListNotice& notice);
 
     CDevConfigControls& m_ui;

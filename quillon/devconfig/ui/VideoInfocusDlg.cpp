@@ -74,9 +74,9 @@ int CVideoInfocus::OnInitDialog(int fromCreate)
     }
 
     m_close = CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
-    m_sample = CreateStyledButton(u"Sample", ID_SAMPLE, wnd, this, 0);
-    m_adjust = CreateStyledButton(u"Adjust", ID_ADJUST, wnd, this, 0);
-    m_stop = CreateStyledButton(u"Stop", ID_STOP, wnd, this, 0);
+    m_sample = CreateStyledButton(GetLangText(u"Sample"), ID_SAMPLE, wnd, this, 0);
+    m_adjust = CreateStyledButton(GetLangText(u"Adjust"), ID_ADJUST, wnd, this, 0);
+    m_stop = CreateStyledButton(GetLangText(u"Stop"), ID_STOP, wnd, this, 0);
     const int buttons = kTop + kHeight - 110 + 14;
     m_sample->MoveWindow(20, buttons, 72, 25);
     m_adjust->MoveWindow(20 + 72 + 20, buttons, 72, 25);

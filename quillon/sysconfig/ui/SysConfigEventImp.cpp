@@ -13,6 +13,8 @@
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysTabEventImp.h"
 #include "sysconfig/ui/SysTreeEventImp.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFWidgetFacade.h"
 #include "widgets/SFWindowStyles.h"
@@ -141,7 +143,9 @@ void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
     m_pSysTree->GetView()->MoveWindow(&tree);
     RECT border = RECT{210, 0, 219, height - 1};
     m_pBorder->MoveWindow(&border);
-    RECT tab = RECT{220, 2, width - 1, height - 1};
+    // The tab page is the tree's rectangle moved right past the border and 2 down, so its foot
+    // runs 2 pixels past the page's.
+    RECT tab = RECT{220, 2, width - 1, height + 1};
     m_pSysTab->GetView()->MoveWindow(&tab);
 }
 
@@ -551,4 +555,18 @@ void CSysConfigEventImp::OnClockTimer()
 {
     if (m_pSysTab)
         m_pSysTab->ShowClock();
+}
+
+bool CSysConfigEventImp::StopBatchForExit()
+{
+    // Not built yet: no batch can have started from this page.
+    if (!m_pSysTab)
+        return false;
+    auto report = m_host.moduleStopped;
+    return m_pSysTab->StopBatchForExit([report]() {
+        auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+        if (!loop || !report)
+            return;
+        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CSysConfigEventImp>>([report]() { report(); }));
+    });
 }

@@ -45,6 +45,8 @@ struct SysConfigHost
     std::function<bool(std::u16string* path)> chooseWorkbook;
     // Notice before a password reset (key, kind) -> 0 declined.
     std::function<int(const char16_t*, int)> notice;
+    // Tells the exit that a batch it stopped has ended (loop 1).
+    std::function<void()> moduleStopped;
 };
 
 class CSysConfigEventImp
@@ -89,6 +91,9 @@ public:
     void OnOperation(int operation, bool importStep) { StartOperation(operation, importStep); }
     static bool IsOperationAllowed(int operation, int deviceClass);
     int GetConfigStatus() const;
+    // The program's exit: true when a running batch will report its end
+    // through the host's moduleStopped once its outcomes are written.
+    bool StopBatchForExit();
     void SetConfigStatus(int status);
     void ShowDeviceResult(int itemId, const std::u16string& text);
     int GetConfigType() const { return m_nConfigType; }

@@ -1,6 +1,7 @@
 // The system configuration page joins the main window as page 3 and follows
 // the device list, whose devices it configures.
 #include "devicelist/ui/DeviceListModule.h"
+#include "main/MainFrameEventImp.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ResultDetailsEntries.h"
 #include "main/UserConfigSettingEventImp.h"
@@ -10,7 +11,8 @@ namespace {
 
 std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePageMaker& maker)
 {
-    auto host = maker.NewHost<SysConfigHost>();
+    // The exit waits for a running workbook batch to write its outcomes back.
+    auto host = maker.NewHost<SysConfigHost>(MODULE_BATCH);
     host.deviceList = ProgramDeviceListLogic;
     host.showResultDetails = [frame = maker.Frame()](const std::string& address, int operation,
                                                      const std::vector<int>& results,
@@ -26,6 +28,7 @@ std::shared_ptr<IMainFramePage> CreateSysConfigMainFramePage(const CMainFramePag
     // catches up, when the page is first shown.
     auto page = CreateSysConfigPage(host, maker.DeferContents());
     page->MirrorDeviceList(maker.IsShown());
+    maker.StopModuleThrough(MODULE_BATCH, page, [](CSysConfigEventImp& p) { return p.StopBatchForExit(); });
     // Searches and list changes wait while a configuration runs.
     if (auto module = GetProgramDeviceListModule()) {
         module->AddBusyAnswer(BusyQuestion::Configuration,

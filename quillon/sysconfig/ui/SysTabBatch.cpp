@@ -151,6 +151,17 @@ void CSysTabEventImp::ShowBatchMessage(const std::u16string& text, const std::u1
         page->ShowMessage(GetLangTextString(text.c_str()), GetLangTextString(title.c_str()));
 }
 
+bool CSysTabEventImp::StopBatchForExit(std::function<void()> ended)
+{
+    if (!::StopBatchForExit(std::move(ended)))
+        return false;
+    // An upgrade run ends its uploads and writes back at once; the other runs
+    // see the stop before their next row.
+    if (m_pBatchModeUILogic)
+        m_pBatchModeUILogic->Stop();
+    return true;
+}
+
 void CSysTabEventImp::PostBatchTask(int loopId, std::function<void()> call, const char* target, const char* origin)
 {
     auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(loopId);
@@ -445,6 +456,8 @@ void CSysTabEventImp::OperateExcelThreadRet(int operation, int state, const std:
     static_assert(sizeof kTexts / sizeof kTexts[0] == XLSX_OPSTATE_REFUSED_CELL + 1, "a text for every state");
     if (state == 0) {
         SF_TRACE_LOG(1, "OperateExcelThread %d done", operation);
+    } else if (BatchStoppedForExit()) {
+        SF_TRACE_LOG(2, "OperateExcelThread fail %d at the exit", state);
     } else if (state == XLSX_OPSTATE_SHEET_REFUSED) {
         // The reader's message, translated and filled in already.
         if (auto page = m_pPage.lock())

@@ -148,6 +148,10 @@ public:
     void OperateExcelThreadRet(int operation, int state, const std::string& detail = std::string());
     // The page's one batch controller (made before the first batch).
     std::shared_ptr<CBatchModeUILogic> GetBatchModeUILogic() const { return m_pBatchModeUILogic; }
+    // The program's exit: a running batch leaves its rows not yet started,
+    // writes back the outcomes it has and then runs ended (on the thread that
+    // ends it). False when no batch runs.
+    bool StopBatchForExit(std::function<void()> ended);
     void ShowBatchMessage(const std::u16string& text, const std::u16string& title) override;
 
     SF_BEGIN_MSG_MAP(CSysTabEventImp)

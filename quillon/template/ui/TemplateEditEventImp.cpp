@@ -20,9 +20,8 @@
 using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
-// What GetTemplateName keeps of the field (the record's TEMPLATE_NAME_LEN,
-// less the terminator and the one the copy reserves): the field takes no more.
-const int kNameMax = TEMPLATE_NAME_LEN - 2;
+// The record's name less its terminator: the field takes no more.
+const int kNameMax = TEMPLATE_NAME_LEN - 1;
 // Radio slots by id 1094..1098: IPC, NVR, DVR, SD, Other.
 const char16_t* const kRadioTexts[] = {u"IPC Template", u"NVR Template", u"DVR Template", u"SD Template",
                                        u"Other Template"};
@@ -308,7 +307,7 @@ int CTemplateEditEventImp::GetTemplateName(char16_t* buffer, int size)
 {
     if (!buffer || size <= 0) return 0;
     std::memset(buffer, 0, sizeof(char16_t) * size_t(size));
-    // The copy keeps size - 1 characters and the terminator: all 127 the field takes.
+    // The copy keeps size - 1 characters and the terminator: all 128 the field takes.
     if (m_pName)
         m_pName->GetWindowTextW(buffer, size);
     buffer[size - 1] = 0;

@@ -89,6 +89,7 @@ void CTemplateLoadEventImp::SearchDevice(const std::string& text)
         return;
     }
     m_filter = text;
+    m_userSearched = true;
     list->FilterPage(DeviceListFollower());
 }
 
@@ -100,10 +101,11 @@ bool CTemplateLoadEventImp::Shown() const
 
 void CTemplateLoadEventImp::ShowDevices()
 {
-    // A tree that lists the devices found now keeps them, with their selection,
-    // until the user searches again; a device search replaces the list's records
-    // (and their accounts), so a tree filled before it is filled again.
-    if (!m_tree || (m_tree->HasDevices() && !m_searchedSinceFill))
+    // The tree stays empty until the user searches, and then keeps what it
+    // lists, with its selection, until the user searches again; a device search
+    // replaces the list's records (and their accounts), so a tree filled before
+    // it is filled again.
+    if (!m_tree || !m_userSearched || !m_searchedSinceFill)
         return;
     auto list = DeviceList();
     // While a device search runs the fill waits for its end (DeviceSearchEnded).

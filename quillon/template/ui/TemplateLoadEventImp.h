@@ -60,9 +60,9 @@ public:
     bool FilterDevice(std::string type, int ipVersion, const std::string& ip);
 
     void SearchDevice(const std::string& text) override;
-    // The manager page shows this page: a tree that is empty, or that lists the
-    // devices of an earlier device search, lists the devices found now with the
-    // search text in force, at once or when the running device search ends.
+    // The manager page shows this page: a tree that the user's search filled
+    // before a device search lists the devices found now with the search text
+    // in force, at once or when the running device search ends.
     void ShowDevices();
     void DeviceSearchEnded();
     int IsExporting() override { return m_exporting; }
@@ -92,6 +92,7 @@ private:
     int m_exporting = 0;
     int m_cancelled = 0;
     bool m_searchedSinceFill = false; // a device search ended after the tree was filled
+    bool m_userSearched = false;      // the user's search filled the tree once
     int m_loginFailed = 0;
     int m_loginError = 0;
     std::u16string m_accountNote; // which account the export tried (never its password)

@@ -84,10 +84,9 @@ void CTempletOptionDlg::Build()
 
 int CTempletOptionDlg::OnInitDialog(int build)
 {
-    if (!build) {
-        ProposeExistingTemplate();
+    // Shown again: the field keeps what it held.
+    if (!build)
         return 1;
-    }
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pLabel = CreateSFStatic(nullptr);
     m_pLabel->Create(GetLangText(u"Path:"), WS_VISIBLE, RECT{20, 80, 100, 105}, wnd, 0);
@@ -117,20 +116,6 @@ int CTempletOptionDlg::OnInitDialog(int build)
     m_pOK = button(u"OK", RECT{left, top, left + 72, top + 25}, 505);
     m_pCancel = button(u"Cancel", RECT{left + 87, top, left + 159, top + 25}, 2);
     return 1;
-}
-
-void CTempletOptionDlg::ProposeExistingTemplate()
-{
-    // A file to open is proposed only when it is there: the field keeps a path
-    // that names a file, else it offers the template saved last, else nothing.
-    if (m_mode == TEMPLET_SAVE_AS || !m_pPath)
-        return;
-    char16_t text[512] = {};
-    m_pPath->GetWindowTextW(text, 511);
-    if (TemplateFileExists(SF_SOFT_BASE::WideToUtf8(text)))
-        return;
-    const std::string newest = NewestTemplateFile(TemplateFolder());
-    m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(newest).c_str());
 }
 
 void CTempletOptionDlg::OnDlgKeyDown(unsigned int, unsigned int key)
@@ -201,10 +186,6 @@ void CTempletOptionDlg::OnOK()
     char16_t text[512] = {};
     m_pPath->GetWindowTextW(text, 511);
     const std::string path = SF_SOFT_BASE::WideToUtf8(text);
-    if (path.empty() && m_mode != TEMPLET_SAVE_AS) {
-        Message(u"Choose a template file with Browse.", 0);
-        return;
-    }
     // Bytes of the UTF-8 form count, as they do for the file system.
     if (!IsTemplatePathLengthOk(path)) {
         Message(u"Path Length too Long.", 0);
@@ -223,10 +204,14 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
             Message(u"The file is already exist, do you want to cover?", 1, &answer);
             if (answer != 1) return;
         }
-        // A save says so, naming the file; a failed one said why already.
+        // A failed save says why itself.
         if (auto edit = m_edit.lock())
-            if (edit->SaveTemplateFile(path))
-                MessageText(GetLangTextString(u"The template is saved:") + u"\n" + SF_SOFT_BASE::Utf8ToWide(path));
+            edit->SaveTemplateFile(path);
+        return;
+    }
+    // No path names no template, as a file that is none.
+    if (path.empty()) {
+        Message(u"Error to load template, It's an invalid template!", 0);
         return;
     }
     CTemplateXmlFile file(path);

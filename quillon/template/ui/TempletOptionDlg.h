@@ -76,7 +76,6 @@ private:
     }
     void Message(const char16_t* text, int type, int* answer = nullptr);
     int MessageText(const std::u16string& body, int type = 0);
-    void ProposeExistingTemplate();
     void AfterClose(const std::string& path);
 
     std::weak_ptr<CTemplateEditEventImp> m_edit;

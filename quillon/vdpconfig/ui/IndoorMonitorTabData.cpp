@@ -362,7 +362,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"Device password does not follow the password rules.");
+        Message(u"Device password specification error.");
         m_nMinPwd = minLength;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "base/SFTraceLog.h"
 #include "doorphone/DoorPhoneKey.h"
+#include "helper/DevTypeHelper.h"
 #include "helper/DeviceWebUrl.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
@@ -151,7 +152,9 @@ void CVDPListCtrlView::InsertDevices(DeviceInfoList devices)
     for (const DeviceInfoPtr& d : devices)
         if (page->MatchListDevice(*d))
             InsertDevice(d, d->addressConflict,
-                         FixedText(d->searchRecord.deviceType) == "ZDO" ? kVdpGroupStation : kVdpGroupMonitor);
+                         GetDeviceGroupType(FixedText(d->searchRecord.deviceType)) == kVdpGroupStation
+                             ? kVdpGroupStation
+                             : kVdpGroupMonitor);
 }
 
 VDPRowMap CVDPListCtrlView::TickedRows() const

@@ -104,8 +104,10 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
             m_pKind = CreateComboBox(VDP_PARAM_KIND, QStringList(), wnd, this, 0);
             const int language = CUIConfigStore::Instance().GetValues().nLanguage;
             const TextValueRow* kinds = GetTextValueTable(language);
-            for (int k = 0; k < GetTextValueTableSize(language); ++k)
+            for (int k = 0; k < GetTextValueTableSize(language); ++k) {
                 m_pKind->AddString(GetLangText(kinds[k].text));
+                m_pKind->SetItemData(k, static_cast<unsigned int>(kinds[k].value));
+            }
             m_pKind->MoveWindow(&control);
             m_pKind->SetCurSel(1);
             continue;

@@ -7,6 +7,7 @@
 #include "batchmode/BatchPassword.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaBatch.h"
+#include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
 #include "excel/SaveBatchToExcel.h"
 #include "excel/WorkbookTemplates.h"
@@ -18,7 +19,10 @@
 #include "support/LoopTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 
@@ -27,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -606,6 +611,66 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(Cell(5, 8, 12), "password error");
 }
 
+// The program's exit while a password batch runs: the row in progress ends
+// with its own outcome, the rows after it are not run, and the workbook gets
+// every row's result without a message.
+TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
+{
+    // The second device answers slowly, so that the exit comes while its row runs.
+    Json::Value fleet;
+    std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
+    for (Json::Value& device : fleet["devices"])
+        if (device["ip"] == "192.168.1.102")
+            device["faults"]["delayMs"] = 400;
+    ASSERT_EQ(CorvaLoadFleetText(fleet.toStyledString().c_str()), 1);
+    Fill(5, {
+                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.1.102", "#37777", "vader", kPw, "TRUE", "NewAdmin#2", "FALSE"},
+                {"192.168.1.120", "#37777", "vader", kPw, "TRUE", "NewAdmin#3", "FALSE"},
+                {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#4"},
+            });
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_EQ(rows.size(), 4u);
+    CorvaClearCallLog();
+    ASSERT_TRUE(TryBeginBatch());
+    std::thread run([&]() { controller->StartModifyPwd(rows); });
+    auto reached = [](const char* ip) {
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry entry{};
+            if (CorvaGetCallLogEntry(i, &entry) && std::string(entry.name) == ip)
+                return true;
+        }
+        return false;
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!reached("192.168.1.102") && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    bool ended = false;
+    const bool stopping = StopBatchForExit([&ended]() { ended = true; });
+    run.join();
+    ASSERT_TRUE(stopping);
+    loops.RunAll();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(IsBatchRunning());
+    EXPECT_TRUE(view->messages.empty());
+    EXPECT_FALSE(reached("192.168.1.120")); // the rows after the stop never log in
+
+    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", "NewAdmin#1"));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "vader", "NewAdmin#2"));
+    EXPECT_TRUE(CanLogin("192.168.1.120", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.1.121", "operator", "Operator123"));
+    EXPECT_EQ(Cell(5, 2, 11), "Setting Success");
+    EXPECT_EQ(Cell(5, 3, 11), "Setting Success");
+    for (int row : {4, 5})
+        for (int column : {11, 12})
+            EXPECT_EQ(Cell(5, row, column), "Cancel Operation") << row << "," << column;
+    EXPECT_EQ(Cell(5, 5, 20), "note 3");
+
+    // The next batch runs its rows again.
+    ASSERT_TRUE(TryBeginBatch());
+    EXPECT_FALSE(BatchStoppedForExit());
+}
+
 TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
 {
     // Two accounts named admin: the first keeps another password and refuses the change.
@@ -896,12 +961,67 @@ TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
     EXPECT_EQ(Cell(1, 3, 6), "User name length more than 31 characters");
     EXPECT_EQ(CorvaGetUpgradesDone(MacOf("192.168.1.102").c_str()), 0);
 
-    // The results cannot be saved: the save message, not the done message.
+    EXPECT_FALSE(controller->IsUpgradeTimerRunning());
+
+    // The results cannot be saved: the save message, not the done message;
+    // only a written upgrade stops its timer.
     ASSERT_EQ(std::remove(path.c_str()), 0);
     ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
     ASSERT_TRUE(TryBeginBatch());
     ASSERT_TRUE(controller->StartUpgrade(rows));
     ExpectEnded(u"This excel file has been opened,please save as another file.");
+    EXPECT_TRUE(controller->IsUpgradeTimerRunning());
+    controller->Stop();
+}
+
+// Which progress reports an upgrade asks for: by the package's size and the
+// upgrade mode, and the 32-bit ones for a package that does not open for reading.
+TEST(BatchUpgradeReports, BySizeModeAndWhetherThePackageOpens)
+{
+    sectest::TempDir dir;
+    // A folder others may pass, so that an account without rights finds the files.
+    ASSERT_EQ(chmod(dir.path().c_str(), 0711), 0);
+    const std::string folder = dir / "open";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    const std::string small = folder + "/small.bin", large = folder + "/large.bin", locked = folder + "/locked.bin";
+    std::ofstream(small) << "PK firmware";
+    std::ofstream(locked) << "PK firmware";
+    ASSERT_EQ(chmod(locked.c_str(), 0644), 0);
+    {
+        std::ofstream big(large);
+        ASSERT_TRUE(big.good());
+    }
+    ASSERT_EQ(truncate(large.c_str(), off_t(INT32_MAX) + 1), 0); // sparse
+    struct Case {
+        std::string path;
+        bool slow;
+        bool wide;
+    } cases[] = {
+        {small, false, true},           {small, true, false},   {large, true, true},  {large, false, true},
+        {folder + "/gone.bin", false, false}, {folder, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.wide, BatchUpgradeUsesWideReports(c.path, c.slow)) << c.path << " slow " << c.slow;
+
+    // A package that is there but does not open for reading: as an account
+    // without the right to read it (a child process, when this one may read anything).
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    auto asOthers = [&](bool slow) {
+        if (geteuid() != 0)
+            return BatchUpgradeUsesWideReports(locked, slow) ? 1 : 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(2);
+            _exit(BatchUpgradeUsesWideReports(locked, slow) ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+    };
+    EXPECT_EQ(0, asOthers(false));
+    EXPECT_EQ(0, asOthers(true));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -247,6 +249,71 @@ TEST_F(CloudPackage, TheExportedPackageIsTheOldOrTheWholeNewOne)
                listing.Entries() == 2;
     };
     writerfault::ExpectOldOrNew(archive, "the old package", size, write, whole);
+}
+
+// The export packs one file per 7z run ("a -t7z <package> <file> -mx=0"): the
+// firmware in the order of the lines, the device-list file last. A file 7z
+// refuses, firmware or device list, fails the export and keeps the old package.
+TEST_F(CloudPackage, TheExportPacksOneFilePerRunWithTheDeviceListLast)
+{
+    const std::string from = dir / "from";
+    QDir().mkpath(QString::fromStdString(from));
+    for (const char* name : {"fw-b.bin", "fw-a.bin", "bad.bin"})
+        sectest::WriteFile(from + "/" + name, std::string("firmware ") + name);
+    // 7z as it is, noting each command line; it refuses what names a file of "refuse".
+    const std::string runs = dir / "runs.txt", refuse = dir / "refuse.txt";
+    const std::string tool = dir / "7z";
+    sectest::WriteFile(tool, "#!/bin/sh\n"
+                             "printf '%s|' \"$@\" >> '" + runs + "'; echo >> '" + runs + "'\n"
+                             "for a in \"$@\"; do grep -qxF \"$(basename \"$a\")\" '" + refuse + "' 2>/dev/null && exit 2; done\n"
+                             "exec 7z \"$@\"\n");
+    ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+    CSevenZip::SetProgram(QString::fromStdString(tool));
+    std::vector<CloudListEntry> entries = {Device("fw-b.bin"), Device("fw-a.bin"), Device("bad.bin"), Device("")};
+    entries[1].mac = "02:00:00:00:46:01";
+    entries[2].mac = "02:00:00:00:46:02";
+    entries[3].mac = "02:00:00:00:46:03";
+    entries[3].downloadStatus = 0; // nothing downloaded: no file of its own
+    const std::string archive = dir / "carry.7z";
+    ASSERT_EQ(ExportCloudPackage(archive, from, entries, CloudDeviceListCaptions()), CLOUD_PACKAGE_OK);
+
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream text(sectest::ReadFile(runs));
+    for (std::string line; std::getline(text, line);) {
+        std::vector<std::string> args;
+        std::istringstream fields(line);
+        for (std::string a; std::getline(fields, a, '|');)
+            args.push_back(a);
+        if (!args.empty() && args[0] == "a")
+            lines.push_back(args);
+    }
+    const std::vector<std::string> files = {from + "/fw-b.bin", from + "/fw-a.bin", from + "/bad.bin",
+                                            from + "/" + kCloudDeviceListName};
+    ASSERT_EQ(lines.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        ASSERT_EQ(lines[i].size(), 5u) << i;
+        EXPECT_EQ(lines[i][0], "a");
+        EXPECT_EQ(lines[i][1], "-t7z");
+        EXPECT_EQ(lines[i][2], lines[0][2]) << "one package for every run";
+        EXPECT_NE(lines[i][2], archive) << "the package is made under a temporary name";
+        EXPECT_EQ(lines[i][3], files[i]);
+        EXPECT_EQ(lines[i][4], "-mx=0");
+    }
+    CSevenZip::SetProgram(QStringLiteral("7z"));
+    CSevenZipListReader listing;
+    ASSERT_EQ(CSevenZip::CheckEntries(QString::fromStdString(archive), SevenZipLimits(), nullptr, &listing),
+              SEVENZIP_OK);
+    EXPECT_EQ(listing.Entries(), 4u);
+
+    // A refused file fails the export; the old package stays.
+    const std::string old = sectest::ReadFile(archive);
+    CSevenZip::SetProgram(QString::fromStdString(tool));
+    for (const std::string name : {std::string("bad.bin"), std::string(kCloudDeviceListName)}) {
+        sectest::WriteFile(refuse, name + "\n");
+        EXPECT_EQ(ExportCloudPackage(archive, from, entries, CloudDeviceListCaptions()), CLOUD_PACKAGE_FAILED)
+            << name;
+        EXPECT_EQ(sectest::ReadFile(archive), old) << name;
+    }
 }
 
 TEST_F(CloudPackage, ADeviceListFileThatCannotBeWrittenEndsTheExportBeforeThePackage)

@@ -6,12 +6,17 @@
 #include "corvalink/CorvaUpgrade.h"
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "threadtaskbase/TaskBase.h"
 
 #include "CloudLogicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <json/json.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -184,6 +189,49 @@ TEST_F(CloudLogic, RefusedPackageAndFailedLoginEndTheirRowsAndFreeTheSlot)
             EXPECT_EQ(t->lLoginID, 0) << t->nIndex;
         }
     }
+}
+
+// How many upgrades the device library was told to stop, and how many it had
+// been told when the failed send's result was posted.
+int StopCalls()
+{
+    int stops = 0;
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry e{};
+        if (CorvaGetCallLogEntry(i, &e) && std::string(e.entry) == "NetStopUpgrade")
+            ++stops;
+    }
+    return stops;
+}
+std::atomic<int> g_stopsAtSendResult{-1};
+void NoteSendResult(const char* line)
+{
+    // The post's line comes first; the task's run writes its own later.
+    int unset = -1;
+    if (std::strstr(line, "&CCloudUpgradeUILogic::Task_SendFile_Ret"))
+        g_stopsAtSendResult.compare_exchange_strong(unset, StopCalls());
+}
+
+// A send the device refuses: its result is posted first, then the upgrade is stopped.
+TEST_F(CloudLogic, AFailedSendIsReportedBeforeItsUpgradeIsStopped)
+{
+    Make(1);
+    ASSERT_EQ(CorvaSetUpgradeFaults(Mac(0).c_str(), R"({"refuseSend":true})"), 1);
+    CorvaClearCallLog();
+    g_stopsAtSendResult = -1;
+    const int traced = TrivaneBase::TaskTraceSwitch.exchange(1);
+    TrivaneBase::SetTaskTraceOutput(&NoteSendResult);
+    Add(0);
+    Run();
+    loops.RunAll();
+    TrivaneBase::SetTaskTraceOutput(nullptr);
+    TrivaneBase::TaskTraceSwitch = traced;
+    EXPECT_EQ(g_stopsAtSendResult, 0);
+    EXPECT_EQ(StopCalls(), 1);
+
+    EXPECT_NE(page->rows[0].upgradeResult, UPGRADE_ERR_SUCCESS);
+    EXPECT_EQ(Version(0), "V1.0.0");
+    EXPECT_EQ(logic->IsUpgrading(), 0);
 }
 
 // A failure reported once the whole package was sent: the row fails, the

@@ -159,6 +159,18 @@ TEST_F(LoginTest, LogoutNeedsTheVideoWindowButTheExitAlwaysLogsOut)
     // One report: the door-phone worker, holding no login, is not waited for.
     EXPECT_EQ(std::vector<int>{2}, host->stopped);
     EXPECT_EQ(0, DeviceState("02:51:4c:10:00:01")["logins"].asInt());
+
+    // A door phone's login, with the ordinary worker holding none, is ended too.
+    Login("192.168.1.50", DEVSGROUP_VDP, 0x82);
+    ASSERT_NE(0, session->GetVDPLogic()->GetLoginHandle());
+    ASSERT_EQ(1, DeviceState("02:51:4c:10:00:05")["logins"].asInt());
+    host->stopped.clear();
+    session->StopForExit();
+    EXPECT_TRUE(host->stopped.empty()); // it waits for the logout
+    RunAll();
+    EXPECT_EQ(0, session->GetVDPLogic()->GetLoginHandle());
+    EXPECT_EQ(0, DeviceState("02:51:4c:10:00:05")["logins"].asInt());
+    EXPECT_EQ(std::vector<int>{2}, host->stopped);
 }
 
 TEST_F(LoginTest, PagesAfterALoadShowOnlyTheTabOfThePage)

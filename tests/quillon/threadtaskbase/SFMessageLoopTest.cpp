@@ -298,6 +298,32 @@ TEST(SFMessageLoopManager, StopAllForEndWaitsForTheWorkerInATaskAndDropsTheRest)
     EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(idle->GetMessageLoop()->GetThreadHandle(), 10000));
 }
 
+// An end that does not come through the window's close waits for idle
+// workers too: each is joined and what is still queued on it is dropped, so
+// that no task holds its target past the end.
+TEST(SFMessageLoopManager, StopAllJoinsIdleWorkersAndDropsTheirQueuedTasks)
+{
+    CSFMessageLoopManager registry;
+    auto idle = StartWorker();
+    auto ended = StartWorker();
+    registry.RegisterLoop(idle->GetMessageLoop(), ML_HELPER);
+    registry.RegisterLoop(ended->GetMessageLoop(), ML_LOG);
+    // A worker whose thread ended between tasks with a task still queued.
+    ended->GetMessageLoop()->Stop();
+    ASSERT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(ended->GetMessageLoop()->GetThreadHandle(), 10000));
+    auto owner = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = owner;
+    bool ran = false;
+    ended->GetMessageLoop()->PostTask(std::make_shared<CSFConcreteTask<int>>([&] { ran = true; }, owner));
+    owner.reset();
+    ASSERT_FALSE(watch.expired());
+
+    EXPECT_TRUE(registry.StopAll(10000));
+    EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(idle->GetMessageLoop()->GetThreadHandle(), 0));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(ran);
+}
+
 TEST(SFMessageLoopManager, StopAllGivesUpOnAWorkerThatOverrunsTheLimit)
 {
     CSFMessageLoopManager registry;

@@ -1,6 +1,8 @@
 // The indoor monitor's user password and the device's password rules.
 #include "VDPFixture.h"
 #include "support/VDPFleetTestSupport.h"
+#include "base/SFFixedText.h"
+#include "config/UIConfigStore.h"
 
 using PasswordTest = VDPTest;
 
@@ -74,15 +76,64 @@ TEST_F(PasswordTest, IndoorMonitorLoginAsksForThePasswordRules)
     EXPECT_EQ("PwdSpec", tab->events.back());
 }
 
-TEST_F(PasswordTest, DeviceTypeFallsBackToTheSearchRecord)
+TEST_F(PasswordTest, DeviceTypeFallsBackToTheSearchRecordOfTheLogin)
 {
-    int32_t handle = LoginVDP("192.168.4.10", 0x81);
+    // The login from a search record stores that record's type for a failed query.
+    SearchDeviceRecord record{};
+    CopyFixedText(record.ip, "192.168.4.10", sizeof(record.ip) - 1);
+    CopyFixedText(record.deviceType, "ZDH-SR", sizeof(record.deviceType) - 1);
+    record.port = 37777;
+    session->SetDevType(0x81, DEVSGROUP_VDP);
+    session->LoginDeviceEx(&record, "admin", "Admin123456", 1, false, 0);
+    RunAll();
+    int32_t handle = session->GetVDPLogic()->GetLoginHandle();
+    ASSERT_NE(0, handle);
     unsigned long error = 7;
     EXPECT_EQ("ZDH-M70", ops->QueryDeviceType(handle, error));
     EXPECT_EQ(7u, error);
-    ops->SetStoredDeviceType("ZDH");
-    EXPECT_EQ("ZDH", ops->QueryDeviceType(0, error));
+    EXPECT_EQ("ZDH-SR", ops->QueryDeviceType(0, error));
     EXPECT_EQ(CORVA_ERR_INVALID_HANDLE, error);
+    // A login without a search record leaves no type of an earlier device behind.
+    LoginVDP("192.168.4.10", 0x81);
+    EXPECT_EQ("", ops->QueryDeviceType(0, error));
+}
+
+TEST_F(PasswordTest, EveryCallWaitsTheNetworkWaitSettingReadAtTheCall)
+{
+    const UIConfigValues saved = CUIConfigStore::Instance().GetValues();
+    auto waitOfLastCall = [](const std::string& entry) {
+        int32_t wait = -1;
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry e;
+            CorvaGetCallLogEntry(i, &e);
+            if (entry == e.entry)
+                wait = e.waitMs;
+        }
+        return wait;
+    };
+    auto setWait = [&saved](int seconds) {
+        UIConfigValues values = saved;
+        values.nUpdateWaittime_Sec = seconds;
+        CUIConfigStore::Instance().SetValues(values);
+    };
+    LoginVDP("192.168.4.20", 0x82);
+    for (int seconds : {7, 12}) {
+        setWait(seconds);
+        session->SetVDPConfig(VDP_OPR_GET_PWD_SPECIFICATION);
+        RunAll();
+        EXPECT_EQ(seconds * 1000, waitOfLastCall("NetQueryByCommand")) << seconds;
+    }
+    // Settings not read yet: the default wait.
+    setWait(0);
+    session->SetVDPConfig(VDP_OPR_GET_PWD_SPECIFICATION);
+    RunAll();
+    EXPECT_EQ(30000, waitOfLastCall("NetQueryByCommand"));
+    // The device-type query keeps its own short wait.
+    setWait(12);
+    unsigned long error = 0;
+    ops->QueryDeviceType(session->GetVDPLogic()->GetLoginHandle(), error);
+    EXPECT_EQ(5000, waitOfLastCall("NetGetProductionDefinition"));
+    CUIConfigStore::Instance().SetValues(saved);
 }
 
 TEST_F(PasswordTest, BatchRunWritesTheUserPasswordSection)

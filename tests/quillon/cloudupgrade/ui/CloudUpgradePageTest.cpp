@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -50,6 +51,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -893,6 +895,12 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     WhenModalShown([&](QWidget* modal) {
         EXPECT_EQ(modal, dynamic_cast<QWidget*>(dlg->GetDialog()));
         EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        // OK sits 80 from the client rectangle's right and 35 from its bottom.
+        RECT client{};
+        dlg->GetDialog()->GetDlgClientRect(&client);
+        EXPECT_EQ(client.right - client.left, 399);
+        EXPECT_EQ(ok->mapTo(modal, QPoint(0, 0)), QPoint(319, 164));
+        EXPECT_EQ(ok->size(), QSize(72, 25));
         user->setText("someone");
         password->setText("secret");
         Press(modal, Qt::Key_Escape);
@@ -960,6 +968,210 @@ TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVers
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
     EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+}
+
+// A control of a row that the user sees (hidden, or none: false).
+bool CellShown(CCloudUpgradeEventImp& page, int row, int id)
+{
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
+    QWidget* w = list ? list->OperateButton(row, id) : nullptr;
+    return w && !w->isHidden();
+}
+
+std::vector<int> SelectedRows(CCloudUpgradeEventImp& page)
+{
+    auto* table = dynamic_cast<QTableWidget*>(page.GetListCtrl());
+    std::vector<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// A click on the IP header orders the rows by address as numbers (10 before 9
+// descending), the next the other way; a click on another column turns the
+// direction too. Every click unticks all rows and numbers them anew.
+TEST_F(CloudPage, TheIpHeaderSortsByNumberAndUnticksEveryRow)
+{
+    const char* const ips[] = {"10.46.0.9", "10.46.0.10", "10.46.0.2", "9.1.1.1"};
+    for (int i = 0; i < 4; ++i) {
+        DeviceInfoPtr info = MakeDeviceInfo();
+        SearchDeviceRecord& r = info->searchRecord;
+        r.ipVersion = 4;
+        CopyFixedText(r.ip, std::string(ips[i]));
+        CopyFixedText(r.mac, "02:00:00:00:47:0" + std::to_string(i));
+        CopyFixedText(r.deviceType, "IPC");
+        CopyFixedText(r.detailType, "CLOUDCAM");
+        CopyFixedText(r.serialNumber, "SORT" + std::to_string(i));
+        r.port = 37777;
+        r.initStatus = 2;
+        info->addedByHand = 1;
+        ASSERT_EQ(devices->Task_InsertDevice(info), 0);
+    }
+    loops.RunLoops();
+    CSFListCtrl* list = page->GetListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 4);
+    auto rows = [&] {
+        std::vector<std::string> order;
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            EXPECT_EQ(Text(list, row, CCloudUpgradeEventImp::kColNumber), std::to_string(row + 1));
+            EXPECT_FALSE(list->IsCheck(row)) << row;
+            // The row's cells moved together: its address still names its device.
+            const int index = page->GetDeviceIndexOfRow(row);
+            EXPECT_GE(index, 0);
+            if (index >= 0)
+                EXPECT_EQ(FixedText(page->Devices()[size_t(index)].device->searchRecord.ip),
+                          Text(list, row, CCloudUpgradeEventImp::kColIp));
+            order.push_back(Text(list, row, CCloudUpgradeEventImp::kColIp));
+        }
+        return order;
+    };
+    auto click = [&](int column) {
+        CheckAll(*page);
+        page->OnListSorted(reinterpret_cast<uintptr_t>(&column), 0);
+    };
+    const std::vector<std::string> descending = {"10.46.0.10", "10.46.0.9", "10.46.0.2", "9.1.1.1"};
+    const std::vector<std::string> ascending(descending.rbegin(), descending.rend());
+    click(CCloudUpgradeEventImp::kColIp);
+    EXPECT_EQ(rows(), descending);
+    click(CCloudUpgradeEventImp::kColIp);
+    EXPECT_EQ(rows(), ascending);
+    click(CCloudUpgradeEventImp::kColSn); // the direction turns here too
+    click(CCloudUpgradeEventImp::kColIp);
+    EXPECT_EQ(rows(), ascending);
+}
+
+// A check of ticked rows starts them afresh: their download and upgrade cells
+// are hidden and their states cleared until the answer; the missing download
+// folder is said before any busy refusal; a row whose download ended is selected.
+TEST_F(CloudPage, ACheckStartsTheRowsAfreshAndAnEndedDownloadSelectsItsRow)
+{
+    List();
+    Check();
+    CSFListCtrl* list = page->GetListCtrl();
+    auto* table = dynamic_cast<QTableWidget*>(list);
+    ASSERT_TRUE(table);
+    // Row 1 alone downloads while the user selects row 2: row 1 ends selected.
+    ClickCellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload);
+    table->selectRow(2);
+    ASSERT_EQ(SelectedRows(*page), std::vector<int>{2});
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    ASSERT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColDownload), "finish");
+    EXPECT_EQ(SelectedRows(*page), std::vector<int>{1});
+    EXPECT_TRUE(CellShown(*page, 1, CCloudUpgradeEventImp::kBtnUpgrade));
+    EXPECT_TRUE(CellShown(*page, 0, CCloudUpgradeEventImp::kBtnDownload));
+
+    // While the package of rows 0 and 1 is fetched again, the download folder
+    // goes: that is said first.
+    const QString folder = QString::fromStdString(cloud->Dir() / "downloads");
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/fw-cam.bin")));
+    for (int row : {0, 1})
+        list->SetCheck(row, 1);
+    list->SetCheck(2, 0);
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(page->GetUILogic()->IsDownloading());
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+    sectest::WriteFile(folder.toStdString(), "a file where the folder was");
+    g_messages.clear();
+    page->OnBtnCheck();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Download Path is not exist."});
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
+    g_messages.clear();
+    page->OnBtnCheck();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Downloading,please wait..."});
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+
+    // Rows 0 and 1 checked again: until the answer nothing of their download shows.
+    for (int row = 0; row < 3; ++row)
+        list->SetCheck(row, row < 2);
+    page->OnBtnCheck();
+    ASSERT_TRUE(page->IsChecking());
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Text(list, row, CCloudUpgradeEventImp::kColNewVersion), "checking...");
+        EXPECT_EQ(Text(list, row, CCloudUpgradeEventImp::kColDownload), "");
+        EXPECT_FALSE(CellShown(*page, row, CCloudUpgradeEventImp::kBtnDownload));
+        EXPECT_FALSE(CellShown(*page, row, CCloudUpgradeEventImp::kBtnUpgrade));
+        EXPECT_EQ(page->Devices()[size_t(page->GetDeviceIndexOfRow(row))].downloadStatus, 0);
+    }
+    // Row 2, not ticked, keeps what it showed.
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+}
+
+// An imported line keeps a stopped (2) or failed (4) download, shown as
+// "Continue" and "fail,again", and a re-export writes them again; a line that
+// is no IPv4 device gives no row but keeps its check record.
+TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
+{
+    std::vector<CloudListEntry> entries(3);
+    for (int i = 0; i < 3; ++i) {
+        CloudListEntry& e = entries[size_t(i)];
+        e.type = "IPC";
+        e.detailType = "CLOUDCAM";
+        e.ip = Ip(i);
+        e.port = 37777;
+        e.mac = Mac(i);
+        e.serial = "SN46" + std::to_string(i);
+        e.version = "V1.0.0";
+        e.checkResult = true;
+        e.hasNewVersion = true;
+        e.newVersion = "V2.0.0";
+        e.check.stuOut.HasNewVersion = 1;
+    }
+    entries[0].downloadStatus = 2;
+    entries[1].downloadStatus = 4;
+    entries[2].ip = "3"; // a connected device's channel, not an address
+    entries[2].mac = "key-sub-3";
+    entries[2].downloadStatus = 2;
+    CopyFixedText(entries[2].check.stuIn.Tag1, "sub tag");
+    const std::string from = cloud->Dir() / "from";
+    QDir().mkpath(QString::fromStdString(from));
+    const std::string listFile = from + "/" + kCloudDeviceListName;
+    ASSERT_TRUE(WriteCloudDeviceList(listFile, entries, CloudDeviceListCaptions()));
+    const std::string archive = cloud->Dir() / "carry.7z";
+    ASSERT_EQ(sectest::RunTool({"7z", "a", "-t7z", archive, listFile, "-mx=0"}), 0);
+
+    std::u16string error;
+    ASSERT_TRUE(Import(*page, archive, &error)) << QString::fromStdU16String(error).toStdString();
+    CSFListCtrl* list = page->GetListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "Continue");
+    EXPECT_TRUE(CellShown(*page, 0, CCloudUpgradeEventImp::kBtnDownload));
+    // The stopped download's bar stands beside its button.
+    window.resize(1300, 700);
+    RECT area{0, 0, 1300, 700};
+    page->MovePage(&area);
+    page->ShowPage(1);
+    window.show();
+    QApplication::processEvents();
+    auto* table = dynamic_cast<QTableWidget*>(list);
+    auto bar = [&](int row) {
+        QWidget* holder = table->cellWidget(row, CCloudUpgradeEventImp::kColDownload);
+        QProgressBar* shown = holder ? holder->findChild<QProgressBar*>() : nullptr;
+        return shown && shown->isVisibleTo(holder);
+    };
+    EXPECT_TRUE(bar(0));
+    EXPECT_FALSE(bar(1));
+    EXPECT_EQ(CellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload), "fail,again");
+    EXPECT_TRUE(CellShown(*page, 1, CCloudUpgradeEventImp::kBtnDownload));
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 2);
+    EXPECT_EQ(page->Devices()[1].downloadStatus, 4);
+    auto sub = page->CheckResults().find("KEY-SUB-3");
+    ASSERT_NE(sub, page->CheckResults().end());
+    EXPECT_EQ(FixedText(sub->second.stuIn.Tag1), "sub tag");
+
+    // Exported again, both states travel on.
+    CheckAll(*page);
+    ASSERT_TRUE(Export(*page, cloud->Dir() / "again.7z", &error)) << QString::fromStdU16String(error).toStdString();
+    std::vector<CloudListEntry> written;
+    ASSERT_EQ(ReadCloudDeviceList(cloud->Dir() / (std::string("downloads/") + kCloudDeviceListName), written), CLOUD_LIST_OK);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].downloadStatus, 2);
+    EXPECT_EQ(written[1].downloadStatus, 4);
 }
 
 // "    Save" as a user presses it: the file dialog, then the wait box while the

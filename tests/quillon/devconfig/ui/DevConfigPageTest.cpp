@@ -17,7 +17,9 @@
 #include "support/ResourceTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
 #include "widgets/SFQTDialog.h"
+#include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFQTSliderCtrl.h"
+#include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
 #include "widgets/SFQTVideoWindow.h"
 #include "widgets/SFQTVideoWindowPlayWnd.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QLabel>
+#include <QMovie>
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
@@ -258,7 +261,9 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
         const char* password;
     } devices[] = {{"192.168.1.101", "02:51:4c:00:01:01", "IPC", "Vader123456"},
                    {"192.168.1.102", "02:51:4c:00:01:02", "IPC", "Vader123456"},
+                   {"192.168.1.110", "02:51:4c:00:01:04", "SD", "Vader123456"},
                    {"192.168.1.120", "02:51:4c:00:01:05", "NVR", "Vader123456"},
+                   {"192.168.1.121", "02:51:4c:00:01:06", "VANTREL", "Vader123456"},
                    {"192.168.2.105", "02:51:4c:00:02:07", "IPC", "vader"}};
     for (const auto& d : devices) {
         SCOPED_TRACE(d.ip);
@@ -281,6 +286,11 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
         EXPECT_TRUE(Enabled(window->Check(DC_SUB_VIDEO)));
         EXPECT_EQ(window->Check(DC_SUB_VIDEO)->GetCheck() != 0, Enabled(window->Check(DC_SUB_AUDIO)));
         EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+        // Every box shown holds the device's value: the sampling frequency of its G.711A audio too.
+        auto* sampling = dynamic_cast<QComboBox*>(window->Combo(DC_MAIN_SAMPLING));
+        ASSERT_TRUE(sampling);
+        EXPECT_TRUE(sampling->isVisible());
+        EXPECT_EQ("8000", ComboText(DC_MAIN_SAMPLING));
         // A pick in the main compression list holds, and the list stays usable.
         CSFComboBox* compression = window->Combo(DC_MAIN_COMPRESSION);
         ASSERT_GT(compression->GetCount(), 1);
@@ -297,6 +307,82 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
         window->GetLogic()->LogoutDevice();
         RunAll();
     }
+}
+
+// The fleet's channel names beyond ASCII, kept by the devices in the local
+// code page, show as they are and an unchanged save leaves them so; a typed
+// name reaches the device as typed.
+TEST_F(DevConfigPageTest, FleetChannelNamesShowAsTheyAreAndSurviveASave)
+{
+    const struct
+    {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        int channel; // 0-based, as the list shows it from 1
+        const char* name;
+    } devices[] = {{"192.168.1.102", "02:51:4c:00:01:02", "IPC", 0, "Café 大门"},
+                   {"192.168.1.120", "02:51:4c:00:01:05", "NVR", 1, "东门"}};
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.ip);
+        messages.clear();
+        LoadFleetDevice(d.ip, d.mac, d.type);
+        ClickRadio(DC_TAB_IMAGE);
+        if (d.channel > 0) {
+            window->Combo(DC_IMG_CHANNEL)->SetCurSel(d.channel);
+            window->SelectChanged(DC_IMG_CHANNEL, d.channel);
+            Pump();
+        }
+        ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+        auto* name = dynamic_cast<QLineEdit*>(window->Edit(DC_IMG_NAME));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(QString::fromUtf8(d.name), name->text());
+        Screenshot(d.channel ? "devconfig-name-recorder" : "devconfig-name-camera");
+        auto stored = [&] { return DeviceState(d.mac)["configs"]["ChannelTitle"][d.channel]["Name"].asString(); };
+        name->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &enter);
+        Pump();
+        EXPECT_EQ(d.name, stored());
+        // A name typed in the field stays there while a slider is saved, then is saved itself.
+        Type(DC_IMG_NAME, u"Süd");
+        window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 61);
+        Pump();
+        EXPECT_EQ(QStringLiteral("Süd"), name->text());
+        QApplication::sendEvent(name, &enter);
+        Pump();
+        EXPECT_EQ("Süd", stored());
+        EXPECT_EQ(QStringLiteral("Süd"), name->text());
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
+// The speed dome of the fleet always uses its night profile: the IMAGE tab
+// shows that profile and writes it, and the day profile stays as it was.
+TEST_F(DevConfigPageTest, TheNightProfileOfTheFleetsSpeedDomeIsShownAndWritten)
+{
+    LoadFleetDevice("192.168.1.110", "02:51:4c:00:01:04", "SD");
+    ClickRadio(DC_TAB_IMAGE);
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+    EXPECT_EQ("Night", ComboText(DC_IMG_PROFILE));
+    EXPECT_EQ(40, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+    EXPECT_EQ(30, window->Slider(DC_IMG_SATURATION)->GetPos());
+    EXPECT_TRUE(window->Radio(DC_IMG_BLACKWHITE)->GetCheck());
+    Screenshot("devconfig-night-profile");
+    const int32_t login = session->GetDevLoginHandle();
+    auto brightness = [&](int profile) {
+        int32_t record[16] = {64, profile};
+        EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
+        return record[2];
+    };
+    window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 22);
+    Pump();
+    EXPECT_EQ(22, brightness(1));
+    EXPECT_EQ(50, brightness(0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(DevConfigPageTest, EnterInTheEmptyChannelNameSaysSoAndPutsTheNameBack)
@@ -1154,6 +1240,181 @@ TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
         << (messages.empty() ? "" : messages.back());
 }
 
+
+// The skin file a frame picture shows, compared pixel by pixel.
+bool ShowsSkinFile(QWidget* widget, const char* file)
+{
+    auto* picture = dynamic_cast<CSFQTPictureCtrl*>(widget);
+    const QImage skin = QImage(QStringLiteral(QUILLON_RESOURCE_DIR) + file).convertToFormat(QImage::Format_ARGB32);
+    return picture && !skin.isNull() && picture->Image().toImage().convertToFormat(QImage::Format_ARGB32) == skin;
+}
+
+std::string Place(QWidget* w)
+{
+    if (!w)
+        return "(none)";
+    const QRect g = w->geometry();
+    return QString("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).toStdString();
+}
+
+std::string Place(int x, int y, int width, int height)
+{
+    return QString("%1,%2 %3x%4").arg(x).arg(y).arg(width).arg(height).toStdString();
+}
+
+// Idle, the page shows its empty-page picture under the trees' title strips
+// and the border; loading shows the animation alone; a loaded camera its tab
+// row and action bar with their lines; apply-to the multi-system tree's strip.
+TEST_F(DevConfigPageTest, FramePicturesShowTheIdleLoadingAndLoadedPage)
+{
+    const int w = window->GetWidget()->width();
+    const int h = window->GetWidget()->height();
+    const int page = w - 220;
+    const int below = 47; // the tab row and its line
+    const struct {
+        int id;
+        const char* file;
+        std::string place;
+        bool idle;
+    } pictures[] = {
+        {DC_PIC_EMPTY, "nullvalue.png", Place(360, 110, 580, 290), true},
+        {DC_PIC_BORDER, "border.png", Place(210, 0, 10, h), true},
+        {DC_PIC_DEV_TITLE, "tittle.png", Place(1, 2, 207, 32), true},
+        {DC_PIC_MULTI_TITLE, "tittle.png", Place(1, 2, 207, 32), false},
+        {DC_PIC_FAILED, "loadfaile.png", Place(220 + (page - 240) / 2, below + (h - below - 240) / 2, 240, 240), false},
+        {DC_PIC_TAB_LINE, "border.png", Place(220, 46, page, 1), false},
+        {DC_PIC_BAR_LINE, "border.png", Place(220, h - 40, page, 1), false},
+    };
+    for (const auto& p : pictures) {
+        QWidget* picture = window->FramePicture(p.id);
+        ASSERT_TRUE(picture) << p.id;
+        EXPECT_TRUE(ShowsSkinFile(picture, p.file)) << p.id << " " << p.file;
+        EXPECT_EQ(p.place, Place(picture)) << p.id;
+        EXPECT_EQ(p.idle, picture->isVisible()) << p.id;
+    }
+    auto* loading = qobject_cast<QLabel*>(window->FramePicture(DC_PIC_LOADING));
+    ASSERT_TRUE(loading && loading->movie());
+    EXPECT_TRUE(loading->movie()->fileName().endsWith(QStringLiteral("/loading.gif")));
+    EXPECT_TRUE(loading->movie()->isValid());
+    const int loadingTop = below + (h - below - 422) / 2;
+    EXPECT_EQ(Place(220 + (page - 720) / 2, loadingTop, 720, 422), Place(loading));
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_EQ(Place(501, 120, 350, 35), Place(dynamic_cast<QWidget*>(window->Label(DC_LBL_HINT))));
+    EXPECT_EQ(Place(220 + (page - 350) / 2, loadingTop + 422 - 26, 350, 45),
+              Place(dynamic_cast<QWidget*>(window->Label(DC_LBL_ERROR))));
+    EXPECT_TRUE(Visible(window->Label(DC_LBL_HINT)));
+    // No "Loading..." text any more: the animation says it.
+    EXPECT_FALSE(Shown("Loading..."));
+
+    // Loading: the animation runs, the idle page is gone.
+    POINT p{0, 0};
+    window->Trees().OnItemDbClick(window->Trees().TreeItem(false, 0, 0), p);
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_EQ(QMovie::Running, loading->movie()->state());
+    EXPECT_FALSE(window->FramePicture(DC_PIC_EMPTY)->isVisible());
+    EXPECT_FALSE(Visible(window->Label(DC_LBL_HINT)));
+    EXPECT_FALSE(window->FramePicture(DC_PIC_TAB_LINE)->isVisible());
+    Screenshot("devconfig-loading");
+    Pump();
+    ASSERT_TRUE(window->GetLogic()->Frame().encodePage);
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_NE(QMovie::Running, loading->movie()->state());
+    EXPECT_TRUE(window->FramePicture(DC_PIC_TAB_LINE)->isVisible());
+    EXPECT_TRUE(window->FramePicture(DC_PIC_BAR_LINE)->isVisible());
+    EXPECT_FALSE(window->FramePicture(DC_PIC_FAILED)->isVisible());
+    // Both lines are seen across the page, not hidden by the tab, drawn
+    // in one tone from end to end.
+    const QImage line = window->FramePicture(DC_PIC_TAB_LINE)->grab().toImage();
+    EXPECT_EQ(line.pixelColor(2, 0), line.pixelColor(page / 2, 0));
+    EXPECT_NE(QColor(Qt::white), line.pixelColor(page / 2, 0));
+    for (int x : {230, 220 + page / 2, w - 5}) {
+        EXPECT_EQ(window->FramePicture(DC_PIC_TAB_LINE), window->GetWidget()->childAt(x, 46)) << x;
+        EXPECT_EQ(window->FramePicture(DC_PIC_BAR_LINE), window->GetWidget()->childAt(x, h - 40)) << x;
+    }
+
+    window->BTN_OnClicked(DC_BTN_APPLY_TO);
+    EXPECT_TRUE(window->FramePicture(DC_PIC_MULTI_TITLE)->isVisible());
+    EXPECT_FALSE(window->FramePicture(DC_PIC_DEV_TITLE)->isVisible());
+    EXPECT_TRUE(window->FramePicture(DC_PIC_BAR_LINE)->isVisible());
+    window->BTN_OnClicked(DC_BTN_RETURN);
+    EXPECT_FALSE(window->FramePicture(DC_PIC_MULTI_TITLE)->isVisible());
+    EXPECT_TRUE(window->FramePicture(DC_PIC_DEV_TITLE)->isVisible());
+}
+
+// A refused login: the failure picture with the error text while the account
+// dialog asks; cancelled, the selection hint takes the text's place.
+TEST_F(DevConfigPageTest, FailedLoginShowsTheFailurePictureWithItsText)
+{
+    ListFleetDevice("192.168.1.102", "02:51:4c:00:01:02", "IPC", "vader");
+    std::vector<std::string> whileAsked;
+    std::string proposed;
+    window->SetAccountDialog([&](const std::u16string&, const std::u16string&, std::string* user, std::string*) {
+        proposed = *user;
+        whileAsked = {std::to_string(window->FramePicture(DC_PIC_FAILED)->isVisible()),
+                      std::to_string(Visible(window->Label(DC_LBL_ERROR))),
+                      std::to_string(Visible(window->Label(DC_LBL_HINT))),
+                      std::to_string(window->FramePicture(DC_PIC_LOADING)->isVisible()),
+                      std::to_string(window->FramePicture(DC_PIC_EMPTY)->isVisible())};
+        Screenshot("devconfig-login-failed");
+        return false;
+    });
+    DoubleClickCamera();
+    RunAll();
+    QApplication::processEvents();
+    // failure picture, error text, hint, loading, empty page
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "0", "0", "0"}), whileAsked);
+    EXPECT_EQ("vader", proposed);
+    EXPECT_TRUE(Shown("Incorrect username or password.") || !Visible(window->Label(DC_LBL_ERROR)));
+    EXPECT_TRUE(window->FramePicture(DC_PIC_FAILED)->isVisible());
+    EXPECT_FALSE(Visible(window->Label(DC_LBL_ERROR)));
+    EXPECT_TRUE(Visible(window->Label(DC_LBL_HINT)));
+    EXPECT_FALSE(window->FramePicture(DC_PIC_EMPTY)->isVisible());
+}
+
+// The device tree: a click selects a device, a double click on its group
+// loads the selected one (or says none is); groups wear their icon, and the
+// controls stand where the trees' layout puts them.
+TEST_F(DevConfigPageTest, DeviceTreeGroupDoubleClickLoadsTheSelectedDevice)
+{
+    const int h = window->GetWidget()->height();
+    auto* devTree = dynamic_cast<CSFQTTreeCtrl*>(window->Trees().GetDevTree());
+    auto* multiTree = dynamic_cast<CSFQTTreeCtrl*>(window->Trees().GetMultiTree());
+    ASSERT_TRUE(devTree && multiTree);
+    EXPECT_EQ(1061, devTree->ControlId());
+    EXPECT_EQ(1064, multiTree->ControlId());
+    EXPECT_EQ(Place(0, 40, 208, h - 41), Place(devTree));
+    EXPECT_EQ(Place(0, 40, 209, h - 41), Place(multiTree));
+    EXPECT_EQ(Place(2, 5, 203, 34), Place(dynamic_cast<QWidget*>(window->Edit(DC_DEV_SEARCH))));
+    EXPECT_EQ(Place(2, 10, 186, 20), Place(dynamic_cast<QWidget*>(window->Edit(DC_MULTI_SEARCH))));
+    EXPECT_EQ(Place(188, 10, 20, 20), Place(dynamic_cast<QWidget*>(window->Button(DC_MULTI_SEARCH_BUTTON))));
+
+    auto* group = static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(false, 0, -1));
+    ASSERT_TRUE(group);
+    const QImage icon = group->icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage root = QImage(QStringLiteral(QUILLON_RESOURCE_DIR "devtree_ROOT.png")).scaled(16, 16)
+                            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(root, icon);
+    auto* multiGroup = static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(true, 0, -1));
+    ASSERT_TRUE(multiGroup);
+    EXPECT_TRUE(multiGroup->icon(0).isNull());
+
+    // Nothing selected yet: the group's double click says so.
+    POINT p{0, 0};
+    window->Trees().OnItemDbClick(group, p);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Error: Please select one device.", messages.back());
+    EXPECT_FALSE(window->GetLogic()->Frame().loading);
+    // A click on the camera selects it; the group's double click loads it.
+    messages.clear();
+    EXPECT_EQ(1, window->Trees().OnItemClick(window->Trees().TreeItem(false, 0, 0), 0));
+    EXPECT_FALSE(window->GetLogic()->Frame().loading);
+    window->Trees().OnItemDbClick(group, p);
+    EXPECT_TRUE(window->GetLogic()->Frame().loading);
+    Pump();
+    EXPECT_TRUE(window->GetLogic()->Frame().encodePage);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
 
 // A page made hidden and built when first shown, over the same session as
 // the fixture's page (which must be gone by then), with the camera listed.

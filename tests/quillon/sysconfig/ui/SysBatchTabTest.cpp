@@ -470,6 +470,40 @@ TEST_F(SysBatchTab, PasswordsBlockListAndEncodeFromTheTab)
     EXPECT_EQ(1, State("02:51:4c:00:01:05")["reboots"].asInt());
 }
 
+// Closing the program while a batch is under way: the exit waits for the
+// batch to write its rows back (the rows it did not reach as not run), shows
+// no message, and then closes.
+TEST_F(SysBatchTab, QuittingDuringABatchWritesItsRowsBeforeTheProgramEnds)
+{
+    Fill(5, {{"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#123", "FALSE"},
+             {"192.168.1.102", "#37777", "vader", kPw, "TRUE", "NewAdmin#123", "FALSE"}});
+    frame->SetExitTimeLimit(60000); // only the batch's report ends the wait
+    Press(BATCH_OP_MODIFY_PWD);
+    ASSERT_TRUE(IsBatchRunning());
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_EQ(0, frame->GetExitMap().at(MODULE_BATCH));
+    EXPECT_TRUE(PumpWithWorkerUntil([this]() { return frame->IsClosed(); }, 30000));
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_BATCH));
+    EXPECT_FALSE(IsBatchRunning());
+    EXPECT_TRUE(messages.empty());
+    for (int row : {2, 3})
+        EXPECT_EQ("Cancel Operation", Cell(5, row, 11)) << row;
+    EXPECT_EQ("note 1", Cell(5, 3, 20));
+    int32_t error = 0;
+    const int32_t login = NetLogin("192.168.1.101", 37777, "vader", kPw, nullptr, &error);
+    EXPECT_NE(0, login);
+    NetLogout(login);
+}
+
+// With no batch running the exit does not wait for one.
+TEST_F(SysBatchTab, QuittingWithoutABatchDoesNotWaitForOne)
+{
+    frame->SetExitTimeLimit(60000);
+    EXPECT_EQ(1, frame->Dlg_Close());
+    EXPECT_EQ(1, frame->GetExitMap().at(MODULE_BATCH));
+    EXPECT_TRUE(PumpWithWorkerUntil([this]() { return frame->IsClosed(); }, 30000));
+}
+
 TEST_F(SysBatchTab, FirmwareUpgradeFromTheTab)
 {
     const std::string package = QDir::current().filePath("fw.bin").toStdString();

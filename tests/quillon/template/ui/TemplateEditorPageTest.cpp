@@ -143,9 +143,6 @@ protected:
         CTempletOptionDlg* dlg = page->SaveAsDialog();
         dlg->GetPathEdit()->SetWindowTextW(W(path).c_str());
         dlg->OnOK();
-        // A save says so; the tests that follow look at the messages after it.
-        if (!g_messages.empty() && g_messages.back() == "Attention: The template is saved:\n" + path)
-            g_messages.pop_back();
         return std::ifstream(path).good();
     }
     void Load(const std::string& path)
@@ -551,6 +548,20 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
               g_messages);
     g_messages.clear();
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
+    // An empty path names no template: the dialog closes and says so, for
+    // Load and for Open File alike, and nothing is taken over.
+    auto open = CreateTempletOptionDlg(page, host->target, TEMPLET_OPEN);
+    for (CTempletOptionDlg* dlg : {page->LoadDialog(), open.get()}) {
+        dlg->GetPathEdit()->SetWindowTextW(u"");
+        dlg->OnOK();
+        EXPECT_EQ(std::vector<std::string>{"Attention: Error to load template, It's an invalid template!"},
+                  g_messages)
+            << dlg->GetMode();
+        EXPECT_EQ("", dlg->GetStoredPath());
+        g_messages.clear();
+    }
+    EXPECT_TRUE(host->target->calls.empty());
+    EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
 
     // Save as onto an existing file and Cancel: nothing saved.
     NewBlank();
@@ -559,6 +570,10 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     EXPECT_TRUE(Saved("./taken.xml"));
     EXPECT_EQ(std::vector<std::string>{"Attention: The file is already exist, do you want to cover?"}, g_messages);
     EXPECT_EQ("keep", Slurp("taken.xml"));
+    // Save as to an empty path: nothing is written, and the save says it failed.
+    g_messages.clear();
+    EXPECT_FALSE(Saved(""));
+    EXPECT_EQ(std::vector<std::string>{"Attention: Save Template Failed."}, g_messages);
 
     // Browse to a folder while the name is empty.
     page->SaveAsDialog()->TakeBrowsedFolder(u"/some/folder");
@@ -567,46 +582,43 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     EXPECT_EQ("/some/folder/Templet.xml", N(text));
 }
 
-// "Load" offers a file that is there: the template saved last, while the field
-// names no file; a path the user chose that exists stays; with no template
-// left it offers none, and OK on the empty field asks for a file.
-TEST_F(TemplateManagerTest, LoadProposesTheTemplateSavedLast)
+// "Load Template" and "Open File" show again the last path their field held,
+// whether or not a file is there; Save As shows the name's default path.
+TEST_F(TemplateManagerTest, LoadAndOpenShowTheLastPathTheFieldHeld)
 {
-    auto proposed = [&]() {
-        std::string shown;
-        WhenModalShown([&](QWidget* modal) {
-            char16_t text[512] = {};
-            page->LoadDialog()->GetPathEdit()->GetWindowTextW(text, 511);
-            shown = N(text);
-            page->LoadDialog()->OnDlgKeyDown(0, 27);
-            (void)modal;
+    auto shown = [&](CTempletOptionDlg* dlg, const std::function<void()>& show) {
+        std::string text;
+        WhenModalShown([&](QWidget*) {
+            char16_t buffer[512] = {};
+            dlg->GetPathEdit()->GetWindowTextW(buffer, 511);
+            text = N(buffer);
+            dlg->OnDlgKeyDown(0, 27);
         });
-        page->OnLoadTemplate();
-        return shown;
+        show();
+        return text;
     };
-    const std::string folder = TemplateFolder();
-    ASSERT_FALSE(folder.empty());
-    QDir templates(QString::fromStdString(folder));
-    for (const QString& name : templates.entryList({QStringLiteral("*.xml")}, QDir::Files))
-        templates.remove(name);
-    EXPECT_EQ(proposed(), ""); // nothing saved yet
-
     NewBlank();
     Name(u"Hall");
-    ASSERT_TRUE(Saved(folder + "/Hall.xml"));
+    ASSERT_TRUE(Saved(TemplateFolder() + "/Hall.xml"));
     page->OnReturn();
-    EXPECT_EQ(proposed(), folder + "/Hall.xml");
-    ASSERT_TRUE(Saved("./chosen.xml"));
-    page->LoadDialog()->GetPathEdit()->SetWindowTextW(u"./chosen.xml");
-    EXPECT_EQ(proposed(), "./chosen.xml");
+    g_messages.clear(); // an earlier test's file may have been covered
+    auto open = CreateTempletOptionDlg(page, host->target, TEMPLET_OPEN);
+    using Show = std::function<void()>;
+    const std::pair<CTempletOptionDlg*, Show> dialogs[] = {
+        {page->LoadDialog(), [&] { page->OnLoadTemplate(); }},
+        {open.get(), [&] { open->GetDialog()->DoModalDlg(); }},
+    };
+    for (const auto& c : dialogs) {
+        SCOPED_TRACE(c.first->GetMode());
+        // First the default file, which is not there.
+        EXPECT_EQ(TemplateFolder() + "/Templet.xml", shown(c.first, c.second));
+        for (const char* path : {"./gone.xml", "", "/elsewhere/x.xml"}) {
+            c.first->GetPathEdit()->SetWindowTextW(W(path).c_str());
+            EXPECT_EQ(path, shown(c.first, c.second));
+            EXPECT_EQ(path, shown(c.first, c.second)); // and again after Escape
+        }
+    }
     EXPECT_TRUE(g_messages.empty()) << g_messages.front();
-
-    // Both files gone: the field proposes neither.
-    ASSERT_TRUE(QFile::remove(QStringLiteral("chosen.xml")));
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(folder + "/Hall.xml")));
-    EXPECT_EQ(proposed(), "");
-    page->LoadDialog()->OnOK();
-    EXPECT_EQ(std::vector<std::string>{"Attention: Choose a template file with Browse."}, g_messages);
 }
 
 // The name field takes what a saved template keeps of it, no more.
@@ -619,22 +631,22 @@ TEST_F(TemplateManagerTest, TheNameFieldTakesWhatTheTemplateKeeps)
     char16_t kept[TEMPLATE_NAME_LEN] = {};
     page->GetTemplateName(kept, TEMPLATE_NAME_LEN);
     EXPECT_EQ(N(field), N(kept));
-    EXPECT_EQ(std::string(TEMPLATE_NAME_LEN - 2, 'n'), N(kept));
+    EXPECT_EQ(std::string(128, 'n'), N(kept));
     // Typed at its end, one character more than the template keeps is refused.
-    Name(std::u16string(TEMPLATE_NAME_LEN - 3, u'm'));
+    Name(std::u16string(127, u'm'));
     auto* edit = dynamic_cast<QLineEdit*>(page->NameField());
     ASSERT_TRUE(edit);
     edit->end(false);
     edit->insert(QStringLiteral("xy"));
-    EXPECT_EQ(TEMPLATE_NAME_LEN - 2, edit->text().size());
+    EXPECT_EQ(128, edit->text().size());
     EXPECT_TRUE(edit->text().endsWith(QLatin1Char('x')));
     std::fill(std::begin(kept), std::end(kept), u'\0');
     page->GetTemplateName(kept, TEMPLATE_NAME_LEN);
     EXPECT_EQ(edit->text().toStdU16String(), std::u16string(kept));
 
-    // The file saved under the name keeps all of it, and the save says so.
-    Name(std::u16string(TEMPLATE_NAME_LEN - 2, u'k'));
-    const std::string file = std::string(TEMPLATE_NAME_LEN - 2, 'k') + ".xml";
+    // The file saved under the name keeps all of it; a save shows nothing.
+    Name(std::u16string(128, u'k'));
+    const std::string file = std::string(128, 'k') + ".xml";
     std::string path;
     ASSERT_TRUE(page->GetDefaultSavePath(path));
     ASSERT_GE(path.size(), file.size() + 1);
@@ -643,7 +655,7 @@ TEST_F(TemplateManagerTest, TheNameFieldTakesWhatTheTemplateKeeps)
     page->SaveAsDialog()->GetPathEdit()->SetWindowTextW(W("./" + file).c_str());
     page->SaveAsDialog()->OnOK();
     EXPECT_TRUE(std::ifstream("./" + file).good());
-    EXPECT_EQ(std::vector<std::string>{"Attention: The template is saved:\n./" + file}, g_messages);
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
 }
 
 TEST_F(TemplateManagerTest, OpenFileHandsAValidTemplateToTheApplicationPage)

@@ -101,10 +101,11 @@ std::string Text(CSFTreeCtrl* tree, void* item);
 void* DeviceItem(CSFTreeCtrl* tree, const std::string& ip);
 
 // "New", then yes to exporting while the program's first device search runs:
-// the export tree lists what the search found once it ends, keeps its devices
-// and selection when the page is left and entered again, and lists the
-// records of a later search (with the account they got) once it ends.
-TEST(TemplateMainFrame, ExportTreeListsTheFoundDevicesWithoutASearchClick)
+// the export tree stays empty when that search ends, lists the found devices
+// once the user searches, keeps its devices and selection when the page is
+// left and entered again, and lists the records of a later device search
+// (with the account they got) once it ends.
+TEST(TemplateMainFrame, ExportTreeStaysEmptyUntilTheUserSearches)
 {
     EnsureMainLoop();
     EnsureWorkerLoop();
@@ -124,6 +125,15 @@ TEST(TemplateMainFrame, ExportTreeListsTheFoundDevicesWithoutASearchClick)
     ListTemplateDevice(*list, "127.0.27.1", "IPC", "02:00:00:00:1b:01");
     ListTemplateDevice(*list, "127.0.27.2", "NVR", "02:00:00:00:1b:02");
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !module->IsSearching(); }, 20000));
+    PumpWithWorkerUntil([]() { return false; }, 200);
+    EXPECT_EQ(tree->GetChildItem(SFTREE_ROOT), nullptr); // nothing listed before a search
+    edit->OnReturn();
+    OnNextModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
+    edit->OnNewTemplate();
+    PumpWithWorkerUntil([]() { return false; }, 200);
+    EXPECT_EQ(tree->GetChildItem(SFTREE_ROOT), nullptr); // nor when the page is entered again
+
+    load->SearchDevice("");
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(tree, "127.0.27.2") != nullptr; }));
     EXPECT_TRUE(DeviceItem(tree, "127.0.27.1"));
 
@@ -322,14 +332,15 @@ TEST(TemplateMainFrame, WrittenAppliedDetailedAndExportedInTheMainWindow)
     EXPECT_EQ(std::u16string(name), u"hall");
     edit->OnReturn();
 
-    // Export from the good camera: the export tree lists the found devices as
-    // it is shown, without a search; the wait dialog's OK runs the export.
+    // Export from the good camera: the user's search lists the found devices
+    // in the export tree; the wait dialog's OK runs the export.
     OnNextModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
     edit->OnNewTemplate();
     ASSERT_EQ(edit->GetPageState(), TEMPLATE_STATE_EXPORTING);
     auto load = edit->GetLoadPage();
     ASSERT_NE(load->DeviceListFollower(), nullptr); // it follows the list it fills from
     CSFTreeCtrl* exportTree = load->GetTree()->GetTreeCtrl();
+    load->SearchDevice("");
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return DeviceItem(exportTree, "127.0.29.3") != nullptr; }));
     load->GetTree()->OnItemClick(DeviceItem(exportTree, "127.0.29.1"), 0);
     OnNextModal([&](QWidget* dlg) {

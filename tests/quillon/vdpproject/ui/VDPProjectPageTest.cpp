@@ -2,10 +2,13 @@
 // parameters gate the operations, a plan builds the tree, devices found by
 // the search appear and bind singly and from a workbook, a run configures
 // them with one result per row, and the dialogs check their input.
+#include "base/SFFixedText.h"
+#include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicelist/SearchDevLogic.h"
 #include "devicestore/DeviceListUILogic.h"
+#include "doorphone/DoorPhoneLookups.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
 #include "fakes/SilentDeviceListHost.h"
@@ -313,6 +316,11 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
         EXPECT_EQ(Text(d.Edit(VDP_PARAM_CENTER)), QStringLiteral("888888"));
         EXPECT_EQ(Text(d.Edit(VDP_PARAM_PORT)), QStringLiteral("5080"));
         EXPECT_EQ(d.KindBox()->GetCurSel(), 2);
+        // Each server kind carries its value (the language's table) as item data.
+        const int language = CUIConfigStore::Instance().GetValues().nLanguage;
+        EXPECT_EQ(d.KindBox()->GetCount(), GetTextValueTableSize(language));
+        for (int k = 0; k < d.KindBox()->GetCount(); ++k)
+            EXPECT_EQ(d.KindBox()->GetItemData(k), unsigned(GetTextValueTable(language)[k].value)) << k;
         // 700 wide: two columns of a 120-wide label and a 160-wide field, OK centred below
         // (the rectangles as the window layer places them, right and bottom edges included).
         EXPECT_EQ(Widget(d.GetUIWnd())->width(), 700);
@@ -420,28 +428,45 @@ TEST_F(VDPProjectPage, DoorStationRowsCarryATextWebButtonThatOpensTheirPage)
         opened.push_back(url);
         return true;
     });
+    // A door station is told by its device kind, also when a re-fill or a
+    // re-sort lists it again (here with its type in small letters).
     int stations = 0, monitors = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QString serial = page->GetListView()->Cell(row, VDP_LIST_COLUMN_SERIAL);
-        SCOPED_TRACE(serial.toStdString());
-        QWidget* cell = table->cellWidget(row, VDP_LIST_COLUMN_OPERATE);
-        const QList<QAbstractButton*> buttons =
-            cell ? cell->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
-        if (!serial.startsWith(QStringLiteral("ZDO"))) {
-            ++monitors;
-            EXPECT_TRUE(buttons.isEmpty());
-            continue;
+    auto check = [&]() {
+        stations = monitors = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString serial = page->GetListView()->Cell(row, VDP_LIST_COLUMN_SERIAL);
+            SCOPED_TRACE(serial.toStdString());
+            QWidget* cell = table->cellWidget(row, VDP_LIST_COLUMN_OPERATE);
+            const QList<QAbstractButton*> buttons =
+                cell ? cell->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
+            if (!serial.startsWith(QStringLiteral("ZDO"))) {
+                ++monitors;
+                EXPECT_TRUE(buttons.isEmpty());
+                continue;
+            }
+            ++stations;
+            ASSERT_EQ(buttons.size(), 1);
+            QAbstractButton* web = buttons.front();
+            EXPECT_EQ(web->text(), QStringLiteral("Web"));
+            EXPECT_EQ(web->size(), QSize(76, 23));
+            EXPECT_TRUE(web->icon().isNull());
+            opened.clear();
+            web->click();
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened.front().host(), page->GetListView()->Cell(row, VDP_LIST_COLUMN_IP));
         }
-        ++stations;
-        ASSERT_EQ(buttons.size(), 1);
-        QAbstractButton* web = buttons.front();
-        EXPECT_EQ(web->text(), QStringLiteral("Web"));
-        EXPECT_EQ(web->size(), QSize(76, 23));
-        EXPECT_TRUE(web->icon().isNull());
-        opened.clear();
-        web->click();
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened.front().host(), page->GetListView()->Cell(row, VDP_LIST_COLUMN_IP));
+        EXPECT_EQ(stations, 4);
+        EXPECT_EQ(monitors, 4);
+    };
+    check();
+    for (const DeviceInfoPtr& d : page->GetDeviceList())
+        if (FixedText(d->searchRecord.deviceType) == "ZDO")
+            CopyFixedText(d->searchRecord.deviceType, std::string("zdo"));
+    for (int column : {VDP_LIST_COLUMN_IP, VDP_LIST_COLUMN_SERIAL}) {
+        SCOPED_TRACE(column);
+        page->GetListView()->OnHeaderSort(reinterpret_cast<uintptr_t>(&column), 0);
+        Pump();
+        check();
     }
     CVDPListCtrlView::SetUrlOpener({});
     EXPECT_GT(stations, 0);
