@@ -354,6 +354,24 @@ TEST_F(WriteTest, RemoteCamerasTheDeviceCannotTakeAreReportedUnwritten)
     EXPECT_EQ((Events{"ZDHRet 8 0 0"}), tab->events);
 }
 
+TEST_F(WriteTest, RemoteCamerasOfAMonitorWithoutCamerasAreNotWritten)
+{
+    // The monitor holds no camera: the list cannot be packed, so nothing (no
+    // "null" list) reaches the device and the page reads a parse failure.
+    Json::Value fleet = Fleet();
+    fleet["devices"][0]["configs"]["ZDHRemoteIPCInfo"] = Json::Value(Json::objectValue);
+    LoadFleet(fleet);
+    LoginVDP("192.168.4.10", 0x81);
+    auto ipcs = std::make_unique<tagCFG_ZDH_REMOTE_IPC_INFO>();
+    std::memset(ipcs.get(), 0, sizeof(*ipcs));
+    CopyFixedText(ipcs->stuRemoteIPC[32].szAddress, "192.168.6.32");
+    ops->SetRemoteIPCs(*ipcs);
+    Write(VDP_OPR_SET_ZDH_IPC_INFO);
+    EXPECT_EQ((Events{"ZDHRet 8 5 0"}), tab->events);
+    EXPECT_STREQ("Failed to parse content!", VDPResultText(ZDH_TITLE_IPC_INFO, COMM_ERR_PARSE, 0));
+    EXPECT_EQ(Json::Value(Json::objectValue), DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"]);
+}
+
 TEST_F(WriteTest, IndoorMonitorSectionFailuresReadAsFailures)
 {
     const struct {
