@@ -149,10 +149,14 @@ void ReadRecords(const Json::Value& dev, const char* member, const std::string& 
   VirtualDevice::Records& out = records.Edit();
   for (const std::string& key : recs.getMemberNames()) {
     std::string w = Join(where, member) + "." + key;
-    int number = 0, channel = 0;
+    int number = 0, channel = 0, profile = 0;
     char tail = 0;
     int n = std::sscanf(key.c_str(), "%d/%d%c", &number, &channel, &tail);
-    if (n != 1 && n != 2) Fail(w, "key must be \"<number>\" or \"<number>/<channel>\"");
+    // A picture record of one profile (day, night, normal) of a channel: "<number>/<channel>/<profile>".
+    if (n == 3 && tail == '/')
+      n = std::sscanf(key.c_str(), "%d/%d/%d%c", &number, &channel, &profile, &tail) == 3 ? 2 : 0;
+    if (n != 1 && n != 2)
+      Fail(w, "key must be \"<number>\", \"<number>/<channel>\" or \"<number>/<channel>/<profile>\"");
     out[key] = ReadHex(recs[key], w);
   }
 }

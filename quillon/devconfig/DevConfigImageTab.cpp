@@ -42,12 +42,25 @@ bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
 {
     if (!m_model.color || !m_model.backlightRecord || !m_model.dayNightRecord || !m_model.title)
         return false;
+    // After a failed read the records hold nothing of the device's and the
+    // values in force are the defaults, not what the sliders show: no run.
+    if (!m_model.loaded) {
+        m_core.Message(u"Video effect setting is not supported.", u"Attention");
+        return false;
+    }
+    // The name the run writes is the field's, in the device's code page.
+    if (RefuseNonLocalText(m_core, u"Channel Name", m_model.channelName.substr(0, 63)))
+        return false;
     auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_model.color);
+    auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_model.backlightRecord);
+    auto dayNight = std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_model.dayNightRecord);
+    auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
     FillColor(*color);
+    FillBacklight(*backlight);
+    FillDayNight(*dayNight);
+    CopyFixedLocal(title->szName, m_model.channelName.substr(0, 63), 255);
     session.SetBatchChannel(m_channel);
-    session.SetPictureTemplate(color, std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_model.backlightRecord),
-                               std::make_shared<tagNET_VIDEOIN_DAYNIGHT_INFO>(*m_model.dayNightRecord),
-                               std::make_shared<AV_CFG_ChannelName>(*m_model.title));
+    session.SetPictureTemplate(color, backlight, dayNight, title);
     return true;
 }
 
@@ -71,40 +84,51 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
                                           const std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO>& dayNight,
                                           const std::shared_ptr<AV_CFG_ChannelName>& name, int ok)
 {
+    if (color && backlight && dayNight && name) {
+        m_model.color = color;
+        m_model.backlightRecord = backlight;
+        m_model.dayNightRecord = dayNight;
+        m_model.title = name;
+        // The list shows the profile the records belong to, so that every
+        // save writes that profile. The normal profile (2) has no entry: the
+        // list keeps its choice then.
+        if (color->emCfgType == 0 || color->emCfgType == 1)
+            m_model.profile.selected = color->emCfgType;
+        const int dayNightMode = dayNight->emDayNightType;
+        if (dayNightMode >= 0 && dayNightMode <= 2)
+            m_model.dayNight = dayNightMode;
+        const int mode = backlight->emBlackMode;
+        if (mode >= 1 && mode <= 4)
+            m_model.backlight.selected = mode - 1;
+        // The level shown is the one of the mode the device reports, as it is.
+        if (mode == 3)
+            m_model.level = backlight->nWideDynamicRange;
+        else if (mode == 4)
+            m_model.level = backlight->nGlareInhibition;
+        m_model.channelName = FixedTextLocal(name->szName);
+        int32_t colorMode = 0;
+        std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
+        m_model.colorModeSupported = colorMode != 0;
+        m_model.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
+    }
     if (!ok || !color || !backlight || !dayNight || !name) {
         m_model.loaded = false;
         m_model.brightness = m_model.defaults[0];
         m_model.contrast = m_model.defaults[1];
         m_model.gamma = m_model.defaults[2];
         m_model.saturation = m_model.defaults[3];
+        m_model.slidersHeld = true;
         Refresh();
         m_core.Message(u"Failed to get video effect.", u"Error");
         return;
     }
-    m_model.color = color;
-    m_model.backlightRecord = backlight;
-    m_model.dayNightRecord = dayNight;
-    m_model.title = name;
     m_model.loaded = true;
+    m_model.slidersHeld = false;
     m_model.channel.enabled = true;
     m_model.brightness = color->nBrightness;
     m_model.contrast = color->nContrast;
     m_model.gamma = color->nGamma;
     m_model.saturation = color->nSaturation;
-    int32_t colorMode = 0;
-    std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
-    m_model.colorModeSupported = colorMode != 0;
-    m_model.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
-    const int mode = backlight->emBlackMode;
-    if (mode >= 1 && mode <= 4)
-        m_model.backlight.selected = mode - 1;
-    // The level shown is the one of the mode the device reports, as it is.
-    if (mode == 3)
-        m_model.level = backlight->nWideDynamicRange;
-    else if (mode == 4)
-        m_model.level = backlight->nGlareInhibition;
-    m_model.dayNight = dayNight->emDayNightType >= 0 && dayNight->emDayNightType <= 2 ? dayNight->emDayNightType : 1;
-    m_model.channelName = SF_SOFT_BASE::Utf8ToWide(BoundedText(name->szName, sizeof(name->szName)));
     Refresh();
     // The records go straight back with the values shown.
     SaveImageSettings();
@@ -285,6 +309,7 @@ void CDevConfigImageTab::SetVideoDefault(const std::array<int, 4>& defaults)
                             m_model.gamma == defaults[2] && m_model.saturation == defaults[3];
     if (atDefaults && m_model.backlight.selected == 0 && m_model.colorMode == 2 && m_model.dayNight == 1)
         return;
+    m_model.slidersHeld = false;
     m_model.brightness = defaults[0];
     m_model.contrast = defaults[1];
     m_model.gamma = defaults[2];
@@ -365,13 +390,15 @@ void CDevConfigImageTab::OnImageChannelChanged(int index)
     RequestVideoChannelParams(GetSelectedChannel(), -1);
 }
 
+void CDevConfigImageTab::OnChannelNameTyped(const std::u16string& text) { m_model.channelName = text.substr(0, 15); }
+
 void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
 {
     if (!m_model.title)
         return;
     if (text.empty()) {
         m_core.Message(u"Channel name can't be empty.", u"Attention");
-        m_model.channelName = FixedTextWide(m_model.title->szName);
+        m_model.channelName = FixedTextLocal(m_model.title->szName);
         Refresh();
         return;
     }
@@ -380,12 +407,17 @@ void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
     auto session = m_core.Session();
     if (!session)
         return;
+    // The device keeps the name in the local code page: what it cannot hold
+    // is refused here rather than stored as '?'.
+    const std::u16string typed = text.substr(0, 63);
+    m_model.channelName = typed;
+    if (RefuseNonLocalText(m_core, u"Channel Name", typed))
+        return;
     m_core.SetSavePending(true);
     auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
-    // At most 63 characters, cut again to the record width.
-    CopyFixedWide(title->szName, text, 63);
+    CopyFixedLocal(title->szName, typed, 255);
     *m_model.title = *title;
-    m_model.channelName = FixedTextWide(title->szName);
+    m_model.channelName = FixedTextLocal(title->szName);
     session->SaveChannelName(m_channel, title);
 }
 

@@ -27,6 +27,8 @@ public:
     void OnDayNightChanged(int mode);
     void OnColorModeChanged(int mode); // 1 soft, 2 standard, 3 vivid; only where the device has one
     void OnImageChannelChanged(int index);
+    // The channel-name field as the user types (at most 15 characters), and Enter in it.
+    void OnChannelNameTyped(const std::u16string& text);
     void OnChannelNameEntered(const std::u16string& text);
     // "Default": asks the device for its default picture values on loop 3,
     // then applies them on loop 1 and writes the three records.

@@ -79,6 +79,8 @@ struct ImageModel {
     std::array<int, 4> defaults{{50, 50, 50, 50}};
     std::u16string channelName;
     bool loaded = false;
+    // After a failed read the sliders stay where they stood.
+    bool slidersHeld = false;
     bool inputsEnabled = true;
     std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
     std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;

@@ -4,8 +4,10 @@
 // (the frame, the picture channel, a save that runs).
 #include "devconfig/DevConfigModels.h"
 #include "devconfig/DevConfigView.h"
+#include "helper/LangText.h"
 
 #include <memory>
+#include <string>
 
 class CLoginUILogic;
 
@@ -18,6 +20,12 @@ public:
     virtual std::shared_ptr<IDevConfigTabCore> SharedCore() = 0;
     // A message box; the texts are translated.
     virtual void Message(const char16_t* text, const char16_t* title) = 0;
+    // A message box with a text made here (translated and filled in already).
+    virtual void MessageText(const std::u16string& text, const char16_t* title)
+    {
+        if (auto view = View())
+            view->ShowMessage(text, GetLangTextString(title));
+    }
     // Shows the wait message when busy; true then.
     virtual bool WarnIfBusy(bool busy) = 0;
     // A slider of the picture, encode or period tab moved while it may not:

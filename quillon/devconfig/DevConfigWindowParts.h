@@ -1,7 +1,9 @@
 #pragma once
 // What the files of the configuration window's logic share: text conversions
 // and the device-list key of the trees. Only those files include it.
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "helper/LangText.h"
 
 #include <QString>
@@ -49,6 +51,47 @@ inline int PositionIn(const std::vector<int>& keys, int key)
 {
     auto it = std::find(keys.begin(), keys.end(), key);
     return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
+}
+
+// The characters of a typed text that the local code page (936) has no code
+// for, each once and in their order; empty when a device can keep the whole
+// text. The conversion would turn them into '?' without a word.
+inline std::u16string MissingFromLocalCodePage(const std::u16string& text)
+{
+    if (LocalToWide(WideToLocal(text)) == text)
+        return {};
+    std::u16string missing;
+    for (size_t i = 0; i < text.size();) {
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                          text[i + 1] <= 0xDFFF;
+        const std::u16string one = text.substr(i, pair ? 2 : 1);
+        if (LocalToWide(WideToLocal(one)) != one && missing.find(one) == std::u16string::npos)
+            missing += one;
+        i += one.size();
+    }
+    return missing;
+}
+
+// Refuses a typed text the device keeps in the local code page when that page
+// lacks some of its characters: the message names the field (and the
+// characters, but never those of a secret). True when refused.
+inline bool RefuseNonLocalText(IDevConfigTabCore& core, const char16_t* fieldKey, const std::u16string& text,
+                               bool secret = false)
+{
+    const std::u16string missing = MissingFromLocalCodePage(text);
+    if (missing.empty())
+        return false;
+    std::u16string message = Tr(secret ? u"%1 holds characters that the device cannot store."
+                                       : u"%1 holds characters that the device cannot store: %2");
+    const std::u16string values[] = {Tr(fieldKey), missing};
+    const char16_t* marks[] = {u"%1", u"%2"};
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = message.find(marks[i]);
+        if (at != std::u16string::npos)
+            message.replace(at, 2, values[i]);
+    }
+    core.MessageText(message, u"Attention");
+    return true;
 }
 
 } // namespace devconfigwindow

@@ -65,6 +65,13 @@ void CDevConfigZalTab::ApplyNetSetting()
 {
     if (m_core.WarnIfBusy(m_core.IsSavePending()))
         return;
+    // The controller keeps these texts in the local code page.
+    const ZalModel& z = m_model;
+    if (RefuseNonLocalText(m_core, u"APN", z.apn.substr(0, 31)) ||
+        RefuseNonLocalText(m_core, u"DailNumber", z.dialNumber.substr(0, 31)) ||
+        RefuseNonLocalText(m_core, u"UserName", z.user.substr(0, 63)) ||
+        RefuseNonLocalText(m_core, u"Password", z.password.substr(0, 63), true))
+        return;
     auto session = m_core.Session();
     if (!session)
         return;

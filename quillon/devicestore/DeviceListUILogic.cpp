@@ -546,7 +546,11 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
     if (conflict)
         ConflictMarked(m_resetIndex, *m_resetNotifier, ip);
     const std::string mask = FixedText(record.subnetMask);
+    // The loopback addresses the search falls back on reach no device's own
+    // segment: a device they alone match keeps the library's local address.
     for (const std::string& local : LocalAddresses()) {
+        if (local.compare(0, 4, "127.") == 0)
+            continue;
         if (IsIPInSameSegment(ip, mask, local)) {
             CopyFixedText(record.localAddress, local);
             break;

@@ -91,6 +91,9 @@ public:
     bool IsManualAdding() const { return m_manualAddSearch != 0 || m_manualAddPending != 0; }
     void SetManualAddPending(int value) { m_manualAddPending = value; }
     void SetManualAddPlatform(int value) { m_manualAddPlatform = value; }
+    // Set by the list page while its CSV import runs (file dialog and insertion).
+    void SetImportFlag(bool importing) { m_importing = importing; }
+    bool GetImportFlag() const { return m_importing; }
     bool IsBroadcastLive() const { return m_broadcastLive; }
     uint8_t GetSearchSequence() const { return m_searchSequence; }
     int GetFoundCount() const { return m_foundCount; }
@@ -203,6 +206,7 @@ private:
     bool m_searching = false;
     int m_manualAddSearch = 0;
     int m_manualAddPending = 0;
+    bool m_importing = false;
     bool m_broadcastLive = false;
     bool m_newAddress = false;
     int m_manualAddPlatform = 0;

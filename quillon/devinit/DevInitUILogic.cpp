@@ -3,6 +3,7 @@
 #include "base/SFFixedText.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "helper/DevTypeHelper.h"
+#include "helper/TaskTrace.h"
 #include "session/DeviceLogin.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"
@@ -114,23 +115,28 @@ std::shared_ptr<CDevInitUILogic> CreateDevInitUILogic(std::shared_ptr<CDeviceLis
     return logic;
 }
 
-void CDevInitUILogic::PostTo(int loopId, std::function<void(CDevInitUILogic&)> call)
+void CDevInitUILogic::PostTo(int loopId, const char* origin, const char* target,
+                             std::function<void(CDevInitUILogic&)> call, const char* file)
 {
     auto loop = CSFMessageLoopManager::Instance()->GetLoop(loopId);
     if (!loop)
         return;
     auto self = shared_from_this();
-    loop->PostTask(std::make_shared<CSFConcreteTask<CDevInitUILogic>>([self, call]() { call(*self); }, self));
+    auto task = std::make_shared<CSFConcreteTask<CDevInitUILogic>>([self, call]() { call(*self); }, self);
+    SetTaskTraceInfo(task, loopId, file, __LINE__, target, origin, 1);
+    loop->PostTask(task);
 }
 
-void CDevInitUILogic::PostMain(std::function<void(CDevInitUILogic&)> call)
+void CDevInitUILogic::PostMain(const char* origin, const char* target, std::function<void(CDevInitUILogic&)> call,
+                               const char* file)
 {
-    PostTo(TrivaneBase::ML_MAIN, std::move(call));
+    PostTo(TrivaneBase::ML_MAIN, origin, target, std::move(call), file);
 }
 
-void CDevInitUILogic::PostSdk(std::function<void(CDevInitUILogic&)> call)
+void CDevInitUILogic::PostSdk(const char* origin, const char* target, std::function<void(CDevInitUILogic&)> call,
+                              const char* file)
 {
-    PostTo(TrivaneBase::ML_SDK, std::move(call));
+    PostTo(TrivaneBase::ML_SDK, origin, target, std::move(call), file);
 }
 
 // ---- collection and selection --------------------------------------------------
@@ -172,12 +178,14 @@ DeviceInfoList CDevInitUILogic::GetDeviceList() const
 void CDevInitUILogic::ReadPwdSpecifications()
 {
     if (m_nDevGroup == 1) {
-        PostSdk([](CDevInitUILogic& self) {
-            self.PostMain([](CDevInitUILogic& main) {
-                if (auto sink = main.Sink())
-                    sink->OnDefaultPwdRules();
-            });
-        });
+        PostSdk("CSearchDevUninitEventImp::OnBtnOK", "&CDevInitUILogic::Task_GetDefaultPswSPecification",
+                [](CDevInitUILogic& self) {
+                    self.PostMain("CDevInitUILogic::Task_GetDefaultPswSPecification",
+                                  "&CInitDevEventImp::Task_GetPwdSpecification_False", [](CDevInitUILogic& main) {
+                                      if (auto sink = main.Sink())
+                                          sink->OnDefaultPwdRules();
+                                  });
+                });
         return;
     }
     std::string localAddress;
@@ -194,9 +202,10 @@ void CDevInitUILogic::ReadPwdSpecifications()
         macs.push_back(mac);
     }
     const int group = m_nDevGroup;
-    PostSdk([macs, localAddress, deviceClass, group](CDevInitUILogic& self) {
-        self.Task_GetPwdSpecificationUninit(macs, localAddress, deviceClass, group);
-    });
+    PostSdk("CSearchDevUninitEventImp::OnBtnOK", "&CDevInitUILogic::Task_GetPwdSpecificationUninit",
+            [macs, localAddress, deviceClass, group](CDevInitUILogic& self) {
+                self.Task_GetPwdSpecificationUninit(macs, localAddress, deviceClass, group);
+            });
 }
 
 void CDevInitUILogic::Task_GetPwdSpecificationUninit(std::vector<std::string> macs, std::string localAddress,
@@ -218,11 +227,13 @@ void CDevInitUILogic::Task_GetPwdSpecificationUninit(std::vector<std::string> ma
         specs.push_back(spec);
     }
     // The records are handed over by value: loop 1 owns them from here on.
-    PostMain([specs, deviceClass](CDevInitUILogic& self) {
-        self.m_vecPwdSpec = specs;
-        if (auto sink = self.Sink())
-            sink->OnPwdSpecifications(self.m_vecPwdSpec, deviceClass);
-    });
+    PostMain("CDevInitUILogic::Task_GetPwdSpecificationUninit",
+             "&CSearchDevUninitEventImp::Task_GetPwdSpecificationUninit_Ret",
+             [specs, deviceClass](CDevInitUILogic& self) {
+                 self.m_vecPwdSpec = specs;
+                 if (auto sink = self.Sink())
+                     sink->OnPwdSpecifications(self.m_vecPwdSpec, deviceClass);
+             });
 }
 
 // ---- the run -----------------------------------------------------------------------
@@ -316,22 +327,27 @@ int CDevInitUILogic::StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, 
         job.ip = FixedText(record.ip);
         job.port = record.port;
         const int group = m_nDevGroup;
-        PostSdk([job, group](CDevInitUILogic& self) {
-            if (group == 3 || group == 4 || group == 5)
-                self.Task_DevInitAccount(job);
-            else if (group == 2)
-                self.Task_VDPDevInit(job);
-            else
-                self.Task_DevInit(job);
-        });
+        const char* target = group == 3 || group == 4 || group == 5 ? "&CDevInitUILogic::Task_DevInitAccount"
+                             : group == 2                           ? "&CDevInitUILogic::Task_VDPDevInit"
+                                                                    : "&CDevInitUILogic::Task_DevInit";
+        // Door phones are started by the run's second start, as its own check rules them.
+        PostSdk(doorPhones ? "CDevInitUILogic::StartDevInitEx" : "CDevInitUILogic::StartDevInit", target,
+                [job, group](CDevInitUILogic& self) {
+                    if (group == 3 || group == 4 || group == 5)
+                        self.Task_DevInitAccount(job);
+                    else if (group == 2)
+                        self.Task_VDPDevInit(job);
+                    else
+                        self.Task_DevInit(job);
+                });
         ++posted;
     }
     return posted;
 }
 
-void CDevInitUILogic::ReportSuccess(const DeviceInfoPtr& device)
+void CDevInitUILogic::ReportSuccess(const char* origin, const DeviceInfoPtr& device)
 {
-    PostMain([device](CDevInitUILogic& self) {
+    PostMain(origin, "&CDeviceListUILogic::Task_InitDevice_Success", [device](CDevInitUILogic& self) {
         if (auto list = self.m_wpDevListLogic.lock())
             list->Task_InitDevice_Success(device);
     });
@@ -345,10 +361,11 @@ void CDevInitUILogic::Task_DevInit(InitJob job)
     if (!NetInitDevice(&job.account, &out, kInitWaitMs, local)) {
         const uint32_t error = NetGetLastError();
         const int row = job.row;
-        PostMain([row, error](CDevInitUILogic& self) {
-            if (auto sink = self.Sink())
-                sink->OnDevInitResult(row, 0, 0, error);
-        });
+        PostMain("CDevInitUILogic::Task_DevInit", "&CInitDevResultEventImp::Task_DevInit_Ret",
+                 [row, error](CDevInitUILogic& self) {
+                     if (auto sink = self.Sink())
+                         sink->OnDevInitResult(row, 0, 0, error);
+                 });
         return;
     }
     tagNET_IN_INIT_DEVICE_SETTINGS settings{};
@@ -361,12 +378,13 @@ void CDevInitUILogic::Task_DevInit(InitJob job)
     tagNET_OUT_SIZE_ONLY out2{sizeof(out2)};
     const int ok = NetInitDeviceSettings(&settings, &out2, kSettingsWaitMs, local) ? 1 : 0;
     const uint32_t error = ok ? 0 : NetGetLastError();
-    ReportSuccess(job.device);
+    ReportSuccess("CDevInitUILogic::Task_DevInit", job.device);
     const int row = job.row;
-    PostMain([row, ok, error](CDevInitUILogic& self) {
-        if (auto sink = self.Sink())
-            sink->OnDevInitResult(row, 1, ok, error);
-    });
+    PostMain("CDevInitUILogic::Task_DevInit", "&CInitDevResultEventImp::Task_DevInit_Ret",
+             [row, ok, error](CDevInitUILogic& self) {
+                 if (auto sink = self.Sink())
+                     sink->OnDevInitResult(row, 1, ok, error);
+             });
 }
 
 void CDevInitUILogic::Task_DevInitAccount(InitJob job)
@@ -377,12 +395,13 @@ void CDevInitUILogic::Task_DevInitAccount(InitJob job)
     const int ok = NetInitDevice(&job.account, &out, kInitWaitMs, local) ? 1 : 0;
     const uint32_t error = ok ? 0 : NetGetLastError();
     if (ok)
-        ReportSuccess(job.device);
+        ReportSuccess("CDevInitUILogic::Task_DevInitAccount", job.device);
     const int row = job.row;
-    PostMain([row, ok, error](CDevInitUILogic& self) {
-        if (auto sink = self.Sink())
-            sink->OnDevInitResult(row, ok, 1, error);
-    });
+    PostMain("CDevInitUILogic::Task_DevInitAccount", "&CInitDevResultEventImp::Task_DevInit_Ret",
+             [row, ok, error](CDevInitUILogic& self) {
+                 if (auto sink = self.Sink())
+                     sink->OnDevInitResult(row, ok, 1, error);
+             });
 }
 
 void CDevInitUILogic::Task_VDPDevInit(InitJob job)
@@ -393,30 +412,35 @@ void CDevInitUILogic::Task_VDPDevInit(InitJob job)
     const int ok = NetInitDevice(&job.account, &out, kInitWaitMs, local) ? 1 : 0;
     const uint32_t error = ok ? 0 : NetGetLastError();
     if (ok) {
-        ReportSuccess(job.device);
+        ReportSuccess("CDevInitUILogic::Task_VDPDevInit", job.device);
         if (job.row == 0 && m_langStepLive) {
             std::vector<std::string> names;
             const bool read = GetLanguageInfo(job.ip, job.port, FixedText(job.account.szUserName),
                                               FixedText(job.account.szPwd), names);
             m_langStepLive = read;
             if (read)
-                PostMain([names](CDevInitUILogic& self) {
-                    if (auto sink = self.Sink())
-                        sink->OnLanguages(names);
-                });
+                PostMain(
+                    "CLanguageDlg::GetLanguageInfo", "&CLanguageDlg::GetLang_Ret",
+                    [names](CDevInitUILogic& self) {
+                        if (auto sink = self.Sink())
+                            sink->OnLanguages(names);
+                    },
+                    "devinit/languagedlg");
         }
     }
     const int row = job.row;
     const bool ex = m_langStepLive;
-    PostMain([row, ok, error, ex](CDevInitUILogic& self) {
-        self.m_bLanguageStep = ex;
-        if (auto sink = self.Sink()) {
-            if (ex)
-                sink->OnDevInitExResult(row, ok, error);
-            else
-                sink->OnDevInitResult(row, ok, 1, error);
-        }
-    });
+    PostMain("CDevInitUILogic::Task_VDPDevInit",
+             ex ? "&CInitDevResultEventImp::Task_DevInitEx_Ret" : "&CInitDevResultEventImp::Task_DevInit_Ret",
+             [row, ok, error, ex](CDevInitUILogic& self) {
+                 self.m_bLanguageStep = ex;
+                 if (auto sink = self.Sink()) {
+                     if (ex)
+                         sink->OnDevInitExResult(row, ok, error);
+                     else
+                         sink->OnDevInitResult(row, ok, 1, error);
+                 }
+             });
 }
 
 // ---- languages -------------------------------------------------------------------
@@ -518,28 +542,33 @@ void CDevInitUILogic::StartSwitchLang(int index, const std::string& keyword)
     m_vecRestartDevices.clear();
     m_bRestartPending = false;
     const std::string user = m_user, pwd = m_password;
-    PostSdk([targets, user, pwd, index, keyword](CDevInitUILogic& self) {
-        std::vector<DEV_INIT_RESTART> restarts;
-        for (const auto& t : targets) {
-            uint32_t error = 0;
-            const bool ok = SetDeviceLanguage(t.ip, t.port, user, pwd, index, keyword, error);
-            if (ok) {
-                DEV_INIT_RESTART entry{};
-                CopyFixedText(entry.szUser, user);
-                CopyFixedText(entry.szPwd, pwd);
-                CopyFixedText(entry.szIP, t.ip);
-                entry.nPort = static_cast<uint32_t>(t.port);
-                restarts.push_back(entry);
+    PostSdk(
+        "CInitDevResultEventImp::OnBtnOK", "&CDevInitUILogic::StartSwitchLang",
+        [targets, user, pwd, index, keyword](CDevInitUILogic& self) {
+            std::vector<DEV_INIT_RESTART> restarts;
+            for (const auto& t : targets) {
+                uint32_t error = 0;
+                const bool ok = SetDeviceLanguage(t.ip, t.port, user, pwd, index, keyword, error);
+                if (ok) {
+                    DEV_INIT_RESTART entry{};
+                    CopyFixedText(entry.szUser, user);
+                    CopyFixedText(entry.szPwd, pwd);
+                    CopyFixedText(entry.szIP, t.ip);
+                    entry.nPort = static_cast<uint32_t>(t.port);
+                    restarts.push_back(entry);
+                }
+                const int row = t.row;
+                self.PostMain("CDevInitUILogic::StartSwitchLang", "&CInitDevResultEventImp::Task_Lang_Ret",
+                              [row, ok, error](CDevInitUILogic& main) {
+                                  if (auto sink = main.Sink())
+                                      sink->OnLangResult(row, ok, error);
+                              });
             }
-            const int row = t.row;
-            self.PostMain([row, ok, error](CDevInitUILogic& main) {
-                if (auto sink = main.Sink())
-                    sink->OnLangResult(row, ok, error);
-            });
-        }
-        const uint64_t now = DevInitNowMs();
-        self.PostMain([restarts, now](CDevInitUILogic& main) { main.Task_QueueRestarts(restarts, now); });
-    });
+            const uint64_t now = DevInitNowMs();
+            self.PostMain("CDevInitUILogic::StartSwitchLang", "&CDevInitUILogic::Task_QueueRestarts",
+                          [restarts, now](CDevInitUILogic& main) { main.Task_QueueRestarts(restarts, now); });
+        },
+        "devinit/initdevresult");
 }
 
 void CDevInitUILogic::Task_QueueRestarts(std::vector<DEV_INIT_RESTART> devices, uint64_t nowMs)
@@ -574,7 +603,8 @@ void CDevInitUILogic::OnRestartTimer(uint64_t nowMs)
     m_bRestartPending = false;
     m_nRestartStamp = nowMs;
     // Logins and reboots block: they run on loop 3, not on the interface thread.
-    PostSdk([devices](CDevInitUILogic&) { RestartDevices(devices); });
+    PostSdk("CDevInitUILogic::OnRestartTimer", "&CDevInitUILogic::RestartDevices",
+            [devices](CDevInitUILogic&) { RestartDevices(devices); });
 }
 
 void CDevInitUILogic::RestartDevices(const std::vector<DEV_INIT_RESTART>& devices)

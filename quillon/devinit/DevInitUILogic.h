@@ -125,12 +125,16 @@ public:
     static void RestartDevices(const std::vector<DEV_INIT_RESTART>& devices);
 
 private:
-    void PostTo(int loopId, std::function<void(CDevInitUILogic&)> call);
-    void PostMain(std::function<void(CDevInitUILogic&)> call);
-    void PostSdk(std::function<void(CDevInitUILogic&)> call);
+    // Posts with the task trace's origin and target texts (and source file).
+    void PostTo(int loopId, const char* origin, const char* target, std::function<void(CDevInitUILogic&)> call,
+                const char* file = "devinit/devinituilogic");
+    void PostMain(const char* origin, const char* target, std::function<void(CDevInitUILogic&)> call,
+                  const char* file = "devinit/devinituilogic");
+    void PostSdk(const char* origin, const char* target, std::function<void(CDevInitUILogic&)> call,
+                 const char* file = "devinit/devinituilogic");
     void Fail(int row, uint32_t code);
     std::shared_ptr<IDevInitSink> Sink() const { return m_sink.lock(); }
-    void ReportSuccess(const DeviceInfoPtr& device);
+    void ReportSuccess(const char* origin, const DeviceInfoPtr& device);
     void Task_QueueRestarts(std::vector<DEV_INIT_RESTART> devices, uint64_t nowMs);
 
     std::weak_ptr<CDeviceListUILogic> m_wpDevListLogic;

@@ -175,10 +175,13 @@ bool CDeviceListCsvFile::WriteDeviceRow(const SearchDeviceRecord* r)
         return false;
     const std::string initialized =
         IsDeviceUninitialized(r->initStatus) ? Lang(u"Not initialized") : Lang(u"Initialized");
+    // The model ends at its first carriage return (a device may report a second line).
+    std::string model = FixedText(r->detailType);
+    model = model.substr(0, model.find('\r'));
     std::vector<std::string> fields = {FixedText(r->devUser),
                                        std::string(), // passwords stay out of files
                                        FixedText(r->deviceType),
-                                       FixedText(r->detailType),
+                                       model,
                                        FixedText(r->ip),
                                        std::to_string(r->port),
                                        FixedText(r->mac),
@@ -272,6 +275,11 @@ CDeviceListCsvFile::Row CDeviceListCsvFile::ReadDeviceRow(DeviceInfoPtr& device)
     device = MakeDeviceInfo();
     SearchDeviceRecord& r = device->searchRecord;
     CopyFixedText(r.devUser, fields[0]);
+    // A name the short field cannot hold goes whole into the long one, which then counts.
+    if (fields[0].size() >= sizeof(r.devUser)) {
+        r.devUserLongValid = 1;
+        CopyFixedText(r.devUserLong, fields[0]);
+    }
     FillDeviceFields(r, fields, 2);
     return Row::Device;
 }

@@ -7,6 +7,9 @@
 #include "helper/TextConvert.h"
 #include "log/Log.h"
 
+#include <QMetaType>
+#include <QtGlobal>
+
 int CWorkbookSession::CheckExcelInstalled()
 {
     return spreadsheet::Workbook::Available() ? 0 : 1;
@@ -68,6 +71,11 @@ bool CWorkbookSession::SaveWorkbook(const std::string& path, bool ownerOnly)
     bool ret = m_pworkbook->SaveAs(path, ownerOnly);
     if (!ret)
         m_strError = m_pworkbook->LastError();
+    // The save answers with a boolean: its type and user type are Bool's.
+    TraceLogLocation(__FILE__, __LINE__, 0);
+    TraceLogPrint(0, "excel return type:%d, usertype:%d, ret:%d, m_bSlotSaveSuccess %d, m_bEnterSlotSaveSuccess %d",
+                  static_cast<int>(QMetaType::Bool), static_cast<int>(QMetaType::Bool), ret ? 1 : 0,
+                  m_bSlotSaveSuccess ? 1 : 0, m_bEnterSlotSaveSuccess ? 1 : 0);
     return ret && m_bSlotSaveSuccess && m_bEnterSlotSaveSuccess;
 }
 
@@ -81,6 +89,7 @@ void CWorkbookSession::slotException(int code, const std::string& source, const 
                                      const std::string& help)
 {
     m_bSlotSaveSuccess = false;
+    qDebug("%s : %s", source.c_str(), description.c_str());
     TraceLogLocation(__FILE__, __LINE__, 2);
     TraceLogPrint(0, "slotException code %d, src %s, desc: %s, help: %s!", code, source.c_str(), description.c_str(),
                   help.c_str());

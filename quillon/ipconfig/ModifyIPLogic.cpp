@@ -1,4 +1,5 @@
 #include "ipconfig/ModifyIPLogic.h"
+#include "helper/TaskTrace.h"
 
 #include "session/DeviceLogin.h"
 #include "tamblix/NetworkRecords.h"
@@ -70,22 +71,29 @@ void CModifyIPLogic::SetStaticParam(std::string mask, std::string gateway)
     m_bDHCP = 0;
 }
 
-void CModifyIPLogic::PostUI(std::function<void(CModifyIPUILogic&)> call)
+void CModifyIPLogic::PostUI(const char* origin, const char* target, std::function<void(CModifyIPUILogic&)> call)
 {
     auto ui = m_wpUILogic.lock();
     auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
     if (!ui || !loop)
         return; // the run control is gone: nobody waits for the result
-    loop->PostTask(std::make_shared<CSFConcreteTask<CModifyIPUILogic>>([ui, call]() { call(*ui); }, ui));
+    auto task = std::make_shared<CSFConcreteTask<CModifyIPUILogic>>([ui, call]() { call(*ui); }, ui);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "ipconfig/modifyiplogic", __LINE__, target, origin, 1);
+    loop->PostTask(task);
 }
 
 void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::string user, std::string password,
                                         int port, std::string mac, int p2p, int dhcp, std::string mask,
                                         std::string gateway)
 {
-    auto finish = [&]() { PostUI([ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); }); };
+    const char* origin = "CModifyIPLogic::Task_StartModifyIP";
+    auto finish = [&]() {
+        PostUI(origin, "&CModifyIPUILogic::Task_StartConfig_Ret",
+               [ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); });
+    };
     auto report = [&](int result, uint32_t error) {
-        PostUI([ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
+        PostUI(origin, "&CModifyIPUILogic::Task_Modify_Ret",
+               [ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
     };
     const DeviceAccount account{ip.substr(0, 63), port == 0 ? 80 : port, user.substr(0, 63),
                                 password.substr(0, 63), mac};
@@ -97,7 +105,8 @@ void CModifyIPLogic::Task_StartModifyIP(std::string ip, std::string newIP, std::
         return;
     }
     const long h = handle;
-    PostUI([ip, mac, h](CModifyIPUILogic& ui) { ui.Task_Login_Ret(ip, mac, h); });
+    PostUI(origin, "&CModifyIPUILogic::Task_Login_Ret",
+           [ip, mac, h](CModifyIPUILogic& ui) { ui.Task_Login_Ret(ip, mac, h); });
 
     const uint32_t error = SetInterfaceAddress(handle, ip, newIP, mask, gateway, dhcp, true);
     report(error == 0 ? 1 : 0, error);
@@ -121,11 +130,15 @@ void CModifyIPLogic::Task_StartModifyIPEx(SearchDeviceRecord record, std::string
     tagNET_OUT_SIZE_ONLY out{sizeof(out)};
     const int result = NetModifyDeviceByMulticast(in.get(), &out, kMulticastWaitMs) ? 1 : 0;
     const uint32_t error = result ? 0 : NetGetLastError();
-    PostUI([ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
-    PostUI([ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); });
+    const char* origin = "CModifyIPLogic::Task_StartModifyIPEx";
+    PostUI(origin, "&CModifyIPUILogic::Task_Modify_Ret",
+           [ip, mac, result, error](CModifyIPUILogic& ui) { ui.Task_Modify_Ret(ip, mac, result, error); });
+    PostUI(origin, "&CModifyIPUILogic::Task_StartConfig_Ret",
+           [ip, mac](CModifyIPUILogic& ui) { ui.Task_StartConfig_Ret(ip, mac); });
 }
 
 void CModifyIPLogic::Task_Stop()
 {
-    PostUI([](CModifyIPUILogic& ui) { ui.Task_Stop_Ret(); });
+    PostUI("CModifyIPLogic::Task_Stop", "&CModifyIPUILogic::Task_Stop_Ret",
+           [](CModifyIPUILogic& ui) { ui.Task_Stop_Ret(); });
 }

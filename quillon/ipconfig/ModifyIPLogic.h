@@ -32,7 +32,8 @@ public:
     void Task_Stop();
 
 private:
-    void PostUI(std::function<void(CModifyIPUILogic&)> call);
+    // Posts to loop 1 with the task trace's origin and target texts.
+    void PostUI(const char* origin, const char* target, std::function<void(CModifyIPUILogic&)> call);
 
     std::weak_ptr<CModifyIPUILogic> m_wpUILogic;
     std::string m_strGateway;

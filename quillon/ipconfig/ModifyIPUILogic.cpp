@@ -1,8 +1,9 @@
 #include "ipconfig/ModifyIPUILogic.h"
 
+#include "helper/ErrorText.h"
+#include "helper/TaskTrace.h"
 #include "ipconfig/AddressPlan.h"
 #include "ipconfig/ModifyIPLogic.h"
-#include "helper/ErrorText.h"
 #include "security/WipeSecret.h"
 #include "session/LoginAccount.h"
 #include "threadtaskbase/SFConcreteTask.h"
@@ -31,12 +32,16 @@ std::string DeviceKey(const std::string& ip, const std::string& mac)
     return Lower(mac) + '\n' + ip;
 }
 
-void PostWorker(const std::shared_ptr<CModifyIPLogic>& worker, std::function<void(CModifyIPLogic&)> call)
+// Posts to loop 3 with the task trace's origin and target texts.
+void PostWorker(const std::shared_ptr<CModifyIPLogic>& worker, const char* origin, const char* target,
+                std::function<void(CModifyIPLogic&)> call)
 {
     auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
     if (!loop || !worker)
         return;
-    loop->PostTask(std::make_shared<CSFConcreteTask<CModifyIPLogic>>([worker, call]() { call(*worker); }, worker));
+    auto task = std::make_shared<CSFConcreteTask<CModifyIPLogic>>([worker, call]() { call(*worker); }, worker);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, "ipconfig/modifyipuilogic", __LINE__, target, origin, 1);
+    loop->PostTask(task);
 }
 
 } // namespace
@@ -127,7 +132,7 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
     m_vecDevices.push_back(info);
 }
 
-void CModifyIPUILogic::StartDevice(const std::shared_ptr<MODIFYIP_INFO>& info)
+void CModifyIPUILogic::StartDevice(const char* origin, const std::shared_ptr<MODIFYIP_INFO>& info)
 {
     const std::string mask = m_strMask, gateway = m_strGateway;
     if (info->nFoundBy != 0) {
@@ -137,17 +142,19 @@ void CModifyIPUILogic::StartDevice(const std::shared_ptr<MODIFYIP_INFO>& info)
         std::shared_ptr<const SearchDeviceRecord> record(std::move(info->stuSearchInfo));
         const std::string ip = info->strIP, mac = info->strMac;
         const bool dhcp = m_bDHCP != 0;
-        PostWorker(m_spLogic, [record, ip, mac, dhcp, mask, gateway](CModifyIPLogic& w) {
-            w.Task_StartModifyIPEx(*record, ip, mac, dhcp, mask, gateway);
-        });
+        PostWorker(m_spLogic, origin, "&CModifyIPLogic::Task_StartModifyIPEx",
+                   [record, ip, mac, dhcp, mask, gateway](CModifyIPLogic& w) {
+                       w.Task_StartModifyIPEx(*record, ip, mac, dhcp, mask, gateway);
+                   });
     } else {
         info->stuSearchInfo.reset();
         const std::string ip = info->strIP, newIp = info->strNewIP, user = info->strUser,
                           password = info->strPassword, mac = info->strMac;
         const int port = info->nPort, p2p = info->bP2P, dhcp = m_bDHCP;
-        PostWorker(m_spLogic, [ip, newIp, user, password, port, mac, p2p, dhcp, mask, gateway](CModifyIPLogic& w) {
-            w.Task_StartModifyIP(ip, newIp, user, password, port, mac, p2p, dhcp, mask, gateway);
-        });
+        PostWorker(m_spLogic, origin, "&CModifyIPLogic::Task_StartModifyIP",
+                   [ip, newIp, user, password, port, mac, p2p, dhcp, mask, gateway](CModifyIPLogic& w) {
+                       w.Task_StartModifyIP(ip, newIp, user, password, port, mac, p2p, dhcp, mask, gateway);
+                   });
     }
 }
 
@@ -168,7 +175,7 @@ void CModifyIPUILogic::StartModifyIP()
             continue;
         }
         ++started;
-        StartDevice(info);
+        StartDevice("CModifyIPUILogic::StartModifyIP", info);
     }
     if (started == 0) {
         m_bRunning = 0;
@@ -196,7 +203,7 @@ void CModifyIPUILogic::ConfigNext()
             Task_Modify_Ret(info->strIP, info->strMac, 0, refused);
             continue;
         }
-        StartDevice(info);
+        StartDevice("CModifyIPUILogic::ConfigNext", info);
         return;
     }
 }
@@ -269,7 +276,8 @@ void CModifyIPUILogic::Stop()
         Task_Stop_Ret();
         return;
     }
-    PostWorker(m_spLogic, [](CModifyIPLogic& w) { w.Task_Stop(); });
+    PostWorker(m_spLogic, "CModifyIPUILogic::Stop", "&CModifyIPLogic::Task_Stop",
+               [](CModifyIPLogic& w) { w.Task_Stop(); });
 }
 
 void CModifyIPUILogic::Task_Stop_Ret()

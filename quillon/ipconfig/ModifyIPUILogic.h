@@ -75,7 +75,8 @@ public:
 
 private:
     void ConfigNext();
-    void StartDevice(const std::shared_ptr<MODIFYIP_INFO>& info);
+    // origin: the member that starts it, for the task trace.
+    void StartDevice(const char* origin, const std::shared_ptr<MODIFYIP_INFO>& info);
     // The failure a record ends with instead of starting; 0: it can start.
     static uint32_t CannotStart(const MODIFYIP_INFO& info);
     int FindDevice(const std::string& ip, const std::string& mac) const;

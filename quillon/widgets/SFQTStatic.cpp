@@ -5,8 +5,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringList>
-#include <QTextLayout>
 
 CSFStatic* CreateSFStatic(ISFStaticEvent* sink)
 {
@@ -38,41 +36,9 @@ QFont CSFQTStatic::DrawingFont() const
     return f;
 }
 
-// Qt's wrap-anywhere breaks inside words even where a whole word would go on
-// the next line ("co" / "ntinue"). The label breaks at word boundaries, and
-// inside a word only when that word alone is wider than the line (a long
-// path): the lines are laid out here and drawn as given.
-QString CSFQTStatic::LaidOutText(const QFont& f, int width) const
-{
-    QString laid = text();
-    if (!(m_textFlags & Qt::TextWrapAnywhere) || width <= 0)
-        return laid;
-    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laid, f);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        QString part = laid.mid(line.textStart(), line.textLength());
-        if (part.endsWith(QChar::LineSeparator))
-            part.chop(1);
-        lines << part;
-    }
-    layout.endLayout();
-    return lines.join(QChar::LineSeparator);
-}
-
-int CSFQTStatic::LaidOutFlags() const
-{
-    return m_textFlags & ~Qt::TextWrapAnywhere;
-}
-
 void CSFQTStatic::FitTo(const QRect& area, const QFont& f)
 {
-    QRect bound = QFontMetrics(f).boundingRect(area, LaidOutFlags(), LaidOutText(f, area.width()));
+    QRect bound = QFontMetrics(f).boundingRect(area, m_textFlags, text());
     if (area.width() > bound.width())
         bound.setWidth(area.width());
     if (area.height() > bound.height())
@@ -277,5 +243,5 @@ void CSFQTStatic::paintEvent(QPaintEvent*)
     painter.setPen(isEnabled() ? m_textColour : m_disabledColour);
     QRect area = rect();
     area.setLeft(m_textOffset);
-    painter.drawText(area, LaidOutFlags(), LaidOutText(DrawingFont(), area.width()));
+    painter.drawText(area, m_textFlags, text());
 }

@@ -52,9 +52,6 @@ private:
     ISFStaticEvent* Sink() const;
     QFont DrawingFont() const;
     void FitTo(const QRect& area, const QFont& font);
-    // The text as drawn in width, and the flags it is drawn with.
-    QString LaidOutText(const QFont& font, int width) const;
-    int LaidOutFlags() const;
 
     int m_id = -1;
     int m_bold = 0;

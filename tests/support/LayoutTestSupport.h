@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,23 +58,26 @@ struct Shown {
     std::string path;
 };
 
+// A place that its own layout puts partly past its parent on purpose (w in parent).
+using MayLeave = std::function<bool(const QWidget* w, const QWidget* parent)>;
+
 // Every shown widget under parent is checked against its parent; controls are
 // gathered with their place in the window. A control's own parts are Qt's.
 inline void Walk(const QWidget* window, const QWidget* parent, const std::string& path, std::vector<Shown>& controls,
-                 std::vector<std::string>& faults)
+                 std::vector<std::string>& faults, const MayLeave& mayLeave)
 {
     const QRect inside(0, 0, parent->width(), parent->height());
     for (const QObject* o : parent->children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
         if (!w || w->isWindow() || w->isHidden() || w->geometry().isEmpty())
             continue;
-        if (!inside.contains(w->geometry()))
+        if (!inside.contains(w->geometry()) && !(mayLeave && mayLeave(w, parent)))
             faults.push_back(path + ": " + Describe(w) + " leaves its parent " + Describe(parent));
         if (IsControl(w)) {
             controls.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), path});
             continue;
         }
-        Walk(window, w, path + " / " + Describe(w), controls, faults);
+        Walk(window, w, path + " / " + Describe(w), controls, faults, mayLeave);
     }
 }
 
@@ -88,11 +92,11 @@ inline bool IsEmbeddedIcon(const Shown& icon, const Shown& box)
     return box.inWindow.right() - edit->textMargins().right() <= icon.inWindow.left();
 }
 
-inline std::vector<std::string> LayoutFaults(const QWidget* window)
+inline std::vector<std::string> LayoutFaults(const QWidget* window, const MayLeave& mayLeave = MayLeave())
 {
     std::vector<std::string> faults;
     std::vector<Shown> controls;
-    Walk(window, window, window->metaObject()->className(), controls, faults);
+    Walk(window, window, window->metaObject()->className(), controls, faults, mayLeave);
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j)
             if (controls[i].inWindow.intersects(controls[j].inWindow) &&

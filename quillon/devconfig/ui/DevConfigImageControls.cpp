@@ -239,10 +239,12 @@ void CDevConfigImageControls::Refresh()
                                            {DC_IMG_GAMMA, im.gamma},           {DC_IMG_SATURATION, im.saturation},
                                            {DC_IMG_LEVEL, im.level}};
     for (const auto& s : sliders) {
-        m_ui.sliders[s.first]->SetPos(s.second);
+        if (!im.slidersHeld) {
+            m_ui.sliders[s.first]->SetPos(s.second);
+            m_ui.labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
+        }
         m_ui.sliders[s.first]->EnableWindow(on && im.loaded);
         m_ui.sliders[s.first]->ShowWindow(show);
-        m_ui.labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
     }
     const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
     m_ui.sliders[DC_IMG_LEVEL]->ShowWindow(show && level);
@@ -354,6 +356,8 @@ bool CDevConfigImageControls::OnTextChange(int id, const char16_t* text)
         m_ui.edits[id]->SetWindowTextW(typed.substr(0, 15).c_str());
         m_ui.refreshing = false;
     }
+    // Kept as typed: a refresh of the tab shows it again, an apply-to run takes it.
+    m_logic.ImageTab().OnChannelNameTyped(typed.substr(0, 15));
     return true;
 }
 

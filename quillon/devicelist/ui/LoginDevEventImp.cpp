@@ -11,6 +11,7 @@
 #include "helper/ErrorText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "helper/TaskTrace.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
@@ -178,13 +179,17 @@ void CLoginDevEventImp::Message(const char16_t* text, const char16_t* title, voi
     ShowMessageBox(body.c_str(), caption.c_str(), parent, 0, 0);
 }
 
-void CLoginDevEventImp::PostToWorker(std::function<void(CLoginDevLogic&)> call)
+void CLoginDevEventImp::PostToWorker(const char* origin, const char* target, int line,
+                                     std::function<void(CLoginDevLogic&)> call)
 {
     std::shared_ptr<CLoginDevLogic> worker = m_pLoginDevLogic;
     auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (loop && worker)
-        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CLoginDevLogic>>(
-            [worker, call]() { call(*worker); }, worker));
+    if (!loop || !worker)
+        return;
+    auto task =
+        std::make_shared<TrivaneBase::CSFConcreteTask<CLoginDevLogic>>([worker, call]() { call(*worker); }, worker);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, "logindev", line, target, origin, 1);
+    loop->PostTask(task);
 }
 
 void CLoginDevEventImp::OnBtnOK()
@@ -220,7 +225,8 @@ void CLoginDevEventImp::OnBtnOK()
         list->SetManualAddPending(1);
         m_emLoginMode = LOGIN_CAP_P2P;
         const std::string sn = m_strSerialNo, name = m_strUserName, secret = m_strPassword;
-        PostToWorker([sn, name, secret](CLoginDevLogic& worker) { worker.Task_StartLoginDev_P2P(sn, name, secret); });
+        PostToWorker("CLoginDevEventImp::OnBtnOK", "&CLoginDevLogic::Task_StartLoginDev_P2P", __LINE__,
+                     [sn, name, secret](CLoginDevLogic& worker) { worker.Task_StartLoginDev_P2P(sn, name, secret); });
         if (m_pDialog)
             m_pDialog->MFCOK();
         return;
@@ -245,9 +251,10 @@ void CLoginDevEventImp::OnBtnOK()
     list->SetManualAddPending(1);
     const std::string ip = m_strIP, name = m_strUserName, secret = m_strPassword;
     const int loginPort = m_nPort;
-    PostToWorker([ip, loginPort, name, secret](CLoginDevLogic& worker) {
-        worker.Task_StartLoginDev(ip, loginPort, name, secret);
-    });
+    PostToWorker("CLoginDevEventImp::OnBtnOK", "&CLoginDevLogic::Task_StartLoginDev", __LINE__,
+                 [ip, loginPort, name, secret](CLoginDevLogic& worker) {
+                     worker.Task_StartLoginDev(ip, loginPort, name, secret);
+                 });
     if (m_pDialog)
         m_pDialog->MFCOK();
 }
@@ -281,19 +288,26 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
     if (m_nPort == kPlatformPort) {
         if (list)
             list->SetManualAddPlatform(1);
-        PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_LogoutDev(handle); });
+        PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_LogoutDev", __LINE__,
+                     [handle](CLoginDevLogic& worker) { worker.Task_LogoutDev(handle); });
         m_lLoginHandle = 0;
         if (auto page = m_getPage ? m_getPage() : nullptr)
             page->ManualAddByAddress(m_strIP);
         return;
     }
     const int mode = m_emLoginMode;
-    PostToWorker([handle, mode](CLoginDevLogic& worker) { worker.Task_QueryNetworkInfo(handle, mode); });
-    PostToWorker([handle, port, mode](CLoginDevLogic& worker) { worker.Task_QueryDVRIPInfo(handle, port, mode); });
-    PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_QueryHttpsInfo(handle); });
-    PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_QueryVesInfo(handle); });
-    PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_QuerySysInfo(handle); });
-    PostToWorker([handle](CLoginDevLogic& worker) { worker.Task_LogoutDev(handle); });
+    PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_QueryNetworkInfo", __LINE__,
+                 [handle, mode](CLoginDevLogic& worker) { worker.Task_QueryNetworkInfo(handle, mode); });
+    PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_QueryDVRIPInfo", __LINE__,
+                 [handle, port, mode](CLoginDevLogic& worker) { worker.Task_QueryDVRIPInfo(handle, port, mode); });
+    PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_QueryHttpsInfo", __LINE__,
+                 [handle](CLoginDevLogic& worker) { worker.Task_QueryHttpsInfo(handle); });
+    PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_QueryVesInfo", __LINE__,
+                 [handle](CLoginDevLogic& worker) { worker.Task_QueryVesInfo(handle); });
+    PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_QuerySysInfo", __LINE__,
+                 [handle](CLoginDevLogic& worker) { worker.Task_QuerySysInfo(handle); });
+    PostToWorker("CLoginDevEventImp::Task_LoginDev_Ret", "&CLoginDevLogic::Task_LogoutDev", __LINE__,
+                 [handle](CLoginDevLogic& worker) { worker.Task_LogoutDev(handle); });
 }
 
 #define ALL_ARRIVED() (m_bNetInfoRet && m_bDVRIPInfoRet && m_bHttpsInfoRet && m_bSysInfoRet && m_bVesInfoRet)

@@ -68,7 +68,8 @@ public:
 private:
     void Message(const char16_t* text, const char16_t* title, void* parent);
     void FallBack(int index, bool trace, const std::string& type);
-    void PostToWorker(std::function<void(CLoginDevLogic&)> call);
+    // Posts to loop 3 with the task trace's origin and target texts.
+    void PostToWorker(const char* origin, const char* target, int line, std::function<void(CLoginDevLogic&)> call);
     std::shared_ptr<CDeviceListUILogic> DeviceList();
 
     std::weak_ptr<ISearchDevHost> m_pParent;

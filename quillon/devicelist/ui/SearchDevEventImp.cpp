@@ -803,6 +803,14 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
         m_pListCtrl->ReorderRows(order);
     }
     s_bIPSortAscending = !s_bIPSortAscending;
+    // The rows stand as newly listed: an earlier address change forgets its
+    // devices, and no address cell keeps a result of an earlier run.
+    if (m_spModifyIPUILogic)
+        m_spModifyIPUILogic->ClearDevices();
+    for (int row = 0; row < rows; ++row) {
+        m_pListCtrl->SetItemPicture(row, kIPColumn, u"");
+        m_pListCtrl->SetItemData(row, 0, 0);
+    }
     m_pListCtrl->SetRowNumbers(1, 1);
     m_pListCtrl->SetAllCheck(0);
     SetSelectCount(0);
@@ -1453,6 +1461,16 @@ void CSearchDevEventImp::OnBtnImport()
         return Message(u"Searching,please wait...", MainWnd());
     if (list->IsManualAdding())
         return Message(u"Manual add,please wait...", MainWnd());
+    // The list knows an import runs from the file dialog to the last insertion, whichever way it ends.
+    struct ImportFlagHold
+    {
+        explicit ImportFlagHold(std::shared_ptr<CDeviceListUILogic> l) : list(std::move(l))
+        {
+            list->SetImportFlag(true);
+        }
+        ~ImportFlagHold() { list->SetImportFlag(false); }
+        std::shared_ptr<CDeviceListUILogic> list;
+    } importing(list);
     char16_t path[520] = {0};
     char work[4160] = {0};
     const std::u16string filter = u"CSV files (*.csv)";

@@ -298,9 +298,11 @@ void CUserSearchSettingEventImp::OnBtnOK()
     const bool other = m_pCheckOther->GetCheck() != 0;
 
     if (other) {
-        // The typed fields stay as they are, for the user to correct.
+        // A refused range is not kept: the fields show the stored one again.
         if (const char16_t* error = SearchRangeError(range)) {
             Message(error, u"Error");
+            const UIConfigValues stored = CUIConfigStore::Instance().GetValues();
+            SetRangeFields(StoredAddress(stored.UnicastAddS), StoredAddress(stored.UnicastAddE));
             return;
         }
     }

@@ -322,7 +322,8 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     m_pProgress = CreateSFProgressCtrl(nullptr);
     ImageProgressCtrlStyle skin;
     skin.progressChunkImage = u"progress_active.png";
-    skin.progressBackImage = u"progress_bg.png";
+    skin.progressBackImage = u"progress_maskleft.png";
+    skin.progressText3 = u"progress_maskright.png";
     m_pProgress->SetSkin(&skin);
     m_pProgress->Create(WS_VISIBLE, RECT{198, 94, 658, 100}, wnd, 0, u"");
     m_pProgress->SetPos(0);
@@ -620,7 +621,7 @@ void CLanguageDlg::OnBtnFinish()
 
 void CLanguageDlg::OnBtnClose()
 {
-    m_bReboot = false;
+    // Only Finish takes the box's state: a close keeps the last choice.
     m_pDialog->MFCCancel();
 }
 

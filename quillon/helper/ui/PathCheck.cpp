@@ -81,10 +81,8 @@ bool ContainsNoCase(const std::u16string& text, const char* word)
 bool CheckCGIUrl(std::u16string command, void* window, bool* isHttps, std::string* text)
 {
     if (command.empty()) {
-        // As the empty cells' hint shows: the field takes a whole URL.
-        Tell(u"Please fill in the CGI command: the whole URL, e.g. https://device/cgi-bin/device.cgi?action=info "
-             u"(or http://).",
-             u"Attention", window);
+        // The empty field's own hint shows the whole-URL form it takes.
+        Tell(u"Please fill in the specific content of CGI command.", u"Attention", window);
         return false;
     }
     if (!ContainsNoCase(command, "/cgi-bin/")) {

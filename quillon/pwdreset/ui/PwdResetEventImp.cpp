@@ -15,6 +15,7 @@
 #include "pwdreset/ui/PwdResetXmlDlg.h"
 #include "security/WipeSecret.h"
 #include "widgets/SFWindowStyles.h"
+#include <QAbstractButton>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -43,7 +44,8 @@ Ways WaysOf(const SearchDeviceRecord& r)
     w.way1 = IsPwdResetWayBit1Set(r.pwdResetWay);
     w.way2 = IsPwdResetWayBit2Set(r.pwdResetWay, r.pwdResetFlag);
     w.way4 = IsPwdResetWayBit4Set(r.pwdResetWay);
-    w.resettable = IsPwdResetSupportBit7Set(r.abilityFlags, r.pwdResetFlag, FixedText(r.deviceType)) &&
+    // The device class is the record's detail type, as the row's type name reads it.
+    w.resettable = IsPwdResetSupportBit7Set(r.abilityFlags, r.pwdResetFlag, FixedText(r.detailType)) &&
                    (w.way1 || w.way2 || w.way4);
     return w;
 }
@@ -227,10 +229,12 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     }
     const int w = cx - 16;
     const int h = cy - 23;
-    // Wide enough for their captions.
-    RECT batch{15, 15, 135, 49};
+    // At their places, each widened (and the second moved on) only as far as its caption needs.
+    const int batchRight = 15 + CaptionWidth(m_pBtnBatch, 78);
+    RECT batch{15, 15, batchRight, 49};
     m_pBtnBatch->MoveWindow(&batch);
-    RECT import{150, 15, 335, 49};
+    const int importLeft = std::max(108, batchRight + 15);
+    RECT import{importLeft, 15, importLeft + CaptionWidth(m_pBtnImport, 108), 49};
     m_pBtnImport->MoveWindow(&import);
     m_pSearch->MoveWindow(w - 215, 15, 185, 34);
     const int listHeight = std::max(0, h - 57 - 68);
@@ -241,9 +245,15 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     m_pCountLabel->move(10, h - 38);
     int x = 275;
     for (CSFRadioBox* b : {m_pAll, m_pQR, m_pXml, m_pOther}) {
-        b->MoveWindow(x, h - 38, 120, 24);
-        x += 130;
+        b->MoveWindow(x, h - 38, 100, 24);
+        x += 100;
     }
+}
+
+int CPwdResetEventImp::CaptionWidth(CSFButton* button, int width)
+{
+    auto* push = dynamic_cast<QAbstractButton*>(button);
+    return push ? std::max(width, push->fontMetrics().horizontalAdvance(push->text()) + 24) : width;
 }
 
 void CPwdResetEventImp::OnPageMoved(const RECT& rect)
@@ -394,9 +404,10 @@ bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)
     const std::string search = UpperAscii(GetSearchText());
     if (search.empty())
         return true;
-    for (const std::string& field : {FixedText(r.deviceType), UpperAscii(FixedText(r.version)),
-                                     UpperAscii(FixedText(r.ip)), UpperAscii(FixedText(r.mac)),
-                                     UpperAscii(GetDeviceTypeName(FixedText(r.deviceType), FixedText(r.detailType)))})
+    // The device class as stored; the other fields upper-cased like the search text.
+    for (const std::string& field :
+         {FixedText(r.detailType), UpperAscii(FixedText(r.version)), UpperAscii(FixedText(r.ip)),
+          UpperAscii(FixedText(r.mac)), UpperAscii(FixedText(r.deviceType))})
         if (field.find(search) != std::string::npos)
             return true;
     return false;

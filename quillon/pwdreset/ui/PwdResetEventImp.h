@@ -134,6 +134,8 @@ private:
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     void OnPageMoved(const RECT& rect) override;
+    // width, or the narrowest width that shows the button's caption when that is more.
+    static int CaptionWidth(CSFButton* button, int width);
     void SetCountLabel(int count);
     void HideResult(int row);
     void AddLogicDevice(int row, const DEVICE_INFO& device);

@@ -14,6 +14,7 @@
 #include "security/WipeSecret.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFTextColours.h"
+#include "widgets/SFWindowStyles.h"
 #include <QFile>
 #include <QString>
 #include <cstring>
@@ -122,20 +123,36 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     CreateTextLabel(wnd, u"Confirm Password", RECT{422, 339, 542, 364}, 4);
     m_pEditConfirm = CreatePasswordEdit(this, wnd, kEditConfirm, RECT{567, 335, 742, 363}, true, 32);
     m_pErrConfirm = CreateInputErrorLabel(wnd, RECT{747, 337, 787, 357});
-    CreateHint(wnd, RECT{567, 368, 827, 418});
+    // The system page's twin: a hint of 260 x 60, 10 pixels under the confirm field.
+    const RECT hint = m_bSystemPage ? RECT{567, 373, 827, 433} : RECT{567, 368, 827, 418};
+    CreateHint(wnd, hint);
     // Created to fit its text; the wrapped hint keeps its own box.
-    RECT hint{567, 368, 827, 418};
-    m_pHint->MoveWindow(&hint);
-    // The interface language setting (0 English) places the note, not a text of the table.
-    const int noteTop = CUIConfigStore::Instance().GetValues().nLanguage == 0 ? 463 : 443;
+    RECT hintRect = hint;
+    m_pHint->MoveWindow(&hintRect);
+    // The interface language setting (0 English) places the note, not a text of
+    // the table; the twin's note has one place.
+    const int noteTop = m_bSystemPage || CUIConfigStore::Instance().GetValues().nLanguage == 0 ? 463 : 443;
     CSFStatic* note =
         CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                         RECT{567, noteTop, 827, noteTop + 40}, 0x2014);
     note->SetTextColor(kTextDarkRed);
     RECT noteRect{567, noteTop, 827, noteTop + 40};
     note->MoveWindow(&noteRect);
-    m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{kWidth - 120, kHeight - 80, kWidth - 42, kHeight - 46};
+    if (m_bSystemPage) {
+        // A plain button with the primary pictures.
+        m_pBtnOK = CreateSFButton(this);
+        ImageButtonStyle skin;
+        skin.normalImage = u"primary_button_normal.png";
+        skin.hoverImage = u"primary_button_hover.png";
+        skin.pressedImage = u"primary_button_press.png";
+        skin.disabledImage = u"primary_button_disable.png";
+        m_pBtnOK->SetSkin(&skin);
+        m_pBtnOK->Create(GetLangText(u"OK"), kStyleVisibleTabStop, RECT{0, 0, 78, 34}, wnd, 505);
+    } else {
+        m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
+    }
+    RECT ok = m_bSystemPage ? RECT{kWidth - 120, kHeight - 80, kWidth - 38, kHeight - 55}
+                            : RECT{kWidth - 120, kHeight - 80, kWidth - 42, kHeight - 46};
     m_pBtnOK->MoveWindow(&ok);
 
     m_pWaitDialog = CreateWaitBox(u"Getting,please wait...", wnd, m_pWaitEvent);

@@ -12,13 +12,19 @@
 #include "security/WipeSecret.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFTextColours.h"
+#include "widgets/SFWinTypes.h"
+#include "widgets/SFWindowStyles.h"
+#include <QAbstractButton>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 
 namespace {
 const unsigned int kEditPath = 0;
 const int kWidth = 700;
 const int kHeight = 370;
+// The system configuration page's twin is lower and lays out its rows by its own rectangles.
+const int kSystemHeight = 340;
 const char16_t* const kExportText =
     u"Please export the password reset request file first and then send to your local agent, salesperson or "
     u"technical support.";
@@ -41,6 +47,28 @@ CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page
 {
 }
 
+CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd, bool systemPage)
+    : CPwdResetDlgBase(page, parentWnd, kWidth, systemPage ? kSystemHeight : kHeight)
+{
+    m_bSystemPage = systemPage;
+}
+
+CSFButton* CPwdResetXmlDlg::CreateStepButton(const char16_t* key, unsigned int id, void* wnd, int kind)
+{
+    if (!m_bSystemPage)
+        return CreateStyledButton(GetLangText(key), id, wnd, this, kind);
+    // The twin's buttons are plain ones with the primary pictures.
+    CSFButton* button = CreateSFButton(this);
+    ImageButtonStyle skin;
+    skin.normalImage = u"primary_button_normal.png";
+    skin.hoverImage = u"primary_button_hover.png";
+    skin.pressedImage = u"primary_button_press.png";
+    skin.disabledImage = u"primary_button_disable.png";
+    button->SetSkin(&skin);
+    button->Create(GetLangText(key), kStyleVisibleTabStop, RectXYWH(0, 0, 78, 34), wnd, id);
+    return button;
+}
+
 CPwdResetXmlDlg::~CPwdResetXmlDlg()
 {
     ClearInput();
@@ -52,16 +80,20 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     if (!first)
         return 1;
     void* wnd = ISFDialogEvent::GetUIWnd();
-    const int W = kWidth;
-    const int H = kHeight;
-    m_pBtnClose = CreateCloseButton(502, wnd, this, kWidth);
+    const int W = m_nWidth;
+    const int H = m_nHeight;
+    const bool twin = m_bSystemPage;
+    m_pBtnClose = CreateCloseButton(502, wnd, this, W);
     m_pStepPicture = CreateSFPictureCtrl(nullptr);
-    m_pStepPicture->Create(u"", WS_VISIBLE, RECT{30, 50, 660, 90}, wnd, 0);
+    m_pStepPicture->Create(u"", WS_VISIBLE, twin ? RECT{20, 50, 650, 90} : RECT{30, 50, 660, 90}, wnd, 0);
     m_pStepPicture->SetImage(u"step1.png", false);
-    // The titles sit under the step markers of the picture.
-    CreateTextLabel(wnd, u"Export XML", RECT{30, 84, 180, 104}, 5);
-    CreateTextLabel(wnd, u"Import XML", RECT{258, 84, 408, 104}, 5);
-    CreateTextLabel(wnd, u"Modify Password", RECT{493, 84, 643, 104}, 5);
+    // The titles stand over the picture's three bands.
+    const int titleLeft[2][3] = {{30, 258, 493}, {40, 250, 460}};
+    const char16_t* titles[3] = {u"Export XML", u"Import XML", u"Modify Password"};
+    for (int i = 0; i < 3; ++i) {
+        const int left = titleLeft[twin ? 1 : 0][i];
+        CreateTextLabel(wnd, titles[i], RECT{left, 50, left + 150, 90}, 5);
+    }
     m_pInstruction = CreateTextLabel(wnd, nullptr, RECT{30, 100, 530, 120}, 0);
     m_pInstruction->SetWordWrap(1);
     SetInstructionText(GetLangTextString(u"Please export XML file,and email this file to customer service of the "
@@ -74,33 +106,43 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pEditPath->SetMaxLength(520);
     m_pEditPath->SetReadOnly(1);
     m_pEditPath->SetWindowTextW(DefaultExportPath().c_str());
-    m_pBtnBrowse = CreateStyledButton(GetLangText(u"BrowsePath"), 1102, wnd, this, 0);
-    RECT browse{515, 168, 615, 193};
+    m_pBtnBrowse = CreateStepButton(u"BrowsePath", 1102, wnd, 0);
+    // Its two captions ("BrowsePath", "Open") are shown whole at one width.
+    RECT browse{515, 168,
+                515 + std::max(CaptionWidth(m_pBtnBrowse, u"BrowsePath", 80), CaptionWidth(m_pBtnBrowse, u"Open", 80)),
+                193};
     m_pBtnBrowse->MoveWindow(&browse);
-    m_pPathError = CreateTextLabel(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
-    m_pPathError->SetTextColor(kTextRed);
-    m_pPathError->ShowWindow(0);
-    m_pBtnNext = CreateStyledButton(GetLangText(u"Next"), 607, wnd, this, 0);
-    RECT next{W - 100, H - 45, W - 22, H - 11};
+    if (!twin) {
+        m_pPathError = CreateTextLabel(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
+        m_pPathError->SetTextColor(kTextRed);
+        m_pPathError->ShowWindow(0);
+    }
+    m_pBtnNext = CreateStepButton(u"Next", 607, wnd, 0);
+    RECT next = twin ? RECT{W - 100, H - 35, W - 28, H - 10} : RECT{W - 100, H - 45, W - 22, H - 11};
     m_pBtnNext->MoveWindow(&next);
-    m_pBtnBackUp = CreateStyledButton(GetLangText(u"BackUp"), 606, wnd, this, 1);
-    RECT back{30, H - 45, 108, H - 11};
+    m_pBtnBackUp = CreateStepButton(u"BackUp", 606, wnd, 1);
+    RECT back = twin ? RECT{30, H - 35, 102, H - 10} : RECT{30, H - 45, 108, H - 11};
     m_pBtnBackUp->MoveWindow(&back);
+    if (twin)
+        m_pBtnBackUp->ShowWindow(0);
 
     m_pNewLabel = CreateTextLabel(wnd, u"New Password", RECT{100, 140, 220, 165}, 0);
     m_pEditNew = CreatePasswordEdit(this, wnd, kEditNew, RECT{230, 136, 420, 164}, true, 32);
     m_pErrNew = CreateInputErrorLabel(wnd, RECT{425, 136, 465, 156});
     m_strength.Create(wnd, 230, 179);
-    m_pConfirmLabel = CreateTextLabel(wnd, u"Confirm Password", RECT{100, 205, 220, 230}, 0);
-    m_pEditConfirm = CreatePasswordEdit(this, wnd, kEditConfirm, RECT{230, 201, 420, 229}, true, 32);
-    m_pErrConfirm = CreateInputErrorLabel(wnd, RECT{425, 201, 465, 221});
-    CreateHint(wnd, RECT{230, 234, 680, 284});
-    m_pPhoneLabel = CreateTextLabel(wnd, u"Registered Phone for xml", RECT{100, 294, 220, 319}, 4);
-    m_pEditPhone = CreatePasswordEdit(this, wnd, kEditPhone, RECT{230, 290, 420, 318}, false, 11);
-    m_pEditPhone->SetNumTypeEx(1);
-    CreateReservedPhoneBox(wnd, RECT{425, 290, 615, 318});
+    const int confirmTop = twin ? 211 : 201;
+    m_pConfirmLabel = CreateTextLabel(wnd, u"Confirm Password", RECT{100, confirmTop + 4, 220, confirmTop + 29}, 0);
+    m_pEditConfirm = CreatePasswordEdit(this, wnd, kEditConfirm, RECT{230, confirmTop, 420, confirmTop + 28}, true, 32);
+    m_pErrConfirm = CreateInputErrorLabel(wnd, RECT{425, confirmTop, 465, confirmTop + 20});
+    CreateHint(wnd, twin ? RECT{230, 249, 530, 289} : RECT{230, 234, 680, 284});
+    if (!twin) {
+        m_pPhoneLabel = CreateTextLabel(wnd, u"Registered Phone for xml", RECT{100, 294, 220, 319}, 4);
+        m_pEditPhone = CreatePasswordEdit(this, wnd, kEditPhone, RECT{230, 290, 420, 318}, false, 11);
+        m_pEditPhone->SetNumTypeEx(1);
+        CreateReservedPhoneBox(wnd, RECT{425, 290, 615, 318});
+    }
     m_pNote = CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
-                    RECT{120, H - 35, 570, H - 8}, 0x2014);
+                              twin ? RECT{120, 299, 570, 326} : RECT{120, H - 35, 570, H - 8}, 0x2014);
     m_pNote->SetTextColor(kTextDarkRed);
     ShowStep3Group(false);
 
@@ -109,6 +151,15 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
 }
 
 void CPwdResetXmlDlg::SetInstruction(const char16_t* key) { SetInstructionText(GetLangTextString(key)); }
+
+int CPwdResetXmlDlg::CaptionWidth(CSFButton* button, const char16_t* key, int width)
+{
+    auto* push = dynamic_cast<QAbstractButton*>(button);
+    return push
+               ? std::max(width,
+                          push->fontMetrics().horizontalAdvance(QString::fromStdU16String(GetLangTextString(key))) + 24)
+               : width;
+}
 
 void CPwdResetXmlDlg::SetStepPicture(const char16_t* image)
 {
@@ -177,7 +228,7 @@ void CPwdResetXmlDlg::Message(const char16_t* text)
 void CPwdResetXmlDlg::ShowExportStepTexts(bool mailText)
 {
     if (m_pInstruction)
-        m_pInstruction->MoveWindow(30, 118, 620, 40);
+        m_pInstruction->MoveWindow(30, 125, 600, 20);
     SetStepPicture(u"step1.png");
     ShowBackUp(false);
     if (mailText)
@@ -195,7 +246,7 @@ void CPwdResetXmlDlg::ShowExportStepTexts(bool mailText)
 void CPwdResetXmlDlg::ShowImportStepTexts()
 {
     if (m_pInstruction)
-        m_pInstruction->MoveWindow(30, 118, 620, 40);
+        m_pInstruction->MoveWindow(30, 125, 600, 20);
     SetStepPicture(u"step2.png");
     SetInstruction(kImportText);
     if (m_pPathLabel)
@@ -274,7 +325,7 @@ void CPwdResetXmlDlg::ResetToExportStep()
 {
     m_nStep = 1;
     if (m_pInstruction)
-        m_pInstruction->MoveWindow(30, 118, 620, 40);
+        m_pInstruction->MoveWindow(30, 125, 600, 20);
 }
 
 void CPwdResetXmlDlg::OnBtnNext()
@@ -295,7 +346,7 @@ void CPwdResetXmlDlg::OnBtnNext()
     if (m_nStep == 2) {
         ShowWaiting(true);
         if (m_pInstruction)
-            m_pInstruction->MoveWindow(30, 118, 620, 40);
+            m_pInstruction->MoveWindow(30, 125, 600, 20);
         if (page)
             page->StartGetPwdDescriptionXML();
         return;
@@ -446,9 +497,8 @@ std::shared_ptr<CFindPasswordXmlDlg> CreateFindPasswordXmlDlg(const std::weak_pt
 }
 
 CFindPasswordXmlDlg::CFindPasswordXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
-    : CPwdResetXmlDlg(page, parentWnd)
+    : CPwdResetXmlDlg(page, parentWnd, true)
 {
-    m_bSystemPage = true;
     SetNeedPhone(false);
 }
 

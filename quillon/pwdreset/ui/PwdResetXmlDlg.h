@@ -59,7 +59,8 @@ public:
 
 protected:
     // The system configuration page's twin has no phone row and takes paths
-    // of at most 255 characters unchecked.
+    // of at most 255 characters unchecked; it is 340 pixels high.
+    CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd, bool systemPage);
     void EnableBackUp(bool enable);
     void ShowBackUp(bool show);
 
@@ -75,6 +76,10 @@ private:
     void ShowExportStepTexts(bool mailText);
     void ShowImportStepTexts();
     void Message(const char16_t* text);
+    // Browse, Next and BackUp: styled buttons, plain ones with the primary pictures in the twin.
+    CSFButton* CreateStepButton(const char16_t* key, unsigned int id, void* wnd, int kind);
+    // width, or the narrowest that shows the translated caption when that is more.
+    static int CaptionWidth(CSFButton* button, const char16_t* key, int width);
 
     CSFButton* m_pBtnNext = nullptr;
     CSFButton* m_pBtnBackUp = nullptr;

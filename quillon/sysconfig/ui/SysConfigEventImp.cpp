@@ -143,7 +143,9 @@ void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
     m_pSysTree->GetView()->MoveWindow(&tree);
     RECT border = RECT{210, 0, 219, height - 1};
     m_pBorder->MoveWindow(&border);
-    RECT tab = RECT{220, 2, width - 1, height - 1};
+    // The tab page is the tree's rectangle moved right past the border and 2 down, so its foot
+    // runs 2 pixels past the page's.
+    RECT tab = RECT{220, 2, width - 1, height + 1};
     m_pSysTab->GetView()->MoveWindow(&tab);
 }
 

@@ -188,6 +188,28 @@ TEST_F(SessionEntriesTest, PictureRecordsAreKeptPerChannelAndProfile) {
     EXPECT_EQ(profile == 1 ? 55 : 50, read[2]); // an unwritten profile holds the default
   }
   EXPECT_EQ(0, NetGetConfigByCommand(handle, 1301, 2, record, 64, 1000, nullptr)); // no third channel
+
+  // A fleet gives one profile of a channel its own record; the others keep theirs.
+  NetCleanup();
+  ASSERT_EQ(1, CorvaLoadFleetText("{\"devices\":[{\"mac\":\"02:00:00:00:00:01\",\"ip\":\"10.9.0.1\","
+                                  "\"deviceType\":\"IPC\",\"videoInputs\":2,\"commandRecords\":{"
+                                  "\"1301/1/1\":\"40000000 01000000 21000000\",\"1301/0\":\"40000000 00000000 16000000\"},"
+                                  "\"accounts\":[{\"user\":\"admin\",\"password\":\"good-pass\"}]}]}"));
+  handle = Login("10.9.0.1").handle;
+  const struct {
+    int channel, profile, brightness;
+  } kept[] = {{1, 1, 0x21}, {1, 0, 50}, {1, 2, 50}, {0, 1, 0x16}, {0, 0, 0x16}};
+  for (const auto& k : kept) {
+    int32_t read[16] = {64, k.profile};
+    ASSERT_EQ(1, NetGetConfigByCommand(handle, 1301, k.channel, read, 64, 1000, nullptr));
+    EXPECT_EQ(k.brightness, read[2]) << k.channel << "/" << k.profile;
+  }
+  for (const char* key : {"1301/1/x", "1301/1/1/2"}) {
+    const std::string fleet = std::string("{\"devices\":[{\"mac\":\"02:00:00:00:00:01\",\"ip\":\"10.9.0.1\","
+                                          "\"deviceType\":\"IPC\",\"commandRecords\":{\"") + key +
+                              "\":\"40000000\"}}]}";
+    EXPECT_EQ(0, CorvaLoadFleetText(fleet.c_str())) << key;
+  }
 }
 
 TEST_F(SessionEntriesTest, AudioFormatsAreTheChannelsSamplingFrequencies) {

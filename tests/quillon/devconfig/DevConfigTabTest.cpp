@@ -4,6 +4,7 @@
 #include "devconfig/DevConfigAndroidTab.h"
 #include "devconfig/DevConfigPeriodTab.h"
 #include "devconfig/DevConfigTabCore.h"
+#include "devconfig/DevConfigWindowParts.h"
 #include "devconfig/DevConfigZalTab.h"
 
 #include <QString>
@@ -24,6 +25,11 @@ public:
     std::shared_ptr<IDevConfigView> View() const override { return nullptr; }
     std::shared_ptr<IDevConfigTabCore> SharedCore() override { return nullptr; }
     void Message(const char16_t* text, const char16_t* title) override
+    {
+        messages.push_back(QString::fromStdU16String(title).toStdString() + ": " +
+                           QString::fromStdU16String(text).toStdString());
+    }
+    void MessageText(const std::u16string& text, const char16_t* title) override
     {
         messages.push_back(QString::fromStdU16String(title).toStdString() + ": " +
                            QString::fromStdU16String(text).toStdString());
@@ -189,6 +195,33 @@ TEST(DevConfigTabTest, ZalTabMobileTextsCrossTheLocalCodePageBothWays)
     const char* sentFields[] = {back.szAPN, back.szDialNumber, back.szUserName, back.szPassword};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_STREQ(fields[i].local, sentFields[i]) << i;
+}
+
+// A typed text with characters the local code page lacks is refused, naming
+// them (never those of a password), instead of reaching the device as '?'.
+TEST(DevConfigTabTest, ZalTabRefusesMobileTextsTheLocalCodePageCannotHold)
+{
+    const std::pair<const char16_t*, const char16_t*> missing[] = {
+        {u"Süd 大门 ?", u""}, {u"aőb😀cő", u"ő😀"}, {u"😀😁😀", u"😀😁"}, {u"\xD83D", u"\xD83D"}, {u"", u""}};
+    for (const auto& m : missing)
+        EXPECT_EQ(std::u16string(m.second), devconfigwindow::MissingFromLocalCodePage(m.first));
+
+    RecordingCore core;
+    CDevConfigZalTab tab(core);
+    ZalModel& z = tab.Model();
+    z.apn = u"移动网";
+    z.dialNumber = u"*99#";
+    z.user = u"Süd";
+    z.password = u"Pass-ő1";
+    tab.ApplyNetSetting();
+    z.password = u"密码Ab";
+    z.user = u"user😀";
+    tab.ApplyNetSetting();
+    z.user = u"Süd";
+    tab.ApplyNetSetting(); // all of them fit
+    EXPECT_EQ((std::vector<std::string>{"Attention: Password holds characters that the device cannot store.",
+                                        "Attention: UserName holds characters that the device cannot store: 😀"}),
+              core.messages);
 }
 
 // The commissioning result's text: each code of the table its own, 30 the

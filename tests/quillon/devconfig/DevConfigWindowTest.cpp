@@ -409,6 +409,171 @@ TEST_F(DevConfigWindowTest, PictureChangesReachTheDeviceAndFailuresAreShown)
     EXPECT_EQ("Error: Failed to save.", view->messages.back());
 }
 
+// Picture records of channel 0 as the device holds them, by profile.
+std::vector<int32_t> PictureRecord(int32_t login, int command, int profile, size_t words)
+{
+    std::vector<int32_t> record(words, 0);
+    record[0] = static_cast<int32_t>(words * 4);
+    record[1] = profile;
+    EXPECT_EQ(1,
+              NetGetConfigByCommand(login, command, 0, record.data(), static_cast<int32_t>(words * 4), 1000, nullptr));
+    return record;
+}
+
+void PutPictureRecord(int32_t login, int command, std::vector<int32_t> record)
+{
+    record[0] = static_cast<int32_t>(record.size() * 4);
+    ASSERT_EQ(1, NetSetConfigByCommand(login, command, 0, record.data(), static_cast<int32_t>(record.size() * 4), 1000,
+                                       nullptr, nullptr));
+}
+
+TEST_F(DevConfigWindowTest, TheProfileListFollowsTheDeviceAndEverySaveWritesTheProfileShown)
+{
+    Load(0);
+    const int32_t login = session->GetDevLoginHandle();
+    // Always the night profile, whose colour differs from the day's; the day
+    // profile has its own backlight (BLC) and day/night mode (auto).
+    PutPictureRecord(login, 1301, {0, 1, 31, 32, 33, 34, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    PutPictureRecord(login, 1309, {0, 0, 2, 1, 0, 0, 0, 0, 0, 0});
+    PutPictureRecord(login, 1316, {0, 0, 1, 0, 0});
+    PutPictureRecord(login, 1300, {0, 3, 6, 0, 0, 18, 0, 0});
+    const std::vector<int32_t> day[] = {PictureRecord(login, 1301, 0, 16), PictureRecord(login, 1309, 0, 10),
+                                        PictureRecord(login, 1316, 0, 5)};
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->ImageTab().Model();
+    ASSERT_TRUE(im.loaded);
+    EXPECT_EQ(1, im.profile.selected);
+    EXPECT_EQ(31, im.brightness);
+    EXPECT_EQ(32, im.contrast);
+    // The write-back of the load, a slider, the backlight and the day/night mode go to the night profile ...
+    window->ImageTab().OnImageSlider(0, 77);
+    RunAll();
+    window->ImageTab().OnBacklightChanged(2);
+    RunAll();
+    window->ImageTab().OnDayNightChanged(2);
+    RunAll();
+    const std::vector<int32_t> night = PictureRecord(login, 1301, 1, 16);
+    EXPECT_EQ(77, night[2]);
+    EXPECT_EQ(32, night[3]);
+    EXPECT_EQ(3, PictureRecord(login, 1309, 1, 10)[2]);
+    EXPECT_EQ(2, PictureRecord(login, 1316, 1, 5)[2]);
+    // ... and the day profile keeps what the device held.
+    EXPECT_EQ(day[0], PictureRecord(login, 1301, 0, 16));
+    EXPECT_EQ(day[1], PictureRecord(login, 1309, 0, 10));
+    EXPECT_EQ(day[2], PictureRecord(login, 1316, 0, 5));
+
+    // The list on later loads: the normal profile (2) has no entry and leaves it as it is.
+    const struct
+    {
+        int switchMode;
+        int listed;
+    } loads[] = {{4, 1}, {0, 0}, {4, 0}, {3, 1}};
+    for (const auto& l : loads) {
+        PutPictureRecord(login, 1300, {0, l.switchMode, 6, 0, 0, 18, 0, 0});
+        window->ImageTab().RequestVideoChannelParams(0, -1);
+        RunAll();
+        EXPECT_EQ(l.listed, im.profile.selected) << "switch mode " << l.switchMode;
+    }
+    EXPECT_TRUE(view->messages.empty()) << view->messages.front();
+}
+
+TEST_F(DevConfigWindowTest, AFailedPictureReadFillsFromItsRecordsAndKeepsTheSliders)
+{
+    Load(0);
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->ImageTab().Model();
+    ASSERT_TRUE(im.loaded);
+    ASSERT_EQ(0, im.profile.selected);
+    window->ImageTab().OnImageSlider(0, 64);
+    RunAll();
+    ASSERT_FALSE(im.slidersHeld);
+    // The night profile is picked while the camera is away.
+    CorvaSetDeviceOnline("02:51:4c:10:00:01", 0);
+    im.profile.selected = 1;
+    window->ImageTab().RequestVideoChannelParams(0, 1);
+    RunAll();
+    EXPECT_EQ("Error: Failed to get video effect.", view->messages.back());
+    EXPECT_FALSE(im.loaded);
+    EXPECT_TRUE(im.slidersHeld);  // the sliders stay at 64 ...
+    EXPECT_EQ(50, im.brightness); // ... while the values in force are the defaults
+    ASSERT_TRUE(im.color);
+    EXPECT_EQ(1, im.color->emCfgType); // the records of the failed read are the ones held now
+    EXPECT_EQ(1, im.profile.selected);
+    EXPECT_EQ(0, im.dayNight);               // an empty record's mode
+    window->ImageTab().OnImageSlider(1, 90); // refused: nothing read
+    RunAll();
+    EXPECT_FALSE(window->IsSavePending());
+    view->messages.clear();
+    EXPECT_FALSE(window->PrepareApplyTo(2)); // nor handed to other devices
+    EXPECT_EQ(std::vector<std::string>{"Attention: Video effect setting is not supported."}, view->messages);
+
+    // Back on line: a day/night mode outside 0..2 leaves the radios as they stand.
+    CorvaSetDeviceOnline("02:51:4c:10:00:01", 1);
+    ASSERT_TRUE(RunUntil([&] { return session->GetDevLoginHandle() != 0; }));
+    const int32_t login = session->GetDevLoginHandle();
+    const struct
+    {
+        int recorded;
+        int shown;
+    } modes[] = {{7, 2}, {-1, 2}, {1, 1}, {3, 1}, {0, 0}};
+    im.dayNight = 2;
+    for (const auto& m : modes) {
+        PutPictureRecord(login, 1316, {0, 0, m.recorded, 0, 0});
+        window->ImageTab().RequestVideoChannelParams(0, 0);
+        RunAll();
+        ASSERT_TRUE(im.loaded);
+        EXPECT_FALSE(im.slidersHeld);
+        EXPECT_EQ(m.shown, im.dayNight) << "recorded " << m.recorded;
+    }
+}
+
+TEST_F(DevConfigWindowTest, ChannelNamesCrossTheLocalCodePageAndWhatItLacksIsRefused)
+{
+    Load(0);
+    window->OnTabClicked(1);
+    RunAll();
+    ImageModel& im = window->ImageTab().Model();
+    ASSERT_TRUE(im.loaded);
+    auto name = [&] { return DeviceState("02:51:4c:10:00:01")["configs"]["ChannelTitle"][0]["Name"].asString(); };
+    window->ImageTab().OnChannelNameEntered(u"Süd 大门");
+    RunAll();
+    EXPECT_EQ("Süd 大门", name());
+    EXPECT_STREQ("S\xA8\xB9"
+                 "d \xB4\xF3\xC3\xC5",
+                 im.title->szName);
+    window->ImageTab().RequestVideoChannelParams(0, 0);
+    im.channelName.clear();
+    RunAll();
+    EXPECT_EQ(u"Süd 大门", im.channelName);
+    EXPECT_TRUE(view->messages.empty()) << view->messages.front();
+
+    // A name the device cannot keep is refused where it was typed, and nothing is written.
+    window->ImageTab().OnChannelNameEntered(u"Őr 😀 gate");
+    EXPECT_EQ(std::vector<std::string>{"Attention: Channel Name holds characters that the device cannot store: Ő😀"},
+              view->messages);
+    EXPECT_FALSE(window->IsSavePending());
+    EXPECT_EQ(u"Őr 😀 gate", im.channelName); // the field keeps what was typed
+    RunAll();
+    EXPECT_EQ("Süd 大门", name());
+
+    // "Apply to...": the run writes the field's name, converted; a refused one starts no run.
+    window->ImageTab().OnChannelNameTyped(u"Nord 东门");
+    window->OnBtnApplyTo();
+    window->SetChecked(0, 0, true);
+    window->OnBtnConfig();
+    auto& groups = window->MultiTree();
+    ASSERT_TRUE(RunUntil([&] { return groups[0].devices[0].resultState >= 0; }));
+    EXPECT_EQ(1, groups[0].devices[0].resultState);
+    EXPECT_EQ("Nord 东门", name());
+    window->ImageTab().OnChannelNameTyped(u"Ő");
+    view->messages.clear();
+    EXPECT_FALSE(window->PrepareApplyTo(2));
+    EXPECT_EQ(std::vector<std::string>{"Attention: Channel Name holds characters that the device cannot store: Ő"},
+              view->messages);
+}
+
 TEST(DefaultVideoColorTest, TheReplyEntryOfTheProfileGivesTheDefaults)
 {
     const std::array<int, 4> inForce{{50, 50, 50, 50}};
@@ -799,6 +964,36 @@ TEST_F(AcsTabTest, AutoRegisterInputIsCheckedBeforeAnythingIsSent)
     ASSERT_TRUE(window->AcsTab().FillAutoRegisterInfo(&info));
     EXPECT_STREQ("10.0.0.30", info.szServerAddr);
     EXPECT_EQ(7000, info.nServerPort);
+}
+
+TEST_F(AcsTabTest, TheAutoRegisterDeviceIdCrossesTheLocalCodePage)
+{
+    AcsModel& a = window->AcsTab().Model();
+    EXPECT_EQ(u"acs-1", a.deviceId);
+    a.hostPort = u"7000";
+    a.hostIP = u"10.0.0.30";
+    a.deviceId = u"门禁-Süd";
+    window->AcsTab().OnAcsSaveAutoRegister();
+    RunAll();
+    EXPECT_EQ("门禁-Süd",
+              DeviceState("02:51:4c:10:00:02")["configs"]["DVRIP"]["RegisterServer"]["DeviceID"].asString());
+    // Read again with the controller.
+    a.deviceId.clear();
+    window->SetSelectedDevice(1);
+    window->SelectDevice();
+    ASSERT_TRUE(RunUntil([&] { return window->PendingReads() == 0 && !a.deviceId.empty(); }));
+    EXPECT_EQ(u"门禁-Süd", a.deviceId);
+
+    // What the local code page lacks is refused before anything is sent.
+    a.deviceId = u"gate-Ő";
+    view->messages.clear();
+    window->AcsTab().OnAcsSaveAutoRegister();
+    EXPECT_FALSE(window->PrepareApplyTo(11));
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>(2, "Attention: DeviceID holds characters that the device cannot store: Ő"),
+              view->messages);
+    EXPECT_EQ("门禁-Süd",
+              DeviceState("02:51:4c:10:00:02")["configs"]["DVRIP"]["RegisterServer"]["DeviceID"].asString());
 }
 
 TEST_F(DevConfigWindowTest, AndroidAppAddressIsOneDottedAddressAndNotTheBroadcast)

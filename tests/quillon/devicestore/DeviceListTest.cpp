@@ -18,7 +18,7 @@ protected:
     {
         ASSERT_EQ(CorvaLoadFleetText("{\"devices\":[]}"), 1);
         SetSearchAccount(u"searcher", u"vader");
-        SetLocalAddressSource([] { return std::vector<std::string>{"10.0.0.5", "192.168.1.50"}; });
+        SetLocalAddressSource([this] { return locals; });
         list = CreateDeviceListUILogic(host);
         host->Follow(*list);
         // A running search: the list counts search 1.
@@ -28,6 +28,8 @@ protected:
     }
     void TearDown() override { SetLocalAddressSource(nullptr); }
 
+    // Read at the first device of a search.
+    std::vector<std::string> locals{"10.0.0.5", "192.168.1.50"};
     TestLoops loops;
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     std::shared_ptr<CDeviceListUILogic> list;
@@ -313,6 +315,25 @@ TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:03", "192.168.1.10", 1));
     EXPECT_EQ(host->pwdReset->conflicts, std::vector<std::string>{"192.168.1.10 aa:bb:cc:00:00:01"});
     EXPECT_EQ(host->pwdReset->rows.size(), 3u);
+}
+
+// The loopback addresses that the search falls back on are no segment of a
+// device: a device only they would match keeps the library's local address.
+TEST_F(DeviceListTest, ResetListSkipsLoopbackLocalAddresses)
+{
+    locals = {"127.0.0.1", "10.20.0.7"};
+    DeviceInfoPtr onLoopback = MakeAnswer("aa:bb:cc:00:00:11", "127.0.0.9", 1);
+    CopyFixedText(onLoopback->searchRecord.subnetMask, "255.0.0.0");
+    CopyFixedText(onLoopback->searchRecord.localAddress, "127.0.0.3");
+    list->Task_InsertDevice(onLoopback);
+    ASSERT_EQ(list->GetResetList().size(), 1u);
+    EXPECT_EQ(FixedText(onLoopback->searchRecord.localAddress), "127.0.0.3");
+
+    // An outside address after the loopback one is still found.
+    DeviceInfoPtr outside = MakeAnswer("aa:bb:cc:00:00:12", "10.20.0.99", 1);
+    CopyFixedText(outside->searchRecord.subnetMask, "255.255.0.0");
+    list->Task_InsertDevice(outside);
+    EXPECT_EQ(FixedText(outside->searchRecord.localAddress), "10.20.0.7");
 }
 
 TEST_F(DeviceListTest, DeletionByMacAndReinsertKeepOrder)

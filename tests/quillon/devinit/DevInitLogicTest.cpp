@@ -151,6 +151,42 @@ TEST_F(DevInitLogicTest, IndoorMonitorIsInitialisedOnceThenGetsItsLanguageAndRes
     EXPECT_FALSE(logic->IsRestartPending());
 }
 
+// Every post of a run carries its origin and target in the task trace.
+TEST_F(DevInitLogicTest, EachPostCarriesItsTraceTexts)
+{
+    TaskTraceCapture trace;
+    Choose(1, {kCameraMac});
+    ASSERT_EQ(logic->StartDevInit(Account("Quill0n-pass"), 0), 1);
+    loops.RunAll();
+    Choose(2, {kMonitorMac}, true);
+    ASSERT_EQ(logic->StartDevInit(Account("135790"), 0), 1);
+    loops.RunAll();
+    std::string keyword;
+    logic->StartSwitchLang(LookUpDeviceLanguage("French", keyword), keyword);
+    loops.RunAll();
+    const std::pair<const char*, const char*> posts[] = {
+        {"&CDevInitUILogic::Task_GetDefaultPswSPecification", "CSearchDevUninitEventImp::OnBtnOK"},
+        {"&CInitDevEventImp::Task_GetPwdSpecification_False", "CDevInitUILogic::Task_GetDefaultPswSPecification"},
+        {"&CDevInitUILogic::Task_DevInit", "CDevInitUILogic::StartDevInit"},
+        {"&CDeviceListUILogic::Task_InitDevice_Success", "CDevInitUILogic::Task_DevInit"},
+        {"&CInitDevResultEventImp::Task_DevInit_Ret", "CDevInitUILogic::Task_DevInit"},
+        {"&CDevInitUILogic::Task_GetPwdSpecificationUninit", "CSearchDevUninitEventImp::OnBtnOK"},
+        {"&CSearchDevUninitEventImp::Task_GetPwdSpecificationUninit_Ret",
+         "CDevInitUILogic::Task_GetPwdSpecificationUninit"},
+        {"&CDevInitUILogic::Task_VDPDevInit", "CDevInitUILogic::StartDevInitEx"},
+        {"&CDeviceListUILogic::Task_InitDevice_Success", "CDevInitUILogic::Task_VDPDevInit"},
+        {"&CLanguageDlg::GetLang_Ret", "CLanguageDlg::GetLanguageInfo"},
+        {"&CInitDevResultEventImp::Task_DevInitEx_Ret", "CDevInitUILogic::Task_VDPDevInit"},
+        {"&CDevInitUILogic::StartSwitchLang", "CInitDevResultEventImp::OnBtnOK"},
+        {"&CInitDevResultEventImp::Task_Lang_Ret", "CDevInitUILogic::StartSwitchLang"},
+    };
+    for (const auto& post : posts)
+        EXPECT_TRUE(trace.Has(post.first, post.second)) << post.first << " from " << post.second;
+    // A door phone's run is started by the second start only.
+    EXPECT_FALSE(trace.Has("&CDevInitUILogic::Task_VDPDevInit", "CDevInitUILogic::StartDevInit"));
+    EXPECT_FALSE(trace.Has("&CInitDevResultEventImp::Task_DevInit_Ret", "CDevInitUILogic::Task_VDPDevInit"));
+}
+
 TEST(DeviceLanguageNames, SpanishNamesMoveOnceAndTheRestStay)
 {
     const std::pair<const char*, const char*> cases[] = {{"Spanish", "SpanishEU"},

@@ -4,6 +4,7 @@
 #include "excel/SaveToExcel.h"
 #include "excel/SaveBatchToExcel.h"
 
+#include "support/DebugOutputTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/SpreadsheetTestSupport.h"
 
@@ -226,6 +227,34 @@ TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)
     EXPECT_TRUE(session.SelectSheetByKey("list"));
     EXPECT_FALSE(session.SelectSheetByKey("gone"));
     EXPECT_FALSE(session.SelectSheetByKey("unknown"));
+}
+
+// Each save writes its verdict to the trace; a refused one also the
+// workbook's exception, and its source and description to the debug output.
+TEST(SaveToExcel, SavesAndExceptionsAreTraced)
+{
+    sectest::TempDir dir;
+    CSaveToExcel session;
+    ASSERT_TRUE(session.OpenExcel(dir / "a.xlsx"));
+    {
+        sectest::TraceCapture trace;
+        EXPECT_TRUE(session.SaveAs(dir / "a.xlsx"));
+        const std::string text = trace.Text();
+        EXPECT_NE(std::string::npos, text.find("excel return type:1, usertype:1, ret:1, m_bSlotSaveSuccess 1, "
+                                               "m_bEnterSlotSaveSuccess 1"))
+            << text;
+        EXPECT_EQ(std::string::npos, text.find("slotException")) << text;
+    }
+    sectest::TraceCapture trace;
+    DebugOutputCapture debug;
+    EXPECT_FALSE(session.SaveAs(dir / "no/such/folder/a.xlsx"));
+    const std::string text = trace.Text();
+    EXPECT_NE(std::string::npos, text.find("excel return type:1, usertype:1, ret:0, m_bSlotSaveSuccess 0, "
+                                           "m_bEnterSlotSaveSuccess 1"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("slotException code 1, src Workbook, desc: ")) << text;
+    const QStringList lines = debug.Starting(QStringLiteral("Workbook : "));
+    EXPECT_EQ(1, lines.size());
 }
 
 TEST(SaveToExcel, DoorStationNumbersAndBits)

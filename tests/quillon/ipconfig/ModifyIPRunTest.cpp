@@ -187,6 +187,47 @@ TEST_F(ModifyIPRunTest, AtMostFiveDevicesWaitAndStopEndsTheRun)
     EXPECT_EQ(MacAt("10.9.0.19"), FixedText(ListedByIp(*list, ips[9])->searchRecord.mac));
 }
 
+// Each post between the run and its worker carries its origin and target in
+// the task trace: a first device and a later one, by multicast and after a
+// login, the results and the stop.
+TEST_F(ModifyIPRunTest, EachPostCarriesItsTraceTexts)
+{
+    TaskTraceCapture trace;
+    // The camera at .105 still holds its initial password: it logs in.
+    std::vector<std::string> ips{"192.168.2.105"};
+    for (const auto& d : list->GetDeviceList())
+        if (!IsDeviceUninitialized(d->searchRecord.initStatus) && FixedText(d->searchRecord.ip) != ips[0])
+            ips.push_back(FixedText(d->searchRecord.ip));
+    ASSERT_GT(ips.size(), 6u);
+    ips.resize(7);
+    DeviceInfoPtr byLogin = ListedByIp(*list, ips[0]);
+    byLogin->foundBy = 0;
+    CopyFixedText(byLogin->userName, "vader");
+    CopyFixedText(byLogin->password, "vader");
+    run->SetModifyIPParam("10.9.0.10", "255.255.0.0", "10.9.0.1", 0, 0);
+    Add(ips);
+    run->StartModifyIP();
+    loops.RunSdk();
+    loops.RunMain();
+    run->Stop();
+    loops.RunAll();
+    const std::pair<const char*, const char*> posts[] = {
+        {"&CModifyIPLogic::Task_StartModifyIP", "CModifyIPUILogic::StartModifyIP"},
+        {"&CModifyIPLogic::Task_StartModifyIPEx", "CModifyIPUILogic::StartModifyIP"},
+        {"&CModifyIPLogic::Task_StartModifyIPEx", "CModifyIPUILogic::ConfigNext"},
+        {"&CModifyIPLogic::Task_Stop", "CModifyIPUILogic::Stop"},
+        {"&CModifyIPUILogic::Task_Login_Ret", "CModifyIPLogic::Task_StartModifyIP"},
+        {"&CModifyIPUILogic::Task_Modify_Ret", "CModifyIPLogic::Task_StartModifyIP"},
+        {"&CModifyIPUILogic::Task_StartConfig_Ret", "CModifyIPLogic::Task_StartModifyIP"},
+        {"&CModifyIPUILogic::Task_Modify_Ret", "CModifyIPLogic::Task_StartModifyIPEx"},
+        {"&CModifyIPUILogic::Task_StartConfig_Ret", "CModifyIPLogic::Task_StartModifyIPEx"},
+        {"&CModifyIPUILogic::Task_Stop_Ret", "CModifyIPLogic::Task_Stop"},
+    };
+    for (const auto& post : posts)
+        EXPECT_TRUE(trace.Has(post.first, post.second)) << post.first << " from " << post.second;
+    EXPECT_FALSE(trace.Has("&CModifyIPLogic::Task_StartModifyIP", "CModifyIPUILogic::ConfigNext"));
+}
+
 TEST_F(ModifyIPRunTest, ARunOfMoreThanFiveDevicesEndsWithEachDevicesOwnResult)
 {
     // The whole fleet, the two uninitialised devices among them: each takes the

@@ -261,7 +261,9 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
         const char* password;
     } devices[] = {{"192.168.1.101", "02:51:4c:00:01:01", "IPC", "Vader123456"},
                    {"192.168.1.102", "02:51:4c:00:01:02", "IPC", "Vader123456"},
+                   {"192.168.1.110", "02:51:4c:00:01:04", "SD", "Vader123456"},
                    {"192.168.1.120", "02:51:4c:00:01:05", "NVR", "Vader123456"},
+                   {"192.168.1.121", "02:51:4c:00:01:06", "VANTREL", "Vader123456"},
                    {"192.168.2.105", "02:51:4c:00:02:07", "IPC", "vader"}};
     for (const auto& d : devices) {
         SCOPED_TRACE(d.ip);
@@ -284,6 +286,11 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
         EXPECT_TRUE(Enabled(window->Check(DC_SUB_VIDEO)));
         EXPECT_EQ(window->Check(DC_SUB_VIDEO)->GetCheck() != 0, Enabled(window->Check(DC_SUB_AUDIO)));
         EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+        // Every box shown holds the device's value: the sampling frequency of its G.711A audio too.
+        auto* sampling = dynamic_cast<QComboBox*>(window->Combo(DC_MAIN_SAMPLING));
+        ASSERT_TRUE(sampling);
+        EXPECT_TRUE(sampling->isVisible());
+        EXPECT_EQ("8000", ComboText(DC_MAIN_SAMPLING));
         // A pick in the main compression list holds, and the list stays usable.
         CSFComboBox* compression = window->Combo(DC_MAIN_COMPRESSION);
         ASSERT_GT(compression->GetCount(), 1);
@@ -300,6 +307,82 @@ TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsa
         window->GetLogic()->LogoutDevice();
         RunAll();
     }
+}
+
+// The fleet's channel names beyond ASCII, kept by the devices in the local
+// code page, show as they are and an unchanged save leaves them so; a typed
+// name reaches the device as typed.
+TEST_F(DevConfigPageTest, FleetChannelNamesShowAsTheyAreAndSurviveASave)
+{
+    const struct
+    {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        int channel; // 0-based, as the list shows it from 1
+        const char* name;
+    } devices[] = {{"192.168.1.102", "02:51:4c:00:01:02", "IPC", 0, "Café 大门"},
+                   {"192.168.1.120", "02:51:4c:00:01:05", "NVR", 1, "东门"}};
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.ip);
+        messages.clear();
+        LoadFleetDevice(d.ip, d.mac, d.type);
+        ClickRadio(DC_TAB_IMAGE);
+        if (d.channel > 0) {
+            window->Combo(DC_IMG_CHANNEL)->SetCurSel(d.channel);
+            window->SelectChanged(DC_IMG_CHANNEL, d.channel);
+            Pump();
+        }
+        ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+        auto* name = dynamic_cast<QLineEdit*>(window->Edit(DC_IMG_NAME));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(QString::fromUtf8(d.name), name->text());
+        Screenshot(d.channel ? "devconfig-name-recorder" : "devconfig-name-camera");
+        auto stored = [&] { return DeviceState(d.mac)["configs"]["ChannelTitle"][d.channel]["Name"].asString(); };
+        name->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &enter);
+        Pump();
+        EXPECT_EQ(d.name, stored());
+        // A name typed in the field stays there while a slider is saved, then is saved itself.
+        Type(DC_IMG_NAME, u"Süd");
+        window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 61);
+        Pump();
+        EXPECT_EQ(QStringLiteral("Süd"), name->text());
+        QApplication::sendEvent(name, &enter);
+        Pump();
+        EXPECT_EQ("Süd", stored());
+        EXPECT_EQ(QStringLiteral("Süd"), name->text());
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
+// The speed dome of the fleet always uses its night profile: the IMAGE tab
+// shows that profile and writes it, and the day profile stays as it was.
+TEST_F(DevConfigPageTest, TheNightProfileOfTheFleetsSpeedDomeIsShownAndWritten)
+{
+    LoadFleetDevice("192.168.1.110", "02:51:4c:00:01:04", "SD");
+    ClickRadio(DC_TAB_IMAGE);
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+    EXPECT_EQ("Night", ComboText(DC_IMG_PROFILE));
+    EXPECT_EQ(40, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+    EXPECT_EQ(30, window->Slider(DC_IMG_SATURATION)->GetPos());
+    EXPECT_TRUE(window->Radio(DC_IMG_BLACKWHITE)->GetCheck());
+    Screenshot("devconfig-night-profile");
+    const int32_t login = session->GetDevLoginHandle();
+    auto brightness = [&](int profile) {
+        int32_t record[16] = {64, profile};
+        EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
+        return record[2];
+    };
+    window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 22);
+    Pump();
+    EXPECT_EQ(22, brightness(1));
+    EXPECT_EQ(50, brightness(0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(DevConfigPageTest, EnterInTheEmptyChannelNameSaysSoAndPutsTheNameBack)

@@ -149,6 +149,61 @@ TEST(DeviceListCsv, RowsAreCheckedOneByOne)
     EXPECT_EQ(0u, file.SkipRemainingRows());
 }
 
+// A user name the 16-byte field cannot hold whole also goes whole into the
+// long field, whose flag then says it counts; one that fits leaves both alone.
+TEST(DeviceListCsv, LongUserNamesFillTheLongField)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/users.csv").toStdString();
+    struct Case
+    {
+        std::string user;
+        int longValid;
+        std::string shortField, longField;
+    } cases[] = {
+        {std::string(15, 'u'), 0, std::string(15, 'u'), ""},
+        {"installer.north1", 1, "installer.north", "installer.north1"},
+        {std::string(70, 'w'), 1, std::string(15, 'w'), std::string(63, 'w')},
+    };
+    std::ofstream out(path, std::ios::binary);
+    out << "header\r\n";
+    for (const Case& c : cases)
+        out << c.user << ",,IPC,M,10.0.0.1,37777,02:00:00:00:00:01,SN,1.0,255.0.0.0,10.0.0.254,Initialized\r\n";
+    out.close();
+    CDeviceListCsvFile file(path);
+    ASSERT_TRUE(file.OpenForReading());
+    for (const Case& c : cases) {
+        DeviceInfoPtr device;
+        ASSERT_EQ(CDeviceListCsvFile::Row::Device, file.ReadDeviceRow(device)) << c.user;
+        const SearchDeviceRecord& r = device->searchRecord;
+        EXPECT_EQ(c.longValid, r.devUserLongValid) << c.user;
+        EXPECT_EQ(c.shortField, FixedText(r.devUser)) << c.user;
+        EXPECT_EQ(c.longField, FixedText(r.devUserLong)) << c.user;
+    }
+}
+
+// The model is written up to its first carriage return.
+TEST(DeviceListCsv, ExportCutsTheModelAtItsFirstCarriageReturn)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/models.csv").toStdString();
+    SearchDeviceRecord record;
+    std::memset(&record, 0, sizeof record);
+    CopyFixedText(record.deviceType, "IPC");
+    CopyFixedText(record.ip, "10.0.0.7");
+    CDeviceListCsvFile file(path);
+    ASSERT_TRUE(file.WriteDeviceHeader());
+    for (const char* model : {"IPC-A240\rrev2\r", "IPC-B310"}) {
+        CopyFixedText(record.detailType, model);
+        ASSERT_TRUE(file.WriteDeviceRow(&record));
+    }
+    ASSERT_TRUE(file.Close());
+    const std::string text = ReadFile(path);
+    EXPECT_NE(std::string::npos, text.find("\"IPC\",\"IPC-A240\",\"10.0.0.7\"")) << text;
+    EXPECT_NE(std::string::npos, text.find("\"IPC\",\"IPC-B310\",\"10.0.0.7\"")) << text;
+    EXPECT_EQ(std::string::npos, text.find("rev2")) << text;
+}
+
 TEST_F(PageTest, ExportOverAFileReplacesItWholeOrNotAtAll)
 {
     SearchFleet(MakeFleet(3), 3);
@@ -337,6 +392,46 @@ TEST_F(PageTest, ImportReportsBadRowsAndEmptyFiles)
     host->page->OnBtnImport();
     EXPECT_EQ(std::vector<std::string>{"Attention: Searching,please wait..."}, g_messages);
     Pump();
+}
+
+// The list knows an import runs from its file dialog on, and no longer once
+// the import has ended, whichever way: cancelled, an empty file, devices taken.
+TEST_F(PageTest, ImportFlagHoldsFromTheDialogToTheEnd)
+{
+    QTemporaryDir dir;
+    const std::string header = "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\","
+                               "\"MAC\",\"Serial No.\",\"Version\",\"Subnet Mask\",\"Gateway\","
+                               "\"Initial Status\"\r\n";
+    const std::string empty = (dir.path() + "/empty.csv").toStdString();
+    std::ofstream(empty) << header;
+    const std::string one = (dir.path() + "/one.csv").toStdString();
+    std::ofstream(one) << header
+                       << "admin,,IPC,IPC-A120,192.168.1.31,37777,02:00:00:00:03:01,SN31,1.0,255.255.255.0,"
+                          "192.168.1.1,Initialized\r\n";
+    struct Case
+    {
+        std::string path; // empty: the dialog is cancelled
+        size_t rows;
+    } cases[] = {{"", 0}, {empty, 0}, {one, 1}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(host->list->GetImportFlag());
+        bool flagInDialog = false;
+        WhenModalShown([&](QWidget* w) {
+            flagInDialog = host->list->GetImportFlag();
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(nullptr, dialog);
+            if (c.path.empty()) {
+                QMetaObject::invokeMethod(dialog, "reject");
+                return;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(c.path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        host->page->OnBtnImport();
+        EXPECT_TRUE(flagInDialog) << c.path;
+        EXPECT_FALSE(host->list->GetImportFlag()) << c.path;
+        EXPECT_EQ(c.rows, Rows().size()) << c.path;
+    }
 }
 
 TEST(ExportFileName, SuffixRules)

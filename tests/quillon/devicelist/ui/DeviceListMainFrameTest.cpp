@@ -498,7 +498,8 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     EXPECT_TRUE(sysTree->isVisible());
     EXPECT_TRUE(sysTab->isVisible());
     EXPECT_EQ(QRect(QPoint(0, 0), QPoint(209, sysView->height() - 1)), sysTree->geometry());
-    EXPECT_EQ(QRect(QPoint(220, 2), QPoint(sysView->width() - 1, sysView->height() - 1)), sysTab->geometry());
+    // The tab page: the tree's rectangle moved right past the border and 2 down.
+    EXPECT_EQ(QRect(QPoint(220, 2), QPoint(sysView->width() - 1, sysView->height() + 1)), sysTab->geometry());
     EXPECT_EQ(static_cast<int>(systemDevices), CountLeaves(sys->GetSysTree()->GetTreeCtrl()));
 
     frame->SwitchPage(PAGE_PWD_RESET);

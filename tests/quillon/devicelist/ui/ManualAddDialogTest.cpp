@@ -1,8 +1,9 @@
 // The manual add dialog: field checks, port normalising, login failures and a
 // whole manual add against a virtual device.
-#include "support/DeviceListPageTestSupport.h"
-#include "devicelist/ui/LoginDevEventImp.h"
 #include "devicelist/LoginDevLogic.h"
+#include "devicelist/ui/LoginDevEventImp.h"
+#include "support/DeviceListPageTestSupport.h"
+#include "support/LoopTestSupport.h"
 #include <cstring>
 
 class ManualAddDialogTest : public PageTest
@@ -218,4 +219,24 @@ TEST_F(ManualAddDialogTest, BadReadsEndInAMessageOrTheAddressSearch)
     noVersion.Deliver(*dialog, 1);
     dialog->Task_QuerySysInfo_Ret(noVersion.sys, 1);
     EXPECT_LE(host->list->GetDeviceList().size(), 1u);
+}
+
+// Each post to the worker carries its origin and target in the task trace.
+TEST_F(ManualAddDialogTest, WorkerPostsCarryTheirTraceTexts)
+{
+    TaskTraceCapture trace;
+    dialog->GetAddressCtrl()->SetAddress(10, 9, 0, 9);
+    Fill(u"installer", u"Secret1", u"37777");
+    dialog->OnBtnOK();
+    sdkLoop->ClearTasks();
+    EXPECT_TRUE(trace.Has("&CLoginDevLogic::Task_StartLoginDev", "CLoginDevEventImp::OnBtnOK"));
+
+    host->list->SetManualAddPending(1);
+    dialog->Task_LoginDev_Ret(6, 0, 37777);
+    sdkLoop->ClearTasks();
+    for (const char* target : {"&CLoginDevLogic::Task_QueryNetworkInfo", "&CLoginDevLogic::Task_QueryDVRIPInfo",
+                               "&CLoginDevLogic::Task_QueryHttpsInfo", "&CLoginDevLogic::Task_QueryVesInfo",
+                               "&CLoginDevLogic::Task_QuerySysInfo", "&CLoginDevLogic::Task_LogoutDev"})
+        EXPECT_TRUE(trace.Has(target, "CLoginDevEventImp::Task_LoginDev_Ret")) << target;
+    EXPECT_FALSE(trace.Has("&CLoginDevLogic::Task_QueryNetworkInfo", "CLoginDevEventImp::OnBtnOK"));
 }

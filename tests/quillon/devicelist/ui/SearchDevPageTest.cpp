@@ -1,6 +1,7 @@
 // The device list page: search results, filters, sorting, deleting, busy refusals.
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "helper/ui/ListItemText.h"
+#include "ipconfig/ModifyIPUILogic.h"
 #include "support/DeviceListPageTestSupport.h"
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTListCtrl.h"
@@ -168,6 +169,41 @@ TEST_F(PageTest, HeaderClickSortsAddressesAndFlipsTheDirection)
 
     host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
     EXPECT_EQ(ascending ? "10.1.20.3" : "9.255.255.255", Cell(0, 5));
+}
+
+// A sort stands for a new listing: an earlier address change forgets its
+// devices, and no address cell keeps a result button of an earlier run.
+TEST_F(PageTest, HeaderClickForgetsEarlierRunResults)
+{
+    DeviceInfoPtr first = Insert("02:00:00:00:01:01", "10.3.0.11");
+    DeviceInfoPtr second = Insert("02:00:00:00:01:02", "10.3.0.12");
+    auto* list = dynamic_cast<CSFQTListCtrl*>(host->page->GetListCtrl());
+    ASSERT_NE(nullptr, list);
+    ImageButtonStyle skin;
+    skin.normalImage = u"error.png";
+    auto run = host->page->GetModifyIPUILogic();
+    run->AddDevice(first);
+    run->AddDevice(second);
+    ASSERT_EQ(2u, run->GetDevices().size());
+    // An address change result (widget while in sight) and a password change result (drawn).
+    list->AddOneOperateBtnDeferred(0, 5, 2138, u"Result", skin, 16, 16, 100);
+    list->AddPaintedOperateBtn(1, 5, 2139, u"Result", skin, 16, 16, 100, true, false);
+    list->SetItemData(0, 0x80000017, 0);
+    list->SetItemData(1, 0x80000018, 0);
+    ASSERT_TRUE(list->OperateButton(0, 2138) || list->PaintedButton(0, 2138).found);
+    ASSERT_TRUE(list->PaintedButton(1, 2139).found);
+
+    int column = 2;
+    host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+    EXPECT_TRUE(run->GetDevices().empty());
+    for (int row = 0; row < 2; ++row) {
+        for (int id : {2138, 2139}) {
+            EXPECT_EQ(nullptr, list->OperateButton(row, id)) << row << " " << id;
+            EXPECT_FALSE(list->PaintedButton(row, id).found) << row << " " << id;
+        }
+        EXPECT_EQ(0u, list->GetItemData(row, 0)) << row;
+        EXPECT_EQ(row == 0 ? "10.3.0.11" : "10.3.0.12", Cell(row, 5));
+    }
 }
 
 TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)

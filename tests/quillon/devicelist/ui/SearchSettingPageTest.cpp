@@ -1,5 +1,6 @@
 // The search settings page: range checks, account checks, what reaches the
 // device list page and the settings file.
+#include "base/SFStreamConvert.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/SearchSettingEventImp.h"
 #include "devicelist/ui/UserSearchSettingEventImp.h"
@@ -46,6 +47,13 @@ protected:
         return std::to_string(type) + " " + std::to_string(count) + " " + start;
     }
 
+    static std::string FieldText(CSFIPAddressCtrl* field)
+    {
+        BYTE a = 0, b = 0, c = 0, d = 0;
+        field->GetAddress(a, b, c, d);
+        return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." + std::to_string(d);
+    }
+
     QTemporaryDir dir;
     std::shared_ptr<CUserSearchSettingEventImp> settings;
 };
@@ -78,21 +86,18 @@ TEST_F(SearchSettingTest, RangeChecksAtTheThousandAddressLimit)
             host->list->Task_StartSearch_Ret(false);
         }
         SetRange(c.start[0], c.start[1], c.start[2], c.start[3], c.end[0], c.end[1], c.end[2], c.end[3]);
-        const std::u16string storedStart = CUIConfigStore::Instance().GetValues().UnicastAddS;
+        const UIConfigValues stored = CUIConfigStore::Instance().GetValues();
         settings->OnBtnOK();
         if (c.message.empty()) {
             EXPECT_TRUE(g_messages.empty()) << g_messages.front();
         } else {
             ASSERT_EQ(1u, g_messages.size());
             EXPECT_EQ(c.message, g_messages[0]);
-            // The fields keep what the user typed, to be corrected; nothing is stored.
-            DWORD start = 0, end = 0;
-            settings->GetStartField()->GetAddress(start);
-            settings->GetEndField()->GetAddress(end);
-            EXPECT_EQ((uint32_t(c.start[0]) << 24 | uint32_t(c.start[1]) << 16 | uint32_t(c.start[2]) << 8 | c.start[3]),
-                      start);
-            EXPECT_EQ((uint32_t(c.end[0]) << 24 | uint32_t(c.end[1]) << 16 | uint32_t(c.end[2]) << 8 | c.end[3]), end);
-            EXPECT_EQ(storedStart, CUIConfigStore::Instance().GetValues().UnicastAddS);
+            // Nothing is stored, and both fields show the stored range again.
+            EXPECT_EQ(stored.UnicastAddS, CUIConfigStore::Instance().GetValues().UnicastAddS);
+            EXPECT_EQ(stored.UnicastAddE, CUIConfigStore::Instance().GetValues().UnicastAddE);
+            EXPECT_EQ(SF_SOFT_BASE::WideToUtf8(stored.UnicastAddS), FieldText(settings->GetStartField()));
+            EXPECT_EQ(SF_SOFT_BASE::WideToUtf8(stored.UnicastAddE), FieldText(settings->GetEndField()));
         }
     }
     EXPECT_EQ("3 1 10.0.1.9", SearchSetting());

@@ -6,6 +6,7 @@
 #include "helper/LangText.h"
 #include "support/DebugOutputTestSupport.h"
 #include "support/DeviceListPageTestSupport.h"
+#include <QProgressBar>
 
 namespace {
 
@@ -150,6 +151,40 @@ TEST_F(ResultDialogTest, LanguageDialogOffersRenamedTranslatedNamesAndSendsTheir
         EXPECT_EQ(cases[row].index, index) << row;
         EXPECT_EQ(cases[row].keyword, keyword) << row;
     }
+}
+
+// Only Finish takes the reboot box's state; a close keeps the last choice.
+TEST_F(ResultDialogTest, LanguageDialogCloseKeepsTheRebootChoice)
+{
+    CLanguageDlg& dialog = *dialogs->language;
+    EXPECT_TRUE(dialog.GetReboot());
+    struct Step
+    {
+        int box;
+        bool finish;
+        bool reboot; // afterwards
+    } steps[] = {{0, false, true}, {0, true, false}, {1, false, false}, {1, true, true}, {0, false, true}};
+    for (const Step& step : steps) {
+        dialog.GetRebootBox()->SetCheck(step.box);
+        if (step.finish)
+            dialog.OnBtnFinish();
+        else
+            dialog.OnBtnClose();
+        EXPECT_EQ(step.reboot, dialog.GetReboot()) << step.box << " " << step.finish;
+    }
+}
+
+// The bar draws its track from the rounded end masks, not a plain background.
+TEST_F(ResultDialogTest, ProgressBarTakesTheMaskImages)
+{
+    auto* window = dynamic_cast<QWidget*>(result->GetDialog());
+    ASSERT_NE(nullptr, window);
+    const QList<QProgressBar*> bars = window->findChildren<QProgressBar*>();
+    ASSERT_EQ(1, bars.size());
+    const QString sheet = bars[0]->styleSheet();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("progress_active.png"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("progress_maskleft.png"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("progress_bg.png"))) << sheet.toStdString();
 }
 
 TEST_F(ResultDialogTest, DoorPhoneSecondStepFailureNamesAutomaticDetection)

@@ -72,9 +72,7 @@ TEST_F(PathCheckTest, CgiCommands)
     EXPECT_FALSE(CheckCGIUrl(u"10.0.0.2/cgi-bin/a.cgi", nullptr, &https, &text));
     EXPECT_FALSE(CheckCGIUrl(u"https://10.0.0.2/api/a", nullptr, &https, &text));
     ASSERT_EQ(3u, g_boxes.size());
-    EXPECT_EQ("Please fill in the CGI command: the whole URL, e.g. https://device/cgi-bin/device.cgi?action=info "
-              "(or http://).|Attention|0",
-              g_boxes[0]);
+    EXPECT_EQ("Please fill in the specific content of CGI command.|Attention|0", g_boxes[0]);
     EXPECT_EQ("Url format error.|Attention|0", g_boxes[1]);
     EXPECT_EQ("Url format error.|Attention|0", g_boxes[2]);
 

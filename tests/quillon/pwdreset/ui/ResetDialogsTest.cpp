@@ -1,15 +1,17 @@
 // The two reset dialogs and the filter panel on their own.
+#include "ResetTestSupport.h"
 #include "fakes/RecordingMessageBox.h"
 #include "pwdreset/QrCodeImage.h"
 #include "pwdreset/ui/PswResetDevFilterEventImp.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
 #include "pwdreset/ui/PwdResetXmlDlg.h"
-#include "ResetTestSupport.h"
-#include <gtest/gtest.h>
-#include <cstring>
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QWidget>
+#include <cstring>
+#include <gtest/gtest.h>
 
 using resettest::Type;
 
@@ -128,6 +130,32 @@ TEST_F(ResetDialogsTest, QrDialogChecksItsInputInOrderWithTheDeviceRules)
     dlg->SetDefaultPwdSpecification();
     EXPECT_EQ(8, dlg->MinLength());
     EXPECT_FALSE(dlg->IsDigitsOnly());
+}
+
+// The device keeps the new password in its code page: a character it lacks is
+// refused, never sent as '?', and the rest goes in that code page. A
+// digits-only device leaves the characters to itself, so only this check stands.
+TEST_F(ResetDialogsTest, QrDialogKeepsTheNewPasswordInTheDevicesCodePage)
+{
+    auto dlg = CreatePwdResetQRDlg(owner, &parent);
+    dlg->PrepareQRMode(false, false, true, true, true);
+    dlg->SetPwdSpecification(Rules(6, 6, "Number"));
+    Type(dlg->GetEdit(609), "123456");
+    Type(dlg->GetEdit(1151), "\U0001F600\U0001F600\U0001F600");
+    Type(dlg->GetEdit(1152), "\U0001F600\U0001F600\U0001F600");
+    g_messages.clear();
+    dlg->OnBtnOK();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Password input error."}, g_messages);
+    EXPECT_TRUE(owner->calls.empty());
+    Type(dlg->GetEdit(1151), "密码1234");
+    Type(dlg->GetEdit(1152), "密码1234");
+    g_messages.clear();
+    dlg->OnBtnOK();
+    EXPECT_TRUE(g_messages.empty());
+    char password[33], securityCode[9], phone[16];
+    int reserved = 0;
+    dlg->GetResetInput(password, securityCode, phone, reserved);
+    EXPECT_STREQ("\xC3\xDC\xC2\xEB" "1234", password);
 }
 
 TEST_F(ResetDialogsTest, QrDialogStrengthMeterLightsOneBar)
@@ -467,6 +495,116 @@ TEST_F(ResetDialogsTest, SystemPageRequestFileDialogTakesAnyPathAndNeedsNoPhone)
     dlg->OnBtnBackUp();
     dlg->OnBtnBackUp();
     EXPECT_EQ(1, dlg->GetStep());
+}
+
+namespace {
+QWidget* ShownChild(QWidget* window, const QString& text)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text() == text)
+            return w;
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The reset page's request-file dialog and the system page's twin each stand
+// at their own places: the twin is 340 high with its own step titles,
+// buttons and step-3 rows, and has no phone row and no path length label.
+TEST_F(ResetDialogsTest, RequestFileDialogsStandAtTheirOwnPlaces)
+{
+    struct Layout
+    {
+        bool twin;
+        int height;
+        int titles[3];
+        QRect picture, next, back, confirm;
+        QPoint hint, note;
+    } layouts[] = {
+        {false,
+         370,
+         {30, 258, 493},
+         QRect(30, 50, 630, 40),
+         QRect(600, 325, 79, 35),
+         QRect(30, 325, 79, 35),
+         QRect(230, 201, 190, 28),
+         QPoint(230, 234),
+         QPoint(120, 335)},
+        {true,
+         340,
+         {40, 250, 460},
+         QRect(20, 50, 630, 40),
+         QRect(600, 305, 73, 26),
+         QRect(30, 305, 73, 26),
+         QRect(230, 211, 190, 28),
+         QPoint(230, 249),
+         QPoint(120, 299)},
+    };
+    for (const Layout& l : layouts) {
+        std::shared_ptr<CPwdResetXmlDlg> dlg;
+        if (l.twin)
+            dlg = CreateFindPasswordXmlDlg(owner, &parent);
+        else
+            dlg = CreatePwdResetXmlDlg(owner, &parent);
+        auto* window = dynamic_cast<QWidget*>(dlg->GetDialog());
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(QSize(700, l.height), window->size()) << l.twin;
+        const char* titles[3] = {"Export XML", "Import XML", "Modify Password"};
+        for (int i = 0; i < 3; ++i) {
+            QWidget* title = ShownChild(window, QString::fromUtf8(titles[i]));
+            ASSERT_NE(nullptr, title) << titles[i];
+            EXPECT_EQ(QRect(l.titles[i], 50, 150, 40), title->geometry()) << l.twin << " " << titles[i];
+        }
+        QWidget* next = ShownChild(window, QStringLiteral("Next"));
+        QWidget* back = ShownChild(window, QStringLiteral("BackUp"));
+        ASSERT_TRUE(next && back);
+        EXPECT_EQ(l.next, next->geometry()) << l.twin;
+        EXPECT_EQ(l.back, back->geometry()) << l.twin;
+        EXPECT_EQ(l.confirm, dynamic_cast<QWidget*>(dlg->GetEdit(1152))->geometry()) << l.twin;
+        QWidget* hint =
+            ShownChild(window, QStringLiteral("Please input 8~32 bytes from letters or numbers or symbols."));
+        QWidget* note = ShownChild(
+            window, QStringLiteral("*After you have set new password, please set password again in Search Setup."));
+        ASSERT_TRUE(hint && note);
+        EXPECT_EQ(l.hint, hint->pos()) << l.twin;
+        EXPECT_EQ(l.note, note->pos()) << l.twin;
+        EXPECT_EQ(l.twin, dlg->GetEdit(1272) == nullptr);
+        EXPECT_EQ(l.twin, ShownChild(window, QStringLiteral("Path length error")) == nullptr);
+        // Browse shows its longer caption whole and starts at its place.
+        QWidget* browse = ShownChild(window, QStringLiteral("BrowsePath"));
+        ASSERT_NE(nullptr, browse);
+        EXPECT_EQ(QPoint(515, 168), browse->pos());
+        EXPECT_GE(browse->width(), browse->fontMetrics().horizontalAdvance(QStringLiteral("BrowsePath")) + 12);
+    }
+}
+
+// The system page's QR twin: its hint 10 pixels under the confirm field and a
+// plain OK button at its own place.
+TEST_F(ResetDialogsTest, SystemPageQrDialogPlacesItsHintAndOk)
+{
+    struct Layout
+    {
+        bool twin;
+        QRect hint, ok;
+    } layouts[] = {{false, QRect(567, 368, 260, 50), QRect(730, 520, 79, 35)},
+                   {true, QRect(567, 373, 260, 60), QRect(730, 520, 83, 26)}};
+    for (const Layout& l : layouts) {
+        std::shared_ptr<CPwdResetQRDlg> dlg;
+        if (l.twin)
+            dlg = CreateFindPasswordDlg(owner, &parent);
+        else
+            dlg = CreatePwdResetQRDlg(owner, &parent);
+        auto* window = dynamic_cast<QWidget*>(dlg->GetSFDialog());
+        ASSERT_NE(nullptr, window);
+        QWidget* hint =
+            ShownChild(window, QStringLiteral("Please input 8~32 bytes from letters or numbers or symbols."));
+        QWidget* ok = ShownChild(window, QStringLiteral("OK"));
+        ASSERT_TRUE(hint && ok);
+        EXPECT_EQ(l.hint, hint->geometry()) << l.twin;
+        EXPECT_EQ(l.ok, ok->geometry()) << l.twin;
+    }
 }
 
 TEST_F(ResetDialogsTest, SystemPageQrDialogHasItsOwnTextsAndFixedRules)

@@ -7,6 +7,7 @@
 #include "devicerecord/DeviceInfo.h"
 #include "fakes/RecordingMessageBox.h"
 #include "fakes/SilentDeviceListHost.h"
+#include "helper/DevTypeHelper.h"
 #include "pwdreset/PwdResetUILogic.h"
 #include "pwdreset/ui/PwdResetEventImp.h"
 #include "pwdreset/ui/PwdResetQRDlg.h"
@@ -15,6 +16,7 @@
 #include "support/LoopTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
 #include "widgets/SFQTPictureCtrl.h"
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,7 +72,7 @@ DeviceInfoPtr Device(int i, const std::string& ip = std::string())
     r.port = 37777;
     CopyFixedText(r.mac, Mac(i));
     CopyFixedText(r.deviceType, kKinds[i % 5].type);
-    CopyFixedText(r.detailType, "QN-2040");
+    CopyFixedText(r.detailType, std::string(kKinds[i % 5].type) == "NVR" ? "NVR-2108" : "QN-2040");
     CopyFixedText(r.serialNumber, Serial(i));
     CopyFixedText(r.version, "V2.8.1");
     r.pwdResetWay = static_cast<uint8_t>(kKinds[i % 5].way);
@@ -176,6 +178,43 @@ TEST_F(ResetPageTest, RowsFollowTheResetWaysAndTheFilterBoxes)
     EXPECT_FALSE(page->FilterDevice(Device(3)->searchRecord));
     page->ClearSearchText();
 
+    // The device class is the record's detail type: resettable and the search read it.
+    struct ClassCase
+    {
+        const char *type, *model;
+        int flag;
+        bool resettable;
+    } classes[] = {{"IPC", "NVR-2108", 0, false}, {"NVR", "QN-2040", 0, true}, {"IPC", "NVR-2108", 1, true}};
+    page->GetBox(998)->SetCheck(0);
+    page->GetBox(997)->SetCheck(0);
+    for (const ClassCase& c : classes) {
+        DeviceInfoPtr d = Device(0);
+        CopyFixedText(d->searchRecord.deviceType, c.type);
+        CopyFixedText(d->searchRecord.detailType, c.model);
+        d->searchRecord.pwdResetFlag = static_cast<uint8_t>(c.flag);
+        // With only the Other box checked exactly the devices that cannot be reset pass.
+        EXPECT_EQ(!c.resettable, page->FilterDevice(d->searchRecord)) << c.type << " " << c.model << " " << c.flag;
+    }
+    for (int id : {998, 997, 996})
+        page->GetBox(id)->SetCheck(1);
+    struct SearchCase
+    {
+        const char *type, *model, *text;
+        bool found;
+    } searches[] = {{"IPC", "NVR-2108", "nvr-21", true},
+                    {"NVR", "QN-2040", "nvr-21", false},
+                    {"nvr", "QN-2040", "NVR", true},
+                    {"IPC", "qn-2040", "qn-2040", false},
+                    {"IPC", "QN-2040", "qn-20", true}};
+    for (const SearchCase& c : searches) {
+        DeviceInfoPtr d = Device(0);
+        CopyFixedText(d->searchRecord.deviceType, c.type);
+        CopyFixedText(d->searchRecord.detailType, c.model);
+        Type(page->GetSearchBox(), c.text);
+        EXPECT_EQ(c.found, page->FilterDevice(d->searchRecord)) << c.type << " " << c.model << " " << c.text;
+    }
+    page->ClearSearchText();
+
     DeviceInfoPtr v6 = Device(0);
     v6->searchRecord.ipVersion = 6;
     EXPECT_EQ(0, page->AddDevice(v6));
@@ -184,6 +223,37 @@ TEST_F(ResetPageTest, RowsFollowTheResetWaysAndTheFilterBoxes)
     EXPECT_EQ(1, page->AddDevice(twin));
     EXPECT_TRUE(page->Devices()[0].addressConflict);
     EXPECT_FALSE(page->Devices()[1].addressConflict);
+}
+
+// The two buttons and the filter boxes at their places: each button starts
+// where it belongs and is wide enough for its caption, the boxes stand side by
+// side along the bottom at 100 pixels apart.
+TEST_F(ResetPageTest, ButtonsAndFilterBoxesSitAtTheirPlaces)
+{
+    auto find = [this](const char* text) -> QAbstractButton* {
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+            if (b->text() == QString::fromUtf8(text) && !b->isHidden())
+                return b;
+        return nullptr;
+    };
+    QAbstractButton* batch = find("Batch Reset");
+    QAbstractButton* import = find("Import Result.xml");
+    ASSERT_TRUE(batch && import);
+    EXPECT_EQ(QPoint(15, 15), batch->pos());
+    EXPECT_EQ(15, import->y());
+    EXPECT_EQ(35, batch->height());
+    EXPECT_GE(import->x(), 108);
+    EXPECT_GE(import->x(), batch->geometry().right() + 15);
+    for (QAbstractButton* b : {batch, import})
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 12) << b->text().toStdString();
+    // The page of 1180 x 700: h = 700 - 23.
+    int x = 275;
+    for (int id : {1018, 998, 997, 996}) {
+        auto* box = dynamic_cast<QAbstractButton*>(page->GetBox(id));
+        ASSERT_NE(nullptr, box) << id;
+        EXPECT_EQ(QRect(x, 677 - 38, 100, 24), box->geometry()) << id;
+        x += 100;
+    }
 }
 
 // A device that comes under the exact address text of one already shown
@@ -508,6 +578,54 @@ TEST_F(ShippedFleetResetTest, ResetsByQrCodeAndByRequestFileWithTheCodesTheDevic
         EXPECT_EQ(0, page->RowResult(row)) << row;
     EXPECT_TRUE(Logs("192.168.1.102", kFresh));
     EXPECT_TRUE(Logs("192.168.2.105", kFresh));
+}
+
+// Every device the page offers a QR reset for answers it: its code reaches the
+// reserved contact, and the speed dome (192.168.1.110) takes its new password.
+TEST_F(ShippedFleetResetTest, EveryDeviceOfferedForAResetAnswersIt)
+{
+    std::vector<std::string> offered;
+    for (const auto& d : fleet) {
+        const QJsonObject& o = d.second;
+        const auto way = static_cast<unsigned char>(o["pwdResetWay"].toInt());
+        if (o["initialized"].toBool(true) &&
+            IsPwdResetSupportBit7Set(static_cast<unsigned char>(o["abilityFlags"].toInt()), o["pwdResetFlag"].toInt(),
+                                     o["deviceType"].toString().toStdString()) &&
+            (IsPwdResetWayBit1Set(way) || IsPwdResetWayBit4Set(way)))
+            offered.push_back(d.first);
+    }
+    EXPECT_EQ(10u, offered.size()); // all but the recorders and the management station
+    for (const std::string& ip : offered)
+        ListShipped(ip);
+    ASSERT_EQ(offered.size(), page->Devices().size());
+    g_messages.clear();
+    for (size_t row = 0; row < offered.size(); ++row) {
+        const std::string& ip = offered[row];
+        SCOPED_TRACE(ip);
+        bool shown = false;
+        std::string code;
+        WhenModal([&]() {
+            loops.RunAll();
+            auto dlg = page->QRDlg();
+            shown = dlg->IsQrShown();
+            code = MailedCode(ip);
+            if (ip == "192.168.1.110") {
+                Type(dlg->GetEdit(609), code);
+                Type(dlg->GetEdit(1151), kFresh);
+                Type(dlg->GetEdit(1152), kFresh);
+                dlg->OnBtnOK();
+            } else {
+                dlg->OnBtnClose();
+            }
+            loops.RunAll();
+        });
+        page->OnButton(1271, static_cast<int>(row));
+        loops.RunAll();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(6u, code.size());
+    }
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+    EXPECT_TRUE(Logs("192.168.1.110", kFresh));
 }
 
 TEST_F(ResetPageTest, RequestFileFailuresKeepTheDialogAtItsStep)

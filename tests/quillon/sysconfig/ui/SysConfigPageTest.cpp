@@ -233,6 +233,19 @@ TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
 
 // Devices that join the tree later come unchecked: the checked ones and
 // their count stay as the user left them, and a later check counts with them.
+// The tree at the left, the border beside it and the tab page the tree's
+// rectangle moved right past the border and 2 pixels down, as high as the tree.
+TEST_F(SysConfigPage, TabPageIsTheTreeRectangleMovedRightAndDown)
+{
+    auto* view = dynamic_cast<QWidget*>(page->GetView());
+    auto* tree = dynamic_cast<QWidget*>(page->GetSysTree()->GetView());
+    auto* tab = dynamic_cast<QWidget*>(page->GetSysTab()->GetView());
+    ASSERT_TRUE(view && tree && tab);
+    const int W = view->width(), H = view->height();
+    EXPECT_EQ(QRect(0, 0, 210, H), tree->geometry());
+    EXPECT_EQ(QRect(220, 2, W - 220, H), tab->geometry());
+}
+
 TEST_F(SysConfigPage, LaterDevicesJoinUncheckedAndKeepTheCount)
 {
     List({{1, "IPC"}, {13, "NVR"}, {2, "IPC"}});

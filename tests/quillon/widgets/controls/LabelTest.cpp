@@ -74,10 +74,11 @@ TEST_F(StaticTest, WordWrapGrowsInHeightNotWidth)
     EXPECT_GT(label->height(), 16);
 }
 
-// A wrap-anywhere label (the template dialogs' questions) breaks inside a word
-// only when the word alone is wider than the line: otherwise it wraps as a
-// word-wrapped label does, to the pixel.
-TEST_F(StaticTest, WrapAnywhereSplitsOnlyAWordWiderThanTheLine)
+// A wrap-anywhere label (the template dialogs' questions) fills each line to
+// its width and breaks at any character, as Qt's wrap-anywhere lays it out: a
+// text of words that each take most of a line needs fewer lines than it does
+// broken at words, and each line is the widest run of characters that fits.
+TEST_F(StaticTest, WrapAnywhereBreaksAtAnyCharacter)
 {
     auto make = [this](const std::u16string& text, bool anywhere) {
         CSFStatic* facade = CreateSFStatic(nullptr);
@@ -87,18 +88,31 @@ TEST_F(StaticTest, WrapAnywhereSplitsOnlyAWordWiderThanTheLine)
         facade->SetStaticText(text.c_str());
         return dynamic_cast<CSFQTStatic*>(facade);
     };
-    const std::u16string question = u"configure 3 device(s) using template a.xml, continue?";
-    CSFQTStatic* anywhere = make(question, true);
-    CSFQTStatic* atWords = make(question, false);
-    EXPECT_GT(anywhere->height(), 10);
-    EXPECT_EQ(anywhere->geometry(), atWords->geometry());
-    EXPECT_EQ(anywhere->grab().toImage(), atWords->grab().toImage());
+    // The label draws with its own font: the widget's, at its text size.
+    QFont drawing = make(u"", false)->font();
+    drawing.setPixelSize(12);
+    drawing.setWeight(50);
+    const QFontMetrics metrics(drawing);
+    // Five words of about 60 % of the line: at words one a line, anywhere fewer lines.
+    std::u16string word;
+    while (metrics.horizontalAdvance(QString::fromStdU16String(word + u"m")) < 72)
+        word += u"m";
+    const std::u16string text = word + u" " + word + u" " + word + u" " + word + u" " + word;
+    CSFQTStatic* anywhere = make(text, true);
+    CSFQTStatic* atWords = make(text, false);
+    EXPECT_EQ(anywhere->width(), 120);
+    EXPECT_EQ(atWords->width(), 120);
+    EXPECT_LT(anywhere->height(), atWords->height());
+    EXPECT_EQ(anywhere->GetWrapAnywher(), 1);
+    EXPECT_TRUE(anywhere->GetTextAlignFlag() & Qt::TextWrapAnywhere);
+    // The label is laid out as Qt's own wrap-anywhere text is.
+    const QRect expected =
+        metrics.boundingRect(QRect(0, 0, 120, 10), int(anywhere->GetTextAlignFlag()), QString::fromStdU16String(text));
+    EXPECT_EQ(anywhere->height(), std::max(10, expected.height()));
 
     // A path wider than the line is broken inside: the label keeps its width.
     const std::u16string path = u"template C:\\" + std::u16string(80, u'p') + u".xml, continue?";
-    CSFQTStatic* longPath = make(path, true);
-    EXPECT_EQ(longPath->width(), 120);
-    EXPECT_GT(longPath->height(), anywhere->height());
+    EXPECT_EQ(make(path, true)->width(), 120);
     EXPECT_GT(make(path, false)->width(), 120);
 }
 
