@@ -188,6 +188,7 @@ private:
                                         std::to_string(body->size()));
     }
     response.setContentType("application/octet-stream");
+    if (range.empty() && (fault.endless || fault.claimLength >= 0)) return Longer(*body, fault, response);
     response.setContentLength(static_cast<std::streamsize>(body->size() - from));
     std::ostream& out = response.send();
     const size_t chunk = 16 * 1024;
@@ -208,6 +209,31 @@ private:
         throw Poco::Exception("cut");
       }
       if (fault.slowMs > 0 && !m_impl->Pause(fault.slowMs)) return;
+    }
+  }
+
+  // A whole answer longer than the package: it ends when the client goes,
+  // the service stops, or (endless) after 1 GiB.
+  void Longer(const std::string& package, const Fault& fault, Poco::Net::HTTPServerResponse& response) {
+    response.setKeepAlive(false);
+    if (fault.endless) response.setChunkedTransferEncoding(false);
+    else response.setContentLength64(fault.claimLength);
+    std::ostream& out = response.send();
+    const long long length = fault.endless ? (1LL << 30) : fault.claimLength;
+    const std::string filler(16 * 1024, 'z');
+    long long sent = 0;
+    while (sent < length) {
+      {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->stopping) return;
+      }
+      const std::string& from = sent < static_cast<long long>(package.size()) ? package : filler;
+      const size_t at = &from == &package ? static_cast<size_t>(sent) : 0;
+      const size_t n = static_cast<size_t>(std::min<long long>(from.size() - at, length - sent));
+      out.write(from.data() + at, static_cast<std::streamsize>(n));
+      out.flush();
+      if (!out) return;
+      sent += static_cast<long long>(n);
     }
   }
 

@@ -106,6 +106,27 @@ inline std::string Utf8ToLocal(const std::string &utf8, size_t max = SIZE_MAX)
     return WideToLocal(SF_SOFT_BASE::Utf8ToWide(utf8), max);
 }
 inline std::string LocalToUtf8(const std::string &text) { return SF_SOFT_BASE::WideToUtf8(LocalToWide(text)); }
+// The local code page form of a text only when every character of it has one
+// (and a UTF-8 text is valid UTF-8): a name or a secret must reach the device
+// as typed, never with '?' in place of what did not convert. False leaves
+// local empty.
+inline bool WideToLocalExact(const std::u16string &text, std::string &local)
+{
+    local = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(text, 0);
+    if (LocalToWide(local) == text)
+        return true;
+    local.clear();
+    return false;
+}
+inline bool Utf8ToLocalExact(const std::string &utf8, std::string &local)
+{
+    const std::u16string wide = SF_SOFT_BASE::Utf8ToWide(utf8);
+    if (SF_SOFT_BASE::WideToUtf8(wide) != utf8) {
+        local.clear();
+        return false;
+    }
+    return WideToLocalExact(wide, local);
+}
 template<size_t N> std::u16string FixedTextLocal(const char (&field)[N]) { return LocalToWide(FixedText(field)); }
 template<size_t N> void CopyFixedLocal(char (&field)[N], const std::u16string &text, size_t max = N - 1)
 {

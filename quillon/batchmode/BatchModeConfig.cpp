@@ -49,6 +49,11 @@ void RunRows(Rows& rows, Step step)
     for (auto& row : rows) {
         if (RowLeftByExit(row.bResultOk, row.nResultCode))
             continue;
+        // A cell the device's code page cannot hold: nothing is sent with '?' in its place.
+        if (BatchTextNotLocalColumn(row.nResultCode)) {
+            row.bResultOk = 0;
+            continue;
+        }
         const int32_t handle = LoginConfigRow(row, row.nResultCode);
         if (!handle) {
             row.bResultOk = 0;
@@ -220,14 +225,16 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
         BATCH_CHANNEL_TITLE title{};
         title.dwSize = sizeof(title);
         CORVA_ParseData("ChannelTitle", names.get(), &title, sizeof(title), nullptr);
-        CopyFixedText(title.szName, FixedText(row.szChannelTitle), 255);
+        // The row holds the name as UTF-8; the record in the local code page.
+        const std::string name = Utf8ToLocal(FixedText(row.szChannelTitle), 255);
+        CopyFixedText(title.szName, name, 255);
         std::memset(names.get(), 0, kConfigBufferSize);
         int32_t restart = 0;
         if (!CORVA_PacketData("ChannelTitle", &title, sizeof(title), names.get(), kConfigBufferSize) ||
             !NetSetNamedConfig(handle, "ChannelTitle", 0, names.get(), kConfigBufferSize, &error, &restart, 10000))
             return -1;
         // The record still holds the name it was read with; it goes back with the new one.
-        CopyFixedText(w.szChannelName, FixedText(row.szChannelTitle), 255);
+        CopyFixedText(w.szChannelName, name, 255);
     } else {
         w.stuChannelTitle.bEncodeBlend = w.stuChannelTitle.bPreviewBlend = 0;
     }

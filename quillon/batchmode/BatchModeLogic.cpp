@@ -36,7 +36,11 @@ int32_t ConfigWaitMs()
 const int kPasswordWaitMs = 5000;
 const int kUserQueryWaitMs = 1000;
 
-bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
+// The reader refused the row: an account too long, or a cell the device's code page cannot hold.
+bool RefusedByReader(uint32_t code)
+{
+    return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong || BatchTextNotLocalColumn(code) != 0;
+}
 
 // Logs in with the row's account; 0 with code set when it failed.
 int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code,
@@ -109,7 +113,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
     for (DEVICE_IPFILTERTEMPLATE& row : rows) {
         if (RowLeftByExit(row.bResultOk, row.nResultCode))
             continue;
-        if (MarkedTooLong(row.nResultCode)) {
+        if (RefusedByReader(row.nResultCode)) {
             row.bResultOk = 0;
             continue;
         }
@@ -174,7 +178,7 @@ void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
         if (RowLeftByExit(row.bResultOk, row.nResultCode))
             continue;
         row.bResultOk = 0;
-        if (MarkedTooLong(row.nResultCode))
+        if (RefusedByReader(row.nResultCode))
             continue;
         if (!CheckAddressText(row.szNewIP) || !CheckAddressText(row.szNewMask) ||
             !CheckAddressText(row.szNewGateway)) {
@@ -217,7 +221,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             continue;
         }
         // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
-        if (MarkedTooLong(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
+        if (RefusedByReader(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
             row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
             failBoth(row.nResultCode);
             continue;
@@ -450,7 +454,7 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
         if (RowLeftByExit(row.bResultOk, row.nResultCode))
             continue;
         row.bResultOk = 0;
-        if (MarkedTooLong(row.nResultCode))
+        if (RefusedByReader(row.nResultCode))
             continue;
         if (reply.empty()) {
             row.nResultCode = kBatchNoMemory;

@@ -20,7 +20,11 @@ const int kMaxParallelUpgrades = 3;
 const int kTimerIntervalMs = 60000;
 const uint32_t kTimeoutTicks = 3;
 
-bool MarkedTooLong(uint32_t code) { return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong; }
+// The reader refused the row: an account too long, or a cell the device's code page cannot hold.
+bool RefusedByReader(uint32_t code)
+{
+    return code == kBatchUserNameTooLong || code == kBatchPasswordTooLong || BatchTextNotLocalColumn(code) != 0;
+}
 
 } // namespace
 
@@ -72,7 +76,7 @@ void CBatchModeUILogic::StartUpgradeRow(int index)
     DEVICE_BATCHTEMPLATE& row = *m_upgrade.rows[size_t(index)];
     m_upgrade.state[size_t(index)].started = true;
     // A row whose account the reader found too long is not tried.
-    if (MarkedTooLong(row.nRowError)) {
+    if (RefusedByReader(row.nRowError)) {
         FinishUpgradeRow(index, false, row.nRowError);
         return;
     }

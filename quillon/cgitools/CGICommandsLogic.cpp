@@ -123,8 +123,10 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
     }
     if (!ok && status == 0 && detail)
         *detail = CgiNoReplyDetail(https, ip, CgiUrlPort(plain), error);
-    // Why nothing was sent: the password in the clear, a certificate not trusted.
-    else if (!ok && detail && (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED))
+    // Why nothing was sent or taken: the password in the clear, a certificate
+    // not trusted, a reply no device answer can be.
+    else if (!ok && detail &&
+             (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED || error == HTTP_REPLY_TOO_LONG))
         *detail = error;
     return JudgeCgiReply(ok, reply, status);
 }
@@ -180,8 +182,9 @@ int CCGICommandsLogic::SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) con
 {
     if (!row)
         return CGI_ERR_DATA_FORMAT;
+    // The workbook's command is held in the local code page; the device reads UTF-8.
     return SendCommand(row->nProtocol == 2, FixedText(row->szIP), FixedText(row->szUserName),
-                       FixedText(row->szPassword), FixedText(row->szCgiCommand), false);
+                       FixedText(row->szPassword), LocalToUtf8(FixedText(row->szCgiCommand)), false);
 }
 
 void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)

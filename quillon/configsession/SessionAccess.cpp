@@ -305,8 +305,10 @@ bool CSessionAccess::ExportSystemLog(int32_t handle, const std::string& exportPa
                           static_cast<long>(e.month), static_cast<long>(e.day), static_cast<long>(e.hour),
                           static_cast<long>(e.minute), static_cast<long>(e.second));
             item->InsertNewChildElement("Time")->SetText(time);
-            // The local 8-bit code page here is UTF-8.
-            item->InsertNewChildElement("UserName")->SetText(FixedText(e.szUserName).c_str());
+            // The file declares GB2312: the device's UTF-8 user name goes into
+            // it in the local code page, within its 32-byte field.
+            item->InsertNewChildElement("UserName")
+                ->SetText(Utf8ToLocal(FixedText(e.szUserName), sizeof(e.szUserName) - 1).c_str());
             item->InsertNewChildElement("LogType")->SetText(FixedText(e.szLogType).c_str());
             item->InsertNewChildElement("LogMsg")->SetText(CleanMessage(e.szLogMessage).c_str());
             root->InsertEndChild(item);

@@ -3,6 +3,7 @@
 #include "base/SFFixedText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "security/WipeSecret.h"
 
 #include <cstring>
 
@@ -61,6 +62,13 @@ std::u16string CheckActivationInput(const ActivationInput& in, const PwdRuleVari
         if (rules.digitsOnly && (n == 0 || !IsAllDigitsW(pwd.c_str(), static_cast<unsigned>(n))))
             return GetLangTextString(u"Number only.");
     }
+    // The device keeps it in the local code page: a character that page lacks
+    // would become '?' and set a password nobody typed.
+    std::string local;
+    const bool kept = WideToLocalExact(pwd, local);
+    WipeSecret(local);
+    if (!kept)
+        return GetLangTextString(u"Password input error.");
     if (in.confirmation.substr(0, 32) != pwd)
         return GetLangTextString(u"New passwords do not match.");
     if (in.contactChecked && in.phoneMode) {

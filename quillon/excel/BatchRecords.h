@@ -34,6 +34,15 @@ const uint32_t kBatchBadBothSwitches = 0x80000388;
 // A CGI configuration row whose device offers only Basic over plain http: no
 // password was sent; the result gives the HTTP client's reason.
 const uint32_t kBatchCgiPasswordWithheld = 0x80000389;
+// A text cell that the device's code page cannot hold (a character it lacks,
+// or no valid text): the row is not run, and the result names the cell. The
+// code carries the cell's column (1 to 16).
+const uint32_t kBatchTextNotLocal = 0x80000390;
+inline uint32_t BatchTextNotLocal(int column) { return kBatchTextNotLocal + static_cast<uint32_t>(column); }
+inline int BatchTextNotLocalColumn(uint32_t code)
+{
+    return code > kBatchTextNotLocal && code <= kBatchTextNotLocal + 16 ? static_cast<int>(code - kBatchTextNotLocal) : 0;
+}
 
 struct DEVICE_MODIFYIPTEMPLATE
 {
@@ -124,6 +133,9 @@ struct DEVICE_CFG_CGICMD_TEMPLATE
 const int32_t kCgiUserNameTooLong = 27;
 const int32_t kCgiPasswordTooLong = 28;
 const int32_t kCgiDataFormatError = 31;
+// The command reader's code for a user, password or command cell the local code
+// page cannot hold: kCgiTextNotLocal + the cell's column.
+const int32_t kCgiTextNotLocal = 40;
 
 // Sets bEmptyRow: no address, account or command, port -1 and protocol 0 (the
 // configuration sheet's rows; the command sheet's reader leaves the protocol out).

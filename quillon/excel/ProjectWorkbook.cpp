@@ -2,6 +2,7 @@
 // batch-bind sheet (import and export).
 #include "excel/ProjectWorkbook.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
 
 #include "excel/CellText.h"
@@ -459,6 +460,16 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
         if (user.size() > 32 || password.size() > 32) {
             Trace("ReadExcelForProject_SIP %s too long!", user.size() > 32 ? "user name" : "password");
             return fail(row, user.size() > 32 ? 13 : 14);
+        }
+        // The devices keep the account in their code page: a character it lacks
+        // would log in as '?', so the cell is refused.
+        for (int column : {13, 14}) {
+            std::string local;
+            if (!Utf8ToLocalExact(column == 13 ? user : password, local)) {
+                Trace("ReadExcelForProject_SIP %s not in the device's code page!",
+                      column == 13 ? "user name" : "password");
+                return fail(row, column);
+            }
         }
         PutText(d.szUserName, user);
         PutText(d.szPassword, password);

@@ -132,10 +132,26 @@ struct Extra
     int row;
 };
 
-// A writer's failure text: its extra codes first, then the base mapping, and
-// login error numbers when the writer knows them.
-std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool loginErrors)
+// The result of a row whose cell the device's code page cannot hold: it names
+// the cell; empty for any other code.
+std::string RefusedCellText(int sheetRow, int column)
 {
+    if (column <= 0)
+        return std::string();
+    std::string message = Lang(u"The text of the cell %1 cannot be written in the device's code page (GBK).");
+    const size_t at = message.find("%1");
+    if (at != std::string::npos)
+        message.replace(at, 2, excel_text::CellName(sheetRow, column));
+    return message;
+}
+
+// A writer's failure text: a refused cell named, its extra codes first, then
+// the base mapping, and login error numbers when the writer knows them.
+std::string FailureText(int sheetRow, uint32_t code, std::initializer_list<Extra> extras, bool loginErrors)
+{
+    const std::string refused = RefusedCellText(sheetRow, BatchTextNotLocalColumn(code));
+    if (!refused.empty())
+        return refused;
     if (code == kBatchRowStopped)
         return Lang(u"Cancel Operation");
     int row = kOtherErrors;
@@ -152,11 +168,11 @@ std::string FailureText(uint32_t code, std::initializer_list<Extra> extras, bool
 
 // The sheets of 16-byte accounts refuse a password past 15 bytes; their text
 // names that limit, not the 32 of the other sheets.
-std::string ShortAccountFailureText(uint32_t code, std::initializer_list<Extra> extras)
+std::string ShortAccountFailureText(int sheetRow, uint32_t code, std::initializer_list<Extra> extras)
 {
     if (code == kBatchPasswordTooLong)
         return Lang(u"Password length more than 15 characters");
-    return FailureText(code, extras, false);
+    return FailureText(sheetRow, code, extras, false);
 }
 
 } // namespace
@@ -440,19 +456,29 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
     m_psheet->SetText(row, column, text);
 }
 
+bool CSaveBatchToExcel::LocalCell(int row, int column, std::string& local) const
+{
+    return Utf8ToLocalExact(Text(row, column), local);
+}
+
 template <typename Row>
-void CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password, bool local)
+uint32_t CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
     CopyFixedText(r.szIP, Text(row, 1));
     // 1.50 is no port 1 and a date no port at all: the workbook is refused at the cell.
     r.nPort = PortCell(*m_psheet, row, 2);
     // Devices keep user names and passwords in the local code page; the length
-    // checks count its bytes.
-    user = local ? Utf8ToLocal(Text(row, 3)) : Text(row, 3);
-    password = local ? Utf8ToLocal(Text(row, 4)) : Text(row, 4);
+    // checks count its bytes. A text it cannot hold is refused, never sent with
+    // '?' in place of what did not convert.
+    uint32_t refused = 0;
+    if (!LocalCell(row, 3, user))
+        refused = BatchTextNotLocal(3);
+    if (!LocalCell(row, 4, password))
+        refused = BatchTextNotLocal(4);
     CopyFixedText(r.szUserName, CutLocal(user, sizeof(r.szUserName) - 1));
     CopyFixedText(r.szPassword, CutLocal(password, sizeof(r.szPassword) - 1));
     CopyFixedText(r.szExcelPath, m_strFilePath);
+    return refused;
 }
 
 template <typename Row, typename Fill>
@@ -466,10 +492,14 @@ void CSaveBatchToExcel::ReadRows(int sheet, std::vector<Row>& rows, size_t userM
         Row r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
-        ReadAccount(row, r, user, password);
+        const uint32_t refused = ReadAccount(row, r, user, password);
         // Records of 16-byte accounts refuse a longer password rather than cut it.
         CheckLengths(user, password, r.bResultOk, r.nResultCode, userMax, passwordMax);
         fill(row, r);
+        if (refused) {
+            r.bResultOk = 0;
+            r.nResultCode = refused;
+        }
         rows.push_back(r);
     }
 }
@@ -492,15 +522,25 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
             r.bResultOk = 0;
             r.nResultCode = kBatchBadPasswordSwitch;
         }
-        CopyFixedText(r.szNewPassword, Utf8ToLocal(Text(row, 6), sizeof(r.szNewPassword) - 1));
         if (!StrictFlag(row, 7, r.bModifySecond)) {
             r.bResultOk = 0;
             // Both bad: the message names both cells.
             r.nResultCode = r.nResultCode == kBatchBadPasswordSwitch ? kBatchBadBothSwitches : kBatchBadSecondSwitch;
         }
-        CopyFixedText(r.szSecondParam1, Utf8ToLocal(Text(row, 8), sizeof(r.szSecondParam1) - 1));
-        CopyFixedText(r.szSecondParam2, Utf8ToLocal(Text(row, 9), sizeof(r.szSecondParam2) - 1));
-        CopyFixedText(r.szSecondNewPassword, Utf8ToLocal(Text(row, 10), sizeof(r.szSecondNewPassword) - 1));
+        // New passwords and the second change's account go to the device in
+        // its code page, as typed or not at all.
+        auto local = [&](int column, char* field, size_t size) {
+            std::string text;
+            if (!LocalCell(row, column, text)) {
+                r.bResultOk = 0;
+                r.nResultCode = BatchTextNotLocal(column);
+            }
+            CopyBoundedText(field, size, CutLocal(text, size - 1).c_str());
+        };
+        local(6, r.szNewPassword, sizeof(r.szNewPassword));
+        local(8, r.szSecondParam1, sizeof(r.szSecondParam1));
+        local(9, r.szSecondParam2, sizeof(r.szSecondParam2));
+        local(10, r.szSecondNewPassword, sizeof(r.szSecondNewPassword));
     });
 }
 
@@ -514,10 +554,12 @@ void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
         auto r = std::make_shared<DEVICE_BATCHTEMPLATE>();
         std::memset(r.get(), 0, sizeof *r);
         std::string user, password;
-        ReadAccount(row, *r, user, password);
+        const uint32_t refused = ReadAccount(row, *r, user, password);
         CopyFixedText(r->szUpgradeFile, Text(row, 5));
         int32_t ok = 1;
         CheckLengths(user, password, ok, r->nRowError);
+        if (refused)
+            r->nRowError = refused;
         rows.push_back(r);
     }
 }
@@ -529,7 +571,7 @@ void CSaveBatchToExcel::WriteModifyIPResult(ModifyIpRows& rows)
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_MODIFYIPTEMPLATE& r = rows[i];
         SetResult(ResultRow(i), 8,
-                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {{0x80000019u, 48}}, true));
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(ResultRow(i), r.nResultCode, {{0x80000019u, 48}}, true));
     }
 }
 
@@ -565,7 +607,7 @@ void CSaveBatchToExcel::WriteModifyPwdResult(PasswordRows& rows)
                 return message;
             }
             if (!ok)
-                return FailureText(code, {}, true);
+                return FailureText(row, code, {}, true);
             return code == kBatchChangeNotRequested ? std::string() : Lang(u"Setting Success");
         };
         SetResult(row, 11, text(r.bResultOk, r.nResultCode));
@@ -588,7 +630,7 @@ void CSaveBatchToExcel::WriteUpgradeResult(UpgradeRows& rows)
         SetResult(ResultRow(i), 6,
                   r.bResultOk
                       ? Lang(u"Success")
-                      : FailureText(r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}}, true));
+                      : FailureText(ResultRow(i), r.nResultCode, {{0x80000013u, 18}, {0x800001F7u, 16}, {0x800001F8u, 17}}, true));
     }
 }
 
@@ -607,7 +649,7 @@ void CSaveBatchToExcel::WriteIpFilterResult(int sheet, IpFilterRows& rows)
     for (size_t i = 0; i < rows.size(); ++i) {
         const DEVICE_IPFILTERTEMPLATE& r = rows[i];
         SetResult(ResultRow(i), 17,
-                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(ResultRow(i), r.nResultCode, {}, true));
     }
 }
 
@@ -634,16 +676,26 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         const bool noPort =
             m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty && !m_psheet->FormulaWithoutValue(row, 2);
         r.nPort = noPort ? -1 : PortCell(*m_psheet, row, 2);
-        const std::string user = Text(row, 3), password = Text(row, 4);
+        // The account and the command in the local code page, its bytes counted;
+        // a text it cannot hold is refused at its cell, not sent with '?'.
+        std::string user, password, command;
+        const bool userOk = LocalCell(row, 3, user), passwordOk = LocalCell(row, 4, password);
         if (user.size() > 31)
             r.nCgiResult = kCgiUserNameTooLong;
-        CopyFixedText(r.szUserName, user);
+        if (!userOk)
+            r.nCgiResult = kCgiTextNotLocal + 3;
+        CopyFixedText(r.szUserName, CutLocal(user, sizeof(r.szUserName) - 1));
         if (password.size() > 32)
             r.nCgiResult = kCgiPasswordTooLong;
-        CopyFixedText(r.szPassword, password);
-        CopyFixedText(r.szCgiCommand, Text(row, 5));
+        if (!passwordOk)
+            r.nCgiResult = kCgiTextNotLocal + 4;
+        CopyFixedText(r.szPassword, CutLocal(password, sizeof(r.szPassword) - 1));
+        const bool commandOk = LocalCell(row, 5, command);
+        CopyFixedText(r.szCgiCommand, CutLocal(command, sizeof(r.szCgiCommand) - 1));
         if (r.szCgiCommand[0] == 0)
             r.nCgiResult = kCgiDataFormatError;
+        if (!commandOk)
+            r.nCgiResult = kCgiTextNotLocal + 5;
         // Plain HTTP only on an explicit choice: 0 or the word "HTTP".
         spreadsheet::CellValue protocol = m_psheet->Cell(row, 6);
         r.nProtocol = 2;
@@ -666,8 +718,9 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         }
         // Blank by its address, port, account and command cells alone: a
         // protocol or a note beside them leaves the row and its result cell alone.
+        // A refused cell is no blank one.
         r.bEmptyRow = r.szIP[0] == 0 && r.nPort == -1 && r.szUserName[0] == 0 && r.szPassword[0] == 0 &&
-                      r.szCgiCommand[0] == 0;
+                      r.szCgiCommand[0] == 0 && userOk && passwordOk && commandOk;
         CopyFixedText(r.szExcelPath, m_strFilePath);
         rows.push_back(r);
     }
@@ -683,12 +736,17 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
         std::string user, password;
-        ReadAccount(row, r, user, password, false);
+        const uint32_t refused = ReadAccount(row, r, user, password);
         if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
             r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
         CopyFixedText(r.szCgiCommand, Text(row, 5));
         MarkEmptyCgiRow(&r);
+        if (refused) {
+            r.bResultOk = 0;
+            r.nResultCode = refused;
+            r.bEmptyRow = false;
+        }
         rows.push_back(r);
     }
 }
@@ -701,9 +759,11 @@ void CSaveBatchToExcel::WriteCgiCommandResult(CgiRows& rows)
         const DEVICE_CFG_CGICMD_TEMPLATE& r = rows[i];
         if (r.bEmptyRow)
             continue;
+        const int column = r.nCgiResult > kCgiTextNotLocal ? r.nCgiResult - kCgiTextNotLocal : 0;
         SetResult(ResultRow(i), 7,
-                  r.bResultOk ? Lang(u"Setting Success")
-                              : SF_SOFT_BASE::WideToUtf8(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult))));
+                  r.bResultOk  ? Lang(u"Setting Success")
+                  : column > 0 ? RefusedCellText(ResultRow(i), column)
+                               : SF_SOFT_BASE::WideToUtf8(GetHttpErrorText(static_cast<uint32_t>(r.nCgiResult))));
     }
 }
 
@@ -720,7 +780,7 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
             continue;
         }
         SetResult(ResultRow(i), 6,
-                  r.bResultOk ? Lang(u"Setting Success") : FailureText(r.nResultCode, {}, true));
+                  r.bResultOk ? Lang(u"Setting Success") : FailureText(ResultRow(i), r.nResultCode, {}, true));
     }
 }
 
@@ -750,10 +810,14 @@ void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<
         auto r = std::make_shared<DEVICE_COMMON_F6_TEMPLATE>();
         std::memset(r.get(), 0, sizeof *r);
         std::string user, password;
-        ReadAccount(row, *r, user, password);
+        const uint32_t refused = ReadAccount(row, *r, user, password);
         if (Text(row, 2).empty())
             r->nPort = -1;
         CheckLengths(user, password, r->bResultOk, r->nResultCode);
+        if (refused) {
+            r->bResultOk = 0;
+            r->nResultCode = refused;
+        }
         for (int i = 0; i < paramCount && i < 8; ++i)
             CopyFixedText(r->szParamValue[i], Text(row, 5 + i));
         r->nParamCount = paramCount;
@@ -771,6 +835,8 @@ void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
         std::string text;
         if (r.bResultOk) {
             text = Lang(u"Setting Success");
+        } else if (BatchTextNotLocalColumn(r.nResultCode)) {
+            text = RefusedCellText(ResultRow(i), BatchTextNotLocalColumn(r.nResultCode));
         } else if (r.nResultCode == kBatchRowStopped) {
             text = Lang(u"Cancel Operation");
         } else {
@@ -802,7 +868,7 @@ void CSaveBatchToExcel::WriteF6ConfigResult(F6ConfigRows& rows)
         const int count = std::min(std::max(r.nParamCount, 0), 8);
         SetResult(ResultRow(i), 5 + count,
                   r.bResultOk ? Lang(u"Setting Success")
-                              : FailureText(r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true));
+                              : FailureText(ResultRow(i), r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true));
     }
 }
 
@@ -922,8 +988,8 @@ void CSaveBatchToExcel::WriteOwnColumnResults(int sheet, std::vector<Row>& rows,
         SetResult(ResultRow(i), r.nResultColumn,
                   r.bResultOk ? Lang(u"Setting Success")
                   : partialResults
-                      ? ShortAccountFailureText(r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}})
-                      : ShortAccountFailureText(r.nResultCode, {{kBatchCountTooLarge, 59}}));
+                      ? ShortAccountFailureText(ResultRow(i), r.nResultCode, {{0x800000EAu, 44}, {kBatchCountTooLarge, 59}})
+                      : ShortAccountFailureText(ResultRow(i), r.nResultCode, {{kBatchCountTooLarge, 59}}));
     }
 }
 
@@ -938,7 +1004,15 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
     ReadRows(7, rows, 15, 15, [&](int row, DEVICE_OSDINFORMATION& r) {
         r.bChannelTitleEnable = SwitchCell(*m_psheet, row, 5);
         r.nChannelTitlePos = Number(row, 6);
-        CopyFixedText(r.szChannelTitle, Text(row, 7));
+        // Kept as UTF-8 and cut between characters; the device's code page must
+        // hold the name, as it holds the account.
+        const std::string title = Text(row, 7);
+        std::string local;
+        if (!Utf8ToLocalExact(title, local)) {
+            r.bResultOk = 0;
+            r.nResultCode = BatchTextNotLocal(7);
+        }
+        CopyFixedUtf8(r.szChannelTitle, title);
         r.bTimeTitleEnable = SwitchCell(*m_psheet, row, 8);
         r.nTimeTitlePos = Number(row, 9);
         r.bCustomTitleEnable = SwitchCell(*m_psheet, row, 10);
@@ -982,7 +1056,7 @@ void CSaveBatchToExcel::WriteBaseResults(int sheet, int column, std::vector<Row>
         return;
     for (size_t i = 0; i < rows.size(); ++i)
         SetResult(ResultRow(i), column,
-                  rows[i].bResultOk ? Lang(u"Setting Success") : ShortAccountFailureText(rows[i].nResultCode, {}));
+                  rows[i].bResultOk ? Lang(u"Setting Success") : ShortAccountFailureText(ResultRow(i), rows[i].nResultCode, {}));
 }
 
 void CSaveBatchToExcel::WriteOsdResult(OsdRows& rows) { WriteBaseResults(7, 18, rows); }

@@ -122,12 +122,14 @@ protected:
     void SetResult(int row, int column, const std::string& text);
     void ReadIpFilterSheet(int sheet, IpFilterRows& rows);
     void WriteIpFilterResult(int sheet, IpFilterRows& rows);
-    // Columns 1 to 4 (address, port, user, password) and the workbook path;
-    // returns the user and password texts for the length checks. local: the
-    // two are taken in the local code page (the CGI configuration sheet's, which
-    // go to an HTTP server, stay as typed).
-    template <typename Row>
-    void ReadAccount(int row, Row& r, std::string& user, std::string& password, bool local = true);
+    // A cell's text in the local code page; false, with the text empty, when
+    // the cell holds a character that code page lacks or no valid text.
+    bool LocalCell(int row, int column, std::string& local) const;
+    // Columns 1 to 4 (address, port, user, password, the last two in the local
+    // code page) and the workbook path; returns the user and password texts for
+    // the length checks, and 0 or the BatchTextNotLocal code of the cell (the
+    // password's when both) whose text the device's code page cannot hold.
+    template <typename Row> uint32_t ReadAccount(int row, Row& r, std::string& user, std::string& password);
     // The common row walk: account columns and their checks, then fill(row, record).
     template <typename Row, typename Fill>
     void ReadRows(int sheet, std::vector<Row>& rows, size_t userMax, size_t passwordMax, Fill fill);

@@ -7,23 +7,68 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 namespace {
 
 const char* const kProduct = "/Quillon";
 
-std::string Folder(QStandardPaths::StandardLocation location)
+// The desktop's folder from the environment's own bytes ($XDG_..., else under
+// $HOME), as the desktop names it: a name that is no text in the locale's
+// encoding would come back from a QString as another folder.
+std::string Folder(const char* variable, const char* underHome)
 {
-    const QString base = QStandardPaths::writableLocation(location);
-    return base.isEmpty() ? std::string() : QFile::encodeName(base).toStdString() + kProduct;
+    const char* set = std::getenv(variable);
+    if (set && *set)
+        return std::string(set) + kProduct;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/") + underHome + kProduct;
 }
 
 } // namespace
 
-std::string UserConfigFolder() { return Folder(QStandardPaths::GenericConfigLocation); }
+std::string UserConfigFolder() { return Folder("XDG_CONFIG_HOME", "/.config"); }
 
-std::string UserDataFolder() { return Folder(QStandardPaths::GenericDataLocation); }
+std::string UserDataFolder() { return Folder("XDG_DATA_HOME", "/.local/share"); }
 
-std::string UserCacheFolder() { return Folder(QStandardPaths::GenericCacheLocation); }
+std::string UserCacheFolder() { return Folder("XDG_CACHE_HOME", "/.cache"); }
+
+std::string UnusableUserFolder()
+{
+    for (const std::string& folder : {UserConfigFolder(), UserDataFolder(), UserCacheFolder()}) {
+        const QByteArray bytes(folder.data(), static_cast<int>(folder.size()));
+        if (QFile::encodeName(QFile::decodeName(bytes)) != bytes)
+            return folder;
+    }
+    return std::string();
+}
+
+std::string VisibleFolderName(const std::string& folder)
+{
+    std::string shown;
+    size_t at = 0;
+    while (at < folder.size()) {
+        // The longest run that is text as it stands; every other byte as \xNN.
+        size_t end = folder.size();
+        while (end > at) {
+            const QByteArray run(folder.data() + at, static_cast<int>(end - at));
+            if (QFile::encodeName(QFile::decodeName(run)) == run)
+                break;
+            --end;
+        }
+        if (end > at) {
+            shown.append(folder, at, end - at);
+            at = end;
+            continue;
+        }
+        static const char hex[] = "0123456789ABCDEF";
+        const unsigned char byte = static_cast<unsigned char>(folder[at++]);
+        shown += "\\x";
+        shown += hex[byte >> 4];
+        shown += hex[byte & 15];
+    }
+    return shown;
+}
 
 std::string UserSettingsFile() { return UserConfigFolder() + "/Config/Configuration.xml"; }
 

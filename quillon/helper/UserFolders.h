@@ -4,13 +4,20 @@
 // folders (configuration, data and cache, as the desktop names them), in a
 // folder named after the product, with the names and formats the program has
 // always used. So an installed program in a read-only folder works, and two
-// users of one installation keep their own settings. UTF-8, no trailing slash.
+// users of one installation keep their own settings. No trailing slash.
 #include <string>
 
-// $XDG_CONFIG_HOME/Quillon, $XDG_DATA_HOME/Quillon, $XDG_CACHE_HOME/Quillon.
+// $XDG_CONFIG_HOME/Quillon, $XDG_DATA_HOME/Quillon, $XDG_CACHE_HOME/Quillon
+// (unset: ~/.config, ~/.local/share, ~/.cache), in the environment's bytes.
 std::string UserConfigFolder();
 std::string UserDataFolder();
 std::string UserCacheFolder();
+// The first of these folders whose name is no text in the locale's encoding
+// (a HOME of "caf\xE9" under UTF-8), empty when all are: the program's paths
+// pass through QString, which would name another folder.
+std::string UnusableUserFolder();
+// The folder's name for a message: bytes that are no text as \xNN.
+std::string VisibleFolderName(const std::string& folder);
 
 // The settings file the program reads and saves: "Config/Configuration.xml"
 // of the user's configuration folder.

@@ -20,8 +20,19 @@ public:
     Verdict Judge(const std::string& address, const std::string& fingerprint) const;
     // The user's answer: trusted keeps the certificate for the device in place
     // of what the file held for it; declined drops what the file held for it.
-    // False when the file cannot be saved (it keeps what it held).
-    bool Remember(const std::string& address, const std::string& fingerprint, bool trusted) const;
+    // False, with the reason in why, when the answer cannot be kept: the file
+    // cannot be saved, is too large to be read back, or holds kMaxDevices
+    // devices already. The file then keeps everything it held.
+    bool Remember(const std::string& address, const std::string& fingerprint, bool trusted,
+                  std::string* why = nullptr) const;
+
+    // The program's scale: every one of them fits the file, with the longest
+    // address and fingerprint, well within what the reader takes.
+    static constexpr size_t kMaxDevices = 100000;
+    static constexpr size_t kMaxAddressBytes = 64;
+    static constexpr size_t kMaxFingerprintBytes = 128;
+    // What the reader takes; the writer never writes more.
+    static constexpr size_t kMaxFileBytes = size_t(48) << 20;
 
 private:
     std::string m_path;

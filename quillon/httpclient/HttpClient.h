@@ -1,6 +1,7 @@
 // One HTTP or HTTPS request to a device with its user name and password.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,13 @@ constexpr int HTTP_STATUS_CERT_REFUSED = 14160;
 // http (status 401): the password is not sent in the clear.
 constexpr char HTTP_BASIC_OVER_HTTP_REFUSED[] = "the device asks for the password unprotected over http; use https";
 
+// The error text of a reply body larger than a device's CGI answer can be
+// (kMaxHttpReplyBytes): nothing of it is kept.
+constexpr char HTTP_REPLY_TOO_LONG[] = "reply too long: the device sent more than 1 MiB";
+constexpr std::size_t kMaxHttpReplyBytes = std::size_t(1) << 20;
+// The error text of a call that did not end within its time-out.
+constexpr char HTTP_REQUEST_TIMED_OUT[] = "Timeout: no whole reply within the time allowed";
+
 class CHttpClient {
 public:
     CHttpClient(const std::string& userName, const std::string& password);
@@ -22,6 +30,8 @@ public:
     // method: 0 GET, 1 POST. True only when a reply with status 200 arrived; the response
     // text is then its body. Otherwise the response and error texts hold the reason and
     // the status that of the last reply (HTTP_STATUS_CERT_REFUSED for a refused certificate).
+    // The whole call, every exchange of it, ends within timeoutSec (the time a
+    // question about a device's certificate waits for the user aside).
     bool Request(std::string url, int method, const std::string* body, std::string* response,
                  std::string* error, int* status, int timeoutSec);
 

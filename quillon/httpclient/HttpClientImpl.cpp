@@ -1,6 +1,7 @@
 #include "httpclient/HttpClientImpl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include "base/SFTraceLog.h"
@@ -83,6 +84,7 @@ bool CHttpClientImpl::Request(std::string url, int method, const std::string* bo
     }
     HttpPeer refused;
     HttpCall call{&m_userName, &m_password, CaFile(), std::move(url), method, body, timeoutSec};
+    call.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(timeoutSec, 1));
     call.refusedPeer = &refused;
     const bool ok = module->request(call, response, error, status);
     if (ok || *status != HTTP_STATUS_CERT_REFUSED || refused.fingerprint.empty())
@@ -134,10 +136,15 @@ bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, co
         default: {
             if (!question)
                 return false;
+            // The user's think time is not the device's: the call's bound waits for it.
+            const auto asked = std::chrono::steady_clock::now();
             const bool trusted = question(address, fingerprint);
+            call.deadline += std::chrono::steady_clock::now() - asked;
             SF_TRACE_LOG(2, "HttpClient: the certificate of %s (%s) %s", address.c_str(), fingerprint.c_str(),
                          trusted ? "trusted" : "declined");
-            store.Remember(address, fingerprint, trusted);
+            std::string why;
+            if (!store.Remember(address, fingerprint, trusted, &why))
+                SF_TRACE_LOG(2, "HttpClient: the answer for %s is not kept: %s", address.c_str(), why.c_str());
             if (!trusted) {
                 *error = kDeclinedCertificateText;
                 return false;

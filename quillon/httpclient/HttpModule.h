@@ -4,6 +4,7 @@
 // tree; the table passes C++ types freely.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // The HTTPS peer of a call: "host:port" and the SHA-256 fingerprint of its
@@ -21,6 +22,9 @@ struct HttpCall {
     int method;
     const std::string* body;
     int timeoutSec;
+    // The whole call ends by this moment, whatever the peer sends or withholds;
+    // unset: timeoutSec from the call's start.
+    std::chrono::steady_clock::time_point deadline{};
     // When set, the HTTPS peer must show exactly this certificate (a device
     // certificate the user trusted) instead of one that chains to caFile.
     std::string pinnedFingerprint;

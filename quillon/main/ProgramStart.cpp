@@ -176,6 +176,19 @@ std::u16string LockBlockedText(const QStringList& blocked)
     return text;
 }
 
+std::u16string UnusableHomeText()
+{
+    const std::string folder = UnusableUserFolder();
+    if (folder.empty())
+        return std::u16string();
+    std::u16string text = GetLangTextString(u"HomeFolderUnusable");
+    if (text.find(u"%1") == std::u16string::npos)
+        text = u"The program cannot use this folder of yours, as its name is not text in the system's encoding "
+               u"(set HOME or the XDG folders to another one):\n%1";
+    text.replace(text.find(u"%1"), 2, QString::fromUtf8(VisibleFolderName(folder).c_str()).toStdU16String());
+    return text;
+}
+
 void IgnoreFileSizeLimitSignal()
 {
     // A write past the user's file-size limit then fails with EFBIG, as on a
@@ -246,16 +259,24 @@ int QuillonMain(int argc, char** argv)
     // The main window ends the run itself, at the end of the orderly exit.
     app->setQuitOnLastWindowClosed(false);
     SetSFApplication(app.get());
+    const std::u16string folder = GetAppDirPath();
+    const std::string folderUtf8 = SF_SOFT_BASE::WideToUtf8(folder);
+    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
+    SetSFResourcePath((folder + u"/Resource/").c_str());
+    // Every path the program makes passes through QString: a folder whose name
+    // is no text would have it write its files into another one.
+    const std::u16string unusableHome = UnusableHomeText();
+    if (!unusableHome.empty()) {
+        std::fprintf(stderr, "Quillon: %s\n", QString::fromStdU16String(unusableHome).toLocal8Bit().constData());
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(unusableHome.c_str(), title.c_str(), nullptr, 0, 0);
+        return 1;
+    }
     // What the program writes goes to the user's folders; it reads what ships beside it.
     SetCrashDumpFolder(CrashDumpFolder());
     InstallCrashHandler(true);
     TrivaneBase::TaskTraceSwitch = 0;
     TrivaneBase::SetTaskTraceLevel(0);
-
-    const std::u16string folder = GetAppDirPath();
-    const std::string folderUtf8 = SF_SOFT_BASE::WideToUtf8(folder);
-    SetSFStyleSheet((folder + u"/Config/StyleSheet.css").c_str());
-    SetSFResourcePath((folder + u"/Resource/").c_str());
     // Decoded beside the main thread while it makes the window.
     CSFImagePreload firstPictures(FirstWindowPictures());
 

@@ -43,6 +43,12 @@ InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& setting
 // the folders that cannot be written and the files in the lock's way.
 std::u16string LockBlockedText(const QStringList& blocked);
 
+// What the user is told when a folder of the user's (HOME and the XDG
+// folders, UnusableUserFolder) has a name that is no text: empty when every
+// one can be used. The program then does not start, so that nothing is
+// written beside the user's real files.
+std::u16string UnusableHomeText();
+
 // SIGXFSZ ignored: a file that reaches the user's size limit fails its write
 // (EFBIG) and the writer reports it, instead of the program ending.
 void IgnoreFileSizeLimitSignal();

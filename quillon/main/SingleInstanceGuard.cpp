@@ -1,5 +1,7 @@
 #include "main/SingleInstanceGuard.h"
 
+#include "helper/UserFolders.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -203,17 +205,53 @@ QString CSingleInstanceGuard::DefaultLockPath()
     }
 }
 
+QString CSingleInstanceGuard::HomeLockPath()
+{
+    return QFile::decodeName(QByteArray::fromStdString(UserConfigFolder())) + kLockName;
+}
+
 void CSingleInstanceGuard::Release()
 {
-    if (m_lock)
-        m_lock->unlock();
-    m_lock.reset();
+    // The home lock last: a start that takes it next finds the other free.
+    for (std::unique_ptr<QLockFile>* lock : {&m_lock, &m_homeLock}) {
+        if (*lock)
+            (*lock)->unlock();
+        lock->reset();
+    }
 }
 
 CSingleInstanceGuard::Result CSingleInstanceGuard::Acquire()
 {
     Release();
     m_blocked.clear();
+    if (!m_paths.isEmpty())
+        return AcquireAtPlaces();
+    // Always the home lock first, then the runtime one: starts that meet at
+    // either wait on each other in one order.
+    const QString home = HomeLockPath();
+    QDir().mkpath(QFileInfo(home).absolutePath());
+    switch (TryAt(home, m_homeLock)) {
+    case HELD:
+        m_strPath = home;
+        return ALREADY_RUNNING;
+    case PASSED: // a home folder that cannot hold it: the runtime lock alone, as before
+        return AcquireAtPlaces();
+    case TAKEN:
+        break;
+    }
+    const Result result = AcquireAtPlaces();
+    if (result == ALREADY_RUNNING) {
+        Release();
+        return ALREADY_RUNNING;
+    }
+    // No runtime place: the home lock still keeps a second start on this home out.
+    if (result == FAILED)
+        m_strPath = home;
+    return ACQUIRED;
+}
+
+CSingleInstanceGuard::Result CSingleInstanceGuard::AcquireAtPlaces()
+{
     for (int step = 0;; ++step) {
         QString path;
         if (m_paths.isEmpty()) {
@@ -230,7 +268,7 @@ CSingleInstanceGuard::Result CSingleInstanceGuard::Acquire()
         }
         if (path.isEmpty())
             continue;
-        switch (TryAt(path)) {
+        switch (TryAt(path, m_lock)) {
         case TAKEN:
             m_strPath = path;
             return ACQUIRED;
@@ -244,7 +282,7 @@ CSingleInstanceGuard::Result CSingleInstanceGuard::Acquire()
     return FAILED;
 }
 
-CSingleInstanceGuard::Outcome CSingleInstanceGuard::TryAt(const QString& path)
+CSingleInstanceGuard::Outcome CSingleInstanceGuard::TryAt(const QString& path, std::unique_ptr<QLockFile>& lock)
 {
     const QByteArray name = QFile::encodeName(path);
     const QString folder = QFileInfo(path).absolutePath();
@@ -269,13 +307,13 @@ CSingleInstanceGuard::Outcome CSingleInstanceGuard::TryAt(const QString& path)
             break;
         }
     }
-    m_lock.reset(new QLockFile(path));
+    lock.reset(new QLockFile(path));
     // Never stale by age: a lock that names a running copy was checked above.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
         return TAKEN;
-    const QLockFile::LockError error = m_lock->error();
-    m_lock.reset();
+    const QLockFile::LockError error = lock->error();
+    lock.reset();
     if (error == QLockFile::LockFailedError)
         return HELD;
     m_blocked << folder;

@@ -3,6 +3,9 @@
 // user's runtime folder. A lock left by a program that died is taken over.
 // Where the lock cannot be made (a folder that cannot be written, a folder or
 // another user's file in its place), the next folder of the list is used.
+// The default places add a second lock beside the data it guards, in the
+// user's configuration folder: two starts on one home folder meet there
+// whatever their runtime folder (a start from su, ssh or cron has none).
 #include <QString>
 #include <QStringList>
 
@@ -35,13 +38,17 @@ public:
 
     // "<runtime folder>/Quillon.lock", or a per-user name in the temporary folder.
     static QString DefaultLockPath();
+    // "<user configuration folder>/Quillon.lock", the lock beside the settings.
+    static QString HomeLockPath();
 
 private:
     enum Outcome { TAKEN, HELD, PASSED };
-    Outcome TryAt(const QString& path);
+    Outcome TryAt(const QString& path, std::unique_ptr<QLockFile>& lock);
+    Result AcquireAtPlaces();
 
     QStringList m_paths; // empty: the default places, found as they are needed
     QString m_strPath;
     QStringList m_blocked;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLockFile> m_homeLock; // the default places only
 };

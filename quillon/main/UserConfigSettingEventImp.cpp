@@ -16,8 +16,9 @@
 
 namespace {
 
-const int kMinimum = 5;
-const int kMaximum = 30;
+// The rule the settings file reads the two waits by.
+const int kMinimum = kMinUpdateWait;
+const int kMaximum = kMaxUpdateWait;
 
 std::u16string EditText(CSFEditCtrl* edit)
 {

@@ -111,7 +111,14 @@ bool ReplaceValeErr(Json::Value& root, const std::string& path, const std::strin
             size_t close = seg.find(']', open + 1);
             std::string digits = seg.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
             int index = static_cast<int>(std::strtol(digits.c_str(), nullptr, 10));
-            node = &GetJsonChild(*node, seg.substr(0, open), index);
+            Json::Value& child = GetJsonChild(*node, seg.substr(0, open), index);
+            // A missing member, not an array or one too short leaves the walk
+            // at the parent: going on there would change the parent's member.
+            if (&child == node || index < 0) {
+                SF_TRACE_LOG(2, "GetErrInfo::ReplaceValeErr strRequest :[%d][%s]", static_cast<int>(i), path.c_str());
+                return false;
+            }
+            node = &child;
             continue;
         }
         if (!node->isObject() || !node->isMember(seg)) {

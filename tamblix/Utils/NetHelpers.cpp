@@ -245,6 +245,16 @@ bool HasPrefix(const char* text, const char* prefix, bool caseSensitive) {
   return caseSensitive ? std::strncmp(text, prefix, n) == 0 : strncasecmp(text, prefix, n) == 0;
 }
 
+// The devices' vendor prefixes; the first is the one the program checks.
+const char* const kMakerMacPrefixes[2] = {"02:51:4c", "0a:51:4c"};
+
+bool IsMakerMacPrefix(const char* text, char mark) {
+  if (mark == '_') return true;
+  for (const char* prefix : kMakerMacPrefixes)
+    if (HasPrefix(text, prefix, false)) return true;
+  return false;
+}
+
 void* CopyBytes(void* destination, const void* source, int n) {
   if (destination && source && n > 0) std::memcpy(destination, source, static_cast<size_t>(n));
   return destination;

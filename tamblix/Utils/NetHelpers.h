@@ -39,6 +39,9 @@ uint32_t ParseIPv4(const char* text);
 bool ParseIPv6(const char* text, unsigned char* address, unsigned char* mask);
 bool FormatIPv6(const unsigned char* address, const unsigned char* mask, char* out, unsigned size);
 bool HasPrefix(const char* text, const char* prefix, bool caseSensitive);
+// True when `text` begins (in any letter case) with one of the two hardware
+// address prefixes of the devices' own vendor, or when `mark` is '_'.
+bool IsMakerMacPrefix(const char* text, char mark);
 
 void* CopyBytes(void* destination, const void* source, int n);
 void PutUInt32(uint32_t value, unsigned char* out, bool littleEndian);

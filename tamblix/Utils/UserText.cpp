@@ -110,7 +110,11 @@ int ParseRightItem(const char* text, int len, RightItem* item) {
     return kDataError;
   }
   item->id = std::atoi(f[0].c_str());
-  if (!Put(item->name, sizeof item->name, f[1], 32, false)) {
+  // The name may fill its whole array: 32 characters, no terminator.
+  if (f[1].size() <= sizeof item->name) {
+    std::memset(item->name, 0, sizeof item->name);
+    std::memcpy(item->name, f[1].data(), f[1].size());
+  } else {
     USER_LOG("ParseRightItem: name's length is max then %d!", 32);
     return kDataError;
   }
@@ -730,11 +734,13 @@ int ParseUserInfoText(const char* text, int len, UserInfoText* info, int* presen
     info->number2 = std::atoi(f[9].c_str());
     *present |= 8;
   }
-  if (f.size() > 10) {
+  // Fields 11 and 12 are stored only when a field follows them: a text that
+  // ends with one of them leaves it out.
+  if (f.size() > 11) {
     Put(info->text5, sizeof info->text5, f[10].substr(0, 63), 63, false);
     *present |= 16;
   }
-  if (f.size() > 11 && f[11].size() <= 31) info->defaultMode = f[11] == "Default";
+  if (f.size() > 12 && f[11].size() <= 31) info->defaultMode = f[11] == "Default";
   if (f.size() > 12) {
     Put(info->text4, sizeof info->text4, f[12].substr(0, 59), 59, false);
     *present |= 32;

@@ -78,7 +78,8 @@ int RunParse(const ConverterEntry& e, const char* in, void* out, uint32_t outSiz
 }
 
 int RunPack(const ConverterEntry& e, const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (e.table != nullptr) return PackConfigTable(in, inSize, out, outSize, *e.table);
+  // A table name's own pack converter runs in place of the engine.
+  if (e.table != nullptr && e.pack == nullptr) return PackConfigTable(in, inSize, out, outSize, *e.table);
   return e.pack ? e.pack(in, inSize, out, outSize) : 0;
 }
 

@@ -37,7 +37,9 @@ struct ConverterEntry {
   ParseConverter parse;  // null: not in the parse list
   PackConverter pack;    // null: not in the pack list
   // Set for table-driven names instead of the two converters: the engine runs
-  // with this entry's record size, flags and element converters.
+  // with this entry's record size, flags and element converters. A pack
+  // converter set beside it runs in place of the engine's pack (a name that
+  // refuses a record before the engine sees it).
   const TableConfig* table = nullptr;
 };
 

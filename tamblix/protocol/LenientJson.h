@@ -70,6 +70,18 @@ inline Json::Value& AsObject(Json::Value& v) {
   return v;
 }
 
+// Runs a member's writer on a value of its own and adds the member only when
+// the writer put something there: a record the writer refuses (a size word it
+// does not take, no points) must not leave "member": null in the text.
+template <typename Write>
+bool PackMember(Json::Value& parent, const char* name, Write write) {
+  Json::Value v;
+  write(v);
+  if (v.isNull()) return false;
+  AsObject(parent)[name] = std::move(v);
+  return true;
+}
+
 // Stores read(member) into the field only when the member is present.
 template <typename T, typename Read>
 void ReadIfPresent(const Json::Value& obj, const char* name, T& field, Read read) {

@@ -4,9 +4,11 @@
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
 #include <Poco/Net/HTTPServer.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace httptest {
@@ -60,6 +62,41 @@ public:
 private:
     std::unique_ptr<Poco::Net::HTTPServer> server_;
     unsigned short port_ = 0;
+};
+
+// A peer that breaks the rules, on loopback: it takes one connection after
+// another and answers each as its kind says, until the client goes, a minute
+// has passed or the server is destroyed.
+enum class Hostile {
+    Endless,       // 200 without a length, then bytes without end
+    LongLength,    // 200 naming a length above any device answer (2 MiB), then that body
+    TrickleHeader, // the status line and headers, one byte every 100 ms
+    TrickleBody,   // 200 naming 100000 bytes, then one byte every 100 ms
+    Silent,        // takes the connection and never sends (a TLS handshake waits)
+};
+
+class HostileServer {
+public:
+    explicit HostileServer(Hostile kind, const std::string& host = "127.0.0.1");
+    ~HostileServer();
+    HostileServer(const HostileServer&) = delete;
+    HostileServer& operator=(const HostileServer&) = delete;
+    unsigned short Port() const { return port_; }
+    // Body bytes sent over all connections.
+    long long Sent() const { return sent_; }
+    int Connections() const { return connections_; }
+
+private:
+    void Run();
+    void Answer(int fd);
+
+    Hostile kind_;
+    int listener_ = -1;
+    unsigned short port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<long long> sent_{0};
+    std::atomic<int> connections_{0};
+    std::thread thread_;
 };
 
 } // namespace httptest

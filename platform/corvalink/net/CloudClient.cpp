@@ -372,6 +372,15 @@ private:
       } else if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_OK) {
         have = 0;
         total = response.getContentLength64();
+        // A whole answer of another length than the catalogue's is not the
+        // package; one of no length is bounded by the catalogue's, and without
+        // either it could never be checked: nothing of it reaches the disk.
+        if ((total >= 0 && d.expected.size >= 0 && total != d.expected.size) || (total < 0 && d.expected.size < 0)) {
+          std::remove(part.c_str());
+          Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+          return Ended;
+        }
+        if (total < 0) total = d.expected.size;
         file = std::fopen(part.c_str(), "wb");
       } else {
         Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
@@ -387,6 +396,14 @@ private:
         body.read(buffer, sizeof buffer);
         const std::streamsize n = body.gcount();
         if (n <= 0) break;
+        // More than the package: the service is not sending it. What came is dropped.
+        if (have + n > total) {
+          std::fclose(file);
+          file = nullptr;
+          std::remove(part.c_str());
+          Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+          return Ended;
+        }
         if (std::fwrite(buffer, 1, static_cast<size_t>(n), file) != static_cast<size_t>(n) || std::fflush(file) != 0) {
           const int e = errno;
           std::fclose(file);

@@ -3,13 +3,18 @@
 #include "httpclient/HttpModule.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <Poco/Exception.h>
-#include <Poco/NullStream.h>
-#include <Poco/StreamCopier.h>
 #include <Poco/Timespan.h>
 #include <Poco/URI.h>
 #include <Poco/Net/Context.h>
@@ -21,11 +26,13 @@
 #include <Poco/Net/IPAddress.h>
 #include <Poco/Net/RejectCertificateHandler.h>
 #include <Poco/Net/SSLManager.h>
+#include <Poco/Net/SecureStreamSocket.h>
 
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include "base/SFTraceLog.h"
 #include "httpclient/HttpClient.h"
@@ -51,6 +58,110 @@ void InitSslOnce()
         Poco::Net::SSLManager::instance().initializeClient(nullptr, reject, nullptr);
     });
 }
+
+using Clock = std::chrono::steady_clock;
+
+// The end of a whole call. The socket's own time-outs count per operation, so
+// a peer that sends a byte now and then, or a handshake of several waits,
+// would outlast it: once connected, a watchdog shuts the connection down at
+// the deadline, which ends whatever read or write the call is in. It holds a
+// duplicate of the descriptor, so that a socket the session closed (and whose
+// number may be reused meanwhile) is never touched.
+class Deadline {
+public:
+    explicit Deadline(Clock::time_point at) : m_at(at) {}
+    ~Deadline()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ended = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+    // What is left, at least a millisecond (a zero time-out waits for ever).
+    Poco::Timespan Remaining() const
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(m_at - Clock::now()).count();
+        return Poco::Timespan(std::max<Poco::Timespan::TimeDiff>(left, 1000));
+    }
+    bool Passed() const { return Clock::now() >= m_at; }
+
+    // The connection now open on fd is shut down at the deadline.
+    void Watch(int fd)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = fd >= 0 ? ::dup(fd) : -1;
+        if (m_fd >= 0 && Clock::now() >= m_at) ::shutdown(m_fd, SHUT_RDWR);
+        if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_wake.wait_until(lock, m_at, [this] { return m_ended; }) && m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+    }
+
+    const Clock::time_point m_at;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_ended = false;
+    int m_fd = -1;
+    std::thread m_thread;
+};
+
+// A session whose every connection (a reconnect too) is made within what is
+// left of the call and then watched by its deadline.
+class BoundedHttpSession : public HTTPClientSession {
+public:
+    BoundedHttpSession(Deadline& deadline, const std::string& host, Poco::UInt16 port)
+        : HTTPClientSession(host, port), m_deadline(deadline)
+    {
+    }
+
+protected:
+    void connect(const Poco::Net::SocketAddress& address) override
+    {
+        setTimeout(m_deadline.Remaining());
+        HTTPClientSession::connect(address);
+        m_deadline.Watch(socket().impl()->sockfd());
+    }
+
+private:
+    Deadline& m_deadline;
+};
+
+// The same over TLS: the handshake, which waits on the peer several times,
+// runs once the connection is watched.
+class BoundedHttpsSession : public Poco::Net::HTTPSClientSession {
+public:
+    BoundedHttpsSession(Deadline& deadline, const std::string& host, Poco::UInt16 port,
+                        Poco::Net::Context::Ptr context)
+        : HTTPSClientSession(host, port, context), m_deadline(deadline)
+    {
+    }
+
+protected:
+    void connect(const Poco::Net::SocketAddress& address) override
+    {
+        setTimeout(m_deadline.Remaining());
+        Poco::Net::SecureStreamSocket secure(socket());
+        secure.setLazyHandshake(true);
+        HTTPSClientSession::connect(address);
+        m_deadline.Watch(socket().impl()->sockfd());
+        secure.completeHandshake();
+    }
+
+private:
+    Deadline& m_deadline;
+};
 
 // Chooses the challenge to answer: Digest when offered; Basic only over HTTPS, so that a
 // password never crosses plain HTTP in the clear. False when nothing may be sent.
@@ -94,8 +205,20 @@ std::string Sha256Fingerprint(X509* cert)
 // it to the check of that request's own context only.
 struct PeerCheck {
     std::string pinned;
+    std::string host;     // the address connected to, as the URL names it
     std::string refused;  // the fingerprint of a refused leaf certificate
 };
+
+// Whether the certificate is made out to the address connected to: an IP
+// address in its alternative names (a name there for a host name). A
+// certificate our CA issued for another device is no proof of this one.
+bool NamesPeer(X509* leaf, const std::string& host)
+{
+    if (!leaf || host.empty()) return false;
+    Poco::Net::IPAddress ip;
+    if (Poco::Net::IPAddress::tryParse(host, ip)) return X509_check_ip_asc(leaf, ip.toString().c_str(), 0) == 1;
+    return X509_check_host(leaf, host.c_str(), host.size(), X509_CHECK_FLAG_NEVER_CHECK_SUBJECT, nullptr) == 1;
+}
 
 // The whole check of the peer's chain: against the CA file, or, for a trusted
 // device certificate, the leaf against its fingerprint alone.
@@ -111,7 +234,17 @@ int CheckPeerCertificate(X509_STORE_CTX* store, void* arg)
         return 0;
     }
     const int ok = X509_verify_cert(store);
-    if (ok <= 0) check->refused = fingerprint;
+    if (ok <= 0) {
+        check->refused = fingerprint;
+        return ok;
+    }
+    // Chained to the CA yet made out to another address: not known for this
+    // device, so the user is asked about it as about any other.
+    if (!NamesPeer(leaf, check->host)) {
+        X509_STORE_CTX_set_error(store, X509_V_ERR_IP_ADDRESS_MISMATCH);
+        check->refused = fingerprint;
+        return 0;
+    }
     return ok;
 }
 
@@ -138,7 +271,13 @@ Poco::Net::Context::Ptr MakeClientContext(const std::string& caFile)
 
 void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);
 bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
-                    std::string* responseText, int* status);
+                    std::string* responseText, int* status, const Deadline& deadline);
+
+// The reply texts after a body that could not be taken whole: too long, past
+// the call's end, or broken off.
+struct ReplyFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 bool Request(const HttpCall& call, std::string* response, std::string* error, int* status)
 {
@@ -146,6 +285,9 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
     PeerCheck check;
     check.pinned = call.pinnedFingerprint;
     std::string peerAddress;
+    Deadline deadline(call.deadline != Clock::time_point()
+                          ? call.deadline
+                          : Clock::now() + std::chrono::seconds(std::max(call.timeoutSec, 1)));
     try {
         Poco::URI uri(call.url);
         // The devices are virtual and their web service listens on loopback only:
@@ -163,38 +305,50 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
         std::unique_ptr<HTTPClientSession> session;
         bool secure = false;
         if (uri.getScheme() == "http") {
-            session.reset(new HTTPClientSession(uri.getHost(), uri.getPort()));
+            session.reset(new BoundedHttpSession(deadline, uri.getHost(), uri.getPort()));
         } else if (uri.getScheme() == "https") {
             InitSslOnce();
             // One context per request; the peer must chain to the configured CA, or
             // show the very certificate the user trusted for this device.
             const bool pinned = !check.pinned.empty();
             Poco::Net::Context::Ptr context = MakeClientContext(pinned ? std::string() : call.caFile);
-            // A trusted device certificate names whatever the device was made with.
-            if (pinned) context->enableExtendedCertificateVerification(false);
+            // The address is checked with the chain (CheckPeerCertificate), never by a
+            // name lookup; a trusted device certificate names whatever the device was made with.
+            context->enableExtendedCertificateVerification(false);
+            check.host = uri.getHost();
             SSL_CTX_set_cert_verify_callback(context->sslContext(), CheckPeerCertificate, &check);
             peerAddress = uri.getHost() + ":" + std::to_string(uri.getPort());
-            session.reset(new Poco::Net::HTTPSClientSession(uri.getHost(), uri.getPort(), context));
+            session.reset(new BoundedHttpsSession(deadline, uri.getHost(), uri.getPort(), context));
             secure = true;
         } else {
             *error = "Url format error.";
             return false;
         }
-        session->setTimeout(Poco::Timespan(static_cast<long>(call.timeoutSec), 0));
+        session->setTimeout(deadline.Remaining());
 
         HTTPRequest request(methodName, path, Poco::Net::HTTPMessage::HTTP_1_1);
         HTTPResponse reply;
-        if (SendAndReceive(*session, request, sendBody, reply, response, status)) return true;
+        if (SendAndReceive(*session, request, sendBody, reply, response, status, deadline)) return true;
         if (!AddAuthorization(credentials, request, reply, secure)) {
             *error = HTTP_BASIC_OVER_HTTP_REFUSED;
             return false;
         }
         HTTPResponse second;
-        if (SendAndReceive(*session, request, sendBody, second, response, status)) return true;
+        if (SendAndReceive(*session, request, sendBody, second, response, status, deadline)) return true;
         *error = *response;
+        return false;
+    } catch (const ReplyFault& e) {
+        *response = e.what();
+        *error = e.what();
+        SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands, errinfo: %s,errcode: %d", error->c_str(), *status);
         return false;
     } catch (const Poco::Exception& e) {
         GetHttpExceptionInfo(error, status, e);
+        // Whatever broke when the watchdog shut the connection, the call ran out of time.
+        if (deadline.Passed() && *status != HTTP_STATUS_CERT_REFUSED) {
+            *error = HTTP_REQUEST_TIMED_OUT;
+            return false;
+        }
         if (*status == HTTP_STATUS_CERT_REFUSED && call.refusedPeer && !check.refused.empty())
             *call.refusedPeer = HttpPeer{peerAddress, check.refused};
         return false;
@@ -207,8 +361,31 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
     }
 }
 
+// Reads the reply body to its end into text (or nowhere, when null), at most
+// kMaxHttpReplyBytes: a device's CGI answer is small, and an endless one
+// would take the program's memory.
+void ReadBody(std::istream& in, const HTTPResponse& response, std::string* text, const Deadline& deadline)
+{
+    if (response.hasContentLength() && response.getContentLength64() > static_cast<Poco::Int64>(kMaxHttpReplyBytes))
+        throw ReplyFault(HTTP_REPLY_TOO_LONG);
+    char buffer[kCopyBuffer];
+    std::size_t total = 0;
+    for (;;) {
+        in.read(buffer, sizeof buffer);
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        if (n == 0) break;
+        total += n;
+        if (total > kMaxHttpReplyBytes) throw ReplyFault(HTTP_REPLY_TOO_LONG);
+        if (text) text->append(buffer, n);
+    }
+    // The stream ends quietly when the watchdog shuts the connection or a read
+    // fails: such a body is no whole reply.
+    if (deadline.Passed()) throw ReplyFault(HTTP_REQUEST_TIMED_OUT);
+    if (in.bad()) throw ReplyFault("The reply broke off before its end.");
+}
+
 bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
-                    std::string* responseText, int* status)
+                    std::string* responseText, int* status, const Deadline& deadline)
 {
     if (body.empty()) {
         session.sendRequest(request);
@@ -220,13 +397,12 @@ bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::strin
     std::istream& in = session.receiveResponse(response);
     *status = static_cast<int>(response.getStatus());
     if (*status == HTTPResponse::HTTP_UNAUTHORIZED) {
-        Poco::NullOutputStream discard;
-        Poco::StreamCopier::copyStream(in, discard, kCopyBuffer);
+        ReadBody(in, response, nullptr, deadline);
         *responseText = GetHttpStatusText(*status);
         return false;
     }
     std::string text;
-    Poco::StreamCopier::copyToString(in, text, kCopyBuffer);
+    ReadBody(in, response, &text, deadline);
     if (*status == HTTPResponse::HTTP_OK) {
         *responseText = std::move(text);
         return true;

@@ -140,9 +140,16 @@ bool CModifyPwdFileDlg::CheckInput()
     std::u16string confirm = EditText(m_pEditConfirm, 32);
     const std::u16string user = EditText(m_pEditUser, 63);
     const char16_t* error = CheckNewPassword(old, fresh, confirm);
+    // The device keeps these in the local code page: a character it lacks would
+    // reach it as '?', a user or password nobody typed.
+    std::string local;
+    if (!error && !WideToLocalExact(old, local))
+        error = u"Password input error.";
+    if (!error && !WideToLocalExact(user, local))
+        error = u"The Login User holds characters that the device's code page (GBK) cannot hold.";
+    WipeSecret(local);
     if (!error) {
         ClearPasswords();
-        // The device keeps these in the local code page.
         m_strOldPassword = WideToLocal(old, 63);
         m_strNewPassword = WideToLocal(fresh, 32);
         m_strLoginUser = WideToLocal(user, 63);

@@ -120,6 +120,13 @@ std::u16string CPwdResetDlgBase::PasswordProblem(const std::u16string& fresh, co
         return MinLengthMessage(m_nMinLength);
     if (!m_bDigitsOnly && !IsValidPasswordChars(fresh.c_str(), static_cast<int>(fresh.size())))
         return GetLangTextString(u"Password input error.");
+    // The device keeps it in the local code page: a character that page lacks
+    // would become '?' and set a password nobody typed.
+    std::string local;
+    const bool kept = WideToLocalExact(fresh, local);
+    WipeSecret(local);
+    if (!kept)
+        return GetLangTextString(u"Password input error.");
     if (fresh != confirm)
         return GetLangTextString(u"New passwords do not match.");
     if (checkPhone) {
@@ -134,7 +141,8 @@ std::u16string CPwdResetDlgBase::PasswordProblem(const std::u16string& fresh, co
 
 void CPwdResetDlgBase::KeepPasswordAndPhone(const std::u16string& fresh)
 {
-    m_strNewPassword = SF_SOFT_BASE::WideToUtf8(fresh).substr(0, 32);
+    // In the device's local code page, whole characters within 32 bytes.
+    m_strNewPassword = WideToLocal(fresh, 32);
     m_strPhone = std::string(m_szMatchedPhone).substr(0, 15);
 }
 

@@ -1,5 +1,6 @@
 #include "template/ui/TempletOptionDlg.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
@@ -42,7 +43,8 @@ std::string GetFileNamePart(const std::string& path)
 bool IsTemplatePathLengthOk(const std::string& path)
 {
     if (path.size() > 511) return false;
-    return !(int(GetFileNamePart(path).size()) - 4 > 128);
+    // The name's bytes count in the local code page, where a Chinese character takes two.
+    return !(int(Utf8ToLocal(GetFileNamePart(path)).size()) - 4 > 128);
 }
 
 CTempletOptionDlg::CTempletOptionDlg(std::weak_ptr<CTemplateEditEventImp> edit,
@@ -186,7 +188,7 @@ void CTempletOptionDlg::OnOK()
     char16_t text[512] = {};
     m_pPath->GetWindowTextW(text, 511);
     const std::string path = SF_SOFT_BASE::WideToUtf8(text);
-    // Bytes of the UTF-8 form count, as they do for the file system.
+    // The path stays UTF-8 for the file system; its file name is measured in the local code page.
     if (!IsTemplatePathLengthOk(path)) {
         Message(u"Path Length too Long.", 0);
         return;

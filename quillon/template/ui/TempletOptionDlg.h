@@ -24,7 +24,7 @@ bool TemplateFileExists(const std::string& path);
 // The file-name part of a path (after the last "/" or "\"); empty without either.
 std::string GetFileNamePart(const std::string& path);
 // True when a UTF-8 path may be taken: it fits 511 bytes and its file name,
-// less ".xml", is at most 128 bytes.
+// less ".xml", is at most 128 bytes in the local code page.
 bool IsTemplatePathLengthOk(const std::string& path);
 
 class CTempletOptionDlg : public ISFDialogEvent {

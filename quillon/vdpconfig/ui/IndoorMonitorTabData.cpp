@@ -433,7 +433,10 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
         return fail(GetKey(u"New password illegal."));
     if (std::all_of(typed.begin(), typed.end(), [&](char16_t c) { return c == typed[0]; }))
         return fail(GetKey(u"The new password cannot be consecutive characters."));
-    std::string narrow = WStringToMultiByte(typed, 0);
+    // Kept in the device's code page: a character it lacks would set '?'.
+    std::string narrow;
+    if (!WideToLocalExact(typed, narrow))
+        return fail(GetKey(u"Password input error."));
     WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
     std::memcpy(m_acceptedPassword, narrow.data(), std::min(narrow.size(), sizeof(m_acceptedPassword) - 1));
     WipeSecret(narrow);

@@ -829,7 +829,11 @@ void CVDPConfigTabEventImp::SelectChanged(int id, int index)
     case VDP_ZDO_LIST:
         if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
             break;
-        StoreZdoEntry(m_nCurZdo);
+        // A refused entry stays shown, its inputs as typed.
+        if (!StoreZdoEntry(m_nCurZdo)) {
+            m_zdoSelector->SetCurSel(m_nCurZdo);
+            break;
+        }
         ShowZdoEntry(index);
         m_nCurZdo = index;
         break;
@@ -1066,10 +1070,25 @@ void CVDPConfigTabEventImp::ClearZdoInputs()
     m_zdoIp->ClearAddress();
 }
 
-void CVDPConfigTabEventImp::StoreZdoEntry(int index)
+bool CVDPConfigTabEventImp::StoreZdoEntry(int index)
 {
     if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
-        return;
+        return true;
+    // A name or account the device's code page cannot hold would reach it with
+    // '?' in its place: the entry is refused and keeps what it held.
+    std::u16string typed[] = {EditText(m_zdoName, kEditCapacity), EditText(m_zdoUser, kEditCapacity),
+                              EditText(m_zdoPassword, kEditCapacity)};
+    bool kept = true;
+    for (std::u16string& text : typed) {
+        std::string local;
+        kept = kept && WideToLocalExact(text, local);
+        WipeSecret(local);
+        WipeSecret(text);
+    }
+    if (!kept) {
+        Message(u"The station's name, user or password holds characters that the device's code page (GBK) cannot hold.");
+        return false;
+    }
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bEnable = m_zdoEnable->GetCheck() ? 1 : 0;
     // The list's texts are in the local code page, as the device record keeps them.
@@ -1086,6 +1105,7 @@ void CVDPConfigTabEventImp::StoreZdoEntry(int index)
     else if (m_zdoKind->GetCurSel() == 1)
         e.emType = 2;
     e.nPort = std::max(0, NumberOrMinusOne(m_zdoPort));
+    return true;
 }
 
 void CVDPConfigTabEventImp::ShowZdoEntry(int index)
@@ -1116,7 +1136,7 @@ void CVDPConfigTabEventImp::FillZdoSelector()
             SF_SOFT_BASE::Utf8ToWide("ZDO" + std::to_string(m_zdoSelector->GetCount() + 1)).c_str());
 }
 
-void CVDPConfigTabEventImp::ReadZdsInputs()
+bool CVDPConfigTabEventImp::ReadZdsInputs()
 {
     typedef SipServerOffsets O;
     const std::string address = IpText(m_zdsServerIp);
@@ -1128,7 +1148,7 @@ void CVDPConfigTabEventImp::ReadZdsInputs()
     PutText(m_zdsSip, O::kDomain, O::kTextSize,
             WideToLocal(EditText(m_zdsDomain, kEditCapacity), O::kTextSize - 1));
     PutInt(m_zdsSip, O::kEnable, m_zdsEnable->GetCheck() ? 1 : 0);
-    StoreZdoEntry(m_zdoSelector->GetCurSel());
+    return StoreZdoEntry(m_zdoSelector->GetCurSel());
 }
 
 void CVDPConfigTabEventImp::OnBtnAddZdo()
@@ -1138,6 +1158,9 @@ void CVDPConfigTabEventImp::OnBtnAddZdo()
         Message(u"Max ZDO Count is 20.");
         return;
     }
+    // The shown entry first: a refused one keeps the page where it is.
+    if (!StoreZdoEntry(m_nCurZdo))
+        return;
     int key = count;
     char name[16];
     for (int i = 0; i < count; ++i) {
@@ -1243,7 +1266,8 @@ void CVDPConfigTabEventImp::OnBtnSave()
             Post(VDP_OPR_SET_ZDO_CONFIG);
     } else if (m_nMode == 1) {
         ClearRecords();
-        ReadZdsInputs();
+        if (!ReadZdsInputs())
+            return;
         const int32_t port = GetInt(m_zdsSip, SipServerOffsets::kPort);
         if (port < 1 || port > 65535) {
             Message(u"Sip port between 1 and 65535");

@@ -135,7 +135,8 @@ public:
     void OnBtnUploadRing();
     void OnBtnBrowseRing();
     void OnBtnAddZdo();
-    void ReadZdsInputs();
+    // False, with its message shown, when the shown station entry is refused.
+    bool ReadZdsInputs();
     // The door station's inputs read into the record as a save sends them;
     // false (with its message shown) when a check refuses them.
     bool ReadCheckedDoorStation();
@@ -250,7 +251,8 @@ private:
     void EnableMainInputs(int enable);
     // The indoor-monitor inputs (all but the SSH box) until a read opens them.
     void DisableIndoorMonitorInputs();
-    void StoreZdoEntry(int index);
+    // False, with its message shown, when a text of the entry is refused.
+    bool StoreZdoEntry(int index);
     void ShowZdoEntry(int index);
     void ClearZdoInputs();
     void FillZdoSelector();

@@ -70,10 +70,10 @@ void WriteTitles(int32_t count, const SizedTitleEntry (&titles)[kSizedLinkageTit
     const SizedTitleEntry& t = titles[i];
     Json::Value& e = AsArray(out[name])[i];
     SetText(e["Text"], t.text, sizeof t.text);
-    PackSizedPoint(e["Point"], &t.point);
-    PackSizedSize(e["Size"], &t.size);
-    PackColor(e["FrontColor"], &t.frontColor);
-    PackColor(e["BackColor"], &t.backColor);
+    tamblix::PackMember(e, "Point", [&](Json::Value& v) { PackSizedPoint(v, &t.point); });
+    tamblix::PackMember(e, "Size", [&](Json::Value& v) { PackSizedSize(v, &t.size); });
+    tamblix::PackMember(e, "FrontColor", [&](Json::Value& v) { PackColor(v, &t.frontColor); });
+    tamblix::PackMember(e, "BackColor", [&](Json::Value& v) { PackColor(v, &t.backColor); });
   }
 }
 

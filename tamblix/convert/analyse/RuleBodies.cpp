@@ -1217,10 +1217,11 @@ void ReadTexts(const Json::Value& v, uint32_t capacity, char (*slots)[128], int3
     slot[length] = '\0';
   }
 }
-void WriteTexts(const char (*slots)[128], int32_t count, uint32_t capacity, Json::Value& parent, const char* member) {
+void WriteTexts(const char (*slots)[128], int32_t count, uint32_t capacity, Json::Value& parent, const char* member,
+                TextCopy copy = TextCopy::Converted) {
   uint32_t n = Clamp(count, capacity);
   for (uint32_t i = 0; i < n; ++i)
-    SetJsonString(AsArray(parent[member])[i], FieldText(slots[i]).c_str(), true);
+    SetJsonString(AsArray(parent[member])[i], FieldText(slots[i]).c_str(), copy == TextCopy::Converted);
 }
 
 void ReadControl(const Json::Value& c, TrafficControlRuleInfo& r) {
@@ -1305,7 +1306,8 @@ void WriteGate(Json::Value& c, const TrafficGateRuleInfo& r) {
   c["SpeedLimit"][0] = r.nSpeedLimit[1];
   c["SpeedLimit"][1] = r.nSpeedLimit[0];
   c["Direction"] = r.nDirection;
-  WriteTexts(r.szTriggerModes, r.nTriggerModeNum, 32, c, "TriggerMode");
+  // Read unchanged, so written unchanged: a read-then-write keeps the text.
+  WriteTexts(r.szTriggerModes, r.nTriggerModeNum, 32, c, "TriggerMode", TextCopy::Unchanged);
 }
 
 void ReadPedestrainPriority(const Json::Value& c, TrafficPedestrainPriorityRuleInfo& r) {

@@ -214,11 +214,10 @@ void WriteModule(Json::Value& e, const AnalyseModuleInfo& m) {
   if (analyse::RegionCount(m.stuDetectRegion) > 0) WritePoints(e["DetectRegion"], m.stuDetectRegion);
   if (analyse::RegionCount(m.stuTrackRegion) > 0) WritePoints(e["TrackRegion"], m.stuTrackRegion);
   uint32_t excludes = ClampCount(m.nExcludeRegionNum, kMaxExcludeRegions);
-  for (uint32_t i = 0; i < excludes; ++i) {
-    Json::Value& region = e["ExcludeRegion"][i];
-    region = Json::Value(Json::arrayValue);
-    WritePoints(region, m.stuExcludeRegion[i]);
-  }
+  // A region without points writes nothing at its place, and no member when
+  // no region has any.
+  for (uint32_t i = 0; i < excludes; ++i)
+    if (analyse::RegionCount(m.stuExcludeRegion[i]) > 0) WritePoints(e["ExcludeRegion"][i], m.stuExcludeRegion[i]);
   if (m.bBackgroudEnable && m.byBackgroud < 2) e["Backgroud"] = kBackgrounds[m.byBackgroud];
   if (m.bAccuracy == 1) e["Accuracy"] = m.byAccuracy;
   if (m.bMovingStep == 1) e["MovingStep"] = m.byMovingStep;

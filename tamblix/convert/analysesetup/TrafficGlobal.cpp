@@ -153,7 +153,9 @@ void PackSpeedingRanges(Json::Value& value, const SpeedingRangeInfo* ranges, int
   for (int i = 0; i < count; ++i) {
     const SpeedingRangeInfo& r = ranges[i];
     Json::Value& e = value[i];
-    e["Code"] = FieldText(r.szCode);
+    // The code is converted on read, so it is converted back here: a
+    // read-then-write keeps a code that is not plain ASCII.
+    PutText(e["Code"], r.szCode);
     PutText(e["Description"], r.szDescription);
     // A range ends where the next begins; the last one, or one followed by
     // an unused range, is open.

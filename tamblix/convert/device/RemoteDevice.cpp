@@ -38,6 +38,8 @@ std::string Plain(const char* field, size_t width) { return std::string(field, s
 }  // namespace
 
 bool ParseRemoteDeviceInfo(const Json::Value& v, tagCFG_REMOTE_DEVICE_INFO* info) {
+  // The record it fills is whole, whoever holds it.
+  info->dwSize = sizeof *info;
   info->bEnable = AsBool01(JsonMember(v, "Enable"));
   Raw(JsonMember(v, "Address"), FIELD(szIP));
   info->nPort = AsInt(JsonMember(v, "Port"));

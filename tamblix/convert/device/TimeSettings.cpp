@@ -181,6 +181,11 @@ const tamblix::ConverterRegistrar kRegistrar(kEntries);
 
 }  // namespace
 
+// Each field is copied when both records hold it whole, at its own offset.
+// Thresholds taken from another field order (the daylight-saving points after
+// 49 and 53 bytes, the week switch after 44) would copy the 28-byte points at
+// 40 and 68 into a record of 49 or 53 bytes, past its end, and the switches
+// from the places of other fields.
 void SizedCopyLocales(const void* source, void* destination) {
   static const tamblix::SizedLayout kLayout = TAMBLIX_SIZED_LAYOUT(104, kLocalesMembers);
   tamblix::SizedCopy(kLayout, source, destination);

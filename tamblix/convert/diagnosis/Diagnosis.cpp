@@ -307,7 +307,8 @@ bool SourceWritten(const DiagnosisSource& s) {
 }
 
 void WriteSource(const DiagnosisSource& s, Json::Value& o) {
-  if (s.abStartTime == 1) PackDateTime(o["StartTime"], &s.stuStartTime);
+  if (s.abStartTime == 1)
+    tamblix::PackMember(o, "StartTime", [&](Json::Value& v) { PackDateTime(v, &s.stuStartTime); });
   if (!SourceWritten(s)) return;
   PutText(o["Device"], s.szDevice);
   PutText(o["Path"], s.szPath);
@@ -342,14 +343,13 @@ void WriteSource(const DiagnosisSource& s, Json::Value& o) {
     const DiagnosisRecordInfo& x = s.stuRecordInfo;
     if (x.nSourceType != 0) r["SourceType"] = EnumTextFromIndex(x.nSourceType, kSourceTypes, true);
     if (x.nRecordType != 0) r["RecordType"] = EnumTextFromIndex(x.nRecordType, kRecordTypes, true);
-    PackDateTime(r["StartTime"], &x.stuStartTime);
     r["PreSeconds"] = x.nPreSeconds;
     PutText(r["LocalRecordFilePath"], x.szLocalRecordFilePath);
   }
   if (s.abCompareRecordInfo) {
     Json::Value& c = o["CompareRecordInfo"];
     const DiagnosisCompareRecordInfo& x = s.stuCompareRecordInfo;
-    PackDateTime(c["StartTime"], &x.stuStartTime);
+    tamblix::PackMember(c, "StartTime", [&](Json::Value& v) { PackDateTime(v, &x.stuStartTime); });
     if (x.nSourceType != 0) c["SourceType"] = EnumTextFromIndex(x.nSourceType, kSourceTypes, true);
     if (x.nRecordType != 0) c["RecordType"] = EnumTextFromIndex(x.nRecordType, kRecordTypes, true);
     c["PreSeconds"] = x.nPreSeconds;

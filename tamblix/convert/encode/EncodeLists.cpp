@@ -105,7 +105,7 @@ void WriteEncrypt(const tagCFG_ENCODEENCRYPT_ENTRY& x, Json::Value& e) {
   e["Type"] = x.emType == 0 ? "AES" : "";
   if (x.emMode >= 0 && x.emMode <= 3) e["Mode"] = kCipherMode[x.emMode];
   e["Length"] = x.nLength;
-  PackDateTime(e["Time"], &x.stuTime);
+  tamblix::PackMember(e, "Time", [&](Json::Value& v) { PackDateTime(v, &x.stuTime); });
   rec::SetText(e["Key"], x.szKey);
 }
 

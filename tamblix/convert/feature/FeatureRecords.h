@@ -616,4 +616,6 @@ struct tagCFG_PWD_RESET_INFO {
 };
 
 bool ParseLevelSeparateConfig(const Json::Value& value, LevelSeparateConfig* config);
+// A second reader with the same results; nothing calls it.
+bool ParseLevelSeparateInfo(const Json::Value& value, LevelSeparateConfig* config);
 bool PackLevelSeparateConfig(const LevelSeparateConfig* config, Json::Value& value);

@@ -266,12 +266,17 @@ bool ParseZDHRemoteIPCInfoElement(const Json::Value& e, tagCFG_ZDH_REMOTE_IPC_IN
   }
   return true;
 }
+namespace {
+bool RemoteIpcCountRefused(const tagCFG_ZDH_REMOTE_IPC_INFO* r) {
+  if (r->nRemoteIPCNum > 0) return false;
+  LogSetSource("FeatureConfig", __LINE__, 0);
+  LogPrintf("Input CFG_ZDH_REMOTE_IPC_INFO's nRemoteIPCNum is less than or equal Zero!");
+  return true;
+}
+}  // namespace
+
 bool PackZDHRemoteIPCInfoElement(const tagCFG_ZDH_REMOTE_IPC_INFO* r, Json::Value& e) {
-  if (r->nRemoteIPCNum <= 0) {
-    LogSetSource("FeatureConfig", __LINE__, 0);
-    LogPrintf("Input CFG_ZDH_REMOTE_IPC_INFO's nRemoteIPCNum is less than or equal Zero!");
-    return false;
-  }
+  if (RemoteIpcCountRefused(r)) return false;
   const uint32_t n = ClampCount(r->nRemoteIPCNum, 64);
   for (uint32_t i = 0; i < n; ++i) {
     const tagCFG_ZDH_REMOTE_IPC& x = r->stuRemoteIPC[i];
@@ -377,6 +382,14 @@ FEATURE_TABLE(kForward, "CallForward", tagCFG_CALL_FORWARD_INFO, ParseCallForwar
 FEATURE_TABLE(kBell, "DoorBellSound", tagCFG_DOOR_BELL_SOUND_INFO, ParseDoorBellSoundElement,
               PackDoorBellSoundElement);
 FEATURE_TABLE(kPwdReset, "PwdReset", tagCFG_PWD_RESET_INFO, ParsePwdResetElement, PackPwdResetElement);
+// The camera list fails as a whole on a count below 1: the table engine would
+// answer success with a "null" text, which a save would send to the device.
+int ZDHRemoteIPCInfo_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
+  if (in != nullptr && inSize >= sizeof(tagCFG_ZDH_REMOTE_IPC_INFO) &&
+      RemoteIpcCountRefused(static_cast<const tagCFG_ZDH_REMOTE_IPC_INFO*>(in)))
+    return 0;
+  return tamblix::PackConfigTable(in, inSize, out, outSize, kRemoteIpc);
+}
 const tamblix::ConverterEntry kEntries[] = {
     {"Light", nullptr, nullptr, &kLight},           {"Curtain", nullptr, nullptr, &kCurtain},
     {"FreshAir", nullptr, nullptr, &kFreshAir},     {"GroundHeat", nullptr, nullptr, &kGroundHeat},
@@ -384,7 +397,8 @@ const tamblix::ConverterEntry kEntries[] = {
     {"CustomAudio", nullptr, nullptr, &kAudio},     {"DelayStrategy", nullptr, nullptr, &kDelay},
     {"IdlingTime", nullptr, nullptr, &kIdling},     {"CarDiverState", nullptr, nullptr, &kDriver},
     {"Vehicle", nullptr, nullptr, &kVehicle},       {"InfraredSet", nullptr, nullptr, &kInfrared},
-    {"CabinLedTimeSchedule", nullptr, nullptr, &kCabin}, {"ZDHRemoteIPCInfo", nullptr, nullptr, &kRemoteIpc},
+    {"CabinLedTimeSchedule", nullptr, nullptr, &kCabin},
+    {"ZDHRemoteIPCInfo", nullptr, ZDHRemoteIPCInfo_Packet, &kRemoteIpc},
     {"ZDOCallInfo", nullptr, nullptr, &kZdoCall},   {"CallForward", nullptr, nullptr, &kForward},
     {"DoorBellSound", nullptr, nullptr, &kBell},    {"PwdReset", nullptr, nullptr, &kPwdReset},
 };

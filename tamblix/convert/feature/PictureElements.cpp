@@ -78,7 +78,7 @@ bool PackPrivacyMaskingElement(const tagCFG_PRIVACY_MASKING_INFO* r, Json::Value
     for (unsigned k = 0; k < 3; ++k) m["Position"][k] = x.fPosition[k];
     if (x.emShapeType == 1 || x.emShapeType == 2) m["ShapeType"] = kShapes[x.emShapeType];
     PackRect(m["Rect"], x.nRect);
-    PackPointList(x.stuPolygon, x.nPolygonNum, 20, m["Polygon"]);
+    tamblix::PackMember(m, "Polygon", [&](Json::Value& v) { PackPointList(x.stuPolygon, x.nPolygonNum, 20, v); });
     SizedColor color = x.stuColor;
     color.dwSize = sizeof color;
     PackColor(m["Color"], &color);
@@ -114,9 +114,9 @@ bool PackVideoWidgetNumberStatElement(const tagCFG_VIDEO_WIDGET_NUMBER_STAT_INFO
   e["EncodeBlend"] = r->bEncodeBlend != 0;
   e["ShowEnterNum"] = r->bShowEnterNum != 0;
   e["ShowExitNum"] = r->bShowExitNum != 0;
-  PackColor(e["FrontColor"], &r->stuFrontColor);
-  PackColor(e["BackColor"], &r->stuBackColor);
-  PackSizedRect(e["Rect"], &r->stuRect);
+  tamblix::PackMember(e, "FrontColor", [&](Json::Value& v) { PackColor(v, &r->stuFrontColor); });
+  tamblix::PackMember(e, "BackColor", [&](Json::Value& v) { PackColor(v, &r->stuBackColor); });
+  tamblix::PackMember(e, "Rect", [&](Json::Value& v) { PackSizedRect(v, &r->stuRect); });
   if (r->emTextAlign >= 1 && r->emTextAlign <= 9) e["TextAlign"] = kAlignValues[r->emTextAlign - 1];
   return true;
 }
@@ -204,9 +204,9 @@ bool ParseOSDSysAbnormalElement(const Json::Value& e, tagCFG_OSD_SYSABNORMAL_INF
   return true;
 }
 bool PackOSDSysAbnormalElement(const tagCFG_OSD_SYSABNORMAL_INFO* r, Json::Value& e) {
-  PackColor(e["BackColor"], &r->stuBackColor);
-  PackColor(e["FrontColor"], &r->stuFrontColor);
-  PackSizedRect(e["Rect"], &r->stuRect);
+  tamblix::PackMember(e, "BackColor", [&](Json::Value& v) { PackColor(v, &r->stuBackColor); });
+  tamblix::PackMember(e, "FrontColor", [&](Json::Value& v) { PackColor(v, &r->stuFrontColor); });
+  tamblix::PackMember(e, "Rect", [&](Json::Value& v) { PackSizedRect(v, &r->stuRect); });
   e["DisplayTime"] = r->nDisplayTime;
   for (const NamedFlag& f : kAbnormalFlags) e[f.name] = r->*f.field;
   return true;

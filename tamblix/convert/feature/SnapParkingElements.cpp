@@ -190,6 +190,25 @@ bool ParseLevelSeparateConfig(const Json::Value& v, LevelSeparateConfig* r) {
   }
   return true;
 }
+// The second reader of the record, kept beside the first: the same members
+// into the same fields, with the same result.
+bool ParseLevelSeparateInfo(const Json::Value& v, LevelSeparateConfig* r) {
+  if (r == nullptr) return false;
+  r->nMode = AsInt(JsonMember(v, "Mode"));
+  r->bEnable = AsBool01(JsonMember(v, "Enable"));
+  r->nLevel = AsInt(JsonMember(v, "Level"));
+  r->bVideoEnable = AsBool01(JsonMember(v, "VideoEnable"));
+  const Json::Value& list = JsonMember(v, "LevelSeparate");
+  if (!tamblix::IsArrayOf(list, 4)) return false;
+  for (unsigned i = 0; i < 4; ++i) {
+    const Json::Value& e = tamblix::ElementAt(list, i);
+    auto& entry = r->stuLevelSeparate[i];
+    entry.emType = Enum(JsonMember(e, "Type"), kSeparateTypes);
+    entry.emTime = Enum(JsonMember(e, "Time"), kSeparateTimes);
+    entry.nLevel = AsInt(JsonMember(e, "Level"));
+  }
+  return true;
+}
 bool PackLevelSeparateConfig(const LevelSeparateConfig* r, Json::Value& v) {
   if (r == nullptr) return false;
   v["Enable"] = r->bEnable != 0;

@@ -21,7 +21,10 @@ int ParseConfigTable(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBu
   if (!JsonResultTrue(root)) return 0;
   const Json::Value& table = JsonParams(root, "table");
 
-  bool list = c.several && JsonArrayDepth(table) == c.elementDepth + 1;
+  // An empty array is a list of no elements, also for names whose element is
+  // itself an array: it must not reach the element parser as one element.
+  const bool emptyList = table.isArray() && table.empty();
+  bool list = c.several && (emptyList || JsonArrayDepth(table) == c.elementDepth + 1);
   uint32_t count = list ? table.size() : 1;
   uint32_t fit = dwOutBufferSize / c.recordSize;
   if (count > fit) count = fit;

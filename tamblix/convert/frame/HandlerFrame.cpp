@@ -123,6 +123,13 @@ int PackRecords(const void* in, uint32_t inSize, char* out, uint32_t outSize, ui
 bool WriteText(const Json::Value& v, char* out, uint32_t outSize, OutputTest test) {
   if (out == nullptr || outSize == 0) return false;
   std::string text = JsonWriteCompact(v);
+  if (test == OutputTest::Lenient) {
+    if (text.size() > outSize) return false;
+    const size_t n = std::min<size_t>(text.size(), outSize - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return true;
+  }
   size_t room = test == OutputTest::WithRoom ? text.size() + 2 : text.size() + 1;
   if (room > outSize) return false;
   std::memcpy(out, text.data(), text.size());

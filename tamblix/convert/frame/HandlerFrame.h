@@ -98,8 +98,11 @@ int FillRecords(const Json::Value& table, unsigned char* out, uint32_t capacity,
 using ElementPacker = void (*)(const void* record, Json::Value& element);
 
 enum class OutputTest {
-  Strict,     // text + terminator must fit
-  WithRoom,   // text + terminator + one spare byte must fit
+  Strict,    // text + terminator must fit
+  WithRoom,  // text + terminator + one spare byte must fit
+  // The text may fill the buffer: the terminator then takes the place of
+  // its last character (the final line feed).
+  Lenient,
 };
 
 struct PackOptions {

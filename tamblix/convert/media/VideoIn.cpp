@@ -41,6 +41,8 @@ void FillVideoIn(const Json::Value& e, void* record, const Json::Value&, int) {
   }
   r->emRegisterWay = rec::TextIndex(JsonMember(e, "RegisterWay"), kRegisterWay, 3, 0);
   r->emSignalType = IndexIn(JsonMember(e, "SignalType"), VideoSignalTypeNames, 13);
+  // Type 8 has a second spelling that devices send; a pack writes the table's.
+  if (r->emSignalType == 0 && frame::AsText(JsonMember(e, "SignalType")) == "DAVAZ") r->emSignalType = 8;
   r->emLineType = IndexIn(JsonMember(e, "LineType"), VideoLineTypeNames, 6);
 }
 

@@ -123,7 +123,7 @@ int PackMonitorWallElement(const tagCFG_MONITORWALL_INFO* wall, Json::Value& v) 
     b[Key("Line")] = block.nLine;
     b[Key("Column")] = block.nColumn;
     rec::SetText(b[Key("Name")], block.szName);
-    PackSizedRect(b[Key("Rect")], &block.stuRect);
+    tamblix::PackMember(b, "Rect", [&](Json::Value& x) { PackSizedRect(x, &block.stuRect); });
     rec::SetText(b[Key("CompositeID")], block.szCompositeID);
     rec::SetText(b[Key("BlockType")], block.szBlockType);
     b[Key("Delay")] = block.nDelay;

@@ -235,7 +235,7 @@ int Media_VideoOutputComposite_Packet(const void* in, uint32_t inSize, char* out
       e["BlockIndex"] = local.nBlockIndex;
       rec::SetText(e["Name"], local.szName);
       rec::SetText(e["MonitorWallName"], local.szMonitorWallName);
-      PackSizedRect(e["Rect"], &local.stuRect);
+      tamblix::PackMember(e, "Rect", [&](Json::Value& x) { PackSizedRect(x, &local.stuRect); });
     }
   }
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;

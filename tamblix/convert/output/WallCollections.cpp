@@ -43,8 +43,9 @@ void FillWindow(const Json::Value& w, tagCFG_SCENE_WINDOW_INFO& x) {
   s.nAudioChannel = AsInt(JsonMember(src, "AudioChannel"));
   StreamFrom(JsonMember(src, "VideoStream"), s.nVideoStream);
   StreamFrom(JsonMember(src, "AudioStream"), s.nAudioStream);
+  // Present when the member exists, a null one included.
   const Json::Value& info = JsonMember(src, "DeviceInfo");
-  s.abDeviceInfo = info.isNull() ? 0 : 1;
+  s.abDeviceInfo = src.isObject() && src.isMember("DeviceInfo") ? 1 : 0;
   if (s.abDeviceInfo) ParseRemoteDeviceInfo(info, &s.stuDeviceInfo);
 }
 

@@ -209,7 +209,7 @@ int Ptz_Lighting_V2_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char
     root = Json::Value(Json::arrayValue);
     for (uint32_t i = 0; i < dwInBufferSize / size; ++i) root.append(PackRows(&records[i]));
   }
-  return WriteText(root, szOutBuffer, dwOutBufferSize) ? 1 : 0;
+  return WriteText(root, szOutBuffer, dwOutBufferSize, OutputTest::Lenient) ? 1 : 0;
 }
 
 const tamblix::ConverterEntry kEntries[] = {

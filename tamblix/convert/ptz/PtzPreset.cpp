@@ -252,14 +252,16 @@ int PackTour(const void* in, uint32_t inSize, char* out, uint32_t outSize, const
             v["Enable"] = g.bEnable;
             v["TourPeriod"] = g.nTourPeriod;
             v["TourPeriod "] = g.nTourPeriod;
-            Json::Value& queue = v[names.queue];
-            PackPositions(
-                queue, g.nViewCount, 16,
-                [&](int k) { return g.stuViews[k].nViewMode != 0 || g.stuViews[k].nViewParam != 0; },
-                [&](Json::Value& view, int k) {
-                  view["ViewMode"] = g.stuViews[k].nViewMode;
-                  view["ViewParam"] = g.stuViews[k].nViewParam;
-                });
+            // A group without views gets no queue member at all.
+            tamblix::PackMember(v, names.queue, [&](Json::Value& queue) {
+              PackPositions(
+                  queue, g.nViewCount, 16,
+                  [&](int k) { return g.stuViews[k].nViewMode != 0 || g.stuViews[k].nViewParam != 0; },
+                  [&](Json::Value& view, int k) {
+                    view["ViewMode"] = g.stuViews[k].nViewMode;
+                    view["ViewParam"] = g.stuViews[k].nViewParam;
+                  });
+            });
           });
   }
   return WriteText(root, out, outSize) ? 1 : 0;

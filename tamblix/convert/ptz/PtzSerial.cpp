@@ -71,7 +71,7 @@ int Ptz_Ptz_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char* szOutB
   v["Homing"][1] = r->nHoming[1];
   if (r->emControlMode == 0) v["ControlMode"] = "RS485";
   if (r->emControlMode == 1) v["ControlMode"] = "Coaxial";
-  return WriteText(v, szOutBuffer, dwOutBufferSize) ? 1 : 0;
+  return WriteText(v, szOutBuffer, dwOutBufferSize, OutputTest::Lenient) ? 1 : 0;
 }
 
 // ---- Comm ----

@@ -189,11 +189,14 @@ int Storage_MetaDataServer_Parse(const char* in, void* out, uint32_t outSize, in
 }
 
 int Storage_MetaDataServer_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  const uint32_t stride = rec::PackStride(in, inSize);
-  if (stride == 0 || out == nullptr) return 0;
+  if (in == nullptr || out == nullptr || inSize < 4) return 0;
+  // A record of size 0 is no error here: nothing of it is copied and the
+  // cleared record is packed.
+  const uint32_t own = rec::ReadU32(in);
+  if (static_cast<int32_t>(own) < 0 || own > inSize) return 0;
   tagCFG_METADATASERVER_INFO local{};
   local.dwSize = sizeof local;
-  rec::BoundedCopy(kMetaDataServer, in, stride, &local, sizeof local);
+  if (own > 0) rec::BoundedCopy(kMetaDataServer, in, own, &local, sizeof local);
   Json::Value root(Json::objectValue);
   root["Enable"] = local.bEnable == 1;
   SetText(root["Address"], local.szAddress);

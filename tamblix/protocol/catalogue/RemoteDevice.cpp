@@ -46,8 +46,10 @@ std::string ProtocolTypeName(int32_t type) {
 
 int32_t ProtocolTypeFromName(const char* name) {
   if (name == nullptr) return 100;
-  for (int32_t i = 0; i <= 5; ++i)
-    if (std::strcmp(name, ProtocolTypeText(i)) == 0) return i;
+  for (int32_t i = 0; i <= 5; ++i) {
+    const char* text = ProtocolTypeText(i);
+    if (text != nullptr && std::strcmp(name, text) == 0) return i;
+  }
   return 100 + DeviceProtocolFromName(name);
 }
 

@@ -200,6 +200,9 @@ class CReqVideoDiagnosis : public CRequest {
   // 1 for a JSON text of a type that is read, else 0.
   int Deserialize(const char* text, int length) override;
 
+  // The first word of the request's own: the owning operation's fourth code.
+  int32_t fourthCode = -1;
+
  private:
   int ParseDiagnosisNotify(const Json::Value& root);
   int ParseDiagnosisFindResults(const Json::Value& root);

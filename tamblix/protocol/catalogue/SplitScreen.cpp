@@ -434,11 +434,10 @@ int CReqSplitGetCollectionNames::Deserialize(const char* text, int) {
   names.clear();
   if (!ResultTrue(root)) return ErrorCodeFromReply(root);
   const Json::Value& list = JsonParams(root, "names");
-  for (unsigned i = 0; i < ArraySize(list); ++i) {
-    char name[256];
-    GetText(list[i], name);
-    names.emplace_back(name);
-  }
+  // Names are read back whole: the list holds its own strings, with no
+  // field to cut them to.
+  for (unsigned i = 0; i < ArraySize(list); ++i)
+    names.push_back(list[i].isString() ? Utf8ToAnsiString(list[i].asCString()) : std::string());
   return 0;
 }
 

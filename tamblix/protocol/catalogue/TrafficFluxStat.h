@@ -43,6 +43,8 @@ class CReqTrafficFluxStat : public CRequest {
   int Deserialize(const char* text, int length) override;
   void ReleaseFlowStatResults();
 
+  // The first word of the request's own: the owning operation's fourth code.
+  int32_t fourthCode = -1;
   int32_t nFoundNum = 0;
   NET_TRAFFIC_FLOW_STATE* pstuFoundInfo = nullptr;  // nFoundNum records while set
 

@@ -472,7 +472,9 @@ bool ParseCarPassInfo(const Json::Value& v, NET_CAR_PASS_INFO* r) {
   const Json::Value& action = JsonMember(v, "Action");
   if (action.isString()) r->emAction = IndexOfNoCase(action.asString(), kActions) + 1;
   const Json::Value& time = JsonMember(v, "Time");
-  if (time.isString()) ParseDateTimeMs(time, &r->stuTime);
+  // Taken only whole: a time without milliseconds leaves the field as it was.
+  DateTimeMs read = r->stuTime;
+  if (time.isString() && ParseDateTimeMs(time, &read)) r->stuTime = read;
   return true;
 }
 

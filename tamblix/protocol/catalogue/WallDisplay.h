@@ -230,7 +230,8 @@ class CReqMonitorWallGetTVInfo : public IREQ {
 
 class CReqMonitorWallGetWindowInfo : public IREQ {
  public:
-  CReqMonitorWallGetWindowInfo() : IREQ("monitorWall.getWindowInfo") {}
+  // The output record starts empty with the size word callers give it (16).
+  CReqMonitorWallGetWindowInfo() : IREQ("monitorWall.getWindowInfo") { out.dwSize = 16; }
   void SetRequestInfo(const ReqPublicParam* header, const char* compositeID, int32_t ch);
   // The caller's array and its capacity.
   void SetOutParam(const WallWindowInfoOut* out);

@@ -37,9 +37,10 @@ bool SameText(const Json::Value& value, const char* word) {
 // Codes that the frame drops without a report.
 bool DroppedQuietly(int32_t code) { return code == 17 || code == 18 || code == 20; }
 
-// Codes whose fillers take the group keys from integers only: the frame
-// leaves the list's group to them, so a key of another type changes nothing.
-bool IntegerGroupKeysOnly(int32_t code) { return code >= 341 && code <= 343; }
+// Codes whose fillers take the group keys from integers only (the identity
+// card, 352, into its own record): the frame leaves the list's group to them,
+// so a key of another type, or the card's keys, change nothing there.
+bool IntegerGroupKeysOnly(int32_t code) { return (code >= 341 && code <= 343) || code == 352; }
 
 // The per-event values and the header, read from "Data" in the frame's order;
 // the group keys unless the code reads them itself.

@@ -233,12 +233,15 @@ bool FillInRegion(CReqRealPicture& reply, EventListEntry* entry, EventFrameValue
       ParseEventObject(tamblix::ElementAt(objects, i), &r->stuObjects[i]);
     }
   }
+  // As for the wander record: each track keeps its position and the count
+  // reaches the last filled one, so a reader that walks nTrackNum tracks sees
+  // every track that was sent.
   const Json::Value& tracks = JsonMember(data, "Tracks");
   uint32_t n = tamblix::ClampCount(tamblix::ElementCount(tracks), kEventTracks);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& track = tamblix::ElementAt(tracks, i);
     if (!Present(track)) continue;
-    ++r->nTrackNum;
+    r->nTrackNum = static_cast<int32_t>(i) + 1;
     ParseShortPointList(track, kEventPoints, r->stuTracks[i].stuPoints, &r->stuTracks[i].nPointNum);
   }
   Points(data, "DetectRegion", r->stuDetectRegion, &r->nDetectRegionNum);

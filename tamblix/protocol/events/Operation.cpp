@@ -26,9 +26,20 @@ int COperation::SyncCodes() {
 int COperation::Deserialize(const char* text, int length) {
   if (text == nullptr) return -1;
   CRequest* created = nullptr;
+  int32_t* ownWord = nullptr;
   switch (typeCode) {
-    case kOperationTrafficFluxStat: created = new (std::nothrow) CReqTrafficFluxStat; break;
-    case kOperationVideoDiagnosis: created = new (std::nothrow) CReqVideoDiagnosis; break;
+    case kOperationTrafficFluxStat: {
+      auto* flux = new (std::nothrow) CReqTrafficFluxStat;
+      if (flux != nullptr) ownWord = &flux->fourthCode;
+      created = flux;
+      break;
+    }
+    case kOperationVideoDiagnosis: {
+      auto* diagnosis = new (std::nothrow) CReqVideoDiagnosis;
+      if (diagnosis != nullptr) ownWord = &diagnosis->fourthCode;
+      created = diagnosis;
+      break;
+    }
     default: return -1;
   }
   if (created == nullptr) {
@@ -40,7 +51,7 @@ int COperation::Deserialize(const char* text, int length) {
   created->classCode = typeCode;
   created->operationCode = subTypeCode;
   created->requestId = static_cast<uint32_t>(thirdCode);
-  // The fourth code goes to the request's first own status word.
-  created->reserved1 = fourthCode;
+  // The fourth code goes to the first word after the CRequest part.
+  *ownWord = fourthCode;
   return created->Deserialize(text, length);
 }

@@ -165,3 +165,32 @@ TEST(SFFixedText, LocalCodePageFieldsCutOnWholeCharacters)
     EXPECT_EQ("Caf\xC3\xA9 \xE5\xA4\xA7\xE9\x97\xA8", LocalToUtf8("Caf\xA8\xA6 \xB4\xF3\xC3\xC5"));
     EXPECT_EQ("Caf\xA8\xA6 \xB4\xF3\xC3\xC5", Utf8ToLocal("Caf\xC3\xA9 \xE5\xA4\xA7\xE9\x97\xA8"));
 }
+
+// A name or a secret goes to the device in its code page only when every
+// character has a form there: never with '?' for what did not convert.
+TEST(SFFixedText, ExactLocalConversionRefusesWhatTheCodePageCannotHold)
+{
+    struct Case { const char *name; std::string utf8; bool kept; std::string local; };
+    const Case cases[] = {
+        {"ascii", "Admin#1?", true, "Admin#1?"},
+        {"empty", "", true, ""},
+        {"Chinese and Latin", "Caf\xC3\xA9 \xE5\xA4\xA7\xE9\x97\xA8", true, "Caf\xA8\xA6 \xB4\xF3\xC3\xC5"},
+        {"emoji", "ab\xF0\x9F\x98\x80", false, ""},
+        {"character outside 936", "\xE2\x82\xA9", false, ""},  // the won sign
+        {"raw 936 bytes", "\xD5\xC5", false, ""},
+        {"lone lead byte", "a\x81", false, ""},
+        {"cut UTF-8", "a\xE5\xA4", false, ""},
+        {"replacement character", "\xEF\xBF\xBD", false, ""},
+    };
+    for (const Case &c : cases) {
+        std::string local = "stale";
+        EXPECT_EQ(c.kept, Utf8ToLocalExact(c.utf8, local)) << c.name;
+        EXPECT_EQ(c.local, local) << c.name;
+    }
+    std::string local;
+    EXPECT_TRUE(WideToLocalExact(u"\u5bc6\u7801Ab12", local));
+    EXPECT_EQ("\xC3\xDC\xC2\xEB" "Ab12", local);
+    EXPECT_FALSE(WideToLocalExact(u"ab\xD800", local)); // a lone surrogate
+    EXPECT_EQ("", local);
+}
+

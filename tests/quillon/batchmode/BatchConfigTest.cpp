@@ -6,6 +6,7 @@
 #include "corvalink/CorvaControl.h"
 #include "corvalink/corvalink.h"
 #include "devicerecord/DeviceInfo.h"
+#include "excel/SaveBatchToExcel.h"
 #include "helper/BatchBusyFlag.h"
 #include "spreadsheet/Spreadsheet.h"
 #include "support/FileTestSupport.h"
@@ -131,13 +132,13 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     auto row = Account<DEVICE_OSDINFORMATION>("192.168.1.101");
     row.bChannelTitleEnable = 1;
     row.nChannelTitlePos = 3;
-    CopyFixedText(row.szChannelTitle, "North gate");
+    CopyFixedText(row.szChannelTitle, "北门 North gate"); // the row's UTF-8; the device's code page 936
     row.bTimeTitleEnable = 0;
     row.nTimeTitlePos = 5; // no such corner: the device's place stays
     row.bCustomTitleEnable = 1;
     row.nCustomTitlePos = 4;
     row.nCustomTitleOption = 2;
-    CopyFixedText(row.szCustomTitle, "Lane 1|Lane 2");
+    CopyFixedText(row.szCustomTitle, "\xB4\xF3\xC3\xC5 1|Lane 2"); // the reader's 936 bytes of "大门 1|Lane 2"
     auto off = Account<DEVICE_OSDINFORMATION>("192.168.1.102");
     CopyFixedText(off.szChannelTitle, "never");
     auto wrong = Account<DEVICE_OSDINFORMATION>("192.168.2.105", "Wrong999999");
@@ -152,12 +153,13 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     EXPECT_FALSE(w["TimeTitle"]["ShowWeek"].asBool());
     ASSERT_EQ(3u, w["CustomTitle"].size());
     EXPECT_EQ(before["CustomTitle"][0]["Text"], w["CustomTitle"][0]["Text"]);
-    EXPECT_EQ("Lane 1|Lane 2", w["CustomTitle"][1]["Text"].asString());
+    EXPECT_EQ("大门 1|Lane 2", w["CustomTitle"][1]["Text"].asString());
+    EXPECT_EQ("北门 North gate", w["ChannelTitle"]["ChannelName"].asString());
     EXPECT_EQ(2, w["CustomTitle"][1]["TextAlign"].asInt());
     EXPECT_TRUE(w["CustomTitle"][1]["PreviewBlend"].asBool());
     EXPECT_EQ(Rect(10, 8000, 10, 8000), w["CustomTitle"][1]["Rect"]);
     EXPECT_EQ("Site 7", w["CustomTitle"][2]["Text"].asString());
-    EXPECT_EQ("North gate", State(mac)["configs"]["ChannelTitle"][0]["Name"].asString());
+    EXPECT_EQ("北门 North gate", State(mac)["configs"]["ChannelTitle"][0]["Name"].asString());
     // The channel title switched off: hidden, its name left alone.
     const Json::Value second = State("02:51:4c:00:01:02")["configs"];
     EXPECT_FALSE(second["VideoWidget"][0]["ChannelTitle"]["EncodeBlend"].asBool());
@@ -169,6 +171,60 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     EXPECT_NE("Setting Success", Cell(7, 4, 18));
     EXPECT_FALSE(Cell(7, 4, 18).empty());
     EXPECT_EQ("note 4", Cell(7, 4, 30));
+}
+
+// Channel names from the OSD sheet: a long one reaches the device cut between
+// characters, one the device's code page cannot hold refuses its row at its
+// cell and changes nothing.
+TEST_F(BatchConfigTest, ChannelNamesFromTheSheetArriveWholeOrNotAtAll)
+{
+    std::string long30 = "a";
+    for (int i = 0; i < 30; ++i)
+        long30 += "大";
+    const Json::Value untouched = State("02:51:4c:00:01:02")["configs"]["ChannelTitle"];
+    path = dir / "osd.xlsx"; // the OSD rows alone, without the notes below them
+    {
+        spreadsheet::Workbook book;
+        book.NewWorkbook("S1");
+        for (int s = 2; s <= 10; ++s)
+            book.AddSheet("S" + std::to_string(s));
+        spreadsheet::Worksheet* sheet = book.Sheet(7);
+        sheet->SetText(1, 1, "IP");
+        const std::pair<const char*, std::string> rows[] = {{"192.168.1.101", long30},
+                                                            {"192.168.1.102", "门\U0001F6AA"}};
+        int r = 2;
+        for (const auto& row : rows) {
+            sheet->SetText(r, 1, row.first);
+            sheet->SetNumber(r, 2, 37777);
+            sheet->SetText(r, 3, "vader");
+            sheet->SetText(r, 4, kPw);
+            sheet->SetNumber(r, 5, 1);
+            sheet->SetNumber(r, 6, 1);
+            sheet->SetText(r, 7, row.second);
+            ++r;
+        }
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    OsdRows rows;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadOSDSheet(rows);
+    }
+    ASSERT_EQ(2u, rows.size());
+    CorvaClearCallLog();
+    Run([&]() { controller->ConfigOSD(rows); }, u"Batch configure OSD done,please check excel.");
+
+    // 63 bytes of UTF-8 hold "a" and 20 whole characters.
+    EXPECT_EQ(long30.substr(0, 61), State("02:51:4c:00:01:01")["configs"]["ChannelTitle"][0]["Name"].asString());
+    EXPECT_EQ("Setting Success", Cell(7, 2, 18));
+    EXPECT_EQ("The text of the cell G3 cannot be written in the device's code page (GBK).", Cell(7, 3, 18));
+    EXPECT_EQ(untouched, State("02:51:4c:00:01:02")["configs"]["ChannelTitle"]);
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        ASSERT_EQ(CorvaGetCallLogEntry(i, &entry), 1);
+        EXPECT_STRNE(entry.name, "192.168.1.102");
+    }
 }
 
 TEST_F(BatchConfigTest, OsdCornersAndTheirAbsence)

@@ -671,6 +671,50 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
     EXPECT_FALSE(BatchStoppedForExit());
 }
 
+// A password change never sets anything but what the user typed: a cell the
+// device's code page cannot hold refuses its row at that cell and reaches no
+// device. The device counts password characters, not bytes: seven Chinese
+// characters are too few, twenty are within the 32 allowed.
+TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
+{
+    const std::string emoji8 = "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600";
+    std::string mima10;
+    for (int i = 0; i < 10; ++i)
+        mima10 += "密码";
+    Fill(5, {
+                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", emoji8, "FALSE"},
+                {"192.168.1.102", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密"},
+                {"192.168.1.120", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima10},
+                {"192.168.1.110", "#37777", "vader\U0001F600", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+            });
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_EQ(rows.size(), 4u);
+    CorvaClearCallLog();
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyPwd(rows);
+    ExpectEnded(u"Batch Modify Password done,please check excel.");
+    // The refused rows log in nowhere.
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        ASSERT_EQ(CorvaGetCallLogEntry(i, &entry), 1);
+        EXPECT_STRNE(entry.name, "192.168.1.101");
+        EXPECT_STRNE(entry.name, "192.168.1.110");
+    }
+
+    const std::string tail = " cannot be written in the device's code page (GBK).";
+    EXPECT_EQ(Cell(5, 2, 11), "The text of the cell F2" + tail);
+    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", kPw));
+    EXPECT_FALSE(CanLogin("192.168.1.101", "vader", "????????"));
+    EXPECT_EQ(rows[1].nSecondResultCode, kBatchBadNewPassword);
+    EXPECT_TRUE(CanLogin("192.168.1.102", "operator", "Operator123"));
+    EXPECT_EQ(rows[2].bSecondResultOk, 1);
+    std::string local10;
+    for (int i = 0; i < 10; ++i)
+        local10 += "\xC3\xDC\xC2\xEB";
+    EXPECT_TRUE(CanLogin("192.168.1.120", "operator", local10));
+    EXPECT_EQ(Cell(5, 5, 11), "The text of the cell C5" + tail);
+}
+
 TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
 {
     // Two accounts named admin: the first keeps another password and refuses the change.
@@ -971,6 +1015,21 @@ TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
     ASSERT_TRUE(controller->StartUpgrade(rows));
     ExpectEnded(u"This excel file has been opened,please save as another file.");
     EXPECT_TRUE(controller->IsUpgradeTimerRunning());
+    controller->Stop();
+}
+
+// A password the device's code page cannot hold: the row is refused at its
+// cell and its device is never upgraded.
+TEST_F(BatchUpgradeTest, APasswordTheCodePageCannotHoldIsRefusedAtItsCell)
+{
+    Fill(1, {{"192.168.1.110", "#37777", "vader", "Vader\U0001F600", package}});
+    UpgradeRows rows = ReadRows<UpgradeRows>([](CSaveBatchToExcel& b, UpgradeRows& r) { b.ReadUpgradeSheet(r); });
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(TryBeginBatch());
+    ASSERT_TRUE(controller->StartUpgrade(rows));
+    ExpectEnded(u"upgrade done,please check excel.");
+    EXPECT_EQ(Cell(1, 2, 6), "The text of the cell D2 cannot be written in the device's code page (GBK).");
+    EXPECT_EQ(CorvaGetUpgradesDone(MacOf("192.168.1.110").c_str()), 0);
     controller->Stop();
 }
 

@@ -222,6 +222,24 @@ TEST_F(CgiRunTest, BasicOnlyOverHttpSendsNoPasswordAndTheRowSaysWhy)
     EXPECT_EQ(0u, view_->details.count(1));
 }
 
+// A device whose reply has no end fails its row with the reason, and the run
+// goes on to the next device; the reply is not read to its end.
+TEST_F(CgiRunTest, AnEndlessReplyFailsItsRowAsTooLong)
+{
+    Load(std::vector<WebDevice>(2));
+    httptest::HostileServer endless(httptest::Hostile::Endless, fleet_->Ip(0));
+    ASSERT_NE(0, endless.Port());
+    Add(0, ":" + std::to_string(endless.Port()) + "/cgi-bin/magicBox.cgi?action=getSystemInfo", false);
+    Add(1, ":" + Port(false) + "/cgi-bin/config.cgi?action=get&name=General", false);
+    ui_->StartCGICommands();
+    RunToEnd();
+    EXPECT_NE(0, view_->results[0]);
+    const std::string why = HTTP_REPLY_TOO_LONG;
+    EXPECT_EQ(std::u16string(why.begin(), why.end()), view_->details[0]);
+    EXPECT_LT(endless.Sent(), 64LL << 20);
+    EXPECT_EQ(0, view_->results[1]);
+}
+
 TEST_F(CgiRunTest, CommandWithoutCgiBinStillLogsOut)
 {
     Load(std::vector<WebDevice>(2));

@@ -146,6 +146,41 @@ TEST_F(CgiWorkbookTest, AWorkbookOpenElsewhereKeepsItsResultsInACopy)
     EXPECT_EQ("Connection failed.", batchtest::SheetCell(copy, 1, 7, 7));
 }
 
+// A device whose account is Chinese: the workbook's UTF-8 cells reach the
+// login in the device's code page and the command arrives as typed; a
+// password the code page cannot hold is refused at its cell and logs in nowhere.
+TEST_F(CgiWorkbookTest, ALocalCodePageAccountLogsInAndItsCommandArrivesAsTyped)
+{
+    Json::Value fleet = fleet_.FleetJson(std::vector<cgitest::WebDevice>(1));
+    Json::Value account(Json::objectValue);
+    account["user"] = "@USER@";
+    account["password"] = "@PASSWORD@";
+    fleet["devices"][0]["accounts"].append(account);
+    std::string text = Json::writeString(Json::StreamWriterBuilder(), fleet);
+    // The device keeps the account in its code page: 管理员 and 密码Ab12.
+    text.replace(text.find("@USER@"), 6, "\xB9\xDC\xC0\xED\xD4\xB1");
+    text.replace(text.find("@PASSWORD@"), 10, "\xC3\xDC\xC2\xEB" "Ab12");
+    ASSERT_EQ(1, CorvaLoadFleetText(text.c_str()));
+    CorvaClearCallLog();
+    ASSERT_TRUE(WriteBatchCgiTemplate(path_, nullptr));
+    const std::string https = ":" + std::to_string(fleet_.HttpsPort());
+    batchtest::FillSheet(path_, 1,
+                         {
+                             {fleet_.Ip(0), "#37777", "管理员", "密码Ab12",
+                              https + "/cgi-bin/config.cgi?action=set&name=General&Name=大门", "#1"},
+                             {fleet_.Ip(0), "#37777", "管理员", "\U0001F600\U0001F600\U0001F600\U0001F600",
+                              https + "/cgi-bin/config.cgi?action=set&name=General&Volume=9", "#1"},
+                         });
+    Run();
+    EXPECT_EQ("Setting Success", batchtest::SheetCell(path_, 1, 2, 7));
+    EXPECT_EQ("The text of the cell D3 cannot be written in the device's code page (GBK).",
+              batchtest::SheetCell(path_, 1, 3, 7));
+    const Json::Value general = cgitest::DeviceConfig(fleet_.Mac(0), "General");
+    EXPECT_EQ("大门", general["Name"].asString());
+    EXPECT_EQ(3, general["Volume"].asInt());
+    EXPECT_EQ(1, cgitest::CountLogins().logins);
+}
+
 TEST(CgiWorkbookLock, EachOfficeLockFileCounts)
 {
     sectest::TempDir dir;

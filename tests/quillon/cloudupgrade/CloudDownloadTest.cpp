@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -145,6 +146,54 @@ TEST_F(CloudDownload, ACutTransferFailsAndTheNextDownloadContinuesIt)
     EXPECT_EQ(page->rows[0].downloadResult, 1);
     EXPECT_EQ(cloud->Service().Requests().back().range, "bytes=50000-");
     EXPECT_EQ(sectest::ReadFile(Local(0)), cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware()));
+}
+
+// A whole answer longer than the catalogue's package: one that names another
+// length is refused before anything is written, one without a length is cut
+// as soon as it passes the package's size. Either fails its row as a failed
+// download (not a full disk), and nothing of it stays on the disk.
+TEST_F(CloudDownload, AnAnswerLongerThanThePackageFailsAndLeavesNothing)
+{
+    const std::string package = cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware());
+    const struct {
+        const char* what;
+        long long claimLength;
+        bool endless;
+    } cases[] = {
+        {"a length one byte past the package", static_cast<long long>(package.size()) + 1, false},
+        {"a length far past the package", 64LL << 20, false},
+        {"no length and no end", -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string url = cloudtest::CheckPackage(0);
+        ASSERT_EQ(url, cloud->PackageUrl());
+        cloudservice::Fault longer;
+        longer.claimLength = c.claimLength;
+        longer.endless = c.endless;
+        cloud->Service().SetFault("fw-cam.bin", longer);
+        page->messages.clear();
+        logic->ClearDownVecTask();
+        logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), url);
+        {
+            // Far more than the package: what the answer would fill without a bound.
+            FileSizeLimit disk(8 << 20);
+            logic->StartAllDownloads();
+            ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }, 60000));
+        }
+        EXPECT_EQ(page->rows[0].downloadResult, 0);
+        EXPECT_TRUE(page->messages.empty());
+        EXPECT_FALSE(std::filesystem::exists(Local(0) + ".part"));
+        EXPECT_FALSE(std::filesystem::exists(Local(0)));
+    }
+    // The right answer still comes through whole.
+    cloud->Service().ClearFaults();
+    logic->ClearDownVecTask();
+    logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), cloud->PackageUrl());
+    logic->StartAllDownloads();
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    EXPECT_EQ(page->rows[0].downloadResult, 1);
+    EXPECT_EQ(sectest::ReadFile(Local(0)), package);
 }
 
 TEST_F(CloudDownload, AFullDiskFailsWithItsMessage)

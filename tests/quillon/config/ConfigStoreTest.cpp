@@ -64,7 +64,7 @@ const char kUserFile[] =
     "    <User value=\"admin\xE7\x94\xA8\" Default=\"\"/>\n"
     "    <Port value=\"8080\" Default=\"80\" Min=\"0\" Max=\"0\" Scale=\"0\"/>\n"
     "    <Boadcast value=\"1\" Default=\"0\" Min=\"0\" Max=\"1\"/>\n"
-    "    <nUpdateWaittime_Sec value=\"45\" Default=\"99\" Min=\"7\" Max=\"8\" Scale=\"3\"/>\n"
+    "    <nUpdateWaittime_Sec value=\"15\" Default=\"99\" Min=\"7\" Max=\"8\" Scale=\"3\"/>\n"
     "  </UIConfig>\n"
     "</Setting>\n";
 
@@ -152,7 +152,7 @@ TEST_F(ConfigStoreTest, RoundTripKeepsValuesAndOtherSections)
             EXPECT_EQ(8080, v.Port);
             EXPECT_TRUE(v.Boadcast);
             // Only "value" is read; the limits in the file document the item.
-            EXPECT_EQ(45, v.nUpdateWaittime_Sec);
+            EXPECT_EQ(15, v.nUpdateWaittime_Sec);
             EXPECT_EQ(20, v.nUpdateTimeout_Minute);
             store->Update([](UIConfigValues& r) { r.nUpdateTimeout_Minute = 25; });
             ASSERT_TRUE(store->Save());
@@ -163,7 +163,7 @@ TEST_F(ConfigStoreTest, RoundTripKeepsValuesAndOtherSections)
         UIConfigValues v = again->GetValues();
         EXPECT_EQ(u"admin\u7528", v.User);
         EXPECT_EQ(8080, v.Port);
-        EXPECT_EQ(45, v.nUpdateWaittime_Sec);
+        EXPECT_EQ(15, v.nUpdateWaittime_Sec);
         EXPECT_EQ(25, v.nUpdateTimeout_Minute);
 
         tinyxml2::XMLDocument doc;

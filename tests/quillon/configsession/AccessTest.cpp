@@ -173,6 +173,9 @@ TEST_F(AccessTest, SystemLogExportWritesCleanedEntries)
     EXPECT_NE(std::string::npos, xml.find("<LogMsg>Name:door1,Type:Open</LogMsg>"));
     // Markup characters, the carriage return and the line feed go.
     EXPECT_NE(std::string::npos, xml.find("<LogMsg>abcd</LogMsg>"));
+    // The file declares GB2312: user names are in the local code page.
+    EXPECT_NE(std::string::npos, xml.find("<UserName>admin</UserName>"));
+    EXPECT_NE(std::string::npos, xml.find("<UserName>\xB9\xDC\xC0\xED\xD4\xB1</UserName>"));
     EXPECT_EQ(2u, Calls("NetGetNextLogs").size());
     EXPECT_EQ(1, Count("NetStopLogQuery"));
 }

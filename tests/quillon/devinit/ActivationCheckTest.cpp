@@ -66,6 +66,9 @@ TEST(ActivationCheckTest, TypedInputIsRefusedWithTheFirstBrokenRule)
         {u"12a4", u"12a4", false, "", true, &access, 3, "Number only."},
         {u"1234", u"1234", false, "", true, &access, 3, ""},
         {u"x", u"x", false, "", true, &any, 2, ""},
+        // Any characters, but only those the device's code page holds.
+        {u"\u5bc6\u7801", u"\u5bc6\u7801", false, "", true, &any, 2, ""},
+        {u"ab\U0001F600", u"ab\U0001F600", false, "", true, &any, 2, "Password input error."},
         {u"aaaaaaaa1", u"aaaaaaaa1", false, "", true, &general, 5, "Password strength is weak, please reset."},
     };
     for (const Case& c : cases) {

@@ -502,6 +502,9 @@ TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
         {"ws['K13'] = ''", 13, 11},
         {"ws['N13'] = 'p' * 33", 13, 14},
         {"ws['M13'] = 'u' * 33", 13, 13},
+        // an account the devices' code page cannot hold: never sent with '?'
+        {"ws['M13'] = 'u\\U0001F600'", 13, 13},
+        {"ws['N13'] = '\\U0001F600' * 8", 13, 14},
         {"ws['Q13'] = '101#'", 13, 17},
         {"ws['Q13'] = '#1'", 13, 17},
         {"ws['T13'] = 'X'", 13, 20},

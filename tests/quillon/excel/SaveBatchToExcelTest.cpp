@@ -242,6 +242,106 @@ TEST(SaveBatchToExcel, AccountsAndTitlesAreReadInTheLocalCodePage)
                                                                       "')\nprint(wb['Password']['F2'].value)\n"));
 }
 
+// Python that puts raw bytes into the saved workbook's XML in place of
+// markers, as a file made by another program may hold them: 936 bytes, a lone
+// lead byte and a UTF-8 character cut short.
+std::string PutRawBytes(const std::string& path)
+{
+    return "import zipfile, shutil\n"
+           "raw = {b'RAWGBK': b'\\xd5\\xc5', b'RAWLEAD': b'a\\x81', b'RAWCUT': b'a\\xe5\\xa4'}\n"
+           "with zipfile.ZipFile('" + path + "') as zin, zipfile.ZipFile('" + path + ".raw', 'w') as zout:\n"
+           "    for item in zin.infolist():\n"
+           "        data = zin.read(item.filename)\n"
+           "        for k, v in raw.items(): data = data.replace(k, v)\n"
+           "        zout.writestr(item, data)\n"
+           "shutil.move('" + path + ".raw', '" + path + "')\n";
+}
+
+// A user or password cell whose text the device's code page cannot hold, or
+// that is no valid text, refuses its row at that cell, as a too long one does;
+// nothing of it is kept with '?' in its place.
+TEST(SaveBatchToExcel, CellsTheDevicesCodePageCannotHoldAreRefusedAtTheirCells)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "refused.xlsx";
+    const std::string out = sheettest::RunOpenpyxl(
+        dir.path(),
+        "wb = openpyxl.Workbook()\n"
+        "names = ['Upgrade','AllowList','BlockList','ModifyIP','Password','Encode','Osd']\n"
+        "wb.active.title = names[0]\n"
+        "for n in names[1:]: wb.create_sheet(n)\n"
+        "for ws in wb.worksheets: ws['A1'] = 'IP'\n"
+        "ip = wb['ModifyIP']\n"
+        "ip.append(['10.0.0.1', 37777, 'admin', '\\U0001F600' * 8])\n"
+        "ip.append(['10.0.0.2', 37777, '管理\\U0001F600', 'pw'])\n"
+        "ip.append(['10.0.0.3', 37777, 'RAWGBK', 'pw'])\n"
+        "ip.append(['10.0.0.4', 37777, 'RAWLEAD', 'pw'])\n"
+        "ip.append(['10.0.0.5', 37777, 'admin', 'RAWCUT'])\n"
+        "ip.append(['10.0.0.6', 37777, 'Café', '密码Ab#1'])\n"
+        "pw = wb['Password']\n"
+        "pw.append(['10.0.0.7', 37777, 'admin', 'pw', 1, '\\U0001F600' * 8, 0])\n"
+        "pw.append(['10.0.0.8', 37777, 'admin', 'pw', 0, None, 1, 'oper\\u20a9', 'old', 'New#1234'])\n"
+        "pw.append(['10.0.0.9', 37777, 'admin', 'pw', 0, None, 1, 'oper', 'old', 'New\\U0001F600'])\n"
+        "o = wb['Osd']\n"
+        "o.append(['10.0.1.1', 1, 'admin', 'pw', 1, 0, '门\\U0001F6AA', 0, 0, 1, 0, 0])\n"
+        "o.append(['10.0.1.2', 1, 'admin', 'pw', 1, 0, 'a' + '大' * 30, 0, 0, 1, 0, 0])\n"
+        "wb.save('" + path + "')\n" + PutRawBytes(path) + "print('ok')\n");
+    ASSERT_EQ(out, "ok\n");
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+
+    ModifyIpRows ip;
+    book.ReadModifyIPSheet(ip);
+    ASSERT_EQ(ip.size(), 6u);
+    const uint32_t expected[] = {BatchTextNotLocal(4), BatchTextNotLocal(3), BatchTextNotLocal(3),
+                                 BatchTextNotLocal(3), BatchTextNotLocal(4), 0};
+    for (size_t i = 0; i < ip.size(); ++i) {
+        EXPECT_EQ(expected[i], ip[i].nResultCode) << i;
+        EXPECT_EQ(nullptr, std::strchr(ip[i].szUserName, '?')) << i;
+        EXPECT_EQ(nullptr, std::strchr(ip[i].szPassword, '?')) << i;
+    }
+    EXPECT_STREQ("", ip[0].szPassword);
+    EXPECT_STREQ("Caf\xA8\xA6", ip[5].szUserName);
+    EXPECT_STREQ("\xC3\xDC\xC2\xEB" "Ab#1", ip[5].szPassword);
+
+    PasswordRows pw;
+    book.ReadPasswordSheet(pw);
+    ASSERT_EQ(pw.size(), 3u);
+    EXPECT_EQ(BatchTextNotLocal(6), pw[0].nResultCode);
+    EXPECT_STREQ("", pw[0].szNewPassword);
+    EXPECT_EQ(BatchTextNotLocal(8), pw[1].nResultCode);
+    EXPECT_EQ(BatchTextNotLocal(10), pw[2].nResultCode);
+
+    // The channel name stays UTF-8 in its 64 bytes, cut between characters.
+    OsdRows osd;
+    book.ReadOSDSheet(osd);
+    ASSERT_EQ(osd.size(), 2u);
+    EXPECT_EQ(BatchTextNotLocal(7), osd[0].nResultCode);
+    EXPECT_EQ(0u, osd[1].nResultCode);
+    std::string twenty = "a";
+    for (int i = 0; i < 20; ++i)
+        twenty += "\xE5\xA4\xA7";
+    EXPECT_EQ(twenty, osd[1].szChannelTitle);
+
+    // The result names the cell.
+    ip[5].bResultOk = 1;
+    book.WriteModifyIPResult(ip);
+    book.WriteModifyPwdResult(pw);
+    book.WriteOsdResult(osd);
+    ASSERT_TRUE(book.SaveAs(path));
+    book.CloseExcel();
+    const std::string tail = " cannot be written in the device's code page (GBK).\n";
+    EXPECT_EQ("The text of the cell D2" + tail + "The text of the cell C3" + tail + "The text of the cell C4" + tail +
+                  "The text of the cell C5" + tail + "The text of the cell D6" + tail + "Setting Success\n" +
+                  "The text of the cell F2" + tail + "The text of the cell H3" + tail + "The text of the cell J4" +
+                  tail + "The text of the cell G2" + tail,
+              sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                     "')\n"
+                                                     "for c in wb['ModifyIP']['H'][1:]: print(c.value)\n"
+                                                     "for c in ['K2', 'K3', 'K4']: print(wb['Password'][c].value)\n"
+                                                     "print(wb['Osd']['R2'].value)\n"));
+}
+
 TEST(SaveBatchToExcel, RowsBelowALowerHeaderAreAllReadAndAnswered)
 {
     // The user's sheets start with two empty rows: the header is row 3, the devices rows 4 to 6.
@@ -348,6 +448,8 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                   "ws.append(['10.0.0.5', 443, 'admin', 'pw', '/c', 'https'])\n"
                   // Only a protocol and a note: blank, its result cell left alone.
                   "ws.append([None, None, None, None, None, 'HTTP', None, 'note'])\n"
+                  // A command without an address is no blank row: it is answered.
+                  "ws.append([None, None, None, None, '/cgi-bin/x.cgi?action=y'])\n"
                   "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
                   "cfg = wb.create_sheet('Config')\n"
                   "cfg.append(['IP','Port','User','Password','Command'])\n"
@@ -364,7 +466,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
         book.ReadCgiCommandSheet(cmd);
         book.ReadCgiConfigSheet(cfg);
     }
-    ASSERT_EQ(cmd.size(), 7u);      // the empty row is not read
+    ASSERT_EQ(cmd.size(), 8u);      // the empty row is not read
     EXPECT_EQ(cmd[0].nProtocol, 1); // the number 0 is an explicit HTTP choice
     EXPECT_EQ(cmd[0].nCgiResult, 0);
     EXPECT_EQ(cmd[1].nPort, -1);
@@ -383,6 +485,8 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_STREQ(cmd[0].szCgiCommand, "/cgi-bin/magicBox.cgi?action=reboot");
     EXPECT_EQ(cmd[6].nProtocol, 1);
     EXPECT_TRUE(cmd[6].bEmptyRow);
+    EXPECT_FALSE(cmd[7].bEmptyRow);
+    EXPECT_EQ(cmd[7].nCgiResult, kCgiDataFormatError);
 
     ASSERT_EQ(cfg.size(), 3u);
     EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
@@ -402,8 +506,84 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                                                               "print([c.value for c in wb.active['G'][1:]])\n"
                                                               "print([c.value for c in wb['Config']['F'][1:]])\n");
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
-                   "'Success', None, 'Success', None]\n"
+                   "'Success', None, 'Success', None, 'Data format error.']\n"
                    "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
+}
+
+// The CGI command sheet's account and command, and the configuration sheet's
+// account, are read in the local code page, their lengths counted in its bytes;
+// a cell it cannot hold is refused and named.
+TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "cgi.xlsx";
+    ASSERT_EQ(sheettest::RunOpenpyxl(
+                  dir.path(),
+                  "wb = openpyxl.Workbook()\n"
+                  "ws = wb.active\n"
+                  "ws.append(['IP','Port','User','Password','Command','Protocol'])\n"
+                  "ws.append(['10.0.0.1', 80, '张' * 15 + 'a', '张' * 16, '/cgi-bin/a.cgi?Name=大门', 1])\n"
+                  "ws.append(['10.0.0.2', 80, '张' * 16, 'pw', '/c', 1])\n"
+                  "ws.append(['10.0.0.3', 80, 'admin', '张' * 16 + 'a', '/c', 1])\n"
+                  "ws.append(['10.0.0.4', 80, '\\U0001F600', 'pw', '/c', 1])\n"
+                  "ws.append(['10.0.0.5', 80, 'admin', '\\U0001F600' * 8, '/c', 1])\n"
+                  "ws.append(['10.0.0.6', 80, 'admin', 'pw', '/cgi-bin/a.cgi?x=\\U0001F600', 1])\n"
+                  "ws.append(['10.0.0.7', 80, 'RAWLEAD', 'pw', '/c', 1])\n"
+                  "for n in range(2, 7): wb.create_sheet('S%d' % n)\n"
+                  "cfg = wb.create_sheet('Config')\n"
+                  "cfg.append(['IP','Port','User','Password','Command'])\n"
+                  "cfg.append(['10.0.1.1', 80, '管理员', '密码Ab12', '/x'])\n"
+                  "cfg.append([None, None, None, '\\U0001F600'])\n"
+                  "cfg.append(['10.0.1.3', 80, '张' * 16, 'pw', '/y'])\n"
+                  "wb.save('" + path + "')\n" + PutRawBytes(path) + "print('ok')\n"),
+              "ok\n");
+    CgiRows cmd, cfg;
+    {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        book.ReadCgiCommandSheet(cmd);
+        book.ReadCgiConfigSheet(cfg);
+    }
+    ASSERT_EQ(cmd.size(), 7u);
+    // 31 bytes of user and 32 of password pass; 32 and 33 do not.
+    const int32_t codes[] = {0, kCgiUserNameTooLong, kCgiPasswordTooLong, kCgiTextNotLocal + 3,
+                             kCgiTextNotLocal + 4, kCgiTextNotLocal + 5, kCgiTextNotLocal + 3};
+    for (size_t i = 0; i < cmd.size(); ++i) {
+        EXPECT_EQ(codes[i], cmd[i].nCgiResult) << i;
+        EXPECT_EQ(nullptr, std::strchr(cmd[i].szUserName, '?')) << i;
+        EXPECT_EQ(nullptr, std::strchr(cmd[i].szPassword, '?')) << i;
+    }
+    std::string zhang;
+    for (int i = 0; i < 16; ++i)
+        zhang += "\xD5\xC5";
+    EXPECT_EQ(zhang.substr(0, 30) + "a", cmd[0].szUserName);
+    EXPECT_EQ(zhang, cmd[0].szPassword);
+    EXPECT_STREQ("/cgi-bin/a.cgi?Name=\xB4\xF3\xC3\xC5", cmd[0].szCgiCommand);
+    EXPECT_STREQ("", cmd[5].szCgiCommand); // never sent with '?' for the emoji
+
+    ASSERT_EQ(cfg.size(), 3u);
+    EXPECT_STREQ("\xB9\xDC\xC0\xED\xD4\xB1", cfg[0].szUserName);
+    EXPECT_STREQ("\xC3\xDC\xC2\xEB" "Ab12", cfg[0].szPassword);
+    EXPECT_EQ(0u, cfg[0].nResultCode);
+    // Only a password the code page cannot hold: refused, not a blank row.
+    EXPECT_FALSE(cfg[1].bEmptyRow);
+    EXPECT_EQ(BatchTextNotLocal(4), cfg[1].nResultCode);
+    EXPECT_EQ(kBatchUserNameTooLong, cfg[2].nResultCode);
+
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    book.WriteCgiCommandResult(cmd);
+    book.WriteCgiConfigResult(cfg);
+    ASSERT_TRUE(book.SaveAs(path));
+    book.CloseExcel();
+    const std::string tail = " cannot be written in the device's code page (GBK).\n";
+    EXPECT_EQ("Success\nUser name length more than 31 characters\nPassword length more than 32 characters\n"
+              "The text of the cell C5" + tail + "The text of the cell D6" + tail + "The text of the cell E7" + tail +
+              "The text of the cell C8" + tail + "The text of the cell D3" + tail,
+              sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                     "')\n"
+                                                     "for c in wb.active['G'][1:]: print(c.value)\n"
+                                                     "print(wb['Config']['F3'].value)\n"));
 }
 
 TEST(WorkbookTemplates, TemplatesHoldEachSheetWhereItsReaderLooks)
@@ -916,6 +1096,41 @@ TEST(SaveBatchToExcel, AFormulaWithoutItsResultIsRefusedInNumberAndSwitchCells)
             << book.RefusedCell();
         EXPECT_NE(book.RefusedCell().find("holds a formula whose result the file does not keep"), std::string::npos)
             << book.RefusedCell();
+    }
+}
+
+// A switch cell holding a date is refused at its cell, not taken as its day
+// number: 1900-01-01 is the number 1, which would switch the title or the
+// reboot on.
+TEST(SaveBatchToExcel, ADateInASwitchCellIsRefusedNotTakenAsOne)
+{
+    const struct
+    {
+        const char* reader;
+        const char* cell; // in row 3 of the reader's sheet
+    } cases[] = {{"osd", "E3"}, {"osd", "J3"}, {"reboot", "E3"}, {"reboot", "F3"}, {"time", "E3"}};
+    sectest::TempDir dir;
+    const std::string blank = dir / "template.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(blank, nullptr));
+    std::vector<BatchReader> readers = BatchReaders();
+    auto reader = [&](const std::string& name) {
+        return *std::find_if(readers.begin(), readers.end(), [&](const BatchReader& r) { return r.name == name; });
+    };
+    std::string script = "import datetime\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        script += "wb = openpyxl.load_workbook('" + blank + "')\nws = wb.worksheets[" +
+                  std::to_string(reader(cases[i].reader).sheet - 1) + "]\nws['A3'] = '10.0.0.3'\nws['" +
+                  cases[i].cell + "'] = datetime.date(1900, 1, 1)\nwb.save('" + (dir / std::to_string(i)) +
+                  ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].reader) + " " + cases[i].cell);
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+        EXPECT_EQ(reader(cases[i].reader).read(book), 1u);
+        EXPECT_EQ(book.RefusedCell().rfind("The cell " + std::string(cases[i].cell) + " of the sheet ", 0), 0u)
+            << book.RefusedCell();
+        EXPECT_NE(book.RefusedCell().find("must hold 0 or 1"), std::string::npos) << book.RefusedCell();
     }
 }
 

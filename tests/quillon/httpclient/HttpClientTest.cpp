@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,13 +57,19 @@ protected:
                                      d / (name + ".key"), "-out", d / (name + ".pem"), "-subj", "/CN=" + name,
                                      "-days", "2"}) == 0;
         };
-        sectest::WriteFile(d / "san.ext", "subjectAltName=IP:127.0.0.1\n");
-        certsOk_ = ca("TestRootA") && ca("TestRootB") &&
-                   sectest::RunTool({"openssl", "req", "-newkey", "rsa:2048", "-nodes", "-keyout", d / "srv.key",
-                                     "-out", d / "srv.csr", "-subj", "/CN=127.0.0.1"}) == 0 &&
-                   sectest::RunTool({"openssl", "x509", "-req", "-in", d / "srv.csr", "-CA", d / "TestRootA.pem",
-                                     "-CAkey", d / "TestRootA.key", "-CAcreateserial", "-out", d / "srv.pem", "-days",
-                                     "2", "-extfile", d / "san.ext"}) == 0;
+        // A certificate of TestRootA for a subject and alternative names.
+        auto issue = [&](const std::string& name, const std::string& subject, const std::string& names) {
+            sectest::WriteFile(d / (name + ".ext"), names.empty() ? "basicConstraints=CA:FALSE\n"
+                                                                  : "subjectAltName=" + names + "\n");
+            return sectest::RunTool({"openssl", "req", "-newkey", "rsa:2048", "-nodes", "-keyout", d / (name + ".key"),
+                                     "-out", d / (name + ".csr"), "-subj", subject}) == 0 &&
+                   sectest::RunTool({"openssl", "x509", "-req", "-in", d / (name + ".csr"), "-CA",
+                                     d / "TestRootA.pem", "-CAkey", d / "TestRootA.key", "-CAcreateserial", "-out",
+                                     d / (name + ".pem"), "-days", "2", "-extfile", d / (name + ".ext")}) == 0;
+        };
+        certsOk_ = ca("TestRootA") && ca("TestRootB") && issue("srv", "/CN=127.0.0.1", "IP:127.0.0.1") &&
+                   issue("other", "/CN=127.0.0.1", "IP:127.0.0.2") &&
+                   issue("named", "/CN=127.0.0.1", "DNS:camera.example") && issue("cnonly", "/CN=127.0.0.1", "");
     }
     static void TearDownTestSuite()
     {
@@ -395,6 +404,74 @@ TEST(DeviceCertificates, SavedAnswerKeepsOldOrNewFile)
         });
 }
 
+// The program's scale of remembered devices, each with the longest address
+// and fingerprint an answer may have, is read back whole after the next
+// answer; an answer past it, or to a file too large to read, is refused with
+// its reason and the file keeps every answer it held.
+TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
+{
+    sectest::TempDir dir;
+    const std::string file = dir / "DeviceCertificates.json";
+    const CDeviceCertificates store(file);
+    const size_t n = CDeviceCertificates::kMaxDevices;
+    auto address = [](size_t i) {
+        const std::string number = std::to_string(i);
+        return std::string(CDeviceCertificates::kMaxAddressBytes - number.size(), 'a') + number;
+    };
+    const std::string fingerprint(CDeviceCertificates::kMaxFingerprintBytes, 'F');
+    Json::Value root(Json::objectValue);
+    Json::Value& devices = root["Devices"];
+    for (size_t i = 1; i < n; ++i) {
+        devices[address(i)]["SHA256"] = fingerprint;
+        devices[address(i)]["Trusted"] = true;
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "  ";
+    sectest::WriteFile(file, Json::writeString(writer, root) + "\n");
+    root = Json::Value();
+
+    // The last one the scale allows: kept, and everything reads back.
+    std::string why;
+    ASSERT_TRUE(store.Remember(address(n), fingerprint, true, &why)) << why;
+    const std::string full = sectest::ReadFile(file);
+    EXPECT_LE(full.size(), CDeviceCertificates::kMaxFileBytes);
+    for (size_t i : {size_t(1), n / 2, n})
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(i), fingerprint)) << i;
+    // One more: refused, said why, nothing lost.
+    EXPECT_FALSE(store.Remember(address(n + 1), fingerprint, true, &why));
+    EXPECT_NE(std::string::npos, why.find("100000")) << why;
+    EXPECT_EQ(full, sectest::ReadFile(file));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(1), fingerprint));
+
+    // Texts that would not keep an entry within its share of the file.
+    const struct {
+        std::string address;
+        std::string fingerprint;
+    } refused[] = {{std::string(CDeviceCertificates::kMaxAddressBytes + 1, '1'), "AA"},
+                   {"127.0.0.5:443", std::string(CDeviceCertificates::kMaxFingerprintBytes + 1, 'A')},
+                   {"127.0.0.5\"443", "AA"},
+                   {std::string("127.0.0.5\0:443", 14), "AA"},
+                   {"127.0.0.5:443", "A\\u0001"}};
+    for (const auto& r : refused) {
+        why.clear();
+        EXPECT_FALSE(CDeviceCertificates(dir / "small.json").Remember(r.address, r.fingerprint, true, &why))
+            << r.address;
+        EXPECT_FALSE(why.empty());
+    }
+
+    // A file past the reader's bound is not the writer's; it is left as it is.
+    const std::string large = dir / "large.json";
+    const std::string kept = "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": true}}}";
+    {
+        std::ofstream out(large);
+        out << kept << std::string(CDeviceCertificates::kMaxFileBytes, ' ');
+    }
+    const CDeviceCertificates oversized(large);
+    EXPECT_FALSE(oversized.Remember("127.0.0.6:443", "BB", true, &why));
+    EXPECT_NE(std::string::npos, why.find("larger")) << why;
+    EXPECT_EQ(kept.size() + CDeviceCertificates::kMaxFileBytes, std::filesystem::file_size(large));
+}
+
 // The CA beside the program signs the virtual devices' web certificate: such a
 // device is trusted without a question.
 TEST_F(HttpClientTest, TheProgramsCaTrustsTheVirtualDevicesCertificate)
@@ -473,6 +550,116 @@ TEST_F(HttpClientTest, RefusedConnectionAndBadUrl)
     r = Send("http://[bad");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
+}
+
+// A certificate our CA issued for another address (or for a host name, or
+// naming its address in the subject alone) proves nothing about this device:
+// the user is asked about it with its fingerprint, as about an unknown one,
+// and nothing is sent before the answer. One made out to the address needs no
+// question.
+TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
+{
+    ASSERT_TRUE(certsOk_);
+    const std::string file = *dir_ / "names/DeviceCertificates.json";
+    std::vector<std::string> asked;
+    bool answer = false;
+    CHttpClientImpl::SetDeviceCertificateFile(file);
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string& fingerprint) {
+        asked.push_back(address + " " + fingerprint);
+        return answer;
+    });
+    const struct {
+        const char* cert;
+        bool asks;
+    } cases[] = {{"other", true}, {"named", true}, {"cnonly", true}, {"srv", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cert);
+        if (server_) server_->stop();
+        state_.seen.clear();
+        const std::string base = StartHttpsWith(Mode::Echo, *dir_ / (std::string(c.cert) + ".key"),
+                                                *dir_ / (std::string(c.cert) + ".pem"));
+        const std::string address = "127.0.0.1:" + std::to_string(port_);
+        const std::string fingerprint = PemFingerprint(*dir_ / (std::string(c.cert) + ".pem"));
+        asked.clear();
+        answer = false;
+        Result r = Send(base + "/cgi-bin/x.cgi");
+        if (!c.asks) {
+            EXPECT_TRUE(r.ok) << r.error;
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
+        EXPECT_EQ(r.error, kDeclinedCertificateText);
+        EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint}, asked);
+        EXPECT_TRUE(SeenRequests().empty());
+        // Trusted by the user, it is this device's certificate from then on.
+        answer = true;
+        r = Send(base + "/cgi-bin/x.cgi");
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(2u, asked.size());
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, CDeviceCertificates(file).Judge(address, fingerprint));
+    }
+}
+
+// Peers that break the rules: a body without end or longer than any device
+// answer is refused with its own text once the bound is passed (the server is
+// not read to its end); a peer that sends a byte now and then, or a TLS peer
+// that never answers, ends the call at its time-out, not at some multiple.
+TEST_F(HttpClientTest, HostilePeersAreBoundedInSizeAndTime)
+{
+    using httptest::Hostile;
+    using httptest::HostileServer;
+    const struct {
+        const char* what;
+        Hostile kind;
+        const char* scheme;
+        int timeout;
+        const char* error;
+        int status;
+        double atMostSec; // far below what the peer would take, above the time-out
+    } cases[] = {
+        {"endless body", Hostile::Endless, "http", 30, HTTP_REPLY_TOO_LONG, 200, 25},
+        {"length past the bound", Hostile::LongLength, "http", 30, HTTP_REPLY_TOO_LONG, 200, 25},
+        {"headers a byte at a time", Hostile::TrickleHeader, "http", 2, HTTP_REQUEST_TIMED_OUT, 0, 20},
+        {"body a byte at a time", Hostile::TrickleBody, "http", 2, HTTP_REQUEST_TIMED_OUT, 200, 20},
+        {"silent TLS peer", Hostile::Silent, "https", 4, nullptr, 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostileServer peer(c.kind);
+        ASSERT_NE(0, peer.Port());
+        const auto start = std::chrono::steady_clock::now();
+        Result r = Send(std::string(c.scheme) + "://127.0.0.1:" + std::to_string(peer.Port()) + "/cgi-bin/x.cgi", "",
+                        c.timeout);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(c.status, r.status);
+        if (c.error)
+            EXPECT_EQ(c.error, r.error);
+        else
+            EXPECT_NE(std::string::npos, r.error.find("imeout")) << r.error;
+        EXPECT_LT(took, c.atMostSec);
+        EXPECT_LE(r.response.size(), kMaxHttpReplyBytes);
+        if (c.kind == Hostile::Endless) EXPECT_LT(peer.Sent(), 64LL << 20);
+        if (c.kind == Hostile::TrickleBody) EXPECT_LT(peer.Sent(), 1000);
+    }
+}
+
+// A reply of exactly the bound is a reply; one byte more is not.
+TEST_F(HttpClientTest, TheReplyBoundHoldsFromBothSides)
+{
+    std::string base = StartHttp(Mode::Echo); // answers "echo:" and the body sent
+    for (const size_t size : {kMaxHttpReplyBytes, kMaxHttpReplyBytes + 1}) {
+        SCOPED_TRACE(size);
+        Result r = Send(base + "/cgi-bin/x.cgi", std::string(size - 5, 'b'));
+        EXPECT_EQ(size == kMaxHttpReplyBytes, r.ok) << r.error;
+        EXPECT_EQ(200, r.status);
+        if (r.ok)
+            EXPECT_EQ(size, r.response.size());
+        else
+            EXPECT_EQ(HTTP_REPLY_TOO_LONG, r.error);
+    }
 }
 
 }  // namespace

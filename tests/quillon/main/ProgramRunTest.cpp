@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace {
@@ -239,6 +241,97 @@ TEST_F(ProgramRunTest, SingleInstanceAndOrderlyEnd)
 
     // The lock went with it: the next start runs, from its folder alone.
     RunOnce(folder + "/Quillon", folder);
+}
+
+// A second start on the same home folder from an environment without the
+// runtime folder (su, ssh, cron), or with another one, finds the running
+// program: no window of its own, and the settings the first owns stay as
+// they are, even a file a start would set aside.
+TEST_F(ProgramRunTest, ASecondStartOnTheSameHomeFindsTheFirstWhateverItsRuntimeFolder)
+{
+    const QString folder = CopyOfTheProgram();
+    QProcess first;
+    Start(first, folder + "/Quillon", folder);
+    ASSERT_TRUE(WaitForWindow(first, 30000));
+    const QString settings = home + "/.config/Quillon/Config/Configuration.xml";
+    QFile in(settings);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray usable = in.readAll();
+    in.close();
+    const QByteArray unreadable = "<Setting><UIConfig>";
+    auto write = [&settings](const QByteArray& bytes) {
+        QFile out(settings);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    write(unreadable);
+    const QProcessEnvironment firstEnv = env;
+    QDir().mkpath(dir.path() + "/tmp");
+    QDir().mkpath(dir.path() + "/run2");
+    QFile::setPermissions(dir.path() + "/run2", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char* runtime : {"", "run2"}) {
+        SCOPED_TRACE(*runtime ? runtime : "no runtime folder");
+        env = firstEnv;
+        env.insert("TMPDIR", dir.path() + "/tmp");
+        if (*runtime)
+            env.insert("XDG_RUNTIME_DIR", dir.path() + "/" + runtime);
+        else
+            env.remove("XDG_RUNTIME_DIR");
+        QProcess second;
+        Start(second, folder + "/Quillon", folder);
+        // A copy running beside the first would show its main window.
+        EXPECT_FALSE(WaitForWindow(second, 15000));
+        ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+        ASSERT_TRUE(second.waitForFinished(20000)) << second.readAll().toStdString();
+        EXPECT_EQ(0, second.exitCode());
+        QFile kept(settings);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(unreadable.toStdString(), kept.readAll().toStdString());
+        EXPECT_FALSE(QFile::exists(settings + ".bad"));
+    }
+    env = firstEnv;
+    write(usable);
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(10000)) << first.readAll().toStdString();
+    EXPECT_EQ(0, first.exitCode());
+}
+
+// A home folder whose name is no text in the locale's encoding ("caf" and
+// the byte E9 under UTF-8): the program says it cannot use it, naming it,
+// and ends without making a look-alike folder or writing anything there.
+TEST_F(ProgramRunTest, AHomeWhoseNameIsNoTextIsRefusedWithoutAStrayFolder)
+{
+    const QString folder = CopyOfTheProgram();
+    env.insert("LC_ALL", "C.UTF-8");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // The name's byte cannot pass through a QString: the shell sets it.
+    process.start("sh", {"-c", "HOME=\"$1$(printf '\\351')\" exec \"$2\"", "sh", dir.path() + "/caf",
+                         folder + "/Quillon"});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("caf\\xE9/.config/Quillon") && timer.elapsed() < 30000 &&
+           process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        output += process.readAll();
+    }
+    EXPECT_TRUE(output.contains("cannot use this folder")) << output.toStdString();
+    EXPECT_TRUE(output.contains("caf\\xE9/.config/Quillon")) << output.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_NE(0, process.exitCode());
+    // Nothing beside the test's own folders, in the real name or a look-alike.
+    QStringList made;
+    if (DIR* listing = opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = readdir(listing))
+            if (std::strncmp(entry->d_name, "caf", 3) == 0)
+                made << QString::fromLatin1(QByteArray(entry->d_name).toHex());
+        closedir(listing);
+    }
+    EXPECT_TRUE(made.isEmpty()) << made.join(',').toStdString();
 }
 
 TEST_F(ProgramRunTest, CloseSignalDuringTheStartEndsItInOrder)

@@ -10,12 +10,14 @@
 #include "main/ProgramStart.h"
 #include "main/SingleInstanceGuard.h"
 #include "main/UserDocument.h"
+#include "helper/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 
 #include <fcntl.h>
@@ -427,16 +430,43 @@ std::string ReadBytes(int fd, size_t n)
     return got;
 }
 
+// Environment variables set for a block and put back after it, byte for byte.
+class ScopedEnv {
+public:
+    void Set(const char* name, const char* value)
+    {
+        if (m_saved.find(name) == m_saved.end()) {
+            const char* old = std::getenv(name);
+            m_saved[name] = old ? std::make_pair(true, std::string(old)) : std::make_pair(false, std::string());
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        for (const auto& kept : m_saved) {
+            if (kept.second.first)
+                setenv(kept.first.c_str(), kept.second.second.c_str(), 1);
+            else
+                unsetenv(kept.first.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::pair<bool, std::string>> m_saved;
+};
+
 // Copies of the program started at the same moment (forked guards released
 // together, round after round): exactly one runs each time. The others look
 // while the first is still making its lock, which is live though it names no
-// holder yet.
-TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
+// holder yet. So too at the default places, with half the copies started
+// without a runtime folder: they meet at the lock beside the settings.
+void StartCopiesTogether(int rounds, const std::function<std::unique_ptr<CSingleInstanceGuard>(int round, int copy)>& make,
+                         const QTemporaryDir& dir)
 {
-    TestApp();
-    constexpr int kRounds = 300;
     constexpr int kCopies = 8;
-    QTemporaryDir dir;
     int go[2], hold[2], results[2];
     ASSERT_EQ(0, pipe(go));
     ASSERT_EQ(0, pipe(hold));
@@ -454,7 +484,8 @@ TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
                 // Starts spread over a few hundred microseconds meet the
                 // others at every step of making the lock.
                 usleep(rand_r(&seed) % 300);
-                CSingleInstanceGuard guard(dir.path() + QStringLiteral("/%1/Quillon.lock").arg(round));
+                const std::unique_ptr<CSingleInstanceGuard> made = make(round, i);
+                CSingleInstanceGuard& guard = *made;
                 const char result = static_cast<char>('0' + guard.Acquire());
                 (void)!write(results[1], &result, 1);
                 if (read(hold[0], &byte, 1) != 1) // each holds its lock until every copy has looked
@@ -471,7 +502,7 @@ TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
     close(hold[0]);
     close(results[1]);
     const std::string all(kCopies, 'x');
-    for (int round = 0; round < kRounds && !::testing::Test::HasFailure(); ++round) {
+    for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
         ASSERT_TRUE(QDir(dir.path()).mkdir(QString::number(round)));
         ASSERT_EQ(kCopies, write(go[1], all.data(), all.size())); // released together
         const std::string got = ReadBytes(results[0], kCopies);
@@ -489,6 +520,36 @@ TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
         kill(pid, SIGKILL); // only ever a copy that hangs
         waitpid(pid, nullptr, 0);
     }
+}
+
+TEST(SingleInstance, CopiesStartedTogetherLeaveExactlyOneRunning)
+{
+    TestApp();
+    QTemporaryDir dir;
+    StartCopiesTogether(
+        300,
+        [&dir](int round, int) {
+            return std::make_unique<CSingleInstanceGuard>(dir.path() + QStringLiteral("/%1/Quillon.lock").arg(round));
+        },
+        dir);
+    QTemporaryDir homes;
+    const QByteArray base = QFile::encodeName(homes.path());
+    ASSERT_TRUE(QDir().mkpath(homes.path() + "/run") && QDir().mkpath(homes.path() + "/tmp"));
+    chmod((base + "/run").constData(), 0700);
+    ScopedEnv env; // the copies set theirs; the test's own stays
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    StartCopiesTogether(
+        100,
+        [&base](int round, int copy) {
+            setenv("HOME", (base + "/" + QByteArray::number(round) + "/home").constData(), 1);
+            setenv("TMPDIR", (base + "/tmp").constData(), 1);
+            if (copy % 2)
+                unsetenv("XDG_RUNTIME_DIR");
+            else
+                setenv("XDG_RUNTIME_DIR", (base + "/run").constData(), 1);
+            return std::make_unique<CSingleInstanceGuard>();
+        },
+        homes);
 }
 
 // A copy starting beside us has made and locked its file but not yet written
@@ -649,6 +710,100 @@ TEST(SingleInstance, APlaceThatCannotHoldTheLockIsPassedOver)
         return failed;
     });
     EXPECT_EQ("", report);
+}
+
+// Two starts on one home folder meet one lock whatever their runtime folder:
+// one with none (su, ssh, cron) or another one finds the running copy, and
+// runs once that copy has gone.
+TEST(SingleInstance, StartsOnOneHomeMeetWhateverTheirRuntimeFolder)
+{
+    TestApp();
+    QTemporaryDir dir;
+    ScopedEnv env;
+    const QByteArray base = QFile::encodeName(dir.path());
+    env.Set("HOME", base + "/home");
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    QDir().mkpath(dir.path() + "/run1");
+    QDir().mkpath(dir.path() + "/run2");
+    QDir().mkpath(dir.path() + "/tmp");
+    chmod((base + "/run1").constData(), 0700);
+    chmod((base + "/run2").constData(), 0700);
+    auto runtime = [&](const char* which) {
+        env.Set("XDG_RUNTIME_DIR", which ? (base + "/" + which).constData() : nullptr);
+        env.Set("TMPDIR", (base + "/tmp").constData());
+    };
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"run1", nullptr}, {nullptr, "run1"}, {"run1", "run2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first ? c.first : "none") + " then " + (c.second ? c.second : "none"));
+        runtime(c.first);
+        CSingleInstanceGuard first;
+        ASSERT_EQ(CSingleInstanceGuard::ACQUIRED, first.Acquire());
+        EXPECT_TRUE(QFile::exists(dir.path() + "/home/.config/Quillon/Quillon.lock"));
+        runtime(c.second);
+        CSingleInstanceGuard second;
+        EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, second.Acquire());
+        first.Release();
+        EXPECT_EQ(CSingleInstanceGuard::ACQUIRED, second.Acquire());
+        // Its runtime lock is taken with the home one.
+        runtime(c.first);
+        CSingleInstanceGuard third;
+        EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, third.Acquire());
+        second.Release();
+    }
+    // Another home folder of the same user with the same runtime folder: still one copy per user.
+    runtime("run1");
+    CSingleInstanceGuard first;
+    ASSERT_EQ(CSingleInstanceGuard::ACQUIRED, first.Acquire());
+    env.Set("HOME", base + "/other");
+    CSingleInstanceGuard second;
+    EXPECT_EQ(CSingleInstanceGuard::ALREADY_RUNNING, second.Acquire());
+}
+
+// The user's folders are the environment's bytes. A folder whose name is no
+// text in the locale's encoding is named (its odd bytes as \xNN) so that the
+// start can refuse it, instead of a look-alike folder being made and used.
+TEST(UserFolders, AreTheEnvironmentsBytesAndANameThatIsNoTextIsTold)
+{
+    TestApp();
+    QTextCodec* locale = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    ScopedEnv env;
+    const struct {
+        const char* home;
+        const char* config;
+        const char* data;
+        const char* cache;
+        const char* unusable; // "" when all can be used
+        const char* shown;
+    } cases[] = {
+        {"/h/caf\xC3\xA9", nullptr, nullptr, nullptr, "", ""},
+        {"/h/caf\xE9", nullptr, nullptr, nullptr, "/h/caf\xE9/.config/Quillon", "/h/caf\\xE9/.config/Quillon"},
+        {"/h/caf\xE9", "/c/ok", "/d/ok", "/e/ok", "", ""},
+        {"/h/ok", "/c/\xFF\xFEx", nullptr, nullptr, "/c/\xFF\xFEx/Quillon", "/c/\\xFF\\xFEx/Quillon"},
+        {"/h/ok", nullptr, "/d/\xC3", nullptr, "/d/\xC3/Quillon", "/d/\\xC3/Quillon"},
+        {"/h/ok", nullptr, nullptr, "/e/a\xE9z", "/e/a\xE9z/Quillon", "/e/a\\xE9z/Quillon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        env.Set("HOME", c.home);
+        env.Set("XDG_CONFIG_HOME", c.config);
+        env.Set("XDG_DATA_HOME", c.data);
+        env.Set("XDG_CACHE_HOME", c.cache);
+        const std::string home = c.home;
+        EXPECT_EQ((c.config ? std::string(c.config) : home + "/.config") + "/Quillon", UserConfigFolder());
+        EXPECT_EQ((c.data ? std::string(c.data) : home + "/.local/share") + "/Quillon", UserDataFolder());
+        EXPECT_EQ((c.cache ? std::string(c.cache) : home + "/.cache") + "/Quillon", UserCacheFolder());
+        EXPECT_EQ(c.unusable, UnusableUserFolder());
+        const QString text = QString::fromStdU16String(UnusableHomeText());
+        if (*c.unusable)
+            EXPECT_TRUE(text.endsWith(QString("\n") + c.shown)) << text.toStdString();
+        else
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+    QTextCodec::setCodecForLocale(locale);
 }
 
 TEST(SingleInstance, UnusableFolderFails)

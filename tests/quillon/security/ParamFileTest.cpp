@@ -230,6 +230,31 @@ TEST(ReplaceValue, WalksPathsAndConvertsByType)
     EXPECT_TRUE(ReplaceValeErr(tree, "Video", "1", F6_TYPE_INT, true, old));
 }
 
+// An indexed step that cannot be taken fails the row; the walk never goes on
+// at the parent, whose member of the next name would be changed instead.
+TEST(ReplaceValue, IndexedStepThatCannotBeTakenFails)
+{
+    const char* const paths[] = {"table[5]#Enable", "none[0]#Enable", "Name[0]#Enable", "table[-1]#Enable"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        Json::Value tree = Parse(R"({"Enable":false,"Name":"cam","table":[{"Enable":true}]})");
+        const Json::Value before = tree;
+        std::string old = "untouched";
+        sectest::TraceCapture trace;
+        EXPECT_FALSE(ReplaceValeErr(tree, path, "TRUE", F6_TYPE_BOOL, false, old));
+        EXPECT_EQ(before, tree);
+        EXPECT_EQ("untouched", old);
+        EXPECT_NE(trace.Text().find(std::string("GetErrInfo::ReplaceValeErr strRequest :[0][") + path + "]"),
+                  std::string::npos)
+            << trace.Text();
+    }
+    Json::Value tree = Parse(R"({"Enable":false,"table":[{"Enable":true}]})");
+    std::string old;
+    EXPECT_TRUE(ReplaceValeErr(tree, "table[0]#Enable", "FALSE", F6_TYPE_BOOL, false, old));
+    EXPECT_EQ("TRUE", old);
+    EXPECT_FALSE(tree["table"][0]["Enable"].asBool());
+}
+
 TEST(ReplaceValue, GetJsonChildStaysOnMissingSteps)
 {
     Json::Value tree = Parse(R"({"arr":[1,2,3],"n":5})");

@@ -299,6 +299,15 @@ TEST_F(WriteTest, ReservedContactKindFollowsTheLanguage)
 
 TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
 {
+    // Cameras the tab does not show keep their names and accounts, non-ASCII
+    // ones too, through a save of other cameras.
+    Json::Value fleet = Fleet();
+    ASSERT_EQ("192.168.4.10", fleet["devices"][0]["ip"].asString());
+    Json::Value& cameras = fleet["devices"][0]["configs"]["ZDHRemoteIPCInfo"];
+    cameras["Ipc00"]["MachineAddress"] = "东门 Cam";
+    cameras["Ipc01"]["UserName"] = "管理员";
+    cameras["Ipc02"]["Password"] = "密码Cam3";
+    LoadFleet(fleet);
     Login("192.168.4.10", DEVSGROUP_VDP, 0x81);
     ASSERT_TRUE(tab->ipcs);
     Json::Value before = DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"];
@@ -322,6 +331,7 @@ TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
         std::snprintf(key, sizeof(key), "Ipc%02d", i);
         EXPECT_EQ(before[key], after[key]) << key;
     }
+    EXPECT_EQ("管理员", after["Ipc01"]["UserName"].asString());
 }
 
 TEST_F(WriteTest, RemoteCamerasTheDeviceCannotTakeAreReportedUnwritten)
@@ -342,6 +352,24 @@ TEST_F(WriteTest, RemoteCamerasTheDeviceCannotTakeAreReportedUnwritten)
     ops->SetRemoteIPCs(ipcs);
     Write(VDP_OPR_SET_ZDH_IPC_INFO);
     EXPECT_EQ((Events{"ZDHRet 8 0 0"}), tab->events);
+}
+
+TEST_F(WriteTest, RemoteCamerasOfAMonitorWithoutCamerasAreNotWritten)
+{
+    // The monitor holds no camera: the list cannot be packed, so nothing (no
+    // "null" list) reaches the device and the page reads a parse failure.
+    Json::Value fleet = Fleet();
+    fleet["devices"][0]["configs"]["ZDHRemoteIPCInfo"] = Json::Value(Json::objectValue);
+    LoadFleet(fleet);
+    LoginVDP("192.168.4.10", 0x81);
+    auto ipcs = std::make_unique<tagCFG_ZDH_REMOTE_IPC_INFO>();
+    std::memset(ipcs.get(), 0, sizeof(*ipcs));
+    CopyFixedText(ipcs->stuRemoteIPC[32].szAddress, "192.168.6.32");
+    ops->SetRemoteIPCs(*ipcs);
+    Write(VDP_OPR_SET_ZDH_IPC_INFO);
+    EXPECT_EQ((Events{"ZDHRet 8 5 0"}), tab->events);
+    EXPECT_STREQ("Failed to parse content!", VDPResultText(ZDH_TITLE_IPC_INFO, COMM_ERR_PARSE, 0));
+    EXPECT_EQ(Json::Value(Json::objectValue), DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"]);
 }
 
 TEST_F(WriteTest, IndoorMonitorSectionFailuresReadAsFailures)

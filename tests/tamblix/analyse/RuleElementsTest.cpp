@@ -440,6 +440,15 @@ TEST(AnalyseRuleBodies, ControlJunctionGateAndPriorityRules) {
   EXPECT_STREQ(gate->szTriggerModes[0], "\xe9\xbb\x84");
   EXPECT_EQ(std::string(gate->szTriggerModes[1]), std::string(127, 'm'));
   EXPECT_EQ(std::string(junction->szTriggerModes[1]), std::string(127, 'm'));
+  // A read-then-write keeps both texts: the gate's go back byte for byte, the
+  // junction's converted back.
+  rule = Json::Value();
+  PackTrafficGateRule(24, nullptr, rule, gate.get(), 0);
+  EXPECT_EQ(rule["Config"]["TriggerMode"][0].asString(), "\xe9\xbb\x84");
+  EXPECT_EQ(rule["Config"]["TriggerMode"][1].asString(), std::string(127, 'm'));
+  rule = Json::Value();
+  PackTrafficJunctionRule(23, nullptr, rule, junction.get(), 0);
+  EXPECT_EQ(rule["Config"]["TriggerMode"][0].asString(), "\xe9\xbb\x84");
 
   auto priority = Zeroed<TrafficPedestrainPriorityRuleInfo>();
   ParseTrafficPedestrainPriorityConfig(

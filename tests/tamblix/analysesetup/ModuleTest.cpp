@@ -122,6 +122,38 @@ TEST(AnalyseModule, WriterFlagsAndAlwaysWrittenMembers) {
   EXPECT_EQ(PackOne("VideoAnalyseModule", *modules), "<fail>");
 }
 
+// An exclusion region without points writes nothing at its place, and no
+// member at all when it is the only one.
+TEST(AnalyseModule, ExclusionRegionWithoutPoints) {
+  const struct {
+    int32_t count;
+    int32_t points[2];
+    const char* written;  // "" for no member
+  } cases[] = {
+      {2, {0, 1}, "[null,[[4,0]]]"},
+      {1, {0, 1}, ""},
+      {2, {1, 0}, "[[[4,0]]]"},
+      {2, {1, 1}, "[[[4,0]],[[4,0]]]"},
+      {0, {1, 1}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    auto modules = Zeroed<AnalyseModulesInfo>();
+    modules->nMoudlesNum = 1;
+    AnalyseModuleInfo& m = modules->stuModuleInfo[0];
+    m.nExcludeRegionNum = c.count;
+    for (int i = 0; i < 2; ++i) {
+      m.stuExcludeRegion[i].nPointNum = c.points[i];
+      m.stuExcludeRegion[i].stuPoints[0].x = 4;
+    }
+    const Json::Value out = ParseJson(PackOne("VideoAnalyseModule", *modules))[0];
+    if (*c.written == '\0')
+      EXPECT_FALSE(out.isMember("ExcludeRegion"));
+    else
+      EXPECT_EQ(Text(out["ExcludeRegion"]), c.written);
+  }
+}
+
 TEST(AnalyseModule, HandlerFailures) {
   auto modules = Zeroed<AnalyseModulesInfo>(0x5a);
   EXPECT_FALSE(Parse("VideoAnalyseModule", Reply("[]"), modules.get(), sizeof(AnalyseModulesInfo) - 1));

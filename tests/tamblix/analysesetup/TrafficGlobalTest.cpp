@@ -150,6 +150,16 @@ TEST(AnalyseTrafficGlobal, SpeedingRanges) {
       percentages[i] = ranges[i]["SpeedingPercentage"];
     EXPECT_EQ(Text(percentages), c.percentages) << c.count;
   }
+  // A range code is read converted to the records' code page and written back
+  // converted: a read-then-write keeps a code that is not plain ASCII.
+  {
+    auto coded = ParsedGlobal(R"({"ViolationCode":{"OverSpeedConfig":[
+        {"SpeedingPercentage":[10,20],"Code":"\u8d85\u901f","Description":"\u8d85"}]}})");
+    EXPECT_STREQ(coded->stuOverSpeed.stuRanges[0].szCode, "\xb3\xac\xcb\xd9");
+    const Json::Value back = Packed(*coded)["ViolationCode"]["OverSpeedConfig"][0];
+    EXPECT_EQ(back["Code"].asString(), "\xe8\xb6\x85\xe9\x80\x9f");
+    EXPECT_EQ(back["Description"].asString(), "\xe8\xb6\x85");
+  }
   // The fixed ranges always pack five slots' worth, stopping at the first unused one.
   auto record = Zeroed<TrafficGlobalInfo>();
   record->stuUnderSpeed.stuRanges[0].nLowerPercentage = 5;

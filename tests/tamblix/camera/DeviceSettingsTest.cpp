@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "ConverterKit.h"
 #include "convert/device/Language.h"
 #include "convert/device/TimeSettings.h"
@@ -120,6 +124,51 @@ TEST(Locales, ParseAndPack) {
   back.stuDstStart.dwSize = back.stuDstEnd.dwSize = 28;
   ASSERT_EQ(ParseOne("Locales", Reply(text), &back), 1);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
+}
+
+// The versioned copy goes by the record's layout: a field travels only when
+// both versions hold it whole, so a short caller's record is never written
+// past its end and every field lands at its own place.
+TEST(Locales, VersionedCopyFollowsTheRecordLayout) {
+  tagCFG_LOCALES_INFO full{};
+  full.dwSize = 104;
+  std::strcpy(full.szTimeFormat, "dd.MM.yyyy");
+  full.bDSTEnable = 1;
+  full.stuDstStart = {28, 2026, 3, 5, 0, 2, 0};
+  full.stuDstEnd = {28, 2026, 10, 4, 0, 3, 30};
+  full.bWeekEnable = 1;
+  full.ucWorkDay = 0x3E;
+  const struct {
+    int32_t size;
+    bool format, dst, start, end, week, workDay;
+  } cases[] = {
+      {35, false, false, false, false, false, false}, {36, true, false, false, false, false, false},
+      {40, true, true, false, false, false, false},   {53, true, true, false, false, false, false},
+      {67, true, true, false, false, false, false},   {68, true, true, true, false, false, false},
+      {96, true, true, true, true, false, false},     {100, true, true, true, true, true, false},
+      {101, true, true, true, true, true, true},      {104, true, true, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    unsigned char buffer[sizeof(tagCFG_LOCALES_INFO)];
+    std::memset(buffer, 0xA5, sizeof buffer);  // bytes past the caller's record must stay
+    std::memcpy(buffer, &c.size, sizeof c.size);
+    // The caller sets the size words of the points its version has.
+    const int32_t point = 28;
+    if (c.size >= 44) std::memcpy(buffer + 40, &point, sizeof point);
+    if (c.size >= 72) std::memcpy(buffer + 68, &point, sizeof point);
+    SizedCopyLocales(&full, buffer);
+    tagCFG_LOCALES_INFO got;
+    std::memcpy(&got, buffer, sizeof got);
+    EXPECT_EQ(std::string(got.szTimeFormat, strnlen(got.szTimeFormat, 32)) == "dd.MM.yyyy", c.format);
+    EXPECT_EQ(got.bDSTEnable == 1, c.dst);
+    EXPECT_EQ(got.stuDstStart.nMonth == 3 && got.stuDstStart.nWeek == 5, c.start);
+    EXPECT_EQ(got.stuDstEnd.nMonth == 10 && got.stuDstEnd.nMinute == 30, c.end);
+    EXPECT_EQ(got.bWeekEnable == 1, c.week);
+    EXPECT_EQ(got.ucWorkDay == 0x3E, c.workDay);
+    for (size_t i = static_cast<size_t>(std::max(c.size, 36)); i < sizeof buffer; ++i)
+      if (buffer[i] != 0xA5) ADD_FAILURE() << "byte " << i << " written past the record";
+  }
 }
 
 TEST(Ntp, ParseKeepsWhatTheReplyLacks) {

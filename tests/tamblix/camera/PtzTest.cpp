@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ConverterKit.h"
 #include "convert/ptz/PtzRecords.h"
@@ -456,6 +459,53 @@ TEST(SplitTour, EntriesStoredByPositionPackByPosition) {
   Json::Value cut = ParseJson(PackOne("SplitTour", empty));
   EXPECT_EQ(cut["SplitTour"]["SupportSplit"].size(), 16u);
   EXPECT_EQ(ParseOne("SplitTour", std::string("{"), &r), 0);
+}
+
+// A group without views writes no queue member (never "SplitTourQueue": null).
+TEST(SplitTour, GroupWithoutViewsHasNoQueue) {
+  for (const char* name : {"SplitTour", "SpotMatrix"}) {
+    SCOPED_TRACE(name);
+    const bool split = std::string(name) == "SplitTour";
+    tagCFG_SPLIT_TOUR_INFO r{};
+    r.nGroupCount = 2;
+    r.stuGroups[0].nTourPeriod = 9;
+    r.stuGroups[1].nViewCount = 1;
+    r.stuGroups[1].stuViews[0].nViewMode = 6;
+    Json::Value v = ParseJson(PackOne(name, r));
+    const Json::Value& groups = v[name][split ? "SplitTourInfo" : "SpotMatrixInfo"];
+    const char* queue = split ? "SplitTourQueue" : "TourQueue";
+    EXPECT_EQ(NullMembers(v), std::vector<std::string>{});
+    EXPECT_FALSE(groups[0].isMember(queue));
+    EXPECT_EQ(groups[1][queue][0]["ViewMode"], 6);
+  }
+}
+
+// A text exactly as long as the buffer is taken: the terminator replaces its
+// final line feed. One byte less fails.
+TEST(PtzTexts, TextThatFillsTheBufferExactly) {
+  auto lights = Zeroed<tagCFG_LIGHTING_V2_TABLE>();
+  lights->nRowCount = 1;
+  lights->stuRows[0].nLightCount = 1;
+  tagCFG_PTZ_CONTROL_INFO ptz{};
+  ptz.nAddress = 7;
+  const struct {
+    const char* name;
+    const void* record;
+    uint32_t size;
+  } cases[] = {{"Lighting_V2", lights.get(), sizeof *lights}, {"Ptz", &ptz, sizeof ptz}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string whole = Pack(c.name, c.record, c.size);
+    ASSERT_GT(whole.size(), 2u);
+    ASSERT_EQ(whole.back(), '\n');
+    const uint32_t n = static_cast<uint32_t>(whole.size());
+    std::vector<char> out(n + 1, 'x');
+    EXPECT_EQ(CORVA_PacketData(c.name, c.record, c.size, out.data(), n), 1);
+    EXPECT_EQ(std::string(out.data(), n), whole.substr(0, n - 1) + '\0');
+    EXPECT_EQ(out[n], 'x');  // nothing past the buffer
+    std::fill(out.begin(), out.end(), 'x');
+    EXPECT_EQ(CORVA_PacketData(c.name, c.record, c.size, out.data(), n - 1), 0);
+  }
 }
 
 TEST(SpotMatrix, UsesItsOwnNames) {

@@ -107,8 +107,13 @@ TEST(RemoteDeviceInfo, NameTables) {
   EXPECT_EQ(ProtocolTypeName(6), "");
   EXPECT_EQ(ProtocolTypeName(-1), "");
   EXPECT_EQ(ProtocolTypeName(100), "Private");
-  EXPECT_EQ(ProtocolTypeFromName(ProtocolTypeName(0).c_str()), 0);
-  EXPECT_EQ(ProtocolTypeFromName(ProtocolTypeName(1).c_str()), 1);
+  // Every own type, the last one (5, "ECloud") included, reads back as itself.
+  for (int32_t type = 0; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    EXPECT_NE(ProtocolTypeName(type), "");
+    EXPECT_EQ(ProtocolTypeFromName(ProtocolTypeName(type).c_str()), type);
+  }
+  EXPECT_EQ(ProtocolTypeFromName("ECloud"), 5);
   EXPECT_NE(ProtocolTypeName(0), ProtocolTypeName(1));
   // Own names compare exactly; in other case a name falls to the vendor table.
   EXPECT_EQ(ProtocolTypeFromName("onvif"), 100 + DeviceProtocolFromName("onvif"));

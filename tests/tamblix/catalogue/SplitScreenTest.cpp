@@ -340,6 +340,14 @@ TEST(SplitToursAndCollections, Replies) {
          EXPECT_EQ(*std::next(r.names.begin()), "N\xB4\xF3");
          EXPECT_EQ(r.names.back(), "");  // not a text
        })},
+      {"names read back whole", Make<CReqSplitGetCollectionNames>(),
+       R"({"result":true,"params":{"names":[")" + std::string(300, 'n') + R"(","\u5927)" + std::string(400, 'm') +
+           R"("]}})",
+       0, Check<CReqSplitGetCollectionNames>([](auto& r) {
+         ASSERT_EQ(r.names.size(), 2u);
+         EXPECT_EQ(r.names.front(), std::string(300, 'n'));
+         EXPECT_EQ(r.names.back(), "\xB4\xF3" + std::string(400, 'm'));
+       })},
       {"names refused empties the list", Make<CReqSplitGetCollectionNames>([](auto& r) { r.names.push_back("old"); }),
        kRefusedReply, kRefused, Check<CReqSplitGetCollectionNames>([](auto& r) { EXPECT_TRUE(r.names.empty()); })},
       {"names not JSON keeps the list", Make<CReqSplitGetCollectionNames>([](auto& r) { r.names.push_back("old"); }),

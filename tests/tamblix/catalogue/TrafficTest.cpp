@@ -289,7 +289,9 @@ TEST(TrafficSnap, CarPassSubscription) {
   EXPECT_EQ(g_seen.cars[0].nSpeed, 0);
   EXPECT_EQ(g_seen.cars[0].dwSize, 64u);
   EXPECT_EQ(g_seen.cars[1].emSize, 0);
-  EXPECT_EQ(g_seen.cars[1].stuTime.year, 2024);  // read until the milliseconds were missing
+  // A time without milliseconds is not taken: the whole time stays zero.
+  EXPECT_EQ(g_seen.cars[1].stuTime.year, 0);
+  EXPECT_EQ(g_seen.cars[1].stuTime.second, 0);
   EXPECT_EQ(attach.GetStatus(), 2);
   EXPECT_EQ(Read(attach, R"({"method":"client.notifyCarPassInfo","params":{}})"), 0u);
   EXPECT_EQ(g_seen.calls, 2);

@@ -151,6 +151,13 @@ TEST(WallDisplay, Replies) {
        })},
       {"windows without an array", windows(4, nullptr), R"({"result":true,"params":{"info":[{}]}})", kData, nullptr},
       {"windows without params", windows(4, entries), R"({"result":true})", kData, nullptr},
+      {"windows before an output is given", Make<CReqMonitorWallGetWindowInfo>(), R"({"result":true,"params":{}})",
+       kData, Check<CReqMonitorWallGetWindowInfo>([](auto& r) {
+         EXPECT_EQ(r.out.dwSize, 16u);
+         EXPECT_EQ(r.out.capacity, 0);
+         EXPECT_EQ(r.out.entries, nullptr);
+         EXPECT_EQ(r.out.count, 0);
+       })},
       {"set colour", Make<CReqMonitorWallSetBackgroundColor>(), R"({"result":true})", 0, nullptr},
       {"vsync takes any reply", Make<CReqMonitorWallSetVsync>(), R"({"result":true})", 0, nullptr},
   });

@@ -92,8 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EngineList", R"([[1],[2]])", 2, 1, 1, {2, 0}},           // one element: the whole table
         ParseCase{"EngineList", R"([{"A":1},{"A":2},{"A":3},{"A":4},{"A":5}])", 3, 1, 3, {1, 1, 1}},
         ParseCase{"EngineList", R"([{"A":1},null,{"A":3}])", 3, 1, 2, {1, 0, 1}},
-        // An empty array, or one of nulls only, is no list: the table is one element.
-        ParseCase{"EngineList", R"([])", 2, 1, 1, {2, 0}},
+        // An empty array is a list of none for every name of several records:
+        // nothing filled, nothing counted. One of nulls only is no list: the
+        // table is one element; so is an empty array for a single-record name.
+        ParseCase{"EngineList", R"([])", 2, 1, 0, {0, 0}},
+        ParseCase{"EngineArrayElements", R"([])", 2, 1, 0, {0, 0}},
+        ParseCase{"EngineSingleNoClear", R"([])", 1, 1, 1, {2}},
         ParseCase{"EngineList", R"([null,null])", 2, 1, 1, {2, 0}},
         ParseCase{"EngineList", R"(null)", 2, 1, 0, {0, 0}},
         ParseCase{"EngineArrayElements", R"([[1,2],[3]])", 3, 1, 2, {2, 2, 0}},

@@ -176,4 +176,20 @@ TEST(Net, BytesAndTexts) {
   EXPECT_FALSE(HasPrefix("Re", "Read", false));
 }
 
+TEST(NetHelpers, MakerMacPrefixes) {
+  const struct {
+    const char* text;
+    char mark;
+    bool maker;
+  } cases[] = {
+      {"02:51:4c:00:11:22", ' ', true},  {"0A:51:4C:99:88:77", ' ', true}, {"02:51:4d:00:11:22", ' ', false},
+      {"02:51:4", ' ', false},           {"", ' ', false},                 {nullptr, ' ', false},
+      {"ff:ff:ff:00:00:01", '_', true},  {"ff:ff:ff:00:00:01", '-', false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "(null)");
+    EXPECT_EQ(IsMakerMacPrefix(c.text, c.mark), c.maker);
+  }
+}
+
 }  // namespace

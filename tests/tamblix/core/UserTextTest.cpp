@@ -26,9 +26,13 @@ TEST(UserText, RightItems) {
   EXPECT_EQ(ParseRightItem("x", 0, &r), 0);
   std::string longName = "1:" + std::string(33, 'n') + ":m";
   EXPECT_NE(ParseRightItem(longName.c_str(), static_cast<int>(longName.size()), &r), 0);
-  std::string fullName = "1:" + std::string(32, 'n') + ":m";  // accepted, kept terminated
+  // 32 characters fill the whole name, without a terminator; the memo after it stays.
+  std::string fullName = "1:" + std::string(32, 'n') + ":m";
   ASSERT_EQ(ParseRightItem(fullName.c_str(), static_cast<int>(fullName.size()), &r), 0);
-  EXPECT_EQ(std::strlen(r.name), 31u);
+  EXPECT_EQ(std::string(r.name, sizeof r.name), std::string(32, 'n'));
+  EXPECT_STREQ(r.memo, "m");
+  ASSERT_EQ(ParseRightItem("2:short:x", 9, &r), 0);
+  EXPECT_STREQ(r.name, "short");  // the rest of the name cleared
 }
 
 TEST(UserText, IdLists) {
@@ -332,7 +336,12 @@ UserInfoText Sample() {
 }
 
 TEST(UserText, UserInfoTextRoundTripsForEveryPresentSet) {
-  for (int present : {0, 8, 8 | 16, 8 | 16 | 32}) {
+  // 8 | 16 ends the text with field 11, which a read does not store.
+  const struct {
+    int present, read;
+  } sets[] = {{0, 0}, {8, 8}, {8 | 16, 8}, {8 | 16 | 32, 8 | 16 | 32}};
+  for (const auto& set : sets) {
+    const int present = set.present;
     UserInfoText in = Sample();
     char out[1024];
     int length = 0;
@@ -340,12 +349,37 @@ TEST(UserText, UserInfoTextRoundTripsForEveryPresentSet) {
     UserInfoText back{};
     int got = -1;
     ASSERT_EQ(ParseUserInfoText(out, length, &back, &got), 0) << out;
-    EXPECT_EQ(got, present);
+    EXPECT_EQ(got, set.read);
     EXPECT_STREQ(back.memo, "\xD6\xD0");
     EXPECT_STREQ(back.name, "alice");
-    EXPECT_EQ(back.number2, present & 8 ? 77 : 0);
-    EXPECT_STREQ(back.text5, present & 16 ? "five" : "");
-    EXPECT_STREQ(back.text4, present & 32 ? "four" : "");
+    EXPECT_EQ(back.number2, set.read & 8 ? 77 : 0);
+    EXPECT_STREQ(back.text5, set.read & 16 ? "five" : "");
+    EXPECT_STREQ(back.text4, set.read & 32 ? "four" : "");
+    EXPECT_EQ(back.defaultMode, (set.read & 32) != 0);
+  }
+  // The last field is stored only when it is field 9, 10 or 13.
+  const struct {
+    const char* tail;
+    int present;
+    const char* text5;
+    bool defaultMode;
+  } ends[] = {
+      {"&&t3&&7", 8, "", false},
+      {"&&t3&&7&&five", 8, "", false},
+      {"&&t3&&7&&five&&Default", 8 | 16, "five", false},
+      {"&&t3&&7&&five&&Default&&four", 8 | 16 | 32, "five", true},
+  };
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.tail);
+    const std::string text = std::string("1&&0&&bob&&pw&&2&&m&&t1&&t2") + e.tail;
+    UserInfoText back{};
+    int got = -1;
+    ASSERT_EQ(ParseUserInfoText(text.c_str(), static_cast<int>(text.size()), &back, &got), 0);
+    EXPECT_EQ(got, e.present);
+    EXPECT_STREQ(back.text3, "t3");
+    EXPECT_EQ(back.number2, 7);
+    EXPECT_STREQ(back.text5, e.text5);
+    EXPECT_EQ(back.defaultMode, e.defaultMode);
   }
   std::string text = "1&&1&&" + std::string(32, 'n') + "&&p&&1&&m&&t&&a&&b";
   int present = 0;

@@ -3,7 +3,9 @@
 // capabilities, state and the collection count.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ConverterKit.h"
@@ -99,6 +101,43 @@ TEST(Diagnosis, TasksWithCallerSourcesAndInputs) {
                   &list, sizeof list), 1);
   EXPECT_STREQ(tasks[0].szName, "night");
   EXPECT_EQ(ParseJson(Pack("VideoDiagnosisTask.x", &list, sizeof list))["Profile"], "p");
+}
+
+// A start time whose size word is not 28 writes no member (never null); the
+// record information carries no start time at all, the compare information
+// its own when its size word is 28.
+TEST(Diagnosis, SourceTimesAreWrittenOnlyWhenTaken) {
+  std::vector<DiagnosisSource> sources(2);
+  for (DiagnosisSource& s : sources) {
+    s.abDevice = 1;
+    std::strcpy(s.szDevice, "cam");
+    s.abStartTime = 1;
+    s.abRecordInfo = 1;
+    s.abCompareRecordInfo = 1;
+    s.stuRecordInfo.nRecordType = 3;
+    s.stuRecordInfo.stuStartTime = {28, 2024, 5, 6, 7, 8, 9};
+    s.stuCompareRecordInfo.nPreSeconds = 4;
+  }
+  sources[1].stuStartTime = {28, 2024, 1, 2, 3, 4, 5};
+  sources[1].stuCompareRecordInfo.stuStartTime = {28, 2024, 1, 2, 3, 4, 6};
+  std::vector<DiagnosisTask> tasks(1);
+  std::strcpy(tasks[0].szName, "t1");
+  std::strcpy(tasks[0].szProfile, "day");
+  tasks[0].pSources = sources.data();
+  tasks[0].nMaxSources = 2;
+  DiagnosisList list{1, 0, tasks.data()};
+  const Json::Value v = ParseJson(Pack("VideoDiagnosisTask", &list, sizeof list));
+  EXPECT_EQ(NullMembers(v), std::vector<std::string>{});
+  const Json::Value& out = v["t1"]["Sources"];
+  EXPECT_FALSE(out[0].isMember("StartTime"));
+  EXPECT_FALSE(out[0]["CompareRecordInfo"].isMember("StartTime"));
+  EXPECT_EQ(out[0]["CompareRecordInfo"]["PreSeconds"], 4);
+  EXPECT_EQ(out[1]["StartTime"], "2024-01-02 03:04:05");
+  EXPECT_EQ(out[1]["CompareRecordInfo"]["StartTime"], "2024-01-02 03:04:06");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(out[i]["RecordInfo"]["RecordType"], "Alarm");
+    EXPECT_FALSE(out[i]["RecordInfo"].isMember("StartTime")) << i;
+  }
 }
 
 TEST(Diagnosis, ProjectsGlobalRealProjects) {

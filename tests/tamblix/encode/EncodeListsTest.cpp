@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ConverterKit.h"
 #include "convert/encode/EncodeRecords.h"
@@ -87,6 +88,13 @@ TEST(EncodeEncrypt, EntriesInCallerArray) {
       EXPECT_EQ(ToJson(PackOne("EncodeEncrypt", r)).size(), capacity) << int(count);
     }
   }
+  // A key time whose size word is not 28 writes no "Time" (never null).
+  entries[1].stuTime.dwSize = 0;
+  r.nMaxEntries = 2;
+  const Json::Value two = ToJson(PackOne("EncodeEncrypt", r));
+  EXPECT_EQ(NullMembers(two), std::vector<std::string>{});
+  EXPECT_TRUE(two[0].isMember("Time"));
+  EXPECT_FALSE(two[1].isMember("Time"));
   r.nMaxEntries = 0;
   EXPECT_EQ(PackOne("EncodeEncrypt", r), "null\n");
 

@@ -77,6 +77,26 @@ TEST(VideoIn, TablesAndShapes) {
   EXPECT_EQ(Pack("VideoIn", r.get(), 1435), "null\n");
 }
 
+// Signal type 8 has two spellings on devices: both read as 8, and a pack
+// writes the table's own. Case and a near miss stay unknown.
+TEST(VideoIn, SignalTypeEightInBothSpellings) {
+  const struct {
+    const char* text;
+    int32_t type;
+  } cases[] = {{"KORVEX", 8}, {"DAVAZ", 8}, {"davaz", 0}, {"DAVA", 0}, {"SFP", 7}, {"DUALLINK", 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    tagCFG_VIDEOIN_INFO r;
+    std::memset(&r, 0, sizeof r);
+    ASSERT_EQ(ParseOne("VideoIn", Reply(std::string(R"({"SignalType":")") + c.text + R"("})"), &r), 1);
+    EXPECT_EQ(r.emSignalType, c.type);
+  }
+  tagCFG_VIDEOIN_INFO r;
+  std::memset(&r, 0, sizeof r);
+  r.emSignalType = 8;
+  EXPECT_EQ(ToJson(PackOne("VideoIn", r))["SignalType"], "KORVEX");
+}
+
 TEST(VideoInBoundary, RecordsFitTheBuffer) {
   int32_t buf[10];
   std::memset(buf, 0x55, sizeof buf);

@@ -77,6 +77,35 @@ TEST(MonitorWallCollection, EntriesScenesAndWindowsInPlace) {
   }
 }
 
+// A window source's "DeviceInfo" is present when the member exists, a null
+// one included; a present device record is whole (its own size word).
+TEST(MonitorWallCollection, DeviceInfoPresentWhenTheMemberExists) {
+  std::vector<tagCFG_SCENE_WINDOW_INFO> windows(3);
+  std::memset(windows.data(), 0, windows.size() * sizeof windows[0]);
+  tagCFG_COMPOSITE_SCENE_INFO scene;
+  std::memset(&scene, 0, sizeof scene);
+  scene.pstuWindows = windows.data();
+  scene.nMaxWindows = 3;
+  auto entry = std::unique_ptr<tagCFG_MONITORWALLCOLLECTION_ENTRY>(new tagCFG_MONITORWALLCOLLECTION_ENTRY);
+  std::memset(entry.get(), 0, sizeof *entry);
+  entry->pstuBlocks = &scene;
+  entry->nMaxBlocks = 1;
+  tagCFG_MONITORWALLCOLLECTION_INFO h = {entry.get(), 1, 0};
+  const std::string table = R"([{"E":{"Type":"Video","Blocks":{"s":{"CompositeScene":{"Windows":[
+      {"Source":{"Device":"absent"}},{"Source":{"DeviceInfo":null}},{"Source":{"DeviceInfo":{"Port":37}}}]}}}}}])";
+  ASSERT_EQ(Parse("MonitorWallCollection", Reply(table), &h, sizeof h), 1);
+  ASSERT_EQ(scene.nRetWindows, 3);
+  const int32_t present[] = {0, 1, 1};
+  const int32_t sizes[] = {0, static_cast<int32_t>(sizeof(tagCFG_REMOTE_DEVICE_INFO)),
+                           static_cast<int32_t>(sizeof(tagCFG_REMOTE_DEVICE_INFO))};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(windows[i].stuSource.abDeviceInfo, present[i]);
+    EXPECT_EQ(windows[i].stuSource.stuDeviceInfo.dwSize, sizes[i]);
+  }
+  EXPECT_EQ(windows[2].stuSource.stuDeviceInfo.nPort, 37);
+}
+
 TEST(MonitorWallCollectionMap, MapsBothWays) {
   auto r = std::make_unique<tagCFG_MONITORWALLCOLLECTIONMAP_INFO>();
   std::memset(r.get(), 0, sizeof *r);

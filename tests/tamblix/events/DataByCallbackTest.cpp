@@ -14,6 +14,7 @@
 #include "convert/encode/EncodeRecords.h"
 #include "protocol/EventObject.h"
 #include "protocol/GpsVehicleQueue.h"
+#include "protocol/catalogue/ReqVideoDiagnosis.h"
 #include "protocol/catalogue/TrafficFluxStat.h"
 #include "protocol/catalogue/VideoSynopsis.h"
 #include "protocol/events/DataByCallback.h"
@@ -330,15 +331,19 @@ TEST(Operation, BuildsTheRequestOfItsTypeCodeAndOwnsIt) {
   EXPECT_EQ(request->classCode, kOperationTrafficFluxStat);
   EXPECT_EQ(request->operationCode, 0xc0009);
   EXPECT_EQ(request->requestId, 5u);
-  EXPECT_EQ(request->reserved1, 6);
+  EXPECT_EQ(request->fourthCode, 6);
+  EXPECT_EQ(request->reserved1, -1);  // the CRequest part keeps its status word
   flux.subTypeCode = 0xc0004;
   EXPECT_EQ(flux.SyncCodes(), 0);
   EXPECT_EQ(request->operationCode, 0xc0004);
 
   COperation diagnosis;
   diagnosis.typeCode = kOperationVideoDiagnosis;
+  diagnosis.fourthCode = 7;
   EXPECT_NE(diagnosis.Deserialize(reply, 0), -1);
-  EXPECT_NE(diagnosis.Request(), nullptr);
+  auto* diagnosisRequest = dynamic_cast<CReqVideoDiagnosis*>(diagnosis.Request());
+  ASSERT_NE(diagnosisRequest, nullptr);
+  EXPECT_EQ(diagnosisRequest->fourthCode, 7);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "EventTestKit.h"
 #include "FramedFillersKit.h"
 #include "protocol/events/AccessControlEvent.h"
+#include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/IdentityFeatureEvents.h"
 
@@ -100,13 +101,13 @@ TEST_F(FramedEvents, AccessControlEnumerationsDefaultsAndTexts) {
 
 TEST_F(FramedEvents, IdentityCardTagAndRfidRecords) {
   const std::string name(200, 'n');
-  auto events = Parse(R"([{"Code":"CitizenIDCard","Data":{"End":"Endless","Sex":9,"GroupID":4,"Citizen":"Ann",
+  auto events = Parse(R"([{"Code":"GenerateGraphDetection","Data":{"GroupID":3}},{"Code":"CitizenIDCard","Data":{"End":"Endless","Sex":9,"GroupID":4,"Citizen":"Ann",
         "Birth":"1990-05-06","PTS":12.9}},
       {"Code":"CitizenIDCard","Data":{"End":"2030-01-31","Sex":"9","Address":7}},
       {"Code":"TrafficEleTagInfo","Action":"Start","Data":{"Name":")" + name + R"(","LinkChannel":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18],"RFIDEleTagInfo":{"PlateNumber":"P-1"}}},
-      {"Code":"RFIDInfo","Action":"Stop","Data":{"RFID":["tag-1"]}}])");
-  ASSERT_EQ(events.size(), 4u);
-  const auto& card = As<DEV_EVENT_CITIZEN_ID_CARD_INFO>(events[0]);
+      {"Code":"RFIDInfo","Action":"Stop","Data":{"RFID":["tag-1"]}},{"Code":"GenerateGraphDetection","Data":{}}])");
+  ASSERT_EQ(events.size(), 6u);
+  const auto& card = As<DEV_EVENT_CITIZEN_ID_CARD_INFO>(events[1]);
   EXPECT_EQ(card.bEndless, 1);
   EXPECT_EQ(card.stuEnd.year, 0);
   EXPECT_EQ(card.emSex, 3);
@@ -114,24 +115,25 @@ TEST_F(FramedEvents, IdentityCardTagAndRfidRecords) {
   EXPECT_EQ(card.nPTS, 12);
   EXPECT_STREQ(card.szCitizen, "Ann");
   EXPECT_EQ(card.stuBirth.month, 5);
-  const auto& dated = As<DEV_EVENT_CITIZEN_ID_CARD_INFO>(events[1]);
+  const auto& dated = As<DEV_EVENT_CITIZEN_ID_CARD_INFO>(events[2]);
   EXPECT_EQ(dated.bEndless, 0);
   EXPECT_EQ(dated.stuEnd.year, 2030);
   EXPECT_EQ(dated.stuEnd.month, 1);
   EXPECT_EQ(dated.stuEnd.day, 31);
   EXPECT_EQ(dated.emSex, 0);  // a text is no sex number
   EXPECT_STREQ(dated.szAddress, "");
-  const auto& tag = As<DEV_EVENT_TRAFFIC_ELE_TAG_INFO_INFO>(events[2]);
+  const auto& tag = As<DEV_EVENT_TRAFFIC_ELE_TAG_INFO_INFO>(events[3]);
   EXPECT_EQ(std::string(tag.szName), std::string(126, 'n'));
   EXPECT_EQ(tag.nLinkChannelNum, 16);
   EXPECT_EQ(tag.nLinkChannels[15], 16);
   EXPECT_EQ(tag.nAction, 1);
   EXPECT_STREQ(tag.stuEleTag.plateNumber, "P-1");
-  // The card's group keys are its own: the list's group stays 9.
-  const auto& rfid = As<DEV_EVENT_RFID_INFO>(events[3]);
+  const auto& rfid = As<DEV_EVENT_RFID_INFO>(events[4]);
   EXPECT_EQ(rfid.bNotStart, 1);
   EXPECT_EQ(rfid.nRFIDNum, 1);
   EXPECT_EQ(rfid.stuHead.nChannelID, 3);
+  // The card's group keys are its own: the list's group stays the 3 read before it.
+  EXPECT_EQ(As<DEV_EVENT_GENERATE_GRAPH_DETECTION_INFO>(events[5]).stuGroupInfo.nGroupID, 3u);
 }
 
 TEST_F(FramedEvents, CardPictureCompareFillsItsBlocks) {

@@ -181,7 +181,7 @@ TEST_F(LineRegion, TheRecordsFilledByTheListItself) {
   EXPECT_EQ(retro.stuDirection[1].y, 5);
   EXPECT_EQ(retro.stuGroupInfo.nGroupID, 12u);  // the group stays with the list
   const auto& in = As<DEV_EVENT_IN_REGION_DETECTION_INFO>(events[7]);
-  EXPECT_EQ(in.nTrackNum, 1);
+  EXPECT_EQ(in.nTrackNum, 2);  // reaches the last filled track, so a walk of nTrackNum sees it
   EXPECT_EQ(in.stuTracks[0].nPointNum, 0);
   EXPECT_EQ(in.stuTracks[1].nPointNum, 2);
   EXPECT_EQ(in.stuTracks[1].stuPoints[1].x, 2);

@@ -2,10 +2,12 @@
 // presence rules and the caller-owned arrays of "FreeCombination".
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "ConverterKit.h"
+#include "LogCapture.h"
 #include "convert/feature/FeatureRecords.h"
 
 using namespace tamblixtest;
@@ -52,6 +54,79 @@ TEST(FeatureEdges, SnapAndParking) {
   LevelSeparateConfig level{};
   EXPECT_FALSE(ParseLevelSeparateConfig(ParseJson(R"({"Mode":2,"LevelSeparate":[{},{},{}]})"), &level));
   EXPECT_EQ(level.nMode, 2);
+}
+
+// Both level-separate readers give the same record and the same result.
+TEST(FeatureEdges, LevelSeparateReadersAgree) {
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {R"({"Mode":2,"Enable":true,"Level":7,"VideoEnable":1,"LevelSeparate":[{"Type":"Video","Time":"Night","Level":3},
+          {"Type":"Picture","Time":"Day","Level":4},{"Type":"video","Level":5},{"Time":"Night","Level":6}]})",
+       true},
+      {R"({"Mode":9,"Enable":false,"Level":"x","LevelSeparate":[{},{},{}]})", false},
+      {R"({"Mode":3,"VideoEnable":true,"LevelSeparate":[{},{},{},{},{}]})", false},
+      {R"({"Mode":4,"LevelSeparate":{"a":1,"b":2,"c":3,"d":4}})", false},
+      {"7", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Json::Value v = ParseJson(c.text);
+    LevelSeparateConfig first{}, second{};
+    first.stuLevelSeparate[3].nLevel = second.stuLevelSeparate[3].nLevel = 99;  // kept on a refusal
+    EXPECT_EQ(ParseLevelSeparateConfig(v, &first), c.ok);
+    EXPECT_EQ(ParseLevelSeparateInfo(v, &second), c.ok);
+    EXPECT_EQ(0, std::memcmp(&first, &second, sizeof first));
+  }
+  LevelSeparateConfig level{};
+  ASSERT_TRUE(ParseLevelSeparateInfo(ParseJson(cases[0].text), &level));
+  EXPECT_EQ(level.nMode, 2);
+  EXPECT_EQ(level.bEnable, 1);
+  EXPECT_EQ(level.nLevel, 7);
+  EXPECT_EQ(level.bVideoEnable, 1);
+  EXPECT_EQ(level.stuLevelSeparate[0].emType, 1);
+  EXPECT_EQ(level.stuLevelSeparate[0].emTime, 2);
+  EXPECT_EQ(level.stuLevelSeparate[1].emType, 2);
+  EXPECT_EQ(level.stuLevelSeparate[1].emTime, 1);
+  EXPECT_EQ(level.stuLevelSeparate[2].emType, 0);  // matched exactly
+  EXPECT_EQ(level.stuLevelSeparate[3].nLevel, 6);
+  EXPECT_FALSE(ParseLevelSeparateInfo(ParseJson("{}"), nullptr));
+}
+
+// A colour or rectangle whose size word the converter does not take, and a
+// polygon without points, write no member at all (never "member": null).
+TEST(FeatureEdges, RefusedPartsLeaveNoMember) {
+  using Strings = std::vector<std::string>;
+  tagCFG_VIDEO_WIDGET_NUMBER_STAT_INFO stat{};
+  Json::Value v = ParseJson(PackOne("VideoWidgetNumberStat", stat));
+  EXPECT_EQ(NullMembers(v), Strings{});
+  for (const char* m : {"FrontColor", "BackColor", "Rect"}) EXPECT_FALSE(v.isMember(m)) << m;
+  stat.stuFrontColor.dwSize = stat.stuBackColor.dwSize = stat.stuRect.dwSize = 20;
+  stat.stuBackColor.c[2] = 7;
+  stat.stuRect.nBottom = 9;
+  v = ParseJson(PackOne("VideoWidgetNumberStat", stat));
+  EXPECT_EQ(v["FrontColor"], ParseJson("[0,0,0,0]"));
+  EXPECT_EQ(v["BackColor"], ParseJson("[0,0,7,0]"));
+  EXPECT_EQ(v["Rect"], ParseJson("[0,0,0,9]"));
+
+  tagCFG_OSD_SYSABNORMAL_INFO osd{};
+  osd.stuFrontColor.dwSize = 20;  // only this one is taken
+  v = ParseJson(PackOne("OSDSysAbnormal", osd));
+  EXPECT_EQ(NullMembers(v), Strings{});
+  EXPECT_FALSE(v.isMember("BackColor"));
+  EXPECT_FALSE(v.isMember("Rect"));
+  EXPECT_TRUE(v["FrontColor"].isArray());
+
+  auto masks = Filled<tagCFG_PRIVACY_MASKING_INFO>();
+  masks->nMaskNum = 2;
+  masks->stuMasks[1].nPolygonNum = 1;
+  masks->stuMasks[1].stuPolygon[0] = {3, 4};
+  v = ParseJson(PackOne("PrivacyMasking", *masks));
+  EXPECT_EQ(NullMembers(v), Strings{});
+  EXPECT_FALSE(v[0].isMember("Polygon"));
+  EXPECT_EQ(v[1]["Polygon"], ParseJson("[[3,4]]"));
+  EXPECT_TRUE(v[0]["Color"].isArray());  // its size word is set for the pack
 }
 
 TEST(FeatureEdges, PictureFeatures) {
@@ -164,8 +239,21 @@ TEST(FeatureEdges, NetworkLocationAndHome) {
   v = ParseJson(PackOne("ZDHRemoteIPCInfo", *cams));
   EXPECT_TRUE(v.isMember("Ipc00"));
   EXPECT_FALSE(v.isMember("Ipc05"));
-  cams->nRemoteIPCNum = 0;
-  EXPECT_EQ(PackOne("ZDHRemoteIPCInfo", *cams), "null\n");  // no camera is written
+  // A count below 1 fails the pack as a whole: nothing is written (no "null"
+  // table for a save to send) and the log says why.
+  for (int32_t count : {0, -1}) {
+    SCOPED_TRACE(count);
+    cams->nRemoteIPCNum = count;
+    LogCapture log;
+    char out[64];
+    std::memset(out, 'x', sizeof out);
+    EXPECT_EQ(CORVA_PacketData("ZDHRemoteIPCInfo", cams.get(), sizeof *cams, out, sizeof out), 0);
+    EXPECT_EQ(std::string(out, sizeof out), std::string(sizeof out, 'x'));
+    EXPECT_NE(log.Text().find("Input CFG_ZDH_REMOTE_IPC_INFO's nRemoteIPCNum is less than or equal Zero!"),
+              std::string::npos);
+  }
+  cams->nRemoteIPCNum = 1;
+  EXPECT_TRUE(ParseJson(PackOne("ZDHRemoteIPCInfo", *cams)).isMember("Ipc00"));
 }
 
 // The cameras' protocol names: the two built names, in any case; the open

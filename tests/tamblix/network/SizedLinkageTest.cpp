@@ -246,6 +246,16 @@ TEST(SizedLinkage, PackWritesWhatTheRecordHolds) {
   EXPECT_TRUE(v["PtzLink"][0].isNull());
   EXPECT_EQ(v["PtzLink"][1][0], "Preset");
   EXPECT_TRUE(v["TimeSection"][0][1].isNull());
+  // A title part whose size word is not its own is left out, never null.
+  r->snapshotTitles[0].point.dwSize = 0;
+  r->snapshotTitles[0].backColor.dwSize = 16;
+  v = Json::Value();
+  PackSizedEventHandler(r.get(), v);
+  const Json::Value& title = v["SnapshotTitle"][0];
+  EXPECT_FALSE(title.isMember("Point"));
+  EXPECT_FALSE(title.isMember("BackColor"));
+  EXPECT_EQ(JsonWriteText(title["Size"]), "[300,40]");
+  EXPECT_EQ(JsonWriteText(title["FrontColor"]), "[255,254,253,0]");
 
   // Counts beyond the arrays pack no more than the arrays hold.
   r->ptzLinkCount = 5000;

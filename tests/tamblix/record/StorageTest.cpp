@@ -325,6 +325,17 @@ TEST(Storage, MetaDataServer) {
   ASSERT_EQ(ParseOne("MetaDataServer", Reply(PackOne("MetaDataServer", r)), &back), 1);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
   EXPECT_EQ(ParseJson(PackOne("MetaDataServer", r)), ParseJson(table));
+
+  // A record of size 0 is packed as the cleared record; one that claims more
+  // than the input holds is refused.
+  r.dwSize = 0;
+  EXPECT_EQ(ParseJson(PackOne("MetaDataServer", r)),
+            ParseJson(R"({"Enable":false,"Address":"","Port":0,"UserName":"","Password":"","DeviceID":""})"));
+  r.dwSize = 8;  // "Enable" only
+  EXPECT_EQ(ParseJson(PackOne("MetaDataServer", r))["Enable"], true);
+  r.dwSize = 428;
+  EXPECT_EQ(Pack("MetaDataServer", &r, 427), "<fail>");
+  EXPECT_EQ(Pack("MetaDataServer", &r, 3), "<fail>");
 }
 
 }  // namespace

@@ -72,6 +72,26 @@ inline std::string JsonWriteText(const Json::Value& v) {
   return Json::writeString(b, v);
 }
 
+// The paths of the object members that hold null ("a.b", "a[2].c"): a
+// converter that refuses a value must leave no member behind.
+inline void CollectNullMembers(const Json::Value& v, const std::string& at, std::vector<std::string>& out) {
+  if (v.isObject()) {
+    for (const std::string& name : v.getMemberNames()) {
+      const Json::Value& m = v[name];
+      const std::string path = at.empty() ? name : at + "." + name;
+      if (m.isNull()) out.push_back(path);
+      CollectNullMembers(m, path, out);
+    }
+  } else if (v.isArray()) {
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) CollectNullMembers(v[i], at + "[" + std::to_string(i) + "]", out);
+  }
+}
+inline std::vector<std::string> NullMembers(const Json::Value& v) {
+  std::vector<std::string> out;
+  CollectNullMembers(v, "", out);
+  return out;
+}
+
 // The packed text as the table of a good reply.
 inline std::string AsReply(const std::string& packed) {
   std::string t = packed;

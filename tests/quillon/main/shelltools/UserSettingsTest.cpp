@@ -113,6 +113,28 @@ TEST_F(UserSettingsTest, OkChecksBothTimeoutsBeforeStoringThem)
     EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"5\"")) << saved.toStdString();
 }
 
+// A file whose waits lie outside the dialog's range (written by an older
+// program, or by hand) starts with the defaults, and the dialog opened on them
+// saves without a word.
+TEST_F(UserSettingsTest, WaitsTheDialogCannotSaveReadAsTheDefaults)
+{
+    QFile file(m_dir.path() + "/Configuration.xml");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Setting><UIConfig><nUpdateTimeout_Minute value=\"1440\"/>"
+               "<nUpdateWaittime_Sec value=\"4\"/></UIConfig></Setting>\n");
+    file.close();
+    CUIConfigStore::Instance().Load();
+    EXPECT_EQ(20, Stored().nUpdateTimeout_Minute);
+    EXPECT_EQ(30, Stored().nUpdateWaittime_Sec);
+    m_dialog->Dlg_OnCancel(); // the stored values into the edits
+    m_dialog->OnBtnOK();
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(',').toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_NE(-1, saved.indexOf("nUpdateTimeout_Minute value=\"20\"")) << saved.toStdString();
+    EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"30\"")) << saved.toStdString();
+}
+
 TEST_F(UserSettingsTest, FailedSaveIsToldButTheValuesHold)
 {
     // A folder in place of the file cannot be replaced.

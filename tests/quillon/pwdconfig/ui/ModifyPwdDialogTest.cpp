@@ -113,6 +113,17 @@ TEST_F(PageTest, PasswordDialogChecksItsInputInOrder)
     dlg->GetPasswords(fresh, old);
     EXPECT_EQ("\xBE\xC9Old#12", old);
     EXPECT_EQ("\xD5\xC5\xB9\xDC\xC0\xED", dlg->GetLoginUser());
+    // A user or old password the code page cannot hold is refused, not sent with '?'.
+    Fill(*dlg, "adm\U0001F600", "Old#1234", "Abcd#1234", "Abcd#1234");
+    said.clear();
+    dlg->OnBtnOK();
+    EXPECT_EQ(std::vector<std::string>{"The Login User holds characters that the device's code page (GBK) cannot hold."},
+              said);
+    Fill(*dlg, "admin", "Old\U0001F600", "Abcd#1234", "Abcd#1234");
+    said.clear();
+    dlg->OnBtnOK();
+    EXPECT_EQ(std::vector<std::string>{"Password input error."}, said);
+    EXPECT_EQ(2, accepted);
 
     // Without a device the dialog stays open.
     dlg->InitDialog(0);

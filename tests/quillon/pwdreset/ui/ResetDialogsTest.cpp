@@ -132,6 +132,32 @@ TEST_F(ResetDialogsTest, QrDialogChecksItsInputInOrderWithTheDeviceRules)
     EXPECT_FALSE(dlg->IsDigitsOnly());
 }
 
+// The device keeps the new password in its code page: a character it lacks is
+// refused, never sent as '?', and the rest goes in that code page. A
+// digits-only device leaves the characters to itself, so only this check stands.
+TEST_F(ResetDialogsTest, QrDialogKeepsTheNewPasswordInTheDevicesCodePage)
+{
+    auto dlg = CreatePwdResetQRDlg(owner, &parent);
+    dlg->PrepareQRMode(false, false, true, true, true);
+    dlg->SetPwdSpecification(Rules(6, 6, "Number"));
+    Type(dlg->GetEdit(609), "123456");
+    Type(dlg->GetEdit(1151), "\U0001F600\U0001F600\U0001F600");
+    Type(dlg->GetEdit(1152), "\U0001F600\U0001F600\U0001F600");
+    g_messages.clear();
+    dlg->OnBtnOK();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Password input error."}, g_messages);
+    EXPECT_TRUE(owner->calls.empty());
+    Type(dlg->GetEdit(1151), "密码1234");
+    Type(dlg->GetEdit(1152), "密码1234");
+    g_messages.clear();
+    dlg->OnBtnOK();
+    EXPECT_TRUE(g_messages.empty());
+    char password[33], securityCode[9], phone[16];
+    int reserved = 0;
+    dlg->GetResetInput(password, securityCode, phone, reserved);
+    EXPECT_STREQ("\xC3\xDC\xC2\xEB" "1234", password);
+}
+
 TEST_F(ResetDialogsTest, QrDialogStrengthMeterLightsOneBar)
 {
     auto dlg = CreatePwdResetQRDlg(owner, &parent);

@@ -515,10 +515,13 @@ TEST_F(TemplateManagerTest, ReturnAsksToSaveOnlyAChangedTemplate)
 
 TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
 {
-    // The file-name part counts in UTF-8 bytes: 132 pass, 133 do not.
-    const std::string twoBytes = "\xc3\xa9";  // one character, two bytes
-    const std::string name132 = std::string(124, 'a') + twoBytes + twoBytes + ".xml";
-    const std::string name133 = std::string(125, 'a') + twoBytes + twoBytes + ".xml";
+    // The file-name part counts in bytes of the local code page: 132 pass,
+    // 133 do not. "大" is two bytes there and three in UTF-8.
+    std::string da64;
+    for (int i = 0; i < 64; ++i)
+        da64 += "\xe5\xa4\xa7";
+    const std::string name132 = da64 + ".xml";
+    const std::string name133 = da64 + "a.xml";
     EXPECT_TRUE(IsTemplatePathLengthOk("dir/" + name132));
     EXPECT_FALSE(IsTemplatePathLengthOk("dir/" + name133));
     EXPECT_TRUE(IsTemplatePathLengthOk(name133));  // no folder: no file-name part

@@ -488,6 +488,24 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
     EXPECT_EQ(expected, DeviceState(kManagement)["configs"]);
 
+    // A password the device's code page cannot hold sends nothing and is not
+    // stored with '?'; the entry stays shown with what was typed.
+    const std::string refused = "Attention: The station's name, user or password holds characters that the "
+                                "device's code page (GBK) cannot hold.";
+    Type(tab->ZdoPassword(), u"Door\U0001F600");
+    CorvaClearCallLog();
+    messages.clear();
+    Save();
+    EXPECT_EQ(std::vector<std::string>{refused}, messages);
+    EXPECT_EQ(0, Count("NetSetNamedConfig"));
+    messages.clear();
+    tab->SelectChanged(VDP_ZDO_LIST, 0);
+    EXPECT_EQ(std::vector<std::string>{refused}, messages);
+    EXPECT_EQ(1, tab->Combo(VDP_ZDO_LIST)->GetCurSel());
+    EXPECT_EQ("Block9", Text(tab->ZdoName()));
+    Type(tab->ZdoPassword(), u"Door0002");
+    messages.clear();
+
     // A port outside 1..65535 sends nothing.
     Type(tab->Edit(VDP_ZDS_PORT), u"0");
     CorvaClearCallLog();
@@ -551,6 +569,27 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     Open("192.168.4.20", kStation, "ZDO");
     EXPECT_EQ(0, Tab()->GetMode());
     EXPECT_FALSE(static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->isVisible());
+}
+
+// A monitor whose rules name no characters takes any, but only those its code
+// page holds: an emoji is refused rather than set as '?'.
+TEST_F(VDPTabTest, IndoorMonitorRefusesANewPasswordItsCodePageCannotHold)
+{
+    Open("192.168.4.10", kMonitor, "ZDH");
+    CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
+    ASSERT_TRUE(monitor);
+    auto caps = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
+    std::memset(caps.get(), 0, sizeof(*caps));
+    monitor->SetPwdSpecification(caps);
+    struct Case { const char16_t* typed; bool accepted; };
+    for (const Case& c : {Case{u"\U0001F600a1", false}, Case{u"\u5bc6\u7801a1", true}}) {
+        for (int id : {ZDH_NEW_PASSWORD, ZDH_CONFIRM_PASSWORD})
+            monitor->Edit(id)->SetWindowTextW(c.typed);
+        messages.clear();
+        EXPECT_EQ(c.accepted, monitor->CheckNewPassword());
+        EXPECT_EQ(c.accepted ? std::vector<std::string>{} : std::vector<std::string>{"Attention: Password input error."},
+                  messages);
+    }
 }
 
 TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
