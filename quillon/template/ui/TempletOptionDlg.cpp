@@ -151,9 +151,10 @@ void CTempletOptionDlg::TakeBrowsedFolder(const std::u16string& folder)
 {
     EnsureBuilt();
     if (folder.empty() || !m_pPath) return;
-    char16_t name[TEMPLATE_NAME_LEN] = {};
+    // A path built here takes one character less of the name than the template keeps.
+    char16_t name[TEMPLATE_NAME_LEN - 1] = {};
     if (auto edit = m_edit.lock())
-        edit->GetTemplateName(name, TEMPLATE_NAME_LEN);
+        edit->GetTemplateName(name, TEMPLATE_NAME_LEN - 1);
     const std::u16string file = name[0] ? std::u16string(name) : std::u16string(u"Templet");
     m_pPath->SetWindowTextW((folder + u"/" + file + u".xml").c_str());
 }

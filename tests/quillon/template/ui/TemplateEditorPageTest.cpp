@@ -583,6 +583,14 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     char16_t text[256] = {};
     page->SaveAsDialog()->GetPathEdit()->GetWindowTextW(text, 255);
     EXPECT_EQ("/some/folder/Templet.xml", N(text));
+    // The folder's path takes 127 characters of a name of 128, of one of 127 all.
+    for (int length : {128, 127}) {
+        Name(std::u16string(size_t(length), u'f'));
+        page->SaveAsDialog()->TakeBrowsedFolder(u"/some/folder");
+        char16_t named[512] = {};
+        page->SaveAsDialog()->GetPathEdit()->GetWindowTextW(named, 511);
+        EXPECT_EQ("/some/folder/" + std::string(127, 'f') + ".xml", N(named)) << length;
+    }
 }
 
 // "Load Template" and "Open File" show again the last path their field held,
