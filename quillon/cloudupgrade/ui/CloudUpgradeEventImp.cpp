@@ -827,6 +827,9 @@ void CCloudUpgradeEventImp::OnBtnCheck()
         const int index = GetDeviceIndexOfRow(row);
         if (index < 0)
             continue;
+        // A row the search text no longer takes (typed, not yet searched) stays as it is.
+        if (!IsDeviceMatchFilter(m_devices[size_t(index)].device->searchRecord))
+            continue;
         ResetRowForCheck(row, m_devices[size_t(index)]);
         CheckDevice(index);
     }

@@ -1100,6 +1100,21 @@ TEST_F(CloudPage, ACheckStartsTheRowsAfreshAndAnEndedDownloadSelectsItsRow)
     EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+
+    // All three ticked while the search box holds a text typed but not yet
+    // searched for: only the row it takes is checked, the others keep everything.
+    ASSERT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColDownload), "finish");
+    page->GetSearchEdit()->SetWindowTextW(u"sn460");
+    CheckAll(*page);
+    page->OnBtnCheck();
+    ASSERT_TRUE(page->IsChecking());
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "checking...");
+    EXPECT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+    EXPECT_EQ(Text(list, 1, CCloudUpgradeEventImp::kColDownload), "finish");
+    EXPECT_TRUE(CellShown(*page, 1, CCloudUpgradeEventImp::kBtnUpgrade));
+    EXPECT_EQ(page->Devices()[size_t(page->GetDeviceIndexOfRow(1))].downloadStatus, 3);
+    EXPECT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "no new version");
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
 }
 
 // An imported line keeps a stopped (2) or failed (4) download, shown as
