@@ -231,8 +231,6 @@ TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
     EXPECT_EQ(5u, Groups().size()) << "the address matches every device but .2 and .20";
 }
 
-// Devices that join the tree later come unchecked: the checked ones and
-// their count stay as the user left them, and a later check counts with them.
 // The tree at the left, the border beside it and the tab page the tree's
 // rectangle moved right past the border and 2 pixels down, as high as the tree.
 TEST_F(SysConfigPage, TabPageIsTheTreeRectangleMovedRightAndDown)
@@ -246,6 +244,8 @@ TEST_F(SysConfigPage, TabPageIsTheTreeRectangleMovedRightAndDown)
     EXPECT_EQ(QRect(220, 2, W - 220, H), tab->geometry());
 }
 
+// Devices that join the tree later come unchecked: the checked ones and
+// their count stay as the user left them, and a later check counts with them.
 TEST_F(SysConfigPage, LaterDevicesJoinUncheckedAndKeepTheCount)
 {
     List({{1, "IPC"}, {13, "NVR"}, {2, "IPC"}});
