@@ -674,21 +674,26 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
 // A password change never sets anything but what the user typed: a cell the
 // device's code page cannot hold refuses its row at that cell and reaches no
 // device. The device counts password characters, not bytes: seven Chinese
-// characters are too few, twenty are within the 32 allowed.
+// characters are too few, eight are enough; twenty, or 32 characters with two
+// of them Chinese, are within the 32 allowed, 33 are not.
 TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
 {
     const std::string emoji8 = "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600";
     std::string mima10;
     for (int i = 0; i < 10; ++i)
         mima10 += "密码";
+    const std::string mima32 = std::string(30, 'a') + "密码", mima33 = "b" + mima32;
     Fill(5, {
                 {"192.168.1.101", "#37777", "vader", kPw, "TRUE", emoji8, "FALSE"},
                 {"192.168.1.102", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密"},
                 {"192.168.1.120", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima10},
                 {"192.168.1.110", "#37777", "vader\U0001F600", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密码"},
+                {"192.168.2.131", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima32},
+                {"192.168.2.135", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima33},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 7u);
     CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyPwd(rows);
@@ -712,6 +717,12 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
     for (int i = 0; i < 10; ++i)
         local10 += "\xC3\xDC\xC2\xEB";
     EXPECT_TRUE(CanLogin("192.168.1.120", "operator", local10));
+    EXPECT_EQ(rows[4].bSecondResultOk, 1);
+    EXPECT_TRUE(CanLogin("192.168.1.121", "operator", local10.substr(0, 16)));
+    EXPECT_EQ(rows[5].bSecondResultOk, 1);
+    EXPECT_TRUE(CanLogin("192.168.2.131", "operator", std::string(30, 'a') + local10.substr(0, 4)));
+    EXPECT_EQ(rows[6].nSecondResultCode, kBatchBadNewPassword);
+    EXPECT_TRUE(CanLogin("192.168.2.135", "operator", "Operator123"));
     EXPECT_EQ(Cell(5, 5, 11), "The text of the cell C5" + tail);
 }
 

@@ -456,6 +456,7 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                   "cfg.append(['10.0.0.6', 80, 'admin', 'p' * 33, '/x'])\n"
                   "cfg.append([None, None, None, None, None, 'keep'])\n"
                   "cfg.append(['10.0.0.7', None, 'admin', 'pw', '/y'])\n"
+                  "cfg.append([None, None, None, None, '/z'])\n"
                   "wb.save('" +
                       path + "')\nprint('ok')\n"),
               "ok\n");
@@ -488,14 +489,16 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
     EXPECT_FALSE(cmd[7].bEmptyRow);
     EXPECT_EQ(cmd[7].nCgiResult, kCgiDataFormatError);
 
-    ASSERT_EQ(cfg.size(), 3u);
+    ASSERT_EQ(cfg.size(), 4u);
     EXPECT_EQ(cfg[0].nResultCode, kBatchPasswordTooLong);
     EXPECT_TRUE(cfg[1].bEmptyRow);
     EXPECT_EQ(cfg[2].nPort, -1);
     EXPECT_EQ(cfg[2].nProtocol, 0);
+    EXPECT_FALSE(cfg[3].bEmptyRow) << "a configuration row with a command but no address is skipped unanswered";
 
     cmd[0].bResultOk = 1; // records 4 and 5 keep code 0, whose text is the request logic's "Success"
     cfg[2].nResultCode = 3;
+    cfg[3].nResultCode = 0x80000007; // the run's answer to a row without a port
     CSaveBatchToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(cmd[0].szExcelPath));
     book.WriteCgiCommandResult(cmd);
@@ -507,7 +510,8 @@ TEST(SaveBatchToExcel, CgiWorkbooksReadCheckAndWriteBack)
                                                               "print([c.value for c in wb['Config']['F'][1:]])\n");
     EXPECT_EQ(out, "['Setting Success', 'Data format error.', 'Data format error.', 'Data format error.', "
                    "'Success', None, 'Success', None, 'Data format error.']\n"
-                   "['Password length more than 32 characters', 'keep', 'Incorrect user name or password']\n");
+                   "['Password length more than 32 characters', 'keep', 'Incorrect user name or password', "
+                   "'User preferences is wrong']\n");
 }
 
 // The CGI command sheet's account and command, and the configuration sheet's

@@ -320,7 +320,8 @@ TEST(SFMessageLoopManager, StopAllJoinsIdleWorkersAndDropsTheirQueuedTasks)
 
     EXPECT_TRUE(registry.StopAll(10000));
     EXPECT_EQ(SF_SOFT_BASE::SF_WAIT_OBJECT_0, SFWaitForThread(idle->GetMessageLoop()->GetThreadHandle(), 0));
-    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(watch.expired())
+        << "a task queued on a worker stopped between tasks still holds its target after StopAll";
     EXPECT_FALSE(ran);
 }
 
