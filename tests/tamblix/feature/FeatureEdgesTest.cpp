@@ -180,6 +180,11 @@ TEST(FeatureEdges, FreeCombinationCallerArrays) {
   EXPECT_EQ(combination[1][0], 5);
   const std::string text = PackOne("FreeCombination", r);
   EXPECT_EQ(ParseJson(text), ParseJson(R"({"Split4":[{"Combination":[1,2,3]},{"Combination":[5]}]})"));
+  // A window with no integers, or without its array, keeps its place and has
+  // no "Combination".
+  windows[0].nRetCount = 0;
+  windows[1].pnCombination = nullptr;
+  EXPECT_EQ(ParseJson(PackOne("FreeCombination", r)), ParseJson(R"({"Split4":[{},{}]})"));
   tagCFG_FREECOMBINATION_INFO none{1, 0, nullptr};
   EXPECT_EQ(ParseOne("FreeCombination", Reply(table), &none), 1);  // the engine still succeeds
   EXPECT_EQ(none.nRetMode, 0);
