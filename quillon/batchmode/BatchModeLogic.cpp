@@ -656,6 +656,10 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
                    !SF_SOFT_BASE::JsonBool(done["result"], false)) {
             // The device refused the table, or answered with no true or false: not a success.
             row.nResultCode = CORVA_ERR_RETURN_DATA;
+        } else if (!allReplaced) {
+            // The other keys went out, but a key the configuration does not
+            // hold was not set: the row is no success.
+            row.nResultCode = CORVA_ERR_RETURN_DATA;
         } else {
             row.bResultOk = 1;
             row.nResultCode = 0;

@@ -70,6 +70,20 @@ inline void WriteInts(Json::Value& v, const int32_t* values, int32_t count, uint
   const uint32_t n = ClampCount(count, max);
   for (uint32_t i = 0; i < n; ++i) v[i] = values[i];
 }
+// The member `name` of `parent` with the first values, or no member at all
+// when there are none (a count of 0 must not leave "name": null).
+inline bool WriteIntsMember(Json::Value& parent, const char* name, const int32_t* values, int32_t count,
+                            uint32_t max) {
+  if (ClampCount(count, max) == 0) return false;
+  WriteInts(parent[name], values, count, max);
+  return true;
+}
+// "Comm"."Address" of a smart-home head or scene profile, only when it holds
+// an address.
+inline void WriteCommAddress(Json::Value& parent, const int32_t* values, int32_t count) {
+  if (ClampCount(count, 16) == 0) return;
+  WriteInts(parent["Comm"]["Address"], values, count, 16);
+}
 
 }  // namespace tamblix::feature
 

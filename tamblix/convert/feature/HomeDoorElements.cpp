@@ -40,7 +40,7 @@ void WriteHead(const tagCFG_SMARTHOME_HEAD& h, Json::Value& e) {
   PutText(e["DeviceID"], h.szDeviceID);
   PutText(e["Name"], h.szName);
   PutText(e["Brand"], h.szBrand);
-  WriteInts(e["Comm"]["Address"], h.nAddress, h.nAddressNum, 16);
+  WriteCommAddress(e, h.nAddress, h.nAddressNum);
 }
 }  // namespace
 
@@ -129,7 +129,7 @@ bool PackSceneModeElement(const tagCFG_SCENE_MODE_INFO* r, Json::Value& e) {
     PutText(x["Brand"], p.szBrand);
     x["SceneID"] = p.nSceneID;
     x["Name"] = EnumName(p.emName, kSceneNames);
-    WriteInts(x["Comm"]["Address"], p.nAddress, p.nAddressNum, 16);
+    WriteCommAddress(x, p.nAddress, p.nAddressNum);
   }
   return true;
 }

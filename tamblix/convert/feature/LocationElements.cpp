@@ -332,7 +332,7 @@ bool PackArmLinkElement(const tagCFG_ARMLINK_INFO* r, Json::Value& e) {
   for (uint32_t i = 0; i < n; ++i) link["PSTNAlarmServer"]["Destination"][i] = r->byDestination[i];
   link["PersonAlarmEnable"] = r->bPersonAlarmEnable != 0;
   link["VoiceEnable"] = r->bVoiceEnable != 0;
-  WriteInts(link["AlarmOutChannels"], r->nAlarmOutChannels, r->nAlarmOutChannelNum, 256);
+  WriteIntsMember(link, "AlarmOutChannels", r->nAlarmOutChannels, r->nAlarmOutChannelNum, 256);
   return true;
 }
 

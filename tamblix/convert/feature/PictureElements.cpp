@@ -269,10 +269,12 @@ bool PackFreeCombinationElement(const tagCFG_FREECOMBINATION_INFO* r, Json::Valu
     const uint32_t w = std::min(ClampCount(m.nRetWindow, 0x7FFFFFFF), ClampCount(m.nMaxWindow, 0x7FFFFFFF));
     for (uint32_t k = 0; k < w; ++k) {
       const tagCFG_FREECOMBINATION_WINDOW& win = m.pstuWindows[k];
-      Json::Value& combination = windows[k]["Combination"];
+      // A window without integers keeps its place, with no "Combination".
+      Json::Value& window = windows[k];
+      if (!window.isObject()) window = Json::Value(Json::objectValue);
       if (win.pnCombination == nullptr) continue;
       const uint32_t c = std::min(ClampCount(win.nRetCount, 0x7FFFFFFF), ClampCount(win.nMaxCount, 0x7FFFFFFF));
-      for (uint32_t j = 0; j < c; ++j) combination[j] = win.pnCombination[j];
+      for (uint32_t j = 0; j < c; ++j) window["Combination"][j] = win.pnCombination[j];
     }
   }
   return true;
@@ -299,8 +301,11 @@ bool ParseAudioMixChannelElement(const Json::Value& e, tagCFG_AUDIO_MIX_CHANNEL_
 bool PackAudioMixChannelElement(const tagCFG_AUDIO_MIX_CHANNEL_INFO* r, Json::Value& e) {
   e = Json::Value(Json::arrayValue);
   const uint32_t n = ClampCount(r->nCount, 16);
-  for (uint32_t i = 0; i < n; ++i)
-    WriteInts(e[i]["Combination"], r->stuChannels[i].nCombination, r->stuChannels[i].nCount, 32);
+  // An entry keeps its place as an object; its list only when it has values.
+  for (uint32_t i = 0; i < n; ++i) {
+    e[i] = Json::Value(Json::objectValue);
+    WriteIntsMember(e[i], "Combination", r->stuChannels[i].nCombination, r->stuChannels[i].nCount, 32);
+  }
   return true;
 }
 

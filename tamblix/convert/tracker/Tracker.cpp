@@ -225,8 +225,13 @@ void WriteGlobal(const tagCFG_MASTERSLAVETRACKERGLOBAL_INFO& r, Json::Value& t) 
   t["TargetFaceSize"][1] = Truncated(r.fTargetFaceSize[1]);
   t["TrackZoomLevel"] = r.nTrackZoomLevel;
   t["ReturnPtzPreset"] = r.bReturnPtzPreset != 0;
-  PackScenePairList(t["CameraInfo"]["Camera"], &r.stuCamera);
-  PackScenePairList(t["CameraInfo"]["Dome"], &r.stuDome);
+  // Lists that write nothing (a count of 0 or above 64) leave no member.
+  Json::Value cameras;
+  PackScenePairList(cameras["Camera"], &r.stuCamera);
+  PackScenePairList(cameras["Dome"], &r.stuDome);
+  if (cameras["Camera"].isNull()) cameras.removeMember("Camera");
+  if (cameras["Dome"].isNull()) cameras.removeMember("Dome");
+  if (!cameras.empty()) t["CameraInfo"] = std::move(cameras);
   if (r.emZoomType >= 0 && r.emZoomType <= 2) t["ZoomType"] = kZoomTypes[r.emZoomType];
   if (r.emTrackingMode >= 0 && r.emTrackingMode <= 5) t["TrackingMode"] = kTrackingModes[r.emTrackingMode];
 }

@@ -392,6 +392,31 @@ TEST_F(BatchModeTest, CommonConfigurationWritesEachRowsValues)
     ExpectEnded(u"Fail, Unknown Error");
 }
 
+// A key whose indexed step the device's configuration cannot take is not
+// set: the other keys are written, and the row is not reported a success.
+TEST_F(BatchModeTest, CommonConfigurationKeyThatCannotBeTakenFailsTheRow)
+{
+    const std::string description =
+        R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
+            "params":{"name":"General","applymode":false,"keyArray":[
+            {"key":"params#table#MachineName","type":"string"},
+            {"key":"params#table#Lines[5]#LocalNo","type":"int"}]}})";
+    const int localNo = VirtualState(MacOf("192.168.1.101").c_str())["configs"]["General"]["LocalNo"].asInt();
+    ASSERT_NE(9, localNo);
+    Fill(7, {{"192.168.1.101", "#37777", "vader", kPw, "Cam Z", "#9"}});
+    auto rows = ReadRows<F6ConfigRows>(
+        [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 2); });
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->F6CommonConfig(rows, {}, description);
+    ExpectEnded(u"Batch config common F6 done,please check excel.");
+    EXPECT_EQ(rows[0]->bResultOk, 0);
+    EXPECT_EQ(rows[0]->nResultCode, static_cast<uint32_t>(CORVA_ERR_RETURN_DATA));
+    const Json::Value general = VirtualState(MacOf("192.168.1.101").c_str())["configs"]["General"];
+    EXPECT_EQ(general["MachineName"].asString(), "Cam Z");
+    EXPECT_EQ(general["LocalNo"].asInt(), localNo);  // the parent's member of that name is left alone
+}
+
 // A configuration larger than the write reply's buffer (about 15 KB) is read
 // and parsed whole, and written back with its row's value.
 TEST_F(BatchModeTest, CommonConfigurationOfFifteenKilobytesIsParsedWhole)

@@ -180,6 +180,11 @@ TEST(FeatureEdges, FreeCombinationCallerArrays) {
   EXPECT_EQ(combination[1][0], 5);
   const std::string text = PackOne("FreeCombination", r);
   EXPECT_EQ(ParseJson(text), ParseJson(R"({"Split4":[{"Combination":[1,2,3]},{"Combination":[5]}]})"));
+  // A window with no integers, or without its array, keeps its place and has
+  // no "Combination".
+  windows[0].nRetCount = 0;
+  windows[1].pnCombination = nullptr;
+  EXPECT_EQ(ParseJson(PackOne("FreeCombination", r)), ParseJson(R"({"Split4":[{},{}]})"));
   tagCFG_FREECOMBINATION_INFO none{1, 0, nullptr};
   EXPECT_EQ(ParseOne("FreeCombination", Reply(table), &none), 1);  // the engine still succeeds
   EXPECT_EQ(none.nRetMode, 0);
@@ -353,3 +358,46 @@ TEST(AccessSynopsis, SynopsisRuleAndJamStates) {
 }
 
 }  // namespace
+
+// Lists with nothing to write (a count of 0, no scenes) leave no member, and
+// neither does the object that only holds them; with values they are there.
+TEST(FeatureEdges, EmptyListsLeaveNoMember) {
+  using Strings = std::vector<std::string>;
+  const struct {
+    const char* name;
+    uint32_t size;
+    bool sized;  // the first word is the record's size
+  } cleared[] = {
+      {"Light", 268, false},      {"Curtain", 260, false},         {"FreshAir", 256, false},
+      {"GroundHeat", 252, false}, {"ArmLink", 1056, false},        {"AudioMixChannel", 2116, false},
+      {"SceneMode", 7568, false}, {"MasterSlaveTrackerGlobal", 16460, true},
+  };
+  for (const auto& c : cleared) {
+    SCOPED_TRACE(c.name);
+    std::vector<unsigned char> record(c.size, 0);
+    if (c.sized) std::memcpy(record.data(), &c.size, 4);
+    if (std::strcmp(c.name, "SceneMode") == 0) record[4] = 1;  // one profile
+    const std::string packed = Pack(c.name, record.data(), c.size);
+    ASSERT_NE(packed, "<fail>");
+    const Json::Value v = ParseJson(packed);
+    EXPECT_EQ(NullMembers(v), Strings{});
+    EXPECT_EQ(packed.find("\"Comm\""), std::string::npos);
+    EXPECT_EQ(packed.find("\"CameraInfo\""), std::string::npos);
+    EXPECT_EQ(packed.find("\"AlarmOutChannels\""), std::string::npos);
+  }
+
+  tagCFG_LIGHT_INFO light{};
+  light.stuHead.nAddressNum = 2;
+  light.stuHead.nAddress[0] = 5;
+  light.stuHead.nAddress[1] = 9;
+  EXPECT_EQ(ParseJson(PackOne("Light", light))[0]["Comm"], ParseJson(R"({"Address":[5,9]})"));
+  tagCFG_ARMLINK_INFO arm{};
+  arm.nAlarmOutChannelNum = 1;
+  arm.nAlarmOutChannels[0] = 3;
+  EXPECT_EQ(ParseJson(PackOne("ArmLink", arm))["EventLink"]["AlarmOutChannels"], ParseJson("[3]"));
+  auto mix = Filled<tagCFG_AUDIO_MIX_CHANNEL_INFO>();
+  mix->nCount = 2;
+  mix->stuChannels[1].nCount = 1;
+  mix->stuChannels[1].nCombination[0] = 4;
+  EXPECT_EQ(ParseJson(PackOne("AudioMixChannel", *mix)), ParseJson(R"([{},{"Combination":[4]}])"));
+}
