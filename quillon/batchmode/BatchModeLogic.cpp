@@ -58,6 +58,9 @@ int32_t LoginRow(int32_t port, const char* ip, const char* user, const char* pas
 // UTF-16 length of a text in the local code page, as the device counts password characters.
 size_t Utf16Length(const char* text) { return LocalToWide(text ? std::string(text) : std::string()).size(); }
 
+// The most password bytes a login can send: a longer new password would lock the account out.
+const size_t kLoginPasswordBytes = sizeof(DevLoginParam::password) - 1;
+
 } // namespace
 
 int32_t LoginBatchRow(int32_t port, const char* ip, const char* user, const char* password, uint32_t& code)
@@ -242,7 +245,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                 return false;
             }
             const size_t n = Utf16Length(password);
-            if (n >= minLength && n <= 32)
+            if (n >= minLength && n <= 32 && std::strlen(password) <= kLoginPasswordBytes)
                 return true;
             ok = 0;
             code = kBatchBadNewPassword;

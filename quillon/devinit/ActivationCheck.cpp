@@ -63,9 +63,10 @@ std::u16string CheckActivationInput(const ActivationInput& in, const PwdRuleVari
             return GetLangTextString(u"Number only.");
     }
     // The device keeps it in the local code page: a character that page lacks
-    // would become '?' and set a password nobody typed.
+    // would become '?' and set a password nobody typed. Longer than a login
+    // sends, it would lock the account out.
     std::string local;
-    const bool kept = WideToLocalExact(pwd, local);
+    const bool kept = WideToLocalExact(pwd, local) && local.size() < sizeof(DevLoginParam::password);
     WipeSecret(local);
     if (!kept)
         return GetLangTextString(u"Password input error.");

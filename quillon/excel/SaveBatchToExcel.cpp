@@ -536,8 +536,12 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
                 r.nResultCode = BatchTextNotLocal(column);
             }
             CopyBoundedText(field, size, CutLocal(text, size - 1).c_str());
+            return text.size() < size;
         };
-        local(6, r.szNewPassword, sizeof(r.szNewPassword));
+        // A new password too long for its field is left empty, never cut: the
+        // change is refused at its cell instead of setting one nobody typed.
+        if (!local(6, r.szNewPassword, sizeof(r.szNewPassword)))
+            std::memset(r.szNewPassword, 0, sizeof(r.szNewPassword));
         local(8, r.szSecondParam1, sizeof(r.szSecondParam1));
         local(9, r.szSecondParam2, sizeof(r.szSecondParam2));
         local(10, r.szSecondNewPassword, sizeof(r.szSecondNewPassword));

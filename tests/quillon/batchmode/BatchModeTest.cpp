@@ -700,7 +700,9 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
 // device's code page cannot hold refuses its row at that cell and reaches no
 // device. The device counts password characters, not bytes: seven Chinese
 // characters are too few, eight are enough; twenty, or 32 characters with two
-// of them Chinese, are within the 32 allowed, 33 are not.
+// of them Chinese, are within the 32 allowed, 33 are not. A new password must
+// also fit the 63 bytes a login sends: 32 Chinese characters are refused, 31
+// and a letter are set.
 TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
 {
     const std::string emoji8 = "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600";
@@ -708,6 +710,8 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
     for (int i = 0; i < 10; ++i)
         mima10 += "密码";
     const std::string mima32 = std::string(30, 'a') + "密码", mima33 = "b" + mima32;
+    // 32 Chinese characters take 64 bytes in the code page, one more than a login sends.
+    const std::string zh32 = mima10 + "密码密码密码密码密码密码", zh31a = mima10 + "密码密码密码密码密码密a";
     Fill(5, {
                 {"192.168.1.101", "#37777", "vader", kPw, "TRUE", emoji8, "FALSE"},
                 {"192.168.1.102", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密"},
@@ -716,9 +720,13 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
                 {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密码"},
                 {"192.168.2.131", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima32},
                 {"192.168.2.135", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima33},
+                {"192.168.2.150", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", zh32},
+                {"192.168.2.160", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", zh31a},
+                {"192.168.2.170", "#37777", "vader", kPw, "TRUE", zh32, "FALSE"},
+                {"192.168.2.130", "#37777", "vader", kPw, "TRUE", zh31a, "FALSE"},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 11u);
     CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyPwd(rows);
@@ -749,6 +757,28 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
     EXPECT_EQ(rows[6].nSecondResultCode, kBatchBadNewPassword);
     EXPECT_TRUE(CanLogin("192.168.2.135", "operator", "Operator123"));
     EXPECT_EQ(Cell(5, 5, 11), "The text of the cell C5" + tail);
+
+    // What the program's login can send again is set; a longer one is refused at its cell.
+    auto programLogin = [](const char* ip, const char* user, const std::string& password) {
+        const DeviceLoginReply reply = LoginAccount(DeviceAccount{ip, 37777, user, password, {}, {}}, false);
+        if (reply.handle)
+            LogoutDevice(reply.handle);
+        return reply.handle != 0;
+    };
+    const std::string local63 = local10 + local10.substr(0, 20) + "\xC3\xDC" + "a";
+    ASSERT_EQ(local63.size(), 63u);
+    EXPECT_EQ(rows[7].bSecondResultOk, 0);
+    EXPECT_EQ(rows[7].nSecondResultCode, kBatchBadNewPassword);
+    EXPECT_TRUE(programLogin("192.168.2.150", "operator", "Operator123"));
+    EXPECT_EQ(rows[8].bSecondResultOk, 1);
+    EXPECT_TRUE(programLogin("192.168.2.160", "operator", local63));
+    EXPECT_EQ(rows[9].bResultOk, 0);
+    EXPECT_EQ(rows[9].nResultCode, kBatchBadNewPassword);
+    EXPECT_TRUE(programLogin("192.168.2.170", "vader", kPw));
+    EXPECT_EQ(rows[10].bResultOk, 1);
+    EXPECT_TRUE(programLogin("192.168.2.130", "vader", local63));
+    EXPECT_EQ(Cell(5, 9, 12), "New Password length more than 32 characters or less than 8 characters");
+    EXPECT_EQ(Cell(5, 11, 11), "New Password length more than 32 characters or less than 8 characters");
 }
 
 TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)

@@ -69,6 +69,9 @@ TEST(ActivationCheckTest, TypedInputIsRefusedWithTheFirstBrokenRule)
         // Any characters, but only those the device's code page holds.
         {u"\u5bc6\u7801", u"\u5bc6\u7801", false, "", true, &any, 2, ""},
         {u"ab\U0001F600", u"ab\U0001F600", false, "", true, &any, 2, "Password input error."},
+        // And only as many bytes of it as a login sends (63).
+        {std::u16string(32, u'\u5bc6'), std::u16string(32, u'\u5bc6'), false, "", true, &any, 2, "Password input error."},
+        {std::u16string(31, u'\u5bc6') + u"a", std::u16string(31, u'\u5bc6') + u"a", false, "", true, &any, 2, ""},
         {u"aaaaaaaa1", u"aaaaaaaa1", false, "", true, &general, 5, "Password strength is weak, please reset."},
     };
     for (const Case& c : cases) {
