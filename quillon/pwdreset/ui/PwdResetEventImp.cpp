@@ -253,7 +253,8 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
 int CPwdResetEventImp::CaptionWidth(CSFButton* button, int width)
 {
     auto* push = dynamic_cast<QAbstractButton*>(button);
-    return push ? std::max(width, push->fontMetrics().horizontalAdvance(push->text()) + 24) : width;
+    // The button draws its caption 2 pixels in from each side.
+    return push ? std::max(width, push->fontMetrics().horizontalAdvance(push->text()) + 4) : width;
 }
 
 void CPwdResetEventImp::OnPageMoved(const RECT& rect)

@@ -244,8 +244,11 @@ TEST_F(ResetPageTest, ButtonsAndFilterBoxesSitAtTheirPlaces)
     EXPECT_EQ(35, batch->height());
     EXPECT_GE(import->x(), 108);
     EXPECT_GE(import->x(), batch->geometry().right() + 15);
-    for (QAbstractButton* b : {batch, import})
-        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 12) << b->text().toStdString();
+    // Each keeps its own rectangle unless its caption (drawn 2 pixels in from
+    // each side) needs more, and then takes no more than that; a rectangle's
+    // right edge is the button's last column.
+    EXPECT_EQ(std::max(78, batch->fontMetrics().horizontalAdvance(batch->text()) + 4) + 1, batch->width());
+    EXPECT_EQ(std::max(108, import->fontMetrics().horizontalAdvance(import->text()) + 4) + 1, import->width());
     // The page of 1180 x 700: h = 700 - 23.
     int x = 275;
     for (int id : {1018, 998, 997, 996}) {
