@@ -37,6 +37,7 @@ public:
     void SetTextColor(COLORREF colour) override;
     void SetTextColorEx(COLORREF checked, COLORREF unchecked) override;
     void SetTextOffset(int offset) override;
+    int TextOffset() const { return m_textOffset; }
     void SetTextSize(int pointSize) override;
     void SetTextAlign(unsigned long flags) override;
     void GetRadioClientRect(RECT* out) override;

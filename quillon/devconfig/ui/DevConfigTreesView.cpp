@@ -123,9 +123,13 @@ void CDevConfigTreesView::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
     shown.built = true;
     shown.revision = m_logic.TreeRevision();
     tree->DeleteAllItems();
+    // Each group goes after the one before it: the control puts a top-level
+    // item inserted "last" first, which would show the groups reversed.
+    void* previous = SFTREE_LAST;
     for (size_t g = 0; g < groups.size(); ++g) {
         const std::u16string label = QString::fromStdString(groups[g].label).toStdU16String();
-        void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, SFTREE_LAST);
+        void* group = tree->InsertItem(label.c_str(), SFTREE_ROOT, previous);
+        previous = group;
         tree->SetItemData(group, 0xFFFFFFFFul);
         if (!multi)
             tree->SetItemIcon(group, u"devtree_ROOT.png");

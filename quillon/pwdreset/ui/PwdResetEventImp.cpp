@@ -190,8 +190,8 @@ void CPwdResetEventImp::BuildContents()
     m_pIPv4 = box(u"IPV4", kStyleTabStop, 1010, true, 1);
     m_pIPv6 = box(u"IPV6", kStyleTabStop, 1011, true, 0);
     m_pAll = box(u"All", kStyleVisibleTabStop, 1018, true, 1);
-    m_pQR = box(u"QR mode", kStyleVisibleTabStop, 998, true, 1);
-    m_pXml = box(u"XML mode", kStyleVisibleTabStop, 997, true, 1);
+    m_pQR = box(u"QR mode", kStyleVisibleTabStop, 998, false, 1);
+    m_pXml = box(u"XML mode", kStyleVisibleTabStop, 997, false, 1);
     m_pOther = box(u"Other", kStyleVisibleTabStop, 996, true, 1);
 
     m_pSearch = CreateSFEditCtrl(this, 1);
@@ -253,7 +253,8 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
 int CPwdResetEventImp::CaptionWidth(CSFButton* button, int width)
 {
     auto* push = dynamic_cast<QAbstractButton*>(button);
-    return push ? std::max(width, push->fontMetrics().horizontalAdvance(push->text()) + 24) : width;
+    // The button draws its caption 2 pixels in from each side.
+    return push ? std::max(width, push->fontMetrics().horizontalAdvance(push->text()) + 4) : width;
 }
 
 void CPwdResetEventImp::OnPageMoved(const RECT& rect)

@@ -154,10 +154,11 @@ void CPwdResetXmlDlg::SetInstruction(const char16_t* key) { SetInstructionText(G
 
 int CPwdResetXmlDlg::CaptionWidth(CSFButton* button, const char16_t* key, int width)
 {
+    // The button draws its caption 2 pixels in from each side.
     auto* push = dynamic_cast<QAbstractButton*>(button);
     return push
                ? std::max(width,
-                          push->fontMetrics().horizontalAdvance(QString::fromStdU16String(GetLangTextString(key))) + 24)
+                          push->fontMetrics().horizontalAdvance(QString::fromStdU16String(GetLangTextString(key))) + 4)
                : width;
 }
 

@@ -1371,6 +1371,41 @@ TEST_F(DevConfigPageTest, FailedLoginShowsTheFailurePictureWithItsText)
     EXPECT_FALSE(window->FramePicture(DC_PIC_EMPTY)->isVisible());
 }
 
+// Both trees show their groups in the order the groups are kept: a new group
+// after the nearest one before it in the category order, else last.
+TEST_F(DevConfigPageTest, TreesShowTheirGroupsInTheirOrder)
+{
+    ListFleetDevice("192.168.1.120", "02:51:4c:00:01:05", "NVR");
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+    } more[] = {{"192.168.1.101", "02:51:4c:00:01:01", "IPC"}, {"192.168.1.121", "02:51:4c:00:01:06", "DVR"}};
+    int position = 1;
+    for (const auto& m : more) {
+        DeviceInfoPtr d = MakeDeviceInfo();
+        d->searchRecord.ipVersion = 4;
+        CopyFixedText(d->searchRecord.ip, m.ip);
+        CopyFixedText(d->searchRecord.mac, m.mac);
+        CopyFixedText(d->searchRecord.deviceType, m.type);
+        window->Trees().UpdateDevicesInTrees(d, false, position);
+        window->Trees().AddDevicesToTrees(d->searchRecord, false, position);
+        ++position;
+    }
+    window->Trees().AddDevicesToTrees(window->GetLogic()->DevTree()[0].devices[0].device->searchRecord, false, 0);
+    QApplication::processEvents();
+    auto shown = [](CSFTreeCtrl* tree) {
+        std::vector<std::string> labels;
+        auto* widget = dynamic_cast<QTreeWidget*>(tree);
+        for (int i = 0; widget && i < widget->topLevelItemCount(); ++i)
+            labels.push_back(widget->topLevelItem(i)->text(0).toStdString());
+        return labels;
+    };
+    const std::vector<std::string> expected{"NVR", "IPC", "DVR"};
+    EXPECT_EQ(expected, shown(window->Trees().GetDevTree()));
+    EXPECT_EQ((std::vector<std::string>{"IPC", "DVR", "NVR"}), shown(window->Trees().GetMultiTree()));
+}
+
 // The device tree: a click selects a device, a double click on its group
 // loads the selected one (or says none is); groups wear their icon, and the
 // controls stand where the trees' layout puts them.

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using resettest::Type;
 
 namespace {
@@ -576,7 +578,10 @@ TEST_F(ResetDialogsTest, RequestFileDialogsStandAtTheirOwnPlaces)
         QWidget* browse = ShownChild(window, QStringLiteral("BrowsePath"));
         ASSERT_NE(nullptr, browse);
         EXPECT_EQ(QPoint(515, 168), browse->pos());
-        EXPECT_GE(browse->width(), browse->fontMetrics().horizontalAdvance(QStringLiteral("BrowsePath")) + 12);
+        // Its rectangle, or the narrowest one that shows the caption (drawn 2
+        // pixels in from each side; the right edge is the button's last column).
+        EXPECT_EQ(std::max(80, browse->fontMetrics().horizontalAdvance(QStringLiteral("BrowsePath")) + 4) + 1,
+                  browse->width());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/LoopTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
 #include "widgets/SFQTPictureCtrl.h"
+#include "widgets/SFQTRadioBox.h"
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -244,14 +245,20 @@ TEST_F(ResetPageTest, ButtonsAndFilterBoxesSitAtTheirPlaces)
     EXPECT_EQ(35, batch->height());
     EXPECT_GE(import->x(), 108);
     EXPECT_GE(import->x(), batch->geometry().right() + 15);
-    for (QAbstractButton* b : {batch, import})
-        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 12) << b->text().toStdString();
+    // Each keeps its own rectangle unless its caption (drawn 2 pixels in from
+    // each side) needs more, and then takes no more than that; a rectangle's
+    // right edge is the button's last column.
+    EXPECT_EQ(std::max(78, batch->fontMetrics().horizontalAdvance(batch->text()) + 4) + 1, batch->width());
+    EXPECT_EQ(std::max(108, import->fontMetrics().horizontalAdvance(import->text()) + 4) + 1, import->width());
     // The page of 1180 x 700: h = 700 - 23.
+    // "All" and "Other" move their captions 20 pixels, the two way boxes not.
     int x = 275;
-    for (int id : {1018, 998, 997, 996}) {
-        auto* box = dynamic_cast<QAbstractButton*>(page->GetBox(id));
-        ASSERT_NE(nullptr, box) << id;
-        EXPECT_EQ(QRect(x, 677 - 38, 100, 24), box->geometry()) << id;
+    for (auto box : {std::make_pair(1018, -20), std::make_pair(998, 0), std::make_pair(997, 0),
+                     std::make_pair(996, -20)}) {
+        auto* radio = dynamic_cast<CSFQTRadioBox*>(page->GetBox(box.first));
+        ASSERT_NE(nullptr, radio) << box.first;
+        EXPECT_EQ(QRect(x, 677 - 38, 100, 24), radio->geometry()) << box.first;
+        EXPECT_EQ(box.second, radio->TextOffset()) << box.first;
         x += 100;
     }
 }

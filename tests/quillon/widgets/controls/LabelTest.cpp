@@ -5,6 +5,8 @@
 #include "widgets/SFQTPictureCtrlEx.h"
 #include "widgets/SFQTStatic.h"
 
+#include <QStringList>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
@@ -109,6 +111,24 @@ TEST_F(StaticTest, WrapAnywhereBreaksAtAnyCharacter)
     const QRect expected =
         metrics.boundingRect(QRect(0, 0, 120, 10), int(anywhere->GetTextAlignFlag()), QString::fromStdU16String(text));
     EXPECT_EQ(anywhere->height(), std::max(10, expected.height()));
+    // It is drawn so too: the same picture as the lines Qt's wrap-anywhere
+    // makes, each given on its own line to a label that breaks nothing.
+    QTextLayout layout(QString::fromStdU16String(text), drawing);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(120);
+        lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    ASSERT_GT(lines.size(), 1);
+    CSFQTStatic* given = make(lines.join(QLatin1Char('\n')).toStdU16String(), false);
+    given->setGeometry(anywhere->geometry());
+    EXPECT_EQ(anywhere->grab().toImage(), given->grab().toImage());
+    EXPECT_NE(atWords->grab().toImage().copy(anywhere->rect()), anywhere->grab().toImage());
 
     // A path wider than the line is broken inside: the label keeps its width.
     const std::u16string path = u"template C:\\" + std::u16string(80, u'p') + u".xml, continue?";
