@@ -740,7 +740,8 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
         if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
             r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        CopyFixedText(r.szCgiCommand, Text(row, 5));
+        // UTF-8 in this workbook: a long command is cut between characters.
+        CopyFixedUtf8(r.szCgiCommand, Text(row, 5));
         MarkEmptyCgiRow(&r);
         if (refused) {
             r.bResultOk = 0;

@@ -543,6 +543,7 @@ TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
                   "cfg.append(['10.0.1.1', 80, '管理员', '密码Ab12', '/x'])\n"
                   "cfg.append([None, None, None, '\\U0001F600'])\n"
                   "cfg.append(['10.0.1.3', 80, '张' * 16, 'pw', '/y'])\n"
+                  "cfg.append(['10.0.1.4', 80, 'admin', 'pw', '/z' + '大' * 1400])\n"
                   "wb.save('" + path + "')\n" + PutRawBytes(path) + "print('ok')\n"),
               "ok\n");
     CgiRows cmd, cfg;
@@ -569,7 +570,7 @@ TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
     EXPECT_STREQ("/cgi-bin/a.cgi?Name=\xB4\xF3\xC3\xC5", cmd[0].szCgiCommand);
     EXPECT_STREQ("", cmd[5].szCgiCommand); // never sent with '?' for the emoji
 
-    ASSERT_EQ(cfg.size(), 3u);
+    ASSERT_EQ(cfg.size(), 4u);
     EXPECT_STREQ("\xB9\xDC\xC0\xED\xD4\xB1", cfg[0].szUserName);
     EXPECT_STREQ("\xC3\xDC\xC2\xEB" "Ab12", cfg[0].szPassword);
     EXPECT_EQ(0u, cfg[0].nResultCode);
@@ -577,6 +578,11 @@ TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
     EXPECT_FALSE(cfg[1].bEmptyRow);
     EXPECT_EQ(BatchTextNotLocal(4), cfg[1].nResultCode);
     EXPECT_EQ(kBatchUserNameTooLong, cfg[2].nResultCode);
+    // This workbook's command is UTF-8: a long one is cut between characters.
+    std::string big = "/z";
+    for (int i = 0; i < 1364; ++i)
+        big += "\xE5\xA4\xA7";
+    EXPECT_EQ(big, cfg[3].szCgiCommand);
 
     CSaveBatchToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
