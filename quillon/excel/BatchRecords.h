@@ -36,12 +36,12 @@ const uint32_t kBatchBadBothSwitches = 0x80000388;
 const uint32_t kBatchCgiPasswordWithheld = 0x80000389;
 // A text cell that the device's code page cannot hold (a character it lacks,
 // or no valid text): the row is not run, and the result names the cell. The
-// code carries the cell's column (1 to 16).
+// code carries the cell's column (1 to 17, the OSD sheet's last title cell).
 const uint32_t kBatchTextNotLocal = 0x80000390;
 inline uint32_t BatchTextNotLocal(int column) { return kBatchTextNotLocal + static_cast<uint32_t>(column); }
 inline int BatchTextNotLocalColumn(uint32_t code)
 {
-    return code > kBatchTextNotLocal && code <= kBatchTextNotLocal + 16 ? static_cast<int>(code - kBatchTextNotLocal) : 0;
+    return code > kBatchTextNotLocal && code <= kBatchTextNotLocal + 17 ? static_cast<int>(code - kBatchTextNotLocal) : 0;
 }
 
 struct DEVICE_MODIFYIPTEMPLATE

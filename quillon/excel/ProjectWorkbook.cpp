@@ -416,7 +416,15 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
             Trace("ReadExcelForProject_SIP strDevType2 %s, ZDDType %d!", kept.c_str(), d.nDevType);
             return fail(row, nameColumn);
         }
-        PutText(d.szMachineAddr, text(row, 7));
+        // The door stations keep this name in their code page: one it cannot
+        // hold is refused at its cell rather than sent with '?'.
+        const std::string machine = text(row, 7);
+        std::string localMachine;
+        if (!Utf8ToLocalExact(machine, localMachine)) {
+            Trace("ReadExcelForProject_SIP machine address not in the device's code page!");
+            return fail(row, 7);
+        }
+        PutText(d.szMachineAddr, machine);
         const std::string sn = text(row, 8);
         if (sn.empty()) {
             Trace("ReadExcelForProject_SIP SN %s!", sn.c_str());

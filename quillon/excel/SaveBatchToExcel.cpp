@@ -744,7 +744,8 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
         if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
             r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
-        CopyFixedText(r.szCgiCommand, Text(row, 5));
+        // UTF-8 in this workbook: a long command is cut between characters.
+        CopyFixedUtf8(r.szCgiCommand, Text(row, 5));
         MarkEmptyCgiRow(&r);
         if (refused) {
             r.bResultOk = 0;
@@ -1022,14 +1023,26 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         r.bCustomTitleEnable = SwitchCell(*m_psheet, row, 10);
         r.nCustomTitlePos = Number(row, 11);
         r.nCustomTitleOption = Number(row, 12);
+        // The device keeps the title in the local code page: a cell it cannot
+        // hold is refused there, not sent with '?'; whole characters only.
         std::u16string joined;
+        bool titleOk = true;
         for (int c = 13; c <= 17; ++c) {
-            joined += SF_SOFT_BASE::Utf8ToWide(Text(row, c));
+            const std::string cell = Text(row, c);
+            std::string local;
+            if (!Utf8ToLocalExact(cell, local)) {
+                if (titleOk && !BatchTextNotLocalColumn(r.nResultCode)) {
+                    r.bResultOk = 0;
+                    r.nResultCode = BatchTextNotLocal(c);
+                }
+                titleOk = false;
+            }
+            joined += SF_SOFT_BASE::Utf8ToWide(cell);
             if (c < 17)
                 joined += u'|';
         }
-        // The device keeps the title in the local code page; whole characters only.
-        CopyFixedLocal(r.szCustomTitle, joined.substr(0, 255));
+        if (titleOk)
+            CopyFixedLocal(r.szCustomTitle, joined.substr(0, 255));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "cgitools/ui/CGICommandsTypeDlg.h"
 
 #include "cgitools/ui/CGICommandsEventImp.h"
+#include "base/SFFixedText.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/SkinnedControls.h"
@@ -62,7 +63,12 @@ void CCGICommandsTypeDlg::OnBtnOK()
     char16_t buffer[4096] = {};
     if (m_pEditUrl)
         m_pEditUrl->GetWindowTextW(buffer, 4095);
-    const std::string text = WStringToMultiByte(buffer, 0);
+    // In the local code page, as typed or not at all.
+    std::string text;
+    if (!WideToLocalExact(buffer, text)) {
+        Message(u"The CGI command holds characters that the device's code page (GBK) cannot hold.");
+        return;
+    }
     if (text.find("/cgi-bin/") == std::string::npos) {
         Message(u"Url format error.");
         return;

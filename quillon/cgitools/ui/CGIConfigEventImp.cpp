@@ -166,12 +166,13 @@ void CCGIConfigEventImp::ShowMessage(const std::u16string& text)
     ShowMessageBox(text.c_str(), title.c_str(), Wnd(), 0, 0);
 }
 
-std::string CCGIConfigEventImp::EditText936(CSFEditCtrl* edit) const
+bool CCGIConfigEventImp::EditText936(CSFEditCtrl* edit, std::string& text) const
 {
     std::vector<char16_t> buffer(4096, 0);
     if (edit)
         edit->GetWindowTextW(buffer.data(), 4095);
-    return WStringToMultiByte(buffer.data(), 0);
+    // A character the local code page lacks would reach the device as '?'.
+    return WideToLocalExact(buffer.data(), text);
 }
 
 void CCGIConfigEventImp::BTN_OnClicked(int id)
@@ -191,7 +192,11 @@ void CCGIConfigEventImp::OnCustomOperate()
     CGI_GUI_SETTING row;
     std::memset(&row, 0, sizeof row);
     CopyFixedText(row.szName, "Custom Operate");
-    const std::string text = EditText936(m_pCommand);
+    std::string text;
+    if (!EditText936(m_pCommand, text)) {
+        Message(u"The CGI command holds characters that the device's code page (GBK) cannot hold.");
+        return;
+    }
     const size_t at = text.find("/cgi-bin/");
     if (at == std::string::npos) {
         Message(u"CGI Url is illegal.");
@@ -204,7 +209,11 @@ void CCGIConfigEventImp::OnCustomOperate()
     else
         m_rows[0] = row;
     if (count > 0) {
-        const std::string params = EditText936(m_pParam);
+        std::string params;
+        if (!EditText936(m_pParam, params)) {
+            Message(u"The CGI parameters hold characters that the device's code page (GBK) cannot hold.");
+            return;
+        }
         if (static_cast<int>(CGIConfigLogic::SplitParameters(params).size()) != count) {
             Message(u"CGI Parm is Not Match.");
             return;

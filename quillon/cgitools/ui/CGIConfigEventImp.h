@@ -90,7 +90,7 @@ public:
 private:
     void* Wnd() const { return ISFViewEvent::GetUIWnd(); }
     int Message(const char16_t* text);
-    std::string EditText936(CSFEditCtrl* edit) const;
+    bool EditText936(CSFEditCtrl* edit, std::string& text) const;
     bool MatchesFilter(const SearchDeviceRecord& record) const;
     void ShowInTree(const DeviceInfoPtr& device);
     void RemoveFromTree(const DeviceInfoPtr& device);

@@ -1,5 +1,6 @@
 #include "helper/ui/PathCheck.h"
 
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -89,6 +90,13 @@ bool CheckCGIUrl(std::u16string command, void* window, bool* isHttps, std::strin
         Tell(u"Url format error.", u"Attention", window);
         return false;
     }
+    // The command travels in the local code page: one it cannot hold would go
+    // out with '?' in place of what did not convert.
+    std::string local;
+    if (!WideToLocalExact(command, local)) {
+        Tell(u"The CGI command holds characters that the device's code page (GBK) cannot hold.", u"Attention", window);
+        return false;
+    }
     std::u16string head = command.substr(0, 10);
     bool http = ContainsNoCase(head, "http://");
     bool https = ContainsNoCase(head, "https://");
@@ -103,9 +111,7 @@ bool CheckCGIUrl(std::u16string command, void* window, bool* isHttps, std::strin
     }
     if (isHttps)
         *isHttps = https;
-    if (text) {
-        CSFStreamConvert local(command.c_str(), 0);
-        *text = local.GetStdString();
-    }
+    if (text)
+        *text = local;
     return true;
 }

@@ -115,9 +115,14 @@ bool CModifyPasswordDlg::Validate()
     std::u16string fresh = FieldText(m_pEditNew, 32);
     std::u16string confirm = FieldText(m_pEditConfirm, 32);
     const char16_t* error = CheckNewPassword(old, fresh, confirm);
+    // The device keeps these in the local code page: an old password it lacks
+    // a character of would go out with '?' in its place.
+    std::string local;
+    if (!error && !WideToLocalExact(old, local))
+        error = u"Password input error.";
+    WipeSecret(local);
     if (!error) {
         ClearPasswords();
-        // The device keeps these in the local code page.
         m_strOldPassword = WideToLocal(old, 63);
         m_strNewPassword = WideToLocal(fresh, 32);
     }

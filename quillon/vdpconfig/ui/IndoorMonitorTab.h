@@ -252,7 +252,7 @@ private:
     // A camera name over the device's length is kept when the user agrees.
     bool LongNameAccepted(int updated);
     bool CheckContact();
-    void StoreSlot(int slot);
+    bool StoreSlot(int slot);
     void ShowSlot(int slot);
     void StoreIpc(int item);
     bool IpcComplete(int item) const;

@@ -81,8 +81,9 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
             WipeSecret(secret);
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
         }
-        if (slot && m_zdoSlot->GetCurSel() >= 0)
-            StoreSlot(m_nCurSlot);
+        // A slot name the device cannot hold stops the save (-1).
+        if (slot && m_zdoSlot->GetCurSel() >= 0 && !StoreSlot(m_nCurSlot))
+            return -1;
         if (section == 7 || section == 9) {
             if (m_nLanguage == 1)
                 CopyFixedUtf8(p.reservedContact, FixedText(m_keptPhone), 31);
@@ -124,19 +125,27 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
     return 1;
 }
 
-void CZDHConfigTabEventImp::StoreSlot(int slot)
+bool CZDHConfigTabEventImp::StoreSlot(int slot)
 {
     if (slot < 0 || slot >= kZDHTabSlots)
-        return;
+        return true;
     PointTerminalSlot& s = m_point->terminals[slot];
-    // A slot's name is in the local code page, as the door-station list holds it.
-    CopyFixedLocal(s.name, EditText(m_zdoName.edit));
+    // A slot's name is in the local code page, as the door-station list holds
+    // it: one that page cannot hold is refused, the slot keeps what it held.
+    const std::u16string name = EditText(m_zdoName.edit);
+    std::string local;
+    if (!WideToLocalExact(name, local)) {
+        Message(u"The terminal's name holds characters that the device's code page (GBK) cannot hold.");
+        return false;
+    }
+    CopyFixedLocal(s.name, name);
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
     CopyFixedUtf8(s.user, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoUser.edit)));
     std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_zdoPwd.edit));
     CopyFixedUtf8(s.password, secret);
     WipeSecret(secret);
     s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
+    return true;
 }
 
 void CZDHConfigTabEventImp::ShowSlot(int slot)
@@ -742,6 +751,8 @@ bool CZDHConfigTabEventImp::LongNameAccepted(int updated)
 int CZDHConfigTabEventImp::SaveSection(int operation, int section)
 {
     int r = UpdateData(true, section);
+    if (r < 0)
+        return 0;
     if (section == ZDH_TITLE_IPC_INFO) {
         if (!LongNameAccepted(r))
             return 0;
@@ -818,7 +829,8 @@ int CZDHConfigTabEventImp::CheckInput()
     switch (section) {
     case ZDH_TITLE_SINGLE_POINT:
     case ZDH_TITLE_NETWORK_TERMINAL:
-        UpdateData(true, section);
+        if (UpdateData(true, section) < 0)
+            return 0;
         HandPointInfo();
         break;
     case ZDH_TITLE_USER_PASSWORD:
@@ -841,18 +853,19 @@ int CZDHConfigTabEventImp::CheckInput()
             return 0;
         break;
     case ZDH_TITLE_RESERVED_INFO:
-        UpdateData(true, section);
-        if (!CheckContact())
+        if (UpdateData(true, section) < 0 || !CheckContact())
             return 0;
         HandPointInfo();
         break;
-    case ZDH_TITLE_IPC_INFO:
-        if (!LongNameAccepted(UpdateData(true, section)))
+    case ZDH_TITLE_IPC_INFO: {
+        const int updated = UpdateData(true, section);
+        if (updated < 0 || !LongNameAccepted(updated))
             return 0;
         if (CheckIPCInfo() != 1)
             return 0;
         HandPointInfo();
         break;
+    }
     default:
         return 0;
     }
@@ -913,7 +926,11 @@ void CZDHConfigTabEventImp::SelectChanged(int id, int index)
     } else if (id == ZDH_ZDO_SLOT) {
         if (index < 0 || index >= kZDHTabSlots)
             return;
-        StoreSlot(m_nCurSlot);
+        // A refused slot stays shown, its inputs as typed.
+        if (!StoreSlot(m_nCurSlot)) {
+            m_zdoSlot->SetCurSel(m_nCurSlot);
+            return;
+        }
         m_nCurSlot = index;
         ShowSlot(index);
     } else if (id == ZDH_IPC_INDEX) {

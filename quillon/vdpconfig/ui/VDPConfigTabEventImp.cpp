@@ -840,7 +840,11 @@ void CVDPConfigTabEventImp::SelectChanged(int id, int index)
     case VDP_TERMINAL_SLOT: {
         if (index < 0 || index >= 191)
             break;
-        StoreTerminalSlot(m_point->terminals[m_nCurSlot]);
+        // A refused slot stays shown, its inputs as typed.
+        if (!StoreTerminalSlot(m_point->terminals[m_nCurSlot])) {
+            m_zdhSlot->SetCurSel(m_nCurSlot);
+            break;
+        }
         m_nCurSlot = index;
         ShowTerminalSlot(m_point->terminals[index]);
         break;
@@ -927,13 +931,22 @@ int CVDPConfigTabEventImp::ItemValue(CSFComboBox* combo) const
     return sel < 0 ? -1 : static_cast<int>(combo->GetItemData(sel));
 }
 
-void CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
+bool CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
 {
-    CopyFixedLocal(slot.name, EditText(m_zdhSlotName, kEditCapacity));
+    // The name is kept in the local code page: one it cannot hold is refused
+    // and the slot keeps what it held, rather than a name with '?' in it.
+    const std::u16string name = EditText(m_zdhSlotName, kEditCapacity);
+    std::string local;
+    if (!WideToLocalExact(name, local)) {
+        Message(u"The terminal's name holds characters that the device's code page (GBK) cannot hold.");
+        return false;
+    }
+    CopyFixedLocal(slot.name, name);
     CopyFixedUtf8(slot.ip, IpText(m_zdhSlotIp));
     CopyFixedUtf8(slot.user, EditUtf8(m_zdhSlotUser, 64));
     CopyFixedUtf8(slot.password, EditUtf8(m_zdhSlotPwd, 64));
     slot.initMode = m_zdhSlotInit->GetCheck() ? 1 : 0;
+    return true;
 }
 
 void CVDPConfigTabEventImp::ShowTerminalSlot(const PointTerminalSlot& slot)
@@ -995,8 +1008,8 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         CopyFixedUtf8(p.loginPassword, EditUtf8(m_zdhLoginPwd, 64));
         p.initMode = m_zdhInitMode->GetCheck() ? 1 : 0;
         const int slot = m_zdhSlot->GetCurSel();
-        if (slot >= 0 && slot < 191)
-            StoreTerminalSlot(p.terminals[slot]);
+        if (slot >= 0 && slot < 191 && !StoreTerminalSlot(p.terminals[slot]))
+            return 0;
         return 1;
     }
 
@@ -1145,8 +1158,13 @@ bool CVDPConfigTabEventImp::ReadZdsInputs()
     const int32_t port = NumberOrMinusOne(m_zdsPort);
     PutInt(m_zdsSip, O::kPort, port);
     PutInt(m_zdsSip, O::kSecondPort, port);
-    PutText(m_zdsSip, O::kDomain, O::kTextSize,
-            WideToLocal(EditText(m_zdsDomain, kEditCapacity), O::kTextSize - 1));
+    // The domain is kept in the local code page, as typed or not at all.
+    std::string domain;
+    if (!WideToLocalExact(EditText(m_zdsDomain, kEditCapacity), domain)) {
+        Message(u"The Domain Name holds characters that the device's code page (GBK) cannot hold.");
+        return false;
+    }
+    PutText(m_zdsSip, O::kDomain, O::kTextSize, CutLocal(domain, O::kTextSize - 1));
     PutInt(m_zdsSip, O::kEnable, m_zdsEnable->GetCheck() ? 1 : 0);
     return StoreZdoEntry(m_zdoSelector->GetCurSel());
 }
@@ -1275,7 +1293,8 @@ void CVDPConfigTabEventImp::OnBtnSave()
         }
         Post(VDP_OPR_SET_ZDS_CONFIG);
     } else if (m_nMode == 2) {
-        UpdateData(true);
+        if (!UpdateData(true))
+            return;
         Post(VDP_OPR_SET_ZDH_CONFIG);
     }
 }

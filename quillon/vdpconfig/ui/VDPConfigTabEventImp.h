@@ -245,7 +245,7 @@ private:
     void Message(const char16_t* key, const char16_t* title = u"Attention");
     int ItemValue(CSFComboBox* combo) const;
     // The indoor-monitor slot inputs to and from one slot of the point record.
-    void StoreTerminalSlot(PointTerminalSlot& slot);
+    bool StoreTerminalSlot(PointTerminalSlot& slot);
     void ShowTerminalSlot(const PointTerminalSlot& slot);
     // The main unit's address and account inputs, open on a sub unit.
     void EnableMainInputs(int enable);

@@ -505,6 +505,7 @@ TEST(ProjectWorkbook, FirstBadCellEndsTheImportAndChangesNothing)
         // an account the devices' code page cannot hold: never sent with '?'
         {"ws['M13'] = 'u\\U0001F600'", 13, 13},
         {"ws['N13'] = '\\U0001F600' * 8", 13, 14},
+        {"ws['G13'] = 'Gate\\U0001F6AA'", 13, 7},
         {"ws['Q13'] = '101#'", 13, 17},
         {"ws['Q13'] = '#1'", 13, 17},
         {"ws['T13'] = 'X'", 13, 20},

@@ -285,6 +285,8 @@ TEST(SaveBatchToExcel, CellsTheDevicesCodePageCannotHoldAreRefusedAtTheirCells)
         "o = wb['Osd']\n"
         "o.append(['10.0.1.1', 1, 'admin', 'pw', 1, 0, '门\\U0001F6AA', 0, 0, 1, 0, 0])\n"
         "o.append(['10.0.1.2', 1, 'admin', 'pw', 1, 0, 'a' + '大' * 30, 0, 0, 1, 0, 0])\n"
+        "o.append(['10.0.1.3', 1, 'admin', 'pw', 1, 0, 'Gate', 0, 0, 1, 0, 0, '门', 'b', '\\U0001F600'])\n"
+        "o.append(['10.0.1.4', 1, 'admin', 'pw', 1, 0, 'Gate', 0, 0, 1, 0, 0, '门', None, None, None, 'RAWCUT'])\n"
         "wb.save('" + path + "')\n" + PutRawBytes(path) + "print('ok')\n");
     ASSERT_EQ(out, "ok\n");
     CSaveBatchToExcel book(false);
@@ -315,9 +317,14 @@ TEST(SaveBatchToExcel, CellsTheDevicesCodePageCannotHoldAreRefusedAtTheirCells)
     // The channel name stays UTF-8 in its 64 bytes, cut between characters.
     OsdRows osd;
     book.ReadOSDSheet(osd);
-    ASSERT_EQ(osd.size(), 2u);
+    ASSERT_EQ(osd.size(), 4u);
     EXPECT_EQ(BatchTextNotLocal(7), osd[0].nResultCode);
     EXPECT_EQ(0u, osd[1].nResultCode);
+    // A custom title cell (M to Q) likewise, from the first one to the last.
+    EXPECT_EQ(BatchTextNotLocal(15), osd[2].nResultCode);
+    EXPECT_EQ(BatchTextNotLocal(17), osd[3].nResultCode);
+    for (size_t i = 2; i < 4; ++i)
+        EXPECT_STREQ("", osd[i].szCustomTitle) << i;
     std::string twenty = "a";
     for (int i = 0; i < 20; ++i)
         twenty += "\xE5\xA4\xA7";
@@ -334,12 +341,13 @@ TEST(SaveBatchToExcel, CellsTheDevicesCodePageCannotHoldAreRefusedAtTheirCells)
     EXPECT_EQ("The text of the cell D2" + tail + "The text of the cell C3" + tail + "The text of the cell C4" + tail +
                   "The text of the cell C5" + tail + "The text of the cell D6" + tail + "Setting Success\n" +
                   "The text of the cell F2" + tail + "The text of the cell H3" + tail + "The text of the cell J4" +
-                  tail + "The text of the cell G2" + tail,
+                  tail + "The text of the cell G2" + tail + "The text of the cell O4" + tail +
+                  "The text of the cell Q5" + tail,
               sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
                                                      "')\n"
                                                      "for c in wb['ModifyIP']['H'][1:]: print(c.value)\n"
                                                      "for c in ['K2', 'K3', 'K4']: print(wb['Password'][c].value)\n"
-                                                     "print(wb['Osd']['R2'].value)\n"));
+                                                     "for c in ['R2', 'R4', 'R5']: print(wb['Osd'][c].value)\n"));
 }
 
 TEST(SaveBatchToExcel, RowsBelowALowerHeaderAreAllReadAndAnswered)
@@ -539,6 +547,7 @@ TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
                   "cfg.append(['10.0.1.1', 80, '管理员', '密码Ab12', '/x'])\n"
                   "cfg.append([None, None, None, '\\U0001F600'])\n"
                   "cfg.append(['10.0.1.3', 80, '张' * 16, 'pw', '/y'])\n"
+                  "cfg.append(['10.0.1.4', 80, 'admin', 'pw', '/z' + '大' * 1400])\n"
                   "wb.save('" + path + "')\n" + PutRawBytes(path) + "print('ok')\n"),
               "ok\n");
     CgiRows cmd, cfg;
@@ -565,7 +574,7 @@ TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
     EXPECT_STREQ("/cgi-bin/a.cgi?Name=\xB4\xF3\xC3\xC5", cmd[0].szCgiCommand);
     EXPECT_STREQ("", cmd[5].szCgiCommand); // never sent with '?' for the emoji
 
-    ASSERT_EQ(cfg.size(), 3u);
+    ASSERT_EQ(cfg.size(), 4u);
     EXPECT_STREQ("\xB9\xDC\xC0\xED\xD4\xB1", cfg[0].szUserName);
     EXPECT_STREQ("\xC3\xDC\xC2\xEB" "Ab12", cfg[0].szPassword);
     EXPECT_EQ(0u, cfg[0].nResultCode);
@@ -573,6 +582,11 @@ TEST(SaveBatchToExcel, CgiAccountsAndCommandsAreInTheLocalCodePage)
     EXPECT_FALSE(cfg[1].bEmptyRow);
     EXPECT_EQ(BatchTextNotLocal(4), cfg[1].nResultCode);
     EXPECT_EQ(kBatchUserNameTooLong, cfg[2].nResultCode);
+    // This workbook's command is UTF-8: a long one is cut between characters.
+    std::string big = "/z";
+    for (int i = 0; i < 1364; ++i)
+        big += "\xE5\xA4\xA7";
+    EXPECT_EQ(big, cfg[3].szCgiCommand);
 
     CSaveBatchToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));

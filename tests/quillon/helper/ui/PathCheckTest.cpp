@@ -86,4 +86,16 @@ TEST_F(PathCheckTest, CgiCommands)
     g_boxAnswer = 1;
     EXPECT_TRUE(CheckCGIUrl(u"http://10.0.0.2/cgi-bin/a.cgi", nullptr, &https, &text));
     EXPECT_FALSE(https);
+
+    // The command is handed on in the local code page: a character it lacks is
+    // refused, never turned into '?'; one it holds arrives in its bytes.
+    g_boxes.clear();
+    text = "kept";
+    EXPECT_FALSE(CheckCGIUrl(u"https://10.0.0.2/cgi-bin/a.cgi?name=\U0001F600", nullptr, &https, &text));
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("The CGI command holds characters that the device's code page (GBK) cannot hold.|Attention|0",
+              g_boxes[0]);
+    EXPECT_EQ("kept", text);
+    EXPECT_TRUE(CheckCGIUrl(u"https://10.0.0.2/cgi-bin/a.cgi?name=\u5927\u95e8", nullptr, &https, &text));
+    EXPECT_EQ("https://10.0.0.2/cgi-bin/a.cgi?name=\xB4\xF3\xC3\xC5", text);
 }

@@ -81,6 +81,8 @@ TEST_F(PasswordDialogsTest, SingleDeviceChangeChecksInOrderAndKeepsTheAcceptedPa
     struct Case { const char* old; const char* fresh; const char* confirm; const char* message; };
     const Case cases[] = {
         {"Old#1234", "Ab#12345", "Ab#12346", "Attention: New passwords do not match."},
+        // An old password the device's code page cannot hold never goes out with '?'.
+        {"Old\xF0\x9F\x98\x80#12", "Ab#12345", "Ab#12345", "Attention: Password input error."},
         {"", "Ab#12345", "Ab#12345", nullptr},
         {"旧Old#12", "Ab#12345", "Ab#12345", nullptr},
     };

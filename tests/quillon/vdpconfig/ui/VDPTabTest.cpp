@@ -6,6 +6,7 @@
 #include "../../configsession/SessionFixture.h"
 #include "../../devconfig/ui/DevConfigPageFixture.h"
 
+#include "base/SFStreamConvert.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/DevConfigTreesView.h"
 #include "devconfig/ui/DevConfigVdpTabHost.h"
@@ -504,6 +505,17 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     EXPECT_EQ(1, tab->Combo(VDP_ZDO_LIST)->GetCurSel());
     EXPECT_EQ("Block9", Text(tab->ZdoName()));
     Type(tab->ZdoPassword(), u"Door0002");
+    messages.clear();
+    // The SIP domain likewise, named in its own message.
+    const std::string domain = Text(tab->ZdsDomain());
+    Type(tab->ZdsDomain(), u"sip😀");
+    CorvaClearCallLog();
+    Save();
+    EXPECT_EQ(std::vector<std::string>{"Attention: The Domain Name holds characters that the device's code page "
+                                       "(GBK) cannot hold."},
+              messages);
+    EXPECT_EQ(0, Count("NetSetNamedConfig"));
+    Type(tab->ZdsDomain(), SF_SOFT_BASE::Utf8ToWide(domain).c_str());
     messages.clear();
 
     // A port outside 1..65535 sends nothing.
