@@ -1,8 +1,8 @@
 // The indoor monitor's user password and the device's password rules.
 #include "VDPFixture.h"
+#include "support/VDPFleetTestSupport.h"
 #include "base/SFFixedText.h"
 #include "config/UIConfigStore.h"
-#include "support/VDPFleetTestSupport.h"
 
 using PasswordTest = VDPTest;
 
@@ -11,8 +11,7 @@ TEST_F(PasswordTest, UserPasswordReplacesTheWholeField)
     int32_t handle = LoginVDP("192.168.4.10", 0x81);
     ASSERT_NE(0, handle);
     // The device holds "123456\09": the last byte must not survive a shorter password.
-    const struct
-    {
+    const struct {
         std::string typed;
         std::string stored;
     } cases[] = {
@@ -38,10 +37,7 @@ TEST_F(PasswordTest, UserPasswordLongerThanTheDeviceHoldsIsRefused)
     RunAll();
     EXPECT_EQ(std::vector<std::string>{"ZDHRet 2 2 0"}, tab->events);
     EXPECT_EQ(0, Count("NetSetConfigByCommand"));
-    EXPECT_EQ(std::string("123456\0"
-                          "9",
-                          8),
-              UserPasswordOnDevice(handle));
+    EXPECT_EQ(std::string("123456\0" "9", 8), UserPasswordOnDevice(handle));
 }
 
 TEST_F(PasswordTest, FailedReadSkipsTheWriteAndReportsItsError)
@@ -163,8 +159,7 @@ TEST_F(PasswordTest, EveryCallOfTheReadsWaitsTheSettingUnlessItsStepFixesTheWait
     UIConfigValues values = saved;
     values.nUpdateWaittime_Sec = 12;
     CUIConfigStore::Instance().SetValues(values);
-    const struct
-    {
+    const struct {
         const char* ip;
         int group;
         std::vector<std::string> calls;
