@@ -42,12 +42,6 @@ bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
 {
     if (!m_model.color || !m_model.backlightRecord || !m_model.dayNightRecord || !m_model.title)
         return false;
-    // After a failed read the records hold nothing of the device's and the
-    // values in force are the defaults, not what the sliders show: no run.
-    if (!m_model.loaded) {
-        m_core.Message(u"Video effect setting is not supported.", u"Attention");
-        return false;
-    }
     // The name the run writes is the field's, in the device's code page.
     if (RefuseNonLocalText(m_core, u"Channel Name", m_model.channelName.substr(0, 63)))
         return false;

@@ -106,7 +106,7 @@ void CDevConfigImageControls::Add()
 {
     void* wnd = m_ui.Window();
     const std::pair<const char16_t*, int> imageRows[] = {
-        {u"Channel", DC_IMG_CHANNEL},       {u"Profile", DC_IMG_PROFILE},     {u"Brightness", DC_IMG_BRIGHTNESS},
+        {u"Channel", DC_IMG_CHANNEL},       {u"ConfigFile", DC_IMG_PROFILE},  {u"Brightness", DC_IMG_BRIGHTNESS},
         {u"Contrast", DC_IMG_CONTRAST},     {u"Gamma", DC_IMG_GAMMA},         {u"Saturation", DC_IMG_SATURATION},
         {u"BLC Mode", DC_IMG_BACKLIGHT},    {u"Level", DC_IMG_LEVEL},         {u"Day/Night Mode", DC_IMG_COLOR},
         {u"Channel Name", DC_IMG_NAME},     {u"Color Mode", DC_IMG_STANDARD}};

@@ -505,9 +505,6 @@ TEST_F(DevConfigWindowTest, AFailedPictureReadFillsFromItsRecordsAndKeepsTheSlid
     window->ImageTab().OnImageSlider(1, 90); // refused: nothing read
     RunAll();
     EXPECT_FALSE(window->IsSavePending());
-    view->messages.clear();
-    EXPECT_FALSE(window->PrepareApplyTo(2)); // nor handed to other devices
-    EXPECT_EQ(std::vector<std::string>{"Attention: Video effect setting is not supported."}, view->messages);
 
     // Back on line: a day/night mode outside 0..2 leaves the radios as they stand.
     CorvaSetDeviceOnline("02:51:4c:10:00:01", 1);

@@ -150,3 +150,78 @@ TEST_F(PasswordTest, BatchRunWritesTheUserPasswordSection)
     EXPECT_FALSE(ops->RunBatchStep(handle, 9, check, code));
     EXPECT_EQ(COMM_ERR_CHECK, check);
 }
+
+// The reads of the three kinds of door phone: each call waits the setting
+// (12 s here), except the waits their steps fix.
+TEST_F(PasswordTest, EveryCallOfTheReadsWaitsTheSettingUnlessItsStepFixesTheWait)
+{
+    const UIConfigValues saved = CUIConfigStore::Instance().GetValues();
+    UIConfigValues values = saved;
+    values.nUpdateWaittime_Sec = 12;
+    CUIConfigStore::Instance().SetValues(values);
+    const struct {
+        const char* ip;
+        int group;
+        std::vector<std::string> calls;
+    } reads[] = {
+        {"192.168.4.10",
+         0x81,
+         {"NetGetProductionDefinition  0 5000", "NetGetNamedConfig ZDHNumberInfo 0 12000",
+          "NetGetNamedConfig ZDOInfo 0 12000", "NetGetConfigByCommand  1901 12000", "NetGetConfigByCommand  2302 12000",
+          "NetGetNamedConfig ZDHRemoteIPCInfo 0 12000", "NetGetNamedConfig CommGlobal 0 12000",
+          "NetGetNamedConfig Alarm 0 12000", "NetQueryByCommand  9 12000"}},
+        {"192.168.4.20",
+         0x82,
+         {"NetGetProductionDefinition  0 5000", "NetGetNamedConfig ZDOBasicInfo 0 12000",
+          "NetSendJsonRequest configManager.getConfig 0 3000", "NetGetConfigByCommand  2301 12000",
+          "NetGetNamedConfig DialRule 0 12000", "NetGetNamedConfig Building 0 12000",
+          "NetGetNamedConfig ZDOCallInfo 0 12000", "NetGetNamedConfig ZDOInfo 0 12000",
+          "NetGetConfigByCommand  2302 12000"}},
+        {"192.168.4.30", 0x83, {"NetGetConfigByCommand  2302 12000", "NetGetNamedConfig ZDOInfo 0 5000"}},
+    };
+    for (const auto& r : reads) {
+        CorvaClearCallLog();
+        Login(r.ip, DEVSGROUP_VDP, r.group);
+        std::vector<std::string> calls;
+        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+            CorvaCallLogEntry e;
+            CorvaGetCallLogEntry(i, &e);
+            const std::string entry = e.entry;
+            if (entry == "NetLoginHighSecurity" || entry == "NetLogout")
+                continue;
+            const std::string call =
+                entry + " " + e.name + " " + std::to_string(e.command) + " " + std::to_string(e.waitMs);
+            if (calls.empty() || calls.back() != call) // the zones are read one by one alike
+                calls.push_back(call);
+        }
+        EXPECT_EQ(r.calls, calls) << r.ip;
+    }
+    CUIConfigStore::Instance().SetValues(saved);
+}
+
+// An indoor monitor whose type query fails answers the type of its search
+// record: it is no limited model, and its read goes on past the type.
+TEST_F(PasswordTest, AMonitorWhoseTypeQueryFailsIsReadAsTheModelOfItsSearchRecord)
+{
+    SearchDeviceRecord record{};
+    CopyFixedText(record.ip, "192.168.4.10", sizeof(record.ip) - 1);
+    CopyFixedText(record.deviceType, "ZDH-M70", sizeof(record.deviceType) - 1);
+    record.port = 37777;
+    session->SetDevType(0x81, DEVSGROUP_VDP);
+    session->LoginDeviceEx(&record, "admin", "Admin123456", 1, false, 0);
+    RunAll();
+    tab->events.clear();
+    CorvaClearCallLog();
+    ops->GetZDHDevConfig(0); // no login: every call fails, the type query first
+    RunAll();
+    ASSERT_FALSE(tab->events.empty());
+    EXPECT_EQ("ResetZDH 0", tab->events.front());
+    EXPECT_FALSE(ops->ZdhModelLimited());
+    bool numbersAsked = false;
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry e;
+        CorvaGetCallLogEntry(i, &e);
+        numbersAsked = numbersAsked || std::string(e.name) == "ZDHNumberInfo";
+    }
+    EXPECT_TRUE(numbersAsked);
+}

@@ -368,6 +368,7 @@ TEST_F(DevConfigPageTest, TheNightProfileOfTheFleetsSpeedDomeIsShownAndWritten)
     ClickRadio(DC_TAB_IMAGE);
     ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     EXPECT_EQ("Night", ComboText(DC_IMG_PROFILE));
+    EXPECT_TRUE(Shown("ConfigFile")); // the list's label, by its text key
     EXPECT_EQ(40, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
     EXPECT_EQ(30, window->Slider(DC_IMG_SATURATION)->GetPos());
     EXPECT_TRUE(window->Radio(DC_IMG_BLACKWHITE)->GetCheck());

@@ -633,6 +633,42 @@ TEST_F(ShippedFleetResetTest, EveryDeviceOfferedForAResetAnswersIt)
     }
     EXPECT_TRUE(g_messages.empty()) << g_messages.front();
     EXPECT_TRUE(Logs("192.168.1.110", kFresh));
+
+    // By request file, all at once: those that take a password with letters
+    // (not the door phones and the access controller, which take digits).
+    ASSERT_TRUE(sectest::MakeRsaKey(keys / "key.pem", keys / "Encrypt.cer"));
+    std::vector<int> lettered;
+    for (size_t row = 0; row < offered.size(); ++row) {
+        const std::string type = fleet.at(offered[row])["deviceType"].toString().toStdString();
+        if (type != "ZDO" && type != "ZDH" && type != "ACS") {
+            lettered.push_back(static_cast<int>(row));
+            page->GetList()->SetCheck(static_cast<int>(row), 1);
+        }
+    }
+    EXPECT_EQ(6u, lettered.size());
+    const char* again = "Again#Pass2025";
+    sectest::TempDir work;
+    WhenModal([&]() {
+        auto dlg = page->XmlDlg();
+        dlg->SetPathText(QString::fromStdString(work / "ExportFile.xml").toStdU16String());
+        dlg->OnBtnNext();
+        loops.RunAll();
+        ASSERT_EQ(2, dlg->GetStep());
+        dlg->SetPathText(QString::fromStdString(mailbox / "result.xml").toStdU16String());
+        dlg->OnBtnNext();
+        loops.RunAll();
+        ASSERT_EQ(3, dlg->GetStep());
+        Type(dlg->GetEdit(1151), again);
+        Type(dlg->GetEdit(1152), again);
+        dlg->OnBtnNext();
+    });
+    page->BTN_OnClicked(1268);
+    loops.RunAll();
+    for (int row : lettered) {
+        EXPECT_EQ(0, page->RowResult(row)) << offered[row];
+        EXPECT_TRUE(Logs(offered[row], again)) << offered[row];
+    }
+    EXPECT_EQ(std::vector<std::string>{"Attention: All of 6 devices, 6 devices get description succeed."}, g_messages);
 }
 
 TEST_F(ResetPageTest, RequestFileFailuresKeepTheDialogAtItsStep)
