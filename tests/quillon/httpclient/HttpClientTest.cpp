@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -643,6 +644,31 @@ TEST_F(HttpClientTest, HostilePeersAreBoundedInSizeAndTime)
         EXPECT_LE(r.response.size(), kMaxHttpReplyBytes);
         if (c.kind == Hostile::Endless) EXPECT_LT(peer.Sent(), 64LL << 20);
         if (c.kind == Hostile::TrickleBody) EXPECT_LT(peer.Sent(), 1000);
+    }
+}
+
+// A device that resets the connection while a request is still being sent
+// fails the call; it does not end the program by SIGPIPE on a thread that does
+// not block it (as the program's workers do not), over HTTP or HTTPS.
+TEST_F(HttpClientTest, APeerResettingWhileTheRequestIsSentFailsOnlyTheCall)
+{
+    httptest::HostileServer raw(httptest::Hostile::Reset);
+    ASSERT_NE(0, raw.Port());
+    const std::string body(8 << 20, 'p');
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(raw.Port()) + "/cgi-bin/x.cgi",
+                                   StartHttps(Mode::Reset) + "/cgi-bin/x.cgi"}) {
+        SCOPED_TRACE(url);
+        Result r{true, "", "", 0};
+        std::thread worker([&] {
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
+            r = Send(url, body, 10);
+        });
+        worker.join();
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
     }
 }
 
