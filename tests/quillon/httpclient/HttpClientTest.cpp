@@ -471,6 +471,14 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_FALSE(oversized.Remember("127.0.0.6:443", "BB", true, &why));
     EXPECT_NE(std::string::npos, why.find("larger")) << why;
     EXPECT_EQ(kept.size() + CDeviceCertificates::kMaxFileBytes, std::filesystem::file_size(large));
+    // Nor is one that cannot be opened (here a link to itself; a file without
+    // read access is the same for a user other than root).
+    const std::string loop = dir / "loop.json";
+    std::filesystem::create_symlink("loop.json", loop);
+    why.clear();
+    EXPECT_FALSE(CDeviceCertificates(loop).Remember("127.0.0.6:443", "BB", true, &why));
+    EXPECT_NE(std::string::npos, why.find("loop.json")) << why;
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
 }
 
 // The CA beside the program signs the virtual devices' web certificate: such a
