@@ -24,6 +24,7 @@ struct Fault {
   int status = 0;        // answer with this status instead
   int slowMs = 0;        // pause after every 16 KB
   long long cutAfter = -1; // close the connection after this many body bytes
+  bool reset = false;       // the cut resets the connection instead of closing it
   bool stall = false;    // send the header, then nothing
   long long rangeFrom = -1; // answer a range from this byte, whatever was asked
   bool noChecksum = false;  // the check names the package without its MD5

@@ -16,6 +16,7 @@
 #include <Poco/URI.h>
 #include <json/json.h>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -43,6 +44,35 @@ struct Service {
 };
 
 std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+// A service that resets the connection must fail the transfer, not end the
+// program: the socket's writes (a TLS alert or close too) raise SIGPIPE, which
+// the caller's threads do not block. Blocked for the calling thread while the
+// transfer runs; one raised meanwhile is taken before the old mask is back.
+class BrokenPipeBlock {
+public:
+  BrokenPipeBlock() {
+    sigemptyset(&m_pipe);
+    sigaddset(&m_pipe, SIGPIPE);
+    m_set = pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old) == 0;
+  }
+  ~BrokenPipeBlock() {
+    if (!m_set) return;
+    sigset_t pending;
+    if (!sigismember(&m_old, SIGPIPE) && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
+      const timespec now{0, 0};
+      sigtimedwait(&m_pipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+  }
+  BrokenPipeBlock(const BrokenPipeBlock&) = delete;
+  BrokenPipeBlock& operator=(const BrokenPipeBlock&) = delete;
+
+private:
+  sigset_t m_pipe;
+  sigset_t m_old;
+  bool m_set = false;
+};
 
 void InitSslOnce() {
   static std::once_flag once;
@@ -161,6 +191,7 @@ public:
       err = CORVA_ERR_TIMEOUT;
       return 0;
     }
+    const BrokenPipeBlock quietPipe;
     try {
       Poco::Net::HTTPSClientSession session(s.host, static_cast<Poco::UInt16>(s.port), Context(s));
       const int ms = waitMs > 0 ? waitMs : 5000;
@@ -315,6 +346,7 @@ private:
   // range or answers it from another place, or the whole does not match the
   // catalogue) is dropped and the package fetched once more from its start.
   void Run(Download& d, const Service& s) {
+    const BrokenPipeBlock quietPipe;
     const std::string part = d.savePath + ".part";
     if (Attempt(d, s, part, true) == Restart && !d.stop) {
       std::remove(part.c_str());
