@@ -159,6 +159,16 @@ private:
     builder["indentation"] = "";
     const std::string text = Json::writeString(builder, answer);
     response.setContentType("application/json");
+    if (fault.trickleMs > 0) {
+      response.setContentLength(static_cast<std::streamsize>(text.size()));
+      std::ostream& out = response.send();
+      for (const char c : text) {
+        out.put(c);
+        out.flush();
+        if (!out || !m_impl->Pause(fault.trickleMs)) return;
+      }
+      return;
+    }
     response.sendBuffer(text.data(), text.size());
   }
 
