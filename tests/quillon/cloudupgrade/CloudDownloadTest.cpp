@@ -157,6 +157,10 @@ TEST_F(CloudDownload, AResetConnectionFailsTheDownloadOnly)
     sigset_t pipe, old;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
+    // One an earlier test left pending on this thread (blocked) is not this test's.
+    const timespec now{0, 0};
+    while (sigtimedwait(&pipe, nullptr, &now) > 0) {
+    }
     pthread_sigmask(SIG_UNBLOCK, &pipe, &old);
     const std::string url = cloudtest::CheckPackage(0);
     ASSERT_EQ(url, cloud->PackageUrl());
