@@ -9,6 +9,7 @@
 #include <Poco/Net/HTTPServer.h>
 #include <Poco/Net/HTTPServerParams.h>
 #include <Poco/Net/HTTPServerRequest.h>
+#include <Poco/Net/HTTPServerRequestImpl.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/IPAddress.h>
 #include <Poco/Net/NetSSL.h>
@@ -158,6 +159,16 @@ private:
     builder["indentation"] = "";
     const std::string text = Json::writeString(builder, answer);
     response.setContentType("application/json");
+    if (fault.trickleMs > 0) {
+      response.setContentLength(static_cast<std::streamsize>(text.size()));
+      std::ostream& out = response.send();
+      for (const char c : text) {
+        out.put(c);
+        out.flush();
+        if (!out || !m_impl->Pause(fault.trickleMs)) return;
+      }
+      return;
+    }
     response.sendBuffer(text.data(), text.size());
   }
 
@@ -203,6 +214,12 @@ private:
       if (!out) return;
       at += n;
       sent += static_cast<long long>(n);
+      if (fault.cutAfter >= 0 && sent >= fault.cutAfter && fault.reset) {
+        Poco::Net::StreamSocket& socket = static_cast<Poco::Net::HTTPServerRequestImpl&>(request).socket();
+        socket.setLinger(true, 0);
+        socket.close();
+        return;
+      }
       if (fault.cutAfter >= 0 && sent >= fault.cutAfter) {
         // Closing the socket under the response cuts the transfer short.
         response.setKeepAlive(false);

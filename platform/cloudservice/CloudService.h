@@ -24,6 +24,8 @@ struct Fault {
   int status = 0;        // answer with this status instead
   int slowMs = 0;        // pause after every 16 KB
   long long cutAfter = -1; // close the connection after this many body bytes
+  bool reset = false;       // the cut resets the connection instead of closing it
+  int trickleMs = 0;        // the check's answer one byte every trickleMs
   bool stall = false;    // send the header, then nothing
   long long rangeFrom = -1; // answer a range from this byte, whatever was asked
   bool noChecksum = false;  // the check names the package without its MD5

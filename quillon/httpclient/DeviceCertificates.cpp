@@ -85,7 +85,8 @@ bool CDeviceCertificates::Remember(const std::string& address, const std::string
         SF_SOFT_BASE::ReadFault fault;
         Json::Value root = Load(m_path, &fault);
         // Rewritten, a file that cannot be read would lose every answer in it.
-        if (fault == SF_SOFT_BASE::ReadFault::TooLarge || fault == SF_SOFT_BASE::ReadFault::NotRegular) {
+        if (fault == SF_SOFT_BASE::ReadFault::TooLarge || fault == SF_SOFT_BASE::ReadFault::NotRegular ||
+            fault == SF_SOFT_BASE::ReadFault::Unreadable) {
             reason = m_path + " " + SF_SOFT_BASE::ReadFaultText(fault, kMaxFileBytes);
             return false;
         }

@@ -8,6 +8,7 @@
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPServerParams.h>
 #include <Poco/Net/HTTPServerRequest.h>
+#include <Poco/Net/HTTPServerRequestImpl.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/StreamCopier.h>
@@ -51,6 +52,12 @@ public:
         seen.method = req.getMethod();
         seen.authorization = req.get("Authorization", "");
         seen.contentLength = req.get("Content-Length", "");
+        if (state_.mode == Mode::Reset) {
+            StreamSocket& socket = static_cast<HTTPServerRequestImpl&>(req).socket();
+            socket.setLinger(true, 0);
+            socket.close();
+            return;
+        }
         Poco::StreamCopier::copyToString(req.stream(), seen.body);
         {
             std::lock_guard<std::mutex> lock(state_.mutex);
@@ -72,6 +79,7 @@ public:
         case Mode::NotFound: return Reply(resp, HTTPResponse::HTTP_NOT_FOUND, "nothing here");
         case Mode::Found: return Reply(resp, HTTPResponse::HTTP_FOUND, "moved");
         case Mode::Echo: return Reply(resp, HTTPResponse::HTTP_OK, "echo:" + seen.body);
+        case Mode::Reset: return;
         }
     }
 
@@ -213,6 +221,13 @@ void HostileServer::Answer(int fd)
     case Hostile::TrickleBody: {
         const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
         if (send(head.data(), head.size(), false)) trickle(std::string(100000, 'w'), true);
+        return;
+    }
+    case Hostile::Reset: {
+        char in[4096];
+        (void)::recv(fd, in, sizeof in, MSG_DONTWAIT);
+        const linger now{1, 0}; // the close sends a reset
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
         return;
     }
     case Hostile::Silent:

@@ -17,7 +17,8 @@ extern const char kUser[];
 extern const char kPass[];
 extern const char kRealm[];
 
-enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo };
+// Reset: the request's head is read, then the connection is reset (the body unread).
+enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo, Reset };
 
 struct Seen {
     std::string uri;
@@ -73,6 +74,7 @@ enum class Hostile {
     TrickleHeader, // the status line and headers, one byte every 100 ms
     TrickleBody,   // 200 naming 100000 bytes, then one byte every 100 ms
     Silent,        // takes the connection and never sends (a TLS handshake waits)
+    Reset,         // takes the first bytes of the request, then resets the connection
 };
 
 class HostileServer {

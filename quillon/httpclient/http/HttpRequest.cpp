@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,6 +59,37 @@ void InitSslOnce()
         Poco::Net::SSLManager::instance().initializeClient(nullptr, reject, nullptr);
     });
 }
+
+// A device that resets the connection while the request is still being sent
+// must fail the call, not end the program: the socket's writes raise SIGPIPE,
+// and the program's worker threads do not block it. Blocked for the call's
+// thread while it runs; one raised meanwhile is taken before the old mask is back.
+class BrokenPipeBlock {
+public:
+    BrokenPipeBlock()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        m_set = pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old) == 0;
+    }
+    ~BrokenPipeBlock()
+    {
+        if (!m_set) return;
+        sigset_t pending;
+        if (!sigismember(&m_old, SIGPIPE) && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
+            const timespec now{0, 0};
+            sigtimedwait(&m_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+    }
+    BrokenPipeBlock(const BrokenPipeBlock&) = delete;
+    BrokenPipeBlock& operator=(const BrokenPipeBlock&) = delete;
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_old;
+    bool m_set = false;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -281,6 +313,7 @@ struct ReplyFault : std::runtime_error {
 
 bool Request(const HttpCall& call, std::string* response, std::string* error, int* status)
 {
+    const BrokenPipeBlock quietPipe;
     const std::string sendBody = call.body ? *call.body : std::string();
     PeerCheck check;
     check.pinned = call.pinnedFingerprint;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -146,6 +147,32 @@ TEST_F(CloudDownload, ACutTransferFailsAndTheNextDownloadContinuesIt)
     EXPECT_EQ(page->rows[0].downloadResult, 1);
     EXPECT_EQ(cloud->Service().Requests().back().range, "bytes=50000-");
     EXPECT_EQ(sectest::ReadFile(Local(0)), cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware()));
+}
+
+// A service that resets the connection in the middle of a package fails the
+// download; it does not end the program by SIGPIPE (the program's threads do
+// not block it, as this test's do by the network library's doing).
+TEST_F(CloudDownload, AResetConnectionFailsTheDownloadOnly)
+{
+    sigset_t pipe, old;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    // One an earlier test left pending on this thread (blocked) is not this test's.
+    const timespec now{0, 0};
+    while (sigtimedwait(&pipe, nullptr, &now) > 0) {
+    }
+    pthread_sigmask(SIG_UNBLOCK, &pipe, &old);
+    const std::string url = cloudtest::CheckPackage(0);
+    ASSERT_EQ(url, cloud->PackageUrl());
+    cloudservice::Fault reset;
+    reset.cutAfter = 50000;
+    reset.reset = true;
+    cloud->Service().SetFault("fw-cam.bin", reset);
+    logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), url);
+    logic->StartAllDownloads();
+    EXPECT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    EXPECT_EQ(page->rows[0].downloadResult, 0);
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
 // A whole answer longer than the catalogue's package: one that names another

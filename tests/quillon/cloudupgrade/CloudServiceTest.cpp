@@ -116,6 +116,30 @@ TEST(CloudService, ChecksAnswerFromTheCatalogueOverTrustedHttps)
     EXPECT_EQ(CorvaSetCloudService("https://192.0.2.1:443", ca.c_str(), 0), 0);
 }
 
+// A check answered a byte now and then ends within its wait as a whole (each
+// byte comes well within the wait of one read), as a time-out.
+TEST(CloudService, ATricklingCheckEndsWithinItsWait)
+{
+    CloudService cloud(1, 1);
+    ASSERT_TRUE(cloud.Ready());
+    cloudservice::Fault trickle;
+    trickle.trickleMs = 200;
+    cloud.Service().SetFault("check", trickle);
+    const int32_t login = Login(0);
+    ASSERT_GT(login, 0);
+    NET_IN_CLOUD_UPGRADER_CHECK in{};
+    in.dwSize = sizeof in;
+    NET_OUT_CLOUD_UPGRADER_CHECK out{};
+    out.dwSize = sizeof out;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(NetCloudUpgraderCheck(login, &in, &out, 2000), 0);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(NetGetLastError(), CORVA_ERR_TIMEOUT);
+    // The answer takes far longer (a byte every 200 ms).
+    EXPECT_LT(took, 12.0);
+    NetLogout(login);
+}
+
 TEST(CloudService, DownloadWritesThePartFileAndContinuesItWithARange)
 {
     CloudService cloud(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -470,6 +471,14 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_FALSE(oversized.Remember("127.0.0.6:443", "BB", true, &why));
     EXPECT_NE(std::string::npos, why.find("larger")) << why;
     EXPECT_EQ(kept.size() + CDeviceCertificates::kMaxFileBytes, std::filesystem::file_size(large));
+    // Nor is one that cannot be opened (here a link to itself; a file without
+    // read access is the same for a user other than root).
+    const std::string loop = dir / "loop.json";
+    std::filesystem::create_symlink("loop.json", loop);
+    why.clear();
+    EXPECT_FALSE(CDeviceCertificates(loop).Remember("127.0.0.6:443", "BB", true, &why));
+    EXPECT_NE(std::string::npos, why.find("loop.json")) << why;
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
 }
 
 // The CA beside the program signs the virtual devices' web certificate: such a
@@ -643,6 +652,31 @@ TEST_F(HttpClientTest, HostilePeersAreBoundedInSizeAndTime)
         EXPECT_LE(r.response.size(), kMaxHttpReplyBytes);
         if (c.kind == Hostile::Endless) EXPECT_LT(peer.Sent(), 64LL << 20);
         if (c.kind == Hostile::TrickleBody) EXPECT_LT(peer.Sent(), 1000);
+    }
+}
+
+// A device that resets the connection while a request is still being sent
+// fails the call; it does not end the program by SIGPIPE on a thread that does
+// not block it (as the program's workers do not), over HTTP or HTTPS.
+TEST_F(HttpClientTest, APeerResettingWhileTheRequestIsSentFailsOnlyTheCall)
+{
+    httptest::HostileServer raw(httptest::Hostile::Reset);
+    ASSERT_NE(0, raw.Port());
+    const std::string body(8 << 20, 'p');
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(raw.Port()) + "/cgi-bin/x.cgi",
+                                   StartHttps(Mode::Reset) + "/cgi-bin/x.cgi"}) {
+        SCOPED_TRACE(url);
+        Result r{true, "", "", 0};
+        std::thread worker([&] {
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
+            r = Send(url, body, 10);
+        });
+        worker.join();
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "cloudupgrade/CloudUpgradeUILogic.h"
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+#include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicelist/ui/SearchDevEventImp.h"
@@ -115,24 +116,39 @@ TEST_F(UserSettingsTest, OkChecksBothTimeoutsBeforeStoringThem)
 
 // A file whose waits lie outside the dialog's range (written by an older
 // program, or by hand) starts with the defaults, and the dialog opened on them
-// saves without a word.
+// saves without a word; waits within it are read as they are.
 TEST_F(UserSettingsTest, WaitsTheDialogCannotSaveReadAsTheDefaults)
 {
-    QFile file(m_dir.path() + "/Configuration.xml");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<Setting><UIConfig><nUpdateTimeout_Minute value=\"1440\"/>"
-               "<nUpdateWaittime_Sec value=\"4\"/></UIConfig></Setting>\n");
-    file.close();
-    CUIConfigStore::Instance().Load();
-    EXPECT_EQ(20, Stored().nUpdateTimeout_Minute);
-    EXPECT_EQ(30, Stored().nUpdateWaittime_Sec);
-    m_dialog->Dlg_OnCancel(); // the stored values into the edits
-    m_dialog->OnBtnOK();
-    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(',').toStdString();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    EXPECT_NE(-1, saved.indexOf("nUpdateTimeout_Minute value=\"20\"")) << saved.toStdString();
-    EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"30\"")) << saved.toStdString();
+    const QString path = m_dir.path() + "/Configuration.xml";
+    const struct {
+        const char* timeout;
+        const char* wait;
+        int timeoutRead, waitRead;
+    } cases[] = {{"1440", "4", 20, 30}, {"4", "86400", 20, 30}, {"31", "0", 20, 30}, {"7", "12", 7, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.timeout) + " / " + c.wait);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("<Setting><UIConfig><nUpdateTimeout_Minute value=\"") + c.timeout +
+                   "\"/><nUpdateWaittime_Sec value=\"" + c.wait + "\"/></UIConfig></Setting>\n");
+        file.close();
+        CUIConfigStore::Instance().SetConfigStore(new CConfigXMLPersistImp(path.toStdString().c_str()));
+        CUIConfigStore::Instance().Load();
+        EXPECT_EQ(c.timeoutRead, Stored().nUpdateTimeout_Minute);
+        EXPECT_EQ(c.waitRead, Stored().nUpdateWaittime_Sec);
+        m_messages.clear();
+        m_dialog->Dlg_OnCancel(); // the stored values into the edits
+        m_dialog->OnBtnOK();
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(',').toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        EXPECT_NE(-1, saved.indexOf("nUpdateTimeout_Minute value=\"" + QByteArray::number(c.timeoutRead) + "\""))
+            << saved.toStdString();
+        EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"" + QByteArray::number(c.waitRead) + "\""))
+            << saved.toStdString();
+    }
+    CUIConfigStore::Instance().SetConfigStore(nullptr);
 }
 
 TEST_F(UserSettingsTest, FailedSaveIsToldButTheValuesHold)
