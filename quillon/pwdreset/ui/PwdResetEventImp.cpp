@@ -169,6 +169,20 @@ void CPwdResetEventImp::BuildContents()
         m_pList->InsertColumn(c, GetLangText(kColumnKeys[c]), 0, -1, -1);
     for (int c = 1; c <= 6; ++c)
         m_pList->SetColumnSortEnable(c, 1);
+    // While only IPv4 devices are listed, a click on the address header
+    // orders the rows by address (OnSortChanged): the list sorts by the same
+    // key, so that the rows are in that order already and move once.
+    m_pList->SetColumnSortKey(kIpColumn, [this](const char16_t* text, int length) {
+        if (!m_pIPv4 || !m_pIPv6 || !m_pIPv4->GetCheck() || m_pIPv6->GetCheck())
+            return std::string(); // one key for all: by the text
+        std::string ip;
+        for (int i = 0; i < length; ++i) {
+            if (text[i] >= 0x80)
+                return Ipv4SortKey(SF_SOFT_BASE::WideToUtf8(std::u16string(text, static_cast<size_t>(length))));
+            ip.push_back(static_cast<char>(text[i]));
+        }
+        return Ipv4SortKey(ip);
+    });
 
     m_pBtnBatch = CreateStyledButton(GetLangText(u"Batch Reset"), 1268, wnd, this, 1);
     m_pBtnImport = CreateStyledButton(GetLangText(u"Import Result.xml"), 1274, wnd, this, 1);
@@ -568,7 +582,11 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     if (static_cast<int>(ordered.size()) == rowCount) {
         // Every row shows its device already: the rows move into the order in
         // place and lose what a new row would not have (results, numbers).
-        if (byAddress)
+        // (The list's own sort by the address key has most often put them there.)
+        bool inOrder = true;
+        for (size_t i = 0; inOrder && i < order.size(); ++i)
+            inOrder = order[i] == static_cast<int>(i);
+        if (byAddress && !inOrder)
             m_pList->ReorderRows(order);
         const bool anyResult = std::find(m_resultShown.begin(), m_resultShown.end(), true) != m_resultShown.end();
         m_devices.clear();
