@@ -400,19 +400,29 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
         m_pList->SetRowColor(row);
 }
 
-std::string CPwdResetEventImp::CellText(int row, int column) const
+void CPwdResetEventImp::CellTextInto(int row, int column, std::string& text) const
 {
-    char16_t buffer[64] = {0};
-    m_pList->GetItemText(row, column, buffer, 63);
+    char16_t buffer[64];
+    // The list copies the characters alone and tells how many.
+    const int length = m_pList->GetItemText(row, column, buffer, 63);
+    buffer[length > 0 && length < 64 ? length : 0] = 0;
     // Addresses and MACs are ASCII: taken over as they are. A sort reads two
     // cells of every row, and a conversion each made up a fifth of its time.
-    std::string ascii;
+    text.clear();
     for (const char16_t* c = buffer; *c != 0; ++c) {
-        if (*c >= 0x80)
-            return SF_SOFT_BASE::WideToUtf8(buffer);
-        ascii.push_back(static_cast<char>(*c));
+        if (*c >= 0x80) {
+            text = SF_SOFT_BASE::WideToUtf8(buffer);
+            return;
+        }
+        text.push_back(static_cast<char>(*c));
     }
-    return ascii;
+}
+
+std::string CPwdResetEventImp::CellText(int row, int column) const
+{
+    std::string text;
+    CellTextInto(row, column, text);
+    return text;
 }
 
 bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)
@@ -557,9 +567,17 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     }
     std::vector<PageDevice> ordered;
     ordered.reserve(m_devices.size());
+    // Each row's pair made in buffers kept from row to row: a sort reads two
+    // cells of every row, and a string made for each text and pair cost more
+    // than the look-ups.
+    std::string mac, ip, probe;
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        const std::string mac = CellText(row, kMacColumn);
-        auto found = firstOf.find(key(mac.c_str(), CellText(row, kIpColumn)));
+        CellTextInto(row, kMacColumn, mac);
+        CellTextInto(row, kIpColumn, ip);
+        probe = MacKey(mac.c_str(), macSize);
+        probe += '\0';
+        probe += ip;
+        auto found = firstOf.find(probe);
         if (found != firstOf.end())
             ordered.push_back(m_devices[found->second]);
     }
