@@ -389,10 +389,11 @@ private:
     // A part is sized to this share of what is left of the turn: the cost
     // per device measured on a smaller part may grow on a larger one.
     static constexpr double kPartShare = 0.8;
-    // And to a quarter of the turn at most: a device's cost grows on a
+    // And to an eighth of the turn at most: a device's cost grows on a
     // large part (a table that grows, rows laid out anew), so one part sized
-    // from a small one's cost ran on to two or three times the turn.
-    static constexpr double kMostPartUs = kTurnUs / 4;
+    // from a small one's cost ran on to two or three times the turn, and a
+    // part of a quarter of it now and then to several times that.
+    static constexpr double kMostPartUs = kTurnUs / 8;
     static constexpr int kDrawnMs = 1;
 
     // The next turn after the drawing takes the first parts. The loop's own

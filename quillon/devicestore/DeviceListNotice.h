@@ -277,9 +277,11 @@ public:
     // The time a turn applies parts for when rowsPerTurn is 0. The page's
     // drawing and a batch of arrivals may come on top of it in one gap: at
     // 60 ms a catch-up gap held 100-120 ms of work at 100,000 devices, at
-    // 25 ms about 70, and the fill ended sooner; at 15 ms the extra drawing
-    // made both worse.
-    static constexpr int kTurnMs = 25;
+    // 25 ms about 70 (a turn, its drawing and two arrival batches: the
+    // interface loop ran a second batch in the same pass). Once the loop
+    // serves its other timers between batches, 15 ms keeps a gap near 30 ms
+    // and the fill as fast.
+    static constexpr int kTurnMs = 15;
 
 private:
     friend class CDeviceListSlicer;

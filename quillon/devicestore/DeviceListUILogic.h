@@ -111,7 +111,8 @@ public:
     // another task, so that the window draws and answers in between.
     void Task_InsertQueuedDevices();
     static constexpr size_t kFoundPerTurn = 1000;
-    static constexpr int kFoundTurnMs = 30;
+    // (10 ms: a batch and a page's catch-up turn may still share a pass of the loop.)
+    static constexpr int kFoundTurnMs = 10;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // Whether a device of a cloud-upgrade list import may be shown (it is not

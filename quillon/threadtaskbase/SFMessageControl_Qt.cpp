@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <sys/eventfd.h>
@@ -51,8 +52,19 @@ void CSFMessageControl_Qt::Run()
     std::shared_ptr<CDelegate> loop = m_delegate.lock();
     if (!loop)
         return;
-    if (!loop->RunOneTask() && !loop->RunOneTaskOfSecondQueue())
+    const auto start = std::chrono::steady_clock::now();
+    if (!loop->RunOneTask() && !loop->RunOneTaskOfSecondQueue()) {
         m_timer->stop();
+        return;
+    }
+    // A zero timer that fired in a pass over the due timers is due again in
+    // the same pass: after a long task the next one would follow at once,
+    // ahead of the other due timers, the drawing and the input (an arrival
+    // batch and a page's catch-up turn and another batch held the window
+    // 50 ms). Started anew, the timer waits for the loop's next pass.
+    if (!m_stopped.load() && m_timer->isActive() &&
+        std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(kLongTaskMs))
+        m_timer->start();
 }
 
 void CSFMessageControl_Qt::Notify()

@@ -32,6 +32,9 @@ public:
 
     bool IsTimerActive() const;
 
+    // A task this long lets the loop's next pass come before the next task.
+    static constexpr int kLongTaskMs = 4;
+
 private:
     class MsgQObject : public QObject {
     public:

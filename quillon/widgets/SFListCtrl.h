@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,6 +161,12 @@ public:
     virtual int FindRowByKey(const char16_t* key) const { return -1; }
     // Puts the rows in a new order: order[i] is the row that goes to place i.
     virtual void ReorderRows(const std::vector<int>& order) {}
+    // A header click on column sorts its rows by key(cell text, its length)
+    // first and by the text among equal keys (an empty function: by the text
+    // alone). A page that puts the rows in its own order after the click,
+    // by the same key, then finds them in it already.
+    using SortKey = std::function<std::string(const char16_t* text, int length)>;
+    virtual void SetColumnSortKey(int column, SortKey key) {}
     // Numbers every row: the text of column col becomes first + the row.
     virtual void SetRowNumbers(int col, int first)
     {

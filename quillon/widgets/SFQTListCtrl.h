@@ -176,6 +176,7 @@ public:
     void SetRowKey(int row, const char16_t* key) override;
     int FindRowByKey(const char16_t* key) const override;
     void ReorderRows(const std::vector<int>& order) override;
+    void SetColumnSortKey(int col, SortKey key) override;
     void SetRowNumbers(int col, int first) override;
     void BeginAppend(int rows) override;
     void EndAppend() override;
@@ -443,6 +444,7 @@ private:
     int m_nCopyColumn = -1;
     QString m_strUpProcessText;
     QMap<int, int> m_mapColumnSort;
+    std::map<int, SortKey> m_columnSortKeys;
     int m_nCurComboRow = 0;
     int m_nSorting = 0;
 

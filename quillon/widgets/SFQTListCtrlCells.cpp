@@ -832,6 +832,42 @@ void CSFQTListCtrl::SortByTexts(int col, Qt::SortOrder order)
         return;
     // As the model sorts: rows with an item by its text, stable, and rows
     // without one after them in their order.
+    auto keyed = m_columnSortKeys.find(col);
+    if (keyed != m_columnSortKeys.end() && keyed->second) {
+        // By the column's key, then by the text.
+        struct Entry
+        {
+            std::string key;
+            QString text;
+            int row;
+        };
+        std::vector<Entry> entries;
+        std::vector<int> rest;
+        entries.reserve(static_cast<size_t>(rows));
+        for (int row = 0; row < rows; ++row) {
+            if (QTableWidgetItem* it = item(row, col)) {
+                QString text = it->text();
+                std::string key = keyed->second(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+                entries.push_back({std::move(key), std::move(text), row});
+            } else {
+                rest.push_back(row);
+            }
+        }
+        const bool ascending = order == Qt::AscendingOrder;
+        std::stable_sort(entries.begin(), entries.end(), [ascending](const Entry& a, const Entry& b) {
+            const Entry& x = ascending ? a : b;
+            const Entry& y = ascending ? b : a;
+            const int byKey = x.key.compare(y.key);
+            return byKey != 0 ? byKey < 0 : x.text < y.text;
+        });
+        std::vector<int> places;
+        places.reserve(static_cast<size_t>(rows));
+        for (const Entry& entry : entries)
+            places.push_back(entry.row);
+        places.insert(places.end(), rest.begin(), rest.end());
+        ReorderRows(places);
+        return;
+    }
     std::vector<std::pair<QString, int>> sortable;
     std::vector<int> rest;
     sortable.reserve(static_cast<size_t>(rows));
@@ -851,6 +887,14 @@ void CSFQTListCtrl::SortByTexts(int col, Qt::SortOrder order)
         places.push_back(entry.second);
     places.insert(places.end(), rest.begin(), rest.end());
     ReorderRows(places);
+}
+
+void CSFQTListCtrl::SetColumnSortKey(int col, SortKey key)
+{
+    if (key)
+        m_columnSortKeys[col] = std::move(key);
+    else
+        m_columnSortKeys.erase(col);
 }
 
 void CSFQTListCtrl::ReorderRows(const std::vector<int>& order)

@@ -13,6 +13,8 @@
 //   rows / devices_listed   rows sorted / devices in the filled tree
 //   us_per_row / us_per_device  the iteration's time per row or device (flat from
 //                        10,000 to 100,000 when the cost grows linearly)
+//   ms_slowest_click, x_bound_500ms  the slowest click of the sort, and it against
+//                        half a second; load_average  the one-minute load at the end
 // Run with --benchmark_filter=... and read the load from `uptime` beside it.
 #include "WindowBenchSupport.h"
 
@@ -36,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -116,7 +119,7 @@ void BM_ResetPageSort(benchmark::State& state)
     }
     const int rows = table->rowCount();
     const int ipColumn = 4;
-    double total = 0;
+    double total = 0, slowest = 0;
     int clicks = 0;
     for (auto _ : state) {
         double seconds = 0;
@@ -128,12 +131,17 @@ void BM_ResetPageSort(benchmark::State& state)
         });
         state.SetIterationTime(seconds);
         total += seconds;
+        slowest = std::max(slowest, seconds);
         ++clicks;
         if (table->rowCount() != rows)
             state.SkipWithError("the sort lost rows");
     }
     state.counters["rows"] = rows;
     state.counters["us_per_row"] = clicks ? total * 1e6 / clicks / rows : 0;
+    // The goal: a click's sort within half a second (the slowest click here).
+    state.counters["ms_slowest_click"] = slowest * 1e3;
+    state.counters["x_bound_500ms"] = slowest / 0.5;
+    state.counters["load_average"] = MachineLoad::LoadAverage();
     Close(frame);
 }
 

@@ -64,7 +64,8 @@
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms,
 // max_turn_work_ms, max_catchup_work_ms and stalls_over_250ms as above (every
-// page following the list as devices arrive).
+// page following the list as devices arrive), and x_catchup_bound_40ms
+// (max_catchup_work_ms against the 40 ms a catch-up gap may hold).
 // BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded, BM_QuitAfterUseLoaded,
 // BM_QuitProcessLoaded and BM_QuitDuringFillLoaded run the same with the
 // machine loaded: three busy processes per core, started by the bench before
@@ -560,6 +561,7 @@ void BM_PagesWhileArriving(benchmark::State& state)
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["max_turn_work_ms"] = run.workAll;
     state.counters["max_catchup_work_ms"] = run.workCatchUp;
+    state.counters["x_catchup_bound_40ms"] = run.workCatchUp / 40.0;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
     state.counters["load_average"] = MachineLoad::LoadAverage();
@@ -1006,6 +1008,7 @@ QuitRun RunQuitChild(const char* kind, int n)
 // iteration, the order turned each time. Counters (medians of the iterations):
 //   ms_quit_own         the close until the window reported itself closed (the
 //                       program's own part, up to where its loop ends)
+//   x_quit_own_bound_20ms  ms_quit_own against the 20 ms it may take
 //   ms_end_stop         the workers' stop at the process's end after it
 //   ms_quit_whole       the close until the process has ended
 //   bare_fleet_ms_quit_whole  the same for the bare program holding the fleet too
@@ -1046,6 +1049,7 @@ void BM_QuitProcess(benchmark::State& state)
     const double bareFleet = median("bare_fleet", &QuitRun::wholeMs, nullptr);
     const double bare = median("bare", &QuitRun::wholeMs, nullptr);
     state.counters["ms_quit_own"] = median("program", nullptr, &QuitReport::ownMs);
+    state.counters["x_quit_own_bound_20ms"] = median("program", nullptr, &QuitReport::ownMs) / 20.0;
     state.counters["ms_end_stop"] = median("program", nullptr, &QuitReport::endStopMs);
     state.counters["ms_quit_whole"] = whole;
     state.counters["bare_fleet_ms_quit_whole"] = bareFleet;

@@ -114,6 +114,7 @@ void CloseAndTime(benchmark::State& state, CMainFrameEventImp& frame)
         state.SkipWithError("a worker did not end its step within 500 ms");
     StartWorkers();
     state.counters["ms_quit"] = msClosed + std::max(msWorkers, 0.0);
+    state.counters["x_quit_bound_20ms"] = (msClosed + std::max(msWorkers, 0.0)) / 20.0;
     state.counters["ms_window_closed"] = msClosed;
     state.counters["ms_workers_stopped"] = msWorkers;
     state.counters["modules_unreported"] = unreported;

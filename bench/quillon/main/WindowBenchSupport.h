@@ -43,6 +43,7 @@ double StopWorkers(unsigned int limitMs);
 // run. The workers start again afterwards, outside the time (the program
 // never does that on its way out). Counters:
 //   ms_quit             both parts
+//   x_quit_bound_20ms   ms_quit against the 20 ms the program's own part may take
 //   ms_window_closed    the first part alone
 //   ms_workers_stopped  the second part alone
 //   modules_unreported  modules whose stop report the exit had not had when the

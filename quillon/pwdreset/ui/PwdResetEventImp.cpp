@@ -169,6 +169,20 @@ void CPwdResetEventImp::BuildContents()
         m_pList->InsertColumn(c, GetLangText(kColumnKeys[c]), 0, -1, -1);
     for (int c = 1; c <= 6; ++c)
         m_pList->SetColumnSortEnable(c, 1);
+    // While only IPv4 devices are listed, a click on the address header
+    // orders the rows by address (OnSortChanged): the list sorts by the same
+    // key, so that the rows are in that order already and move once.
+    m_pList->SetColumnSortKey(kIpColumn, [this](const char16_t* text, int length) {
+        if (!m_pIPv4 || !m_pIPv6 || !m_pIPv4->GetCheck() || m_pIPv6->GetCheck())
+            return std::string(); // one key for all: by the text
+        std::string ip;
+        for (int i = 0; i < length; ++i) {
+            if (text[i] >= 0x80)
+                return Ipv4SortKey(SF_SOFT_BASE::WideToUtf8(std::u16string(text, static_cast<size_t>(length))));
+            ip.push_back(static_cast<char>(text[i]));
+        }
+        return Ipv4SortKey(ip);
+    });
 
     m_pBtnBatch = CreateStyledButton(GetLangText(u"Batch Reset"), 1268, wnd, this, 1);
     m_pBtnImport = CreateStyledButton(GetLangText(u"Import Result.xml"), 1274, wnd, this, 1);
@@ -387,19 +401,29 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
         m_pList->SetRowColor(row);
 }
 
-std::string CPwdResetEventImp::CellText(int row, int column) const
+void CPwdResetEventImp::CellTextInto(int row, int column, std::string& text) const
 {
-    char16_t buffer[64] = {0};
-    m_pList->GetItemText(row, column, buffer, 63);
+    char16_t buffer[64];
+    // The list copies the characters alone and tells how many.
+    const int length = m_pList->GetItemText(row, column, buffer, 63);
+    buffer[length > 0 && length < 64 ? length : 0] = 0;
     // Addresses and MACs are ASCII: taken over as they are. A sort reads two
     // cells of every row, and a conversion each made up a fifth of its time.
-    std::string ascii;
+    text.clear();
     for (const char16_t* c = buffer; *c != 0; ++c) {
-        if (*c >= 0x80)
-            return SF_SOFT_BASE::WideToUtf8(buffer);
-        ascii.push_back(static_cast<char>(*c));
+        if (*c >= 0x80) {
+            text = SF_SOFT_BASE::WideToUtf8(buffer);
+            return;
+        }
+        text.push_back(static_cast<char>(*c));
     }
-    return ascii;
+}
+
+std::string CPwdResetEventImp::CellText(int row, int column) const
+{
+    std::string text;
+    CellTextInto(row, column, text);
+    return text;
 }
 
 bool CPwdResetEventImp::FilterDevice(const SearchDeviceRecord& r)
@@ -544,9 +568,17 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     }
     std::vector<PageDevice> ordered;
     ordered.reserve(m_devices.size());
+    // Each row's pair made in buffers kept from row to row: a sort reads two
+    // cells of every row, and a string made for each text and pair cost more
+    // than the look-ups.
+    std::string mac, ip, probe;
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        const std::string mac = CellText(row, kMacColumn);
-        auto found = firstOf.find(key(mac.c_str(), CellText(row, kIpColumn)));
+        CellTextInto(row, kMacColumn, mac);
+        CellTextInto(row, kIpColumn, ip);
+        probe = MacKey(mac.c_str(), macSize);
+        probe += '\0';
+        probe += ip;
+        auto found = firstOf.find(probe);
         if (found != firstOf.end())
             ordered.push_back(m_devices[found->second]);
     }
@@ -569,7 +601,11 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
     if (static_cast<int>(ordered.size()) == rowCount) {
         // Every row shows its device already: the rows move into the order in
         // place and lose what a new row would not have (results, numbers).
-        if (byAddress)
+        // (The list's own sort by the address key has most often put them there.)
+        bool inOrder = true;
+        for (size_t i = 0; inOrder && i < order.size(); ++i)
+            inOrder = order[i] == static_cast<int>(i);
+        if (byAddress && !inOrder)
             m_pList->ReorderRows(order);
         const bool anyResult = std::find(m_resultShown.begin(), m_resultShown.end(), true) != m_resultShown.end();
         m_devices.clear();

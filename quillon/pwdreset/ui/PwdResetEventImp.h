@@ -150,6 +150,8 @@ private:
     void AppendDevice(const DeviceInfoPtr& device, bool conflict);
     void Message(const char16_t* text);
     std::string CellText(int row, int column) const;
+    // The same into text (its storage kept from call to call).
+    void CellTextInto(int row, int column, std::string& text) const;
 
     PwdResetShell m_shell;
     std::shared_ptr<CPswResetDevFilterEventImp> m_pFilter;

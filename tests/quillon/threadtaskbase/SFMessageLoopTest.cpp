@@ -145,6 +145,29 @@ TEST(SFMessageLoop, InterfaceLoopRunsOneTaskPerStepAndSleepsWhenIdle)
     EXPECT_FALSE(control->IsTimerActive());
 }
 
+// A long task lets the interface's other due timers (its drawing, its input)
+// come before the next task.
+TEST(SFMessageLoop, InterfaceLoopLetsDueTimersGoAfterALongTask)
+{
+    auto loop = CSFMessageLoop::Create(LOOP_KIND_QT);
+    auto control = std::dynamic_pointer_cast<CSFMessageControl_Qt>(loop->GetControl());
+    ASSERT_TRUE(control);
+    ASSERT_TRUE(PumpUntil([&] { return !control->IsTimerActive(); }));
+    std::vector<char> order;
+    QTimer due; // a zero timer as the pages' turns use, due from its start on
+    due.setSingleShot(true);
+    due.setInterval(0);
+    QObject::connect(&due, &QTimer::timeout, [&order] { order.push_back('t'); });
+    loop->PostTask(MakeTask([&order, &due] {
+        order.push_back('a');
+        due.start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(CSFMessageControl_Qt::kLongTaskMs + 2));
+    }));
+    loop->PostTask(MakeTask([&order] { order.push_back('b'); }));
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ((std::vector<char>{'a', 't', 'b'}), order);
+}
+
 TEST(SFMessageLoop, InterfaceLoopKeepsRunningWhileAModalLoopIsOpen)
 {
     // As while a modal dialog opened from a click is open: the dialog's

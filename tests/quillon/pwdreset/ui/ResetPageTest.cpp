@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -311,6 +313,41 @@ TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
     EXPECT_EQ(0, page->GetList()->IsCheck(0) + page->GetList()->IsCheck(1) + page->GetList()->IsCheck(2));
     page->OnSortChanged(reinterpret_cast<uintptr_t>(&column), 0);
     EXPECT_EQ((std::vector<std::string>{"10.0.0.2", "10.0.0.9", "10.0.0.10"}), order());
+}
+
+// A click on the address header, as the mouse sends it: the rows and the
+// devices by address, and rows whose addresses are the same number by their
+// texts in the click's direction; a click on another column by its texts.
+TEST_F(ResetPageTest, AddressHeaderClickOrdersRowsByAddressThenText)
+{
+    const char* addresses[] = {"10.0.0.9", "10.0.0.10", "10.0.0.2", "10.0.0.02", "9.0.0.1"};
+    page->ClearDevices(); // a new search: the headers sort
+    for (int i = 0; i < 5; ++i) {
+        DeviceInfoPtr d = Device(i, addresses[i]);
+        page->AddDevice(d);
+        page->SetDeviceRow(d->searchRecord, false, 0);
+    }
+    auto* table = dynamic_cast<QTableWidget*>(page->GetList());
+    ASSERT_NE(nullptr, table);
+    auto shown = [&]() {
+        std::vector<std::string> rows, devices;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows.push_back(table->item(row, 4)->text().toStdString());
+        for (const DEVICE_INFO& d : page->Devices())
+            devices.push_back(FixedText(d.searchRecord.ip));
+        EXPECT_EQ(rows, devices);
+        return rows;
+    };
+    const std::vector<std::string> down{"10.0.0.10", "10.0.0.9", "10.0.0.2", "10.0.0.02", "9.0.0.1"};
+    const std::vector<std::string> up{"9.0.0.1", "10.0.0.02", "10.0.0.2", "10.0.0.9", "10.0.0.10"};
+    emit table->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(down, shown());
+    emit table->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(up, shown());
+    emit table->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(down, shown());
+    emit table->horizontalHeader()->sectionClicked(3); // by the model's text, stable: the NVR first
+    EXPECT_EQ((std::vector<std::string>{"10.0.0.02", "10.0.0.10", "10.0.0.9", "10.0.0.2", "9.0.0.1"}), shown());
 }
 
 // After a header click each row takes the first stored device with its MAC
