@@ -2,6 +2,7 @@
 // and downloads over HTTPS, to the configured loopback service only. The
 // network module's client part.
 #include "corvalink/net/NetParts.h"
+#include "connguard/ConnGuards.h"
 
 #include <Poco/DigestEngine.h>
 #include <Poco/MD5Engine.h>
@@ -13,11 +14,9 @@
 #include <Poco/Net/NetSSL.h>
 #include <Poco/Net/RejectCertificateHandler.h>
 #include <Poco/Net/SSLManager.h>
-#include <Poco/Net/SecureStreamSocket.h>
 #include <Poco/URI.h>
 #include <json/json.h>
 
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +26,6 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,105 +48,9 @@ struct Service {
 
 std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// A service that resets the connection must fail the transfer, not end the
-// program: the socket's writes (a TLS alert or close too) raise SIGPIPE, which
-// the caller's threads do not block. Blocked for the calling thread while the
-// transfer runs; one raised meanwhile is taken before the old mask is back.
-class BrokenPipeBlock {
-public:
-  BrokenPipeBlock() {
-    sigemptyset(&m_pipe);
-    sigaddset(&m_pipe, SIGPIPE);
-    m_set = pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old) == 0;
-  }
-  ~BrokenPipeBlock() {
-    if (!m_set) return;
-    sigset_t pending;
-    if (!sigismember(&m_old, SIGPIPE) && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
-      const timespec now{0, 0};
-      sigtimedwait(&m_pipe, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
-  }
-  BrokenPipeBlock(const BrokenPipeBlock&) = delete;
-  BrokenPipeBlock& operator=(const BrokenPipeBlock&) = delete;
-
-private:
-  sigset_t m_pipe;
-  sigset_t m_old;
-  bool m_set = false;
-};
-
-// The end of a whole check. The socket's time-outs count per operation, so a
-// service that sends a byte now and then would outlast the wait: once
-// connected, the connection is shut down at the deadline, which ends whatever
-// read or write the check is in. A duplicate of the descriptor is watched, so
-// that a number the session closed and the system reused is never touched.
-class Deadline {
-public:
-  explicit Deadline(std::chrono::steady_clock::time_point at) : m_at(at) {}
-  ~Deadline() {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_ended = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  Deadline(const Deadline&) = delete;
-  Deadline& operator=(const Deadline&) = delete;
-
-  // What is left, at least a millisecond (a zero time-out waits for ever).
-  Poco::Timespan Remaining() const {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::microseconds>(m_at - std::chrono::steady_clock::now()).count();
-    return Poco::Timespan(std::max<Poco::Timespan::TimeDiff>(left, 1000));
-  }
-  bool Passed() const { return std::chrono::steady_clock::now() >= m_at; }
-
-  void Watch(int fd) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = fd >= 0 ? ::dup(fd) : -1;
-    if (m_fd >= 0 && Passed()) ::shutdown(m_fd, SHUT_RDWR);
-    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
-  }
-
-private:
-  void Run() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_wake.wait_until(lock, m_at, [this] { return m_ended; }) && m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
-  }
-
-  const std::chrono::steady_clock::time_point m_at;
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  bool m_ended = false;
-  int m_fd = -1;
-  std::thread m_thread;
-};
-
-// A session whose connection is made within what is left of the deadline and
-// then watched by it; the handshake runs once it is watched.
-class BoundedSession : public Poco::Net::HTTPSClientSession {
-public:
-  BoundedSession(Deadline& deadline, const std::string& host, Poco::UInt16 port, Poco::Net::Context::Ptr context)
-      : HTTPSClientSession(host, port, context), m_deadline(deadline) {}
-
-protected:
-  void connect(const Poco::Net::SocketAddress& address) override {
-    setTimeout(m_deadline.Remaining());
-    Poco::Net::SecureStreamSocket secure(socket());
-    secure.setLazyHandshake(true);
-    HTTPSClientSession::connect(address);
-    m_deadline.Watch(socket().impl()->sockfd());
-    secure.completeHandshake();
-  }
-
-private:
-  Deadline& m_deadline;
-};
+using connguard::BoundedHttpsSession;
+using connguard::BrokenPipeBlock;
+using connguard::Deadline;
 
 void InitSslOnce() {
   static std::once_flag once;
@@ -271,7 +173,7 @@ public:
     const int ms = waitMs > 0 ? waitMs : 5000;
     Deadline deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
     try {
-      BoundedSession session(deadline, s.host, static_cast<Poco::UInt16>(s.port), Context(s));
+      BoundedHttpsSession session(deadline, s.host, static_cast<Poco::UInt16>(s.port), Context(s));
       session.setTimeout(deadline.Remaining());
       Poco::URI target("/upgrade/check");
       target.addQueryParameter("class", deviceClass);
