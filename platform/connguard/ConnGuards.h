@@ -23,6 +23,9 @@
 #include <Poco/Timespan.h>
 
 namespace connguard {
+// Each module that includes this keeps a copy of its own, local to it, so
+// that none of it joins the module's exported symbols.
+namespace {
 
 // A peer that resets the connection must fail the transfer, not end the
 // program: the socket's writes (a TLS alert or close too) raise SIGPIPE, which
@@ -147,4 +150,5 @@ private:
     Deadline& m_deadline;
 };
 
+} // namespace
 } // namespace connguard
