@@ -552,6 +552,28 @@ protected:
                 code = line.substr(line.rfind(' ') + 1);
         return code;
     }
+    // The checked rows reset by a request file: export it, answer it with the
+    // authorization file the devices mailed, and type the new password.
+    void ResetCheckedByRequestFile(const char* password)
+    {
+        sectest::TempDir work;
+        WhenModal([&]() {
+            auto dlg = page->XmlDlg();
+            dlg->SetPathText(QString::fromStdString(work / "ExportFile.xml").toStdU16String());
+            dlg->OnBtnNext();
+            loops.RunAll();
+            ASSERT_EQ(2, dlg->GetStep());
+            dlg->SetPathText(QString::fromStdString(mailbox / "result.xml").toStdU16String());
+            dlg->OnBtnNext();
+            loops.RunAll();
+            ASSERT_EQ(3, dlg->GetStep());
+            Type(dlg->GetEdit(1151), password);
+            Type(dlg->GetEdit(1152), password);
+            dlg->OnBtnNext();
+        });
+        page->BTN_OnClicked(1268);
+        loops.RunAll();
+    }
     static bool Logs(const std::string& ip, const char* password)
     {
         int32_t error = 0;
@@ -600,24 +622,8 @@ TEST_F(ShippedFleetResetTest, ResetsByQrCodeAndByRequestFileWithTheCodesTheDevic
     ASSERT_TRUE(sectest::MakeRsaKey(keys / "key.pem", keys / "Encrypt.cer"));
     for (int row : {1, 2})
         page->GetList()->SetCheck(row, 1);
-    sectest::TempDir work;
     g_messages.clear();
-    WhenModal([&]() {
-        auto dlg = page->XmlDlg();
-        dlg->SetPathText(QString::fromStdString(work / "ExportFile.xml").toStdU16String());
-        dlg->OnBtnNext();
-        loops.RunAll();
-        ASSERT_EQ(2, dlg->GetStep());
-        dlg->SetPathText(QString::fromStdString(mailbox / "result.xml").toStdU16String());
-        dlg->OnBtnNext();
-        loops.RunAll();
-        ASSERT_EQ(3, dlg->GetStep());
-        Type(dlg->GetEdit(1151), kFresh);
-        Type(dlg->GetEdit(1152), kFresh);
-        dlg->OnBtnNext();
-    });
-    page->BTN_OnClicked(1268);
-    loops.RunAll();
+    ResetCheckedByRequestFile(kFresh);
     for (int row : {1, 2})
         EXPECT_EQ(0, page->RowResult(row)) << row;
     EXPECT_TRUE(Logs("192.168.1.102", kFresh));
@@ -684,23 +690,7 @@ TEST_F(ShippedFleetResetTest, EveryDeviceOfferedForAResetAnswersIt)
     }
     EXPECT_EQ(6u, lettered.size());
     const char* again = "Again#Pass2025";
-    sectest::TempDir work;
-    WhenModal([&]() {
-        auto dlg = page->XmlDlg();
-        dlg->SetPathText(QString::fromStdString(work / "ExportFile.xml").toStdU16String());
-        dlg->OnBtnNext();
-        loops.RunAll();
-        ASSERT_EQ(2, dlg->GetStep());
-        dlg->SetPathText(QString::fromStdString(mailbox / "result.xml").toStdU16String());
-        dlg->OnBtnNext();
-        loops.RunAll();
-        ASSERT_EQ(3, dlg->GetStep());
-        Type(dlg->GetEdit(1151), again);
-        Type(dlg->GetEdit(1152), again);
-        dlg->OnBtnNext();
-    });
-    page->BTN_OnClicked(1268);
-    loops.RunAll();
+    ResetCheckedByRequestFile(again);
     for (int row : lettered) {
         EXPECT_EQ(0, page->RowResult(row)) << offered[row];
         EXPECT_TRUE(Logs(offered[row], again)) << offered[row];
