@@ -195,11 +195,13 @@ void ReadTitles(const Json::Value& list, uint8_t& flag, int32_t& count, TitleEnt
   }
 }
 
-void WriteTitles(Json::Value& member, int32_t count, const TitleEntry* titles) {
+// No member when there is no title: an empty list read back must not go out
+// as null.
+void WriteTitles(Json::Value& obj, const char* name, int32_t count, const TitleEntry* titles) {
   uint32_t n = ClampCount(count, kLinkageMaxTitles);
   for (uint32_t i = 0; i < n; ++i) {
     const TitleEntry& t = titles[i];
-    Json::Value& e = tamblix::AsObject(tamblix::AsArray(member)[i]);
+    Json::Value& e = tamblix::AsObject(tamblix::AsArray(obj[name])[i]);
     SetJsonString(e["Text"], FieldText(t.text).c_str(), true);
     PackPoint(e["Point"], &t.point);
     PackSizeF(e["Size"], &t.size);
@@ -442,7 +444,7 @@ bool PackEventHandlerWithWeek(const EventHandlerConfig* c, const TimeSectionReco
   if (c->hasSnapshotTimes) v["SnapshotTimes"] = c->snapshotTimes;
   if (c->hasSnapshotPeriod) v["SnapshotPeriod"] = c->snapshotPeriod;
   if (c->hasSnapshotTitleEnable) v["SnapshotTitleEnable"] = flag(c->snapshotTitleEnable);
-  if (c->hasSnapshotTitle) WriteTitles(v["SnapshotTitle"], c->snapshotTitleCount, c->snapshotTitles);
+  if (c->hasSnapshotTitle) WriteTitles(v, "SnapshotTitle", c->snapshotTitleCount, c->snapshotTitles);
   if (c->hasMailEnable) v["MailEnable"] = flag(c->mailEnable);
   if (c->hasMailDetail) {
     Json::Value& mail = tamblix::AsObject(v["MailDetail"]);
@@ -462,7 +464,7 @@ bool PackEventHandlerWithWeek(const EventHandlerConfig* c, const TimeSectionReco
   if (c->hasDelay) v["Delay"] = c->delay;
   if (c->hasOnVideoMessageEn) v["OnVideoMessageEn"] = one(c->onVideoMessageEnable);
   if (c->hasVideoTitleEnable) v["VideoTitleEnable"] = flag(c->videoTitleEnable);
-  if (c->hasVideoTitle) WriteTitles(v["VideoTitle"], c->videoTitleCount, c->videoTitles);
+  if (c->hasVideoTitle) WriteTitles(v, "VideoTitle", c->videoTitleCount, c->videoTitles);
   if (c->hasMonitorTour) {
     Json::Value& tours = tamblix::AsArray(v["MonitorTour"]);
     uint32_t n = ClampCount(c->monitorTourCount, kLinkageMaxMonitorTours);
