@@ -70,6 +70,10 @@ void SizedCopyReach(const SizedLayout& layout, const unsigned char* s, uint32_t 
       case SizedKind::Nested:
         if (sReaches && dReaches) CopyNested(*m.layout, s + m.offset, sReach - m.offset, d + m.offset, dReach - m.offset);
         break;
+      case SizedKind::NestedBySize:
+        if (sReach >= static_cast<uint64_t>(m.offset) + 4 && dReach >= static_cast<uint64_t>(m.offset) + 4)
+          CopyNested(*m.layout, s + m.offset, sReach - m.offset, d + m.offset, dReach - m.offset);
+        break;
       case SizedKind::Array: {
         // Each side's stride is the dwSize of its element 0, read only when
         // the record holds it.
@@ -110,7 +114,7 @@ bool Contiguous(const SizedLayout& layout) {
   for (size_t i = 0; i < layout.memberCount; ++i) {
     const SizedMember& m = layout.members[i];
     if (m.offset != at) return false;
-    if ((m.kind == SizedKind::Nested || m.kind == SizedKind::Array) &&
+    if ((m.kind == SizedKind::Nested || m.kind == SizedKind::NestedBySize || m.kind == SizedKind::Array) &&
         (m.layout->fullSize != m.width || !Contiguous(*m.layout)))
       return false;
     at = EndOf(m);
@@ -139,6 +143,7 @@ struct Plan {
           for (uint32_t k = 0; k < m.count; ++k) texts.push_back({base + m.offset + k * m.width, m.width});
           break;
         case SizedKind::Nested:
+        case SizedKind::NestedBySize:
         case SizedKind::Array:
           for (uint32_t k = 0; k < m.count; ++k) Flatten(*m.layout, base + m.offset + k * m.width);
           break;

@@ -38,6 +38,9 @@ enum class SizedKind : uint8_t {
   Text,       // zero-terminated text of `width` bytes
   TextArray,  // `count` texts of `width` bytes, all or nothing
   Nested,     // a size-prefixed record of `layout`
+  // The same, copied once both records reach past its size word: its own
+  // dwSize values (clamped to what each outer record holds) bound the copy.
+  NestedBySize,
   Array,      // `count` size-prefixed records of `layout`
 };
 
@@ -93,6 +96,8 @@ void SizedTidyTexts(const SizedLayout& layout, unsigned char* record);
   ::tamblix::SizedMember { ::tamblix::SizedKind::TextArray, offset, width, count, nullptr }
 #define TAMBLIX_SIZED_NESTED(offset, layout) \
   ::tamblix::SizedMember { ::tamblix::SizedKind::Nested, offset, (layout).fullSize, 1, &(layout) }
+#define TAMBLIX_SIZED_NESTED_BY_SIZE(offset, layout) \
+  ::tamblix::SizedMember { ::tamblix::SizedKind::NestedBySize, offset, (layout).fullSize, 1, &(layout) }
 #define TAMBLIX_SIZED_ARRAY(offset, count, layout) \
   ::tamblix::SizedMember { ::tamblix::SizedKind::Array, offset, (layout).fullSize, count, &(layout) }
 #define TAMBLIX_SIZED_LAYOUT(fullSize, members) \

@@ -175,3 +175,36 @@ TEST(TemperatureAlarm, SizedRecordsAsList) {
   EXPECT_EQ(out[0]["Normal"][1].asUInt(), 2u);
   EXPECT_FALSE(out[0]["EventHandler"]["RecordEnable"].asBool());
 }
+
+TEST(TemperatureAlarm, ShorterCallersKeepTheLinkageTheirVersionHolds) {
+  // A caller's version ending after the linkage's alarm-out latch: the
+  // linkage moves by its own size, as far as both versions reach.
+  const uint32_t linkage = offsetof(SizedEventHandlerConfig, exAlarmOutEnable);
+  const uint32_t size = offsetof(tagCFG_TEMPERATUREALARM_INFO, stuEventHandler) + linkage;
+  const std::string table = R"([{"Name":"CPU","EventHandler":{"RecordEnable":true,"RecordChannels":[3],
+      "AlarmOutEnable":true,"AlarmOutLatch":9,"ExAlarmOutEnable":true,"TimeSection":[["1 01:02:03-04:05:06"]]}}])";
+  for (const char* name : {"TemperatureAlarm", "FanSpeedAlarm"}) {
+    SCOPED_TRACE(name);
+    std::vector<unsigned char> older(size + 16, 0xEE);
+    std::memset(older.data(), 0, size);
+    std::memcpy(older.data(), &size, 4);
+    auto* handler = reinterpret_cast<SizedEventHandlerConfig*>(
+        older.data() + offsetof(tagCFG_TEMPERATUREALARM_INFO, stuEventHandler));
+    std::memcpy(&handler->dwSize, &linkage, 4);
+    for (auto& day : handler->timeSection)
+      for (SizedTimeSection& s : day) s.dwSize = sizeof s;
+    ASSERT_EQ(Parse(name, Reply(table), older.data(), size), 1);
+    EXPECT_EQ(handler->recordEnable, 1);
+    EXPECT_EQ(handler->recordChannels[3], 1);
+    EXPECT_EQ(handler->alarmOutEnable, 1);
+    EXPECT_EQ(handler->alarmOutLatch, 9);
+    EXPECT_EQ(handler->timeSection[0][0].section.beginHour, 1);
+    EXPECT_EQ(older[size], 0xEE);  // nothing past the caller's version
+    const Json::Value link = ToJson(Pack(name, older.data(), size))[0]["EventHandler"];
+    EXPECT_TRUE(link["RecordEnable"].asBool());
+    EXPECT_EQ(JsonWriteText(link["RecordChannels"]), "[3]");
+    EXPECT_EQ(link["AlarmOutLatch"].asInt(), 9);
+    EXPECT_FALSE(link["ExAlarmOutEnable"].asBool());  // beyond the caller's version
+    EXPECT_EQ(link["TimeSection"][0][0].asString(), "1 01:02:03-04:05:06");
+  }
+}
