@@ -258,11 +258,14 @@ int Tracker_MasterSlaveTrackerGlobal_Parse(const char* in, void* out, uint32_t o
 }
 
 int Tracker_MasterSlaveTrackerGlobal_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  const uint32_t stride = rec::PackStride(in, inSize);
-  if (stride == 0 || out == nullptr) return 0;
+  if (in == nullptr || out == nullptr || inSize < 4) return 0;
+  // A record of size 0 is no error here: nothing of it is copied and the
+  // cleared record is packed.
+  const uint32_t own = rec::ReadU32(in);
+  if (inSize < own) return 0;
   std::unique_ptr<tagCFG_MASTERSLAVETRACKERGLOBAL_INFO> local(new tagCFG_MASTERSLAVETRACKERGLOBAL_INFO());
   local->dwSize = sizeof *local;
-  rec::BoundedCopy(kGlobalType, in, stride, local.get(), sizeof *local);
+  if (own > 0) rec::BoundedCopy(kGlobalType, in, own, local.get(), sizeof *local);
   Json::Value root(Json::objectValue);
   WriteGlobal(*local, root);
   return rec::WriteReply(root, out, outSize, true, false) ? 1 : 0;

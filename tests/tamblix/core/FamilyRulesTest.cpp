@@ -1,7 +1,5 @@
 // Rules that hold across the configuration families, each held by one table
-// over every handler it concerns: a reply read into the caller's record and
-// written back (the program's read-modify-write) sends no member the record
-// does not hold.
+// over every handler it concerns.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -19,10 +17,14 @@
 #include "convert/analysesetup/SnapshotRecords.h"
 #include "convert/device/AudioSettings.h"
 #include "convert/media/MediaRecords.h"
+#include "convert/network/ServiceRecords.h"
+#include "convert/storage/StorageRecords.h"
+#include "convert/tracker/TrackerRecords.h"
 #include "convert/traffic/TrafficRecords.h"
 
 using namespace tamblixtest;
 using tamblix::analyse::AnalyseRulesInfo;
+using tamblix::analysesetup::IntelliTrackSceneInfo;
 using tamblix::analysesetup::RuleGroupInfo;
 using tamblix::analysesetup::TrafficFlowStatConfig;
 using tamblix::analysesetup::VideoInAnalyseRuleInfo;
@@ -92,7 +94,9 @@ void SensorLinkage(unsigned char* record, std::vector<std::vector<char>>&) {
 
 }  // namespace
 
-TEST(ReadModifyWrite, EmptyLinkageTitleListsAreNotSentAsNull) {
+// A reply read into the caller's record and written back (the program's
+// read-modify-write) sends no linkage member the record does not hold.
+TEST(FamilyRules, EmptyLinkageTitleListsAreNotSentAsNull) {
   struct Row {
     const char* name;
     const char* table;  // LINK stands for the linkage member
@@ -136,5 +140,29 @@ TEST(ReadModifyWrite, EmptyLinkageTitleListsAreNotSentAsNull) {
     CollectNull(packed, "VideoTitle", "", nulls);
     EXPECT_EQ(nulls, std::vector<std::string>{});
     EXPECT_NE(JsonWriteText(packed).find("\"RecordEnable\":true"), std::string::npos) << "the linkage was not packed";
+  }
+}
+
+// Where a record's own size word is 0, these packs copy nothing of it and
+// write the cleared record, as they write a cleared record of full size.
+TEST(FamilyRules, SizeWordZeroPacksTheClearedRecord) {
+  struct Row {
+    const char* name;
+    uint32_t size;
+  };
+  const Row kRows[] = {
+      {"MetaDataServer", sizeof(tagCFG_METADATASERVER_INFO)},
+      {"MasterSlaveTrackerGlobal", sizeof(tagCFG_MASTERSLAVETRACKERGLOBAL_INFO)},
+      {"RecordBackupRestore", sizeof(tagCFG_RECORDBACKUPRESTORE_INFO)},
+      {"RTSP", sizeof(tagCFG_RTSP_INFO)},
+      {"IntelliTrackScene", sizeof(IntelliTrackSceneInfo)},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    std::vector<unsigned char> cleared(r.size, 0);
+    const std::string zero = Pack(r.name, cleared.data(), r.size);
+    std::memcpy(cleared.data(), &r.size, sizeof r.size);
+    EXPECT_NE(zero, "<fail>");
+    EXPECT_EQ(zero, Pack(r.name, cleared.data(), r.size));
   }
 }
