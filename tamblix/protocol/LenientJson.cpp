@@ -20,6 +20,38 @@ int32_t LenientInt(const Json::Value& v) {
   }
 }
 
+int32_t RangedInt(const Json::Value& v, bool booleans) {
+  switch (v.type()) {
+    case Json::intValue: {
+      const int64_t i = v.asInt64();
+      return i >= INT32_MIN && i <= INT32_MAX ? static_cast<int32_t>(i) : 0;
+    }
+    case Json::uintValue: {
+      const uint64_t u = v.asUInt64();
+      return u <= static_cast<uint64_t>(INT32_MAX) ? static_cast<int32_t>(u) : 0;
+    }
+    case Json::realValue: return LenientInt(v);
+    case Json::booleanValue: return booleans && v.asBool() ? 1 : 0;
+    default: return 0;
+  }
+}
+
+uint32_t RangedUInt(const Json::Value& v, bool booleans) {
+  switch (v.type()) {
+    case Json::intValue: {
+      const int64_t i = v.asInt64();
+      return i >= 0 && i <= static_cast<int64_t>(UINT32_MAX) ? static_cast<uint32_t>(i) : 0u;
+    }
+    case Json::uintValue: {
+      const uint64_t u = v.asUInt64();
+      return u <= UINT32_MAX ? static_cast<uint32_t>(u) : 0u;
+    }
+    case Json::realValue: return LenientUInt(v);
+    case Json::booleanValue: return booleans && v.asBool() ? 1u : 0u;
+    default: return 0;
+  }
+}
+
 uint32_t LenientUInt(const Json::Value& v) {
   switch (v.type()) {
     case Json::intValue: {

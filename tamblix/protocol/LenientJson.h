@@ -19,6 +19,12 @@ namespace tamblix {
 int32_t LenientInt(const Json::Value& v);
 // Negative numbers read 0; reals inside 0..4294967295 are cut; true reads 1.
 uint32_t LenientUInt(const Json::Value& v);
+// The readings of members whose converters give 0 for what does not fit: an
+// integer or a real outside the 32-bit range reads 0, not its low 32 bits;
+// reals inside it are cut toward zero; true reads 1 only when `booleans` is
+// set; every other kind 0. The unsigned one also reads 0 for negatives.
+int32_t RangedInt(const Json::Value& v, bool booleans);
+uint32_t RangedUInt(const Json::Value& v, bool booleans);
 // Numbers as they are, booleans 1.0/0.0, else 0.0: the core's reading.
 inline double LenientDouble(const Json::Value& v) { return JsonDouble(v); }
 // True for a non-zero number, true, a non-empty text, array or object.

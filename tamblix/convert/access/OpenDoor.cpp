@@ -109,9 +109,10 @@ void FillRoute(const Json::Value& e, void* record, const Json::Value&, int) {
   }
   const Json::Value& sections = JsonMember(e, "TimeSections");
   if (IsInteger(sections)) r.nTimeSections = AsInt(sections);
-  // Any non-negative integer is a reset time (not only those above 2^63).
+  // Any non-negative integer is a reset time (not only those above 2^63); a
+  // real is none, though jsoncpp calls 5.0 an unsigned 64-bit value.
   const Json::Value& reset = JsonMember(e, "ResetTime");
-  if (reset.isUInt64() || (reset.isInt64() && reset.asInt64() >= 0)) r.nResetTime = AsUInt(reset);
+  if (IsInteger(reset) && (reset.type() == Json::uintValue || reset.asInt64() >= 0)) r.nResetTime = AsUInt(reset);
 }
 
 void WriteRoute(const void* record, Json::Value& e) {

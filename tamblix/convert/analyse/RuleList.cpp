@@ -228,7 +228,8 @@ void ReadHead(const RuleMembers& rule, RuleCommonInfo* c) {
   GetJsonString(rule[kRuleName], c->szName, sizeof c->szName, true);
   c->bEnable = LenientTruth(rule[kRuleEnable]) ? 1 : 0;
   c->bTrackEnable = LenientTruth(rule[kRuleTrackEnable]) ? 1 : 0;
-  c->nPtzPresetId = LenientInt(rule[kRulePtzPresetId]);
+  // An id outside the 32-bit range reads 0, not its low bits.
+  c->nPtzPresetId = RangedInt(rule[kRulePtzPresetId], true);
   std::memset(c->szObjectTypes, 0, sizeof c->szObjectTypes);
   const Json::Value& types = rule[kRuleObjectTypes];
   uint32_t n = ElementCount(types);

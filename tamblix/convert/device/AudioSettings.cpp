@@ -18,7 +18,7 @@ bool ParseAudioDetectElement(const Json::Value& e, tagCFG_AUDIO_DETECT_INFO* r) 
     if (JsonMember(e, name).isBool()) *field = e[name].asBool() ? 1 : 0;
   };
   auto integer = [&](const char* name, int32_t* field) {
-    if (IsInteger(JsonMember(e, name))) *field = AsInt(e[name]);
+    if (IsInteger(JsonMember(e, name))) *field = DeviceInt(e[name]);
   };
   flag("Enable", &r->bEnable);
   integer("MinVolume", &r->nMinVolume);
@@ -29,7 +29,7 @@ bool ParseAudioDetectElement(const Json::Value& e, tagCFG_AUDIO_DETECT_INFO* r) 
   integer("MutationThreold", &r->nMutationThreshold);
   if (!JsonMember(e, "EventHandler").isNull()) ParseEventHandler(e["EventHandler"], &r->stuEventHandler);
   flag("IntensityDetect", &r->bIntensityDetect);
-  if (!JsonMember(e, "IntensityDecibelGate").isNull()) r->nIntensityDecibelGate = AsUInt(e["IntensityDecibelGate"]);
+  if (!JsonMember(e, "IntensityDecibelGate").isNull()) r->nIntensityDecibelGate = DeviceUInt(e["IntensityDecibelGate"]);
   return true;
 }
 
@@ -133,9 +133,9 @@ void ParseEqualizer(const Json::Value& e, tagCFG_EQUALIZER_CHANNEL* c) {
   unsigned n = steps.isArray() ? steps.size() : 0;
   c->nStepCount = static_cast<int32_t>(n < 16 ? n : 16);
   for (int i = 0; i < c->nStepCount; ++i) {
-    c->stuSteps[i].nMinFrequency = AsInt(JsonMember(steps[i], "MinFrequency"));
-    c->stuSteps[i].nMaxFrequency = AsInt(JsonMember(steps[i], "MaxFrequency"));
-    c->stuSteps[i].nGain = AsInt(JsonMember(steps[i], "Gain"));
+    c->stuSteps[i].nMinFrequency = DeviceInt(JsonMember(steps[i], "MinFrequency"));
+    c->stuSteps[i].nMaxFrequency = DeviceInt(JsonMember(steps[i], "MaxFrequency"));
+    c->stuSteps[i].nGain = DeviceInt(JsonMember(steps[i], "Gain"));
   }
 }
 void PackEqualizer(const tagCFG_EQUALIZER_CHANNEL* c, Json::Value& e) {

@@ -29,11 +29,13 @@ int Device_trafficSnap_getDeviceStatus_Parse(const char* szInBuffer, void* lpOut
   for (int i = 0; i < r->nCount; ++i) {
     const Json::Value& e = status[i];
     tagNET_TRAFFIC_SNAP_DEVICE_ENTRY& d = r->stuDevices[i];
-    if (Has(e, "WokingState")) d.nWokingState = AsInt(e["WokingState"]);
+    if (Has(e, "WokingState")) d.nWokingState = DeviceInt(e["WokingState"]);
     if (Has(e, "SerialNo")) GetText(e["SerialNo"], d.szSerialNo, sizeof d.szSerialNo);
     if (Has(e, "Vendor")) GetText(e["Vendor"], d.szVendor, sizeof d.szVendor);
     if (Has(e, "Type")) GetText(e["Type"], d.szType, sizeof d.szType);
-    d.byLightState = static_cast<uint8_t>(AsInt(JsonMember(e, "LightState")));
+    // The lamp state keeps the low 8 bits of whatever number it is.
+    const Json::Value& light = JsonMember(e, "LightState");
+    d.byLightState = static_cast<uint8_t>(light.isBool() ? 0 : AsInt(light));
   }
   if (pRetLen) *pRetLen = sizeof(tagNET_TRAFFIC_SNAP_DEVICE_STATUS);
   return 1;
@@ -57,7 +59,7 @@ int Device_netApp_getCaps_Parse(const char* szInBuffer, void* lpOutBuffer, uint3
   auto* r = static_cast<tagNET_NETAPP_CAPS*>(lpOutBuffer);
   const Json::Value& access = JsonMember(caps, "NetAccessPriority");
   if (!access.isNull()) {
-    if (Has(access, "NetCardCount")) r->nNetCardCount = AsInt(access["NetCardCount"]);
+    if (Has(access, "NetCardCount")) r->nNetCardCount = DeviceInt(access["NetCardCount"]);
     const Json::Value& types = JsonMember(access, "NetTypes");
     if (types.isArray()) {
       for (unsigned i = 0; i < types.size() && i < 8; ++i) {
@@ -89,15 +91,15 @@ void ReadRange(const Json::Value& v, int32_t* flag, int32_t* min, int32_t* max, 
     return;
   }
   *flag = 1;
-  *min = AsInt(minName ? JsonMember(v, minName) : Item(v, 0));
-  *max = AsInt(maxName ? JsonMember(v, maxName) : Item(v, 1));
+  *min = DeviceInt(minName ? JsonMember(v, minName) : Item(v, 0));
+  *max = DeviceInt(maxName ? JsonMember(v, maxName) : Item(v, 1));
 }
 
 uint32_t Mask(const Json::Value& v) {
   uint32_t mask = 0;
   if (!v.isArray()) return 0;
   for (unsigned i = 0; i < v.size() && i < 32; ++i) {
-    int32_t bit = AsInt(v[i]);
+    int32_t bit = DeviceInt(v[i]);
     if (bit >= 0 && bit <= 31) mask |= 1u << bit;
   }
   return mask;

@@ -76,7 +76,7 @@ int Device_AccessFilter_Packet(const void* i, uint32_t n, char* o, uint32_t m) {
 
 void ParseChannels(const Json::Value& list, int32_t* count, int32_t* channels) {
   *count = static_cast<int32_t>(Limited(list, 1024));
-  for (int i = 0; i < *count; ++i) channels[i] = AsInt(list[i]);
+  for (int i = 0; i < *count; ++i) channels[i] = DeviceInt(list[i]);
 }
 
 void ParseRtmpElement(const Json::Value& t, tagCFG_RTMP_INFO* r) {
@@ -84,7 +84,7 @@ void ParseRtmpElement(const Json::Value& t, tagCFG_RTMP_INFO* r) {
   if (JsonMember(t, "Address").isString()) GetText(t["Address"], r->szAddress, sizeof r->szAddress);
   if (JsonMember(t, "CustomPath").isString()) GetText(t["CustomPath"], r->szCustomPath, sizeof r->szCustomPath);
   if (JsonMember(t, "StreamPath").isString()) GetText(t["StreamPath"], r->szStreamPath, sizeof r->szStreamPath);
-  if (IsInteger(JsonMember(t, "Port"))) r->nPort = AsInt(t["Port"]);
+  if (IsInteger(JsonMember(t, "Port"))) r->nPort = DeviceInt(t["Port"]);
   ParseChannels(JsonMember(t, "MainChannels"), &r->nMainChannelCount, r->nMainChannels);
   ParseChannels(JsonMember(t, "ExtraChannels"), &r->nExtraChannelCount, r->nExtraChannels);
 }
@@ -153,9 +153,9 @@ int Device_DeviceKeepAlive_Parse(const char* szInBuffer, void* lpOutBuffer, uint
   auto* r = static_cast<tagCFG_DEVICE_KEEPALIVE_INFO*>(lpOutBuffer);
   if (t.isObject()) {
     if (Has(t, "Enable")) r->bEnable = AsBool01(t["Enable"]);
-    if (Has(t, "Interval")) r->nInterval = AsInt(t["Interval"]);
-    if (Has(t, "FailTimes")) r->nFailTimes = AsInt(t["FailTimes"]);
-    if (Has(t, "WaitBootTime")) r->nWaitBootTime = AsInt(t["WaitBootTime"]);
+    if (Has(t, "Interval")) r->nInterval = DeviceInt(t["Interval"]);
+    if (Has(t, "FailTimes")) r->nFailTimes = DeviceInt(t["FailTimes"]);
+    if (Has(t, "WaitBootTime")) r->nWaitBootTime = DeviceInt(t["WaitBootTime"]);
   }
   if (pRetLen) *pRetLen = sizeof(tagCFG_DEVICE_KEEPALIVE_INFO);
   return 1;
@@ -190,7 +190,7 @@ void ParseClientCustomData(const Json::Value& t, tagCFG_CLIENT_CUSTOM_DATA* r) {
   }
   r->bBinary = 1;
   r->nBinaryCount = static_cast<int32_t>(Limited(binary, 128));
-  for (int i = 0; i < r->nBinaryCount; ++i) r->nBinary[i] = AsUInt(binary[i]);
+  for (int i = 0; i < r->nBinaryCount; ++i) r->nBinary[i] = DeviceUInt(binary[i]);
 }
 
 int Device_ClientCustomData_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize,

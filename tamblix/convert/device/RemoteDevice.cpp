@@ -42,7 +42,7 @@ bool ParseRemoteDeviceInfo(const Json::Value& v, tagCFG_REMOTE_DEVICE_INFO* info
   info->dwSize = sizeof *info;
   info->bEnable = AsBool01(JsonMember(v, "Enable"));
   Raw(JsonMember(v, "Address"), FIELD(szIP));
-  info->nPort = AsInt(JsonMember(v, "Port"));
+  info->nPort = DeviceInt(JsonMember(v, "Port"));
   GetText(JsonMember(v, "ProtocolType"), FIELD(szProtocol));
   GetText(JsonMember(v, "UserName"), FIELD(szUser));
   GetText(JsonMember(v, "Password"), FIELD(szPassword));
@@ -55,21 +55,21 @@ bool ParseRemoteDeviceInfo(const Json::Value& v, tagCFG_REMOTE_DEVICE_INFO* info
   const std::string definition = AsText(JsonMember(v, "Definition"));
   if (definition == "Standard") info->nDefinition = 0;
   if (definition == "High") info->nDefinition = 1;
-  info->nVideoChannel = AsInt(JsonMember(v, "VideoInputChannels"));
-  info->nAudioChannel = AsInt(JsonMember(v, "AudioInputChannels"));
-  info->nRtspPort = AsInt(JsonMember(v, "RtspPort"));
+  info->nVideoChannel = DeviceInt(JsonMember(v, "VideoInputChannels"));
+  info->nAudioChannel = DeviceInt(JsonMember(v, "AudioInputChannels"));
+  info->nRtspPort = DeviceInt(JsonMember(v, "RtspPort"));
   if (Has(v, "Vendor")) GetText(v["Vendor"], FIELD(szVendor));
-  info->nHttpPort = AsInt(JsonMember(v, "HttpPort"));
+  info->nHttpPort = DeviceInt(JsonMember(v, "HttpPort"));
   const Json::Value& gb = JsonMember(v, "GB28181");
   info->bGB28181 = gb.isNull() ? 0 : 1;
   if (!gb.isNull()) {
-    info->nGB28181Port = AsInt(JsonMember(gb, "Port"));
+    info->nGB28181Port = DeviceInt(JsonMember(gb, "Port"));
     GetText(JsonMember(gb, "DeviceNo"), FIELD(szGB28181DeviceNo));
   }
-  info->nLoginType = AsInt(JsonMember(v, "LoginType"));
+  info->nLoginType = DeviceInt(JsonMember(v, "LoginType"));
   GetText(JsonMember(v, "Version"), FIELD(szVersion));
   info->bPoE = AsBool01(JsonMember(v, "PoE"));
-  info->nPoEPort = AsUInt(JsonMember(v, "PoEPort"));
+  info->nPoEPort = DeviceUInt(JsonMember(v, "PoEPort"));
   GetText(JsonMember(v, "Mac"), FIELD(szMac));
 
   const Json::Value& inputs = JsonMember(v, "VideoInputs");
@@ -81,7 +81,8 @@ bool ParseRemoteDeviceInfo(const Json::Value& v, tagCFG_REMOTE_DEVICE_INFO* info
     for (int i = 0; i < n; ++i) {
       const Json::Value& e = inputs[i];
       tagCFG_REMOTE_DEVICE_VIDEO_INPUT& in = info->pVideoInputs[i];
-      if (Has(e, "Enable")) in.bEnable = AsInt(e["Enable"]);
+      // The pack writes this switch as a boolean: true reads back as 1.
+      if (Has(e, "Enable")) in.bEnable = tamblix::RangedInt(e["Enable"], true);
       if (Has(e, "Name")) Raw(e["Name"], in.szName, sizeof in.szName);
       if (Has(e, "ControlID")) Raw(e["ControlID"], in.szControlID, sizeof in.szControlID);
       if (Has(e, "MainStreamUrl")) Raw(e["MainStreamUrl"], in.szMainStreamUrl, sizeof in.szMainStreamUrl);
@@ -185,7 +186,7 @@ void ParseRemoteChannelElement(const Json::Value& e, void* local) {
   auto* r = static_cast<tagCFG_REMOTE_CHANNEL_INFO*>(local);
   r->bEnable = AsBool01(JsonMember(e, "Enable"));
   GetText(JsonMember(e, "Device"), r->szDevice, sizeof r->szDevice);
-  r->nChannel = AsInt(JsonMember(e, "Channel"));
+  r->nChannel = DeviceInt(JsonMember(e, "Channel"));
 }
 
 Json::Value PackRemoteChannelElement(const tagCFG_REMOTE_CHANNEL_INFO* r) {
@@ -299,8 +300,8 @@ const char* const kStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3"};
 const char* const kConnectingMethods[] = {"", "Direct", "ViaZemlo"};
 
 void ParseVideoInputGroupInput(const Json::Value& e, tagCFG_VIDEO_INPUT_GROUP_INPUT* in) {
-  in->nChannel = AsUInt(JsonMember(e, "Channel"));
-  in->nInterval = AsUInt(JsonMember(e, "Interval"));
+  in->nChannel = DeviceUInt(JsonMember(e, "Channel"));
+  in->nInterval = DeviceUInt(JsonMember(e, "Interval"));
   in->emConnectingMethod = EnumIndex(JsonMember(e, "ConnectingMethod"), kConnectingMethods, 3);
   in->emStream = EnumIndex(JsonMember(e, "Stream"), kStreams, 5);
   GetText(JsonMember(e, "Device"), in->szDevice, sizeof in->szDevice);

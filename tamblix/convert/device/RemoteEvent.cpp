@@ -72,8 +72,8 @@ void InitLocal(void* local) { InitSizedEventHandler(&static_cast<R*>(local)->stu
 
 void ParseRemoteEventElement(const Json::Value& e, void* local) {
   auto* r = static_cast<R*>(local);
-  if (Present(JsonMember(e, "Enable"))) r->bEnable = AsInt(e["Enable"]);
-  if (Present(JsonMember(e, "Index"))) r->nIndex = AsInt(e["Index"]);
+  if (Present(JsonMember(e, "Enable"))) r->bEnable = tamblix::RangedInt(e["Enable"], true);  // true reads 1
+  if (Present(JsonMember(e, "Index"))) r->nIndex = DeviceInt(e["Index"]);
   GetText(JsonMember(e, "Device"), r->szDevice, sizeof r->szDevice);
   GetJsonString(JsonMember(e, "Code"), r->szCode, sizeof r->szCode, false);
   const Json::Value& sensor = JsonMember(e, "SensorType");

@@ -28,7 +28,7 @@ unsigned Limited(const Json::Value& v, unsigned max) {
 
 void ParseAlarmBell(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_ALARM_BELL_INFO*>(record);
-  r->nDelay = AsInt(JsonMember(e, "Delay"));
+  r->nDelay = DeviceInt(JsonMember(e, "Delay"));
   r->bEnable = AsBool01(JsonMember(e, "Enable"));
 }
 void PackAlarmBell(const void* record, Json::Value& e) {
@@ -73,7 +73,7 @@ int Device_EmergencyRecordForPull_Parse(const char* szInBuffer, void* lpOutBuffe
       tagCFG_EMERGENCY_RECORD_ENTRY& e = r->stuEntries[r->nCount++];
       std::strncpy(e.szName, name.c_str(), sizeof e.szName - 1);
       e.bEnable = AsBool01(JsonMember(table[name], "Enable"));
-      e.nMaxTime = AsInt(JsonMember(table[name], "MaxTime"));
+      e.nMaxTime = DeviceInt(JsonMember(table[name], "MaxTime"));
     }
   }
   if (pRetLen) *pRetLen = sizeof *r;
@@ -142,7 +142,7 @@ int Device_CommSubscribe_Parse(const char* szInBuffer, void* lpOutBuffer, uint32
   if (t.isArray()) {
     r->nCount = static_cast<int32_t>(Limited(t, 16));
     for (int i = 0; i < r->nCount; ++i)
-      if (Has(t[i], "ReadCycle")) r->nReadCycle[i] = AsInt(t[i]["ReadCycle"]);
+      if (Has(t[i], "ReadCycle")) r->nReadCycle[i] = DeviceInt(t[i]["ReadCycle"]);
   }
   if (pRetLen) *pRetLen = sizeof *r;
   return 1;
@@ -169,7 +169,7 @@ int Device_OilMassInfo_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t
   if (t.isNull()) return 0;
   auto* values = &static_cast<tagCFG_OIL_MASS_INFO*>(lpOutBuffer)->nTankVolume;
   for (int i = 0; i < 4; ++i)
-    if (Has(t, kOilMembers[i])) values[i] = AsInt(t[kOilMembers[i]]);
+    if (Has(t, kOilMembers[i])) values[i] = DeviceInt(t[kOilMembers[i]]);
   return 1;
 }
 
@@ -189,7 +189,7 @@ void ParseInfraredDetect(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_IOT_INFRARED_DETECT_INFO*>(record);
   const Json::Value& zones = JsonMember(e, "Enable");
   for (unsigned i = 0; i < Limited(zones, 8); ++i) r->bEnable[i] = AsBool01(zones[i]);
-  r->nDetectRadius = AsInt(JsonMember(e, "DetectRadius"));
+  r->nDetectRadius = DeviceInt(JsonMember(e, "DetectRadius"));
 }
 void PackInfraredDetect(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_IOT_INFRARED_DETECT_INFO*>(record);
@@ -199,7 +199,7 @@ void PackInfraredDetect(const void* record, Json::Value& e) {
 void ParseRecordHandle(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_IOT_RECORD_HANDLE_INFO*>(record);
   r->bEnable = AsBool01(JsonMember(e, "Enable"));
-  r->nRecordTime = AsInt(JsonMember(e, "RecordTime"));
+  r->nRecordTime = DeviceInt(JsonMember(e, "RecordTime"));
 }
 void PackRecordHandle(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_IOT_RECORD_HANDLE_INFO*>(record);
@@ -209,7 +209,7 @@ void PackRecordHandle(const void* record, Json::Value& e) {
 void ParseSnapHandle(const Json::Value& e, void* record) {
   auto* r = static_cast<tagCFG_IOT_SNAP_HANDLE_INFO*>(record);
   r->bEnable = AsBool01(JsonMember(e, "Enable"));
-  r->nSnapNum = AsInt(JsonMember(e, "SnapNum"));
+  r->nSnapNum = DeviceInt(JsonMember(e, "SnapNum"));
 }
 void PackSnapHandle(const void* record, Json::Value& e) {
   const auto* r = static_cast<const tagCFG_IOT_SNAP_HANDLE_INFO*>(record);
@@ -273,10 +273,10 @@ int Device_AirCondition_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_
       const Json::Value& addresses = JsonMember(JsonMember(e, "Comm"), "Address");
       if (addresses.isArray()) {
         u.nAddressCount = static_cast<int32_t>(Limited(addresses, 16));
-        for (int k = 0; k < u.nAddressCount; ++k) u.nAddresses[k] = AsInt(addresses[k]);
+        for (int k = 0; k < u.nAddressCount; ++k) u.nAddresses[k] = DeviceInt(addresses[k]);
       }
       if (Has(e, "State")) u.emState = CaseIndex(e["State"], kOpenStates, 2);
-      if (Has(e, "Range")) u.nRange = AsInt(e["Range"]);
+      if (Has(e, "Range")) u.nRange = DeviceInt(e["Range"]);
       if (Has(e, "Mode")) u.emMode = CaseIndex(e["Mode"], kAirModes, 6);
       if (Has(e, "WindMode")) u.emWindMode = CaseIndex(e["WindMode"], kWindModes, 6);
     }
@@ -314,8 +314,8 @@ void ParseLamps(const Json::Value& v, int32_t* count, tagCFG_LIGHTING_LAMP* lamp
   for (int k = 0; k < *count; ++k) {
     const Json::Value& e = v[k];
     if (JsonMember(e, "Enable").isBool()) lamps[k].bEnable = e["Enable"].asBool() ? 1 : 0;
-    if (IsInteger(JsonMember(e, "Light"))) lamps[k].nLight = AsInt(e["Light"]);
-    if (IsInteger(JsonMember(e, "Angle"))) lamps[k].nAngle = AsInt(e["Angle"]);
+    if (IsInteger(JsonMember(e, "Light"))) lamps[k].nLight = DeviceInt(e["Light"]);
+    if (IsInteger(JsonMember(e, "Angle"))) lamps[k].nAngle = DeviceInt(e["Angle"]);
   }
 }
 
@@ -325,8 +325,8 @@ bool ParseLightingElement(const Json::Value& lights, tagCFG_LIGHTING_INFO* r) {
   for (int i = 0; i < r->nCount; ++i) {
     const Json::Value& e = lights[i];
     tagCFG_LIGHTING_LIGHT& l = r->stuLights[i];
-    if (IsInteger(JsonMember(e, "Correction"))) l.nCorrection = AsInt(e["Correction"]);
-    if (IsInteger(JsonMember(e, "Sensitive"))) l.nSensitive = AsInt(e["Sensitive"]);
+    if (IsInteger(JsonMember(e, "Correction"))) l.nCorrection = DeviceInt(e["Correction"]);
+    if (IsInteger(JsonMember(e, "Sensitive"))) l.nSensitive = DeviceInt(e["Sensitive"]);
     if (JsonMember(e, "Mode").isString()) l.emMode = EnumIndexFromJsonStr(e["Mode"], tamblix::LightingModeNames, true);
     ParseLamps(JsonMember(e, "NearLight"), &l.nNearLightCount, l.stuNearLights);
     ParseLamps(JsonMember(e, "FarLight"), &l.nFarLightCount, l.stuFarLights);

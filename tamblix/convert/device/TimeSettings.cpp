@@ -20,7 +20,7 @@ const char* const kAutoMaintainMembers[] = {"AutoRebootDay",      "AutoRebootHou
 void ParseAutoMaintain(const Json::Value& t, void* local) {
   auto* r = static_cast<tagCFG_AUTOMAINTAIN_INFO*>(local);
   int32_t* values = &r->nAutoRebootDay;
-  for (int i = 0; i < 9; ++i) values[i] = AsInt(JsonMember(t, kAutoMaintainMembers[i]));
+  for (int i = 0; i < 9; ++i) values[i] = DeviceInt(JsonMember(t, kAutoMaintainMembers[i]));
   r->bAutoRebootEnable = AsBool01(JsonMember(t, "AutoRebootEnable"));
 }
 
@@ -48,7 +48,7 @@ const char* const kDstMembers[] = {"Year", "Month", "Week", "Day", "Hour", "Minu
 
 void ParseDst(const Json::Value& v, tagCFG_DST_POINT* p) {
   int32_t* values = &p->nYear;
-  for (int i = 0; i < 6; ++i) values[i] = AsInt(JsonMember(v, kDstMembers[i]));
+  for (int i = 0; i < 6; ++i) values[i] = DeviceInt(JsonMember(v, kDstMembers[i]));
 }
 
 Json::Value PackDst(const tagCFG_DST_POINT* p) {
@@ -69,7 +69,7 @@ void ParseLocales(const Json::Value& t, void* local) {
   GetText(JsonMember(t, "TimeFormat"), r->szTimeFormat, sizeof r->szTimeFormat);
   r->bDSTEnable = AsBool01(JsonMember(t, "DSTEnable"));
   r->bWeekEnable = AsBool01(JsonMember(t, "WeekEnable"));
-  r->ucWorkDay = static_cast<uint8_t>(AsUInt(JsonMember(t, "WorkDay")));
+  r->ucWorkDay = static_cast<uint8_t>(DeviceUInt(JsonMember(t, "WorkDay")));
   ParseDst(JsonMember(t, "DSTStart"), &r->stuDstStart);
   ParseDst(JsonMember(t, "DSTEnd"), &r->stuDstEnd);
 }
@@ -109,7 +109,7 @@ int Device_Locales_Packet(const void* lpInBuffer, uint32_t dwInBufferSize, char*
 void ParseNtpServer(const Json::Value& v, tagCFG_NTP_SERVER* s) {
   s->bEnable = AsBool01(JsonMember(v, "Enable"));
   GetText(JsonMember(v, "Address"), s->szAddress, sizeof s->szAddress);
-  s->nPort = AsInt(JsonMember(v, "Port"));
+  s->nPort = DeviceInt(JsonMember(v, "Port"));
 }
 
 int Device_NTP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBufferSize, int* pRetLen) {
@@ -128,11 +128,11 @@ int Device_NTP_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dwOutBu
   };
   if (auto* m = present("Enable")) r->bEnable = AsBool01(*m);
   if (auto* m = present("Address")) GetText(*m, r->szAddress, sizeof r->szAddress);
-  if (auto* m = present("Port")) r->nPort = AsInt(*m);
-  if (auto* m = present("UpdatePeriod")) r->nUpdatePeriod = static_cast<int32_t>(AsUInt(*m));
-  if (auto* m = present("TimeZone")) r->nTimeZone = AsUInt(*m);
+  if (auto* m = present("Port")) r->nPort = DeviceInt(*m);
+  if (auto* m = present("UpdatePeriod")) r->nUpdatePeriod = static_cast<int32_t>(DeviceUInt(*m));
+  if (auto* m = present("TimeZone")) r->nTimeZone = DeviceUInt(*m);
   if (auto* m = present("TimeZoneDesc")) GetText(*m, r->szTimeZoneDesc, sizeof r->szTimeZoneDesc);
-  if (auto* m = present("Tolerance")) r->nTolerance = AsInt(*m);
+  if (auto* m = present("Tolerance")) r->nTolerance = DeviceInt(*m);
   const Json::Value& list = JsonMember(t, "ServerList");
   if (list.isArray()) {
     unsigned n = list.size() < 4 ? list.size() : 4;

@@ -13,7 +13,7 @@ bool ParseGbItemId(const Json::Value& v, tagCFG_GB_ITEM_ID* item) {
   const Json::Value& id = JsonMember(v, "id");
   if (id.isString()) GetText(id, item->szID, sizeof item->szID);
   const Json::Value& level = JsonMember(v, "alarmLevel");
-  if (IsInteger(level)) item->nAlarmLevel = AsInt(level);
+  if (IsInteger(level)) item->nAlarmLevel = DeviceInt(level);
   return true;
 }
 
@@ -82,7 +82,7 @@ int Device_VSP_GAYS_Parse(const char* szInBuffer, void* lpOutBuffer, uint32_t dw
   if (IsInteger(JsonMember(t, "localSipPort"))) r->nLocalSipPort = static_cast<uint16_t>(AsInt(t["localSipPort"]));
   if (IsInteger(JsonMember(t, "sipSvrPort"))) r->nSipSvrPort = static_cast<uint16_t>(AsInt(t["sipSvrPort"]));
   for (const IntMember& m : kInts)
-    if (IsInteger(JsonMember(t, m.name))) *At<int32_t>(r, m.offset) = AsInt(t[m.name]);
+    if (IsInteger(JsonMember(t, m.name))) *At<int32_t>(r, m.offset) = DeviceInt(t[m.name]);
   r->nChannelSum = ParseItems(JsonMember(t, "channelInfo"), r->stuChannels, 256);
   r->nAlarmInSum = ParseItems(JsonMember(t, "alarmInfo"), r->stuAlarms, 32);
   if (pRetLen) *pRetLen = sizeof(Platform);

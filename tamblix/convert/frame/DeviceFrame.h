@@ -11,6 +11,11 @@
 
 namespace tamblix::device {
 
+// The family's reading of a number: absent, null, not a number or outside
+// the 32-bit range gives 0 (true too); the unsigned one gives 0 for negatives.
+inline int32_t DeviceInt(const Json::Value& v) { return RangedInt(v, false); }
+inline uint32_t DeviceUInt(const Json::Value& v) { return RangedUInt(v, false); }
+
 // Reads the reply and checks "result"; false on a null or empty text, a text
 // that is not JSON or a "result" that is not true.
 bool ReadDeviceReply(const char* text, Json::Value& root);

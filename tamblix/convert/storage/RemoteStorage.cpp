@@ -40,9 +40,10 @@ int Storage_RemoteStorageLimit_Parse(const char* in, void* out, uint32_t outSize
     const Json::Value& name = JsonMember(element, "Name");
     if (!name.isNull()) GetJsonStringAnsi(name, entry.szName, sizeof entry.szName);
     const Json::Value& length = JsonMember(element, "FileLength");
-    if (length.isIntegral() || length.isBool()) entry.nFileLength = AsInt(length);
+    // Integers and booleans only: jsoncpp counts a real such as 5.0 as integral.
+    if (IsInteger(length) || length.isBool()) entry.nFileLength = AsInt(length);
     const Json::Value& interval = JsonMember(element, "Interval");
-    if (interval.isIntegral() || interval.isBool()) entry.nInterval = AsInt(interval);
+    if (IsInteger(interval) || interval.isBool()) entry.nInterval = AsInt(interval);
     const Json::Value& channels = JsonMember(element, "Channels");
     const uint32_t count = std::min(frame::Size(channels), ClampCount(entry.nMaxChannel, 0x7FFFFFFF));
     entry.nChannelNum = static_cast<int32_t>(count);
