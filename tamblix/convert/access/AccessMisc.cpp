@@ -67,7 +67,8 @@ int Access_AccessWorkMode_Packet(const void* in, uint32_t inSize, char* out, uin
   } else {
     for (uint32_t i = 0; i < inSize / sizeof(int32_t); ++i) root[i] = WorkMode(modes[i]);
   }
-  return rec::WriteReply(root, out, outSize, false, true) ? 1 : 0;
+  // A text that does not fit leaves the caller's buffer as it was.
+  return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
 
 int Access_AccessControlTextDisplay_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
@@ -99,7 +100,7 @@ int Access_AccessControlTextDisplay_Packet(const void* in, uint32_t inSize, char
 int Access_SmartHomeSceneList_Parse(const char* in, void* out, uint32_t outSize, int* retLen) {
   rec::RecordParse p;
   p.size = sizeof(tagCFG_SMARTHOMESCENE_INFO);
-  p.otherTypesSucceed = true;
+  p.otherTypesAsRecord = true;
   return rec::ParseRecords(in, out, outSize, retLen, p, [](const Json::Value& e, void* record, const Json::Value&, int) {
     auto& r = *static_cast<tagCFG_SMARTHOMESCENE_INFO*>(record);
     if (Has(e, "SceneID")) GetJsonString(JsonMember(e, "SceneID"), r.szSceneID, sizeof r.szSceneID, true);

@@ -68,7 +68,7 @@ int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, con
       case NullTable::KeepRetLen: return 1;
     }
   }
-  if (p.single || table.isObject()) {
+  if (p.single || table.isObject() || (p.otherTypesAsRecord && !table.isArray())) {
     fill(table, base, root, -1);
     report(static_cast<int>(p.size));
     return 1;
@@ -79,7 +79,9 @@ int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, con
     report(static_cast<int>(n * p.size));
     return 1;
   }
-  return p.otherTypesSucceed ? 1 : 0;
+  if (!p.otherTypesSucceed) return 0;
+  if (p.otherTypesReportZero) report(0);
+  return 1;
 }
 
 int ParseOneRecord(const char* text, void* out, uint32_t outSize, int* retLen, const OneRecordParse& p,

@@ -246,7 +246,7 @@ int Media_VideoOutputTitle_Parse(const char* in, void* out, uint32_t outSize, in
   p.size = sizeof(tagCFG_VIDEOOUTPUTTITLE_INFO);
   p.nonEmptyText = true;
   p.otherTypesSucceed = true;
-  p.retLenClearedFirst = true;
+  p.otherTypesReportZero = true;
   return rec::ParseRecords(in, out, outSize, retLen, p, FillTitle);
 }
 

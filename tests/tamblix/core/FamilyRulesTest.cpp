@@ -335,3 +335,44 @@ TEST(FamilyRules, NumbersOfAnotherTypeOrRange) {
     }
   }
 }
+
+// What a parse reports through the caller's length and what a pack leaves in
+// the caller's text buffer, where their handlers say so.
+TEST(FamilyRules, ReturnedLengthsAndCallersBuffers) {
+  constexpr int kUntouched = -7;
+  struct Row {
+    const char* name;
+    std::string reply;
+    uint32_t size;
+    int result;
+    int retLen;
+  };
+  const Row kRows[] = {
+      {"VideoOutputTitle", "{oops", 128, 0, kUntouched},
+      {"VideoOutputTitle", Reply(R"({"Name":"A"})", "false"), 128, 0, kUntouched},
+      {"VideoOutputTitle", Reply("5"), 128, 1, 0},
+      {"VideoOutputTitle", Reply(R"([{"Name":"A"},{"Name":"B"}])"), 256, 1, 256},
+      {"SmartHomeSceneList", Reply("5"), 2 * 164, 1, 164},
+      {"SmartHomeSceneList", Reply(R"("scene")"), 2 * 164, 1, 164},
+      {"SmartHomeSceneList", Reply("true"), 2 * 164, 1, 164},
+      {"SmartHomeSceneList", Reply("null"), 2 * 164, 1, 0},
+      {"SmartHomeSceneList", Reply(R"({"result":false})", "false"), 2 * 164, 0, kUntouched},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(std::string(r.name) + " " + r.reply);
+    std::vector<unsigned char> record(r.size, 0);
+    int retLen = kUntouched;
+    EXPECT_EQ(Parse(r.name, r.reply, record.data(), r.size, &retLen), r.result);
+    EXPECT_EQ(retLen, r.retLen);
+  }
+
+  // A work-mode text that does not fit leaves the caller's buffer as it was.
+  const int32_t modes[3] = {1, 2, 3};
+  char out[16];
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(CORVA_PacketData("AccessWorkMode", modes, sizeof modes, out, sizeof out), 0);
+  EXPECT_EQ(std::string(out, sizeof out), std::string(sizeof out, 'x'));
+  char room[64];
+  ASSERT_EQ(CORVA_PacketData("AccessWorkMode", modes, sizeof modes, room, sizeof room), 1);
+  EXPECT_STREQ(room, "[{\"Mode\":\"Normal\"},{\"Mode\":\"Clean\"},{\"Mode\":\"Decoration\"}]\n");
+}
