@@ -34,8 +34,9 @@ void FillVideoIn(const Json::Value& e, void* record, const Json::Value&, int) {
   r->bParental = AsInt(JsonMember(e, "Parental"));
   r->bEnable = AsInt(JsonMember(e, "Enable"));
   r->bSecrecy = AsInt(JsonMember(e, "Secrecy"));
+  // Read whenever the member is there, null included (which clears both).
   const Json::Value& upper = JsonMember(e, "UpperDevice");
-  if (!upper.isNull()) {
+  if (e.isObject() && e.isMember("UpperDevice")) {
     rec::GetText(JsonMember(upper, "Device"), r->szUpperDevice);
     r->nUpperDeviceOutChannel = AsInt(JsonMember(upper, "OutputChannel"));
   }

@@ -64,6 +64,12 @@ TEST(VideoIn, TablesAndShapes) {
   EXPECT_STREQ(r[0].szUpperDevice, "kept");
   ASSERT_EQ(Parse("VideoIn", Reply(R"({"UpperDevice":{}})"), r.get(), sizeof(tagCFG_VIDEOIN_INFO)), 1);
   EXPECT_STREQ(r[0].szUpperDevice, "");
+  // A member that is there is read, also when it is null.
+  std::strcpy(r[0].szUpperDevice, "old");
+  r[0].nUpperDeviceOutChannel = 6;
+  ASSERT_EQ(Parse("VideoIn", Reply(R"({"UpperDevice":null})"), r.get(), sizeof(tagCFG_VIDEOIN_INFO)), 1);
+  EXPECT_STREQ(r[0].szUpperDevice, "");
+  EXPECT_EQ(r[0].nUpperDeviceOutChannel, 0);
 
   r[0].emSignalType = 0;
   r[0].emLineType = 7;
