@@ -87,8 +87,12 @@ void ReadStore(const Json::Value& e, tagCFG_NAS_ENTRY& s) {
   s.nTimeOut = AsUInt(JsonMember(e, "TimeOut"));
   s.nStreamID = AsUInt(JsonMember(e, "StreamID"));
   s.emCharEncoding = ExactIndex(JsonMember(e, "CharacterEncoding"), kEncodings, 0);
-  DateTimeMs t{};
-  if (ParseDateTimeMs(JsonMember(e, "UpdateTime"), &t)) std::memcpy(s.stuUpdateTime, &t, sizeof s.stuUpdateTime);
+  // Every field the text holds is read, also when it ends before the
+  // milliseconds.
+  DateTimeMs t;
+  std::memcpy(&t, s.stuUpdateTime, sizeof t);
+  ParseDateTimeMs(JsonMember(e, "UpdateTime"), &t);
+  std::memcpy(s.stuUpdateTime, &t, sizeof s.stuUpdateTime);
   const Json::Value& cloud = JsonMember(e, "CloudProtocol");
   if (!cloud.isNull()) s.emCloudProtocol = ExactIndex(cloud, kClouds, 0);
   const Json::Value& sub = JsonMember(e, "SubDirectory");

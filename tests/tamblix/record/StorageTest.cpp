@@ -240,13 +240,16 @@ TEST(Storage, NasFormatsAndSlots) {
   // A null store keeps its slot, and the pack writes the stores at their slots.
   const char* table = R"([null,{"Enable":1,"Name":"n","Protocol":"nfs","Port":21,"CharacterEncoding":"GB2312",
                            "UpdateTime":"2024-01-02 03:04:05.6","SubDirectory":"s"},
-                          {"Enable":1,"Protocol":"NFS","CloudProtocol":"Dropbox"}])";
+                          {"Enable":1,"Protocol":"NFS","CloudProtocol":"Dropbox","UpdateTime":"2025-06-07 08:09:10"}])";
   ASSERT_EQ(ParseOne("NAS", Reply(table), r.get(), &ret), 1);
   EXPECT_EQ(r->nVersion, 1);
   EXPECT_EQ(r->nNasNum, 3);
   EXPECT_EQ(r->stuNas[1].emProtocol, 0);  // lower case
   EXPECT_EQ(r->stuNas[2].emProtocol, 3);
   EXPECT_EQ(r->stuNas[1].stuUpdateTime[6], 6);
+  // A time without milliseconds keeps the six fields it holds.
+  const int32_t noMilliseconds[7] = {2025, 6, 7, 8, 9, 10, 0};
+  EXPECT_EQ(std::memcmp(r->stuNas[2].stuUpdateTime, noMilliseconds, sizeof noMilliseconds), 0);
   const std::string text = Pack("NAS", r.get(), sizeof *r);
   Json::Value v = ParseJson(text);
   ASSERT_EQ(v.size(), 3u);
