@@ -193,8 +193,12 @@ void WriteModuleSizeFilter(Json::Value& f, const AnalyseModuleInfo& m) {
   if (m.abBySize) f["BySize"] = m.bBySize != 0;
 }
 
+// The module's lists write nothing for a count below 1 (the rule regions'
+// unsigned reading would take -1 as all 20 points).
+uint32_t PointCount(const RegionInfo& region) { return ClampCount(region.nPointNum, analyse::kMaxRegionPoints); }
+
 void WritePoints(Json::Value& target, const RegionInfo& region) {
-  uint32_t n = analyse::RegionCount(region);
+  uint32_t n = PointCount(region);
   for (uint32_t i = 0; i < n; ++i) target[i] = Pair(region.stuPoints[i]);
 }
 
@@ -211,13 +215,13 @@ void WriteModule(Json::Value& e, const AnalyseModuleInfo& m) {
   e["Backlight"] = m.bBacklight != 0;
   e["Shadow"] = m.bShadow != 0;
   e["ContourAssistantTrack"] = m.bContourAssistantTrack != 0;
-  if (analyse::RegionCount(m.stuDetectRegion) > 0) WritePoints(e["DetectRegion"], m.stuDetectRegion);
-  if (analyse::RegionCount(m.stuTrackRegion) > 0) WritePoints(e["TrackRegion"], m.stuTrackRegion);
+  if (PointCount(m.stuDetectRegion) > 0) WritePoints(e["DetectRegion"], m.stuDetectRegion);
+  if (PointCount(m.stuTrackRegion) > 0) WritePoints(e["TrackRegion"], m.stuTrackRegion);
   uint32_t excludes = ClampCount(m.nExcludeRegionNum, kMaxExcludeRegions);
   // A region without points writes nothing at its place, and no member when
   // no region has any.
   for (uint32_t i = 0; i < excludes; ++i)
-    if (analyse::RegionCount(m.stuExcludeRegion[i]) > 0) WritePoints(e["ExcludeRegion"][i], m.stuExcludeRegion[i]);
+    if (PointCount(m.stuExcludeRegion[i]) > 0) WritePoints(e["ExcludeRegion"][i], m.stuExcludeRegion[i]);
   if (m.bBackgroudEnable && m.byBackgroud < 2) e["Backgroud"] = kBackgrounds[m.byBackgroud];
   if (m.bAccuracy == 1) e["Accuracy"] = m.byAccuracy;
   if (m.bMovingStep == 1) e["MovingStep"] = m.byMovingStep;
@@ -238,7 +242,7 @@ void WriteModule(Json::Value& e, const AnalyseModuleInfo& m) {
   for (uint32_t i = 0; i < specials; ++i) {
     const SpecialDetectRegionInfo& r = m.stuSpecialDetectRegions[i];
     Json::Value& se = e["SpecialDetectRegion"][i];
-    analyse::PackPointList(r.stuRegion.stuPoints, analyse::RegionCount(r.stuRegion), se["SpecialRegion"]);
+    analyse::PackPointList(r.stuRegion.stuPoints, PointCount(r.stuRegion), se["SpecialRegion"]);
     PackRegionPropertyList(r.emProperties, ClampCount(r.nPropertyNum, kMaxRegionProperties), se["Property"]);
   }
   uint32_t attributes = ClampCount(m.nAttributeNum, kMaxAttributes);

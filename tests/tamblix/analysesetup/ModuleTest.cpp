@@ -169,3 +169,39 @@ TEST(AnalyseModule, HandlerFailures) {
   EXPECT_EQ(PackOne("VideoAnalyseModule", *modules, 16), "<fail>");
   EXPECT_EQ(Pack("VideoAnalyseModule", modules.get(), sizeof(AnalyseModulesInfo) - 1), "<fail>");
 }
+
+TEST(AnalyseModule, RegionPointCountsBelowOneWriteNoPoints) {
+  const struct {
+    int32_t count;
+    uint32_t written;  // points each region writes
+  } cases[] = {{-1, 0}, {0, 0}, {1, 1}, {20, 20}, {25, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    auto modules = Zeroed<AnalyseModulesInfo>();
+    modules->nMoudlesNum = 1;
+    AnalyseModuleInfo& m = modules->stuModuleInfo[0];
+    m.nExcludeRegionNum = 1;
+    m.nSpecialDetectRegionNum = 1;
+    RegionInfo* regions[] = {&m.stuDetectRegion, &m.stuTrackRegion, &m.stuExcludeRegion[0],
+                             &m.stuSpecialDetectRegions[0].stuRegion};
+    for (RegionInfo* r : regions) {
+      r->nPointNum = c.count;
+      r->stuPoints[0] = {4, 5};
+    }
+    const Json::Value out = ParseJson(PackOne("VideoAnalyseModule", *modules))[0];
+    const Json::Value& special = out["SpecialDetectRegion"][0];
+    ASSERT_TRUE(special.isMember("SpecialRegion"));
+    if (c.written == 0) {
+      EXPECT_FALSE(out.isMember("DetectRegion"));
+      EXPECT_FALSE(out.isMember("TrackRegion"));
+      EXPECT_FALSE(out.isMember("ExcludeRegion"));
+      EXPECT_TRUE(special["SpecialRegion"].isNull());  // made by the pack, left empty
+      continue;
+    }
+    for (const Json::Value* list : {&out["DetectRegion"], &out["TrackRegion"], &out["ExcludeRegion"][0],
+                                    &special["SpecialRegion"]}) {
+      ASSERT_EQ(list->size(), c.written);
+      EXPECT_EQ(Text((*list)[0]), "[4,5]");
+    }
+  }
+}
