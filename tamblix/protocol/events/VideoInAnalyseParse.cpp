@@ -88,7 +88,7 @@ int CReqVideoInAnalyse::ParseTemplateGlobal(const char* text, VideoInAnalyseGlob
     if (as::ParseAnalyseScene(value, scene)) {
       const Json::Value& type = JsonMember(value, "Type");
       if (!type.isNull()) out->emSceneClass = ClassIndex(type);
-      out->nSceneWord = scene->emDepth;
+      out->nSceneWord = scene->nPtzPresetId;
       std::memcpy(&out->stuDetail, &scene->stuDetail, DetailBytes(out->emSceneClass));
     }
   }

@@ -14,7 +14,7 @@ struct VideoInAnalyseGlobal {
   tamblix::analysesetup::CalibrateAreaInfo stuCalibrateAreas[10];
   uint8_t reserved[4];
   int32_t emSceneClass;  // index in the analyse class names
-  int32_t nSceneWord;    // the scene's depth word, copied as the device gave it
+  int32_t nSceneWord;    // the scene's preset word, copied as the device gave it
   // Only as many bytes as the scene class has: 28 for "Normal" and
   // "NumberStat", all for "Traffic", 1,028 for "TrafficPatrol", 192 for
   // "FaceDetection", none for another class.

@@ -36,11 +36,11 @@ TEST(VideoInAnalyseTemplates, GlobalCopiesTheDetailOfItsSceneClass) {
   auto out = std::make_unique<VideoInAnalyseGlobal>();
   std::memset(out.get(), 0x5A, sizeof *out);
   const std::string traffic = R"({"result":true,"params":{"CalibrateArea":[{},{}],"Scene":{"Type":"Traffic",
-      "Depth":"Far","Detail":{"CompatibleModeOfTrafficRule":"NewTrafficRule","NearDetectPoint":[3,4]}}}})";
+      "Depth":"Far","PtzPresetId":7,"Detail":{"CompatibleModeOfTrafficRule":"NewTrafficRule","NearDetectPoint":[3,4]}}}})";
   EXPECT_EQ(Call(kGlobal, kTraffic, traffic, out.get(), sizeof *out), 1);
   EXPECT_EQ(out->nCalibrateAreaNum, 2);
   EXPECT_EQ(out->emSceneClass, kTraffic);
-  EXPECT_EQ(out->nSceneWord, 2);
+  EXPECT_EQ(out->nSceneWord, 7);  // the preset id, not the depth (2 for "Far")
   EXPECT_EQ(out->stuDetail.stuTraffic.abCompatibleMode, 1);
   EXPECT_EQ(out->stuDetail.stuTraffic.nCompatibleMode, 1);
   EXPECT_EQ(out->stuDetail.stuTraffic.stuNearDetectPoint.x, 3);
