@@ -465,14 +465,14 @@ int ParseKeyed(const char* in, void* out, uint32_t size, int* retLen, void (*bod
 // Profiles and tasks refuse an empty list; projects pack it as "{}".
 template <typename E>
 int PackKeyed(const void* in, uint32_t inSize, char* out, uint32_t outSize, void (*body)(const E&, Json::Value&),
-              bool emptyFails = true) {
+              bool emptyFails = true, bool dropEmptyNames = true) {
   if (in == nullptr || out == nullptr || inSize != sizeof(DiagnosisList)) return 0;
   const auto* l = static_cast<const DiagnosisList*>(in);
   if (l->pElements == nullptr || (emptyFails && l->nCount <= 0)) return 0;
   Json::Value root(Json::objectValue);
   const auto* elements = static_cast<const E*>(l->pElements);
   for (int32_t i = 0; i < l->nCount; ++i) {
-    if (elements[i].szName[0] == '\0') continue;
+    if (dropEmptyNames && elements[i].szName[0] == '\0') continue;
     body(elements[i], root[AnsiToUtf8String(FieldText(elements[i].szName))]);
   }
   return WriteDiagnosisText(root, out, outSize, false);
@@ -493,7 +493,9 @@ int Diagnosis_VideoDiagnosisTask_Parse(const char* in, void* out, uint32_t size,
   return ParseKeyed<DiagnosisTask>(in, out, size, retLen, ReadTaskBody, TaskSourcesGiven);
 }
 int Diagnosis_VideoDiagnosisTask_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  return PackKeyed<DiagnosisTask>(in, inSize, out, outSize, WriteTaskBody);
+  // A task keeps its member under an empty name too; only profiles and
+  // projects without a name are left out.
+  return PackKeyed<DiagnosisTask>(in, inSize, out, outSize, WriteTaskBody, true, false);
 }
 int Diagnosis_VideoDiagnosisProject_Parse(const char* in, void* out, uint32_t size, int* retLen) {
   return ParseKeyed<DiagnosisProject>(in, out, size, retLen, ReadProjectBody, ProjectTasksGiven);

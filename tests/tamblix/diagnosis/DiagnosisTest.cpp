@@ -193,6 +193,34 @@ TEST(Diagnosis, EmptyListsByKind) {
   }
 }
 
+// An element without a name: profiles and projects leave it out, a task
+// goes out under the empty name.
+TEST(Diagnosis, EmptyNamesByKind) {
+  std::vector<DiagnosisProfile> profiles(2);
+  std::strcpy(profiles[1].szName, "p1");
+  std::vector<DiagnosisTask> tasks(2);
+  std::strcpy(tasks[0].szProfile, "day");
+  std::strcpy(tasks[1].szName, "t1");
+  std::strcpy(tasks[1].szProfile, "night");
+  std::vector<DiagnosisProject> projects(2);
+  std::strcpy(projects[1].szName, "j1");
+  struct Case {
+    const char* name;
+    void* elements;
+    std::vector<std::string> members;
+  };
+  for (const Case& c : {Case{"VideoDiagnosisProfile", profiles.data(), {"p1"}},
+                        Case{"VideoDiagnosisTask", tasks.data(), {"", "t1"}},
+                        Case{"VideoDiagnosisProject", projects.data(), {"j1"}}}) {
+    SCOPED_TRACE(c.name);
+    DiagnosisList list{2, 0, c.elements};
+    const Json::Value v = ParseJson(Pack(c.name, &list, sizeof list));
+    EXPECT_EQ(v.getMemberNames(), c.members);
+  }
+  DiagnosisList list{2, 0, tasks.data()};
+  EXPECT_EQ(ParseJson(Pack("VideoDiagnosisTask", &list, sizeof list))[""]["Profile"], "day");
+}
+
 TEST(Diagnosis, SmallHelpers) {
   EXPECT_TRUE(FirstCharEqual("abc", "axe"));
   EXPECT_FALSE(FirstCharEqual("abc", "bbc"));
