@@ -76,10 +76,6 @@ const VMember kPrepullInMembers[] = {VInt(offsetof(PrepullInput, reserved)), VIn
                                      V_INT(PrepullInput, window), V_INT(PrepullInput, count),
                                      V_INT(PrepullInput, sources)};
 const VLayout kPrepullIn = VLAYOUT(PrepullInput, kPrepullInMembers);
-using MW = MultiWindowSourceRecord;
-const VMember kMultiMembers[] = {V_INT(MW, channel), V_INT(MW, compositeID), V_INT(MW, modeFlag), V_INT(MW, mode),
-                                 V_INT(MW, group),   V_INT(MW, windows),     V_INT(MW, sources),  V_INT(MW, count)};
-const VLayout kMulti = VLAYOUT(MW, kMultiMembers);
 const VMember kCompositeMembers[] = {V_INT(CompositeOrChannelRecord, channel),
                                      V_INT(CompositeOrChannelRecord, composite)};
 const VLayout kComposite = VLAYOUT(CompositeOrChannelRecord, kCompositeMembers);
@@ -100,9 +96,6 @@ void SizedCopyCascadeAuth(const CascadeAuthRecord* s, CascadeAuthRecord* d) { Ve
 void SizedCopySplitSource(const SplitSourceRecord* s, SplitSourceRecord* d) { VersionedCopy(kSource, s, d); }
 void SizedCopyPrepullResult(const PrepullResult* s, PrepullResult* d) { VersionedCopy(kPrepull, s, d); }
 void SizedCopyPrepullInput(const PrepullInput* s, PrepullInput* d) { VersionedCopy(kPrepullIn, s, d); }
-void SizedCopyMultiWindowSource(const MultiWindowSourceRecord* s, MultiWindowSourceRecord* d) {
-  VersionedCopy(kMulti, s, d);
-}
 void SizedCopyCompositeOrChannel(const CompositeOrChannelRecord* s, CompositeOrChannelRecord* d) {
   VersionedCopy(kComposite, s, d);
 }
@@ -543,7 +536,7 @@ void CReqSplitSetMulitWindowSource::SetRequestInfo(const ReqPublicParam* h, cons
 bool CReqSplitSetMulitWindowSource::PackParams(Json::Value& root) {
   if (multi.windows == nullptr || multi.sources == nullptr || multi.count < 1) return false;
   char cid[64] = {};
-  CopyCompositeID(cid, multi.compositeID);
+  CopyText(cid, multi.compositeID);
   WriteSelector(root, object, static_cast<uint32_t>(multi.channel), cid, true);
   Json::Value& p = root["params"];
   if (multi.modeFlag != 0) {

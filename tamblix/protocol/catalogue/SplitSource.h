@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -166,10 +167,11 @@ struct BackupSourceList {
   const SplitSourceRecord* sources;  // the caller's
 };
 
+// The request's own record, copied whole: no size word, the composite
+// identifier inline (92 bytes in the devices' 32-bit layout).
 struct MultiWindowSourceRecord {
-  uint32_t dwSize;
   int32_t channel;
-  const char* compositeID;
+  char compositeID[64];
   int32_t modeFlag;  // not 0: mode and group are sent
   int32_t mode;
   int32_t group;
@@ -177,6 +179,9 @@ struct MultiWindowSourceRecord {
   const SplitSourceRecord* sources;
   int32_t count;
 };
+static_assert(offsetof(MultiWindowSourceRecord, compositeID) == 4, "multi-window source layout");
+static_assert(offsetof(MultiWindowSourceRecord, modeFlag) == 68, "multi-window source layout");
+static_assert(offsetof(MultiWindowSourceRecord, group) == 76, "multi-window source layout");
 
 // Small window-record writers: (size, channel, composite text pointer),
 // (two values, window) and (two values, window, operation, flag, z delta,
@@ -202,7 +207,6 @@ struct WindowOperationRecord {
 };
 // Versioned copies; the caller's pointers and their counts as plain values.
 void SizedCopyPrepullInput(const PrepullInput* source, PrepullInput* destination);
-void SizedCopyMultiWindowSource(const MultiWindowSourceRecord* source, MultiWindowSourceRecord* destination);
 void SizedCopyCompositeOrChannel(const CompositeOrChannelRecord* source, CompositeOrChannelRecord* destination);
 void SizedCopyWindowNumber(const WindowNumberRecord* source, WindowNumberRecord* destination);
 void SizedCopyWindowOperation(const WindowOperationRecord* source, WindowOperationRecord* destination);

@@ -218,7 +218,7 @@ TEST(WindowSources, RequestTexts) {
        }),
        "<null>"},
       {"multi-window without windows", Make<CReqSplitSetMulitWindowSource>([](auto& r) {
-         MultiWindowSourceRecord m{0, 1, nullptr, 1, 4, 0, nullptr, two, 2};
+         MultiWindowSourceRecord m{1, {}, 1, 4, 0, nullptr, two, 2};
          r.SetRequestInfo(&kNoObject, &m);
        }),
        "<null>"},
@@ -232,10 +232,20 @@ TEST(WindowSources, RequestTexts) {
   EXPECT_EQ(p["source"].size(), 3u);
   EXPECT_EQ(p["compositeID"].asString(), "C");
   CReqSplitSetMulitWindowSource multi;
-  MultiWindowSourceRecord m{0, 1, nullptr, 1, 4, 2, windows, two, 2};
+  MultiWindowSourceRecord m{9, {}, 1, 4, 2, windows, two, 2};
   multi.SetRequestInfo(&kNoObject, &m);
   EXPECT_EQ(Text(J(Owned(multi))["params"]["window"]), "[4,5]");
   EXPECT_EQ(J(Owned(multi))["params"]["mode"].asString(), "Split4");
+  EXPECT_EQ(J(Owned(multi))["params"]["channel"].asInt(), 9);
+  // The record's own composite identifier, inline and copied whole with the
+  // record, addresses the request (at most 63 characters of it).
+  std::memset(m.compositeID, 'c', sizeof m.compositeID);
+  multi.SetRequestInfo(&kNoObject, &m);
+  m.compositeID[0] = 'x';  // the request holds its own copy
+  const Json::Value mp = J(Owned(multi))["params"];
+  EXPECT_EQ(mp["compositeID"].asString(), std::string(63, 'c'));
+  EXPECT_FALSE(mp.isMember("channel"));
+  EXPECT_EQ(mp["group"].asInt(), 2);
   // The prepull copies each caller's record by its size first.
   auto shortOne = Source();
   std::strcpy(shortOne->deviceId, "p1");

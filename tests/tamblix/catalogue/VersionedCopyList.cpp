@@ -74,11 +74,6 @@ const Entry kPlayer[] = {
 const Entry kSources[] = {
     ENTRY(PrepullInput, SizedCopyPrepullInput, 32, FIELD(PrepullInput, reserved[0], 4),
           FIELD(PrepullInput, sources, 24)),
-    // As the code keeps it: a size word first and the composite identifier by
-    // pointer, where the request's own description has 92 bytes with the
-    // identifier inline and no size word.
-    ENTRY(MultiWindowSourceRecord, SizedCopyMultiWindowSource, 56, FIELD(MultiWindowSourceRecord, channel, 4),
-          FIELD(MultiWindowSourceRecord, count, 48)),
     ENTRY(CompositeOrChannelRecord, SizedCopyCompositeOrChannel, 16, FIELD(CompositeOrChannelRecord, channel, 4),
           FIELD(CompositeOrChannelRecord, composite, 8)),
     ENTRY(WindowNumberRecord, SizedCopyWindowNumber, 12, FIELD(WindowNumberRecord, reserved, 4),
