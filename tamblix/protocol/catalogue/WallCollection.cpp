@@ -80,7 +80,7 @@ const VMember kBlockFieldsMembers[] = {COLLECTION_BLOCK_HEAD, COLLECTION_BLOCK_T
 const VLayout kBlockFields = VLAYOUT(CB, kBlockFieldsMembers);
 using CR = WallCollectionRecord;
 const VMember kCollectionMembers[] = {V_CHARS(CR, name), V_ARRAY(VKind::ArrayFull, CR, blocks, kBlock),
-                                      V_INT(CR, blockCount), V_CHARS(CR, text), V_INT(CR, type)};
+                                      V_INT(CR, blockCount), V_CHARS(CR, text)};
 const VLayout kCollection = VLAYOUT(CR, kCollectionMembers);
 using SV = WallSaveCollectionIn;
 const VMember kSaveMembers[] = {V_INT(SV, channel), V_INT(SV, name), V_INT(SV, controlID), V_INT(SV, reserved),
@@ -133,11 +133,17 @@ void SizedCopyWallCollectionBlockDeep(const WallCollectionBlockRecord* s, WallCo
 void SizedCopyWallCollection(const WallCollectionRecord* s, WallCollectionRecord* d) {
   if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
   VersionedCopy(kCollection, s, d);
-  // The wall whole on both sides (its own size, or its full size when 0).
+  // The wall whole on both sides (its own size, or its full size when 0);
+  // the type follows each side's wall at that side's wall size.
   const size_t at = offsetof(CR, wall);
   const size_t sWall = s->dwSize >= at + 4 && s->wall.dwSize != 0 ? s->wall.dwSize : sizeof(MonitorWallRecord);
   const size_t dWall = d->dwSize >= at + 4 && d->wall.dwSize != 0 ? d->wall.dwSize : sizeof(MonitorWallRecord);
   if (s->dwSize >= at + sWall && d->dwSize >= at + dWall) SizedCopyMonitorWallRecordDeep(&s->wall, &d->wall);
+  const size_t gap = offsetof(CR, type) - at - sizeof(MonitorWallRecord);
+  const size_t sType = at + sWall + gap, dType = at + dWall + gap;
+  if (s->dwSize < sType + sizeof(int32_t) || d->dwSize < dType + sizeof(int32_t)) return;
+  std::memmove(reinterpret_cast<unsigned char*>(d) + dType, reinterpret_cast<const unsigned char*>(s) + sType,
+               sizeof(int32_t));
 }
 
 void SizedCopyWallSaveCollectionIn(const WallSaveCollectionIn* s, WallSaveCollectionIn* d) { VersionedCopy(kSave, s, d); }

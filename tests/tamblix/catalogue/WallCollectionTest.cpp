@@ -409,6 +409,29 @@ TEST(WallCollections, CollectionRecordCopies) {
   EXPECT_EQ(d->wall.blockCount, 1);
   EXPECT_EQ(targetBlocks[0].delay, 7);
 
+  // A side whose wall is an older one of 412 bytes holds its type right
+  // behind that wall: the type moves from there and to there.
+  const size_t wallAt = offsetof(WallCollectionRecord, wall);
+  const size_t gap = offsetof(WallCollectionRecord, type) - wallAt - sizeof(MonitorWallRecord);
+  auto older = make();
+  older->wall.dwSize = 412;
+  older->dwSize = static_cast<uint32_t>(wallAt + 412 + gap + 8);
+  const int32_t two = 2, one = 1;
+  std::memcpy(reinterpret_cast<unsigned char*>(older.get()) + wallAt + 412 + gap, &two, sizeof two);
+  auto full = make();
+  SizedCopyWallCollection(older.get(), full.get());
+  EXPECT_EQ(full->type, 2);
+  full->type = 1;
+  SizedCopyWallCollection(full.get(), older.get());
+  int32_t moved = 0;
+  std::memcpy(&moved, reinterpret_cast<unsigned char*>(older.get()) + wallAt + 412 + gap, sizeof moved);
+  EXPECT_EQ(moved, one);
+  // A version that ends before its type leaves the destination's as it was.
+  older->dwSize = static_cast<uint32_t>(wallAt + 412 + gap + 2);
+  full->type = 9;
+  SizedCopyWallCollection(older.get(), full.get());
+  EXPECT_EQ(full->type, 9);
+
   // Deep block copy: windows into the destination's own array.
   WallCollectionWindowRecord from[3] = {}, to[2] = {};
   for (int i = 0; i < 3; ++i) {
