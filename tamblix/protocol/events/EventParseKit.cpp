@@ -280,9 +280,14 @@ void CopyReplyImages(const EventTransferInfo* info, EventImageEntry (&entries)[k
   *count = n;
 }
 
-void AllocReplyImages(const EventTransferInfo* info, EventImageEntry** entries, int32_t* count) {
+void AllocReplyImages(const EventTransferInfo* info, EventImageEntry** entries, int32_t* count, bool noneGivesNull) {
   if (info == nullptr || entries == nullptr || count == nullptr) return;
   int32_t n = std::max(0, std::min(info->nImageCount, kEventReplyImages));
+  if (n == 0 && noneGivesNull) {
+    *entries = nullptr;
+    *count = 0;
+    return;
+  }
   // No image still gets an (empty) block: a callback reads a null list as a
   // failed allocation, not as an event without images.
   *entries = tamblix::AllocRecords<EventImageEntry>(static_cast<size_t>(n));

@@ -206,7 +206,10 @@ uint32_t EventCountOf(const Json::Value& data);
 // The reply's images: the held form (32 entries in the record) and the heap
 // form (count entries; a failed array leaves count 0 and a null pointer).
 void CopyReplyImages(const EventTransferInfo* info, EventImageEntry (&entries)[kEventReplyImages], int32_t* count);
-void AllocReplyImages(const EventTransferInfo* info, EventImageEntry** entries, int32_t* count);
+// `noneGivesNull`: a reply without images gives a null list (the records
+// whose readers take null as no images) instead of an empty block.
+void AllocReplyImages(const EventTransferInfo* info, EventImageEntry** entries, int32_t* count,
+                      bool noneGivesNull = false);
 
 // A heap array of a device-sized list: count = min(elements, limit); the
 // array holds count zeroed records. A failed array leaves count 0, null.

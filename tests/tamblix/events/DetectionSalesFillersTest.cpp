@@ -13,6 +13,7 @@
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/SceneSensorEvents.h"
+#include "protocol/events/TrafficParkingSpeedEvents.h"
 #include "protocol/events/VehicleSalesEvents.h"
 
 namespace {
@@ -56,13 +57,18 @@ TEST_F(FramedEvents, CrowdListsAreCutAndTheMaskKeepsTwoBits) {
 }
 
 // An event delivered without pictures still gets its (empty) picture list: a
-// null list would read as a failed allocation.
+// null list would read as a failed allocation. The parking record, whose
+// readers take a null list as no pictures, gets none.
 TEST_F(FramedEvents, NoPicturesGiveAnEmptyListNotANullOne) {
   const char* text = R"({"method":"client.notifyEventStream","params":{"info":{"Channel":3,
-      "Events":[{"Code":"CrowdDetection","Data":{"Name":"hall"}},{"Code":"PhoneCallDetect","Data":{}}]}}})";
+      "Events":[{"Code":"CrowdDetection","Data":{"Name":"hall"}},{"Code":"PhoneCallDetect","Data":{}},
+                {"Code":"TrafficParkingSpaceParking","Data":{}}]}}})";
   ASSERT_EQ(reply.Deserialize(text, 0), 1);
   std::vector<EventListEntry*> events(reply.GetEventList().begin(), reply.GetEventList().end());
-  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events.size(), 3u);
+  const auto& parking = As<DEV_EVENT_TRAFFIC_PARKING_SPACE_PARKING_INFO>(events[2]);
+  EXPECT_EQ(parking.nImageInfoNum, 0);
+  EXPECT_EQ(parking.pstuImageInfo, nullptr);
   const auto& crowd = As<DEV_EVENT_CROWD_DETECTION_INFO>(events[0]);
   EXPECT_STREQ(crowd.szName, "hall");
   EXPECT_EQ(crowd.nImageInfoNum, 0);
