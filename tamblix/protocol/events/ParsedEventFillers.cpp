@@ -182,7 +182,7 @@ TAMBLIX_PARSED_EVENT(917, DEV_EVENT_CROWD_LEVEL_DETECTION_INFO, ParseCrowdLevelD
 TAMBLIX_PARSED_EVENT(918, DEV_EVENT_REGION_DEFENSE_DETECTION_INFO, ParseRegionDefenseDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action));  // "RegionDefenseDetection", 1248 bytes
 TAMBLIX_PARSED_EVENT(919, DEV_EVENT_DUSTBIN_DETECTION_INFO, ParseDustbinDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action));  // "DustbinDetection", 178336 bytes
 TAMBLIX_PARSED_EVENT(921, DEV_EVENT_OCR_DETECTION_INFO, ParseOcrDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action));  // "OCRDetection", 1584 bytes
-TAMBLIX_PARSED_EVENT(922, DEV_EVENT_ROAD_CONDITIONS_DETECTION_INFO, ParseRoadConditionsDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action));  // "RoadConditionsDetection", 2008 bytes
+TAMBLIX_FRAMED_EVENT(922, DEV_EVENT_ROAD_CONDITIONS_DETECTION_INFO, if (v.transfer != nullptr) evk::CopyText(r->szVideoPath, v.transfer->szVideoPath), ParseRoadConditionsDetectionInfo(*v.data, r, &v.header, &v.snapFlags, &v.action), NOTHING);  // "RoadConditionsDetection", 2008 bytes; the reply's video path
 TAMBLIX_PARSED_EVENT(923, DEV_EVENT_NEAR_OBJECT_DETECT_INFO, ParseNearObjectDetectInfo(*v.data, r, &v.header, &v.snapFlags, &v.action));  // "NearObjectDetect", 2136 bytes
 TAMBLIX_PARSED_EVENT(925, DEV_EVENT_OPEN_INTELLI_INFO, ParseOpenIntelliInfo(*v.data, r, &v.header, v.transfer, &v.snapFlags, &v.action));  // "OpenIntelli", 3293748 bytes
 TAMBLIX_PARSED_EVENT(926, DEV_EVENT_CRANE_LOAD_STAY_DETECTION_INFO, ParseCraneLoadStayDetectionInfo(*v.data, r, &v.header, v.transfer, &v.snapFlags, &v.action));  // "CraneLoadStayDetection", 92640 bytes

@@ -8,6 +8,7 @@
 #include "EventTestKit.h"
 #include "FramedFillersKit.h"
 #include "protocol/events/DriverStateEvents.h"
+#include "protocol/events/TrafficDetectionEvents.h"
 
 namespace {
 
@@ -100,6 +101,15 @@ TEST_F(FramedEvents, SpeedHeadCardFocusAndDistanceRecords) {
   EXPECT_STREQ(change.szPrevDriverID, "old");
   EXPECT_STREQ(change.szCurDriverID, "new");
   EXPECT_EQ(change.stuGPSStatus.antennaState, 2);
+}
+
+TEST_F(FramedEvents, RoadConditionsTakeTheVideoPath) {
+  auto events = Parse(R"([{"Code":"RoadConditionsDetection","Data":{"RoadLevel":3,"Class":"Road"}}])");
+  ASSERT_EQ(events.size(), 1u);
+  const auto& road = As<DEV_EVENT_ROAD_CONDITIONS_DETECTION_INFO>(events[0]);
+  EXPECT_STREQ(road.szVideoPath, "/v.dav");
+  EXPECT_EQ(road.emRoadLevel, 3);
+  EXPECT_STREQ(road.szClass, "Road");
 }
 
 }  // namespace
