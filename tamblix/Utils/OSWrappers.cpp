@@ -41,48 +41,45 @@ void COSMutexLock::Relock() {
 
 namespace QXTools {
 
+int CReadWriteMutex::ReadsOf(std::thread::id thread) const {
+  const auto it = readsBy_.find(thread);
+  return it == readsBy_.end() ? 0 : it->second;
+}
+
 void CReadWriteMutex::WriteLock() {
-  std::unique_lock<std::mutex> l(stateLock_);
-  if (held_ && writer_ == std::this_thread::get_id() && writerDepth_ > 0) {
-    ++writerDepth_;  // recursive write hold
-    return;
-  }
-  released_.wait(l, [this] { return !held_; });
-  held_ = true;
-  writer_ = std::this_thread::get_id();
-  writerDepth_ = 1;
+  std::unique_lock<std::mutex> l(state_);
+  const std::thread::id me = std::this_thread::get_id();
+  changed_.wait(l, [&] { return (writerDepth_ == 0 || writer_ == me) && readers_ == ReadsOf(me); });
+  writer_ = me;
+  ++writerDepth_;
 }
 
 void CReadWriteMutex::WriteUnlock() {
-  std::lock_guard<std::mutex> l(stateLock_);
-  if (writerDepth_ > 1) {
-    --writerDepth_;
-    return;
+  std::lock_guard<std::mutex> l(state_);
+  if (writerDepth_ == 0) return;
+  if (--writerDepth_ == 0) {
+    writer_ = std::thread::id();
+    changed_.notify_all();
   }
-  writerDepth_ = 0;
-  writer_ = std::thread::id();
-  held_ = false;
-  released_.notify_all();
 }
 
 void CReadWriteMutex::ReadLock(bool) {
-  std::lock_guard<std::recursive_mutex> r(readersLock_);
-  if (readers_ == 0) {
-    std::unique_lock<std::mutex> l(stateLock_);
-    released_.wait(l, [this] { return !held_; });
-    held_ = true;  // held for all readers, released by whichever leaves last
-  }
+  std::unique_lock<std::mutex> l(state_);
+  const std::thread::id me = std::this_thread::get_id();
+  changed_.wait(l, [&] { return writerDepth_ == 0 || writer_ == me; });
   ++readers_;
+  ++readsBy_[me];
 }
 
 void CReadWriteMutex::ReadUnlock() {
-  std::lock_guard<std::recursive_mutex> r(readersLock_);
+  std::lock_guard<std::mutex> l(state_);
   if (readers_ <= 0) return;
-  if (--readers_ == 0) {
-    std::lock_guard<std::mutex> l(stateLock_);
-    held_ = false;
-    released_.notify_all();
-  }
+  --readers_;
+  // The caller's own hold first; else one that another thread took.
+  auto it = readsBy_.find(std::this_thread::get_id());
+  if (it == readsBy_.end()) it = readsBy_.begin();
+  if (it != readsBy_.end() && --it->second <= 0) readsBy_.erase(it);
+  changed_.notify_all();
 }
 
 CReadWriteMutexLock::CReadWriteMutexLock(CReadWriteMutex* mutex, bool exclusive, bool lockNow,

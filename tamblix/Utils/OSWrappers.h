@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -58,8 +59,10 @@ class COSMutexLock {
 
 namespace QXTools {
 
-// Readers share the writer lock: the first reader takes it, the last one
-// releases it, possibly on another thread.
+// Readers share the writer lock: writers wait while any other thread reads
+// or writes, and a read hold may be released on another thread. Recursive as
+// the library's other locks: a thread that holds a write hold may read, and
+// one whose read holds are the only ones may write.
 class CReadWriteMutex {
  public:
   virtual ~CReadWriteMutex() = default;
@@ -69,13 +72,12 @@ class CReadWriteMutex {
   virtual void WriteUnlock();
 
  private:
-  int readers_ = 0;
-  std::recursive_mutex readersLock_;
-  // A binary semaphore rather than a mutex, so that any thread may release a
-  // hold that readers share.
-  std::mutex stateLock_;
-  std::condition_variable released_;
-  bool held_ = false;
+  int ReadsOf(std::thread::id thread) const;
+
+  std::mutex state_;
+  std::condition_variable changed_;
+  int readers_ = 0;  // read holds of all threads
+  std::map<std::thread::id, int> readsBy_;
   std::thread::id writer_;
   int writerDepth_ = 0;
 };

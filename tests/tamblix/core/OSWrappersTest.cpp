@@ -56,6 +56,31 @@ TEST(OSWrappers, ReadHoldsShareAndExcludeWriters) {
   EXPECT_EQ(written.load(), 1);
 }
 
+// One thread may hold a read and a write hold at once, in either order;
+// other threads stay out until both are released.
+TEST(OSWrappers, OneThreadReadsAndWrites) {
+  QXTools::CReadWriteMutex rw;
+  {
+    QXTools::CReadWriteMutexLock r(&rw, false, true, true);
+    QXTools::CReadWriteMutexLock w(&rw, true, true, false);
+  }
+  std::atomic<int> read{0};
+  QXTools::CReadWriteMutexLock w(&rw, true, true, false);
+  QXTools::CReadWriteMutexLock r(&rw, false, true, true);
+  QXTools::CReadWriteMutexLock again(&rw, true, true, false);
+  std::thread other([&] {
+    QXTools::CReadWriteMutexLock r2(&rw, false, true, true);
+    read = 1;
+  });
+  again.Unlock();
+  r.Unlock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(read.load(), 0);  // the write hold is still there
+  w.Unlock();
+  other.join();
+  EXPECT_EQ(read.load(), 1);
+}
+
 TEST(OSWrappers, EventsAndThreads) {
   COSEvent never;
   EXPECT_EQ(never.Wait(0), -1);
