@@ -42,7 +42,7 @@ void FillMulticast(const Json::Value& table, tagCFG_MULTICAST_INFO* r) {
 
 }  // namespace
 
-CReqConfig::CReqConfig() = default;
+CReqConfig::CReqConfig() { reserved1 = messageKind = result = reserved2 = -1; }
 CReqConfig::~CReqConfig() = default;
 
 char* CReqConfig::Serialize(int* length) {
@@ -65,10 +65,10 @@ char* CReqConfig::Serialize(int* length) {
 int CReqConfig::Deserialize(const char* text, int) {
   Json::Value root;
   if (!JsonParseText(text, root)) return 0;
-  const Json::Value& result = JsonMember(root, "result");
-  if (result.isNull()) return 1;
-  error = 0;
-  resultFlag = JsonBool(result);
+  const Json::Value& reply = JsonMember(root, "result");
+  if (reply.isNull()) return 1;
+  messageKind = 0;
+  result = JsonBool(reply) ? 1 : 0;
   if (resultRecord == nullptr) return 1;
   const Json::Value& params = JsonMember(root, "params");
   if (kind == REQ_CONFIG_DELETE) {
@@ -90,11 +90,12 @@ int CReqConfig::Deserialize(const char* text, int) {
         ReqConfigNameBuffer& b = r->names[i];
         b.size = 12;
         const std::string name = JsonItem(names, i).isString() ? JsonItem(names, i).asString() : std::string();
-        const int room = std::min<int>(static_cast<int>(name.size()) + 1, b.bufferSize);
-        if (b.buffer == nullptr || room <= 0) continue;
-        std::memcpy(b.buffer, name.c_str(), static_cast<size_t>(room - 1));
-        b.buffer[room - 1] = '\0';
+        // The name with its terminator when the buffer holds both; else as
+        // many characters as the buffer holds, which its size then gives.
+        const int room = std::min<int>(static_cast<int>(std::min<size_t>(name.size(), INT32_MAX - 1)) + 1, b.bufferSize);
+        if (room <= 0) continue;
         b.bufferSize = room;
+        if (b.buffer != nullptr) std::strncpy(b.buffer, name.c_str(), static_cast<size_t>(room));
       }
     }
   } else if (kind == REQ_CONFIG_MULTICAST) {

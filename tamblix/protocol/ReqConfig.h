@@ -39,13 +39,14 @@ class CReqConfig : public CRequest {
   // 1 when the text is JSON (the result record then filled by kind), else 0.
   int Deserialize(const char* text, int length) override;
 
+  // The reply's outcome lies in the base's integers, which the constructor
+  // sets to -1: `messageKind` (the status) becomes 0 and `result` the
+  // reply's "result" as 0 or 1 once a reply carries one.
   int32_t kind = 0;
   uint32_t requestId = 0;
   uint32_t session = 0;
   uint32_t object = 0;
   void* resultRecord = nullptr;  // by kind: a delete or member-name result, or tagCFG_MULTICAST_INFO
-  int32_t error = 0;
-  bool resultFlag = false;
 
  private:
   std::string text_;

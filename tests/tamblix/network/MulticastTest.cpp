@@ -165,6 +165,14 @@ TEST(Multicast, PackStepsByTheCallersEntrySize) {
 
 TEST(ReqConfig, KindsOfReply) {
   CReqConfig del;
+  // The base's four integers start at -1; the reply sets status and result.
+  EXPECT_EQ(del.reserved1, -1);
+  EXPECT_EQ(del.GetStatus(), -1);
+  EXPECT_EQ(del.result, -1);
+  EXPECT_EQ(del.reserved2, -1);
+  EXPECT_EQ(del.requestId, 0u);
+  EXPECT_EQ(del.Deserialize(R"({"params":{}})", 0), 1);
+  EXPECT_EQ(del.result, -1);  // no "result", nothing read
   ReqConfigDeleteResult d{"Encode", 0};
   del.kind = REQ_CONFIG_DELETE;
   del.resultRecord = &d;
@@ -173,21 +181,31 @@ TEST(ReqConfig, KindsOfReply) {
   EXPECT_EQ(ParseJson(request)["method"], "configManager.deleteConfig");
   EXPECT_EQ(ParseJson(request)["params"]["name"], "Encode");
   EXPECT_EQ(del.Deserialize(R"({"result":false,"params":{"options":["needreboot","ValidateFailed","x"]}})", 0), 1);
-  EXPECT_FALSE(del.resultFlag);
+  EXPECT_EQ(del.result, 0);
+  EXPECT_EQ(del.GetStatus(), 0);
+  EXPECT_EQ(del.reserved1, -1);
   EXPECT_EQ(d.options, 18);
   EXPECT_EQ(del.Deserialize("{", 1), 0);
 
-  char a[4], b[16];
-  ReqConfigNameBuffer names[2] = {{0, a, sizeof a}, {0, b, sizeof b}};
-  ReqConfigMemberNamesResult m{"Encode", 2, 0, names};
+  char a[5] = {'z', 'z', 'z', 'z', 'z'}, b[16];
+  std::memset(b, 'z', sizeof b);
+  ReqConfigNameBuffer names[3] = {{0, a, 4}, {0, b, sizeof b}, {0, nullptr, 9}};
+  ReqConfigMemberNamesResult m{"Encode", 3, 0, names};
   CReqConfig list;
   list.kind = REQ_CONFIG_MEMBER_NAMES;
   list.resultRecord = &m;
-  ASSERT_EQ(list.Deserialize(R"({"result":true,"params":{"names":["MainFormat","Extra","Third"]}})", 0), 1);
-  EXPECT_EQ(m.count, 2);
-  EXPECT_STREQ(a, "Mai");  // cut to the caller's buffer
-  EXPECT_STREQ(b, "Extra");
+  ASSERT_EQ(list.Deserialize(R"({"result":true,"params":{"names":["MainFormat","Extra","Third","Fourth"]}})", 0), 1);
+  EXPECT_EQ(list.result, 1);
+  EXPECT_EQ(m.count, 3);
+  // As many characters as the buffer holds, its size saying how many.
+  EXPECT_EQ(std::string(a, 5), std::string("Main") + 'z');
+  EXPECT_EQ(names[0].bufferSize, 4);
+  EXPECT_STREQ(b, "Extra");  // the name and its terminator
+  EXPECT_EQ(b[6], 'z');
+  EXPECT_EQ(names[1].bufferSize, 6);
   EXPECT_EQ(names[1].size, 12);
+  EXPECT_EQ(names[2].bufferSize, 6);  // no buffer: only its size
+  EXPECT_EQ(names[2].size, 12);
 }
 
 }  // namespace
