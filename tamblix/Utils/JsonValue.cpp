@@ -156,6 +156,18 @@ bool JsonParseText(const char* text, Json::Value& root) {
   return JsonParseText(text, text + std::strlen(text), root);
 }
 
+std::string JsonReaderErrors(const char* text) {
+  if (text == nullptr) return std::string();
+  try {
+    Json::Reader reader;
+    Json::Value root;
+    if (reader.parse(text, text + std::strlen(text), root, false)) return std::string();
+    return reader.getFormattedErrorMessages();
+  } catch (...) {
+    return std::string();
+  }
+}
+
 namespace {
 
 // The compact text of jsoncpp's stream writer (no blanks, members in key

@@ -89,6 +89,9 @@ bool ForEachItem(const Json::Value& v, unsigned limit, F&& f) {
 
 // Reads a whole text (comments not kept). False when it does not parse.
 bool JsonParseText(const char* text, Json::Value& root);
+// jsoncpp's reader's formatted error messages for a text that does not parse
+// (for the logs that quote them); empty when it parses.
+std::string JsonReaderErrors(const char* text);
 bool JsonParseText(const char* begin, const char* end, Json::Value& root);
 // The compact form with one line feed at the end (members in byte order).
 std::string JsonWriteCompact(const Json::Value& v);

@@ -570,7 +570,7 @@ int VideoAnalyse_VideoAnalyseRule_Parse(const char* szInBuffer, void* lpOutBuffe
   if (szInBuffer == nullptr || lpOutBuffer == nullptr || dwOutBufferSize < sizeof(AnalyseRulesInfo)) return 0;
   Json::Value root;
   if (!tamblix::JsonParseText(szInBuffer, root)) {
-    ANALYSE_LOG(0, "Fail Parse InBuffer, Error: %s", "not JSON");
+    ANALYSE_LOG(0, "Fail Parse InBuffer, Error: %s", tamblix::JsonReaderErrors(szInBuffer).c_str());
     return 0;
   }
   if (!ParseRulesInto(tamblix::JsonParams(root, "table"), lpOutBuffer, dwOutBufferSize, pRetLen)) {

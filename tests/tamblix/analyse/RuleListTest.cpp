@@ -12,6 +12,7 @@
 
 #include "ConverterKit.h"
 #include "JsonHelpers.h"
+#include "LogCapture.h"
 #include "Utils/EventTypeRegistry.h"
 #include "convert/analyse/AnalyseRule.h"
 #include "convert/analyse/RuleRecords.h"
@@ -940,3 +941,37 @@ TEST(AnalyseRuleList, AStrayByteInACleanBufferIsCleared) {
         << at;
   }
 }
+
+namespace {
+
+// What the rule list says in the library's log, one message per row.
+TEST(AnalyseRuleList, LogMessagesNameWhatWentWrong) {
+  struct Row {
+    const char* reply;
+    size_t buffer;
+    int result;
+    const char* message;
+  };
+  const Row kRows[] = {
+      {R"({"params":{"table":[{"Type":"Boat"}]}})", 4096, 1, "ERROR: failed GetAlarmTypeSize:Boat, 0"},
+      {R"({"params":{"table":[{"Type":"FireDetection","Config":{}}]}})", 1 << 20, 1, "This class type is not exist!"},
+      {R"({"params":{"table":[{"Type":"FireDetection","Class":"Nope","Config":{}}]}})", 1 << 20, 1,
+       "This calss:Nope unknown!"},
+      {R"({"params":{"table":[{"Type":"FireDetection","Class":"Normal","Config":{}}]}})", 600, 0,
+       "stuInfo.nRuleLen:600 is less than [nBufSize+nRules*sizeof(CFG_RULE_INFO)]:"},
+      {R"({"params":{"table":[{"Type":"FireDetection","Class":"Normal","Config":{}}]}})", 600, 0,
+       "Failed to PraseRuleInfo."},
+      {"{oops", 4096, 0, "Fail Parse InBuffer, Error: * Line 1, Column 2\n  Missing '}' or object member name"},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.message);
+    LogCapture log;
+    ASSERT_TRUE(log.Open());
+    RuleBuffer buf(r.buffer);
+    EXPECT_EQ(Parse("VideoAnalyseRule", r.reply, &buf.info, sizeof buf.info), r.result);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find(r.message), std::string::npos) << text;
+  }
+}
+
+}  // namespace
