@@ -107,10 +107,12 @@ void ReleaseCompare(DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO* r) {
   tamblix::FreeAndClear(r->pstuFingerPrint);
 }
 
-// A block the compare record cannot do without: the event is dropped.
-bool DropCompare(DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO* r, const char* message) {
-  LogSetSource("ReqRealPicture", __LINE__, 0);
-  LogPrintf("%s", message);
+// A block the compare record cannot do without: the event is dropped. Both
+// blocks log the same text, at the source lines the device library's log
+// names for them.
+bool DropCompare(DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO* r, int line) {
+  LogSetSource("ReqRealPicture", line, 0);
+  LogPrintf("The pstuFingerPrint doesn't exit");
   ReleaseCompare(r);
   tamblix::FreeBlock(r);
   return false;
@@ -159,7 +161,7 @@ bool FillPictureCompare(CReqRealPicture& reply, EventListEntry* entry, EventFram
   }
   Text(d, "CardNo", r->szCardNo);
   r->pstuCardNoArray = tamblix::AllocRecord<CitizenCardNoArray>();
-  if (r->pstuCardNoArray == nullptr) return DropCompare(r, "The pstuCardNoArray doesn't exit");
+  if (r->pstuCardNoArray == nullptr) return DropCompare(r, 17484);
   const Json::Value& cards = JsonMember(d, "CardNoArray");
   r->pstuCardNoArray->nCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(cards), kCompareCardNumbers));
   for (int32_t i = 0; i < r->pstuCardNoArray->nCount; ++i)
@@ -189,7 +191,7 @@ bool FillPictureCompare(CReqRealPicture& reply, EventListEntry* entry, EventFram
   }
   r->nScore = Int(JsonMember(d, "Score"));
   r->pstuFingerPrint = tamblix::AllocRecord<CitizenFingerPrint>();
-  if (r->pstuFingerPrint == nullptr) return DropCompare(r, "The pstuFingerPrint doesn't exit");
+  if (r->pstuFingerPrint == nullptr) return DropCompare(r, 17551);
   const Json::Value& prints = JsonMember(d, "Fingerprint");
   r->pstuFingerPrint->nCount = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(prints), kCompareFingerprints));
   for (int32_t i = 0; i < r->pstuFingerPrint->nCount; ++i)

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "EventTestKit.h"
 #include "FramedFillersKit.h"
+#include "LogCapture.h"
 #include "protocol/events/AccessControlEvent.h"
 #include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/DeviceAlarmEvents.h"
@@ -173,7 +175,11 @@ TEST_F(FramedEvents, ACompareBlockThatCannotBeHadDropsTheEvent) {
   // Allocations: the transfer record, then per event the entry, the record
   // and its two blocks. Failing the first event's card block or fingerprint
   // block drops that event only.
-  for (int failing : {4, 5}) {
+  // Each drop says so in the library's log, at its own source line.
+  for (const auto& c : {std::make_pair(4, ":17484"), std::make_pair(5, ":17551")}) {
+    const int failing = c.first;
+    tamblixtest::LogCapture log;
+    ASSERT_TRUE(log.Open());
     CReqRealPicture r;
     r.operationCode = kEventReplySubType;
     {
@@ -182,6 +188,10 @@ TEST_F(FramedEvents, ACompareBlockThatCannotBeHadDropsTheEvent) {
       EXPECT_EQ(r.Deserialize(text.c_str(), 0), 1);
     }
     EXPECT_EQ(r.GetEventList().size(), 1u) << failing;
+    const std::string logged = log.Text();
+    const size_t at = logged.find("The pstuFingerPrint doesn't exit");
+    ASSERT_NE(at, std::string::npos) << logged;
+    EXPECT_NE(logged.rfind(c.second, at), std::string::npos) << logged;
     for (EventListEntry* e : r.GetEventList()) {
       CReqRealPicture::ReleaseEventRecord(e);
       tamblix::FreeBlock(e);
