@@ -175,7 +175,7 @@ function(quillon_check_feature_includes)
   get_property(interfaces GLOBAL PROPERTY QUILLON_FEATURE_INTERFACES)
   # Rooms besides quillon/ whose includes with ../ are checked too.
   file(GLOB platform_rooms LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
-  set(rooms ${PROJECT_SOURCE_DIR}/safefile ${PROJECT_SOURCE_DIR}/tamblix ${PROJECT_SOURCE_DIR}/quendrel)
+  set(rooms ${PROJECT_SOURCE_DIR}/safefile ${PROJECT_SOURCE_DIR}/digest ${PROJECT_SOURCE_DIR}/tamblix ${PROJECT_SOURCE_DIR}/quendrel)
   foreach(room ${platform_rooms})
     if(IS_DIRECTORY ${room})
       list(APPEND rooms ${room})

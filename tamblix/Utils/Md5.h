@@ -1,27 +1,8 @@
-// MD5 digests of texts and files.
+// MD5 digests of texts and files, through the one digest object (CMd5) that
+// the program shares.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
-class CMd5 {
- public:
-  CMd5();
-  void Reset();
-  void Update(const void* data, size_t len);
-  // Writes the 32 lower-case hexadecimal digits (no terminator).
-  void Final(char* hex32);
-  // The 16 raw bytes; valid after Final.
-  const unsigned char* GetDigest() const { return digest_; }
-
- private:
-  void Transform(const unsigned char block[64]);
-  uint32_t state_[4];
-  uint64_t bytes_;
-  unsigned char buffer_[64];
-  unsigned char digest_[16];
-  bool finished_;
-};
+#include "digest/Md5.h"
 
 // Hexadecimal MD5 of len bytes into out (33 bytes, cleared by the caller).
 void Md5Hex(const char* data, int len, char* out);

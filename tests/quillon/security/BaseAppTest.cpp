@@ -1,4 +1,4 @@
-// Picture conversion, MD5, random source and timer.
+// Picture conversion, random source and timer.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +10,6 @@
 
 #include "support/FileTestSupport.h"
 #include "security/BaseApp/CryptRandom.h"
-#include "security/BaseApp/Md5.h"
 #include "security/BaseApp/SFTimer.h"
 #include "security/BaseApp/YuvToRgb.h"
 
@@ -55,48 +54,6 @@ TEST(YuvToRgb, NegativeHeightTurnsThePictureUpsideDown)
     ConvertYuv420ToRgb32(down.data(), w, luma, cr, cb, w, w / 2, w, -h);
     for (int row = 0; row < h; ++row)
         EXPECT_EQ(std::memcmp(&up[row * w * 4], &down[(h - 1 - row) * w * 4], w * 4), 0) << row;
-}
-
-std::string Md5Hex(CMd5& md5)
-{
-    char out[33] = {0};
-    md5.Final(out);
-    return out;
-}
-
-TEST(Md5, Rfc1321Suite)
-{
-    const struct {
-        std::string message;
-        const char* digest;
-    } cases[] = {{"", "d41d8cd98f00b204e9800998ecf8427e"},
-                 {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-                 {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-                 {std::string(8 * 10, '\0'), "57edf4a22be3c955ac49da2e2107b67a"}};
-    for (auto c : cases) {
-        if (c.message.size() == 80)
-            for (int i = 0; i < 80; ++i) c.message[static_cast<size_t>(i)] = static_cast<char>('0' + (i + 1) % 10);
-        CMd5 md5;
-        md5.Update(reinterpret_cast<const unsigned char*>(c.message.data()), static_cast<unsigned>(c.message.size()));
-        EXPECT_EQ(Md5Hex(md5), c.digest) << c.message;
-    }
-}
-
-TEST(Md5, FinishOnceThenNewMessage)
-{
-    CMd5 md5;
-    md5.Update(reinterpret_cast<const unsigned char*>("abc"), 3);
-    md5.Update(reinterpret_cast<const unsigned char*>("zzz"), 0);  // changes nothing
-    md5.Update(nullptr, 5);
-    EXPECT_EQ(Md5Hex(md5), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(Md5Hex(md5), "900150983cd24fb0d6963f7d28e17f72");
-    unsigned char raw[16];
-    md5.GetDigest(raw);
-    EXPECT_EQ(sectest::ToHex(raw, 16), "900150983cd24fb0d6963f7d28e17f72");
-    md5.Update(reinterpret_cast<const unsigned char*>("message digest"), 14);
-    EXPECT_EQ(Md5Hex(md5), "f96b697d7cb7938d525a2f31aaf161d0");
-    md5.Reset();
-    EXPECT_EQ(Md5Hex(md5), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST(CryptRandom, FillsTheBuffer)

@@ -1,4 +1,5 @@
-// MD5 digest (RFC 1321) given as 32 lower-case hexadecimal characters or 16 bytes.
+// MD5 digest (RFC 1321) given as 32 lower-case hexadecimal characters or 16
+// bytes: the one digest object of the program and the configuration library.
 #pragma once
 
 struct Md5State;
@@ -10,7 +11,8 @@ public:
     CMd5(const CMd5&) = delete;
     CMd5& operator=(const CMd5&) = delete;
 
-    // Ignores null data and length 0; after the digest was finished, starts a new message.
+    // Ignores null data and length 0; after the digest was finished, starts a
+    // new message.
     void Update(const unsigned char* data, unsigned int len);
     // Finishes once; writes 32 characters without a terminator.
     void Final(char* out);
