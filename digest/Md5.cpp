@@ -5,9 +5,10 @@
 
 // The state block: the chaining values, the message length in bits as two
 // 32-bit halves, the block being filled, the digest and whether it is done.
-struct Md5State {
+struct Md5State
+{
     uint32_t chain[4];
-    uint32_t bits[2];  // low half, high half
+    uint32_t bits[2]; // low half, high half
     unsigned char block[64];
     unsigned char digest[16];
     bool finished;
@@ -26,9 +27,9 @@ const uint32_t kK[64] = {
     0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
     0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-const int kS[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 5, 9,  14, 20, 5, 9,
-                    14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                    4, 11, 16, 23, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+const int kS[64] = {7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+                    14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+                    4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21};
 
 void Transform(uint32_t chain[4], const unsigned char block[64])
 {
@@ -77,19 +78,19 @@ void Add(Md5State& s, const unsigned char* p, size_t len)
         std::memcpy(s.block + used, p, take);
         p += take;
         len -= take;
-        if (used + take < 64) return;
+        if (used + take < 64)
+            return;
         Transform(s.chain, s.block);
     }
-    for (; len >= 64; len -= 64, p += 64) Transform(s.chain, p);
-    if (len != 0) std::memcpy(s.block, p, len);
+    for (; len >= 64; len -= 64, p += 64)
+        Transform(s.chain, p);
+    if (len != 0)
+        std::memcpy(s.block, p, len);
 }
 
-}  // namespace
+} // namespace
 
-CMd5::CMd5() : m_state(new Md5State)
-{
-    Reset();
-}
+CMd5::CMd5() : m_state(new Md5State) { Reset(); }
 
 CMd5::~CMd5()
 {
@@ -110,14 +111,17 @@ void CMd5::Reset()
 
 void CMd5::Update(const unsigned char* data, unsigned int len)
 {
-    if (!data || len == 0) return;
-    if (m_state->finished) Reset();
+    if (!data || len == 0)
+        return;
+    if (m_state->finished)
+        Reset();
     Add(*m_state, data, len);
 }
 
 void CMd5::Finish()
 {
-    if (m_state->finished) return;
+    if (m_state->finished)
+        return;
     Md5State& s = *m_state;
     unsigned char length[8];
     for (int i = 0; i < 4; ++i) {
@@ -129,7 +133,8 @@ void CMd5::Finish()
     Add(s, kPad, used < 56 ? 56 - used : 120 - used);
     Add(s, length, sizeof length);
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) s.digest[i * 4 + j] = static_cast<unsigned char>(s.chain[i] >> (8 * j));
+        for (int j = 0; j < 4; ++j)
+            s.digest[i * 4 + j] = static_cast<unsigned char>(s.chain[i] >> (8 * j));
     // The working part goes; the digest stays for later calls.
     explicit_bzero(s.chain, sizeof s.chain);
     explicit_bzero(s.bits, sizeof s.bits);

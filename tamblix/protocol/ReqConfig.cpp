@@ -92,7 +92,8 @@ int CReqConfig::Deserialize(const char* text, int) {
         const std::string name = JsonItem(names, i).isString() ? JsonItem(names, i).asString() : std::string();
         // The name with its terminator when the buffer holds both; else as
         // many characters as the buffer holds, which its size then gives.
-        const int room = std::min<int>(static_cast<int>(std::min<size_t>(name.size(), INT32_MAX - 1)) + 1, b.bufferSize);
+        const int room =
+            std::min<int>(static_cast<int>(std::min<size_t>(name.size(), INT32_MAX - 1)) + 1, b.bufferSize);
         if (room <= 0) continue;
         b.bufferSize = room;
         if (b.buffer != nullptr) std::strncpy(b.buffer, name.c_str(), static_cast<size_t>(room));

@@ -18,7 +18,8 @@ const unsigned char* Bytes(const char* text) { return reinterpret_cast<const uns
 
 TEST(Md5, Rfc1321Suite)
 {
-    const struct {
+    const struct
+    {
         std::string message;
         const char* digest;
     } cases[] = {{"", "d41d8cd98f00b204e9800998ecf8427e"},
@@ -27,7 +28,8 @@ TEST(Md5, Rfc1321Suite)
                  {std::string(8 * 10, '\0'), "57edf4a22be3c955ac49da2e2107b67a"}};
     for (auto c : cases) {
         if (c.message.size() == 80)
-            for (int i = 0; i < 80; ++i) c.message[static_cast<size_t>(i)] = static_cast<char>('0' + (i + 1) % 10);
+            for (int i = 0; i < 80; ++i)
+                c.message[static_cast<size_t>(i)] = static_cast<char>('0' + (i + 1) % 10);
         CMd5 md5;
         md5.Update(Bytes(c.message.data()), static_cast<unsigned>(c.message.size()));
         EXPECT_EQ(Hex(md5), c.digest) << c.message;
@@ -38,7 +40,8 @@ TEST(Md5, Rfc1321Suite)
 TEST(Md5, PiecesAcrossBlocks)
 {
     std::string text;
-    for (int i = 0; i < 1000; ++i) text += static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 1000; ++i)
+        text += static_cast<char>('a' + i % 26);
     CMd5 whole;
     whole.Update(Bytes(text.data()), static_cast<unsigned>(text.size()));
     CMd5 pieces;
@@ -55,7 +58,7 @@ TEST(Md5, FinishOnceThenNewMessage)
 {
     CMd5 md5;
     md5.Update(Bytes("abc"), 3);
-    md5.Update(Bytes("zzz"), 0);  // changes nothing
+    md5.Update(Bytes("zzz"), 0); // changes nothing
     md5.Update(nullptr, 5);
     EXPECT_EQ(Hex(md5), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Hex(md5), "900150983cd24fb0d6963f7d28e17f72");
@@ -72,4 +75,4 @@ TEST(Md5, FinishOnceThenNewMessage)
     EXPECT_EQ(Hex(md5), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-}  // namespace
+} // namespace

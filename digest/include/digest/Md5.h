@@ -4,7 +4,8 @@
 
 struct Md5State;
 
-class CMd5 {
+class CMd5
+{
 public:
     CMd5();
     ~CMd5();

@@ -19,9 +19,9 @@ using frame::AsUInt;
 
 namespace {
 
-const SizedMember kSensorAlarmMembers[] = {
-    TAMBLIX_SIZED_SCALAR(4, 4),   TAMBLIX_SIZED_TEXT(8, 128), TAMBLIX_SIZED_SCALAR(136, 4),
-    TAMBLIX_SIZED_SCALAR(140, 4), TAMBLIX_SIZED_NESTED_BY_SIZE(144, layouts::kSizedEventHandler)};
+const SizedMember kSensorAlarmMembers[] = {TAMBLIX_SIZED_SCALAR(4, 4), TAMBLIX_SIZED_TEXT(8, 128),
+                                           TAMBLIX_SIZED_SCALAR(136, 4), TAMBLIX_SIZED_SCALAR(140, 4),
+                                           TAMBLIX_SIZED_NESTED_BY_SIZE(144, layouts::kSizedEventHandler)};
 const SizedLayout kSensorAlarm = TAMBLIX_SIZED_LAYOUT(580436, kSensorAlarmMembers);
 
 void InitLocal(void* local) {

@@ -48,7 +48,7 @@ struct RecordParse {
   NullTable nullTable = NullTable::Zero;
   bool otherTypesSucceed = false;  // a number, text or boolean table: success, nothing filled
   bool otherTypesReportZero = false;  // ... and 0 through retLen
-  bool otherTypesAsRecord = false;  // a number, text or boolean table is one record (members absent)
+  bool otherTypesAsRecord = false;    // a number, text or boolean table is one record (members absent)
   bool single = false;             // the table is always read as one record
   bool retLenNever = false;
   bool retLenClearedFirst = false;
