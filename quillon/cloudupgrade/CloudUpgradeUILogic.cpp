@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <set>
 
 using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
@@ -423,8 +424,8 @@ void CCloudUpgradeUILogic::PostStop(const CloudTaskPtr& task, int error, bool st
     order.generation = m_runGeneration;
     // A device that succeeded keeps its login until it comes back after its
     // restart; every other ending gives it up.
-    order.logout = error != UPGRADE_ERR_SUCCESS || task->IsChannel() || task->nPhase != 1 || stopAll ||
-                   task->bLogoutOnStop != 0;
+    // That holds whether or not its transfer reported 100 percent first.
+    order.logout = error != UPGRADE_ERR_SUCCESS || task->IsChannel() || stopAll || task->bLogoutOnStop != 0;
     if (order.logout)
         task->lLoginID = 0;
     task->lUpgradeID = order.upgradeHandle > 0 ? order.upgradeHandle : task->lUpgradeID;
@@ -1074,6 +1075,7 @@ bool CCloudUpgradeUILogic::StopSingleDownload(const char*, const char* mac)
     const std::string key = Upper(mac ? mac : "");
     bool underWay = false;
     bool ended = false;
+    std::set<int> stopped;
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         DOWNLOADTASK& t = m_vecDownTask[i];
         if (Upper(t.strMac) != key || t.nState == 3)
@@ -1082,7 +1084,11 @@ bool CCloudUpgradeUILogic::StopSingleDownload(const char*, const char* mac)
             t.bStopHeld = true; // sent once its handle is known
             underWay = true;
         } else if (t.lDownloadID != 0) {
-            PostDownloadStop(static_cast<int>(i), 0);
+            // A follower holds its leader's transfer: the stop ends it for
+            // every device on it, so it goes to the leader, whose result ends them all.
+            const int owner = t.nLeader >= 0 ? t.nLeader : static_cast<int>(i);
+            if (stopped.insert(owner).second)
+                PostDownloadStop(owner, 0);
             underWay = true;
         } else if (t.nState == 0) {
             // Not started yet: nothing to wait for.
