@@ -226,6 +226,15 @@ void CCloudUpgradeEventImp::BuildContents()
     // partial file there under a temporary name; it goes when the page opens.
     SF_SOFT_BASE::RemoveStaleTemporaries(DownloadFolder());
     void* wnd = PageWnd();
+    // Made first, so every control lies above them: the page's grey ground,
+    // the white panel behind buttons and list, and the frame over the list's place.
+    m_pBackground = CreateSFView(nullptr);
+    m_pBackground->SetBGClr(0xf5efed);
+    m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pPanel = CreateSFView(nullptr);
+    m_pPanel->SetBGClr(0xffffff);
+    m_pPanel->Create(nullptr, u"", kStyleChildVisible, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pBorder = CreateBorderPicture(wnd);
     m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
     m_pBtnGet->SetToolTipText(GetLangText(u"Import device/updates information."));
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
@@ -273,9 +282,10 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pListCtrl->SetHeaderSortEnable(1);
     m_pListCtrl->ShowWindow(0); // the hint stands in its place until the first row
 
-    m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 1);
-    m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 1);
-    m_pBtnCheck = CreateStyledButton(GetLangText(u"CheckRefrush"), kBtnCheck, wnd, this, 1);
+    // The primary skin, white text.
+    m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 0);
+    m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 0);
+    m_pBtnCheck = CreateStyledButton(GetLangText(u"CheckRefrush"), kBtnCheck, wnd, this, 0);
     for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
         b->EnableWindow(0);
 
@@ -327,6 +337,7 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         RECT rect{l, t, r, b};
         control->MoveWindow(&rect);
     };
+    place(m_pBackground, 0, 0, cx, cy);
     place(m_pBtnGet, 20, 20, 100, 55);
     place(m_pBtnSave, 110, 20, 190, 55);
     place(m_pEditSearch, cx - 220, 20, cx - 40, 54);
@@ -347,6 +358,8 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     WidenVersionColumn(m_pListCtrl, widths, kColVersion, {kColUpgrade, kColDownload, kColModel});
     for (int column = 0; column < 9; ++column)
         m_pListCtrl->SetColumnWidth(column, widths[column]);
+    place(m_pPanel, 8, 10, cx - 8, cy - 10);
+    place(m_pBorder, 8, 76, cx - 8, cy - 60);
     // Wide enough for the longer captions they show while work runs.
     place(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 15);
     place(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 15);
@@ -531,7 +544,7 @@ bool CCloudUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record
         return false;
     char16_t buffer[64] = {};
     if (m_pEditSearch)
-        m_pEditSearch->GetWindowTextW(buffer, 63);
+        m_pEditSearch->GetWindowTextW(buffer, 64);
     const std::string filter = Upper(SF_SOFT_BASE::WideToUtf8(buffer));
     if (filter.empty())
         return true;
@@ -764,10 +777,10 @@ void CCloudUpgradeEventImp::Account(const CloudPageDevice& d, std::string& user,
         password = d.password;
         return;
     }
+    // No account of its own: the login is refused as such, and no account
+    // the user never gave is tried against the device's lock-out.
     user = FixedText(d.device->userName);
     password = FixedText(d.device->password);
-    if (user.empty())
-        user = "admin";
 }
 
 void CCloudUpgradeEventImp::CheckDevice(int index)
@@ -780,6 +793,7 @@ void CCloudUpgradeEventImp::CheckDevice(int index)
                             false);
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnCheckResult, false);
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
+        m_pListCtrl->SetTableItemColor(row);
     }
     auto cached = m_checkResults.find(Upper(FixedText(r.mac)));
     std::string user, password;
@@ -793,7 +807,9 @@ void CCloudUpgradeEventImp::CheckDevice(int index)
 
 void CCloudUpgradeEventImp::OnBtnCheck()
 {
-    if (m_checking) {
+    char16_t caption[64] = {};
+    m_pBtnCheck->GetWindowTextW(caption, 64);
+    if (Lang(u"StopCheck") == caption) {
         // Every check still out ends as canceled; the wait box stays up until
         // the last one has ended.
         m_stopCheckRequested = true;
@@ -805,8 +821,10 @@ void CCloudUpgradeEventImp::OnBtnCheck()
     // A missing download folder is said first, before any busy refusal.
     if (!FolderUsable())
         return;
-    if (m_logic->IsDownloading() || m_logic->IsUpgrading()) {
-        Message(m_logic->IsUpgrading() ? u"Upgrading,please wait..." : u"Downloading,please wait...");
+    if (m_checking || m_logic->IsDownloading() || m_logic->IsUpgrading()) {
+        Message(m_checking                 ? u"Now checking,please wait..."
+                : m_logic->IsDownloading() ? u"Downloading,please wait..."
+                                           : u"Upgrading,please wait...");
         return;
     }
     const std::vector<int> rows = CheckedRows();
@@ -1005,6 +1023,11 @@ void CCloudUpgradeEventImp::OnButton(int id, int row)
 
 void CCloudUpgradeEventImp::DownloadRow(int row)
 {
+    // While a batch stop runs nothing starts: a task queued now would wait for ever.
+    if (m_logic->IsDownloading() && m_logic->IsDownloadStopping()) {
+        Message(u"Stop Downloading,please wait...");
+        return;
+    }
     // A row without a device or without a check answer is refused before anything changes.
     const int index = GetDeviceIndexOfRow(row);
     if (index < 0)
@@ -1016,10 +1039,6 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
         return;
     const std::string ip = FixedText(d.device->searchRecord.ip);
     if (d.downloadStatus == 1) {
-        if (m_logic->IsDownloading() && m_logic->IsDownloadStopping()) {
-            Message(u"Stop Downloading,please wait...");
-            return;
-        }
         // The box closes with the stop's result, or after 30 s at the latest.
         if (m_logic->StopSingleDownload(ip.c_str(), mac.c_str()))
             OpenWaitBox(u"Stop Downloading,please wait...");

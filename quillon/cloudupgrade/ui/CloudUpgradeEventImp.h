@@ -199,6 +199,10 @@ public:
     // its two texts and, between them, the link that imports as "    Get" does.
     CSFStatic* GetHintText(int which) { BuildContents(); return which == 0 ? m_pHintText1 : m_pHintText2; }
     CSFButton* GetHintLink() { BuildContents(); return m_pHintLink; }
+    // The page's grey ground, its white panel and the frame over the list's place.
+    CSFView* GetBackgroundView() { BuildContents(); return m_pBackground; }
+    CSFView* GetPanelView() { BuildContents(); return m_pPanel; }
+    CSFPictureCtrl* GetBorderPicture() { BuildContents(); return m_pBorder; }
     // The list control if built; builds nothing.
     CSFListCtrl* GetBuiltListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<CCloudUpgradeUILogic> GetUILogic() const { return m_logic; }
@@ -284,6 +288,9 @@ private:
     CSFStatic* m_pHintText1 = nullptr;
     CSFStatic* m_pHintText2 = nullptr;
     CSFButton* m_pHintLink = nullptr;
+    CSFView* m_pBackground = nullptr;
+    CSFView* m_pPanel = nullptr;
+    CSFPictureCtrl* m_pBorder = nullptr;
     std::shared_ptr<CCloudUpgradeUILogic> m_logic;
     std::shared_ptr<CDeviceListMirror> m_mirror;
     std::vector<CloudPageDevice> m_devices;
