@@ -337,7 +337,7 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         RECT rect{l, t, r, b};
         control->MoveWindow(&rect);
     };
-    place(m_pBackground, 0, 0, cx, cy);
+    place(m_pBackground, 0, 0, cx - 1, cy - 1); // edges included: the whole view, not a pixel beyond
     place(m_pBtnGet, 20, 20, 100, 55);
     place(m_pBtnSave, 110, 20, 190, 55);
     place(m_pEditSearch, cx - 220, 20, cx - 40, 54);

@@ -1552,7 +1552,7 @@ TEST_F(CloudPage, TheBottomButtonsArePrimaryOverTheGroundPanelAndFrame)
     auto* panel = dynamic_cast<QWidget*>(page->GetPanelView());
     auto* frame = dynamic_cast<QWidget*>(page->GetBorderPicture());
     ASSERT_TRUE(ground && panel && frame);
-    EXPECT_EQ(ground->geometry(), QRect(QPoint(0, 0), QPoint(1300, 700)));
+    EXPECT_EQ(ground->geometry(), QRect(0, 0, 1300, 700));
     EXPECT_EQ(panel->geometry(), QRect(QPoint(8, 10), QPoint(1292, 690)));
     EXPECT_EQ(frame->geometry(), QRect(QPoint(8, 76), QPoint(1292, 640)));
     EXPECT_EQ(ground->grab().toImage().pixelColor(3, 300), QColor(0xed, 0xef, 0xf5));
