@@ -126,6 +126,35 @@ TEST_F(CloudDownload, StopOfOneRowAndOfAllEndTheRowsAsFailed)
     EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
 }
 
+// A device stopped while it shares another's transfer stops that transfer:
+// every device on it ends as failed and none holds a slot.
+TEST_F(CloudDownload, StoppingOneDeviceOfASharedTransferEndsEveryDeviceOnIt)
+{
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault(Name(3), stall);
+    for (int row : {0, 1, 2})
+        Add(row, 3);
+    logic->AssignDownloadLeaders();
+    logic->StartAllDownloads();
+    ASSERT_TRUE(loops.RunUntil([&] {
+        const DOWNLOADTASK& t = logic->DownloadTasks()[0];
+        return !t.bStartPending && t.lDownloadID > 1;
+    }));
+    const int32_t handle = logic->DownloadTasks()[0].lDownloadID;
+    // The transfer's first progress: each device on it holds the transfer's handle.
+    logic->Task_DownLoadCallBack_Ret(handle, CLOUD_DOWNLOAD_DOWNLOADING, 7, 0, logic->DownloadGeneration());
+    ASSERT_EQ(logic->DownloadTasks()[2].lDownloadID, handle);
+    EXPECT_EQ(page->rows[2].downloadProgress, 7);
+    EXPECT_TRUE(logic->StopSingleDownload(Ip(2).c_str(), Mac(2).c_str()));
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(page->rows[row].downloadResult, 0) << row;
+    EXPECT_FALSE(logic->IsDownloadSlotsFull());
+    EXPECT_TRUE(page->downloadButton);
+    EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
+}
+
 TEST_F(CloudDownload, ACutTransferFailsAndTheNextDownloadContinuesIt)
 {
     // The check the page runs first gives the package's checksum.
