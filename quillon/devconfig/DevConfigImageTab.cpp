@@ -22,6 +22,7 @@ CDevConfigImageTab::CDevConfigImageTab(IDevConfigTabCore& core) : m_core(core)
 {
     m_model.profile.items = {Tr(u"Day"), Tr(u"Night")};
     m_model.profile.selected = 0;
+    m_model.profile.enabled = true;
     m_model.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
     m_model.backlight.selected = 0;
 }
@@ -84,10 +85,18 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
         m_model.dayNightRecord = dayNight;
         m_model.title = name;
         // The list shows the profile the records belong to, so that every
-        // save writes that profile. The normal profile (2) has no entry: the
-        // list keeps its choice then.
-        if (color->emCfgType == 0 || color->emCfgType == 1)
+        // save writes that profile. A camera that always uses its normal
+        // profile gets an entry for it, and the list stays on it: day and
+        // night are not in use there.
+        if (color->emCfgType == 0 || color->emCfgType == 1) {
+            m_model.profile.items = {Tr(u"Day"), Tr(u"Night")};
             m_model.profile.selected = color->emCfgType;
+            m_model.profile.enabled = true;
+        } else if (color->emCfgType == 2) {
+            m_model.profile.items = {Tr(u"Day"), Tr(u"Night"), Tr(u"Normal")};
+            m_model.profile.selected = 2;
+            m_model.profile.enabled = false;
+        }
         const int dayNightMode = dayNight->emDayNightType;
         if (dayNightMode >= 0 && dayNightMode <= 2)
             m_model.dayNight = dayNightMode;

@@ -67,7 +67,7 @@ struct EncodeModel {
 
 struct ImageModel {
     ListModel channel;
-    ListModel profile;   // "Day", "Night"
+    ListModel profile;   // "Day", "Night", and "Normal" while the records carry profile 2
     ListModel backlight; // "OFF", "BLC", "WDR", "HLC"
     int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
     int level = 50;

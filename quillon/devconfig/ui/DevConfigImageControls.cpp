@@ -229,9 +229,7 @@ void CDevConfigImageControls::Refresh()
     for (CSFStatic* label : m_labels)
         label->ShowWindow(show);
     m_ui.FillCombo(DC_IMG_CHANNEL, im.channel, on);
-    ListModel profile = im.profile;
-    profile.enabled = true;
-    m_ui.FillCombo(DC_IMG_PROFILE, profile, on);
+    m_ui.FillCombo(DC_IMG_PROFILE, im.profile, on);
     ListModel backlight = im.backlight;
     backlight.enabled = im.loaded;
     m_ui.FillCombo(DC_IMG_BACKLIGHT, backlight, on);

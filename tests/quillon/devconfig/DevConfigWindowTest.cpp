@@ -431,49 +431,79 @@ TEST_F(DevConfigWindowTest, TheProfileListFollowsTheDeviceAndEverySaveWritesTheP
 {
     Load(0);
     const int32_t login = session->GetDevLoginHandle();
-    // Always the night profile, whose colour differs from the day's; the day
-    // profile has its own backlight (BLC) and day/night mode (auto).
-    PutPictureRecord(login, 1301, {0, 1, 31, 32, 33, 34, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    PutPictureRecord(login, 1309, {0, 0, 2, 1, 0, 0, 0, 0, 0, 0});
-    PutPictureRecord(login, 1316, {0, 0, 1, 0, 0});
-    PutPictureRecord(login, 1300, {0, 3, 6, 0, 0, 18, 0, 0});
-    const std::vector<int32_t> day[] = {PictureRecord(login, 1301, 0, 16), PictureRecord(login, 1309, 0, 10),
-                                        PictureRecord(login, 1316, 0, 5)};
-    window->OnTabClicked(1);
-    RunAll();
     ImageModel& im = window->ImageTab().Model();
-    ASSERT_TRUE(im.loaded);
-    EXPECT_EQ(1, im.profile.selected);
-    EXPECT_EQ(31, im.brightness);
-    EXPECT_EQ(32, im.contrast);
-    // The write-back of the load, a slider, the backlight and the day/night mode go to the night profile ...
-    window->ImageTab().OnImageSlider(0, 77);
-    RunAll();
-    window->ImageTab().OnBacklightChanged(2);
-    RunAll();
-    window->ImageTab().OnDayNightChanged(2);
-    RunAll();
-    const std::vector<int32_t> night = PictureRecord(login, 1301, 1, 16);
-    EXPECT_EQ(77, night[2]);
-    EXPECT_EQ(32, night[3]);
-    EXPECT_EQ(3, PictureRecord(login, 1309, 1, 10)[2]);
-    EXPECT_EQ(2, PictureRecord(login, 1316, 1, 5)[2]);
-    // ... and the day profile keeps what the device held.
-    EXPECT_EQ(day[0], PictureRecord(login, 1301, 0, 16));
-    EXPECT_EQ(day[1], PictureRecord(login, 1309, 0, 10));
-    EXPECT_EQ(day[2], PictureRecord(login, 1316, 0, 5));
+    // A camera always on its night profile (switch mode 3) and one always on
+    // its normal profile (4): the profile in force has its own values, the
+    // others their own backlight (BLC) and day/night mode (auto).
+    const struct
+    {
+        int switchMode;
+        int profile;
+        std::vector<std::u16string> items;
+        bool listEnabled;
+    } cameras[] = {{3, 1, {u"Day", u"Night"}, true}, {4, 2, {u"Day", u"Night", u"Normal"}, false}};
+    for (const auto& c : cameras) {
+        SCOPED_TRACE(c.switchMode);
+        for (int p = 0; p < 3; ++p) {
+            PutPictureRecord(login, 1301, {0, p, 20 + p, 30 + p, 40 + p, 10 + p, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            PutPictureRecord(login, 1309, {0, p, 2, 1, 0, 0, 0, 0, 0, 0});
+            PutPictureRecord(login, 1316, {0, p, 1, 0, 0});
+        }
+        PutPictureRecord(login, 1300, {0, c.switchMode, 6, 0, 0, 18, 0, 0});
+        std::vector<std::vector<int32_t>> before;
+        for (int p = 0; p < 3; ++p)
+            before.push_back({PictureRecord(login, 1301, p, 16)[2], PictureRecord(login, 1309, p, 10)[2],
+                              PictureRecord(login, 1316, p, 5)[2]});
+        window->OnTabClicked(0);
+        window->OnTabClicked(1);
+        RunAll();
+        ASSERT_TRUE(im.loaded);
+        EXPECT_EQ(c.items, im.profile.items);
+        EXPECT_EQ(c.profile, im.profile.selected);
+        EXPECT_EQ(c.listEnabled, im.profile.enabled);
+        EXPECT_EQ(20 + c.profile, im.brightness);
+        EXPECT_EQ(30 + c.profile, im.contrast);
+        // The write-back of the load, a slider, the backlight and the day/night mode go to the profile in force ...
+        window->ImageTab().OnImageSlider(0, 77);
+        RunAll();
+        window->ImageTab().OnBacklightChanged(2);
+        RunAll();
+        window->ImageTab().OnDayNightChanged(2);
+        RunAll();
+        const std::vector<int32_t> color = PictureRecord(login, 1301, c.profile, 16);
+        EXPECT_EQ(77, color[2]);
+        EXPECT_EQ(30 + c.profile, color[3]);
+        EXPECT_EQ(3, PictureRecord(login, 1309, c.profile, 10)[2]);
+        EXPECT_EQ(2, PictureRecord(login, 1316, c.profile, 5)[2]);
+        // ... and the other profiles keep what the device held.
+        for (int p = 0; p < 3; ++p)
+            if (p != c.profile)
+                EXPECT_EQ(before[p], (std::vector<int32_t>{PictureRecord(login, 1301, p, 16)[2],
+                                                           PictureRecord(login, 1309, p, 10)[2],
+                                                           PictureRecord(login, 1316, p, 5)[2]}))
+                    << "profile " << p;
+        // Opened again, the tab shows the change.
+        im.brightness = 0;
+        window->ImageTab().RequestVideoChannelParams(0, -1);
+        RunAll();
+        EXPECT_EQ(77, im.brightness);
+        EXPECT_EQ(2, im.dayNight);
+    }
 
-    // The list on later loads: the normal profile (2) has no entry and leaves it as it is.
+    // The list on later loads: the normal profile's entry only while the records carry it.
     const struct
     {
         int switchMode;
         int listed;
-    } loads[] = {{4, 1}, {0, 0}, {4, 0}, {3, 1}};
+        size_t entries;
+    } loads[] = {{0, 0, 2}, {4, 2, 3}, {3, 1, 2}, {4, 2, 3}, {1, 0, 2}};
     for (const auto& l : loads) {
         PutPictureRecord(login, 1300, {0, l.switchMode, 6, 0, 0, 18, 0, 0});
         window->ImageTab().RequestVideoChannelParams(0, -1);
         RunAll();
         EXPECT_EQ(l.listed, im.profile.selected) << "switch mode " << l.switchMode;
+        EXPECT_EQ(l.entries, im.profile.items.size()) << "switch mode " << l.switchMode;
+        EXPECT_EQ(l.entries == 2, im.profile.enabled) << "switch mode " << l.switchMode;
     }
     EXPECT_TRUE(view->messages.empty()) << view->messages.front();
 }

@@ -360,30 +360,61 @@ TEST_F(DevConfigPageTest, FleetChannelNamesShowAsTheyAreAndSurviveASave)
     }
 }
 
-// The speed dome of the fleet always uses its night profile: the IMAGE tab
-// shows that profile and writes it, and the day profile stays as it was.
-TEST_F(DevConfigPageTest, TheNightProfileOfTheFleetsSpeedDomeIsShownAndWritten)
+// The speed dome of the fleet always uses its night profile, the lobby camera
+// its normal profile: the IMAGE tab shows that profile and writes it, and the
+// day profile stays as it was.
+TEST_F(DevConfigPageTest, TheProfileInForceOfTheFleetsCamerasIsShownAndWritten)
 {
-    LoadFleetDevice("192.168.1.110", "02:51:4c:00:01:04", "SD");
-    ClickRadio(DC_TAB_IMAGE);
-    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
-    EXPECT_EQ("Night", ComboText(DC_IMG_PROFILE));
-    EXPECT_TRUE(Shown("ConfigFile")); // the list's label, by its text key
-    EXPECT_EQ(40, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
-    EXPECT_EQ(30, window->Slider(DC_IMG_SATURATION)->GetPos());
-    EXPECT_TRUE(window->Radio(DC_IMG_BLACKWHITE)->GetCheck());
-    Screenshot("devconfig-night-profile");
-    const int32_t login = session->GetDevLoginHandle();
-    auto brightness = [&](int profile) {
-        int32_t record[16] = {64, profile};
-        EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
-        return record[2];
-    };
-    window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 22);
-    Pump();
-    EXPECT_EQ(22, brightness(1));
-    EXPECT_EQ(50, brightness(0));
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    const struct
+    {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        int profile;
+        const char* listed;
+        bool listEnabled;
+        int brightness, saturation, dayNight, level;
+        const char* screenshot;
+    } cameras[] = {{"192.168.1.110", "02:51:4c:00:01:04", "SD", 1, "Night", true, 40, 30, DC_IMG_BLACKWHITE, 0,
+                    "devconfig-night-profile"},
+                   {"192.168.1.102", "02:51:4c:00:01:02", "IPC", 2, "Normal", false, 60, 45, DC_IMG_AUTO, 70,
+                    "devconfig-normal-profile"}};
+    for (const auto& c : cameras) {
+        SCOPED_TRACE(c.ip);
+        messages.clear();
+        LoadFleetDevice(c.ip, c.mac, c.type);
+        ClickRadio(DC_TAB_IMAGE);
+        ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+        EXPECT_EQ(c.listed, ComboText(DC_IMG_PROFILE));
+        EXPECT_EQ(c.listEnabled, Enabled(window->Combo(DC_IMG_PROFILE)));
+        EXPECT_TRUE(Shown("ConfigFile")); // the list's label, by its text key
+        EXPECT_EQ(c.brightness, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+        EXPECT_EQ(c.saturation, window->Slider(DC_IMG_SATURATION)->GetPos());
+        EXPECT_TRUE(window->Radio(c.dayNight)->GetCheck());
+        if (c.level)
+            EXPECT_EQ(c.level, window->Slider(DC_IMG_LEVEL)->GetPos());
+        Screenshot(c.screenshot);
+        const int32_t login = session->GetDevLoginHandle();
+        auto brightness = [&](int profile) {
+            int32_t record[16] = {64, profile};
+            EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
+            return record[2];
+        };
+        window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 22);
+        Pump();
+        EXPECT_EQ(22, brightness(c.profile));
+        EXPECT_EQ(50, brightness(0));
+        // Opened again, the tab shows the change on the same profile.
+        ClickRadio(DC_TAB_ENCODE);
+        ClickRadio(DC_TAB_IMAGE);
+        EXPECT_EQ(c.listed, ComboText(DC_IMG_PROFILE));
+        EXPECT_EQ(22, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+        EXPECT_EQ(50, brightness(0));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
 }
 
 TEST_F(DevConfigPageTest, EnterInTheEmptyChannelNameSaysSoAndPutsTheNameBack)
