@@ -486,6 +486,8 @@ void CDevConfigImageTab::OnStartPlay(long previewHandle)
 {
     if (previewHandle != 0)
         m_playHandle = previewHandle;
+    if (auto view = m_core.View())
+        view->OnPreviewStarted();
     // A preview that started after the user left the tab is stopped again.
     if (!m_core.FrameState().imagePage)
         StopPreview();

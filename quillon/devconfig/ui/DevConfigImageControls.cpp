@@ -148,16 +148,17 @@ void CDevConfigImageControls::Add()
         skin.recordCheckedImage = u"btn_videorecordcheck.png";
         skin.recordImage = u"btn_videorecord.png";
         skin.buttonSize = u"16,16";
-        skin.color1 = u"141c27";
+        skin.color1 = u"5c6576";
         skin.color2 = u"353b48";
-        skin.color3 = u"6ea0ff";
+        skin.color3 = u"fa0000";
         skin.color4 = u"586f1b";
         skin.color5 = u"00fa00";
-        skin.color6 = u"1269a2";
-        skin.number1 = u"1";
-        skin.number2 = u"1";
-        skin.value1 = 0;
-        skin.value2 = 0;
+        skin.color6 = u"1269A2";
+        skin.number1 = u"2";
+        skin.number2 = u"2";
+        // The largest size the wheel zooms the picture's pane to.
+        skin.value1 = 4000;
+        skin.value2 = 3000;
         skin.loadingText = GetLangText(u"Loading...");
         skin.replayText = GetLangText(u"Replay");
         window->SetSkin(&skin);
@@ -366,6 +367,13 @@ bool CDevConfigImageControls::OnEnter(int id, const char16_t* text)
     if (text)
         m_logic.ImageTab().OnChannelNameEntered(text);
     return true;
+}
+
+void CDevConfigImageControls::OnPreviewStarted()
+{
+    // A zoomed picture is moved by dragging it.
+    if (m_video)
+        m_videoWindow->SetDragMode(1);
 }
 
 uintptr_t CDevConfigImageControls::PreviewPane()

@@ -43,6 +43,7 @@
 #include <QStyleOptionComboBox>
 #include <QPixmap>
 #include <QTreeWidgetItem>
+#include <QWheelEvent>
 
 #include "devicelist/SearchDevLogic.h"
 #include "helper/DevTypeHelper.h"
@@ -569,6 +570,54 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     EXPECT_EQ(0, window->GetLogic()->ImageTab().PlayHandle());
     Pump();
     EXPECT_FALSE(pane->IsVideoOn()); // shown again, it draws the empty pane until the preview restarts
+}
+
+// The preview's pane skin, and the wheel over the playing picture zooms its
+// pane up to the skin's limits and back.
+TEST_F(DevConfigPageTest, PreviewTakesItsSkinAndTheWheelZoomsThePicture)
+{
+    OpenImageTab();
+    auto* video = dynamic_cast<CSFQTVideoWindow*>(window->GetVideoPane());
+    ASSERT_TRUE(video);
+    auto* play = dynamic_cast<CSFQTVideoWindowPlayWnd*>(static_cast<QWidget*>(video->GetSubWinHandle(0)));
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->GetLogic()->ImageTab().PlayHandle() > 0 && play->IsVideoOn() && !play->FramePixmap().isNull();
+    }));
+    EXPECT_EQ((QVector<QColor>{QColor(0x5c, 0x65, 0x76), QColor(0x35, 0x3b, 0x48), QColor(0xfa, 0, 0),
+                               QColor(0x58, 0x6f, 0x1b), QColor(0, 0xfa, 0), QColor(0x12, 0x69, 0xa2)}),
+              video->SkinColors());
+    EXPECT_EQ(2, video->BorderWidth());
+    EXPECT_EQ(2, video->HiddenBorderWidth());
+    EXPECT_EQ(4000, video->MaxZoomWidth());
+    EXPECT_EQ(3000, video->MaxZoomHeight());
+    EXPECT_EQ(1, video->DragMode()); // set once the preview started
+    EXPECT_EQ(0, video->FrameZoomMode());
+
+    const QRect shown = play->geometry();
+    // A turn over the middle of the pane, as the window gets it from the pane below the pointer.
+    auto wheel = [&](int delta) {
+        const QPoint at = play->parentWidget()->geometry().center();
+        QWheelEvent e(QPointF(at), QPointF(video->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(video, &e);
+        QApplication::processEvents();
+    };
+    std::vector<QSize> sizes;
+    for (int turn = 0; turn < 3; ++turn) {
+        wheel(120);
+        sizes.push_back(play->size());
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const QSize before = i ? sizes[i - 1] : shown.size();
+        EXPECT_GT(sizes[i].width(), before.width()) << i;
+        EXPECT_GT(sizes[i].height(), before.height()) << i;
+    }
+    Screenshot("devconfig-image-zoomed");
+    for (int turn = 0; turn < 3; ++turn)
+        wheel(-120);
+    EXPECT_EQ(shown, play->geometry());
 }
 
 TEST_F(DevConfigPageTest, ProfileListShowsItsEntryWholeUnderTheProgramsStyleSheet)
