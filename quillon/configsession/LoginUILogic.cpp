@@ -357,6 +357,7 @@ void CLoginUILogic::Task_ModifyPwd_Ret(int channelCount, std::string userName, s
 
 void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
 {
+    m_nLoginChannelCount = channelCount;
     for (int i : {1, 2, 3, 4, 6, 7, 9})
         m_flags[i] = 0;
     m_flags[8] = 1;

@@ -55,6 +55,8 @@ public:
     int GetDeviceGroup() const { return m_nDeviceGroup; }
     int32_t GetSlashFlag() const { return m_nSlashFlag; }
     int32_t GetChannelCount() const { return m_nCodeChannelCount; }
+    // The channel count the login reported, as the reads after it took it.
+    int32_t GetLoginChannelCount() const { return m_nLoginChannelCount; }
     bool IsAutoRegisterSupported() const { return m_bAutoRegisterSupported; }
     int32_t GetAutoRegisterMode() const { return m_nAutoRegisterMode; }
     bool GetOSDP() const { return m_bOSDP; }
@@ -263,6 +265,7 @@ private:
     // 4 encode information, 5 picture, 6 access event, 7 DVRIP, 8 first picture load.
     int32_t m_flags[10] = {};
     int32_t m_nCodeChannelCount = 0;
+    int32_t m_nLoginChannelCount = 0;
     int32_t m_nType20 = 0;
     int32_t m_nSlashFlag = 0;
     int32_t m_bPlaying = 0;

@@ -881,6 +881,65 @@ TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefus
     EXPECT_TRUE(window->Frame().noDeviceHint);
 }
 
+// A camera without a channel to configure ends its load with the reason in
+// place of the tabs, and the next device loads.
+TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
+{
+    const struct
+    {
+        const char* what;
+        int videoInputs;
+        const char* states; // the fleet's channel states, JSON
+        const char16_t* text;
+    } cases[] = {
+        {"no video input", 0, "null", u"The device reports no video channel."},
+        // More states than the login's channels: the read of the states fails.
+        {"states beyond its channels", 2, "[2, 2, 2]", u"Failed to get the channel states of the device."},
+        {"none connected", 2, "[4, 1]", u"No channel of the device is connected."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json::Value fleet;
+        ASSERT_TRUE(Json::Reader().parse(ReadFile(SESSION_FIXTURE_DIR "/SessionFleet.json"), fleet));
+        Json::Value states;
+        ASSERT_TRUE(Json::Reader().parse(c.states, states));
+        for (Json::Value& device : fleet["devices"])
+            if (device["mac"].asString() == "02:51:4c:10:00:01") {
+                device["videoInputs"] = c.videoInputs;
+                // The encoding capability it answers whatever its channels.
+                device["stateRecords"]["17"] = std::string(2 * 280, '0');
+                if (states.isNull())
+                    device.removeMember("channelStates");
+                else
+                    device["channelStates"] = states;
+            }
+        ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+        view->messages.clear();
+        Load(0);
+        const FrameModel& f = window->Frame();
+        EXPECT_FALSE(f.loading);
+        EXPECT_TRUE(f.loginError);
+        EXPECT_EQ(c.text, f.errorText);
+        EXPECT_FALSE(f.tabButtons);
+        EXPECT_FALSE(f.encodePage);
+        EXPECT_TRUE(window->EncodeTab().Model().channel.items.empty());
+        // Not loading any more: the camera with its channel loads.
+        ASSERT_EQ(1, CorvaLoadFleet(SESSION_FIXTURE_DIR "/SessionFleet.json"));
+        Load(0);
+        EXPECT_TRUE(window->Frame().encodePage);
+        EXPECT_FALSE(window->Frame().loginError);
+        EXPECT_EQ(std::vector<std::u16string>{u"1"}, window->EncodeTab().Model().channel.items);
+        EXPECT_TRUE(view->messages.empty()) << view->messages.front();
+    }
+
+    // The reads after a login that reported -1 channels.
+    session->GetDevInformation(-1, true);
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().loginError; }));
+    EXPECT_EQ(u"The device reports no video channel.", window->Frame().errorText);
+    EXPECT_FALSE(window->IsLoading());
+    EXPECT_FALSE(window->Frame().encodePage);
+}
+
 TEST_F(DevConfigWindowTest, LoadingAGeneralDeviceWritesItsTypeToTheDebugOutput)
 {
     std::string table = SHIPPED_FLEET;
