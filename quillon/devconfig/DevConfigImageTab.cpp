@@ -25,6 +25,7 @@ CDevConfigImageTab::CDevConfigImageTab(IDevConfigTabCore& core) : m_core(core)
     m_model.profile.enabled = true;
     m_model.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
     m_model.backlight.selected = 0;
+    m_model.backlight.enabled = true;
 }
 
 void CDevConfigImageTab::Refresh()
@@ -373,13 +374,14 @@ void CDevConfigImageTab::OnDayNightChanged(int mode)
 
 void CDevConfigImageTab::OnColorModeChanged(int mode)
 {
-    if (mode < 1 || mode > 3 || !m_model.colorModeSupported || !m_model.loaded)
+    if (mode < 1 || mode > 3 || !m_model.colorModeSupported)
         return;
     if (m_core.WarnIfBusy(m_core.IsSavePending())) {
         Refresh();
         return;
     }
     m_model.colorMode = mode;
+    m_model.slidersHeld = false; // the sliders show the values the save writes
     SaveVideoColor();
     Refresh();
 }
@@ -417,11 +419,13 @@ void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
     if (RefuseNonLocalText(m_core, u"Channel Name", typed))
         return;
     m_core.SetSavePending(true);
+    m_model.nameSaving = true;
     auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
     CopyFixedLocal(title->szName, typed, 255);
     *m_model.title = *title;
     m_model.channelName = FixedTextLocal(title->szName);
     session->SaveChannelName(m_channel, title);
+    Refresh();
 }
 
 void CDevConfigImageTab::OnSaveVedioEffect(int result)
@@ -432,6 +436,7 @@ void CDevConfigImageTab::OnSaveVedioEffect(int result)
 
 void CDevConfigImageTab::OnSaveChannelName(int result)
 {
+    m_model.nameSaving = false;
     if (!result)
         m_core.Message(u"Failed to save.", u"Error");
     Refresh();

@@ -82,6 +82,8 @@ struct ImageModel {
     // After a failed read the sliders stay where they stood.
     bool slidersHeld = false;
     bool inputsEnabled = true;
+    // A channel-name save runs: the name field waits for its end.
+    bool nameSaving = false;
     std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
     std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;
     std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNightRecord;

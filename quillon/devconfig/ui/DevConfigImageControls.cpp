@@ -231,9 +231,7 @@ void CDevConfigImageControls::Refresh()
         label->ShowWindow(show);
     m_ui.FillCombo(DC_IMG_CHANNEL, im.channel, on);
     m_ui.FillCombo(DC_IMG_PROFILE, im.profile, on);
-    ListModel backlight = im.backlight;
-    backlight.enabled = im.loaded;
-    m_ui.FillCombo(DC_IMG_BACKLIGHT, backlight, on);
+    m_ui.FillCombo(DC_IMG_BACKLIGHT, im.backlight, on);
     const std::pair<int, int> sliders[] = {{DC_IMG_BRIGHTNESS, im.brightness}, {DC_IMG_CONTRAST, im.contrast},
                                            {DC_IMG_GAMMA, im.gamma},           {DC_IMG_SATURATION, im.saturation},
                                            {DC_IMG_LEVEL, im.level}};
@@ -242,7 +240,8 @@ void CDevConfigImageControls::Refresh()
             m_ui.sliders[s.first]->SetPos(s.second);
             m_ui.labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
         }
-        m_ui.sliders[s.first]->EnableWindow(on && im.loaded);
+        // Enabled also before a good read: a move then says the settings are not supported.
+        m_ui.sliders[s.first]->EnableWindow(on);
         m_ui.sliders[s.first]->ShowWindow(show);
     }
     const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
@@ -251,19 +250,19 @@ void CDevConfigImageControls::Refresh()
     const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
     for (int i = 0; i < 3; ++i) {
         m_ui.radios[radios[i]]->SetCheck(im.dayNight == i);
-        m_ui.radios[radios[i]]->EnableWindow(on && im.loaded);
+        m_ui.radios[radios[i]]->EnableWindow(on);
         m_ui.radios[radios[i]]->ShowWindow(show);
     }
     const std::pair<int, int> colorModes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_STANDARD, 2}, {DC_IMG_VIVID, 3}};
     for (const auto& m : colorModes) {
         m_ui.radios[m.first]->SetCheck(im.colorMode == m.second);
-        m_ui.radios[m.first]->EnableWindow(on && im.loaded && im.colorModeSupported);
+        m_ui.radios[m.first]->EnableWindow(on && im.colorModeSupported);
         m_ui.radios[m.first]->ShowWindow(show);
     }
-    m_ui.buttons[DC_IMG_DEFAULT]->EnableWindow(on && im.loaded);
+    m_ui.buttons[DC_IMG_DEFAULT]->EnableWindow(on);
     m_ui.buttons[DC_IMG_DEFAULT]->ShowWindow(show);
     m_ui.edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
-    m_ui.edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic.IsSavePending());
+    m_ui.edits[DC_IMG_NAME]->EnableWindow(on && !im.nameSaving);
     m_ui.edits[DC_IMG_NAME]->ShowWindow(show);
     // Usable once the camera confirmed focus reports for the running preview.
     m_ui.buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic.ImageTab().FocusAvailable());
