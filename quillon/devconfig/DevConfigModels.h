@@ -31,6 +31,9 @@ struct SliderModel {
     int maximum = 100;
     int position = 0;
     bool enabled = false;
+    // A move was refused: the control stays where the user left it until
+    // position changes, while its value label shows position.
+    bool held = false;
 };
 
 struct StreamModel {

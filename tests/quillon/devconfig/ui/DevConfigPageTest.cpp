@@ -6,6 +6,7 @@
 #include "DevConfigPageFixture.h"
 
 #include "config/UIConfigStore.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/DevConfigFullScreen.h"
 #include "devconfig/ui/DevConfigTreesView.h"
@@ -249,6 +250,39 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
     Pump();
     EXPECT_EQ("Error: Failed to save.", messages.back());
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
+}
+
+// While a picture save runs, an Encode slider moved is refused: it stays where
+// the user left it, and only its hidden value label shows the value kept.
+TEST_F(DevConfigPageTest, ARefusedEncodeSliderStaysWhereTheUserLeftIt)
+{
+    DoubleClickCamera();
+    ASSERT_TRUE(window->GetLogic()->Frame().encodePage);
+    IDevConfigTabCore& core = *window->GetLogic();
+    core.SetSavePending(true); // as a picture save does until its end
+    const EncodeModel& e = window->GetLogic()->EncodeTab().Model();
+    const struct
+    {
+        int slider, label;
+        int kept, moved;
+    } moves[] = {{DC_MAIN_FRAME, DC_MAIN_FRAME_VALUE, e.main.frame.position, e.main.frame.position - 3},
+                 {DC_SUB_QUALITY, DC_SUB_QUALITY_VALUE, e.sub.quality.position, e.sub.quality.position - 1}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.slider);
+        ASSERT_GT(m.moved, 0);
+        messages.clear();
+        window->Slider(m.slider)->SetPos(m.moved); // the user's drag
+        window->SF_OnSliderPos(m.slider, m.moved);
+        EXPECT_EQ(std::vector<std::string>{"Attention: Setting,please wait..."}, messages);
+        EXPECT_EQ(m.moved, window->Slider(m.slider)->GetPos());
+        EXPECT_EQ(std::to_string(m.kept), LabelText(m.label));
+    }
+    EXPECT_EQ(moves[0].kept, e.main.frame.position); // neither remembered nor sent
+    core.SetSavePending(false);
+    // Once the save has ended, a move is taken.
+    window->SF_OnSliderPos(DC_MAIN_FRAME, moves[0].moved);
+    EXPECT_EQ(moves[0].moved, e.main.frame.position);
+    EXPECT_EQ(std::to_string(moves[0].moved), LabelText(DC_MAIN_FRAME_VALUE));
 }
 
 TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsable)
