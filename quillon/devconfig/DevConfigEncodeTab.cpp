@@ -729,6 +729,8 @@ void CDevConfigEncodeTab::OnQueryAudioEncodeEx2(
     }
     for (StreamModel* st : streams)
         st->samplingRate.Clear();
+    // Each answer replaces the device's frequencies, an answer without any too.
+    m_sampling = SamplingRateTable();
     if (!rec)
         return;
     const int count = std::max(0, std::min<int>(rec->nValidNum, 64));

@@ -1322,11 +1322,16 @@ TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritt
     RunAll();
     EXPECT_EQ(48000, named->sets.back().second["AudioFrequency"]["Select"]["value"].asInt());
 
-    // One entry of code 0: the device has no frequencies to offer.
+    // One entry of code 0: the device has no frequencies to offer, not even
+    // for an encoding picked afterwards.
     window->OnQueryAudioEncodeEx2(AudioFormats({{0, 8000}}));
     EXPECT_TRUE(m.samplingRate.items.empty());
     EXPECT_FALSE(m.samplingRate.enabled);
     EXPECT_FALSE(s.samplingRate.enabled);
+    window->EncodeTab().OnAudioEncodeChanged(false, 0);
+    window->EncodeTab().OnAudioEncodeChanged(true, 0);
+    EXPECT_TRUE(m.samplingRate.items.empty());
+    EXPECT_TRUE(s.samplingRate.items.empty());
 
     // Unsupported: the lists are left as they are and nothing is written.
     window->OnQueryAudioEncodeEx2(AudioFormats({{2, 8000}, {8, 16000}}));
