@@ -910,10 +910,15 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
         EXPECT_TRUE(graph->isVisible());
         ASSERT_EQ(6u, dlg->StepLabels().size());
         int bottom = 57;
-        for (QLabel* step : dlg->StepLabels()) {
+        const int textHeights[] = {80, 60, 60}; // the descriptions, under their titles
+        for (size_t i = 0; i < dlg->StepLabels().size(); ++i) {
+            QLabel* step = dlg->StepLabels()[i];
             SCOPED_TRACE(step->text().toStdString());
             EXPECT_TRUE(step->isVisible());
+            EXPECT_EQ(150, step->width());
             EXPECT_GE(step->height(), step->heightForWidth(step->width()));
+            if (i % 2) // higher only where the text needs it
+                EXPECT_EQ(std::max(textHeights[i / 2], step->heightForWidth(step->width())), step->height());
             EXPECT_GE(step->y(), bottom); // no step covers the one above it
             bottom = step->geometry().bottom();
             EXPECT_LE(step->geometry().right(), box->width());
