@@ -712,11 +712,12 @@ void CDevConfigEncodeTab::SaveEncodeSettings()
 
 void CDevConfigEncodeTab::OnSaveEncodeInfo(bool ok)
 {
-    m_model.saveRunning = false;
     if (ok)
         m_core.Message(u"Save successfully.", u"Success");
     else
         m_core.Message(u"Failed to save.", u"Error");
+    // Once its box is closed: "OK" pressed meanwhile still waits.
+    m_model.saveRunning = false;
 }
 
 void CDevConfigEncodeTab::OnQueryAudioEncodeEx2(

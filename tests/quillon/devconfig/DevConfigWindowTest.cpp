@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -29,9 +30,12 @@ std::string N(const std::u16string& t)
 struct RecordingView : IDevConfigView {
     std::vector<std::string> messages; // "title: text"
     bool answer = false;
+    std::function<void()> whileShown; // runs while a message box is up
     void ShowMessage(const std::u16string& text, const std::u16string& title) override
     {
         messages.push_back(N(title) + ": " + N(text));
+        if (whileShown)
+            whileShown();
     }
     bool Ask(const std::u16string& text, const std::u16string& title) override
     {
@@ -344,9 +348,14 @@ TEST_F(DevConfigWindowTest, SavingTheEncodeTabWritesTheEditedValuesAndReportsThe
     window->EncodeTab().SaveEncodeSettings();
     window->EncodeTab().SaveEncodeSettings(); // a second "OK" while the first runs
     EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
+    std::vector<bool> runningWhileShown;
+    view->whileShown = [&] { runningWhileShown.push_back(e.saveRunning); };
     RunAll();
     EXPECT_EQ(1, named->commits);
     EXPECT_EQ("Success: Save successfully.", view->messages.back());
+    EXPECT_EQ(std::vector<bool>{true}, runningWhileShown); // the save ends once its box is closed
+    EXPECT_FALSE(e.saveRunning);
+    view->whileShown = nullptr;
     std::map<std::string, Json::Value> sent(named->sets.begin(), named->sets.end());
     EXPECT_EQ(3000, sent["BitRate"]["BitRate"]["nBitRate"].asInt());
     EXPECT_EQ(12, sent["Frame"]["Frame"]["nFrameRate"].asInt());
