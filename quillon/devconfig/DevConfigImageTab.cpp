@@ -63,7 +63,7 @@ bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
 int CDevConfigImageTab::GetSelectedChannel() const
 {
     const ListModel& l = m_model.channel;
-    return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : 0;
+    return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : -1;
 }
 
 void CDevConfigImageTab::RequestVideoChannelParams(int channel, int profile)

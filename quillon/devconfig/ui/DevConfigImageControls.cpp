@@ -286,7 +286,7 @@ bool CDevConfigImageControls::OnSelect(int id, int index)
     case DC_IMG_CHANNEL: tab.OnImageChannelChanged(index); return true;
     case DC_IMG_PROFILE:
         tab.Model().profile.selected = index;
-        tab.RequestVideoChannelParams(tab.GetSelectedChannel(), index);
+        tab.RequestVideoChannelParams(tab.Channel(), index); // the channel last asked for
         return true;
     case DC_IMG_BACKLIGHT: tab.OnBacklightChanged(index); return true;
     default: return false;
