@@ -9,6 +9,7 @@
 #include "configsession/LoginUILogic.h"
 #include "helper/DottedIPv4.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QString>
 
@@ -268,12 +269,17 @@ void CDevConfigAcsTab::OnQueryAccessInfo(int kind, int channelCount, int channel
             }
             a.channel.selected = 0;
         }
+        // Values the lists do not hold keep the selection; the debug output names them.
         if (channel >= 0 && channel < static_cast<int>(a.channel.items.size()))
             a.channel.selected = channel;
+        else
+            qDebug() << "Covert_Option_Error1" << channel;
         auto info = session->GetAccessEventInfo();
         const int conversion = info ? info->nCardNoConvert : -1;
         if (conversion >= 0 && conversion < 3)
             a.conversion.selected = conversion;
+        else
+            qDebug() << "Covert_Option_Error" << conversion;
     } else if (kind == 1) {
         auto dvrip = session->GetDVRIPInfo();
         if (dvrip) {

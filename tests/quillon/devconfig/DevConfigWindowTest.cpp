@@ -1029,6 +1029,34 @@ TEST_F(AcsTabTest, TheApplyToRunTakesTheTcpPortTheFieldShows)
     }
 }
 
+TEST_F(AcsTabTest, DoorAndConversionOutsideTheirListsKeepTheSelectionAndGoToTheDebugOutput)
+{
+    AcsModel& a = window->AcsTab().Model();
+    auto info = session->GetAccessEventInfo();
+    ASSERT_TRUE(info);
+    const struct
+    {
+        int door, conversion;
+        int doorShown, conversionShown;
+        QStringList lines;
+    } cases[] = {
+        {1, 2, 1, 2, {}},
+        {2, 3, 1, 2, {"Covert_Option_Error1 2", "Covert_Option_Error 3"}},
+        {-1, -1, 1, 2, {"Covert_Option_Error1 -1", "Covert_Option_Error -1"}},
+        {0, 0, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.door);
+        DebugOutputCapture debug;
+        info->nCardNoConvert = c.conversion;
+        window->AcsTab().OnQueryAccessInfo(0, 2, c.door);
+        EXPECT_EQ(c.doorShown, a.channel.selected);
+        EXPECT_EQ(c.conversionShown, a.conversion.selected);
+        EXPECT_EQ(c.lines, debug.Starting("Covert_Option_Error"));
+    }
+    EXPECT_TRUE(view->messages.empty()) << view->messages.front(); // never shown to the user
+}
+
 TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
 {
     QDir().mkpath("acs-out");
