@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 
 using namespace devconfigwindow;
@@ -537,10 +538,16 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     if (!session)
         return;
     session->CommitConfigList();
+    // The icons of the devices of the last run go.
+    std::vector<int32_t> lastRun;
+    for (const ConfigInfoPtr& entry : session->GetConfigList())
+        if (entry)
+            lastRun.push_back(entry->hTreeItem);
     int checked = 0;
     for (auto& g : m_multiTree) {
         for (auto& d : g.devices) {
-            d.resultState = -1;
+            if (std::find(lastRun.begin(), lastRun.end(), d.data) != lastRun.end())
+                d.resultState = -1;
             if (!d.checked)
                 continue;
             const size_t* found = m_byIndexPosition.Find(IndexKey(d.data));

@@ -852,6 +852,29 @@ TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
     EXPECT_TRUE(window->Frame().tabsEnabled);
 }
 
+TEST_F(DevConfigWindowTest, TheNextApplyToClearsTheIconsOfTheDevicesOfTheLastRun)
+{
+    Load(0);
+    auto other = Device("192.168.1.80", "IPC", "02:51:4c:10:00:08");
+    window->AddDeviceToDevTree(other, 7);
+    window->AddDeviceToMultiTree(other->searchRecord, 7);
+    window->OnBtnApplyTo();
+    auto& devices = window->MultiTree()[0].devices;
+    ASSERT_EQ(2u, devices.size());
+    ASSERT_EQ(7, devices[1].data);
+    window->SetChecked(0, 0, true);
+    window->OnBtnConfig();
+    ASSERT_TRUE(RunUntil([&] { return !session->IsBatchConfiguring() && devices[0].resultState >= 0; }));
+    RunAll();
+    EXPECT_EQ(1, devices[0].resultState);
+    window->SetItemResultIcon(7, 2); // a result the session reported for the other camera
+    window->SetChecked(0, 0, false);
+    window->OnBtnConfig(); // nothing checked: no run
+    EXPECT_EQ("Attention: Please select one device.", view->messages.back());
+    EXPECT_EQ(-1, devices[0].resultState); // of the last run
+    EXPECT_EQ(2, devices[1].resultState);  // not of the last run: kept
+}
+
 TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
 {
     Load(0);
