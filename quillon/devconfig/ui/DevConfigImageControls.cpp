@@ -90,6 +90,10 @@ void CDevConfigImageControls::PaintFrame(uintptr_t window, const uint32_t* pixel
                 if (up->objectName() != name)
                     continue;
                 if (auto* video = dynamic_cast<CSFVideoWindow*>(up)) {
+                    // The player draws whatever the pane's painting switch says (a wheel
+                    // or a click turns it off): the switch only keeps the toolkit from
+                    // painting over the player, and here the player paints through it.
+                    video->SetUpdatesEnabled(0, true);
                     QImage frame = copy;
                     video->RenderSubWin(video->GetSubWinID(0), frame.bits(),
                                         static_cast<int>(frame.sizeInBytes()), RENDER_DATA_RGB32, frame.width(),

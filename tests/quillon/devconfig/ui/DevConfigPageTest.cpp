@@ -648,6 +648,11 @@ TEST_F(DevConfigPageTest, PreviewTakesItsSkinAndTheWheelZoomsThePicture)
         EXPECT_GT(sizes[i].width(), before.width()) << i;
         EXPECT_GT(sizes[i].height(), before.height()) << i;
     }
+    // The wheel turned the pane's painting off; the next picture of the preview is drawn all the same.
+    EXPECT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return play->updatesEnabled();
+    }));
     Screenshot("devconfig-image-zoomed");
     for (int turn = 0; turn < 3; ++turn)
         wheel(-120);
