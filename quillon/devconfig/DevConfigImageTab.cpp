@@ -38,6 +38,8 @@ void CDevConfigImageTab::TakeChannels(int channel, const ListModel& list)
 {
     m_channel = channel;
     m_model.channel = list;
+    // Usable with the tab's other inputs, whatever the encode tab still waits for.
+    m_model.channel.enabled = true;
 }
 
 bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
@@ -128,7 +130,6 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
     }
     m_model.loaded = true;
     m_model.slidersHeld = false;
-    m_model.channel.enabled = true;
     m_model.brightness = color->nBrightness;
     m_model.contrast = color->nContrast;
     m_model.gamma = color->nGamma;

@@ -740,12 +740,41 @@ TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsA
     window->BTN_OnClicked(DC_BTN_RETURN);
 }
 
-// Only a channel-name save greys the name field; after a failed read the
-// inputs stay usable, and a slider moved then says the settings are not
-// supported and stays where the user left it.
+// After a failed read the inputs are usable, and a slider moved then says the
+// settings are not supported and stays where the user left it; only a
+// channel-name save greys the name field.
 TEST_F(DevConfigPageTest, ImageInputsAfterAFailedReadAndTheNameFieldDuringSaves)
 {
-    OpenImageTab();
+    DoubleClickCamera();
+    CorvaSetDeviceOnline("02:51:4c:00:01:01", 0);
+    ClickRadio(DC_TAB_IMAGE); // the tab's first read fails
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Error: Failed to get video effect.", messages.back());
+    ASSERT_FALSE(window->GetLogic()->ImageTab().Model().loaded);
+    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_CHANNEL)));
+    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_PROFILE)));
+    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_BACKLIGHT)));
+    for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL})
+        EXPECT_TRUE(Enabled(window->Slider(id))) << id;
+    for (int id : {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE})
+        EXPECT_TRUE(Enabled(window->Radio(id))) << id;
+    for (int id : {DC_IMG_STANDARD, DC_IMG_SOFT, DC_IMG_VIVID}) // the empty record has no colour mode
+        EXPECT_FALSE(Enabled(window->Radio(id))) << id;
+    EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
+    EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME)));
+    const size_t shown = messages.size();
+    window->Slider(DC_IMG_CONTRAST)->SetPos(80); // the user's drag
+    window->SF_OnSliderPos(DC_IMG_CONTRAST, 80);
+    Pump();
+    ASSERT_EQ(shown + 1, messages.size());
+    EXPECT_EQ("Attention: Video effect setting is not supported.", messages.back());
+    EXPECT_EQ(80, window->Slider(DC_IMG_CONTRAST)->GetPos());
+    EXPECT_FALSE(window->GetLogic()->IsSavePending());
+
+    CorvaSetDeviceOnline("02:51:4c:00:01:01", 1);
+    ASSERT_TRUE(RunUntil([&] { return session->GetDevLoginHandle() != 0; }));
+    window->GetLogic()->ImageTab().RequestVideoChannelParams(0, 0);
+    Pump();
     ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
     window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 33);
     ASSERT_TRUE(window->GetLogic()->IsSavePending());
@@ -759,31 +788,6 @@ TEST_F(DevConfigPageTest, ImageInputsAfterAFailedReadAndTheNameFieldDuringSaves)
     Pump();
     EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME)));
     EXPECT_EQ("Gate", DeviceState("02:51:4c:00:01:01")["configs"]["ChannelTitle"][0]["Name"].asString());
-
-    CorvaSetDeviceOnline("02:51:4c:00:01:01", 0);
-    window->GetLogic()->ImageTab().RequestVideoChannelParams(0, 0);
-    Pump();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ("Error: Failed to get video effect.", messages.back());
-    ASSERT_FALSE(window->GetLogic()->ImageTab().Model().loaded);
-    for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL})
-        EXPECT_TRUE(Enabled(window->Slider(id))) << id;
-    for (int id : {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE})
-        EXPECT_TRUE(Enabled(window->Radio(id))) << id;
-    for (int id : {DC_IMG_STANDARD, DC_IMG_SOFT, DC_IMG_VIVID}) // the empty record has no colour mode
-        EXPECT_FALSE(Enabled(window->Radio(id))) << id;
-    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_BACKLIGHT)));
-    EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
-    EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME)));
-    CorvaSetDeviceOnline("02:51:4c:00:01:01", 1);
-    const size_t shown = messages.size();
-    window->Slider(DC_IMG_CONTRAST)->SetPos(80); // the user's drag
-    window->SF_OnSliderPos(DC_IMG_CONTRAST, 80);
-    Pump();
-    ASSERT_EQ(shown + 1, messages.size());
-    EXPECT_EQ("Attention: Video effect setting is not supported.", messages.back());
-    EXPECT_EQ(80, window->Slider(DC_IMG_CONTRAST)->GetPos());
-    EXPECT_FALSE(window->GetLogic()->IsSavePending());
 }
 
 TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
