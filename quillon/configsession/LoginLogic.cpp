@@ -555,7 +555,8 @@ int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string na
         m_encodeConfig->QueryConfig(channel, query, name, answer);
     // Each name has its own result member, with the values the page reads further.
     typedef void (*Forward)(CLoginUILogic&, const Json::Value&, const QUERYCONFIG&, bool);
-    static const struct {
+    static const struct
+    {
         const char* name;
         const char* member;
         Forward forward;
@@ -575,7 +576,9 @@ int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string na
         {"BitRateControl", "Task_QueryBitRateControl_Ret",
          [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryBitRateControl_Ret(a); }},
         {"ImageQuality", "Task_QueryImageQuality_Ret",
-         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) { s.Task_QueryImageQuality_Ret(a, f); }},
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) {
+             s.Task_QueryImageQuality_Ret(a, f);
+         }},
         {"Sub1Ability", "Task_QuerySub1Ability_Ret",
          [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1Ability_Ret(a); }},
         {"Sub1VideoEnable", "Task_QuerySub1VideoEnable_Ret",

@@ -39,8 +39,7 @@ bool CDevConfigAcsTab::PrepareRun(CLoginUILogic& session)
 {
     const AcsModel& a = m_model;
     // The port as the field shows it: only a save of the tab's own raises it.
-    const int port =
-        a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
+    const int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
     // Both sub-pages carry the auto-register record with the ports.
     AUTO_REGISTER_INFO info;
     std::memset(&info, 0, sizeof(info));

@@ -89,7 +89,7 @@ public:
     // hidden border, selected hidden border, focus.
     QVector<QColor> SkinColors() const
     {
-        return {m_backgroundColor, m_borderColor,      m_selectedBorderColor, m_hiddenBorderColor,
+        return {m_backgroundColor,           m_borderColor, m_selectedBorderColor, m_hiddenBorderColor,
                 m_selectedHiddenBorderColor, m_focusColor};
     }
     int BorderWidth() const { return m_borderWidth; }

@@ -69,8 +69,8 @@ TEST_F(EncodeTest, EachNameHasItsOwnResultMemberWithItsOwnValues)
         Query(r.name);
         RunAll();
         EXPECT_EQ(0, host->outstanding);
-        ASSERT_FALSE(host->events.empty());
-        EXPECT_EQ(std::string("Query ") + r.name + " " + r.handed, host->events.front()); // Sub1Frame ends the load after it
+        ASSERT_FALSE(host->events.empty()); // Sub1Frame ends the load after its answer
+        EXPECT_EQ(std::string("Query ") + r.name + " " + r.handed, host->events.front());
         EXPECT_TRUE(trace.Has((std::string("&CLoginUILogic::") + r.member).c_str(), "CLoginLogic::Task_QueryConfig"));
     }
 }

@@ -1041,8 +1041,8 @@ TEST_F(AcsTabTest, TheApplyToRunTakesTheTcpPortTheFieldShows)
     AcsModel& a = window->AcsTab().Model();
     a.hostPort = u"7000";
     a.hostIP = u"10.0.0.30";
-    const std::pair<const char16_t*, int> ports[] = {{u"80", 80}, {u"1024", 1024}, {u"1025", 1025}, {u"8081x", 8081},
-                                                     {u"65535", 65535}, {u"port", 0}};
+    const std::pair<const char16_t*, int> ports[] = {{u"80", 80},      {u"1024", 1024},   {u"1025", 1025},
+                                                     {u"8081x", 8081}, {u"65535", 65535}, {u"port", 0}};
     for (const auto& p : ports) {
         a.tcpPort = p.first;
         ASSERT_TRUE(window->PrepareApplyTo(4));
