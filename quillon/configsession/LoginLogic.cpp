@@ -553,12 +553,65 @@ int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string na
     // so that the page still gets its one answer per query.
     if (m_encodeConfig)
         m_encodeConfig->QueryConfig(channel, query, name, answer);
-    int extra = 0;
-    if (name == "Resolution")
-        extra = query.nMainFormat;
-    else if (name == "Frame")
-        extra = query.nVideoStandard;
-    PostResult("Task_QueryEncode_Ret", [=](CLoginUILogic& s) { s.Task_QueryEncode_Ret(name, answer, extra, flag); });
+    // Each name has its own result member, with the values the page reads further.
+    typedef void (*Forward)(CLoginUILogic&, const Json::Value&, const QUERYCONFIG&, bool);
+    static const struct
+    {
+        const char* name;
+        const char* member;
+        Forward forward;
+    } kResults[] = {
+        {"EncodeMode", "Task_QueryEncodeMode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) { s.Task_QueryEncodeMode_Ret(a, f); }},
+        {"Resolution", "Task_QueryResolution_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG& q, bool f) {
+             s.Task_QueryResolution_Ret(a, q.nMainFormat, f);
+         }},
+        {"Frame", "Task_QueryFrame_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG& q, bool f) {
+             s.Task_QueryFrame_Ret(a, q.nVideoStandard, f);
+         }},
+        {"BitRate", "Task_QueryBitRate_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryBitRate_Ret(a); }},
+        {"BitRateControl", "Task_QueryBitRateControl_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryBitRateControl_Ret(a); }},
+        {"ImageQuality", "Task_QueryImageQuality_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) {
+             s.Task_QueryImageQuality_Ret(a, f);
+         }},
+        {"Sub1Ability", "Task_QuerySub1Ability_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1Ability_Ret(a); }},
+        {"Sub1VideoEnable", "Task_QuerySub1VideoEnable_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1VideoEnable_Ret(a); }},
+        {"Sub1EncodeMode", "Task_QuerySub1EncodeMode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1EncodeMode_Ret(a); }},
+        {"Sub1Resolution", "Task_QuerySub1Resolution_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1Resolution_Ret(a); }},
+        {"Sub1Frame", "Task_QuerySub1Frame_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) { s.Task_QuerySub1Frame_Ret(a, f); }},
+        {"Sub1BitRate", "Task_QuerySub1BitRate_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1BitRate_Ret(a); }},
+        {"Sub1BitRateControl", "Task_QuerySub1BitRateControl_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) {
+             s.Task_QuerySub1BitRateControl_Ret(a);
+         }},
+        {"Sub1ImageQuality", "Task_QuerySub1ImageQuality_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1ImageQuality_Ret(a); }},
+        {"Sub1AudioEnable", "Task_QuerySub1AudioEnable_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1AudioEnable_Ret(a); }},
+        {"AudioEnable", "Task_QueryAudioEnable_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryAudioEnable_Ret(a); }},
+        {"Sub1AudioEncode", "Task_QuerySub1AudioEncode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1AudioEncode_Ret(a); }},
+        {"AudioEncode", "Task_QueryAudioEncode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryAudioEncode_Ret(a); }},
+    };
+    for (const auto& r : kResults)
+        if (name == r.name) {
+            const Forward forward = r.forward;
+            PostResult(r.member, [=](CLoginUILogic& s) { forward(s, answer, query, flag); });
+            break;
+        }
     return 1;
 }
 

@@ -357,6 +357,7 @@ void CLoginUILogic::Task_ModifyPwd_Ret(int channelCount, std::string userName, s
 
 void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
 {
+    m_nLoginChannelCount = channelCount;
     for (int i : {1, 2, 3, 4, 6, 7, 9})
         m_flags[i] = 0;
     m_flags[8] = 1;
@@ -684,13 +685,100 @@ bool CLoginUILogic::QueryConfig(int channel, const EncodeQuery& request)
     return true;
 }
 
-void CLoginUILogic::Task_QueryEncode_Ret(std::string name, Json::Value answer, int extra, bool flag)
+void CLoginUILogic::ForwardEncodeAnswer(const char* name, const Json::Value& answer, int extra, bool flag)
 {
     if (auto host = Host())
         host->OnEncodeQuery(name, answer, extra, flag);
     AddOutstanding(-1);
-    if (name == "Sub1Frame")
-        UpdateConfigPages(1, 0);
+}
+
+void CLoginUILogic::Task_QueryEncodeMode_Ret(Json::Value answer, bool flag)
+{
+    ForwardEncodeAnswer("EncodeMode", answer, 0, flag);
+}
+
+void CLoginUILogic::Task_QueryResolution_Ret(Json::Value answer, int mainFormat, bool flag)
+{
+    ForwardEncodeAnswer("Resolution", answer, mainFormat, flag);
+}
+
+void CLoginUILogic::Task_QueryFrame_Ret(Json::Value answer, int videoStandard, bool flag)
+{
+    ForwardEncodeAnswer("Frame", answer, videoStandard, flag);
+}
+
+void CLoginUILogic::Task_QueryBitRate_Ret(Json::Value answer) { ForwardEncodeAnswer("BitRate", answer, 0, false); }
+
+void CLoginUILogic::Task_QueryBitRateControl_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("BitRateControl", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QueryImageQuality_Ret(Json::Value answer, bool flag)
+{
+    ForwardEncodeAnswer("ImageQuality", answer, 0, flag);
+}
+
+void CLoginUILogic::Task_QuerySub1Ability_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1Ability", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1VideoEnable_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1VideoEnable", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1EncodeMode_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1EncodeMode", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1Resolution_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1Resolution", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1Frame_Ret(Json::Value answer, bool flag)
+{
+    ForwardEncodeAnswer("Sub1Frame", answer, 0, flag);
+    // The last answer of an encode read.
+    UpdateConfigPages(1, 0);
+}
+
+void CLoginUILogic::Task_QuerySub1BitRate_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1BitRate", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1BitRateControl_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1BitRateControl", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1ImageQuality_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1ImageQuality", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1AudioEnable_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1AudioEnable", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QueryAudioEnable_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("AudioEnable", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1AudioEncode_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1AudioEncode", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QueryAudioEncode_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("AudioEncode", answer, 0, false);
 }
 
 void CLoginUILogic::Task_QueryAudioEncode_RetEx2(
