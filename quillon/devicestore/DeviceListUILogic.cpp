@@ -837,7 +837,7 @@ void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetai
             CopyFixedText(device->searchRecord.version, facts.version);
         if (device->searchRecord.serialNumber[0] == 0)
             CopyFixedText(device->searchRecord.serialNumber, facts.serialNumber);
-        NotifyDeviceChanged(device);
+        // Kept for the next Details; the rows show what the search found.
     }
     if (show)
         show(*device);

@@ -1136,7 +1136,7 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
     for (int row = 0; list && !doorStation && row < m_pListCtrl->GetItemCount(); ++row) {
         const DeviceInfoPtr device = m_pListCtrl->IsCheck(row) ? GetDeviceByRow(row) : nullptr;
         if (device)
-            doorStation = IsAccessOrZDODevice(FixedText(device->searchRecord.deviceType));
+            doorStation = IsZDODevice(FixedText(device->searchRecord.deviceType));
     }
     auto dialog = GetModifyIPDlg();
     dialog->InitDialog(count);
@@ -1168,14 +1168,14 @@ void CSearchDevEventImp::OnRowBtnEdit()
     if (!PassBusyChecks({DELETE_SERIES}))
         return;
     m_bSingleModifyIP = true;
-    if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
-        return;
-    const DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
-    m_singleModifyMac = FixedText(device.searchRecord.mac);
+    // A row whose device has left the list still opens the dialog, in the
+    // ordinary layout; its OK then finds no device to change.
+    const DeviceInfoPtr device = GetDeviceByRow(m_nCurRow);
+    m_singleModifyMac = device ? FixedText(device->searchRecord.mac) : std::string();
     auto dialog = GetModifyIPDlg();
     dialog->InitDialog(1);
     dialog->SetIPLabel(1);
-    dialog->SetStaticOnly(IsAccessOrZDODevice(FixedText(device.searchRecord.deviceType)));
+    dialog->SetStaticOnly(device && IsZDODevice(FixedText(device->searchRecord.deviceType)));
     dialog->GetDialog()->CenterWindow(nullptr);
     dialog->GetDialog()->DoModalDlg();
 }

@@ -336,6 +336,9 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     SearchFleet(MakeFleet(1), 1);
     ClickRow(0);
     ASSERT_EQ(0, host->page->GetCurDevIndex());
+    // A device whose answer had no version: Details fills the record, not the row.
+    host->list->GetDeviceList()[0]->searchRecord.version[0] = 0;
+    host->page->GetListCtrl()->SetItemText(0, 7, u"");
     std::vector<std::u16string> shown;
     auto readAndClose = [&](QWidget* w) {
         for (int row = 0; row < 9; ++row)
@@ -350,6 +353,8 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     EXPECT_EQ("V2.800.0.1", Narrow(shown[7]));
     EXPECT_EQ("2020-12-31", Narrow(shown[8]));
     EXPECT_EQ((2020u << 16) | (12u << 8) | 31u, host->list->GetDeviceList()[0]->buildDate);
+    EXPECT_EQ("2.800.0.1", FixedText(host->list->GetDeviceList()[0]->searchRecord.version));
+    EXPECT_EQ("", Cell(0, 7));
 }
 
 TEST_F(PageTest, DetailsOfASlowDeviceLeaveTheInterfaceThreadFree)
