@@ -538,6 +538,12 @@ TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
     std::vector<std::string> down{"03", "02", "01"}, up{"01", "02", "03"};
     EXPECT_TRUE((first == down && second == up) || (first == up && second == down)) << first[0] << second[0];
     EXPECT_EQ("1", Cell(0, 1));
+    // The arrow stands on the sorted column, also after the page has put its rows in order.
+    EXPECT_TRUE(table->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(6, table->horizontalHeader()->sortIndicatorSection());
+    emit table->horizontalHeader()->sectionClicked(5);
+    Pump();
+    EXPECT_EQ(5, table->horizontalHeader()->sortIndicatorSection());
 }
 
 // After a header sort and a deletion, a changed answer still reaches the row
