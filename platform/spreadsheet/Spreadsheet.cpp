@@ -1921,7 +1921,7 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
         return fail("\"" + path + "\" cannot be written" + (error ? std::string(": ") + std::strerror(error) : "") +
                     ".");
     };
-    if (!out.Open() || (ownerOnly && !out.SetMode(0600)))
+    if (!out.Open())
         return cannot();
     ZipSink sink{&out};
     zlib_filefunc64_def io;

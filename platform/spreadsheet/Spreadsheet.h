@@ -191,8 +191,8 @@ public:
     bool IsDateStyle(int style) const;
 
     // Writes the workbook to path (through a file beside it that replaces
-    // the target only when complete). ownerOnly gives the file mode 0600,
-    // for files that hold passwords. Raises the after-save event with the
+    // the target only when complete). ownerOnly makes a new file mode 0600,
+    // for files that hold passwords; a replaced file keeps its own mode. Raises the after-save event with the
     // outcome, and the exception event on a failure.
     bool SaveAs(const std::string& path, bool ownerOnly = false);
 

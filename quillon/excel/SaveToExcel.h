@@ -18,8 +18,9 @@ public:
     explicit CSaveToExcel(bool apartmentThreaded);
     ~CSaveToExcel() override;
 
-    // ownerOnly: the file holds passwords and gets mode 0600; so does every
-    // file this session wrote a password into.
+    // ownerOnly: the file holds passwords and, when new, gets mode 0600; so
+    // does every new file this session wrote a password into. A replaced
+    // file keeps its mode.
     bool SaveAs(std::string path, bool ownerOnly = false)
     {
         return SaveWorkbook(path, ownerOnly || m_bWrotePassword);

@@ -52,9 +52,11 @@ int CVideoInfocus::OnInitDialog(int fromCreate)
     if (!fromCreate)
         return 1;
     auto* wnd = static_cast<QWidget*>(GetUIWnd());
-    m_graph = new CSFQTVideoInFocus(wnd);
+    m_graph = static_cast<CSFQTVideoInFocus*>(CreateSFVideoInFocus());
     m_graph->setObjectName(QStringLiteral("VideoInFocus"));
-    m_graph->MoveWindow(20, kTop, kWidth - 190, kHeight - 110);
+    // Create takes its rectangle with the right and bottom edges inside.
+    m_graph->Create(GetLangText(u"Focus Assistant"), WS_VISIBLE,
+                    RectLTRB(20, kTop, 20 + kWidth - 190 - 1, kTop + kHeight - 110 - 1), wnd, 1111);
 
     // The steps one under another in the column right of the graph: the
     // descriptions 80, 60 and 60 high, the titles as high as their wrapped

@@ -45,6 +45,8 @@ std::shared_ptr<CPwdResetXmlDlg> CreatePwdResetXmlDlg(const std::weak_ptr<IPwdRe
 CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd)
     : CPwdResetDlgBase(page, parentWnd, kWidth, kHeight)
 {
+    // No length rule until the device's rules (or the usual ones) are given.
+    m_nMinLength = 0;
 }
 
 CPwdResetXmlDlg::CPwdResetXmlDlg(const std::weak_ptr<IPwdResetDialogOwner>& page, void* parentWnd, bool systemPage)

@@ -560,6 +560,7 @@ struct ConnectionView {
     int32_t nLoginHandle = 0;
     int nFirstLevel = 0, nSecondLevel = 0, nLevel = 0, bUpgraded = 0, nRunState = 0, nRebootWait = 0;
     int nFailMode = 0, nTryCount = 0, nWaitCount = 0, bSending = 0, nRow = 0;
+    int nListIndex = 0; // its position in the whole batch, for the trace
     bool android = false;
 };
 
@@ -628,8 +629,11 @@ void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string
     // Only records holding the handle take part in the rules: a dropped device
     // costs the same in a batch of any size.
     auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
+    for (const auto& v : views)
+        v->nListIndex = m_logic->Tasks().PositionOf(v->task);
     const std::vector<ConnectionView> before = Copies(views);
-    const std::vector<ConnectionStep> steps = DecideUpgradeDisconnect(views, loginHandle, IsAndroidView);
+    const std::vector<ConnectionStep> steps =
+        DecideUpgradeDisconnect(views, loginHandle, IsAndroidView, static_cast<size_t>(m_logic->Tasks().Size()));
     WriteBack(views, before);
     for (const ConnectionStep& step : steps) {
         const UpgradeTaskPtr& task = views[size_t(step.index)]->task;

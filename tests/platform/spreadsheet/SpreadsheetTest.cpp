@@ -334,6 +334,11 @@ TEST(Spreadsheet, SaveReportsItsOutcomeAndProtectsPasswordFiles)
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Saved again over a file the user opened up: it keeps the user's mode.
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_TRUE(book.SaveAs(path, true));
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     struct stat gone;
     EXPECT_NE(stat((path + ".saving").c_str(), &gone), 0);
     book.Close();

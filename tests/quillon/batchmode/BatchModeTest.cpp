@@ -110,6 +110,7 @@ TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
 {
     const std::string offline = MacOf("192.168.2.170");
     ASSERT_FALSE(offline.empty());
+    ASSERT_EQ(0, chmod(path.c_str(), 0640));
     Fill(4, {
                 {"192.168.1.101", "#37777", "vader", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
                 {"192.168.1.102", "#37777", "vader", kPw, "192.168.1.202", "255.255.255.0", "192.168.1.1"},
@@ -155,7 +156,7 @@ TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
     EXPECT_EQ(Cell(4, 14, 1), "192.168.2.171");
     struct stat st{};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u); // the workbook holds passwords
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // the user's workbook keeps its mode
 }
 
 TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
@@ -799,6 +800,7 @@ TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
 
 TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
 {
+    ASSERT_EQ(0, chmod(path.c_str(), 0604));
     Fill(5, {{"192.168.1.101", "#37777", "vader", kPw}, {"192.168.1.102", "#37777", "vader", kPw},
              {"192.168.1.110", "#37777", "vader", kPw}});
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
@@ -816,7 +818,7 @@ TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
     EXPECT_EQ(seen.size(), 3u);
     struct stat st{};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_mode & 0777, 0604u); // as the user left it, passwords written in or not
 
     // Lengths over 32 are refused; the run still ends with a message and leaves the sheet.
     ASSERT_TRUE(TryBeginBatch());

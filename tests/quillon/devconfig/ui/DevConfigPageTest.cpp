@@ -917,6 +917,7 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
         EXPECT_GE(framed->GetTitleRect().height(), 40);
         EXPECT_EQ(QRect(20, 57, 560, 290), graph->geometry());
         EXPECT_TRUE(graph->isVisible());
+        EXPECT_EQ(QString("Focus Assistant"), graph->windowTitle()); // made through the facade's Create
         ASSERT_EQ(6u, dlg->StepLabels().size());
         int bottom = 57;
         const int textHeights[] = {80, 60, 60}; // the descriptions, under their titles

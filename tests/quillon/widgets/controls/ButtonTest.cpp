@@ -451,6 +451,28 @@ TEST_F(RadioBoxTest, DisabledPaintsDisabledImageAndEnablingResets)
     EXPECT_EQ(radio->VisualState(), 0);
 }
 
+// A tiled image fills the box from edge to edge and leaves no room for the caption.
+TEST_F(RadioBoxTest, TiledImageFillsTheBoxWithoutItsCaption)
+{
+    WriteTestPicture("tile_on.png", 30, 24, Qt::green);
+    CSFQTRadioBox* radio = MakeRadio(4);
+    ImageRadioBox skin;
+    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"tile_on.png";
+    ASSERT_EQ(radio->SetSkin(&skin), 1);
+    radio->SetTextColor(0x000000);
+    auto painted = [&] {
+        const QImage shot = radio->grab().toImage();
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                other += shot.pixelColor(x, y) != QColor(Qt::green);
+        return other;
+    };
+    EXPECT_GT(painted(), 0) << "one copy and the caption beside it";
+    radio->SetExpendBGImge(1);
+    EXPECT_EQ(0, painted());
+}
+
 TEST_F(RadioBoxTest, PulseReusesOneOwnedAnimation)
 {
     CSFQTRadioBox* radio = MakeRadio(4);
