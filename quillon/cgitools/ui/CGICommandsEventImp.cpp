@@ -19,9 +19,11 @@
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/RunDeviceList.h"
 #include "helper/ui/SkinnedControls.h"
+#include "safefile/SFSafeFile.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -576,13 +578,31 @@ void CCGICommandsEventImp::ShowRowResult(int row)
 void CCGICommandsEventImp::OnBtnOpenTemplate()
 {
     const std::string folder = m_host.programFolder;
-    std::string path = folder + "/BatchCGITemplate.xlsx";
-    const std::string localized = folder + "/\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C" "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
-    if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(localized)))
-        path = localized;
-    // The template opens read-only: the user saves a copy of his own.
-    QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner);
-    if (!m_host.openFile || !m_host.openFile(path))
+    std::string name = "BatchCGITemplate.xlsx";
+    const std::string localized = "\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C" "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
+    if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(folder + "/" + localized)))
+        name = localized;
+    // The shipped template stays as it is (an installed program folder is
+    // read-only): its copy in the user's data folder opens, read-only, so that
+    // the user saves a workbook of his own; a later click opens the same copy.
+    const std::string shipped = folder + "/" + name;
+    const std::string copyFolder = m_host.userDataFolder + "/template";
+    const std::string copy = copyFolder + "/" + name;
+    const QString copyPath = QString::fromStdString(copy);
+    if (!QFileInfo::exists(copyPath)) {
+        int error = 0;
+        const bool made = !m_host.userDataFolder.empty() && QDir().mkpath(QString::fromStdString(copyFolder)) &&
+                          SF_SOFT_BASE::CopyFileReplacing(shipped, copy, std::function<bool()>(), &error) &&
+                          QFile::setPermissions(copyPath, QFileDevice::ReadOwner);
+        if (!made) {
+            // Says where the copy was to be made, as the project page does.
+            QString text = QString::fromStdU16String(GetLangTextString(u"ProjectTemplateNotCopied"))
+                               .arg(QString::fromStdString(shipped), copyPath);
+            ShowMessage(GetLangTextString(u"Open Template Failed!") + u" " + text.toStdU16String());
+            return;
+        }
+    }
+    if (!m_host.openFile || !m_host.openFile(copy))
         Message(u"Open Failed,Please confim install Excel");
 }
 

@@ -37,6 +37,8 @@ struct CGICommandsPageHost
     int uiLanguage = 0;
     // The folder the program's templates ship in.
     std::string programFolder;
+    // The user's data folder, where the template's copy is opened.
+    std::string userDataFolder;
     // Opens a file with the desktop's program for it; false when that failed.
     std::function<bool(const std::string&)> openFile;
     // Asks for a workbook to run; empty when the user cancelled.

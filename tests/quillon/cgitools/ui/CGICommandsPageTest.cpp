@@ -31,6 +31,8 @@
 #include <QWidget>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 
@@ -92,6 +94,7 @@ protected:
             results.push_back(ip + " " + QString::fromStdU16String(operation + u": " + text).toStdString());
         };
         host.programFolder = dir_->path();
+        host.userDataFolder = dir_->path() + "/data";
         host.openFile = [this](const std::string& path) {
             opened.push_back(path);
             return true;
@@ -579,8 +582,47 @@ TEST_F(CgiPageTest, WorkbooksThatCannotRunAreRefused)
     // The template's sheet under its header holds no device (the key: no texts beside this test).
     EXPECT_EQ(std::vector<std::string>{"Attention: BatchSheetNoDeviceRows"}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
+}
+
+TEST_F(CgiPageTest, OpenTemplateOpensACopyAndLeavesTheShippedFile)
+{
+    std::string error;
+    const std::string shipped = dir_->path() + "/BatchCGITemplate.xlsx";
+    ASSERT_TRUE(WriteBatchCgiTemplate(shipped, &error)) << error;
+    ASSERT_EQ(0, ::chmod(shipped.c_str(), 0644));
+    const auto mode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const std::string copy = dir_->path() + "/data/template/BatchCGITemplate.xlsx";
     page->OnBtnOpenTemplate();
-    EXPECT_EQ(std::vector<std::string>{dir_->path() + "/BatchCGITemplate.xlsx"}, opened);
+    EXPECT_EQ(std::vector<std::string>{copy}, opened);
+    EXPECT_EQ(0644, mode(shipped));
+    EXPECT_EQ(0400, mode(copy)); // opens read-only: the user saves a workbook of his own
+    EXPECT_EQ(sectest::ReadFile(shipped), sectest::ReadFile(copy));
+    // A later click opens the same copy.
+    page->OnBtnOpenTemplate();
+    EXPECT_EQ((std::vector<std::string>{copy, copy}), opened);
+    EXPECT_TRUE(g_messages.empty());
+
+    // No copy can be made: nothing opens and the message says where it was to be.
+    ASSERT_EQ(0, ::chmod(copy.c_str(), 0600));
+    std::remove(copy.c_str());
+    ASSERT_EQ(0, ::chmod((dir_->path() + "/data/template").c_str(), 0500));
+    if (::access((dir_->path() + "/data/template").c_str(), W_OK) != 0) { // root writes anyway
+        page->OnBtnOpenTemplate();
+        EXPECT_EQ(2u, opened.size());
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_NE(std::string::npos, g_messages[0].find(copy)) << g_messages[0];
+    }
+    ::chmod((dir_->path() + "/data/template").c_str(), 0700);
+    g_messages.clear();
+    std::remove(shipped.c_str());
+    page->OnBtnOpenTemplate();
+    EXPECT_EQ(2u, opened.size());
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(std::string::npos, g_messages[0].find("Open Template Failed!")) << g_messages[0];
+    EXPECT_EQ(-1, mode(copy));
 }
 
 } // namespace
