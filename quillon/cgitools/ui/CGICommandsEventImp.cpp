@@ -1,4 +1,5 @@
 #include "cgitools/ui/CGICommandsEventImp.h"
+#include "helper/ErrorText.h"
 #include "base/SFStreamConvert.h"
 
 #include "cgitools/CGICommandsLogic.h"
@@ -571,7 +572,7 @@ void CCGICommandsEventImp::ShowRowResult(int row)
     std::u16string text = GetCgiResultText(code);
     const auto detail = m_resultDetails.find(RowIdentity(row));
     if (detail != m_resultDetails.end())
-        text += u"\n" + detail->second;
+        text = WithNote(text, detail->second);
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"CGICommands"), text);
 }
 

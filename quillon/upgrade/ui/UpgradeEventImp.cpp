@@ -1,5 +1,6 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 
+#include "helper/ErrorText.h"
 #include "base/SFFixedText.h"
 #include "helper/DottedIPv4.h"
 #include "upgrade/UpgradeResultText.h"
@@ -1076,7 +1077,7 @@ void CUpgradeEventImp::ShowRowResult(int row)
     const int index = FindDeviceRecord(row);
     if (IsUpgradeAccountRefused(code) && index >= 0) {
         const DEVICE_INFO& device = *m_records[size_t(index)].device;
-        text += u"\n" + RefusedAccountNote(FixedText(device.userName), FixedText(device.password));
+        text = WithNote(text, RefusedAccountNote(FixedText(device.userName), FixedText(device.password)));
     }
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), text);
 }

@@ -466,7 +466,7 @@ TEST_F(CgiPageTest, AnHttpsRowToADeviceWithoutHttpsSaysWhy)
     ASSERT_EQ(2u, results.size());
     EXPECT_EQ(fleet_->Ip(0) + " CGICommands: Success", results[0]);
     const std::string prefix =
-        fleet_->Ip(1) + " CGICommands: Other errors\nNo HTTPS answer on port " + Port(true) + " (";
+        fleet_->Ip(1) + " CGICommands: Other errors.\nNo HTTPS answer on port " + Port(true) + " (";
     EXPECT_EQ(prefix, results[1].substr(0, prefix.size())) << results[1];
     EXPECT_NE(std::string::npos,
               results[1].find("): the device may not offer HTTPS. Turn it on there, or use http://."))

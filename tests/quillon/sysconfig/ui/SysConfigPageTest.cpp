@@ -379,6 +379,22 @@ TEST_F(SysConfigPage, AfterARefusedRunARecorderIsTickedAndRuns)
     }
 }
 
+// Details show the result code's own text: a refused clock write of an access
+// controller is "Fail" (code 3), not the device library's error text.
+TEST_F(SysConfigPage, DetailsShowTheResultTextNotTheLibrarysError)
+{
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+        {"mac":"02:00:00:00:00:0e","ip":"127.0.10.14","deviceType":"ACS",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"refuseWrites":["8"]}}]})"));
+    List({{14, "ACS"}});
+    Check({14});
+    page->GetSysTab()->SelectTab(1);
+    Press(CSysTabEventImp::ID_SYNC_PC);
+    EXPECT_EQ(3, Result(14));
+    page->ShowDeviceResult(page->GetSysTree()->IdOf(Item(14)), u"127.0.10.14");
+    EXPECT_EQ(std::vector<std::string>{"127.0.10.14 0 3"}, details);
+}
+
 TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
 {
     List({{1, "IPC"}, {13, "NVR"}, {14, "ACS"}, {15, "ZDO"}, {17, "IPC"}, {18, "IPC"}});
