@@ -687,15 +687,29 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
 }
 
-TEST_F(SysCertPage, CertificateControlsLookFinishedAndOfferNoOperation21)
+TEST_F(SysCertPage, CertificateControlsLookFinishedAndOperation21RunsFromItsOwnBox)
 {
     List({{1, "IPC"}, {2, "IPC"}, {3, "IPC"}});
     page->ExpandDeviceTree();
     Check({1, 2});
-    // No control offers operation 21; asked all the same, it starts nothing.
-    page->StartOperation(SYSCONFIG_IMPORT_CERT_LIST, false);
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
+    // Operation 21 reads its own, second path box: empty, it starts nothing.
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REMOTE), "/srv/certs/r.pem");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_CERT_LIST));
     loops.RunAll();
+    EXPECT_EQ(std::vector<std::string>{"Path is null."}, messages);
     EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
+    // With files it runs: each device logs in and out and no member reports, so "Fail".
+    messages.clear();
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_CERT_LIST), "/srv/certs/list-a.pem;;/srv/certs/list-b.pem");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_CERT_LIST));
+    loops.RunAll();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(2, Calls("NetLoginHighSecurity"));
+    EXPECT_EQ(2, Calls("NetLogout"));
+    EXPECT_EQ(0, Calls("NetImportCertificate"));
+    EXPECT_EQ(0, Result(1));
+    EXPECT_EQ(0, Result(2));
     EXPECT_EQ(0, page->GetConfigStatus());
 
     page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
