@@ -210,6 +210,11 @@ int CSysConfigEventImp::Message(const char16_t* key, int type)
     return m_host.messageBox(GetLangTextString(key), GetLangTextString(u"Attention"), type);
 }
 
+int CSysConfigEventImp::MessageText(const std::u16string& text)
+{
+    return m_host.messageBox(text, GetLangTextString(u"Attention"), 0);
+}
+
 bool CSysConfigEventImp::ChooseWorkbook(std::string* path)
 {
     std::u16string chosen;
