@@ -162,8 +162,6 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};
     for (int column = 0; column <= kColMac; ++column)
         m_pListCtrl->SetColumnWidth(column, static_cast<int>(w * shares[column]));
-    // A command field fills its column, so that a command shows from its start.
-    m_commandWidth = std::max(430, static_cast<int>(w * shares[kColCommand]) - 12);
     if (m_pSelectLabel)
         m_pSelectLabel->move(10, h - 38);
 }
@@ -359,9 +357,8 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
 {
     BuildContents();
     const int row = AppendRunDeviceRow(m_pListCtrl, r);
-    m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
-    // "Config" takes the whole URL, though the column reads "Url Path".
-    m_pListCtrl->SetItemEditBgTip(row, kColCommand, GetLangText(u"https://device/cgi-bin/device.cgi?action=info"));
+    // Empty, without a hint; its tooltip repeats the command once one is set.
+    m_pListCtrl->SetItemEditEx(row, kColCommand, kCommandCellWidth, kCommandCellHeight);
     CSFButton* config = CreateSFButton(this);
     config->Create(GetLangText(u"Config"), WS_VISIBLE, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
     config->SetToolTipText(GetLangText(u"Config"));

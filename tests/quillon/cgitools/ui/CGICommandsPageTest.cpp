@@ -382,12 +382,16 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     page->OnButton(CCGICommandsEventImp::kBtnConfig, 2);
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
-    // An empty command cell shows the form it takes.
+    // The command cells: 430 x 28, without a background hint.
     list->SetItemText(0, CCGICommandsEventImp::kColCommand, u"", 1);
+    std::vector<QSize> cells;
     QStringList hints;
-    for (QLineEdit* edit : dynamic_cast<QWidget*>(list)->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : dynamic_cast<QWidget*>(list)->findChildren<QLineEdit*>()) {
+        cells.push_back(edit->size());
         hints << edit->placeholderText();
-    EXPECT_EQ(3, hints.count(QStringLiteral("https://device/cgi-bin/device.cgi?action=info"))) << hints.join(", ").toStdString();
+    }
+    EXPECT_EQ(std::vector<QSize>(3, QSize(430, 28)), cells);
+    EXPECT_EQ(QStringList({QString(), QString(), QString()}), hints);
 }
 
 // Plain HTTP is asked about with OK and Cancel, for a row's own command as
