@@ -12,6 +12,7 @@
 #include "excel/SaveBatchToExcel.h"
 #include "httpclient/HttpClient.h"
 #include "support/LoopTestSupport.h"
+#include "threadtaskbase/TaskBase.h"
 #include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
@@ -181,3 +182,53 @@ TEST_F(CgiConfigRunTest, WorkbookRowOfABasicOnlyDeviceSaysWhyInItsResult)
 }
 
 } // namespace
+
+namespace {
+std::vector<std::string>& ConfigTraceLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+void KeepConfigTraceLine(const char* line) { ConfigTraceLines().push_back(line); }
+} // namespace
+
+// What a run posts names each result task after itself and its poster, with
+// this logic's trace source; a failed request is traced with the reply and
+// the error only.
+TEST_F(CgiConfigRunTest, TasksAndTheFailureEntryCarryTheirOwnNames)
+{
+    sectest::TraceCapture trace;
+    ConfigTraceLines().clear();
+    TrivaneBase::SetTaskTraceOutput(&KeepConfigTraceLine);
+    TrivaneBase::TaskTraceSwitch = 1;
+    TrivaneBase::SetTaskTraceLevel(1);
+    logic_->SetTemplate(Row("/cgi-bin/config.cgi?action=get&name=###", "General;"));
+    CGIConfigDevice unreachable = Device(1);
+    unreachable.webPort = 1; // nothing listens there: the client reports failure
+    ASSERT_TRUE(logic_->StartConfig({Device(0), unreachable}));
+    loops_.RunAll();
+    TrivaneBase::TaskTraceSwitch = 0;
+    TrivaneBase::SetTaskTraceOutput(nullptr);
+    std::map<std::string, std::string> origins;
+    for (const std::string& line : ConfigTraceLines()) {
+        const size_t target = line.find("<&CGIConfigLogic::");
+        const size_t by = line.find("> called by <");
+        if (target == std::string::npos || by == std::string::npos)
+            continue;
+        origins[line.substr(target + 1, by - target - 1)] =
+            line.substr(by + 13, line.find('>', by + 13) - by - 13);
+        EXPECT_NE(std::string::npos, line.find("at file cgiconfig/cgiconfiglogic")) << line;
+    }
+    EXPECT_EQ((std::map<std::string, std::string>{
+                  {"&CGIConfigLogic::Task_ConfigCGICmd_Ret", "CGIConfigLogic::StartConfig"},
+                  {"&CGIConfigLogic::Task_Login_Ret", "CGIConfigLogic::Task_ConfigCGICmd_Ret"},
+                  {"&CGIConfigLogic::Task_Config_Ret", "CGIConfigLogic::Task_StartCGIConfig"},
+                  {"&CGIConfigLogic::Task_RunEnded", "CGIConfigLogic::Task_ConfigCGICmd_Ret"},
+              }),
+              origins);
+    const std::string log = trace.Text();
+    const size_t entry = log.find("GetErrInfo::CGI_Commands response: ");
+    ASSERT_NE(std::string::npos, entry) << log;
+    EXPECT_NE(std::string::npos, log.rfind("cgiconfig/cgiconfiglogic", entry)) << log;
+    EXPECT_EQ(std::string::npos, log.find("GetErrInfo::CGI_Commands http")) << log;
+}
