@@ -679,7 +679,7 @@ void CCGICommandsEventImp::SetRowResult(int row, int code)
     const std::u16string caption = Lang(u"Result");
     m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(code)), kColCheck);
-    m_pListCtrl->SetItemText(row, kColNote, u"");
+    // The hidden state column keeps its text: a result leaves it unchanged.
     m_resultDetails.erase(RowIdentity(row));
 }
 

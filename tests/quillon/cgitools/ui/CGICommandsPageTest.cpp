@@ -374,6 +374,8 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     Pump();
     EXPECT_EQ(0, page->GetResultCode(1));
     EXPECT_EQ(-1, page->GetResultCode(0));
+    // The result leaves the hidden state column as the queued row had it.
+    EXPECT_EQ("Waiting...", page->CellUtf8(1, CCGICommandsEventImp::kColNote));
     EXPECT_EQ(9, cgitest::DeviceConfig(fleet_->Mac(1), "General")["Volume"].asInt());
     EXPECT_EQ(3, cgitest::DeviceConfig(fleet_->Mac(0), "General")["Volume"].asInt());
     // A row command without a scheme is refused by the check, and nothing runs.
