@@ -217,6 +217,10 @@ TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
     const std::vector<std::string> expected = {"IPC: 127.0.10.1 127.0.10.2", "NVR: 127.0.10.13", "Others: 127.0.10.21",
                                                "ACS: 127.0.10.14",           "ZAL: 127.0.10.16", "ZDO: 127.0.10.15"};
     EXPECT_EQ(expected, Groups()) << "the Android panel is not listed";
+    // The tree's skin has its on and off icons: an item switched off shows the off icon.
+    const unsigned long data = Tree()->GetItemData(Item(2));
+    ASSERT_EQ(1, Tree()->SetItemIcon(data, 0));
+    EXPECT_FALSE(static_cast<const QTreeWidgetItem*>(Item(2))->icon(0).isNull());
 
     Check({1, 13});
     EXPECT_EQ("You have select 2 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
@@ -426,6 +430,16 @@ TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
     EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart?"}, messages);
     EXPECT_EQ(-1, State(1)["configs"]["AutoMaintain"]["AutoRebootDay"].asInt());
     EXPECT_FALSE(State(15)["configs"]["AutoMaintain"]["AutoRebootEnable"].asBool());
+    // The day choices: Sunday 0 to Everyday 7, and the ninth, 8, no day at all.
+    CSFComboBox* day = page->GetSysTab()->GetDayCombo();
+    EXPECT_EQ(9, day->GetCount());
+    for (const auto& choice : std::vector<std::pair<int, int>>{{0, 0}, {7, 7}, {8, -1}}) {
+        day->SetCurSel(choice.first);
+        int32_t plan[4] = {};
+        page->GetSysTab()->GetAutoRebootParam(plan);
+        EXPECT_EQ(choice.second, plan[1]) << choice.first;
+    }
+    day->SetCurSel(0);
 
     // Time and server address from their tabs.
     page->GetSysTab()->SelectTab(1);
