@@ -8,10 +8,13 @@
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "session/DeviceLogin.h"
+#include "threadtaskbase/TaskBase.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <set>
 
 TEST(SysConfigCodes, LoginErrorsBecomeResults)
 {
@@ -519,4 +522,41 @@ TEST_F(SysConfigFixture, AccessAndDoorPhoneWorkersServeOnlyTheirOwnOperations)
     EXPECT_EQ(1, Calls("NetOperateUserInfoEx"));
     EXPECT_EQ(1, Calls("NetLogout"));
     EXPECT_EQ(1, Result(14)) << "the account named in the old record takes the new password";
+}
+
+namespace {
+std::vector<std::string>& RunTraceLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+void KeepRunTraceLine(const char* line) { RunTraceLines().push_back(line); }
+} // namespace
+
+// Each worker's results are traced with its own source and origin.
+TEST_F(SysConfigFixture, EachWorkersResultsCarryItsOwnSourceAndOrigin)
+{
+    Add(1, "IPC");
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    RunTraceLines().clear();
+    TrivaneBase::SetTaskTraceOutput(&KeepRunTraceLine);
+    TrivaneBase::TaskTraceSwitch = 1;
+    TrivaneBase::SetTaskTraceLevel(1);
+    Run(SYSCONFIG_SYNC_PC);
+    TrivaneBase::TaskTraceSwitch = 0;
+    TrivaneBase::SetTaskTraceOutput(nullptr);
+    std::map<std::string, std::set<std::string>> sources; // origin -> source
+    for (const std::string& line : RunTraceLines()) {
+        if (line.find("<&CConfigUILogic::Task_") == std::string::npos)
+            continue;
+        const size_t by = line.find("called by <") + 11;
+        const size_t at = line.find("at file ") + 8;
+        sources[line.substr(by, line.find('>', by) - by)].insert(line.substr(at, line.find(',', at) - at));
+    }
+    EXPECT_EQ((std::set<std::string>{"configlogic"}), sources["CConfigLogic::Task_StartConfig"]);
+    EXPECT_EQ((std::set<std::string>{"configacslogic"}), sources["CACSConfigLogic::Task_StartConfig"]);
+    EXPECT_EQ((std::set<std::string>{"configvdplogic"}), sources["CVDPConfigLogic::Task_StartConfig"]);
+    EXPECT_EQ((std::set<std::string>{"configacslogic"}), sources["CACSConfigLogic::PcSync_Config"]);
+    EXPECT_EQ((std::set<std::string>{"configlogic"}), sources["CConfigLogic::PcSync_Config"]);
 }
