@@ -272,7 +272,8 @@ void CDetialsResDlgEventImp::FitResult()
     RECT rc = m_pResultValue->GetGeometry();
     int width = 0, height = 0;
     m_pResultValue->GetTextSize(width, height);
-    const int dialogHeight = std::min(kMaxHeight, std::max(kHeight, kResultTop + height + 2 + kResultBottomMargin));
+    // A line's leading of room below the last line.
+    const int dialogHeight = std::min(kMaxHeight, std::max(kHeight, kResultTop + height + 6 + kResultBottomMargin));
     m_pDialog->MoveWindow(0, 0, kWidth, dialogHeight);
     rc.top = kResultTop;
     rc.bottom = dialogHeight - kResultBottomMargin;

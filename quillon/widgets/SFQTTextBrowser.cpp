@@ -71,7 +71,9 @@ void CSFQTTextBrowser::SetWordWrap(int wrap)
     }
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; font-size: 12px; }"));
+    // Text on the dialog's own background, without the program's border and padding.
+    setStyleSheet(QStringLiteral(
+        "QTextBrowser { background: transparent; border: none; padding: 0px; margin: 0px; font-size: 12px; }"));
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(0);
 }

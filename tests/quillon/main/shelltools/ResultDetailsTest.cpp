@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -112,6 +114,13 @@ TEST(ResultDetailsTexts, ANoteIsASentenceOfItsOwn)
 TEST(ResultDetailsDialog, ALongResultShowsWhole)
 {
     TestApp();
+    // As in the program: its style sheet gives text boxes a border and padding.
+    QFile css(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly | QIODevice::Text));
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    struct SheetReset {
+        ~SheetReset() { qApp->setStyleSheet(QString()); }
+    } sheetReset;
     auto details = CreateDetialsResDlgEventImp({});
     QWidget* dialog = dynamic_cast<QWidget*>(details->GetDialog());
     ASSERT_NE(nullptr, dialog);
@@ -128,6 +137,8 @@ TEST(ResultDetailsDialog, ALongResultShowsWhole)
               u"the devices' user name and password there and press OK.",
               shown);
     ASSERT_NE(nullptr, resultBox());
+    dialog->show();
+    QApplication::processEvents();
     const int height = dialog->height();
     EXPECT_GE(height, 250);
     EXPECT_LE(resultBox()->geometry().bottom(), dialog->height());
@@ -153,6 +164,7 @@ TEST(ResultDetailsDialog, ALongResultShowsWhole)
     // A short one gives the dialog its own size back.
     details->SetResultDetails("10.0.0.8", u"Upgrade", u"Success");
     EXPECT_EQ(250, dialog->height());
+    dialog->hide();
 }
 
 TEST(ResultDetailsDialog, ShowsTheFillAndClosesOnEnter)

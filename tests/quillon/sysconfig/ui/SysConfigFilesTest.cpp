@@ -576,8 +576,9 @@ TEST_F(SysConfigFace, ThePersonListTemplateIsCheckedWrittenAndTold)
         EXPECT_EQ(c.checkMessage.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.checkMessage},
                   g_messages)
             << c.chosen.size();
-        if (!c.written.empty())
+        if (!c.written.empty()) {
             EXPECT_NE(std::string::npos, sectest::ReadFile(c.written).find("PicPath")) << sectest::ReadFile(c.written);
+        }
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(work / "a*b?.csv")));
     // A file that cannot be replaced (a folder of that name) says its own reason.
