@@ -11,8 +11,8 @@
 #include "corvalink/WebService.h"
 #include "corvalink/UpgradeSim.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>

@@ -89,8 +89,7 @@ void CCGICommandsLogic::Post(const char* target, std::function<void(CCGICommands
     if (!owner)
         return;
     auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>([owner, call]() { call(*owner); }, owner);
-    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__, target,
-                     origin, 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__, target, origin, 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }
@@ -231,9 +230,8 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
         return;
     auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>(
         [owner, outcome]() { owner->OperateExcelThreadRet(outcome); }, owner);
-    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__,
-                     "&CCGICommandsUILogic::OperateExcelThreadRet", "CCGICommandsUILogic::Task_OperateXlsxCGICmd_Ret",
-                     1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__, "&CCGICommandsUILogic::OperateExcelThreadRet",
+                     "CCGICommandsUILogic::Task_OperateXlsxCGICmd_Ret", 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }

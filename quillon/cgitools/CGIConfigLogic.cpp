@@ -127,8 +127,8 @@ bool CGIConfigLogic::StartConfig(const std::vector<CGIConfigDevice>& chosen)
     auto self = shared_from_this();
     auto task = std::make_shared<CSFConcreteTask<CGIConfigLogic>>(
         [self, work, command]() { self->Task_ConfigCGICmd(work, command); }, self);
-    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, kTraceSource, __LINE__,
-                     "&CGIConfigLogic::Task_ConfigCGICmd_Ret", "CGIConfigLogic::StartConfig", 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, kTraceSource, __LINE__, "&CGIConfigLogic::Task_ConfigCGICmd_Ret",
+                     "CGIConfigLogic::StartConfig", 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
         loop->PostTask(task);
     return true;
@@ -272,8 +272,8 @@ void CGIConfigLogic::StartConfigCGICmd(const CgiRows& rows)
     CgiRows copy = rows;
     auto task =
         std::make_shared<CSFConcreteTask<CGIConfigLogic>>([self, copy]() { self->Task_OperateCGICmd(copy); }, self);
-    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, kTraceSource, __LINE__,
-                     "&CGIConfigLogic::Task_OperateCGICmd", "CGIConfigLogic::StartConfigCGICmd", 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, kTraceSource, __LINE__, "&CGIConfigLogic::Task_OperateCGICmd",
+                     "CGIConfigLogic::StartConfigCGICmd", 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
         loop->PostTask(task);
 }

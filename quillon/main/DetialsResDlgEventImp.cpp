@@ -437,8 +437,7 @@ std::u16string CDetialsResDlgEventImp::BuildingResultText(int result)
 void CDetialsResDlgEventImp::SetBuildingResultDetails(const char* address, int operation, int result,
                                                       const std::u16string& note)
 {
-    SetValues(address, BuildingOperationText(operation),
-              WithNote(BuildingResultText(result), note));
+    SetValues(address, BuildingOperationText(operation), WithNote(BuildingResultText(result), note));
 }
 
 std::u16string CDetialsResDlgEventImp::SysConfigOperationText(int operation)

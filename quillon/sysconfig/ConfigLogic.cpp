@@ -247,8 +247,8 @@ void CConfigLogic::PostLoginRet(const char* origin, const std::string& ip, const
     if (!ui)
         return;
     PostSessionTask(
-        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, handle, error]() { ui->Task_Login_Ret(ip, mac, handle, error); }, ResultPostSource(origin),
-        origin, "&CConfigUILogic::Task_Login_Ret");
+        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, handle, error]() { ui->Task_Login_Ret(ip, mac, handle, error); },
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_Login_Ret");
 }
 
 void CConfigLogic::PostConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t success,
@@ -259,8 +259,8 @@ void CConfigLogic::PostConfigRet(const char* origin, const std::string& ip, cons
         return;
     PostSessionTask(
         TrivaneBase::ML_MAIN, ui,
-        [ui, ip, mac, success, proposed, detail]() { ui->Task_Config_Ret(ip, mac, success, proposed, detail); }, ResultPostSource(origin),
-        origin, "&CConfigUILogic::Task_Config_Ret");
+        [ui, ip, mac, success, proposed, detail]() { ui->Task_Config_Ret(ip, mac, success, proposed, detail); },
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_Config_Ret");
 }
 
 void CConfigLogic::PostStartConfigRet(const char* origin, const std::string& ip, const std::string& mac,
@@ -270,8 +270,8 @@ void CConfigLogic::PostStartConfigRet(const char* origin, const std::string& ip,
     if (!ui)
         return;
     PostSessionTask(
-        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, runValue]() { ui->Task_StartConfig_Ret(ip, mac, runValue, 1); }, ResultPostSource(origin),
-        origin, "&CConfigUILogic::Task_StartConfig_Ret");
+        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, runValue]() { ui->Task_StartConfig_Ret(ip, mac, runValue, 1); },
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_StartConfig_Ret");
 }
 
 void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue)

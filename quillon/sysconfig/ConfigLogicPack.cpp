@@ -128,8 +128,8 @@ std::string CConfigLogic::PackageFilePath(const std::string& listPath, const std
     return QDir(folder).filePath(name).toStdString();
 }
 
-void CConfigLogic::PostPackConfigRet(const char* origin, const std::string& ip, const std::string& mac,
-                                     int32_t index, int32_t count, bool listWritten)
+void CConfigLogic::PostPackConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t index,
+                                     int32_t count, bool listWritten)
 {
     auto ui = GetUILogic();
     if (!ui)

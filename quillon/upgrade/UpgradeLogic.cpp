@@ -44,7 +44,8 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
     }
 
     if (!ReportUpgradeLogin(*host, task, login, error,
-                            m_kind == UpgradeWorkerKind::AccessControl ? LastErrorRead::After : LastErrorRead::Before)) {
+                            m_kind == UpgradeWorkerKind::AccessControl ? LastErrorRead::After
+                                                                       : LastErrorRead::Before)) {
         SetUpgradeNetworkParams(*host);
         return;
     }

@@ -18,7 +18,12 @@ bool IsAccountRefusal(int32_t error);
 // reported only when it is final; the library's last error is read (and
 // dropped) before that sorting, after it, or not at all, as each worker does.
 // Returns whether the worker goes on.
-enum class LastErrorRead { Before, After, None };
+enum class LastErrorRead
+{
+    Before,
+    After,
+    None
+};
 bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error,
                         LastErrorRead lastError);
 // After the start call: reports its outcome, sends the package and reports

@@ -1,6 +1,6 @@
 #include "cgitools/ui/CGICommandsEventImp.h"
-#include "helper/ErrorText.h"
 #include "base/SFStreamConvert.h"
+#include "helper/ErrorText.h"
 
 #include "cgitools/CGICommandsLogic.h"
 #include "cgitools/CGICommandsUILogic.h"
@@ -577,7 +577,8 @@ void CCGICommandsEventImp::OnBtnOpenTemplate()
 {
     const std::string folder = m_host.programFolder;
     std::string name = "BatchCGITemplate.xlsx";
-    const std::string localized = "\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C" "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
+    const std::string localized = "\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C"
+                                  "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
     if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(folder + "/" + localized)))
         name = localized;
     // The shipped template stays as it is (an installed program folder is

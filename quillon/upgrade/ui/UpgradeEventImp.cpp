@@ -1,8 +1,8 @@
 #include "upgrade/ui/UpgradeEventImp.h"
 
-#include "helper/ErrorText.h"
 #include "base/SFFixedText.h"
 #include "helper/DottedIPv4.h"
+#include "helper/ErrorText.h"
 #include "upgrade/UpgradeResultText.h"
 
 #include "base/SFTraceLog.h"

@@ -12,7 +12,6 @@
 #include "excel/SaveBatchToExcel.h"
 #include "httpclient/HttpClient.h"
 #include "support/LoopTestSupport.h"
-#include "threadtaskbase/TaskBase.h"
 #include "httpclient/HttpClientImpl.h"
 
 #include <gtest/gtest.h>
@@ -183,40 +182,27 @@ TEST_F(CgiConfigRunTest, WorkbookRowOfABasicOnlyDeviceSaysWhyInItsResult)
 
 } // namespace
 
-namespace {
-std::vector<std::string>& ConfigTraceLines()
-{
-    static std::vector<std::string> lines;
-    return lines;
-}
-void KeepConfigTraceLine(const char* line) { ConfigTraceLines().push_back(line); }
-} // namespace
-
 // What a run posts names each result task after itself and its poster, with
 // this logic's trace source; a failed request is traced with the reply and
 // the error only.
 TEST_F(CgiConfigRunTest, TasksAndTheFailureEntryCarryTheirOwnNames)
 {
     sectest::TraceCapture trace;
-    ConfigTraceLines().clear();
-    TrivaneBase::SetTaskTraceOutput(&KeepConfigTraceLine);
-    TrivaneBase::TaskTraceSwitch = 1;
-    TrivaneBase::SetTaskTraceLevel(1);
+    auto tasks = std::make_unique<TaskTraceCapture>();
     logic_->SetTemplate(Row("/cgi-bin/config.cgi?action=get&name=###", "General;"));
     CGIConfigDevice unreachable = Device(1);
     unreachable.webPort = 1; // nothing listens there: the client reports failure
     ASSERT_TRUE(logic_->StartConfig({Device(0), unreachable}));
     loops_.RunAll();
-    TrivaneBase::TaskTraceSwitch = 0;
-    TrivaneBase::SetTaskTraceOutput(nullptr);
+    const std::vector<std::string> lines = tasks->Traced();
+    tasks.reset();
     std::map<std::string, std::string> origins;
-    for (const std::string& line : ConfigTraceLines()) {
+    for (const std::string& line : lines) {
         const size_t target = line.find("<&CGIConfigLogic::");
         const size_t by = line.find("> called by <");
         if (target == std::string::npos || by == std::string::npos)
             continue;
-        origins[line.substr(target + 1, by - target - 1)] =
-            line.substr(by + 13, line.find('>', by + 13) - by - 13);
+        origins[line.substr(target + 1, by - target - 1)] = line.substr(by + 13, line.find('>', by + 13) - by - 13);
         EXPECT_NE(std::string::npos, line.find("at file cgiconfig/cgiconfiglogic")) << line;
     }
     EXPECT_EQ((std::map<std::string, std::string>{

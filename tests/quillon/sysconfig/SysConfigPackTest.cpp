@@ -7,7 +7,6 @@
 
 #include "excel/PackConfigCsvFile.h"
 #include "sysconfig/ConfigLogic.h"
-#include "threadtaskbase/TaskBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,35 +218,23 @@ TEST_F(SysConfigPack, ImportRefusesAnotherModelsPackageAndOversizedFiles)
     EXPECT_EQ(103, Result(1));
 }
 
-namespace {
-std::vector<std::string>& PackTraceLines()
-{
-    static std::vector<std::string> lines;
-    return lines;
-}
-void KeepPackTraceLine(const char* line) { PackTraceLines().push_back(line); }
-} // namespace
-
 // The end of an import is posted as the import's, not as an export's.
 TEST_F(SysConfigPack, EachRunsEndIsPostedByItsOwnTask)
 {
     const std::string list = Path("list.csv");
     Add(1, "IPC");
     ui->SetPackConfigExportPath(list);
-    PackTraceLines().clear();
-    TrivaneBase::SetTaskTraceOutput(&KeepPackTraceLine);
-    TrivaneBase::TaskTraceSwitch = 1;
-    TrivaneBase::SetTaskTraceLevel(1);
+    auto tasks = std::make_unique<TaskTraceCapture>();
     Run(SYSCONFIG_EXPORT_PACKCONFIG);
     auto rows = ReadList(list);
     ui->ResetConfigList();
     Add(1, "IPC");
     ui->SetPackConfigImportList(rows);
     Run(SYSCONFIG_IMPORT_PACKCONFIG);
-    TrivaneBase::TaskTraceSwitch = 0;
-    TrivaneBase::SetTaskTraceOutput(nullptr);
+    const std::vector<std::string> lines = tasks->Traced();
+    tasks.reset();
     std::vector<std::string> ends;
-    for (const std::string& line : PackTraceLines())
+    for (const std::string& line : lines)
         if (line.find("<&CConfigUILogic::Task_PackConfig_Ret> called by <") != std::string::npos) {
             const size_t by = line.find("called by <") + 11;
             ends.push_back(line.substr(by, line.find('>', by) - by));

@@ -8,7 +8,6 @@
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "session/DeviceLogin.h"
-#include "threadtaskbase/TaskBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -524,30 +523,18 @@ TEST_F(SysConfigFixture, AccessAndDoorPhoneWorkersServeOnlyTheirOwnOperations)
     EXPECT_EQ(1, Result(14)) << "the account named in the old record takes the new password";
 }
 
-namespace {
-std::vector<std::string>& RunTraceLines()
-{
-    static std::vector<std::string> lines;
-    return lines;
-}
-void KeepRunTraceLine(const char* line) { RunTraceLines().push_back(line); }
-} // namespace
-
 // Each worker's results are traced with its own source and origin.
 TEST_F(SysConfigFixture, EachWorkersResultsCarryItsOwnSourceAndOrigin)
 {
     Add(1, "IPC");
     Add(14, "ACS");
     Add(15, "ZDO");
-    RunTraceLines().clear();
-    TrivaneBase::SetTaskTraceOutput(&KeepRunTraceLine);
-    TrivaneBase::TaskTraceSwitch = 1;
-    TrivaneBase::SetTaskTraceLevel(1);
+    auto tasks = std::make_unique<TaskTraceCapture>();
     Run(SYSCONFIG_SYNC_PC);
-    TrivaneBase::TaskTraceSwitch = 0;
-    TrivaneBase::SetTaskTraceOutput(nullptr);
+    const std::vector<std::string> lines = tasks->Traced();
+    tasks.reset();
     std::map<std::string, std::set<std::string>> sources; // origin -> source
-    for (const std::string& line : RunTraceLines()) {
+    for (const std::string& line : lines) {
         if (line.find("<&CConfigUILogic::Task_") == std::string::npos)
             continue;
         const size_t by = line.find("called by <") + 11;

@@ -228,7 +228,8 @@ TEST_F(UpgradeLogicTest, AFailedLoginReadsTheLastErrorWhereEachWorkerDoes)
 {
     CUpgradeLogic acs(host, UpgradeWorkerKind::AccessControl);
     CVDPUpgradeLogic vdp(host);
-    struct Case {
+    struct Case
+    {
         IUpgradeWorker* worker;
         bool door;
         int readsBefore; // reads seen when the failure is sorted

@@ -31,10 +31,10 @@
 #include <QWidget>
 
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -597,7 +597,8 @@ TEST_F(CgiPageTest, OpenTemplateOpensACopyAndLeavesTheShippedFile)
     ASSERT_TRUE(WriteBatchCgiTemplate(shipped, &error)) << error;
     ASSERT_EQ(0, ::chmod(shipped.c_str(), 0644));
     const auto mode = [](const std::string& path) {
-        struct stat st {};
+        struct stat st
+        {};
         return ::stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     };
     const std::string copy = dir_->path() + "/data/template/BatchCGITemplate.xlsx";

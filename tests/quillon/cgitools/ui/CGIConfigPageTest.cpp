@@ -325,11 +325,10 @@ TEST_F(CgiConfigPageTest, LayoutPlacesTheViewAndTheButtonsFromItsRightEdge)
             buttons.emplace_back(b->text().toStdString(), b->x(), b->y());
     std::sort(buttons.begin(), buttons.end());
     const int W = 1080;
-    EXPECT_EQ((std::vector<std::tuple<std::string, int, int>>{{"Download", W - 490, 278},
-                                                               {"Exec", W - 360, 170},
-                                                               {"Exec", W - 360, 242},
-                                                               {"Select", W - 490, 242}}),
-              buttons);
+    EXPECT_EQ(
+        (std::vector<std::tuple<std::string, int, int>>{
+            {"Download", W - 490, 278}, {"Exec", W - 360, 170}, {"Exec", W - 360, 242}, {"Select", W - 490, 242}}),
+        buttons);
     // Its own move reports back the size it set and changes nothing.
     page->OnSize(0, 1080, 680);
     EXPECT_EQ(QRect(10, 156, 1080, 680), view->geometry());

@@ -93,7 +93,8 @@ TEST(ResultDetailsTexts, BuildingAndMaintenance)
 TEST(ResultDetailsTexts, ANoteIsASentenceOfItsOwn)
 {
     const std::u16string note = u"Account tried: \"vader\".";
-    struct Case {
+    struct Case
+    {
         std::u16string text;
         std::u16string shown;
     } cases[] = {
@@ -118,7 +119,8 @@ TEST(ResultDetailsDialog, ALongResultShowsWhole)
     QFile css(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css"));
     ASSERT_TRUE(css.open(QIODevice::ReadOnly | QIODevice::Text));
     qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
-    struct SheetReset {
+    struct SheetReset
+    {
         ~SheetReset() { qApp->setStyleSheet(QString()); }
     } sheetReset;
     auto details = CreateDetialsResDlgEventImp({});
@@ -128,7 +130,8 @@ TEST(ResultDetailsDialog, ALongResultShowsWhole)
         QTextBrowser* box = dialog->findChild<QTextBrowser*>();
         return box;
     };
-    details->SetSysConfigResultDetails("10.0.0.5", 0, {113}, {}, u"Account tried: \"vader\". This is the login "
+    details->SetSysConfigResultDetails("10.0.0.5", 0, {113}, {},
+                                       u"Account tried: \"vader\". This is the login "
                                        u"account of Search Setup: type the devices' user name and password there "
                                        u"and press OK.");
     const std::u16string shown = details->GetResultText();

@@ -553,11 +553,12 @@ TEST_F(SysConfigFace, BadParametersStartNoRun)
 // template says so after its name, a refused one says why.
 TEST_F(SysConfigFace, ThePersonListTemplateIsCheckedWrittenAndTold)
 {
-    struct Case {
+    struct Case
+    {
         std::string chosen;
-        std::string written;           // the file that must then exist ("" none)
-        std::string pageMessage;       // the page's own box ("" none)
-        std::string checkMessage;      // the path check's box ("" none)
+        std::string written;      // the file that must then exist ("" none)
+        std::string pageMessage;  // the page's own box ("" none)
+        std::string checkMessage; // the path check's box ("" none)
     } cases[] = {
         {work / "persons", work / "persons.csv", work / "persons.csvExport Success.", ""},
         {work / "list.csv", work / "list.csv", work / "list.csvExport Success.", ""},

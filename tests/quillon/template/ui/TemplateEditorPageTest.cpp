@@ -18,9 +18,9 @@
 #include "template/ui/TempletOptionDlg.h"
 #include "helper/LangText.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
@@ -562,8 +562,7 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
         if (std::string(file) == "./unreadable.xml" && !unreadable)
             continue;
         Load(file);
-        EXPECT_EQ(std::vector<std::string>{"Attention: Error to load template, It's an invalid template!"},
-                  g_messages)
+        EXPECT_EQ(std::vector<std::string>{"Attention: Error to load template, It's an invalid template!"}, g_messages)
             << file;
         g_messages.clear();
     }
