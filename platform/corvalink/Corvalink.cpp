@@ -12,6 +12,7 @@
 #include "corvalink/UpgradeSim.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -233,7 +234,16 @@ void NetCleanup(void) {
   });
 }
 
-uint32_t NetGetLastError(void) { return t_lastError; }
+namespace {
+std::atomic<int32_t> g_lastErrorReads{0};
+} // namespace
+
+uint32_t NetGetLastError(void) {
+  g_lastErrorReads.fetch_add(1, std::memory_order_relaxed);
+  return t_lastError;
+}
+
+int32_t CorvaGetLastErrorReads(void) { return g_lastErrorReads.load(std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------------------
 // Search

@@ -424,13 +424,21 @@ void CMainFrameEventImp::PostMessageRequest(const std::weak_ptr<CMainFrameEventI
         return;
     loop->PostTask(std::make_shared<CSFConcreteTask<CMainFrameEventImp>>([frame, text, title]() {
         auto target = frame.lock();
-        if (!target)
+        if (!target || !target->GetMainWnd())
             return;
-        auto* record = new PendingMessageBox;
-        record->bShow = true;
-        record->strText = text;
-        record->strTitle = title;
-        target->OnShowMessageRequest(reinterpret_cast<uintptr_t>(record), 0);
+        // Shown after this task, as a posted window message is: a box open
+        // inside the task would hold every later task of the loop (the
+        // results of all pages) until it is closed.
+        QTimer::singleShot(0, target->GetMainWnd(), [frame, text, title]() {
+            auto shown = frame.lock();
+            if (!shown)
+                return;
+            auto* record = new PendingMessageBox;
+            record->bShow = true;
+            record->strText = text;
+            record->strTitle = title;
+            shown->OnShowMessageRequest(reinterpret_cast<uintptr_t>(record), 0);
+        });
     }));
 }
 

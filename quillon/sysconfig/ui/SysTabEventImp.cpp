@@ -169,7 +169,7 @@ int CSysTabEventImp::OnCreate()
     m_pDay->Create(kStyleChildVisibleTabStop, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
     m_pDay->SetSkin(&comboSkin);
     for (const char16_t* day :
-         {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday"})
+         {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday", u"Never"})
         m_pDay->AddString(GetLangText(day));
     m_pDay->SetCurSel(0);
 
@@ -376,7 +376,10 @@ void CSysTabEventImp::SelectTab(int tab)
 void CSysTabEventImp::GetAutoRebootParam(int32_t param[4])
 {
     param[0] = m_pAutoReboot && m_pAutoReboot->GetCheck() ? 1 : 0;
+    // The last choice, 8, is no day: -1.
     param[1] = m_pDay ? m_pDay->GetCurSel() : 0;
+    if (param[1] == 8)
+        param[1] = -1;
     _SF_SYSTEMTIME time = {};
     if (m_pTime)
         m_pTime->GetTime(&time);

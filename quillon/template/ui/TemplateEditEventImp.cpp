@@ -179,7 +179,7 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     m_pNameLabel->MoveWindow(&r);
     r = RECT{115, 83, 365, 109};
     m_pName->MoveWindow(&r);
-    r = RECT{15, 117, 910, 118};
+    r = RECT{15, 117, 910, 117};
     m_pUpperLine->MoveWindow(&r);
     r = RECT{1, cy - 47, cx - 1, cy - 2};
     m_pLowerLine->MoveWindow(&r);

@@ -133,6 +133,7 @@ void CTemplateTreeEventImp::OnSearch()
         return;
     }
     char16_t text[64] = {};
-    if (m_pSearch) m_pSearch->GetWindowTextW(text, 63);
+    if (m_pSearch)
+        m_pSearch->GetWindowTextW(text, 64);
     page->SearchDevice(SF_SOFT_BASE::WideToUtf8(text));
 }

@@ -2,6 +2,7 @@
 
 #include "base/SFFixedText.h"
 #include "helper/DottedIPv4.h"
+#include "helper/ErrorText.h"
 #include "upgrade/UpgradeResultText.h"
 
 #include "base/SFTraceLog.h"
@@ -1080,7 +1081,7 @@ void CUpgradeEventImp::ShowRowResult(int row)
     const int index = FindDeviceRecord(row);
     if (IsUpgradeAccountRefused(code) && index >= 0) {
         const DEVICE_INFO& device = *m_records[size_t(index)].device;
-        text += u"\n" + RefusedAccountNote(FixedText(device.userName), FixedText(device.password));
+        text = WithNote(text, RefusedAccountNote(FixedText(device.userName), FixedText(device.password)));
     }
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), text);
 }

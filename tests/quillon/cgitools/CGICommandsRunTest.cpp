@@ -176,7 +176,9 @@ TEST_F(CgiRunTest, EveryDeviceGetsItsOwnResultOverHttpAndHttps)
     for (const Json::Value& e : cgitest::WebLog())
         EXPECT_NE(fleet_->Ip(11), e["ip"].asString());
     const std::string log = trace.Text();
-    EXPECT_NE(std::string::npos, log.find("GetErrInfo::CGI_Commands"));
+    const size_t entry = log.find("GetErrInfo::CGI_Commands");
+    ASSERT_NE(std::string::npos, entry);
+    EXPECT_NE(std::string::npos, log.rfind("cgicommands/cgicommandslogic", entry)) << log.substr(0, entry + 80);
     for (const char* secret : {cgitest::kPassword, "WrongPass1", "Row5", "General&", "=General"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
 }
@@ -274,13 +276,21 @@ TEST_F(CgiRunTest, StopCancelsTheWaitingDevicesAndReportsOnce)
     TrivaneBase::TaskTraceSwitch = 0;
     TrivaneBase::SetTaskTraceOutput(nullptr);
     // Each stop report is the stop task's own.
-    int stopReports = 0;
-    for (const std::string& line : TraceLines())
+    // The worker side's tasks and the interface side's carry their own sources.
+    int stopReports = 0, stopTasks = 0;
+    for (const std::string& line : TraceLines()) {
         if (line.find("<&CCGICommandsUILogic::Task_StopCGICommands_Ret> called by") != std::string::npos) {
             ++stopReports;
             EXPECT_NE(std::string::npos, line.find("called by <CCGICommandsLogic::Task_StopCGICommands>")) << line;
+            EXPECT_NE(std::string::npos, line.find("at file cgicommands/cgicommandslogic,")) << line;
         }
+        if (line.find("<&CCGICommandsLogic::Task_StopCGICommands> called by") != std::string::npos) {
+            ++stopTasks;
+            EXPECT_NE(std::string::npos, line.find("at file cgicommands/cgicommandsuilogic,")) << line;
+        }
+    }
     EXPECT_LT(0, stopReports);
+    EXPECT_LT(0, stopTasks);
     EXPECT_EQ(1, view_->stopsFinished);
     EXPECT_EQ(0, ui_->IsRunning());
     EXPECT_EQ(0, ui_->OutstandingStops());

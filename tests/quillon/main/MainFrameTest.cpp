@@ -21,6 +21,8 @@
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 #include "main/UserConfigSettingEventImp.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
 #include "widgets/SFCustomEvent.h"
@@ -280,6 +282,23 @@ TEST_F(MainFrameTest, MessageRequestFromAWorkerThread)
     worker.join();
     EXPECT_TRUE(PumpUntil([&]() { return !text.isEmpty(); }));
     EXPECT_TRUE(text.contains("Upgrade finished"));
+}
+
+TEST_F(MainFrameTest, ARequestedMessageHoldsNoLaterTaskWhileItIsOpen)
+{
+    // A device's "offline" box stays open while the user reads it; the
+    // results that arrive meanwhile (an upgraded device's new version) go on.
+    bool laterRan = false;
+    bool ranWhileOpen = false;
+    OnNextModal([&](QWidget* w) {
+        auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CMainFrameEventImp>>([&]() { laterRan = true; }));
+        ranWhileOpen = PumpUntil([&]() { return laterRan; }, 10000);
+        PressKey(w, Qt::Key_Return);
+    });
+    CMainFrameEventImp::PostMessageRequest(frame, u"Device is offline:10.0.0.9", u"Attention");
+    EXPECT_TRUE(PumpUntil([&]() { return laterRan; }));
+    EXPECT_TRUE(ranWhileOpen);
 }
 
 TEST_F(MainFrameTest, NoticesCanBeSilencedForTheRun)
