@@ -696,6 +696,59 @@ TEST_F(HttpClientTest, TheReplyBoundHoldsFromBothSides)
     }
 }
 
+// A reply the device broke off, or whose chunk framing is not HTTP's, is no
+// reply, over HTTP and HTTPS alike, even where what arrived reads as a CGI
+// answer; a whole one, framed either way, is taken as it came.
+TEST_F(HttpClientTest, AReplyCutShortOrFramedWrongIsNoReply)
+{
+    ASSERT_TRUE(certsOk_);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string raw;
+        const char* error; // null: taken, its body "Device=IPC-7"
+    } cases[] = {
+        {"40 of 100 bytes", head + "Content-Length: 100\r\n\r\nDevice=IPC-7" + std::string(28, 'a'),
+         HTTP_REPLY_BROKEN_OFF},
+        {"a length and no body", head + "Content-Length: 12\r\n\r\n", HTTP_REPLY_BROKEN_OFF},
+        {"chunks without the last", chunked + "7\r\nDevice=\r\n5\r\nIPC-7\r\n", HTTP_REPLY_BROKEN_OFF},
+        {"a chunk cut inside", chunked + "c\r\nDevice=", HTTP_REPLY_BROKEN_OFF},
+        {"the last chunk without its end", chunked + "c\r\nDevice=IPC-7\r\n0\r\n", HTTP_REPLY_BROKEN_OFF},
+        {"chunk size zz", chunked + "zz\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"chunk size -1", chunked + "-1\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"chunk size of sixteen f", chunked + "ffffffffffffffff\r\nDevice=IPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"a chunk size after its first", chunked + "7\r\nDevice=\r\nz5\r\nIPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"chunk data longer than its size", chunked + "7\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"no chunk size", chunked + "\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"a chunk past the reply bound", chunked + "100001\r\nDevice=IPC-7", HTTP_REPLY_TOO_LONG},
+        {"whole by its length", head + "Content-Length: 12\r\n\r\nDevice=IPC-7", nullptr},
+        {"whole in chunks, an extension and a trailer",
+         chunked + "7;part=1\r\nDevice=\r\n5 \r\nIPC-7\r\n0\r\nX-Check: 1\r\n\r\n", nullptr},
+        {"whole up to its close", head + "Connection: close\r\n\r\nDevice=IPC-7", nullptr},
+    };
+    for (const bool https : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(https ? "https: " : "http: ") + c.what);
+            if (server_) server_->stop();
+            state_.raw = c.raw;
+            const std::string base = https ? StartHttps(Mode::Raw) : StartHttp(Mode::Raw);
+            Result r = Send(base + "/cgi-bin/magicBox.cgi?action=getDeviceType");
+            if (!c.error) {
+                EXPECT_TRUE(r.ok) << r.error;
+                EXPECT_EQ("Device=IPC-7", r.response);
+                EXPECT_TRUE(r.error.empty()) << r.error;
+                continue;
+            }
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(c.error, r.error);
+            EXPECT_EQ(c.error, r.response);
+        }
+    }
+}
+
 }  // namespace
 
 TEST(HttpClientDestination, OnlyLoopbackLiteralsAndLocalhostAreTargets)
