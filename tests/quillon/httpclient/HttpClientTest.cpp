@@ -21,6 +21,9 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/ThreadPool.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -443,6 +446,15 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_NE(std::string::npos, why.find("100000")) << why;
     EXPECT_EQ(full, sectest::ReadFile(file));
     EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(1), fingerprint));
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge(address(n + 1), fingerprint));
+    // A device already in the full store whose certificate changed: its new
+    // certificate, once trusted, takes the old one's place.
+    const std::string renewed(CDeviceCertificates::kMaxFingerprintBytes, 'E');
+    ASSERT_TRUE(store.Remember(address(n / 2), renewed, true, &why)) << why;
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(n / 2), renewed));
+    EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge(address(n / 2), fingerprint));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(n), fingerprint));
+    EXPECT_EQ(full.size(), sectest::ReadFile(file).size());
 
     // Texts that would not keep an entry within its share of the file.
     const struct {
@@ -471,6 +483,28 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_FALSE(oversized.Remember("127.0.0.6:443", "BB", true, &why));
     EXPECT_NE(std::string::npos, why.find("larger")) << why;
     EXPECT_EQ(kept.size() + CDeviceCertificates::kMaxFileBytes, std::filesystem::file_size(large));
+    // Nor is one within the byte bound that holds more values than the store
+    // writes (a few bytes each would take the parser gigabytes); one at the
+    // value bound reads, and an answer that would take it past is refused.
+    const std::string entry = "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": true}}, \"Pad\": [";
+    for (const size_t values : {CDeviceCertificates::kMaxValues + 1, CDeviceCertificates::kMaxValues}) {
+        SCOPED_TRACE(values);
+        const std::string padded = dir / ("values-" + std::to_string(values) + ".json");
+        std::string text = entry;
+        // The root, "Devices", the entry and its two members, and "Pad" itself.
+        for (size_t i = 6; i < values; ++i)
+            text += i > 6 ? ",0" : "0";
+        sectest::WriteFile(padded, text + "]}");
+        const CDeviceCertificates store(padded);
+        const bool readable = values == CDeviceCertificates::kMaxValues;
+        EXPECT_EQ(readable ? CDeviceCertificates::TRUSTED : CDeviceCertificates::UNKNOWN,
+                  store.Judge("127.0.0.5:443", "AA"));
+        why.clear();
+        EXPECT_FALSE(store.Remember("127.0.0.6:443", "BB", true, &why));
+        EXPECT_NE(std::string::npos, why.find("values")) << why;
+        EXPECT_EQ(text + "]}", sectest::ReadFile(padded));
+    }
+
     // Nor is one that cannot be opened (here a link to itself; a file without
     // read access is the same for a user other than root).
     const std::string loop = dir / "loop.json";
@@ -479,6 +513,48 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_FALSE(CDeviceCertificates(loop).Remember("127.0.0.6:443", "BB", true, &why));
     EXPECT_NE(std::string::npos, why.find("loop.json")) << why;
     EXPECT_TRUE(std::filesystem::is_symlink(loop));
+}
+
+// The file is kept as it was read and read again once it changes, however it
+// changes: written in place at the same size, or given back its old time.
+TEST(DeviceCertificates, AChangedFileIsReadAgain)
+{
+    sectest::TempDir dir;
+    const std::string file = dir / "DeviceCertificates.json";
+    const CDeviceCertificates store(file);
+    auto trusting = [](const char* fingerprint) {
+        return std::string("{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"") + fingerprint +
+               "\", \"Trusted\": true}}}";
+    };
+    // A time well past the file system's tick, so that the stamp alone tells.
+    timespec old[2];
+    clock_gettime(CLOCK_REALTIME, &old[0]);
+    old[0].tv_sec -= 60;
+    old[1] = old[0];
+    auto age = [&file](const timespec* times) { return utimensat(AT_FDCWD, file.c_str(), times, 0) == 0; };
+    sectest::WriteFile(file, trusting("AA"));
+    ASSERT_TRUE(age(old));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", "AA"));
+    const struct {
+        const char* what;
+        const char* fingerprint;
+        bool aged; // given back the first one's time
+    } changes[] = {{"given back its old time", "CC", true}, {"written in place", "BB", false}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        sectest::WriteFile(file, trusting(c.fingerprint));
+        if (c.aged)
+            ASSERT_TRUE(age(old));
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", c.fingerprint));
+        EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge("127.0.0.5:443", "AA"));
+    }
+    // Gone: nothing is trusted.
+    std::filesystem::remove(file);
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "BB"));
+    // A store of another file reads its own.
+    sectest::WriteFile(dir / "other.json", trusting("EE"));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, CDeviceCertificates(dir / "other.json").Judge("127.0.0.5:443", "EE"));
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "EE"));
 }
 
 // The CA beside the program signs the virtual devices' web certificate: such a
