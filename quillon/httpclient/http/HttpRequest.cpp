@@ -125,6 +125,7 @@ struct PeerCheck {
     std::string pinned;
     std::string host;     // the address connected to, as the URL names it
     std::string refused;  // the fingerprint of a refused leaf certificate
+    bool otherAddress = false; // refused as made out to another address only
 };
 
 // Whether the certificate is made out to the address connected to: an IP
@@ -161,6 +162,7 @@ int CheckPeerCertificate(X509_STORE_CTX* store, void* arg)
     if (!NamesPeer(leaf, check->host)) {
         X509_STORE_CTX_set_error(store, X509_V_ERR_IP_ADDRESS_MISMATCH);
         check->refused = fingerprint;
+        check->otherAddress = true;
         return 0;
     }
     return ok;
@@ -296,7 +298,7 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
             return false;
         }
         if (*status == HTTP_STATUS_CERT_REFUSED && call.refusedPeer && !check.refused.empty())
-            *call.refusedPeer = HttpPeer{peerAddress, check.refused};
+            *call.refusedPeer = HttpPeer{peerAddress, check.refused, check.otherAddress};
         return false;
     } catch (const std::exception& e) {
         // Nothing may escape into the worker task that called us.

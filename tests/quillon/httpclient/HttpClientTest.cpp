@@ -291,10 +291,22 @@ std::string PemFingerprint(const std::string& path)
     return text;
 }
 
+const char* DoubtName(CertificateDoubt doubt)
+{
+    switch (doubt) {
+    case CertificateDoubt::Untrusted: return "untrusted";
+    case CertificateDoubt::OtherAddress: return "other address";
+    case CertificateDoubt::Changed: return "changed";
+    }
+    return "?";
+}
+
 // A device whose certificate does not chain to the CA: the user is asked with
 // its fingerprint; a trust is kept (asked once), a decline is not (asked again
-// the next time), and a trusted certificate that changed is refused without a
-// question. Nothing reaches a device that is not trusted.
+// the next time). A trusted certificate that changed is asked about again,
+// saying so, with the new fingerprint: declined, the old one stays trusted;
+// trusted, the new one takes its place. Nothing reaches a device that is not
+// trusted, and a reply after a trust carries no error of the refused attempt.
 TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
 {
     ASSERT_TRUE(certsOk_);
@@ -303,14 +315,16 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     CHttpClientImpl::SetDeviceCertificateFile(file);
     std::vector<std::string> asked;
     bool answer = false;
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string& fingerprint) {
-        asked.push_back(address + " " + fingerprint);
-        return answer;
-    });
+    CHttpClientImpl::SetCertificateQuestion(
+        [&](const std::string& address, const std::string& fingerprint, CertificateDoubt doubt) {
+            asked.push_back(address + " " + fingerprint + " " + DoubtName(doubt));
+            return answer;
+        });
     const std::string fingerprint = PemFingerprint(*dir_ / "srv.pem");
     ASSERT_EQ(95u, fingerprint.size());
     std::string base = StartHttps(Mode::Basic);
     const std::string address = "127.0.0.1:" + std::to_string(port_);
+    const std::string untrusted = address + " " + fingerprint + " untrusted";
     const CDeviceCertificates store(file);
 
     // Declined: refused, kept nowhere, asked again at the next request.
@@ -320,7 +334,7 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
         EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
         EXPECT_EQ(r.error, kDeclinedCertificateText);
     }
-    EXPECT_EQ((std::vector<std::string>{address + " " + fingerprint, address + " " + fingerprint}), asked);
+    EXPECT_EQ((std::vector<std::string>{untrusted, untrusted}), asked);
     EXPECT_TRUE(SeenRequests().empty());
     EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge(address, fingerprint));
     EXPECT_EQ(std::string::npos, sectest::ReadFile(file).find(fingerprint));
@@ -333,6 +347,7 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     Result r = Send(base + "/cgi-bin/x.cgi");
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.status, 200);
+    EXPECT_EQ("", r.error);
     EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, fingerprint));
     r = Send(base + "/cgi-bin/x.cgi");
@@ -340,14 +355,31 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(4u, SeenRequests().size());
 
-    // Another certificate than the trusted one: refused with a message, not asked.
+    // Another certificate than the trusted one ("AA:BB" stands for the old
+    // one): asked about as a change. Declined: refused with a message, the old
+    // one still trusted, nothing sent.
     ASSERT_TRUE(store.Remember(address, "AA:BB", true));
+    answer = false;
     r = Send(base + "/cgi-bin/x.cgi");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
     EXPECT_EQ(r.error, ChangedCertificateText(fingerprint));
-    EXPECT_EQ(3u, asked.size());
+    ASSERT_EQ(4u, asked.size());
+    EXPECT_EQ(address + " " + fingerprint + " changed", asked.back());
     EXPECT_EQ(4u, SeenRequests().size());
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, "AA:BB"));
+    // Trusted: the new one is used and kept in the old one's place.
+    answer = true;
+    r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ("", r.error);
+    EXPECT_EQ(5u, asked.size());
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, fingerprint));
+    EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge(address, "AA:BB"));
+    r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(5u, asked.size());
+    EXPECT_EQ(8u, SeenRequests().size());
 }
 
 // Trusted certificates are kept per device, declined ones not; a broken file
@@ -564,7 +596,7 @@ TEST_F(HttpClientTest, TheProgramsCaTrustsTheVirtualDevicesCertificate)
     CHttpClientImpl::SetCaFile(QUILLON_ROOT_CERT);
     std::vector<std::string> asked;
     CHttpClientImpl::SetDeviceCertificateFile(*dir_ / "shipped/DeviceCertificates.json");
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&) {
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&, CertificateDoubt) {
         asked.push_back(address);
         return false;
     });
@@ -587,7 +619,7 @@ TEST_F(HttpClientTest, MissingOrUnreadableCaFileTrustsNoAuthorityAndAsks)
     const std::string file = *dir_ / "nocafile/DeviceCertificates.json";
     CHttpClientImpl::SetDeviceCertificateFile(file);
     std::vector<std::string> asked;
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&) {
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&, CertificateDoubt) {
         asked.push_back(address);
         return false;
     });
@@ -639,9 +671,10 @@ TEST_F(HttpClientTest, RefusedConnectionAndBadUrl)
 
 // A certificate our CA issued for another address (or for a host name, or
 // naming its address in the subject alone) proves nothing about this device:
-// the user is asked about it with its fingerprint, as about an unknown one,
-// and nothing is sent before the answer. One made out to the address needs no
-// question.
+// the user is asked about it with its fingerprint, saying that it was issued
+// for another address (not that no trusted authority issued it, as for one of
+// another CA), and nothing is sent before the answer. One made out to the
+// address needs no question.
 TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
 {
     ASSERT_TRUE(certsOk_);
@@ -649,14 +682,20 @@ TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
     std::vector<std::string> asked;
     bool answer = false;
     CHttpClientImpl::SetDeviceCertificateFile(file);
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string& fingerprint) {
-        asked.push_back(address + " " + fingerprint);
-        return answer;
-    });
+    CHttpClientImpl::SetCertificateQuestion(
+        [&](const std::string& address, const std::string& fingerprint, CertificateDoubt doubt) {
+            asked.push_back(address + " " + fingerprint + " " + DoubtName(doubt));
+            return answer;
+        });
     const struct {
         const char* cert;
-        bool asks;
-    } cases[] = {{"other", true}, {"named", true}, {"cnonly", true}, {"srv", false}};
+        const char* doubt; // null: not asked
+        const char* declined;
+    } cases[] = {{"other", "other address", kOtherAddressCertificateText},
+                 {"named", "other address", kOtherAddressCertificateText},
+                 {"cnonly", "other address", kOtherAddressCertificateText},
+                 {"TestRootB", "untrusted", kDeclinedCertificateText},
+                 {"srv", nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cert);
         if (server_) server_->stop();
@@ -668,20 +707,22 @@ TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
         asked.clear();
         answer = false;
         Result r = Send(base + "/cgi-bin/x.cgi");
-        if (!c.asks) {
+        if (!c.doubt) {
             EXPECT_TRUE(r.ok) << r.error;
             EXPECT_TRUE(asked.empty());
             continue;
         }
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
-        EXPECT_EQ(r.error, kDeclinedCertificateText);
-        EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint}, asked);
+        EXPECT_EQ(c.declined, r.error);
+        EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint + " " + c.doubt}, asked);
         EXPECT_TRUE(SeenRequests().empty());
-        // Trusted by the user, it is this device's certificate from then on.
+        // Trusted by the user, it is this device's certificate from then on;
+        // the reply carries nothing of the refused attempt.
         answer = true;
         r = Send(base + "/cgi-bin/x.cgi");
         EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ("", r.error);
         EXPECT_EQ(2u, asked.size());
         EXPECT_EQ(CDeviceCertificates::TRUSTED, CDeviceCertificates(file).Judge(address, fingerprint));
     }
