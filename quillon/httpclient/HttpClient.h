@@ -31,7 +31,7 @@ public:
     CHttpClient(const CHttpClient&) = delete;
     CHttpClient& operator=(const CHttpClient&) = delete;
 
-    // method: 0 GET, 1 POST. True only when a reply with status 200 arrived; the response
+    // method: 0 GET, 1 POST. True only when a whole reply with status 200 arrived; the response
     // text is then its body. Otherwise the response and error texts hold the reason and
     // the status that of the last reply (HTTP_STATUS_CERT_REFUSED for a refused certificate).
     // The whole call, every exchange of it, ends within timeoutSec (the time a
