@@ -129,9 +129,10 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
     if (!ok && status == 0 && detail)
         *detail = CgiNoReplyDetail(https, ip, CgiUrlPort(plain), error);
     // Why nothing was sent or taken: the password in the clear, a certificate
-    // not trusted, a reply no device answer can be.
+    // not trusted, a reply no device answer can be or one cut short.
     else if (!ok && detail &&
-             (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED || error == HTTP_REPLY_TOO_LONG))
+             (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED ||
+              error == HTTP_REPLY_TOO_LONG || error == HTTP_REPLY_BROKEN_OFF || error == HTTP_REPLY_MALFORMED))
         *detail = error;
     return JudgeCgiReply(ok, reply, status);
 }

@@ -242,6 +242,43 @@ TEST_F(CgiRunTest, AnEndlessReplyFailsItsRowAsTooLong)
     EXPECT_EQ(0, view_->results[1]);
 }
 
+// A device that breaks its reply off after a first "=" (before its length or
+// its last chunk), or frames its chunks wrongly, has not answered: its row
+// fails with the reason, not as done.
+TEST_F(CgiRunTest, AReplyCutShortFailsItsRowWithTheReason)
+{
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    const struct {
+        const char* what;
+        std::string raw;
+        const char* why;
+    } cases[] = {
+        {"before its length", head + "Content-Length: 64\r\n\r\nOK\r\nName=", HTTP_REPLY_BROKEN_OFF},
+        {"before its last chunk", head + "Transfer-Encoding: chunked\r\n\r\n9\r\nOK\r\nName=\r\n",
+         HTTP_REPLY_BROKEN_OFF},
+        {"a chunk size that is no number", head + "Transfer-Encoding: chunked\r\n\r\n9\r\nOK\r\nName=\r\nzz\r\n",
+         HTTP_REPLY_MALFORMED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(std::vector<WebDevice>(2));
+        view_ = std::make_shared<RecordingView>();
+        ui_ = CCGICommandsUILogic::Create(view_);
+        ui_->Worker()->SetRequestTimeout(1);
+        httptest::LoopbackServer cut(httptest::Mode::Raw, fleet_->Ip(0));
+        cut.state.raw = c.raw;
+        Add(0, ":" + std::to_string(cut.Port()) + "/cgi-bin/config.cgi?action=get&name=General", false);
+        Add(1, ":" + Port(false) + "/cgi-bin/config.cgi?action=get&name=General", false);
+        ui_->StartCGICommands();
+        RunToEnd();
+        EXPECT_EQ(CGI_ERR_OTHER, view_->results[0]);
+        const std::string why = c.why;
+        EXPECT_EQ(std::u16string(why.begin(), why.end()), view_->details[0]);
+        EXPECT_EQ(1u, cut.state.Requests().size());
+        EXPECT_EQ(0, view_->results[1]);
+    }
+}
+
 TEST_F(CgiRunTest, CommandWithoutCgiBinStillLogsOut)
 {
     Load(std::vector<WebDevice>(2));
