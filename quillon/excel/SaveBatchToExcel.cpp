@@ -126,6 +126,9 @@ int BaseTextIndex(uint32_t code)
     return kOtherErrors;
 }
 
+const char16_t kCutByExitText[] =
+    u"Stopped by the program's exit while the device was being set; whether the device took the change is not known.";
+
 struct Extra
 {
     uint32_t code;
@@ -154,6 +157,8 @@ std::string FailureText(int sheetRow, uint32_t code, std::initializer_list<Extra
         return refused;
     if (code == kBatchRowStopped)
         return Lang(u"Cancel Operation");
+    if (code == kBatchRowCutByExit)
+        return Lang(kCutByExitText);
     int row = kOtherErrors;
     if (code < 0x80000000u) {
         row = loginErrors ? CSaveBatchToExcel::GetLoginErrorTextIndex(static_cast<int>(code)) : kOtherErrors;
@@ -844,6 +849,8 @@ void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
             text = RefusedCellText(ResultRow(i), BatchTextNotLocalColumn(r.nResultCode));
         } else if (r.nResultCode == kBatchRowStopped) {
             text = Lang(u"Cancel Operation");
+        } else if (r.nResultCode == kBatchRowCutByExit) {
+            text = Lang(kCutByExitText);
         } else {
             const int index = GetNetErrorTextIndex(r.nResultCode);
             if (index < 0) {
