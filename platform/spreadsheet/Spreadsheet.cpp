@@ -172,11 +172,21 @@ void AppendUtf8(std::string& out, unsigned cp)
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+unsigned EscapedUnit(const std::string& s, size_t i)
+{
+    return static_cast<unsigned>(std::strtoul(s.substr(i + 2, 4).c_str(), nullptr, 16));
 }
 
 std::string Unescape(std::string s)
@@ -186,8 +196,19 @@ std::string Unescape(std::string s)
     std::string out;
     for (size_t i = 0; i < s.size();) {
         if (IsEscape(s, i)) {
-            AppendUtf8(out, static_cast<unsigned>(std::strtoul(s.substr(i + 2, 4).c_str(), nullptr, 16)));
-            i += 7;
+            const unsigned unit = EscapedUnit(s, i);
+            if (unit >= 0xD800 && unit <= 0xDBFF && IsEscape(s, i + 7) && EscapedUnit(s, i + 7) >= 0xDC00 &&
+                EscapedUnit(s, i + 7) <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (EscapedUnit(s, i + 7) - 0xDC00));
+                i += 14;
+            } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+                // Half a character is none: the text stays as written.
+                out.append(s, i, 7);
+                i += 7;
+            } else {
+                AppendUtf8(out, unit);
+                i += 7;
+            }
         } else {
             out += s[i++];
         }
@@ -206,6 +227,11 @@ size_t Utf8Length(const unsigned char* p, size_t left)
         if ((p[k] & 0xC0) != 0x80)
             return 0;
     if (n == 2 && c < 0xC2)
+        return 0;
+    // Overlong forms, surrogates and what lies past U+10FFFF are no characters.
+    if (n == 3 && ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0)))
+        return 0;
+    if (n == 4 && ((c == 0xF0 && p[1] < 0x90) || (c == 0xF4 && p[1] >= 0x90) || c > 0xF4))
         return 0;
     return n;
 }
@@ -234,6 +260,12 @@ void AppendCellText(std::string& out, std::string_view s)
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
+            continue;
+        }
+        // U+FFFE and U+FFFF are no XML characters: escaped, they read back as they were.
+        if (n == 3 && c == 0xEF && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF)) {
+            out += p[i + 2] == 0xBE ? "_xFFFE_" : "_xFFFF_";
+            i += 3;
             continue;
         }
         out.append(s.data() + i, n);

@@ -190,7 +190,7 @@ void CDeviceRecordSheet::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices
         PutText(r.mac, text(20), 39);
         PutText(info.cloud.text, text(21), 1023);
         info.cloud.versionChecked = flag(22);
-        PutText(info.userName, text(23), 32);
+        PutText(info.userName, m_session.CredentialCellText(sheet, row, 23), 32);
         PutText(info.cloud.xml, text(25), 1023);
         // At most 63 bytes of password: longer hex texts are not decoded past the buffer.
         unsigned char bytes[64] = {0};

@@ -463,7 +463,7 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
 
 bool CSaveBatchToExcel::LocalCell(int row, int column, std::string& local) const
 {
-    return Utf8ToLocalExact(Text(row, column), local);
+    return excel_text::LocalCellText(Text(row, column), local);
 }
 
 template <typename Row>
@@ -1020,7 +1020,7 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         // hold the name, as it holds the account.
         const std::string title = Text(row, 7);
         std::string local;
-        if (!Utf8ToLocalExact(title, local)) {
+        if (!excel_text::LocalCellText(title, local)) {
             r.bResultOk = 0;
             r.nResultCode = BatchTextNotLocal(7);
         }
@@ -1037,7 +1037,7 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         for (int c = 13; c <= 17; ++c) {
             const std::string cell = Text(row, c);
             std::string local;
-            if (!Utf8ToLocalExact(cell, local)) {
+            if (!excel_text::LocalCellText(cell, local)) {
                 if (titleOk && !BatchTextNotLocalColumn(r.nResultCode)) {
                     r.bResultOk = 0;
                     r.nResultCode = BatchTextNotLocal(c);

@@ -48,6 +48,10 @@ public:
     {
         return CWorkbookSession::TypedCellText(sheet, row, column);
     }
+    std::string CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const override
+    {
+        return CWorkbookSession::CredentialCellText(sheet, row, column);
+    }
     int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const override
     {
         return CWorkbookSession::PortCell(sheet, row, column);

@@ -32,6 +32,9 @@ public:
 
     // Cell readers that note the first refused cell (CWorkbookSession).
     virtual std::string TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
+    // A credential or name cell as typed; one holding a control character
+    // (a NUL would cut the copy into a device record) is refused and reads empty.
+    virtual std::string CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const = 0;

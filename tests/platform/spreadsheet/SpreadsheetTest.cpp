@@ -71,6 +71,9 @@ TEST(Spreadsheet, CellsRoundTripWithTheirTypes)
         CellValue::Text(" padded \n two"), CellValue::Text("tab\tbell\x07 cr\r\nlf"), CellValue::Text("_x0041_ literal"),
         CellValue::Text("中文"),           CellValue::Number(8001),        CellValue::Number(-0.125),
         CellValue::Number(1e300),         CellValue::Bool(true),          CellValue::Bool(false),
+        // What XML cannot carry goes as an escape and reads back as it was.
+        CellValue::Text(std::string("Nul#Pw2468\0tail", 15)), CellValue::Text("not\xEF\xBF\xBE\xEF\xBF\xBF" "chars"),
+        CellValue::Text("_xD800_ half, \xF0\x9F\x98\x80 whole"),
     };
     {
         Workbook book;
@@ -313,6 +316,59 @@ TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
     WriteZip(fine, Package(Sheet("<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>ok</t></is></c></row>")));
     EXPECT_TRUE(book.Open(fine, small)) << book.LastError();
     EXPECT_EQ(book.Sheet(1)->CellText(1, 2), "ok");
+}
+
+// A sheet whose text holds a character XML does not allow is damaged: a raw
+// control byte, an encoded surrogate or U+FFFF, or a reference to a NUL or to
+// half a character. What XML allows, an escape and a character section's
+// literal text read as written.
+TEST(Spreadsheet, ASheetHoldingACharacterXmlDoesNotAllowIsRefused)
+{
+    sectest::TempDir dir;
+    auto cell = [](const std::string& text) {
+        return Sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>");
+    };
+    struct Case
+    {
+        const char* name;
+        std::string sheet;
+        const char* text; // read as; null when refused
+    };
+    const std::vector<Case> cases = {
+        {"raw NUL", cell(std::string("Nul#Pw2468\0tail", 15)), nullptr},
+        {"raw control", cell("a\x01" "b"), nullptr},
+        {"NUL reference", cell("Nul#Pw2468&#0;tail"), nullptr},
+        {"hex NUL reference", cell("a&#x0;b"), nullptr},
+        {"control reference", cell("a&#x1B;b"), nullptr},
+        {"surrogate reference", cell("a&#xD800;b"), nullptr},
+        {"past the last character", cell("a&#x110000;b"), nullptr},
+        {"U+FFFF reference", cell("a&#xFFFF;b"), nullptr},
+        {"encoded surrogate", cell("a\xED\xA0\x80" "b"), nullptr},
+        {"raw U+FFFE", cell("a\xEF\xBF\xBE" "b"), nullptr},
+        {"NUL in an attribute", Sheet(std::string("<row r=\"1\" x=\"a\0\"><c r=\"A1\"><v>1</v></c></row>", 47)),
+         nullptr},
+        {"reference in an attribute", Sheet("<row r=\"1\" x=\"&#0;\"><c r=\"A1\"><v>1</v></c></row>"), nullptr},
+        {"NUL in a character section", cell(std::string("<![CDATA[a\0b]]>", 16)), nullptr},
+        {"allowed references", cell("&#9;&#xA;&#x1F600;&#xFFFD;"), "\t\n\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+        {"escapes", cell("Nul#Pw2468_x0000_tail_x005F_x0041_"), nullptr},
+        {"literal section", cell("<![CDATA[&#0;]]>"), "&#0;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / "chars.xlsx";
+        std::remove(path.c_str());
+        WriteZip(path, Package(c.sheet));
+        Workbook book;
+        const bool escapes = std::string(c.name) == "escapes";
+        if (!c.text && !escapes) {
+            EXPECT_FALSE(book.Open(path));
+            EXPECT_NE(book.LastError().find("a character XML does not allow"), std::string::npos) << book.LastError();
+            continue;
+        }
+        ASSERT_TRUE(book.Open(path)) << book.LastError();
+        EXPECT_EQ(book.Sheet(1)->CellText(1, 1),
+                  escapes ? std::string("Nul#Pw2468\0tail_x0041_", 22) : std::string(c.text));
+    }
 }
 
 TEST(Spreadsheet, SaveReportsItsOutcomeAndProtectsPasswordFiles)

@@ -739,6 +739,51 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
     }
 }
 
+// A credential cell holding a NUL or another control character (a crafted
+// workbook carries it as an escape) is refused at its cell, as one the code
+// page cannot hold: no device gets the text cut at the NUL.
+TEST_F(BatchModeTest, ControlCharactersInCredentialCellsAreRefusedAtTheirCell)
+{
+    Fill(5, {
+                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", std::string("Nul#Pw2468\0tail", 15), "FALSE"},
+                {"192.168.1.102", "#37777", "vader", std::string(kPw) + "\t", "TRUE", "NewAdmin#2", "FALSE"},
+                {"192.168.1.120", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123",
+                 "NewOper#\x7F" "44"},
+                {"192.168.1.121", "#37777", "vader\xC2\x85", kPw, "TRUE", "NewAdmin#5", "FALSE"},
+                {"192.168.2.131", "#37777", "vader", kPw, "TRUE", "Fine#Pw135", "FALSE"},
+            });
+    auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyPwd(rows);
+    ExpectEnded(u"Batch Modify Password done,please check excel.");
+    const std::string tail = " cannot be written in the device's code page (GBK).";
+    const std::map<std::pair<int, int>, std::string> results = {
+        {{2, 11}, "The text of the cell F2" + tail}, {{2, 12}, ""},
+        {{3, 11}, "The text of the cell D3" + tail}, {{4, 11}, ""},
+        {{4, 12}, "The text of the cell J4" + tail}, {{5, 11}, "The text of the cell C5" + tail},
+        {{6, 11}, "Setting Success"},
+    };
+    for (const auto& r : results)
+        EXPECT_EQ(Cell(5, r.first.first, r.first.second), r.second) << r.first.first << "," << r.first.second;
+    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", kPw));
+    EXPECT_FALSE(CanLogin("192.168.1.101", "vader", "Nul#Pw2468"));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.1.120", "operator", "Operator123"));
+    EXPECT_TRUE(CanLogin("192.168.1.121", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.2.131", "vader", "Fine#Pw135"));
+
+    // The same rule for the account of every other sheet.
+    Fill(4, {{"192.168.1.110", "#37777", "vader", std::string("Vader\0" "123456", 12), "192.168.1.210",
+              "255.255.255.0", "192.168.1.1"}});
+    auto moves = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
+    ASSERT_EQ(moves.size(), 1u);
+    ASSERT_TRUE(TryBeginBatch());
+    controller->StartModifyIP(moves);
+    ExpectEnded(u"Batch IP Modify done,please check excel.");
+    EXPECT_EQ(Cell(4, 2, 8), "The text of the cell D2" + tail);
+}
+
 // A password change never sets anything but what the user typed: a cell the
 // device's code page cannot hold refuses its row at that cell and reaches no
 // device. The device counts password characters, not bytes: seven Chinese
