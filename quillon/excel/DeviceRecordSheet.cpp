@@ -32,7 +32,7 @@ int NextRow(const spreadsheet::Worksheet& sheet)
 
 } // namespace
 
-bool CDeviceRecordSheet::WriteDeviceRecordHeader()
+bool CDeviceRecordSheet::WriteDeviceInfoHeader()
 {
     return WriteTitleRow(m_session, kDeviceInfoHeader, std::size(kDeviceInfoHeader));
 }

@@ -15,7 +15,7 @@ public:
     explicit CDeviceRecordSheet(IWorkbookSheetAccess& session) : m_session(session) {}
 
     // The header on the active sheet, whose rows follow.
-    bool WriteDeviceRecordHeader();
+    bool WriteDeviceInfoHeader();
     // Rows go below the used rows of the current sheet; always true.
     bool FillDeviceRecordRow(const SearchDeviceRecord& record, const CLOUDCHECK& check, int32_t downloadStatus,
                              const char* programName, bool checked, std::string userName, std::string password);

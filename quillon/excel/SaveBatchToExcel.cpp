@@ -985,7 +985,15 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
 
 void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
 {
-    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) { CopyFixedText(r.szParam, Text(row, 5)); });
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) {
+        // The parameter goes to the device in its code page, whole characters only.
+        std::string local;
+        if (!LocalCell(row, 5, local)) {
+            r.bResultOk = 0;
+            r.nResultCode = BatchTextNotLocal(5);
+        }
+        CopyFixedText(r.szParam, CutLocal(local, sizeof(r.szParam) - 1));
+    });
 }
 
 template <typename Row>

@@ -58,7 +58,7 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
-        ASSERT_TRUE(CDeviceRecordSheet(book).WriteDeviceRecordHeader());
+        ASSERT_TRUE(CDeviceRecordSheet(book).WriteDeviceInfoHeader());
         CLOUDCHECK check;
         std::memset(&check, 0, sizeof check);
         const uint32_t built[9] = {2021, 3, 4, 5, 6, 7, 0, 0, 0};

@@ -208,7 +208,7 @@ TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)
     sectest::TempDir dir;
     CSaveToExcel session;
     ASSERT_TRUE(session.OpenExcel(dir / "a.xlsx"));
-    ASSERT_TRUE(CDeviceRecordSheet(session).WriteDeviceRecordHeader());
+    ASSERT_TRUE(CDeviceRecordSheet(session).WriteDeviceInfoHeader());
     ASSERT_TRUE(CProjectWorkbook(session).WriteIpAddressCaption());
     EXPECT_TRUE(session.SaveAs(dir / "a.xlsx"));
     // a later failing save is not rescued by the earlier success
