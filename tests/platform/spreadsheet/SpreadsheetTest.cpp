@@ -11,6 +11,7 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace spreadsheet;
@@ -239,6 +240,65 @@ TEST(Spreadsheet, TextStyleOfColumnsAndCells)
                                   "d.number_format == '@' for d in ws.column_dimensions.values())]\n"
                                   "  print(text, ws['E2'].number_format, ws['E2'].value, ws['A1'].number_format)\n"),
               "[1, 4, 7] @ 0012 General\n[2] General None General\n");
+}
+
+// Fitted columns take their widest value's width, in the unit a spreadsheet
+// program reads (7-pixel digits, 5 pixels of margins): a wide character
+// counts two, of several lines the longest, at most 255. What the columns hold
+// when saved counts; an empty column keeps its width. The file's own widths
+// survive a later column style, and widths read back.
+TEST(Spreadsheet, FittedColumnsTakeTheirWidestValueAndReadBack)
+{
+    auto width = [](int characters) { return std::floor((characters * 7.0 + 5.0) / 7.0 * 256.0) / 256.0; };
+    sectest::TempDir dir;
+    const std::string path = dir / "fitted.xlsx";
+    {
+        Workbook book;
+        book.NewWorkbook("List");
+        Worksheet* s = book.Sheet(1);
+        s->SetText(1, 1, "IP");
+        s->SetText(2, 1, "192.168.1.108");
+        s->SetText(1, 2, "\xe6\x8e\xa5\xe5\x85\xa5 GB"); // two wide characters and three narrow
+        s->SetNumber(2, 3, 8001);
+        s->SetText(3, 3, "two\nlines long");
+        s->SetText(1, 4, std::string(300, 'w'));
+        s->SetText(1, 5, "");
+        s->SetText(1, 7, "not fitted");
+        s->AutoFitColumns(1, 6);
+        EXPECT_EQ(s->ColumnWidth(1), width(13));
+        s->SetText(3, 1, "a much longer address"); // after the fit: the saved width follows it
+        EXPECT_EQ(s->ColumnWidth(1), width(21));
+        s->SetColumnStyle(2, 2, book.TextStyle());
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "ws = openpyxl.load_workbook('" + path +
+                                                     "').active\n"
+                                                     "d = ws.column_dimensions\n"
+                                                     "print([d[c].width for c in 'ABCD'], d['B'].number_format,"
+                                                     " [c in d for c in 'EFG'])\n"),
+              "[21.7109375, 7.7109375, 10.7109375, 255.0] @ [False, False, False]\n");
+    {
+        Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        Worksheet* s = book.Sheet(1);
+        EXPECT_EQ(s->ColumnWidth(1), width(21));
+        EXPECT_EQ(s->ColumnWidth(3), width(10));
+        EXPECT_EQ(s->ColumnWidth(5), 0);
+        s->SetColumnStyle(3, 5, book.TextStyle());
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                     "')\n"
+                                                     "d = wb.active.column_dimensions\n"
+                                                     "print(d['A'].width, d['C'].width, d['C'].number_format)\n"
+                                                     "d['F'].width = 33\n"
+                                                     "wb.save('" +
+                                                     path + "')\n"),
+              "21.7109375 10.7109375 @\n");
+    Workbook book;
+    ASSERT_TRUE(book.OpenExisting(path));
+    EXPECT_EQ(book.Sheet(1)->ColumnWidth(6), 33);
+    EXPECT_EQ(book.Sheet(1)->ColumnWidth(1), width(21));
 }
 
 TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
