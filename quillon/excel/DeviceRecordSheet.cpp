@@ -24,6 +24,9 @@ const char16_t* const kDeviceInfoHeader[] = {
     u"SWVersion",     u"BuildTime",  u"HasNewVersion", u"NewVersion", u"DownLoadStatus", u"Mac", u"ProgramName",
     u"CheckResult",   u"Username",   u"Password",   u"xml"};
 
+// Columns A to W are fitted, the password and the XML not.
+const int kFittedColumns = 23;
+
 int NextRow(const spreadsheet::Worksheet& sheet)
 {
     spreadsheet::UsedRange used = sheet.Used();
@@ -34,7 +37,7 @@ int NextRow(const spreadsheet::Worksheet& sheet)
 
 bool CDeviceRecordSheet::WriteDeviceInfoHeader()
 {
-    return WriteTitleRow(m_session, kDeviceInfoHeader, std::size(kDeviceInfoHeader));
+    return WriteTitleRow(m_session, kDeviceInfoHeader, std::size(kDeviceInfoHeader), kFittedColumns);
 }
 
 bool CDeviceRecordSheet::FillDeviceRecordRow(const SearchDeviceRecord& r, const CLOUDCHECK& check, int32_t downloadStatus,
@@ -80,6 +83,7 @@ bool CDeviceRecordSheet::FillDeviceRecordRow(const SearchDeviceRecord& r, const 
     sheet.SetText(row, 23, userName);
     sheet.SetText(row, 24, hex);
     sheet.SetText(row, 25, kEmptyXml);
+    sheet.AutoFitColumns(1, kFittedColumns);
     return true;
 }
 
@@ -113,6 +117,7 @@ bool CDeviceRecordSheet::FillRemoteDeviceRow(const strudevice& d, std::string hi
         sheet.SetText(row, 21, FixedText(d.szProgramName));
     sheet.SetNumber(row, 22, d.bCheck ? 1 : 0);
     sheet.SetText(row, 25, kEmptyXml);
+    sheet.AutoFitColumns(1, kFittedColumns);
     return true;
 }
 

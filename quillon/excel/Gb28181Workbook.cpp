@@ -99,6 +99,7 @@ bool CGb28181Sheet::WriteGB28181Template()
         sheet.SetStyle(1, column, textStyle);
         sheet.SetStyle(2, column, textStyle);
     }
+    sheet.AutoFitColumns(1, 40);
     m_session.SetSheet(nullptr);
     return true;
 }

@@ -209,6 +209,7 @@ bool CSaveBatchToExcel::WriteDeviceList()
     int column = 1;
     for (const char16_t* key : header)
         m_psheet->SetText(1, column++, Lang(key));
+    m_psheet->AutoFitColumns(1, 9);
     return true;
 }
 
@@ -1127,5 +1128,6 @@ bool CSaveBatchToExcel::AppendDeviceRow(const SearchDeviceRecord& record)
         FixedText(record.version),    FixedText(record.subnetMask), FixedText(record.gateway)};
     for (int column = 1; column <= 9; ++column)
         m_psheet->SetText(row, column, values[column - 1]);
+    m_psheet->AutoFitColumns(1, 9);
     return true;
 }

@@ -42,5 +42,6 @@ public:
 };
 
 // The translated titles in the first row of the active sheet, which becomes
-// the current one; false when no workbook is open.
-bool WriteTitleRow(IWorkbookSheetAccess& session, const char16_t* const* keys, size_t count);
+// the current one, with columns 1 to fitted fitted to them; false when no
+// workbook is open.
+bool WriteTitleRow(IWorkbookSheetAccess& session, const char16_t* const* keys, size_t count, int fitted);

@@ -58,7 +58,7 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
-        ASSERT_TRUE(CDeviceRecordSheet(book).WriteDeviceInfoHeader());
+        ASSERT_TRUE(CDeviceRecordSheet(book).WriteDeviceRecordHeader());
         CLOUDCHECK check;
         std::memset(&check, 0, sizeof check);
         const uint32_t built[9] = {2021, 3, 4, 5, 6, 7, 0, 0, 0};
@@ -90,12 +90,14 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(),
                                      "ws = openpyxl.load_workbook('" + path +
                                          "').active\n"
-                                         "print(ws.max_row, ws['A1'].value, ws['Y1'].value)\n"
+                                         "print(ws.max_row, ' '.join(c.value for c in ws[1]))\n"
                                          "print(repr(ws['C2'].value), repr(ws['E2'].value), repr(ws['F2'].value),"
                                          " ws['P2'].value, ws['Q2'].value, ws['X2'].value, ws['Y2'].value)\n"
                                          "print(repr(ws['D4'].value), ws['G4'].value, ws['U4'].value, ws['U5'].value,"
                                          " ws['W4'].value)\n"),
-              "6 Type xml\n"
+              "6 Type DetailType DeviceName IP Port RemoteFlag HigherMac DeviceID Vendor DevClass Serial Language "
+              "VideoStandard SN SWVersion BuildTime HasNewVersion NewVersion DownLoadStatus Mac ProgramName "
+              "CheckResult Username Password xml\n"
               "'=gate' '37777' 0 2021-03-04_05:06:07 1 700171c3a9 <root></root>\n"
               "7 aa:bb:cc:00:00:01 None fw.bin None\n");
 
