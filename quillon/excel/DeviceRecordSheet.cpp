@@ -198,9 +198,18 @@ void CDeviceRecordSheet::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices
         PutText(info.userName, m_session.CredentialCellText(sheet, row, 23), 32);
         PutText(info.cloud.xml, text(25), 1023);
         // At most 63 bytes of password: longer hex texts are not decoded past the buffer.
+        const std::string hex = text(24).substr(0, 126);
         unsigned char bytes[64] = {0};
-        HexTextToBytes(text(24).substr(0, 126), bytes);
-        CopyBoundedText(info.password, sizeof info.password, reinterpret_cast<const char*>(bytes));
+        HexTextToBytes(hex, bytes);
+        // Digits that give a zero byte would end the password there, at one
+        // nobody typed: the cell is refused and no password read.
+        if (std::memchr(bytes, 0, hex.size() / 2))
+            m_session.RefuseCell(sheet, row, 24,
+                                 u"The cell %1 of the sheet %2 holds a password whose hexadecimal digits give a zero "
+                                 u"byte, at which the password would end. Type the password again and save the "
+                                 u"workbook.");
+        else
+            CopyBoundedText(info.password, sizeof info.password, reinterpret_cast<const char*>(bytes));
         devices.push_back(info);
         check.nHasNewVersion = info.cloud.hasNewVersion ? 1 : 0;
         PutText(check.szNewVersion, text(18), 63);

@@ -68,6 +68,10 @@ public:
     {
         return CWorkbookSession::RefusedFormula(sheet, row, column);
     }
+    void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const override
+    {
+        CWorkbookSession::RefuseCell(sheet, row, column, why);
+    }
 
 protected:
     void CurrentSheetClosed() override

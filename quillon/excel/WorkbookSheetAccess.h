@@ -39,6 +39,8 @@ public:
     virtual int SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const = 0;
     virtual bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
+    // Notes a refused cell as the readers above do, why's %1 and %2 taking the cell and the sheet.
+    virtual void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const = 0;
 };
 
 // The translated titles in the first row of the active sheet, which becomes

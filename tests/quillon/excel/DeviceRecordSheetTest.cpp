@@ -230,3 +230,51 @@ TEST(DeviceRecordSheet, APortOutOfItsRuleIsRefusedAtItsCell)
                 EXPECT_EQ(in.RefusedCell(), "");
         }
 }
+
+// The password cell's hexadecimal digits are decoded as written, bytes below
+// 0x10 and above 0x7F too; digits that give a zero byte (00, a pair that is no
+// hex digits, an escaped NUL in the cell) would end the password at one
+// nobody typed: the cell is refused and no password read.
+TEST(DeviceRecordSheet, APasswordWhoseDigitsGiveAZeroByteIsRefusedAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in X2
+        std::string password;
+        bool refused;
+    } cases[] = {
+        {"'50773a39'", "Pw:9", false},
+        {"'7f01c3a9'", "\x7f\x01\xc3\xa9", false},
+        {"'70717'", "pq", false}, // an odd last digit is no byte
+        {"None", "", false},
+        {"'70007172'", "", true},
+        {"'00'", "", true},
+        {"'zz71'", "", true},
+        {"'70_x0000_71'", "", true},
+    };
+    sectest::TempDir dir;
+    std::string script;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        script += "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['Type'] * 25)\n"
+                  "ws['A2'] = 'IPC'\nws['W2'] = 'admin'\nws['X2'] = " +
+                  std::string(cases[i].value) + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        SCOPED_TRACE(cases[i].value);
+        CSaveToExcel in(false);
+        ASSERT_TRUE(in.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+        std::vector<DEVICE_INFO> devices;
+        CloudCheckMap checks;
+        RemoteDeviceMap remotes;
+        CDeviceRecordSheet(in).ReadDeviceRecordSheet(devices, checks, remotes);
+        ASSERT_EQ(devices.size(), 1u);
+        EXPECT_EQ(std::string(devices[0].password), cases[i].password);
+        EXPECT_STREQ(devices[0].userName, "admin");
+        if (cases[i].refused)
+            EXPECT_NE(in.RefusedCell().find("The cell X2 of the sheet Sheet holds a password whose hexadecimal"),
+                      std::string::npos)
+                << in.RefusedCell();
+        else
+            EXPECT_EQ(in.RefusedCell(), "");
+    }
+}
