@@ -1294,7 +1294,7 @@ double Worksheet::ColumnWidth(int column) const
     if (at == m_columns.begin())
         return 0;
     --at;
-    return at->second.last >= column ? at->second.width : 0;
+    return at->second.last >= column ? std::max(at->second.width, 0.0) : 0;
 }
 
 CellValue Worksheet::Cell(int row, int column) const
@@ -2116,7 +2116,7 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
             for (const auto& c : ws->m_columns) {
                 const Worksheet::Columns& run = c.second;
                 columns += "<col min=\"" + std::to_string(c.first) + "\" max=\"" + std::to_string(run.last) +
-                           "\" width=\"" + (run.width > 0 ? NumberText(run.width) : std::string("9.140625")) + "\"";
+                           "\" width=\"" + (run.width >= 0 ? NumberText(run.width) : std::string("9.140625")) + "\"";
                 if (run.style >= 0)
                     columns += " style=\"" + std::to_string(run.style) + "\"";
                 if (run.customWidth)

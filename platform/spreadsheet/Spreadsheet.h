@@ -98,7 +98,8 @@ public:
     // nothing keeps its width.
     void AutoFitColumns(int first, int last);
     // The width a spreadsheet program shows the column at, in that unit
-    // (the file's or a fitted one); 0 for the sheet's default width.
+    // (the file's or a fitted one); 0 for the sheet's default width (and for
+    // a column the file gives no width).
     double ColumnWidth(int column) const;
     UsedRange Used() const;
     // The first row after `row` with a cell that holds a value (an empty text
@@ -157,7 +158,7 @@ private:
     {
         int last = 0;
         int style = -1;   // none
-        double width = 0; // 0: the default width
+        double width = -1; // none: the default width
         bool customWidth = false;
         bool bestFit = false;
         std::string others; // further attributes as found (hidden, outline level), written back
