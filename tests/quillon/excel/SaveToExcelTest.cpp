@@ -345,8 +345,9 @@ TEST(SaveToExcel, EachWriterFitsItsOwnColumns)
         for (int column = 1; column <= 41; ++column)
             EXPECT_EQ(sheet->ColumnWidth(column), column <= c.fitted ? FittedWidth(*sheet, column) : 0) << column;
         EXPECT_GT(sheet->ColumnWidth(c.fitted), 0);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_NE(sheet->CellText(1, c.kept), "");
+        }
     }
 }
 
