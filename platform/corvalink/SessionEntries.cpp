@@ -58,6 +58,14 @@ std::string Fixed(const char* text, size_t max) { return std::string(text, strnl
 void SetEntrySize(NET_USER_INFO_ENTRY&) {}
 void SetEntrySize(NET_USER_INFO_EX& e) { e.dwSize = sizeof(e); }
 
+// A device library reads every entry of a table by the size word the caller set.
+template <class Entry, size_t N>
+bool EntriesSized(const Entry (&table)[N]) {
+  for (const Entry& entry : table)
+    if (entry.dwSize != sizeof(Entry)) return false;
+  return true;
+}
+
 // The device's accounts as user entries (no passwords); the number listed.
 template <class Entry, size_t N>
 uint32_t ListAccounts(const VirtualDevice& dev, Entry (&list)[N]) {
@@ -509,7 +517,9 @@ int32_t NetOperateUserInfo(int32_t loginHandle, int32_t operation, const void* f
 int32_t NetQueryUserInfoEx(int32_t loginHandle, NET_USER_MANAGE_INFO_EX* info, int32_t, int32_t waitMs) {
   return Run("NetQueryUserInfoEx", loginHandle, std::string(), 0, 0, SizeOf(info), waitMs,
              [&](uint32_t& err) -> int32_t {
-               if (!info || info->dwSize != sizeof(NET_USER_MANAGE_INFO_EX)) {
+               if (!info || info->dwSize != sizeof(NET_USER_MANAGE_INFO_EX) || !EntriesSized(info->rightList) ||
+                   !EntriesSized(info->groupList) || !EntriesSized(info->userList) ||
+                   !EntriesSized(info->groupListEx)) {
                  err = CORVA_ERR_ILLEGAL_PARAM;
                  return 0;
                }

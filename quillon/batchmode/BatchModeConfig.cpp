@@ -54,6 +54,7 @@ void RunRows(Rows& rows, Step step)
             row.bResultOk = 0;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginConfigRow(row, row.nResultCode);
         if (!handle) {
             row.bResultOk = 0;

@@ -18,6 +18,7 @@
 #include "security/JsonRequestTemplate.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
+#include "session/UserRecord.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -127,6 +129,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
             row.nResultCode = kBatchNoPort;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
         if (!handle)
             continue;
@@ -196,6 +199,7 @@ void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
             row.nResultCode = kBatchNoPort;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
         if (!handle)
             continue;
@@ -219,13 +223,31 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             row.bResultOk = row.bSecondResultOk = 0;
             row.nResultCode = row.nSecondResultCode = code;
         };
-        if (RowLeftByExit(row.bResultOk, row.nResultCode)) {
-            failBoth(kBatchRowStopped);
+        // A row that is not run: each change it asked for gets why, a change
+        // it did not ask for what a row that ran gets.
+        auto notRun = [&row](uint32_t code) {
+            row.bResultOk = row.bModifyPassword ? 0 : 1;
+            row.nResultCode = row.bModifyPassword ? code : kBatchChangeNotRequested;
+            row.bSecondResultOk = row.bModifySecond ? 0 : 1;
+            row.nSecondResultCode = row.bModifySecond ? code : kBatchChangeNotRequested;
+        };
+        // A switch that is neither 0 nor 1: whether a change was asked is not known.
+        if (row.nResultCode == kBatchBadPasswordSwitch || row.nResultCode == kBatchBadSecondSwitch ||
+            row.nResultCode == kBatchBadBothSwitches) {
+            failBoth(row.nResultCode);
             continue;
         }
-        // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
-        if (RefusedByReader(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
-            row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
+        if (BatchStoppedForExit()) {
+            notRun(kBatchRowStopped);
+            continue;
+        }
+        // A cell the device's code page cannot hold refuses the row's changes.
+        if (BatchTextNotLocalColumn(row.nResultCode)) {
+            notRun(row.nResultCode);
+            continue;
+        }
+        // An account too long for the device.
+        if (RefusedByReader(row.nResultCode)) {
             failBoth(row.nResultCode);
             continue;
         }
@@ -256,6 +278,11 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             wanted(row.bModifySecond, row.szSecondNewPassword, 8, row.bSecondResultOk, row.nSecondResultCode);
         if (!row.bModifyPassword && !row.bModifySecond)
             continue;
+        std::optional<RowCutByExit> firstCut, secondCut;
+        if (first)
+            firstCut.emplace(row.bResultOk, row.nResultCode);
+        if (second)
+            secondCut.emplace(row.bSecondResultOk, row.nSecondResultCode);
         uint32_t loginCode = 0;
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, loginCode);
         if (!handle) {
@@ -288,9 +315,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                 row.bResultOk = 0;
                 row.nResultCode = kBatchNoMemory;
             } else {
-                users->dwSize = sizeof(NET_USER_MANAGE_INFO_EX);
-                for (auto& entry : users->userList)
-                    entry.dwSize = sizeof(entry);
+                PrepareUserRecord(*users);
                 if (!NetQueryUserInfoEx(handle, users.get(), 0, kUserQueryWaitMs)) {
                     row.bResultOk = 0;
                     row.nResultCode = NetGetLastError();
@@ -481,6 +506,7 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
             continue;
         }
         int channelCount = 0;
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle =
             LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode, &channelCount);
         if (!handle)
@@ -594,6 +620,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
                 heldCode = kBatchNoPort;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
         if (!handle) {
             if (applyMode && isFirst)

@@ -49,6 +49,10 @@ public:
     {
         return CWorkbookSession::TypedCellText(sheet, row, column);
     }
+    std::string CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const override
+    {
+        return CWorkbookSession::CredentialCellText(sheet, row, column);
+    }
     int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const override
     {
         return CWorkbookSession::PortCell(sheet, row, column);
@@ -64,6 +68,10 @@ public:
     bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const override
     {
         return CWorkbookSession::RefusedFormula(sheet, row, column);
+    }
+    void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const override
+    {
+        CWorkbookSession::RefuseCell(sheet, row, column, why);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/corvalink.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
@@ -495,6 +496,8 @@ int CMainFrameEventImp::Dlg_Close()
             std::lock_guard<std::mutex> lock(g_callbackMutex);
             g_callbackFrame.reset();
         }
+        // A batch row still in a device call loses it now: it says so, not a device fault.
+        CutBatchForExit();
         NetCleanup();
         const auto closed = m_closed;
         for (const auto& handler : closed) {

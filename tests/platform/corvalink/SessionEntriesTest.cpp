@@ -4,6 +4,7 @@
 #include "CorvalinkFixture.h"
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -80,6 +81,44 @@ TEST_F(SessionEntriesTest, UserQueryIsClampedAndCarriesNoPasswords) {
   EXPECT_EQ(static_cast<uint32_t>(CORVA_MAX_USERS), info->dwUserNum);
   EXPECT_STREQ("u0", info->userList[0].name);
   EXPECT_EQ(0, info->userList[0].passWord[0]);
+}
+
+// The long user record is read by every entry's own size word: a record with
+// one unsized entry in any of its four tables is refused.
+TEST_F(SessionEntriesTest, LongUserQueryWantsEveryEntrySized) {
+  int32_t handle = Load("");
+  ASSERT_NE(0, handle);
+  auto info = std::make_unique<NET_USER_MANAGE_INFO_EX>();
+  auto sized = [&info]() {
+    std::memset(info.get(), 0, sizeof(*info));
+    info->dwSize = sizeof(*info);
+    for (auto& e : info->rightList) e.dwSize = sizeof(e);
+    for (auto& e : info->groupList) e.dwSize = sizeof(e);
+    for (auto& e : info->userList) e.dwSize = sizeof(e);
+    for (auto& e : info->groupListEx) e.dwSize = sizeof(e);
+  };
+  struct Case {
+    const char* table;
+    uint32_t* word;
+  };
+  const Case cases[] = {
+      {"record", &info->dwSize},
+      {"first right", &info->rightList[0].dwSize},
+      {"last right", &info->rightList[CORVA_MAX_RIGHTS_EX - 1].dwSize},
+      {"group", &info->groupList[CORVA_MAX_GROUPS_EX - 1].dwSize},
+      {"user", &info->userList[CORVA_MAX_USERS_EX - 1].dwSize},
+      {"later group", &info->groupListEx[CORVA_MAX_GROUPS_EX - 1].dwSize},
+  };
+  for (const Case& c : cases) {
+    sized();
+    *c.word = 0;
+    EXPECT_EQ(0, NetQueryUserInfoEx(handle, info.get(), 0, 1000)) << c.table;
+    EXPECT_EQ(CORVA_ERR_ILLEGAL_PARAM, NetGetLastError()) << c.table;
+  }
+  sized();
+  ASSERT_EQ(1, NetQueryUserInfoEx(handle, info.get(), 0, 1000));
+  EXPECT_EQ(1u, info->dwUserNum);
+  EXPECT_STREQ("admin", info->userList[0].name);
 }
 
 TEST_F(SessionEntriesTest, LogQueryHandsOutEntriesInBatchesUntilStopped) {

@@ -5,6 +5,7 @@
 
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
@@ -552,14 +553,20 @@ TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
     EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
 }
 
+// A batch still running when the wait runs out is told that the device
+// library ends under it, so its row says the exit cut it off.
 TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)
 {
+    ASSERT_TRUE(TryBeginBatch());
     frame->SetExitTimeLimit(50);
     frame->SetModuleStopper(MODULE_MODIFY, []() {});
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_FALSE(frame->IsClosed());
+    EXPECT_FALSE(BatchCutByExit());
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
     EXPECT_EQ(0, frame->GetExitMap().at(MODULE_MODIFY));
+    EXPECT_TRUE(BatchCutByExit());
+    EndBatch();
 }
 
 // The window goes at once; while modules still stop, the program that is
