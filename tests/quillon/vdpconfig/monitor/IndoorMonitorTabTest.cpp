@@ -646,6 +646,23 @@ TEST_F(IndoorMonitorTabTest, InputChecksStopBeforeAnythingIsSent)
         EXPECT_EQ(QLineEdit::Password, dynamic_cast<QLineEdit*>(monitor->EditByLabel(key))->echoMode()) << N(key);
 }
 
+// The worker takes the reserved information before its contact is checked:
+// after a refused address, a write of that section sends the typed one.
+TEST_F(IndoorMonitorTabTest, ARefusedContactIsTheWorkersAlready)
+{
+    Open("192.168.4.10");
+    const Json::Value before = Stored(kMonitor);
+    ShowSection(7);
+    for (char c : std::string("nobody"))
+        Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
+    Press(ZDH_RESERVED_SAVE);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Email address format error."}), Messages());
+    EXPECT_EQ(before, Stored(kMonitor));
+    ops->RunOperation(VDP_OPR_SET_ZDH_RESERVED_INFO, session->GetVDPLogic()->GetLoginHandle());
+    RunAll();
+    EXPECT_EQ("nobody", Stored(kMonitor)["reservedEmail"].asString());
+}
+
 TEST_F(IndoorMonitorTabTest, TabBarPagesAndSectionsShowOneAtATime)
 {
     Open("192.168.4.10");
