@@ -179,6 +179,7 @@ void CLoginUILogic::ResetDeviceState()
     m_nLoginHandle = 0;
     std::fill(std::begin(m_flags), std::end(m_flags), 0);
     m_nCodeChannelCount = 0;
+    m_channelReadFailure = ChannelReadFailure::None;
     m_nType20 = 0;
     m_nSlashFlag = 0;
     m_bPlaying = 0;
@@ -556,6 +557,13 @@ void CLoginUILogic::Task_QueryDevChnNum_Ret(int channelCount, int type20, std::m
     m_nCodeChannelCount = std::min(channelCount, 1024);
     m_nType20 = type20;
     m_channelStates = std::move(states);
+}
+
+void CLoginUILogic::Task_ChannelReadFailed_Ret(ChannelReadFailure why)
+{
+    m_channelReadFailure = why;
+    if (auto host = Host())
+        host->OnChannelReadFailed(why);
 }
 
 void CLoginUILogic::Task_QueryDevType_Ret(std::shared_ptr<std::string> type)
