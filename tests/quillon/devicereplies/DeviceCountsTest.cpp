@@ -8,6 +8,8 @@
 #include "../vdpconfig/VDPFixture.h"
 
 #include "batchmode/BatchModeLogic.h"
+#include "devconfig/DevConfigView.h"
+#include "devconfig/DevConfigWindowLogic.h"
 #include "configsession/LoginLogic.h"
 #include "session/DeviceLogin.h"
 #include "sysconfig/ConfigLogic.h"
@@ -205,6 +207,31 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
              ASSERT_EQ(8u, tab->zones.size());
              EXPECT_EQ(7, tab->zones.back().first);
              EXPECT_EQ(8u, NamedReads("Alarm").size());
+         }},
+        {"Encode tab: the audio encodings of a channel", "192.168.7.52",
+         "tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO.nValidNum",
+         [this](int32_t value) {
+             auto view = std::make_shared<IDevConfigView>();
+             auto window = std::make_shared<CDevConfigWindowLogic>();
+             window->SetView(view);
+             window->SetSession(session);
+             session->SetHost(window);
+             Login("192.168.7.52", DEVSGROUP_CONFIG, 1, kPassword, false, kUser);
+             // The main stream's audio encoding is G.711A; then its sampling frequencies.
+             encode->answer["AudioEncode"]["0"]["key"] = 2;
+             encode->answer["AudioEncode"]["0"]["value"] = "G.711A";
+             encode->answer["AudioEncode"]["Select"] = encode->answer["AudioEncode"]["0"];
+             encode->answer["AudioEncode"]["Size"] = 1;
+             encode->answer["AudioEncode"]["Enable"] = true;
+             ASSERT_TRUE(session->QueryConfig(0, EncodeQuery("AudioEncode")));
+             ASSERT_TRUE(session->QueryConfig(0, EncodeQuery("AudioSF")));
+             RunAll();
+             // The record holds 64 encodings: the lists take no more.
+             const StreamModel& main = window->EncodeTab().Model().main;
+             EXPECT_EQ(u"G.711A", main.audioEncode.SelectedText());
+             EXPECT_EQ(value < 0 ? 0u : 2u, main.samplingRate.items.size())
+                 << ::testing::PrintToString(main.samplingRate.items.size());
+             session->SetHost(host);
          }},
         {"Alarm controller: its MCU versions", "192.168.7.41", "tagNET_OUT_SYSTEM_INFO.nCount",
          [this](int32_t value) {
