@@ -10,6 +10,7 @@
 #include "batchmode/BatchModeLogic.h"
 #include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowLogic.h"
+#include "devinit/DevInitUILogic.h"
 #include "configsession/LoginLogic.h"
 #include "session/DeviceLogin.h"
 #include "sysconfig/ConfigLogic.h"
@@ -232,6 +233,13 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
              EXPECT_EQ(value < 0 ? 0u : 2u, main.samplingRate.items.size())
                  << ::testing::PrintToString(main.samplingRate.items.size());
              session->SetHost(host);
+         }},
+        {"Initialisation: a device's languages", "192.168.7.31", "tagNET_OUT_DEV_LANGUAGES.nCount",
+         [](int32_t value) {
+             std::vector<std::string> names;
+             EXPECT_TRUE(CDevInitUILogic::GetLanguageInfo("192.168.7.31", 37777, kUser, kPassword, names));
+             // The record holds 50 names: the door phone's own five, nothing more.
+             EXPECT_EQ(value < 0 ? 0u : 5u, names.size());
          }},
         {"Alarm controller: its MCU versions", "192.168.7.41", "tagNET_OUT_SYSTEM_INFO.nCount",
          [this](int32_t value) {
