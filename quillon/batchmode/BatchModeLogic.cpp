@@ -18,6 +18,7 @@
 #include "security/JsonRequestTemplate.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>
@@ -430,7 +431,7 @@ int SetChannelSmartEncode(int32_t handle, int channel, int wanted, std::vector<c
     int32_t errorOut = 0;
     SmartEncodeRecord record{};
     if (NetGetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &errorOut, 5000) &&
-        CORVA_ParseData("SmartEncode", work.data(), &record, sizeof(record), nullptr) &&
+        ParseDeviceText("SmartEncode", work.data(), kWorkSize, &record, sizeof(record), nullptr) &&
         record.bSmartEncode == wanted)
         return 1;
     record.bSmartEncode = wanted;

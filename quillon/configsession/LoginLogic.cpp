@@ -5,6 +5,7 @@
 #include "base/SFJsonValue.h"
 #include "base/SFStreamConvert.h"
 #include "security/WipeSecret.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
 #include "configsession/LoginUILogic.h"
@@ -193,7 +194,7 @@ bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void*
     if (errorOut)
         *errorOut = error;
     if (ok)
-        ok = CORVA_ParseData(name, buffer.data(), record, size, nullptr) != 0;
+        ok = ParseDeviceText(name, buffer.data(), bufferSize, record, size, nullptr) != 0;
     if (!ok) {
         uint32_t code = NetGetLastError();
         if (errorOut)

@@ -12,6 +12,7 @@
 #include "helper/LangText.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
+#include "session/DeviceText.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"
 
@@ -210,7 +211,7 @@ bool CConfigLogic::ReadGB28181DeviceId(int32_t login)
         return false;
     int length = 0;
     const bool parsed =
-        CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
+        ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
     if (parsed)
         m_strDeviceId.assign(record->szDeviceId, strnlen(record->szDeviceId, sizeof record->szDeviceId));
     WipeSecret(record.get(), sizeof *record);
@@ -546,7 +547,7 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     int32_t error = 0;
     int length = 0;
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait) ||
-        !CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length)) {
+        !ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length)) {
         NetGetLastError();
         PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
