@@ -16,7 +16,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -724,7 +726,11 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     // Right-aligned to the left of the Save column, which "Save" keeps to
     // itself over the form whatever the scroll position.
     const int saveLeft = width - 110;
-    const int restartWidth = m_nLanguage == 0 ? 160 : 100;
+    // 160 (100) wide, or as wide as the box and its whole text need.
+    int restartWidth = m_nLanguage == 0 ? 160 : 100;
+    if (auto* box = dynamic_cast<QWidget*>(m_restart))
+        restartWidth = std::max(restartWidth, 16 + 4 + QFontMetrics(box->font()).horizontalAdvance(QString::fromStdU16String(
+                                                              GetLangTextString(u"Restart after configuration"))));
     m_restart->MoveWindow(saveLeft - 10 - restartWidth, zdoBottom, restartWidth, 24);
     m_lHint->MoveWindow(saveLeft - 510, zdoBottom + step, 500, 24);
     zdoBottom += 2 * step;

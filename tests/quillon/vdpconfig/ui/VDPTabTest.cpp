@@ -18,11 +18,13 @@
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,10 +352,12 @@ TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
     }
     Screenshot("vdp-door-station-save");
     // "Upload" ends 40 pixels from the tab's right edge, "Browse" 10 left of
-    // it; the restart box is 160 wide.
+    // it; the restart box is 160 wide, or as wide as its whole text needs.
     EXPECT_EQ(view->width() - 40, placed(upload).right() + 1);
     EXPECT_EQ(placed(upload).left() - 10, placed(browse).right() + 1);
-    EXPECT_EQ(QSize(160, 24), restart->size());
+    const int needed = 20 + QFontMetrics(restart->font())
+                                .horizontalAdvance(qobject_cast<QAbstractButton*>(restart)->text());
+    EXPECT_EQ(QSize(std::max(160, needed), 24), restart->size());
 }
 
 // A page built when first shown makes its door-phone tab only when a door
