@@ -3,9 +3,7 @@
 // fleet reports one such count, and whatever the program sizes by it stays
 // within its bound and ends as the program's failure path ends.
 #include "AllocationCap.h"
-
-#include "../sysconfig/SysConfigFixture.h"
-#include "../vdpconfig/VDPFixture.h"
+#include "DeviceRepliesFixture.h"
 
 #include "batchmode/BatchModeLogic.h"
 #include "devconfig/DevConfigView.h"
@@ -13,18 +11,17 @@
 #include "devinit/DevInitUILogic.h"
 #include "configsession/LoginLogic.h"
 #include "session/DeviceLogin.h"
-#include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
 
 namespace {
 
-const char kUser[] = "vader";
-const char kPassword[] = "Vader123456";
+using devicereplies::kPassword;
+using devicereplies::kUser;
+
 // No allocation may ask for more than this, nor the memory held grow by more.
 const size_t kLargestRequest = 64u << 20;
 const size_t kGrowth = 512u << 20;
@@ -37,14 +34,13 @@ int Occurrences(const std::string& text, const std::string& part)
     return n;
 }
 
-class DeviceCountsTest : public VDPTest {
+class DeviceCountsTest : public devicereplies::Fixture {
 protected:
     void SetUp() override
     {
-        VDPTest::SetUp();
+        Fixture::SetUp();
         std::ifstream(DEVICEREPLIES_FLEET) >> fleet;
         ASSERT_TRUE(fleet["devices"].isArray());
-        ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML));
     }
     // The fleet with the device at ip reporting value in field, and no other count of its own.
     void Load(const std::string& ip, const char* field, int32_t value)
@@ -58,17 +54,7 @@ protected:
                 found = true;
             }
         ASSERT_TRUE(found) << ip;
-        ASSERT_EQ(1, CorvaLoadFleetText(changed.toStyledString().c_str())) << ip;
-        // A session of its own for each case.
-        session.reset();
-        RunAll();
-        host = std::make_shared<RecordingHost>();
-        session = CreateLoginUILogic(host);
-        tab = std::make_shared<RecordingVDPTab>();
-        ops = std::make_shared<CVDPOperations>();
-        ops->Attach(session->GetVDPLogic());
-        ops->SetConfigTab(tab);
-        CorvaClearCallLog();
+        LoadFleet(changed);
     }
     static std::string MacOf(const std::string& ip) { return "02:51:4c:00:07:" + Hex2(std::stoi(ip.substr(10))); }
     static std::string Hex2(int n)
@@ -77,22 +63,9 @@ protected:
         std::snprintf(text, sizeof text, "%02x", n);
         return text;
     }
-    std::string Folder(const std::string& name)
-    {
-        QDir::current().mkpath(QString::fromStdString(name));
-        return QDir::current().absoluteFilePath(QString::fromStdString(name)).toStdString();
-    }
-    // One system configuration operation on the device at ip; its result code.
     int SysConfig(const std::string& ip, int operation, const std::function<void(CConfigUILogic&)>& prepare)
     {
-        auto view = std::make_shared<RecordingSysConfigView>();
-        std::shared_ptr<CConfigUILogic> ui = CreateConfigUILogic(view);
-        prepare(*ui);
-        ui->AddConfigDevice(37777, ip.c_str(), kUser, kPassword, MacOf(ip).c_str(), 0, "IPC", 1, "", "SN");
-        ui->SetConfigType(operation);
-        EXPECT_EQ(1, ui->StartConfig(1, operation));
-        RunAll();
-        return ui->GetConfigList().empty() ? -100 : ui->GetConfigList()[0]->nConfigResult;
+        return Fixture::SysConfig(ip, MacOf(ip), operation, prepare);
     }
     int32_t LoginDirect(const std::string& ip)
     {
@@ -265,13 +238,8 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
          }},
         {"Batch Modify Password: the users of a device", "192.168.7.51", "NET_USER_MANAGE_INFO_EX.dwUserNum",
          [this](int32_t) {
-             PasswordRows rows(1);
+             PasswordRows rows{BatchRow<DEVICE_MODIFYPWDTEMPLATE>("192.168.7.51")};
              DEVICE_MODIFYPWDTEMPLATE& row = rows[0];
-             std::memset(&row, 0, sizeof row);
-             row.nPort = 37777;
-             std::strcpy(row.szIP, "192.168.7.51");
-             std::strcpy(row.szUserName, kUser);
-             std::strcpy(row.szPassword, kPassword);
              std::strcpy(row.szNewPassword, "Changed12345");
              row.bModifyPassword = 1;
              CBatchModeLogic(nullptr).Task_StartModifyPwd(rows);
@@ -280,13 +248,8 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
          }},
         {"Batch Encode: a camera's channels", "192.168.7.11", "DevLoginOutput.channelCount",
          [this](int32_t value) {
-             EncodeRows rows(1);
+             EncodeRows rows{BatchRow<DEVICE_ENCODETEMPLATE>("192.168.7.11")};
              DEVICE_ENCODETEMPLATE& row = rows[0];
-             std::memset(&row, 0, sizeof row);
-             row.nPort = 37777;
-             std::strcpy(row.szIP, "192.168.7.11");
-             std::strcpy(row.szUserName, kUser);
-             std::strcpy(row.szPassword, kPassword);
              std::strcpy(row.szCompression, "H.264");
              row.nSmartEncode = 1;
              row.nBitRate = 2048;

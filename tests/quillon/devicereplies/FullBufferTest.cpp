@@ -2,29 +2,27 @@
 // devices that fill a text buffer to its last byte and leave no terminator:
 // each reads within its buffer (the address sanitizer's run of this program
 // would stop at a read past it) and still takes the device's values.
-#include "../sysconfig/SysConfigFixture.h"
+#include "DeviceRepliesFixture.h"
+
 #include "../template/TemplateTestRecords.h"
-#include "../vdpconfig/VDPFixture.h"
 
 #include "batchmode/BatchModeLogic.h"
 #include "devicelist/ILoginDevResultSink.h"
 #include "devicelist/LoginDevLogic.h"
 #include "pwdreset/PwdResetLogic.h"
 #include "session/DeviceLogin.h"
-#include "sysconfig/ConfigLogic.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "template/ITemplateConfigResultSink.h"
 #include "template/TemplateConfigLogic.h"
 #include "template/TemplateXmlFile.h"
 
-#include <QDir>
-
 #include <functional>
 
 namespace {
 
-const char kUser[] = "vader";
-const char kPassword[] = "Vader123456";
+using devicereplies::kPassword;
+using devicereplies::kUser;
+
 const char kCamera[] = "192.168.1.101";
 const char kCameraMac[] = "02:51:4c:00:01:01";
 
@@ -63,11 +61,11 @@ struct TemplateSink : ITemplateConfigResultSink {
     void Task_Stop_Ret() override {}
 };
 
-class FullBufferTest : public VDPTest {
+class FullBufferTest : public devicereplies::Fixture {
 protected:
     void SetUp() override
     {
-        VDPTest::SetUp();
+        Fixture::SetUp();
         std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
         ASSERT_TRUE(fleet["devices"].isArray());
         // A camera the template run writes without its capabilities' checks.
@@ -80,7 +78,6 @@ protected:
         fleet["devices"].append(camera);
         for (Json::Value& device : fleet["devices"])
             device["faults"]["fillBuffers"] = true;
-        ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML));
     }
     // The fleet, every device filling its text buffers, with one change of the row's.
     void Load(const std::function<void(Json::Value&)>& change)
@@ -88,16 +85,7 @@ protected:
         Json::Value changed = fleet;
         if (change)
             change(changed);
-        ASSERT_EQ(1, CorvaLoadFleetText(changed.toStyledString().c_str()));
-        session.reset();
-        RunAll();
-        host = std::make_shared<RecordingHost>();
-        session = CreateLoginUILogic(host);
-        tab = std::make_shared<RecordingVDPTab>();
-        ops = std::make_shared<CVDPOperations>();
-        ops->Attach(session->GetVDPLogic());
-        ops->SetConfigTab(tab);
-        CorvaClearCallLog();
+        LoadFleet(changed);
     }
     static Json::Value& Device(Json::Value& all, const std::string& ip)
     {
@@ -107,31 +95,11 @@ protected:
         static Json::Value none;
         return none;
     }
-    std::string Folder(const std::string& name)
-    {
-        QDir::current().mkpath(QString::fromStdString(name));
-        return QDir::current().absoluteFilePath(QString::fromStdString(name)).toStdString();
-    }
     int SysConfig(int operation, const std::function<void(CConfigUILogic&)>& prepare)
     {
-        auto view = std::make_shared<RecordingSysConfigView>();
-        std::shared_ptr<CConfigUILogic> ui = CreateConfigUILogic(view);
-        prepare(*ui);
-        ui->AddConfigDevice(37777, kCamera, kUser, kPassword, kCameraMac, 0, "IPC", 1, "", "SN");
-        ui->SetConfigType(operation);
-        EXPECT_EQ(1, ui->StartConfig(1, operation));
-        RunAll();
-        return ui->GetConfigList().empty() ? -100 : ui->GetConfigList()[0]->nConfigResult;
+        return Fixture::SysConfig(kCamera, kCameraMac, operation, prepare);
     }
     Json::Value Configs() { return DeviceState(kCameraMac)["configs"]; }
-    template <class Row>
-    static void Account(Row& row, const char* ip)
-    {
-        row.nPort = 37777;
-        std::strcpy(row.szIP, ip);
-        std::strcpy(row.szUserName, kUser);
-        std::strcpy(row.szPassword, kPassword);
-    }
 
     Json::Value fleet;
 };
@@ -192,10 +160,8 @@ TEST_F(FullBufferTest, EveryReaderReadsWithinItsBuffer)
              EXPECT_EQ("34020000001329999999", Configs()["VSP_GAYS"]["deviceId"].asString());
          }},
         {"Batch Encode: a channel's smart encoding", nullptr,
-         [] {
-             EncodeRows rows(1);
-             std::memset(&rows[0], 0, sizeof rows[0]);
-             Account(rows[0], kCamera);
+         [this] {
+             EncodeRows rows{BatchRow<DEVICE_ENCODETEMPLATE>(kCamera)};
              std::strcpy(rows[0].szCompression, "H.264");
              rows[0].nSmartEncode = 1;
              rows[0].nBitRate = 2048;
@@ -204,9 +170,7 @@ TEST_F(FullBufferTest, EveryReaderReadsWithinItsBuffer)
          }},
         {"Batch OSD: a channel's title", nullptr,
          [this] {
-             OsdRows rows(1);
-             std::memset(&rows[0], 0, sizeof rows[0]);
-             Account(rows[0], kCamera);
+             OsdRows rows{BatchRow<DEVICE_OSDINFORMATION>(kCamera)};
              rows[0].bChannelTitleEnable = 1;
              rows[0].nChannelTitlePos = 1;
              std::strcpy(rows[0].szChannelTitle, "Porch");
@@ -216,9 +180,7 @@ TEST_F(FullBufferTest, EveryReaderReadsWithinItsBuffer)
          }},
         {"Batch reboot plan", nullptr,
          [this] {
-             RebootRows rows(1);
-             std::memset(&rows[0], 0, sizeof rows[0]);
-             Account(rows[0], kCamera);
+             RebootRows rows{BatchRow<DEVICE_CFGREBOOTTEMPLATE>(kCamera)};
              rows[0].bAutoRebootEnable = 1;
              rows[0].nAutoRebootDay = 3;
              rows[0].nAutoRebootHour = 4;
@@ -229,9 +191,7 @@ TEST_F(FullBufferTest, EveryReaderReadsWithinItsBuffer)
          }},
         {"Batch Modify IP", nullptr,
          [this] {
-             ModifyIpRows rows(1);
-             std::memset(&rows[0], 0, sizeof rows[0]);
-             Account(rows[0], kCamera);
+             ModifyIpRows rows{BatchRow<DEVICE_MODIFYIPTEMPLATE>(kCamera)};
              std::strcpy(rows[0].szNewIP, "192.168.1.201");
              std::strcpy(rows[0].szNewMask, "255.255.255.0");
              std::strcpy(rows[0].szNewGateway, "192.168.1.1");

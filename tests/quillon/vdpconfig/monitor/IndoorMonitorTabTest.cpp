@@ -219,6 +219,12 @@ protected:
         monitor->SelectChanged(combo, index);
         QApplication::processEvents();
     }
+    // Typed one character at a time: the reserved box shows a masked text.
+    void TypeReserved(const std::string& text)
+    {
+        for (char c : text)
+            Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
+    }
     void ShowSection(int section)
     {
         monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + section, POINT{0, 0});
@@ -632,8 +638,7 @@ TEST_F(IndoorMonitorTabTest, InputChecksStopBeforeAnythingIsSent)
     EXPECT_EQ("", Text(monitor->EditByLabel(u"IPC Password")));
     // An e-mail that is no address.
     ShowSection(7);
-    for (char c : std::string("nobody"))
-        Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
+    TypeReserved("nobody");
     Press(ZDH_RESERVED_SAVE);
     EXPECT_EQ((std::vector<std::string>{"Attention: Email address format error."}), Messages());
     EXPECT_EQ(before, Stored(kMonitor));
@@ -653,8 +658,7 @@ TEST_F(IndoorMonitorTabTest, ARefusedContactIsTheWorkersAlready)
     Open("192.168.4.10");
     const Json::Value before = Stored(kMonitor);
     ShowSection(7);
-    for (char c : std::string("nobody"))
-        Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
+    TypeReserved("nobody");
     Press(ZDH_RESERVED_SAVE);
     EXPECT_EQ((std::vector<std::string>{"Attention: Email address format error."}), Messages());
     EXPECT_EQ(before, Stored(kMonitor));
