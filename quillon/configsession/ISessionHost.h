@@ -13,7 +13,8 @@
 #include <vector>
 
 // Why the channel read after a login left the encode page no channels.
-enum class ChannelReadFailure {
+enum class ChannelReadFailure
+{
     None,
     CountRefused, // the login's channel count is negative or more than any device has
     StatesUnread, // the device did not answer the channel-state query

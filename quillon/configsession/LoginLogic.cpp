@@ -330,8 +330,8 @@ void CLoginLogic::Task_GetCodeChannelParams(int32_t channelCount, bool isConfigD
         std::memset(in.get(), 0, sizeof(*in));
         in->dwSize = sizeof(*in);
         in->bGetAllFlag = 1;
-        std::unique_ptr<tagNET_CAMERA_STATE_INFO[]> entries(new (std::nothrow)
-                                                                tagNET_CAMERA_STATE_INFO[static_cast<size_t>(channelCount)]());
+        std::unique_ptr<tagNET_CAMERA_STATE_INFO[]> entries(
+            new (std::nothrow) tagNET_CAMERA_STATE_INFO[static_cast<size_t>(channelCount)]());
         tagNET_OUT_GET_CAMERA_STATEINFO out;
         std::memset(&out, 0, sizeof(out));
         out.dwSize = sizeof(out);

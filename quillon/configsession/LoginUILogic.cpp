@@ -428,23 +428,40 @@ namespace {
 const char* VDPOperationTarget(int32_t operation)
 {
     switch (operation) {
-    case 0: return "&CLoginVDPLogic::GetZDSDevConfig";
-    case 1: return "&CLoginVDPLogic::SetZDSDevConfig";
-    case 2: return "&CLoginVDPLogic::GetZDHDevConfig";
-    case 3: return "&CLoginVDPLogic::SetZDHDevConfigEx";
-    case 4: return "&CLoginVDPLogic::SetZDHZDOInfo";
-    case 5: return "&CLoginVDPLogic::GetZDODevConfig";
-    case 6: return "&CLoginVDPLogic::SetZDODevConfig";
-    case 7: return "&CLoginVDPLogic::Alarmd_Config";
-    case 8: return "&CLoginVDPLogic::DisAlarmd_Config";
-    case 9: return "&CLoginVDPLogic::AlarmMode_Config";
-    case 10: return "&CLoginVDPLogic::AlarmInfo_Config";
-    case 11: return "&CLoginVDPLogic::GetAlarmInfo";
-    case 12: return "&CLoginVDPLogic::ModifyZDHUserPassword";
-    case 13: return "&CLoginVDPLogic::GetModifyPwdSpe";
-    case 14: return "&CLoginVDPLogic::SetZDHResvrInfo";
-    case 15: return "&CLoginVDPLogic::SetZDHIPCInfo";
-    default: return nullptr;
+    case 0:
+        return "&CLoginVDPLogic::GetZDSDevConfig";
+    case 1:
+        return "&CLoginVDPLogic::SetZDSDevConfig";
+    case 2:
+        return "&CLoginVDPLogic::GetZDHDevConfig";
+    case 3:
+        return "&CLoginVDPLogic::SetZDHDevConfigEx";
+    case 4:
+        return "&CLoginVDPLogic::SetZDHZDOInfo";
+    case 5:
+        return "&CLoginVDPLogic::GetZDODevConfig";
+    case 6:
+        return "&CLoginVDPLogic::SetZDODevConfig";
+    case 7:
+        return "&CLoginVDPLogic::Alarmd_Config";
+    case 8:
+        return "&CLoginVDPLogic::DisAlarmd_Config";
+    case 9:
+        return "&CLoginVDPLogic::AlarmMode_Config";
+    case 10:
+        return "&CLoginVDPLogic::AlarmInfo_Config";
+    case 11:
+        return "&CLoginVDPLogic::GetAlarmInfo";
+    case 12:
+        return "&CLoginVDPLogic::ModifyZDHUserPassword";
+    case 13:
+        return "&CLoginVDPLogic::GetModifyPwdSpe";
+    case 14:
+        return "&CLoginVDPLogic::SetZDHResvrInfo";
+    case 15:
+        return "&CLoginVDPLogic::SetZDHIPCInfo";
+    default:
+        return nullptr;
     }
 }
 

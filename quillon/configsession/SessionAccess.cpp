@@ -283,7 +283,7 @@ bool CSessionAccess::ExportSystemLog(int32_t handle, const std::string& exportPa
     doc.InsertEndChild(root);
     // No array is made for more entries than an export takes.
     std::unique_ptr<NET_LOG_INFO[]> entries(counted > kMaxLogEntries ? nullptr
-                                                                      : new (std::nothrow) NET_LOG_INFO[batch]());
+                                                                     : new (std::nothrow) NET_LOG_INFO[batch]());
     if (!entries) {
         SF_TRACE_LOG(2, "SystemLog: no entry array for a log of %" PRId64 " entries", counted);
         NetStopLogQuery(query);

@@ -210,8 +210,8 @@ bool CConfigLogic::ReadGB28181DeviceId(int32_t login)
     if (!record)
         return false;
     int length = 0;
-    const bool parsed =
-        ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
+    const bool parsed = ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(),
+                                        sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
     if (parsed)
         m_strDeviceId.assign(record->szDeviceId, strnlen(record->szDeviceId, sizeof record->szDeviceId));
     WipeSecret(record.get(), sizeof *record);
@@ -547,7 +547,8 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     int32_t error = 0;
     int length = 0;
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait) ||
-        !ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length)) {
+        !ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM),
+                         &length)) {
         NetGetLastError();
         PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;

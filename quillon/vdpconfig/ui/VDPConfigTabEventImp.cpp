@@ -729,8 +729,10 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     // 160 (100) wide, or as wide as the box and its whole text need.
     int restartWidth = m_nLanguage == 0 ? 160 : 100;
     if (auto* box = dynamic_cast<QWidget*>(m_restart))
-        restartWidth = std::max(restartWidth, 16 + 4 + QFontMetrics(box->font()).horizontalAdvance(QString::fromStdU16String(
-                                                              GetLangTextString(u"Restart after configuration"))));
+        restartWidth = std::max(restartWidth, 16 + 4 +
+                                                  QFontMetrics(box->font())
+                                                      .horizontalAdvance(QString::fromStdU16String(
+                                                          GetLangTextString(u"Restart after configuration"))));
     m_restart->MoveWindow(saveLeft - 10 - restartWidth, zdoBottom, restartWidth, 24);
     m_lHint->MoveWindow(saveLeft - 510, zdoBottom + step, 500, 24);
     zdoBottom += 2 * step;

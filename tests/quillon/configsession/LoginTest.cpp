@@ -31,12 +31,11 @@ TEST_F(LoginTest, LoginAndLogoutResultsAreTracedFromTheirTasks)
 // from SetVDPConfig; a code outside 0 to 15 posts nothing.
 TEST_F(LoginTest, DoorPhoneOperationsAreTracedAsTheirOwnMembers)
 {
-    const char* const members[16] = {"GetZDSDevConfig",      "SetZDSDevConfig",  "GetZDHDevConfig",
-                                      "SetZDHDevConfigEx",    "SetZDHZDOInfo",    "GetZDODevConfig",
-                                      "SetZDODevConfig",      "Alarmd_Config",    "DisAlarmd_Config",
-                                      "AlarmMode_Config",     "AlarmInfo_Config", "GetAlarmInfo",
-                                      "ModifyZDHUserPassword", "GetModifyPwdSpe", "SetZDHResvrInfo",
-                                      "SetZDHIPCInfo"};
+    const char* const members[16] = {
+        "GetZDSDevConfig",       "SetZDSDevConfig",  "GetZDHDevConfig",  "SetZDHDevConfigEx",
+        "SetZDHZDOInfo",         "GetZDODevConfig",  "SetZDODevConfig",  "Alarmd_Config",
+        "DisAlarmd_Config",      "AlarmMode_Config", "AlarmInfo_Config", "GetAlarmInfo",
+        "ModifyZDHUserPassword", "GetModifyPwdSpe",  "SetZDHResvrInfo",  "SetZDHIPCInfo"};
     auto traced = [&](const TaskTraceCapture& trace) {
         std::vector<std::string> out;
         for (const char* member : members)

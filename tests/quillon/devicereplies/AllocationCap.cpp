@@ -11,7 +11,7 @@ namespace {
 std::atomic<bool> g_on{false};
 std::atomic<size_t> g_largestAllowed{0};
 std::atomic<size_t> g_growthAllowed{0};
-std::atomic<size_t> g_held{0};     // bytes held through operator new, always counted
+std::atomic<size_t> g_held{0}; // bytes held through operator new, always counted
 std::atomic<size_t> g_heldAtStart{0};
 std::atomic<size_t> g_refused{0};
 std::atomic<size_t> g_largestAsked{0};

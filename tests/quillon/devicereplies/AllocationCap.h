@@ -7,7 +7,8 @@
 
 namespace alloccap {
 
-class Cap {
+class Cap
+{
 public:
     Cap(size_t largestRequest, size_t growth);
     ~Cap();

@@ -34,7 +34,8 @@ int Occurrences(const std::string& text, const std::string& part)
     return n;
 }
 
-class DeviceCountsTest : public devicereplies::Fixture {
+class DeviceCountsTest : public devicereplies::Fixture
+{
 protected:
     void SetUp() override
     {
@@ -95,7 +96,8 @@ protected:
 TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
 {
     const int32_t kHuge = INT32_MAX;
-    const struct {
+    const struct
+    {
         const char* what;
         const char* ip;
         const char* field;
@@ -222,8 +224,8 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
                  if (e.rfind("ZALVer ", 0) == 0)
                      shown = e;
              // The record holds ten versions; the device's own come first.
-             const std::string mcu = shown.substr(shown.find('|') + 1, shown.find('|', shown.find('|') + 1) -
-                                                                           shown.find('|') - 1);
+             const std::string mcu =
+                 shown.substr(shown.find('|') + 1, shown.find('|', shown.find('|') + 1) - shown.find('|') - 1);
              EXPECT_EQ(value == kHuge ? 10 : 0, Occurrences(mcu, " ")) << shown;
              if (value == kHuge)
                  EXPECT_EQ(0u, mcu.find("MCU-1.0.2 ")) << shown;

@@ -19,7 +19,8 @@ namespace devicereplies {
 constexpr const char* kUser = "vader";
 constexpr const char* kPassword = "Vader123456";
 
-class Fixture : public VDPTest {
+class Fixture : public VDPTest
+{
 protected:
     void SetUp() override
     {

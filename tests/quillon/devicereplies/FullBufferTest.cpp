@@ -26,7 +26,8 @@ using devicereplies::kUser;
 const char kCamera[] = "192.168.1.101";
 const char kCameraMac[] = "02:51:4c:00:01:01";
 
-struct DetailsSink : ILoginDevResultSink {
+struct DetailsSink : ILoginDevResultSink
+{
     int handle = 0;
     std::vector<std::string> reads;
     void Task_LoginDev_Ret(int h, int, int) override { handle = h; }
@@ -46,7 +47,8 @@ struct DetailsSink : ILoginDevResultSink {
     void Task_QueryVesInfo_Ret(std::shared_ptr<NETDEV_VERSION_INFO>, int, bool) override {}
 };
 
-struct TemplateSink : ITemplateConfigResultSink {
+struct TemplateSink : ITemplateConfigResultSink
+{
     std::vector<std::string> encodes;
     void Task_Login_Ret(int, std::string, std::string, long, int) override {}
     void Task_SetFileManage_Ret(int, std::string, std::string, int, int) override {}
@@ -61,7 +63,8 @@ struct TemplateSink : ITemplateConfigResultSink {
     void Task_Stop_Ret() override {}
 };
 
-class FullBufferTest : public devicereplies::Fixture {
+class FullBufferTest : public devicereplies::Fixture
+{
 protected:
     void SetUp() override
     {
@@ -106,7 +109,8 @@ protected:
 
 TEST_F(FullBufferTest, EveryReaderReadsWithinItsBuffer)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::function<void(Json::Value&)> change; // of the fleet, for this reader
         std::function<void()> run;
@@ -135,28 +139,29 @@ TEST_F(FullBufferTest, EveryReaderReadsWithinItsBuffer)
          }},
         {"System configuration: a reboot plan", nullptr,
          [this] {
-             EXPECT_EQ(1, SysConfig(SYSCONFIG_AUTO_REBOOT, [](CConfigUILogic& ui) { ui.SetAutoRebootParam(1, 3, 2, 30); }));
+             EXPECT_EQ(
+                 1, SysConfig(SYSCONFIG_AUTO_REBOOT, [](CConfigUILogic& ui) { ui.SetAutoRebootParam(1, 3, 2, 30); }));
              EXPECT_EQ(2, Configs()["AutoMaintain"]["AutoRebootHour"].asInt());
          }},
         {"System configuration: a certificate request named by the GB28181 ID", nullptr,
          [this] {
              const std::string folder = Folder("requests");
              EXPECT_EQ(1, SysConfig(SYSCONFIG_EXPORT_REQUEST, [&](CConfigUILogic& ui) {
-                 ui.GetConfigLogic()->SetExportCertRequestParam(1, 0, folder, false);
-             }));
+                           ui.GetConfigLogic()->SetExportCertRequestParam(1, 0, folder, false);
+                       }));
              EXPECT_EQ((QStringList{"34020000001320000001_Public_Encryption.csr"}),
                        QDir(QString::fromStdString(folder)).entryList(QDir::Files));
          }},
         {"System configuration: GB28181 settings", nullptr,
          [this] {
              EXPECT_EQ(1, SysConfig(SYSCONFIG_GB28181, [](CConfigUILogic& ui) {
-                 Gb28181TemplateMap rows;
-                 GB28181_TEMPLATE_INFO row{};
-                 row.AllEnable = 1;
-                 std::strcpy(row.Server[0].DeviceId, "34020000001329999999");
-                 rows[kCamera] = row;
-                 ui.SetGB28181Settings(rows);
-             }));
+                           Gb28181TemplateMap rows;
+                           GB28181_TEMPLATE_INFO row{};
+                           row.AllEnable = 1;
+                           std::strcpy(row.Server[0].DeviceId, "34020000001329999999");
+                           rows[kCamera] = row;
+                           ui.SetGB28181Settings(rows);
+                       }));
              EXPECT_EQ("34020000001329999999", Configs()["VSP_GAYS"]["deviceId"].asString());
          }},
         {"Batch Encode: a channel's smart encoding", nullptr,

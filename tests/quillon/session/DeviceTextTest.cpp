@@ -16,7 +16,8 @@ const std::string kReply = R"({"result":true,"params":{"table":{"TCPPort":37001}
 
 TEST(DeviceText, ATextIsReadUpToItsTerminatorOrItsBuffersEnd)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::string bytes; // the buffer as the library left it
         size_t length;

@@ -216,7 +216,8 @@ TEST_F(AlarmTest, ModeZonesReplaceOneModesList)
 // save of what was read writes it back closed.
 TEST_F(AlarmTest, ANormallyClosedZoneReadsClosedInAnyCase)
 {
-    const struct {
+    const struct
+    {
         const char* sensor;
         int contact;
     } cases[] = {{"NC", 1}, {"nc", 1}, {"Nc", 1}, {"nC", 1}, {"NO", 0}, {"no", 0}, {"NCC", 0}, {"N", 0}, {"", 0}};

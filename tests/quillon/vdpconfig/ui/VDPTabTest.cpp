@@ -355,8 +355,8 @@ TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
     // it; the restart box is 160 wide, or as wide as its whole text needs.
     EXPECT_EQ(view->width() - 40, placed(upload).right() + 1);
     EXPECT_EQ(placed(upload).left() - 10, placed(browse).right() + 1);
-    const int needed = 20 + QFontMetrics(restart->font())
-                                .horizontalAdvance(qobject_cast<QAbstractButton*>(restart)->text());
+    const int needed =
+        20 + QFontMetrics(restart->font()).horizontalAdvance(qobject_cast<QAbstractButton*>(restart)->text());
     EXPECT_EQ(QSize(std::max(160, needed), 24), restart->size());
 }
 
@@ -805,9 +805,7 @@ TEST_F(VDPTabTest, ARefusedUploadLeavesTheRunARingToneRun)
 {
     Open("192.168.4.20", kStation, "ZDO", {{"192.168.4.21", kOtherStation, "Admin123456"}});
     CVDPConfigTabEventImp* tab = Tab();
-    auto sipAddress = [](const char* mac) {
-        return DeviceState(mac)["commandRecords"]["2302"].asString();
-    };
+    auto sipAddress = [](const char* mac) { return DeviceState(mac)["commandRecords"]["2302"].asString(); };
     const std::string before = sipAddress(kOtherStation);
     Type(tab->Edit(VDP_SERVER_IP), u"10.0.0.9");
     Save();
