@@ -19,12 +19,14 @@
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
 #include "session/UserRecord.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -454,7 +456,7 @@ int SetChannelSmartEncode(int32_t handle, int channel, int wanted, std::vector<c
     int32_t errorOut = 0;
     SmartEncodeRecord record{};
     if (NetGetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &errorOut, 5000) &&
-        CORVA_ParseData("SmartEncode", work.data(), &record, sizeof(record), nullptr) &&
+        ParseDeviceText("SmartEncode", work.data(), kWorkSize, &record, sizeof(record), nullptr) &&
         record.bSmartEncode == wanted)
         return 1;
     record.bSmartEncode = wanted;
@@ -512,18 +514,25 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
         if (!handle)
             continue;
         const int n = channelCount > 0 ? channelCount : 1;
+        // No state array, and no channel write, for more channels than a device has.
+        std::unique_ptr<tagNET_CAMERA_STATE_INFO[]> states(
+            LoginChannelsValid(n) ? new (std::nothrow) tagNET_CAMERA_STATE_INFO[static_cast<size_t>(n)]() : nullptr);
+        if (!states) {
+            row.nResultCode = kBatchNoMemory;
+            LogoutDevice(handle);
+            continue;
+        }
         std::vector<int> channels;
-        std::vector<tagNET_CAMERA_STATE_INFO> states(static_cast<size_t>(n));
         tagNET_IN_GET_CAMERA_STATEINFO in{};
         in.dwSize = sizeof(in);
         in.bGetAllFlag = 1;
         tagNET_OUT_GET_CAMERA_STATEINFO out{};
         out.dwSize = sizeof(out);
         out.nMaxNum = n;
-        out.pCameraStateInfo = states.data();
+        out.pCameraStateInfo = states.get();
         if (NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, &in, &out, nullptr, 1000)) {
             for (int i = 0; i < std::min(n, out.nValidNum); ++i)
-                if (states[static_cast<size_t>(i)].emConnectionState == 2)
+                if (states[i].emConnectionState == 2)
                     channels.push_back(i);
         } else {
             for (int i = 0; i < n; ++i)

@@ -5,6 +5,7 @@
 #include "base/SFJsonValue.h"
 #include "base/SFStreamConvert.h"
 #include "security/WipeSecret.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
 #include "configsession/LoginUILogic.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -191,7 +194,7 @@ bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void*
     if (errorOut)
         *errorOut = error;
     if (ok)
-        ok = CORVA_ParseData(name, buffer.data(), record, size, nullptr) != 0;
+        ok = ParseDeviceText(name, buffer.data(), bufferSize, record, size, nullptr) != 0;
     if (!ok) {
         uint32_t code = NetGetLastError();
         if (errorOut)
@@ -244,10 +247,12 @@ void CLoginLogic::Task_LoginDevice(std::string address, int32_t port, std::strin
         auto out = std::make_shared<tagNET_OUT_AC_CAPS>();
         std::memset(out.get(), 0, sizeof(*out));
         out->dwSize = sizeof(*out);
-        if (NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 5000))
-            m_nChannelCount = out->nChannels;
-        else
+        if (!NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 5000))
             NetGetLastError();
+        else if (LoginChannelsValid(out->nChannels))
+            m_nChannelCount = out->nChannels;
+        else // no door list is sized by a count no controller has
+            SF_TRACE_LOG(2, "LoginDevice: the controller's door count %d is no device's", out->nChannels);
     }
     int32_t slash = m_nSlashFlag;
     int32_t channels = m_nChannelCount;
@@ -312,7 +317,12 @@ void CLoginLogic::Task_GetCodeChannelParams(int32_t channelCount, bool isConfigD
     int type20 = ok && length == static_cast<int32_t>(sizeof(attr)) && attr.byDevType == 20 ? 1 : 0;
 
     std::map<int, int> states;
-    if (type20) {
+    ChannelReadFailure failure = ChannelReadFailure::None;
+    if (!LoginChannelsValid(channelCount)) {
+        // Nothing is sized by it: the session holds no channels and says why.
+        SF_TRACE_LOG(2, "GetCodeChannelParams: the login's channel count %d is no device's", channelCount);
+        failure = ChannelReadFailure::CountRefused;
+    } else if (type20) {
         for (int i = 1; i <= channelCount; ++i)
             states[i] = CAMERA_STATE_CONNECTED;
     } else if (channelCount > 0) {
@@ -320,21 +330,28 @@ void CLoginLogic::Task_GetCodeChannelParams(int32_t channelCount, bool isConfigD
         std::memset(in.get(), 0, sizeof(*in));
         in->dwSize = sizeof(*in);
         in->bGetAllFlag = 1;
-        std::vector<tagNET_CAMERA_STATE_INFO> entries(static_cast<size_t>(channelCount));
-        std::memset(entries.data(), 0, entries.size() * sizeof(tagNET_CAMERA_STATE_INFO));
+        std::unique_ptr<tagNET_CAMERA_STATE_INFO[]> entries(
+            new (std::nothrow) tagNET_CAMERA_STATE_INFO[static_cast<size_t>(channelCount)]());
         tagNET_OUT_GET_CAMERA_STATEINFO out;
         std::memset(&out, 0, sizeof(out));
         out.dwSize = sizeof(out);
         out.nMaxNum = channelCount;
-        out.pCameraStateInfo = entries.data();
-        int taken = NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, in.get(), &out, nullptr, 5000)
-                        ? channelCount
-                        : std::max(0, std::min(out.nValidNum, channelCount));
+        out.pCameraStateInfo = entries.get();
+        int taken = 0;
+        if (entries && NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, in.get(), &out, nullptr, 5000)) {
+            taken = channelCount;
+        } else {
+            failure = ChannelReadFailure::StatesUnread;
+            if (entries)
+                taken = std::max(0, std::min(out.nValidNum, channelCount));
+        }
         for (int i = 1; i <= taken; ++i)
             states[i] = entries[static_cast<size_t>(i - 1)].emConnectionState;
     }
     m_nCodeChannelCount = std::min<int>(static_cast<int>(states.size()), 1024);
     int codeChannels = m_nCodeChannelCount;
+    if (failure != ChannelReadFailure::None)
+        PostResult("Task_ChannelReadFailed_Ret", [=](CLoginUILogic& s) { s.Task_ChannelReadFailed_Ret(failure); });
     PostResult("Task_QueryDevChnNum_Ret",
                [=](CLoginUILogic& s) { s.Task_QueryDevChnNum_Ret(codeChannels, type20, states); });
 

@@ -179,6 +179,7 @@ void CLoginUILogic::ResetDeviceState()
     m_nLoginHandle = 0;
     std::fill(std::begin(m_flags), std::end(m_flags), 0);
     m_nCodeChannelCount = 0;
+    m_channelReadFailure = ChannelReadFailure::None;
     m_nType20 = 0;
     m_nSlashFlag = 0;
     m_bPlaying = 0;
@@ -421,12 +422,59 @@ void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
     }
 }
 
+namespace {
+
+// The door-phone worker's member that an operation (0 to 15) runs, as its
+// trace names it.
+const char* VDPOperationTarget(int32_t operation)
+{
+    switch (operation) {
+    case 0:
+        return "&CLoginVDPLogic::GetZDSDevConfig";
+    case 1:
+        return "&CLoginVDPLogic::SetZDSDevConfig";
+    case 2:
+        return "&CLoginVDPLogic::GetZDHDevConfig";
+    case 3:
+        return "&CLoginVDPLogic::SetZDHDevConfigEx";
+    case 4:
+        return "&CLoginVDPLogic::SetZDHZDOInfo";
+    case 5:
+        return "&CLoginVDPLogic::GetZDODevConfig";
+    case 6:
+        return "&CLoginVDPLogic::SetZDODevConfig";
+    case 7:
+        return "&CLoginVDPLogic::Alarmd_Config";
+    case 8:
+        return "&CLoginVDPLogic::DisAlarmd_Config";
+    case 9:
+        return "&CLoginVDPLogic::AlarmMode_Config";
+    case 10:
+        return "&CLoginVDPLogic::AlarmInfo_Config";
+    case 11:
+        return "&CLoginVDPLogic::GetAlarmInfo";
+    case 12:
+        return "&CLoginVDPLogic::ModifyZDHUserPassword";
+    case 13:
+        return "&CLoginVDPLogic::GetModifyPwdSpe";
+    case 14:
+        return "&CLoginVDPLogic::SetZDHResvrInfo";
+    case 15:
+        return "&CLoginVDPLogic::SetZDHIPCInfo";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void CLoginUILogic::SetVDPConfig(int32_t operation)
 {
-    if (operation < 0 || operation > 15)
+    const char* target = VDPOperationTarget(operation);
+    if (!target)
         return;
     int32_t handle = m_nLoginHandle;
-    PostWorker<CLoginVDPLogic>(m_vdpWorker, "SetVDPConfig", "&CLoginVDPLogic::Task_Operation",
+    PostWorker<CLoginVDPLogic>(m_vdpWorker, "SetVDPConfig", target,
                                [=](CLoginVDPLogic& w) { w.Task_Operation(operation, handle); });
 }
 
@@ -527,6 +575,13 @@ void CLoginUILogic::Task_QueryDevChnNum_Ret(int channelCount, int type20, std::m
     m_nCodeChannelCount = std::min(channelCount, 1024);
     m_nType20 = type20;
     m_channelStates = std::move(states);
+}
+
+void CLoginUILogic::Task_ChannelReadFailed_Ret(ChannelReadFailure why)
+{
+    m_channelReadFailure = why;
+    if (auto host = Host())
+        host->OnChannelReadFailed(why);
 }
 
 void CLoginUILogic::Task_QueryDevType_Ret(std::shared_ptr<std::string> type)

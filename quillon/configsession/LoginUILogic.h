@@ -66,6 +66,8 @@ public:
     std::string GetExportPath() const { return m_strExportPath; }
     int32_t GetVideoStandard(int channel) const;
     const std::map<int, int>& GetChannelStates() const { return m_channelStates; }
+    // Why the last channel read left no channels (None after a good read).
+    ChannelReadFailure GetChannelReadFailure() const { return m_channelReadFailure; }
     std::string GetDeviceTypeText() const { return m_strDeviceType; }
     bool IsPlaying() const { return m_bPlaying != 0; }
     std::shared_ptr<tagCFG_DVRIP_INFO> GetDVRIPInfo() const { return m_dvrip; }
@@ -182,6 +184,7 @@ public:
     void Task_GetDevDSPCap_Ret(std::shared_ptr<NETDEV_DSP_ENCODECAP> record, int ok, int length);
     void Task_QueryDevEnable_Ret(std::shared_ptr<NET_DEV_ENABLE_INFO> record, int ok, int length);
     void Task_QueryDevChnNum_Ret(int channelCount, int type20, std::map<int, int> states);
+    void Task_ChannelReadFailed_Ret(ChannelReadFailure why);
     void Task_QueryDevType_Ret(std::shared_ptr<std::string> type);
     void Task_QueryVedioStandard_Ret(std::shared_ptr<std::vector<int32_t>> table);
     void Task_QueryEncodeInfo_Ret(std::shared_ptr<tagCFG_ENCODE_INFO> record, int unused1, int unused2,
@@ -288,6 +291,7 @@ private:
     int32_t m_flags[10] = {};
     int32_t m_nCodeChannelCount = 0;
     int32_t m_nLoginChannelCount = 0;
+    ChannelReadFailure m_channelReadFailure = ChannelReadFailure::None;
     int32_t m_nType20 = 0;
     int32_t m_nSlashFlag = 0;
     int32_t m_bPlaying = 0;

@@ -7,6 +7,7 @@
 #include "security/WipeSecret.h"
 #include "corvalink/corvalink.h"
 #include "configsession/SessionTasks.h"
+#include "session/DeviceText.h"
 #include "sysconfig/ConfigLogin.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"
@@ -57,7 +58,7 @@ bool ReadNamed(int32_t login, const char* name, void* record, uint32_t size)
         return false;
     if (!HasTable(buffer.get()))
         return false;
-    return CORVA_ParseData(name, buffer.get(), record, size, nullptr) != 0;
+    return ParseDeviceText(name, buffer.get(), kConfigBuffer, record, size, nullptr) != 0;
 }
 
 int32_t WriteNamed(int32_t login, const char* name, void* record, uint32_t size, int32_t waitMs)
