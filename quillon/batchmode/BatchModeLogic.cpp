@@ -18,8 +18,8 @@
 #include "security/JsonRequestTemplate.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
-#include "session/UserRecord.h"
 #include "session/DeviceText.h"
+#include "session/UserRecord.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>

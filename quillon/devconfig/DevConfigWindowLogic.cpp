@@ -196,6 +196,8 @@ void CDevConfigWindowLogic::EndLoadWithoutChannels()
     const char16_t* why = u"No channel of the device is connected.";
     if (!session || session->GetLoginChannelCount() <= 0)
         why = u"The device reports no video channel.";
+    else if (session->GetChannelReadFailure() == ChannelReadFailure::CountRefused)
+        why = u"The device reports more video channels than a device can have.";
     else if (session->GetChannelStates().empty())
         why = u"Failed to get the channel states of the device.";
     m_loading = 0;

@@ -923,8 +923,12 @@ TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
         int videoInputs;
         const char* states; // the fleet's channel states, JSON
         const char16_t* text;
+        long long reportedChannels = 0; // the login's channel count as a broken device sends it
     } cases[] = {
         {"no video input", 0, "null", u"The device reports no video channel."},
+        {"a login of -1 channels", 2, "[2, 2]", u"The device reports no video channel.", -1},
+        {"a login of INT32_MAX channels", 2, "[2, 2]",
+         u"The device reports more video channels than a device can have.", 2147483647},
         // More states than the login's channels: the read of the states fails.
         {"states beyond its channels", 2, "[2, 2, 2]", u"Failed to get the channel states of the device."},
         {"none connected", 2, "[4, 1]", u"No channel of the device is connected."},
@@ -940,6 +944,9 @@ TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
                 device["videoInputs"] = c.videoInputs;
                 // The encoding capability it answers whatever its channels.
                 device["stateRecords"]["17"] = std::string(2 * 280, '0');
+                if (c.reportedChannels)
+                    device["faults"]["reportedCounts"]["DevLoginOutput.channelCount"] =
+                        Json::Int64(c.reportedChannels);
                 if (states.isNull())
                     device.removeMember("channelStates");
                 else
