@@ -115,6 +115,13 @@ struct DoorPhoneBindBlock
     DoorPhoneLocation node;
 };
 
+// How a listed device was found (foundBy).
+enum DEVICE_FOUND_BY : int32_t
+{
+    DEVICE_FOUND_BY_RANGE = 0,     // the IP-range search or a manual add
+    DEVICE_FOUND_BY_BROADCAST = 1, // the broadcast and multicast search
+};
+
 struct DEVICE_INFO
 {
     bool addressConflict;   // another listed device shows the same ip text
@@ -126,7 +133,7 @@ struct DEVICE_INFO
     CloudUpgradeBlock cloud;
     int32_t alternatePort;
     uint32_t buildDate;     // year << 16 | month << 8 | day; 0 = none
-    int32_t foundBy;        // 1 broadcast/multicast search, 0 range search or manual add
+    int32_t foundBy;        // DEVICE_FOUND_BY
     uint8_t searchSequence;
     SearchDeviceRecord searchRecord;
     DoorPhoneBindBlock doorPhone;
