@@ -189,7 +189,7 @@ int CCGICommandsLogic::SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) con
     if (!row)
         return CGI_ERR_DATA_FORMAT;
     // The workbook's command is held in the local code page; the device reads UTF-8.
-    return SendCommand(row->nProtocol == 2, FixedText(row->szIP), FixedText(row->szUserName),
+    return SendCommand(row->nProtocol == CGI_PROTOCOL_HTTPS, FixedText(row->szIP), FixedText(row->szUserName),
                        FixedText(row->szPassword), LocalToUtf8(FixedText(row->szCgiCommand)), false);
 }
 

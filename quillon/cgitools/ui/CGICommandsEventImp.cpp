@@ -659,7 +659,7 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
         std::any_of(rows.begin(), rows.end(),
                     // Only a row that will be sent asks: one the reader refused goes nowhere.
                     [](const DEVICE_CFG_CGICMD_TEMPLATE& r) {
-                        return !r.bEmptyRow && r.nCgiResult == 0 && r.nProtocol == 1;
+                        return !r.bEmptyRow && r.nCgiResult == 0 && r.nProtocol == CGI_PROTOCOL_HTTP;
                     });
     if (anyHttp && Message(u"Operation via http is not safe, continue?", 1) == 2)
         return;
