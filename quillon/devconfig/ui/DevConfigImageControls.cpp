@@ -315,12 +315,12 @@ bool CDevConfigImageControls::OnRadio(int id, int)
 {
     CDevConfigImageTab& tab = m_logic.ImageTab();
     switch (id) {
-    case DC_IMG_COLOR: tab.OnDayNightChanged(0); return true;
-    case DC_IMG_AUTO: tab.OnDayNightChanged(1); return true;
-    case DC_IMG_BLACKWHITE: tab.OnDayNightChanged(2); return true;
-    case DC_IMG_SOFT: tab.OnColorModeChanged(1); return true;
-    case DC_IMG_STANDARD: tab.OnColorModeChanged(2); return true;
-    case DC_IMG_VIVID: tab.OnColorModeChanged(3); return true;
+    case DC_IMG_COLOR: tab.OnDayNightChanged(IMAGE_DAYNIGHT_COLOR); return true;
+    case DC_IMG_AUTO: tab.OnDayNightChanged(IMAGE_DAYNIGHT_AUTO); return true;
+    case DC_IMG_BLACKWHITE: tab.OnDayNightChanged(IMAGE_DAYNIGHT_BLACKWHITE); return true;
+    case DC_IMG_SOFT: tab.OnColorModeChanged(IMAGE_COLOR_SOFT); return true;
+    case DC_IMG_STANDARD: tab.OnColorModeChanged(IMAGE_COLOR_STANDARD); return true;
+    case DC_IMG_VIVID: tab.OnColorModeChanged(IMAGE_COLOR_VIVID); return true;
     default: return false;
     }
 }
