@@ -218,11 +218,21 @@ struct ANALYSE_CHANNEL_ENABLE
     uint8_t bHumanTraitFeature;
 };
 
+// A row's QXRS configuration mode (nQxrsMode), as the sheet numbers it.
+enum : int32_t
+{
+    QXRS_MODE_UNCHANGED = 0, // the device's QXRS configuration is left alone
+    QXRS_MODE_OPEN = 1,
+    QXRS_MODE_CLOSE = 2,
+    QXRS_MODE_AUTO_BRIGHTNESS = 3,
+    QXRS_MODE_AUTO_TIMING = 4,
+};
+
 struct VIDEO_ANALYSE_FEATURE_ENABLE
 {
     int32_t nChannelCount;
     ANALYSE_CHANNEL_ENABLE stuChannel[32];
-    int32_t nQxrsMode; // 0 to 4
+    int32_t nQxrsMode; // QXRS_MODE_UNCHANGED to QXRS_MODE_AUTO_TIMING
     int32_t nPort;
     char szUserName[16];
     char szPassword[16];
@@ -301,6 +311,14 @@ struct DEVICE_SHEET8TEMPLATE
 };
 typedef std::vector<DEVICE_SHEET8TEMPLATE> Sheet8Rows;
 
+// A custom title's alignment (nCustomTitleOption), as the sheet numbers it;
+// any other number aligns it left.
+enum : int32_t
+{
+    OSD_TITLE_ALIGN_LEFT = 1,
+    OSD_TITLE_ALIGN_RIGHT = 2,
+};
+
 // OSD sheet (7, OSD layout), result in column R.
 struct DEVICE_OSDINFORMATION
 {
@@ -310,7 +328,7 @@ struct DEVICE_OSDINFORMATION
     int32_t nChannelTitlePos;
     int32_t nTimeTitlePos;
     int32_t nCustomTitlePos;
-    int32_t nCustomTitleOption; // 1 or 2
+    int32_t nCustomTitleOption; // OSD_TITLE_ALIGN_LEFT or OSD_TITLE_ALIGN_RIGHT
     int32_t nPort;
     char szChannelTitle[64];
     char szCustomTitle[256]; // five texts joined by "|"

@@ -921,7 +921,7 @@ void CSaveBatchToExcel::ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_
         int column = 5;
         if (options.bQxrsConfig) {
             const int32_t mode = Integer(row, column++);
-            r.nQxrsMode = mode >= 0 && mode <= 4 ? mode : 0;
+            r.nQxrsMode = mode >= QXRS_MODE_UNCHANGED && mode <= QXRS_MODE_AUTO_TIMING ? mode : QXRS_MODE_UNCHANGED;
         }
         if (options.bAnalyseRuleEnable) {
             const int32_t count = Integer(row, column++);
