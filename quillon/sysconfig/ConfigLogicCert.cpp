@@ -335,7 +335,8 @@ void CConfigLogic::ExportRequestWithId(const char* origin, bool idRead, int32_t 
         return;
     }
     const QString name = QString::fromStdString(id) + "_" +
-                         QString::fromStdU16String(GetLangTextString(m_cert.nRequestPrivate ? u"Private" : u"Public")) +
+                         QString::fromStdU16String(GetLangTextString(
+                             m_cert.nRequestPrivate != CERT_REQUEST_PUBLIC ? u"Private" : u"Public")) +
                          "_" + QString::fromStdU16String(GetLangTextString(u"Encryption")) + ".csr";
     const QDir folder(QString::fromStdString(m_cert.strRequestFolder));
     const QString path = folder.filePath(name);

@@ -794,6 +794,19 @@ TEST_F(SysCertPage, RequestsAndCertificatesFromTheTab)
     EXPECT_EQ("Request files of the same name in this folder will be replaced. Continue?", messages[1]);
     EXPECT_EQ(requests, Calls("NetExportCertRequest"));
 
+    // The private kind chosen in the list: private requests, named so.
+    Panel()->GetRequestKindCombo()->SetCurSel(1);
+    const std::string privateFolder = Here("private");
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REQUEST), privateFolder);
+    messages.clear();
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_REQUEST));
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(
+        (QStringList{"34020000001320000001_Private_Encryption.csr", "34020000001320000002_Private_Encryption.csr"}),
+        QDir(QString::fromStdString(privateFolder)).entryList(QDir::Files));
+    EXPECT_NE(std::string::npos,
+              sectest::ReadFile(privateFolder + "/34020000001320000001_Private_Encryption.csr").find("/private"));
+
     // Encryption certificates from a folder, named by their devices.
     const std::string certs = Here("certs");
     for (const char* id : {"34020000001320000001", "34020000001320000002"})
