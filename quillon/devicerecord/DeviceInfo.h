@@ -143,12 +143,19 @@ struct DEVICE_INFO
 // password, MAC and type text), for the one login.
 DeviceAccount AccountOf(const DEVICE_INFO& device);
 
+// How a search answer reached the program (reportWay).
+enum DEVICE_REPORT_WAY : int32_t
+{
+    DEVICE_REPORT_BROADCAST = 1,
+    DEVICE_REPORT_MULTICAST = 2,
+};
+
 // One device already reported in the current broadcast search.
 struct BROAD_MULTI_CAST_DEVICE_FILTER_INFO
 {
     int32_t ipVersion;
     char mac[40];
-    int32_t reportWay; // 1 broadcast answer, 2 multicast answer
+    int32_t reportWay; // DEVICE_REPORT_WAY
 };
 static_assert(sizeof(BROAD_MULTI_CAST_DEVICE_FILTER_INFO) == 48, "filter record size");
 

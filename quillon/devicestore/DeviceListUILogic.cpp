@@ -514,7 +514,7 @@ void CDeviceListUILogic::ReinsertAllDevices()
 bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
 {
     SearchDeviceRecord& record = device.searchRecord;
-    const int way = IsMulticastAnswer(record) ? 2 : 1;
+    const int way = IsMulticastAnswer(record) ? DEVICE_REPORT_MULTICAST : DEVICE_REPORT_BROADCAST;
     std::lock_guard<std::mutex> lock(m_reportedMutex);
     // Reported devices reach the list with their MAC text in lower case.
     LowerMacInPlace(record);
