@@ -99,6 +99,7 @@ void CDevConfigWindowLogic::ClearMultiTreeItems()
 {
     m_multiTree.clear();
     m_multiIndices.clear();
+    m_chosenStale = true;
     ++m_treeRevision;
 }
 
@@ -174,10 +175,12 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
         if (index >= 0)
             m_multiIndices.Insert(IndexKey(index));
     }
-    if (m_batchDepth > 0)
-        m_batchChosenStale = true;
-    else
-        SetChosenDeviceCount(CheckedCount());
+    if (m_chosenStale) {
+        if (m_batchDepth > 0)
+            m_batchChosenStale = true;
+        else
+            SetChosenDeviceCount(CheckedCount());
+    }
     TreesAppended();
 }
 

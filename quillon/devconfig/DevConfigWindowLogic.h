@@ -274,6 +274,10 @@ private:
     int m_batchDepth = 0;
     bool m_batchAppended = false;
     bool m_batchChosenStale = false;
+    // The chosen count shown may differ from the tree's (never shown, or the
+    // tree emptied or unticked since): a device joins unticked, so it leaves
+    // a count that holds as it is, and no join counts the tree again.
+    bool m_chosenStale = true;
     int m_selected = -1;
     std::string m_searchText;
     int m_typeFilter = 0;
