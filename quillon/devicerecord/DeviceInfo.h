@@ -6,6 +6,7 @@
 #include "corvalink/corvalink.h"
 #include "doorphone/DoorPhoneKey.h"
 #include "session/DeviceLogin.h"
+#include <QString>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -181,6 +182,37 @@ struct DoorPhoneBindBlock
     LazyRecord<DoorPhoneLocation> node;
 };
 
+// The texts the pages' cells show for the device's fields, kept beside the
+// record once a page has shown it (helper/ui/DeviceCellText.h makes and checks
+// them): made, read and dropped on the interface thread only. A copy of the
+// record starts without them and an assignment keeps the target's own, so
+// neither reads the other record's; each text is checked against its field
+// where it is used.
+class CDeviceShownTexts
+{
+public:
+    static constexpr size_t kCount = 9;
+    struct Block
+    {
+        QString texts[kCount];
+        uint16_t made = 0; // by text
+    };
+    CDeviceShownTexts() noexcept = default;
+    CDeviceShownTexts(const CDeviceShownTexts&) noexcept {}
+    CDeviceShownTexts& operator=(const CDeviceShownTexts&) noexcept { return *this; }
+    ~CDeviceShownTexts() { delete m_block; }
+    Block& Get() const
+    {
+        if (!m_block)
+            m_block = new Block;
+        return *m_block;
+    }
+    bool HasBlock() const { return m_block != nullptr; }
+
+private:
+    mutable Block* m_block = nullptr;
+};
+
 struct DEVICE_INFO
 {
     bool addressConflict;   // another listed device shows the same ip text
@@ -196,6 +228,7 @@ struct DEVICE_INFO
     uint8_t searchSequence;
     SearchDeviceRecord searchRecord;
     DoorPhoneBindBlock doorPhone;
+    CDeviceShownTexts shown;
 };
 
 // The device's login account as the list holds it (address, port, user,

@@ -14,6 +14,7 @@
 #include "helper/LangText.h"
 #include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/RunDeviceList.h"
@@ -359,7 +360,7 @@ void CUpgradeEventImp::RefreshDeviceList()
     const CSFListAppend rows(m_pListCtrl, m_records.size());
     for (const PageRecord& record : m_records)
         if (IsDeviceMatchFilter(record.device->searchRecord))
-            InsertDeviceRow(record.device->searchRecord, record.conflict, 0);
+            InsertDeviceRow(*record.device, record.conflict, 0);
 }
 
 bool CUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
@@ -418,8 +419,7 @@ void CUpgradeEventImp::RebuildRows(const DeviceListNotice&)
 
 int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
 {
-    const std::u16string key = QString::fromStdString(FixedText(record.mac) + "\n" + ip).toStdU16String();
-    return m_pListCtrl->FindRowByKey(key.c_str());
+    return m_pListCtrl->FindRowByKey(DeviceRowKey(FixedText(record.mac), ip).c_str());
 }
 
 // As the list's per-device calls were: a new search empties the page; an
@@ -439,7 +439,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         AddDeviceRecord(device);
         m_rowIp[device.get()] = RowAddress(FixedText(r.ip));
         if (InsertDevice(r))
-            InsertDeviceRow(r, device->addressConflict, 0);
+            InsertDeviceRow(*device, device->addressConflict, 0);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
@@ -458,7 +458,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         const std::string ip = FixedText(r.ip);
         if (!IsDeviceInitialized(r) || !InsertDevice(r))
             continue;
-        SetRunDeviceCells(m_pListCtrl, row, r);
+        SetRunDeviceCells(m_pListCtrl, row, *device);
         if (ip != shown) {
             // The record is found under the address its row shows.
             const auto old = FirstRecordAt(shown, [&](uint32_t i) { return m_records[i].device == device; });
@@ -468,8 +468,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
                 m_recordsByIp.emplace(ip, RecordAt{index, m_nextArrival++});
             }
             *shownAt = RowAddress(ip);
-            const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
-            m_pListCtrl->SetRowKey(row, key.c_str());
+            m_pListCtrl->SetRowKey(row, DeviceCellText(*device, DeviceCell::RowKey));
         }
     }
     const CSFListAppend rows(m_pListCtrl, n.added.size());
@@ -478,26 +477,25 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
             store(device);
 }
 
-void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
+void CUpgradeEventImp::InsertDeviceRow(const DEVICE_INFO& device, bool conflict, int)
 {
     BuildContents();
-    const int row = AppendRunDeviceRow(m_pListCtrl, r);
+    const int row = AppendRunDeviceRow(m_pListCtrl, device);
     m_pListCtrl->SetItemText(row, kColPath, u"");
     AddOperateButtons(row);
-    EndRunDeviceRow(m_pListCtrl, row, r, conflict);
+    EndRunDeviceRow(m_pListCtrl, row, device, conflict);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
-    const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + FixedText(r.ip)).toStdU16String();
-    m_pListCtrl->SetRowKey(row, key.c_str());
+    m_pListCtrl->SetRowKey(row, DeviceCellText(device, DeviceCell::RowKey));
 }
 
-void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
+void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const DEVICE_INFO& device)
 {
     BuildContents();
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row) {
         if (CellUtf8(row, kColMac) != mac || CellUtf8(row, kColIp) != ip)
             continue;
-        SetRunDeviceCells(m_pListCtrl, row, r);
+        SetRunDeviceCells(m_pListCtrl, row, device);
         return;
     }
 }
@@ -1180,7 +1178,7 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         if (known || ip.empty())
             continue;
         device.searchRecord.ipVersion = 4;
-        InsertDeviceRow(device.searchRecord, false, 0);
+        InsertDeviceRow(device, false, 0);
         device.addressConflict = false;
         CopyBoundedText(device.userName, 32, user.c_str());
         CopyFixedText(device.password, password);

@@ -95,8 +95,8 @@ public:
     void AddDeviceRecord(const DeviceInfoPtr& device);
     // The page's type filter accepts the device.
     bool InsertDevice(const SearchDeviceRecord& record) { return IsDeviceMatchFilter(record); }
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
-    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record);
+    void InsertDeviceRow(const DEVICE_INFO& device, bool conflict, int flag);
+    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const DEVICE_INFO& device);
     void ClearListRows();
     // A new search drops the upgrade's records (nothing is logged out).
     void ClearUpgradeTasks();

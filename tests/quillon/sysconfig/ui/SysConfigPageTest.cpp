@@ -274,7 +274,7 @@ TEST_F(SysConfigPage, DeviceItemsAndIdsAnswerEachOtherThroughClearing)
         std::vector<std::pair<int, std::string>> made;
         for (int n = 0; n < round; ++n) {
             const std::string ip = "127.0." + std::to_string(round) + "." + std::to_string(n);
-            const int id = tree->AddDeviceItem(n % 3 ? u"IPC" : u"NVR", ip, static_cast<unsigned long>(n));
+            const int id = tree->AddDeviceItem(n % 3 ? u"IPC" : u"NVR", QString::fromStdString(ip), static_cast<unsigned long>(n));
             ASSERT_GT(id, last) << "ids only grow";
             last = id;
             made.emplace_back(id, ip);
