@@ -284,6 +284,13 @@ public:
     RowAddress& operator=(RowAddress&& other) noexcept;
     ~RowAddress() { Drop(); }
     std::string Text() const;
+    // Equal texts (and so equal hashes): an address a page looks its records up by.
+    bool operator==(const RowAddress& other) const;
+    size_t Hash() const;
+    struct Hasher
+    {
+        size_t operator()(const RowAddress& address) const { return address.Hash(); }
+    };
 
 private:
     void Drop();

@@ -271,7 +271,7 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
         return -1;
     const std::string ip = CellUtf8(row, kColIp);
     const std::string mac = Lower(CellUtf8(row, kColMac));
-    const auto found = FirstRecordAt(ip, [&](uint32_t i) {
+    const auto found = FirstRecordAt(RowAddress(ip), [&](uint32_t i) {
         const std::string own = Lower(FixedText(m_records[i].device->searchRecord.mac));
         return own.empty() || mac.empty() || own == mac;
     });
@@ -279,8 +279,7 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
 }
 
 template <class Pick>
-std::unordered_multimap<std::string, CUpgradeEventImp::RecordAt>::const_iterator
-CUpgradeEventImp::FirstRecordAt(const std::string& ip, Pick pick) const
+CUpgradeEventImp::RecordsByIp::const_iterator CUpgradeEventImp::FirstRecordAt(const RowAddress& ip, Pick pick) const
 {
     const auto range = m_recordsByIp.equal_range(ip);
     auto first = m_recordsByIp.end();
@@ -382,16 +381,21 @@ void CUpgradeEventImp::AddDeviceRecord(const DeviceInfoPtr& device)
     if (!device)
         return;
     // The records already stored under this address clash with it.
-    const auto same = m_recordsByIp.equal_range(FixedText(device->searchRecord.ip));
+    RowAddress ip(FixedText(device->searchRecord.ip));
+    const auto same = m_recordsByIp.equal_range(ip);
     for (auto it = same.first; it != same.second; ++it)
         m_records[it->second.index].conflict = true;
-    AppendRecord(device, device->addressConflict);
+    AppendRecordAt(std::move(ip), device, device->addressConflict);
 }
 
 void CUpgradeEventImp::AppendRecord(const DeviceInfoPtr& device, bool conflict)
 {
-    m_recordsByIp.emplace(FixedText(device->searchRecord.ip),
-                          RecordAt{static_cast<uint32_t>(m_records.size()), m_nextArrival++});
+    AppendRecordAt(RowAddress(FixedText(device->searchRecord.ip)), device, conflict);
+}
+
+void CUpgradeEventImp::AppendRecordAt(RowAddress ip, const DeviceInfoPtr& device, bool conflict)
+{
+    m_recordsByIp.emplace(std::move(ip), RecordAt{static_cast<uint32_t>(m_records.size()), m_nextArrival++});
     m_records.push_back({device, conflict});
 }
 
@@ -461,11 +465,11 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         SetRunDeviceCells(m_pListCtrl, row, *device);
         if (ip != shown) {
             // The record is found under the address its row shows.
-            const auto old = FirstRecordAt(shown, [&](uint32_t i) { return m_records[i].device == device; });
+            const auto old = FirstRecordAt(*shownAt, [&](uint32_t i) { return m_records[i].device == device; });
             if (old != m_recordsByIp.end()) {
                 const uint32_t index = old->second.index;
                 m_recordsByIp.erase(old);
-                m_recordsByIp.emplace(ip, RecordAt{index, m_nextArrival++});
+                m_recordsByIp.emplace(RowAddress(ip), RecordAt{index, m_nextArrival++});
             }
             *shownAt = RowAddress(ip);
             m_pListCtrl->SetRowKey(row, DeviceCellText(*device, DeviceCell::RowKey));
