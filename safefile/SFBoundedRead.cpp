@@ -25,6 +25,8 @@ ReadFault ReadBoundedFile(const std::string &path, size_t maxBytes, std::string 
     else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         fault = ReadFault::TooLarge;
     if (fault == ReadFault::None) {
+        // Room for the probe byte past the end, so that it moves nothing.
+        out.reserve(static_cast<size_t>(st.st_size) + 1);
         out.resize(static_cast<size_t>(st.st_size));
         size_t got = 0;
         // A file that grows meanwhile is read up to one byte past the bound.

@@ -100,6 +100,16 @@ void SyncFolder(const std::string &path)
     }
 }
 
+// The replacement takes the old file's owner and group where the process may
+// (another user's file keeps at least its group), then its permissions: a
+// change of owner clears the set-id bits, so the mode comes last.
+void KeepOwnerAndMode(int fd, uid_t uid, gid_t gid, unsigned mode)
+{
+    if (::fchown(fd, uid, gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), gid);
+    ::fchmod(fd, mode);
+}
+
 } // namespace
 
 CSFReplaceFile::CSFReplaceFile(std::string path, unsigned mode) : m_target(FollowLinks(path)), m_mode(mode) {}
@@ -132,6 +142,8 @@ bool CSFReplaceFile::Open()
         return Fail(EISDIR);
     m_existed = exists;
     m_oldMode = exists ? old.st_mode & 07777 : 0;
+    m_oldUid = old.st_uid;
+    m_oldGid = old.st_gid;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = m_target + kTempMark + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_mode);
@@ -140,9 +152,8 @@ bool CSFReplaceFile::Open()
             m_written = 0;
             m_appendAt = 0;
             m_tempPath = std::move(name);
-            // The replacement keeps the old file's permissions.
             if (exists)
-                ::fchmod(m_fd, old.st_mode & 07777);
+                KeepOwnerAndMode(m_fd, m_oldUid, m_oldGid, m_oldMode);
             return true;
         }
         if (errno != EEXIST)
@@ -160,13 +171,6 @@ bool CSFReplaceFile::OpenForOutsideWriter()
     ::unlink(m_tempPath.c_str());
     m_outside = true;
     return true;
-}
-
-bool CSFReplaceFile::SetMode(unsigned mode)
-{
-    if (m_fd < 0 || m_failed)
-        return Fail(m_fd < 0 ? EBADF : m_error);
-    return ::fchmod(m_fd, mode) == 0 || Fail(errno);
 }
 
 bool CSFReplaceFile::Write(const void *data, size_t size)
@@ -218,7 +222,7 @@ bool CSFReplaceFile::Commit()
         m_fd = fd;
         m_written = static_cast<uint64_t>(st.st_size);
         if (m_existed)
-            ::fchmod(m_fd, m_oldMode);
+            KeepOwnerAndMode(m_fd, m_oldUid, m_oldGid, m_oldMode);
         Step(ReplaceStep::Written, m_written, m_target);
     }
     if (m_fd < 0)

@@ -146,7 +146,8 @@ private:
         auto package = m_impl->packages.find(best->package);
         auto packageFault = m_impl->faults.find(best->package);
         if (package != m_impl->packages.end()) {
-          answer["packageSize"] = static_cast<Json::UInt64>(package->second->size());
+          if (packageFault == m_impl->faults.end() || !packageFault->second.noSize)
+            answer["packageSize"] = static_cast<Json::UInt64>(package->second->size());
           if (packageFault == m_impl->faults.end() || !packageFault->second.noChecksum) {
             Poco::MD5Engine md5;
             md5.update(*package->second);
@@ -230,13 +231,13 @@ private:
   }
 
   // A whole answer longer than the package: it ends when the client goes,
-  // the service stops, or (endless) after 1 GiB.
+  // the service stops, or (endless) after claimLength bytes, else 1 GiB.
   void Longer(const std::string& package, const Fault& fault, Poco::Net::HTTPServerResponse& response) {
     response.setKeepAlive(false);
     if (fault.endless) response.setChunkedTransferEncoding(false);
     else response.setContentLength64(fault.claimLength);
     std::ostream& out = response.send();
-    const long long length = fault.endless ? (1LL << 30) : fault.claimLength;
+    const long long length = fault.endless && fault.claimLength < 0 ? (1LL << 30) : fault.claimLength;
     const std::string filler(16 * 1024, 'z');
     long long sent = 0;
     while (sent < length) {

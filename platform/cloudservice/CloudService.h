@@ -7,8 +7,8 @@
 // Faults are set per package name, or for "check": a fixed status, a pause
 // per 16 KB sent, a cut after some bytes, a stall (nothing more is sent until
 // the service stops or the fault is cleared), a range answered from another
-// place, a check that gives no checksum of the package, or a whole answer
-// longer than the package (a length of its own, or none and no end).
+// place, a check that gives no checksum or no size of the package, or a whole
+// answer longer than the package (a length of its own, or none and no end).
 #ifndef CLOUDSERVICE_CLOUDSERVICE_H
 #define CLOUDSERVICE_CLOUDSERVICE_H
 
@@ -29,8 +29,10 @@ struct Fault {
   bool stall = false;    // send the header, then nothing
   long long rangeFrom = -1; // answer a range from this byte, whatever was asked
   bool noChecksum = false;  // the check names the package without its MD5
+  bool noSize = false;      // the check names the package without its size
   long long claimLength = -1; // a whole answer naming this length, the package then filler up to it
   bool endless = false;       // a whole answer without a length: the package, then filler without end
+                              // (with claimLength: up to that many bytes, then the close)
 };
 
 struct Request {

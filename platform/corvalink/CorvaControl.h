@@ -67,6 +67,9 @@ typedef struct CorvaCallLogEntry {
 } CorvaCallLogEntry;
 
 CORVA_API int32_t CorvaGetCallLogCount(void);
+// How often NetGetLastError was called, by any thread (a read is no call of
+// the log); tests see where a worker asks for the last error.
+CORVA_API int32_t CorvaGetLastErrorReads(void);
 // Copies entry index (0 = oldest); returns 1, or 0 when out of range.
 CORVA_API int32_t CorvaGetCallLogEntry(int32_t index, CorvaCallLogEntry* entry);
 CORVA_API void CorvaClearCallLog(void);

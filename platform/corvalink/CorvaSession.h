@@ -110,14 +110,50 @@ typedef struct NET_USER_INFO_EX {
   uint8_t reserved[4232];
 } NET_USER_INFO_EX;
 
+// One right of the device (72 bytes).
+typedef struct NET_OPR_RIGHT_EX {
+  uint32_t dwSize;                // 72
+  uint32_t dwID;
+  char name[32];
+  char memo[32];
+} NET_OPR_RIGHT_EX;
+
+// One user group (4156 bytes).
+typedef struct NET_USER_GROUP_INFO_EX {
+  uint32_t dwSize;                // 4156
+  uint32_t dwID;
+  char name[128];
+  uint32_t dwRightNum;
+  uint32_t rights[1000];
+  char memo[16];
+} NET_USER_GROUP_INFO_EX;
+
+// One user group in the later form (4268 bytes).
+typedef struct NET_USER_GROUP_INFO_EX2 {
+  uint32_t dwSize;                // 4268
+  uint32_t dwID;
+  char name[128];
+  uint32_t dwRightNum;
+  uint32_t rights[1000];
+  char memo[128];
+} NET_USER_GROUP_INFO_EX2;
+
+#define CORVA_MAX_RIGHTS_EX 1024
+#define CORVA_MAX_GROUPS_EX 20
 #define CORVA_MAX_USERS_EX 200
 // The device's groups and users in the long form (NetQueryUserInfoEx; 1129684 bytes).
+// The caller sets the size word of the record and of every entry of its four tables.
 typedef struct NET_USER_MANAGE_INFO_EX {
   uint32_t dwSize;                // 1129684
-  uint8_t groupsAndRights[156856];
+  uint32_t dwRightNum;
+  NET_OPR_RIGHT_EX rightList[CORVA_MAX_RIGHTS_EX]; // 8
+  uint32_t dwGroupNum;            // 73736
+  NET_USER_GROUP_INFO_EX groupList[CORVA_MAX_GROUPS_EX]; // 73740
   uint32_t dwUserNum;             // 156860
   NET_USER_INFO_EX userList[CORVA_MAX_USERS_EX]; // 156864
-  uint8_t tail[85620];
+  uint8_t reserved[256];          // 1044064
+  uint32_t dwGroupNumEx;          // 1044320
+  NET_USER_GROUP_INFO_EX2 groupListEx[CORVA_MAX_GROUPS_EX]; // 1044324
 } NET_USER_MANAGE_INFO_EX;
 
 // Log count (NetGetLogCount).
@@ -394,8 +430,14 @@ static_assert(sizeof(tagNET_CAMERA_STATE_INFO) == 1032, "camera state entry size
 static_assert(sizeof(NET_DEVICE_TIME) == 24, "device time size");
 static_assert(sizeof(NETDEV_WATERMARK_CFG) == 4752, "watermark size");
 static_assert(sizeof(NET_USER_INFO_EX) == 4436 && offsetof(NET_USER_INFO_EX, passWord) == 140, "long user entry");
-static_assert(sizeof(NET_USER_MANAGE_INFO_EX) == 1129684 && offsetof(NET_USER_MANAGE_INFO_EX, dwUserNum) == 156860 &&
-                  offsetof(NET_USER_MANAGE_INFO_EX, userList) == 156864,
+static_assert(sizeof(NET_OPR_RIGHT_EX) == 72 && sizeof(NET_USER_GROUP_INFO_EX) == 4156 &&
+                  sizeof(NET_USER_GROUP_INFO_EX2) == 4268,
+              "user record entries");
+static_assert(sizeof(NET_USER_MANAGE_INFO_EX) == 1129684 && offsetof(NET_USER_MANAGE_INFO_EX, rightList) == 8 &&
+                  offsetof(NET_USER_MANAGE_INFO_EX, groupList) == 73740 &&
+                  offsetof(NET_USER_MANAGE_INFO_EX, dwUserNum) == 156860 &&
+                  offsetof(NET_USER_MANAGE_INFO_EX, userList) == 156864 &&
+                  offsetof(NET_USER_MANAGE_INFO_EX, groupListEx) == 1044324,
               "long user record");
 static_assert(sizeof(NET_USER_INFO_ENTRY) == 512, "user entry size");
 static_assert(offsetof(NET_USER_INFO_ENTRY, name) == 8 && offsetof(NET_USER_INFO_ENTRY, passWord) == 24, "user entry");

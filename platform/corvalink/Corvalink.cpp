@@ -12,6 +12,7 @@
 #include "corvalink/UpgradeSim.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -73,11 +74,18 @@ private:
   CorvaCallLogEntry m_entry;
 };
 
-// Copies a reply text with its terminator, or fails when it does not fit.
-uint32_t CopyReply(const std::string& reply, char* buffer, uint32_t size) {
-  if (reply.size() + 1 > size) {
+// Copies a reply text with its terminator, or fails when it does not fit. A
+// device with "fillBuffers" fills the buffer to its last byte instead: the
+// reply, then spaces, and no terminator.
+uint32_t CopyReply(const VirtualDevice& dev, const std::string& reply, char* buffer, uint32_t size) {
+  if (reply.size() + (dev.fillBuffers ? 0 : 1) > size) {
     buffer[0] = '\0';
     return CORVA_ERR_BUFFER_TOO_SMALL;
+  }
+  if (dev.fillBuffers) {
+    std::memcpy(buffer, reply.data(), reply.size());
+    std::memset(buffer + reply.size(), ' ', size - reply.size());
+    return CORVA_OK;
   }
   std::memcpy(buffer, reply.c_str(), reply.size() + 1);
   return CORVA_OK;
@@ -105,7 +113,7 @@ int32_t SendJson(const char* entry, int32_t loginHandle, const char* request, ui
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) {
       std::string answer;
       uint32_t e = CDeviceService::HandleRequest(dev, text, answer);
-      return e != CORVA_OK ? e : CopyReply(answer, reply, replySize);
+      return e != CORVA_OK ? e : CopyReply(dev, answer, reply, replySize);
     });
   });
 }
@@ -233,7 +241,16 @@ void NetCleanup(void) {
   });
 }
 
-uint32_t NetGetLastError(void) { return t_lastError; }
+namespace {
+std::atomic<int32_t> g_lastErrorReads{0};
+} // namespace
+
+uint32_t NetGetLastError(void) {
+  g_lastErrorReads.fetch_add(1, std::memory_order_relaxed);
+  return t_lastError;
+}
+
+int32_t CorvaGetLastErrorReads(void) { return g_lastErrorReads.load(std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------------------
 // Search
@@ -339,7 +356,7 @@ int32_t NetGetNamedConfig(int32_t loginHandle, const char* name, int32_t channel
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) {
       std::string reply;
       uint32_t e = CDeviceService::GetNamedConfig(dev, configName, channel, reply);
-      return e != CORVA_OK ? e : CopyReply(reply, buffer, bufferSize);
+      return e != CORVA_OK ? e : CopyReply(dev, reply, buffer, bufferSize);
     });
   });
   if (errorOut) *errorOut = result ? 0 : static_cast<int32_t>(t_lastError);
@@ -456,7 +473,7 @@ int32_t NetQueryByMethodName(int32_t loginHandle, const char* method, const char
     return CLinkCore::Instance().CallDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) {
       std::string reply;
       uint32_t e = CDeviceService::HandleMethod(dev, methodName, paramsValue, nullptr, reply);
-      if (e == CORVA_OK) e = CopyReply(reply, buffer, bufferSize);
+      if (e == CORVA_OK) e = CopyReply(dev, reply, buffer, bufferSize);
       if (e == CORVA_OK && lengthOut) *lengthOut = static_cast<int32_t>(reply.size());
       return e;
     });

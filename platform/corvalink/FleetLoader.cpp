@@ -22,6 +22,24 @@
 #include <unordered_map>
 
 namespace corvalink {
+
+const char* const kReportedCountFields[] = {
+    "DevLoginOutput.channelCount",
+    "DevLoginOutput.deviceTypeCode",
+    "NET_OUT_GETCOUNT_LOG_PARAM.nLogCount",
+    "NET_OUT_QUERYNEXTLOG.nRetCount",
+    "tagNET_OUT_GET_CAMERA_STATEINFO.nValidNum",
+    "tagNET_OUT_AC_CAPS.nChannels",
+    "tagNET_OUT_SYSTEM_INFO.nCount",
+    "tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO.nValidNum",
+    "NET_USER_MANAGE_INFO.dwUserNum",
+    "NET_USER_MANAGE_INFO_EX.dwUserNum",
+    "tagNET_OUT_DEV_LANGUAGES.nCount",
+    "NET_OUT_READ_DEVICE_FILE.nFileSize",
+    "NET_OUT_READ_DEVICE_FILE.nRetLength",
+};
+const size_t kReportedCountFieldCount = sizeof(kReportedCountFields) / sizeof(kReportedCountFields[0]);
+
 namespace {
 
 // Thrown inside the loader only; LoadText turns it into the error text.
@@ -337,6 +355,15 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
     if (!raw[key].isString()) Fail(Join(Join(fw, "rawReplies"), key), "expected a text");
     d.rawReplies.Edit()[key] = raw[key].asString();
   }
+  const Json::Value& counts = ReadObject(faults, "reportedCounts", fw);
+  const std::string cw = Join(fw, "reportedCounts");
+  for (const std::string& field : counts.getMemberNames()) {
+    if (std::find(kReportedCountFields, kReportedCountFields + kReportedCountFieldCount, field) ==
+        kReportedCountFields + kReportedCountFieldCount)
+      Fail(Join(cw, field), "not a count field this library reports");
+    d.reportedCounts.Edit()[field] = ReadInt(counts, field.c_str(), cw, 0, INT_MIN, INT_MAX);
+  }
+  d.fillBuffers = ReadBool(faults, "fillBuffers", fw, false);
   // The maintenance and web parts are made only for devices that set one of
   // their members (or have configurations a restore brings back).
   if (faults.isMember("rebootMs")) d.maintain.Edit().rebootMs = ReadInt(faults, "rebootMs", fw, 0, 0, 600000);

@@ -157,6 +157,7 @@ int32_t NetGetDeviceLanguages(int32_t loginHandle, const tagNET_IN_DEV_LANGUAGES
       std::memset(out->szNames, 0, sizeof(out->szNames));
       out->nCount = static_cast<int32_t>(std::min<size_t>(dev.languages.size(), 50));
       for (int i = 0; i < out->nCount; ++i) Put(out->szNames[i], dev.languages[static_cast<size_t>(i)]);
+      corvalink::ReportCount(dev, "tagNET_OUT_DEV_LANGUAGES.nCount", out->nCount);
       return CORVA_OK;
     });
   }

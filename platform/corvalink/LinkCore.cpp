@@ -571,6 +571,8 @@ int32_t CLinkCore::Login(const std::string& ip, int32_t port, const std::string&
     out->diskCount = 0;
     out->channelCount = dev->videoInputs;
     out->errorCode = 0;
+    ReportCount(*dev, "DevLoginOutput.channelCount", out->channelCount);
+    ReportCount(*dev, "DevLoginOutput.deviceTypeCode", out->deviceTypeCode);
   }
   return handle;
 }

@@ -55,8 +55,21 @@ int32_t OnDevice(int32_t handle, int32_t waitMs, uint32_t& err, const std::funct
 
 std::string Fixed(const char* text, size_t max) { return std::string(text, strnlen(text, max)); }
 
+void ReportFileCounts(const VirtualDevice& dev, NET_OUT_READ_DEVICE_FILE& out) {
+  corvalink::ReportCount(dev, "NET_OUT_READ_DEVICE_FILE.nFileSize", out.nFileSize);
+  corvalink::ReportCount(dev, "NET_OUT_READ_DEVICE_FILE.nRetLength", out.nRetLength);
+}
+
 void SetEntrySize(NET_USER_INFO_ENTRY&) {}
 void SetEntrySize(NET_USER_INFO_EX& e) { e.dwSize = sizeof(e); }
+
+// A device library reads every entry of a table by the size word the caller set.
+template <class Entry, size_t N>
+bool EntriesSized(const Entry (&table)[N]) {
+  for (const Entry& entry : table)
+    if (entry.dwSize != sizeof(Entry)) return false;
+  return true;
+}
 
 // The device's accounts as user entries (no passwords); the number listed.
 template <class Entry, size_t N>
@@ -328,12 +341,16 @@ int32_t NetQueryRecordByType(int32_t loginHandle, int32_t type, void* in, void* 
                        !o->pCameraStateInfo || o->nMaxNum < 0)
                      return CORVA_ERR_ILLEGAL_PARAM;
                    int count = s.channelStates.empty() ? dev.videoInputs : static_cast<int>(s.channelStates.size());
-                   if (count > o->nMaxNum) return CORVA_ERR_BUFFER_TOO_SMALL;
+                   if (count > o->nMaxNum) {
+                     corvalink::ReportCount(dev, "tagNET_OUT_GET_CAMERA_STATEINFO.nValidNum", o->nValidNum);
+                     return CORVA_ERR_BUFFER_TOO_SMALL;
+                   }
                    for (int i = 0; i < count; ++i) {
                      o->pCameraStateInfo[i].nChannel = i;
                      o->pCameraStateInfo[i].emConnectionState = s.channelStates.empty() ? 2 : s.channelStates[i];
                    }
                    o->nValidNum = count;
+                   corvalink::ReportCount(dev, "tagNET_OUT_GET_CAMERA_STATEINFO.nValidNum", o->nValidNum);
                    return CORVA_OK;
                  }
                  case CORVA_RECORD_AUDIO_ENCODE: {
@@ -353,6 +370,8 @@ int32_t NetQueryRecordByType(int32_t loginHandle, int32_t type, void* in, void* 
                      o->stuEncode[k].nDepth = 16;
                      o->stuEncode[k].nFrequency = formats[k].second;
                    }
+                   corvalink::ReportCount(dev, "tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO.nValidNum",
+                                          o->nValidNum);
                    return CORVA_OK;
                  }
                  case CORVA_RECORD_VIDEO_ENCODE_CAPS: {
@@ -370,6 +389,7 @@ int32_t NetQueryRecordByType(int32_t loginHandle, int32_t type, void* in, void* 
                    o->nCount = static_cast<int32_t>(s.mcuVersions.size());
                    for (size_t k = 0; k < s.mcuVersions.size() && k < 10; ++k)
                      CopyField(o->szMCUVersion[k], s.mcuVersions[k]);
+                   corvalink::ReportCount(dev, "tagNET_OUT_SYSTEM_INFO.nCount", o->nCount);
                    return CORVA_OK;
                  }
                  default:
@@ -390,7 +410,9 @@ int32_t NetQueryDevInfo(int32_t loginHandle, int32_t type, void* in, void* out, 
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                  if (dev.session->doors <= 0) return CORVA_ERR_NOT_SUPPORTED;
-                 static_cast<tagNET_OUT_AC_CAPS*>(out)->nChannels = dev.session->doors;
+                 auto* caps = static_cast<tagNET_OUT_AC_CAPS*>(out);
+                 caps->nChannels = dev.session->doors;
+                 corvalink::ReportCount(dev, "tagNET_OUT_AC_CAPS.nChannels", caps->nChannels);
                  return CORVA_OK;
                });
              });
@@ -482,6 +504,7 @@ int32_t NetQueryUserInfo(int32_t loginHandle, NET_USER_MANAGE_INFO* info, int32_
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                  std::memset(info, 0, sizeof(*info));
                  info->dwUserNum = ListAccounts(dev, info->userList);
+                 corvalink::ReportCount(dev, "NET_USER_MANAGE_INFO.dwUserNum", info->dwUserNum);
                  return CORVA_OK;
                });
              });
@@ -509,12 +532,15 @@ int32_t NetOperateUserInfo(int32_t loginHandle, int32_t operation, const void* f
 int32_t NetQueryUserInfoEx(int32_t loginHandle, NET_USER_MANAGE_INFO_EX* info, int32_t, int32_t waitMs) {
   return Run("NetQueryUserInfoEx", loginHandle, std::string(), 0, 0, SizeOf(info), waitMs,
              [&](uint32_t& err) -> int32_t {
-               if (!info || info->dwSize != sizeof(NET_USER_MANAGE_INFO_EX)) {
+               if (!info || info->dwSize != sizeof(NET_USER_MANAGE_INFO_EX) || !EntriesSized(info->rightList) ||
+                   !EntriesSized(info->groupList) || !EntriesSized(info->userList) ||
+                   !EntriesSized(info->groupListEx)) {
                  err = CORVA_ERR_ILLEGAL_PARAM;
                  return 0;
                }
                return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
                  info->dwUserNum = ListAccounts(dev, info->userList);
+                 corvalink::ReportCount(dev, "NET_USER_MANAGE_INFO_EX.dwUserNum", info->dwUserNum);
                  return CORVA_OK;
                });
              });
@@ -554,6 +580,7 @@ int32_t NetGetLogCount(int32_t loginHandle, const NET_IN_GETCOUNT_LOG_PARAM* in,
     }
     return OnDevice(loginHandle, waitMs, err, [&](VirtualDevice& dev) -> uint32_t {
       out->nLogCount = static_cast<int32_t>(dev.session->logs.size());
+      corvalink::ReportCount(dev, "NET_OUT_GETCOUNT_LOG_PARAM.nLogCount", out->nLogCount);
       return CORVA_OK;
     });
   });
@@ -599,6 +626,7 @@ int32_t NetGetNextLogs(int32_t queryHandle, const NET_IN_QUERYNEXTLOG* in, NET_O
                  while (n < in->nGetCount && next < dev.session->logs.size())
                    FillLog(dev.session->logs[next++], out->pstuLogInfo[n++]);
                  out->nRetCount = n;
+                 corvalink::ReportCount(dev, "NET_OUT_QUERYNEXTLOG.nRetCount", out->nRetCount);
                  return CORVA_OK;
                });
                if (ok) {
@@ -654,6 +682,7 @@ int32_t NetReadDeviceFile(int32_t loginHandle, const NET_IN_READ_DEVICE_FILE* in
                    --dev.session.Edit().filePackingReads;
                    out->nFileSize = 0;
                    out->nRetLength = 0;
+                   ReportFileCounts(dev, *out);
                    return CORVA_OK;
                  }
                  out->nFileSize = static_cast<int32_t>(content.size());
@@ -661,6 +690,7 @@ int32_t NetReadDeviceFile(int32_t loginHandle, const NET_IN_READ_DEVICE_FILE* in
                  size_t n = std::min(content.size() - offset, static_cast<size_t>(in->nLength));
                  std::memcpy(out->pBuffer, content.data() + offset, n);
                  out->nRetLength = static_cast<int32_t>(n);
+                 ReportFileCounts(dev, *out);
                  return CORVA_OK;
                });
              });

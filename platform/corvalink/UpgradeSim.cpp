@@ -37,6 +37,7 @@ struct Faults {
   int finalFailure = 0;      // -3 or -4 after the writing, instead of success
   int stallAtPercent = -1;   // sending: after this percent, nothing more
   int offlineAtPercent = -1; // sending: after this percent the device drops off line
+  int successAtPercent = -1; // sending: after this percent, success at once (no writing reports)
   int offlineMs = 0;         // and comes back after this long (0: stays off)
   int faultTimes = 1;        // upgrades hit by fail/offline at a percent (0: all)
   long long bytesPerSecond = 0;
@@ -102,6 +103,7 @@ std::string ParseFaults(const Json::Value& v, Faults& f) {
   static const std::map<std::string, std::pair<long long, long long>> ints = {
       {"failAtPercent", {-1, 100}},   {"finalFailure", {-4, 0}},       {"stallAtPercent", {-1, 100}},
       {"offlineAtPercent", {-1, 100}}, {"offlineMs", {0, 600000}},      {"faultTimes", {0, INT_MAX}},
+      {"successAtPercent", {-1, 100}},
       {"bytesPerSecond", {0, LLONG_MAX}}, {"stepMs", {0, 60000}},      {"rebootMs", {0, 600000}}};
   for (const std::string& name : v.getMemberNames()) {
     const Json::Value& m = v[name];
@@ -119,6 +121,7 @@ std::string ParseFaults(const Json::Value& v, Faults& f) {
       else if (name == "finalFailure") f.finalFailure = int(n);
       else if (name == "stallAtPercent") f.stallAtPercent = int(n);
       else if (name == "offlineAtPercent") f.offlineAtPercent = int(n);
+      else if (name == "successAtPercent") f.successAtPercent = int(n);
       else if (name == "offlineMs") f.offlineMs = int(n);
       else if (name == "faultTimes") f.faultTimes = int(n);
       else if (name == "bytesPerSecond") f.bytesPerSecond = n;
@@ -354,6 +357,11 @@ private:
         s.push_back({Step::Report, 0, -2});
         return s;
       }
+      if (f.successAtPercent >= 0 && pct > f.successAtPercent && !up.cbUpload) {
+        s.push_back({Step::Report, 0, -1});
+        s.push_back({Step::Reboot, 0, 0});
+        return s;
+      }
       s.push_back({Step::Report, up.size, up.size * k / 10});
     }
     // 100: the whole package was sent, the device then stalls, drops or fails.
@@ -371,7 +379,8 @@ private:
       s.push_back({Step::Installed, 0, 0});
       return s;
     }
-    for (int pct = 0; pct <= 100; pct += 10) s.push_back({Step::Report, -1, pct});
+    if (f.successAtPercent < 0)
+      for (int pct = 0; pct <= 100; pct += 10) s.push_back({Step::Report, -1, pct});
     if (f.finalFailure) {
       // The 32-bit interface knows one failure report, -2; -3 and -4 come
       // only through the 64-bit one.

@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -121,6 +122,13 @@ struct VirtualDevice {
   // (broken or hostile replies, for the program's readers).
   MadeOnWrite<std::map<std::string, std::string>> rawReplies;
   MadeOnWrite<Json::Value> upgradeFaults;       // "faults"."upgrade": how its firmware upgrades go
+  // Counts the device reports whatever it holds ("faults"."reportedCounts"):
+  // record field ("DevLoginOutput.channelCount") -> the 32-bit value written
+  // over that field in every answer that carries it, as a broken device sends it.
+  MadeOnWrite<std::map<std::string, int32_t>> reportedCounts;
+  // Text replies fill the caller's buffer to its last byte (the reply, then
+  // spaces) and leave no terminator, as a library that breaks that promise does.
+  bool fillBuffers = false;
   int upgradesDone = 0;                         // firmware upgrades it has completed
 
   // Maintenance: reboots and restores, the fleet's configurations that a
@@ -189,6 +197,19 @@ struct VirtualDevice {
   int callCount = 0;                                   // calls answered on its logins
   std::chrono::steady_clock::time_point onlineSince{}; // searches time its answer from here
 };
+
+// The record fields whose value "faults"."reportedCounts" may set.
+extern const char* const kReportedCountFields[];
+extern const size_t kReportedCountFieldCount;
+
+// Writes the count the fleet makes the device report over a record field,
+// when it names that field (a 32-bit word either way: -1 in an unsigned field
+// is 4294967295).
+template <class T>
+void ReportCount(const VirtualDevice& d, const char* field, T& value) {
+  auto it = d.reportedCounts->find(field);
+  if (it != d.reportedCounts->end()) value = static_cast<T>(it->second);
+}
 
 // Whether a search or multicast through that local address reaches the
 // device (an empty address stands for every interface).

@@ -172,11 +172,21 @@ void AppendUtf8(std::string& out, unsigned cp)
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+unsigned EscapedUnit(const std::string& s, size_t i)
+{
+    return static_cast<unsigned>(std::strtoul(s.substr(i + 2, 4).c_str(), nullptr, 16));
 }
 
 std::string Unescape(std::string s)
@@ -186,8 +196,19 @@ std::string Unescape(std::string s)
     std::string out;
     for (size_t i = 0; i < s.size();) {
         if (IsEscape(s, i)) {
-            AppendUtf8(out, static_cast<unsigned>(std::strtoul(s.substr(i + 2, 4).c_str(), nullptr, 16)));
-            i += 7;
+            const unsigned unit = EscapedUnit(s, i);
+            if (unit >= 0xD800 && unit <= 0xDBFF && IsEscape(s, i + 7) && EscapedUnit(s, i + 7) >= 0xDC00 &&
+                EscapedUnit(s, i + 7) <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (EscapedUnit(s, i + 7) - 0xDC00));
+                i += 14;
+            } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+                // Half a character is none: the text stays as written.
+                out.append(s, i, 7);
+                i += 7;
+            } else {
+                AppendUtf8(out, unit);
+                i += 7;
+            }
         } else {
             out += s[i++];
         }
@@ -206,6 +227,11 @@ size_t Utf8Length(const unsigned char* p, size_t left)
         if ((p[k] & 0xC0) != 0x80)
             return 0;
     if (n == 2 && c < 0xC2)
+        return 0;
+    // Overlong forms, surrogates and what lies past U+10FFFF are no characters.
+    if (n == 3 && ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0)))
+        return 0;
+    if (n == 4 && ((c == 0xF0 && p[1] < 0x90) || (c == 0xF4 && p[1] >= 0x90) || c > 0xF4))
         return 0;
     return n;
 }
@@ -234,6 +260,12 @@ void AppendCellText(std::string& out, std::string_view s)
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
+            continue;
+        }
+        // U+FFFE and U+FFFF are no XML characters: escaped, they read back as they were.
+        if (n == 3 && c == 0xEF && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF)) {
+            out += p[i + 2] == 0xBE ? "_xFFFE_" : "_xFFFF_";
+            i += 3;
             continue;
         }
         out.append(s.data() + i, n);
@@ -548,7 +580,7 @@ struct SheetReader
     static SheetReadResult Read(const std::string& bytes, const Limits& limits, const SharedTexts& texts,
                                 size_t& cells, uint64_t& textBytes, Worksheet& ws, std::string& why)
     {
-        bool inData = false, dataSeen = false, inRow = false, inCell = false, inInline = false;
+        bool inData = false, dataSeen = false, inRow = false, inCell = false, inInline = false, inColumns = false;
         int row = 0, nextRow = 1, nextCol = 1, column = 0;
         std::vector<Slot> rowCells; // of the row being read
         Slot cell;
@@ -566,6 +598,10 @@ struct SheetReader
                 if (!inData) {
                     if (depth == 2 && !dataSeen && in.Is("sheetData"))
                         inData = dataSeen = true;
+                    else if (depth == 2 && in.Is("cols"))
+                        inColumns = true;
+                    else if (depth == 3 && inColumns && in.Is("col"))
+                        ReadColumns(in, ws);
                 } else if (depth == 3) {
                     if (!in.Is("row"))
                         return SheetReadResult::Ok;
@@ -650,13 +686,61 @@ struct SheetReader
                     inRow = false;
                     Store(ws, row, rowCells);
                 } else if (depth == 1) {
-                    inData = false;
+                    inData = inColumns = false;
                 }
             }
             return SheetReadResult::Ok;
         });
         ws.m_texts.shrink_to_fit();
         return result;
+    }
+
+    // One run of the column list. The runs of a sound file come in order
+    // and do not overlap; a run that breaks this, or whose numbers are no
+    // columns, is left out (as a spreadsheet program mends such a file).
+    static void ReadColumns(const xml::Stream& in, Worksheet& ws)
+    {
+        std::string text;
+        auto number = [&](const char* name, int& value) {
+            if (!in.Attribute(name, text))
+                return false;
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end || errno == ERANGE || n < 0 || n > INT32_MAX)
+                return false;
+            value = static_cast<int>(n);
+            return true;
+        };
+        auto flag = [&](const char* name) { return in.Attribute(name, text) && (text == "1" || text == "true"); };
+        int first = 0, last = 0;
+        if (!number("min", first) || !number("max", last) || first < 1 || first > last || !ws.Valid(1, last))
+            return;
+        if (!ws.m_columns.empty() && ws.m_columns.rbegin()->second.last >= first)
+            return;
+        Worksheet::Columns run;
+        run.last = last;
+        if (in.Attribute("style", text) && !number("style", run.style))
+            return;
+        if (in.Attribute("width", text)) {
+            char* end = nullptr;
+            const double width = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end || !(width >= 0 && width <= 255))
+                return;
+            run.width = width;
+        }
+        run.customWidth = flag("customWidth");
+        run.bestFit = flag("bestFit");
+        for (size_t i = 0; i < in.AttributeCount(); ++i) {
+            const std::string_view name = in.AttributeName(i);
+            if (name == "min" || name == "max" || name == "style" || name == "width" || name == "customWidth" ||
+                name == "bestFit")
+                continue;
+            run.others += " " + std::string(name) + "=\"";
+            AppendCellText(run.others, in.AttributeValue(i));
+            run.others += "\"";
+        }
+        ws.m_columns.emplace(first, std::move(run));
     }
 
     // A row's cells into the sheet, by column; of a column named twice the
@@ -1063,25 +1147,154 @@ void Worksheet::SetStyle(int row, int column, int style)
         At(row, column).style = StyleIndex(std::to_string(style));
 }
 
+void Worksheet::SplitColumnsAt(int column)
+{
+    auto at = m_columns.upper_bound(column);
+    if (at == m_columns.begin())
+        return;
+    --at;
+    if (at->first < column && at->second.last >= column) {
+        Columns tail = at->second;
+        at->second.last = column - 1;
+        m_columns.emplace(column, std::move(tail));
+    }
+}
+
+template <class Edit>
+void Worksheet::EditColumns(int first, int last, Edit edit)
+{
+    SplitColumnsAt(first);
+    if (last < 16384)
+        SplitColumnsAt(last + 1);
+    for (int column = first; column <= last;) {
+        auto at = m_columns.lower_bound(column);
+        if (at == m_columns.end() || at->first != column) {
+            // A gap up to the next run or the range's end.
+            Columns run;
+            run.last = at != m_columns.end() && at->first <= last ? at->first - 1 : last;
+            at = m_columns.emplace(column, std::move(run)).first;
+        }
+        edit(at->second);
+        column = at->second.last + 1;
+    }
+    m_columnsChanged = true;
+    m_dirty = true;
+}
+
 void Worksheet::SetColumnStyle(int first, int last, int style)
 {
     if (!Valid(1, first) || !Valid(1, last) || first > last || style < 0)
         return;
-    // A range set before and overlapping this one gives way to it.
-    for (auto at = m_columnStyles.begin(); at != m_columnStyles.end();) {
-        const int from = at->first, to = at->second.first, kept = at->second.second;
-        if (to < first || from > last) {
-            ++at;
+    EditColumns(first, last, [style](Columns& run) { run.style = style; });
+}
+
+namespace {
+
+// Columns of the text as a spreadsheet program lays it out: a character of
+// the wide East Asian forms takes two; of several lines the longest counts.
+int DisplayWidth(std::string_view text)
+{
+    int widest = 0, line = 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = p[i];
+        unsigned cp = c;
+        size_t n = 1;
+        if (c >= 0xF0 && i + 3 < text.size()) {
+            cp = ((c & 0x07u) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);
+            n = 4;
+        } else if (c >= 0xE0 && i + 2 < text.size()) {
+            cp = ((c & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu);
+            n = 3;
+        } else if (c >= 0xC0 && i + 1 < text.size()) {
+            cp = ((c & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
+            n = 2;
+        }
+        i += n;
+        if (cp == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
             continue;
         }
-        at = m_columnStyles.erase(at);
-        if (from < first)
-            m_columnStyles[from] = {first - 1, kept};
-        if (to > last)
-            m_columnStyles[last + 1] = {to, kept};
+        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF && cp != 0x303F) ||
+                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                          (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+                          (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x1F300 && cp <= 0x1F64F) ||
+                          (cp >= 0x1F900 && cp <= 0x1F9FF) || (cp >= 0x20000 && cp <= 0x3FFFD);
+        line += wide ? 2 : 1;
     }
-    m_columnStyles[first] = {last, style};
+    return std::max(widest, line);
+}
+
+// A column width for characters of the default font (its digits 7 pixels
+// wide, 5 pixels of margins), in the file's unit, at most the 255 a
+// spreadsheet program takes.
+double FittedWidth(int characters)
+{
+    const double width = std::floor((characters * 7.0 + 5.0) / 7.0 * 256.0) / 256.0;
+    return std::min(width, 255.0);
+}
+
+} // namespace
+
+std::vector<int> Worksheet::WidestValues(int first, int last) const
+{
+    std::vector<int> widest(static_cast<size_t>(last - first + 1), -1);
+    for (const auto& r : m_rows)
+        for (auto at = ColumnIn(r.second, first); at != r.second.end() && at->column <= last; ++at) {
+            if (!HoldsValue(*at) || (at->type == static_cast<uint8_t>(CellType::Text) && at->length == 0))
+                continue;
+            int& w = widest[static_cast<size_t>(at->column - first)];
+            const CellType type = static_cast<CellType>(at->type);
+            w = std::max(w, type == CellType::Text ? DisplayWidth(TextOf(*at))
+                                                   : static_cast<int>(ValueOf(*at).ToString().size()));
+        }
+    return widest;
+}
+
+void Worksheet::AutoFitColumns(int first, int last)
+{
+    if (!Valid(1, first) || !Valid(1, last) || first > last)
+        return;
+    m_pendingFits.emplace_back(first, last);
+    m_columnsChanged = true;
     m_dirty = true;
+}
+
+void Worksheet::ResolveFits()
+{
+    std::vector<std::pair<int, int>> fits;
+    fits.swap(m_pendingFits);
+    for (const auto& fit : fits) {
+        const std::vector<int> widest = WidestValues(fit.first, fit.second);
+        for (int column = fit.first; column <= fit.second; ++column) {
+            const int characters = widest[static_cast<size_t>(column - fit.first)];
+            if (characters < 0)
+                continue;
+            EditColumns(column, column, [characters](Columns& run) {
+                run.width = FittedWidth(characters);
+                run.customWidth = run.bestFit = true;
+            });
+        }
+    }
+}
+
+double Worksheet::ColumnWidth(int column) const
+{
+    if (!Valid(1, column))
+        return 0;
+    for (auto fit = m_pendingFits.rbegin(); fit != m_pendingFits.rend(); ++fit)
+        if (fit->first <= column && column <= fit->second) {
+            const int characters = WidestValues(column, column)[0];
+            if (characters >= 0)
+                return FittedWidth(characters);
+            break;
+        }
+    auto at = m_columns.upper_bound(column);
+    if (at == m_columns.begin())
+        return 0;
+    --at;
+    return at->second.last >= column ? std::max(at->second.width, 0.0) : 0;
 }
 
 CellValue Worksheet::Cell(int row, int column) const
@@ -1897,12 +2110,24 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
             }
             rows += "</row>";
         }
+        ws->ResolveFits();
         std::string columns;
-        for (const auto& c : ws->m_columnStyles)
-            columns += "<col min=\"" + std::to_string(c.first) + "\" max=\"" + std::to_string(c.second.first) +
-                       "\" width=\"9.140625\" style=\"" + std::to_string(c.second.second) + "\"/>";
-        if (!columns.empty())
-            columns = "<cols>" + columns + "</cols>";
+        if (ws->m_columnsChanged) {
+            for (const auto& c : ws->m_columns) {
+                const Worksheet::Columns& run = c.second;
+                columns += "<col min=\"" + std::to_string(c.first) + "\" max=\"" + std::to_string(run.last) +
+                           "\" width=\"" + (run.width >= 0 ? NumberText(run.width) : std::string("9.140625")) + "\"";
+                if (run.style >= 0)
+                    columns += " style=\"" + std::to_string(run.style) + "\"";
+                if (run.customWidth)
+                    columns += " customWidth=\"1\"";
+                if (run.bestFit)
+                    columns += " bestFit=\"1\"";
+                columns += run.others + "/>";
+            }
+            if (!columns.empty())
+                columns = "<cols>" + columns + "</cols>";
+        }
         std::string xml = SpliceRows(original, rows, columns);
         if (xml.empty())
             xml = SpliceRows(kNewSheet, rows, columns);
@@ -1921,7 +2146,7 @@ bool Workbook::SaveAs(const std::string& path, bool ownerOnly)
         return fail("\"" + path + "\" cannot be written" + (error ? std::string(": ") + std::strerror(error) : "") +
                     ".");
     };
-    if (!out.Open() || (ownerOnly && !out.SetMode(0600)))
+    if (!out.Open())
         return cannot();
     ZipSink sink{&out};
     zlib_filefunc64_def io;

@@ -87,9 +87,20 @@ public:
     // Gives a cell a style of Workbook::AddFontStyle or TextStyle; its value stays.
     void SetStyle(int row, int column, int style);
     // Gives columns first to last the style a cell typed into them takes (a
-    // spreadsheet program's column format). Once set, the sheet's column list
-    // is written anew on save, with these columns only.
+    // spreadsheet program's column format); the file's widths and other
+    // column settings stay.
     void SetColumnStyle(int first, int last, int style);
+    // Fits columns first to last to their widest value, as a spreadsheet
+    // program's AutoFit does, in its unit of the default font's digit width
+    // (a wide character counts two) with the cell's margins. The widths are
+    // worked out from what the columns hold when the workbook is next saved,
+    // so fitting after every appended row costs nothing; a column that holds
+    // nothing keeps its width.
+    void AutoFitColumns(int first, int last);
+    // The width a spreadsheet program shows the column at, in that unit
+    // (the file's or a fitted one); 0 for the sheet's default width (and for
+    // a column the file gives no width).
+    double ColumnWidth(int column) const;
     UsedRange Used() const;
     // The first row after `row` with a cell that holds a value (an empty text
     // holds none); 0 when there is none. Readers walk these rows, never every
@@ -142,7 +153,28 @@ private:
     std::vector<std::string> m_formulas;
     const SharedTexts* m_shared = nullptr;      // the workbook's
     std::map<int, std::string> m_rowAttributes; // row -> attributes other than r/spans
-    std::map<int, std::pair<int, int>> m_columnStyles; // first column -> (last column, style)
+    // A run of columns of the sheet's column list.
+    struct Columns
+    {
+        int last = 0;
+        int style = -1;   // none
+        double width = -1; // none: the default width
+        bool customWidth = false;
+        bool bestFit = false;
+        std::string others; // further attributes as found (hidden, outline level), written back
+    };
+    // Splits the runs so that first..last is covered by runs of its own
+    // (made where there are none) and edits each of them.
+    template <class Edit>
+    void EditColumns(int first, int last, Edit edit);
+    void SplitColumnsAt(int column);
+    // The widest value of each column first..last in display characters; -1 for an empty one.
+    std::vector<int> WidestValues(int first, int last) const;
+    // Works the pending fits out into widths.
+    void ResolveFits();
+    std::map<int, Columns> m_columns;               // first column -> its run
+    std::vector<std::pair<int, int>> m_pendingFits; // first and last column
+    bool m_columnsChanged = false;                  // the column list is written anew on save
     mutable UsedRange m_used;                   // kept while m_usedValid
     mutable bool m_usedValid = false;
     bool m_dirty = false;
@@ -191,8 +223,8 @@ public:
     bool IsDateStyle(int style) const;
 
     // Writes the workbook to path (through a file beside it that replaces
-    // the target only when complete). ownerOnly gives the file mode 0600,
-    // for files that hold passwords. Raises the after-save event with the
+    // the target only when complete). ownerOnly makes a new file mode 0600,
+    // for files that hold passwords; a replaced file keeps its own mode. Raises the after-save event with the
     // outcome, and the exception event on a failure.
     bool SaveAs(const std::string& path, bool ownerOnly = false);
 

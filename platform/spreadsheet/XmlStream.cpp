@@ -72,6 +72,38 @@ unsigned long CodePoint(const char* from, const char* to)
     return cp;
 }
 
+// Whether raw text holds only characters XML allows: no control character but
+// tab, line feed and carriage return, no U+FFFE, U+FFFF or encoded surrogate,
+// and, where references count (not in a character section), no character
+// reference to anything else (a NUL, a lone surrogate).
+bool AllowedText(std::string_view raw, bool references = true)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(raw.data());
+    const size_t n = raw.size();
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x20) {
+            if (c != '\t' && c != '\n' && c != '\r')
+                return false;
+        } else if (c == 0xED) {
+            if (i + 1 < n && p[i + 1] >= 0xA0)
+                return false;
+        } else if (c == 0xEF) {
+            if (i + 2 < n && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF))
+                return false;
+        } else if (references && c == '&' && i + 1 < n && p[i + 1] == '#') {
+            const char* from = raw.data() + i + 1;
+            const char* semi = static_cast<const char*>(std::memchr(from, ';', std::min<size_t>(n - i - 1, 11)));
+            if (!semi)
+                return false;
+            const unsigned long cp = CodePoint(from, semi);
+            if (cp == 0 || (cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0xFFFE || cp == 0xFFFF)
+                return false;
+        }
+    }
+    return true;
+}
+
 const char* Find(const char* from, const char* end, const char* what)
 {
     const size_t n = std::strlen(what);
@@ -239,6 +271,8 @@ Stream::Kind Stream::Next()
             }
             m_text = std::string_view(p, static_cast<size_t>(stop - p));
             m_cdata = false;
+            if (!AllowedText(m_text))
+                return Fail("it holds a character XML does not allow");
             return m_state = Text;
         }
         if (end - p >= 2 && p[1] == '?') {
@@ -264,6 +298,8 @@ Stream::Kind Stream::Next()
             m_text = std::string_view(p + 9, static_cast<size_t>(close - p - 9));
             m_cdata = true;
             m_pos = static_cast<size_t>(close + 3 - m_data);
+            if (!AllowedText(m_text, false))
+                return Fail("it holds a character XML does not allow");
             return m_state = Text;
         }
         if (end - p >= 2 && p[1] == '!')
@@ -318,6 +354,8 @@ Stream::Kind Stream::Next()
             const std::string_view raw(m_data + m_pos, static_cast<size_t>(close - (m_data + m_pos)));
             if (raw.find('<') != std::string_view::npos)
                 return Fail("it has a bad attribute");
+            if (!AllowedText(raw))
+                return Fail("it holds a character XML does not allow");
             m_pos = static_cast<size_t>(close + 1 - m_data);
             for (const auto& a : m_attributes)
                 if (a.first == name)

@@ -1,6 +1,7 @@
 #include "base/SFJsonText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -9,16 +10,29 @@ namespace SF_SOFT_BASE {
 
 namespace {
 
-// How deep arrays and objects nest, counted without building anything: string
-// contents and comments do not count. Stops once past limit.
-int NestingDepth(const char *text, size_t length, int limit)
-{
-    int depth = 0;
+struct Shape {
     int deepest = 0;
+    size_t values = 0;
+};
+
+// How deep arrays and objects nest and how many values the text holds,
+// counted without building anything: string contents and comments do not
+// count, nor do the members' names. Stops once past either limit.
+Shape Measure(const char *text, size_t length, int depthLimit, size_t valueLimit)
+{
+    Shape shape;
+    // Whether each open container is an object, up to the depth limit.
+    std::unique_ptr<bool[]> object(new bool[static_cast<size_t>(std::max(depthLimit, 0)) + 2]());
+    int depth = 0;
+    bool name = false; // the next text is a member's name
     size_t i = 0;
+    auto inObject = [&] { return depth > 0 && depth <= depthLimit + 1 && object[depth]; };
     while (i < length) {
         const char c = text[i];
         if (c == '"') {
+            if (!name && ++shape.values > valueLimit)
+                return shape;
+            name = false;
             for (++i; i < length && text[i] != '"'; ++i)
                 if (text[i] == '\\')
                     ++i;
@@ -38,22 +52,40 @@ int NestingDepth(const char *text, size_t length, int limit)
                     break;
                 }
             if (!end)
-                return deepest;
+                return shape;
             i = static_cast<size_t>(end - text) + 2;
             continue;
         }
         if (c == '[' || c == '{') {
-            if (++depth > deepest) {
-                deepest = depth;
-                if (deepest > limit)
-                    return deepest;
+            if (++shape.values > valueLimit)
+                return shape;
+            if (++depth > shape.deepest) {
+                shape.deepest = depth;
+                if (shape.deepest > depthLimit)
+                    return shape;
             }
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
+            object[depth] = c == '{';
+            name = c == '{';
+        } else if (c == ']' || c == '}') {
+            if (depth > 0)
+                --depth;
+            name = false;
+        } else if (c == ',') {
+            name = inObject();
+        } else if (c == ':') {
+            name = false;
+        } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') {
+            // A number or a word (true, false, null) is one value, however long.
+            if (++shape.values > valueLimit)
+                return shape;
+            while (i + 1 < length && (std::isalnum(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-' ||
+                                      text[i + 1] == '+' || text[i + 1] == '.'))
+                ++i;
+            name = false;
         }
         ++i;
     }
-    return deepest;
+    return shape;
 }
 
 } // namespace
@@ -65,8 +97,11 @@ JsonFault ParseJsonText(const char *text, size_t length, Json::Value &root, cons
         return JsonFault::Broken;
     if (length > bounds.maxBytes)
         return JsonFault::TooLarge;
-    if (NestingDepth(text, length, bounds.maxDepth) > bounds.maxDepth)
+    const Shape shape = Measure(text, length, bounds.maxDepth, bounds.maxValues);
+    if (shape.deepest > bounds.maxDepth)
         return JsonFault::TooDeep;
+    if (shape.values > bounds.maxValues)
+        return JsonFault::TooMany;
     try {
         Json::CharReaderBuilder builder;
         // Past the depth checked above: the reader's own limit never throws.
@@ -113,6 +148,7 @@ const char *JsonFaultText(JsonFault fault)
     case JsonFault::None: return "read";
     case JsonFault::TooLarge: return "too large";
     case JsonFault::TooDeep: return "nested too deep";
+    case JsonFault::TooMany: return "holds too many values";
     default: return "no JSON text";
     }
 }

@@ -16,6 +16,7 @@ enum class JsonFault {
     TooLarge = 1, // longer than the bound
     TooDeep = 2,  // arrays and objects nested past the bound
     Broken = 3,   // no JSON text (or memory ran out on it)
+    TooMany = 4,  // more values than the bound
 };
 
 struct JsonBounds {
@@ -23,6 +24,10 @@ struct JsonBounds {
     size_t maxBytes = size_t(16) << 20;
     // Device tables and our own files nest a handful deep.
     int maxDepth = 64;
+    // Values (arrays, objects, texts, numbers, booleans, nulls; not the
+    // members' names) the text may hold: each takes jsoncpp a hundred bytes
+    // or so, a few more than it takes in the text.
+    size_t maxValues = static_cast<size_t>(-1);
 };
 
 // Parses length bytes into root (null on any fault). Comments are allowed, as

@@ -265,7 +265,12 @@ std::string CSFStreamConvert::ToMultiByte(const std::u16string &text, unsigned i
     return ok ? result : std::string();
 }
 
-CSFStreamConvert::CSFStreamConvert() = default;
+// Two empty texts, so that a caller may read either form before a conversion.
+CSFStreamConvert::CSFStreamConvert()
+{
+    m_multiByte = new char[1]{0};
+    m_wideChar = new char16_t[1]{0};
+}
 
 CSFStreamConvert::CSFStreamConvert(const char *text, unsigned int codePage)
 {

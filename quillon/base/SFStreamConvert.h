@@ -24,8 +24,8 @@ public:
     const char16_t *FromMultiByte(const char *text, unsigned int codePage);
     const char *FromWideChar(const char16_t *text, unsigned int codePage);
 
-    // Valid until the object converts again or is destroyed; null only
-    // before the first conversion.
+    // Valid until the object converts again or is destroyed; a default
+    // object holds two empty texts.
     const char *GetMultiByte() const { return m_multiByte; }
     const char16_t *GetWideChar() const { return m_wideChar; }
 

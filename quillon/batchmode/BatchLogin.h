@@ -28,3 +28,23 @@ inline bool RowLeftByExit(int32_t& ok, uint32_t& code)
     code = kBatchRowStopped;
     return true;
 }
+
+// Set up once a row's device work starts: a row that then failed while the
+// exit ended the device library under it gets the cut result, not the
+// library's code for the broken call.
+class RowCutByExit
+{
+public:
+    RowCutByExit(int32_t& ok, uint32_t& code) : m_ok(ok), m_code(code) {}
+    ~RowCutByExit()
+    {
+        if (!m_ok && BatchCutByExit())
+            m_code = kBatchRowCutByExit;
+    }
+    RowCutByExit(const RowCutByExit&) = delete;
+    RowCutByExit& operator=(const RowCutByExit&) = delete;
+
+private:
+    int32_t& m_ok;
+    uint32_t& m_code;
+};

@@ -12,6 +12,7 @@
 #include "corvalink/corvalink.h"
 #include "devicerecord/DeviceInfo.h"
 #include "session/DeviceLogin.h"
+#include "session/DeviceText.h"
 #include "tamblix/TimeRecords.h"
 #include "tamblix/tamblix.h"
 
@@ -54,6 +55,7 @@ void RunRows(Rows& rows, Step step)
             row.bResultOk = 0;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginConfigRow(row, row.nResultCode);
         if (!handle) {
             row.bResultOk = 0;
@@ -211,7 +213,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
     if (!record)
         return -1;
     SizeVideoWidget(*record);
-    if (!CORVA_ParseData("VideoWidget", buffer.get(), record.get(), sizeof(*record), nullptr))
+    if (!ParseDeviceText("VideoWidget", buffer.get(), kWidgetBufferSize, record.get(), sizeof(*record), nullptr))
         return -4;
     BATCH_VIDEOWIDGET_INFO& w = *record;
 
@@ -224,7 +226,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
             return -1;
         BATCH_CHANNEL_TITLE title{};
         title.dwSize = sizeof(title);
-        CORVA_ParseData("ChannelTitle", names.get(), &title, sizeof(title), nullptr);
+        ParseDeviceText("ChannelTitle", names.get(), kConfigBufferSize, &title, sizeof(title), nullptr);
         // The row holds the name as UTF-8; the record in the local code page.
         const std::string name = Utf8ToLocal(FixedText(row.szChannelTitle), 255);
         CopyFixedText(title.szName, name, 255);
@@ -291,7 +293,7 @@ void CBatchModeLogic::Task_ConfigReboot(RebootRows& rows)
         plan.dwSize = sizeof(plan);
         bool planOk = false;
         if (NetGetNamedConfig(handle, "AutoMaintain", -1, read.get(), kConfigBufferSize, &error, 5000) &&
-            CORVA_ParseData("AutoMaintain", read.get(), &plan, sizeof(plan), nullptr)) {
+            ParseDeviceText("AutoMaintain", read.get(), kConfigBufferSize, &plan, sizeof(plan), nullptr)) {
             plan.bAutoRebootEnable = row.bAutoRebootEnable;
             plan.nAutoRebootDay = row.bAutoRebootEnable ? row.nAutoRebootDay : -1;
             plan.nAutoRebootHour = row.nAutoRebootHour;

@@ -18,13 +18,17 @@
 #include "security/JsonRequestTemplate.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
+#include "session/DeviceText.h"
+#include "session/UserRecord.h"
 #include "tamblix/tamblix.h"
 
 #include <json/json.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -127,6 +131,7 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
             row.nResultCode = kBatchNoPort;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
         if (!handle)
             continue;
@@ -196,6 +201,7 @@ void CBatchModeLogic::Task_StartModifyIP(ModifyIpRows& rows)
             row.nResultCode = kBatchNoPort;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
         if (!handle)
             continue;
@@ -219,13 +225,31 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             row.bResultOk = row.bSecondResultOk = 0;
             row.nResultCode = row.nSecondResultCode = code;
         };
-        if (RowLeftByExit(row.bResultOk, row.nResultCode)) {
-            failBoth(kBatchRowStopped);
+        // A row that is not run: each change it asked for gets why, a change
+        // it did not ask for what a row that ran gets.
+        auto notRun = [&row](uint32_t code) {
+            row.bResultOk = row.bModifyPassword ? 0 : 1;
+            row.nResultCode = row.bModifyPassword ? code : kBatchChangeNotRequested;
+            row.bSecondResultOk = row.bModifySecond ? 0 : 1;
+            row.nSecondResultCode = row.bModifySecond ? code : kBatchChangeNotRequested;
+        };
+        // A switch that is neither 0 nor 1: whether a change was asked is not known.
+        if (row.nResultCode == kBatchBadPasswordSwitch || row.nResultCode == kBatchBadSecondSwitch ||
+            row.nResultCode == kBatchBadBothSwitches) {
+            failBoth(row.nResultCode);
             continue;
         }
-        // The reader refused the row: an account too long, or a switch that is neither 0 nor 1.
-        if (RefusedByReader(row.nResultCode) || row.nResultCode == kBatchBadPasswordSwitch ||
-            row.nResultCode == kBatchBadSecondSwitch || row.nResultCode == kBatchBadBothSwitches) {
+        if (BatchStoppedForExit()) {
+            notRun(kBatchRowStopped);
+            continue;
+        }
+        // A cell the device's code page cannot hold refuses the row's changes.
+        if (BatchTextNotLocalColumn(row.nResultCode)) {
+            notRun(row.nResultCode);
+            continue;
+        }
+        // An account too long for the device.
+        if (RefusedByReader(row.nResultCode)) {
             failBoth(row.nResultCode);
             continue;
         }
@@ -256,6 +280,11 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
             wanted(row.bModifySecond, row.szSecondNewPassword, 8, row.bSecondResultOk, row.nSecondResultCode);
         if (!row.bModifyPassword && !row.bModifySecond)
             continue;
+        std::optional<RowCutByExit> firstCut, secondCut;
+        if (first)
+            firstCut.emplace(row.bResultOk, row.nResultCode);
+        if (second)
+            secondCut.emplace(row.bSecondResultOk, row.nSecondResultCode);
         uint32_t loginCode = 0;
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, loginCode);
         if (!handle) {
@@ -288,9 +317,7 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                 row.bResultOk = 0;
                 row.nResultCode = kBatchNoMemory;
             } else {
-                users->dwSize = sizeof(NET_USER_MANAGE_INFO_EX);
-                for (auto& entry : users->userList)
-                    entry.dwSize = sizeof(entry);
+                PrepareUserRecord(*users);
                 if (!NetQueryUserInfoEx(handle, users.get(), 0, kUserQueryWaitMs)) {
                     row.bResultOk = 0;
                     row.nResultCode = NetGetLastError();
@@ -429,7 +456,7 @@ int SetChannelSmartEncode(int32_t handle, int channel, int wanted, std::vector<c
     int32_t errorOut = 0;
     SmartEncodeRecord record{};
     if (NetGetNamedConfig(handle, "SmartEncode", channel, work.data(), kWorkSize, &errorOut, 5000) &&
-        CORVA_ParseData("SmartEncode", work.data(), &record, sizeof(record), nullptr) &&
+        ParseDeviceText("SmartEncode", work.data(), kWorkSize, &record, sizeof(record), nullptr) &&
         record.bSmartEncode == wanted)
         return 1;
     record.bSmartEncode = wanted;
@@ -481,23 +508,31 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
             continue;
         }
         int channelCount = 0;
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle =
             LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode, &channelCount);
         if (!handle)
             continue;
         const int n = channelCount > 0 ? channelCount : 1;
+        // No state array, and no channel write, for more channels than a device has.
+        std::unique_ptr<tagNET_CAMERA_STATE_INFO[]> states(
+            LoginChannelsValid(n) ? new (std::nothrow) tagNET_CAMERA_STATE_INFO[static_cast<size_t>(n)]() : nullptr);
+        if (!states) {
+            row.nResultCode = kBatchNoMemory;
+            LogoutDevice(handle);
+            continue;
+        }
         std::vector<int> channels;
-        std::vector<tagNET_CAMERA_STATE_INFO> states(static_cast<size_t>(n));
         tagNET_IN_GET_CAMERA_STATEINFO in{};
         in.dwSize = sizeof(in);
         in.bGetAllFlag = 1;
         tagNET_OUT_GET_CAMERA_STATEINFO out{};
         out.dwSize = sizeof(out);
         out.nMaxNum = n;
-        out.pCameraStateInfo = states.data();
+        out.pCameraStateInfo = states.get();
         if (NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, &in, &out, nullptr, 1000)) {
             for (int i = 0; i < std::min(n, out.nValidNum); ++i)
-                if (states[static_cast<size_t>(i)].emConnectionState == 2)
+                if (states[i].emConnectionState == 2)
                     channels.push_back(i);
         } else {
             for (int i = 0; i < n; ++i)
@@ -594,6 +629,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
                 heldCode = kBatchNoPort;
             continue;
         }
+        const RowCutByExit cut(row.bResultOk, row.nResultCode);
         const int32_t handle = LoginRow(row.nPort, row.szIP, row.szUserName, row.szPassword, row.nResultCode);
         if (!handle) {
             if (applyMode && isFirst)

@@ -192,8 +192,8 @@ void CBatchModeUILogic::OperateExcelThreadRet(int operation, int state)
         u"Add Allow List done,please check excel.",        u"Add Block List done,please check excel.",
         u"Batch configure encode done,please check excel.", u"Batch config common F6 done,please check excel.",
     };
-    // Only a written upgrade ends its timer.
-    if (operation == BATCH_OP_UPGRADE && state == XLSX_OPSTATE_OK && m_pTimer)
+    // The upgrade has ended, written or not: its ticks end too.
+    if (operation == BATCH_OP_UPGRADE && m_pTimer)
         m_pTimer->Stop();
     std::u16string text = u"Fail, Unknown Error";
     if (state == XLSX_OPSTATE_OK && operation >= 0 && operation < 8)

@@ -21,6 +21,11 @@
 #include <cstring>
 #include <filesystem>
 
+namespace {
+// The worker side's name in the trace log and the task traces.
+const char* const kTraceSource = "cgicommands/cgicommandslogic";
+} // namespace
+
 using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
@@ -84,8 +89,7 @@ void CCGICommandsLogic::Post(const char* target, std::function<void(CCGICommands
     if (!owner)
         return;
     auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>([owner, call]() { call(*owner); }, owner);
-    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cgitools/cgicommandslogic", __LINE__, target,
-                     origin, 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__, target, origin, 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }
@@ -114,19 +118,21 @@ int CCGICommandsLogic::SendCommand(bool https, const std::string& ip, const std:
     if (!ok) {
         // Only what locates the request: no query value, no reply body.
         const std::string where = RedactCgiUrl(plain);
+        TraceLogLocation(kTraceSource, __LINE__, 2);
         if (pageRun)
-            SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s,errcode: %d", where.c_str(),
-                         RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
+            TraceLogPrint(0, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s,errcode: %d", where.c_str(),
+                          RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
         else
-            SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s, code: %d", where.c_str(),
-                         RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
+            TraceLogPrint(0, "GetErrInfo::CGI_Commands %s, response: %s , errinfo: %s, code: %d", where.c_str(),
+                          RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str(), status);
     }
     if (!ok && status == 0 && detail)
         *detail = CgiNoReplyDetail(https, ip, CgiUrlPort(plain), error);
     // Why nothing was sent or taken: the password in the clear, a certificate
-    // not trusted, a reply no device answer can be.
+    // not trusted, a reply no device answer can be or one cut short.
     else if (!ok && detail &&
-             (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED || error == HTTP_REPLY_TOO_LONG))
+             (error == HTTP_BASIC_OVER_HTTP_REFUSED || status == HTTP_STATUS_CERT_REFUSED ||
+              error == HTTP_REPLY_TOO_LONG || error == HTTP_REPLY_BROKEN_OFF || error == HTTP_REPLY_MALFORMED))
         *detail = error;
     return JudgeCgiReply(ok, reply, status);
 }
@@ -225,9 +231,8 @@ void CCGICommandsLogic::Task_OperateXlsxCGICmd(CgiRows rows)
         return;
     auto task = std::make_shared<CSFConcreteTask<CCGICommandsUILogic>>(
         [owner, outcome]() { owner->OperateExcelThreadRet(outcome); }, owner);
-    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cgitools/cgicommandsuilogic", __LINE__,
-                     "&CCGICommandsUILogic::OperateExcelThreadRet", "CCGICommandsUILogic::Task_OperateXlsxCGICmd_Ret",
-                     1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__, "&CCGICommandsUILogic::OperateExcelThreadRet",
+                     "CCGICommandsUILogic::Task_OperateXlsxCGICmd_Ret", 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }

@@ -30,7 +30,7 @@ template <class F> void CCGICommandsUILogic::PostToWorker(const char* target, co
 {
     auto worker = m_worker;
     auto task = std::make_shared<CSFConcreteTask<CCGICommandsLogic>>([worker, work]() { work(*worker); }, worker);
-    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, "cgitools/cgicommandsuilogic", __LINE__, target, origin, 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, "cgicommands/cgicommandsuilogic", __LINE__, target, origin, 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
         loop->PostTask(task);
 }

@@ -18,6 +18,11 @@
 #include <climits>
 #include <cstring>
 
+namespace {
+// This logic's name in the trace log and the task traces.
+const char* const kTraceSource = "cgiconfig/cgiconfiglogic";
+} // namespace
+
 using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
 
@@ -122,19 +127,18 @@ bool CGIConfigLogic::StartConfig(const std::vector<CGIConfigDevice>& chosen)
     auto self = shared_from_this();
     auto task = std::make_shared<CSFConcreteTask<CGIConfigLogic>>(
         [self, work, command]() { self->Task_ConfigCGICmd(work, command); }, self);
-    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, "cgitools/cgiconfiglogic", __LINE__,
-                     "&CGIConfigLogic::Task_ConfigCGICmd_Ret", "CGIConfigLogic::StartConfig", 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, kTraceSource, __LINE__, "&CGIConfigLogic::Task_ConfigCGICmd_Ret",
+                     "CGIConfigLogic::StartConfig", 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
         loop->PostTask(task);
     return true;
 }
 
-void CGIConfigLogic::PostToMain(std::function<void(CGIConfigLogic&)> call)
+void CGIConfigLogic::PostToMain(const char* target, const char* origin, std::function<void(CGIConfigLogic&)> call)
 {
     auto self = shared_from_this();
     auto task = std::make_shared<CSFConcreteTask<CGIConfigLogic>>([self, call]() { call(*self); }, self);
-    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, "cgitools/cgiconfiglogic", __LINE__, "&CGIConfigLogic::Task_Ret",
-                     "CGIConfigLogic::Task_ConfigCGICmd_Ret", 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_MAIN, kTraceSource, __LINE__, target, origin, 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN))
         loop->PostTask(task);
 }
@@ -152,18 +156,22 @@ void CGIConfigLogic::Task_ConfigCGICmd(std::vector<std::shared_ptr<const CGIConf
         const std::string ip = d.ip, mac = d.mac;
         if (handle == 0) {
             const int error = result[0];
-            PostToMain([ip, mac, error](CGIConfigLogic& l) { l.Task_Login_Ret(ip, mac, 0, error); });
+            PostToMain("&CGIConfigLogic::Task_Login_Ret", "CGIConfigLogic::Task_ConfigCGICmd_Ret",
+                       [ip, mac, error](CGIConfigLogic& l) { l.Task_Login_Ret(ip, mac, 0, error); });
             continue;
         }
-        PostToMain([ip, mac, handle](CGIConfigLogic& l) { l.Task_Login_Ret(ip, mac, handle, 0); });
+        PostToMain("&CGIConfigLogic::Task_Login_Ret", "CGIConfigLogic::Task_ConfigCGICmd_Ret",
+                   [ip, mac, handle](CGIConfigLogic& l) { l.Task_Login_Ret(ip, mac, handle, 0); });
         if (!d.ip.empty() && !d.user.empty() && !d.password.empty()) {
             std::string why;
             const bool ok = RequestCommand(d, command, &why);
-            PostToMain([ip, mac, ok, why](CGIConfigLogic& l) { l.Task_Config_Ret(ip, mac, ok, why); });
+            PostToMain("&CGIConfigLogic::Task_Config_Ret", "CGIConfigLogic::Task_StartCGIConfig",
+                       [ip, mac, ok, why](CGIConfigLogic& l) { l.Task_Config_Ret(ip, mac, ok, why); });
         }
         LogoutDevice(handle);
     }
-    PostToMain([](CGIConfigLogic& l) { l.Task_RunEnded(); });
+    PostToMain("&CGIConfigLogic::Task_RunEnded", "CGIConfigLogic::Task_ConfigCGICmd_Ret",
+               [](CGIConfigLogic& l) { l.Task_RunEnded(); });
 }
 
 bool CGIConfigLogic::RequestCommand(const CGIConfigDevice& device, const std::string& command, std::string* why) const
@@ -180,9 +188,11 @@ bool CGIConfigLogic::RequestCommand(const CGIConfigDevice& device, const std::st
                             static_cast<int>(std::min<int64_t>(std::max<int64_t>(m_timeoutSec, 1), INT_MAX)));
     }
     WipeSecret(&password[0], password.size());
-    if (!ok)
-        SF_TRACE_LOG(2, "GetErrInfo::CGI_Commands %s response: %s , errinfo: %s", RedactCgiUrl(plain).c_str(),
-                     RedactCgiReply(reply).c_str(), RedactCgiReply(error).c_str());
+    if (!ok) {
+        TraceLogLocation(kTraceSource, __LINE__, 2);
+        TraceLogPrint(0, "GetErrInfo::CGI_Commands response: %s , errinfo: %s", RedactCgiReply(reply).c_str(),
+                      RedactCgiReply(error).c_str());
+    }
     // Why nothing was sent: the device asks for the password in the clear.
     if (!ok && why && error == HTTP_BASIC_OVER_HTTP_REFUSED)
         *why = error;
@@ -262,8 +272,8 @@ void CGIConfigLogic::StartConfigCGICmd(const CgiRows& rows)
     CgiRows copy = rows;
     auto task =
         std::make_shared<CSFConcreteTask<CGIConfigLogic>>([self, copy]() { self->Task_OperateCGICmd(copy); }, self);
-    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, "cgitools/cgiconfiglogic", __LINE__,
-                     "&CGIConfigLogic::Task_OperateCGICmd", "CGIConfigLogic::StartConfigCGICmd", 1);
+    SetTaskTraceInfo(task, TrivaneBase::ML_SDK, kTraceSource, __LINE__, "&CGIConfigLogic::Task_OperateCGICmd",
+                     "CGIConfigLogic::StartConfigCGICmd", 1);
     if (auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK))
         loop->PostTask(task);
 }
@@ -311,7 +321,8 @@ void CGIConfigLogic::Task_OperateCGICmd(CgiRows rows)
     CGIWorkbookOutcome outcome = WriteCgiWorkbook(rows, &CSaveBatchToExcel::WriteCgiConfigResult);
     for (auto& row : rows)
         WipeSecret(row.szPassword, sizeof row.szPassword);
-    PostToMain([outcome](CGIConfigLogic& l) { l.Task_WorkbookEnded(outcome); });
+    PostToMain("&CGIConfigLogic::Task_BatchConfigCGICmd_Ret", "CGIConfigLogic::Task_OperateCGICmd",
+               [outcome](CGIConfigLogic& l) { l.Task_WorkbookEnded(outcome); });
 }
 
 void CGIConfigLogic::Task_WorkbookEnded(CGIWorkbookOutcome outcome)

@@ -90,7 +90,7 @@ private:
     // why, when given, gets the reason of a failure the user can act on.
     bool RequestCommand(const CGIConfigDevice& device, const std::string& command, std::string* why = nullptr) const;
     void Task_OperateCGICmd(CgiRows rows);
-    void PostToMain(std::function<void(CGIConfigLogic&)> call);
+    void PostToMain(const char* target, const char* origin, std::function<void(CGIConfigLogic&)> call);
 
     std::weak_ptr<ICGIConfigView> m_view;
     CGI_GUI_SETTING m_row{};

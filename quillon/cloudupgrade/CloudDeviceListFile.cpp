@@ -172,7 +172,7 @@ std::string FormatCloudDeviceList(const std::vector<CloudListEntry>& entries, co
             EscapeCloudText(FixedText(outRecord.NewVersion)),
             std::to_string(e.downloadStatus),
             EscapeCloudText(e.mac),
-            EscapeCloudText(e.downloadStatus == 3 ? e.upgradeFileName : std::string()),
+            EscapeCloudText(e.downloadStatus == CLOUD_DOWNLOADED ? e.upgradeFileName : std::string()),
             std::to_string(e.checkResult ? 1 : 0),
         };
         for (const std::string& f : fields)
@@ -256,7 +256,7 @@ int ParseCloudDeviceList(const std::string& bytes, std::vector<CloudListEntry>& 
         e.upgradeFileName = IsBareFileName(file) ? CutUtf8(file, 1023) : std::string();
         e.checkResult = Number(at(20)) != 0;
         e.xml = CutUtf8(UnescapeCloudText(at(21)), 1023);
-        if (e.downloadStatus == 0) {
+        if (e.downloadStatus == CLOUD_NOT_DOWNLOADED) {
             e.hasNewVersion = false;
             out.HasNewVersion = 0;
         }

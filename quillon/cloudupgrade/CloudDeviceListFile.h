@@ -17,7 +17,7 @@ struct CloudListEntry {
     bool checkResult = false;
     bool hasNewVersion = false;
     std::string newVersion;
-    int32_t downloadStatus = 0;
+    int32_t downloadStatus = CLOUD_NOT_DOWNLOADED; // a CLOUD_DOWNLOAD_STATUS, as the file holds it
     std::string upgradeFileName; // a bare name in the download folder, or empty
     std::string xml;
 };

@@ -68,12 +68,12 @@ int ExportCloudPackage(const std::string& archive, const std::string& downloadFo
 {
     QStringList files;
     for (CloudListEntry& e : entries) {
-        if (e.downloadStatus != 3)
+        if (e.downloadStatus != CLOUD_DOWNLOADED)
             continue;
         const QString file = QString::fromStdString(downloadFolder + "/" + e.upgradeFileName);
         // A package that has gone is no longer downloaded.
         if (!IsBareFileName(e.upgradeFileName) || !QFileInfo(file).isFile()) {
-            e.downloadStatus = 0;
+            e.downloadStatus = CLOUD_NOT_DOWNLOADED;
             e.upgradeFileName.clear();
             continue;
         }
@@ -204,9 +204,9 @@ int CCloudPackageImport::Install(bool replace)
     // A firmware file that did not come along is not downloaded here.
     const QDir target(QString::fromStdString(m_folder));
     for (CloudListEntry& e : m_entries)
-        if (e.downloadStatus == 3 &&
+        if (e.downloadStatus == CLOUD_DOWNLOADED &&
             (e.upgradeFileName.empty() || !target.exists(QString::fromStdString(e.upgradeFileName))))
-            e.downloadStatus = 0;
+            e.downloadStatus = CLOUD_NOT_DOWNLOADED;
     Discard();
     return CLOUD_PACKAGE_OK;
 }

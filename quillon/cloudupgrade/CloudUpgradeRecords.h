@@ -23,6 +23,27 @@ static_assert(sizeof(CLOUD_REMOTE_CHANNEL) == 140, "remote channel block");
 // A channel block for a device's own upgrade.
 CLOUD_REMOTE_CHANNEL DirectChannel();
 
+// The states of an upgrade task (nState), of its package's sending
+// (nSendState) and of its upgrade (nPhase).
+enum UPGRADE_TASK_STATE : int32_t
+{
+    UPGRADE_TASK_WAITING = 0,
+    UPGRADE_TASK_RUNNING = 1,
+    UPGRADE_TASK_FINISHED = 2, // its result is set
+};
+enum UPGRADE_SEND_STATE : int32_t
+{
+    UPGRADE_NOTHING_SENT = 0,
+    UPGRADE_SEND_ACCEPTED = 1,
+    UPGRADE_SEND_COMPLETE = 2, // the transfer reached 100 percent
+};
+enum UPGRADE_PHASE : int32_t
+{
+    UPGRADE_PHASE_TRANSFER = 0,
+    UPGRADE_PHASE_SENT = 1, // the device applies the package
+    UPGRADE_PHASE_SUCCEEDED = 2,
+};
+
 // The upgrade job of one device or remote channel.
 class CCloudUpgradeTaskInfo
 {
@@ -44,11 +65,11 @@ public:
     int32_t nIndex = 0;
     int32_t bSucceeded = 0;
     int32_t nElapsedMinutes = 0;
-    int32_t nState = 0;     // 0 waiting, 1 running, 2 finished
-    int32_t nSendState = 0; // 0 nothing sent, 1 send accepted, 2 transfer at 100 percent
+    int32_t nState = UPGRADE_TASK_WAITING;
+    int32_t nSendState = UPGRADE_NOTHING_SENT;
     int32_t nRow = 0;
     std::string strFilePath;
-    int32_t nPhase = 0; // 0 transfer, 1 package sent, 2 succeeded
+    int32_t nPhase = UPGRADE_PHASE_TRANSFER;
     int32_t nSameDeviceLeader = -1;
     int32_t nSameFileLeader = -1;
     int32_t bReconnected = 0;
@@ -87,6 +108,15 @@ struct DOWNLOADUSER
     uint32_t nGeneration;
 };
 
+// The state of an entry of the download list (nState); the page reads it.
+enum DOWNLOAD_TASK_STATE : int32_t
+{
+    DOWNLOAD_TASK_WAITING = 0,
+    DOWNLOAD_TASK_RECEIVING = 1, // its transfer reports data
+    DOWNLOAD_TASK_STARTED = 2,   // a start is asked for
+    DOWNLOAD_TASK_ENDED = 3,
+};
+
 // One entry of the download list.
 struct DOWNLOADTASK
 {
@@ -96,7 +126,7 @@ struct DOWNLOADTASK
     int32_t nProgress = 0;
     int32_t nIndex = 0;
     int32_t bSucceeded = 0;
-    int32_t nState = 0; // 0 waiting, 2 started, 1 downloading, 3 ended
+    int32_t nState = DOWNLOAD_TASK_WAITING;
     int32_t nRow = 0;
     std::string strLocalPath;
     std::string strSource;
@@ -136,6 +166,35 @@ struct CloudCheckResult
     int32_t nStatus = CLOUD_CHECK_FAILED;
     int32_t nLoginError = 0;
     CLOUDCHECK stCheck;
+};
+
+// How a device's last version check ended.
+enum CLOUD_DEVICE_CHECK : int
+{
+    CLOUD_DEVICE_NOT_CHECKED = -1,
+    CLOUD_DEVICE_CHECK_FAILED = 0,
+    CLOUD_DEVICE_CHECKED = 1, // the service answered
+};
+
+// A device's package download; the device-list file carries these numbers.
+enum CLOUD_DOWNLOAD_STATUS : int
+{
+    CLOUD_NOT_DOWNLOADED = 0,
+    CLOUD_DOWNLOADING = 1,
+    CLOUD_DOWNLOAD_STOPPED = 2, // can go on ("Continue")
+    CLOUD_DOWNLOADED = 3,       // the package lies in the download folder
+    CLOUD_DOWNLOAD_FAILED = 4,
+};
+
+// The error codes a failed check shows: a refused login's error, then these.
+enum CLOUD_CHECK_ERROR : int
+{
+    CLOUD_CHECK_ERR_CANCELED = 11,
+    CLOUD_CHECK_ERR_TIMEOUT = 12,
+    CLOUD_CHECK_ERR_FAILED = 13,       // an imported line whose check had failed
+    CLOUD_CHECK_ERR_LOGIN = 14,        // a refused login that named no reason
+    CLOUD_CHECK_ERR_UNREACHABLE = 101, // ours: far from the login errors
+    CLOUD_CHECK_ERR_NO_ANSWER = 102,
 };
 
 // The package file name of a package address: the text after its last "/",

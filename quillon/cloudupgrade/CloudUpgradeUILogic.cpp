@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <set>
 
 using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
@@ -99,7 +100,7 @@ void CCloudUpgradeUILogic::AddUpgradeTask(int32_t port, const char* ip, const ch
 {
     auto task = std::make_shared<CCloudUpgradeTaskInfo>(ip, user, password, port, mac, row, packagePath);
     task->nIndex = static_cast<int32_t>(m_vecUpgradeTask.size());
-    task->nPhase = 0;
+    task->nPhase = UPGRADE_PHASE_TRANSFER;
     task->stRemote = remote ? *remote : DirectChannel();
     CopyFixedText(task->szSerialNo, serial);
     task->nSameDeviceLeader = -1;
@@ -114,11 +115,11 @@ void CCloudUpgradeUILogic::GroupUpgradeTasks()
     const int n = static_cast<int>(m_vecUpgradeTask.size());
     for (int i = 0; i < n; ++i) {
         CCloudUpgradeTaskInfo& t = *m_vecUpgradeTask[i];
-        if (t.nState != 0)
+        if (t.nState != UPGRADE_TASK_WAITING)
             continue;
         for (int j = 0; j < i; ++j) {
             const CCloudUpgradeTaskInfo& e = *m_vecUpgradeTask[j];
-            if (e.nState != 2 && SameTextNoCase(e.szSerialNo, t.szSerialNo)) {
+            if (e.nState != UPGRADE_TASK_FINISHED && SameTextNoCase(e.szSerialNo, t.szSerialNo)) {
                 t.nSameDeviceLeader = j;
                 break;
             }
@@ -126,11 +127,11 @@ void CCloudUpgradeUILogic::GroupUpgradeTasks()
     }
     for (int i = 0; i < n; ++i) {
         CCloudUpgradeTaskInfo& t = *m_vecUpgradeTask[i];
-        if (t.nState != 0 || t.nSameDeviceLeader != -1)
+        if (t.nState != UPGRADE_TASK_WAITING || t.nSameDeviceLeader != -1)
             continue;
         for (int j = 0; j < i; ++j) {
             const CCloudUpgradeTaskInfo& e = *m_vecUpgradeTask[j];
-            if (e.nState != 2 && SameTextNoCase(e.strFilePath, t.strFilePath)) {
+            if (e.nState != UPGRADE_TASK_FINISHED && SameTextNoCase(e.strFilePath, t.strFilePath)) {
                 // A follower waits for the group's leader, not for another follower.
                 t.nSameFileLeader = e.nSameFileLeader >= 0 ? e.nSameFileLeader : j;
                 break;
@@ -192,7 +193,8 @@ bool CCloudUpgradeUILogic::IsUpgradeSlotsFull() const
     // handle; a same-device follower rides on its leader's slot.
     int count = 0;
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->nState == 1 && !t->IsChannel() && t->nSameDeviceLeader < 0 && (t->lUpgradeID > 0 || t->bStartPending))
+        if (t->nState == UPGRADE_TASK_RUNNING && !t->IsChannel() && t->nSameDeviceLeader < 0 &&
+            (t->lUpgradeID > 0 || t->bStartPending))
             ++count;
         if (count >= kSlots)
             return true;
@@ -202,7 +204,7 @@ bool CCloudUpgradeUILogic::IsUpgradeSlotsFull() const
 
 void CCloudUpgradeUILogic::PostStart(const CloudTaskPtr& task)
 {
-    task->nState = 1;
+    task->nState = UPGRADE_TASK_RUNNING;
     task->lUpgradeID = 1;
     task->bStartPending = true;
     if (auto page = Page())
@@ -229,7 +231,7 @@ void CCloudUpgradeUILogic::StartUpgrade(long, int)
     m_spUpgradeTimer->Start(kTimerMs, &CCloudUpgradeUILogic::OnTimer, this);
     // A channel task whose recorder is not in the run has nothing to wait for.
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->nState == 0 && t->IsChannel()) {
+        if (t->nState == UPGRADE_TASK_WAITING && t->IsChannel()) {
             const int parent = t->stRemote.nParentTask;
             if (!ValidTask(parent) || m_vecUpgradeTask[parent]->IsChannel())
                 SetUpgradeResult(t->nIndex, UPGRADE_ERR_START_FAILED);
@@ -243,7 +245,8 @@ int CCloudUpgradeUILogic::StartUpgrade_FirstFive()
     m_bAbort = 0;
     int started = 0;
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->nState != 0 || t->IsChannel() || t->nSameDeviceLeader != -1 || t->nSameFileLeader != -1)
+        if (t->nState != UPGRADE_TASK_WAITING || t->IsChannel() || t->nSameDeviceLeader != -1 ||
+            t->nSameFileLeader != -1)
             continue;
         if (IsUpgradeSlotsFull())
             break;
@@ -259,15 +262,16 @@ int CCloudUpgradeUILogic::StartUpgrade_SameFile(int index, int leader)
     if (!ValidTask(leader) || !ValidTask(index))
         return 0;
     const CCloudUpgradeTaskInfo& l = *m_vecUpgradeTask[leader];
-    const bool released = l.bReconnected != 0 || (l.nPhase == 0 && l.nState == 2) ||
-                          (l.IsChannel() && l.nState == 2 && l.bSucceeded != 0);
+    const bool released = l.bReconnected != 0 ||
+                          (l.nPhase == UPGRADE_PHASE_TRANSFER && l.nState == UPGRADE_TASK_FINISHED) ||
+                          (l.IsChannel() && l.nState == UPGRADE_TASK_FINISHED && l.bSucceeded != 0);
     if (!released)
         return 0;
     const CloudTaskPtr& f = m_vecUpgradeTask[index];
-    if (f->nState != 0)
+    if (f->nState != UPGRADE_TASK_WAITING)
         return 0;
     if (f->IsChannel()) {
-        f->nState = 1;
+        f->nState = UPGRADE_TASK_RUNNING;
         if (auto page = Page())
             page->MarkRowUpgrading(f->nRow);
         return 1;
@@ -299,8 +303,8 @@ void CCloudUpgradeUILogic::ChannelWalk(int recorder)
         const CloudTaskPtr& c = m_vecUpgradeTask[j];
         if (!c->IsChannel() || std::strcmp(c->szMac, r.szMac) != 0)
             break;
-        if (c->nState == 0 && c->nSameFileLeader == -1) {
-            c->nState = 1;
+        if (c->nState == UPGRADE_TASK_WAITING && c->nSameFileLeader == -1) {
+            c->nState = UPGRADE_TASK_RUNNING;
             if (auto page = Page())
                 page->MarkRowUpgrading(c->nRow);
         }
@@ -312,11 +316,11 @@ void CCloudUpgradeUILogic::ChannelWalk(int recorder)
 void CCloudUpgradeUILogic::EndOrphans()
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->nState != 0 || !ValidTask(t->nSameFileLeader))
+        if (t->nState != UPGRADE_TASK_WAITING || !ValidTask(t->nSameFileLeader))
             continue;
         const CCloudUpgradeTaskInfo& l = *m_vecUpgradeTask[t->nSameFileLeader];
         // A leader that failed after its transfer never releases its followers.
-        if (l.nState == 2 && l.bSucceeded == 0 && l.nPhase != 0)
+        if (l.nState == UPGRADE_TASK_FINISHED && l.bSucceeded == 0 && l.nPhase != UPGRADE_PHASE_TRANSFER)
             SetUpgradeResult(t->nIndex, l.nResult >= 0 ? l.nResult : UPGRADE_ERR_UPGRADE_FAILED);
     }
 }
@@ -333,7 +337,8 @@ void CCloudUpgradeUILogic::UpgradeNext(int)
     if (!IsUpgradeSlotsFull()) {
         for (size_t i = 0; i < m_vecUpgradeTask.size(); ++i) {
             const CCloudUpgradeTaskInfo& r = *m_vecUpgradeTask[i];
-            if (r.nState == 2 && !r.IsChannel() && (r.bReconnected != 0 || r.nPhase == 0))
+            if (r.nState == UPGRADE_TASK_FINISHED && !r.IsChannel() &&
+                (r.bReconnected != 0 || r.nPhase == UPGRADE_PHASE_TRANSFER))
                 ChannelWalk(static_cast<int>(i));
             if (IsUpgradeSlotsFull())
                 break;
@@ -347,7 +352,7 @@ void CCloudUpgradeUILogic::CheckUpgradeEnd()
     if (m_holdEndCheck)
         return;
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->nState != 2) {
+        if (t->nState != UPGRADE_TASK_FINISHED) {
             UpgradeNext(0);
             return;
         }
@@ -367,13 +372,13 @@ void CCloudUpgradeUILogic::SetUpgradeResult(int index, int error)
     if (!ValidTask(index))
         return;
     CCloudUpgradeTaskInfo& t = *m_vecUpgradeTask[index];
-    t.nState = 2;
+    t.nState = UPGRADE_TASK_FINISHED;
     t.bSucceeded = error == UPGRADE_ERR_SUCCESS ? 1 : 0;
     t.lUpgradeID = 0;
     t.bStartPending = false;
     t.nResult = error;
     if (error == UPGRADE_ERR_SUCCESS)
-        t.nPhase = 2;
+        t.nPhase = UPGRADE_PHASE_SUCCEEDED;
     if (auto page = Page()) {
         page->ResetRowOperation(t.nRow, 0);
         page->ShowUpgradeResult(t.nRow, error);
@@ -391,13 +396,13 @@ void CCloudUpgradeUILogic::SetTaskGroupResult(int index, int error)
     a.push_back(index);
     for (size_t i = 0; i < m_vecUpgradeTask.size(); ++i) {
         const CCloudUpgradeTaskInfo& e = *m_vecUpgradeTask[i];
-        if (e.nState == 2)
+        if (e.nState == UPGRADE_TASK_FINISHED)
             continue;
         if (e.nSameDeviceLeader == index)
             a.push_back(static_cast<int>(i));
         if (e.nSameFileLeader == index)
             b.push_back(static_cast<int>(i));
-        if (t.nPhase != 0 && e.IsChannel() && e.stRemote.nParentTask == index)
+        if (t.nPhase != UPGRADE_PHASE_TRANSFER && e.IsChannel() && e.stRemote.nParentTask == index)
             c.push_back(static_cast<int>(i));
     }
     for (int i : a)
@@ -405,10 +410,10 @@ void CCloudUpgradeUILogic::SetTaskGroupResult(int index, int error)
     if (error == UPGRADE_ERR_SUCCESS)
         return;
     for (int i : b)
-        if (m_vecUpgradeTask[i]->nState != 2)
+        if (m_vecUpgradeTask[i]->nState != UPGRADE_TASK_FINISHED)
             SetUpgradeResult(i, error);
     for (int i : c)
-        if (m_vecUpgradeTask[i]->nState != 2)
+        if (m_vecUpgradeTask[i]->nState != UPGRADE_TASK_FINISHED)
             SetUpgradeResult(i, error);
 }
 
@@ -423,14 +428,14 @@ void CCloudUpgradeUILogic::PostStop(const CloudTaskPtr& task, int error, bool st
     order.generation = m_runGeneration;
     // A device that succeeded keeps its login until it comes back after its
     // restart; every other ending gives it up.
-    order.logout = error != UPGRADE_ERR_SUCCESS || task->IsChannel() || task->nPhase != 1 || stopAll ||
-                   task->bLogoutOnStop != 0;
+    // That holds whether or not its transfer reported 100 percent first.
+    order.logout = error != UPGRADE_ERR_SUCCESS || task->IsChannel() || stopAll || task->bLogoutOnStop != 0;
     if (order.logout)
         task->lLoginID = 0;
     task->lUpgradeID = order.upgradeHandle > 0 ? order.upgradeHandle : task->lUpgradeID;
     if (error != UPGRADE_ERR_SUCCESS) {
         for (const CloudTaskPtr& f : m_vecUpgradeTask) {
-            if (f->nState != 2 && f->nSameFileLeader == task->nIndex && f->lLoginID > 0 &&
+            if (f->nState != UPGRADE_TASK_FINISHED && f->nSameFileLeader == task->nIndex && f->lLoginID > 0 &&
                 (stopAll || task->bLogoutOnStop)) {
                 order.followerLogins.push_back(f->lLoginID);
                 f->lLoginID = 0;
@@ -446,7 +451,8 @@ void CCloudUpgradeUILogic::PostStop(const CloudTaskPtr& task, int error, bool st
 void CCloudUpgradeUILogic::Task_Login_Ret(const std::string&, const std::string&, long loginHandle, int index,
                                           int error, uint32_t generation)
 {
-    if (generation != m_runGeneration || !ValidTask(index) || m_vecUpgradeTask[index]->nState == 2) {
+    if (generation != m_runGeneration || !ValidTask(index) ||
+        m_vecUpgradeTask[index]->nState == UPGRADE_TASK_FINISHED) {
         // The run moved on: the login is nobody's.
         PostRelease(static_cast<int32_t>(loginHandle), 0);
         return;
@@ -465,7 +471,7 @@ void CCloudUpgradeUILogic::Task_Login_Ret(const std::string&, const std::string&
     t.bStartPending = false;
     const int code = UPGRADE_ERR_LOGIN_BASE + (error == -1 ? 0 : (error < 0 ? 0 : error));
     for (int i : Group(index))
-        if (m_vecUpgradeTask[i]->nState != 2)
+        if (m_vecUpgradeTask[i]->nState != UPGRADE_TASK_FINISHED)
             SetUpgradeResult(i, code);
     UpgradeNext(0);
 }
@@ -473,7 +479,8 @@ void CCloudUpgradeUILogic::Task_Login_Ret(const std::string&, const std::string&
 void CCloudUpgradeUILogic::Task_StartUpgrade_Ret(const std::string&, const std::string&, long upgradeHandle,
                                                  int index, uint32_t generation)
 {
-    if (generation != m_runGeneration || !ValidTask(index) || m_vecUpgradeTask[index]->nState == 2) {
+    if (generation != m_runGeneration || !ValidTask(index) ||
+        m_vecUpgradeTask[index]->nState == UPGRADE_TASK_FINISHED) {
         // Its login was ended with the start failure, or is ended now.
         if (upgradeHandle > 0)
             PostRelease(0, static_cast<int32_t>(upgradeHandle));
@@ -486,13 +493,13 @@ void CCloudUpgradeUILogic::Task_StartUpgrade_Ret(const std::string&, const std::
         for (int i : Group(index)) {
             if (auto page = Page())
                 page->SetRowButtonsEnable(m_vecUpgradeTask[i]->nRow, true, false);
-            m_vecUpgradeTask[i]->nState = 1;
+            m_vecUpgradeTask[i]->nState = UPGRADE_TASK_RUNNING;
         }
         return;
     }
     t.lLoginID = 0; // the worker ended it
     for (int i : Group(index))
-        if (m_vecUpgradeTask[i]->nState != 2)
+        if (m_vecUpgradeTask[i]->nState != UPGRADE_TASK_FINISHED)
             SetUpgradeResult(i, UPGRADE_ERR_START_FAILED);
     UpgradeNext(0);
 }
@@ -503,7 +510,7 @@ void CCloudUpgradeUILogic::Task_SendFile_Ret(const std::string&, const std::stri
     if (generation != m_runGeneration || !ValidTask(index))
         return;
     CCloudUpgradeTaskInfo& t = *m_vecUpgradeTask[index];
-    if (t.nState == 2) {
+    if (t.nState == UPGRADE_TASK_FINISHED) {
         // Stopped while the send ran: whatever it opened goes.
         if (result > 0)
             PostRelease(t.lLoginID, t.lUpgradeID);
@@ -511,12 +518,12 @@ void CCloudUpgradeUILogic::Task_SendFile_Ret(const std::string&, const std::stri
     }
     if (result > 0) {
         for (int i : Group(index))
-            m_vecUpgradeTask[i]->nSendState = std::max(m_vecUpgradeTask[i]->nSendState, 1);
+            m_vecUpgradeTask[i]->nSendState = std::max<int32_t>(m_vecUpgradeTask[i]->nSendState, UPGRADE_SEND_ACCEPTED);
         return;
     }
     t.lLoginID = 0; // the worker ended it
     for (int i : Group(index))
-        if (m_vecUpgradeTask[i]->nState != 2)
+        if (m_vecUpgradeTask[i]->nState != UPGRADE_TASK_FINISHED)
             SetUpgradeResult(i, UPGRADE_ERR_SEND_FAILED);
     UpgradeNext(0);
 }
@@ -528,7 +535,7 @@ void CCloudUpgradeUILogic::Task_UpgradeCallBack_Ret(long loginHandle, long upgra
     int index = -1;
     for (size_t i = 0; i < m_vecUpgradeTask.size(); ++i) {
         const CCloudUpgradeTaskInfo& t = *m_vecUpgradeTask[i];
-        if (t.lLoginID == loginHandle && t.lUpgradeID == upgradeHandle && t.nState != 2) {
+        if (t.lLoginID == loginHandle && t.lUpgradeID == upgradeHandle && t.nState != UPGRADE_TASK_FINISHED) {
             index = static_cast<int>(i);
             break;
         }
@@ -540,7 +547,7 @@ void CCloudUpgradeUILogic::Task_UpgradeCallBack_Ret(long loginHandle, long upgra
     if (total == 0 && sent == -1) {
         PostStop(task, UPGRADE_ERR_SUCCESS, false);
         // The device said it succeeded: the restart that follows is no lost connection.
-        task->nPhase = 2;
+        task->nPhase = UPGRADE_PHASE_SUCCEEDED;
         if (page)
             page->MarkDeviceUpgraded(task->szIP, task->szMac);
         UpgradeNext(0);
@@ -561,15 +568,15 @@ void CCloudUpgradeUILogic::Task_UpgradeCallBack_Ret(long loginHandle, long upgra
         const int32_t p = static_cast<int32_t>(sent * 100 / total);
         for (int i : Group(index)) {
             CCloudUpgradeTaskInfo& m = *m_vecUpgradeTask[i];
-            m.nState = 1;
+            m.nState = UPGRADE_TASK_RUNNING;
             if (p != m.nProgress) {
                 m.nProgress = p;
                 if (page)
                     page->SetProgress(m.nRow, static_cast<int>(p * 0.5), kUpgradeProgress);
             }
             if (p == 100) {
-                m.nSendState = 2;
-                m.nPhase = 1;
+                m.nSendState = UPGRADE_SEND_COMPLETE;
+                m.nPhase = UPGRADE_PHASE_SENT;
             }
         }
     }
@@ -580,9 +587,9 @@ void CCloudUpgradeUILogic::Task_StopUpgrade_Ret(int index, int error, uint32_t g
     if (generation == m_runGeneration && !m_vecUpgradeTask.empty() && ValidTask(index)) {
         if (error != UPGRADE_ERR_SUCCESS) {
             for (const CloudTaskPtr& f : m_vecUpgradeTask) {
-                if (f->nState != 2 && f->nSameFileLeader == index) {
+                if (f->nState != UPGRADE_TASK_FINISHED && f->nSameFileLeader == index) {
                     f->lUpgradeID = 0;
-                    f->nState = 1;
+                    f->nState = UPGRADE_TASK_RUNNING;
                 }
             }
         }
@@ -612,10 +619,10 @@ void CCloudUpgradeUILogic::SetTime()
     const unsigned limit = static_cast<unsigned>(CurrentSettings().timeoutMinutes);
     for (size_t i = 0; i < m_vecUpgradeTask.size(); ++i) {
         const CloudTaskPtr t = m_vecUpgradeTask[i];
-        const bool waitingFollower = t->nState == 0 && m_bUpgrading &&
-                                     (ValidTask(t->nSameFileLeader) &&
-                                      m_vecUpgradeTask[t->nSameFileLeader]->nState == 2);
-        if (t->nState != 1 && !waitingFollower)
+        const bool waitingFollower =
+            t->nState == UPGRADE_TASK_WAITING && m_bUpgrading &&
+            (ValidTask(t->nSameFileLeader) && m_vecUpgradeTask[t->nSameFileLeader]->nState == UPGRADE_TASK_FINISHED);
+        if (t->nState != UPGRADE_TASK_RUNNING && !waitingFollower)
             continue;
         t->nElapsedMinutes += 1;
         if (static_cast<unsigned>(t->nElapsedMinutes) < limit)
@@ -647,7 +654,7 @@ void CCloudUpgradeUILogic::StopUpgrade()
     for (size_t i = 0; i < m_vecUpgradeTask.size(); ++i) {
         const CloudTaskPtr t = m_vecUpgradeTask[i];
         const int idx = static_cast<int>(i);
-        if (t->nState == 1 && !t->IsChannel()) {
+        if (t->nState == UPGRADE_TASK_RUNNING && !t->IsChannel()) {
             if (t->bStartPending) {
                 // The start on loop 3 sees the abort; a login it already made comes back and is released.
                 t->lUpgradeID = 0;
@@ -661,14 +668,14 @@ void CCloudUpgradeUILogic::StopUpgrade()
                 }
                 SetUpgradeResult(idx, UPGRADE_ERR_CANCELED);
             }
-        } else if (t->nState == 1 && t->IsChannel()) {
+        } else if (t->nState == UPGRADE_TASK_RUNNING && t->IsChannel()) {
             SetUpgradeResult(idx, UPGRADE_ERR_CANCELED);
         }
-        if (t->nState == 1 && t->nSendState != 0)
+        if (t->nState == UPGRADE_TASK_RUNNING && t->nSendState != UPGRADE_NOTHING_SENT)
             SetUpgradeResult(idx, UPGRADE_ERR_CANCELED);
-        else if (t->nState == 0)
+        else if (t->nState == UPGRADE_TASK_WAITING)
             SetUpgradeResult(idx, UPGRADE_ERR_CANCELED);
-        t->nSendState = 0;
+        t->nSendState = UPGRADE_NOTHING_SENT;
     }
     m_holdEndCheck = false;
     CheckUpgradeEnd();
@@ -677,7 +684,7 @@ void CCloudUpgradeUILogic::StopUpgrade()
 void CCloudUpgradeUILogic::StopUpgradeSingle(int row)
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->lUpgradeID == 0 || t->nState != 1 || t->nRow != row)
+        if (t->lUpgradeID == 0 || t->nState != UPGRADE_TASK_RUNNING || t->nRow != row)
             continue;
         t->bLogoutOnStop = 1;
         if (auto page = Page())
@@ -703,9 +710,9 @@ bool CCloudUpgradeUILogic::OnDeviceDisconnected(int32_t loginHandle)
             continue;
         // A device that reported success restarts: that is no lost device,
         // even before the stop's answer marks the task succeeded.
-        if (t->bSucceeded != 0 || t->nPhase == 2)
+        if (t->bSucceeded != 0 || t->nPhase == UPGRADE_PHASE_SUCCEEDED)
             return false;
-        if (t->nState != 2)
+        if (t->nState != UPGRADE_TASK_FINISHED)
             DisConnect(t->nIndex);
         return true;
     }
@@ -715,13 +722,13 @@ bool CCloudUpgradeUILogic::OnDeviceDisconnected(int32_t loginHandle)
 void CCloudUpgradeUILogic::OnDeviceReconnected(int32_t loginHandle, const std::string& ip)
 {
     for (const CloudTaskPtr& t : m_vecUpgradeTask) {
-        if (t->lLoginID != loginHandle || loginHandle == 0 || t->nState != 2 || t->bSucceeded == 0)
+        if (t->lLoginID != loginHandle || loginHandle == 0 || t->nState != UPGRADE_TASK_FINISHED || t->bSucceeded == 0)
             continue;
         t->bReconnected = 1;
         bool post = !t->IsChannel();
         if (!post && t->nSameFileLeader == -1) {
             for (const CloudTaskPtr& f : m_vecUpgradeTask)
-                if (f->nIndex > t->nIndex && f->nState == 0 && f->nSameFileLeader == t->nIndex)
+                if (f->nIndex > t->nIndex && f->nState == UPGRADE_TASK_WAITING && f->nSameFileLeader == t->nIndex)
                     post = true;
         }
         if (post)
@@ -735,14 +742,14 @@ void CCloudUpgradeUILogic::DisConnect(int index)
     if (!ValidTask(index))
         return;
     CCloudUpgradeTaskInfo& t = *m_vecUpgradeTask[index];
-    if (t.nState == 2)
+    if (t.nState == UPGRADE_TASK_FINISHED)
         return;
     auto page = Page();
     if (page) {
         page->ShowUpgradeResult(t.nRow, UPGRADE_ERR_OFFLINE);
         page->SetRowButtonsEnable(t.nRow, true, false);
     }
-    t.nState = 2;
+    t.nState = UPGRADE_TASK_FINISHED;
     t.bSucceeded = 0;
     t.bLogoutOnStop = 1;
     t.nResult = UPGRADE_ERR_OFFLINE;
@@ -756,7 +763,7 @@ void CCloudUpgradeUILogic::DisConnect(int index)
     }, "&CCloudUpgradeLogic::Task_DisconnectStopUpgrade", "CCloudUpgradeUILogic::DisConnect");
     // Its same-device followers end with it.
     for (int i : Group(index))
-        if (i != index && m_vecUpgradeTask[i]->nState != 2)
+        if (i != index && m_vecUpgradeTask[i]->nState != UPGRADE_TASK_FINISHED)
             SetUpgradeResult(i, UPGRADE_ERR_OFFLINE);
     UpgradeNext(0);
 }
@@ -772,7 +779,7 @@ void CCloudUpgradeUILogic::Task_DisconnectStopUpgrade_Ret(int index, uint32_t ge
     }
     t.lUpgradeID = 0;
     t.lLoginID = 0;
-    t.nState = 2;
+    t.nState = UPGRADE_TASK_FINISHED;
     CheckUpgradeEnd();
 }
 
@@ -804,7 +811,7 @@ void CCloudUpgradeUILogic::AddDownloadTask(const char* ip, const char* mac, int 
     task.nRow = row;
     task.strLocalPath = localPath;
     task.strSource = source;
-    task.nState = 0;
+    task.nState = DOWNLOAD_TASK_WAITING;
     task.nLeader = -1;
     task.nIndex = static_cast<int32_t>(m_vecDownTask.size());
     m_vecDownTask.push_back(task);
@@ -814,11 +821,11 @@ void CCloudUpgradeUILogic::AssignDownloadLeaders()
 {
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         DOWNLOADTASK& t = m_vecDownTask[i];
-        if (t.nState != 0)
+        if (t.nState != DOWNLOAD_TASK_WAITING)
             continue;
         for (size_t j = 0; j < i; ++j) {
             const DOWNLOADTASK& e = m_vecDownTask[j];
-            if (e.nState != 3 && SameTextNoCase(e.strLocalPath, t.strLocalPath)) {
+            if (e.nState != DOWNLOAD_TASK_ENDED && SameTextNoCase(e.strLocalPath, t.strLocalPath)) {
                 t.nLeader = e.nLeader >= 0 ? e.nLeader : static_cast<int32_t>(j);
                 break;
             }
@@ -830,7 +837,8 @@ bool CCloudUpgradeUILogic::IsDownloadSlotsFull() const
 {
     int count = 0;
     for (const DOWNLOADTASK& t : m_vecDownTask) {
-        if (t.lDownloadID > 0 && t.nLeader == -1 && (t.nState == 1 || t.nState == 2))
+        if (t.lDownloadID > 0 && t.nLeader == -1 &&
+            (t.nState == DOWNLOAD_TASK_RECEIVING || t.nState == DOWNLOAD_TASK_STARTED))
             ++count;
         if (count >= kSlots)
             return true;
@@ -846,8 +854,8 @@ void CCloudUpgradeUILogic::StartNextDownloads()
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         if (IsDownloadSlotsFull())
             break;
-        if (m_vecDownTask[i].nState == 0) {
-            m_vecDownTask[i].nState = 2;
+        if (m_vecDownTask[i].nState == DOWNLOAD_TASK_WAITING) {
+            m_vecDownTask[i].nState = DOWNLOAD_TASK_STARTED;
             m_vecDownTask[i].lDownloadID = 1;
             started = true;
             StartDownloadFile(static_cast<int>(i));
@@ -864,8 +872,8 @@ void CCloudUpgradeUILogic::StartAllDownloads()
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         if (IsDownloadSlotsFull())
             break;
-        if (m_vecDownTask[i].nState == 0) {
-            m_vecDownTask[i].nState = 2;
+        if (m_vecDownTask[i].nState == DOWNLOAD_TASK_WAITING) {
+            m_vecDownTask[i].nState = DOWNLOAD_TASK_STARTED;
             m_vecDownTask[i].lDownloadID = 1;
             StartDownloadFile(static_cast<int>(i));
         }
@@ -880,8 +888,8 @@ void CCloudUpgradeUILogic::StartSingleDownload(int row)
     m_bStopDownload = 0;
     m_bDownloading = 1;
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
-        if (m_vecDownTask[i].nState == 0 && m_vecDownTask[i].nRow == row) {
-            m_vecDownTask[i].nState = 2;
+        if (m_vecDownTask[i].nState == DOWNLOAD_TASK_WAITING && m_vecDownTask[i].nRow == row) {
+            m_vecDownTask[i].nState = DOWNLOAD_TASK_STARTED;
             m_vecDownTask[i].lDownloadID = 1;
             StartDownloadFile(static_cast<int>(i));
             break;
@@ -896,7 +904,7 @@ void CCloudUpgradeUILogic::StartDownloadFile(int position)
         return;
     DOWNLOADTASK& t = m_vecDownTask[position];
     if (QFileInfo(QString::fromStdString(t.strLocalPath)).isFile()) {
-        SetDownloadResult(position, 1, 3, 0);
+        SetDownloadResult(position, 1, DOWNLOAD_TASK_ENDED, 0);
         return;
     }
     if (t.nLeader == -1) {
@@ -913,21 +921,21 @@ void CCloudUpgradeUILogic::StartDownloadFile(int position)
     t.lDownloadID = 0;
     const DOWNLOADTASK& l = m_vecDownTask[t.nLeader];
     auto page = Page();
-    if (l.nState == 3 && l.bSucceeded) {
-        t.nState = 3;
+    if (l.nState == DOWNLOAD_TASK_ENDED && l.bSucceeded) {
+        t.nState = DOWNLOAD_TASK_ENDED;
         t.bSucceeded = 1;
         if (page)
             page->ShowDownloadResult(t.nRow, true);
-    } else if (l.nState == 1) {
-        t.nState = 1;
+    } else if (l.nState == DOWNLOAD_TASK_RECEIVING) {
+        t.nState = DOWNLOAD_TASK_RECEIVING;
         t.nProgress = l.nProgress;
         if (page) {
             page->SetBtnEnable(t.nRow, kDownloadButton, 0);
             page->SetProgress(t.nRow, t.nProgress, kDownloadProgress);
         }
-    } else if (l.nState == 3) {
+    } else if (l.nState == DOWNLOAD_TASK_ENDED) {
         // Its leader already failed: so does it.
-        SetDownloadResult(position, 0, 3, 0);
+        SetDownloadResult(position, 0, DOWNLOAD_TASK_ENDED, 0);
     }
 }
 
@@ -960,7 +968,7 @@ void CCloudUpgradeUILogic::Task_StartDownloadFile_Ret(const std::string&, long h
         // No transfer will report: the entry ends as failed now, and a stop
         // that waited for it has nothing left to wait for.
         const bool stopHeld = t.bStopHeld;
-        SetDownloadResult(position, 0, 3, 0);
+        SetDownloadResult(position, 0, DOWNLOAD_TASK_ENDED, 0);
         CheckDownloadsEnded();
         StartNextDownloads();
         if (stopHeld)
@@ -981,7 +989,7 @@ std::vector<int> CCloudUpgradeUILogic::DownloadGroup(int position) const
 {
     std::vector<int> group{position};
     for (size_t i = 0; i < m_vecDownTask.size(); ++i)
-        if (m_vecDownTask[i].nLeader == position && m_vecDownTask[i].nState != 3)
+        if (m_vecDownTask[i].nLeader == position && m_vecDownTask[i].nState != DOWNLOAD_TASK_ENDED)
             group.push_back(static_cast<int>(i));
     return group;
 }
@@ -993,7 +1001,7 @@ void CCloudUpgradeUILogic::Task_DownLoadCallBack_Ret(long handle, int state, uns
         position >= static_cast<int>(m_vecDownTask.size()))
         return;
     DOWNLOADTASK& t = m_vecDownTask[position];
-    if (t.nState == 3)
+    if (t.nState == DOWNLOAD_TASK_ENDED)
         return; // already ended; its stop is on its way
     auto page = Page();
     if (state == CLOUD_DOWNLOAD_FINISHED) {
@@ -1005,7 +1013,7 @@ void CCloudUpgradeUILogic::Task_DownLoadCallBack_Ret(long handle, int state, uns
             page->SetBtnEnable(t.nRow, kDownloadButton, 1);
         for (int i : DownloadGroup(position)) {
             DOWNLOADTASK& m = m_vecDownTask[i];
-            m.nState = 1;
+            m.nState = DOWNLOAD_TASK_RECEIVING;
             m.lDownloadID = static_cast<int32_t>(handle);
             if (page)
                 page->MarkRowDownloading(m.nRow);
@@ -1033,7 +1041,7 @@ void CCloudUpgradeUILogic::Task_StopDownloadFile_Ret(int stopResult, long, int p
             m_vecDownTask[position].lDownloadID = 0;
         // A finished transfer counts only when its file is really there.
         const bool ok = reason != 0 && QFileInfo(QString::fromStdString(m_vecDownTask[position].strLocalPath)).isFile();
-        SetDownloadResult(position, ok ? 1 : 0, 3, 0);
+        SetDownloadResult(position, ok ? 1 : 0, DOWNLOAD_TASK_ENDED, 0);
         CheckDownloadsEnded();
         StartNextDownloads();
     }
@@ -1059,7 +1067,7 @@ void CCloudUpgradeUILogic::SetDownloadResult(int position, int succeeded, int st
 void CCloudUpgradeUILogic::CheckDownloadsEnded()
 {
     for (const DOWNLOADTASK& t : m_vecDownTask)
-        if (t.nState != 3)
+        if (t.nState != DOWNLOAD_TASK_ENDED)
             return;
     m_bDownloading = 0;
     m_bStopDownload = 0;
@@ -1074,19 +1082,24 @@ bool CCloudUpgradeUILogic::StopSingleDownload(const char*, const char* mac)
     const std::string key = Upper(mac ? mac : "");
     bool underWay = false;
     bool ended = false;
+    std::set<int> stopped;
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         DOWNLOADTASK& t = m_vecDownTask[i];
-        if (Upper(t.strMac) != key || t.nState == 3)
+        if (Upper(t.strMac) != key || t.nState == DOWNLOAD_TASK_ENDED)
             continue;
         if (t.bStartPending) {
             t.bStopHeld = true; // sent once its handle is known
             underWay = true;
         } else if (t.lDownloadID != 0) {
-            PostDownloadStop(static_cast<int>(i), 0);
+            // A follower holds its leader's transfer: the stop ends it for
+            // every device on it, so it goes to the leader, whose result ends them all.
+            const int owner = t.nLeader >= 0 ? t.nLeader : static_cast<int>(i);
+            if (stopped.insert(owner).second)
+                PostDownloadStop(owner, 0);
             underWay = true;
-        } else if (t.nState == 0) {
+        } else if (t.nState == DOWNLOAD_TASK_WAITING) {
             // Not started yet: nothing to wait for.
-            SetDownloadResult(static_cast<int>(i), 0, 3, 0);
+            SetDownloadResult(static_cast<int>(i), 0, DOWNLOAD_TASK_ENDED, 0);
             ended = true;
         }
     }
@@ -1105,13 +1118,15 @@ void CCloudUpgradeUILogic::BatchStopDownload()
         page->EnableDownloadButton(false);
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         DOWNLOADTASK& t = m_vecDownTask[i];
-        if ((t.nState == 1 || t.nState == 2) && t.bStartPending) {
+        if ((t.nState == DOWNLOAD_TASK_RECEIVING || t.nState == DOWNLOAD_TASK_STARTED) && t.bStartPending) {
             t.bStopHeld = true;
-        } else if ((t.nState == 1 || t.nState == 2) && t.lDownloadID > 0 && t.nLeader == -1) {
+        } else if ((t.nState == DOWNLOAD_TASK_RECEIVING || t.nState == DOWNLOAD_TASK_STARTED) && t.lDownloadID > 0 &&
+                   t.nLeader == -1) {
             PostDownloadStop(static_cast<int>(i), 0);
-        } else if (t.nState == 0 || ((t.nState == 1 || t.nState == 2) && t.nLeader != -1 &&
-                                     m_vecDownTask[t.nLeader].nState == 3)) {
-            t.nState = 3;
+        } else if (t.nState == DOWNLOAD_TASK_WAITING ||
+                   ((t.nState == DOWNLOAD_TASK_RECEIVING || t.nState == DOWNLOAD_TASK_STARTED) && t.nLeader != -1 &&
+                    m_vecDownTask[t.nLeader].nState == DOWNLOAD_TASK_ENDED)) {
+            t.nState = DOWNLOAD_TASK_ENDED;
             t.bSucceeded = 0;
             if (page)
                 page->ShowDownloadResult(t.nRow, false);
@@ -1124,7 +1139,7 @@ void CCloudUpgradeUILogic::ClearDownVecTask()
 {
     for (size_t i = 0; i < m_vecDownTask.size(); ++i) {
         const DOWNLOADTASK& t = m_vecDownTask[i];
-        if (t.lDownloadID > 0 && !t.bStartPending && t.nLeader == -1 && t.nState != 3)
+        if (t.lDownloadID > 0 && !t.bStartPending && t.nLeader == -1 && t.nState != DOWNLOAD_TASK_ENDED)
             PostDownloadStop(static_cast<int>(i), 1);
     }
     m_vecDownTask.clear();

@@ -96,10 +96,10 @@ void CUIConfigStore::RegisterDefaults()
     AddBoolItem(kUIConfig, u"Unicast", &m_values.Unicast, false);
     AddStringItem(kUIConfig, u"UnicastAddS", &m_values.UnicastAddS, u"");
     AddStringItem(kUIConfig, u"UnicastAddE", &m_values.UnicastAddE, u"");
-    AddBoundedIntItem(kUIConfig, u"nUpdateTimeout_Minute", &m_values.nUpdateTimeout_Minute, 20, kMinUpdateWait,
-                      kMaxUpdateWait);
-    AddBoundedIntItem(kUIConfig, u"nUpdateWaittime_Sec", &m_values.nUpdateWaittime_Sec, 30, kMinUpdateWait,
-                      kMaxUpdateWait);
+    // Waits the program multiplies into milliseconds (an int): at most a day.
+    AddBoundedIntItem(kUIConfig, u"nUpdateTimeout_Minute", &m_values.nUpdateTimeout_Minute, 20, 0,
+                      kMaxUpdateTimeoutMinutes);
+    AddBoundedIntItem(kUIConfig, u"nUpdateWaittime_Sec", &m_values.nUpdateWaittime_Sec, 30, 0, kMaxUpdateWaitSec);
 }
 
 void CUIConfigStore::Load()

@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-// The one rule for both waits ("nUpdateTimeout_Minute" in minutes,
-// "nUpdateWaittime_Sec" in seconds), in the Setting dialog and in the file:
-// a value outside it in the file reads as the default, so that whatever the
-// program starts with the dialog can save again.
-constexpr int kMinUpdateWait = 5;
-constexpr int kMaxUpdateWait = 30;
+// The largest waits read from the file (a day): the program multiplies them
+// into milliseconds in an int.
+constexpr int kMaxUpdateTimeoutMinutes = 24 * 60;
+constexpr int kMaxUpdateWaitSec = 24 * 60 * 60;
 
 class CUIConfigStore
 {

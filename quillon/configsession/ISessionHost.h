@@ -12,6 +12,14 @@
 #include <string>
 #include <vector>
 
+// Why the channel read after a login left the encode page no channels.
+enum class ChannelReadFailure
+{
+    None,
+    CountRefused, // the login's channel count is negative or more than any device has
+    StatesUnread, // the device did not answer the channel-state query
+};
+
 class ISessionHost {
 public:
     virtual ~ISessionHost() = default;
@@ -49,6 +57,8 @@ public:
 
     // Reads after login: the encode page fills itself from the session's kept records.
     virtual void FillEncodePage() {}
+    // Before FillEncodePage: the channel read failed, so the session holds no channels.
+    virtual void OnChannelReadFailed(ChannelReadFailure why) { (void)why; }
     // Set just before FillEncodePage: the device's sampling frequencies are not offered.
     virtual void SetSamplingUnsupported(bool unsupported) { (void)unsupported; }
     virtual void OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO>& color,

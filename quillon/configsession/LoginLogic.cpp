@@ -5,6 +5,7 @@
 #include "base/SFJsonValue.h"
 #include "base/SFStreamConvert.h"
 #include "security/WipeSecret.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 #include "base/SFTraceLog.h"
 #include "configsession/LoginUILogic.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -191,7 +194,7 @@ bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void*
     if (errorOut)
         *errorOut = error;
     if (ok)
-        ok = CORVA_ParseData(name, buffer.data(), record, size, nullptr) != 0;
+        ok = ParseDeviceText(name, buffer.data(), bufferSize, record, size, nullptr) != 0;
     if (!ok) {
         uint32_t code = NetGetLastError();
         if (errorOut)
@@ -244,10 +247,12 @@ void CLoginLogic::Task_LoginDevice(std::string address, int32_t port, std::strin
         auto out = std::make_shared<tagNET_OUT_AC_CAPS>();
         std::memset(out.get(), 0, sizeof(*out));
         out->dwSize = sizeof(*out);
-        if (NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 5000))
-            m_nChannelCount = out->nChannels;
-        else
+        if (!NetQueryDevInfo(handle, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 5000))
             NetGetLastError();
+        else if (LoginChannelsValid(out->nChannels))
+            m_nChannelCount = out->nChannels;
+        else // no door list is sized by a count no controller has
+            SF_TRACE_LOG(2, "LoginDevice: the controller's door count %d is no device's", out->nChannels);
     }
     int32_t slash = m_nSlashFlag;
     int32_t channels = m_nChannelCount;
@@ -312,7 +317,12 @@ void CLoginLogic::Task_GetCodeChannelParams(int32_t channelCount, bool isConfigD
     int type20 = ok && length == static_cast<int32_t>(sizeof(attr)) && attr.byDevType == 20 ? 1 : 0;
 
     std::map<int, int> states;
-    if (type20) {
+    ChannelReadFailure failure = ChannelReadFailure::None;
+    if (!LoginChannelsValid(channelCount)) {
+        // Nothing is sized by it: the session holds no channels and says why.
+        SF_TRACE_LOG(2, "GetCodeChannelParams: the login's channel count %d is no device's", channelCount);
+        failure = ChannelReadFailure::CountRefused;
+    } else if (type20) {
         for (int i = 1; i <= channelCount; ++i)
             states[i] = CAMERA_STATE_CONNECTED;
     } else if (channelCount > 0) {
@@ -320,21 +330,28 @@ void CLoginLogic::Task_GetCodeChannelParams(int32_t channelCount, bool isConfigD
         std::memset(in.get(), 0, sizeof(*in));
         in->dwSize = sizeof(*in);
         in->bGetAllFlag = 1;
-        std::vector<tagNET_CAMERA_STATE_INFO> entries(static_cast<size_t>(channelCount));
-        std::memset(entries.data(), 0, entries.size() * sizeof(tagNET_CAMERA_STATE_INFO));
+        std::unique_ptr<tagNET_CAMERA_STATE_INFO[]> entries(
+            new (std::nothrow) tagNET_CAMERA_STATE_INFO[static_cast<size_t>(channelCount)]());
         tagNET_OUT_GET_CAMERA_STATEINFO out;
         std::memset(&out, 0, sizeof(out));
         out.dwSize = sizeof(out);
         out.nMaxNum = channelCount;
-        out.pCameraStateInfo = entries.data();
-        int taken = NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, in.get(), &out, nullptr, 5000)
-                        ? channelCount
-                        : std::max(0, std::min(out.nValidNum, channelCount));
+        out.pCameraStateInfo = entries.get();
+        int taken = 0;
+        if (entries && NetQueryRecordByType(handle, CORVA_RECORD_CAMERA_STATE, in.get(), &out, nullptr, 5000)) {
+            taken = channelCount;
+        } else {
+            failure = ChannelReadFailure::StatesUnread;
+            if (entries)
+                taken = std::max(0, std::min(out.nValidNum, channelCount));
+        }
         for (int i = 1; i <= taken; ++i)
             states[i] = entries[static_cast<size_t>(i - 1)].emConnectionState;
     }
     m_nCodeChannelCount = std::min<int>(static_cast<int>(states.size()), 1024);
     int codeChannels = m_nCodeChannelCount;
+    if (failure != ChannelReadFailure::None)
+        PostResult("Task_ChannelReadFailed_Ret", [=](CLoginUILogic& s) { s.Task_ChannelReadFailed_Ret(failure); });
     PostResult("Task_QueryDevChnNum_Ret",
                [=](CLoginUILogic& s) { s.Task_QueryDevChnNum_Ret(codeChannels, type20, states); });
 
@@ -553,12 +570,65 @@ int CLoginLogic::Task_QueryConfig(int channel, QUERYCONFIG query, std::string na
     // so that the page still gets its one answer per query.
     if (m_encodeConfig)
         m_encodeConfig->QueryConfig(channel, query, name, answer);
-    int extra = 0;
-    if (name == "Resolution")
-        extra = query.nMainFormat;
-    else if (name == "Frame")
-        extra = query.nVideoStandard;
-    PostResult("Task_QueryEncode_Ret", [=](CLoginUILogic& s) { s.Task_QueryEncode_Ret(name, answer, extra, flag); });
+    // Each name has its own result member, with the values the page reads further.
+    typedef void (*Forward)(CLoginUILogic&, const Json::Value&, const QUERYCONFIG&, bool);
+    static const struct
+    {
+        const char* name;
+        const char* member;
+        Forward forward;
+    } kResults[] = {
+        {"EncodeMode", "Task_QueryEncodeMode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) { s.Task_QueryEncodeMode_Ret(a, f); }},
+        {"Resolution", "Task_QueryResolution_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG& q, bool f) {
+             s.Task_QueryResolution_Ret(a, q.nMainFormat, f);
+         }},
+        {"Frame", "Task_QueryFrame_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG& q, bool f) {
+             s.Task_QueryFrame_Ret(a, q.nVideoStandard, f);
+         }},
+        {"BitRate", "Task_QueryBitRate_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryBitRate_Ret(a); }},
+        {"BitRateControl", "Task_QueryBitRateControl_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryBitRateControl_Ret(a); }},
+        {"ImageQuality", "Task_QueryImageQuality_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) {
+             s.Task_QueryImageQuality_Ret(a, f);
+         }},
+        {"Sub1Ability", "Task_QuerySub1Ability_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1Ability_Ret(a); }},
+        {"Sub1VideoEnable", "Task_QuerySub1VideoEnable_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1VideoEnable_Ret(a); }},
+        {"Sub1EncodeMode", "Task_QuerySub1EncodeMode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1EncodeMode_Ret(a); }},
+        {"Sub1Resolution", "Task_QuerySub1Resolution_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1Resolution_Ret(a); }},
+        {"Sub1Frame", "Task_QuerySub1Frame_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool f) { s.Task_QuerySub1Frame_Ret(a, f); }},
+        {"Sub1BitRate", "Task_QuerySub1BitRate_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1BitRate_Ret(a); }},
+        {"Sub1BitRateControl", "Task_QuerySub1BitRateControl_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) {
+             s.Task_QuerySub1BitRateControl_Ret(a);
+         }},
+        {"Sub1ImageQuality", "Task_QuerySub1ImageQuality_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1ImageQuality_Ret(a); }},
+        {"Sub1AudioEnable", "Task_QuerySub1AudioEnable_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1AudioEnable_Ret(a); }},
+        {"AudioEnable", "Task_QueryAudioEnable_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryAudioEnable_Ret(a); }},
+        {"Sub1AudioEncode", "Task_QuerySub1AudioEncode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QuerySub1AudioEncode_Ret(a); }},
+        {"AudioEncode", "Task_QueryAudioEncode_Ret",
+         [](CLoginUILogic& s, const Json::Value& a, const QUERYCONFIG&, bool) { s.Task_QueryAudioEncode_Ret(a); }},
+    };
+    for (const auto& r : kResults)
+        if (name == r.name) {
+            const Forward forward = r.forward;
+            PostResult(r.member, [=](CLoginUILogic& s) { forward(s, answer, query, flag); });
+            break;
+        }
     return 1;
 }
 

@@ -179,6 +179,7 @@ void CLoginUILogic::ResetDeviceState()
     m_nLoginHandle = 0;
     std::fill(std::begin(m_flags), std::end(m_flags), 0);
     m_nCodeChannelCount = 0;
+    m_channelReadFailure = ChannelReadFailure::None;
     m_nType20 = 0;
     m_nSlashFlag = 0;
     m_bPlaying = 0;
@@ -357,6 +358,7 @@ void CLoginUILogic::Task_ModifyPwd_Ret(int channelCount, std::string userName, s
 
 void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
 {
+    m_nLoginChannelCount = channelCount;
     for (int i : {1, 2, 3, 4, 6, 7, 9})
         m_flags[i] = 0;
     m_flags[8] = 1;
@@ -420,12 +422,59 @@ void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
     }
 }
 
+namespace {
+
+// The door-phone worker's member that an operation (0 to 15) runs, as its
+// trace names it.
+const char* VDPOperationTarget(int32_t operation)
+{
+    switch (operation) {
+    case 0:
+        return "&CLoginVDPLogic::GetZDSDevConfig";
+    case 1:
+        return "&CLoginVDPLogic::SetZDSDevConfig";
+    case 2:
+        return "&CLoginVDPLogic::GetZDHDevConfig";
+    case 3:
+        return "&CLoginVDPLogic::SetZDHDevConfigEx";
+    case 4:
+        return "&CLoginVDPLogic::SetZDHZDOInfo";
+    case 5:
+        return "&CLoginVDPLogic::GetZDODevConfig";
+    case 6:
+        return "&CLoginVDPLogic::SetZDODevConfig";
+    case 7:
+        return "&CLoginVDPLogic::Alarmd_Config";
+    case 8:
+        return "&CLoginVDPLogic::DisAlarmd_Config";
+    case 9:
+        return "&CLoginVDPLogic::AlarmMode_Config";
+    case 10:
+        return "&CLoginVDPLogic::AlarmInfo_Config";
+    case 11:
+        return "&CLoginVDPLogic::GetAlarmInfo";
+    case 12:
+        return "&CLoginVDPLogic::ModifyZDHUserPassword";
+    case 13:
+        return "&CLoginVDPLogic::GetModifyPwdSpe";
+    case 14:
+        return "&CLoginVDPLogic::SetZDHResvrInfo";
+    case 15:
+        return "&CLoginVDPLogic::SetZDHIPCInfo";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void CLoginUILogic::SetVDPConfig(int32_t operation)
 {
-    if (operation < 0 || operation > 15)
+    const char* target = VDPOperationTarget(operation);
+    if (!target)
         return;
     int32_t handle = m_nLoginHandle;
-    PostWorker<CLoginVDPLogic>(m_vdpWorker, "SetVDPConfig", "&CLoginVDPLogic::Task_Operation",
+    PostWorker<CLoginVDPLogic>(m_vdpWorker, "SetVDPConfig", target,
                                [=](CLoginVDPLogic& w) { w.Task_Operation(operation, handle); });
 }
 
@@ -526,6 +575,13 @@ void CLoginUILogic::Task_QueryDevChnNum_Ret(int channelCount, int type20, std::m
     m_nCodeChannelCount = std::min(channelCount, 1024);
     m_nType20 = type20;
     m_channelStates = std::move(states);
+}
+
+void CLoginUILogic::Task_ChannelReadFailed_Ret(ChannelReadFailure why)
+{
+    m_channelReadFailure = why;
+    if (auto host = Host())
+        host->OnChannelReadFailed(why);
 }
 
 void CLoginUILogic::Task_QueryDevType_Ret(std::shared_ptr<std::string> type)
@@ -684,13 +740,100 @@ bool CLoginUILogic::QueryConfig(int channel, const EncodeQuery& request)
     return true;
 }
 
-void CLoginUILogic::Task_QueryEncode_Ret(std::string name, Json::Value answer, int extra, bool flag)
+void CLoginUILogic::ForwardEncodeAnswer(const char* name, const Json::Value& answer, int extra, bool flag)
 {
     if (auto host = Host())
         host->OnEncodeQuery(name, answer, extra, flag);
     AddOutstanding(-1);
-    if (name == "Sub1Frame")
-        UpdateConfigPages(1, 0);
+}
+
+void CLoginUILogic::Task_QueryEncodeMode_Ret(Json::Value answer, bool flag)
+{
+    ForwardEncodeAnswer("EncodeMode", answer, 0, flag);
+}
+
+void CLoginUILogic::Task_QueryResolution_Ret(Json::Value answer, int mainFormat, bool flag)
+{
+    ForwardEncodeAnswer("Resolution", answer, mainFormat, flag);
+}
+
+void CLoginUILogic::Task_QueryFrame_Ret(Json::Value answer, int videoStandard, bool flag)
+{
+    ForwardEncodeAnswer("Frame", answer, videoStandard, flag);
+}
+
+void CLoginUILogic::Task_QueryBitRate_Ret(Json::Value answer) { ForwardEncodeAnswer("BitRate", answer, 0, false); }
+
+void CLoginUILogic::Task_QueryBitRateControl_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("BitRateControl", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QueryImageQuality_Ret(Json::Value answer, bool flag)
+{
+    ForwardEncodeAnswer("ImageQuality", answer, 0, flag);
+}
+
+void CLoginUILogic::Task_QuerySub1Ability_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1Ability", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1VideoEnable_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1VideoEnable", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1EncodeMode_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1EncodeMode", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1Resolution_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1Resolution", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1Frame_Ret(Json::Value answer, bool flag)
+{
+    ForwardEncodeAnswer("Sub1Frame", answer, 0, flag);
+    // The last answer of an encode read.
+    UpdateConfigPages(1, 0);
+}
+
+void CLoginUILogic::Task_QuerySub1BitRate_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1BitRate", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1BitRateControl_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1BitRateControl", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1ImageQuality_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1ImageQuality", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1AudioEnable_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1AudioEnable", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QueryAudioEnable_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("AudioEnable", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QuerySub1AudioEncode_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("Sub1AudioEncode", answer, 0, false);
+}
+
+void CLoginUILogic::Task_QueryAudioEncode_Ret(Json::Value answer)
+{
+    ForwardEncodeAnswer("AudioEncode", answer, 0, false);
 }
 
 void CLoginUILogic::Task_QueryAudioEncode_RetEx2(

@@ -55,6 +55,8 @@ public:
     int GetDeviceGroup() const { return m_nDeviceGroup; }
     int32_t GetSlashFlag() const { return m_nSlashFlag; }
     int32_t GetChannelCount() const { return m_nCodeChannelCount; }
+    // The channel count the login reported, as the reads after it took it.
+    int32_t GetLoginChannelCount() const { return m_nLoginChannelCount; }
     bool IsAutoRegisterSupported() const { return m_bAutoRegisterSupported; }
     int32_t GetAutoRegisterMode() const { return m_nAutoRegisterMode; }
     bool GetOSDP() const { return m_bOSDP; }
@@ -64,6 +66,8 @@ public:
     std::string GetExportPath() const { return m_strExportPath; }
     int32_t GetVideoStandard(int channel) const;
     const std::map<int, int>& GetChannelStates() const { return m_channelStates; }
+    // Why the last channel read left no channels (None after a good read).
+    ChannelReadFailure GetChannelReadFailure() const { return m_channelReadFailure; }
     std::string GetDeviceTypeText() const { return m_strDeviceType; }
     bool IsPlaying() const { return m_bPlaying != 0; }
     std::shared_ptr<tagCFG_DVRIP_INFO> GetDVRIPInfo() const { return m_dvrip; }
@@ -180,6 +184,7 @@ public:
     void Task_GetDevDSPCap_Ret(std::shared_ptr<NETDEV_DSP_ENCODECAP> record, int ok, int length);
     void Task_QueryDevEnable_Ret(std::shared_ptr<NET_DEV_ENABLE_INFO> record, int ok, int length);
     void Task_QueryDevChnNum_Ret(int channelCount, int type20, std::map<int, int> states);
+    void Task_ChannelReadFailed_Ret(ChannelReadFailure why);
     void Task_QueryDevType_Ret(std::shared_ptr<std::string> type);
     void Task_QueryVedioStandard_Ret(std::shared_ptr<std::vector<int32_t>> table);
     void Task_QueryEncodeInfo_Ret(std::shared_ptr<tagCFG_ENCODE_INFO> record, int unused1, int unused2,
@@ -196,7 +201,27 @@ public:
     void Task_QueryDevNetInfo_Ret(std::shared_ptr<ZAL_NETWORK_INFO> info, int flag);
     void Task_InsertMoudle_Ret(std::list<std::shared_ptr<ZAL_MOUDLE_INFO>> modules, int value);
     void IsModelInstalled(bool installed);
-    void Task_QueryEncode_Ret(std::string name, Json::Value answer, int extra, bool flag);
+    // The answers of the encode query, one member a name; those the page
+    // reads further get the request's main format index or video standard,
+    // and the caller's flag.
+    void Task_QueryEncodeMode_Ret(Json::Value answer, bool flag);
+    void Task_QueryResolution_Ret(Json::Value answer, int mainFormat, bool flag);
+    void Task_QueryFrame_Ret(Json::Value answer, int videoStandard, bool flag);
+    void Task_QueryBitRate_Ret(Json::Value answer);
+    void Task_QueryBitRateControl_Ret(Json::Value answer);
+    void Task_QueryImageQuality_Ret(Json::Value answer, bool flag);
+    void Task_QuerySub1Ability_Ret(Json::Value answer);
+    void Task_QuerySub1VideoEnable_Ret(Json::Value answer);
+    void Task_QuerySub1EncodeMode_Ret(Json::Value answer);
+    void Task_QuerySub1Resolution_Ret(Json::Value answer);
+    void Task_QuerySub1Frame_Ret(Json::Value answer, bool flag);
+    void Task_QuerySub1BitRate_Ret(Json::Value answer);
+    void Task_QuerySub1BitRateControl_Ret(Json::Value answer);
+    void Task_QuerySub1ImageQuality_Ret(Json::Value answer);
+    void Task_QuerySub1AudioEnable_Ret(Json::Value answer);
+    void Task_QueryAudioEnable_Ret(Json::Value answer);
+    void Task_QuerySub1AudioEncode_Ret(Json::Value answer);
+    void Task_QueryAudioEncode_Ret(Json::Value answer);
     void Task_QueryAudioEncode_RetEx2(std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO> record);
     void Task_GetSVCLayer_Ret(bool mainStream, std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record, int result);
     void Task_SaveEncodeInFo_Ret(bool ok);
@@ -228,6 +253,8 @@ public:
                     std::function<void(W&)> call);
 
 private:
+    // Hands an encode answer to the page and counts its query done.
+    void ForwardEncodeAnswer(const char* name, const Json::Value& answer, int extra, bool flag);
     std::shared_ptr<ISessionHost> Host() const { return m_host.lock(); }
     void ResetDeviceState();
     void AddOutstanding(int delta);
@@ -263,6 +290,8 @@ private:
     // 4 encode information, 5 picture, 6 access event, 7 DVRIP, 8 first picture load.
     int32_t m_flags[10] = {};
     int32_t m_nCodeChannelCount = 0;
+    int32_t m_nLoginChannelCount = 0;
+    ChannelReadFailure m_channelReadFailure = ChannelReadFailure::None;
     int32_t m_nType20 = 0;
     int32_t m_nSlashFlag = 0;
     int32_t m_bPlaying = 0;

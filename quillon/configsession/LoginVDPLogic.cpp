@@ -69,8 +69,13 @@ int32_t CLoginVDPLogic::LoginStored(int32_t& errorCode, int32_t& slash)
                                   channelCount, slash, &zones);
     m_nLoginHandle = handle;
     m_nChannelCount = channelCount;
-    if (handle != 0)
+    if (handle != 0) {
+        // Each login has its own encoding settings object, for its handle.
+        m_encodeConfig.reset();
+        EncodeConfigFactory factory = GetEncodeConfigFactory();
+        m_encodeConfig = factory ? factory(handle) : nullptr;
         m_nZoneCount = zones;
+    }
     return handle;
 }
 

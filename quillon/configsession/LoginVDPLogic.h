@@ -5,6 +5,7 @@
 // tabs, which install them here.
 #include "configsession/ConfigInfo.h"
 #include "configsession/DevConfigRecords.h"
+#include "configsession/IEncodeConfig.h"
 #include "configsession/SessionWorker.h"
 
 #include <atomic>
@@ -34,6 +35,9 @@ public:
     void SetBatchStep(BatchStep step) { m_batchStep = std::move(step); }
     // Alarm zones the device reported at the last login.
     int32_t GetZoneCount() const { return m_nZoneCount.load(); }
+    // The encoding settings of the last successful login, made for its handle
+    // (loop 3); kept after a logout until the next login.
+    std::shared_ptr<IEncodeConfig> GetEncodeConfig() const { return m_encodeConfig; }
     // The session logic, while it lives.
     std::shared_ptr<CLoginUILogic> GetSession() const { return m_session.lock(); }
     // Device type text of the search record of the login (set on loop 1 before
@@ -74,4 +78,5 @@ private:
     std::string m_strStoredType;
     OperationHandler m_operations;
     BatchStep m_batchStep;
+    std::shared_ptr<IEncodeConfig> m_encodeConfig;
 };

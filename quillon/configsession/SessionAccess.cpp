@@ -26,6 +26,10 @@ namespace {
 constexpr uint32_t kLargeBuffer = 1048576;
 constexpr uint32_t kMediumBuffer = 40960;
 constexpr uint32_t kJsonBuffer = 32768;
+// The most entries an export takes: about 350 MB of document at its end. A
+// controller that counts more, or keeps sending past what it counted, is
+// broken, and its export fails without a file.
+constexpr int64_t kMaxLogEntries = 262144;
 
 // A protocol-list entry that is no text, as the debug output shows it.
 std::string JsonEntryText(const Json::Value& entry)
@@ -253,9 +257,15 @@ bool CSessionAccess::ExportSystemLog(int32_t handle, const std::string& exportPa
     NET_OUT_GETCOUNT_LOG_PARAM countOut;
     std::memset(&countOut, 0, sizeof(countOut));
     countOut.dwSize = sizeof(countOut);
+    // What the device counted; -1 when it said nothing a count can be.
+    int64_t counted = -1;
     if (NetGetLogCount(handle, &countIn, &countOut, 5000)) {
-        if (countOut.nLogCount / 32 > 50)
-            batch = (countOut.nLogCount + 31) / 32;
+        if (countOut.nLogCount >= 0)
+            counted = countOut.nLogCount;
+        else
+            SF_TRACE_LOG(2, "SystemLog: the log count %d is no count", countOut.nLogCount);
+        if (counted / 32 > 50 && counted <= kMaxLogEntries)
+            batch = static_cast<int>((counted + 31) / 32);
     } else {
         NetGetLastError();
     }
@@ -271,34 +281,55 @@ bool CSessionAccess::ExportSystemLog(int32_t handle, const std::string& exportPa
     doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"GB2312\""));
     tinyxml2::XMLElement* root = doc.NewElement("systemLog");
     doc.InsertEndChild(root);
-    std::vector<NET_LOG_INFO> entries(static_cast<size_t>(batch));
-    for (NET_LOG_INFO& e : entries) {
-        e.dwSize = sizeof(NET_LOG_INFO);
-        e.dwMessageSize = 1028;
+    // No array is made for more entries than an export takes.
+    std::unique_ptr<NET_LOG_INFO[]> entries(counted > kMaxLogEntries ? nullptr
+                                                                     : new (std::nothrow) NET_LOG_INFO[batch]());
+    if (!entries) {
+        SF_TRACE_LOG(2, "SystemLog: no entry array for a log of %" PRId64 " entries", counted);
+        NetStopLogQuery(query);
+        return false;
     }
-    int total = 0;
+    for (int i = 0; i < batch; ++i) {
+        entries[i].dwSize = sizeof(NET_LOG_INFO);
+        entries[i].dwMessageSize = 1028;
+    }
+    // A log grows while it is read, by a batch at most; past that the device
+    // keeps sending what it never counted.
+    const int64_t limit = counted >= 0 ? counted + batch : kMaxLogEntries;
+    int64_t total = 0;
     bool lastFailed = false;
+    bool overrun = false;
     for (int fetch = 0;; ++fetch) {
         NET_IN_QUERYNEXTLOG in{sizeof(NET_IN_QUERYNEXTLOG), batch};
         NET_OUT_QUERYNEXTLOG out;
         std::memset(&out, 0, sizeof(out));
         out.dwSize = sizeof(out);
         out.nMaxCount = batch;
-        out.pstuLogInfo = entries.data();
+        out.pstuLogInfo = entries.get();
         if (!NetGetNextLogs(query, &in, &out, 5000)) {
             if (fetch == 0)
                 NetGetLastError();
             lastFailed = true;
             break;
         }
-        int got = std::min(out.nRetCount, batch);
-        if (got <= 0)
+        // A negative count is no answer, not the log's end.
+        if (out.nRetCount < 0) {
+            lastFailed = true;
             break;
+        }
+        int got = std::min(out.nRetCount, batch);
+        if (got == 0)
+            break;
+        if (total + got > limit) {
+            SF_TRACE_LOG(2, "SystemLog: more than the %" PRId64 " entries the device counted", limit);
+            overrun = true;
+            break;
+        }
         if (fetch > 0 && got != batch)
             SF_TRACE_LOG(2, "SystemLog not Equal, LoginID, nQueryRetLen, nGetCount  [%i][%d][%d]", handle, got,
                          batch);
         for (int i = 0; i < got; ++i) {
-            const NET_LOG_INFO& e = entries[static_cast<size_t>(i)];
+            const NET_LOG_INFO& e = entries[i];
             tinyxml2::XMLElement* item = doc.NewElement("LogItem");
             char time[128];
             std::snprintf(time, sizeof(time), "%04ld-%02ld-%02ldT%02ld:%02ld:%02ld", static_cast<long>(e.year),
@@ -315,13 +346,18 @@ bool CSessionAccess::ExportSystemLog(int32_t handle, const std::string& exportPa
         }
         total += got;
     }
+    entries.reset();
+    if (overrun) {
+        NetStopLogQuery(query);
+        return false;
+    }
     // Replaces the file only once the whole log is on the disk.
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
     const bool saved = SF_SOFT_BASE::ReplaceFileContents(
         ExportFileName(exportPath), std::string(printer.CStr(), static_cast<size_t>(std::max(0, printer.CStrSize() - 1))));
     if (!saved)
-        SF_TRACE_LOG(2, "SystemLog Record Fail [%d]", total);
+        SF_TRACE_LOG(2, "SystemLog Record Fail [%d]", static_cast<int>(total));
     NetStopLogQuery(query);
     if (total == 0 && lastFailed)
         return false;

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QHostAddress>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -175,7 +176,8 @@ bool CSessionBatch::ExportAndroidLog(int32_t handle, const std::string& address,
     if (!file.Open())
         return false;
     int64_t total = log.out.nFileSize;
-    int64_t written = std::max(0, std::min(log.out.nRetLength, DeviceLogRead::kPiece));
+    // Never more than was asked for or the file holds, whatever the device says it sent.
+    int64_t written = std::max<int64_t>(0, std::min<int64_t>({log.out.nRetLength, log.in.nLength, total}));
     ok = file.Write(log.buffer.data(), static_cast<size_t>(written));
     while (ok && written < total) {
         ok = log.ReadNext(handle, written, total);

@@ -6,6 +6,7 @@
 #include "base/SFStreamConvert.h"
 #include "base/SFTraceLog.h"
 #include "configsession/LoginUILogic.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 
 #include <cstring>
@@ -83,7 +84,7 @@ void CSessionPicture::Task_GetVedioChannelParams(int channel, int profile)
         int error = 0;
         if (NetGetNamedConfig(handle, "ChannelTitle", channel, buffer.data(), kTitleBuffer, &error, 5000)) {
             int returned = 0;
-            if (!CORVA_ParseData("ChannelTitle", buffer.data(), name.get(), sizeof(*name), &returned))
+            if (!ParseDeviceText("ChannelTitle", buffer.data(), kTitleBuffer, name.get(), sizeof(*name), &returned))
                 NetGetLastError();
         } else {
             NetGetLastError();

@@ -10,6 +10,7 @@
 #include "configsession/SessionWorker.h"
 #include "play/play.h"
 #include "security/BaseApp/YuvToRgb.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 
 #include <cstring>
@@ -105,7 +106,7 @@ void CSessionPreview::Task_VideoInFocus()
         return;
     }
     auto options = std::make_shared<tagCFG_VIDEO_IN_OPTIONS>();
-    if (!CORVA_ParseData("VideoInOptions", buffer.data(), options.get(), sizeof(*options), nullptr)) {
+    if (!ParseDeviceText("VideoInOptions", buffer.data(), kOptionsBuffer, options.get(), sizeof(*options), nullptr)) {
         fail();
         return;
     }

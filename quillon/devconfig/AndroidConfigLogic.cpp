@@ -312,7 +312,9 @@ void CAndroidConfigLogic::Task_ExportLog(long loginID, std::string folder, std::
     };
     int64_t written = 0;
     int percent = 0;
-    int32_t first = write(log.out.nRetLength, static_cast<int32_t>(std::min<int64_t>(total, DeviceLogRead::kPiece)));
+    // The first piece is what the size read asked for, whatever the device says it sent.
+    int32_t first = write(log.out.nRetLength,
+                          static_cast<int32_t>(std::min<int64_t>({total, log.in.nLength, DeviceLogRead::kPiece})));
     if (first < 0)
         ok = false;
     else

@@ -9,6 +9,7 @@
 #include "configsession/LoginUILogic.h"
 #include "helper/DottedIPv4.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QString>
 
@@ -37,8 +38,8 @@ void CDevConfigAcsTab::Refresh()
 bool CDevConfigAcsTab::PrepareRun(CLoginUILogic& session)
 {
     const AcsModel& a = m_model;
-    int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
-    port = std::max(port, 1025);
+    // The port as the field shows it: only a save of the tab's own raises it.
+    const int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
     // Both sub-pages carry the auto-register record with the ports.
     AUTO_REGISTER_INFO info;
     std::memset(&info, 0, sizeof(info));
@@ -267,12 +268,17 @@ void CDevConfigAcsTab::OnQueryAccessInfo(int kind, int channelCount, int channel
             }
             a.channel.selected = 0;
         }
+        // Values the lists do not hold keep the selection; the debug output names them.
         if (channel >= 0 && channel < static_cast<int>(a.channel.items.size()))
             a.channel.selected = channel;
+        else
+            qDebug() << "Covert_Option_Error1" << channel;
         auto info = session->GetAccessEventInfo();
         const int conversion = info ? info->nCardNoConvert : -1;
         if (conversion >= 0 && conversion < 3)
             a.conversion.selected = conversion;
+        else
+            qDebug() << "Covert_Option_Error" << conversion;
     } else if (kind == 1) {
         auto dvrip = session->GetDVRIPInfo();
         if (dvrip) {

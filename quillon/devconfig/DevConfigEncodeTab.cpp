@@ -200,6 +200,7 @@ void CDevConfigEncodeTab::OnFrameAnswer(StreamModel& s, const Json::Value& v)
     }
     const int declared = JsonInt(JsonMember(v, "Max"), 0);
     s.frame.position = declared > 0 && declared < rate ? declared : rate;
+    s.frame.held = false;
     if (&s == &m_model.main)
         m_model.iFrameRange = u" (" + Decimal(s.frame.position) + u"~150)";
 }
@@ -288,6 +289,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
             st.quality.maximum = 6;
         }
         st.quality.position = JsonInt(JsonMember(v, "emImageQuality"), 0);
+        st.quality.held = false;
         st.quality.enabled = st.bitRateControl != 0;
         ApplyMjpgRule(st);
         SetReceived(main ? 5 : 17);
@@ -463,13 +465,15 @@ void CDevConfigEncodeTab::OnFrameRateChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_model.sub : m_model.main;
     if (m_core.SliderRefused()) {
-        Refresh(); // neither remembered nor sent
+        st.frame.held = true; // neither remembered nor sent
+        Refresh();
         return;
     }
     position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
     if (position == st.frame.position)
         return;
     st.frame.position = position;
+    st.frame.held = false;
     if (!sub) {
         SubmitEncodeSettings(false);
         // The device answers for the positions in the lists, not their keys.
@@ -570,10 +574,12 @@ void CDevConfigEncodeTab::OnQualityChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_model.sub : m_model.main;
     if (m_core.SliderRefused()) {
+        st.quality.held = true;
         Refresh();
         return;
     }
     st.quality.position = std::max(st.quality.minimum, std::min(position, st.quality.maximum));
+    st.quality.held = false;
     Refresh();
 }
 
@@ -706,11 +712,12 @@ void CDevConfigEncodeTab::SaveEncodeSettings()
 
 void CDevConfigEncodeTab::OnSaveEncodeInfo(bool ok)
 {
-    m_model.saveRunning = false;
     if (ok)
         m_core.Message(u"Save successfully.", u"Success");
     else
         m_core.Message(u"Failed to save.", u"Error");
+    // Once its box is closed: "OK" pressed meanwhile still waits.
+    m_model.saveRunning = false;
 }
 
 void CDevConfigEncodeTab::OnQueryAudioEncodeEx2(
@@ -723,6 +730,8 @@ void CDevConfigEncodeTab::OnQueryAudioEncodeEx2(
     }
     for (StreamModel* st : streams)
         st->samplingRate.Clear();
+    // Each answer replaces the device's frequencies, an answer without any too.
+    m_sampling = SamplingRateTable();
     if (!rec)
         return;
     const int count = std::max(0, std::min<int>(rec->nValidNum, 64));

@@ -22,8 +22,10 @@ CDevConfigImageTab::CDevConfigImageTab(IDevConfigTabCore& core) : m_core(core)
 {
     m_model.profile.items = {Tr(u"Day"), Tr(u"Night")};
     m_model.profile.selected = 0;
+    m_model.profile.enabled = true;
     m_model.backlight.items = {Tr(u"OFF"), Tr(u"BLC"), Tr(u"WDR"), Tr(u"HLC")};
     m_model.backlight.selected = 0;
+    m_model.backlight.enabled = true;
 }
 
 void CDevConfigImageTab::Refresh()
@@ -36,6 +38,8 @@ void CDevConfigImageTab::TakeChannels(int channel, const ListModel& list)
 {
     m_channel = channel;
     m_model.channel = list;
+    // Usable with the tab's other inputs, whatever the encode tab still waits for.
+    m_model.channel.enabled = true;
 }
 
 bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
@@ -61,7 +65,7 @@ bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
 int CDevConfigImageTab::GetSelectedChannel() const
 {
     const ListModel& l = m_model.channel;
-    return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : 0;
+    return l.selected >= 0 && l.selected < static_cast<int>(l.keys.size()) ? l.keys[l.selected] : -1;
 }
 
 void CDevConfigImageTab::RequestVideoChannelParams(int channel, int profile)
@@ -84,10 +88,18 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
         m_model.dayNightRecord = dayNight;
         m_model.title = name;
         // The list shows the profile the records belong to, so that every
-        // save writes that profile. The normal profile (2) has no entry: the
-        // list keeps its choice then.
-        if (color->emCfgType == 0 || color->emCfgType == 1)
+        // save writes that profile. A camera that always uses its normal
+        // profile gets an entry for it, and the list stays on it: day and
+        // night are not in use there.
+        if (color->emCfgType == 0 || color->emCfgType == 1) {
+            m_model.profile.items = {Tr(u"Day"), Tr(u"Night")};
             m_model.profile.selected = color->emCfgType;
+            m_model.profile.enabled = true;
+        } else if (color->emCfgType == 2) {
+            m_model.profile.items = {Tr(u"Day"), Tr(u"Night"), Tr(u"Normal")};
+            m_model.profile.selected = 2;
+            m_model.profile.enabled = false;
+        }
         const int dayNightMode = dayNight->emDayNightType;
         if (dayNightMode >= 0 && dayNightMode <= 2)
             m_model.dayNight = dayNightMode;
@@ -118,7 +130,6 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
     }
     m_model.loaded = true;
     m_model.slidersHeld = false;
-    m_model.channel.enabled = true;
     m_model.brightness = color->nBrightness;
     m_model.contrast = color->nContrast;
     m_model.gamma = color->nGamma;
@@ -364,13 +375,14 @@ void CDevConfigImageTab::OnDayNightChanged(int mode)
 
 void CDevConfigImageTab::OnColorModeChanged(int mode)
 {
-    if (mode < 1 || mode > 3 || !m_model.colorModeSupported || !m_model.loaded)
+    if (mode < 1 || mode > 3 || !m_model.colorModeSupported)
         return;
     if (m_core.WarnIfBusy(m_core.IsSavePending())) {
         Refresh();
         return;
     }
     m_model.colorMode = mode;
+    m_model.slidersHeld = false; // the sliders show the values the save writes
     SaveVideoColor();
     Refresh();
 }
@@ -408,11 +420,13 @@ void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
     if (RefuseNonLocalText(m_core, u"Channel Name", typed))
         return;
     m_core.SetSavePending(true);
+    m_model.nameSaving = true;
     auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
     CopyFixedLocal(title->szName, typed, 255);
     *m_model.title = *title;
     m_model.channelName = FixedTextLocal(title->szName);
     session->SaveChannelName(m_channel, title);
+    Refresh();
 }
 
 void CDevConfigImageTab::OnSaveVedioEffect(int result)
@@ -423,6 +437,7 @@ void CDevConfigImageTab::OnSaveVedioEffect(int result)
 
 void CDevConfigImageTab::OnSaveChannelName(int result)
 {
+    m_model.nameSaving = false;
     if (!result)
         m_core.Message(u"Failed to save.", u"Error");
     Refresh();
@@ -477,6 +492,8 @@ void CDevConfigImageTab::OnStartPlay(long previewHandle)
 {
     if (previewHandle != 0)
         m_playHandle = previewHandle;
+    if (auto view = m_core.View())
+        view->OnPreviewStarted();
     // A preview that started after the user left the tab is stopped again.
     if (!m_core.FrameState().imagePage)
         StopPreview();

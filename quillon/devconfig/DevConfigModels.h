@@ -31,6 +31,9 @@ struct SliderModel {
     int maximum = 100;
     int position = 0;
     bool enabled = false;
+    // A move was refused: the control stays where the user left it until
+    // position changes, while its value label shows position.
+    bool held = false;
 };
 
 struct StreamModel {
@@ -67,7 +70,7 @@ struct EncodeModel {
 
 struct ImageModel {
     ListModel channel;
-    ListModel profile;   // "Day", "Night"
+    ListModel profile;   // "Day", "Night", and "Normal" while the records carry profile 2
     ListModel backlight; // "OFF", "BLC", "WDR", "HLC"
     int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
     int level = 50;
@@ -82,6 +85,8 @@ struct ImageModel {
     // After a failed read the sliders stay where they stood.
     bool slidersHeld = false;
     bool inputsEnabled = true;
+    // A channel-name save runs: the name field waits for its end.
+    bool nameSaving = false;
     std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color;
     std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlightRecord;
     std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNightRecord;

@@ -57,6 +57,8 @@ public:
     }
     // The handle of the window that shows the live preview (0: none).
     virtual uintptr_t PreviewWindow() { return 0; }
+    // The session reported the preview as started.
+    virtual void OnPreviewStarted() {}
     // The state changed: redraw the frame, the trees or a tab.
     virtual void RefreshFrame() {}
     virtual void RefreshTrees() {}

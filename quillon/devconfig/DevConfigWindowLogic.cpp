@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 
 using namespace devconfigwindow;
@@ -177,10 +178,39 @@ void CDevConfigWindowLogic::FillEncodePage()
 {
     // The picture tab works on the channels the encode tab lists.
     m_encode.RebuildChannels(0);
+    if (m_encode.Model().channel.items.empty()) {
+        EndLoadWithoutChannels();
+        return;
+    }
     m_image.TakeChannels(0, m_encode.Model().channel);
     m_encode.QueryChannel();
     if (auto session = Session())
         session->GetWaterMark(0, m_encode.Channel());
+}
+
+void CDevConfigWindowLogic::EndLoadWithoutChannels()
+{
+    // No channel carries encode settings, so no answer will end the load: the
+    // page says why in place of the tabs.
+    auto session = Session();
+    const char16_t* why = u"No channel of the device is connected.";
+    if (!session || session->GetLoginChannelCount() <= 0)
+        why = u"The device reports no video channel.";
+    else if (session->GetChannelReadFailure() == ChannelReadFailure::CountRefused)
+        why = u"The device reports more video channels than a device can have.";
+    // A failed query's entries are what its count named, not states the device read.
+    else if (session->GetChannelReadFailure() == ChannelReadFailure::StatesUnread ||
+             session->GetChannelStates().empty())
+        why = u"Failed to get the channel states of the device.";
+    m_loading = 0;
+    m_frame.loading = false;
+    m_frame.noDeviceHint = false;
+    m_frame.tabButtons = false;
+    m_frame.encodePage = m_frame.imagePage = m_frame.periodPage = false;
+    m_frame.loginError = true;
+    m_frame.doubleClickHint = false;
+    m_frame.errorText = Tr(why);
+    RefreshFrame();
 }
 
 // ---------------------------------------------------------------------------
@@ -513,10 +543,16 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     if (!session)
         return;
     session->CommitConfigList();
+    // The icons of the devices of the last run go.
+    std::vector<int32_t> lastRun;
+    for (const ConfigInfoPtr& entry : session->GetConfigList())
+        if (entry)
+            lastRun.push_back(entry->hTreeItem);
     int checked = 0;
     for (auto& g : m_multiTree) {
         for (auto& d : g.devices) {
-            d.resultState = -1;
+            if (std::find(lastRun.begin(), lastRun.end(), d.data) != lastRun.end())
+                d.resultState = -1;
             if (!d.checked)
                 continue;
             const size_t* found = m_byIndexPosition.Find(IndexKey(d.data));

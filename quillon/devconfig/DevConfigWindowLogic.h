@@ -254,6 +254,8 @@ private:
     // Appends the device to the shown devices and its group in the device tree.
     void ShowInDevTree(const DeviceInfoPtr& device);
     void ShowKindTab(bool& tab, bool show);
+    // A camera or recorder without a channel to configure: the load ends with the reason.
+    void EndLoadWithoutChannels();
     void UpdateApplyToMode();
 
     std::weak_ptr<IDevConfigView> m_view;

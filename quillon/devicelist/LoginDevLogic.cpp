@@ -5,6 +5,7 @@
 #include "devicerecord/DeviceInfo.h"
 #include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -37,7 +38,7 @@ int ReadConfig(int handle, const char* name, char* buffer, void* record, uint32_
         NetGetLastError();
         return 0;
     }
-    return CORVA_ParseData(name, buffer, record, size, nullptr) ? 1 : 0;
+    return ParseDeviceText(name, buffer, kConfigBufferSize, record, size, nullptr) ? 1 : 0;
 }
 
 bool ParseJsonObject(const char* text, Json::Value& root)

@@ -97,8 +97,7 @@ bool CDeviceListUILogic::MoveListedDevice(const std::string& mac, const std::str
     CopyFixedText(r.ip, ip);
     CopyFixedText(r.subnetMask, mask);
     CopyFixedText(r.gateway, gateway);
-    m_index.AddressChanged(device, oldIp);
-    m_resetIndex.AddressChanged(device, oldIp);
+    AddressMoved(device, oldIp);
     NotifyDeviceChanged(device);
     return true;
 }
@@ -171,8 +170,7 @@ void CDeviceListUILogic::Task_RefreshAddress_Ret(std::string address, int attemp
             r.port = s.port;
         const std::string oldIp = FixedText(s.ip);
         std::memcpy(&s, &r, sizeof(SearchDeviceRecord));
-        m_index.AddressChanged(stored, oldIp);
-        m_resetIndex.AddressChanged(stored, oldIp);
+        AddressMoved(stored, oldIp);
         NotifyDeviceChanged(stored);
         m_refreshing.erase(it);
         return;
@@ -266,6 +264,21 @@ void CDeviceListUILogic::ConflictMarked(const CDeviceRecordIndex& index, CDevice
 {
     if (DeviceInfoPtr other = index.FirstWithIp(ip))
         notifier.Changed(other);
+}
+
+// A listed device that moved to a taken address clashes as a new one there
+// would; tested before the index moves it, so that it does not meet itself.
+void CDeviceListUILogic::AddressMoved(const DeviceInfoPtr& device, const std::string& oldIp)
+{
+    const std::string ip = FixedText(device->searchRecord.ip);
+    if (ip != oldIp) {
+        std::string otherMac;
+        device->addressConflict = m_index.FindAddressConflict(device->searchRecord, otherMac);
+        if (device->addressConflict)
+            NotifyDeviceChanged(m_index.FirstWithIp(ip));
+    }
+    m_index.AddressChanged(device, oldIp);
+    m_resetIndex.AddressChanged(device, oldIp);
 }
 
 const std::vector<std::string>& CDeviceListUILogic::LocalAddresses()
@@ -412,7 +425,7 @@ void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceIn
     std::memcpy(&s, &r, sizeof(SearchDeviceRecord));
     if (stored->addedByHand)
         s.port = port;
-    m_index.AddressChanged(stored, oldIp);
+    AddressMoved(stored, oldIp);
     m_notifier->Changed(stored);
     if (std::find(m_resetList.begin(), m_resetList.end(), stored) != m_resetList.end())
         m_resetNotifier->Changed(stored);
@@ -824,7 +837,7 @@ void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetai
             CopyFixedText(device->searchRecord.version, facts.version);
         if (device->searchRecord.serialNumber[0] == 0)
             CopyFixedText(device->searchRecord.serialNumber, facts.serialNumber);
-        NotifyDeviceChanged(device);
+        // Kept for the next Details; the rows show what the search found.
     }
     if (show)
         show(*device);

@@ -183,6 +183,7 @@ private:
     void PostToLoop(int loopId, std::function<void()> call);
     void PostToSearchWorker(std::function<void(ISearchDevWorker&)> call);
     void MergeDevice(const DeviceInfoPtr& stored, const DeviceInfoPtr& reported);
+    void AddressMoved(const DeviceInfoPtr& device, const std::string& oldIp);
     void InsertKeptDevice(const DeviceInfoPtr& device);
     void AppendToList(const DeviceInfoPtr& device);
     void ClearList();

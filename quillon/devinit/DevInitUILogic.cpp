@@ -246,6 +246,16 @@ void CDevInitUILogic::Fail(int row, uint32_t code)
 
 int CDevInitUILogic::StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int videoFlag)
 {
+    return StartRun(account, videoFlag, m_nDevGroup == 2);
+}
+
+int CDevInitUILogic::StartDevInitEx(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int videoFlag)
+{
+    return StartRun(account, videoFlag, true);
+}
+
+int CDevInitUILogic::StartRun(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int videoFlag, bool doorPhones)
+{
     auto sink = Sink();
     // Rows whose device has left the list are dropped, so each row is the device it names.
     std::vector<DeviceInfoPtr> devices;
@@ -271,7 +281,6 @@ int CDevInitUILogic::StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, 
         return s ? FixedText(s->szCombine) : std::string();
     };
     const uint8_t firstWay = devices[0]->searchRecord.pwdResetWay;
-    const bool doorPhones = m_nDevGroup == 2;
     const bool hasContact = account.szCellPhone[0] != '\0' || account.szMail[0] != '\0';
     // The reference rules: door phones take the first device that has any.
     size_t reference = 0;
@@ -326,7 +335,8 @@ int CDevInitUILogic::StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, 
         job.languageStep = m_bLanguageStep;
         job.ip = FixedText(record.ip);
         job.port = record.port;
-        const int group = m_nDevGroup;
+        // The second start's rules post the door phones' task or the general one.
+        const int group = doorPhones && m_nDevGroup != 2 ? 1 : m_nDevGroup;
         const char* target = group == 3 || group == 4 || group == 5 ? "&CDevInitUILogic::Task_DevInitAccount"
                              : group == 2                           ? "&CDevInitUILogic::Task_VDPDevInit"
                                                                     : "&CDevInitUILogic::Task_DevInit";

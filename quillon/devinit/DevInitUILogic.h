@@ -87,6 +87,11 @@ public:
     // device; returns how many were posted. account holds user name, password
     // and contact; videoFlag comes from the activation dialog.
     int StartDevInit(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int videoFlag);
+    // The second start: every device needs password rules (105 without), the
+    // rules of the first device that has any (104 when they differ) and, with
+    // a reset contact, the first device's whole reset way (103); door phones
+    // get their own task, every other group the general one.
+    int StartDevInitEx(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int videoFlag);
 
     // Language step (after a door-phone run): sets index/keyword on every
     // initialised device of the selection on loop 3, then queues restarts.
@@ -125,6 +130,7 @@ public:
     static void RestartDevices(const std::vector<DEV_INIT_RESTART>& devices);
 
 private:
+    int StartRun(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int videoFlag, bool doorPhones);
     // Posts with the task trace's origin and target texts (and source file).
     void PostTo(int loopId, const char* origin, const char* target, std::function<void(CDevInitUILogic&)> call,
                 const char* file = "devinit/devinituilogic");

@@ -34,6 +34,9 @@ const uint32_t kBatchBadBothSwitches = 0x80000388;
 // A CGI configuration row whose device offers only Basic over plain http: no
 // password was sent; the result gives the HTTP client's reason.
 const uint32_t kBatchCgiPasswordWithheld = 0x80000389;
+// A row whose device call the program's exit cut off (the exit's wait ran out
+// first): whether the device took the change is not known.
+const uint32_t kBatchRowCutByExit = 0x8000038A;
 // A text cell that the device's code page cannot hold (a character it lacks,
 // or no valid text): the row is not run, and the result names the cell. The
 // code carries the cell's column (1 to 17, the OSD sheet's last title cell).

@@ -1,5 +1,6 @@
 #pragma once
 // Cell values into fixed record fields, shared by the workbook sessions.
+#include "base/SFFixedText.h"
 #include "devicerecord/DeviceInfo.h"
 #include "spreadsheet/Spreadsheet.h"
 
@@ -20,6 +21,32 @@ template <size_t N>
 void PutText(LazyFixedText<N>& field, const std::string& text, size_t limit = N - 1)
 {
     CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
+}
+
+// Whether a text holds a control character (C0, DEL or C1; a NUL too).
+inline bool HoldsControlCharacter(const std::string& utf8)
+{
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 || c == 0x7F)
+            return true;
+        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0)
+            return true;
+    }
+    return false;
+}
+
+// A credential or name cell in the device's code page, as typed or not at
+// all: false (local empty) when the code page cannot hold it or it holds a
+// control character, which no password dialog takes and at which a device
+// record's copy would stop.
+inline bool LocalCellText(const std::string& utf8, std::string& local)
+{
+    if (HoldsControlCharacter(utf8)) {
+        local.clear();
+        return false;
+    }
+    return Utf8ToLocalExact(utf8, local);
 }
 
 // A cell's name as a spreadsheet program shows it ("E5").

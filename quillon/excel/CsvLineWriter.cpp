@@ -9,6 +9,8 @@ bool CCsvLineWriter::Start()
 {
     m_out = std::make_unique<SF_SOFT_BASE::CSFReplaceFile>(m_path);
     m_failed = !m_out->Open();
+    if (m_failed && !m_error)
+        m_error = m_out->Error();
     return !m_failed;
 }
 
@@ -40,6 +42,8 @@ bool CCsvLineWriter::WriteLine(const std::vector<std::string>& fields)
     if (!m_out || m_failed)
         return false;
     m_failed = !m_out->Write(CDeviceListCsvFile::JoinRecord(fields));
+    if (m_failed && !m_error)
+        m_error = m_out->Error();
     return !m_failed;
 }
 
@@ -48,6 +52,8 @@ bool CCsvLineWriter::Close()
     if (!m_out)
         return false;
     const bool ok = !m_failed && m_out->Commit();
+    if (!ok && !m_error)
+        m_error = m_out->Error();
     m_out.reset();
     return ok;
 }

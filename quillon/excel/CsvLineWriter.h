@@ -29,6 +29,8 @@ public:
     // write failed (the old file then stays as it was).
     bool Close();
     const std::string& Path() const { return m_path; }
+    // The errno of the first failure (0 while none, or when it gave none).
+    int Error() const { return m_error; }
 
     static constexpr size_t kMaxAppendBytes = 64u << 20;
 
@@ -38,4 +40,5 @@ private:
     std::string m_path;
     std::unique_ptr<SF_SOFT_BASE::CSFReplaceFile> m_out;
     bool m_failed = false;
+    int m_error = 0;
 };

@@ -26,7 +26,8 @@ const char16_t* const kDeviceListHeader[] = {u"Type",    u"Model",       u"IP", 
 
 bool CDeviceListSheet::WriteDeviceList()
 {
-    if (!WriteTitleRow(m_session, kDeviceListHeader, std::size(kDeviceListHeader)))
+    // The status column keeps its width.
+    if (!WriteTitleRow(m_session, kDeviceListHeader, std::size(kDeviceListHeader), 9))
         return false;
     spreadsheet::Worksheet* sheet = m_session.Sheet();
     if (!sheet)
@@ -67,6 +68,7 @@ bool CDeviceListSheet::FillDeviceListSheet(const SearchDeviceRecord* r)
             sheet->SetStyle(row, column, textStyle);
         }
     }
+    sheet->AutoFitColumns(1, 10);
     return true;
 }
 

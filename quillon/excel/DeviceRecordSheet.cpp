@@ -24,6 +24,9 @@ const char16_t* const kDeviceInfoHeader[] = {
     u"SWVersion",     u"BuildTime",  u"HasNewVersion", u"NewVersion", u"DownLoadStatus", u"Mac", u"ProgramName",
     u"CheckResult",   u"Username",   u"Password",   u"xml"};
 
+// Columns A to W are fitted, the password and the XML not.
+const int kFittedColumns = 23;
+
 int NextRow(const spreadsheet::Worksheet& sheet)
 {
     spreadsheet::UsedRange used = sheet.Used();
@@ -32,9 +35,9 @@ int NextRow(const spreadsheet::Worksheet& sheet)
 
 } // namespace
 
-bool CDeviceRecordSheet::WriteDeviceRecordHeader()
+bool CDeviceRecordSheet::WriteDeviceInfoHeader()
 {
-    return WriteTitleRow(m_session, kDeviceInfoHeader, std::size(kDeviceInfoHeader));
+    return WriteTitleRow(m_session, kDeviceInfoHeader, std::size(kDeviceInfoHeader), kFittedColumns);
 }
 
 bool CDeviceRecordSheet::FillDeviceRecordRow(const SearchDeviceRecord& r, const CLOUDCHECK& check, int32_t downloadStatus,
@@ -80,6 +83,7 @@ bool CDeviceRecordSheet::FillDeviceRecordRow(const SearchDeviceRecord& r, const 
     sheet.SetText(row, 23, userName);
     sheet.SetText(row, 24, hex);
     sheet.SetText(row, 25, kEmptyXml);
+    sheet.AutoFitColumns(1, kFittedColumns);
     return true;
 }
 
@@ -113,6 +117,7 @@ bool CDeviceRecordSheet::FillRemoteDeviceRow(const strudevice& d, std::string hi
         sheet.SetText(row, 21, FixedText(d.szProgramName));
     sheet.SetNumber(row, 22, d.bCheck ? 1 : 0);
     sheet.SetText(row, 25, kEmptyXml);
+    sheet.AutoFitColumns(1, kFittedColumns);
     return true;
 }
 
@@ -190,12 +195,21 @@ void CDeviceRecordSheet::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices
         PutText(r.mac, text(20), 39);
         PutText(info.cloud.text, text(21), 1023);
         info.cloud.versionChecked = flag(22);
-        PutText(info.userName, text(23), 32);
+        PutText(info.userName, m_session.CredentialCellText(sheet, row, 23), 32);
         PutText(info.cloud.xml, text(25), 1023);
         // At most 63 bytes of password: longer hex texts are not decoded past the buffer.
+        const std::string hex = text(24).substr(0, 126);
         unsigned char bytes[64] = {0};
-        HexTextToBytes(text(24).substr(0, 126), bytes);
-        CopyBoundedText(info.password, sizeof info.password, reinterpret_cast<const char*>(bytes));
+        HexTextToBytes(hex, bytes);
+        // Digits that give a zero byte would end the password there, at one
+        // nobody typed: the cell is refused and no password read.
+        if (std::memchr(bytes, 0, hex.size() / 2))
+            m_session.RefuseCell(sheet, row, 24,
+                                 u"The cell %1 of the sheet %2 holds a password whose hexadecimal digits give a zero "
+                                 u"byte, at which the password would end. Type the password again and save the "
+                                 u"workbook.");
+        else
+            CopyBoundedText(info.password, sizeof info.password, reinterpret_cast<const char*>(bytes));
         devices.push_back(info);
         check.nHasNewVersion = info.cloud.hasNewVersion ? 1 : 0;
         PutText(check.szNewVersion, text(18), 63);

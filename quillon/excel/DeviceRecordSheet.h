@@ -14,8 +14,11 @@ class CDeviceRecordSheet
 public:
     explicit CDeviceRecordSheet(IWorkbookSheetAccess& session) : m_session(session) {}
 
-    // The header on the active sheet, whose rows follow.
-    bool WriteDeviceRecordHeader();
+    // The header on the active sheet, whose rows follow; columns A to W are
+    // fitted, here and after every row.
+    bool WriteDeviceInfoHeader();
+    // The same header, by the name the record rows' writers know it.
+    bool WriteDeviceRecordHeader() { return WriteDeviceInfoHeader(); }
     // Rows go below the used rows of the current sheet; always true.
     bool FillDeviceRecordRow(const SearchDeviceRecord& record, const CLOUDCHECK& check, int32_t downloadStatus,
                              const char* programName, bool checked, std::string userName, std::string password);

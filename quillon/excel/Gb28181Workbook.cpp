@@ -99,6 +99,7 @@ bool CGb28181Sheet::WriteGB28181Template()
         sheet.SetStyle(1, column, textStyle);
         sheet.SetStyle(2, column, textStyle);
     }
+    sheet.AutoFitColumns(1, 40);
     m_session.SetSheet(nullptr);
     return true;
 }
@@ -119,7 +120,8 @@ void CGb28181Sheet::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncom
             GB28181_TEMPLATE_INFO info;
             std::memset(&info, 0, sizeof info);
             char key[16] = {0};
-            auto text = [&](int column) { return m_session.TypedCellText(sheet, row, column); };
+            // Every text of a platform's row (identities, domain, password) reaches the device whole.
+            auto text = [&](int column) { return m_session.CredentialCellText(sheet, row, column); };
             auto number = [&](int column) {
                 return m_session.RefusedFormula(sheet, row, column) ? 0 : CellInt(sheet.Cell(row, column));
             };

@@ -397,6 +397,10 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
             return fail(row, 6);
         }
         d.nDevType = nameColumn - 3;
+        if (HoldsControlCharacter(name)) {
+            Trace("ReadExcelForProject_SIP a control character in the device name!");
+            return fail(row, nameColumn);
+        }
         PutText(d.szDevName, name);
         const std::string kept = FixedText(d.szDevName);
         const bool zdo = kept.find("ZDO") != std::string::npos, zdh = kept.find("ZDH") != std::string::npos;
@@ -420,7 +424,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
         // hold is refused at its cell rather than sent with '?'.
         const std::string machine = text(row, 7);
         std::string localMachine;
-        if (!Utf8ToLocalExact(machine, localMachine)) {
+        if (!LocalCellText(machine, localMachine)) {
             Trace("ReadExcelForProject_SIP machine address not in the device's code page!");
             return fail(row, 7);
         }
@@ -473,7 +477,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
         // would log in as '?', so the cell is refused.
         for (int column : {13, 14}) {
             std::string local;
-            if (!Utf8ToLocalExact(column == 13 ? user : password, local)) {
+            if (!LocalCellText(column == 13 ? user : password, local)) {
                 Trace("ReadExcelForProject_SIP %s not in the device's code page!",
                       column == 13 ? "user name" : "password");
                 return fail(row, column);
@@ -546,6 +550,13 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
         }
         PutText(d.szSipSvrIP, sipIp);
         d.bSipServer = std::strcmp(d.szSipSvrIP, d.szIP) == 0 ? 1 : 0;
+        // The SIP account and name reach the devices whole or not at all: a
+        // control character (a NUL would cut the copy) refuses its cell.
+        for (int column : {col(23), col(25), col(26), col(28)})
+            if (HoldsControlCharacter(text(row, column))) {
+                Trace("ReadExcelForProject_SIP a control character in column %d!", column);
+                return fail(row, column);
+            }
         PutText(d.szSipTextA, text(row, col(23)));
         if (!port(col(24), d.nSipSvrPort)) {
             TraceLogLocation(__FILE__, __LINE__, 2);

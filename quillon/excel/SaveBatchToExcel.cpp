@@ -126,6 +126,9 @@ int BaseTextIndex(uint32_t code)
     return kOtherErrors;
 }
 
+const char16_t kCutByExitText[] =
+    u"Stopped by the program's exit while the device was being set; whether the device took the change is not known.";
+
 struct Extra
 {
     uint32_t code;
@@ -154,6 +157,8 @@ std::string FailureText(int sheetRow, uint32_t code, std::initializer_list<Extra
         return refused;
     if (code == kBatchRowStopped)
         return Lang(u"Cancel Operation");
+    if (code == kBatchRowCutByExit)
+        return Lang(kCutByExitText);
     int row = kOtherErrors;
     if (code < 0x80000000u) {
         row = loginErrors ? CSaveBatchToExcel::GetLoginErrorTextIndex(static_cast<int>(code)) : kOtherErrors;
@@ -204,6 +209,7 @@ bool CSaveBatchToExcel::WriteDeviceList()
     int column = 1;
     for (const char16_t* key : header)
         m_psheet->SetText(1, column++, Lang(key));
+    m_psheet->AutoFitColumns(1, 9);
     return true;
 }
 
@@ -458,7 +464,7 @@ void CSaveBatchToExcel::SetResult(int row, int column, const std::string& text)
 
 bool CSaveBatchToExcel::LocalCell(int row, int column, std::string& local) const
 {
-    return Utf8ToLocalExact(Text(row, column), local);
+    return excel_text::LocalCellText(Text(row, column), local);
 }
 
 template <typename Row>
@@ -844,6 +850,8 @@ void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
             text = RefusedCellText(ResultRow(i), BatchTextNotLocalColumn(r.nResultCode));
         } else if (r.nResultCode == kBatchRowStopped) {
             text = Lang(u"Cancel Operation");
+        } else if (r.nResultCode == kBatchRowCutByExit) {
+            text = Lang(kCutByExitText);
         } else {
             const int index = GetNetErrorTextIndex(r.nResultCode);
             if (index < 0) {
@@ -978,7 +986,15 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
 
 void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
 {
-    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) { CopyFixedText(r.szParam, Text(row, 5)); });
+    ReadRows(8, rows, 15, 15, [&](int row, DEVICE_SHEET8TEMPLATE& r) {
+        // The parameter goes to the device in its code page, whole characters only.
+        std::string local;
+        if (!LocalCell(row, 5, local)) {
+            r.bResultOk = 0;
+            r.nResultCode = BatchTextNotLocal(5);
+        }
+        CopyFixedText(r.szParam, CutLocal(local, sizeof(r.szParam) - 1));
+    });
 }
 
 template <typename Row>
@@ -1013,7 +1029,7 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         // hold the name, as it holds the account.
         const std::string title = Text(row, 7);
         std::string local;
-        if (!Utf8ToLocalExact(title, local)) {
+        if (!excel_text::LocalCellText(title, local)) {
             r.bResultOk = 0;
             r.nResultCode = BatchTextNotLocal(7);
         }
@@ -1030,7 +1046,7 @@ void CSaveBatchToExcel::ReadOSDSheet(OsdRows& rows)
         for (int c = 13; c <= 17; ++c) {
             const std::string cell = Text(row, c);
             std::string local;
-            if (!Utf8ToLocalExact(cell, local)) {
+            if (!excel_text::LocalCellText(cell, local)) {
                 if (titleOk && !BatchTextNotLocalColumn(r.nResultCode)) {
                     r.bResultOk = 0;
                     r.nResultCode = BatchTextNotLocal(c);
@@ -1112,5 +1128,6 @@ bool CSaveBatchToExcel::AppendDeviceRow(const SearchDeviceRecord& record)
         FixedText(record.version),    FixedText(record.subnetMask), FixedText(record.gateway)};
     for (int column = 1; column <= 9; ++column)
         m_psheet->SetText(row, column, values[column - 1]);
+    m_psheet->AutoFitColumns(1, 9);
     return true;
 }

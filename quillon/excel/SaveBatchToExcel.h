@@ -45,7 +45,7 @@ public:
     BatchSheetFault SheetFault() const { return m_sheetFault; }
     int FaultSheet() const { return m_walkedSheet; }
 
-    // The batch workbook holds device passwords, so it is saved owner-only.
+    // The batch workbook holds device passwords: a new one is made owner-only.
     bool SaveAs(std::string path) { return SaveWorkbook(path, true); }
     bool SelectSheet(const std::string& key);
     bool WriteDeviceList();

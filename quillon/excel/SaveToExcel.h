@@ -18,8 +18,9 @@ public:
     explicit CSaveToExcel(bool apartmentThreaded);
     ~CSaveToExcel() override;
 
-    // ownerOnly: the file holds passwords and gets mode 0600; so does every
-    // file this session wrote a password into.
+    // ownerOnly: the file holds passwords and, when new, gets mode 0600; so
+    // does every new file this session wrote a password into. A replaced
+    // file keeps its mode.
     bool SaveAs(std::string path, bool ownerOnly = false)
     {
         return SaveWorkbook(path, ownerOnly || m_bWrotePassword);
@@ -48,6 +49,10 @@ public:
     {
         return CWorkbookSession::TypedCellText(sheet, row, column);
     }
+    std::string CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const override
+    {
+        return CWorkbookSession::CredentialCellText(sheet, row, column);
+    }
     int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const override
     {
         return CWorkbookSession::PortCell(sheet, row, column);
@@ -63,6 +68,10 @@ public:
     bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const override
     {
         return CWorkbookSession::RefusedFormula(sheet, row, column);
+    }
+    void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const override
+    {
+        CWorkbookSession::RefuseCell(sheet, row, column, why);
     }
 
 protected:

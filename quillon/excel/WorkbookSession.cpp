@@ -161,6 +161,17 @@ std::string CWorkbookSession::TypedCellText(const spreadsheet::Worksheet& sheet,
     return text;
 }
 
+std::string CWorkbookSession::CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const
+{
+    std::string text = TypedCellText(sheet, row, column);
+    if (!excel_text::HoldsControlCharacter(text))
+        return text;
+    RefuseCell(sheet, row, column,
+               u"The cell %1 of the sheet %2 holds a control character, which no device takes. Type the text again "
+               u"and save the workbook.");
+    return std::string();
+}
+
 int CWorkbookSession::PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const
 {
     if (RefusedFormula(sheet, row, column))

@@ -56,6 +56,8 @@ protected:
     // A cell of a text field as typed (excel_text::TypedText); a number that
     // is not kept is read as an empty text and noted in RefusedCell.
     std::string TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const;
+    // TypedCellText of a credential or name cell: a control character refuses it.
+    std::string CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const;
     // A port cell: empty gives 0 (the reader's default); a whole number from
     // 1 to 65535, typed as a number (not a date) or as digits, gives itself;
     // anything else gives 0 and is noted in RefusedCell.

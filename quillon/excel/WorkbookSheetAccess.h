@@ -32,12 +32,18 @@ public:
 
     // Cell readers that note the first refused cell (CWorkbookSession).
     virtual std::string TypedCellText(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
+    // A credential or name cell as typed; one holding a control character
+    // (a NUL would cut the copy into a device record) is refused and reads empty.
+    virtual std::string CredentialCellText(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int PortCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int SwitchCell(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
     virtual int ChoiceCell(const spreadsheet::Worksheet& sheet, int row, int column, int highest) const = 0;
     virtual bool RefusedFormula(const spreadsheet::Worksheet& sheet, int row, int column) const = 0;
+    // Notes a refused cell as the readers above do, why's %1 and %2 taking the cell and the sheet.
+    virtual void RefuseCell(const spreadsheet::Worksheet& sheet, int row, int column, const char16_t* why) const = 0;
 };
 
 // The translated titles in the first row of the active sheet, which becomes
-// the current one; false when no workbook is open.
-bool WriteTitleRow(IWorkbookSheetAccess& session, const char16_t* const* keys, size_t count);
+// the current one, with columns 1 to fitted fitted to them; false when no
+// workbook is open.
+bool WriteTitleRow(IWorkbookSheetAccess& session, const char16_t* const* keys, size_t count, int fitted);

@@ -10,6 +10,7 @@ namespace {
 // ending while the exit asks is either seen running (and reports) or ended.
 std::mutex g_mutex;
 std::atomic<bool> g_stoppedForExit{false};
+std::atomic<bool> g_cutByExit{false};
 std::function<void()> g_ended;
 } // namespace
 
@@ -20,6 +21,7 @@ bool TryBeginBatch()
     if (!BatchBusyFlag.compare_exchange_strong(clear, 1))
         return false;
     g_stoppedForExit = false;
+    g_cutByExit = false;
     return true;
 }
 
@@ -47,3 +49,12 @@ bool StopBatchForExit(std::function<void()> ended)
 }
 
 bool BatchStoppedForExit() { return g_stoppedForExit.load(); }
+
+void CutBatchForExit()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (BatchBusyFlag.load() != 0)
+        g_cutByExit = true;
+}
+
+bool BatchCutByExit() { return g_cutByExit.load(); }

@@ -19,3 +19,9 @@ inline bool IsBatchRunning() { return BatchBusyFlag.load() != 0; }
 bool StopBatchForExit(std::function<void()> ended);
 // True from StopBatchForExit until the next batch begins.
 bool BatchStoppedForExit();
+// The exit's wait ran out while the batch was still in a row: the device
+// library is ended under it, so a device call of that row fails for the exit,
+// not for the device. Called before the library ends.
+void CutBatchForExit();
+// True from CutBatchForExit (while a batch ran) until the next batch begins.
+bool BatchCutByExit();

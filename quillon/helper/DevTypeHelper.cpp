@@ -285,6 +285,11 @@ bool IsAccessOrZDODevice(std::string type)
     return bit == DEV_GROUP_ACS || bit == DEV_GROUP_ANDROID || Contains(type, "ZDO");
 }
 
+bool IsZDODevice(std::string type)
+{
+    return GetDevTypeGroup(type) == DEV_PAGE_VDP && Contains(type, "ZDO");
+}
+
 bool IsGroupInitItemShown(int groupCode)
 {
     switch (groupCode) {

@@ -62,6 +62,8 @@ bool IsNVRType(std::string type);
 bool IsRecorderClassDevice(std::string type, std::string deviceClass);
 bool IsZDHDevice(std::string type, std::string deviceClass);
 bool IsAccessOrZDODevice(std::string type);
+// A door station: a type of the door-phone group that names the door-station kind.
+bool IsZDODevice(std::string type);
 bool IsGroupInitItemShown(int groupCode);
 bool IsExcludedDeviceType(std::string type);
 bool IsPhoneResetDeviceType(std::string type, int count);
@@ -88,6 +90,5 @@ bool IsSameQString(const std::u16string& a, const std::u16string& b);
 
 // Names other parts of the program use for the same rules.
 inline bool HasDeviceWebPage(int groupCode) { return IsGroupInitItemShown(groupCode); }
-inline bool IsZDODevice(std::string type) { return IsAccessOrZDODevice(std::move(type)); }
 inline std::u16string GetDeviceCategory(const std::u16string& c) { return GetPrecedingDeviceCategory(c); }
 inline std::u16string GetPrevDeviceGroup(const std::u16string& c) { return GetPrecedingDeviceCategory(c); }

@@ -193,3 +193,18 @@ std::u16string GetHttpErrorText(uint32_t code)
     const size_t count = sizeof(kHttpErrors) / sizeof(kHttpErrors[0]);
     return GetLangTextString(code < count ? kHttpErrors[code] : u"Other errors");
 }
+
+std::u16string WithNote(const std::u16string& text, const std::u16string& note)
+{
+    if (note.empty())
+        return text;
+    std::u16string joined = text;
+    while (!joined.empty() && (joined.back() == u'\r' || joined.back() == u'\n' || joined.back() == u' '))
+        joined.pop_back();
+    if (joined.empty())
+        return note;
+    static const std::u16string kEnds = u".!?\u3002\uFF01\uFF1F";
+    if (kEnds.find(joined.back()) == std::u16string::npos)
+        joined += u'.';
+    return joined + u"\n" + note;
+}

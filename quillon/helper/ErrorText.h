@@ -19,3 +19,8 @@ inline bool IsAccountRefusedLogin(int32_t loginError) { return loginError == 1 |
 inline bool IsAccountRefusedCode(uint32_t code) { return code == 0x80000064u || code == 0x80000065u; }
 // Result codes of the CGI requests, translated.
 std::u16string GetHttpErrorText(uint32_t code);
+
+// A text with a note after it (such as the account tried): the note is a
+// sentence of its own on the next line, so the text ends with its full stop.
+// An empty note leaves the text as it is.
+std::u16string WithNote(const std::u16string& text, const std::u16string& note);

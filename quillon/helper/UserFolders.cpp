@@ -9,17 +9,20 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const kProduct = "/Quillon";
 
 // The desktop's folder from the environment's own bytes ($XDG_..., else under
 // $HOME), as the desktop names it: a name that is no text in the locale's
-// encoding would come back from a QString as another folder.
+// encoding would come back from a QString as another folder. An empty or
+// relative XDG variable is none (the base-directory rules call it invalid).
 std::string Folder(const char* variable, const char* underHome)
 {
     const char* set = std::getenv(variable);
-    if (set && *set)
+    if (set && *set == '/')
         return std::string(set) + kProduct;
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : "/") + underHome + kProduct;
@@ -33,11 +36,29 @@ std::string UserDataFolder() { return Folder("XDG_DATA_HOME", "/.local/share"); 
 
 std::string UserCacheFolder() { return Folder("XDG_CACHE_HOME", "/.cache"); }
 
+void SettleUserFolderVariables()
+{
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const char* set = std::getenv(variable);
+        if (set && *set != '/')
+            unsetenv(variable);
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home || *home == '/')
+        return;
+    char* start = getcwd(nullptr, 0);
+    if (!start)
+        return; // stays relative, and is refused
+    const std::string anchored = std::string(start) + "/" + home;
+    std::free(start);
+    setenv("HOME", anchored.c_str(), 1);
+}
+
 std::string UnusableUserFolder()
 {
     for (const std::string& folder : {UserConfigFolder(), UserDataFolder(), UserCacheFolder()}) {
         const QByteArray bytes(folder.data(), static_cast<int>(folder.size()));
-        if (QFile::encodeName(QFile::decodeName(bytes)) != bytes)
+        if (folder[0] != '/' || QFile::encodeName(QFile::decodeName(bytes)) != bytes)
             return folder;
     }
     return std::string();

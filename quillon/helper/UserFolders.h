@@ -12,9 +12,16 @@
 std::string UserConfigFolder();
 std::string UserDataFolder();
 std::string UserCacheFolder();
+// Called first at start, before the working folder moves: a relative HOME is
+// made absolute against the folder the program was started in, and a
+// relative XDG base-directory variable is dropped, as the desktop's rules
+// ignore it. A HOME that cannot be anchored stays relative.
+void SettleUserFolderVariables();
 // The first of these folders whose name is no text in the locale's encoding
-// (a HOME of "caf\xE9" under UTF-8), empty when all are: the program's paths
-// pass through QString, which would name another folder.
+// (a HOME of "caf\xE9" under UTF-8) or that is relative (a HOME that could
+// not be anchored), empty when all can be used: the program's paths pass
+// through QString, which would name another folder, and a relative one would
+// name a folder under wherever the program works.
 std::string UnusableUserFolder();
 // The folder's name for a message: bytes that are no text as \xNN.
 std::string VisibleFolderName(const std::string& folder);

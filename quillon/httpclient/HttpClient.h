@@ -17,6 +17,10 @@ constexpr char HTTP_BASIC_OVER_HTTP_REFUSED[] = "the device asks for the passwor
 // (kMaxHttpReplyBytes): nothing of it is kept.
 constexpr char HTTP_REPLY_TOO_LONG[] = "reply too long: the device sent more than 1 MiB";
 constexpr std::size_t kMaxHttpReplyBytes = std::size_t(1) << 20;
+// The error texts of a reply that ended before its length or its last chunk,
+// and of one whose chunk framing is not HTTP's: neither is taken as a reply.
+constexpr char HTTP_REPLY_BROKEN_OFF[] = "The reply broke off before its end.";
+constexpr char HTTP_REPLY_MALFORMED[] = "The reply is malformed: its body is not framed as HTTP frames one.";
 // The error text of a call that did not end within its time-out.
 constexpr char HTTP_REQUEST_TIMED_OUT[] = "Timeout: no whole reply within the time allowed";
 
@@ -27,7 +31,7 @@ public:
     CHttpClient(const CHttpClient&) = delete;
     CHttpClient& operator=(const CHttpClient&) = delete;
 
-    // method: 0 GET, 1 POST. True only when a reply with status 200 arrived; the response
+    // method: 0 GET, 1 POST. True only when a whole reply with status 200 arrived; the response
     // text is then its body. Otherwise the response and error texts hold the reason and
     // the status that of the last reply (HTTP_STATUS_CERT_REFUSED for a refused certificate).
     // The whole call, every exchange of it, ends within timeoutSec (the time a

@@ -60,6 +60,10 @@ const char kDeclinedCertificateText[] =
     "The device's certificate is not issued by a trusted authority and was not trusted for this device; "
     "nothing was sent to it.";
 
+const char kOtherAddressCertificateText[] =
+    "The device's certificate is issued for another address and was not trusted for this device; "
+    "nothing was sent to it.";
+
 std::string ChangedCertificateText(const std::string& fingerprint)
 {
     return "The device's certificate has changed since it was trusted; nothing was sent to it. "
@@ -89,7 +93,7 @@ bool CHttpClientImpl::Request(std::string url, int method, const std::string* bo
     const bool ok = module->request(call, response, error, status);
     if (ok || *status != HTTP_STATUS_CERT_REFUSED || refused.fingerprint.empty())
         return ok;
-    return RequestTrusted(*module, call, refused.address, refused.fingerprint, response, error, status);
+    return RequestTrusted(*module, call, refused, response, error, status);
 }
 
 namespace {
@@ -109,10 +113,11 @@ CDeviceCertificates::Verdict JudgeSafely(const CDeviceCertificates& store, const
 
 } // namespace
 
-bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, const std::string& address,
-                                     const std::string& fingerprint, std::string* response, std::string* error,
-                                     int* status)
+bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, const HttpPeer& peer,
+                                     std::string* response, std::string* error, int* status)
 {
+    const std::string& address = peer.address;
+    const std::string& fingerprint = peer.fingerprint;
     std::string path;
     CertificateQuestion question;
     {
@@ -125,37 +130,42 @@ bool CHttpClientImpl::RequestTrusted(const HttpModule& module, HttpCall call, co
     {
         std::lock_guard<std::mutex> asking(g_questionMutex);
         const CDeviceCertificates store(path);
-        switch (JudgeSafely(store, address, fingerprint)) {
-        case CDeviceCertificates::TRUSTED:
-            break;
-        case CDeviceCertificates::CHANGED:
-            *error = ChangedCertificateText(fingerprint);
-            SF_TRACE_LOG(2, "HttpClient: the certificate of %s changed (%s), refused", address.c_str(),
-                         fingerprint.c_str());
-            return false;
-        default: {
-            if (!question)
+        const CDeviceCertificates::Verdict verdict = JudgeSafely(store, address, fingerprint);
+        if (verdict != CDeviceCertificates::TRUSTED) {
+            const CertificateDoubt doubt = verdict == CDeviceCertificates::CHANGED ? CertificateDoubt::Changed
+                                           : peer.otherAddress                     ? CertificateDoubt::OtherAddress
+                                                                                   : CertificateDoubt::Untrusted;
+            if (doubt == CertificateDoubt::Changed)
+                SF_TRACE_LOG(2, "HttpClient: the certificate of %s changed (%s)", address.c_str(), fingerprint.c_str());
+            if (!question) {
+                if (doubt == CertificateDoubt::Changed)
+                    *error = ChangedCertificateText(fingerprint);
                 return false;
+            }
             // The user's think time is not the device's: the call's bound waits for it.
             const auto asked = std::chrono::steady_clock::now();
-            const bool trusted = question(address, fingerprint);
+            const bool trusted = question(address, fingerprint, doubt);
             call.deadline += std::chrono::steady_clock::now() - asked;
             SF_TRACE_LOG(2, "HttpClient: the certificate of %s (%s) %s", address.c_str(), fingerprint.c_str(),
                          trusted ? "trusted" : "declined");
+            // A declined change keeps the certificate trusted before it.
             std::string why;
-            if (!store.Remember(address, fingerprint, trusted, &why))
+            if ((trusted || doubt != CertificateDoubt::Changed) && !store.Remember(address, fingerprint, trusted, &why))
                 SF_TRACE_LOG(2, "HttpClient: the answer for %s is not kept: %s", address.c_str(), why.c_str());
             if (!trusted) {
-                *error = kDeclinedCertificateText;
+                *error = doubt == CertificateDoubt::Changed        ? ChangedCertificateText(fingerprint)
+                         : doubt == CertificateDoubt::OtherAddress ? kOtherAddressCertificateText
+                                                                   : kDeclinedCertificateText;
                 return false;
             }
-        }
         }
     }
     HttpPeer refused;
     call.pinnedFingerprint = fingerprint;
     call.refusedPeer = &refused;
     *status = 0;
+    // What the refused first attempt said is no part of this one's answer.
+    error->clear();
     const bool ok = module.request(call, response, error, status);
     // Shown another certificate than a moment ago: not the one trusted.
     if (!ok && *status == HTTP_STATUS_CERT_REFUSED && !refused.fingerprint.empty())

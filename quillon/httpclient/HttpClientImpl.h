@@ -7,6 +7,14 @@
 
 struct HttpCall;
 struct HttpModule;
+struct HttpPeer;
+
+// Why the user is asked whether to trust a device's certificate.
+enum class CertificateDoubt {
+    Untrusted,    // it does not chain to the CA
+    OtherAddress, // the CA issued it, but for another address (or names the address only as a host name or CN)
+    Changed,      // it is another than the one the user trusted for the device
+};
 
 class CHttpClientImpl {
 public:
@@ -21,18 +29,20 @@ public:
     static void SetCaFile(const std::string& path);
     static std::string CaFile();
 
-    // A device whose certificate does not chain to the CA: the user is asked once,
-    // with the certificate's SHA-256 fingerprint, whether to trust it for that
-    // device ("host:port"); the answer is kept in the file and a trusted
-    // certificate that changes is refused. Without a file or a question such a
-    // device is refused.
-    typedef std::function<bool(const std::string& address, const std::string& fingerprint)> CertificateQuestion;
+    // A device whose certificate does not chain to the CA for its address: the
+    // user is asked once, with the certificate's SHA-256 fingerprint and why,
+    // whether to trust it for that device ("host:port"); the answer is kept in
+    // the file. A trusted certificate that changes is asked about again: trusted,
+    // the new one takes the old one's place; declined, the old one stays and
+    // nothing is sent. Without a file or a question such a device is refused.
+    typedef std::function<bool(const std::string& address, const std::string& fingerprint, CertificateDoubt doubt)>
+        CertificateQuestion;
     static void SetDeviceCertificateFile(const std::string& path);
     static void SetCertificateQuestion(CertificateQuestion question);
 
 private:
-    bool RequestTrusted(const HttpModule& module, HttpCall call, const std::string& address,
-                        const std::string& fingerprint, std::string* response, std::string* error, int* status);
+    bool RequestTrusted(const HttpModule& module, HttpCall call, const HttpPeer& peer, std::string* response,
+                        std::string* error, int* status);
 
     std::string m_userName;
     std::string m_password;
@@ -47,3 +57,4 @@ std::string GetHttpStatusText(int status);
 // The error texts of a refused device certificate.
 std::string ChangedCertificateText(const std::string& fingerprint);
 extern const char kDeclinedCertificateText[];
+extern const char kOtherAddressCertificateText[];

@@ -8,10 +8,12 @@
 #include <string>
 
 // The HTTPS peer of a call: "host:port" and the SHA-256 fingerprint of its
-// certificate ("AB:CD:…"), filled when the certificate was refused.
+// certificate ("AB:CD:…"), filled when the certificate was refused, and
+// whether it was refused only for being made out to another address.
 struct HttpPeer {
     std::string address;
     std::string fingerprint;
+    bool otherAddress = false;
 };
 
 struct HttpCall {

@@ -2,6 +2,7 @@
 #include "helper/TaskTrace.h"
 
 #include "session/DeviceLogin.h"
+#include "session/DeviceText.h"
 #include "tamblix/NetworkRecords.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"
@@ -34,7 +35,7 @@ uint32_t SetInterfaceAddress(int32_t handle, const std::string& ip, const std::s
     if (!NetGetNamedConfig(handle, "Network", 0, buffer.get(), kReplySize, &errorOut, kConfigWaitMs))
         return NetGetLastError();
     // Its own error: a failed conversion must not read as success.
-    if (!CORVA_ParseData("Network", buffer.get(), record.get(), sizeof(tagCFG_NETWORK_INFO), nullptr))
+    if (!ParseDeviceText("Network", buffer.get(), kReplySize, record.get(), sizeof(tagCFG_NETWORK_INFO), nullptr))
         return CORVA_ERR_DESERIALIZE;
     int entry = 0;
     if (record->nInterfaceNum > 1 || !soleCardAnyAddress) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -16,6 +17,11 @@ namespace {
 
 const int kWidth = 550;
 const int kHeight = 250;
+// The result row starts here; the dialog grows below it to show a long result
+// whole, up to a height at which the result scrolls instead.
+const int kResultTop = 160;
+const int kResultBottomMargin = 10;
+const int kMaxHeight = 640;
 const char16_t* const kCrlf = u"\r\n";
 
 std::u16string T(const char16_t* key)
@@ -228,9 +234,11 @@ int CDetialsResDlgEventImp::OnInitDialog(int fromCreate)
     next(caption);
     next(value);
     m_pResultCaption = make(caption, GetLangText(u"Operation Result"));
-    // Several result lines wrap below the row.
-    value.bottom = kHeight - 10;
-    m_pResultValue = make(value, u"");
+    // Several result lines wrap below the row, a long word where the line
+    // ends; the dialog grows to show them all, or they scroll.
+    value.bottom = kHeight - kResultBottomMargin;
+    m_pResultValue = CreateSFTextBrowser(nullptr);
+    m_pResultValue->Create(u"", kStyleVisibleTabStop, value, wnd, 0);
     m_pResultValue->SetWordWrap(1);
     m_pClose = CreateCloseButton(2, wnd, this, kWidth);
     return 1;
@@ -255,9 +263,21 @@ void CDetialsResDlgEventImp::SetValues(const char* address, const std::u16string
         m_pTypeValue->SetStaticText(operation.c_str());
     if (m_pResultValue) {
         m_pResultValue->SetStaticText(result.c_str());
-        RECT rc = m_pResultValue->GetGeometry();
-        m_pResultValue->MoveWindow(&rc);
+        FitResult();
     }
+}
+
+void CDetialsResDlgEventImp::FitResult()
+{
+    RECT rc = m_pResultValue->GetGeometry();
+    int width = 0, height = 0;
+    m_pResultValue->GetTextSize(width, height);
+    // A line's leading of room below the last line.
+    const int dialogHeight = std::min(kMaxHeight, std::max(kHeight, kResultTop + height + 6 + kResultBottomMargin));
+    m_pDialog->MoveWindow(0, 0, kWidth, dialogHeight);
+    rc.top = kResultTop;
+    rc.bottom = dialogHeight - kResultBottomMargin;
+    m_pResultValue->MoveWindow(&rc);
 }
 
 void CDetialsResDlgEventImp::SetResultDetails(const char* address, const std::u16string& operation,
@@ -417,8 +437,7 @@ std::u16string CDetialsResDlgEventImp::BuildingResultText(int result)
 void CDetialsResDlgEventImp::SetBuildingResultDetails(const char* address, int operation, int result,
                                                       const std::u16string& note)
 {
-    SetValues(address, BuildingOperationText(operation),
-              note.empty() ? BuildingResultText(result) : BuildingResultText(result) + u"\n" + note);
+    SetValues(address, BuildingOperationText(operation), WithNote(BuildingResultText(result), note));
 }
 
 std::u16string CDetialsResDlgEventImp::SysConfigOperationText(int operation)
@@ -482,7 +501,7 @@ void CDetialsResDlgEventImp::SetSysConfigResultDetails(const char* address, int 
                                                        const std::vector<uint32_t>& deviceErrors,
                                                        const std::u16string& note)
 {
-    SetValues(address, SysConfigOperationText(operation), SysConfigResultText(results, deviceErrors) + note);
+    SetValues(address, SysConfigOperationText(operation), WithNote(SysConfigResultText(results, deviceErrors), note));
 }
 
 std::u16string CDetialsResDlgEventImp::GetAddressText() const

@@ -86,6 +86,8 @@ public:
 
 private:
     void SetValues(const char* address, const std::u16string& operation, const std::u16string& result);
+    // The dialog's height follows the result's, within its bounds.
+    void FitResult();
 
     CSFDialog* m_pDialog = nullptr;
     QPointer<QWidget> m_dialogWidget;

@@ -40,13 +40,14 @@ struct AnswerOnEnd {
     ~AnswerOnEnd() { Give(false); }
 };
 
-bool Ask(const std::weak_ptr<CMainFrameEventImp>& frame, const std::string& address, const std::string& fingerprint)
+bool Ask(const std::weak_ptr<CMainFrameEventImp>& frame, const std::string& address, const std::string& fingerprint,
+         CertificateDoubt doubt)
 {
-    auto ask = [frame, address, fingerprint]() {
+    auto ask = [frame, address, fingerprint, doubt]() {
         auto target = frame.lock();
         if (!target)
             return false;
-        const std::u16string text = DeviceCertificateQuestionText(address, fingerprint);
+        const std::u16string text = DeviceCertificateQuestionText(address, fingerprint, doubt);
         return ShowMessageBox(text.c_str(), GetLangText(u"Attention"), target->GetMainWnd(), 1, 0) == 1;
     };
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
@@ -68,14 +69,31 @@ bool Ask(const std::weak_ptr<CMainFrameEventImp>& frame, const std::string& addr
 
 } // namespace
 
-std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint)
+std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint,
+                                             CertificateDoubt doubt)
 {
-    std::u16string text = GetLangTextString(u"DeviceCertificateQuestion");
+    struct Question {
+        const char16_t* key;
+        const char* fallback; // UTF-8
+    };
+    static const Question questions[] = {
+        {u"DeviceCertificateQuestion", "The device %1 shows a certificate that is not issued by a trusted "
+                                       "authority.\nSHA-256 fingerprint:\n%2\n\nTrust this certificate for this device?"},
+        {u"DeviceCertificateQuestionOtherAddress",
+         "The device %1 shows a certificate that a trusted authority issued for another address, not for this "
+         "device.\nSHA-256 fingerprint:\n%2\n\nTrust this certificate for this device?"},
+        {u"DeviceCertificateQuestionChanged",
+         "The certificate of the device %1 has changed since it was trusted.\nSHA-256 fingerprint of the new "
+         "certificate:\n%2\n\nTrust the new certificate for this device in place of the old one?"},
+    };
+    const Question& question = questions[doubt == CertificateDoubt::Changed        ? 2
+                                         : doubt == CertificateDoubt::OtherAddress ? 1
+                                                                                   : 0];
+    std::u16string text = GetLangTextString(question.key);
     // Without its entry the lookup gives the bare key, which would ask the
     // user to trust a certificate without naming the device or its fingerprint.
     if (text.find(u"%1") == std::u16string::npos || text.find(u"%2") == std::u16string::npos)
-        text = u"The device %1 shows a certificate that is not issued by a trusted authority.\n"
-               u"SHA-256 fingerprint:\n%2\n\nTrust this certificate for this device?";
+        text = QString::fromUtf8(question.fallback).toStdU16String();
     // The box wraps at spaces only: the fingerprint goes on lines of eight
     // bytes each, cut after a colon, so that the user sees every byte of it.
     std::string lines;
@@ -100,5 +118,7 @@ void InstallDeviceCertificateQuestion(const std::weak_ptr<CMainFrameEventImp>& f
     CHttpClientImpl::SetCaFile(ProgramRootCertFile());
     CHttpClientImpl::SetDeviceCertificateFile(DeviceCertificatesFile());
     CHttpClientImpl::SetCertificateQuestion(
-        [frame](const std::string& address, const std::string& fingerprint) { return Ask(frame, address, fingerprint); });
+        [frame](const std::string& address, const std::string& fingerprint, CertificateDoubt doubt) {
+            return Ask(frame, address, fingerprint, doubt);
+        });
 }

@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "httpclient/HttpClientImpl.h"
+
 class CMainFrameEventImp;
 
-// The question's text: the device's address and the certificate's SHA-256 fingerprint.
-std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint);
+// The question's text: why the certificate is asked about, the device's
+// address and the certificate's SHA-256 fingerprint.
+std::u16string DeviceCertificateQuestionText(const std::string& address, const std::string& fingerprint,
+                                             CertificateDoubt doubt = CertificateDoubt::Untrusted);
 
 // "RootCert.cer" in the program's folder: the CA the HTTPS client trusts.
 std::string ProgramRootCertFile();

@@ -4,6 +4,7 @@
 #include "base/SFTraceLog.h"
 #include "config/UIConfigStore.h"
 #include "corvalink/corvalink.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/UserFolders.h"
 #include "helper/ui/MessageBox.h"
@@ -424,13 +425,21 @@ void CMainFrameEventImp::PostMessageRequest(const std::weak_ptr<CMainFrameEventI
         return;
     loop->PostTask(std::make_shared<CSFConcreteTask<CMainFrameEventImp>>([frame, text, title]() {
         auto target = frame.lock();
-        if (!target)
+        if (!target || !target->GetMainWnd())
             return;
-        auto* record = new PendingMessageBox;
-        record->bShow = true;
-        record->strText = text;
-        record->strTitle = title;
-        target->OnShowMessageRequest(reinterpret_cast<uintptr_t>(record), 0);
+        // Shown after this task, as a posted window message is: a box open
+        // inside the task would hold every later task of the loop (the
+        // results of all pages) until it is closed.
+        QTimer::singleShot(0, target->GetMainWnd(), [frame, text, title]() {
+            auto shown = frame.lock();
+            if (!shown)
+                return;
+            auto* record = new PendingMessageBox;
+            record->bShow = true;
+            record->strText = text;
+            record->strTitle = title;
+            shown->OnShowMessageRequest(reinterpret_cast<uintptr_t>(record), 0);
+        });
     }));
 }
 
@@ -487,6 +496,8 @@ int CMainFrameEventImp::Dlg_Close()
             std::lock_guard<std::mutex> lock(g_callbackMutex);
             g_callbackFrame.reset();
         }
+        // A batch row still in a device call loses it now: it says so, not a device fault.
+        CutBatchForExit();
         NetCleanup();
         const auto closed = m_closed;
         for (const auto& handler : closed) {

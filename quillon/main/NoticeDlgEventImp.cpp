@@ -73,7 +73,7 @@ int CNoticeDlgEventImp::OnInitDialog(int fromCreate)
     }
     void* wnd = GetUIWnd();
     m_pText = CreateSFStatic(nullptr);
-    m_pText->Create(u"", kStyleVisibleTabStop, RectLTRB(20, 57, 20 + 360, 57 + 80), wnd, static_cast<unsigned int>(-1));
+    m_pText->Create(u"", kStyleVisibleTabStop, RectLTRB(20, 57, 20 + 380, 57 + 80), wnd, static_cast<unsigned int>(-1));
     m_pText->SetTextAlignFlag(0x2014);
     m_pText->SetWordWrap(1);
     m_pText->SetTextColor(kTextGrey44);

@@ -42,6 +42,7 @@ public:
     CSFButton* GetFirstButton() const { return m_pFirst; }
     CSFButton* GetSecondButton() const { return m_pSecond; }
     CSFRadioBox* GetNeverNotifyCheck() const { return m_pNeverNotify; }
+    CSFStatic* GetNoticeTextCtrl() const { return m_pText; }
     int GetNoticeKind() const { return m_nKind; }
 
 private:

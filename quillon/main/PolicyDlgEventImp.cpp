@@ -98,7 +98,7 @@ int PolicyDlgEventImp::OnInitDialog(int fromCreate)
     m_pAccept->EnableWindow(0);
 
     const std::u16string refuse = GetLangTextString(u"Disagree and quit");
-    m_pRefuse = CreateStyledButton(refuse.c_str(), BTN_REFUSE, wnd, this, 1);
+    m_pRefuse = CreateStyledButton(refuse.c_str(), BTN_REFUSE, wnd, this, 0);
     m_pRefuse->MoveWindow(viewRight - 130, rowTop, 130, 30);
     m_pRefuse->SetToolTipText(refuse.c_str());
 

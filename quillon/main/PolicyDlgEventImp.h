@@ -31,6 +31,7 @@ public:
     void RADIO_OnClicked(int checked, int id, POINT point) override;
 
     CSFButton* GetAcceptButton() const { return m_pAccept; }
+    CSFButton* GetRefuseButton() const { return m_pRefuse; }
     CSFRadioBox* GetAcceptCheck() const { return m_pCheck; }
     CSFStatic* GetDocumentView() const { return m_pDocument; }
 

@@ -248,6 +248,8 @@ void ForgetWindowSystemGlChoice(bool skipped)
 
 int QuillonMain(int argc, char** argv)
 {
+    // Before the widget layer moves the working folder to the program's.
+    SettleUserFolderVariables();
     InstallCloseSignals();
     IgnoreFileSizeLimitSignal();
     const bool glSkipped = SkipWindowSystemGl();

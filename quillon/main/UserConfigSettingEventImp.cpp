@@ -16,9 +16,8 @@
 
 namespace {
 
-// The rule the settings file reads the two waits by.
-const int kMinimum = kMinUpdateWait;
-const int kMaximum = kMaxUpdateWait;
+const int kMinimum = 5;
+const int kMaximum = 30;
 
 std::u16string EditText(CSFEditCtrl* edit)
 {

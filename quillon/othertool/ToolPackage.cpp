@@ -119,6 +119,29 @@ bool ReplaceFiles(std::vector<Replacement>& files)
     return true;
 }
 
+// The folders an installation is about to make: a failed one takes back those
+// it made (when they stayed empty), so that a refused package leaves nothing.
+class MadeFolders {
+public:
+    explicit MadeFolders(const QString& root)
+    {
+        for (const QString& sub : {QStringLiteral("/Config"), QStringLiteral("/User"), QStringLiteral("/Resource")})
+            if (!QFileInfo::exists(root + sub))
+                m_folders << root + sub;
+        if (!QFileInfo::exists(root))
+            m_folders << root;
+    }
+    void Keep() { m_folders.clear(); }
+    ~MadeFolders()
+    {
+        for (const QString& folder : m_folders)
+            QDir().rmdir(folder);
+    }
+
+private:
+    QStringList m_folders;
+};
+
 } // namespace
 
 CToolPackage::CToolPackage(const QString& programDir) : m_programDir(programDir) {}
@@ -250,15 +273,19 @@ int CToolPackage::Install(const QString& package, const AppInf& record, const st
         return TOOL_PACKAGE_UNSAFE;
     if (!IsRegularFile(stage.path() + QLatin1Char('/') + Q(record.name) + QStringLiteral(".exe")))
         return TOOL_PACKAGE_FAILED;
-
-    std::vector<Replacement> files;
-    for (const QString& relative : OwnedFiles(record.name, manualName)) {
-        Replacement file;
-        file.source = stage.path() + QLatin1Char('/') + relative;
-        if (!IsRegularFile(file.source)) {
+    const QStringList owned = OwnedFiles(record.name, manualName);
+    for (const QString& relative : owned) {
+        if (!IsRegularFile(stage.path() + QLatin1Char('/') + relative)) {
             SF_TRACE_LOG(2, "Tool package lacks %s", relative.toUtf8().constData());
             return TOOL_PACKAGE_FAILED;
         }
+    }
+
+    MadeFolders made(m_programDir);
+    std::vector<Replacement> files;
+    for (const QString& relative : owned) {
+        Replacement file;
+        file.source = stage.path() + QLatin1Char('/') + relative;
         if (!ResolveTarget(relative, true, &file.target)) {
             SF_TRACE_LOG(2, "Tool file refused, outside the program folder: %s", relative.toUtf8().constData());
             return TOOL_PACKAGE_UNSAFE;
@@ -267,6 +294,7 @@ int CToolPackage::Install(const QString& package, const AppInf& record, const st
     }
     if (!ReplaceFiles(files))
         return TOOL_PACKAGE_FAILED;
+    made.Keep();
     if (!CopyImages(stage.path(), record) && imagesFailed)
         *imagesFailed = 1;
     return TOOL_PACKAGE_OK;

@@ -4,6 +4,7 @@
 #include "corvalink/CorvaSession.h"
 #include "security/WipeSecret.h"
 #include "session/DeviceLogin.h"
+#include "session/UserRecord.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
 #include "threadtaskbase/SFConcreteTask.h"
@@ -30,10 +31,7 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
         error = CORVA_ERR_ILLEGAL_PARAM;
         return 0;
     }
-    std::memset(info.get(), 0, sizeof(*info));
-    info->dwSize = sizeof(*info);
-    for (NET_USER_INFO_EX& entry : info->userList)
-        entry.dwSize = sizeof(entry);
+    PrepareUserRecord(*info);
     int result = NetQueryUserInfoEx(handle, info.get(), 0, kUserWaitMs);
     if (!result) {
         error = NetGetLastError();

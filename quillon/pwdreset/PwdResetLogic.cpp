@@ -5,6 +5,7 @@
 #include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
 #include "pwdconfig/ModifyPwdRecords.h"
+#include "session/DeviceText.h"
 #include "tamblix/tamblix.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -68,7 +69,7 @@ bool IsPwdResetClosed(int32_t loginHandle)
         return false;
     int32_t enable = 1;
     int32_t length = 0;
-    if (!CORVA_ParseData("PwdReset", buffer.data(), &enable, sizeof(enable), &length))
+    if (!ParseDeviceText("PwdReset", buffer.data(), kConfigBufferSize, &enable, sizeof(enable), &length))
         return false;
     return enable == 0;
 }

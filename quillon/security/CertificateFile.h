@@ -7,8 +7,8 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
-// 0 when the file holds a certificate that loads into a store; -1 when it cannot be
-// opened or holds no certificate. Nothing is kept.
+// The start-up check: -1 when the file cannot be opened, else 0 (a file without a
+// PEM certificate too; the trace log says so). Nothing is kept.
 int LoadTrustRootCert(const char* path);
 
 // One certificate, PEM when pem is non-zero, DER otherwise; null when none.

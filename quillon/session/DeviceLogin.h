@@ -23,6 +23,12 @@ struct DeviceAccount {
 // plain login that some password-reset steps use.
 enum class LoginCall { HighSecurity, Plain };
 
+// The most channels a login may report. The program's channel tables hold
+// 1024 and no device has more than a few thousand: a larger or a negative
+// count is a broken reply, and nothing is sized by it.
+constexpr int32_t kMaxLoginChannels = 4096;
+inline bool LoginChannelsValid(int32_t channels) { return channels >= 0 && channels <= kMaxLoginChannels; }
+
 // What a login answered.
 struct DeviceLoginReply {
     int32_t handle = 0;      // 0: the login failed

@@ -7,6 +7,7 @@
 #include "security/WipeSecret.h"
 #include "corvalink/corvalink.h"
 #include "configsession/SessionTasks.h"
+#include "session/DeviceText.h"
 #include "sysconfig/ConfigLogin.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char* const kFile = "sysconfig/configlogic";
 const uint32_t kConfigBuffer = 32768;
 
 // A zeroed heap buffer, or none when it cannot be had.
@@ -58,7 +58,7 @@ bool ReadNamed(int32_t login, const char* name, void* record, uint32_t size)
         return false;
     if (!HasTable(buffer.get()))
         return false;
-    return CORVA_ParseData(name, buffer.get(), record, size, nullptr) != 0;
+    return ParseDeviceText(name, buffer.get(), kConfigBuffer, record, size, nullptr) != 0;
 }
 
 int32_t WriteNamed(int32_t login, const char* name, void* record, uint32_t size, int32_t waitMs)
@@ -230,6 +230,17 @@ void CConfigLogic::SetServerInfoParam(const std::string& address, int32_t port)
     m_nServerPort = port;
 }
 
+const char* ResultPostSource(const char* origin)
+{
+    // The poster's own source: the origin names the worker that posts.
+    const std::string poster(origin ? origin : "");
+    if (poster.rfind("CACSConfigLogic::", 0) == 0)
+        return "configacslogic";
+    if (poster.rfind("CVDPConfigLogic::", 0) == 0)
+        return "configvdplogic";
+    return "configlogic";
+}
+
 void CConfigLogic::PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle,
                                 int32_t error)
 {
@@ -237,8 +248,8 @@ void CConfigLogic::PostLoginRet(const char* origin, const std::string& ip, const
     if (!ui)
         return;
     PostSessionTask(
-        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, handle, error]() { ui->Task_Login_Ret(ip, mac, handle, error); }, kFile,
-        origin, "&CConfigUILogic::Task_Login_Ret");
+        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, handle, error]() { ui->Task_Login_Ret(ip, mac, handle, error); },
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_Login_Ret");
 }
 
 void CConfigLogic::PostConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t success,
@@ -249,8 +260,8 @@ void CConfigLogic::PostConfigRet(const char* origin, const std::string& ip, cons
         return;
     PostSessionTask(
         TrivaneBase::ML_MAIN, ui,
-        [ui, ip, mac, success, proposed, detail]() { ui->Task_Config_Ret(ip, mac, success, proposed, detail); }, kFile,
-        origin, "&CConfigUILogic::Task_Config_Ret");
+        [ui, ip, mac, success, proposed, detail]() { ui->Task_Config_Ret(ip, mac, success, proposed, detail); },
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_Config_Ret");
 }
 
 void CConfigLogic::PostStartConfigRet(const char* origin, const std::string& ip, const std::string& mac,
@@ -260,8 +271,8 @@ void CConfigLogic::PostStartConfigRet(const char* origin, const std::string& ip,
     if (!ui)
         return;
     PostSessionTask(
-        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, runValue]() { ui->Task_StartConfig_Ret(ip, mac, runValue, 1); }, kFile,
-        origin, "&CConfigUILogic::Task_StartConfig_Ret");
+        TrivaneBase::ML_MAIN, ui, [ui, ip, mac, runValue]() { ui->Task_StartConfig_Ret(ip, mac, runValue, 1); },
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_StartConfig_Ret");
 }
 
 void CConfigLogic::Task_StartConfig(ConfigInfoPtr device, int32_t p2p, int32_t runValue)

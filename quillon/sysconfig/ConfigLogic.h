@@ -26,6 +26,11 @@
 
 class CConfigUILogic;
 
+// The source that a result posted to the interface logic is traced with,
+// from its origin ("CACSConfigLogic::..." is "configacslogic", the door-phone
+// worker's "configvdplogic", every other "configlogic").
+const char* ResultPostSource(const char* origin);
+
 class CConfigLogic : public std::enable_shared_from_this<CConfigLogic>
 {
 public:
@@ -139,7 +144,8 @@ public:
     void RunDevice(Worker& worker, int32_t type, const char* origin, const _CONFIG_INFO& device,
                    const std::string& password, int32_t p2p, int32_t runValue, Own own);
 
-    // Posting to the interface logic (also used by the other workers).
+    // Posting to the interface logic (also used by the other workers); each
+    // result task is traced with its poster's source (ResultPostSource).
     void PostLoginRet(const char* origin, const std::string& ip, const std::string& mac, int32_t handle, int32_t error);
     void PostConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t success,
                        int32_t proposed, uint32_t detail);
@@ -187,8 +193,8 @@ public:
     static std::string PackageFilePath(const std::string& listPath, const std::string& ip);
 
 private:
-    void PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
-                           bool listWritten);
+    void PostPackConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t index,
+                           int32_t count, bool listWritten);
     bool WriteExportList();
     void ExportRequestWithId(const char* origin, bool idRead, int32_t login, const std::string& ip,
                              const std::string& mac);

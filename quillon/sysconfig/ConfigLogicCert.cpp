@@ -11,6 +11,8 @@
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "security/WipeSecret.h"
+#include "session/DeviceLogin.h"
+#include "session/DeviceText.h"
 #include "sysconfig/ConfigUILogic.h"
 #include "tamblix/tamblix.h"
 
@@ -208,8 +210,8 @@ bool CConfigLogic::ReadGB28181DeviceId(int32_t login)
     if (!record)
         return false;
     int length = 0;
-    const bool parsed =
-        CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
+    const bool parsed = ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(),
+                                        sizeof(tagCFG_VSP_GAYS_PLATFORM), &length) != 0;
     if (parsed)
         m_strDeviceId.assign(record->szDeviceId, strnlen(record->szDeviceId, sizeof record->szDeviceId));
     WipeSecret(record.get(), sizeof *record);
@@ -226,7 +228,10 @@ struct GbExRecord
         std::memset(&cfg, 0, sizeof cfg);
         cfg.dwSize = sizeof cfg;
         cfg.nServerCount = 2;
-        const size_t channelCount = static_cast<size_t>(std::max(channels, 0));
+        // A count no device has sizes nothing: the record is as unmade as a failed allocation.
+        if (channels > kMaxLoginChannels)
+            ok = false;
+        const size_t channelCount = ok ? static_cast<size_t>(std::max(channels, 0)) : 0;
         for (int i = 0; i < 2; ++i) {
             NET_GB28181_EX_SERVER& s = cfg.stuServers[i];
             if (channelCount) {
@@ -542,7 +547,8 @@ void CConfigLogic::ImportGB28181(int32_t login, const std::string& ip, const std
     int32_t error = 0;
     int length = 0;
     if (!NetGetNamedConfig(login, "VSP_GAYS", -1, text.data.get(), kConfigBuffer, &error, kWait) ||
-        !CORVA_ParseData("VSP_GAYS", text.data.get(), record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM), &length)) {
+        !ParseDeviceText("VSP_GAYS", text.data.get(), kConfigBuffer, record.get(), sizeof(tagCFG_VSP_GAYS_PLATFORM),
+                         &length)) {
         NetGetLastError();
         PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
@@ -591,8 +597,9 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
         return;
     }
     // Without a channel there is no room for the channel entry the row
-    // describes: nothing is written and the device fails.
-    if (m_nChannelCount <= 0) {
+    // describes, and a count no device has sizes nothing: nothing is written
+    // and the device fails.
+    if (m_nChannelCount <= 0 || !LoginChannelsValid(m_nChannelCount)) {
         PostGbResult(*this, origin, ip, mac, 0, SYSCONFIG_ERR_SUCCESS);
         return;
     }

@@ -24,7 +24,6 @@
 
 namespace {
 
-const char* const kFile = "sysconfig/configlogic";
 const uint32_t kPackBuffer = 1048576;
 
 struct PackIdentity
@@ -129,8 +128,8 @@ std::string CConfigLogic::PackageFilePath(const std::string& listPath, const std
     return QDir(folder).filePath(name).toStdString();
 }
 
-void CConfigLogic::PostPackConfigRet(const std::string& ip, const std::string& mac, int32_t index, int32_t count,
-                                     bool listWritten)
+void CConfigLogic::PostPackConfigRet(const char* origin, const std::string& ip, const std::string& mac, int32_t index,
+                                     int32_t count, bool listWritten)
 {
     auto ui = GetUILogic();
     if (!ui)
@@ -138,7 +137,7 @@ void CConfigLogic::PostPackConfigRet(const std::string& ip, const std::string& m
     PostSessionTask(
         TrivaneBase::ML_MAIN, ui,
         [ui, ip, mac, index, count, listWritten]() { ui->Task_PackConfig_Ret(ip, mac, index, count, listWritten); },
-        kFile, "CConfigLogic::Task_ExportPackConfig", "&CConfigUILogic::Task_PackConfig_Ret");
+        ResultPostSource(origin), origin, "&CConfigUILogic::Task_PackConfig_Ret");
 }
 
 bool CConfigLogic::WriteExportList()
@@ -209,7 +208,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
     bool listWritten = true;
     if (!m_vecExportList.empty() && index == count - 1)
         listWritten = WriteExportList();
-    PostPackConfigRet(ip, mac, index, count, listWritten);
+    PostPackConfigRet("CConfigLogic::Task_ExportPackConfig", ip, mac, index, count, listWritten);
 }
 
 void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int32_t index, int32_t count)
@@ -265,5 +264,5 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         LogoutDevice(handle);
         PostConfigRet("CConfigLogic::Task_ImportPackConfig", ip, mac, ok ? 1 : 0, result, 0);
     }
-    PostPackConfigRet(ip, mac, index, count, true);
+    PostPackConfigRet("CConfigLogic::Task_ImportPackConfig", ip, mac, index, count, true);
 }

@@ -119,18 +119,6 @@ std::vector<int32_t> CConfigUILogic::GetDeviceErrors(int32_t treeItem) const
 // The result of a login refused for an unknown user (LoginErrorResult: 51 + its error 2).
 constexpr int32_t kUserNotExist = 53;
 
-std::vector<uint32_t> CConfigUILogic::GetDeviceLibraryErrors(int32_t treeItem) const
-{
-    for (const auto& d : m_vecConfigInfo)
-        if (d->hTreeItem == treeItem && d->bFinished) {
-            const uint32_t error = static_cast<uint32_t>(d->nErrorCode);
-            if (d->nConfigResult != 1 && error >= 0x80000000u)
-                return {error};
-            break;
-        }
-    return {};
-}
-
 std::u16string CConfigUILogic::GetDeviceAccountNote(int32_t treeItem) const
 {
     for (const auto& d : m_vecConfigInfo)

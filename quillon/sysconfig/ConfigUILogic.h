@@ -40,9 +40,6 @@ public:
     int FindConfigDevice(const std::string& ip, const std::string& mac) const;
     int32_t GetDeviceResult(int32_t treeItem) const;
     std::vector<int32_t> GetDeviceErrors(int32_t treeItem) const;
-    // The library's error a finished device failed with, as its worker
-    // reported it (the access controllers' clock and reboot); else empty.
-    std::vector<uint32_t> GetDeviceLibraryErrors(int32_t treeItem) const;
     // What a finished device's result adds when it refused the run's account:
     // the user name tried (never the password) and, for the search account,
     // where it is typed; for a CGI command not sent, why; else empty.

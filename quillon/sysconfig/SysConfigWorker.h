@@ -17,7 +17,7 @@ class CConfigLogic;
 struct SysConfigWorkerKind
 {
     const char* name;                 // heads the origins of the worker's results
-    bool postsErrors;                 // a failed clock write or reboot reports the library's error (the details show it)
+    bool postsErrors; // a failed clock write or reboot hands the library's error along (kept with the result)
     int32_t (*reboot)(int32_t login); // the reboot of a logged-in device; the library's result
 };
 

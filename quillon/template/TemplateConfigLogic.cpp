@@ -10,6 +10,7 @@
 #include "corvalink/CorvaSession.h"
 #include "session/DeviceLogin.h"
 #include "helper/TaskTrace.h"
+#include "session/DeviceText.h"
 #include "template/TemplateXmlFile.h"
 #include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
@@ -27,9 +28,10 @@ std::string Styled(const Json::Value& v)
     return Json::writeString(b, v);
 }
 
-bool ParseObject(const char* text, Json::Value& out)
+// A reply the library wrote into a buffer of size bytes, read within them.
+bool ParseObject(const char* text, size_t size, Json::Value& out)
 {
-    return SF_SOFT_BASE::ParseJsonObject(text, std::strlen(text), out);
+    return SF_SOFT_BASE::ParseJsonObject(text, DeviceTextLength(text, size), out);
 }
 
 bool ReplyOk(const Json::Value& reply)
@@ -288,7 +290,7 @@ void CTemplateConfigLogic::Code_Config(const Device& d, CTemplateXmlFile& file)
         } else if (file.BuildEncodeConfigJson(u"Encode", u"Channel", buffer.data(), buffer.size(), 1)) {
             // Only a reply that held the device's formats and took the template's values is written.
             Json::Value changed;
-            if (ParseObject(buffer.data(), changed)) {
+            if (ParseObject(buffer.data(), buffer.size(), changed)) {
                 Json::Value write;
                 write["method"] = "configManager.setConfig";
                 write["params"]["channel"] = c;
@@ -300,7 +302,7 @@ void CTemplateConfigLogic::Code_Config(const Device& d, CTemplateXmlFile& file)
                                        reply.data(), static_cast<uint32_t>(reply.size()), 0, kJsonWriteWaitMs)) {
                     // A device that refused the values has not taken the template.
                     Json::Value answer;
-                    ok = ParseObject(reply.data(), answer) && ReplyOk(answer) ? 1 : 0;
+                    ok = ParseObject(reply.data(), reply.size(), answer) && ReplyOk(answer) ? 1 : 0;
                 } else {
                     NetGetLastError();
                 }

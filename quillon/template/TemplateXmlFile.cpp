@@ -366,8 +366,8 @@ int CTemplateXmlFile::BuildEncodeConfigJson(const char16_t* section, const char1
 {
     XMLElement* e = Child(section, child);
     if (!e || !buffer || capacity == 0) return 0;
-    size_t len = strnlen(buffer, capacity);
-    if (len == capacity) return 0;  // not terminated inside its buffer
+    // The reply is read within its buffer, also when it fills it to the end.
+    const size_t len = strnlen(buffer, capacity);
 
     Json::Value r;
     if (!SF_SOFT_BASE::ParseJsonObject(buffer, len, r)) return 0;

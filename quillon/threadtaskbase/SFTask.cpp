@@ -9,7 +9,8 @@ CSFTask::~CSFTask()
     if (!IsTraced() || TaskTraceLevel.load() < 2)
         return;
     char line[512];
-    std::snprintf(line, sizeof line, "[TaskInfo--%p]--|\u3010%-15.15s\u3011|\u3010%-15.15s\u3011|             |<%s>.\n",
+    std::snprintf(line, sizeof line,
+                  "[TaskInfo--%p]--|\xA1\xBE%-15.15s\xA1\xBF|\xA1\xBE%-15.15s\xA1\xBF|             |<%s>.\n",
                   static_cast<const void *>(this), GetLoopName(), "Destroy", GetTaskName().c_str());
     WriteTaskTrace(line);
 }
@@ -31,8 +32,9 @@ void TraceTaskCost(const CTaskBase &task, const void *address, int64_t start, in
     const std::string name = task.GetTaskName();
     auto print = [&](const char *label, const char *cost) {
         char line[512];
-        std::snprintf(line, sizeof line, "[TaskInfo--%p]--|\u3010%-15.15s\u3011|\u3010%-15.15s\u3011|%13.13s|<%s>.\n",
-                      address, task.GetLoopName(), label, cost, name.c_str());
+        std::snprintf(line, sizeof line,
+                      "[TaskInfo--%p]--|\xA1\xBE%-15.15s\xA1\xBF|\xA1\xBE%-15.15s\xA1\xBF|%13.13s|<%s>.\n", address,
+                      task.GetLoopName(), label, cost, name.c_str());
         WriteTaskTrace(line);
     };
     if (level >= 2)

@@ -1,5 +1,7 @@
 #include "threadtaskbase/TaskBase.h"
 
+#include "base/SFStreamConvert.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -10,9 +12,11 @@ std::atomic<int> TaskTraceLevel{1};
 
 namespace {
 
+// The lines are code page 936 text, as the debugger output took them; the
+// terminal reads UTF-8.
 void WriteToStderr(const char *line)
 {
-    std::fputs(line, stderr);
+    std::fputs(SF_SOFT_BASE::WideToUtf8(SF_SOFT_BASE::CSFStreamConvert::ToWide(line, 0)).c_str(), stderr);
 }
 
 std::atomic<TaskTraceOutput> g_output{&WriteToStderr};
@@ -78,9 +82,10 @@ void CTaskBase::TracePost()
     // A long source path is cut at the end of the buffer.
     char line[256];
     std::snprintf(line, sizeof line,
-                  "[TaskInfo--%p]--|\u3010%-15.15s\u3011|\u3010%-15.15s\u3011|             |<%s> called by <%s> at file %s, line %d.\n",
-                  static_cast<const void *>(this), GetLoopName(), "PostMessage", m_taskName.c_str(),
-                  m_caller.c_str(), m_file.c_str(), m_line);
+                  "[TaskInfo--%p]--|\xA1\xBE%-15.15s\xA1\xBF|\xA1\xBE%-15.15s\xA1\xBF|             |<%s> called by "
+                  "<%s> at file %s, line %d.\n",
+                  static_cast<const void *>(this), GetLoopName(), "PostMessage", m_taskName.c_str(), m_caller.c_str(),
+                  m_file.c_str(), m_line);
     WriteTaskTrace(line);
 }
 

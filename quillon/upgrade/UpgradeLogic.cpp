@@ -43,7 +43,9 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
                      ports.second);
     }
 
-    if (!ReportUpgradeLogin(*host, task, login, error)) {
+    if (!ReportUpgradeLogin(*host, task, login, error,
+                            m_kind == UpgradeWorkerKind::AccessControl ? LastErrorRead::After
+                                                                       : LastErrorRead::Before)) {
         SetUpgradeNetworkParams(*host);
         return;
     }

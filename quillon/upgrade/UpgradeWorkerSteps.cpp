@@ -28,13 +28,20 @@ bool IsAccountRefusal(int32_t error)
     return error == CORVA_LOGIN_ERR_PASSWORD || error == CORVA_LOGIN_ERR_LOCKED;
 }
 
-bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error)
+bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error,
+                        LastErrorRead lastError)
 {
     if (login) {
         host.OnLoginRet(task, login, error);
         return true;
     }
+    // The library's last error is read, not kept: a camera's worker before it
+    // sorts the failure, an access controller's after, a door phone's not.
+    if (lastError == LastErrorRead::Before)
+        NetGetLastError();
     host.LoginChangeFailMode(0, error, FAIL_STEP_NONE, task);
+    if (lastError == LastErrorRead::After)
+        NetGetLastError();
     if (task->failMode == FAIL_MODE_GIVE_UP) {
         SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
         host.OnLoginRet(task, 0, error);

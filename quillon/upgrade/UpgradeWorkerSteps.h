@@ -15,8 +15,17 @@ int32_t LoginUpgradeDevice(const CUpgradeTaskInfo& task, int32_t port, bool p2p,
 // password, and a locked account (further tries would keep it locked).
 bool IsAccountRefusal(int32_t error);
 // Reports a login: a failed one is sorted into the fail mode first and
-// reported only when it is final. Returns whether the worker goes on.
-bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error);
+// reported only when it is final; the library's last error is read (and
+// dropped) before that sorting, after it, or not at all, as each worker does.
+// Returns whether the worker goes on.
+enum class LastErrorRead
+{
+    Before,
+    After,
+    None
+};
+bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error,
+                        LastErrorRead lastError);
 // After the start call: reports its outcome, sends the package and reports
 // that. A device whose failure is final is logged out; a device that will be
 // retried keeps its login for the coordinator to close.

@@ -85,7 +85,10 @@ VDPAlarmZone ZoneRecord(const Json::Value& zone)
     std::memset(&r, 0, sizeof(r));
     using SF_SOFT_BASE::JsonMember;
     r.enable = SF_SOFT_BASE::JsonBool(JsonMember(zone, "Enable"), false) ? 1 : 0;
-    r.contact = SF_SOFT_BASE::JsonString(JsonMember(zone, "SensorType")) == "NC" ? 1 : 0;
+    // Devices write the contact in either case; "nc" is as closed as "NC".
+    const std::string sensor = SF_SOFT_BASE::JsonString(JsonMember(zone, "SensorType"));
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    r.contact = sensor.size() == 2 && upper(sensor[0]) == 'N' && upper(sensor[1]) == 'C' ? 1 : 0;
     r.senseMethod = -1;
     const std::string method = SF_SOFT_BASE::JsonString(JsonMember(zone, "SenseMethod"), "-");
     for (int i = 0; i < kSensorTypeCount; ++i)

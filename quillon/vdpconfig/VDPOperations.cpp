@@ -52,9 +52,14 @@ CVDPOperations::~CVDPOperations()
 
 int32_t CVDPOperations::ZoneCount() const
 {
+    // The zone writers' arming lists hold 64 zones; an indoor monitor has eight.
+    constexpr int32_t kMaxZones = 64;
+    constexpr int32_t kMonitorZones = 8;
     std::shared_ptr<CLoginVDPLogic> worker = m_worker.lock();
     int32_t zones = worker ? worker->GetZoneCount() : 0;
-    return zones > 0 ? zones : m_nZoneCount.load();
+    if (zones == 0)
+        zones = m_nZoneCount.load();
+    return zones < 0 || zones > kMaxZones ? kMonitorZones : zones;
 }
 
 void CVDPOperations::PostZDHResult(const char* origin, ENUM_ZDH_TITLES title, ENUM_COMM_ERR check,

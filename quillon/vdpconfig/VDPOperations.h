@@ -154,7 +154,8 @@ private:
     // Wait of a library call: the network wait setting (seconds) × 1000, read
     // at each call so a change in the settings reaches the next call.
     static int32_t WaitMs();
-    // Zones of the logged-in monitor.
+    // Zones of the logged-in monitor: the login's count, or the eight zones
+    // of an indoor monitor when that count is negative or more than any has.
     int32_t ZoneCount() const;
     std::atomic<int32_t> m_nZDHSection{ZDH_TITLE_SINGLE_POINT};
     std::atomic<int32_t> m_nZDOSection{ZDO_TITLE_SIP_KEEPALIVE};

@@ -103,7 +103,7 @@ void FillProjectDevice(PROJECT_DEVICE_INFO_EX& r, const DEVICE_INFO& device, con
         break;
     }
 
-    Put(r.szMachineAddr, FixedText(s.detailTypeLong));
+    Put(r.szDevName, FixedText(s.detailTypeLong));
     Put(r.szSN, FixedText(s.serialNumber));
     Put(r.szIP, FixedText(s.ip));
     Put(r.szNetMask, FixedText(s.subnetMask));
@@ -114,12 +114,12 @@ void FillProjectDevice(PROJECT_DEVICE_INFO_EX& r, const DEVICE_INFO& device, con
     if (group == kVdpGroupStation) {
         Put(r.szUserName, params.zdoUser, 32);
         Put(r.szPassword, params.zdoPassword, 32);
-        Put(r.szDevName, QStringLiteral("ZDO%1").arg(counters.zdo++));
+        Put(r.szMachineAddr, QStringLiteral("ZDO%1").arg(counters.zdo++));
         Put(r.szCallText, params.centerNumber, 31);
     } else if (group == kVdpGroupMonitor) {
         Put(r.szUserName, params.zdhUser, 32);
         Put(r.szPassword, params.zdhPassword, 32);
-        Put(r.szDevName, QStringLiteral("ZDH%1").arg(counters.zdh++));
+        Put(r.szMachineAddr, QStringLiteral("ZDH%1").arg(counters.zdh++));
         r.nDevType = PROJECT_DEVICE_MONITOR;
     } else {
         SF_TRACE_LOG(2, "unknown devtype:%s", FixedText(s.serialNumber).c_str());
@@ -247,7 +247,7 @@ void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CPro
                                    FixedText(o.szNumber)),
                     31);
                 Put(z.szNumber, FixedText(o.szNumber));
-                Put(z.szMachineAddr, FixedText(o.szDevName));
+                Put(z.szMachineAddr, FixedText(o.szMachineAddr));
                 c.lstRoomZDO.push_back(z);
             } else if (o.nDevType == PROJECT_DEVICE_MONITOR && std::strcmp(o.szSN, c.szSN) != 0 && SameLevels(o, c) &&
                        std::strcmp(o.szNumber, c.szNumber) == 0 && IsMainExtension(FixedText(o.szSecondNumber))) {

@@ -5,8 +5,10 @@
 // records of one run (a door station's call points, an indoor monitor's door
 // stations and main monitor).
 //
-// Fields of PROJECT_DEVICE_INFO_EX as this page uses them: szMachineAddr the
-// model, szDevName the name (ZDO1, ZDH1, ...), szNumber the room number,
+// Fields of PROJECT_DEVICE_INFO_EX as this page uses them: szDevName the
+// model (the kind column of the project workbook), szMachineAddr the name
+// (ZDO1, ZDH1, ...; the workbook's machine address, which the indoor
+// monitors' door-station lists show), szNumber the room number,
 // szSecondNumber the extension, szCallText the management centre number,
 // bExtNumPresent the extension mode, szSipTextA..D register password, display
 // name, SIP user and SIP password, nMergeState the done flag; lstUnitPeer the

@@ -130,7 +130,8 @@ public:
     {}
     virtual void DeleteOneOperateBtn(int row, int column, unsigned int id) {}
     virtual void DeleteRow(int row) {}
-    virtual void SetCopyParas(const char16_t* text, const char16_t* icon, int column) {}
+    // The copy entry of the context menu: its icon (a resource picture), its text and the column it copies.
+    virtual void SetCopyParas(const char16_t* icon, const char16_t* text, int column) {}
     virtual void ShowHorizontalScrollBar(int show) {}
     virtual void SetRowCount(int count) {}
     virtual int GetColCount() { return 0; }

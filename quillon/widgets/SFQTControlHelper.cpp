@@ -3,6 +3,7 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QEasingCurve>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -159,8 +160,14 @@ bool SFLoadPngFile(QPixmap& pixmap, const QString& path)
 QPixmap SFLoadResourceImage(const std::u16string& name)
 {
     QPixmap pixmap;
-    if (!name.empty())
-        SFLoadPngFile(pixmap, SFResourceFile(name.c_str()));
+    if (name.empty())
+        return pixmap;
+    // A picture kept outside the program's folder (an installed tool's tile)
+    // comes by its full path, in whatever format its file holds.
+    const QString given = QStringFromSF(name.c_str());
+    if (given.startsWith(QLatin1Char('/')) && QFileInfo(given).isFile() && pixmap.load(given))
+        return pixmap;
+    SFLoadPngFile(pixmap, SFResourceFile(name.c_str()));
     return pixmap;
 }
 

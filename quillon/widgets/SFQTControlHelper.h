@@ -40,8 +40,8 @@ QString SFNumberText(int number);
 // buffer is null). Returns the length of the whole text.
 int SFCopyText(const QString& text, char16_t* buffer, int capacity);
 
-// Loads an image named relative to the resource folder; an empty name gives
-// a null pixmap.
+// Loads an image named relative to the resource folder, or by its full path
+// when it names a file outside it; an empty name gives a null pixmap.
 QPixmap SFLoadResourceImage(const std::u16string& name);
 
 // Decodes PNG pictures (full paths), in the order given, on a thread of its own

@@ -1182,18 +1182,16 @@ void CSFQTListCtrl::OnHeaderClicked(int col)
     }
     m_nSorting = 1;
     horizontalHeader()->setSortIndicatorShown(true);
+    Qt::SortOrder order = Qt::AscendingOrder;
     if (!m_bSortByCall) {
-        if (m_bSortDescending) {
-            SortByTexts(col, Qt::AscendingOrder);
-            m_bSortDescending = false;
-        } else {
-            SortByTexts(col, Qt::DescendingOrder);
-            m_bSortDescending = true;
-        }
+        order = m_bSortDescending ? Qt::AscendingOrder : Qt::DescendingOrder;
+        m_bSortDescending = !m_bSortDescending;
     } else {
-        SortByTexts(col, Qt::AscendingOrder);
         m_bSortByCall = false;
     }
+    SortByTexts(col, order);
+    // The rows are ordered by hand, so the header learns the sorted column here.
+    horizontalHeader()->setSortIndicator(col, order);
     int column = col;
     SendToParent(kMsgNotify, kNoticeHeaderSorted, reinterpret_cast<uintptr_t>(&column),
                  static_cast<unsigned int>(m_nCtrlID));

@@ -920,6 +920,12 @@ void CSFQTListCtrl::ReorderRows(const std::vector<int>& order)
             cell->W().order = place;
     }
     Cell::s_reordering = true;
+    // The model's sort sets the header's arrow on the column it sorted by; the
+    // arrow stays where the last header sort put it.
+    QHeaderView* header = horizontalHeader();
+    const int arrowColumn = header->sortIndicatorSection();
+    const Qt::SortOrder arrowOrder = header->sortIndicatorOrder();
     sortItems(0, Qt::AscendingOrder);
+    header->setSortIndicator(arrowColumn, arrowOrder);
     Cell::s_reordering = false;
 }

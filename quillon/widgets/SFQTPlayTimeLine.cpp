@@ -312,7 +312,7 @@ void SFQtPlayProgressPanel::PaintRecordMode(QPainter& painter)
     if (channel) {
         QRect name = L;
         name.setLeft(m_panel.OverlayRect().left());
-        painter.setPen(Qt::white);
+        // The painter's own pen: the time line's text colour (only the day rows' names are white).
         painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(channel->name));
         for (const PlayRecordSegment& record : channel->records) total += record.endTime - record.startTime;
         m.SegmentSpan(channel, m.GetPosition(m.recordChannel), spanStart, spanEnd);

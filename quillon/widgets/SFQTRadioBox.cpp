@@ -301,10 +301,10 @@ void CSFQTRadioBox::paintEvent(QPaintEvent* event)
     painter.setFont(m_font);
 
     if (m_tile == 1) {
-        // Repeated over the whole width; the text keeps its place by the first copy.
-        for (QRect copy = imageRect; copy.width() > 0 && copy.left() <= rect().right();
-             copy.translate(copy.width(), 0))
-            painter.drawPixmap(copy, image);
+        // Repeated over the whole width. The caption follows the last copy,
+        // past the box's edge: a tiled box shows no caption.
+        for (; imageRect.left() <= rect().right(); imageRect.translate(imageRect.width(), 0))
+            painter.drawPixmap(imageRect, image);
     } else {
         if (m_iconAlign == 1) {
             const int tw = painter.fontMetrics().boundingRect(rect(), m_textFlags, text()).width();

@@ -256,8 +256,10 @@ QString QStringFromUtf8(const char* text)
 void Utf8ToLocal8Bit(const char* text, char* buffer, int count)
 {
     if (!buffer || count <= 0) return;
-    QByteArray local = QString::fromUtf8(text ? text : "").toLocal8Bit();
-    std::strncpy(buffer, local.constData(), static_cast<size_t>(count));
+    // The local 8-bit code page of the texts the program reads from its files is 936.
+    const std::string local =
+        SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(QString::fromUtf8(text ? text : "").toStdU16String(), 0);
+    std::strncpy(buffer, local.c_str(), static_cast<size_t>(count));
 }
 
 QString QStringFromSF(const char16_t* text)

@@ -60,7 +60,8 @@ QPixmap* GetCachedPixmap(const std::string& path);
 
 QString QStringFromUtf8(const std::string& text);
 QString QStringFromUtf8(const char* text);
-// strncpy semantics: at most count bytes, no terminator when the text fills them.
+// Into code page 936, with strncpy semantics: at most count bytes, no
+// terminator when the text fills them.
 void Utf8ToLocal8Bit(const char* text, char* buffer, int count);
 
 // Facade texts: UTF-16 in, through UTF-8, into Qt strings; null gives empty.

@@ -17,6 +17,16 @@ public:
     void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
     void SetStaticText(const char16_t* text) override;
+    // The text as it was set (a result's line breaks included).
+    int GetStaticText(char16_t* buffer, int capacity) override;
+    // Word-wrapped: the text is shown as plain text, without a frame, in the
+    // statics' font; a word longer than a line breaks where the line ends.
+    void SetWordWrap(int wrap) override;
+    int GetWordWrap() override { return m_nWordWrap; }
+    // The size the whole text takes at the control's width.
+    void GetTextSize(int& width, int& height) override;
+    // Right and bottom beyond the last pixel, as MoveWindow takes them.
+    RECT GetGeometry() override;
     void EnableWindow(int enable) override;
     void SetContextMenu(int on) override;
     void ShowScrollBar() override;
@@ -25,7 +35,12 @@ public:
     unsigned int GetControlID() const { return m_nID; }
 
 private:
+    // Word-wrapped: no scroll bar while the whole text fits the box.
+    void FitScrollBar();
+
     unsigned int m_nID = 0xFFFFFFFFu;
     int m_nScrollBarShown = 0;
     int m_nScrollTopFlag = 0;
+    int m_nWordWrap = 0;
+    QString m_text;
 };

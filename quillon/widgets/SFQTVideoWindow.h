@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QRegion>
+#include <QVector>
 #include <QWidget>
 
 class CSFQTButton;
@@ -84,6 +85,13 @@ public:
     CSFQTRadioBox* RecordBox() const { return m_recordBox; }
     const QMap<int, int>& RecordStates() const { return m_recordStates; }
     QColor BackgroundColor() const { return m_backgroundColor; }
+    // The skin's six colours in its order: background, border, selected border,
+    // hidden border, selected hidden border, focus.
+    QVector<QColor> SkinColors() const
+    {
+        return {m_backgroundColor,           m_borderColor, m_selectedBorderColor, m_hiddenBorderColor,
+                m_selectedHiddenBorderColor, m_focusColor};
+    }
     int BorderWidth() const { return m_borderWidth; }
     int HiddenBorderWidth() const { return m_hiddenBorderWidth; }
     QSize ButtonSize() const { return m_buttonSize; }

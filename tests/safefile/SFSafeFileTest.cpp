@@ -47,14 +47,26 @@ protected:
 
 TEST_F(SFSafeFileTest, ReplacesAndCreatesKeepingPermissionsAndLinks)
 {
+    const mode_t umaskBefore = ::umask(027);
     ASSERT_TRUE(ReplaceFileContents(m_path, "first"));
+    ::umask(umaskBefore);
     EXPECT_EQ("first", Read(m_path));
-    ::chmod(m_path.c_str(), 0640);
-    ASSERT_TRUE(ReplaceFileContents(m_path, "second, longer"));
-    EXPECT_EQ("second, longer", Read(m_path));
     struct stat st {};
     ASSERT_EQ(0, ::stat(m_path.c_str(), &st));
-    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ(0640u, st.st_mode & 07777) << "a new file gets what the umask leaves";
+    // A replaced file keeps its mode, whatever mode a new one would get, and
+    // its owner and group where the process may give them.
+    ::chmod(m_path.c_str(), 0604);
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 4321 : ::geteuid();
+    const gid_t group = root ? 5432 : ::getegid();
+    ASSERT_EQ(0, ::chown(m_path.c_str(), owner, group));
+    ASSERT_TRUE(ReplaceFileContents(m_path, "second, longer", 0600));
+    EXPECT_EQ("second, longer", Read(m_path));
+    ASSERT_EQ(0, ::stat(m_path.c_str(), &st));
+    EXPECT_EQ(0604u, st.st_mode & 07777);
+    EXPECT_EQ(owner, st.st_uid);
+    EXPECT_EQ(group, st.st_gid);
     EXPECT_EQ(1u, Entries());
 
     // A link stays a link; the file it names gets the new contents.

@@ -79,6 +79,16 @@ public:
         case Mode::NotFound: return Reply(resp, HTTPResponse::HTTP_NOT_FOUND, "nothing here");
         case Mode::Found: return Reply(resp, HTTPResponse::HTTP_FOUND, "moved");
         case Mode::Echo: return Reply(resp, HTTPResponse::HTTP_OK, "echo:" + seen.body);
+        case Mode::Raw: {
+            StreamSocket& socket = static_cast<HTTPServerRequestImpl&>(req).socket();
+            for (size_t at = 0; at < state_.raw.size();) {
+                const int sent = socket.sendBytes(state_.raw.data() + at, static_cast<int>(state_.raw.size() - at));
+                if (sent <= 0) break;
+                at += static_cast<size_t>(sent);
+            }
+            socket.close();
+            return;
+        }
         case Mode::Reset: return;
         }
     }

@@ -18,7 +18,9 @@ extern const char kPass[];
 extern const char kRealm[];
 
 // Reset: the request's head is read, then the connection is reset (the body unread).
-enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo, Reset };
+// Raw: the request is read, then state.raw is sent as it is (status line, headers
+// and body, over TLS too) and the connection closed.
+enum class Mode { Digest, BasicAndDigest, Basic, NotFound, Found, Echo, Reset, Raw };
 
 struct Seen {
     std::string uri;
@@ -32,6 +34,8 @@ struct ServerState {
     Mode mode = Mode::Echo;
     // The body of an accepted Digest request.
     std::string digestBody = "digest-body";
+    // What Mode::Raw sends.
+    std::string raw;
     std::mutex mutex;
     std::vector<Seen> seen;
     std::vector<Seen> Requests()

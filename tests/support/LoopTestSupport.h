@@ -69,6 +69,12 @@ public:
                 return true;
         return false;
     }
+    // The lines traced so far, oldest first.
+    std::vector<std::string> Traced() const
+    {
+        std::lock_guard<std::mutex> lock(Guard());
+        return Lines();
+    }
 
 private:
     static std::mutex& Guard()

@@ -17,8 +17,10 @@
 #include <Poco/URI.h>
 #include <json/json.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +96,28 @@ std::string FileMd5(const std::string& path) {
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   return failed ? std::string() : Poco::DigestEngine::digestToHex(md5.digest());
+}
+
+// A package whose size the catalogue does not give is taken only up to what
+// a firmware package can be, and never past the room its disk has left.
+const long long kMaxUnlistedPackageBytes = 2LL << 30;
+const long long kDiskMargin = 64LL << 20;
+
+// What a file beside path may still grow to: the free room of its disk less
+// the margin, within the process's file-size limit.
+long long Room(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  unsigned long long room = kMaxUnlistedPackageBytes;
+  struct statvfs disk {};
+  if (::statvfs(folder.c_str(), &disk) == 0) {
+    const unsigned long long free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    room = std::min(room, free > kDiskMargin ? free - kDiskMargin : 0);
+  }
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    room = std::min<unsigned long long>(room, limit.rlim_cur);
+  return static_cast<long long>(room);
 }
 
 bool IsMd5Text(const std::string& text) {
@@ -383,8 +407,13 @@ private:
         total = -1;
         const std::string range = response.get("Content-Range", "");
         if (std::sscanf(range.c_str(), "bytes %lld-%lld/%lld", &from, &last, &total) != 3 || from != have ||
-            total <= have || (d.expected.size >= 0 && total != d.expected.size))
+            total <= have || (d.expected.size >= 0 && total != d.expected.size) ||
+            (d.expected.size < 0 && total > kMaxUnlistedPackageBytes))
           return Restart;
+        if (d.expected.size < 0 && total - have > Room(part)) {
+          Report(d, CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE, 0);
+          return Ended;
+        }
         file = std::fopen(part.c_str(), "ab");
       } else if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_OK) {
         have = 0;
@@ -392,9 +421,16 @@ private:
         // A whole answer of another length than the catalogue's is not the
         // package; one of no length is bounded by the catalogue's, and without
         // either it could never be checked: nothing of it reaches the disk.
-        if ((total >= 0 && d.expected.size >= 0 && total != d.expected.size) || (total < 0 && d.expected.size < 0)) {
+        if ((total >= 0 && d.expected.size >= 0 && total != d.expected.size) || (total < 0 && d.expected.size < 0) ||
+            (d.expected.size < 0 && total > kMaxUnlistedPackageBytes)) {
           std::remove(part.c_str());
           Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
+          return Ended;
+        }
+        // A length only the answer gives that the disk cannot hold: nothing is written.
+        if (d.expected.size < 0 && total > Room(part)) {
+          std::remove(part.c_str());
+          Report(d, CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE, 0);
           return Ended;
         }
         if (total < 0) total = d.expected.size;

@@ -1,5 +1,6 @@
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "base/SFStreamConvert.h"
+#include "helper/ErrorText.h"
 
 #include "cgitools/CGICommandsLogic.h"
 #include "cgitools/CGICommandsUILogic.h"
@@ -20,9 +21,11 @@
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/RunDeviceList.h"
 #include "helper/ui/SkinnedControls.h"
+#include "safefile/SFSafeFile.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -90,8 +93,7 @@ void CCGICommandsEventImp::BuildContents()
     m_pEditSearch->SetWindowTextW(u"");
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
     m_pSearchIcon = CreateSFButton(nullptr);
-    ImageButtonStyle icon;
-    icon.normalImage = icon.hoverImage = icon.pressedImage = icon.disabledImage = u"icon_search.png";
+    ImageButtonStyle icon = ButtonSkin(u"icon_search.png");
     m_pSearchIcon->SetSkin(&icon);
     m_pSearchIcon->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
 
@@ -155,8 +157,6 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};
     for (int column = 0; column <= kColMac; ++column)
         m_pListCtrl->SetColumnWidth(column, static_cast<int>(w * shares[column]));
-    // A command field fills its column, so that a command shows from its start.
-    m_commandWidth = std::max(430, static_cast<int>(w * shares[kColCommand]) - 12);
     if (m_pSelectLabel)
         m_pSelectLabel->move(10, h - 38);
 }
@@ -351,9 +351,8 @@ void CCGICommandsEventImp::InsertDeviceRow(const DEVICE_INFO& device, bool confl
 {
     BuildContents();
     const int row = AppendRunDeviceRow(m_pListCtrl, device);
-    m_pListCtrl->SetItemEditEx(row, kColCommand, m_commandWidth, 28);
-    // "Config" takes the whole URL, though the column reads "Url Path".
-    m_pListCtrl->SetItemEditBgTip(row, kColCommand, GetLangText(u"https://device/cgi-bin/device.cgi?action=info"));
+    // Empty, without a hint; its tooltip repeats the command once one is set.
+    m_pListCtrl->SetItemEditEx(row, kColCommand, kCommandCellWidth, kCommandCellHeight);
     CSFButton* config = CreateSFButton(this);
     config->Create(GetLangText(u"Config"), WS_VISIBLE, RECT{0, 0, 76, 23}, PageWnd(), kBtnConfig);
     config->SetToolTipText(GetLangText(u"Config"));
@@ -564,20 +563,39 @@ void CCGICommandsEventImp::ShowRowResult(int row)
     std::u16string text = GetCgiResultText(code);
     const auto detail = m_resultDetails.find(RowIdentity(row));
     if (detail != m_resultDetails.end())
-        text += u"\n" + detail->second;
+        text = WithNote(text, detail->second);
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"CGICommands"), text);
 }
 
 void CCGICommandsEventImp::OnBtnOpenTemplate()
 {
     const std::string folder = m_host.programFolder;
-    std::string path = folder + "/BatchCGITemplate.xlsx";
-    const std::string localized = folder + "/\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C" "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
-    if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(localized)))
-        path = localized;
-    // The template opens read-only: the user saves a copy of his own.
-    QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner);
-    if (!m_host.openFile || !m_host.openFile(path))
+    std::string name = "BatchCGITemplate.xlsx";
+    const std::string localized = "\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C"
+                                  "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
+    if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(folder + "/" + localized)))
+        name = localized;
+    // The shipped template stays as it is (an installed program folder is
+    // read-only): its copy in the user's data folder opens, read-only, so that
+    // the user saves a workbook of his own; a later click opens the same copy.
+    const std::string shipped = folder + "/" + name;
+    const std::string copyFolder = m_host.userDataFolder + "/template";
+    const std::string copy = copyFolder + "/" + name;
+    const QString copyPath = QString::fromStdString(copy);
+    if (!QFileInfo::exists(copyPath)) {
+        int error = 0;
+        const bool made = !m_host.userDataFolder.empty() && QDir().mkpath(QString::fromStdString(copyFolder)) &&
+                          SF_SOFT_BASE::CopyFileReplacing(shipped, copy, std::function<bool()>(), &error) &&
+                          QFile::setPermissions(copyPath, QFileDevice::ReadOwner);
+        if (!made) {
+            // Says where the copy was to be made, as the project page does.
+            QString text = QString::fromStdU16String(GetLangTextString(u"ProjectTemplateNotCopied"))
+                               .arg(QString::fromStdString(shipped), copyPath);
+            ShowMessage(GetLangTextString(u"Open Template Failed!") + u" " + text.toStdU16String());
+            return;
+        }
+    }
+    if (!m_host.openFile || !m_host.openFile(copy))
         Message(u"Open Failed,Please confim install Excel");
 }
 
@@ -656,7 +674,7 @@ void CCGICommandsEventImp::SetRowResult(int row, int code)
     const std::u16string caption = Lang(u"Result");
     m_pListCtrl->AddOneOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(code)), kColCheck);
-    m_pListCtrl->SetItemText(row, kColNote, u"");
+    // The hidden state column keeps its text: a result leaves it unchanged.
     m_resultDetails.erase(RowIdentity(row));
 }
 

@@ -37,6 +37,8 @@ struct CGICommandsPageHost
     int uiLanguage = 0;
     // The folder the program's templates ship in.
     std::string programFolder;
+    // The user's data folder, where the template's copy is opened.
+    std::string userDataFolder;
     // Opens a file with the desktop's program for it; false when that failed.
     std::function<bool(const std::string&)> openFile;
     // Asks for a workbook to run; empty when the user cancelled.
@@ -144,6 +146,8 @@ public:
                          kColVersion = rundevicelist::kColVersion, kColCommand = 6, kColOperate = 7, kColNote = 8,
                          kColMac = rundevicelist::kColMac;
     static constexpr int kBtnConfig = 1285, kBtnResult = 1156, kBtnType = 1102;
+    // The command edit cell of a row.
+    static constexpr int kCommandCellWidth = 430, kCommandCellHeight = 28;
 
 private:
     void BuildContents() override;
@@ -188,7 +192,6 @@ private:
     bool m_shown = false;
     bool m_pageRun = false; // a run writes into rows by number
     bool m_sortAscending = false;
-    int m_commandWidth = 430;
 };
 
 class CDeviceListModule;

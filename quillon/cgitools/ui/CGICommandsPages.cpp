@@ -6,6 +6,7 @@
 #include "cgitools/ui/CGICommandsEventImp.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "helper/TextConvert.h"
+#include "helper/UserFolders.h"
 #include "main/MainFramePageMaker.h"
 #include "main/ProgramStart.h"
 #include "main/UserConfigSettingEventImp.h"
@@ -24,6 +25,7 @@ std::shared_ptr<IMainFramePage> CreateCGICommandsPage(const CMainFramePageMaker&
     host.showResult = maker.ResultDetails();
     host.uiLanguage = g_nUILanguage;
     host.programFolder = SF_SOFT_BASE::WideToUtf8(GetAppDirPath());
+    host.userDataFolder = UserDataFolder();
     host.openFile = [](const std::string& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
     };

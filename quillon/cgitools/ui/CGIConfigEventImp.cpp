@@ -124,33 +124,43 @@ void CCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
 {
     if (!m_tree || !m_pPanel)
         return;
-    const int W = cx;
-    const int H = cy;
+    // The page's own move of its view reports back here with the size it set.
+    if (cx == m_laidOut.cx && cy == m_laidOut.cy)
+        return;
+    const int W = cx - 20;
+    const int H = cy - 20;
+    m_laidOut = SIZE{W, H};
+    // (10, 156, cx - 10, cy + 136), its right and bottom edges not included.
+    m_pView->MoveWindow(10, 156, W, H);
     RECT tree{0, 0, 210, H};
     if (m_tree->GetView())
         m_tree->GetView()->MoveWindow(&tree);
     RECT panel{211, 0, W, H};
     m_pPanel->MoveWindow(&panel);
-    const int w = W - 211;
     auto place = [](auto* control, int l, int t, int r, int b) {
         RECT rect{l, t, r, b};
         control->MoveWindow(&rect);
     };
+    // A section title that its caption does not fit takes the narrowest width that shows it.
+    auto title = [](CSFStatic* label, const char16_t* key, int top) {
+        const int need = label->GetTextWidth(GetLangText(key)) + 4;
+        RECT rect{20, top, 20 + std::max(120, need), top + 26};
+        label->MoveWindow(&rect);
+    };
     place(m_pBorder, 0, 0, 1, H);
-    // Section titles take their whole caption ("Batch CGI Config").
-    place(m_pOperatorTitle, 20, 10, 320, 36);
+    title(m_pOperatorTitle, u"CGI Operator", 10);
     place(m_pCommandLabel, 20, 46, 140, 72);
     place(m_pCommand, 150, 46, 450, 124);
     place(m_pParamLabel, 20, 134, 140, 160);
     place(m_pParam, 150, 134, 450, 160);
-    place(m_pExec, 330, 170, 450, 196);
-    place(m_pBatchTitle, 20, 206, 320, 232);
+    place(m_pExec, W - 360, 170, W - 240, 196);
+    title(m_pBatchTitle, u"Batch CGI Config", 206);
     place(m_pPathLabel, 20, 242, 140, 268);
     place(m_pPath, 150, 242, 450, 268);
     place(m_pStatus, 150, 278, 450, 304);
-    place(m_pSelect, std::min(w - 260, 460), 242, std::min(w - 140, 580), 268);
-    place(m_pExecWorkbook, std::min(w - 130, 590), 242, std::min(w - 10, 710), 268);
-    place(m_pDownload, std::min(w - 260, 460), 278, std::min(w - 140, 580), 304);
+    place(m_pSelect, W - 490, 242, W - 370, 268);
+    place(m_pExecWorkbook, W - 360, 242, W - 240, 268);
+    place(m_pDownload, W - 490, 278, W - 370, 304);
 }
 
 int CCGIConfigEventImp::Message(const char16_t* text)

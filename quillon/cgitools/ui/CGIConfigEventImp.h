@@ -117,6 +117,7 @@ private:
     std::vector<CGI_GUI_SETTING> m_rows;
     // Commands of the interface file that did not fit, told once the page is shown.
     int m_rowsLeftOut = 0;
+    SIZE m_laidOut{-1, -1}; // the view size the last layout set
     std::string m_workbookPath;
     std::string m_filter;
     std::shared_ptr<CDeviceListMirror> m_mirror;

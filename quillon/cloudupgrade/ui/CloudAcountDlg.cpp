@@ -67,18 +67,19 @@ int CCloudAcountDlg::OnInitDialog(int fromCreate)
     if (!fromCreate)
         return 1;
     void* wnd = GetUIWnd();
-    m_closeButton = CreateCloseButton(ID_CLOSE, wnd, this, kWidth);
-    CreateTextLabel(wnd, u"Username", RECT{30, 65, 130, 90}, 0x22);
+    // Every control is placed by the client rectangle, the close button by its right edge.
+    RECT client{0, 0, kWidth - 1, kHeight - 1};
+    if (m_dialog)
+        m_dialog->GetDlgClientRect(&client);
+    m_closeButton = CreateCloseButton(ID_CLOSE, wnd, this, client.right);
+    m_userLabel = CreateTextLabel(wnd, u"Username", RECT{30, 65, 130, 90}, 2);
     m_userEdit = CreatePasswordEdit(this, wnd, ID_USER, RECT{150, 60, 350, 88}, false, 64);
     m_userEdit->SetWindowTextW(u"");
-    CreateTextLabel(wnd, u"Password", RECT{30, 115, 130, 140}, 0x22);
+    m_passwordLabel = CreateTextLabel(wnd, u"Password", RECT{30, 115, 130, 140}, 2);
     // The password is never shown and the field starts empty.
     m_passwordEdit = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{150, 110, 350, 138}, true, 16);
     m_passwordEdit->SetWindowTextW(u"");
     m_okButton = CreateStyledButton(GetLangText(u"OK"), ID_OK, wnd, this, 0);
-    RECT client{0, 0, kWidth - 1, kHeight - 1};
-    if (m_dialog)
-        m_dialog->GetDlgClientRect(&client);
     m_okButton->MoveWindow(client.right - client.left - 80, client.bottom - 35, 72, 25);
     return 1;
 }

@@ -29,6 +29,8 @@ public:
     CSFEditCtrl* GetPasswordEdit() const { return m_passwordEdit; }
     CSFButton* GetOKButton() const { return m_okButton; }
     CSFButton* GetCloseButton() const { return m_closeButton; }
+    CSFStatic* GetUserLabel() const { return m_userLabel; }
+    CSFStatic* GetPasswordLabel() const { return m_passwordLabel; }
 
     int OnInitDialog(int fromCreate) override;
     void Dlg_OnOK() override {}
@@ -53,7 +55,9 @@ private:
     std::weak_ptr<CCloudUpgradeEventImp> m_page;
     CSFButton* m_closeButton = nullptr;
     CSFButton* m_okButton = nullptr;
+    CSFStatic* m_userLabel = nullptr;
     CSFEditCtrl* m_userEdit = nullptr;
+    CSFStatic* m_passwordLabel = nullptr;
     CSFEditCtrl* m_passwordEdit = nullptr;
     char m_userName[33] = {};
 };

@@ -42,10 +42,6 @@ namespace {
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
 
-// The download states a device-list file carries over: stopped (2),
-// downloaded (3) and failed (4); nothing downloads on arrival, so any other is 0.
-int ImportedDownloadStatus(int status) { return status >= 2 && status <= 4 ? status : 0; }
-
 // The IP header's direction, one for every cloud page: descending first.
 bool s_ipSortAscending = false;
 std::u16string Wide(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
@@ -63,50 +59,9 @@ std::string Upper(std::string s)
     return s;
 }
 
-ImageButtonStyle Skin(const char16_t* normal, const char16_t* hover, const char16_t* pressed, const char16_t* disabled)
-{
-    ImageButtonStyle skin;
-    skin.normalImage = normal;
-    skin.hoverImage = hover;
-    skin.pressedImage = pressed;
-    skin.disabledImage = disabled;
-    return skin;
-}
-
-ImageButtonStyle OkSkin() { return Skin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png"); }
-ImageButtonStyle ErrorSkin() { return Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png"); }
 ImageButtonStyle OperateSkin()
 {
-    return Skin(u"upgrade_n.png", u"upgrade_h.png", u"upgrade_p.png", u"upgrade_d.png");
-}
-
-// Codes of our own, far from those of a refused login and of the
-// check's own ends (11 cancelled, 12 no answer in time, 13 failed).
-const int kCheckUnreachable = 101;
-const int kCheckNoAnswer = 102;
-
-// The text of a failed check's error code.
-const char16_t* CheckErrorText(int code)
-{
-    switch (code) {
-    case 1: return u"Incorrect username or password.";
-    case 2: return u"Account doesn't exist.";
-    case 3: return u"Login over time.";
-    case 4: return u"Account has been registered.";
-    case 5: return u"Account has been locked.";
-    case 6: return u"Account is in the blocklist.";
-    case 7: return u"System is busy.";
-    case 8:
-    case 9: return u"Connection failed.";
-    case 10: return u"Exceeded the maximum connections.";
-    case 11: return u"Check Cancel.";
-    case 12: return u"network error, maybe timeout";
-    case 13: return u"Fail";
-    case kCheckUnreachable:
-        return u"The cloud upgrade service could not be reached. Check the network and the service, then check again.";
-    case kCheckNoAnswer: return u"The cloud upgrade service gave no usable answer. Check again later.";
-    default: return u"Login failed.";
-    }
+    return ButtonSkin(u"upgrade_n.png", u"upgrade_h.png", u"upgrade_p.png", u"upgrade_d.png");
 }
 
 std::string VersionText(const std::string& version)
@@ -226,6 +181,15 @@ void CCloudUpgradeEventImp::BuildContents()
     // partial file there under a temporary name; it goes when the page opens.
     SF_SOFT_BASE::RemoveStaleTemporaries(DownloadFolder());
     void* wnd = PageWnd();
+    // Made first, so every control lies above them: the page's grey ground,
+    // the white panel behind buttons and list, and the frame over the list's place.
+    m_pBackground = CreateSFView(nullptr);
+    m_pBackground->SetBGClr(0xf5efed);
+    m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pPanel = CreateSFView(nullptr);
+    m_pPanel->SetBGClr(0xffffff);
+    m_pPanel->Create(nullptr, u"", kStyleChildVisible, RECT{0, 0, 300, 300}, wnd, 0);
+    m_pBorder = CreateBorderPicture(wnd);
     m_pBtnGet = CreateStyledButton(GetLangText(u"    Get"), kBtnGet, wnd, this, 1);
     m_pBtnGet->SetToolTipText(GetLangText(u"Import device/updates information."));
     m_pBtnSave = CreateStyledButton(GetLangText(u"    Save"), kBtnSave, wnd, this, 1);
@@ -273,9 +237,10 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pListCtrl->SetHeaderSortEnable(1);
     m_pListCtrl->ShowWindow(0); // the hint stands in its place until the first row
 
-    m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 1);
-    m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 1);
-    m_pBtnCheck = CreateStyledButton(GetLangText(u"CheckRefrush"), kBtnCheck, wnd, this, 1);
+    // The primary skin, white text.
+    m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 0);
+    m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 0);
+    m_pBtnCheck = CreateStyledButton(GetLangText(u"CheckRefrush"), kBtnCheck, wnd, this, 0);
     for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
         b->EnableWindow(0);
 
@@ -327,6 +292,7 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         RECT rect{l, t, r, b};
         control->MoveWindow(&rect);
     };
+    place(m_pBackground, 0, 0, cx - 1, cy - 1); // edges included: the whole view, not a pixel beyond
     place(m_pBtnGet, 20, 20, 100, 55);
     place(m_pBtnSave, 110, 20, 190, 55);
     place(m_pEditSearch, cx - 220, 20, cx - 40, 54);
@@ -347,6 +313,8 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     WidenVersionColumn(m_pListCtrl, widths, kColVersion, {kColUpgrade, kColDownload, kColModel});
     for (int column = 0; column < 9; ++column)
         m_pListCtrl->SetColumnWidth(column, widths[column]);
+    place(m_pPanel, 8, 10, cx - 8, cy - 10);
+    place(m_pBorder, 8, 76, cx - 8, cy - 60);
     // Wide enough for the longer captions they show while work runs.
     place(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 15);
     place(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 15);
@@ -365,11 +333,6 @@ std::string CCloudUpgradeEventImp::CellUtf8(int row, int column) const
     char16_t buffer[260] = {};
     m_pListCtrl->GetItemText(row, column, buffer, 259);
     return SF_SOFT_BASE::WideToUtf8(buffer);
-}
-
-std::string CCloudUpgradeEventImp::Key(const DEVICE_INFO& d) const
-{
-    return Upper(FixedText(d.searchRecord.mac)) + "\n" + FixedText(d.searchRecord.ip);
 }
 
 std::string CCloudUpgradeEventImp::DownloadFolder() const
@@ -409,6 +372,11 @@ bool CCloudUpgradeEventImp::CloudNoticeAccepted()
         return true;
     const std::u16string text = Lang(u"CloudNotice");
     return m_host.notice(text.c_str(), 1) != 0;
+}
+
+bool CCloudUpgradeEventImp::PackageThere(const std::string& fileName) const
+{
+    return IsBareFileName(fileName) && QFileInfo(QString::fromStdString(DownloadFolder() + "/" + fileName)).isFile();
 }
 
 std::string CCloudUpgradeEventImp::PackagePath(const CloudPageDevice& device) const
@@ -458,10 +426,10 @@ void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
     if (n.reset && !(m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading())))
         ClearDeviceList();
     for (const DeviceInfoPtr& device : n.changed) {
-        const int* index = m_byDevice.Find(device.get());
-        if (!index)
+        const int index = m_devices.IndexOfDevice(device.get());
+        if (index < 0)
             continue;
-        const int row = RowOfDevice(*index);
+        const int row = RowOfDevice(index);
         if (row < 0)
             continue;
         const SearchDeviceRecord& r = device->searchRecord;
@@ -475,32 +443,9 @@ void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 
 void CCloudUpgradeEventImp::StoreDevice(const DeviceInfoPtr& device, bool conflict)
 {
-    const int index = StoreDeviceNoRow(device, conflict);
+    const int index = m_devices.Store(device, conflict);
     if (index >= 0 && IsDeviceMatchFilter(device->searchRecord))
         InsertRow(index);
-}
-
-int CCloudUpgradeEventImp::StoreDeviceNoRow(const DeviceInfoPtr& device, bool conflict)
-{
-    if (!device || m_byDevice.Contains(device.get()))
-        return -1;
-    const std::string key = Key(*device);
-    if (m_byKey.count(key))
-        return -1; // already on the page (an imported device found again)
-    const std::string ip = FixedText(device->searchRecord.ip);
-    for (CloudPageDevice& other : m_devices)
-        if (FixedText(other.device->searchRecord.ip) == ip) {
-            other.conflict = true;
-            conflict = true;
-        }
-    CloudPageDevice d;
-    d.device = device;
-    d.conflict = conflict;
-    const int index = static_cast<int>(m_devices.size());
-    m_devices.push_back(d);
-    m_byDevice[device.get()] = index;
-    m_byKey[key] = index;
-    return index;
 }
 
 void CCloudUpgradeEventImp::ClearDeviceList()
@@ -510,12 +455,9 @@ void CCloudUpgradeEventImp::ClearDeviceList()
     m_pListCtrl->SetAllCheck(0);
     m_pListCtrl->SetHeaderSortEnable(1);
     m_pListCtrl->SetSortIndicatorShown(0);
-    m_devices.clear();
-    m_byDevice.clear();
-    m_byKey.clear();
-    m_checkResults.clear();
-    m_checking = false;
-    m_pendingChecks = 0;
+    m_devices.Clear();
+    m_devices.ClearChecks();
+    m_checkRun.End();
     if (m_pEditSearch)
         m_pEditSearch->SetWindowTextW(u"");
     ShowNoDeviceHint(true);
@@ -531,7 +473,7 @@ bool CCloudUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record
         return false;
     char16_t buffer[64] = {};
     if (m_pEditSearch)
-        m_pEditSearch->GetWindowTextW(buffer, 63);
+        m_pEditSearch->GetWindowTextW(buffer, 64);
     const std::string filter = Upper(SF_SOFT_BASE::WideToUtf8(buffer));
     if (filter.empty())
         return true;
@@ -552,14 +494,14 @@ void CCloudUpgradeEventImp::ClearListRows()
 void CCloudUpgradeEventImp::RefreshDeviceList()
 {
     BuildContents();
-    for (size_t i = 0; i < m_devices.size(); ++i)
-        if (IsDeviceMatchFilter(m_devices[i].device->searchRecord))
-            InsertRow(static_cast<int>(i));
+    for (int i = 0; i < m_devices.Count(); ++i)
+        if (IsDeviceMatchFilter(m_devices.At(i).device->searchRecord))
+            InsertRow(i);
 }
 
 void CCloudUpgradeEventImp::InsertRow(int index)
 {
-    const CloudPageDevice& d = m_devices[size_t(index)];
+    const CloudPageDevice& d = m_devices.At(index);
     const SearchDeviceRecord& r = d.device->searchRecord;
     if (!m_rowsShown) {
         m_rowsShown = true;
@@ -579,8 +521,8 @@ void CCloudUpgradeEventImp::InsertRow(int index)
     SetListItemUtf8Text(m_pListCtrl, row, kColSn, FixedText(r.serialNumber).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColVersion, VersionText(FixedText(r.version)).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
-    m_pListCtrl->SetRowKey(row, Wide(Key(*d.device)).c_str());
-    ImageButtonStyle operate = OperateSkin(), ok = OkSkin();
+    m_pListCtrl->SetRowKey(row, Wide(CCloudPageDevices::Key(*d.device)).c_str());
+    ImageButtonStyle operate = OperateSkin(), ok = ResultButtonSkin(true);
     m_pListCtrl->AddOperateBtnEx(row, kColDownload, GetLangText(u"DownLoad"), kBtnDownload, operate, 90, 23, ok, u"",
                                  0);
     const std::u16string result = Lang(u"Result");
@@ -598,14 +540,15 @@ void CCloudUpgradeEventImp::InsertRow(int index)
 
 void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
 {
-    if (d.checkResult < 0)
+    if (d.checkResult == CLOUD_DEVICE_NOT_CHECKED)
         return;
-    if (d.checkResult == 0) {
+    if (d.checkResult == CLOUD_DEVICE_CHECK_FAILED) {
         const std::u16string failed = Lang(u"check failed");
         SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, SF_SOFT_BASE::WideToUtf8(failed).c_str(), false);
         m_pListCtrl->SetItemData(row, static_cast<unsigned long>(d.checkError), kColNewVersion);
-        ImageButtonStyle error = ErrorSkin();
-        ImageButtonStyle refresh = Skin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
+        ImageButtonStyle error = ResultButtonSkin(false);
+        ImageButtonStyle refresh =
+            ButtonSkin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
         const std::u16string resultTip = Lang(u"Result"), refreshTip = Lang(u"Refresh");
         // The buttons follow the whole text, however wide the font draws it.
         int left = 60;
@@ -614,7 +557,7 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
         m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, left,
                                         kBtnRefresh, refreshTip.c_str(), refresh);
         // Why, without a click on "Result".
-        m_pListCtrl->SetToolTipText(row, kColNewVersion, Lang(CheckErrorText(d.checkError)).c_str());
+        m_pListCtrl->SetToolTipText(row, kColNewVersion, Lang(CloudCheckErrorText(d.checkError)).c_str());
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, false);
         return;
@@ -628,18 +571,18 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
         return;
     }
     SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, d.newVersion.c_str(), false);
-    if (d.downloadStatus == 3) {
+    if (d.downloadStatus == CLOUD_DOWNLOADED) {
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
         SetListItemUtf8Text(m_pListCtrl, row, kColDownload, SF_SOFT_BASE::WideToUtf8(Lang(u"finish")).c_str(), false);
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, true);
-    } else if (d.downloadStatus != 1) {
-        const char16_t* caption = d.downloadStatus == 4   ? u"fail,again"
-                                  : d.downloadStatus == 2 ? u"Continue"
-                                                          : u"DownLoad";
+    } else if (d.downloadStatus != CLOUD_DOWNLOADING) {
+        const char16_t* caption = d.downloadStatus == CLOUD_DOWNLOAD_FAILED    ? u"fail,again"
+                                  : d.downloadStatus == CLOUD_DOWNLOAD_STOPPED ? u"Continue"
+                                                                               : u"DownLoad";
         m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(caption));
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, true);
-        if (d.downloadStatus == 2) {
+        if (d.downloadStatus == CLOUD_DOWNLOAD_STOPPED) {
             m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, true);
             m_pListCtrl->SetProgress(row, d.downloadProgress, kDownloadProgress);
         }
@@ -650,15 +593,14 @@ int CCloudUpgradeEventImp::GetDeviceIndexOfRow(int row) const
 {
     if (!m_pListCtrl || row < 0 || row >= m_pListCtrl->GetItemCount())
         return -1;
-    auto it = m_byKey.find(Upper(CellUtf8(row, kColMac)) + "\n" + CellUtf8(row, kColIp));
-    return it == m_byKey.end() ? -1 : it->second;
+    return m_devices.IndexOfKey(CCloudPageDevices::Key(CellUtf8(row, kColMac), CellUtf8(row, kColIp)));
 }
 
 int CCloudUpgradeEventImp::RowOfDevice(int index) const
 {
-    if (!m_pListCtrl || index < 0 || index >= static_cast<int>(m_devices.size()))
+    if (!m_pListCtrl || !m_devices.Valid(index))
         return -1;
-    return m_pListCtrl->FindRowByKey(Wide(Key(*m_devices[size_t(index)].device)).c_str());
+    return m_pListCtrl->FindRowByKey(Wide(CCloudPageDevices::Key(*m_devices.At(index).device)).c_str());
 }
 
 std::vector<int> CCloudUpgradeEventImp::CheckedRows() const
@@ -757,22 +699,9 @@ void CCloudUpgradeEventImp::SetCheckControlsEnabled(bool enable)
     }
 }
 
-void CCloudUpgradeEventImp::Account(const CloudPageDevice& d, std::string& user, std::string& password) const
-{
-    if (!d.user.empty()) {
-        user = d.user;
-        password = d.password;
-        return;
-    }
-    user = FixedText(d.device->userName);
-    password = FixedText(d.device->password);
-    if (user.empty())
-        user = "admin";
-}
-
 void CCloudUpgradeEventImp::CheckDevice(int index)
 {
-    CloudPageDevice& d = m_devices[size_t(index)];
+    const CloudPageDevice& d = m_devices.At(index);
     const SearchDeviceRecord& r = d.device->searchRecord;
     const int row = RowOfDevice(index);
     if (row >= 0) {
@@ -780,33 +709,44 @@ void CCloudUpgradeEventImp::CheckDevice(int index)
                             false);
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnCheckResult, false);
         m_pListCtrl->SetItemShow(row, kColNewVersion, kBtnRefresh, false);
+        m_pListCtrl->SetTableItemColor(row);
     }
-    auto cached = m_checkResults.find(Upper(FixedText(r.mac)));
     std::string user, password;
-    Account(d, user, password);
-    ++m_pendingChecks;
-    m_logic->CloudUpgradeCheck(FixedText(r.ip), r.port, user, password, FixedText(r.mac),
-                               cached == m_checkResults.end() ? nullptr : &cached->second,
+    m_devices.Account(index, user, password);
+    m_checkRun.CheckSent();
+    m_logic->CloudUpgradeCheck(FixedText(r.ip), r.port, user, password, FixedText(r.mac), m_devices.CheckOf(d),
                                FixedText(r.serialNumber), r.pwdResetWay);
     WipeSecret(password);
 }
 
+void CCloudUpgradeEventImp::BeginCheckRun(bool singleRow)
+{
+    m_checkRun.Begin(singleRow);
+    m_logic->SetStopCheck(0);
+    SetCheckControlsEnabled(false);
+    m_pListCtrl->SetHeaderSortEnable(0);
+}
+
 void CCloudUpgradeEventImp::OnBtnCheck()
 {
-    if (m_checking) {
+    char16_t caption[64] = {};
+    m_pBtnCheck->GetWindowTextW(caption, 64);
+    if (Lang(u"StopCheck") == caption) {
         // Every check still out ends as canceled; the wait box stays up until
         // the last one has ended.
-        m_stopCheckRequested = true;
+        m_checkRun.RequestStop();
         m_logic->RequestStopCheck();
-        if (m_checking)
+        if (m_checkRun.IsRunning())
             OpenWaitBox(u"Stop Checking,please wait...");
         return;
     }
     // A missing download folder is said first, before any busy refusal.
     if (!FolderUsable())
         return;
-    if (m_logic->IsDownloading() || m_logic->IsUpgrading()) {
-        Message(m_logic->IsUpgrading() ? u"Upgrading,please wait..." : u"Downloading,please wait...");
+    if (m_checkRun.IsRunning() || m_logic->IsDownloading() || m_logic->IsUpgrading()) {
+        Message(m_checkRun.IsRunning()     ? u"Now checking,please wait..."
+                : m_logic->IsDownloading() ? u"Downloading,please wait..."
+                                           : u"Upgrading,please wait...");
         return;
     }
     const std::vector<int> rows = CheckedRows();
@@ -816,21 +756,15 @@ void CCloudUpgradeEventImp::OnBtnCheck()
     }
     if (!CloudNoticeAccepted())
         return;
-    m_checking = true;
-    m_singleRowCheck = false;
-    m_stopCheckRequested = false;
-    m_pendingChecks = 0;
-    m_logic->SetStopCheck(0);
-    SetCheckControlsEnabled(false);
-    m_pListCtrl->SetHeaderSortEnable(0);
+    BeginCheckRun(false);
     for (int row : rows) {
         const int index = GetDeviceIndexOfRow(row);
         if (index < 0)
             continue;
         // A row the search text no longer takes (typed, not yet searched) stays as it is.
-        if (!IsDeviceMatchFilter(m_devices[size_t(index)].device->searchRecord))
+        if (!IsDeviceMatchFilter(m_devices.At(index).device->searchRecord))
             continue;
-        ResetRowForCheck(row, m_devices[size_t(index)]);
+        ResetRowForCheck(row, index);
         CheckDevice(index);
     }
     EndCheckIfDone();
@@ -838,11 +772,9 @@ void CCloudUpgradeEventImp::OnBtnCheck()
 
 // A row that a batch check starts forgets its download and upgrade: their
 // cells are hidden until the answer shows what the device offers now.
-void CCloudUpgradeEventImp::ResetRowForCheck(int row, CloudPageDevice& d)
+void CCloudUpgradeEventImp::ResetRowForCheck(int row, int index)
 {
-    d.downloadStatus = 0;
-    d.downloadProgress = 0;
-    d.upgrading = false;
+    m_devices.BeginCheck(index);
     for (unsigned id : {kBtnDownload, kDownloadProgress})
         m_pListCtrl->SetItemShow(row, kColDownload, id, false);
     SetListItemUtf8Text(m_pListCtrl, row, kColDownload, "", false);
@@ -854,52 +786,19 @@ void CCloudUpgradeEventImp::ResetRowForCheck(int row, CloudPageDevice& d)
 
 void CCloudUpgradeEventImp::ApplyDeviceCheckResult(const CloudCheckResult& result)
 {
-    if (m_pendingChecks > 0)
-        --m_pendingChecks;
-    int index = -1;
-    for (size_t i = 0; i < m_devices.size(); ++i)
-        if (Upper(FixedText(m_devices[i].device->searchRecord.mac)) == Upper(result.strMac) &&
-            FixedText(m_devices[i].device->searchRecord.ip) == result.strIP)
-            index = static_cast<int>(i);
-    if (index >= 0) {
-        CloudPageDevice& d = m_devices[size_t(index)];
-        d.checkResult = result.nStatus == CLOUD_CHECK_ANSWERED ? 1 : 0;
-        switch (result.nStatus) {
-        case CLOUD_CHECK_ANSWERED: d.checkError = 0; break;
-        case CLOUD_CHECK_LOGIN_FAILED: d.checkError = result.nLoginError > 0 ? result.nLoginError : 14; break;
-        case CLOUD_CHECK_CANCELED: d.checkError = 11; break;
-        case CLOUD_CHECK_TIMEOUT: d.checkError = 12; break;
-        case CLOUD_CHECK_UNREACHABLE: d.checkError = kCheckUnreachable; break;
-        default: d.checkError = kCheckNoAnswer; break;
-        }
-        if (result.nStatus == CLOUD_CHECK_ANSWERED) {
-            m_checkResults[Upper(result.strMac)] = result.stCheck;
-            const NET_OUT_CLOUD_UPGRADER_CHECK& out = result.stCheck.stuOut;
-            d.hasNewVersion = out.HasNewVersion != 0;
-            d.newVersion = FixedText(out.NewVersion);
-            // Only a plain file name ever becomes a path in the download folder.
-            d.upgradeFileName = d.hasNewVersion ? PackageFileName(FixedText(out.PackageUrl)) : std::string();
-            if (d.hasNewVersion && d.upgradeFileName.empty()) {
-                d.checkResult = 0;
-                d.checkError = kCheckNoAnswer;
-            }
-            d.downloadStatus = 0;
-            if (!d.upgradeFileName.empty() && QFileInfo(QString::fromStdString(PackagePath(d))).isFile())
-                d.downloadStatus = 3;
-        }
-        const int row = RowOfDevice(index);
-        if (row >= 0)
-            ShowRowState(row, d);
-    }
+    m_checkRun.CheckEnded();
+    const int index =
+        m_devices.ApplyCheckResult(result, [this](const std::string& file) { return PackageThere(file); });
+    const int row = RowOfDevice(index);
+    if (row >= 0)
+        ShowRowState(row, m_devices.At(index));
     EndCheckIfDone();
 }
 
 void CCloudUpgradeEventImp::EndCheckIfDone()
 {
-    if (!m_checking || m_pendingChecks > 0)
+    if (!m_checkRun.EndIfDone())
         return;
-    m_checking = false;
-    m_stopCheckRequested = false;
     m_logic->SetStopCheck(0);
     SetCheckControlsEnabled(true);
     m_pListCtrl->SetHeaderSortEnable(1);
@@ -908,17 +807,11 @@ void CCloudUpgradeEventImp::EndCheckIfDone()
 
 void CCloudUpgradeEventImp::StartRowCheck(int index)
 {
-    if (m_checking || index < 0 || index >= static_cast<int>(m_devices.size()))
+    if (m_checkRun.IsRunning() || !m_devices.Valid(index))
         return;
-    if (!IsDeviceMatchFilter(m_devices[size_t(index)].device->searchRecord))
+    if (!IsDeviceMatchFilter(m_devices.At(index).device->searchRecord))
         return;
-    m_checking = true;
-    m_singleRowCheck = true;
-    m_stopCheckRequested = false;
-    m_pendingChecks = 0;
-    m_logic->SetStopCheck(0);
-    SetCheckControlsEnabled(false);
-    m_pListCtrl->SetHeaderSortEnable(0);
+    BeginCheckRun(true);
     CheckDevice(index);
     EndCheckIfDone();
 }
@@ -928,7 +821,7 @@ void CCloudUpgradeEventImp::StartRowCheck(int index)
 void CCloudUpgradeEventImp::RefreshRow(int row)
 {
     const int index = GetDeviceIndexOfRow(row);
-    if (index < 0 || m_checking)
+    if (index < 0 || m_checkRun.IsRunning())
         return;
     m_currentRow = row;
     m_currentIndex = index;
@@ -949,24 +842,21 @@ void CCloudUpgradeEventImp::RefreshRow(int row)
 
 void CCloudUpgradeEventImp::CheckWithAccount(const std::string& user, const std::string& password)
 {
-    if (m_currentIndex < 0 || m_currentIndex >= static_cast<int>(m_devices.size()))
+    if (!m_devices.Valid(m_currentIndex))
         return;
-    CloudPageDevice& d = m_devices[size_t(m_currentIndex)];
-    d.user = user.substr(0, 32);
-    WipeSecret(d.password);
-    d.password = password.substr(0, 63);
+    m_devices.SetAccount(m_currentIndex, user, password);
     StartRowCheck(m_currentIndex);
 }
 
 void CCloudUpgradeEventImp::ShowCheckError(int row)
 {
     const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColNewVersion));
-    std::u16string text = Lang(CheckErrorText(code));
+    std::u16string text = Lang(CloudCheckErrorText(code));
     // A refused account: which one the device was given.
     const int index = GetDeviceIndexOfRow(row);
     if ((code == 1 || code == 2) && index >= 0) {
         std::string user, password;
-        Account(m_devices[size_t(index)], user, password);
+        m_devices.Account(index, user, password);
         text += u"\n" + RefusedAccountNote(user, password);
         WipeSecret(password);
     }
@@ -1005,21 +895,22 @@ void CCloudUpgradeEventImp::OnButton(int id, int row)
 
 void CCloudUpgradeEventImp::DownloadRow(int row)
 {
+    // While a batch stop runs nothing starts: a task queued now would wait for ever.
+    if (m_logic->IsDownloading() && m_logic->IsDownloadStopping()) {
+        Message(u"Stop Downloading,please wait...");
+        return;
+    }
     // A row without a device or without a check answer is refused before anything changes.
     const int index = GetDeviceIndexOfRow(row);
     if (index < 0)
         return;
-    CloudPageDevice& d = m_devices[size_t(index)];
+    const CloudPageDevice& d = m_devices.At(index);
     const std::string mac = FixedText(d.device->searchRecord.mac);
-    auto check = m_checkResults.find(Upper(mac));
-    if (check == m_checkResults.end() || !d.hasNewVersion || d.upgradeFileName.empty())
+    const CLOUDCHECK* check = m_devices.CheckOf(d);
+    if (!check || !d.HasPackage())
         return;
     const std::string ip = FixedText(d.device->searchRecord.ip);
-    if (d.downloadStatus == 1) {
-        if (m_logic->IsDownloading() && m_logic->IsDownloadStopping()) {
-            Message(u"Stop Downloading,please wait...");
-            return;
-        }
+    if (d.downloadStatus == CLOUD_DOWNLOADING) {
         // The box closes with the stop's result, or after 30 s at the latest.
         if (m_logic->StopSingleDownload(ip.c_str(), mac.c_str()))
             OpenWaitBox(u"Stop Downloading,please wait...");
@@ -1027,11 +918,10 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
     }
     if (!CloudNoticeAccepted() || !FolderUsable())
         return;
-    d.downloadStatus = 1;
+    m_devices.MarkDownloading(index);
     m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"Stop"));
     m_pListCtrl->SetBtnEnable(row, kBtnDownload, false);
-    m_logic->AddDownloadTask(ip.c_str(), mac.c_str(), row, PackagePath(d),
-                             FixedText(check->second.stuOut.PackageUrl));
+    m_logic->AddDownloadTask(ip.c_str(), mac.c_str(), row, PackagePath(d), FixedText(check->stuOut.PackageUrl));
     m_logic->AssignDownloadLeaders();
     if (!m_logic->IsDownloading())
         m_logic->StartSingleDownload(row);
@@ -1041,7 +931,7 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
 
 void CCloudUpgradeEventImp::OnBtnDownloadAll()
 {
-    if (m_checking) {
+    if (m_checkRun.IsRunning()) {
         Message(u"Now checking,please wait...");
         return;
     }
@@ -1062,14 +952,14 @@ void CCloudUpgradeEventImp::OnBtnDownloadAll()
         const int index = GetDeviceIndexOfRow(row);
         if (index < 0)
             continue;
-        CloudPageDevice& d = m_devices[size_t(index)];
+        const CloudPageDevice& d = m_devices.At(index);
         const std::string mac = FixedText(d.device->searchRecord.mac);
-        auto check = m_checkResults.find(Upper(mac));
-        if (check == m_checkResults.end() || !d.hasNewVersion || d.upgradeFileName.empty() || d.downloadStatus == 3)
+        const CLOUDCHECK* check = m_devices.CheckOf(d);
+        if (!check || !d.HasPackage() || d.downloadStatus == CLOUD_DOWNLOADED)
             continue;
-        d.downloadStatus = 1;
+        m_devices.MarkDownloading(index);
         m_logic->AddDownloadTask(FixedText(d.device->searchRecord.ip).c_str(), mac.c_str(), row, PackagePath(d),
-                                 FixedText(check->second.stuOut.PackageUrl));
+                                 FixedText(check->stuOut.PackageUrl));
         SetRowRunning(row, true);
         ++added;
     }
@@ -1093,16 +983,16 @@ void CCloudUpgradeEventImp::UpgradeRow(int row)
     const int index = GetDeviceIndexOfRow(row);
     if (index < 0)
         return;
-    CloudPageDevice& d = m_devices[size_t(index)];
+    const CloudPageDevice& d = m_devices.At(index);
     if (d.upgrading) {
         m_logic->StopUpgradeSingle(row);
         return;
     }
-    if (d.downloadStatus != 3)
+    if (d.downloadStatus != CLOUD_DOWNLOADED)
         return;
     const SearchDeviceRecord& r = d.device->searchRecord;
     std::string user, password;
-    Account(d, user, password);
+    m_devices.Account(index, user, password);
     m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), password.c_str(),
                             FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d), nullptr);
     m_logic->GroupUpgradeTasks();
@@ -1123,7 +1013,7 @@ void CCloudUpgradeEventImp::UpgradeRow(int row)
 
 void CCloudUpgradeEventImp::OnBtnUpgradeAll()
 {
-    if (m_checking) {
+    if (m_checkRun.IsRunning()) {
         Message(u"Now checking,please wait...");
         return;
     }
@@ -1148,12 +1038,12 @@ void CCloudUpgradeEventImp::OnBtnUpgradeAll()
         // The last result goes, also on rows that then take no part.
         m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, false);
         const int index = GetDeviceIndexOfRow(row);
-        if (index < 0 || m_devices[size_t(index)].downloadStatus != 3)
+        if (index < 0 || m_devices.At(index).downloadStatus != CLOUD_DOWNLOADED)
             continue;
-        const CloudPageDevice& d = m_devices[size_t(index)];
+        const CloudPageDevice& d = m_devices.At(index);
         const SearchDeviceRecord& r = d.device->searchRecord;
         std::string user, password;
-        Account(d, user, password);
+        m_devices.Account(index, user, password);
         m_logic->AddUpgradeTask(r.port, FixedText(r.ip).c_str(), user.c_str(), password.c_str(),
                                 FixedText(r.mac).c_str(), FixedText(r.serialNumber).c_str(), row, PackagePath(d),
                                 nullptr);
@@ -1193,9 +1083,7 @@ void CCloudUpgradeEventImp::SetRowRunning(int row, bool download)
 
 void CCloudUpgradeEventImp::MarkRowUpgrading(int row)
 {
-    const int index = GetDeviceIndexOfRow(row);
-    if (index >= 0)
-        m_devices[size_t(index)].upgrading = true;
+    m_devices.MarkUpgrading(GetDeviceIndexOfRow(row), true);
     if (m_exiting)
         return;
     m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, false);
@@ -1209,9 +1097,8 @@ void CCloudUpgradeEventImp::SetProgress(int row, int value, unsigned controlId)
         return;
     m_pListCtrl->SetItemShow(row, controlId == kUpgradeProgress ? kColUpgrade : kColDownload, controlId, true);
     m_pListCtrl->SetProgress(row, value, controlId);
-    const int index = controlId == kDownloadProgress ? GetDeviceIndexOfRow(row) : -1;
-    if (index >= 0)
-        m_devices[size_t(index)].downloadProgress = value;
+    if (controlId == kDownloadProgress)
+        m_devices.SetDownloadProgress(GetDeviceIndexOfRow(row), value);
 }
 
 void CCloudUpgradeEventImp::SetRowButtonsEnable(int row, bool enable, bool download)
@@ -1226,12 +1113,10 @@ void CCloudUpgradeEventImp::SetRowButtonsEnable(int row, bool enable, bool downl
 void CCloudUpgradeEventImp::ResetRowOperation(int row, int kind)
 {
     const int index = GetDeviceIndexOfRow(row);
-    if (index >= 0) {
-        if (kind == 0)
-            m_devices[size_t(index)].upgrading = false;
-        else if (m_devices[size_t(index)].downloadStatus == 1)
-            m_devices[size_t(index)].downloadStatus = 0;
-    }
+    if (kind == 0)
+        m_devices.MarkUpgrading(index, false);
+    else
+        m_devices.DownloadReset(index);
     if (m_exiting)
         return;
     m_pListCtrl->SetHeaderSortEnable(0);
@@ -1248,9 +1133,7 @@ void CCloudUpgradeEventImp::ResetRowOperation(int row, int kind)
 
 void CCloudUpgradeEventImp::MarkDeviceUpgraded(const std::string& ip, const std::string& mac)
 {
-    for (CloudPageDevice& d : m_devices)
-        if (FixedText(d.device->searchRecord.ip) == ip && Upper(FixedText(d.device->searchRecord.mac)) == Upper(mac))
-            d.upgraded = true;
+    m_devices.MarkUpgraded(ip, mac);
     // The device list reads the device again once it answers after its restart.
     std::shared_ptr<CDeviceListUILogic> list = m_host.deviceList ? m_host.deviceList() : nullptr;
     if (list)
@@ -1276,7 +1159,7 @@ void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
 {
     if (m_exiting || row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
-    ImageButtonStyle skin = error == UPGRADE_ERR_SUCCESS ? OkSkin() : ErrorSkin();
+    ImageButtonStyle skin = ResultButtonSkin(error == UPGRADE_ERR_SUCCESS);
     const std::u16string tip = Lang(u"Result");
     m_pListCtrl->SetItemExpand(row, kColUpgrade, kBtnResult, skin, tip.c_str());
     m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, true);
@@ -1291,12 +1174,7 @@ void CCloudUpgradeEventImp::SetBtnEnable(int row, int controlId, int enable)
         m_pListCtrl->SetBtnEnable(row, controlId, enable != 0);
 }
 
-void CCloudUpgradeEventImp::MarkRowDownloading(int row)
-{
-    const int index = GetDeviceIndexOfRow(row);
-    if (index >= 0)
-        m_devices[size_t(index)].downloadStatus = 1;
-}
+void CCloudUpgradeEventImp::MarkRowDownloading(int row) { m_devices.MarkDownloading(GetDeviceIndexOfRow(row)); }
 
 void CCloudUpgradeEventImp::ShowDownloadResult(int row, bool downloaded)
 {
@@ -1304,8 +1182,7 @@ void CCloudUpgradeEventImp::ShowDownloadResult(int row, bool downloaded)
         return;
     m_pListCtrl->SetBtnEnable(row, true);
     const int index = GetDeviceIndexOfRow(row);
-    if (index >= 0)
-        m_devices[size_t(index)].downloadStatus = downloaded ? 3 : 4;
+    m_devices.DownloadEnded(index, downloaded);
     if (downloaded) {
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);
         m_pListCtrl->SetItemShow(row, kColDownload, kDownloadProgress, false);
@@ -1366,7 +1243,8 @@ void CCloudUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::st
 
 bool CCloudUpgradeEventImp::IsBusy() const
 {
-    return m_checking || IsPackageRunning() || (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading()));
+    return m_checkRun.IsRunning() || IsPackageRunning() ||
+           (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading()));
 }
 
 bool CCloudUpgradeEventImp::IsPackageRunning() const
@@ -1381,7 +1259,8 @@ bool CCloudUpgradeEventImp::IsCloudBusy(BusyQuestion question) const
     switch (question) {
     case BusyQuestion::CloudUpgrade: return m_logic->IsUpgrading() != 0;
     case BusyQuestion::CloudDownload: return m_logic->IsDownloading() != 0;
-    case BusyQuestion::CloudCheck: return m_checking;
+    case BusyQuestion::CloudCheck:
+        return m_checkRun.IsRunning();
     case BusyQuestion::CloudStopPending: return m_logic->IsStopPending() != 0;
     default: return false;
     }
@@ -1390,7 +1269,7 @@ bool CCloudUpgradeEventImp::IsCloudBusy(BusyQuestion question) const
 void CCloudUpgradeEventImp::StopForExit()
 {
     m_exiting = true;
-    if (m_checking) {
+    if (m_checkRun.IsRunning()) {
         m_logic->SetStopCheck(1);
         m_logic->SetStopCheck(0);
     }
@@ -1449,36 +1328,11 @@ void CCloudUpgradeEventImp::WaitForPackageRun(const std::shared_ptr<CloudPackage
 std::vector<CloudListEntry> CCloudUpgradeEventImp::CheckedEntries()
 {
     std::vector<CloudListEntry> entries;
+    const CloudPackageThere there = [this](const std::string& file) { return PackageThere(file); };
     for (int row : CheckedRows()) {
         const int index = GetDeviceIndexOfRow(row);
-        if (index < 0)
-            continue;
-        CloudPageDevice& d = m_devices[size_t(index)];
-        const SearchDeviceRecord& r = d.device->searchRecord;
-        CloudListEntry e;
-        e.type = FixedText(r.deviceType);
-        e.detailType = FixedText(r.detailType);
-        e.name = FixedText(r.deviceName);
-        e.ip = FixedText(r.ip);
-        e.port = r.port;
-        e.mac = FixedText(r.mac);
-        e.serial = FixedText(r.serialNumber);
-        e.version = FixedText(r.version);
-        auto check = m_checkResults.find(Upper(e.mac));
-        if (check != m_checkResults.end())
-            e.check = check->second;
-        e.checkResult = d.checkResult == 1;
-        e.hasNewVersion = d.hasNewVersion;
-        e.newVersion = d.newVersion;
-        e.downloadStatus = ImportedDownloadStatus(d.downloadStatus);
-        e.upgradeFileName = d.upgradeFileName;
-        if (e.downloadStatus == 3 && !QFileInfo(QString::fromStdString(PackagePath(d))).isFile()) {
-            d.downloadStatus = 0;
-            d.upgradeFileName.clear();
-            e.downloadStatus = 0;
-            e.upgradeFileName.clear();
-        }
-        entries.push_back(e);
+        if (index >= 0)
+            entries.push_back(m_devices.Entry(index, there));
     }
     return entries;
 }
@@ -1596,11 +1450,8 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetHeaderSortEnable(1);
     m_pListCtrl->SetSortIndicatorShown(0);
-    m_devices.clear();
-    m_byDevice.clear();
-    m_byKey.clear();
-    m_checking = false;
-    m_pendingChecks = 0;
+    m_devices.Clear();
+    m_checkRun.End();
     m_importedFinished = 0;
     m_currentIndex = -1;
     m_currentRow = -1;
@@ -1611,10 +1462,10 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
         list->ResetCloudUpgradeBadge();
     for (const CloudListEntry& e : entries) {
         // Every line's check record is kept, also one that gives no device here.
-        m_checkResults[Upper(e.mac)] = e.check;
+        m_devices.SetCheck(e.mac, e.check);
         if (!IsIPv4WithSuffix(e.ip.c_str()) || e.mac.empty())
             continue;
-        int index = IndexOfMac(e.mac);
+        int index = m_devices.IndexOfMac(e.mac);
         if (index < 0) {
             DeviceInfoPtr info = MakeDeviceInfo();
             SearchDeviceRecord& r = info->searchRecord;
@@ -1635,7 +1486,7 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
             c.hasNewVersion = e.hasNewVersion;
             CopyFixedText(c.newVersion, e.newVersion);
             c.downloadState = ImportedDownloadStatus(e.downloadStatus);
-            CopyFixedText(c.text, e.downloadStatus == 3 ? e.upgradeFileName : std::string());
+            CopyFixedText(c.text, e.downloadStatus == CLOUD_DOWNLOADED ? e.upgradeFileName : std::string());
             // With the device list, only a device it would take is shown, and its badge counts it.
             if (!list) {
                 ShowImportedDevice(info);
@@ -1645,63 +1496,30 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
             }
             if (!e.hasNewVersion)
                 continue;
-            if (IndexOfMac(e.mac) < 0)
-                StoreDeviceNoRow(info, false); // refused by the list: kept without a row
-            index = IndexOfMac(e.mac);
+            if (m_devices.IndexOfMac(e.mac) < 0)
+                m_devices.Store(info, false); // refused by the list: kept without a row
+            index = m_devices.IndexOfMac(e.mac);
             if (index < 0)
                 continue;
         }
-        // A later line of the same device overwrites the earlier one.
-        CloudPageDevice& d = m_devices[size_t(index)];
-        SearchDeviceRecord& r = d.device->searchRecord;
-        CopyFixedText(r.version, e.version);
-        CopyFixedText(r.serialNumber, e.serial);
-        r.port = e.port;
-        d.checkResult = e.checkResult ? 1 : 0;
-        d.checkError = e.checkResult ? 0 : 13;
-        d.hasNewVersion = e.hasNewVersion;
-        d.newVersion = e.newVersion;
-        d.downloadStatus = ImportedDownloadStatus(e.downloadStatus);
-        d.upgradeFileName = d.downloadStatus == 3 ? e.upgradeFileName : std::string();
+        m_devices.ApplyImported(index, e);
         ApplyImportedCheckState(index);
     }
     // Nothing left to check: the page is usable at once (also when lines were skipped).
-    if (!m_checking)
+    if (!m_checkRun.IsRunning())
         SetCheckControlsEnabled(true);
 }
 
-int CCloudUpgradeEventImp::IndexOfMac(const std::string& mac) const
-{
-    const std::string key = Upper(mac);
-    for (size_t i = 0; i < m_devices.size(); ++i)
-        if (Upper(FixedText(m_devices[i].device->searchRecord.mac)) == key)
-            return static_cast<int>(i);
-    return -1;
-}
-
-void CCloudUpgradeEventImp::AddDevice(const DeviceInfoPtr& device)
-{
-    const int index = StoreDeviceNoRow(device, false);
-    if (index < 0)
-        return;
-    CloudPageDevice& d = m_devices[size_t(index)];
-    const CloudUpgradeBlock& c = device->cloud;
-    d.hasNewVersion = c.hasNewVersion;
-    d.newVersion = FixedText(c.newVersion);
-    d.checkResult = c.hasNewVersion ? 1 : -1;
-    d.downloadStatus = ImportedDownloadStatus(c.downloadState);
-    const std::string file = FixedText(c.text);
-    d.upgradeFileName = d.downloadStatus == 3 && IsBareFileName(file) ? file : std::string();
-}
+void CCloudUpgradeEventImp::AddDevice(const DeviceInfoPtr& device) { m_devices.StoreImported(device); }
 
 void CCloudUpgradeEventImp::InsertCheckingDeviceRow(const SearchDeviceRecord& record, int, int)
 {
     BuildContents();
-    auto it = m_byKey.find(Upper(FixedText(record.mac)) + "\n" + FixedText(record.ip));
-    if (it == m_byKey.end() || RowOfDevice(it->second) >= 0)
+    const int index = m_devices.IndexOfKey(CCloudPageDevices::Key(FixedText(record.mac), FixedText(record.ip)));
+    if (index < 0 || RowOfDevice(index) >= 0)
         return;
-    InsertRow(it->second);
-    const int row = RowOfDevice(it->second);
+    InsertRow(index);
+    const int row = RowOfDevice(index);
     if (row < 0)
         return;
     // An imported row names the device's kind, not its model.
@@ -1715,35 +1533,27 @@ void CCloudUpgradeEventImp::InsertCheckingDeviceRow(const SearchDeviceRecord& re
 
 void CCloudUpgradeEventImp::CheckDeviceVersion(const DeviceInfoPtr& device)
 {
-    if (!device)
+    const int index = device ? m_devices.IndexOfKey(CCloudPageDevices::Key(*device)) : -1;
+    if (index < 0)
         return;
-    auto it = m_byKey.find(Key(*device));
-    if (it == m_byKey.end())
-        return;
-    if (!m_checking) {
-        m_checking = true;
-        m_singleRowCheck = false;
-        m_pendingChecks = 0;
-        m_logic->SetStopCheck(0);
-        SetCheckControlsEnabled(false);
-        m_pListCtrl->SetHeaderSortEnable(0);
-    }
-    CheckDevice(it->second);
+    if (!m_checkRun.IsRunning())
+        BeginCheckRun(false);
+    CheckDevice(index);
 }
 
 // An imported device's row: a downloaded package can be upgraded at once;
 // anything else is checked again.
 void CCloudUpgradeEventImp::ApplyImportedCheckState(int index)
 {
-    CloudPageDevice& d = m_devices[size_t(index)];
+    const CloudPageDevice& d = m_devices.At(index);
     const int row = RowOfDevice(index);
-    if (d.checkResult == 1 && d.hasNewVersion) {
+    if (d.checkResult == CLOUD_DEVICE_CHECKED && d.hasNewVersion) {
         ++m_importedFinished;
         if (row < 0)
             return;
         ShowRowState(row, d);
-        if (d.downloadStatus == 3)
-            m_pListCtrl->SetBtnEnable(row, kBtnUpgrade, m_checking ? false : true);
+        if (d.downloadStatus == CLOUD_DOWNLOADED)
+            m_pListCtrl->SetBtnEnable(row, kBtnUpgrade, !m_checkRun.IsRunning());
         m_pListCtrl->SetTableItemColor(row);
         return;
     }
@@ -1764,7 +1574,7 @@ void CCloudUpgradeEventImp::OnBtnSave()
         Message(u"Now operating,please wait...");
         return;
     }
-    if (m_checking) {
+    if (m_checkRun.IsRunning()) {
         Message(u"Now checking,please wait...");
         return;
     }
@@ -1796,7 +1606,7 @@ void CCloudUpgradeEventImp::OnBtnGet()
         Message(u"Now operating,please wait...");
         return;
     }
-    if (m_checking) {
+    if (m_checkRun.IsRunning()) {
         Message(u"Now checking,please wait...");
         return;
     }

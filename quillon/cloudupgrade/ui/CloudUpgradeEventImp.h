@@ -4,12 +4,13 @@
 // service offers, a download cell and an upgrade cell; the version check, the
 // package downloads and the upgrades with their results; export and import of
 // the checked devices as a 7z package. Interface thread only.
+#include "cloudupgrade/CloudCheckRun.h"
+#include "cloudupgrade/CloudPageDevices.h"
 #include "cloudupgrade/CloudUpgradeRecords.h"
 #include "cloudupgrade/ICloudUpgradeUIPage.h"
 #include "devicelist/ui/DeviceListModule.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListNotice.h"
-#include "devicestore/DeviceMap.h"
 #include "main/MainFramePageBase.h"
 #include "main/ShellHooks.h"
 #include "widgets/SFWidgetFacade.h"
@@ -18,7 +19,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CDeviceListUILogic;
@@ -48,23 +48,6 @@ struct CloudUpgradePageHost {
     std::function<void(const std::string&, const std::u16string&, const std::u16string&)> resultDetails;
     // A message (text, title key) the main window shows once the current event has ended.
     std::function<void(const std::u16string&, const std::u16string&)> postMessage;
-};
-
-// The page's own copy of one device and its cloud state.
-struct CloudPageDevice {
-    DeviceInfoPtr device;
-    bool conflict = false;
-    int checkResult = -1; // -1 not checked, 0 failed, 1 answered
-    int checkError = 0;
-    bool hasNewVersion = false;
-    std::string newVersion;
-    std::string upgradeFileName;
-    int downloadStatus = 0; // 0 not downloaded, 1 downloading, 2 stopped (can go on), 3 downloaded, 4 failed
-    int downloadProgress = 0; // percent
-    bool upgrading = false;
-    bool upgraded = false;
-    // The account typed in for this device after it refused its own (empty: the device's).
-    std::string user, password;
 };
 
 class CCloudUpgradeEventImp : public CMainFramePageBase,
@@ -133,7 +116,7 @@ public:
     void RebuildRows(const DeviceListNotice& notice);
     // A merge of the list again stops the version checks' stop request.
     void OnDeviceListEvent(DeviceListEvent event);
-    void SetStopCheckFlag(int flag) { m_stopCheckRequested = flag != 0; }
+    void SetStopCheckFlag(int flag) { m_checkRun.SetStopRequest(flag != 0); }
     // Imported devices: stored, given a row showing "checking..." when the
     // filter takes them, and checked again when they bring no newer version.
     void AddDevice(const DeviceInfoPtr& device);
@@ -176,7 +159,7 @@ public:
     void OnDeviceReconnect(int32_t loginHandle, const std::string& address) override;
 
     // Busy questions of the shell and the search page.
-    bool IsChecking() const { return m_checking; }
+    bool IsChecking() const { return m_checkRun.IsRunning(); }
     bool IsBusy() const;
     bool IsCloudBusy(BusyQuestion question) const;
     // The exit: stops what runs; done() once everything has ended. The rows
@@ -186,8 +169,8 @@ public:
     // The device of a row in m_devices, -1 when none.
     int GetDeviceIndexOfRow(int row) const;
     int RowOfDevice(int index) const;
-    const std::vector<CloudPageDevice>& Devices() const { return m_devices; }
-    const std::map<std::string, CLOUDCHECK>& CheckResults() const { return m_checkResults; }
+    const std::vector<CloudPageDevice>& Devices() const { return m_devices.All(); }
+    const std::map<std::string, CLOUDCHECK>& CheckResults() const { return m_devices.CheckResults(); }
     CSFListCtrl* GetListCtrl() { BuildContents(); return m_pListCtrl; }
     CSFButton* GetCheckButton() { BuildContents(); return m_pBtnCheck; }
     CSFButton* GetDownloadButton() { BuildContents(); return m_pBtnDownload; }
@@ -199,6 +182,10 @@ public:
     // its two texts and, between them, the link that imports as "    Get" does.
     CSFStatic* GetHintText(int which) { BuildContents(); return which == 0 ? m_pHintText1 : m_pHintText2; }
     CSFButton* GetHintLink() { BuildContents(); return m_pHintLink; }
+    // The page's grey ground, its white panel and the frame over the list's place.
+    CSFView* GetBackgroundView() { BuildContents(); return m_pBackground; }
+    CSFView* GetPanelView() { BuildContents(); return m_pPanel; }
+    CSFPictureCtrl* GetBorderPicture() { BuildContents(); return m_pBorder; }
     // The list control if built; builds nothing.
     CSFListCtrl* GetBuiltListCtrl() const { return m_pListCtrl; }
     std::shared_ptr<CCloudUpgradeUILogic> GetUILogic() const { return m_logic; }
@@ -209,6 +196,8 @@ public:
     bool CloudNoticeAccepted();
     // The path of the device's package in the download folder ("" when it has none).
     std::string PackagePath(const CloudPageDevice& device) const;
+    // A device's package file is in the download folder.
+    bool PackageThere(const std::string& fileName) const;
 
     // Export and import of the checked devices (the 7z package). Each runs on
     // loop 2 while the page's wait box stands; they return when it ended.
@@ -244,9 +233,11 @@ private:
     void StoreDevice(const DeviceInfoPtr& device, bool conflict);
     void InsertRow(int index);
     void ShowRowState(int row, const CloudPageDevice& d);
-    void ResetRowForCheck(int row, CloudPageDevice& d);
+    void ResetRowForCheck(int row, int index);
     std::vector<int> CheckedRows() const;
     void CheckDevice(int index);
+    // Every start of a check run: the run's state, then the page shows it.
+    void BeginCheckRun(bool singleRow);
     void EndCheckIfDone();
     void SetCheckControlsEnabled(bool enable);
     void DownloadRow(int row);
@@ -266,12 +257,7 @@ private:
     // file has gone is no longer downloaded.
     std::vector<CloudListEntry> CheckedEntries();
     void ApplyImportedEntries(const std::vector<CloudListEntry>& entries);
-    int StoreDeviceNoRow(const DeviceInfoPtr& device, bool conflict);
-    int IndexOfMac(const std::string& mac) const;
     void ApplyImportedCheckState(int index);
-    // The account a device's login uses: the one typed in, else the device's.
-    void Account(const CloudPageDevice& d, std::string& user, std::string& password) const;
-    std::string Key(const DEVICE_INFO& d) const;
 
     CloudUpgradePageHost m_host;
     CSFListCtrl* m_pListCtrl = nullptr;
@@ -284,18 +270,15 @@ private:
     CSFStatic* m_pHintText1 = nullptr;
     CSFStatic* m_pHintText2 = nullptr;
     CSFButton* m_pHintLink = nullptr;
+    CSFView* m_pBackground = nullptr;
+    CSFView* m_pPanel = nullptr;
+    CSFPictureCtrl* m_pBorder = nullptr;
     std::shared_ptr<CCloudUpgradeUILogic> m_logic;
     std::shared_ptr<CDeviceListMirror> m_mirror;
-    std::vector<CloudPageDevice> m_devices;
-    DeviceMap<int> m_byDevice;                       // listed devices' records
-    std::unordered_map<std::string, int> m_byKey;             // MAC (capitals) + ip
-    std::map<std::string, CLOUDCHECK> m_checkResults;         // by MAC in capitals
-    bool m_checking = false;
-    int m_pendingChecks = 0;
-    bool m_stopCheckRequested = false;
+    CCloudPageDevices m_devices;
+    CCloudCheckRun m_checkRun;
     bool m_rowsShown = false;
     bool m_exiting = false;
-    bool m_singleRowCheck = false;
     int m_currentIndex = -1;
     int m_currentRow = -1;
     int m_importedFinished = 0;

@@ -127,7 +127,8 @@ void CDevConfigControls::SetSlider(int id, const SliderModel& slider, bool enabl
 {
     CSFSliderCtrl* s = sliders[id];
     s->SetRange(slider.minimum, slider.maximum, 1);
-    s->SetPos(slider.position);
+    if (!slider.held)
+        s->SetPos(slider.position);
     s->EnableWindow(enabled && slider.enabled);
 }
 

@@ -105,6 +105,11 @@ public:
         BuildTab(DevConfigTab::Image);
         return m_imageControls->PreviewPane();
     }
+    void OnPreviewStarted() override
+    {
+        BuildTab(DevConfigTab::Image);
+        m_imageControls->OnPreviewStarted();
+    }
     QWidget* GetVideoPane()
     {
         BuildSettingsNow();

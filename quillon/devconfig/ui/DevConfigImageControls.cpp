@@ -60,12 +60,9 @@ bool CDevConfigImageControls::Shown() const { return m_logic.Frame().imagePage |
 
 void CDevConfigImageControls::SetFullScreenLook(CSFButton* button, bool fullScreen)
 {
-    const QString kind = fullScreen ? QStringLiteral("min") : QStringLiteral("max");
-    ImageButtonStyle skin;
-    skin.normalImage = QString("%1_disabled.png").arg(kind).toStdU16String();
-    skin.disabledImage = skin.normalImage;
-    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
-    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
+    const std::u16string kind = fullScreen ? u"min" : u"max";
+    ImageButtonStyle skin =
+        ButtonSkin(kind + u"_disabled.png", kind + u"_hover.png", kind + u"_press.png", kind + u"_disabled.png");
     button->SetSkin(&skin);
     button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
 }
@@ -90,6 +87,10 @@ void CDevConfigImageControls::PaintFrame(uintptr_t window, const uint32_t* pixel
                 if (up->objectName() != name)
                     continue;
                 if (auto* video = dynamic_cast<CSFVideoWindow*>(up)) {
+                    // The player draws whatever the pane's painting switch says (a wheel
+                    // or a click turns it off): the switch only keeps the toolkit from
+                    // painting over the player, and here the player paints through it.
+                    video->SetUpdatesEnabled(0, true);
                     QImage frame = copy;
                     video->RenderSubWin(video->GetSubWinID(0), frame.bits(),
                                         static_cast<int>(frame.sizeInBytes()), RENDER_DATA_RGB32, frame.width(),
@@ -148,16 +149,17 @@ void CDevConfigImageControls::Add()
         skin.recordCheckedImage = u"btn_videorecordcheck.png";
         skin.recordImage = u"btn_videorecord.png";
         skin.buttonSize = u"16,16";
-        skin.color1 = u"141c27";
+        skin.color1 = u"5c6576";
         skin.color2 = u"353b48";
-        skin.color3 = u"6ea0ff";
+        skin.color3 = u"fa0000";
         skin.color4 = u"586f1b";
         skin.color5 = u"00fa00";
-        skin.color6 = u"1269a2";
-        skin.number1 = u"1";
-        skin.number2 = u"1";
-        skin.value1 = 0;
-        skin.value2 = 0;
+        skin.color6 = u"1269A2";
+        skin.number1 = u"2";
+        skin.number2 = u"2";
+        // The largest size the wheel zooms the picture's pane to.
+        skin.value1 = 4000;
+        skin.value2 = 3000;
         skin.loadingText = GetLangText(u"Loading...");
         skin.replayText = GetLangText(u"Replay");
         window->SetSkin(&skin);
@@ -229,12 +231,8 @@ void CDevConfigImageControls::Refresh()
     for (CSFStatic* label : m_labels)
         label->ShowWindow(show);
     m_ui.FillCombo(DC_IMG_CHANNEL, im.channel, on);
-    ListModel profile = im.profile;
-    profile.enabled = true;
-    m_ui.FillCombo(DC_IMG_PROFILE, profile, on);
-    ListModel backlight = im.backlight;
-    backlight.enabled = im.loaded;
-    m_ui.FillCombo(DC_IMG_BACKLIGHT, backlight, on);
+    m_ui.FillCombo(DC_IMG_PROFILE, im.profile, on);
+    m_ui.FillCombo(DC_IMG_BACKLIGHT, im.backlight, on);
     const std::pair<int, int> sliders[] = {{DC_IMG_BRIGHTNESS, im.brightness}, {DC_IMG_CONTRAST, im.contrast},
                                            {DC_IMG_GAMMA, im.gamma},           {DC_IMG_SATURATION, im.saturation},
                                            {DC_IMG_LEVEL, im.level}};
@@ -243,7 +241,8 @@ void CDevConfigImageControls::Refresh()
             m_ui.sliders[s.first]->SetPos(s.second);
             m_ui.labels[20000 + s.first]->SetStaticText(Decimal(s.second).c_str());
         }
-        m_ui.sliders[s.first]->EnableWindow(on && im.loaded);
+        // Enabled also before a good read: a move then says the settings are not supported.
+        m_ui.sliders[s.first]->EnableWindow(on);
         m_ui.sliders[s.first]->ShowWindow(show);
     }
     const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
@@ -252,19 +251,19 @@ void CDevConfigImageControls::Refresh()
     const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
     for (int i = 0; i < 3; ++i) {
         m_ui.radios[radios[i]]->SetCheck(im.dayNight == i);
-        m_ui.radios[radios[i]]->EnableWindow(on && im.loaded);
+        m_ui.radios[radios[i]]->EnableWindow(on);
         m_ui.radios[radios[i]]->ShowWindow(show);
     }
     const std::pair<int, int> colorModes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_STANDARD, 2}, {DC_IMG_VIVID, 3}};
     for (const auto& m : colorModes) {
         m_ui.radios[m.first]->SetCheck(im.colorMode == m.second);
-        m_ui.radios[m.first]->EnableWindow(on && im.loaded && im.colorModeSupported);
+        m_ui.radios[m.first]->EnableWindow(on && im.colorModeSupported);
         m_ui.radios[m.first]->ShowWindow(show);
     }
-    m_ui.buttons[DC_IMG_DEFAULT]->EnableWindow(on && im.loaded);
+    m_ui.buttons[DC_IMG_DEFAULT]->EnableWindow(on);
     m_ui.buttons[DC_IMG_DEFAULT]->ShowWindow(show);
     m_ui.edits[DC_IMG_NAME]->SetWindowTextW(im.channelName.c_str());
-    m_ui.edits[DC_IMG_NAME]->EnableWindow(on && im.loaded && !m_logic.IsSavePending());
+    m_ui.edits[DC_IMG_NAME]->EnableWindow(on && !im.nameSaving);
     m_ui.edits[DC_IMG_NAME]->ShowWindow(show);
     // Usable once the camera confirmed focus reports for the running preview.
     m_ui.buttons[DC_IMG_EASY_FOCUS]->EnableWindow(m_logic.ImageTab().FocusAvailable());
@@ -288,7 +287,7 @@ bool CDevConfigImageControls::OnSelect(int id, int index)
     case DC_IMG_CHANNEL: tab.OnImageChannelChanged(index); return true;
     case DC_IMG_PROFILE:
         tab.Model().profile.selected = index;
-        tab.RequestVideoChannelParams(tab.GetSelectedChannel(), index);
+        tab.RequestVideoChannelParams(tab.Channel(), index); // the channel last asked for
         return true;
     case DC_IMG_BACKLIGHT: tab.OnBacklightChanged(index); return true;
     default: return false;
@@ -368,6 +367,13 @@ bool CDevConfigImageControls::OnEnter(int id, const char16_t* text)
     if (text)
         m_logic.ImageTab().OnChannelNameEntered(text);
     return true;
+}
+
+void CDevConfigImageControls::OnPreviewStarted()
+{
+    // A zoomed picture is moved by dragging it.
+    if (m_video)
+        m_videoWindow->SetDragMode(1);
 }
 
 uintptr_t CDevConfigImageControls::PreviewPane()

@@ -39,6 +39,7 @@ public:
     QWidget* Video() const { return m_video.data(); }
     CSFVideoWindow* VideoWindow() const { return m_video ? m_videoWindow : nullptr; }
     uintptr_t PreviewPane();
+    void OnPreviewStarted();
     CVideoInfocus* FocusDialog() const { return m_focusDlg.get(); }
     // The focus assistant: started by its button, fed the device's focus values.
     void StartFocusAssist();

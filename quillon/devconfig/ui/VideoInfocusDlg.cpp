@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 const int kWidth = 750;
 const int kHeight = 400;
@@ -50,12 +52,15 @@ int CVideoInfocus::OnInitDialog(int fromCreate)
     if (!fromCreate)
         return 1;
     auto* wnd = static_cast<QWidget*>(GetUIWnd());
-    m_graph = new CSFQTVideoInFocus(wnd);
+    m_graph = static_cast<CSFQTVideoInFocus*>(CreateSFVideoInFocus());
     m_graph->setObjectName(QStringLiteral("VideoInFocus"));
-    m_graph->MoveWindow(20, kTop, kWidth - 190, kHeight - 110);
+    // Create takes its rectangle with the right and bottom edges inside.
+    m_graph->Create(GetLangText(u"Focus Assistant"), WS_VISIBLE,
+                    RectLTRB(20, kTop, 20 + kWidth - 190 - 1, kTop + kHeight - 110 - 1), wnd, 1111);
 
-    // The steps one under another in the column right of the graph, each as
-    // high as its wrapped text needs.
+    // The steps one under another in the column right of the graph: the
+    // descriptions 80, 60 and 60 high, the titles as high as their wrapped
+    // text needs; a translation longer than its place makes it higher.
     const std::pair<const char16_t*, bool> steps[] = {
         {u"1.Minimum the focal length", true},
         {u"Minimum the focal length before adjust focus,and make sure no moving object before the camera.", false},
@@ -64,10 +69,13 @@ int CVideoInfocus::OnInitDialog(int fromCreate)
         {u"3. Tune the focus", true},
         {u"Click the Adjust button,and make the instruction line into the best area by adjust camera focus.", false},
     };
+    const int textHeights[] = {80, 60, 60};
     int top = kTop;
     for (const auto& step : steps) {
         QLabel* label = StepLabel(wnd, step.first, step.second);
-        const int height = label->heightForWidth(kColumnWidth);
+        int height = label->heightForWidth(kColumnWidth);
+        if (!step.second)
+            height = std::max(height, textHeights[m_steps.size() / 2]);
         label->setGeometry(kColumnLeft, top, kColumnWidth, height);
         top += height + (step.second ? 4 : 14);
         m_steps.push_back(label);

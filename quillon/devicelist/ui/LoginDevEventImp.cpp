@@ -271,7 +271,7 @@ void CLoginDevEventImp::Task_LoginDev_Ret(int handle, int error, int port)
                                                                       : u"Login Failed";
         // A refused account: which one was tried (never the password).
         const std::u16string body =
-            GetLangTextString(text) + (account ? u"\n" + TriedAccountNote(m_strUserName) : std::u16string());
+            WithNote(GetLangTextString(text), account ? TriedAccountNote(m_strUserName) : std::u16string());
         ShowMessageBox(body.c_str(), GetLangTextString(u"Login Failed").c_str(), ISFDialogEvent::GetUIWnd(), 0, 0);
         if (list)
             list->SetManualAddPending(0);

@@ -25,6 +25,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "main/FilterMainEventImp.h"
 #include "widgets/SFListItemNotice.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
@@ -34,9 +35,43 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <strings.h>
 #include <unordered_set>
 
 namespace {
+
+// What the device type filter panel asks of the list page.
+class FilterPanelHost : public IFilterPanelHost
+{
+public:
+    FilterPanelHost(void* window, std::function<bool()> modifying, std::function<bool()> refresh,
+                    std::function<void(bool)> ipv4)
+        : m_window(window)
+        , m_modifying(std::move(modifying))
+        , m_refresh(std::move(refresh))
+        , m_ipv4(std::move(ipv4))
+    {}
+    bool IsModifyIPRunning() override { return m_modifying(); }
+    bool RefreshFilter() override { return m_refresh(); }
+    void SetIPv4Mode(bool ipv4) override { m_ipv4(ipv4); }
+    void* GetPageWindow() override { return m_window; }
+
+private:
+    void* m_window;
+    std::function<bool()> m_modifying;
+    std::function<bool()> m_refresh;
+    std::function<void(bool)> m_ipv4;
+};
+
+// The panel's view goes to an empty rectangle, hidden.
+void HideFilterPanel(CFilterMainEventImp* panel)
+{
+    CSFView* view = panel ? panel->GetSFView() : nullptr;
+    if (!view)
+        return;
+    view->MoveWindow(0, 0, 0, 0);
+    view->ShowWindow(0);
+}
 
 const int kMacColumn = 6;
 const int kIPColumn = 5;
@@ -63,25 +98,6 @@ int WebGroup(const SearchDeviceRecord& r)
 // The key a row is found by: the MAC in small letters and the address text.
 std::u16string RowKey(const std::string& mac, const std::string& ip) { return DeviceRowKey(mac, ip); }
 
-ImageButtonStyle RowButtonSkin(const std::u16string& name)
-{
-    ImageButtonStyle skin;
-    skin.normalImage = name + u"_normal.png";
-    skin.hoverImage = name + u"_hover.png";
-    skin.pressedImage = name + u"_press.png";
-    skin.disabledImage = name + u"_disable.png";
-    return skin;
-}
-
-ImageButtonStyle SecondarySkin()
-{
-    ImageButtonStyle skin;
-    skin.normalImage = u"secondary_button_normal.png";
-    skin.hoverImage = u"secondary_button_hover.png";
-    skin.pressedImage = u"secondary_button_press.png";
-    skin.disabledImage = u"secondary_button_disable.png";
-    return skin;
-}
 } // namespace
 
 std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame)
@@ -182,7 +198,7 @@ int* CSearchDevEventImp::GetThisMessageIDs()
 CSFButton* CSearchDevEventImp::CreatePageButton(const char16_t* caption, unsigned int id, int width)
 {
     CSFButton* button = CreateSFButton(this);
-    ImageButtonStyle skin = SecondarySkin();
+    ImageButtonStyle skin = StemButtonSkin(u"secondary_button_");
     button->SetSkin(&skin);
     button->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{0, 0, width, 34}, PageWnd(), id);
     button->SetTextColor(kTextGrey33);
@@ -192,7 +208,7 @@ CSFButton* CSearchDevEventImp::CreatePageButton(const char16_t* caption, unsigne
 CSFButton* CSearchDevEventImp::CreateTabButton(const char16_t* caption, unsigned int id, unsigned int textColour)
 {
     CSFButton* button = CreateSFButton(this);
-    ImageButtonStyle skin = SecondarySkin();
+    ImageButtonStyle skin = StemButtonSkin(u"secondary_button_");
     button->SetSkin(&skin);
     button->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{0, 0, 78, 34}, PageWnd(), id);
     button->SetTextColor(textColour);
@@ -284,6 +300,24 @@ void CSearchDevEventImp::BuildContents()
     // The tip's key reads badly where the language table has no text for it.
     const std::u16string tip = Lang(u"SearchHolder");
     m_pEditSearch->SetBgTip(tip == u"SearchHolder" ? GetLangText(u"Search") : tip.c_str());
+
+    std::weak_ptr<CSearchDevEventImp> self = weak_from_this();
+    m_filterHost = std::make_shared<FilterPanelHost>(
+        wnd,
+        [self] {
+            auto page = self.lock();
+            return page && page->IsModifyIPRunning();
+        },
+        [self] {
+            auto page = self.lock();
+            return page && page->RefreshFilter();
+        },
+        [self](bool ipv4) {
+            if (auto page = self.lock())
+                page->EnableOperationButtons(ipv4);
+        });
+    m_filterPanel = CreateFilterMainEventImp(m_filterHost);
+    HideFilterPanel(m_filterPanel.get());
 }
 
 void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
@@ -304,6 +338,7 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
         m_nSelfHeight = view->height();
     }
     m_bInSize = false;
+    HideFilterPanel(m_filterPanel.get());
 
     const int W = cx - 16;
     const int H = cy - 23;
@@ -509,9 +544,9 @@ void CSearchDevEventImp::AddRowButtons(const SearchDeviceRecord*, int row)
     if (row >= m_pListCtrl->GetItemCount())
         return;
     // Made once: every row is given the same skins. The list only reads them.
-    static ImageButtonStyle web = RowButtonSkin(u"web");
-    static ImageButtonStyle details = RowButtonSkin(u"detail");
-    static ImageButtonStyle edit = RowButtonSkin(u"edit");
+    static ImageButtonStyle web = StemButtonSkin(u"web_");
+    static ImageButtonStyle details = StemButtonSkin(u"detail_");
+    static ImageButtonStyle edit = StemButtonSkin(u"edit_");
     const std::u16string webText = Lang(u"Web");
     const std::u16string detailsText = Lang(u"Details");
     const std::u16string editText = Lang(u"Edit");
@@ -669,7 +704,10 @@ bool CSearchDevEventImp::MatchRow(int row, std::string mac, std::string ip)
 {
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
         return false;
-    return IsSameMacText(CellUtf8(row, kMacColumn).c_str(), mac.c_str()) && CellUtf8(row, kIPColumn) == ip;
+    // Both without regard to case (an IPv6 address may come in either).
+    const std::string shown = CellUtf8(row, kIPColumn);
+    return IsSameMacText(CellUtf8(row, kMacColumn).c_str(), mac.c_str()) && shown.size() == ip.size() &&
+           strncasecmp(shown.c_str(), ip.c_str(), shown.size()) == 0;
 }
 
 void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const DEVICE_INFO& device)
@@ -827,6 +865,11 @@ void CSearchDevEventImp::BTN_OnClicked(int id)
 
 void CSearchDevEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
+    if (id == FILTER_ID_ALL) {
+        if (checked && m_filterPanel)
+            m_filterPanel->CheckAllDeviceTypes();
+        return;
+    }
     if (id != 1169 && id != 1170)
         return;
     CSFRadioBox* box = id == 1169 ? m_pRadioUnInit : m_pRadioInit;
@@ -1114,7 +1157,7 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
     for (int row = 0; list && !doorStation && row < m_pListCtrl->GetItemCount(); ++row) {
         const DeviceInfoPtr device = m_pListCtrl->IsCheck(row) ? GetDeviceByRow(row) : nullptr;
         if (device)
-            doorStation = IsAccessOrZDODevice(FixedText(device->searchRecord.deviceType));
+            doorStation = IsZDODevice(FixedText(device->searchRecord.deviceType));
     }
     auto dialog = GetModifyIPDlg();
     dialog->InitDialog(count);
@@ -1146,14 +1189,14 @@ void CSearchDevEventImp::OnRowBtnEdit()
     if (!PassBusyChecks({DELETE_SERIES}))
         return;
     m_bSingleModifyIP = true;
-    if (!list || m_nCurDevIndex < 0 || m_nCurDevIndex >= static_cast<int>(list->GetDeviceList().size()))
-        return;
-    const DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
-    m_singleModifyMac = FixedText(device.searchRecord.mac);
+    // A row whose device has left the list still opens the dialog, in the
+    // ordinary layout; its OK then finds no device to change.
+    const DeviceInfoPtr device = GetDeviceByRow(m_nCurRow);
+    m_singleModifyMac = device ? FixedText(device->searchRecord.mac) : std::string();
     auto dialog = GetModifyIPDlg();
     dialog->InitDialog(1);
     dialog->SetIPLabel(1);
-    dialog->SetStaticOnly(IsAccessOrZDODevice(FixedText(device.searchRecord.deviceType)));
+    dialog->SetStaticOnly(device && IsZDODevice(FixedText(device->searchRecord.deviceType)));
     dialog->GetDialog()->CenterWindow(nullptr);
     dialog->GetDialog()->DoModalDlg();
 }

@@ -28,6 +28,8 @@ class CModifyIPUILogic;
 class CSlicedRun;
 class IModifyIPPage;
 
+class CFilterMainEventImp;
+class IFilterPanelHost;
 class CSearchDevEventImp : public CMainFramePageBase,
                            public ISFListCtrlEvent,
                            public ISFRadioBoxEvent,
@@ -173,6 +175,7 @@ public:
     CSFRadioBox* GetUnInitBox() const { return m_pRadioUnInit; }
     CSFRadioBox* GetInitBox() const { return m_pRadioInit; }
     CSFButton* GetIPv4Tab() const { return m_pBtnIPv4; }
+    CFilterMainEventImp* GetFilterPanel() const { return m_filterPanel.get(); }
     CSFButton* GetIPv6Tab() const { return m_pBtnIPv6; }
     CSFEditCtrl* GetSearchEdit() const { return m_pEditSearch; }
     QLabel* GetSelectCountLabel() const { return m_pLabelSelectCount; }
@@ -236,6 +239,10 @@ private:
     CSFButton* m_pBtnIPv6 = nullptr;
     CSFEditCtrl* m_pEditSearch = nullptr;
     std::shared_ptr<CDetialsDlgEventImp> m_pDetailsDlg;
+    // The device type filter panel: made with the page's controls and kept
+    // out of sight; the page's own boxes do its work.
+    std::shared_ptr<IFilterPanelHost> m_filterHost;
+    std::shared_ptr<CFilterMainEventImp> m_filterPanel;
     void CreateModifyPwd();
     void RunModifyPwdDialog(int count);
     void ShowModifyPwdResult();

@@ -150,7 +150,7 @@ std::u16string CInitDevEventImp::GetContactLabel() const
 {
     char16_t text[64] = {0};
     if (m_pContactLabel)
-        m_pContactLabel->GetStaticText(text, 63);
+        m_pContactLabel->GetStaticText(text, 64);
     return text;
 }
 
@@ -360,7 +360,7 @@ void CInitDevResultEventImp::Dlg_OnOK()
 std::u16string CInitDevResultEventImp::GetButtonText() const
 {
     char16_t text[64] = {0};
-    m_pBtnFinish->GetWindowTextW(text, 63);
+    m_pBtnFinish->GetWindowTextW(text, 64);
     return text;
 }
 

@@ -99,9 +99,13 @@ void CInitDevCloudEventImp::OnBtnOK()
 {
     auto logic = m_wpLogic.lock();
     auto activation = m_activation.lock();
-    // One start whatever the group: the run itself picks each device's task.
-    if (logic && activation)
-        logic->StartDevInit(activation->GetInitAccount(), activation->GetVideoFlag());
+    // General devices take the first start, every other group the second.
+    if (logic && activation) {
+        if (logic->GetDeviceGroup() == 1)
+            logic->StartDevInit(activation->GetInitAccount(), activation->GetVideoFlag());
+        else
+            logic->StartDevInitEx(activation->GetInitAccount(), activation->GetVideoFlag());
+    }
     m_pDialog->MFCOK();
 }
 

@@ -117,7 +117,7 @@ std::u16string CSearchDevUninitEventImp::GetCountText() const
 {
     char16_t text[16] = {0};
     if (m_pCountText)
-        m_pCountText->GetStaticText(text, 15);
+        m_pCountText->GetStaticText(text, 16);
     return text;
 }
 

@@ -3,8 +3,10 @@
 #include "httpclient/HttpModule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -123,6 +125,7 @@ struct PeerCheck {
     std::string pinned;
     std::string host;     // the address connected to, as the URL names it
     std::string refused;  // the fingerprint of a refused leaf certificate
+    bool otherAddress = false; // refused as made out to another address only
 };
 
 // Whether the certificate is made out to the address connected to: an IP
@@ -159,6 +162,7 @@ int CheckPeerCertificate(X509_STORE_CTX* store, void* arg)
     if (!NamesPeer(leaf, check->host)) {
         X509_STORE_CTX_set_error(store, X509_V_ERR_IP_ADDRESS_MISMATCH);
         check->refused = fingerprint;
+        check->otherAddress = true;
         return 0;
     }
     return ok;
@@ -185,9 +189,31 @@ Poco::Net::Context::Ptr MakeClientContext(const std::string& caFile)
     return make(std::string());
 }
 
+// The session's bytes as they come. Poco's body streams end quietly where a
+// reply breaks off or a chunk header is not valid, so the body is read here,
+// where its end can be told from a cut.
+class RawReply {
+public:
+    // The next byte, or -1 at the end of the connection.
+    virtual int Get() = 0;
+    // At most n bytes; 0 at the end of the connection.
+    virtual int Read(char* buffer, std::streamsize n) = 0;
+
+protected:
+    ~RawReply() = default;
+};
+
+template <class Session>
+class ReplySession : public Session, public RawReply {
+public:
+    using Session::Session;
+    int Get() override { return this->get(); }
+    int Read(char* buffer, std::streamsize n) override { return this->read(buffer, n); }
+};
+
 void GetHttpExceptionInfo(std::string* error, int* status, const Poco::Exception& e);
-bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
-                    std::string* responseText, int* status, const Deadline& deadline);
+bool SendAndReceive(HTTPClientSession& session, RawReply& raw, HTTPRequest& request, std::string body,
+                    HTTPResponse& response, std::string* responseText, int* status, const Deadline& deadline);
 
 // The reply texts after a body that could not be taken whole: too long, past
 // the call's end, or broken off.
@@ -220,9 +246,12 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
         const std::string methodName = GetHttpMethodName(call.method);
 
         std::unique_ptr<HTTPClientSession> session;
+        RawReply* raw = nullptr;
         bool secure = false;
         if (uri.getScheme() == "http") {
-            session.reset(new BoundedHttpSession(deadline, uri.getHost(), uri.getPort()));
+            auto* plain = new ReplySession<BoundedHttpSession>(deadline, uri.getHost(), uri.getPort());
+            session.reset(plain);
+            raw = plain;
         } else if (uri.getScheme() == "https") {
             InitSslOnce();
             // One context per request; the peer must chain to the configured CA, or
@@ -235,7 +264,9 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
             check.host = uri.getHost();
             SSL_CTX_set_cert_verify_callback(context->sslContext(), CheckPeerCertificate, &check);
             peerAddress = uri.getHost() + ":" + std::to_string(uri.getPort());
-            session.reset(new BoundedHttpsSession(deadline, uri.getHost(), uri.getPort(), context));
+            auto* tls = new ReplySession<BoundedHttpsSession>(deadline, uri.getHost(), uri.getPort(), context);
+            session.reset(tls);
+            raw = tls;
             secure = true;
         } else {
             *error = "Url format error.";
@@ -245,13 +276,13 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
 
         HTTPRequest request(methodName, path, Poco::Net::HTTPMessage::HTTP_1_1);
         HTTPResponse reply;
-        if (SendAndReceive(*session, request, sendBody, reply, response, status, deadline)) return true;
+        if (SendAndReceive(*session, *raw, request, sendBody, reply, response, status, deadline)) return true;
         if (!AddAuthorization(credentials, request, reply, secure)) {
             *error = HTTP_BASIC_OVER_HTTP_REFUSED;
             return false;
         }
         HTTPResponse second;
-        if (SendAndReceive(*session, request, sendBody, second, response, status, deadline)) return true;
+        if (SendAndReceive(*session, *raw, request, sendBody, second, response, status, deadline)) return true;
         *error = *response;
         return false;
     } catch (const ReplyFault& e) {
@@ -267,7 +298,7 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
             return false;
         }
         if (*status == HTTP_STATUS_CERT_REFUSED && call.refusedPeer && !check.refused.empty())
-            *call.refusedPeer = HttpPeer{peerAddress, check.refused};
+            *call.refusedPeer = HttpPeer{peerAddress, check.refused, check.otherAddress};
         return false;
     } catch (const std::exception& e) {
         // Nothing may escape into the worker task that called us.
@@ -278,31 +309,127 @@ bool Request(const HttpCall& call, std::string* response, std::string* error, in
     }
 }
 
-// Reads the reply body to its end into text (or nowhere, when null), at most
-// kMaxHttpReplyBytes: a device's CGI answer is small, and an endless one
-// would take the program's memory.
-void ReadBody(std::istream& in, const HTTPResponse& response, std::string* text, const Deadline& deadline)
-{
-    if (response.hasContentLength() && response.getContentLength64() > static_cast<Poco::Int64>(kMaxHttpReplyBytes))
-        throw ReplyFault(HTTP_REPLY_TOO_LONG);
-    char buffer[kCopyBuffer];
-    std::size_t total = 0;
-    for (;;) {
-        in.read(buffer, sizeof buffer);
-        const std::size_t n = static_cast<std::size_t>(in.gcount());
-        if (n == 0) break;
-        total += n;
-        if (total > kMaxHttpReplyBytes) throw ReplyFault(HTTP_REPLY_TOO_LONG);
-        if (text) text->append(buffer, n);
+// Reads one reply body, framed as its headers say, into text (or nowhere,
+// when null), at most kMaxHttpReplyBytes: a device's CGI answer is small, and
+// an endless one would take the program's memory. A body that ends before its
+// length or its last chunk, or whose chunk framing is not HTTP's, is no reply.
+class BodyReader {
+public:
+    BodyReader(RawReply& raw, std::string* text) : m_raw(raw), m_text(text) {}
+
+    void Read(const HTTPResponse& response)
+    {
+        const int status = static_cast<int>(response.getStatus());
+        // As Poco frames them: these replies have no body.
+        if (status < 200 || status == HTTPResponse::HTTP_NO_CONTENT || status == HTTPResponse::HTTP_NOT_MODIFIED)
+            return;
+        if (response.getChunkedTransferEncoding()) {
+            ReadChunks();
+        } else if (response.hasContentLength()) {
+            const Poco::Int64 length = response.getContentLength64();
+            if (length < 0) throw ReplyFault(HTTP_REPLY_MALFORMED);
+            if (length > static_cast<Poco::Int64>(kMaxHttpReplyBytes)) throw ReplyFault(HTTP_REPLY_TOO_LONG);
+            Take(static_cast<std::size_t>(length));
+        } else {
+            // Neither: the body ends with the connection.
+            char buffer[kCopyBuffer];
+            for (int n; (n = m_raw.Read(buffer, sizeof buffer)) > 0;) Keep(buffer, static_cast<std::size_t>(n));
+        }
     }
-    // The stream ends quietly when the watchdog shuts the connection or a read
-    // fails: such a body is no whole reply.
+
+private:
+    void Keep(const char* data, std::size_t n)
+    {
+        m_total += n;
+        if (m_total > kMaxHttpReplyBytes) throw ReplyFault(HTTP_REPLY_TOO_LONG);
+        if (m_text) m_text->append(data, n);
+    }
+
+    // Exactly n bytes of the body.
+    void Take(std::size_t n)
+    {
+        char buffer[kCopyBuffer];
+        while (n > 0) {
+            const int got = m_raw.Read(buffer, static_cast<std::streamsize>(std::min(n, sizeof buffer)));
+            if (got <= 0) throw ReplyFault(HTTP_REPLY_BROKEN_OFF);
+            Keep(buffer, static_cast<std::size_t>(got));
+            n -= static_cast<std::size_t>(got);
+        }
+    }
+
+    // One line of the framing, without its CR LF (a bare LF ends it too).
+    std::string Line()
+    {
+        std::string line;
+        for (;;) {
+            const int c = m_raw.Get();
+            if (c < 0) throw ReplyFault(HTTP_REPLY_BROKEN_OFF);
+            if (c == '\n') break;
+            if (line.size() >= kMaxLine) throw ReplyFault(HTTP_REPLY_MALFORMED);
+            line += static_cast<char>(c);
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line;
+    }
+
+    // A chunk's size: hex digits, then nothing but blanks or an extension.
+    static Poco::Int64 ChunkSize(const std::string& line)
+    {
+        std::size_t at = line.find_first_not_of(" \t");
+        Poco::Int64 size = 0;
+        const std::size_t first = at;
+        for (; at < line.size() && std::isxdigit(static_cast<unsigned char>(line[at])); ++at) {
+            // Past what a 64-bit length holds is no size (sixteen f's).
+            if (size > (std::numeric_limits<Poco::Int64>::max() >> 4)) throw ReplyFault(HTTP_REPLY_MALFORMED);
+            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(line[at])));
+            size = size * 16 + (c <= '9' ? c - '0' : c - 'a' + 10);
+        }
+        if (first == std::string::npos || at == first) throw ReplyFault(HTTP_REPLY_MALFORMED);
+        const std::size_t rest = line.find_first_not_of(" \t", at);
+        if (rest != std::string::npos && line[rest] != ';') throw ReplyFault(HTTP_REPLY_MALFORMED);
+        return size;
+    }
+
+    void ReadChunks()
+    {
+        for (;;) {
+            const Poco::Int64 size = ChunkSize(Line());
+            if (size == 0) break;
+            if (size > static_cast<Poco::Int64>(kMaxHttpReplyBytes - m_total)) throw ReplyFault(HTTP_REPLY_TOO_LONG);
+            Take(static_cast<std::size_t>(size));
+            if (!Line().empty()) throw ReplyFault(HTTP_REPLY_MALFORMED);
+        }
+        // The trailer: header lines up to an empty one.
+        for (int lines = 0; !Line().empty();)
+            if (++lines > kMaxTrailerLines) throw ReplyFault(HTTP_REPLY_MALFORMED);
+    }
+
+    static constexpr std::size_t kMaxLine = 8192;
+    static constexpr int kMaxTrailerLines = 100;
+    RawReply& m_raw;
+    std::string* m_text;
+    std::size_t m_total = 0;
+};
+
+void ReadBody(RawReply& raw, const HTTPResponse& response, std::string* text, const Deadline& deadline)
+{
+    try {
+        BodyReader(raw, text).Read(response);
+    } catch (const ReplyFault&) {
+        // What the watchdog cut at the call's end ran out of time.
+        if (deadline.Passed()) throw ReplyFault(HTTP_REQUEST_TIMED_OUT);
+        throw;
+    } catch (const Poco::Exception&) {
+        // A reset, or a TLS peer gone without its close: cut short all the same.
+        if (deadline.Passed()) throw ReplyFault(HTTP_REQUEST_TIMED_OUT);
+        throw ReplyFault(HTTP_REPLY_BROKEN_OFF);
+    }
+    // A body that ends with the connection ends quietly at the watchdog's shutdown too.
     if (deadline.Passed()) throw ReplyFault(HTTP_REQUEST_TIMED_OUT);
-    if (in.bad()) throw ReplyFault("The reply broke off before its end.");
 }
 
-bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::string body, HTTPResponse& response,
-                    std::string* responseText, int* status, const Deadline& deadline)
+bool SendAndReceive(HTTPClientSession& session, RawReply& raw, HTTPRequest& request, std::string body,
+                    HTTPResponse& response, std::string* responseText, int* status, const Deadline& deadline)
 {
     if (body.empty()) {
         session.sendRequest(request);
@@ -311,15 +438,16 @@ bool SendAndReceive(HTTPClientSession& session, HTTPRequest& request, std::strin
         std::ostream& out = session.sendRequest(request);
         out << body;
     }
-    std::istream& in = session.receiveResponse(response);
+    // Its body is read from the session itself (RawReply), not from this stream.
+    session.receiveResponse(response);
     *status = static_cast<int>(response.getStatus());
     if (*status == HTTPResponse::HTTP_UNAUTHORIZED) {
-        ReadBody(in, response, nullptr, deadline);
+        ReadBody(raw, response, nullptr, deadline);
         *responseText = GetHttpStatusText(*status);
         return false;
     }
     std::string text;
-    ReadBody(in, response, &text, deadline);
+    ReadBody(raw, response, &text, deadline);
     if (*status == HTTPResponse::HTTP_OK) {
         *responseText = std::move(text);
         return true;

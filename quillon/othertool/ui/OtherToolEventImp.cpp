@@ -16,17 +16,6 @@
 
 namespace {
 
-ImageButtonStyle ButtonSkin(const char16_t* normal, const char16_t* hover, const char16_t* pressed,
-                            const char16_t* disabled)
-{
-    ImageButtonStyle skin;
-    skin.normalImage = normal;
-    skin.hoverImage = hover;
-    skin.pressedImage = pressed;
-    skin.disabledImage = disabled;
-    return skin;
-}
-
 const char16_t* kInstallingText = u"Installing application, please wait...";
 
 } // namespace
@@ -124,6 +113,10 @@ void COtherToolEventImp::BuildContents()
         slot.version = CreateSFStatic(nullptr);
         slot.version->Create(GetLangText(u"Version"), kStyleHidden, RectXYWH(0, 0, 114, 20), area, 0);
         slot.version->SetTextAlignFlag(0);
+        // The labels lie on the tile: a click on them is a click on the tile.
+        for (CSFStatic* label : {slot.name, slot.version})
+            if (auto* widget = dynamic_cast<QWidget*>(label))
+                widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     m_pBusy = CreateSFPictureEx(nullptr);
@@ -174,9 +167,10 @@ void COtherToolEventImp::RefreshAppButtons()
     for (int i = 0; i < n; ++i) {
         const AppInf& record = m_appList[i];
         Slot& slot = m_slots[i];
-        ImageButtonStyle skin = ButtonSkin(record.normalImage.c_str(), record.hoverImage.c_str(),
-                                           record.pressedImage.c_str(),
-                                           (m_bEditMode ? record.hoverImage : record.disabledImage).c_str());
+        const std::u16string hover = ToolPicture(record.hoverImage);
+        ImageButtonStyle skin =
+            ButtonSkin(ToolPicture(record.normalImage).c_str(), hover.c_str(), ToolPicture(record.pressedImage).c_str(),
+                       m_bEditMode ? hover.c_str() : ToolPicture(record.disabledImage).c_str());
         slot.tool->SetSkin(&skin);
         slot.tool->ShowWindow(1);
         slot.tool->EnableWindow(m_bEditMode ? 0 : 1);
@@ -203,6 +197,18 @@ void COtherToolEventImp::RefreshAppButtons()
     }
     if (m_pScrollArea)
         m_pScrollArea->ResizeScrollArea(800, n > 12 ? 850 : 250);
+}
+
+// An installed tool's picture lies in the tools' own "Resource" folder, where
+// the installer put it; the default pictures are the program's.
+std::u16string COtherToolEventImp::ToolPicture(const std::u16string& name) const
+{
+    if (!CToolPackage::IsSafeImageName(name))
+        return name;
+    const QString installed = m_programDir + QStringLiteral("/Resource/") + QString::fromStdU16String(name);
+    if (!QFileInfo(installed).isFile())
+        return name;
+    return QFileInfo(installed).absoluteFilePath().toStdU16String();
 }
 
 void COtherToolEventImp::RADIO_OnClicked(int checked, int id, POINT)

@@ -100,6 +100,7 @@ private:
     int Message(const char16_t* textKey, const char16_t* titleKey, int type = 0);
     int Ask(const std::u16string& text, const char16_t* titleKey, int type = 0);
     bool RefuseWhileInstalling();
+    std::u16string ToolPicture(const std::u16string& name) const;
     void SetInstallingState(bool installing, int slot);
     std::string CataloguePath() const;
 

@@ -109,12 +109,13 @@ int CPwdResetQRDlg::OnInitDialog(int first)
              W(kResetServiceSms))
                 .c_str());
         m_pOtherMethod->ShowWindow(0);
-        const std::string folder = GetProgramDirUtf8();
-        const char* names[2] = {"/WeiXin.bmp", "/APP.bmp"};
-        for (int i = 0; i < 2; ++i) {
-            m_pGuidePictures[i] = Picture(wnd, RECT{0, 0, 120, 120}, W(folder + names[i]).c_str(), true);
-            m_pGuidePictures[i]->ShowWindow(0);
-        }
+    }
+    // Both dialogs load the guide pictures; only the system page's shows them.
+    const std::string folder = GetProgramDirUtf8();
+    const char* names[2] = {"/WeiXin.bmp", "/APP.bmp"};
+    for (int i = 0; i < 2; ++i) {
+        m_pGuidePictures[i] = Picture(wnd, RECT{0, 0, 120, 120}, W(folder + names[i]).c_str(), true);
+        m_pGuidePictures[i]->ShowWindow(0);
     }
     CreateTextLabel(wnd, u"New Password", RECT{422, 254, 542, 279}, 4);
     m_pEditNew = CreatePasswordEdit(this, wnd, kEditNew, RECT{567, 254, 742, 282}, true, 32);
@@ -141,11 +142,7 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     if (m_bSystemPage) {
         // A plain button with the primary pictures.
         m_pBtnOK = CreateSFButton(this);
-        ImageButtonStyle skin;
-        skin.normalImage = u"primary_button_normal.png";
-        skin.hoverImage = u"primary_button_hover.png";
-        skin.pressedImage = u"primary_button_press.png";
-        skin.disabledImage = u"primary_button_disable.png";
+        ImageButtonStyle skin = StemButtonSkin(u"primary_button_");
         m_pBtnOK->SetSkin(&skin);
         m_pBtnOK->Create(GetLangText(u"OK"), kStyleVisibleTabStop, RECT{0, 0, 78, 34}, wnd, 505);
     } else {

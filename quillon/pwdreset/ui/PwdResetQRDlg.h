@@ -66,6 +66,7 @@ public:
     int StrengthLit() const { return m_strength.Lit(); }
 
     bool IsGuidePictureShown(int which) const { return m_bGuideShown[which]; }
+    CSFPictureCtrl* GetGuidePicture(int which) const { return m_pGuidePictures[which]; }
 
 protected:
     // The system configuration page's twin has no phone row, no serial line

@@ -70,11 +70,7 @@ CSFStatic* CSysCertPanel::CreateLabel(const char16_t* text)
 CSFButton* CSysCertPanel::CreateButton(const char16_t* text, int id)
 {
     CSFButton* button = CreateStyledButton(GetLangText(text), static_cast<unsigned int>(id), m_pPageWnd, this, 1);
-    ImageButtonStyle skin;
-    skin.normalImage = u"secondary_button_normal.png";
-    skin.hoverImage = u"secondary_button_hover.png";
-    skin.pressedImage = u"secondary_button_press.png";
-    skin.disabledImage = u"secondary_button_disable.png";
+    ImageButtonStyle skin = StemButtonSkin(u"secondary_button_");
     button->SetSkin(&skin);
     button->SetTextColor(kTextGrey33);
     return button;
@@ -128,6 +124,7 @@ bool CSysCertPanel::CreatePart()
             {u"Identification Certificate", u"Import", SYSCONFIG_IMPORT_IDENTIFICATION, CHOOSE_FOLDER},
             {u"Encryption Certificate", u"Import", SYSCONFIG_IMPORT_ENCRYPTION, CHOOSE_FOLDER},
             {u"Remote Certificate", u"Import", SYSCONFIG_IMPORT_REMOTE_CERT, CHOOSE_CERTIFICATES},
+            {u"Certificate List", u"Import", SYSCONFIG_IMPORT_CERT_LIST, CHOOSE_CERTIFICATES},
         };
         const int i = part - 1;
         RowControls& r = m_rows[i];
@@ -310,9 +307,9 @@ bool CSysCertPanel::GetCertFileMap(int operation, std::map<std::string, std::str
     return true;
 }
 
-bool CSysCertPanel::GetRemoteCertFiles(std::vector<std::string>* files, const char16_t** failure)
+bool CSysCertPanel::GetRemoteCertFiles(int operation, std::vector<std::string>* files, const char16_t** failure)
 {
-    const std::string text = Text(m_rows[ROW_REMOTE].edit);
+    const std::string text = Text(m_rows[operation == SYSCONFIG_IMPORT_CERT_LIST ? ROW_CERT_LIST : ROW_REMOTE].edit);
     if (text.empty()) {
         *failure = u"Path is null.";
         return false;

@@ -48,6 +48,7 @@ public:
         ROW_IDENTIFICATION,
         ROW_ENCRYPTION,
         ROW_REMOTE,
+        ROW_CERT_LIST, // the second path box: a list of files, as the remote row takes
         ROW_COUNT
     };
     using StartFn = std::function<void(int operation)>;
@@ -78,8 +79,9 @@ public:
     std::string GetUserCertPath() { return Text(m_rows[ROW_USER].edit); }
     // Certificates of the chosen folder by device ID (operation 19 or 20).
     bool GetCertFileMap(int operation, std::map<std::string, std::string>* files, const char16_t** failure);
-    // The ";"-separated files of the remote row (empty parts skipped).
-    bool GetRemoteCertFiles(std::vector<std::string>* files, const char16_t** failure);
+    // The ";"-separated files (empty parts skipped) of the remote row for
+    // operation 22, of the second path box for operation 21.
+    bool GetRemoteCertFiles(int operation, std::vector<std::string>* files, const char16_t** failure);
 
     // Controls, for the page's tests.
     CSFEditCtrl* GetGB28181PathEdit() const { return m_pGbPath; }

@@ -110,9 +110,11 @@ bool CSysConfigEventImp::GatherCertificateParams(int op)
         m_pConfigUILogic->SetCertFileMap(files);
         return true;
     }
+    case SYSCONFIG_IMPORT_CERT_LIST:
     case SYSCONFIG_IMPORT_REMOTE_CERT: {
+        // Operation 21 has no worker member: its run logs in and out and leaves "Fail".
         std::vector<std::string> files;
-        if (!panel->GetRemoteCertFiles(&files, &failure)) {
+        if (!panel->GetRemoteCertFiles(op, &files, &failure)) {
             Message(failure, 0);
             return false;
         }
@@ -120,7 +122,6 @@ bool CSysConfigEventImp::GatherCertificateParams(int op)
         return true;
     }
     default:
-        // Operation 21 is not offered: no worker acts on it.
-        return op != SYSCONFIG_IMPORT_CERT_LIST;
+        return true;
     }
 }

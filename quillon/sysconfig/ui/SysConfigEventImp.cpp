@@ -211,6 +211,11 @@ int CSysConfigEventImp::Message(const char16_t* key, int type)
     return m_host.messageBox(GetLangTextString(key), GetLangTextString(u"Attention"), type);
 }
 
+int CSysConfigEventImp::MessageText(const std::u16string& text)
+{
+    return m_host.messageBox(text, GetLangTextString(u"Attention"), 0);
+}
+
 bool CSysConfigEventImp::ChooseWorkbook(std::string* path)
 {
     std::u16string chosen;
@@ -506,13 +511,11 @@ void CSysConfigEventImp::ShowDeviceResult(int itemId, const std::u16string& text
     std::vector<int32_t> errors = m_pConfigUILogic->GetDeviceErrors(itemId);
     if (errors.empty())
         errors.push_back(code);
-    // The library's error goes beside the one result it explains.
-    std::vector<uint32_t> libraryErrors = m_pConfigUILogic->GetDeviceLibraryErrors(itemId);
-    if (libraryErrors.size() != errors.size())
-        libraryErrors.clear();
+    // The result codes' own texts ("Fail" for a failed reboot), never the
+    // library's error text in their place; a refused account follows as a note.
     if (m_host.showResultDetails)
         m_host.showResultDetails(QString::fromStdU16String(text).toStdString(), m_nConfigType,
-                                 std::vector<int>(errors.begin(), errors.end()), libraryErrors,
+                                 std::vector<int>(errors.begin(), errors.end()), std::vector<uint32_t>(),
                                  m_pConfigUILogic->GetDeviceAccountNote(itemId));
 }
 

@@ -130,6 +130,8 @@ public:
     void EnableClockTimer(bool enable);
     // A translated "Attention" box over the page.
     int Message(const char16_t* key, int type);
+    // A finished text (a path in it), as an information box titled "Attention".
+    int MessageText(const std::u16string& text);
     // The batch workbook the user picks (UTF-8); false when cancelled.
     bool ChooseWorkbook(std::string* path);
     // The dialogs the page asks through; tests answer them.

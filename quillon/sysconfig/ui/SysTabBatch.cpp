@@ -69,7 +69,8 @@ void CSysTabEventImp::CreateBatchControls()
     const char16_t* notes[2] = {
         u"Choose a batch workbook: one row per device on the operation's sheet; each row's result is written "
         u"back into its row.",
-        u"The workbook holds device passwords: it is saved readable by its owner only.",
+        u"The workbook holds device passwords: keep it readable by you alone (writing the results back keeps its "
+        u"permissions).",
     };
     for (const char16_t* note : notes) {
         CSFStatic* label = CreateSFStatic(this);

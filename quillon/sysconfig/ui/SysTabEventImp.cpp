@@ -92,12 +92,7 @@ CSFStatic* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool si
 CSFButton* CSysTabEventImp::CreateSecondaryButton(const char16_t* text, int id, bool second)
 {
     CSFButton* button = CreateStyledButton(GetLangText(text), static_cast<unsigned int>(id), m_pPageWnd, this, 1);
-    ImageButtonStyle skin;
-    const char* kind = second ? "secondary_button2" : "secondary_button";
-    skin.normalImage = QString("%1_normal.png").arg(kind).toStdU16String();
-    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
-    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
-    skin.disabledImage = QString("%1_disable.png").arg(kind).toStdU16String();
+    ImageButtonStyle skin = StemButtonSkin(second ? u"secondary_button2_" : u"secondary_button_");
     button->SetSkin(&skin);
     button->SetTextColor(kTextGrey33);
     button->ShowWindow(1);
@@ -169,7 +164,7 @@ int CSysTabEventImp::OnCreate()
     m_pDay->Create(kStyleChildVisibleTabStop, RECT{0, 0, 88, 26}, m_pPageWnd, ID_DAY);
     m_pDay->SetSkin(&comboSkin);
     for (const char16_t* day :
-         {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday"})
+         {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Everyday", u"Never"})
         m_pDay->AddString(GetLangText(day));
     m_pDay->SetCurSel(0);
 
@@ -412,7 +407,10 @@ void CSysTabEventImp::SelectTab(int tab)
 void CSysTabEventImp::GetAutoRebootParam(int32_t param[4])
 {
     param[0] = m_pAutoReboot && m_pAutoReboot->GetCheck() ? 1 : 0;
+    // The last choice, 8, is no day: -1.
     param[1] = m_pDay ? m_pDay->GetCurSel() : 0;
+    if (param[1] == 8)
+        param[1] = -1;
     _SF_SYSTEMTIME time = {};
     if (m_pTime)
         m_pTime->GetTime(&time);

@@ -197,6 +197,8 @@ private:
     void MoveFaceResetControls(int width);
     void ShowFaceResetControls();
     bool OnFaceResetButton(int id);
+    // "Export Template" of the face entry: the person-list template where the user chooses.
+    void ExportPersonListTemplate();
 
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     void* m_pPageWnd = nullptr;

@@ -3,6 +3,7 @@
 // password reset).
 #include "excel/CsvResultFile.h"
 #include "helper/LangText.h"
+#include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
@@ -11,6 +12,9 @@
 #include "widgets/SFWindowStyles.h"
 
 #include <QString>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -111,6 +115,28 @@ bool CSysTabEventImp::GetFaceList(std::vector<PersonFaceInfoPtr>* persons) const
     return !path.empty() && CCsvResultFile::ReadPersonList(path, *persons);
 }
 
+void CSysTabEventImp::ExportPersonListTemplate()
+{
+    auto page = m_pPage.lock();
+    std::u16string chosen;
+    if (!page || !page->ChooseCsvFile(true, &chosen))
+        return;
+    QString path = QString::fromStdU16String(chosen);
+    if (!path.endsWith(QLatin1String(".csv")))
+        path += QLatin1String(".csv");
+    // The name and the folder are checked before anything is written; the check says why it refuses.
+    if (!CheckExportPath(path, page->ISFViewEvent::GetUIWnd(), true))
+        return;
+    CCsvResultFile file(path.toStdString());
+    if (!file.WritePersonList() || !file.Close()) {
+        const int error = file.Error() ? file.Error() : EIO;
+        page->MessageText(GetLangTextString(u"Export File Failed.") + u"\n" + path.toStdU16String() + u": " +
+                          QString::fromLocal8Bit(std::strerror(error)).toStdU16String());
+        return;
+    }
+    page->MessageText(path.toStdU16String() + GetLangTextString(u"Export Success."));
+}
+
 bool CSysTabEventImp::OnFaceResetButton(int id)
 {
     auto page = m_pPage.lock();
@@ -124,11 +150,7 @@ bool CSysTabEventImp::OnFaceResetButton(int id)
             (id == ID_FACE_LIST_BROWSE ? m_pFaceList : m_pFaceResult)->SetWindowTextW(path.c_str());
         return true;
     case ID_FACE_TEMPLATE:
-        if (page->ChooseCsvFile(true, &path)) {
-            CCsvResultFile file(QString::fromStdU16String(path).toStdString());
-            if (!file.WritePersonList() || !file.Close())
-                page->Message(u"Export failed, Dir no write permission", 0);
-        }
+        ExportPersonListTemplate();
         return true;
     case ID_FACE_IMPORT:
         page->StartOperation(SYSCONFIG_FACE_OPERATOR, false);

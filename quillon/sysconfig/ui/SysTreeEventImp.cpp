@@ -54,7 +54,6 @@ int CSysTreeEventImp::OnCreate()
     m_pTree->Create(kStyleVisibleRootLinesTree, RECT{0, 0, 100, 100}, wnd, ID_TREE, 0, 1);
     UITreeCtrlStyle skin;
     FillDeviceTreeSkin(skin);
-    skin.treeOffIcon.clear(); // the system tree has no off icon
     m_pTree->SetSkin(&skin);
     return 1;
 }

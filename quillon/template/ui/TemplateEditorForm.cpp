@@ -223,7 +223,6 @@ void CTemplateEditorEventImp::BuildForm()
     auto edit = [&](bool right, int row) {
         CSFEditCtrl* e = CreateSFEditCtrl(this, 1);
         e->Create(kStyleChildVisible, ControlRect(right, row), wnd, 0, false, 0);
-        e->SetMaxLength(16);
         return e;
     };
     auto time = [&](unsigned int id, int row) {

@@ -18,11 +18,14 @@ using SF_SOFT_BASE::CSFStreamConvert;
 
 namespace {
 
+// The whole text: the bit-rate edits take free text, read as a number from its start.
 std::u16string EditText(CSFEditCtrl* edit)
 {
-    char16_t buffer[64] = {};
-    edit->GetWindowTextW(buffer, 63);
-    return buffer;
+    const int length = edit->GetWindowTextW(nullptr, 0);
+    std::u16string text(size_t(length > 0 ? length : 0) + 1, u'\0');
+    edit->GetWindowTextW(&text[0], int(text.size()));
+    text.resize(std::char_traits<char16_t>::length(text.c_str()));
+    return text;
 }
 
 std::u16string ListText(CSFComboBox* box, int index)

@@ -2,6 +2,7 @@
 
 #include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
+#include "helper/TextConvert.h"
 #include "helper/ui/DialogFrame.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -49,7 +50,8 @@ int CTemplateLoadApplyDlg::OnInitDialog(int build)
 void CTemplateLoadApplyDlg::SetText(const char16_t* head, const char16_t* tail)
 {
     if (!m_run.text) return;
-    const std::u16string text = GetLangTextString(head) + SF_SOFT_BASE::Utf8ToWide(m_device) + GetLangTextString(tail);
+    // The device's name is a text of code page 936.
+    const std::u16string text = GetLangTextString(head) + MultiByteToWString(m_device, 0) + GetLangTextString(tail);
     m_run.text->SetStaticText(text.c_str());
     LayoutControls();
 }

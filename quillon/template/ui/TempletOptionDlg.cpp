@@ -99,11 +99,7 @@ int CTempletOptionDlg::OnInitDialog(int build)
     m_pPath->Create(WS_VISIBLE, RECT{110, 75, 460, 105}, wnd, 1214, false, 0);
     m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(m_defaultPath).c_str());
 
-    ImageButtonStyle skin;
-    skin.normalImage = u"primary_button_normal.png";
-    skin.hoverImage = u"primary_button_hover.png";
-    skin.pressedImage = u"primary_button_press.png";
-    skin.disabledImage = u"primary_button_disable.png";
+    ImageButtonStyle skin = StemButtonSkin(u"primary_button_");
     auto button = [&](const char16_t* text, RECT r, unsigned int id) {
         CSFButton* b = CreateSFButton(nullptr);
         b->SetSkin(&skin);
@@ -186,8 +182,9 @@ void CTempletOptionDlg::OnOK()
 {
     EnsureBuilt();
     if (!m_pPath) return;
+    // The field's 511 characters and the terminator.
     char16_t text[512] = {};
-    m_pPath->GetWindowTextW(text, 511);
+    m_pPath->GetWindowTextW(text, 512);
     const std::string path = SF_SOFT_BASE::WideToUtf8(text);
     // The path stays UTF-8 for the file system; its file name is measured in the local code page.
     if (!IsTemplatePathLengthOk(path)) {
@@ -219,16 +216,9 @@ void CTempletOptionDlg::AfterClose(const std::string& path)
     }
     CTemplateXmlFile file(path);
     if (!file.IsValidTemplate()) {
-        // A file far beyond any template, or no file at all, is named as such.
+        // A file far beyond any template is named as such; a missing or
+        // unreadable one is no template either.
         const SF_SOFT_BASE::ReadFault fault = file.LoadFault();
-        if (fault == SF_SOFT_BASE::ReadFault::Missing || fault == SF_SOFT_BASE::ReadFault::Unreadable) {
-            const std::u16string what =
-                GetLangTextString(fault == SF_SOFT_BASE::ReadFault::Missing ? u"The template file does not exist:"
-                                                                            : u"The template file cannot be read:");
-            MessageText(what + u"\n" + SF_SOFT_BASE::Utf8ToWide(path) + u"\n" +
-                        GetLangTextString(u"Choose a template file with Browse."));
-            return;
-        }
         Message(fault == SF_SOFT_BASE::ReadFault::TooLarge     ? u"The template file is too large (at most 2 MB)."
                 : fault == SF_SOFT_BASE::ReadFault::NotRegular ? u"The template is not a file."
                                                                : u"Error to load template, It's an invalid template!",

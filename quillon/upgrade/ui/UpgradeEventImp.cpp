@@ -2,6 +2,7 @@
 
 #include "base/SFFixedText.h"
 #include "helper/DottedIPv4.h"
+#include "helper/ErrorText.h"
 #include "upgrade/UpgradeResultText.h"
 
 #include "base/SFTraceLog.h"
@@ -74,17 +75,6 @@ std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
-}
-
-ImageButtonStyle RowButtonSkin(const char16_t* name)
-{
-    const std::u16string base(name);
-    ImageButtonStyle skin;
-    skin.normalImage = base + u"_normal.png";
-    skin.hoverImage = base + u"_hover.png";
-    skin.pressedImage = base + u"_press.png";
-    skin.disabledImage = base + u"_disable.png";
-    return skin;
 }
 
 std::string FileNameOf(const std::string& path)
@@ -313,8 +303,8 @@ int32_t CUpgradeEventImp::LargeFileFlag(const std::string& path) const
 void CUpgradeEventImp::AddOperateButtons(int row)
 {
     // Made once: every row is given the same skins. The list only reads them.
-    static ImageButtonStyle choose = RowButtonSkin(u"folder");
-    static ImageButtonStyle upgrade = RowButtonSkin(u"upgrade");
+    static ImageButtonStyle choose = StemButtonSkin(u"folder_");
+    static ImageButtonStyle upgrade = StemButtonSkin(u"upgrade_");
     // Drawn by the list; the progress bar's widgets are made when the row first upgrades.
     m_pListCtrl->AddPaintedOperateBtn(row, kColChoose, kBtnChoose, u"", choose, 22, 22, 10, false, false);
     m_pListCtrl->AddOperateBtnDeferred(row, kColOperate, u"", kBtnUpgrade, upgrade, 22, 22);
@@ -562,6 +552,7 @@ struct ConnectionView {
     int32_t nLoginHandle = 0;
     int nFirstLevel = 0, nSecondLevel = 0, nLevel = 0, bUpgraded = 0, nRunState = 0, nRebootWait = 0;
     int nFailMode = 0, nTryCount = 0, nWaitCount = 0, bSending = 0, nRow = 0;
+    int nListIndex = 0; // its position in the whole batch, for the trace
     bool android = false;
 };
 
@@ -630,8 +621,11 @@ void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string
     // Only records holding the handle take part in the rules: a dropped device
     // costs the same in a batch of any size.
     auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
+    for (const auto& v : views)
+        v->nListIndex = m_logic->Tasks().PositionOf(v->task);
     const std::vector<ConnectionView> before = Copies(views);
-    const std::vector<ConnectionStep> steps = DecideUpgradeDisconnect(views, loginHandle, IsAndroidView);
+    const std::vector<ConnectionStep> steps =
+        DecideUpgradeDisconnect(views, loginHandle, IsAndroidView, static_cast<size_t>(m_logic->Tasks().Size()));
     WriteBack(views, before);
     for (const ConnectionStep& step : steps) {
         const UpgradeTaskPtr& task = views[size_t(step.index)]->task;
@@ -751,11 +745,7 @@ void CUpgradeEventImp::ShowResult(int row, bool success, int code)
 {
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
-    ImageButtonStyle skin;
-    skin.normalImage = success ? u"ok.png" : u"error.png";
-    skin.hoverImage = success ? u"ok_hover.png" : u"erro_hover.png";
-    skin.pressedImage = success ? u"ok_press.png" : u"erro_press.png";
-    skin.disabledImage = skin.normalImage;
+    ImageButtonStyle skin = ResultButtonSkin(success);
     const std::u16string caption = Lang(u"Result");
     // Drawn by the list: a batch of thousands of rows leaves no widget per row.
     m_pListCtrl->AddPaintedOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100, true, false);
@@ -1078,7 +1068,7 @@ void CUpgradeEventImp::ShowRowResult(int row)
     const int index = FindDeviceRecord(row);
     if (IsUpgradeAccountRefused(code) && index >= 0) {
         const DEVICE_INFO& device = *m_records[size_t(index)].device;
-        text += u"\n" + RefusedAccountNote(FixedText(device.userName), FixedText(device.password));
+        text = WithNote(text, RefusedAccountNote(FixedText(device.userName), FixedText(device.password)));
     }
     m_host.showResult(CellUtf8(row, kColIp), Lang(u"Upgrade"), text);
 }

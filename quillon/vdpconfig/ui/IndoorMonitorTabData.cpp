@@ -760,9 +760,11 @@ int CZDHConfigTabEventImp::SaveSection(int operation, int section)
     }
     if (r != 1)
         return 0;
+    // The worker takes the record before the contact is checked: a refused
+    // contact still leaves it the values the tab holds.
+    HandPointInfo();
     if (operation == VDP_OPR_SET_ZDH_RESERVED_INFO && !CheckContact())
         return 0;
-    HandPointInfo();
     Post(operation);
     return 1;
 }

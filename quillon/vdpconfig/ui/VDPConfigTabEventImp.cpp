@@ -16,7 +16,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -717,7 +719,6 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         input(m_lAudioType, m_audioType, 0, y, 200);
         y += step;
         input(m_lLocalUpload, m_localUpload, 0, y, 300);
-        m_browse->MoveWindow(160 + 300 + 10, y - 5, 78, 34);
         uploadTop = y - 5;
         y += step + g;
         zdoBottom = y;
@@ -725,7 +726,14 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     // Right-aligned to the left of the Save column, which "Save" keeps to
     // itself over the form whatever the scroll position.
     const int saveLeft = width - 110;
-    m_restart->MoveWindow(saveLeft - 250, zdoBottom, 240, 24);
+    // 160 (100) wide, or as wide as the box and its whole text need.
+    int restartWidth = m_nLanguage == 0 ? 160 : 100;
+    if (auto* box = dynamic_cast<QWidget*>(m_restart))
+        restartWidth = std::max(restartWidth, 16 + 4 +
+                                                  QFontMetrics(box->font())
+                                                      .horizontalAdvance(QString::fromStdU16String(
+                                                          GetLangTextString(u"Restart after configuration"))));
+    m_restart->MoveWindow(saveLeft - 10 - restartWidth, zdoBottom, restartWidth, 24);
     m_lHint->MoveWindow(saveLeft - 510, zdoBottom + step, 500, 24);
     zdoBottom += 2 * step;
 
@@ -757,7 +765,11 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     // The Save and Upload buttons sit on the view, over the form's bottom right.
     m_saveZdo = RectXYWH(saveLeft, std::min(zdoBottom, cy - 44), 78, 34);
     m_saveZds = RectXYWH(saveLeft, std::min(zdsBottom + 10, cy - 44), 78, 34);
-    m_upload->MoveWindow(160 + 300 + 10 + 88, uploadTop, 78, 34);
+    // "Upload" ends 40 pixels from the tab's right edge and "Browse" 10 left
+    // of it, never over the path field.
+    const int browseLeft = std::max(120 + 40 + 300 + 10, cx - 40 - 78 - 10 - 78);
+    m_browse->MoveWindow(browseLeft, uploadTop, 78, 34);
+    m_upload->MoveWindow(browseLeft + 78 + 10, uploadTop, 78, 34);
     m_save->MoveWindow(m_nMode == 1 ? &m_saveZds : &m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
     ApplyServerType(m_serverType->GetCurSel(), false);
@@ -773,9 +785,15 @@ void CVDPConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
         OnBtnBrowseRing();
         break;
     case VDP_UPLOAD:
+        // The mode is the upload's before its checks: a refused upload still
+        // leaves the door-station run a ring-tone run.
+        if (auto ops = GetVDPOperations())
+            ops->SetRingUploadMode(true);
         OnBtnUploadRing();
         break;
     case VDP_SAVE:
+        if (auto ops = GetVDPOperations())
+            ops->SetRingUploadMode(false);
         OnBtnSave();
         break;
     case VDP_ADD_ZDO:
@@ -1277,8 +1295,6 @@ bool CVDPConfigTabEventImp::ReadCheckedDoorStation()
 
 void CVDPConfigTabEventImp::OnBtnSave()
 {
-    if (auto ops = GetVDPOperations())
-        ops->SetRingUploadMode(false);
     if (m_nMode == 0) {
         if (ReadCheckedDoorStation())
             Post(VDP_OPR_SET_ZDO_CONFIG);
@@ -1338,7 +1354,6 @@ void CVDPConfigTabEventImp::OnBtnUploadRing()
         return;
     // The worker gets the path and the prompt now; it never reads the widgets.
     ops->SetRingTone(path, m_audioType->GetCurSel());
-    ops->SetRingUploadMode(true);
     Post(VDP_OPR_SET_ZDO_CONFIG);
 }
 

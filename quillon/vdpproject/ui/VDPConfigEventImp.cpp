@@ -120,8 +120,7 @@ void CVDPConfigEventImp::BuildContents()
     m_pSearchEdit->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, VDP_ID_SEARCH_EDIT, false, 0);
     m_pSearchEdit->SetWindowTextW(u"");
     m_pSearch = CreateSFButton(this);
-    ImageButtonStyle skin;
-    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+    ImageButtonStyle skin = ButtonSkin(u"icon_search.png");
     m_pSearch->SetSkin(&skin);
     m_pSearch->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, VDP_ID_SEARCH);
 
@@ -332,7 +331,7 @@ void CVDPConfigEventImp::ApplyDeviceChanges(const DeviceListNotice& changes)
         if (std::find(m_listed.begin(), m_listed.end(), d) != m_listed.end())
             refilter = true;
         else
-            added.push_back(d); // initialised since, for instance
+            added.push_back(d); // a door phone now, for instance
     }
     if (refilter) {
         m_ui.DropUnbound();
@@ -343,8 +342,10 @@ void CVDPConfigEventImp::ApplyDeviceChanges(const DeviceListNotice& changes)
         RefilterTree();
         RefilterList();
     }
+    // Every searched door phone, initialised or not: one that is not yet
+    // can be bound in the plan and is initialised by the run.
     for (const DeviceInfoPtr& d : added)
-        if (d && IsDoorPhone(*d) && IsDeviceInitialized(d->searchRecord)) {
+        if (d && IsDoorPhone(*d)) {
             m_listed.push_back(d);
             InsertSearchedDevice(VDP_FILTER_TREE_AND_LIST, d, d->addressConflict);
         }
@@ -654,12 +655,6 @@ void CVDPConfigEventImp::OnBtnAddBind()
         // The ticked branch is there but holds no one node for the device: say which.
         MessageText(devices.isEmpty() ? Tr(u"NoSelectDevNode")
                                       : VdpMessage(u"BindBranchCannotTake", {tree.NodeLabelPath(top)}));
-        return;
-    }
-    if (refusal && top && station != other && refusal == std::u16string_view(u"NowCanBind")) {
-        // A ticked node of another kind (a room without a villa station for a
-        // door station): name it, as the refusal of a branch does.
-        MessageText(VdpMessage(u"BindBranchCannotTake", {tree.NodeLabelPath(top)}));
         return;
     }
     if (refusal) {

@@ -112,7 +112,7 @@ void CVDPNodeTreeEventImp::CheckNodeBranch(bool checked)
     VdpItem target = m_logic->GetMenuNode() ? m_logic->GetMenuNode() : m_logic->Root();
     if (!target) {
         // No node picked and no root: the tree is empty, nothing to (un)check.
-        ShowMessageBox(GetLangText(u"NodeTreeNoNode"), GetLangTextString(u"Attention").c_str(), GetUIWnd(), 0, 0);
+        ShowMessageBox(GetLangText(u"VDPNodeNoNode"), GetLangTextString(u"Attention").c_str(), GetUIWnd(), 0, 0);
         return;
     }
     m_model->SetBranchChecked(target, checked);

@@ -18,7 +18,8 @@ class CSFReplaceFile {
 public:
     // path: the file to replace. A symbolic link is followed, so the file it
     // names is replaced and the link stays. mode: permissions of a new file
-    // (before the umask); a replaced file keeps its own.
+    // (before the umask); a replaced file keeps its own, and its owner and
+    // group where the process may set them.
     explicit CSFReplaceFile(std::string path, unsigned mode = 0666);
     // Discards the temporary file unless Commit succeeded.
     ~CSFReplaceFile();
@@ -32,9 +33,6 @@ public:
     // program writes TempPath(); Commit then syncs it and renames it over
     // the target, as for what Write wrote.
     bool OpenForOutsideWriter();
-    // Gives the new file these permissions whatever the old one had (for
-    // files that hold passwords); false when they cannot be set.
-    bool SetMode(unsigned mode);
     // False once any write failed; later writes are refused.
     bool Write(const void *data, size_t size);
     bool Write(const std::string &text) { return Write(text.data(), text.size()); }
@@ -65,6 +63,8 @@ private:
     bool m_outside = false; // another program writes the temporary file
     bool m_existed = false;
     unsigned m_oldMode = 0;
+    unsigned m_oldUid = 0;
+    unsigned m_oldGid = 0;
 };
 
 // The whole file in one go: Open, Write and Commit.

@@ -4,7 +4,9 @@
 #include "CorvalinkFixture.h"
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -43,6 +45,12 @@ TEST_F(SessionEntriesTest, BadSessionMembersRefuseTheFleet) {
       {"\"channelStates\":[9],", "devices[0].channelStates[0]"},
       {"\"audioFormats\":[{\"format\":2,\"frequency\":-1}],", "devices[0].audioFormats[0].frequency"},
       {"\"audioFormats\":[{\"format\":256,\"frequency\":8000}],", "devices[0].audioFormats[0].format"},
+      {"\"faults\":{\"reportedCounts\":{\"DevLoginOutput.serialNumber\":1}},",
+       "devices[0].faults.reportedCounts.DevLoginOutput.serialNumber: not a count field"},
+      {"\"faults\":{\"reportedCounts\":{\"DevLoginOutput.channelCount\":2147483648}},",
+       "devices[0].faults.reportedCounts.DevLoginOutput.channelCount: expected an integer"},
+      {"\"faults\":{\"reportedCounts\":[1]},", "devices[0].faults.reportedCounts: expected an object"},
+      {"\"faults\":{\"fillBuffers\":1},", "devices[0].faults.fillBuffers: expected true or false"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(0, CorvaLoadFleetText(Device(c.member).c_str())) << c.member;
@@ -82,6 +90,44 @@ TEST_F(SessionEntriesTest, UserQueryIsClampedAndCarriesNoPasswords) {
   EXPECT_EQ(0, info->userList[0].passWord[0]);
 }
 
+// The long user record is read by every entry's own size word: a record with
+// one unsized entry in any of its four tables is refused.
+TEST_F(SessionEntriesTest, LongUserQueryWantsEveryEntrySized) {
+  int32_t handle = Load("");
+  ASSERT_NE(0, handle);
+  auto info = std::make_unique<NET_USER_MANAGE_INFO_EX>();
+  auto sized = [&info]() {
+    std::memset(info.get(), 0, sizeof(*info));
+    info->dwSize = sizeof(*info);
+    for (auto& e : info->rightList) e.dwSize = sizeof(e);
+    for (auto& e : info->groupList) e.dwSize = sizeof(e);
+    for (auto& e : info->userList) e.dwSize = sizeof(e);
+    for (auto& e : info->groupListEx) e.dwSize = sizeof(e);
+  };
+  struct Case {
+    const char* table;
+    uint32_t* word;
+  };
+  const Case cases[] = {
+      {"record", &info->dwSize},
+      {"first right", &info->rightList[0].dwSize},
+      {"last right", &info->rightList[CORVA_MAX_RIGHTS_EX - 1].dwSize},
+      {"group", &info->groupList[CORVA_MAX_GROUPS_EX - 1].dwSize},
+      {"user", &info->userList[CORVA_MAX_USERS_EX - 1].dwSize},
+      {"later group", &info->groupListEx[CORVA_MAX_GROUPS_EX - 1].dwSize},
+  };
+  for (const Case& c : cases) {
+    sized();
+    *c.word = 0;
+    EXPECT_EQ(0, NetQueryUserInfoEx(handle, info.get(), 0, 1000)) << c.table;
+    EXPECT_EQ(CORVA_ERR_ILLEGAL_PARAM, NetGetLastError()) << c.table;
+  }
+  sized();
+  ASSERT_EQ(1, NetQueryUserInfoEx(handle, info.get(), 0, 1000));
+  EXPECT_EQ(1u, info->dwUserNum);
+  EXPECT_STREQ("admin", info->userList[0].name);
+}
+
 TEST_F(SessionEntriesTest, LogQueryHandsOutEntriesInBatchesUntilStopped) {
   std::string logs = "\"logs\":[";
   for (int i = 0; i < 5; ++i)
@@ -110,6 +156,175 @@ TEST_F(SessionEntriesTest, LogQueryHandsOutEntriesInBatchesUntilStopped) {
   EXPECT_EQ(1, NetStopLogQuery(query));
   EXPECT_EQ(0, NetStopLogQuery(query));
   EXPECT_EQ(CORVA_ERR_INVALID_HANDLE, NetGetLastError());
+}
+
+// A device that reports a count it does not hold: the fleet's value lands in
+// the named field of every answer, the rest of the answer stays the device's.
+TEST_F(SessionEntriesTest, ReportedCountsLandInTheFieldsTheyName) {
+  const std::string logs = "\"logs\":[{\"time\":\"2026-01-02 03:04:05\",\"user\":\"admin\",\"type\":\"T\","
+                           "\"message\":\"only\"}],\"doors\":2,\"videoInputs\":3,\"mcuVersions\":[\"M1\"],"
+                           "\"languages\":[\"English\"],\"files\":{\"log.tar.gz\":\"0123\"},";
+  struct Case {
+    const char* field;
+    std::function<int64_t(int32_t handle)> read; // the field as the caller gets it
+  };
+  const Case cases[] = {
+      {"DevLoginOutput.channelCount", [](int32_t) { return int64_t{Login("10.9.0.1").out.channelCount}; }},
+      {"DevLoginOutput.deviceTypeCode", [](int32_t) { return int64_t{Login("10.9.0.1").out.deviceTypeCode}; }},
+      {"NET_OUT_GETCOUNT_LOG_PARAM.nLogCount",
+       [](int32_t h) {
+         NET_IN_GETCOUNT_LOG_PARAM in{};
+         in.dwSize = sizeof in;
+         NET_OUT_GETCOUNT_LOG_PARAM out{};
+         out.dwSize = sizeof out;
+         EXPECT_EQ(1, NetGetLogCount(h, &in, &out, 1000));
+         return int64_t{out.nLogCount};
+       }},
+      {"NET_OUT_QUERYNEXTLOG.nRetCount",
+       [](int32_t h) {
+         NET_IN_START_QUERYLOG start{};
+         start.dwSize = sizeof start;
+         NET_OUT_START_QUERYLOG started{sizeof(NET_OUT_START_QUERYLOG)};
+         const int32_t query = NetStartLogQuery(h, &start, &started, 1000);
+         std::vector<NET_LOG_INFO> entries(2);
+         int64_t reported = 0;
+         for (int fetch = 0; fetch < 2; ++fetch) { // also once the log has run out
+           NET_IN_QUERYNEXTLOG in{sizeof(NET_IN_QUERYNEXTLOG), 2};
+           NET_OUT_QUERYNEXTLOG out{};
+           out.dwSize = sizeof out;
+           out.nMaxCount = 2;
+           out.pstuLogInfo = entries.data();
+           EXPECT_EQ(1, NetGetNextLogs(query, &in, &out, 1000));
+           EXPECT_TRUE(fetch == 0 || reported == out.nRetCount);
+           reported = out.nRetCount;
+         }
+         EXPECT_STREQ("only", entries[0].szLogMessage);
+         NetStopLogQuery(query);
+         return reported;
+       }},
+      {"tagNET_OUT_GET_CAMERA_STATEINFO.nValidNum",
+       [](int32_t h) {
+         tagNET_IN_GET_CAMERA_STATEINFO in{};
+         in.dwSize = sizeof in;
+         std::vector<tagNET_CAMERA_STATE_INFO> states(1); // too small: the call fails, the field still comes
+         tagNET_OUT_GET_CAMERA_STATEINFO out{};
+         out.dwSize = sizeof out;
+         out.nMaxNum = 1;
+         out.pCameraStateInfo = states.data();
+         EXPECT_EQ(0, NetQueryRecordByType(h, CORVA_RECORD_CAMERA_STATE, &in, &out, nullptr, 1000));
+         return int64_t{out.nValidNum};
+       }},
+      {"tagNET_OUT_AC_CAPS.nChannels",
+       [](int32_t h) {
+         tagNET_IN_AC_CAPS in{sizeof(tagNET_IN_AC_CAPS)};
+         auto out = std::make_unique<tagNET_OUT_AC_CAPS>();
+         out->dwSize = sizeof(*out);
+         EXPECT_EQ(1, NetQueryDevInfo(h, CORVA_DEVINFO_AC_CAPS, &in, out.get(), 1000));
+         return int64_t{out->nChannels};
+       }},
+      {"tagNET_OUT_SYSTEM_INFO.nCount",
+       [](int32_t h) {
+         int32_t in = 4;
+         auto out = std::make_unique<tagNET_OUT_SYSTEM_INFO>();
+         out->dwSize = sizeof(*out);
+         EXPECT_EQ(1, NetQueryRecordByType(h, CORVA_RECORD_SYSTEM_INFO, &in, out.get(), nullptr, 1000));
+         EXPECT_STREQ("M1", out->szMCUVersion[0]);
+         return int64_t{out->nCount};
+       }},
+      {"NET_USER_MANAGE_INFO.dwUserNum",
+       [](int32_t h) {
+         auto info = std::make_unique<NET_USER_MANAGE_INFO>();
+         EXPECT_EQ(1, NetQueryUserInfo(h, info.get(), 1000));
+         return int64_t{static_cast<int32_t>(info->dwUserNum)};
+       }},
+      {"tagNET_OUT_DEV_LANGUAGES.nCount",
+       [](int32_t h) {
+         tagNET_IN_DEV_LANGUAGES in{sizeof(tagNET_IN_DEV_LANGUAGES)};
+         auto out = std::make_unique<tagNET_OUT_DEV_LANGUAGES>();
+         out->dwSize = sizeof(*out);
+         EXPECT_EQ(1, NetGetDeviceLanguages(h, &in, out.get(), 1000));
+         return int64_t{out->nCount};
+       }},
+      {"NET_OUT_READ_DEVICE_FILE.nRetLength",
+       [](int32_t h) {
+         NET_IN_READ_DEVICE_FILE in{};
+         in.dwSize = sizeof in;
+         std::strcpy(in.szFileName, "log.tar.gz");
+         in.nLength = 8;
+         char buffer[8] = {};
+         NET_OUT_READ_DEVICE_FILE out{};
+         out.dwSize = sizeof out;
+         out.pBuffer = buffer;
+         out.nBufferSize = 8;
+         EXPECT_EQ(1, NetReadDeviceFile(h, &in, &out, 1000));
+         EXPECT_EQ(4, out.nFileSize);
+         EXPECT_EQ("0123", std::string(buffer, 4));
+         return int64_t{out.nRetLength};
+       }},
+  };
+  for (const Case& c : cases)
+    for (const int32_t value : {INT32_MAX, -1, 7}) {
+      const int32_t handle = Load(logs + "\"faults\":{\"reportedCounts\":{\"" + c.field + "\":" +
+                                  std::to_string(value) + "}},");
+      ASSERT_NE(0, handle) << c.field;
+      EXPECT_EQ(value, c.read(handle)) << c.field;
+    }
+  // Another field keeps what the device holds.
+  const int32_t handle = Load(logs + "\"faults\":{\"reportedCounts\":{\"DevLoginOutput.deviceTypeCode\":9}},");
+  ASSERT_NE(0, handle);
+  EXPECT_EQ(3, Login("10.9.0.1").out.channelCount);
+}
+
+// A library that fills a text buffer to its last byte: the reply, spaces, and
+// not one byte past the size it was given.
+TEST_F(SessionEntriesTest, FilledBuffersEndAtTheirSizeWithoutATerminator) {
+  const std::string gate = "\"configs\":{\"Gate\":{\"Name\":\"Gate\"}},";
+  struct Case {
+    const char* entry;
+    std::function<int32_t(int32_t handle, char* buffer, uint32_t size)> call;
+  };
+  const std::string request = R"({"method":"configManager.getConfig","params":{"name":"Gate"}})";
+  const Case cases[] = {
+      {"NetGetNamedConfig",
+       [](int32_t h, char* b, uint32_t n) {
+         int32_t error = 0;
+         return NetGetNamedConfig(h, "Gate", -1, b, n, &error, 1000);
+       }},
+      {"NetSendJsonRequest",
+       [&](int32_t h, char* b, uint32_t n) {
+         return NetSendJsonRequest(h, request.c_str(), static_cast<uint32_t>(request.size()), b, n, 0, 1000);
+       }},
+      {"NetSendJsonRequestRecord",
+       [&](int32_t h, char* b, uint32_t n) {
+         NetJsonRequestIn in{};
+         in.dwSize = sizeof in;
+         in.request = request.c_str();
+         in.length = static_cast<uint32_t>(request.size());
+         NetJsonRequestOut out{};
+         out.dwSize = sizeof out;
+         out.reply = b;
+         out.replySize = n;
+         return NetSendJsonRequestRecord(h, &in, &out, 1000);
+       }},
+  };
+  for (const Case& c : cases) {
+    // What the device answers with its terminator.
+    std::vector<char> whole(4096, '\0');
+    ASSERT_EQ(1, c.call(Load(gate), whole.data(), static_cast<uint32_t>(whole.size()))) << c.entry;
+    const std::string reply = whole.data();
+    ASSERT_NE(std::string::npos, reply.find("Gate")) << reply;
+    const int32_t handle = Load(gate + "\"faults\":{\"fillBuffers\":true},");
+    ASSERT_NE(0, handle);
+    for (const uint32_t size : {static_cast<uint32_t>(reply.size()) + 9, static_cast<uint32_t>(reply.size())}) {
+      std::vector<char> buffer(size + 4, '#');
+      ASSERT_EQ(1, c.call(handle, buffer.data(), size)) << c.entry << " " << size;
+      EXPECT_EQ(reply + std::string(size - reply.size(), ' '), std::string(buffer.data(), size)) << c.entry;
+      EXPECT_EQ("####", std::string(buffer.data() + size, 4)) << c.entry;
+    }
+    std::vector<char> small(reply.size() - 1, '#');
+    EXPECT_EQ(0, c.call(handle, small.data(), static_cast<uint32_t>(small.size()))) << c.entry;
+    EXPECT_EQ(CORVA_ERR_BUFFER_TOO_SMALL, NetGetLastError()) << c.entry;
+  }
 }
 
 TEST_F(SessionEntriesTest, DeviceFileIsReadInPieces) {

@@ -232,6 +232,29 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"offlineAt100", R"({"offlineAtPercent":100})", Sent(100), false}),
     [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
 
+// A device that reports its success before the transfer's last report: the
+// success comes where the setting says, then the device restarts into its new version.
+TEST_F(UpgradeTest, SuccessAtAPercentComesBeforeTheRestOfTheTransfer) {
+  const struct {
+    const char* setting;
+    int sentUpTo;
+  } cases[] = {{R"({"successAtPercent":40})", 40}, {R"({"successAtPercent":0})", 0},
+               {R"({"successAtPercent":100})", 100}};
+  int done = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    ASSERT_EQ(CorvaSetUpgradeFaults(kIpcMac, c.setting), 1);
+    Recorder rec;
+    int32_t h = Begin(rec);
+    StepToEnd(h);
+    EXPECT_EQ(rec.Take(), Plus(Sent(c.sentUpTo), {{0, -1}}));
+    EXPECT_EQ(CorvaGetUpgradesDone(kIpcMac), ++done);
+    EXPECT_TRUE(DeviceState(kIpcMac)["online"].asBool());
+    EXPECT_EQ(NetStopUpgrade(h), 1);
+  }
+  EXPECT_EQ(VersionOf(kIpc), "2.800.1.1.1.1");
+}
+
 TEST_F(UpgradeTest, FailureAtAPercentHitsOnlyAsOftenAsSet) {
   ASSERT_EQ(CorvaSetUpgradeFaults(kIpcMac, R"({"failAtPercent":50,"faultTimes":1,"newVersion":"3.0"})"), 1);
   Recorder first, second;
@@ -261,7 +284,7 @@ TEST_F(UpgradeTest, OfflineMidTransferDropsTheDeviceUntilItComesBack) {
 
 TEST_F(UpgradeTest, SettingsAreCheckedInTheControlApiAndTheFleet) {
   for (const char* bad : {"{", "[]", R"({"failAtPercent":"x"})", R"({"finalFailure":-2})", R"({"unknown":1})",
-                          R"({"failAtPercent":101})"})
+                          R"({"failAtPercent":101})", R"({"successAtPercent":-2})"})
     EXPECT_EQ(CorvaSetUpgradeFaults(kIpcMac, bad), 0) << bad;
   EXPECT_EQ(CorvaSetUpgradeFaults("02:00:00:00:99:99", "{}"), 0);
 

@@ -83,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     spreadsheet::UsedRange used = sheet->Used();
     sheet->SetText(used.firstRow, used.firstColumn, "=changed");
+    sheet->AutoFitColumns(used.firstColumn, used.firstColumn + 2);
     if (!book.SaveAs(again))
         return 0;
     spreadsheet::Workbook reread;
@@ -93,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         spreadsheet::Worksheet* b = reread.Sheet(s);
         if (a->Name() != b->Name())
             std::abort();
+        // Every width set reads back as it was written.
+        for (int c = 1; c <= 60; ++c)
+            if (a->ColumnWidth(c) > 0 && a->ColumnWidth(c) != b->ColumnWidth(c))
+                std::abort();
         spreadsheet::UsedRange u = a->Used();
         for (int r = u.firstRow; r < u.firstRow + u.rows && r < u.firstRow + 50; ++r)
             for (int c = u.firstColumn; c < u.firstColumn + u.columns && c < u.firstColumn + 50; ++c)

@@ -11,6 +11,7 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace spreadsheet;
@@ -71,6 +72,9 @@ TEST(Spreadsheet, CellsRoundTripWithTheirTypes)
         CellValue::Text(" padded \n two"), CellValue::Text("tab\tbell\x07 cr\r\nlf"), CellValue::Text("_x0041_ literal"),
         CellValue::Text("中文"),           CellValue::Number(8001),        CellValue::Number(-0.125),
         CellValue::Number(1e300),         CellValue::Bool(true),          CellValue::Bool(false),
+        // What XML cannot carry goes as an escape and reads back as it was.
+        CellValue::Text(std::string("Nul#Pw2468\0tail", 15)), CellValue::Text("not\xEF\xBF\xBE\xEF\xBF\xBF" "chars"),
+        CellValue::Text("_xD800_ half, \xF0\x9F\x98\x80 whole"),
     };
     {
         Workbook book;
@@ -238,6 +242,65 @@ TEST(Spreadsheet, TextStyleOfColumnsAndCells)
               "[1, 4, 7] @ 0012 General\n[2] General None General\n");
 }
 
+// Fitted columns take their widest value's width, in the unit a spreadsheet
+// program reads (7-pixel digits, 5 pixels of margins): a wide character
+// counts two, of several lines the longest, at most 255. What the columns hold
+// when saved counts; an empty column keeps its width. The file's own widths
+// survive a later column style, and widths read back.
+TEST(Spreadsheet, FittedColumnsTakeTheirWidestValueAndReadBack)
+{
+    auto width = [](int characters) { return std::floor((characters * 7.0 + 5.0) / 7.0 * 256.0) / 256.0; };
+    sectest::TempDir dir;
+    const std::string path = dir / "fitted.xlsx";
+    {
+        Workbook book;
+        book.NewWorkbook("List");
+        Worksheet* s = book.Sheet(1);
+        s->SetText(1, 1, "IP");
+        s->SetText(2, 1, "192.168.1.108");
+        s->SetText(1, 2, "\xe6\x8e\xa5\xe5\x85\xa5 GB"); // two wide characters and three narrow
+        s->SetNumber(2, 3, 8001);
+        s->SetText(3, 3, "two\nlines long");
+        s->SetText(1, 4, std::string(300, 'w'));
+        s->SetText(1, 5, "");
+        s->SetText(1, 7, "not fitted");
+        s->AutoFitColumns(1, 6);
+        EXPECT_EQ(s->ColumnWidth(1), width(13));
+        s->SetText(3, 1, "a much longer address"); // after the fit: the saved width follows it
+        EXPECT_EQ(s->ColumnWidth(1), width(21));
+        s->SetColumnStyle(2, 2, book.TextStyle());
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "ws = openpyxl.load_workbook('" + path +
+                                                     "').active\n"
+                                                     "d = ws.column_dimensions\n"
+                                                     "print([d[c].width for c in 'ABCD'], d['B'].number_format,"
+                                                     " [c in d for c in 'EFG'])\n"),
+              "[21.7109375, 7.7109375, 10.7109375, 255.0] @ [False, False, False]\n");
+    {
+        Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        Worksheet* s = book.Sheet(1);
+        EXPECT_EQ(s->ColumnWidth(1), width(21));
+        EXPECT_EQ(s->ColumnWidth(3), width(10));
+        EXPECT_EQ(s->ColumnWidth(5), 0);
+        s->SetColumnStyle(3, 5, book.TextStyle());
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
+                                                     "')\n"
+                                                     "d = wb.active.column_dimensions\n"
+                                                     "print(d['A'].width, d['C'].width, d['C'].number_format)\n"
+                                                     "d['F'].width = 33\n"
+                                                     "wb.save('" +
+                                                     path + "')\n"),
+              "21.7109375 10.7109375 @\n");
+    Workbook book;
+    ASSERT_TRUE(book.OpenExisting(path));
+    EXPECT_EQ(book.Sheet(1)->ColumnWidth(6), 33);
+    EXPECT_EQ(book.Sheet(1)->ColumnWidth(1), width(21));
+}
+
 TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
 {
     sectest::TempDir dir;
@@ -315,6 +378,59 @@ TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
     EXPECT_EQ(book.Sheet(1)->CellText(1, 2), "ok");
 }
 
+// A sheet whose text holds a character XML does not allow is damaged: a raw
+// control byte, an encoded surrogate or U+FFFF, or a reference to a NUL or to
+// half a character. What XML allows, an escape and a character section's
+// literal text read as written.
+TEST(Spreadsheet, ASheetHoldingACharacterXmlDoesNotAllowIsRefused)
+{
+    sectest::TempDir dir;
+    auto cell = [](const std::string& text) {
+        return Sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>");
+    };
+    struct Case
+    {
+        const char* name;
+        std::string sheet;
+        const char* text; // read as; null when refused
+    };
+    const std::vector<Case> cases = {
+        {"raw NUL", cell(std::string("Nul#Pw2468\0tail", 15)), nullptr},
+        {"raw control", cell("a\x01" "b"), nullptr},
+        {"NUL reference", cell("Nul#Pw2468&#0;tail"), nullptr},
+        {"hex NUL reference", cell("a&#x0;b"), nullptr},
+        {"control reference", cell("a&#x1B;b"), nullptr},
+        {"surrogate reference", cell("a&#xD800;b"), nullptr},
+        {"past the last character", cell("a&#x110000;b"), nullptr},
+        {"U+FFFF reference", cell("a&#xFFFF;b"), nullptr},
+        {"encoded surrogate", cell("a\xED\xA0\x80" "b"), nullptr},
+        {"raw U+FFFE", cell("a\xEF\xBF\xBE" "b"), nullptr},
+        {"NUL in an attribute", Sheet(std::string("<row r=\"1\" x=\"a\0\"><c r=\"A1\"><v>1</v></c></row>", 47)),
+         nullptr},
+        {"reference in an attribute", Sheet("<row r=\"1\" x=\"&#0;\"><c r=\"A1\"><v>1</v></c></row>"), nullptr},
+        {"NUL in a character section", cell(std::string("<![CDATA[a\0b]]>", 16)), nullptr},
+        {"allowed references", cell("&#9;&#xA;&#x1F600;&#xFFFD;"), "\t\n\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+        {"escapes", cell("Nul#Pw2468_x0000_tail_x005F_x0041_"), nullptr},
+        {"literal section", cell("<![CDATA[&#0;]]>"), "&#0;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / "chars.xlsx";
+        std::remove(path.c_str());
+        WriteZip(path, Package(c.sheet));
+        Workbook book;
+        const bool escapes = std::string(c.name) == "escapes";
+        if (!c.text && !escapes) {
+            EXPECT_FALSE(book.Open(path));
+            EXPECT_NE(book.LastError().find("a character XML does not allow"), std::string::npos) << book.LastError();
+            continue;
+        }
+        ASSERT_TRUE(book.Open(path)) << book.LastError();
+        EXPECT_EQ(book.Sheet(1)->CellText(1, 1),
+                  escapes ? std::string("Nul#Pw2468\0tail_x0041_", 22) : std::string(c.text));
+    }
+}
+
 TEST(Spreadsheet, SaveReportsItsOutcomeAndProtectsPasswordFiles)
 {
     sectest::TempDir dir;
@@ -334,6 +450,11 @@ TEST(Spreadsheet, SaveReportsItsOutcomeAndProtectsPasswordFiles)
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Saved again over a file the user opened up: it keeps the user's mode.
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_TRUE(book.SaveAs(path, true));
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     struct stat gone;
     EXPECT_NE(stat((path + ".saving").c_str(), &gone), 0);
     book.Close();

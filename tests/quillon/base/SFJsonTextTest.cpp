@@ -29,6 +29,12 @@ TEST(JsonText, HostileTextsAreRefusedWithTheirReasonAndLeaveANullValue)
     small.maxDepth = 8;
     JsonBounds shallow;
     shallow.maxDepth = 8;
+    JsonBounds few;
+    few.maxValues = 5;
+    std::string zeros = "[0";
+    for (int i = 1; i < 1000; ++i)
+        zeros += ",0";
+    zeros += "]";
     const std::string objects = [] {
         std::string t;
         for (int i = 0; i < 9; ++i)
@@ -53,6 +59,12 @@ TEST(JsonText, HostileTextsAreRefusedWithTheirReasonAndLeaveANullValue)
         {"broken", "{\"result\":true,\"params\":{\"table\":[{\"Enable\":", JsonBounds(), JsonFault::Broken},
         {"empty", "", JsonBounds(), JsonFault::Broken},
         {"not JSON", "<html>500</html>", JsonBounds(), JsonFault::Broken},
+        // Every value counts, the members' names do not.
+        {"at the value bound", "{\"name\":[1,\"two\"],\"k\":true}", few, JsonFault::None},
+        {"one value past the bound", "{\"name\":[1,\"two\"],\"k\":true,\"l\":null}", few, JsonFault::TooMany},
+        {"names beside four values", "{\"a\":1,\"b\":-2.5e3,\"c\":\"3\",\"d\":false}", few, JsonFault::None},
+        {"empty objects", "[{},{},{},{},{}]", few, JsonFault::TooMany},
+        {"a thousand zeros", zeros, few, JsonFault::TooMany},
         // Brackets inside texts and comments do not nest.
         {"brackets in a text", "[\"" + std::string(100, '[') + "\\\"[\"]", shallow, JsonFault::None},
         {"brackets in comments", "// " + std::string(100, '{') + "\n[1 /* " + std::string(100, '[') + " */]",

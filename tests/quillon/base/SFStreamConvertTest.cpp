@@ -99,8 +99,10 @@ TEST(SFStreamConvert, EmptyAndNullInputsGiveEmptyTextsNotNull)
     EXPECT_STREQ("", fromNull.GetMultiByte());
 
     CSFStreamConvert empty;
-    EXPECT_EQ(nullptr, empty.GetMultiByte());
-    EXPECT_EQ(nullptr, empty.GetWideChar());
+    ASSERT_NE(nullptr, empty.GetMultiByte());
+    ASSERT_NE(nullptr, empty.GetWideChar());
+    EXPECT_STREQ("", empty.GetMultiByte());
+    EXPECT_EQ(u'\0', empty.GetWideChar()[0]);
     EXPECT_EQ("", empty.GetStdString());
 }
 

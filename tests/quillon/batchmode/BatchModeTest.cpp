@@ -110,6 +110,7 @@ TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
 {
     const std::string offline = MacOf("192.168.2.170");
     ASSERT_FALSE(offline.empty());
+    ASSERT_EQ(0, chmod(path.c_str(), 0640));
     Fill(4, {
                 {"192.168.1.101", "#37777", "vader", kPw, "192.168.1.201", "255.255.255.0", "192.168.1.1"},
                 {"192.168.1.102", "#37777", "vader", kPw, "192.168.1.202", "255.255.255.0", "192.168.1.1"},
@@ -155,7 +156,7 @@ TEST_F(BatchModeTest, ModifyIPMovesTheDevicesAndWritesEachRowsResult)
     EXPECT_EQ(Cell(4, 14, 1), "192.168.2.171");
     struct stat st{};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u); // the workbook holds passwords
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // the user's workbook keeps its mode
 }
 
 TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
@@ -636,64 +637,152 @@ TEST_F(BatchModeTest, PasswordRowsChangeTheAccounts)
     EXPECT_EQ(Cell(5, 8, 12), "password error");
 }
 
-// The program's exit while a password batch runs: the row in progress ends
-// with its own outcome, the rows after it are not run, and the workbook gets
-// every row's result without a message.
+// The program's exit while a password batch runs. Within the exit's wait the
+// row in progress ends with its own outcome; when the wait runs out first and
+// the device library ends under the row, the row says the exit cut it off, not
+// that the device failed. The rows after it are not run: each change they
+// asked for reads "Cancel Operation", one they did not ask for what a row that
+// ran gets. The workbook gets every row's result without a message.
 TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
 {
-    // The second device answers slowly, so that the exit comes while its row runs.
-    Json::Value fleet;
-    std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
-    for (Json::Value& device : fleet["devices"])
-        if (device["ip"] == "192.168.1.102")
-            device["faults"]["delayMs"] = 400;
-    ASSERT_EQ(CorvaLoadFleetText(fleet.toStyledString().c_str()), 1);
+    struct Case
+    {
+        const char* name;
+        bool cut; // the exit's wait runs out while the second row's device calls run
+    };
+    for (const Case c : {Case{"row ends within the wait", false}, Case{"wait runs out", true}}) {
+        SCOPED_TRACE(c.name);
+        // The second device answers slowly, so that the exit comes while its row runs.
+        Json::Value fleet;
+        std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
+        for (Json::Value& device : fleet["devices"])
+            if (device["ip"] == "192.168.1.102")
+                device["faults"]["delayMs"] = c.cut ? 900 : 400; // below the user query's wait of 1000 ms
+        ASSERT_EQ(CorvaLoadFleetText(fleet.toStyledString().c_str()), 1);
+        ASSERT_TRUE(WriteBatchModeTemplate(path, nullptr));
+        Fill(5,
+             {
+                 {"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#1", "FALSE"},
+                 {"192.168.1.102", "#37777", "vader", kPw, "TRUE", "NewAdmin#2", "FALSE"},
+                 {"192.168.1.120", "#37777", "vader", kPw, "TRUE", "NewAdmin#3", "FALSE"},
+                 {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#4"},
+                 {"192.168.1.110", "#37777", "vader", kPw, "FALSE", "", "FALSE"},
+                 {"192.168.2.130", "#37777", "vader", kPw, "TRUE", "NewAdmin#6", "TRUE", "operator", "Operator123",
+                  "NewOper#6"},
+             });
+        auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+        ASSERT_EQ(rows.size(), 6u);
+        CorvaClearCallLog();
+        view->messages.clear();
+        ASSERT_TRUE(TryBeginBatch());
+        std::thread run([&]() { controller->StartModifyPwd(rows); });
+        auto reached = [](const char* ip) {
+            for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+                CorvaCallLogEntry entry{};
+                if (CorvaGetCallLogEntry(i, &entry) && std::string(entry.name) == ip)
+                    return true;
+            }
+            return false;
+        };
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!reached("192.168.1.102") && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        bool ended = false;
+        const bool stopping = StopBatchForExit([&ended]() { ended = true; });
+        if (c.cut) {
+            // What the main window does when its wait for the batch runs out.
+            CutBatchForExit();
+            NetCleanup();
+        }
+        run.join();
+        ASSERT_TRUE(stopping);
+        loops.RunAll();
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(IsBatchRunning());
+        EXPECT_TRUE(view->messages.empty());
+        EXPECT_FALSE(reached("192.168.1.120")); // the rows after the stop never log in
+
+        EXPECT_EQ(rows[2].nSecondResultCode, kBatchChangeNotRequested);
+        EXPECT_EQ(rows[3].nResultCode, kBatchChangeNotRequested);
+        EXPECT_EQ(Cell(5, 2, 11), "Setting Success");
+        EXPECT_EQ(Cell(5, 3, 11), c.cut ? "Stopped by the program's exit while the device was being set; whether "
+                                          "the device took the change is not known."
+                                        : "Setting Success");
+        // Rows not reached: the stop only where a change was asked.
+        const std::map<std::pair<int, int>, std::string> notReached = {
+            {{4, 11}, "Cancel Operation"},
+            {{4, 12}, ""},
+            {{5, 11}, ""},
+            {{5, 12}, "Cancel Operation"},
+            {{6, 11}, ""},
+            {{6, 12}, ""},
+            {{7, 11}, "Cancel Operation"},
+            {{7, 12}, "Cancel Operation"},
+        };
+        for (const auto& cell : notReached)
+            EXPECT_EQ(Cell(5, cell.first.first, cell.first.second), cell.second)
+                << cell.first.first << "," << cell.first.second;
+        EXPECT_EQ(Cell(5, 5, 20), "note 3");
+        if (!c.cut) {
+            EXPECT_TRUE(CanLogin("192.168.1.101", "vader", "NewAdmin#1"));
+            EXPECT_TRUE(CanLogin("192.168.1.102", "vader", "NewAdmin#2"));
+            EXPECT_TRUE(CanLogin("192.168.1.120", "vader", kPw));
+            EXPECT_TRUE(CanLogin("192.168.1.121", "operator", "Operator123"));
+        }
+
+        // The next batch runs its rows again.
+        ASSERT_TRUE(TryBeginBatch());
+        EXPECT_FALSE(BatchStoppedForExit());
+        EXPECT_FALSE(BatchCutByExit());
+        EndBatch();
+        NetCleanup();
+        NetInit(nullptr, nullptr);
+    }
+}
+
+// A credential cell holding a NUL or another control character (a crafted
+// workbook carries it as an escape) is refused at its cell, as one the code
+// page cannot hold: no device gets the text cut at the NUL.
+TEST_F(BatchModeTest, ControlCharactersInCredentialCellsAreRefusedAtTheirCell)
+{
     Fill(5, {
-                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", "NewAdmin#1", "FALSE"},
-                {"192.168.1.102", "#37777", "vader", kPw, "TRUE", "NewAdmin#2", "FALSE"},
-                {"192.168.1.120", "#37777", "vader", kPw, "TRUE", "NewAdmin#3", "FALSE"},
-                {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "NewOper#4"},
+                {"192.168.1.101", "#37777", "vader", kPw, "TRUE", std::string("Nul#Pw2468\0tail", 15), "FALSE"},
+                {"192.168.1.102", "#37777", "vader", std::string(kPw) + "\t", "TRUE", "NewAdmin#2", "FALSE"},
+                {"192.168.1.120", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123",
+                 "NewOper#\x7F" "44"},
+                {"192.168.1.121", "#37777", "vader\xC2\x85", kPw, "TRUE", "NewAdmin#5", "FALSE"},
+                {"192.168.2.131", "#37777", "vader", kPw, "TRUE", "Fine#Pw135", "FALSE"},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
-    ASSERT_EQ(rows.size(), 4u);
-    CorvaClearCallLog();
+    ASSERT_EQ(rows.size(), 5u);
     ASSERT_TRUE(TryBeginBatch());
-    std::thread run([&]() { controller->StartModifyPwd(rows); });
-    auto reached = [](const char* ip) {
-        for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
-            CorvaCallLogEntry entry{};
-            if (CorvaGetCallLogEntry(i, &entry) && std::string(entry.name) == ip)
-                return true;
-        }
-        return false;
+    controller->StartModifyPwd(rows);
+    ExpectEnded(u"Batch Modify Password done,please check excel.");
+    const std::string tail = " cannot be written in the device's code page (GBK).";
+    const std::map<std::pair<int, int>, std::string> results = {
+        {{2, 11}, "The text of the cell F2" + tail}, {{2, 12}, ""},
+        {{3, 11}, "The text of the cell D3" + tail}, {{4, 11}, ""},
+        {{4, 12}, "The text of the cell J4" + tail}, {{5, 11}, "The text of the cell C5" + tail},
+        {{6, 11}, "Setting Success"},
     };
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!reached("192.168.1.102") && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    bool ended = false;
-    const bool stopping = StopBatchForExit([&ended]() { ended = true; });
-    run.join();
-    ASSERT_TRUE(stopping);
-    loops.RunAll();
-    EXPECT_TRUE(ended);
-    EXPECT_FALSE(IsBatchRunning());
-    EXPECT_TRUE(view->messages.empty());
-    EXPECT_FALSE(reached("192.168.1.120")); // the rows after the stop never log in
+    for (const auto& r : results)
+        EXPECT_EQ(Cell(5, r.first.first, r.first.second), r.second) << r.first.first << "," << r.first.second;
+    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", kPw));
+    EXPECT_FALSE(CanLogin("192.168.1.101", "vader", "Nul#Pw2468"));
+    EXPECT_TRUE(CanLogin("192.168.1.102", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.1.120", "operator", "Operator123"));
+    EXPECT_TRUE(CanLogin("192.168.1.121", "vader", kPw));
+    EXPECT_TRUE(CanLogin("192.168.2.131", "vader", "Fine#Pw135"));
 
-    EXPECT_TRUE(CanLogin("192.168.1.101", "vader", "NewAdmin#1"));
-    EXPECT_TRUE(CanLogin("192.168.1.102", "vader", "NewAdmin#2"));
-    EXPECT_TRUE(CanLogin("192.168.1.120", "vader", kPw));
-    EXPECT_TRUE(CanLogin("192.168.1.121", "operator", "Operator123"));
-    EXPECT_EQ(Cell(5, 2, 11), "Setting Success");
-    EXPECT_EQ(Cell(5, 3, 11), "Setting Success");
-    for (int row : {4, 5})
-        for (int column : {11, 12})
-            EXPECT_EQ(Cell(5, row, column), "Cancel Operation") << row << "," << column;
-    EXPECT_EQ(Cell(5, 5, 20), "note 3");
-
-    // The next batch runs its rows again.
+    // The same rule for the account of every other sheet.
+    Fill(4, {{"192.168.1.110", "#37777", "vader", std::string("Vader\0" "123456", 12), "192.168.1.210",
+              "255.255.255.0", "192.168.1.1"}});
+    auto moves = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
+    ASSERT_EQ(moves.size(), 1u);
     ASSERT_TRUE(TryBeginBatch());
-    EXPECT_FALSE(BatchStoppedForExit());
+    controller->StartModifyIP(moves);
+    ExpectEnded(u"Batch IP Modify done,please check excel.");
+    EXPECT_EQ(Cell(4, 2, 8), "The text of the cell D2" + tail);
 }
 
 // A password change never sets anything but what the user typed: a cell the
@@ -741,6 +830,7 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
 
     const std::string tail = " cannot be written in the device's code page (GBK).";
     EXPECT_EQ(Cell(5, 2, 11), "The text of the cell F2" + tail);
+    EXPECT_EQ(Cell(5, 2, 12), ""); // no second change was asked: nothing refused there
     EXPECT_TRUE(CanLogin("192.168.1.101", "vader", kPw));
     EXPECT_FALSE(CanLogin("192.168.1.101", "vader", "????????"));
     EXPECT_EQ(rows[1].nSecondResultCode, kBatchBadNewPassword);
@@ -757,6 +847,7 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
     EXPECT_EQ(rows[6].nSecondResultCode, kBatchBadNewPassword);
     EXPECT_TRUE(CanLogin("192.168.2.135", "operator", "Operator123"));
     EXPECT_EQ(Cell(5, 5, 11), "The text of the cell C5" + tail);
+    EXPECT_EQ(Cell(5, 5, 12), "");
 
     // What the program's login can send again is set; a longer one is refused at its cell.
     auto programLogin = [](const char* ip, const char* user, const std::string& password) {
@@ -799,6 +890,7 @@ TEST_F(BatchModeTest, APasswordRowFailsWhenAnyAccountOfTheNameRefuses)
 
 TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
 {
+    ASSERT_EQ(0, chmod(path.c_str(), 0604));
     Fill(5, {{"192.168.1.101", "#37777", "vader", kPw}, {"192.168.1.102", "#37777", "vader", kPw},
              {"192.168.1.110", "#37777", "vader", kPw}});
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
@@ -816,7 +908,7 @@ TEST_F(BatchModeTest, GeneratedPasswordsLandInTheSheet)
     EXPECT_EQ(seen.size(), 3u);
     struct stat st{};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_mode & 0777, 0604u); // as the user left it, passwords written in or not
 
     // Lengths over 32 are refused; the run still ends with a message and leaves the sheet.
     ASSERT_TRUE(TryBeginBatch());
@@ -1074,14 +1166,14 @@ TEST_F(BatchUpgradeTest, RowsThatCannotStartAndWorkbooksThatCannotBeSaved)
     EXPECT_FALSE(controller->IsUpgradeTimerRunning());
 
     // The results cannot be saved: the save message, not the done message;
-    // only a written upgrade stops its timer.
+    // the run has ended all the same, and so has its timer.
     ASSERT_EQ(std::remove(path.c_str()), 0);
     ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
     ASSERT_TRUE(TryBeginBatch());
     ASSERT_TRUE(controller->StartUpgrade(rows));
-    ExpectEnded(u"This excel file has been opened,please save as another file.");
     EXPECT_TRUE(controller->IsUpgradeTimerRunning());
-    controller->Stop();
+    ExpectEnded(u"This excel file has been opened,please save as another file.");
+    EXPECT_FALSE(controller->IsUpgradeTimerRunning());
 }
 
 // A password the device's code page cannot hold: the row is refused at its

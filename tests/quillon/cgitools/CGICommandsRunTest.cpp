@@ -176,7 +176,9 @@ TEST_F(CgiRunTest, EveryDeviceGetsItsOwnResultOverHttpAndHttps)
     for (const Json::Value& e : cgitest::WebLog())
         EXPECT_NE(fleet_->Ip(11), e["ip"].asString());
     const std::string log = trace.Text();
-    EXPECT_NE(std::string::npos, log.find("GetErrInfo::CGI_Commands"));
+    const size_t entry = log.find("GetErrInfo::CGI_Commands");
+    ASSERT_NE(std::string::npos, entry);
+    EXPECT_NE(std::string::npos, log.rfind("cgicommands/cgicommandslogic", entry)) << log.substr(0, entry + 80);
     for (const char* secret : {cgitest::kPassword, "WrongPass1", "Row5", "General&", "=General"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
 }
@@ -240,6 +242,43 @@ TEST_F(CgiRunTest, AnEndlessReplyFailsItsRowAsTooLong)
     EXPECT_EQ(0, view_->results[1]);
 }
 
+// A device that breaks its reply off after a first "=" (before its length or
+// its last chunk), or frames its chunks wrongly, has not answered: its row
+// fails with the reason, not as done.
+TEST_F(CgiRunTest, AReplyCutShortFailsItsRowWithTheReason)
+{
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    const struct {
+        const char* what;
+        std::string raw;
+        const char* why;
+    } cases[] = {
+        {"before its length", head + "Content-Length: 64\r\n\r\nOK\r\nName=", HTTP_REPLY_BROKEN_OFF},
+        {"before its last chunk", head + "Transfer-Encoding: chunked\r\n\r\n9\r\nOK\r\nName=\r\n",
+         HTTP_REPLY_BROKEN_OFF},
+        {"a chunk size that is no number", head + "Transfer-Encoding: chunked\r\n\r\n9\r\nOK\r\nName=\r\nzz\r\n",
+         HTTP_REPLY_MALFORMED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(std::vector<WebDevice>(2));
+        view_ = std::make_shared<RecordingView>();
+        ui_ = CCGICommandsUILogic::Create(view_);
+        ui_->Worker()->SetRequestTimeout(1);
+        httptest::LoopbackServer cut(httptest::Mode::Raw, fleet_->Ip(0));
+        cut.state.raw = c.raw;
+        Add(0, ":" + std::to_string(cut.Port()) + "/cgi-bin/config.cgi?action=get&name=General", false);
+        Add(1, ":" + Port(false) + "/cgi-bin/config.cgi?action=get&name=General", false);
+        ui_->StartCGICommands();
+        RunToEnd();
+        EXPECT_EQ(CGI_ERR_OTHER, view_->results[0]);
+        const std::string why = c.why;
+        EXPECT_EQ(std::u16string(why.begin(), why.end()), view_->details[0]);
+        EXPECT_EQ(1u, cut.state.Requests().size());
+        EXPECT_EQ(0, view_->results[1]);
+    }
+}
+
 TEST_F(CgiRunTest, CommandWithoutCgiBinStillLogsOut)
 {
     Load(std::vector<WebDevice>(2));
@@ -274,13 +313,21 @@ TEST_F(CgiRunTest, StopCancelsTheWaitingDevicesAndReportsOnce)
     TrivaneBase::TaskTraceSwitch = 0;
     TrivaneBase::SetTaskTraceOutput(nullptr);
     // Each stop report is the stop task's own.
-    int stopReports = 0;
-    for (const std::string& line : TraceLines())
+    // The worker side's tasks and the interface side's carry their own sources.
+    int stopReports = 0, stopTasks = 0;
+    for (const std::string& line : TraceLines()) {
         if (line.find("<&CCGICommandsUILogic::Task_StopCGICommands_Ret> called by") != std::string::npos) {
             ++stopReports;
             EXPECT_NE(std::string::npos, line.find("called by <CCGICommandsLogic::Task_StopCGICommands>")) << line;
+            EXPECT_NE(std::string::npos, line.find("at file cgicommands/cgicommandslogic,")) << line;
         }
+        if (line.find("<&CCGICommandsLogic::Task_StopCGICommands> called by") != std::string::npos) {
+            ++stopTasks;
+            EXPECT_NE(std::string::npos, line.find("at file cgicommands/cgicommandsuilogic,")) << line;
+        }
+    }
     EXPECT_LT(0, stopReports);
+    EXPECT_LT(0, stopTasks);
     EXPECT_EQ(1, view_->stopsFinished);
     EXPECT_EQ(0, ui_->IsRunning());
     EXPECT_EQ(0, ui_->OutstandingStops());

@@ -181,3 +181,40 @@ TEST_F(CgiConfigRunTest, WorkbookRowOfABasicOnlyDeviceSaysWhyInItsResult)
 }
 
 } // namespace
+
+// What a run posts names each result task after itself and its poster, with
+// this logic's trace source; a failed request is traced with the reply and
+// the error only.
+TEST_F(CgiConfigRunTest, TasksAndTheFailureEntryCarryTheirOwnNames)
+{
+    sectest::TraceCapture trace;
+    auto tasks = std::make_unique<TaskTraceCapture>();
+    logic_->SetTemplate(Row("/cgi-bin/config.cgi?action=get&name=###", "General;"));
+    CGIConfigDevice unreachable = Device(1);
+    unreachable.webPort = 1; // nothing listens there: the client reports failure
+    ASSERT_TRUE(logic_->StartConfig({Device(0), unreachable}));
+    loops_.RunAll();
+    const std::vector<std::string> lines = tasks->Traced();
+    tasks.reset();
+    std::map<std::string, std::string> origins;
+    for (const std::string& line : lines) {
+        const size_t target = line.find("<&CGIConfigLogic::");
+        const size_t by = line.find("> called by <");
+        if (target == std::string::npos || by == std::string::npos)
+            continue;
+        origins[line.substr(target + 1, by - target - 1)] = line.substr(by + 13, line.find('>', by + 13) - by - 13);
+        EXPECT_NE(std::string::npos, line.find("at file cgiconfig/cgiconfiglogic")) << line;
+    }
+    EXPECT_EQ((std::map<std::string, std::string>{
+                  {"&CGIConfigLogic::Task_ConfigCGICmd_Ret", "CGIConfigLogic::StartConfig"},
+                  {"&CGIConfigLogic::Task_Login_Ret", "CGIConfigLogic::Task_ConfigCGICmd_Ret"},
+                  {"&CGIConfigLogic::Task_Config_Ret", "CGIConfigLogic::Task_StartCGIConfig"},
+                  {"&CGIConfigLogic::Task_RunEnded", "CGIConfigLogic::Task_ConfigCGICmd_Ret"},
+              }),
+              origins);
+    const std::string log = trace.Text();
+    const size_t entry = log.find("GetErrInfo::CGI_Commands response: ");
+    ASSERT_NE(std::string::npos, entry) << log;
+    EXPECT_NE(std::string::npos, log.rfind("cgiconfig/cgiconfiglogic", entry)) << log;
+    EXPECT_EQ(std::string::npos, log.find("GetErrInfo::CGI_Commands http")) << log;
+}

@@ -17,6 +17,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 class SilentView : public ICGICommandsView
@@ -102,9 +104,14 @@ TEST_F(CgiWorkbookTest, RowsRunInOrderAndOnlyTheResultColumnChanges)
 {
     const std::string before = Dump(path_);
     ASSERT_EQ(std::string::npos, before.find("ERROR")) << before;
+    ASSERT_EQ(0, ::chmod(path_.c_str(), 0644));
     auto view = Run();
     ASSERT_EQ(1u, view->messages.size());
     EXPECT_EQ(u"Batch execute cgi commands done,please check excel.", view->messages[0]);
+    struct stat st
+    {};
+    ASSERT_EQ(0, ::stat(path_.c_str(), &st));
+    EXPECT_EQ(0644u, st.st_mode & 07777) << "the written-back workbook keeps its mode";
 
     // A row without address, port, account and command is blank, whatever its
     // protocol: its result cell is left alone.

@@ -126,6 +126,35 @@ TEST_F(CloudDownload, StopOfOneRowAndOfAllEndTheRowsAsFailed)
     EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
 }
 
+// A device stopped while it shares another's transfer stops that transfer:
+// every device on it ends as failed and none holds a slot.
+TEST_F(CloudDownload, StoppingOneDeviceOfASharedTransferEndsEveryDeviceOnIt)
+{
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault(Name(3), stall);
+    for (int row : {0, 1, 2})
+        Add(row, 3);
+    logic->AssignDownloadLeaders();
+    logic->StartAllDownloads();
+    ASSERT_TRUE(loops.RunUntil([&] {
+        const DOWNLOADTASK& t = logic->DownloadTasks()[0];
+        return !t.bStartPending && t.lDownloadID > 1;
+    }));
+    const int32_t handle = logic->DownloadTasks()[0].lDownloadID;
+    // The transfer's first progress: each device on it holds the transfer's handle.
+    logic->Task_DownLoadCallBack_Ret(handle, CLOUD_DOWNLOAD_DOWNLOADING, 7, 0, logic->DownloadGeneration());
+    ASSERT_EQ(logic->DownloadTasks()[2].lDownloadID, handle);
+    EXPECT_EQ(page->rows[2].downloadProgress, 7);
+    EXPECT_TRUE(logic->StopSingleDownload(Ip(2).c_str(), Mac(2).c_str()));
+    ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(page->rows[row].downloadResult, 0) << row;
+    EXPECT_FALSE(logic->IsDownloadSlotsFull());
+    EXPECT_TRUE(page->downloadButton);
+    EXPECT_EQ(logic->Worker()->HeldDownloadUsers(), 0u);
+}
+
 TEST_F(CloudDownload, ACutTransferFailsAndTheNextDownloadContinuesIt)
 {
     // The check the page runs first gives the package's checksum.
@@ -177,8 +206,9 @@ TEST_F(CloudDownload, AResetConnectionFailsTheDownloadOnly)
 
 // A whole answer longer than the catalogue's package: one that names another
 // length is refused before anything is written, one without a length is cut
-// as soon as it passes the package's size. Either fails its row as a failed
-// download (not a full disk), and nothing of it stays on the disk.
+// as soon as it passes the package's size (one that ends a byte past it too).
+// Either fails its row as a failed download (not a full disk), and nothing of
+// it stays on the disk.
 TEST_F(CloudDownload, AnAnswerLongerThanThePackageFailsAndLeavesNothing)
 {
     const std::string package = cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware());
@@ -190,6 +220,7 @@ TEST_F(CloudDownload, AnAnswerLongerThanThePackageFailsAndLeavesNothing)
         {"a length one byte past the package", static_cast<long long>(package.size()) + 1, false},
         {"a length far past the package", 64LL << 20, false},
         {"no length and no end", -1, true},
+        {"no length, one byte past the package", static_cast<long long>(package.size()) + 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,6 +252,59 @@ TEST_F(CloudDownload, AnAnswerLongerThanThePackageFailsAndLeavesNothing)
     ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }));
     EXPECT_EQ(page->rows[0].downloadResult, 1);
     EXPECT_EQ(sectest::ReadFile(Local(0)), package);
+}
+
+// A check that gives no package size: the answer's own length is taken only
+// up to what a firmware package can be (2 GiB) and what the disk can hold.
+// A length past either fails at once, with nothing written (a length past the
+// disk as a full disk); a length within both and true is a package.
+TEST_F(CloudDownload, AnAnswerWhoseSizeNoCatalogueGivesIsBounded)
+{
+    const std::string package = cloudservice::MakeCloudPackage("CLOUDCAM", "V2.0.0", cloud->Firmware());
+    const struct {
+        const char* what;
+        long long claimLength; // -1: the package as it is
+        bool endless;
+        int result;
+        const char16_t* message;
+    } cases[] = {
+        {"10 GiB named, no end", 10LL << 30, false, 0, nullptr},
+        {"2 GiB and a byte named", (2LL << 30) + 1, false, 0, nullptr},
+        {"64 MiB named, more than the disk holds", 64LL << 20, false, 0, u"insufficient download path diskspace."},
+        {"no length", -1, true, 0, nullptr},
+        {"the package, its length true", -1, false, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cloudservice::Fault unsized;
+        unsized.noSize = true;
+        unsized.claimLength = c.claimLength;
+        unsized.endless = c.endless;
+        cloud->Service().SetFault("fw-cam.bin", unsized);
+        const std::string url = cloudtest::CheckPackage(0);
+        ASSERT_EQ(url, cloud->PackageUrl());
+        page->messages.clear();
+        logic->ClearDownVecTask();
+        std::filesystem::remove(Local(0));
+        logic->AddDownloadTask(Ip(0).c_str(), Mac(0).c_str(), 0, Local(0), url);
+        {
+            FileSizeLimit disk(8 << 20);
+            logic->StartAllDownloads();
+            ASSERT_TRUE(loops.RunUntil([&] { return Ended(); }, 60000));
+        }
+        EXPECT_EQ(page->rows[0].downloadResult, c.result);
+        if (c.message) {
+            ASSERT_EQ(1u, page->messages.size());
+            EXPECT_EQ(page->messages[0], c.message);
+        } else {
+            EXPECT_TRUE(page->messages.empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists(Local(0) + ".part"));
+        if (c.result)
+            EXPECT_EQ(sectest::ReadFile(Local(0)), package);
+        else
+            EXPECT_FALSE(std::filesystem::exists(Local(0)));
+    }
 }
 
 TEST_F(CloudDownload, AFullDiskFailsWithItsMessage)

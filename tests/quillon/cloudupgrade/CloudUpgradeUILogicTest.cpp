@@ -372,22 +372,29 @@ TEST_F(CloudLogic, TheRestartAfterAReportedSuccessIsNoLostConnection)
     EXPECT_EQ(logic->IsUpgrading(), 0);
 }
 
+// Also when the leader reports its success before its transfer reached 100
+// percent: it keeps the login by which its restart is known.
 TEST_F(CloudLogic, SameFileFollowerWaitsForTheLeadersRestartThenRuns)
 {
-    Make(2);
-    Add(0);
-    Add(1);
-    Run();
-    loops.RunAll();
-    EXPECT_EQ(page->rows[0].upgradeResult, UPGRADE_ERR_SUCCESS);
-    EXPECT_EQ(logic->UpgradeTasks()[1]->nState, 0);
-    const int32_t login = logic->UpgradeTasks()[0]->lLoginID;
-    ASSERT_GT(login, 0);
-    logic->OnDeviceReconnected(login, Ip(0));
-    loops.RunAll();
-    EXPECT_EQ(page->rows[1].upgradeResult, UPGRADE_ERR_SUCCESS);
-    EXPECT_EQ(logic->IsUpgrading(), 0);
-    EXPECT_EQ(Version(1), "V2.0.0");
+    for (const char* faults : {"", R"("faults":{"upgrade":{"successAtPercent":50}})"}) {
+        SCOPED_TRACE(faults);
+        Make(2, 1000, faults);
+        Add(0);
+        Add(1);
+        Run();
+        loops.RunAll();
+        EXPECT_EQ(page->rows[0].upgradeResult, UPGRADE_ERR_SUCCESS);
+        // Success before the transfer's half of the bar was full, or after the writing.
+        EXPECT_EQ(page->maxUpgradeProgress[0] < 50, *faults != '\0') << page->maxUpgradeProgress[0];
+        EXPECT_EQ(logic->UpgradeTasks()[1]->nState, 0);
+        const int32_t login = logic->UpgradeTasks()[0]->lLoginID;
+        ASSERT_GT(login, 0);
+        logic->OnDeviceReconnected(login, Ip(0));
+        loops.RunAll();
+        EXPECT_EQ(page->rows[1].upgradeResult, UPGRADE_ERR_SUCCESS);
+        EXPECT_EQ(logic->IsUpgrading(), 0);
+        EXPECT_EQ(Version(1), "V2.0.0");
+    }
 }
 
 TEST_F(CloudLogic, FollowerOfADeviceThatNeverComesBackTimesOut)

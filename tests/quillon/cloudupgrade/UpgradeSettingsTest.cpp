@@ -68,8 +68,9 @@ TEST_F(UpgradeSettingsFile, EachUpgradePageReadsTheStoredTimeoutAndNetworkWait)
     const Case cases[] = {
         {"stored", Item("nUpdateTimeout_Minute", 7) + Item("nUpdateWaittime_Sec", 12), 7, 12, 7, 12},
         {"missing keys take the defaults", "", 20, 30, 20, 30},
-        // A stored 0 is outside the rule: both pages read the defaults.
-        {"zero", Item("nUpdateTimeout_Minute", 0) + Item("nUpdateWaittime_Sec", 0), 20, 30, 20, 30},
+        // A stored 0: the firmware upgrade keeps its own default time-out; the
+        // cloud upgrade's time-out stops every running device at the first tick.
+        {"zero", Item("nUpdateTimeout_Minute", 0) + Item("nUpdateWaittime_Sec", 0), 20, 30, 0, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,9 +104,9 @@ TEST_F(UpgradeSettingsFile, EachUpgradePageReadsTheStoredTimeoutAndNetworkWait)
 
 namespace {
 
-// The file follows the Setting dialog's rule, 5 to 30: a stored value
-// outside it (below, above, negative, wrapped past 32 bits, not a number)
-// reads as the default; the bounds themselves are kept.
+// The waits are multiplied into milliseconds in an int: a stored value the
+// program could not count that way (negative, past a day, wrapped past 32
+// bits) reads as the default; the bounds themselves are kept.
 TEST_F(UpgradeSettingsFile, WaitsOutsideTheirBoundsReadAsTheDefaults)
 {
     struct Case
@@ -115,11 +116,11 @@ TEST_F(UpgradeSettingsFile, WaitsOutsideTheirBoundsReadAsTheDefaults)
         int timeoutRead, waitRead;
     };
     const Case cases[] = {
-        {"5", "5", 5, 5},       {"30", "30", 30, 30},      {"4", "31", 20, 30},  {"31", "4", 20, 30},
-        {"1440", "86400", 20, 30}, {"0", "0", 20, 30},     {"-1", "-1", 20, 30}, {"7", "12", 7, 12},
-        {"2147484", "2147484", 20, 30},
+        {"1440", "86400", 1440, 86400}, {"1441", "86401", 20, 30}, {"0", "0", 0, 0},
+        {"-1", "-1", 20, 30},           {"7", "45", 7, 45},        {"2147484", "2147484", 20, 30},
         {"4294967295", "4294967295", 20, 30}, {"4294967300", "4294967301", 20, 30}, {"12 ", "x1", 12, 30},
-        {"25", "45", 25, 30},
+        // The Setting dialog's range is its own: the file reads within it and past it as stored.
+        {"5", "5", 5, 5}, {"30", "30", 30, 30}, {"4", "31", 4, 31}, {"31", "4", 31, 4}, {"25", "45", 25, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.timeout) + " / " + c.wait);

@@ -33,6 +33,48 @@ TEST_F(EncodeTest, QueryHandsOnTheCutCompressionAndTheChannelsVideoStandard)
     EXPECT_TRUE(host->Has("Query Frame 0 1"));
 }
 
+// Each name is answered by its own result member; only those the page reads
+// further carry the request's index or video standard and the caller's flag.
+TEST_F(EncodeTest, EachNameHasItsOwnResultMemberWithItsOwnValues)
+{
+    const struct
+    {
+        const char* name;
+        const char* member;
+        const char* handed; // "extra flag" as the page gets them
+    } results[] = {
+        {"EncodeMode", "Task_QueryEncodeMode_Ret", "0 1"},
+        {"Resolution", "Task_QueryResolution_Ret", "2 1"},
+        {"Frame", "Task_QueryFrame_Ret", "1 1"},
+        {"BitRate", "Task_QueryBitRate_Ret", "0 0"},
+        {"BitRateControl", "Task_QueryBitRateControl_Ret", "0 0"},
+        {"ImageQuality", "Task_QueryImageQuality_Ret", "0 1"},
+        {"Sub1Ability", "Task_QuerySub1Ability_Ret", "0 0"},
+        {"Sub1VideoEnable", "Task_QuerySub1VideoEnable_Ret", "0 0"},
+        {"Sub1EncodeMode", "Task_QuerySub1EncodeMode_Ret", "0 0"},
+        {"Sub1Resolution", "Task_QuerySub1Resolution_Ret", "0 0"},
+        {"Sub1Frame", "Task_QuerySub1Frame_Ret", "0 1"},
+        {"Sub1BitRate", "Task_QuerySub1BitRate_Ret", "0 0"},
+        {"Sub1BitRateControl", "Task_QuerySub1BitRateControl_Ret", "0 0"},
+        {"Sub1ImageQuality", "Task_QuerySub1ImageQuality_Ret", "0 0"},
+        {"Sub1AudioEnable", "Task_QuerySub1AudioEnable_Ret", "0 0"},
+        {"AudioEnable", "Task_QueryAudioEnable_Ret", "0 0"},
+        {"Sub1AudioEncode", "Task_QuerySub1AudioEncode_Ret", "0 0"},
+        {"AudioEncode", "Task_QueryAudioEncode_Ret", "0 0"},
+    };
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.name);
+        TaskTraceCapture trace;
+        host->events.clear();
+        Query(r.name);
+        RunAll();
+        EXPECT_EQ(0, host->outstanding);
+        ASSERT_FALSE(host->events.empty()); // Sub1Frame ends the load after its answer
+        EXPECT_EQ(std::string("Query ") + r.name + " " + r.handed, host->events.front());
+        EXPECT_TRUE(trace.Has((std::string("&CLoginUILogic::") + r.member).c_str(), "CLoginLogic::Task_QueryConfig"));
+    }
+}
+
 TEST_F(EncodeTest, NamesOutsideTheTableAreNotCountedAndNotAnswered)
 {
     for (const char* name : {"GOP", "encodemode", "SVCTLayer"})

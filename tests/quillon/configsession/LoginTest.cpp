@@ -27,6 +27,69 @@ TEST_F(LoginTest, LoginAndLogoutResultsAreTracedFromTheirTasks)
         EXPECT_TRUE(trace.Has(p.target, p.origin)) << p.target << " from " << p.origin;
 }
 
+// Each door-phone operation is traced as the worker member it runs, posted
+// from SetVDPConfig; a code outside 0 to 15 posts nothing.
+TEST_F(LoginTest, DoorPhoneOperationsAreTracedAsTheirOwnMembers)
+{
+    const char* const members[16] = {
+        "GetZDSDevConfig",       "SetZDSDevConfig",  "GetZDHDevConfig",  "SetZDHDevConfigEx",
+        "SetZDHZDOInfo",         "GetZDODevConfig",  "SetZDODevConfig",  "Alarmd_Config",
+        "DisAlarmd_Config",      "AlarmMode_Config", "AlarmInfo_Config", "GetAlarmInfo",
+        "ModifyZDHUserPassword", "GetModifyPwdSpe",  "SetZDHResvrInfo",  "SetZDHIPCInfo"};
+    auto traced = [&](const TaskTraceCapture& trace) {
+        std::vector<std::string> out;
+        for (const char* member : members)
+            if (trace.Has(std::string("&CLoginVDPLogic::") + member, "CLoginUILogic::SetVDPConfig"))
+                out.push_back(member);
+        return out;
+    };
+    for (int operation = 0; operation < 16; ++operation) {
+        TaskTraceCapture trace;
+        session->SetVDPConfig(operation);
+        EXPECT_EQ(std::vector<std::string>{members[operation]}, traced(trace)) << operation;
+    }
+    for (int operation : {-1, 16}) {
+        TaskTraceCapture trace;
+        session->SetVDPConfig(operation);
+        EXPECT_TRUE(traced(trace).empty()) << operation;
+        EXPECT_FALSE(trace.Has("&CLoginVDPLogic::Task_Operation", "CLoginUILogic::SetVDPConfig")) << operation;
+    }
+    RunAll();
+}
+
+// A door-phone login makes its own encoding settings for its handle; a logout
+// keeps them and a failed login leaves them, the next login replaces them.
+TEST_F(LoginTest, DoorPhoneLoginMakesItsOwnEncodingSettings)
+{
+    std::vector<long> made;
+    SetEncodeConfigFactory([&made](long handle) {
+        made.push_back(handle);
+        return std::make_shared<RecordingEncodeConfig>();
+    });
+    auto worker = session->GetVDPLogic();
+    ASSERT_TRUE(worker);
+    EXPECT_FALSE(worker->GetEncodeConfig());
+    Login("192.168.1.50", DEVSGROUP_VDP, 0x82);
+    const long first = worker->GetLoginHandle();
+    ASSERT_NE(0, first);
+    EXPECT_EQ(std::vector<long>{first}, made);
+    const std::shared_ptr<IEncodeConfig> firstSettings = worker->GetEncodeConfig();
+    EXPECT_TRUE(firstSettings);
+    EXPECT_FALSE(session->GetLoginLogic()->GetEncodeConfig()) << "the door phone's own, not the camera worker's";
+    session->SetVideoWindow(reinterpret_cast<CSFVideoWindow*>(0x1)); // a logout needs one
+    session->LogoutDev();
+    RunAll();
+    EXPECT_EQ(0, worker->GetLoginHandle());
+    EXPECT_EQ(firstSettings, worker->GetEncodeConfig());
+    Login("192.168.1.50", DEVSGROUP_VDP, 0x82, "wrong");
+    EXPECT_EQ(firstSettings, worker->GetEncodeConfig());
+    Login("192.168.1.50", DEVSGROUP_VDP, 0x82);
+    const long second = worker->GetLoginHandle();
+    ASSERT_NE(0, second);
+    EXPECT_EQ((std::vector<long>{first, second}), made);
+    EXPECT_NE(firstSettings, worker->GetEncodeConfig());
+}
+
 TEST_F(LoginTest, CameraLoginReadsCapabilitiesChannelsAndVideoStandards)
 {
     Login("192.168.1.10", DEVSGROUP_CONFIG, 1, "Admin123456", true);

@@ -74,6 +74,10 @@ struct RecordingHost : ISessionHost {
         storedPassword = p;
     }
     void FillEncodePage() override { events.push_back("FillEncodePage"); }
+    void OnChannelReadFailed(ChannelReadFailure why) override
+    {
+        events.push_back("ChannelReadFailed " + std::to_string(static_cast<int>(why)));
+    }
     void SetSamplingUnsupported(bool unsupported) override
     {
         events.push_back(std::string("SamplingUnsupported ") + (unsupported ? "1" : "0"));

@@ -2,6 +2,7 @@
 // window, no session, no widgets.
 #include "devconfig/DevConfigAcsTab.h"
 #include "devconfig/DevConfigAndroidTab.h"
+#include "devconfig/DevConfigImageTab.h"
 #include "devconfig/DevConfigPeriodTab.h"
 #include "devconfig/DevConfigTabCore.h"
 #include "devconfig/DevConfigWindowParts.h"
@@ -71,6 +72,21 @@ std::shared_ptr<tagNET_VIDEOIN_SWITCH_MODE_INFO> DayPeriod(int startHour, int st
 }
 
 } // namespace
+
+TEST(DevConfigTabTest, ImageTabSelectedChannelIsTheListedNumberLessOneAndMinusOneWithoutSelection)
+{
+    RecordingCore core;
+    CDevConfigImageTab tab(core);
+    ListModel list;
+    list.items = {u"1", u"3", u"4"};
+    list.keys = {0, 2, 3};
+    const std::pair<int, int> cases[] = {{-1, -1}, {0, 0}, {1, 2}, {2, 3}, {3, -1}};
+    for (const auto& c : cases) {
+        list.selected = c.first;
+        tab.TakeChannels(1, list);
+        EXPECT_EQ(c.second, tab.GetSelectedChannel()) << c.first;
+    }
+}
 
 TEST(DevConfigTabTest, PeriodTabReadsTheDayPeriodAndRefusesWhatTheCoreRefuses)
 {

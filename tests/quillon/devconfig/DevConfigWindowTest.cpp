@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -29,9 +30,12 @@ std::string N(const std::u16string& t)
 struct RecordingView : IDevConfigView {
     std::vector<std::string> messages; // "title: text"
     bool answer = false;
+    std::function<void()> whileShown; // runs while a message box is up
     void ShowMessage(const std::u16string& text, const std::u16string& title) override
     {
         messages.push_back(N(title) + ": " + N(text));
+        if (whileShown)
+            whileShown();
     }
     bool Ask(const std::u16string& text, const std::u16string& title) override
     {
@@ -368,9 +372,14 @@ TEST_F(DevConfigWindowTest, SavingTheEncodeTabWritesTheEditedValuesAndReportsThe
     window->EncodeTab().SaveEncodeSettings();
     window->EncodeTab().SaveEncodeSettings(); // a second "OK" while the first runs
     EXPECT_EQ("Attention: Setting,please wait...", view->messages.back());
+    std::vector<bool> runningWhileShown;
+    view->whileShown = [&] { runningWhileShown.push_back(e.saveRunning); };
     RunAll();
     EXPECT_EQ(1, named->commits);
     EXPECT_EQ("Success: Save successfully.", view->messages.back());
+    EXPECT_EQ(std::vector<bool>{true}, runningWhileShown); // the save ends once its box is closed
+    EXPECT_FALSE(e.saveRunning);
+    view->whileShown = nullptr;
     std::map<std::string, Json::Value> sent(named->sets.begin(), named->sets.end());
     EXPECT_EQ(3000, sent["BitRate"]["BitRate"]["nBitRate"].asInt());
     EXPECT_EQ(12, sent["Frame"]["Frame"]["nFrameRate"].asInt());
@@ -455,49 +464,79 @@ TEST_F(DevConfigWindowTest, TheProfileListFollowsTheDeviceAndEverySaveWritesTheP
 {
     Load(0);
     const int32_t login = session->GetDevLoginHandle();
-    // Always the night profile, whose colour differs from the day's; the day
-    // profile has its own backlight (BLC) and day/night mode (auto).
-    PutPictureRecord(login, 1301, {0, 1, 31, 32, 33, 34, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    PutPictureRecord(login, 1309, {0, 0, 2, 1, 0, 0, 0, 0, 0, 0});
-    PutPictureRecord(login, 1316, {0, 0, 1, 0, 0});
-    PutPictureRecord(login, 1300, {0, 3, 6, 0, 0, 18, 0, 0});
-    const std::vector<int32_t> day[] = {PictureRecord(login, 1301, 0, 16), PictureRecord(login, 1309, 0, 10),
-                                        PictureRecord(login, 1316, 0, 5)};
-    window->OnTabClicked(1);
-    RunAll();
     ImageModel& im = window->ImageTab().Model();
-    ASSERT_TRUE(im.loaded);
-    EXPECT_EQ(1, im.profile.selected);
-    EXPECT_EQ(31, im.brightness);
-    EXPECT_EQ(32, im.contrast);
-    // The write-back of the load, a slider, the backlight and the day/night mode go to the night profile ...
-    window->ImageTab().OnImageSlider(0, 77);
-    RunAll();
-    window->ImageTab().OnBacklightChanged(2);
-    RunAll();
-    window->ImageTab().OnDayNightChanged(2);
-    RunAll();
-    const std::vector<int32_t> night = PictureRecord(login, 1301, 1, 16);
-    EXPECT_EQ(77, night[2]);
-    EXPECT_EQ(32, night[3]);
-    EXPECT_EQ(3, PictureRecord(login, 1309, 1, 10)[2]);
-    EXPECT_EQ(2, PictureRecord(login, 1316, 1, 5)[2]);
-    // ... and the day profile keeps what the device held.
-    EXPECT_EQ(day[0], PictureRecord(login, 1301, 0, 16));
-    EXPECT_EQ(day[1], PictureRecord(login, 1309, 0, 10));
-    EXPECT_EQ(day[2], PictureRecord(login, 1316, 0, 5));
+    // A camera always on its night profile (switch mode 3) and one always on
+    // its normal profile (4): the profile in force has its own values, the
+    // others their own backlight (BLC) and day/night mode (auto).
+    const struct
+    {
+        int switchMode;
+        int profile;
+        std::vector<std::u16string> items;
+        bool listEnabled;
+    } cameras[] = {{3, 1, {u"Day", u"Night"}, true}, {4, 2, {u"Day", u"Night", u"Normal"}, false}};
+    for (const auto& c : cameras) {
+        SCOPED_TRACE(c.switchMode);
+        for (int p = 0; p < 3; ++p) {
+            PutPictureRecord(login, 1301, {0, p, 20 + p, 30 + p, 40 + p, 10 + p, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            PutPictureRecord(login, 1309, {0, p, 2, 1, 0, 0, 0, 0, 0, 0});
+            PutPictureRecord(login, 1316, {0, p, 1, 0, 0});
+        }
+        PutPictureRecord(login, 1300, {0, c.switchMode, 6, 0, 0, 18, 0, 0});
+        std::vector<std::vector<int32_t>> before;
+        for (int p = 0; p < 3; ++p)
+            before.push_back({PictureRecord(login, 1301, p, 16)[2], PictureRecord(login, 1309, p, 10)[2],
+                              PictureRecord(login, 1316, p, 5)[2]});
+        window->OnTabClicked(0);
+        window->OnTabClicked(1);
+        RunAll();
+        ASSERT_TRUE(im.loaded);
+        EXPECT_EQ(c.items, im.profile.items);
+        EXPECT_EQ(c.profile, im.profile.selected);
+        EXPECT_EQ(c.listEnabled, im.profile.enabled);
+        EXPECT_EQ(20 + c.profile, im.brightness);
+        EXPECT_EQ(30 + c.profile, im.contrast);
+        // The write-back of the load, a slider, the backlight and the day/night mode go to the profile in force ...
+        window->ImageTab().OnImageSlider(0, 77);
+        RunAll();
+        window->ImageTab().OnBacklightChanged(2);
+        RunAll();
+        window->ImageTab().OnDayNightChanged(2);
+        RunAll();
+        const std::vector<int32_t> color = PictureRecord(login, 1301, c.profile, 16);
+        EXPECT_EQ(77, color[2]);
+        EXPECT_EQ(30 + c.profile, color[3]);
+        EXPECT_EQ(3, PictureRecord(login, 1309, c.profile, 10)[2]);
+        EXPECT_EQ(2, PictureRecord(login, 1316, c.profile, 5)[2]);
+        // ... and the other profiles keep what the device held.
+        for (int p = 0; p < 3; ++p)
+            if (p != c.profile)
+                EXPECT_EQ(before[p], (std::vector<int32_t>{PictureRecord(login, 1301, p, 16)[2],
+                                                           PictureRecord(login, 1309, p, 10)[2],
+                                                           PictureRecord(login, 1316, p, 5)[2]}))
+                    << "profile " << p;
+        // Opened again, the tab shows the change.
+        im.brightness = 0;
+        window->ImageTab().RequestVideoChannelParams(0, -1);
+        RunAll();
+        EXPECT_EQ(77, im.brightness);
+        EXPECT_EQ(2, im.dayNight);
+    }
 
-    // The list on later loads: the normal profile (2) has no entry and leaves it as it is.
+    // The list on later loads: the normal profile's entry only while the records carry it.
     const struct
     {
         int switchMode;
         int listed;
-    } loads[] = {{4, 1}, {0, 0}, {4, 0}, {3, 1}};
+        size_t entries;
+    } loads[] = {{0, 0, 2}, {4, 2, 3}, {3, 1, 2}, {4, 2, 3}, {1, 0, 2}};
     for (const auto& l : loads) {
         PutPictureRecord(login, 1300, {0, l.switchMode, 6, 0, 0, 18, 0, 0});
         window->ImageTab().RequestVideoChannelParams(0, -1);
         RunAll();
         EXPECT_EQ(l.listed, im.profile.selected) << "switch mode " << l.switchMode;
+        EXPECT_EQ(l.entries, im.profile.items.size()) << "switch mode " << l.switchMode;
+        EXPECT_EQ(l.entries == 2, im.profile.enabled) << "switch mode " << l.switchMode;
     }
     EXPECT_TRUE(view->messages.empty()) << view->messages.front();
 }
@@ -837,6 +876,29 @@ TEST_F(DevConfigWindowTest, ApplyToRunsOnTheCheckedDevicesOnly)
     EXPECT_TRUE(window->Frame().tabsEnabled);
 }
 
+TEST_F(DevConfigWindowTest, TheNextApplyToClearsTheIconsOfTheDevicesOfTheLastRun)
+{
+    Load(0);
+    auto other = Device("192.168.1.80", "IPC", "02:51:4c:10:00:08");
+    window->AddDeviceToDevTree(other, 7);
+    window->AddDeviceToMultiTree(other->searchRecord, 7);
+    window->OnBtnApplyTo();
+    auto& devices = window->MultiTree()[0].devices;
+    ASSERT_EQ(2u, devices.size());
+    ASSERT_EQ(7, devices[1].data);
+    window->SetChecked(0, 0, true);
+    window->OnBtnConfig();
+    ASSERT_TRUE(RunUntil([&] { return !session->IsBatchConfiguring() && devices[0].resultState >= 0; }));
+    RunAll();
+    EXPECT_EQ(1, devices[0].resultState);
+    window->SetItemResultIcon(7, 2); // a result the session reported for the other camera
+    window->SetChecked(0, 0, false);
+    window->OnBtnConfig(); // nothing checked: no run
+    EXPECT_EQ("Attention: Please select one device.", view->messages.back());
+    EXPECT_EQ(-1, devices[0].resultState); // of the last run
+    EXPECT_EQ(2, devices[1].resultState);  // not of the last run: kept
+}
+
 TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
 {
     Load(0);
@@ -873,6 +935,79 @@ TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefus
     ASSERT_FALSE(view->messages.empty());
     EXPECT_EQ("Error: Not Support Yet.", view->messages.back());
     EXPECT_TRUE(window->Frame().noDeviceHint);
+}
+
+// A camera without a channel to configure ends its load with the reason in
+// place of the tabs, and the next device loads.
+TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
+{
+    const struct
+    {
+        const char* what;
+        int videoInputs;
+        const char* states; // the fleet's channel states, JSON
+        const char16_t* text;
+        long long reportedChannels = 0; // the login's channel count as a broken device sends it
+        long long reportedStates = 0;   // the state query's entry count as a broken device sends it
+    } cases[] = {
+        {"no video input", 0, "null", u"The device reports no video channel."},
+        {"a login of -1 channels", 2, "[2, 2]", u"The device reports no video channel.", -1},
+        {"a login of INT32_MAX channels", 2, "[2, 2]",
+         u"The device reports more video channels than a device can have.", 2147483647},
+        // More states than the login's channels: the read of the states fails.
+        {"states beyond its channels", 2, "[2, 2, 2]", u"Failed to get the channel states of the device."},
+        // The failed query's count names entries it never wrote: no state was read.
+        {"a failed read with a state count of INT32_MAX", 2, "[2, 2, 2]",
+         u"Failed to get the channel states of the device.", 0, 2147483647},
+        {"none connected", 2, "[4, 1]", u"No channel of the device is connected."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json::Value fleet;
+        ASSERT_TRUE(Json::Reader().parse(ReadFile(SESSION_FIXTURE_DIR "/SessionFleet.json"), fleet));
+        Json::Value states;
+        ASSERT_TRUE(Json::Reader().parse(c.states, states));
+        for (Json::Value& device : fleet["devices"])
+            if (device["mac"].asString() == "02:51:4c:10:00:01") {
+                device["videoInputs"] = c.videoInputs;
+                // The encoding capability it answers whatever its channels.
+                device["stateRecords"]["17"] = std::string(2 * 280, '0');
+                if (c.reportedChannels)
+                    device["faults"]["reportedCounts"]["DevLoginOutput.channelCount"] =
+                        Json::Int64(c.reportedChannels);
+                if (c.reportedStates)
+                    device["faults"]["reportedCounts"]["tagNET_OUT_GET_CAMERA_STATEINFO.nValidNum"] =
+                        Json::Int64(c.reportedStates);
+                if (states.isNull())
+                    device.removeMember("channelStates");
+                else
+                    device["channelStates"] = states;
+            }
+        ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+        view->messages.clear();
+        Load(0);
+        const FrameModel& f = window->Frame();
+        EXPECT_FALSE(f.loading);
+        EXPECT_TRUE(f.loginError);
+        EXPECT_EQ(c.text, f.errorText);
+        EXPECT_FALSE(f.tabButtons);
+        EXPECT_FALSE(f.encodePage);
+        EXPECT_TRUE(window->EncodeTab().Model().channel.items.empty());
+        // Not loading any more: the camera with its channel loads.
+        ASSERT_EQ(1, CorvaLoadFleet(SESSION_FIXTURE_DIR "/SessionFleet.json"));
+        Load(0);
+        EXPECT_TRUE(window->Frame().encodePage);
+        EXPECT_FALSE(window->Frame().loginError);
+        EXPECT_EQ(std::vector<std::u16string>{u"1"}, window->EncodeTab().Model().channel.items);
+        EXPECT_TRUE(view->messages.empty()) << view->messages.front();
+    }
+
+    // The reads after a login that reported -1 channels.
+    session->GetDevInformation(-1, true);
+    ASSERT_TRUE(RunUntil([&] { return window->Frame().loginError; }));
+    EXPECT_EQ(u"The device reports no video channel.", window->Frame().errorText);
+    EXPECT_FALSE(window->IsLoading());
+    EXPECT_FALSE(window->Frame().encodePage);
 }
 
 TEST_F(DevConfigWindowTest, LoadingAGeneralDeviceWritesItsTypeToTheDebugOutput)
@@ -937,6 +1072,50 @@ TEST_F(AcsTabTest, LoadShowsTheControllersValuesAndTheTcpPortSaveReachesIt)
     RunAll();
     EXPECT_EQ("Error: Save TcpPort failed.", view->messages.back());
     EXPECT_EQ(u"1025", a.tcpPort);
+}
+
+TEST_F(AcsTabTest, TheApplyToRunTakesTheTcpPortTheFieldShows)
+{
+    AcsModel& a = window->AcsTab().Model();
+    a.hostPort = u"7000";
+    a.hostIP = u"10.0.0.30";
+    const std::pair<const char16_t*, int> ports[] = {{u"80", 80},      {u"1024", 1024},   {u"1025", 1025},
+                                                     {u"8081x", 8081}, {u"65535", 65535}, {u"port", 0}};
+    for (const auto& p : ports) {
+        a.tcpPort = p.first;
+        ASSERT_TRUE(window->PrepareApplyTo(4));
+        ASSERT_TRUE(session->GetDVRIPInfo());
+        EXPECT_EQ(p.second, session->GetDVRIPInfo()->nTcpPort) << N(p.first);
+        EXPECT_EQ(p.first, a.tcpPort); // the field is left as it is
+    }
+}
+
+TEST_F(AcsTabTest, DoorAndConversionOutsideTheirListsKeepTheSelectionAndGoToTheDebugOutput)
+{
+    AcsModel& a = window->AcsTab().Model();
+    auto info = session->GetAccessEventInfo();
+    ASSERT_TRUE(info);
+    const struct
+    {
+        int door, conversion;
+        int doorShown, conversionShown;
+        QStringList lines;
+    } cases[] = {
+        {1, 2, 1, 2, {}},
+        {2, 3, 1, 2, {"Covert_Option_Error1 2", "Covert_Option_Error 3"}},
+        {-1, -1, 1, 2, {"Covert_Option_Error1 -1", "Covert_Option_Error -1"}},
+        {0, 0, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.door);
+        DebugOutputCapture debug;
+        info->nCardNoConvert = c.conversion;
+        window->AcsTab().OnQueryAccessInfo(0, 2, c.door);
+        EXPECT_EQ(c.doorShown, a.channel.selected);
+        EXPECT_EQ(c.conversionShown, a.conversion.selected);
+        EXPECT_EQ(c.lines, debug.Starting("Covert_Option_Error"));
+    }
+    EXPECT_TRUE(view->messages.empty()) << view->messages.front(); // never shown to the user
 }
 
 TEST_F(AcsTabTest, SystemLogIsExportedIntoTheChosenFolderOnly)
@@ -1241,11 +1420,16 @@ TEST_F(DevConfigWindowTest, SamplingFrequenciesFollowTheAudioEncodingAndAreWritt
     RunAll();
     EXPECT_EQ(48000, named->sets.back().second["AudioFrequency"]["Select"]["value"].asInt());
 
-    // One entry of code 0: the device has no frequencies to offer.
+    // One entry of code 0: the device has no frequencies to offer, not even
+    // for an encoding picked afterwards.
     window->OnQueryAudioEncodeEx2(AudioFormats({{0, 8000}}));
     EXPECT_TRUE(m.samplingRate.items.empty());
     EXPECT_FALSE(m.samplingRate.enabled);
     EXPECT_FALSE(s.samplingRate.enabled);
+    window->EncodeTab().OnAudioEncodeChanged(false, 0);
+    window->EncodeTab().OnAudioEncodeChanged(true, 0);
+    EXPECT_TRUE(m.samplingRate.items.empty());
+    EXPECT_TRUE(s.samplingRate.items.empty());
 
     // Unsupported: the lists are left as they are and nothing is written.
     window->OnQueryAudioEncodeEx2(AudioFormats({{2, 8000}, {8, 16000}}));

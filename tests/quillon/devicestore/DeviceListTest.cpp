@@ -172,6 +172,20 @@ TEST_F(DeviceListTest, RepeatedAnswerMergesAndChangedAnswerUpdatesRecordAndRow)
     DeviceInfoPtr multicast = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.99", 1, "IPC", "IPC-A240", 2, 1, "Multicast");
     EXPECT_EQ(list->Task_InsertDevice(multicast), -4);
     EXPECT_EQ(FixedText(other->searchRecord.ip), "192.168.1.10");
+
+    // A changed answer moves a listed device onto another's address: both rows show the clash.
+    DeviceInfoPtr taken = MakeAnswer("aa:bb:cc:00:00:04", "192.168.1.40", 1);
+    ASSERT_EQ(list->Task_InsertDevice(taken), 0);
+    EXPECT_EQ(list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.40", 1, "IPC", "IPC-A240", 6)), -4);
+    EXPECT_EQ(FixedText(other->searchRecord.ip), "192.168.1.40");
+    EXPECT_TRUE(other->addressConflict);
+    EXPECT_TRUE(taken->addressConflict);
+    const std::vector<std::string>& calls = host->list->calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "HighlightDeviceRow 192.168.1.40 aa:bb:cc:00:00:04"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "HighlightDeviceRow 192.168.1.40 aa:bb:cc:00:00:02"), calls.end());
+    // Moved on to a free address, it clashes no more.
+    EXPECT_EQ(list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.41", 1, "IPC", "IPC-A240", 2)), -4);
+    EXPECT_FALSE(other->addressConflict);
 }
 
 TEST_F(DeviceListTest, HandAddedDeviceKeepsItsPortWhenAnswerChanges)

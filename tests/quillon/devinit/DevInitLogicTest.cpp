@@ -323,3 +323,28 @@ TEST_F(DevInitLogicTest, CollectingOnlyWhileOpenAndEmptyRunsPostNothing)
 }
 
 } // namespace
+
+namespace {
+// The second start, as the cloud step makes it for a group other than 1:
+// every device needs its password rules, and a device that is no door phone
+// gets the general task (its account and its settings).
+TEST_F(DevInitLogicTest, TheSecondStartNeedsRulesAndGivesOtherGroupsTheGeneralTask)
+{
+    Choose(3, {kCameraMac});
+    ASSERT_FALSE(logic->PwdSpecifications().empty());
+    logic->PwdSpecifications()[0].nMaxPwdLen = 0;
+    EXPECT_EQ(logic->StartDevInitEx(Account("Quill0n-pass"), 0), 0);
+    loops.RunAll();
+    EXPECT_EQ(sink->results, std::vector<std::string>{"0 0 0 " + std::to_string(kDevInitNoPwdRules)});
+    EXPECT_FALSE(VirtualState(kCameraMac)["initialized"].asBool());
+
+    sink->results.clear();
+    Choose(3, {kCameraMac});
+    ASSERT_EQ(logic->StartDevInitEx(Account("Quill0n-pass"), 0), 1);
+    loops.RunAll();
+    EXPECT_EQ(sink->results, std::vector<std::string>{"0 1 1 0"});
+    const Json::Value state = VirtualState(kCameraMac);
+    EXPECT_TRUE(state["initialized"].asBool());
+    EXPECT_EQ(state["initSwitches"].asInt(), 0x0202);
+}
+} // namespace

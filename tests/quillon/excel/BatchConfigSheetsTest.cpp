@@ -234,6 +234,8 @@ TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
                  "o.append(['10.0.0.6', 1, 'admin', 'p' * 16])\n"
                  "r = s[7]\n"
                  "r.append(['10.0.0.3', 1, 'admin', 'pw', 'TRUE', 0, 3, 4, 5, None])\n"
+                 "r.append(['10.0.0.7', 1, 'admin', 'pw', '\u5927\u95e8\u4e1c\u4fa7\u5165\u53e3\u901a\u9053'])\n"
+                 "r.append(['10.0.0.8', 1, 'admin', 'pw', 'gate \U0001F600'])\n"
                  "t = s[9]\n"
                  "t.append(['10.0.0.4', 1, 'admin', 'pw', 1, 8, 30, 0])\n"
                  "t.append(['10.0.0.5', 1, 'admin', 'pw', 0, 0, 0, 5])\n"
@@ -253,13 +255,17 @@ TEST(BatchConfigSheets, OsdRebootTimeAndOlderSheet8)
     EXPECT_EQ(osd[0].nResultCode, 0u);
     RebootRows reboot;
     book.ReadRebootSheet(reboot);
-    ASSERT_EQ(reboot.size(), 1u);
+    ASSERT_EQ(reboot.size(), 3u);
     EXPECT_EQ(reboot[0].bRebootNow, 1);
     EXPECT_EQ(reboot[0].nAutoRebootMinute, 5);
     Sheet8Rows older;
     book.ReadSheet8(older);
-    ASSERT_EQ(older.size(), 1u);
+    ASSERT_EQ(older.size(), 3u);
     EXPECT_STREQ(older[0].szParam, "TRUE");
+    // The parameter in the local code page, whole characters within its 15 bytes.
+    EXPECT_STREQ(older[1].szParam, "\xB4\xF3\xC3\xC5\xB6\xAB\xB2\xE0\xC8\xEB\xBF\xDA\xCD\xA8");
+    EXPECT_EQ(older[1].nResultCode, 0u);
+    EXPECT_EQ(older[2].nResultCode, BatchTextNotLocal(5));
     TimeRows times;
     book.ReadTimeSheet(times);
     ASSERT_EQ(times.size(), 2u);

@@ -90,12 +90,14 @@ TEST(DeviceRecordSheet, RowsRoundTripWithTheirCheckData)
     EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(),
                                      "ws = openpyxl.load_workbook('" + path +
                                          "').active\n"
-                                         "print(ws.max_row, ws['A1'].value, ws['Y1'].value)\n"
+                                         "print(ws.max_row, ' '.join(c.value for c in ws[1]))\n"
                                          "print(repr(ws['C2'].value), repr(ws['E2'].value), repr(ws['F2'].value),"
                                          " ws['P2'].value, ws['Q2'].value, ws['X2'].value, ws['Y2'].value)\n"
                                          "print(repr(ws['D4'].value), ws['G4'].value, ws['U4'].value, ws['U5'].value,"
                                          " ws['W4'].value)\n"),
-              "6 Type xml\n"
+              "6 Type DetailType DeviceName IP Port RemoteFlag HigherMac DeviceID Vendor DevClass Serial Language "
+              "VideoStandard SN SWVersion BuildTime HasNewVersion NewVersion DownLoadStatus Mac ProgramName "
+              "CheckResult Username Password xml\n"
               "'=gate' '37777' 0 2021-03-04_05:06:07 1 700171c3a9 <root></root>\n"
               "7 aa:bb:cc:00:00:01 None fw.bin None\n");
 
@@ -227,4 +229,52 @@ TEST(DeviceRecordSheet, APortOutOfItsRuleIsRefusedAtItsCell)
             else
                 EXPECT_EQ(in.RefusedCell(), "");
         }
+}
+
+// The password cell's hexadecimal digits are decoded as written, bytes below
+// 0x10 and above 0x7F too; digits that give a zero byte (00, a pair that is no
+// hex digits, an escaped NUL in the cell) would end the password at one
+// nobody typed: the cell is refused and no password read.
+TEST(DeviceRecordSheet, APasswordWhoseDigitsGiveAZeroByteIsRefusedAtItsCell)
+{
+    struct Case
+    {
+        const char* value; // Python, in X2
+        std::string password;
+        bool refused;
+    } cases[] = {
+        {"'50773a39'", "Pw:9", false},
+        {"'7f01c3a9'", "\x7f\x01\xc3\xa9", false},
+        {"'70717'", "pq", false}, // an odd last digit is no byte
+        {"None", "", false},
+        {"'70007172'", "", true},
+        {"'00'", "", true},
+        {"'zz71'", "", true},
+        {"'70_x0000_71'", "", true},
+    };
+    sectest::TempDir dir;
+    std::string script;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        script += "wb = openpyxl.Workbook()\nws = wb.active\nws.append(['Type'] * 25)\n"
+                  "ws['A2'] = 'IPC'\nws['W2'] = 'admin'\nws['X2'] = " +
+                  std::string(cases[i].value) + "\nwb.save('" + (dir / std::to_string(i)) + ".xlsx')\n";
+    ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), script + "print('ok')\n"), "ok\n");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        SCOPED_TRACE(cases[i].value);
+        CSaveToExcel in(false);
+        ASSERT_TRUE(in.OpenExcel(dir / std::to_string(i) + ".xlsx"));
+        std::vector<DEVICE_INFO> devices;
+        CloudCheckMap checks;
+        RemoteDeviceMap remotes;
+        CDeviceRecordSheet(in).ReadDeviceRecordSheet(devices, checks, remotes);
+        ASSERT_EQ(devices.size(), 1u);
+        EXPECT_EQ(std::string(devices[0].password), cases[i].password);
+        EXPECT_STREQ(devices[0].userName, "admin");
+        if (cases[i].refused)
+            EXPECT_NE(in.RefusedCell().find("The cell X2 of the sheet Sheet holds a password whose hexadecimal"),
+                      std::string::npos)
+                << in.RefusedCell();
+        else
+            EXPECT_EQ(in.RefusedCell(), "");
+    }
 }

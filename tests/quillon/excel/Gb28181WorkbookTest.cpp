@@ -99,16 +99,17 @@ TEST(Gb28181Workbook, FilledRowsBecomeOneRecordPerAddress)
 }
 
 // The switch takes empty, 0, 1, TRUE or FALSE; a server's Enable 0, 1 or 2; a
-// port a whole number from 1 to 65535. Anything else, a date or a formula without its result refuses the
-// workbook, naming the cell.
-TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
+// port a whole number from 1 to 65535; a text no control character. Anything
+// else, a date or a formula without its result refuses the workbook, naming
+// the cell.
+TEST(Gb28181Workbook, CellsOutOfTheirRuleAreRefusedAtTheirCell)
 {
     struct Case
     {
         const char* cell;  // column letters; the value lies in row 2
         const char* value; // Python
         bool refused;
-        int read; // AllEnable, LocalSipPort (I), else the second server's SipSvrPort
+        int read; // AllEnable, LocalSipPort (I), a text's first byte, else the second server's SipSvrPort
     } cases[] = {
         {"B", "'N'", true, 0},
         {"B", "'off'", true, 0},
@@ -143,6 +144,11 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
         {"C", "datetime.date(2024, 1, 2)", true, 0},
         {"V", "2", false, 2},
         {"V", "'no'", true, 0},
+        // A text with a control character (a crafted file carries it as an escape) reads as none.
+        {"H", "'90817263'", false, '9'},
+        {"H", "'9081_x0000_7263'", true, 0},
+        {"E", "'3402\\x7f'", true, 0},
+        {"AJ", "'34020000001310000001_x001B_'", true, 0},
     };
     sectest::TempDir dir;
     std::string script = "import datetime\n";
@@ -166,6 +172,9 @@ TEST(Gb28181Workbook, SwitchAndPortCellsOutOfTheirRuleAreRefusedAtTheirCell)
                   : column == "I" ? r.Server[0].LocalSipPort
                   : column == "C" ? r.Server[0].Enable
                   : column == "V" ? r.Server[1].Enable
+                  : column == "H" ? r.Server[0].Password[0]
+                  : column == "E" ? r.Server[0].Domain[0]
+                  : column == "AJ" ? r.Server[1].ChannelId[0]
                                   : r.Server[1].SipSvrPort,
                   c.read);
         if (c.refused)

@@ -112,6 +112,7 @@ TEST(SaveBatchToExcel, WritesResultsBackKeepingTheUsersWorkbook)
 {
     sectest::TempDir dir;
     const std::string path = MakeBatchBook(dir);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ModifyIpRows ip;
     PasswordRows pw;
     UpgradeRows up;
@@ -149,7 +150,7 @@ TEST(SaveBatchToExcel, WritesResultsBackKeepingTheUsersWorkbook)
     book.CloseExcel();
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u); // the workbook holds device passwords
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // the user's workbook keeps its mode
 
     std::string out = sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
                                                               "')\n"

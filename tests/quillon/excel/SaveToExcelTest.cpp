@@ -1,5 +1,6 @@
 #include "excel/DeviceListSheet.h"
 #include "excel/DeviceRecordSheet.h"
+#include "excel/Gb28181Workbook.h"
 #include "excel/ProjectWorkbook.h"
 #include "excel/SaveToExcel.h"
 #include "excel/SaveBatchToExcel.h"
@@ -9,7 +10,11 @@
 #include "support/SpreadsheetTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -208,7 +213,7 @@ TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)
     sectest::TempDir dir;
     CSaveToExcel session;
     ASSERT_TRUE(session.OpenExcel(dir / "a.xlsx"));
-    ASSERT_TRUE(CDeviceRecordSheet(session).WriteDeviceRecordHeader());
+    ASSERT_TRUE(CDeviceRecordSheet(session).WriteDeviceInfoHeader());
     ASSERT_TRUE(CProjectWorkbook(session).WriteIpAddressCaption());
     EXPECT_TRUE(session.SaveAs(dir / "a.xlsx"));
     // a later failing save is not rescued by the earlier success
@@ -227,6 +232,123 @@ TEST(SaveToExcel, EachSaveIsJudgedByItsOwnEvents)
     EXPECT_TRUE(session.SelectSheetByKey("list"));
     EXPECT_FALSE(session.SelectSheetByKey("gone"));
     EXPECT_FALSE(session.SelectSheetByKey("unknown"));
+}
+
+namespace {
+
+// The width a fitted column takes: its widest value's characters (a
+// three-byte character, East Asian here, counts two); 0 for an empty column.
+double FittedWidth(const spreadsheet::Worksheet& sheet, int column)
+{
+    int widest = -1;
+    for (int row = 1; row <= 3; ++row) {
+        const std::string text = sheet.CellText(row, column);
+        int characters = 0;
+        for (unsigned char c : text)
+            if ((c & 0xC0) != 0x80)
+                characters += c >= 0xE0 ? 2 : 1;
+        if (!text.empty())
+            widest = std::max(widest, characters);
+    }
+    return widest < 0 ? 0 : std::floor((widest * 7.0 + 5.0) / 7.0 * 256.0) / 256.0;
+}
+
+} // namespace
+
+// Each writer fits the columns it names to what they hold, and no further:
+// the device list's status column, the record sheet's password and XML keep
+// their width. A row's writer fits again (a save between fixes the header's
+// widths), so a row wider than the header widens its columns.
+TEST(SaveToExcel, EachWriterFitsItsOwnColumns)
+{
+    const SearchDeviceRecord device = Device("IPC", "IPC-HFW1230-LONG", "192.168.1.108", 37777, 1);
+    strudevice remote;
+    std::memset(&remote, 0, sizeof remote);
+    std::strcpy(remote.szType, "IPC");
+    std::strcpy(remote.szDeviceID, "remote-device-identity");
+    struct Case
+    {
+        const char* name;
+        int fitted; // the last column fitted
+        int kept;   // a column after it that holds text and keeps its width; 0: none
+        std::function<spreadsheet::Worksheet*(CSaveToExcel&, CSaveBatchToExcel&, const std::string& path)> write;
+    } cases[] = {
+        {"device list header", 9, 10,
+         [](CSaveToExcel& book, CSaveBatchToExcel&, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(CDeviceListSheet(book).WriteDeviceList());
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"device list row", 10, 0,
+         [&](CSaveToExcel& book, CSaveBatchToExcel&, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(CDeviceListSheet(book).WriteDeviceList());
+             EXPECT_TRUE(book.SaveAs(path));
+             EXPECT_TRUE(CDeviceListSheet(book).FillDeviceListSheet(&device));
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"batch device list header", 9, 0,
+         [](CSaveToExcel&, CSaveBatchToExcel& book, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(book.WriteDeviceList());
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"batch device row", 9, 0,
+         [&](CSaveToExcel&, CSaveBatchToExcel& book, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(book.WriteDeviceList());
+             EXPECT_TRUE(book.SaveAs(path));
+             EXPECT_TRUE(book.AppendDeviceRow(device));
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"device information header", 23, 24,
+         [](CSaveToExcel& book, CSaveBatchToExcel&, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(CDeviceRecordSheet(book).WriteDeviceInfoHeader());
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"device record row", 23, 25,
+         [&](CSaveToExcel& book, CSaveBatchToExcel&, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(CDeviceRecordSheet(book).WriteDeviceRecordHeader());
+             EXPECT_TRUE(book.SaveAs(path));
+             CLOUDCHECK check;
+             std::memset(&check, 0, sizeof check);
+             EXPECT_TRUE(CDeviceRecordSheet(book).FillDeviceRecordRow(device, check, 0, "firmware-package.bin", true,
+                                                                      "installer-account", "a-long-password"));
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"remote device row", 23, 24,
+         [&](CSaveToExcel& book, CSaveBatchToExcel&, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(CDeviceRecordSheet(book).WriteDeviceInfoHeader());
+             EXPECT_TRUE(book.SaveAs(path));
+             EXPECT_TRUE(CDeviceRecordSheet(book).FillRemoteDeviceRow(remote, "aa:bb:cc:00:00:01"));
+             return book.Workbook()->ActiveSheet();
+         }},
+        {"GB28181 template", 40, 0,
+         [](CSaveToExcel& book, CSaveBatchToExcel&, const std::string& path) {
+             EXPECT_TRUE(book.OpenExcel(path));
+             EXPECT_TRUE(CGb28181Sheet(book).WriteGB28181Template());
+             return book.Workbook()->ActiveSheet();
+         }},
+    };
+    sectest::TempDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSaveToExcel list(false);
+        CSaveBatchToExcel batch(false);
+        const std::string path = dir / (std::to_string(n++) + ".xlsx");
+        spreadsheet::Worksheet* sheet = c.write(list, batch, path);
+        ASSERT_NE(sheet, nullptr);
+        for (int column = 1; column <= 41; ++column)
+            EXPECT_EQ(sheet->ColumnWidth(column), column <= c.fitted ? FittedWidth(*sheet, column) : 0) << column;
+        EXPECT_GT(sheet->ColumnWidth(c.fitted), 0);
+        if (c.kept) {
+            EXPECT_NE(sheet->CellText(1, c.kept), "");
+        }
+    }
 }
 
 // Each save writes its verdict to the trace; a refused one also the

@@ -21,6 +21,9 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/ThreadPool.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -288,10 +291,22 @@ std::string PemFingerprint(const std::string& path)
     return text;
 }
 
+const char* DoubtName(CertificateDoubt doubt)
+{
+    switch (doubt) {
+    case CertificateDoubt::Untrusted: return "untrusted";
+    case CertificateDoubt::OtherAddress: return "other address";
+    case CertificateDoubt::Changed: return "changed";
+    }
+    return "?";
+}
+
 // A device whose certificate does not chain to the CA: the user is asked with
 // its fingerprint; a trust is kept (asked once), a decline is not (asked again
-// the next time), and a trusted certificate that changed is refused without a
-// question. Nothing reaches a device that is not trusted.
+// the next time). A trusted certificate that changed is asked about again,
+// saying so, with the new fingerprint: declined, the old one stays trusted;
+// trusted, the new one takes its place. Nothing reaches a device that is not
+// trusted, and a reply after a trust carries no error of the refused attempt.
 TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
 {
     ASSERT_TRUE(certsOk_);
@@ -300,14 +315,16 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     CHttpClientImpl::SetDeviceCertificateFile(file);
     std::vector<std::string> asked;
     bool answer = false;
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string& fingerprint) {
-        asked.push_back(address + " " + fingerprint);
-        return answer;
-    });
+    CHttpClientImpl::SetCertificateQuestion(
+        [&](const std::string& address, const std::string& fingerprint, CertificateDoubt doubt) {
+            asked.push_back(address + " " + fingerprint + " " + DoubtName(doubt));
+            return answer;
+        });
     const std::string fingerprint = PemFingerprint(*dir_ / "srv.pem");
     ASSERT_EQ(95u, fingerprint.size());
     std::string base = StartHttps(Mode::Basic);
     const std::string address = "127.0.0.1:" + std::to_string(port_);
+    const std::string untrusted = address + " " + fingerprint + " untrusted";
     const CDeviceCertificates store(file);
 
     // Declined: refused, kept nowhere, asked again at the next request.
@@ -317,7 +334,7 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
         EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
         EXPECT_EQ(r.error, kDeclinedCertificateText);
     }
-    EXPECT_EQ((std::vector<std::string>{address + " " + fingerprint, address + " " + fingerprint}), asked);
+    EXPECT_EQ((std::vector<std::string>{untrusted, untrusted}), asked);
     EXPECT_TRUE(SeenRequests().empty());
     EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge(address, fingerprint));
     EXPECT_EQ(std::string::npos, sectest::ReadFile(file).find(fingerprint));
@@ -330,6 +347,7 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     Result r = Send(base + "/cgi-bin/x.cgi");
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.status, 200);
+    EXPECT_EQ("", r.error);
     EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, fingerprint));
     r = Send(base + "/cgi-bin/x.cgi");
@@ -337,14 +355,31 @@ TEST_F(HttpClientTest, ForeignCertificateIsAskedOnceAndRemembered)
     EXPECT_EQ(3u, asked.size());
     EXPECT_EQ(4u, SeenRequests().size());
 
-    // Another certificate than the trusted one: refused with a message, not asked.
+    // Another certificate than the trusted one ("AA:BB" stands for the old
+    // one): asked about as a change. Declined: refused with a message, the old
+    // one still trusted, nothing sent.
     ASSERT_TRUE(store.Remember(address, "AA:BB", true));
+    answer = false;
     r = Send(base + "/cgi-bin/x.cgi");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
     EXPECT_EQ(r.error, ChangedCertificateText(fingerprint));
-    EXPECT_EQ(3u, asked.size());
+    ASSERT_EQ(4u, asked.size());
+    EXPECT_EQ(address + " " + fingerprint + " changed", asked.back());
     EXPECT_EQ(4u, SeenRequests().size());
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, "AA:BB"));
+    // Trusted: the new one is used and kept in the old one's place.
+    answer = true;
+    r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ("", r.error);
+    EXPECT_EQ(5u, asked.size());
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address, fingerprint));
+    EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge(address, "AA:BB"));
+    r = Send(base + "/cgi-bin/x.cgi");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(5u, asked.size());
+    EXPECT_EQ(8u, SeenRequests().size());
 }
 
 // Trusted certificates are kept per device, declined ones not; a broken file
@@ -443,6 +478,15 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_NE(std::string::npos, why.find("100000")) << why;
     EXPECT_EQ(full, sectest::ReadFile(file));
     EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(1), fingerprint));
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge(address(n + 1), fingerprint));
+    // A device already in the full store whose certificate changed: its new
+    // certificate, once trusted, takes the old one's place.
+    const std::string renewed(CDeviceCertificates::kMaxFingerprintBytes, 'E');
+    ASSERT_TRUE(store.Remember(address(n / 2), renewed, true, &why)) << why;
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(n / 2), renewed));
+    EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge(address(n / 2), fingerprint));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge(address(n), fingerprint));
+    EXPECT_EQ(full.size(), sectest::ReadFile(file).size());
 
     // Texts that would not keep an entry within its share of the file.
     const struct {
@@ -471,6 +515,28 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_FALSE(oversized.Remember("127.0.0.6:443", "BB", true, &why));
     EXPECT_NE(std::string::npos, why.find("larger")) << why;
     EXPECT_EQ(kept.size() + CDeviceCertificates::kMaxFileBytes, std::filesystem::file_size(large));
+    // Nor is one within the byte bound that holds more values than the store
+    // writes (a few bytes each would take the parser gigabytes); one at the
+    // value bound reads, and an answer that would take it past is refused.
+    const std::string entry = "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": true}}, \"Pad\": [";
+    for (const size_t values : {CDeviceCertificates::kMaxValues + 1, CDeviceCertificates::kMaxValues}) {
+        SCOPED_TRACE(values);
+        const std::string padded = dir / ("values-" + std::to_string(values) + ".json");
+        std::string text = entry;
+        // The root, "Devices", the entry and its two members, and "Pad" itself.
+        for (size_t i = 6; i < values; ++i)
+            text += i > 6 ? ",0" : "0";
+        sectest::WriteFile(padded, text + "]}");
+        const CDeviceCertificates store(padded);
+        const bool readable = values == CDeviceCertificates::kMaxValues;
+        EXPECT_EQ(readable ? CDeviceCertificates::TRUSTED : CDeviceCertificates::UNKNOWN,
+                  store.Judge("127.0.0.5:443", "AA"));
+        why.clear();
+        EXPECT_FALSE(store.Remember("127.0.0.6:443", "BB", true, &why));
+        EXPECT_NE(std::string::npos, why.find("values")) << why;
+        EXPECT_EQ(text + "]}", sectest::ReadFile(padded));
+    }
+
     // Nor is one that cannot be opened (here a link to itself; a file without
     // read access is the same for a user other than root).
     const std::string loop = dir / "loop.json";
@@ -481,6 +547,48 @@ TEST(DeviceCertificates, AFullStoreRefusesTheAnswerAndKeepsTheOthers)
     EXPECT_TRUE(std::filesystem::is_symlink(loop));
 }
 
+// The file is kept as it was read and read again once it changes, however it
+// changes: written in place at the same size, or given back its old time.
+TEST(DeviceCertificates, AChangedFileIsReadAgain)
+{
+    sectest::TempDir dir;
+    const std::string file = dir / "DeviceCertificates.json";
+    const CDeviceCertificates store(file);
+    auto trusting = [](const char* fingerprint) {
+        return std::string("{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"") + fingerprint +
+               "\", \"Trusted\": true}}}";
+    };
+    // A time well past the file system's tick, so that the stamp alone tells.
+    timespec old[2];
+    clock_gettime(CLOCK_REALTIME, &old[0]);
+    old[0].tv_sec -= 60;
+    old[1] = old[0];
+    auto age = [&file](const timespec* times) { return utimensat(AT_FDCWD, file.c_str(), times, 0) == 0; };
+    sectest::WriteFile(file, trusting("AA"));
+    ASSERT_TRUE(age(old));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", "AA"));
+    const struct {
+        const char* what;
+        const char* fingerprint;
+        bool aged; // given back the first one's time
+    } changes[] = {{"given back its old time", "CC", true}, {"written in place", "BB", false}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        sectest::WriteFile(file, trusting(c.fingerprint));
+        if (c.aged)
+            ASSERT_TRUE(age(old));
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", c.fingerprint));
+        EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge("127.0.0.5:443", "AA"));
+    }
+    // Gone: nothing is trusted.
+    std::filesystem::remove(file);
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "BB"));
+    // A store of another file reads its own.
+    sectest::WriteFile(dir / "other.json", trusting("EE"));
+    EXPECT_EQ(CDeviceCertificates::TRUSTED, CDeviceCertificates(dir / "other.json").Judge("127.0.0.5:443", "EE"));
+    EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "EE"));
+}
+
 // The CA beside the program signs the virtual devices' web certificate: such a
 // device is trusted without a question.
 TEST_F(HttpClientTest, TheProgramsCaTrustsTheVirtualDevicesCertificate)
@@ -488,7 +596,7 @@ TEST_F(HttpClientTest, TheProgramsCaTrustsTheVirtualDevicesCertificate)
     CHttpClientImpl::SetCaFile(QUILLON_ROOT_CERT);
     std::vector<std::string> asked;
     CHttpClientImpl::SetDeviceCertificateFile(*dir_ / "shipped/DeviceCertificates.json");
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&) {
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&, CertificateDoubt) {
         asked.push_back(address);
         return false;
     });
@@ -511,7 +619,7 @@ TEST_F(HttpClientTest, MissingOrUnreadableCaFileTrustsNoAuthorityAndAsks)
     const std::string file = *dir_ / "nocafile/DeviceCertificates.json";
     CHttpClientImpl::SetDeviceCertificateFile(file);
     std::vector<std::string> asked;
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&) {
+    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string&, CertificateDoubt) {
         asked.push_back(address);
         return false;
     });
@@ -563,9 +671,10 @@ TEST_F(HttpClientTest, RefusedConnectionAndBadUrl)
 
 // A certificate our CA issued for another address (or for a host name, or
 // naming its address in the subject alone) proves nothing about this device:
-// the user is asked about it with its fingerprint, as about an unknown one,
-// and nothing is sent before the answer. One made out to the address needs no
-// question.
+// the user is asked about it with its fingerprint, saying that it was issued
+// for another address (not that no trusted authority issued it, as for one of
+// another CA), and nothing is sent before the answer. One made out to the
+// address needs no question.
 TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
 {
     ASSERT_TRUE(certsOk_);
@@ -573,14 +682,20 @@ TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
     std::vector<std::string> asked;
     bool answer = false;
     CHttpClientImpl::SetDeviceCertificateFile(file);
-    CHttpClientImpl::SetCertificateQuestion([&](const std::string& address, const std::string& fingerprint) {
-        asked.push_back(address + " " + fingerprint);
-        return answer;
-    });
+    CHttpClientImpl::SetCertificateQuestion(
+        [&](const std::string& address, const std::string& fingerprint, CertificateDoubt doubt) {
+            asked.push_back(address + " " + fingerprint + " " + DoubtName(doubt));
+            return answer;
+        });
     const struct {
         const char* cert;
-        bool asks;
-    } cases[] = {{"other", true}, {"named", true}, {"cnonly", true}, {"srv", false}};
+        const char* doubt; // null: not asked
+        const char* declined;
+    } cases[] = {{"other", "other address", kOtherAddressCertificateText},
+                 {"named", "other address", kOtherAddressCertificateText},
+                 {"cnonly", "other address", kOtherAddressCertificateText},
+                 {"TestRootB", "untrusted", kDeclinedCertificateText},
+                 {"srv", nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cert);
         if (server_) server_->stop();
@@ -592,20 +707,22 @@ TEST_F(HttpClientTest, ACertificateForAnotherAddressIsAskedAbout)
         asked.clear();
         answer = false;
         Result r = Send(base + "/cgi-bin/x.cgi");
-        if (!c.asks) {
+        if (!c.doubt) {
             EXPECT_TRUE(r.ok) << r.error;
             EXPECT_TRUE(asked.empty());
             continue;
         }
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.status, HTTP_STATUS_CERT_REFUSED);
-        EXPECT_EQ(r.error, kDeclinedCertificateText);
-        EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint}, asked);
+        EXPECT_EQ(c.declined, r.error);
+        EXPECT_EQ(std::vector<std::string>{address + " " + fingerprint + " " + c.doubt}, asked);
         EXPECT_TRUE(SeenRequests().empty());
-        // Trusted by the user, it is this device's certificate from then on.
+        // Trusted by the user, it is this device's certificate from then on;
+        // the reply carries nothing of the refused attempt.
         answer = true;
         r = Send(base + "/cgi-bin/x.cgi");
         EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ("", r.error);
         EXPECT_EQ(2u, asked.size());
         EXPECT_EQ(CDeviceCertificates::TRUSTED, CDeviceCertificates(file).Judge(address, fingerprint));
     }
@@ -693,6 +810,59 @@ TEST_F(HttpClientTest, TheReplyBoundHoldsFromBothSides)
             EXPECT_EQ(size, r.response.size());
         else
             EXPECT_EQ(HTTP_REPLY_TOO_LONG, r.error);
+    }
+}
+
+// A reply the device broke off, or whose chunk framing is not HTTP's, is no
+// reply, over HTTP and HTTPS alike, even where what arrived reads as a CGI
+// answer; a whole one, framed either way, is taken as it came.
+TEST_F(HttpClientTest, AReplyCutShortOrFramedWrongIsNoReply)
+{
+    ASSERT_TRUE(certsOk_);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string raw;
+        const char* error; // null: taken, its body "Device=IPC-7"
+    } cases[] = {
+        {"40 of 100 bytes", head + "Content-Length: 100\r\n\r\nDevice=IPC-7" + std::string(28, 'a'),
+         HTTP_REPLY_BROKEN_OFF},
+        {"a length and no body", head + "Content-Length: 12\r\n\r\n", HTTP_REPLY_BROKEN_OFF},
+        {"chunks without the last", chunked + "7\r\nDevice=\r\n5\r\nIPC-7\r\n", HTTP_REPLY_BROKEN_OFF},
+        {"a chunk cut inside", chunked + "c\r\nDevice=", HTTP_REPLY_BROKEN_OFF},
+        {"the last chunk without its end", chunked + "c\r\nDevice=IPC-7\r\n0\r\n", HTTP_REPLY_BROKEN_OFF},
+        {"chunk size zz", chunked + "zz\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"chunk size -1", chunked + "-1\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"chunk size of sixteen f", chunked + "ffffffffffffffff\r\nDevice=IPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"a chunk size after its first", chunked + "7\r\nDevice=\r\nz5\r\nIPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"chunk data longer than its size", chunked + "7\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"no chunk size", chunked + "\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"a chunk past the reply bound", chunked + "100001\r\nDevice=IPC-7", HTTP_REPLY_TOO_LONG},
+        {"whole by its length", head + "Content-Length: 12\r\n\r\nDevice=IPC-7", nullptr},
+        {"whole in chunks, an extension and a trailer",
+         chunked + "7;part=1\r\nDevice=\r\n5 \r\nIPC-7\r\n0\r\nX-Check: 1\r\n\r\n", nullptr},
+        {"whole up to its close", head + "Connection: close\r\n\r\nDevice=IPC-7", nullptr},
+    };
+    for (const bool https : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(https ? "https: " : "http: ") + c.what);
+            if (server_) server_->stop();
+            state_.raw = c.raw;
+            const std::string base = https ? StartHttps(Mode::Raw) : StartHttp(Mode::Raw);
+            Result r = Send(base + "/cgi-bin/magicBox.cgi?action=getDeviceType");
+            if (!c.error) {
+                EXPECT_TRUE(r.ok) << r.error;
+                EXPECT_EQ("Device=IPC-7", r.response);
+                EXPECT_TRUE(r.error.empty()) << r.error;
+                continue;
+            }
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(c.error, r.error);
+            EXPECT_EQ(c.error, r.response);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/UIConfigStore.h"
 #include "corvalink/CorvaControl.h"
+#include "helper/BatchBusyFlag.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
 #include "helper/ui/MessageBox.h"
@@ -21,6 +22,8 @@
 #include "main/ToolBarEventImp.h"
 #include "main/ToolNavigationBarEventImp.h"
 #include "main/UserConfigSettingEventImp.h"
+#include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
 #include "widgets/SFCustomEvent.h"
@@ -131,9 +134,9 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
         EXPECT_FALSE(PageVisible(index)) << index;
 }
 
-// The trust question of a device certificate names the device and the
-// certificate's whole fingerprint, in the program's own text; in the message
-// box every line of it fits the box (none is cut at an edge).
+// The trust question of a device certificate names the device, why it is
+// asked and the certificate's whole fingerprint, in the program's own text; in
+// the message box every line of it fits the box (none is cut at an edge).
 TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsWholeFingerprint)
 {
     std::string fingerprint;
@@ -143,34 +146,52 @@ TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsWholeFingerprint)
         fingerprint += byte;
     }
     ASSERT_EQ(95u, fingerprint.size());
-    const std::u16string question = DeviceCertificateQuestionText("127.0.0.9:8443", fingerprint);
-    const QString text = QString::fromStdU16String(question);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("The device 127.0.0.9:8443 shows"))) << text.toStdString();
-    const QString shown = QString::fromStdString("SHA-256 fingerprint:\n" + fingerprint.substr(0, 24) + "\n" +
-                                                 fingerprint.substr(24, 24) + "\n" + fingerprint.substr(48, 24) +
-                                                 "\n" + fingerprint.substr(72) + "\n");
-    EXPECT_TRUE(text.contains(shown)) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Check the fingerprint against the device first."))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("asked again next time"))) << text.toStdString();
+    const std::string lines = fingerprint.substr(0, 24) + "\n" + fingerprint.substr(24, 24) + "\n" +
+                              fingerprint.substr(48, 24) + "\n" + fingerprint.substr(72) + "\n";
+    const struct {
+        CertificateDoubt doubt;
+        const char* starts;
+        const char* fingerprintLine;
+        const char* decline; // what a decline does
+        const char* shot;
+    } cases[] = {
+        {CertificateDoubt::Untrusted, "The device 127.0.0.9:8443 shows a certificate that is not issued by a trusted",
+         "SHA-256 fingerprint:\n", "asked again next time", "certificate-question.png"},
+        {CertificateDoubt::OtherAddress,
+         "The device 127.0.0.9:8443 shows a certificate that a trusted authority issued for another address",
+         "SHA-256 fingerprint:\n", "asked again next time", "certificate-other-address.png"},
+        {CertificateDoubt::Changed, "The certificate of the device 127.0.0.9:8443 has changed since it was trusted.",
+         "SHA-256 fingerprint of the new certificate:\n", "the old certificate stays trusted",
+         "certificate-changed.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const std::u16string question = DeviceCertificateQuestionText("127.0.0.9:8443", fingerprint, c.doubt);
+        const QString text = QString::fromStdU16String(question);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.starts))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromStdString(c.fingerprintLine + lines))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Check the fingerprint against the device first"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.decline))) << text.toStdString();
 
-    CMsgDlgEventImp sink(question.c_str(), u"Attention", 1, 0);
-    DialogStyle style;
-    SetDialogFrameStyle(&style);
-    std::unique_ptr<CSFDialog> dialog(CreateSFDialog(&sink, nullptr, 0));
-    sink.SetSFDialog(dialog.get());
-    dialog->SetSkin(&style);
-    dialog->Create(u"", nullptr);
-    auto* label = dynamic_cast<QLabel*>(sink.GetMessageControl());
-    ASSERT_NE(nullptr, label);
-    for (const QString& line : text.split('\n'))
-        if (line.contains(':') && !line.contains(' '))
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
-    const QByteArray shots = qgetenv("QUILLON_CERT_SHOTS");
-    if (!shots.isEmpty()) {
-        auto* box = dynamic_cast<QWidget*>(dialog.get());
-        box->show();
-        QApplication::processEvents();
-        box->grab().save(QString::fromUtf8(shots) + "/certificate-question.png");
+        CMsgDlgEventImp sink(question.c_str(), u"Attention", 1, 0);
+        DialogStyle style;
+        SetDialogFrameStyle(&style);
+        std::unique_ptr<CSFDialog> dialog(CreateSFDialog(&sink, nullptr, 0));
+        sink.SetSFDialog(dialog.get());
+        dialog->SetSkin(&style);
+        dialog->Create(u"", nullptr);
+        auto* label = dynamic_cast<QLabel*>(sink.GetMessageControl());
+        ASSERT_NE(nullptr, label);
+        for (const QString& line : text.split('\n'))
+            if (line.contains(':') && !line.contains(' '))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+        const QByteArray shots = qgetenv("QUILLON_CERT_SHOTS");
+        if (!shots.isEmpty()) {
+            auto* box = dynamic_cast<QWidget*>(dialog.get());
+            box->show();
+            QApplication::processEvents();
+            box->grab().save(QString::fromUtf8(shots) + "/" + c.shot);
+        }
     }
 }
 
@@ -280,6 +301,23 @@ TEST_F(MainFrameTest, MessageRequestFromAWorkerThread)
     worker.join();
     EXPECT_TRUE(PumpUntil([&]() { return !text.isEmpty(); }));
     EXPECT_TRUE(text.contains("Upgrade finished"));
+}
+
+TEST_F(MainFrameTest, ARequestedMessageHoldsNoLaterTaskWhileItIsOpen)
+{
+    // A device's "offline" box stays open while the user reads it; the
+    // results that arrive meanwhile (an upgraded device's new version) go on.
+    bool laterRan = false;
+    bool ranWhileOpen = false;
+    OnNextModal([&](QWidget* w) {
+        auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+        loop->PostTask(std::make_shared<TrivaneBase::CSFConcreteTask<CMainFrameEventImp>>([&]() { laterRan = true; }));
+        ranWhileOpen = PumpUntil([&]() { return laterRan; }, 10000);
+        PressKey(w, Qt::Key_Return);
+    });
+    CMainFrameEventImp::PostMessageRequest(frame, u"Device is offline:10.0.0.9", u"Attention");
+    EXPECT_TRUE(PumpUntil([&]() { return laterRan; }));
+    EXPECT_TRUE(ranWhileOpen);
 }
 
 TEST_F(MainFrameTest, NoticesCanBeSilencedForTheRun)
@@ -515,14 +553,20 @@ TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
     EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
 }
 
+// A batch still running when the wait runs out is told that the device
+// library ends under it, so its row says the exit cut it off.
 TEST_F(MainFrameTest, ModuleThatNeverReportsMeetsTheTimeLimit)
 {
+    ASSERT_TRUE(TryBeginBatch());
     frame->SetExitTimeLimit(50);
     frame->SetModuleStopper(MODULE_MODIFY, []() {});
     EXPECT_EQ(1, frame->Dlg_Close());
     EXPECT_FALSE(frame->IsClosed());
+    EXPECT_FALSE(BatchCutByExit());
     EXPECT_TRUE(PumpUntil([this]() { return frame->IsClosed(); }));
     EXPECT_EQ(0, frame->GetExitMap().at(MODULE_MODIFY));
+    EXPECT_TRUE(BatchCutByExit());
+    EndBatch();
 }
 
 // The window goes at once; while modules still stop, the program that is

@@ -21,6 +21,7 @@ TEST(NoticeDialog, KindTwoShowsOkAloneUntilTheNextAgreeNotice)
     ASSERT_NE(nullptr, notice->GetDialog());
     QWidget* first = Widget(notice->GetFirstButton());
     QWidget* second = Widget(notice->GetSecondButton());
+    EXPECT_EQ(QRect(20, 57, 380, 80), Widget(notice->GetNoticeTextCtrl())->geometry());
 
     notice->SetNoticeKind(1);
     EXPECT_EQ(QRect(110, 205, 80, 25), first->geometry());

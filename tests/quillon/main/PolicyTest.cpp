@@ -3,6 +3,7 @@
 #include "support/LayoutTestSupport.h"
 #include "support/ShellTestSupport.h"
 
+#include "helper/ui/SkinnedControls.h"
 #include "main/UserAgreement.h"
 
 #include <QAbstractButton>
@@ -193,6 +194,18 @@ TEST_F(PolicyTest, AcceptButtonFollowsTheCheck)
     window->show();
     QApplication::processEvents();
     window->grab().save(QStringLiteral(SHOT_DIR "/policy_dialog.png"));
+
+    // Both answers wear the primary skin: the refusal's fill is a primary button's, not a secondary one's.
+    QWidget* refuse = dynamic_cast<QWidget*>(dlg->GetRefuseButton());
+    auto fill = [&](int kind) {
+        std::unique_ptr<CSFButton> made(CreateStyledButton(u"", 9, window, nullptr, kind));
+        QWidget* button = dynamic_cast<QWidget*>(made.get());
+        button->resize(refuse->size());
+        return button->grab().toImage().pixel(6, refuse->height() / 2);
+    };
+    const QRgb shown = refuse->grab().toImage().pixel(6, refuse->height() / 2);
+    EXPECT_EQ(fill(0), shown);
+    EXPECT_NE(fill(1), shown);
     window->hide();
 }
 

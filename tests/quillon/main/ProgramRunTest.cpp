@@ -296,6 +296,40 @@ TEST_F(ProgramRunTest, ASecondStartOnTheSameHomeFindsTheFirstWhateverItsRuntimeF
     EXPECT_EQ(0, first.exitCode());
 }
 
+// A relative home, started in its parent: the files go under that home, not
+// under the program's folder the start moves to, so the agreement recorded
+// there holds and a second start on it (with no runtime folder of its own to
+// meet the first at) finds the first. A relative XDG folder is ignored.
+TEST_F(ProgramRunTest, TwoStartsOnARelativeHomeMeetThere)
+{
+    const QString folder = CopyOfTheProgram();
+    env.insert("HOME", "home");
+    env.insert("XDG_CONFIG_HOME", "elsewhere");
+    QProcess first;
+    first.setWorkingDirectory(dir.path());
+    Start(first, folder + "/Quillon", folder);
+    ASSERT_TRUE(WaitForWindow(first, 30000)) << first.readAll().toStdString();
+    EXPECT_TRUE(QFile::exists(home + "/.config/Quillon/Config/Configuration.xml"));
+    EXPECT_TRUE(QFile::exists(home + "/.config/Quillon/Quillon.lock"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/elsewhere"));
+
+    env.remove("XDG_RUNTIME_DIR");
+    QDir().mkpath(dir.path() + "/tmp");
+    env.insert("TMPDIR", dir.path() + "/tmp");
+    QProcess second;
+    second.setWorkingDirectory(dir.path());
+    Start(second, folder + "/Quillon", folder);
+    EXPECT_FALSE(WaitForWindow(second, 15000));
+    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+    ASSERT_TRUE(second.waitForFinished(20000)) << second.readAll().toStdString();
+    EXPECT_EQ(0, second.exitCode());
+
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(20000)) << first.readAll().toStdString();
+    EXPECT_EQ(0, first.exitCode());
+    EXPECT_FALSE(QFileInfo::exists(folder + "/home"));
+}
+
 // A home folder whose name is no text in the locale's encoding ("caf" and
 // the byte E9 under UTF-8): the program says it cannot use it, naming it,
 // and ends without making a look-alike folder or writing anything there.

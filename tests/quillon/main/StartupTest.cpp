@@ -778,6 +778,7 @@ TEST(UserFolders, AreTheEnvironmentsBytesAndANameThatIsNoTextIsTold)
         const char* cache;
         const char* unusable; // "" when all can be used
         const char* shown;
+        const char* configUsed = nullptr; // when not the variable's or the home's default
     } cases[] = {
         {"/h/caf\xC3\xA9", nullptr, nullptr, nullptr, "", ""},
         {"/h/caf\xE9", nullptr, nullptr, nullptr, "/h/caf\xE9/.config/Quillon", "/h/caf\\xE9/.config/Quillon"},
@@ -785,6 +786,11 @@ TEST(UserFolders, AreTheEnvironmentsBytesAndANameThatIsNoTextIsTold)
         {"/h/ok", "/c/\xFF\xFEx", nullptr, nullptr, "/c/\xFF\xFEx/Quillon", "/c/\\xFF\\xFEx/Quillon"},
         {"/h/ok", nullptr, "/d/\xC3", nullptr, "/d/\xC3/Quillon", "/d/\\xC3/Quillon"},
         {"/h/ok", nullptr, nullptr, "/e/a\xE9z", "/e/a\xE9z/Quillon", "/e/a\\xE9z/Quillon"},
+        // An empty or relative variable names no folder: the one under the home is used.
+        {"/h/empty", "", nullptr, nullptr, "", "", "/h/empty/.config/Quillon"},
+        {"/h/relative", "c/rel", nullptr, nullptr, "", "", "/h/relative/.config/Quillon"},
+        // A relative home the start could not anchor is refused by name.
+        {"h1", nullptr, nullptr, nullptr, "h1/.config/Quillon", "h1/.config/Quillon"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -793,7 +799,9 @@ TEST(UserFolders, AreTheEnvironmentsBytesAndANameThatIsNoTextIsTold)
         env.Set("XDG_DATA_HOME", c.data);
         env.Set("XDG_CACHE_HOME", c.cache);
         const std::string home = c.home;
-        EXPECT_EQ((c.config ? std::string(c.config) : home + "/.config") + "/Quillon", UserConfigFolder());
+        EXPECT_EQ(c.configUsed ? std::string(c.configUsed)
+                               : (c.config ? std::string(c.config) : home + "/.config") + "/Quillon",
+                  UserConfigFolder());
         EXPECT_EQ((c.data ? std::string(c.data) : home + "/.local/share") + "/Quillon", UserDataFolder());
         EXPECT_EQ((c.cache ? std::string(c.cache) : home + "/.cache") + "/Quillon", UserCacheFolder());
         EXPECT_EQ(c.unusable, UnusableUserFolder());
@@ -804,6 +812,32 @@ TEST(UserFolders, AreTheEnvironmentsBytesAndANameThatIsNoTextIsTold)
             EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     }
     QTextCodec::setCodecForLocale(locale);
+}
+
+// The start anchors a relative home at the folder it was started in and
+// drops relative base-directory variables; absolute ones stay as they are.
+TEST(UserFolders, TheStartAnchorsARelativeHomeAndDropsRelativeFolders)
+{
+    ScopedEnv env;
+    char* start = getcwd(nullptr, 0);
+    ASSERT_NE(nullptr, start);
+    const std::string here = start;
+    std::free(start);
+    env.Set("HOME", "h1");
+    env.Set("XDG_CONFIG_HOME", "cfg");
+    env.Set("XDG_DATA_HOME", "/d/abs");
+    env.Set("XDG_CACHE_HOME", "");
+    env.Set("XDG_RUNTIME_DIR", "./run");
+    SettleUserFolderVariables();
+    EXPECT_EQ(here + "/h1", std::getenv("HOME"));
+    EXPECT_EQ(nullptr, std::getenv("XDG_CONFIG_HOME"));
+    EXPECT_STREQ("/d/abs", std::getenv("XDG_DATA_HOME"));
+    EXPECT_EQ(nullptr, std::getenv("XDG_CACHE_HOME"));
+    EXPECT_EQ(nullptr, std::getenv("XDG_RUNTIME_DIR"));
+    EXPECT_EQ(here + "/h1/.config/Quillon", UserConfigFolder());
+    env.Set("HOME", "/h/abs");
+    SettleUserFolderVariables();
+    EXPECT_STREQ("/h/abs", std::getenv("HOME"));
 }
 
 TEST(SingleInstance, UnusableFolderFails)

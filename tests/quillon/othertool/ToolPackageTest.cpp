@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <unistd.h>
 
@@ -296,6 +298,51 @@ TEST_F(ToolPackageTest, APackageWithoutItsProgramTouchesNothing)
     entries.erase(entries.begin() + 3);
     EXPECT_EQ(TOOL_PACKAGE_FAILED, Install(Make7z(Work("noexe.7z"), entries), "NetTool"));
     EXPECT_TRUE(ProgramFiles().isEmpty());
+}
+
+// The first tool of a user goes into a tools folder not made yet: a package
+// refused for a missing file leaves no folder of its own behind.
+TEST_F(ToolPackageTest, ARefusedFirstInstallLeavesNoFolder)
+{
+    PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2");
+    entries.erase(entries.begin() + 4); // no manual
+    const QString package = Make7z(Work("noman.7z"), entries);
+    const QString tools = Program("Tools");
+    AppInf record;
+    ASSERT_EQ(TOOL_PACKAGE_OK, CToolPackage(tools).Examine(package, 0, &record, nullptr));
+    EXPECT_EQ(TOOL_PACKAGE_FAILED, CToolPackage(tools).Install(package, record, kManual, nullptr));
+    EXPECT_FALSE(QFileInfo::exists(tools));
+    // Refused at a later file: what it made goes, a folder that was there before stays.
+    ASSERT_TRUE(QDir().mkpath(tools + "/User/NetTool_Operation Manual.pdf"));
+    const QString whole = Make7z(Work("whole.7z"), GoodPackage("NetTool", "R1.0.0.2"));
+    EXPECT_NE(TOOL_PACKAGE_OK, CToolPackage(tools).Install(whole, record, kManual, nullptr));
+    EXPECT_EQ(QStringList({"User"}), QDir(tools).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+// The shipped description names the manual as the shipped translation makes
+// it, so a package made from the description installs.
+TEST_F(ToolPackageTest, APackageMadeFromTheShippedDescriptionInstalls)
+{
+    const QString described = QString::fromUtf8(ReadAll(QStringLiteral(QUILLON_RUNTIME "/Config/AppInfo.xml")));
+    const QRegularExpressionMatch manual =
+        QRegularExpression(QStringLiteral("\"User/<Name>_([^\"]+)\"")).match(described);
+    ASSERT_TRUE(manual.hasMatch()) << described.toStdString();
+    tinyxml2::XMLDocument language;
+    ASSERT_EQ(tinyxml2::XML_SUCCESS, language.LoadFile(QUILLON_RUNTIME "/Language.xml"));
+    QString translated;
+    for (auto* text = language.RootElement()->FirstChildElement("Text"); text; text = text->NextSiblingElement("Text"))
+        if (text->Attribute("name", "Operation Manual.pdf"))
+            translated = QString::fromUtf8(text->Attribute("value"));
+    EXPECT_EQ(translated, manual.captured(1));
+
+    PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2");
+    entries[4].first = "User/NetTool_" + manual.captured(1);
+    const QString package = Make7z(Work("shipped.7z"), entries);
+    AppInf record;
+    ASSERT_EQ(TOOL_PACKAGE_OK, CToolPackage(m_program.path()).Examine(package, 0, &record, nullptr));
+    EXPECT_EQ(TOOL_PACKAGE_OK,
+              CToolPackage(m_program.path()).Install(package, record, translated.toStdU16String(), nullptr));
+    EXPECT_TRUE(QFileInfo::exists(Program("User/NetTool_" + translated)));
 }
 
 TEST_F(ToolPackageTest, RemoveAppFilesKeepsThePictures)

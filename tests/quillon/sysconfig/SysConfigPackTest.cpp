@@ -217,3 +217,29 @@ TEST_F(SysConfigPack, ImportRefusesAnotherModelsPackageAndOversizedFiles)
     Run(SYSCONFIG_IMPORT_PACKCONFIG);
     EXPECT_EQ(103, Result(1));
 }
+
+// The end of an import is posted as the import's, not as an export's.
+TEST_F(SysConfigPack, EachRunsEndIsPostedByItsOwnTask)
+{
+    const std::string list = Path("list.csv");
+    Add(1, "IPC");
+    ui->SetPackConfigExportPath(list);
+    auto tasks = std::make_unique<TaskTraceCapture>();
+    Run(SYSCONFIG_EXPORT_PACKCONFIG);
+    auto rows = ReadList(list);
+    ui->ResetConfigList();
+    Add(1, "IPC");
+    ui->SetPackConfigImportList(rows);
+    Run(SYSCONFIG_IMPORT_PACKCONFIG);
+    const std::vector<std::string> lines = tasks->Traced();
+    tasks.reset();
+    std::vector<std::string> ends;
+    for (const std::string& line : lines)
+        if (line.find("<&CConfigUILogic::Task_PackConfig_Ret> called by <") != std::string::npos) {
+            const size_t by = line.find("called by <") + 11;
+            ends.push_back(line.substr(by, line.find('>', by) - by));
+            EXPECT_NE(std::string::npos, line.find("at file configlogic,")) << line;
+        }
+    EXPECT_EQ((std::vector<std::string>{"CConfigLogic::Task_ExportPackConfig", "CConfigLogic::Task_ImportPackConfig"}),
+              ends);
+}

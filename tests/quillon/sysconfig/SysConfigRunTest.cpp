@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <set>
 
 TEST(SysConfigCodes, LoginErrorsBecomeResults)
 {
@@ -169,9 +171,9 @@ TEST_F(SysConfigFixture, CgiCommandToABasicOnlyDeviceSaysWhyNothingWasSent)
     }
 }
 
-// The access controller's worker reports the library's error of a failed clock
-// write, shown in the device's details; the door phone's worker reports none.
-TEST_F(SysConfigFixture, AccessControllersReportTheLibraryErrorOfAFailedClockWrite)
+// A refused clock write records the time failure for every worker, whatever
+// library error the access controller's worker hands along.
+TEST_F(SysConfigFixture, ARefusedClockWriteRecordsTheTimeFailure)
 {
     ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
         {"mac":"02:00:00:00:00:0e","ip":"127.0.10.14","deviceType":"ACS",
@@ -187,9 +189,6 @@ TEST_F(SysConfigFixture, AccessControllersReportTheLibraryErrorOfAFailedClockWri
     EXPECT_EQ(3, Result(14));
     EXPECT_EQ(3, Result(15));
     EXPECT_EQ(1, Result(16));
-    EXPECT_EQ(std::vector<uint32_t>{CORVA_ERR_SYSTEM}, ui->GetDeviceLibraryErrors(14));
-    EXPECT_TRUE(ui->GetDeviceLibraryErrors(15).empty());
-    EXPECT_TRUE(ui->GetDeviceLibraryErrors(16).empty());
 }
 
 TEST_F(SysConfigFixture, TwelveDevicesGoThroughTheWindowOfFive)
@@ -522,4 +521,29 @@ TEST_F(SysConfigFixture, AccessAndDoorPhoneWorkersServeOnlyTheirOwnOperations)
     EXPECT_EQ(1, Calls("NetOperateUserInfoEx"));
     EXPECT_EQ(1, Calls("NetLogout"));
     EXPECT_EQ(1, Result(14)) << "the account named in the old record takes the new password";
+}
+
+// Each worker's results are traced with its own source and origin.
+TEST_F(SysConfigFixture, EachWorkersResultsCarryItsOwnSourceAndOrigin)
+{
+    Add(1, "IPC");
+    Add(14, "ACS");
+    Add(15, "ZDO");
+    auto tasks = std::make_unique<TaskTraceCapture>();
+    Run(SYSCONFIG_SYNC_PC);
+    const std::vector<std::string> lines = tasks->Traced();
+    tasks.reset();
+    std::map<std::string, std::set<std::string>> sources; // origin -> source
+    for (const std::string& line : lines) {
+        if (line.find("<&CConfigUILogic::Task_") == std::string::npos)
+            continue;
+        const size_t by = line.find("called by <") + 11;
+        const size_t at = line.find("at file ") + 8;
+        sources[line.substr(by, line.find('>', by) - by)].insert(line.substr(at, line.find(',', at) - at));
+    }
+    EXPECT_EQ((std::set<std::string>{"configlogic"}), sources["CConfigLogic::Task_StartConfig"]);
+    EXPECT_EQ((std::set<std::string>{"configacslogic"}), sources["CACSConfigLogic::Task_StartConfig"]);
+    EXPECT_EQ((std::set<std::string>{"configvdplogic"}), sources["CVDPConfigLogic::Task_StartConfig"]);
+    EXPECT_EQ((std::set<std::string>{"configacslogic"}), sources["CACSConfigLogic::PcSync_Config"]);
+    EXPECT_EQ((std::set<std::string>{"configlogic"}), sources["CConfigLogic::PcSync_Config"]);
 }

@@ -115,15 +115,24 @@ TEST_F(TaskTraceTest, PostLineCarriesTheDescriptionAndLongPathsAreCut)
     auto task = std::make_shared<CSFConcreteTask<int>>([] {});
     Describe(*task, 3, 1);
     ASSERT_EQ(1u, g_lines.size());
-    EXPECT_NE(std::string::npos,
-              g_lines[0].find("\u3010ML_SDK         \u3011|\u3010PostMessage    \u3011|             |<&CPoster::Task_Do> "
-                              "called by <CPoster::Do> at file Poster.cpp, line 42.\n"));
+    EXPECT_NE(std::string::npos, g_lines[0].find("\xA1\xBE"
+                                                 "ML_SDK         \xA1\xBF|\xA1\xBE"
+                                                 "PostMessage    \xA1\xBF|             |<&CPoster::Task_Do> "
+                                                 "called by <CPoster::Do> at file Poster.cpp, line 42.\n"));
 
     g_lines.clear();
     task->SetFile(std::string(400, 'x'));
     task->TracePost();
     ASSERT_EQ(1u, g_lines.size());
     EXPECT_EQ(255u, g_lines[0].size());
+
+    // The terminal, where the lines go by default, reads them as UTF-8.
+    SetTaskTraceOutput(nullptr);
+    task->SetFile("Poster.cpp");
+    ::testing::internal::CaptureStderr();
+    task->TracePost();
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, shown.find("\u3010ML_SDK         \u3011|\u3010PostMessage    \u3011")) << shown;
 }
 
 TEST_F(TaskTraceTest, LoopNames)
@@ -140,7 +149,8 @@ TEST_F(TaskTraceTest, LoopNames)
     SetTaskTraceLevel(1);
     RunAndDestroy(1, 5);
     ASSERT_FALSE(g_lines.empty());
-    EXPECT_NE(std::string::npos, g_lines[0].find("\u3010UNKNOWN        \u3011"));
+    EXPECT_NE(std::string::npos, g_lines[0].find("\xA1\xBE"
+                                                 "UNKNOWN        \xA1\xBF"));
 }
 
 struct Target {

@@ -30,6 +30,8 @@ class RecordingHost : public IUpgradeHost
 public:
     void LoginChangeFailMode(int32_t loginHandle, int32_t error, int32_t step, const UpgradeTaskPtr& task) override
     {
+        if (loginHandle == 0)
+            lastErrorReadsAtLoginFailure.push_back(CorvaGetLastErrorReads());
         ChangeFailMode(*task, loginHandle, error, step, UpgradeTimeGetTime());
     }
     bool IsStopping() const override { return stopping; }
@@ -69,6 +71,7 @@ public:
         return std::move(events);
     }
 
+    std::vector<int32_t> lastErrorReadsAtLoginFailure;
     bool stopping = false;
     UpgradeTaskPtr current;
 
@@ -217,6 +220,31 @@ TEST_F(UpgradeLogicTest, LoginTriesTheOtherPortUnlessThePasswordIsWrong)
     logic->Task_StartUpgrade(wrong, true);
     EXPECT_EQ(host->Take(), (std::vector<std::string>{"login failed 1"}));
     EXPECT_EQ(Calls("NetLoginHighSecurity"), 1);
+}
+
+// A failed login reads the library's last error: the camera worker before it
+// sorts the failure, the access-control worker after, the door-phone worker not at all.
+TEST_F(UpgradeLogicTest, AFailedLoginReadsTheLastErrorWhereEachWorkerDoes)
+{
+    CUpgradeLogic acs(host, UpgradeWorkerKind::AccessControl);
+    CVDPUpgradeLogic vdp(host);
+    struct Case
+    {
+        IUpgradeWorker* worker;
+        bool door;
+        int readsBefore; // reads seen when the failure is sorted
+        int readsAfter;  // reads when the worker is done
+    } cases[] = {{logic.get(), false, 1, 1}, {&acs, false, 0, 1}, {&vdp, true, 0, 0}};
+    for (const Case& c : cases) {
+        const int32_t start = CorvaGetLastErrorReads();
+        host->lastErrorReadsAtLoginFailure.clear();
+        auto t = Task("bad-pass", 37777, 0, c.door);
+        c.worker->Task_StartUpgrade(t, false);
+        ASSERT_EQ(1u, host->lastErrorReadsAtLoginFailure.size());
+        EXPECT_EQ(start + c.readsBefore, host->lastErrorReadsAtLoginFailure[0]) << c.readsAfter << c.door;
+        EXPECT_EQ(start + c.readsAfter, CorvaGetLastErrorReads()) << c.readsBefore << c.door;
+        host->Take();
+    }
 }
 
 TEST_F(UpgradeLogicTest, StopKeepsTheLoginOfADeviceWaitingForRetry)

@@ -211,3 +211,40 @@ TEST_F(AlarmTest, ModeZonesReplaceOneModesList)
     Run(VDP_OPR_SET_ALARM_MODE);
     EXPECT_EQ((Events{"ZDHRet 4 4 0"}), tab->events);
 }
+
+// Monitors write the contact in either case: "nc" is as closed as "NC", and a
+// save of what was read writes it back closed.
+TEST_F(AlarmTest, ANormallyClosedZoneReadsClosedInAnyCase)
+{
+    const struct
+    {
+        const char* sensor;
+        int contact;
+    } cases[] = {{"NC", 1}, {"nc", 1}, {"Nc", 1}, {"nC", 1}, {"NO", 0}, {"no", 0}, {"NCC", 0}, {"N", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        Json::Value fleet = Fleet();
+        fleet["devices"][0]["channelConfigs"]["Alarm"][2]["SensorType"] = c.sensor;
+        LoadFleet(fleet);
+        LoginVDP("192.168.4.10", 0x81);
+        tab->zones.clear();
+        Run(VDP_OPR_GET_ALARM_INFO);
+        ASSERT_EQ(8u, tab->zones.size()) << c.sensor;
+        ASSERT_EQ(2, tab->zones[2].first);
+        EXPECT_EQ(c.contact, tab->zones[2].second.contact) << c.sensor;
+    }
+    // The zone read as "nc" is saved unchanged: it stays normally closed.
+    Json::Value fleet = Fleet();
+    fleet["devices"][0]["channelConfigs"]["Alarm"][2]["SensorType"] = "nc";
+    LoadFleet(fleet);
+    LoginVDP("192.168.4.10", 0x81);
+    tab->zones.clear();
+    Run(VDP_OPR_GET_ALARM_INFO);
+    ASSERT_EQ(8u, tab->zones.size());
+    int32_t type[8] = {}, contact[8] = {}, mode[8] = {}, entry[8] = {}, exit[8] = {};
+    for (int zone = 0; zone < 8; ++zone)
+        contact[zone] = tab->zones[static_cast<size_t>(zone)].second.contact;
+    ops->SetAlarmZones(type, contact, mode, entry, exit);
+    Run(VDP_OPR_SET_ALARM_INFO);
+    EXPECT_EQ("NC", Zones()[2]["SensorType"].asString());
+    EXPECT_EQ("NO", Zones()[0]["SensorType"].asString());
+}

@@ -1,7 +1,13 @@
 // Project records of bound devices: types, names, numbers and links.
+#include "excel/ProjectRelationIndex.h"
+#include "excel/ProjectWorkbook.h"
+#include "excel/SaveToExcel.h"
+#include "excel/WorkbookTemplates.h"
 #include "helper/DevTypeHelper.h"
+#include "support/FileTestSupport.h"
 #include "vdpproject/ProjectConfigLogic.h"
 #include "vdpproject/VDPProjectDevices.h"
+#include "vdpproject/VDPWorkbooks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +51,12 @@ TEST_F(Devices, NamesFollowTheFillingOrderPerKind)
 {
     std::vector<std::string> got;
     for (const char* type : {"ZDO", "ZDH", "ZDO", "ZDO", "ZDH"})
-        got.push_back(FixedText(Fill(Device(type, "SN-1", 1, "1", "8001")).szDevName));
+        got.push_back(FixedText(Fill(Device(type, "SN-1", 1, "1", "8001")).szMachineAddr));
     EXPECT_EQ(got, (std::vector<std::string>{"ZDO1", "ZDH1", "ZDO2", "ZDO3", "ZDH2"}));
     // A device of another kind keeps its node's type and gets no name.
     PROJECT_DEVICE_INFO_EX camera = Fill(Device("IPC", "SN-2", VDP_NODE_CONFIRM_STATION, "1", "101"));
     EXPECT_EQ(camera.nDevType, PROJECT_DEVICE_CONFIRM);
-    EXPECT_STREQ(camera.szDevName, "");
+    EXPECT_STREQ(camera.szMachineAddr, "");
 }
 
 TEST_F(Devices, RoomAndExtensionNumbersByKind)
@@ -145,4 +151,57 @@ TEST_F(Devices, LinksBetweenTheRecordsOfARun)
     EXPECT_EQ(extension.pMasterZDH->bFound, 1);
     EXPECT_STREQ(extension.pMasterZDH->szNumber, "101");
     EXPECT_EQ(main.pMasterZDH->bFound, 0);
+}
+
+// The page's export fills its records as the run does: the door station's
+// kind column holds its model and its machine address the name the run gives
+// it, so a monitor of the project imported again lists the door station by
+// that name, not by its model.
+TEST_F(Devices, AnExportedProjectListsTheDoorStationsByTheirRunNames)
+{
+    DEVICE_INFO station = Device("ZDO", "ZDO-S-41", VDP_NODE_UNIT_MAIN_STATION, "", "8001");
+    DEVICE_INFO monitor = Device("ZDH", "ZDH-M-52", -1, "1", "101");
+    CopyFixedText(station.searchRecord.detailTypeLong, "ZDO-O22");
+    CopyFixedText(monitor.searchRecord.detailTypeLong, "ZDH-H54");
+    for (DEVICE_INFO* d : {&station, &monitor}) {
+        CopyFixedText(d->searchRecord.subnetMask, "255.255.255.0");
+        CopyFixedText(d->searchRecord.gateway, "127.44.0.1");
+        d->searchRecord.port = 37777;
+    }
+    params.zdoUser = params.zdhUser = "admin";
+    params.zdoPassword = "Door1234";
+    params.zdhPassword = "Home1234";
+    params.centerNumber = "888888";
+    params.sipServerAddress = "127.44.0.9";
+    params.sipPort = 5060;
+    params.sipUser = "8001";
+    params.sipPassword = "Sip12345";
+    params.registerPassword = "Reg1";
+    ProjectDeviceList records = {Fill(station), Fill(monitor)};
+    sectest::TempDir dir;
+    ASSERT_TRUE(WriteProjectTemplate(dir / "ExportTemplate.xlsx", false, nullptr));
+    const QString target = QString::fromStdString(dir / "devices.xlsx");
+    ASSERT_EQ(WriteProjectDevices(QString::fromStdString(dir / "ExportTemplate.xlsx"), target, records, 0),
+              XLSX_OP_SUCCESS);
+
+    CSaveToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(target.toStdString()));
+    spreadsheet::Worksheet* sheet = book.Book()->Sheet(2);
+    ASSERT_NE(sheet, nullptr);
+    // Row 12 the door station (its kind in D), row 13 the monitor (E); G the machine address.
+    EXPECT_EQ(sheet->CellText(12, 4), "ZDO-O22");
+    EXPECT_EQ(sheet->CellText(12, 7), "ZDO1");
+    EXPECT_EQ(sheet->CellText(13, 5), "ZDH-H54");
+    EXPECT_EQ(sheet->CellText(13, 7), "ZDH1");
+    ProjectDeviceList back;
+    int32_t row = 0, column = 0;
+    ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(back, row, column, "devices", 0), 1)
+        << row << "," << column;
+    book.CloseExcel();
+    ASSERT_EQ(back.size(), 2u);
+    PROJECT_DEVICE_INFO_EX imported = std::strcmp(back[0].szSN, "ZDH-M-52") == 0 ? back[0] : back[1];
+    ASSERT_EQ(imported.nDevType, PROJECT_INDOOR_MONITOR);
+    CProjectRelationIndex(back, false).FillRelations(imported);
+    ASSERT_EQ(imported.lstRoomZDO.size(), 1u);
+    EXPECT_STREQ(imported.lstRoomZDO.front().szMachineAddr, "ZDO1");
 }

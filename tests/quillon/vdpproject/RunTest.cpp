@@ -140,8 +140,8 @@ TEST_F(RunTest, EveryCheckedDeviceHoldsWhatItsNodeAndTheParametersGiveAndRestart
         EXPECT_EQ(r.second.ok, 1) << r.first;
     }
     ASSERT_EQ(sink->records.size(), devices.size());
-    EXPECT_STREQ(sink->records[0].szDevName, "ZDO1");
-    EXPECT_STREQ(sink->records[4].szDevName, "ZDH1");
+    EXPECT_STREQ(sink->records[0].szMachineAddr, "ZDO1");
+    EXPECT_STREQ(sink->records[4].szMachineAddr, "ZDH1");
 
     for (size_t i = 0; i < 15; ++i)
         EXPECT_EQ(CorvaGetRebootCount(MacOf(FixedText(devices[i].searchRecord.ip)).c_str()), 1) << i;

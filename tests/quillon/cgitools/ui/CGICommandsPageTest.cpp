@@ -33,6 +33,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,7 @@ protected:
             results.push_back(ip + " " + QString::fromStdU16String(operation + u": " + text).toStdString());
         };
         host.programFolder = dir_->path();
+        host.userDataFolder = dir_->path() + "/data";
         host.openFile = [this](const std::string& path) {
             opened.push_back(path);
             return true;
@@ -371,6 +374,8 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     Pump();
     EXPECT_EQ(0, page->GetResultCode(1));
     EXPECT_EQ(-1, page->GetResultCode(0));
+    // The result leaves the hidden state column as the queued row had it.
+    EXPECT_EQ("Waiting...", page->CellUtf8(1, CCGICommandsEventImp::kColNote));
     EXPECT_EQ(9, cgitest::DeviceConfig(fleet_->Mac(1), "General")["Volume"].asInt());
     EXPECT_EQ(3, cgitest::DeviceConfig(fleet_->Mac(0), "General")["Volume"].asInt());
     // A row command without a scheme is refused by the check, and nothing runs.
@@ -379,12 +384,16 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     page->OnButton(CCGICommandsEventImp::kBtnConfig, 2);
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
-    // An empty command cell shows the form it takes.
+    // The command cells: 430 x 28, without a background hint.
     list->SetItemText(0, CCGICommandsEventImp::kColCommand, u"", 1);
+    std::vector<QSize> cells;
     QStringList hints;
-    for (QLineEdit* edit : dynamic_cast<QWidget*>(list)->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : dynamic_cast<QWidget*>(list)->findChildren<QLineEdit*>()) {
+        cells.push_back(edit->size());
         hints << edit->placeholderText();
-    EXPECT_EQ(3, hints.count(QStringLiteral("https://device/cgi-bin/device.cgi?action=info"))) << hints.join(", ").toStdString();
+    }
+    EXPECT_EQ(std::vector<QSize>(3, QSize(430, 28)), cells);
+    EXPECT_EQ(QStringList({QString(), QString(), QString()}), hints);
 }
 
 // Plain HTTP is asked about with OK and Cancel, for a row's own command as
@@ -463,7 +472,7 @@ TEST_F(CgiPageTest, AnHttpsRowToADeviceWithoutHttpsSaysWhy)
     ASSERT_EQ(2u, results.size());
     EXPECT_EQ(fleet_->Ip(0) + " CGICommands: Success", results[0]);
     const std::string prefix =
-        fleet_->Ip(1) + " CGICommands: Other errors\nNo HTTPS answer on port " + Port(true) + " (";
+        fleet_->Ip(1) + " CGICommands: Other errors.\nNo HTTPS answer on port " + Port(true) + " (";
     EXPECT_EQ(prefix, results[1].substr(0, prefix.size())) << results[1];
     EXPECT_NE(std::string::npos,
               results[1].find("): the device may not offer HTTPS. Turn it on there, or use http://."))
@@ -495,7 +504,7 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     file->GetUrlEdit()->SetWindowTextW(text.c_str());
     file->EDIT_OnTextChange(1715, const_cast<char16_t*>(text.c_str()));
     EXPECT_TRUE(file->IsOKEnabled());
-    file->OnBtnOK();
+    file->Dlg_OnCommand(505); // the OK button, through the dialog's map
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
     // The field is labelled "Url Path:" yet takes a whole URL: the dialog says so.
@@ -510,8 +519,12 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     type->SetRowIndex(1);
     type->GetUrlEdit()->SetWindowTextW(u"/cgi-bin/no-scheme");
     g_messages.clear();
-    type->OnBtnOK();
+    type->Dlg_OnCommand(505);
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
+    type->Dlg_OnCommand(502); // the close button empties the field
+    char16_t left[64] = {u'?'};
+    type->GetUrlEdit()->GetWindowTextW(left, 64);
+    EXPECT_EQ(u"", std::u16string(left));
     type->GetUrlEdit()->SetWindowTextW(u"see http://x/cgi-bin/a.cgi");
     type->OnBtnOK();
     EXPECT_EQ("see http://x/cgi-bin/a.cgi", page->CellUtf8(1, CCGICommandsEventImp::kColCommand, 300));
@@ -579,8 +592,48 @@ TEST_F(CgiPageTest, WorkbooksThatCannotRunAreRefused)
     // The template's sheet under its header holds no device (the key: no texts beside this test).
     EXPECT_EQ(std::vector<std::string>{"Attention: BatchSheetNoDeviceRows"}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
+}
+
+TEST_F(CgiPageTest, OpenTemplateOpensACopyAndLeavesTheShippedFile)
+{
+    std::string error;
+    const std::string shipped = dir_->path() + "/BatchCGITemplate.xlsx";
+    ASSERT_TRUE(WriteBatchCgiTemplate(shipped, &error)) << error;
+    ASSERT_EQ(0, ::chmod(shipped.c_str(), 0644));
+    const auto mode = [](const std::string& path) {
+        struct stat st
+        {};
+        return ::stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const std::string copy = dir_->path() + "/data/template/BatchCGITemplate.xlsx";
     page->OnBtnOpenTemplate();
-    EXPECT_EQ(std::vector<std::string>{dir_->path() + "/BatchCGITemplate.xlsx"}, opened);
+    EXPECT_EQ(std::vector<std::string>{copy}, opened);
+    EXPECT_EQ(0644, mode(shipped));
+    EXPECT_EQ(0400, mode(copy)); // opens read-only: the user saves a workbook of his own
+    EXPECT_EQ(sectest::ReadFile(shipped), sectest::ReadFile(copy));
+    // A later click opens the same copy.
+    page->OnBtnOpenTemplate();
+    EXPECT_EQ((std::vector<std::string>{copy, copy}), opened);
+    EXPECT_TRUE(g_messages.empty());
+
+    // No copy can be made: nothing opens and the message says where it was to be.
+    ASSERT_EQ(0, ::chmod(copy.c_str(), 0600));
+    std::remove(copy.c_str());
+    ASSERT_EQ(0, ::chmod((dir_->path() + "/data/template").c_str(), 0500));
+    if (::access((dir_->path() + "/data/template").c_str(), W_OK) != 0) { // root writes anyway
+        page->OnBtnOpenTemplate();
+        EXPECT_EQ(2u, opened.size());
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_NE(std::string::npos, g_messages[0].find(copy)) << g_messages[0];
+    }
+    ::chmod((dir_->path() + "/data/template").c_str(), 0700);
+    g_messages.clear();
+    std::remove(shipped.c_str());
+    page->OnBtnOpenTemplate();
+    EXPECT_EQ(2u, opened.size());
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(std::string::npos, g_messages[0].find("Open Template Failed!")) << g_messages[0];
+    EXPECT_EQ(-1, mode(copy));
 }
 
 } // namespace

@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>
@@ -305,4 +309,28 @@ TEST_F(CgiConfigPageTest, TreeFollowsTheDeviceList)
     EXPECT_EQ(2u, page->StoredDeviceCount());
 }
 
+} // namespace
+
+namespace {
+// The page's layout: its view inside the size it was given, the buttons at
+// their places from the right edge of that view.
+TEST_F(CgiConfigPageTest, LayoutPlacesTheViewAndTheButtonsFromItsRightEdge)
+{
+    QWidget* view = dynamic_cast<QWidget*>(page->GetView());
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(QRect(10, 156, 1080, 680), view->geometry());
+    std::vector<std::tuple<std::string, int, int>> buttons;
+    for (QAbstractButton* b : view->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty())
+            buttons.emplace_back(b->text().toStdString(), b->x(), b->y());
+    std::sort(buttons.begin(), buttons.end());
+    const int W = 1080;
+    EXPECT_EQ(
+        (std::vector<std::tuple<std::string, int, int>>{
+            {"Download", W - 490, 278}, {"Exec", W - 360, 170}, {"Exec", W - 360, 242}, {"Select", W - 490, 242}}),
+        buttons);
+    // Its own move reports back the size it set and changes nothing.
+    page->OnSize(0, 1080, 680);
+    EXPECT_EQ(QRect(10, 156, 1080, 680), view->geometry());
+}
 } // namespace

@@ -20,6 +20,7 @@
 #include "helper/LangText.h"
 #include "helper/LangTextTable.h"
 #include "helper/ui/MsgDlgEventImp.h"
+#include "helper/ui/SkinnedControls.h"
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramLoopsTestSupport.h"
@@ -252,6 +253,12 @@ protected:
             ASSERT_EQ(devices->Task_InsertDevice(info), 0);
         }
         loops.RunLoops();
+    }
+    // Device 2 (another model) is offered a package of its own, fw-other.bin.
+    void OfferTheOtherModel()
+    {
+        cloud->Service().AddRelease("OTHERCAM", "V3.0.0", "fw-other.bin",
+                                    cloudservice::MakeCloudPackage("OTHERCAM", "V3.0.0", cloud->Firmware()));
     }
     void CheckAll(CCloudUpgradeEventImp& p)
     {
@@ -867,6 +874,39 @@ TEST_F(CloudPage, AStoppedDownloadKeepsItsWaitBoxUntilTheStopEndsOrThirtySeconds
     EXPECT_FALSE(page->IsWaitBoxOpen());
 }
 
+// A row's "DownLoad" while a batch stop runs is refused: nothing is queued,
+// the stop ends the downloads and "DownLoadFile" is usable again.
+TEST_F(CloudPage, ARowsDownloadWhileABatchStopRunsIsRefused)
+{
+    List();
+    OfferTheOtherModel();
+    Check();
+    ASSERT_EQ(CellButton(*page, 2, CCloudUpgradeEventImp::kBtnDownload), "DownLoad");
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault("fw-cam.bin", stall);
+    auto logic = page->GetUILogic();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(loops.RunUntil([&] {
+        const auto& t = logic->DownloadTasks();
+        return !t.empty() && !t.back().bStartPending && t.back().lDownloadID != 0;
+    }));
+    g_messageAnswer = 1;
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(logic->IsDownloadStopping());
+    g_messages.clear();
+    ClickCellButton(*page, 2, CCloudUpgradeEventImp::kBtnDownload);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Stop Downloading,please wait..."});
+    EXPECT_EQ(logic->DownloadTasks().size(), 1u);
+    EXPECT_EQ(CellButton(*page, 2, CCloudUpgradeEventImp::kBtnDownload), "DownLoad");
+    ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading(); }));
+    EXPECT_EQ(Caption(page->GetDownloadButton()), "DownLoadFile");
+    EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetDownloadButton())->isEnabled());
+    // The stopped download failed: "fail,again", status 4.
+    EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "fail,again");
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 4);
+}
+
 TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
 {
     List();
@@ -901,6 +941,14 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
         EXPECT_EQ(client.right - client.left, 399);
         EXPECT_EQ(ok->mapTo(modal, QPoint(0, 0)), QPoint(319, 164));
         EXPECT_EQ(ok->size(), QSize(72, 25));
+        // The close button by the client rectangle's right edge; the labels right-aligned.
+        auto* close = dynamic_cast<QWidget*>(dlg->GetCloseButton());
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->mapTo(modal, QPoint(0, 0)), QPoint(client.right - 48, 15));
+        for (CSFStatic* label : {dlg->GetUserLabel(), dlg->GetPasswordLabel()}) {
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->GetTextAlignFlag(), unsigned(Qt::AlignRight));
+        }
         user->setText("someone");
         password->setText("secret");
         Press(modal, Qt::Key_Escape);
@@ -945,6 +993,34 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     loops.RunAll();
     EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColCheck), 0u);
     EXPECT_EQ(Version(0), "V2.0.0");
+}
+
+// A device that has no account is checked with none: its login is refused as
+// such, no account the user never gave is tried against its lock-out, and
+// "Refresh" asks for one.
+TEST_F(CloudPage, ADeviceWithoutAnAccountIsRefusedAsSuchAndNeverLockedOut)
+{
+    List();
+    CopyFixedText(page->Devices()[0].device->userName, "");
+    CopyFixedText(page->Devices()[0].device->password, "");
+    CSFListCtrl* list = page->GetListCtrl();
+    // One try more than the device takes before it locks an account.
+    for (int i = 0; i < 4; ++i) {
+        list->SetCheck(0, 1);
+        page->OnBtnCheck();
+        ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    }
+    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "check failed");
+    EXPECT_EQ(list->GetItemData(0, CCloudUpgradeEventImp::kColNewVersion), 2u);
+    EXPECT_FALSE(CheckPackage(0).empty()) << "the device's own account was locked";
+    QWidget* asked = nullptr;
+    WhenModalShown([&](QWidget* modal) {
+        asked = modal;
+        Press(modal, Qt::Key_Escape);
+    });
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnRefresh);
+    EXPECT_EQ(asked, dynamic_cast<QWidget*>(page->GetAccountDlg()->GetDialog()));
+    EXPECT_FALSE(page->IsChecking());
 }
 
 TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVersion)
@@ -1083,11 +1159,16 @@ TEST_F(CloudPage, ACheckStartsTheRowsAfreshAndAnEndedDownloadSelectsItsRow)
     ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
     ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
 
-    // Rows 0 and 1 checked again: until the answer nothing of their download shows.
+    // Rows 0 and 1 checked again: until the answer nothing of their download
+    // shows, and they take the list's stripes again (row 1 was in the conflict colour).
     for (int row = 0; row < 3; ++row)
         list->SetCheck(row, row < 2);
+    const QBrush stripe = table->item(1, CCloudUpgradeEventImp::kColModel)->background();
+    list->SetRowColor(1);
+    ASSERT_NE(table->item(1, CCloudUpgradeEventImp::kColModel)->background(), stripe);
     page->OnBtnCheck();
     ASSERT_TRUE(page->IsChecking());
+    EXPECT_EQ(table->item(1, CCloudUpgradeEventImp::kColModel)->background(), stripe);
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(Text(list, row, CCloudUpgradeEventImp::kColNewVersion), "checking...");
@@ -1444,6 +1525,92 @@ TEST_F(CloudPage, TheVersionColumnShowsAWholeVersion)
         for (int column = 0; column < 9; ++column)
             total += table->columnWidth(column);
         EXPECT_LE(total, width - 16) << width; // taken from another column, not added
+    }
+}
+
+// The three bottom buttons are the program's primary buttons; the page lies on
+// its grey ground, with the white panel behind buttons and list and the frame
+// over the list's place, all below the controls.
+TEST_F(CloudPage, TheBottomButtonsArePrimaryOverTheGroundPanelAndFrame)
+{
+    List();
+    auto* listWidget = dynamic_cast<QWidget*>(page->GetListCtrl());
+    QWidget* window = listWidget->parentWidget();
+    window->resize(1300, 700);
+    page->OnSize(0, 1300, 700);
+    for (CSFButton* button : {page->GetDownloadButton(), page->GetUpgradeButton(), page->GetCheckButton()}) {
+        auto* shown = dynamic_cast<QWidget*>(button);
+        const std::u16string caption = QString::fromStdString(Caption(button)).toStdU16String();
+        for (int kind : {0, 1}) {
+            auto* made = dynamic_cast<QWidget*>(CreateStyledButton(caption.c_str(), 1, window, nullptr, kind));
+            made->setGeometry(shown->geometry());
+            EXPECT_EQ(shown->grab().toImage() == made->grab().toImage(), kind == 0) << Caption(button) << kind;
+            delete made;
+        }
+    }
+    auto* ground = dynamic_cast<QWidget*>(page->GetBackgroundView());
+    auto* panel = dynamic_cast<QWidget*>(page->GetPanelView());
+    auto* frame = dynamic_cast<QWidget*>(page->GetBorderPicture());
+    ASSERT_TRUE(ground && panel && frame);
+    EXPECT_EQ(ground->geometry(), QRect(0, 0, 1300, 700));
+    EXPECT_EQ(panel->geometry(), QRect(QPoint(8, 10), QPoint(1292, 690)));
+    EXPECT_EQ(frame->geometry(), QRect(QPoint(8, 76), QPoint(1292, 640)));
+    EXPECT_EQ(ground->grab().toImage().pixelColor(3, 300), QColor(0xed, 0xef, 0xf5));
+    EXPECT_EQ(panel->grab().toImage().pixelColor(4, 50), QColor(Qt::white));
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_EQ(window->childAt(3, 300), ground);
+    EXPECT_EQ(window->childAt(12, 60), panel);
+    QWidget* atList = window->childAt(600, 400);
+    EXPECT_TRUE(atList == listWidget || listWidget->isAncestorOf(atList));
+}
+
+// "CheckRefrush" refuses while other work runs: a download is named before an upgrade.
+TEST_F(CloudPage, TheCheckButtonNamesTheDownloadBeforeTheUpgrade)
+{
+    List();
+    OfferTheOtherModel();
+    Check();
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    auto logic = page->GetUILogic();
+    ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading(); }));
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnUpgrade);
+    ASSERT_TRUE(logic->IsUpgrading());
+    CheckAll(*page);
+    g_messages.clear();
+    page->OnBtnCheck();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Upgrading,please wait..."});
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault("fw-other.bin", stall);
+    ClickCellButton(*page, 2, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(logic->IsDownloading());
+    g_messages.clear();
+    page->OnBtnCheck();
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Downloading,please wait..."});
+    EXPECT_FALSE(page->IsChecking());
+    cloud->Service().ClearFaults();
+    logic->BatchStopDownload();
+    logic->StopUpgrade();
+    ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading() && !logic->IsUpgrading(); }));
+}
+
+// The search box's text is read to 63 characters: a 63rd that differs keeps
+// a device out, a 64th does not.
+TEST_F(CloudPage, TheSearchTextIsReadToItsSixtyThirdCharacter)
+{
+    SearchDeviceRecord record{};
+    record.ipVersion = 4;
+    const std::string version = "V" + std::string(70, '7');
+    CopyFixedText(record.version, version);
+    const struct
+    {
+        std::string typed;
+        bool taken;
+    } cases[] = {
+        {version.substr(0, 62) + "x", false}, {version.substr(0, 63) + "x", true}, {version.substr(0, 62), true}};
+    for (const auto& c : cases) {
+        page->GetSearchEdit()->SetWindowTextW(QString::fromStdString(c.typed).toStdU16String().c_str());
+        EXPECT_EQ(page->IsDeviceMatchFilter(record), c.taken) << c.typed.size();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DevConfigPageFixture.h"
 
 #include "config/UIConfigStore.h"
+#include "devconfig/DevConfigTabCore.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/DevConfigFullScreen.h"
 #include "devconfig/ui/DevConfigTreesView.h"
@@ -43,6 +44,7 @@
 #include <QStyleOptionComboBox>
 #include <QPixmap>
 #include <QTreeWidgetItem>
+#include <QWheelEvent>
 
 #include "devicelist/SearchDevLogic.h"
 #include "helper/DevTypeHelper.h"
@@ -250,6 +252,39 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
     EXPECT_TRUE(Enabled(window->Button(DC_BTN_OK)));
 }
 
+// While a picture save runs, an Encode slider moved is refused: it stays where
+// the user left it, and only its hidden value label shows the value kept.
+TEST_F(DevConfigPageTest, ARefusedEncodeSliderStaysWhereTheUserLeftIt)
+{
+    DoubleClickCamera();
+    ASSERT_TRUE(window->GetLogic()->Frame().encodePage);
+    IDevConfigTabCore& core = *window->GetLogic();
+    core.SetSavePending(true); // as a picture save does until its end
+    const EncodeModel& e = window->GetLogic()->EncodeTab().Model();
+    const struct
+    {
+        int slider, label;
+        int kept, moved;
+    } moves[] = {{DC_MAIN_FRAME, DC_MAIN_FRAME_VALUE, e.main.frame.position, e.main.frame.position - 3},
+                 {DC_SUB_QUALITY, DC_SUB_QUALITY_VALUE, e.sub.quality.position, e.sub.quality.position - 1}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.slider);
+        ASSERT_GT(m.moved, 0);
+        messages.clear();
+        window->Slider(m.slider)->SetPos(m.moved); // the user's drag
+        window->SF_OnSliderPos(m.slider, m.moved);
+        EXPECT_EQ(std::vector<std::string>{"Attention: Setting,please wait..."}, messages);
+        EXPECT_EQ(m.moved, window->Slider(m.slider)->GetPos());
+        EXPECT_EQ(std::to_string(m.kept), LabelText(m.label));
+    }
+    EXPECT_EQ(moves[0].kept, e.main.frame.position); // neither remembered nor sent
+    core.SetSavePending(false);
+    // Once the save has ended, a move is taken.
+    window->SF_OnSliderPos(DC_MAIN_FRAME, moves[0].moved);
+    EXPECT_EQ(moves[0].moved, e.main.frame.position);
+    EXPECT_EQ(std::to_string(moves[0].moved), LabelText(DC_MAIN_FRAME_VALUE));
+}
+
 TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsable)
 {
     // The encode library's own answers: its switches come as numbers.
@@ -360,30 +395,61 @@ TEST_F(DevConfigPageTest, FleetChannelNamesShowAsTheyAreAndSurviveASave)
     }
 }
 
-// The speed dome of the fleet always uses its night profile: the IMAGE tab
-// shows that profile and writes it, and the day profile stays as it was.
-TEST_F(DevConfigPageTest, TheNightProfileOfTheFleetsSpeedDomeIsShownAndWritten)
+// The speed dome of the fleet always uses its night profile, the lobby camera
+// its normal profile: the IMAGE tab shows that profile and writes it, and the
+// day profile stays as it was.
+TEST_F(DevConfigPageTest, TheProfileInForceOfTheFleetsCamerasIsShownAndWritten)
 {
-    LoadFleetDevice("192.168.1.110", "02:51:4c:00:01:04", "SD");
-    ClickRadio(DC_TAB_IMAGE);
-    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
-    EXPECT_EQ("Night", ComboText(DC_IMG_PROFILE));
-    EXPECT_TRUE(Shown("ConfigFile")); // the list's label, by its text key
-    EXPECT_EQ(40, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
-    EXPECT_EQ(30, window->Slider(DC_IMG_SATURATION)->GetPos());
-    EXPECT_TRUE(window->Radio(DC_IMG_BLACKWHITE)->GetCheck());
-    Screenshot("devconfig-night-profile");
-    const int32_t login = session->GetDevLoginHandle();
-    auto brightness = [&](int profile) {
-        int32_t record[16] = {64, profile};
-        EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
-        return record[2];
-    };
-    window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 22);
-    Pump();
-    EXPECT_EQ(22, brightness(1));
-    EXPECT_EQ(50, brightness(0));
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    const struct
+    {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        int profile;
+        const char* listed;
+        bool listEnabled;
+        int brightness, saturation, dayNight, level;
+        const char* screenshot;
+    } cameras[] = {{"192.168.1.110", "02:51:4c:00:01:04", "SD", 1, "Night", true, 40, 30, DC_IMG_BLACKWHITE, 0,
+                    "devconfig-night-profile"},
+                   {"192.168.1.102", "02:51:4c:00:01:02", "IPC", 2, "Normal", false, 60, 45, DC_IMG_AUTO, 70,
+                    "devconfig-normal-profile"}};
+    for (const auto& c : cameras) {
+        SCOPED_TRACE(c.ip);
+        messages.clear();
+        LoadFleetDevice(c.ip, c.mac, c.type);
+        ClickRadio(DC_TAB_IMAGE);
+        ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+        EXPECT_EQ(c.listed, ComboText(DC_IMG_PROFILE));
+        EXPECT_EQ(c.listEnabled, Enabled(window->Combo(DC_IMG_PROFILE)));
+        EXPECT_TRUE(Shown("ConfigFile")); // the list's label, by its text key
+        EXPECT_EQ(c.brightness, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+        EXPECT_EQ(c.saturation, window->Slider(DC_IMG_SATURATION)->GetPos());
+        EXPECT_TRUE(window->Radio(c.dayNight)->GetCheck());
+        if (c.level)
+            EXPECT_EQ(c.level, window->Slider(DC_IMG_LEVEL)->GetPos());
+        Screenshot(c.screenshot);
+        const int32_t login = session->GetDevLoginHandle();
+        auto brightness = [&](int profile) {
+            int32_t record[16] = {64, profile};
+            EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
+            return record[2];
+        };
+        window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 22);
+        Pump();
+        EXPECT_EQ(22, brightness(c.profile));
+        EXPECT_EQ(50, brightness(0));
+        // Opened again, the tab shows the change on the same profile.
+        ClickRadio(DC_TAB_ENCODE);
+        ClickRadio(DC_TAB_IMAGE);
+        EXPECT_EQ(c.listed, ComboText(DC_IMG_PROFILE));
+        EXPECT_EQ(22, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
+        EXPECT_EQ(50, brightness(0));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
 }
 
 TEST_F(DevConfigPageTest, EnterInTheEmptyChannelNameSaysSoAndPutsTheNameBack)
@@ -540,6 +606,59 @@ TEST_F(DevConfigPageTest, ImageTabShowsThePictureAndWritesASliderMove)
     EXPECT_FALSE(pane->IsVideoOn()); // shown again, it draws the empty pane until the preview restarts
 }
 
+// The preview's pane skin, and the wheel over the playing picture zooms its
+// pane up to the skin's limits and back.
+TEST_F(DevConfigPageTest, PreviewTakesItsSkinAndTheWheelZoomsThePicture)
+{
+    OpenImageTab();
+    auto* video = dynamic_cast<CSFQTVideoWindow*>(window->GetVideoPane());
+    ASSERT_TRUE(video);
+    auto* play = dynamic_cast<CSFQTVideoWindowPlayWnd*>(static_cast<QWidget*>(video->GetSubWinHandle(0)));
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->GetLogic()->ImageTab().PlayHandle() > 0 && play->IsVideoOn() && !play->FramePixmap().isNull();
+    }));
+    EXPECT_EQ((QVector<QColor>{QColor(0x5c, 0x65, 0x76), QColor(0x35, 0x3b, 0x48), QColor(0xfa, 0, 0),
+                               QColor(0x58, 0x6f, 0x1b), QColor(0, 0xfa, 0), QColor(0x12, 0x69, 0xa2)}),
+              video->SkinColors());
+    EXPECT_EQ(2, video->BorderWidth());
+    EXPECT_EQ(2, video->HiddenBorderWidth());
+    EXPECT_EQ(4000, video->MaxZoomWidth());
+    EXPECT_EQ(3000, video->MaxZoomHeight());
+    EXPECT_EQ(1, video->DragMode()); // set once the preview started
+    EXPECT_EQ(0, video->FrameZoomMode());
+
+    const QRect shown = play->geometry();
+    // A turn over the middle of the pane, as the window gets it from the pane below the pointer.
+    auto wheel = [&](int delta) {
+        const QPoint at = play->parentWidget()->geometry().center();
+        QWheelEvent e(QPointF(at), QPointF(video->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(video, &e);
+        QApplication::processEvents();
+    };
+    std::vector<QSize> sizes;
+    for (int turn = 0; turn < 3; ++turn) {
+        wheel(120);
+        sizes.push_back(play->size());
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const QSize before = i ? sizes[i - 1] : shown.size();
+        EXPECT_GT(sizes[i].width(), before.width()) << i;
+        EXPECT_GT(sizes[i].height(), before.height()) << i;
+    }
+    // The wheel turned the pane's painting off; the next picture of the preview is drawn all the same.
+    EXPECT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return play->updatesEnabled();
+    }));
+    Screenshot("devconfig-image-zoomed");
+    for (int turn = 0; turn < 3; ++turn)
+        wheel(-120);
+    EXPECT_EQ(shown, play->geometry());
+}
+
 TEST_F(DevConfigPageTest, ProfileListShowsItsEntryWholeUnderTheProgramsStyleSheet)
 {
     QFile css(QStringLiteral(QUILLON_RESOURCE_DIR "/../Config/StyleSheet.css"));
@@ -619,6 +738,56 @@ TEST_F(DevConfigPageTest, PictureSlidersSitOnTheirTrackAndTheChannelNameReturnsA
                               std::make_pair(DC_IMG_SATURATION, 100), std::make_pair(DC_IMG_GAMMA, 100)})
         EXPECT_EQ(shown.second, window->Slider(shown.first)->GetPos()) << shown.first;
     window->BTN_OnClicked(DC_BTN_RETURN);
+}
+
+// After a failed read the inputs are usable, and a slider moved then says the
+// settings are not supported and stays where the user left it; only a
+// channel-name save greys the name field.
+TEST_F(DevConfigPageTest, ImageInputsAfterAFailedReadAndTheNameFieldDuringSaves)
+{
+    DoubleClickCamera();
+    CorvaSetDeviceOnline("02:51:4c:00:01:01", 0);
+    ClickRadio(DC_TAB_IMAGE); // the tab's first read fails
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Error: Failed to get video effect.", messages.back());
+    ASSERT_FALSE(window->GetLogic()->ImageTab().Model().loaded);
+    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_CHANNEL)));
+    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_PROFILE)));
+    EXPECT_TRUE(Enabled(window->Combo(DC_IMG_BACKLIGHT)));
+    for (int id : {DC_IMG_BRIGHTNESS, DC_IMG_CONTRAST, DC_IMG_GAMMA, DC_IMG_SATURATION, DC_IMG_LEVEL})
+        EXPECT_TRUE(Enabled(window->Slider(id))) << id;
+    for (int id : {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE})
+        EXPECT_TRUE(Enabled(window->Radio(id))) << id;
+    for (int id : {DC_IMG_STANDARD, DC_IMG_SOFT, DC_IMG_VIVID}) // the empty record has no colour mode
+        EXPECT_FALSE(Enabled(window->Radio(id))) << id;
+    EXPECT_TRUE(Enabled(window->Button(DC_IMG_DEFAULT)));
+    EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME)));
+    const size_t shown = messages.size();
+    window->Slider(DC_IMG_CONTRAST)->SetPos(80); // the user's drag
+    window->SF_OnSliderPos(DC_IMG_CONTRAST, 80);
+    Pump();
+    ASSERT_EQ(shown + 1, messages.size());
+    EXPECT_EQ("Attention: Video effect setting is not supported.", messages.back());
+    EXPECT_EQ(80, window->Slider(DC_IMG_CONTRAST)->GetPos());
+    EXPECT_FALSE(window->GetLogic()->IsSavePending());
+
+    CorvaSetDeviceOnline("02:51:4c:00:01:01", 1);
+    ASSERT_TRUE(RunUntil([&] { return session->GetDevLoginHandle() != 0; }));
+    window->GetLogic()->ImageTab().RequestVideoChannelParams(0, 0);
+    Pump();
+    ASSERT_TRUE(window->GetLogic()->ImageTab().Model().loaded);
+    window->SF_OnSliderPos(DC_IMG_BRIGHTNESS, 33);
+    ASSERT_TRUE(window->GetLogic()->IsSavePending());
+    EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME))); // a picture save
+    Pump();
+    Type(DC_IMG_NAME, u"Gate");
+    std::u16string typed = u"Gate";
+    window->EDIT_OnEnterPressed(DC_IMG_NAME, &typed[0]);
+    ASSERT_TRUE(window->GetLogic()->IsSavePending());
+    EXPECT_FALSE(Enabled(window->Edit(DC_IMG_NAME))); // the name's own save
+    Pump();
+    EXPECT_TRUE(Enabled(window->Edit(DC_IMG_NAME)));
+    EXPECT_EQ("Gate", DeviceState("02:51:4c:00:01:01")["configs"]["ChannelTitle"][0]["Name"].asString());
 }
 
 TEST_F(DevConfigPageTest, FullScreenShowsTheVideoAloneAndEscapeRestoresThePage)
@@ -748,12 +917,18 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
         EXPECT_GE(framed->GetTitleRect().height(), 40);
         EXPECT_EQ(QRect(20, 57, 560, 290), graph->geometry());
         EXPECT_TRUE(graph->isVisible());
+        EXPECT_EQ(QString("Focus Assistant"), graph->windowTitle()); // made through the facade's Create
         ASSERT_EQ(6u, dlg->StepLabels().size());
         int bottom = 57;
-        for (QLabel* step : dlg->StepLabels()) {
+        const int textHeights[] = {80, 60, 60}; // the descriptions, under their titles
+        for (size_t i = 0; i < dlg->StepLabels().size(); ++i) {
+            QLabel* step = dlg->StepLabels()[i];
             SCOPED_TRACE(step->text().toStdString());
             EXPECT_TRUE(step->isVisible());
+            EXPECT_EQ(150, step->width());
             EXPECT_GE(step->height(), step->heightForWidth(step->width()));
+            if (i % 2) // higher only where the text needs it
+                EXPECT_EQ(std::max(textHeights[i / 2], step->heightForWidth(step->width())), step->height());
             EXPECT_GE(step->y(), bottom); // no step covers the one above it
             bottom = step->geometry().bottom();
             EXPECT_LE(step->geometry().right(), box->width());

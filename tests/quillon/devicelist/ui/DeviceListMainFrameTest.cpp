@@ -454,13 +454,16 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     size_t systemDevices = 0;
     for (const DeviceInfoPtr& device : logic->GetDeviceList()) {
         const SearchDeviceRecord& r = device->searchRecord;
-        if (r.ipVersion != 4 || !IsDeviceInitialized(r) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
+        if (r.ipVersion != 4 || CDeviceListUILogic::IsPlatformPlaceholder(*device))
             continue;
         const int group = GetDeviceGroupType(FixedText(r.deviceType));
-        if (group != 0x100)
-            ++systemDevices;
+        // The door-phone page takes every door phone, one not initialised too.
         if (group == kVdpGroupStation || group == kVdpGroupMonitor)
             doorPhones.insert(FixedText(r.serialNumber));
+        if (!IsDeviceInitialized(r))
+            continue;
+        if (group != 0x100)
+            ++systemDevices;
     }
     size_t resettable = 0;
     for (const DeviceInfoPtr& device : logic->GetResetList())

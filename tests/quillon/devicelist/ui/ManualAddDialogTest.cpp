@@ -82,7 +82,7 @@ TEST_F(ManualAddDialogTest, FailedLoginSaysWhyAndEndsTheManualAdd)
     } cases[] = {
         {u"admin", u"wrong", "Login Failed: Incorrect username or password.\nAccount tried: \"admin\"."},
         // An unknown user (error 2) is told as a plain failed login.
-        {u"nobody", u"Admin123456", "Login Failed: Login Failed\nAccount tried: \"nobody\"."},
+        {u"nobody", u"Admin123456", "Login Failed: Login Failed.\nAccount tried: \"nobody\"."},
     };
     for (const auto& c : cases) {
         g_messages.clear();

@@ -2,6 +2,7 @@
 #include "devicelist/ui/DetialsDlgEventImp.h"
 #include "helper/ui/ListItemText.h"
 #include "ipconfig/ModifyIPUILogic.h"
+#include "main/FilterMainEventImp.h"
 #include "support/DeviceListPageTestSupport.h"
 #include "threadtaskbase/SFSystem.h"
 #include "widgets/SFQTListCtrl.h"
@@ -211,6 +212,12 @@ TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)
     Insert("02:AB:00:00:00:01", "192.168.1.11");
     EXPECT_TRUE(host->page->MatchRow(0, "02:ab:00:00:00:01", "192.168.1.11"));
     EXPECT_FALSE(host->page->MatchRow(0, "02:ab:00:00:00:01", "192.168.1.12"));
+    EXPECT_FALSE(host->page->MatchRow(0, "02:ab:00:00:00:01", "192.168.1.1"));
+    // The address, too, without regard to case, as an IPv6 row may show it.
+    host->page->GetListCtrl()->SetItemText(0, 5, u"FE80::A1");
+    EXPECT_TRUE(host->page->MatchRow(0, "02:ab:00:00:00:01", "fe80::a1"));
+    EXPECT_FALSE(host->page->MatchRow(0, "02:ab:00:00:00:01", "fe80::a2"));
+    host->page->GetListCtrl()->SetItemText(0, 5, u"192.168.1.11");
     EXPECT_FALSE(host->page->MatchRow(1, "02:ab:00:00:00:01", "192.168.1.11"));
     EXPECT_EQ(0, host->page->GetDeviceIndexByRow(0));
     EXPECT_EQ(-1, host->page->GetDeviceIndexByRow(-1));
@@ -336,6 +343,9 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     SearchFleet(MakeFleet(1), 1);
     ClickRow(0);
     ASSERT_EQ(0, host->page->GetCurDevIndex());
+    // A device whose answer had no version: Details fills the record, not the row.
+    host->list->GetDeviceList()[0]->searchRecord.version[0] = 0;
+    host->page->GetListCtrl()->SetItemText(0, 7, u"");
     std::vector<std::u16string> shown;
     auto readAndClose = [&](QWidget* w) {
         for (int row = 0; row < 9; ++row)
@@ -350,6 +360,8 @@ TEST_F(PageTest, DetailsReadTheBuildDateOnceAndShowTheVersion)
     EXPECT_EQ("V2.800.0.1", Narrow(shown[7]));
     EXPECT_EQ("2020-12-31", Narrow(shown[8]));
     EXPECT_EQ((2020u << 16) | (12u << 8) | 31u, host->list->GetDeviceList()[0]->buildDate);
+    EXPECT_EQ("2.800.0.1", FixedText(host->list->GetDeviceList()[0]->searchRecord.version));
+    EXPECT_EQ("", Cell(0, 7));
 }
 
 TEST_F(PageTest, DetailsOfASlowDeviceLeaveTheInterfaceThreadFree)
@@ -427,6 +439,26 @@ TEST_F(PageTest, LayoutFollowsThePageSizeAndItsOwnMoveDoesNotFeedBack)
     }
     EXPECT_EQ(placed, view->geometry());
     EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
+
+    // The device type filter panel is made with the page and kept out of sight, at every size.
+    CFilterMainEventImp* panel = host->page->GetFilterPanel();
+    ASSERT_NE(nullptr, panel);
+    auto* panelView = dynamic_cast<QWidget*>(panel->GetSFView());
+    ASSERT_NE(nullptr, panelView);
+    EXPECT_EQ(view, panelView->parentWidget());
+    EXPECT_TRUE(panelView->isHidden());
+    EXPECT_TRUE(panelView->geometry().isEmpty());
+    // What it asks of the page reaches the page: IPv6 alone disables the operations;
+    // the page's "All" checks every type item of the panel.
+    panel->GetIPVersionBox()->SetCurSel(1);
+    panel->SelectChanged(FILTER_ID_IP_VERSION, 1);
+    EXPECT_FALSE(dynamic_cast<QWidget*>(host->page->GetButton(1168))->isEnabled());
+    panel->GetIPVersionBox()->SetCurSel(0);
+    panel->SelectChanged(FILTER_ID_IP_VERSION, 0);
+    EXPECT_TRUE(dynamic_cast<QWidget*>(host->page->GetButton(1168))->isEnabled());
+    panel->GetItem(FILTER_ID_NVR)->SetCheck(0);
+    host->page->RADIO_OnClicked(1, FILTER_ID_ALL, POINT{0, 0});
+    EXPECT_EQ(1, panel->GetItem(FILTER_ID_NVR)->GetCheck());
 }
 
 // The Version column shows a whole version, also one an upgrade lengthened,
@@ -506,6 +538,12 @@ TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
     std::vector<std::string> down{"03", "02", "01"}, up{"01", "02", "03"};
     EXPECT_TRUE((first == down && second == up) || (first == up && second == down)) << first[0] << second[0];
     EXPECT_EQ("1", Cell(0, 1));
+    // The arrow stands on the sorted column, also after the page has put its rows in order.
+    EXPECT_TRUE(table->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(6, table->horizontalHeader()->sortIndicatorSection());
+    emit table->horizontalHeader()->sectionClicked(5);
+    Pump();
+    EXPECT_EQ(5, table->horizontalHeader()->sortIndicatorSection());
 }
 
 // After a header sort and a deletion, a changed answer still reaches the row

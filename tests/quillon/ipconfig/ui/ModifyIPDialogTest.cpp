@@ -3,7 +3,10 @@
 #include "helper/SlicedRun.h"
 #include "ipconfig/ModifyIPUILogic.h"
 #include "ipconfig/ui/ModifyIPFileDlg.h"
+#include "helper/DevTypeHelper.h"
 #include "support/DeviceListPageTestSupport.h"
+
+#include <QDialog>
 
 #include <QWidget>
 
@@ -225,6 +228,57 @@ TEST_F(ModifyIPDialogTest, RowsShowTheNewAddressesOnceTheChangeSucceeds)
     ASSERT_GE(moved, 0);
     EXPECT_TRUE(host->page->MatchRow(moved, "02:51:4c:00:00:1e", "192.168.1.150"));
     EXPECT_EQ(host->list->GetDeviceList()[0], host->list->GetDeviceList()[host->page->GetDeviceIndexByRow(moved)]);
+}
+
+// Only a door station is offered static addresses alone, from "Batch Modify
+// IP" and from its row's "Edit"; access controllers and Android panels may
+// take DHCP as every other device. A row whose device has left the list
+// opens the dialog in its ordinary layout.
+TEST_F(ModifyIPDialogTest, OnlyADoorStationIsOfferedStaticAddressesAlone)
+{
+    ASSERT_TRUE(LoadDevTypeConfigFrom(DEVTYPE_XML));
+    const struct {
+        const char* type;
+        bool staticOnly;
+    } cases[] = {{"ZDO", true}, {"ACS", false}, {"ANDROID", false}, {"ZDH", false}, {"IPC", false}};
+    int octet = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        char mac[32];
+        std::snprintf(mac, sizeof(mac), "02:51:4c:00:01:%02x", octet);
+        const std::string ip = "192.168.1." + std::to_string(octet++);
+        DeviceInfoPtr device = Insert(mac, ip);
+        CopyFixedText(device->searchRecord.deviceType, c.type);
+        const int row = RowOf(ip);
+        ASSERT_GE(row, 0);
+        for (int r = 0; r < host->page->GetRowCount(); ++r)
+            host->page->GetListCtrl()->SetCheck(r, r == row ? 1 : 0);
+        ClickRow(row);
+        for (bool edit : {false, true}) {
+            int dhcpShown = -1;
+            WhenModalShown([&](QWidget* modal) {
+                dhcpShown = dynamic_cast<QWidget*>(host->page->GetModifyIPDlg()->GetDhcpRadio())->isVisible();
+                static_cast<QDialog*>(modal)->reject();
+            });
+            if (edit)
+                host->page->OnRowBtnEdit();
+            else
+                host->page->OnBtnBatchModifyIP();
+            EXPECT_EQ(c.staticOnly ? 0 : 1, dhcpShown) << (edit ? "Edit" : "Batch Modify IP");
+        }
+    }
+    // The door station leaves the list; its row, still shown, opens the ordinary dialog.
+    const int row = RowOf("192.168.1.40");
+    host->list->RemoveDevicesByMac(u"02:51:4c:00:01:28");
+    ASSERT_EQ(row, RowOf("192.168.1.40"));
+    ClickRow(row);
+    int dhcpShown = -1;
+    WhenModalShown([&](QWidget* modal) {
+        dhcpShown = dynamic_cast<QWidget*>(host->page->GetModifyIPDlg()->GetDhcpRadio())->isVisible();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    host->page->OnRowBtnEdit();
+    EXPECT_EQ(1, dhcpShown);
 }
 
 TEST_F(ModifyIPDialogTest, EditGivesOneDeviceItsTargetAddress)

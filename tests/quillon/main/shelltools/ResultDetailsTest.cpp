@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+
 namespace {
 
 typedef CDetialsResDlgEventImp D;
@@ -85,6 +90,89 @@ TEST(ResultDetailsTexts, BuildingAndMaintenance)
     EXPECT_EQ(std::u16string(expected), D::MaintainResultText(7));
 }
 
+TEST(ResultDetailsTexts, ANoteIsASentenceOfItsOwn)
+{
+    const std::u16string note = u"Account tried: \"vader\".";
+    struct Case
+    {
+        std::u16string text;
+        std::u16string shown;
+    } cases[] = {
+        {u"Login Failed", u"Login Failed.\n" + note},
+        {u"Incorrect username or password.", u"Incorrect username or password.\n" + note},
+        {u"Fail\r\n", u"Fail.\n" + note},
+        {u"Done!\r\n", u"Done!\n" + note},
+        {u"\u5931\u8d25\u3002", u"\u5931\u8d25\u3002\n" + note},
+        {u"", note},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, WithNote(c.text, note)) << QString::fromStdU16String(c.text).toStdString();
+    EXPECT_EQ(u"Fail\r\n", WithNote(u"Fail\r\n", u""));
+}
+
+// The result box shows a long text whole: the dialog grows with it, up to a
+// height at which the text scrolls; a word longer than a line breaks.
+TEST(ResultDetailsDialog, ALongResultShowsWhole)
+{
+    TestApp();
+    // As in the program: its style sheet gives text boxes a border and padding.
+    QFile css(QStringLiteral(QUILLON_RUNTIME "/Config/StyleSheet.css"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly | QIODevice::Text));
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    struct SheetReset
+    {
+        ~SheetReset() { qApp->setStyleSheet(QString()); }
+    } sheetReset;
+    auto details = CreateDetialsResDlgEventImp({});
+    QWidget* dialog = dynamic_cast<QWidget*>(details->GetDialog());
+    ASSERT_NE(nullptr, dialog);
+    auto resultBox = [dialog]() {
+        QTextBrowser* box = dialog->findChild<QTextBrowser*>();
+        return box;
+    };
+    // As when another page's short result was shown first: the box is low
+    // when the long text arrives.
+    details->SetResultDetails("10.0.0.4", u"Upgrade", u"Success");
+    details->SetSysConfigResultDetails("10.0.0.5", 0, {113}, {},
+                                       u"Account tried: \"vader\". This is the login "
+                                       u"account of Search Setup: type the devices' user name and password there "
+                                       u"and press OK.");
+    const std::u16string shown = details->GetResultText();
+    EXPECT_EQ(u"Incorrect username or password, please set password again in Search Setup or re-import the "
+              u"modified (*.csv) file.\nAccount tried: \"vader\". This is the login account of Search Setup: type "
+              u"the devices' user name and password there and press OK.",
+              shown);
+    ASSERT_NE(nullptr, resultBox());
+    dialog->show();
+    QApplication::processEvents();
+    const int height = dialog->height();
+    EXPECT_GE(height, 250);
+    EXPECT_LE(resultBox()->geometry().bottom(), dialog->height());
+    EXPECT_GE(resultBox()->height(), int(resultBox()->document()->size().height()));
+    EXPECT_FALSE(resultBox()->verticalScrollBar()->isVisible());
+
+    // A fingerprint of 95 characters without a blank breaks where its line ends.
+    QString fingerprint;
+    for (int i = 0; i < 32; ++i)
+        fingerprint += (i ? QStringLiteral(":") : QString()) + QStringLiteral("A7");
+    details->SetResultDetails("10.0.0.6", u"Certificate", fingerprint.toStdU16String());
+    EXPECT_LE(resultBox()->document()->idealWidth(), resultBox()->width());
+    EXPECT_GE(resultBox()->height(), int(resultBox()->document()->size().height()));
+
+    // Forty lines: the dialog stops growing and the text scrolls.
+    std::u16string many;
+    for (int i = 0; i < 40; ++i)
+        many += u"Line of a long result\r\n";
+    details->SetResultDetails("10.0.0.7", u"Upgrade", many);
+    EXPECT_EQ(640, dialog->height());
+    EXPECT_LT(resultBox()->height(), int(resultBox()->document()->size().height()));
+    EXPECT_EQ(many, details->GetResultText());
+    // A short one gives the dialog its own size back.
+    details->SetResultDetails("10.0.0.8", u"Upgrade", u"Success");
+    EXPECT_EQ(250, dialog->height());
+    dialog->hide();
+}
+
 TEST(ResultDetailsDialog, ShowsTheFillAndClosesOnEnter)
 {
     TestApp();
@@ -115,7 +203,7 @@ TEST(ResultDetailsDialog, TheMainWindowKeepsOneDialogForItsEntries)
     OnNextModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
     ShowBuildingResultDetails(frame, "10.1.1.2", 34, 7, u"Account tried: \"vader\".");
     EXPECT_EQ(u"10.1.1.2", details->GetAddressText());
-    EXPECT_EQ(u"Login Failed![UserName or Password error]\nAccount tried: \"vader\".", details->GetResultText());
+    EXPECT_EQ(u"Login Failed![UserName or Password error].\nAccount tried: \"vader\".", details->GetResultText());
     frame.reset();
     QApplication::processEvents();
 }

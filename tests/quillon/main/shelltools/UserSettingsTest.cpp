@@ -114,23 +114,31 @@ TEST_F(UserSettingsTest, OkChecksBothTimeoutsBeforeStoringThem)
     EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"5\"")) << saved.toStdString();
 }
 
-// A file whose waits lie outside the dialog's range (written by an older
-// program, or by hand) starts with the defaults, and the dialog opened on them
-// saves without a word; waits within it are read as they are.
-TEST_F(UserSettingsTest, WaitsTheDialogCannotSaveReadAsTheDefaults)
+// A file's waits read as stored, also outside the dialog's range (written by
+// an older program, or by hand): 45 stays 45. The dialog opened on them
+// refuses its OK until the user types a value within 5 to 30, and the file
+// keeps what it held. Only what the program could not count in milliseconds
+// (negative, past a day) reads as the default.
+TEST_F(UserSettingsTest, WaitsReadAsStoredAndTheDialogRefusesThoseOutsideItsRange)
 {
     const QString path = m_dir.path() + "/Configuration.xml";
     const struct {
         const char* timeout;
         const char* wait;
         int timeoutRead, waitRead;
-    } cases[] = {{"1440", "4", 20, 30}, {"4", "86400", 20, 30}, {"31", "0", 20, 30}, {"7", "12", 7, 12}};
+        bool refused;
+    } cases[] = {{"7", "12", 7, 12, false},
+                 {"20", "45", 20, 45, true},
+                 {"4", "9", 4, 9, true},
+                 {"1440", "86400", 1440, 86400, true},
+                 {"1441", "-1", 20, 30, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.timeout) + " / " + c.wait);
+        const QByteArray written = QByteArray("<Setting><UIConfig><nUpdateTimeout_Minute value=\"") + c.timeout +
+                                   "\"/><nUpdateWaittime_Sec value=\"" + c.wait + "\"/></UIConfig></Setting>\n";
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray("<Setting><UIConfig><nUpdateTimeout_Minute value=\"") + c.timeout +
-                   "\"/><nUpdateWaittime_Sec value=\"" + c.wait + "\"/></UIConfig></Setting>\n");
+        file.write(written);
         file.close();
         CUIConfigStore::Instance().SetConfigStore(new CConfigXMLPersistImp(path.toStdString().c_str()));
         CUIConfigStore::Instance().Load();
@@ -139,10 +147,15 @@ TEST_F(UserSettingsTest, WaitsTheDialogCannotSaveReadAsTheDefaults)
         m_messages.clear();
         m_dialog->Dlg_OnCancel(); // the stored values into the edits
         m_dialog->OnBtnOK();
-        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(',').toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         file.close();
+        if (c.refused) {
+            EXPECT_EQ(QStringList({"Attention: Parameter out of rang."}), m_messages);
+            EXPECT_EQ(written.toStdString(), saved.toStdString());
+            continue;
+        }
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(',').toStdString();
         EXPECT_NE(-1, saved.indexOf("nUpdateTimeout_Minute value=\"" + QByteArray::number(c.timeoutRead) + "\""))
             << saved.toStdString();
         EXPECT_NE(-1, saved.indexOf("nUpdateWaittime_Sec value=\"" + QByteArray::number(c.waitRead) + "\""))

@@ -13,12 +13,14 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -218,6 +220,45 @@ TEST_F(OtherToolPageTest, InstallingAPackageAddsTheToolAndSavesTheCatalogue)
     EXPECT_EQ("R1.0.0.2", Installed("NetTool.exe"));
     EXPECT_TRUE(Visible(m_page->GetToolButton(1)));
     EXPECT_TRUE(Enabled(m_page->GetToolButton(0)));
+}
+
+QByteArray Picture(QRgb colour)
+{
+    QImage image(230, 90, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The tile of a tool installed into the tools folder shows the tool's own
+// picture, and a click on its name starts the tool as a click on the tile does.
+TEST_F(OtherToolPageTest, AnInstalledToolsTileShowsItsPictureAndItsNameStartsIt)
+{
+    PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2", "#!/bin/sh\necho ran > \"$0.ran\"\n");
+    const QRgb normal = qRgb(20, 160, 90);
+    for (auto& entry : entries) {
+        if (entry.first == "Resource/tool_nor.png")
+            entry.second = Picture(normal);
+        else if (entry.first.startsWith("Resource/"))
+            entry.second = Picture(qRgb(200, 40, 40));
+    }
+    OpenPage();
+    ClickAdd(Make7z(m_work.path() + "/pictures.7z", entries));
+    ASSERT_EQ(1u, m_page->GetAppList().size());
+    QWidget* view = dynamic_cast<QWidget*>(m_page->GetSFView());
+    view->show();
+    QApplication::processEvents();
+    auto* tile = dynamic_cast<QWidget*>(m_page->GetToolButton(0));
+    EXPECT_EQ(normal, tile->grab().toImage().pixel(45, 45));
+
+    auto* name = dynamic_cast<QWidget*>(m_page->GetNameLabel(0));
+    ASSERT_TRUE(Visible(m_page->GetNameLabel(0)));
+    const QPoint onName = name->mapTo(view->window(), name->rect().center());
+    QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, onName);
+    EXPECT_TRUE(PumpUntil([this] { return QFileInfo::exists(m_program.path() + "/NetTool.exe.ran"); }));
 }
 
 TEST_F(OtherToolPageTest, VersionsDecideBetweenUpgradeAndRefusal)

@@ -88,6 +88,13 @@ TEST_F(ResetDialogsTest, QrDialogChecksItsInputInOrderWithTheDeviceRules)
     dlg->PrepareQRMode(false, false, true, true, true);
     // The usual rules hold before the device's arrive.
     EXPECT_EQ(8, dlg->MinLength());
+    // The guide pictures are loaded here too, and stay hidden whatever the pointer does.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(nullptr, dlg->GetGuidePicture(i)) << i;
+        EXPECT_TRUE(dynamic_cast<QWidget*>(dlg->GetGuidePicture(i))->isHidden()) << i;
+    }
+    dlg->STATIC_OnMouseMove(0, 0, POINT{200, 130});
+    EXPECT_TRUE(dynamic_cast<QWidget*>(dlg->GetGuidePicture(0))->isHidden());
     struct Case { const char* code; const char* fresh; const char* confirm; const char* message; };
     const Case cases[] = {
         {"", "Abcd#1234", "Abcd#1234", "Attention: SecurityCode can't be empty."},
@@ -320,6 +327,7 @@ TEST_F(ResetDialogsTest, XmlDialogWalksItsStepsAndChecksThePath)
 TEST_F(ResetDialogsTest, XmlDialogFinishChecksPasswordAndPhone)
 {
     auto dlg = CreatePwdResetXmlDlg(owner, &parent);
+    dlg->ResetPwdSpecification(); // the usual rules, as the page gives them when the device has none
     const std::string folder = QDir::currentPath().toStdString();
     QFile answer(QString::fromStdString(folder + "/result.xml"));
     ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
@@ -383,7 +391,7 @@ TEST_F(ResetDialogsTest, XmlDialogFinishChecksPasswordAndPhone)
 TEST_F(ResetDialogsTest, XmlDialogDigitsOnlyRulesNameTheDeviceMinimum)
 {
     auto dlg = CreatePwdResetXmlDlg(owner, &parent);
-    EXPECT_EQ(8, dlg->MinLength());
+    EXPECT_EQ(0, dlg->MinLength()) << "no length rule before the device's rules arrive";
     dlg->SetPwdSpecification(Rules(6, 6, "Number"));
     EXPECT_EQ(u"Please input 6 bytes from numbers.", dlg->GetHintText());
     Type(dlg->GetEdit(1151), "12ab56");

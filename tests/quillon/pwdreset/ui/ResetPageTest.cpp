@@ -348,6 +348,11 @@ TEST_F(ResetPageTest, AddressHeaderClickOrdersRowsByAddressThenText)
     EXPECT_EQ(down, shown());
     emit table->horizontalHeader()->sectionClicked(3); // by the model's text, stable: the NVR first
     EXPECT_EQ((std::vector<std::string>{"10.0.0.02", "10.0.0.10", "10.0.0.9", "10.0.0.2", "9.0.0.1"}), shown());
+    // With IPv6 ticked as well the address column sorts by its text, as every other does.
+    page->GetBox(1011)->SetCheck(1);
+    ASSERT_EQ(1, page->GetBox(1010)->GetCheck());
+    emit table->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ((std::vector<std::string>{"9.0.0.1", "10.0.0.9", "10.0.0.2", "10.0.0.10", "10.0.0.02"}), shown());
 }
 
 // After a header click each row takes the first stored device with its MAC

@@ -197,6 +197,7 @@ TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
              return Row{subnet + std::to_string(200 + i), "255.255.255.0", subnet + "1"};
          }));
     CorvaSetDeviceOnline(kOffline, 0);
+    ASSERT_EQ(0, chmod(workbook.c_str(), 0640));
 
     Press(BATCH_OP_MODIFY_IP);
     ASSERT_TRUE(IsBatchRunning()); // read and run wait on loop 3
@@ -223,7 +224,7 @@ TEST_F(SysBatchTab, ModifyIPOverTheFleetWhileTheSearchWaits)
     struct stat st
     {};
     ASSERT_EQ(0, stat(workbook.c_str(), &st));
-    EXPECT_EQ(0600u, st.st_mode & 0777); // it holds passwords
+    EXPECT_EQ(0640u, st.st_mode & 0777); // the user's workbook keeps its mode
 
     // Free again: the search starts.
     EXPECT_EQ("", Search());

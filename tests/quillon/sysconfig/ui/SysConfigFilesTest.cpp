@@ -145,6 +145,10 @@ protected:
             notices.push_back(kind);
             return 1;
         };
+        host.chooseFile = [this](bool, std::u16string* path) {
+            *path = QString::fromStdString(chosenFile).toStdU16String();
+            return !chosenFile.empty();
+        };
         page = CreateSysConfigPage(host);
         page->SetPublicKeyPath(QUILLON_RUNTIME "/public.pem");
         RECT rc{0, 0, 1100, 700};
@@ -197,6 +201,7 @@ protected:
             Tree()->SetCheck(Item(n), 1);
         page->GetSysTree()->OnItemCheckStateChanged(nullptr, 1);
     }
+    std::string chosenFile;
     int Result(int n) { return page->GetConfigUILogic()->GetDeviceResult(page->GetSysTree()->IdOf(Item(n))); }
     // The request-file dialog from its import step: the answer, then the new password.
     void ImportAndFinish(const std::string& answer, int expectedStep)
@@ -542,6 +547,55 @@ TEST_F(SysConfigFace, BadParametersStartNoRun)
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(longResult)));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(longResult.substr(0, 259))));
+}
+
+// "Export Template": the name is checked first and gets ".csv"; a written
+// template says so after its name, a refused one says why.
+TEST_F(SysConfigFace, ThePersonListTemplateIsCheckedWrittenAndTold)
+{
+    struct Case
+    {
+        std::string chosen;
+        std::string written;      // the file that must then exist ("" none)
+        std::string pageMessage;  // the page's own box ("" none)
+        std::string checkMessage; // the path check's box ("" none)
+    } cases[] = {
+        {work / "persons", work / "persons.csv", work / "persons.csvExport Success.", ""},
+        {work / "list.csv", work / "list.csv", work / "list.csvExport Success.", ""},
+        {work / "a*b?.csv", "", "", "Attention: File Name contains illegal symbols."},
+        {work / std::string(224, 'n'), "", "", "Attention: Path Length too Long."},
+        {work / "missing/p.csv", "", "", "Attention: File Name contains illegal symbols."},
+    };
+    for (const Case& c : cases) {
+        chosenFile = c.chosen;
+        messages.clear();
+        g_messages.clear();
+        page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_FACE_TEMPLATE);
+        EXPECT_EQ(c.pageMessage.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.pageMessage},
+                  messages)
+            << c.chosen.size();
+        EXPECT_EQ(c.checkMessage.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.checkMessage},
+                  g_messages)
+            << c.chosen.size();
+        if (!c.written.empty()) {
+            EXPECT_NE(std::string::npos, sectest::ReadFile(c.written).find("PicPath")) << sectest::ReadFile(c.written);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(work / "a*b?.csv")));
+    // A file that cannot be replaced (a folder of that name) says its own reason.
+    QDir().mkpath(QString::fromStdString(work / "taken.csv"));
+    chosenFile = work / "taken.csv";
+    messages.clear();
+    g_messages.clear();
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_FACE_TEMPLATE);
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(0u, messages[0].find("Export File Failed.\n" + work / "taken.csv: ")) << messages[0];
+    EXPECT_EQ(std::string::npos, messages[0].find("Dir no write permission"));
+    // Cancelled: nothing.
+    chosenFile.clear();
+    messages.clear();
+    page->GetSysTab()->BTN_OnClicked(CSysTabEventImp::ID_FACE_TEMPLATE);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SysConfigFace, RoomCountBeyondTheRecordIsClamped)

@@ -217,6 +217,10 @@ TEST_F(SysConfigPage, TreeListsTheFleetByKindWithSearchAndCount)
     const std::vector<std::string> expected = {"IPC: 127.0.10.1 127.0.10.2", "NVR: 127.0.10.13", "Others: 127.0.10.21",
                                                "ACS: 127.0.10.14",           "ZAL: 127.0.10.16", "ZDO: 127.0.10.15"};
     EXPECT_EQ(expected, Groups()) << "the Android panel is not listed";
+    // The tree's skin has its on and off icons: an item switched off shows the off icon.
+    const unsigned long data = Tree()->GetItemData(Item(2));
+    ASSERT_EQ(1, Tree()->SetItemIcon(data, 0));
+    EXPECT_FALSE(static_cast<const QTreeWidgetItem*>(Item(2))->icon(0).isNull());
 
     Check({1, 13});
     EXPECT_EQ("You have select 2 device(s).", Narrow(page->GetSysTab()->GetSelectedCountText()));
@@ -379,6 +383,22 @@ TEST_F(SysConfigPage, AfterARefusedRunARecorderIsTickedAndRuns)
     }
 }
 
+// Details show the result code's own text: a refused clock write of an access
+// controller is "Fail" (code 3), not the device library's error text.
+TEST_F(SysConfigPage, DetailsShowTheResultTextNotTheLibrarysError)
+{
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[
+        {"mac":"02:00:00:00:00:0e","ip":"127.0.10.14","deviceType":"ACS",
+         "accounts":[{"user":"admin","password":"Admin123456"}],"faults":{"refuseWrites":["8"]}}]})"));
+    List({{14, "ACS"}});
+    Check({14});
+    page->GetSysTab()->SelectTab(1);
+    Press(CSysTabEventImp::ID_SYNC_PC);
+    EXPECT_EQ(3, Result(14));
+    page->ShowDeviceResult(page->GetSysTree()->IdOf(Item(14)), u"127.0.10.14");
+    EXPECT_EQ(std::vector<std::string>{"127.0.10.14 0 3"}, details);
+}
+
 TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
 {
     List({{1, "IPC"}, {13, "NVR"}, {14, "ACS"}, {15, "ZDO"}, {17, "IPC"}, {18, "IPC"}});
@@ -410,6 +430,16 @@ TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
     EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart?"}, messages);
     EXPECT_EQ(-1, State(1)["configs"]["AutoMaintain"]["AutoRebootDay"].asInt());
     EXPECT_FALSE(State(15)["configs"]["AutoMaintain"]["AutoRebootEnable"].asBool());
+    // The day choices: Sunday 0 to Everyday 7, and the ninth, 8, no day at all.
+    CSFComboBox* day = page->GetSysTab()->GetDayCombo();
+    EXPECT_EQ(9, day->GetCount());
+    for (const auto& choice : std::vector<std::pair<int, int>>{{0, 0}, {7, 7}, {8, -1}}) {
+        day->SetCurSel(choice.first);
+        int32_t plan[4] = {};
+        page->GetSysTab()->GetAutoRebootParam(plan);
+        EXPECT_EQ(choice.second, plan[1]) << choice.first;
+    }
+    day->SetCurSel(0);
 
     // Time and server address from their tabs.
     page->GetSysTab()->SelectTab(1);
@@ -681,15 +711,29 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
 }
 
-TEST_F(SysCertPage, CertificateControlsLookFinishedAndOfferNoOperation21)
+TEST_F(SysCertPage, CertificateControlsLookFinishedAndOperation21RunsFromItsOwnBox)
 {
     List({{1, "IPC"}, {2, "IPC"}, {3, "IPC"}});
     page->ExpandDeviceTree();
     Check({1, 2});
-    // No control offers operation 21; asked all the same, it starts nothing.
-    page->StartOperation(SYSCONFIG_IMPORT_CERT_LIST, false);
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
+    // Operation 21 reads its own, second path box: empty, it starts nothing.
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REMOTE), "/srv/certs/r.pem");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_CERT_LIST));
     loops.RunAll();
+    EXPECT_EQ(std::vector<std::string>{"Path is null."}, messages);
     EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
+    // With files it runs: each device logs in and out and no member reports, so "Fail".
+    messages.clear();
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_CERT_LIST), "/srv/certs/list-a.pem;;/srv/certs/list-b.pem");
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_CERT_LIST));
+    loops.RunAll();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(2, Calls("NetLoginHighSecurity"));
+    EXPECT_EQ(2, Calls("NetLogout"));
+    EXPECT_EQ(0, Calls("NetImportCertificate"));
+    EXPECT_EQ(0, Result(1));
+    EXPECT_EQ(0, Result(2));
     EXPECT_EQ(0, page->GetConfigStatus());
 
     page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);

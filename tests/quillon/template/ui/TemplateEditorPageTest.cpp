@@ -19,6 +19,8 @@
 #include "helper/LangText.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -192,7 +194,8 @@ TEST_F(TemplateManagerTest, ATemplateOfEachKindIsWrittenSavedAndLoadedBackUnchan
         Choose(editor, c.main.brc, TE_MAIN_BRC, 1);
         c.main.quality->SetPos(4);
         c.main.frameRate->SetPos(25);
-        c.main.bitRate->SetWindowTextW(u"4096");
+        // Free text, read whole: a number after 70 blanks still counts.
+        c.main.bitRate->SetWindowTextW((std::u16string(70, u' ') + u"4096").c_str());
         c.main.audio->SetCheck(0);
         c.sub.standard->SetCurSel(1);
         c.sub.resolution->SetCurSel(12);  // D1 of the second table
@@ -213,6 +216,7 @@ TEST_F(TemplateManagerTest, ATemplateOfEachKindIsWrittenSavedAndLoadedBackUnchan
         EXPECT_EQ(1, written.VideoColor.ColorMode);  // Soft as the device numbers it
         EXPECT_EQ(1920, written.Encode.MStreamNWidth);
         EXPECT_EQ(480, written.Encode.EStreamNHeight);
+        EXPECT_EQ(4096, written.Encode.MStreamNBitRate);
         EXPECT_EQ(1024, written.Encode.EStreamNBitRate);
         EXPECT_EQ(0, written.Encode.EStreamNBitRateControl);
         EXPECT_EQ(35, written.BLCMode.GlareInhibition);
@@ -448,6 +452,12 @@ TEST_F(TemplateManagerTest, BottomButtonsAre82WideOrJustFitTheirCaption)
     EXPECT_EQ(QRect(1000 - 21 - useWidth, 620 - 37, useWidth + 1, 25), use->geometry());
     EXPECT_EQ(QRect(use->x() - 20 - saveWidth, 620 - 37, saveWidth + 1, 25), saveAs->geometry());
     EXPECT_EQ(82, saveWidth) << "\"Save As\" fits 82";
+    // The upper separator: one line of pixels at 117 from 15 to 910.
+    std::vector<QRect> lines;
+    for (QWidget* child : use->parentWidget()->findChildren<QWidget*>())
+        if (child->x() == 15 && child->y() == 117)
+            lines.push_back(child->geometry());
+    EXPECT_EQ(std::vector<QRect>{QRect(15, 117, 896, 1)}, lines);
 }
 
 TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)
@@ -544,12 +554,18 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
             << file;
         g_messages.clear();
     }
-    // A file that is not there is named missing, with what to do.
-    Load("./missing.xml");
-    EXPECT_EQ(std::vector<std::string>{"Attention: The template file does not exist:\n./missing.xml\n"
-                                       "Choose a template file with Browse."},
-              g_messages);
-    g_messages.clear();
+    // A file that is not there, or that cannot be read, is no template either.
+    std::ofstream("unreadable.xml") << "<SD><VideoColor/><BLCMode/><DayNightMode/><Encode/><PcSyn/></SD>";
+    ::chmod("unreadable.xml", 0);
+    const bool unreadable = ::access("unreadable.xml", R_OK) != 0; // root reads anyway
+    for (const char* file : {"./missing.xml", "./unreadable.xml"}) {
+        if (std::string(file) == "./unreadable.xml" && !unreadable)
+            continue;
+        Load(file);
+        EXPECT_EQ(std::vector<std::string>{"Attention: Error to load template, It's an invalid template!"}, g_messages)
+            << file;
+        g_messages.clear();
+    }
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
     // An empty path names no template: the dialog closes and says so, for
     // Load and for Open File alike, and nothing is taken over.
@@ -565,6 +581,13 @@ TEST_F(TemplateManagerTest, TheFileDialogChecksLengthValidityAndOverwrites)
     }
     EXPECT_TRUE(host->target->calls.empty());
     EXPECT_EQ(TEMPLATE_STATE_CHOOSING, page->GetPageState());
+    // The field is read to its 511th character; a 512th is cut.
+    const std::string path511 = "./" + std::string(500, 'd') + "/t.xml" + "abc";
+    ASSERT_EQ(511u, path511.size());
+    page->LoadDialog()->GetPathEdit()->SetWindowTextW(W(path511 + "e").c_str());
+    page->LoadDialog()->OnOK();
+    EXPECT_EQ(path511, page->LoadDialog()->GetStoredPath());
+    g_messages.clear();
 
     // Save as onto an existing file and Cancel: nothing saved.
     NewBlank();

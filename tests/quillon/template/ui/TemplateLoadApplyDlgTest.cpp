@@ -62,6 +62,10 @@ protected:
 
 TEST_F(TemplateLoadApplyDlgTest, QuestionWaitingAndCancellingFaces)
 {
+    // The name is widened from code page 936 ("\xB4\xF3\xC3\xC5" is the gate's name there).
+    dlg->SetDeviceName("\xB4\xF3\xC3\xC5");
+    EXPECT_EQ("Export template from \xE5\xA4\xA7\xE9\x97\xA8, continue?", Text(dlg->Text()));
+    dlg->SetDeviceName("192.168.1.108");
     EXPECT_EQ("Export template from 192.168.1.108, continue?", Text(dlg->Text()));
     EXPECT_TRUE(Hidden(dlg->Progress()));
     EXPECT_TRUE(Hidden(dlg->WaitAnimation()));

@@ -91,6 +91,12 @@ TEST_F(TemplateTreeTest, SearchGoesToTheExportPageUnlessAnExportRuns)
     char16_t text[] = u"nvr";
     tree->EDIT_OnEnterPressed(1062, text);
     EXPECT_EQ((std::vector<std::string>{"nvr", "nvr"}), page->searches);
+    // The field is read to its 63rd character.
+    const std::string long63(63, 'q');
+    tree->GetSearchField()->SetWindowTextW(QString::fromStdString(long63 + "r").toStdU16String().c_str());
+    tree->OnSearch();
+    EXPECT_EQ(long63, page->searches.back());
+    page->searches.pop_back();
     page->exporting = 1;
     tree->OnSearch();
     EXPECT_EQ(2u, page->searches.size());

@@ -14,6 +14,7 @@
 #include "fakes/SilentDeviceListHost.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/SlicedRun.h"
+#include "support/FileTestSupport.h"
 #include "support/UpgradePageTestSupport.h"
 #include "support/UpgradeTestSupport.h"
 #include "support/WidgetTestSupport.h"
@@ -695,6 +696,23 @@ TEST_F(UpgradePageTest, DisconnectInTheRebootWaitSwitchesLevelWaitsOrGivesUp)
     EXPECT_EQ(first->failMode, FAIL_MODE_OTHER_PORT);
     EXPECT_EQ(twin->failMode, FAIL_MODE_NONE);
     EXPECT_EQ(twin->portSwitch, 1);
+    // Two accepted records of one login: each is traced with its place in the whole batch.
+    for (const UpgradeTaskPtr& t : {first, twin}) {
+        t->loginHandle = 4242;
+        t->succeeded = 1;
+    }
+    {
+        sectest::TraceCapture trace;
+        page->OnDeviceDisconnect(4242, first->ip);
+        const std::string text = trace.Text();
+        const std::string size = ",size:" + std::to_string(tasks.size());
+        size_t lines = 0;
+        for (size_t at = 0; (at = text.find("Disconnet1:", at)) != std::string::npos; ++at, ++lines)
+            EXPECT_EQ(0, text.compare(text.find(",size:", at), size.size(), size)) << text;
+        EXPECT_EQ(2u, lines) << text;
+        for (size_t position : {cases.size(), cases.size() + 1})
+            EXPECT_NE(std::string::npos, text.find("DisconnetXX1:4242, " + std::to_string(position) + ", ")) << text;
+    }
     first->loginHandle = twin->loginHandle = 0;
     page->OnDeviceDisconnect(0x7fff, "10.9.9.9"); // nobody's
     RunLoops();

@@ -219,6 +219,12 @@ protected:
         monitor->SelectChanged(combo, index);
         QApplication::processEvents();
     }
+    // Typed one character at a time: the reserved box shows a masked text.
+    void TypeReserved(const std::string& text)
+    {
+        for (char c : text)
+            Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
+    }
     void ShowSection(int section)
     {
         monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + section, POINT{0, 0});
@@ -632,8 +638,7 @@ TEST_F(IndoorMonitorTabTest, InputChecksStopBeforeAnythingIsSent)
     EXPECT_EQ("", Text(monitor->EditByLabel(u"IPC Password")));
     // An e-mail that is no address.
     ShowSection(7);
-    for (char c : std::string("nobody"))
-        Type(monitor->Edit(ZDH_RESERVED), Text(monitor->Edit(ZDH_RESERVED)) + c);
+    TypeReserved("nobody");
     Press(ZDH_RESERVED_SAVE);
     EXPECT_EQ((std::vector<std::string>{"Attention: Email address format error."}), Messages());
     EXPECT_EQ(before, Stored(kMonitor));
@@ -644,6 +649,22 @@ TEST_F(IndoorMonitorTabTest, InputChecksStopBeforeAnythingIsSent)
     for (const char16_t* key : {u"Main Pwd", u"Sip Register Pwd", u"Login Pwd", u"MainZDO Pwd", u"IPC Password",
                                 u"New Password", u"Confirm Password", u"Alarmd Password", u"DisAlarmd Password"})
         EXPECT_EQ(QLineEdit::Password, dynamic_cast<QLineEdit*>(monitor->EditByLabel(key))->echoMode()) << N(key);
+}
+
+// The worker takes the reserved information before its contact is checked:
+// after a refused address, a write of that section sends the typed one.
+TEST_F(IndoorMonitorTabTest, ARefusedContactIsTheWorkersAlready)
+{
+    Open("192.168.4.10");
+    const Json::Value before = Stored(kMonitor);
+    ShowSection(7);
+    TypeReserved("nobody");
+    Press(ZDH_RESERVED_SAVE);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Email address format error."}), Messages());
+    EXPECT_EQ(before, Stored(kMonitor));
+    ops->RunOperation(VDP_OPR_SET_ZDH_RESERVED_INFO, session->GetVDPLogic()->GetLoginHandle());
+    RunAll();
+    EXPECT_EQ("nobody", Stored(kMonitor)["reservedEmail"].asString());
 }
 
 TEST_F(IndoorMonitorTabTest, TabBarPagesAndSectionsShowOneAtATime)

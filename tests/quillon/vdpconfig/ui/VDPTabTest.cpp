@@ -18,11 +18,13 @@
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +351,13 @@ TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
                     << shown[i].first << " covers " << shown[j].first << ", scrolled to " << position;
     }
     Screenshot("vdp-door-station-save");
+    // "Upload" ends 40 pixels from the tab's right edge, "Browse" 10 left of
+    // it; the restart box is 160 wide, or as wide as its whole text needs.
+    EXPECT_EQ(view->width() - 40, placed(upload).right() + 1);
+    EXPECT_EQ(placed(upload).left() - 10, placed(browse).right() + 1);
+    const int needed =
+        20 + QFontMetrics(restart->font()).horizontalAdvance(qobject_cast<QAbstractButton*>(restart)->text());
+    EXPECT_EQ(QSize(std::max(160, needed), 24), restart->size());
 }
 
 // A page built when first shown makes its door-phone tab only when a door
@@ -787,6 +796,28 @@ TEST_F(VDPTabTest, DoorStationAppliesItsLastActionToTheChosenStations)
     EXPECT_EQ(1000u, CorvaGetUploadedFile(kOtherStation, tone.c_str(), nullptr, 0));
     results = RunResults();
     EXPECT_EQ("192.168.4.21 kind 8 section 1 state 1 detail 0 error 0", results[1]);
+}
+
+// "Upload" makes the door-station run a ring-tone run before it checks its
+// file: after a refused upload the run refuses too, and never writes the
+// settings of an earlier save.
+TEST_F(VDPTabTest, ARefusedUploadLeavesTheRunARingToneRun)
+{
+    Open("192.168.4.20", kStation, "ZDO", {{"192.168.4.21", kOtherStation, "Admin123456"}});
+    CVDPConfigTabEventImp* tab = Tab();
+    auto sipAddress = [](const char* mac) { return DeviceState(mac)["commandRecords"]["2302"].asString(); };
+    const std::string before = sipAddress(kOtherStation);
+    Type(tab->Edit(VDP_SERVER_IP), u"10.0.0.9");
+    Save();
+    ASSERT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    // No tone chosen: the upload refuses.
+    messages.clear();
+    tab->BTN_OnLButtonUp(VDP_UPLOAD, 0, POINT{0, 0});
+    EXPECT_EQ((std::vector<std::string>{"Attention: Please select upload path."}), messages);
+    ApplyToAll();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Please select upload path."}), messages);
+    EXPECT_EQ(before, sipAddress(kOtherStation));
+    EXPECT_EQ(0, Count("NetUploadFile"));
 }
 
 TEST_F(VDPTabTest, ManagementStationWithoutATableStartsEmptyAndTakesANewEntry)

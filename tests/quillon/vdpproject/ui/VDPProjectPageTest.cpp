@@ -182,12 +182,12 @@ protected:
             FindDevice(kFleet[i], Mac(kFleet[i].ip));
         Pump();
     }
-    void FindDevice(const FleetDevice& f, const std::string& mac)
+    void FindDevice(const FleetDevice& f, const std::string& mac, int initStatus = 2, int ipVersion = 4)
     {
         {
             DeviceInfoPtr device = MakeDeviceInfo();
             SearchDeviceRecord& r = device->searchRecord;
-            r.ipVersion = 4;
+            r.ipVersion = ipVersion;
             CopyFixedText(r.ip, f.ip);
             r.port = 37777;
             r.webPort = 80;
@@ -197,7 +197,7 @@ protected:
             CopyFixedText(r.detailType, f.model);
             CopyFixedText(r.detailTypeLong, f.model);
             CopyFixedText(r.localAddress, "127.0.0.1");
-            r.initStatus = 2;
+            r.initStatus = initStatus;
             device->foundBy = 1;
             device->searchSequence = list->GetSearchSequence();
             list->Task_InsertDevice(device);
@@ -378,14 +378,14 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
     EXPECT_EQ(LastMessage(), "Attention: A door station acts as SIP server: add the nodes without buildings and units.");
 }
 
-// Check All and Uncheck All on a tree with no node say that it is empty.
-TEST_F(VDPProjectPage, CheckAllOnAnEmptyTreeSaysItHasNoNode)
+// Check All and Uncheck All on a tree with no node say that no node is selected.
+TEST_F(VDPProjectPage, CheckAllOnAnEmptyTreeSaysNoNodeIsSelected)
 {
     ASSERT_EQ(page->GetNodeTree()->GetNodeCount(nullptr), 0);
     for (int action : {VDP_MENU_SELECT_ALL, VDP_MENU_SELECT_NONE}) {
         g_messages.clear();
         page->GetNodeTree()->Menu_OnAction(action);
-        EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: The building tree has no node yet."}) << action;
+        EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: No node is selected."}) << action;
     }
 }
 
@@ -410,6 +410,14 @@ TEST_F(VDPProjectPage, FoundDevicesArriveThroughTheListsNotice)
     Pump();
     EXPECT_EQ(page->GetDeviceList().size(), 7u);
     EXPECT_EQ(DeviceItem("ZDH-B2-06"), nullptr);
+
+    // Every searched IPv4 door phone comes in, one not initialised too.
+    FindDevice({"127.43.1.12", "ZDH", "ZDH-NEW-1", "ZDH-M70"}, Mac("127.43.1.12"), 1);
+    FindDevice({"127.43.1.13", "ZDH", "ZDH-SIX-1", "ZDH-M70"}, Mac("127.43.1.13"), 2, 6);
+    Pump();
+    EXPECT_EQ(page->GetDeviceList().size(), 8u);
+    EXPECT_NE(DeviceItem("ZDH-NEW-1"), nullptr);
+    EXPECT_EQ(DeviceItem("ZDH-SIX-1"), nullptr);
 }
 
 TEST_F(VDPProjectPage, DoorStationRowsCarryATextWebButtonThatOpensTheirPage)
@@ -488,10 +496,9 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     // The list shows bound devices: none yet.
     EXPECT_EQ(page->GetListView()->GetListCtrl()->GetItemCount(), 0);
 
-    // A monitor for the fence station is refused, naming the station.
+    // A monitor for the fence station is refused: a node of another kind.
     Bind("ZDH-B1-01", Node({"Fence Station"}));
-    EXPECT_EQ(LastMessage(), "Attention: Fence Station is ticked but cannot take the device, and no single node "
-                             "below it can: tick the box of one room, room extension or door-station node.");
+    EXPECT_EQ(LastMessage(), "Attention: This kind of device cannot be bound to the selected node.");
     Bind("ZDO-FENCE", Node({"Fence Station"}));
     Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
     Bind("ZDO-UNIT2", Node({"Building 2", "Unit 1", "Unit Main Station"}));
@@ -689,17 +696,14 @@ TEST_F(VDPProjectPage, ATickedSplitRoomBindsAMonitorToItsMainExtension)
                              "door-station node.");
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
 
-    // A node that takes devices, but not this kind, ticked alone: the refusal names it too.
+    // A node that takes devices, but not this kind, ticked alone: a node of the wrong kind.
     Tree().SetAllNodesCheck(false);
     VdpItem free = Model().Child(room, 1);
     Model().SetChecked(free, true);
     g_messages.clear();
     ClickButton(page->Button(VDP_ID_ADD_BIND));
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: Building 1 > Unit 1 > Floor 1 > Room 1 > " +
-                                 Model().Label(free).toStdString() +
-                                 " is ticked but cannot take the device, and no single node below it can: tick the "
-                                 "box of one room, room extension or door-station node.");
+    EXPECT_EQ(LastMessage(), "Attention: This kind of device cannot be bound to the selected node.");
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
 }
 

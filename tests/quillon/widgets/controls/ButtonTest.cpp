@@ -451,6 +451,28 @@ TEST_F(RadioBoxTest, DisabledPaintsDisabledImageAndEnablingResets)
     EXPECT_EQ(radio->VisualState(), 0);
 }
 
+// A tiled image fills the box from edge to edge and leaves no room for the caption.
+TEST_F(RadioBoxTest, TiledImageFillsTheBoxWithoutItsCaption)
+{
+    WriteTestPicture("tile_on.png", 30, 24, Qt::green);
+    CSFQTRadioBox* radio = MakeRadio(4);
+    ImageRadioBox skin;
+    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = u"tile_on.png";
+    ASSERT_EQ(radio->SetSkin(&skin), 1);
+    radio->SetTextColor(0x000000);
+    auto painted = [&] {
+        const QImage shot = radio->grab().toImage();
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                other += shot.pixelColor(x, y) != QColor(Qt::green);
+        return other;
+    };
+    EXPECT_GT(painted(), 0) << "one copy and the caption beside it";
+    radio->SetExpendBGImge(1);
+    EXPECT_EQ(0, painted());
+}
+
 TEST_F(RadioBoxTest, PulseReusesOneOwnedAnimation)
 {
     CSFQTRadioBox* radio = MakeRadio(4);
@@ -462,6 +484,26 @@ TEST_F(RadioBoxTest, PulseReusesOneOwnedAnimation)
     ProcessEvents();
     EXPECT_EQ(AnimationCount(radio), 1);
     EXPECT_FLOAT_EQ(radio->picTransparence(), 1.0f);
+}
+
+// The skin builders the pages share: each picture to its own state, nothing in the extra ones.
+TEST(ButtonSkin, PicturesGoToTheirStates)
+{
+    struct Row {
+        ImageButtonStyle skin;
+        const char16_t *normal, *hover, *pressed, *disabled;
+    } rows[] = {
+        {ButtonSkin(u"n.png", u"h.png", u"p.png", u"d.png"), u"n.png", u"h.png", u"p.png", u"d.png"},
+        {ButtonSkin(u"icon.png"), u"icon.png", u"icon.png", u"icon.png", u"icon.png"},
+        {StemButtonSkin(u"web_"), u"web_normal.png", u"web_hover.png", u"web_press.png", u"web_disable.png"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.normal, r.skin.normalImage);
+        EXPECT_EQ(r.hover, r.skin.hoverImage);
+        EXPECT_EQ(r.pressed, r.skin.pressedImage);
+        EXPECT_EQ(r.disabled, r.skin.disabledImage);
+        EXPECT_EQ(u"", r.skin.extraImage1 + r.skin.extraImage2 + r.skin.extraImage3 + r.skin.extraImage4);
+    }
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ TEST(StyleHelper, Utf8ToLocal8BitHasStrncpySemantics)
     EXPECT_EQ('x', buffer[5]);
     Utf8ToLocal8Bit("ab", buffer, 5);
     EXPECT_EQ(0, std::memcmp(buffer, "ab\0\0\0", 5));
+    // In code page 936: two bytes a character, cut by the count as bytes.
+    Utf8ToLocal8Bit("\xE8\xAE\xBE\xE5\xA4\x87", buffer, 5); // 设备
+    EXPECT_EQ(0, std::memcmp(buffer, "\xC9\xE8\xB1\xB8\0", 5));
+    Utf8ToLocal8Bit("\xE8\xAE\xBE\xE5\xA4\x87x", buffer, 3);
+    EXPECT_EQ(0, std::memcmp(buffer, "\xC9\xE8\xB1", 3));
 }
 
 TEST(StyleHelper, FacadeTextsRoundTripAndCopiesTerminate)

@@ -1068,6 +1068,7 @@ TEST_F(ListCtrlTest, DoubleClickEditorAndCopy)
     page->list->setCurrentCell(1, 2);
     const QList<QAction*> actions = page->list->findChildren<QAction*>();
     ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(QString("Copy"), actions.first()->text()); // the icon first, then the text
     actions.first()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QString("two"));
 }

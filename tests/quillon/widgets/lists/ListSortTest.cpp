@@ -82,12 +82,20 @@ TEST_F(ListSortTest, OneOrderFlagForAllColumns)
     AddRow("b", "x");
     AddRow("c", "z");
     AddRow("a", "y");
+    QHeaderView* header = page->list->horizontalHeader();
     page->ClickHeader(1);
     EXPECT_EQ(TextAt(0, 1), QString("c"));
+    // The arrow stands on the sorted column and points the way it sorted.
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     page->ClickHeader(1);
     EXPECT_EQ(TextAt(0, 1), QString("a"));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     page->ClickHeader(2);
     EXPECT_EQ(TextAt(0, 2), QString("z"));
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(page->sortingDuringNotice, 1);
     EXPECT_EQ(page->facade->IsSorting(), 0);
     EXPECT_EQ(page->log, (Log{"map:sorted 1", "map:sorted 1", "map:sorted 2"}));
@@ -105,6 +113,8 @@ TEST_F(ListSortTest, ColumnZeroUnsortableColumnsAndCalls)
 
     page->facade->EmitHeadClickFun(2);
     EXPECT_EQ(TextAt(0, 2), QString("x")) << "a call sorts ascending";
+    EXPECT_EQ(page->list->horizontalHeader()->sortIndicatorSection(), 2);
+    EXPECT_EQ(page->list->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
     page->ClickHeader(1);
     EXPECT_EQ(TextAt(0, 1), QString("b")) << "and leaves the user order flag";
 

@@ -337,6 +337,11 @@ TEST_F(PanelFixture, RecordModeReportsPercentagesAndRecordIds)
     Press(Line(), QPoint(100 + 648, 50));
     Release(Line(), QPoint(100 + 648, 50));
     EXPECT_EQ(sink.events.last(), "position(77,2,6,75,1,0)");
+    // The channel's name in the label column, in the time line's text colour, not in the day rows' white.
+    const QImage shot = Line()->grab().toImage();
+    const QRect label(0, 20, 100, 80);
+    EXPECT_GT(CountNear(shot, label, Line()->palette().color(Line()->foregroundRole())), 10);
+    EXPECT_EQ(0, CountNear(shot, label, Qt::white));
 }
 
 TEST_F(PanelFixture, CutMarksMoveTheNearerMark)

@@ -50,5 +50,6 @@ TEST(TranslatedResetMessages, SystemPageNamesOneTextThePageItsPieces)
     auto system = CreateFindPasswordXmlDlg(owner, &parent);
     EXPECT_EQ(std::vector<std::string>{"Attention: Huit octets au moins."}, ShortPasswordMessages(*system));
     auto page = CreatePwdResetXmlDlg(owner, &parent);
+    page->ResetPwdSpecification(); // the usual rules, as the page gives them when the device has none
     EXPECT_EQ(std::vector<std::string>{"Attention: Au moins 8 octets, mot de passe."}, ShortPasswordMessages(*page));
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The test program's allocator: every operator new passes here. While a cap
+// is on, a request above its bound, or one that would let the memory held
+// grow by more than its bound, is refused (std::bad_alloc, or null for the
+// nothrow forms) and noted, as a machine with that little memory would.
+#include <cstddef>
+
+namespace alloccap {
+
+class Cap
+{
+public:
+    Cap(size_t largestRequest, size_t growth);
+    ~Cap();
+    Cap(const Cap&) = delete;
+    Cap& operator=(const Cap&) = delete;
+
+    // Requests refused while the cap was on, and the largest one asked for.
+    size_t Refused() const;
+    size_t LargestRequest() const;
+};
+
+} // namespace alloccap
