@@ -41,19 +41,13 @@ QString CellText(const char* text, size_t length)
 }
 QString CellText(const std::string& text) { return CellText(text.data(), text.size()); }
 
-// The text was made from the field as it is now: a plain field (read to its
-// terminator or its end) of the same characters. Another field is made again.
+// The text, made from a plain field (see FieldText), was made from the field
+// as it is now: the same characters up to the field's terminator or its end.
+// (Compared a block at a time: every page's cell of every device asks.)
 bool Holds(const QString& text, const char* field, size_t size)
 {
-    const QChar* kept = text.constData();
-    const size_t length = static_cast<size_t>(text.size());
-    size_t i = 0;
-    for (; i < size && field[i] != 0; ++i) {
-        const unsigned char c = static_cast<unsigned char>(field[i]);
-        if (c >= 0x80 || i >= length || kept[i].unicode() != c)
-            return false;
-    }
-    return i == length;
+    const size_t length = strnlen(field, size);
+    return length == static_cast<size_t>(text.size()) && text == QLatin1String(field, static_cast<int>(length));
 }
 
 // The text of a field, made again when the field changed; texts made from it
@@ -65,9 +59,13 @@ const QString& FieldText(Block& block, size_t slot, const char* field, size_t si
     QString& text = block.texts[slot];
     if ((block.made & Bit(slot)) && Holds(text, field, size))
         return text;
-    QString made = CellText(field, strnlen(field, size));
+    const size_t length = strnlen(field, size);
+    QString made = CellText(field, length);
     text = shared ? SFSharedText(made) : made;
-    block.made = static_cast<uint16_t>((block.made | Bit(slot)) & ~dependents);
+    // Only a plain field's text is kept as made: any other is made again at
+    // each use (its characters are not the field's bytes).
+    const uint16_t kept = IsPlain(field, length) ? Bit(slot) : 0;
+    block.made = static_cast<uint16_t>(((block.made & ~Bit(slot)) | kept) & ~dependents);
     return text;
 }
 
@@ -82,8 +80,10 @@ const QString& FieldText(Block& block, DeviceCell cell, const char (&field)[N], 
 const QString* DeviceIpText(const DEVICE_INFO& device, const std::string& address)
 {
     const QString& ip = DeviceCellText(device, DeviceCell::Ip);
-    return address.size() < sizeof device.searchRecord.ip && Holds(ip, address.c_str(), address.size() + 1) ? &ip
-                                                                                                            : nullptr;
+    const bool plain = device.shown.Get().made & Bit(Slot(DeviceCell::Ip));
+    return plain && address.size() < sizeof device.searchRecord.ip && Holds(ip, address.c_str(), address.size() + 1)
+               ? &ip
+               : nullptr;
 }
 
 std::u16string DeviceRowKey(const std::string& mac, const std::string& ip)

@@ -109,6 +109,15 @@ TEST(DeviceCellText, ARecordChangedInPlaceShowsItsNewTexts)
     EXPECT_EQ(Text(*d, DeviceCell::TypeName), "NVR") << "after its model was asked";
     CopyFixedText(r.deviceType, "ZDH");
     EXPECT_EQ(Text(*d, DeviceCell::TypeName), "ZDH");
+    // A text in UTF-8 changed for one whose bytes read alone as its characters.
+    CopyFixedText(r.detailType, "\xc3\xa9");
+    EXPECT_EQ(Text(*d, DeviceCell::Model), "\xc3\xa9");
+    CopyFixedText(r.detailType, "\xe9");
+    EXPECT_EQ(DeviceCellText(*d, DeviceCell::Model),
+              DeviceCellText(*Device("", "\xe9", "", "", "", ""), DeviceCell::Model));
+    CopyFixedText(r.ip, "10.0.3.\xc3\xa9");
+    EXPECT_EQ(DeviceIpText(*d, "10.0.3.\xe9"), nullptr);
+    CopyFixedText(r.ip, "10.0.3.8");
 
     DEVICE_INFO copy = *d;
     EXPECT_FALSE(copy.shown.HasBlock());
