@@ -99,6 +99,7 @@ void CDevConfigWindowLogic::ClearMultiTreeItems()
 {
     m_multiTree.clear();
     m_multiIndices.clear();
+    m_chosenStale = true;
     ++m_treeRevision;
 }
 
@@ -155,6 +156,17 @@ void CDevConfigWindowLogic::ShowInDevTree(const DeviceInfoPtr& device)
 
 void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, int index)
 {
+    AddToMultiTree(r, index, nullptr);
+}
+
+void CDevConfigWindowLogic::AddDeviceToMultiTree(const DeviceInfoPtr& device, int index)
+{
+    if (device)
+        AddToMultiTree(device->searchRecord, index, device);
+}
+
+void CDevConfigWindowLogic::AddToMultiTree(const SearchDeviceRecord& r, int index, const DeviceInfoPtr& device)
+{
     if (r.ipVersion != 4)
         return;
     const int group = GetDeviceGroupType(FixedText(r.deviceType));
@@ -170,14 +182,17 @@ void CDevConfigWindowLogic::AddDeviceToMultiTree(const SearchDeviceRecord& r, in
         TreeDeviceItem item;
         item.address = FixedText(r.ip);
         item.data = index;
+        item.device = device;
         InsertTreeDevice(m_multiTree, label, item);
         if (index >= 0)
             m_multiIndices.Insert(IndexKey(index));
     }
-    if (m_batchDepth > 0)
-        m_batchChosenStale = true;
-    else
-        SetChosenDeviceCount(CheckedCount());
+    if (m_chosenStale) {
+        if (m_batchDepth > 0)
+            m_batchChosenStale = true;
+        else
+            SetChosenDeviceCount(CheckedCount());
+    }
     TreesAppended();
 }
 
@@ -262,7 +277,7 @@ void CDevConfigWindowLogic::RefilterMultiTree()
     for (const auto& d : devices) {
         const SearchDeviceRecord& r = d.second->searchRecord;
         if (MatchSearchFilter(FixedText(r.deviceType), r.ipVersion, FixedText(r.ip)))
-            AddDeviceToMultiTree(r, d.first);
+            AddDeviceToMultiTree(d.second, d.first);
     }
     TreesChanged();
 }

@@ -17,7 +17,7 @@ enum : int
 struct TreeDeviceItem {
     std::string address;
     int data = 0;             // device-list index (multi tree) or shown position (device tree)
-    DeviceInfoPtr device;     // device tree only
+    DeviceInfoPtr device;     // the device shown (in the multi tree: when the list gave it)
     bool checked = false;     // multi tree only
     bool enabled = true;
     int resultState = TREE_RESULT_NONE;

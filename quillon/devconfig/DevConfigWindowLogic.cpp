@@ -492,6 +492,7 @@ void CDevConfigWindowLogic::UpdateApplyToMode()
 
 void CDevConfigWindowLogic::SetChosenDeviceCount(int count)
 {
+    m_chosenStale = false;
     m_frame.chosenText = Tr(u"You have choose ") + Decimal(count) + Tr(u" devices");
 }
 
@@ -576,6 +577,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
                     d.checked = false;
                 }
             }
+        m_chosenStale = true;
         TreesChanged();
         return;
     }

@@ -60,6 +60,8 @@ public:
     void ClearMultiTree();
     void AddDeviceToDevTree(const DeviceInfoPtr& device, int index);
     void AddDeviceToMultiTree(const SearchDeviceRecord& record, int index);
+    // The same, the item keeping the device (its address text is the device's own).
+    void AddDeviceToMultiTree(const DeviceInfoPtr& device, int index);
     bool MatchSearchFilter(const std::string& deviceType, int ipVersion, const std::string& address);
     void SetSearchText(const std::string& text);
     // The trees' search edits (at most 63 characters each). The device tree's
@@ -234,6 +236,7 @@ public:
     void SetItemResultIcon(int treeItem, int state) override;
 
 private:
+    void AddToMultiTree(const SearchDeviceRecord& record, int index, const DeviceInfoPtr& device);
     // IDevConfigTabCore: what the tabs ask of the window.
     std::shared_ptr<IDevConfigView> View() const override { return m_view.lock(); }
     std::shared_ptr<IDevConfigTabCore> SharedCore() override { return shared_from_this(); }
@@ -276,6 +279,10 @@ private:
     int m_batchDepth = 0;
     bool m_batchAppended = false;
     bool m_batchChosenStale = false;
+    // The chosen count shown may differ from the tree's (never shown, or the
+    // tree emptied or unticked since): a device joins unticked, so it leaves
+    // a count that holds as it is, and no join counts the tree again.
+    bool m_chosenStale = true;
     int m_selected = -1;
     std::string m_searchText;
     int m_typeFilter = 0;

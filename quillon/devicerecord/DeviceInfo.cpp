@@ -3,6 +3,7 @@
 #include "helper/IPv6Text.h"
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 DeviceInfoPtr MakeDeviceInfo()
 {
@@ -106,6 +107,23 @@ std::string RowAddress::Text() const
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", value >> 24, (value >> 16) & 255u, (value >> 8) & 255u,
                   value & 255u);
     return text;
+}
+
+bool RowAddress::operator==(const RowAddress& other) const
+{
+    // A usual IPv4 text is always a number, never a text block.
+    if (m_bits == other.m_bits)
+        return true;
+    if ((m_bits & 1u) || (other.m_bits & 1u) || m_bits == 0 || other.m_bits == 0)
+        return false;
+    return *reinterpret_cast<const std::string*>(m_bits) == *reinterpret_cast<const std::string*>(other.m_bits);
+}
+
+size_t RowAddress::Hash() const
+{
+    if (m_bits == 0 || (m_bits & 1u))
+        return std::hash<uint64_t>()(m_bits);
+    return std::hash<std::string>()(*reinterpret_cast<const std::string*>(m_bits));
 }
 
 bool IsSameMacText(const char* a, const char* b)

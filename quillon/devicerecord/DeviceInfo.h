@@ -6,12 +6,14 @@
 #include "corvalink/corvalink.h"
 #include "doorphone/DoorPhoneKey.h"
 #include "session/DeviceLogin.h"
+#include <QString>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The lock that guards the buffer of the lazy text at this address (a small
@@ -107,12 +109,108 @@ struct CloudUpgradeBlock
     LazyFixedText<1024> xml;
 };
 
+// A record of plain fields whose buffer is made by its first write, so that the
+// many devices that never get one cost a pointer; an absent buffer reads as a
+// zero-filled record. A buffer once made stays until the record goes, so a
+// reference from Get or Edit stays valid for its life; copies are whole.
+template <class T> class LazyRecord
+{
+    static_assert(std::is_trivially_copyable<T>::value, "a record of plain fields");
+
+public:
+    LazyRecord() noexcept = default;
+    LazyRecord(const LazyRecord& other) { CopyFrom(other); }
+    LazyRecord& operator=(const LazyRecord& other)
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    ~LazyRecord() { delete m_buffer.load(std::memory_order_relaxed); }
+
+    const T& Get() const
+    {
+        const T* buffer = m_buffer.load(std::memory_order_acquire);
+        return buffer ? *buffer : Zero();
+    }
+    // The record to write into, made zero-filled on first use.
+    T& Edit()
+    {
+        if (T* buffer = m_buffer.load(std::memory_order_acquire))
+            return *buffer;
+        std::lock_guard<std::mutex> hold(LazyTextLock(this));
+        T* buffer = m_buffer.load(std::memory_order_relaxed);
+        if (!buffer) {
+            buffer = new T();
+            m_buffer.store(buffer, std::memory_order_release);
+        }
+        return *buffer;
+    }
+    // Zero-filled again (without making a buffer).
+    void Clear()
+    {
+        if (T* buffer = m_buffer.load(std::memory_order_acquire))
+            *buffer = T();
+    }
+    bool HasBuffer() const { return m_buffer.load(std::memory_order_acquire) != nullptr; }
+
+private:
+    static const T& Zero()
+    {
+        static const T zero{};
+        return zero;
+    }
+    void CopyFrom(const LazyRecord& other)
+    {
+        const T* from = other.m_buffer.load(std::memory_order_acquire);
+        if (!from) {
+            Clear();
+            return;
+        }
+        Edit() = *from;
+    }
+
+    std::atomic<T*> m_buffer{nullptr};
+};
+
 // Per-device state of the door-phone project page: whether the device is bound
-// to a node of its building tree, and that node; the device list never reads it.
+// to a node of its building tree, and that node; the device list never reads
+// it, and most devices are no door phones, so the node is made when first written.
 struct DoorPhoneBindBlock
 {
     int32_t bound;
-    DoorPhoneLocation node;
+    LazyRecord<DoorPhoneLocation> node;
+};
+
+// The texts the pages' cells show for the device's fields, kept beside the
+// record once a page has shown it (helper/ui/DeviceCellText.h makes and checks
+// them): made, read and dropped on the interface thread only. A copy of the
+// record starts without them and an assignment keeps the target's own, so
+// neither reads the other record's; each text is checked against its field
+// where it is used.
+class CDeviceShownTexts
+{
+public:
+    static constexpr size_t kCount = 9;
+    struct Block
+    {
+        QString texts[kCount];
+        uint16_t made = 0; // by text
+    };
+    CDeviceShownTexts() noexcept = default;
+    CDeviceShownTexts(const CDeviceShownTexts&) noexcept {}
+    CDeviceShownTexts& operator=(const CDeviceShownTexts&) noexcept { return *this; }
+    ~CDeviceShownTexts() { delete m_block; }
+    Block& Get() const
+    {
+        if (!m_block)
+            m_block = new Block;
+        return *m_block;
+    }
+    bool HasBlock() const { return m_block != nullptr; }
+
+private:
+    mutable Block* m_block = nullptr;
 };
 
 // How a listed device was found (foundBy).
@@ -137,6 +235,7 @@ struct DEVICE_INFO
     uint8_t searchSequence;
     SearchDeviceRecord searchRecord;
     DoorPhoneBindBlock doorPhone;
+    CDeviceShownTexts shown;
 };
 
 // The device's login account as the list holds it (address, port, user,
@@ -199,6 +298,13 @@ public:
     RowAddress& operator=(RowAddress&& other) noexcept;
     ~RowAddress() { Drop(); }
     std::string Text() const;
+    // Equal texts (and so equal hashes): an address a page looks its records up by.
+    bool operator==(const RowAddress& other) const;
+    size_t Hash() const;
+    struct Hasher
+    {
+        size_t operator()(const RowAddress& address) const { return address.Hash(); }
+    };
 
 private:
     void Drop();

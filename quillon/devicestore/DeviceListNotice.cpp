@@ -1,4 +1,5 @@
 #include "devicestore/DeviceListNotice.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
 #include <QPointer>
@@ -452,6 +453,11 @@ private:
 
     void RunTurn()
     {
+        // After other work of the thread (a page's build and show, an arrival batch).
+        if (!m_post && m_pass.WaitsForNextPass()) {
+            Post();
+            return;
+        }
         m_posted = false;
         {
             // As a loop task: what a page changes while it applies reaches the others once the part is whole.
@@ -494,10 +500,12 @@ private:
         m_mirrors.erase(std::remove_if(m_mirrors.begin(), m_mirrors.end(),
                                        [](const CDeviceListMirror* m) { return !m->WantsTurn(); }),
                         m_mirrors.end());
+        m_pass.StepEnded();
         Post();
     }
 
     std::function<void(std::function<void()>)> m_post;
+    TrivaneBase::CSFLoopPass m_pass;
     size_t m_rowsPerTurn = 0;
     bool m_posted = false; // a turn handed to m_post
     QPointer<QTimer> m_timer;

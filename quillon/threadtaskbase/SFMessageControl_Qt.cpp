@@ -52,8 +52,16 @@ void CSFMessageControl_Qt::Run()
     std::shared_ptr<CDelegate> loop = m_delegate.lock();
     if (!loop)
         return;
+    // After other work of the thread (a click's page build and show held the
+    // window 45 ms together with an arrival batch).
+    if (m_pass.WaitsForNextPass()) {
+        m_timer->start();
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
-    if (!loop->RunOneTask() && !loop->RunOneTaskOfSecondQueue()) {
+    const bool ran = loop->RunOneTask() || loop->RunOneTaskOfSecondQueue();
+    m_pass.StepEnded();
+    if (!ran) {
         m_timer->stop();
         return;
     }

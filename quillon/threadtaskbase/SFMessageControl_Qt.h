@@ -5,6 +5,7 @@
 // there: no other thread touches Qt's own posted-event list.
 #pragma once
 
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFMessageControl.h"
 
 #include <QObject>
@@ -32,7 +33,8 @@ public:
 
     bool IsTimerActive() const;
 
-    // A task this long lets the loop's next pass come before the next task.
+    // A task this long, or other work of the thread this long since the last
+    // task, lets the loop's next pass come before the next task.
     static constexpr int kLongTaskMs = 4;
 
 private:
@@ -59,6 +61,7 @@ private:
     // interface thread's read of it the matching acquire.
     int m_wakeFd = -1;
     std::atomic<bool> m_stopped{false};
+    CSFLoopPass m_pass;
 };
 
 } // namespace TrivaneBase

@@ -110,7 +110,7 @@ bool CVDPConfigUILogic::MatchListFilter(const DEVICE_INFO& device, int choice, c
         return true;
     const std::string t = Upper(text);
     const SearchDeviceRecord& r = device.searchRecord;
-    const std::string path = FormatNodePath(device.doorPhone.node, 14).toUtf8().toStdString();
+    const std::string path = FormatNodePath(device.doorPhone.node.Get(), 14).toUtf8().toStdString();
     for (const std::string& field : {FixedText(r.deviceType), LocalFromUtf8(FixedText(r.detailType)),
                                      FixedText(r.serialNumber), FixedText(r.ip), LocalFromUtf8(path)})
         if (Has(Upper(field), t))
@@ -129,12 +129,12 @@ void CVDPConfigUILogic::UpdateBinding(const QStringList& serials, int bound,
         if (!bound) {
             // An unbound device keeps no node: a later binding, export or
             // run must not see the old one.
-            std::memset(&d->doorPhone.node, 0, sizeof d->doorPhone.node);
+            d->doorPhone.node.Clear();
             continue;
         }
         auto it = lastBound.find(serial);
         if (it != lastBound.end())
-            d->doorPhone.node = it->second;
+            d->doorPhone.node.Edit() = it->second;
         else
             SF_TRACE_LOG(2, "GetDevDataInfo,Not find Devices : %s", serial.toUtf8().constData());
     }
@@ -181,7 +181,7 @@ VDPBatchRowCheck CVDPConfigUILogic::CheckBatchRows(const std::vector<_VDP_NODE_D
             break;
         }
         if (d->doorPhone.bound) {
-            if (SameNode(d->doorPhone.node, row))
+            if (SameNode(d->doorPhone.node.Get(), row))
                 continue; // bound there already
             elsewhere = serial;
             break;

@@ -78,7 +78,7 @@ void FillProjectDevice(PROJECT_DEVICE_INFO_EX& r, const DEVICE_INFO& device, con
                        const VDP_GLOBAL_PARAM& params, VDPNameCounters& counters)
 {
     r.Clear();
-    const DoorPhoneLocation& node = device.doorPhone.node;
+    const DoorPhoneLocation& node = device.doorPhone.node.Get();
     const SearchDeviceRecord& s = device.searchRecord;
 
     r.nDevType = PROJECT_DEVICE_NONE;

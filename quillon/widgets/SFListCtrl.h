@@ -50,6 +50,12 @@ public:
     virtual void SetItemText(int row, int column, unsigned int mask, const char16_t* text) {}
     virtual int SetItemText(int row, int column, const char16_t* text, int flag) { return 0; }
     virtual int SetItemText(int row, int column, const char16_t* text) { return 0; }
+    // The same for a text made already (a device's field, a row number): the
+    // cell keeps that text itself, shared with whatever else shows it.
+    virtual int SetItemText(int row, int column, const QString& text)
+    {
+        return SetItemText(row, column, reinterpret_cast<const char16_t*>(text.utf16()));
+    }
     virtual int SetItemTextColor(int row, int column, const char16_t* text, int marked) { return 0; }
     virtual int SubItemHitTest(void* info) { return 0; }
     virtual int InsertColumn(int column, const char16_t* heading, int format, int width, int subItem) { return 0; }
@@ -159,6 +165,7 @@ public:
     // Rows by a caller's key (a device's identity, say): the row that holds the
     // key now, through any sorts and deletions since; -1 when none does.
     virtual void SetRowKey(int row, const char16_t* key) {}
+    virtual void SetRowKey(int row, const QString& key) { SetRowKey(row, reinterpret_cast<const char16_t*>(key.utf16())); }
     virtual int FindRowByKey(const char16_t* key) const { return -1; }
     // Puts the rows in a new order: order[i] is the row that goes to place i.
     virtual void ReorderRows(const std::vector<int>& order) {}

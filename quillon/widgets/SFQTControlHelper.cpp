@@ -446,6 +446,23 @@ QString SFSharedTextFromSF(const char16_t* text)
     return Texts().Share(QStringView(from, static_cast<qsizetype>(n - static_cast<size_t>(from - text))));
 }
 
+QString SFNumberText(int number)
+{
+    // Row numbers count up from 1 on every list: kept by the number, no table
+    // to probe. A number past any list's length is made each time.
+    constexpr int kKept = 1 << 20;
+    static std::vector<QString> texts;
+    if (number < 0 || number >= kKept)
+        return QString::number(number);
+    const size_t at = static_cast<size_t>(number);
+    if (at >= texts.size())
+        texts.resize(std::max(at + 1, texts.size() * 2));
+    QString& text = texts[at];
+    if (text.isNull())
+        text = QString::number(number);
+    return text;
+}
+
 QBrush SFSharedBrush(const QBrush& brush)
 {
     if (brush.style() != Qt::SolidPattern || brush.color().spec() != QColor::Rgb || !brush.transform().isIdentity())

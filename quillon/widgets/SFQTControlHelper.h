@@ -31,6 +31,9 @@ QBrush SFSharedBrush(const QBrush& brush);
 QString SFSharedText(const QString& text);
 // SFSharedText(QStringFromSF(text)), without making the text when it is shared already.
 QString SFSharedTextFromSF(const char16_t* text);
+// The decimal text of a number, one for every list that shows it (row numbers
+// of long lists): made once, found by the number. Interface thread only.
+QString SFNumberText(int number);
 
 // Copies text into a caller buffer of capacity characters: at most capacity - 1
 // characters and always a terminating zero (nothing when capacity < 1 or the

@@ -712,16 +712,29 @@ int CSFQTListCtrl::SetItemText(int row, int col, const char16_t* text)
 {
     if (!CellInRange(row, col))
         return 0;
+    PutTextCell(row, col, SFSharedTextFromSF(text));
+    return 1;
+}
+
+int CSFQTListCtrl::SetItemText(int row, int col, const QString& text)
+{
+    if (!CellInRange(row, col))
+        return 0;
+    PutTextCell(row, col, text);
+    return 1;
+}
+
+void CSFQTListCtrl::PutTextCell(int row, int col, const QString& text)
+{
     if (wordWrap())
         setWordWrap(false);
     auto align = m_mapColumnAlign.constFind(col);
-    auto* item = new Cell(Cell::SharedText{SFSharedTextFromSF(text)});
+    auto* item = new Cell(Cell::SharedText{text});
     if (align != m_mapColumnAlign.constEnd()) {
         item->setTextAlignment(align.value());
         item->setForeground(m_clrItemText);
     }
     PutItem(row, col, item);
-    return 1;
 }
 
 int CSFQTListCtrl::SetItemTextColor(int row, int col, const char16_t* text, int success)

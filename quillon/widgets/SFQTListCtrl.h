@@ -74,6 +74,7 @@ public:
     void SetItemText(int row, int col, unsigned int id, const char16_t* text) override;
     int SetItemText(int row, int col, const char16_t* text, int) override;
     int SetItemText(int row, int col, const char16_t* text) override;
+    int SetItemText(int row, int col, const QString& text) override;
     int SetItemTextColor(int row, int col, const char16_t* text, int success) override;
     int SubItemHitTest(void*) override;
     int InsertColumn(int col, const char16_t* text, int hidden, int width, int subItem) override;
@@ -174,6 +175,7 @@ public:
     void SetItemEditBgTip(int row, int col, const char16_t* text) override;
     int GetRowByText(int col, const char16_t* text) override;
     void SetRowKey(int row, const char16_t* key) override;
+    void SetRowKey(int row, const QString& key) override;
     int FindRowByKey(const char16_t* key) const override;
     void ReorderRows(const std::vector<int>& order) override;
     void SetColumnSortKey(int col, SortKey key) override;
@@ -268,6 +270,8 @@ private slots:
     void OnTypeChanged(int pos);
 
 private:
+    // A new text cell with the column's alignment and colour.
+    void PutTextCell(int row, int col, const QString& text);
     enum CellKind
     {
         kOperateBtn,

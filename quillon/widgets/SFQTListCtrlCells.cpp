@@ -789,12 +789,17 @@ int CSFQTListCtrl::RowOfKeyed(Cell* cell) const
 
 void CSFQTListCtrl::SetRowKey(int row, const char16_t* key)
 {
+    SetRowKey(row, SFSharedText(QStringFromSF(key))); // pages listing the same devices key their rows alike
+}
+
+void CSFQTListCtrl::SetRowKey(int row, const QString& key)
+{
     Cell* cell = MakeCell(row, 0);
     if (cell == nullptr)
         return;
     if (!cell->X().key.isEmpty())
         ForgetKey(cell);
-    cell->W().key = SFSharedText(QStringFromSF(key)); // pages listing the same devices key their rows alike
+    cell->W().key = key;
     if (!cell->X().key.isEmpty())
         IndexKey(cell, row);
 }

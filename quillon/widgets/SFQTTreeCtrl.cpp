@@ -51,6 +51,13 @@ public:
         return copy;
     }
 
+    // The text of an item not in a tree yet, kept as given (no notice to send).
+    void SetNewText(const QString& text)
+    {
+        m_text = text;
+        m_has |= kText;
+    }
+
     bool Hilighted() const { return (m_has & kHilight) != 0; }
     void SetHilighted(bool on)
     {
@@ -646,13 +653,20 @@ void* CSFQTTreeCtrl::InsertItem(const char16_t* text, void* parent, void* after)
 {
     if (parent == nullptr || reinterpret_cast<uintptr_t>(parent) == kLastMarker)
         return nullptr;
+    return InsertItem(SFSharedText(QStringFromSF(text)), parent, after);
+}
+
+void* CSFQTTreeCtrl::InsertItem(const QString& text, void* parent, void* after)
+{
+    if (parent == nullptr || reinterpret_cast<uintptr_t>(parent) == kLastMarker)
+        return nullptr;
     QuietScope quiet(this);
     auto* item = new CompactTreeItem;
     if (m_bCheckBoxes)
         item->setCheckState(0, Qt::Unchecked);
     else
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-    item->setText(0, QStringFromSF(text));
+    item->SetNewText(text);
     item->setForeground(0, SFSharedBrush(m_clrNormal));
     m_setItems.Insert(item);
 

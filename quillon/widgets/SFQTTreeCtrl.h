@@ -56,6 +56,7 @@ public:
     int GetItemImage(void* item, int&, int&) const override;
     int DeleteItem(void* item, void* keep) override;
     void* InsertItem(const char16_t* text, void* parent, void* after) override;
+    void* InsertItem(const QString& text, void* parent, void* after) override;
     unsigned int GetItemState(void* item, unsigned int mask) const override;
     int SetCheck(void* item, int check) override;
     void BeginBatch() override;

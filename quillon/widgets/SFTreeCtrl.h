@@ -57,6 +57,11 @@ public:
     virtual int GetItemImage(void* item, int& image, int& selectedImage) const { return 0; }
     virtual int DeleteItem(void* item, void* keep) { return 0; }
     virtual void* InsertItem(const char16_t* text, void* parent, void* after) { return nullptr; }
+    // The same for a text made already (a device's address): the item keeps that text itself.
+    virtual void* InsertItem(const QString& text, void* parent, void* after)
+    {
+        return InsertItem(reinterpret_cast<const char16_t*>(text.utf16()), parent, after);
+    }
     virtual unsigned int GetItemState(void* item, unsigned int mask) const { return 0; }
     virtual int SetCheck(void* item, int check) { return 0; }
     // Between these the selections that SetCheck makes are applied together at

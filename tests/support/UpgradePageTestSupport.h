@@ -26,5 +26,5 @@ inline void ShowOnUpgradePage(CUpgradeEventImp& page, const std::string& ip, con
     info->alternatePort = alternatePort;
     page.AddDeviceRecord(info);
     if (page.InsertDevice(r))
-        page.InsertDeviceRow(r, false, 0);
+        page.InsertDeviceRow(*info, false, 0);
 }

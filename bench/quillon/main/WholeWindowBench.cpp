@@ -540,6 +540,7 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["full_views"] = run.fullViews;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
+    state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 
 // Every page opened while the devices arrive (once 2,000 are listed), so
@@ -562,6 +563,8 @@ void BM_PagesWhileArriving(benchmark::State& state)
     state.counters["max_turn_work_ms"] = run.workAll;
     state.counters["max_catchup_work_ms"] = run.workCatchUp;
     state.counters["x_catchup_bound_40ms"] = run.workCatchUp / 40.0;
+    // Every turn, the pages' first builds included.
+    state.counters["x_turn_bound_40ms"] = run.workAll / 40.0;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
     state.counters["load_average"] = MachineLoad::LoadAverage();

@@ -15,6 +15,7 @@
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
@@ -46,11 +47,6 @@ std::string Upper(std::string text)
 {
     ToUpperAscii(text);
     return text;
-}
-
-std::u16string RowKey(const SearchDeviceRecord& r)
-{
-    return SF_SOFT_BASE::Utf8ToWide(LowerAscii(FixedText(r.mac)) + "\n" + FixedText(r.ip));
 }
 
 } // namespace
@@ -260,7 +256,7 @@ void CCGICommandsEventImp::InsertRowOf(const DeviceInfoPtr& device)
 {
     if (!IsDeviceMatchFilter(device->searchRecord))
         return;
-    InsertDeviceRow(device->searchRecord, device->addressConflict, 0);
+    InsertDeviceRow(*device, device->addressConflict, 0);
     m_rowIp[device.get()] = FixedText(device->searchRecord.ip);
 }
 
@@ -288,12 +284,11 @@ void CCGICommandsEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         std::string* shown = m_rowIp.Find(device.get());
         if (!shown)
             continue;
-        const std::string oldKey = LowerAscii(FixedText(r.mac)) + "\n" + *shown;
-        const int row = m_pListCtrl->FindRowByKey(SF_SOFT_BASE::Utf8ToWide(oldKey).c_str());
+        const int row = m_pListCtrl->FindRowByKey(DeviceRowKey(FixedText(r.mac), *shown).c_str());
         if (row < 0)
             continue;
-        SetRunDeviceCells(m_pListCtrl, row, r);
-        m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
+        SetRunDeviceCells(m_pListCtrl, row, *device);
+        m_pListCtrl->SetRowKey(row, DeviceCellText(*device, DeviceCell::RowKey));
         *shown = FixedText(r.ip);
         if (device->addressConflict)
             m_pListCtrl->SetRowColor(row);
@@ -352,10 +347,10 @@ bool CCGICommandsEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
            Upper(FixedText(record.ip)).find(text) != std::string::npos;
 }
 
-void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
+void CCGICommandsEventImp::InsertDeviceRow(const DEVICE_INFO& device, bool conflict, int)
 {
     BuildContents();
-    const int row = AppendRunDeviceRow(m_pListCtrl, r);
+    const int row = AppendRunDeviceRow(m_pListCtrl, device);
     // Empty, without a hint; its tooltip repeats the command once one is set.
     m_pListCtrl->SetItemEditEx(row, kColCommand, kCommandCellWidth, kCommandCellHeight);
     CSFButton* config = CreateSFButton(this);
@@ -364,9 +359,9 @@ void CCGICommandsEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool con
     config->SetTextColor(kTextLinkBlue);
     config->SetTextAlign(0);
     m_pListCtrl->AddOperateCtrl(row, kColOperate, 3, 5, config);
-    EndRunDeviceRow(m_pListCtrl, row, r, conflict);
+    EndRunDeviceRow(m_pListCtrl, row, device, conflict);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(static_cast<long>(kNoResult)), kColCheck);
-    m_pListCtrl->SetRowKey(row, RowKey(r).c_str());
+    m_pListCtrl->SetRowKey(row, DeviceCellText(device, DeviceCell::RowKey));
 }
 
 // ---- filter, search, sorting ------------------------------------------------------

@@ -79,7 +79,7 @@ public:
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     void ClearDeviceList();
     bool IsDeviceMatchFilter(const SearchDeviceRecord& record);
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
+    void InsertDeviceRow(const DEVICE_INFO& device, bool conflict, int flag);
 
     // The rebuild the page asks for: the rows again from its records.
     void RebuildRows(const DeviceListNotice& notice);

@@ -7,6 +7,7 @@
 #include "devicestore/DeviceListFollow.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "helper/LangText.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/DeviceTreeSkin.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include "widgets/SFButton.h"
@@ -97,8 +98,14 @@ void CDevConfigTreesView::Show(bool applyTo, bool fullScreen)
 void CDevConfigTreesView::AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi)
 {
     TreeShown& shown = multi ? m_multiShown : m_devShown;
-    const std::u16string address = QString::fromStdString(device.address).toStdU16String();
-    void* item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
+    void* item = nullptr;
+    // The device's own address text, which its rows on the other pages show too.
+    if (const QString* ip = device.device ? DeviceIpText(*device.device, device.address) : nullptr) {
+        item = tree->InsertItem(*ip, group, SFTREE_LAST);
+    } else {
+        const std::u16string address = QString::fromStdString(device.address).toStdU16String();
+        item = tree->InsertItem(address.c_str(), group, SFTREE_LAST);
+    }
     tree->SetItemData(item, static_cast<unsigned long>(device.data));
     (multi ? m_multiItems : m_devItems)[item] = {g, static_cast<int>(shown.items[g].size())};
     shown.items[g].push_back(item);
@@ -286,7 +293,7 @@ void CDevConfigTreesView::RebuildTrees(const DeviceListNotice& notice)
     ForEachInitializedByAddress(notice, [this](const DeviceInfoPtr& device, int position) {
         const SearchDeviceRecord& record = device->searchRecord;
         if (MatchSearchFilter(FixedText(record.ip), record.ipVersion, FixedText(record.deviceType)))
-            AddDevicesToTrees(record, device->addressConflict, position);
+            m_logic.AddDeviceToMultiTree(device, position);
     });
 }
 
@@ -312,7 +319,7 @@ void CDevConfigTreesView::ApplyDeviceNotice(const DeviceListNotice& n)
         if (!IsDeviceInitialized(device->searchRecord) || CDeviceListUILogic::IsPlatformPlaceholder(*device))
             return;
         m_logic.AddDeviceToDevTree(device, index);
-        m_logic.AddDeviceToMultiTree(device->searchRecord, index);
+        m_logic.AddDeviceToMultiTree(device, index);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         if (const int* known = m_listIndex.Find(device.get()))

@@ -18,6 +18,7 @@
 #include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DesktopOpen.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
@@ -84,16 +85,6 @@ std::string WToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf
 
 std::u16string Lang(const char16_t* key) { return GetLangTextString(key); }
 
-std::string VersionCell(const SearchDeviceRecord& r)
-{
-    std::string version = FixedText(r.version);
-    if (version.empty())
-        return version;
-    if (version[0] != 'V' && version[0] != 'v')
-        version = "V" + version;
-    return version.substr(0, 128);
-}
-
 // The group whose web page rule applies; access-control "Zul" counts as 0x40.
 int WebGroup(const SearchDeviceRecord& r)
 {
@@ -105,14 +96,7 @@ int WebGroup(const SearchDeviceRecord& r)
 }
 
 // The key a row is found by: the MAC in small letters and the address text.
-std::u16string RowKey(const std::string& mac, const std::string& ip)
-{
-    std::string key = mac;
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return Utf8ToW(key + '\n' + ip);
-}
+std::u16string RowKey(const std::string& mac, const std::string& ip) { return DeviceRowKey(mac, ip); }
 
 } // namespace
 
@@ -141,7 +125,7 @@ void CSearchDevEventImp::RebuildRows(const DeviceListNotice& notice)
     bool rowShown = false;
     ForEachListedDevice(notice, [&](const DeviceInfoPtr& device, int) {
         if (IsDeviceMatchFilter(&device->searchRecord)) {
-            InsertDeviceRow(&device->searchRecord, device->addressConflict);
+            InsertDeviceRow(*device, device->addressConflict);
             rowShown = true;
         }
     });
@@ -164,7 +148,7 @@ void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
             continue;
         const std::string mac = FixedText(r.mac);
         if (filter.Matches(r))
-            RefreshDeviceRow(mac, shown->Text(), &r);
+            RefreshDeviceRow(mac, shown->Text(), *device);
         const std::string ip = m_rowIp[&r].Text();
         if (IsDeviceInitialized(r))
             SetRowInitialized(&r, device->addressConflict);
@@ -177,7 +161,7 @@ void CSearchDevEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         if (!filter.Matches(r))
             continue;
         ShowNoDevicePicture(false);
-        InsertDeviceRow(&r, device->addressConflict);
+        InsertDeviceRow(*device, device->addressConflict);
     }
 }
 
@@ -516,33 +500,30 @@ void CSearchDevEventImp::SetHeaderSortEnable(bool enable) { m_pListCtrl->SetHead
 
 // ---- rows --------------------------------------------------------------------
 
-void CSearchDevEventImp::WriteRowCells(int row, const SearchDeviceRecord* r)
+void CSearchDevEventImp::WriteRowCells(int row, const DEVICE_INFO& device)
 {
-    const bool initialized = !IsDeviceUninitialized(r->initStatus);
+    const bool initialized = !IsDeviceUninitialized(device.searchRecord.initStatus);
     SetListItemTextColor(m_pListCtrl, row, 2, GetLangText(initialized ? u"Initialized" : u"Not initialized"),
                          initialized ? 1 : 0);
-    const std::string type = GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType));
-    SetListItemUtf8Text(m_pListCtrl, row, 3, type.c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, 4, FixedText(r->detailTypeLong).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, 5, FixedText(r->ip).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, 6, FixedText(r->mac).c_str(), false);
-    SetListItemUtf8Text(m_pListCtrl, row, 7, VersionCell(*r).c_str(), false);
+    m_pListCtrl->SetItemText(row, 3, DeviceCellText(device, DeviceCell::TypeName));
+    m_pListCtrl->SetItemText(row, 4, DeviceCellText(device, DeviceCell::ModelLong));
+    m_pListCtrl->SetItemText(row, 5, DeviceCellText(device, DeviceCell::Ip));
+    m_pListCtrl->SetItemText(row, 6, DeviceCellText(device, DeviceCell::Mac));
+    m_pListCtrl->SetItemText(row, 7, DeviceCellText(device, DeviceCell::MarkedVersion));
 }
 
-void CSearchDevEventImp::InsertDeviceRow(const SearchDeviceRecord* r, bool highlight)
+void CSearchDevEventImp::InsertDeviceRow(const DEVICE_INFO& device, bool highlight)
 {
-    if (!r || !m_pListCtrl)
+    if (!m_pListCtrl || DeviceCellText(device, DeviceCell::TypeName).isEmpty())
         return;
-    if (GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType)).empty())
-        return;
+    const SearchDeviceRecord* r = &device.searchRecord;
     const int row = m_pListCtrl->GetItemCount();
     m_pListCtrl->InsertItem(row, u"");
     const bool initialized = !IsDeviceUninitialized(r->initStatus);
     m_pListCtrl->SetItemCheckWidget(row, 0, RowCheckImages());
     SetListItemNumber(m_pListCtrl, row, 1, row + 1);
-    WriteRowCells(row, r);
-    const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
-    m_pListCtrl->SetRowKey(row, key.c_str());
+    WriteRowCells(row, device);
+    m_pListCtrl->SetRowKey(row, DeviceCellText(device, DeviceCell::RowKey));
     m_rowIp[r] = RowAddress(FixedText(r->ip));
     AddRowButtons(r, row);
     m_pListCtrl->SetTableItemColor(row);
@@ -729,17 +710,14 @@ bool CSearchDevEventImp::MatchRow(int row, std::string mac, std::string ip)
            strncasecmp(shown.c_str(), ip.c_str(), shown.size()) == 0;
 }
 
-void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* r)
+void CSearchDevEventImp::RefreshDeviceRow(std::string mac, std::string ip, const DEVICE_INFO& device)
 {
-    if (!r)
-        return;
+    const SearchDeviceRecord* r = &device.searchRecord;
     const int row = FindRow(mac, ip, true);
-    const std::string type = GetDeviceTypeName(FixedText(r->deviceType), FixedText(r->detailType));
-    if (row < 0 || type.empty())
+    if (row < 0 || DeviceCellText(device, DeviceCell::TypeName).isEmpty())
         return;
-    WriteRowCells(row, r);
-    const std::u16string key = RowKey(FixedText(r->mac), FixedText(r->ip));
-    m_pListCtrl->SetRowKey(row, key.c_str());
+    WriteRowCells(row, device);
+    m_pListCtrl->SetRowKey(row, DeviceCellText(device, DeviceCell::RowKey));
     m_rowIp[r] = RowAddress(FixedText(r->ip));
     if (IsDeviceUninitialized(r->initStatus)) {
         m_pListCtrl->SetRowEnable(row, false);

@@ -71,7 +71,7 @@ public:
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;
 
     // Rows, filters and sorting (the list's notice, and the rebuild the page asks for).
-    void InsertDeviceRow(const SearchDeviceRecord* record, bool highlight);
+    void InsertDeviceRow(const DEVICE_INFO& device, bool highlight);
     bool IsDeviceMatchFilter(const SearchDeviceRecord* record);
     void SetRowInitialized(const SearchDeviceRecord* record, bool highlight);
     // Empties the rows before a rebuild re-inserts the matching devices.
@@ -81,7 +81,7 @@ public:
     // Empties the rows, the search text and the sort state (search start, rebuild).
     void ClearDeviceRows();
     // Rewrites the row that shows mac (letter case ignored) and ip from the new record.
-    void RefreshDeviceRow(std::string mac, std::string ip, const SearchDeviceRecord* record);
+    void RefreshDeviceRow(std::string mac, std::string ip, const DEVICE_INFO& device);
     // Colours the row that shows mac and ip (address conflicts).
     void HighlightDeviceRow(std::string mac, std::string ip);
     // Shows the details dialog of device.
@@ -211,7 +211,7 @@ private:
     int CountCheckedRows();
     std::string CellUtf8(int row, int column);
     int FindRow(const std::string& mac, const std::string& ip, bool ignoreMacCase);
-    void WriteRowCells(int row, const SearchDeviceRecord* record);
+    void WriteRowCells(int row, const DEVICE_INFO& device);
     void RestoreTabs(bool checked);
     // One notice of the device list, applied as the per-device calls did.
     void ApplyDeviceNotice(const DeviceListNotice& notice);

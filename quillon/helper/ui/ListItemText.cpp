@@ -2,6 +2,7 @@
 
 #include "base/SFStreamConvert.h"
 #include "helper/TextConvert.h"
+#include "widgets/SFQTControlHelper.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -13,11 +14,8 @@ using SF_SOFT_BASE::CSFStreamConvert;
 
 void SetListItemNumber(CSFListCtrl* list, int row, int column, int value)
 {
-    if (!list)
-        return;
-    char16_t buffer[64] = {0};
-    IntToText(value, buffer);
-    list->SetItemText(row, column, buffer);
+    if (list)
+        list->SetItemText(row, column, SFNumberText(value));
 }
 
 void SetListItemUtf8Text(CSFListCtrl* list, int row, int column, const char* text, bool alsoTip)

@@ -2,6 +2,7 @@
 
 #include "base/SFFixedText.h"
 #include "helper/LangText.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
 #include "widgets/SFWindowStyles.h"
@@ -28,32 +29,32 @@ CSFListCtrl* CreateRunDeviceList(ISFListCtrlEvent* sink, void* window, unsigned 
     return list;
 }
 
-int AppendRunDeviceRow(CSFListCtrl* list, const SearchDeviceRecord& r)
+int AppendRunDeviceRow(CSFListCtrl* list, const DEVICE_INFO& device)
 {
     const int row = list->GetItemCount();
     list->InsertItem(row, u"");
     list->SetItemCheckWidget(row, kColCheck, RowCheckImages());
     SetListItemNumber(list, row, kColNumber, row + 1);
-    SetListItemUtf8Text(list, row, kColModel, FixedText(r.detailType).c_str(), false);
-    SetListItemUtf8Text(list, row, kColIp, FixedText(r.ip).c_str(), false);
-    SetListItemUtf8Text(list, row, kColVersion, FixedText(r.version).c_str(), false);
+    list->SetItemText(row, kColModel, DeviceCellText(device, DeviceCell::Model));
+    list->SetItemText(row, kColIp, DeviceCellText(device, DeviceCell::Ip));
+    list->SetItemText(row, kColVersion, DeviceCellText(device, DeviceCell::Version));
     return row;
 }
 
-void EndRunDeviceRow(CSFListCtrl* list, int row, const SearchDeviceRecord& r, bool conflict)
+void EndRunDeviceRow(CSFListCtrl* list, int row, const DEVICE_INFO& device, bool conflict)
 {
     list->SetTableItemColor(row);
     if (conflict)
         list->SetRowColor(row);
-    SetListItemUtf8Text(list, row, kColMac, FixedText(r.mac).c_str(), false);
+    list->SetItemText(row, kColMac, DeviceCellText(device, DeviceCell::Mac));
 }
 
-void SetRunDeviceCells(CSFListCtrl* list, int row, const SearchDeviceRecord& r)
+void SetRunDeviceCells(CSFListCtrl* list, int row, const DEVICE_INFO& device)
 {
-    SetListItemUtf8Text(list, row, kColModel, FixedText(r.detailType).c_str(), false);
-    SetListItemUtf8Text(list, row, kColIp, FixedText(r.ip).c_str(), false);
-    SetListItemUtf8Text(list, row, kColVersion, FixedText(r.version).c_str(), false);
-    SetListItemUtf8Text(list, row, kColMac, FixedText(r.mac).c_str(), false);
+    list->SetItemText(row, kColModel, DeviceCellText(device, DeviceCell::Model));
+    list->SetItemText(row, kColIp, DeviceCellText(device, DeviceCell::Ip));
+    list->SetItemText(row, kColVersion, DeviceCellText(device, DeviceCell::Version));
+    list->SetItemText(row, kColMac, DeviceCellText(device, DeviceCell::Mac));
 }
 
 std::vector<int> TickedRunDeviceRows(CSFListCtrl* list)

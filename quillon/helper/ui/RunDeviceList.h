@@ -3,7 +3,7 @@
 // (the firmware upgrade and the batch CGI command pages): a check column,
 // "NO.", "Model", "IP", "Version", the page's own columns, and the MAC last and
 // hidden. Interface thread only.
-#include "corvalink/corvalink.h"
+#include "devicerecord/DeviceInfo.h"
 #include "widgets/SFListCtrl.h"
 
 #include <functional>
@@ -20,12 +20,12 @@ CSFListCtrl* CreateRunDeviceList(ISFListCtrlEvent* sink, void* window, unsigned 
                                  const char16_t* const (&headers)[rundevicelist::kColMac]);
 // A new last row with its check box and number and the device's model,
 // address and version; the row.
-int AppendRunDeviceRow(CSFListCtrl* list, const SearchDeviceRecord& record);
+int AppendRunDeviceRow(CSFListCtrl* list, const DEVICE_INFO& device);
 // After the page's own cells of a new row: its colours (marked when another
 // device has its address too) and the MAC.
-void EndRunDeviceRow(CSFListCtrl* list, int row, const SearchDeviceRecord& record, bool conflict);
+void EndRunDeviceRow(CSFListCtrl* list, int row, const DEVICE_INFO& device, bool conflict);
 // A row's model, address, version and MAC again.
-void SetRunDeviceCells(CSFListCtrl* list, int row, const SearchDeviceRecord& record);
+void SetRunDeviceCells(CSFListCtrl* list, int row, const DEVICE_INFO& device);
 // The ticked rows in order; none without a list.
 std::vector<int> TickedRunDeviceRows(CSFListCtrl* list);
 // The device group the rows share: groupOf gives a row's group, or a negative

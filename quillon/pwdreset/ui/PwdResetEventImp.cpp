@@ -6,6 +6,7 @@
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/SkinnedControls.h"
@@ -79,7 +80,7 @@ void CPwdResetEventImp::RebuildRows(const DeviceListNotice& notice)
     UpdateSelectCount();
     ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int) {
         if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)
-            SetDeviceRow(device->searchRecord, device->addressConflict, 0);
+            SetDeviceRow(*device, device->addressConflict, 0);
     });
 }
 
@@ -100,7 +101,7 @@ void CPwdResetEventImp::ApplyResetNotice(const DeviceListNotice& n)
     const CSFListAppend rows(m_pList, n.added.size());
     for (const DeviceInfoPtr& device : n.added)
         if (FilterDevice(device->searchRecord) && AddDevice(device) == 1)
-            SetDeviceRow(device->searchRecord, device->addressConflict, 0);
+            SetDeviceRow(*device, device->addressConflict, 0);
 }
 
 const std::vector<DEVICE_INFO>& CPwdResetEventImp::Devices() const
@@ -340,20 +341,20 @@ void CPwdResetEventImp::AppendDevice(const DeviceInfoPtr& device, bool conflict)
     m_devices.push_back({device, conflict});
 }
 
-void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict, int checked)
+void CPwdResetEventImp::SetDeviceRow(const DEVICE_INFO& device, bool conflict, int checked)
 {
+    const SearchDeviceRecord& r = device.searchRecord;
     const int row = m_pList->GetItemCount();
     m_pList->InsertItem(row, u"");
     m_pList->SetItemCheckWidget(row, 0, RowCheckImages());
     m_pList->SetCheck(row, checked);
     m_pList->SetItemText(row, 0, u"  ");
     SetListItemNumber(m_pList, row, 1, row + 1);
-    SetListItemUtf8Text(m_pList, row, 2,
-                        GetDeviceTypeName(FixedText(r.deviceType), FixedText(r.detailType)).c_str(), false);
-    SetListItemUtf8Text(m_pList, row, 3, FixedText(r.detailType).c_str(), false);
-    SetListItemUtf8Text(m_pList, row, kIpColumn, FixedText(r.ip).c_str(), false);
-    SetListItemUtf8Text(m_pList, row, kMacColumn, FixedText(r.mac).c_str(), false);
-    SetListItemUtf8Text(m_pList, row, 6, FixedText(r.version).c_str(), false);
+    m_pList->SetItemText(row, 2, DeviceCellText(device, DeviceCell::TypeName));
+    m_pList->SetItemText(row, 3, DeviceCellText(device, DeviceCell::Model));
+    m_pList->SetItemText(row, kIpColumn, DeviceCellText(device, DeviceCell::Ip));
+    m_pList->SetItemText(row, kMacColumn, DeviceCellText(device, DeviceCell::Mac));
+    m_pList->SetItemText(row, 6, DeviceCellText(device, DeviceCell::Version));
     const Ways w = WaysOf(r);
     // Made once: every row is given the same few skins. The list only reads them.
     static ImageButtonStyle qr4 = ButtonSkin(u"QR.png");
@@ -625,7 +626,7 @@ void CPwdResetEventImp::OnSortChanged(uintptr_t columnPointer, uintptr_t)
         m_resultShown.clear();
         const CSFListAppend rows(m_pList, sorted.size());
         for (const PageDevice& d : sorted) {
-            SetDeviceRow(d.device->searchRecord, d.conflict, 0);
+            SetDeviceRow(*d.device, d.conflict, 0);
             AppendDevice(d.device, d.conflict);
         }
     }

@@ -61,7 +61,7 @@ public:
     bool FilterDevice(const SearchDeviceRecord& record);
     // 1 when the page takes the device.
     int AddDevice(const DeviceInfoPtr& device);
-    void SetDeviceRow(const SearchDeviceRecord& record, bool conflict, int checked);
+    void SetDeviceRow(const DEVICE_INFO& device, bool conflict, int checked);
     void RebuildRows(const DeviceListNotice& notice);
 
     // The reset logic.

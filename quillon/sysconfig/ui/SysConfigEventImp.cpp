@@ -7,6 +7,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/UserFolders.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
 #include "sysconfig/ConfigUILogic.h"
@@ -168,7 +169,7 @@ void CSysConfigEventImp::RebuildDeviceTree(const DeviceListNotice& notice)
     ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int position) {
         const SearchDeviceRecord& record = device->searchRecord;
         if (IsDeviceInFilter(FixedText(record.ip), record.ipVersion, FixedText(record.deviceType)))
-            InsertDevice(record, device->addressConflict, position);
+            InsertDevice(*device, device->addressConflict, position);
         ExpandDeviceTree();
     });
 }
@@ -192,7 +193,7 @@ void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
             CDeviceListUILogic::IsPlatformPlaceholder(*device))
             return;
         listed.shown = true;
-        AddTreeDevice(device->searchRecord, listed.index);
+        AddTreeDevice(*device, listed.index);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         if (Listed* known = m_listed.Find(device.get()))
@@ -247,21 +248,22 @@ void CSysConfigEventImp::ClearDeviceTree()
         m_pSysTree->DeleteAllItems();
 }
 
-void CSysConfigEventImp::InsertDevice(const SearchDeviceRecord& record, bool, int position)
+void CSysConfigEventImp::InsertDevice(const DEVICE_INFO& device, bool, int position)
 {
-    if (!m_pSysTree || record.ipVersion != 4)
+    if (!m_pSysTree || device.searchRecord.ipVersion != 4)
         return;
-    AddTreeDevice(record, position);
+    AddTreeDevice(device, position);
     m_pSysTab->UpdateSelectedCount(m_pSysTree->CountCheckedDevices());
 }
 
-bool CSysConfigEventImp::AddTreeDevice(const SearchDeviceRecord& record, int position)
+bool CSysConfigEventImp::AddTreeDevice(const DEVICE_INFO& device, int position)
 {
+    const SearchDeviceRecord& record = device.searchRecord;
     if (record.ipVersion != 4)
         return false;
     const char16_t* group = GroupName(GetDeviceGroupType(FixedText(record.deviceType)));
     if (group)
-        m_pSysTree->AddDeviceItem(group, FixedText(record.ip), static_cast<unsigned long>(position));
+        m_pSysTree->AddDeviceItem(group, DeviceCellText(device, DeviceCell::Ip), static_cast<unsigned long>(position));
     return true;
 }
 

@@ -75,7 +75,7 @@ public:
     // The device list fills the tree (its notice, and the rebuild the page asks for).
     void ResetDeviceTree();
     void ClearDeviceTree();
-    void InsertDevice(const SearchDeviceRecord& record, bool conflict, int position);
+    void InsertDevice(const DEVICE_INFO& device, bool conflict, int position);
     bool IsDeviceInFilter(const std::string& ip, int ipVersion, const std::string& type);
     void ExpandDeviceTree();
     void RebuildDeviceTree(const DeviceListNotice& notice);
@@ -145,7 +145,7 @@ private:
     void OnPageShown(bool shown) override;
     void ApplyDeviceNotice(const DeviceListNotice& notice);
     // Adds a device under its group; false for a device the tree does not show.
-    bool AddTreeDevice(const SearchDeviceRecord& record, int position);
+    bool AddTreeDevice(const DEVICE_INFO& device, int position);
     bool ChoosePackList(bool save, std::string* path);
     void RunPasswordReset(int checked);
     // The reset-way flags from a device's search record.

@@ -100,6 +100,8 @@ void CSysTabEventImp::LayoutBatchControls(int)
 
 void CSysTabEventImp::ShowBatchControls(bool show)
 {
+    if (!m_pBatchTitle)
+        return;
     m_pBatchTitle->ShowWindow(show);
     for (CSFStatic* note : m_batchNotes)
         note->ShowWindow(show);

@@ -224,15 +224,13 @@ int CSysTabEventImp::OnCreate()
     m_pServerPort = CreateEditCtrl(u"", ID_SERVER_PORT, m_pPageWnd, this);
     m_pServerPort->SetWindowTextW(u"80");
     m_pServerOK = CreateSecondaryButton(u"OK", ID_SERVER_OK, false);
-    CreateBatchControls();
 
-    CreateFaceResetControls();
-
-    // The GB28181 and certificate entries (the largest part) are made after
+    // The entries not shown first (the batch, face and password entries, and
+    // the GB28181 and certificate entries, the largest part) are made after
     // the page's first drawing (a zero delay would run them with it, in one
     // turn), a part per turn so that no turn holds the window for them all, or
     // at once when first asked for.
-    QTimer::singleShot(1, static_cast<QWidget*>(view), [this] { MakeCertPanelPart(); });
+    QTimer::singleShot(1, static_cast<QWidget*>(view), [this] { MakeLatePart(); });
 
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(kTextBlack, kTextGrey63);
@@ -277,7 +275,8 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
     Move(m_pServerPort, RECT{366, 124, 466, 158});
     Move(m_pServerOK, RECT{928, 124, 1016, 158});
-    LayoutBatchControls(w);
+    if (m_pBatchTitle)
+        LayoutBatchControls(w);
     MoveFaceResetControls(w);
     if (m_pCertPanel)
         m_pCertPanel->Layout(w);
@@ -306,6 +305,8 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
+    if (m_nTab == kBatchTab || m_nTab == 3 || m_nTab == 4) // the face and password entries
+        MakeTabControls(true);
     ShowBatchControls(m_nTab == kBatchTab);
     ShowFaceResetControls();
     if (m_nTab == kGB28181Tab || m_nTab == kCertificateTab)
@@ -334,6 +335,41 @@ void CSysTabEventImp::StartCertPanel()
         return;
     m_pCertPanelMaking.reset(new CSysCertPanel([this](int operation) { StartOperation(operation); }, m_pPageWnd));
     m_pCertPanelMaking->SetMessenger([this](const char16_t* text, const char16_t* title) { ShowBatchMessage(text, title); });
+}
+
+void CSysTabEventImp::MakeLatePart()
+{
+    if (!m_pLeftBorder)
+        return;
+    if (MakeTabControls(false))
+        QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeLatePart(); });
+    else
+        MakeCertPanelPart();
+}
+
+bool CSysTabEventImp::MakeTabControls(bool all)
+{
+    if (!m_pLeftBorder)
+        return false;
+    const int width = static_cast<QWidget*>(GetUIWnd())->width();
+    bool made = false;
+    if (!m_pBatchTitle) {
+        CreateBatchControls();
+        LayoutBatchControls(width);
+        ShowBatchControls(m_nTab == kBatchTab);
+        made = true;
+        if (!all)
+            return true;
+    }
+    if (!m_pFaceListLabel) {
+        CreateFaceResetControls();
+        if (!m_faceTip.empty())
+            m_pFaceTipLabel->SetStaticText(m_faceTip.c_str());
+        MoveFaceResetControls(width);
+        ShowFaceResetControls();
+        made = true;
+    }
+    return made;
 }
 
 void CSysTabEventImp::MakeCertPanelPart()
@@ -422,6 +458,7 @@ void CSysTabEventImp::StartOperation(int operation)
 
 void CSysTabEventImp::BTN_OnClicked(int id)
 {
+    MakeTabControls(true); // a button of an entry not made yet (the page's own calls)
     if (OnBatchButton(id) || OnFaceResetButton(id))
         return;
     switch (id) {

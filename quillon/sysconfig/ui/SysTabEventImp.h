@@ -109,8 +109,16 @@ public:
     // Face tab: the result file (UTF-8, empty when none) and the persons of the list file.
     std::string GetFaceResultPath() const;
     bool GetFaceList(std::vector<PersonFaceInfoPtr>* persons) const;
-    CSFEditCtrl* GetFaceListEdit() const { return m_pFaceList; }
-    CSFEditCtrl* GetFaceResultEdit() const { return m_pFaceResult; }
+    CSFEditCtrl* GetFaceListEdit()
+    {
+        MakeTabControls(true);
+        return m_pFaceList;
+    }
+    CSFEditCtrl* GetFaceResultEdit()
+    {
+        MakeTabControls(true);
+        return m_pFaceResult;
+    }
     void ShowClock() {}
     // The GB28181 and certificate entries (made now if not yet made; null before the tab is built).
     CSysCertPanel* GetCertPanel();
@@ -169,6 +177,11 @@ private:
     void StartOperation(int operation);
     void ShowCertSection();
     // The certificate panel a part per turn after the page's first drawing.
+    // The next part of what the page makes after its first drawing.
+    void MakeLatePart();
+    // The batch entry's controls, then those of the face and password entries:
+    // the next of them (all: both); false when both are made already.
+    bool MakeTabControls(bool all);
     void MakeCertPanelPart();
     void StartCertPanel();
     // The panel under construction, made now; its first layout and section.

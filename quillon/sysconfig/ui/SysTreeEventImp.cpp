@@ -68,7 +68,7 @@ void CSysTreeEventImp::OnSize(unsigned int, int width, int height)
     m_pTree->MoveWindow(&tree);
 }
 
-int CSysTreeEventImp::AddDeviceItem(const std::u16string& group, const std::string& text, unsigned long data)
+int CSysTreeEventImp::AddDeviceItem(const std::u16string& group, const QString& text, unsigned long data)
 {
     if (!m_pTree)
         return 0;
@@ -82,8 +82,7 @@ int CSysTreeEventImp::AddDeviceItem(const std::u16string& group, const std::stri
         m_pTree->SetItemData(groupItem, 0xFFFFFFFFul);
         m_pTree->SetItemIcon(groupItem, u"devtree_ROOT.png");
     }
-    const std::u16string wide = QString::fromStdString(text).toStdU16String();
-    void* item = m_pTree->InsertItem(wide.c_str(), groupItem, kLast);
+    void* item = m_pTree->InsertItem(text, groupItem, kLast);
     if (!item)
         return 0;
     m_pTree->SetItemData(item, data);

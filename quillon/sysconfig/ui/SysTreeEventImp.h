@@ -37,7 +37,7 @@ public:
     CSFEditCtrl* GetSearchEdit() const { return m_pSearch; }
 
     // Adds a device under its group (made in the fixed group order); returns its id.
-    int AddDeviceItem(const std::u16string& group, const std::string& text, unsigned long data);
+    int AddDeviceItem(const std::u16string& group, const QString& text, unsigned long data);
     int CountCheckedDevices() const;
     int DeleteAllItems();
     void ClearSearchText();

@@ -9,6 +9,7 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -77,8 +78,28 @@ void CTemplateEventImp::BuildContents()
     auto self = shared_from_this();
     // The manager page first: the application page's file dialog is made with it.
     m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), self);
-    m_spUsingPage = CTemplateUsingEventImp::CreateInstance(self);
     LayOutBuiltLate();
+    // The application page (shown only when chosen) is made after the page's
+    // first drawing (a zero delay would run it with it, in one turn), or at
+    // once when first asked for.
+    std::weak_ptr<CTemplateEventImp> weak = self;
+    QTimer::singleShot(1, static_cast<QWidget*>(wnd), [weak] {
+        if (auto page = weak.lock())
+            page->MakeUsingPage();
+    });
+}
+
+void CTemplateEventImp::MakeUsingPage()
+{
+    if (m_spUsingPage || !m_spEditPage || m_bMakingUsing)
+        return; // made, or asked for while the manager page or itself is made
+    m_bMakingUsing = true;
+    m_spUsingPage = CTemplateUsingEventImp::CreateInstance(shared_from_this());
+    m_bMakingUsing = false;
+    if (CSFView* view = m_spUsingPage->GetView())
+        view->ShowWindow(m_pRadioApply && m_pRadioApply->GetCheck() ? 1 : 0);
+    const QWidget* wnd = static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+    OnSize(0, wnd->width(), wnd->height());
 }
 
 void CTemplateEventImp::OnSize(unsigned int, int width, int height)
@@ -100,6 +121,7 @@ void CTemplateEventImp::OnSize(unsigned int, int width, int height)
 
 std::shared_ptr<ITemplateUsingTarget> CTemplateEventImp::GetUsingTarget()
 {
+    MakeUsingPage();
     return m_spUsingPage;
 }
 
@@ -110,6 +132,8 @@ std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic()
 
 void CTemplateEventImp::SwitchMode(int apply)
 {
+    if (apply)
+        MakeUsingPage();
     if (m_spUsingPage && m_spUsingPage->GetView())
         m_spUsingPage->GetView()->ShowWindow(apply ? 1 : 0);
     if (m_spEditPage && m_spEditPage->GetView())
@@ -165,6 +189,7 @@ void CTemplateEventImp::FillApplyTree(const DeviceListNotice& notice)
 
 bool CTemplateEventImp::FilterDevice(const SearchDeviceRecord& record)
 {
+    MakeUsingPage();
     return m_spUsingPage && m_spUsingPage->FilterDevice(record);
 }
 

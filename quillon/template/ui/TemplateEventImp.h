@@ -40,10 +40,16 @@ public:
 
     CSFView* GetView() const { return m_pView; }
     std::shared_ptr<CTemplateEditEventImp> GetEditPage() { BuildContents(); return m_spEditPage; }
-    std::shared_ptr<CTemplateUsingEventImp> GetUsingPage() { BuildContents(); return m_spUsingPage; }
+    std::shared_ptr<CTemplateUsingEventImp> GetUsingPage()
+    {
+        BuildContents();
+        MakeUsingPage();
+        return m_spUsingPage;
+    }
     // What the device list asks while it fills; it builds nothing.
     bool IsFillingTree() const;
     std::shared_ptr<CTemplateEditEventImp> GetBuiltEditPage() const { return m_spEditPage; }
+    std::shared_ptr<CTemplateUsingEventImp> GetBuiltUsingPage() const { return m_spUsingPage; }
     std::weak_ptr<CMainFrameEventImp> GetOwner() const { return m_shell.owner; }
 
     // ITemplateEditHost (the manager page and its file dialogs)
@@ -79,6 +85,8 @@ public:
 private:
     void BuildContents() override;
     void OnPageShown(bool shown) override;
+    // The application page, made after the page's first drawing or when first asked for.
+    void MakeUsingPage();
 
     TemplatePageShell m_shell;
     std::shared_ptr<CDeviceListMirror> m_mirror;
@@ -86,4 +94,5 @@ private:
     CSFRadioBox* m_pRadioApply = nullptr;
     std::shared_ptr<CTemplateEditEventImp> m_spEditPage;
     std::shared_ptr<CTemplateUsingEventImp> m_spUsingPage;
+    bool m_bMakingUsing = false;
 };

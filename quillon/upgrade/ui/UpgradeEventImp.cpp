@@ -15,6 +15,7 @@
 #include "helper/LangText.h"
 #include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DeviceCellText.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/RunDeviceList.h"
@@ -260,7 +261,7 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
         return -1;
     const std::string ip = CellUtf8(row, kColIp);
     const std::string mac = Lower(CellUtf8(row, kColMac));
-    const auto found = FirstRecordAt(ip, [&](uint32_t i) {
+    const auto found = FirstRecordAt(RowAddress(ip), [&](uint32_t i) {
         const std::string own = Lower(FixedText(m_records[i].device->searchRecord.mac));
         return own.empty() || mac.empty() || own == mac;
     });
@@ -268,8 +269,7 @@ int CUpgradeEventImp::FindDeviceRecord(int row) const
 }
 
 template <class Pick>
-std::unordered_multimap<std::string, CUpgradeEventImp::RecordAt>::const_iterator
-CUpgradeEventImp::FirstRecordAt(const std::string& ip, Pick pick) const
+CUpgradeEventImp::RecordsByIp::const_iterator CUpgradeEventImp::FirstRecordAt(const RowAddress& ip, Pick pick) const
 {
     const auto range = m_recordsByIp.equal_range(ip);
     auto first = m_recordsByIp.end();
@@ -349,7 +349,7 @@ void CUpgradeEventImp::RefreshDeviceList()
     const CSFListAppend rows(m_pListCtrl, m_records.size());
     for (const PageRecord& record : m_records)
         if (IsDeviceMatchFilter(record.device->searchRecord))
-            InsertDeviceRow(record.device->searchRecord, record.conflict, 0);
+            InsertDeviceRow(*record.device, record.conflict, 0);
 }
 
 bool CUpgradeEventImp::IsDeviceMatchFilter(const SearchDeviceRecord& record)
@@ -371,16 +371,21 @@ void CUpgradeEventImp::AddDeviceRecord(const DeviceInfoPtr& device)
     if (!device)
         return;
     // The records already stored under this address clash with it.
-    const auto same = m_recordsByIp.equal_range(FixedText(device->searchRecord.ip));
+    RowAddress ip(FixedText(device->searchRecord.ip));
+    const auto same = m_recordsByIp.equal_range(ip);
     for (auto it = same.first; it != same.second; ++it)
         m_records[it->second.index].conflict = true;
-    AppendRecord(device, device->addressConflict);
+    AppendRecordAt(std::move(ip), device, device->addressConflict);
 }
 
 void CUpgradeEventImp::AppendRecord(const DeviceInfoPtr& device, bool conflict)
 {
-    m_recordsByIp.emplace(FixedText(device->searchRecord.ip),
-                          RecordAt{static_cast<uint32_t>(m_records.size()), m_nextArrival++});
+    AppendRecordAt(RowAddress(FixedText(device->searchRecord.ip)), device, conflict);
+}
+
+void CUpgradeEventImp::AppendRecordAt(RowAddress ip, const DeviceInfoPtr& device, bool conflict)
+{
+    m_recordsByIp.emplace(std::move(ip), RecordAt{static_cast<uint32_t>(m_records.size()), m_nextArrival++});
     m_records.push_back({device, conflict});
 }
 
@@ -408,8 +413,7 @@ void CUpgradeEventImp::RebuildRows(const DeviceListNotice&)
 
 int CUpgradeEventImp::FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const
 {
-    const std::u16string key = QString::fromStdString(FixedText(record.mac) + "\n" + ip).toStdU16String();
-    return m_pListCtrl->FindRowByKey(key.c_str());
+    return m_pListCtrl->FindRowByKey(DeviceRowKey(FixedText(record.mac), ip).c_str());
 }
 
 // As the list's per-device calls were: a new search empties the page; an
@@ -429,7 +433,7 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         AddDeviceRecord(device);
         m_rowIp[device.get()] = RowAddress(FixedText(r.ip));
         if (InsertDevice(r))
-            InsertDeviceRow(r, device->addressConflict, 0);
+            InsertDeviceRow(*device, device->addressConflict, 0);
     };
     for (const DeviceInfoPtr& device : n.changed) {
         const SearchDeviceRecord& r = device->searchRecord;
@@ -448,18 +452,17 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         const std::string ip = FixedText(r.ip);
         if (!IsDeviceInitialized(r) || !InsertDevice(r))
             continue;
-        SetRunDeviceCells(m_pListCtrl, row, r);
+        SetRunDeviceCells(m_pListCtrl, row, *device);
         if (ip != shown) {
             // The record is found under the address its row shows.
-            const auto old = FirstRecordAt(shown, [&](uint32_t i) { return m_records[i].device == device; });
+            const auto old = FirstRecordAt(*shownAt, [&](uint32_t i) { return m_records[i].device == device; });
             if (old != m_recordsByIp.end()) {
                 const uint32_t index = old->second.index;
                 m_recordsByIp.erase(old);
-                m_recordsByIp.emplace(ip, RecordAt{index, m_nextArrival++});
+                m_recordsByIp.emplace(RowAddress(ip), RecordAt{index, m_nextArrival++});
             }
             *shownAt = RowAddress(ip);
-            const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + ip).toStdU16String();
-            m_pListCtrl->SetRowKey(row, key.c_str());
+            m_pListCtrl->SetRowKey(row, DeviceCellText(*device, DeviceCell::RowKey));
         }
     }
     const CSFListAppend rows(m_pListCtrl, n.added.size());
@@ -468,26 +471,25 @@ void CUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
             store(device);
 }
 
-void CUpgradeEventImp::InsertDeviceRow(const SearchDeviceRecord& r, bool conflict, int)
+void CUpgradeEventImp::InsertDeviceRow(const DEVICE_INFO& device, bool conflict, int)
 {
     BuildContents();
-    const int row = AppendRunDeviceRow(m_pListCtrl, r);
+    const int row = AppendRunDeviceRow(m_pListCtrl, device);
     m_pListCtrl->SetItemText(row, kColPath, u"");
     AddOperateButtons(row);
-    EndRunDeviceRow(m_pListCtrl, row, r, conflict);
+    EndRunDeviceRow(m_pListCtrl, row, device, conflict);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(kNoResult), kColCheck);
-    const std::u16string key = QString::fromStdString(FixedText(r.mac) + "\n" + FixedText(r.ip)).toStdU16String();
-    m_pListCtrl->SetRowKey(row, key.c_str());
+    m_pListCtrl->SetRowKey(row, DeviceCellText(device, DeviceCell::RowKey));
 }
 
-void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& r)
+void CUpgradeEventImp::UpdateDeviceRow(const std::string& ip, const std::string& mac, const DEVICE_INFO& device)
 {
     BuildContents();
     const int count = m_pListCtrl->GetItemCount();
     for (int row = 0; row < count; ++row) {
         if (CellUtf8(row, kColMac) != mac || CellUtf8(row, kColIp) != ip)
             continue;
-        SetRunDeviceCells(m_pListCtrl, row, r);
+        SetRunDeviceCells(m_pListCtrl, row, device);
         return;
     }
 }
@@ -1170,7 +1172,7 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         if (known || ip.empty())
             continue;
         device.searchRecord.ipVersion = 4;
-        InsertDeviceRow(device.searchRecord, false, 0);
+        InsertDeviceRow(device, false, 0);
         device.addressConflict = false;
         CopyBoundedText(device.userName, 32, user.c_str());
         CopyFixedText(device.password, password);

@@ -96,8 +96,8 @@ public:
     void AddDeviceRecord(const DeviceInfoPtr& device);
     // The page's type filter accepts the device.
     bool InsertDevice(const SearchDeviceRecord& record) { return IsDeviceMatchFilter(record); }
-    void InsertDeviceRow(const SearchDeviceRecord& record, bool conflict, int flag);
-    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const SearchDeviceRecord& record);
+    void InsertDeviceRow(const DEVICE_INFO& device, bool conflict, int flag);
+    void UpdateDeviceRow(const std::string& ip, const std::string& mac, const DEVICE_INFO& device);
     void ClearListRows();
     // A new search drops the upgrade's records (nothing is logged out).
     void ClearUpgradeTasks();
@@ -216,6 +216,7 @@ private:
         bool conflict;
     };
     void AppendRecord(const DeviceInfoPtr& device, bool conflict);
+    void AppendRecordAt(RowAddress ip, const DeviceInfoPtr& device, bool conflict);
     int FindRowOf(const SearchDeviceRecord& record, const std::string& ip) const;
 
     UpgradePageHost m_host;
@@ -244,11 +245,13 @@ private:
         uint32_t index;   // into m_records
         uint32_t arrival; // order of coming to this ip
     };
-    std::unordered_multimap<std::string, RecordAt> m_recordsByIp;
+    // Keyed by the address as a row keeps it: a usual IPv4 text by its number.
+    using RecordsByIp = std::unordered_multimap<RowAddress, RecordAt, RowAddress::Hasher>;
+    RecordsByIp m_recordsByIp;
     uint32_t m_nextArrival = 0;
     // The entry of the earliest record under ip that pick accepts; none: end.
     template <class Pick>
-    std::unordered_multimap<std::string, RecordAt>::const_iterator FirstRecordAt(const std::string& ip, Pick pick) const;
+    RecordsByIp::const_iterator FirstRecordAt(const RowAddress& ip, Pick pick) const;
     DeviceMap<RowAddress> m_rowIp;                              // listed devices' rows, by the ip they show
     mutable std::vector<DEVICE_INFO> m_recordsView;
     std::shared_ptr<CDeviceListMirror> m_mirror;

@@ -118,7 +118,7 @@ void CVDPListCtrlView::InsertDevice(const DeviceInfoPtr& device, bool conflict, 
     SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_SERIAL, serial.c_str(), true);
     SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_IP, FixedText(r.ip).c_str(), true);
     SetListItemUtf8Text(m_pList, row, VDP_LIST_COLUMN_NODE,
-                        FormatNodePath(device->doorPhone.node, 14).toUtf8().constData(), true);
+                        FormatNodePath(device->doorPhone.node.Get(), 14).toUtf8().constData(), true);
     if (type == kVdpGroupStation) {
         // A text button of its own in the row; the list reports its click.
         CSFButton* web = CreateSFButton(this);
@@ -205,7 +205,7 @@ void CVDPListCtrlView::UpdateDevNodeInfo(const _VDP_NODE_DEVINFO& node, int row)
         const std::string serial = FixedText(node.szDevice);
         for (const DeviceInfoPtr& d : m_devices)
             if (FixedText(d->searchRecord.serialNumber) == serial) {
-                CopyFixedText(d->doorPhone.node.szRoom, FixedText(node.szRoom));
+                CopyFixedText(d->doorPhone.node.Edit().szRoom, FixedText(node.szRoom));
                 break;
             }
         const std::u16string wide = QString::fromStdString(serial).toStdU16String();

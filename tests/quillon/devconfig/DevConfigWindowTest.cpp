@@ -292,6 +292,30 @@ TEST_F(DevConfigWindowTest, TreesGroupTheIPv4DevicesAndTheFilterNarrowsTheMultiT
     EXPECT_FALSE(window->MatchSearchFilter("IPC", 6, "fe80::1"));
 }
 
+TEST_F(DevConfigWindowTest, TheChosenCountFollowsTicksJoinsAndClears)
+{
+    window->SetChecked(0, 0, true);
+    EXPECT_EQ(u"You have choose 1 devices", window->Frame().chosenText);
+    // Devices join unticked, one by one and in a batch: the count stays.
+    window->AddDeviceToMultiTree(Device("192.168.1.61", "IPC", "02:51:4c:10:00:61")->searchRecord, 61);
+    window->BeginDeviceBatch();
+    window->AddDeviceToMultiTree(Device("192.168.1.62", "NVR", "02:51:4c:10:00:62")->searchRecord, 62);
+    window->EndDeviceBatch();
+    EXPECT_EQ(1, window->CheckedCount());
+    EXPECT_EQ(u"You have choose 1 devices", window->Frame().chosenText);
+    window->SetChecked(1, -1, true); // a whole group
+    const int ticked = window->CheckedCount();
+    EXPECT_GT(ticked, 1);
+    EXPECT_EQ(u"You have choose " + QString::number(ticked).toStdU16String() + u" devices", window->Frame().chosenText);
+    // Emptied, the tree counts again with the next device to join (in a batch at its end).
+    window->ClearMultiTree();
+    window->BeginDeviceBatch();
+    window->AddDeviceToMultiTree(Device("192.168.1.63", "IPC", "02:51:4c:10:00:63")->searchRecord, 63);
+    EXPECT_EQ(u"You have choose " + QString::number(ticked).toStdU16String() + u" devices", window->Frame().chosenText);
+    window->EndDeviceBatch();
+    EXPECT_EQ(u"You have choose 0 devices", window->Frame().chosenText);
+}
+
 TEST_F(DevConfigWindowTest, LoadingACameraFillsTheEncodeTab)
 {
     Load(0);

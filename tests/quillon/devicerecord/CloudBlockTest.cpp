@@ -125,6 +125,40 @@ TEST(CloudBlockTest, CopiesOfRecordsOwnTheirTexts)
     EXPECT_STREQ(records[1].cloud.newVersion, "V4.0");
 }
 
+// The door-phone node: a zero node until written, then whole in copies, and
+// emptied by Clear without giving up its buffer.
+TEST(CloudBlockTest, TheDoorPhoneNodeIsMadeByItsFirstWrite)
+{
+    DeviceInfoPtr a = MakeDeviceInfo();
+    EXPECT_FALSE(a->doorPhone.node.HasBuffer());
+    EXPECT_EQ(a->doorPhone.node.Get().nNodeKind, 0);
+    EXPECT_STREQ(a->doorPhone.node.Get().szRoom, "");
+    a->doorPhone.node.Clear(); // nothing to empty: still none
+    DEVICE_INFO untouched = *a;
+    EXPECT_FALSE(untouched.doorPhone.node.HasBuffer() || a->doorPhone.node.HasBuffer());
+
+    CopyFixedText(a->doorPhone.node.Edit().szBuilding, "7");
+    CopyFixedText(a->doorPhone.node.Edit().szRoom, "8050");
+    a->doorPhone.node.Edit().nNodeKind = -1;
+    const DoorPhoneLocation* made = &a->doorPhone.node.Get();
+    DEVICE_INFO b = *a;
+    CopyFixedText(b.doorPhone.node.Edit().szRoom, "9001");
+    EXPECT_STREQ(a->doorPhone.node.Get().szRoom, "8050");
+    EXPECT_STREQ(b.doorPhone.node.Get().szRoom, "9001");
+    EXPECT_STREQ(b.doorPhone.node.Get().szBuilding, "7");
+    EXPECT_EQ(b.doorPhone.node.Get().nNodeKind, -1);
+    b = untouched; // an unwritten node empties a written one
+    EXPECT_STREQ(b.doorPhone.node.Get().szBuilding, "");
+    EXPECT_EQ(b.doorPhone.node.Get().nNodeKind, 0);
+
+    a->doorPhone.node.Clear();
+    EXPECT_STREQ(a->doorPhone.node.Get().szRoom, "");
+    EXPECT_EQ(a->doorPhone.node.Get().nNodeKind, 0);
+    EXPECT_EQ(&a->doorPhone.node.Get(), made) << "a made node stays where it is";
+    // The record no longer holds the 900-byte node in place.
+    EXPECT_LT(sizeof(DoorPhoneBindBlock), 32u);
+}
+
 // Writers and readers of the same record on several threads: the first write
 // makes one buffer, and a whole-text read sees one written text, never a mix.
 TEST(CloudBlockTest, ConcurrentWritesAndReadsSeeWholeTexts)

@@ -58,3 +58,22 @@ TEST(RowAddressTest, GivesBackItsTextThroughCopiesMovesAndATable)
             ASSERT_EQ(kept->Text(), kTexts[i % kTexts.size()]) << i;
     }
 }
+
+// Equal exactly when their texts are: a page looks its records up by the
+// address, so a text that only looks like an IPv4 one never meets the number.
+TEST(RowAddressTest, EqualAndHashedAsTheirTexts)
+{
+    for (const std::string& a : kTexts)
+        for (const std::string& b : kTexts) {
+            SCOPED_TRACE(a + " | " + b);
+            const RowAddress left(a);
+            const RowAddress right(b);
+            EXPECT_EQ(left == right, a == b);
+            if (a == b)
+                EXPECT_EQ(left.Hash(), right.Hash());
+        }
+    // A text kept in a block of its own against a copy of it (two blocks).
+    const RowAddress host(std::string("camera.local"));
+    EXPECT_TRUE(host == RowAddress(host));
+    EXPECT_EQ(host.Hash(), RowAddress(host).Hash());
+}

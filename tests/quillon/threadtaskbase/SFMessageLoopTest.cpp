@@ -1,4 +1,5 @@
 #include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFMessageControl_Qt.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"
@@ -383,3 +384,24 @@ TEST(SFMessageLoopManager, ARegistryNeverStoppedStopsItsWorkersWhenDestroyed)
 }
 
 } // namespace
+
+// A step after other work of the thread (a click that built a page) waits
+// for the loop's next pass, once; a step right after a step does not.
+TEST(SFLoopPass, AStepAfterOtherWorkWaitsForTheNextPassOnce)
+{
+    auto busy = [](int ms) { // processor time of this thread, whatever the load
+        const long long until = CSFLoopPass::ThreadCpuNs() + ms * 1000000LL;
+        while (CSFLoopPass::ThreadCpuNs() < until) {
+        }
+    };
+    CSFLoopPass pass;
+    EXPECT_FALSE(pass.WaitsForNextPass()) << "the first step has nothing before it";
+    pass.StepEnded();
+    EXPECT_FALSE(pass.WaitsForNextPass());
+    busy(CSFLoopPass::kOtherWorkMs + 1);
+    EXPECT_TRUE(pass.WaitsForNextPass());
+    EXPECT_FALSE(pass.WaitsForNextPass()) << "it waits once only";
+    pass.StepEnded();
+    busy(CSFLoopPass::kOtherWorkMs / 2);
+    EXPECT_FALSE(pass.WaitsForNextPass()) << "less other work than the bound";
+}

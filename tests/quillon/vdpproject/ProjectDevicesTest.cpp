@@ -24,12 +24,12 @@ DEVICE_INFO Device(const char* type, const char* serial, int kind, const char* f
     CopyFixedText(d.searchRecord.serialNumber, serial);
     CopyFixedText(d.searchRecord.ip, std::string("127.44.0.") + std::to_string(std::strlen(serial) + serial[4]));
     d.doorPhone.bound = 1;
-    d.doorPhone.node.nNodeKind = kind;
-    CopyFixedText(d.doorPhone.node.szBuilding, building);
-    CopyFixedText(d.doorPhone.node.szUnit, unit);
-    CopyFixedText(d.doorPhone.node.szFloor, floor);
-    CopyFixedText(d.doorPhone.node.szRoom, room);
-    CopyFixedText(d.doorPhone.node.szRoomEx, roomEx);
+    d.doorPhone.node.Edit().nNodeKind = kind;
+    CopyFixedText(d.doorPhone.node.Edit().szBuilding, building);
+    CopyFixedText(d.doorPhone.node.Edit().szUnit, unit);
+    CopyFixedText(d.doorPhone.node.Edit().szFloor, floor);
+    CopyFixedText(d.doorPhone.node.Edit().szRoom, room);
+    CopyFixedText(d.doorPhone.node.Edit().szRoomEx, roomEx);
     return d;
 }
 

@@ -47,7 +47,7 @@ DEVICE_INFO Bound(const char* ip, const char* type, const char* serial, int kind
     CopyFixedText(d.searchRecord.serialNumber, serial);
     CopyFixedText(d.searchRecord.localAddress, "127.0.0.1");
     d.doorPhone.bound = 1;
-    DoorPhoneLocation& n = d.doorPhone.node;
+    DoorPhoneLocation& n = d.doorPhone.node.Edit();
     n.nNodeKind = kind;
     CopyFixedText(n.szBuilding, building);
     CopyFixedText(n.szUnit, unit);
@@ -216,7 +216,7 @@ TEST_F(RunTest, WrongKindsAndFailedServerStepsReadAsFailures)
 {
     // A door station bound where a monitor goes, a monitor whose model says
     // door station, and a device of another kind: none is written to.
-    devices[3].doorPhone.node.nNodeKind = -1;
+    devices[3].doorPhone.node.Edit().nNodeKind = -1;
     CopyFixedText(devices[4].searchRecord.detailTypeLong, "ZDO-X1");
     CopyFixedText(devices[2].searchRecord.deviceType, "IPC");
     Run({{1, "ZDO-UNIT1"}, {2, "ZDO-UNIT2"}, {3, "ZDO-VILLA"}, {4, "ZDH-B1-01"}});

@@ -82,7 +82,7 @@ TEST_F(UILogic, BatchRowsAgainstThePagesDevices)
     logic.Intake(Device("ZDH", "ZDH-1"), bound);
     logic.Intake(Device("ZDO", "ZDO-1"), bound);
     DeviceInfoPtr placed = Device("ZDO", "ZDO-2", 1);
-    placed->doorPhone.node = Row("", 0, "8099");
+    placed->doorPhone.node.Edit() = Row("", 0, "8099");
     logic.Intake(placed, bound);
 
     VDPBatchRowCheck fine = logic.CheckBatchRows({Row("ZDH-1", -1, "1"), Row("ZDO-2", 0, "8099")});
@@ -160,7 +160,7 @@ TEST_F(UILogic, FiltersOfTheTreeAndTheList)
     int bound = 0;
     DeviceInfoPtr station = Device("ZDO", "ZDO-1", 1);
     DeviceInfoPtr monitor = Device("ZDH", "ZDH-1", 0);
-    CopyFixedText(station->doorPhone.node.szBuilding, "7");
+    CopyFixedText(station->doorPhone.node.Edit().szBuilding, "7");
     logic.Intake(station, bound);
     logic.Intake(monitor, bound);
     struct Case {
@@ -194,13 +194,13 @@ TEST_F(UILogic, IntakeKeepsOneEntryPerSerialAndBindingStateFollowsTheTree)
     _VDP_NODE_DEVINFO node = Row("", 1, "8001");
     logic.UpdateBinding({"ZDO-1"}, 1, {{"ZDO-1", node}});
     EXPECT_EQ(first->doorPhone.bound, 1);
-    EXPECT_STREQ(first->doorPhone.node.szRoom, "8001");
+    EXPECT_STREQ(first->doorPhone.node.Get().szRoom, "8001");
     logic.DropUnbound();
     EXPECT_EQ(logic.Devices().size(), 1u);
     // Unbinding forgets the node as well.
     logic.UpdateBinding({"ZDO-1"}, 0, {});
     EXPECT_EQ(first->doorPhone.bound, 0);
-    EXPECT_STREQ(first->doorPhone.node.szRoom, "");
+    EXPECT_STREQ(first->doorPhone.node.Get().szRoom, "");
 }
 
 TEST(GlobalParameters, ChecksPortsAndDefaults)

@@ -223,10 +223,10 @@ TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)
     EXPECT_EQ(-1, host->page->GetDeviceIndexByRow(-1));
 
     // A changed answer rewrites the row that showed the device.
-    SearchDeviceRecord changed = host->list->GetDeviceList()[0]->searchRecord;
-    CopyFixedText(changed.ip, "192.168.1.99");
-    CopyFixedText(changed.version, "v3.0");
-    host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", &changed);
+    DEVICE_INFO changed = *host->list->GetDeviceList()[0];
+    CopyFixedText(changed.searchRecord.ip, "192.168.1.99");
+    CopyFixedText(changed.searchRecord.version, "v3.0");
+    host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", changed);
     EXPECT_EQ("192.168.1.99", Cell(0, 5));
     EXPECT_EQ("v3.0", Cell(0, 7));
 }
@@ -272,10 +272,10 @@ TEST_F(PageTest, ModelCellShowsTheLongModelOnly)
 {
     Insert("02:AB:00:00:00:01", "192.168.1.11");
     EXPECT_EQ("IPC-A120", Cell(0, 4));
-    SearchDeviceRecord changed = host->list->GetDeviceList()[0]->searchRecord;
-    CopyFixedText(changed.detailTypeLong, "");
-    CopyFixedText(changed.detailType, "IPC-B7");
-    host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", &changed);
+    DEVICE_INFO changed = *host->list->GetDeviceList()[0];
+    CopyFixedText(changed.searchRecord.detailTypeLong, "");
+    CopyFixedText(changed.searchRecord.detailType, "IPC-B7");
+    host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", changed);
     EXPECT_EQ("", Cell(0, 4));
 }
 
@@ -561,9 +561,9 @@ TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
     EXPECT_EQ("1", Cell(0, 1));
     EXPECT_EQ("12", Cell(11, 1));
 
-    SearchDeviceRecord changed = host->list->GetDeviceList()[4]->searchRecord;
-    CopyFixedText(changed.version, "v9.9");
-    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", &changed);
+    DEVICE_INFO changed = *host->list->GetDeviceList()[4];
+    CopyFixedText(changed.searchRecord.version, "v9.9");
+    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", changed);
     EXPECT_EQ("v9.9", Cell(7, 7));
     EXPECT_EQ("V2.800.0.1", Cell(6, 7)) << "the neighbours keep their texts";
     EXPECT_EQ("V2.800.0.1", Cell(8, 7));
@@ -577,9 +577,9 @@ TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
     EXPECT_EQ(11, host->page->GetRowCount());
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.end(), std::find(rows.begin(), rows.end(), "192.168.1.31 02:00:00:00:00:11"));
-    changed = host->list->GetDeviceList()[4]->searchRecord;
-    CopyFixedText(changed.ip, "192.168.1.99");
-    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", &changed);
+    changed = *host->list->GetDeviceList()[4];
+    CopyFixedText(changed.searchRecord.ip, "192.168.1.99");
+    host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", changed);
     const int row = list->FindRowByKey(u"02:00:00:00:00:04\n192.168.1.99");
     ASSERT_GE(row, 0);
     EXPECT_EQ("192.168.1.99", Cell(row, 5));

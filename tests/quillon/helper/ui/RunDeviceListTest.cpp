@@ -45,14 +45,14 @@ struct RecordingList : CSFListCtrl
     std::set<int> ticked;
 };
 
-SearchDeviceRecord Record(const char* model, const char* ip, const char* version, const char* mac)
+DEVICE_INFO Record(const char* model, const char* ip, const char* version, const char* mac)
 {
-    SearchDeviceRecord r{};
-    CopyFixedText(r.detailType, model);
-    CopyFixedText(r.ip, ip);
-    CopyFixedText(r.version, version);
-    CopyFixedText(r.mac, mac);
-    return r;
+    DEVICE_INFO d{};
+    CopyFixedText(d.searchRecord.detailType, model);
+    CopyFixedText(d.searchRecord.ip, ip);
+    CopyFixedText(d.searchRecord.version, version);
+    CopyFixedText(d.searchRecord.mac, mac);
+    return d;
 }
 
 } // namespace
@@ -60,8 +60,8 @@ SearchDeviceRecord Record(const char* model, const char* ip, const char* version
 TEST(RunDeviceList, RowsShowTheirDeviceAndOnlyAClashIsMarked)
 {
     RecordingList list;
-    const SearchDeviceRecord first = Record("IPC-A1", "10.0.0.7", "V2.1", "02:00:00:00:00:0a");
-    const SearchDeviceRecord second = Record("VTO-B2", "10.0.0.9", "V3.4", "02:00:00:00:00:0b");
+    const DEVICE_INFO first = Record("IPC-A1", "10.0.0.7", "V2.1", "02:00:00:00:00:0a");
+    const DEVICE_INFO second = Record("VTO-B2", "10.0.0.9", "V3.4", "02:00:00:00:00:0b");
     ASSERT_EQ(0, AppendRunDeviceRow(&list, first));
     EndRunDeviceRow(&list, 0, first, false);
     ASSERT_EQ(1, AppendRunDeviceRow(&list, second));

@@ -144,7 +144,7 @@ protected:
         for (int i : devices) {
             DeviceInfoPtr d = Device(i);
             if (page->FilterDevice(d->searchRecord) && page->AddDevice(d) == 1)
-                page->SetDeviceRow(d->searchRecord, d->addressConflict, 0);
+                page->SetDeviceRow(*d, d->addressConflict, 0);
         }
     }
     TestLoops loops;
@@ -295,7 +295,7 @@ TEST_F(ResetPageTest, SortingByAddressAlternatesAndClearsTheSelection)
     for (int i = 0; i < 3; ++i) {
         DeviceInfoPtr d = Device(i, addresses[i]);
         page->AddDevice(d);
-        page->SetDeviceRow(d->searchRecord, false, 0);
+        page->SetDeviceRow(*d, false, 0);
     }
     page->GetList()->SetCheck(1, 1);
     page->OnCheckChanged();
@@ -325,7 +325,7 @@ TEST_F(ResetPageTest, AddressHeaderClickOrdersRowsByAddressThenText)
     for (int i = 0; i < 5; ++i) {
         DeviceInfoPtr d = Device(i, addresses[i]);
         page->AddDevice(d);
-        page->SetDeviceRow(d->searchRecord, false, 0);
+        page->SetDeviceRow(*d, false, 0);
     }
     auto* table = dynamic_cast<QTableWidget*>(page->GetList());
     ASSERT_NE(nullptr, table);
@@ -366,7 +366,7 @@ TEST_F(ResetPageTest, SortFindsEachRowsDeviceByMacAndAddress)
         CopyFixedText(d->searchRecord.mac, macs[i]);
         CopyFixedText(d->searchRecord.serialNumber, "SN-SORT-" + std::to_string(i));
         page->AddDevice(d);
-        page->SetDeviceRow(d->searchRecord, false, 0);
+        page->SetDeviceRow(*d, false, 0);
     }
     CSFListCtrl* list = page->GetList();
     list->SetItemText(0, 5, u"02:ab:cd:00:00:31"); // the MAC in other letter case
@@ -544,7 +544,7 @@ protected:
         CopyFixedText(info->userName, "vader");
         ASSERT_TRUE(page->FilterDevice(r));
         ASSERT_EQ(1, page->AddDevice(info));
-        page->SetDeviceRow(r, false, 0);
+        page->SetDeviceRow(*info, false, 0);
     }
     // The last code the device sent, as its reserved contact reads it.
     std::string MailedCode(const std::string& ip)
@@ -743,7 +743,7 @@ TEST_F(ResetPageTest, MoreCheckedRowsThanOneRequestHoldsAreRefused)
     for (int i = 0; i <= CPwdResetEventImp::kMaxBatch; ++i) {
         DeviceInfoPtr d = Device(1, "10.1." + std::to_string(i / 200) + "." + std::to_string(i % 200));
         page->AddDevice(d);
-        page->SetDeviceRow(d->searchRecord, false, 1);
+        page->SetDeviceRow(*d, false, 1);
     }
     g_messages.clear();
     page->BTN_OnClicked(1268);

@@ -278,7 +278,7 @@ TEST_F(SysConfigPage, DeviceItemsAndIdsAnswerEachOtherThroughClearing)
         std::vector<std::pair<int, std::string>> made;
         for (int n = 0; n < round; ++n) {
             const std::string ip = "127.0." + std::to_string(round) + "." + std::to_string(n);
-            const int id = tree->AddDeviceItem(n % 3 ? u"IPC" : u"NVR", ip, static_cast<unsigned long>(n));
+            const int id = tree->AddDeviceItem(n % 3 ? u"IPC" : u"NVR", QString::fromStdString(ip), static_cast<unsigned long>(n));
             ASSERT_GT(id, last) << "ids only grow";
             last = id;
             made.emplace_back(id, ip);
@@ -675,15 +675,18 @@ protected:
     QTemporaryDir work;
 };
 
-// The certificate entries are made after the page (its first show holds the
-// window less), or at once when their tab is chosen first; made either way,
-// they show with their tab only.
+// The certificate entries, and the face and batch entries' controls, are made
+// after the page (its first show holds the window less), or at once when
+// their tab is chosen first; made either way, they show with their tab only.
 TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
 {
     auto edits = [this] { return windowHolder->findChildren<QLineEdit*>().size(); };
     auto shown = [](CSFEditCtrl* edit) { return dynamic_cast<QWidget*>(edit)->isVisible(); };
     const int withoutEntries = edits();
-    const int withEntries = withoutEntries + 1 + CSysCertPanel::ROW_COUNT;
+    // The face entry's two edits and the batch entry's password options dialog's one.
+    const int tabEdits = 3;
+    const int certEdits = 1 + CSysCertPanel::ROW_COUNT;
+    const int withEntries = withoutEntries + tabEdits + certEdits;
     // Turns of the loop for up to 5 s (or 50 ms), until done holds.
     auto turns = [](const std::function<bool()>& done, int limitMs) {
         QElapsedTimer clock;
@@ -722,11 +725,18 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
     TearDown();
     SetUp();
     page->GetSysTab()->SelectTab(CSysTabEventImp::kGB28181Tab);
-    EXPECT_EQ(withEntries, edits());
+    EXPECT_EQ(withoutEntries + certEdits, edits());
     EXPECT_TRUE(shown(Panel()->GetGB28181PathEdit()));
     EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
     turns([] { return false; }, 50);
-    EXPECT_EQ(withEntries, edits());
+    EXPECT_EQ(withEntries, edits()) << "the other entries' parts follow, the certificate entries are not made again";
+    // The face entry chosen before its controls were made: made then, and shown.
+    TearDown();
+    SetUp();
+    page->GetSysTab()->SelectTab(3);
+    EXPECT_EQ(withoutEntries + tabEdits, edits());
+    ASSERT_TRUE(page->GetSysTab()->GetFaceListEdit());
+    EXPECT_TRUE(shown(page->GetSysTab()->GetFaceListEdit()));
     page->GetSysTab()->SelectTab(0);
     EXPECT_FALSE(shown(Panel()->GetGB28181PathEdit()));
 }

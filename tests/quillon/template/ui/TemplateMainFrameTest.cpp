@@ -39,6 +39,34 @@
 
 namespace {
 
+// The application page is made after the page's first showing (which holds
+// the window less), hidden in manager mode; or at once when chosen first.
+TEST(TemplateMainFrame, TheApplicationPageFollowsTheFirstShowingOrComesWhenChosen)
+{
+    EnsureMainLoop();
+    EnsureWorkerLoop();
+    for (const bool chosenAtOnce : {false, true}) {
+        SCOPED_TRACE(chosenAtOnce ? "chosen at once" : "after the showing");
+        auto frame = CreateMainFrame();
+        auto page = std::dynamic_pointer_cast<CTemplateEventImp>(frame->GetPage(PAGE_TEMPLATE));
+        ASSERT_TRUE(page);
+        frame->SwitchPage(PAGE_TEMPLATE);
+        ASSERT_TRUE(page->GetBuiltEditPage());
+        EXPECT_FALSE(page->GetBuiltUsingPage());
+        if (chosenAtOnce)
+            page->SwitchMode(1);
+        else
+            ASSERT_TRUE(PumpWithWorkerUntil([&] { return page->GetBuiltUsingPage() != nullptr; }, 5000));
+        auto using_ = page->GetBuiltUsingPage();
+        ASSERT_TRUE(using_);
+        const QWidget* usingView = dynamic_cast<QWidget*>(using_->GetView());
+        EXPECT_EQ(usingView->isHidden(), !chosenAtOnce);
+        EXPECT_EQ(usingView->width(), dynamic_cast<QWidget*>(page->GetView())->width()) << "laid out with the page";
+        ASSERT_TRUE(PumpWithWorkerUntil([] { return true; }));
+        EXPECT_EQ(page->GetBuiltUsingPage(), using_) << "made once";
+    }
+}
+
 TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
 {
     const std::string own = QDir::currentPath().toStdString(); // the main window moves to its own folder

@@ -1086,9 +1086,9 @@ TEST_F(UpgradePageTest, TwentyDevicesOfEveryKindEndEachWithTheirOwnOutcome)
         int32_t length = 0;
         ASSERT_EQ(NetQueryDevState(login, CORVA_STATE_VERSION_INFO, &info, sizeof(info), &length, 1000), 1);
         NetLogout(login);
-        SearchDeviceRecord r = page->GetStoredRecords()[size_t(row)].searchRecord;
-        std::snprintf(r.version, sizeof(r.version), "%s", info.szSoftWareVersion);
-        page->UpdateDeviceRow(devices[row].ip, devices[row].mac, r);
+        DEVICE_INFO d = page->GetStoredRecords()[size_t(row)];
+        std::snprintf(d.searchRecord.version, sizeof(d.searchRecord.version), "%s", info.szSoftWareVersion);
+        page->UpdateDeviceRow(devices[row].ip, devices[row].mac, d);
     }
     for (int row = 0; row < 20; ++row) {
         SCOPED_TRACE(devices[row].type + " " + devices[row].ip);

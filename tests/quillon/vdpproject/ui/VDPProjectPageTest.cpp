@@ -560,7 +560,7 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
     page->OnMenuDeleteNode(Node({"Building 1", "Unit 1", "Floor 1", "Room 2"}));
     Pump();
     EXPECT_EQ(DeviceItem("ZDH-B1-02")->parent()->parent()->text(0), QStringLiteral("Not bound"));
-    EXPECT_EQ(page->UILogic().FindDevice("ZDH-B1-02")->doorPhone.node.szRoom[0], 0);
+    EXPECT_EQ(page->UILogic().FindDevice("ZDH-B1-02")->doorPhone.node.Get().szRoom[0], 0);
 }
 
 // Ticking a node ticks its branch: Bind takes the one node of the ticked
@@ -975,7 +975,7 @@ TEST_F(VDPProjectPage, TheFastAddAndModifyRoomDialogsCheckTheirInput)
     EXPECT_EQ(g_messages[g_messages.size() - 2], "Attention: The room number must be 8001 to 8099.");
     EXPECT_EQ(g_messages.back(), "Attention: The room number is unchanged.");
     EXPECT_EQ(Model().Key(device), QStringLiteral("7_ZDO-UNIT2+3_2_8050+3_1+2_999"));
-    EXPECT_STREQ(page->UILogic().FindDevice("ZDO-UNIT2")->doorPhone.node.szRoom, "8050");
+    EXPECT_STREQ(page->UILogic().FindDevice("ZDO-UNIT2")->doorPhone.node.Get().szRoom, "8050");
 }
 
 namespace {
