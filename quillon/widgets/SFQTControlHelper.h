@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QPixmap>
+#include <QRect>
 #include <QStringList>
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,9 @@ QBrush SFSharedBrush(const QBrush& brush);
 QString SFSharedText(const QString& text);
 // SFSharedText(QStringFromSF(text)), without making the text when it is shared already.
 QString SFSharedTextFromSF(const char16_t* text);
+
+// The primary screen's geometry; empty when there is no screen.
+QRect SFPrimaryScreenGeometry();
 
 // Copies text into a caller buffer of capacity characters: at most capacity - 1
 // characters and always a terminating zero (nothing when capacity < 1 or the
