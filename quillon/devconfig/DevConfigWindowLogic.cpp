@@ -198,7 +198,9 @@ void CDevConfigWindowLogic::EndLoadWithoutChannels()
         why = u"The device reports no video channel.";
     else if (session->GetChannelReadFailure() == ChannelReadFailure::CountRefused)
         why = u"The device reports more video channels than a device can have.";
-    else if (session->GetChannelStates().empty())
+    // A failed query's entries are what its count named, not states the device read.
+    else if (session->GetChannelReadFailure() == ChannelReadFailure::StatesUnread ||
+             session->GetChannelStates().empty())
         why = u"Failed to get the channel states of the device.";
     m_loading = 0;
     m_frame.loading = false;

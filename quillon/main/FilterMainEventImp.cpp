@@ -100,9 +100,7 @@ int CFilterMainEventImp::OnCreate()
     m_pSearch->SetSkin(u"bg_edit.png");
     m_pSearch->ShowWindow(0);
     m_pSearchButton = CreateSFButton(nullptr);
-    ImageButtonStyle searchSkin;
-    searchSkin.normalImage = searchSkin.hoverImage = searchSkin.pressedImage = searchSkin.disabledImage =
-        u"icon_search.png";
+    ImageButtonStyle searchSkin = ButtonSkin(u"icon_search.png");
     m_pSearchButton->SetSkin(&searchSkin);
     m_pSearchButton->Create(u"", kStyleHidden, RectXYWH(160, 322, 20, 20), wnd, FILTER_ID_SEARCH_BUTTON);
     m_pSearchButton->ShowWindow(0);

@@ -18,11 +18,7 @@ CSFButton* MakeToggle(ISFButtonEvent* sink, unsigned int id, int x, const char16
                       const char16_t* tip, void* wnd)
 {
     CSFButton* button = CreateSFButton(sink);
-    ImageButtonStyle skin;
-    skin.normalImage = normal;
-    skin.hoverImage = normal;
-    skin.pressedImage = pressed;
-    skin.disabledImage = normal;
+    ImageButtonStyle skin = ButtonSkin(normal, normal, pressed, normal);
     button->SetSkin(&skin);
     button->Create(u"", WS_VISIBLE, RectXYWH(x, 4, 20, 20), wnd, id);
     button->SetToolTipText(GetLangText(tip));

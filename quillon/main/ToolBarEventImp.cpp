@@ -12,10 +12,7 @@ namespace {
 
 void TitleButtonSkin(ImageButtonStyle& skin, const char16_t* normal, const char16_t* hover, const char16_t* press)
 {
-    skin.normalImage = normal;
-    skin.hoverImage = hover;
-    skin.pressedImage = press;
-    skin.disabledImage = hover;
+    skin = ButtonSkin(normal, hover, press, hover);
 }
 
 } // namespace

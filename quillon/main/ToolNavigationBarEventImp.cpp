@@ -34,14 +34,6 @@ const PageButton kRow[] = {
 const PageButton kCloud = {CToolNavigationBarEventImp::BTN_CLOUD_UPGRADE, u"password_reset.png",
                            u"password_reset_check.png", 10};
 
-void SetPageButtonImages(ImageButtonStyle& skin, const char16_t* normal, const char16_t* selected)
-{
-    skin.normalImage = normal;
-    skin.disabledImage = normal;
-    skin.hoverImage = selected;
-    skin.pressedImage = selected;
-}
-
 } // namespace
 
 int CToolNavigationBarEventImp::PageOfButton(int id)
@@ -73,8 +65,7 @@ int CToolNavigationBarEventImp::OnCreate()
     void* wnd = GetUIWnd();
     auto makeButton = [this, wnd](const PageButton& b, unsigned long style, const RECT& rc) {
         CSFButton* button = CreateSFButton(this);
-        ImageButtonStyle skin;
-        SetPageButtonImages(skin, b.normal, b.selected);
+        ImageButtonStyle skin = ButtonSkin(b.normal, b.selected, b.selected, b.normal);
         button->SetSkin(&skin);
         button->Create(u"", style, rc, wnd, static_cast<unsigned int>(b.id));
         button->SetAutoChange();
@@ -95,11 +86,8 @@ int CToolNavigationBarEventImp::OnCreate()
     m_pSearchArea->ShowWindow(1);
 
     m_pRefresh = CreateSFButton(nullptr);
-    ImageButtonStyle refresh;
-    refresh.normalImage = u"refresh_normal.png";
-    refresh.hoverImage = u"refresh_hover.png";
-    refresh.pressedImage = u"refresh_click.png";
-    refresh.disabledImage = u"refresh_disable.png";
+    ImageButtonStyle refresh =
+        ButtonSkin(u"refresh_normal.png", u"refresh_hover.png", u"refresh_click.png", u"refresh_disable.png");
     m_pRefresh->SetSkin(&refresh);
     m_pRefresh->Create(u"", kStyleChildVisible, RectLTRB(0, 27, 24, 51), wnd, BTN_REFRESH);
 

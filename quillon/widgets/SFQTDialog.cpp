@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "widgets/AutoCleanupHandler.h"
+#include "widgets/SFQTKeyCode.h"
 #include "widgets/SFQTStyleHelper.h"
 
 CSFDialog* CreateSFDialog(ISFDialogEvent* sink, void* parent, unsigned int windowFlags)
@@ -23,27 +24,6 @@ void AddToAutoCleanup(CSFDialog* facade)
     CAutoCleanupHandler* handler = CAutoCleanupHandler::Instance();
     if (!handler) return;
     handler->add(facade ? dynamic_cast<QObject*>(facade) : nullptr);
-}
-
-unsigned int SFDialogKeyCode(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_F1:
-        return 112;
-    default:
-        return 0;
-    }
 }
 
 unsigned int SFDialogModifierCode(Qt::KeyboardModifiers modifiers)
@@ -240,7 +220,9 @@ void CSFQTDialog::mouseMoveEvent(QMouseEvent* event)
 void CSFQTDialog::keyPressEvent(QKeyEvent* event)
 {
     // The controller decides; Escape and Return do not end the dialog by themselves.
-    if (m_pEventSink) m_pEventSink->OnDlgKeyDown(SFDialogModifierCode(event->modifiers()), SFDialogKeyCode(event->key()));
+    if (m_pEventSink)
+        m_pEventSink->OnDlgKeyDown(SFDialogModifierCode(event->modifiers()),
+                                   SFWindowKeyCode(event->key(), SFKeyWindow::Dialog));
 }
 
 void CSFQTDialog::leaveEvent(QEvent* event)

@@ -82,6 +82,5 @@ private:
     QColor m_clrTitle = ColorFromCOLORREF(kTextDialogTitle);
 };
 
-// Key and modifier codes the dialogs report to their controllers.
-unsigned int SFDialogKeyCode(int qtKey);
+// Modifier codes the dialogs report to their controllers.
 unsigned int SFDialogModifierCode(Qt::KeyboardModifiers modifiers);

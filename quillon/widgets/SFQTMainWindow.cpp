@@ -9,31 +9,12 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "widgets/SFQTKeyCode.h"
 #include "widgets/SFQTStyleHelper.h"
 
 CSFDialog* CreateSFMainWindow(ISFDialogEvent* sink, void* parent)
 {
     return new (std::nothrow) CSFQTMainWindow(sink, static_cast<QWidget*>(parent));
-}
-
-unsigned int SFMainWindowKeyCode(int key)
-{
-    switch (key) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_F1:
-        return 112;
-    case Qt::Key_F4:
-        return 115;
-    default:
-        return static_cast<unsigned int>(key);
-    }
 }
 
 unsigned int SFMainWindowModifierCode(Qt::KeyboardModifiers modifiers)
@@ -182,13 +163,15 @@ void CSFQTMainWindow::mouseMoveEvent(QMouseEvent* event)
 void CSFQTMainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (m_pEventSink)
-        m_pEventSink->OnDlgKeyDown(SFMainWindowModifierCode(event->modifiers()), SFMainWindowKeyCode(event->key()));
+        m_pEventSink->OnDlgKeyDown(SFMainWindowModifierCode(event->modifiers()),
+                                   SFWindowKeyCode(event->key(), SFKeyWindow::MainWindow));
 }
 
 void CSFQTMainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (m_pEventSink)
-        m_pEventSink->OnDlgKeyUp(SFMainWindowModifierCode(event->modifiers()), SFMainWindowKeyCode(event->key()));
+        m_pEventSink->OnDlgKeyUp(SFMainWindowModifierCode(event->modifiers()),
+                                 SFWindowKeyCode(event->key(), SFKeyWindow::MainWindow));
 }
 
 void CSFQTMainWindow::leaveEvent(QEvent* event)

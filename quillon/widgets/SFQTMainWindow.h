@@ -76,5 +76,4 @@ private:
     int m_nMaximized = 0;
 };
 
-unsigned int SFMainWindowKeyCode(int qtKey);
 unsigned int SFMainWindowModifierCode(Qt::KeyboardModifiers modifiers);

@@ -210,11 +210,7 @@ void CSFQTPlayProgressPanel::SetImageSkin(const ImagePlayProgressStyle* skin)
     const SFWString* t = skin->texts;
     auto skinButton = [](CSFQTButton* button, const SFWString& a, const SFWString& b, const SFWString& c,
                          const SFWString& d) {
-        ImageButtonStyle style;
-        style.normalImage = a;
-        style.hoverImage = b;
-        style.pressedImage = c;
-        style.disabledImage = d;
+        ImageButtonStyle style = ButtonSkin(a, b, c, d);
         button->SetSkin(&style);
     };
     skinButton(m_rowUp, t[24], t[25], t[26], t[28]);

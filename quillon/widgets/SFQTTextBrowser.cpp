@@ -36,12 +36,26 @@ void CSFQTTextBrowser::ShowWindow(int show)
 
 void CSFQTTextBrowser::MoveWindow(RECT* rect)
 {
-    if (rect) setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    if (rect)
+        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
 }
 
 void CSFQTTextBrowser::MoveWindow(int x, int y, int width, int height)
 {
     setGeometry(x, y, width, height);
+    FitScrollBar();
+}
+
+void CSFQTTextBrowser::FitScrollBar()
+{
+    if (!m_nWordWrap)
+        return;
+    // A bar that a lower box needed narrows the text, which then needs it
+    // still: the bar stays off wherever the whole text fits at full width.
+    int width = 0, height = 0;
+    GetTextSize(width, height);
+    const bool fits = height <= this->height() - 2 * frameWidth();
+    setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void CSFQTTextBrowser::SetStaticText(const char16_t* text)
@@ -55,6 +69,7 @@ void CSFQTTextBrowser::SetStaticText(const char16_t* text)
     QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(shown);
+    FitScrollBar();
 }
 
 int CSFQTTextBrowser::GetStaticText(char16_t* buffer, int capacity)

@@ -35,6 +35,9 @@ public:
     unsigned int GetControlID() const { return m_nID; }
 
 private:
+    // Word-wrapped: no scroll bar while the whole text fits the box.
+    void FitScrollBar();
+
     unsigned int m_nID = 0xFFFFFFFFu;
     int m_nScrollBarShown = 0;
     int m_nScrollTopFlag = 0;

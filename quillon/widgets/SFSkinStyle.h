@@ -94,6 +94,13 @@ struct ImageButtonStyle {
     SFWString extraImage4;
 };
 
+// A push button's four pictures; the extra ones stay empty.
+ImageButtonStyle ButtonSkin(SFWString normal, SFWString hover, SFWString pressed, SFWString disabled);
+// One picture in every state: an icon that does not change.
+ImageButtonStyle ButtonSkin(const SFWString& picture);
+// The pictures most buttons have: stem + "normal.png", "hover.png", "press.png", "disable.png".
+ImageButtonStyle StemButtonSkin(const SFWString& stem);
+
 // Check box images by check state and mouse state.
 struct ImageCheckBox {
     SFWString checkedNormalImage;

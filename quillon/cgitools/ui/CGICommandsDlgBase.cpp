@@ -34,6 +34,13 @@ void CCGICommandsDlgBase::Init(const char16_t* caption)
     m_dialogWidget = dynamic_cast<QWidget*>(m_pDialog);
 }
 
+int CCGICommandsDlgBase::OnInitDialog(int build)
+{
+    if (build)
+        BuildControls(CreateCloseButtonInFrame());
+    return 1;
+}
+
 int CCGICommandsDlgBase::Message(const char16_t* text, int type)
 {
     const std::u16string body = GetLangTextString(text);

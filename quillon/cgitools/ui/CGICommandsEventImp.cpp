@@ -97,8 +97,7 @@ void CCGICommandsEventImp::BuildContents()
     m_pEditSearch->SetWindowTextW(u"");
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
     m_pSearchIcon = CreateSFButton(nullptr);
-    ImageButtonStyle icon;
-    icon.normalImage = icon.hoverImage = icon.pressedImage = icon.disabledImage = u"icon_search.png";
+    ImageButtonStyle icon = ButtonSkin(u"icon_search.png");
     m_pSearchIcon->SetSkin(&icon);
     m_pSearchIcon->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
 

@@ -16,23 +16,13 @@ namespace {
 const unsigned int kUrlEdit = 1715;
 } // namespace
 
-CCGICommandsFileDlg::CCGICommandsFileDlg(std::weak_ptr<CCGICommandsEventImp> page)
-    : CCGICommandsDlgBase(std::move(page))
-{
-}
-
 std::shared_ptr<CCGICommandsFileDlg> CCGICommandsFileDlg::CreateInstance(std::weak_ptr<CCGICommandsEventImp> page)
 {
-    auto dlg = std::make_shared<CCGICommandsFileDlg>(std::move(page));
-    dlg->Init(u"Batch CGICommands");
-    return dlg;
+    return Make<CCGICommandsFileDlg>(std::move(page), u"Batch CGICommands");
 }
 
-int CCGICommandsFileDlg::OnInitDialog(int build)
+void CCGICommandsFileDlg::BuildControls(void* wnd)
 {
-    if (!build)
-        return 1;
-    void* wnd = CreateCloseButtonInFrame();
     const int B = ClientBottom();
     m_pCountLabel = CreateSFStatic(nullptr);
     m_pCountLabel->Create(u"", WS_VISIBLE, RECT{15, B - 30, 250, B}, wnd, 0);
@@ -59,7 +49,6 @@ int CCGICommandsFileDlg::OnInitDialog(int build)
     m_pHintLabel->MoveWindow(&hint);
     CreateOKButton(wnd);
     InitDialog(0);
-    return 1;
 }
 
 void CCGICommandsFileDlg::InitDialog(int count)

@@ -7,22 +7,16 @@
 class CCGICommandsFileDlg : public CCGICommandsDlgBase
 {
 public:
-    explicit CCGICommandsFileDlg(std::weak_ptr<CCGICommandsEventImp> page);
+    using CCGICommandsDlgBase::CCGICommandsDlgBase;
     static std::shared_ptr<CCGICommandsFileDlg> CreateInstance(std::weak_ptr<CCGICommandsEventImp> page);
 
     // Resets the dialog before it is shown: the count, an empty text, OK disabled.
     void InitDialog(int count);
 
-    int OnInitDialog(int build) override;
     void Dlg_OnCancel() override;
     void EDIT_OnTextChange(unsigned int id, char16_t* text) override;
     void OnBtnOK() override;
     void OnBtnClose() override;
-
-    SF_BEGIN_MSG_MAP(CCGICommandsFileDlg)
-        SF_ON_COMMAND(502, OnBtnClose)
-        SF_ON_COMMAND(505, OnBtnOK)
-    SF_END_MSG_MAP()
 
     CSFEditCtrl* GetUrlEdit() const { return m_pEditUrl; }
     CSFStatic* GetCountLabel() const { return m_pCountLabel; }
@@ -30,6 +24,7 @@ public:
     bool IsOKEnabled() const { return m_bOKEnabled; }
 
 private:
+    void BuildControls(void* wnd) override;
     CSFStatic* m_pCountLabel = nullptr;
     CSFStatic* m_pUrlLabel = nullptr;
     CSFEditCtrl* m_pEditUrl = nullptr;

@@ -11,23 +11,13 @@ namespace {
 const unsigned int kProtocolBox = 1714;
 } // namespace
 
-CCGICommandsTypeDlg::CCGICommandsTypeDlg(std::weak_ptr<CCGICommandsEventImp> page)
-    : CCGICommandsDlgBase(std::move(page))
-{
-}
-
 std::shared_ptr<CCGICommandsTypeDlg> CCGICommandsTypeDlg::CreateInstance(std::weak_ptr<CCGICommandsEventImp> page)
 {
-    auto dlg = std::make_shared<CCGICommandsTypeDlg>(std::move(page));
-    dlg->Init(u"CGICommands Param");
-    return dlg;
+    return Make<CCGICommandsTypeDlg>(std::move(page), u"CGICommands Param");
 }
 
-int CCGICommandsTypeDlg::OnInitDialog(int build)
+void CCGICommandsTypeDlg::BuildControls(void* wnd)
 {
-    if (!build)
-        return 1;
-    void* wnd = CreateCloseButtonInFrame();
     // Wide enough for "CGICommands Type:".
     RECT label{20, 75, 150, 100};
     m_pTypeLabel = CreateSFStatic(nullptr);
@@ -46,7 +36,6 @@ int CCGICommandsTypeDlg::OnInitDialog(int build)
     m_pEditUrl->Create(WS_VISIBLE, RECT{label.right + 10, label.top, label.right + 410, label.top + 25}, wnd, 0, false,
                        0);
     CreateOKButton(wnd);
-    return 1;
 }
 
 void CCGICommandsTypeDlg::SelectChanged(int id, int index)

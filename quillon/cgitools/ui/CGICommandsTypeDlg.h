@@ -6,27 +6,22 @@
 class CCGICommandsTypeDlg : public CCGICommandsDlgBase
 {
 public:
-    explicit CCGICommandsTypeDlg(std::weak_ptr<CCGICommandsEventImp> page);
+    using CCGICommandsDlgBase::CCGICommandsDlgBase;
     static std::shared_ptr<CCGICommandsTypeDlg> CreateInstance(std::weak_ptr<CCGICommandsEventImp> page);
 
     void SetRowIndex(int row) { m_row = row; }
     int GetRowIndex() const { return m_row; }
 
-    int OnInitDialog(int build) override;
     using ISFComboBoxEvent::SelectChanged;
     void SelectChanged(int id, int index) override;
     void OnBtnOK() override;
     void OnBtnClose() override;
 
-    SF_BEGIN_MSG_MAP(CCGICommandsTypeDlg)
-        SF_ON_COMMAND(502, OnBtnClose)
-        SF_ON_COMMAND(505, OnBtnOK)
-    SF_END_MSG_MAP()
-
     CSFEditCtrl* GetUrlEdit() const { return m_pEditUrl; }
     CSFComboBox* GetProtocolBox() const { return m_pProtocol; }
 
 private:
+    void BuildControls(void* wnd) override;
     CSFStatic* m_pTypeLabel = nullptr;
     CSFComboBox* m_pProtocol = nullptr;
     CSFStatic* m_pUrlLabel = nullptr;

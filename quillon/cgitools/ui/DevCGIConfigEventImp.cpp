@@ -53,8 +53,7 @@ int CDevCGIConfigEventImp::OnCreate()
     m_pSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, 1062, false, 0);
     m_pSearch->SetWindowTextW(u"");
     m_pSearchButton = CreateSFButton(nullptr);
-    ImageButtonStyle icon;
-    icon.normalImage = icon.hoverImage = icon.pressedImage = icon.disabledImage = u"icon_search.png";
+    ImageButtonStyle icon = ButtonSkin(u"icon_search.png");
     m_pSearchButton->SetSkin(&icon);
     m_pSearchButton->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, 1063);
     m_pTree = CreateSFTreeCtrl(this);

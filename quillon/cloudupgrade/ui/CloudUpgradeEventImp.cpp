@@ -59,21 +59,9 @@ std::string Upper(std::string s)
     return s;
 }
 
-ImageButtonStyle Skin(const char16_t* normal, const char16_t* hover, const char16_t* pressed, const char16_t* disabled)
-{
-    ImageButtonStyle skin;
-    skin.normalImage = normal;
-    skin.hoverImage = hover;
-    skin.pressedImage = pressed;
-    skin.disabledImage = disabled;
-    return skin;
-}
-
-ImageButtonStyle OkSkin() { return Skin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png"); }
-ImageButtonStyle ErrorSkin() { return Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png"); }
 ImageButtonStyle OperateSkin()
 {
-    return Skin(u"upgrade_n.png", u"upgrade_h.png", u"upgrade_p.png", u"upgrade_d.png");
+    return ButtonSkin(u"upgrade_n.png", u"upgrade_h.png", u"upgrade_p.png", u"upgrade_d.png");
 }
 
 std::string VersionText(const std::string& version)
@@ -534,7 +522,7 @@ void CCloudUpgradeEventImp::InsertRow(int index)
     SetListItemUtf8Text(m_pListCtrl, row, kColVersion, VersionText(FixedText(r.version)).c_str(), false);
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
     m_pListCtrl->SetRowKey(row, Wide(CCloudPageDevices::Key(*d.device)).c_str());
-    ImageButtonStyle operate = OperateSkin(), ok = OkSkin();
+    ImageButtonStyle operate = OperateSkin(), ok = ResultButtonSkin(true);
     m_pListCtrl->AddOperateBtnEx(row, kColDownload, GetLangText(u"DownLoad"), kBtnDownload, operate, 90, 23, ok, u"",
                                  0);
     const std::u16string result = Lang(u"Result");
@@ -558,8 +546,9 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
         const std::u16string failed = Lang(u"check failed");
         SetListItemUtf8Text(m_pListCtrl, row, kColNewVersion, SF_SOFT_BASE::WideToUtf8(failed).c_str(), false);
         m_pListCtrl->SetItemData(row, static_cast<unsigned long>(d.checkError), kColNewVersion);
-        ImageButtonStyle error = ErrorSkin();
-        ImageButtonStyle refresh = Skin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
+        ImageButtonStyle error = ResultButtonSkin(false);
+        ImageButtonStyle refresh =
+            ButtonSkin(u"uodate_nor.png", u"uodate_hov.png", u"uodate_pre.png", u"uodate_nor.png");
         const std::u16string resultTip = Lang(u"Result"), refreshTip = Lang(u"Refresh");
         // The buttons follow the whole text, however wide the font draws it.
         int left = 60;
@@ -1170,7 +1159,7 @@ void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
 {
     if (m_exiting || row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
-    ImageButtonStyle skin = error == UPGRADE_ERR_SUCCESS ? OkSkin() : ErrorSkin();
+    ImageButtonStyle skin = ResultButtonSkin(error == UPGRADE_ERR_SUCCESS);
     const std::u16string tip = Lang(u"Result");
     m_pListCtrl->SetItemExpand(row, kColUpgrade, kBtnResult, skin, tip.c_str());
     m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, true);

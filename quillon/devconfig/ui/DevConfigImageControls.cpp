@@ -60,12 +60,9 @@ bool CDevConfigImageControls::Shown() const { return m_logic.Frame().imagePage |
 
 void CDevConfigImageControls::SetFullScreenLook(CSFButton* button, bool fullScreen)
 {
-    const QString kind = fullScreen ? QStringLiteral("min") : QStringLiteral("max");
-    ImageButtonStyle skin;
-    skin.normalImage = QString("%1_disabled.png").arg(kind).toStdU16String();
-    skin.disabledImage = skin.normalImage;
-    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
-    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
+    const std::u16string kind = fullScreen ? u"min" : u"max";
+    ImageButtonStyle skin =
+        ButtonSkin(kind + u"_disabled.png", kind + u"_hover.png", kind + u"_press.png", kind + u"_disabled.png");
     button->SetSkin(&skin);
     button->SetToolTipText(GetLangText(fullScreen ? u"Restore" : u"Full Screen"));
 }

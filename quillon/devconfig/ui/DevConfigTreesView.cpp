@@ -60,8 +60,7 @@ void CDevConfigTreesView::Add()
     AddSearchEdit(m_ui, DC_DEV_SEARCH, true)->SetBgTip(GetLangText(u"SearchHolder"));
     AddSearchEdit(m_ui, DC_MULTI_SEARCH, false)->ShowWindow(0);
     m_ui.AddButton(u"", DC_MULTI_SEARCH_BUTTON)->ShowWindow(0);
-    ImageButtonStyle skin;
-    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+    ImageButtonStyle skin = ButtonSkin(u"icon_search.png");
     m_ui.buttons[DC_MULTI_SEARCH_BUTTON]->SetSkin(&skin);
 }
 

@@ -114,25 +114,6 @@ std::u16string RowKey(const std::string& mac, const std::string& ip)
     return Utf8ToW(key + '\n' + ip);
 }
 
-ImageButtonStyle RowButtonSkin(const std::u16string& name)
-{
-    ImageButtonStyle skin;
-    skin.normalImage = name + u"_normal.png";
-    skin.hoverImage = name + u"_hover.png";
-    skin.pressedImage = name + u"_press.png";
-    skin.disabledImage = name + u"_disable.png";
-    return skin;
-}
-
-ImageButtonStyle SecondarySkin()
-{
-    ImageButtonStyle skin;
-    skin.normalImage = u"secondary_button_normal.png";
-    skin.hoverImage = u"secondary_button_hover.png";
-    skin.pressedImage = u"secondary_button_press.png";
-    skin.disabledImage = u"secondary_button_disable.png";
-    return skin;
-}
 } // namespace
 
 std::shared_ptr<CSearchDevEventImp> CreateSearchDevEventImp(const std::weak_ptr<ISearchDevHost>& mainFrame)
@@ -233,7 +214,7 @@ int* CSearchDevEventImp::GetThisMessageIDs()
 CSFButton* CSearchDevEventImp::CreatePageButton(const char16_t* caption, unsigned int id, int width)
 {
     CSFButton* button = CreateSFButton(this);
-    ImageButtonStyle skin = SecondarySkin();
+    ImageButtonStyle skin = StemButtonSkin(u"secondary_button_");
     button->SetSkin(&skin);
     button->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{0, 0, width, 34}, PageWnd(), id);
     button->SetTextColor(kTextGrey33);
@@ -243,7 +224,7 @@ CSFButton* CSearchDevEventImp::CreatePageButton(const char16_t* caption, unsigne
 CSFButton* CSearchDevEventImp::CreateTabButton(const char16_t* caption, unsigned int id, unsigned int textColour)
 {
     CSFButton* button = CreateSFButton(this);
-    ImageButtonStyle skin = SecondarySkin();
+    ImageButtonStyle skin = StemButtonSkin(u"secondary_button_");
     button->SetSkin(&skin);
     button->Create(GetLangText(caption), kStyleVisibleTabStop, RECT{0, 0, 78, 34}, PageWnd(), id);
     button->SetTextColor(textColour);
@@ -582,9 +563,9 @@ void CSearchDevEventImp::AddRowButtons(const SearchDeviceRecord*, int row)
     if (row >= m_pListCtrl->GetItemCount())
         return;
     // Made once: every row is given the same skins. The list only reads them.
-    static ImageButtonStyle web = RowButtonSkin(u"web");
-    static ImageButtonStyle details = RowButtonSkin(u"detail");
-    static ImageButtonStyle edit = RowButtonSkin(u"edit");
+    static ImageButtonStyle web = StemButtonSkin(u"web_");
+    static ImageButtonStyle details = StemButtonSkin(u"detail_");
+    static ImageButtonStyle edit = StemButtonSkin(u"edit_");
     const std::u16string webText = Lang(u"Web");
     const std::u16string detailsText = Lang(u"Details");
     const std::u16string editText = Lang(u"Edit");

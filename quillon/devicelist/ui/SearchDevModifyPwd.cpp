@@ -7,6 +7,7 @@
 #include "devicestore/IDeviceListHost.h"
 #include "helper/ErrorText.h"
 #include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
 #include "pwdconfig/IModifyPwdListView.h"
 #include "pwdconfig/ModifyPwdRecords.h"
 #include "pwdconfig/ModifyPwdUILogic.h"
@@ -51,11 +52,7 @@ public:
         CSFListCtrl* list = List();
         if (!list || row < 0 || row >= list->GetItemCount())
             return;
-        ImageButtonStyle style;
-        if (success)
-            FillStyle(style, u"ok.png", u"ok_hover.png", u"ok_press.png");
-        else
-            FillStyle(style, u"error.png", u"erro_hover.png", u"erro_press.png");
+        ImageButtonStyle style = ResultButtonSkin(success);
         // Drawn by the list: a run over thousands of rows leaves no widget per row.
         list->AddPaintedOperateBtn(row, kResultColumn, kResultButton, GetLangText(u"Result"), style, 16, 16, 100, true,
                                    false);
@@ -63,15 +60,6 @@ public:
     }
 
 private:
-    static void FillStyle(ImageButtonStyle& style, const char16_t* normal, const char16_t* hover,
-                          const char16_t* press)
-    {
-        style = ImageButtonStyle();
-        style.normalImage = normal;
-        style.hoverImage = hover;
-        style.pressedImage = press;
-        style.disabledImage = normal;
-    }
     CSFListCtrl* List()
     {
         auto page = m_page.lock();

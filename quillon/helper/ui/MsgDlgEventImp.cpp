@@ -89,11 +89,7 @@ int CMsgDlgEventImp::OnInitDialog(int fromCreate)
     m_pCancel->ShowWindow(0);
 
     m_pClose = CreateSFButton(nullptr);
-    ImageButtonStyle skin;
-    skin.normalImage = u"close-normal.png";
-    skin.hoverImage = u"close-hover.png";
-    skin.pressedImage = u"close-pressed.png";
-    skin.disabledImage = u"close-disabled.png";
+    ImageButtonStyle skin = CloseButtonSkin();
     m_pClose->SetSkin(&skin);
     m_pClose->Create(u"", WS_VISIBLE, RectLTRB(kWidth - 25, titleTop, kWidth - 1, titleTop + 26), wnd, 502);
     m_pClose->SetToolTipText(GetLangText(u"Close"));

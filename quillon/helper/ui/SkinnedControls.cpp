@@ -14,15 +14,6 @@ void FillRadio(ImageRadioBox& s, const char16_t* checked, const char16_t* unchec
     s = TwoStateSkin<ImageRadioBox>(checked, unchecked, checkedDisabled, uncheckedDisabled);
 }
 
-void FillButton(ImageButtonStyle& s, const char16_t* prefix)
-{
-    std::u16string p(prefix);
-    s.normalImage = p + u"normal.png";
-    s.hoverImage = p + u"hover.png";
-    s.pressedImage = p + u"press.png";
-    s.disabledImage = p + u"disable.png";
-}
-
 } // namespace
 
 CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink, int parentWidth)
@@ -33,11 +24,7 @@ CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink
     r.top = 15;
     r.right = r.left + 24;
     r.bottom = r.top + 24;
-    ImageButtonStyle skin;
-    skin.normalImage = u"close-normal.png";
-    skin.hoverImage = u"close-hover.png";
-    skin.pressedImage = u"close-pressed.png";
-    skin.disabledImage = u"close-disabled.png";
+    ImageButtonStyle skin = CloseButtonSkin();
     button->Create(u"", WS_VISIBLE, r, window, id);
     button->SetSkin(&skin);
     button->SetToolTipText(GetLangText(u"Close"));
@@ -59,19 +46,16 @@ CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* windo
     ImageButtonStyle skin;
     COLORREF colour;
     if (kind == 1) {
-        FillButton(skin, u"secondary_button_");
+        skin = StemButtonSkin(u"secondary_button_");
         colour = kTextGrey33;
     } else if (kind == 2) {
-        FillButton(skin, u"danger_button_");
+        skin = StemButtonSkin(u"danger_button_");
         colour = kTextSoftRed;
     } else if (kind == 4) {
-        skin.normalImage = u"button_h.png";
-        skin.hoverImage = u"button_h.png";
-        skin.pressedImage = u"button_p.png";
-        skin.disabledImage = u"button_d.png";
+        skin = ButtonSkin(u"button_h.png", u"button_h.png", u"button_p.png", u"button_d.png");
         colour = kTextWhite;
     } else {
-        FillButton(skin, u"primary_button_");
+        skin = StemButtonSkin(u"primary_button_");
         colour = kTextWhite;
     }
     button->SetTextColor(colour);
@@ -304,10 +288,11 @@ void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage
 
 ImageButtonStyle ResultButtonSkin(bool ok)
 {
-    ImageButtonStyle skin;
-    skin.normalImage = ok ? u"ok.png" : u"error.png";
-    skin.hoverImage = ok ? u"ok_hover.png" : u"erro_hover.png";
-    skin.pressedImage = ok ? u"ok_press.png" : u"erro_press.png";
-    skin.disabledImage = skin.normalImage;
-    return skin;
+    return ok ? ButtonSkin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png")
+              : ButtonSkin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
+}
+
+ImageButtonStyle CloseButtonSkin()
+{
+    return ButtonSkin(u"close-normal.png", u"close-hover.png", u"close-pressed.png", u"close-disabled.png");
 }

@@ -66,3 +66,5 @@ void FillImageButtonStyle(ImageButtonStyle* style, const char16_t* disabledImage
 
 // The 16 x 16 result button of a per-device result: "ok" or "error" pictures.
 ImageButtonStyle ResultButtonSkin(bool ok);
+// The close button at a dialog's top right.
+ImageButtonStyle CloseButtonSkin();

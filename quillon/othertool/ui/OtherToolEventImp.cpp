@@ -16,17 +16,6 @@
 
 namespace {
 
-ImageButtonStyle ButtonSkin(const char16_t* normal, const char16_t* hover, const char16_t* pressed,
-                            const char16_t* disabled)
-{
-    ImageButtonStyle skin;
-    skin.normalImage = normal;
-    skin.hoverImage = hover;
-    skin.pressedImage = pressed;
-    skin.disabledImage = disabled;
-    return skin;
-}
-
 const char16_t* kInstallingText = u"Installing application, please wait...";
 
 } // namespace

@@ -50,16 +50,6 @@ Ways WaysOf(const SearchDeviceRecord& r)
     return w;
 }
 
-ImageButtonStyle Skin(const char16_t* normal, const char16_t* hover, const char16_t* press, const char16_t* disabled)
-{
-    ImageButtonStyle style;
-    style.normalImage = normal;
-    style.hoverImage = hover;
-    style.pressedImage = press;
-    style.disabledImage = disabled;
-    return style;
-}
-
 std::string UpperAscii(std::string text)
 {
     ToUpperAscii(text);
@@ -366,12 +356,11 @@ void CPwdResetEventImp::SetDeviceRow(const SearchDeviceRecord& r, bool conflict,
     SetListItemUtf8Text(m_pList, row, 6, FixedText(r.version).c_str(), false);
     const Ways w = WaysOf(r);
     // Made once: every row is given the same few skins. The list only reads them.
-    static ImageButtonStyle qr4 = Skin(u"QR.png", u"QR.png", u"QR.png", u"QR.png");
-    static ImageButtonStyle qrOld = Skin(u"QR_old.png", u"QR_old.png", u"QR_old.png", u"QR_old.png");
-    static ImageButtonStyle xml = Skin(u"xml.png", u"xml.png", u"xml.png", u"xml.png");
-    static ImageButtonStyle reset = Skin(u"password_reset_normal.png", u"password_reset_hover.png",
-                                         u"password_reset_press.png", u"password_reset_disable.png");
-    static ImageButtonStyle error = Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
+    static ImageButtonStyle qr4 = ButtonSkin(u"QR.png");
+    static ImageButtonStyle qrOld = ButtonSkin(u"QR_old.png");
+    static ImageButtonStyle xml = ButtonSkin(u"xml.png");
+    static ImageButtonStyle reset = StemButtonSkin(u"password_reset_");
+    static ImageButtonStyle error = ResultButtonSkin(false);
     if (w.resettable) {
         ImageButtonStyle& qr = w.way4 ? qr4 : qrOld;
         // Drawn by the list: a page of thousands of rows holds no button widgets.
@@ -661,8 +650,7 @@ void CPwdResetEventImp::ShowResetResult(int row, PWDRESET_ERROR code)
     m_pList->SetItemData(row, static_cast<unsigned long>(code), 0);
     m_results[static_cast<size_t>(row)] = code;
     m_resultShown[static_cast<size_t>(row)] = true;
-    ImageButtonStyle skin = code == 0 ? Skin(u"ok.png", u"ok_hover.png", u"ok_press.png", u"ok.png")
-                                      : Skin(u"error.png", u"erro_hover.png", u"erro_press.png", u"error.png");
+    ImageButtonStyle skin = ResultButtonSkin(code == 0);
     m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), skin, 16, 16, 100, true, false);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, true);
 }

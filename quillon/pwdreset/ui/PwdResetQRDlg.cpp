@@ -142,11 +142,7 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     if (m_bSystemPage) {
         // A plain button with the primary pictures.
         m_pBtnOK = CreateSFButton(this);
-        ImageButtonStyle skin;
-        skin.normalImage = u"primary_button_normal.png";
-        skin.hoverImage = u"primary_button_hover.png";
-        skin.pressedImage = u"primary_button_press.png";
-        skin.disabledImage = u"primary_button_disable.png";
+        ImageButtonStyle skin = StemButtonSkin(u"primary_button_");
         m_pBtnOK->SetSkin(&skin);
         m_pBtnOK->Create(GetLangText(u"OK"), kStyleVisibleTabStop, RECT{0, 0, 78, 34}, wnd, 505);
     } else {

@@ -61,11 +61,7 @@ CSFButton* CPwdResetXmlDlg::CreateStepButton(const char16_t* key, unsigned int i
         return CreateStyledButton(GetLangText(key), id, wnd, this, kind);
     // The twin's buttons are plain ones with the primary pictures.
     CSFButton* button = CreateSFButton(this);
-    ImageButtonStyle skin;
-    skin.normalImage = u"primary_button_normal.png";
-    skin.hoverImage = u"primary_button_hover.png";
-    skin.pressedImage = u"primary_button_press.png";
-    skin.disabledImage = u"primary_button_disable.png";
+    ImageButtonStyle skin = StemButtonSkin(u"primary_button_");
     button->SetSkin(&skin);
     button->Create(GetLangText(key), kStyleVisibleTabStop, RectXYWH(0, 0, 78, 34), wnd, id);
     return button;

@@ -70,11 +70,7 @@ CSFStatic* CSysCertPanel::CreateLabel(const char16_t* text)
 CSFButton* CSysCertPanel::CreateButton(const char16_t* text, int id)
 {
     CSFButton* button = CreateStyledButton(GetLangText(text), static_cast<unsigned int>(id), m_pPageWnd, this, 1);
-    ImageButtonStyle skin;
-    skin.normalImage = u"secondary_button_normal.png";
-    skin.hoverImage = u"secondary_button_hover.png";
-    skin.pressedImage = u"secondary_button_press.png";
-    skin.disabledImage = u"secondary_button_disable.png";
+    ImageButtonStyle skin = StemButtonSkin(u"secondary_button_");
     button->SetSkin(&skin);
     button->SetTextColor(kTextGrey33);
     return button;

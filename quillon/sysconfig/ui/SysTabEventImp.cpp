@@ -92,12 +92,7 @@ CSFStatic* CSysTabEventImp::CreateBorder(void* parent, const RECT& rect, bool si
 CSFButton* CSysTabEventImp::CreateSecondaryButton(const char16_t* text, int id, bool second)
 {
     CSFButton* button = CreateStyledButton(GetLangText(text), static_cast<unsigned int>(id), m_pPageWnd, this, 1);
-    ImageButtonStyle skin;
-    const char* kind = second ? "secondary_button2" : "secondary_button";
-    skin.normalImage = QString("%1_normal.png").arg(kind).toStdU16String();
-    skin.hoverImage = QString("%1_hover.png").arg(kind).toStdU16String();
-    skin.pressedImage = QString("%1_press.png").arg(kind).toStdU16String();
-    skin.disabledImage = QString("%1_disable.png").arg(kind).toStdU16String();
+    ImageButtonStyle skin = StemButtonSkin(second ? u"secondary_button2_" : u"secondary_button_");
     button->SetSkin(&skin);
     button->SetTextColor(kTextGrey33);
     button->ShowWindow(1);

@@ -78,11 +78,7 @@ int CTemplateEditEventImp::OnCreate()
     void* wnd = GetUIWnd();
     auto bigButton = [&](const char16_t* stem, unsigned int id) {
         const std::u16string s(stem);
-        ImageButtonStyle skin;
-        skin.normalImage = s + u"_nor.png";
-        skin.hoverImage = s + u"_over.png";
-        skin.pressedImage = s + u"_down.png";
-        skin.disabledImage = s + u"_dis.png";
+        ImageButtonStyle skin = ButtonSkin(s + u"_nor.png", s + u"_over.png", s + u"_down.png", s + u"_dis.png");
         CSFButton* b = CreateSFButton(nullptr);
         b->SetSkin(&skin);
         b->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, id);
@@ -124,11 +120,7 @@ int CTemplateEditEventImp::OnCreate()
         (*line)->Create(u"", kStyleChild, RECT{0, 0, 1, 34}, wnd, unsigned(-1));
     }
 
-    ImageButtonStyle primary;
-    primary.normalImage = u"primary_button_normal.png";
-    primary.hoverImage = u"primary_button_hover.png";
-    primary.pressedImage = u"primary_button_press.png";
-    primary.disabledImage = u"primary_button_disable.png";
+    ImageButtonStyle primary = StemButtonSkin(u"primary_button_");
     auto button = [&](const char16_t* text, unsigned int id) {
         CSFButton* b = CreateSFButton(nullptr);
         b->Create(GetLangText(text), kStyleTabStop, RECT{0, 0, 60, 24}, wnd, id);

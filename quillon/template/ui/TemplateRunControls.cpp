@@ -21,11 +21,7 @@ TemplateRunControls CreateTemplateRunControls(ISFStaticEvent* textSink, void* wn
     c.wait->Load(u"waitting.gif", 1);
     c.wait->ShowWindow(0);
 
-    ImageButtonStyle skin;
-    skin.normalImage = u"primary_button_normal.png";
-    skin.hoverImage = u"primary_button_hover.png";
-    skin.pressedImage = u"primary_button_press.png";
-    skin.disabledImage = u"primary_button_disable.png";
+    ImageButtonStyle skin = StemButtonSkin(u"primary_button_");
     c.cancel = CreateSFButton(nullptr);
     c.cancel->Create(GetLangText(u"Cancel"), WS_VISIBLE, RECT{0, 0, 80, 30}, wnd, 506);
     c.cancel->SetSkin(&skin);

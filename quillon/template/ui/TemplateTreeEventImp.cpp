@@ -54,8 +54,7 @@ int CTemplateTreeEventImp::OnCreate()
     m_pSearch->SetSkin(u"bg_edit.png");
     m_pSearch->Create(WS_VISIBLE, RECT{0, 0, 150, 24}, wnd, kSearchField, false, 0);
     m_pSearch->SetWindowTextW(u"");
-    ImageButtonStyle search;
-    search.normalImage = search.hoverImage = search.pressedImage = search.disabledImage = u"icon_search.png";
+    ImageButtonStyle search = ButtonSkin(u"icon_search.png");
     m_pSearchButton = CreateSFButton(nullptr);
     m_pSearchButton->SetSkin(&search);
     m_pSearchButton->Create(u"", WS_VISIBLE, RECT{0, 0, 80, 28}, wnd, 1063);

@@ -32,14 +32,6 @@ namespace {
 
 const unsigned long kGroupData = 0xFFFFFFFFul;
 
-
-ImageButtonStyle AllStates(const char16_t* image)
-{
-    ImageButtonStyle s;
-    s.normalImage = s.hoverImage = s.pressedImage = s.disabledImage = image;
-    return s;
-}
-
 // The template kind of a kind text: 1 IPC, 2 DVR, 3 NVR, 4 SD; 0 for any other.
 int KindOf(const std::u16string& type)
 {
@@ -138,11 +130,7 @@ int CTemplateUsingEventImp::OnCreate()
     m_pArrow->SetImage(u"toRight.png", false);
     m_pArrow->Create(u"", kStyleChildVisible, RectLTRB(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
-    ImageButtonStyle skin;
-    skin.normalImage = u"btnTem_nor.png";
-    skin.hoverImage = u"btnTem_over.png";
-    skin.pressedImage = u"btnTem_down.png";
-    skin.disabledImage = u"btnTem_dis.png";
+    ImageButtonStyle skin = ButtonSkin(u"btnTem_nor.png", u"btnTem_over.png", u"btnTem_down.png", u"btnTem_dis.png");
     m_pBtnApply = CreateSFButton(nullptr);
     m_pBtnApply->SetSkin(&skin);
     m_pBtnApply->Create(GetLangText(u"OK"), kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1089);
@@ -165,12 +153,12 @@ int CTemplateUsingEventImp::OnCreate()
     m_pSearchEdit->Create(kStyleVisibleBorderTabStop, RectLTRB(0, 0, 100, 100), wnd, 1280, false, 0);
     m_pSearchEdit->SetWindowTextW(u"");
 
-    ImageButtonStyle search = AllStates(u"icon_search.png");
+    ImageButtonStyle search = ButtonSkin(u"icon_search.png");
     m_pBtnSearch = CreateSFButton(nullptr);
     m_pBtnSearch->SetSkin(&search);
     m_pBtnSearch->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1281);
 
-    ImageButtonStyle sort = AllStates(u"down_n.png");
+    ImageButtonStyle sort = ButtonSkin(u"down_n.png");
     m_pBtnSort = CreateSFButton(nullptr);
     m_pBtnSort->SetSkin(&sort);
     m_pBtnSort->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 80, 28), wnd, 1282);
@@ -582,7 +570,7 @@ void CTemplateUsingEventImp::SearchDevices(std::string text)
 
 void CTemplateUsingEventImp::SetSortSkin(const char16_t* image, const char16_t* tip)
 {
-    ImageButtonStyle skin = AllStates(image);
+    ImageButtonStyle skin = ButtonSkin(image);
     m_pBtnSort->SetSkin(&skin);
     m_pBtnSort->SetToolTipText(GetLangText(tip));
 }

@@ -99,11 +99,7 @@ int CTempletOptionDlg::OnInitDialog(int build)
     m_pPath->Create(WS_VISIBLE, RECT{110, 75, 460, 105}, wnd, 1214, false, 0);
     m_pPath->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(m_defaultPath).c_str());
 
-    ImageButtonStyle skin;
-    skin.normalImage = u"primary_button_normal.png";
-    skin.hoverImage = u"primary_button_hover.png";
-    skin.pressedImage = u"primary_button_press.png";
-    skin.disabledImage = u"primary_button_disable.png";
+    ImageButtonStyle skin = StemButtonSkin(u"primary_button_");
     auto button = [&](const char16_t* text, RECT r, unsigned int id) {
         CSFButton* b = CreateSFButton(nullptr);
         b->SetSkin(&skin);

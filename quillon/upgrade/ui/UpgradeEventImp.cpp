@@ -76,17 +76,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-ImageButtonStyle RowButtonSkin(const char16_t* name)
-{
-    const std::u16string base(name);
-    ImageButtonStyle skin;
-    skin.normalImage = base + u"_normal.png";
-    skin.hoverImage = base + u"_hover.png";
-    skin.pressedImage = base + u"_press.png";
-    skin.disabledImage = base + u"_disable.png";
-    return skin;
-}
-
 std::string FileNameOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -314,8 +303,8 @@ int32_t CUpgradeEventImp::LargeFileFlag(const std::string& path) const
 void CUpgradeEventImp::AddOperateButtons(int row)
 {
     // Made once: every row is given the same skins. The list only reads them.
-    static ImageButtonStyle choose = RowButtonSkin(u"folder");
-    static ImageButtonStyle upgrade = RowButtonSkin(u"upgrade");
+    static ImageButtonStyle choose = StemButtonSkin(u"folder_");
+    static ImageButtonStyle upgrade = StemButtonSkin(u"upgrade_");
     // Drawn by the list; the progress bar's widgets are made when the row first upgrades.
     m_pListCtrl->AddPaintedOperateBtn(row, kColChoose, kBtnChoose, u"", choose, 22, 22, 10, false, false);
     m_pListCtrl->AddOperateBtnDeferred(row, kColOperate, u"", kBtnUpgrade, upgrade, 22, 22);
@@ -754,11 +743,7 @@ void CUpgradeEventImp::ShowResult(int row, bool success, int code)
 {
     if (row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
-    ImageButtonStyle skin;
-    skin.normalImage = success ? u"ok.png" : u"error.png";
-    skin.hoverImage = success ? u"ok_hover.png" : u"erro_hover.png";
-    skin.pressedImage = success ? u"ok_press.png" : u"erro_press.png";
-    skin.disabledImage = skin.normalImage;
+    ImageButtonStyle skin = ResultButtonSkin(success);
     const std::u16string caption = Lang(u"Result");
     // Drawn by the list: a batch of thousands of rows leaves no widget per row.
     m_pListCtrl->AddPaintedOperateBtn(row, kColIp, kBtnResult, caption.c_str(), skin, 16, 16, 100, true, false);

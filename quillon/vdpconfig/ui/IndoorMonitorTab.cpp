@@ -268,12 +268,7 @@ int CZDHConfigTabEventImp::OnCreate()
     m_nCurTab = 0;
     m_nFirstTab = 0;
     auto arrow = [&](int id, const char16_t* tip, const char16_t* side) {
-        ImageButtonStyle skin;
-        const std::u16string base = std::u16string(u"arrow_") + side + u"_";
-        skin.normalImage = base + u"normal.png";
-        skin.hoverImage = base + u"hover.png";
-        skin.pressedImage = base + u"press.png";
-        skin.disabledImage = base + u"disable.png";
+        ImageButtonStyle skin = StemButtonSkin(std::u16string(u"arrow_") + side + u"_");
         CSFButton* b = CreateSFButton(this);
         b->SetSkin(&skin);
         b->Create(u"", kStyleVisibleTabStop, RectXYWH(0, 0, 16, 16), own, static_cast<unsigned int>(id));

@@ -14,8 +14,7 @@ SearchTreeRow CreateSearchTreeRow(ISFEditCtrlEvent* editSink, void* wnd, unsigne
     row.search->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, editId, false, 0);
     row.search->SetWindowTextW(u"");
     row.button = CreateSFButton(nullptr);
-    ImageButtonStyle skin;
-    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+    ImageButtonStyle skin = ButtonSkin(u"icon_search.png");
     row.button->SetSkin(&skin);
     row.button->Create(u"", buttonStyle, RECT{0, 0, 80, 28}, wnd, buttonId);
     return row;

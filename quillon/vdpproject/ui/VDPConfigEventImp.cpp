@@ -120,8 +120,7 @@ void CVDPConfigEventImp::BuildContents()
     m_pSearchEdit->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, VDP_ID_SEARCH_EDIT, false, 0);
     m_pSearchEdit->SetWindowTextW(u"");
     m_pSearch = CreateSFButton(this);
-    ImageButtonStyle skin;
-    skin.normalImage = skin.hoverImage = skin.pressedImage = skin.disabledImage = u"icon_search.png";
+    ImageButtonStyle skin = ButtonSkin(u"icon_search.png");
     m_pSearch->SetSkin(&skin);
     m_pSearch->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, VDP_ID_SEARCH);
 

@@ -925,6 +925,7 @@ TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
         const char* states; // the fleet's channel states, JSON
         const char16_t* text;
         long long reportedChannels = 0; // the login's channel count as a broken device sends it
+        long long reportedStates = 0;   // the state query's entry count as a broken device sends it
     } cases[] = {
         {"no video input", 0, "null", u"The device reports no video channel."},
         {"a login of -1 channels", 2, "[2, 2]", u"The device reports no video channel.", -1},
@@ -932,6 +933,9 @@ TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
          u"The device reports more video channels than a device can have.", 2147483647},
         // More states than the login's channels: the read of the states fails.
         {"states beyond its channels", 2, "[2, 2, 2]", u"Failed to get the channel states of the device."},
+        // The failed query's count names entries it never wrote: no state was read.
+        {"a failed read with a state count of INT32_MAX", 2, "[2, 2, 2]",
+         u"Failed to get the channel states of the device.", 0, 2147483647},
         {"none connected", 2, "[4, 1]", u"No channel of the device is connected."},
     };
     for (const auto& c : cases) {
@@ -948,6 +952,9 @@ TEST_F(DevConfigWindowTest, ACameraWithoutAChannelToConfigureSaysWhatFailed)
                 if (c.reportedChannels)
                     device["faults"]["reportedCounts"]["DevLoginOutput.channelCount"] =
                         Json::Int64(c.reportedChannels);
+                if (c.reportedStates)
+                    device["faults"]["reportedCounts"]["tagNET_OUT_GET_CAMERA_STATEINFO.nValidNum"] =
+                        Json::Int64(c.reportedStates);
                 if (states.isNull())
                     device.removeMember("channelStates");
                 else

@@ -504,7 +504,7 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     file->GetUrlEdit()->SetWindowTextW(text.c_str());
     file->EDIT_OnTextChange(1715, const_cast<char16_t*>(text.c_str()));
     EXPECT_TRUE(file->IsOKEnabled());
-    file->OnBtnOK();
+    file->Dlg_OnCommand(505); // the OK button, through the dialog's map
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
     EXPECT_EQ(0, page->IsRunning());
     // The field is labelled "Url Path:" yet takes a whole URL: the dialog says so.
@@ -519,8 +519,12 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     type->SetRowIndex(1);
     type->GetUrlEdit()->SetWindowTextW(u"/cgi-bin/no-scheme");
     g_messages.clear();
-    type->OnBtnOK();
+    type->Dlg_OnCommand(505);
     EXPECT_EQ(std::vector<std::string>{"Attention: Url format error."}, g_messages);
+    type->Dlg_OnCommand(502); // the close button empties the field
+    char16_t left[64] = {u'?'};
+    type->GetUrlEdit()->GetWindowTextW(left, 64);
+    EXPECT_EQ(u"", std::u16string(left));
     type->GetUrlEdit()->SetWindowTextW(u"see http://x/cgi-bin/a.cgi");
     type->OnBtnOK();
     EXPECT_EQ("see http://x/cgi-bin/a.cgi", page->CellUtf8(1, CCGICommandsEventImp::kColCommand, 300));

@@ -130,6 +130,9 @@ TEST(ResultDetailsDialog, ALongResultShowsWhole)
         QTextBrowser* box = dialog->findChild<QTextBrowser*>();
         return box;
     };
+    // As when another page's short result was shown first: the box is low
+    // when the long text arrives.
+    details->SetResultDetails("10.0.0.4", u"Upgrade", u"Success");
     details->SetSysConfigResultDetails("10.0.0.5", 0, {113}, {},
                                        u"Account tried: \"vader\". This is the login "
                                        u"account of Search Setup: type the devices' user name and password there "

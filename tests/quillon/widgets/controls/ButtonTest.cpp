@@ -486,4 +486,24 @@ TEST_F(RadioBoxTest, PulseReusesOneOwnedAnimation)
     EXPECT_FLOAT_EQ(radio->picTransparence(), 1.0f);
 }
 
+// The skin builders the pages share: each picture to its own state, nothing in the extra ones.
+TEST(ButtonSkin, PicturesGoToTheirStates)
+{
+    struct Row {
+        ImageButtonStyle skin;
+        const char16_t *normal, *hover, *pressed, *disabled;
+    } rows[] = {
+        {ButtonSkin(u"n.png", u"h.png", u"p.png", u"d.png"), u"n.png", u"h.png", u"p.png", u"d.png"},
+        {ButtonSkin(u"icon.png"), u"icon.png", u"icon.png", u"icon.png", u"icon.png"},
+        {StemButtonSkin(u"web_"), u"web_normal.png", u"web_hover.png", u"web_press.png", u"web_disable.png"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.normal, r.skin.normalImage);
+        EXPECT_EQ(r.hover, r.skin.hoverImage);
+        EXPECT_EQ(r.pressed, r.skin.pressedImage);
+        EXPECT_EQ(r.disabled, r.skin.disabledImage);
+        EXPECT_EQ(u"", r.skin.extraImage1 + r.skin.extraImage2 + r.skin.extraImage3 + r.skin.extraImage4);
+    }
+}
+
 }  // namespace

@@ -41,17 +41,6 @@ void StandardFrame(DialogStyle& s)
     s.titleRect = u"10,0,1000,46";
 }
 
-ImageButtonStyle ButtonSkin(const char16_t* kind)
-{
-    std::u16string k(kind);
-    ImageButtonStyle s;
-    s.normalImage = k + u"_normal.png";
-    s.hoverImage = k + u"_hover.png";
-    s.pressedImage = k + u"_press.png";
-    s.disabledImage = k + u"_disable.png";
-    return s;
-}
-
 struct DemoDialog : ISFDialogEvent, ISFButtonEvent, ISFViewEvent, ISFListCtrlEvent {
     CSFDialog* dlg = nullptr;
     CSFView* panel = nullptr;
@@ -63,11 +52,8 @@ struct DemoDialog : ISFDialogEvent, ISFButtonEvent, ISFViewEvent, ISFListCtrlEve
         void* wnd = ISFDialogEvent::GetUIWnd();
 
         CSFButton* close = CreateSFButton(this);
-        ImageButtonStyle closeSkin;
-        closeSkin.normalImage = u"dialog_close_normal.png";
-        closeSkin.hoverImage = u"dialog_close_hover.png";
-        closeSkin.pressedImage = u"dialog_close_press.png";
-        closeSkin.disabledImage = u"dialog_close_normal.png";
+        ImageButtonStyle closeSkin = ButtonSkin(u"dialog_close_normal.png", u"dialog_close_hover.png",
+                                                u"dialog_close_press.png", u"dialog_close_normal.png");
         close->SetSkin(&closeSkin);
         close->Create(u"", WS_VISIBLE, RECT{683, 9, 710, 36}, wnd, 2);
 
@@ -156,11 +142,11 @@ struct DemoDialog : ISFDialogEvent, ISFButtonEvent, ISFViewEvent, ISFListCtrlEve
                      static_cast<ISFViewEvent*>(this)->GetUIWnd(), 3501);
         hint->SetTextColor(0x8A776B);
         CSFButton* cancel = CreateSFButton(this);
-        ImageButtonStyle secondary = ButtonSkin(u"secondary_button");
+        ImageButtonStyle secondary = StemButtonSkin(u"secondary_button_");
         cancel->SetSkin(&secondary);
         cancel->Create(u"Cancel", WS_VISIBLE, RECT{458, 16, 568, 50}, static_cast<ISFViewEvent*>(this)->GetUIWnd(), 2);
         CSFButton* save = CreateSFButton(this);
-        ImageButtonStyle primary = ButtonSkin(u"primary_button");
+        ImageButtonStyle primary = StemButtonSkin(u"primary_button_");
         save->SetSkin(&primary);
         save->Create(u"Save", WS_VISIBLE, RECT{582, 16, 696, 50}, static_cast<ISFViewEvent*>(this)->GetUIWnd(), 1);
         save->SetTextColor(0xFFFFFF);
@@ -193,11 +179,7 @@ struct MainFrame : ISFDialogEvent, ISFButtonEvent, ISFListCtrlEvent {
         const char16_t* close[] = {u"title_close_normal.png", u"title_close_hover.png", u"title_close_press.png"};
         int x = 826;
         for (auto* images : {min, close}) {
-            ImageButtonStyle skin;
-            skin.normalImage = images[0];
-            skin.hoverImage = images[1];
-            skin.pressedImage = images[2];
-            skin.disabledImage = images[0];
+            ImageButtonStyle skin = ButtonSkin(images[0], images[1], images[2], images[0]);
             CSFButton* b = CreateSFButton(this);
             b->SetSkin(&skin);
             b->Create(u"", WS_VISIBLE, RECT{x, 17, x + 27, 44}, topWnd, 4010 + x);
@@ -242,12 +224,12 @@ struct MainFrame : ISFDialogEvent, ISFButtonEvent, ISFListCtrlEvent {
                     pageWnd, 4202);
         sub->SetTextColor(0x8A776B);
         CSFButton* search = CreateSFButton(this);
-        ImageButtonStyle primary = ButtonSkin(u"primary_button");
+        ImageButtonStyle primary = StemButtonSkin(u"primary_button_");
         search->SetSkin(&primary);
         search->Create(u"Search", WS_VISIBLE, RECT{584, 26, 694, 60}, pageWnd, 4203);
         search->SetTextColor(0xFFFFFF);
         CSFButton* init = CreateSFButton(this);
-        ImageButtonStyle secondary = ButtonSkin(u"secondary_button");
+        ImageButtonStyle secondary = StemButtonSkin(u"secondary_button_");
         init->SetSkin(&secondary);
         init->Create(u"Initialise", WS_VISIBLE, RECT{464, 26, 574, 60}, pageWnd, 4204);
 
