@@ -257,7 +257,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
     SetBlend(custom, row.bCustomTitleEnable);
     OsdCornerToRect(custom.stuRect.nLeft, custom.stuRect.nTop, custom.stuRect.nRight, custom.stuRect.nBottom,
                     row.nCustomTitlePos - 1);
-    custom.emTextAlign = row.nCustomTitleOption == 2 ? 5 : 1;
+    custom.emTextAlign = row.nCustomTitleOption == OSD_TITLE_ALIGN_RIGHT ? 5 : 1;
 
     std::memset(buffer.get(), 0, 1024);
     if (!CORVA_PacketData("VideoWidget", &w, sizeof(w), buffer.get(), kWidgetBufferSize))
@@ -379,7 +379,7 @@ void CBatchModeLogic::Task_ConfigVSP_GAYS(VspGaysRows& rows)
 
 int CBatchModeLogic::ConfigDeviceQXRS(int32_t handle, int mode)
 {
-    if (mode == 0)
+    if (mode == QXRS_MODE_UNCHANGED)
         return 0;
     std::vector<char> reply(kJsonReplySize);
     if (!SendRecord(handle, ConfigRequest("configManager.getConfig", "QXRS"), reply))
@@ -399,17 +399,17 @@ int CBatchModeLogic::ConfigDeviceQXRS(int32_t handle, int mode)
                 if (!config.isMember("AutoMode") || !config.isMember("Mode"))
                     continue;
                 switch (mode) {
-                case 1:
+                case QXRS_MODE_OPEN:
                     config["Mode"] = "Open";
                     break;
-                case 2:
+                case QXRS_MODE_CLOSE:
                     config["Mode"] = "Close";
                     break;
-                case 3:
+                case QXRS_MODE_AUTO_BRIGHTNESS:
                     config["AutoMode"] = "Brightness";
                     config["Mode"] = "Auto";
                     break;
-                case 4:
+                case QXRS_MODE_AUTO_TIMING:
                     config["AutoMode"] = "Timing";
                     config["Mode"] = "Auto";
                     break;

@@ -499,7 +499,7 @@ void CBatchModeLogic::Task_ConfigEncode(EncodeRows& rows)
             row.nResultCode = kBatchBadCompression;
             continue;
         }
-        if (row.nSmartEncode != 0 && row.nSmartEncode != 1) {
+        if (row.nSmartEncode != SMART_ENCODE_OFF && row.nSmartEncode != SMART_ENCODE_ON) {
             row.nResultCode = kBatchBadSmartEncode;
             continue;
         }

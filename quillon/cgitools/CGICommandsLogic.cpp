@@ -189,7 +189,7 @@ int CCGICommandsLogic::SendCGIRequest(const DEVICE_CFG_CGICMD_TEMPLATE* row) con
     if (!row)
         return CGI_ERR_DATA_FORMAT;
     // The workbook's command is held in the local code page; the device reads UTF-8.
-    return SendCommand(row->nProtocol == 2, FixedText(row->szIP), FixedText(row->szUserName),
+    return SendCommand(row->nProtocol == CGI_PROTOCOL_HTTPS, FixedText(row->szIP), FixedText(row->szUserName),
                        FixedText(row->szPassword), LocalToUtf8(FixedText(row->szCgiCommand)), false);
 }
 
@@ -245,7 +245,7 @@ CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*wri
     const std::string path = FixedText(rows.front().szExcelPath);
     CSaveBatchToExcel workbook(false);
     if (!workbook.OpenExcel(path)) {
-        outcome.state = 1;
+        outcome.state = CGI_WORKBOOK_NOT_OPENED;
         return outcome;
     }
     (workbook.*write)(rows);
@@ -254,7 +254,7 @@ CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*wri
         return outcome;
     }
     // The results are not lost: they go into a copy beside the workbook.
-    outcome.state = 5;
+    outcome.state = CGI_WORKBOOK_NOT_SAVED;
     const std::string copy = WorkbookResultCopyPath(path);
     if (workbook.SaveAs(copy))
         outcome.copy = copy;
@@ -264,9 +264,9 @@ CGIWorkbookOutcome WriteCgiWorkbook(CgiRows& rows, void (CSaveBatchToExcel::*wri
 
 std::u16string CgiWorkbookMessage(const CGIWorkbookOutcome& outcome)
 {
-    if (outcome.state == 0)
+    if (outcome.state == CGI_WORKBOOK_SAVED)
         return GetLangTextString(u"Batch execute cgi commands done,please check excel.");
-    if (outcome.state == 5) {
+    if (outcome.state == CGI_WORKBOOK_NOT_SAVED) {
         std::u16string text = GetLangTextString(u"This excel file has been opened,please save as another file.");
         if (!outcome.copy.empty())
             text += u"\n" + SF_SOFT_BASE::Utf8ToWide(outcome.copy);

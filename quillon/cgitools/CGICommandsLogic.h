@@ -27,13 +27,19 @@ struct CGICommandJob
     int64_t networkWaitMs = 0;
 };
 
-// Where the results of a workbook run went: state 0 saved, 5 not saved under
-// its own name (copy: where they were kept instead, empty when nowhere), any
-// other value an unknown failure.
+// Where the results of a workbook run went, as the workbook states number it;
+// any other state is an unknown failure.
+enum CGI_WORKBOOK_STATE : int
+{
+    CGI_WORKBOOK_SAVED = 0,
+    CGI_WORKBOOK_NOT_OPENED = 1,
+    CGI_WORKBOOK_NOT_SAVED = 5, // not under its own name: copy says where they were kept
+};
+
 struct CGIWorkbookOutcome
 {
-    int state = 0;
-    std::string copy;
+    int state = CGI_WORKBOOK_SAVED;
+    std::string copy; // empty when the results were kept nowhere
 };
 
 class CCGICommandsLogic

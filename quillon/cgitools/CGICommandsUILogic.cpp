@@ -82,9 +82,9 @@ void CCGICommandsUILogic::StartCGICommands()
     m_nInFlight = 0;
     while (m_nInFlight < kMaxInFlight && m_nCurrent + 1 < static_cast<int>(m_devices.size())) {
         auto device = m_devices[++m_nCurrent];
-        if (device->nState != 0)
+        if (device->nState != CGI_TASK_WAITING)
             continue; // finished or cancelled in an earlier run
-        device->nState = 1;
+        device->nState = CGI_TASK_RUNNING;
         ++m_nInFlight;
         StartCGICommandsByGroup(device);
     }
@@ -98,9 +98,9 @@ void CCGICommandsUILogic::StartNextDevice()
         return;
     while (m_nCurrent + 1 < static_cast<int>(m_devices.size())) {
         auto device = m_devices[++m_nCurrent];
-        if (device->nState != 0)
+        if (device->nState != CGI_TASK_WAITING)
             continue;
-        device->nState = 1;
+        device->nState = CGI_TASK_RUNNING;
         if (device->szMac.empty())
             device->szMac = "NULL";
         ++m_nInFlight;
@@ -114,7 +114,7 @@ void CCGICommandsUILogic::StartNextDevice()
         if (d->bSucceeded == 1 && view)
             view->MarkDeviceOperated(d->szIP, d->szMac);
     for (auto& d : m_devices)
-        if (d->nState != 2)
+        if (d->nState != CGI_TASK_FINISHED)
             return;
     if (view)
         view->ResetBatchButtonText();
@@ -158,7 +158,7 @@ void CCGICommandsUILogic::FinishDevice(CCGICommandsTaskInfo& device, int code, c
     }
     // Its task has ended the login: nothing may end it a second time.
     device.lLoginID = 0;
-    device.nState = 2;
+    device.nState = CGI_TASK_FINISHED;
     device.bSucceeded = code == CGI_ERR_SUCCESS ? 1 : 0;
     if (m_nInFlight > 0)
         --m_nInFlight;
@@ -170,11 +170,11 @@ void CCGICommandsUILogic::FinishDevice(CCGICommandsTaskInfo& device, int code, c
 void CCGICommandsUILogic::Task_Login_Ret(std::string, std::string, long loginID, int index, int error)
 {
     auto device = DeviceAt(index);
-    if (!device || device->nState == 2)
+    if (!device || device->nState == CGI_TASK_FINISHED)
         return;
     if (loginID > 0) {
         device->lLoginID = loginID;
-        device->nState = 1;
+        device->nState = CGI_TASK_RUNNING;
         return;
     }
     device->lLoginID = 0;
@@ -189,7 +189,7 @@ void CCGICommandsUILogic::Task_StartCGICommands_Ret(std::string, std::string, bo
                                                     std::string detail)
 {
     auto device = DeviceAt(index);
-    if (!device || device->nState == 2)
+    if (!device || device->nState == CGI_TASK_FINISHED)
         return;
     // The command's own refusal of the account names it as the login's does.
     const std::string why = code == CGI_ERR_UNAUTHORIZED && detail.empty()
@@ -208,12 +208,12 @@ void CCGICommandsUILogic::StopCGICommands()
         view->SetStopFinished(false);
     m_nStopsOutstanding = 0;
     for (auto& d : m_devices) {
-        if (d->nState == 1) {
+        if (d->nState == CGI_TASK_RUNNING) {
             ++m_nStopsOutstanding;
             StopCGICommandsByGroup(d);
-        } else if (d->nState == 0) {
+        } else if (d->nState == CGI_TASK_WAITING) {
             d->bCancelled = true;
-            d->nState = 2;
+            d->nState = CGI_TASK_FINISHED;
             if (view) {
                 view->SetRowOperateState(d->nRow, true);
                 view->SetRowCancelled(d->nRow);
@@ -238,11 +238,11 @@ void CCGICommandsUILogic::Task_StopCGICommands_Ret(long stopID)
     if (!m_bStop || m_nStopsOutstanding <= 0)
         return;
     for (auto& d : m_devices)
-        if (d->nStopID == stopID && d->nState != 2) {
+        if (d->nStopID == stopID && d->nState != CGI_TASK_FINISHED) {
             auto view = m_view.lock();
             if (view)
                 view->SetRowOperateState(d->nRow, true);
-            d->nState = 2;
+            d->nState = CGI_TASK_FINISHED;
             d->lLoginID = 0;
             break;
         }
@@ -272,7 +272,7 @@ void CCGICommandsUILogic::Task_OperateXlsxCGICmd(CgiRows& rows)
 
 void CCGICommandsUILogic::OperateExcelThreadRet(CGIWorkbookOutcome outcome)
 {
-    if (outcome.state != 0 && outcome.state != 5)
+    if (outcome.state != CGI_WORKBOOK_SAVED && outcome.state != CGI_WORKBOOK_NOT_SAVED)
         SF_TRACE_LOG(2, "OperateExcelThreadRet fail  %d", outcome.state);
     if (auto view = m_view.lock())
         view->ShowMessage(CgiWorkbookMessage(outcome));

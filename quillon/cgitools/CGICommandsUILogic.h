@@ -11,6 +11,14 @@
 #include <string>
 #include <vector>
 
+// The state of a device of a page run (nState).
+enum CGI_TASK_STATE : int
+{
+    CGI_TASK_WAITING = 0,
+    CGI_TASK_RUNNING = 1,
+    CGI_TASK_FINISHED = 2, // its result, stop or cancel has arrived
+};
+
 // One device of a page run.
 struct CCGICommandsTaskInfo
 {
@@ -24,7 +32,7 @@ struct CCGICommandsTaskInfo
     long nStopID = 0;  // the device's own stop identifier (index + 1)
     int nIndex = 0;
     int bSucceeded = 0;
-    int nState = 0; // 0 waiting, 1 running, 2 finished
+    int nState = CGI_TASK_WAITING;
     int nRow = 0;
     std::string strCommand; // code page 936
     int bP2P = 0;

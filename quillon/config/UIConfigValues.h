@@ -3,6 +3,15 @@
 // others live only while the program runs.
 #include <string>
 
+// The interface language, as "UIConfig"/"nLanguage" holds it. A stored number
+// that is neither keeps its number: the pages that ask for Chinese take it as
+// English, those that ask for English take it as not.
+enum UI_LANGUAGE : int
+{
+    UI_LANGUAGE_ENGLISH = 0,
+    UI_LANGUAGE_CHINESE = 1,
+};
+
 struct UIConfigValues
 {
     std::u16string User;             // "UIConfig"/"User": login account of the search settings
@@ -14,7 +23,7 @@ struct UIConfigValues
     bool Boadcast = false;           // "UIConfig"/"Boadcast": search the current network
     bool Unicast = false;            // "UIConfig"/"Unicast": search the range above
     bool bSearchFlag = false;        // memory only
-    int nLanguage = 0;               // memory only; 1 is Chinese, nothing sets it
+    UI_LANGUAGE nLanguage = UI_LANGUAGE_ENGLISH; // memory only: the start-up sets it from "UIConfig"/"nLanguage"
     int nUpdateTimeout_Minute = 0;   // "UIConfig"/"nUpdateTimeout_Minute" (20 by default)
     int nUpdateWaittime_Sec = 0;     // "UIConfig"/"nUpdateWaittime_Sec" (30 by default)
     int nOnlineConfirmCount = 2;     // memory only: good probe logins that confirm a device is back

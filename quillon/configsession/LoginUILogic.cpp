@@ -359,9 +359,10 @@ void CLoginUILogic::Task_ModifyPwd_Ret(int channelCount, std::string userName, s
 void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
 {
     m_nLoginChannelCount = channelCount;
-    for (int i : {1, 2, 3, 4, 6, 7, 9})
+    for (int i : {REPLY_SOFTWARE, REPLY_DSP_CAPABILITY, REPLY_FUNCTION_LIST, REPLY_ENCODE_INFO, REPLY_ACCESS_EVENT,
+                  REPLY_DVRIP})
         m_flags[i] = 0;
-    m_flags[8] = 1;
+    m_flags[REPLY_FIRST_PICTURE_LOAD] = 1;
     m_bPlaying = 0;
     auto host = Host();
     switch (m_emDevKind) {
@@ -548,7 +549,7 @@ void CLoginUILogic::Task_GetDevSoftware_Ret(std::shared_ptr<NETDEV_VERSION_INFO>
         return;
     }
     m_software = record;
-    m_flags[1] = 1;
+    m_flags[REPLY_SOFTWARE] = 1;
 }
 
 void CLoginUILogic::Task_GetDevDSPCap_Ret(std::shared_ptr<NETDEV_DSP_ENCODECAP> record, int ok, int length)
@@ -559,7 +560,7 @@ void CLoginUILogic::Task_GetDevDSPCap_Ret(std::shared_ptr<NETDEV_DSP_ENCODECAP> 
         return;
     }
     m_dspCap = record;
-    m_flags[2] = 1;
+    m_flags[REPLY_DSP_CAPABILITY] = 1;
 }
 
 void CLoginUILogic::Task_QueryDevEnable_Ret(std::shared_ptr<NET_DEV_ENABLE_INFO> record, int ok, int length)
@@ -567,7 +568,7 @@ void CLoginUILogic::Task_QueryDevEnable_Ret(std::shared_ptr<NET_DEV_ENABLE_INFO>
     (void)ok;
     (void)length;
     m_enableInfo = record;
-    m_flags[3] = 1;
+    m_flags[REPLY_FUNCTION_LIST] = 1;
 }
 
 void CLoginUILogic::Task_QueryDevChnNum_Ret(int channelCount, int type20, std::map<int, int> states)
@@ -602,8 +603,8 @@ void CLoginUILogic::Task_QueryEncodeInfo_Ret(std::shared_ptr<tagCFG_ENCODE_INFO>
     (void)unused1;
     (void)unused2;
     m_encodeInfo = record;
-    m_flags[4] = 1;
-    if (m_flags[2] && m_flags[3])
+    m_flags[REPLY_ENCODE_INFO] = 1;
+    if (m_flags[REPLY_DSP_CAPABILITY] && m_flags[REPLY_FUNCTION_LIST])
         if (auto host = Host()) {
             // The flag the login was given (a recorder) hides the sampling frequencies.
             host->SetSamplingUnsupported(isConfigDevice);
@@ -615,11 +616,11 @@ void CLoginUILogic::Task_QueryDVRIPInfo_Ret(std::shared_ptr<tagCFG_DVRIP_INFO> r
 {
     m_dvrip = record;
     m_bDvripGood = ok != 0;
-    m_flags[7] = 1;
+    m_flags[REPLY_DVRIP] = 1;
     if (!ok)
         ShowMessage(u"Failed to get parameters.", u"Attention");
     // The pair ends the load whatever this read gave; only a good read is shown.
-    if (m_flags[6]) {
+    if (m_flags[REPLY_ACCESS_EVENT]) {
         if (m_bDvripGood)
             if (auto host = Host())
                 host->OnQueryAccessInfo(1, m_worker ? m_worker->GetChannelCount() : 0, -1);
@@ -633,7 +634,7 @@ void CLoginUILogic::Task_QueryAccessEventInfo_Ret(std::shared_ptr<tagCFG_ACCESS_
 {
     m_accessEvent = record;
     m_bAccessEventGood = ok != 0;
-    m_flags[6] = 1;
+    m_flags[REPLY_ACCESS_EVENT] = 1;
     // A failed read is not shown as values that a save would write back.
     if (!ok)
         ShowMessage(u"Failed to get parameters.", u"Attention");
@@ -900,8 +901,8 @@ void CLoginUILogic::Task_GetVedioChnPar_Ret(std::shared_ptr<tagNET_VIDEOIN_COLOR
                                             std::shared_ptr<tagNET_VIDEOIN_DAYNIGHT_INFO> dayNight,
                                             std::shared_ptr<AV_CFG_ChannelName> name, int ok)
 {
-    if (m_flags[1] && m_flags[2] && m_flags[4]) {
-        m_flags[8] = 0;
+    if (m_flags[REPLY_SOFTWARE] && m_flags[REPLY_DSP_CAPABILITY] && m_flags[REPLY_ENCODE_INFO]) {
+        m_flags[REPLY_FIRST_PICTURE_LOAD] = 0;
         if (auto host = Host()) {
             host->OnVideoChnPar(color, backlight, dayNight, name, ok);
             host->RestartPreview();

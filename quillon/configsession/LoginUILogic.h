@@ -286,8 +286,18 @@ private:
     uint8_t m_byBaudIndex = 0;
     bool m_bOSDP = false;
 
-    // Reply flags: 1 software (good read), 2 DSP capability, 3 function list,
-    // 4 encode information, 5 picture, 6 access event, 7 DVRIP, 8 first picture load.
+    // Which reads after the login have answered, by these indices of m_flags;
+    // REPLY_FIRST_PICTURE_LOAD is set until the first picture settings arrive.
+    enum ReplyFlag
+    {
+        REPLY_SOFTWARE = 1, // a good read
+        REPLY_DSP_CAPABILITY = 2,
+        REPLY_FUNCTION_LIST = 3,
+        REPLY_ENCODE_INFO = 4,
+        REPLY_ACCESS_EVENT = 6,
+        REPLY_DVRIP = 7,
+        REPLY_FIRST_PICTURE_LOAD = 8,
+    };
     int32_t m_flags[10] = {};
     int32_t m_nCodeChannelCount = 0;
     int32_t m_nLoginChannelCount = 0;

@@ -203,13 +203,13 @@ CAndroidConfigLogic::AdbResult CAndroidConfigLogic::RunAdb(const std::vector<std
 void CAndroidConfigLogic::Task_APPDebug(long loginID, std::string deviceAddress)
 {
     int r = 0;
-    int state = 0;
+    int state = ADB_SWITCH_UNKNOWN;
     if (m_applySwitch == 1) {
         const int enable = m_adbOn ? 1 : 0;
         NET_IN_APP_DEBUG_MODE in{sizeof(NET_IN_APP_DEBUG_MODE), enable};
         NET_OUT_APP_DEBUG_MODE out{sizeof(NET_OUT_APP_DEBUG_MODE)};
         if (NetSetAppDebugMode(static_cast<int32_t>(loginID), &in, &out, std::max(1000, m_timeoutMs)) != 0)
-            state = enable ? 2 : 1;
+            state = enable ? ADB_SWITCH_ON : ADB_SWITCH_OFF;
         else
             r = enable ? 5 : 4;
     }

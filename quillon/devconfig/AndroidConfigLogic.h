@@ -12,6 +12,14 @@
 
 class CLoginUILogic;
 
+// The panel's debug bridge as a switch reports it (Task_AppDebug_Ret's switchState).
+enum ADB_SWITCH_STATE : int
+{
+    ADB_SWITCH_UNKNOWN = 0,
+    ADB_SWITCH_OFF = 1,
+    ADB_SWITCH_ON = 2
+};
+
 class IAndroidConfigResultSink {
 public:
     virtual ~IAndroidConfigResultSink() = default;

@@ -65,8 +65,8 @@ std::u16string CDevConfigAcsTab::NormalizePortText(const std::u16string& text)
 
 void CDevConfigAcsTab::OnAcsSubPage(int subPage)
 {
-    m_model.subPage = subPage == 1 ? 1 : 0;
-    m_core.SetPageCode(m_model.subPage == 1 ? 11 : 4);
+    m_model.subPage = subPage == 1 ? AcsSubPage::Network : AcsSubPage::Config;
+    m_core.SetPageCode(m_model.subPage == AcsSubPage::Network ? 11 : 4);
     Refresh();
 }
 

@@ -30,11 +30,11 @@ bool CDevConfigAndroidTab::CheckApply()
 {
     if (AndroidBusy())
         return false;
-    if (m_model.applyMode == 2) {
+    if (m_model.applyMode == ANDROID_APPLY_LOG_EXPORT) {
         m_core.Message(u"Not Support Yet.", u"Attention");
         return false;
     }
-    if (m_model.applyMode == 0 && !IsValidAppAddress(m_model.appAddress)) {
+    if (m_model.applyMode == ANDROID_APPLY_ADDRESS && !IsValidAppAddress(m_model.appAddress)) {
         m_core.Message(u"Invalid IP address.", u"Error");
         return false;
     }
@@ -44,15 +44,15 @@ bool CDevConfigAndroidTab::CheckApply()
 bool CDevConfigAndroidTab::PrepareRun(CLoginUILogic& session)
 {
     AndroidModel& a = m_model;
-    if (a.applyMode == 2) {
+    if (a.applyMode == ANDROID_APPLY_LOG_EXPORT) {
         m_core.Message(u"Not Support Yet.", u"Attention");
         return false;
     }
-    if (a.applyMode == 0 && !IsValidAppAddress(a.appAddress)) {
+    if (a.applyMode == ANDROID_APPLY_ADDRESS && !IsValidAppAddress(a.appAddress)) {
         m_core.Message(u"Invalid IP address.", u"Error");
         return false;
     }
-    session.SetAndroidConfig(a.applyMode, a.appAddress, a.adbChoice == 1 ? 1 : 0, a.exportFolder);
+    session.SetAndroidConfig(a.applyMode, a.appAddress, a.adbChoice == AdbChoice::On ? 1 : 0, a.exportFolder);
     return true;
 }
 
@@ -94,8 +94,8 @@ bool CDevConfigAndroidTab::AndroidBusy() { return m_core.WarnIfBusy(m_model.busy
 
 void CDevConfigAndroidTab::OnAndroidTab(int mode)
 {
-    if (mode >= 0 && mode <= 2)
-        m_model.applyMode = mode;
+    if (mode >= ANDROID_APPLY_ADDRESS && mode <= ANDROID_APPLY_LOG_EXPORT)
+        m_model.applyMode = static_cast<ANDROID_APPLY_MODE>(mode);
     Refresh();
 }
 
@@ -114,7 +114,7 @@ void CDevConfigAndroidTab::OnAndroidModify(const std::string& address)
     Refresh();
 }
 
-void CDevConfigAndroidTab::OnAndroidCommission(int adbChoice, const std::u16string& timeoutText)
+void CDevConfigAndroidTab::OnAndroidCommission(AdbChoice adbChoice, const std::u16string& timeoutText)
 {
     if (AndroidBusy())
         return;
@@ -125,7 +125,7 @@ void CDevConfigAndroidTab::OnAndroidCommission(int adbChoice, const std::u16stri
         m_core.Message(u"Timeout can't be 0.", u"Error");
         return;
     }
-    const int on = adbChoice == 1 ? 1 : 0;
+    const int on = adbChoice == AdbChoice::On ? 1 : 0;
     // Opening the panel's debug bridge opens it to the whole network: ask first.
     if (on) {
         auto view = m_core.View();
@@ -193,8 +193,8 @@ void CDevConfigAndroidTab::Task_ModifyConfig_Ret(int ok)
 void CDevConfigAndroidTab::Task_AppDebug_Ret(int result, int switchState)
 {
     m_model.busy = false;
-    if (switchState)
-        m_model.switchState = switchState;
+    if (switchState != ADB_SWITCH_UNKNOWN)
+        m_model.switchState = static_cast<ADB_SWITCH_STATE>(switchState);
     Refresh();
     if (auto view = m_core.View())
         view->ShowMessage(GetLangTextString(SF_SOFT_BASE::Utf8ToWide(AndroidDebugText(result)).c_str()),

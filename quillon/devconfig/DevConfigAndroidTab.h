@@ -22,7 +22,7 @@ public:
     std::shared_ptr<CAndroidConfigLogic> AndroidLogic();
     void OnAndroidTab(int mode);
     void OnAndroidModify(const std::string& address);
-    void OnAndroidCommission(int adbChoice, const std::u16string& timeoutText);
+    void OnAndroidCommission(AdbChoice adbChoice, const std::u16string& timeoutText);
     // The folder the user picked; false (with a message) when it cannot take the file.
     bool OnAndroidSelectFolder(const std::string& folder);
     void OnAndroidExport();

@@ -177,7 +177,7 @@ void CDevConfigEncodeTab::ApplyListAnswer(ListModel& list, const Json::Value& a,
 void CDevConfigEncodeTab::ApplyMjpgRule(StreamModel& s)
 {
     if (s.compressionKey == 5) {
-        s.bitRateControl = 0;
+        s.bitRateControl = BITRATE_CBR;
         s.controlEnabled = false;
         s.quality.enabled = false;
     } else {
@@ -278,7 +278,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
         SetReceived(name == "BitRate" ? 3 : 15);
     } else if (name == "BitRateControl" || name == "Sub1BitRateControl") {
         StreamModel& st = name == "BitRateControl" ? m : s;
-        st.bitRateControl = JsonInt(JsonMember(v, "emBitRateControl"), 0) == 0 ? 0 : 1;
+        st.bitRateControl = JsonInt(JsonMember(v, "emBitRateControl"), 0) == 0 ? BITRATE_CBR : BITRATE_VBR;
         SetReceived(name == "BitRateControl" ? 4 : 16);
     } else if (name == "ImageQuality" || name == "Sub1ImageQuality") {
         const bool main = name == "ImageQuality";
@@ -290,7 +290,7 @@ void CDevConfigEncodeTab::OnEncodeQuery(const std::string& name, const Json::Val
         }
         st.quality.position = JsonInt(JsonMember(v, "emImageQuality"), 0);
         st.quality.held = false;
-        st.quality.enabled = st.bitRateControl != 0;
+        st.quality.enabled = st.bitRateControl != BITRATE_CBR;
         ApplyMjpgRule(st);
         SetReceived(main ? 5 : 17);
     } else if (name == "Sub1Ability") {
@@ -428,7 +428,7 @@ void CDevConfigEncodeTab::OnCompressionChanged(bool sub, int index)
     // MJPG has one bit-rate type: CBR, without a quality.
     st.bitRateLock = st.compressionKey == 5;
     if (st.bitRateLock) {
-        st.bitRateControl = 0;
+        st.bitRateControl = BITRATE_CBR;
         st.quality.enabled = false;
         st.controlEnabled = !sub; // the main stream's radios stay usable, the lock holds them
     } else {
@@ -565,8 +565,8 @@ void CDevConfigEncodeTab::OnBitRateControlChanged(bool sub, int control)
         Refresh(); // the radios go back as they were
         return;
     }
-    st.bitRateControl = control ? 1 : 0;
-    st.quality.enabled = st.bitRateControl != 0 && st.compressionKey != 5;
+    st.bitRateControl = control ? BITRATE_VBR : BITRATE_CBR;
+    st.quality.enabled = st.bitRateControl != BITRATE_CBR && st.compressionKey != 5;
     Refresh();
 }
 
@@ -609,7 +609,7 @@ void CDevConfigEncodeTab::SubmitStream(bool sub, bool validate, bool* refused)
     v = Json::Value();
     v[p + "Frame"]["nFrameRate"] = st.frame.position;
     set(p + "Frame", v, mk, 0, sk, formatFlag);
-    const int control = st.bitRateControl == 0 ? 0 : 1;
+    const int control = st.bitRateControl;
     v = Json::Value();
     v[p + "BitRateControl"]["emBitRateControl"] = control;
     set(p + "BitRateControl", v, mk, 0, sk);

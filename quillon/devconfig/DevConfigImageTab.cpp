@@ -101,8 +101,8 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
             m_model.profile.enabled = false;
         }
         const int dayNightMode = dayNight->emDayNightType;
-        if (dayNightMode >= 0 && dayNightMode <= 2)
-            m_model.dayNight = dayNightMode;
+        if (dayNightMode >= IMAGE_DAYNIGHT_COLOR && dayNightMode <= IMAGE_DAYNIGHT_BLACKWHITE)
+            m_model.dayNight = static_cast<IMAGE_DAYNIGHT>(dayNightMode);
         const int mode = backlight->emBlackMode;
         if (mode >= 1 && mode <= 4)
             m_model.backlight.selected = mode - 1;
@@ -115,7 +115,9 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
         int32_t colorMode = 0;
         std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
         m_model.colorModeSupported = colorMode != 0;
-        m_model.colorMode = colorMode >= 1 && colorMode <= 3 ? colorMode : 2;
+        m_model.colorMode = colorMode >= IMAGE_COLOR_SOFT && colorMode <= IMAGE_COLOR_VIVID
+                                ? static_cast<IMAGE_COLOR_MODE>(colorMode)
+                                : IMAGE_COLOR_STANDARD;
     }
     if (!ok || !color || !backlight || !dayNight || !name) {
         m_model.loaded = false;
@@ -221,8 +223,8 @@ void CDevConfigImageTab::SaveDayNight()
         // Refused: the radios show the stored mode again.
         m_core.WarnIfBusy(true);
         const int stored = m_model.dayNightRecord->emDayNightType;
-        if (stored >= 0 && stored <= 2)
-            m_model.dayNight = stored;
+        if (stored >= IMAGE_DAYNIGHT_COLOR && stored <= IMAGE_DAYNIGHT_BLACKWHITE)
+            m_model.dayNight = static_cast<IMAGE_DAYNIGHT>(stored);
         Refresh();
         return;
     }
@@ -312,15 +314,16 @@ void CDevConfigImageTab::SetVideoDefault(const std::array<int, 4>& defaults)
     m_model.defaults = defaults;
     const bool atDefaults = m_model.brightness == defaults[0] && m_model.contrast == defaults[1] &&
                             m_model.gamma == defaults[2] && m_model.saturation == defaults[3];
-    if (atDefaults && m_model.backlight.selected == 0 && m_model.colorMode == 2 && m_model.dayNight == 1)
+    if (atDefaults && m_model.backlight.selected == 0 && m_model.colorMode == IMAGE_COLOR_STANDARD &&
+        m_model.dayNight == IMAGE_DAYNIGHT_AUTO)
         return;
     m_model.slidersHeld = false;
     m_model.brightness = defaults[0];
     m_model.contrast = defaults[1];
     m_model.gamma = defaults[2];
     m_model.saturation = defaults[3];
-    m_model.colorMode = 2; // written only where the device has a colour mode
-    m_model.dayNight = 1;
+    m_model.colorMode = IMAGE_COLOR_STANDARD; // written only where the device has a colour mode
+    m_model.dayNight = IMAGE_DAYNIGHT_AUTO;
     m_model.backlight.selected = 0;
     Refresh();
     SaveImageSettings();
@@ -366,22 +369,22 @@ void CDevConfigImageTab::OnBacklightChanged(int index)
 
 void CDevConfigImageTab::OnDayNightChanged(int mode)
 {
-    if (mode < 0 || mode > 2)
+    if (mode < IMAGE_DAYNIGHT_COLOR || mode > IMAGE_DAYNIGHT_BLACKWHITE)
         return;
-    m_model.dayNight = mode;
+    m_model.dayNight = static_cast<IMAGE_DAYNIGHT>(mode);
     SaveDayNight();
     Refresh();
 }
 
 void CDevConfigImageTab::OnColorModeChanged(int mode)
 {
-    if (mode < 1 || mode > 3 || !m_model.colorModeSupported)
+    if (mode < IMAGE_COLOR_SOFT || mode > IMAGE_COLOR_VIVID || !m_model.colorModeSupported)
         return;
     if (m_core.WarnIfBusy(m_core.IsSavePending())) {
         Refresh();
         return;
     }
-    m_model.colorMode = mode;
+    m_model.colorMode = static_cast<IMAGE_COLOR_MODE>(mode);
     m_model.slidersHeld = false; // the sliders show the values the save writes
     SaveVideoColor();
     Refresh();

@@ -1,8 +1,9 @@
 #pragma once
 // The state of the configuration window's frame and of each of its tabs, as
 // the logic keeps it and the widgets draw it.
-#include "devconfig/EncodeValueTables.h"
 #include "configsession/DevConfigRecords.h"
+#include "devconfig/AndroidConfigLogic.h"
+#include "devconfig/EncodeValueTables.h"
 
 #include <array>
 #include <memory>
@@ -36,13 +37,20 @@ struct SliderModel {
     bool held = false;
 };
 
+// A stream's bit-rate control as the device numbers it ("emBitRateControl").
+enum STREAM_BITRATE_CONTROL : int
+{
+    BITRATE_CBR = 0,
+    BITRATE_VBR = 1
+};
+
 struct StreamModel {
     ListModel streamType, compression, resolution, bitRate, audioEncode, samplingRate;
     SliderModel frame, quality;
     BitRateListState bitRateState;
     bool customShown = false;
     std::u16string customBitRate;
-    int bitRateControl = 0; // 0 CBR, else VBR
+    STREAM_BITRATE_CONTROL bitRateControl = BITRATE_CBR;
     bool controlEnabled = false;
     int compressionKey = 0;
     bool videoEnable = false;
@@ -68,14 +76,28 @@ struct EncodeModel {
     bool samplingUnsupported = false;
 };
 
+// A picture's day/night mode and colour mode as the device numbers them.
+enum IMAGE_DAYNIGHT : int
+{
+    IMAGE_DAYNIGHT_COLOR = 0,
+    IMAGE_DAYNIGHT_AUTO = 1,
+    IMAGE_DAYNIGHT_BLACKWHITE = 2
+};
+enum IMAGE_COLOR_MODE : int
+{
+    IMAGE_COLOR_SOFT = 1,
+    IMAGE_COLOR_STANDARD = 2,
+    IMAGE_COLOR_VIVID = 3
+};
+
 struct ImageModel {
     ListModel channel;
     ListModel profile;   // "Day", "Night", and "Normal" while the records carry profile 2
     ListModel backlight; // "OFF", "BLC", "WDR", "HLC"
     int brightness = 50, contrast = 50, gamma = 50, saturation = 50;
     int level = 50;
-    int dayNight = 1;  // 0 colour, 1 auto, 2 black and white
-    int colorMode = 2; // 1 soft, 2 standard, 3 vivid
+    IMAGE_DAYNIGHT dayNight = IMAGE_DAYNIGHT_AUTO;
+    IMAGE_COLOR_MODE colorMode = IMAGE_COLOR_STANDARD;
     bool colorModeSupported = false;
     // Brightness, contrast, gamma, saturation of the "Default" button; also
     // shown after a failed read.
@@ -93,11 +115,26 @@ struct ImageModel {
     std::shared_ptr<AV_CFG_ChannelName> title;
 };
 
+// What the Android tab's apply does; the session takes the number.
+enum ANDROID_APPLY_MODE : int
+{
+    ANDROID_APPLY_ADDRESS = 0,
+    ANDROID_APPLY_DEBUG = 1,
+    ANDROID_APPLY_LOG_EXPORT = 2
+};
+// The debug-bridge switch the user chose.
+enum class AdbChoice
+{
+    None,
+    On,
+    Off
+};
+
 struct AndroidModel {
-    int applyMode = 0;          // 0 app address, 1 debug switch, 2 log export
+    ANDROID_APPLY_MODE applyMode = ANDROID_APPLY_ADDRESS;
     std::string appAddress;
-    int adbChoice = 0;          // 0 none, 1 "On", 2 "Off"
-    int switchState = 0;        // as the panel last confirmed: 0 unknown, 1 off, 2 on
+    AdbChoice adbChoice = AdbChoice::None;
+    ADB_SWITCH_STATE switchState = ADB_SWITCH_UNKNOWN; // as the panel last confirmed
     int timeoutSeconds = 30;
     std::string exportFolder;
     std::u16string status;      // "Packing", "Success", "Fail" or empty
@@ -107,8 +144,14 @@ struct AndroidModel {
     bool busy = false;
 };
 
+enum class AcsSubPage
+{
+    Config,
+    Network
+}; // "ACS Config", "Network"
+
 struct AcsModel {
-    int subPage = 0; // 0 "ACS Config", 1 "Network"
+    AcsSubPage subPage = AcsSubPage::Config;
     ListModel channel, conversion, port, bitRate;
     bool osdp = false;
     bool osdpSupported = false;
@@ -121,8 +164,14 @@ struct AcsModel {
     bool autoEnable = false;
 };
 
+enum class ZalSubPage
+{
+    DevInfo,
+    NetSetting
+}; // "DevInfo", "NetSetting"
+
 struct ZalModel {
-    int subPage = 0; // 0 "DevInfo", 1 "NetSetting"
+    ZalSubPage subPage = ZalSubPage::DevInfo;
     std::u16string inputs, outputs, hardware, mcu, web, security;
     ListModel netType, authMode;
     bool enable = false, dial = false;

@@ -6,13 +6,21 @@
 #include <string>
 #include <vector>
 
+// The result mark of a multi-tree device (resultState); any other value is
+// the failed run's state, shown as a failure.
+enum : int
+{
+    TREE_RESULT_NONE = -1,
+    TREE_RESULT_SUCCESS = 1,
+};
+
 struct TreeDeviceItem {
     std::string address;
     int data = 0;             // device-list index (multi tree) or shown position (device tree)
     DeviceInfoPtr device;     // device tree only
     bool checked = false;     // multi tree only
     bool enabled = true;
-    int resultState = -1;     // -1 no mark, 1 success, else failure
+    int resultState = TREE_RESULT_NONE;
 };
 
 struct TreeGroup {

@@ -551,7 +551,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     for (auto& g : m_multiTree) {
         for (auto& d : g.devices) {
             if (std::find(lastRun.begin(), lastRun.end(), d.data) != lastRun.end())
-                d.resultState = -1;
+                d.resultState = TREE_RESULT_NONE;
             if (!d.checked)
                 continue;
             const size_t* found = m_byIndexPosition.Find(IndexKey(d.data));

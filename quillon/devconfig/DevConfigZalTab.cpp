@@ -45,8 +45,8 @@ void CDevConfigZalTab::StartLoading()
 
 void CDevConfigZalTab::OnZalSubPage(int subPage)
 {
-    m_model.subPage = subPage == 1 ? 1 : 0;
-    if (m_model.subPage == 1 && !m_model.netInfoRequested) {
+    m_model.subPage = subPage == 1 ? ZalSubPage::NetSetting : ZalSubPage::DevInfo;
+    if (m_model.subPage == ZalSubPage::NetSetting && !m_model.netInfoRequested) {
         m_model.netInfoRequested = true;
         RefreshNetSetting();
     }

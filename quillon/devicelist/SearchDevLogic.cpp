@@ -252,7 +252,7 @@ void CSearchDevLogic::SearchDevicesCB(int32_t searchHandle, const SearchDeviceRe
     CSearchDevLogic* self = static_cast<CSearchDevLogic*>(userData);
     DeviceInfoPtr device = MakeDeviceInfo();
     std::memcpy(&device->searchRecord, record, sizeof(SearchDeviceRecord));
-    device->foundBy = 1;
+    device->foundBy = DEVICE_FOUND_BY_BROADCAST;
     device->searchSequence = self->m_searchSequence.load();
     auto sink = self->m_sink.lock();
     if (!sink)
@@ -282,7 +282,7 @@ void CSearchDevLogic::SearchDevicesCBIPs(const IpSearchDeviceRecord* record, voi
         return;
     CSearchDevLogic* self = static_cast<CSearchDevLogic*>(userData);
     DeviceInfoPtr device = MakeRangeDevice(*record);
-    device->foundBy = 0;
+    device->foundBy = DEVICE_FOUND_BY_RANGE;
     device->searchSequence = self->m_searchSequence.load();
     if (auto sink = self->m_sink.lock())
         sink->QueueFoundDevice(device);

@@ -115,6 +115,13 @@ struct DoorPhoneBindBlock
     DoorPhoneLocation node;
 };
 
+// How a listed device was found (foundBy).
+enum DEVICE_FOUND_BY : int32_t
+{
+    DEVICE_FOUND_BY_RANGE = 0,     // the IP-range search or a manual add
+    DEVICE_FOUND_BY_BROADCAST = 1, // the broadcast and multicast search
+};
+
 struct DEVICE_INFO
 {
     bool addressConflict;   // another listed device shows the same ip text
@@ -126,7 +133,7 @@ struct DEVICE_INFO
     CloudUpgradeBlock cloud;
     int32_t alternatePort;
     uint32_t buildDate;     // year << 16 | month << 8 | day; 0 = none
-    int32_t foundBy;        // 1 broadcast/multicast search, 0 range search or manual add
+    int32_t foundBy;        // DEVICE_FOUND_BY
     uint8_t searchSequence;
     SearchDeviceRecord searchRecord;
     DoorPhoneBindBlock doorPhone;
@@ -136,12 +143,19 @@ struct DEVICE_INFO
 // password, MAC and type text), for the one login.
 DeviceAccount AccountOf(const DEVICE_INFO& device);
 
+// How a search answer reached the program (reportWay).
+enum DEVICE_REPORT_WAY : int32_t
+{
+    DEVICE_REPORT_BROADCAST = 1,
+    DEVICE_REPORT_MULTICAST = 2,
+};
+
 // One device already reported in the current broadcast search.
 struct BROAD_MULTI_CAST_DEVICE_FILTER_INFO
 {
     int32_t ipVersion;
     char mac[40];
-    int32_t reportWay; // 1 broadcast answer, 2 multicast answer
+    int32_t reportWay; // DEVICE_REPORT_WAY
 };
 static_assert(sizeof(BROAD_MULTI_CAST_DEVICE_FILTER_INFO) == 48, "filter record size");
 

@@ -329,7 +329,7 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     }
 
     const bool initialized = IsDeviceInitialized(record);
-    if (dev.foundBy == 1 && initialized)
+    if (dev.foundBy == DEVICE_FOUND_BY_BROADCAST && initialized)
         AddResetDevice(device);
 
     m_newAddress = !m_index.HasMac(record.mac);
@@ -405,7 +405,7 @@ void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceIn
     const SearchDeviceRecord& r = reported->searchRecord;
     const bool multicast = IsMulticastAnswer(r);
     bool changed = false;
-    if (reported->foundBy == 1 && !multicast) {
+    if (reported->foundBy == DEVICE_FOUND_BY_BROADCAST && !multicast) {
         changed = IsDeviceInfoChanged(*stored, *reported);
         s.initStatus = r.initStatus;
         s.pwdResetWay = r.pwdResetWay;
@@ -442,7 +442,7 @@ void CDeviceListUILogic::Task_InitDevice_Success(DeviceInfoPtr device)
     SearchDeviceRecord& record = device->searchRecord;
     record.initStatus |= 2;
     m_notifier->Changed(device);
-    if (device->foundBy == 1 && !IsMulticastAnswer(record))
+    if (device->foundBy == DEVICE_FOUND_BY_BROADCAST && !IsMulticastAnswer(record))
         AddResetDevice(device);
 }
 
@@ -514,7 +514,7 @@ void CDeviceListUILogic::ReinsertAllDevices()
 bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
 {
     SearchDeviceRecord& record = device.searchRecord;
-    const int way = IsMulticastAnswer(record) ? 2 : 1;
+    const int way = IsMulticastAnswer(record) ? DEVICE_REPORT_MULTICAST : DEVICE_REPORT_BROADCAST;
     std::lock_guard<std::mutex> lock(m_reportedMutex);
     // Reported devices reach the list with their MAC text in lower case.
     LowerMacInPlace(record);

@@ -164,9 +164,9 @@ QString FormatNodePath(const DoorPhoneLocation& location, int kind)
             return s.isEmpty() ? QStringLiteral("0") : s;
         };
         QString path;
-        if (t == -1)
+        if (t == VDP_NODE_PLAIN)
             path = QStringLiteral("%1-%2-%3-%4").arg(F(2), F(3), F(4), F(5));
-        else if (t >= 0 && t <= 3)
+        else if (t >= VDP_NODE_FENCE_STATION && t <= VDP_NODE_CONFIRM_STATION)
             path = QStringLiteral("%1-%2-%3").arg(F(2), F(3), F(5));
         else
             path = QStringLiteral("%1-%2-").arg(F(2), F(3)) + ComposeRoomNumber(Level(location, 4), Level(location, 5));
@@ -183,14 +183,14 @@ QString FormatNodePath(const DoorPhoneLocation& location, int kind)
         add(JoinNodeKeyText(Level(location, 6), 6));
     QString room = Level(location, 5);
     int n = room.toInt();
-    if (t < 0) {
+    if (t < VDP_NODE_FENCE_STATION) {
         if (!room.isEmpty())
             add(JoinNodeKeyText(room, 5));
-    } else if (t == 0) {
+    } else if (t == VDP_NODE_FENCE_STATION) {
         add(JoinNodeKey3(0, n, 1));
-    } else if (t == 3) {
+    } else if (t == VDP_NODE_CONFIRM_STATION) {
         add(JoinNodeKey3(3, n, 5));
-    } else if (t == 4) {
+    } else if (t == VDP_NODE_VILLA_STATION) {
         QString a, b;
         SplitRoomNumber(room, a, b);
         add(JoinNodeKey3(4, a.toInt(), 5));
@@ -209,7 +209,7 @@ QString FormatNodePath(const DoorPhoneLocation& location, int kind)
 void GetSpliteDevInfo(const QString& chain, DoorPhoneLocation& location)
 {
     std::memset(&location, 0, sizeof(location));
-    location.nNodeKind = -1;
+    location.nNodeKind = VDP_NODE_PLAIN;
     bool sawThree = false;
     QString firstHalf, secondHalf;
     for (const QString& part : chain.split(QLatin1Char('+'))) {
@@ -234,6 +234,6 @@ void GetSpliteDevInfo(const QString& chain, DoorPhoneLocation& location)
         else
             SetLevel(location, level, pieces[1]);
     }
-    if (location.nNodeKind == 4)
+    if (location.nNodeKind == VDP_NODE_VILLA_STATION)
         SetLevel(location, 5, JoinRoomNumber(firstHalf, secondHalf));
 }

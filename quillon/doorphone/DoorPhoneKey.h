@@ -8,6 +8,18 @@
 #include <cstdint>
 #include <string>
 
+// Node kinds of the building tree (nNodeKind); a node key carries the number.
+enum ENUM_VDP_NODE_KIND : int32_t
+{
+    VDP_NODE_PLAIN = -1, // a plain room number
+    VDP_NODE_FENCE_STATION = 0,
+    VDP_NODE_UNIT_MAIN_STATION = 1,
+    VDP_NODE_UNIT_SUB_STATION = 2,
+    VDP_NODE_CONFIRM_STATION = 3,
+    VDP_NODE_VILLA_STATION = 4,
+};
+inline bool IsStationKind(int32_t kind) { return kind >= VDP_NODE_FENCE_STATION && kind <= VDP_NODE_VILLA_STATION; }
+
 // A device's place: levels 1 (area) to 7 (device), UTF-8, at most 127 bytes each.
 struct DoorPhoneLocation
 {
@@ -18,7 +30,7 @@ struct DoorPhoneLocation
     char szRoom[128];     // level 5
     char szRoomEx[128];   // level 6
     char szDevice[128];   // level 7
-    int32_t nNodeKind;    // room type: -1 a plain room number, else a room kind
+    int32_t nNodeKind;    // ENUM_VDP_NODE_KIND
 };
 static_assert(sizeof(DoorPhoneLocation) == 7 * 128 + 4, "DoorPhoneLocation layout");
 

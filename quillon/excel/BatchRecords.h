@@ -116,6 +116,14 @@ static_assert(sizeof(DEVICE_IPFILTERTEMPLATE) == 1228, "address-range row size")
 
 typedef std::vector<DEVICE_IPFILTERTEMPLATE> IpFilterRows;
 
+// The protocol of a CGI workbook row (nProtocol).
+enum : int32_t
+{
+    CGI_PROTOCOL_NONE = 0, // the configuration workbook's rows
+    CGI_PROTOCOL_HTTP = 1,
+    CGI_PROTOCOL_HTTPS = 2,
+};
+
 // One row of a CGI command or CGI configuration workbook.
 struct DEVICE_CFG_CGICMD_TEMPLATE
 {
@@ -127,7 +135,7 @@ struct DEVICE_CFG_CGICMD_TEMPLATE
     char szExcelPath[256];
     int32_t bResultOk;
     uint32_t nResultCode;
-    int32_t nProtocol;  // 1 HTTP, 2 HTTPS; 0 in configuration workbooks
+    int32_t nProtocol;  // CGI_PROTOCOL_NONE, _HTTP or _HTTPS
     int32_t nCgiResult; // CGI result code; the reader's checks set 27, 28 or 31
     bool bEmptyRow;
 };
@@ -153,6 +161,15 @@ typedef std::vector<std::shared_ptr<DEVICE_BATCHTEMPLATE>> UpgradeRows;
 // the row keeps what fits and is not configured ("Form parameter error!").
 const uint32_t kBatchCountTooLarge = 0x8000049D;
 
+// An encode row's smart-encode cell (nSmartEncode).
+enum : int32_t
+{
+    SMART_ENCODE_OFF = 0,
+    SMART_ENCODE_ON = 1,
+    SMART_ENCODE_EMPTY_CELL = 2,
+    SMART_ENCODE_OTHER_TEXT = 3,
+};
+
 // Encode sheet (6).
 struct DEVICE_ENCODETEMPLATE
 {
@@ -161,7 +178,7 @@ struct DEVICE_ENCODETEMPLATE
     char szPassword[64];
     char szIP[64];
     char szCompression[16];
-    int32_t nSmartEncode; // 0 off, 1 on, 2 empty cell, 3 any other text
+    int32_t nSmartEncode; // SMART_ENCODE_OFF, _ON, _EMPTY_CELL or _OTHER_TEXT
     int32_t nBitRate;
     char szExcelPath[256];
     int32_t bResultOk;
@@ -201,11 +218,21 @@ struct ANALYSE_CHANNEL_ENABLE
     uint8_t bHumanTraitFeature;
 };
 
+// A row's QXRS configuration mode (nQxrsMode), as the sheet numbers it.
+enum : int32_t
+{
+    QXRS_MODE_UNCHANGED = 0, // the device's QXRS configuration is left alone
+    QXRS_MODE_OPEN = 1,
+    QXRS_MODE_CLOSE = 2,
+    QXRS_MODE_AUTO_BRIGHTNESS = 3,
+    QXRS_MODE_AUTO_TIMING = 4,
+};
+
 struct VIDEO_ANALYSE_FEATURE_ENABLE
 {
     int32_t nChannelCount;
     ANALYSE_CHANNEL_ENABLE stuChannel[32];
-    int32_t nQxrsMode; // 0 to 4
+    int32_t nQxrsMode; // QXRS_MODE_UNCHANGED to QXRS_MODE_AUTO_TIMING
     int32_t nPort;
     char szUserName[16];
     char szPassword[16];
@@ -284,6 +311,14 @@ struct DEVICE_SHEET8TEMPLATE
 };
 typedef std::vector<DEVICE_SHEET8TEMPLATE> Sheet8Rows;
 
+// A custom title's alignment (nCustomTitleOption), as the sheet numbers it;
+// any other number aligns it left.
+enum : int32_t
+{
+    OSD_TITLE_ALIGN_LEFT = 1,
+    OSD_TITLE_ALIGN_RIGHT = 2,
+};
+
 // OSD sheet (7, OSD layout), result in column R.
 struct DEVICE_OSDINFORMATION
 {
@@ -293,7 +328,7 @@ struct DEVICE_OSDINFORMATION
     int32_t nChannelTitlePos;
     int32_t nTimeTitlePos;
     int32_t nCustomTitlePos;
-    int32_t nCustomTitleOption; // 1 or 2
+    int32_t nCustomTitleOption; // OSD_TITLE_ALIGN_LEFT or OSD_TITLE_ALIGN_RIGHT
     int32_t nPort;
     char szChannelTitle[64];
     char szCustomTitle[256]; // five texts joined by "|"

@@ -5,9 +5,17 @@
 #include <map>
 #include <string>
 
+// A server block's access (Enable), as the workbook numbers it.
+enum : int32_t
+{
+    GB_MODULE_OFF = 0,
+    GB_ACCESS_GB28181 = 1,
+    GB_ACCESS_GB35114 = 2,
+};
+
 struct GB28181_SERVER_TEMPLATE
 {
-    int32_t Enable; // 0 module off, 1 GB28181 access, 2 GB35114 access
+    int32_t Enable; // GB_MODULE_OFF, GB_ACCESS_GB28181 or GB_ACCESS_GB35114
     char SipSvrId[24];
     char Domain[128];
     char SipSvrIp[16];

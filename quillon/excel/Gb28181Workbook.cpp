@@ -131,8 +131,8 @@ void CGb28181Sheet::ReadGB28181Template(Gb28181TemplateMap& rows, bool skipIncom
             for (int block = 0; block < 2; ++block) {
                 GB28181_SERVER_TEMPLATE& s = info.Server[block];
                 const int c = 3 + block * 19;
-                // 0 module off, 1 GB28181 access, 2 GB35114 access: nothing else is taken.
-                s.Enable = m_session.ChoiceCell(sheet, row, c, 2);
+                // Module off, GB28181 or GB35114 access: nothing else is taken.
+                s.Enable = m_session.ChoiceCell(sheet, row, c, GB_ACCESS_GB35114);
                 PutText(s.SipSvrId, text(c + 1));
                 PutText(s.Domain, text(c + 2));
                 PutText(s.SipSvrIp, text(c + 3));

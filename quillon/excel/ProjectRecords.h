@@ -21,17 +21,32 @@ enum : int32_t
     PROJECT_ROOM_ZDO = 4,
 };
 
+// What a unit peer is (PROJECT_UNITPEER_INFO nKind).
+enum : int32_t
+{
+    UNIT_PEER_MONITOR = 1,      // an indoor monitor of the unit
+    UNIT_PEER_DOOR_STATION = 2, // another door station
+};
+
 struct PROJECT_UNITPEER_INFO
 {
-    int32_t nKind; // 1 indoor monitor of the unit, 2 another door station
+    int32_t nKind; // UNIT_PEER_MONITOR or UNIT_PEER_DOOR_STATION
     char szRelationA[32];
     char szRelationB[32];
     char szNumber[16];
     char szIP[40];
     char szSecondNumber[16];
     char szSipTextA[16];
-    char szUserName[32]; // kind 2 only
-    char szPassword[32]; // kind 2 only
+    char szUserName[32]; // door stations only
+    char szPassword[32]; // door stations only
+};
+
+// What a door station serving a monitor is (PROJECT_ROOMZDO_INFO nKind); the
+// monitor's door-station list carries the number as its type.
+enum : int32_t
+{
+    ROOM_ZDO_UNIT_STATION = 1, // a unit, villa or room-bound door station
+    ROOM_ZDO_FENCE_STATION = 2,
 };
 
 struct PROJECT_ROOMZDO_INFO
@@ -41,7 +56,7 @@ struct PROJECT_ROOMZDO_INFO
     char szNumber[64];
     char szIP[64];
     int32_t nReserved2;
-    int32_t nKind; // 1 unit, villa or room-bound door station, 2 fence station
+    int32_t nKind;           // ROOM_ZDO_UNIT_STATION or ROOM_ZDO_FENCE_STATION
     char szMiddleNumber[32]; // the door station's full number
     char szMachineAddr[128];
     char szShortUserName[32];
@@ -123,7 +138,7 @@ constexpr size_t kMaxZdoStations = 128;
 constexpr size_t kMaxCallAddresses = 32;
 
 // One device-to-node binding: the node's levels, the device's serial number
-// (szDevice) and the node kind (nNodeKind -1: an indoor monitor's node). The
+// (szDevice) and the node kind (nNodeKind VDP_NODE_PLAIN: an indoor monitor's node). The
 // same record is a node of the door-phone project page's building tree.
 typedef DoorPhoneLocation _VDP_NODE_DEVINFO;
 

@@ -138,7 +138,7 @@ void CProjectRelationIndex::FillRelations(PROJECT_DEVICE_INFO_EX& d) const
                 continue;
             PROJECT_UNITPEER_INFO p;
             std::memset(&p, 0, sizeof p);
-            p.nKind = monitor ? 1 : 2;
+            p.nKind = monitor ? UNIT_PEER_MONITOR : UNIT_PEER_DOOR_STATION;
             CopyFixedText(p.szRelationA, e.relationA);
             CopyFixedText(p.szRelationB, e.relationB);
             CopyFixedText(p.szNumber, e.number);
@@ -159,7 +159,7 @@ void CProjectRelationIndex::FillRelations(PROJECT_DEVICE_INFO_EX& d) const
         PROJECT_ROOMZDO_INFO z;
         std::memset(&z, 0, sizeof z);
         z.bMain = e.mainZdo ? 1 : 0;
-        z.nKind = e.type == PROJECT_FENCE_STATION ? 2 : 1;
+        z.nKind = e.type == PROJECT_FENCE_STATION ? ROOM_ZDO_FENCE_STATION : ROOM_ZDO_UNIT_STATION;
         CopyFixedText(z.szNumber, e.number);
         CopyFixedText(z.szIP, e.ip);
         CopyFixedText(z.szMachineAddr, e.machine);

@@ -569,7 +569,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
         PutText(d.szSipTextC, text(row, col(26)));
         PutText(d.szSipTextD, text(row, col(28)));
         d.nSipSvrKind = SipKindFromText(text(row, col(27)), area);
-        if (area && d.nSipSvrKind == 1) {
+        if (area && d.nSipSvrKind == SIP_SERVER_DOOR_STATION) {
             d.bAreaEnable = d.bBuildingEnable = d.bUnitEnable = 0;
             std::memset(d.szAreaNum, 0, sizeof d.szAreaNum);
             std::memset(d.szBuildingNum, 0, sizeof d.szBuildingNum);
@@ -801,7 +801,7 @@ int32_t CProjectWorkbook::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorR
         const bool firstDataRow = row == used.firstRow + 1;
         _VDP_NODE_DEVINFO n;
         std::memset(&n, 0, sizeof n);
-        n.nNodeKind = -1;
+        n.nNodeKind = VDP_NODE_PLAIN;
         // A number that may no longer be what was typed is refused at its cell.
         for (int column = 1; column <= 8; ++column) {
             std::string t;
@@ -858,7 +858,7 @@ int32_t CProjectWorkbook::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorR
             unitEnable = n.szUnit[0] != 0;
         }
         const std::string floor = text(row, 6), room = text(row, 7), ext = text(row, 8);
-        if (n.nNodeKind == -1) {
+        if (n.nNodeKind == VDP_NODE_PLAIN) {
             if (floor.empty()) {
                 Trace("floor No. %s!", floor.c_str());
                 return fail(row, 6, u"TableFloorNumNotEmpty");
@@ -885,7 +885,7 @@ int32_t CProjectWorkbook::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorR
             }
             if (room != "/")
                 PutText(n.szRoom, room);
-            if (n.nNodeKind == 3) {
+            if (n.nNodeKind == VDP_NODE_CONFIRM_STATION) {
                 if (!NotApplicable(floor))
                     PutText(n.szFloor, floor);
                 if (!NotApplicable(ext))
@@ -923,7 +923,7 @@ bool CProjectWorkbook::WriteVdpDeviceSheet(const VdpNodeList& nodes)
         for (int column = 1; column <= 8; ++column)
             sheet.SetStyle(row, column, textStyle);
         sheet.SetText(row, 1, FixedText(n.szDevice));
-        sheet.SetText(row, 2, Lang(n.nNodeKind >= 0 && n.nNodeKind <= 4 ? kZdoKindKeys[n.nNodeKind] : u"ZDH"));
+        sheet.SetText(row, 2, Lang(IsStationKind(n.nNodeKind) ? kZdoKindKeys[n.nNodeKind] : u"ZDH"));
         sheet.SetText(row, 3, orSlash(FixedText(n.szArea)));
         sheet.SetText(row, 4, orSlash(FixedText(n.szBuilding)));
         sheet.SetText(row, 5, orSlash(FixedText(n.szUnit)));

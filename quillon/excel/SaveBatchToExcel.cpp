@@ -668,7 +668,7 @@ void MarkEmptyCgiRow(DEVICE_CFG_CGICMD_TEMPLATE* row)
     if (!row)
         return;
     row->bEmptyRow = row->szIP[0] == 0 && row->nPort == -1 && row->szUserName[0] == 0 && row->szPassword[0] == 0 &&
-                     row->szCgiCommand[0] == 0 && row->nProtocol == 0;
+                     row->szCgiCommand[0] == 0 && row->nProtocol == CGI_PROTOCOL_NONE;
 }
 
 void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
@@ -708,19 +708,19 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
             r.nCgiResult = kCgiTextNotLocal + 5;
         // Plain HTTP only on an explicit choice: 0 or the word "HTTP".
         spreadsheet::CellValue protocol = m_psheet->Cell(row, 6);
-        r.nProtocol = 2;
+        r.nProtocol = CGI_PROTOCOL_HTTPS;
         if (protocol.type == spreadsheet::CellType::Number) {
-            r.nProtocol = protocol.number == 0 ? 1 : 2;
+            r.nProtocol = protocol.number == 0 ? CGI_PROTOCOL_HTTP : CGI_PROTOCOL_HTTPS;
         } else if (protocol.type == spreadsheet::CellType::Text) {
             const std::string word = LowerAscii(protocol.text);
             char* end = nullptr;
             double n = std::strtod(word.c_str(), &end);
             if (word == "http")
-                r.nProtocol = 1;
+                r.nProtocol = CGI_PROTOCOL_HTTP;
             else if (word == "https")
-                r.nProtocol = 2;
+                r.nProtocol = CGI_PROTOCOL_HTTPS;
             else if (!word.empty() && end && *end == 0)
-                r.nProtocol = n == 0 ? 1 : 2;
+                r.nProtocol = n == 0 ? CGI_PROTOCOL_HTTP : CGI_PROTOCOL_HTTPS;
             else
                 r.nCgiResult = kCgiDataFormatError;
         } else if (protocol.type == spreadsheet::CellType::Bool) {
@@ -804,9 +804,9 @@ void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
         // Only a real TRUE or FALSE (or those exact words) switches smart encoding.
         const std::string smart = Text(row, 6).substr(0, 255);
         if (smart == "false" || smart == "true")
-            r.nSmartEncode = smart == "true" ? 1 : 0;
+            r.nSmartEncode = smart == "true" ? SMART_ENCODE_ON : SMART_ENCODE_OFF;
         else
-            r.nSmartEncode = smart.empty() ? 2 : 3;
+            r.nSmartEncode = smart.empty() ? SMART_ENCODE_EMPTY_CELL : SMART_ENCODE_OTHER_TEXT;
         r.nBitRate = Integer(row, 7);
     });
 }
@@ -921,7 +921,7 @@ void CSaveBatchToExcel::ReadAnalyseRuleSheet(AnalyseRuleRows& rows, const BATCH_
         int column = 5;
         if (options.bQxrsConfig) {
             const int32_t mode = Integer(row, column++);
-            r.nQxrsMode = mode >= 0 && mode <= 4 ? mode : 0;
+            r.nQxrsMode = mode >= QXRS_MODE_UNCHANGED && mode <= QXRS_MODE_AUTO_TIMING ? mode : QXRS_MODE_UNCHANGED;
         }
         if (options.bAnalyseRuleEnable) {
             const int32_t count = Integer(row, column++);

@@ -135,7 +135,7 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
 void CModifyIPUILogic::StartDevice(const char* origin, const std::shared_ptr<MODIFYIP_INFO>& info)
 {
     const std::string mask = m_strMask, gateway = m_strGateway;
-    if (info->nFoundBy != 0) {
+    if (info->nFoundBy != DEVICE_FOUND_BY_RANGE) {
         if (auto page = Page())
             page->StopSearch();
         // The task owns the record from here on.
@@ -190,7 +190,7 @@ uint32_t CModifyIPUILogic::CannotStart(const MODIFYIP_INFO& info)
         return kModifyIPNotInitialised;
     // A multicast device whose record an earlier start took (the page adds a
     // run's devices anew for every run) fails rather than waits for ever.
-    if (info.nFoundBy != 0 && !info.stuSearchInfo)
+    if (info.nFoundBy != DEVICE_FOUND_BY_RANGE && !info.stuSearchInfo)
         return kModifyIPNoMemory;
     return 0;
 }

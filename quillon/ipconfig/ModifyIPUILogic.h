@@ -41,7 +41,7 @@ struct MODIFYIP_INFO
     long lLoginHandle = 0;
     int bFinished = 0;
     int bSucceeded = 0;
-    int nFoundBy = 0;
+    int nFoundBy = DEVICE_FOUND_BY_RANGE; // the listed device's foundBy
     int bInitialized = 0;
     int bP2P = 0;
 };

@@ -87,8 +87,8 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
 
     const int linkW = 100;
     int left = kDocumentCount > 2 ? text.left : kWidth / 2 - linkW / 2;
-    const int language = CUIConfigStore::Instance().GetValues().nLanguage;
-    left = language == 1 ? left / 2 + 5 : left / 2 + 20;
+    const UI_LANGUAGE language = CUIConfigStore::Instance().GetValues().nLanguage;
+    left = language == UI_LANGUAGE_CHINESE ? left / 2 + 5 : left / 2 + 20;
     const int top = text.bottom + 10;
     m_nLinkCount = 0;
     for (int i = 0; i < kDocumentCount && i < LINK_MAX; ++i) {

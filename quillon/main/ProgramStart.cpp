@@ -135,7 +135,7 @@ const unsigned int kQuickStopMs = 500;
 
 } // namespace
 
-int g_nUILanguage = 0;
+UI_LANGUAGE g_nUILanguage = UI_LANGUAGE_ENGLISH;
 
 std::u16string LoadProgramSettings(CUIConfigStore& settings)
 {
@@ -161,9 +161,10 @@ std::u16string LoadProgramSettings(CUIConfigStore& settings)
     return text;
 }
 
-int ReadInterfaceLanguage(IConfigPersistent* store)
+UI_LANGUAGE ReadInterfaceLanguage(IConfigPersistent* store)
 {
-    return store ? store->GetIntValue(u"UIConfig", u"nLanguage", 0) : 0;
+    return store ? static_cast<UI_LANGUAGE>(store->GetIntValue(u"UIConfig", u"nLanguage", UI_LANGUAGE_ENGLISH))
+                 : UI_LANGUAGE_ENGLISH;
 }
 
 std::u16string LockBlockedText(const QStringList& blocked)
@@ -218,7 +219,7 @@ InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& setting
 int InstallQtTranslators(QCoreApplication* app, const QString& folder, int language,
                          std::vector<std::unique_ptr<QTranslator>>& keep)
 {
-    if (language != 1 || !app)
+    if (language != UI_LANGUAGE_CHINESE || !app)
         return 0;
     int installed = 0;
     for (const char* name : {"/qt_zh_CN.qm", "/Qt_Lang_1.qm"}) {
@@ -286,7 +287,7 @@ int QuillonMain(int argc, char** argv)
     CConfigXMLPersistImp::SetProblemLogFile(TraceLogFile());
     CSingleInstanceGuard guard;
     const InstanceStart start = StartInstance(guard, settings);
-    const int language = start.language;
+    const UI_LANGUAGE language = start.language;
     g_nUILanguage = language;
 
     std::vector<std::unique_ptr<QTranslator>> translators;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's start and end: everything main prepares before the main
 // window exists, and the release after its event loop has returned.
+#include "config/UIConfigValues.h"
 #include "main/SingleInstanceGuard.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ class IConfigPersistent;
 class QCoreApplication;
 class QTranslator;
 
-// The interface language of this run (0 English, 1 Chinese), set at start.
-extern int g_nUILanguage;
+// The interface language of this run, set at start.
+extern UI_LANGUAGE g_nUILanguage;
 
 // Gives the registry its store and reads it: the user's settings file (a first
 // start copies the shipped one), else the shipped file. A user's file that
@@ -35,7 +36,7 @@ struct InstanceStart {
     CSingleInstanceGuard::Result instance = CSingleInstanceGuard::FAILED;
     // What LoadProgramSettings returned (the lock's owner only).
     std::u16string settingsNotice;
-    int language = 0;
+    UI_LANGUAGE language = UI_LANGUAGE_ENGLISH;
 };
 InstanceStart StartInstance(CSingleInstanceGuard& guard, CUIConfigStore& settings);
 
@@ -54,7 +55,7 @@ std::u16string UnusableHomeText();
 void IgnoreFileSizeLimitSignal();
 
 // The interface language from the settings store ("UIConfig"/"nLanguage"; 0 when absent).
-int ReadInterfaceLanguage(IConfigPersistent* store);
+UI_LANGUAGE ReadInterfaceLanguage(IConfigPersistent* store);
 
 // With language 1, loads "<folder>/qt_zh_CN.qm" and "<folder>/Qt_Lang_1.qm" and
 // installs each one that loaded; the translators are kept in `keep`. Returns

@@ -48,7 +48,7 @@ long long ReadNumber(const std::u16string& text)
 CUserConfigSettingEventImp::CUserConfigSettingEventImp(const std::weak_ptr<CMainFrameEventImp>& mainFrame)
     : m_mainFrame(mainFrame)
 {
-    m_nWidth = CUIConfigStore::Instance().GetValues().nLanguage != 0 ? 524 : 465;
+    m_nWidth = CUIConfigStore::Instance().GetValues().nLanguage != UI_LANGUAGE_ENGLISH ? 524 : 465;
     m_messageBox = [this](const char16_t* text, const char16_t* title) {
         return ShowMessageBox(text, title, GetUIWnd(), 0, 0);
     };
@@ -137,7 +137,7 @@ int CUserConfigSettingEventImp::OnInitDialog(int fromCreate)
 
     ImageRadioBox radioSkin = TwoStateSkin<ImageRadioBox>(u"radio_check.png", u"radio_uncheck.png",
                                                           u"radio_check_disable.png", u"radio_uncheck_disable.png");
-    const int radioLeft = left + 150 + (values.nLanguage != 0 ? 10 : 30);
+    const int radioLeft = left + 150 + (values.nLanguage != UI_LANGUAGE_ENGLISH ? 10 : 30);
     auto radio = [this, wnd, &radioSkin](const char16_t* key, int id, int x) {
         CSFRadioBox* box = CreateSFRadioBox(this);
         box->SetSkin(&radioSkin);

@@ -5,7 +5,7 @@ bool CToolVersion::Parse(const std::u16string& text, CToolVersion* version)
     if (text.size() < 8 || (text[0] != u'T' && text[0] != u'R'))
         return false;
     CToolVersion parsed;
-    parsed.m_letter = text[0] == u'R' ? 1 : 0;
+    parsed.m_letter = text[0] == u'R' ? Letter::Release : Letter::Test;
     size_t part = 0;
     size_t digits = 0;
     uint64_t value = 0;

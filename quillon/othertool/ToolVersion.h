@@ -16,6 +16,12 @@ public:
     bool operator==(const CToolVersion& other) const { return Compare(other) == 0; }
 
 private:
-    int m_letter = 0; // 0 "T", 1 "R"
+    // "T" and "R", in their order: a test version is below a release.
+    enum class Letter
+    {
+        Test,
+        Release
+    };
+    Letter m_letter = Letter::Test;
     std::array<uint32_t, 4> m_numbers{{0, 0, 0, 0}};
 };

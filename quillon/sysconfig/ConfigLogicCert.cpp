@@ -335,7 +335,8 @@ void CConfigLogic::ExportRequestWithId(const char* origin, bool idRead, int32_t 
         return;
     }
     const QString name = QString::fromStdString(id) + "_" +
-                         QString::fromStdU16String(GetLangTextString(m_cert.nRequestPrivate ? u"Private" : u"Public")) +
+                         QString::fromStdU16String(GetLangTextString(
+                             m_cert.nRequestPrivate != CERT_REQUEST_PUBLIC ? u"Private" : u"Public")) +
                          "_" + QString::fromStdU16String(GetLangTextString(u"Encryption")) + ".csr";
     const QDir folder(QString::fromStdString(m_cert.strRequestFolder));
     const QString path = folder.filePath(name);
@@ -615,7 +616,7 @@ void CConfigLogic::ImportGB28181Ex(int32_t login, const std::string& ip, const s
     for (int i = 0; i < 2; ++i) {
         const GB28181_SERVER_TEMPLATE& s = row->Server[i];
         NET_GB28181_EX_SERVER& b = cfg.stuServers[i];
-        b.nEnable = s.Enable >= 0 && s.Enable <= 2 ? s.Enable + 1 : 0;
+        b.nEnable = s.Enable >= GB_MODULE_OFF && s.Enable <= GB_ACCESS_GB35114 ? s.Enable + 1 : 0;
         CopyField(b.szSipSvrId, sizeof b.szSipSvrId, s.SipSvrId, sizeof s.SipSvrId);
         CopyField(b.szDomain, sizeof b.szDomain, s.Domain, sizeof s.Domain);
         CopyField(b.szSipSvrIp, sizeof b.szSipSvrIp, s.SipSvrIp, sizeof s.SipSvrIp);

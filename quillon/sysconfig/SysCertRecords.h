@@ -10,11 +10,19 @@
 #include <string>
 #include <vector>
 
+// The request kind the device is asked for (nRequestPrivate); the device
+// takes the number, and any but 0 is private.
+enum : int32_t
+{
+    CERT_REQUEST_PUBLIC = 0,
+    CERT_REQUEST_PRIVATE = 1,
+};
+
 // What the page stores for the certificate operations. Paths are UTF-8.
 struct SYSCERT_PARAMS
 {
     int32_t nRequestChoice = 0;  // stored, not read
-    int32_t nRequestPrivate = 0; // 0 public, other private
+    int32_t nRequestPrivate = CERT_REQUEST_PUBLIC;
     std::string strRequestFolder;
     bool bReplaceRequests = false; // the user agreed that existing request files be replaced
     std::string strCACertPath;

@@ -241,8 +241,8 @@ void CTemplateConfigLogic::SetBLCMode(const Device& d, const TEMPLATE_BLC_INFO& 
     for (int c = 0; c < m_channelCount; ++c) {
         if (!ChannelWanted(c)) continue;
         const int ok = ReadChangeWrite(d, CORVA_COMMAND_VIDEOIN_BACKLIGHT, c, words, [&](std::vector<int32_t>& w) {
-            if (info.Backlight == 2) w[8] = info.WideDynamicRange;
-            if (info.Backlight == 3) w[9] = info.GlareInhibition;
+            if (info.Backlight == TEMPLATE_BACKLIGHT_WDR) w[8] = info.WideDynamicRange;
+            if (info.Backlight == TEMPLATE_BACKLIGHT_HLC) w[9] = info.GlareInhibition;
             w[1] = info.ProfileIndex;
             w[2] = info.Backlight + 1;
         });

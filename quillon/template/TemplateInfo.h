@@ -13,6 +13,13 @@ enum TemplateColorMode : int32_t { TEMPLATE_COLOR_NONE = 0, TEMPLATE_COLOR_SOFT 
 enum TemplateFileManage : int32_t { TEMPLATE_FILEMANAGE_DAY = 0, TEMPLATE_FILEMANAGE_BYTIME = 2,
                                     TEMPLATE_FILEMANAGE_NIGHT = 3, TEMPLATE_FILEMANAGE_NORMAL = 4 };
 
+// Backlight and day/night modes as a template file stores them (the pages list
+// them in this order).
+enum TemplateBacklight : uint8_t { TEMPLATE_BACKLIGHT_OFF = 0, TEMPLATE_BACKLIGHT_BLC = 1, TEMPLATE_BACKLIGHT_WDR = 2,
+                                   TEMPLATE_BACKLIGHT_HLC = 3 };
+enum TemplateDayNight : uint8_t { TEMPLATE_DAYNIGHT_COLOR = 0, TEMPLATE_DAYNIGHT_AUTO = 1,
+                                  TEMPLATE_DAYNIGHT_BLACKWHITE = 2 };
+
 constexpr int TEMPLATE_NAME_LEN = 129;
 constexpr int TEMPLATE_KIND_LEN = 129;
 constexpr int TEMPLATE_CODE_LEN = 50;
@@ -29,7 +36,7 @@ struct TEMPLATE_VIDEOCOLOR_INFO {
 
 struct TEMPLATE_BLC_INFO {
     int32_t id;
-    uint8_t Backlight;  // 0 off, 1 BLC, 2 WDR, 3 HLC
+    uint8_t Backlight;  // TemplateBacklight
     uint8_t WideDynamicRange;
     uint8_t GlareInhibition;
     int32_t ProfileIndex;
@@ -37,7 +44,7 @@ struct TEMPLATE_BLC_INFO {
 
 struct TEMPLATE_DAYNIGHT_INFO {
     int32_t id;
-    uint8_t DayNight;  // 0 colour, 1 automatic, 2 black and white
+    uint8_t DayNight;  // TemplateDayNight
     int32_t ProfileIndex;
 };
 

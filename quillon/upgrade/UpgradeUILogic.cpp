@@ -155,7 +155,7 @@ void CUpgradeUILogic::PostToMain(std::function<void()> call, const char* target,
 
 void CUpgradeUILogic::SetVdpOption(const UpgradeSetting& setting)
 {
-    if (setting.deviceKind == 2 && m_vdpLogic)
+    if (setting.deviceKind == DEV_PAGE_VDP && m_vdpLogic)
         m_vdpLogic->SetUpgradeSetting(setting);
 }
 

@@ -88,18 +88,19 @@ VDPAlarmZone ZoneRecord(const Json::Value& zone)
     // Devices write the contact in either case; "nc" is as closed as "NC".
     const std::string sensor = SF_SOFT_BASE::JsonString(JsonMember(zone, "SensorType"));
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    r.contact = sensor.size() == 2 && upper(sensor[0]) == 'N' && upper(sensor[1]) == 'C' ? 1 : 0;
+    const bool closed = sensor.size() == 2 && upper(sensor[0]) == 'N' && upper(sensor[1]) == 'C';
+    r.contact = closed ? VDP_ZONE_NORMALLY_CLOSED : VDP_ZONE_NORMALLY_OPEN;
     r.senseMethod = -1;
     const std::string method = SF_SOFT_BASE::JsonString(JsonMember(zone, "SenseMethod"), "-");
     for (int i = 0; i < kSensorTypeCount; ++i)
         if (method == kSenseMethodTexts[i])
             r.senseMethod = kSenseMethodCodes[i];
-    r.enableControl = std::max(0, EnableControlIndex(zone));
+    r.enableControl = std::max<int32_t>(VDP_ZONE_CONTROL_NORMAL, EnableControlIndex(zone));
     r.disableDelay = SF_SOFT_BASE::JsonInt(JsonMember(zone, "DisableDelay"), 0);
     r.linkageDelay = SF_SOFT_BASE::JsonInt(JsonMember(JsonMember(zone, "EventHandler"), "Delay"), 0);
     if (SF_SOFT_BASE::JsonString(JsonMember(zone, "DefenceAreaType")) == "Fullday") {
-        r.enableControl = 1;
-        r.defenceAreaType = 3;
+        r.enableControl = VDP_ZONE_ENABLE_ALWAYS;
+        r.defenceAreaType = VDP_ZONE_AREA_FULLDAY;
     }
     return r;
 }
@@ -319,12 +320,13 @@ bool CVDPOperations::ConfigAlarmZones(int32_t loginHandle, ENUM_COMM_ERR& check,
             return false;
         }
         int type = values.type[zone], contact = values.contact[zone], mode = values.mode[zone];
-        if (type < 0 || type >= kSensorTypeCount || contact < 0 || contact > 1) {
+        if (type < 0 || type >= kSensorTypeCount || contact < VDP_ZONE_NORMALLY_OPEN ||
+            contact > VDP_ZONE_NORMALLY_CLOSED) {
             check = COMM_ERR_FAILED;
             return false;
         }
         z["SenseMethod"] = kSenseMethodTexts[type];
-        z["SensorType"] = contact == 0 ? "NO" : "NC";
+        z["SensorType"] = contact == VDP_ZONE_NORMALLY_OPEN ? "NO" : "NC";
         // The limited layout has no "Delay Alarm": its indices are one lower from there.
         int action = limited ? (mode == 0 ? 0 : mode + 1) : mode;
         switch (action) {

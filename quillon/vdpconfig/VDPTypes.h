@@ -110,6 +110,13 @@ struct PointTerminalSlot {
     int32_t initMode;
 };
 
+// An indoor monitor's role (mainSubKind), as the device numbers it.
+enum : int32_t
+{
+    VDP_MAIN_MONITOR = 1, // "Main ZDH"
+    VDP_SUB_MONITOR = 2,  // "Sub ZDH"
+};
+
 // The indoor-monitor settings the door-phone tabs hand to the worker.
 struct PROJECT_POINT_INFO_EX {
     char ipAddress[64];
@@ -118,7 +125,7 @@ struct PROJECT_POINT_INFO_EX {
     char roomNo[64];
     char reserved1[64];
     char mainIp[64];
-    int32_t mainSubKind; // 1 main monitor, 2 sub monitor
+    int32_t mainSubKind; // VDP_MAIN_MONITOR or VDP_SUB_MONITOR
     char mainUser[64];
     char mainPassword[64];
     int32_t sshEnable;
@@ -139,15 +146,36 @@ constexpr int kZDHTabSlots = 20;
 // Remote cameras the indoor-monitor tab owns: entries 32 to 63.
 constexpr int kZDHFirstTabIPC = 32;
 
+// An alarm zone's contact (contact) and the row of its "NO/NC" list.
+enum : int32_t
+{
+    VDP_ZONE_NORMALLY_OPEN = 0,   // "NO"
+    VDP_ZONE_NORMALLY_CLOSED = 1, // "NC"
+};
+// An alarm zone's "EnableControl" (enableControl): the row of its text.
+enum : int32_t
+{
+    VDP_ZONE_CONTROL_NORMAL = 0,
+    VDP_ZONE_ENABLE_ALWAYS = 1,
+    VDP_ZONE_DISABLE_ONCE = 2,
+    VDP_ZONE_DISABLE_ALWAYS = 3,
+};
+// An alarm zone's "DefenceAreaType" (defenceAreaType): the one the read keeps.
+enum : int32_t
+{
+    VDP_ZONE_AREA_OTHER = 0,
+    VDP_ZONE_AREA_FULLDAY = 3,
+};
+
 // One alarm zone of an indoor monitor as the zone read posts it.
 struct VDPAlarmZone {
     int32_t enable;
-    int32_t contact;         // 0 normally open ("NO"), 1 normally closed ("NC")
+    int32_t contact;         // VDP_ZONE_NORMALLY_OPEN or VDP_ZONE_NORMALLY_CLOSED
     int32_t senseMethod;     // sensor code of the sensor-type table, -1 unknown
-    int32_t enableControl;   // 0 Normal, 1 EnableAlways, 2 DisableOnce, 3 DisableAlways
+    int32_t enableControl;   // VDP_ZONE_CONTROL_NORMAL to VDP_ZONE_DISABLE_ALWAYS
     int32_t disableDelay;    // seconds (entry delay)
     int32_t linkageDelay;    // seconds ("EventHandler"."Delay", exit delay)
-    int32_t defenceAreaType; // 3 "Fullday", else 0
+    int32_t defenceAreaType; // VDP_ZONE_AREA_FULLDAY or VDP_ZONE_AREA_OTHER
 };
 // Sensor-type table: index -> "SenseMethod" text and code.
 constexpr int kSensorTypeCount = 8;

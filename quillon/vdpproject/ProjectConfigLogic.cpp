@@ -367,7 +367,7 @@ std::string CProjectConfigLogic::MakeZdhRoomNumber(const PROJECT_DEVICE_INFO_EX&
 
 std::string CProjectConfigLogic::ZdoTypeText(int32_t type)
 {
-    return type == 1 ? "Zdo" : type == 2 ? "Wall" : "";
+    return type == ROOM_ZDO_UNIT_STATION ? "Zdo" : type == ROOM_ZDO_FENCE_STATION ? "Wall" : "";
 }
 
 std::string CProjectConfigLogic::BuildingUnitCode(const std::string& building, const std::string& unit) const

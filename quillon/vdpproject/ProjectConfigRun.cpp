@@ -266,7 +266,7 @@ void CProjectConfigLogic::SearchDevicesPROJECT(int32_t, const SearchDeviceRecord
     auto* self = static_cast<CProjectConfigLogic*>(userData);
     DeviceInfoPtr hit = MakeDeviceInfo();
     hit->searchRecord = *record;
-    hit->foundBy = 1;
+    hit->foundBy = DEVICE_FOUND_BY_BROADCAST;
     auto page = self->m_wpPage.lock();
     if (!page || !page->IsValidSearchHit(hit) || page->IsRepeatedSearchHit(hit))
         return;

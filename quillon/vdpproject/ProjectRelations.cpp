@@ -265,7 +265,7 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
         std::memset(&c, 0, sizeof c);
         c.dwSize = sizeof c;
         const std::string room = FixedText(p.szNumber), ext = FixedText(p.szSecondNumber);
-        if (p.nKind == 1) {
+        if (p.nKind == UNIT_PEER_MONITOR) {
             std::string shortNumber = room;
             if (d.bExtNumPresent && !NoExtension(ext))
                 shortNumber = room + sep + ext;

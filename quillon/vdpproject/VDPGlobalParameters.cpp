@@ -33,7 +33,7 @@ VDP_GLOBAL_PARAM DefaultGlobalParameters()
 {
     VDP_GLOBAL_PARAM p;
     p.centerNumber = QStringLiteral("888888");
-    p.sipServerKind = 2;
+    p.sipServerKind = SIP_SERVER_PRIVATE;
     p.sipServerAddress = Setting(u"SipServerAddress", u"192.168.1.108");
     p.sipPort = 5080;
     p.sipUser = Setting(u"SipUser", u"rznof");

@@ -186,10 +186,10 @@ void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CPro
             std::vector<std::string> numbers;
             for (const PROJECT_DEVICE_INFO_EX& o : devices) {
                 if (o.nDevType == PROJECT_DEVICE_MONITOR && SameLevels(o, c))
-                    c.lstUnitPeer.push_back(Point(o, 1));
+                    c.lstUnitPeer.push_back(Point(o, UNIT_PEER_MONITOR));
                 if (IsProjectDoorStation(o.nDevType) && std::strcmp(o.szSN, c.szSN) != 0 && SameLevels(o, c) &&
                     std::strcmp(o.szProjectName, c.szProjectName) == 0)
-                    c.lstUnitPeer.push_back(Point(o, 2));
+                    c.lstUnitPeer.push_back(Point(o, UNIT_PEER_DOOR_STATION));
                 if (c.bSipServer == 1 && o.nDevType == PROJECT_DEVICE_MONITOR && o.szSecondNumber[0])
                     ++extensions;
                 if (o.nDevType == PROJECT_DEVICE_MONITOR && std::strcmp(o.szAreaNum, c.szAreaNum) == 0) {
@@ -198,7 +198,7 @@ void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CPro
                 }
             }
             if (IsProjectDoorStation(c.nDevType))
-                c.lstUnitPeer.push_back(Point(c, 2));
+                c.lstUnitPeer.push_back(Point(c, UNIT_PEER_DOOR_STATION));
             if (c.bSipServer == 1) {
                 c.bExtNumPresent = extensions ? 1 : 0;
                 if (extensions)
@@ -217,16 +217,16 @@ void LinkProjectDevices(std::vector<PROJECT_DEVICE_INFO_EX>& devices, const CPro
                 int32_t kind = 0;
                 switch (o.nDevType) {
                 case PROJECT_DEVICE_UNIT:
-                    kind = 1;
+                    kind = ROOM_ZDO_UNIT_STATION;
                     break;
                 case PROJECT_DEVICE_FENCE:
-                    kind = 2;
+                    kind = ROOM_ZDO_FENCE_STATION;
                     break;
                 case PROJECT_DEVICE_CONFIRM:
-                    kind = std::strcmp(o.szNumber, c.szNumber) == 0 ? 1 : 0;
+                    kind = std::strcmp(o.szNumber, c.szNumber) == 0 ? ROOM_ZDO_UNIT_STATION : 0;
                     break;
                 case PROJECT_DEVICE_VILLA:
-                    kind = std::strcmp(o.szSecondNumber, c.szNumber) == 0 ? 1 : 0;
+                    kind = std::strcmp(o.szSecondNumber, c.szNumber) == 0 ? ROOM_ZDO_UNIT_STATION : 0;
                     break;
                 default:
                     break;

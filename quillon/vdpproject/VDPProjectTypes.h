@@ -1,9 +1,10 @@
 #pragma once
 // Records and codes of the door-phone project page: the result of configuring
 // one device, the network part of a searched device, the fast-add plan, the
-// global door-phone parameters, the node kinds and levels of the building
-// tree, and the page's two workbook exports.
+// global door-phone parameters, the levels of the building tree (its node
+// kinds are the door-phone service's), and the page's two workbook exports.
 #include "corvalink/corvalink.h"
+#include "doorphone/DoorPhoneLookups.h"
 #include "excel/ProjectRecords.h"
 
 #include <QString>
@@ -60,17 +61,6 @@ inline bool IsProjectDoorStation(int32_t type)
            type == PROJECT_DEVICE_VILLA;
 }
 
-// Node kinds of the building tree (nNodeKind of a node record).
-enum ENUM_VDP_NODE_KIND : int32_t {
-    VDP_NODE_PLAIN = -1,
-    VDP_NODE_FENCE_STATION = 0,
-    VDP_NODE_UNIT_MAIN_STATION = 1,
-    VDP_NODE_UNIT_SUB_STATION = 2,
-    VDP_NODE_CONFIRM_STATION = 3,
-    VDP_NODE_VILLA_STATION = 4,
-};
-inline bool IsStationKind(int32_t kind) { return kind >= VDP_NODE_FENCE_STATION && kind <= VDP_NODE_VILLA_STATION; }
-
 // Levels of the building tree.
 enum VDP_NODE_LEVEL {
     VDP_LEVEL_ROOT = 0,
@@ -118,7 +108,7 @@ struct VDP_FAST_NODE_INFO {
 // settings, never from the program).
 struct VDP_GLOBAL_PARAM {
     QString centerNumber;
-    int32_t sipServerKind = 0; // 1: a door station is the installation's SIP server
+    int32_t sipServerKind = SIP_SERVER_NONE; // SIP_SERVER_KIND, the kind list's index
     QString sipServerAddress;
     int32_t sipPort = 0;
     QString sipUser;

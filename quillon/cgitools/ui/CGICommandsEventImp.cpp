@@ -134,7 +134,7 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     const int w = cx;
     const int h = cy;
-    int width = m_host.uiLanguage == 0 ? 130 : 108;
+    int width = m_host.uiLanguage == UI_LANGUAGE_ENGLISH ? 130 : 108;
     // Wide enough for the longest caption ("Batch CGICommands", "Stop cgi config").
     if (auto* button = dynamic_cast<QWidget*>(m_pBtnBatch))
         for (const char16_t* key : {u"Batch CGICommands", u"Stop cgi config"})
@@ -578,7 +578,7 @@ void CCGICommandsEventImp::OnBtnOpenTemplate()
     std::string name = "BatchCGITemplate.xlsx";
     const std::string localized = "\xE6\x89\xB9\xE9\x87\x8F\xE6\x93\x8D\xE4\xBD\x9C"
                                   "CGI\xE6\xA8\xA1\xE6\x9D\xBF.xlsx";
-    if (m_host.uiLanguage == 1 && QFileInfo::exists(QString::fromStdString(folder + "/" + localized)))
+    if (m_host.uiLanguage == UI_LANGUAGE_CHINESE && QFileInfo::exists(QString::fromStdString(folder + "/" + localized)))
         name = localized;
     // The shipped template stays as it is (an installed program folder is
     // read-only): its copy in the user's data folder opens, read-only, so that
@@ -658,7 +658,7 @@ void CCGICommandsEventImp::RunWorkbook(const std::string& path)
         std::any_of(rows.begin(), rows.end(),
                     // Only a row that will be sent asks: one the reader refused goes nowhere.
                     [](const DEVICE_CFG_CGICMD_TEMPLATE& r) {
-                        return !r.bEmptyRow && r.nCgiResult == 0 && r.nProtocol == 1;
+                        return !r.bEmptyRow && r.nCgiResult == 0 && r.nProtocol == CGI_PROTOCOL_HTTP;
                     });
     if (anyHttp && Message(u"Operation via http is not safe, continue?", 1) == 2)
         return;

@@ -3,6 +3,7 @@
 // which it mirrors through the list's notice, one row each with its CGI
 // command; one command for every ticked device, a row's own command, each
 // device's result, the workbook template and a workbook run. Interface thread only.
+#include "config/UIConfigValues.h"
 #include "cgitools/ICGICommandsView.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListNotice.h"
@@ -34,7 +35,7 @@ struct CGICommandsPageHost
     std::function<void()> moduleStopped;
     // The result details window: the device's address, the operation, the outcome.
     std::function<void(const std::string&, const std::u16string&, const std::u16string&)> showResult;
-    int uiLanguage = 0;
+    UI_LANGUAGE uiLanguage = UI_LANGUAGE_ENGLISH;
     // The folder the program's templates ship in.
     std::string programFolder;
     // The user's data folder, where the template's copy is opened.

@@ -3,6 +3,7 @@
 // command ("CGI Operator": command text, parameters, "Exec") that runs on the
 // checked devices, and a workbook run ("Batch CGI Config": path, "Select",
 // "Exec", "Download" the workbook template). Nothing in the main window opens it: it is made by its factory.
+#include "config/UIConfigValues.h"
 #include "cgitools/CGIConfigLogic.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListNotice.h"
@@ -30,7 +31,7 @@ struct CGIConfigPageHost
     std::function<bool(std::u16string*)> chooseTemplateSave;
     // The program folder, where the template ships (UTF-8; empty: the program's own).
     std::string programFolder;
-    int uiLanguage = 0;
+    UI_LANGUAGE uiLanguage = UI_LANGUAGE_ENGLISH;
 };
 
 class CCGIConfigEventImp : public ISFViewEvent,

@@ -85,8 +85,8 @@ void CDevConfigAcsControls::Refresh()
     const FrameModel& f = m_logic.Frame();
     const AcsModel& a = m_logic.AcsTab().Model();
     const bool show = f.acsTab;
-    const bool access = show && a.subPage == 0;
-    const bool network = show && a.subPage == 1;
+    const bool access = show && a.subPage == AcsSubPage::Config;
+    const bool network = show && a.subPage == AcsSubPage::Network;
     const bool reader = access && a.osdpSupported && !f.applyTo;
     const bool on = !f.applyTo;
     auto session = m_logic.Session();
@@ -94,8 +94,8 @@ void CDevConfigAcsControls::Refresh()
     m_ui.refreshing = true;
     m_ui.radios[DC_ACS_TAB_CONFIG]->ShowWindow(show);
     m_ui.radios[DC_ACS_TAB_NETWORK]->ShowWindow(show);
-    m_ui.radios[DC_ACS_TAB_CONFIG]->SetCheck(a.subPage == 0);
-    m_ui.radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == 1);
+    m_ui.radios[DC_ACS_TAB_CONFIG]->SetCheck(a.subPage == AcsSubPage::Config);
+    m_ui.radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == AcsSubPage::Network);
     for (CSFStatic* l : m_acsAccessLabels)
         l->ShowWindow(access);
     m_acsChannelSection.Show(access);

@@ -86,9 +86,9 @@ void CDevConfigAndroidControls::Refresh()
     const AndroidModel& a = m_logic.AndroidTab().Model();
     const bool on = !f.applyTo;
     // The tab row picks the section shown: app address, debug bridge, log export.
-    const bool app = show && a.applyMode == 0;
-    const bool debug = show && a.applyMode == 1;
-    const bool logs = show && a.applyMode == 2;
+    const bool app = show && a.applyMode == ANDROID_APPLY_ADDRESS;
+    const bool debug = show && a.applyMode == ANDROID_APPLY_DEBUG;
+    const bool logs = show && a.applyMode == ANDROID_APPLY_LOG_EXPORT;
     m_ui.refreshing = true;
     const std::pair<int, bool> rowLabels[] = {{DC_AND_IP, app},    {DC_AND_ON, debug},     {DC_AND_TIMEOUT, debug},
                                               {DC_AND_PATH, logs}, {DC_AND_STATUS, logs}, {DC_AND_MAC, logs}};
@@ -100,8 +100,8 @@ void CDevConfigAndroidControls::Refresh()
         m_ui.radios[tabs[i]]->SetCheck(a.applyMode == i);
         m_ui.radios[tabs[i]]->EnableWindow(on);
     }
-    m_ui.radios[DC_AND_ON]->SetCheck(a.adbChoice == 1);
-    m_ui.radios[DC_AND_OFF]->SetCheck(a.adbChoice == 2);
+    m_ui.radios[DC_AND_ON]->SetCheck(a.adbChoice == AdbChoice::On);
+    m_ui.radios[DC_AND_OFF]->SetCheck(a.adbChoice == AdbChoice::Off);
     for (int id : {DC_AND_ON, DC_AND_OFF}) {
         m_ui.radios[id]->ShowWindow(debug);
         m_ui.radios[id]->EnableWindow(on);
@@ -118,8 +118,9 @@ void CDevConfigAndroidControls::Refresh()
         m_ui.buttons[button.first]->EnableWindow(on || button.first == DC_AND_SELECT_PATH);
     }
     m_ui.buttons[DC_AND_CANCEL]->ShowWindow(logs && a.cancelShown);
-    const char16_t* state = a.switchState == 2 ? u"Debug bridge: On" : a.switchState == 1 ? u"Debug bridge: Off"
-                                                                                         : u"Debug bridge: unknown";
+    const char16_t* state = a.switchState == ADB_SWITCH_ON    ? u"Debug bridge: On"
+                            : a.switchState == ADB_SWITCH_OFF ? u"Debug bridge: Off"
+                                                              : u"Debug bridge: unknown";
     m_ui.labels[DC_AND_STATE]->SetStaticText(GetLangText(state));
     std::u16string status = a.status;
     if (status.empty() && a.cancelShown)
@@ -142,7 +143,7 @@ bool CDevConfigAndroidControls::OnRadio(int id, int)
         return true;
     case DC_AND_ON:
     case DC_AND_OFF:
-        m_logic.AndroidTab().Model().adbChoice = id == DC_AND_ON ? 1 : 2;
+        m_logic.AndroidTab().Model().adbChoice = id == DC_AND_ON ? AdbChoice::On : AdbChoice::Off;
         m_page.RefreshTab(DevConfigTab::Android);
         return true;
     default: return false;

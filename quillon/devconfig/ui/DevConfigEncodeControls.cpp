@@ -157,8 +157,8 @@ void CDevConfigEncodeControls::Refresh()
         m_ui.SetSlider(st.quality, st.s.quality, on);
         m_ui.labels[st.frameValue]->SetStaticText(Decimal(st.s.frame.position).c_str());
         m_ui.labels[st.qualityValue]->SetStaticText(Decimal(st.s.quality.position).c_str());
-        m_ui.radios[st.cbr]->SetCheck(st.s.bitRateControl == 0);
-        m_ui.radios[st.vbr]->SetCheck(st.s.bitRateControl != 0);
+        m_ui.radios[st.cbr]->SetCheck(st.s.bitRateControl == BITRATE_CBR);
+        m_ui.radios[st.vbr]->SetCheck(st.s.bitRateControl != BITRATE_CBR);
         m_ui.radios[st.cbr]->EnableWindow(on && st.s.controlEnabled);
         m_ui.radios[st.vbr]->EnableWindow(on && st.s.controlEnabled);
         m_ui.edits[st.custom]->SetWindowTextW(st.s.customBitRate.c_str());

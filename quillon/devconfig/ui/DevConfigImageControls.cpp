@@ -248,13 +248,16 @@ void CDevConfigImageControls::Refresh()
     const bool level = im.backlight.selected == 2 || im.backlight.selected == 3;
     m_ui.sliders[DC_IMG_LEVEL]->ShowWindow(show && level);
     m_ui.labels[10000 + DC_IMG_LEVEL]->ShowWindow(show && level);
-    const int radios[] = {DC_IMG_COLOR, DC_IMG_AUTO, DC_IMG_BLACKWHITE};
-    for (int i = 0; i < 3; ++i) {
-        m_ui.radios[radios[i]]->SetCheck(im.dayNight == i);
-        m_ui.radios[radios[i]]->EnableWindow(on);
-        m_ui.radios[radios[i]]->ShowWindow(show);
+    const std::pair<int, IMAGE_DAYNIGHT> dayNightModes[] = {{DC_IMG_COLOR, IMAGE_DAYNIGHT_COLOR},
+                                                            {DC_IMG_AUTO, IMAGE_DAYNIGHT_AUTO},
+                                                            {DC_IMG_BLACKWHITE, IMAGE_DAYNIGHT_BLACKWHITE}};
+    for (const auto& m : dayNightModes) {
+        m_ui.radios[m.first]->SetCheck(im.dayNight == m.second);
+        m_ui.radios[m.first]->EnableWindow(on);
+        m_ui.radios[m.first]->ShowWindow(show);
     }
-    const std::pair<int, int> colorModes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_STANDARD, 2}, {DC_IMG_VIVID, 3}};
+    const std::pair<int, IMAGE_COLOR_MODE> colorModes[] = {
+        {DC_IMG_SOFT, IMAGE_COLOR_SOFT}, {DC_IMG_STANDARD, IMAGE_COLOR_STANDARD}, {DC_IMG_VIVID, IMAGE_COLOR_VIVID}};
     for (const auto& m : colorModes) {
         m_ui.radios[m.first]->SetCheck(im.colorMode == m.second);
         m_ui.radios[m.first]->EnableWindow(on && im.colorModeSupported);
@@ -309,12 +312,12 @@ bool CDevConfigImageControls::OnRadio(int id, int)
 {
     CDevConfigImageTab& tab = m_logic.ImageTab();
     switch (id) {
-    case DC_IMG_COLOR: tab.OnDayNightChanged(0); return true;
-    case DC_IMG_AUTO: tab.OnDayNightChanged(1); return true;
-    case DC_IMG_BLACKWHITE: tab.OnDayNightChanged(2); return true;
-    case DC_IMG_SOFT: tab.OnColorModeChanged(1); return true;
-    case DC_IMG_STANDARD: tab.OnColorModeChanged(2); return true;
-    case DC_IMG_VIVID: tab.OnColorModeChanged(3); return true;
+    case DC_IMG_COLOR: tab.OnDayNightChanged(IMAGE_DAYNIGHT_COLOR); return true;
+    case DC_IMG_AUTO: tab.OnDayNightChanged(IMAGE_DAYNIGHT_AUTO); return true;
+    case DC_IMG_BLACKWHITE: tab.OnDayNightChanged(IMAGE_DAYNIGHT_BLACKWHITE); return true;
+    case DC_IMG_SOFT: tab.OnColorModeChanged(IMAGE_COLOR_SOFT); return true;
+    case DC_IMG_STANDARD: tab.OnColorModeChanged(IMAGE_COLOR_STANDARD); return true;
+    case DC_IMG_VIVID: tab.OnColorModeChanged(IMAGE_COLOR_VIVID); return true;
     default: return false;
     }
 }

@@ -105,10 +105,10 @@ void CDevConfigTreesView::AddTreeItem(CSFTreeCtrl* tree, void* group, int g, con
     if (multi) {
         tree->SetCheck(item, device.checked);
         tree->SetItemUserCheckable(item, device.enabled);
-        if (device.resultState >= 0) {
+        if (device.resultState > TREE_RESULT_NONE) {
             // Each device's outcome as its icon; the tooltip names it.
-            tree->SetItemIconBack(item, device.resultState == 1 ? u"/ok.png" : u"/error.png");
-            tree->SetToolTipText(item, GetLangText(device.resultState == 1 ? u"Success" : u"Failed"));
+            tree->SetItemIconBack(item, device.resultState == TREE_RESULT_SUCCESS ? u"/ok.png" : u"/error.png");
+            tree->SetToolTipText(item, GetLangText(device.resultState == TREE_RESULT_SUCCESS ? u"Success" : u"Failed"));
         }
     }
 }

@@ -73,13 +73,13 @@ void CDevConfigZalControls::Refresh()
 {
     const FrameModel& f = m_logic.Frame();
     const ZalModel& z = m_logic.ZalTab().Model();
-    const bool info = f.zalTab && z.subPage == 0;
-    const bool net = f.zalTab && z.subPage == 1;
+    const bool info = f.zalTab && z.subPage == ZalSubPage::DevInfo;
+    const bool net = f.zalTab && z.subPage == ZalSubPage::NetSetting;
     m_ui.refreshing = true;
     m_ui.radios[DC_ZAL_TAB_INFO]->ShowWindow(f.zalTab);
     m_ui.radios[DC_ZAL_TAB_NET]->ShowWindow(f.zalTab);
-    m_ui.radios[DC_ZAL_TAB_INFO]->SetCheck(z.subPage == 0);
-    m_ui.radios[DC_ZAL_TAB_NET]->SetCheck(z.subPage == 1);
+    m_ui.radios[DC_ZAL_TAB_INFO]->SetCheck(z.subPage == ZalSubPage::DevInfo);
+    m_ui.radios[DC_ZAL_TAB_NET]->SetCheck(z.subPage == ZalSubPage::NetSetting);
     for (CSFStatic* l : m_zalInfoLabels)
         l->ShowWindow(info);
     m_zalCapsSection.Show(info);

@@ -1101,7 +1101,7 @@ void CSearchDevEventImp::OnBtnActivate()
         const DEVICE_INFO& device = *found;
         if (!IsDeviceUninitialized(device.searchRecord.initStatus))
             continue;
-        if (device.foundBy != 0 && device.addedByHand == 0) {
+        if (device.foundBy != DEVICE_FOUND_BY_RANGE && device.addedByHand == 0) {
             const int group = GetDevTypeGroup(FixedText(device.searchRecord.deviceType));
             if (eligible == 0)
                 firstGroup = group;

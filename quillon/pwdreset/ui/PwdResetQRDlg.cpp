@@ -130,9 +130,9 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     // Created to fit its text; the wrapped hint keeps its own box.
     RECT hintRect = hint;
     m_pHint->MoveWindow(&hintRect);
-    // The interface language setting (0 English) places the note, not a text of
+    // The interface language setting places the note, not a text of
     // the table; the twin's note has one place.
-    const int noteTop = m_bSystemPage || CUIConfigStore::Instance().GetValues().nLanguage == 0 ? 463 : 443;
+    const int noteTop = m_bSystemPage || CUIConfigStore::Instance().GetValues().nLanguage == UI_LANGUAGE_ENGLISH ? 463 : 443;
     CSFStatic* note =
         CreateTextLabel(wnd, u"*After you have set new password, please set password again in Search Setup.",
                         RECT{567, noteTop, 827, noteTop + 40}, 0x2014);

@@ -6,6 +6,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "helper/ui/TemplateSaveDialog.h"
 #include "sysconfig/CertFileScan.h"
+#include "sysconfig/SysCertRecords.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "widgets/SFFileDialog.h"
 #include "widgets/SFTextColours.h"
@@ -292,7 +293,7 @@ void CSysCertPanel::GetExportCertRequestParam(int32_t* choice, int32_t* isPrivat
 {
     const int selected = m_pRequestKind ? m_pRequestKind->GetCurSel() : 0;
     *choice = selected + 1;
-    *isPrivate = selected == 1 ? 1 : 0;
+    *isPrivate = selected == 1 ? CERT_REQUEST_PRIVATE : CERT_REQUEST_PUBLIC;
     *folder = Text(m_rows[ROW_REQUEST].edit);
 }
 

@@ -72,7 +72,7 @@ public:
 
     // Inputs (UTF-8 paths). A key of a message to show is given where an input is refused.
     bool GetGB28181Settings(Gb28181TemplateMap* rows, const char16_t** failure, std::string* detail = nullptr);
-    // choice: the selected index plus 1; isPrivate: 0 public, 1 private.
+    // choice: the selected index plus 1; isPrivate: CERT_REQUEST_PUBLIC or _PRIVATE.
     void GetExportCertRequestParam(int32_t* choice, int32_t* isPrivate, std::string* folder);
     std::string GetCACertPath() { return Text(m_rows[ROW_CA].edit); }
     std::string GetCRLCertPath() { return Text(m_rows[ROW_CRL].edit); }

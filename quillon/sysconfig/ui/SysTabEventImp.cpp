@@ -287,7 +287,7 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
 
 void CSysTabEventImp::ShowTabControls()
 {
-    const int reboot = m_nTab == 0, time = m_nTab == 1, server = m_nTab == 2;
+    const int reboot = m_nTab == kRebootTab, time = m_nTab == kTimeTab, server = m_nTab == kServerTab;
     m_pAutoReboot->ShowWindow(reboot);
     m_pDay->ShowWindow(reboot);
     m_pTime->ShowWindow(reboot);

@@ -81,7 +81,13 @@ public:
         ID_RESET_PASSWORD = 1311,
         ID_RESET_IMPORT = 1312,
     };
+    // The tab strip's entries, in its order.
     static constexpr int kTabCount = 8;
+    static constexpr int kRebootTab = 0;
+    static constexpr int kTimeTab = 1;
+    static constexpr int kServerTab = 2;
+    static constexpr int kFaceTab = 3;
+    static constexpr int kPasswordTab = 4;
     static constexpr int kBatchTab = 5;
     static constexpr int kGB28181Tab = 6;
     static constexpr int kCertificateTab = 7;
@@ -108,8 +114,7 @@ public:
     void ShowClock() {}
     // The GB28181 and certificate entries (made now if not yet made; null before the tab is built).
     CSysCertPanel* GetCertPanel();
-    // The tab strip entry shown: 0 reboot, 1 time, 2 server, 3 face, 4 password, kBatchTab batch,
-    // kGB28181Tab GB28181, kCertificateTab certificates.
+    // The tab strip entry shown (kRebootTab to kCertificateTab).
     void SelectTab(int tab);
     int GetCurrentTab() const { return m_nTab; }
 
@@ -240,7 +245,7 @@ private:
     std::unique_ptr<CSysCertPanel> m_pCertPanel;
     std::unique_ptr<CSysCertPanel> m_pCertPanelMaking; // parts made, not yet whole
     std::u16string m_faceTip;
-    int m_nTab = 0;
+    int m_nTab = kRebootTab;
     int m_nCount = 0;
 };
 

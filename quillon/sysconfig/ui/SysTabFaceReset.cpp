@@ -79,7 +79,7 @@ void CSysTabEventImp::MoveFaceResetControls(int)
 
 void CSysTabEventImp::ShowFaceResetControls()
 {
-    const int face = m_nTab == 3, reset = m_nTab == 4;
+    const int face = m_nTab == kFaceTab, reset = m_nTab == kPasswordTab;
     for (CSFStatic* s : {m_pFaceListLabel, m_pFaceResultLabel, m_pFaceTipLabel})
         if (s)
             s->ShowWindow(face);

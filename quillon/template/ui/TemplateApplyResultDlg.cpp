@@ -487,7 +487,7 @@ void CTemplateApplyResultDlg::FillVideoRows()
         Colour(level.valueText, active ? kTextBlack : kTextGrey80);
         level.icon->ShowWindow(active ? 1 : 0);
     };
-    if (blc.Backlight == 1)
+    if (blc.Backlight == TEMPLATE_BACKLIGHT_BLC)
         blcLevel(u"BLC", 0, false);
     else if (blc.WideDynamicRange != 0)
         blcLevel(u"WDR", blc.WideDynamicRange, true);

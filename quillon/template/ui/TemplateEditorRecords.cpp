@@ -212,7 +212,7 @@ int CTemplateEditorEventImp::SetTemplateInfo(const tagTEMPLATEINFO& info)
 
     const TEMPLATE_BLC_INFO& blc = info.BLCMode;
     int blcMode = 0, level = 0;
-    if (blc.Backlight == 1) blcMode = 1;
+    if (blc.Backlight == TEMPLATE_BACKLIGHT_BLC) blcMode = 1;
     else if (blc.WideDynamicRange != 0) blcMode = 2, level = blc.WideDynamicRange;
     else if (blc.GlareInhibition != 0) blcMode = 3, level = blc.GlareInhibition;
     m_c.blcMode->SetCurSel(blcMode);

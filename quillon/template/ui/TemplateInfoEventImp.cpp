@@ -183,7 +183,7 @@ void CTemplateInfoEventImp::SetTemplateInfo(const tagTEMPLATEINFO* info)
     SetValue(TI_SATURATION, Number(vc.Saturation));
 
     const TEMPLATE_BLC_INFO& blc = info->BLCMode;
-    if (blc.Backlight == 1) {
+    if (blc.Backlight == TEMPLATE_BACKLIGHT_BLC) {
         SetValue(TI_BLC_MODE, Translated(u"BLC"));
         SetValue(TI_BLC_LEVEL, u"0");
         SetRowColour(TI_BLC_LEVEL, true);
@@ -202,7 +202,9 @@ void CTemplateInfoEventImp::SetTemplateInfo(const tagTEMPLATEINFO* info)
     }
 
     const uint8_t dayNight = info->DayNightMode.DayNight;
-    SetValue(TI_DAYNIGHT, Translated(dayNight == 0 ? u"Color" : dayNight == 1 ? u"Auto" : u"BlackWhite"));
+    SetValue(TI_DAYNIGHT, Translated(dayNight == TEMPLATE_DAYNIGHT_COLOR  ? u"Color"
+                                     : dayNight == TEMPLATE_DAYNIGHT_AUTO ? u"Auto"
+                                                                          : u"BlackWhite"));
 
     const TEMPLATE_FILEMANAGE_INFO& fm = info->FileManageMode;
     if (fm.FileManage == TEMPLATE_FILEMANAGE_NORMAL) SetValue(TI_FILEMANAGE, Translated(u"Normal"));

@@ -231,7 +231,7 @@ std::string CUpgradeEventImp::CellUtf8(int row, int column, int capacity) const
 
 int CUpgradeEventImp::UpgradeButtonWidth() const
 {
-    int width = m_host.uiLanguage == 0 ? 108 : 78;
+    int width = m_host.uiLanguage == UI_LANGUAGE_ENGLISH ? 108 : 78;
     // Wide enough for its caption ("Stop upgrading" and the stop's text are longer).
     if (auto* button = dynamic_cast<QWidget*>(m_pBtnUpgrade))
         width = std::max(width, button->fontMetrics().horizontalAdvance(m_caption) + 24);

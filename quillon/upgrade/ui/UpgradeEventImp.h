@@ -4,6 +4,7 @@
 // progress bar and a result button; the batch button, export and import of
 // the checked devices, and the search box. It owns the upgrade coordinator
 // and the upgrade dialogs. Interface thread only.
+#include "config/UIConfigValues.h"
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceListNotice.h"
 #include "devicestore/DeviceMap.h"
@@ -42,7 +43,7 @@ struct UpgradePageHost {
     std::function<void(const std::string&, const std::u16string&, const std::u16string&)> showResult;
     // A message box shown later by the main window (text and title keys).
     std::function<void(const std::u16string&, const std::u16string&)> postMessage;
-    int uiLanguage = 0;
+    UI_LANGUAGE uiLanguage = UI_LANGUAGE_ENGLISH;
 };
 
 class CUpgradeEventImp : public CMainFramePageBase,

@@ -76,8 +76,8 @@ void CUpgradeFileDlg::SetDeviceGroup(int group)
 {
     EnsureBuilt();
     m_group = group;
-    const bool door = group == 2;
-    const bool android = group == 5;
+    const bool door = group == DEV_PAGE_VDP;
+    const bool android = group == DEV_PAGE_ANDROID;
     if (m_pTypeLabel)
         m_pTypeLabel->ShowWindow(door || android ? 1 : 0);
     if (m_pTypeBox) {
@@ -148,7 +148,7 @@ void CUpgradeFileDlg::OnBtnClose()
 void CUpgradeFileDlg::OnBtnBrowse()
 {
     EnsureBuilt();
-    if (m_group == 5) {
+    if (m_group == DEV_PAGE_ANDROID) {
         BrowseAppPackage();
         return;
     }
@@ -173,8 +173,9 @@ void CUpgradeFileDlg::TakeBrowsedPath(const std::u16string& chosen)
 {
     EnsureBuilt();
     const std::string path = SF_SOFT_BASE::WideToUtf8(chosen);
-    const PackageCheck check = m_group == 5 ? CheckAppPackage(path, m_pAppChoice && m_pAppChoice->GetCheck())
-                                            : CheckUpgradePackage(path);
+    const PackageCheck check = m_group == DEV_PAGE_ANDROID
+                                   ? CheckAppPackage(path, m_pAppChoice && m_pAppChoice->GetCheck())
+                                   : CheckUpgradePackage(path);
     if (!check.ok) {
         Message(check.message, check.title);
         return;
@@ -206,7 +207,7 @@ void CUpgradeFileDlg::OnBtnOK()
     }
     // The box is editable: what it holds now is checked again.
     PackageCheck check;
-    if (m_group == 5) {
+    if (m_group == DEV_PAGE_ANDROID) {
         const bool app = m_pAppChoice && m_pAppChoice->GetCheck();
         if (page)
             page->SetAppZipPackage(!app);
@@ -219,7 +220,7 @@ void CUpgradeFileDlg::OnBtnOK()
         return;
     }
     UpgradeSetting setting = ReadUpgradeSetting(m_group, m_pTypeBox, m_pClearBox);
-    if (m_group != 2)
+    if (m_group != DEV_PAGE_VDP)
         setting.clearConfig = false;
     if (!ConfirmConfigDeletion(setting, ISFDialogEvent::GetUIWnd()))
         return;

@@ -42,7 +42,7 @@ int CUpgradeTypeDlg::OnInitDialog(int build)
 void CUpgradeTypeDlg::SetDeviceGroup(int group)
 {
     m_group = group;
-    if (group != 2)
+    if (group != DEV_PAGE_VDP)
         return;
     EnsureBuilt();
     if (m_pTypeBox) {

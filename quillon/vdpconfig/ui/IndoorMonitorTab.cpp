@@ -224,7 +224,7 @@ void CZDHConfigTabEventImp::AddZoneRow()
 CSFListCtrl* CZDHConfigTabEventImp::ZoneRows(bool limited)
 {
     CSFListCtrl* list = limited ? m_zoneListBasic : m_zoneList;
-    bool& built = m_zoneRowsBuilt[limited ? 1 : 0];
+    bool& built = m_zoneRowsBuilt[ZoneListOf(limited)];
     if (built || !list)
         return list;
     built = true;
@@ -239,7 +239,7 @@ CSFListCtrl* CZDHConfigTabEventImp::ZoneRows(bool limited)
         else
             AddZoneRowEx();
     }
-    if (m_zoneValuesFor == (limited ? 1 : 0))
+    if (m_zoneValuesFor == ZoneListOf(limited))
         ShowZoneValues(limited);
     if (held)
         widget->setUpdatesEnabled(true);

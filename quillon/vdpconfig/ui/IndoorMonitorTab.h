@@ -230,10 +230,17 @@ private:
     // filled or read (a device uses one of the two lists, and the rows' many
     // drop-down boxes are the bulk of the tab).
     CSFListCtrl* ZoneRows(bool limited);
+    // The two zone lists, by their index in m_zoneRowsBuilt.
+    enum ZoneListIndex : int
+    {
+        ZONES_NONE = -1,
+        ZONES_FULL = 0,
+        ZONES_LIMITED = 1
+    };
+    static ZoneListIndex ZoneListOf(bool limited) { return limited ? ZONES_LIMITED : ZONES_FULL; }
     bool m_zoneRowsBuilt[2] = {false, false};
-    // The list the device's zone values last arrived for (1 the limited
-    // model's, -1 none); they are in m_shown.
-    int m_zoneValuesFor = -1;
+    // The list the device's zone values last arrived for; they are in m_shown.
+    ZoneListIndex m_zoneValuesFor = ZONES_NONE;
     void ShowZoneValues(bool limited);
     void SkinWiredZoneList();
     int Message(const std::u16string& text, bool question = false);

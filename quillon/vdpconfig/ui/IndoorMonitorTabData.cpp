@@ -63,7 +63,7 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
             CopyFixedUtf8(p.mainIp, IpText(m_mainIp.ip));
             const int role = m_mainSub->GetCurSel();
             if (role == 0 || role == 1)
-                p.mainSubKind = role + 1;
+                p.mainSubKind = VDP_MAIN_MONITOR + role;
             CopyFixedUtf8(p.mainUser, SF_SOFT_BASE::WideToUtf8(EditText(m_mainUser.edit)));
             std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_mainPwd.edit));
             CopyFixedUtf8(p.mainPassword, secret);
@@ -104,9 +104,9 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
         SetIpText(m_mainIp.ip, FixedText(p.mainIp));
         SetEditUtf8(m_mainUser.edit, FixedText(p.mainUser));
         SetEditUtf8(m_mainPwd.edit, FixedText(p.mainPassword));
-        if (p.mainSubKind == 1 || p.mainSubKind == 2) {
-            m_mainSub->SetCurSel(p.mainSubKind - 1);
-            EnableMainInputs(p.mainSubKind == 2 ? 1 : 0);
+        if (p.mainSubKind == VDP_MAIN_MONITOR || p.mainSubKind == VDP_SUB_MONITOR) {
+            m_mainSub->SetCurSel(p.mainSubKind - VDP_MAIN_MONITOR);
+            EnableMainInputs(p.mainSubKind == VDP_SUB_MONITOR ? 1 : 0);
         }
         m_ssh->SetCheck(p.sshEnable ? 1 : 0);
         SetIpText(m_sipIp.ip, FixedText(p.sipServerIp));
@@ -551,18 +551,18 @@ void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int
         const int type = IndexOf(kSenseMethodCodes, kSensorTypeCount, r.senseMethod);
         if (type >= 0)
             m_shown[0][number] = type;
-        if (r.contact == 0 || r.contact == 1)
+        if (r.contact == VDP_ZONE_NORMALLY_OPEN || r.contact == VDP_ZONE_NORMALLY_CLOSED)
             m_shown[1][number] = r.contact;
         int status = -1;
         if (m_bLimited) {
             static const int kBasic[4] = {0, 3, 1, 2};
-            if (r.enableControl >= 0 && r.enableControl < 4)
+            if (r.enableControl >= VDP_ZONE_CONTROL_NORMAL && r.enableControl <= VDP_ZONE_DISABLE_ALWAYS)
                 status = kBasic[r.enableControl];
         } else {
             static const int kFull[4] = {0, 4, 2, 3};
-            if (r.enableControl == 0)
+            if (r.enableControl == VDP_ZONE_CONTROL_NORMAL)
                 status = r.disableDelay == 0 && r.linkageDelay == 0 ? 0 : 1;
-            else if (r.enableControl > 0 && r.enableControl < 4)
+            else if (r.enableControl > VDP_ZONE_CONTROL_NORMAL && r.enableControl <= VDP_ZONE_DISABLE_ALWAYS)
                 status = kFull[r.enableControl];
         }
         if (status >= 0)
@@ -577,7 +577,7 @@ void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int
     if (!last)
         return;
     // A list without its rows yet takes the values when they are made.
-    m_zoneValuesFor = m_bLimited ? 1 : 0;
+    m_zoneValuesFor = ZoneListOf(m_bLimited);
     if (m_zoneRowsBuilt[m_zoneValuesFor])
         ShowZoneValues(m_bLimited);
 }

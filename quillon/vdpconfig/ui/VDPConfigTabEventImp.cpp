@@ -1015,7 +1015,7 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         CopyFixedUtf8(p.roomNo, EditUtf8(m_zdhRoom, 64));
         CopyFixedUtf8(p.mainIp, IpText(m_zdhMainIp));
         if (m_zdhMainSub->GetCurSel() == 0 || m_zdhMainSub->GetCurSel() == 1)
-            p.mainSubKind = m_zdhMainSub->GetCurSel() + 1;
+            p.mainSubKind = VDP_MAIN_MONITOR + m_zdhMainSub->GetCurSel();
         CopyFixedUtf8(p.mainUser, EditUtf8(m_zdhMainUser, 64));
         CopyFixedUtf8(p.mainPassword, EditUtf8(m_zdhMainPwd, 64));
         CopyFixedUtf8(p.sipServerIp, IpText(m_zdhSipIp));
@@ -1069,9 +1069,9 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     SetIpText(m_hiddenIps[2], FixedText(p.gateway));
     SetEditUtf8(m_zdhRoom, FixedText(p.roomNo));
     SetIpText(m_zdhMainIp, FixedText(p.mainIp));
-    if (p.mainSubKind == 1 || p.mainSubKind == 2) {
-        m_zdhMainSub->SetCurSel(p.mainSubKind - 1);
-        EnableMainInputs(p.mainSubKind == 2 ? 1 : 0);
+    if (p.mainSubKind == VDP_MAIN_MONITOR || p.mainSubKind == VDP_SUB_MONITOR) {
+        m_zdhMainSub->SetCurSel(p.mainSubKind - VDP_MAIN_MONITOR);
+        EnableMainInputs(p.mainSubKind == VDP_SUB_MONITOR ? 1 : 0);
     }
     SetEditUtf8(m_zdhMainUser, FixedText(p.mainUser));
     SetEditUtf8(m_zdhMainPwd, FixedText(p.mainPassword));
@@ -1527,7 +1527,7 @@ void CVDPConfigTabEventImp::SetZDHNumberInfo(std::string shortNumber, std::strin
     (void)mainNumber;
     (void)record;
     CopyFixedUtf8(m_point->roomNo, shortNumber);
-    if (type == 1 || type == 2)
+    if (type == VDP_MAIN_MONITOR || type == VDP_SUB_MONITOR)
         m_point->mainSubKind = type;
     if (auto monitor = Monitor())
         monitor->SetZDHNumberInfo(shortNumber, mainNumber, type, record);

@@ -475,7 +475,7 @@ void CVDPConfigEventImp::FastAddNode(VdpItem node, bool fromMenu)
     }
     CVDPNodeTree& tree = m_nodeTree->Logic();
     const VDP_GLOBAL_PARAM params = m_paramDlg->GetParameters();
-    if (params.sipServerKind == 1 && tree.HasUpperLevels()) {
+    if (params.sipServerKind == SIP_SERVER_DOOR_STATION && tree.HasUpperLevels()) {
         Message(u"ZDOAsServerOpenEnable");
         return;
     }
@@ -495,7 +495,7 @@ void CVDPConfigEventImp::FastAddNode(VdpItem node, bool fromMenu)
     if (hasDevice && Message(u"RoomHasDev", 1) == 2)
         return;
     m_fastAddDlg->SetNodeContext(level, empty, hasDevice);
-    m_fastAddDlg->SetZdoServerMode(params.sipServerKind == 1);
+    m_fastAddDlg->SetZdoServerMode(params.sipServerKind == SIP_SERVER_DOOR_STATION);
     m_fastAddDlg->SetHasNum(tree.GetHasNum());
     if (RunModal(m_fastAddDlg->GetSFDialog()) == 2 && fromMenu)
         tree.SetMenuPending(false);
@@ -580,8 +580,9 @@ void CVDPConfigEventImp::OnBtnStartConfig()
     // devices ticked there (alone or with a node) are the run's rows.
     const VDPRowMap checked = m_tab == 0 ? m_listView->CheckRowsOf(m_nodeTree->Logic().GetCheckedNodeDevices())
                                          : m_listView->GetCheckedRows();
-    if (const char16_t* refusal = m_ui.StartRefusal(IsSearching(), ready, params.sipServerKind == 1,
-                                                    m_fastAddDlg->IsZdoServerMode(), checked)) {
+    if (const char16_t* refusal =
+            m_ui.StartRefusal(IsSearching(), ready, params.sipServerKind == SIP_SERVER_DOOR_STATION,
+                              m_fastAddDlg->IsZdoServerMode(), checked)) {
         Message(refusal);
         return;
     }

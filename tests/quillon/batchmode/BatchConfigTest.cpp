@@ -141,6 +141,7 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     CopyFixedText(row.szCustomTitle, "\xB4\xF3\xC3\xC5 1|Lane 2"); // the reader's 936 bytes of "大门 1|Lane 2"
     auto off = Account<DEVICE_OSDINFORMATION>("192.168.1.102");
     CopyFixedText(off.szChannelTitle, "never");
+    off.nCustomTitleOption = 1; // left, as any number but 2
     auto wrong = Account<DEVICE_OSDINFORMATION>("192.168.2.105", "Wrong999999");
     OsdRows rows{row, off, wrong};
     Run([&]() { controller->ConfigOSD(rows); }, u"Batch configure OSD done,please check excel.");
@@ -164,6 +165,7 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     const Json::Value second = State("02:51:4c:00:01:02")["configs"];
     EXPECT_FALSE(second["VideoWidget"][0]["ChannelTitle"]["EncodeBlend"].asBool());
     EXPECT_NE("never", second["ChannelTitle"][0]["Name"].asString());
+    EXPECT_EQ(0, second["VideoWidget"][0]["CustomTitle"][1]["TextAlign"].asInt());
 
     EXPECT_EQ(0, rows[0].bResultOk); // the task ran on its own copy
     EXPECT_EQ("Setting Success", Cell(7, 2, 18));
@@ -381,6 +383,8 @@ TEST_F(BatchConfigTest, AnalyseSwitchesOnTheRecorder)
         // Expects two parts but only one is chosen: the row fails.
         {1, 0, 2, 1, u"Batch configure QXRS Config done,please check excel.", "Timing", "Open", false, 0},
         {0, 0, 0, 1, u"", "Timing", "Open", false, 1},
+        // Automatic by brightness turns the timing one back.
+        {1, 0, 1, 3, u"Batch configure QXRS Config done,please check excel.", "Brightness", "Auto", false, 1},
     };
     for (const Case& c : cases) {
         BATCH_ANALYSE_OPTIONS options{};

@@ -128,7 +128,7 @@ TEST(DevConfigTabTest, AcsTabSetsThePageOfItsSubPageAndRestoresARefusedPort)
     EXPECT_EQ(11, core.pageCode);
     tab.OnAcsSubPage(7); // anything else is the first sub-page
     EXPECT_EQ(4, core.pageCode);
-    EXPECT_EQ(0, tab.Model().subPage);
+    EXPECT_EQ(AcsSubPage::Config, tab.Model().subPage);
 
     std::vector<TAG_COM_PARAMS> ports(2);
     ports[1].nBaudIndex = 4;

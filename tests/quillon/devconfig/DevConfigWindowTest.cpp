@@ -555,7 +555,7 @@ TEST_F(DevConfigWindowTest, AFailedPictureReadFillsFromItsRecordsAndKeepsTheSlid
         int recorded;
         int shown;
     } modes[] = {{7, 2}, {-1, 2}, {1, 1}, {3, 1}, {0, 0}};
-    im.dayNight = 2;
+    im.dayNight = IMAGE_DAYNIGHT_BLACKWHITE;
     for (const auto& m : modes) {
         PutPictureRecord(login, 1316, {0, 0, m.recorded, 0, 0});
         window->ImageTab().RequestVideoChannelParams(0, 0);
@@ -657,7 +657,7 @@ TEST_F(DevConfigWindowTest, DefaultButtonWritesTheDevicesDefaultPicture)
     EXPECT_FALSE(window->IsSavePending());
     // All three records reached the device.
     im.brightness = im.gamma = 0;
-    im.dayNight = 0;
+    im.dayNight = IMAGE_DAYNIGHT_COLOR;
     im.backlight.selected = 3;
     window->ImageTab().RequestVideoChannelParams(0, 0);
     RunAll();

@@ -409,11 +409,12 @@ TEST_F(DevConfigPageTest, TheProfileInForceOfTheFleetsCamerasIsShownAndWritten)
         const char* listed;
         bool listEnabled;
         int brightness, saturation, dayNight, level;
+        int colorMode; // the radio of the colour mode the device holds
         const char* screenshot;
     } cameras[] = {{"192.168.1.110", "02:51:4c:00:01:04", "SD", 1, "Night", true, 40, 30, DC_IMG_BLACKWHITE, 0,
-                    "devconfig-night-profile"},
+                    DC_IMG_STANDARD, "devconfig-night-profile"},
                    {"192.168.1.102", "02:51:4c:00:01:02", "IPC", 2, "Normal", false, 60, 45, DC_IMG_AUTO, 70,
-                    "devconfig-normal-profile"}};
+                    DC_IMG_VIVID, "devconfig-normal-profile"}};
     for (const auto& c : cameras) {
         SCOPED_TRACE(c.ip);
         messages.clear();
@@ -426,6 +427,7 @@ TEST_F(DevConfigPageTest, TheProfileInForceOfTheFleetsCamerasIsShownAndWritten)
         EXPECT_EQ(c.brightness, window->Slider(DC_IMG_BRIGHTNESS)->GetPos());
         EXPECT_EQ(c.saturation, window->Slider(DC_IMG_SATURATION)->GetPos());
         EXPECT_TRUE(window->Radio(c.dayNight)->GetCheck());
+        EXPECT_TRUE(window->Radio(c.colorMode)->GetCheck());
         if (c.level) {
             EXPECT_EQ(c.level, window->Slider(DC_IMG_LEVEL)->GetPos());
         }
@@ -440,6 +442,17 @@ TEST_F(DevConfigPageTest, TheProfileInForceOfTheFleetsCamerasIsShownAndWritten)
         Pump();
         EXPECT_EQ(22, brightness(c.profile));
         EXPECT_EQ(50, brightness(0));
+        // A colour mode reaches the device as its number (1 soft, 2 standard, 3 vivid).
+        auto colorMode = [&] {
+            int32_t record[16] = {64, c.profile};
+            EXPECT_EQ(1, NetGetConfigByCommand(login, 1301, 0, record, 64, 1000, nullptr));
+            return record[6];
+        };
+        const std::pair<int, int> modes[] = {{DC_IMG_SOFT, 1}, {DC_IMG_VIVID, 3}, {DC_IMG_STANDARD, 2}};
+        for (const auto& m : modes) {
+            ClickRadio(m.first);
+            EXPECT_EQ(m.second, colorMode()) << m.first;
+        }
         // Opened again, the tab shows the change on the same profile.
         ClickRadio(DC_TAB_ENCODE);
         ClickRadio(DC_TAB_IMAGE);

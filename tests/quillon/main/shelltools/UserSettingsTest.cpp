@@ -54,7 +54,7 @@ protected:
             v.nUpdateTimeout_Minute = 20;
             v.nUpdateWaittime_Sec = 30;
             v.bUpgradeMode = true;
-            v.nLanguage = 0;
+            v.nLanguage = UI_LANGUAGE_ENGLISH;
         });
         m_dialog = CreateUserConfigSettingDlg({});
         m_dialog->SetMessageBox([this](const char16_t* text, const char16_t* title) {
@@ -411,7 +411,7 @@ TEST_F(UserSettingsTest, WidthFollowsTheLanguage)
 {
     EXPECT_EQ(465, m_dialog->GetWidth());
     EXPECT_EQ(300, m_dialog->GetHeight());
-    CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.nLanguage = 1; });
+    CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.nLanguage = UI_LANGUAGE_CHINESE; });
     EXPECT_EQ(524, CreateUserConfigSettingDlg({})->GetWidth());
 }
 

@@ -529,6 +529,36 @@ TEST_F(SysConfigPage, ExportOverAnEarlierListKeepsItOrWritesAWholeNewOne)
                                 [&](const std::string& text) { return text == exported; });
 }
 
+// Each entry of the tab strip, clicked, is the tab shown and shows its own
+// fields only.
+TEST_F(SysConfigPage, EachTabEntryShowsItsOwnFields)
+{
+    const std::shared_ptr<CSysTabEventImp> tab = page->GetSysTab();
+    // A control not made yet is not shown.
+    auto shown = [](auto* control) {
+        QWidget* widget = dynamic_cast<QWidget*>(control);
+        return widget && widget->isVisible();
+    };
+    const struct
+    {
+        int radio, tab;
+        bool reboot, server, face;
+    } entries[] = {{CSysTabEventImp::ID_TAB_SERVER, CSysTabEventImp::kServerTab, false, true, false},
+                   {CSysTabEventImp::ID_TAB_FACE, CSysTabEventImp::kFaceTab, false, false, true},
+                   {CSysTabEventImp::ID_TAB_TIME, CSysTabEventImp::kTimeTab, false, false, false},
+                   {CSysTabEventImp::ID_TAB_PASSWORD, CSysTabEventImp::kPasswordTab, false, false, false},
+                   {CSysTabEventImp::ID_TAB_REBOOT, CSysTabEventImp::kRebootTab, true, false, false}};
+    for (const auto& e : entries) {
+        tab->GetTabRadio(e.tab)->SetCheck(1);
+        tab->RADIO_OnClicked(1, e.radio, POINT{0, 0});
+        QApplication::processEvents();
+        EXPECT_EQ(e.tab, tab->GetCurrentTab()) << e.radio;
+        EXPECT_EQ(e.reboot, shown(tab->GetAutoRebootCheck())) << e.radio;
+        EXPECT_EQ(e.server, shown(tab->GetServerAddressEdit())) << e.radio;
+        EXPECT_EQ(e.face, shown(tab->GetFaceListEdit())) << e.radio;
+    }
+}
+
 // The reboot time's field shows up and down arrows beside its text (two
 // dashes in their place told the user nothing).
 TEST_F(SysConfigPage, RebootTimeShowsItsSpinArrows)
@@ -763,6 +793,19 @@ TEST_F(SysCertPage, RequestsAndCertificatesFromTheTab)
     ASSERT_EQ(2u, messages.size());
     EXPECT_EQ("Request files of the same name in this folder will be replaced. Continue?", messages[1]);
     EXPECT_EQ(requests, Calls("NetExportCertRequest"));
+
+    // The private kind chosen in the list: private requests, named so.
+    Panel()->GetRequestKindCombo()->SetCurSel(1);
+    const std::string privateFolder = Here("private");
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REQUEST), privateFolder);
+    messages.clear();
+    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_REQUEST));
+    EXPECT_EQ(1, Result(1));
+    EXPECT_EQ(
+        (QStringList{"34020000001320000001_Private_Encryption.csr", "34020000001320000002_Private_Encryption.csr"}),
+        QDir(QString::fromStdString(privateFolder)).entryList(QDir::Files));
+    EXPECT_NE(std::string::npos,
+              sectest::ReadFile(privateFolder + "/34020000001320000001_Private_Encryption.csr").find("/private"));
 
     // Encryption certificates from a folder, named by their devices.
     const std::string certs = Here("certs");
