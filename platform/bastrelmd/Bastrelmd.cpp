@@ -10,11 +10,13 @@
 void Bastrel_logFilter(const char* module, const char* file, const char* func, int line,
                        const char* tag, int level, const char* fmt, ...)
 {
-    char text[2048];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(text, sizeof(text), fmt ? fmt : "", ap);
-    va_end(ap);
+    char text[2048] = "";
+    if (fmt) {
+        va_list ap;
+        va_start(ap, fmt);
+        vsnprintf(text, sizeof(text), fmt, ap);
+        va_end(ap);
+    }
     const char* base = file ? std::strrchr(file, '/') : nullptr;
     TraceLogLocation(base ? base + 1 : (file ? file : ""), line, level);
     TraceLogPrint(0, "[%s][%s][%s] %s", module ? module : "", func ? func : "", tag ? tag : "",

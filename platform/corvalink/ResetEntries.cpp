@@ -67,12 +67,13 @@ void MakeFolders(const std::string& path) {
   ::mkdir(path.c_str(), 0700);
 }
 
-std::string Now(const char* format) {
+// The local time as "YYYY-MM-DD", `between`, "HH:MM:SS".
+std::string Now(char between) {
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
   char text[32];
-  std::strftime(text, sizeof(text), format, &tm);
+  std::strftime(text, sizeof(text), between == 'T' ? "%Y-%m-%dT%H:%M:%S" : "%Y-%m-%d %H:%M:%S", &tm);
   return text;
 }
 
@@ -90,7 +91,7 @@ std::map<std::string, std::string> g_liveCodes; // serial number -> code not use
 void WriteAnswerFile(const std::string& folder) {
   std::ofstream result(folder + "/result.xml", std::ios::trunc);
   result << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rstinfo>\n  <version>2</version>\n  <create>"
-         << Now("%Y-%m-%dT%H:%M:%S") << "</create>\n  <devicelist>\n";
+         << Now('T') << "</create>\n  <devicelist>\n";
   for (const auto& entry : g_liveCodes)
     result << "    <device SN=\"" << XmlText(entry.first) << "\"><code>" << entry.second << "</code></device>\n";
   result << "  </devicelist>\n</rstinfo>\n";
@@ -108,7 +109,7 @@ void DeliverSecurityCode(const VirtualDevice& dev) {
   {
     std::ofstream codes(folder + "/security-codes.txt", std::ios::app);
     const std::string to = !dev.pwdReset->phone.empty() ? dev.pwdReset->phone : dev.pwdReset->email;
-    codes << Now("%Y-%m-%d %H:%M:%S") << "  " << dev.mac << "  " << dev.serialNumber << "  to " << to
+    codes << Now(' ') << "  " << dev.mac << "  " << dev.serialNumber << "  to " << to
           << ": security code " << dev.pwdReset->securityCode << "\n";
   }
   WriteAnswerFile(folder);

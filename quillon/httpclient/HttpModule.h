@@ -29,7 +29,7 @@ struct HttpCall {
     std::chrono::steady_clock::time_point deadline{};
     // When set, the HTTPS peer must show exactly this certificate (a device
     // certificate the user trusted) instead of one that chains to caFile.
-    std::string pinnedFingerprint;
+    std::string pinnedFingerprint{};
     // Receives the peer of a refused certificate; may be null.
     HttpPeer* refusedPeer = nullptr;
 };

@@ -15,8 +15,8 @@ struct DeviceAccount {
     int32_t port = 0; // 0 means 80
     std::string userName;
     std::string password;
-    std::string mac;
-    std::string kind; // the device's type text ("IPC", …); empty when not known
+    std::string mac{};  // empty when not known
+    std::string kind{}; // the device's type text ("IPC", …); empty when not known
 };
 
 // Which call of the library a login makes: the high-security login, or the

@@ -5,9 +5,7 @@
 #include "widgets/SFTextColours.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCommonStyle>
-#include <QDesktopWidget>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -329,7 +327,7 @@ void CSFQTComboBox::paintEvent(QPaintEvent* e)
     } else if (m_listOpen) {
         const int rows = std::min(count(), maxVisibleItems());
         const int bottom = mapToGlobal(QPoint(0, 0)).y() + height() + 25 * rows;
-        part = bottom > QApplication::desktop()->screenGeometry(-1).bottom() ? 3 : 2;
+        part = bottom > SFPrimaryScreenGeometry().bottom() ? 3 : 2;
     } else if (m_look == 1) {
         part = 1;
     }

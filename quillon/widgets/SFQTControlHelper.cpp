@@ -4,10 +4,12 @@
 
 #include <QEasingCurve>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QWidget>
 #include <QStringView>
 #include <algorithm>
@@ -24,6 +26,12 @@
 #include <cstring>
 #include <iterator>
 #include <vector>
+
+QRect SFPrimaryScreenGeometry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
 
 QString SFQtText(const std::u16string& text)
 {

@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QPixmap>
+#include <QRect>
 #include <QStringList>
 #include <QPointer>
 #include <QString>
@@ -34,6 +35,9 @@ QString SFSharedTextFromSF(const char16_t* text);
 // The decimal text of a number, one for every list that shows it (row numbers
 // of long lists): made once, found by the number. Interface thread only.
 QString SFNumberText(int number);
+
+// The primary screen's geometry; empty when there is no screen.
+QRect SFPrimaryScreenGeometry();
 
 // Copies text into a caller buffer of capacity characters: at most capacity - 1
 // characters and always a terminating zero (nothing when capacity < 1 or the

@@ -2,8 +2,6 @@
 
 #include "widgets/SFQTControlHelper.h"
 
-#include <QApplication>
-#include <QDesktopWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,15 +79,10 @@ void CSFQTPictureCtrlEx::ShowFullScreen(bool on)
     }
 }
 
-static QRect ScreenRect()
-{
-    return QApplication::desktop()->screenGeometry(-1);
-}
-
 QPointF CSFQTPictureCtrlEx::ToImage(const QPointF& pos) const
 {
     if (m_fullScreen) {
-        const QRect screen = ScreenRect();
+        const QRect screen = SFPrimaryScreenGeometry();
         if (screen.width() <= 0 || screen.height() <= 0)
             return QPointF(0, 0);
         return QPointF(m_imageWidth * pos.x() / screen.width(), m_imageHeight * pos.y() / screen.height());
@@ -100,7 +93,7 @@ QPointF CSFQTPictureCtrlEx::ToImage(const QPointF& pos) const
 QPointF CSFQTPictureCtrlEx::ToWidget(const QPointF& p) const
 {
     if (m_fullScreen) {
-        const QRect screen = ScreenRect();
+        const QRect screen = SFPrimaryScreenGeometry();
         if (m_imageWidth <= 0 || m_imageHeight <= 0)
             return QPointF(0, 0);
         return QPointF(screen.width() * p.x() / m_imageWidth, screen.height() * p.y() / m_imageHeight);
@@ -178,7 +171,7 @@ void CSFQTPictureCtrlEx::wheelEvent(QWheelEvent* event)
 {
     if (m_fullScreen || !m_bHaveImg)
         return;
-    const QPointF pos = event->posF();
+    const QPointF pos = event->position();
     if (m_zoom == 1.0) {
         m_wheelPos = pos;
         m_centre = pos;

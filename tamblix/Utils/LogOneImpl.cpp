@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -182,12 +183,13 @@ bool LogOneImpl::BuildHeader(int level, const char* file, int line) {
   std::snprintf(ids, sizeof ids, "%u:%u", static_cast<unsigned>(getpid()), static_cast<unsigned>(gettid()));
   char source[300];
   std::snprintf(source, sizeof source, "%s:%d", base, line);
-  // The header is cut at 259 characters on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-truncation"
-  std::snprintf(header_, sizeof header_, "[%s %s Trevik:%u %s %s]", FormatLogTimestamp().c_str(),
+  char whole[sizeof ids + sizeof source + 128];
+  std::snprintf(whole, sizeof whole, "[%s %s Trevik:%u %s %s]", FormatLogTimestamp().c_str(),
                 level >= 0 && level <= 3 ? kLevelNames[level] : "", headerNumber_, ids, source);
-#pragma GCC diagnostic pop
+  // The header is cut at 259 characters on purpose.
+  const size_t kept = std::min(std::strlen(whole), sizeof header_ - 1);
+  std::memcpy(header_, whole, kept);
+  header_[kept] = '\0';
   return true;
 }
 

@@ -158,8 +158,9 @@ void ExpectOldOrNew(const std::string& path, const std::string& before, uint64_t
         EXPECT_EQ(outcome, Outcome::Killed) << "kill " << at.Name() << ": the writer " << OutcomeName(outcome)
                                             << " (does it write through the safe replace?)";
         oldOrNew("after a kill " + at.Name());
-        if (at.step == SF_SOFT_BASE::ReplaceStep::Renamed)
+        if (at.step == SF_SOFT_BASE::ReplaceStep::Renamed) {
             EXPECT_TRUE(check(Read(path))) << "kill after the rename lost the new file";
+        }
     }
     // The next save clears what the killed ones left.
     reset();

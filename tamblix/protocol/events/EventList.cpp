@@ -76,9 +76,9 @@ void ReadEventValues(const Json::Value& data, EventFrameValues& v, bool groupKey
   if (Present(groupId)) v.group->nGroupID = LenientUInt(groupId);
 }
 
-void Report(const char* format, int32_t code, const char* name) {
+void ReportNoData(int32_t code, const char* name) {
   LogSetSource("ReqRealPicture", __LINE__, 1);
-  LogPrintf(format, code, name);
+  LogPrintf("The Data is nullValue of 0x%x, %s", code, name);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void CReqRealPicture::ParseEventList(const Json::Value& events, EventGroupInfo g
     const Json::Value& data = JsonMember(item, "Data");
     bool hasData = Present(data);
     if (!hasData && !IsEventWithoutData(static_cast<uint32_t>(entry->nEventCode))) {
-      Report("The Data is nullValue of 0x%x, %s", entry->nEventCode, name);
+      ReportNoData(entry->nEventCode, name);
       tamblix::FreeBlock(entry);
       continue;
     }

@@ -800,9 +800,10 @@ TEST(Spreadsheet, CellsKeepTheirTextsWhileOthersAreRewritten)
     EXPECT_EQ(s->Cell(9, 1).number, 1998);
     EXPECT_EQ(s->CellText(8, 2), "back");
     for (int row = 1; row <= 50; ++row)
-        if (row != 8)
+        if (row != 8) {
             EXPECT_EQ(s->CellText(row, 2), "kept " + std::to_string(row) + std::string(static_cast<size_t>(row), 'k'))
                 << row;
+        }
 }
 
 namespace {

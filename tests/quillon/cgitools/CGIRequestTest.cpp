@@ -43,8 +43,9 @@ TEST(CgiUrlRule, PutsTheCommandOnTheDevicesOwnAddress)
     for (const UrlCase& c : cases) {
         std::string plain, encoded;
         EXPECT_EQ(c.code, BuildCgiUrl(c.https, "10.0.0.5", c.command, &plain, &encoded)) << c.command;
-        if (c.code == 0)
+        if (c.code == 0) {
             EXPECT_EQ(c.plain, plain) << c.command;
+        }
     }
     // The port a request without a reply went to, for its details.
     EXPECT_EQ(443, CgiUrlPort("https://10.0.0.5/cgi-bin/a.cgi?x=1:2"));

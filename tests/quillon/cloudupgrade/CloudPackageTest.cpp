@@ -308,7 +308,7 @@ TEST_F(CloudPackage, TheExportPacksOneFilePerRunWithTheDeviceListLast)
     // A refused file fails the export; the old package stays.
     const std::string old = sectest::ReadFile(archive);
     CSevenZip::SetProgram(QString::fromStdString(tool));
-    for (const std::string name : {std::string("bad.bin"), std::string(kCloudDeviceListName)}) {
+    for (const std::string& name : {std::string("bad.bin"), std::string(kCloudDeviceListName)}) {
         sectest::WriteFile(refuse, name + "\n");
         EXPECT_EQ(ExportCloudPackage(archive, from, entries, CloudDeviceListCaptions()), CLOUD_PACKAGE_FAILED)
             << name;

@@ -95,8 +95,9 @@ TEST(CloudService, ChecksAnswerFromTheCatalogueOverTrustedHttps)
         ASSERT_EQ(NetCloudUpgraderCheck(login, &in, &out, 5000), 1) << c.device;
         EXPECT_EQ(out.HasNewVersion, c.has);
         EXPECT_STREQ(out.NewVersion, c.version);
-        if (c.has)
+        if (c.has) {
             EXPECT_EQ(std::string(out.PackageUrl), cloud.PackageUrl());
+        }
         NetLogout(login);
     }
     // A service whose certificate the configured CA did not sign is refused.
@@ -195,8 +196,9 @@ TEST(CloudService, ALeftoverPartThatIsNotThePackageIsDroppedAndFetchedAgain)
     for (const auto& c : cases) {
         cloud.Service().ClearFaults();
         cloud.Service().SetFault("fw-cam.bin", c.fault);
-        if (c.checked)
+        if (c.checked) {
             ASSERT_EQ(cloudtest::CheckPackage(0), cloud.PackageUrl()) << c.what;
+        }
         const std::string path = cloud.Dir() / (std::string("fw-") + std::to_string(&c - cases));
         sectest::WriteFile(path + ".part", c.part);
         const size_t before = cloud.Service().Requests().size();

@@ -510,11 +510,12 @@ TEST_F(DevConfigWindowTest, TheProfileListFollowsTheDeviceAndEverySaveWritesTheP
         EXPECT_EQ(2, PictureRecord(login, 1316, c.profile, 5)[2]);
         // ... and the other profiles keep what the device held.
         for (int p = 0; p < 3; ++p)
-            if (p != c.profile)
+            if (p != c.profile) {
                 EXPECT_EQ(before[p], (std::vector<int32_t>{PictureRecord(login, 1301, p, 16)[2],
                                                            PictureRecord(login, 1309, p, 10)[2],
                                                            PictureRecord(login, 1316, p, 5)[2]}))
                     << "profile " << p;
+            }
         // Opened again, the tab shows the change.
         im.brightness = 0;
         window->ImageTab().RequestVideoChannelParams(0, -1);

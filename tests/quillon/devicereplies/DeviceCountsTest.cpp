@@ -227,8 +227,9 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
              const std::string mcu =
                  shown.substr(shown.find('|') + 1, shown.find('|', shown.find('|') + 1) - shown.find('|') - 1);
              EXPECT_EQ(value == kHuge ? 10 : 0, Occurrences(mcu, " ")) << shown;
-             if (value == kHuge)
+             if (value == kHuge) {
                  EXPECT_EQ(0u, mcu.find("MCU-1.0.2 ")) << shown;
+             }
          }},
         {"Configure page: the users of a password change", "192.168.7.51", "NET_USER_MANAGE_INFO.dwUserNum",
          [this](int32_t) {

@@ -39,8 +39,9 @@ struct PageRows
             ASSERT_NE(row, rows.end()) << "changed a device it does not show";
             row->second = FixedText(d->searchRecord.ip);
         }
-        if (!n.added.empty())
+        if (!n.added.empty()) {
             EXPECT_EQ(rows.size(), n.AddedIndex(0)) << "added devices are the list's last";
+        }
         for (const DeviceInfoPtr& d : n.added) {
             EXPECT_EQ(std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == d.get(); }),
                       rows.end())
@@ -485,8 +486,9 @@ TEST(DeviceListSlices, TheWindowsTimersRunBetweenTurns)
         if (order[i] != "part")
             continue;
         ++parts;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(order[i - 1], "tick") << "part " << parts << " came right after the one before";
+        }
     }
     EXPECT_EQ(parts, 10u);
 }

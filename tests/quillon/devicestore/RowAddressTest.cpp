@@ -54,8 +54,9 @@ TEST(RowAddressTest, GivesBackItsTextThroughCopiesMovesAndATable)
     for (size_t i = 0; i < records.size(); ++i) {
         const RowAddress* kept = rows.Find(&records[i]);
         ASSERT_EQ(kept != nullptr, i % 3 != 0) << i;
-        if (kept)
+        if (kept) {
             ASSERT_EQ(kept->Text(), kTexts[i % kTexts.size()]) << i;
+        }
     }
 }
 

@@ -590,8 +590,9 @@ TEST(ProjectWorkbook, AnotherKindOfWorkbookOrOneWithoutDevicesIsRefusedAsSuch)
         ASSERT_TRUE(book.OpenExcel(dir / ("kind" + std::to_string(n++) + ".xlsx")));
         int32_t errorRow = -1, errorColumn = -1;
         EXPECT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(devices, errorRow, errorColumn, "plan", 0), c.read) << c.name;
-        if (c.read < 0)
+        if (c.read < 0) {
             EXPECT_EQ(errorRow, -1) << c.name;
+        }
         ASSERT_EQ(devices.size(), 1u) << c.name;
         EXPECT_STREQ(devices[0].szSN, "SN-old") << c.name;
     }
@@ -906,11 +907,12 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
     }
     // As written, then moved down two rows by the user: the same devices come back.
     for (bool moved : {false, true}) {
-        if (moved)
+        if (moved) {
             ASSERT_EQ(sheettest::RunOpenpyxl(dir.path(), "wb = openpyxl.load_workbook('" + path +
                                                              "')\nwb.active.insert_rows(1, 2)\nwb.save('" + path +
                                                              "')\nprint('ok')\n"),
                       "ok\n");
+        }
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
         VdpNodeList read;

@@ -1185,7 +1185,8 @@ TEST(SaveBatchToExcel, TheHeaderNamesTheAddressColumn)
         book.ReadUpgradeSheet(rows);
         EXPECT_EQ(rows.size(), c.header ? 1u : 0u) << c.title;
         EXPECT_EQ(book.SheetFault(), c.header ? BatchSheetFault::None : BatchSheetFault::NoHeader) << c.title;
-        if (c.header)
+        if (c.header) {
             EXPECT_STREQ(rows[0]->szIP, "10.0.0.1") << c.title;
+        }
     }
 }

@@ -575,8 +575,9 @@ TEST(DeviceCertificates, AChangedFileIsReadAgain)
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
         sectest::WriteFile(file, trusting(c.fingerprint));
-        if (c.aged)
+        if (c.aged) {
             ASSERT_TRUE(age(old));
+        }
         EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", c.fingerprint));
         EXPECT_EQ(CDeviceCertificates::CHANGED, store.Judge("127.0.0.5:443", "AA"));
     }
@@ -624,7 +625,7 @@ TEST_F(HttpClientTest, MissingOrUnreadableCaFileTrustsNoAuthorityAndAsks)
         return false;
     });
     std::string base = StartHttps(Mode::Echo);
-    for (const std::string ca : {*dir_ / "absent.cer", *dir_ / "empty.cer", *dir_ / "garbage.cer", dir_->path()}) {
+    for (const std::string& ca : {*dir_ / "absent.cer", *dir_ / "empty.cer", *dir_ / "garbage.cer", dir_->path()}) {
         SCOPED_TRACE(ca);
         CHttpClientImpl::SetCaFile(ca);
         asked.clear();
@@ -767,8 +768,12 @@ TEST_F(HttpClientTest, HostilePeersAreBoundedInSizeAndTime)
             EXPECT_NE(std::string::npos, r.error.find("imeout")) << r.error;
         EXPECT_LT(took, c.atMostSec);
         EXPECT_LE(r.response.size(), kMaxHttpReplyBytes);
-        if (c.kind == Hostile::Endless) EXPECT_LT(peer.Sent(), 64LL << 20);
-        if (c.kind == Hostile::TrickleBody) EXPECT_LT(peer.Sent(), 1000);
+        if (c.kind == Hostile::Endless) {
+            EXPECT_LT(peer.Sent(), 64LL << 20);
+        }
+        if (c.kind == Hostile::TrickleBody) {
+            EXPECT_LT(peer.Sent(), 1000);
+        }
     }
 }
 

@@ -183,8 +183,9 @@ TEST_F(MainFrameTest, CertificateQuestionNamesTheDeviceAndItsWholeFingerprint)
         auto* label = dynamic_cast<QLabel*>(sink.GetMessageControl());
         ASSERT_NE(nullptr, label);
         for (const QString& line : text.split('\n'))
-            if (line.contains(':') && !line.contains(' '))
+            if (line.contains(':') && !line.contains(' ')) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+            }
         const QByteArray shots = qgetenv("QUILLON_CERT_SHOTS");
         if (!shots.isEmpty()) {
             auto* box = dynamic_cast<QWidget*>(dialog.get());

@@ -246,9 +246,10 @@ TEST_F(SevenZipRun, TheUnpackingHoldsTheBoundsWhateverTheListingSays)
         QDir(out).removeRecursively();
         QDir().mkpath(out);
         EXPECT_EQ(CSevenZip::Extract(QString::fromStdString(archive), out, QString(), limits), c.expected) << c.label;
-        if (c.entry != UINT64_MAX)
+        if (c.entry != UINT64_MAX) {
             for (const QFileInfo& unpacked : QDir(out).entryInfoList(QDir::Files))
                 EXPECT_LE(static_cast<uint64_t>(unpacked.size()), c.entry) << c.label;
+        }
         EXPECT_EQ(CSevenZip::Running(), 0) << c.label;
     }
 }

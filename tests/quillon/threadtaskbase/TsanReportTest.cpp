@@ -152,8 +152,9 @@ TEST(TsanReports, OurRacesAreReportedAndTheHandOverIsNot)
         const bool reported = result.second.find("ThreadSanitizer: data race") != std::string::npos;
         EXPECT_EQ(reported, c.reported) << c.race << "\n" << result.second;
         EXPECT_EQ(result.first, c.reported ? 66 : 0) << c.race << "\n" << result.second;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_NE(result.second.find(c.frame), std::string::npos) << c.race << "\n" << result.second;
+        }
     }
 }
 

@@ -54,8 +54,9 @@ TEST(UpgradePackageTest, FirmwareHeadersAndLengths)
         Write(path, c.bytes);
         const PackageCheck check = CheckUpgradePackage(path);
         EXPECT_EQ(check.ok, c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(std::u16string(check.message), u"Not BIOS upgrade file.");
+        }
     }
     EXPECT_EQ(std::u16string(CheckUpgradePackage("missing.bin").message), u"Failed to open file.");
     EXPECT_FALSE(CheckUpgradePackage("").ok); // an empty path starts nothing

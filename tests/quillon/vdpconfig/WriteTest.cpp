@@ -156,8 +156,9 @@ TEST_F(WriteTest, DoorStationSaveFailsAtEachStepWithOneResultAndNoRestart)
         EXPECT_EQ((Events{"RetEx 6 0 " + Hex(c.code) + " 0"}), tab->events);
         Json::Value after = DeviceState(kStation);
         EXPECT_EQ(0, after["reboots"].asInt());
-        if (c.untouched)
+        if (c.untouched) {
             EXPECT_EQ(before["configs"][c.untouched], after["configs"][c.untouched]);
+        }
     }
 }
 
@@ -220,8 +221,9 @@ TEST_F(WriteTest, IndoorMonitorNumbersSshAndSipServer)
     EXPECT_EQ(numbers, after["configs"]["ZDHNumberInfo"]);
     EXPECT_EQ("0800000000000000", after["commandRecords"]["1901"].asString());
     for (const std::string& name : before["configs"].getMemberNames())
-        if (name != "ZDHNumberInfo")
+        if (name != "ZDHNumberInfo") {
             EXPECT_EQ(before["configs"][name], after["configs"][name]) << name;
+        }
     std::vector<uint8_t> sip = CommandRecord(kMonitor, "2302");
     ASSERT_EQ(kSipServerRecordSize, sip.size());
     // Every field of the record that the tab owns holds the value chosen.

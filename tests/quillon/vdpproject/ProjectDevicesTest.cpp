@@ -18,8 +18,7 @@ namespace {
 DEVICE_INFO Device(const char* type, const char* serial, int kind, const char* floor, const char* room,
                    const char* roomEx = "", const char* building = "1", const char* unit = "1")
 {
-    DEVICE_INFO d;
-    std::memset(&d, 0, sizeof d);
+    DEVICE_INFO d{};
     CopyFixedText(d.searchRecord.deviceType, type);
     CopyFixedText(d.searchRecord.serialNumber, serial);
     CopyFixedText(d.searchRecord.ip, std::string("127.44.0.") + std::to_string(std::strlen(serial) + serial[4]));

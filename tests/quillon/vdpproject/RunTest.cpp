@@ -38,8 +38,7 @@ struct Sink : IVDPConfigLogicSink {
 DEVICE_INFO Bound(const char* ip, const char* type, const char* serial, int kind, const char* building,
                   const char* unit, const char* floor, const char* room)
 {
-    DEVICE_INFO d;
-    std::memset(&d, 0, sizeof d);
+    DEVICE_INFO d{};
     CopyFixedText(d.searchRecord.ip, ip);
     d.searchRecord.ipVersion = 4;
     d.searchRecord.port = 37777;

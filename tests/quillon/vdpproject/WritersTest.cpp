@@ -133,8 +133,9 @@ TEST_F(FleetTest, DoorStationsGetTheirOwnNumbersByKind)
         EXPECT_EQ(Config(kVilla, "ZDOBasicInfo")["Number"].asString(), c.basic) << c.type;
         const Json::Value call = Config(kVilla, "ZDOCall");
         EXPECT_EQ(call["ZDOShortNumber"].asString(), c.shortNumber) << c.type;
-        if (c.villaCall)
+        if (c.villaCall) {
             EXPECT_EQ(call["VillaCallZDHNum"].asString(), c.villaCall) << c.type;
+        }
     }
     // A device of no door-phone type is left alone.
     CorvaClearCallLog();
@@ -236,8 +237,9 @@ TEST_F(FleetTest, TheDialRuleModesAndBuildingNumbersFollowTheirOwnLevels)
         EXPECT_EQ(building["SectionNumber"].asString(), c.sectionOut) << what;
         EXPECT_EQ(building["BuildingNumber"].asString(), c.buildingOut) << what;
         EXPECT_EQ(building["BuildingUnitNumber"].asString(), c.unitOut) << what;
-        if (c.language == 1)
+        if (c.language == 1) {
             EXPECT_EQ(building["EnableSection"].asBool(), c.sectionFlag == 1) << what;
+        }
     }
     // The last case left both modes on: the reset turns both off.
     ASSERT_EQ(writers.ResetDialRuleModes(login), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,11 +182,14 @@ TEST(TemperatureAlarm, ShorterCallersKeepTheLinkageTheirVersionHolds) {
   // linkage moves by its own size, as far as both versions reach.
   const uint32_t linkage = offsetof(SizedEventHandlerConfig, exAlarmOutEnable);
   const uint32_t size = offsetof(tagCFG_TEMPERATUREALARM_INFO, stuEventHandler) + linkage;
+  // The buffer holds the whole linkage, so that the test reads its fields as
+  // such; past the caller's version it is noise that must stay.
+  const uint32_t whole = offsetof(tagCFG_TEMPERATUREALARM_INFO, stuEventHandler) + sizeof(SizedEventHandlerConfig);
   const std::string table = R"([{"Name":"CPU","EventHandler":{"RecordEnable":true,"RecordChannels":[3],
       "AlarmOutEnable":true,"AlarmOutLatch":9,"ExAlarmOutEnable":true,"TimeSection":[["1 01:02:03-04:05:06"]]}}])";
   for (const char* name : {"TemperatureAlarm", "FanSpeedAlarm"}) {
     SCOPED_TRACE(name);
-    std::vector<unsigned char> older(size + 16, 0xEE);
+    std::vector<unsigned char> older(whole, 0xEE);
     std::memset(older.data(), 0, size);
     std::memcpy(older.data(), &size, 4);
     auto* handler = reinterpret_cast<SizedEventHandlerConfig*>(
@@ -199,7 +203,8 @@ TEST(TemperatureAlarm, ShorterCallersKeepTheLinkageTheirVersionHolds) {
     EXPECT_EQ(handler->alarmOutEnable, 1);
     EXPECT_EQ(handler->alarmOutLatch, 9);
     EXPECT_EQ(handler->timeSection[0][0].section.beginHour, 1);
-    EXPECT_EQ(older[size], 0xEE);  // nothing past the caller's version
+    // Nothing past the caller's version.
+    EXPECT_TRUE(std::all_of(older.begin() + size, older.end(), [](unsigned char b) { return b == 0xEE; }));
     const Json::Value link = ToJson(Pack(name, older.data(), size))[0]["EventHandler"];
     EXPECT_TRUE(link["RecordEnable"].asBool());
     EXPECT_EQ(JsonWriteText(link["RecordChannels"]), "[3]");

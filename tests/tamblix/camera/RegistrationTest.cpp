@@ -66,7 +66,9 @@ TEST(Registration, EveryPackerKeepsItsTextInsideATinyBuffer) {
   for (const char* name : kBoth) {
     char out[3] = {'x', 'x', 'x'};
     int ok = CORVA_PacketData(name, records.data(), static_cast<uint32_t>(records.size()), out, 2);
-    if (ok) EXPECT_TRUE(out[0] == '\0' || out[1] == '\0') << name;
+    if (ok) {
+      EXPECT_TRUE(out[0] == '\0' || out[1] == '\0') << name;
+    }
     EXPECT_EQ(out[2], 'x') << name;
   }
 }

@@ -166,8 +166,10 @@ TEST(VideoDiagnosis, NotificationAllocationFailures) {
       EXPECT_EQ(r.messageKind, 1);
       std::list<EVENT_DATA*> events = r.TakeEvents();
       EXPECT_LE(events.size(), 1u);
-      if (nth <= 3) EXPECT_TRUE(events.empty());  // the event, the result or the common part
-      if (nth == 8) {                               // the detail buffer: queued without it
+      if (nth <= 3) {  // the event, the result or the common part
+        EXPECT_TRUE(events.empty());
+      }
+      if (nth == 8) {  // the detail buffer: queued without it
         ASSERT_EQ(events.size(), 1u);
         const auto* result = static_cast<const NET_REAL_DIAGNOSIS_RESULT*>(events.front()->pData);
         EXPECT_EQ(result->pDetailBuffer, nullptr);

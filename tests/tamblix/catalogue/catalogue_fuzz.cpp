@@ -674,8 +674,9 @@ void WallScenes(const std::string& text, uint8_t op) {
       WriteText(add, false);
       // Copies into records of their own, as large as the operation byte says.
       std::vector<MonitorWallBlock> blocks(op >> 4);
-      for (auto& b : blocks) b = MonitorWallBlock{static_cast<uint32_t>(sizeof b)};
-      MonitorWallRecord wall{static_cast<uint32_t>(sizeof wall)};
+      for (auto& b : blocks) b.dwSize = sizeof b;
+      MonitorWallRecord wall{};
+      wall.dwSize = sizeof wall;
       wall.blocks = blocks.empty() ? nullptr : blocks.data();
       wall.blockCapacity = static_cast<int32_t>(blocks.size());
       SizedCopyMonitorWallRecordDeep(&scene.wall, &wall);

@@ -68,6 +68,8 @@ TEST_F(DiagnosticLog, RecordsCarryHeaderAndRespectTheLevel) {
   LogSetLevel(3);
   LogSetSource("/src/Conv.cpp", 15, 3);
   LogPrintf("trace now written");
+  LogSetSource(("/src/" + std::string(250, 'L') + ".cpp").c_str(), 16, 3);
+  LogPrintf("after a cut header");
   LogClose();
   LogPrintf("after close");
 
@@ -78,6 +80,13 @@ TEST_F(DiagnosticLog, RecordsCarryHeaderAndRespectTheLevel) {
   EXPECT_TRUE(std::regex_search(text, line)) << text;
   EXPECT_NE(text.find(" trace Trevik:77 "), std::string::npos);
   EXPECT_NE(text.find("Conv.cpp:15]trace now written\r\n"), std::string::npos);
+  // A header longer than 259 characters is cut there, inside the file name.
+  const size_t cut = text.find("after a cut header\r\n");
+  ASSERT_NE(cut, std::string::npos) << text;
+  const size_t start = text.rfind('\n', cut) + 1;
+  EXPECT_EQ(cut - start, 259u);
+  EXPECT_EQ(text.substr(start, cut - start).find(" trace Trevik:77 "), 24u) << text.substr(start, cut - start);
+  EXPECT_EQ(text[cut - 1], 'L');
   for (const char* absent : {"above the level", "no source file", "after close"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }

@@ -47,26 +47,40 @@ std::string SectionLike(std::mt19937& rng) {
   return s;
 }
 
+// A format with the C library's reading of it, where the format is a literal
+// that the compiler checks against the fields.
+struct LibraryForm {
+  const char* format;
+  int (*read)(const char* text, int32_t* v);
+};
+#define LIBRARY_FORM(format, ...) \
+  LibraryForm { format, [](const char* text, int32_t* v) { return std::sscanf(text, format, __VA_ARGS__); } }
+
 TEST(ScanText, ReadsAsTheCLibraryReads) {
-  static const char* const kFormats[] = {"%d %02d:%02d:%02d-%02d:%02d:%02d", "%d %d:%d:%d-%d:%d:%d",
-                                         "%04d-%02d-%02d %02d:%02d:%02d", "%d:%d:%d-%d:%d:%d", "%d:%d"};
+  static const LibraryForm kForms[] = {
+      LIBRARY_FORM("%d %02d:%02d:%02d-%02d:%02d:%02d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]),
+      LIBRARY_FORM("%d %d:%d:%d-%d:%d:%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]),
+      LIBRARY_FORM("%04d-%02d-%02d %02d:%02d:%02d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
+      LIBRARY_FORM("%d:%d:%d-%d:%d:%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
+      LIBRARY_FORM("%d:%d", &v[0], &v[1])};
+#undef LIBRARY_FORM
   std::mt19937 rng(7);
-  for (const char* format : kFormats) {
+  for (const LibraryForm& form : kForms) {
+    const char* format = form.format;
     for (int round = 0; round < 20000; ++round) {
       const std::string text = round % 2 ? SectionLike(rng) : RandomText(rng, "0123456789 :-+\t", 24);
       int32_t ours[7], theirs[7];
       for (int i = 0; i < 7; ++i) ours[i] = theirs[i] = 0x5a5a5a5a;
       const int a = tamblix::ScanText(text.c_str(), format, &ours[0], &ours[1], &ours[2], &ours[3], &ours[4],
                                       &ours[5], &ours[6]);
-      const int b = std::sscanf(text.c_str(), format, &theirs[0], &theirs[1], &theirs[2], &theirs[3], &theirs[4],
-                                &theirs[5], &theirs[6]);
+      const int b = form.read(text.c_str(), theirs);
       ASSERT_EQ(a, b) << format << " [" << text << "]";
       for (int i = 0; i < 7; ++i) ASSERT_EQ(ours[i], theirs[i]) << format << " [" << text << "] field " << i;
       // The time-section forms have a reader of their own.
-      if (format == kFormats[0] || format == kFormats[1]) {
+      if (&form == &kForms[0] || &form == &kForms[1]) {
         TimeSectionRecord section;
         std::memset(&section, 0x5a, sizeof section);
-        ASSERT_EQ(tamblix::ScanSection(text.c_str(), format == kFormats[0], &section), b) << text;
+        ASSERT_EQ(tamblix::ScanSection(text.c_str(), &form == &kForms[0], &section), b) << text;
         ASSERT_EQ(std::memcmp(&section, theirs, sizeof section), 0) << format << " [" << text << "]";
       }
     }

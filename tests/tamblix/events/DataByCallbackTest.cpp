@@ -33,7 +33,7 @@ struct Got {
   // What the test reads of the record while it is alive.
   int32_t count = 0;
   int32_t extra = 0;
-  std::string text;
+  std::string text{};
 };
 
 void Collect(int32_t code, void* record, int32_t size, int32_t a, int32_t b, uintptr_t user) {

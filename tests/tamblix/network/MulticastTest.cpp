@@ -55,8 +55,8 @@ TEST(Multicast, ParseResultAndLimits) {
 
 TEST(Multicast, PackFromCallerArraysAndBack) {
   std::vector<tagCFG_MULTICAST_ENTRY_INFO> ts(2), rtp(1);
-  for (auto& e : ts) e = tagCFG_MULTICAST_ENTRY_INFO{sizeof e};
-  rtp[0] = tagCFG_MULTICAST_ENTRY_INFO{sizeof rtp[0]};
+  for (auto& e : ts) e = Sized<tagCFG_MULTICAST_ENTRY_INFO>();
+  rtp[0] = Sized<tagCFG_MULTICAST_ENTRY_INFO>();
   ts[0].bEnable = 1;
   ts[0].nPort = 4000;
   std::strcpy(ts[0].szMulticastAddr, "239.0.0.1");
@@ -97,7 +97,7 @@ TEST(Multicast, EveryListAndEntryMemberKeepsItsOwnPlace) {
     entries[g].resize(g + 1);
     for (int i = 0; i <= g; ++i, ++n) {
       tagCFG_MULTICAST_ENTRY_INFO& e = entries[g][i];
-      e = tagCFG_MULTICAST_ENTRY_INFO{sizeof e};
+      e = Sized<tagCFG_MULTICAST_ENTRY_INFO>();
       e.bEnable = n % 2;
       std::snprintf(e.szMulticastAddr, sizeof e.szMulticastAddr, "239.2.%d.%d", g, i + 1);
       std::snprintf(e.szLocalAddr, sizeof e.szLocalAddr, "127.0.%d.%d", g, i + 11);
@@ -141,7 +141,7 @@ TEST(Multicast, PackStepsByTheCallersEntrySize) {
   constexpr size_t kWide = 600;
   std::vector<unsigned char> wide(3 * kWide, 0xEE);  // bytes past the known fields are noise
   for (size_t i = 0; i < 3; ++i) {
-    tagCFG_MULTICAST_ENTRY_INFO e{static_cast<uint32_t>(kWide)};
+    tagCFG_MULTICAST_ENTRY_INFO e = Sized<tagCFG_MULTICAST_ENTRY_INFO>(kWide);
     e.bEnable = i != 1;
     e.nPort = 5000 + static_cast<int32_t>(i);
     e.nChannel = 7 - static_cast<int32_t>(i);

@@ -67,7 +67,7 @@ TEST(NetworkServices, RtspKeepsCallerSizeAndIgnoresResult) {
   EXPECT_EQ(v["RTP"]["StartPort"], 0);
   EXPECT_EQ(v["RtspOverHttp"]["Port"], 0);
   tagCFG_RTSP_INFO full{28, 1, 554, 7, 8, 1, 9};
-  tagCFG_RTSP_INFO back{28};
+  tagCFG_RTSP_INFO back = Sized<tagCFG_RTSP_INFO>();
   ASSERT_EQ(ParseOne("RTSP", Reply(PackOne("RTSP", full)), &back), 1);
   EXPECT_EQ(std::memcmp(&back, &full, sizeof full), 0);
 }

@@ -133,7 +133,9 @@ TEST(RemoteStorageLimit, PackedChannelsFollowTheCount) {
     r.stuEntries[0].nMaxChannel = c.capacity;
     Json::Value v = ParseJson(Pack("RemoteStorageLimit", &r, sizeof r));
     EXPECT_EQ(v[0]["Channels"].size(), c.channels) << c.count << " of " << c.capacity;
-    if (c.channels == 3) EXPECT_EQ(v[0]["Channels"][2]["TimeSchedule"][0][0], "2 04:00:00-23:00:00");
+    if (c.channels == 3) {
+      EXPECT_EQ(v[0]["Channels"][2]["TimeSchedule"][0][0], "2 04:00:00-23:00:00");
+    }
   }
 }
 

@@ -51,6 +51,14 @@ std::unique_ptr<R> Filled(unsigned char fill = 0) {
   return r;
 }
 
+// A zero-filled record whose dwSize holds `size` (its own size by default).
+template <typename R>
+R Sized(uint32_t size = sizeof(R)) {
+  R r{};
+  r.dwSize = size;
+  return r;
+}
+
 // A text as JSON; null when it does not parse.
 inline Json::Value ToJson(const std::string& text) {
   Json::Value v;

@@ -85,9 +85,10 @@ TEST_F(DevCgiTreeTest, CheckHelpersWorkOnTheRecorderGroupsAndCountEveryGroup)
             const bool want = std::find(c.checked.begin(), c.checked.end(), d.ip) != c.checked.end();
             EXPECT_EQ(want ? 1 : 0, Ctrl()->GetCheck(Item(d))) << d.ip;
         }
-        if (c.op != kNone)
+        if (c.op != kNone) {
             for (const char16_t* group : {u"DVR", u"NVR"})
                 EXPECT_EQ(c.op == kCheck ? 1 : 0, Ctrl()->GetCheck(Group(group)));
+        }
         EXPECT_EQ(c.hasRecorder, tree->HasCheckedDvrNvr());
         EXPECT_EQ(static_cast<int>(c.checked.size()), tree->GetCheckedCount());
     }

@@ -1095,9 +1095,10 @@ TEST_F(CloudPage, TheIpHeaderSortsByNumberAndUnticksEveryRow)
             // The row's cells moved together: its address still names its device.
             const int index = page->GetDeviceIndexOfRow(row);
             EXPECT_GE(index, 0);
-            if (index >= 0)
+            if (index >= 0) {
                 EXPECT_EQ(FixedText(page->Devices()[size_t(index)].device->searchRecord.ip),
                           Text(list, row, CCloudUpgradeEventImp::kColIp));
+            }
             order.push_back(Text(list, row, CCloudUpgradeEventImp::kColIp));
         }
         return order;
@@ -1399,8 +1400,9 @@ TEST(CloudPackageText, EveryRefusalOfAnImportNamesItsReason)
         const std::u16string starts = c.starts;
         EXPECT_EQ(text.substr(0, starts.size()), starts) << c.result;
         EXPECT_EQ(text.empty(), starts.empty()) << c.result;
-        if (!text.empty() && text != templateError)
+        if (!text.empty() && text != templateError) {
             EXPECT_TRUE(reasons.insert(text).second) << c.result << " shares its message";
+        }
     }
     EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_DAMAGED + 1, false), templateError);
     EXPECT_EQ(CloudPackageResultText(CLOUD_PACKAGE_LIST_IN_USE + 1, false), templateError);

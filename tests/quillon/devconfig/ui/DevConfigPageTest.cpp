@@ -428,8 +428,9 @@ TEST_F(DevConfigPageTest, TheProfileInForceOfTheFleetsCamerasIsShownAndWritten)
         EXPECT_EQ(c.saturation, window->Slider(DC_IMG_SATURATION)->GetPos());
         EXPECT_TRUE(window->Radio(c.dayNight)->GetCheck());
         EXPECT_TRUE(window->Radio(c.colorMode)->GetCheck());
-        if (c.level)
+        if (c.level) {
             EXPECT_EQ(c.level, window->Slider(DC_IMG_LEVEL)->GetPos());
+        }
         Screenshot(c.screenshot);
         const int32_t login = session->GetDevLoginHandle();
         auto brightness = [&](int profile) {
@@ -940,8 +941,9 @@ TEST_F(DevConfigPageTest, EasyFocusPlotsTheCamerasFocusReportsWhileSamplingOrAdj
             EXPECT_TRUE(step->isVisible());
             EXPECT_EQ(150, step->width());
             EXPECT_GE(step->height(), step->heightForWidth(step->width()));
-            if (i % 2) // higher only where the text needs it
+            if (i % 2) { // higher only where the text needs it
                 EXPECT_EQ(std::max(textHeights[i / 2], step->heightForWidth(step->width())), step->height());
+            }
             EXPECT_GE(step->y(), bottom); // no step covers the one above it
             bottom = step->geometry().bottom();
             EXPECT_LE(step->geometry().right(), box->width());

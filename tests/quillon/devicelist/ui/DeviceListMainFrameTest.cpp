@@ -258,8 +258,9 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     for (size_t g = 0; g < groups.size(); ++g) {
         const int count = static_cast<int>(groups[g].devices.size());
         EXPECT_TRUE(config->Trees().TreeItem(false, static_cast<int>(g), -1)) << g;
-        if (count > 0)
+        if (count > 0) {
             EXPECT_TRUE(config->Trees().TreeItem(false, static_cast<int>(g), count - 1)) << g;
+        }
         EXPECT_FALSE(config->Trees().TreeItem(false, static_cast<int>(g), count)) << g;
         shown += count;
     }

@@ -159,8 +159,9 @@ TEST_F(SearchSettingTest, OkStoresTheAccountStartsTheSearchAndSaves)
     EXPECT_TRUE(host->list->IsSearching());
     EXPECT_EQ(1, std::stoi(SearchSetting()));
     QFile file(dir.path() + "/Configuration.xml");
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(file.readAll().contains("Secret123"));
+    }
     Pump();
 }
 

@@ -184,8 +184,9 @@ TEST_F(OtherToolPageTest, TilesFollowTheCatalogueUpToTwentyOneSlots)
         OpenPage();
         const int shown = std::min(c.tools, 21);
         EXPECT_TRUE(Visible(m_page->GetToolButton(shown - 1))) << c.tools;
-        if (shown < 21)
+        if (shown < 21) {
             EXPECT_EQ(c.addTile, Visible(m_page->GetToolButton(shown))) << c.tools;
+        }
         auto* area = dynamic_cast<QScrollArea*>(m_page->GetScrollArea());
         EXPECT_EQ(c.contentHeight, area->widget()->minimumHeight()) << c.tools;
         // Tools past the last slot stay in the file.

@@ -415,8 +415,9 @@ TEST_F(ResetPageTest, QrWayResetsTheDeviceOfTheRow)
     // Failures inside the modal steps were printed while captured.
     if (HasFailure())
         std::fputs(out.c_str(), stderr);
-    if (zbar)
+    if (zbar) {
         EXPECT_EQ("RST:" + Serial(0), decoded);
+    }
     EXPECT_EQ((std::vector<int>{0}), notices);
     EXPECT_TRUE(page->IsResultShown(0));
     EXPECT_EQ(0, page->RowResult(0));

@@ -43,7 +43,6 @@ namespace {
 std::string N(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
 std::u16string W(const std::string& text) { return QString::fromStdString(text).toStdU16String(); }
 
-QWidget* Q(void* facadeWidget) { return static_cast<QWidget*>(facadeWidget); }
 template <class T>
 QWidget* Q(T* facade)
 {
@@ -793,14 +792,17 @@ TEST_F(TemplateManagerTest, FormsBuiltWhenFirstNeededShowAndSaveWhatFormsBuiltAt
             w.resize(1000, 620);
             auto p = CTemplateEditEventImp::CreateInstance(&w, host);
             ASSERT_TRUE(p && p->GetView());
-            if (atOnce)
+            if (atOnce) {
                 for (int id : kinds) ASSERT_TRUE(p->Editor(id));
+            }
             p->GetView()->MoveWindow(0, 0, 1000, 620);
             p->OnSize(0, 1000, 620);
             w.show();
             p->NameField()->SetWindowTextW(u"On demand");
             c.steps(*p);
-            if (!atOnce) EXPECT_EQ(c.built, built(*p));
+            if (!atOnce) {
+                EXPECT_EQ(c.built, built(*p));
+            }
             CTemplateEditorEventImp* e = p->BuiltEditor(c.shown);
             changed[atOnce] = e ? int(e->IsTemplateChanged()) : -1;
             // Saving builds the ticked kind's form if it was never shown.
@@ -815,7 +817,9 @@ TEST_F(TemplateManagerTest, FormsBuiltWhenFirstNeededShowAndSaveWhatFormsBuiltAt
             e->GetTemplateInfo(shown[atOnce]);
         }
         EXPECT_TRUE(IsSameTemplateInfo(shown[0], shown[1]));
-        if (changed[0] >= 0) EXPECT_EQ(changed[1], changed[0]);
+        if (changed[0] >= 0) {
+            EXPECT_EQ(changed[1], changed[0]);
+        }
         EXPECT_EQ(visible[1], visible[0]);
         EXPECT_EQ(place[1], place[0]);
         EXPECT_FALSE(files[1].empty());

@@ -114,7 +114,9 @@ TEST_F(TemplateInfoViewTest, NothingOfAnEarlierTemplateStays)
 
     view->ClearTemplateInfo();
     for (int row = 0; row < TI_ROW_COUNT; ++row)
-        if (view->Value(row)) EXPECT_EQ("", V(row)) << row;
+        if (view->Value(row)) {
+            EXPECT_EQ("", V(row)) << row;
+        }
     EXPECT_EQ(263, view->Label(TI_EXTRA_HEAD)->GetGeometry().top);  // the compact grid stays
 }
 

@@ -213,7 +213,7 @@ TEST_F(VDPTabTest, DoorStationOpensWithItsValuesAndSavesOnlyWhatChanged)
     expected["ZDOCallInfo"]["ManagerNumber"] = "777777";
     // The section number is always written; without the Chinese numbering it has no input and reads 0.
     expected["Building"]["SectionNumber"] = "0";
-    for (const std::string& name : {"ZDOBasicInfo", "ZDOCallInfo", "ZDOCall", "DialRule", "Building", "ZDOInfo"})
+    for (const char* name : {"ZDOBasicInfo", "ZDOCallInfo", "ZDOCall", "DialRule", "Building", "ZDOInfo"})
         EXPECT_EQ(expected[name], after["configs"][name]) << name;
     EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
 }
@@ -889,8 +889,9 @@ TEST_F(VDPTabTest, PasswordInputsNeverShowWhatIsTyped)
     for (CSFEditCtrl* edit : {tab->Edit(VDP_REGISTER_PWD), tab->ZdoPassword()})
         EXPECT_EQ(QLineEdit::Password, Line(edit)->echoMode());
     for (CSFEditCtrl* edit : tab->AllEdits())
-        if (std::find(tab->PasswordEdits().begin(), tab->PasswordEdits().end(), edit) == tab->PasswordEdits().end())
+        if (std::find(tab->PasswordEdits().begin(), tab->PasswordEdits().end(), edit) == tab->PasswordEdits().end()) {
             EXPECT_EQ(QLineEdit::Normal, Line(edit)->echoMode());
+        }
 }
 
 TEST_F(VDPTabTest, RingToneUploadTakesTheChosenFileUpToItsLimit)

@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 #include <cmath>
 #include <QWheelEvent>
@@ -200,6 +202,44 @@ TEST_F(ComboTest, WheelKeepsTheChoiceAndSkinNeedsOwnLook)
     EXPECT_EQ(combo->Part(0).stretch, 1);
     EXPECT_EQ(combo->SetSkin(nullptr), 0);
     combo->grab();
+}
+
+TEST_F(ComboTest, TheOpenListsLookSaysWhetherTheListDropsBelowOrRisesAbove)
+{
+    // A skin picture of four bands: normal, hover, open below, open above.
+    const QColor bands[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    QImage picture(10, 40, QImage::Format_RGB32);
+    for (int i = 0; i < 4; ++i)
+        for (int y = 10 * i; y < 10 * i + 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                picture.setPixelColor(x, y, bands[i]);
+    ASSERT_TRUE(picture.save(GetSFResourcePath() + "ComboBands.png", "png"));
+    CSFQTComboBox* combo = MakeCombo();
+    combo->SetOriginStyle(0);
+    ImageComboBoxStyle skin;
+    skin.comboImage = u"ComboBands.png";
+    skin.comboNormalRect = u"0,0,10,10";
+    skin.comboHoverRect = u"0,10,10,10";
+    skin.comboOpenBelowRect = u"0,20,10,10";
+    skin.comboOpenAboveRect = u"0,30,10,10";
+    ASSERT_EQ(combo->SetSkin(&skin), 1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The list of three rows (25 pixels each) fits below the box unless the
+    // box is within 75 pixels of the screen's bottom.
+    const struct {
+        int boxBottom; // on the screen
+        QColor look;
+    } cases[] = {{screen.bottom() - 75, Qt::blue}, {screen.bottom() - 74, Qt::yellow}};
+    const auto boxBottom = [&] { return combo->mapToGlobal(QPoint(0, 0)).y() + combo->height(); };
+    for (const auto& c : cases) {
+        page->move(page->x(), page->y() + c.boxBottom - boxBottom());
+        ProcessEvents();
+        ASSERT_EQ(boxBottom(), c.boxBottom);
+        static_cast<QComboBox*>(combo)->showPopup();
+        EXPECT_EQ(combo->grab().toImage().pixelColor(2, 2).name(), c.look.name()) << c.boxBottom;
+        static_cast<QComboBox*>(combo)->hidePopup();
+        EXPECT_EQ(combo->grab().toImage().pixelColor(2, 2).name(), QColor(Qt::red).name()) << c.boxBottom;
+    }
 }
 
 class ListBoxTest : public ControlsTest

@@ -5,6 +5,8 @@
 #include "widgets/SFQTPictureCtrlEx.h"
 #include "widgets/SFQTStatic.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -27,9 +29,10 @@ struct PictureSink : ISFPictureCtrlEvent {
     {
         log.push_back("pos " + std::to_string(id) + " " + std::to_string(int(p.x())) + "," + std::to_string(int(p.y())));
     }
-    void PICTRL_WheelEvent(unsigned int id, unsigned int, int step, QPointF) override
+    void PICTRL_WheelEvent(unsigned int id, unsigned int, int step, QPointF centre) override
     {
-        log.push_back("wheel " + std::to_string(id) + " " + std::to_string(step));
+        log.push_back("wheel " + std::to_string(id) + " " + std::to_string(step) + " at " +
+                      std::to_string(int(centre.x())) + "," + std::to_string(int(centre.y())));
     }
     void PICTRL_DragEvent(unsigned int id, unsigned int, int dx, int dy) override
     {
@@ -250,11 +253,12 @@ TEST_F(ViewerTest, WheelZoomsWithinOneToTwenty)
 {
     CSFQTPictureCtrlEx* viewer = MakeViewer(true);
     EXPECT_TRUE(viewer->isHaveImg());
+    viewer->move(11, 7); // the wheel's place in the viewer differs from the one on the screen
     Wheel(viewer, -120);
     EXPECT_TRUE(log.empty());
-    Wheel(viewer, 120);
+    Wheel(viewer, 120, QPoint(37, 22));
     EXPECT_EQ(viewer->Zoom(), 2.0);
-    EXPECT_EQ(log, (EventLog{"wheel 21 2"}));
+    EXPECT_EQ(log, (EventLog{"wheel 21 2 at 37,22"}));
     viewer->setScaleValue(20, QPointF(10, 10));
     log.clear();
     Wheel(viewer, 120);
@@ -295,6 +299,14 @@ TEST_F(ViewerTest, ClickInDrawModeSendsImagePoint)
     QTest::mouseClick(viewer, Qt::LeftButton, {}, QPoint(30, 20));
     EXPECT_EQ(log, (EventLog{"pos 21 30,20"}));
     EXPECT_EQ(viewer->DrawnPoint(), QPointF(30, 20));
+    // Full screen, the point scales from the screen to the picture (100 x 80).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    viewer->SetFullScreenEnable(1);
+    viewer->ShowFullScreen(true);
+    log.clear();
+    QTest::mousePress(viewer, Qt::LeftButton, {}, QPoint(screen.width() / 4, screen.height() * 3 / 4));
+    EXPECT_EQ(log, (EventLog{"pos 21 25,60"}));
+    viewer->ShowFullScreen(false);
     viewer->SetDragEnable(1);
     log.clear();
     QTest::mouseClick(viewer, Qt::LeftButton, {}, QPoint(10, 10));

@@ -309,8 +309,9 @@ TEST_F(ListCtrlTest, RowColoursReachEveryCellTheScreenAndListeners)
                     changed.emplace_back(r, c);
                     EXPECT_TRUE(spy.painted.intersects(page->list->visualItemRect(it))) << r << "," << c;
                 }
-            if (listening)
+            if (listening) {
                 EXPECT_EQ(heard, changed);
+            }
             // The same colours again change nothing: no notice.
             heard.clear();
             for (int r = 0; r < 4; ++r)
@@ -393,18 +394,21 @@ TEST_F(ListCtrlTest, PlacedTextsReachListenersTheScreenAndTheHeaders)
                     QTableWidgetItem* it = list->item(r, c);
                     ASSERT_NE(it, nullptr) << r << "," << c;
                     const QRect shown = list->visualItemRect(it) & list->viewport()->rect();
-                    if (round == 0 || c > 0) // the first column is written once
+                    if (round == 0 || c > 0) { // the first column is written once
                         EXPECT_TRUE(shown.isEmpty() || spy.painted.intersects(shown)) << r << "," << c;
+                    }
                 }
-                if (k.listener == kSorts && r > 0)
+                if (k.listener == kSorts && r > 0) {
                     EXPECT_LE(list->item(r - 1, 1)->text(), list->item(r, 1)->text()) << r;
-                else if (k.listener != kSorts)
+                } else if (k.listener != kSorts) {
                     EXPECT_EQ(list->item(r, 1)->text(), list->item(r, 3)->text()) << r;
+                }
             }
             EXPECT_GE(list->columnWidth(2), list->fontMetrics().horizontalAdvance(QString::fromStdU16String(wide[round])));
         }
-        if (k.listener == kItems || k.listener == kCells)
+        if (k.listener == kItems || k.listener == kCells) {
             EXPECT_EQ(heard, placed);
+        }
         if (k.listener == kSorts) {
             // The last row's new text sorts it first: it moves there and is shown there.
             PaintSpy spy;
