@@ -70,8 +70,9 @@ TEST(RowAddressTest, EqualAndHashedAsTheirTexts)
             const RowAddress left(a);
             const RowAddress right(b);
             EXPECT_EQ(left == right, a == b);
-            if (a == b)
+            if (a == b) {
                 EXPECT_EQ(left.Hash(), right.Hash());
+            }
         }
     // A text kept in a block of its own against a copy of it (two blocks).
     const RowAddress host(std::string("camera.local"));
