@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace writerfault {
@@ -28,18 +30,46 @@ void KillHook(SF_SOFT_BASE::ReplaceStep step, uint64_t bytes, const std::string&
         ::raise(SIGKILL);
 }
 
+// A child forked from a process with threads may, rarely, block for ever on
+// a lock one of them held at the fork: such a child is killed and forked again.
+constexpr int kChildTries = 3;
+constexpr int kChildLimitMs = 30000;
+
+// The child's exit status, or false when it had not ended within the limit
+// (it is then killed and reaped).
+bool WaitForChild(pid_t pid, int* status)
+{
+    for (int waited = 0; waited < kChildLimitMs; ++waited) {
+        const pid_t done = ::waitpid(pid, status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR))
+            return done == pid;
+        const struct timespec ms = {0, 1000000};
+        ::nanosleep(&ms, nullptr);
+    }
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, status, 0) < 0 && errno == EINTR) {
+    }
+    return false;
+}
+
 Outcome RunChild(const std::function<void()>& prepare, const std::function<bool()>& write)
 {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        prepare();
-        ::_exit(write() ? 0 : 1);
-    }
-    if (pid < 0)
-        return Outcome::Crashed;
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (int attempt = 0;; ++attempt) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            prepare();
+            ::_exit(write() ? 0 : 1);
+        }
+        if (pid < 0)
+            return Outcome::Crashed;
+        if (WaitForChild(pid, &status))
+            break;
+        if (attempt + 1 == kChildTries) {
+            ADD_FAILURE() << "the writer's child process hung " << kChildTries << " times";
+            return Outcome::Crashed;
+        }
     }
     if (WIFSIGNALED(status))
         return WTERMSIG(status) == SIGKILL ? Outcome::Killed : Outcome::Crashed;
