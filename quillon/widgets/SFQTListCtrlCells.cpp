@@ -457,6 +457,14 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
         RepaintCell(row, -1);
 }
 
+void CSFQTListCtrl::SetCellNumber(QTableWidgetItem* it, int value)
+{
+    // (A notice per row of a fill, for a value no view draws.)
+    if (it->type() == Cell::kType && QuietColoursAllowed() && static_cast<Cell*>(it)->SetNumberQuietly(value))
+        return;
+    it->setData(Qt::UserRole, value);
+}
+
 QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
 {
     if (name.empty())
@@ -505,7 +513,7 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::FirstCheckInRow(int row, int* col) const
     if (!RowInRange(row))
         return nullptr;
     for (int c = 0; c < columnCount(); ++c) {
-        Cell* cell = CellAt(row, c);
+        Cell* cell = MayPaint(c) ? CellAt(row, c) : nullptr;
         if (cell != nullptr && cell->X().check != nullptr) {
             if (col != nullptr)
                 *col = c;
