@@ -357,6 +357,8 @@ private:
     int RowOfKeyed(Cell* cell) const;
     void ForgetKey(Cell* cell); // a keyed item dies
     Cell* MakeCell(int row, int col);
+    // A new cell in a cell of the table that holds no cell (old: the item there, if any).
+    Cell* PlaceNewCell(int row, int col, const QTableWidgetItem* old);
     void PutItem(int row, int col, QTableWidgetItem* item);
     // Places an item. When nothing but the view and its headers hears the
     // table's notices, the cell's notice is held and the held cells are

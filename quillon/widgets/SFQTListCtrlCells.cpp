@@ -267,10 +267,16 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeCell(int row, int col)
 {
     if (!CellInRange(row, col))
         return nullptr;
-    if (Cell* cell = CellAt(row, col))
-        return cell;
+    QTableWidgetItem* old = item(row, col);
+    if (old != nullptr && old->type() == Cell::kType)
+        return static_cast<Cell*>(old);
+    return PlaceNewCell(row, col, old);
+}
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::PlaceNewCell(int row, int col, const QTableWidgetItem* old)
+{
     auto* cell = new Cell;
-    if (QTableWidgetItem* old = item(row, col))
+    if (old != nullptr)
         static_cast<QTableWidgetItem&>(*cell) = *old;
     ++m_nQuietItems;
     PlaceItem(row, col, cell);
@@ -440,7 +446,7 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
         else if (it != nullptr)
             it->setData(role, brush);
         else if (makeMissing && quiet) {
-            cell = MakeCell(row, col);
+            cell = PlaceNewCell(row, col, nullptr);
             if (cell->SetBrushQuietly(role, brush, &changed, &place))
                 repaint = true;
             else
