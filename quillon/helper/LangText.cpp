@@ -12,6 +12,15 @@ namespace {
 
 const int kBufferCount = 5;
 const size_t kBufferUnits = 1024;
+const int kRecentCount = 8;
+
+// A key asked for lately and what the table holds for it (none: the key itself).
+struct RecentText
+{
+    bool used = false;
+    std::u16string key;
+    const std::u16string* text = nullptr;
+};
 
 struct LangTextState
 {
@@ -20,6 +29,10 @@ struct LangTextState
     bool loaded = false;
     char16_t buffers[kBufferCount][kBufferUnits] = {};
     int next = 0;
+    // Kept once the table is read (it no longer changes then): pages ask for
+    // the same few texts for every row they add.
+    RecentText recent[kRecentCount];
+    int nextRecent = 0;
 };
 
 LangTextState& State()
@@ -49,7 +62,19 @@ static std::u16string_view TranslateView(LangTextState& s, const char16_t* key)
             SF_TRACE_LOG(2, "%s", error.c_str());
     }
     const std::u16string_view k = key ? std::u16string_view(key) : std::u16string_view();
+    if (!s.loaded) {
+        const std::u16string* found = s.table.Find(k);
+        return found ? std::u16string_view(*found) : k;
+    }
+    for (const RecentText& r : s.recent)
+        if (r.used && r.key.size() == k.size() && std::u16string_view(r.key) == k)
+            return r.text ? std::u16string_view(*r.text) : k;
     const std::u16string* found = s.table.Find(k);
+    RecentText& r = s.recent[s.nextRecent];
+    s.nextRecent = (s.nextRecent + 1) % kRecentCount;
+    r.used = true;
+    r.key.assign(k);
+    r.text = found;
     return found ? std::u16string_view(*found) : k;
 }
 

@@ -119,6 +119,16 @@ public:
     // whether what the cell shows changed. placeMemo (when given, -1 at first)
     // keeps the brush's look-up for the next cells given the same brush.
     bool SetBrushQuietly(int role, const QBrush& brush, bool* changed, int* placeMemo = nullptr);
+    // Sets the number (Qt::UserRole) without the table's notice; false for a header item.
+    bool SetNumberQuietly(int value)
+    {
+        constexpr Qt::ItemFlags kHeaderItem(128);
+        if (flags() & kHeaderItem)
+            return false;
+        m_number = value;
+        m_has |= kNumber;
+        return true;
+    }
     // Rows are put in a given order by sorting on this number while a reorder runs.
     bool operator<(const QTableWidgetItem& other) const override;
 
@@ -238,7 +248,10 @@ template <class F> inline void CSFQTListCtrl::ForEachButtonCell(int row, F&& f) 
 {
     if (!RowInRange(row))
         return;
-    for (int c = 0; c < columnCount(); ++c) {
+    const int cols = columnCount();
+    for (int c = 0; c < cols; ++c) {
+        if (!MayPaint(c))
+            continue;
         Cell* cell = CellAt(row, c);
         if (cell != nullptr && cell->X().buttons != nullptr && !f(*cell, c))
             return;

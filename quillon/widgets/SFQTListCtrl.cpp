@@ -125,6 +125,14 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* sink) : QTableWidget(nullptr), CS
     for (auto signal : {&QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::columnsAboutToBeInserted,
                         &QAbstractItemModel::columnsAboutToBeRemoved})
         connect(model(), signal, this, [this] { SendHeldNotice(); });
+    // Painted cells may have changed columns.
+    const auto anyPaintColumn = [this] {
+        if (m_paintColumns != 0)
+            m_paintColumns = ~uint64_t(0);
+    };
+    for (auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model(), signal, this, anyPaintColumn);
+    connect(model(), &QAbstractItemModel::columnsMoved, this, anyPaintColumn);
     connect(model(), &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { SendHeldNotice(); });
     connect(model(), &QAbstractItemModel::columnsAboutToBeMoved, this, [this] { SendHeldNotice(); });
     connect(model(), &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { SendHeldNotice(); });
@@ -832,7 +840,7 @@ int CSFQTListCtrl::SetItemData(int row, unsigned long data, int col)
     QTableWidgetItem* it = item(row, col);
     if (it == nullptr)
         return 0;
-    it->setData(Qt::UserRole, static_cast<int>(static_cast<qint32>(data)));
+    SetCellNumber(it, static_cast<int>(static_cast<qint32>(data)));
     return 1;
 }
 
@@ -982,7 +990,7 @@ void CSFQTListCtrl::SetCheckEnable(int row, bool enable)
     if (!RowInRange(row))
         return;
     for (int col = 0; col < columnCount(); ++col) {
-        Cell* cell = CellAt(row, col);
+        Cell* cell = MayPaint(col) ? CellAt(row, col) : nullptr;
         if (cell != nullptr && cell->X().check != nullptr && cell->X().checkDisabled == enable) {
             cell->W().checkDisabled = !enable;
             RepaintCell(row, col);
@@ -995,7 +1003,7 @@ void CSFQTListCtrl::ApplyHeaderCheckToRows()
     const bool state = m_pHeaderCheck->GetCheck() != 0;
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
-            Cell* cell = CellAt(row, col);
+            Cell* cell = MayPaint(col) ? CellAt(row, col) : nullptr;
             if (cell != nullptr && cell->X().check != nullptr && !cell->X().checkDisabled)
                 cell->W().checked = state;
         }
@@ -1018,7 +1026,7 @@ void CSFQTListCtrl::OnCheckClicked(int bCheck)
             bool all = true;
             for (int row = 0; all && row < rowCount(); ++row) {
                 for (int col = 0; all && col < columnCount(); ++col) {
-                    const Cell* cell = CellAt(row, col);
+                    const Cell* cell = MayPaint(col) ? CellAt(row, col) : nullptr;
                     if (cell != nullptr && cell->X().check != nullptr)
                         all = cell->X().checked;
                 }
@@ -1590,6 +1598,7 @@ void CSFQTListCtrl::AddThreeOperateBtn(int row, int col, const char16_t* text1, 
     if (cellWidget(row, col) != nullptr)
         setIndexWidget(model()->index(row, col), nullptr);
     Cell* cell = MakeCell(row, col);
+    NotePaintColumn(col);
     cell->W().check = nullptr;
     cell->W().checked = cell->W().checkDisabled = false;
     cell->W().buttons = look;
@@ -1617,7 +1626,7 @@ void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* t
     }
     Install(row, col, view, std::move(record));
     if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setData(Qt::UserRole, 1);
+        SetCellNumber(it, 1);
     update();
 }
 
@@ -2034,6 +2043,7 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
         }
     }
     Cell* cell = MakeCell(row, col);
+    NotePaintColumn(col);
     if (!before) {
         cell->W().check = nullptr;
         cell->W().checked = cell->W().checkDisabled = false;
@@ -2042,7 +2052,7 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     cell->W().hidden = hidden;
     cell->W().disabled = disabled;
     if (afterText)
-        cell->setData(Qt::UserRole, 1);
+        SetCellNumber(cell, 1);
     RepaintCell(row, col);
 }
 
@@ -2417,6 +2427,7 @@ void CSFQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox& skin)
     if (cellWidget(row, col) != nullptr)
         setIndexWidget(model()->index(row, col), nullptr);
     Cell* cell = MakeCell(row, col);
+    NotePaintColumn(col);
     cell->W().buttons.reset();
     cell->W().hidden = cell->W().disabled = 0;
     cell->W().check = look;
@@ -2439,7 +2450,7 @@ void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)
         }
         ClearPainted(row, col);
         if (QTableWidgetItem* it = ItemAt(row, col))
-            it->setData(Qt::UserRole, 1);
+            SetCellNumber(it, 1);
         return;
     }
     const int y = (m_nRowHeight - 16) / 2;
@@ -2459,7 +2470,7 @@ void CSFQTListCtrl::SetItemPicture(int row, int col, const char16_t* image)
     }
     Install(row, col, view, std::move(record));
     if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setData(Qt::UserRole, 1);
+        SetCellNumber(it, 1);
 }
 
 void CSFQTListCtrl::MakeEdit(int row, int col, int width, int height, bool limited)

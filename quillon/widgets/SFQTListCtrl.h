@@ -357,6 +357,8 @@ private:
     int RowOfKeyed(Cell* cell) const;
     void ForgetKey(Cell* cell); // a keyed item dies
     Cell* MakeCell(int row, int col);
+    // A new cell in a cell of the table that holds no cell (old: the item there, if any).
+    Cell* PlaceNewCell(int row, int col, const QTableWidgetItem* old);
     void PutItem(int row, int col, QTableWidgetItem* item);
     // Places an item. When nothing but the view and its headers hears the
     // table's notices, the cell's notice is held and the held cells are
@@ -380,6 +382,9 @@ private:
     // Gives every item of a row the colour of role (items made where missing
     // when makeMissing); one repaint for the row instead of a notice per cell.
     void SetRowBrush(int row, int role, const QBrush& brush, bool makeMissing, const bool* stripe);
+    // A cell's number (Qt::UserRole): kept in the cell without the table's notice where
+    // colours may be (the number is never drawn), set as usual otherwise.
+    void SetCellNumber(QTableWidgetItem* it, int value);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
     QPixmap Picture(const std::u16string& name, const QSize& size);
     std::shared_ptr<const ButtonLook> PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y,
@@ -509,6 +514,16 @@ private:
     // the rows in sight looked at for them.
     int m_nDeferredWaiting = 0;
     std::vector<int> m_deferredColumns; // columns given a deferred operate cell
+    // The first 64 columns that were ever given painted buttons or a check box (all of
+    // them once columns are inserted, removed or moved): a row's painted cells are looked
+    // for there, and in every column beyond.
+    uint64_t m_paintColumns = 0;
+    void NotePaintColumn(int col)
+    {
+        if (col >= 0 && col < 64)
+            m_paintColumns |= uint64_t(1) << col;
+    }
+    bool MayPaint(int col) const { return col >= 64 || ((m_paintColumns >> col) & 1) != 0; }
     std::vector<std::shared_ptr<const DeferredOperate>> m_deferredSpecs; // the last few, shared by the rows
     std::vector<std::shared_ptr<const LazyProgress>> m_progressStates;   // the last few hidden ones, shared by the rows
     QString m_lastToolTip;

@@ -267,10 +267,16 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeCell(int row, int col)
 {
     if (!CellInRange(row, col))
         return nullptr;
-    if (Cell* cell = CellAt(row, col))
-        return cell;
+    QTableWidgetItem* old = item(row, col);
+    if (old != nullptr && old->type() == Cell::kType)
+        return static_cast<Cell*>(old);
+    return PlaceNewCell(row, col, old);
+}
+
+CSFQTListCtrl::Cell* CSFQTListCtrl::PlaceNewCell(int row, int col, const QTableWidgetItem* old)
+{
     auto* cell = new Cell;
-    if (QTableWidgetItem* old = item(row, col))
+    if (old != nullptr)
         static_cast<QTableWidgetItem&>(*cell) = *old;
     ++m_nQuietItems;
     PlaceItem(row, col, cell);
@@ -440,7 +446,7 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
         else if (it != nullptr)
             it->setData(role, brush);
         else if (makeMissing && quiet) {
-            cell = MakeCell(row, col);
+            cell = PlaceNewCell(row, col, nullptr);
             if (cell->SetBrushQuietly(role, brush, &changed, &place))
                 repaint = true;
             else
@@ -455,6 +461,14 @@ void CSFQTListCtrl::SetRowBrush(int row, int role, const QBrush& brush, bool mak
     }
     if (repaint)
         RepaintCell(row, -1);
+}
+
+void CSFQTListCtrl::SetCellNumber(QTableWidgetItem* it, int value)
+{
+    // (A notice per row of a fill, for a value no view draws.)
+    if (it->type() == Cell::kType && QuietColoursAllowed() && static_cast<Cell*>(it)->SetNumberQuietly(value))
+        return;
+    it->setData(Qt::UserRole, value);
 }
 
 QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
@@ -505,7 +519,7 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::FirstCheckInRow(int row, int* col) const
     if (!RowInRange(row))
         return nullptr;
     for (int c = 0; c < columnCount(); ++c) {
-        Cell* cell = CellAt(row, c);
+        Cell* cell = MayPaint(c) ? CellAt(row, c) : nullptr;
         if (cell != nullptr && cell->X().check != nullptr) {
             if (col != nullptr)
                 *col = c;

@@ -348,7 +348,9 @@ void CPwdResetEventImp::SetDeviceRow(const DEVICE_INFO& device, bool conflict, i
     m_pList->InsertItem(row, u"");
     m_pList->SetItemCheckWidget(row, 0, RowCheckImages());
     m_pList->SetCheck(row, checked);
-    m_pList->SetItemText(row, 0, u"  ");
+    // (One text for every row: no look-up of the shared texts per row.)
+    static const QString padding = QStringLiteral("  ");
+    m_pList->SetItemText(row, 0, padding);
     SetListItemNumber(m_pList, row, 1, row + 1);
     m_pList->SetItemText(row, 2, DeviceCellText(device, DeviceCell::TypeName));
     m_pList->SetItemText(row, 3, DeviceCellText(device, DeviceCell::Model));

@@ -77,3 +77,30 @@ TEST(LangTextPreload, TextsComeFromTheTableAsReadAtStart)
         EXPECT_EXIT(RunCase(c), ::testing::ExitedWithCode(0), "");
     }
 }
+
+namespace {
+
+// Asks for keys of one length by turns, more of them than are kept as asked
+// lately, some in the table and some not; each gives its own text every time.
+[[noreturn]] void AskByTurns()
+{
+    PutTable("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Lang>\n<Text name=\"K0\" value=\"Zero\"/>\n"
+             "<Text name=\"K3\" value=\"Three\"/>\n<Text name=\"K9\" value=\"Nine\"/>\n</Lang>\n");
+    const std::u16string want[10] = {u"Zero", u"K1", u"K2", u"Three", u"K4", u"K5", u"K6", u"K7", u"K8", u"Nine"};
+    int wrong = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int i : {0, 3, 1, 9, 0, 2, 4, 5, 6, 7, 8, 3, 9, 1}) {
+            const std::u16string key = u"K" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+            wrong += GetLangText(key.c_str()) != want[i];
+            wrong += GetLangTextString(key.c_str()) != want[i];
+        }
+    PutTable(kNone);
+    _exit(wrong == 0 ? 0 : 1);
+}
+
+} // namespace
+
+TEST(LangTextPreload, KeysAskedByTurnsEachGiveTheirOwnText)
+{
+    EXPECT_EXIT(AskByTurns(), ::testing::ExitedWithCode(0), "");
+}

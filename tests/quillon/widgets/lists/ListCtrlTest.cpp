@@ -484,6 +484,12 @@ TEST_F(ListCtrlTest, CellChangesAreReportedOnceAndReadBackAsWritten)
     cell->setData(Qt::UserRole, 6);
     EXPECT_EQ(page->facade->GetItemData(1, 1), 6ul);
     EXPECT_EQ(page->list->item(0, 1)->text(), QString::fromStdU16String(Text(0)));
+
+    // A row's number written through the list is reported to a listener too.
+    changed.clear();
+    EXPECT_EQ(page->facade->SetItemData(0, 9, 1), 1);
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(page->facade->GetItemData(0, 1), 9ul);
 }
 
 // Colours and alignments a cell keeps in short form read back as written, also
@@ -1148,6 +1154,14 @@ TEST_F(ListCtrlTest, PaintedPartsSurviveNewTextsAndCopies)
     EXPECT_FALSE(page->list->PaintedButton(2, 502).found);
     EXPECT_TRUE(page->list->HasRowCheck(2));
     EXPECT_EQ(page->facade->IsCheck(2), 0);
+
+    // A column taken out before the buttons moves them: they are found in their new column.
+    page->facade->DeleteColumn(1);
+    page->facade->SetItemShow(0, 2, 502, false);
+    EXPECT_FALSE(page->list->PaintedButton(0, 502).visible);
+    EXPECT_TRUE(page->list->PaintedButton(0, 503).visible);
+    page->facade->SetBtnEnable(0, 503, false);
+    EXPECT_FALSE(page->list->PaintedButton(0, 503).enabled);
 }
 
 // Painted boxes and buttons answer clicks as their widgets did: the same
