@@ -1256,6 +1256,11 @@ void Worksheet::AutoFitColumns(int first, int last)
 {
     if (!Valid(1, first) || !Valid(1, last) || first > last)
         return;
+    // A fit is resolved at the save over the whole sheet: the same columns
+    // asked again (after every appended row) add nothing.
+    for (const auto& fit : m_pendingFits)
+        if (fit.first <= first && last <= fit.second)
+            return;
     m_pendingFits.emplace_back(first, last);
     m_columnsChanged = true;
     m_dirty = true;

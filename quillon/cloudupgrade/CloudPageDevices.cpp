@@ -89,6 +89,18 @@ int CCloudPageDevices::IndexOfMac(const std::string& mac) const
     return -1;
 }
 
+int CCloudPageDevices::IndexOfLive(const std::string& ip, const std::string& mac) const
+{
+    const std::string wanted = Upper(mac);
+    int index = -1;
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        const SearchDeviceRecord& r = m_devices[i].device->searchRecord;
+        if (FixedText(r.ip) == ip && Upper(FixedText(r.mac)) == wanted)
+            index = static_cast<int>(i);
+    }
+    return index;
+}
+
 const CLOUDCHECK* CCloudPageDevices::CheckOf(const CloudPageDevice& d) const
 {
     auto it = m_checkResults.find(Upper(FixedText(d.device->searchRecord.mac)));
@@ -158,11 +170,8 @@ void CCloudPageDevices::BeginCheck(int index)
 
 int CCloudPageDevices::ApplyCheckResult(const CloudCheckResult& result, const CloudPackageThere& packageThere)
 {
-    int index = -1;
-    for (size_t i = 0; i < m_devices.size(); ++i)
-        if (Upper(FixedText(m_devices[i].device->searchRecord.mac)) == Upper(result.strMac) &&
-            FixedText(m_devices[i].device->searchRecord.ip) == result.strIP)
-            index = static_cast<int>(i);
+    // (The live address and MAC: an address changed since the device joined counts.)
+    const int index = IndexOfLive(result.strIP, result.strMac);
     if (index < 0)
         return -1;
     CloudPageDevice& d = At(index);
@@ -222,9 +231,9 @@ void CCloudPageDevices::Account(int index, std::string& user, std::string& passw
 void CCloudPageDevices::SetAccount(int index, const std::string& user, const std::string& password)
 {
     CloudPageDevice& d = At(index);
-    d.user = user.substr(0, 32);
+    d.user = CutUtf8(user, 32);
     WipeSecret(d.password);
-    d.password = password.substr(0, 63);
+    d.password = CutUtf8(password, 63);
 }
 
 void CCloudPageDevices::MarkDownloading(int index)
@@ -259,8 +268,9 @@ void CCloudPageDevices::MarkUpgrading(int index, bool upgrading)
 
 void CCloudPageDevices::MarkUpgraded(const std::string& ip, const std::string& mac)
 {
+    const std::string wanted = Upper(mac);
     for (CloudPageDevice& d : m_devices)
-        if (FixedText(d.device->searchRecord.ip) == ip && Upper(FixedText(d.device->searchRecord.mac)) == Upper(mac))
+        if (FixedText(d.device->searchRecord.ip) == ip && Upper(FixedText(d.device->searchRecord.mac)) == wanted)
             d.upgraded = true;
 }
 

@@ -58,6 +58,8 @@ public:
     static std::string Key(const DEVICE_INFO& device);
     // The device of a key, of a record, of a MAC (in any case); -1 when none.
     int IndexOfKey(const std::string& key) const;
+    // The last device whose address and MAC (any case) are these now.
+    int IndexOfLive(const std::string& ip, const std::string& mac) const;
     int IndexOfDevice(const DEVICE_INFO* device) const;
     int IndexOfMac(const std::string& mac) const;
     // The device's cached check record, null when it has none.

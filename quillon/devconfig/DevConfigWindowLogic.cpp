@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 using namespace devconfigwindow;
 
@@ -544,14 +545,14 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
         return;
     session->CommitConfigList();
     // The icons of the devices of the last run go.
-    std::vector<int32_t> lastRun;
+    std::unordered_set<int32_t> lastRun;
     for (const ConfigInfoPtr& entry : session->GetConfigList())
         if (entry)
-            lastRun.push_back(entry->hTreeItem);
+            lastRun.insert(entry->hTreeItem);
     int checked = 0;
     for (auto& g : m_multiTree) {
         for (auto& d : g.devices) {
-            if (std::find(lastRun.begin(), lastRun.end(), d.data) != lastRun.end())
+            if (lastRun.count(d.data))
                 d.resultState = TREE_RESULT_NONE;
             if (!d.checked)
                 continue;

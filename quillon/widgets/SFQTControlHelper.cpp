@@ -464,7 +464,7 @@ QString SFNumberText(int number)
         return QString::number(number);
     const size_t at = static_cast<size_t>(number);
     if (at >= texts.size())
-        texts.resize(std::max(at + 1, texts.size() * 2));
+        texts.resize(std::min<size_t>(kKept, std::max(at + 1, texts.size() * 2)));
     QString& text = texts[at];
     if (text.isNull())
         text = QString::number(number);

@@ -305,7 +305,7 @@ void CSysTabEventImp::ShowTabControls()
     m_pServerAddress->ShowWindow(server);
     m_pServerPort->ShowWindow(server);
     m_pServerOK->ShowWindow(server);
-    if (m_nTab == kBatchTab || m_nTab == 3 || m_nTab == 4) // the face and password entries
+    if (m_nTab == kBatchTab || m_nTab == kFaceTab || m_nTab == kPasswordTab)
         MakeTabControls(true);
     ShowBatchControls(m_nTab == kBatchTab);
     ShowFaceResetControls();

@@ -176,12 +176,12 @@ private:
     CSFStatic* CreateBorder(void* parent, const RECT& rect, bool sink);
     void StartOperation(int operation);
     void ShowCertSection();
-    // The certificate panel a part per turn after the page's first drawing.
     // The next part of what the page makes after its first drawing.
     void MakeLatePart();
     // The batch entry's controls, then those of the face and password entries:
     // the next of them (all: both); false when both are made already.
     bool MakeTabControls(bool all);
+    // The certificate panel a part per turn after the page's first drawing.
     void MakeCertPanelPart();
     void StartCertPanel();
     // The panel under construction, made now; its first layout and section.

@@ -170,6 +170,11 @@ TEST_F(CloudPageDevices, ATypedAccountWinsAndNoneIsMadeUp)
     devices.Account(1, user, password);
     EXPECT_EQ(user, std::string(32, 'u'));
     EXPECT_EQ(password, std::string(63, 'p'));
+    // A character that would straddle the bound goes whole.
+    devices.SetAccount(1, std::string(31, 'u') + "\xc3\xa9", std::string(62, 'p') + "\xe5\xa4\xa7");
+    devices.Account(1, user, password);
+    EXPECT_EQ(user, std::string(31, 'u'));
+    EXPECT_EQ(password, std::string(62, 'p'));
 }
 
 TEST_F(CloudPageDevices, TheDeviceListFileCarriesTheStateOutAndBack)

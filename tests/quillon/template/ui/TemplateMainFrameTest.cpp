@@ -62,7 +62,8 @@ TEST(TemplateMainFrame, TheApplicationPageFollowsTheFirstShowingOrComesWhenChose
         const QWidget* usingView = dynamic_cast<QWidget*>(using_->GetView());
         EXPECT_EQ(usingView->isHidden(), !chosenAtOnce);
         EXPECT_EQ(usingView->width(), dynamic_cast<QWidget*>(page->GetView())->width()) << "laid out with the page";
-        ASSERT_TRUE(PumpWithWorkerUntil([] { return true; }));
+        // Events run a while, the deferred making's timer among them.
+        PumpWithWorkerUntil([] { return false; }, 100);
         EXPECT_EQ(page->GetBuiltUsingPage(), using_) << "made once";
     }
 }
