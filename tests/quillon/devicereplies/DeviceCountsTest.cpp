@@ -334,6 +334,28 @@ TEST_F(DeviceCountsTest, EveryDeviceCountStaysWithinItsBound)
         }
 }
 
+// The log bound from both sides: a controller counting 262,144 entries is
+// read (its two), one counting 262,145 gets no export.
+TEST_F(DeviceCountsTest, AnExportTakesALogOfUpTo262144Entries)
+{
+    for (const int32_t count : {262144, 262145}) {
+        SCOPED_TRACE(count);
+        Load("192.168.7.21", "NET_OUT_GETCOUNT_LOG_PARAM.nLogCount", count);
+        Login("192.168.7.21", DEVSGROUP_ACS, 0x20, kPassword, false, kUser);
+        const std::string path = "bound" + std::to_string(count);
+        session->SetACSStrParam(ACS_EXPORT_SYSLOG, path);
+        session->SaveACSStrParam(ACS_EXPORT_SYSLOG);
+        RunAll();
+        const bool taken = count == 262144;
+        EXPECT_EQ(taken, host->Has("SaveACS 2 1"));
+        EXPECT_EQ(taken, QFileInfo::exists(QString::fromStdString(path + ".xml")));
+        if (taken) {
+            EXPECT_EQ(2, Occurrences(ReadFile(path + ".xml"), "<LogItem>"));
+        }
+        EXPECT_EQ(1, Count("NetStopLogQuery"));
+    }
+}
+
 // The channel bound from both sides, on a type-20 recorder whose states are
 // not asked: 4096 channels are a count (the encode page takes 1024 of them),
 // 4097 are no
