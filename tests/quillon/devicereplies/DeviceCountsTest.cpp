@@ -356,6 +356,20 @@ TEST_F(DeviceCountsTest, AnExportTakesALogOfUpTo262144Entries)
     }
 }
 
+// The zone bound from both sides: 64 zones are the monitor's count, 65 read
+// as the eight an indoor monitor has.
+TEST_F(DeviceCountsTest, AMonitorHasUpTo64Zones)
+{
+    for (const int32_t count : {64, 65}) {
+        SCOPED_TRACE(count);
+        Load("192.168.7.31", "DevLoginOutput.deviceTypeCode", count);
+        Login("192.168.7.31", DEVSGROUP_VDP, 0x81, kPassword, false, kUser);
+        // Every zone of the count is read; the tab lists its eight rows.
+        EXPECT_EQ(count == 64 ? 64u : 8u, NamedReads("Alarm").size());
+        EXPECT_EQ(8u, tab->zones.size());
+    }
+}
+
 // The channel bound from both sides, on a type-20 recorder whose states are
 // not asked: 4096 channels are a count (the encode page takes 1024 of them),
 // 4097 are no
