@@ -73,12 +73,23 @@ void CReadWriteMutex::ReadLock(bool) {
 
 void CReadWriteMutex::ReadUnlock() {
   std::lock_guard<std::mutex> l(state_);
-  if (readers_ <= 0) return;
-  --readers_;
   // The caller's own hold first; else one that another thread took.
   auto it = readsBy_.find(std::this_thread::get_id());
   if (it == readsBy_.end()) it = readsBy_.begin();
-  if (it != readsBy_.end() && --it->second <= 0) readsBy_.erase(it);
+  ReleaseRead(it);
+}
+
+void CReadWriteMutex::ReadUnlockOf(std::thread::id holder) {
+  std::lock_guard<std::mutex> l(state_);
+  // Only the holder's count goes down: lowering another thread's would let
+  // that thread write while the holder still reads.
+  ReleaseRead(readsBy_.find(holder));
+}
+
+void CReadWriteMutex::ReleaseRead(std::map<std::thread::id, int>::iterator hold) {
+  if (hold == readsBy_.end() || readers_ <= 0) return;
+  --readers_;
+  if (--hold->second <= 0) readsBy_.erase(hold);
   changed_.notify_all();
 }
 
@@ -86,10 +97,12 @@ CReadWriteMutexLock::CReadWriteMutexLock(CReadWriteMutex* mutex, bool exclusive,
                                          bool releaseAnywhere)
     : mutex_(mutex), exclusive_(exclusive), locked_(lockNow) {
   if (lockNow && mutex_) {
-    if (exclusive_)
+    if (exclusive_) {
       mutex_->WriteLock();
-    else
+    } else {
       mutex_->ReadLock(releaseAnywhere);
+      reader_ = std::this_thread::get_id();
+    }
   }
 }
 CReadWriteMutexLock::~CReadWriteMutexLock() {
@@ -99,10 +112,12 @@ void CReadWriteMutexLock::Lock() { Lock(exclusive_); }
 void CReadWriteMutexLock::Lock(bool exclusive) {
   exclusive_ = exclusive;
   if (mutex_) {
-    if (exclusive_)
+    if (exclusive_) {
       mutex_->WriteLock();
-    else
+    } else {
       mutex_->ReadLock(true);
+      reader_ = std::this_thread::get_id();
+    }
   }
   locked_ = true;
 }
@@ -111,7 +126,7 @@ void CReadWriteMutexLock::Unlock() {
     if (exclusive_)
       mutex_->WriteUnlock();
     else
-      mutex_->ReadUnlock();
+      mutex_->ReadUnlockOf(reader_);
   }
   locked_ = false;
 }

@@ -67,12 +67,15 @@ class CReadWriteMutex {
  public:
   virtual ~CReadWriteMutex() = default;
   virtual void ReadUnlock();
+  // Releases a read hold that the thread holder took (it may be another thread).
+  virtual void ReadUnlockOf(std::thread::id holder);
   virtual void ReadLock(bool releaseAnywhere);
   virtual void WriteLock();
   virtual void WriteUnlock();
 
  private:
   int ReadsOf(std::thread::id thread) const;
+  void ReleaseRead(std::map<std::thread::id, int>::iterator hold);  // state_ held
 
   std::mutex state_;
   std::condition_variable changed_;
@@ -94,6 +97,7 @@ class CReadWriteMutexLock {
   CReadWriteMutex* mutex_;
   bool exclusive_;
   bool locked_;
+  std::thread::id reader_;  // the thread that took the read hold
 };
 
 }  // namespace QXTools

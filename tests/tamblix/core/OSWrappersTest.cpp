@@ -4,6 +4,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -79,6 +81,31 @@ TEST(OSWrappers, OneThreadReadsAndWrites) {
   w.Unlock();
   other.join();
   EXPECT_EQ(read.load(), 1);
+}
+
+// A read hold that one thread took and another releases is the taker's: the
+// releasing thread's own read hold stays, so its later write is not refused.
+TEST(OSWrappers, AReadHoldReleasedElsewhereIsTheTakersOwn) {
+  auto* rw = new QXTools::CReadWriteMutex;  // left to a thread that hangs, should one
+  auto wrote = std::make_shared<std::promise<void>>();
+  std::future<void> written = wrote->get_future();
+  std::thread y([rw, wrote] {
+    QXTools::CReadWriteMutexLock own(rw, false, true, true);
+    QXTools::CReadWriteMutexLock* taken = nullptr;
+    std::thread x([&] { taken = new QXTools::CReadWriteMutexLock(rw, false, true, true); });
+    x.join();
+    taken->Unlock();  // on this thread: the hold x took goes
+    delete taken;
+    // This thread's read is the only one left, so it may write.
+    QXTools::CReadWriteMutexLock write(rw, true, true, false);
+    wrote->set_value();
+  });
+  if (written.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    y.detach();
+    FAIL() << "the write waited for a read hold that was released";
+  }
+  y.join();
+  delete rw;
 }
 
 TEST(OSWrappers, EventsAndThreads) {
