@@ -70,6 +70,6 @@ void BM_LoadFleet(benchmark::State& state)
     state.counters["ms_load"] = ms;
 }
 
-BENCHMARK(BM_LoadFleet)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFleet)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
