@@ -447,7 +447,6 @@ struct FleetPart {
   size_t first = 0, count = 0;
   bool parsed = false;
   DeviceList devices;
-  std::vector<size_t> macHashes; // of devices[k].mac, made beside the read
   size_t refusedAt = SIZE_MAX; // the index of the first refused device
   bool refusedWhere = false;   // a FleetError (where and what), else an exception's what
   std::string where, what;
@@ -465,7 +464,6 @@ bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_t>>& spans, FleetPart& part,
               const std::atomic<bool>* cancel) {
   part.devices.reserve(part.count);
-  part.macHashes.reserve(part.count);
   for (size_t done = 0; done < part.count; done += kDevicesPerRun) {
     if (Cancelled(cancel)) return; // parsed stays false
     const size_t first = part.first + done;
@@ -486,7 +484,6 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
       try {
         auto dev = std::make_shared<VirtualDevice>();
         ReadDevice(list[k], "devices[" + std::to_string(index) + "]", *dev);
-        part.macHashes.push_back(std::hash<std::string>{}(dev->mac));
         part.devices.push_back(std::move(dev));
       } catch (const FleetError& e) {
         part.refusedAt = index;
@@ -509,10 +506,7 @@ void ReadPart(const std::string& text, const std::vector<std::pair<size_t, size_
 bool ReadInParts(const std::string& text, const std::string& source, DeviceList& devices, std::string& error,
                  bool& ok, const std::atomic<bool>* cancel) {
   constexpr size_t kLeastPerPart = 2048;
-  // A part per core up to 16: on 15 cores 100,000 devices read in about 200 ms
-  // with 15 parts, 265 with 8 (the parts' first touches of their memory, one
-  // process-wide lock in the system, keep more from gaining much).
-  constexpr unsigned kMostParts = 16;
+  constexpr unsigned kMostParts = 8;
   std::vector<std::pair<size_t, size_t>> spans;
   if (text.size() < kLeastPerPart * 32 || !SplitDevices(text, spans) || spans.size() < 2 * kLeastPerPart)
     return false;
@@ -536,14 +530,9 @@ bool ReadInParts(const std::string& text, const std::string& source, DeviceList&
   }
   for (const FleetPart& part : parts)
     if (!part.parsed) return false; // the reader's message comes from the whole text
-  // In the fleet's order: a MAC twice before the first refused device is the
-  // refusal. The MACs are looked up by the hashes the parts made, in a flat
-  // table of places in the fleet (a table of text keys cost a node and a copy
-  // of each MAC, most of the time the first search waited after the parts).
-  size_t slots = 16;
-  while (slots < spans.size() * 2) slots *= 2;
-  std::vector<uint32_t> placeAt(slots, 0); // a place in loaded plus one; 0 free
-  const size_t mask = slots - 1;
+  // In the fleet's order: a MAC twice before the first refused device is the refusal.
+  std::unordered_map<std::string, size_t> seen;
+  seen.reserve(spans.size());
   DeviceList loaded;
   loaded.reserve(spans.size());
   for (FleetPart& part : parts) {
@@ -554,18 +543,13 @@ bool ReadInParts(const std::string& text, const std::string& source, DeviceList&
     }
     for (size_t k = 0; k < part.devices.size(); ++k) {
       const auto& dev = part.devices[k];
-      size_t i = part.macHashes[k] & mask;
-      for (; placeAt[i] != 0; i = (i + 1) & mask) {
-        // loaded holds the fleet from its start without a gap: its places are the fleet's.
-        const size_t other = placeAt[i] - 1;
-        if (loaded[other]->mac == dev->mac) {
-          error = source + ": devices[" + std::to_string(part.first + k) + "].mac: duplicate MAC " + dev->mac +
-                  " (also devices[" + std::to_string(other) + "])";
-          ok = false;
-          return true;
-        }
+      auto placed = seen.emplace(dev->mac, part.first + k);
+      if (!placed.second) {
+        error = source + ": devices[" + std::to_string(part.first + k) + "].mac: duplicate MAC " + dev->mac +
+                " (also devices[" + std::to_string(placed.first->second) + "])";
+        ok = false;
+        return true;
       }
-      placeAt[i] = static_cast<uint32_t>(loaded.size() + 1);
       loaded.push_back(dev);
     }
     if (part.refusedAt != SIZE_MAX) {
@@ -574,7 +558,6 @@ bool ReadInParts(const std::string& text, const std::string& source, DeviceList&
       return true;
     }
     part.devices = DeviceList();
-    part.macHashes = std::vector<size_t>();
   }
   devices.swap(loaded);
   error.clear();
