@@ -40,6 +40,7 @@ struct CSFQTListCtrl::ButtonLook
         QRect rect; // in the cell
         QString tip;
         QString caption;
+        bool elide = false; // a caption too wide ends in "...", as a button widget's does
         QPixmap normal, hover, pressed, disabled;
     };
     std::vector<Button> buttons;

@@ -1768,12 +1768,15 @@ void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* te
         spec.x2 = x2;
     }
     const std::shared_ptr<const DeferredOperate> shared = SharedSpec(std::move(spec));
+    // The cell's item is made to hold what is drawn; AddOperateBtnEx colours one that was there.
+    QTableWidgetItem* had = ItemAt(row, col);
     if (Cell* cell = CellAt(row, col))
         cell->W().hidden = cell->W().disabled = 0;
     PaintDeferred(row, col, *shared);
     MakeDeferredCell(row, col, shared);
-    if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    if (had != nullptr)
+        if (QTableWidgetItem* it = ItemAt(row, col))
+            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
 }
 
 void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
@@ -2085,12 +2088,17 @@ CSFQTListCtrl::PaintedLook(const std::shared_ptr<const ButtonLook>& before, int 
         b.id = id;
         b.rect = QRect(x, y, width, height);
         b.tip = QStringFromSF(tip);
-        if (caption != nullptr)
+        if (caption != nullptr) {
             b.caption = QStringFromSF(caption);
-        b.normal = Picture(skin.normalImage, size);
-        b.hover = Picture(skin.hoverImage, size);
-        b.pressed = Picture(skin.pressedImage, size);
-        b.disabled = Picture(skin.disabledImage, size);
+            b.elide = true;
+        }
+        const auto picture = [&](const std::u16string& name) {
+            return caption != nullptr ? StretchedPicture(name, size) : Picture(name, size);
+        };
+        b.normal = picture(skin.normalImage);
+        b.hover = picture(skin.hoverImage);
+        b.pressed = picture(skin.pressedImage);
+        b.disabled = picture(skin.disabledImage);
         made->buttons.push_back(b);
         look = made;
     }
@@ -2127,7 +2135,7 @@ void CSFQTListCtrl::PaintOperateBtn(int row, int col, int id, const char16_t* ti
     std::shared_ptr<const ButtonLook> look;
     for (const PaintedArgs& a : m_paintedArgs)
         if (a.before == before && a.x == x && a.y == y && a.width == width && a.height == height && a.id == id &&
-            SameName(a.tip, tipText) && SameName(a.caption, captionText) &&
+            SameName(a.tip, tipText) && a.hasCaption == (caption != nullptr) && SameName(a.caption, captionText) &&
             SameName(a.skin.normalImage, skin.normalImage) && SameName(a.skin.hoverImage, skin.hoverImage) &&
             SameName(a.skin.pressedImage, skin.pressedImage) && SameName(a.skin.disabledImage, skin.disabledImage)) {
             look = a.look;
@@ -2146,6 +2154,7 @@ void CSFQTListCtrl::PaintOperateBtn(int row, int col, int id, const char16_t* ti
         args.id = id;
         args.tip = std::u16string(tipText);
         args.caption = std::u16string(captionText);
+        args.hasCaption = caption != nullptr;
         args.skin = skin;
         args.look = look;
         m_paintedArgs.push_back(std::move(args));

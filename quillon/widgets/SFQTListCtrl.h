@@ -400,6 +400,8 @@ private:
     void SetCellNumber(QTableWidgetItem* it, int value);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
     QPixmap Picture(const std::u16string& name, const QSize& size);
+    // The picture as a button widget stretches it over its face (a captioned button drawn as its widget is).
+    QPixmap StretchedPicture(const std::u16string& name, const QSize& size);
     std::shared_ptr<const ButtonLook> PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y,
                                                   int width, int height, int id, const char16_t* tip,
                                                   const char16_t* caption, const ImageButtonStyle& skin);
@@ -496,6 +498,7 @@ private:
         std::shared_ptr<const ButtonLook> before;
         int x = 0, y = 0, width = 0, height = 0, id = 0;
         std::u16string tip, caption;
+        bool hasCaption = false;
         ImageButtonStyle skin;
         std::shared_ptr<const ButtonLook> look;
     };

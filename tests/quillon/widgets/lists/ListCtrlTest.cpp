@@ -1076,6 +1076,38 @@ TEST_F(ListCtrlTest, DeferredExCellsDrawIdleRowsAndCarryTheirStateBothWays)
     EXPECT_NE(page->list->OperateButton(4, upgrade), nullptr);
 }
 
+// A drawn AddOperateBtnEx cell looks as its widgets do: the picture stretched
+// over the button as the widget draws it, the caption and the result button.
+TEST_F(ListCtrlTest, DeferredExCellIsDrawnAsItsWidgets)
+{
+    AddColumns(9);
+    AddRows(5, false);
+    const std::u16string saved = SFStringFromQString(GetSFResourcePath());
+    SetSFResourcePath(u"" QUILLON_RESOURCE_DIR);
+    ImageButtonStyle skin, ok;
+    skin.normalImage = u"/upgrade_n.png"; // 90 wide, on a 60 wide button
+    ok.normalImage = u"/ok.png";
+    for (int r : {2, 4}) {
+        auto add = r == 2 ? &CSFListCtrl::AddOperateBtnEx : &CSFListCtrl::AddOperateBtnExDeferred;
+        (page->facade->*add)(r, 8, u"Upgrade", 602, skin, 60, 23, ok, u"Result", 64); // a caption too wide for it
+        page->facade->SetItemShow(r, 8, 1113, false);
+    }
+    page->view->resize(1000, 600);
+    page->facade->MoveWindow(0, 0, 960, 400);
+    page->view->show();
+    QApplication::processEvents();
+    ASSERT_NE(page->list->cellWidget(2, 8), nullptr);
+    ASSERT_EQ(page->list->cellWidget(4, 8), nullptr);
+    // Rows 2 and 4 share the stripe colour.
+    const auto shot = [&](int row) {
+        return page->list->viewport()->grab(page->list->visualRect(page->list->model()->index(row, 8))).toImage();
+    };
+    const QImage widgets = shot(2), drawn = shot(4);
+    SetSFResourcePath(saved.c_str());
+    ASSERT_FALSE(widgets.isNull());
+    EXPECT_TRUE(widgets == drawn);
+}
+
 // Results of a run over a long list: a row's one button is a widget while
 // the row is in sight (clicked as one), drawn by the list otherwise.
 TEST_F(ListCtrlTest, DeferredSingleButtonsAreWidgetsForRowsInSightOnly)
