@@ -128,6 +128,13 @@ public:
     virtual void AddPaintedOperateBtn(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
                                       int width, int height, int x, bool afterText, bool append)
     {}
+    // AddOperateBtnEx drawn by the list (the captioned button, and in column 8 the result button), its widgets
+    // made, and given back, as AddOperateBtnDeferred's: while its bar is shown and the row is in sight. Captions
+    // (SetOpeBtnText), the result button's look (SetItemExpand), shown and enabled states and the bar's state
+    // are kept in the cell meanwhile.
+    virtual void AddOperateBtnExDeferred(int row, int column, const char16_t* text, int id, ImageButtonStyle& skin,
+                                         int width, int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2)
+    {}
     virtual void DeleteOneOperateBtn(int row, int column, unsigned int id) {}
     virtual void DeleteRow(int row) {}
     // The copy entry of the context menu: its icon (a resource picture), its text and the column it copies.

@@ -40,6 +40,7 @@ struct CSFQTListCtrl::ButtonLook
         QRect rect; // in the cell
         QString tip;
         QString caption;
+        bool elide = false; // a caption too wide ends in "...", as a button widget's does
         QPixmap normal, hover, pressed, disabled;
     };
     std::vector<Button> buttons;
@@ -56,6 +57,12 @@ struct CSFQTListCtrl::DeferredOperate
     int progressId = 0; // the bar AddOperateBtn makes in this column, 0 for none
     bool single = false; // AddOneOperateBtn's one button (at x, behind the cell's text), no bar
     int x = 10;
+    // AddOperateBtnEx's: text is the button's caption (and tip), the thin bar under it; in column 8 the
+    // result button (skin2, tip2) at x2. The cell's own captions and result looks live here too.
+    bool ex = false;
+    ImageButtonStyle skin2;
+    std::u16string tip2;
+    int x2 = 0;
 };
 
 // The progress bar of such a cell as the page last set it, kept in the cell

@@ -1635,28 +1635,92 @@ std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredSpe
                                                                                 int width, int height, int progressId,
                                                                                 bool single, int x)
 {
-    // Every row is given the same: one record serves them all.
-    const std::u16string caption = text != nullptr ? text : u"";
+    DeferredOperate spec;
+    spec.text = text != nullptr ? text : u"";
+    spec.id = id;
+    spec.skin = skin;
+    spec.width = width;
+    spec.height = height;
+    spec.progressId = progressId;
+    spec.single = single;
+    spec.x = x;
+    return SharedSpec(std::move(spec));
+}
+
+static bool SameSkin(const ImageButtonStyle& a, const ImageButtonStyle& b)
+{
+    return SameName(a.normalImage, b.normalImage) && SameName(a.hoverImage, b.hoverImage) &&
+           SameName(a.pressedImage, b.pressedImage) && SameName(a.disabledImage, b.disabledImage);
+}
+
+std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::SharedSpec(DeferredOperate spec)
+{
+    // Every row is given the same, and rows change to the same few captions and results: one record serves them all.
     for (const std::shared_ptr<const DeferredOperate>& last : m_deferredSpecs)
-        if (SameName(last->text, caption) && last->id == id && last->width == width && last->height == height &&
-            last->progressId == progressId && last->single == single && last->x == x &&
-            SameName(last->skin.normalImage, skin.normalImage) && SameName(last->skin.hoverImage, skin.hoverImage) &&
-            SameName(last->skin.pressedImage, skin.pressedImage) &&
-            SameName(last->skin.disabledImage, skin.disabledImage))
+        if (SameName(last->text, spec.text) && last->id == spec.id && last->width == spec.width &&
+            last->height == spec.height && last->progressId == spec.progressId && last->single == spec.single &&
+            last->x == spec.x && SameSkin(last->skin, spec.skin) && last->ex == spec.ex &&
+            (!spec.ex || (SameName(last->tip2, spec.tip2) && last->x2 == spec.x2 && SameSkin(last->skin2, spec.skin2))))
             return last;
-    auto made = std::make_shared<DeferredOperate>();
-    made->text = caption;
-    made->id = id;
-    made->skin = skin;
-    made->width = width;
-    made->height = height;
-    made->progressId = progressId;
-    made->single = single;
-    made->x = x;
-    if (m_deferredSpecs.size() >= 4)
+    auto made = std::make_shared<const DeferredOperate>(std::move(spec));
+    if (m_deferredSpecs.size() >= 16)
         m_deferredSpecs.erase(m_deferredSpecs.begin());
     m_deferredSpecs.push_back(made);
     return made;
+}
+
+void CSFQTListCtrl::PaintDeferred(int row, int col, const DeferredOperate& spec)
+{
+    const Cell* before = CellAt(row, col);
+    const uint16_t hidden = before != nullptr ? before->X().hidden : 0;
+    const uint16_t disabled = before != nullptr ? before->X().disabled : 0;
+    ImageButtonStyle skin = spec.skin;
+    if (!spec.ex) {
+        AddPaintedOperateBtn(row, col, spec.id, spec.text.c_str(), skin, spec.width, spec.height, spec.x, spec.single,
+                             false);
+    } else {
+        // Where AddOperateBtnEx puts its buttons.
+        const int y = (m_nRowHeight - spec.height - 5) / 2;
+        PaintOperateBtn(row, col, spec.id, spec.text.c_str(), spec.text.c_str(), spec.skin, spec.width, spec.height, 10,
+                        y, false, false);
+        if (col == 8)
+            PaintOperateBtn(row, col, kExResultId, spec.tip2.c_str(), nullptr, spec.skin2, 16, 16, spec.x2, y + 4,
+                            false, true);
+    }
+    if (Cell* cell = CellAt(row, col)) {
+        cell->W().hidden = hidden;
+        cell->W().disabled = disabled;
+    }
+}
+
+template <class F> bool CSFQTListCtrl::EditDeferredEx(int row, int id, F&& change)
+{
+    if (m_deferredColumns.empty() || !RowInRange(row))
+        return false;
+    for (int col : m_deferredColumns) {
+        Cell* cell = CellAt(row, col);
+        if (cell == nullptr || !cell->X().deferred || !cell->X().deferred->ex)
+            continue;
+        const std::shared_ptr<const DeferredOperate> was = cell->X().deferred;
+        if (was->id != id && !(col == 8 && id == kExResultId))
+            continue;
+        DeferredOperate spec = *was;
+        change(spec, id == was->id);
+        const std::shared_ptr<const DeferredOperate> now = SharedSpec(std::move(spec));
+        cell->W().deferred = now;
+        if (const CellRecord* record = RecordAt(row, col); record != nullptr && record->lazy)
+            return false;
+        if (now != was) {
+            const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
+            PaintDeferred(row, col, *now);
+            if (Cell* painted = CellAt(row, col)) {
+                painted->W().deferred = now;
+                painted->W().progress = progress;
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::MakeDeferredCell(int row, int col,
@@ -1678,6 +1742,41 @@ void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text
     AddPaintedOperateBtn(row, col, id, text, skin, width, height, 10, false, false);
     const int progressId = col == 7 ? 1113 : 0; // as AddOperateBtn makes it
     MakeDeferredCell(row, col, DeferredSpec(text, id, skin, width, height, progressId, false, 10));
+}
+
+void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin,
+                                            int width, int height, ImageButtonStyle& skin2, const char16_t* tip2,
+                                            int x2)
+{
+    if (!CellInRange(row, col))
+        return;
+    if (text == nullptr) {
+        AddOperateBtnEx(row, col, text, id, skin, width, height, skin2, tip2, x2);
+        return;
+    }
+    DeferredOperate spec;
+    spec.text = text;
+    spec.id = id;
+    spec.skin = skin;
+    spec.width = width;
+    spec.height = height;
+    spec.progressId = col == 8 ? 1113 : col == 7 ? 1186 : 0; // as AddOperateBtnEx makes them
+    spec.ex = true;
+    if (col == 8) {
+        spec.skin2 = skin2;
+        spec.tip2 = tip2 != nullptr ? tip2 : u"";
+        spec.x2 = x2;
+    }
+    const std::shared_ptr<const DeferredOperate> shared = SharedSpec(std::move(spec));
+    // The cell's item is made to hold what is drawn; AddOperateBtnEx colours one that was there.
+    QTableWidgetItem* had = ItemAt(row, col);
+    if (Cell* cell = CellAt(row, col))
+        cell->W().hidden = cell->W().disabled = 0;
+    PaintDeferred(row, col, *shared);
+    MakeDeferredCell(row, col, shared);
+    if (had != nullptr)
+        if (QTableWidgetItem* it = ItemAt(row, col))
+            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
 }
 
 void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
@@ -1757,11 +1856,16 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
     const bool wanted = WantsWidgets(*cell);
     const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
     const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
-    const int i = cell->ButtonIndex(spec->id);
-    const bool shown = i < 0 || cell->ButtonShown(static_cast<size_t>(i));
-    const bool enabled = i < 0 || cell->ButtonEnabled(static_cast<size_t>(i));
-    ImageButtonStyle skin = spec->skin;
-    if (spec->single)
+    // The buttons as they were drawn: id, shown, enabled.
+    std::vector<std::tuple<int, bool, bool>> drawn;
+    if (const auto& look = cell->X().buttons)
+        for (size_t i = 0; i < look->buttons.size(); ++i)
+            drawn.emplace_back(look->buttons[i].id, cell->ButtonShown(i), cell->ButtonEnabled(i));
+    ImageButtonStyle skin = spec->skin, skin2 = spec->skin2;
+    if (spec->ex)
+        MakeOperateBtnEx(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height, skin2,
+                         spec->tip2.c_str(), spec->x2);
+    else if (spec->single)
         AddOneOperateBtn(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x);
     else
         AddOperateBtn(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height);
@@ -1776,10 +1880,13 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
     for (CellWidget& w : record->widgets) {
         if (!Live(w))
             continue;
-        if (w.kind == kOperateBtn && w.id == spec->id) {
-            auto* button = static_cast<CSFButton*>(w.facade);
-            button->ShowWindow(shown ? 1 : 0);
-            button->EnableWindow(enabled ? 1 : 0);
+        if (w.kind == kOperateBtn) {
+            for (const auto& [id, shown, enabled] : drawn)
+                if (id == w.id) {
+                    auto* button = static_cast<CSFButton*>(w.facade);
+                    button->ShowWindow(shown ? 1 : 0);
+                    button->EnableWindow(enabled ? 1 : 0);
+                }
         } else if (w.kind == kProgress) {
             auto* bar = static_cast<CSFProgressCtrl*>(w.facade);
             if (state.pos != 0)
@@ -1804,25 +1911,27 @@ bool CSFQTListCtrl::DropDeferredWidgets(int row, int col)
         return false;
     const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
     const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
-    // The button as its widget shows it now (the page may have hidden or disabled it).
-    bool shown = true, enabled = true;
+    // The buttons as their widgets show them now (the page may have hidden or disabled them).
+    std::vector<std::tuple<int, bool, bool>> shownNow;
     for (const CellWidget& w : record->widgets)
-        if (w.kind == kOperateBtn && w.id == spec->id && Live(w)) {
+        if (w.kind == kOperateBtn && Live(w)) {
             QWidget* button = w.widget.data();
             QWidget* holder = button->parentWidget();
-            shown = holder != nullptr ? button->isVisibleTo(holder) : !button->isHidden();
-            enabled = holder != nullptr ? button->isEnabledTo(holder) : button->isEnabled();
+            shownNow.emplace_back(w.id, holder != nullptr ? button->isVisibleTo(holder) : !button->isHidden(),
+                                  holder != nullptr ? button->isEnabledTo(holder) : button->isEnabled());
         }
-    ImageButtonStyle skin = spec->skin;
-    AddPaintedOperateBtn(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x,
-                         spec->single, false);
+    if (Cell* painted = CellAt(row, col))
+        painted->W().hidden = painted->W().disabled = 0;
+    PaintDeferred(row, col, *spec);
     cell = CellAt(row, col);
     if (cell == nullptr)
         return true;
     cell->W().deferred = spec;
     cell->W().progress = progress;
-    const int i = cell->ButtonIndex(spec->id);
-    if (i >= 0) {
+    for (const auto& [id, shown, enabled] : shownNow) {
+        const int i = cell->ButtonIndex(id);
+        if (i < 0)
+            continue;
         const uint16_t bit = static_cast<uint16_t>(1u << i);
         if (!shown)
             cell->W().hidden |= bit;
@@ -1942,9 +2051,9 @@ void CSFQTListCtrl::FollowSightWithDeferredCells()
             DropDeferredWidgets(index.row(), index.column());
 }
 
-std::shared_ptr<const CSFQTListCtrl::ButtonLook> CSFQTListCtrl::PaintedLook(
-    const std::shared_ptr<const ButtonLook>& before, int x, int y, int width, int height, int id, const char16_t* tip,
-    const ImageButtonStyle& skin)
+std::shared_ptr<const CSFQTListCtrl::ButtonLook>
+CSFQTListCtrl::PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y, int width, int height, int id,
+                           const char16_t* tip, const char16_t* caption, const ImageButtonStyle& skin)
 {
     // Rows given the same buttons at the same place share one look.
     QString key = QStringLiteral("one:%1,%2,%3,%4,%5|%6|")
@@ -1955,6 +2064,8 @@ std::shared_ptr<const CSFQTListCtrl::ButtonLook> CSFQTListCtrl::PaintedLook(
                       .arg(height)
                       .arg(id) +
                   QStringFromSF(tip);
+    if (caption != nullptr)
+        key += QStringLiteral("|caption:") + QStringFromSF(caption);
     for (const std::u16string* name : {&skin.normalImage, &skin.hoverImage, &skin.pressedImage, &skin.disabledImage})
         key += QChar(u'|') + QString::fromStdU16String(*name);
     if (before)
@@ -1977,10 +2088,17 @@ std::shared_ptr<const CSFQTListCtrl::ButtonLook> CSFQTListCtrl::PaintedLook(
         b.id = id;
         b.rect = QRect(x, y, width, height);
         b.tip = QStringFromSF(tip);
-        b.normal = Picture(skin.normalImage, size);
-        b.hover = Picture(skin.hoverImage, size);
-        b.pressed = Picture(skin.pressedImage, size);
-        b.disabled = Picture(skin.disabledImage, size);
+        if (caption != nullptr) {
+            b.caption = QStringFromSF(caption);
+            b.elide = true;
+        }
+        const auto picture = [&](const std::u16string& name) {
+            return caption != nullptr ? StretchedPicture(name, size) : Picture(name, size);
+        };
+        b.normal = picture(skin.normalImage);
+        b.hover = picture(skin.hoverImage);
+        b.pressed = picture(skin.pressedImage);
+        b.disabled = picture(skin.disabledImage);
         made->buttons.push_back(b);
         look = made;
     }
@@ -1990,9 +2108,15 @@ std::shared_ptr<const CSFQTListCtrl::ButtonLook> CSFQTListCtrl::PaintedLook(
 void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
                                          int width, int height, int x, bool afterText, bool append)
 {
+    PaintOperateBtn(row, col, id, tip, nullptr, skin, width, height, x, (m_nRowHeight - height) / 2, afterText, append);
+}
+
+void CSFQTListCtrl::PaintOperateBtn(int row, int col, int id, const char16_t* tip, const char16_t* caption,
+                                    const ImageButtonStyle& skin, int width, int height, int x, int y, bool afterText,
+                                    bool append)
+{
     if (!CellInRange(row, col))
         return;
-    const int y = (m_nRowHeight - height) / 2;
     if (afterText) {
         if (QTableWidgetItem* it = ItemAt(row, col)) {
             // One measure when the list shows the application's font (the common case).
@@ -2007,17 +2131,18 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     Cell* existing = CellAt(row, col);
     std::shared_ptr<const ButtonLook> before = append && existing != nullptr ? existing->X().buttons : nullptr;
     const std::u16string_view tipText = tip != nullptr ? std::u16string_view(tip) : std::u16string_view();
+    const std::u16string_view captionText = caption != nullptr ? std::u16string_view(caption) : std::u16string_view();
     std::shared_ptr<const ButtonLook> look;
     for (const PaintedArgs& a : m_paintedArgs)
         if (a.before == before && a.x == x && a.y == y && a.width == width && a.height == height && a.id == id &&
-            SameName(a.tip, tipText) && SameName(a.skin.normalImage, skin.normalImage) &&
-            SameName(a.skin.hoverImage, skin.hoverImage) && SameName(a.skin.pressedImage, skin.pressedImage) &&
-            SameName(a.skin.disabledImage, skin.disabledImage)) {
+            SameName(a.tip, tipText) && a.hasCaption == (caption != nullptr) && SameName(a.caption, captionText) &&
+            SameName(a.skin.normalImage, skin.normalImage) && SameName(a.skin.hoverImage, skin.hoverImage) &&
+            SameName(a.skin.pressedImage, skin.pressedImage) && SameName(a.skin.disabledImage, skin.disabledImage)) {
             look = a.look;
             break;
         }
     if (!look) {
-        look = PaintedLook(before, x, y, width, height, id, tip, skin);
+        look = PaintedLook(before, x, y, width, height, id, tip, caption, skin);
         if (m_paintedArgs.size() >= 8)
             m_paintedArgs.erase(m_paintedArgs.begin());
         PaintedArgs args;
@@ -2028,6 +2153,8 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
         args.height = height;
         args.id = id;
         args.tip = std::u16string(tipText);
+        args.caption = std::u16string(captionText);
+        args.hasCaption = caption != nullptr;
         args.skin = skin;
         args.look = look;
         m_paintedArgs.push_back(std::move(args));
@@ -2081,6 +2208,14 @@ void CSFQTListCtrl::AddOneOperateBtnEx(int row, int col, int id1, const char16_t
 void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
                                     int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2)
 {
+    MakeOperateBtnEx(row, col, text, id, skin, width, height, skin2, tip2, x2);
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+}
+
+void CSFQTListCtrl::MakeOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                                     int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2)
+{
     const int y = (m_nRowHeight - height - 5) / 2;
     CSFQTView* view = NewContainer(true);
     CellRecord record;
@@ -2097,13 +2232,11 @@ void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int 
         }
         if (col == 8) {
             view->SetFixedButtonLeft(x2);
-            MakeButton(record, view, u"", 1156, &skin2, tip2, 16, 16, y + 4, true);
+            MakeButton(record, view, u"", kExResultId, &skin2, tip2, 16, 16, y + 4, true);
             view->SetFixedButtonLeft(0);
         }
     }
     Install(row, col, view, std::move(record));
-    if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
 }
 
 void CSFQTListCtrl::SetItemWidget(int row, int col, const char16_t* tip1, const char16_t* tip2, const char16_t* tip3,
@@ -2238,6 +2371,12 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
 
 void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 {
+    const bool kept = EditDeferredEx(row, id, [&](DeferredOperate& spec, bool own) {
+        if (own)
+            spec.text = text != nullptr ? text : u"";
+    });
+    if (kept)
+        return;
     const QString caption = QStringFromSF(text);
     const bool painted = EditPaintedButton(row, id, [&](ButtonLook::Button& b) {
         b.caption = caption;
@@ -2255,6 +2394,19 @@ void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 
 void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyle& skin, const char16_t* tip)
 {
+    if (static_cast<int>(id) == kExResultId) {
+        const bool kept = EditDeferredEx(row, kExResultId, [&](DeferredOperate& spec, bool) {
+            for (auto [to, from] : {std::pair{&spec.skin2.normalImage, &skin.normalImage},
+                                    {&spec.skin2.hoverImage, &skin.hoverImage},
+                                    {&spec.skin2.pressedImage, &skin.pressedImage},
+                                    {&spec.skin2.disabledImage, &skin.disabledImage}})
+                if (!from->empty())
+                    *to = *from;
+            spec.tip2 = tip != nullptr ? tip : u"";
+        });
+        if (kept)
+            return;
+    }
     const bool painted = EditPaintedButton(row, static_cast<int>(id), [&](ButtonLook::Button& b) {
         const QSize size = b.rect.size();
         if (!skin.normalImage.empty())

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "widgets/SFButton.h"
@@ -136,6 +137,8 @@ public:
                                   int height, int x) override;
     void AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
                               int height, int x, bool afterText, bool append) override;
+    void AddOperateBtnExDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
+                                 int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2) override;
     void DeleteOneOperateBtn(int row, int col, unsigned int id) override;
     void DeleteRow(int row) override;
     void SetCopyParas(const char16_t* icon, const char16_t* text, int col) override;
@@ -330,6 +333,16 @@ private:
     // Deferred operate cells. Their shared record, and a cell made one.
     std::shared_ptr<const DeferredOperate> DeferredSpec(const char16_t* text, int id, const ImageButtonStyle& skin,
                                                         int width, int height, int progressId, bool single, int x);
+    std::shared_ptr<const DeferredOperate> SharedSpec(DeferredOperate spec);
+    static constexpr int kExResultId = 1156; // AddOperateBtnEx's result button in column 8
+    // AddOperateBtnEx's widgets, without the cell's background.
+    void MakeOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width, int height,
+                          ImageButtonStyle& skin2, const char16_t* tip2, int x2);
+    // Draws a deferred cell's buttons as its spec says, keeping which are hidden or disabled.
+    void PaintDeferred(int row, int col, const DeferredOperate& spec);
+    // Changes the spec of the row's deferred AddOperateBtnEx cell that holds button id (redrawn when it has
+    // no widgets); false when the row has none or its widgets are to be changed too.
+    template <class F> bool EditDeferredEx(int row, int id, F&& change);
     Cell* MakeDeferredCell(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
     // The cell wants its widgets while its row is in sight.
     static bool WantsWidgets(const Cell& cell);
@@ -387,9 +400,15 @@ private:
     void SetCellNumber(QTableWidgetItem* it, int value);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
     QPixmap Picture(const std::u16string& name, const QSize& size);
+    // The picture as a button widget stretches it over its face (a captioned button drawn as its widget is).
+    QPixmap StretchedPicture(const std::u16string& name, const QSize& size);
     std::shared_ptr<const ButtonLook> PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y,
                                                   int width, int height, int id, const char16_t* tip,
-                                                  const ImageButtonStyle& skin);
+                                                  const char16_t* caption, const ImageButtonStyle& skin);
+    // AddPaintedOperateBtn at y, with a caption (null: none).
+    void PaintOperateBtn(int row, int col, int id, const char16_t* tip, const char16_t* caption,
+                         const ImageButtonStyle& skin, int width, int height, int x, int y, bool afterText,
+                         bool append);
     Cell* FirstCheckInRow(int row, int* col = nullptr) const;
     template <class F> void ForEachButtonCell(int row, F&& f) const;
     // Part under a viewport point: -1 none, 0 check box, 1 + i button i.
@@ -478,7 +497,8 @@ private:
     {
         std::shared_ptr<const ButtonLook> before;
         int x = 0, y = 0, width = 0, height = 0, id = 0;
-        std::u16string tip;
+        std::u16string tip, caption;
+        bool hasCaption = false;
         ImageButtonStyle skin;
         std::shared_ptr<const ButtonLook> look;
     };

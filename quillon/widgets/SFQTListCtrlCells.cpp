@@ -486,6 +486,26 @@ QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
     return pixmap;
 }
 
+QPixmap CSFQTListCtrl::StretchedPicture(const std::u16string& name, const QSize& size)
+{
+    if (name.empty())
+        return QPixmap();
+    const auto key = std::make_pair(name + u"|stretched", std::make_pair(size.width(), size.height()));
+    auto it = m_pictures.find(key);
+    if (it != m_pictures.end())
+        return it->second;
+    const QPixmap source = SFLoadResourceImage(name);
+    QPixmap pixmap = source;
+    if (!source.isNull() && size.isValid() && source.size() != size) {
+        pixmap = QPixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.drawPixmap(QRect(QPoint(), size), source);
+    }
+    m_pictures.emplace(key, pixmap);
+    return pixmap;
+}
+
 const CSFQTListCtrl::CheckLook* CSFQTListCtrl::CheckLookFor(const ImageRadioBox& skin)
 {
     const auto same = [](const ImageRadioBox& a, const ImageRadioBox& b) {
@@ -599,7 +619,10 @@ void CSFQTListCtrl::PaintCell(QPainter* painter, const QRect& rect, const Cell& 
                 painter->drawPixmap(area.topLeft(), *pixmap);
             if (!b.caption.isEmpty()) {
                 painter->setPen(ColorFromCOLORREF(enabled ? kTextWhite : kTextGrey6B));
-                painter->drawText(area.adjusted(2, 0, -2, 0), Qt::AlignCenter, b.caption);
+                const QRect text = area.adjusted(2, 0, -2, 0);
+                painter->drawText(text, Qt::AlignCenter,
+                                  b.elide ? painter->fontMetrics().elidedText(b.caption, Qt::ElideRight, text.width())
+                                          : b.caption);
             }
         }
     }

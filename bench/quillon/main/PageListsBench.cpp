@@ -9,12 +9,16 @@
 //   BM_TemplateListFill  the template application page taking a camera
 //                        template over: its device tree filled by the device
 //                        list with every camera (one take-over per iteration)
+//   BM_CloudPageFill     the cloud upgrade page opened once the device list is
+//                        full, until it lists every device (one opening)
 // Counters:
 //   rows / devices_listed   rows sorted / devices in the filled tree
 //   us_per_row / us_per_device  the iteration's time per row or device (flat from
 //                        10,000 to 100,000 when the cost grows linearly)
 //   ms_slowest_click, x_bound_500ms  the slowest click of the sort, and it against
 //                        half a second; load_average  the one-minute load at the end
+//   ms_to_full, heap_bytes_per_device  the cloud page: the time until its last row
+//                        came, and the heap it took for its rows, per device
 // Run with --benchmark_filter=... and read the load from `uptime` beside it.
 #include "WindowBenchSupport.h"
 
@@ -218,6 +222,49 @@ void BM_TemplateListFill(benchmark::State& state)
     Close(frame);
 }
 
+void BM_CloudPageFill(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto frame = FullWindow(n);
+    RunPosted();
+    int rows = 0;
+    double msToFull = 0;
+    size_t heap = 0;
+    for (auto _ : state) {
+        const size_t before = HeapInUse();
+        QElapsedTimer clock, still;
+        clock.start();
+        still.start();
+        Show(*frame, PAGE_CLOUD_UPGRADE);
+        // The page lists the devices over several turns: full once no row came for a second.
+        int last = -1;
+        Pump(
+            [&] {
+                QTableWidget* table = ShownTable(*frame);
+                const int now = table ? table->rowCount() : 0;
+                if (now != last) {
+                    last = now;
+                    msToFull = clock.nsecsElapsed() / 1e6;
+                    still.restart();
+                }
+                return now >= n || (now > 0 && still.elapsed() > 1000);
+            },
+            600000);
+        state.SetIterationTime(msToFull / 1e3);
+        rows = last;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const size_t after = HeapInUse();
+        heap = after > before ? after - before : 0;
+    }
+    if (rows < n)
+        state.SkipWithError("the cloud page does not list every device");
+    state.counters["rows"] = rows;
+    state.counters["ms_to_full"] = msToFull;
+    state.counters["heap_bytes_per_device"] = static_cast<double>(heap) / n;
+    state.counters["load_average"] = MachineLoad::LoadAverage();
+    Close(frame);
+}
+
 } // namespace
 
 BENCHMARK(BM_ResetPageSort)
@@ -232,3 +279,4 @@ BENCHMARK(BM_TemplateListFill)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_CloudPageFill)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

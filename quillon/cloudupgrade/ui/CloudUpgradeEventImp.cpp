@@ -523,11 +523,12 @@ void CCloudUpgradeEventImp::InsertRow(int index)
     SetListItemUtf8Text(m_pListCtrl, row, kColMac, FixedText(r.mac).c_str(), false);
     m_pListCtrl->SetRowKey(row, Wide(CCloudPageDevices::Key(*d.device)).c_str());
     ImageButtonStyle operate = OperateSkin(), ok = ResultButtonSkin(true);
-    m_pListCtrl->AddOperateBtnEx(row, kColDownload, GetLangText(u"DownLoad"), kBtnDownload, operate, 90, 23, ok, u"",
-                                 0);
+    // Drawn by the list; a row gets its widgets while its bar is shown and in sight.
+    m_pListCtrl->AddOperateBtnExDeferred(row, kColDownload, GetLangText(u"DownLoad"), kBtnDownload, operate, 90, 23, ok,
+                                         u"", 0);
     const std::u16string result = Lang(u"Result");
-    m_pListCtrl->AddOperateBtnEx(row, kColUpgrade, GetLangText(u"Upgrade"), kBtnUpgrade, operate, 76, 23, ok,
-                                 result.c_str(), 86);
+    m_pListCtrl->AddOperateBtnExDeferred(row, kColUpgrade, GetLangText(u"Upgrade"), kBtnUpgrade, operate, 76, 23, ok,
+                                         result.c_str(), 86);
     for (unsigned id : {kUpgradeProgress, kBtnUpgrade, kBtnResult})
         m_pListCtrl->SetItemShow(row, kColUpgrade, id, false);
     for (unsigned id : {kDownloadProgress, kBtnDownload})

@@ -47,6 +47,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -99,25 +100,61 @@ struct Pages : SilentDeviceListHost {
     std::shared_ptr<BadgeBar> bar = std::make_shared<BadgeBar>();
 };
 
+// A row's operate button as the user sees it: a widget, or drawn by the list.
+struct RowButton
+{
+    bool found = false, visible = false, enabled = false;
+    QString caption, tip;
+    QRect rect; // a drawn one's, in the list's viewport
+    QAbstractButton* widget = nullptr;
+};
+RowButton RowButtonOf(CCloudUpgradeEventImp& page, int row, int id)
+{
+    RowButton b;
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
+    if (!list)
+        return b;
+    if (auto* w = qobject_cast<QAbstractButton*>(list->OperateButton(row, id))) {
+        b.found = true;
+        b.visible = !w->isHidden();
+        b.enabled = w->isEnabled();
+        b.caption = w->text();
+        b.tip = w->toolTip();
+        b.rect = QRect(QPoint(), w->size());
+        b.widget = w;
+        return b;
+    }
+    const CSFQTListCtrl::PaintedButtonState drawn = list->PaintedButton(row, id);
+    b.found = drawn.found;
+    b.visible = drawn.visible;
+    b.enabled = drawn.enabled;
+    b.caption = drawn.caption;
+    b.tip = drawn.tip;
+    b.rect = drawn.rect;
+    return b;
+}
+
 // A click on a control inside a row, as the user makes it.
 void ClickCellButton(CCloudUpgradeEventImp& page, int row, int id)
 {
     auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
     ASSERT_TRUE(list);
-    auto* button = qobject_cast<QAbstractButton*>(list->OperateButton(row, id));
-    ASSERT_TRUE(button) << "no control " << id << " in row " << row;
-    ASSERT_TRUE(button->isEnabled());
-    button->click();
+    const RowButton button = RowButtonOf(page, row, id);
+    ASSERT_TRUE(button.found && button.visible) << "no control " << id << " in row " << row;
+    ASSERT_TRUE(button.enabled);
+    if (button.widget)
+        button.widget->click();
+    else
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, button.rect.center());
 }
 
 // A row's operate button: its caption and whether it can be pressed ("-" when absent).
 std::string CellButton(CCloudUpgradeEventImp& page, int row, int id)
 {
-    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
-    auto* button = list ? qobject_cast<QAbstractButton*>(list->OperateButton(row, id)) : nullptr;
-    if (!button)
+    const RowButton button = RowButtonOf(page, row, id);
+    if (!button.found)
         return "-";
-    return button->text().toStdString() + (button->isEnabled() ? "" : " (disabled)");
+    return button.caption.toStdString() + (button.enabled ? "" : " (disabled)");
 }
 
 void Press(QWidget* widget, int key)
@@ -386,14 +423,8 @@ TEST_F(CloudPage, TheExitStopsAnUpgradeWithoutDrawingItsRows)
     auto* rows = dynamic_cast<CSFQTListCtrl*>(list);
     ASSERT_TRUE(rows);
     // The running row's button reads "Stop"; a drawn stop would turn it back.
-    auto tip = [rows](int row) {
-        QWidget* button = rows->OperateButton(row, CCloudUpgradeEventImp::kBtnUpgrade);
-        return button ? button->toolTip() : QString();
-    };
-    auto resultShown = [rows](int row) {
-        QWidget* button = rows->OperateButton(row, CCloudUpgradeEventImp::kBtnResult);
-        return button && !button->isHidden();
-    };
+    auto tip = [&](int row) { return RowButtonOf(*page, row, CCloudUpgradeEventImp::kBtnUpgrade).tip; };
+    auto resultShown = [&](int row) { return RowButtonOf(*page, row, CCloudUpgradeEventImp::kBtnResult).visible; };
     ASSERT_EQ(tip(0), "Stop");
     std::vector<unsigned long> results;
     std::vector<QString> tips;
@@ -1047,12 +1078,7 @@ TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVers
 }
 
 // A control of a row that the user sees (hidden, or none: false).
-bool CellShown(CCloudUpgradeEventImp& page, int row, int id)
-{
-    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
-    QWidget* w = list ? list->OperateButton(row, id) : nullptr;
-    return w && !w->isHidden();
-}
+bool CellShown(CCloudUpgradeEventImp& page, int row, int id) { return RowButtonOf(page, row, id).visible; }
 
 std::vector<int> SelectedRows(CCloudUpgradeEventImp& page)
 {
@@ -1253,6 +1279,9 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
     };
     EXPECT_TRUE(bar(0));
     EXPECT_FALSE(bar(1));
+    // An idle row is drawn by the list: it holds no widgets.
+    for (int col : {CCloudUpgradeEventImp::kColDownload, CCloudUpgradeEventImp::kColUpgrade})
+        EXPECT_EQ(table->cellWidget(1, col), nullptr) << col;
     EXPECT_EQ(CellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload), "fail,again");
     EXPECT_TRUE(CellShown(*page, 1, CCloudUpgradeEventImp::kBtnDownload));
     EXPECT_EQ(page->Devices()[0].downloadStatus, 2);
@@ -1624,15 +1653,15 @@ TEST_F(CloudPage, TheDownloadButtonsPictureHasTheButtonsShape)
     Check();
     auto* list = dynamic_cast<CSFQTListCtrl*>(page->GetListCtrl());
     ASSERT_TRUE(list);
-    QWidget* button = list->OperateButton(0, CCloudUpgradeEventImp::kBtnDownload);
-    ASSERT_TRUE(button);
+    const RowButton button = RowButtonOf(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(button.found);
     for (const char* name : {"upgrade_n.png", "upgrade_h.png", "upgrade_p.png", "upgrade_d.png"}) {
         const QImage picture(QStringLiteral(QUILLON_RUNTIME "/Resource/") + QLatin1String(name));
         ASSERT_FALSE(picture.isNull()) << name;
-        const double shown = double(button->width()) / button->height();
+        const double shown = double(button.rect.width()) / button.rect.height();
         const double drawn = double(picture.width()) / picture.height();
         EXPECT_NEAR(drawn, shown, 0.25) << name << " is " << picture.width() << "x" << picture.height()
-                                        << ", the button " << button->width() << "x" << button->height();
+                                        << ", the button " << button.rect.width() << "x" << button.rect.height();
     }
 }
 

@@ -1,12 +1,13 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QLinearGradient>
 #include <QPaintEvent>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
@@ -966,6 +967,145 @@ TEST_F(ListCtrlTest, DeferredOperateCellOfAHiddenListShowsWhatMoves)
     EXPECT_EQ(BarOf(page->list, 39).text, QString("Wait for retry."));
     page->facade->SetProgress(38, 20, 1113);
     EXPECT_EQ(page->list->cellWidget(38, 7), nullptr) << "its bar is hidden";
+}
+
+// The captioned buttons of AddOperateBtnEx over a long list: idle rows are
+// drawn where the widgets would be, a row whose bar is shown in sight gets the
+// widgets, and captions, the result button's look, shown and enabled states
+// and the bar go from the drawn row to its widgets and back; both kinds click.
+TEST_F(ListCtrlTest, DeferredExCellsDrawIdleRowsAndCarryTheirStateBothWays)
+{
+    AddColumns(9);
+    const int rows = 60;
+    AddRows(rows, false);
+    const int download = 601, upgrade = 602, result = 1156;
+    ImageButtonStyle ok, failed;
+    failed.normalImage = u"fail_nor.png";
+    // Row 0 has the widgets to compare with; the others are drawn.
+    for (int r = 0; r < rows; ++r) {
+        auto add = r == 0 ? &CSFListCtrl::AddOperateBtnEx : &CSFListCtrl::AddOperateBtnExDeferred;
+        (page->facade->*add)(r, 7, u"DownLoad", download, buttonSkin, 90, 23, ok, u"", 0);
+        (page->facade->*add)(r, 8, u"Upgrade", upgrade, buttonSkin, 76, 23, ok, u"Result", 86);
+        page->facade->SetItemShow(r, 8, result, false);
+        page->facade->SetItemShow(r, 8, 1113, false);
+        page->facade->SetItemShow(r, 7, 1186, false);
+    }
+    page->view->resize(1000, 600);
+    page->facade->MoveWindow(0, 0, 960, 400); // every column in sight
+    page->view->show();
+    QApplication::processEvents();
+    EXPECT_EQ(page->list->CellWidgetCount(), 2) << "idle rows are drawn";
+    for (auto [col, id] : {std::pair{7, download}, {8, upgrade}, {8, result}}) {
+        QWidget* widget = page->list->OperateButton(0, id);
+        ASSERT_NE(widget, nullptr) << id;
+        const CSFQTListCtrl::PaintedButtonState drawn = page->list->PaintedButton(3, id);
+        ASSERT_TRUE(drawn.found) << id;
+        EXPECT_EQ(ButtonPos(3, col, id), widget->pos()) << id;
+        EXPECT_EQ(drawn.rect.size(), widget->size()) << id;
+        EXPECT_EQ(drawn.visible, !widget->isHidden()) << id;
+        EXPECT_EQ(drawn.tip, widget->toolTip()) << id;
+        EXPECT_EQ(drawn.caption, qobject_cast<QAbstractButton*>(widget)->text()) << id;
+    }
+    EXPECT_EQ(page->list->PaintedButton(3, download).caption, QString("DownLoad"));
+
+    // Drawn to widgets: a caption, a disabled button and a failed result's look.
+    page->facade->SetOpeBtnText(5, download, u"Continue");
+    page->facade->SetBtnEnable(5, download, false);
+    page->facade->SetItemExpand(6, 8, result, failed, u"upgrade failed");
+    page->facade->SetItemShow(6, 8, result, true);
+    page->facade->SetItemShow(6, 8, upgrade, false);
+    EXPECT_EQ(page->list->PaintedButton(5, download).caption, QString("Continue"));
+    EXPECT_EQ(page->list->PaintedButton(6, result).tip, QString("upgrade failed"));
+    EXPECT_EQ(page->list->CellWidgetCount(), 2);
+    page->facade->SetItemShow(5, 7, 1186, true);
+    page->facade->SetProgress(5, 30, 1186);
+    page->facade->SetItemShow(6, 8, 1113, true);
+    auto* continued = qobject_cast<QAbstractButton*>(page->list->OperateButton(5, download));
+    ASSERT_NE(continued, nullptr);
+    EXPECT_EQ(continued->text(), QString("Continue"));
+    EXPECT_FALSE(continued->isEnabled());
+    EXPECT_EQ(BarOf(page->list, 5).value, 30);
+    QWidget* resultWidget = page->list->OperateButton(6, result);
+    ASSERT_NE(resultWidget, nullptr);
+    EXPECT_FALSE(resultWidget->isHidden());
+    EXPECT_EQ(resultWidget->toolTip(), QString("upgrade failed"));
+    EXPECT_TRUE(page->list->OperateButton(6, upgrade)->isHidden()) << "hidden as it was drawn";
+
+    // Widgets to drawn: what was set on the widgets stays when their bar goes.
+    page->facade->SetOpeBtnText(5, download, u"Stop");
+    page->facade->SetBtnEnable(5, download, true);
+    page->facade->SetItemShow(5, 7, 1186, false);
+    page->facade->SetItemExpand(6, 8, result, ok, u"upgrade ok");
+    page->facade->SetItemShow(6, 8, result, false);
+    page->facade->SetItemShow(6, 8, upgrade, true);
+    page->facade->SetItemShow(6, 8, 1113, false);
+    ListPage::FlushDeletes();
+    EXPECT_EQ(page->list->CellWidgetCount(), 2);
+    const CSFQTListCtrl::PaintedButtonState stop = page->list->PaintedButton(5, download);
+    EXPECT_TRUE(stop.visible && stop.enabled);
+    EXPECT_EQ(stop.caption, QString("Stop"));
+    EXPECT_EQ(stop.tip, QString("Stop"));
+    EXPECT_FALSE(page->list->PaintedButton(6, result).visible);
+    EXPECT_EQ(page->list->PaintedButton(6, result).tip, QString("upgrade ok"));
+    EXPECT_TRUE(page->list->PaintedButton(6, upgrade).visible);
+    page->facade->SetItemShow(6, 8, result, true);
+
+    // Clicks reach the page from drawn buttons and from widgets.
+    page->log.clear();
+    for (auto [row, id] : {std::pair{3, download}, {6, result}})
+        QTest::mouseClick(page->list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page->list->PaintedButton(row, id).rect.center());
+    page->facade->SetItemShow(4, 8, 1113, true);
+    auto* upgradeWidget = qobject_cast<QAbstractButton*>(page->list->OperateButton(4, upgrade));
+    ASSERT_NE(upgradeWidget, nullptr);
+    upgradeWidget->click();
+    const Log clicks = {"sink:button 601 3", "sink:button 1156 6", "sink:button 602 4"};
+    Log reached;
+    for (const std::string& line : page->log)
+        if (line.rfind("sink:button", 0) == 0)
+            reached.push_back(line);
+    EXPECT_EQ(reached, clicks);
+
+    // A row scrolled away from gives its widgets back and shows its bar when scrolled to again.
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(page->list->cellWidget(4, 8), nullptr);
+    EXPECT_EQ(page->list->CellWidgetCount(), 2) << "row 0's own widgets only";
+    page->list->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_NE(page->list->OperateButton(4, upgrade), nullptr);
+}
+
+// A drawn AddOperateBtnEx cell looks as its widgets do: the picture stretched
+// over the button as the widget draws it, the caption and the result button.
+TEST_F(ListCtrlTest, DeferredExCellIsDrawnAsItsWidgets)
+{
+    AddColumns(9);
+    AddRows(5, false);
+    const std::u16string saved = SFStringFromQString(GetSFResourcePath());
+    SetSFResourcePath(u"" QUILLON_RESOURCE_DIR);
+    ImageButtonStyle skin, ok;
+    skin.normalImage = u"/upgrade_n.png"; // 90 wide, on a 60 wide button
+    ok.normalImage = u"/ok.png";
+    for (int r : {2, 4}) {
+        auto add = r == 2 ? &CSFListCtrl::AddOperateBtnEx : &CSFListCtrl::AddOperateBtnExDeferred;
+        (page->facade->*add)(r, 8, u"Upgrade", 602, skin, 60, 23, ok, u"Result", 64); // a caption too wide for it
+        page->facade->SetItemShow(r, 8, 1113, false);
+    }
+    page->view->resize(1000, 600);
+    page->facade->MoveWindow(0, 0, 960, 400);
+    page->view->show();
+    QApplication::processEvents();
+    ASSERT_NE(page->list->cellWidget(2, 8), nullptr);
+    ASSERT_EQ(page->list->cellWidget(4, 8), nullptr);
+    // Rows 2 and 4 share the stripe colour.
+    const auto shot = [&](int row) {
+        return page->list->viewport()->grab(page->list->visualRect(page->list->model()->index(row, 8))).toImage();
+    };
+    const QImage widgets = shot(2), drawn = shot(4);
+    SetSFResourcePath(saved.c_str());
+    ASSERT_FALSE(widgets.isNull());
+    EXPECT_TRUE(widgets == drawn);
 }
 
 // Results of a run over a long list: a row's one button is a widget while
