@@ -4,6 +4,8 @@
 #include "helper/TextConvert.h"
 #include "security/WipeSecret.h"
 
+#include <algorithm>
+
 namespace {
 std::string Upper(std::string s)
 {
@@ -83,21 +85,52 @@ int CCloudPageDevices::IndexOfDevice(const DEVICE_INFO* device) const
 int CCloudPageDevices::IndexOfMac(const std::string& mac) const
 {
     const std::string key = Upper(mac);
-    for (size_t i = 0; i < m_devices.size(); ++i)
-        if (Upper(FixedText(m_devices[i].device->searchRecord.mac)) == key)
-            return static_cast<int>(i);
-    return -1;
+    auto it = m_byMac.find(key);
+    if (it == m_byMac.end())
+        return -1;
+    int first = -1;
+    for (int i : it->second)
+        if ((first < 0 || i < first) && Upper(FixedText(At(i).device->searchRecord.mac)) == key)
+            first = i;
+    return first;
+}
+
+// Every device whose address is ip now, each once.
+template <class F> void CCloudPageDevices::ForEachAt(const std::string& ip, F f) const
+{
+    auto it = m_byIp.find(ip);
+    if (it == m_byIp.end())
+        return;
+    for (int i : it->second)
+        if (FixedText(At(i).device->searchRecord.ip) == ip)
+            f(i);
+}
+
+void CCloudPageDevices::Note(std::unordered_map<std::string, std::vector<int>>& map, const std::string& key,
+                             int index)
+{
+    std::vector<int>& places = map[key];
+    if (std::find(places.begin(), places.end(), index) == places.end())
+        places.push_back(index);
+}
+
+void CCloudPageDevices::Readdressed(int index)
+{
+    if (!Valid(index))
+        return;
+    const SearchDeviceRecord& r = At(index).device->searchRecord;
+    Note(m_byIp, FixedText(r.ip), index);
+    Note(m_byMac, Upper(FixedText(r.mac)), index);
 }
 
 int CCloudPageDevices::IndexOfLive(const std::string& ip, const std::string& mac) const
 {
     const std::string wanted = Upper(mac);
     int index = -1;
-    for (size_t i = 0; i < m_devices.size(); ++i) {
-        const SearchDeviceRecord& r = m_devices[i].device->searchRecord;
-        if (FixedText(r.ip) == ip && Upper(FixedText(r.mac)) == wanted)
-            index = static_cast<int>(i);
-    }
+    ForEachAt(ip, [&](int i) {
+        if (i > index && Upper(FixedText(At(i).device->searchRecord.mac)) == wanted)
+            index = i;
+    });
     return index;
 }
 
@@ -115,11 +148,10 @@ int CCloudPageDevices::Store(const DeviceInfoPtr& device, bool conflict)
     if (m_byKey.count(key))
         return -1; // already here (an imported device found again)
     const std::string ip = FixedText(device->searchRecord.ip);
-    for (CloudPageDevice& other : m_devices)
-        if (FixedText(other.device->searchRecord.ip) == ip) {
-            other.conflict = true;
-            conflict = true;
-        }
+    ForEachAt(ip, [&](int i) {
+        At(i).conflict = true;
+        conflict = true;
+    });
     CloudPageDevice d;
     d.device = device;
     d.conflict = conflict;
@@ -127,6 +159,7 @@ int CCloudPageDevices::Store(const DeviceInfoPtr& device, bool conflict)
     m_devices.push_back(d);
     m_byDevice[device.get()] = index;
     m_byKey[key] = index;
+    Readdressed(index);
     return index;
 }
 
@@ -153,6 +186,8 @@ void CCloudPageDevices::Clear()
     m_devices.clear();
     m_byDevice.clear();
     m_byKey.clear();
+    m_byIp.clear();
+    m_byMac.clear();
 }
 
 void CCloudPageDevices::SetCheck(const std::string& mac, const CLOUDCHECK& check)
@@ -269,9 +304,10 @@ void CCloudPageDevices::MarkUpgrading(int index, bool upgrading)
 void CCloudPageDevices::MarkUpgraded(const std::string& ip, const std::string& mac)
 {
     const std::string wanted = Upper(mac);
-    for (CloudPageDevice& d : m_devices)
-        if (FixedText(d.device->searchRecord.ip) == ip && Upper(FixedText(d.device->searchRecord.mac)) == wanted)
-            d.upgraded = true;
+    ForEachAt(ip, [&](int i) {
+        if (Upper(FixedText(At(i).device->searchRecord.mac)) == wanted)
+            At(i).upgraded = true;
+    });
 }
 
 CloudListEntry CCloudPageDevices::Entry(int index, const CloudPackageThere& packageThere)

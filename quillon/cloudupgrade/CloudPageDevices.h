@@ -68,6 +68,9 @@ public:
     // A device joins: every stored device at its address and the new one are
     // in conflict. -1 when the device or its key is already here.
     int Store(const DeviceInfoPtr& device, bool conflict);
+    // The device's record may have a new address or MAC (the device list told
+    // the page it changed): it is found by them from now on.
+    void Readdressed(int index);
     // An imported device joins with the cloud state its record brings.
     int StoreImported(const DeviceInfoPtr& device);
     void Clear();
@@ -102,5 +105,11 @@ private:
     std::vector<CloudPageDevice> m_devices;
     DeviceMap<int> m_byDevice;
     std::unordered_map<std::string, int> m_byKey;
+    // Places by an address and by a MAC in capitals that a device had when it
+    // joined or was readdressed; a place counts only while its device still
+    // has it (lookups by address and MAC no longer scan every device).
+    std::unordered_map<std::string, std::vector<int>> m_byIp, m_byMac;
+    template <class F> void ForEachAt(const std::string& ip, F f) const;
+    static void Note(std::unordered_map<std::string, std::vector<int>>& map, const std::string& key, int index);
     std::map<std::string, CLOUDCHECK> m_checkResults; // by MAC in capitals
 };

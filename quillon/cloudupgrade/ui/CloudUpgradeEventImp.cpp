@@ -429,6 +429,7 @@ void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         const int index = m_devices.IndexOfDevice(device.get());
         if (index < 0)
             continue;
+        m_devices.Readdressed(index); // a moved device is found at its new address
         const int row = RowOfDevice(index);
         if (row < 0)
             continue;

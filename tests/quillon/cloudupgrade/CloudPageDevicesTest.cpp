@@ -157,6 +157,34 @@ TEST_F(CloudPageDevices, DownloadsAndUpgradesMoveTheDevice)
     devices.DownloadEnded(7, true);
 }
 
+// A device moved in place (the device list tells the page it changed) is found
+// at its new address: a check's end, an upgrade and a newcomer at that address
+// reach it; its old address no longer names it.
+TEST_F(CloudPageDevices, AMovedDeviceIsFoundWhereItIsNow)
+{
+    CopyFixedText(devices.At(0).device->searchRecord.ip, std::string("10.46.7.9"));
+    devices.Readdressed(0);
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.7.9", "02:00:00:00:46:AA", ""), There()), 0);
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.1", "02:00:00:00:46:aa", ""), There()), -1);
+    devices.MarkUpgraded("10.46.0.1", "02:00:00:00:46:aa");
+    EXPECT_FALSE(devices.At(0).upgraded);
+    devices.MarkUpgraded("10.46.7.9", "02:00:00:00:46:aa");
+    EXPECT_TRUE(devices.At(0).upgraded);
+    EXPECT_EQ(devices.Store(Device("10.46.0.1", "02:00:00:00:46:dd"), false), 2);
+    EXPECT_FALSE(devices.At(0).conflict) << "its old address is free";
+    EXPECT_FALSE(devices.At(2).conflict);
+    EXPECT_EQ(devices.Store(Device("10.46.7.9", "02:00:00:00:46:ee"), false), 3);
+    EXPECT_TRUE(devices.At(0).conflict);
+    EXPECT_TRUE(devices.At(3).conflict);
+    EXPECT_FALSE(devices.At(1).conflict);
+    // The last device at an address and MAC is the one a check's end is for; the first by MAC for an import.
+    EXPECT_EQ(devices.Store(Device("10.46.7.9", "02:00:00:00:46:AA"), false), 4);
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.7.9", "02:00:00:00:46:aa", ""), There()), 4);
+    EXPECT_EQ(devices.IndexOfMac("02:00:00:00:46:aa"), 0);
+    EXPECT_EQ(devices.IndexOfMac("02:00:00:00:46:EE"), 3);
+    EXPECT_EQ(devices.IndexOfMac("02:00:00:00:46:ff"), -1);
+}
+
 TEST_F(CloudPageDevices, ATypedAccountWinsAndNoneIsMadeUp)
 {
     std::string user = "x", password = "y";
