@@ -1743,6 +1743,21 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeDeferredCell(int row, int col,
     return cell;
 }
 
+CSFQTListCtrl::Cell* CSFQTListCtrl::PaintFreshDeferred(int row, int col,
+                                                       const std::shared_ptr<const DeferredOperate>& spec)
+{
+    // The cell's item is made to hold what is drawn; the widgets' adds colour one that was there.
+    QTableWidgetItem* had = ItemAt(row, col);
+    if (Cell* cell = CellAt(row, col))
+        cell->W().hidden = cell->W().disabled = 0; // fresh buttons are shown and enabled
+    PaintDeferred(row, col, *spec);
+    Cell* cell = MakeDeferredCell(row, col, spec);
+    if (had != nullptr)
+        if (QTableWidgetItem* it = ItemAt(row, col))
+            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    return cell;
+}
+
 void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin,
                                           int width, int height)
 {
@@ -1774,16 +1789,7 @@ void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* te
         spec.tip2 = tip2 != nullptr ? tip2 : u"";
         spec.x2 = x2;
     }
-    const std::shared_ptr<const DeferredOperate> shared = SharedSpec(std::move(spec));
-    // The cell's item is made to hold what is drawn; AddOperateBtnEx colours one that was there.
-    QTableWidgetItem* had = ItemAt(row, col);
-    if (Cell* cell = CellAt(row, col))
-        cell->W().hidden = cell->W().disabled = 0;
-    PaintDeferred(row, col, *shared);
-    MakeDeferredCell(row, col, shared);
-    if (had != nullptr)
-        if (QTableWidgetItem* it = ItemAt(row, col))
-            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    PaintFreshDeferred(row, col, SharedSpec(std::move(spec)));
 }
 
 void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
@@ -1820,17 +1826,8 @@ void CSFQTListCtrl::AddOneOperateBtnExDeferred(int row, int col, int id1, const 
     spec.id2 = id2;
     spec.tip2 = tip2;
     spec.skin2 = skin2;
-    const std::shared_ptr<const DeferredOperate> shared = SharedSpec(std::move(spec));
-    // Fresh buttons are shown and enabled; AddOneOperateBtnEx colours an item that was there.
-    QTableWidgetItem* had = ItemAt(row, col);
-    if (Cell* cell = CellAt(row, col))
-        cell->W().hidden = cell->W().disabled = 0;
-    PaintDeferred(row, col, *shared);
-    if (MakeDeferredCell(row, col, shared) == nullptr)
+    if (PaintFreshDeferred(row, col, SharedSpec(std::move(spec))) == nullptr)
         return;
-    if (had != nullptr)
-        if (QTableWidgetItem* it = ItemAt(row, col))
-            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
     ++m_nDeferredWaiting;
     if (!isVisible() || RowInSight(row))
         MakeDeferredWidgets(row, col);

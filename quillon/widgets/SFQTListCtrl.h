@@ -349,6 +349,8 @@ private:
     // no widgets); false when the row has none or its widgets are to be changed too.
     template <class F> bool EditDeferredEx(int row, int id, F&& change);
     Cell* MakeDeferredCell(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
+    // An AddOperateBtnEx or AddOneOperateBtnEx cell given anew, drawn and made deferred.
+    Cell* PaintFreshDeferred(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
     // The cell wants its widgets while its row is in sight.
     static bool WantsWidgets(const Cell& cell);
     // The row's deferred cell with this bar (its column in *col), or null.
