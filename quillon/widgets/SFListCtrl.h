@@ -125,6 +125,14 @@ public:
     virtual void AddOneOperateBtnDeferred(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
                                           int width, int height, int x)
     {}
+    // AddOneOperateBtnEx's two buttons (at x and x + width + 5; no move behind the text) held as
+    // AddOneOperateBtnDeferred's: widgets while the row is in sight of a shown list or while the list is not
+    // shown, drawn by the list otherwise (as AddPaintedOperateBtn, the second appended). A list whose every check
+    // failed holds widgets for the rows in sight only.
+    virtual void AddOneOperateBtnExDeferred(int row, int column, int id1, const char16_t* tip1, ImageButtonStyle& skin1,
+                                            int width, int height, int x, int id2, const char16_t* tip2,
+                                            ImageButtonStyle& skin2)
+    {}
     virtual void AddPaintedOperateBtn(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
                                       int width, int height, int x, bool afterText, bool append)
     {}

@@ -56,6 +56,8 @@ struct CSFQTListCtrl::DeferredOperate
     int width = 0, height = 0;
     int progressId = 0; // the bar AddOperateBtn makes in this column, 0 for none
     bool single = false; // AddOneOperateBtn's one button (at x, behind the cell's text), no bar
+    bool pair = false;   // (single too) AddOneOperateBtnEx's two at x, not behind the text; id2 (tip2, skin2) next
+    int id2 = 0;
     int x = 10;
     // AddOperateBtnEx's: text is the button's caption (and tip), the thin bar under it; in column 8 the
     // result button (skin2, tip2) at x2. The cell's own captions and result looks live here too.

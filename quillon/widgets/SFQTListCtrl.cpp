@@ -1659,8 +1659,10 @@ std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::SharedSpec(
     for (const std::shared_ptr<const DeferredOperate>& last : m_deferredSpecs)
         if (SameName(last->text, spec.text) && last->id == spec.id && last->width == spec.width &&
             last->height == spec.height && last->progressId == spec.progressId && last->single == spec.single &&
-            last->x == spec.x && SameSkin(last->skin, spec.skin) && last->ex == spec.ex &&
-            (!spec.ex || (SameName(last->tip2, spec.tip2) && last->x2 == spec.x2 && SameSkin(last->skin2, spec.skin2))))
+            last->x == spec.x && SameSkin(last->skin, spec.skin) && last->ex == spec.ex && last->pair == spec.pair &&
+            last->id2 == spec.id2 &&
+            (!(spec.ex || spec.pair) ||
+             (SameName(last->tip2, spec.tip2) && last->x2 == spec.x2 && SameSkin(last->skin2, spec.skin2))))
             return last;
     auto made = std::make_shared<const DeferredOperate>(std::move(spec));
     if (m_deferredSpecs.size() >= 16)
@@ -1674,8 +1676,13 @@ void CSFQTListCtrl::PaintDeferred(int row, int col, const DeferredOperate& spec)
     const Cell* before = CellAt(row, col);
     const uint16_t hidden = before != nullptr ? before->X().hidden : 0;
     const uint16_t disabled = before != nullptr ? before->X().disabled : 0;
-    ImageButtonStyle skin = spec.skin;
-    if (!spec.ex) {
+    ImageButtonStyle skin = spec.skin, skin2 = spec.skin2;
+    if (spec.pair) {
+        // Where AddOneOperateBtnEx puts its two.
+        AddPaintedOperateBtn(row, col, spec.id, spec.text.c_str(), skin, spec.width, spec.height, spec.x, false, false);
+        AddPaintedOperateBtn(row, col, spec.id2, spec.tip2.c_str(), skin2, spec.width, spec.height,
+                             spec.x + spec.width + 5, false, true);
+    } else if (!spec.ex) {
         AddPaintedOperateBtn(row, col, spec.id, spec.text.c_str(), skin, spec.width, spec.height, spec.x, spec.single,
                              false);
     } else {
@@ -1736,6 +1743,21 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeDeferredCell(int row, int col,
     return cell;
 }
 
+CSFQTListCtrl::Cell* CSFQTListCtrl::PaintFreshDeferred(int row, int col,
+                                                       const std::shared_ptr<const DeferredOperate>& spec)
+{
+    // The cell's item is made to hold what is drawn; the widgets' adds colour one that was there.
+    QTableWidgetItem* had = ItemAt(row, col);
+    if (Cell* cell = CellAt(row, col))
+        cell->W().hidden = cell->W().disabled = 0; // fresh buttons are shown and enabled
+    PaintDeferred(row, col, *spec);
+    Cell* cell = MakeDeferredCell(row, col, spec);
+    if (had != nullptr)
+        if (QTableWidgetItem* it = ItemAt(row, col))
+            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    return cell;
+}
+
 void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin,
                                           int width, int height)
 {
@@ -1767,16 +1789,7 @@ void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* te
         spec.tip2 = tip2 != nullptr ? tip2 : u"";
         spec.x2 = x2;
     }
-    const std::shared_ptr<const DeferredOperate> shared = SharedSpec(std::move(spec));
-    // The cell's item is made to hold what is drawn; AddOperateBtnEx colours one that was there.
-    QTableWidgetItem* had = ItemAt(row, col);
-    if (Cell* cell = CellAt(row, col))
-        cell->W().hidden = cell->W().disabled = 0;
-    PaintDeferred(row, col, *shared);
-    MakeDeferredCell(row, col, shared);
-    if (had != nullptr)
-        if (QTableWidgetItem* it = ItemAt(row, col))
-            it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    PaintFreshDeferred(row, col, SharedSpec(std::move(spec)));
 }
 
 void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
@@ -1786,6 +1799,34 @@ void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const cha
         return;
     AddPaintedOperateBtn(row, col, id, tip, skin, width, height, x, true, false);
     if (MakeDeferredCell(row, col, DeferredSpec(tip, id, skin, width, height, 0, true, x)) == nullptr)
+        return;
+    ++m_nDeferredWaiting;
+    if (!isVisible() || RowInSight(row))
+        MakeDeferredWidgets(row, col);
+}
+
+void CSFQTListCtrl::AddOneOperateBtnExDeferred(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1,
+                                               int width, int height, int x, int id2, const char16_t* tip2,
+                                               ImageButtonStyle& skin2)
+{
+    if (!CellInRange(row, col))
+        return;
+    if (tip1 == nullptr || tip2 == nullptr) {
+        AddOneOperateBtnEx(row, col, id1, tip1, skin1, width, height, x, id2, tip2, skin2);
+        return;
+    }
+    DeferredOperate spec;
+    spec.text = tip1;
+    spec.id = id1;
+    spec.skin = skin1;
+    spec.width = width;
+    spec.height = height;
+    spec.single = spec.pair = true;
+    spec.x = x;
+    spec.id2 = id2;
+    spec.tip2 = tip2;
+    spec.skin2 = skin2;
+    if (PaintFreshDeferred(row, col, SharedSpec(std::move(spec))) == nullptr)
         return;
     ++m_nDeferredWaiting;
     if (!isVisible() || RowInSight(row))
@@ -1865,6 +1906,9 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
     if (spec->ex)
         MakeOperateBtnEx(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height, skin2,
                          spec->tip2.c_str(), spec->x2);
+    else if (spec->pair)
+        MakeOneOperateBtnEx(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x, spec->id2,
+                            spec->tip2.c_str(), skin2);
     else if (spec->single)
         AddOneOperateBtn(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x);
     else
@@ -1876,6 +1920,10 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
     record->lazy = true;
     cell->W().deferred = spec; // (the widgets' install cleared what the cell paints)
     cell->W().progress = progress;
+    // The cell's hint shows over its controls too, as SetToolTipText gives it to them.
+    if (const QString tip = cell->toolTip(); !tip.isEmpty())
+        if (QWidget* controls = cellWidget(row, col))
+            controls->setToolTip(tip);
     const LazyProgress state = progress ? *progress : LazyProgress();
     for (CellWidget& w : record->widgets) {
         if (!Live(w))
@@ -2188,6 +2236,16 @@ void CSFQTListCtrl::AddOneOperateBtnEx(int row, int col, int id1, const char16_t
                                        ImageButtonStyle& skin2)
 {
     qDebug("AddOneOperateBtnEx...row:%d, col:%d", row, col);
+    MakeOneOperateBtnEx(row, col, id1, tip1, skin1, width, height, x, id2, tip2, skin2);
+    if (QTableWidgetItem* it = ItemAt(row, col))
+        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
+    update();
+}
+
+void CSFQTListCtrl::MakeOneOperateBtnEx(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1,
+                                        int width, int height, int x, int id2, const char16_t* tip2,
+                                        ImageButtonStyle& skin2)
+{
     const int y = (m_nRowHeight - height) / 2;
     CSFQTView* view = NewContainer(true);
     CellRecord record;
@@ -2200,9 +2258,6 @@ void CSFQTListCtrl::AddOneOperateBtnEx(int row, int col, int id1, const char16_t
         MakeButton(record, view, u"", id2, &skin2, tip2, width, height, y, true);
     }
     Install(row, col, view, std::move(record));
-    if (QTableWidgetItem* it = ItemAt(row, col))
-        it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
-    update();
 }
 
 void CSFQTListCtrl::AddOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,

@@ -135,6 +135,8 @@ public:
                                int height) override;
     void AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
                                   int height, int x) override;
+    void AddOneOperateBtnExDeferred(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1, int width,
+                                    int height, int x, int id2, const char16_t* tip2, ImageButtonStyle& skin2) override;
     void AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
                               int height, int x, bool afterText, bool append) override;
     void AddOperateBtnExDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
@@ -338,12 +340,17 @@ private:
     // AddOperateBtnEx's widgets, without the cell's background.
     void MakeOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width, int height,
                           ImageButtonStyle& skin2, const char16_t* tip2, int x2);
+    // AddOneOperateBtnEx's widgets, without the cell's background.
+    void MakeOneOperateBtnEx(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1, int width,
+                             int height, int x, int id2, const char16_t* tip2, ImageButtonStyle& skin2);
     // Draws a deferred cell's buttons as its spec says, keeping which are hidden or disabled.
     void PaintDeferred(int row, int col, const DeferredOperate& spec);
     // Changes the spec of the row's deferred AddOperateBtnEx cell that holds button id (redrawn when it has
     // no widgets); false when the row has none or its widgets are to be changed too.
     template <class F> bool EditDeferredEx(int row, int id, F&& change);
     Cell* MakeDeferredCell(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
+    // An AddOperateBtnEx or AddOneOperateBtnEx cell given anew, drawn and made deferred.
+    Cell* PaintFreshDeferred(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
     // The cell wants its widgets while its row is in sight.
     static bool WantsWidgets(const Cell& cell);
     // The row's deferred cell with this bar (its column in *col), or null.

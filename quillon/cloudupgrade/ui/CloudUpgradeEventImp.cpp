@@ -556,8 +556,9 @@ void CCloudUpgradeEventImp::ShowRowState(int row, const CloudPageDevice& d)
         int left = 60;
         if (const QWidget* list = dynamic_cast<const QWidget*>(m_pListCtrl))
             left = std::max(left, QFontMetrics(list->font()).horizontalAdvance(QString::fromStdU16String(failed)) + 12);
-        m_pListCtrl->AddOneOperateBtnEx(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16, left,
-                                        kBtnRefresh, refreshTip.c_str(), refresh);
+        // Drawn by the list; widgets for rows in sight only (with the service unreachable every row fails).
+        m_pListCtrl->AddOneOperateBtnExDeferred(row, kColNewVersion, kBtnCheckResult, resultTip.c_str(), error, 16, 16,
+                                                left, kBtnRefresh, refreshTip.c_str(), refresh);
         // Why, without a click on "Result".
         m_pListCtrl->SetToolTipText(row, kColNewVersion, Lang(CloudCheckErrorText(d.checkError)).c_str());
         m_pListCtrl->SetItemShow(row, kColDownload, kBtnDownload, false);

@@ -46,6 +46,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +147,16 @@ void ClickCellButton(CCloudUpgradeEventImp& page, int row, int id)
         button.widget->click();
     else
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, button.rect.center());
+}
+
+// Where a row's operate button starts in its cell (a widget, or drawn by the list).
+int ButtonLeft(CCloudUpgradeEventImp& page, int row, int col, int id)
+{
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page.GetListCtrl());
+    const RowButton button = RowButtonOf(page, row, id);
+    if (button.widget)
+        return button.widget->x();
+    return button.rect.x() - list->visualRect(list->model()->index(row, col)).x();
 }
 
 // A row's operate button: its caption and whether it can be pressed ("-" when absent).
@@ -1519,15 +1530,15 @@ TEST_F(CloudPage, AFailedCheckSaysWhy)
     // "check failed" is read whole: its buttons come after it.
     auto* shown = dynamic_cast<CSFQTListCtrl*>(list);
     ASSERT_TRUE(shown);
-    QWidget* result = shown->OperateButton(0, CCloudUpgradeEventImp::kBtnCheckResult);
-    ASSERT_TRUE(result);
-    // The hint shows over the cell's buttons too.
-    QWidget* controls = shown->cellWidget(0, CCloudUpgradeEventImp::kColNewVersion);
-    ASSERT_TRUE(controls);
-    EXPECT_EQ(controls->toolTip().toStdString(), reason);
+    ASSERT_TRUE(CellShown(*page, 0, CCloudUpgradeEventImp::kBtnCheckResult));
+    // The hint shows over the cell's buttons too (the cell's widgets, while it has them).
+    if (QWidget* controls = shown->cellWidget(0, CCloudUpgradeEventImp::kColNewVersion)) {
+        EXPECT_EQ(controls->toolTip().toStdString(), reason);
+    }
     // Its place in the cell, after the cell's text margin and the text.
     const int textEnd = 4 + QFontMetrics(shown->font()).horizontalAdvance(QStringLiteral("check failed"));
-    EXPECT_GT(result->x(), textEnd);
+    EXPECT_GT(ButtonLeft(*page, 0, CCloudUpgradeEventImp::kColNewVersion, CCloudUpgradeEventImp::kBtnCheckResult),
+              textEnd);
 
     // "Refresh" checks again, after the cloud notice; a no starts nothing.
     noticeAnswer = 0;
@@ -1540,6 +1551,56 @@ TEST_F(CloudPage, AFailedCheckSaysWhy)
     EXPECT_EQ(notices.size(), 2u);
     EXPECT_TRUE(page->IsChecking());
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+}
+
+// With the service unreachable every check fails: a row out of sight holds no
+// widget for its "Result" and "Refresh" (drawn as the row in sight shows
+// them), and gets them, with the row's hint, when scrolled to.
+TEST_F(CloudPage, AFailedRowOutOfSightHoldsNoWidget)
+{
+    List();
+    window.resize(1300, 700);
+    RECT area{0, 0, 1300, 230};
+    page->MovePage(&area);
+    page->ShowPage(1);
+    window.show();
+    QApplication::processEvents();
+    cloud->Service().Stop();
+    CheckAll(*page);
+    page->OnBtnCheck();
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page->GetListCtrl());
+    ASSERT_TRUE(list);
+    const int col = CCloudUpgradeEventImp::kColNewVersion, last = 2;
+    ASSERT_GT(list->viewport()->height(), list->rowHeight(0)) << "row 0 in sight";
+    ASSERT_GE(list->rowViewportPosition(last), list->viewport()->height()) << "row 2 out of sight";
+    const std::string reason =
+        "The cloud upgrade service could not be reached. Check the network and the service, then check again.";
+    for (int row = 0; row <= last; ++row) {
+        ASSERT_EQ(Text(list, row, col), "check failed") << row;
+        char16_t hint[256] = {};
+        list->GetToolTipText(row, col, hint, 255);
+        EXPECT_EQ(QString::fromStdU16String(hint).toStdString(), reason) << row;
+    }
+    EXPECT_NE(list->cellWidget(0, col), nullptr);
+    EXPECT_EQ(list->cellWidget(last, col), nullptr) << "a failed row out of sight holds no widget";
+    for (int id : {CCloudUpgradeEventImp::kBtnCheckResult, CCloudUpgradeEventImp::kBtnRefresh}) {
+        const RowButton inSight = RowButtonOf(*page, 0, id), drawn = RowButtonOf(*page, last, id);
+        ASSERT_TRUE(inSight.widget && drawn.found) << id;
+        EXPECT_TRUE(drawn.visible && drawn.enabled) << id;
+        EXPECT_EQ(drawn.tip, inSight.tip) << id;
+        EXPECT_EQ(drawn.rect.size(), inSight.rect.size()) << id;
+        EXPECT_EQ(ButtonLeft(*page, last, col, id), ButtonLeft(*page, 0, col, id)) << id;
+    }
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    QWidget* controls = list->cellWidget(last, col);
+    ASSERT_NE(controls, nullptr) << "scrolled to, the row has its widgets";
+    EXPECT_EQ(controls->toolTip().toStdString(), reason);
+    details.clear();
+    ClickCellButton(*page, last, CCloudUpgradeEventImp::kBtnCheckResult);
+    EXPECT_EQ(details, std::vector<std::string>{Ip(last) + " | CheckVersion | " + reason});
 }
 
 // The Version column shows a whole version, also one an upgrade lengthened,

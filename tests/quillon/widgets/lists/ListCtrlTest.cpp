@@ -1151,6 +1151,107 @@ TEST_F(ListCtrlTest, DeferredSingleButtonsAreWidgetsForRowsInSightOnly)
     EXPECT_FALSE(page->list->PaintedButton(rows - 2, ListPage::kButtonId).found);
 }
 
+// A failed check's two buttons (AddOneOperateBtnEx's) over a long list: rows
+// in sight of the shown list have the widgets, the others are drawn where the
+// widgets would be, with their tips; shown and enabled states go from the
+// drawn row to its widgets and back, and the cell's hint shows over them. (A
+// drawn row in sight gets its widgets at once: users click widgets.)
+TEST_F(ListCtrlTest, DeferredButtonPairsAreWidgetsForRowsInSightOnly)
+{
+    AddColumns(5);
+    const int rows = 60, last = rows - 1;
+    AddRows(rows, false);
+    const int result = 701, refresh = 702;
+    ImageButtonStyle second;
+    second.normalImage = u"refresh_nor.png";
+    page->view->resize(1000, 600);
+    page->facade->MoveWindow(0, 0, 960, 400);
+    page->view->show();
+    QApplication::processEvents();
+    // Row 0 has the widgets to compare with.
+    for (int r = 0; r < rows; ++r) {
+        page->facade->SetItemText(r, 4, u"check failed");
+        auto add = r == 0 ? &CSFListCtrl::AddOneOperateBtnEx : &CSFListCtrl::AddOneOperateBtnExDeferred;
+        (page->facade->*add)(r, 4, result, u"Result", buttonSkin, 16, 16, 90, refresh, u"Refresh", second);
+        page->facade->SetToolTipText(r, 4, u"unreachable");
+    }
+    const int inSight = page->list->rowAt(page->list->viewport()->height() - 1) + 1;
+    ASSERT_GT(inSight, 2);
+    ASSERT_LT(inSight, rows / 2);
+    EXPECT_LE(page->list->CellWidgetCount(), inSight);
+    EXPECT_EQ(page->list->cellWidget(last, 4), nullptr) << "a row out of sight is drawn";
+    for (auto [id, tip] : {std::pair{result, "Result"}, {refresh, "Refresh"}}) {
+        QWidget* widget = page->list->OperateButton(0, id);
+        ASSERT_NE(widget, nullptr) << id;
+        QWidget* deferred = page->list->OperateButton(1, id);
+        ASSERT_NE(deferred, nullptr) << "a row in sight has widgets " << id;
+        EXPECT_EQ(deferred->geometry(), widget->geometry()) << id;
+        const CSFQTListCtrl::PaintedButtonState drawn = page->list->PaintedButton(last, id);
+        ASSERT_TRUE(drawn.found) << id;
+        EXPECT_TRUE(drawn.visible && drawn.enabled) << id;
+        EXPECT_EQ(ButtonPos(last, 4, id), widget->pos()) << id;
+        EXPECT_EQ(drawn.rect.size(), widget->size()) << id;
+        EXPECT_EQ(drawn.tip, widget->toolTip()) << id;
+        EXPECT_EQ(drawn.tip, QString(tip)) << id;
+    }
+    EXPECT_EQ(ButtonPos(last, 4, refresh), QPoint(90 + 16 + 5, ButtonPos(last, 4, result).y()));
+    EXPECT_EQ(page->list->GetItemData(last, 4), 0u) << "the cell's number is the page's";
+
+    // Drawn to widgets: a hidden and a disabled button, and the cell's hint.
+    page->facade->SetItemShow(last, 4, refresh, false);
+    page->facade->SetBtnEnable(last, result, false);
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(page->list->cellWidget(1, 4), nullptr) << "a row scrolled away from gives its widgets back";
+    EXPECT_TRUE(page->list->PaintedButton(1, result).found);
+    QWidget* shownResult = page->list->OperateButton(last, result);
+    QWidget* shownRefresh = page->list->OperateButton(last, refresh);
+    ASSERT_TRUE(shownResult && shownRefresh);
+    EXPECT_FALSE(shownResult->isEnabled());
+    EXPECT_FALSE(shownResult->isHidden());
+    EXPECT_TRUE(shownRefresh->isHidden());
+    EXPECT_TRUE(shownRefresh->isEnabled());
+    EXPECT_EQ(page->list->cellWidget(last, 4)->toolTip(), QString("unreachable"));
+
+    // Clicks reach the page with each button's id.
+    page->facade->SetBtnEnable(last, result, true);
+    page->facade->SetItemShow(last, 4, refresh, true);
+    page->log.clear();
+    for (QWidget* w : {shownResult, shownRefresh, page->list->OperateButton(last - 1, refresh)})
+        qobject_cast<QAbstractButton*>(w)->click();
+    Log reached;
+    for (const std::string& line : page->log)
+        if (line.rfind("sink:button", 0) == 0)
+            reached.push_back(line);
+    EXPECT_EQ(reached, (Log{"sink:button 701 59", "sink:button 702 59", "sink:button 702 58"}));
+
+    // Widgets to drawn: what was set on the widgets stays.
+    page->facade->SetItemShow(last, 4, result, false);
+    page->facade->SetBtnEnable(last, refresh, false);
+    page->list->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    ListPage::FlushDeletes();
+    EXPECT_EQ(page->list->cellWidget(last, 4), nullptr);
+    const CSFQTListCtrl::PaintedButtonState hiddenResult = page->list->PaintedButton(last, result);
+    const CSFQTListCtrl::PaintedButtonState disabledRefresh = page->list->PaintedButton(last, refresh);
+    EXPECT_FALSE(hiddenResult.visible);
+    EXPECT_TRUE(hiddenResult.enabled);
+    EXPECT_TRUE(disabledRefresh.visible);
+    EXPECT_FALSE(disabledRefresh.enabled);
+    EXPECT_NE(page->list->OperateButton(1, result), nullptr) << "scrolled back to";
+
+    // Given again (a check run again), the buttons are fresh; deleted, they go for good.
+    page->facade->AddOneOperateBtnExDeferred(last, 4, result, u"Result", buttonSkin, 16, 16, 90, refresh, u"Refresh",
+                                             second);
+    EXPECT_TRUE(page->list->PaintedButton(last, result).visible);
+    EXPECT_TRUE(page->list->PaintedButton(last, refresh).enabled);
+    page->facade->DeleteOneOperateBtn(last, 4, result);
+    page->list->verticalScrollBar()->setValue(page->list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(page->list->OperateButton(last, refresh), nullptr);
+    EXPECT_FALSE(page->list->PaintedButton(last, refresh).found);
+}
+
 TEST_F(ListCtrlTest, OperateControlReportsThroughSinkThenMap)
 {
     AddColumns(4);
