@@ -1630,21 +1630,21 @@ void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* t
     update();
 }
 
-std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredSpec(const char16_t* text, int id,
+std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredPlan(const char16_t* text, int id,
                                                                                 const ImageButtonStyle& skin,
                                                                                 int width, int height, int progressId,
                                                                                 bool single, int x)
 {
-    DeferredOperate spec;
-    spec.text = text != nullptr ? text : u"";
-    spec.id = id;
-    spec.skin = skin;
-    spec.width = width;
-    spec.height = height;
-    spec.progressId = progressId;
-    spec.single = single;
-    spec.x = x;
-    return SharedSpec(std::move(spec));
+    DeferredOperate plan;
+    plan.text = text != nullptr ? text : u"";
+    plan.id = id;
+    plan.skin = skin;
+    plan.width = width;
+    plan.height = height;
+    plan.progressId = progressId;
+    plan.single = single;
+    plan.x = x;
+    return SharedPlan(std::move(plan));
 }
 
 static bool SameSkin(const ImageButtonStyle& a, const ImageButtonStyle& b)
@@ -1653,45 +1653,45 @@ static bool SameSkin(const ImageButtonStyle& a, const ImageButtonStyle& b)
            SameName(a.pressedImage, b.pressedImage) && SameName(a.disabledImage, b.disabledImage);
 }
 
-std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::SharedSpec(DeferredOperate spec)
+std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::SharedPlan(DeferredOperate plan)
 {
     // Every row is given the same, and rows change to the same few captions and results: one record serves them all.
-    for (const std::shared_ptr<const DeferredOperate>& last : m_deferredSpecs)
-        if (SameName(last->text, spec.text) && last->id == spec.id && last->width == spec.width &&
-            last->height == spec.height && last->progressId == spec.progressId && last->single == spec.single &&
-            last->x == spec.x && SameSkin(last->skin, spec.skin) && last->ex == spec.ex && last->pair == spec.pair &&
-            last->id2 == spec.id2 &&
-            (!(spec.ex || spec.pair) ||
-             (SameName(last->tip2, spec.tip2) && last->x2 == spec.x2 && SameSkin(last->skin2, spec.skin2))))
+    for (const std::shared_ptr<const DeferredOperate>& last : m_deferredPlans)
+        if (SameName(last->text, plan.text) && last->id == plan.id && last->width == plan.width &&
+            last->height == plan.height && last->progressId == plan.progressId && last->single == plan.single &&
+            last->x == plan.x && SameSkin(last->skin, plan.skin) && last->ex == plan.ex && last->pair == plan.pair &&
+            last->id2 == plan.id2 &&
+            (!(plan.ex || plan.pair) ||
+             (SameName(last->tip2, plan.tip2) && last->x2 == plan.x2 && SameSkin(last->skin2, plan.skin2))))
             return last;
-    auto made = std::make_shared<const DeferredOperate>(std::move(spec));
-    if (m_deferredSpecs.size() >= 16)
-        m_deferredSpecs.erase(m_deferredSpecs.begin());
-    m_deferredSpecs.push_back(made);
+    auto made = std::make_shared<const DeferredOperate>(std::move(plan));
+    if (m_deferredPlans.size() >= 16)
+        m_deferredPlans.erase(m_deferredPlans.begin());
+    m_deferredPlans.push_back(made);
     return made;
 }
 
-void CSFQTListCtrl::PaintDeferred(int row, int col, const DeferredOperate& spec)
+void CSFQTListCtrl::PaintDeferred(int row, int col, const DeferredOperate& plan)
 {
     const Cell* before = CellAt(row, col);
     const uint16_t hidden = before != nullptr ? before->X().hidden : 0;
     const uint16_t disabled = before != nullptr ? before->X().disabled : 0;
-    ImageButtonStyle skin = spec.skin, skin2 = spec.skin2;
-    if (spec.pair) {
+    ImageButtonStyle skin = plan.skin, skin2 = plan.skin2;
+    if (plan.pair) {
         // Where AddOneOperateBtnEx puts its two.
-        AddPaintedOperateBtn(row, col, spec.id, spec.text.c_str(), skin, spec.width, spec.height, spec.x, false, false);
-        AddPaintedOperateBtn(row, col, spec.id2, spec.tip2.c_str(), skin2, spec.width, spec.height,
-                             spec.x + spec.width + 5, false, true);
-    } else if (!spec.ex) {
-        AddPaintedOperateBtn(row, col, spec.id, spec.text.c_str(), skin, spec.width, spec.height, spec.x, spec.single,
+        AddPaintedOperateBtn(row, col, plan.id, plan.text.c_str(), skin, plan.width, plan.height, plan.x, false, false);
+        AddPaintedOperateBtn(row, col, plan.id2, plan.tip2.c_str(), skin2, plan.width, plan.height,
+                             plan.x + plan.width + 5, false, true);
+    } else if (!plan.ex) {
+        AddPaintedOperateBtn(row, col, plan.id, plan.text.c_str(), skin, plan.width, plan.height, plan.x, plan.single,
                              false);
     } else {
         // Where AddOperateBtnEx puts its buttons.
-        const int y = (m_nRowHeight - spec.height - 5) / 2;
-        PaintOperateBtn(row, col, spec.id, spec.text.c_str(), spec.text.c_str(), spec.skin, spec.width, spec.height, 10,
+        const int y = (m_nRowHeight - plan.height - 5) / 2;
+        PaintOperateBtn(row, col, plan.id, plan.text.c_str(), plan.text.c_str(), plan.skin, plan.width, plan.height, 10,
                         y, false, false);
         if (col == 8)
-            PaintOperateBtn(row, col, kExResultId, spec.tip2.c_str(), nullptr, spec.skin2, 16, 16, spec.x2, y + 4,
+            PaintOperateBtn(row, col, kExResultId, plan.tip2.c_str(), nullptr, plan.skin2, 16, 16, plan.x2, y + 4,
                             false, true);
     }
     if (Cell* cell = CellAt(row, col)) {
@@ -1711,9 +1711,9 @@ template <class F> bool CSFQTListCtrl::EditDeferredEx(int row, int id, F&& chang
         const std::shared_ptr<const DeferredOperate> was = cell->X().deferred;
         if (was->id != id && !(col == 8 && id == kExResultId))
             continue;
-        DeferredOperate spec = *was;
-        change(spec, id == was->id);
-        const std::shared_ptr<const DeferredOperate> now = SharedSpec(std::move(spec));
+        DeferredOperate plan = *was;
+        change(plan, id == was->id);
+        const std::shared_ptr<const DeferredOperate> now = SharedPlan(std::move(plan));
         cell->W().deferred = now;
         if (const CellRecord* record = RecordAt(row, col); record != nullptr && record->lazy)
             return false;
@@ -1731,12 +1731,12 @@ template <class F> bool CSFQTListCtrl::EditDeferredEx(int row, int id, F&& chang
 }
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::MakeDeferredCell(int row, int col,
-                                                     const std::shared_ptr<const DeferredOperate>& spec)
+                                                     const std::shared_ptr<const DeferredOperate>& plan)
 {
     Cell* cell = CellAt(row, col);
     if (cell == nullptr)
         return nullptr;
-    cell->W().deferred = spec;
+    cell->W().deferred = plan;
     cell->W().progress.reset();
     if (std::find(m_deferredColumns.begin(), m_deferredColumns.end(), col) == m_deferredColumns.end())
         m_deferredColumns.push_back(col);
@@ -1744,14 +1744,14 @@ CSFQTListCtrl::Cell* CSFQTListCtrl::MakeDeferredCell(int row, int col,
 }
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::PaintFreshDeferred(int row, int col,
-                                                       const std::shared_ptr<const DeferredOperate>& spec)
+                                                       const std::shared_ptr<const DeferredOperate>& plan)
 {
     // The cell's item is made to hold what is drawn; the widgets' adds colour one that was there.
     QTableWidgetItem* had = ItemAt(row, col);
     if (Cell* cell = CellAt(row, col))
         cell->W().hidden = cell->W().disabled = 0; // fresh buttons are shown and enabled
-    PaintDeferred(row, col, *spec);
-    Cell* cell = MakeDeferredCell(row, col, spec);
+    PaintDeferred(row, col, *plan);
+    Cell* cell = MakeDeferredCell(row, col, plan);
     if (had != nullptr)
         if (QTableWidgetItem* it = ItemAt(row, col))
             it->setBackground(QBrush(row % 2 == 0 ? m_clrEvenRow : m_clrOddRow));
@@ -1763,7 +1763,7 @@ void CSFQTListCtrl::AddOperateBtnDeferred(int row, int col, const char16_t* text
 {
     AddPaintedOperateBtn(row, col, id, text, skin, width, height, 10, false, false);
     const int progressId = col == 7 ? 1113 : 0; // as AddOperateBtn makes it
-    MakeDeferredCell(row, col, DeferredSpec(text, id, skin, width, height, progressId, false, 10));
+    MakeDeferredCell(row, col, DeferredPlan(text, id, skin, width, height, progressId, false, 10));
 }
 
 void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin,
@@ -1776,20 +1776,20 @@ void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* te
         AddOperateBtnEx(row, col, text, id, skin, width, height, skin2, tip2, x2);
         return;
     }
-    DeferredOperate spec;
-    spec.text = text;
-    spec.id = id;
-    spec.skin = skin;
-    spec.width = width;
-    spec.height = height;
-    spec.progressId = col == 8 ? 1113 : col == 7 ? 1186 : 0; // as AddOperateBtnEx makes them
-    spec.ex = true;
+    DeferredOperate plan;
+    plan.text = text;
+    plan.id = id;
+    plan.skin = skin;
+    plan.width = width;
+    plan.height = height;
+    plan.progressId = col == 8 ? 1113 : col == 7 ? 1186 : 0; // as AddOperateBtnEx makes them
+    plan.ex = true;
     if (col == 8) {
-        spec.skin2 = skin2;
-        spec.tip2 = tip2 != nullptr ? tip2 : u"";
-        spec.x2 = x2;
+        plan.skin2 = skin2;
+        plan.tip2 = tip2 != nullptr ? tip2 : u"";
+        plan.x2 = x2;
     }
-    PaintFreshDeferred(row, col, SharedSpec(std::move(spec)));
+    PaintFreshDeferred(row, col, SharedPlan(std::move(plan)));
 }
 
 void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
@@ -1798,7 +1798,7 @@ void CSFQTListCtrl::AddOneOperateBtnDeferred(int row, int col, int id, const cha
     if (!CellInRange(row, col))
         return;
     AddPaintedOperateBtn(row, col, id, tip, skin, width, height, x, true, false);
-    if (MakeDeferredCell(row, col, DeferredSpec(tip, id, skin, width, height, 0, true, x)) == nullptr)
+    if (MakeDeferredCell(row, col, DeferredPlan(tip, id, skin, width, height, 0, true, x)) == nullptr)
         return;
     ++m_nDeferredWaiting;
     if (!isVisible() || RowInSight(row))
@@ -1815,18 +1815,18 @@ void CSFQTListCtrl::AddOneOperateBtnExDeferred(int row, int col, int id1, const 
         AddOneOperateBtnEx(row, col, id1, tip1, skin1, width, height, x, id2, tip2, skin2);
         return;
     }
-    DeferredOperate spec;
-    spec.text = tip1;
-    spec.id = id1;
-    spec.skin = skin1;
-    spec.width = width;
-    spec.height = height;
-    spec.single = spec.pair = true;
-    spec.x = x;
-    spec.id2 = id2;
-    spec.tip2 = tip2;
-    spec.skin2 = skin2;
-    if (PaintFreshDeferred(row, col, SharedSpec(std::move(spec))) == nullptr)
+    DeferredOperate plan;
+    plan.text = tip1;
+    plan.id = id1;
+    plan.skin = skin1;
+    plan.width = width;
+    plan.height = height;
+    plan.single = plan.pair = true;
+    plan.x = x;
+    plan.id2 = id2;
+    plan.tip2 = tip2;
+    plan.skin2 = skin2;
+    if (PaintFreshDeferred(row, col, SharedPlan(std::move(plan))) == nullptr)
         return;
     ++m_nDeferredWaiting;
     if (!isVisible() || RowInSight(row))
@@ -1835,8 +1835,8 @@ void CSFQTListCtrl::AddOneOperateBtnExDeferred(int row, int col, int id1, const 
 
 bool CSFQTListCtrl::WantsWidgets(const Cell& cell)
 {
-    const std::shared_ptr<const DeferredOperate>& spec = cell.X().deferred;
-    return spec && (spec->single || (cell.X().progress && cell.X().progress->shown));
+    const std::shared_ptr<const DeferredOperate>& plan = cell.X().deferred;
+    return plan && (plan->single || (cell.X().progress && cell.X().progress->shown));
 }
 
 CSFQTListCtrl::Cell* CSFQTListCtrl::DeferredCellOf(int row, int progressId, int* col) const
@@ -1895,30 +1895,30 @@ bool CSFQTListCtrl::MakeDeferredWidgets(int row, int col)
         return false;
     ScrollKeeper keep(this);
     const bool wanted = WantsWidgets(*cell);
-    const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
+    const std::shared_ptr<const DeferredOperate> plan = cell->X().deferred;
     const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
     // The buttons as they were drawn: id, shown, enabled.
     std::vector<std::tuple<int, bool, bool>> drawn;
     if (const auto& look = cell->X().buttons)
         for (size_t i = 0; i < look->buttons.size(); ++i)
             drawn.emplace_back(look->buttons[i].id, cell->ButtonShown(i), cell->ButtonEnabled(i));
-    ImageButtonStyle skin = spec->skin, skin2 = spec->skin2;
-    if (spec->ex)
-        MakeOperateBtnEx(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height, skin2,
-                         spec->tip2.c_str(), spec->x2);
-    else if (spec->pair)
-        MakeOneOperateBtnEx(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x, spec->id2,
-                            spec->tip2.c_str(), skin2);
-    else if (spec->single)
-        AddOneOperateBtn(row, col, spec->id, spec->text.c_str(), skin, spec->width, spec->height, spec->x);
+    ImageButtonStyle skin = plan->skin, skin2 = plan->skin2;
+    if (plan->ex)
+        MakeOperateBtnEx(row, col, plan->text.c_str(), plan->id, skin, plan->width, plan->height, skin2,
+                         plan->tip2.c_str(), plan->x2);
+    else if (plan->pair)
+        MakeOneOperateBtnEx(row, col, plan->id, plan->text.c_str(), skin, plan->width, plan->height, plan->x, plan->id2,
+                            plan->tip2.c_str(), skin2);
+    else if (plan->single)
+        AddOneOperateBtn(row, col, plan->id, plan->text.c_str(), skin, plan->width, plan->height, plan->x);
     else
-        AddOperateBtn(row, col, spec->text.c_str(), spec->id, skin, spec->width, spec->height);
+        AddOperateBtn(row, col, plan->text.c_str(), plan->id, skin, plan->width, plan->height);
     CellRecord* record = RecordAt(row, col);
     cell = CellAt(row, col);
     if (record == nullptr || cell == nullptr)
         return false;
     record->lazy = true;
-    cell->W().deferred = spec; // (the widgets' install cleared what the cell paints)
+    cell->W().deferred = plan; // (the widgets' install cleared what the cell paints)
     cell->W().progress = progress;
     // The cell's hint shows over its controls too, as SetToolTipText gives it to them.
     if (const QString tip = cell->toolTip(); !tip.isEmpty())
@@ -1957,7 +1957,7 @@ bool CSFQTListCtrl::DropDeferredWidgets(int row, int col)
     Cell* cell = CellAt(row, col);
     if (record == nullptr || !record->lazy || cell == nullptr || !cell->X().deferred)
         return false;
-    const std::shared_ptr<const DeferredOperate> spec = cell->X().deferred;
+    const std::shared_ptr<const DeferredOperate> plan = cell->X().deferred;
     const std::shared_ptr<const LazyProgress> progress = cell->X().progress;
     // The buttons as their widgets show them now (the page may have hidden or disabled them).
     std::vector<std::tuple<int, bool, bool>> shownNow;
@@ -1970,11 +1970,11 @@ bool CSFQTListCtrl::DropDeferredWidgets(int row, int col)
         }
     if (Cell* painted = CellAt(row, col))
         painted->W().hidden = painted->W().disabled = 0;
-    PaintDeferred(row, col, *spec);
+    PaintDeferred(row, col, *plan);
     cell = CellAt(row, col);
     if (cell == nullptr)
         return true;
-    cell->W().deferred = spec;
+    cell->W().deferred = plan;
     cell->W().progress = progress;
     for (const auto& [id, shown, enabled] : shownNow) {
         const int i = cell->ButtonIndex(id);
@@ -2426,9 +2426,9 @@ void CSFQTListCtrl::DeleteOneOperateBtn(int row, int col, unsigned int id)
 
 void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 {
-    const bool kept = EditDeferredEx(row, id, [&](DeferredOperate& spec, bool own) {
+    const bool kept = EditDeferredEx(row, id, [&](DeferredOperate& plan, bool own) {
         if (own)
-            spec.text = text != nullptr ? text : u"";
+            plan.text = text != nullptr ? text : u"";
     });
     if (kept)
         return;
@@ -2450,14 +2450,14 @@ void CSFQTListCtrl::SetOpeBtnText(int row, int id, const char16_t* text)
 void CSFQTListCtrl::SetItemExpand(int row, int, unsigned int id, ImageButtonStyle& skin, const char16_t* tip)
 {
     if (static_cast<int>(id) == kExResultId) {
-        const bool kept = EditDeferredEx(row, kExResultId, [&](DeferredOperate& spec, bool) {
-            for (auto [to, from] : {std::pair{&spec.skin2.normalImage, &skin.normalImage},
-                                    {&spec.skin2.hoverImage, &skin.hoverImage},
-                                    {&spec.skin2.pressedImage, &skin.pressedImage},
-                                    {&spec.skin2.disabledImage, &skin.disabledImage}})
+        const bool kept = EditDeferredEx(row, kExResultId, [&](DeferredOperate& plan, bool) {
+            for (auto [to, from] : {std::pair{&plan.skin2.normalImage, &skin.normalImage},
+                                    {&plan.skin2.hoverImage, &skin.hoverImage},
+                                    {&plan.skin2.pressedImage, &skin.pressedImage},
+                                    {&plan.skin2.disabledImage, &skin.disabledImage}})
                 if (!from->empty())
                     *to = *from;
-            spec.tip2 = tip != nullptr ? tip : u"";
+            plan.tip2 = tip != nullptr ? tip : u"";
         });
         if (kept)
             return;

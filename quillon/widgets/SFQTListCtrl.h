@@ -333,9 +333,9 @@ private:
     // Painted cells.
     friend class CSFQTListDelegate;
     // Deferred operate cells. Their shared record, and a cell made one.
-    std::shared_ptr<const DeferredOperate> DeferredSpec(const char16_t* text, int id, const ImageButtonStyle& skin,
+    std::shared_ptr<const DeferredOperate> DeferredPlan(const char16_t* text, int id, const ImageButtonStyle& skin,
                                                         int width, int height, int progressId, bool single, int x);
-    std::shared_ptr<const DeferredOperate> SharedSpec(DeferredOperate spec);
+    std::shared_ptr<const DeferredOperate> SharedPlan(DeferredOperate plan);
     static constexpr int kExResultId = 1156; // AddOperateBtnEx's result button in column 8
     // AddOperateBtnEx's widgets, without the cell's background.
     void MakeOperateBtnEx(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width, int height,
@@ -343,14 +343,14 @@ private:
     // AddOneOperateBtnEx's widgets, without the cell's background.
     void MakeOneOperateBtnEx(int row, int col, int id1, const char16_t* tip1, ImageButtonStyle& skin1, int width,
                              int height, int x, int id2, const char16_t* tip2, ImageButtonStyle& skin2);
-    // Draws a deferred cell's buttons as its spec says, keeping which are hidden or disabled.
-    void PaintDeferred(int row, int col, const DeferredOperate& spec);
-    // Changes the spec of the row's deferred AddOperateBtnEx cell that holds button id (redrawn when it has
+    // Draws a deferred cell's buttons as it was given them, keeping which are hidden or disabled.
+    void PaintDeferred(int row, int col, const DeferredOperate& plan);
+    // Changes what the row's deferred AddOperateBtnEx cell that holds button id was given (redrawn when it has
     // no widgets); false when the row has none or its widgets are to be changed too.
     template <class F> bool EditDeferredEx(int row, int id, F&& change);
-    Cell* MakeDeferredCell(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
+    Cell* MakeDeferredCell(int row, int col, const std::shared_ptr<const DeferredOperate>& plan);
     // An AddOperateBtnEx or AddOneOperateBtnEx cell given anew, drawn and made deferred.
-    Cell* PaintFreshDeferred(int row, int col, const std::shared_ptr<const DeferredOperate>& spec);
+    Cell* PaintFreshDeferred(int row, int col, const std::shared_ptr<const DeferredOperate>& plan);
     // The cell wants its widgets while its row is in sight.
     static bool WantsWidgets(const Cell& cell);
     // The row's deferred cell with this bar (its column in *col), or null.
@@ -551,7 +551,7 @@ private:
             m_paintColumns |= uint64_t(1) << col;
     }
     bool MayPaint(int col) const { return col >= 64 || ((m_paintColumns >> col) & 1) != 0; }
-    std::vector<std::shared_ptr<const DeferredOperate>> m_deferredSpecs; // the last few, shared by the rows
+    std::vector<std::shared_ptr<const DeferredOperate>> m_deferredPlans; // the last few, shared by the rows
     std::vector<std::shared_ptr<const LazyProgress>> m_progressStates;   // the last few hidden ones, shared by the rows
     QString m_lastToolTip;
     QPersistentModelIndex m_editIndex;
