@@ -1630,12 +1630,11 @@ void CSFQTListCtrl::AddOneOperateBtn(int row, int col, int id, const char16_t* t
     update();
 }
 
-std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredPlan(const char16_t* text, int id,
-                                                                                const ImageButtonStyle& skin,
-                                                                                int width, int height, int progressId,
-                                                                                bool single, int x)
+// What a deferred cell is given, its own record still to share.
+static CSFQTListCtrl::DeferredOperate Plan(const char16_t* text, int id, const ImageButtonStyle& skin, int width,
+                                           int height, int progressId, bool single, int x)
 {
-    DeferredOperate plan;
+    CSFQTListCtrl::DeferredOperate plan;
     plan.text = text != nullptr ? text : u"";
     plan.id = id;
     plan.skin = skin;
@@ -1644,7 +1643,15 @@ std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredPla
     plan.progressId = progressId;
     plan.single = single;
     plan.x = x;
-    return SharedPlan(std::move(plan));
+    return plan;
+}
+
+std::shared_ptr<const CSFQTListCtrl::DeferredOperate> CSFQTListCtrl::DeferredPlan(const char16_t* text, int id,
+                                                                                const ImageButtonStyle& skin,
+                                                                                int width, int height, int progressId,
+                                                                                bool single, int x)
+{
+    return SharedPlan(Plan(text, id, skin, width, height, progressId, single, x));
 }
 
 static bool SameSkin(const ImageButtonStyle& a, const ImageButtonStyle& b)
@@ -1776,13 +1783,8 @@ void CSFQTListCtrl::AddOperateBtnExDeferred(int row, int col, const char16_t* te
         AddOperateBtnEx(row, col, text, id, skin, width, height, skin2, tip2, x2);
         return;
     }
-    DeferredOperate plan;
-    plan.text = text;
-    plan.id = id;
-    plan.skin = skin;
-    plan.width = width;
-    plan.height = height;
-    plan.progressId = col == 8 ? 1113 : col == 7 ? 1186 : 0; // as AddOperateBtnEx makes them
+    const int progressId = col == 8 ? 1113 : col == 7 ? 1186 : 0; // as AddOperateBtnEx makes them
+    DeferredOperate plan = Plan(text, id, skin, width, height, progressId, false, 10);
     plan.ex = true;
     if (col == 8) {
         plan.skin2 = skin2;
@@ -1815,14 +1817,8 @@ void CSFQTListCtrl::AddOneOperateBtnExDeferred(int row, int col, int id1, const 
         AddOneOperateBtnEx(row, col, id1, tip1, skin1, width, height, x, id2, tip2, skin2);
         return;
     }
-    DeferredOperate plan;
-    plan.text = tip1;
-    plan.id = id1;
-    plan.skin = skin1;
-    plan.width = width;
-    plan.height = height;
-    plan.single = plan.pair = true;
-    plan.x = x;
+    DeferredOperate plan = Plan(tip1, id1, skin1, width, height, 0, true, x);
+    plan.pair = true;
     plan.id2 = id2;
     plan.tip2 = tip2;
     plan.skin2 = skin2;
@@ -2184,8 +2180,7 @@ void CSFQTListCtrl::PaintOperateBtn(int row, int col, int id, const char16_t* ti
     for (const PaintedArgs& a : m_paintedArgs)
         if (a.before == before && a.x == x && a.y == y && a.width == width && a.height == height && a.id == id &&
             SameName(a.tip, tipText) && a.hasCaption == (caption != nullptr) && SameName(a.caption, captionText) &&
-            SameName(a.skin.normalImage, skin.normalImage) && SameName(a.skin.hoverImage, skin.hoverImage) &&
-            SameName(a.skin.pressedImage, skin.pressedImage) && SameName(a.skin.disabledImage, skin.disabledImage)) {
+            SameSkin(a.skin, skin)) {
             look = a.look;
             break;
         }
