@@ -5,6 +5,7 @@
 #include "security/WipeSecret.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 std::string Upper(std::string s)
@@ -114,13 +115,22 @@ void CCloudPageDevices::Note(std::unordered_map<std::string, std::vector<int>>& 
         places.push_back(index);
 }
 
-void CCloudPageDevices::Readdressed(int index)
+std::string CCloudPageDevices::Readdressed(int index)
 {
     if (!Valid(index))
-        return;
+        return std::string();
     const SearchDeviceRecord& r = At(index).device->searchRecord;
     Note(m_byIp, FixedText(r.ip), index);
     Note(m_byMac, Upper(FixedText(r.mac)), index);
+    const std::string key = Key(*At(index).device);
+    std::string& was = m_keys[size_t(index)];
+    if (key == was)
+        return std::string();
+    auto old = m_byKey.find(was);
+    if (old != m_byKey.end() && old->second == index)
+        m_byKey.erase(old);
+    m_byKey.emplace(key, index); // a device already under the new key keeps it
+    return std::exchange(was, key);
 }
 
 int CCloudPageDevices::IndexOfLive(const std::string& ip, const std::string& mac) const
@@ -159,6 +169,7 @@ int CCloudPageDevices::Store(const DeviceInfoPtr& device, bool conflict)
     m_devices.push_back(d);
     m_byDevice[device.get()] = index;
     m_byKey[key] = index;
+    m_keys.push_back(key);
     Readdressed(index);
     return index;
 }
@@ -186,6 +197,7 @@ void CCloudPageDevices::Clear()
     m_devices.clear();
     m_byDevice.clear();
     m_byKey.clear();
+    m_keys.clear();
     m_byIp.clear();
     m_byMac.clear();
 }

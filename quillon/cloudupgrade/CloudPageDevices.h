@@ -69,8 +69,9 @@ public:
     // in conflict. -1 when the device or its key is already here.
     int Store(const DeviceInfoPtr& device, bool conflict);
     // The device's record may have a new address or MAC (the device list told
-    // the page it changed): it is found by them from now on.
-    void Readdressed(int index);
+    // the page it changed): it is found by them from now on. The key it had
+    // before when that changed (its row still carries it), else empty.
+    std::string Readdressed(int index);
     // An imported device joins with the cloud state its record brings.
     int StoreImported(const DeviceInfoPtr& device);
     void Clear();
@@ -105,6 +106,7 @@ private:
     std::vector<CloudPageDevice> m_devices;
     DeviceMap<int> m_byDevice;
     std::unordered_map<std::string, int> m_byKey;
+    std::vector<std::string> m_keys; // each device's key as its row carries it
     // Places by an address and by a MAC in capitals that a device had when it
     // joined or was readdressed; a place counts only while its device still
     // has it (lookups by address and MAC no longer scan every device).

@@ -429,11 +429,16 @@ void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
         const int index = m_devices.IndexOfDevice(device.get());
         if (index < 0)
             continue;
-        m_devices.Readdressed(index); // a moved device is found at its new address
-        const int row = RowOfDevice(index);
+        // A moved device is found at its new address, and its row shows and is keyed by it.
+        const std::string was = m_devices.Readdressed(index);
+        const int row = RowOfDevice(index, was);
         if (row < 0)
             continue;
         const SearchDeviceRecord& r = device->searchRecord;
+        if (!was.empty()) {
+            m_pListCtrl->SetRowKey(row, Wide(CCloudPageDevices::Key(*device)).c_str());
+            SetListItemUtf8Text(m_pListCtrl, row, kColIp, FixedText(r.ip).c_str(), false);
+        }
         SetListItemUtf8Text(m_pListCtrl, row, kColVersion, VersionText(FixedText(r.version)).c_str(), false);
         if (device->addressConflict)
             m_pListCtrl->SetRowColor(row);
@@ -599,11 +604,12 @@ int CCloudUpgradeEventImp::GetDeviceIndexOfRow(int row) const
     return m_devices.IndexOfKey(CCloudPageDevices::Key(CellUtf8(row, kColMac), CellUtf8(row, kColIp)));
 }
 
-int CCloudUpgradeEventImp::RowOfDevice(int index) const
+int CCloudUpgradeEventImp::RowOfDevice(int index, const std::string& key) const
 {
     if (!m_pListCtrl || !m_devices.Valid(index))
         return -1;
-    return m_pListCtrl->FindRowByKey(Wide(CCloudPageDevices::Key(*m_devices.At(index).device)).c_str());
+    return m_pListCtrl->FindRowByKey(
+        Wide(key.empty() ? CCloudPageDevices::Key(*m_devices.At(index).device) : key).c_str());
 }
 
 std::vector<int> CCloudUpgradeEventImp::CheckedRows() const

@@ -168,7 +168,8 @@ public:
 
     // The device of a row in m_devices, -1 when none.
     int GetDeviceIndexOfRow(int row) const;
-    int RowOfDevice(int index) const;
+    // The device's row, found by its key now or by the key given (the one its row still carries).
+    int RowOfDevice(int index, const std::string& key = std::string()) const;
     const std::vector<CloudPageDevice>& Devices() const { return m_devices.All(); }
     const std::map<std::string, CLOUDCHECK>& CheckResults() const { return m_devices.CheckResults(); }
     CSFListCtrl* GetListCtrl() { BuildContents(); return m_pListCtrl; }

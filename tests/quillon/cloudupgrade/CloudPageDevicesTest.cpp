@@ -163,7 +163,11 @@ TEST_F(CloudPageDevices, DownloadsAndUpgradesMoveTheDevice)
 TEST_F(CloudPageDevices, AMovedDeviceIsFoundWhereItIsNow)
 {
     CopyFixedText(devices.At(0).device->searchRecord.ip, std::string("10.46.7.9"));
-    devices.Readdressed(0);
+    // Its row still carries the old key, which the page is given to find it by.
+    EXPECT_EQ(devices.Readdressed(0), CCloudPageDevices::Key("02:00:00:00:46:aa", "10.46.0.1"));
+    EXPECT_EQ(devices.Readdressed(0), "");
+    EXPECT_EQ(devices.IndexOfKey(CCloudPageDevices::Key("02:00:00:00:46:AA", "10.46.7.9")), 0);
+    EXPECT_EQ(devices.IndexOfKey(CCloudPageDevices::Key("02:00:00:00:46:aa", "10.46.0.1")), -1);
     EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.7.9", "02:00:00:00:46:AA", ""), There()), 0);
     EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.1", "02:00:00:00:46:aa", ""), There()), -1);
     devices.MarkUpgraded("10.46.0.1", "02:00:00:00:46:aa");
@@ -177,9 +181,10 @@ TEST_F(CloudPageDevices, AMovedDeviceIsFoundWhereItIsNow)
     EXPECT_TRUE(devices.At(0).conflict);
     EXPECT_TRUE(devices.At(3).conflict);
     EXPECT_FALSE(devices.At(1).conflict);
-    // The last device at an address and MAC is the one a check's end is for; the first by MAC for an import.
-    EXPECT_EQ(devices.Store(Device("10.46.7.9", "02:00:00:00:46:AA"), false), 4);
-    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.7.9", "02:00:00:00:46:aa", ""), There()), 4);
+    // Its MAC at its new address is the device itself; the first by MAC is the one an import takes.
+    EXPECT_EQ(devices.Store(Device("10.46.7.9", "02:00:00:00:46:AA"), false), -1);
+    EXPECT_EQ(devices.Store(Device("10.46.8.8", "02:00:00:00:46:AA"), false), 4);
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.8.8", "02:00:00:00:46:aa", ""), There()), 4);
     EXPECT_EQ(devices.IndexOfMac("02:00:00:00:46:aa"), 0);
     EXPECT_EQ(devices.IndexOfMac("02:00:00:00:46:EE"), 3);
     EXPECT_EQ(devices.IndexOfMac("02:00:00:00:46:ff"), -1);

@@ -376,6 +376,23 @@ TEST_F(CloudPage, MirrorsTheDeviceListOneNoticePerTurn)
     EXPECT_EQ(page->GetDeviceIndexOfRow(-1), -1);
 }
 
+// A device the device list moved to another address is shown there, is
+// checked there, and its check's end reaches its row.
+TEST_F(CloudPage, AMovedDevicesCheckReachesItsRow)
+{
+    List();
+    ASSERT_TRUE(devices->MoveListedDevice(Mac(1), Ip(1), "10.46.0.9", "255.255.255.0", "10.46.0.254"));
+    loops.RunLoops();
+    EXPECT_EQ(Text(page->GetListCtrl(), 1, CCloudUpgradeEventImp::kColIp), "10.46.0.9");
+    EXPECT_EQ(page->GetDeviceIndexOfRow(1), 1);
+    Check();
+    const CloudPageDevice& moved = page->Devices()[1];
+    EXPECT_EQ(FixedText(moved.device->searchRecord.ip), "10.46.0.9");
+    EXPECT_NE(moved.checkResult, CLOUD_DEVICE_NOT_CHECKED);
+    EXPECT_FALSE(Text(page->GetListCtrl(), 1, CCloudUpgradeEventImp::kColNewVersion).empty());
+    EXPECT_EQ(Text(page->GetListCtrl(), 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+}
+
 TEST_F(CloudPage, ChecksShowTheNewerVersionsThenDownloadAndUpgrade)
 {
     List();
