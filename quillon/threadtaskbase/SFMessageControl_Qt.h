@@ -35,7 +35,7 @@ public:
 
     // A task this long, or other work of the thread this long since the last
     // task, lets the loop's next pass come before the next task.
-    static constexpr int kLongTaskMs = 4;
+    static constexpr int kLongTaskMs = CSFLoopPass::kOtherWorkMs;
 
 private:
     class MsgQObject : public QObject {

@@ -83,6 +83,8 @@ class CSFQTListCtrl::Cell : public QTableWidgetItem
 {
 public:
     static constexpr int kType = QTableWidgetItem::UserType + 17;
+    // The table's own mark of a header item: its values stay the table's.
+    static constexpr Qt::ItemFlags::Int kHeaderItem = 128;
 
     Cell() : QTableWidgetItem(kType) {}
     explicit Cell(const QString& text) : QTableWidgetItem(kType)
@@ -131,7 +133,6 @@ public:
     // Sets the number (Qt::UserRole) without the table's notice; false for a header item.
     bool SetNumberQuietly(int value)
     {
-        constexpr Qt::ItemFlags kHeaderItem(128);
         if (flags() & kHeaderItem)
             return false;
         m_number = value;

@@ -138,7 +138,6 @@ QVariant CSFQTListCtrl::Cell::data(int role) const
 
 void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
 {
-    constexpr Qt::ItemFlags kHeaderItem(128); // the table's own mark of a header item
     uint8_t bit = CompactBit(role, value);
     uint8_t brush = 0;
     if (bit == kForeground || bit == kBackground) {
@@ -197,7 +196,6 @@ void CSFQTListCtrl::Cell::setData(int role, const QVariant& value)
 
 bool CSFQTListCtrl::Cell::SetBrushQuietly(int role, const QBrush& brush, bool* changed, int* placeMemo)
 {
-    constexpr Qt::ItemFlags kHeaderItem(128);
     const uint8_t bit = role == Qt::ForegroundRole ? kForeground : role == Qt::BackgroundRole ? kBackground : 0;
     if (bit == 0 || (flags() & kHeaderItem))
         return false;
