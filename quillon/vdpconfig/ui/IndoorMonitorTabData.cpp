@@ -371,7 +371,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"Device password rules are invalid.");
+        Message(u"Device password specification error.");
         m_nMinPwd = minLength;
         return;
     }

@@ -533,7 +533,7 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     broken->nMaxPwdLen = 3;
     owner->messages.clear();
     monitor->SetPwdSpecification(broken);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Device password rules are invalid."}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"Attention: Device password specification error."}), Messages());
     Type(monitor->Edit(ZDH_NEW_PASSWORD), "1357");
     Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), "1357");
     Press(ZDH_PASSWORD_OK);
