@@ -845,16 +845,21 @@ std::string SpliceRows(const std::string& original, const std::string& rows, con
 {
     xml::Stream in(original.data(), original.size());
     std::vector<std::pair<size_t, size_t>> drop; // dimension elements, and column lists replaced
-    size_t dimensionBegin = 0, dataBegin = 0, dataTagEnd = 0, dataEnd = 0, rootEnd = 0;
-    bool inDimension = false, inData = false, dataSeen = false, selfClosed = false;
-    std::string dataName;
+    size_t dimensionBegin = 0, dataBegin = 0, dataTagEnd = 0, dataEnd = 0, rootEnd = 0, rootBegin = 0, rootTagEnd = 0;
+    bool inDimension = false, inData = false, dataSeen = false, selfClosed = false, rootSelfClosed = false;
+    std::string dataName, rootName;
     for (;;) {
         const xml::Stream::Kind kind = in.Next();
         if (kind == xml::Stream::Error)
             return std::string();
         if (kind == xml::Stream::Done)
             break;
-        if (kind == xml::Stream::Start && in.Depth() == 2) {
+        if (kind == xml::Stream::Start && in.Depth() == 1) {
+            rootBegin = in.Begin();
+            rootTagEnd = in.Finish();
+            rootSelfClosed = in.SelfClosing();
+            rootName = std::string(in.Name());
+        } else if (kind == xml::Stream::Start && in.Depth() == 2) {
             if (in.Is("dimension") || (in.Is("cols") && !columns.empty())) {
                 inDimension = true;
                 dimensionBegin = in.Begin();
@@ -877,17 +882,25 @@ std::string SpliceRows(const std::string& original, const std::string& rows, con
             rootEnd = in.Begin();
         }
     }
+    // "<tag .../>" (or "<tag/>") opened as "<tag ...>".
+    auto opened = [&original](size_t begin, size_t end) {
+        std::string open = original.substr(begin, end - begin);
+        open.resize(open.size() - 2);
+        while (!open.empty() && (open.back() == ' ' || open.back() == '\t' || open.back() == '\n' ||
+                                 open.back() == '\r'))
+            open.pop_back();
+        return open + '>';
+    };
+    if (rootSelfClosed) {
+        // An empty sheet: its columns and rows go inside the root, not after it.
+        return original.substr(0, rootBegin) + opened(rootBegin, rootTagEnd) + columns + "<sheetData>" + rows +
+               "</sheetData></" + rootName + ">" + original.substr(rootTagEnd);
+    }
     std::string data;
     size_t dataAt = rootEnd, dataUntil = rootEnd;
     if (dataSeen) {
-        std::string open = original.substr(dataBegin, dataTagEnd - dataBegin);
-        if (selfClosed) {
-            open.resize(open.size() - 2);
-            while (!open.empty() && (open.back() == ' ' || open.back() == '\t' || open.back() == '\n' ||
-                                     open.back() == '\r'))
-                open.pop_back();
-            open += '>';
-        }
+        const std::string open =
+            selfClosed ? opened(dataBegin, dataTagEnd) : original.substr(dataBegin, dataTagEnd - dataBegin);
         data = open + rows + "</" + dataName + ">";
         dataAt = dataBegin;
         dataUntil = dataEnd;

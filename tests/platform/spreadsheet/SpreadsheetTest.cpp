@@ -301,6 +301,39 @@ TEST(Spreadsheet, FittedColumnsTakeTheirWidestValueAndReadBack)
     EXPECT_EQ(book.Sheet(1)->ColumnWidth(1), width(21));
 }
 
+// A sheet saved empty as one self-closed element ("<worksheet .../>"): what
+// is written into it is saved inside it and reads back.
+TEST(Spreadsheet, AnEmptySelfClosedSheetTakesItsCellsAndWidths)
+{
+    sectest::TempDir dir;
+    for (const char* empty : {"<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"/>",
+                              "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" />"}) {
+        SCOPED_TRACE(empty);
+        const std::string path = dir / "empty.xlsx";
+        std::remove(path.c_str());
+        WriteZip(path, Package(empty));
+        double fitted = 0;
+        {
+            Workbook book;
+            ASSERT_TRUE(book.OpenExisting(path));
+            Worksheet* s = book.Sheet(1);
+            s->SetText(2, 3, "192.168.1.108");
+            s->SetNumber(4, 1, 8001);
+            s->AutoFitColumns(3, 3);
+            fitted = s->ColumnWidth(3);
+            ASSERT_GT(fitted, 0);
+            ASSERT_TRUE(book.SaveAs(path));
+        }
+        Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        const Worksheet* s = book.Sheet(1);
+        EXPECT_EQ(s->CellText(2, 3), "192.168.1.108");
+        EXPECT_EQ(s->CellText(4, 1), "8001");
+        EXPECT_EQ(s->ColumnWidth(3), fitted);
+        EXPECT_EQ(s->ColumnWidth(1), 0);
+    }
+}
+
 TEST(Spreadsheet, BadWorkbooksAreRefusedAndLeftUnchanged)
 {
     sectest::TempDir dir;
