@@ -291,8 +291,8 @@ TEST_F(FramePathTest, ANextFrameWaitsUntilTheLastOneWasDrawn)
         done = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(done.load()); // the first frame is not drawn yet
-    EXPECT_EQ(1, RunMain());   // drawn: its guard lets the second one go
+    EXPECT_FALSE(done.load());                // the first frame is not drawn yet
+    EXPECT_TRUE(loops->main->RunOneTask());   // drawn: its guard lets the second one go
     player.join();
     EXPECT_EQ(1, RunMain());
     ASSERT_EQ(2u, window.frames.size());
