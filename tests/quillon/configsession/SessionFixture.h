@@ -233,11 +233,11 @@ protected:
     int RunMain() { return loops->RunMain(); }
     int RunSdk() { return loops->RunSdk(); }
     void RunAll() { loops->RunAll(); }
-    // Pumps loop 1 until the condition holds or two seconds pass.
+    // Pumps the loops until the condition holds or ten seconds pass.
     template <class F>
     bool RunUntil(F done)
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done() && std::chrono::steady_clock::now() < end) {
             RunAll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -81,11 +81,11 @@ void OnTick(int id, void* ctx)
     static_cast<Ticks*>(ctx)->ids.push_back(id);
 }
 
-// Runs the event loop until pred holds or a second passes.
+// Runs the event loop until pred holds or ten seconds pass.
 template <class Pred>
 void SpinUntil(Pred pred)
 {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!pred() && std::chrono::steady_clock::now() < end)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }

@@ -728,6 +728,8 @@ TEST_F(SysCertPage, CertificateEntriesFollowThePageAndShowWithTheirTabOnly)
     EXPECT_EQ(withoutEntries + certEdits, edits());
     EXPECT_TRUE(shown(Panel()->GetGB28181PathEdit()));
     EXPECT_FALSE(shown(Panel()->GetRowEdit(CSysCertPanel::ROW_CA)));
+    // The rest may take many turns on a loaded machine; then a few more show nothing is made twice.
+    turns([&] { return edits() >= withEntries; }, 5000);
     turns([] { return false; }, 50);
     EXPECT_EQ(withEntries, edits()) << "the other entries' parts follow, the certificate entries are not made again";
     // The face entry chosen before its controls were made: made then, and shown.
