@@ -2137,7 +2137,7 @@ CSFQTListCtrl::PaintedLook(const std::shared_ptr<const ButtonLook>& before, int 
             b.elide = true;
         }
         const auto picture = [&](const std::u16string& name) {
-            return caption != nullptr ? StretchedPicture(name, size) : Picture(name, size);
+            return Picture(name, size, caption != nullptr);
         };
         b.normal = picture(skin.normalImage);
         b.hover = picture(skin.hoverImage);

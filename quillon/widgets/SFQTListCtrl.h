@@ -406,9 +406,9 @@ private:
     // colours may be (the number is never drawn), set as usual otherwise.
     void SetCellNumber(QTableWidgetItem* it, int value);
     const CheckLook* CheckLookFor(const ImageRadioBox& skin);
-    QPixmap Picture(const std::u16string& name, const QSize& size);
-    // The picture as a button widget stretches it over its face (a captioned button drawn as its widget is).
-    QPixmap StretchedPicture(const std::u16string& name, const QSize& size);
+    // The picture at size; stretched: drawn over the face as a button widget stretches it (a captioned button
+    // drawn as its widget is).
+    QPixmap Picture(const std::u16string& name, const QSize& size, bool stretched = false);
     std::shared_ptr<const ButtonLook> PaintedLook(const std::shared_ptr<const ButtonLook>& before, int x, int y,
                                                   int width, int height, int id, const char16_t* tip,
                                                   const char16_t* caption, const ImageButtonStyle& skin);

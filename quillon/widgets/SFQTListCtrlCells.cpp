@@ -469,36 +469,26 @@ void CSFQTListCtrl::SetCellNumber(QTableWidgetItem* it, int value)
     it->setData(Qt::UserRole, value);
 }
 
-QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size)
+QPixmap CSFQTListCtrl::Picture(const std::u16string& name, const QSize& size, bool stretched)
 {
     if (name.empty())
         return QPixmap();
-    const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
+    const auto key = std::make_pair(stretched ? name + u"|stretched" : name, std::make_pair(size.width(), size.height()));
     auto it = m_pictures.find(key);
     if (it != m_pictures.end())
         return it->second;
     QPixmap pixmap = SFLoadResourceImage(name);
-    if (!pixmap.isNull() && size.isValid() && pixmap.size() != size)
-        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_pictures.emplace(key, pixmap);
-    return pixmap;
-}
-
-QPixmap CSFQTListCtrl::StretchedPicture(const std::u16string& name, const QSize& size)
-{
-    if (name.empty())
-        return QPixmap();
-    const auto key = std::make_pair(name + u"|stretched", std::make_pair(size.width(), size.height()));
-    auto it = m_pictures.find(key);
-    if (it != m_pictures.end())
-        return it->second;
-    const QPixmap source = SFLoadResourceImage(name);
-    QPixmap pixmap = source;
-    if (!source.isNull() && size.isValid() && source.size() != size) {
-        pixmap = QPixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.drawPixmap(QRect(QPoint(), size), source);
+    if (!pixmap.isNull() && size.isValid() && pixmap.size() != size) {
+        if (stretched) {
+            QPixmap face(size);
+            face.fill(Qt::transparent);
+            QPainter painter(&face);
+            painter.drawPixmap(QRect(QPoint(), size), pixmap);
+            painter.end();
+            pixmap = face;
+        } else {
+            pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
     }
     m_pictures.emplace(key, pixmap);
     return pixmap;
