@@ -347,6 +347,17 @@ protected:
         return state["version"].asString();
     }
 
+    // The page shown in a 1300 x 700 window, its own area pageHeight high.
+    void ShowInWindow(int pageHeight)
+    {
+        window.resize(1300, 700);
+        RECT area{0, 0, 1300, pageHeight};
+        page->MovePage(&area);
+        page->ShowPage(1);
+        window.show();
+        QApplication::processEvents();
+    }
+
     Loops loops;
     UIConfigValues saved;
     QWidget window;
@@ -416,12 +427,7 @@ TEST_F(CloudPage, ChecksShowTheNewerVersionsThenDownloadAndUpgrade)
     }
     EXPECT_TRUE(page->Devices()[0].upgrading);
     if (const char* shot = std::getenv("QUILLON_CLOUD_SHOT")) {
-        window.resize(1300, 700);
-        RECT area{0, 0, 1300, 700};
-        page->MovePage(&area);
-        page->ShowPage(1);
-        window.show();
-        QApplication::processEvents();
+        ShowInWindow(700);
         window.grab().save(QString::fromLocal8Bit(shot));
     }
     loops.RunAll();
@@ -1293,12 +1299,7 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
     EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "Continue");
     EXPECT_TRUE(CellShown(*page, 0, CCloudUpgradeEventImp::kBtnDownload));
     // The stopped download's bar stands beside its button.
-    window.resize(1300, 700);
-    RECT area{0, 0, 1300, 700};
-    page->MovePage(&area);
-    page->ShowPage(1);
-    window.show();
-    QApplication::processEvents();
+    ShowInWindow(700);
     auto* table = dynamic_cast<QTableWidget*>(list);
     auto bar = [&](int row) {
         QWidget* holder = table->cellWidget(row, CCloudUpgradeEventImp::kColDownload);
@@ -1576,12 +1577,7 @@ TEST_F(CloudPage, AFailedCheckSaysWhy)
 TEST_F(CloudPage, AFailedRowOutOfSightHoldsNoWidget)
 {
     List();
-    window.resize(1300, 700);
-    RECT area{0, 0, 1300, 230};
-    page->MovePage(&area);
-    page->ShowPage(1);
-    window.show();
-    QApplication::processEvents();
+    ShowInWindow(230);
     cloud->Service().Stop();
     CheckAll(*page);
     page->OnBtnCheck();
