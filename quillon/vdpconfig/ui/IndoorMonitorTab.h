@@ -354,6 +354,7 @@ private:
     bool m_bDigitsOnly = false;
     bool m_bNoSpec = false;
     int m_nMinPwd = 8;
+    int m_nMaxPwd = static_cast<int>(kMaxZDHUserPassword);
     char m_acceptedPassword[33] = {};
     char m_shownPhone[33] = {}, m_keptPhone[33] = {};
     char m_shownEmail[65] = {}, m_keptEmail[65] = {};

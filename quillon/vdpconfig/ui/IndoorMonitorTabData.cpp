@@ -344,6 +344,7 @@ void CZDHConfigTabEventImp::SetPasswordBoxes(int maxLength)
 {
     // The device's user-password record holds 7 characters whatever its rules say.
     const int length = std::max(1, std::min(maxLength, static_cast<int>(kMaxZDHUserPassword)));
+    m_nMaxPwd = std::max(0, std::min(maxLength, static_cast<int>(kMaxZDHUserPassword)));
     m_newPwd.edit->SetMaxLength(length);
     m_confirmPwd.edit->SetMaxLength(length);
 }
@@ -372,7 +373,9 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
     }
     if (maxLength < minLength) {
         Message(u"Device password specification error.");
+        // No length meets both bounds: the boxes take the maximum, the minimum stays, nothing passes.
         m_nMinPwd = minLength;
+        SetPasswordBoxes(maxLength);
         return;
     }
     m_bNoSpec = false;
@@ -431,8 +434,8 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
     if (n < m_nMinPwd)
         return fail(GetKey(u"New Password length can't be less than ") +
                     SF_SOFT_BASE::Utf8ToWide(std::to_string(m_nMinPwd)) + GetKey(u" bytes."));
-    // Refused, never cut: the device keeps 7 characters.
-    if (n > static_cast<int>(kMaxZDHUserPassword))
+    // Refused, never cut: the device keeps 7 characters, or fewer by its rule.
+    if (n > m_nMaxPwd)
         return fail(GetKey(u"Password input error."));
     if (!m_bDigitsOnly && !m_bNoSpec && !IsValidPasswordChars(typed.c_str(), n))
         return fail(GetKey(u"Password input error."));
@@ -1073,5 +1076,5 @@ void CZDHConfigTabEventImp::OnConfigResult(ENUM_VDP_OPR operation, bool ok, unsi
 
 void CZDHConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
 {
-    Message(SectionResultText(title, check, code, u""));
+    Message(SectionResultText(title, check, code, u"\r\n"));
 }

@@ -424,7 +424,7 @@ TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
         c.change(*monitor);
         QApplication::processEvents();
         Press(c.button);
-        EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), Messages());
+        EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
         Json::Value after = Stored(kMonitor);
         c.expect(expected, after);
         for (const std::string& part : expected.getMemberNames()) {
@@ -463,7 +463,7 @@ TEST_F(IndoorMonitorTabTest, ADoorStationNameTheCodePageCannotHoldIsRefused)
 
     Type(monitor->EditByLabel(u"MainZDO Name"), "\xE5\x90\x8E\xE9\x97\xA8");
     Press(ZDH_ZDO_SAVE);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
     EXPECT_EQ("\xE5\x90\x8E\xE9\x97\xA8", Stored(kMonitor)["configs"]["ZDOInfo"]["Zdo003"]["MachineAddress"].asString());
 }
 
@@ -500,7 +500,7 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     Type(monitor->Edit(ZDH_NEW_PASSWORD), "a1b2c3d");
     Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), "a1b2c3d");
     Press(ZDH_PASSWORD_OK);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
     EXPECT_EQ("a1b2c3d", UserPasswordOnDevice(session->GetVDPLogic()->GetLoginHandle()).substr(0, 7));
 
     // No length rule: a repeated character is the last check to fail.
@@ -526,7 +526,8 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     Press(ZDH_PASSWORD_OK);
     EXPECT_EQ((std::vector<std::string>{"Attention: New password illegal."}), Messages());
 
-    // A maximum below the minimum is named, and that minimum stays in force.
+    // A maximum below the minimum is named, and then no password passes: one
+    // of the minimum's length is neither taken by the boxes nor sent.
     auto broken = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
     *broken = tagNET_OUT_USER_MNG_GETCAPS{};
     broken->nMinPwdLen = 5;
@@ -534,10 +535,14 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     owner->messages.clear();
     monitor->SetPwdSpecification(broken);
     EXPECT_EQ((std::vector<std::string>{"Attention: Device password specification error."}), Messages());
-    Type(monitor->Edit(ZDH_NEW_PASSWORD), "1357");
-    Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), "1357");
-    Press(ZDH_PASSWORD_OK);
-    EXPECT_EQ((std::vector<std::string>{"Attention: New Password length can't be less than 5 bytes."}), Messages());
+    for (const char* typed : {"135", "13579"}) {
+        owner->messages.clear();
+        Type(monitor->Edit(ZDH_NEW_PASSWORD), typed);
+        Type(monitor->Edit(ZDH_CONFIRM_PASSWORD), typed);
+        Press(ZDH_PASSWORD_OK);
+        EXPECT_EQ((std::vector<std::string>{"Attention: New Password length can't be less than 5 bytes."}), Messages())
+            << typed;
+    }
 }
 
 TEST_F(IndoorMonitorTabTest, ArmingAndDisarmingTakeTheMonitorsPasswordOnly)
@@ -553,11 +558,11 @@ TEST_F(IndoorMonitorTabTest, ArmingAndDisarmingTakeTheMonitorsPasswordOnly)
         bool changes;
     } cases[] = {
         {ZDH_ARM_OK, ZDH_ARM_PASSWORD, "", "Attention: Arming password can't be empty.", false},
-        {ZDH_ARM_OK, ZDH_ARM_PASSWORD, "654321", "Attention: Alarmd Password error.", false},
-        {ZDH_ARM_OK, ZDH_ARM_PASSWORD, "123456", "Attention: Config successfully.", true},
+        {ZDH_ARM_OK, ZDH_ARM_PASSWORD, "654321", "Attention: Alarmd Password error.\r\n", false},
+        {ZDH_ARM_OK, ZDH_ARM_PASSWORD, "123456", "Attention: Config successfully.\r\n", true},
         {ZDH_DISARM_OK, ZDH_DISARM_PASSWORD, "", "Attention: Disarm password can't be empty.", false},
-        {ZDH_DISARM_OK, ZDH_DISARM_PASSWORD, "123457", "Attention: Disarm password error.", false},
-        {ZDH_DISARM_OK, ZDH_DISARM_PASSWORD, "123456", "Attention: Config successfully.", true},
+        {ZDH_DISARM_OK, ZDH_DISARM_PASSWORD, "123457", "Attention: Disarm password error.\r\n", false},
+        {ZDH_DISARM_OK, ZDH_DISARM_PASSWORD, "123456", "Attention: Config successfully.\r\n", true},
     };
     ShowSection(5);
     monitor->ArmModeCombo()->SetCurSel(1); // "AwayMode"
@@ -727,13 +732,13 @@ TEST_F(IndoorMonitorTabTest, LimitedModelOffersFiveTabsAndTheShortZoneList)
     Json::Value before = DeviceState(kSmallMonitor)["configs"]["Alarm"];
     Type(monitor->Edit(ZDH_DISARM_PASSWORD), "123456");
     Press(ZDH_DISARM_OK);
-    ASSERT_EQ((std::vector<std::string>{"Attention: Config successfully."}), Messages());
+    ASSERT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
     auto zone = std::make_shared<VDPAlarmZone>();
     *zone = VDPAlarmZone{0, 1, 0, 3, 0, 0, 0}; // zone 1 removed, normally closed
     monitor->SetAlarmZone(zone, 0, 1);
     ShowSection(3);
     Press(ZDH_ZONE_OK);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
     Json::Value after = DeviceState(kSmallMonitor)["configs"]["Alarm"];
     EXPECT_EQ("DisableAlways", after[0]["EnableControl"].asString());
     EXPECT_EQ("NC", after[0]["SensorType"].asString());

@@ -564,7 +564,7 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
     messages.clear();
     monitor->BTN_OnLButtonUp(ZDH_ZDO_SAVE, 0, POINT{0, 0});
     RunUntil([&] { return !messages.empty(); });
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), messages);
     EXPECT_EQ(expected, DeviceState(kMonitor)["configs"]);
 
     // The wired zones' boxes and the camera section's labels show their texts whole.
@@ -637,7 +637,7 @@ TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
     messages.clear();
     monitor->BTN_OnLButtonUp(ZDH_ZDO_SAVE, 0, POINT{0, 0});
     RunUntil([&] { return !messages.empty(); });
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), messages);
 
     monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 8, POINT{0, 0});
     QApplication::processEvents();
@@ -646,7 +646,7 @@ TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
     messages.clear();
     monitor->BTN_OnLButtonUp(ZDH_IPC_SAVE, 0, POINT{0, 0});
     RunUntil([&] { return !messages.empty(); });
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), messages);
 
     const Json::Value after = DeviceState(kMonitor)["configs"];
     EXPECT_EQ(before["ZDOInfo"], after["ZDOInfo"]);
