@@ -5,7 +5,6 @@
 #include "security/WipeSecret.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
-#include "base/SFLocalText.h"
 
 #include <cstring>
 
@@ -50,27 +49,25 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
         if (!vdp::GetNamedText(loginHandle, "ZDHNumberInfo", -1, text, 3000)) {
             code = NetGetLastError();
         } else {
-            int32_t returned = 0;
-            if (CORVA_ParseData("ZDHNumberInfo", text.data(), &numbers, sizeof(numbers), &returned) != 1) {
+            if (!vdp::ParseUtf8Config("ZDHNumberInfo", text.data(), &numbers, sizeof(numbers))) {
                 check = COMM_ERR_PARSE;
                 return false;
             }
             numberChanged = FixedText(numbers.szShortNumber) != room;
-            CopyFixedText(numbers.szShortNumber, room);
+            CopyFixedUtf8(numbers.szShortNumber, room);
             size_t dash = room.find('-');
             if (dash != std::string::npos && dash + 1 < room.size()) {
-                CopyFixedText(numbers.szMainNumber, room.substr(0, dash));
-                CopyFixedText(numbers.szSubNumber, room.substr(dash + 1, 1));
+                CopyFixedUtf8(numbers.szMainNumber, room.substr(0, dash));
+                CopyFixedUtf8(numbers.szSubNumber, room.substr(dash + 1, 1));
             } else {
-                CopyFixedText(numbers.szSubNumber, "0");
+                CopyFixedUtf8(numbers.szSubNumber, "0");
             }
             CopyFixedText(numbers.szMainDeviceIP, FixedText(point->mainIp));
-            CopyFixedText(numbers.szUsername, FixedText(point->mainUser));
-            CopyFixedText(numbers.szPassword, FixedText(point->mainPassword));
+            CopyFixedUtf8(numbers.szUsername, FixedText(point->mainUser));
+            CopyFixedUtf8(numbers.szPassword, FixedText(point->mainPassword));
             numbers.emType = point->mainSubKind;
-            std::fill(text.begin(), text.end(), '\0');
-            bool packed = CORVA_PacketData("ZDHNumberInfo", &numbers, sizeof(numbers), text.data(),
-                                           vdp::kTextBuffer - 1) == 1;
+            WipeSecret(text.data(), text.size());
+            bool packed = vdp::PackUtf8Config("ZDHNumberInfo", &numbers, sizeof(numbers), text);
             WipeSecret(numbers.szPassword, sizeof(numbers.szPassword));
             if (!packed) {
                 check = COMM_ERR_PARSE;
@@ -140,8 +137,7 @@ bool CVDPOperations::WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& ch
     }
     auto list = std::make_unique<tagCFG_ZDO_LIST>();
     std::memset(list.get(), 0, sizeof(*list));
-    int32_t returned = 0;
-    if (CORVA_ParseData("ZDOInfo", text.data(), list.get(), sizeof(*list), &returned) != 1) {
+    if (!vdp::ParseUtf8Config("ZDOInfo", text.data(), list.get(), sizeof(*list))) {
         check = COMM_ERR_PARSE;
         return false;
     }
@@ -157,16 +153,16 @@ bool CVDPOperations::WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& ch
             continue;
         }
         tagCFG_ZDO_INFO& entry = list->stuZDOInfo[i];
-        CopyFixedText(entry.szMachineAddress, FixedText(slot.name), 63);
+        CopyFixedUtf8(entry.szMachineAddress, FixedText(slot.name), 63);
         CopyFixedText(entry.szAddress, FixedText(slot.ip));
-        CopyFixedText(entry.szUserNameEx, FixedText(slot.user));
-        CopyFixedText(entry.szPasswordEx, FixedText(slot.password));
+        CopyFixedUtf8(entry.szUserNameEx, FixedText(slot.user));
+        CopyFixedUtf8(entry.szPasswordEx, FixedText(slot.password));
         entry.bEnable = slot.initMode;
         entry.bLongCredentials = 1;
     }
     WipeSecret(point.get(), sizeof(*point));
-    std::fill(text.begin(), text.end(), '\0');
-    bool packed = CORVA_PacketData("ZDOInfo", list.get(), sizeof(*list), text.data(), vdp::kTextBuffer - 1) == 1;
+    WipeSecret(text.data(), text.size());
+    bool packed = vdp::PackUtf8Config("ZDOInfo", list.get(), sizeof(*list), text);
     WipeSecret(list.get(), sizeof(*list));
     if (!packed) {
         check = COMM_ERR_PARSE;
@@ -218,25 +214,15 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
     }
     auto device = std::make_unique<tagCFG_ZDH_REMOTE_IPC_INFO>();
     std::memset(device.get(), 0, sizeof(*device));
-    int32_t returned = 0;
-    if (!CORVA_ParseData("ZDHRemoteIPCInfo", text.data(), device.get(), sizeof(*device), &returned)) {
+    bool parsed = vdp::ParseUtf8Config("ZDHRemoteIPCInfo", text.data(), device.get(), sizeof(*device));
+    WipeSecret(text.data(), text.size());
+    if (!parsed) {
         check = COMM_ERR_PARSE;
         return false;
     }
     // The conversion writes only the entries the device holds: a tab entry
     // beyond them would be dropped without a word, so it fails the step.
     const int held = std::max(0, std::min(device->nRemoteIPCNum, 64));
-    // The read gives the texts in the local code page and the write sends
-    // them as they stand: the cameras the tab does not show go back in UTF-8,
-    // as the device gave them, not as garbage.
-    for (int i = 0; i < std::min(held, kZDHFirstTabIPC); ++i) {
-        tagCFG_ZDH_REMOTE_IPC& kept = device->stuRemoteIPC[i];
-        CopyFixedUtf8(kept.szMachineAddress, FixedTextLocalAsUtf8(kept.szMachineAddress));
-        CopyFixedUtf8(kept.szUserName, FixedTextLocalAsUtf8(kept.szUserName));
-        std::string secret = FixedTextLocalAsUtf8(kept.szPassword);
-        CopyFixedUtf8(kept.szPassword, secret);
-        WipeSecret(secret);
-    }
     bool unwritten = false;
     if (tab) {
         for (int i = kZDHFirstTabIPC; i < 64; ++i) {
@@ -247,9 +233,9 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
             }
             tagCFG_ZDH_REMOTE_IPC& to = device->stuRemoteIPC[i];
             CopyFixedText(to.szAddress, FixedText(from.szAddress));
-            CopyFixedText(to.szMachineAddress, FixedText(from.szMachineAddress));
-            CopyFixedText(to.szUserName, FixedText(from.szUserName));
-            CopyFixedText(to.szPassword, FixedText(from.szPassword));
+            CopyFixedUtf8(to.szMachineAddress, FixedText(from.szMachineAddress));
+            CopyFixedUtf8(to.szUserName, FixedText(from.szUserName));
+            CopyFixedUtf8(to.szPassword, FixedText(from.szPassword));
             to.nPort = from.nPort > 0 ? from.nPort : 554;
             to.emProtocolType = 2;
             to.emStreamType = from.emStreamType != 0 ? from.emStreamType : 1;
@@ -257,9 +243,8 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
             to.emIpcRely = 1;
         }
     }
-    std::vector<char> out(vdp::kTextBuffer, '\0');
-    bool packed = CORVA_PacketData("ZDHRemoteIPCInfo", device.get(), sizeof(*device), out.data(),
-                                   vdp::kTextBuffer - 1) != 0;
+    std::vector<char> out;
+    bool packed = vdp::PackUtf8Config("ZDHRemoteIPCInfo", device.get(), sizeof(*device), out);
     WipeSecret(device.get(), sizeof(*device));
     if (!packed) {
         check = COMM_ERR_PARSE;

@@ -53,8 +53,7 @@ bool ReadZDOList(int32_t loginHandle, tagCFG_ZDO_LIST& list, int32_t waitMs, uns
         error = NetGetLastError();
         return false;
     }
-    int32_t returned = 0;
-    return CORVA_ParseData("ZDOInfo", text.data(), &list, sizeof(list), &returned) != 0;
+    return vdp::ParseUtf8Config("ZDOInfo", text.data(), &list, sizeof(list));
 }
 
 } // namespace
@@ -72,7 +71,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
         return fail(error);
     tagCFG_ZDO_BASIC_INFO basic;
     std::memset(&basic, 0, sizeof(basic));
-    if (!QueryDevConfig(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic)))
+    if (!vdp::QueryUtf8Config(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic)))
         return fail(error);
 
     // The keep-alive values the door-station tab shows and the keep-alive write sends.
@@ -123,7 +122,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
         std::memset(&dial, 0, sizeof(dial));
         std::memset(&building, 0, sizeof(building));
         if (!QueryDevConfig(loginHandle, "DialRule", &dial, sizeof(dial)) ||
-            !QueryDevConfig(loginHandle, "Building", &building, sizeof(building)))
+            !vdp::QueryUtf8Config(loginHandle, "Building", &building, sizeof(building)))
             return fail(NetGetLastError());
         int be = dial.bBuildingModeEnable, ue = dial.bUnitModeEnable, se = building.bEnableSection ? 1 : 0;
         std::string b = FixedText(building.szBuildingNumber), u = FixedText(building.szBuildingUnitNumber);
@@ -138,7 +137,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
 
     tagCFG_ZDO_CALL_INFO callInfo;
     std::memset(&callInfo, 0, sizeof(callInfo));
-    if (!QueryDevConfig(loginHandle, "ZDOCallInfo", &callInfo, sizeof(callInfo)))
+    if (!vdp::QueryUtf8Config(loginHandle, "ZDOCallInfo", &callInfo, sizeof(callInfo)))
         return fail(NetGetLastError());
     {
         int32_t rule = callInfo.emRoomRule;
@@ -151,7 +150,7 @@ void CVDPOperations::GetZDODevConfig(int32_t loginHandle)
     if (kind == VT_CONFIRM_STATION || kind == VT_VILLA_STATION) {
         tagCFG_ZDOCALL_INFO call;
         std::memset(&call, 0, sizeof(call));
-        if (!QueryDevConfig(loginHandle, "ZDOCall", &call, sizeof(call)))
+        if (!vdp::QueryUtf8Config(loginHandle, "ZDOCall", &call, sizeof(call)))
             return fail(NetGetLastError());
         std::string villa = FixedText(call.szVillaCallZDHNum);
         PostToTab("GetZDODevConfig", "&CVDPConfigTabEventImp::SetZDOCallInfo",
@@ -211,7 +210,7 @@ void CVDPOperations::GetZDHDevConfig(int32_t loginHandle)
 
     auto numbers = std::make_shared<tagCFG_ZDH_NUMBER_INFO>();
     std::memset(numbers.get(), 0, sizeof(*numbers));
-    if (QueryDevConfig(loginHandle, "ZDHNumberInfo", numbers.get(), sizeof(*numbers))) {
+    if (vdp::QueryUtf8Config(loginHandle, "ZDHNumberInfo", numbers.get(), sizeof(*numbers))) {
         std::string shortNumber = FixedText(numbers->szShortNumber), mainNumber = FixedText(numbers->szMainNumber);
         int32_t kind = numbers->emType;
         PostToTab("GetZDHDevConfig", "&CVDPConfigTabEventImp::SetZDHNumberInfo", [=](IVDPConfigTab& t) {
@@ -263,8 +262,7 @@ void CVDPOperations::GetZDHDevConfig(int32_t loginHandle)
     if (vdp::GetNamedText(loginHandle, "ZDHRemoteIPCInfo", -1, text, WaitMs())) {
         auto ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
         std::memset(ipcs.get(), 0, sizeof(*ipcs));
-        int32_t returned = 0;
-        ok = CORVA_ParseData("ZDHRemoteIPCInfo", text.data(), ipcs.get(), sizeof(*ipcs), &returned) == 1;
+        ok = vdp::ParseUtf8Config("ZDHRemoteIPCInfo", text.data(), ipcs.get(), sizeof(*ipcs));
         if (ok)
             PostToTab("GetZDHDevConfig", "&CVDPConfigTabEventImp::SetZDHIpcInfo",
                       [ipcs](IVDPConfigTab& t) { t.SetZDHIpcInfo(ipcs); });
@@ -332,14 +330,12 @@ void CVDPOperations::GetZDSDevConfig()
         if (!vdp::GetNamedText(worker->GetLoginHandle(), "ZDOInfo", -1, text, 5000))
             return false;
         std::memset(list.get(), 0, sizeof(*list));
-        int32_t returned = 0;
-        return CORVA_ParseData("ZDOInfo", text.data(), list.get(), sizeof(*list), &returned) != 0;
+        return vdp::ParseUtf8Config("ZDOInfo", text.data(), list.get(), sizeof(*list));
     };
     std::memset(list.get(), 0, sizeof(*list));
     bool listOk = false;
     if (vdp::GetNamedText(worker->GetLoginHandle(), "ZDOInfo", -1, text, 5000)) {
-        int32_t returned = 0;
-        listOk = CORVA_ParseData("ZDOInfo", text.data(), list.get(), sizeof(*list), &returned) != 0;
+        listOk = vdp::ParseUtf8Config("ZDOInfo", text.data(), list.get(), sizeof(*list));
     } else {
         uint32_t code = NetGetLastError();
         if (code == 0x80000017u || code == 0x80000015u) {
@@ -356,8 +352,7 @@ void CVDPOperations::GetZDSDevConfig()
                 listOk = vdp::GetNamedText(worker->GetLoginHandle(), "ZDOInfo", -1, text, 5000);
                 if (listOk) {
                     std::memset(list.get(), 0, sizeof(*list));
-                    int32_t returned = 0;
-                    CORVA_ParseData("ZDOInfo", text.data(), list.get(), sizeof(*list), &returned);
+                    vdp::ParseUtf8Config("ZDOInfo", text.data(), list.get(), sizeof(*list));
                 }
             }
         }

@@ -32,7 +32,7 @@ inline std::string GetText(const std::vector<uint8_t>& r, size_t offset, size_t 
 }
 inline void PutText(std::vector<uint8_t>& r, size_t offset, size_t size, const std::string& text)
 {
-    CopyBoundedText(reinterpret_cast<char*>(r.data() + offset), size, text.c_str());
+    CopyBoundedText(reinterpret_cast<char*>(r.data() + offset), size, CutUtf8(text, size - 1).c_str());
 }
 
 // Text buffer of a named configuration read; the last byte stays zero.
@@ -42,6 +42,23 @@ bool GetNamedText(int32_t loginHandle, const char* name, int channel, std::vecto
 // error (or CORVA_ERR_SERIALIZE for a record that does not convert) in error.
 int32_t SetNamedConfig(int32_t loginHandle, const char* name, const void* record, uint32_t size, int32_t waitMs,
                        uint32_t* error = nullptr);
+// The door-phone configurations whose texts the tabs show and edit. The
+// converters hold texts in the local code page, which lacks most characters
+// outside Chinese ("ñ" among them); these texts travel as UTF-8 between the
+// device's JSON and the record instead, and the rest of the record as the
+// converters make it. A record read this way is written back the same way.
+// Parses a reply into record with its texts in UTF-8; false when it does not convert.
+bool ParseUtf8Config(const char* name, const char* text, void* record, uint32_t size);
+// Reads a configuration by name into record with its texts in UTF-8.
+bool ReadUtf8Config(int32_t loginHandle, const char* name, void* record, uint32_t size, int32_t waitMs);
+// The same with the wait of every named read of a device (the settings' update wait).
+bool QueryUtf8Config(int32_t loginHandle, const char* name, void* record, uint32_t size);
+// Packs a record whose texts are UTF-8 into text (terminated, at most kTextBuffer - 1 bytes).
+bool PackUtf8Config(const char* name, const void* record, uint32_t size, std::vector<char>& text);
+// PackUtf8Config, then the write by name, as SetNamedConfig.
+int32_t SetUtf8Config(int32_t loginHandle, const char* name, const void* record, uint32_t size, int32_t waitMs,
+                      uint32_t* error = nullptr);
+
 // Sends a JSON request; the reply text is terminated.
 bool SendJson(int32_t loginHandle, const std::string& request, std::vector<char>& reply, int32_t waitMs);
 

@@ -52,11 +52,11 @@ int32_t CVDPOperations::WriteZDOBasicInfo(const VDPSipSettings& s, int32_t login
 {
     tagCFG_ZDO_BASIC_INFO basic;
     std::memset(&basic, 0, sizeof(basic));
-    if (!QueryDevConfig(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic)))
+    if (!vdp::QueryUtf8Config(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic)))
         return 0;
-    CopyFixedText(basic.szNumber, s.roomNo);
+    CopyFixedUtf8(basic.szNumber, s.roomNo);
     DoorStationCodes(s.devType, basic.emType, basic.emDeviceType);
-    return vdp::SetNamedConfig(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic), WaitMs());
+    return vdp::SetUtf8Config(loginHandle, "ZDOBasicInfo", &basic, sizeof(basic), WaitMs());
 }
 
 int32_t CVDPOperations::WriteZDOCall(const VDPSipSettings& s, int32_t loginHandle)
@@ -65,11 +65,11 @@ int32_t CVDPOperations::WriteZDOCall(const VDPSipSettings& s, int32_t loginHandl
         return 1;
     tagCFG_ZDOCALL_INFO call;
     std::memset(&call, 0, sizeof(call));
-    if (!QueryDevConfig(loginHandle, "ZDOCall", &call, sizeof(call)))
+    if (!vdp::QueryUtf8Config(loginHandle, "ZDOCall", &call, sizeof(call)))
         return 0;
-    CopyFixedText(call.szZDOShortNumber, s.roomNo);
-    CopyFixedText(call.szVillaCallZDHNum, s.extNumber);
-    return vdp::SetNamedConfig(loginHandle, "ZDOCall", &call, sizeof(call), WaitMs());
+    CopyFixedUtf8(call.szZDOShortNumber, s.roomNo);
+    CopyFixedUtf8(call.szVillaCallZDHNum, s.extNumber);
+    return vdp::SetUtf8Config(loginHandle, "ZDOCall", &call, sizeof(call), WaitMs());
 }
 
 int32_t CVDPOperations::WriteDialRuleAndBuilding(const VDPSipSettings& s, int32_t loginHandle)
@@ -84,28 +84,28 @@ int32_t CVDPOperations::WriteDialRuleAndBuilding(const VDPSipSettings& s, int32_
         return 0;
     tagCFG_BUILDING_INFO building;
     std::memset(&building, 0, sizeof(building));
-    if (!QueryDevConfig(loginHandle, "Building", &building, sizeof(building)))
+    if (!vdp::QueryUtf8Config(loginHandle, "Building", &building, sizeof(building)))
         return 0;
     bool chinese = m_nLanguage.load() == 1;
     if (chinese)
         building.bEnableSection = s.issueEnable;
-    CopyFixedText(building.szSectionNumber, NormalizedNumber(s.issueNo, s.issueEnable, chinese));
-    CopyFixedText(building.szBuildingNumber, NormalizedNumber(s.buildingNo, s.buildingEnable, chinese));
-    CopyFixedText(building.szBuildingUnitNumber, NormalizedNumber(s.unitNo, s.unitEnable, chinese));
-    return vdp::SetNamedConfig(loginHandle, "Building", &building, sizeof(building), WaitMs());
+    CopyFixedUtf8(building.szSectionNumber, NormalizedNumber(s.issueNo, s.issueEnable, chinese));
+    CopyFixedUtf8(building.szBuildingNumber, NormalizedNumber(s.buildingNo, s.buildingEnable, chinese));
+    CopyFixedUtf8(building.szBuildingUnitNumber, NormalizedNumber(s.unitNo, s.unitEnable, chinese));
+    return vdp::SetUtf8Config(loginHandle, "Building", &building, sizeof(building), WaitMs());
 }
 
 uint32_t CVDPOperations::WriteZDOCallInfo(const VDPSipSettings& s, int32_t loginHandle)
 {
     tagCFG_ZDO_CALL_INFO info;
     std::memset(&info, 0, sizeof(info));
-    if (!QueryDevConfig(loginHandle, "ZDOCallInfo", &info, sizeof(info)))
+    if (!vdp::QueryUtf8Config(loginHandle, "ZDOCallInfo", &info, sizeof(info)))
         return NetGetLastError();
     if (s.initMode != 0)
         info.bGroupCallEnable = s.groupCall ? 1 : 0;
-    CopyFixedText(info.szManagerNumber, s.centerNumber);
+    CopyFixedUtf8(info.szManagerNumber, s.centerNumber);
     uint32_t error = 0;
-    if (!vdp::SetNamedConfig(loginHandle, "ZDOCallInfo", &info, sizeof(info), WaitMs(), &error))
+    if (!vdp::SetUtf8Config(loginHandle, "ZDOCallInfo", &info, sizeof(info), WaitMs(), &error))
         return error ? error : CORVA_ERR_SYSTEM;
     return 0;
 }
@@ -165,14 +165,7 @@ void CVDPOperations::SetZDSDevConfig(int32_t loginHandle)
             NetGetLastError();
         WipeSecret(sip.data(), sip.size());
         if (ok) {
-            std::vector<char> text(vdp::kTextBuffer, '\0');
-            if (CORVA_PacketData("ZDOInfo", list.get(), sizeof(*list), text.data(), vdp::kTextBuffer - 1)) {
-                int32_t restart = 0, err = 0;
-                ok = NetSetNamedConfig(loginHandle, "ZDOInfo", -1, text.data(), vdp::kTextBuffer, &err, &restart,
-                                       WaitMs()) != 0;
-            } else {
-                ok = false;
-            }
+            ok = vdp::SetUtf8Config(loginHandle, "ZDOInfo", list.get(), sizeof(*list), WaitMs()) != 0;
             if (!ok)
                 NetGetLastError();
         }

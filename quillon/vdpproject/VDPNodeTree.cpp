@@ -606,9 +606,12 @@ VdpItem CVDPNodeTree::CheckedBranchTop() const
     return tops.size() == 1 ? tops.front() : nullptr;
 }
 
-VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int& kind) const
+VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int& kind, size_t* candidates) const
 {
     kind = -1;
+    size_t ignored = 0;
+    size_t& count = candidates ? *candidates : ignored;
+    count = 0;
     if (!top)
         return nullptr;
     auto fits = [&](VdpItem item) {
@@ -619,6 +622,7 @@ VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int&
         return !station && !other ? true : IsStation(ParseKey(m_tree.Key(item))) == station;
     };
     auto take = [&](VdpItem item) {
+        count = 1;
         const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(item));
         if (IsStation(r))
             kind = r.nNodeKind;
@@ -646,12 +650,14 @@ VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int&
                 VdpItem child = m_tree.Child(node, i);
                 if (IsDevice(ParseKey(m_tree.Key(child))))
                     continue;
-                if (fits(child) && free(child))
+                // A node the user left unticked is not chosen for him.
+                if (m_tree.CheckState(child) == 2 && fits(child) && free(child))
                     found.push_back(child);
                 below.push_back(child);
             }
         level.swap(below);
     }
+    count = found.size();
     if (found.size() == 1)
         return take(found.front());
     // The extensions of one room: the room's own (main) extension.
@@ -665,16 +671,6 @@ VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int&
             main = item;
     }
     return main ? take(main) : nullptr;
-}
-
-QString CVDPNodeTree::NodeLabelPath(VdpItem item) const
-{
-    QStringList labels;
-    for (VdpItem i = item; i && m_tree.Parent(i); i = m_tree.Parent(i))
-        labels.prepend(m_tree.Label(i));
-    if (labels.isEmpty() && item)
-        labels << m_tree.Label(item);
-    return labels.join(QStringLiteral(" > "));
 }
 
 std::vector<VdpItem> CVDPNodeTree::GetCheckedBindNodes(int& kind) const

@@ -92,11 +92,10 @@ public:
     // other devices; neither: any device): the top when it takes them, else
     // the one free node that does on the nearest level below it that holds
     // any (a room split into extensions: its main extension); null when none
-    // or several do. kind: the station kind
-    // of the node, -1 for a room or room extension.
-    VdpItem BranchBindNode(VdpItem top, bool station, bool other, int& kind) const;
-    // The labels from below the project root down to the item ("Building 1 > Unit 1").
-    QString NodeLabelPath(VdpItem item) const;
+    // or several do. Below the top only ticked nodes count. kind: the station
+    // kind of the node, -1 for a room or room extension; candidates, when
+    // given: the nodes that could take them (1 when one is returned).
+    VdpItem BranchBindNode(VdpItem top, bool station, bool other, int& kind, size_t* candidates = nullptr) const;
     bool GetCheckedNodeRecords(bool flag, std::vector<_VDP_NODE_DEVINFO>& records) const;
     QStringList GetCheckedNodeDevices() const;
     bool GetNodeDevices(VdpItem item, QStringList& devices) const;

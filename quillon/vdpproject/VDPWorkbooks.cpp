@@ -5,7 +5,6 @@
 #include "excel/WorkbookTemplates.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
-#include "security/WipeSecret.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,16 +70,10 @@ ENUM_XLSX_OPSTATE WriteProjectDevices(const QString& templatePath, const QString
         book.CloseExcel();
         return XLSX_OP_WRITE_FAILED;
     }
-    // The global parameters' passwords (the devices' logins, the register
-    // and SIP passwords) stay out of the file; the user names go in.
-    std::vector<PROJECT_DEVICE_INFO_EX> rows = devices;
-    for (PROJECT_DEVICE_INFO_EX& d : rows) {
-        WipeSecret(d.szPassword, sizeof d.szPassword);
-        WipeSecret(d.szSipTextA, sizeof d.szSipTextA);
-        WipeSecret(d.szSipTextD, sizeof d.szSipTextD);
-    }
-    CProjectWorkbook(book).WriteExcelForProject_SIP(rows, area ? 1 : 0);
-    const bool saved = book.SaveAs(file);
+    // The devices' passwords and SIP texts go in, so the project is edited and
+    // imported again whole: a new file is the owner's alone.
+    CProjectWorkbook(book).WriteExcelForProject_SIP(devices, area ? 1 : 0);
+    const bool saved = book.SaveAs(file, true);
     book.CloseExcel();
     return saved ? XLSX_OP_SUCCESS : XLSX_OP_WRITE_FAILED;
 }

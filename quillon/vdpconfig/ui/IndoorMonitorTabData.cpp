@@ -130,15 +130,7 @@ bool CZDHConfigTabEventImp::StoreSlot(int slot)
     if (slot < 0 || slot >= kZDHTabSlots)
         return true;
     PointTerminalSlot& s = m_point->terminals[slot];
-    // A slot's name is in the local code page, as the door-station list holds
-    // it: one that page cannot hold is refused, the slot keeps what it held.
-    const std::u16string name = EditText(m_zdoName.edit);
-    std::string local;
-    if (!WideToLocalExact(name, local)) {
-        Message(u"The terminal's name holds characters that the device's code page (GBK) cannot hold.");
-        return false;
-    }
-    CopyFixedLocal(s.name, name);
+    CopyFixedUtf8(s.name, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoName.edit)));
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
     CopyFixedUtf8(s.user, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoUser.edit)));
     std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_zdoPwd.edit));
@@ -159,7 +151,7 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     for (int i = 0; i < 4; ++i)
         fields[i]->label->SetStaticText(GetLangText(SF_SOFT_BASE::Utf8ToWide(labels[i]).c_str()));
     const PointTerminalSlot& s = m_point->terminals[slot];
-    m_zdoName.edit->SetWindowTextW(FixedTextLocal(s.name).c_str());
+    SetEditUtf8(m_zdoName.edit, FixedText(s.name));
     SetIpText(m_zdoIp.ip, FixedText(s.ip));
     SetEditUtf8(m_zdoUser.edit, FixedText(s.user));
     SetEditUtf8(m_zdoPwd.edit, FixedText(s.password));
@@ -1076,5 +1068,5 @@ void CZDHConfigTabEventImp::OnConfigResult(ENUM_VDP_OPR operation, bool ok, unsi
 
 void CZDHConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
 {
-    Message(SectionResultText(title, check, code, u"\r\n"));
+    Message(SectionResultText(title, check, code, kResultLineEnd));
 }

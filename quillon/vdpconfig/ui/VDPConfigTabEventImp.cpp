@@ -951,15 +951,7 @@ int CVDPConfigTabEventImp::ItemValue(CSFComboBox* combo) const
 
 bool CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
 {
-    // The name is kept in the local code page: one it cannot hold is refused
-    // and the slot keeps what it held, rather than a name with '?' in it.
-    const std::u16string name = EditText(m_zdhSlotName, kEditCapacity);
-    std::string local;
-    if (!WideToLocalExact(name, local)) {
-        Message(u"The terminal's name holds characters that the device's code page (GBK) cannot hold.");
-        return false;
-    }
-    CopyFixedLocal(slot.name, name);
+    CopyFixedUtf8(slot.name, EditUtf8(m_zdhSlotName, 64));
     CopyFixedUtf8(slot.ip, IpText(m_zdhSlotIp));
     CopyFixedUtf8(slot.user, EditUtf8(m_zdhSlotUser, 64));
     CopyFixedUtf8(slot.password, EditUtf8(m_zdhSlotPwd, 64));
@@ -969,7 +961,7 @@ bool CVDPConfigTabEventImp::StoreTerminalSlot(PointTerminalSlot& slot)
 
 void CVDPConfigTabEventImp::ShowTerminalSlot(const PointTerminalSlot& slot)
 {
-    m_zdhSlotName->SetWindowTextW(FixedTextLocal(slot.name).c_str());
+    SetEditUtf8(m_zdhSlotName, FixedText(slot.name));
     SetIpText(m_zdhSlotIp, FixedText(slot.ip));
     SetEditUtf8(m_zdhSlotUser, FixedText(slot.user));
     SetEditUtf8(m_zdhSlotPwd, FixedText(slot.password));
@@ -1105,32 +1097,16 @@ bool CVDPConfigTabEventImp::StoreZdoEntry(int index)
 {
     if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
         return true;
-    // A name or account the device's code page cannot hold would reach it with
-    // '?' in its place: the entry is refused and keeps what it held.
-    std::u16string typed[] = {EditText(m_zdoName, kEditCapacity), EditText(m_zdoUser, kEditCapacity),
-                              EditText(m_zdoPassword, kEditCapacity)};
-    bool kept = true;
-    for (std::u16string& text : typed) {
-        std::string local;
-        kept = kept && WideToLocalExact(text, local);
-        WipeSecret(local);
-        WipeSecret(text);
-    }
-    if (!kept) {
-        Message(u"The station's name, user or password holds characters that the device's code page (GBK) cannot hold.");
-        return false;
-    }
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bEnable = m_zdoEnable->GetCheck() ? 1 : 0;
-    // The list's texts are in the local code page, as the device record keeps them.
-    CopyFixedLocal(e.szMachineAddress, EditText(m_zdoName, kEditCapacity));
+    CopyFixedUtf8(e.szMachineAddress, EditUtf8(m_zdoName, sizeof(e.szMachineAddress)));
     e.bLongCredentials = 1;
-    CopyFixedLocal(e.szUserNameEx, EditText(m_zdoUser, kEditCapacity));
-    std::u16string secret = EditText(m_zdoPassword, kEditCapacity);
-    CopyFixedLocal(e.szPasswordEx, secret);
+    CopyFixedUtf8(e.szUserNameEx, EditUtf8(m_zdoUser, sizeof(e.szUserNameEx)));
+    std::string secret = EditUtf8(m_zdoPassword, sizeof(e.szPasswordEx));
+    CopyFixedUtf8(e.szPasswordEx, secret);
     WipeSecret(secret);
     CopyFixedUtf8(e.szAddress, IpText(m_zdoIp));
-    CopyFixedLocal(e.szMiddleNumber, EditText(m_zdoMiddle, kEditCapacity));
+    CopyFixedUtf8(e.szMiddleNumber, EditUtf8(m_zdoMiddle, sizeof(e.szMiddleNumber)));
     if (m_zdoKind->GetCurSel() == 0)
         e.emType = 1;
     else if (m_zdoKind->GetCurSel() == 1)
@@ -1144,12 +1120,12 @@ void CVDPConfigTabEventImp::ShowZdoEntry(int index)
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bLongCredentials = 1;
     m_zdoEnable->SetCheck(e.bEnable ? 1 : 0);
-    m_zdoName->SetWindowTextW(FixedTextLocal(e.szMachineAddress).c_str());
-    m_zdoUser->SetWindowTextW(FixedTextLocal(e.szUserNameEx).c_str());
-    std::u16string secret = FixedTextLocal(e.szPasswordEx);
-    m_zdoPassword->SetWindowTextW(secret.c_str());
+    SetEditUtf8(m_zdoName, FixedText(e.szMachineAddress));
+    SetEditUtf8(m_zdoUser, FixedText(e.szUserNameEx));
+    std::string secret = FixedText(e.szPasswordEx);
+    SetEditUtf8(m_zdoPassword, secret);
     WipeSecret(secret);
-    m_zdoMiddle->SetWindowTextW(FixedTextLocal(e.szMiddleNumber).c_str());
+    SetEditUtf8(m_zdoMiddle, FixedText(e.szMiddleNumber));
     SetIpText(m_zdoIp, FixedText(e.szAddress));
     m_zdoPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(e.nPort)).c_str());
     if (e.emType == 1)
@@ -1177,12 +1153,7 @@ bool CVDPConfigTabEventImp::ReadZdsInputs()
     PutInt(m_zdsSip, O::kPort, port);
     PutInt(m_zdsSip, O::kSecondPort, port);
     // The domain is kept in the local code page, as typed or not at all.
-    std::string domain;
-    if (!WideToLocalExact(EditText(m_zdsDomain, kEditCapacity), domain)) {
-        Message(u"The Domain Name holds characters that the device's code page (GBK) cannot hold.");
-        return false;
-    }
-    PutText(m_zdsSip, O::kDomain, O::kTextSize, CutLocal(domain, O::kTextSize - 1));
+    PutText(m_zdsSip, O::kDomain, O::kTextSize, EditUtf8(m_zdsDomain, O::kTextSize));
     PutInt(m_zdsSip, O::kEnable, m_zdsEnable->GetCheck() ? 1 : 0);
     return StoreZdoEntry(m_zdoSelector->GetCurSel());
 }
@@ -1438,7 +1409,7 @@ void CVDPConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COM
         return;
     }
     if (auto host = Host())
-        host->ShowTabMessage(SectionResultText(title, check, code, u"\r\n"), GetLangTextString(u"Attention"));
+        host->ShowTabMessage(SectionResultText(title, check, code, kResultLineEnd), GetLangTextString(u"Attention"));
 }
 
 void CVDPConfigTabEventImp::SetVideoTalkInfo(VideoTalkDeviceType kind, std::string number, std::string deviceType)
@@ -1537,13 +1508,11 @@ void CVDPConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_
 {
     if (!record)
         return;
-    // The indoor-monitor tab edits the cameras it shows in UTF-8; the device
-    // record holds their names in the local code page.
+    // The worker hands the cameras' texts over in UTF-8, as the tab edits them.
     auto copy = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>(*record);
     const int count = std::min(std::max(copy->nRemoteIPCNum, 0), 64);
     for (int i = kZDHFirstTabIPC; i < count; ++i) {
         tagCFG_ZDH_REMOTE_IPC& e = copy->stuRemoteIPC[i];
-        CopyFixedUtf8(e.szMachineAddress, FixedTextLocalAsUtf8(e.szMachineAddress));
         if (e.nPort < 1)
             e.nPort = 554;
     }
@@ -1614,7 +1583,7 @@ void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip
     m_zdoList->nCount = std::min(std::max(m_zdoList->nCount, 0), 128);
     SetIpText(m_zdsServerIp, GetText(m_zdsSip, O::kAddress, O::kAddressSize));
     m_zdsPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(GetInt(m_zdsSip, O::kPort))).c_str());
-    m_zdsDomain->SetWindowTextW(LocalToWide(GetText(m_zdsSip, O::kDomain, O::kTextSize)).c_str());
+    SetEditUtf8(m_zdsDomain, GetText(m_zdsSip, O::kDomain, O::kTextSize));
     m_zdsEnable->SetCheck(GetInt(m_zdsSip, O::kEnable) ? 1 : 0);
     FillZdoSelector();
     if (m_zdoList->nCount > 0) {

@@ -77,6 +77,8 @@ CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect
 // skin 1 small, 2 tall, any other standard.
 CSFComboBox* MakeFormCombo(ISFComboBoxEvent* sink, void* parent, const RECT& rect, int id, int skin);
 
+// The line break that ends both tabs' section results.
+constexpr const char16_t* kResultLineEnd = u"\r\n";
 // What the device says of one section write; end closes a text of ours.
 std::u16string SectionResultText(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code, const char16_t* end);
 

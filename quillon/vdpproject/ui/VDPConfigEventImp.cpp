@@ -643,21 +643,17 @@ void CVDPConfigEventImp::OnBtnAddBind()
     // free door station), else the top itself.
     VdpItem top = branches == 1 ? tree.CheckedBranchTop() : nullptr;
     int branchKind = -1;
-    VdpItem node = top ? tree.BranchBindNode(top, station, other, branchKind) : nullptr;
+    size_t candidates = 0;
+    VdpItem node = top ? tree.BranchBindNode(top, station, other, branchKind, &candidates) : nullptr;
     if (node)
         kind = branchKind;
     else if (top && !nodes.empty())
         node = nodes.front();
-    const size_t chosen = branches > 1 ? static_cast<size_t>(branches) : node ? 1 : 0;
-    const char16_t* refusal = CVDPConfigUILogic::BindRefusal(
-        IsSearching(), chosen, kind, node ? tree.GetNodeCount(node) : 0, node ? tree.GetRoomChildState(node) : -1,
-        devices.size(), station, other);
-    if (refusal && chosen == 0 && top && refusal == std::u16string_view(u"NoselectNodeOrNotAdd")) {
-        // The ticked branch is there but holds no one node for the device: say which.
-        MessageText(devices.isEmpty() ? Tr(u"NoSelectDevNode")
-                                      : VdpMessage(u"BindBranchCannotTake", {tree.NodeLabelPath(top)}));
-        return;
-    }
+    // A branch with several nodes for the devices is a choice of several nodes.
+    const size_t chosen = branches > 1 ? static_cast<size_t>(branches) : node ? 1 : candidates;
+    const char16_t* refusal =
+        CVDPConfigUILogic::BindRefusal(IsSearching(), chosen, kind, node ? tree.GetNodeCount(node) : 0,
+                                       node ? tree.GetRoomChildState(node) : -1, devices.size(), station, other);
     if (refusal) {
         Message(refusal);
         return;

@@ -250,7 +250,7 @@ TEST_F(TreeFixture, SelectionQueries)
 }
 
 // A ticked branch whose top does not take the ticked devices binds to the one
-// free node for them on the nearest level below it that has any.
+// free ticked node for them on the nearest level below it that has any.
 TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
 {
     VDP_FAST_NODE_INFO p = Plan(1, 1, 1, 2, 2);
@@ -265,28 +265,38 @@ TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
         bool station, other;
         const char* expected; // "" for none
         int kind;
+        size_t candidates;
+        const char* unticked; // a node of the branch the user unticked again, or ""
     } cases[] = {
-        {"RoomAddNum 1", false, true, "RoomExMain", -1}, // split room: its main extension
-        {"RoomAddNum 1", true, false, "UnitVilla", VDP_NODE_VILLA_STATION},
-        {"RoomAddNum 1", true, true, "", -1}, // both kinds fit no one node
-        {"UnitAddNum 1", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION},
-        {"UnitAddNum 1", false, true, "", -1},  // extensions of two rooms
-        {"FloorAddNum 1", true, false, "", -1}, // two villa stations
-        {"UnitDoorMain", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION},
-        {"UnitDoorMain", false, true, "", -1},
+        {"RoomAddNum 1", false, true, "RoomExMain", -1, 1, ""}, // split room: its main extension
+        {"RoomAddNum 1", true, false, "UnitVilla", VDP_NODE_VILLA_STATION, 1, ""},
+        {"RoomAddNum 1", true, false, "", -1, 0, "UnitVilla"}, // never the station left unticked
+        {"RoomAddNum 1", true, true, "", -1, 0, ""},           // both kinds fit no one node
+        {"UnitAddNum 1", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION, 1, ""},
+        {"UnitAddNum 1", false, true, "", -1, 4, ""},  // extensions of two rooms
+        {"FloorAddNum 1", true, false, "", -1, 2, ""}, // two villa stations
+        {"UnitDoorMain", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION, 1, ""},
+        {"UnitDoorMain", false, true, "", -1, 0, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.top) + (c.station ? " station" : "") + (c.other ? " other" : ""));
+        SCOPED_TRACE(std::string(c.top) + (c.station ? " station" : "") + (c.other ? " other" : "") + " " + c.unticked);
+        memory.SetBranchChecked(tree.Root(), false);
+        memory.SetBranchChecked(Find(c.top), true);
+        if (*c.unticked)
+            memory.SetChecked(Find(c.unticked), false);
         int kind = 99;
-        EXPECT_EQ(tree.BranchBindNode(Find(c.top), c.station, c.other, kind), *c.expected ? Find(c.expected) : nullptr);
+        size_t candidates = 99;
+        EXPECT_EQ(tree.BranchBindNode(Find(c.top), c.station, c.other, kind, &candidates),
+                  *c.expected ? Find(c.expected) : nullptr);
         EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(candidates, c.candidates);
     }
     // The main extension taken, the room's other extension is its one free node.
+    memory.SetBranchChecked(tree.Root(), false);
+    memory.SetBranchChecked(room1, true);
     tree.BindDevices({"ZDH-1"}, Find("RoomExMain"));
     int kind = 99;
     EXPECT_EQ(tree.BranchBindNode(room1, false, true, kind), Find("RoomExAddNum 1"));
-    EXPECT_EQ(tree.NodeLabelPath(Find("FloorAddNum 1")),
-              QStringLiteral("BuildingAddNum 1 > UnitAddNum 1 > FloorAddNum 1"));
 }
 
 TEST_F(TreeFixture, BindingNumbersDevicesBelowSubStationsAndConfirmStations)

@@ -9,7 +9,7 @@
 #include "vdpproject/VDPWorkbooks.h"
 
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +76,7 @@ TEST(VdpWorkbooks, TheBindingTemplateListsTheNodesAndAFilledOneReadsBack)
     EXPECT_STREQ(rows[2].szRoom, "8021#3");
 }
 
-TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
+TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesWithTheirSecretsForTheOwnerAlone)
 {
     sectest::TempDir dir;
     ASSERT_TRUE(WriteProjectTemplate(dir / "ExportTemplate.xlsx", false, nullptr));
@@ -105,7 +105,11 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
                                                      "')\nws = wb.worksheets[1]\nprint(ws['E12'].value, "
                                                      "ws['H12'].value, ws['Q12'].value, ws['M12'].value, "
                                                      "ws['N12'].value, ws['V12'].value, ws['AA12'].value)\n"),
-              "ZDH1 ZDH-B1-01 101 admin None None None\n");
+              "ZDH1 ZDH-B1-01 101 admin Home1234 Reg1 sippass\n");
+    // It holds passwords: the new file is the owner's alone.
+    struct stat info = {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
     // What the export wrote reads back as a project.
     CSaveToExcel book(false);
     ASSERT_TRUE(book.OpenExcel(path));
@@ -114,6 +118,9 @@ TEST(VdpWorkbooks, TheProjectDeviceWorkbookHoldsTheDevicesButNoPassword)
     ASSERT_EQ(CProjectWorkbook(book).ReadExcelForProject_SIP(back, row, column, "devices", 0), 1) << row << "," << column;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_STREQ(back[0].szSN, "ZDH-B1-01");
+    EXPECT_STREQ(back[0].szPassword, "Home1234");
+    EXPECT_STREQ(back[0].szSipTextA, "Reg1");
+    EXPECT_STREQ(back[0].szSipTextD, "sippass");
 
     EXPECT_EQ(WriteProjectDevices(exportTemplate, QString::fromStdString(dir / "missing/x.xlsx"), {d}, 0),
               XLSX_OP_WRITE_FAILED);

@@ -440,33 +440,6 @@ TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
     EXPECT_NE("home@example.org", Text(monitor->Edit(ZDH_RESERVED)));
 }
 
-// A door station's name is kept in the local code page: one that page cannot
-// hold is refused on save and on a switch of slot, and reaches no device with
-// '?' in its place; one it holds is saved whole.
-TEST_F(IndoorMonitorTabTest, ADoorStationNameTheCodePageCannotHoldIsRefused)
-{
-    Open("192.168.4.10");
-    ShowSection(1);
-    Choose(ZDH_ZDO_SLOT, 3);
-    const std::string refused =
-        "Attention: The terminal's name holds characters that the device's code page (GBK) cannot hold.";
-    const Json::Value before = Stored(kMonitor);
-    Type(monitor->EditByLabel(u"MainZDO Name"), "Gate \xF0\x9F\x9A\xAA");
-    Press(ZDH_ZDO_SAVE);
-    EXPECT_EQ(std::vector<std::string>{refused}, Messages());
-    EXPECT_EQ(before, Stored(kMonitor));
-    owner->messages.clear();
-    Choose(ZDH_ZDO_SLOT, 4);
-    EXPECT_EQ(std::vector<std::string>{refused}, Messages());
-    EXPECT_EQ(3, monitor->CurrentSlot());
-    EXPECT_EQ(3, monitor->Combo(ZDH_ZDO_SLOT)->GetCurSel());
-
-    Type(monitor->EditByLabel(u"MainZDO Name"), "\xE5\x90\x8E\xE9\x97\xA8");
-    Press(ZDH_ZDO_SAVE);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
-    EXPECT_EQ("\xE5\x90\x8E\xE9\x97\xA8", Stored(kMonitor)["configs"]["ZDOInfo"]["Zdo003"]["MachineAddress"].asString());
-}
-
 TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRules)
 {
     Open("192.168.4.10");

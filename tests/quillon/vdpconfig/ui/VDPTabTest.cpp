@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <fstream>
 
 namespace {
@@ -498,35 +499,6 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
     EXPECT_EQ(expected, DeviceState(kManagement)["configs"]);
 
-    // A password the device's code page cannot hold sends nothing and is not
-    // stored with '?'; the entry stays shown with what was typed.
-    const std::string refused = "Attention: The station's name, user or password holds characters that the "
-                                "device's code page (GBK) cannot hold.";
-    Type(tab->ZdoPassword(), u"Door\U0001F600");
-    CorvaClearCallLog();
-    messages.clear();
-    Save();
-    EXPECT_EQ(std::vector<std::string>{refused}, messages);
-    EXPECT_EQ(0, Count("NetSetNamedConfig"));
-    messages.clear();
-    tab->SelectChanged(VDP_ZDO_LIST, 0);
-    EXPECT_EQ(std::vector<std::string>{refused}, messages);
-    EXPECT_EQ(1, tab->Combo(VDP_ZDO_LIST)->GetCurSel());
-    EXPECT_EQ("Block9", Text(tab->ZdoName()));
-    Type(tab->ZdoPassword(), u"Door0002");
-    messages.clear();
-    // The SIP domain likewise, named in its own message.
-    const std::string domain = Text(tab->ZdsDomain());
-    Type(tab->ZdsDomain(), u"sip😀");
-    CorvaClearCallLog();
-    Save();
-    EXPECT_EQ(std::vector<std::string>{"Attention: The Domain Name holds characters that the device's code page "
-                                       "(GBK) cannot hold."},
-              messages);
-    EXPECT_EQ(0, Count("NetSetNamedConfig"));
-    Type(tab->ZdsDomain(), SF_SOFT_BASE::Utf8ToWide(domain).c_str());
-    messages.clear();
-
     // A port outside 1..65535 sends nothing.
     Type(tab->Edit(VDP_ZDS_PORT), u"0");
     CorvaClearCallLog();
@@ -611,6 +583,188 @@ TEST_F(VDPTabTest, IndoorMonitorRefusesANewPasswordItsCodePageCannotHold)
         EXPECT_EQ(c.accepted ? std::vector<std::string>{} : std::vector<std::string>{"Attention: Password input error."},
                   messages);
     }
+}
+
+// Where a door phone keeps a text: a member of a named configuration, or a
+// field of its SIP server record (command 2302).
+struct TextPlace {
+    std::vector<std::string> path;
+    size_t offset = 0;
+};
+TextPlace Member(std::vector<std::string> path) { return {std::move(path), 0}; }
+TextPlace SipField(size_t offset) { return {{}, offset}; }
+
+std::string SipText(const Json::Value& device, size_t offset)
+{
+    const std::string hex = device["commandRecords"]["2302"].asString();
+    std::string text;
+    for (size_t i = offset * 2; i + 1 < hex.size(); i += 2) {
+        const char c = static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        if (c == '\0')
+            break;
+        text += c;
+    }
+    return text;
+}
+std::string TextAt(const Json::Value& device, const TextPlace& place)
+{
+    if (place.path.empty())
+        return SipText(device, place.offset);
+    const Json::Value* v = &device["configs"];
+    for (const std::string& key : place.path)
+        v = &(*v)[key];
+    return v->asString();
+}
+void PutTextAt(Json::Value& device, const TextPlace& place, const std::string& text)
+{
+    if (place.path.empty()) {
+        std::string hex = device["commandRecords"]["2302"].asString();
+        for (size_t i = 0; i < 64; ++i) {
+            char byte[3];
+            std::snprintf(byte, sizeof(byte), "%02x", i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
+            hex.replace((place.offset + i) * 2, 2, byte);
+        }
+        device["commandRecords"]["2302"] = hex;
+        return;
+    }
+    Json::Value* v = &device["configs"];
+    for (const std::string& key : place.path)
+        v = &(*v)[key];
+    *v = text;
+}
+
+// Every text of the door phones' records that the tabs show and edit, with
+// Chinese characters, "ñ" and characters the local code page lacks ("ő",
+// "🚪"): each is shown as the device holds it, and a save takes it to the
+// device as typed.
+TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
+{
+    typedef SipServerOffsets O;
+    using Edit = std::function<CSFEditCtrl*(CVDPConfigTabEventImp*)>;
+    auto tabEdit = [](int id) -> Edit { return [id](CVDPConfigTabEventImp* t) { return t->Edit(id); }; };
+    auto monitorEdit = [](const char16_t* label) -> Edit {
+        return [label](CVDPConfigTabEventImp* t) { return t->IndoorMonitorTab()->EditByLabel(label); };
+    };
+    auto zds = [](CSFEditCtrl* (CVDPConfigTabEventImp::*get)() const) -> Edit {
+        return [get](CVDPConfigTabEventImp* t) { return (t->*get)(); };
+    };
+    struct DoorText {
+        const char* mac;
+        int section; // the monitor's section whose button saves it; -1: the tab's Save
+        const char* name;
+        Edit edit;
+        TextPlace place;
+        const char* shown;
+        const char* typed;
+    };
+    const std::vector<DoorText> texts = {
+        {kOtherStation, -1, "ZDO No.", tabEdit(VDP_ROOM_NO), Member({"ZDOBasicInfo", "Number"}), "90号ñ", "9ő号"},
+        {kOtherStation, -1, "CallRoom", tabEdit(VDP_EXT_NUMBER), Member({"ZDOCall", "VillaCallZDHNum"}), "99ñ号",
+         "9🚪1"},
+        {kStation, -1, "Center Number", tabEdit(VDP_CENTER_NUMBER), Member({"ZDOCallInfo", "ManagerNumber"}),
+         "管ñ8", "8ő管"},
+        {kStation, -1, "Building", tabEdit(VDP_BUILDING_NO), Member({"Building", "BuildingNumber"}), "号ñ", "ő号"},
+        {kStation, -1, "Unit", tabEdit(VDP_UNIT_NO), Member({"Building", "BuildingUnitNumber"}), "ñ号", "号ő"},
+        {kOtherStation, -1, "Domain Name", tabEdit(VDP_DOMAIN), SipField(O::kDomain), "域ñ.local", "ő域.lan"},
+        {kOtherStation, -1, "Register PWD", tabEdit(VDP_REGISTER_PWD), SipField(O::kRegisterPassword), "Reg密ñ1",
+         "Reg🚪ő2"},
+        {kMonitor, 0, "Room", monitorEdit(u"Room"), Member({"ZDHNumberInfo", "ShortNumber"}), "10号ñ", "1ő号"},
+        {kMonitor, 0, "Main User", monitorEdit(u"Main User"), Member({"ZDHNumberInfo", "Username"}), "José管",
+         "Zoë理ő"},
+        {kMonitor, 0, "Main Pwd", monitorEdit(u"Main Pwd"), Member({"ZDHNumberInfo", "Password"}), "Mañana密1",
+         "Ső🚪2"},
+        {kMonitor, 0, "Sip Register Pwd", monitorEdit(u"Sip Register Pwd"), SipField(O::kRegisterPassword), "注ñ3",
+         "注ő4"},
+        {kMonitor, 0, "Sip Realm", monitorEdit(u"Sip Realm"), SipField(O::kDomain), "域ñő", "ñ域🚪"},
+        {kMonitor, 0, "Login User", monitorEdit(u"Login User"), SipField(O::kUserName), "用ñ5", "用ő6"},
+        {kMonitor, 0, "Login Pwd", monitorEdit(u"Login Pwd"), SipField(O::kPassword), "登ñ7", "登🚪8"},
+        {kMonitor, 1, "MainZDO Name", monitorEdit(u"MainZDO Name"), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
+         "门ñ口", "ő门🚪"},
+        {kMonitor, 1, "MainZDO User", monitorEdit(u"MainZDO User"), Member({"ZDOInfo", "Zdo000", "Username"}),
+         "管理ñ", "ő管理"},
+        {kMonitor, 1, "MainZDO Pwd", monitorEdit(u"MainZDO Pwd"), Member({"ZDOInfo", "Zdo000", "Password"}), "密12ñ",
+         "密ő34"},
+        {kMonitor, 8, "IPC Name", monitorEdit(u"IPC Name"), Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
+         "东ñ门", "ő东🚪"},
+        {kMonitor, 8, "IPC User", monitorEdit(u"IPC User"), Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}),
+         "摄ñ1", "摄ő2"},
+        {kMonitor, 8, "IPC Password", monitorEdit(u"IPC Password"), Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
+         "像ñ3", "像🚪4"},
+        {kManagement, -1, "ZDO Name", zds(&CVDPConfigTabEventImp::ZdoName), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
+         "楼ñ1", "楼ő2"},
+        {kManagement, -1, "Username", zds(&CVDPConfigTabEventImp::ZdoUser), Member({"ZDOInfo", "Zdo000", "Username"}),
+         "户ñ3", "户🚪4"},
+        {kManagement, -1, "Password", zds(&CVDPConfigTabEventImp::ZdoPassword), Member({"ZDOInfo", "Zdo000", "Password"}),
+         "密ñ5", "密ő6"},
+        {kManagement, -1, "Middle No.", zds(&CVDPConfigTabEventImp::ZdoMiddle), Member({"ZDOInfo", "Zdo000", "MiddleNumber"}),
+         "0号ñ1", "0ő号2"},
+        {kManagement, -1, "Domain Name", zds(&CVDPConfigTabEventImp::ZdsDomain), SipField(O::kDomain), "管ñ.sip",
+         "ő管.sip"},
+    };
+    Json::Value fleet;
+    std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+    for (Json::Value& device : fleet["devices"]) {
+        // The villa station keeps its register time, which the tab requires.
+        if (device["mac"].asString() == kOtherStation)
+            device["configs"]["SIPKeepAlive"] = DeviceState(kStation)["configs"]["SIPKeepAlive"];
+        for (const DoorText& t : texts) {
+            if (device["mac"].asString() == t.mac)
+                PutTextAt(device, t.place, t.shown);
+        }
+    }
+    ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
+
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+    } phones[] = {{"192.168.4.20", kStation, "ZDO"}, {"192.168.4.21", kOtherStation, "ZDO"},
+                  {"192.168.4.10", kMonitor, "ZDH"}, {"192.168.4.30", kManagement, "ZDS"}};
+    for (const auto& phone : phones) {
+        SCOPED_TRACE(phone.ip);
+        Open(phone.ip, phone.mac, phone.type);
+        CVDPConfigTabEventImp* tab = Tab();
+        CZDHConfigTabEventImp* monitor = tab->IndoorMonitorTab();
+        auto showSection = [&](int section) {
+            if (section >= 0)
+                monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + section, POINT{0, 0});
+            QApplication::processEvents();
+        };
+        std::set<int> sections;
+        for (const DoorText& t : texts) {
+            if (t.mac != phone.mac)
+                continue;
+            SCOPED_TRACE(t.name);
+            showSection(t.section);
+            CSFEditCtrl* edit = t.edit(tab);
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(t.shown, Text(edit));
+            Type(edit, SF_SOFT_BASE::Utf8ToWide(t.typed).c_str());
+            sections.insert(t.section);
+        }
+        for (int section : sections) {
+            SCOPED_TRACE(section);
+            showSection(section);
+            if (section < 0) {
+                Save();
+            } else {
+                messages.clear();
+                const int button = section == 0 ? ZDH_LOCAL_OK : section == 1 ? ZDH_ZDO_SAVE : ZDH_IPC_SAVE;
+                monitor->BTN_OnLButtonUp(button, 0, POINT{0, 0});
+                RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+            }
+            const std::string shown = messages.empty() ? std::string() : messages[0];
+            EXPECT_EQ(0u, shown.find("Attention: Config successfully.")) << shown;
+        }
+        const Json::Value device = DeviceState(phone.mac);
+        for (const DoorText& t : texts) {
+            if (t.mac == phone.mac) {
+                EXPECT_EQ(t.typed, TextAt(device, t.place)) << t.name;
+            }
+        }
+    }
+    // The villa station's own short number follows its number.
+    EXPECT_EQ("9ő号", DeviceState(kOtherStation)["configs"]["ZDOCall"]["ZDOShortNumber"].asString());
 }
 
 TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
@@ -999,12 +1153,12 @@ TEST_F(VDPTabTest, ResultsShowTheirTexts)
 
 TEST_F(VDPTabTest, TheIndoorMonitorShowsItsCamerasMendedAndInUtf8)
 {
-    // The device record holds the names in code page 936 ("门口", "东门").
+    // The worker hands the names over in UTF-8 ("门口", "东门").
     auto ipcs = std::make_shared<tagCFG_ZDH_REMOTE_IPC_INFO>();
     std::memset(ipcs.get(), 0, sizeof(*ipcs));
     ipcs->nRemoteIPCNum = 40;
-    std::strcpy(ipcs->stuRemoteIPC[3].szMachineAddress, "\xb6\xab\xc3\xc5");
-    std::strcpy(ipcs->stuRemoteIPC[32].szMachineAddress, "\xc3\xc5\xbf\xda");
+    std::strcpy(ipcs->stuRemoteIPC[3].szMachineAddress, "东门");
+    std::strcpy(ipcs->stuRemoteIPC[32].szMachineAddress, "门口");
     ipcs->stuRemoteIPC[33].nPort = 8554;
     Tab()->SetZDHIpcInfo(ipcs);
     CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
@@ -1017,10 +1171,10 @@ TEST_F(VDPTabTest, TheIndoorMonitorShowsItsCamerasMendedAndInUtf8)
     EXPECT_EQ(8554, held.stuRemoteIPC[33].nPort);
     // Entries the tab does not edit, and those beyond the count, stay as read.
     EXPECT_EQ(0, held.stuRemoteIPC[3].nPort);
-    EXPECT_STREQ("\xb6\xab\xc3\xc5", held.stuRemoteIPC[3].szMachineAddress);
+    EXPECT_STREQ("东门", held.stuRemoteIPC[3].szMachineAddress);
+    EXPECT_STREQ("门口", held.stuRemoteIPC[32].szMachineAddress);
     EXPECT_EQ(0, held.stuRemoteIPC[40].nPort);
     EXPECT_EQ(0, ipcs->stuRemoteIPC[35].nPort) << "the worker's record is not changed";
-    EXPECT_STREQ("\xc3\xc5\xbf\xda", ipcs->stuRemoteIPC[32].szMachineAddress);
 }
 
 } // namespace

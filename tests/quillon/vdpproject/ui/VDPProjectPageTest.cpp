@@ -616,17 +616,36 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
     Bind("ZDO-VILLA", Node(room3 + QStringList{"Villa Station"}));
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Bound"));
 
-    // A branch whose top takes no device (a floor of six rooms) holds no one
-    // node for a monitor: the refusal names the ticked node.
+    // A branch whose top takes no device (a floor of six rooms) offers six
+    // nodes for a monitor: more than one node, whether or not a device is ticked.
+    for (int ticked : {1, 0}) {
+        SCOPED_TRACE(ticked);
+        Tree().SetAllNodesCheck(false);
+        ClickBox(nodes, Node(floor2));
+        page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), ticked);
+        g_messages.clear();
+        ClickButton(page->Button(VDP_ID_ADD_BIND));
+        Pump();
+        EXPECT_EQ(LastMessage(), twoBranches);
+        EXPECT_EQ(DeviceItem("ZDH-B2-01")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+    }
+
+    // A room ticked, its villa station unticked again: a door station is no
+    // device for the room, and the station is not chosen behind the user's back.
+    const QStringList villa5 = room5 + QStringList{"Villa Station"};
     Tree().SetAllNodesCheck(false);
-    ClickBox(nodes, Node(floor2));
-    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 1);
+    ClickBox(nodes, Node(room5));
+    ClickBox(nodes, Node(villa5));
+    ASSERT_EQ(Model().CheckState(Node(villa5)), 0);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 0);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-FENCE"), 1);
+    g_messages.clear();
     ClickButton(page->Button(VDP_ID_ADD_BIND));
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: Building 2 > Unit 1 > Floor 1 is ticked but cannot take the device, and no "
-                             "single node below it can: tick the box of one room, room extension or door-station "
-                             "node.");
-    EXPECT_EQ(DeviceItem("ZDH-B2-01")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+    EXPECT_EQ(LastMessage(), "Attention: This kind of device cannot be bound to the selected node.");
+    EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+    EXPECT_EQ(Model().ChildCount(Node(villa5)), 0);
+    page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-FENCE"), 0);
 
     // A unit ticked with a door station: its one main station takes it.
     Tree().SetAllNodesCheck(false);
@@ -643,7 +662,7 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
 
 // A room split into extensions: its box ticks its extensions too, and Bind
 // gives a monitor the room's main extension; a door station, which no node
-// of the room takes, is refused naming the ticked room.
+// of the room takes, finds no node that can take it.
 TEST_F(VDPProjectPage, ATickedSplitRoomBindsAMonitorToItsMainExtension)
 {
     ConfirmParameters();
@@ -691,9 +710,8 @@ TEST_F(VDPProjectPage, ATickedSplitRoomBindsAMonitorToItsMainExtension)
     g_messages.clear();
     ClickButton(page->Button(VDP_ID_ADD_BIND));
     Pump();
-    EXPECT_EQ(LastMessage(), "Attention: Building 1 > Unit 1 > Floor 1 > Room 2 is ticked but cannot take the device, "
-                             "and no single node below it can: tick the box of one room, room extension or "
-                             "door-station node.");
+    EXPECT_EQ(LastMessage(), "Attention: No node that can take the device is ticked: tick the box of one room, room "
+                             "extension or door-station node.");
     EXPECT_EQ(DeviceItem("ZDO-VILLA")->parent()->parent()->text(0), QStringLiteral("Not bound"));
 
     // A node that takes devices, but not this kind, ticked alone: a node of the wrong kind.
