@@ -17,12 +17,16 @@ namespace vdp {
 namespace {
 
 // A text member of a configuration and the field that holds it.
-struct TextField {
+struct TextField
+{
     const char* member;
     size_t offset;
     size_t size;
 };
-#define VDP_TEXT(record, member, field) {member, offsetof(record, field), sizeof(record::field)}
+#define VDP_TEXT(record, member, field)                                                                                \
+    {                                                                                                                  \
+        member, offsetof(record, field), sizeof(record::field)                                                         \
+    }
 
 const TextField kBasicTexts[] = {VDP_TEXT(tagCFG_ZDO_BASIC_INFO, "Number", szNumber),
                                  VDP_TEXT(tagCFG_ZDO_BASIC_INFO, "AnalogVersion", szAnalogVersion)};
@@ -66,13 +70,17 @@ const TextField kCameraTexts[] = {VDP_TEXT(tagCFG_ZDH_REMOTE_IPC, "Address", szA
                                   VDP_TEXT(tagCFG_ZDH_REMOTE_IPC, "Password", szPassword)};
 #undef VDP_TEXT
 
-struct Flat {
+struct Flat
+{
     const char* name;
     size_t recordSize;
     const TextField* fields;
     size_t count;
 };
-#define VDP_FLAT(name, record, table) {name, sizeof(record), table, sizeof(table) / sizeof(table[0])}
+#define VDP_FLAT(name, record, table)                                                                                  \
+    {                                                                                                                  \
+        name, sizeof(record), table, sizeof(table) / sizeof(table[0])                                                  \
+    }
 const Flat kFlats[] = {VDP_FLAT("ZDOBasicInfo", tagCFG_ZDO_BASIC_INFO, kBasicTexts),
                        VDP_FLAT("Building", tagCFG_BUILDING_INFO, kBuildingTexts),
                        VDP_FLAT("ZDOCall", tagCFG_ZDOCALL_INFO, kCallTexts),
@@ -115,7 +123,8 @@ void WipeTexts(Json::Value& v)
             WipeTexts(child);
     }
 }
-struct WipedTree {
+struct WipedTree
+{
     Json::Value root;
     ~WipedTree() { WipeTexts(root); }
 };
@@ -199,8 +208,7 @@ bool ReadUtf8Config(int32_t loginHandle, const char* name, void* record, uint32_
 
 bool QueryUtf8Config(int32_t loginHandle, const char* name, void* record, uint32_t size)
 {
-    return ReadUtf8Config(loginHandle, name, record, size,
-                          CUIConfigStore::Instance().GetUpdateWaittimeSec() * 1000);
+    return ReadUtf8Config(loginHandle, name, record, size, CUIConfigStore::Instance().GetUpdateWaittimeSec() * 1000);
 }
 
 bool PackUtf8Config(const char* name, const void* record, uint32_t size, std::vector<char>& text)

@@ -35,9 +35,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <set>
-#include <fstream>
 
 namespace {
 
@@ -587,7 +587,8 @@ TEST_F(VDPTabTest, IndoorMonitorRefusesANewPasswordItsCodePageCannotHold)
 
 // Where a door phone keeps a text: a member of a named configuration, or a
 // field of its SIP server record (command 2302).
-struct TextPlace {
+struct TextPlace
+{
     std::vector<std::string> path;
     size_t offset = 0;
 };
@@ -648,7 +649,8 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
     auto zds = [](CSFEditCtrl* (CVDPConfigTabEventImp::*get)() const) -> Edit {
         return [get](CVDPConfigTabEventImp* t) { return (t->*get)(); };
     };
-    struct DoorText {
+    struct DoorText
+    {
         const char* mac;
         int section; // the monitor's section whose button saves it; -1: the tab's Save
         const char* name;
@@ -661,8 +663,8 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
         {kOtherStation, -1, "ZDO No.", tabEdit(VDP_ROOM_NO), Member({"ZDOBasicInfo", "Number"}), "90号ñ", "9ő号"},
         {kOtherStation, -1, "CallRoom", tabEdit(VDP_EXT_NUMBER), Member({"ZDOCall", "VillaCallZDHNum"}), "99ñ号",
          "9🚪1"},
-        {kStation, -1, "Center Number", tabEdit(VDP_CENTER_NUMBER), Member({"ZDOCallInfo", "ManagerNumber"}),
-         "管ñ8", "8ő管"},
+        {kStation, -1, "Center Number", tabEdit(VDP_CENTER_NUMBER), Member({"ZDOCallInfo", "ManagerNumber"}), "管ñ8",
+         "8ő管"},
         {kStation, -1, "Building", tabEdit(VDP_BUILDING_NO), Member({"Building", "BuildingNumber"}), "号ñ", "ő号"},
         {kStation, -1, "Unit", tabEdit(VDP_UNIT_NO), Member({"Building", "BuildingUnitNumber"}), "ñ号", "号ő"},
         {kOtherStation, -1, "Domain Name", tabEdit(VDP_DOMAIN), SipField(O::kDomain), "域ñ.local", "ő域.lan"},
@@ -671,8 +673,7 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
         {kMonitor, 0, "Room", monitorEdit(u"Room"), Member({"ZDHNumberInfo", "ShortNumber"}), "10号ñ", "1ő号"},
         {kMonitor, 0, "Main User", monitorEdit(u"Main User"), Member({"ZDHNumberInfo", "Username"}), "José管",
          "Zoë理ő"},
-        {kMonitor, 0, "Main Pwd", monitorEdit(u"Main Pwd"), Member({"ZDHNumberInfo", "Password"}), "Mañana密1",
-         "Ső🚪2"},
+        {kMonitor, 0, "Main Pwd", monitorEdit(u"Main Pwd"), Member({"ZDHNumberInfo", "Password"}), "Mañana密1", "Ső🚪2"},
         {kMonitor, 0, "Sip Register Pwd", monitorEdit(u"Sip Register Pwd"), SipField(O::kRegisterPassword), "注ñ3",
          "注ő4"},
         {kMonitor, 0, "Sip Realm", monitorEdit(u"Sip Realm"), SipField(O::kDomain), "域ñő", "ñ域🚪"},
@@ -680,24 +681,24 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
         {kMonitor, 0, "Login Pwd", monitorEdit(u"Login Pwd"), SipField(O::kPassword), "登ñ7", "登🚪8"},
         {kMonitor, 1, "MainZDO Name", monitorEdit(u"MainZDO Name"), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
          "门ñ口", "ő门🚪"},
-        {kMonitor, 1, "MainZDO User", monitorEdit(u"MainZDO User"), Member({"ZDOInfo", "Zdo000", "Username"}),
-         "管理ñ", "ő管理"},
+        {kMonitor, 1, "MainZDO User", monitorEdit(u"MainZDO User"), Member({"ZDOInfo", "Zdo000", "Username"}), "管理ñ",
+         "ő管理"},
         {kMonitor, 1, "MainZDO Pwd", monitorEdit(u"MainZDO Pwd"), Member({"ZDOInfo", "Zdo000", "Password"}), "密12ñ",
          "密ő34"},
         {kMonitor, 8, "IPC Name", monitorEdit(u"IPC Name"), Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
          "东ñ门", "ő东🚪"},
-        {kMonitor, 8, "IPC User", monitorEdit(u"IPC User"), Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}),
-         "摄ñ1", "摄ő2"},
+        {kMonitor, 8, "IPC User", monitorEdit(u"IPC User"), Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}), "摄ñ1",
+         "摄ő2"},
         {kMonitor, 8, "IPC Password", monitorEdit(u"IPC Password"), Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
          "像ñ3", "像🚪4"},
-        {kManagement, -1, "ZDO Name", zds(&CVDPConfigTabEventImp::ZdoName), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
-         "楼ñ1", "楼ő2"},
+        {kManagement, -1, "ZDO Name", zds(&CVDPConfigTabEventImp::ZdoName),
+         Member({"ZDOInfo", "Zdo000", "MachineAddress"}), "楼ñ1", "楼ő2"},
         {kManagement, -1, "Username", zds(&CVDPConfigTabEventImp::ZdoUser), Member({"ZDOInfo", "Zdo000", "Username"}),
          "户ñ3", "户🚪4"},
-        {kManagement, -1, "Password", zds(&CVDPConfigTabEventImp::ZdoPassword), Member({"ZDOInfo", "Zdo000", "Password"}),
-         "密ñ5", "密ő6"},
-        {kManagement, -1, "Middle No.", zds(&CVDPConfigTabEventImp::ZdoMiddle), Member({"ZDOInfo", "Zdo000", "MiddleNumber"}),
-         "0号ñ1", "0ő号2"},
+        {kManagement, -1, "Password", zds(&CVDPConfigTabEventImp::ZdoPassword),
+         Member({"ZDOInfo", "Zdo000", "Password"}), "密ñ5", "密ő6"},
+        {kManagement, -1, "Middle No.", zds(&CVDPConfigTabEventImp::ZdoMiddle),
+         Member({"ZDOInfo", "Zdo000", "MiddleNumber"}), "0号ñ1", "0ő号2"},
         {kManagement, -1, "Domain Name", zds(&CVDPConfigTabEventImp::ZdsDomain), SipField(O::kDomain), "管ñ.sip",
          "ő管.sip"},
     };
@@ -714,12 +715,15 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
     }
     ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
 
-    const struct {
+    const struct
+    {
         const char* ip;
         const char* mac;
         const char* type;
-    } phones[] = {{"192.168.4.20", kStation, "ZDO"}, {"192.168.4.21", kOtherStation, "ZDO"},
-                  {"192.168.4.10", kMonitor, "ZDH"}, {"192.168.4.30", kManagement, "ZDS"}};
+    } phones[] = {{"192.168.4.20", kStation, "ZDO"},
+                  {"192.168.4.21", kOtherStation, "ZDO"},
+                  {"192.168.4.10", kMonitor, "ZDH"},
+                  {"192.168.4.30", kManagement, "ZDS"}};
     for (const auto& phone : phones) {
         SCOPED_TRACE(phone.ip);
         Open(phone.ip, phone.mac, phone.type);
