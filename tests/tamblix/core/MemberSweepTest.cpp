@@ -84,8 +84,9 @@ Shape ProbeShape(const char* name, const GraphShape* graph) {
       if ((sized && n < 4) || (graph != nullptr && graph->size > n)) return false;
       return !ParsedFrom(name, reply, s, 0).empty();
     };
-    if (!works(kMaxRecord)) continue;
-    uint32_t lo = 0, hi = kMaxRecord;  // works(hi), and not works(lo) unless 0
+    uint32_t lo = 0, hi = 64;  // works(hi), and not works(lo) unless 0
+    while (hi < kMaxRecord && !works(hi)) lo = hi, hi *= 2;
+    if (!works(hi)) continue;
     while (hi - lo > 1) {
       const uint32_t mid = lo + (hi - lo) / 2;
       (works(mid) ? hi : lo) = mid;
@@ -108,9 +109,14 @@ std::string Compact(const Json::Value& v) {
 }
 
 // Long lists cut to a few elements: the first ones hold what every element
-// does, and the sweep changes each member of a table once.
+// does, and the sweep changes each member of a table once. The alarm
+// linkages go: their reader keeps every field the reply lacks, and their
+// members are held by the linkage tests.
 void CutLists(Json::Value& v) {
   if (v.isArray() && v.size() > 8) v.resize(8);
+  if (v.isObject())
+    for (const std::string& m : v.getMemberNames())
+      if (m.find("EventHandler") != std::string::npos) v.removeMember(m);
   if (v.isArray() || v.isObject())
     for (Json::Value& e : v) CutLists(e);
 }
@@ -148,9 +154,10 @@ const std::vector<Subject>& Subjects() {
       Json::Value table;
       for (unsigned fill : {0x01u, 0x100u, 0x00u}) {
         std::vector<unsigned char> filled = Record(shape, fill);
-        const std::string packed = Pack(n.c_str(), filled.data(), shape.size, 1 << 24);
+        const std::string packed = Pack(n.c_str(), filled.data(), shape.size, 1 << 21);
         Json::Value one;
-        if (packed == "<fail>" || !Json::Reader().parse(packed, one) || !(one.isObject() || one.isArray())) continue;
+        if (packed == "<fail>" || !tamblix::JsonParseText(packed.c_str(), one) || !(one.isObject() || one.isArray()))
+          continue;
         CutLists(one);
         Merge(table, one);
       }
@@ -210,8 +217,7 @@ std::vector<bool> Differing(const std::vector<unsigned char>& a, const std::vect
 // A member that is removed or null leaves no field with what the caller's
 // record held before: the fields are the same after a parse into a record of
 // 0xFF bytes and into a cleared one. Except the members that their handlers
-// read only when present (their own rules say so, mostly as "when not null"),
-// and the alarm linkages, whose reader keeps every field the reply lacks.
+// read only when present (their own rules say so, mostly as "when not null").
 TEST(MemberSweep, MissingOrNullMembersLeaveNoCallerBytes) {
   const std::map<std::string, std::string> kKeeps = {
       {"AccessControl",
@@ -353,7 +359,7 @@ TEST(MemberSweep, MissingOrNullMembersLeaveNoCallerBytes) {
     const Json::Value null;
     for (const Path& p : paths) {
       const std::string member = PathText(p);
-      if (keeps.count(member) != 0 || member.find("EventHandler") != std::string::npos) continue;
+      if (keeps.count(member) != 0) continue;
       for (const Json::Value* replace : {static_cast<const Json::Value*>(nullptr), &null}) {
         const std::string reply = Changed(s.table, p, replace);
         const std::vector<unsigned char> ff = ParsedFrom(name, reply, s.shape, 0xFF);
@@ -396,7 +402,7 @@ TEST(MemberSweep, IntegersAboveTheSignedRangeReadAsNothingFits) {
     CollectPaths(s.table, at, paths);
     for (const Path& p : paths) {
       Json::Value copy = s.table;
-      if (!At(copy, p, p.size())->isNumeric() || PathText(p).find("EventHandler") != std::string::npos) continue;
+      if (!At(copy, p, p.size())->isNumeric()) continue;
       const std::vector<unsigned char> asOutside = ParsedFrom(name, Changed(s.table, p, &outside), s.shape, 0);
       for (const Big& b : kBig) {
         Json::Value big;
