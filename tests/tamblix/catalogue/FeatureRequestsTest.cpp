@@ -469,6 +469,19 @@ TEST(MasterSlave, TrackerRequest) {
   const auto* slave = static_cast<const NET_OUT_MASTERSLAVE_ADD_CALIBRATE_POINT*>(r.stuOutParam.pParam);
   EXPECT_EQ(slave->stuSlavePoint.x, 12);
   EXPECT_EQ(slave->stuSlavePoint.y, 0);
+  // Integers outside 32 bits keep their low bits; above 2^63 - 1 nothing.
+  const struct {
+    const char* point;
+    int16_t x, y;
+  } kOutside[] = {{"[4294967298,18446744073709551615]", 2, 0}, {"[-4294967295,9223372036854775808]", 1, 0}};
+  for (const auto& o : kOutside) {
+    SCOPED_TRACE(o.point);
+    EXPECT_EQ(Read(r, std::string(R"({"result":true,"params":{"slavePoint":)") + o.point + "}}"), 1u);
+    const auto* p = static_cast<const NET_OUT_MASTERSLAVE_ADD_CALIBRATE_POINT*>(r.stuOutParam.pParam);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->stuSlavePoint.x, o.x);
+    EXPECT_EQ(p->stuSlavePoint.y, o.y);
+  }
   r.SetReplyMethod("masterSlaveTracker.stop");
   EXPECT_EQ(Read(r, R"({"result":true})"), 1u);
   EXPECT_EQ(r.stuOutParam.pParam, nullptr);
