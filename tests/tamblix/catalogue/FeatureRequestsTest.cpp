@@ -221,6 +221,14 @@ TEST(NetApp, RequestsAndReplies) {
   EXPECT_EQ(stat.nIPChannelIn, 4);
   EXPECT_EQ(Read(resources, R"({"result":true,"params":{"NetRemain":12}})"), 0u);
   EXPECT_EQ(stat.nNetRemain, 12);
+  // Every integer up to 2^63 - 1 is signed and keeps its low 32 bits; one
+  // above is unsigned and left out.
+  EXPECT_EQ(Read(resources, R"({"result":true,"params":{"NetRemain":3000000000,"IPChanneIn":-4294967290,)"
+                            R"("NetCapability":18446744073709551615}})"),
+            0u);
+  EXPECT_EQ(stat.nNetRemain, -1294967296);
+  EXPECT_EQ(stat.nIPChannelIn, 6);
+  EXPECT_EQ(stat.nNetCapability, 0);
   EXPECT_EQ(Read(resources, kRefusedReply), kRefused);
 
   RunReplies({
