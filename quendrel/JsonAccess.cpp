@@ -35,7 +35,8 @@ int IntOf(const Json::Value& v) {
 
 bool BoolOf(const Json::Value& v) {
   if (v.isBool()) return v.asBool();
-  if (v.isIntegral()) return v.asLargestInt() != 0;
+  // A whole number that is not zero (asLargestInt throws above 2^63 - 1).
+  if (v.isIntegral()) return v.asDouble() != 0.0;
   return false;
 }
 

@@ -100,9 +100,9 @@ int64_t JsonInt64(const Json::Value& v) {
 int32_t JsonInt(const Json::Value& v) {
   switch (v.type()) {
     case Json::intValue:
-    case Json::uintValue:
       // Values outside 32 bits wrap as the device's 32-bit field would.
-      return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(JsonInt64(v))));
+      return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v.asInt64())));
+    case Json::uintValue: return static_cast<int32_t>(JsonUInt(v));
     case Json::realValue: return ClampReal<int32_t>(v.asDouble());
     case Json::booleanValue: return v.asBool() ? 1 : 0;
     default: return 0;
@@ -113,7 +113,11 @@ uint32_t JsonUInt(const Json::Value& v) {
   switch (v.type()) {
     case Json::intValue:
       return static_cast<uint32_t>(static_cast<uint64_t>(v.asInt64()));
-    case Json::uintValue: return static_cast<uint32_t>(v.asUInt64());
+    case Json::uintValue: {
+      // Above 2^63 - 1 nothing of the number fits a 32-bit field.
+      const uint64_t u = v.asUInt64();
+      return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0u : static_cast<uint32_t>(u);
+    }
     case Json::realValue: return ClampReal<uint32_t>(v.asDouble());
     case Json::booleanValue: return v.asBool() ? 1 : 0;
     default: return 0;

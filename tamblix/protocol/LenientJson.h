@@ -14,10 +14,12 @@
 
 namespace tamblix {
 
-// Integers keep their low 32 bits; reals inside the signed range are cut
-// toward zero; true reads 1; everything else (reals out of range included) 0.
+// Integers keep their low 32 bits, except those above 2^63 - 1, which read
+// 0; reals inside the signed range are cut toward zero; true reads 1;
+// everything else (reals out of range included) 0.
 int32_t LenientInt(const Json::Value& v);
-// Negative numbers read 0; reals inside 0..4294967295 are cut; true reads 1.
+// Negative numbers and integers above 2^63 - 1 read 0; other integers keep
+// their low 32 bits; reals inside 0..4294967295 are cut; true reads 1.
 uint32_t LenientUInt(const Json::Value& v);
 // The readings of members whose converters give 0 for what does not fit: an
 // integer or a real outside the 32-bit range reads 0, not its low 32 bits;

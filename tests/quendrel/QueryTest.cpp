@@ -151,6 +151,8 @@ TEST_F(EncodeTest, UnexpectedDeviceTextsReadAsLittleAsTheyHold) {
   // Extra format 0 is there, its members are not what they should be.
   EXPECT_EQ(Query(dev, 0, "Sub1Frame"), Parse(R"({"Sub1Frame":{"nFrameRate":0,"abFrameRate":1,"Max":0}})"));
   EXPECT_EQ(Query(dev, 0, "Sub1AudioEnable"), Parse(R"({"Sub1Stream":{"Sub1AudioEnable":false}})"));
+  // 2^64 - 1 is a number that is not zero: on.
+  EXPECT_EQ(Query(dev, 0, "Sub1VideoEnable"), Parse(R"({"Sub1Stream":{"bVideoEnable":true}})"));
   EXPECT_EQ(Query(dev, 0, "Sub1EncodeMode"), Parse(R"({"Sub1EncodeMode":{"Select":{"value":""},"Enable":1,"Size":0}})"));
   EXPECT_EQ(Query(dev, 0, "Sub1Frame", 0, 1), Json::Value(Json::objectValue)); // element 1 is a number
 }

@@ -152,9 +152,8 @@ void FillDoor(const Json::Value& e, tagCFG_ACCESS_EVENT_INFO& r) {
   r.bMaliciousAccessControlEnable = AsTruth(JsonMember(e, "MaliciousAccessControlEnable")) ? 1 : 0;
   r.bFakeLockedAlarmEnable = AsTruth(JsonMember(e, "FakeLockedAlarmEnable")) ? 1 : 0;
   const Json::Value& readCard = JsonMember(e, "ReadCardState");
-  r.emReadCardState = (frame::IsInteger(readCard) && (readCard.asInt64() == 0 || readCard.asInt64() == 1))
-                          ? static_cast<int32_t>(readCard.asInt64())
-                          : -1;
+  int64_t state = -1;
+  r.emReadCardState = IntegerIn(readCard, 0, 1, &state) ? static_cast<int32_t>(state) : -1;
   r.bHelmetEnable = AsTruth(JsonMember(e, "HelmetEnable")) ? 1 : 0;
 }
 

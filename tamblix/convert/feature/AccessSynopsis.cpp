@@ -135,7 +135,8 @@ int Access_accessControlManager_getCaps_Parse(const char* in, void* out, uint32_
   auto integer = [&](const char* name, int64_t* v) {
     const Json::Value& x = JsonMember(caps, name);
     if (!tamblix::IsInteger(x)) return false;
-    *v = x.asInt64();
+    // Above the signed 64-bit range it is no code of these tables.
+    if (!tamblix::IntegerIn(x, INT64_MIN, INT64_MAX, v)) *v = -1;
     return true;
   };
   int64_t v = 0;

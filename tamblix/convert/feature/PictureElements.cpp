@@ -17,8 +17,8 @@ const char* const kDayNightModes[] = {"", "Color", "Brightness", "BlackWhite", "
 
 template <size_t N>
 int32_t CodeOf(const Json::Value& v, const int32_t (&values)[N]) {
-  if (!tamblix::IsInteger(v)) return 0;
-  const int64_t x = v.asInt64();
+  int64_t x = 0;
+  if (!tamblix::IntegerIn(v, INT64_MIN, INT64_MAX, &x)) return 0;
   for (size_t i = 0; i < N; ++i)
     if (values[i] == x) return static_cast<int32_t>(i + 1);
   return 0;

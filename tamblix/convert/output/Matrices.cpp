@@ -34,11 +34,13 @@ void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANAL
   rec::GetText(JsonMember(m, "Protocol"), r.szProtocol);
   r.nInputChannelCount = AsInt(JsonMember(m, "InputChannelCount"));
   r.nOutputChannelCount = AsInt(JsonMember(m, "OutputChannelCount"));
-  const Json::Value& port = JsonMember(m, "CommPort");
-  if (Present(port)) {
+  // A member given as null is there: it reads as zeros, only an absent one
+  // keeps the caller's settings.
+  if (m.isObject() && m.isMember("CommPort")) {
+    const Json::Value& port = m["CommPort"];
     r.nPortIndex = AsInt(JsonMember(port, "PortIndex"));
     r.nAddress = AsInt(JsonMember(port, "Address"));
-    if (Present(JsonMember(port, "Attribute"))) ParseCommAttribute(JsonMember(port, "Attribute"), &r.stuAttribute);
+    if (port.isObject() && port.isMember("Attribute")) ParseCommAttribute(port["Attribute"], &r.stuAttribute);
   }
   const Json::Value& sources = JsonMember(m, "InputChannelSource");
   // Sources land in the caller's array; without one there is nowhere to put them.

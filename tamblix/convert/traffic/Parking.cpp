@@ -72,7 +72,8 @@ void FillRainBrush(const Json::Value& e, void* out) {
   if (mode.isString()) r->emMode = IndexOfNoCase(mode.asString(), kBrushModes) + 1;
   const Json::Value& enable = JsonMember(e, "EnableMode");
   if (IsInteger(enable)) {  // integers only: 1.0 is not one
-    const int64_t v = enable.asInt64();
+    int64_t v = -1;  // above the signed 64-bit range: neither 0 nor 1
+    IntegerIn(enable, 0, 1, &v);
     r->emEnableMode = v == 0 ? 1 : v == 1 ? 2 : 0;
   }
   r->nPort = -2;

@@ -37,11 +37,10 @@ template <size_t N>
 const char* TextAt(int32_t i, const char* const (&table)[N]) {
   return i >= 0 && static_cast<size_t>(i) < N ? table[i] : "";
 }
-// An integer member stored only when it lies within 0..max (compared unsigned).
+// An integer member stored only when it lies within 0..max (compared
+// unsigned); a missing one reads 0 and is stored.
 void InRange(const Json::Value& obj, const char* name, int32_t& field, uint32_t max) {
-  const Json::Value& v = JsonMember(obj, name);
-  if (v.isNull()) return;
-  const uint32_t n = static_cast<uint32_t>(AsInt(v));
+  const uint32_t n = static_cast<uint32_t>(AsInt(JsonMember(obj, name)));
   if (n <= max) field = static_cast<int32_t>(n);
 }
 void PutInRange(Json::Value& obj, const char* name, int32_t field, uint32_t max) {

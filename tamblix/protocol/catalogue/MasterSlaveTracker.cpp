@@ -276,10 +276,11 @@ int CReqMainSub::Deserialize(const char* text, int) {
     const Json::Value& slave = JsonMember(params, "slavePoint");
     auto axis = [&](unsigned k, int16_t& field) {
       const Json::Value& e = JsonItem(slave, k);
+      // The number's low 32 bits (nothing of one above 2^63 - 1), cut to 16.
       if (e.type() == Json::uintValue)
-        field = static_cast<int16_t>(static_cast<uint32_t>(e.asUInt()) & 0xFFFF);
+        field = static_cast<int16_t>(LenientUInt(e) & 0xFFFF);
       else if (e.type() == Json::intValue)
-        field = static_cast<int16_t>(static_cast<uint32_t>(e.asInt()) & 0xFFFF);
+        field = static_cast<int16_t>(static_cast<uint32_t>(LenientInt(e)) & 0xFFFF);
     };
     if (Has(slave)) {
       axis(0, out->stuSlavePoint.x);

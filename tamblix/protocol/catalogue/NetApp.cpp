@@ -113,7 +113,7 @@ bool CReqNetAppGetNetResourceStat::ParseParams(Json::Value& reply) {
   if (pstuOut == nullptr || !r || p.isNull()) return r;
   auto read = [&](const char* name, int32_t& field) {
     const Json::Value& m = JsonMember(p, name);
-    if (IsSignedInteger(m)) field = m.asInt();
+    if (IsSignedInteger(m)) field = LenientInt(m);  // its low 32 bits
   };
   read("IPChanneIn", pstuOut->nIPChannelIn);
   read("NetRemain", pstuOut->nNetRemain);

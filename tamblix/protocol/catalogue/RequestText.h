@@ -51,8 +51,9 @@ inline int32_t ReadInt(const Json::Value& v) { return LenientInt(v); }
 inline bool ReadBool(const Json::Value& v) { return JsonBool(v); }
 inline int32_t ReadBool01(const Json::Value& v) { return JsonBool(v) ? 1 : 0; }
 inline std::string ReadText(const Json::Value& v) { return LenientText(v); }
-// A JSON integer of the signed kind (2.0 and "2" are not).
-inline bool IsSignedInteger(const Json::Value& v) { return v.type() == Json::intValue; }
+// A JSON integer of the signed kind (2.0 and "2" are not): the reader keeps
+// every integer up to 2^63 - 1 signed, only larger ones unsigned.
+inline bool IsSignedInteger(const Json::Value& v) { return IntegerIn(v, INT64_MIN, INT64_MAX, nullptr); }
 // "result" read as a boolean (a missing member reads false).
 inline bool ResultTrue(const Json::Value& root) { return JsonBool(JsonMember(root, "result")); }
 

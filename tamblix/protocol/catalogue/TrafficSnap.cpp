@@ -461,7 +461,7 @@ bool ParseCarPassInfo(const Json::Value& v, NET_CAR_PASS_INFO* r) {
   if (r == nullptr) return false;
   auto integer = [&](const char* name, int32_t& field) {
     const Json::Value& m = JsonMember(v, name);
-    if (IsSignedInteger(m)) field = m.asInt();
+    if (IsSignedInteger(m)) field = LenientInt(m);  // its low 32 bits
   };
   integer("ID", r->nID);
   integer("LaneNumber", r->nLaneNumber);

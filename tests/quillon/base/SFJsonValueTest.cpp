@@ -40,6 +40,7 @@ TEST(JsonValue, EveryKindOfValueGivesItsValueOrTheFallback)
         {"-2147483648", true, 77, -2147483647 - 1, "fb"},
         {"-2147483649", true, 77, -9, "fb"},
         {"4294967296", true, 77, -9, "fb"},
+        {"9223372036854775808", true, 77, -9, "fb"},
         {"18446744073709551615", true, 77, -9, "fb"},
         {"-1", true, -1, -1, "fb"},
         {"40.0", true, 40, 40, "fb"},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -118,6 +119,28 @@ TEST_F(AccessTest, AFailedAccessControlReadIsNotWrittenBack)
         EXPECT_TRUE(host->Has("SaveACS 0 0"));
         EXPECT_EQ(0, Count("NetSetNamedConfig"));
     }
+}
+
+TEST_F(AccessTest, AReadCardStateAboveTheSignedRangeIsReadAsNotSet)
+{
+    // 2^64 - 1 is no state: the door's settings read and save as any others.
+    std::ifstream in(SESSION_FIXTURE_DIR "/SessionFleet.json");
+    Json::Value fleet;
+    in >> fleet;
+    for (Json::Value& device : fleet["devices"])
+        if (device["mac"].asString() == kACS)
+            device["channelConfigs"]["AccessControl"][0]["ReadCardState"] = Json::Value(~Json::UInt64(0));
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    Login("192.168.1.20", DEVSGROUP_ACS, 0x20);
+    host->messages.clear();
+    session->GetACSIntParam(ACS_CARDNO_CONVERT);
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>{}, host->messages);
+    session->SetACSIntParam(ACS_CARDNO_CONVERT, 2, 0);
+    session->SaveACSIntParam(ACS_CARDNO_CONVERT);
+    RunAll();
+    EXPECT_TRUE(host->Has("SaveACS 0 1"));
+    EXPECT_EQ(2, DeviceState(kACS)["configs"]["AccessControl"][0]["CardNoConvert"].asInt());
 }
 
 TEST_F(AccessTest, AFailedDVRIPReadKeepsThePortSaveOff)

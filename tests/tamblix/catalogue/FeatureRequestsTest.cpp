@@ -221,6 +221,14 @@ TEST(NetApp, RequestsAndReplies) {
   EXPECT_EQ(stat.nIPChannelIn, 4);
   EXPECT_EQ(Read(resources, R"({"result":true,"params":{"NetRemain":12}})"), 0u);
   EXPECT_EQ(stat.nNetRemain, 12);
+  // Every integer up to 2^63 - 1 is signed and keeps its low 32 bits; one
+  // above is unsigned and left out.
+  EXPECT_EQ(Read(resources, R"({"result":true,"params":{"NetRemain":3000000000,"IPChanneIn":-4294967290,)"
+                            R"("NetCapability":18446744073709551615}})"),
+            0u);
+  EXPECT_EQ(stat.nNetRemain, -1294967296);
+  EXPECT_EQ(stat.nIPChannelIn, 6);
+  EXPECT_EQ(stat.nNetCapability, 0);
   EXPECT_EQ(Read(resources, kRefusedReply), kRefused);
 
   RunReplies({
@@ -469,6 +477,19 @@ TEST(MasterSlave, TrackerRequest) {
   const auto* slave = static_cast<const NET_OUT_MASTERSLAVE_ADD_CALIBRATE_POINT*>(r.stuOutParam.pParam);
   EXPECT_EQ(slave->stuSlavePoint.x, 12);
   EXPECT_EQ(slave->stuSlavePoint.y, 0);
+  // Integers outside 32 bits keep their low bits; above 2^63 - 1 nothing.
+  const struct {
+    const char* point;
+    int16_t x, y;
+  } kOutside[] = {{"[4294967298,18446744073709551615]", 2, 0}, {"[-4294967295,9223372036854775808]", 1, 0}};
+  for (const auto& o : kOutside) {
+    SCOPED_TRACE(o.point);
+    EXPECT_EQ(Read(r, std::string(R"({"result":true,"params":{"slavePoint":)") + o.point + "}}"), 1u);
+    const auto* p = static_cast<const NET_OUT_MASTERSLAVE_ADD_CALIBRATE_POINT*>(r.stuOutParam.pParam);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->stuSlavePoint.x, o.x);
+    EXPECT_EQ(p->stuSlavePoint.y, o.y);
+  }
   r.SetReplyMethod("masterSlaveTracker.stop");
   EXPECT_EQ(Read(r, R"({"result":true})"), 1u);
   EXPECT_EQ(r.stuOutParam.pParam, nullptr);

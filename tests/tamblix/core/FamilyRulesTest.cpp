@@ -185,9 +185,9 @@ namespace {
 int64_t ReadField(const unsigned char* at, size_t width) {
   if (width == 1) return *at;
   uint16_t u16;
-  int32_t i32;
+  uint32_t u32;
   if (width == 2) return (std::memcpy(&u16, at, 2), u16);
-  return (std::memcpy(&i32, at, 4), i32);
+  return (std::memcpy(&u32, at, 4), u32);
 }
 
 void InputGroups(unsigned char* record, std::vector<std::vector<char>>& arrays) {
@@ -221,7 +221,9 @@ std::string Table(const char* table) { return Reply(table); }
 // A number of another type or outside the 32-bit range reads as each
 // handler's own rule says: the general device family gives 0 for both (true
 // included), a rule's preset id and the ports, lamp states and enable words
-// that name their own reading keep to it.
+// that name their own reading keep to it. 3000000000, between the signed and
+// the unsigned bound, reads 0 in a signed field and its value in an unsigned
+// one (its low bits where the reading keeps them).
 TEST(FamilyRules, NumbersOfAnotherTypeOrRange) {
   struct Row {
     const char* name;
@@ -231,6 +233,7 @@ TEST(FamilyRules, NumbersOfAnotherTypeOrRange) {
     Prepare prepare;
     size_t offset, width;  // in the record, or in the caller's array when prepared
     int64_t big, yes, real;  // what 4294967299, true and 5.0 give
+    int64_t huge = 0;        // what 3000000000 gives: 0 where the field is signed
   };
   using Platform = tagCFG_VSP_GAYS_PLATFORM;
   using Snap = tagNET_TRAFFIC_SNAP_DEVICE_STATUS;
@@ -245,24 +248,24 @@ TEST(FamilyRules, NumbersOfAnotherTypeOrRange) {
       {"Locales", Table(R"({"WorkDay":@})"), 104, 104, nullptr, FIELD(tagCFG_LOCALES_INFO, ucWorkDay), 0, 0, 5},
       {"NTP", Table(R"({"Port":@})"), sizeof(tagCFG_NTP_INFO), 0, nullptr, FIELD(tagCFG_NTP_INFO, nPort), 0, 0, 5},
       {"NTP", Table(R"({"TimeZone":@})"), sizeof(tagCFG_NTP_INFO), 0, nullptr, FIELD(tagCFG_NTP_INFO, nTimeZone), 0, 0,
-       5},
+       5, 3000000000},
       {"VSP_GAYS", Table(R"({"sipRegExpires":@})"), sizeof(Platform), 0, nullptr, FIELD(Platform, nSipRegExpires), 0, 0,
        0},
       // The ports keep the low 16 bits of an integer.
       {"VSP_GAYS", Table(R"({"localSipPort":@})"), sizeof(Platform), 0, nullptr, FIELD(Platform, nLocalSipPort), 3, 0,
-       0},
+       0, 3000000000 & 0xFFFF},
       {"RemoteChannel", Table(R"({"Channel":@})"), 76, 76, nullptr, FIELD(tagCFG_REMOTE_CHANNEL_INFO, nChannel), 0, 0,
        5},
       {"RemoteDevice", Table(R"({"d":{"Port":@}})"), sizeof(tagCFG_REMOTE_DEVICE_INFO),
        sizeof(tagCFG_REMOTE_DEVICE_INFO), nullptr, FIELD(tagCFG_REMOTE_DEVICE_INFO, nPort), 0, 0, 5},
       {"RemoteDevice", Table(R"({"d":{"PoEPort":@}})"), sizeof(tagCFG_REMOTE_DEVICE_INFO),
-       sizeof(tagCFG_REMOTE_DEVICE_INFO), nullptr, FIELD(tagCFG_REMOTE_DEVICE_INFO, nPoEPort), 0, 0, 5},
+       sizeof(tagCFG_REMOTE_DEVICE_INFO), nullptr, FIELD(tagCFG_REMOTE_DEVICE_INFO, nPoEPort), 0, 0, 5, 3000000000},
       // A video input's switch, which the pack writes as a boolean, reads
       // true back as 1.
       {"RemoteDevice", Table(R"({"d":{"VideoInputs":[{"Enable":@}]}})"), sizeof(tagCFG_REMOTE_DEVICE_INFO),
        sizeof(tagCFG_REMOTE_DEVICE_INFO), VideoInputs, FIELD(tagCFG_REMOTE_DEVICE_VIDEO_INPUT, bEnable), 0, 1, 5},
       {"VideoInputGroup", Table(R"({"g":{"Inputs":[{"Channel":@}]}})"), sizeof(tagCFG_VIDEO_INPUT_GROUP_LIST), 0,
-       InputGroups, FIELD(tagCFG_VIDEO_INPUT_GROUP, stuInputs[0].nChannel), 0, 0, 5},
+       InputGroups, FIELD(tagCFG_VIDEO_INPUT_GROUP, stuInputs[0].nChannel), 0, 0, 5, 3000000000},
       {"RemoteEvent", Table(R"([{"Index":@}])"), sizeof(tagCFG_REMOTE_EVENT_INFO), sizeof(tagCFG_REMOTE_EVENT_INFO),
        nullptr, FIELD(tagCFG_REMOTE_EVENT_INFO, nIndex), 0, 0, 5},
       // The event's switch reads true as 1.
@@ -272,7 +275,7 @@ TEST(FamilyRules, NumbersOfAnotherTypeOrRange) {
       {"DeviceKeepAlive", Table(R"({"Interval":@})"), sizeof(tagCFG_DEVICE_KEEPALIVE_INFO), 0, nullptr,
        FIELD(tagCFG_DEVICE_KEEPALIVE_INFO, nInterval), 0, 0, 5},
       {"ClientCustomData", Table(R"({"Binary":[@]})"), sizeof(tagCFG_CLIENT_CUSTOM_DATA), 0, nullptr,
-       FIELD(tagCFG_CLIENT_CUSTOM_DATA, nBinary[0]), 0, 0, 5},
+       FIELD(tagCFG_CLIENT_CUSTOM_DATA, nBinary[0]), 0, 0, 5, 3000000000},
       {"AudioDetect", Table(R"({"MaxVolume":@})"), sizeof(tagCFG_AUDIO_DETECT_INFO), 0, nullptr,
        FIELD(tagCFG_AUDIO_DETECT_INFO, nMaxVolume), 0, 0, 0},
       {"AudioOutEqualizer", Table(R"([{"EqualizerStep":[{"Gain":@}]}])"), sizeof(tagCFG_AUDIO_OUT_EQUALIZER_INFO), 0,
@@ -312,17 +315,17 @@ TEST(FamilyRules, NumbersOfAnotherTypeOrRange) {
        sizeof(AnalyseRulesInfo), 0, RuleBuffer, kRuleAt + offsetof(CrossLineDetectionRuleInfo, nPtzPresetId),
        sizeof(int32_t), 0, 1, 5},
       {"RemoteStorageLimit", Table(R"([{"FileLength":@}])"), sizeof(tagCFG_REMOTESTORAGELIMIT_INFO), 0, nullptr,
-       FIELD(tagCFG_REMOTESTORAGELIMIT_INFO, stuEntries[0].nFileLength), 3, 1, 0},
+       FIELD(tagCFG_REMOTESTORAGELIMIT_INFO, stuEntries[0].nFileLength), 3, 1, 0, 3000000000},
       {"RemoteStorageLimit", Table(R"([{"Interval":@}])"), sizeof(tagCFG_REMOTESTORAGELIMIT_INFO), 0, nullptr,
-       FIELD(tagCFG_REMOTESTORAGELIMIT_INFO, stuEntries[0].nInterval), 3, 1, 0},
+       FIELD(tagCFG_REMOTESTORAGELIMIT_INFO, stuEntries[0].nInterval), 3, 1, 0, 3000000000},
       {"OpenDoorRoute", Table(R"({"ResetTime":@})"), sizeof(tagCFG_OPENDOORROUTE_INFO), 0, nullptr,
-       FIELD(tagCFG_OPENDOORROUTE_INFO, nResetTime), 3, 0, 0},
+       FIELD(tagCFG_OPENDOORROUTE_INFO, nResetTime), 3, 0, 0, 3000000000},
   };
   for (const Row& r : kRows) {
     const struct {
       const char* text;
       int64_t expected;
-    } kValues[] = {{"4294967299", r.big}, {"true", r.yes}, {"5.0", r.real}, {"37", 37}};
+    } kValues[] = {{"4294967299", r.big}, {"true", r.yes}, {"5.0", r.real}, {"37", 37}, {"3000000000", r.huge}};
     for (const auto& v : kValues) {
       SCOPED_TRACE(std::string(r.name) + " " + v.text + " in " + r.reply);
       std::vector<unsigned char> record(r.size, 0);

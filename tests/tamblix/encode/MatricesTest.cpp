@@ -36,6 +36,34 @@ TEST(AnalogMatrix, NamedRecordsAndSources) {
   }
 }
 
+// "CommPort" and its "Attribute" count when they are there, null included
+// (read as zeros); only an absent one keeps the caller's settings.
+TEST(AnalogMatrix, SerialPortMembersGivenAsNullAreRead) {
+  const struct {
+    const char* port;  // the "CommPort" member, or nothing
+    int32_t index, address;
+    bool attributesKept;
+  } kRows[] = {
+      {"", 7, 9, true},
+      {R"(,"CommPort":null)", 0, 0, true},
+      {R"(,"CommPort":{"PortIndex":3})", 3, 0, true},
+      {R"(,"CommPort":{"PortIndex":3,"Attribute":null})", 3, 0, false},
+      {R"(,"CommPort":{"Address":4,"Attribute":[1200,8,"Odd","1"]})", 0, 4, false},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.port);
+    tagCFG_ANALOGMATRIX_INFO r{};
+    r.nPortIndex = 7;
+    r.nAddress = 9;
+    std::memset(&r.stuAttribute, 0x3, sizeof r.stuAttribute);
+    const tagCFG_COMM_ATTRIBUTE before = r.stuAttribute;
+    ASSERT_EQ(Parse("AnalogMatrix", Reply(std::string(R"({"M":{"Name":"m")") + row.port + "}}"), &r, sizeof r), 1);
+    EXPECT_EQ(r.nPortIndex, row.index);
+    EXPECT_EQ(r.nAddress, row.address);
+    EXPECT_EQ(std::memcmp(&r.stuAttribute, &before, sizeof before) == 0, row.attributesKept);
+  }
+}
+
 TEST(AnalogMatrixProtocol, Names) {
   tagCFG_ANALOGMATRIXPROTOCOL_INFO r[2] = {};
   int retLen = 0;

@@ -36,8 +36,26 @@ TEST(TrafficControl, TrafficIORangesAndLimits) {
   auto back = Filled<tagCFG_TRAFFICIO_INFO>();
   back->stuLanes[0].stuCoils[1].emRedDirection = 9;
   ASSERT_EQ(ParseOne("TrafficIO", Reply(text), back.get()), 1);
+  // The 9 was not packed: the member is missing and reads back as 0.
+  EXPECT_EQ(back->stuLanes[0].stuCoils[1].emRedDirection, 0);
+  back->stuLanes[0].stuCoils[1].emRedDirection = 9;
   EXPECT_EQ(std::memcmp(back.get(), r.get(), sizeof *r), 0);
   EXPECT_EQ(ParseOne("TrafficIO", Reply("null"), r.get()), 0);
+}
+
+// A coil's ranged members read 0 when missing or null, which is in range and
+// stored over what the caller's record held.
+TEST(TrafficControl, TrafficIOMissingRangedMembersStoreZero) {
+  for (const char* coil : {R"({"CoilID":1})", R"({"TriggerMode":null,"Type":null,"RedDirection":null,"SnapTriggerMode":null})"}) {
+    SCOPED_TRACE(coil);
+    auto r = Filled<tagCFG_TRAFFICIO_INFO>(0x2);
+    ASSERT_EQ(ParseOne("TrafficIO", Reply(std::string(R"({"Lanes":[{"Coils":[)") + coil + "]}]}"), r.get()), 1);
+    const tagCFG_TRAFFICIO_COIL& c = r->stuLanes[0].stuCoils[0];
+    EXPECT_EQ(c.emTriggerMode, 0);
+    EXPECT_EQ(c.emType, 0);
+    EXPECT_EQ(c.emRedDirection, 0);
+    EXPECT_EQ(c.emSnapTriggerMode, 0);
+  }
 }
 
 TEST(TrafficControl, ConstantLamp) {

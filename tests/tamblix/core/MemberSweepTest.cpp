@@ -1,0 +1,427 @@
+// Sweeps over every configuration name that both parses and packs: the pack
+// of a filled record gives a reply with every member the handler writes, and
+// that reply, changed one member at a time, is parsed back. What a handler
+// reads for a changed member is held against its own rule in two ways:
+//  - a member removed or null: the fields end the same whatever the caller's
+//    record held before (except where the handler keeps the caller's value);
+//  - an integer above 2^63 - 1: it reads as an integer outside every 32-bit
+//    range does (2^32), or as a real of its own value where the field takes
+//    reals.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../fuzz/CallerGraphs.h"
+#include "ConverterKit.h"
+#include "Utils/JsonValue.h"
+#include "convert/ConverterRegistry.h"
+
+using namespace tamblixtest;
+
+namespace {
+
+constexpr uint32_t kMaxRecord = 4u << 20;
+
+// A member path through objects, taking element 0 of every array.
+using Path = std::vector<std::string>;
+
+std::string PathText(const Path& p) {
+  std::string s;
+  for (const std::string& m : p) s += (s.empty() ? "" : ".") + m;
+  return s;
+}
+
+// The record of a name: its size, whether it states its own size, and where
+// its caller pointers lie (cleared, so no fill is taken for one).
+struct Shape {
+  uint32_t size = 0;
+  bool sized = false;
+  const GraphShape* graph = nullptr;
+};
+
+void ClearPointers(const GraphShape& g, unsigned char* at) {
+  for (const GraphPointer& p : g.pointers) {
+    std::memset(at + p.pointer, 0, sizeof(void*));
+    if (p.capacityBytes > 0) std::memset(at + p.capacity, 0, static_cast<size_t>(p.capacityBytes));
+    if (p.counted) std::memset(at + p.countAt, 0, 4);
+  }
+  for (const GraphRepeat& r : g.repeats)
+    for (int i = 0; i < r.count; ++i) ClearPointers(*r.element, at + r.offset + r.stride * static_cast<size_t>(i));
+}
+
+// A record of `fill` bytes; a fill of 0x100 puts 1 in every 32-bit word.
+std::vector<unsigned char> Record(const Shape& s, unsigned fill) {
+  std::vector<unsigned char> r(s.size, static_cast<unsigned char>(fill));
+  if (fill == 0x100)
+    for (size_t i = 0; i < r.size(); i += 4) r[i] = 1;
+  if (s.sized) std::memcpy(r.data(), &s.size, 4);
+  if (s.graph != nullptr) ClearPointers(*s.graph, r.data());
+  return r;
+}
+
+// The record a reply gives from a record filled with `fill`; empty when the
+// parse fails.
+std::vector<unsigned char> ParsedFrom(const char* name, const std::string& reply, const Shape& s, unsigned fill) {
+  std::vector<unsigned char> r = Record(s, fill);
+  if (Parse(name, reply, r.data(), s.size) != 1) return {};
+  return r;
+}
+
+// The smallest buffer a name's parse takes for an object table, its first
+// word set to the buffer's size for records that state their own.
+Shape ProbeShape(const char* name, const GraphShape* graph) {
+  const std::string reply = Reply("{}");
+  for (bool sized : {false, true}) {
+    auto works = [&](uint32_t n) {
+      Shape s{n, sized, graph};
+      if ((sized && n < 4) || (graph != nullptr && graph->size > n)) return false;
+      return !ParsedFrom(name, reply, s, 0).empty();
+    };
+    uint32_t lo = 0, hi = 64;  // works(hi), and not works(lo) unless 0
+    while (hi < kMaxRecord && !works(hi)) lo = hi, hi *= 2;
+    if (!works(hi)) continue;
+    while (hi - lo > 1) {
+      const uint32_t mid = lo + (hi - lo) / 2;
+      (works(mid) ? hi : lo) = mid;
+    }
+    return Shape{hi, sized, graph};
+  }
+  return Shape{};
+}
+
+struct Subject {
+  std::string name;
+  Shape shape;
+  Json::Value table;  // the pack of a filled record
+};
+
+std::string Compact(const Json::Value& v) {
+  std::string text = tamblix::JsonWriteCompact(v);
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// Long lists cut to a few elements: the first ones hold what every element
+// does, and the sweep changes each member of a table once. The alarm
+// linkages go: their reader keeps every field the reply lacks, and their
+// members are held by the linkage tests.
+void CutLists(Json::Value& v) {
+  if (v.isArray() && v.size() > 8) v.resize(8);
+  if (v.isObject())
+    for (const std::string& m : v.getMemberNames())
+      if (m.find("EventHandler") != std::string::npos) v.removeMember(m);
+  if (v.isArray() || v.isObject())
+    for (Json::Value& e : v) CutLists(e);
+}
+
+// Adds the members and elements of `more` that `into` lacks, at any depth.
+void Merge(Json::Value& into, const Json::Value& more) {
+  if (into.isNull()) {
+    into = more;
+  } else if (into.isObject() && more.isObject()) {
+    for (const std::string& m : more.getMemberNames()) Merge(into[m], more[m]);
+  } else if (into.isArray() && more.isArray()) {
+    for (Json::ArrayIndex i = 0; i < more.size(); ++i) Merge(into[i], more[i]);
+  }
+}
+
+// Every name with both directions whose pack of a filled record reads back.
+const std::vector<Subject>& Subjects() {
+  static const std::vector<Subject> kSubjects = [] {
+    std::map<std::string, const GraphShape*> graphs;
+    for (const GraphRecord& g : GraphRecords()) graphs[g.name] = g.shape;
+    // Rule lists size the caller's rule buffer from the reply; the rule
+    // tables have sweeps of their own.
+    const std::set<std::string> skip = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
+                                        "IVSFramRule"};
+    std::set<std::string> packs;
+    for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
+    std::vector<Subject> out;
+    for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Parse)) {
+      if (packs.count(n) == 0 || skip.count(n) != 0) continue;
+      const auto g = graphs.find(n);
+      const Shape shape = ProbeShape(n.c_str(), g == graphs.end() ? nullptr : g->second);
+      if (shape.size == 0) continue;
+      // Members that a pack writes only for some values (an enumeration in
+      // its range, a set mark) come from one fill or another.
+      Json::Value table;
+      for (unsigned fill : {0x01u, 0x100u, 0x00u}) {
+        std::vector<unsigned char> filled = Record(shape, fill);
+        const std::string packed = Pack(n.c_str(), filled.data(), shape.size, 1 << 21);
+        Json::Value one;
+        if (packed == "<fail>" || !tamblix::JsonParseText(packed.c_str(), one) || !(one.isObject() || one.isArray()))
+          continue;
+        CutLists(one);
+        Merge(table, one);
+      }
+      if (table.isNull()) continue;
+      if (ParsedFrom(n.c_str(), Reply(Compact(table)), shape, 0).empty()) continue;
+      out.push_back(Subject{n, shape, table});
+    }
+    return out;
+  }();
+  return kSubjects;
+}
+
+// The paths of the members below `v` (element 0 of arrays) that hold a
+// number, a text or a boolean.
+void CollectPaths(const Json::Value& v, Path& at, std::vector<Path>& out) {
+  if (v.isArray()) {
+    if (v.empty()) return;
+    at.push_back("0");
+    CollectPaths(v[0], at, out);
+    at.pop_back();
+  } else if (v.isObject()) {
+    for (const std::string& m : v.getMemberNames()) {
+      at.push_back(m);
+      if (!v[m].isArray() && !v[m].isObject() && !v[m].isNull()) out.push_back(at);
+      CollectPaths(v[m], at, out);
+      at.pop_back();
+    }
+  }
+}
+
+Json::Value* At(Json::Value& root, const Path& p, size_t depth) {
+  Json::Value* v = &root;
+  for (size_t i = 0; i < depth; ++i) v = p[i] == "0" && v->isArray() ? &(*v)[0] : &(*v)[p[i]];
+  return v;
+}
+
+// The table with the member at `p` removed (`replace` null) or replaced.
+std::string Changed(const Json::Value& table, const Path& p, const Json::Value* replace) {
+  Json::Value t = table;
+  Json::Value* parent = At(t, p, p.size() - 1);
+  if (replace == nullptr)
+    parent->removeMember(p.back());
+  else
+    (*parent)[p.back()] = *replace;
+  return Reply(Compact(t));
+}
+
+// Where two records differ, byte by byte (nothing of a failed parse).
+std::vector<bool> Differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  std::vector<bool> out(std::min(a.size(), b.size()));
+  for (size_t i = 0; i < out.size(); ++i) out[i] = a[i] != b[i];
+  return out;
+}
+
+}  // namespace
+
+// A member that is removed or null leaves no field with what the caller's
+// record held before: the fields are the same after a parse into a record of
+// 0xFF bytes and into a cleared one. Except the members that their handlers
+// read only when present (their own rules say so, mostly as "when not null").
+TEST(MemberSweep, MissingOrNullMembersLeaveNoCallerBytes) {
+  const std::map<std::string, std::string> kKeeps = {
+      {"AccessControl",
+       "ABLockRoute AccessControlUDP.Address BreakInAlarmEnable CloseAlwaysTime "
+       "CloseCheckSensor CloseTimeout DoorNotClosedAlarmEnable "
+       "DoorNotClosedReaderAlarmTime DuressAlarmEnable Enable EnableMode "
+       "FirstEnter.Status HolidayTime LocalControlEnable LockTongueEnable Method Mode "
+       "OpenAlwaysTime RemoteCheck RemoteControlEnable RepeatEnterAlarm SN SensorEnable "
+       "SnapshotEnable SnapshotUpload State TimeSchedule.0.0.Method "
+       "TimeSchedule.0.0.TimeSection UnlockHoldInterval"},
+      {"AccessControlGeneral",
+       "ABLock.Enable AccessControlASG.MemoryModeTimeSec "
+       "AccessControlASG.SecondOpenTimeSec AccessControlASG.WorkModeTimeSec "
+       "AccessVoice.VoiceList.0.AsgSetVoiceDirection DuressEnable DuressPassword "
+       "ProjectPassword Sound.CloseDoor Sound.InUsed Sound.NotClosed Sound.NotInUsed "
+       "Sound.OpenDoor Sound.Waiting UnlockHoldInterval UnlockReloadInterval"},
+      {"AccessControlTextDisplay", "OpenFailed OpenSucceed"},
+      {"AccessTimeSchedule", "Enable Name"},
+      {"AirCondition", "0.Brand 0.DeviceID 0.Mode 0.Name 0.Range 0.State 0.WindMode"},
+      {"AlarmServer",
+       "Address BackupAlarmServers.0.Address BackupAlarmServers.0.Connection "
+       "BackupAlarmServers.0.Enable BackupAlarmServers.0.MaxBufferSize "
+       "BackupAlarmServers.0.Password BackupAlarmServers.0.Port "
+       "BackupAlarmServers.0.Protocol BackupAlarmServers.0.ReportTime "
+       "BackupAlarmServers.0.ReportWeekDay BackupAlarmServers.0.UserName Connection "
+       "Enable MaxBufferSize MultiServer.0.MaxBufferSize Password Port Protocol "
+       "ReportTime ReportWeekDay UserName"},
+      {"AlarmSlotBond", "Channel Type"},
+      {"AlarmSubSystem", "DisableDelay Enable EnableDelay IsPublic Name"},
+      {"AnalogAlarm",
+       "AlarmInterval Compensation Enable LowerLimit Mode Name NotifyInterval "
+       "SenseMethod Sensitivity Type UpperLimit"},
+      {"AudioDetect",
+       "AnomalyDetect AnomalySensitive Enable IntensityDecibelGate IntensityDetect "
+       "MaxVolume MinVolume MutationDetect MutationThreold"},
+      {"BatteryLowPowerAlarm", "Enable"},
+      {"Building",
+       "BuildingNumber BuildingUnitNumber CreateRoom FloorPerRoomNumber IssueNumber "
+       "SectionNumber SectionUnitNumber SystemType UnitFloorNumber"},
+      {"BuildingExternal", "BuildingPerUintNumber FloorCount RoomCount TotalBuildingNumber"},
+      {"CalibrateMatrix", "SlaveSN"},
+      {"CommGlobal", "AlarmEnable CurrentProfile ProfileEnable"},
+      {"CommSubscribe", "0.ReadCycle"},
+      {"CompressPlay", "BitRate Enable Resolution"},
+      {"DeviceKeepAlive", "Enable FailTimes Interval WaitBootTime"},
+      {"DialRule", "BuildingModeEnable ExtentionModeEnable Seperator UnitModeEnable"},
+      {"ECKConfig", "ForceOffline LED.CustomData LoopSense"},
+      {"EnclosureTimeSchedule", "Enclosure.0.EnclosureID Version"},
+      {"Encode",
+       "ExtraFormat.0.Audio.Compression ExtraFormat.0.Audio.Depth "
+       "ExtraFormat.0.Audio.Frequency ExtraFormat.0.Audio.Mix ExtraFormat.0.Audio.Mode "
+       "ExtraFormat.0.Audio.Pack ExtraFormat.0.Audio.PacketPeriod "
+       "ExtraFormat.0.AudioEnable ExtraFormat.0.SnapEnable ExtraFormat.0.Video.BitRate "
+       "ExtraFormat.0.Video.BitRateControl ExtraFormat.0.Video.Compression "
+       "ExtraFormat.0.Video.FPS ExtraFormat.0.Video.GOP ExtraFormat.0.Video.Height "
+       "ExtraFormat.0.Video.Pack ExtraFormat.0.Video.Profile ExtraFormat.0.Video.Quality "
+       "ExtraFormat.0.Video.Width ExtraFormat.0.VideoEnable "
+       "MainFormat.0.Audio.Compression MainFormat.0.Audio.Depth "
+       "MainFormat.0.Audio.Frequency MainFormat.0.Audio.Mix MainFormat.0.Audio.Mode "
+       "MainFormat.0.Audio.Pack MainFormat.0.Audio.PacketPeriod MainFormat.0.AudioEnable "
+       "MainFormat.0.SnapEnable MainFormat.0.Video.BitRate "
+       "MainFormat.0.Video.BitRateControl MainFormat.0.Video.Compression "
+       "MainFormat.0.Video.FPS MainFormat.0.Video.GOP MainFormat.0.Video.Height "
+       "MainFormat.0.Video.Pack MainFormat.0.Video.Profile MainFormat.0.Video.Quality "
+       "MainFormat.0.Video.Width MainFormat.0.VideoEnable SnapFormat.0.Audio.Compression "
+       "SnapFormat.0.Audio.Depth SnapFormat.0.Audio.Frequency SnapFormat.0.Audio.Mix "
+       "SnapFormat.0.Audio.Mode SnapFormat.0.Audio.Pack SnapFormat.0.Audio.PacketPeriod "
+       "SnapFormat.0.AudioEnable SnapFormat.0.SnapEnable SnapFormat.0.Video.BitRate "
+       "SnapFormat.0.Video.BitRateControl SnapFormat.0.Video.Compression "
+       "SnapFormat.0.Video.FPS SnapFormat.0.Video.GOP SnapFormat.0.Video.Height "
+       "SnapFormat.0.Video.Pack SnapFormat.0.Video.Profile SnapFormat.0.Video.Quality "
+       "SnapFormat.0.Video.Width SnapFormat.0.VideoEnable"},
+      {"EncodeAdapt", "FluencyMode Policy"},
+      {"ExAlarmBox", "0.Address 0.Enable 0.Port 0.ProtocolName"},
+      {"ExAlarmOut", "Mode Name"},
+      {"FishEye",
+       "Position..0.HorizontalAngle Position..0.VerticalAngle Position..0.WinID "
+       "Position..0.X Position..0.Y Position.Original.0.HorizontalAngle "
+       "Position.Original.0.VerticalAngle Position.Original.0.WinID "
+       "Position.Original.0.X Position.Original.0.Y"},
+      {"IdleMotion", "Enable Function PatternId PresetId ScanId Second Timer TourId"},
+      {"LanesStateReport", "Enable Period"},
+      {"Mobile",
+       "DialInActivation.ActivationMode DialInActivation.Enable DialInActivation.Rule "
+       "EventMessageSending.Enable EventMessageSending.Title EventMessageSending.Type"},
+      {"MultiBurn", "0.DataCheck 0.DataCheckSpeed 0.Enable"},
+      {"NTP", "Address Enable Port TimeZone TimeZoneDesc Tolerance UpdatePeriod"},
+      {"NetCollection", "IP Port"},
+      {"NetMonitorAbort", "Enable"},
+      {"OilMassInfo", "AlarmInterval LowOil NotifyInterval TankVolume"},
+      {"OpenDoorGroup", "Group.0.Count"},
+      {"OpenDoorRoute", "DoorList.0.Doors.0.ReaderID ResetTime TimeSections"},
+      {"PhoneEventNotify", "Enable"},
+      {"RemoteStorageLimit", "0.FileLength 0.Interval 0.Name"},
+      {"SCADADev", "DevName DevType Enable Level Slot"},
+      {"STP", "Enable"},
+      {"SensorSampling", "DetectionPeriod StorageItem"},
+      {"SmartHomeSceneList", "0.Name 0.SceneID"},
+      {"StandingTime", "Enable Interval Upperlimit"},
+      {"TimeSpeedLimit",
+       "0.BeginDay.Day 0.BeginDay.Month 0.DaySpeedLimit 0.DayTime 0.Enable 0.EndDay.Day "
+       "0.EndDay.Month 0.NightSpeedLimit"},
+      {"TrafficIO", "Enable"},
+      {"TrafficStrobe", "Enable FlowCarEnable"},
+      {"TrafficTransferOffline", "Enable Type"},
+      {"VSP_GAYS",
+       "Enable alarmInfo.0.alarmLevel alarmInfo.0.id channelInfo.0.alarmLevel "
+       "channelInfo.0.id civilCode deviceId domain intervideoID keepAliveCircle "
+       "localSipPort maxTimeoutTimes password sipRegExpires sipSvrId sipSvrIp sipSvrPort"},
+      {"VTNoAnswerForward", "Enable Groups.0.RoomNumber"},
+      {"VoiceAlert", "0.Interval 0.Text 0.Time"},
+      {"Wireless",
+       "3G.3GFlux 3G.3GFluxTactic 3G.3GFluxUp 3G.APN 3G.Activate 3G.AuthMode "
+       "3G.Day3GFluxAction 3G.Day3GFluxTactic 3G.Day3GFluxUp 3G.Day3GFluxUse 3G.Enable "
+       "3G.KeepAlive 3G.Password 3G.UserName 3G.WorkMode"},
+      {"ZDNoAnswerForward", "Enable Groups.0.RoomNumber"},
+      {"ZDOCall",
+       "AreaEnable AreaNumber MiddleNumberCallEnable VillaCallZDHNum ZDHLongNumberPrefix "
+       "ZDHMiddleNumberPrefix ZDOLongNumbrPrefix ZDOMiddleNumberPrefix ZDOShortNumber "
+       "ZDSLongNumber"},
+      {"ZDSCallInfo", "CalledEnable"},
+  };
+  std::vector<std::string> found;
+  for (const Subject& s : Subjects()) {
+    const char* name = s.name.c_str();
+    std::set<std::string> keeps;
+    const auto k = kKeeps.find(s.name);
+    if (k != kKeeps.end())
+      for (size_t at = 0, end; at < k->second.size(); at = end + 1) {
+        end = std::min(k->second.find(' ', at), k->second.size());
+        keeps.insert(k->second.substr(at, end - at));
+      }
+    const std::string full = Reply(Compact(s.table));
+    const std::vector<bool> untouched =
+        Differing(ParsedFrom(name, full, s.shape, 0xFF), ParsedFrom(name, full, s.shape, 0));
+    std::vector<Path> paths;
+    Path at;
+    CollectPaths(s.table, at, paths);
+    const Json::Value null;
+    for (const Path& p : paths) {
+      const std::string member = PathText(p);
+      if (keeps.count(member) != 0) continue;
+      for (const Json::Value* replace : {static_cast<const Json::Value*>(nullptr), &null}) {
+        const std::string reply = Changed(s.table, p, replace);
+        const std::vector<unsigned char> ff = ParsedFrom(name, reply, s.shape, 0xFF);
+        const std::vector<unsigned char> zero = ParsedFrom(name, reply, s.shape, 0);
+        const std::string key = s.name + " " + member + (replace ? " null" : " removed");
+        if (ff.empty() != zero.empty()) {
+          found.push_back(key + ": the parse depends on the caller's record");
+          continue;
+        }
+        size_t kept = 0, first = 0;
+        const std::vector<bool> differ = Differing(ff, zero);
+        for (size_t i = 0; i < differ.size(); ++i)
+          if (differ[i] && !untouched[i] && kept++ == 0) first = i;
+        if (kept != 0) found.push_back(key + ": " + std::to_string(kept) + " bytes kept from " + std::to_string(first));
+      }
+    }
+  }
+  std::string list;
+  for (const std::string& f : found) list += f + "\n";
+  EXPECT_EQ(list, "");
+}
+
+// An integer above 2^63 - 1 reads as an integer outside every 32-bit range,
+// or as the real of its value where the field takes reals; the parse never
+// fails on it.
+TEST(MemberSweep, IntegersAboveTheSignedRangeReadAsNothingFits) {
+  struct Big {
+    const char* integer;
+    double real;
+  };
+  const Big kBig[] = {{"9223372036854775808", 9223372036854775808.0},
+                      {"9223372036854775809", 9223372036854775808.0},
+                      {"18446744073709551615", 18446744073709551616.0}};
+  const Json::Value outside(static_cast<Json::UInt64>(1) << 32);
+  std::vector<std::string> found;
+  for (const Subject& s : Subjects()) {
+    const char* name = s.name.c_str();
+    std::vector<Path> paths;
+    Path at;
+    CollectPaths(s.table, at, paths);
+    for (const Path& p : paths) {
+      Json::Value copy = s.table;
+      if (!At(copy, p, p.size())->isNumeric()) continue;
+      const std::vector<unsigned char> asOutside = ParsedFrom(name, Changed(s.table, p, &outside), s.shape, 0);
+      for (const Big& b : kBig) {
+        Json::Value big;
+        ASSERT_TRUE(Json::Reader().parse(b.integer, big));
+        const Json::Value real(b.real);
+        const std::vector<unsigned char> asBig = ParsedFrom(name, Changed(s.table, p, &big), s.shape, 0);
+        const std::vector<unsigned char> asReal = ParsedFrom(name, Changed(s.table, p, &real), s.shape, 0);
+        size_t wrong = 0, first = 0;
+        if (asBig.empty() && !asOutside.empty()) wrong = 1;
+        const std::vector<bool> differ = Differing(asBig, asOutside);
+        for (size_t i = 0; i < differ.size(); ++i)
+          if (differ[i] && (i >= asReal.size() || asReal[i] != asBig[i]) && wrong++ == 0) first = i;
+        if (wrong != 0)
+          found.push_back(s.name + " " + PathText(p) + " " + b.integer + ": " +
+                          (asBig.empty() ? "fails" : std::to_string(wrong) + " bytes from " + std::to_string(first)));
+      }
+    }
+  }
+  std::string list;
+  for (const std::string& f : found) list += f + "\n";
+  EXPECT_EQ(list, "");
+}
