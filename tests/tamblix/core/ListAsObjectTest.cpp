@@ -86,6 +86,8 @@ TEST(ListAsObject, EveryListReaderTakesAnObjectAsNullElements) {
        {R"({"CoilID":7,"DelayFlashID":8})", R"({"CoilID":11})"}},
       {"TrafficStrobe", sizeof(tagCFG_TRAFFICSTROBE_INFO), Reply(R"({"Enable":true,"AllSnapCar":@})"),
        {R"("Plate")", R"("NoPlate")"}},
+      {"GuideScreen", sizeof(tagCFG_GUIDESCREEN_INFO), Reply(R"({"Text":"t","Arrow":@})"),
+       {R"({"Direction":"Up","Position":"Left"})", R"({"Direction":"Down"})"}},
       {"HolidaySchedule", sizeof(tagCFG_HOLIDAYSCHEDULE_INFO),
        R"({"result":true,"HolidaySchedule":{"En":1,"Chn":2,"MonthSchedule":@}})", {"5", "6", "7"}},
       {"Record", sizeof(tagCFG_RECORD_INFO), Reply(R"({"Stream":1,"BackupLive":@})"),
