@@ -44,48 +44,57 @@ void CopyNested(const SizedLayout& layout, const unsigned char* s, uint32_t sRoo
 void SizedCopyReach(const SizedLayout& layout, const unsigned char* s, uint32_t sReach, unsigned char* d,
                     uint32_t dReach) {
   if (s == nullptr || d == nullptr || sReach == 0 || dReach == 0) return;
+  // A member behind an array lies where that side's array ends: each side
+  // moves from the full layout by what its arrays' strides differ.
+  int64_t sMoved = 0, dMoved = 0;
   for (size_t i = 0; i < layout.memberCount; ++i) {
     const SizedMember& m = layout.members[i];
-    const uint64_t end = EndOf(m);
-    const bool sReaches = sReach >= end;
-    const bool dReaches = dReach >= end;
+    if (sMoved < -static_cast<int64_t>(m.offset) || dMoved < -static_cast<int64_t>(m.offset)) return;
+    const uint64_t sAt = static_cast<uint64_t>(m.offset + sMoved), dAt = static_cast<uint64_t>(m.offset + dMoved);
+    const uint64_t span = EndOf(m) - m.offset;
+    const bool sReaches = sAt + span <= sReach;
+    const bool dReaches = dAt + span <= dReach;
     switch (m.kind) {
       case SizedKind::Scalar:
       case SizedKind::Block:
-        if (sReaches && dReaches) std::memcpy(d + m.offset, s + m.offset, m.width);
+        if (sReaches && dReaches) std::memcpy(d + dAt, s + sAt, m.width);
         break;
       case SizedKind::Text:
         if (!dReaches) break;
-        std::memset(d + m.offset, 0, m.width);
-        if (sReaches) CopyText(s + m.offset, d + m.offset, m.width);
+        std::memset(d + dAt, 0, m.width);
+        if (sReaches) CopyText(s + sAt, d + dAt, m.width);
         break;
       case SizedKind::TextArray:
         if (!dReaches) break;
-        std::memset(d + m.offset, 0, static_cast<size_t>(m.width) * m.count);
+        std::memset(d + dAt, 0, static_cast<size_t>(m.width) * m.count);
         if (sReaches)
           for (uint32_t k = 0; k < m.count; ++k)
-            CopyText(s + m.offset + static_cast<size_t>(k) * m.width, d + m.offset + static_cast<size_t>(k) * m.width,
-                     m.width);
+            CopyText(s + sAt + static_cast<size_t>(k) * m.width, d + dAt + static_cast<size_t>(k) * m.width, m.width);
         break;
       case SizedKind::Nested:
-        if (sReaches && dReaches) CopyNested(*m.layout, s + m.offset, sReach - m.offset, d + m.offset, dReach - m.offset);
+        if (sReaches && dReaches)
+          CopyNested(*m.layout, s + sAt, static_cast<uint32_t>(sReach - sAt), d + dAt, static_cast<uint32_t>(dReach - dAt));
         break;
       case SizedKind::NestedBySize:
-        if (sReach >= static_cast<uint64_t>(m.offset) + 4 && dReach >= static_cast<uint64_t>(m.offset) + 4)
-          CopyNested(*m.layout, s + m.offset, sReach - m.offset, d + m.offset, dReach - m.offset);
+        if (sAt + 4 <= sReach && dAt + 4 <= dReach)
+          CopyNested(*m.layout, s + sAt, static_cast<uint32_t>(sReach - sAt), d + dAt, static_cast<uint32_t>(dReach - dAt));
         break;
       case SizedKind::Array: {
         // Each side's stride is the dwSize of its element 0, read only when
-        // the record holds it.
-        if (sReach < static_cast<uint64_t>(m.offset) + 4 || dReach < static_cast<uint64_t>(m.offset) + 4) break;
-        uint32_t sStride = ReadU32(s + m.offset);
-        uint32_t dStride = ReadU32(d + m.offset);
-        if (sStride < 4 || dStride < 4) break;
-        if (sReach < static_cast<uint64_t>(m.offset) + static_cast<uint64_t>(m.count) * sStride) break;
-        if (dReach < static_cast<uint64_t>(m.offset) + static_cast<uint64_t>(m.count) * dStride) break;
-        for (uint32_t k = 0; k < m.count; ++k)
-          CopyNested(*m.layout, s + m.offset + static_cast<size_t>(k) * sStride, sStride,
-                     d + m.offset + static_cast<size_t>(k) * dStride, dStride);
+        // the record holds it. A side without a stride (not reached, or 0)
+        // keeps the array at its full size for what follows.
+        const bool sHolds = sAt + 4 <= sReach, dHolds = dAt + 4 <= dReach;
+        const uint32_t sStride = sHolds ? ReadU32(s + sAt) : 0;
+        const uint32_t dStride = dHolds ? ReadU32(d + dAt) : 0;
+        const uint64_t full = static_cast<uint64_t>(m.count) * m.width;
+        const uint64_t sBytes = sStride != 0 ? static_cast<uint64_t>(m.count) * sStride : full;
+        const uint64_t dBytes = dStride != 0 ? static_cast<uint64_t>(m.count) * dStride : full;
+        if (sStride >= 4 && dStride >= 4 && sAt + sBytes <= sReach && dAt + dBytes <= dReach)
+          for (uint32_t k = 0; k < m.count; ++k)
+            CopyNested(*m.layout, s + sAt + static_cast<size_t>(k) * sStride, sStride,
+                       d + dAt + static_cast<size_t>(k) * dStride, dStride);
+        sMoved += static_cast<int64_t>(sBytes) - static_cast<int64_t>(full);
+        dMoved += static_cast<int64_t>(dBytes) - static_cast<int64_t>(full);
         break;
       }
     }

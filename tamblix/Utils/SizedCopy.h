@@ -21,8 +21,11 @@
 // holds). An array of nested records uses each side's element-0 dwSize as that
 // side's stride: the stride is read only when the record reaches it, strides
 // below 4 skip the array, the record must hold all elements at its stride, and
-// each element's reach is clamped to its stride. Members after an array are
-// taken at their offsets in the full layout.
+// each element's reach is clamped to its stride. A member after an array lies
+// where that side's array ends (offset + count x stride; the array counts at
+// its full size on a side whose stride is 0 or not reached), so an older
+// caller's shorter elements move what follows them; nested records keep their
+// full-layout places.
 #pragma once
 
 #include <cstddef>

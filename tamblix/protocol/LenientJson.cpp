@@ -136,12 +136,9 @@ void CutTextToAnsi(const Json::Value& v, size_t limit, char* field, int size) {
 
 const Json::Value& ElementAt(const Json::Value& v, unsigned i) {
   static const Json::Value kNull;
+  // Only an array has elements: a list that arrives as an object (or
+  // anything else) reads as null elements.
   if (v.isArray()) return i < v.size() ? v[i] : kNull;
-  if (v.isObject()) {
-    unsigned k = 0;
-    for (auto it = v.begin(); it != v.end(); ++it, ++k)
-      if (k == i) return *it;
-  }
   return kNull;
 }
 

@@ -64,7 +64,7 @@ inline bool Present(const Json::Value& v) { return !v.isNull(); }
 inline bool IsArrayOf(const Json::Value& v, unsigned n) { return v.isArray() && v.size() == n; }
 // Number of elements of an array or members of an object, else 0.
 inline unsigned ElementCount(const Json::Value& v) { return (v.isArray() || v.isObject()) ? v.size() : 0; }
-// Element i of an array, member i (in jsoncpp's order) of an object, else null.
+// Element i of an array, else null (an object has members, not elements).
 const Json::Value& ElementAt(const Json::Value& v, unsigned i);
 
 // Writing helpers: a value of another kind (a text where an array belongs)

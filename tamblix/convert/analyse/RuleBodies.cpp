@@ -945,7 +945,9 @@ void VehicleTexts(const int32_t* codes, int32_t count, uint32_t capacity, Json::
 }
 
 void ReadNonMotorInMotor(const Json::Value& c, TrafficNonMotorInMotorRouteRuleInfo& r) {
-  IntIfPresent(c, "SnapMotorcycle", r.bSnapMotorcycle);
+  // A flag: any true value (256, 0.5, "x") is 1, not its low byte.
+  const Json::Value& snap = JsonMember(c, "SnapMotorcycle");
+  if (Present(snap)) r.bSnapMotorcycle = LenientTruth(snap) ? 1 : 0;
   r.bSnapMotorcycle = r.bSnapMotorcycle ? 1 : 0;
   IntIfPresent(c, "LaneNumber", r.nLaneNumber);
   const Json::Value& direction = JsonMember(c, "Direction");

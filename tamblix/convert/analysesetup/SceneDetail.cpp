@@ -209,7 +209,9 @@ void PackSceneDetail(const std::string& type, Json::Value& d, const AnalyseScene
   } else if (IsFace(type)) {
     WriteFaceScene(AsObject(d), detail.stuFace);
   } else if (type == "TrafficPatrol") {
-    WritePlateHints(AsObject(d), detail.stuPatrol.nPlateHintsNum, detail.stuPatrol.szPlateHints);
+    // Without plate hints nothing is written: "Detail" stays null.
+    if (detail.stuPatrol.nPlateHintsNum > 0)
+      WritePlateHints(AsObject(d), detail.stuPatrol.nPlateHintsNum, detail.stuPatrol.szPlateHints);
   } else if (type == "Normal" || type == "NumberStat") {
     const NormalSceneInfo& n = detail.stuNormal;
     AsObject(d);
@@ -266,7 +268,7 @@ void PackGlobalSceneDetail(Json::Value& d, const std::string& type, const Analys
   } else if (type == "FaceDetection") {
     WriteFaceScene(AsObject(d), g->stuFaceDetectionScene);
   } else if (type == "TrafficPatrol") {
-    WritePlateHints(AsObject(d), g->nPlateHintsNum, g->szPlateHints);
+    if (g->nPlateHintsNum > 0) WritePlateHints(AsObject(d), g->nPlateHintsNum, g->szPlateHints);
   } else if (IsNormalLike(type)) {
     AsObject(d);
     d["CameraHeight"] = g->dCameraHeight;

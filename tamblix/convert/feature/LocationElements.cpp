@@ -99,7 +99,8 @@ bool PackLocationCalibrateElement(const tagCFG_LOCATION_CALIBRATE_INFO* r, Json:
 
 bool ParseFireWarningExtElement(const Json::Value& e, tagCFG_FIRE_WARNING_EXT_INFO* r) {
   r->bVisualOverviewEnable = AsBool01(JsonMember(e, "VisualOverviewEnable"));
-  r->bVisualDetailEnable = AsUInt(JsonMember(e, "VisualDetailEnable")) != 0 ? 1 : 0;
+  // Any number but 0 enables, a negative one too.
+  r->bVisualDetailEnable = AsInt(JsonMember(e, "VisualDetailEnable")) != 0 ? 1 : 0;
   r->nThermoSnapTimes = AsUInt(JsonMember(e, "ThermoSnapTimes"));
   return true;
 }
@@ -339,8 +340,9 @@ bool PackArmLinkElement(const tagCFG_ARMLINK_INFO* r, Json::Value& e) {
 bool ParseAlarmLampElement(const Json::Value& e, tagCFG_ALARMLAMP_INFO* r) {
   r->emMode = -1;
   if (e.isObject() && e.isMember("Mode")) {
-    const uint32_t v = AsUInt(e["Mode"]);
-    r->emMode = v <= 2 ? static_cast<int32_t>(v) : -1;
+    // Read signed: a negative mode is out of range, not mode 0.
+    const int32_t v = AsInt(e["Mode"]);
+    r->emMode = v >= 0 && v <= 2 ? v : -1;
   }
   return true;
 }

@@ -113,11 +113,13 @@ int ParseTableRecord(const char* text, void* out, uint32_t outSize, int* retLen,
 // `clearFirst` clears all outSize bytes before anything is tested.
 bool WriteReply(const Json::Value& root, char* out, uint32_t outSize, bool lenient, bool clearFirst);
 
-// One record packed by `write(record, root)`; no input, or fewer bytes than a
-// record, packs "null". Nothing is read when there is no text buffer.
+// One record packed by `write(record, root)`; no input, or none of its bytes,
+// packs "null". An input shorter than a record is refused: it holds no whole
+// record to write. Nothing is read when there is no text buffer.
 template <typename R, typename W>
 int PackTableRecord(const void* in, uint32_t inSize, char* out, uint32_t outSize, W write) {
   if (out == nullptr || outSize == 0) return 0;
+  if (in != nullptr && inSize != 0 && inSize < sizeof(R)) return 0;
   Json::Value root;
   if (in != nullptr && inSize >= sizeof(R)) write(*static_cast<const R*>(in), root);
   return WriteReply(root, out, outSize, false, false) ? 1 : 0;

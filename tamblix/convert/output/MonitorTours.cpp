@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Utils/JsonString.h"
 #include "Utils/SizedCopy.h"
@@ -195,10 +196,12 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
     if (parts.Parse(path))
       for (int i = 0; i < parts.Size(); ++i) {
         const std::string& part = parts.GetWord(i);
-        if (!part.empty()) place = &(*place)[AnsiToUtf8String(part)];
+        // A member on the way that holds another kind of value becomes an
+        // object, as any write by name into it does.
+        if (!part.empty()) place = &AsObject(*place)[AnsiToUtf8String(part)];
       }
   }
-  Json::Value& item = (*place)[frame::FieldUtf8(e.szName)];
+  Json::Value& item = AsObject(AsObject(*place)[frame::FieldUtf8(e.szName)]);
   if (e.bDirectory != 0) {
     item["Directory"] = true;
     return;
@@ -215,7 +218,7 @@ void WriteCollectionEntry(const tagCFG_MONITORCOLLECTION_ENTRY& e, Json::Value& 
     const tagCFG_WINDOW_SOURCE_INFO& s = e.stuWindows[k];
     if (s.nWindow < 0 || s.nWindow >= kWindowSlots) continue;
     ++written;
-    Json::Value& w = windows[static_cast<Json::ArrayIndex>(s.nWindow)];
+    Json::Value& w = AsArray(windows)[static_cast<Json::ArrayIndex>(s.nWindow)];
     w["Enable"] = s.bWindowEnable != 0;
     Json::Value& src = w["Source"];
     src["Enable"] = s.bEnable != 0;
@@ -271,7 +274,9 @@ int Media_MonitorCollection_Parse(const char* in, void* out, uint32_t outSize, i
     header.nRetEntries = 0;
   } else {
     CollectionWalk walk(header.pstuEntries, header.nMaxEntries);
-    for (const std::string& name : table.getMemberNames()) {
+    // A table of another kind has no members: nothing is filled.
+    const std::vector<std::string> names = table.isObject() ? table.getMemberNames() : std::vector<std::string>{};
+    for (const std::string& name : names) {
       if (walk.Count() >= header.nMaxEntries) break;
       walk.Walk(table[name], name, "");
     }

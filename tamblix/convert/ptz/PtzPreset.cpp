@@ -264,7 +264,7 @@ int PackTour(const void* in, uint32_t inSize, char* out, uint32_t outSize, const
             });
           });
   }
-  return WriteText(root, out, outSize) ? 1 : 0;
+  return WriteText(root, out, outSize, OutputTest::Lenient) ? 1 : 0;
 }
 
 int Ptz_SplitTour_Parse(const char* s, void* o, uint32_t n, int* r) { return ParseTour(s, o, n, r, kSplitTour); }

@@ -65,17 +65,28 @@ struct EntryField {
 };
 const EntryField kEntryFields[] = {{4, 4}, {8, 1}, {9, 256}, {265, 256}, {521, 256}, {780, 4}, {784, 4}, {788, 4}, {792, 4}};
 
-// The versioned copy of one channel record. Every entry lies at the record's
-// fixed entry size: an entry whose own size is 0 (a null member) must not
-// shrink the stride and so shift every later entry onto the first.
-void SizedCopyRecordStoragePoint(const tagCFG_RECORDSTORAGEPOINT_INFO* s, tagCFG_RECORDSTORAGEPOINT_INFO* d) {
+// The versioned copy of one channel record (the source holding `sourceBytes`).
+// The source's entries lie at the stride of its entry 0's dwSize, so an older
+// caller's shorter entries are read where they are; a stride of 0 (entry 0 a
+// null member) stands for the full entry size rather than laying every entry
+// onto the first. The destination's entries lie at the full size (its entry 0
+// is set to it before its stride is read).
+void SizedCopyRecordStoragePoint(const tagCFG_RECORDSTORAGEPOINT_INFO* s, size_t sourceBytes,
+                                 tagCFG_RECORDSTORAGEPOINT_INFO* d) {
   if (s == nullptr || d == nullptr) return;
-  const uint32_t n = ClampCount(s->nCount, 32);
+  const auto* sb = reinterpret_cast<const unsigned char*>(s);
+  const uint32_t stride = s->stuEntries[0].dwSize != 0 ? s->stuEntries[0].dwSize : kEntrySize;
+  uint32_t n = ClampCount(s->nCount, 32);
   d->nCount = static_cast<int32_t>(n);
+  // Never past what the caller's record holds at its stride.
+  const uint64_t entriesHeld = (sourceBytes - offsetof(tagCFG_RECORDSTORAGEPOINT_INFO, stuEntries)) / stride;
+  if (n > entriesHeld) n = static_cast<uint32_t>(entriesHeld);
   for (uint32_t i = 0; i < n; ++i) {
-    const auto* se = reinterpret_cast<const unsigned char*>(&s->stuEntries[i]);
+    const unsigned char* se = sb + offsetof(tagCFG_RECORDSTORAGEPOINT_INFO, stuEntries) + static_cast<size_t>(i) * stride;
     auto* de = reinterpret_cast<unsigned char*>(&d->stuEntries[i]);
-    const uint32_t reach = std::min(s->stuEntries[i].dwSize, kEntrySize);
+    uint32_t size;
+    std::memcpy(&size, se, sizeof size);
+    const uint32_t reach = std::min(size, std::min(stride, kEntrySize));
     d->stuEntries[i].dwSize = kEntrySize;
     for (const EntryField& f : kEntryFields)
       if (reach >= f.offset + f.size) std::memcpy(de + f.offset, se + f.offset, f.size);
@@ -153,7 +164,7 @@ int Storage_RecordStoragePoint_Parse(const char* in, void* out, uint32_t outSize
   std::unique_ptr<tagCFG_RECORDSTORAGEPOINT_INFO> local(new tagCFG_RECORDSTORAGEPOINT_INFO());
   const Json::Value& table = frame::Params(root, "table");
   if (!table.isNull()) FillChannel(table, local.get());
-  SizedCopyRecordStoragePoint(local.get(), static_cast<tagCFG_RECORDSTORAGEPOINT_INFO*>(out));
+  SizedCopyRecordStoragePoint(local.get(), sizeof *local, static_cast<tagCFG_RECORDSTORAGEPOINT_INFO*>(out));
   if (retLen) *retLen = sizeof(tagCFG_RECORDSTORAGEPOINT_INFO);
   return 1;
 }
@@ -176,7 +187,7 @@ int Storage_RecordStoragePoint_Packet(const void* in, uint32_t inSize, char* out
   } else {
     if (inSize < sizeof(tagCFG_RECORDSTORAGEPOINT_INFO)) return 0;
     std::unique_ptr<tagCFG_RECORDSTORAGEPOINT_INFO> local(new tagCFG_RECORDSTORAGEPOINT_INFO());
-    SizedCopyRecordStoragePoint(static_cast<const tagCFG_RECORDSTORAGEPOINT_INFO*>(in), local.get());
+    SizedCopyRecordStoragePoint(static_cast<const tagCFG_RECORDSTORAGEPOINT_INFO*>(in), inSize, local.get());
     WriteChannel(*local, root);
   }
   return rec::WriteReply(root, out, outSize, true, false) ? 1 : 0;

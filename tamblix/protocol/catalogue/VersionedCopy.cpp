@@ -75,9 +75,9 @@ void CopyPointerArray(const VMember& m, const unsigned char* s, uint64_t sAt, un
 
 }  // namespace
 
-void VersionedCopyReach(const VLayout& layout, const unsigned char* s, uint32_t sReach, unsigned char* d,
-                        uint32_t dReach) {
-  if (s == nullptr || d == nullptr || sReach == 0 || dReach == 0) return;
+VMoved VersionedCopyReach(const VLayout& layout, const unsigned char* s, uint32_t sReach, unsigned char* d,
+                          uint32_t dReach) {
+  if (s == nullptr || d == nullptr || sReach == 0 || dReach == 0) return {};
   // How far each side has moved from the full layout so far.
   int64_t sShift = 0;
   int64_t dShift = 0;
@@ -85,7 +85,7 @@ void VersionedCopyReach(const VLayout& layout, const unsigned char* s, uint32_t 
     const VMember& m = layout.members[i];
     const int64_t sAt64 = static_cast<int64_t>(m.offset) + sShift;
     const int64_t dAt64 = static_cast<int64_t>(m.offset) + dShift;
-    if (sAt64 < 0 || dAt64 < 0) return;
+    if (sAt64 < 0 || dAt64 < 0) return {sShift, dShift};
     const uint64_t sAt = static_cast<uint64_t>(sAt64);
     const uint64_t dAt = static_cast<uint64_t>(dAt64);
     switch (m.kind) {
@@ -154,12 +154,13 @@ void VersionedCopyReach(const VLayout& layout, const unsigned char* s, uint32_t 
           if (at < first) first = at;
           if (at + 4 > last) last = at + 4;
         }
-        if (sAt + first < m.offset || dAt + first < m.offset) return;
+        if (sAt + first < m.offset || dAt + first < m.offset) return {sShift, dShift};
         if (sAt - m.offset + last <= sReach && dAt - m.offset + last <= dReach) CopyPointerArray(m, s, sAt, d, dAt);
         break;
       }
     }
   }
+  return {sShift, dShift};
 }
 
 void VersionedCopy(const VLayout& layout, const void* source, void* destination) {

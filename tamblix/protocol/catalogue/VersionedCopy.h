@@ -75,9 +75,16 @@ struct VLayout {
   size_t memberCount;
 };
 
+// How far each side's members after a layout's last one lie from their
+// full-layout places (an older side's shorter inner records move them).
+struct VMoved {
+  int64_t source = 0;
+  int64_t destination = 0;
+};
+
 void VersionedCopy(const VLayout& layout, const void* source, void* destination);
 // The same with each side's reach given (the bytes each record holds).
-void VersionedCopyReach(const VLayout& layout, const unsigned char* source, uint32_t sourceReach,
+VMoved VersionedCopyReach(const VLayout& layout, const unsigned char* source, uint32_t sourceReach,
                         unsigned char* destination, uint32_t destinationReach);
 
 constexpr VMember VScalar(uint32_t offset, uint32_t width) { return {VKind::Scalar, offset, width, 1, nullptr}; }

@@ -132,18 +132,40 @@ void SizedCopyWallCollectionBlockDeep(const WallCollectionBlockRecord* s, WallCo
 
 void SizedCopyWallCollection(const WallCollectionRecord* s, WallCollectionRecord* d) {
   if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
-  VersionedCopy(kCollection, s, d);
-  // The wall whole on both sides (its own size, or its full size when 0);
-  // the type follows each side's wall at that side's wall size.
-  const size_t at = offsetof(CR, wall);
-  const size_t sWall = s->dwSize >= at + 4 && s->wall.dwSize != 0 ? s->wall.dwSize : sizeof(MonitorWallRecord);
-  const size_t dWall = d->dwSize >= at + 4 && d->wall.dwSize != 0 ? d->wall.dwSize : sizeof(MonitorWallRecord);
-  if (s->dwSize >= at + sWall && d->dwSize >= at + dWall) SizedCopyMonitorWallRecordDeep(&s->wall, &d->wall);
-  const size_t gap = offsetof(CR, type) - at - sizeof(MonitorWallRecord);
-  const size_t sType = at + sWall + gap, dType = at + dWall + gap;
-  if (s->dwSize < sType + sizeof(int32_t) || d->dwSize < dType + sizeof(int32_t)) return;
-  std::memmove(reinterpret_cast<unsigned char*>(d) + dType, reinterpret_cast<const unsigned char*>(s) + sType,
-               sizeof(int32_t));
+  const auto* sb = reinterpret_cast<const unsigned char*>(s);
+  auto* db = reinterpret_cast<unsigned char*>(d);
+  const uint32_t sSize = s->dwSize, dSize = d->dwSize;
+  // The wall lies behind each side's blocks at that side's stride, the type
+  // behind each side's wall at its own size (its full size when 0).
+  const VMoved moved = VersionedCopyReach(kCollection, sb, sSize, db, dSize);
+  const int64_t sAt64 = static_cast<int64_t>(offsetof(CR, wall)) + moved.source;
+  const int64_t dAt64 = static_cast<int64_t>(offsetof(CR, wall)) + moved.destination;
+  if (sAt64 < 0 || dAt64 < 0) return;
+  const uint64_t sAt = static_cast<uint64_t>(sAt64), dAt = static_cast<uint64_t>(dAt64);
+  const auto wallSize = [](const unsigned char* record, uint64_t at, uint32_t reach) -> uint64_t {
+    uint32_t size = 0;
+    if (at + 4 <= reach) std::memcpy(&size, record + at, sizeof size);
+    return size != 0 ? size : sizeof(MonitorWallRecord);
+  };
+  const uint64_t sWall = wallSize(sb, sAt, sSize), dWall = wallSize(db, dAt, dSize);
+  if (sAt + sWall <= sSize && dAt + dWall <= dSize) {
+    // The wall by way of aligned records: a caller's older blocks may leave it
+    // at any byte. What either side holds of it beyond the full record stays.
+    MonitorWallRecord from{}, into{};
+    const size_t sTake = static_cast<size_t>(std::min<uint64_t>(sWall, sizeof(MonitorWallRecord)));
+    const size_t dTake = static_cast<size_t>(std::min<uint64_t>(dWall, sizeof(MonitorWallRecord)));
+    std::memcpy(static_cast<void*>(&from), sb + sAt, sTake);
+    std::memcpy(static_cast<void*>(&into), db + dAt, dTake);
+    from.dwSize = static_cast<uint32_t>(sTake);
+    into.dwSize = static_cast<uint32_t>(dTake);
+    SizedCopyMonitorWallRecordDeep(&from, &into);
+    into.dwSize = static_cast<uint32_t>(dWall);
+    std::memcpy(db + dAt, static_cast<const void*>(&into), dTake);
+  }
+  const size_t gap = offsetof(CR, type) - offsetof(CR, wall) - sizeof(MonitorWallRecord);
+  const uint64_t sType = sAt + sWall + gap, dType = dAt + dWall + gap;
+  if (sType + sizeof(int32_t) > sSize || dType + sizeof(int32_t) > dSize) return;
+  std::memmove(db + dType, sb + sType, sizeof(int32_t));
 }
 
 void SizedCopyWallSaveCollectionIn(const WallSaveCollectionIn* s, WallSaveCollectionIn* d) { VersionedCopy(kSave, s, d); }

@@ -79,6 +79,8 @@ int ParseObjectListMember(const Json::Value& root, AnalyzerDataCallback callback
   for (unsigned i = 0; i < n; ++i)
     if (ParseEventObject(tamblix::JsonItem(list, i), &objects[filled]) == 0) ++filled;
   Deliver(callback, kDataCodeObjectList, objects, filled * sizeof(EventObject), user);
+  // Each object owns its picture's path (a failed parse's slot included).
+  for (unsigned i = 0; i < n; ++i) ReleaseEventObject(&objects[i]);
   tamblix::FreeBlock(objects);
   return 1;
 }

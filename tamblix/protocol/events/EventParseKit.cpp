@@ -275,6 +275,8 @@ void CopyReplyImages(const EventTransferInfo* info, EventImageEntry (&entries)[k
                      int32_t* count) {
   if (info == nullptr || count == nullptr) return;
   int32_t n = std::max(0, std::min(info->nImageCount, kEventReplyImages));
+  // The list is the reply's: nothing a Data parse put there stays past its count.
+  std::memset(entries, 0, sizeof entries);
   std::memcpy(entries, info->stuImages, sizeof(EventImageEntry) * static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) entries[i].szPath[sizeof entries[i].szPath - 1] = '\0';
   *count = n;

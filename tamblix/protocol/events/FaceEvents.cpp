@@ -119,6 +119,9 @@ void ParseFaceDetectionInfo(const Json::Value& data, EventGroupInfo* group, cons
   if (r == nullptr) return;
   if (group != nullptr) {
     ReadGroupKeys(data, group, true);
+    // The group ID read unsigned: a negative one is 0, not its bits.
+    const Json::Value& id = JsonMember(data, "GroupID");
+    if (Present(id)) group->nGroupID = tamblix::LenientUInt(id);
     r->stuGroupInfo = *group;
   }
   if (header != nullptr) r->stuHead = *header;

@@ -26,9 +26,9 @@ bool Fog(const Json::Value& data, DEV_EVENT_FOG_DETECTION_INFO* r, EventGroupInf
   aek::HeadB(r, header, aek::ActionOf(action), !nameFromData);
   if (nameFromData) Text(data, "Name", r->szName);
   EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
-  traffic_kit::IntIfSignedInteger(data, "GroupID", r->nGroupID);
-  traffic_kit::IntIfSignedInteger(data, "CountInGroup", r->nCountInGroup);
-  traffic_kit::IntIfSignedInteger(data, "IndexInGroup", r->nIndexInGroup);
+  traffic_kit::IntIfInteger(data, "GroupID", r->nGroupID);
+  traffic_kit::IntIfInteger(data, "CountInGroup", r->nCountInGroup);
+  traffic_kit::IntIfInteger(data, "IndexInGroup", r->nIndexInGroup);
   r->nPresetID = Int(JsonMember(data, "PresetID"));
   Text(data, "PresetName", r->szPresetName);
   r->emEventType = TextIndex(JsonMember(data, "EventType"), kEventTypes);

@@ -35,6 +35,13 @@ void IntIfSignedInteger(const Json::Value& data, const char* name, T& field) {
   int64_t v = 0;
   if (tamblix::IntegerIn(tamblix::JsonMember(data, name), INT32_MIN, INT32_MAX, &v)) field = static_cast<T>(v);
 }
+// The member's low 32 bits, only when it is an integer number (any of 64 bits).
+template <typename T>
+void IntIfInteger(const Json::Value& data, const char* name, T& field) {
+  int64_t v = 0;
+  if (tamblix::IntegerIn(tamblix::JsonMember(data, name), INT64_MIN, INT64_MAX, &v))
+    field = static_cast<T>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 // The header's name, at most 127 characters.
 template <size_t N>
 void CopyName(char (&field)[N], const EventCommonHeader* header) {

@@ -139,8 +139,12 @@ int CReqVideoInAnalyse::ParseTemplateRule(const char* text, void* out) {
     need += static_cast<uint64_t>(size);
   }
   if (rules->nRuleLen < 0 || need > static_cast<uint64_t>(rules->nRuleLen)) return 0;
-  // A scene without rules needs no buffer: nothing to clear, nothing to fill.
-  if (n == 0) return 1;
+  // A scene without rules fills nothing: a buffer it is given is still
+  // cleared, and none is needed.
+  if (n == 0) {
+    if (rules->pRuleBuf != nullptr) std::memset(rules->pRuleBuf, 0, static_cast<size_t>(rules->nRuleLen));
+    return 1;
+  }
   if (rules->pRuleBuf == nullptr) return 0;
   // Filled as a rule list fills its cleared buffer.
   tamblix::analyse::RuleListHead head;

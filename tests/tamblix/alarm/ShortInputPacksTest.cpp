@@ -9,6 +9,7 @@
 #include "AlarmTestUtil.h"
 #include "convert/access/AccessRecords.h"
 #include "convert/media/MediaRecords.h"
+#include "convert/output/OutputRecords.h"
 #include "protocol/TimeSchedule.h"
 
 using namespace alarmtest;
@@ -67,6 +68,27 @@ TEST(ShortInputPacks, RefusedBelowTheRecordWrittenFromIt) {
     } else {
       EXPECT_EQ(text, "[null,[null,{\"InputChannel\":[3,4]}]]\n");
     }
+  }
+}
+
+// The one-record packs: no bytes pack "null", fewer than a record are refused.
+TEST(ShortInputPacks, OneRecordPacksRefuseAPartOfARecord) {
+  const struct {
+    const char* name;
+    uint32_t size;
+  } cases[] = {{"MovedDetect", sizeof(tagCFG_MOVEDDETECT_INFO)},   {"Floodlight", sizeof(tagCFG_FLOODLIGHT_INFO)},
+               {"AirFan", sizeof(tagCFG_FLOODLIGHT_INFO)},         {"LightGlobal", sizeof(tagCFG_LIGHTGLOBAL_INFO)},
+               {"Snap", sizeof(tagCFG_SNAP_INFO)},                 {"AudioSpirit", sizeof(tagCFG_AUDIOSPIRIT_INFO)},
+               {"AudioInput", sizeof(tagCFG_AUDIOINPUT_INFO)},     {"LowerMatrix", sizeof(tagCFG_LOWERMATRIX_INFO)},
+               {"ComposeChannel", sizeof(tagCFG_COMPOSECHANNEL_INFO)}, {"ComposeLinkage", sizeof(tagCFG_COMPOSECHANNEL_INFO)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto buffer = std::make_unique<unsigned char[]>(c.size);
+    std::memset(buffer.get(), 0, c.size);
+    EXPECT_EQ(Pack(c.name, buffer.get(), 0), "null\n");
+    EXPECT_EQ(Pack(c.name, buffer.get(), 1), "<fail>");
+    EXPECT_EQ(Pack(c.name, buffer.get(), c.size - 1), "<fail>");
+    EXPECT_NE(Pack(c.name, buffer.get(), c.size), "<fail>");
   }
 }
 

@@ -322,3 +322,20 @@ TEST(AnalyseRuleBodies, WorkClothesAndWorkStations)
     EXPECT_EQ(out["WorkStatDescription"][2]["ConditionExpr"].asInt(), 3);
     EXPECT_EQ(Text(out["RuleType"]), R"([""])");
 }
+
+// "SnapMotorcycle" is a flag: any true value is 1, not the number's low byte.
+TEST(AnalyseRuleBodies, SnapMotorcycleIsAFlag)
+{
+    const struct {
+        const char* value;
+        uint8_t flag;
+    } cases[] = {{"256", 1}, {"0.5", 1}, {"\"x\"", 1}, {"true", 1}, {"0", 0}, {"false", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto r = Zeroed<TrafficNonMotorInMotorRouteRuleInfo>();
+        r->bSnapMotorcycle = 7;
+        ParseTrafficNonMotorInMotorRouteConfig(J(std::string(R"({"SnapMotorcycle":)") + c.value + "}"), r.get(),
+                                               NoCommon());
+        EXPECT_EQ(r->bSnapMotorcycle, c.flag);
+    }
+}

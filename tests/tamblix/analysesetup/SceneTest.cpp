@@ -72,6 +72,25 @@ TEST(AnalyseSceneDetail, NormalLandlineAnatomyAndOtherTypes) {
                           R"("TempOptimization":0}})");
 }
 
+// A patrol scene packs its plate hints; without any its "Detail" stays null.
+TEST(AnalyseSceneDetail, PatrolPlateHintsInBothRecords) {
+  auto scene = Zeroed<AnalyseSceneInfo>();
+  auto g = Zeroed<AnalyseGlobalInfo>();
+  Json::Value out, global;
+  PackSceneDetail("TrafficPatrol", out, scene.get());
+  PackGlobalSceneDetail(global, "TrafficPatrol", g.get());
+  EXPECT_TRUE(out.isNull()) << Text(out);
+  EXPECT_TRUE(global.isNull()) << Text(global);
+
+  const Json::Value d = J(R"({"PlateHints":["A","B"]})");
+  ParseSceneDetail(d, "TrafficPatrol", scene.get());
+  ParseGlobalSceneDetail(d, "TrafficPatrol", g.get());
+  PackSceneDetail("TrafficPatrol", out, scene.get());
+  PackGlobalSceneDetail(global, "TrafficPatrol", g.get());
+  EXPECT_EQ(Text(out), R"({"PlateHints":["A","B"]})");
+  EXPECT_EQ(Text(global), R"({"PlateHints":["A","B"]})");
+}
+
 TEST(AnalyseSceneDetail, VehicleCameraOfOtherGlobalTypes) {
   auto g = Zeroed<AnalyseGlobalInfo>();
   ParseGlobalSceneDetail(J(R"({"VehicleWidth":180,"CamHeight":300,"CenterPoint":[4,5]})"), "Vehicle", g.get());

@@ -488,11 +488,17 @@ TEST(PtzTexts, TextThatFillsTheBufferExactly) {
   lights->stuRows[0].nLightCount = 1;
   tagCFG_PTZ_CONTROL_INFO ptz{};
   ptz.nAddress = 7;
+  tagCFG_SPLIT_TOUR_INFO tour{};
+  tour.nSupportCount = 1;
+  tour.bySupport[0] = 3;
   const struct {
     const char* name;
     const void* record;
     uint32_t size;
-  } cases[] = {{"Lighting_V2", lights.get(), sizeof *lights}, {"Ptz", &ptz, sizeof ptz}};
+  } cases[] = {{"Lighting_V2", lights.get(), sizeof *lights},
+               {"Ptz", &ptz, sizeof ptz},
+               {"SplitTour", &tour, sizeof tour},
+               {"SpotMatrix", &tour, sizeof tour}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string whole = Pack(c.name, c.record, c.size);

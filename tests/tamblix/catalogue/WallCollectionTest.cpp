@@ -3,6 +3,8 @@
 // instance; display modes and screen control parameters of a wall.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -447,6 +449,50 @@ TEST(WallCollections, CollectionRecordCopies) {
   EXPECT_EQ(d->blocks[0].allWindowCount, 2);
   EXPECT_EQ(to[1].windowId, 2);
   EXPECT_EQ(d->blocks[0].allWindows, to);
+}
+
+// A caller whose blocks are an older version of 91,160 bytes holds its wall
+// and type behind its own blocks: both move from there and to there.
+TEST(WallCollections, CollectionWithOlderBlocks) {
+  using CR = WallCollectionRecord;
+  constexpr uint32_t kOlderBlock = 91160;
+  const uint32_t moved = 32 * (static_cast<uint32_t>(sizeof(WallCollectionBlockRecord)) - kOlderBlock);
+  ASSERT_GT(moved, 0u);
+  std::vector<unsigned char> older(sizeof(CR) - moved, 0);
+  const auto put = [&older](size_t at, const void* v, size_t n) { std::memcpy(older.data() + at, v, n); };
+  const auto get32 = [&older](size_t at) {
+    int32_t v;
+    std::memcpy(&v, older.data() + at, 4);
+    return v;
+  };
+  const uint32_t size = static_cast<uint32_t>(older.size()), wallSize = sizeof(MonitorWallRecord);
+  put(0, &size, 4);
+  for (uint32_t k = 0; k < 32; ++k) put(offsetof(CR, blocks) + k * kOlderBlock, &kOlderBlock, 4);
+  const size_t wallAt = offsetof(CR, wall) - moved, typeAt = offsetof(CR, type) - moved;
+  const int32_t three = 3, two = 2;
+  put(offsetof(CR, blockCount) - moved, &three, 4);
+  put(wallAt, &wallSize, 4);
+  put(wallAt + offsetof(MonitorWallRecord, name), "east", 5);
+  put(typeAt, &two, 4);
+
+  auto* full = static_cast<CR*>(std::calloc(1, sizeof(CR)));
+  std::unique_ptr<CR, void (*)(void*)> hold(full, std::free);
+  full->dwSize = sizeof *full;
+  for (auto& b : full->blocks) b.dwSize = sizeof b;
+  full->wall.dwSize = sizeof full->wall;
+  SizedCopyWallCollection(reinterpret_cast<const CR*>(older.data()), full);
+  EXPECT_EQ(full->blockCount, 3);
+  EXPECT_STREQ(full->wall.name, "east");
+  EXPECT_EQ(full->type, 2);
+
+  full->blockCount = 4;
+  std::strcpy(full->wall.name, "west");
+  full->type = 1;
+  SizedCopyWallCollection(full, reinterpret_cast<CR*>(older.data()));
+  EXPECT_EQ(get32(offsetof(CR, blockCount) - moved), 4);
+  EXPECT_STREQ(reinterpret_cast<const char*>(older.data() + wallAt + offsetof(MonitorWallRecord, name)), "west");
+  EXPECT_EQ(get32(typeAt), 1);
+  EXPECT_EQ(static_cast<uint32_t>(get32(wallAt)), wallSize);  // the caller's wall keeps its size
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Utils/SizedCopy.h"
+#include "convert/alarm/SizedEventHandler.h"
 
 namespace {
 
@@ -201,3 +202,109 @@ TEST(SizedCopy, FullRecordsAreKnownAndSettleAsACopyWould) {
   tamblix::SizedSetFullSizes(kShape, r.data());
   EXPECT_EQ(r, copied);
 }
+
+// ---- members behind arrays of an older, shorter element version ----
+
+
+void SizedCopyVideoWidget(const void* source, void* destination);
+void SizedCopyMonitorTour(const void* source, void* destination);
+void SizedCopyMonitorWall(const void* source, void* destination);
+namespace tamblix::analysesetup {
+void SizedCopyIntelliTrackScene(const void* source, void* destination);
+}
+
+namespace {
+
+using Copy = void (*)(const void*, void*);
+
+// A sub-record of a record: an array of `count` elements (or one nested
+// record) of `width` bytes each at its full-layout `offset`.
+struct Part {
+  uint32_t offset, count, width;
+  bool array;
+};
+
+struct VersionCase {
+  const char* name;
+  Copy copy;
+  uint32_t fullSize;
+  std::vector<Part> parts;
+  std::vector<uint32_t> fields;  // 32-bit members behind the parts, full-layout offsets
+};
+
+constexpr uint32_t kShrink = 4;  // the older version's elements lack their last 4 bytes
+
+// Where a full-layout offset lies in the older version: behind every array
+// before it, moved by what its elements are shorter; nested records keep
+// their room.
+uint32_t OlderPlace(const VersionCase& c, uint32_t offset) {
+  uint32_t moved = 0;
+  for (const Part& p : c.parts)
+    if (p.array && p.offset + p.count * p.width <= offset) moved += p.count * kShrink;
+  return offset - moved;
+}
+
+std::vector<unsigned char> Build(const VersionCase& c, bool older, unsigned char fill) {
+  uint32_t size = c.fullSize;
+  if (older) size = OlderPlace(c, c.fullSize);
+  std::vector<unsigned char> r(size);
+  for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<unsigned char>(fill + i * 7);
+  std::memcpy(r.data(), &size, 4);
+  for (const Part& p : c.parts) {
+    const uint32_t at = older ? OlderPlace(c, p.offset) : p.offset;
+    const uint32_t width = older ? p.width - kShrink : p.width;
+    for (uint32_t k = 0; k < p.count; ++k) std::memcpy(r.data() + at + k * (p.array ? width : 0), &width, 4);
+  }
+  return r;
+}
+
+int32_t Marker(size_t i) { return 0x5A3C0100 + static_cast<int32_t>(i); }
+
+TEST(SizedCopy, MembersBehindArraysLieWhereEachSidesArrayEnds) {
+  using H = SizedEventHandlerConfig;
+  const Part linkageArrays[] = {
+      {4, 42, 32, true}, {offsetof(H, ptzLinks), 1024, 24, true},
+      {offsetof(H, snapshotTitles), 32, sizeof(SizedTitleEntry), true},
+      {offsetof(H, videoTitles), 32, sizeof(SizedTitleEntry), true},
+      {offsetof(H, monitorTours), 128, sizeof(SizedMonitorTourLink), true}};
+  const VersionCase cases[] = {
+      {"VideoWidget", SizedCopyVideoWidget, 13992,
+       {{4, 1, 88, false}, {92, 1, 92, false}, {188, 16, 88, true}, {1600, 8, 1152, true}, {10820, 2, 1348, true}},
+       {184, 1596, 10816, 13528, 13552}},
+      {"MonitorTour", SizedCopyMonitorTour, 12692, {{16, 32, 268, true}}, {12, 8592}},
+      {"MonitorWall", SizedCopyMonitorWall, 7450964, {{80, 128, 58208, true}}, {76, 7450704}},
+      {"linkage", SizedCopySizedEventHandler, sizeof(H),
+       {std::begin(linkageArrays), std::end(linkageArrays)},
+       {offsetof(H, recordEnable), offsetof(H, snapshotEnable), offsetof(H, tipEnable), offsetof(H, mmsEnable),
+        offsetof(H, dbCount)}},
+      {"IntelliTrackScene", tamblix::analysesetup::SizedCopyIntelliTrackScene, 2256,
+       {{152, 1, 12, false}, {164, 1, 136, false}, {300, 1, 16, false}, {320, 10, 192, true}},
+       {316, 2248, 2252}},
+      {"IntelliTrackMultiScene", SizedCopyIntelliTrackMultiScene, 136, {{12, 10, 12, true}}, {8, 132}},
+      {"TripleGroup", SizedCopyTripleGroup, 652,
+       {{4, 3, 72, true}, {220, 3, 72, true}, {436, 3, 72, true}},
+       {220 + 4, 436 + 4}},
+      {"VideoColorItem", SizedCopyVideoColorItem, 64, {{4, 1, 32, false}}, {36, 60}},
+  };
+  for (const VersionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Full to older and older to full: each member from its place on one
+    // side to its place on the other.
+    for (bool toOlder : {true, false}) {
+      auto src = Build(c, !toOlder, 0x11);
+      auto dst = Build(c, toOlder, 0x93);
+      for (size_t i = 0; i < c.fields.size(); ++i) {
+        const int32_t m = Marker(i);
+        std::memcpy(src.data() + (toOlder ? c.fields[i] : OlderPlace(c, c.fields[i])), &m, 4);
+      }
+      c.copy(src.data(), dst.data());
+      for (size_t i = 0; i < c.fields.size(); ++i) {
+        int32_t got = 0;
+        std::memcpy(&got, dst.data() + (toOlder ? OlderPlace(c, c.fields[i]) : c.fields[i]), 4);
+        EXPECT_EQ(got, Marker(i)) << "member at " << c.fields[i] << (toOlder ? " into" : " from") << " the older";
+      }
+    }
+  }
+}
+
+}  // namespace

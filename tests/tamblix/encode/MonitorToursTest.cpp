@@ -98,3 +98,44 @@ TEST(MonitorCollection, TreeFlattenedAndRebuilt) {
   h.nMaxEntries = 1;
   EXPECT_EQ(ToJson(PackOne("MonitorCollection", h))["A"]["B"]["A"]["Directory"], true);
 }
+
+// A table that is no object holds no members: success with nothing filled.
+// A pack whose entry's path runs through a member that holds a value of
+// another kind turns that member into an object, as every write does.
+TEST(MonitorCollection, TablesOfOtherKindsAndPathsThroughValues) {
+  std::vector<tagCFG_MONITORCOLLECTION_ENTRY> entries(2);
+  std::memset(entries.data(), 0, entries.size() * sizeof entries[0]);
+  for (auto& e : entries) e.dwSize = sizeof e;
+  tagCFG_MONITORCOLLECTION_INFO h{};
+  h.dwSize = sizeof h;
+  h.pstuEntries = entries.data();
+  h.nMaxEntries = 2;
+  for (const char* table : {R"([{"Directory":true}])", "7", R"("A")", "true"}) {
+    SCOPED_TRACE(table);
+    h.nRetEntries = 5;
+    int retLen = -1;
+    EXPECT_EQ(ParseOne("MonitorCollection", Reply(table), &h, &retLen), 1);
+    EXPECT_EQ(h.nRetEntries, 0);
+    EXPECT_EQ(retLen, static_cast<int>(sizeof h));
+  }
+
+  // "A.Mode" runs through a text, "A.Windows" through an array, "B.Directory"
+  // through a boolean.
+  std::strcpy(entries[0].szName, "A");
+  entries[0].nSplitMode = 1;
+  entries[0].nWindowNum = 1;  // its window 0: "Windows" is an array
+  std::strcpy(entries[1].szName, "Deep");
+  std::strcpy(entries[1].szPath, "A.Mode");
+  entries[1].bDirectory = 1;
+  h.nMaxEntries = 2;
+  Json::Value packed = ToJson(PackOne("MonitorCollection", h));
+  EXPECT_EQ(packed["A"]["Mode"]["Deep"]["Directory"], true);
+  for (const char* path : {"A.Windows", "A.Directory"}) {
+    SCOPED_TRACE(path);
+    std::strcpy(entries[1].szPath, path);
+    entries[0].bDirectory = std::strcmp(path, "A.Directory") == 0 ? 1 : 0;
+    packed = ToJson(PackOne("MonitorCollection", h));
+    const std::string member = std::strchr(path, '.') + 1;
+    EXPECT_EQ(packed["A"][member]["Deep"]["Directory"], true);
+  }
+}

@@ -48,7 +48,9 @@ void Collect(int32_t code, void* record, int32_t size, int32_t a, int32_t b, uin
   } else if (code == kDataCodeStatSummary) {
     g.text = static_cast<VideoStatSummary*>(record)->szRuleName;
   } else if (code == kDataCodeObjectList && size > 0) {
-    g.count = static_cast<EventObject*>(record)[size / sizeof(EventObject) - 1].objectId;
+    const EventObject& last = static_cast<EventObject*>(record)[size / sizeof(EventObject) - 1];
+    g.count = last.objectId;
+    if (last.image.filePath != nullptr) g.text = last.image.filePath;
   } else if (code == kDataCodeFlowStat) {
     g.count = static_cast<TrafficFlowStatConfig*>(record)->nLaneNum;
     g.extra = static_cast<int32_t>(static_cast<TrafficFlowStatConfig*>(record)->nRetExLanes);
@@ -257,6 +259,27 @@ TEST(DataByCallback, CountsFromTheDeviceAreBounded) {
   EXPECT_EQ(got[0].size, static_cast<int32_t>(kDataListLimit * sizeof(EventObject)));
   EXPECT_EQ(got[0].count, static_cast<int32_t>(kDataListLimit) - 1);
   EXPECT_EQ(got[1].size, static_cast<int32_t>(kDataListLimit * sizeof(TrafficFlowQueueRecord)));
+}
+
+// Every record a member hands over is given back after its callback, the
+// objects' picture paths with them.
+TEST(DataByCallback, EveryMemberGivesBackWhatItTook) {
+  std::string text = FullText();
+  const std::string objects = R"("ObjectList":[{"ObjectID":7},{"ObjectID":9}])";
+  text.replace(text.find(objects), objects.size(),
+               R"("ObjectList":[{"ObjectID":7,"Image":{"FilePath":"/a.jpg"}},)"
+               R"({"ObjectID":9,"Image":{"FilePath":"/b.jpg"}}])");
+  std::vector<Got> got;
+  tamblix::HeapBlockHook hook;
+  for (int round = 0; round < 3; ++round) Parse(text, got);
+  EXPECT_EQ(hook.LiveBlocks(), 0);
+  bool objectList = false;
+  for (const Got& g : got)
+    if (g.code == kDataCodeObjectList) {
+      objectList = true;
+      EXPECT_EQ(g.text, "/b.jpg");  // the path is there while the callback runs
+    }
+  EXPECT_TRUE(objectList);
 }
 
 // A member whose record cannot be allocated gives no callback and 0; the

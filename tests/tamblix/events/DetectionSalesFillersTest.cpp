@@ -164,6 +164,28 @@ TEST_F(FramedEvents, PhoneQueueHotSpotFireAndRoadRecords) {
   EXPECT_EQ(walk.emClass, 6);
 }
 
+// The smoking record's embedded pictures are the reply's: none of the Data's
+// own "Image" entries stay behind the reply's count.
+TEST_F(FramedEvents, SmokingPicturesAreTheReplysOnly) {
+  const std::string data = R"({"Image":[{"Type":"ThumImage","Path":"/d1"},{"Type":"ThumImage","Path":"/d2"},
+      {"Type":"ThumImage","Path":"/d3"}]})";
+  auto events = Parse(R"([{"Code":"SmokingDetect","Data":)" + data + "}]");
+  ASSERT_EQ(events.size(), 1u);
+  const auto& two = As<DEV_EVENT_SMOKING_DETECT_INFO>(events[0]);
+  EXPECT_EQ(two.nImageInfoNum, 2);
+  EXPECT_STREQ(two.stuImageInfo[1].szPath, "/b.jpg");
+  EXPECT_STREQ(two.stuImageInfo[2].szPath, "");
+
+  const std::string bare = R"({"method":"client.notifyEventStream","params":{"info":{"Channel":3,
+      "Events":[{"Code":"SmokingDetect","Data":)" + data + "}]}}}";
+  ASSERT_EQ(reply.Deserialize(bare.c_str(), 0), 1);
+  ASSERT_EQ(reply.GetEventList().size(), 2u);
+  const auto& none = As<DEV_EVENT_SMOKING_DETECT_INFO>(reply.GetEventList().back());
+  EXPECT_EQ(none.nImageInfoNum, 0);
+  EXPECT_STREQ(none.stuImageInfo[0].szPath, "");
+  EXPECT_STREQ(none.stuImageInfo[1].szPath, "");
+}
+
 TEST_F(FramedEvents, VehicleRecognitionCutsItsListsAndSeats) {
   auto events = Parse(R"([{"Code":"VehicleRecognition","Data":{"Object":{"Country":"DE"},
         "Vehicle":{"Action":"Disappear","MainSeat":{"SafeBelt":258,"SunShade":1},"MainFace":[1,2,3,4],

@@ -65,6 +65,12 @@ TEST(FaceDetection, MembersTablesAndDefaults) {
   ParseFaceDetectionInfo(J("{}"), &in.group, &in.header, bare.get(), nullptr);
   EXPECT_EQ(bare->emTemperatureUnit, 0);
   EXPECT_EQ(bare->nAge, -1);
+  EXPECT_EQ(bare->stuGroupInfo.nGroupID, 12u);  // the reply's group goes on
+  // "GroupID" read unsigned: -1 is 0 for this event and the next one.
+  Record<DEV_EVENT_FACE_DETECTION_INFO> negative(26);
+  ParseFaceDetectionInfo(J(R"({"GroupID":-1})"), &in.group, &in.header, negative.get(), nullptr);
+  EXPECT_EQ(negative->stuGroupInfo.nGroupID, 0u);
+  EXPECT_EQ(in.group.nGroupID, 0u);
   ParseFaceDetectionInfo(J("{}"), &in.group, &in.header, nullptr, nullptr);
 }
 

@@ -63,6 +63,16 @@ TEST(Fog, GroupMembersOnlyWhenIntegersAndTheReplysGroupFollows) {
   EXPECT_EQ(At<int32_t>(p, 332), 0);
   EXPECT_EQ(At<int32_t>(p, 336), 0);  // no "Fog"
 
+  // Integers past the signed 32-bit range are integers too: their low 32 bits.
+  Parsed<DEV_EVENT_FOG_DETECTION_INFO> wide("FogDetection",
+                                           J(R"({"GroupID":3000000000,"CountInGroup":4294967299,"IndexInGroup":2.0})"), in);
+  p = wide.get();
+  EXPECT_EQ(At<uint32_t>(p, 188), 3000000000u);
+  EXPECT_EQ(At<int32_t>(p, 192), 3);
+  EXPECT_EQ(At<int32_t>(p, 196), 0);  // a real is no integer
+  EXPECT_EQ(in.group.nGroupID, 3000000000u);
+  EXPECT_EQ(At<uint8_t>(p, 848), 3);
+
   Parsed<DEV_EVENT_FOG_DETECTION_INFO> fromData("FogDetection name from Data", J(R"({"Name":"own"})"));
   EXPECT_EQ(TextAt(fromData.get(), 8, 128), "own");
 }

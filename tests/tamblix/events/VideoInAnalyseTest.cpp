@@ -137,13 +137,19 @@ TEST(VideoInAnalyseTemplates, RulesFillTheCallersBufferUpToItsLength) {
   EXPECT_EQ(Call(kRule, kTraffic, RuleTable(1), &r.info, sizeof r.info), 0);
   EXPECT_EQ(Call(kRule, kNormal, RuleTable(1), &r.info, sizeof r.info - 1), 0);
 
-  // A scene without rules needs no rule buffer: 0 bytes to clear, success.
+  // A scene without rules needs no rule buffer: success.
   AnalyseRulesInfo none{};
   none.nRuleCount = 7;
   EXPECT_EQ(Call(kRule, kNormal, RuleTable(0), &none, sizeof none), 1);
   EXPECT_EQ(none.nRuleCount, 0);
   none.nRuleLen = -1;
   EXPECT_EQ(Call(kRule, kNormal, RuleTable(0), &none, sizeof none), 0);
+  // A buffer it is given is cleared all the same.
+  std::vector<char> kept(64, 'k');
+  AnalyseRulesInfo given{5, kept.data(), 64};
+  EXPECT_EQ(Call(kRule, kNormal, RuleTable(0), &given, sizeof given), 1);
+  EXPECT_EQ(given.nRuleCount, 0);
+  EXPECT_EQ(kept, std::vector<char>(64, '\0'));
   AnalyseRulesInfo bufferless{0, nullptr, 4 * static_cast<int32_t>(one)};
   EXPECT_EQ(Call(kRule, kNormal, RuleTable(1), &bufferless, sizeof bufferless), 0);
 }

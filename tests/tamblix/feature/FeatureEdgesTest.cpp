@@ -219,6 +219,16 @@ TEST(FeatureEdges, NetworkLocationAndHome) {
   auto lamp = Parsed<tagCFG_ALARMLAMP_INFO>("AlarmLamp", R"({"Mode":3})");
   EXPECT_EQ(lamp->emMode, -1);
   EXPECT_EQ(PackOne("AlarmLamp", *lamp), "null\n");  // no member to write
+  // Signed readings: -1 is out of range (not mode 0) and a set flag.
+  lamp = Parsed<tagCFG_ALARMLAMP_INFO>("AlarmLamp", R"({"Mode":-1})");
+  EXPECT_EQ(lamp->emMode, -1);
+  EXPECT_EQ(PackOne("AlarmLamp", *lamp), "null\n");
+  lamp = Parsed<tagCFG_ALARMLAMP_INFO>("AlarmLamp", R"({"Mode":2})");
+  EXPECT_EQ(lamp->emMode, 2);
+  auto fire = Parsed<tagCFG_FIRE_WARNING_EXT_INFO>("FireWarningExt", R"({"VisualDetailEnable":-1})");
+  EXPECT_EQ(fire->bVisualDetailEnable, 1);
+  fire = Parsed<tagCFG_FIRE_WARNING_EXT_INFO>("FireWarningExt", R"({"VisualDetailEnable":0})");
+  EXPECT_EQ(fire->bVisualDetailEnable, 0);
   auto radar = Parsed<tagCFG_PRIVATE_RADAR_INFO>("PrivateRadar", "{}");
   EXPECT_EQ(radar->nDetectMode, -1);
 

@@ -2,6 +2,7 @@
 // records, and the stride of entries whose member was null.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,33 @@ TEST(RecordStoragePoint, NullFirstMemberKeepsTheStride) {
   EXPECT_STREQ(r->stuEntries[1].szRemote, "x");
   EXPECT_EQ(r->stuEntries[2].emStoragePointType, 5);
   EXPECT_EQ(r->stuEntries[2].nLocal, 2);
+}
+
+// A caller of an older entry version (780 bytes, before "AutoSync") has its
+// entries packed from where they lie at that stride.
+TEST(RecordStoragePoint, PackReadsOlderEntriesAtTheirStride) {
+  constexpr uint32_t kOlder = 780;
+  std::vector<unsigned char> r(sizeof(tagCFG_RECORDSTORAGEPOINT_INFO), 0);
+  const int32_t count = 3;
+  std::memcpy(r.data(), &count, 4);
+  const int32_t kinds[] = {3, 1, 4};
+  const char* const remotes[] = {"first", "second", "third"};
+  for (int k = 0; k < 3; ++k) {
+    unsigned char* e = r.data() + 4 + k * kOlder;
+    std::memcpy(e, &kOlder, 4);
+    std::memcpy(e + 4, &kinds[k], 4);
+    e[8] = static_cast<unsigned char>(k + 1);
+    std::strcpy(reinterpret_cast<char*>(e + 521), remotes[k]);
+    std::memset(e + 777, 0x41, 3);  // the next entry's bytes at the full stride: never read as its fields
+  }
+  Json::Value v = ParseJson(Pack("RecordStoragePoint", r.data(), static_cast<uint32_t>(r.size())));
+  const char* const names[] = {"AlarmRecord", "ManualRecord", "CardRecord"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(names[k]);
+    EXPECT_EQ(v[names[k]]["Remote"], remotes[k]);
+    EXPECT_EQ(v[names[k]]["Local"], k + 1);
+    EXPECT_EQ(v[names[k]]["AutoSync"], false);  // beyond the older entry
+  }
 }
 
 TEST(RecordStoragePoint, FailedParseLeavesTheRecord) {
