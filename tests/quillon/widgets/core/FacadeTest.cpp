@@ -166,6 +166,31 @@ TEST(Facade, OperationsKeepTheirExportedSlots)
         EXPECT_EQ(15, SlotOf(&CSFTabCtrl::InsertItem));
     }
     {
+        SCOPED_TRACE("list control");
+        using L = CSFListCtrl;
+        ExpectWindowCallsAfterCreate<L>(2);
+        EXPECT_EQ(22, OVERLOAD_SLOT(L, int (L::*)(int, int, const char16_t*), SetItemText));
+        EXPECT_EQ(23, SlotOf(&L::SetItemTextColor));
+        EXPECT_EQ(73, SlotOf(&L::AddOneOperateBtn));
+        EXPECT_EQ(74, SlotOf(&L::DeleteOneOperateBtn));
+        EXPECT_EQ(103, SlotOf(&L::SetItemEditEx));
+        EXPECT_EQ(104, SlotOf(&L::GetRowByText));
+        EXPECT_LT(104, OVERLOAD_SLOT(L, int (L::*)(int, int, const QString&), SetItemText));
+        EXPECT_LT(104, SlotOf(&L::AddPaintedOperateBtn));
+        EXPECT_LT(104, SlotOf(&L::SetItemEditBgTip));
+    }
+    {
+        SCOPED_TRACE("box layouts");
+        EXPECT_EQ(2, SlotOf(&CSFVBoxLayout::Create));
+        EXPECT_EQ(6, SlotOf(&CSFVBoxLayout::AddStretch));
+        EXPECT_EQ(7, SlotOf(&CSFVBoxLayout::AddStrut));
+        EXPECT_EQ(8, SlotOf(&CSFVBoxLayout::AddGridLayout));
+        EXPECT_EQ(20, SlotOf(&CSFVBoxLayout::AddIPAddrCtrl));
+        EXPECT_EQ(6, SlotOf(&CSFHBoxLayout::AddStretch));
+        EXPECT_EQ(7, SlotOf(&CSFHBoxLayout::AddGridLayout));
+        EXPECT_EQ(19, SlotOf(&CSFHBoxLayout::AddIPAddrCtrl));
+    }
+    {
         SCOPED_TRACE("tree");
         using T = CSFTreeCtrl;
         ExpectWindowCallsAfterCreate<T>(2);
