@@ -98,26 +98,9 @@ std::unique_ptr<char[]> NewBuffer(size_t size)
     return buffer;
 }
 
-template <class Overlay>
-void SizeOverlay(Overlay& o)
-{
-    o.dwSize = sizeof(Overlay);
-    o.stuFrontColor.dwSize = sizeof(BATCH_SIZED_COLOR);
-    o.stuBackColor.dwSize = sizeof(BATCH_SIZED_COLOR);
-    o.stuRect.dwSize = sizeof(BATCH_SIZED_RECT);
-}
-
 void SizeVideoWidget(BATCH_VIDEOWIDGET_INFO& r)
 {
-    r.dwSize = sizeof(r);
-    SizeOverlay(r.stuChannelTitle);
-    SizeOverlay(r.stuTimeTitle);
-    SizeOverlay(r.stuGPSTitle);
-    SizeOverlay(r.stuCarNoTitle);
-    for (auto& cover : r.stuCovers)
-        SizeOverlay(cover);
-    for (auto& title : r.stuCustomTitle)
-        SizeOverlay(title);
+    SizeVideoWidgetTitles(r);
     for (auto& sensor : r.stuSensorInfo) {
         sensor.dwSize = sizeof(sensor);
         sensor.stuRect.dwSize = sizeof(BATCH_SIZED_RECT);

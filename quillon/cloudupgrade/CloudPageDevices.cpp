@@ -295,10 +295,12 @@ void CCloudPageDevices::SetDownloadProgress(int index, int percent)
         At(index).downloadProgress = percent;
 }
 
+// A failed download leaves the device as not downloaded (its row says "fail,again");
+// the failed state comes only from an imported device list.
 void CCloudPageDevices::DownloadEnded(int index, bool downloaded)
 {
     if (Valid(index))
-        At(index).downloadStatus = downloaded ? CLOUD_DOWNLOADED : CLOUD_DOWNLOAD_FAILED;
+        At(index).downloadStatus = downloaded ? CLOUD_DOWNLOADED : CLOUD_NOT_DOWNLOADED;
 }
 
 void CCloudPageDevices::DownloadReset(int index)

@@ -94,9 +94,15 @@ public:
     {
         (void)rec;
     }
-    virtual void OnGetSVCLayer(bool mainStream, const std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS>& rec, int result)
+    virtual void OnGetMainSVCLayer(const std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS>& rec, int result)
     {
-        (void)mainStream; (void)rec; (void)result;
+        (void)rec;
+        (void)result;
+    }
+    virtual void OnGetSubSVCLayer(const std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS>& rec, int result)
+    {
+        (void)rec;
+        (void)result;
     }
     virtual void OnSaveEncodeInfo(bool ok) { (void)ok; }
 

@@ -660,6 +660,8 @@ void CLoginLogic::GetSVCLayer(int loginHandle, int channel, bool mainStream)
     int result = NetQueryRecordByType(loginHandle, CORVA_RECORD_VIDEO_ENCODE_CAPS, &in, record.get(), nullptr, 5000);
     if (!result)
         NetGetLastError();
-    PostResult(mainStream ? "Task_GetMainSVCLayer_Ret" : "Task_GetSubSVCLayer_Ret",
-               [=](CLoginUILogic& s) { s.Task_GetSVCLayer_Ret(mainStream, record, result); });
+    if (mainStream)
+        PostResult("Task_GetMainSVCLayer_Ret", [=](CLoginUILogic& s) { s.Task_GetMainSVCLayer_Ret(record, result); });
+    else
+        PostResult("Task_GetSubSVCLayer_Ret", [=](CLoginUILogic& s) { s.Task_GetSubSVCLayer_Ret(record, result); });
 }

@@ -13,6 +13,7 @@
 #include "configsession/SessionPicture.h"
 #include "configsession/SessionPreview.h"
 #include "configsession/SessionWorkerCore.h"
+#include "session/VideoWidgetRecord.h"
 
 #include <json/json.h>
 
@@ -34,6 +35,10 @@ public:
     CLoginLogic& operator=(const CLoginLogic&) = delete;
 
     int32_t GetLoginHandle() const { return m_nLoginHandle.load(); }
+    // Sets the size words of a "VideoWidget" record before it is converted:
+    // the record's own and those of its overlays and titles with their
+    // colours and rectangles; nothing else of the record changes.
+    static void InitVideoWidgetInfo(VIDEOWIDGET_INFO& record) { SizeVideoWidgetTitles(record); }
     int32_t GetChannelCount() const { return m_nChannelCount; }
     std::shared_ptr<IEncodeConfig> GetEncodeConfig() const { return m_encodeConfig; }
 

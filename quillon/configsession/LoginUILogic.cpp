@@ -879,11 +879,16 @@ void CLoginUILogic::GetSubSVCLayer(int loginHandle, int channel)
                             [=](CLoginLogic& w) { w.Task_GetSubSVCLayer(loginHandle, channel); });
 }
 
-void CLoginUILogic::Task_GetSVCLayer_Ret(bool mainStream, std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record,
-                                         int result)
+void CLoginUILogic::Task_GetMainSVCLayer_Ret(std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record, int result)
 {
     if (auto host = Host())
-        host->OnGetSVCLayer(mainStream, record, result);
+        host->OnGetMainSVCLayer(record, result);
+}
+
+void CLoginUILogic::Task_GetSubSVCLayer_Ret(std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record, int result)
+{
+    if (auto host = Host())
+        host->OnGetSubSVCLayer(record, result);
 }
 
 // ---------------------------------------------------------------------------

@@ -223,7 +223,8 @@ public:
     void Task_QuerySub1AudioEncode_Ret(Json::Value answer);
     void Task_QueryAudioEncode_Ret(Json::Value answer);
     void Task_QueryAudioEncode_RetEx2(std::shared_ptr<tagNET_OUT_GET_REMOTE_CHANNEL_AUDIO_ENCODEINFO> record);
-    void Task_GetSVCLayer_Ret(bool mainStream, std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record, int result);
+    void Task_GetMainSVCLayer_Ret(std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record, int result);
+    void Task_GetSubSVCLayer_Ret(std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS> record, int result);
     void Task_SaveEncodeInFo_Ret(bool ok);
     void Task_GetVedioChnPar_Ret(std::shared_ptr<tagNET_VIDEOIN_COLOR_INFO> color,
                                  std::shared_ptr<tagNET_VIDEOIN_BACKLIGHT_INFO> backlight,

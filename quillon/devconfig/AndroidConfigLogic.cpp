@@ -101,15 +101,16 @@ void CAndroidConfigLogic::SetExportPath(std::string folder)
     m_stop = false;
 }
 
-void CAndroidConfigLogic::Post(const char* target, std::function<void(IAndroidConfigResultSink&)> call)
+void CAndroidConfigLogic::Post(const char* origin, const char* target,
+                               std::function<void(IAndroidConfigResultSink&)> call)
 {
     auto page = m_page.lock();
     if (!page)
         return;
     IAndroidConfigResultSink* raw = page.get();
-    PostSessionTask<IAndroidConfigResultSink>(TrivaneBase::ML_MAIN, page, [raw, call]() { call(*raw); }, kSource,
-                                              "CAndroidConfigLogic",
-                                              std::string("&CAndroidConfigEventImp::") + target);
+    PostSessionTask<IAndroidConfigResultSink>(
+        TrivaneBase::ML_MAIN, page, [raw, call]() { call(*raw); }, kSource,
+        std::string("CAndroidConfigLogic::") + origin, std::string("&CAndroidConfigEventImp::") + target);
 }
 
 bool CAndroidConfigLogic::AndroidConfig(int operation)
@@ -135,7 +136,7 @@ bool CAndroidConfigLogic::AndroidConfig(int operation)
         std::string mac = session->GetDeviceMac();
         std::string folder = m_exportFolder;
         call = [self, login, folder, device, mac]() {
-            self->Post("Task_SetMac", [mac](IAndroidConfigResultSink& p) { p.Task_SetMac(mac); });
+            self->Post("Task_ExportLog", "Task_SetMac", [mac](IAndroidConfigResultSink& p) { p.Task_SetMac(mac); });
             self->Task_ExportLog(login, folder, device);
         };
         target = "&CAndroidConfigLogic::Task_ExportLog";
@@ -161,7 +162,8 @@ void CAndroidConfigLogic::Task_ModifyConfig(long loginID, std::string address)
                      ? 1
                      : 0;
     }
-    Post("Task_ModifyConfig_Ret", [result](IAndroidConfigResultSink& p) { p.Task_ModifyConfig_Ret(result); });
+    Post("Task_ModifyConfig", "Task_ModifyConfig_Ret",
+         [result](IAndroidConfigResultSink& p) { p.Task_ModifyConfig_Ret(result); });
 }
 
 std::vector<std::vector<std::string>> CAndroidConfigLogic::AdbSequence(const std::string& address,
@@ -252,7 +254,8 @@ void CAndroidConfigLogic::Task_APPDebug(long loginID, std::string deviceAddress)
             }
         }
     }
-    Post("Task_AppDebug_Ret", [r, state](IAndroidConfigResultSink& p) { p.Task_AppDebug_Ret(r, state); });
+    Post("Task_APPDebug", "Task_AppDebug_Ret",
+         [r, state](IAndroidConfigResultSink& p) { p.Task_AppDebug_Ret(r, state); });
 }
 
 std::string CAndroidConfigLogic::ExportFilePath(const std::string& folder, const std::string& address)
@@ -274,7 +277,7 @@ void CAndroidConfigLogic::Task_ExportLog(long loginID, std::string folder, std::
 {
     const int32_t handle = static_cast<int32_t>(loginID);
     auto report = [this](int ok, int percent, bool finished) {
-        Post("Task_ExportLog_Ret",
+        Post("Task_ExportLog", "Task_ExportLog_Ret",
              [ok, percent, finished](IAndroidConfigResultSink& p) { p.Task_ExportLog_Ret(ok, percent, finished); });
     };
     const std::string path = ExportFilePath(folder, deviceAddress);

@@ -75,7 +75,8 @@ private:
         std::string out, err;
     };
     AdbResult RunAdb(const std::vector<std::string>& arguments);
-    void Post(const char* target, std::function<void(IAndroidConfigResultSink&)> call);
+    // Posts a result to the page, traced as coming from the task named origin.
+    void Post(const char* origin, const char* target, std::function<void(IAndroidConfigResultSink&)> call);
 
     std::weak_ptr<IAndroidConfigResultSink> m_page;
     std::weak_ptr<CLoginUILogic> m_session;

@@ -175,17 +175,22 @@ DeviceInfoList CDevInitUILogic::GetDeviceList() const
 
 // ---- password rules -----------------------------------------------------------------
 
+// The list dialog asks for the rules: its requests are traced under its source.
+const char* const kListDialogSource = "devinit/searchdevuninit";
+
 void CDevInitUILogic::ReadPwdSpecifications()
 {
     if (m_nDevGroup == 1) {
-        PostSdk("CSearchDevUninitEventImp::OnBtnOK", "&CDevInitUILogic::Task_GetDefaultPswSPecification",
-                [](CDevInitUILogic& self) {
-                    self.PostMain("CDevInitUILogic::Task_GetDefaultPswSPecification",
-                                  "&CInitDevEventImp::Task_GetPwdSpecification_False", [](CDevInitUILogic& main) {
-                                      if (auto sink = main.Sink())
-                                          sink->OnDefaultPwdRules();
-                                  });
-                });
+        PostSdk(
+            "CSearchDevUninitEventImp::OnBtnOK", "&CDevInitUILogic::Task_GetDefaultPswSPecification",
+            [](CDevInitUILogic& self) {
+                self.PostMain("CDevInitUILogic::Task_GetDefaultPswSPecification",
+                              "&CInitDevEventImp::Task_GetPwdSpecification_False", [](CDevInitUILogic& main) {
+                                  if (auto sink = main.Sink())
+                                      sink->OnDefaultPwdRules();
+                              });
+            },
+            kListDialogSource);
         return;
     }
     std::string localAddress;
@@ -202,10 +207,12 @@ void CDevInitUILogic::ReadPwdSpecifications()
         macs.push_back(mac);
     }
     const int group = m_nDevGroup;
-    PostSdk("CSearchDevUninitEventImp::OnBtnOK", "&CDevInitUILogic::Task_GetPwdSpecificationUninit",
-            [macs, localAddress, deviceClass, group](CDevInitUILogic& self) {
-                self.Task_GetPwdSpecificationUninit(macs, localAddress, deviceClass, group);
-            });
+    PostSdk(
+        "CSearchDevUninitEventImp::OnBtnOK", "&CDevInitUILogic::Task_GetPwdSpecificationUninit",
+        [macs, localAddress, deviceClass, group](CDevInitUILogic& self) {
+            self.Task_GetPwdSpecificationUninit(macs, localAddress, deviceClass, group);
+        },
+        kListDialogSource);
 }
 
 void CDevInitUILogic::Task_GetPwdSpecificationUninit(std::vector<std::string> macs, std::string localAddress,

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 // Locally administered (never a registered vendor); the virtual fleet's devices carry it.
 const char* const kMakerMacPrefix = "02:51:4C";
@@ -330,13 +331,14 @@ int CheckOfficeExist()
 
 namespace {
 
-// The atoi number after the first occurrence of word, or -1 when nothing follows it.
-int NumberAfter(const std::string& rule, const std::string& word)
+// The atoi number after the first occurrence of word, with its sign; none when
+// nothing follows the word.
+std::optional<int> NumberAfter(const std::string& rule, const std::string& word)
 {
     size_t pos = rule.find(word);
     std::string rest = rule.substr(pos + word.size());
     if (rest.empty())
-        return -1;
+        return std::nullopt;
     return std::atoi(rest.c_str());
 }
 
@@ -357,13 +359,11 @@ bool ParamValuesBreakRule(const char (*values)[64], int count, const std::vector
         } else if (rule == "digitalnum") {
             digitsOnly = true;
         } else if (rule.find("length") != std::string::npos) {
-            int n = NumberAfter(rule, "length");
-            if (n >= 0)
-                length = n;
+            if (std::optional<int> n = NumberAfter(rule, "length"))
+                length = *n;
         } else if (rule.find("except_index") != std::string::npos) {
-            int n = NumberAfter(rule, "except_index");
-            if (n >= 0)
-                exempt.push_back(n);
+            if (std::optional<int> n = NumberAfter(rule, "except_index"))
+                exempt.push_back(*n);
         }
     }
     auto isExempt = [&](int j) {

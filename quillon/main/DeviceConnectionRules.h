@@ -29,29 +29,15 @@ struct ConnectionStep {
     int row;   // the task's row (firmware upgrade)
 };
 
-// A record's position in the whole batch: its nListIndex when the caller
-// hands over only the records of one login, else its place in what it gave.
-template <class Task>
-auto ListIndexOf(const Task& t, std::size_t, int) -> decltype(static_cast<int>(t.nListIndex))
-{
-    return static_cast<int>(t.nListIndex);
-}
-template <class Task>
-int ListIndexOf(const Task&, std::size_t i, long)
-{
-    return static_cast<int>(i);
-}
-
-// Firmware upgrade, device dropped. isAndroidPanel(task) tells the device kinds
-// whose upgrade does not depend on the connection. listSize: the whole batch's
-// length, when tasks holds only the records of the login (0: tasks is the batch).
+// Firmware upgrade, device dropped; tasks is the whole batch, each record
+// traced until the rules stop. isAndroidPanel(task) tells the device kinds
+// whose upgrade does not depend on the connection.
 template <class Tasks, class IsAndroidPanel>
-std::vector<ConnectionStep> DecideUpgradeDisconnect(Tasks& tasks, int32_t loginHandle, IsAndroidPanel isAndroidPanel,
-                                                    std::size_t listSize = 0)
+std::vector<ConnectionStep> DecideUpgradeDisconnect(Tasks& tasks, int32_t loginHandle, IsAndroidPanel isAndroidPanel)
 {
     std::vector<ConnectionStep> steps;
-    const int size = static_cast<int>(listSize ? listSize : tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const int size = static_cast<int>(tasks.size());
         auto& t = *tasks[i];
         SF_TRACE_LOG(2, "Disconnet1:%d, %d, %d, %d,%d,size:%d", t.nRebootWait, t.nFailMode, t.nLoginHandle, loginHandle,
                      t.bUpgraded, size);
@@ -60,10 +46,10 @@ std::vector<ConnectionStep> DecideUpgradeDisconnect(Tasks& tasks, int32_t loginH
         if (isAndroidPanel(t))
             break;
         if (t.bUpgraded) {
-            SF_TRACE_LOG(2, "DisconnetXX1:%d, %d, %d", t.nLoginHandle, ListIndexOf(t, i, 0), t.nTryCount);
+            SF_TRACE_LOG(2, "DisconnetXX1:%d, %d, %d", t.nLoginHandle, static_cast<int>(i), t.nTryCount);
             continue;
         }
-        SF_TRACE_LOG(2, "DisconnetXX:%d, %d,%d", t.nLoginHandle, ListIndexOf(t, i, 0), t.nTryCount);
+        SF_TRACE_LOG(2, "DisconnetXX:%d, %d,%d", t.nLoginHandle, static_cast<int>(i), t.nTryCount);
         t.nWaitCount = 0;
         if (t.nRebootWait == 0)
             break;

@@ -90,9 +90,12 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language, int* l
             !JsonMember(item, "tips").isString())
             continue;
         const std::string url = SF_SOFT_BASE::JsonString(JsonMember(item, "url"));
-        const std::string tips = SF_SOFT_BASE::JsonString(JsonMember(item, "tips"));
-        if (rows.size() >= kMaxGuiRows || url.size() >= sizeof(CGI_GUI_SETTING::szUrl) ||
-            tips.size() >= sizeof(CGI_GUI_SETTING::szTips)) {
+        // A long hint is only help text: it is kept cut to its field (the
+        // page shows it in the local code page). A long URL would send
+        // another command, so its entry is left out.
+        const std::string tips =
+            CutLocal(SF_SOFT_BASE::JsonString(JsonMember(item, "tips")), sizeof(CGI_GUI_SETTING::szTips) - 1);
+        if (rows.size() >= kMaxGuiRows || url.size() >= sizeof(CGI_GUI_SETTING::szUrl)) {
             if (leftOut) ++*leftOut;
             continue;
         }

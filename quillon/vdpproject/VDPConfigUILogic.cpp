@@ -119,24 +119,27 @@ bool CVDPConfigUILogic::MatchListFilter(const DEVICE_INFO& device, int choice, c
 }
 
 void CVDPConfigUILogic::UpdateBinding(const QStringList& serials, int bound,
-                                      const std::map<QString, _VDP_NODE_DEVINFO>& lastBound)
+                                      const std::map<QString, _VDP_NODE_DEVINFO>& lastBound, int listChoice)
 {
+    // A missing record is traced when the change matches what the list shows
+    // (bound devices for any choice but the first).
+    const int shown = listChoice != 0 ? 1 : 0;
     for (const DeviceInfoPtr& d : m_devices) {
         const QString serial = Serial(*d);
         if (!serials.contains(serial))
             continue;
         d->doorPhone.bound = bound;
+        auto it = lastBound.find(serial);
+        if (it == lastBound.end() && bound == shown)
+            SF_TRACE_LOG(2, "GetDevDataInfo,Not find Devices : %s", serial.toUtf8().constData());
         if (!bound) {
             // An unbound device keeps no node: a later binding, export or
             // run must not see the old one.
             d->doorPhone.node.Clear();
             continue;
         }
-        auto it = lastBound.find(serial);
         if (it != lastBound.end())
             d->doorPhone.node.Edit() = it->second;
-        else
-            SF_TRACE_LOG(2, "GetDevDataInfo,Not find Devices : %s", serial.toUtf8().constData());
     }
 }
 

@@ -53,7 +53,9 @@ public:
     // ---- binding ----
     // The entries of these serial numbers become bound (bound 1: their node
     // records from the devices bound last) or unbound (their records cleared).
-    void UpdateBinding(const QStringList& serials, int bound, const std::map<QString, _VDP_NODE_DEVINFO>& lastBound);
+    // listChoice: the list filter's current index.
+    void UpdateBinding(const QStringList& serials, int bound, const std::map<QString, _VDP_NODE_DEVINFO>& lastBound,
+                       int listChoice);
     // The refusal of a single binding, or null. kind: of the checked station
     // node (-1 none); nodes: checked bindable nodes; children and roomState of
     // the one node; station/other: kinds among the checked devices.

@@ -13,14 +13,15 @@ public:
     virtual void GROUPBOX_OnMouseMove() = 0;
 };
 
-class CSFGroupBox : public CSFControlFacade<ISFGroupBoxEvent> {
+class CSFGroupBox
+    : public CSFControlFacade<ISFGroupBoxEvent, const char16_t*, unsigned long, const RECT&, void*, unsigned int>
+{
 public:
     explicit CSFGroupBox(ISFGroupBoxEvent* sink) : CSFControlFacade(sink) {}
     CSFGroupBox(const CSFGroupBox&) = default;
     CSFGroupBox& operator=(const CSFGroupBox&) = default;
     ~CSFGroupBox() override = default;
 
-    virtual int Create(const char16_t* title, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
     virtual void SetWindowTextW(const char16_t* text) {}
     virtual int GetWindowTextW(char16_t* buffer, int capacity) { return 0; }
     virtual void EnableWindow(bool enable) {}

@@ -11,9 +11,9 @@ class ISFHBoxLayoutEvent : public ISFLayoutEvent {
 public:
 };
 
-class CSFHBoxLayout : public CSFBoxLayout {
+class CSFHBoxLayout : public CSFBoxLayout<false> {
 public:
-    explicit CSFHBoxLayout(ISFHBoxLayoutEvent* sink = nullptr) : CSFBoxLayout(sink) {}
+    explicit CSFHBoxLayout(ISFHBoxLayoutEvent* sink = nullptr) : CSFBoxLayout<false>(sink) {}
     CSFHBoxLayout(const CSFHBoxLayout&) = default;
     CSFHBoxLayout& operator=(const CSFHBoxLayout&) = default;
     virtual ~CSFHBoxLayout() = default;

@@ -14,14 +14,14 @@ public:
     virtual void EDIT_OnIPTextChange(unsigned int id, char16_t* text, unsigned int field) {}
 };
 
-class CSFIPAddressCtrl : public CSFControlFacade<ISFIPAddressCtrlEvent> {
+class CSFIPAddressCtrl : public CSFControlFacade<ISFIPAddressCtrlEvent, DWORD, const RECT&, void*, unsigned int, bool>
+{
 public:
     explicit CSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink) : CSFControlFacade(sink) {}
     CSFIPAddressCtrl(const CSFIPAddressCtrl&) = default;
     CSFIPAddressCtrl& operator=(const CSFIPAddressCtrl&) = default;
     ~CSFIPAddressCtrl() override = default;
 
-    virtual int Create(DWORD style, const RECT& rect, void* parent, unsigned int id, bool notify) { return 0; }
     virtual void SetAddress(DWORD address) {}
     virtual void SetAddress(BYTE f0, BYTE f1, BYTE f2, BYTE f3) {}
     virtual void SetAddressOnline(DWORD address, unsigned int id, int notify) {}

@@ -13,14 +13,14 @@ public:
     virtual void LISTBOX_OnMouseMove() = 0;
 };
 
-class CSFListBox : public CSFControlFacade<ISFListBoxEvent> {
+class CSFListBox : public CSFControlFacade<ISFListBoxEvent, unsigned long, const RECT&, void*, unsigned int>
+{
 public:
     explicit CSFListBox(ISFListBoxEvent* sink) : CSFControlFacade(sink) {}
     CSFListBox(const CSFListBox&) = default;
     CSFListBox& operator=(const CSFListBox&) = default;
     ~CSFListBox() override = default;
 
-    virtual int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
     virtual int GetCount() const { return 0; }
     virtual int GetText(int index, char16_t* buffer, int capacity) const { return 0; }
     virtual int GetCurSel() const { return 0; }

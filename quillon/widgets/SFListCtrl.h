@@ -50,12 +50,6 @@ public:
     virtual void SetItemText(int row, int column, unsigned int mask, const char16_t* text) {}
     virtual int SetItemText(int row, int column, const char16_t* text, int flag) { return 0; }
     virtual int SetItemText(int row, int column, const char16_t* text) { return 0; }
-    // The same for a text made already (a device's field, a row number): the
-    // cell keeps that text itself, shared with whatever else shows it.
-    virtual int SetItemText(int row, int column, const QString& text)
-    {
-        return SetItemText(row, column, reinterpret_cast<const char16_t*>(text.utf16()));
-    }
     virtual int SetItemTextColor(int row, int column, const char16_t* text, int marked) { return 0; }
     virtual int SubItemHitTest(void* info) { return 0; }
     virtual int InsertColumn(int column, const char16_t* heading, int format, int width, int subItem) { return 0; }
@@ -107,6 +101,46 @@ public:
     virtual void SetItemPicture(int row, int column, const char16_t* image) {}
     virtual void DeleteCheckedRows(std::set<int>& rows) {}
     virtual void AddOneOperateBtn(int row, int column, int index, const char16_t* text, ImageButtonStyle& skin, int id, int width, int height) {}
+    virtual void DeleteOneOperateBtn(int row, int column, unsigned int id) {}
+    virtual void DeleteRow(int row) {}
+    // The copy entry of the context menu: its icon (a resource picture), its text and the column it copies.
+    virtual void SetCopyParas(const char16_t* icon, const char16_t* text, int column) {}
+    virtual void ShowHorizontalScrollBar(int show) {}
+    virtual void SetRowCount(int count) {}
+    virtual int GetColCount() { return 0; }
+    virtual void ResizeRowsToContents() {}
+    virtual void SetTableColor() {}
+    virtual void SetTableItemColor(int row) {}
+    virtual QString GetHoriazontalHeaderText(int column) { return QString(); }
+    virtual void DeleteColumn(int column) {}
+    virtual void SetHorHeaderResizeMode(QHeaderView::ResizeMode mode) {}
+    virtual int DeleteAppointRows(int first, int last) { return 0; }
+    virtual void SetItemExpand(int row, int column, unsigned int id, ImageButtonStyle& skin, const char16_t* text) {}
+    virtual void AddOperateBtnEx(int row, int column, const char16_t* text, int id, ImageButtonStyle& skin, int width, int height, ImageButtonStyle& skin2, const char16_t* text2, int id2) {}
+    virtual void SetOpeBtnText(int row, int id, const char16_t* text) {}
+    virtual void AddOneOperateBtnEx(int row, int column, int index, const char16_t* text, ImageButtonStyle& skin, int id, int width, int height, int id2, const char16_t* text2, ImageButtonStyle& skin2) {}
+    virtual void SetItemComboBox(int row, int column, int kind, int current, ImageComboBoxStyle& skin, const char16_t* text, const char16_t* tip, std::u16string* items, bool enable) {}
+    virtual void SetItemComboBoxEx(int row, int column, int kind, int current, ImageComboBoxStyle& skin, const char16_t* text, const char16_t* tip, std::vector<std::u16string>& items, bool enable) {}
+    virtual void GetAlarmInfo() {}
+    virtual void SetAlarmInfomation(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays) {}
+    virtual void SetAlarmInfomationEx(int* types, int* contacts, int* modes) {}
+    virtual int IsSorting() { return 0; }
+    virtual void AddOperateCtrl(int row, int column, int index, int id, CSFButton* button) {}
+    virtual void SetBtnCtrlSkin(int row, int column, int id, ImageButtonStyle& skin) {}
+    virtual void ShowOperateCtrl(int row, int column, int id, int show) {}
+    virtual void EnableOperateCtrl(int row, int column, int id, int enable) {}
+    virtual void SetUpProcessText(const char16_t* text) {}
+    virtual void SetItemWidgetEx(int row, int column, const char16_t* text1, const char16_t* text2, const char16_t* text3, const char16_t* text4, const char16_t* text5, const char16_t* text6, ImageButtonStyle& skin) {}
+    virtual void SetItemEditEx(int row, int column, int kind, int maxLength) {}
+    virtual int GetRowByText(int column, const char16_t* text) { return -1; }
+
+    // Behind the exported operations.
+    // The same for a text made already (a device's field, a row number): the
+    // cell keeps that text itself, shared with whatever else shows it.
+    virtual int SetItemText(int row, int column, const QString& text)
+    {
+        return SetItemText(row, column, reinterpret_cast<const char16_t*>(text.utf16()));
+    }
     // The button of AddOneOperateBtn (afterText: put behind the cell's text when that is wider than x) or of
     // AddOperateBtn (at x), drawn by the list instead of made as a widget, so that a list of thousands of rows
     // holds no widget per row; shown, enabled, deleted and clicked as that one. append keeps the cell's other
@@ -143,40 +177,8 @@ public:
     virtual void AddOperateBtnExDeferred(int row, int column, const char16_t* text, int id, ImageButtonStyle& skin,
                                          int width, int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2)
     {}
-    virtual void DeleteOneOperateBtn(int row, int column, unsigned int id) {}
-    virtual void DeleteRow(int row) {}
-    // The copy entry of the context menu: its icon (a resource picture), its text and the column it copies.
-    virtual void SetCopyParas(const char16_t* icon, const char16_t* text, int column) {}
-    virtual void ShowHorizontalScrollBar(int show) {}
-    virtual void SetRowCount(int count) {}
-    virtual int GetColCount() { return 0; }
-    virtual void ResizeRowsToContents() {}
-    virtual void SetTableColor() {}
-    virtual void SetTableItemColor(int row) {}
-    virtual QString GetHoriazontalHeaderText(int column) { return QString(); }
-    virtual void DeleteColumn(int column) {}
-    virtual void SetHorHeaderResizeMode(QHeaderView::ResizeMode mode) {}
-    virtual int DeleteAppointRows(int first, int last) { return 0; }
-    virtual void SetItemExpand(int row, int column, unsigned int id, ImageButtonStyle& skin, const char16_t* text) {}
-    virtual void AddOperateBtnEx(int row, int column, const char16_t* text, int id, ImageButtonStyle& skin, int width, int height, ImageButtonStyle& skin2, const char16_t* text2, int id2) {}
-    virtual void SetOpeBtnText(int row, int id, const char16_t* text) {}
-    virtual void AddOneOperateBtnEx(int row, int column, int index, const char16_t* text, ImageButtonStyle& skin, int id, int width, int height, int id2, const char16_t* text2, ImageButtonStyle& skin2) {}
-    virtual void SetItemComboBox(int row, int column, int kind, int current, ImageComboBoxStyle& skin, const char16_t* text, const char16_t* tip, std::u16string* items, bool enable) {}
-    virtual void SetItemComboBoxEx(int row, int column, int kind, int current, ImageComboBoxStyle& skin, const char16_t* text, const char16_t* tip, std::vector<std::u16string>& items, bool enable) {}
-    virtual void GetAlarmInfo() {}
-    virtual void SetAlarmInfomation(int* types, int* contacts, int* modes, int* entryDelays, int* exitDelays) {}
-    virtual void SetAlarmInfomationEx(int* types, int* contacts, int* modes) {}
-    virtual int IsSorting() { return 0; }
-    virtual void AddOperateCtrl(int row, int column, int index, int id, CSFButton* button) {}
-    virtual void SetBtnCtrlSkin(int row, int column, int id, ImageButtonStyle& skin) {}
-    virtual void ShowOperateCtrl(int row, int column, int id, int show) {}
-    virtual void EnableOperateCtrl(int row, int column, int id, int enable) {}
-    virtual void SetUpProcessText(const char16_t* text) {}
-    virtual void SetItemWidgetEx(int row, int column, const char16_t* text1, const char16_t* text2, const char16_t* text3, const char16_t* text4, const char16_t* text5, const char16_t* text6, ImageButtonStyle& skin) {}
-    virtual void SetItemEditEx(int row, int column, int kind, int maxLength) {}
     // The grey hint an empty edit cell of the row shows (what it takes).
     virtual void SetItemEditBgTip(int row, int column, const char16_t* text) {}
-    virtual int GetRowByText(int column, const char16_t* text) { return -1; }
     // Rows by a caller's key (a device's identity, say): the row that holds the
     // key now, through any sorts and deletions since; -1 when none does.
     virtual void SetRowKey(int row, const char16_t* key) {}

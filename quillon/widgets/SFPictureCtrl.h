@@ -24,14 +24,15 @@ public:
     virtual void PICTRL_SetShowXY(unsigned int id, unsigned int flags, int x, int y) {}
 };
 
-class CSFPictureCtrl : public CSFControlFacade<ISFPictureCtrlEvent> {
+class CSFPictureCtrl
+    : public CSFControlFacade<ISFPictureCtrlEvent, const char16_t*, unsigned long, const RECT&, void*, unsigned int>
+{
 public:
     explicit CSFPictureCtrl(ISFPictureCtrlEvent* sink) : CSFControlFacade(sink) {}
     CSFPictureCtrl(const CSFPictureCtrl&) = default;
     CSFPictureCtrl& operator=(const CSFPictureCtrl&) = default;
     ~CSFPictureCtrl() override = default;
 
-    virtual int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
     virtual void SetImage(const char16_t* name, bool isPath) {}
     virtual void SetImageWithPath(const char16_t* path) {}
     virtual void SetDrawPicture(int on) {}

@@ -10,14 +10,15 @@ class ISFPictureExEvent {
 public:
 };
 
-class CSFPictureEx : public CSFControlFacade<ISFPictureExEvent> {
+class CSFPictureEx
+    : public CSFControlFacade<ISFPictureExEvent, const char16_t*, unsigned long, const RECT&, void*, unsigned int>
+{
 public:
     explicit CSFPictureEx(ISFPictureExEvent* sink = nullptr) : CSFControlFacade(sink) {}
     CSFPictureEx(const CSFPictureEx&) = default;
     CSFPictureEx& operator=(const CSFPictureEx&) = default;
     ~CSFPictureEx() override = default;
 
-    virtual int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
     virtual int Draw() { return 0; }
     virtual int Load(const char16_t* name, int flag) { return 0; }
     virtual int SetAnimation(int on) { return 0; }

@@ -29,14 +29,9 @@ int CSFQTVideoInFocus::Create(const char16_t* text, DWORD style, const RECT& rec
 void CSFQTVideoInFocus::SetCursor() {}
 int CSFQTVideoInFocus::SetSkin(ImageButtonStyle*) { return 1; }
 void CSFQTVideoInFocus::ShowWindow(int) {}
-// The dialog places the graph; without this it kept Qt's default box in the corner.
-void CSFQTVideoInFocus::MoveWindow(RECT* rect)
-{
-    if (rect)
-        setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
-}
-
-void CSFQTVideoInFocus::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+// The graph keeps the place Create gave it: the dialog never moves it.
+void CSFQTVideoInFocus::MoveWindow(RECT*) {}
+void CSFQTVideoInFocus::MoveWindow(int, int, int, int) {}
 
 int CSFQTVideoInFocus::AddPointY(int y)
 {

@@ -13,14 +13,15 @@ public:
     virtual void STATIC_OnMouseMove(unsigned int id, unsigned int flags, POINT point) {}
 };
 
-class CSFStatic : public CSFControlFacade<ISFStaticEvent> {
+class CSFStatic
+    : public CSFControlFacade<ISFStaticEvent, const char16_t*, unsigned long, const RECT&, void*, unsigned int>
+{
 public:
     explicit CSFStatic(ISFStaticEvent* sink = nullptr) : CSFControlFacade(sink) {}
     CSFStatic(const CSFStatic&) = default;
     CSFStatic& operator=(const CSFStatic&) = default;
     ~CSFStatic() override = default;
 
-    virtual int Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id) { return 0; }
     virtual int GetStaticText(char16_t* buffer, int capacity) { return 0; }
     virtual void SetStaticText(const char16_t* text) {}
     virtual void SetTextAlignFlag(unsigned int flags) {}
@@ -30,8 +31,6 @@ public:
     virtual void GetTextSize(int& width, int& height) {}
     virtual void SetBgColor(unsigned int colour, int enable) {}
     virtual void SetTextSize(int pixelSize) {}
-    // The width a text takes in the font the control draws with.
-    virtual int GetTextWidth(const char16_t* text) { return 0; }
     virtual void GetStaticCtrolPos(RECT& out) {}
     virtual void SetTextOffset(int offset) {}
     virtual void SetWordWrap(int wrap) {}
@@ -45,6 +44,9 @@ public:
     virtual void SetContextMenu(int on) {}
     virtual void ShowScrollBar() {}
     virtual void SetScrollTopFlag(int flag) {}
+    // Behind the exported operations: the width a text takes in the font the
+    // control draws with.
+    virtual int GetTextWidth(const char16_t* text) { return 0; }
 };
 
 CSFStatic* CreateSFStatic(ISFStaticEvent* sink);

@@ -13,14 +13,14 @@ public:
     virtual void TAB_OnLButtonUp() = 0;
 };
 
-class CSFTabCtrl : public CSFControlFacade<ISFTabCtrlEvent> {
+class CSFTabCtrl : public CSFControlFacade<ISFTabCtrlEvent, DWORD, const RECT&, void*, unsigned int>
+{
 public:
     explicit CSFTabCtrl(ISFTabCtrlEvent* sink) : CSFControlFacade(sink) {}
     CSFTabCtrl(const CSFTabCtrl&) = default;
     CSFTabCtrl& operator=(const CSFTabCtrl&) = default;
     ~CSFTabCtrl() override = default;
 
-    virtual int Create(DWORD style, const RECT& rect, void* parent, unsigned int id) { return 0; }
     virtual int GetCurSel() { return 0; }
     virtual DWORD GetExtendedStyle() { return 0; }
     virtual int GetItemCount() { return 0; }

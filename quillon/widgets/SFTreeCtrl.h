@@ -57,17 +57,8 @@ public:
     virtual int GetItemImage(void* item, int& image, int& selectedImage) const { return 0; }
     virtual int DeleteItem(void* item, void* keep) { return 0; }
     virtual void* InsertItem(const char16_t* text, void* parent, void* after) { return nullptr; }
-    // The same for a text made already (a device's address): the item keeps that text itself.
-    virtual void* InsertItem(const QString& text, void* parent, void* after)
-    {
-        return InsertItem(reinterpret_cast<const char16_t*>(text.utf16()), parent, after);
-    }
     virtual unsigned int GetItemState(void* item, unsigned int mask) const { return 0; }
     virtual int SetCheck(void* item, int check) { return 0; }
-    // Between these the selections that SetCheck makes are applied together at
-    // the end: filling thousands of items selects them in one step. They nest.
-    virtual void BeginBatch() {}
-    virtual void EndBatch() {}
     virtual int GetCheck(void* item) const { return 0; }
     virtual void SetItemHilight(void* item, int on) {}
     virtual int IsItemHilight(void* item) { return 0; }
@@ -102,6 +93,17 @@ public:
     virtual void SetMenuExTag(void* item, QString tag) {}
     virtual void SetMenuEx(const std::map<QString, void*>& menus) {}
     virtual void ChangeHeadModel(int mode) {}
+
+    // Behind the exported operations.
+    // The same for a text made already (a device's address): the item keeps that text itself.
+    virtual void* InsertItem(const QString& text, void* parent, void* after)
+    {
+        return InsertItem(reinterpret_cast<const char16_t*>(text.utf16()), parent, after);
+    }
+    // Between these the selections that SetCheck makes are applied together at
+    // the end: filling thousands of items selects them in one step. They nest.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
     ISFTreeCtrlEvent* GetEventSink() const { return m_pEventSink; }
 
 protected:

@@ -11,14 +11,12 @@ class ISFVBoxLayoutEvent : public ISFLayoutEvent {
 public:
 };
 
-class CSFVBoxLayout : public CSFBoxLayout {
+class CSFVBoxLayout : public CSFBoxLayout<true> {
 public:
-    explicit CSFVBoxLayout(ISFVBoxLayoutEvent* sink = nullptr) : CSFBoxLayout(sink) {}
+    explicit CSFVBoxLayout(ISFVBoxLayoutEvent* sink = nullptr) : CSFBoxLayout<true>(sink) {}
     CSFVBoxLayout(const CSFVBoxLayout&) = default;
     CSFVBoxLayout& operator=(const CSFVBoxLayout&) = default;
     virtual ~CSFVBoxLayout() = default;
-
-    virtual void AddStrut(int size) {}
 };
 
 CSFVBoxLayout* CreateSFVBoxLayout(ISFVBoxLayoutEvent* sink);

@@ -76,8 +76,11 @@ int CCloudAcountDlg::OnInitDialog(int fromCreate)
     m_userEdit = CreatePasswordEdit(this, wnd, ID_USER, RECT{150, 60, 350, 88}, false, 64);
     m_userEdit->SetWindowTextW(u"");
     m_passwordLabel = CreateTextLabel(wnd, u"Password", RECT{30, 115, 130, 140}, 2);
-    // The password is never shown and the field starts empty.
-    m_passwordEdit = CreatePasswordEdit(this, wnd, ID_PASSWORD, RECT{150, 110, 350, 138}, true, 16);
+    // The password is never shown and the field starts empty; it keeps the
+    // edit's own look, without the user field's background picture.
+    m_passwordEdit = CreateSFEditCtrl(this, 1);
+    m_passwordEdit->Create(WS_VISIBLE, RECT{150, 110, 350, 138}, wnd, ID_PASSWORD, true, 0);
+    m_passwordEdit->SetMaxLength(16);
     m_passwordEdit->SetWindowTextW(u"");
     m_okButton = CreateStyledButton(GetLangText(u"OK"), ID_OK, wnd, this, 0);
     m_okButton->MoveWindow(client.right - client.left - 80, client.bottom - 35, 72, 25);

@@ -1370,7 +1370,7 @@ bool CCloudUpgradeEventImp::ExportPackage(const std::string& archive, std::u16st
         [run, archive, folder, entries, captions](CCloudUpgradeEventImp& page) {
             page.Task_SaveInfo(run, archive, folder, entries, captions);
         },
-        "&CCloudUpgradeEventImp::Task_SaveInfo", "CCloudUpgradeEventImp::OnBtnSave");
+        "&CCloudUpgradeEventImp::Task_SaveInfo", "CCloudUpgradeEventImp::OnBtnSaveInfo");
     WaitForPackageRun(run, u"Exporting,please wait...", u"The package is being exported. Stop the export?");
     const int result = run->done ? run->result : CLOUD_PACKAGE_STOPPED;
     if (error)
@@ -1577,7 +1577,7 @@ void CCloudUpgradeEventImp::ApplyImportedCheckState(int index)
     CheckDeviceVersion(d.device);
 }
 
-void CCloudUpgradeEventImp::OnBtnSave()
+void CCloudUpgradeEventImp::OnBtnSaveInfo()
 {
     if (m_logic->IsUpgrading() || m_logic->IsDownloading()) {
         Message(u"Now operating,please wait...");
@@ -1619,6 +1619,22 @@ void CCloudUpgradeEventImp::OnBtnGet()
         Message(u"Now checking,please wait...");
         return;
     }
+    // From the file dialog to the last device in, the device list takes no new
+    // device a search finds; every way out clears it again.
+    struct ImportingHold
+    {
+        std::shared_ptr<CDeviceListUILogic> list;
+        explicit ImportingHold(std::shared_ptr<CDeviceListUILogic> l) : list(std::move(l))
+        {
+            if (list)
+                list->SetImportFlag(true);
+        }
+        ~ImportingHold()
+        {
+            if (list)
+                list->SetImportFlag(false);
+        }
+    } importing(list);
     char16_t buffer[520] = {};
     if (!ShowSFFileDialog(nullptr, buffer, 520, 1, nullptr, nullptr, nullptr, 0x800006, u"(*.7z)", PageWnd()))
         return;

@@ -98,7 +98,7 @@ public:
     void OnBtnDownloadAll();
     void OnBtnUpgradeAll();
     void OnBtnGet();
-    void OnBtnSave();
+    void OnBtnSaveInfo();
     void OnSearch();
     // The device list rebuilds the rows with the new filter; false (nothing
     // asked) while it cannot, as during a device search.
@@ -220,7 +220,7 @@ public:
         SF_ON_COMMAND(kBtnDownloadAll, OnBtnDownloadAll)
         SF_ON_COMMAND(kBtnUpgradeAll, OnBtnUpgradeAll)
         SF_ON_COMMAND(kBtnGet, OnBtnGet)
-        SF_ON_COMMAND(kBtnSave, OnBtnSave)
+        SF_ON_COMMAND(kBtnSave, OnBtnSaveInfo)
         SF_ON_NOTIFY(9, kList, OnListSorted)
     SF_END_MSG_MAP()
 

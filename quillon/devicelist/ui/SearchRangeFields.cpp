@@ -22,7 +22,7 @@ SearchRangeFields ReadSearchRange(CSFIPAddressCtrl* startField, CSFIPAddressCtrl
 const char16_t* SearchRangeError(const SearchRangeFields& range)
 {
     const DWORD start = range.start, end = range.end;
-    if (end < start || (start >> 24) == 0 || (end >> 24) == 0)
+    if (end < start)
         return u"IP Range is not valid!";
     if (static_cast<uint64_t>(end) - start + 1 > 1000)
         return u"IP Range is too large!";

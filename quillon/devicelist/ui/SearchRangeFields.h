@@ -12,8 +12,8 @@ struct SearchRangeFields {
 
 SearchRangeFields ReadSearchRange(CSFIPAddressCtrl* startField, CSFIPAddressCtrl* endField);
 
-// The error text key for a range that is not searched, else nullptr. Ends in
-// 0.x.x.x (an empty field reads 0.0.0.0) are no addresses to search.
+// The error text key for a range that is not searched (ends out of order, or
+// more than 1000 addresses), else nullptr. Any four octets may be its ends.
 const char16_t* SearchRangeError(const SearchRangeFields& range);
 
 // Keeps the search kinds in the settings, and the range with other segments.

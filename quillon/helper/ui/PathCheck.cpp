@@ -101,9 +101,9 @@ bool CheckCGIUrl(std::u16string command, void* window, bool* isHttps, std::strin
     bool http = ContainsNoCase(head, "http://");
     bool https = ContainsNoCase(head, "https://");
     if (http) {
-        // Plain http sends the device's credentials unprotected: the user
-        // decides, with a Cancel as the workbook run's question offers.
-        if (Tell(u"Operation via http is not safe.", u"Attention", window, 1) == 2)
+        // Plain http sends the device's credentials unprotected: a warning
+        // with OK alone; closing it without OK stops the command.
+        if (Tell(u"Operation via http is not safe.", u"Attention", window) == 2)
             return false;
     } else if (!https) {
         Tell(u"Url format error.", u"Attention", window);

@@ -72,7 +72,10 @@ int CPswResetDevFilterEventImp::OnCreate()
     m_pSearch->SetBgTip(GetLangText(u"SearchHolder"));
     ImageButtonStyle button;
     FillImageButtonStyle(&button, u"icon_search.png", u"icon_search.png", u"icon_search.png");
-    m_pSearchBtn = CreateIconButton(&button, 1063, wnd, nullptr);
+    // Made hidden, as the page keeps the whole panel: its search is the page's own.
+    m_pSearchBtn = CreateSFButton(nullptr);
+    m_pSearchBtn->SetSkin(&button);
+    m_pSearchBtn->Create(u"", kStyleTabStop, RectXYWH(0, 0, 30, 30), wnd, 1063);
     RECT place{731, 260, 751, 280};
     m_pSearchBtn->MoveWindow(&place);
     return 1;

@@ -44,6 +44,7 @@ public:
 
     CSFRadioBox* GetItem(int id) const;
     CSFEditCtrl* GetSearchBox() const { return m_pSearch; }
+    CSFButton* GetSearchButton() const { return m_pSearchBtn; }
 
 private:
     void PlaceItems();

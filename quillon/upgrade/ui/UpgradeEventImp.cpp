@@ -552,11 +552,13 @@ struct ConnectionView {
     int32_t nLoginHandle = 0;
     int nFirstLevel = 0, nSecondLevel = 0, nLevel = 0, bUpgraded = 0, nRunState = 0, nRebootWait = 0;
     int nFailMode = 0, nTryCount = 0, nWaitCount = 0, bSending = 0, nRow = 0;
-    int nListIndex = 0; // its position in the whole batch, for the trace
     bool android = false;
 };
 
-std::vector<std::shared_ptr<ConnectionView>> ConnectionViews(const std::vector<UpgradeTaskPtr>& tasks)
+// The device kind is looked up only for the records of loginHandle, the only
+// ones the rules ask it of.
+std::vector<std::shared_ptr<ConnectionView>> ConnectionViews(const std::vector<UpgradeTaskPtr>& tasks,
+                                                             int32_t loginHandle)
 {
     std::vector<std::shared_ptr<ConnectionView>> views;
     for (const UpgradeTaskPtr& t : tasks) {
@@ -574,8 +576,7 @@ std::vector<std::shared_ptr<ConnectionView>> ConnectionViews(const std::vector<U
         v->nWaitCount = int(t->onlineCount);
         v->bSending = t->transferState;
         v->nRow = t->row;
-        v->android = GetDevTypeGroup(FixedText(t->deviceType)) ==
-                     DEV_PAGE_ANDROID;
+        v->android = t->loginHandle == loginHandle && GetDevTypeGroup(FixedText(t->deviceType)) == DEV_PAGE_ANDROID;
         views.push_back(v);
     }
     return views;
@@ -618,14 +619,11 @@ void CUpgradeEventImp::OnDeviceDisconnect(int32_t loginHandle, const std::string
 {
     if (!m_logic)
         return;
-    // Only records holding the handle take part in the rules: a dropped device
-    // costs the same in a batch of any size.
-    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
-    for (const auto& v : views)
-        v->nListIndex = m_logic->Tasks().PositionOf(v->task);
+    // The whole batch goes through the rules: every record is traced up to
+    // where the rules stop, whether it holds the handle or not.
+    auto views = ConnectionViews(m_logic->Tasks().Snapshot(), loginHandle);
     const std::vector<ConnectionView> before = Copies(views);
-    const std::vector<ConnectionStep> steps =
-        DecideUpgradeDisconnect(views, loginHandle, IsAndroidView, static_cast<size_t>(m_logic->Tasks().Size()));
+    const std::vector<ConnectionStep> steps = DecideUpgradeDisconnect(views, loginHandle, IsAndroidView);
     WriteBack(views, before);
     for (const ConnectionStep& step : steps) {
         const UpgradeTaskPtr& task = views[size_t(step.index)]->task;
@@ -653,7 +651,7 @@ void CUpgradeEventImp::OnDeviceReconnect(int32_t loginHandle, const std::string&
 {
     if (!m_logic)
         return;
-    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle));
+    auto views = ConnectionViews(m_logic->Tasks().WithLoginHandle(loginHandle), loginHandle);
     for (const ConnectionStep& step : DecideUpgradeReconnect(views, loginHandle, IsAndroidView))
         m_logic->RetryUpgrade(views[size_t(step.index)]->task);
 }

@@ -252,36 +252,37 @@ int CVDPConfigTabEventImp::OnCreate()
     m_save = CreateStyledButton(GetLangText(u"Save"), VDP_SAVE, view, this, 1);
     m_save->ShowWindow(0);
 
-    // Management station.
-    m_tZdsSip = MakeTitle(u"SIP Info", s);
-    m_lZdsIp = MakeLabel(u"Server IP", s);
-    m_zdsServerIp = MakeIp(s);
-    m_lZdsPort = MakeLabel(u"Server Port", s);
-    m_zdsPort = MakeEdit(VDP_ZDS_PORT, 5, kDigits, false, s);
-    m_lZdsDomain = MakeLabel(u"Domain Name", s);
-    m_zdsDomain = MakeEdit(-1, 15, nullptr, false, s);
+    // Management station: the titles and inputs on the view, the switches,
+    // selectors and "Add ZDO" in the scroll area.
+    m_tZdsSip = MakeTitle(u"SIP Info", view);
+    m_lZdsIp = MakeLabel(u"Server IP", view);
+    m_zdsServerIp = MakeIp(view);
+    m_lZdsPort = MakeLabel(u"Server Port", view);
+    m_zdsPort = MakeEdit(VDP_ZDS_PORT, 5, kDigits, false, view);
+    m_lZdsDomain = MakeLabel(u"Domain Name", view);
+    m_zdsDomain = MakeEdit(-1, 15, nullptr, false, view);
     m_zdsEnable = MakeRadio(u"Enable", VDP_BUILDING, s);
-    m_tAddZdo = MakeTitle(u"Add ZDO", s);
+    m_tAddZdo = MakeTitle(u"Add ZDO", view);
     m_zdoSelector = MakeCombo(VDP_ZDO_LIST, 1, s);
     m_zdoKind = MakeCombo(VDP_AUDIO_TYPE, 2, s);
     m_zdoKind->AddString(GetLangText(u"Unit Door Station"));
     m_zdoKind->AddString(GetLangText(u"Fence Station"));
     m_addZdo = CreateStyledButton(GetLangText(u"Add ZDO"), VDP_ADD_ZDO, s, this, 0);
     m_zdoEnable = MakeRadio(u"Enable", VDP_BUILDING, s);
-    m_lZdoName = MakeLabel(u"ZDO Name", s);
-    m_zdoName = MakeEdit(-1, 15, "[A-Za-z0-9]+$", false, s);
-    m_lZdoIp = MakeLabel(u"ZDO IP", s);
-    m_zdoIp = MakeIp(s);
-    m_lZdoMiddle = MakeLabel(u"Middle No.", s);
-    m_zdoMiddle = MakeEdit(-1, 15, chinese ? "[0-9-]+$" : "[A-Za-z0-9#]+$", false, s);
-    m_lZdoPort = MakeLabel(u"ZDO Port", s);
-    m_zdoPort = MakeEdit(-1, 15, kDigits, false, s);
+    m_lZdoName = MakeLabel(u"ZDO Name", view);
+    m_zdoName = MakeEdit(-1, 15, "[A-Za-z0-9]+$", false, view);
+    m_lZdoIp = MakeLabel(u"ZDO IP", view);
+    m_zdoIp = MakeIp(view);
+    m_lZdoMiddle = MakeLabel(u"Middle No.", view);
+    m_zdoMiddle = MakeEdit(-1, 15, chinese ? "[0-9-]+$" : "[A-Za-z0-9#]+$", false, view);
+    m_lZdoPort = MakeLabel(u"ZDO Port", view);
+    m_zdoPort = MakeEdit(-1, 15, kDigits, false, view);
     m_lZdoPort->ShowWindow(0);
     m_zdoPort->ShowWindow(0);
-    m_lZdoUser = MakeLabel(u"Username", s);
-    m_zdoUser = MakeEdit(-1, 32, kNoSpaceNoCJK, false, s);
-    m_lZdoPassword = MakeLabel(u"Password", s);
-    m_zdoPassword = MakeEdit(-1, 32, kNoSpaceNoCJK, true, s);
+    m_lZdoUser = MakeLabel(u"Username", view);
+    m_zdoUser = MakeEdit(-1, 32, kNoSpaceNoCJK, false, view);
+    m_lZdoPassword = MakeLabel(u"Password", view);
+    m_zdoPassword = MakeEdit(-1, 32, kNoSpaceNoCJK, true, view);
 
     // Ring tones.
     m_tAudio = MakeTitle(u"Audio Info", s);
@@ -295,8 +296,8 @@ int CVDPConfigTabEventImp::OnCreate()
     m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
     m_localUpload->SetReadOnly(1);
     m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
-    // In the form beside "Browse", so that the two scroll together.
-    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, s, this, 1);
+    // On the view, as "Save" is: it keeps its place whatever the scroll position.
+    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
     if (chinese) {
         m_tAudio.Show(false);
         for (CSFStatic* l : {m_lAudioType, m_lLocalUpload})

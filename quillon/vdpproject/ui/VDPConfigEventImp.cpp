@@ -460,7 +460,8 @@ void CVDPConfigEventImp::OnListFilterChanged(int index)
 
 void CVDPConfigEventImp::GetDevDataInfo(const QStringList& serials, int bound)
 {
-    m_ui.UpdateBinding(serials, bound, m_nodeTree->Logic().GetLastBoundDevices());
+    m_ui.UpdateBinding(serials, bound, m_nodeTree->Logic().GetLastBoundDevices(),
+                       m_pFilter ? m_pFilter->GetCurSel() : m_listFilter);
     FilterDevices(std::string(), VDP_FILTER_LIST);
     m_devTree->SwitchBindState(serials);
 }

@@ -193,6 +193,9 @@ int Storage_Raid_Parse(const char* in, void* out, uint32_t outSize, int* retLen)
   return 1;
 }
 
+// The line the name block's failure is logged under, as the log readers know it.
+const int kRaidNameBlockLine = 1045;
+
 int Storage_Raid_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize == 0) return 0;
   Json::Value root;
@@ -207,7 +210,7 @@ int Storage_Raid_Packet(const void* in, uint32_t inSize, char* out, uint32_t out
       // terminator, as the device's UTF-8 needs at most that.
       char* name = static_cast<char*>(AllocArray(2 * ansi.size() + 1, 1));
       if (name == nullptr) {
-        LogSetSource("StorageConfig", __LINE__, 0);
+        LogSetSource("StorageConfig", kRaidNameBlockLine, 0);
         LogPrintf("Storage_Raid_Packet: malloc pszName failed");
         return 0;
       }

@@ -163,9 +163,10 @@ void CReqLogicDevAttach::SetRequestInput(uint32_t sessionId, uint32_t requestId,
   nObjectId = objectId;
   dwCallbackArg1 = callbackArg1;
   dwCallbackArg2 = callbackArg2;
+  // The whole record, whatever its size word says: callers give the record's
+  // old size (or none), and the callback and channels sit past it here.
   stuIn = NET_IN_ATTACH_CAMERA_STATE{};
-  stuIn.dwSize = sizeof stuIn;
-  SizedCopyAttachCameraState(in, &stuIn);
+  if (in != nullptr) stuIn = *in;
 }
 
 char* CReqLogicDevAttach::Serialize(int* length) {

@@ -99,7 +99,7 @@ bool FillPosExchange(CReqRealPicture& reply, EventListEntry* entry, EventFrameVa
   if (tamblix::ElementCount(items) > 0) {
     r->pItemList = AllocList<PosItem>(items, kEventHeapListLimit, &r->nItemCount);
     if (r->pItemList == nullptr) {
-      LogSetSource("ReqRealPicture", __LINE__, 0);
+      LogSetSource(".\\ReqRealPicture", 19223, 0);  // source and line as the log's readers know them
       LogPrintf("New pstItemList Failed");
     }
     for (int32_t i = 0; i < r->nItemCount; ++i)

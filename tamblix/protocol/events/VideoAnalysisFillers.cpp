@@ -107,7 +107,7 @@ bool FillCrossFence(CReqRealPicture& reply, EventListEntry* entry, EventFrameVal
 bool FillDensity(CReqRealPicture& reply, EventListEntry* entry, EventFrameValues& v) {
   auto* r = tamblix::AllocRecord<DEV_EVENT_DENSITYDETECTION_INFO>();
   if (r == nullptr) {
-    LogSetSource("ReqRealPicture", __LINE__, 1);
+    LogSetSource("ReqRealPicture", 12992, 1);  // the line the log's readers know it by
     LogPrintf("New DEV_EVENT_DENSITYDETECTION_INFO struct failed.");
     return false;
   }
@@ -176,7 +176,7 @@ bool FillObjectDetection(CReqRealPicture& reply, EventListEntry* entry, EventFra
     // The device's count sizes a heap array: bounded, overflow-checked.
     r->pstuObjects = AllocList<EventObjectSized>(objects, kEventHeapListLimit, &r->nObjectNum);
     if (r->pstuObjects == nullptr) {
-      LogSetSource("ReqRealPicture", __LINE__, 1);
+      LogSetSource("ReqRealPicture", 8329, 1);
       LogPrintf("New pstObjectInfo Failed");
     }
     for (int32_t i = 0; i < r->nObjectNum; ++i)

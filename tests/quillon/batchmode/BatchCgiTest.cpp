@@ -108,10 +108,10 @@ TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndHttpsOwnPort)
     EXPECT_TRUE(server.state.Requests().empty());
 
     // A command that reads like another host stays a path on this device;
-    // non-ASCII text reaches it as UTF-8.
+    // its local code page text reaches it as UTF-8.
     auto row = CgiRow("127.0.0.1", port, "@example.org/cgi-bin/x.cgi");
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
-    row = CgiRow("127.0.0.1", port, "/cgi-bin/x.cgi?name=Kamera-\xC3\xBC");
+    row = CgiRow("127.0.0.1", port, "/cgi-bin/x.cgi?name=\xB4\xF3\xC3\xC5-1");
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
     // A port no device has does not matter either.
     row = CgiRow("127.0.0.1", 70000, "/cgi-bin/y.cgi");
@@ -121,7 +121,7 @@ TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndHttpsOwnPort)
     EXPECT_EQ(seen[1].uri, "/@example.org/cgi-bin/x.cgi");
     std::string decoded;
     Poco::URI::decode(seen[3].uri, decoded);
-    EXPECT_EQ(decoded, "/cgi-bin/x.cgi?name=Kamera-\xC3\xBC");
+    EXPECT_EQ(decoded, "/cgi-bin/x.cgi?name=\xE5\xA4\xA7\xE9\x97\xA8-1");
 }
 
 } // namespace

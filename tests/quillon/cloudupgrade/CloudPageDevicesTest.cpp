@@ -134,8 +134,9 @@ TEST_F(CloudPageDevices, DownloadsAndUpgradesMoveTheDevice)
     devices.SetDownloadProgress(1, 40);
     EXPECT_EQ(devices.At(1).downloadStatus, CLOUD_DOWNLOADING);
     EXPECT_EQ(devices.At(1).downloadProgress, 40);
-    devices.DownloadEnded(1, false);
-    EXPECT_EQ(devices.At(1).downloadStatus, CLOUD_DOWNLOAD_FAILED);
+    devices.DownloadEnded(1, false); // failed: not downloaded, as after a stop
+    EXPECT_EQ(devices.At(1).downloadStatus, CLOUD_NOT_DOWNLOADED);
+    devices.At(1).downloadStatus = CLOUD_DOWNLOAD_FAILED; // as an imported list gives it
     devices.DownloadReset(1); // only a running download goes back
     EXPECT_EQ(devices.At(1).downloadStatus, CLOUD_DOWNLOAD_FAILED);
     devices.MarkDownloading(1);

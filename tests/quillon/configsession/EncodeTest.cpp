@@ -75,6 +75,17 @@ TEST_F(EncodeTest, EachNameHasItsOwnResultMemberWithItsOwnValues)
     }
 }
 
+// Each stream's layer read comes back through its own result member, with the
+// record the worker sized; neither counts as an outstanding operation.
+TEST_F(EncodeTest, EachStreamsLayerReadHasItsOwnResultMember)
+{
+    session->GetSubSVCLayer(0, 1);
+    session->GetMainSVCLayer(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return host->events.size() >= 2; }));
+    EXPECT_EQ((std::vector<std::string>{"SubSVCLayer 2064", "MainSVCLayer 2064"}), host->events);
+    EXPECT_EQ(0, host->outstanding);
+}
+
 TEST_F(EncodeTest, NamesOutsideTheTableAreNotCountedAndNotAnswered)
 {
     for (const char* name : {"GOP", "encodemode", "SVCTLayer"})

@@ -74,6 +74,14 @@ struct RecordingHost : ISessionHost {
         storedPassword = p;
     }
     void FillEncodePage() override { events.push_back("FillEncodePage"); }
+    void OnGetMainSVCLayer(const std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS>& rec, int) override
+    {
+        events.push_back("MainSVCLayer " + std::to_string(rec ? rec->dwSize : 0));
+    }
+    void OnGetSubSVCLayer(const std::shared_ptr<tagNET_OUT_VIDEO_ENCODE_CAPS>& rec, int) override
+    {
+        events.push_back("SubSVCLayer " + std::to_string(rec ? rec->dwSize : 0));
+    }
     void OnChannelReadFailed(ChannelReadFailure why) override
     {
         events.push_back("ChannelReadFailed " + std::to_string(static_cast<int>(why)));

@@ -222,6 +222,27 @@ TEST_F(AndroidConfigTest, AppAddressIsWrittenToThePanel)
     EXPECT_EQ("10.0.0.7", DeviceState("02:51:4c:10:00:04")["configs"]["AIOAppConfig"]["Address"].asString());
 }
 
+// Each result is traced as coming from the task that posts it.
+TEST_F(AndroidConfigTest, ResultsAreTracedUnderTheTaskThatPostsThem)
+{
+    auto tasks = std::make_unique<TaskTraceCapture>();
+    logic->SetAppAddress("10.0.0.7");
+    logic->SetExportPath(folder);
+    ASSERT_TRUE(logic->AndroidConfig(ANDROID_MODIFY_CONFIG));
+    ASSERT_TRUE(logic->AndroidConfig(ANDROID_EXPORT_LOG));
+    logic->SetDebugParam("", 3, 1, 0, 1);
+    ASSERT_TRUE(logic->AndroidConfig(ANDROID_APP_DEBUG));
+    RunAll();
+    const std::pair<const char*, const char*> posts[] = {
+        {"&CAndroidConfigEventImp::Task_ModifyConfig_Ret", "CAndroidConfigLogic::Task_ModifyConfig"},
+        {"&CAndroidConfigEventImp::Task_SetMac", "CAndroidConfigLogic::Task_ExportLog"},
+        {"&CAndroidConfigEventImp::Task_ExportLog_Ret", "CAndroidConfigLogic::Task_ExportLog"},
+        {"&CAndroidConfigEventImp::Task_AppDebug_Ret", "CAndroidConfigLogic::Task_APPDebug"},
+    };
+    for (const auto& post : posts)
+        EXPECT_TRUE(tasks->Has(post.first, post.second)) << post.first;
+}
+
 TEST_F(AndroidConfigTest, LogExportWritesTheWholeFileOrNothing)
 {
     const std::string target = folder + "/log192.168.1.40.tar.gz";

@@ -182,6 +182,17 @@ TEST_F(DevInitLogicTest, EachPostCarriesItsTraceTexts)
     };
     for (const auto& post : posts)
         EXPECT_TRUE(trace.Has(post.first, post.second)) << post.first << " from " << post.second;
+    // The two rule requests are the list dialog's, traced under its source.
+    for (const char* request : {"<&CDevInitUILogic::Task_GetDefaultPswSPecification>",
+                                "<&CDevInitUILogic::Task_GetPwdSpecificationUninit>"}) {
+        bool seen = false;
+        for (const std::string& line : trace.Traced())
+            if (line.find(request) != std::string::npos && line.find(" called by ") != std::string::npos) {
+                seen = true;
+                EXPECT_NE(std::string::npos, line.find("at file devinit/searchdevuninit,")) << line;
+            }
+        EXPECT_TRUE(seen) << request;
+    }
     // A door phone's run is started by the second start only.
     EXPECT_FALSE(trace.Has("&CDevInitUILogic::Task_VDPDevInit", "CDevInitUILogic::StartDevInit"));
     EXPECT_FALSE(trace.Has("&CInitDevResultEventImp::Task_DevInit_Ret", "CDevInitUILogic::Task_VDPDevInit"));

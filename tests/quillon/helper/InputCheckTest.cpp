@@ -152,6 +152,12 @@ TEST(InputCheck, ParamRules)
     EXPECT_FALSE(Breaks({"a", "a"}, {"diff_each_other", "except_index1"}));
     EXPECT_TRUE(Breaks({"a", "b", "a"}, {"diff_each_other"}));
     EXPECT_FALSE(Breaks({"123"}, {"length:4"}));
+    // A signed number is read with its sign: no value is -1 bytes long, only
+    // an exempt one passes.
+    EXPECT_TRUE(Breaks({"ab"}, {"length-1"}));
+    EXPECT_FALSE(Breaks({""}, {"except_empty", "length-1"}));
+    EXPECT_FALSE(Breaks({"ab"}, {"length+2"}));
+    EXPECT_FALSE(Breaks({"ab"}, {"length"}));
     EXPECT_TRUE(Breaks({"", ""}, {"diff_each_other"}));
     EXPECT_FALSE(Breaks({"x"}, {"unknown_word"}));
 

@@ -1,10 +1,12 @@
 // What dropped and returning connections mean for the upgrade, cloud upgrade
 // and session records of the module that owns the login handle.
 #include "main/DeviceConnectionRules.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,6 +110,43 @@ TEST(UpgradeDisconnect, CasesThatEndWithoutARetry)
         Upgrades tasks = OneTask(c.task);
         EXPECT_EQ(c.kinds, Kinds(DecideUpgradeDisconnect(tasks, 7, Android))) << c.what;
         EXPECT_EQ(c.failMode, tasks[0]->nFailMode) << c.what;
+    }
+}
+
+// Every record of the list is traced, whether it holds the handle or not,
+// until the rules stop.
+TEST(UpgradeDisconnect, EveryRecordIsTracedUntilTheRulesStop)
+{
+    UpgradeTask other;
+    other.nLoginHandle = 8;
+    UpgradeTask stops; // not waiting for a reboot: the rules stop at it
+    stops.nLoginHandle = 7;
+    stops.nRebootWait = 0;
+    UpgradeTask done = stops; // upgraded already: the rules go on past it
+    done.bUpgraded = 1;
+    const struct
+    {
+        const char* what;
+        std::vector<UpgradeTask> list;
+        size_t traced;
+    } cases[] = {
+        {"none holds the handle", {other, other, other}, 3},
+        {"stops at the third", {other, done, stops, other, other}, 3},
+        {"goes past an upgraded one", {other, done, other, other}, 4},
+    };
+    for (const auto& c : cases) {
+        Upgrades tasks;
+        for (const UpgradeTask& t : c.list)
+            tasks.push_back(std::make_shared<UpgradeTask>(t));
+        sectest::TraceCapture trace;
+        DecideUpgradeDisconnect(tasks, 7, Android);
+        const std::string text = trace.Text();
+        const std::string size = ",size:" + std::to_string(c.list.size());
+        size_t lines = 0;
+        for (size_t at = 0; (at = text.find("Disconnet1:", at)) != std::string::npos; ++at, ++lines)
+            EXPECT_EQ(0, text.compare(text.find(",size:", at), size.size(), size)) << text;
+        EXPECT_EQ(c.traced, lines) << c.what << "\n" << text;
+        EXPECT_NE(std::string::npos, text.find("Disconnet1:1, 0, 8, 7,0,size:")) << c.what;
     }
 }
 

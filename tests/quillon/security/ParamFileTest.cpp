@@ -308,13 +308,14 @@ TEST_F(CgiRowsTest, InterfaceJsonRows)
 }
 
 // A file at its size bound lists tens of thousands of tiny commands: the rows
-// stop at what the page takes, and a command or hint too long for its field
-// is left out rather than cut into another command.
+// stop at what the page takes, a command too long for its field is left out
+// rather than cut into another command, and a hint too long is kept cut (its
+// parameters counted as kept).
 TEST_F(CgiRowsTest, RowsAndFieldsStayWithinWhatThePageTakes)
 {
     std::string json = "{\"gui_settings\":[";
     json += "{\"name\":\"Long\",\"url\":\"/cgi-bin/" + std::string(4100, 'u') + "\",\"tips\":\"\"},";
-    json += "{\"name\":\"LongTips\",\"url\":\"/cgi-bin/t\",\"tips\":\"" + std::string(4096, 't') + "\"},";
+    json += "{\"name\":\"LongTips\",\"url\":\"/cgi-bin/t?a=###\",\"tips\":\"a;" + std::string(4093, 't') + ";\"},";
     json += "{\"name\":\"Fits\",\"url\":\"/cgi-bin/" + std::string(4086, 'f') + "\",\"tips\":\"\"}";
     const std::string tiny = ",{\"name\":\"\",\"url\":\"\",\"tips\":\"\"}";
     int listed = 3;
@@ -326,8 +327,11 @@ TEST_F(CgiRowsTest, RowsAndFieldsStayWithinWhatThePageTakes)
     int leftOut = -1;
     ASSERT_EQ(LoadGuiSettingsJson(rows, 0, &leftOut), static_cast<int>(kMaxGuiRows));
     EXPECT_EQ(rows.size(), kMaxGuiRows);
-    EXPECT_STREQ(rows[0].szName, "Fits");
-    EXPECT_EQ(std::strlen(rows[0].szUrl), 4095u);
+    EXPECT_STREQ(rows[0].szName, "LongTips");
+    EXPECT_EQ(std::string(rows[0].szTips), "a;" + std::string(4093, 't'));
+    EXPECT_TRUE(rows[0].bParamMatch);
+    EXPECT_STREQ(rows[1].szName, "Fits");
+    EXPECT_EQ(std::strlen(rows[1].szUrl), 4095u);
     EXPECT_GT(listed, 30000);
     EXPECT_EQ(leftOut, listed - static_cast<int>(kMaxGuiRows));
 

@@ -1,6 +1,7 @@
 // The page's widget-free side: the checks before a binding, a batch binding
 // and a run, the results of a run, the filters and the binding state.
 #include "helper/DevTypeHelper.h"
+#include "support/FileTestSupport.h"
 #include "vdpproject/VDPConfigUILogic.h"
 #include "vdpproject/VDPGlobalParameters.h"
 
@@ -192,15 +193,40 @@ TEST_F(UILogic, IntakeKeepsOneEntryPerSerialAndBindingStateFollowsTheTree)
     logic.Intake(Device("ZDH", "ZDH-1"), bound);
 
     _VDP_NODE_DEVINFO node = Row("", 1, "8001");
-    logic.UpdateBinding({"ZDO-1"}, 1, {{"ZDO-1", node}});
+    logic.UpdateBinding({"ZDO-1"}, 1, {{"ZDO-1", node}}, 1);
     EXPECT_EQ(first->doorPhone.bound, 1);
     EXPECT_STREQ(first->doorPhone.node.Get().szRoom, "8001");
     logic.DropUnbound();
     EXPECT_EQ(logic.Devices().size(), 1u);
     // Unbinding forgets the node as well.
-    logic.UpdateBinding({"ZDO-1"}, 0, {});
+    logic.UpdateBinding({"ZDO-1"}, 0, {}, 1);
     EXPECT_EQ(first->doorPhone.bound, 0);
     EXPECT_STREQ(first->doorPhone.node.Get().szRoom, "");
+}
+
+// A device without a record of its binding is traced only when the change
+// matches what the list shows: bound devices for any choice but the first.
+TEST_F(UILogic, AMissingBindingRecordIsTracedWhenTheChangeMatchesTheList)
+{
+    int bound = 0;
+    logic.Intake(Device("ZDO", "ZDO-7"), bound);
+    const struct
+    {
+        int bound, choice;
+        bool recorded, traced;
+    } cases[] = {
+        {1, 1, false, true}, {1, 2, false, true},  {1, 0, false, false},
+        {0, 0, false, true}, {0, 1, false, false}, {1, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        std::map<QString, _VDP_NODE_DEVINFO> lastBound;
+        if (c.recorded)
+            lastBound["ZDO-7"] = Row("", 1, "8007");
+        sectest::TraceCapture trace;
+        logic.UpdateBinding({"ZDO-7"}, c.bound, lastBound, c.choice);
+        EXPECT_EQ(c.traced, trace.Text().find("GetDevDataInfo,Not find Devices : ZDO-7") != std::string::npos)
+            << c.bound << " " << c.choice << " " << c.recorded;
+    }
 }
 
 TEST(GlobalParameters, ChecksPortsAndDefaults)

@@ -139,6 +139,28 @@ TEST(LogicDeviceManager, SubscriptionCallsBackOncePerNotification) {
   EXPECT_EQ(silent.GetStatus(), 0);
 }
 
+// The record is taken whole whatever its size word says: the record's own
+// size (20), none, or the full size here.
+TEST(LogicDeviceManager, AttachTakesTheWholeRecordWhateverItsSizeWord)
+{
+    int32_t channels[] = {8, 9};
+    for (uint32_t size : {20u, 0u, static_cast<uint32_t>(sizeof(NET_IN_ATTACH_CAMERA_STATE))}) {
+        SCOPED_TRACE(size);
+        NET_IN_ATTACH_CAMERA_STATE in{size, channels, 2, OnCameraState, 77};
+        CReqLogicDevAttach r;
+        r.SetRequestInput(1, 2, 3, &in, 10, 20);
+        int length = 0;
+        char* text = r.Serialize(&length);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(std::string(text).find("\"channel\":[8,9]"), std::string::npos) << text;
+        delete[] text;
+        g_notified = Notified{};
+        EXPECT_EQ(Read(r, R"({"method":"client.notifyCameraState","params":{"state":{"channel":4}}})"), 0u);
+        EXPECT_EQ(g_notified.calls, 1);
+        EXPECT_EQ(g_notified.user, 77u);
+    }
+}
+
 // Each state by its own number, in the notification's order and in the state
 // list's, which differ.
 TEST(LogicDeviceManager, EveryConnectionStateByItsOwnNumber) {

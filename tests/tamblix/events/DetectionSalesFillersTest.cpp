@@ -10,6 +10,7 @@
 
 #include "EventTestKit.h"
 #include "FramedFillersKit.h"
+#include "LogCapture.h"
 #include "protocol/events/CrowdBehaviourEvents.h"
 #include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/SceneSensorEvents.h"
@@ -24,6 +25,45 @@ std::string Repeated(const std::string& item, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += (i ? "," : "") + item;
   return out;
+}
+
+// A block that cannot be had says so in the library's log under the source
+// and line its readers know. Allocations: the transfer record, the entry, the
+// record, then its list.
+TEST_F(FramedEvents, AllocationFailuresAreLoggedAtTheirOwnLines)
+{
+    const struct
+    {
+        const char* event;
+        int failing;
+        const char* logged;
+    } cases[] = {
+        {R"({"Code":"DensityDetection","Data":{}})", 3,
+         "ReqRealPicture:12992]New DEV_EVENT_DENSITYDETECTION_INFO struct failed."},
+        {R"({"Code":"ObjectDetection","Data":{"Objects":[{"ObjectID":1}]}})", 4,
+         "ReqRealPicture:8329]New pstObjectInfo Failed"},
+        {R"({"Code":"POSExchange","Data":{"ItemList":[{"Name":"tea"}]}})", 4,
+         "ReqRealPicture:19223]New pstItemList Failed"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = evtest::Notification(std::string("[") + c.event + "]");
+        tamblixtest::LogCapture log;
+        ASSERT_TRUE(log.Open());
+        CReqRealPicture r;
+        r.operationCode = kEventReplySubType;
+        {
+            tamblix::HeapBlockHook local;
+            local.FailNth(c.failing);
+            EXPECT_EQ(r.Deserialize(text.c_str(), 0), 1);
+        }
+        const std::string logged = log.Text();
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << c.logged << "\n" << logged;
+        for (EventListEntry* e : r.GetEventList()) {
+            CReqRealPicture::ReleaseEventRecord(e);
+            tamblix::FreeBlock(e);
+        }
+        r.GetEventList().clear();
+    }
 }
 
 TEST_F(FramedEvents, CrowdListsAreCutAndTheMaskKeepsTwoBits) {

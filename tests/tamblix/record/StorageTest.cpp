@@ -120,8 +120,7 @@ TEST(Storage, RaidNameBlockRefused) {
   }
   EXPECT_EQ(std::string(out, sizeof out), std::string(sizeof out, 'x'));
   const std::string text = log.Text();
-  EXPECT_NE(text.find("StorageConfig:"), std::string::npos) << text;
-  EXPECT_NE(text.find("]Storage_Raid_Packet: malloc pszName failed"), std::string::npos) << text;
+  EXPECT_NE(text.find("StorageConfig:1045]Storage_Raid_Packet: malloc pszName failed"), std::string::npos) << text;
   // With the block the same record packs, and the block is given back.
   tamblix::HeapBlockHook hook;
   EXPECT_EQ(ParseJson(Pack("Raid", &r, sizeof r))["md7"]["Level"], 5);

@@ -396,9 +396,10 @@ TEST_F(CgiPageTest, ARowRunsItsOwnCommand)
     EXPECT_EQ(QStringList({QString(), QString(), QString()}), hints);
 }
 
-// Plain HTTP is asked about with OK and Cancel, for a row's own command as
-// for a workbook; Cancel runs nothing. A blank workbook row's protocol asks nothing.
-TEST_F(CgiPageTest, PlainHttpIsAskedWithACancelOnARowAndOnAWorkbook)
+// Plain HTTP is warned about with OK alone for a row's own command (closing
+// the box runs nothing) and asked with OK and Cancel for a workbook (Cancel
+// runs nothing). A blank workbook row's protocol asks nothing.
+TEST_F(CgiPageTest, PlainHttpIsWarnedOnARowAndAskedOnAWorkbook)
 {
     Show(std::vector<WebDevice>(2));
     const std::u16string command =
@@ -410,7 +411,7 @@ TEST_F(CgiPageTest, PlainHttpIsAskedWithACancelOnARowAndOnAWorkbook)
     g_messageTypes.clear();
     page->OnButton(CCGICommandsEventImp::kBtnConfig, 0);
     EXPECT_EQ(std::vector<std::string>{"Attention: Operation via http is not safe."}, g_messages);
-    EXPECT_EQ(std::vector<int>{1}, g_messageTypes) << "the warning offers Cancel";
+    EXPECT_EQ(std::vector<int>{0}, g_messageTypes) << "the warning offers OK alone";
     EXPECT_EQ(0, page->IsRunning());
     g_messageAnswer = 1;
     page->OnButton(CCGICommandsEventImp::kBtnConfig, 0);

@@ -23,6 +23,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "support/CloudTestSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/LoopTestSupport.h"
 #include "support/ProgramLoopsTestSupport.h"
 #include "support/SevenZipTestSupport.h"
 #include "support/WidgetTestSupport.h"
@@ -928,14 +929,15 @@ TEST_F(CloudPage, AStoppedDownloadKeepsItsWaitBoxUntilTheStopEndsOrThirtySeconds
         ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
         return closed;
     };
+    // A stopped download is not downloaded, as a failed one.
     EXPECT_TRUE(startThenStop(true));
-    EXPECT_EQ(page->Devices()[0].downloadStatus, 4);
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 0);
     // No answer: the guard closes the box; the stop still ends the download.
     EXPECT_TRUE(startThenStop(false));
     EXPECT_EQ(waitTimer->interval, 30000);
     EXPECT_FALSE(waitTimer->running);
     ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading(); }));
-    EXPECT_EQ(page->Devices()[0].downloadStatus, 4);
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 0);
     EXPECT_FALSE(page->IsWaitBoxOpen());
 }
 
@@ -967,9 +969,10 @@ TEST_F(CloudPage, ARowsDownloadWhileABatchStopRunsIsRefused)
     ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading(); }));
     EXPECT_EQ(Caption(page->GetDownloadButton()), "DownLoadFile");
     EXPECT_TRUE(dynamic_cast<QWidget*>(page->GetDownloadButton())->isEnabled());
-    // The stopped download failed: "fail,again", status 4.
+    // The stopped download failed: "fail,again", and the device is not
+    // downloaded (the failed state 4 comes only from an imported list).
     EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "fail,again");
-    EXPECT_EQ(page->Devices()[0].downloadStatus, 4);
+    EXPECT_EQ(page->Devices()[0].downloadStatus, 0);
 }
 
 TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
@@ -996,6 +999,10 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     auto* password = dynamic_cast<QLineEdit*>(dlg->GetPasswordEdit());
     auto* ok = dynamic_cast<QPushButton*>(dlg->GetOKButton());
     ASSERT_TRUE(user && password && ok);
+    // Only the user field has the background picture.
+    EXPECT_EQ(Qt::TexturePattern, user->palette().brush(QPalette::Base).style());
+    EXPECT_NE(Qt::TexturePattern, password->palette().brush(QPalette::Base).style());
+    EXPECT_EQ(16, password->maxLength());
     // Esc closes it with both fields emptied and checks nothing.
     WhenModalShown([&](QWidget* modal) {
         EXPECT_EQ(modal, dynamic_cast<QWidget*>(dlg->GetDialog()));
@@ -1344,7 +1351,11 @@ TEST_F(CloudPage, TheExportPacksBehindItsWaitBoxAndSaysHowItEnded)
     });
     g_messages.clear();
     ChooseFile(archive);
-    page->OnBtnSave();
+    TaskTraceCapture tasks;
+    page->OnBtnSaveInfo();
+    // Each task traced under what posted it: the button, then the packing.
+    EXPECT_TRUE(tasks.Has("&CCloudUpgradeEventImp::Task_SaveInfo", "CCloudUpgradeEventImp::OnBtnSaveInfo"));
+    EXPECT_TRUE(tasks.Has("&CCloudUpgradeEventImp::Task_SaveInfo_Ret", "CCloudUpgradeEventImp::Task_SaveInfo"));
     EXPECT_EQ(watch.texts, std::vector<std::string>{"Exporting,please wait..."});
     EXPECT_TRUE(runningWhileShown);
     EXPECT_FALSE(packedBeforeTheBox) << "the package was made on the interface thread, before the wait box came";
@@ -1375,10 +1386,18 @@ TEST_F(CloudPage, AnImportOfAPackageThatHoldsTooMuchSaysWhyAndUnpacksNothing)
     const std::string archive = cloud->Dir() / "huge.7z";
     sectest::WriteFile(archive, sevenziptest::DeclaredArchive(
                                     {{"CloudUpgradeTemplate.csv", 100}, {"fw-cam.bin", uint64_t(8) << 30}}));
-    WaitBoxWatch watch(*page, [&](QWidget*) { loops.RunUntil([&] { return !page->IsPackageRunning(); }); });
+    bool importingWhileShown = false;
+    WaitBoxWatch watch(*page, [&](QWidget*) {
+        importingWhileShown = devices->GetImportFlag();
+        loops.RunUntil([&] { return !page->IsPackageRunning(); });
+    });
     g_messages.clear();
     ChooseFile(archive);
+    EXPECT_FALSE(devices->GetImportFlag());
     page->OnBtnGet();
+    // The device list knew an import ran, and knows it ended.
+    EXPECT_TRUE(importingWhileShown);
+    EXPECT_FALSE(devices->GetImportFlag());
     EXPECT_EQ(watch.texts, std::vector<std::string>{"Importing,please wait..."});
     EXPECT_EQ(g_messages, std::vector<std::string>{
                               "Attention: The package holds more data than a cloud upgrade package can (4 GB a file, "

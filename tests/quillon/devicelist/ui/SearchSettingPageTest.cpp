@@ -73,9 +73,10 @@ TEST_F(SearchSettingTest, RangeChecksAtTheThousandAddressLimit)
         BYTE start[4], end[4];
         std::string message;
     } cases[] = {
-        {{10, 0, 1, 0}, {10, 0, 4, 231}, ""},                                   // exactly 1000
-        {{10, 0, 1, 0}, {10, 0, 4, 232}, "Error: IP Range is too large!"},     // 1001
+        {{10, 0, 1, 0}, {10, 0, 4, 231}, ""},                              // exactly 1000
+        {{10, 0, 1, 0}, {10, 0, 4, 232}, "Error: IP Range is too large!"}, // 1001
         {{10, 0, 1, 9}, {10, 0, 1, 8}, "Error: IP Range is not valid!"},
+        {{0, 0, 250, 0}, {0, 0, 250, 9}, ""}, // any first octet
         {{10, 0, 1, 9}, {10, 0, 1, 9}, ""},
     };
     for (const Case& c : cases) {
@@ -105,10 +106,11 @@ TEST_F(SearchSettingTest, RangeChecksAtTheThousandAddressLimit)
     Pump();
 }
 
-TEST_F(SearchSettingTest, AFirstRunRangeLeftEmptyIsRefusedAndNothingIsSaved)
+TEST_F(SearchSettingTest, AFirstRunRangeLeftEmptyIsAcceptedAsAllZero)
 {
-    // A first start: no stored range, so the fields are empty; the user ticks
-    // "other network" and presses OK.
+    // A first start: no stored range, so the fields read 0.0.0.0; the user
+    // ticks "other network" and presses OK. Ends with all four octets zero
+    // are a range like any other.
     CUIConfigStore::Instance().Update([](UIConfigValues& v) {
         v.UnicastAddS.clear();
         v.UnicastAddE.clear();
@@ -118,20 +120,11 @@ TEST_F(SearchSettingTest, AFirstRunRangeLeftEmptyIsRefusedAndNothingIsSaved)
     settings->GetOtherNetworkBox()->SetCheck(1);
     settings->RADIO_OnClicked(1, 1080, POINT{0, 0});
     settings->OnBtnOK();
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ("Error: IP Range is not valid!", g_messages[0]);
-    EXPECT_EQ(u"", CUIConfigStore::Instance().GetValues().UnicastAddS);
-    EXPECT_FALSE(CUIConfigStore::Instance().GetValues().Unicast);
-    EXPECT_FALSE(host->list->IsSearching());
-    EXPECT_FALSE(QFile::exists(dir.path() + "/Configuration.xml"));
-
-    // A range whose ends are not host addresses (0.x.x.x) is refused the same way.
-    g_messages.clear();
-    SetRange(0, 0, 250, 0, 0, 0, 250, 0);
-    settings->OnBtnOK();
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ("Error: IP Range is not valid!", g_messages[0]);
-    EXPECT_EQ(u"", CUIConfigStore::Instance().GetValues().UnicastAddS);
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front();
+    EXPECT_EQ(u"0.0.0.0", CUIConfigStore::Instance().GetValues().UnicastAddS);
+    EXPECT_EQ(u"0.0.0.0", CUIConfigStore::Instance().GetValues().UnicastAddE);
+    EXPECT_TRUE(CUIConfigStore::Instance().GetValues().Unicast);
+    Pump();
 }
 
 TEST_F(SearchSettingTest, OkStoresTheAccountStartsTheSearchAndSaves)

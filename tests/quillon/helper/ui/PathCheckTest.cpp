@@ -76,13 +76,14 @@ TEST_F(PathCheckTest, CgiCommands)
     EXPECT_EQ("Url format error.|Attention|0", g_boxes[1]);
     EXPECT_EQ("Url format error.|Attention|0", g_boxes[2]);
 
-    // Plain http: warned with OK and Cancel; cancelling keeps the flag as it was.
+    // Plain http: warned with OK alone; closing the box without OK keeps the
+    // flag as it was.
     g_boxes.clear();
     g_boxAnswer = 2;
     https = true;
     EXPECT_FALSE(CheckCGIUrl(u"HTTP://10.0.0.2/CGI-BIN/a.cgi", nullptr, &https, &text));
     EXPECT_TRUE(https);
-    EXPECT_EQ("Operation via http is not safe.|Attention|1", g_boxes[0]);
+    EXPECT_EQ("Operation via http is not safe.|Attention|0", g_boxes[0]);
     g_boxAnswer = 1;
     EXPECT_TRUE(CheckCGIUrl(u"http://10.0.0.2/cgi-bin/a.cgi", nullptr, &https, &text));
     EXPECT_FALSE(https);

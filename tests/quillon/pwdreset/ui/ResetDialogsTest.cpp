@@ -421,6 +421,9 @@ TEST_F(ResetDialogsTest, FilterPanelKeepsAllInStepAndRefusesDuringAReset)
     auto filterOwner = std::make_shared<FilterOwner>();
     auto panel = CreatePswResetDevFilterEventImp(filterOwner, &parent);
     EXPECT_EQ(63u, panel->GetDevTypeMask());
+    // The search button is made hidden; the search box is not.
+    EXPECT_TRUE(dynamic_cast<QWidget*>(panel->GetSearchButton())->isHidden());
+    EXPECT_FALSE(dynamic_cast<QWidget*>(panel->GetSearchBox())->isHidden());
     const int ids[] = {1018, 1012, 1015, 1013, 1141, 1284, 1017};
     auto click = [&](int id) {
         CSFRadioBox* item = panel->GetItem(id);

@@ -696,7 +696,8 @@ TEST_F(UpgradePageTest, DisconnectInTheRebootWaitSwitchesLevelWaitsOrGivesUp)
     EXPECT_EQ(first->failMode, FAIL_MODE_OTHER_PORT);
     EXPECT_EQ(twin->failMode, FAIL_MODE_NONE);
     EXPECT_EQ(twin->portSwitch, 1);
-    // Two accepted records of one login: each is traced with its place in the whole batch.
+    // Two accepted records of one login: each is traced with its place in the
+    // whole batch, and every record of the batch is traced on the way.
     for (const UpgradeTaskPtr& t : {first, twin}) {
         t->loginHandle = 4242;
         t->succeeded = 1;
@@ -709,7 +710,7 @@ TEST_F(UpgradePageTest, DisconnectInTheRebootWaitSwitchesLevelWaitsOrGivesUp)
         size_t lines = 0;
         for (size_t at = 0; (at = text.find("Disconnet1:", at)) != std::string::npos; ++at, ++lines)
             EXPECT_EQ(0, text.compare(text.find(",size:", at), size.size(), size)) << text;
-        EXPECT_EQ(2u, lines) << text;
+        EXPECT_EQ(tasks.size(), lines) << text;
         for (size_t position : {cases.size(), cases.size() + 1})
             EXPECT_NE(std::string::npos, text.find("DisconnetXX1:4242, " + std::to_string(position) + ", ")) << text;
     }

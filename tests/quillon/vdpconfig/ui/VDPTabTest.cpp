@@ -338,6 +338,9 @@ TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
     ASSERT_TRUE(hint);
     auto* scroll = view->findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);
+    // "Upload" sits on the view beside "Save"; "Browse" scrolls with the form.
+    EXPECT_FALSE(scroll->isAncestorOf(upload));
+    EXPECT_TRUE(scroll->isAncestorOf(browse));
     const std::vector<std::pair<const char*, QWidget*>> shown = {
         {"Save", save}, {"Browse", browse}, {"Upload", upload}, {"restart box", restart}, {"hint", hint}};
     for (const auto& w : shown)
@@ -487,6 +490,32 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     EXPECT_FALSE(Visible(tab->Edit(VDP_ROOM_NO))) << "door-station inputs stay hidden";
     EXPECT_FALSE(Visible(tab->ZdoPort()));
     Screenshot("vdp-management-station");
+    // Its inputs sit on the tab's view; the switches, the station selectors
+    // and "Add ZDO" scroll with the form.
+    {
+        auto* scroll = dynamic_cast<QWidget*>(tab->GetWnd())->findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll);
+        auto q = [](auto* facade) { return dynamic_cast<QWidget*>(facade); };
+        const std::pair<QWidget*, bool> placed[] = {
+            {q(tab->ZdsServerIp()), false},
+            {q(tab->Edit(VDP_ZDS_PORT)), false},
+            {q(tab->ZdsDomain()), false},
+            {q(tab->ZdoName()), false},
+            {q(tab->ZdoIp()), false},
+            {q(tab->ZdoMiddle()), false},
+            {q(tab->ZdoUser()), false},
+            {q(tab->ZdoPassword()), false},
+            {q(tab->ZdsEnable()), true},
+            {q(tab->ZdoEnable()), true},
+            {q(tab->Combo(VDP_ZDO_LIST)), true},
+            {q(tab->ZdoKind()), true},
+            {q(tab->Button(VDP_ADD_ZDO)), true},
+        };
+        for (size_t i = 0; i < std::size(placed); ++i) {
+            ASSERT_TRUE(placed[i].first) << i;
+            EXPECT_EQ(placed[i].second, scroll->isAncestorOf(placed[i].first)) << i;
+        }
+    }
 
     // The second entry: show it, rename it, save.
     tab->SelectChanged(VDP_ZDO_LIST, 1);

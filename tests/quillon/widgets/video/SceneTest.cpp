@@ -36,6 +36,12 @@ TEST(VideoInFocus, GathersDistinctValuesWhileFocusing)
 {
     auto focus = Made<CSFQTVideoInFocus>(CreateSFVideoInFocus, 400, 250);
     EXPECT_EQ(focus->size(), QSize(400, 250));
+    // Only Create places it: both moves leave it where it is.
+    const QRect created = focus->geometry();
+    RECT elsewhere{30, 40, 99, 99};
+    focus->MoveWindow(&elsewhere);
+    focus->MoveWindow(5, 6, 70, 80);
+    EXPECT_EQ(focus->geometry(), created);
     focus->SetMode(1);
     for (int v : {5, 5, 7}) EXPECT_EQ(focus->AddPointY(v), 1);
     EXPECT_EQ(focus->Points(), QVector<int>({5, 7}));
