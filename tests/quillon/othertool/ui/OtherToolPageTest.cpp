@@ -443,7 +443,7 @@ TEST_F(OtherToolPageTest, TheWindowAnswersWhileAPackageIsExamined)
     CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(bin.path().toStdString(), pidFile, "e")));
     m_package = Package("a.7z", "NetTool", "R1.0.0.2");
     m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 0);
-    const long pid = sevenziptest::WaitForPidFile(pidFile);
+    const long pid = sevenziptest::WaitForPidFile(pidFile, 60000);
     ASSERT_GT(pid, 0);
     EXPECT_FALSE(sevenziptest::ProcessEnded(pid)) << "the click returned only once 7z had ended";
     EXPECT_TRUE(m_page->IsInstalling());
