@@ -140,6 +140,14 @@ bool CSFReplaceFile::Open()
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return Fail(EISDIR);
+    // The rename would replace a file its owner made read-only, or one this
+    // process may not write (another user's): refused as a write into it
+    // would be, before anything is made beside it. Root passes the access
+    // check, never the owner's own write bit.
+    if (exists && !(old.st_mode & S_IWUSR))
+        return Fail(EACCES);
+    if (exists && ::access(m_target.c_str(), W_OK) != 0)
+        return Fail(errno);
     m_existed = exists;
     m_oldMode = exists ? old.st_mode & 07777 : 0;
     m_oldUid = old.st_uid;

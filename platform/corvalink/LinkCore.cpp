@@ -2,6 +2,7 @@
 #include "corvalink/WebService.h"
 
 #include "corvalink/DeviceService.h"
+#include "corvalink/OwnFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -752,7 +753,7 @@ bool CLinkCore::DeviceState(const std::string& mac, std::string& json) {
 bool CLinkCore::OpenLog(const NetLogOpenParam& param) {
   std::string path(param.logFile, strnlen(param.logFile, sizeof(param.logFile)));
   if (path.empty()) path = CFleetLoader::ProgramDir() + "/corvalink.log";
-  FILE* f = std::fopen(path.c_str(), "a");
+  FILE* f = OpenOwnStream(path, false, 0644);
   if (!f) return false;
   std::lock_guard<std::mutex> lock(m_logMutex);
   if (m_logFile) std::fclose(m_logFile);

@@ -3,6 +3,7 @@
 #include "corvalink/CorvaReset.h"
 #include "corvalink/LoggedCall.h"
 #include "corvalink/LinkCore.h"
+#include "corvalink/OwnFile.h"
 #include "corvalink/VirtualDevice.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -89,12 +90,13 @@ std::map<std::string, std::string> g_liveCodes; // serial number -> code not use
 // The answer file "result.xml" that a support desk returns for a request
 // file: the code of every device whose code is still unused. Called locked.
 void WriteAnswerFile(const std::string& folder) {
-  std::ofstream result(folder + "/result.xml", std::ios::trunc);
+  std::ostringstream result;
   result << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rstinfo>\n  <version>2</version>\n  <create>"
          << Now('T') << "</create>\n  <devicelist>\n";
   for (const auto& entry : g_liveCodes)
     result << "    <device SN=\"" << XmlText(entry.first) << "\"><code>" << entry.second << "</code></device>\n";
   result << "  </devicelist>\n</rstinfo>\n";
+  corvalink::WriteOwnFile(folder + "/result.xml", result.str(), true, 0600);
 }
 
 // The code as the reserved contact receives it: one line in
@@ -107,10 +109,11 @@ void DeliverSecurityCode(const VirtualDevice& dev) {
   MakeFolders(folder);
   const mode_t old = ::umask(077);
   {
-    std::ofstream codes(folder + "/security-codes.txt", std::ios::app);
+    std::ostringstream codes;
     const std::string to = !dev.pwdReset->phone.empty() ? dev.pwdReset->phone : dev.pwdReset->email;
     codes << Now(' ') << "  " << dev.mac << "  " << dev.serialNumber << "  to " << to
           << ": security code " << dev.pwdReset->securityCode << "\n";
+    corvalink::WriteOwnFile(folder + "/security-codes.txt", codes.str(), false, 0600);
   }
   WriteAnswerFile(folder);
   ::umask(old);

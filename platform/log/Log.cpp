@@ -98,7 +98,15 @@ extern "C" int TraceLogOpen(const void *param)
         return 0;
 
     MakeParentFolders(path);
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Only a file of this user's own is appended to: never through a link at
+    // the name, into a pipe, another user's file or a second name of a file.
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+                    ::fcntl(fd, F_SETFL, O_APPEND) != 0)) {
+        ::close(fd);
+        fd = -1;
+    }
 
     LogState &state = State();
     std::lock_guard<std::mutex> lock(state.mutex);

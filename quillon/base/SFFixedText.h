@@ -12,15 +12,38 @@
 
 #include "base/SFStreamConvert.h"
 
+// Where a text cut to its first n bytes keeps them: before a UTF-8 character
+// that the n bytes hold only the start of. Bytes that are no such character
+// (a code page's) are cut where they fall. Reads the n bytes only.
+inline size_t Utf8CutPoint(const char *text, size_t n)
+{
+    for (size_t k = n; k > 0 && n - k < 4;) {
+        const unsigned char c = static_cast<unsigned char>(text[--k]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const size_t length = c >= 0xF0 && c <= 0xF7 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return c >= 0xC0 && c <= 0xF7 && k + length > n ? k : n;
+    }
+    return n;
+}
+
 // Zero-fills size bytes and copies text up to its terminator, at most
-// max and size - 1 bytes of it. A null text leaves the field empty.
+// max and size - 1 bytes of it, cut before a UTF-8 character that would not
+// fit whole. A null text leaves the field empty.
 inline void CopyBoundedText(char *field, size_t size, const char *text, size_t max = SIZE_MAX)
 {
     if (!field || size == 0)
         return;
     std::memset(field, 0, size);
-    if (text)
-        std::memcpy(field, text, strnlen(text, max < size - 1 ? max : size - 1));
+    if (!text)
+        return;
+    const size_t limit = max < size - 1 ? max : size - 1;
+    const size_t n = strnlen(text, limit);
+    std::memcpy(field, text, n);
+    if (n == limit) {
+        const size_t whole = Utf8CutPoint(field, n);
+        std::memset(field + whole, 0, n - whole);
+    }
 }
 
 // The text of a field of size bytes, terminated or not.
@@ -32,10 +55,7 @@ inline std::string CutUtf8(const std::string &text, size_t max)
 {
     if (text.size() <= max)
         return text;
-    size_t n = max;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
+    return text.substr(0, Utf8CutPoint(text.c_str(), max));
 }
 
 template<size_t N> void CopyFixedText(char (&field)[N], const char *text, size_t max = N - 1)

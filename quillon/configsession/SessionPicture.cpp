@@ -1,6 +1,7 @@
 // Worker side of the session: picture profiles, channel title, switch mode
 // and watermark of a channel.
 #include "configsession/SessionPicture.h"
+#include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 
 #include "base/SFStreamConvert.h"
@@ -271,10 +272,12 @@ int CSessionPicture::SetWaterMarkText(long loginHandle, int channel, int enable,
     if (enable) {
         if (record->nKey == 1) {
             std::memset(record->szLetterData, 0, 127);
-            std::memcpy(record->szLetterData, local.data(), std::min<size_t>(local.size(), 127));
+            const std::string cut = CutLocal(local, 127);
+            std::memcpy(record->szLetterData, cut.data(), cut.size());
         } else {
             std::memset(record->szData, 0, 4095);
-            std::memcpy(record->szData, local.data(), std::min<size_t>(local.size(), 4095));
+            const std::string cut = CutLocal(local, 4095);
+            std::memcpy(record->szData, cut.data(), cut.size());
         }
     }
     result = NetSetDevConfig(static_cast<int32_t>(loginHandle), CORVA_DEVCONFIG_WATERMARK, channel, record.get(),

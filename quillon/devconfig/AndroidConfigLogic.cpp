@@ -88,7 +88,7 @@ CAndroidConfigLogic::CAndroidConfigLogic(const std::weak_ptr<IAndroidConfigResul
 void CAndroidConfigLogic::SetDebugParam(const char* command, int timeoutSeconds, int adbOn, int runCommand,
                                         int applySwitch)
 {
-    m_command = std::string(command ? command : "").substr(0, 259);
+    m_command = CutUtf8(command ? command : "", 259);
     m_timeoutMs = std::max(0, std::min(timeoutSeconds, 3600)) * 1000;
     m_adbOn = adbOn;
     m_runCommand = runCommand;

@@ -157,7 +157,7 @@ bool CDevConfigWindowLogic::OnLoginDevice(bool isConfigDevice)
         std::string oldPassword, newPassword;
         if (view->AskNewPassword(&oldPassword, &newPassword)) {
             if (auto session = Session())
-                session->ModifyPwd(oldPassword.substr(0, 63), newPassword.substr(0, 32), isConfigDevice ? 1 : 0);
+                session->ModifyPwd(CutUtf8(oldPassword, 63), CutUtf8(newPassword, 32), isConfigDevice ? 1 : 0);
             return true;
         }
     }
@@ -325,7 +325,7 @@ bool CDevConfigWindowLogic::IsValidUserName(const std::string& user)
 
 bool CDevConfigWindowLogic::ConfirmAccount(const std::string& userText, const std::string& passwordText)
 {
-    const std::string user = userText.substr(0, 32);
+    const std::string user = CutUtf8(userText, 32);
     if (user.empty()) {
         Message(u"Please input default username.", u"Attention");
         return false;
@@ -336,7 +336,7 @@ bool CDevConfigWindowLogic::ConfirmAccount(const std::string& userText, const st
     }
     if (!m_loadedDevice)
         return false;
-    StoreDeviceLogin(user.substr(0, 31), passwordText.substr(0, 63));
+    StoreDeviceLogin(CutUtf8(user, 31), CutUtf8(passwordText, 63));
     for (size_t i = 0; i < m_shown.size(); ++i)
         if (m_shown[i] == m_loadedDevice)
             m_selected = static_cast<int>(i);
@@ -607,7 +607,7 @@ void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
     auto view = View();
     if (!view)
         return;
-    const std::string address = devices[device].address.substr(0, 512);
+    const std::string address = CutUtf8(devices[device].address, 512);
     const int item = devices[device].data;
     const std::u16string note = session->GetConfigAccountNote(item);
     if (m_applyKind == 8 || m_applyKind == 9) {

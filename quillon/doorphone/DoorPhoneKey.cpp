@@ -1,4 +1,5 @@
 #include "doorphone/DoorPhoneKey.h"
+#include "base/SFFixedText.h"
 
 #include "base/SFTraceLog.h"
 
@@ -33,8 +34,7 @@ void SetLevel(DoorPhoneLocation& loc, int level, const QString& text)
     if (!field)
         return;
     QByteArray utf8 = text.toUtf8();
-    std::memset(field, 0, 128);
-    std::memcpy(field, utf8.constData(), static_cast<size_t>(qMin(utf8.size(), 127)));
+    CopyBoundedText(field, 128, utf8.constData());
 }
 
 } // namespace

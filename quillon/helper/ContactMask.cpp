@@ -135,7 +135,8 @@ template<size_t N> void TypedBuffer(const std::u16string& text, size_t chars, ch
 {
     std::memset(typed, 0, N);
     const std::string narrow = SF_SOFT_BASE::CSFStreamConvert::ToMultiByte(text.substr(0, chars), 0);
-    std::memcpy(typed, narrow.data(), std::min(narrow.size(), N - 1));
+    const std::string cut = CutLocal(narrow, N - 1);
+    std::memcpy(typed, cut.data(), cut.size());
 }
 } // namespace
 

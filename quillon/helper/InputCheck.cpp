@@ -294,7 +294,8 @@ bool IsDirWritable(const QString& path, bool isFolder)
         probe = folder + QLatin1Char('/') + name + QStringLiteral(".txt");
     } while (QFile::exists(probe));
     QFile file(probe);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    // Made here, never an existing name (a link put there meanwhile).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     file.close();
     file.remove();

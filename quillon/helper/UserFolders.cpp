@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -25,7 +26,10 @@ std::string Folder(const char* variable, const char* underHome)
     if (set && *set == '/')
         return std::string(set) + kProduct;
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/") + underHome + kProduct;
+    // Without any home the folder is relative, and the start refuses it.
+    if (!home || !*home)
+        return std::string(underHome + 1) + kProduct;
+    return std::string(home) + underHome + kProduct;
 }
 
 } // namespace
@@ -44,7 +48,15 @@ void SettleUserFolderVariables()
             unsetenv(variable);
     }
     const char* home = std::getenv("HOME");
-    if (!home || !*home || *home == '/')
+    // An unset or empty HOME is the password database's home of the user.
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (!user || !user->pw_dir || !*user->pw_dir)
+            return; // no home at all: refused
+        setenv("HOME", user->pw_dir, 1);
+        home = std::getenv("HOME");
+    }
+    if (*home == '/')
         return;
     char* start = getcwd(nullptr, 0);
     if (!start)

@@ -12,10 +12,12 @@
 std::string UserConfigFolder();
 std::string UserDataFolder();
 std::string UserCacheFolder();
-// Called first at start, before the working folder moves: a relative HOME is
+// Called first at start, before the working folder moves: an unset or empty
+// HOME becomes the user's home in the password database, a relative HOME is
 // made absolute against the folder the program was started in, and a
 // relative XDG base-directory variable is dropped, as the desktop's rules
-// ignore it. A HOME that cannot be anchored stays relative.
+// ignore it. A HOME that cannot be anchored stays relative, and one that is
+// still missing leaves the folders under it relative (".config/Quillon").
 void SettleUserFolderVariables();
 // The first of these folders whose name is no text in the locale's encoding
 // (a HOME of "caf\xE9" under UTF-8) or that is relative (a HOME that could

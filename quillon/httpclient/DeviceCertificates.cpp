@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <ctime>
@@ -41,12 +42,17 @@ struct Stamp {
 
 // A file changed within the same tick of the file system's clock may keep
 // its stamp: one whose last change is this recent when it is taken is read
-// again at the next question, until it is older.
+// again at the next question, until it is older. A file dated ahead of the
+// clock is not recent: it would be read at every question while the clock
+// catches up.
 bool Recent(const Stamp& stamp)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return stamp.present && now.tv_sec - stamp.modified.tv_sec < 2;
+    const long long nanos = 1000000000LL;
+    const long long age = (static_cast<long long>(now.tv_sec) - static_cast<long long>(stamp.modified.tv_sec)) * nanos +
+                          (now.tv_nsec - stamp.modified.tv_nsec);
+    return stamp.present && age >= 0 && age < 2 * nanos;
 }
 
 Stamp StampOf(const std::string& path)
@@ -81,9 +87,11 @@ struct Kept {
 // One file at a time: the program has one, and a store of another path reads its own.
 std::mutex g_mutex;
 Kept g_kept;
+std::atomic<unsigned long long> g_reads{0};
 
 void Load(Kept& kept, const std::string& path)
 {
+    ++g_reads;
     kept.path = path;
     kept.stamp = StampOf(path);
     kept.recent = Recent(kept.stamp);
@@ -146,6 +154,8 @@ bool Plain(const std::string& text, size_t maxBytes, const char* marks)
 }
 
 } // namespace
+
+unsigned long long CDeviceCertificates::Reads() { return g_reads.load(); }
 
 CDeviceCertificates::Verdict CDeviceCertificates::Judge(const std::string& address,
                                                         const std::string& fingerprint) const

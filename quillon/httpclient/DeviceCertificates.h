@@ -40,6 +40,9 @@ public:
     // entry, its fingerprint and its trust) at kMaxDevices, and room for more.
     static constexpr size_t kMaxValues = 4 * kMaxDevices;
 
+    // How often a file was read since the program started (any path).
+    static unsigned long long Reads();
+
 private:
     std::string m_path;
 };

@@ -49,6 +49,32 @@ void COtherToolLogic::Task_StartInstallApp(int index, const QString& package, co
         }));
 }
 
+bool COtherToolLogic::StartExamineToolPackage(const QString& package, int languageId)
+{
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
+    if (!loop)
+        return false;
+    auto self = shared_from_this();
+    loop->PostTask(std::make_shared<CSFConcreteTask<COtherToolLogic>>(
+        [self, package, languageId]() { self->Task_ExamineToolPackage(package, languageId); }, self));
+    return true;
+}
+
+void COtherToolLogic::Task_ExamineToolPackage(const QString& package, int languageId)
+{
+    AppInf record;
+    CToolVersion version;
+    const int result = CToolPackage(m_programDir).Examine(package, languageId, &record, &version);
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    std::weak_ptr<IOtherToolInstallSink> page = m_page;
+    if (!loop)
+        return;
+    loop->PostTask(std::make_shared<CSFConcreteTask<COtherToolLogic>>([page, result, package, record, version]() {
+        if (auto sink = page.lock())
+            sink->Ret_ExamineToolPackage(result, package, record, version);
+    }));
+}
+
 void COtherToolLogic::RemoveAppFiles(const std::u16string& name) const
 {
     CToolPackage(m_programDir).RemoveAppFiles(name, ManualName());

@@ -1,7 +1,8 @@
 #pragma once
-// The worker of the other tools page: unpacks and installs a tool package on
-// the device-work loop (3) and posts the result to loop 1. It never reads the
-// page's list; the task carries its own copies of the records.
+// The worker of the other tools page: reads a tool package's description,
+// and unpacks and installs a package, on the device-work loop (3), and posts
+// the results to loop 1, so that the window answers while 7z runs. It never
+// reads the page's list; the task carries its own copies of the records.
 #include "othertool/AppInf.h"
 #include "othertool/IOtherToolInstallSink.h"
 
@@ -18,6 +19,11 @@ public:
     bool StartInstallApp(int index, const QString& package, const AppInf& installed, const AppInf& previous);
     // Loop 3.
     void Task_StartInstallApp(int index, const QString& package, const AppInf& installed, const AppInf& previous);
+    // Posts the examination of a package to loop 3: its description read in
+    // the interface language. False when the loop is not there.
+    bool StartExamineToolPackage(const QString& package, int languageId);
+    // Loop 3.
+    void Task_ExamineToolPackage(const QString& package, int languageId);
     // Removes an installed tool's files; any thread.
     void RemoveAppFiles(const std::u16string& name) const;
 

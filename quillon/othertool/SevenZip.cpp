@@ -280,24 +280,26 @@ int CSevenZip::Extract(const QString& archive, const QString& folder, const QStr
     if (!filter.isEmpty())
         arguments << filter;
     arguments << QStringLiteral("-r") << QStringLiteral("-y") << QStringLiteral("-aos");
+    const uint64_t maxTotal = std::min(limits.maxTotalBytes, limits.maxUnpackedBytes);
+    const uint64_t maxEntry = std::min(limits.maxEntryBytes, limits.maxUnpackedBytes);
     std::function<bool()> watch;
     uint64_t before = 0;
-    if (limits.maxTotalBytes != UINT64_MAX) {
+    if (maxTotal != UINT64_MAX) {
         before = Measure(folder).total;
-        watch = [&folder, &limits, before]() {
+        watch = [&folder, maxTotal, before]() {
             const uint64_t now = Measure(folder).total;
-            return now <= before || now - before <= limits.maxTotalBytes;
+            return now <= before || now - before <= maxTotal;
         };
     }
-    const int ran = Run(arguments, nullptr, stop, watch, limits.maxEntryBytes);
+    const int ran = Run(arguments, nullptr, stop, watch, maxEntry);
     if (ran == SEVENZIP_STOPPED || ran == SEVENZIP_MISSING)
         return ran;
     // Past a bound however 7z ended: ended by the watch or the kernel, or
     // done before the watch looked.
     const FolderBytes after = Measure(folder);
-    const bool overTotal = after.total > before && after.total - before > limits.maxTotalBytes;
-    if (ran == kWatchEnded || (limits.maxTotalBytes != UINT64_MAX && overTotal) ||
-        (ran != SEVENZIP_OK && limits.maxEntryBytes != UINT64_MAX && after.largest >= limits.maxEntryBytes)) {
+    const bool overTotal = after.total > before && after.total - before > maxTotal;
+    if (ran == kWatchEnded || (maxTotal != UINT64_MAX && overTotal) ||
+        (ran != SEVENZIP_OK && maxEntry != UINT64_MAX && after.largest >= maxEntry)) {
         SF_TRACE_LOG(2, "%s", "Archive refused while unpacking, it holds more than it may");
         return SEVENZIP_TOO_LARGE;
     }

@@ -54,8 +54,8 @@ public:
     // only the entries matching filter without folders when filter is not empty.
     // The limits hold while it unpacks too, whatever the listing said: 7z may
     // write no file larger than maxEntryBytes, and it is ended once the folder
-    // holds more than maxTotalBytes beyond what it held before
-    // (SEVENZIP_TOO_LARGE either way).
+    // holds more than maxTotalBytes beyond what it held before, each within
+    // maxUnpackedBytes as well (SEVENZIP_TOO_LARGE either way).
     static int Extract(const QString& archive, const QString& folder, const QString& filter = QString(),
                        const SevenZipLimits& limits = SevenZipLimits(), const SevenZipStopPtr& stop = nullptr);
 

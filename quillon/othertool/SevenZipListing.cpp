@@ -31,6 +31,24 @@ bool IsLinkAttribute(const std::string& attributes)
     return false;
 }
 
+// Whether type is one of the blank-separated words of types.
+bool IsOneOf(const std::string& type, const std::string& types)
+{
+    size_t at = 0;
+    while (at < types.size()) {
+        const size_t start = types.find_first_not_of(' ', at);
+        if (start == std::string::npos)
+            break;
+        size_t end = types.find(' ', start);
+        if (end == std::string::npos)
+            end = types.size();
+        if (types.compare(start, end - start, type) == 0 && end - start == type.size())
+            return true;
+        at = end;
+    }
+    return false;
+}
+
 bool IsBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t") == std::string::npos;
@@ -131,7 +149,7 @@ void CSevenZipListReader::Line(const std::string& raw)
     // The archive's own record comes before the "----------" line.
     if (!m_inEntries) {
         if (line.compare(0, 7, "Type = ") == 0) {
-            if (!m_limits.type.empty() && line.substr(7) != m_limits.type) {
+            if (!m_limits.type.empty() && !IsOneOf(line.substr(7), m_limits.type)) {
                 Refuse(SEVENZIP_LISTING_WRONG_TYPE);
                 return;
             }

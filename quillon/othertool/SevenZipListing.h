@@ -15,9 +15,13 @@ struct SevenZipLimits {
     uint64_t maxEntries = UINT64_MAX;
     uint64_t maxEntryBytes = UINT64_MAX; // declared size of one entry
     uint64_t maxTotalBytes = UINT64_MAX; // declared sizes of all entries
-    // The archive's type as 7z lists it ("7z"); empty: any. 7z opens any
-    // format whatever the file's name, and not every format's listed sizes
-    // bound what it unpacks.
+    // What one unpacking may write, each file and all of them, beside the two
+    // above: for an unpacking of some entries only (the listing still checks
+    // them all against the limits above).
+    uint64_t maxUnpackedBytes = UINT64_MAX;
+    // The archive's types as 7z lists them, separated by blanks ("7z zip");
+    // empty: any. 7z opens any format whatever the file's name, and not every
+    // format's listed sizes bound what it unpacks.
     std::string type;
 };
 

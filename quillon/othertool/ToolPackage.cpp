@@ -55,9 +55,25 @@ int FromSevenZip(int result)
         return TOOL_PACKAGE_NO_7Z;
     case SEVENZIP_UNSAFE:
         return TOOL_PACKAGE_UNSAFE;
+    case SEVENZIP_TOO_MANY:
+    case SEVENZIP_TOO_LARGE:
+        return TOOL_PACKAGE_TOO_LARGE;
     default:
         return TOOL_PACKAGE_FAILED;
     }
+}
+
+// A package as the page's file dialog offers it, within what a tool takes.
+SevenZipLimits PackageLimits()
+{
+    SevenZipLimits limits;
+    limits.maxEntries = ToolPackageLimits::kMaxEntries;
+    limits.maxEntryBytes = ToolPackageLimits::kMaxEntryBytes;
+    limits.maxTotalBytes = ToolPackageLimits::kMaxTotalBytes;
+    // The two the dialog offers, which list what they hold; a gzip stream
+    // named ".7z" would list only what its trailer claims.
+    limits.type = "7z zip";
+    return limits;
 }
 
 struct Replacement {
@@ -220,7 +236,10 @@ int CToolPackage::Examine(const QString& package, int languageId, AppInf* record
     QTemporaryDir stage;
     if (!stage.isValid())
         return TOOL_PACKAGE_NO_FOLDER;
-    const int extracted = FromSevenZip(CSevenZip::Extract(package, stage.path(), QStringLiteral("Config/AppInfo.xml")));
+    SevenZipLimits limits = PackageLimits();
+    limits.maxUnpackedBytes = ToolPackageLimits::kMaxDescriptionBytes;
+    const int extracted =
+        FromSevenZip(CSevenZip::Extract(package, stage.path(), QStringLiteral("Config/AppInfo.xml"), limits));
     if (extracted != TOOL_PACKAGE_OK)
         return extracted;
     return ReadAppInfo(stage.path() + QStringLiteral("/AppInfo.xml"), languageId, record, version);
@@ -266,7 +285,7 @@ int CToolPackage::Install(const QString& package, const AppInf& record, const st
     QTemporaryDir stage;
     if (!stage.isValid())
         return TOOL_PACKAGE_NO_FOLDER;
-    const int extracted = FromSevenZip(CSevenZip::Extract(package, stage.path()));
+    const int extracted = FromSevenZip(CSevenZip::Extract(package, stage.path(), QString(), PackageLimits()));
     if (extracted != TOOL_PACKAGE_OK)
         return extracted;
     if (HoldsLinks(stage.path()))

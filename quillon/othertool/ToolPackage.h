@@ -8,6 +8,9 @@
 // private temporary folder after their entries were checked (SevenZip.h).
 // Installing over an existing tool copies to temporary names first and then
 // replaces the files, putting the old ones back when a step fails.
+// A package is a 7z or zip archive of what a tool is: its listing is checked
+// against ToolPackageLimits before anything is unpacked, and the limits hold
+// while it unpacks too (the description alone within its own bound).
 // No widgets; safe on a worker thread.
 #include "othertool/AppInf.h"
 #include "othertool/ToolVersion.h"
@@ -15,15 +18,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 
-enum TOOL_PACKAGE_RESULT {
+enum TOOL_PACKAGE_RESULT
+{
     TOOL_PACKAGE_OK = 0,
     TOOL_PACKAGE_NO_7Z,           // the 7z program is not installed
     TOOL_PACKAGE_UNSAFE,          // an entry or a name would reach outside its place
     TOOL_PACKAGE_BAD_DESCRIPTION, // no description, another language, no "APPConfig" or a bad version
     TOOL_PACKAGE_NO_FOLDER,       // no temporary folder could be made
     TOOL_PACKAGE_FAILED,          // unpacking or copying failed
+    TOOL_PACKAGE_TOO_LARGE,       // more files or bytes than a tool package holds
+};
+
+// What a tool package holds at most: a tool's program, settings, texts,
+// manual and pictures, with room to spare.
+struct ToolPackageLimits
+{
+    static constexpr uint64_t kMaxEntries = 1000;
+    static constexpr uint64_t kMaxEntryBytes = uint64_t(256) << 20;
+    static constexpr uint64_t kMaxTotalBytes = uint64_t(512) << 20;
+    // The description "Config/AppInfo.xml", unpacked on its own.
+    static constexpr uint64_t kMaxDescriptionBytes = uint64_t(1) << 20;
 };
 
 class CToolPackage {

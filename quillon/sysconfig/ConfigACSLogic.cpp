@@ -1,5 +1,6 @@
 // In this file: CACSConfigLogic, the worker of the system configuration for
 // access controllers (loop 3).
+#include "base/SFFixedText.h"
 #include "sysconfig/SysConfigWorker.h"
 
 #include "corvalink/corvalink.h"
@@ -31,7 +32,7 @@ void ModifyPassword(CConfigLogic& general, int32_t login, const std::string& ip,
     newRecord.dwSize = oldRecord.dwSize = sizeof newRecord;
     std::memcpy(newRecord.passWord, general.GetNewPassword(), strnlen(general.GetNewPassword(), 63));
     std::memcpy(oldRecord.passWord, general.GetOldPassword(), strnlen(general.GetOldPassword(), 63));
-    std::memcpy(oldRecord.name, user.data(), std::min<size_t>(user.size(), 32));
+    CopyBoundedText(oldRecord.name, sizeof oldRecord.name, user.c_str(), 32);
     const int32_t result = NetOperateUserInfoEx(login, 6, &newRecord, &oldRecord, 0, 3000);
     WipeSecret(&newRecord, sizeof newRecord);
     WipeSecret(&oldRecord, sizeof oldRecord);

@@ -218,10 +218,8 @@ void CConfigLogic::SetAutoRebootParams(int32_t enable, int32_t day, int32_t hour
 
 void CConfigLogic::SetPasswordParams(const std::string& oldPassword, const std::string& newPassword)
 {
-    std::memset(m_szOldPassword, 0, sizeof m_szOldPassword);
-    std::memset(m_szNewPassword, 0, sizeof m_szNewPassword);
-    std::memcpy(m_szOldPassword, oldPassword.data(), std::min<size_t>(oldPassword.size(), 32));
-    std::memcpy(m_szNewPassword, newPassword.data(), std::min<size_t>(newPassword.size(), 32));
+    CopyBoundedText(m_szOldPassword, sizeof m_szOldPassword, oldPassword.c_str(), 32);
+    CopyBoundedText(m_szNewPassword, sizeof m_szNewPassword, newPassword.c_str(), 32);
 }
 
 void CConfigLogic::SetServerInfoParam(const std::string& address, int32_t port)
@@ -447,8 +445,7 @@ void CConfigLogic::SaveServerInfo(int32_t login, const std::string& ip, const st
         PostConfigRet("CConfigLogic::SaveServerInfo", ip, mac, 0, SYSCONFIG_ERR_READ, 0);
         return;
     }
-    std::memset(info.szAddress, 0, sizeof info.szAddress);
-    std::memcpy(info.szAddress, m_strServerAddress.data(), std::min<size_t>(m_strServerAddress.size(), 63));
+    CopyBoundedText(info.szAddress, sizeof info.szAddress, m_strServerAddress.c_str(), 63);
     info.nPort = m_nServerPort;
     const int32_t result =
         NetSetConfigByCommand(login, CORVA_COMMAND_SERVER_INFO, -1, &info, sizeof info, 5000, nullptr, nullptr);

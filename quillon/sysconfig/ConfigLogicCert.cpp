@@ -2,9 +2,10 @@
 // requests saved as ".csr" files, certificate and revocation-list imports,
 // and the GB28181 settings of a template row written into a device. The
 // access-control worker runs them on its own logins too.
-#include "sysconfig/ConfigLogic.h"
+#include "base/SFFixedText.h"
 #include "safefile/SFBoundedRead.h"
 #include "safefile/SFSafeFile.h"
+#include "sysconfig/ConfigLogic.h"
 
 #include "base/SFTraceLog.h"
 #include "corvalink/corvalink.h"
@@ -108,7 +109,7 @@ int32_t SendCertificate(int32_t login, int32_t kind, const std::vector<char>& da
     in.nKind = kind;
     in.pData = data.empty() ? nullptr : data.data();
     in.nDataLength = static_cast<uint32_t>(data.size());
-    std::memcpy(in.szUserName, user.data(), std::min(user.size(), sizeof in.szUserName - 1));
+    CopyBoundedText(in.szUserName, sizeof in.szUserName, user.c_str());
     std::unique_ptr<NET_OUT_IMPORT_CERTIFICATE> out(new (std::nothrow) NET_OUT_IMPORT_CERTIFICATE());
     if (!out)
         return 0;

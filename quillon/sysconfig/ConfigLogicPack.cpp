@@ -65,7 +65,7 @@ bool ReadIdentity(int32_t login, bool classFirst, PackIdentity& id, uint32_t& er
         const std::string type =
             SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(SF_SOFT_BASE::JsonMember(root, "params"), "type"));
         if (!type.empty())
-            id.type = type.substr(0, 31);
+            id.type = CutUtf8(type, 31);
     };
     auto readVersion = [&]() {
         if (!id.version.empty())

@@ -89,7 +89,7 @@ void CVDPOperations::SetUserPassword(const std::string& password)
     WipeSecret(m_szUserPassword, sizeof(m_szUserPassword));
     // One byte short of the buffer: the text stays terminated, and a longer
     // entry is still seen as too long by the write.
-    std::memcpy(m_szUserPassword, password.data(), std::min(password.size(), sizeof(m_szUserPassword) - 1));
+    CopyBoundedText(m_szUserPassword, sizeof(m_szUserPassword), password.c_str());
 }
 
 void CVDPOperations::PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call)
@@ -331,8 +331,7 @@ void PutInt(std::vector<uint8_t>& record, size_t offset, int32_t value)
 
 void PutText(std::vector<uint8_t>& record, size_t offset, size_t size, const std::string& text)
 {
-    std::memset(record.data() + offset, 0, size);
-    std::memcpy(record.data() + offset, text.data(), std::min(text.size(), size - 1));
+    CopyBoundedText(reinterpret_cast<char*>(record.data() + offset), size, text.c_str());
 }
 
 std::vector<uint8_t> SizedRecord(size_t size)
@@ -411,9 +410,9 @@ bool CVDPOperations::WriteSipServer(const VDPSipSettings& sip, int32_t loginHand
         code = NetGetLastError();
         return false;
     }
-    PutText(record, O::kAddress, O::kAddressSize, sip.serverIp.substr(0, 63));
+    PutText(record, O::kAddress, O::kAddressSize, CutUtf8(sip.serverIp, 63));
     PutInt(record, O::kPort, sip.serverPort);
-    PutText(record, O::kSecondAddress, O::kAddressSize, sip.serverIp.substr(0, 63));
+    PutText(record, O::kSecondAddress, O::kAddressSize, CutUtf8(sip.serverIp, 63));
     PutInt(record, O::kSecondPort, sip.serverPort);
     PutInt(record, O::kServerKind, sip.initMode ? 2 : 0);
     PutText(record, O::kRegisterPassword, O::kTextSize, sip.registerPassword);

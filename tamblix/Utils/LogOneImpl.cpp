@@ -1,5 +1,6 @@
 #include "Utils/LogOneImpl.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
 #include "Utils/LogModuleRegistry.h"
@@ -132,12 +132,33 @@ LogOneImpl::SourceContext* LogOneImpl::ThreadContext() {
   }
 }
 
+namespace {
+
+// A log file of this user's own, opened for appending (or emptied): never
+// through a link at its name, into a pipe, another user's file or a second
+// name of a file.
+FILE* OpenOwnLog(const std::string& path, bool empty) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (empty ? 0 : O_APPEND), 0644);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1 ||
+      fcntl(fd, F_SETFL, empty ? 0 : O_APPEND) != 0 || (empty && ftruncate(fd, 0) != 0)) {
+    close(fd);
+    return nullptr;
+  }
+  FILE* file = fdopen(fd, empty ? "wb" : "ab+");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
+}  // namespace
+
 void LogOneImpl::OpenFile() {
   reopen_ = false;
-  file_ = std::fopen((directory_ + fileName_).c_str(), "ab+");
+  file_ = OpenOwnLog(directory_ + fileName_, false);
   if (file_ == nullptr) {
     fileName_ = "MyLog.log";
-    file_ = std::fopen((directory_ + fileName_).c_str(), "ab+");
+    file_ = OpenOwnLog(directory_ + fileName_, false);
   }
   if (file_) {
     std::fprintf(file_, "%s%s\r\n", "Begin Time:", FormatLogTimestamp().c_str());
@@ -161,9 +182,18 @@ void LogOneImpl::RotationStep() {
   char copy[600];
   std::snprintf(copy, sizeof copy, "%s%d%s%s", directory_.c_str(), static_cast<int>(rotationIndex_), "_",
                 fileName_.c_str());
-  std::error_code ec;  // a failed copy does not stop the rotation
-  std::filesystem::copy_file(full, copy, std::filesystem::copy_options::overwrite_existing, ec);
-  if (FILE* emptied = std::fopen(full.c_str(), "w")) {
+  // A failed copy does not stop the rotation.
+  if (FILE* from = std::fopen(full.c_str(), "rb")) {
+    if (FILE* to = OpenOwnLog(copy, true)) {
+      char buffer[65536];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0 && std::fwrite(buffer, 1, n, to) == n) {
+      }
+      std::fclose(to);
+    }
+    std::fclose(from);
+  }
+  if (FILE* emptied = OpenOwnLog(full, true)) {
     if (std::fclose(emptied) != 0)
       std::printf("fclose faild code[%d] string[%s]\n", errno, std::strerror(errno));
   }

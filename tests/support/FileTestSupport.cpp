@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,23 @@ void WriteFile(const std::string& path, const std::string& data)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << data;
+}
+
+const std::vector<ForeignName>& ForeignNames()
+{
+    static const std::vector<ForeignName> names = {
+        {"a link", false,
+         [](const std::string& at, const std::string& victim) { return ::symlink(victim.c_str(), at.c_str()) == 0; }},
+        {"a second name", false,
+         [](const std::string& at, const std::string& victim) { return ::link(victim.c_str(), at.c_str()) == 0; }},
+        {"a pipe", false, [](const std::string& at, const std::string&) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+        {"another user's file", true,
+         [](const std::string& at, const std::string&) {
+             WriteFile(at, "foreign");
+             return ::chown(at.c_str(), 4321, 4321) == 0;
+         }},
+    };
+    return names;
 }
 
 std::string ToHex(const unsigned char* p, size_t n)

@@ -14,6 +14,17 @@ void WriteFile(const std::string& path, const std::string& data);
 std::string ToHex(const unsigned char* p, size_t n);
 std::string FromHex(const std::string& hex);
 
+// What may lie at a name a writer opens that is no file of this user's own
+// with one name: make puts it at `at` (a link to victim, a second name of
+// victim, a pipe, another user's file of a few bytes); false when it could not.
+struct ForeignName
+{
+    const char* what;
+    bool needsRoot; // making another user's file takes root
+    bool (*make)(const std::string& at, const std::string& victim);
+};
+const std::vector<ForeignName>& ForeignNames();
+
 // A fresh temporary folder, removed with its contents on destruction.
 class TempDir {
 public:

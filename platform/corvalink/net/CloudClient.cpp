@@ -2,6 +2,7 @@
 // and downloads over HTTPS, to the configured loopback service only. The
 // network module's client part.
 #include "corvalink/net/NetParts.h"
+#include "corvalink/OwnFile.h"
 #include "connguard/ConnGuards.h"
 
 #include <Poco/DigestEngine.h>
@@ -97,6 +98,10 @@ std::string FileMd5(const std::string& path) {
   std::fclose(file);
   return failed ? std::string() : Poco::DigestEngine::digestToHex(md5.digest());
 }
+
+// A ".part" left at the package's name is taken only when it is a regular
+// file of this user with one name (OwnFile.h).
+FILE* OpenPart(const std::string& part, bool append) { return OpenOwnStream(part, !append, 0600); }
 
 // A package whose size the catalogue does not give is taken only up to what
 // a firmware package can be, and never past the room its disk has left.
@@ -370,7 +375,7 @@ private:
 
   Outcome Attempt(Download& d, const Service& s, const std::string& part, bool resume) {
     struct stat st {};
-    long long have = resume && ::stat(part.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    long long have = resume && ::lstat(part.c_str(), &st) == 0 && IsOwnFile(st) ? st.st_size : 0;
     // Only a whole that the catalogue's checksum can vouch for may be made of
     // two transfers: without one, a leftover of other bytes would pass.
     if (d.expected.md5.empty()) have = 0;
@@ -414,7 +419,7 @@ private:
           Report(d, CORVA_CLOUD_DOWNLOAD_NO_DISK_SPACE, 0);
           return Ended;
         }
-        file = std::fopen(part.c_str(), "ab");
+        file = OpenPart(part, true);
       } else if (response.getStatus() == Poco::Net::HTTPResponse::HTTP_OK) {
         have = 0;
         total = response.getContentLength64();
@@ -434,7 +439,7 @@ private:
           return Ended;
         }
         if (total < 0) total = d.expected.size;
-        file = std::fopen(part.c_str(), "wb");
+        file = OpenPart(part, false);
       } else {
         Report(d, CORVA_CLOUD_DOWNLOAD_FAILED, 0);
         return Ended;

@@ -1,4 +1,5 @@
 #include "cloudupgrade/ui/CloudAcountDlg.h"
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
 
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
@@ -26,9 +27,9 @@ std::string FieldUtf8(CSFEditCtrl* edit, int maxChars, size_t maxBytes)
     std::u16string text = FieldText(edit, maxChars);
     std::string utf8 = SF_SOFT_BASE::WideToUtf8(text);
     WipeSecret(text);
-    if (utf8.size() > maxBytes)
-        utf8.resize(maxBytes);
-    return utf8;
+    std::string cut = CutUtf8(utf8, maxBytes);
+    WipeSecret(utf8);
+    return cut;
 }
 } // namespace
 
@@ -101,8 +102,7 @@ void CCloudAcountDlg::OnBtnOK()
         Refuse(u"Please input default username.");
         return;
     }
-    std::memset(m_userName, 0, sizeof m_userName);
-    std::memcpy(m_userName, user.data(), std::min(user.size(), sizeof m_userName - 1));
+    CopyBoundedText(m_userName, sizeof m_userName, user.c_str());
     if (!IsValidUserName(m_userName, static_cast<int>(std::strlen(m_userName)))) {
         Refuse(u"Your input shall only contain numbers, letters and '_'.");
         return;

@@ -1,4 +1,5 @@
 #include "cloudupgrade/ui/CloudUpgradeEventImp.h"
+#include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
 
 #include "cloudupgrade/ui/CloudAcountDlg.h"
@@ -67,8 +68,8 @@ ImageButtonStyle OperateSkin()
 std::string VersionText(const std::string& version)
 {
     if (version.empty() || version[0] == 'V' || version[0] == 'v')
-        return version.substr(0, 128);
-    return ("V" + version).substr(0, 128);
+        return CutUtf8(version, 128);
+    return CutUtf8("V" + version, 128);
 }
 
 // The package path as the system gets it, ".7z" included.
@@ -870,7 +871,7 @@ void CCloudUpgradeEventImp::ShowCheckError(int row)
         WipeSecret(password);
     }
     if (m_host.resultDetails)
-        m_host.resultDetails(CellUtf8(row, kColIp).substr(0, 63), u"CheckVersion", text);
+        m_host.resultDetails(CutUtf8(CellUtf8(row, kColIp), 63), u"CheckVersion", text);
 }
 
 // ---- downloads and upgrades ---------------------------------------------------------
@@ -894,7 +895,7 @@ void CCloudUpgradeEventImp::OnButton(int id, int row)
     case kBtnResult: {
         const int code = static_cast<int>(m_pListCtrl->GetItemData(row, kColCheck));
         if (m_host.resultDetails)
-            m_host.resultDetails(CellUtf8(row, kColIp).substr(0, 63), Lang(u"Upgrade"), Lang(UpgradeResultText(code)));
+            m_host.resultDetails(CutUtf8(CellUtf8(row, kColIp), 63), Lang(u"Upgrade"), Lang(UpgradeResultText(code)));
         break;
     }
     default:

@@ -1,4 +1,5 @@
 #include "devconfig/ui/AcountDlg.h"
+#include "base/SFFixedText.h"
 
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
@@ -159,7 +160,8 @@ void CAcountDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
     if (static_cast<int>(utf8.size()) <= limit)
         return;
     m_limiting = true;
-    const std::u16string cut = QString::fromUtf8(utf8.data(), limit).toStdU16String();
+    // Whole characters only: a cut inside one would show as a replacement sign.
+    const std::u16string cut = QString::fromStdString(CutUtf8(utf8, static_cast<size_t>(limit))).toStdU16String();
     GetEdit(static_cast<int>(id))->SetWindowTextW(cut.c_str());
     m_limiting = false;
 }

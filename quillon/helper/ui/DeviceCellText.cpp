@@ -130,7 +130,7 @@ const QString& DeviceCellText(const DEVICE_INFO& device, DeviceCell cell)
         std::string version = FixedText(r.version);
         if (!version.empty() && version[0] != 'V' && version[0] != 'v')
             version = "V" + version;
-        text = SFSharedText(CellText(version.substr(0, 128)));
+        text = SFSharedText(CellText(CutUtf8(version, 128)));
         break;
     }
     default: // the row key

@@ -10,9 +10,9 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include <Poco/Exception.h>
-#include <Poco/URI.h>
 #include <Poco/Net/Context.h>
 #include <Poco/Net/HTTPClientSession.h>
 #include <Poco/Net/HTTPCredentials.h>
@@ -22,6 +22,9 @@
 #include <Poco/Net/IPAddress.h>
 #include <Poco/Net/RejectCertificateHandler.h>
 #include <Poco/Net/SSLManager.h>
+#include <Poco/String.h>
+#include <Poco/StringTokenizer.h>
+#include <Poco/URI.h>
 
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
@@ -323,7 +326,7 @@ public:
         // As Poco frames them: these replies have no body.
         if (status < 200 || status == HTTPResponse::HTTP_NO_CONTENT || status == HTTPResponse::HTTP_NOT_MODIFIED)
             return;
-        if (response.getChunkedTransferEncoding()) {
+        if (Chunked(response)) {
             ReadChunks();
         } else if (response.hasContentLength()) {
             const Poco::Int64 length = response.getContentLength64();
@@ -338,6 +341,26 @@ public:
     }
 
 private:
+    // Whether the body comes in chunks. The only coding read here is chunked,
+    // last and once; a list that names another (gzip, chunked) would hand its
+    // coded bytes over as the reply, and one that does not end with chunked
+    // has no end but the connection's.
+    static bool Chunked(const HTTPResponse& response)
+    {
+        if (!response.has(HTTPResponse::TRANSFER_ENCODING))
+            return false;
+        std::vector<std::string> codings;
+        for (auto it = response.find(HTTPResponse::TRANSFER_ENCODING);
+             it != response.end() && Poco::icompare(it->first, HTTPResponse::TRANSFER_ENCODING) == 0; ++it) {
+            Poco::StringTokenizer items(it->second, ",",
+                                        Poco::StringTokenizer::TOK_TRIM | Poco::StringTokenizer::TOK_IGNORE_EMPTY);
+            codings.insert(codings.end(), items.begin(), items.end());
+        }
+        if (codings.size() != 1 || Poco::icompare(codings.back(), HTTPResponse::CHUNKED_TRANSFER_ENCODING) != 0)
+            throw ReplyFault(HTTP_REPLY_MALFORMED);
+        return true;
+    }
+
     void Keep(const char* data, std::size_t n)
     {
         m_total += n;

@@ -17,6 +17,8 @@
 namespace {
 
 const char16_t* kInstallingText = u"Installing application, please wait...";
+const char16_t* kTooLargeText = u"The package was refused: it holds more than a tool package can (1000 files, "
+                                u"256 MB a file, 512 MB in all).";
 
 } // namespace
 
@@ -260,23 +262,14 @@ void COtherToolEventImp::OnAppButtonClicked(int index)
     const int n = static_cast<int>(std::min<size_t>(m_appList.size(), OTHERTOOL_SLOTS));
     if (index >= n) {
         QString package;
-        AppInf record;
-        CToolVersion version;
-        if (!SelectToolPackage(&package, &record, &version))
+        if (!SelectToolPackage(&package))
             return;
-        for (size_t i = 0; i < m_appList.size(); ++i) {
-            CToolVersion installed;
-            if (m_appList[i].name != record.name || !CToolVersion::Parse(m_appList[i].version, &installed))
-                continue;
-            if (version < installed)
-                Message(u"New version is lower than installed.", u"Warning");
-            else if (version == installed)
-                Message(u"Application has installed already.", u"Error");
-            else
-                AppInstall(static_cast<int>(i), package, record);
-            return;
-        }
-        AppInstall(-1, package, record);
+        // 7z reads the description on the worker: a large package must not
+        // stop the window.
+        SetInstallingState(true, -1);
+        const int language = CUIConfigStore::Instance().GetValues().nLanguage;
+        if (!m_logic || !m_logic->StartExamineToolPackage(package, language))
+            Ret_ExamineToolPackage(TOOL_PACKAGE_FAILED, package, AppInf(), CToolVersion());
         return;
     }
     const AppInf record = m_appList[index];
@@ -294,7 +287,7 @@ void COtherToolEventImp::OnAppButtonClicked(int index)
         m_host.showMainWindow(1);
 }
 
-bool COtherToolEventImp::SelectToolPackage(QString* path, AppInf* record, CToolVersion* version)
+bool COtherToolEventImp::SelectToolPackage(QString* path)
 {
     QString chosen;
     if (!m_chooseFile || !m_chooseFile(&chosen))
@@ -303,25 +296,46 @@ bool COtherToolEventImp::SelectToolPackage(QString* path, AppInf* record, CToolV
         Message(u"Failed to find file.", u"Error");
         return false;
     }
-    const int examined =
-        CToolPackage(m_programDir).Examine(chosen, CUIConfigStore::Instance().GetValues().nLanguage, record, version);
-    switch (examined) {
+    *path = chosen;
+    return true;
+}
+
+void COtherToolEventImp::Ret_ExamineToolPackage(int result, const QString& package, const AppInf& record,
+                                                const CToolVersion& version)
+{
+    SetInstallingState(false, -1);
+    switch (result) {
     case TOOL_PACKAGE_OK:
-        *path = chosen;
-        return true;
+        break;
     case TOOL_PACKAGE_NO_FOLDER:
         Message(u"Failed to make object file directory.", u"Error");
-        return false;
+        return;
     case TOOL_PACKAGE_NO_7Z:
         Message(u"7z was not found. Please install the p7zip-full package.", u"Error");
-        return false;
+        return;
     case TOOL_PACKAGE_UNSAFE:
         Message(u"The package was refused: it holds unsafe file names.", u"Error");
-        return false;
+        return;
+    case TOOL_PACKAGE_TOO_LARGE:
+        Message(kTooLargeText, u"Error");
+        return;
     default:
         Message(u"Invalid version format.", u"Error");
-        return false;
+        return;
     }
+    for (size_t i = 0; i < m_appList.size(); ++i) {
+        CToolVersion installed;
+        if (m_appList[i].name != record.name || !CToolVersion::Parse(m_appList[i].version, &installed))
+            continue;
+        if (version < installed)
+            Message(u"New version is lower than installed.", u"Warning");
+        else if (version == installed)
+            Message(u"Application has installed already.", u"Error");
+        else
+            AppInstall(static_cast<int>(i), package, record);
+        return;
+    }
+    AppInstall(-1, package, record);
 }
 
 void COtherToolEventImp::AppInstall(int index, const QString& package, const AppInf& record)
@@ -381,6 +395,8 @@ void COtherToolEventImp::Ret_AppInstall(int result, int imagesFailed, int index,
             Message(u"7z was not found. Please install the p7zip-full package.", u"Error");
         else if (result == TOOL_PACKAGE_UNSAFE)
             Message(u"The package was refused: it holds unsafe file names.", u"Error");
+        else if (result == TOOL_PACKAGE_TOO_LARGE)
+            Message(kTooLargeText, u"Error");
         else
             Message(u"Failed to install application.", u"Error");
         return;

@@ -67,11 +67,16 @@ public:
     void LoadAppList();
     bool SaveAppList();
 
-    // Installation.
-    bool SelectToolPackage(QString* path, AppInf* record, CToolVersion* version);
+    // Installation: the package is chosen here, its description read on the
+    // worker (Ret_ExamineToolPackage), then the user confirms and the worker
+    // installs it.
+    bool SelectToolPackage(QString* path);
+    void Ret_ExamineToolPackage(int result, const QString& package, const AppInf& record,
+                                const CToolVersion& version) override;
     void AppInstall(int index, const QString& package, const AppInf& record);
     void Ret_AppInstall(int result, int imagesFailed, int index, const AppInf& installed,
                         const AppInf& previous) override;
+    // A package is being examined or installed.
     bool IsInstalling() const { return m_bInstalling; }
 
     const std::vector<AppInf>& GetAppList() const { return m_appList; }

@@ -174,8 +174,8 @@ void CModifyPwdFileDlg::Submit()
 
 void CModifyPwdFileDlg::GetPasswords(std::string& newPassword, std::string& oldPassword) const
 {
-    newPassword = m_strNewPassword.substr(0, 32);
-    oldPassword = m_strOldPassword.substr(0, 63);
+    newPassword = CutUtf8(m_strNewPassword, 32);
+    oldPassword = CutUtf8(m_strOldPassword, 63);
 }
 
 void CModifyPwdFileDlg::ClearPasswords()

@@ -106,8 +106,17 @@ const char* SignalName(int sig)
 void WriteCrashReport(int sig, const siginfo_t* info)
 {
     if (g_dumpPath[0] == '\0') return;
-    int fd = ::open(g_dumpPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Only a report file of this user's own is written: never through a link
+    // at the name, into a pipe (which would hold the dying program), another
+    // user's file or a second name of one. It is emptied once it passed.
+    int fd = ::open(g_dumpPath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+        ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return;
+    }
     WriteText(fd, "Quillon crash report\nsignal: ");
     WriteNumber(fd, sig);
     WriteText(fd, " (");

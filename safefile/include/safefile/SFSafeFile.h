@@ -26,7 +26,9 @@ public:
     CSFReplaceFile(const CSFReplaceFile &) = delete;
     CSFReplaceFile &operator=(const CSFReplaceFile &) = delete;
 
-    // Creates the temporary file; false when it cannot.
+    // Creates the temporary file; false when it cannot, and so for a target
+    // that is no regular file (EISDIR), whose owner has no write bit (EACCES)
+    // or that this process may not write (access's errno).
     bool Open();
     // For a file another program makes (it refuses to write into one that
     // exists): reserves the temporary name and leaves nothing there. That

@@ -1,10 +1,13 @@
 #include "CorvalinkFixture.h"
+#include "support/FileTestSupport.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <unistd.h>
 
 using namespace corvatest;
 using Clock = std::chrono::steady_clock;
@@ -319,6 +322,31 @@ TEST_F(ConfigTest, OpenLogWritesCallsWithoutPasswords) {
   param.dwSize = 8;
   EXPECT_EQ(NetOpenLog(&param), 0);
   std::remove(path.c_str());
+}
+
+// A log name that holds no file of this user's own is not opened, and what
+// it names keeps its bytes.
+TEST_F(ConfigTest, OpenLogRefusesANameThatIsNoFileOfThisUsersOwn) {
+  sectest::TempDir dir;
+  const std::string path = dir / "corvalink.log";
+  const std::string victim = dir / "victim.txt";
+  NetLogOpenParam param{};
+  param.dwSize = sizeof(param);
+  std::strncpy(param.logFile, path.c_str(), sizeof(param.logFile) - 1);
+  for (const sectest::ForeignName& name : sectest::ForeignNames()) {
+    SCOPED_TRACE(name.what);
+    if (name.needsRoot && ::geteuid() != 0) continue;
+    std::remove(path.c_str());
+    sectest::WriteFile(victim, "kept");
+    ASSERT_TRUE(name.make(path, victim));
+    EXPECT_EQ(NetOpenLog(&param), 0);
+    Login(kIpc, "admin", "secret-password");
+    NetCloseLog();
+    EXPECT_EQ(sectest::ReadFile(victim), "kept");
+  }
+  std::remove(path.c_str());
+  EXPECT_EQ(NetOpenLog(&param), 1);
+  NetCloseLog();
 }
 
 } // namespace

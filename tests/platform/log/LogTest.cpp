@@ -1,4 +1,5 @@
 #include "log/Log.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -69,6 +71,36 @@ TEST_F(LogTest, CallsBeforeOpenAndAfterCloseAreDroppedQuietly)
     const auto lines = Lines();
     ASSERT_EQ(1u, lines.size());
     EXPECT_NE(std::string::npos, lines[0].find("[2] mid.cpp:7 while open x"));
+}
+
+// A log name that holds no file of this user's own is not opened: nothing is
+// written through a link, a second name, a pipe or into another user's file.
+TEST_F(LogTest, ALogNameThatIsNoFileOfThisUsersOwnIsNotOpened)
+{
+    fs::create_directories(fs::path(m_path).parent_path());
+    const std::string victim = (m_dir / "victim.txt").string();
+    for (const sectest::ForeignName& name : sectest::ForeignNames()) {
+        SCOPED_TRACE(name.what);
+        if (name.needsRoot && geteuid() != 0)
+            continue;
+        fs::remove(m_path);
+        sectest::WriteFile(victim, "kept");
+        ASSERT_TRUE(name.make(m_path, victim));
+        struct stat before
+        {};
+        ASSERT_EQ(0, lstat(m_path.c_str(), &before));
+        EXPECT_EQ(0, Open());
+        TraceLogLocation("a.cpp", 1, 2);
+        EXPECT_EQ(0, TraceLogPrint(0, "not written"));
+        TraceLogClose();
+        EXPECT_EQ("kept", sectest::ReadFile(victim));
+        struct stat after
+        {};
+        ASSERT_EQ(0, lstat(m_path.c_str(), &after));
+        EXPECT_EQ(before.st_size, after.st_size);
+    }
+    fs::remove(m_path);
+    EXPECT_EQ(1, Open());
 }
 
 TEST_F(LogTest, ReopeningAppendsAndAPrintWithoutLocationIsMarked)

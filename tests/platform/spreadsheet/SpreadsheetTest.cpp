@@ -495,6 +495,85 @@ TEST(Spreadsheet, SaveReportsItsOutcomeAndProtectsPasswordFiles)
     EXPECT_EQ(saves.back(), false);
 }
 
+// Results saved into a workbook the user may not write are refused with the
+// reason, and the workbook stays as it was, with its owner and mode: one its
+// owner made read-only (even for root, who may write any file), and another
+// user's in a folder the user may write into.
+TEST(Spreadsheet, AWorkbookTheUserMayNotWriteKeepsItsContentsOwnerAndMode)
+{
+    sectest::TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    const bool root = geteuid() == 0;
+    const uid_t other = 4321;
+    const struct
+    {
+        const char* what;
+        mode_t mode;
+        bool foreign; // owned by uid `other`, saved by yet another user
+    } cases[] = {{"read-only by its owner", 0444, false}, {"another user's", 0644, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.foreign && !root)
+            continue; // making another user's file, and being another user, take root
+        const std::string path = dir / (std::string(c.what) + ".xlsx");
+        {
+            Workbook old;
+            old.NewWorkbook();
+            old.ActiveSheet()->SetText(1, 1, "old");
+            ASSERT_TRUE(old.SaveAs(path));
+        }
+        const std::string before = sectest::ReadFile(path);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        const uid_t owner = c.foreign ? other : geteuid();
+        ASSERT_EQ(chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        auto save = [&path]() {
+            Workbook book;
+            book.NewWorkbook();
+            book.ActiveSheet()->SetText(1, 1, "results");
+            return book.SaveAs(path) ? std::string() : book.LastError();
+        };
+        std::string error;
+        if (c.foreign) {
+            // The user who saves: a uid of its own, so access() judges as for anyone.
+            int pipe[2];
+            ASSERT_EQ(::pipe(pipe), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(pipe[0]);
+                if (setgid(other + 1) != 0 || setuid(other + 1) != 0)
+                    _exit(3);
+                const std::string said = save();
+                (void)!::write(pipe[1], said.data(), said.size());
+                _exit(0);
+            }
+            ::close(pipe[1]);
+            char buffer[512];
+            for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+                error.append(buffer, static_cast<size_t>(n));
+            ::close(pipe[0]);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            error = save();
+        }
+        EXPECT_NE(error.find("cannot be written: Permission denied"), std::string::npos) << error;
+        EXPECT_EQ(before, sectest::ReadFile(path));
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(c.mode, st.st_mode & 07777);
+        EXPECT_EQ(owner, st.st_uid);
+    }
+    // Nothing was made beside them.
+    size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(root ? 2u : 1u, entries);
+}
+
 TEST(Spreadsheet, ColumnNames)
 {
     const std::vector<std::pair<int, std::string>> cases = {{1, "A"}, {26, "Z"}, {27, "AA"}, {40, "AN"}, {16384, "XFD"}};

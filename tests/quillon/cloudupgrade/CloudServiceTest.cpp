@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using cloudtest::CloudService;
@@ -213,6 +216,46 @@ TEST(CloudService, ALeftoverPartThatIsNotThePackageIsDroppedAndFetchedAgain)
         ASSERT_GT(requests.size(), before) << c.what;
         EXPECT_EQ(requests[before].range, c.first) << c.what;
         EXPECT_EQ(requests.back().range, c.last) << c.what;
+    }
+}
+
+// What lies at the part's name and is no regular file of this user with one
+// name (a link to a file elsewhere, a second name of one, a pipe, another
+// user's file): the download fails and writes nothing into it, with and
+// without a check that would have it continue the part.
+TEST(CloudService, APartThatIsNoFileOfThisUsersOwnIsNotWrittenThrough)
+{
+    CloudService cloud(1);
+    ASSERT_TRUE(cloud.Ready());
+    const std::string elsewhere = cloud.Dir() / "elsewhere.txt";
+    const std::string kept = "the user's own text, not to be overwritten";
+    for (const bool checked : {false, true}) {
+        for (const sectest::ForeignName& name : sectest::ForeignNames()) {
+            SCOPED_TRACE(std::string(name.what) + (checked ? ", checked" : ""));
+            if (name.needsRoot && ::geteuid() != 0)
+                continue;
+            sectest::WriteFile(elsewhere, kept);
+            if (checked) {
+                ASSERT_EQ(cloudtest::CheckPackage(0), cloud.PackageUrl());
+            }
+            const std::string path = cloud.Dir() / (std::string(name.what) + (checked ? "-checked" : ""));
+            ASSERT_TRUE(name.make(path + ".part", elsewhere));
+            struct stat before
+            {};
+            ASSERT_EQ(0, ::lstat((path + ".part").c_str(), &before));
+            Transfer t;
+            const int32_t handle = StartDownload(cloud.PackageUrl(), path, t);
+            ASSERT_GT(handle, 0);
+            EXPECT_EQ(t.WaitEnd(), CORVA_CLOUD_DOWNLOAD_FAILED);
+            NetStopCloudDownload(handle);
+            EXPECT_EQ(kept, sectest::ReadFile(elsewhere));
+            EXPECT_FALSE(std::ifstream(path).good());
+            struct stat after
+            {};
+            ASSERT_EQ(0, ::lstat((path + ".part").c_str(), &after));
+            EXPECT_EQ(before.st_mode, after.st_mode);
+            EXPECT_EQ(before.st_size, after.st_size);
+        }
     }
 }
 

@@ -590,6 +590,48 @@ TEST(DeviceCertificates, AChangedFileIsReadAgain)
     EXPECT_EQ(CDeviceCertificates::UNKNOWN, store.Judge("127.0.0.5:443", "EE"));
 }
 
+// A file is read again at the next question only while its time lies less
+// than the clock's tick behind now: one dated ahead (a clock set back, a file
+// from another machine) or long ago is read once.
+TEST(DeviceCertificates, OnlyAJustWrittenFileIsReadAtEveryQuestion)
+{
+    sectest::TempDir dir;
+    const struct
+    {
+        const char* what;
+        long long offsetMs; // the file's time from now
+        bool readAgain;
+    } cases[] = {
+        {"an hour ahead", 3600 * 1000, false},
+        {"a minute ahead", 60 * 1000, false},
+        {"a minute ago", -60 * 1000, false},
+        {"just now", -100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = dir / (std::string(c.what) + ".json");
+        sectest::WriteFile(file, "{\"Devices\": {\"127.0.0.5:443\": {\"SHA256\": \"AA\", \"Trusted\": true}}}");
+        timespec when[2];
+        clock_gettime(CLOCK_REALTIME, &when[0]);
+        const long long at = when[0].tv_sec * 1000LL + when[0].tv_nsec / 1000000 + c.offsetMs;
+        when[0].tv_sec = static_cast<time_t>(at / 1000);
+        when[0].tv_nsec = static_cast<long>(at % 1000) * 1000000;
+        when[1] = when[0];
+        ASSERT_EQ(0, utimensat(AT_FDCWD, file.c_str(), when, 0));
+        const CDeviceCertificates store(file);
+        const unsigned long long before = CDeviceCertificates::Reads();
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", "AA"));
+        EXPECT_EQ(CDeviceCertificates::TRUSTED, store.Judge("127.0.0.5:443", "AA"));
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        // Only a machine that stalled past the tick since the file's time
+        // makes the just written one old.
+        if (c.readAgain && now.tv_sec * 1000LL + now.tv_nsec / 1000000 - at >= 1900)
+            continue;
+        EXPECT_EQ(c.readAgain ? 2u : 1u, CDeviceCertificates::Reads() - before);
+    }
+}
+
 // The CA beside the program signs the virtual devices' web certificate: such a
 // device is trusted without a question.
 TEST_F(HttpClientTest, TheProgramsCaTrustsTheVirtualDevicesCertificate)
@@ -839,13 +881,24 @@ TEST_F(HttpClientTest, AReplyCutShortOrFramedWrongIsNoReply)
         {"the last chunk without its end", chunked + "c\r\nDevice=IPC-7\r\n0\r\n", HTTP_REPLY_BROKEN_OFF},
         {"chunk size zz", chunked + "zz\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
         {"chunk size -1", chunked + "-1\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
-        {"chunk size of sixteen f", chunked + "ffffffffffffffff\r\nDevice=IPC-7\r\n0\r\n\r\n",
-         HTTP_REPLY_MALFORMED},
-        {"a chunk size after its first", chunked + "7\r\nDevice=\r\nz5\r\nIPC-7\r\n0\r\n\r\n",
-         HTTP_REPLY_MALFORMED},
+        {"chunk size of sixteen f", chunked + "ffffffffffffffff\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
+        {"a chunk size after its first", chunked + "7\r\nDevice=\r\nz5\r\nIPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
         {"chunk data longer than its size", chunked + "7\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
         {"no chunk size", chunked + "\r\nDevice=IPC-7\r\n0\r\n\r\n", HTTP_REPLY_MALFORMED},
         {"a chunk past the reply bound", chunked + "100001\r\nDevice=IPC-7", HTTP_REPLY_TOO_LONG},
+        // Codings this client does not decode, before chunked or alone, and
+        // chunked twice: the framing is not taken for the body.
+        {"gzip, chunked", head + "Transfer-Encoding: gzip, chunked\r\n\r\nc\r\nDevice=IPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"gzip and chunked on two lines",
+         head + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\nc\r\nDevice=IPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"chunked, chunked", head + "Transfer-Encoding: chunked, chunked\r\n\r\nc\r\nDevice=IPC-7\r\n0\r\n\r\n",
+         HTTP_REPLY_MALFORMED},
+        {"gzip up to its close", head + "Transfer-Encoding: gzip\r\nConnection: close\r\n\r\nDevice=IPC-7",
+         HTTP_REPLY_MALFORMED},
+        {"chunked in capitals among blanks",
+         head + "Transfer-Encoding:  Chunked , \r\n\r\nc\r\nDevice=IPC-7\r\n0\r\n\r\n", nullptr},
         {"whole by its length", head + "Content-Length: 12\r\n\r\nDevice=IPC-7", nullptr},
         {"whole in chunks, an extension and a trailer",
          chunked + "7;part=1\r\nDevice=\r\n5 \r\nIPC-7\r\n0\r\nX-Check: 1\r\n\r\n", nullptr},

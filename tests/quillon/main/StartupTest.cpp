@@ -840,6 +840,54 @@ TEST(UserFolders, TheStartAnchorsARelativeHomeAndDropsRelativeFolders)
     EXPECT_STREQ("/h/abs", std::getenv("HOME"));
 }
 
+// A start with HOME unset or empty takes the user's home from the password
+// database, never the file system's root; a user without any home is refused
+// with the text a relative home gets.
+TEST(UserFolders, AnUnsetOrEmptyHomeIsTheUsersOwnAndNoHomeIsRefused)
+{
+    TestApp();
+    ScopedEnv env;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.Set(variable, nullptr);
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(nullptr, user);
+    const std::string own = user->pw_dir;
+    ASSERT_FALSE(own.empty());
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(home ? "empty" : "unset");
+        env.Set("HOME", home);
+        SettleUserFolderVariables();
+        ASSERT_NE(nullptr, std::getenv("HOME"));
+        EXPECT_EQ(own, std::getenv("HOME"));
+        EXPECT_EQ(own + "/.config/Quillon", UserConfigFolder());
+        EXPECT_EQ(own + "/.cache/Quillon", UserCacheFolder());
+        EXPECT_EQ("", UnusableUserFolder());
+    }
+    // A user the password database does not know, started without HOME.
+    if (geteuid() != 0)
+        return; // becoming another user takes root
+    uid_t unknown = 54321;
+    while (getpwuid(unknown))
+        ++unknown;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(unknown) != 0 || setuid(unknown) != 0)
+            _exit(3);
+        unsetenv("HOME");
+        SettleUserFolderVariables();
+        const QString text = QString::fromStdU16String(UnusableHomeText());
+        const bool refused = !std::getenv("HOME") && UnusableUserFolder() == ".config/Quillon" &&
+                             UserCacheFolder() == ".cache/Quillon" && text.startsWith("The program cannot use") &&
+                             text.endsWith("\n.config/Quillon");
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
 TEST(SingleInstance, UnusableFolderFails)
 {
     TestApp();

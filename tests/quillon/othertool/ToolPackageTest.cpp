@@ -2,6 +2,7 @@
 // packages that try to reach outside the program folder, bad descriptions,
 // upgrades that succeed and upgrades that fail half-way.
 #include "support/PackageTestSupport.h"
+#include "support/SevenZipTestSupport.h"
 
 #include "othertool/SevenZip.h"
 #include "othertool/ToolPackage.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
+
+#include <fstream>
 
 #include <unistd.h>
 
@@ -232,6 +235,77 @@ TEST_F(ToolPackageTest, AProgramFolderLinkedElsewhereIsNotWrittenThrough)
     EXPECT_EQ(TOOL_PACKAGE_UNSAFE, CToolPackage(m_program.path()).Install(package, record, kManual, nullptr));
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Program("NetTool.exe")));
+}
+
+// Packages that hold more than a tool: refused from their listing before
+// anything is unpacked (archives that declare gigabytes in a few bytes), or
+// while they unpack (a description whose real size passes its bound, a
+// gzip stream that claims less than it holds). Each bound from both sides:
+// a package just within it is not refused for its size.
+TEST_F(ToolPackageTest, PackagesPastAToolsBoundsAreRefused)
+{
+    using sevenziptest::DeclaredEntry;
+    const uint64_t entry = ToolPackageLimits::kMaxEntryBytes;
+    auto declared = [this](const QString& file, const std::vector<DeclaredEntry>& entries) {
+        const QString path = Work(file);
+        std::ofstream(path.toStdString(), std::ios::binary) << sevenziptest::DeclaredArchive(entries);
+        return path;
+    };
+    auto many = [&](size_t count) {
+        std::vector<DeclaredEntry> entries = sevenziptest::EmptyEntries(count - 1);
+        entries.push_back({"Config/AppInfo.xml", 100});
+        return entries;
+    };
+    // A description padded to about bytes.
+    auto padded = [this](const QString& file, uint64_t bytes) {
+        QByteArray xml = AppInfoXml("NetTool", "R1.0.0.2");
+        xml.append("<!--")
+            .append(QByteArray(static_cast<int>(bytes - static_cast<uint64_t>(xml.size()) - 7), 'p'))
+            .append("-->\n");
+        return Make7z(Work(file), {{"Config/AppInfo.xml", xml}});
+    };
+    const QString gzip = Work("gzip.7z");
+    ASSERT_TRUE(sevenziptest::ForgedGzip(gzip.toStdString(), 8u << 20, 100));
+    const struct
+    {
+        const char* what;
+        QString package;
+        int examined;  // what Examine gives
+        int installed; // what Install of a good record gives
+    } cases[] = {
+        {"a description of 1 GiB", declared("d.7z", {{"Config/AppInfo.xml", uint64_t(1) << 30}}),
+         TOOL_PACKAGE_TOO_LARGE, TOOL_PACKAGE_TOO_LARGE},
+        {"a tool of 1 GiB", declared("t.7z", {{"Config/AppInfo.xml", 100}, {"NetTool.exe", uint64_t(1) << 30}}),
+         TOOL_PACKAGE_TOO_LARGE, TOOL_PACKAGE_TOO_LARGE},
+        {"a file one byte past its bound", declared("e.7z", {{"Config/AppInfo.xml", 100}, {"NetTool.exe", entry + 1}}),
+         TOOL_PACKAGE_TOO_LARGE, TOOL_PACKAGE_TOO_LARGE},
+        {"files one byte past the bound in all",
+         declared("s.7z", {{"Config/AppInfo.xml", 100}, {"a", entry}, {"b", entry - 99}}), TOOL_PACKAGE_TOO_LARGE,
+         TOOL_PACKAGE_TOO_LARGE},
+        {"files at both bounds", declared("w.7z", {{"Config/AppInfo.xml", 100}, {"a", entry}, {"b", entry - 100}}),
+         TOOL_PACKAGE_FAILED, TOOL_PACKAGE_FAILED},
+        {"one entry too many", declared("m.7z", many(ToolPackageLimits::kMaxEntries + 1)), TOOL_PACKAGE_TOO_LARGE,
+         TOOL_PACKAGE_TOO_LARGE},
+        {"entries up to the bound", declared("n.7z", many(ToolPackageLimits::kMaxEntries)), TOOL_PACKAGE_FAILED,
+         TOOL_PACKAGE_FAILED},
+        {"a description past its own bound", padded("p.7z", ToolPackageLimits::kMaxDescriptionBytes + 4096),
+         TOOL_PACKAGE_TOO_LARGE, TOOL_PACKAGE_FAILED},
+        {"a description just within it", padded("q.7z", ToolPackageLimits::kMaxDescriptionBytes - 8192),
+         TOOL_PACKAGE_OK, TOOL_PACKAGE_FAILED},
+        {"a gzip stream named .7z", gzip, TOOL_PACKAGE_FAILED, TOOL_PACKAGE_FAILED},
+    };
+    AppInf good;
+    good.name = u"NetTool";
+    good.version = u"R1.0.0.2";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.package.isEmpty());
+        AppInf record;
+        CToolVersion version;
+        EXPECT_EQ(c.examined, CToolPackage(m_program.path()).Examine(c.package, 0, &record, &version));
+        EXPECT_EQ(c.installed, CToolPackage(m_program.path()).Install(c.package, good, kManual, nullptr));
+        EXPECT_TRUE(ProgramFiles().isEmpty()) << ProgramFiles().join(' ').toStdString();
+    }
 }
 
 TEST_F(ToolPackageTest, MissingSevenZipIsReportedAsSuch)

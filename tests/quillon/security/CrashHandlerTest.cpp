@@ -62,6 +62,36 @@ TEST_F(CrashHandlerTest, UnhandledFaultWritesPrivateReport)
     EXPECT_NE(report.find("backtrace:"), std::string::npos);
 }
 
+// What lies at the report's name and is no file of this user's own with one
+// name is not written: a link's or second name's file keeps its bytes, and a
+// pipe does not hold the dying program.
+TEST_F(CrashHandlerTest, AReportNameThatIsNoFileOfThisUsersOwnIsNotWritten)
+{
+    const std::string victim = dir_ / "victim.txt";
+    for (const sectest::ForeignName& name : sectest::ForeignNames()) {
+        SCOPED_TRACE(name.what);
+        if (name.needsRoot && ::geteuid() != 0)
+            continue;
+        std::filesystem::remove_all(dir_ / "dumps");
+        std::filesystem::create_directories(dir_ / "dumps");
+        sectest::WriteFile(victim, "kept");
+        const std::string path = GetCrashDumpPath();
+        ASSERT_TRUE(name.make(path, victim));
+        struct stat before {};
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        EXPECT_EXIT(
+            {
+                InstallCrashHandler(true);
+                WriteNull(nullptr, nullptr);
+            },
+            ::testing::ExitedWithCode(1), "");
+        EXPECT_EQ("kept", sectest::ReadFile(victim));
+        struct stat after {};
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(before.st_size, after.st_size);
+    }
+}
+
 TEST_F(CrashHandlerTest, GuardedRunEndsWithCodeTwo)
 {
     EXPECT_EXIT(RunWithCrashVectored(Divide, nullptr, nullptr), ::testing::ExitedWithCode(2), "");

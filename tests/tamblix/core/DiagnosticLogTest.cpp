@@ -2,6 +2,7 @@
 // rotation, the callback queue, enter/leave lines and wide prints.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -137,6 +138,34 @@ TEST_F(DiagnosticLog, RotationCopiesToNumberedFilesInTurn) {
   EXPECT_NE(first.find("record3"), std::string::npos);
   EXPECT_EQ(first.find("record1"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir_ / "3_rot.log"));
+}
+
+// A log or rotation name that holds no file of the host's own (a link to a
+// file elsewhere, a second name of one) is never written through.
+TEST_F(DiagnosticLog, ALogNameThatIsNoFileOfItsOwnIsNotWrittenThrough) {
+  const fs::path victim = dir_ / "victim.txt";
+  const struct {
+    const char* what;
+    int (*make)(const char* target, const char* at);
+  } names[] = {{"a link", ::symlink}, {"a second name", ::link}};
+  for (const auto& n : names) {
+    for (const char* at : {"own.log", "1_own.log"}) {
+      SCOPED_TRACE(std::string(n.what) + " at " + at);
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+      std::ofstream(victim) << "kept";
+      ASSERT_EQ(0, n.make(victim.c_str(), (dir_ / at).c_str()));
+      LogSettings s = Settings("own.log");
+      s.maxFileSizeKB = 1;
+      s.maxFileCount = 2;
+      ASSERT_EQ(LogInit(&s), 0);
+      LogSetSource("o.cpp", 1, 0);
+      const std::string filler(1100, 'x');
+      for (int i = 1; i <= 3; ++i) LogPrintf("record%d %s", i, filler.c_str());
+      LogClose();
+      EXPECT_EQ("kept", ReadAll(victim));
+    }
+  }
 }
 
 TEST_F(DiagnosticLog, TheDefaultPathLiesBesideTheExecutable) {

@@ -3,10 +3,13 @@
 // real loop 3 and its result on loop 1. Dialogs are answered by the test.
 #include "support/PackageTestSupport.h"
 #include "support/ProgramAppTestSupport.h"
+#include "support/SevenZipTestSupport.h"
 
-#include "othertool/ui/OtherToolEventImp.h"
+#include "othertool/SevenZip.h"
 #include "othertool/ToolCatalogue.h"
 #include "othertool/ToolPackage.h"
+#include "othertool/ui/OtherToolEventImp.h"
+#include "threadtaskbase/SFConcreteTask.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "threadtaskbase/SFSystem.h"
 #include "threadtaskbase/SFThreadEx_Qt.h"
@@ -24,6 +27,12 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
 
 // The page's default message box is never reached here: every test answers
 // through SetMessageBox.
@@ -98,7 +107,11 @@ protected:
         QDir(m_program.path()).mkpath(QStringLiteral("Config"));
         WriteCatalogue({});
     }
-    void TearDown() override { m_page.reset(); }
+    void TearDown() override
+    {
+        m_page.reset();
+        CSevenZip::SetProgram(QStringLiteral("7z"));
+    }
 
     void WriteCatalogue(const std::vector<AppInf>& list)
     {
@@ -363,8 +376,24 @@ TEST_F(OtherToolPageTest, ClicksWaitForTheRunningInstallation)
 {
     WriteCatalogue({Tool("Old", "R1.0.0.1")});
     OpenPage();
+    // The installation waits on loop 3 behind a task of the test's, posted
+    // as the question is answered, until the clicks below are done.
+    std::atomic<bool> release{false};
+    auto messageBox = [this, &release](const char16_t* text, const char16_t* title, int) {
+        m_messages.push_back(QString::fromStdU16String(title) + ": " + QString::fromStdU16String(text));
+        if (std::u16string(title) == u"Confirm")
+            CSFMessageLoopManager::Instance()->GetLoop(ML_SDK)->PostTask(
+                std::make_shared<CSFConcreteTask<COtherToolEventImp>>([&release]() {
+                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                    while (!release && std::chrono::steady_clock::now() < end)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }));
+        return m_answer;
+    };
+    m_page->SetMessageBox(messageBox);
     m_package = Package("a.7z", "NetTool", "R1.0.0.2");
     m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 1);
+    ASSERT_TRUE(PumpUntil([this] { return m_page->GetAppList().size() == 2; }));
     ASSERT_TRUE(m_page->IsInstalling());
     EXPECT_FALSE(Enabled(m_page->GetToolButton(1)));
     EXPECT_FALSE(Visible(m_page->GetToolButton(2)));
@@ -377,9 +406,55 @@ TEST_F(OtherToolPageTest, ClicksWaitForTheRunningInstallation)
     EXPECT_EQ(QStringList({refusal, refusal, refusal}), m_messages);
     EXPECT_EQ(0, m_page->GetEditToggle()->GetCheck());
     EXPECT_FALSE(m_page->IsEditMode());
+    release = true;
     ASSERT_TRUE(PumpUntil([this] { return !m_page->IsInstalling(); }));
     EXPECT_EQ(2u, m_page->GetAppList().size());
     EXPECT_TRUE(Visible(m_page->GetToolButton(2)));
+}
+
+// A package past a tool's bounds is refused through the "Add" tile with its
+// reason, and nothing is installed: one that declares a 1 GiB program in a
+// few bytes, and one whose description is larger than a description may be.
+TEST_F(OtherToolPageTest, APackageLargerThanAToolIsRefusedWithItsReason)
+{
+    OpenPage();
+    const QString bomb = m_work.path() + "/bomb.7z";
+    std::ofstream(bomb.toStdString(), std::ios::binary)
+        << sevenziptest::DeclaredArchive({{"Config/AppInfo.xml", 600}, {"NetTool.exe", uint64_t(1) << 30}});
+    QByteArray xml = AppInfoXml("NetTool", "R1.0.0.2");
+    xml.append("<!--").append(QByteArray(2 << 20, 'p')).append("-->\n");
+    ClickAdd(bomb);
+    ClickAdd(Make7z(m_work.path() + "/description.7z", {{"Config/AppInfo.xml", xml}}));
+    const QString refusal = "Error: The package was refused: it holds more than a tool package can (1000 files, "
+                            "256 MB a file, 512 MB in all).";
+    EXPECT_EQ(QStringList({refusal, refusal}), m_messages);
+    EXPECT_TRUE(m_page->GetAppList().empty());
+    EXPECT_FALSE(QFileInfo::exists(m_program.path() + "/NetTool.exe"));
+}
+
+// The description is read off the window's thread: while 7z unpacks it (here
+// a 7z that does not end by itself) the click has returned and the window
+// answers, refusing what would change the list until the examination ends.
+TEST_F(OtherToolPageTest, TheWindowAnswersWhileAPackageIsExamined)
+{
+    OpenPage();
+    QTemporaryDir bin;
+    const std::string pidFile = bin.path().toStdString() + "/7z.pid";
+    CSevenZip::SetProgram(QString::fromStdString(sevenziptest::SlowSevenZip(bin.path().toStdString(), pidFile, "e")));
+    m_package = Package("a.7z", "NetTool", "R1.0.0.2");
+    m_page->BTN_OnClicked(OTHERTOOL_ID_TOOL + 0);
+    const long pid = sevenziptest::WaitForPidFile(pidFile, 60000);
+    ASSERT_GT(pid, 0);
+    EXPECT_FALSE(sevenziptest::ProcessEnded(pid)) << "the click returned only once 7z had ended";
+    EXPECT_TRUE(m_page->IsInstalling());
+    m_page->GetEditToggle()->SetCheck(1);
+    m_page->RADIO_OnClicked(1, OTHERTOOL_ID_EDIT, POINT());
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(PumpUntil([this] { return !m_page->IsInstalling(); }));
+    EXPECT_EQ(QStringList({"Attention: Installing application, please wait...", "Error: Invalid version format."}),
+              m_messages);
+    EXPECT_TRUE(m_page->GetAppList().empty());
+    EXPECT_TRUE(Visible(m_page->GetToolButton(0)));
 }
 
 TEST_F(OtherToolPageTest, PageLooksFinished)
