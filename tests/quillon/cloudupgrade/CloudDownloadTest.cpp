@@ -139,7 +139,7 @@ TEST_F(CloudDownload, StoppingOneDeviceOfASharedTransferEndsEveryDeviceOnIt)
     logic->StartAllDownloads();
     ASSERT_TRUE(loops.RunUntil([&] {
         const DOWNLOADTASK& t = logic->DownloadTasks()[0];
-        return !t.bStartPending && t.lDownloadID > 1;
+        return !t.bStartPending && t.lDownloadID > 0; // the transfer's handle (the first is 1)
     }));
     const int32_t handle = logic->DownloadTasks()[0].lDownloadID;
     // The transfer's first progress: each device on it holds the transfer's handle.
