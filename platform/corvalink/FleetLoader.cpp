@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -41,6 +42,16 @@ const char* const kReportedCountFields[] = {
 const size_t kReportedCountFieldCount = sizeof(kReportedCountFields) / sizeof(kReportedCountFields[0]);
 
 namespace {
+
+// What a fleet read takes besides its text. A read aside may still run while
+// the program ends: made as the library loads, these go only after the
+// library's end has waited for that read (made at their first use, they went
+// before it, under the read).
+const Json::Value kNoObject(Json::objectValue);
+const std::map<std::string, int> kClassCodes = {
+    {"IPC", 4},  {"NVS", 5},  {"SD", 6},   {"DVR", 10}, {"VANTREL", 12}, {"NVR", 13}, {"ORSK", 25}, {"ZAL", 27},
+    {"ZDO", 33}, {"ZDH", 34}, {"ZDT", 35}, {"ZDS", 36}, {"ZDNC", 37},   {"POMEL", 41}, {"ZDA", 44}};
+const std::set<std::string> kLoginRefusals = {"", "blocklist", "busy", "maxConnections", "security"};
 
 // Thrown inside the loader only; LoadText turns it into the error text.
 struct FleetError {
@@ -80,8 +91,7 @@ bool ReadBool(const Json::Value& obj, const char* member, const std::string& whe
 }
 
 const Json::Value& ReadObject(const Json::Value& obj, const char* member, const std::string& where) {
-  static const Json::Value empty(Json::objectValue);
-  if (!obj.isMember(member)) return empty;
+  if (!obj.isMember(member)) return kNoObject;
   const Json::Value& v = obj[member];
   if (!v.isObject()) Fail(Join(where, member), "expected an object");
   return v;
@@ -127,11 +137,8 @@ bool IsDoorPhoneType(const std::string& type) {
 
 // Device class numbers as the program's device-type helpers know them.
 int ClassCodeOf(const std::string& cls) {
-  static const std::map<std::string, int> codes = {
-      {"IPC", 4},  {"NVS", 5},  {"SD", 6},   {"DVR", 10}, {"VANTREL", 12}, {"NVR", 13}, {"ORSK", 25}, {"ZAL", 27},
-      {"ZDO", 33}, {"ZDH", 34}, {"ZDT", 35}, {"ZDS", 36}, {"ZDNC", 37},   {"POMEL", 41}, {"ZDA", 44}};
-  auto it = codes.find(cls);
-  return it == codes.end() ? 0 : it->second;
+  auto it = kClassCodes.find(cls);
+  return it == kClassCodes.end() ? 0 : it->second;
 }
 
 uint32_t ReadDate(const Json::Value& obj, const std::string& where) {
@@ -340,8 +347,7 @@ void ReadDevice(const Json::Value& dev, const std::string& where, VirtualDevice&
   d.delayMs = ReadInt(faults, "delayMs", fw, 0, 0, 600000);
   d.dropAfterCalls = ReadInt(faults, "dropAfterCalls", fw, 0, 0, INT_MAX);
   d.refuseLogin = ReadString(faults, "refuseLogin", fw, "", 32);
-  static const std::set<std::string> refusals = {"", "blocklist", "busy", "maxConnections", "security"};
-  if (!refusals.count(d.refuseLogin))
+  if (!kLoginRefusals.count(d.refuseLogin))
     Fail(Join(fw, "refuseLogin"), "expected \"blocklist\", \"busy\", \"maxConnections\" or \"security\"");
   const Json::Value& refused = faults["refuseWrites"];
   if (!refused.isNull() && !refused.isArray()) Fail(Join(fw, "refuseWrites"), "expected an array of texts");

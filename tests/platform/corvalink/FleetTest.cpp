@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -288,6 +289,30 @@ struct CountingSearch {
 };
 
 } // namespace
+
+// A program that ends while the fleet is read aside (a quit at the start)
+// ends cleanly: the library's end waits for the read, and what the read takes
+// besides its text is still there while the program's other ends take their
+// time (here an end made after the library's and before the first fleet read's).
+// In a program of its own, so that nothing else of this one is made before.
+TEST(FleetFileTest, AnExitWhileTheFleetIsReadAsideEndsCleanly) {
+  const std::string path = (std::filesystem::current_path() / WriteLargeFleet(30000)).string();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        NetCleanup();
+        struct SlowEnd {
+          ~SlowEnd() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+        };
+        static SlowEnd slowEnd;
+        if (CorvaLoadFleet(path.c_str()) != 1 || CorvaGetDeviceCount() != 30000) std::_Exit(3);
+        NetCleanup();
+        NetInit(nullptr, nullptr); // the read starts aside
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::remove(path.c_str());
+}
 
 // A quit while the fleet is read aside, or while the read fleet waits to be
 // put in use by a search: the clean-up returns with the read still held, the

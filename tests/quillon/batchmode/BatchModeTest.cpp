@@ -29,6 +29,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -57,6 +58,28 @@ std::string MacOf(const std::string& ip)
 {
     auto found = SearchAddresses({ip});
     return found.empty() ? std::string() : std::string(found[0].mac);
+}
+
+// Whether the call log holds a call to the device at ip.
+bool Reached(const char* ip)
+{
+    for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
+        CorvaCallLogEntry entry{};
+        if (CorvaGetCallLogEntry(i, &entry) && std::string(entry.name) == ip)
+            return true;
+    }
+    return false;
+}
+
+// The default fleet with the device at ip answering every call after delayMs.
+void LoadFleetWithSlowDevice(const char* ip, int delayMs)
+{
+    Json::Value fleet;
+    std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
+    for (Json::Value& device : fleet["devices"])
+        if (device["ip"] == ip)
+            device["faults"]["delayMs"] = delayMs;
+    ASSERT_EQ(CorvaLoadFleetText(fleet.toStyledString().c_str()), 1);
 }
 
 class BatchModeTest : public ::testing::Test
@@ -90,6 +113,32 @@ protected:
         read(book, rows);
         book.CloseExcel();
         return rows;
+    }
+    // The program's exit while run (a whole batch, on a thread of its own)
+    // is in the row of the device at ip: once the device has answered a call,
+    // the batch is stopped and, when cut, the device library is ended under
+    // the row as the main window does when its wait for the batch runs out.
+    // The batch's end has run on loop 1 on return.
+    void ExitWhileRowRuns(const char* ip, bool cut, const std::function<void()>& run)
+    {
+        CorvaClearCallLog();
+        view->messages.clear();
+        ASSERT_TRUE(TryBeginBatch());
+        std::thread batch(run);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Reached(ip) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        bool ended = false;
+        const bool stopping = StopBatchForExit([&ended]() { ended = true; });
+        if (cut) {
+            CutBatchForExit();
+            NetCleanup();
+        }
+        batch.join();
+        loops.RunAll();
+        EXPECT_TRUE(stopping);
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(IsBatchRunning());
     }
     // The run as the batch tab starts it: flag set, then the end message.
     void ExpectEnded(const std::u16string& message)
@@ -653,12 +702,7 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
     for (const Case c : {Case{"row ends within the wait", false}, Case{"wait runs out", true}}) {
         SCOPED_TRACE(c.name);
         // The second device answers slowly, so that the exit comes while its row runs.
-        Json::Value fleet;
-        std::ifstream(QUILLON_DEFAULT_FLEET) >> fleet;
-        for (Json::Value& device : fleet["devices"])
-            if (device["ip"] == "192.168.1.102")
-                device["faults"]["delayMs"] = c.cut ? 900 : 400; // below the user query's wait of 1000 ms
-        ASSERT_EQ(CorvaLoadFleetText(fleet.toStyledString().c_str()), 1);
+        LoadFleetWithSlowDevice("192.168.1.102", c.cut ? 900 : 400); // below the user query's wait of 1000 ms
         ASSERT_TRUE(WriteBatchModeTemplate(path, nullptr));
         Fill(5,
              {
@@ -672,35 +716,9 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
              });
         auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
         ASSERT_EQ(rows.size(), 6u);
-        CorvaClearCallLog();
-        view->messages.clear();
-        ASSERT_TRUE(TryBeginBatch());
-        std::thread run([&]() { controller->StartModifyPwd(rows); });
-        auto reached = [](const char* ip) {
-            for (int i = 0; i < CorvaGetCallLogCount(); ++i) {
-                CorvaCallLogEntry entry{};
-                if (CorvaGetCallLogEntry(i, &entry) && std::string(entry.name) == ip)
-                    return true;
-            }
-            return false;
-        };
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reached("192.168.1.102") && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        bool ended = false;
-        const bool stopping = StopBatchForExit([&ended]() { ended = true; });
-        if (c.cut) {
-            // What the main window does when its wait for the batch runs out.
-            CutBatchForExit();
-            NetCleanup();
-        }
-        run.join();
-        ASSERT_TRUE(stopping);
-        loops.RunAll();
-        EXPECT_TRUE(ended);
-        EXPECT_FALSE(IsBatchRunning());
+        ExitWhileRowRuns("192.168.1.102", c.cut, [&]() { controller->StartModifyPwd(rows); });
         EXPECT_TRUE(view->messages.empty());
-        EXPECT_FALSE(reached("192.168.1.120")); // the rows after the stop never log in
+        EXPECT_FALSE(Reached("192.168.1.120")); // the rows after the stop never log in
 
         EXPECT_EQ(rows[2].nSecondResultCode, kBatchChangeNotRequested);
         EXPECT_EQ(rows[3].nResultCode, kBatchChangeNotRequested);
@@ -735,6 +753,117 @@ TEST_F(BatchModeTest, AnExitStopsTheRunBeforeItsNextRowAndWritesWhatRan)
         EXPECT_FALSE(BatchStoppedForExit());
         EXPECT_FALSE(BatchCutByExit());
         EndBatch();
+        NetCleanup();
+        NetInit(nullptr, nullptr);
+    }
+}
+
+// Every kind of batch row that the exit's wait runs out on: the device
+// library ends under the row, and its result reads the exit's own text, not
+// the failure of the broken call.
+TEST_F(BatchModeTest, ARowOfAnyKindCutByTheExitSaysSo)
+{
+    const char* const ip = "192.168.1.102";
+    // A row of the configuration sheets, made as their readers make it.
+    auto account = [this, ip](auto& row) {
+        row.nPort = 37777;
+        CopyFixedText(row.szUserName, "vader");
+        CopyFixedText(row.szPassword, kPw);
+        CopyFixedText(row.szIP, ip);
+        CopyFixedText(row.szExcelPath, path);
+    };
+    const std::string description =
+        R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
+            "params":{"name":"General","applymode":false,"keyArray":[
+            {"key":"params#table#MachineName","type":"string"}]}})";
+    struct Case
+    {
+        const char* kind;
+        int sheet, column; // the row's result cell, in row 2
+        std::function<void()> run; // the batch of the one row, to its end
+    };
+    const Case cases[] = {
+        {"IP filter", 2, 17,
+         [&]() {
+             Fill(2, {{ip, "#37777", "vader", kPw, "10.9.0.1", "10.9.0.2"}});
+             auto rows = ReadRows<IpFilterRows>([](CSaveBatchToExcel& b, IpFilterRows& r) { b.ReadAllowListSheet(r); });
+             controller->SetAddWhiteList(rows);
+         }},
+        {"Modify IP", 4, 8,
+         [&]() {
+             Fill(4, {{ip, "#37777", "vader", kPw, "192.168.1.202", "255.255.255.0", "192.168.1.1"}});
+             auto rows = ReadRows<ModifyIpRows>([](CSaveBatchToExcel& b, ModifyIpRows& r) { b.ReadModifyIPSheet(r); });
+             controller->StartModifyIP(rows);
+         }},
+        {"password", 5, 11,
+         [&]() {
+             Fill(5, {{ip, "#37777", "vader", kPw, "TRUE", "NewAdmin#2", "FALSE"}});
+             auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
+             controller->StartModifyPwd(rows);
+         }},
+        {"Encode", 6, 8,
+         [&]() {
+             Fill(6, {{ip, "#37777", "vader", kPw, "H.264", "true", "#2048"}});
+             auto rows = ReadRows<EncodeRows>([](CSaveBatchToExcel& b, EncodeRows& r) { b.ReadEncodeSheet(r); });
+             controller->ConfigEncode(rows);
+         }},
+        {"common configuration", 7, 6,
+         [&]() {
+             Fill(7, {{ip, "#37777", "vader", kPw, "Cam Cut"}});
+             auto rows = ReadRows<F6ConfigRows>(
+                 [](CSaveBatchToExcel& b, F6ConfigRows& r) { b.ReadF6ConfigSheet(r, std::vector<std::string>(), 1); });
+             controller->F6CommonConfig(rows, {}, description);
+         }},
+        {"titles", 7, 18,
+         [&]() {
+             OsdRows rows(1);
+             account(rows[0]);
+             rows[0].bChannelTitleEnable = 1;
+             CopyFixedText(rows[0].szChannelTitle, "Cut gate");
+             controller->ConfigOSD(rows);
+             loops.RunSdk();
+         }},
+        {"reboot plan", 8, 10,
+         [&]() {
+             RebootRows rows(1);
+             account(rows[0]);
+             rows[0].bAutoRebootEnable = 1;
+             rows[0].nAutoRebootDay = 2;
+             rows[0].nAutoRebootHour = 3;
+             controller->ConfigReboot(rows);
+             loops.RunSdk();
+         }},
+        {"platform access", 9, 14,
+         [&]() {
+             VspGaysRows rows(1);
+             account(rows[0]);
+             rows[0].Enable = 1;
+             rows[0].nResultColumn = 14;
+             controller->ConfigVSP_GAYS(rows);
+             loops.RunSdk();
+         }},
+        {"analyse switches", 10, 12,
+         [&]() {
+             BATCH_ANALYSE_OPTIONS options{};
+             options.nSelectCount = 1;
+             options.bQxrsConfig = 1;
+             controller->SetAnalyseRuleOptions(options);
+             AnalyseRuleRows rows(1);
+             account(rows[0]);
+             rows[0].nQxrsMode = 2;
+             rows[0].nChannelCount = 1;
+             rows[0].nResultColumn = 12;
+             controller->Task_Config_AnalyseRule_Enable(rows);
+             loops.RunSdk();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LoadFleetWithSlowDevice(ip, 900); // below the shortest wait of a row's calls, 1000 ms
+        ASSERT_TRUE(WriteBatchModeTemplate(path, nullptr));
+        ExitWhileRowRuns(ip, true, c.run);
+        EXPECT_EQ(Cell(c.sheet, 2, c.column), "Stopped by the program's exit while the device was being set; whether "
+                                              "the device took the change is not known.");
         NetCleanup();
         NetInit(nullptr, nullptr);
     }

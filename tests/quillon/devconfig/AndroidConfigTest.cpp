@@ -64,6 +64,9 @@ protected:
         settings.packDeadlineMs = 20000; // only a panel that never finishes meets it
         logic->SetSettings(settings);
         WriteAdb(true);
+        // Each test's own empty folder: what an earlier test left there (a folder
+        // in place of the log) is not this test's.
+        QDir("out").removeRecursively();
         QDir().mkpath("out");
         folder = QFileInfo("out").canonicalFilePath().toStdString();
     }

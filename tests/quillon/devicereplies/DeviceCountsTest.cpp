@@ -371,22 +371,46 @@ TEST_F(DeviceCountsTest, AMonitorHasUpTo64Zones)
 }
 
 // The channel bound from both sides, on a type-20 recorder whose states are
-// not asked: 4096 channels are a count (the encode page takes 1024 of them),
-// 4097 are no
+// not asked: 0 and 4096 channels are counts (the encode page takes 1024 of
+// them), 4097 are none.
 TEST_F(DeviceCountsTest, ALoginsChannelCountIsACountUpTo4096)
 {
-    Load("192.168.7.12", "DevLoginOutput.channelCount", kMaxLoginChannels);
-    Login("192.168.7.12", DEVSGROUP_CONFIG, 1, kPassword, true, kUser);
-    EXPECT_EQ(static_cast<size_t>(kMaxLoginChannels), session->GetChannelStates().size());
-    EXPECT_EQ(1024, session->GetChannelCount());
-    EXPECT_EQ(ChannelReadFailure::None, session->GetChannelReadFailure());
-    EXPECT_FALSE(host->Has("ChannelReadFailed 1"));
+    const struct
+    {
+        int32_t count;
+        size_t states;
+        int32_t pageChannels;
+        ChannelReadFailure failure;
+    } rows[] = {
+        {0, 0, 0, ChannelReadFailure::None},
+        {kMaxLoginChannels, static_cast<size_t>(kMaxLoginChannels), 1024, ChannelReadFailure::None},
+        {kMaxLoginChannels + 1, 0, 0, ChannelReadFailure::CountRefused},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.count);
+        host->events.clear();
+        Load("192.168.7.12", "DevLoginOutput.channelCount", row.count);
+        Login("192.168.7.12", DEVSGROUP_CONFIG, 1, kPassword, true, kUser);
+        EXPECT_EQ(row.states, session->GetChannelStates().size());
+        EXPECT_EQ(row.pageChannels, session->GetChannelCount());
+        EXPECT_EQ(row.failure, session->GetChannelReadFailure());
+        EXPECT_EQ(row.failure == ChannelReadFailure::CountRefused, host->Has("ChannelReadFailed 1"));
+    }
+}
 
-    Load("192.168.7.12", "DevLoginOutput.channelCount", kMaxLoginChannels + 1);
-    Login("192.168.7.12", DEVSGROUP_CONFIG, 1, kPassword, true, kUser);
-    EXPECT_TRUE(session->GetChannelStates().empty());
-    EXPECT_EQ(0, session->GetChannelCount());
-    EXPECT_EQ(ChannelReadFailure::CountRefused, session->GetChannelReadFailure());
+// An access controller's door count is the session's channel count, in place
+// of the channels its login reports, and no door is a count as well.
+TEST_F(DeviceCountsTest, AControllersDoorsAreItsChannelsNoneIncluded)
+{
+    for (Json::Value& device : fleet["devices"])
+        if (device["ip"] == "192.168.7.23")
+            device["videoInputs"] = 4; // the login's channel count
+    for (const int32_t doors : {0, 2}) {
+        SCOPED_TRACE(doors);
+        Load("192.168.7.23", "tagNET_OUT_AC_CAPS.nChannels", doors);
+        Login("192.168.7.23", DEVSGROUP_ACS, 0x20, kPassword, false, kUser);
+        EXPECT_EQ(doors, session->GetLoginChannelCount());
+    }
 }
 
 } // namespace

@@ -336,6 +336,31 @@ TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)
     EXPECT_EQ(host->pwdReset->rows.size(), 3u);
 }
 
+// An IP change moves a device on both lists: the reset list finds it at its
+// new address only, so a device found at the old one clashes with nothing
+// there, and one found at the new one is marked with it.
+TEST_F(DeviceListTest, AMovedDeviceClashesOnTheResetListAtItsNewAddressOnly)
+{
+    DeviceInfoPtr moved = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
+    list->Task_InsertDevice(moved);
+    ASSERT_EQ(list->GetResetList().size(), 1u);
+    ASSERT_TRUE(list->MoveListedDevice("aa:bb:cc:00:00:01", "192.168.1.10", "192.168.1.77", "255.255.255.0",
+                                       "192.168.1.1"));
+    loops.RunAll();
+
+    DeviceInfoPtr atOld = MakeAnswer("aa:bb:cc:00:00:02", "192.168.1.10", 1);
+    list->Task_InsertDevice(atOld);
+    EXPECT_FALSE(atOld->addressConflict);
+    EXPECT_FALSE(moved->addressConflict);
+    EXPECT_EQ(host->pwdReset->conflicts, std::vector<std::string>{});
+
+    DeviceInfoPtr atNew = MakeAnswer("aa:bb:cc:00:00:03", "192.168.1.77", 1);
+    list->Task_InsertDevice(atNew);
+    EXPECT_TRUE(atNew->addressConflict);
+    EXPECT_EQ(host->pwdReset->conflicts, std::vector<std::string>{"192.168.1.77 aa:bb:cc:00:00:01"});
+    EXPECT_EQ(list->GetResetList().size(), 3u);
+}
+
 // The loopback addresses that the search falls back on are no segment of a
 // device: a device only they would match keeps the library's local address.
 TEST_F(DeviceListTest, ResetListSkipsLoopbackLocalAddresses)

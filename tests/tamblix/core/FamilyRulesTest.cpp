@@ -59,16 +59,16 @@ Json::Value ReadModifyWrite(const char* name, const std::string& reply, uint32_t
   return ParseJson(Pack(name, record.data(), size, 1 << 24));
 }
 
-// The linkage members named `name` anywhere in the tree that hold null.
-void CollectNull(const Json::Value& v, const char* name, const std::string& at, std::vector<std::string>& out) {
+// The members named `name` anywhere in the tree, with what they hold.
+void CollectMembers(const Json::Value& v, const char* name, const std::string& at, std::vector<std::string>& out) {
   if (v.isObject()) {
     for (const std::string& m : v.getMemberNames()) {
-      if (m == name && v[m].isNull()) out.push_back(at + m);
-      CollectNull(v[m], name, at + m + ".", out);
+      if (m == name) out.push_back(at + m + "=" + JsonWriteText(v[m]));
+      CollectMembers(v[m], name, at + m + ".", out);
     }
   } else if (v.isArray()) {
     for (Json::ArrayIndex i = 0; i < v.size(); ++i)
-      CollectNull(v[i], name, at + "[" + std::to_string(i) + "].", out);
+      CollectMembers(v[i], name, at + "[" + std::to_string(i) + "].", out);
   }
 }
 
@@ -105,8 +105,9 @@ void SensorLinkage(unsigned char* record, std::vector<std::vector<char>>&) {
 }  // namespace
 
 // A reply read into the caller's record and written back (the program's
-// read-modify-write) sends no linkage member the record does not hold.
-TEST(FamilyRules, EmptyLinkageTitleListsAreNotSentAsNull) {
+// read-modify-write) sends no linkage member the record does not hold: with
+// every title list empty, neither title member goes out, as null or as [].
+TEST(FamilyRules, EmptyLinkageTitleListsAreNotSent) {
   struct Row {
     const char* name;
     const char* table;  // LINK stands for the linkage member
@@ -145,10 +146,10 @@ TEST(FamilyRules, EmptyLinkageTitleListsAreNotSentAsNull) {
     SCOPED_TRACE(r.name);
     const Json::Value packed = ReadModifyWrite(r.name, Reply(With(r.table)), r.size, r.sizeWord, r.prepare);
     ASSERT_FALSE(packed.isNull());
-    std::vector<std::string> nulls;
-    CollectNull(packed, "SnapshotTitle", "", nulls);
-    CollectNull(packed, "VideoTitle", "", nulls);
-    EXPECT_EQ(nulls, std::vector<std::string>{});
+    std::vector<std::string> titles;
+    CollectMembers(packed, "SnapshotTitle", "", titles);
+    CollectMembers(packed, "VideoTitle", "", titles);
+    EXPECT_EQ(titles, std::vector<std::string>{});
     EXPECT_NE(JsonWriteText(packed).find("\"RecordEnable\":true"), std::string::npos) << "the linkage was not packed";
   }
 }

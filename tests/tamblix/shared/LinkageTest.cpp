@@ -98,7 +98,7 @@ TEST(PackEventHandler, CountsBeyondTheArraysAreClamped) {
   EXPECT_TRUE(PackEventHandler(c.get(), out));
   EXPECT_EQ(out["PtzLink"].size(), 256u);
   EXPECT_EQ(out["SnapshotTitle"].size(), 256u);
-  EXPECT_FALSE(out.isMember("VideoTitle") && out["VideoTitle"].size() > 0);
+  EXPECT_FALSE(out.isMember("VideoTitle"));
   EXPECT_EQ(out["MonitorTour"].size(), 256u);
   EXPECT_EQ(out["MonitorTour"][0]["Channels"].size(), 256u);
   EXPECT_EQ(out["DB"].size(), 64u);

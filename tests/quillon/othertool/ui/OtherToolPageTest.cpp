@@ -248,8 +248,9 @@ QByteArray Picture(QRgb colour)
 }
 
 // The tile of a tool installed into the tools folder shows the tool's own
-// picture, and a click on its name starts the tool as a click on the tile does.
-TEST_F(OtherToolPageTest, AnInstalledToolsTileShowsItsPictureAndItsNameStartsIt)
+// picture, and a click on its name or its version starts the tool as a click
+// on the tile does.
+TEST_F(OtherToolPageTest, AnInstalledToolsTileShowsItsPictureAndItsLabelsStartIt)
 {
     PackageEntries entries = GoodPackage("NetTool", "R1.0.0.2", "#!/bin/sh\necho ran > \"$0.ran\"\n");
     const QRgb normal = qRgb(20, 160, 90);
@@ -268,11 +269,16 @@ TEST_F(OtherToolPageTest, AnInstalledToolsTileShowsItsPictureAndItsNameStartsIt)
     auto* tile = dynamic_cast<QWidget*>(m_page->GetToolButton(0));
     EXPECT_EQ(normal, tile->grab().toImage().pixel(45, 45));
 
-    auto* name = dynamic_cast<QWidget*>(m_page->GetNameLabel(0));
-    ASSERT_TRUE(Visible(m_page->GetNameLabel(0)));
-    const QPoint onName = name->mapTo(view->window(), name->rect().center());
-    QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, onName);
-    EXPECT_TRUE(PumpUntil([this] { return QFileInfo::exists(m_program.path() + "/NetTool.exe.ran"); }));
+    const QString ran = m_program.path() + "/NetTool.exe.ran";
+    for (CSFStatic* label : {m_page->GetNameLabel(0), m_page->GetVersionLabel(0)}) {
+        SCOPED_TRACE(label == m_page->GetNameLabel(0) ? "name" : "version");
+        QFile::remove(ran);
+        auto* widget = dynamic_cast<QWidget*>(label);
+        ASSERT_TRUE(Visible(label));
+        const QPoint at = widget->mapTo(view->window(), widget->rect().center());
+        QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(PumpUntil([&ran] { return QFileInfo::exists(ran); }));
+    }
 }
 
 TEST_F(OtherToolPageTest, VersionsDecideBetweenUpgradeAndRefusal)

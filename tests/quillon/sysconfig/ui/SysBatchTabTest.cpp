@@ -256,6 +256,8 @@ TEST_F(SysBatchTab, AllowListRowsWithoutRangesAskFirst)
 
 TEST_F(SysBatchTab, CommonConfigurationIsCheckedBeforeItRuns)
 {
+    // The first case has no description: not one another test left.
+    QDir("Config").removeRecursively();
     QDir().mkpath("Config");
     {
         std::ofstream key("key.png", std::ios::binary);
