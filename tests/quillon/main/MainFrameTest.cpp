@@ -1,5 +1,6 @@
 // The main window: pages and their switching, message and notice requests,
 // the orderly exit, connection events, the close guard, and screenshots.
+#include "support/DesktopOpenerTestSupport.h"
 #include "support/LayoutTestSupport.h"
 #include "support/ShellTestSupport.h"
 
@@ -33,7 +34,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegion>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -541,17 +541,32 @@ TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
     EXPECT_NE(std::string::npos, urls[0].find("/User/QA.")) << urls[0];
     EXPECT_EQ(nullptr, QApplication::activeModalWidget());
 
+    // Nothing opened it: with the desktop's opener on the path the box names
+    // the document, without it the box says what is missing.
     opens = false;
-    QString text;
-    OnNextModal([&](QWidget* w) {
-        for (QLabel* label : w->findChildren<QLabel*>())
-            text += label->text() + "|";
-        PressKey(w, Qt::Key_Return);
-    });
-    frame->Menu_OnAction(MENU_QA);
+    const struct
+    {
+        bool opener;
+        const char* shown;
+        const char* notShown;
+    } cases[] = {{true, "Could not open:", "xdg-utils"},
+                 {false, "xdg-open (Debian package xdg-utils) is missing", "Could not open:"}};
+    for (const auto& c : cases) {
+        QString text;
+        {
+            DesktopOpenerOnPath path(c.opener);
+            OnNextModal([&](QWidget* w) {
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    text += label->text() + "|";
+                PressKey(w, Qt::Key_Return);
+            });
+            frame->Menu_OnAction(MENU_QA);
+        }
+        EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains(c.notShown)) << text.toStdString();
+        EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
+    }
     SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
-    EXPECT_TRUE(text.contains("Could not open:")) << text.toStdString();
-    EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
 }
 
 // A batch still running when the wait runs out is told that the device

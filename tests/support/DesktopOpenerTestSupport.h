@@ -1,0 +1,31 @@
+// The desktop's opener (xdg-open) on the search path, or missing from it, for
+// the life of the object, whatever the machine has installed.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class DesktopOpenerOnPath
+{
+public:
+    explicit DesktopOpenerOnPath(bool present) : m_path(qgetenv("PATH"))
+    {
+        if (present) {
+            QFile opener(m_bin.path() + "/xdg-open");
+            if (opener.open(QIODevice::WriteOnly))
+                opener.write("#!/bin/sh\nexit 3\n");
+            opener.close();
+            opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", m_bin.path().toLocal8Bit());
+    }
+    ~DesktopOpenerOnPath() { qputenv("PATH", m_path); }
+    DesktopOpenerOnPath(const DesktopOpenerOnPath&) = delete;
+    DesktopOpenerOnPath& operator=(const DesktopOpenerOnPath&) = delete;
+
+private:
+    QByteArray m_path;
+    QTemporaryDir m_bin;
+};
