@@ -1,5 +1,6 @@
 // The desktop's opener (xdg-open) on the search path, or missing from it, for
-// the life of the object, whatever the machine has installed.
+// the life of the object, whatever the machine has installed; present, it
+// ends at once with exitCode, as one that found nothing to open with does.
 #pragma once
 
 #include <QByteArray>
@@ -10,12 +11,12 @@
 class DesktopOpenerOnPath
 {
 public:
-    explicit DesktopOpenerOnPath(bool present) : m_path(qgetenv("PATH"))
+    explicit DesktopOpenerOnPath(bool present, int exitCode = 3) : m_path(qgetenv("PATH"))
     {
         if (present) {
             QFile opener(m_bin.path() + "/xdg-open");
             if (opener.open(QIODevice::WriteOnly))
-                opener.write("#!/bin/sh\nexit 3\n");
+                opener.write("#!/bin/sh\nexit " + QByteArray::number(exitCode) + "\n");
             opener.close();
             opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         }

@@ -6,6 +6,8 @@
 #include "helper/ui/MessageBox.h"
 #include "threadtaskbase/SFSystem.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QStandardPaths>
 
 std::u16string MissingDesktopOpenerText()
@@ -15,16 +17,52 @@ std::u16string MissingDesktopOpenerText()
     return GetLangTextString(u"NoDesktopOpener");
 }
 
+namespace {
+
+void ShowCouldNotOpen(const std::u16string& target, const std::u16string& why, void* parent)
+{
+    const std::u16string text = GetLangTextString(u"Could not open:") + u"\n" + target + (why.empty() ? u"" : u"\n" + why);
+    const std::u16string title = GetLangTextString(u"Attention");
+    ShowMessageBox(text.c_str(), title.c_str(), parent, 0, 0);
+}
+
+} // namespace
+
 bool OpenOnDesktop(const std::u16string& target, void* parent)
 {
     const std::string utf8 = SF_SOFT_BASE::WideToUtf8(target);
-    if (SF_SOFT_BASE::CSFSystem::ShellOpen(utf8.c_str()))
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const std::string url = SF_SOFT_BASE::CSFSystem::ShellOpenTarget(utf8.c_str());
+    if (!SF_SOFT_BASE::CSFSystem::HasShellOpener() && !opener.isEmpty() && !url.empty()) {
+        // The opener says only by its end whether anything took the target
+        // (no browser, no viewer for the kind of file): the box comes then.
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setProgram(opener);
+        process->setArguments({QString::fromStdString(url)});
+        QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                         [process, target](int code, QProcess::ExitStatus status) {
+                             if (status != QProcess::NormalExit || code != 0) {
+                                 SF_TRACE_LOG(2, "Desktop opener ended with %d", code);
+                                 ShowCouldNotOpen(target, GetLangTextString(u"DesktopOpenerFoundNothing"), nullptr);
+                             }
+                             process->deleteLater();
+                         });
+        process->start();
+        if (process->waitForStarted(5000))
+            return true;
+        delete process;
+    } else if (SF_SOFT_BASE::CSFSystem::ShellOpen(utf8.c_str())) {
         return true;
+    }
     SF_TRACE_LOG(2, "Desktop could not open %s", utf8.c_str());
     // Without the desktop's opener nothing opens: that is what the user has to mend.
     const std::u16string missing = MissingDesktopOpenerText();
-    const std::u16string text = (missing.empty() ? GetLangTextString(u"Could not open:") : missing) + u"\n" + target;
-    const std::u16string title = GetLangTextString(u"Attention");
-    ShowMessageBox(text.c_str(), title.c_str(), parent, 0, 0);
+    if (missing.empty()) {
+        ShowCouldNotOpen(target, u"", parent);
+    } else {
+        const std::u16string text = missing + u"\n" + target;
+        const std::u16string title = GetLangTextString(u"Attention");
+        ShowMessageBox(text.c_str(), title.c_str(), parent, 0, 0);
+    }
     return false;
 }

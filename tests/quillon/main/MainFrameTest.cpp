@@ -567,6 +567,30 @@ TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
         EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
     }
     SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
+
+    // The desktop's opener itself: one that ends having found nothing to open
+    // the document with is told, once it has ended; one that opened it is not.
+    for (int code : {4, 0}) {
+        QString text;
+        {
+            DesktopOpenerOnPath path(true, code);
+            OnNextModal([&](QWidget* w) {
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    text += label->text() + "|";
+                PressKey(w, Qt::Key_Return);
+            });
+            frame->Menu_OnAction(MENU_QA);
+            // A box that comes does so at once; the wait for one gives up after two seconds.
+            PumpUntil([&]() { return !text.isEmpty(); }, code ? 20000 : 2500);
+        }
+        if (code) {
+            EXPECT_TRUE(text.contains("Could not open:")) << text.toStdString();
+            EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
+            EXPECT_TRUE(text.contains("found no program")) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+        }
+    }
 }
 
 // A batch still running when the wait runs out is told that the device
