@@ -7,8 +7,11 @@
 #include "threadtaskbase/SFSystem.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
 
 std::u16string MissingDesktopOpenerText()
 {
@@ -18,6 +21,9 @@ std::u16string MissingDesktopOpenerText()
 }
 
 namespace {
+
+// An opener that ends later than this after its start ran a program that took the target.
+const qint64 kOpenerVerdictMs = 5000;
 
 void ShowCouldNotOpen(const std::u16string& target, const std::u16string& why, void* parent)
 {
@@ -36,12 +42,16 @@ bool OpenOnDesktop(const std::u16string& target, void* parent)
     if (!SF_SOFT_BASE::CSFSystem::HasShellOpener() && !opener.isEmpty() && !url.empty()) {
         // The opener says only by its end whether anything took the target
         // (no browser, no viewer for the kind of file): the box comes then.
+        // It may instead run the browser it found to its end, whose own end
+        // (the user closing it) says nothing about the opening.
         auto* process = new QProcess(QCoreApplication::instance());
         process->setProgram(opener);
         process->setArguments({QString::fromStdString(url)});
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
         QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-                         [process, target](int code, QProcess::ExitStatus status) {
-                             if (status != QProcess::NormalExit || code != 0) {
+                         [process, target, started](int code, QProcess::ExitStatus status) {
+                             if ((status != QProcess::NormalExit || code != 0) && started->elapsed() < kOpenerVerdictMs) {
                                  SF_TRACE_LOG(2, "Desktop opener ended with %d", code);
                                  ShowCouldNotOpen(target, GetLangTextString(u"DesktopOpenerFoundNothing"), nullptr);
                              }

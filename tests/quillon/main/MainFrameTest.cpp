@@ -31,6 +31,7 @@
 #include "widgets/SFQTControlHelper.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QRegion>
@@ -568,22 +569,38 @@ TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
     }
     SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
 
-    // The desktop's opener itself: one that ends having found nothing to open
-    // the document with is told, once it has ended; one that opened it is not.
-    for (int code : {4, 0}) {
+    // The desktop's opener itself: one that ends at once having found nothing
+    // to open the document with is told, once it has ended; one that opened
+    // it, or ran the browser it found until the user closed it, is not.
+    const struct
+    {
+        int code, runSeconds;
+        bool told;
+    } openers[] = {{4, 0, true}, {0, 0, false}, {1, 6, false}};
+    for (const auto& o : openers) {
         QString text;
         {
-            DesktopOpenerOnPath path(true, code);
-            OnNextModal([&](QWidget* w) {
-                for (QLabel* label : w->findChildren<QLabel*>())
-                    text += label->text() + "|";
-                PressKey(w, Qt::Key_Return);
-            });
+            DesktopOpenerOnPath path(true, o.code, o.runSeconds);
+            const auto read = [&]() {
+                OnNextModal([&](QWidget* w) {
+                    for (QLabel* label : w->findChildren<QLabel*>())
+                        text += label->text() + "|";
+                    PressKey(w, Qt::Key_Return);
+                });
+            };
+            // The wait for a box gives up after two seconds: it is set shortly before the opener ends.
+            if (o.runSeconds == 0)
+                read();
             frame->Menu_OnAction(MENU_QA);
-            // A box that comes does so at once; the wait for one gives up after two seconds.
-            PumpUntil([&]() { return !text.isEmpty(); }, code ? 20000 : 2500);
+            if (o.runSeconds > 0) {
+                QElapsedTimer ran;
+                ran.start();
+                PumpUntil([&]() { return ran.elapsed() > o.runSeconds * 1000 - 500; }, 20000);
+                read();
+            }
+            PumpUntil([&]() { return !text.isEmpty(); }, o.told ? 20000 : 2500);
         }
-        if (code) {
+        if (o.told) {
             EXPECT_TRUE(text.contains("Could not open:")) << text.toStdString();
             EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
             EXPECT_TRUE(text.contains("found no program")) << text.toStdString();
