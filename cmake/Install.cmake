@@ -11,7 +11,7 @@ install(TARGETS ${QUILLON_RUNTIME_BINARIES}
 # Files beside the program; the pictures are the ones the build draws.
 file(GLOB QUILLON_RUNTIME_FILES LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/quillon/runtime/files/*)
 install(FILES ${QUILLON_RUNTIME_FILES} DESTINATION ${QUILLON_INSTALL_DIR})
-install(DIRECTORY ${QUILLON_RUNTIME_DIR}/Config ${QUILLON_RUNTIME_DIR}/Resource ${QUILLON_RUNTIME_DIR}/User
+install(DIRECTORY ${QUILLON_RUNTIME_DIR}/Config ${QUILLON_RUNTIME_DIR}/Resource ${QUILLON_RUNTIME_DIR}/Skin ${QUILLON_RUNTIME_DIR}/User
   DESTINATION ${QUILLON_INSTALL_DIR})
 file(RELATIVE_PATH QUILLON_PROGRAM_LINK /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${QUILLON_INSTALL_DIR}/Quillon)
 install(CODE "
@@ -20,4 +20,4 @@ install(CODE "
   file(CREATE_LINK \"${QUILLON_PROGRAM_LINK}\" \"\${bin}/Quillon\" SYMBOLIC)
   message(STATUS \"Installing: \${bin}/Quillon -> ${QUILLON_PROGRAM_LINK}\")")
 # The program target brings everything the folder holds.
-add_dependencies(Quillon quillon_workbook_templates quillon_sample_firmware quillon_device_ca)
+add_dependencies(Quillon quillon_workbook_templates quillon_sample_firmware quillon_device_ca quillon_param_file)

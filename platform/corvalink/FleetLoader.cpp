@@ -648,7 +648,18 @@ bool CFleetLoader::LoadFile(const std::string& path, DeviceList& devices, std::s
   }
   ::close(fd);
   if (!error.empty()) return false;
-  return LoadText(text, path, devices, error, cancel);
+  if (!LoadText(text, path, devices, error, cancel)) return false;
+  // A fleet file names its devices' certificate files from its own folder, so
+  // that the fleet beside the program finds the ones beside it.
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos) {
+    const std::string folder = path.substr(0, slash + 1);
+    for (auto& d : devices) {
+      if (!d->web->certFile.empty() && d->web->certFile[0] != '/') d->web.Edit().certFile = folder + d->web->certFile;
+      if (!d->web->keyFile.empty() && d->web->keyFile[0] != '/') d->web.Edit().keyFile = folder + d->web->keyFile;
+    }
+  }
+  return true;
 }
 
 std::string CFleetLoader::DefaultFleetPath() {

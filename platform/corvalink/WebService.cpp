@@ -79,10 +79,13 @@ WebAnswer WebAnswerCgi(VirtualDevice& dev, const std::string& path,
   std::map<std::string, std::string> first;
   for (const auto& q : query) first.emplace(q.first, q.second);
   const std::string action = first.count("action") ? first["action"] : "";
+  const std::string info = "type=" + dev.deviceType + "\r\nmodel=" + dev.model + "\r\nserial=" + dev.serialNumber +
+                           "\r\nversion=" + dev.version + "\r\nmac=" + dev.mac + "\r\n";
+  // The device's own web page, where a browser pointed at it lands.
+  if (path == "/") return {200, "name=" + dev.name + "\r\n" + info};
   if (path == "/cgi-bin/device.cgi") {
     if (action != "info") return {400, "Error: unknown action"};
-    return {200, "type=" + dev.deviceType + "\r\nmodel=" + dev.model + "\r\nserial=" + dev.serialNumber +
-                     "\r\nversion=" + dev.version + "\r\nmac=" + dev.mac + "\r\n"};
+    return {200, info};
   }
   if (path != "/cgi-bin/config.cgi") return {404, "Not Found"};
   const std::string name = first.count("name") ? first["name"] : "";

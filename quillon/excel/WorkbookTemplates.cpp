@@ -94,8 +94,18 @@ std::string BatchModeSheetName(int number)
     return number >= 1 && number <= count ? kBatchModeSheets[number - 1] : std::string();
 }
 
-bool WriteBatchModeTemplate(const std::string& path, std::string* error)
+std::string CommonConfigColumnTitle(const std::string& keyPath)
 {
+    std::string last = keyPath.substr(keyPath.rfind('#') == std::string::npos ? 0 : keyPath.rfind('#') + 1);
+    return last.substr(0, last.find('['));
+}
+
+bool WriteBatchModeTemplate(const std::string& path, std::string* error,
+                            const std::vector<std::string>& commonConfigColumns)
+{
+    // The result follows the parameters, where the run writes it.
+    const std::vector<std::string> common =
+        commonConfigColumns.empty() ? Account() : With(With(Account(), commonConfigColumns), {"Result"});
     // Positions matter: each reader takes its sheet by number.
     return Write(
         path,
@@ -113,7 +123,7 @@ bool WriteBatchModeTemplate(const std::string& path, std::string* error)
             {kBatchModeSheets[5], With(Account(), {"Compression", "Smart Encode", "Bit Rate", "Result"}),
              AccountText({5})},
             // The configuration's parameters (E to L) are read as texts.
-            {kBatchModeSheets[6], Account(), AccountText(Span(5, 12))},
+            {kBatchModeSheets[6], common, AccountText(Span(5, 12))},
             {kBatchModeSheets[7], With(Account(), {"Reboot Now", "Auto Reboot", "Day", "Hour", "Minute", "Result"}),
              AccountText()},
             {kBatchModeSheets[8], With(Account(), {"Enable",

@@ -3,6 +3,7 @@
 // operation at the position its reader takes, with a header row. Made at
 // build time beside the program (tool/MakeWorkbookTemplates).
 #include <string>
+#include <vector>
 
 extern const char* const kBatchModeTemplateName; // "BatchModeTemplate.xlsx"
 extern const char* const kBatchCgiTemplateName;  // "BatchCGITemplate.xlsx"
@@ -19,8 +20,15 @@ extern const char* const kBatchBindingTemplateName;
 std::string BatchModeSheetName(int number);
 extern const char* const kBatchCgiSheetName;
 
-// False with error set when the file cannot be written.
-bool WriteBatchModeTemplate(const std::string& path, std::string* error);
+// False with error set when the file cannot be written. The common
+// configuration sheet names one column per parameter of the description the
+// program ships (its titles, in order), then "Result"; without any it holds
+// the account columns alone.
+bool WriteBatchModeTemplate(const std::string& path, std::string* error,
+                            const std::vector<std::string>& commonConfigColumns = {});
+// The column title of a parameter of the common configuration's description:
+// the last member its path names ("params#table#Address" -> "Address").
+std::string CommonConfigColumnTitle(const std::string& keyPath);
 bool WriteBatchCgiTemplate(const std::string& path, std::string* error);
 // The project sheet is the second one and the active one; rows 1 to 11 are
 // its header, so the first device goes into row 12.

@@ -134,9 +134,11 @@ std::string GetParamKeyMaterialPath()
 
 std::string FindSkinFile(const std::string& folder, const std::string& file)
 {
-    std::filesystem::path base = ProgramFolder();
+    // The program's own folder: everything the program reads ships in it (the
+    // build folder, a copy of it, an installed prefix's lib/quillon), so the
+    // folder three levels above it would lie outside what ships.
+    const std::filesystem::path base = ProgramFolder();
     if (base.empty()) return std::string();
-    for (int i = 0; i < 3; ++i) base = base.parent_path();
     std::filesystem::path dir = base / folder;
     std::error_code ec;
     std::vector<std::string> names;

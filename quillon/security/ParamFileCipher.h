@@ -13,7 +13,7 @@ constexpr int F6_PARAM_FILE_MAX = 32768;
 void SetParamKeyMaterialPath(const std::string& path);
 std::string GetParamKeyMaterialPath();
 
-// The first subfolder of <three levels above the program's folder>/<folder> joined with
+// The first subfolder (by name, not hidden) of <program's folder>/<folder> joined with
 // the file name; empty when there is no such subfolder.
 std::string FindSkinFile(const std::string& folder, const std::string& file);
 

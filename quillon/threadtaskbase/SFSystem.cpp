@@ -61,6 +61,11 @@ void CSFSystem::SetShellOpener(std::function<bool(const std::string &url)> opene
     ShellOpener() = std::move(opener);
 }
 
+bool CSFSystem::HasShellOpener()
+{
+    return static_cast<bool>(ShellOpener());
+}
+
 std::string CSFSystem::ShellOpenTarget(const char *pathOrAddress)
 {
     const QUrl url = ShellUrl(pathOrAddress);

@@ -20,6 +20,7 @@ public:
     // Where ShellOpen hands the URL (ShellOpenTarget's text); tests replace
     // it, an empty function restores the desktop.
     static void SetShellOpener(std::function<bool(const std::string &url)> opener);
+    static bool HasShellOpener();
 
     // The URL that ShellOpen would hand to the desktop; empty for no input.
     static std::string ShellOpenTarget(const char *pathOrAddress);

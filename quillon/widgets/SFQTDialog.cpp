@@ -152,9 +152,10 @@ void CSFQTDialog::LayoutTitle()
     m_pTitleLabel->setGeometry(QRect(at, size));
 }
 
-void CSFQTDialog::SetDlgIcon(const char16_t* path)
+void CSFQTDialog::SetDlgIcon(const char16_t* name)
 {
-    SetIcons(QIcon(QStringFromSF(path)));
+    // Icons ship with the other pictures, as the main window's does.
+    SetIcons(QIcon(SFResourceFile(name)));
 }
 
 void CSFQTDialog::MacShowMaximize(bool on)

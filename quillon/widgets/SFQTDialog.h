@@ -37,7 +37,7 @@ public:
     int ModifyDlgStyleEx(unsigned long remove, unsigned long add, unsigned int flags) override;
     void SetWindowTextW(const char16_t* text) override;
     void SetDlgIcon(unsigned int) override {}
-    void SetDlgIcon(const char16_t* path) override;
+    void SetDlgIcon(const char16_t* name) override; // a picture of the resource folder
     void EnableNcLBtnDown(int enable) override { m_bCaptionDrag = enable != 0; }
     void MacShowMaximize(bool on) override;
     int HasFocus() override;

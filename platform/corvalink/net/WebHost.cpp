@@ -37,6 +37,8 @@
 #include <thread>
 #include <tuple>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/eventfd.h>
@@ -322,6 +324,8 @@ private:
   // The open servers, read by the listening thread at each of its turns.
   std::mutex m_acceptMutex;
   std::map<ServerKey, std::shared_ptr<Listener>> m_servers;
+  // Every socket this library still holds, open or stopped and not yet closed.
+  std::map<ServerKey, std::weak_ptr<Listener>> m_held;
   std::condition_variable m_turnTaken;
   uint64_t m_turn = 0;
   uint64_t m_turnSeen = 0;
@@ -508,8 +512,34 @@ private:
   bool m_secure;
 };
 
+// Whether another program listens on the key's address: our servers reuse the
+// port, so one of another program (another start of the library, a test)
+// that does the same would share their connections. A socket that does not
+// reuse the port binds there only while nothing listens.
+bool ListenedOnElsewhere(const ServerKey& key) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(static_cast<uint16_t>(key.port));
+  const bool taken = ::inet_pton(AF_INET, key.ip.c_str(), &at.sin_addr) == 1 &&
+                     ::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 && errno == EADDRINUSE;
+  ::close(fd);
+  return taken;
+}
+
 void CWebHost::Start(const ServerKey& key) {
   try {
+    bool ours = false;
+    {
+      std::lock_guard<std::mutex> lock(m_acceptMutex);
+      for (auto it = m_held.begin(); it != m_held.end();) it = it->second.expired() ? m_held.erase(it) : std::next(it);
+      ours = m_held.count(key) > 0;
+    }
+    // A stopped socket of ours may still hold the address: the new one binds beside it.
+    if (!ours && ListenedOnElsewhere(key)) throw Poco::IOException("the address is taken by another program");
     if (m_wakeFd < 0) {
       m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
       if (m_wakeFd < 0) throw Poco::SystemException("no wake descriptor for the listening thread");
@@ -531,6 +561,7 @@ void CWebHost::Start(const ServerKey& key) {
         new Poco::Net::HTTPServerConnectionFactory(params, handlers), m_pool, params);
     {
       std::lock_guard<std::mutex> lock(m_acceptMutex);
+      m_held[key] = listener;
       m_servers[key] = std::move(listener);
     }
     if (!m_acceptor.joinable()) m_acceptor = std::thread([this] { Accept(); });

@@ -16,6 +16,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/DeviceCellText.h"
+#include "helper/ui/DesktopOpen.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/PathCheck.h"
@@ -595,8 +596,14 @@ void CCGICommandsEventImp::OnBtnOpenTemplate()
             return;
         }
     }
-    if (!m_host.openFile || !m_host.openFile(copy))
-        Message(u"Open Failed,Please confim install Excel");
+    if (!m_host.openFile || !m_host.openFile(copy)) {
+        // Without the desktop's opener no spreadsheet program would be asked either.
+        const std::u16string missing = MissingDesktopOpenerText();
+        if (missing.empty())
+            Message(u"Open Failed,Please confim install Excel");
+        else
+            ShowMessage(missing + u"\n" + copyPath.toStdU16String());
+    }
 }
 
 void CCGICommandsEventImp::OnBtnTableConfig()

@@ -320,6 +320,5 @@ bool CSysCertPanel::GetRemoteCertFiles(int operation, std::vector<std::string>* 
         if (!trimmed.isEmpty())
             files->push_back(trimmed.toStdString());
     }
-    *failure = u"Read file data failed.";
     return !files->empty();
 }

@@ -80,7 +80,8 @@ public:
     // Certificates of the chosen folder by device ID (operation 19 or 20).
     bool GetCertFileMap(int operation, std::map<std::string, std::string>* files, const char16_t** failure);
     // The ";"-separated files (empty parts skipped) of the remote row for
-    // operation 22, of the second path box for operation 21.
+    // operation 22, of the second path box for operation 21; false when none,
+    // with "Path is null." in failure when the box is empty.
     bool GetRemoteCertFiles(int operation, std::vector<std::string>* files, const char16_t** failure);
 
     // Controls, for the page's tests.

@@ -115,7 +115,10 @@ bool CSysConfigEventImp::GatherCertificateParams(int op)
         // Operation 21 has no worker member: its run logs in and out and leaves "Fail".
         std::vector<std::string> files;
         if (!panel->GetRemoteCertFiles(op, &files, &failure)) {
-            Message(failure, 0);
+            // An empty box says so first; no file read either way.
+            if (failure)
+                Message(failure, 0);
+            Message(u"Read file data failed.", 0);
             return false;
         }
         m_pConfigUILogic->SetRemoteCertFiles(files, op);

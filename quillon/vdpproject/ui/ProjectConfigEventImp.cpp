@@ -7,6 +7,7 @@
 #include "excel/WorkbookTemplates.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "helper/ui/DesktopOpen.h"
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "helper/ui/PathCheck.h"
@@ -260,9 +261,12 @@ void CProjectConfigEventImp::OnBtnOpenTemplate()
         MessageText(
             Tr(u"Open Template Failed!") + QLatin1Char(' ') +
             Filled(u"ProjectTemplateNotCopied", {QDir::toNativeSeparators(shipped), QDir::toNativeSeparators(copy)}));
-    else if (!m_host.openUrl(QUrl::fromLocalFile(copy)))
+    else if (!m_host.openUrl(QUrl::fromLocalFile(copy))) {
+        const std::u16string missing = MissingDesktopOpenerText();
         MessageText(Tr(u"Open Template Failed!") + QLatin1Char(' ') +
+                    (missing.empty() ? QString() : QString::fromStdU16String(missing) + QLatin1Char(' ')) +
                     Filled(u"ProjectTemplateCopyAt", {QDir::toNativeSeparators(copy)}));
+    }
 }
 
 void CProjectConfigEventImp::OnBtnImport()

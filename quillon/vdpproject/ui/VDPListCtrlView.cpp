@@ -8,6 +8,7 @@
 #include "helper/DeviceWebUrl.h"
 #include "helper/DottedIPv4.h"
 #include "helper/LangText.h"
+#include "helper/ui/DesktopOpen.h"
 #include "helper/ui/ListItemText.h"
 #include "helper/ui/SkinnedControls.h"
 #include "vdpproject/VDPProjectTypes.h"
@@ -16,7 +17,6 @@
 #include "widgets/SFWindowStyles.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QSet>
 #include <QWidget>
 
@@ -275,7 +275,7 @@ void CVDPListCtrlView::OpenWebPage(const QString& address, int port)
     if (UrlOpener())
         UrlOpener()(url);
     else
-        QDesktopServices::openUrl(url);
+        OpenOnDesktop(url.toString(QUrl::FullyEncoded).toStdU16String(), nullptr);
 }
 
 void CVDPListCtrlView::OnButton(int id, int row)

@@ -152,5 +152,5 @@ TEST_F(CorvalinkTest, DefaultFleetEncodeSettingsFitTheirCapabilities) {
     }
     ++checked;
   }
-  EXPECT_EQ(checked, 6);
+  EXPECT_EQ(checked, 9);
 }

@@ -139,7 +139,8 @@ TEST(FleetFileTest, EnvironmentNamesTheDefaultFleet) {
 }
 
 // The fleet shipped beside the program: enough kinds for every page, two
-// devices waiting for initialisation, two subnets.
+// devices waiting for initialisation, two subnets and cameras on loopback
+// addresses (whose web service a browser and the CGI commands reach).
 TEST(FleetFileTest, DefaultFleetCoversTheDeviceKinds) {
   ASSERT_EQ(CorvaLoadFleet(CORVALINK_DEFAULT_FLEET), 1) << FleetError();
   int count = CorvaGetDeviceCount();
@@ -151,6 +152,8 @@ TEST(FleetFileTest, DefaultFleetCoversTheDeviceKinds) {
   for (int net = 1; net <= 2; ++net)
     for (int host = 100; host < 180 && list.count < 255; ++host)
       std::snprintf(list.addresses[list.count++], 64, "192.168.%d.%d", net, host);
+  for (int host = 2; host < 40 && list.count < 255; ++host)
+    std::snprintf(list.addresses[list.count++], 64, "127.0.0.%d", host);
   auto cb = [](const IpSearchDeviceRecord* rec, void* user) {
     auto* out = static_cast<std::vector<SearchDeviceRecord>*>(user);
     SearchDeviceRecord full{};
@@ -169,7 +172,7 @@ TEST(FleetFileTest, DefaultFleetCoversTheDeviceKinds) {
     if ((r.initStatus & 3) == 1) ++uninitialised;
   }
   EXPECT_EQ(uninitialised, 2);
-  EXPECT_EQ(subnets.size(), 2u);
+  EXPECT_EQ(subnets, (std::set<std::string>{"127.0.0", "192.168.1", "192.168.2"}));
   for (const char* kind : {"IPC", "SD", "NVR", "VANTREL", "ZDO", "ZDH", "ACS", "ZAL", "PLIM"})
     EXPECT_TRUE(types.count(kind)) << kind;
 

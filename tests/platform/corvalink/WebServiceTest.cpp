@@ -49,12 +49,12 @@ void LoadFleet(int count, int port = kPort) {
 }
 
 // The first line of the answer to a plain request, empty when nothing listens.
-std::string StatusLine(const std::string& ip) {
+std::string StatusLine(const std::string& ip, int port = kPort) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return "";
   sockaddr_in at{};
   at.sin_family = AF_INET;
-  at.sin_port = htons(kPort);
+  at.sin_port = htons(static_cast<uint16_t>(port));
   inet_pton(AF_INET, ip.c_str(), &at.sin_addr);
   std::string line;
   if (connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
@@ -178,6 +178,28 @@ TEST_F(WebServiceTest, AStoppedServerFreesItsAddressBeforeTheStopReturns) {
     ASSERT_TRUE(AddressFree(Ip(0), port)) << "round " << round;
     ASSERT_TRUE(AddressFree(Ip(1), port)) << "round " << round;
   }
+}
+
+// An address another program already serves, reusing address and port as
+// this library does, is left to it: the device gets no server there, which
+// would otherwise take a share of that program's connections.
+TEST_F(WebServiceTest, AnAddressAnotherProgramServesIsLeftToIt) {
+  const int port = kPort + 3;
+  const int other = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(other, 0);
+  const int one = 1;
+  ASSERT_EQ(setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one), 0);
+  ASSERT_EQ(setsockopt(other, SOL_SOCKET, SO_REUSEPORT, &one, sizeof one), 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, Ip(0).c_str(), &at.sin_addr);
+  ASSERT_EQ(bind(other, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(listen(other, 4), 0);
+  LoadFleet(2, port);
+  close(other);
+  EXPECT_EQ(StatusLine(Ip(0), port), "");
+  EXPECT_EQ(StatusLine(Ip(1), port), kChallenge);
 }
 
 } // namespace

@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -181,6 +186,74 @@ TEST_F(CgiRunTest, EveryDeviceGetsItsOwnResultOverHttpAndHttps)
     EXPECT_NE(std::string::npos, log.rfind("cgicommands/cgicommandslogic", entry)) << log.substr(0, entry + 80);
     for (const char* secret : {cgitest::kPassword, "WrongPass1", "Row5", "General&", "=General"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+// The fleet beside the program: its loopback cameras serve their page and the
+// CGI commands over HTTP and HTTPS, with the build's device certificate beside
+// the fleet file that RootCert.cer trusts, to the fleet's own account. Moved,
+// with its certificate, into a folder and to ports of this test's own, so that
+// programs running the fleet side by side do not meet.
+TEST_F(CgiRunTest, TheShippedFleetsLoopbackCamerasAnswerOverHttpAndHttps)
+{
+    std::ifstream shipped(QUILLON_RUNTIME "/DeviceFleet.json");
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(shipped, fleet));
+    const int http = 20000 + static_cast<int>(getpid() % 20000), https = http + 1;
+    struct Camera
+    {
+        std::string ip, mac, serial;
+    };
+    std::vector<Camera> cameras;
+    for (Json::Value& d : fleet["devices"]) {
+        if (d["ip"].asString().compare(0, 4, "127.") != 0)
+            continue;
+        EXPECT_EQ(8080, d["webPort"].asInt());
+        EXPECT_EQ(8443, d["httpsPort"].asInt());
+        for (const char* member : {"cert", "key"}) {
+            const std::string name = d["tls"][member].asString();
+            std::ifstream file(QUILLON_RUNTIME "/" + name, std::ios::binary);
+            ASSERT_TRUE(file.good()) << name;
+            std::ofstream(dir_->path() + "/" + name, std::ios::binary) << file.rdbuf();
+        }
+        d["webPort"] = http;
+        d["httpsPort"] = https;
+        cameras.push_back({d["ip"].asString(), d["mac"].asString(), d["serialNumber"].asString()});
+    }
+    ASSERT_EQ(3u, cameras.size());
+    std::ofstream(dir_->path() + "/DeviceFleet.json") << Json::FastWriter().write(fleet);
+    ASSERT_EQ(1, CorvaLoadFleet((dir_->path() + "/DeviceFleet.json").c_str()));
+    CHttpClientImpl::SetCaFile(QUILLON_RUNTIME "/RootCert.cer");
+
+    // The page a browser opens, over both schemes.
+    for (bool secure : {false, true}) {
+        CHttpClient client("vader", "Vader123456");
+        std::string reply, error;
+        int code = 0;
+        const std::string url = std::string(secure ? "https://" : "http://") + cameras[0].ip + ":" +
+                                std::to_string(secure ? https : http) + "/";
+        EXPECT_TRUE(client.Request(url, 0, nullptr, &reply, &error, &code, 5)) << url << " " << error;
+        EXPECT_EQ(0u, reply.find("name=Bench camera 1\r\n")) << reply;
+        EXPECT_NE(std::string::npos, reply.find("serial=" + cameras[0].serial)) << reply;
+    }
+    // A CGI run: one camera over HTTP, two over HTTPS, each keeps its new name.
+    CorvaClearWebLog();
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const bool secure = i > 0;
+        const std::string command = ":" + std::to_string(secure ? https : http) +
+                                    "/cgi-bin/config.cgi?action=set&name=General&MachineName=Bench" + std::to_string(i);
+        ui_->AddDevice(37777, cameras[i].ip.c_str(), "vader", "Vader123456", cameras[i].mac.c_str(),
+                       static_cast<int>(i), command, 0, "IPC", secure);
+    }
+    ui_->StartCGICommands();
+    RunToEnd();
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        EXPECT_EQ(0, view_->results[static_cast<int>(i)]) << cameras[i].ip;
+        EXPECT_EQ("Bench" + std::to_string(i), cgitest::DeviceConfig(cameras[i].mac, "General")["MachineName"].asString());
+    }
+    std::set<std::string> schemes;
+    for (const Json::Value& e : cgitest::WebLog())
+        schemes.insert(e["scheme"].asString());
+    EXPECT_EQ((std::set<std::string>{"http", "https"}), schemes);
 }
 
 TEST_F(CgiRunTest, DigestOverHttpAndBasicOnlyOverHttps)

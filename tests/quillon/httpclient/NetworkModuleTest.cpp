@@ -71,7 +71,8 @@ TEST(NetworkModules, LoadedOnTheFirstHttpUseAndWorkingThen)
     // The library's start with a fleet that has no loopback devices, and the
     // calls that have nothing to do before any HTTP was spoken.
     ASSERT_EQ(1, NetInit(nullptr, nullptr));
-    ASSERT_EQ(1, CorvaLoadFleet(QUILLON_DEFAULT_FLEET));
+    ASSERT_EQ(1, CorvaLoadFleetText(R"({"devices":[{"mac":"02:51:4c:00:09:01","ip":"192.168.1.101",)"
+                                    R"("deviceType":"IPC","webPort":8080}]})"));
     EXPECT_GT(CorvaGetDeviceCount(), 0);
     char log[16] = {};
     EXPECT_EQ(2u, CorvaGetWebLog(log, sizeof log));

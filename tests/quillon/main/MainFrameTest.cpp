@@ -1,5 +1,6 @@
 // The main window: pages and their switching, message and notice requests,
 // the orderly exit, connection events, the close guard, and screenshots.
+#include "support/DesktopOpenerTestSupport.h"
 #include "support/LayoutTestSupport.h"
 #include "support/ShellTestSupport.h"
 
@@ -30,10 +31,10 @@
 #include "widgets/SFQTControlHelper.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QRegion>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -541,17 +542,72 @@ TEST_F(MainFrameTest, DocumentThatNothingCanOpenIsNamedToTheUser)
     EXPECT_NE(std::string::npos, urls[0].find("/User/QA.")) << urls[0];
     EXPECT_EQ(nullptr, QApplication::activeModalWidget());
 
+    // Nothing opened it: with the desktop's opener on the path the box names
+    // the document, without it the box says what is missing.
     opens = false;
-    QString text;
-    OnNextModal([&](QWidget* w) {
-        for (QLabel* label : w->findChildren<QLabel*>())
-            text += label->text() + "|";
-        PressKey(w, Qt::Key_Return);
-    });
-    frame->Menu_OnAction(MENU_QA);
+    const struct
+    {
+        bool opener;
+        const char* shown;
+        const char* notShown;
+    } cases[] = {{true, "Could not open:", "xdg-utils"},
+                 {false, "xdg-open (Debian package xdg-utils) is missing", "Could not open:"}};
+    for (const auto& c : cases) {
+        QString text;
+        {
+            DesktopOpenerOnPath path(c.opener);
+            OnNextModal([&](QWidget* w) {
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    text += label->text() + "|";
+                PressKey(w, Qt::Key_Return);
+            });
+            frame->Menu_OnAction(MENU_QA);
+        }
+        EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains(c.notShown)) << text.toStdString();
+        EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
+    }
     SF_SOFT_BASE::CSFSystem::SetShellOpener(nullptr);
-    EXPECT_TRUE(text.contains("Could not open:")) << text.toStdString();
-    EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
+
+    // The desktop's opener itself: one that ends at once having found nothing
+    // to open the document with is told, once it has ended; one that opened
+    // it, or ran the browser it found until the user closed it, is not.
+    const struct
+    {
+        int code, runSeconds;
+        bool told;
+    } openers[] = {{4, 0, true}, {0, 0, false}, {1, 6, false}};
+    for (const auto& o : openers) {
+        QString text;
+        {
+            DesktopOpenerOnPath path(true, o.code, o.runSeconds);
+            const auto read = [&]() {
+                OnNextModal([&](QWidget* w) {
+                    for (QLabel* label : w->findChildren<QLabel*>())
+                        text += label->text() + "|";
+                    PressKey(w, Qt::Key_Return);
+                });
+            };
+            // The wait for a box gives up after two seconds: it is set shortly before the opener ends.
+            if (o.runSeconds == 0)
+                read();
+            frame->Menu_OnAction(MENU_QA);
+            if (o.runSeconds > 0) {
+                QElapsedTimer ran;
+                ran.start();
+                PumpUntil([&]() { return ran.elapsed() > o.runSeconds * 1000 - 500; }, 20000);
+                read();
+            }
+            PumpUntil([&]() { return !text.isEmpty(); }, o.told ? 20000 : 2500);
+        }
+        if (o.told) {
+            EXPECT_TRUE(text.contains("Could not open:")) << text.toStdString();
+            EXPECT_TRUE(text.contains("/User/QA.")) << text.toStdString();
+            EXPECT_TRUE(text.contains("found no program")) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+        }
+    }
 }
 
 // A batch still running when the wait runs out is told that the device

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QIcon>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,12 +211,15 @@ TEST_F(PolicyTest, AcceptButtonFollowsTheCheck)
 }
 
 // Both first-start dialogs as shown: the document view ends above the row of
-// the tick box and the buttons, and no control leaves the window.
-TEST_F(PolicyTest, ControlsNeitherOverlapNorLeaveTheWindow)
+// the tick box and the buttons, no control leaves the window, and each wears
+// the program's icon from the pictures' folder.
+TEST_F(PolicyTest, ControlsNeitherOverlapNorLeaveTheWindowAndTheIconShows)
 {
+    QApplication::setWindowIcon(QIcon()); // no icon of an earlier window stands in
     UserAgreement agreement(path);
     for (PolicyDlgEventImp* dlg : {agreement.GetTermsDialog(), agreement.GetPrivacyDialog()}) {
         QWidget* window = Widget(dlg->GetDialog());
+        EXPECT_FALSE(window->windowIcon().availableSizes().isEmpty());
         window->show();
         QApplication::processEvents();
         const std::vector<std::string> faults = layouttest::LayoutFaults(window);

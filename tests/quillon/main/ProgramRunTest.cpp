@@ -152,7 +152,8 @@ protected:
         const QString folder = dir.path() + "/program";
         QDir().mkpath(folder);
         for (const char* name : {"Quillon", "Language.xml", "DeviceFleet.json", "libtamblix.so", "libquendrel.so",
-                                 "libcorvalink.so", "libplay.so", "libLog.so"})
+                                 "libcorvalink.so", "libplay.so", "libLog.so", "libcorvalink_net.so",
+                                 "libquillon_http.so", "RootCert.cer", "DeviceWeb.pem", "DeviceWeb.key"})
             EXPECT_TRUE(QFile::copy(runtime + "/" + name, folder + "/" + name)) << name;
         for (const char* name : {"Config", "Resource", "User"})
             EXPECT_TRUE(CopyFolder(runtime + "/" + name, folder + "/" + name)) << name;
@@ -166,15 +167,23 @@ protected:
         QProcess process;
         Start(process, program, folder);
         ASSERT_TRUE(WaitForWindow(process, 30000)) << process.readAll().toStdString();
-        // Its libraries are those beside it, not the build's.
-        EXPECT_EQ((QStringList{"libLog.so", "libcorvalink.so", "libplay.so", "libquendrel.so", "libtamblix.so"}),
-                  LoadedFrom(process.processId(), folder));
+        // Its libraries are those beside it, not the build's (the device library's
+        // network module comes, from beside it too, once the fleet's loopback
+        // cameras are served).
+        QStringList loaded = LoadedFrom(process.processId(), folder);
+        loaded.removeAll("libcorvalink_net.so");
+        EXPECT_EQ((QStringList{"libLog.so", "libcorvalink.so", "libplay.so", "libquendrel.so", "libtamblix.so"}), loaded);
+        EXPECT_FALSE(LoadedFrom(process.processId(), QStringLiteral(QUILLON_RUNTIME)).contains("libcorvalink_net.so"));
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         ASSERT_TRUE(process.waitForFinished(20000));
         const std::string output = process.readAll().toStdString();
         EXPECT_EQ(QProcess::NormalExit, process.exitStatus()) << output;
         EXPECT_EQ(0, process.exitCode()) << output;
-        EXPECT_EQ(std::string::npos, output.find("corvalink:")) << output; // the fleet beside it was read
+        // The fleet beside it was read: the device library said nothing but, at
+        // most, that a program beside this one already serves a loopback camera.
+        for (const QString& line : QString::fromStdString(output).split('\n'))
+            EXPECT_TRUE(!line.startsWith("corvalink:") || line.contains("taken by another program"))
+                << line.toStdString();
         // Nothing was written beside the program; the settings are the user's.
         EXPECT_EQ(before, Listing(folder));
         QFile settings(home + "/.config/Quillon/Config/Configuration.xml");
@@ -399,7 +408,8 @@ TEST_F(ProgramRunTest, InstalledUnderAPrefixItRunsFromThereReadOnly)
     EXPECT_EQ(QFileInfo(folder + "/Quillon").canonicalFilePath(), QFileInfo(prefix + "/bin/Quillon").canonicalFilePath());
     for (const char* name : {"Language.xml", "DeviceFleet.json", "Config/Configuration.xml", "Config/DevType.xml",
                              "Config/StyleSheet.css", "Resource/main.ico", "User/PrivacyPolicy.txt",
-                             "BatchModeTemplate.xlsx", "template/ProjectTemplate-New-SIP.xlsx"})
+                             "BatchModeTemplate.xlsx", "template/ProjectTemplate-New-SIP.xlsx",
+                             "Config/Transform_1.json", "Skin/Default/nullvalue.png"})
         EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name;
     RunOnce(prefix + "/bin/Quillon", prefix);
 }

@@ -138,10 +138,11 @@ TEST_F(ParamFileTest, MissingOrOversizedFileGivesZero)
     EXPECT_FALSE(parsed);
 }
 
-TEST(SkinFile, FirstSubfolderThreeLevelsUp)
+// Looked for in the program's own folder, where the build and an install put it.
+TEST(SkinFile, FirstSubfolderInTheProgramsFolder)
 {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-    std::filesystem::path base = exe.parent_path().parent_path().parent_path().parent_path();
+    std::filesystem::path base = exe.parent_path();
     const std::string folder = "SkinTest" + std::to_string(getpid());
     std::filesystem::create_directories(base / folder / "b_skin");
     std::filesystem::create_directories(base / folder / "a_skin");

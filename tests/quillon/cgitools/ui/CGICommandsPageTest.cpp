@@ -16,6 +16,7 @@
 #include "helper/DevTypeHelper.h"
 #include "httpclient/HttpClientImpl.h"
 #include "spreadsheet/Spreadsheet.h"
+#include "support/DesktopOpenerTestSupport.h"
 #include "support/CgiTestSupport.h"
 #include "support/FileTestSupport.h"
 #include "support/LoopTestSupport.h"
@@ -97,7 +98,7 @@ protected:
         host.userDataFolder = dir_->path() + "/data";
         host.openFile = [this](const std::string& path) {
             opened.push_back(path);
-            return true;
+            return openWorks;
         };
         page = CCGICommandsEventImp::Create(host);
         RECT place{10, 10, 1290, 790};
@@ -188,6 +189,7 @@ protected:
     int stopReports = 0;
     std::vector<std::string> results;
     std::vector<std::string> opened;
+    bool openWorks = true;
 };
 
 sectest::TempDir* CgiPageTest::dir_ = nullptr;
@@ -616,6 +618,20 @@ TEST_F(CgiPageTest, OpenTemplateOpensACopyAndLeavesTheShippedFile)
     page->OnBtnOpenTemplate();
     EXPECT_EQ((std::vector<std::string>{copy, copy}), opened);
     EXPECT_TRUE(g_messages.empty());
+    // Nothing opened it: the spreadsheet program is asked for, or (with the copy's
+    // place) the desktop's opener when it is missing (the texts untranslated here).
+    openWorks = false;
+    for (bool opener : {true, false}) {
+        g_messages.clear();
+        DesktopOpenerOnPath path(opener);
+        page->OnBtnOpenTemplate();
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_EQ(opener, g_messages[0].find("install Excel") != std::string::npos) << g_messages[0];
+        EXPECT_EQ(!opener, g_messages[0].find("NoDesktopOpener\n" + copy) != std::string::npos) << g_messages[0];
+    }
+    openWorks = true;
+    opened.resize(2);
+    g_messages.clear();
 
     // No copy can be made: nothing opens and the message says where it was to be.
     ASSERT_EQ(0, ::chmod(copy.c_str(), 0600));

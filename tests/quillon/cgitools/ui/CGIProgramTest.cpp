@@ -72,36 +72,41 @@ TEST_F(CgiProgramTest, DefaultFleetIsListedOnThePage)
     ASSERT_EQ(1, CorvaLoadFleet(QUILLON_RUNTIME "/DeviceFleet.json"));
     auto frame = CreateMainFrame();
     ASSERT_TRUE(PumpUntil([&]() { return frame->GetMainWnd()->isVisible(); }));
-    auto page = OpenPage(frame, 13);
+    auto page = OpenPage(frame, 16);
     ASSERT_TRUE(page);
     // Every initialised IPv4 device of the fleet has its row (two are not initialised).
-    EXPECT_EQ(13, page->GetListCtrl()->GetItemCount());
+    EXPECT_EQ(16, page->GetListCtrl()->GetItemCount());
     Shot(frame->GetMainWnd(), "page-default-fleet");
 
-    // A command to the first four (cameras and a dome on 192.168.x): the web
-    // service of the virtual devices is on loopback only, so each request is
-    // refused before it leaves the machine and each row reads as a failure.
+    // A command over HTTPS to the loopback cameras and to two devices on
+    // 192.168.x: the cameras answer with the build's device certificate; the
+    // others are refused before a request leaves the machine ("Other errors").
+    CHttpClientImpl::SetCaFile(QUILLON_RUNTIME "/RootCert.cer");
     CSFListCtrl* list = page->GetListCtrl();
-    for (int row = 0; row < 4; ++row)
-        list->SetCheck(row, 1);
+    std::vector<int> loopback, other;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const std::string ip = page->CellUtf8(row, CCGICommandsEventImp::kColIp);
+        std::vector<int>& rows = ip.rfind("127.", 0) == 0 ? loopback : other;
+        if (rows.size() < 3) {
+            rows.push_back(row);
+            list->SetCheck(row, 1);
+        }
+    }
+    ASSERT_EQ(3u, loopback.size());
+    ASSERT_EQ(3u, other.size());
     page->UpdateSelectedCount();
-    CorvaClearWebLog();
     sectest::TraceCapture trace;
     page->OnBtnBatchCGICommands();
-    const std::u16string url = u"https://x/cgi-bin/config.cgi?action=set&name=General&Name=FromPage";
+    const std::u16string url = u"https://x:8443/cgi-bin/config.cgi?action=get&name=General";
     page->GetFileDlg()->GetUrlEdit()->SetWindowTextW(url.c_str());
     page->GetFileDlg()->OnBtnOK();
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return page->IsRunning() == 0; }, 20000));
-    for (int row = 0; row < 4; ++row) {
-        const std::string ip = page->CellUtf8(row, CCGICommandsEventImp::kColIp);
-        ASSERT_EQ(0u, ip.rfind("192.168.", 0)) << ip;
-        EXPECT_EQ(7, page->GetResultCode(row)) << ip; // "Other errors"
-    }
-    EXPECT_EQ(-1, page->GetResultCode(4));
-    EXPECT_TRUE(cgitest::WebLog().empty());
+    CHttpClientImpl::SetCaFile("RootCert.cer");
+    for (int row : loopback)
+        EXPECT_EQ(0, page->GetResultCode(row)) << page->CellUtf8(row, CCGICommandsEventImp::kColIp);
+    for (int row : other)
+        EXPECT_EQ(7, page->GetResultCode(row)) << page->CellUtf8(row, CCGICommandsEventImp::kColIp);
     EXPECT_NE(std::string::npos, trace.Text().find("refused, not a loopback address"));
-    EXPECT_NE("FromPage",
-              cgitest::DeviceConfig(FixedText(page->DeviceOfRow(0)->searchRecord.mac), "General")["Name"].asString());
     Shot(frame->GetMainWnd(), "page-default-fleet-run");
     frame->GetToolBar()->OnCloseClicked();
     ASSERT_TRUE(PumpWithWorkerUntil([&]() { return frame->IsClosed(); }, 30000));

@@ -1337,7 +1337,7 @@ TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnE
         window->GetLogic()->LogoutDevice();
         RunAll();
     }
-    EXPECT_EQ(13, opened);
+    EXPECT_EQ(16, opened);
 }
 
 TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)

@@ -650,7 +650,7 @@ TEST_F(ShippedFleetResetTest, EveryDeviceOfferedForAResetAnswersIt)
             (IsPwdResetWayBit1Set(way) || IsPwdResetWayBit4Set(way)))
             offered.push_back(d.first);
     }
-    EXPECT_EQ(10u, offered.size()); // all but the recorders and the management station
+    EXPECT_EQ(13u, offered.size()); // all but the recorders and the management station
     for (const std::string& ip : offered)
         ListShipped(ip);
     ASSERT_EQ(offered.size(), page->Devices().size());
@@ -694,14 +694,14 @@ TEST_F(ShippedFleetResetTest, EveryDeviceOfferedForAResetAnswersIt)
             page->GetList()->SetCheck(static_cast<int>(row), 1);
         }
     }
-    EXPECT_EQ(6u, lettered.size());
+    EXPECT_EQ(9u, lettered.size());
     const char* again = "Again#Pass2025";
     ResetCheckedByRequestFile(again);
     for (int row : lettered) {
         EXPECT_EQ(0, page->RowResult(row)) << offered[row];
         EXPECT_TRUE(Logs(offered[row], again)) << offered[row];
     }
-    EXPECT_EQ(std::vector<std::string>{"Attention: All of 6 devices, 6 devices get description succeed."}, g_messages);
+    EXPECT_EQ(std::vector<std::string>{"Attention: All of 9 devices, 9 devices get description succeed."}, g_messages);
 }
 
 TEST_F(ResetPageTest, RequestFileFailuresKeepTheDialogAtItsStep)

@@ -52,6 +52,24 @@ Json::Value State(const char* mac)
     return value;
 }
 
+// The shipped fleet's MAC addresses by device address.
+Json::Value ShippedMacs()
+{
+    std::ifstream file(SHIPPED_FLEET);
+    Json::Value fleet, macs;
+    Json::Reader().parse(file, fleet);
+    for (const Json::Value& device : fleet["devices"])
+        macs[device["ip"].asString()] = device["mac"];
+    return macs;
+}
+
+// The key material as the program finds it in its folder: the first skin folder's.
+std::string FindShippedSkinFile()
+{
+    const QStringList skins = QDir(QUILLON_RUNTIME "/Skin").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return skins.isEmpty() ? std::string() : (QUILLON_RUNTIME "/Skin/" + skins.front() + "/nullvalue.png").toStdString();
+}
+
 // The twelve initialised devices of the shipped fleet.
 const char* const kFleet[12] = {"192.168.1.101", "192.168.1.102", "192.168.1.110", "192.168.1.120",
                                 "192.168.1.121", "192.168.2.105", "192.168.2.130", "192.168.2.131",
@@ -312,6 +330,50 @@ TEST_F(SysBatchTab, CommonConfigurationIsCheckedBeforeItRuns)
     EXPECT_EQ("Cam B", State("02:51:4c:00:01:02")["configs"]["General"]["MachineName"].asString());
     EXPECT_EQ("Setting Success", Cell(7, 2, 6));
     EXPECT_EQ("note 1", Cell(7, 3, 20));
+}
+
+// What the program ships: its encrypted description with the key material
+// beside it, and the batch template whose common configuration sheet names
+// the description's parameters. Filled in, it sets the fleet's time servers;
+// an empty cell keeps the device's value.
+TEST_F(SysBatchTab, CommonConfigurationFromWhatShipsReachesTheFleet)
+{
+    QDir().mkpath("Config");
+    QFile::remove("Config/Transform_1.json");
+    ASSERT_TRUE(QFile::copy(QUILLON_RUNTIME "/Config/Transform_1.json", "Config/Transform_1.json"));
+    SetParamKeyMaterialPath(FindShippedSkinFile());
+    workbook = QDir::current().filePath("shipped.xlsx").toStdString();
+    QFile::remove(QString::fromStdString(workbook));
+    ASSERT_TRUE(QFile::copy(QUILLON_RUNTIME "/BatchModeTemplate.xlsx", QString::fromStdString(workbook)));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(workbook), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const Row header{"IP", "Port", "User Name", "Password", "Enable", "Address", "Port", "UpdatePeriod", "Result"};
+    for (size_t c = 0; c < header.size(); ++c)
+        EXPECT_EQ(header[c], Cell(7, 1, static_cast<int>(c) + 1)) << c;
+
+    // Every other row leaves the update period empty.
+    Fill(7, FleetRows([](int i, const std::string&) {
+             return Row{i % 3 ? "true" : "false", "ntp" + std::to_string(i) + ".site.lan", std::to_string(1230 + i),
+                        i % 2 ? "" : std::to_string(40 + i)};
+         }));
+    Press(BATCH_OP_COMMON_F6_CONFIG);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(std::vector<std::string>{"Batch config common F6 done,please check excel."}, messages);
+    const Json::Value macs = ShippedMacs();
+    for (int i = 0; i < 12; ++i) {
+        const Json::Value ntp = State(macs[kFleet[i]].asCString())["configs"]["NTP"];
+        const int period = i % 2 ? 10 : 40 + i; // 10: the fleet's own
+        if (i == kWrongPassword) {
+            EXPECT_NE("Setting Success", Cell(7, i + 2, 9));
+            EXPECT_EQ("time.local", ntp["Address"].asString());
+            continue;
+        }
+        EXPECT_EQ("Setting Success", Cell(7, i + 2, 9)) << kFleet[i];
+        EXPECT_EQ(i % 3 != 0, ntp["Enable"].asBool()) << kFleet[i];
+        EXPECT_EQ("ntp" + std::to_string(i) + ".site.lan", ntp["Address"].asString()) << kFleet[i];
+        EXPECT_EQ(1230 + i, ntp["Port"].asInt()) << kFleet[i];
+        EXPECT_EQ(period, ntp["UpdatePeriod"].asInt()) << kFleet[i];
+    }
+    SetParamKeyMaterialPath("");
 }
 
 // A workbook of another kind (a door-phone project workbook) or one without

@@ -749,12 +749,30 @@ TEST_F(SysCertPage, CertificateControlsLookFinishedAndOperation21RunsFromItsOwnB
     page->ExpandDeviceTree();
     Check({1, 2});
     page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
-    // Operation 21 reads its own, second path box: empty, it starts nothing.
-    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REMOTE), "/srv/certs/r.pem");
-    PressPanel(Panel()->ActionId(CSysCertPanel::ROW_CERT_LIST));
-    loops.RunAll();
-    EXPECT_EQ(std::vector<std::string>{"Path is null."}, messages);
-    EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
+    // Operations 21 and 22 read their own boxes: empty, or with no file named, they start nothing.
+    const std::vector<std::string> emptyBox{"Path is null.", "Read file data failed."};
+    const std::vector<std::string> noFile{"Read file data failed."};
+    const struct
+    {
+        int row, other;
+        const char* text;
+        const std::vector<std::string>& shown;
+    } refused[] = {
+        {CSysCertPanel::ROW_CERT_LIST, CSysCertPanel::ROW_REMOTE, "", emptyBox},
+        {CSysCertPanel::ROW_CERT_LIST, CSysCertPanel::ROW_REMOTE, " ; ;", noFile},
+        {CSysCertPanel::ROW_REMOTE, CSysCertPanel::ROW_CERT_LIST, "", emptyBox},
+        {CSysCertPanel::ROW_REMOTE, CSysCertPanel::ROW_CERT_LIST, ";", noFile},
+    };
+    for (const auto& c : refused) {
+        messages.clear();
+        SetText(Panel()->GetRowEdit(c.other), "/srv/certs/r.pem");
+        SetText(Panel()->GetRowEdit(c.row), c.text);
+        PressPanel(Panel()->ActionId(c.row));
+        loops.RunAll();
+        EXPECT_EQ(c.shown, messages) << c.row << " \"" << c.text << "\"";
+        EXPECT_EQ(0, Calls("NetLoginHighSecurity"));
+    }
+    SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_REMOTE), "");
     // With files it runs: each device logs in and out and no member reports, so "Fail".
     messages.clear();
     SetText(Panel()->GetRowEdit(CSysCertPanel::ROW_CERT_LIST), "/srv/certs/list-a.pem;;/srv/certs/list-b.pem");

@@ -9,6 +9,7 @@
 #include "helper/DevTypeHelper.h"
 #include "quillon/vdpproject/ProjectConfigFixture.h"
 #include "spreadsheet/Spreadsheet.h"
+#include "support/DesktopOpenerTestSupport.h"
 #include "support/LoopTestSupport.h"
 #include "support/ProgramAppTestSupport.h"
 #include "vdpproject/ui/ProjectConfigEventImp.h"
@@ -181,12 +182,20 @@ TEST_F(ProjectConfigPage, TemplateOpensFromTheUsersCopy)
     EXPECT_EQ(f.readAll(), QByteArray("filled"));
     EXPECT_TRUE(g_messages.empty());
 
-    // Without a program for it, the message says where the copy is.
+    // Without a program for it, the message says where the copy is, and that
+    // the desktop's opener is missing when it is.
     openWorks = false;
-    page->BTN_OnClicked(PROJECT_ID_OPEN_TEMPLATE);
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "Attention: Open Template Failed! The template's copy is " + copy.toStdString() +
-                                 ": open it with a spreadsheet program.");
+    for (bool opener : {true, false}) {
+        g_messages.clear();
+        DesktopOpenerOnPath path(opener);
+        page->BTN_OnClicked(PROJECT_ID_OPEN_TEMPLATE);
+        ASSERT_EQ(g_messages.size(), 1u);
+        const std::string missing = opener ? "" : "Nothing on this computer opens files and web pages: the desktop's "
+                                                  "opener xdg-open (Debian package xdg-utils) is missing. Install it "
+                                                  "and try again: ";
+        EXPECT_EQ(g_messages[0], "Attention: Open Template Failed! " + missing + "The template's copy is " +
+                                     copy.toStdString() + ": open it with a spreadsheet program.");
+    }
     // No folder for the copy (a file stands in its place): it says where the copy was to go.
     g_messages.clear();
     const QString folder = QFileInfo(copy).absolutePath();
