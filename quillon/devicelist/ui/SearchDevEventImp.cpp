@@ -452,9 +452,11 @@ bool CSearchDevEventImp::PassBusyChecks(std::initializer_list<BusyCheck> checks)
     return true;
 }
 
-bool CSearchDevEventImp::IsModifyIPRunning()
+bool CSearchDevEventImp::IsModifyIPRunning() { return IsOwnModifyIPRunning() || IsBusy(BusyQuestion::ModifyIP); }
+
+bool CSearchDevEventImp::IsOwnModifyIPRunning() const
 {
-    return (m_spModifyIPUILogic && m_spModifyIPUILogic->IsRunning()) || IsBusy(BusyQuestion::ModifyIP);
+    return m_spModifyIPUILogic && m_spModifyIPUILogic->IsRunning();
 }
 
 std::string CSearchDevEventImp::CellUtf8(int row, int column)
