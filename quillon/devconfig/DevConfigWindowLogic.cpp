@@ -74,6 +74,8 @@ void CDevConfigWindowLogic::SelectDevice()
         m_list.stopSearch();
     ClearMultiTreeItems();
     m_image.StopPreview();
+    // Another device: the panel's log export, if one runs, ends.
+    m_android.OnAndroidCancel();
     if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
         Message(u"Please select one device.", u"Error");
         return;
@@ -385,6 +387,9 @@ void CDevConfigWindowLogic::ShowACSTab(bool show) { ShowKindTab(m_frame.acsTab, 
 
 void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
+    // The logout's hide (refresh) ends a log export still running.
+    if (refresh)
+        m_android.OnAndroidCancel();
     // The session's page update hides every kind tab; a ready panel keeps its own.
     if (show && m_pageCode == 5)
         m_frame.androidReady = true;

@@ -27,4 +27,5 @@ public:
 private:
     const ChooseFolderFn& m_chooseFolder;
     std::vector<CSFStatic*> m_labels;
+    CSFProgressCtrl* m_exportProgress = nullptr; // the log export, 0 to 100
 };

@@ -348,11 +348,12 @@ void CDevConfigEventImp::RefreshFrame()
     m_ui.radios[DC_TAB_IMAGE]->SetCheck(f.imagePage);
     m_ui.radios[DC_TAB_FILE]->SetCheck(f.periodPage);
     m_periodControls->Refresh();
-    m_ui.buttons[DC_BTN_APPLY_TO]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply)) && !f.applyTo &&
-                                              !fullScreen);
+    // The video pages, the access controller, the Android panel and the door
+    // phones that apply their settings to others offer "Apply to...".
+    const bool applyOffered = f.tabButtons || f.acsTab || f.androidTab || (f.vdpTab && f.vdpApply);
+    m_ui.buttons[DC_BTN_APPLY_TO]->ShowWindow(applyOffered && !f.applyTo && !fullScreen);
     m_ui.buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
-    m_ui.pictures[DC_PIC_BAR_LINE]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply) || f.applyTo) &&
-                                               !fullScreen);
+    m_ui.pictures[DC_PIC_BAR_LINE]->ShowWindow((applyOffered || f.applyTo) && !fullScreen);
     m_ui.buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
     m_ui.labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
     m_ui.labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);
