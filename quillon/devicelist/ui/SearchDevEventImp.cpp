@@ -345,8 +345,7 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
     auto place = [](auto* control, int x, int y, int w, int h) {
         if (!control)
             return;
-        RECT r{x, y, x + w, y + h};
-        control->MoveWindow(&r);
+        control->MoveWindow(x, y, w, h);
     };
     place(m_pBtnActivate, 10, 15, 78, 34);
     int next;
