@@ -141,6 +141,8 @@ void CDevConfigWindowLogic::SelectDevice()
 void CDevConfigWindowLogic::LogoutDevice()
 {
     m_image.StopPreview();
+    // The panel's page goes (logout, a new search): so does its log export.
+    m_android.OnAndroidCancel();
     if (auto session = Session())
         session->LogoutDev();
     m_frame = FrameModel();

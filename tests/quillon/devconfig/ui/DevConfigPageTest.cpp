@@ -26,23 +26,25 @@
 #include "widgets/SFQTVideoWindowPlayWnd.h"
 #include "widgets/SFWidgetFacade.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QDir>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QLineEdit>
-#include <QTimer>
-#include <QLabel>
-#include <QMovie>
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QPixmap>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
@@ -1531,6 +1533,65 @@ TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleB
             k.expect(mac);
         click(DC_BTN_RETURN);
         EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
+// The panel's log export: "Select Path" says a running export stands before
+// any folder dialog, the progress shows as a bar, and leaving the panel (a
+// logout, as a new search does) ends the export.
+TEST_F(DevConfigPageTest, ThePanelsLogExportShowsABarAndEndsWithThePanelsPage)
+{
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    for (Json::Value& device : fleet["devices"])
+        if (device["deviceType"].asString() == "PLIM") {
+            device["files"]["log.tar.gz"] = std::string(2500000, 'L'); // three pieces
+            device["faults"]["delayMs"] = 300;                         // each read takes its time
+        }
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    QDir().mkpath("panel-exports");
+    int dialogs = 0;
+    window->SetChooseFolder([&](std::string* folder) {
+        ++dialogs;
+        *folder = QDir("panel-exports").absolutePath().toStdString();
+        return true;
+    });
+    const std::string file = "panel-exports/log192.168.2.170.tar.gz";
+    const AndroidModel& a = window->GetLogic()->AndroidTab().Model();
+    auto bar = [&]() -> QProgressBar* {
+        for (QProgressBar* shown : window->GetWidget()->findChildren<QProgressBar*>())
+            if (shown->isVisible())
+                return shown;
+        return nullptr;
+    };
+    for (bool leave : {true, false}) {
+        SCOPED_TRACE(leave);
+        LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+        ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+        ClickRadio(DC_AND_TAB_EXPORT);
+        window->BTN_OnClicked(DC_AND_SELECT_PATH);
+        ASSERT_EQ(1, dialogs);
+        dialogs = 0;
+        window->BTN_OnClicked(DC_AND_EXPORT);
+        ASSERT_TRUE(a.busy);
+        messages.clear();
+        window->BTN_OnClicked(DC_AND_SELECT_PATH);
+        EXPECT_EQ(0, dialogs);
+        EXPECT_EQ(std::vector<std::string>{"Attention: Setting,please wait..."}, messages);
+        if (leave)
+            window->GetLogic()->LogoutDevice();
+        ASSERT_TRUE(RunUntil([&] { return !a.busy; }));
+        QApplication::processEvents();
+        EXPECT_EQ(leave ? u"Fail" : u"Success", a.status);
+        EXPECT_EQ(!leave, QFileInfo(QString::fromStdString(file)).isFile());
+        if (!leave) {
+            ASSERT_TRUE(bar());
+            EXPECT_EQ(100, bar()->value());
+            EXPECT_FALSE(Shown("100%"));
+        }
         window->GetLogic()->LogoutDevice();
         RunAll();
     }

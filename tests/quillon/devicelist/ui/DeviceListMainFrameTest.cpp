@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -554,6 +555,10 @@ TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFie
             manualAdd.push_back(modal);
             EXPECT_EQ(modal, dynamic_cast<QWidget*>(login->GetDialog()));
             EXPECT_EQ(QSize(520, 320), modal->size());
+            // OK, 78 x 34, centred, its bottom 30 above the dialog's.
+            auto* ok = dynamic_cast<QWidget*>(login->GetOKButton());
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(QRect((520 - 78) / 2, 320 - 30 - 34, 78, 34), ok->geometry());
             for (CSFEditCtrl* edit : {login->GetUserEdit(), login->GetPasswordEdit(), login->GetPortEdit()})
                 EXPECT_TRUE(edit && dynamic_cast<QWidget*>(edit)->isVisible());
             EXPECT_TRUE(dynamic_cast<QWidget*>(login->GetAddressCtrl())->isVisible());
@@ -701,16 +706,28 @@ TEST_F(DeviceListMainFrameTest, AnIPChangeRunningHoldsBackTheCommandsThatWouldCo
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.command);
-        std::string said;
-        OnNextModal([&](QWidget* box) {
-            for (QLabel* label : box->findChildren<QLabel*>())
+        // Every window the command opens is noted and closed: the first box
+        // that says why, or what a command that went ahead opened instead.
+        std::vector<std::string> opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            std::string text = modal->metaObject()->className();
+            for (QLabel* label : modal->findChildren<QLabel*>())
                 if (label->text().contains("wait"))
-                    said = label->text().toStdString();
-            PressKey(box, Qt::Key_Return);
+                    text = label->text().toStdString();
+            opened.push_back(text);
+            PressKey(modal, Qt::Key_Escape);
+            modal->close();
         });
+        closer.start(20);
         c.give();
-        PumpUntil([&] { return !said.empty(); }, 10000);
-        EXPECT_EQ("Modifying,please wait...", said);
+        PumpUntil([&] { return !opened.empty(); }, 5000);
+        closer.stop();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ("Modifying,please wait...", opened.front());
         EXPECT_FALSE(module->IsSearching());
         EXPECT_EQ(rows, page->GetRowCount());
     }

@@ -123,6 +123,14 @@ TEST_F(EditTest, SearchButtonReportsWhenNoEnterPending)
         ProcessEvents();
         EXPECT_EQ(log, (EventLog{entry, entry}));
     }
+    // A toolkit that finishes the entry on a focus loss only after an edit: the
+    // Enter's own two notices, and nothing from the focus loss.
+    log.clear();
+    edit->clearFocus();
+    emit edit->returnPressed();
+    emit edit->editingFinished();
+    edit->SearchButton()->click();
+    EXPECT_EQ(log, (EventLog{"enter 8 cams", "enter 8 cams"}));
 }
 
 TEST_F(EditTest, PasswordEchoFromCreateAndCreateEx)
