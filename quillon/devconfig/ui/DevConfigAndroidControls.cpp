@@ -46,6 +46,7 @@ void CDevConfigAndroidControls::Add()
     m_ui.AddLabel(u"", DC_AND_MAC);
     m_exportProgress = CreateProgressCtrl(m_ui.Window());
     m_exportProgress->SetRange(0, 100);
+    m_exportProgress->SetTextVisible(0); // the bar alone: no figure over it
     m_exportProgress->ShowWindow(0);
 }
 

@@ -1590,6 +1590,7 @@ TEST_F(DevConfigPageTest, ThePanelsLogExportShowsABarAndEndsWithThePanelsPage)
         if (!leave) {
             ASSERT_TRUE(bar());
             EXPECT_EQ(100, bar()->value());
+            EXPECT_FALSE(bar()->isTextVisible()); // no figure over the thin bar
             EXPECT_FALSE(Shown("100%"));
         }
         window->GetLogic()->LogoutDevice();
