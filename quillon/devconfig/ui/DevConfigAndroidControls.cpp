@@ -26,6 +26,9 @@ void CDevConfigAndroidControls::Add()
     debug->SetSkin(&wide);
     debug->SetTextOffset(-160);
     m_ui.AddRadio(u"Export Log", DC_AND_TAB_EXPORT);
+    m_appSection = m_ui.AddSection(u"Modify App Config");
+    m_debugSection = m_ui.AddSection(u"App Commission");
+    m_exportSection = m_ui.AddSection(u"Export Log");
     for (const auto& row : {std::make_pair(u"APP IP Config", DC_AND_IP), std::make_pair(u"ADB enable", DC_AND_ON),
                             std::make_pair(u"Receive Timeout(s)", DC_AND_TIMEOUT),
                             std::make_pair(u"ExportPath", DC_AND_PATH), std::make_pair(u"Process Warning", DC_AND_STATUS),
@@ -57,28 +60,30 @@ void CDevConfigAndroidControls::Layout()
     m_ui.radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
     m_ui.radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
     m_ui.radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
+    for (CDevConfigControls::Section* section : {&m_appSection, &m_debugSection, &m_exportSection})
+        section->Move(x, DevConfigRowTop(0));
     auto androidRow = [&](int id, int row) { m_ui.labels[10000 + id]->MoveWindow(x + 10, DevConfigRowTop(row), 140, 24); };
-    androidRow(DC_AND_IP, 0);
-    m_ui.edits[DC_AND_IP]->MoveWindow(x + 155, DevConfigRowTop(0), 150, 24);
-    m_ui.buttons[DC_AND_MODIFY]->MoveWindow(x + 320, DevConfigRowTop(0), 120, 24);
-    androidRow(DC_AND_ON, 0);
-    m_ui.radios[DC_AND_ON]->MoveWindow(x + 155, DevConfigRowTop(0), 70, 26);
-    m_ui.radios[DC_AND_OFF]->MoveWindow(x + 230, DevConfigRowTop(0), 70, 26);
-    m_ui.buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, DevConfigRowTop(0), 120, 24);
-    m_ui.labels[DC_AND_STATE]->MoveWindow(x + 450, DevConfigRowTop(0), 220, 24);
-    androidRow(DC_AND_TIMEOUT, 1);
-    m_ui.edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, DevConfigRowTop(1), 60, 24);
-    androidRow(DC_AND_PATH, 0);
-    m_ui.edits[DC_AND_PATH]->MoveWindow(x + 155, DevConfigRowTop(0), 300, 24);
-    m_ui.buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, DevConfigRowTop(0), 120, 24);
-    androidRow(DC_AND_STATUS, 1);
+    androidRow(DC_AND_IP, 1);
+    m_ui.edits[DC_AND_IP]->MoveWindow(x + 155, DevConfigRowTop(1), 150, 24);
+    m_ui.buttons[DC_AND_MODIFY]->MoveWindow(x + 320, DevConfigRowTop(1), 120, 24);
+    androidRow(DC_AND_ON, 1);
+    m_ui.radios[DC_AND_ON]->MoveWindow(x + 155, DevConfigRowTop(1), 70, 26);
+    m_ui.radios[DC_AND_OFF]->MoveWindow(x + 230, DevConfigRowTop(1), 70, 26);
+    m_ui.buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, DevConfigRowTop(1), 120, 24);
+    m_ui.labels[DC_AND_STATE]->MoveWindow(x + 450, DevConfigRowTop(1), 220, 24);
+    androidRow(DC_AND_TIMEOUT, 2);
+    m_ui.edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, DevConfigRowTop(2), 60, 24);
+    androidRow(DC_AND_PATH, 1);
+    m_ui.edits[DC_AND_PATH]->MoveWindow(x + 155, DevConfigRowTop(1), 300, 24);
+    m_ui.buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, DevConfigRowTop(1), 120, 24);
+    androidRow(DC_AND_STATUS, 2);
     // The export's progress bar, its state ("Packing", "Success", "Fail") beside it.
-    m_exportProgress->MoveWindow(x + 155, DevConfigRowTop(1) + 9, 130, 6);
-    m_ui.labels[DC_AND_STATUS]->MoveWindow(x + 292, DevConfigRowTop(1), 68, 24);
-    m_ui.buttons[DC_AND_EXPORT]->MoveWindow(x + 365, DevConfigRowTop(1), 120, 24);
-    m_ui.buttons[DC_AND_CANCEL]->MoveWindow(x + 495, DevConfigRowTop(1), 90, 24);
-    androidRow(DC_AND_MAC, 2);
-    m_ui.labels[DC_AND_MAC]->MoveWindow(x + 155, DevConfigRowTop(2), 200, 24);
+    m_exportProgress->MoveWindow(x + 155, DevConfigRowTop(2) + 9, 130, 6);
+    m_ui.labels[DC_AND_STATUS]->MoveWindow(x + 292, DevConfigRowTop(2), 68, 24);
+    m_ui.buttons[DC_AND_EXPORT]->MoveWindow(x + 365, DevConfigRowTop(2), 120, 24);
+    m_ui.buttons[DC_AND_CANCEL]->MoveWindow(x + 495, DevConfigRowTop(2), 90, 24);
+    androidRow(DC_AND_MAC, 3);
+    m_ui.labels[DC_AND_MAC]->MoveWindow(x + 155, DevConfigRowTop(3), 200, 24);
 }
 
 void CDevConfigAndroidControls::Refresh()
@@ -92,6 +97,9 @@ void CDevConfigAndroidControls::Refresh()
     const bool debug = show && a.applyMode == ANDROID_APPLY_DEBUG;
     const bool logs = show && a.applyMode == ANDROID_APPLY_LOG_EXPORT;
     m_ui.refreshing = true;
+    m_appSection.Show(app);
+    m_debugSection.Show(debug);
+    m_exportSection.Show(logs);
     const std::pair<int, bool> rowLabels[] = {{DC_AND_IP, app},    {DC_AND_ON, debug},     {DC_AND_TIMEOUT, debug},
                                               {DC_AND_PATH, logs}, {DC_AND_STATUS, logs}, {DC_AND_MAC, logs}};
     for (const auto& row : rowLabels)

@@ -20,6 +20,7 @@
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFQTSliderCtrl.h"
+#include "widgets/SFQTStatic.h"
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
 #include "widgets/SFQTVideoWindow.h"
@@ -1095,6 +1096,21 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
         window->Trees().OnItemCheckStateChanged(item, 1);
     }
     Screenshot("devconfig-applyto");
+    // The count of chosen devices: large, bold, on the bar's ground, centred.
+    auto* chosen = dynamic_cast<CSFQTStatic*>(window->Label(DC_LBL_CHOSEN));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(17, chosen->TextPixelSize());
+    const QImage count = chosen->grab().toImage();
+    EXPECT_EQ(QColor(0xed, 0xef, 0xf5), count.pixelColor(1, 1));
+    int left = count.width(), right = -1;
+    for (int x = 0; x < count.width(); ++x)
+        for (int y = 0; y < count.height(); ++y)
+            if (qGray(count.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR(left, count.width() - 1 - right, 3);
     window->BTN_OnClicked(DC_BTN_CONFIG);
     const auto& ran = window->GetLogic()->MultiTree()[0].devices;
     ASSERT_TRUE(RunUntil([&] { return ran[0].resultState >= 0 && ran[1].resultState >= 0; }));
@@ -1363,20 +1379,23 @@ TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
     };
     struct Case {
         int tab;
+        const char* heading;
         const char* label;
         int control;
-    } cases[] = {{DC_AND_TAB_APP, "APP IP Config", DC_AND_MODIFY},
-                 {DC_AND_TAB_DEBUG, "ADB enable", DC_AND_COMMISSION},
-                 {DC_AND_TAB_EXPORT, "ExportPath", DC_AND_EXPORT}};
+    } cases[] = {{DC_AND_TAB_APP, "Modify App Config", "APP IP Config", DC_AND_MODIFY},
+                 {DC_AND_TAB_DEBUG, "App Commission", "ADB enable", DC_AND_COMMISSION},
+                 {DC_AND_TAB_EXPORT, "Export Log", "ExportPath", DC_AND_EXPORT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ClickRadio(c.tab);
         QApplication::processEvents();
+        EXPECT_TRUE(Shown(c.heading));
         EXPECT_TRUE(Shown(c.label));
         EXPECT_TRUE(visible(window->Button(c.control)));
         for (const Case& other : cases) {
             if (other.tab == c.tab)
                 continue;
+            EXPECT_FALSE(Shown(other.heading)) << other.heading;
             EXPECT_FALSE(Shown(other.label)) << other.label;
             EXPECT_FALSE(visible(window->Button(other.control))) << other.label;
         }
