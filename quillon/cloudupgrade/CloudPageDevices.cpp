@@ -344,6 +344,7 @@ CloudListEntry CCloudPageDevices::Entry(int index, const CloudPackageThere& pack
     e.newVersion = d.newVersion;
     e.downloadStatus = ImportedDownloadStatus(d.downloadStatus);
     e.upgradeFileName = d.upgradeFileName;
+    e.xml = FixedText(d.device->cloud.xml);
     if (e.downloadStatus == CLOUD_DOWNLOADED && !(packageThere && packageThere(d.upgradeFileName))) {
         d.downloadStatus = CLOUD_NOT_DOWNLOADED;
         d.upgradeFileName.clear();

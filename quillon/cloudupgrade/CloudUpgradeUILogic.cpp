@@ -925,13 +925,14 @@ void CCloudUpgradeUILogic::StartDownloadFile(int position)
         t.nState = DOWNLOAD_TASK_ENDED;
         t.bSucceeded = 1;
         if (page)
-            page->ShowDownloadResult(t.nRow, true);
+            page->ShowDownloadResult(RowOf(t), true);
     } else if (l.nState == DOWNLOAD_TASK_RECEIVING) {
         t.nState = DOWNLOAD_TASK_RECEIVING;
         t.nProgress = l.nProgress;
         if (page) {
-            page->SetBtnEnable(t.nRow, kDownloadButton, 0);
-            page->SetProgress(t.nRow, t.nProgress, kDownloadProgress);
+            const int row = RowOf(t);
+            page->SetBtnEnable(row, kDownloadButton, 0);
+            page->SetProgress(row, t.nProgress, kDownloadProgress);
         }
     } else if (l.nState == DOWNLOAD_TASK_ENDED) {
         // Its leader already failed: so does it.
@@ -982,7 +983,14 @@ void CCloudUpgradeUILogic::Task_StartDownloadFile_Ret(const std::string&, long h
         return;
     }
     if (auto page = Page())
-        page->SetBtnEnable(t.nRow, kDownloadButton, 1);
+        page->SetBtnEnable(RowOf(t), kDownloadButton, 1);
+}
+
+int CCloudUpgradeUILogic::RowOf(const DOWNLOADTASK& task) const
+{
+    // The rows may have moved since the task was made: its device says where it is.
+    auto page = Page();
+    return page ? page->FindTaskRow(task.nRow, task.strIP, task.strMac) : -1;
 }
 
 std::vector<int> CCloudUpgradeUILogic::DownloadGroup(int position) const
@@ -1010,17 +1018,17 @@ void CCloudUpgradeUILogic::Task_DownLoadCallBack_Ret(long handle, int state, uns
     } else if (state == 2) {
     } else if (state == CLOUD_DOWNLOAD_DOWNLOADING) {
         if (page)
-            page->SetBtnEnable(t.nRow, kDownloadButton, 1);
+            page->SetBtnEnable(RowOf(t), kDownloadButton, 1);
         for (int i : DownloadGroup(position)) {
             DOWNLOADTASK& m = m_vecDownTask[i];
             m.nState = DOWNLOAD_TASK_RECEIVING;
             m.lDownloadID = static_cast<int32_t>(handle);
             if (page)
-                page->MarkRowDownloading(m.nRow);
+                page->MarkRowDownloading(RowOf(m));
             if (static_cast<int32_t>(progress) != m.nProgress) {
                 m.nProgress = static_cast<int32_t>(progress);
                 if (page)
-                    page->SetProgress(m.nRow, m.nProgress, kDownloadProgress);
+                    page->SetProgress(RowOf(m), m.nProgress, kDownloadProgress);
             }
         }
     } else if (state == CLOUD_DOWNLOAD_NO_DISK_SPACE) {
@@ -1060,7 +1068,7 @@ void CCloudUpgradeUILogic::SetDownloadResult(int position, int succeeded, int st
         m.nState = state;
         m.lDownloadID = static_cast<int32_t>(handle);
         if (page)
-            page->ShowDownloadResult(m.nRow, succeeded != 0);
+            page->ShowDownloadResult(RowOf(m), succeeded != 0);
     }
 }
 
@@ -1129,7 +1137,7 @@ void CCloudUpgradeUILogic::BatchStopDownload()
             t.nState = DOWNLOAD_TASK_ENDED;
             t.bSucceeded = 0;
             if (page)
-                page->ShowDownloadResult(t.nRow, false);
+                page->ShowDownloadResult(RowOf(t), false);
         }
     }
     CheckDownloadsEnded();

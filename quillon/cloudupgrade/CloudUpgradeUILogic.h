@@ -137,6 +137,8 @@ private:
     // Waiting tasks whose leader can no longer release them end with its result.
     void EndOrphans();
     std::vector<int> DownloadGroup(int position) const;
+    // The row that shows a download's device now (-1: none).
+    int RowOf(const DOWNLOADTASK& task) const;
     void PostDownloadStop(int position, int reason);
     template <class F>
     void PostWorker(int loop, F call, const char* target, const char* origin);

@@ -26,6 +26,8 @@ public:
     virtual void SetBtnEnable(int row, int controlId, int enable) = 0;
 
     // Download cells (column 7).
+    // The row that shows the device a task was made for at row; -1 when none does.
+    virtual int FindTaskRow(int row, const std::string& ip, const std::string& mac) = 0;
     virtual void MarkRowDownloading(int row) = 0;
     virtual void ShowDownloadResult(int row, bool downloaded) = 0;
     virtual void EnableDownloadButton(bool enable) = 0;

@@ -40,12 +40,16 @@ bool CDevConfigAcsTab::PrepareRun(CLoginUILogic& session)
     const AcsModel& a = m_model;
     // The port as the field shows it: only a save of the tab's own raises it.
     const int port = a.tcpPort.empty() || a.tcpPort[0] < u'0' || a.tcpPort[0] > u'9' ? 0 : LeadingNumber(a.tcpPort, 9);
-    // Both sub-pages carry the auto-register record with the ports.
-    AUTO_REGISTER_INFO info;
-    std::memset(&info, 0, sizeof(info));
-    if (!FillAutoRegisterInfo(&info))
-        return false;
-    session.SetAutoRegisterTemplate(info);
+    // Both sub-pages carry the auto-register record with the ports, when the
+    // device has one: without it the run writes the ports alone, and its
+    // hidden, empty fields must not refuse the run.
+    if (session.GetAutoRegisterMode() != 0) {
+        AUTO_REGISTER_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        if (!FillAutoRegisterInfo(&info))
+            return false;
+        session.SetAutoRegisterTemplate(info);
+    }
     session.SetAccessPortTemplate(a.conversion.selected < 0 ? 0 : a.conversion.selected, port,
                                   a.channel.selected < 0 ? 0 : a.channel.selected);
     return true;

@@ -465,15 +465,15 @@ void CDevConfigEncodeTab::OnFrameRateChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_model.sub : m_model.main;
     if (m_core.SliderRefused()) {
-        st.frame.held = true; // neither remembered nor sent
+        st.frame.Hold(position); // neither remembered nor sent now; a save writes it
         Refresh();
         return;
     }
     position = std::max(st.frame.minimum, std::min(position, st.frame.maximum));
+    st.frame.held = false;
     if (position == st.frame.position)
         return;
     st.frame.position = position;
-    st.frame.held = false;
     if (!sub) {
         SubmitEncodeSettings(false);
         // The device answers for the positions in the lists, not their keys.
@@ -574,7 +574,7 @@ void CDevConfigEncodeTab::OnQualityChanged(bool sub, int position)
 {
     StreamModel& st = sub ? m_model.sub : m_model.main;
     if (m_core.SliderRefused()) {
-        st.quality.held = true;
+        st.quality.Hold(position);
         Refresh();
         return;
     }
@@ -607,14 +607,15 @@ void CDevConfigEncodeTab::SubmitStream(bool sub, bool validate, bool* refused)
     v[p + "EncodeMode"]["Select"]["key"] = keyAt(st.compression);
     set(p + "EncodeMode", v, mk, 0, sk, formatFlag);
     v = Json::Value();
-    v[p + "Frame"]["nFrameRate"] = st.frame.position;
+    // The sliders' positions as the user sees them (a refused move included).
+    v[p + "Frame"]["nFrameRate"] = st.frame.Shown();
     set(p + "Frame", v, mk, 0, sk, formatFlag);
     const int control = st.bitRateControl;
     v = Json::Value();
     v[p + "BitRateControl"]["emBitRateControl"] = control;
     set(p + "BitRateControl", v, mk, 0, sk);
     v = Json::Value();
-    v[p + "ImageQuality"]["emImageQuality"] = control == 1 ? st.quality.position : -1;
+    v[p + "ImageQuality"]["emImageQuality"] = control == 1 ? st.quality.Shown() : -1;
     set(p + "ImageQuality", v, mk, 0, sk);
     v = Json::Value();
     v[p + "Resolution"]["Select"]["key"] = keyAt(st.resolution);

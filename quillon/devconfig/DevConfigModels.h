@@ -5,6 +5,7 @@
 #include "devconfig/AndroidConfigLogic.h"
 #include "devconfig/EncodeValueTables.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -32,9 +33,17 @@ struct SliderModel {
     int maximum = 100;
     int position = 0;
     bool enabled = false;
-    // A move was refused: the control stays where the user left it until
-    // position changes, while its value label shows position.
+    // A move was refused: the control stays where the user left it
+    // (heldPosition) until position changes, while its value label shows position.
     bool held = false;
+    int heldPosition = 0;
+    // What the control shows, and so what a save writes.
+    int Shown() const { return held ? heldPosition : position; }
+    void Hold(int at)
+    {
+        held = true;
+        heldPosition = std::max(minimum, std::min(at, maximum));
+    }
 };
 
 // A stream's bit-rate control as the device numbers it ("emBitRateControl").

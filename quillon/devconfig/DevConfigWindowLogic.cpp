@@ -74,6 +74,8 @@ void CDevConfigWindowLogic::SelectDevice()
         m_list.stopSearch();
     ClearMultiTreeItems();
     m_image.StopPreview();
+    // Another device: the panel's log export, if one runs, ends.
+    m_android.OnAndroidCancel();
     if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
         Message(u"Please select one device.", u"Error");
         return;
@@ -139,6 +141,8 @@ void CDevConfigWindowLogic::SelectDevice()
 void CDevConfigWindowLogic::LogoutDevice()
 {
     m_image.StopPreview();
+    // The panel's page goes (logout, a new search): so does its log export.
+    m_android.OnAndroidCancel();
     if (auto session = Session())
         session->LogoutDev();
     m_frame = FrameModel();
@@ -385,6 +389,9 @@ void CDevConfigWindowLogic::ShowACSTab(bool show) { ShowKindTab(m_frame.acsTab, 
 
 void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
+    // The logout's hide (refresh) ends a log export still running.
+    if (refresh)
+        m_android.OnAndroidCancel();
     // The session's page update hides every kind tab; a ready panel keeps its own.
     if (show && m_pageCode == 5)
         m_frame.androidReady = true;

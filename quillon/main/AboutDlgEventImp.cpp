@@ -70,20 +70,17 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
     m_pPicture->Create(u"", kStyleChildVisible, RectLTRB(1, 27, 357, 77), wnd, 0);
     m_pPicture->SetImage(u"AboutPic.png", false);
 
-    // Below the picture: version, copyright 10 below it, then the links.
+    // Below the picture: version, copyright 10 below it (both in the plain
+    // text style), then the links.
     RECT text = RectLTRB(20, 77, 20 + 330, 77 + 30);
     m_pVersion = CreateSFStatic(nullptr);
     m_pVersion->Create(GetLangText(u"ProductVer"), kStyleVisibleTabStop, text, wnd, 0);
     m_pVersion->SetTextAlignFlag(1);
-    m_pVersion->SetTextColor(kTextGrey33);
-    m_pVersion->SetTextSize(14);
     text.top += 30 + 10;
     text.bottom += 30 + 10;
     m_pCopyright = CreateSFStatic(nullptr);
     m_pCopyright->Create(GetLangText(u"CopyrightString"), kStyleVisibleTabStop, text, wnd, 0);
     m_pCopyright->SetTextAlignFlag(1);
-    m_pCopyright->SetTextColor(kTextGrey66);
-    m_pCopyright->SetTextSize(12);
 
     const int linkW = 100;
     int left = kDocumentCount > 2 ? text.left : kWidth / 2 - linkW / 2;

@@ -266,6 +266,10 @@ void CSFQTEditCtrl::OnKeyPressed()
     m_enterCount = 2;
     ReportEnter();
     clearFocus();
+    // Whether the focus loss just now finished an entry depends on the toolkit
+    // (5.15 sends it only after an edit): only the key's own notice, which
+    // follows this one, is still to come and to be taken.
+    m_enterCount = 1;
 }
 
 void CSFQTEditCtrl::editingFinishe()

@@ -102,9 +102,9 @@ void CSFQTSliderCtrl::FitGroove()
     for (int i = 0; i < 2; ++i) {
         if (!m_pictures[i] || m_groovePieces[i].isNull() || width() <= 0)
             continue;
+        // Scaled as a picture is: its height follows its width.
         if (m_pictures[i]->width() != width())
-            *m_pictures[i] = m_groovePieces[i].scaled(width(), m_groovePieces[i].height(), Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation);
+            *m_pictures[i] = m_groovePieces[i].scaledToWidth(width(), Qt::FastTransformation);
     }
 }
 

@@ -38,6 +38,12 @@ QFont CSFQTStatic::DrawingFont() const
 
 void CSFQTStatic::FitTo(const QRect& area, const QFont& f)
 {
+    // An empty text needs no room: a bar or swatch keeps its own rectangle
+    // (the bounding box of no text is still one line high).
+    if (text().isEmpty()) {
+        setGeometry(area);
+        return;
+    }
     QRect bound = QFontMetrics(f).boundingRect(area, m_textFlags, text());
     if (area.width() > bound.width())
         bound.setWidth(area.width());

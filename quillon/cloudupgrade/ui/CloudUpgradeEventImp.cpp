@@ -811,7 +811,7 @@ void CCloudUpgradeEventImp::EndCheckIfDone()
         return;
     m_logic->SetStopCheck(0);
     SetCheckControlsEnabled(true);
-    m_pListCtrl->SetHeaderSortEnable(1);
+    EnableSortingIfIdle();
     CloseWaitDialog();
 }
 
@@ -928,15 +928,19 @@ void CCloudUpgradeEventImp::DownloadRow(int row)
     }
     if (!CloudNoticeAccepted() || !FolderUsable())
         return;
+    // No sorting while the download runs: its end finds the row the user sees.
+    m_pListCtrl->SetHeaderSortEnable(0);
     m_devices.MarkDownloading(index);
     m_pListCtrl->SetOpeBtnText(row, kBtnDownload, GetLangText(u"Stop"));
     m_pListCtrl->SetBtnEnable(row, kBtnDownload, false);
     m_logic->AddDownloadTask(ip.c_str(), mac.c_str(), row, PackagePath(d), FixedText(check->stuOut.PackageUrl));
     m_logic->AssignDownloadLeaders();
-    if (!m_logic->IsDownloading())
+    if (!m_logic->IsDownloading()) {
+        m_pBtnDownload->SetWindowTextW(GetLangText(u"Stop downloading"));
         m_logic->StartSingleDownload(row);
-    else
+    } else {
         m_logic->StartNextDownloads();
+    }
 }
 
 void CCloudUpgradeEventImp::OnBtnDownloadAll()
@@ -1162,7 +1166,29 @@ void CCloudUpgradeEventImp::EnableUpgradeButton(bool enable)
 
 void CCloudUpgradeEventImp::SetHeaderSortEnable(int enable)
 {
-    m_pListCtrl->SetHeaderSortEnable(enable);
+    // The end of the downloads turns sorting on, also while upgrades run (and the other way round).
+    if (enable)
+        EnableSortingIfIdle();
+    else
+        m_pListCtrl->SetHeaderSortEnable(0);
+}
+
+void CCloudUpgradeEventImp::EnableSortingIfIdle()
+{
+    const bool rowsNamed = m_checkRun.IsRunning() || (m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading()));
+    m_pListCtrl->SetHeaderSortEnable(rowsNamed ? 0 : 1);
+}
+
+int CCloudUpgradeEventImp::FindTaskRow(int row, const std::string& ip, const std::string& mac)
+{
+    if (!m_pListCtrl)
+        return -1;
+    const int index = m_devices.IndexOfLive(ip, mac);
+    if (index < 0)
+        return -1;
+    if (GetDeviceIndexOfRow(row) == index)
+        return row;
+    return RowOfDevice(index);
 }
 
 void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
@@ -1275,6 +1301,8 @@ bool CCloudUpgradeEventImp::IsCloudBusy(BusyQuestion question) const
     default: return false;
     }
 }
+
+bool CCloudUpgradeEventImp::IsListSorting() const { return m_pListCtrl && m_pListCtrl->IsSorting() != 0; }
 
 void CCloudUpgradeEventImp::StopForExit()
 {
@@ -1497,6 +1525,8 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
             CopyFixedText(c.newVersion, e.newVersion);
             c.downloadState = ImportedDownloadStatus(e.downloadStatus);
             CopyFixedText(c.text, e.downloadStatus == CLOUD_DOWNLOADED ? e.upgradeFileName : std::string());
+            // Kept for the next export, which writes it back as it came.
+            CopyFixedText(c.xml, e.xml);
             // With the device list, only a device it would take is shown, and its badge counts it.
             if (!list) {
                 ShowImportedDevice(info);

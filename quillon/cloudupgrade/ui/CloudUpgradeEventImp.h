@@ -146,6 +146,7 @@ public:
     void SetHeaderSortEnable(int enable) override;
     void ShowUpgradeResult(int row, int error) override;
     void SetBtnEnable(int row, int controlId, int enable) override;
+    int FindTaskRow(int row, const std::string& ip, const std::string& mac) override;
     void MarkRowDownloading(int row) override;
     void ShowDownloadResult(int row, bool downloaded) override;
     void EnableDownloadButton(bool enable) override;
@@ -162,6 +163,10 @@ public:
     bool IsChecking() const { return m_checkRun.IsRunning(); }
     bool IsBusy() const;
     bool IsCloudBusy(BusyQuestion question) const;
+    // The list's header sort is moving its rows.
+    bool IsListSorting() const;
+    // Header sorting, on only while no check, download or upgrade names rows.
+    void EnableSortingIfIdle();
     // The exit: stops what runs; done() once everything has ended. The rows
     // go with the window, so from here on none is drawn.
     void StopForExit();

@@ -58,12 +58,15 @@ std::shared_ptr<IMainFramePage> CreateCloudUpgradePage(const CMainFramePageMaker
                                u"Now checking,please wait...");
     }
     // Searches and list changes wait while a check, download, upgrade or stop runs.
-    if (auto module = DeviceListModuleOf(maker.MainPtr()))
+    if (auto module = DeviceListModuleOf(maker.MainPtr())) {
         for (BusyQuestion question : {BusyQuestion::CloudUpgrade, BusyQuestion::CloudDownload,
                                       BusyQuestion::CloudCheck, BusyQuestion::CloudStopPending})
             module->AddBusyAnswer(question, PageAnswers(page, [question](CCloudUpgradeEventImp& p) {
                                       return p.IsCloudBusy(question);
                                   }));
+        module->AddBusyAnswer(BusyQuestion::OtherListSorting,
+                              PageAnswers(page, [](CCloudUpgradeEventImp& p) { return p.IsListSorting(); }));
+    }
     page->MirrorDeviceList(host.deviceList(), maker.IsShown());
     return page;
 }

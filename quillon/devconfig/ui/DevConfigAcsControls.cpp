@@ -38,8 +38,18 @@ void CDevConfigAcsControls::Add()
     m_ui.AddEdit(DC_ACS_EXPORT_PATH)->SetReadOnly(1);
     for (int id : {DC_ACS_TCP_PORT, DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID})
         m_ui.AddEdit(id);
-    m_ui.AddCheck(u"", DC_ACS_OSDP);
-    m_ui.AddCheck(u"", DC_ACS_AUTO);
+    // The two on/off switches: open when checked, closed when not.
+    ImageRadioBox toggle;
+    toggle.checkedNormalImage = u"list_open_nor.png";
+    toggle.checkedHoverImage = u"list_open_hover.png";
+    toggle.checkedPressedImage = u"list_open_nor.png";
+    toggle.uncheckedNormalImage = u"list_close_nor.png";
+    toggle.uncheckedHoverImage = u"list_close_dis.png";
+    toggle.uncheckedPressedImage = u"list_close_nor.png";
+    toggle.checkedDisabledImage = u"list_open_nor.png";
+    toggle.uncheckedDisabledImage = u"list_close_nor.png";
+    for (int id : {DC_ACS_OSDP, DC_ACS_AUTO})
+        m_ui.AddCheck(u"", id)->SetSkin(&toggle);
     m_ui.AddButton(u"Get", DC_ACS_GET);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_TCP);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_AUTO);

@@ -5,27 +5,30 @@
 #include "devconfig/DevConfigView.h"
 #include "devconfig/DevConfigWindowLogic.h"
 #include "helper/LangText.h"
+#include "helper/ui/SkinnedControls.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <utility>
-
-namespace {
-
-std::u16string Decimal(int value)
-{
-    return QString::number(value).toStdU16String();
-}
-
-} // namespace
 
 bool CDevConfigAndroidControls::Shown() const { return m_logic.Frame().androidTab; }
 
 void CDevConfigAndroidControls::Add()
 {
     m_ui.AddRadio(u"App Config", DC_AND_TAB_APP);
-    m_ui.AddRadio(u"Android Commission", DC_AND_TAB_DEBUG);
+    // Its caption is longer than the other tabs': a picture of its own width,
+    // with the caption where the others have theirs.
+    CSFRadioBox* debug = m_ui.AddRadio(u"Android Commission", DC_AND_TAB_DEBUG);
+    ImageRadioBox wide =
+        TwoStateSkin<ImageRadioBox>(u"opearate_sec_eng_wide_click.png", u"opearate_sec_eng_wide_normal.png",
+                                    u"opearate_sec_eng_wide_click.png", u"opearate_sec_eng_wide_normal.png");
+    debug->SetSkin(&wide);
+    debug->SetTextOffset(-160);
     m_ui.AddRadio(u"Export Log", DC_AND_TAB_EXPORT);
+    m_appSection = m_ui.AddSection(u"Modify App Config");
+    m_debugSection = m_ui.AddSection(u"App Commission");
+    m_exportSection = m_ui.AddSection(u"Export Log");
     for (const auto& row : {std::make_pair(u"APP IP Config", DC_AND_IP), std::make_pair(u"ADB enable", DC_AND_ON),
                             std::make_pair(u"Receive Timeout(s)", DC_AND_TIMEOUT),
                             std::make_pair(u"ExportPath", DC_AND_PATH), std::make_pair(u"Process Warning", DC_AND_STATUS),
@@ -44,6 +47,10 @@ void CDevConfigAndroidControls::Add()
     m_ui.AddLabel(u"", DC_AND_STATE);
     m_ui.AddLabel(u"", DC_AND_STATUS);
     m_ui.AddLabel(u"", DC_AND_MAC);
+    m_exportProgress = CreateProgressCtrl(m_ui.Window());
+    m_exportProgress->SetRange(0, 100);
+    m_exportProgress->SetTextVisible(0); // the bar alone: no figure over it
+    m_exportProgress->ShowWindow(0);
 }
 
 void CDevConfigAndroidControls::Layout()
@@ -52,31 +59,31 @@ void CDevConfigAndroidControls::Layout()
     // Android panel tab: each tab shows its own section below the tab row.
     m_ui.radios[DC_AND_TAB_APP]->MoveWindow(x, 0, 135, 46);
     m_ui.radios[DC_AND_TAB_DEBUG]->MoveWindow(x + 135, 0, 180, 46);
-    m_ui.radios[DC_AND_TAB_DEBUG]->SetTextOffset(-150);
-    // Wider than its picture: the picture is repeated so that no white gap
-    // is left before the next tab.
-    m_ui.radios[DC_AND_TAB_DEBUG]->SetExpendBGImge(1);
     m_ui.radios[DC_AND_TAB_EXPORT]->MoveWindow(x + 315, 0, 135, 46);
+    for (CDevConfigControls::Section* section : {&m_appSection, &m_debugSection, &m_exportSection})
+        section->Move(x, DevConfigRowTop(0));
     auto androidRow = [&](int id, int row) { m_ui.labels[10000 + id]->MoveWindow(x + 10, DevConfigRowTop(row), 140, 24); };
-    androidRow(DC_AND_IP, 0);
-    m_ui.edits[DC_AND_IP]->MoveWindow(x + 155, DevConfigRowTop(0), 150, 24);
-    m_ui.buttons[DC_AND_MODIFY]->MoveWindow(x + 320, DevConfigRowTop(0), 120, 24);
-    androidRow(DC_AND_ON, 0);
-    m_ui.radios[DC_AND_ON]->MoveWindow(x + 155, DevConfigRowTop(0), 70, 26);
-    m_ui.radios[DC_AND_OFF]->MoveWindow(x + 230, DevConfigRowTop(0), 70, 26);
-    m_ui.buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, DevConfigRowTop(0), 120, 24);
-    m_ui.labels[DC_AND_STATE]->MoveWindow(x + 450, DevConfigRowTop(0), 220, 24);
-    androidRow(DC_AND_TIMEOUT, 1);
-    m_ui.edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, DevConfigRowTop(1), 60, 24);
-    androidRow(DC_AND_PATH, 0);
-    m_ui.edits[DC_AND_PATH]->MoveWindow(x + 155, DevConfigRowTop(0), 300, 24);
-    m_ui.buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, DevConfigRowTop(0), 120, 24);
-    androidRow(DC_AND_STATUS, 1);
-    m_ui.labels[DC_AND_STATUS]->MoveWindow(x + 155, DevConfigRowTop(1), 200, 24);
-    m_ui.buttons[DC_AND_EXPORT]->MoveWindow(x + 365, DevConfigRowTop(1), 120, 24);
-    m_ui.buttons[DC_AND_CANCEL]->MoveWindow(x + 495, DevConfigRowTop(1), 90, 24);
-    androidRow(DC_AND_MAC, 2);
-    m_ui.labels[DC_AND_MAC]->MoveWindow(x + 155, DevConfigRowTop(2), 200, 24);
+    androidRow(DC_AND_IP, 1);
+    m_ui.edits[DC_AND_IP]->MoveWindow(x + 155, DevConfigRowTop(1), 150, 24);
+    m_ui.buttons[DC_AND_MODIFY]->MoveWindow(x + 320, DevConfigRowTop(1), 120, 24);
+    androidRow(DC_AND_ON, 1);
+    m_ui.radios[DC_AND_ON]->MoveWindow(x + 155, DevConfigRowTop(1), 70, 26);
+    m_ui.radios[DC_AND_OFF]->MoveWindow(x + 230, DevConfigRowTop(1), 70, 26);
+    m_ui.buttons[DC_AND_COMMISSION]->MoveWindow(x + 320, DevConfigRowTop(1), 120, 24);
+    m_ui.labels[DC_AND_STATE]->MoveWindow(x + 450, DevConfigRowTop(1), 220, 24);
+    androidRow(DC_AND_TIMEOUT, 2);
+    m_ui.edits[DC_AND_TIMEOUT]->MoveWindow(x + 155, DevConfigRowTop(2), 60, 24);
+    androidRow(DC_AND_PATH, 1);
+    m_ui.edits[DC_AND_PATH]->MoveWindow(x + 155, DevConfigRowTop(1), 300, 24);
+    m_ui.buttons[DC_AND_SELECT_PATH]->MoveWindow(x + 465, DevConfigRowTop(1), 120, 24);
+    androidRow(DC_AND_STATUS, 2);
+    // The export's progress bar, its state ("Packing", "Success", "Fail") beside it.
+    m_exportProgress->MoveWindow(x + 155, DevConfigRowTop(2) + 9, 130, 6);
+    m_ui.labels[DC_AND_STATUS]->MoveWindow(x + 292, DevConfigRowTop(2), 68, 24);
+    m_ui.buttons[DC_AND_EXPORT]->MoveWindow(x + 365, DevConfigRowTop(2), 120, 24);
+    m_ui.buttons[DC_AND_CANCEL]->MoveWindow(x + 495, DevConfigRowTop(2), 90, 24);
+    androidRow(DC_AND_MAC, 3);
+    m_ui.labels[DC_AND_MAC]->MoveWindow(x + 155, DevConfigRowTop(3), 200, 24);
 }
 
 void CDevConfigAndroidControls::Refresh()
@@ -90,6 +97,9 @@ void CDevConfigAndroidControls::Refresh()
     const bool debug = show && a.applyMode == ANDROID_APPLY_DEBUG;
     const bool logs = show && a.applyMode == ANDROID_APPLY_LOG_EXPORT;
     m_ui.refreshing = true;
+    m_appSection.Show(app);
+    m_debugSection.Show(debug);
+    m_exportSection.Show(logs);
     const std::pair<int, bool> rowLabels[] = {{DC_AND_IP, app},    {DC_AND_ON, debug},     {DC_AND_TIMEOUT, debug},
                                               {DC_AND_PATH, logs}, {DC_AND_STATUS, logs}, {DC_AND_MAC, logs}};
     for (const auto& row : rowLabels)
@@ -122,10 +132,9 @@ void CDevConfigAndroidControls::Refresh()
                             : a.switchState == ADB_SWITCH_OFF ? u"Debug bridge: Off"
                                                               : u"Debug bridge: unknown";
     m_ui.labels[DC_AND_STATE]->SetStaticText(GetLangText(state));
-    std::u16string status = a.status;
-    if (status.empty() && a.cancelShown)
-        status = Decimal(a.percent) + u"%";
-    m_ui.labels[DC_AND_STATUS]->SetStaticText(status.c_str());
+    m_ui.labels[DC_AND_STATUS]->SetStaticText(a.status.c_str());
+    m_exportProgress->SetPos(std::max(0, std::min(a.percent, 100)));
+    m_exportProgress->ShowWindow(logs);
     m_ui.labels[DC_AND_MAC]->SetStaticText(QString::fromStdString(a.mac).toStdU16String().c_str());
     m_ui.labels[DC_AND_STATE]->ShowWindow(debug);
     m_ui.labels[DC_AND_STATUS]->ShowWindow(logs);
@@ -177,6 +186,9 @@ bool CDevConfigAndroidControls::OnButton(int id)
         return true;
     }
     case DC_AND_SELECT_PATH: {
+        // A running operation is said before the folder dialog opens.
+        if (tab.AndroidBusy())
+            return true;
         std::string folder;
         if (m_chooseFolder && m_chooseFolder(&folder))
             tab.OnAndroidSelectFolder(folder);

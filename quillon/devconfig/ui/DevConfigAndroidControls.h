@@ -27,4 +27,7 @@ public:
 private:
     const ChooseFolderFn& m_chooseFolder;
     std::vector<CSFStatic*> m_labels;
+    CSFProgressCtrl* m_exportProgress = nullptr; // the log export, 0 to 100
+    // Each tab's section under its heading.
+    CDevConfigControls::Section m_appSection, m_debugSection, m_exportSection;
 };

@@ -12,6 +12,7 @@
 #include "play/play.h"
 #include "security/WipeSecret.h"
 #include "widgets/SFFileDialog.h"
+#include "widgets/SFTextColours.h"
 
 #include <QString>
 
@@ -137,9 +138,20 @@ void CDevConfigEventImp::BuildContents()
     m_ui.AddRadio(u"IMAGE", DC_TAB_IMAGE);
     m_ui.AddRadio(u"FileManage", DC_TAB_FILE);
     m_periodControls->Add();
-    m_ui.AddLabel(u"dblclick device get Device Info", DC_LBL_HINT);
-    m_ui.AddLabel(u"", DC_LBL_ERROR)->SetWordWrap(1);
-    m_ui.AddLabel(u"", DC_LBL_CHOSEN);
+    // The hint and the error in grey, centred on their line; the count of
+    // chosen devices large and bold on the bar's ground.
+    for (CSFStatic* grey :
+         {m_ui.AddLabel(u"dblclick device get Device Info", DC_LBL_HINT), m_ui.AddLabel(u"", DC_LBL_ERROR)}) {
+        grey->SetTextColor(kTextGrey99);
+        grey->SetTextAlignFlag(0x25);
+    }
+    m_ui.labels[DC_LBL_ERROR]->SetWordWrap(1);
+    CSFStatic* chosen = m_ui.AddLabel(u"", DC_LBL_CHOSEN);
+    chosen->SetTextSize(17);
+    chosen->SetTextBold(1);
+    chosen->SetTextColor(kTextGrey33);
+    chosen->SetBgColor(0xf5efed, 1);
+    chosen->SetTextAlignFlag(0x25);
     m_ui.AddButton(u"Apply to...", DC_BTN_APPLY_TO);
     m_ui.AddButton(u"Config", DC_BTN_CONFIG);
     m_ui.AddButton(u"Return", DC_BTN_RETURN);
@@ -348,11 +360,12 @@ void CDevConfigEventImp::RefreshFrame()
     m_ui.radios[DC_TAB_IMAGE]->SetCheck(f.imagePage);
     m_ui.radios[DC_TAB_FILE]->SetCheck(f.periodPage);
     m_periodControls->Refresh();
-    m_ui.buttons[DC_BTN_APPLY_TO]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply)) && !f.applyTo &&
-                                              !fullScreen);
+    // The video pages, the access controller, the Android panel and the door
+    // phones that apply their settings to others offer "Apply to...".
+    const bool applyOffered = f.tabButtons || f.acsTab || f.androidTab || (f.vdpTab && f.vdpApply);
+    m_ui.buttons[DC_BTN_APPLY_TO]->ShowWindow(applyOffered && !f.applyTo && !fullScreen);
     m_ui.buttons[DC_BTN_CONFIG]->ShowWindow(f.applyTo);
-    m_ui.pictures[DC_PIC_BAR_LINE]->ShowWindow((f.tabButtons || (f.vdpTab && f.vdpApply) || f.applyTo) &&
-                                               !fullScreen);
+    m_ui.pictures[DC_PIC_BAR_LINE]->ShowWindow((applyOffered || f.applyTo) && !fullScreen);
     m_ui.buttons[DC_BTN_RETURN]->ShowWindow(f.applyTo);
     m_ui.labels[DC_LBL_CHOSEN]->SetStaticText(f.chosenText.c_str());
     m_ui.labels[DC_LBL_CHOSEN]->ShowWindow(f.applyTo);

@@ -61,6 +61,9 @@ bool CDeviceListModule::IsBusy(BusyQuestion question)
 {
     if (m_shell.isBusy && m_shell.isBusy(question))
         return true;
+    // The list page runs the IP change itself.
+    if (question == BusyQuestion::ModifyIP && m_page && m_page->IsOwnModifyIPRunning())
+        return true;
     for (const auto& answer : m_busyAnswers)
         if (answer.first == question && answer.second && answer.second())
             return true;

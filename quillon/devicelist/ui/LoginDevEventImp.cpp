@@ -110,8 +110,7 @@ int CLoginDevEventImp::OnInitDialog(int first)
     m_pLabelPort = label(u"Port", 100, 187, 80, 30);
     m_pEditPort = edit(1147, 190, 187, false);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{(client.right - 78) / 2, client.bottom - 30 - 34, (client.right - 78) / 2 + 78, client.bottom - 30};
-    m_pBtnOK->MoveWindow(&ok);
+    m_pBtnOK->MoveWindow((client.right - 78) / 2, client.bottom - 30 - 34, 78, 34);
     return 1;
 }
 

@@ -62,6 +62,7 @@ public:
     // Test access.
     CSFIPAddressCtrl* GetAddressCtrl() const { return m_pIPAddress; }
     CSFEditCtrl* GetUserEdit() const { return m_pEditUser; }
+    CSFButton* GetOKButton() const { return m_pBtnOK; }
     CSFEditCtrl* GetPasswordEdit() const { return m_pEditPassword; }
     CSFEditCtrl* GetPortEdit() const { return m_pEditPort; }
 

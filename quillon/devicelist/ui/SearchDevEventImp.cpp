@@ -345,8 +345,7 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
     auto place = [](auto* control, int x, int y, int w, int h) {
         if (!control)
             return;
-        RECT r{x, y, x + w, y + h};
-        control->MoveWindow(&r);
+        control->MoveWindow(x, y, w, h);
     };
     place(m_pBtnActivate, 10, 15, 78, 34);
     int next;
@@ -452,9 +451,11 @@ bool CSearchDevEventImp::PassBusyChecks(std::initializer_list<BusyCheck> checks)
     return true;
 }
 
-bool CSearchDevEventImp::IsModifyIPRunning()
+bool CSearchDevEventImp::IsModifyIPRunning() { return IsOwnModifyIPRunning() || IsBusy(BusyQuestion::ModifyIP); }
+
+bool CSearchDevEventImp::IsOwnModifyIPRunning() const
 {
-    return (m_spModifyIPUILogic && m_spModifyIPUILogic->IsRunning()) || IsBusy(BusyQuestion::ModifyIP);
+    return m_spModifyIPUILogic && m_spModifyIPUILogic->IsRunning();
 }
 
 std::string CSearchDevEventImp::CellUtf8(int row, int column)

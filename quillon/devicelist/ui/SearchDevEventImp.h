@@ -110,6 +110,8 @@ public:
     void ClearSearchText();
     void SetHeaderSortEnable(bool enable);
     bool IsModifyIPRunning();
+    // The page's own IP change, which the main window's busy question asks.
+    bool IsOwnModifyIPRunning() const;
 
     // Searches.
     void SetSearchSetting(int searchType, int ipCount, std::string startIP);

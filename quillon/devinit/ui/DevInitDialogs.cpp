@@ -75,7 +75,7 @@ int CInitDevEventImp::OnInitDialog(int create)
     m_pCount = Label(wnd, u"0", RECT{80, 57, 120, 77});
     m_pCount->SetTextColor(kTextRed);
     m_pCount->SetTextSize(16);
-    Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 0)->SetTextSize(16);
+    Label(wnd, u"devices not initialized", RECT{130, 57, 410, 77}, 1)->SetTextSize(16);
     Label(wnd, u"Username", RECT{30, 107, 140, 127});
     m_pUser = edit(1118, 158, 102, false, 15, nullptr);
     m_pUser->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(kMainAccount).c_str());
@@ -299,8 +299,7 @@ int CInitDevResultEventImp::OnInitDialog(int create)
     const int w = kResultWidth, h = kResultHeight;
     m_pBtnClose = CreateCloseButton(502, wnd, this, w);
     m_pBtnFinish = CreateStyledButton(GetLangText(u"Finish"), 505, wnd, this, 0);
-    RECT finish{w - 80, h - 35, w - 8, h - 10};
-    m_pBtnFinish->MoveWindow(&finish);
+    m_pBtnFinish->MoveWindow(w - 80, h - 35, 72, 25);
 
     m_pList = MakeDeviceList(this, wnd, RECT{18, 110, w - 18, h - 53}, false, &m_pListFrame);
     // Results find their rows by position: the rows keep their order.
@@ -566,8 +565,7 @@ int CLanguageDlg::OnInitDialog(int create)
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pBtnClose = CreateCloseButton(502, wnd, this, 350);
     m_pBtnFinish = CreateStyledButton(GetLangText(u"Finish"), 505, wnd, this, 0);
-    RECT finish{350 - 80, 180 - 35, 350 - 8, 180 - 10};
-    m_pBtnFinish->MoveWindow(&finish);
+    m_pBtnFinish->MoveWindow(350 - 80, 180 - 35, 72, 25);
     Label(wnd, u"Set Language and reboot", RECT{50, 60, 200, 84}, 0);
     m_pReboot = CreateSFCheckBox(nullptr);
     ImageCheckBox skin = CheckSkin();

@@ -74,8 +74,7 @@ int CInitDevCloudEventImp::OnInitDialog(int create)
     m_pAutoCheckNote2 = Note(wnd, u"Auto check note2", RECT{67, 292, 547, 372});
     m_pAutoCheckNote2->SetTextColor(kTextRed);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{(kWidth - 72) / 2, kHeight - 20 - 25, (kWidth - 72) / 2 + 72, kHeight - 20};
-    m_pBtnOK->MoveWindow(&ok);
+    m_pBtnOK->MoveWindow((kWidth - 72) / 2, kHeight - 20 - 25, 72, 25);
     return 1;
 }
 

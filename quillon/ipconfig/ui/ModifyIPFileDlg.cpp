@@ -100,8 +100,7 @@ int CModifyIPFileDlg::OnInitDialog(int create)
     m_pGatewayText = label(u"Gateway", 60, 220);
     m_pGateway = address(180, 215);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{(kWidth - 78) / 2, kHeight - 34 - 35, (kWidth - 78) / 2 + 78, kHeight - 35};
-    m_pBtnOK->MoveWindow(&ok);
+    m_pBtnOK->MoveWindow((kWidth - 78) / 2, kHeight - 34 - 35, 78, 34);
     return 1;
 }
 

@@ -77,8 +77,7 @@ int CModifyPasswordDlg::OnInitDialog(int first)
                             RECT{40, 290, 450, 330}, 0x2014);
     note->SetTextColor(kTextDarkRed);
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{kWidth - 30 - 72, kHeight - 20 - 25, kWidth - 30, kHeight - 20};
-    m_pBtnOK->MoveWindow(&ok);
+    m_pBtnOK->MoveWindow(kWidth - 30 - 72, kHeight - 20 - 25, 72, 25);
     return 1;
 }
 

@@ -90,8 +90,8 @@ int CModifyPwdFileDlg::OnInitDialog(int first)
     m_pEditConfirm = edit(kEditConfirm, RECT{170, 230, 360, 258}, true, 32);
     m_pErrConfirm = errorLabel(RECT{365, 233, 405, 250});
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{(kWidth - 78) / 2, kHeight - 35 - 34 - 30, (kWidth + 78) / 2, kHeight - 35 - 30};
-    m_pBtnOK->MoveWindow(&ok);
+    // 78 x 34, centred, its bottom 35 above the dialog's bottom.
+    m_pBtnOK->MoveWindow((kWidth - 78) / 2, kHeight - 35 - 34, 78, 34);
     return 1;
 }
 

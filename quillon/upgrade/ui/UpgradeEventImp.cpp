@@ -186,8 +186,7 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     auto place = [](auto* control, int x, int y, int w, int h) {
         if (!control)
             return;
-        RECT r{x, y, x + w, y + h};
-        control->MoveWindow(&r);
+        control->MoveWindow(x, y, w, h);
     };
     if (m_filter && m_filter->GetView()) {
         RECT bar{0, 0, 0, H};
@@ -243,8 +242,7 @@ void CUpgradeEventImp::SetUpgradeCaption(const char16_t* key)
 {
     m_caption = QString::fromStdU16String(Lang(key));
     m_pBtnUpgrade->SetWindowTextW(m_caption.toStdU16String().c_str());
-    RECT r{10, 15, 10 + UpgradeButtonWidth(), 49};
-    m_pBtnUpgrade->MoveWindow(&r);
+    m_pBtnUpgrade->MoveWindow(10, 15, UpgradeButtonWidth(), 34);
 }
 
 void CUpgradeEventImp::SetCount(int count)

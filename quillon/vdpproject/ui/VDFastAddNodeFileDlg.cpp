@@ -54,8 +54,7 @@ int CVDFastAddNodeFileDlg::OnInitDialog(int created)
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pClose = CreateCloseButton(502, wnd, this, kWidth);
     m_pOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{(kWidth - 78) / 2, kHeight - 35 - 34, (kWidth - 78) / 2 + 78, kHeight - 35};
-    m_pOK->MoveWindow(&ok);
+    m_pOK->MoveWindow((kWidth - 78) / 2, kHeight - 35 - 34, 78, 34);
 
     auto place = [](auto* control, int x, int y, int w) {
         RECT rc{x, y, x + w, y + 30};

@@ -64,8 +64,7 @@ int CVDPModifyRoomFileDlg::OnInitDialog(int created)
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pClose = CreateCloseButton(502, wnd, this, kSize);
     m_pOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{(kSize - 78) / 2, kSize - 35 - 34, (kSize - 78) / 2 + 78, kSize - 35};
-    m_pOK->MoveWindow(&ok);
+    m_pOK->MoveWindow((kSize - 78) / 2, kSize - 35 - 34, 78, 34);
     const char16_t* labels[4] = {u"Building", u"Unit", u"Room", u"RoomEx"};
     CSFEditCtrl** edits[4] = {&m_pBuilding, &m_pUnit, &m_pRoom, &m_pRoomEx};
     const unsigned int ids[4] = {VDP_ROOM_BUILDING, VDP_ROOM_UNIT, VDP_ROOM_NUMBER, VDP_ROOM_EXTENSION};

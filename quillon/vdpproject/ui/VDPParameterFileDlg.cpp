@@ -125,8 +125,8 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
             edit->SetPwdModel(true);
         m_edits[i] = edit;
     }
-    RECT ok{(right - 78) / 2, bottom - 34 - 35, (right - 78) / 2 + 78, bottom - 35};
-    m_pOK->MoveWindow(&ok);
+    // Keeping its 78 x 34 size.
+    m_pOK->MoveWindow((right - 78) / 2, bottom - 34 - 35, 78, 34);
     return 1;
 }
 

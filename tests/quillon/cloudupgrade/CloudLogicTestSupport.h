@@ -119,6 +119,8 @@ public:
         if (id == 1232)
             rows[row].downloadButton = enable;
     }
+    // Rows here stay where their tasks were made.
+    int FindTaskRow(int row, const std::string&, const std::string&) override { return row; }
     void MarkRowDownloading(int row) override { rows[row].downloading = true; }
     void ShowDownloadResult(int row, bool downloaded) override
     {

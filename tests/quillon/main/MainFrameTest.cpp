@@ -12,6 +12,7 @@
 #include "helper/ui/MessageBox.h"
 #include "helper/ui/MsgDlgEventImp.h"
 #include "main/AboutDlgEventImp.h"
+#include "widgets/SFQTStatic.h"
 #include "main/BlankPageEventImp.h"
 #include "main/DetialsResDlgEventImp.h"
 #include "main/DeviceCertificateQuestion.h"
@@ -758,6 +759,15 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
     EXPECT_EQ(QRect(1, 27, 356, 50), dynamic_cast<QWidget*>(about->GetPicture())->geometry());
     EXPECT_EQ(QRect(20, 77, 330, 30), dynamic_cast<QWidget*>(about->GetVersionText())->geometry());
     EXPECT_EQ(QRect(20, 117, 330, 30), dynamic_cast<QWidget*>(about->GetCopyrightText())->geometry());
+    // Both lines in the plain text style: as a static made with no colour or size of its own.
+    std::unique_ptr<CSFStatic> plain(CreateSFStatic(nullptr));
+    plain->Create(u"plain", 0, RectLTRB(0, 0, 10, 10), about->GetDialog()->GetUIWnd(), 0);
+    for (CSFStatic* line : {about->GetVersionText(), about->GetCopyrightText()}) {
+        auto* label = dynamic_cast<CSFQTStatic*>(line);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(dynamic_cast<CSFQTStatic*>(plain.get())->styleSheet(), label->styleSheet());
+        EXPECT_EQ(dynamic_cast<CSFQTStatic*>(plain.get())->TextPixelSize(), label->TextPixelSize());
+    }
     // The picture reaches into the caption; nothing is drawn over the caption.
     QWidget* dialog = dynamic_cast<QWidget*>(about->GetDialog());
     auto* title = dialog->findChild<QLabel*>(QStringLiteral("SFDialogTitle"), Qt::FindDirectChildrenOnly);

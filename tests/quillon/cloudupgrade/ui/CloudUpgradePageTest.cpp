@@ -41,6 +41,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1266,9 +1267,51 @@ TEST_F(CloudPage, ACheckStartsTheRowsAfreshAndAnEndedDownloadSelectsItsRow)
     ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
 }
 
+// A row's own download holds the header sort off, as a batch does, and the
+// bottom button offers its stop; rows that move meanwhile do not mislead its
+// end, which reaches the device's row and no other.
+TEST_F(CloudPage, ARowsDownloadHoldsTheSortAndItsEndFindsItsDevicesRow)
+{
+    List();
+    Check();
+    ShowInWindow(700);
+    CSFListCtrl* list = page->GetListCtrl();
+    auto* table = dynamic_cast<QTableWidget*>(list);
+    ASSERT_TRUE(table);
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(page->GetUILogic()->IsDownloading());
+    EXPECT_EQ("Stop downloading", Caption(page->GetDownloadButton()));
+    // A click on the IP header sorts nothing (a sort would untick every row).
+    const QHeaderView* header = table->horizontalHeader();
+    auto clickIpHeader = [&] {
+        const int x = header->sectionViewportPosition(CCloudUpgradeEventImp::kColIp) +
+                      header->sectionSize(CCloudUpgradeEventImp::kColIp) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    };
+    list->SetCheck(1, 1);
+    clickIpHeader();
+    EXPECT_TRUE(list->IsCheck(1));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Ip(row), Text(list, row, CCloudUpgradeEventImp::kColIp)) << row;
+    // Rows that move all the same: the end still finds the device.
+    list->ReorderRows({2, 1, 0});
+    ASSERT_EQ(Ip(0), Text(list, 2, CCloudUpgradeEventImp::kColIp));
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    EXPECT_EQ("finish", Text(list, 2, CCloudUpgradeEventImp::kColDownload));
+    EXPECT_EQ("", Text(list, 0, CCloudUpgradeEventImp::kColDownload));
+    EXPECT_EQ(CLOUD_DOWNLOADED, page->Devices()[0].downloadStatus);
+    EXPECT_NE(CLOUD_DOWNLOADED, page->Devices()[2].downloadStatus);
+    EXPECT_EQ("DownLoadFile", Caption(page->GetDownloadButton()));
+    // Idle again: the header sorts.
+    list->SetCheck(1, 1);
+    clickIpHeader();
+    EXPECT_FALSE(list->IsCheck(1));
+}
+
 // An imported line keeps a stopped (2) or failed (4) download, shown as
-// "Continue" and "fail,again", and a re-export writes them again; a line that
-// is no IPv4 device gives no row but keeps its check record.
+// "Continue" and "fail,again", and a re-export writes them again with the
+// line's xml text; a line that is no IPv4 device gives no row but keeps its
+// check record.
 TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
 {
     std::vector<CloudListEntry> entries(3);
@@ -1288,6 +1331,7 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
     }
     entries[0].downloadStatus = 2;
     entries[1].downloadStatus = 4;
+    entries[0].xml = "<root><a>1,2</a></root>";
     entries[2].ip = "3"; // a connected device's channel, not an address
     entries[2].mac = "key-sub-3";
     entries[2].downloadStatus = 2;
@@ -1334,6 +1378,9 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].downloadStatus, 2);
     EXPECT_EQ(written[1].downloadStatus, 4);
+    // The line's xml text travels whole; a device without one gets the empty root.
+    EXPECT_EQ(written[0].xml, "<root><a>1,2</a></root>");
+    EXPECT_EQ(written[1].xml, "<root></root>");
 }
 
 // "    Save" as a user presses it: the file dialog, then the wait box while the

@@ -20,29 +20,32 @@
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFQTSliderCtrl.h"
+#include "widgets/SFQTStatic.h"
 #include "widgets/SFQTTreeCtrl.h"
 #include "widgets/SFQTVideoInFocus.h"
 #include "widgets/SFQTVideoWindow.h"
 #include "widgets/SFQTVideoWindowPlayWnd.h"
 #include "widgets/SFWidgetFacade.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QDir>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QLineEdit>
-#include <QTimer>
-#include <QLabel>
-#include <QMovie>
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QPixmap>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
@@ -253,7 +256,8 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
 }
 
 // While a picture save runs, an Encode slider moved is refused: it stays where
-// the user left it, and only its hidden value label shows the value kept.
+// the user left it, only its hidden value label shows the value kept, and the
+// next "OK" writes what the slider shows.
 TEST_F(DevConfigPageTest, ARefusedEncodeSliderStaysWhereTheUserLeftIt)
 {
     DoubleClickCamera();
@@ -279,6 +283,14 @@ TEST_F(DevConfigPageTest, ARefusedEncodeSliderStaysWhereTheUserLeftIt)
     }
     EXPECT_EQ(moves[0].kept, e.main.frame.position); // neither remembered nor sent
     core.SetSavePending(false);
+    // "OK" then writes what the sliders show.
+    messages.clear();
+    window->BTN_OnClicked(DC_BTN_OK);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"Success: Save successfully."}, messages);
+    const Json::Value encode = DeviceState("02:51:4c:00:01:01")["configs"]["Encode"][0];
+    EXPECT_EQ(moves[0].moved, encode["MainFormat"][0]["Video"]["FPS"].asInt()) << encode.toStyledString();
+    EXPECT_EQ(moves[1].moved, encode["ExtraFormat"][0]["Video"]["Quality"].asInt()) << encode.toStyledString();
     // Once the save has ended, a move is taken.
     window->SF_OnSliderPos(DC_MAIN_FRAME, moves[0].moved);
     EXPECT_EQ(moves[0].moved, e.main.frame.position);
@@ -1084,6 +1096,21 @@ TEST_F(DevConfigPageTest, ApplyToShowsTheMultiTreeAndReturnRestoresThePage)
         window->Trees().OnItemCheckStateChanged(item, 1);
     }
     Screenshot("devconfig-applyto");
+    // The count of chosen devices: large, bold, on the bar's ground, centred.
+    auto* chosen = dynamic_cast<CSFQTStatic*>(window->Label(DC_LBL_CHOSEN));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(17, chosen->TextPixelSize());
+    const QImage count = chosen->grab().toImage();
+    EXPECT_EQ(QColor(0xed, 0xef, 0xf5), count.pixelColor(1, 1));
+    int left = count.width(), right = -1;
+    for (int x = 0; x < count.width(); ++x)
+        for (int y = 0; y < count.height(); ++y)
+            if (qGray(count.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR(left, count.width() - 1 - right, 3);
     window->BTN_OnClicked(DC_BTN_CONFIG);
     const auto& ran = window->GetLogic()->MultiTree()[0].devices;
     ASSERT_TRUE(RunUntil([&] { return ran[0].resultState >= 0 && ran[1].resultState >= 0; }));
@@ -1352,20 +1379,23 @@ TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
     };
     struct Case {
         int tab;
+        const char* heading;
         const char* label;
         int control;
-    } cases[] = {{DC_AND_TAB_APP, "APP IP Config", DC_AND_MODIFY},
-                 {DC_AND_TAB_DEBUG, "ADB enable", DC_AND_COMMISSION},
-                 {DC_AND_TAB_EXPORT, "ExportPath", DC_AND_EXPORT}};
+    } cases[] = {{DC_AND_TAB_APP, "Modify App Config", "APP IP Config", DC_AND_MODIFY},
+                 {DC_AND_TAB_DEBUG, "App Commission", "ADB enable", DC_AND_COMMISSION},
+                 {DC_AND_TAB_EXPORT, "Export Log", "ExportPath", DC_AND_EXPORT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ClickRadio(c.tab);
         QApplication::processEvents();
+        EXPECT_TRUE(Shown(c.heading));
         EXPECT_TRUE(Shown(c.label));
         EXPECT_TRUE(visible(window->Button(c.control)));
         for (const Case& other : cases) {
             if (other.tab == c.tab)
                 continue;
+            EXPECT_FALSE(Shown(other.heading)) << other.heading;
             EXPECT_FALSE(Shown(other.label)) << other.label;
             EXPECT_FALSE(visible(window->Button(other.control))) << other.label;
         }
@@ -1391,6 +1421,200 @@ TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
     const int y = debugTab->y() + debugTab->height() / 2;
     for (int x = debugTab->x(); x < exportTab->geometry().right() - 4; ++x)
         ASSERT_NE(QColor(Qt::white), band.pixelColor(x, y)) << "white gap at x " << x - debugTab->x();
+    // Each caption is drawn: the dark pixels of its text.
+    auto inkFrom = [](QWidget* tab) {
+        const QImage picture = tab->grab().toImage();
+        int left = -1, ink = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (qGray(picture.pixel(x, y)) < 128) {
+                    ++ink;
+                    if (left < 0)
+                        left = x;
+                }
+        return std::make_pair(left, ink);
+    };
+    const auto debugInk = inkFrom(debugTab);
+    EXPECT_GT(debugInk.second, 30) << "no caption on \"Android Commission\"";
+    EXPECT_GT(inkFrom(exportTab).second, 30);
+}
+
+// The shipped fleet with a twin of the Android panel (.171) and of the access
+// controller (.151): two devices of each kind to apply settings to.
+void LoadFleetWithTwins()
+{
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    Json::Value twins(Json::arrayValue);
+    for (const Json::Value& device : fleet["devices"]) {
+        const std::string type = device["deviceType"].asString();
+        if (type != "PLIM" && type != "ACS")
+            continue;
+        Json::Value twin = device;
+        twin["ip"] = type == "PLIM" ? "192.168.2.171" : "192.168.2.151";
+        twin["mac"] = type == "PLIM" ? "02:51:4c:00:02:1e" : "02:51:4c:00:02:1c";
+        twin["serialNumber"] = device["serialNumber"].asString() + "B";
+        twins.append(twin);
+    }
+    ASSERT_EQ(2u, twins.size());
+    for (const Json::Value& twin : twins)
+        fleet["devices"].append(twin);
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+}
+
+// "Apply to..." of an Android panel and of an access controller as a user
+// reaches it: the visible button, the two devices of the kind ticked in the
+// multi-system tree, "Config", and both devices hold the settings.
+TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleButton)
+{
+    LoadFleetWithTwins();
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    auto click = [&](int id) {
+        auto* button = dynamic_cast<QAbstractButton*>(window->Button(id));
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << id;
+        button->click();
+        QApplication::processEvents();
+    };
+    struct Kind {
+        const char* type;
+        const char* ips[2];
+        const char* macs[2];
+        int pageCode;
+        std::function<void()> edit;
+        std::function<void(const char* mac)> expect;
+    } kinds[] = {
+        {"PLIM", {"192.168.2.170", "192.168.2.171"}, {"02:51:4c:00:02:0e", "02:51:4c:00:02:1e"}, 5,
+         [&] { window->Edit(DC_AND_IP)->SetWindowTextW(u"10.1.2.9"); },
+         [&](const char* mac) {
+             EXPECT_EQ("10.1.2.9", DeviceState(mac)["configs"]["AIOAppConfig"]["Address"].asString());
+         }},
+        {"ACS", {"192.168.2.150", "192.168.2.151"}, {"02:51:4c:00:02:0c", "02:51:4c:00:02:1c"}, 4,
+         [&] {
+             CSFComboBox* conversion = window->Combo(DC_ACS_CONVERSION);
+             ASSERT_GT(conversion->GetCount(), 2);
+             conversion->SetCurSel(2);
+             window->SelectChanged(DC_ACS_CONVERSION, 2);
+         },
+         [&](const char* mac) {
+             EXPECT_EQ(2, DeviceState(mac)["configs"]["AccessControl"][0]["CardNoConvert"].asInt())
+                 << DeviceState(mac)["configs"]["AccessControl"].toStyledString();
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.type);
+        window->GetLogic()->ClearDeviceTrees();
+        for (int i = 0; i < 2; ++i) {
+            DeviceInfoPtr d = MakeDeviceInfo();
+            d->searchRecord.ipVersion = 4;
+            CopyFixedText(d->searchRecord.ip, k.ips[i]);
+            CopyFixedText(d->searchRecord.mac, k.macs[i]);
+            CopyFixedText(d->searchRecord.deviceType, k.type);
+            d->searchRecord.port = 37777;
+            CopyFixedText(d->userName, "vader");
+            CopyFixedText(d->password, "Vader123456");
+            window->Trees().UpdateDevicesInTrees(d, false, i);
+        }
+        POINT p{0, 0};
+        window->Trees().OnItemDbClick(window->Trees().TreeItem(false, 0, 0), p);
+        ASSERT_TRUE(RunUntil([&] {
+            const FrameModel& f = window->GetLogic()->Frame();
+            return !f.loading && (f.androidTab || f.acsTab);
+        }));
+        Pump();
+        ASSERT_EQ(k.pageCode, window->GetLogic()->PageCode());
+        k.edit();
+        Pump(); // a change the tab saves at once has its answer
+        messages.clear();
+        click(DC_BTN_APPLY_TO);
+        ASSERT_TRUE(messages.empty()) << messages.front();
+        ASSERT_TRUE(window->GetLogic()->Frame().applyTo);
+        EXPECT_FALSE(Visible(window->Button(DC_BTN_APPLY_TO)));
+        EXPECT_TRUE(Visible(window->Button(DC_BTN_RETURN)));
+        for (int device : {0, 1}) {
+            void* item = window->Trees().TreeItem(true, 0, device);
+            ASSERT_TRUE(item) << device;
+            window->Trees().GetMultiTree()->SetCheck(item, 1);
+            window->Trees().OnItemCheckStateChanged(item, 1);
+        }
+        EXPECT_EQ("You have choose 2 devices", LabelText(DC_LBL_CHOSEN));
+        messages.clear();
+        click(DC_BTN_CONFIG);
+        const auto& ran = window->GetLogic()->MultiTree()[0].devices;
+        ASSERT_EQ(2u, ran.size());
+        ASSERT_TRUE(RunUntil([&] { return ran[0].resultState >= 0 && ran[1].resultState >= 0; }))
+            << (messages.empty() ? std::string("no message") : messages.back());
+        EXPECT_EQ(1, ran[0].resultState);
+        EXPECT_EQ(1, ran[1].resultState);
+        for (const char* mac : k.macs)
+            k.expect(mac);
+        click(DC_BTN_RETURN);
+        EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
+// The panel's log export: "Select Path" says a running export stands before
+// any folder dialog, the progress shows as a bar, and leaving the panel (a
+// logout, as a new search does) ends the export.
+TEST_F(DevConfigPageTest, ThePanelsLogExportShowsABarAndEndsWithThePanelsPage)
+{
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    for (Json::Value& device : fleet["devices"])
+        if (device["deviceType"].asString() == "PLIM") {
+            device["files"]["log.tar.gz"] = std::string(2500000, 'L'); // three pieces
+            device["faults"]["delayMs"] = 300;                         // each read takes its time
+        }
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    QDir().mkpath("panel-exports");
+    int dialogs = 0;
+    window->SetChooseFolder([&](std::string* folder) {
+        ++dialogs;
+        *folder = QDir("panel-exports").absolutePath().toStdString();
+        return true;
+    });
+    const std::string file = "panel-exports/log192.168.2.170.tar.gz";
+    const AndroidModel& a = window->GetLogic()->AndroidTab().Model();
+    auto bar = [&]() -> QProgressBar* {
+        for (QProgressBar* shown : window->GetWidget()->findChildren<QProgressBar*>())
+            if (shown->isVisible())
+                return shown;
+        return nullptr;
+    };
+    for (bool leave : {true, false}) {
+        SCOPED_TRACE(leave);
+        LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+        ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+        ClickRadio(DC_AND_TAB_EXPORT);
+        window->BTN_OnClicked(DC_AND_SELECT_PATH);
+        ASSERT_EQ(1, dialogs);
+        dialogs = 0;
+        window->BTN_OnClicked(DC_AND_EXPORT);
+        ASSERT_TRUE(a.busy);
+        messages.clear();
+        window->BTN_OnClicked(DC_AND_SELECT_PATH);
+        EXPECT_EQ(0, dialogs);
+        EXPECT_EQ(std::vector<std::string>{"Attention: Setting,please wait..."}, messages);
+        if (leave)
+            window->GetLogic()->LogoutDevice();
+        ASSERT_TRUE(RunUntil([&] { return !a.busy; }));
+        QApplication::processEvents();
+        EXPECT_EQ(leave ? u"Fail" : u"Success", a.status);
+        EXPECT_EQ(!leave, QFileInfo(QString::fromStdString(file)).isFile());
+        if (!leave) {
+            ASSERT_TRUE(bar());
+            EXPECT_EQ(100, bar()->value());
+            EXPECT_FALSE(bar()->isTextVisible()); // no figure over the thin bar
+            EXPECT_FALSE(Shown("100%"));
+        }
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
 }
 
 TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)

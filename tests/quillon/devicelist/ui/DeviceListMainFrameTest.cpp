@@ -40,9 +40,11 @@
 #include "widgets/SFQTButton.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -553,6 +555,10 @@ TEST_F(DeviceListMainFrameTest, ListDialogsAreMadeWhenFirstOpenedAndKeepTheirFie
             manualAdd.push_back(modal);
             EXPECT_EQ(modal, dynamic_cast<QWidget*>(login->GetDialog()));
             EXPECT_EQ(QSize(520, 320), modal->size());
+            // OK, 78 x 34, centred, its bottom 30 above the dialog's.
+            auto* ok = dynamic_cast<QWidget*>(login->GetOKButton());
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(QRect((520 - 78) / 2, 320 - 30 - 34, 78, 34), ok->geometry());
             for (CSFEditCtrl* edit : {login->GetUserEdit(), login->GetPasswordEdit(), login->GetPortEdit()})
                 EXPECT_TRUE(edit && dynamic_cast<QWidget*>(edit)->isVisible());
             EXPECT_TRUE(dynamic_cast<QWidget*>(login->GetAddressCtrl())->isVisible());
@@ -666,4 +672,90 @@ TEST_F(DeviceListMainFrameTest, SearchSettingsPageIsBuiltWhenFirstShownWithTheSe
     EXPECT_FALSE(places(view).empty());
     EXPECT_EQ(places(directView), places(view));
     direct.reset();
+}
+
+// While an IP change runs (its worker held), every command that would compete
+// with it says so, the new search too: the rows it is about to write stay.
+TEST_F(DeviceListMainFrameTest, AnIPChangeRunningHoldsBackTheCommandsThatWouldCompeteWithIt)
+{
+    const int row = RowOf("192.168.1.101");
+    ASSERT_GE(row, 0);
+    OnNextModal([&](QWidget*) {
+        auto dlg = page->GetModifyIPDlg();
+        dlg->GetStaticRadio()->SetCheck(1);
+        dlg->RADIO_OnClicked(1, 1129, POINT{0, 0});
+        dlg->GetIPCtrl()->SetAddress(192, 168, 1, 203);
+        dlg->GetMaskCtrl()->SetAddress(255, 255, 255, 0);
+        dlg->GetGatewayCtrl()->SetAddress(192, 168, 1, 1);
+        dlg->OnBtnOK();
+    });
+    ClickRowIcon(row, 8, 2);
+    ASSERT_TRUE(page->GetModifyIPUILogic()->IsRunning());
+    const int rows = page->GetRowCount();
+    const struct {
+        const char* command;
+        std::function<void()> give;
+    } commands[] = {
+        {"Delete", [&] { QTest::mouseClick(dynamic_cast<QWidget*>(page->GetButton(604)), Qt::LeftButton); }},
+        {"Manual Add", [&] { QTest::mouseClick(dynamic_cast<QWidget*>(page->GetButton(507)), Qt::LeftButton); }},
+        {"Activate", [&] { QTest::mouseClick(dynamic_cast<QWidget*>(page->GetButton(1168)), Qt::LeftButton); }},
+        {"Batch Modify IP", [&] { QTest::mouseClick(dynamic_cast<QWidget*>(page->GetButton(1019)), Qt::LeftButton); }},
+        {"Modify Password", [&] { QTest::mouseClick(dynamic_cast<QWidget*>(page->GetButton(1511)), Qt::LeftButton); }},
+        {"row Edit", [&] { ClickRowIcon(RowOf("192.168.1.102"), 8, 2); }},
+        {"search", [&] { page->StartSearch(); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        // Every window the command opens is noted and closed: the first box
+        // that says why, or what a command that went ahead opened instead.
+        std::vector<std::string> opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            std::string text = modal->metaObject()->className();
+            for (QLabel* label : modal->findChildren<QLabel*>())
+                if (label->text().contains("wait"))
+                    text = label->text().toStdString();
+            opened.push_back(text);
+            PressKey(modal, Qt::Key_Escape);
+            modal->close();
+        });
+        closer.start(20);
+        c.give();
+        PumpUntil([&] { return !opened.empty(); }, 5000);
+        closer.stop();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ("Modifying,please wait...", opened.front());
+        EXPECT_FALSE(module->IsSearching());
+        EXPECT_EQ(rows, page->GetRowCount());
+    }
+    ASSERT_TRUE(PumpWithWorkerUntil([&]() { return !page->GetModifyIPUILogic()->IsRunning(); }, 20000));
+}
+
+// The cloud upgrade list's header sort is one of the sorts a new search waits for.
+TEST_F(DeviceListMainFrameTest, TheCloudListsSortIsABusyAnswerOfTheDeviceList)
+{
+    const std::shared_ptr<IMainFramePage> cloudPage = frame->GetPage(PAGE_CLOUD_UPGRADE);
+    frame->SwitchPage(PAGE_CLOUD_UPGRADE);
+    ASSERT_TRUE(PumpUntil([&] {
+        CloudPageProbe probe = ProbeCloudPage(cloudPage);
+        return probe.list && probe.list->GetItemCount() > 1;
+    }));
+    CloudPageProbe cloud = ProbeCloudPage(cloudPage);
+    auto* list = dynamic_cast<QTableWidget*>(cloud.list);
+    ASSERT_TRUE(list);
+    std::vector<bool> answers;
+    cloud.list->SetColumnSortKey(cloud.ipColumn, [&](const char16_t*, int) {
+        answers.push_back(module->IsBusy(BusyQuestion::OtherListSorting));
+        return std::string();
+    });
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::OtherListSorting));
+    const QHeaderView* header = list->horizontalHeader();
+    const int x = header->sectionViewportPosition(cloud.ipColumn) + header->sectionSize(cloud.ipColumn) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    ASSERT_FALSE(answers.empty()) << "the header click sorted nothing";
+    EXPECT_EQ(std::vector<bool>(answers.size(), true), answers);
+    EXPECT_FALSE(module->IsBusy(BusyQuestion::OtherListSorting));
 }

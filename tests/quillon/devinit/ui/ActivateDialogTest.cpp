@@ -6,10 +6,13 @@
 #include "helper/DevTypeHelper.h"
 #include "support/DeviceListPageTestSupport.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -109,6 +112,23 @@ TEST_F(ActivateDialogTest, ActivationRefusesBadInputAndMixedSelections)
         EXPECT_EQ(std::vector<std::string>{c.message}, g_messages);
     }
     EXPECT_EQ(0, host->page->GetDevInitDialogs()->result->GetListCtrl()->GetItemCount()); // nothing was sent
+
+    // The heading stands centred over the form: as much room left of its text as right of it.
+    QLabel* heading = nullptr;
+    for (QLabel* label : dynamic_cast<QWidget*>(dialogs->activation->GetDialog())->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("devices not initialized"))
+            heading = label;
+    ASSERT_TRUE(heading);
+    const QImage picture = heading->grab().toImage();
+    int left = picture.width(), right = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right) << "no text drawn";
+    EXPECT_NEAR(left, picture.width() - 1 - right, 3);
 }
 
 TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPassword)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
 
 namespace {
@@ -80,6 +81,13 @@ TEST_F(PageTest, PasswordDialogChecksItsInputInOrder)
         {kOld, "Abcd#1234", "Abcd#12345", "New passwords do not match."},
     };
     dlg->InitDialog(3);
+    // OK, 78 x 34, centred, its bottom 35 above the dialog's.
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dynamic_cast<QWidget*>(dlg->GetDialog())->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("OK"))
+            ok = button;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(QRect((480 - 78) / 2, 360 - 35 - 34, 78, 34), ok->geometry());
     for (const Case& c : cases) {
         said.clear();
         Fill(*dlg, "admin", c.old, c.fresh, c.confirm);

@@ -177,6 +177,13 @@ TEST_F(ResetDialogsTest, QrDialogStrengthMeterLightsOneBar)
     EXPECT_GT(dlg->StrengthLit(), weak);
     Type(dlg->GetEdit(1151), "");
     EXPECT_EQ(0, dlg->StrengthLit());
+    // The three bars, 60 x 8 and 2 apart, lie under their 16 high captions.
+    std::vector<QRect> bars;
+    for (QLabel* label : dynamic_cast<QWidget*>(dlg->GetSFDialog())->findChildren<QLabel*>())
+        if (label->text().isEmpty() && label->y() == 297)
+            bars.push_back(label->geometry());
+    std::sort(bars.begin(), bars.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    EXPECT_EQ((std::vector<QRect>{QRect(567, 297, 60, 8), QRect(629, 297, 60, 8), QRect(691, 297, 60, 8)}), bars);
 }
 
 TEST_F(ResetDialogsTest, QrDialogDescriptionOutcomes)

@@ -340,7 +340,7 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
             EXPECT_EQ(f.field->geometry(), f.place) << f.place.x() << "," << f.place.y();
         bool okPlaced = false;
         for (QWidget* child : Widget(d.GetUIWnd())->findChildren<QWidget*>())
-            okPlaced = okPlaced || child->geometry() == placed(310, 330, 78, 34);
+            okPlaced = okPlaced || child->geometry() == QRect(310, 330, 78, 34); // its own size
         EXPECT_TRUE(okPlaced);
         // Every label shows its whole text, on two lines where one is too short.
         int labels = 0;

@@ -105,6 +105,32 @@ TEST_F(EditTest, SearchButtonReportsWhenNoEnterPending)
     edit->SetWindowTextW(u"cam");
     edit->SearchButton()->click();
     EXPECT_EQ(log, (EventLog{"enter 8 cam"}));
+    // An Enter, in the text as set or as typed, is reported once, and the next
+    // click on the search picture is reported again.
+    QApplication::setActiveWindow(page.get());
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        log.clear();
+        edit->SetEditFocus();
+        if (typed)
+            QTest::keyClicks(edit, "s");
+        log.clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+        ProcessEvents();
+        const std::string entry = typed ? "enter 8 cams" : "enter 8 cam";
+        EXPECT_EQ(log, (EventLog{entry}));
+        edit->SearchButton()->click();
+        ProcessEvents();
+        EXPECT_EQ(log, (EventLog{entry, entry}));
+    }
+    // A toolkit that finishes the entry on a focus loss only after an edit: the
+    // Enter's own two notices, and nothing from the focus loss.
+    log.clear();
+    edit->clearFocus();
+    emit edit->returnPressed();
+    emit edit->editingFinished();
+    edit->SearchButton()->click();
+    EXPECT_EQ(log, (EventLog{"enter 8 cams", "enter 8 cams"}));
 }
 
 TEST_F(EditTest, PasswordEchoFromCreateAndCreateEx)

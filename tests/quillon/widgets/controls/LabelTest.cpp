@@ -66,6 +66,9 @@ TEST_F(StaticTest, FitsToTextButNeverShrinksBelowRect)
     EXPECT_EQ(tight->geometry().topLeft(), QPoint(5, 50));
     EXPECT_GT(tight->width(), 20);
     EXPECT_GE(tight->height(), 10);
+    // Without a text (a strength bar) the rectangle is kept, however low.
+    CSFQTStatic* bar = MakeStatic(u"", RectLTRB(567, 297, 627, 305));
+    EXPECT_EQ(bar->geometry(), QRect(567, 297, 60, 8));
 }
 
 TEST_F(StaticTest, WordWrapGrowsInHeightNotWidth)

@@ -78,6 +78,10 @@ TEST_F(SliderTest, SkinCutsPiecesOnePixelLarger)
     EXPECT_EQ(slider->GetSliderPixmap(2)->size(), QSize(24, 12));
     EXPECT_EQ(slider->GetSliderPixmap(6), nullptr);
     EXPECT_EQ(slider->GetSliderPixmap(0)->width(), 122);  // scaled to the slider's width at Create
+    // Twice as wide as its piece (123 x 6): the groove keeps its shape.
+    slider->MoveWindow(10, 10, 246, 24);
+    EXPECT_EQ(slider->GetSliderPixmap(0)->size(), QSize(246, 12));
+    EXPECT_EQ(slider->GetSliderPixmap(1)->size(), QSize(246, 12));
 }
 
 TEST_F(SliderTest, PointerMapsToValues)
