@@ -1,5 +1,6 @@
 // The diagnostic log as a host would use it: named loggers, record lines,
 // rotation, the callback queue, enter/leave lines and wide prints.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,9 +76,8 @@ TEST_F(DiagnosticLog, RecordsCarryHeaderAndRespectTheLevel) {
 
   std::string text = ReadAll(dir_ / "rec.log");
   EXPECT_EQ(text.rfind("Begin Time:", 0), 0u) << text;
-  std::regex line(
-      R"(\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} error Trevik:77 \d+:\d+ Conv\.cpp:12\]value 3\r\n)");
-  EXPECT_TRUE(std::regex_search(text, line)) << text;
+  EXPECT_THAT(text, testing::ContainsRegex("\\[[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} error "
+                                           "Trevik:77 [0-9]+:[0-9]+ Conv\\.cpp:12\\]value 3\r\n"));
   EXPECT_NE(text.find(" trace Trevik:77 "), std::string::npos);
   EXPECT_NE(text.find("Conv.cpp:15]trace now written\r\n"), std::string::npos);
   // A header longer than 259 characters is cut there, inside the file name.
@@ -380,8 +379,7 @@ TEST(DebugOutput, LinesCarryTimeAndThread) {
   testing::internal::CaptureStderr();
   DebugPrintf("hello %d", 5);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(std::regex_match(err, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\(\d+\) hello 5)")))
-      << err;
+  EXPECT_THAT(err, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}\\([0-9]+\\) hello 5"));
 }
 
 TEST(WideFormat, ConversionsFollowWideFormatConventions) {
