@@ -240,6 +240,16 @@ void CDeviceListNotifier::Tell(DeviceListEvent event)
             observer->OnDeviceListEvent(event);
 }
 
+void CDeviceListNotifier::End()
+{
+    std::vector<std::weak_ptr<IDeviceListObserver>> observers;
+    for (const Observer& o : m_observers)
+        observers.push_back(o.observer);
+    for (const auto& weak : observers)
+        if (auto observer = weak.lock())
+            observer->OnDeviceListEnded();
+}
+
 DeviceListNotice CDeviceListNotifier::RebuildNotice() const
 {
     DeviceListNotice notice;
@@ -525,6 +535,8 @@ void CDeviceListMirror::SetTurns(std::function<void(std::function<void()>)> post
 
 void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
 {
+    if (m_ended)
+        return;
     CDeviceListSlicer& slicer = CDeviceListSlicer::Get();
     if (m_shown && m_pending.Empty() && !m_applying && (!slicer.CanSpread() || DevicesIn(notice) <= slicer.AtOnce())) {
         Deliver(notice);
@@ -548,11 +560,20 @@ void CDeviceListMirror::OnDeviceListEvent(DeviceListEvent event)
         m_onEvent(event);
 }
 
+// A part still to come would hold the close's own steps behind it, for rows
+// nobody sees any more. What is held stays (freed with the page, not now).
+void CDeviceListMirror::OnDeviceListEnded()
+{
+    m_ended = true;
+    m_catchingUp = false;
+    CDeviceListSlicer::Get().Leave(this);
+}
+
 void CDeviceListMirror::SetShown(bool shown)
 {
     const bool appearing = shown && !m_shown;
     m_shown = shown;
-    if (shown)
+    if (shown && !m_ended)
         CatchUp(appearing);
 }
 

@@ -71,6 +71,9 @@ public:
     virtual void OnDeviceListRebuild(const DeviceListNotice& notice) = 0;
     // Loop 1: an event of the whole list, at once.
     virtual void OnDeviceListEvent(DeviceListEvent event) = 0;
+    // Loop 1: the window is on its way out; nothing told from now on, nor
+    // anything still held, needs to reach its rows.
+    virtual void OnDeviceListEnded() {}
 };
 
 // A rebuild's devices in list order with their list index: every one of them
@@ -171,6 +174,8 @@ public:
     bool HasObserver(const IDeviceListObserver* observer) const;
     // Tells every observer of the event at once.
     void Tell(DeviceListEvent event);
+    // Tells every observer that the window goes (OnDeviceListEnded).
+    void End();
     // The list as it stands, as a rebuild notice.
     DeviceListNotice RebuildNotice() const;
 
@@ -262,6 +267,8 @@ public:
     void OnDeviceListChanged(const DeviceListNotice& notice) override;
     void OnDeviceListRebuild(const DeviceListNotice& notice) override;
     void OnDeviceListEvent(DeviceListEvent event) override;
+    // The window goes: the page's parts stop, and it applies nothing more.
+    void OnDeviceListEnded() override;
     void SetShown(bool shown);
     bool IsShown() const { return m_shown; }
     bool HasPending() const { return !m_pending.Empty(); }
@@ -285,7 +292,7 @@ public:
 
 private:
     friend class CDeviceListSlicer;
-    bool WantsTurn() const { return !m_pending.Empty() && (m_shown || m_catchingUp); }
+    bool WantsTurn() const { return !m_ended && !m_pending.Empty() && (m_shown || m_catchingUp); }
     // afterDrawing: the page has just been shown; its parts start once it is drawn.
     void CatchUp(bool afterDrawing = false);
     // Applies at most maxDevices of what is pending; the devices it applied.
@@ -297,6 +304,7 @@ private:
     Event m_onEvent;
     bool m_shown;
     bool m_catchingUp = false;
+    bool m_ended = false;
     int m_applying = 0;
     double m_usPerDevice = 0; // measured on this page's parts
     CDeviceListNoticeBuilder m_pending;

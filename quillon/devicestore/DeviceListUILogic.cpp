@@ -137,6 +137,8 @@ void CDeviceListUILogic::EndArrivals()
     // Thousands of devices may wait here during a large fill: not freed one by one on the way out.
     if (!dropped.empty())
         SF_SOFT_BASE::LeaveToProcessEnd(std::move(dropped));
+    m_notifier->End();
+    m_resetNotifier->End();
 }
 
 void CDeviceListUILogic::StartRefresh(const std::string& address, int attempt)

@@ -70,6 +70,9 @@ public:
     // dropped; a window on its way out does not list the rest of a large fleet.
     // What the list holds for the search (the devices not merged, the reported
     // keys) is left to the process's end rather than freed on the way out.
+    // The pages that follow the list apply nothing more, nor what they were
+    // still catching up on: the window is hidden, and a catch-up turn would
+    // hold the close's own steps.
     void EndArrivals();
     // The first listed device with this ip text and MAC (letter case ignored), or null.
     DeviceInfoPtr FindListedDevice(const std::string& ip, const std::string& mac) const

@@ -129,8 +129,12 @@ void CSFQTEditCtrl::SetWindowTextW(const char16_t* text)
 void CSFQTEditCtrl::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-    setStyleSheet(enable ? QString::fromLatin1(kEnabledSheet)
-                         : QStringLiteral("border-radius:2px;background-color:rgb(230,230,230)"));
+    // The same sheet again would still style the edit anew (a form greys and
+    // frees its inputs many times while a device's values come in).
+    const QString sheet = enable ? QString::fromLatin1(kEnabledSheet)
+                                 : QStringLiteral("border-radius:2px;background-color:rgb(230,230,230)");
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void CSFQTEditCtrl::UsePattern(const QString& pattern)

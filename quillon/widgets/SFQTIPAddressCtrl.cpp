@@ -88,9 +88,12 @@ void CSFQTIPAddressCtrl::MoveWindow(int x, int y, int w, int h)
         return;
     const int fw = (w - 14) / 4;
     const int fh = h - 2;
+    const QString fieldSheet =
+        QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}");
     for (int i = 0; i < 4; ++i) {
-        m_fields[i]->setStyleSheet(
-            QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}"));
+        // Set once: the same sheet again on every move would style the field anew.
+        if (m_fields[i]->styleSheet() != fieldSheet)
+            m_fields[i]->setStyleSheet(fieldSheet);
         m_fields[i]->setAlignment(Qt::AlignCenter);
         m_fields[i]->setGeometry(2 + i * (fw + 4), 1, fw, fh);
     }
@@ -159,14 +162,16 @@ void CSFQTIPAddressCtrl::ClearAddress()
 void CSFQTIPAddressCtrl::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-    if (enable)
-        setStyleSheet(QStringLiteral(
-            "#IPAddEdit{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
-            "#IPAddEdit:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
-            "#IPAddEdit:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
-            "#IPAddEdit:pressed{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"));
-    else
-        setStyleSheet(QStringLiteral("#IPAddEdit:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}"));
+    // As the edit: the same sheet again would style every field anew.
+    const QString sheet =
+        enable ? QStringLiteral("#IPAddEdit{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
+                                "#IPAddEdit:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+                                "#IPAddEdit:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+                                "#IPAddEdit:pressed{background:white;color:black;border:1px solid "
+                                "#1C6FA6;border-radius:2px;}")
+               : QStringLiteral("#IPAddEdit:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}");
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void CSFQTIPAddressCtrl::FieldTextChanged(unsigned int index, const QString& text)

@@ -3,7 +3,7 @@
 // search answered by the device library stand-in from the shipped fleet, the
 // Configure page opened and, once its device tree lists the fleet, a device
 // double-clicked as a user does (a camera, the indoor monitor, the access
-// controller). Each iteration makes a window of its own, so every load is the
+// controller, a door station, the management station). Each iteration makes a window of its own, so every load is the
 // window's first. Beside it, in the same iteration, the bare build of the same
 // tabs: the widgets the page shows once the device's values are in, made again
 // with the same Qt classes, texts, lists, style sheets and places under a
@@ -62,7 +62,7 @@ using namespace windowbench;
 
 namespace {
 
-enum DeviceKind { kCamera, kIndoorMonitor, kAccess };
+enum DeviceKind { kCamera, kIndoorMonitor, kAccess, kDoorStation, kManagementStation, kKinds };
 
 const char* AddressOf(DeviceKind kind)
 {
@@ -70,6 +70,9 @@ const char* AddressOf(DeviceKind kind)
     case kCamera: return "192.168.1.101";
     case kIndoorMonitor: return "192.168.2.140";
     case kAccess: return "192.168.2.150";
+    case kDoorStation: return "192.168.2.130";
+    case kManagementStation: return "192.168.2.135";
+    case kKinds: break;
     }
     return "";
 }
@@ -227,6 +230,9 @@ bool ValuesShown(CDevConfigEventImp& page, DeviceKind kind)
     case kCamera: return f.tabButtons && f.encodePage && logic->EncodeTab().Model().channel.enabled;
     case kIndoorMonitor: return f.vdpTab && !f.vdpBusy;
     case kAccess: return f.acsTab && !logic->AcsTab().Model().channel.items.empty();
+    case kDoorStation:
+    case kManagementStation: return f.vdpTab && !f.vdpBusy;
+    case kKinds: break;
     }
     return false;
 }
@@ -313,8 +319,8 @@ void BM_FirstLoad(benchmark::State& state)
     const auto kind = static_cast<DeviceKind>(state.range(0));
     App("quillon_config_load_bench");
     // What the last load of each kind showed, kept across repetitions.
-    static Load last[3];
-    static int turns[3];
+    static Load last[kKinds];
+    static int turns[kKinds];
     Load& load = last[kind];
     Bare bare;
     for (auto _ : state) {
@@ -343,10 +349,12 @@ void BM_FirstLoad(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FirstLoad)
-    ->ArgName("kind") // 0 camera, 1 indoor monitor, 2 access controller
+    ->ArgName("kind") // 0 camera, 1 indoor monitor, 2 access controller, 3 door station, 4 management station
     ->Arg(kCamera)
     ->Arg(kIndoorMonitor)
     ->Arg(kAccess)
+    ->Arg(kDoorStation)
+    ->Arg(kManagementStation)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -61,6 +61,8 @@
 // BM_QuitProcess times the whole quit once every page is full at 100,000
 // devices, from the close to the process's end, against the bare item-widget
 // program holding the same rows, each in a process of its own (see there).
+// BM_QuitWhileCatchingUp times the program's own part of the quit when the
+// close comes while the pages opened at 100,000 devices still catch up.
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms,
 // max_turn_work_ms, max_catchup_work_ms and stalls_over_250ms as above (every
@@ -84,6 +86,7 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/ui/UpgradeEventImp.h"
 #include "upgrade/ui/UpgradeFileDlg.h"
+#include "vdpproject/ui/VDPConfigEventImp.h"
 #include "widgets/SFListCtrl.h"
 #include <QAbstractItemView>
 #include <QDir>
@@ -837,6 +840,7 @@ struct QuitReport
     double endStopMs = -1; // then the workers' stop at the process's end
     double rssMb = 0;      // resident memory at the close
     int ok = 0;
+    int catchingUp = 0; // the door-phone page still had devices to take at the close
 };
 
 long long MonotonicNs()
@@ -877,7 +881,9 @@ double ResidentMb()
     const int fd = std::atoi(std::getenv("QUILLON_QUIT_FD"));
     const int n = std::atoi(std::getenv("QUILLON_QUIT_N"));
     const std::string kind = std::getenv("QUILLON_QUIT_CHILD");
-    const bool bare = kind != "program";
+    // program_catching_up: closed once the pages are opened, while they still catch up.
+    const bool catchingUp = kind == "program_catching_up";
+    const bool bare = kind != "program" && !catchingUp;
     QuitReport report;
     auto end = [&report, fd]() { EndQuitChild(report, fd); };
     App();
@@ -912,10 +918,13 @@ double ResidentMb()
         RunInLoop([&frame, page] { frame->SwitchPage(page); });
         RunPosted();
     }
-    Pump([&] { return FullViews(*frame, n) >= expected; }, 600000);
+    if (!catchingUp)
+        Pump([&] { return FullViews(*frame, n) >= expected; }, 600000);
     std::remove(FleetFile(n).c_str());
-    if (FullViews(*frame, n) < expected)
+    if (!catchingUp && FullViews(*frame, n) < expected)
         end();
+    if (auto vdp = std::dynamic_pointer_cast<CVDPConfigEventImp>(frame->GetPage(PAGE_VDP_CONFIG)))
+        report.catchingUp = vdp->GetDeviceIntake() && vdp->GetDeviceIntake()->HasPending() ? 1 : 0;
     // The program quits its loop when the window reports itself closed.
     QEventLoop loop;
     long long closedNs = -1;
@@ -1065,6 +1074,35 @@ void BM_QuitProcess(benchmark::State& state)
     state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 
+// The program's own part of the quit when the close comes while the pages
+// opened at 100,000 devices still catch up (a catch-up turn must not run
+// ahead of the close's steps), each quit in a process of its own. Counters
+// (medians): ms_quit_own, x_quit_own_bound_2ms (against the 2 ms it may
+// take) and catching_up_at_close (share of the quits where the door-phone
+// page still had devices to take, the case measured).
+void BM_QuitWhileCatchingUp(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> own;
+    int catchingUp = 0;
+    for (auto _ : state) {
+        const QuitRun run = RunQuitChild("program_catching_up", n);
+        if (run.wholeMs < 0) {
+            state.SkipWithError("the quit child did not fill or quit");
+            return;
+        }
+        own.push_back(run.report.ownMs);
+        catchingUp += run.report.catchingUp;
+        state.SetIterationTime(run.report.ownMs / 1000.0);
+    }
+    std::sort(own.begin(), own.end());
+    const double median = own.empty() ? 0.0 : own[own.size() / 2];
+    state.counters["ms_quit_own"] = median;
+    state.counters["x_quit_own_bound_2ms"] = median / 2.0;
+    state.counters["catching_up_at_close"] = own.empty() ? 0.0 : catchingUp / static_cast<double>(own.size());
+    state.counters["load_average"] = MachineLoad::LoadAverage();
+}
+
 void BM_BareItemWidgets(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -1169,6 +1207,7 @@ BENCHMARK(BM_QuitDuringLoad)
     ->Iterations(1);
 BENCHMARK(BM_QuitAfterUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitProcess)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QuitWhileCatchingUp)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every stage of the load, at 100,000 devices.
 benchmark::internal::Benchmark* AtEveryStage(benchmark::internal::Benchmark* b)
 {

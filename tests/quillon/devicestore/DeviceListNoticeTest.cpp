@@ -5,6 +5,8 @@
 #include "devicelist/SearchDevLogic.h"
 #include "support/DeviceListTestSupport.h"
 #include "threadtaskbase/SFConcreteTask.h"
+#include <deque>
+#include <functional>
 
 namespace {
 
@@ -238,6 +240,45 @@ TEST_F(DeviceListNoticeTest, LatePageGetsTheWholeListAndAPageThatMirrorsGetsNoPe
     const size_t told = page->notices.size();
     list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:04", "10.0.0.4", 1));
     EXPECT_EQ(page->notices.size(), told);
+}
+
+// The exit hides the window: a page still catching up stops, so no part of
+// it runs ahead of the close's own steps, and nothing later reaches it.
+TEST_F(DeviceListNoticeTest, TheExitEndsThePagesCatchUp)
+{
+    std::deque<std::function<void()>> turns;
+    CDeviceListMirror::SetTurns([&turns](std::function<void()> turn) { turns.push_back(std::move(turn)); }, 2);
+    struct Restore
+    {
+        ~Restore() { CDeviceListMirror::SetTurns(nullptr, 0); }
+    } restore;
+    auto runTurns = [&turns] {
+        for (int i = 0; i < 100 && !turns.empty(); ++i) {
+            std::function<void()> turn = std::move(turns.front());
+            turns.pop_front();
+            turn();
+        }
+    };
+    size_t applied = 0;
+    auto mirror = std::make_shared<CDeviceListMirror>(
+        [&applied](const DeviceListNotice& n) { applied += n.added.size(); }, nullptr, false);
+    list->AddObserver(mirror);
+    for (int i = 1; i <= 6; ++i)
+        list->Task_InsertDevice(MakeAnswer("aa:bb:cc:00:00:0" + std::to_string(i), "10.0.0." + std::to_string(i), 1));
+    mirror->SetShown(true);
+    ASSERT_FALSE(turns.empty());
+    std::function<void()> first = std::move(turns.front());
+    turns.pop_front();
+    first();
+    ASSERT_EQ(applied, 2u) << "one part of the catch-up before the exit";
+
+    list->EndArrivals();
+    runTurns();
+    mirror->SetShown(false);
+    mirror->SetShown(true);
+    runTurns();
+    EXPECT_EQ(applied, 2u);
+    EXPECT_TRUE(turns.empty());
 }
 
 TEST(DeviceListMirror, HiddenPageCatchesUpInOneStepWhenShown)
