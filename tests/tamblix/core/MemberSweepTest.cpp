@@ -138,9 +138,10 @@ const std::vector<Subject>& Subjects() {
     std::map<std::string, const GraphShape*> graphs;
     for (const GraphRecord& g : GraphRecords()) graphs[g.name] = g.shape;
     // Rule lists size the caller's rule buffer from the reply; the rule
-    // tables have sweeps of their own.
+    // tables have sweeps of their own. The dispatch tests of this program
+    // register probes that take any buffer as four bytes.
     const std::set<std::string> skip = {"VideoAnalyseRule", "RemoteVideoAnalyseRule", "AudioAnalyseRule",
-                                        "IVSFramRule"};
+                                        "IVSFramRule", "DispatchProbe", "DispatchProbeThrows"};
     std::set<std::string> packs;
     for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
     std::vector<Subject> out;
