@@ -1868,6 +1868,7 @@ TEST_F(DevConfigPageTest, HighSecurityRefusalReadsFromTheTopLeftOthersAreCentred
                     top = std::min(top, y);
                 }
         ASSERT_LT(left, shot.width()) << "no text drawn";
+        Screenshot(c.topLeft ? "devconfig-high-security" : "devconfig-login-over-time");
         if (c.topLeft) {
             EXPECT_LE(left, 3);
             EXPECT_LE(top, 6);
