@@ -358,7 +358,7 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
 
     showPage(PAGE_UPGRADE, views[0].second);
     EXPECT_TRUE(upgrade->IsContentsBuilt());
-    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w - 1, h - 57)));
+    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(0, 68, w, h - 125));
     EXPECT_EQ(initialised, shownIps(upgrade->GetBuiltListCtrl(), 3));
     EXPECT_TRUE(dynamic_cast<QWidget*>(upgrade->GetUpgradeButton())->isVisible());
     EXPECT_EQ(QPoint(30, h - 38), upgrade->GetCountLabel()->pos());
