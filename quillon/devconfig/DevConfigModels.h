@@ -202,6 +202,9 @@ struct FrameModel {
     bool loading = false;
     bool loginError = false;    // the failure picture and the error text
     std::u16string errorText;
+    // The high-security refusal's text reads from the top left, wrapped; the
+    // others are centred on their line.
+    bool errorTopLeft = false;
     // The account dialog was cancelled: the selection hint in place of the
     // error text, over the failure picture.
     bool doubleClickHint = false;

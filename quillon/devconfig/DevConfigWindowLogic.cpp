@@ -215,6 +215,7 @@ void CDevConfigWindowLogic::EndLoadWithoutChannels()
     m_frame.loginError = true;
     m_frame.doubleClickHint = false;
     m_frame.errorText = Tr(why);
+    m_frame.errorTopLeft = false;
     RefreshFrame();
 }
 
@@ -272,8 +273,10 @@ void CDevConfigWindowLogic::ShowLoginError(bool show, int code)
 {
     m_frame.loginError = show;
     m_frame.doubleClickHint = false;
-    if (show)
+    if (show) {
         m_frame.errorText = GetLangTextString(SF_SOFT_BASE::Utf8ToWide(LoginErrorText(code)).c_str());
+        m_frame.errorTopLeft = code == -1;
+    }
     RefreshFrame();
     if (show && (code == 5))
         Message(u"Account has been locked.", u"Attention");

@@ -138,8 +138,7 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
             width = std::max(width, button->fontMetrics().horizontalAdvance(QString::fromStdU16String(Lang(key))) + 24);
     int left = 10;
     for (CSFButton* button : {m_pBtnBatch, m_pBtnOpenTemplate, m_pBtnTableConfig}) {
-        RECT r{left, 15, left + width, 49};
-        button->MoveWindow(&r);
+        button->MoveWindow(left, 15, width, 34);
         left += width + 10;
     }
     // The icon sits inside the right end of the search box; typed text stops
@@ -148,13 +147,11 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
     m_pEditSearch->MoveWindow(&edit);
     if (auto* field = dynamic_cast<QLineEdit*>(m_pEditSearch))
         field->setTextMargins(0, 0, 26, 0);
-    RECT icon{w - 30, 20, w - 10, 40};
-    m_pSearchIcon->MoveWindow(&icon);
+    m_pSearchIcon->MoveWindow(w - 30, 20, 20, 20);
     if (auto* button = dynamic_cast<QWidget*>(m_pSearchIcon))
         button->raise();
-    RECT list{0, 68, w - 1, h - 57};
-    m_pListCtrl->MoveWindow(&list);
-    m_pBackground->MoveWindow(&list);
+    m_pListCtrl->MoveWindow(0, 68, w, h - 57 - 68);
+    m_pBackground->MoveWindow(0, 68, w, h - 57 - 68);
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};
     for (int column = 0; column <= kColMac; ++column)
         m_pListCtrl->SetColumnWidth(column, static_cast<int>(w * shares[column]));

@@ -4,6 +4,8 @@
 
 #include "configsession/LoginUILogic.h"
 #include "devconfig/DevConfigWindowLogic.h"
+#include "helper/ui/PwdDialogParts.h"
+#include "widgets/SFDialog.h"
 
 #include <QString>
 
@@ -12,6 +14,22 @@
 #include <utility>
 
 bool CDevConfigAcsControls::Shown() const { return m_logic.Frame().acsTab; }
+
+CDevConfigAcsControls::~CDevConfigAcsControls()
+{
+    if (m_busyWindow)
+        DestroySFDialog(m_busyDialog);
+}
+
+void CDevConfigAcsControls::ShowBusy(bool busy)
+{
+    if (!BusyBox() || busy == m_busyShown)
+        return;
+    m_busyShown = busy;
+    if (busy)
+        m_busyDialog->CenterWindow(nullptr);
+    m_busyDialog->ShowModalWindow(busy ? 1 : 0);
+}
 
 void CDevConfigAcsControls::Add()
 {
@@ -53,6 +71,10 @@ void CDevConfigAcsControls::Add()
     m_ui.AddButton(u"Get", DC_ACS_GET);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_TCP);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_AUTO);
+    CMsgDlgEventImp* box = nullptr;
+    m_busyDialog = CreateWaitBox(u"Operating...", m_ui.Window(), box);
+    m_busyBox.reset(box);
+    m_busyWindow = dynamic_cast<QObject*>(m_busyDialog);
 }
 
 void CDevConfigAcsControls::Layout()
@@ -150,6 +172,7 @@ void CDevConfigAcsControls::Refresh()
     m_ui.buttons[DC_ACS_SAVE_AUTO]->ShowWindow(autoRegister);
     m_ui.buttons[DC_ACS_SAVE_AUTO]->EnableWindow(on);
     m_ui.refreshing = false;
+    ShowBusy(a.busy);
 }
 
 bool CDevConfigAcsControls::OnSelect(int id, int index)

@@ -2,8 +2,12 @@
 // The access controller tab's controls: "ACS Config" (channel, card number
 // conversion, system log, readers) and "Network" (TCP port, auto register).
 #include "devconfig/ui/DevConfigTabControls.h"
+#include "helper/ui/MsgDlgEventImp.h"
+
+#include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@ public:
         : CDevConfigTabControls(ui, logic, page), m_chooseFolder(chooseFolder)
     {
     }
+    ~CDevConfigAcsControls() override;
     void Add() override;
     void Layout() override;
     void Refresh() override;
@@ -26,8 +31,17 @@ public:
     bool OnTextChange(int id, const char16_t* text) override;
     bool OnEnter(int id, const char16_t* text) override;
 
+    // The "Operating..." box, shown modally while the system log is exported.
+    CSFDialog* BusyBox() const { return m_busyWindow ? m_busyDialog : nullptr; }
+
 private:
+    void ShowBusy(bool busy);
+
     const ChooseFolderFn& m_chooseFolder;
+    std::unique_ptr<CMsgDlgEventImp> m_busyBox;
+    CSFDialog* m_busyDialog = nullptr;
+    QPointer<QObject> m_busyWindow; // the page's window takes the box with it
+    bool m_busyShown = false;
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     CDevConfigControls::Section m_acsChannelSection, m_acsReaderSection, m_acsPortSection, m_acsAutoSection;
 };

@@ -349,6 +349,9 @@ void CDevConfigEventImp::RefreshFrame()
     m_ui.labels[DC_LBL_HINT]->ShowWindow(idle || f.doubleClickHint);
     m_ui.animations[DC_PIC_LOADING]->ShowWindow(f.loading);
     m_ui.pictures[DC_PIC_FAILED]->ShowWindow(f.loginError);
+    m_ui.labels[DC_LBL_ERROR]->SetTextAlignFlag(f.errorTopLeft ? 0 : 0x25);
+    if (f.errorTopLeft)
+        m_ui.labels[DC_LBL_ERROR]->SetWordWrap(1);
     m_ui.labels[DC_LBL_ERROR]->SetStaticText(f.errorText.c_str());
     m_ui.labels[DC_LBL_ERROR]->ShowWindow(f.loginError && !f.doubleClickHint);
     m_ui.pictures[DC_PIC_TAB_LINE]->ShowWindow(f.tabButtons && !fullScreen);

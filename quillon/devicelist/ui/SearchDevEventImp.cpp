@@ -363,9 +363,10 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
         next += 88;
     }
     place(m_pEditSearch, W - 215, 15, 185, 34);
-    RECT list{0, 68, W, H - 57};
-    m_pListCtrl->MoveWindow(&list);
-    m_pListBg->MoveWindow(&list);
+    // W wide and H - 125 high: the rows under it keep their places from its bottom edge (H - 57).
+    const RECT list = RectLTRB(0, 68, W, H - 57);
+    place(m_pListCtrl, list.left, list.top, list.right - list.left, list.bottom - list.top);
+    place(m_pListBg, list.left, list.top, list.right - list.left, list.bottom - list.top);
     place(m_pPicNoDevice, (W - 580) / 2, (H - 330) / 2 + 49, 580, 290);
     const double shares[] = {0.05, 0.05, 0.1, 0.1, 0.14, 0.14, 0.12, 0.1, 0.18};
     int widths[9];

@@ -70,8 +70,7 @@ int CInitDevEventImp::OnInitDialog(int create)
     };
     m_pBtnClose = CreateCloseButton(2, wnd, this, 490);
     m_pBtnNext = CreateStyledButton(GetLangText(u"Next"), 505, wnd, this, 0);
-    RECT next{410, 445, 482, 470};
-    m_pBtnNext->MoveWindow(&next);
+    m_pBtnNext->MoveWindow(410, 445, 72, 25);
     m_pCount = Label(wnd, u"0", RECT{80, 57, 120, 77});
     m_pCount->SetTextColor(kTextRed);
     m_pCount->SetTextSize(16);

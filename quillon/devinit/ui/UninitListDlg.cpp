@@ -63,8 +63,7 @@ int CSearchDevUninitEventImp::OnInitDialog(int create)
     void* wnd = ISFDialogEvent::GetUIWnd();
     m_pBtnClose = CreateCloseButton(2, wnd, this, kWidth);
     m_pBtnInitialize = CreateStyledButton(GetLangText(u"Initialize"), 505, wnd, this, 0);
-    RECT ok{kWidth - 80, kHeight - 35, kWidth - 8, kHeight - 10};
-    m_pBtnInitialize->MoveWindow(&ok);
+    m_pBtnInitialize->MoveWindow(kWidth - 80, kHeight - 35, 72, 25);
     m_pNoteText = Label(wnd, u"*The list only shows device in the LAN, you cannot initialize crossing LAN.",
                         RECT{15, 355, 315, 380}, 0);
     m_pNoteText->SetTextColor(kTextOrange);

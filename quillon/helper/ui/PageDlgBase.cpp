@@ -21,8 +21,7 @@ void CPageDlgBase::CreateOKButton(void* wnd)
     const int R = m_client.right;
     const int B = m_client.bottom;
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
-    RECT ok{R - 100, B - 35, R - 28, B - 10};
-    m_pBtnOK->MoveWindow(&ok);
+    m_pBtnOK->MoveWindow(R - 100, B - 35, 72, 25);
 }
 
 void CPageDlgBase::OnDlgKeyDown(unsigned int, unsigned int key)

@@ -235,12 +235,10 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
     const int w = cx - 16;
     const int h = cy - 23;
     // At their places, each widened (and the second moved on) only as far as its caption needs.
-    const int batchRight = 15 + CaptionWidth(m_pBtnBatch, 78);
-    RECT batch{15, 15, batchRight, 49};
-    m_pBtnBatch->MoveWindow(&batch);
-    const int importLeft = std::max(108, batchRight + 15);
-    RECT import{importLeft, 15, importLeft + CaptionWidth(m_pBtnImport, 108), 49};
-    m_pBtnImport->MoveWindow(&import);
+    const int batchWidth = CaptionWidth(m_pBtnBatch, 78);
+    m_pBtnBatch->MoveWindow(15, 15, batchWidth, 34);
+    const int importLeft = std::max(108, 15 + batchWidth + 15);
+    m_pBtnImport->MoveWindow(importLeft, 15, CaptionWidth(m_pBtnImport, 108), 34);
     m_pSearch->MoveWindow(w - 215, 15, 185, 34);
     const int listHeight = std::max(0, h - 57 - 68);
     m_pList->MoveWindow(0, 68, w, listHeight);

@@ -148,9 +148,10 @@ int CPwdResetQRDlg::OnInitDialog(int first)
     } else {
         m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     }
-    RECT ok = m_bSystemPage ? RECT{kWidth - 120, kHeight - 80, kWidth - 38, kHeight - 55}
-                            : RECT{kWidth - 120, kHeight - 80, kWidth - 42, kHeight - 46};
-    m_pBtnOK->MoveWindow(&ok);
+    if (m_bSystemPage)
+        m_pBtnOK->MoveWindow(kWidth - 120, kHeight - 80, 82, 25);
+    else
+        m_pBtnOK->MoveWindow(kWidth - 120, kHeight - 80, 78, 34);
 
     m_pWaitDialog = CreateWaitBox(u"Getting,please wait...", wnd, m_pWaitEvent);
     return 1;

@@ -106,21 +106,18 @@ int CPwdResetXmlDlg::OnInitDialog(int first)
     m_pEditPath->SetWindowTextW(DefaultExportPath().c_str());
     m_pBtnBrowse = CreateStepButton(u"BrowsePath", 1102, wnd, 0);
     // Its two captions ("BrowsePath", "Open") are shown whole at one width.
-    RECT browse{515, 168,
-                515 + std::max(CaptionWidth(m_pBtnBrowse, u"BrowsePath", 80), CaptionWidth(m_pBtnBrowse, u"Open", 80)),
-                193};
-    m_pBtnBrowse->MoveWindow(&browse);
+    m_pBtnBrowse->MoveWindow(
+        515, 168, std::max(CaptionWidth(m_pBtnBrowse, u"BrowsePath", 80), CaptionWidth(m_pBtnBrowse, u"Open", 80)), 25);
     if (!twin) {
         m_pPathError = CreateTextLabel(wnd, u"Path length error", RECT{135, 206, 505, 235}, 0);
         m_pPathError->SetTextColor(kTextRed);
         m_pPathError->ShowWindow(0);
     }
     m_pBtnNext = CreateStepButton(u"Next", 607, wnd, 0);
-    RECT next = twin ? RECT{W - 100, H - 35, W - 28, H - 10} : RECT{W - 100, H - 45, W - 22, H - 11};
-    m_pBtnNext->MoveWindow(&next);
+    const int buttonW = twin ? 72 : 78, buttonH = twin ? 25 : 34;
+    m_pBtnNext->MoveWindow(W - 100, twin ? H - 35 : H - 45, buttonW, buttonH);
     m_pBtnBackUp = CreateStepButton(u"BackUp", 606, wnd, 1);
-    RECT back = twin ? RECT{30, H - 35, 102, H - 10} : RECT{30, H - 45, 108, H - 11};
-    m_pBtnBackUp->MoveWindow(&back);
+    m_pBtnBackUp->MoveWindow(30, twin ? H - 35 : H - 45, buttonW, buttonH);
     if (twin)
         m_pBtnBackUp->ShowWindow(0);
 

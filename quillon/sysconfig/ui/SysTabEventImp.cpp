@@ -20,35 +20,13 @@
 
 namespace {
 
-void Move(CSFButton* c, RECT rc)
+// Every control at its rectangle's size: the rectangle form would take right
+// and bottom as last pixels (a one-pixel line two pixels thick).
+template <class Control>
+void Move(Control* c, RECT rc)
 {
     if (c)
-        c->MoveWindow(&rc);
-}
-void Move(CSFStatic* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(&rc);
-}
-void Move(CSFRadioBox* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(&rc);
-}
-void Move(CSFComboBox* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(&rc);
-}
-void Move(CSFDateTimeCtrl* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(&rc);
-}
-void Move(CSFEditCtrl* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(&rc);
+        c->MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }
 
 } // namespace

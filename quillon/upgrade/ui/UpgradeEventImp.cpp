@@ -195,10 +195,8 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     }
     place(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);
     place(m_pEditSearch, W - 215, 15, 185, 34);
-    RECT list{0, 68, W - 1, H - 57}; // right edge included: the page's last column
-    m_pListCtrl->MoveWindow(&list);
-    if (m_pFilterHost)
-        m_pFilterHost->MoveWindow(&list);
+    place(m_pListCtrl, 0, 68, W, H - 125);
+    place(m_pFilterHost, 0, 68, W, H - 125);
     const double shares[] = {0.05, 0.08, 0.10, 0.13, 0.12, 0.03, 0.22, 0.11, 0.20};
     int widths[9];
     for (int column = 0; column < 9; ++column)

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -547,11 +548,24 @@ TEST_F(CgiPageTest, SearchIconSitsInsideItsBox)
     auto* icon = dynamic_cast<QWidget*>(page->GetSearchIcon());
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, icon);
-    EXPECT_EQ(QRect(1250, 20, 21, 21), icon->geometry()); // edges included
+    EXPECT_EQ(QRect(1250, 20, 20, 20), icon->geometry());
     EXPECT_TRUE(edit->geometry().contains(icon->geometry(), true));
     EXPECT_GT(icon->parentWidget()->children().indexOf(icon), icon->parentWidget()->children().indexOf(edit))
         << "drawn over the box";
     EXPECT_LE(edit->geometry().right() - edit->textMargins().right(), icon->geometry().left());
+    // The three buttons 34 high from left 10, top 15, one button width plus 10 apart.
+    int left = 10;
+    for (const char* caption : {"Batch CGICommands", "Open Template", "Table Config"}) {
+        QAbstractButton* found = nullptr;
+        for (QAbstractButton* button : icon->parentWidget()->findChildren<QAbstractButton*>())
+            if (button->text() == QString::fromUtf8(caption))
+                found = button;
+        ASSERT_TRUE(found) << caption;
+        EXPECT_EQ(QPoint(left, 15), found->pos()) << caption;
+        EXPECT_EQ(34, found->height()) << caption;
+        EXPECT_GE(found->width(), 108) << caption;
+        left += found->width() + 10;
+    }
 }
 
 TEST_F(CgiPageTest, HeaderSortKeepsTheDevicesTheFilterHides)

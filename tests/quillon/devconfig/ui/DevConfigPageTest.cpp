@@ -55,6 +55,7 @@
 #include <chrono>
 #include <functional>
 #include <fstream>
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -1292,6 +1293,55 @@ TEST_F(DevConfigPageTest, AccessControlTabShowsTheControllerAndSavesItsTcpPort)
     EXPECT_EQ("4000", EditText(DC_ACS_TCP_PORT));
 }
 
+// "Get" exports the system log behind a modal "Operating..." box, which goes
+// before the result is told, whether the export succeeds or fails.
+TEST_F(DevConfigPageTest, AccessControllersLogExportShowsOperatingUntilItEnds)
+{
+    LoadFleetDevice("192.168.2.150", "02:51:4c:00:02:0c", "ACS");
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().acsTab; }));
+    Pump();
+    // The window of its own that shows "Operating...".
+    auto busyBox = [this]() -> QWidget* {
+        for (QLabel* label : window->GetWidget()->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == QStringLiteral("Operating...") &&
+                label->window() != window->GetWidget()->window())
+                return label->window();
+        return nullptr;
+    };
+    std::vector<bool> boxAtMessage;
+    window->SetMessageBox([&](const std::u16string& text, const std::u16string& title, int) {
+        messages.push_back(N(title) + ": " + N(text));
+        boxAtMessage.push_back(busyBox() != nullptr);
+        return 1;
+    });
+    QDir().mkpath("acs-exports");
+    window->SetChooseFolder([](std::string* folder) {
+        *folder = QDir("acs-exports").absolutePath().toStdString();
+        return true;
+    });
+    const struct {
+        bool online;
+        const char* result;
+    } cases[] = {{true, "Attention: Export SysLog succeed."}, {false, "Error: Export SysLog failed."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        CorvaSetDeviceOnline("02:51:4c:00:02:0c", c.online ? 1 : 0);
+        messages.clear();
+        boxAtMessage.clear();
+        window->BTN_OnClicked(DC_ACS_GET);
+        QApplication::processEvents();
+        QWidget* box = busyBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(Qt::ApplicationModal, box->windowModality());
+        ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->AcsTab().Model().busy; }));
+        QApplication::processEvents();
+        EXPECT_FALSE(busyBox());
+        EXPECT_EQ(std::vector<std::string>{c.result}, messages);
+        EXPECT_EQ(std::vector<bool>{false}, boxAtMessage);
+    }
+    EXPECT_TRUE(QFileInfo("acs-exports/SysLog_192.168.2.150.xml").isFile());
+}
+
 TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobileSettings)
 {
     LoadFleetDevice("192.168.2.160", "02:51:4c:00:02:0d", "ZAL");
@@ -1784,6 +1834,51 @@ TEST_F(DevConfigPageTest, FailedLoginShowsTheFailurePictureWithItsText)
     EXPECT_FALSE(Visible(window->Label(DC_LBL_ERROR)));
     EXPECT_TRUE(Visible(window->Label(DC_LBL_HINT)));
     EXPECT_FALSE(window->FramePicture(DC_PIC_EMPTY)->isVisible());
+}
+
+// The high-security refusal reads from the error panel's top left and wraps;
+// the next refusal is centred on its line again.
+TEST_F(DevConfigPageTest, HighSecurityRefusalReadsFromTheTopLeftOthersAreCentred)
+{
+    const struct {
+        int error;
+        const char* text;
+        bool topLeft;
+    } cases[] = {{-1, "Operate With High Level Security Error", true},
+                 {3, "Login over time.", false},
+                 {-1, "Operate With High Level Security Error", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        ListFleetDevice("192.168.1.101", "02:51:4c:00:01:01", "IPC");
+        ASSERT_EQ(1, CorvaFailNextLogins("02:51:4c:00:01:01", 1, c.error));
+        DoubleClickCamera();
+        RunAll();
+        QApplication::processEvents();
+        auto* label = dynamic_cast<CSFQTStatic*>(window->Label(DC_LBL_ERROR));
+        ASSERT_TRUE(label && label->isVisible());
+        EXPECT_EQ(c.text, LabelText(DC_LBL_ERROR));
+        // Where the text's first ink lies.
+        const QImage shot = label->grab().toImage();
+        const QRgb ground = shot.pixel(shot.width() - 1, shot.height() - 1);
+        int left = shot.width(), top = shot.height();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (std::abs(qGray(shot.pixel(x, y)) - qGray(ground)) > 60) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                }
+        ASSERT_LT(left, shot.width()) << "no text drawn";
+        Screenshot(c.topLeft ? "devconfig-high-security" : "devconfig-login-over-time");
+        if (c.topLeft) {
+            EXPECT_LE(left, 3);
+            EXPECT_LE(top, 6);
+        } else {
+            EXPECT_GT(left, 60);
+            EXPECT_GT(top, 10);
+        }
+        const unsigned int flags = label->GetTextAlignFlag();
+        EXPECT_EQ(c.topLeft, (flags & Qt::TextWordWrap) != 0 && (flags & Qt::TextSingleLine) == 0);
+    }
 }
 
 // Both trees show their groups in the order the groups are kept: a new group

@@ -358,14 +358,14 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
 
     showPage(PAGE_UPGRADE, views[0].second);
     EXPECT_TRUE(upgrade->IsContentsBuilt());
-    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w - 1, h - 57)));
+    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(0, 68, w, h - 125));
     EXPECT_EQ(initialised, shownIps(upgrade->GetBuiltListCtrl(), 3));
     EXPECT_TRUE(dynamic_cast<QWidget*>(upgrade->GetUpgradeButton())->isVisible());
     EXPECT_EQ(QPoint(30, h - 38), upgrade->GetCountLabel()->pos());
 
     showPage(PAGE_CGI_COMMANDS, views[1].second);
     EXPECT_TRUE(cgi->IsContentsBuilt());
-    expectList("cgi", cgi->GetBuiltListCtrl(), QRect(QPoint(0, 68), QPoint(w - 1, h - 57)));
+    expectList("cgi", cgi->GetBuiltListCtrl(), QRect(0, 68, w, h - 57 - 68));
     EXPECT_EQ(initialised, shownIps(cgi->GetBuiltListCtrl(), CCGICommandsEventImp::kColIp));
     EXPECT_TRUE(dynamic_cast<QWidget*>(cgi->GetBatchButton())->isVisible());
     EXPECT_FALSE(views[0].second->isVisible());

@@ -426,7 +426,8 @@ TEST_F(PageTest, LayoutFollowsThePageSizeAndItsOwnMoveDoesNotFeedBack)
     QApplication::processEvents();
     const QRect placed = view->geometry();
     EXPECT_EQ(QPoint(8, 172), placed.topLeft());
-    EXPECT_EQ(QPoint(0, 68), dynamic_cast<QWidget*>(host->page->GetListCtrl())->pos());
+    // W = 1264, H = 777: the list W wide and H - 125 high.
+    EXPECT_EQ(QRect(0, 68, 1264, 652), dynamic_cast<QWidget*>(host->page->GetListCtrl())->geometry());
     EXPECT_EQ(QPoint(1049, 15), dynamic_cast<QWidget*>(host->page->GetSearchEdit())->pos());
     EXPECT_EQ(QPoint(1166, 736), dynamic_cast<QWidget*>(host->page->GetIPv6Tab())->pos());
     EXPECT_EQ(QPoint(1087, 736), dynamic_cast<QWidget*>(host->page->GetIPv4Tab())->pos());

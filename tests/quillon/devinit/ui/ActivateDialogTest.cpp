@@ -6,6 +6,7 @@
 #include "helper/DevTypeHelper.h"
 #include "support/DeviceListPageTestSupport.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,30 @@ TEST_F(ActivateDialogTest, ActivationRefusesBadInputAndMixedSelections)
             }
     ASSERT_LT(left, right) << "no text drawn";
     EXPECT_NEAR(left, picture.width() - 1 - right, 3);
+}
+
+// Each step's button at its place and of its size, 72 x 25.
+TEST_F(ActivateDialogTest, EachStepsButtonHasItsOwnSize)
+{
+    auto dialogs = host->page->GetDevInitDialogs();
+    const struct {
+        CSFDialog* dialog;
+        const char* caption;
+        QRect place;
+    } buttons[] = {{dialogs->uninit->GetDialog(), "Initialize", QRect(600, 365, 72, 25)},
+                   {dialogs->activation->GetDialog(), "Next", QRect(410, 445, 72, 25)},
+                   {dialogs->result->GetDialog(), "Finish", QRect(680 - 80, 420 - 35, 72, 25)}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        auto* window = dynamic_cast<QWidget*>(b.dialog);
+        ASSERT_TRUE(window);
+        QAbstractButton* found = nullptr;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->text() == QString::fromUtf8(b.caption))
+                found = button;
+        ASSERT_TRUE(found);
+        EXPECT_EQ(b.place, found->geometry());
+    }
 }
 
 TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPassword)

@@ -547,8 +547,8 @@ TEST_F(ResetDialogsTest, RequestFileDialogsStandAtTheirOwnPlaces)
          370,
          {30, 258, 493},
          QRect(30, 50, 630, 40),
-         QRect(600, 325, 79, 35),
-         QRect(30, 325, 79, 35),
+         QRect(600, 325, 78, 34),
+         QRect(30, 325, 78, 34),
          QRect(230, 201, 190, 28),
          QPoint(230, 234),
          QPoint(120, 335)},
@@ -556,8 +556,8 @@ TEST_F(ResetDialogsTest, RequestFileDialogsStandAtTheirOwnPlaces)
          340,
          {40, 250, 460},
          QRect(20, 50, 630, 40),
-         QRect(600, 305, 73, 26),
-         QRect(30, 305, 73, 26),
+         QRect(600, 305, 72, 25),
+         QRect(30, 305, 72, 25),
          QRect(230, 211, 190, 28),
          QPoint(230, 249),
          QPoint(120, 299)},
@@ -596,10 +596,10 @@ TEST_F(ResetDialogsTest, RequestFileDialogsStandAtTheirOwnPlaces)
         QWidget* browse = ShownChild(window, QStringLiteral("BrowsePath"));
         ASSERT_NE(nullptr, browse);
         EXPECT_EQ(QPoint(515, 168), browse->pos());
-        // Its rectangle, or the narrowest one that shows the caption (drawn 2
-        // pixels in from each side; the right edge is the button's last column).
-        EXPECT_EQ(std::max(80, browse->fontMetrics().horizontalAdvance(QStringLiteral("BrowsePath")) + 4) + 1,
-                  browse->width());
+        // Its rectangle's 80 x 25, or the narrowest one that shows the caption
+        // (drawn 2 pixels in from each side).
+        EXPECT_EQ(QSize(std::max(80, browse->fontMetrics().horizontalAdvance(QStringLiteral("BrowsePath")) + 4), 25),
+                  browse->size());
     }
 }
 
@@ -611,8 +611,8 @@ TEST_F(ResetDialogsTest, SystemPageQrDialogPlacesItsHintAndOk)
     {
         bool twin;
         QRect hint, ok;
-    } layouts[] = {{false, QRect(567, 368, 260, 50), QRect(730, 520, 79, 35)},
-                   {true, QRect(567, 373, 260, 60), QRect(730, 520, 83, 26)}};
+    } layouts[] = {{false, QRect(567, 368, 260, 50), QRect(730, 520, 78, 34)},
+                   {true, QRect(567, 373, 260, 60), QRect(730, 520, 82, 25)}};
     for (const Layout& l : layouts) {
         std::shared_ptr<CPwdResetQRDlg> dlg;
         if (l.twin)

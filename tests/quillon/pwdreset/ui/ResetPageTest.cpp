@@ -244,14 +244,14 @@ TEST_F(ResetPageTest, ButtonsAndFilterBoxesSitAtTheirPlaces)
     ASSERT_TRUE(batch && import);
     EXPECT_EQ(QPoint(15, 15), batch->pos());
     EXPECT_EQ(15, import->y());
-    EXPECT_EQ(35, batch->height());
+    EXPECT_EQ(34, batch->height());
+    EXPECT_EQ(34, import->height());
     EXPECT_GE(import->x(), 108);
-    EXPECT_GE(import->x(), batch->geometry().right() + 15);
-    // Each keeps its own rectangle unless its caption (drawn 2 pixels in from
-    // each side) needs more, and then takes no more than that; a rectangle's
-    // right edge is the button's last column.
-    EXPECT_EQ(std::max(78, batch->fontMetrics().horizontalAdvance(batch->text()) + 4) + 1, batch->width());
-    EXPECT_EQ(std::max(108, import->fontMetrics().horizontalAdvance(import->text()) + 4) + 1, import->width());
+    EXPECT_GE(import->x(), batch->geometry().right() + 1 + 15);
+    // Each keeps its own rectangle's width (78, 108) unless its caption (drawn
+    // 2 pixels in from each side) needs more, and then takes no more than that.
+    EXPECT_EQ(std::max(78, batch->fontMetrics().horizontalAdvance(batch->text()) + 4), batch->width());
+    EXPECT_EQ(std::max(108, import->fontMetrics().horizontalAdvance(import->text()) + 4), import->width());
     // The page of 1180 x 700: h = 700 - 23.
     // "All" and "Other" move their captions 20 pixels, the two way boxes not.
     int x = 275;

@@ -24,6 +24,7 @@
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFTreeCtrl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -246,6 +247,27 @@ TEST_F(SysConfigPage, TabPageIsTheTreeRectangleMovedRightAndDown)
     const int W = view->width(), H = view->height();
     EXPECT_EQ(QRect(0, 0, 210, H), tree->geometry());
     EXPECT_EQ(QRect(220, 2, W - 220, H), tab->geometry());
+}
+
+// The reset tab's buttons at their rectangles, of their rectangles' sizes.
+TEST_F(SysConfigPage, ResetButtonsStandAtTheirRectangles)
+{
+    auto* view = dynamic_cast<QWidget*>(page->GetView());
+    ASSERT_TRUE(view);
+    const struct {
+        const char* caption;
+        QRect place;
+    } buttons[] = {{"Default Except", QRect(246, 273, 158, 34)},
+                   {"Factory Default", QRect(246, 319, 158, 34)},
+                   {"Import", QRect(246, 402, 78, 34)},
+                   {"Export", QRect(246, 452, 78, 34)}};
+    for (const auto& b : buttons) {
+        std::vector<QRect> found;
+        for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+            if (button->text() == QString::fromUtf8(b.caption))
+                found.push_back(button->geometry());
+        EXPECT_EQ(std::vector<QRect>{b.place}, found) << b.caption;
+    }
 }
 
 // Devices that join the tree later come unchecked: the checked ones and

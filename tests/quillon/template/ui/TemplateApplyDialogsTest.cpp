@@ -96,9 +96,8 @@ TEST_F(TemplateDialogs, ProgressDialogAsksThenCountsAndKeysDoNothing)
     // Everything hangs below the message line (rectangles as the widget layer places them).
     const RECT t = dlg->GetMessageLine()->GetGeometry();
     const QRect ok = Widget(dlg->GetOKButton())->geometry();
-    EXPECT_EQ(Widget(dlg->GetProgress())->geometry(),
-              QRect(QPoint(t.left, t.bottom + 20), QPoint(t.left + 300, t.bottom + 40)));
-    EXPECT_EQ(ok.topLeft(), QPoint(t.left + 220, t.bottom + 80));
+    EXPECT_EQ(Widget(dlg->GetProgress())->geometry(), QRect(t.left, t.bottom + 20, 300, 20));
+    EXPECT_EQ(ok, QRect(t.left + 220, t.bottom + 80, 80, 30));
     EXPECT_EQ(Widget(dlg->GetCancelButton())->geometry(), ok.translated(90, 0));
     EXPECT_EQ(Widget(dlg->GetDialog())->height(), t.bottom + 150);
 

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QElapsedTimer>
@@ -385,6 +386,13 @@ TEST_F(UpgradePageTest, FileDialogChecksThePackageInTheBoxAndStartsOnlyWhenOKCan
     CheckAll();
     page->OnBtnBatchUpgrade();
     CUpgradeFileDlg& dlg = *page->GetFileDlg();
+    // OK at its place from the client area's last column and row (599, 219), 72 x 25.
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : dynamic_cast<QWidget*>(dlg.GetDialog())->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("OK"))
+            ok = button;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(QRect(599 - 100, 219 - 35, 72, 25), ok->geometry());
     dlg.OnDlgKeyDown(0, 13); // Enter while OK is disabled does nothing
     EXPECT_EQ(page->GetUpgradeStatus(), 0);
     dlg.TakeBrowsedPath(u"bad.bin");
