@@ -141,10 +141,10 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
         button->MoveWindow(left, 15, width, 34);
         left += width + 10;
     }
-    // The icon sits inside the right end of the search box; typed text stops
-    // short of it.
-    RECT edit{w - 210, 15, w - 6, 44};
-    m_pEditSearch->MoveWindow(&edit);
+    // The icon sits inside the right end of the search box (to w - 6); typed
+    // text stops short of it. By size: the box's rectangle form would count
+    // right and bottom as last pixels.
+    m_pEditSearch->MoveWindow(w - 210, 15, 204, 29);
     if (auto* field = dynamic_cast<QLineEdit*>(m_pEditSearch))
         field->setTextMargins(0, 0, 26, 0);
     m_pSearchIcon->MoveWindow(w - 30, 20, 20, 20);

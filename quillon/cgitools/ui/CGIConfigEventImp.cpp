@@ -132,15 +132,12 @@ void CCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
     m_laidOut = SIZE{W, H};
     // (10, 156, cx - 10, cy + 136), its right and bottom edges not included.
     m_pView->MoveWindow(10, 156, W, H);
-    RECT tree{0, 0, 210, H};
+    // By size: the controls' rectangle form would count right and bottom as
+    // last pixels and grow each by one.
+    auto place = [](auto* control, int l, int t, int r, int b) { control->MoveWindow(l, t, r - l, b - t); };
     if (m_tree->GetView())
-        m_tree->GetView()->MoveWindow(&tree);
-    RECT panel{211, 0, W, H};
-    m_pPanel->MoveWindow(&panel);
-    auto place = [](auto* control, int l, int t, int r, int b) {
-        RECT rect{l, t, r, b};
-        control->MoveWindow(&rect);
-    };
+        place(m_tree->GetView(), 0, 0, 210, H);
+    place(m_pPanel, 211, 0, W, H);
     // A section title that its caption does not fit takes the narrowest width that shows it.
     auto title = [](CSFStatic* label, const char16_t* key, int top) {
         const int need = label->GetTextWidth(GetLangText(key)) + 4;

@@ -85,6 +85,8 @@ public:
     CSFEditCtrl* GetCommandEdit() const { return m_pCommand; }
     CSFEditCtrl* GetParamEdit() const { return m_pParam; }
     CSFEditCtrl* GetPathEdit() const { return m_pPath; }
+    CSFScrollArea* GetPanel() const { return m_pPanel; }
+    CSFPictureCtrl* GetBorder() const { return m_pBorder; }
     const std::vector<CGI_GUI_SETTING>& Rows() const { return m_rows; }
     void SetWorkbookPath(const std::string& path);
 

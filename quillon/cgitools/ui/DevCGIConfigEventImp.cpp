@@ -68,14 +68,12 @@ void CDevCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
 {
     if (!m_pSearch)
         return;
-    RECT title{1, 2, cx - 2, 34};
-    m_pTitle->MoveWindow(&title);
-    RECT button{cx - 22, 10, cx - 2, 30};
-    m_pSearchButton->MoveWindow(&button);
-    RECT search{2, 10, cx - 22, 30};
-    m_pSearch->MoveWindow(&search);
-    RECT tree{0, 40, cx - 1, cy - 1};
-    m_pTree->MoveWindow(&tree);
+    // By size: the controls' rectangle form would count right and bottom as
+    // last pixels (a 21 x 21 search button).
+    m_pTitle->MoveWindow(1, 2, cx - 3, 32);
+    m_pSearchButton->MoveWindow(cx - 22, 10, 20, 20);
+    m_pSearch->MoveWindow(2, 10, cx - 24, 20);
+    m_pTree->MoveWindow(0, 40, cx - 1, cy - 41);
 }
 
 void CDevCGIConfigEventImp::InsertDevice(const std::u16string& group, const std::string& ip, const std::string& mac)

@@ -37,6 +37,8 @@ public:
     CSFView* GetView() const { return m_pView; }
     CSFTreeCtrl* GetTreeCtrl() const { return m_pTree; }
     CSFEditCtrl* GetSearchEdit() const { return m_pSearch; }
+    CSFButton* GetSearchButton() const { return m_pSearchButton; }
+    CSFPictureCtrl* GetTitleStrip() const { return m_pTitle; }
 
     void InsertDevice(const std::u16string& group, const std::string& ip, const std::string& mac);
     // The checked devices, as (address, MAC), in tree order.

@@ -18,11 +18,13 @@
 
 namespace {
 
+// By size, as the tab places its own controls: the rectangle form of the
+// edits, buttons and combo box would count right and bottom as last pixels.
 template <class C>
 void Move(C* c, RECT rc)
 {
     if (c)
-        c->MoveWindow(&rc);
+        c->MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }
 
 // The first row of each section, and the distance between rows.

@@ -91,8 +91,8 @@ void CSysTabEventImp::LayoutBatchControls(int)
     m_batchNotes[0]->MoveWindow(&note);
     for (int op = 0; op < 8; ++op) {
         const int column = op % 2, row = op / 2;
-        RECT rc{246 + column * 260, 150 + row * 50, 246 + column * 260 + 230, 184 + row * 50};
-        m_batchButtons[static_cast<size_t>(op)]->MoveWindow(&rc);
+        // 230 x 34 by size: the buttons' rectangle form would make them 231 x 35.
+        m_batchButtons[static_cast<size_t>(op)]->MoveWindow(246 + column * 260, 150 + row * 50, 230, 34);
     }
     RECT owner{246, 356, 1016, 380};
     m_batchNotes[1]->MoveWindow(&owner);

@@ -18,11 +18,13 @@
 
 namespace {
 
+// By size, as the tab places its own controls: the rectangle form of the
+// edits and buttons would count right and bottom as last pixels.
 template <class Control>
 void Place(Control* c, RECT rc)
 {
     if (c)
-        c->MoveWindow(&rc);
+        c->MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }
 
 std::u16string EditText(CSFEditCtrl* edit)

@@ -62,10 +62,10 @@ void CSysTreeEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pSearch)
         return;
-    RECT search = RECT{2, 5, width - 5, 39};
-    m_pSearch->MoveWindow(&search);
-    RECT tree = RECT{0, 40, width - 2, height - 1};
-    m_pTree->MoveWindow(&tree);
+    // (2, 5, width - 5, 39) and (0, 40, width - 2, height - 1) by size: the
+    // rectangle form would count right and bottom as last pixels.
+    m_pSearch->MoveWindow(2, 5, width - 7, 34);
+    m_pTree->MoveWindow(0, 40, width - 2, height - 41);
 }
 
 int CSysTreeEventImp::AddDeviceItem(const std::u16string& group, const QString& text, unsigned long data)

@@ -119,6 +119,7 @@ public:
     const Row& VideoRowAt(VideoRow r) { return Built().m_video[r]; }
     CSFStatic* GetTitle() { return Built().m_pStaticTitle; }
     CSFScrollArea* GetScrollArea() { return Built().m_pScrollArea; }
+    CSFPictureCtrl* GetSeparator() { return Built().m_pPicLine; }
     const TemplateResultMask& GetResultMask() const { return m_ResultMask; }
 
 private:

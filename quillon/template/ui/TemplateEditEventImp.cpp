@@ -35,6 +35,14 @@ void Show(CSFEditCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFRadioBox* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFPictureCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFView* w, int show) { if (w) w->ShowWindow(show); }
+
+// Controls take their rectangles by size: their rectangle form would count
+// right and bottom as last pixels and grow each by one.
+template <class Control>
+void PlaceBySize(Control* control, const RECT& r)
+{
+    control->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 } // namespace
 
 CTemplateEditEventImp::CTemplateEditEventImp(QWidget* parent, std::weak_ptr<ITemplateEditHost> host)
@@ -157,42 +165,40 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     const int x = (cx - 440) / 2;
     const int y = (cy - 155) / 2;
     RECT r{x, y, x + 200, y + 155};
-    m_pLoad->MoveWindow(&r);
+    PlaceBySize(m_pLoad, r);
     r = RECT{x + 240, y, x + 440, y + 155};
-    m_pNew->MoveWindow(&r);
+    PlaceBySize(m_pNew, r);
     r = RECT{15, 10, 115, 34};
     m_pTypeLabel->MoveWindow(&r);
     const int lefts[] = {15, 525, 355, 185, 695};  // by slot: IPC, NVR, DVR, SD, Other
-    for (int slot = 0; slot < 5; ++slot) {
-        RECT rr{lefts[slot], 39, lefts[slot] + 165, 39 + 39};
-        m_pRadios[slot]->MoveWindow(&rr);
-    }
+    for (int slot = 0; slot < 5; ++slot)
+        m_pRadios[slot]->MoveWindow(lefts[slot], 39, 165, 39);
     r = RECT{15, 83, 115, 107};
     m_pNameLabel->MoveWindow(&r);
     r = RECT{115, 83, 365, 109};
-    m_pName->MoveWindow(&r);
-    r = RECT{15, 117, 910, 117};
-    m_pUpperLine->MoveWindow(&r);
+    PlaceBySize(m_pName, r);
+    // From 15 to 910 on row 117: a line has no height of its own, it takes one.
+    m_pUpperLine->MoveWindow(15, 117, 910 - 15, 1);
     r = RECT{1, cy - 47, cx - 1, cy - 2};
-    m_pLowerLine->MoveWindow(&r);
+    PlaceBySize(m_pLowerLine, r);
     // 82 wide, 20 from the bar's end and from each other; a button whose
     // caption does not fit takes the narrowest width that shows it whole
     // (the use button reads "Using Template" or "Export Template").
     const int useW = FittingWidth(m_pUse, {u"Using Template", u"Export Template"});
     r = RECT{cx - 21 - useW, cy - 37, cx - 21, cy - 13};
-    m_pUse->MoveWindow(&r);
+    PlaceBySize(m_pUse, r);
     const int saveW = FittingWidth(m_pSaveAs, {u"Save As"});
     r = RECT{r.left - 20 - saveW, cy - 37, r.left - 20, cy - 13};
-    m_pSaveAs->MoveWindow(&r);
+    PlaceBySize(m_pSaveAs, r);
     r = RECT{21, cy - 37, 103, cy - 13};
-    m_pReturn->MoveWindow(&r);
+    PlaceBySize(m_pReturn, r);
     m_sized = true;
     m_cx = cx;
     m_cy = cy;
     for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD}) PlaceEditor(BuiltEditor(id));
     if (m_pExportView) {
         RECT er{1, 8, cx - 1, cy - 47};
-        m_pExportView->MoveWindow(&er);
+        PlaceBySize(m_pExportView, er);
     }
 }
 
@@ -200,7 +206,7 @@ void CTemplateEditEventImp::PlaceEditor(CTemplateEditorEventImp* editor)
 {
     if (!m_sized || !editor || !editor->GetView()) return;
     RECT er{1, 122, m_cx - 2, m_cy - 47};
-    editor->GetView()->MoveWindow(&er);
+    PlaceBySize(editor->GetView(), er);
 }
 
 CTemplateEditorEventImp* CTemplateEditEventImp::BuiltEditor(int radioId) const

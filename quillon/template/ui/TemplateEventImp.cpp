@@ -106,17 +106,15 @@ void CTemplateEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pRadioManager)
         return;
-    // The edges are included: the two halves meet without sharing a column,
-    // and the page below keeps inside the view.
-    RECT r = RectLTRB(0, 0, width / 2 - 1, 59);
-    m_pRadioManager->MoveWindow(&r);
-    r = RectLTRB(width / 2, 0, width - 1, 59);
-    m_pRadioApply->MoveWindow(&r);
-    RECT page = RectLTRB(0, 60, width - 1, height - 2);
+    // By size: the rectangle form would take right and bottom as last pixels.
+    // Both halves are width / 2 wide, so an odd width leaves its last column.
+    const int half = width / 2;
+    m_pRadioManager->MoveWindow(0, 0, half, 60);
+    m_pRadioApply->MoveWindow(half, 0, half, 60);
     if (m_spEditPage && m_spEditPage->GetView())
-        m_spEditPage->GetView()->MoveWindow(&page);
+        m_spEditPage->GetView()->MoveWindow(0, 60, width, height - 62);
     if (m_spUsingPage && m_spUsingPage->GetView())
-        m_spUsingPage->GetView()->MoveWindow(&page);
+        m_spUsingPage->GetView()->MoveWindow(0, 60, width, height - 62);
 }
 
 std::shared_ptr<ITemplateUsingTarget> CTemplateEventImp::GetUsingTarget()

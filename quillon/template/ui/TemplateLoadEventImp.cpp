@@ -62,8 +62,8 @@ int CTemplateLoadEventImp::OnCreate()
 void CTemplateLoadEventImp::OnSize(unsigned int, int, int height)
 {
     if (!m_tree || !m_tree->GetView()) return;
-    RECT r{12, 10, 262, height - 10};
-    m_tree->GetView()->MoveWindow(&r);
+    // By size: the view's rectangle form would count right and bottom as last pixels.
+    m_tree->GetView()->MoveWindow(12, 10, 262 - 12, height - 20);
 }
 
 void CTemplateLoadEventImp::Message(const char16_t* text)

@@ -69,14 +69,12 @@ int CTemplateTreeEventImp::OnCreate()
 void CTemplateTreeEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pSearch) return;
-    RECT r{1, 1, width - 2, 34};
-    m_pTitle->MoveWindow(&r);
-    r = RECT{width - 22, 6, width - 2, 26};
-    m_pSearchButton->MoveWindow(&r);
-    r = RECT{1, 6, width - 22, 26};
-    m_pSearch->MoveWindow(&r);
-    r = RECT{0, 34, width - 1, height - 1};
-    m_pTree->MoveWindow(&r);
+    // By size: the controls' rectangle form would count right and bottom as
+    // last pixels (a 21 x 21 search button).
+    m_pTitle->MoveWindow(1, 1, width - 3, 33);
+    m_pSearchButton->MoveWindow(width - 22, 6, 20, 20);
+    m_pSearch->MoveWindow(1, 6, width - 23, 20);
+    m_pTree->MoveWindow(0, 34, width - 1, height - 35);
 }
 
 void CTemplateTreeEventImp::ClearDevices()

@@ -25,6 +25,8 @@ public:
     CSFView* GetView() const { return m_pView; }
     CSFTreeCtrl* GetTreeCtrl() const { return m_pTree; }
     CSFEditCtrl* GetSearchField() const { return m_pSearch; }
+    CSFButton* GetSearchButton() const { return m_pSearchButton; }
+    CSFPictureCtrl* GetTitleStrip() const { return m_pTitle; }
 
     void ClearDevices();
     void AddDevice(const std::u16string& group, const DeviceInfoPtr& device);

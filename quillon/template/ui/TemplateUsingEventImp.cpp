@@ -30,6 +30,14 @@
 
 namespace {
 
+// Controls take their rectangles by size: their rectangle form would count
+// right and bottom as last pixels and grow each by one.
+template <class Control>
+void PlaceBySize(Control* control, const RECT& r)
+{
+    control->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 const unsigned long kGroupData = 0xFFFFFFFFul;
 
 // The template kind of a kind text: 1 IPC, 2 DVR, 3 NVR, 4 SD; 0 for any other.
@@ -179,35 +187,35 @@ void CTemplateUsingEventImp::OnSize(unsigned int, int W, int H)
         return;
     const int w = W / 2 - 40;
     RECT r = RectLTRB(10, 20, 10 + w, 50);
-    m_pTitlePic->MoveWindow(&r);
+    PlaceBySize(m_pTitlePic, r);
     if (m_spSummary && m_spSummary->GetView()) {
         r = RectLTRB(10, 52, 10 + w, H - 65);
-        m_spSummary->GetView()->MoveWindow(&r);
+        PlaceBySize(m_spSummary->GetView(), r);
     }
     m_pArrow->MoveWindow(11 + w, 52 + ((H - 117) - 40) / 2, 40, 40);
     r = RectLTRB(W - w - 10, 20, W - 10, 50);
     m_pDeviceHeader->MoveWindow(&r);
     const int x = r.left;
     r = RectLTRB(x + 10, 55, x + 190, 79);
-    m_pSearchEdit->MoveWindow(&r);
+    PlaceBySize(m_pSearchEdit, r);
     r = RectLTRB(x + 195, 55, x + 219, 79);
-    m_pBtnSearch->MoveWindow(&r);
+    PlaceBySize(m_pBtnSearch, r);
     r = RectLTRB(x + 229, 60, x + 242, 75);
-    m_pBtnSort->MoveWindow(&r);
+    PlaceBySize(m_pBtnSort, r);
     r = RectLTRB(x, 50, W - 10, H - 65);
-    m_pFrame->MoveWindow(&r);
+    PlaceBySize(m_pFrame, r);
     r = RectLTRB(x + 1, 84, W - 11, H - 66);
-    m_pTree->MoveWindow(&r);
+    PlaceBySize(m_pTree, r);
     RECT kind = RectLTRB(10, 20, 10 + w - w / 2, 50);
     m_pKindTitle->MoveWindow(&kind);
     r = RectLTRB(kind.right, kind.top, kind.right + (kind.right - kind.left), kind.bottom);
-    m_pBtnOther->MoveWindow(&r);
+    PlaceBySize(m_pBtnOther, r);
     r = RectLTRB(1, H - 47, W - 1, H - 2);
     m_pCountBar->MoveWindow(&r);
     r = RectLTRB(W - 156, H - 47, W - 1, H - 2);
-    m_pBtnApply->MoveWindow(&r);
+    PlaceBySize(m_pBtnApply, r);
     r = RectLTRB(W - 321, H - 47, W - 166, H - 2);
-    m_pBtnReturn->MoveWindow(&r);
+    PlaceBySize(m_pBtnReturn, r);
 }
 
 std::shared_ptr<CDeviceListUILogic> CTemplateUsingEventImp::DeviceList() const

@@ -108,6 +108,12 @@ public:
     CSFEditCtrl* GetSearchEdit() const { return m_pSearchEdit; }
     CSFButton* GetApplyButton() const { return m_pBtnApply; }
     CSFButton* GetReturnButton() const { return m_pBtnReturn; }
+    CSFButton* GetOtherButton() const { return m_pBtnOther; }
+    CSFButton* GetSearchButton() const { return m_pBtnSearch; }
+    CSFButton* GetSortButton() const { return m_pBtnSort; }
+    CSFPictureCtrl* GetTitlePicture() const { return m_pTitlePic; }
+    CSFStatic* GetDeviceHeader() const { return m_pDeviceHeader; }
+    CSFView* GetFrame() const { return m_pFrame; }
     int GetTemplateKind() const { return m_nTemplateKind; }
     int GetApplyOption() const { return m_nApplyOption; }
     const std::string& GetTemplatePath() const { return m_strTemplatePath; }

@@ -549,6 +549,7 @@ TEST_F(CgiPageTest, SearchIconSitsInsideItsBox)
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(QRect(1250, 20, 20, 20), icon->geometry());
+    EXPECT_EQ(QRect(1070, 15, 204, 29), edit->geometry()) << "15 to 44 high, to w - 6";
     EXPECT_TRUE(edit->geometry().contains(icon->geometry(), true));
     EXPECT_GT(icon->parentWidget()->children().indexOf(icon), icon->parentWidget()->children().indexOf(edit))
         << "drawn over the box";

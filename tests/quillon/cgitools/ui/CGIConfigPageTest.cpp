@@ -313,22 +313,50 @@ TEST_F(CgiConfigPageTest, TreeFollowsTheDeviceList)
 
 namespace {
 // The page's layout: its view inside the size it was given, the buttons at
-// their places from the right edge of that view.
+// their places from the right edge of that view, every control at its
+// rectangle's size.
 TEST_F(CgiConfigPageTest, LayoutPlacesTheViewAndTheButtonsFromItsRightEdge)
 {
     QWidget* view = dynamic_cast<QWidget*>(page->GetView());
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(QRect(10, 156, 1080, 680), view->geometry());
-    std::vector<std::tuple<std::string, int, int>> buttons;
+    std::vector<std::pair<std::string, QRect>> buttons;
     for (QAbstractButton* b : view->findChildren<QAbstractButton*>())
         if (!b->text().isEmpty())
-            buttons.emplace_back(b->text().toStdString(), b->x(), b->y());
-    std::sort(buttons.begin(), buttons.end());
+            buttons.emplace_back(b->text().toStdString(), b->geometry());
+    std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a.first, a.second.y()) < std::make_tuple(b.first, b.second.y());
+    });
     const int W = 1080;
-    EXPECT_EQ(
-        (std::vector<std::tuple<std::string, int, int>>{
-            {"Download", W - 490, 278}, {"Exec", W - 360, 170}, {"Exec", W - 360, 242}, {"Select", W - 490, 242}}),
-        buttons);
+    const int H = 680;
+    EXPECT_EQ((std::vector<std::pair<std::string, QRect>>{{"Download", QRect(W - 490, 278, 120, 26)},
+                                                          {"Exec", QRect(W - 360, 170, 120, 26)},
+                                                          {"Exec", QRect(W - 360, 242, 120, 26)},
+                                                          {"Select", QRect(W - 490, 242, 120, 26)}}),
+              buttons);
+    page->GetDevTree()->OnSize(0, 210, H);  // as its view's move gives it once shown
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QRect expected;
+    } rows[] = {
+        {"device tree", dynamic_cast<QWidget*>(page->GetDevTree()->GetView()), QRect(0, 0, 210, H)},
+        {"border line", dynamic_cast<QWidget*>(page->GetBorder()), QRect(0, 0, 1, H)},
+        {"panel", dynamic_cast<QWidget*>(page->GetPanel()), QRect(211, 0, W - 211, H)},
+        {"command text", dynamic_cast<QWidget*>(page->GetCommandEdit()), QRect(150, 46, 300, 78)},
+        {"parameter text", dynamic_cast<QWidget*>(page->GetParamEdit()), QRect(150, 134, 300, 26)},
+        {"path text", dynamic_cast<QWidget*>(page->GetPathEdit()), QRect(150, 242, 300, 26)},
+        // The tree's own view, 210 x H.
+        {"tree's title strip", dynamic_cast<QWidget*>(page->GetDevTree()->GetTitleStrip()), QRect(1, 2, 207, 32)},
+        {"tree's search button, 20 x 20", dynamic_cast<QWidget*>(page->GetDevTree()->GetSearchButton()),
+         QRect(188, 10, 20, 20)},
+        {"tree's search text", dynamic_cast<QWidget*>(page->GetDevTree()->GetSearchEdit()), QRect(2, 10, 186, 20)},
+        {"tree", dynamic_cast<QWidget*>(page->GetDevTree()->GetTreeCtrl()), QRect(0, 40, 209, H - 41)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.expected) << row.name;
+    }
     // Its own move reports back the size it set and changes nothing.
     page->OnSize(0, 1080, 680);
     EXPECT_EQ(QRect(10, 156, 1080, 680), view->geometry());

@@ -1723,9 +1723,6 @@ TEST_F(CloudPage, TheBottomButtonsArePrimaryOverTheGroundPanelAndFrame)
     auto* panel = dynamic_cast<QWidget*>(page->GetPanelView());
     auto* frame = dynamic_cast<QWidget*>(page->GetBorderPicture());
     ASSERT_TRUE(ground && panel && frame);
-    EXPECT_EQ(ground->geometry(), QRect(0, 0, 1300, 700));
-    EXPECT_EQ(panel->geometry(), QRect(QPoint(8, 10), QPoint(1292, 690)));
-    EXPECT_EQ(frame->geometry(), QRect(QPoint(8, 76), QPoint(1292, 640)));
     EXPECT_EQ(ground->grab().toImage().pixelColor(3, 300), QColor(0xed, 0xef, 0xf5));
     EXPECT_EQ(panel->grab().toImage().pixelColor(4, 50), QColor(Qt::white));
     EXPECT_FALSE(frame->isHidden());
@@ -1733,6 +1730,38 @@ TEST_F(CloudPage, TheBottomButtonsArePrimaryOverTheGroundPanelAndFrame)
     EXPECT_EQ(window->childAt(12, 60), panel);
     QWidget* atList = window->childAt(600, 400);
     EXPECT_TRUE(atList == listWidget || listWidget->isAncestorOf(atList));
+}
+
+// Every control at its rectangle's size on a 1300 x 700 view (the hint row at
+// m = 280); the bottom buttons wider than 125 for their longer captions.
+TEST_F(CloudPage, ControlsTakeTheirRectanglesSizes)
+{
+    List();
+    page->OnSize(0, 1300, 700);
+    auto q = [](auto* facade) { return dynamic_cast<QWidget*>(facade); };
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QRect expected;
+    } rows[] = {
+        {"ground", q(page->GetBackgroundView()), QRect(0, 0, 1300, 700)},
+        {"Get", q(page->GetGetButton()), QRect(20, 20, 80, 35)},
+        {"Save", q(page->GetSaveButton()), QRect(110, 20, 80, 35)},
+        {"search field", q(page->GetSearchEdit()), QRect(1080, 20, 180, 29)},
+        {"list", q(page->GetListCtrl()), QRect(8, 80, 1284, 560)},
+        {"panel", q(page->GetPanelView()), QRect(8, 10, 1284, 680)},
+        {"frame", q(page->GetBorderPicture()), QRect(8, 76, 1284, 564)},
+        {"hint before the link", q(page->GetHintText(0)), QRect(200, 290, 230, 24)},
+        {"hint link", q(page->GetHintLink()), QRect(430, 290, 80, 24)},
+        {"hint after the link", q(page->GetHintText(1)), QRect(510, 290, 230, 24)},
+        {"DownLoadFile", q(page->GetDownloadButton()), QRect(795, 650, 160, 30)},
+        {"KeyUpgrade", q(page->GetUpgradeButton()), QRect(965, 650, 160, 30)},
+        {"CheckRefrush", q(page->GetCheckButton()), QRect(1135, 650, 150, 30)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.expected) << row.name;
+    }
 }
 
 // "CheckRefrush" refuses while other work runs: a download is named before an upgrade.

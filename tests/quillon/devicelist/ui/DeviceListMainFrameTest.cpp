@@ -283,7 +283,7 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     QWidget* editView = dynamic_cast<QWidget*>(templates->GetBuiltEditPage()->GetView());
     ASSERT_TRUE(editView);
     EXPECT_TRUE(editView->isVisible());
-    EXPECT_EQ(QRect(QPoint(0, 60), QPoint(templateView->width() - 1, templateView->height() - 2)), editView->geometry());
+    EXPECT_EQ(QRect(0, 60, templateView->width(), templateView->height() - 62), editView->geometry());
 }
 
 // The list pages behind the device list (upgrade, CGI commands, cloud upgrade)
@@ -373,7 +373,7 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
     showPage(PAGE_CLOUD_UPGRADE, views[2].second);
     cloud = ProbeCloudPage(cloudPage);
     EXPECT_TRUE(cloud.contentsBuilt);
-    expectList("cloud", cloud.list, QRect(QPoint(8, 80), QPoint(w - 8, h - 60)));
+    expectList("cloud", cloud.list, QRect(8, 80, w - 16, h - 140));
     EXPECT_EQ(ipv4, shownIps(cloud.list, cloud.ipColumn));
     EXPECT_TRUE(dynamic_cast<QWidget*>(CloudCheckButton(cloudPage))->isVisible());
     EXPECT_TRUE(CloudDialogsMade(cloudPage));

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -268,6 +269,67 @@ TEST_F(SysConfigPage, ResetButtonsStandAtTheirRectangles)
                 found.push_back(button->geometry());
         EXPECT_EQ(std::vector<QRect>{b.place}, found) << b.caption;
     }
+}
+
+// The device tree's own controls and the further tabs' edits, buttons and
+// combo box at their rectangles' sizes (34 high, as the reset tab's buttons).
+TEST_F(SysConfigPage, TreeAndFurtherTabsControlsTakeTheirRectanglesSizes)
+{
+    auto* view = dynamic_cast<QWidget*>(page->GetView());
+    auto* treeView = dynamic_cast<QWidget*>(page->GetSysTree()->GetView());
+    ASSERT_TRUE(view && treeView);
+    const int H = treeView->height();
+    EXPECT_EQ(QRect(2, 5, 203, 34), dynamic_cast<QWidget*>(page->GetSysTree()->GetSearchEdit())->geometry());
+    EXPECT_EQ(QRect(0, 40, 208, H - 41), dynamic_cast<QWidget*>(page->GetSysTree()->GetTreeCtrl())->geometry());
+
+    // The shown controls of the chosen tab with that caption (edits by an
+    // empty one), top to bottom.
+    auto shown = [&](const char* caption, bool edit) {
+        std::vector<QRect> found;
+        for (QWidget* w : view->findChildren<QWidget*>()) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            const bool match = edit ? qobject_cast<QLineEdit*>(w) && w->x() > 220
+                                    : button && button->text() == QString::fromUtf8(caption);
+            if (match && w->isVisibleTo(view))
+                found.push_back(w->geometry());
+        }
+        std::sort(found.begin(), found.end(), [](const QRect& a, const QRect& b) {
+            return std::make_pair(a.y(), a.x()) < std::make_pair(b.y(), b.x());
+        });
+        return found;
+    };
+    const struct {
+        int tab;
+        const char* caption;  // null: the tab's edits
+        std::vector<QRect> places;
+    } rows[] = {
+        {CSysTabEventImp::kFaceTab, nullptr, {QRect(366, 75, 400, 34), QRect(366, 124, 400, 34)}},
+        {CSysTabEventImp::kFaceTab, "Browse", {QRect(778, 75, 88, 34), QRect(778, 124, 88, 34)}},
+        {CSysTabEventImp::kFaceTab, "Export Template", {QRect(878, 75, 158, 34)}},
+        {CSysTabEventImp::kFaceTab, "Import", {QRect(366, 178, 88, 34)}},
+        {CSysTabEventImp::kPasswordTab, "Reset Password", {QRect(246, 124, 158, 34)}},
+        {CSysTabEventImp::kPasswordTab, "Import Result.xml", {QRect(416, 124, 158, 34)}},
+        {CSysTabEventImp::kBatchTab, "Batch Modify IP", {QRect(246, 150, 230, 34)}},
+        {CSysTabEventImp::kBatchTab, "Batch Create Password", {QRect(506, 150, 230, 34)}},
+        {CSysTabEventImp::kBatchTab, "Batch Common Config", {QRect(506, 300, 230, 34)}},
+        {CSysTabEventImp::kGB28181Tab, nullptr, {QRect(400, 75, 420, 34)}},
+        {CSysTabEventImp::kGB28181Tab, "...", {QRect(828, 75, 48, 34)}},
+        {CSysTabEventImp::kGB28181Tab, "GB28181 Configure", {QRect(246, 135, 158, 34)}},
+        {CSysTabEventImp::kGB28181Tab, "Download Template", {QRect(416, 135, 158, 34)}},
+        {CSysTabEventImp::kCertificateTab, "Export", {QRect(928, 75, 88, 34)}},
+    };
+    for (const auto& row : rows) {
+        page->GetSysTab()->SelectTab(row.tab);
+        EXPECT_EQ(row.places, shown(row.caption, row.caption == nullptr)) << row.tab << " " << (row.caption ? row.caption : "edits");
+    }
+    // The certificate rows: the request row's folder after its choice, the
+    // others 14 lower from the CA row on.
+    page->GetSysTab()->SelectTab(CSysTabEventImp::kCertificateTab);
+    CSysCertPanel* cert = page->GetSysTab()->GetCertPanel();
+    ASSERT_TRUE(cert);
+    EXPECT_EQ(QRect(440, 79, 100, 26), dynamic_cast<QWidget*>(cert->GetRequestKindCombo())->geometry());
+    EXPECT_EQ(QRect(548, 75, 272, 34), dynamic_cast<QWidget*>(cert->GetRowEdit(CSysCertPanel::ROW_REQUEST))->geometry());
+    EXPECT_EQ(QRect(440, 135, 380, 34), dynamic_cast<QWidget*>(cert->GetRowEdit(CSysCertPanel::ROW_CA))->geometry());
 }
 
 // Devices that join the tree later come unchecked: the checked ones and

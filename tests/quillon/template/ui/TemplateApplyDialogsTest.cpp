@@ -280,6 +280,35 @@ std::vector<QImage> Pictures(Dlg& dlg)
 
 // The page leaves "Details" (and its file dialog) unbuilt; what it is given before its window exists
 // shows once it is built exactly as when given to a built one.
+// Value widgets 150 x 22 and icons 20 x 20; encode rows 34 apart with the value
+// at 190 and the icon at 380, video rows from 748 32 apart at 188 and 374.
+TEST_F(TemplateDialogs, DetailsControlsTakeTheirRectanglesSizes)
+{
+    Dlg& dlg = Show(Info(), MaskOf({6}));
+    const RECT title = dlg.GetTitle()->GetGeometry();
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QRect expected;
+    } rows[] = {
+        {"main stream combo", Widget(dlg.MainRow(Dlg::S_STREAM).combo), QRect(190, 34, 150, 22)},
+        {"main stream icon", Widget(dlg.MainRow(Dlg::S_STREAM).icon), QRect(380, 34, 20, 20)},
+        {"main frame rate slider", Widget(dlg.MainRow(Dlg::S_FRAMERATE).slider), QRect(190, 170, 150, 22)},
+        {"main bit rate edit", Widget(dlg.MainRow(Dlg::S_BITRATE).edit), QRect(190, 272, 150, 22)},
+        {"sub video enable radio", Widget(dlg.SubEnableRow().radio), QRect(190, 374, 150, 22)},
+        {"colour mode combo", Widget(dlg.VideoRowAt(Dlg::V_COLOR).combo), QRect(188, 780, 150, 22)},
+        {"colour mode icon", Widget(dlg.VideoRowAt(Dlg::V_COLOR).icon), QRect(374, 780, 20, 20)},
+        {"brightness slider", Widget(dlg.VideoRowAt(Dlg::V_BRIGHTNESS).slider), QRect(188, 812, 150, 22)},
+        {"separator, 500 x 2", Widget(dlg.GetSeparator()), QRect(25, title.bottom + 5, 500, 2)},
+        {"scroll area, 500 x 460", Widget(dlg.GetScrollArea()), QRect(25, title.bottom + 12, 500, 460)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.expected) << row.name;
+    }
+    EXPECT_EQ(Widget(dlg.GetDialog())->height(), title.bottom + 12 + 460 + 8);
+}
+
 TEST_F(TemplateDialogs, DetailsBuiltOnFirstNeedShowWhatCameBefore)
 {
     EXPECT_FALSE(using_->GetResultDlg()->IsBuilt());

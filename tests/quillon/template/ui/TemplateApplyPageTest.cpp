@@ -9,6 +9,7 @@
 #include "template/ui/TemplateApplyDlg.h"
 #include "template/ui/TemplateApplyResultDlg.h"
 #include "template/ui/TemplateEditEventImp.h"
+#include "template/ui/TemplateInfoEventImp.h"
 
 #include <QKeyEvent>
 
@@ -347,15 +348,37 @@ TEST_F(TemplateApplyPage, ModeButtonsSwitchOnlyWithATemplate)
     EXPECT_EQ(state(), "10m");
 
     host->OnSize(0, 801, 600);
-    // The widget layer places a rectangle's right and bottom edges inclusively.
-    EXPECT_EQ(Widget(manager)->geometry(), QRect(QPoint(0, 0), QPoint(399, 59)));
-    EXPECT_EQ(Widget(apply)->geometry(), QRect(QPoint(400, 0), QPoint(800, 59)));
-    EXPECT_EQ(Widget(using_->GetView())->geometry(), QRect(QPoint(0, 60), QPoint(800, 598)));
+    // Each mode button half the width (the odd column stays free), the page below.
+    EXPECT_EQ(Widget(manager)->geometry(), QRect(0, 0, 400, 60));
+    EXPECT_EQ(Widget(apply)->geometry(), QRect(400, 0, 400, 60));
+    EXPECT_EQ(Widget(using_->GetView())->geometry(), QRect(0, 60, 801, 538));
 }
 
-TEST_F(TemplateApplyPage, ApplyAndReturnButtonsSitInTheBottomBar)
+TEST_F(TemplateApplyPage, ControlsTakeTheirRectanglesSizes)
 {
+    // 1000 x 600: the halves are w = 460 wide, the device side starts at x = 530.
     using_->OnSize(0, 1000, 600);
-    EXPECT_EQ(Widget(using_->GetApplyButton())->geometry(), QRect(QPoint(844, 553), QPoint(999, 598)));
-    EXPECT_EQ(Widget(using_->GetReturnButton())->geometry(), QRect(QPoint(679, 553), QPoint(834, 598)));
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QRect expected;
+    } rows[] = {
+        {"title picture", Widget(using_->GetTitlePicture()), QRect(10, 20, 460, 30)},
+        {"summary view", Widget(using_->GetSummary()->GetView()), QRect(10, 52, 460, 483)},
+        {"device header", Widget(using_->GetDeviceHeader()), QRect(530, 20, 460, 30)},
+        {"search field", Widget(using_->GetSearchEdit()), QRect(540, 55, 180, 24)},
+        {"search button", Widget(using_->GetSearchButton()), QRect(725, 55, 24, 24)},
+        {"sort button", Widget(using_->GetSortButton()), QRect(759, 60, 13, 15)},
+        {"frame", Widget(using_->GetFrame()), QRect(530, 50, 460, 485)},
+        {"tree", Widget(using_->GetTree()), QRect(531, 84, 458, 450)},
+        {"kind title", Widget(using_->GetKindTitle()), QRect(10, 20, 230, 30)},
+        {"other button", Widget(using_->GetOtherButton()), QRect(240, 20, 230, 30)},
+        {"count bar", Widget(using_->GetCountBar()), QRect(1, 553, 998, 45)},
+        {"apply button", Widget(using_->GetApplyButton()), QRect(844, 553, 155, 45)},
+        {"return button", Widget(using_->GetReturnButton()), QRect(679, 553, 155, 45)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.expected) << row.name;
+    }
 }

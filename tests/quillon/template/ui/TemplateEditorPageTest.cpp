@@ -432,10 +432,13 @@ TEST_F(TemplateManagerTest, TheNameIsCheckedBeforeAnythingIsSaved)
     EXPECT_TRUE(g_messages.empty());
 }
 
-// The bottom bar's buttons: 82 wide unless a caption needs more, then just
-// wide enough for it (2 px each side); 20 from the bar's end and apart.
-TEST_F(TemplateManagerTest, BottomButtonsAre82WideOrJustFitTheirCaption)
+// Every control at its rectangle's size on a 1000 x 620 page; the bottom bar's
+// buttons 82 wide unless a caption needs more, then just wide enough for it
+// (2 px each side), 20 from the bar's end and apart.
+TEST_F(TemplateManagerTest, ControlsTakeTheirRectanglesSizes)
 {
+    NewBlank();  // builds and shows the IPC editor
+    page->GetLoadPage()->OnSize(0, 998, 565);  // hidden, so its view's move has not reached it
     auto need = [](QWidget* button, std::initializer_list<const char16_t*> keys) {
         int width = 0;
         for (const char16_t* key : keys)
@@ -447,16 +450,40 @@ TEST_F(TemplateManagerTest, BottomButtonsAre82WideOrJustFitTheirCaption)
     QWidget* saveAs = Q(page->Button(TM_SAVE_AS));
     const int useWidth = std::max(82, need(use, {u"Using Template", u"Export Template"}));
     const int saveWidth = std::max(82, need(saveAs, {u"Save As"}));
-    // Rectangles with their right and bottom edges included.
-    EXPECT_EQ(QRect(1000 - 21 - useWidth, 620 - 37, useWidth + 1, 25), use->geometry());
-    EXPECT_EQ(QRect(use->x() - 20 - saveWidth, 620 - 37, saveWidth + 1, 25), saveAs->geometry());
     EXPECT_EQ(82, saveWidth) << "\"Save As\" fits 82";
-    // The upper separator: one line of pixels at 117 from 15 to 910.
-    std::vector<QRect> lines;
-    for (QWidget* child : use->parentWidget()->findChildren<QWidget*>())
-        if (child->x() == 15 && child->y() == 117)
-            lines.push_back(child->geometry());
-    EXPECT_EQ(std::vector<QRect>{QRect(15, 117, 896, 1)}, lines);
+    // The separators have no getter: found by their top left corners.
+    auto at = [&](int x, int y) -> QWidget* {
+        for (QWidget* child : use->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->pos() == QPoint(x, y) && !child->findChild<QWidget*>())
+                return child;
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QRect expected;
+    } rows[] = {
+        {"load button", Q(page->Button(TM_LOAD)), QRect(280, 232, 200, 155)},
+        {"new button", Q(page->Button(TM_NEW)), QRect(520, 232, 200, 155)},
+        {"IPC radio", Q(page->Radio(TM_RADIO_IPC)), QRect(15, 39, 165, 39)},
+        {"SD radio", Q(page->Radio(TM_RADIO_SD)), QRect(185, 39, 165, 39)},
+        {"DVR radio", Q(page->Radio(TM_RADIO_DVR)), QRect(355, 39, 165, 39)},
+        {"NVR radio", Q(page->Radio(TM_RADIO_NVR)), QRect(525, 39, 165, 39)},
+        {"Other radio", Q(page->Radio(TM_RADIO_OTHER)), QRect(695, 39, 165, 39)},
+        {"name field", Q(page->NameField()), QRect(115, 83, 250, 26)},
+        {"upper separator, one pixel high", at(15, 117), QRect(15, 117, 895, 1)},
+        {"lower separator", at(1, 573), QRect(1, 573, 998, 45)},
+        {"use button", use, QRect(1000 - 21 - useWidth, 583, useWidth, 24)},
+        {"Save As button", saveAs, QRect(1000 - 21 - useWidth - 20 - saveWidth, 583, saveWidth, 24)},
+        {"Return button", Q(page->Button(TM_RETURN)), QRect(21, 583, 82, 24)},
+        {"IPC editor", Q(page->BuiltEditor(TM_RADIO_IPC)->GetView()), QRect(1, 122, 997, 451)},
+        {"export page", Q(page->GetLoadPage()->GetView()), QRect(1, 8, 998, 565)},
+        {"export page's device tree", Q(page->GetLoadPage()->GetTree()->GetView()), QRect(12, 10, 250, 545)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.expected) << row.name;
+    }
 }
 
 TEST_F(TemplateManagerTest, UsingTemplateHandsTheSavedFileToTheApplicationPage)

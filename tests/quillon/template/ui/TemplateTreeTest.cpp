@@ -58,6 +58,24 @@ protected:
     std::shared_ptr<CTemplateTreeEventImp> tree;
 };
 
+TEST_F(TemplateTreeTest, ControlsTakeTheirRectanglesSizes)
+{
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QRect expected;
+    } rows[] = {
+        {"title strip", dynamic_cast<QWidget*>(tree->GetTitleStrip()), QRect(1, 1, 247, 33)},
+        {"search button, 20 x 20", dynamic_cast<QWidget*>(tree->GetSearchButton()), QRect(228, 6, 20, 20)},
+        {"search field", dynamic_cast<QWidget*>(tree->GetSearchField()), QRect(1, 6, 227, 20)},
+        {"tree", dynamic_cast<QWidget*>(tree->GetTreeCtrl()), QRect(0, 34, 249, 365)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.expected) << row.name;
+    }
+}
+
 TEST_F(TemplateTreeTest, GroupsStandInTheProgramsOrderOfKinds)
 {
     tree->AddDevice(u"NVR", Device("10.0.0.3"));
