@@ -228,7 +228,8 @@ TEST_F(SearchSettingTest, PageViewsAndControlsTakeTheirRectanglesSizes)
     for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
         if (button->text() == QStringLiteral("OK"))
             ok = button;
-    const struct {
+    const struct
+    {
         const char* name;
         QWidget* control;
         QRect place;

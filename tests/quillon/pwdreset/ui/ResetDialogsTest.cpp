@@ -637,14 +637,14 @@ TEST_F(ResetDialogsTest, GuidePicturesAndTheSearchButtonTakeTheirRectanglesSizes
 {
     auto dlg = CreateFindPasswordDlg(owner, &parent);
     auto panel = CreatePswResetDevFilterEventImp(std::make_shared<FilterOwner>(), &parent);
-    const struct {
+    const struct
+    {
         const char* name;
         POINT pointer;
         QWidget* control;
         QRect place;
     } rows[] = {
-        {"WeiXin picture", POINT{200, 130}, dynamic_cast<QWidget*>(dlg->GetGuidePicture(0)),
-         QRect(270, 5, 120, 120)},
+        {"WeiXin picture", POINT{200, 130}, dynamic_cast<QWidget*>(dlg->GetGuidePicture(0)), QRect(270, 5, 120, 120)},
         {"APP picture", POINT{150, 200}, dynamic_cast<QWidget*>(dlg->GetGuidePicture(1)), QRect(240, 70, 120, 120)},
         {"filter search button", POINT{-1, -1}, dynamic_cast<QWidget*>(panel->GetSearchButton()),
          QRect(731, 260, 20, 20)},

@@ -428,7 +428,8 @@ TEST_F(UpgradePageTest, FileDialogAndFilterBarTakeTheirRectanglesSizes)
             browse = button;
     // The page's height as its last layout took it: the list is H - 125 high.
     const int H = dynamic_cast<QWidget*>(page->GetListCtrl())->height() + 125;
-    const struct {
+    const struct
+    {
         const char* name;
         QWidget* control;
         QRect place;
@@ -438,8 +439,7 @@ TEST_F(UpgradePageTest, FileDialogAndFilterBarTakeTheirRectanglesSizes)
         // As high as the path box beside it.
         {"Browse", browse, QRect(440, 55, 90, 28)},
         {"path box", dynamic_cast<QWidget*>(dlg.GetPathEdit()), QRect(180, 55, 250, 28)},
-        {"filter bar", static_cast<QWidget*>(page->GetFilterBar()->GetView()->GetUIWnd()),
-         QRect(0, 0, 0, H)},
+        {"filter bar", static_cast<QWidget*>(page->GetFilterBar()->GetView()->GetUIWnd()), QRect(0, 0, 0, H)},
     };
     for (const auto& row : rows) {
         ASSERT_NE(row.control, nullptr) << row.name;

@@ -370,7 +370,8 @@ TEST_F(VDPTabTest, SaveKeepsItsSizeInEveryStationsPlace)
 {
     RECT page{0, 0, 1097, 582};
     window->MovePage(&page);
-    const struct {
+    const struct
+    {
         const char* ip;
         const char* station;
         const char* kind;

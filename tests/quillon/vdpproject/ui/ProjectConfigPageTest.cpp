@@ -174,7 +174,8 @@ TEST_F(ProjectConfigPage, ControlsTakeTheirRectanglesSizes)
     const int H = view->height() - 20;
     const int bw = CUIConfigStore::Instance().GetValues().nLanguage == 0 ? 108 : 78;
     const int treeW = 400 - 18, treeH = H - 125 - 65;
-    const struct {
+    const struct
+    {
         const char* name;
         QWidget* control;
         QRect place;

@@ -392,7 +392,8 @@ TEST_F(VDPProjectPage, ControlsTakeTheirRectanglesSizes)
     // The list lays itself out once its tab shows it.
     page->ShowTabPage(1);
     QApplication::processEvents();
-    const struct {
+    const struct
+    {
         const char* name;
         QWidget* control;
         QRect place;
