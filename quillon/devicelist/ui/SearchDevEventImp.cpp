@@ -329,8 +329,8 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
     if (cx == m_nSelfWidth && cy == m_nSelfHeight)
         return;
     m_bInSize = true;
-    RECT self{8, 172, cx - 8, cy + 149};
-    m_pView->MoveWindow(&self);
+    // (8, 172, cx - 8, cy + 149): cx - 16 wide and cy - 23 high.
+    m_pView->MoveWindow(8, 172, cx - 16, cy - 23);
     // The size the widget layer actually gave the view is the size its report
     // will carry.
     if (QWidget* view = static_cast<QWidget*>(PageWnd())) {

@@ -30,11 +30,12 @@ void Place(CSFStatic* c, int l, int t, int r, int b)
     if (c)
         c->MoveWindow(&rect);
 }
+// Right and bottom one past the control (the rectangle form of most widgets
+// would take them as its last pixel).
 template <class T> void PlaceControl(T* c, int l, int t, int r, int b)
 {
-    RECT rect{l, t, r, b};
     if (c)
-        c->MoveWindow(&rect);
+        c->MoveWindow(l, t, r - l, b - t);
 }
 } // namespace
 
@@ -185,8 +186,7 @@ void CUserSearchSettingEventImp::OnSize(unsigned int, int w, int h)
     // The page's own move reports back here; that report is not laid out again.
     if (w == m_nSelfWidth && h == m_nSelfHeight)
         return;
-    RECT self{8, 172, w - 8, h + 149};
-    m_pView->MoveWindow(&self);
+    m_pView->MoveWindow(8, 172, w - 16, h - 23);
     if (QWidget* view = static_cast<QWidget*>(ISFViewEvent::GetUIWnd())) {
         m_nSelfWidth = view->width();
         m_nSelfHeight = view->height();

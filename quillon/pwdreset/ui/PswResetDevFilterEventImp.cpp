@@ -76,8 +76,7 @@ int CPswResetDevFilterEventImp::OnCreate()
     m_pSearchBtn = CreateSFButton(nullptr);
     m_pSearchBtn->SetSkin(&button);
     m_pSearchBtn->Create(u"", kStyleTabStop, RectXYWH(0, 0, 30, 30), wnd, 1063);
-    RECT place{731, 260, 751, 280};
-    m_pSearchBtn->MoveWindow(&place);
+    m_pSearchBtn->MoveWindow(731, 260, 20, 20);
     return 1;
 }
 

@@ -516,7 +516,8 @@ void CPwdResetQRDlg::STATIC_OnMouseMove(unsigned int, unsigned int, POINT point)
         if (!m_pGuidePictures[which])
             return;
         if (on)
-            m_pGuidePictures[which]->MoveWindow(&place);
+            m_pGuidePictures[which]->MoveWindow(place.left, place.top, place.right - place.left,
+                                                place.bottom - place.top);
         m_pGuidePictures[which]->ShowWindow(on ? 1 : 0);
     };
     if (point.x >= 180 && point.x <= 270 && point.y >= 120 && point.y <= 140) {

@@ -189,8 +189,7 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         control->MoveWindow(x, y, w, h);
     };
     if (m_filter && m_filter->GetView()) {
-        RECT bar{0, 0, 0, H};
-        m_filter->GetView()->MoveWindow(&bar);
+        m_filter->GetView()->MoveWindow(0, 0, 0, H);
         m_filter->GetView()->ShowWindow(0);
     }
     place(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);

@@ -54,18 +54,16 @@ int CUpgradeFileDlg::OnInitDialog(int build)
     m_pEditPath->Create(WS_VISIBLE, RECT{180, 55, 430, 83}, wnd, 0, false, 0);
     m_pTypeLabel = CreateUpgradeLabel(u"Upgrade Type:", RECT{60, 110, 160, 135}, wnd);
     m_pAppChoice = CreateCheckBox(GetLangText(u"APP"), kAppChoice, wnd, this, false);
-    RECT app{180, 105, 280, 133};
-    m_pAppChoice->MoveWindow(&app);
+    m_pAppChoice->MoveWindow(180, 105, 100, 28);
     m_pAppChoice->ShowWindow(0);
     m_pAndroidChoice = CreateCheckBox(GetLangText(u"Android"), kAndroidChoice, wnd, this, false);
-    RECT android{290, 105, 390, 133};
-    m_pAndroidChoice->MoveWindow(&android);
+    m_pAndroidChoice->MoveWindow(290, 105, 100, 28);
     m_pAndroidChoice->SetCheck(1);
     m_pAndroidChoice->ShowWindow(0);
     m_pTypeBox = CreateUpgradeTypeBox(kTypeBox, RECT{180, 105, 330, 133}, wnd, this);
     m_pBtnBrowse = CreateStyledButton(GetLangText(u"Browse"), 1104, wnd, this, 0);
-    RECT browse{440, 55, 530, 83};
-    m_pBtnBrowse->MoveWindow(&browse);
+    // As high as the path box beside it, and wide enough for its caption.
+    m_pBtnBrowse->MoveWindow(440, 55, 90, 28);
     m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{60, 160, 160, 185}, wnd);
     m_pClearBox = CreateClearConfigBox(kClearBox, RECT{180, 160, 196, 176}, wnd, this);
     CreateOKButton(wnd);

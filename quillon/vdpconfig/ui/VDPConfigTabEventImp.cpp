@@ -82,6 +82,12 @@ std::string EditUtf8(CSFEditCtrl* edit, size_t width)
 const char kConfirmModel[] = "ZDO-O62S";
 const char kVillaModel[] = "ZDO-V12S";
 
+// A kept place of the Save button: right and bottom one past it.
+void PlaceAt(CSFButton* button, const RECT& place)
+{
+    button->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+}
+
 } // namespace
 
 std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
@@ -389,7 +395,7 @@ void CVDPConfigTabEventImp::ShowModePanels(bool show)
 void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
 {
     if (show)
-        m_save->MoveWindow(&m_saveZdo);
+        PlaceAt(m_save, m_saveZdo);
     const bool chinese = m_nLanguage == 1;
     m_issue->ShowWindow(show && chinese);
     m_issueNo->ShowWindow(show && chinese);
@@ -424,7 +430,7 @@ void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
 void CVDPConfigTabEventImp::ShowManagementStationPanels(bool show)
 {
     if (show)
-        m_save->MoveWindow(&m_saveZds);
+        PlaceAt(m_save, m_saveZds);
     m_tZdsSip.Show(show);
     m_tAddZdo.Show(show);
     for (CSFStatic* l : {m_lZdsIp, m_lZdsPort, m_lZdsDomain, m_lZdoName, m_lZdoIp, m_lZdoMiddle, m_lZdoUser,
@@ -771,7 +777,7 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     const int browseLeft = std::max(120 + 40 + 300 + 10, cx - 40 - 78 - 10 - 78);
     m_browse->MoveWindow(browseLeft, uploadTop, 78, 34);
     m_upload->MoveWindow(browseLeft + 78 + 10, uploadTop, 78, 34);
-    m_save->MoveWindow(m_nMode == 1 ? &m_saveZds : &m_saveZdo);
+    PlaceAt(m_save, m_nMode == 1 ? m_saveZds : m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
     ApplyServerType(m_serverType->GetCurSel(), false);
 }

@@ -157,10 +157,9 @@ void CProjectConfigEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     const int w = cx - 20, h = cy - 20;
     const int bw = Language() == 0 ? 108 : 78;
-    auto move = [](auto* control, int l, int t, int r, int b) {
-        RECT rc{l, t, r, b};
-        control->MoveWindow(&rc);
-    };
+    // Right and bottom one past the control, as the rectangle form of the
+    // widgets would take them as the last pixel.
+    auto move = [](auto* control, int l, int t, int r, int b) { control->MoveWindow(l, t, r - l, b - t); };
     move(m_pLblBatchConfig, 18, 15, 218, 49);
     move(m_pLineTitle, 18, 49, w, 50);
     move(m_tree->GetWnd(), 18, 65, 400, h - 125);

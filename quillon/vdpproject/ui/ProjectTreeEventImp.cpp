@@ -68,8 +68,7 @@ void CProjectTreeEventImp::OnSize(unsigned int, int width, int height)
     if (!m_row.search)
         return;
     LayoutSearchTreeRow(m_row, width, 6, 1);
-    RECT tree{0, 34, width - 1, height - 1};
-    m_pTree->MoveWindow(&tree);
+    m_pTree->MoveWindow(0, 34, width - 1, height - 35);
 }
 
 int32_t CProjectTreeEventImp::Number(void* item)

@@ -22,10 +22,8 @@ SearchTreeRow CreateSearchTreeRow(ISFEditCtrlEvent* editSink, void* wnd, unsigne
 
 void LayoutSearchTreeRow(const SearchTreeRow& row, int width, int top, int searchLeft)
 {
-    RECT title{1, 1, width - 2, 34};
-    row.title->MoveWindow(&title);
-    RECT button{width - 22, top, width - 2, top + 20};
-    row.button->MoveWindow(&button);
-    RECT search{searchLeft, top, width - 23, top + 20}; // ends before the button (edges included)
-    row.search->MoveWindow(&search);
+    row.title->MoveWindow(1, 1, width - 3, 33);
+    row.button->MoveWindow(width - 22, top, 20, 20);
+    // Ends where the button starts.
+    row.search->MoveWindow(searchLeft, top, width - 22 - searchLeft, 20);
 }

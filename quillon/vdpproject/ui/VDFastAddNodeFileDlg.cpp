@@ -56,10 +56,8 @@ int CVDFastAddNodeFileDlg::OnInitDialog(int created)
     m_pOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     m_pOK->MoveWindow((kWidth - 78) / 2, kHeight - 35 - 34, 78, 34);
 
-    auto place = [](auto* control, int x, int y, int w) {
-        RECT rc{x, y, x + w, y + 30};
-        control->MoveWindow(&rc);
-    };
+    // Every row is 30 high.
+    auto place = [](auto* control, int x, int y, int w) { control->MoveWindow(x, y, w, 30); };
     m_pBuildingBox = CreateCheckBox(GetLangText(u"Building"), VDP_FAST_BUILDING_BOX, wnd, this, true);
     m_pBuildingBox->SetTextAlign(0);
     place(m_pBuildingBox, 10, 57, 150);

@@ -149,10 +149,9 @@ void CVDPConfigEventImp::OnSize(unsigned int, int cx, int cy)
     if (!m_devTree || !m_listView || !m_pFastAdd)
         return;
     const int w = cx - 20, h = cy - 20;
-    auto move = [](auto* control, int l, int t, int r, int b) {
-        RECT rc{l, t, r, b};
-        control->MoveWindow(&rc);
-    };
+    // Right and bottom one past the control, as the rectangle form of the
+    // widgets would take them as the last pixel.
+    auto move = [](auto* control, int l, int t, int r, int b) { control->MoveWindow(l, t, r - l, b - t); };
     move(m_pBorderH, 0, 48, w, 50);
     move(m_devTree->GetWnd(), 0, 50, 300, h);
     move(m_pBorderV, 300, 50, 308, h);

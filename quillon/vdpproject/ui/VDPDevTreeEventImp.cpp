@@ -67,8 +67,7 @@ void CVDPDevTreeEventImp::OnSize(unsigned int, int width, int height)
     if (!m_row.search)
         return;
     LayoutSearchTreeRow(m_row, width, 10, 2);
-    RECT tree{0, 40, width - 1, height - 1};
-    m_pTree->MoveWindow(&tree);
+    m_pTree->MoveWindow(0, 40, width - 1, height - 41);
 }
 
 void CVDPDevTreeEventImp::AddDevice(const QString& kind, const QString& serial, const QString& key,

@@ -79,8 +79,7 @@ void CVDPListCtrlView::OnSize(unsigned int, int width, int height)
 {
     if (!m_pList)
         return;
-    RECT rc{0, 0, width, height};
-    m_pList->MoveWindow(&rc);
+    m_pList->MoveWindow(0, 0, width, height);
     for (int c = 0; c < kColumns; ++c)
         m_pList->SetColumnWidth(c, static_cast<int>(width * kShares[c]));
 }

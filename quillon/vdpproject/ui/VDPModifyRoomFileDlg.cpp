@@ -74,8 +74,7 @@ int CVDPModifyRoomFileDlg::OnInitDialog(int created)
         RECT label{10, y, 130, y + 30};
         m_labels[i]->MoveWindow(&label);
         *edits[i] = CreateEditCtrl(u"", ids[i], wnd, this);
-        RECT edit{140, y, 280, y + 30};
-        (*edits[i])->MoveWindow(&edit);
+        (*edits[i])->MoveWindow(140, y, 140, 30);
     }
     m_pBuilding->EnableWindow(0);
     m_pUnit->EnableWindow(0);

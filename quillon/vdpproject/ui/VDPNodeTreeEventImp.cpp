@@ -80,10 +80,8 @@ void CVDPNodeTreeEventImp::OnSize(unsigned int, int width, int height)
 {
     if (!m_pTitle)
         return;
-    RECT title{1, 1, width - 2, 34};
-    m_pTitle->MoveWindow(&title);
-    RECT tree{0, 40, width - 1, height - 1};
-    m_pTree->MoveWindow(&tree);
+    m_pTitle->MoveWindow(1, 1, width - 3, 33);
+    m_pTree->MoveWindow(0, 40, width - 1, height - 41);
 }
 
 void CVDPNodeTreeEventImp::OnItemCheckBoxClick(void* item, unsigned int userCheckable)

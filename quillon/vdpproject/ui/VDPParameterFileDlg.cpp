@@ -99,7 +99,7 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
         RECT label{x, y - 4, x + 120, y + 34};
         m_labels[i]->MoveWindow(&label);
         m_labels[i]->SetWordWrap(1);
-        RECT control{x + 130, y, x + 290, y + 30};
+        const int cx = x + 130;
         if (f.id == VDP_PARAM_KIND) {
             m_pKind = CreateComboBox(VDP_PARAM_KIND, QStringList(), wnd, this, 0);
             const int language = CUIConfigStore::Instance().GetValues().nLanguage;
@@ -108,12 +108,12 @@ int CVDPParameterFileDlg::OnInitDialog(int created)
                 m_pKind->AddString(GetLangText(kinds[k].text));
                 m_pKind->SetItemData(k, static_cast<unsigned int>(kinds[k].value));
             }
-            m_pKind->MoveWindow(&control);
+            m_pKind->MoveWindow(cx, y, 160, 30);
             m_pKind->SetCurSel(1);
             continue;
         }
         CSFEditCtrl* edit = CreateEditCtrl(u"", static_cast<unsigned int>(f.id), wnd, this);
-        edit->MoveWindow(&control);
+        edit->MoveWindow(cx, y, 160, 30);
         edit->SetMaxLength(f.maxLength);
         if (f.rule == kDigits)
             edit->SetNumType(1);

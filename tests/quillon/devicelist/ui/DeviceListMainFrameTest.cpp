@@ -486,7 +486,7 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     EXPECT_TRUE(devTree->isVisible());
     // Laid out in the view: the device tree on the left, the node tree beside it.
     EXPECT_EQ(50, devTree->geometry().top());
-    EXPECT_EQ(vdpView->height() - 20, devTree->geometry().bottom());
+    EXPECT_EQ(vdpView->height() - 20, devTree->geometry().bottom() + 1) << "to H, its rectangle's bottom";
     EXPECT_EQ(308, dynamic_cast<QWidget*>(vdp->GetNodeTree()->GetWnd())->geometry().left());
     EXPECT_EQ(static_cast<int>(doorPhones.size()), CountLeaves(vdp->GetDevTree()->GetTreeCtrl()));
     EXPECT_TRUE(vdp->GetParameterDlg() && vdp->GetFastAddDlg());

@@ -7,6 +7,7 @@
 #include "devicestore/SearchAccount.h"
 #include "helper/TextConvert.h"
 #include "support/DeviceListPageTestSupport.h"
+#include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -213,6 +214,40 @@ TEST_F(SearchSettingTest, LocalAddressListAndTitleText)
     char16_t caption[64] = {0};
     title->GetStaticText(caption, 63);
     EXPECT_EQ(u"Login Account", std::u16string(caption));
+}
+
+// The device list page's and the settings page's views move to (8, 172,
+// cx - 8, cy + 149) and the settings' controls to their rectangles, each at
+// its rectangle's size: right and bottom one past the control.
+TEST_F(SearchSettingTest, PageViewsAndControlsTakeTheirRectanglesSizes)
+{
+    host->page->OnSize(0, 1280, 800);
+    settings->OnSize(0, 1300, 820);
+    auto* view = static_cast<QWidget*>(settings->GetView()->GetUIWnd());
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("OK"))
+            ok = button;
+    const struct
+    {
+        const char* name;
+        QWidget* control;
+        QRect place;
+    } rows[] = {
+        {"device list view", static_cast<QWidget*>(host->page->GetView()->GetUIWnd()), QRect(8, 172, 1264, 777)},
+        {"settings view", view, QRect(8, 172, 1284, 797)},
+        {"user name", dynamic_cast<QWidget*>(settings->GetUserEdit()), QRect(162, 82, 315, 34)},
+        {"password", dynamic_cast<QWidget*>(settings->GetPasswordEdit()), QRect(162, 139, 315, 34)},
+        {"current network box", dynamic_cast<QWidget*>(settings->GetCurrentNetworkBox()), QRect(162, 259, 178, 25)},
+        {"other network box", dynamic_cast<QWidget*>(settings->GetOtherNetworkBox()), QRect(350, 259, 190, 25)},
+        {"range start", dynamic_cast<QWidget*>(settings->GetStartField()), QRect(162, 312, 315, 34)},
+        {"range end", dynamic_cast<QWidget*>(settings->GetEndField()), QRect(162, 374, 315, 34)},
+        {"OK", ok, QRect(1300 - 142, 517, 78, 34)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.control, nullptr) << row.name;
+        EXPECT_EQ(row.control->geometry(), row.place) << row.name;
+    }
 }
 
 // The dialog form: filled from the store, the range rules of the page, and

@@ -630,6 +630,33 @@ TEST_F(ResetDialogsTest, SystemPageQrDialogPlacesItsHintAndOk)
     }
 }
 
+// The twin's guide pictures where the pointer shows them and the filter
+// panel's search button take their rectangles' sizes: right and bottom one
+// past the control.
+TEST_F(ResetDialogsTest, GuidePicturesAndTheSearchButtonTakeTheirRectanglesSizes)
+{
+    auto dlg = CreateFindPasswordDlg(owner, &parent);
+    auto panel = CreatePswResetDevFilterEventImp(std::make_shared<FilterOwner>(), &parent);
+    const struct
+    {
+        const char* name;
+        POINT pointer;
+        QWidget* control;
+        QRect place;
+    } rows[] = {
+        {"WeiXin picture", POINT{200, 130}, dynamic_cast<QWidget*>(dlg->GetGuidePicture(0)), QRect(270, 5, 120, 120)},
+        {"APP picture", POINT{150, 200}, dynamic_cast<QWidget*>(dlg->GetGuidePicture(1)), QRect(240, 70, 120, 120)},
+        {"filter search button", POINT{-1, -1}, dynamic_cast<QWidget*>(panel->GetSearchButton()),
+         QRect(731, 260, 20, 20)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.control, nullptr) << row.name;
+        if (row.pointer.x >= 0)
+            dlg->STATIC_OnMouseMove(0, 0, row.pointer);
+        EXPECT_EQ(row.control->geometry(), row.place) << row.name;
+    }
+}
+
 TEST_F(ResetDialogsTest, SystemPageQrDialogHasItsOwnTextsAndFixedRules)
 {
     auto dlg = CreateFindPasswordDlg(owner, &parent);

@@ -414,6 +414,39 @@ TEST_F(UpgradePageTest, FileDialogChecksThePackageInTheBoxAndStartsOnlyWhenOKCan
     EXPECT_EQ(Code(1), 0);
 }
 
+// The file dialog's choices and Browse, and the page's hidden filter bar, at
+// their rectangles' sizes: right and bottom one past the control.
+TEST_F(UpgradePageTest, FileDialogAndFilterBarTakeTheirRectanglesSizes)
+{
+    Show(Cameras(1));
+    CheckAll();
+    page->OnBtnBatchUpgrade();
+    CUpgradeFileDlg& dlg = *page->GetFileDlg();
+    QAbstractButton* browse = nullptr;
+    for (QAbstractButton* button : dynamic_cast<QWidget*>(dlg.GetDialog())->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("Browse"))
+            browse = button;
+    // The page's height as its last layout took it: the list is H - 125 high.
+    const int H = dynamic_cast<QWidget*>(page->GetListCtrl())->height() + 125;
+    const struct
+    {
+        const char* name;
+        QWidget* control;
+        QRect place;
+    } rows[] = {
+        {"APP", dynamic_cast<QWidget*>(dlg.GetAppChoice()), QRect(180, 105, 100, 28)},
+        {"Android", dynamic_cast<QWidget*>(dlg.GetAndroidChoice()), QRect(290, 105, 100, 28)},
+        // As high as the path box beside it.
+        {"Browse", browse, QRect(440, 55, 90, 28)},
+        {"path box", dynamic_cast<QWidget*>(dlg.GetPathEdit()), QRect(180, 55, 250, 28)},
+        {"filter bar", static_cast<QWidget*>(page->GetFilterBar()->GetView()->GetUIWnd()), QRect(0, 0, 0, H)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.control, nullptr) << row.name;
+        EXPECT_EQ(row.control->geometry(), row.place) << row.name;
+    }
+}
+
 TEST_F(UpgradePageTest, AndroidPackagesAreCheckedByTheirKind)
 {
     Show({{"10.60.0.1", "02:00:00:00:60:00", "ANDROID", "1.0"}});

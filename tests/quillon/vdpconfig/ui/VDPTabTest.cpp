@@ -364,6 +364,39 @@ TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
     EXPECT_EQ(QSize(std::max(160, needed), 24), restart->size());
 }
 
+// "Save" keeps its 78 x 34 in the door station's place and in the management
+// station's, as "Browse" and "Upload" beside it, whichever station came before.
+TEST_F(VDPTabTest, SaveKeepsItsSizeInEveryStationsPlace)
+{
+    RECT page{0, 0, 1097, 582};
+    window->MovePage(&page);
+    const struct
+    {
+        const char* ip;
+        const char* station;
+        const char* kind;
+        int mode;
+    } rows[] = {
+        {"192.168.4.20", kStation, "ZDO", 0},
+        {"192.168.4.30", kManagement, "ZDS", 1},
+        {"192.168.4.20", kStation, "ZDO", 0},
+    };
+    for (const auto& row : rows) {
+        Open(row.ip, row.station, row.kind);
+        CVDPConfigTabEventImp* tab = Tab();
+        ASSERT_TRUE(tab) << row.kind;
+        ASSERT_EQ(row.mode, tab->GetMode()) << row.kind;
+        auto* save = dynamic_cast<QWidget*>(tab->Button(VDP_SAVE));
+        ASSERT_TRUE(save) << row.kind;
+        EXPECT_TRUE(save->isVisible()) << row.kind;
+        EXPECT_EQ(QSize(78, 34), save->size()) << row.kind;
+        if (row.mode == 0) {
+            EXPECT_EQ(QSize(78, 34), dynamic_cast<QWidget*>(tab->Button(VDP_BROWSE))->size());
+            EXPECT_EQ(QSize(78, 34), dynamic_cast<QWidget*>(tab->Button(VDP_UPLOAD))->size());
+        }
+    }
+}
+
 // A page built when first shown makes its door-phone tab only when a door
 // phone is first loaded; the tab then opens with the device's values as one
 // made with the page does.

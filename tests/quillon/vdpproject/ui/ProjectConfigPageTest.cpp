@@ -3,6 +3,7 @@
 // template opens from the user's copy, Execute searches on both local
 // addresses for ten ticks and configures the ticked devices, each ending
 // with its own status, and the exit stops the page's search as module 5.
+#include "config/UIConfigStore.h"
 #include "devicestore/SearchAccount.h"
 #include "excel/WorkbookTemplates.h"
 #include "fakes/RecordingMessageBox.h"
@@ -162,6 +163,35 @@ protected:
     std::vector<std::string> details;
     int deviceSearchStops = 0, moduleStops = 0;
 };
+
+// The page and its tree panel place each control at its rectangle's size:
+// right and bottom one past the control.
+TEST_F(ProjectConfigPage, ControlsTakeTheirRectanglesSizes)
+{
+    auto q = [](auto* control) { return dynamic_cast<QWidget*>(control); };
+    QWidget* view = q(page->GetWnd());
+    ASSERT_NE(view, nullptr);
+    const int H = view->height() - 20;
+    const int bw = CUIConfigStore::Instance().GetValues().nLanguage == 0 ? 108 : 78;
+    const int treeW = 400 - 18, treeH = H - 125 - 65;
+    const struct
+    {
+        const char* name;
+        QWidget* control;
+        QRect place;
+    } rows[] = {
+        {"tree view", q(page->GetProjectTree()->GetWnd()), QRect(18, 65, treeW, treeH)},
+        {"Open Template", q(page->Button(PROJECT_ID_OPEN_TEMPLATE)), QRect(420, 65, bw, 34)},
+        {"Import", q(page->Button(PROJECT_ID_IMPORT)), QRect(18, H - 105, bw, 34)},
+        {"Execute", q(page->Button(PROJECT_ID_EXECUTE)), QRect(146, H - 105, bw, 34)},
+        {"search box", q(page->GetProjectTree()->GetSearchEdit()), QRect(1, 6, treeW - 23, 20)},
+        {"tree", q(page->GetProjectTree()->GetTreeCtrl()), QRect(0, 34, treeW - 1, treeH - 35)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.control, nullptr) << row.name;
+        EXPECT_EQ(row.control->geometry(), row.place) << row.name;
+    }
+}
 
 TEST_F(ProjectConfigPage, TemplateOpensFromTheUsersCopy)
 {

@@ -321,12 +321,9 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
         EXPECT_EQ(d.KindBox()->GetCount(), GetTextValueTableSize(language));
         for (int k = 0; k < d.KindBox()->GetCount(); ++k)
             EXPECT_EQ(d.KindBox()->GetItemData(k), unsigned(GetTextValueTable(language)[k].value)) << k;
-        // 700 wide: two columns of a 120-wide label and a 160-wide field, OK centred below
-        // (the rectangles as the window layer places them, right and bottom edges included).
+        // 700 wide: two columns of a 120-wide label and a 160 x 30 field, OK centred below.
         EXPECT_EQ(Widget(d.GetUIWnd())->width(), 700);
-        auto placed = [](int left, int top, int width, int height) {
-            return QRect(QPoint(left, top), QPoint(left + width, top + height));
-        };
+        auto placed = [](int left, int top, int width, int height) { return QRect(left, top, width, height); };
         const struct {
             QWidget* field;
             QRect place;
@@ -376,6 +373,64 @@ TEST_F(VDPProjectPage, TheParametersGateTheOperationsAndTheDialogChecksItsFields
     // A door station as SIP server: a run needs the fast add's server mode first.
     page->BTN_OnClicked(VDP_ID_START);
     EXPECT_EQ(LastMessage(), "Attention: A door station acts as SIP server: add the nodes without buildings and units.");
+}
+
+// The page, its two tree panels, its list and its dialogs place each control
+// at its rectangle's size: right and bottom one past the control.
+TEST_F(VDPProjectPage, ControlsTakeTheirRectanglesSizes)
+{
+    auto q = [](auto* control) { return dynamic_cast<QWidget*>(control); };
+    QWidget* view = q(page->GetWnd());
+    ASSERT_NE(view, nullptr);
+    const int W = view->width() - 20, H = view->height() - 20;
+    ASSERT_GT(W, 700);
+    const int devW = 300, devH = H - 50, nodeW = W - 8 - 308;
+    CVDFastAddNodeFileDlg& fast = *page->GetFastAddDlg();
+    ASSERT_NE(fast.GetSFDialog(), nullptr);
+    CVDPModifyRoomFileDlg& room = *page->GetModifyRoomDlg();
+    ASSERT_NE(room.GetSFDialog(), nullptr);
+    // The list lays itself out once its tab shows it.
+    page->ShowTabPage(1);
+    QApplication::processEvents();
+    const struct
+    {
+        const char* name;
+        QWidget* control;
+        QRect place;
+    } rows[] = {
+        {"device tree view", q(page->GetDevTree()->GetWnd()), QRect(0, 50, devW, devH)},
+        {"node tree view", q(page->GetNodeTree()->GetWnd()), QRect(308, 50, nodeW, H - 50)},
+        {"list view", q(page->GetListView()->GetWnd()), QRect(0, 50, W, H - 50)},
+        {"VDPFastConfig", q(page->Button(VDP_ID_START)), QRect(W - 83, 8, 75, 30)},
+        {"VDPInfoExportExcel", q(page->Button(VDP_ID_EXPORT)), QRect(264, 10, 75, 30)},
+        {"list filter", q(page->FilterBox()), QRect(347, 10, 120, 30)},
+        {"list search box", q(page->SearchEdit()), QRect(475, 10, 150, 30)},
+        {"list search button", q(page->Button(VDP_ID_SEARCH)), QRect(625, 15, 20, 20)},
+        {"device tree search box", q(page->GetDevTree()->GetSearchEdit()), QRect(2, 10, devW - 24, 20)},
+        {"device tree", q(page->GetDevTree()->GetTreeCtrl()), QRect(0, 40, devW - 1, devH - 41)},
+        {"node tree", q(page->GetNodeTree()->GetTreeCtrl()), QRect(0, 40, nodeW - 1, H - 50 - 41)},
+        {"list", q(page->GetListView()->GetListCtrl()), QRect(0, 0, W, H - 50)},
+        {"fast add: building box", q(fast.Box(VDP_FAST_BUILDING_BOX)), QRect(10, 57, 150, 30)},
+        {"fast add: unit box", q(fast.Box(VDP_FAST_UNIT_BOX)), QRect(170, 57, 150, 30)},
+        {"fast add: first building", q(fast.Edit(VDP_FAST_BUILDING_START)), QRect(250, 97, 70, 30)},
+        {"fast add: rooms", q(fast.Edit(VDP_FAST_ROOM_COUNT)), QRect(385, 217, 60, 30)},
+        {"fast add: villa station", q(fast.Box(VDP_FAST_VILLA)), QRect(620, 217, 150, 30)},
+        {"modify room: building", q(room.Edit(VDP_ROOM_BUILDING)), QRect(140, 68, 140, 30)},
+        {"modify room: room extension", q(room.Edit(VDP_ROOM_EXTENSION)), QRect(140, 188, 140, 30)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.control, nullptr) << row.name;
+        EXPECT_EQ(row.control->geometry(), row.place) << row.name;
+    }
+    // The node buttons: 30 high from (4, 4), at least their widths, 8 apart.
+    int x = 4;
+    for (int id : {VDP_ID_FAST_ADD, VDP_ID_ADD_BIND, VDP_ID_DELETE_NODE}) {
+        const QRect placed = q(page->Button(id))->geometry();
+        EXPECT_EQ(QPoint(x, 4), placed.topLeft()) << id;
+        EXPECT_EQ(30, placed.height()) << id;
+        EXPECT_GE(placed.width(), 75) << id;
+        x += placed.width() + 8;
+    }
 }
 
 // Check All and Uncheck All on a tree with no node say that no node is selected.
