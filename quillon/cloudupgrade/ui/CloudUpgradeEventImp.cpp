@@ -213,10 +213,14 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pHintLink->SetTextStyle(13, 0);
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
-    m_pEditSearch->CreateEx(kStyleVisibleBorderTabStop, RECT{0, 0, 185, 34}, wnd, kEditSearch, u"icon_search.png",
-                            false, 0);
+    m_pEditSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 150, 24}, wnd, kEditSearch, false, 0);
     m_pEditSearch->SetWindowTextW(u"");
     m_pEditSearch->SetBgTip(GetLangText(u"SearchHolder"));
+    // No sink and no command entry: the magnifier only marks the box.
+    m_pSearchIcon = CreateSFButton(nullptr);
+    ImageButtonStyle icon = ButtonSkin(u"icon_search.png");
+    m_pSearchIcon->SetSkin(&icon);
+    m_pSearchIcon->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
 
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
     ListCtrlStyle style = PageListSkin(40, 40);
@@ -297,6 +301,7 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     place(m_pBtnGet, 20, 20, 100, 55);
     place(m_pBtnSave, 110, 20, 190, 55);
     place(m_pEditSearch, cx - 220, 20, cx - 40, 49);
+    place(m_pSearchIcon, cx - 40, 20, cx - 20, 40);
     place(m_pListCtrl, 8, 80, cx - 8, cy - 60);
     // The hint row in the middle of the list's place; the texts reach further
     // out than the link, so the whole sentence shows in the program's font.
@@ -512,8 +517,9 @@ void CCloudUpgradeEventImp::InsertRow(int index)
     const SearchDeviceRecord& r = d.device->searchRecord;
     if (!m_rowsShown) {
         m_rowsShown = true;
-        for (CSFButton* b : {m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck})
+        for (CSFButton* b : {m_pBtnSave, m_pBtnDownload, m_pBtnUpgrade, m_pBtnCheck, m_pSearchIcon})
             b->EnableWindow(1);
+        m_pEditSearch->EnableWindow(1);
     }
     ShowNoDeviceHint(false);
     const int row = m_pListCtrl->GetItemCount();
@@ -700,6 +706,8 @@ void CCloudUpgradeEventImp::SetCheckControlsEnabled(bool enable)
             b->EnableWindow(enable ? 1 : 0);
     if (m_pEditSearch)
         m_pEditSearch->EnableWindow(enable ? 1 : 0);
+    if (m_pSearchIcon)
+        m_pSearchIcon->EnableWindow(enable ? 1 : 0);
     if (m_pBtnCheck)
         m_pBtnCheck->SetWindowTextW(GetLangText(enable ? u"CheckRefrush" : u"StopCheck"));
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {

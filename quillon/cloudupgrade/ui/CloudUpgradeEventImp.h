@@ -67,6 +67,7 @@ public:
         kBtnUpgradeAll = 1184,
         kBtnCheck = 1189,
         kEditSearch = 1062,
+        kSearchIcon = 1063,
         kBtnCheckResult = 1187,
         kBtnRefresh = 1188,
         kBtnDownload = 1232,
@@ -182,6 +183,7 @@ public:
     CSFButton* GetDownloadButton() { BuildContents(); return m_pBtnDownload; }
     CSFButton* GetUpgradeButton() { BuildContents(); return m_pBtnUpgrade; }
     CSFEditCtrl* GetSearchEdit() { BuildContents(); return m_pEditSearch; }
+    CSFButton* GetSearchIcon() { BuildContents(); return m_pSearchIcon; }
     CSFButton* GetGetButton() { BuildContents(); return m_pBtnGet; }
     CSFButton* GetSaveButton() { BuildContents(); return m_pBtnSave; }
     // The hint that stands in place of the list while the page holds no device:
@@ -273,6 +275,7 @@ private:
     CSFButton* m_pBtnUpgrade = nullptr;
     CSFButton* m_pBtnCheck = nullptr;
     CSFEditCtrl* m_pEditSearch = nullptr;
+    CSFButton* m_pSearchIcon = nullptr;
     CSFStatic* m_pHintText1 = nullptr;
     CSFStatic* m_pHintText2 = nullptr;
     CSFButton* m_pHintLink = nullptr;

@@ -871,10 +871,19 @@ TEST_F(CloudPage, ACraftedPackageIsRefusedAndChangesNothingOutsideItsFolder)
 TEST_F(CloudPage, AStoppedCheckKeepsTheWaitBoxUntilEveryCheckHasEnded)
 {
     List();
+    auto enabled = [](auto* control) { return dynamic_cast<QWidget*>(control)->isEnabled(); };
+    auto* icon = qobject_cast<QAbstractButton*>(dynamic_cast<QWidget*>(page->GetSearchIcon()));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->text().toStdString(), "");
+    EXPECT_TRUE(enabled(page->GetSearchEdit()));
+    EXPECT_TRUE(icon->isEnabled());
     CheckAll(*page);
     page->OnBtnCheck();
     ASSERT_TRUE(page->IsChecking());
     EXPECT_EQ(Caption(page->GetCheckButton()), "StopCheck");
+    // The search box and its magnifier rest with the other controls while checks run.
+    EXPECT_FALSE(enabled(page->GetSearchEdit()));
+    EXPECT_FALSE(icon->isEnabled());
     std::string shown;
     bool closedByTheEnd = false;
     WhenModalShown([&](QWidget* modal) {
@@ -893,6 +902,8 @@ TEST_F(CloudPage, AStoppedCheckKeepsTheWaitBoxUntilEveryCheckHasEnded)
     EXPECT_FALSE(page->IsChecking());
     EXPECT_FALSE(waitTimer->running);
     EXPECT_EQ(Caption(page->GetCheckButton()), "CheckRefrush");
+    EXPECT_TRUE(enabled(page->GetSearchEdit()));
+    EXPECT_TRUE(icon->isEnabled());
     // Late answers change nothing: every row reads as cancelled.
     loops.RunAll();
     CSFListCtrl* list = page->GetListCtrl();
@@ -1748,6 +1759,7 @@ TEST_F(CloudPage, ControlsTakeTheirRectanglesSizes)
         {"Get", q(page->GetGetButton()), QRect(20, 20, 80, 35)},
         {"Save", q(page->GetSaveButton()), QRect(110, 20, 80, 35)},
         {"search field", q(page->GetSearchEdit()), QRect(1080, 20, 180, 29)},
+        {"search icon", q(page->GetSearchIcon()), QRect(1260, 20, 20, 20)},
         {"list", q(page->GetListCtrl()), QRect(8, 80, 1284, 560)},
         {"panel", q(page->GetPanelView()), QRect(8, 10, 1284, 680)},
         {"frame", q(page->GetBorderPicture()), QRect(8, 76, 1284, 564)},
