@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+struct tagCFG_ALARMIN_INFO;
+struct tagCFG_COMMGLOBAL_INFO;
+
 // Why the channel read after a login left the encode page no channels.
 enum class ChannelReadFailure
 {
@@ -130,6 +133,15 @@ public:
     virtual void PrepareVDPTab() {}
     virtual void ResetZDHTab(int mode) { (void)mode; }
     virtual void ResetZDHFields() {}
+    // An indoor monitor's alarm read: its arming state, then each zone (last
+    // set on the last). The records are the tab's to keep.
+    virtual void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record) { (void)record; }
+    virtual void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last)
+    {
+        (void)record;
+        (void)zone;
+        (void)last;
+    }
 
     // Live preview and focus assistance.
     virtual void OnStartPlay(long previewHandle) { (void)previewHandle; }

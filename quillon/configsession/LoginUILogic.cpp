@@ -353,6 +353,18 @@ void CLoginUILogic::Task_ModifyPwd_Ret(int channelCount, std::string userName, s
     UpdateConfigPages(0, 11);
 }
 
+void CLoginUILogic::Task_GetCommGlobal_Ret(std::shared_ptr<tagCFG_COMMGLOBAL_INFO> record)
+{
+    if (auto host = Host())
+        host->SetCommGlobal(record);
+}
+
+void CLoginUILogic::Task_GetAlarmInfo_Ret(std::shared_ptr<tagCFG_ALARMIN_INFO> record, int zone, int last)
+{
+    if (auto host = Host())
+        host->SetAlarmZone(record, zone, last);
+}
+
 // ---------------------------------------------------------------------------
 // Reads after login
 

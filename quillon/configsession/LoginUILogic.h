@@ -20,6 +20,8 @@
 
 class CLoginVDPLogic;
 class CSFVideoWindow;
+struct tagCFG_ALARMIN_INFO;
+struct tagCFG_COMMGLOBAL_INFO;
 namespace SF_SOFT_BASE {
 class SynSmartPtr;
 }
@@ -180,6 +182,9 @@ public:
                               std::string userName, int32_t channelCount, bool isConfigDevice);
     void Task_LogoutDev_Ret();
     void Task_ModifyPwd_Ret(int channelCount, std::string userName, std::string newPassword, int result, int flag);
+    // An indoor monitor's alarm read, for its tab.
+    void Task_GetCommGlobal_Ret(std::shared_ptr<tagCFG_COMMGLOBAL_INFO> record);
+    void Task_GetAlarmInfo_Ret(std::shared_ptr<tagCFG_ALARMIN_INFO> record, int zone, int last);
     void Task_GetDevSoftware_Ret(std::shared_ptr<NETDEV_VERSION_INFO> record, int ok, int length);
     void Task_GetDevDSPCap_Ret(std::shared_ptr<NETDEV_DSP_ENCODECAP> record, int ok, int length);
     void Task_QueryDevEnable_Ret(std::shared_ptr<NET_DEV_ENABLE_INFO> record, int ok, int length);

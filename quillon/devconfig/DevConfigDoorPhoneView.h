@@ -2,7 +2,11 @@
 // What the configuration window's logic asks of the door-phone tab's widgets:
 // showing the tab, checking and handing over what a run applies, its results.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct tagCFG_ALARMIN_INFO;
+struct tagCFG_COMMGLOBAL_INFO;
 
 class IDevConfigDoorPhoneView
 {
@@ -48,4 +52,12 @@ public:
     // The indoor-monitor tab as an indoor monitor's load begins.
     virtual void ResetZDHTab(int kind) { (void)kind; }
     virtual void ResetZDHFields() {}
+    // An indoor monitor's alarm read, for the indoor-monitor tab.
+    virtual void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record) { (void)record; }
+    virtual void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last)
+    {
+        (void)record;
+        (void)zone;
+        (void)last;
+    }
 };

@@ -163,6 +163,16 @@ public:
         if (auto v = DoorPhoneView())
             v->ResetZDHFields();
     }
+    void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record) override
+    {
+        if (auto v = DoorPhoneView())
+            v->SetCommGlobal(record);
+    }
+    void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last) override
+    {
+        if (auto v = DoorPhoneView())
+            v->SetAlarmZone(record, zone, last);
+    }
     bool OnLoginDevice(bool isConfigDevice) override;
     void StoreDeviceLogin(const std::string& user, const std::string& password) override;
     void FillEncodePage() override;

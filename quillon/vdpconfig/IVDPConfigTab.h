@@ -44,9 +44,4 @@ public:
 
     // Management-station read: the SIP server record and the door-station table.
     virtual void SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer, std::shared_ptr<tagCFG_ZDO_LIST> list) = 0;
-
-    // Alarm read of an indoor monitor: the arming state, then each zone;
-    // last is 1 on the last zone the device has.
-    virtual void SetCommGlobal(std::shared_ptr<VDPArmingState> state) = 0;
-    virtual void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) = 0;
 };

@@ -5,7 +5,10 @@
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
 
+#include "configsession/LoginUILogic.h"
+#include "configsession/SessionWorker.h"
 #include "security/WipeSecret.h"
+#include "tamblix/AlarmInputRecords.h"
 #include "tamblix/tamblix.h"
 #include "vdpconfig/VDPRecordIO.h"
 
@@ -18,6 +21,8 @@ namespace {
 const char* const kEnableControls[] = {"Normal", "EnableAlways", "DisableOnce", "DisableAlways"};
 constexpr int kArmedZones = 6; // arming and disarming touch zones 0 to 5
 constexpr int kChannelCapacity = 64;
+constexpr int kLastZone = 7; // zone numbers 0 to 7
+const char kAlarmSource[] = "vdpconfig/vdpalarm";
 
 // Zones 0 to 5, fewer when the monitor has fewer (unknown: all six).
 int ArmedZones(int zoneCount) { return zoneCount > 0 ? std::min(kArmedZones, zoneCount) : kArmedZones; }
@@ -79,30 +84,35 @@ bool WriteZone(int32_t loginHandle, int zone, const Json::Value& value, int32_t 
     return true;
 }
 
-VDPAlarmZone ZoneRecord(const Json::Value& zone)
+// One zone as the tab takes it, or none when the device gave no reply or one
+// that is no JSON; parsed says whether the reply converted (a failed
+// conversion ends the read).
+std::shared_ptr<tagCFG_ALARMIN_INFO> ReadZoneRecord(int32_t loginHandle, int zone, int32_t waitMs, bool& parsed)
 {
-    VDPAlarmZone r;
-    std::memset(&r, 0, sizeof(r));
-    using SF_SOFT_BASE::JsonMember;
-    r.enable = SF_SOFT_BASE::JsonBool(JsonMember(zone, "Enable"), false) ? 1 : 0;
-    // Devices write the contact in either case; "nc" is as closed as "NC".
-    const std::string sensor = SF_SOFT_BASE::JsonString(JsonMember(zone, "SensorType"));
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    const bool closed = sensor.size() == 2 && upper(sensor[0]) == 'N' && upper(sensor[1]) == 'C';
-    r.contact = closed ? VDP_ZONE_NORMALLY_CLOSED : VDP_ZONE_NORMALLY_OPEN;
-    r.senseMethod = -1;
-    const std::string method = SF_SOFT_BASE::JsonString(JsonMember(zone, "SenseMethod"), "-");
-    for (int i = 0; i < kSensorTypeCount; ++i)
-        if (method == kSenseMethodTexts[i])
-            r.senseMethod = kSenseMethodCodes[i];
-    r.enableControl = std::max<int32_t>(VDP_ZONE_CONTROL_NORMAL, EnableControlIndex(zone));
-    r.disableDelay = SF_SOFT_BASE::JsonInt(JsonMember(zone, "DisableDelay"), 0);
-    r.linkageDelay = SF_SOFT_BASE::JsonInt(JsonMember(JsonMember(zone, "EventHandler"), "Delay"), 0);
-    if (SF_SOFT_BASE::JsonString(JsonMember(zone, "DefenceAreaType")) == "Fullday") {
-        r.enableControl = VDP_ZONE_ENABLE_ALWAYS;
-        r.defenceAreaType = VDP_ZONE_AREA_FULLDAY;
+    parsed = true;
+    auto record = std::make_shared<tagCFG_ALARMIN_INFO>();
+    std::memset(record.get(), 0, sizeof(*record));
+    std::vector<char> text(vdp::kTextBuffer);
+    if (!vdp::GetNamedText(loginHandle, "Alarm", zone, text, waitMs))
+        return nullptr;
+    int32_t returned = 0;
+    if (CORVA_ParseData("Alarm", text.data(), record.get(), sizeof(*record), &returned) != 1) {
+        NetGetLastError();
+        parsed = false;
+        return nullptr;
     }
-    return r;
+    Json::Value root;
+    if (!ParseReply(text.data(), root))
+        return nullptr;
+    using SF_SOFT_BASE::JsonMember;
+    const Json::Value& area = JsonMember(JsonMember(JsonMember(root, "params"), "table"), "DefenceAreaType");
+    if (area.isString() && SF_SOFT_BASE::JsonString(area) == "Fullday") {
+        record->emCtrl = VDP_ZONE_ENABLE_ALWAYS;
+        record->emDefenceAreaType = VDP_ZONE_AREA_FULLDAY;
+    }
+    // The record's 0 "NC" / 1 "NO" becomes the tab's contact index.
+    record->nAlarmType = 1 - record->nAlarmType;
+    return record;
 }
 
 // Equal over the whole field whatever the texts hold, so the time taken says
@@ -262,22 +272,32 @@ bool CVDPOperations::PasswordAccepted(int32_t loginHandle, AlarmValues& values, 
 
 void CVDPOperations::GetAlarmInfo(int32_t loginHandle)
 {
-    int zones = std::max(0, ZoneCount());
+    std::shared_ptr<CLoginVDPLogic> worker = m_worker.lock();
+    if (!worker)
+        return;
+    const int zones = std::max(0, ZoneCount());
+    // The posted record owns its channel lists: they go with its last pointer.
     auto state = std::make_shared<VDPArmingState>(std::max(zones, 8));
     ENUM_COMM_ERR check = COMM_ERR_NONE;
     unsigned long code = 0;
     if (!ReadArming(loginHandle, *state, WaitMs(), check, code))
         return;
-    PostToTab("GetAlarmInfo", "&CZDHConfigTabEventImp::SetCommGlobal",
-              [state](IVDPConfigTab& t) { t.SetCommGlobal(state); });
+    WorkerTaskScope scope("CLoginVDPLogic::GetAlarmInfo");
+    const std::weak_ptr<CLoginUILogic> session = worker->GetSession();
+    std::shared_ptr<tagCFG_COMMGLOBAL_INFO> arming(state, &state->record);
+    PostSessionResult(session, kAlarmSource, "CLoginVDPLogic", "Task_GetCommGlobal_Ret",
+                      [arming](CLoginUILogic& s) { s.Task_GetCommGlobal_Ret(arming); });
     for (int zone = 0; zone < zones; ++zone) {
-        Json::Value value;
-        if (!ReadZone(loginHandle, zone, value, WaitMs(), check, code))
+        bool parsed = true;
+        std::shared_ptr<tagCFG_ALARMIN_INFO> record = ReadZoneRecord(loginHandle, zone, WaitMs(), parsed);
+        if (!parsed)
+            break;
+        if (!record)
             continue;
-        auto record = std::make_shared<VDPAlarmZone>(ZoneRecord(value));
-        int last = zone == zones - 1 ? 1 : 0;
-        PostToTab("GetAlarmInfo", "&CZDHConfigTabEventImp::SetAlarmZone",
-                  [record, zone, last](IVDPConfigTab& t) { t.SetAlarmZone(record, zone, last); });
+        // Zone 7 is an indoor monitor's last; a monitor with fewer zones ends at its own last.
+        const int last = zone == kLastZone || (zones <= kLastZone && zone == zones - 1) ? 1 : 0;
+        PostSessionResult(session, kAlarmSource, "CLoginVDPLogic", "Task_GetAlarmInfo_Ret",
+                          [record, zone, last](CLoginUILogic& s) { s.Task_GetAlarmInfo_Ret(record, zone, last); });
     }
 }
 

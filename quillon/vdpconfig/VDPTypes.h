@@ -146,13 +146,14 @@ constexpr int kZDHTabSlots = 20;
 // Remote cameras the indoor-monitor tab owns: entries 32 to 63.
 constexpr int kZDHFirstTabIPC = 32;
 
-// An alarm zone's contact (contact) and the row of its "NO/NC" list.
+// An alarm zone's contact and the row of its "NO/NC" list (the read turns
+// the record's 0 "NC" / 1 "NO" into these).
 enum : int32_t
 {
     VDP_ZONE_NORMALLY_OPEN = 0,   // "NO"
     VDP_ZONE_NORMALLY_CLOSED = 1, // "NC"
 };
-// An alarm zone's "EnableControl" (enableControl): the row of its text.
+// An alarm zone's "EnableControl" (emCtrl): the row of its text.
 enum : int32_t
 {
     VDP_ZONE_CONTROL_NORMAL = 0,
@@ -160,23 +161,13 @@ enum : int32_t
     VDP_ZONE_DISABLE_ONCE = 2,
     VDP_ZONE_DISABLE_ALWAYS = 3,
 };
-// An alarm zone's "DefenceAreaType" (defenceAreaType): the one the read keeps.
+// An alarm zone's "DefenceAreaType" (emDefenceAreaType): the one the read keeps.
 enum : int32_t
 {
     VDP_ZONE_AREA_OTHER = 0,
     VDP_ZONE_AREA_FULLDAY = 3,
 };
 
-// One alarm zone of an indoor monitor as the zone read posts it.
-struct VDPAlarmZone {
-    int32_t enable;
-    int32_t contact;         // VDP_ZONE_NORMALLY_OPEN or VDP_ZONE_NORMALLY_CLOSED
-    int32_t senseMethod;     // sensor code of the sensor-type table, -1 unknown
-    int32_t enableControl;   // VDP_ZONE_CONTROL_NORMAL to VDP_ZONE_DISABLE_ALWAYS
-    int32_t disableDelay;    // seconds (entry delay)
-    int32_t linkageDelay;    // seconds ("EventHandler"."Delay", exit delay)
-    int32_t defenceAreaType; // VDP_ZONE_AREA_FULLDAY or VDP_ZONE_AREA_OTHER
-};
 // Sensor-type table: index -> "SenseMethod" text and code.
 constexpr int kSensorTypeCount = 8;
 extern const char* const kSenseMethodTexts[kSensorTypeCount];
@@ -188,7 +179,8 @@ extern const int32_t kDelaySeconds[kDelayCount];
 constexpr int kArmingModeCount = 4;
 extern const int32_t kArmingModeScenes[kArmingModeCount];
 
-// The arming state ("CommGlobal") with its own channel lists.
+// The arming state ("CommGlobal") with its own channel lists; a pointer to the
+// record that shares the holder keeps the lists alive.
 struct VDPArmingState {
     tagCFG_COMMGLOBAL_INFO record;
     std::vector<int32_t> channels[8];

@@ -8,14 +8,8 @@
 
 #include <cstdint>
 
-struct Point {
-  int32_t x;
-  int32_t y;
-};
-struct SizeF {
-  float width;
-  float height;
-};
+#include "tamblix/PlaneRecords.h"
+
 // Also every other record of four ints that travels as a 4-number array.
 struct Rect {
   int32_t v[4];

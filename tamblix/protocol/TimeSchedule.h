@@ -14,13 +14,6 @@ struct SizedTimeSection {
 };
 static_assert(sizeof(SizedTimeSection) == 32, "SizedTimeSection layout");
 
-// Seven week days, then the holiday row, six sections each.
-struct WeekHolidaySchedule {
-  int32_t holidayPresent;  // 1 when the eighth (holiday) row is valid
-  TimeSectionRecord sections[8][6];
-};
-static_assert(sizeof(WeekHolidaySchedule) == 1348, "WeekHolidaySchedule layout");
-
 bool PackTimeSection(Json::Value& value, const TimeSectionRecord* section);
 // A sized time section from its text; false when the section is null or its
 // dwSize is not 32, or when the text does not read as a time section.

@@ -135,3 +135,15 @@ void CDevConfigVdpTabHost::ResetZDHFields()
     if (m_tab)
         m_tab->ResetIndoorMonitorFields();
 }
+
+void CDevConfigVdpTabHost::SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record)
+{
+    if (CZDHConfigTabEventImp* monitor = m_tab ? m_tab->IndoorMonitorTab() : nullptr)
+        monitor->SetCommGlobal(record);
+}
+
+void CDevConfigVdpTabHost::SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last)
+{
+    if (CZDHConfigTabEventImp* monitor = m_tab ? m_tab->IndoorMonitorTab() : nullptr)
+        monitor->SetAlarmZone(record, zone, last);
+}

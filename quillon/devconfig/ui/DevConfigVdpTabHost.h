@@ -93,6 +93,8 @@ public:
                               int code, const std::u16string& note) override;
     void ResetZDHTab(int kind) override;
     void ResetZDHFields() override;
+    void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record) override;
+    void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last) override;
 
 private:
     IDevConfigVdpPage& m_page;

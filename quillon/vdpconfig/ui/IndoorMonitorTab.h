@@ -5,6 +5,7 @@
 // disarming, reserved contact, remote cameras) under a paged tab bar. It shows
 // what the door-phone worker reads, checks the inputs and hands copies of them
 // to the worker before it posts an operation. Loop 1 only.
+#include "tamblix/AlarmInputRecords.h"
 #include "vdpconfig/VDPTypes.h"
 #include "vdpconfig/ui/VDPFormParts.h"
 #include "widgets/SFButton.h"
@@ -149,8 +150,9 @@ public:
     void ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record);
     void SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps);
     void SetPwdSpecification_False();
-    void SetCommGlobal(std::shared_ptr<VDPArmingState> state);
-    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last);
+    // The alarm read's arming state and zones (through the session logic).
+    void SetCommGlobal(std::shared_ptr<tagCFG_COMMGLOBAL_INFO> record);
+    void SetAlarmZone(std::shared_ptr<tagCFG_ALARMIN_INFO> record, int zone, int last);
     // End of the indoor-monitor read (and of any whole operation marked for this tab).
     void OnConfigResult(ENUM_VDP_OPR operation, bool ok, unsigned long code);
     // End of one section write.

@@ -537,37 +537,39 @@ bool CZDHConfigTabEventImp::CheckContact()
 // ---------------------------------------------------------------------------
 // Zones and modes
 
-void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last)
+void CZDHConfigTabEventImp::SetAlarmZone(std::shared_ptr<tagCFG_ALARMIN_INFO> record, int zone, int last)
 {
-    if (!zone)
+    if (!record)
         return;
-    if (number >= 0 && number < kZones) {
-        const VDPAlarmZone& r = *zone;
-        const int type = IndexOf(kSenseMethodCodes, kSensorTypeCount, r.senseMethod);
+    if (zone >= 0 && zone < kZones) {
+        const tagCFG_ALARMIN_INFO& r = *record;
+        const int32_t linkageDelay = r.stuEventHandler.linkage.delay;
+        const int type = IndexOf(kSenseMethodCodes, kSensorTypeCount, r.emSense);
         if (type >= 0)
-            m_shown[0][number] = type;
-        if (r.contact == VDP_ZONE_NORMALLY_OPEN || r.contact == VDP_ZONE_NORMALLY_CLOSED)
-            m_shown[1][number] = r.contact;
+            m_shown[0][zone] = type;
+        // The read has turned the record's contact into the list's index.
+        if (r.nAlarmType == VDP_ZONE_NORMALLY_OPEN || r.nAlarmType == VDP_ZONE_NORMALLY_CLOSED)
+            m_shown[1][zone] = r.nAlarmType;
         int status = -1;
         if (m_bLimited) {
             static const int kBasic[4] = {0, 3, 1, 2};
-            if (r.enableControl >= VDP_ZONE_CONTROL_NORMAL && r.enableControl <= VDP_ZONE_DISABLE_ALWAYS)
-                status = kBasic[r.enableControl];
+            if (r.emCtrl >= VDP_ZONE_CONTROL_NORMAL && r.emCtrl <= VDP_ZONE_DISABLE_ALWAYS)
+                status = kBasic[r.emCtrl];
         } else {
             static const int kFull[4] = {0, 4, 2, 3};
-            if (r.enableControl == VDP_ZONE_CONTROL_NORMAL)
-                status = r.disableDelay == 0 && r.linkageDelay == 0 ? 0 : 1;
-            else if (r.enableControl > VDP_ZONE_CONTROL_NORMAL && r.enableControl <= VDP_ZONE_DISABLE_ALWAYS)
-                status = kFull[r.enableControl];
+            if (r.emCtrl == VDP_ZONE_CONTROL_NORMAL)
+                status = r.nDisDelay == 0 && linkageDelay == 0 ? 0 : 1;
+            else if (r.emCtrl > VDP_ZONE_CONTROL_NORMAL && r.emCtrl <= VDP_ZONE_DISABLE_ALWAYS)
+                status = kFull[r.emCtrl];
         }
         if (status >= 0)
-            m_shown[2][number] = status;
-        const int entry = IndexOf(kDelaySeconds, kDelayCount, r.disableDelay);
+            m_shown[2][zone] = status;
+        const int entry = IndexOf(kDelaySeconds, kDelayCount, r.nDisDelay);
         if (entry >= 0)
-            m_shown[3][number] = entry;
-        const int exit = IndexOf(kDelaySeconds, kDelayCount, r.linkageDelay);
+            m_shown[3][zone] = entry;
+        const int exit = IndexOf(kDelaySeconds, kDelayCount, linkageDelay);
         if (exit >= 0)
-            m_shown[4][number] = exit;
+            m_shown[4][zone] = exit;
     }
     if (!last)
         return;
@@ -591,18 +593,18 @@ void CZDHConfigTabEventImp::SetAlarmInfo(int* types, int* contacts, int* modes, 
             std::memcpy(m_collected[k], columns[k], sizeof(m_collected[k]));
 }
 
-void CZDHConfigTabEventImp::SetCommGlobal(std::shared_ptr<VDPArmingState> state)
+void CZDHConfigTabEventImp::SetCommGlobal(std::shared_ptr<tagCFG_COMMGLOBAL_INFO> record)
 {
-    if (!state)
+    if (!record)
         return;
-    const int current = state->record.emCurrentProfile;
+    const int current = record->emCurrentProfile;
     for (int i = 0; i < kModes; ++i)
         m_modeTabs[i]->SetCheck(i == current - 1 ? 1 : 0);
     if (m_nCurTab == 4)
         ShowAlarmModeRow(current);
-    const int count = std::max(0, std::min(state->record.nProfileCount, 8));
+    const int count = std::max(0, std::min(record->nProfileCount, 8));
     for (int p = 0; p < count; ++p) {
-        const tagCFG_ALARMIN_PROFILE& profile = state->record.stuProfiles[p];
+        const tagCFG_ALARMIN_PROFILE& profile = record->stuProfiles[p];
         const int scene = profile.emName;
         if (scene < 1 || scene > kModes)
             continue;
@@ -610,10 +612,10 @@ void CZDHConfigTabEventImp::SetCommGlobal(std::shared_ptr<VDPArmingState> state)
             m_modeToggles[8 * (scene - 1) + z]->SetCheck(0);
             m_modeToggles[8 * (scene - 1) + z]->SetWindowTextW(GetLangText(u"OFF"));
         }
-        const int channels =
-            std::max(0, std::min<int>(profile.nAlarmInChannels, static_cast<int>(state->channels[p].size())));
+        // The read copied at most its lists' capacity and left that count here.
+        const int channels = profile.pnAlarmInChannels ? std::max(0, profile.nAlarmInChannels) : 0;
         for (int c = 0; c < channels; ++c) {
-            const int zone = profile.pnAlarmInChannels ? profile.pnAlarmInChannels[c] : -1;
+            const int zone = profile.pnAlarmInChannels[c];
             if (zone < 0 || zone >= kZones)
                 continue;
             m_modeToggles[8 * (scene - 1) + zone]->SetCheck(1);

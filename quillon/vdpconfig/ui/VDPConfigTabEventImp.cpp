@@ -1562,18 +1562,6 @@ void CVDPConfigTabEventImp::SetSSHInfo(int enable)
         monitor->SetSSHInfo(enable);
 }
 
-void CVDPConfigTabEventImp::SetCommGlobal(std::shared_ptr<VDPArmingState> state)
-{
-    if (auto monitor = Monitor())
-        monitor->SetCommGlobal(state);
-}
-
-void CVDPConfigTabEventImp::SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last)
-{
-    if (auto monitor = Monitor())
-        monitor->SetAlarmZone(zone, number, last);
-}
-
 void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer,
                                        std::shared_ptr<tagCFG_ZDO_LIST> list)
 {

@@ -226,8 +226,6 @@ public:
     void SetSSHInfo(int enable) override;
     void SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record) override;
     void SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer, std::shared_ptr<tagCFG_ZDO_LIST> list) override;
-    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override;
-    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override;
     // The remote cameras as the last indoor-monitor read gave them (ports mended).
     std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> RemoteIPCs() const { return m_ipcs; }
 

@@ -6,36 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tamblix/AlarmInputRecords.h"
 #include "tamblix/DoorPhoneRecords.h"
 
 #include "convert/alarm/SectionedLinkage.h"
-
-// "Alarm" and "ExAlarm": one alarm input.
-struct tagCFG_ALARMIN_INFO {
-  int32_t nChannelID;  // from "params"."channel"; never packed
-  int32_t bEnable;
-  char szChnName[64];
-  int32_t nAlarmType;  // 0 NC, 1 NO
-  SectionedLinkage stuEventHandler;
-  int32_t abDevID;
-  char szDevID[128];
-  int32_t nPole;
-  int32_t emSense;  // sensor-type index, -1 none
-  int32_t emCtrl;   // enable-control index
-  int32_t nDisDelay;
-  int32_t emDefenceAreaType;  // zone type 1..15, 0 none
-  int32_t nEnableDelay;
-  int32_t nSlot;    // -1 none
-  int32_t nLevel1;  // -1 none
-  uint8_t abLevel2;
-  int32_t nLevel2;  // -1 none
-  int32_t nDoorNotClosedTimeout;
-};
-static_assert(offsetof(tagCFG_ALARMIN_INFO, stuEventHandler) == 76, "alarm input layout");
-static_assert(offsetof(tagCFG_ALARMIN_INFO, abDevID) == 338404, "alarm input layout");
-static_assert(offsetof(tagCFG_ALARMIN_INFO, abLevel2) == 338568, "alarm input layout");
-static_assert(sizeof(tagCFG_ALARMIN_INFO) == 338580, "alarm input layout");
-
 
 // "MotionDetect": the older cell grid, or up to ten windows or named regions,
 // and two linkages each with its own weekly schedule.

@@ -8,12 +8,6 @@
 #include "protocol/EventHandler.h"
 #include "protocol/TimeSchedule.h"
 
-struct SectionedLinkage {
-  EventHandlerConfig linkage;
-  TimeSectionRecord sections[7][6];  // day-major
-};
-static_assert(sizeof(SectionedLinkage) == 338328, "sectioned linkage layout");
-
 // The linkage, then rows 0..6 of "TimeSection" from the block's own schedule;
 // a holiday row the linkage wrote stays.
 bool PackEventHandlerWithSections(const SectionedLinkage* block, Json::Value& value);

@@ -11,3 +11,10 @@ struct TimeSectionRecord {
   int32_t endHour, endMinute, endSecond;
 };
 static_assert(sizeof(TimeSectionRecord) == 28, "TimeSectionRecord layout");
+
+// Seven week days, then the holiday row, six sections each.
+struct WeekHolidaySchedule {
+  int32_t holidayPresent;  // 1 when the eighth (holiday) row is valid
+  TimeSectionRecord sections[8][6];
+};
+static_assert(sizeof(WeekHolidaySchedule) == 1348, "WeekHolidaySchedule layout");

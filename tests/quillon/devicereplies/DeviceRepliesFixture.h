@@ -32,9 +32,11 @@ protected:
         ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
         session.reset();
         RunAll();
-        host = std::make_shared<RecordingHost>();
-        session = CreateLoginUILogic(host);
         tab = std::make_shared<RecordingVDPTab>();
+        auto vdpHost = std::make_shared<RecordingVDPHost>();
+        vdpHost->tab = tab;
+        host = vdpHost;
+        session = CreateLoginUILogic(host);
         ops = std::make_shared<CVDPOperations>();
         ops->Attach(session->GetVDPLogic());
         ops->SetConfigTab(tab);

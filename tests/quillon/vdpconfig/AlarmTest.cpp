@@ -154,9 +154,9 @@ TEST_F(AlarmTest, ZonesAreWrittenAsTheTabSetThem)
     tab->zones.clear();
     Run(VDP_OPR_GET_ALARM_INFO);
     ASSERT_EQ(8u, tab->zones.size()) << ::testing::PrintToString(tab->events);
-    EXPECT_EQ(2, tab->zones[3].second.senseMethod); // "GasSensor"
-    EXPECT_EQ(1, tab->zones[1].second.contact);
-    EXPECT_EQ(3, tab->zones[3].second.defenceAreaType);
+    EXPECT_EQ(2, tab->zones[3].second->emSense); // "GasSensor"
+    EXPECT_EQ(1, tab->zones[1].second->nAlarmType);
+    EXPECT_EQ(3, tab->zones[3].second->emDefenceAreaType);
 }
 
 TEST_F(AlarmTest, ZonesAndModesAreNotWrittenWhileArmedOrWithoutAZoneTable)
@@ -230,7 +230,7 @@ TEST_F(AlarmTest, ANormallyClosedZoneReadsClosedInAnyCase)
         Run(VDP_OPR_GET_ALARM_INFO);
         ASSERT_EQ(8u, tab->zones.size()) << c.sensor;
         ASSERT_EQ(2, tab->zones[2].first);
-        EXPECT_EQ(c.contact, tab->zones[2].second.contact) << c.sensor;
+        EXPECT_EQ(c.contact, tab->zones[2].second->nAlarmType) << c.sensor;
     }
     // The zone read as "nc" is saved unchanged: it stays normally closed.
     Json::Value fleet = Fleet();
@@ -242,7 +242,7 @@ TEST_F(AlarmTest, ANormallyClosedZoneReadsClosedInAnyCase)
     ASSERT_EQ(8u, tab->zones.size());
     int32_t type[8] = {}, contact[8] = {}, mode[8] = {}, entry[8] = {}, exit[8] = {};
     for (int zone = 0; zone < 8; ++zone)
-        contact[zone] = tab->zones[static_cast<size_t>(zone)].second.contact;
+        contact[zone] = tab->zones[static_cast<size_t>(zone)].second->nAlarmType;
     ops->SetAlarmZones(type, contact, mode, entry, exit);
     Run(VDP_OPR_SET_ALARM_INFO);
     EXPECT_EQ("NC", Zones()[2]["SensorType"].asString());

@@ -74,19 +74,100 @@ TEST_F(ReadTest, IndoorMonitorShowsNumbersDoorStationsSipCamerasAndZones)
     EXPECT_EQ(expected, tab->events);
     EXPECT_FALSE(ops->ZdhModelLimited());
     ASSERT_EQ(8u, tab->zones.size());
-    const VDPAlarmZone& nc = tab->zones[1].second;
-    EXPECT_EQ(1, nc.contact);
-    EXPECT_EQ(27, nc.senseMethod);
-    EXPECT_EQ(10, nc.disableDelay);
-    EXPECT_EQ(30, nc.linkageDelay);
-    const VDPAlarmZone& fullday = tab->zones[3].second;
-    EXPECT_EQ(0, fullday.contact);
-    EXPECT_EQ(1, fullday.enableControl);
-    EXPECT_EQ(3, fullday.defenceAreaType);
+    const tagCFG_ALARMIN_INFO& nc = *tab->zones[1].second;
+    EXPECT_EQ(1, nc.nAlarmType);
+    EXPECT_EQ(27, nc.emSense);
+    EXPECT_EQ(10, nc.nDisDelay);
+    EXPECT_EQ(30, nc.stuEventHandler.linkage.delay);
+    const tagCFG_ALARMIN_INFO& fullday = *tab->zones[3].second;
+    EXPECT_EQ(0, fullday.nAlarmType);
+    EXPECT_EQ(1, fullday.emCtrl);
+    EXPECT_EQ(3, fullday.emDefenceAreaType);
     ASSERT_TRUE(tab->arming);
-    EXPECT_EQ(4, tab->arming->record.nProfileCount);
-    EXPECT_EQ(4, tab->arming->record.stuProfiles[1].nAlarmInChannels);
-    EXPECT_EQ(5, tab->arming->record.stuProfiles[1].pnAlarmInChannels[3]);
+    EXPECT_EQ(4, tab->arming->nProfileCount);
+    EXPECT_EQ(4, tab->arming->stuProfiles[1].nAlarmInChannels);
+    EXPECT_EQ(5, tab->arming->stuProfiles[1].pnAlarmInChannels[3]);
+}
+
+// The alarm read hands the session the arming state, then each zone's record
+// with the read's two changes (contact index, "Fullday" as always armed); zone
+// 7 is the last, whatever follows it.
+TEST_F(ReadTest, AlarmReadPostsTheArmingStateAndEveryZonesRecordToTheSession)
+{
+    Json::Value fleet = Fleet();
+    Json::Value& device = fleet["devices"][0];
+    device["alarmInputs"] = 10; // zone 9 is not there to read
+    const char* const senses[] = {"Infrared", "GasSensor", "SmokingSensor", "UrgencyButton", "DoorMagnetism",
+                                  "Steal",    "Perimeter", "DoorBell",      "WaterSensor"};
+    const int codes[] = {27, 2, 3, 31, 0, 32, 33, 35, 4};
+    const char* const controls[] = {"Normal", "EnableAlways", "DisableOnce", "DisableAlways"};
+    Json::Value zones(Json::arrayValue);
+    for (int i = 0; i < 9; ++i) {
+        Json::Value z;
+        z["Name"] = "Zone" + std::to_string(i + 1);
+        z["SenseMethod"] = senses[i];
+        z["SensorType"] = i % 2 ? "NC" : "NO";
+        z["EnableControl"] = controls[i % 4];
+        z["DisableDelay"] = 11 + i;
+        z["EventHandler"]["Delay"] = 21 + i;
+        z["DefenceAreaType"] = i == 6 ? "Fullday" : i == 7 ? "fullday" : "";
+        zones.append(z);
+    }
+    device["channelConfigs"]["Alarm"] = zones;
+    Json::Value& arming = device["configs"]["CommGlobal"];
+    arming["AlarmEnable"] = true;
+    arming["CurrentProfile"] = "Sleeping";
+    arming["Profiles"] = Json::Value(Json::arrayValue);
+    arming["Profiles"][0]["Name"] = "Outdoor";
+    for (int zone : {8, 0, 6})
+        arming["Profiles"][0]["AlarmInChannels"].append(zone);
+    arming["Profiles"][1]["Name"] = "Custom";
+    for (int zone : {1, 9})
+        arming["Profiles"][1]["AlarmInChannels"].append(zone);
+    LoadFleet(fleet);
+    LoginVDP("192.168.4.10", 0x81);
+    tab->zones.clear();
+    session->SetVDPConfig(VDP_OPR_GET_ALARM_INFO);
+    RunAll();
+
+    Events expected = {"CommGlobal 1 7"};
+    for (int zone = 0; zone < 9; ++zone)
+        expected.push_back("Zone " + std::to_string(zone) + (zone == 7 ? " 1" : " 0"));
+    EXPECT_EQ(expected, tab->events);
+    ASSERT_TRUE(tab->arming);
+    EXPECT_EQ(2, tab->arming->nProfileCount);
+    EXPECT_EQ(1, tab->arming->stuProfiles[0].emName);
+    ASSERT_EQ(3, tab->arming->stuProfiles[0].nAlarmInChannels);
+    EXPECT_EQ(8, tab->arming->stuProfiles[0].pnAlarmInChannels[0]);
+    EXPECT_EQ(6, tab->arming->stuProfiles[0].pnAlarmInChannels[2]);
+    EXPECT_EQ(8, tab->arming->stuProfiles[1].emName);
+    ASSERT_EQ(2, tab->arming->stuProfiles[1].nAlarmInChannels);
+    EXPECT_EQ(9, tab->arming->stuProfiles[1].pnAlarmInChannels[1]);
+    ASSERT_EQ(9u, tab->zones.size());
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(i, tab->zones[i].first);
+        const tagCFG_ALARMIN_INFO& r = *tab->zones[i].second;
+        EXPECT_EQ(codes[i], r.emSense);
+        EXPECT_EQ(i % 2 ? VDP_ZONE_NORMALLY_CLOSED : VDP_ZONE_NORMALLY_OPEN, r.nAlarmType);
+        EXPECT_EQ(i == 6 ? VDP_ZONE_ENABLE_ALWAYS : i % 4, r.emCtrl);
+        EXPECT_EQ(i == 6 ? VDP_ZONE_AREA_FULLDAY : VDP_ZONE_AREA_OTHER, r.emDefenceAreaType);
+        EXPECT_EQ(11 + i, r.nDisDelay);
+        EXPECT_EQ(21 + i, r.stuEventHandler.linkage.delay);
+    }
+}
+
+// A zone reply that does not convert ends the read after the arming state.
+TEST_F(ReadTest, AlarmReadStopsAtAZoneThatDoesNotConvert)
+{
+    Json::Value fleet = Fleet();
+    fleet["devices"][0]["faults"]["rawReplies"]["Alarm"] = "{\"params\": ";
+    LoadFleet(fleet);
+    LoginVDP("192.168.4.10", 0x81);
+    session->SetVDPConfig(VDP_OPR_GET_ALARM_INFO);
+    RunAll();
+    EXPECT_EQ((Events{"CommGlobal 0 2"}), tab->events);
+    EXPECT_EQ(2, Count("NetGetNamedConfig")) << "the arming state and zone 0 only";
 }
 
 TEST_F(ReadTest, LimitedMonitorReportsItsZoneCountAndLastZone)

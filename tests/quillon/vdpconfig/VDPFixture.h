@@ -2,6 +2,7 @@
 // A door-phone session against the virtual door phones, with the door-phone
 // operations attached and a tab that records what reaches it.
 #include "../configsession/SessionFixture.h"
+#include "tamblix/AlarmInputRecords.h"
 #include "vdpconfig/VDPOperations.h"
 #include "vdpconfig/VDPRecordIO.h"
 
@@ -14,8 +15,8 @@ struct RecordingVDPTab : IVDPConfigTab {
     std::shared_ptr<tagCFG_ZDH_NUMBER_INFO> numbers;
     std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> ipcs;
     std::shared_ptr<std::vector<uint8_t>> zdsSip;
-    std::shared_ptr<VDPArmingState> arming;
-    std::vector<std::pair<int, VDPAlarmZone>> zones;
+    std::shared_ptr<tagCFG_COMMGLOBAL_INFO> arming;
+    std::vector<std::pair<int, std::shared_ptr<tagCFG_ALARMIN_INFO>>> zones;
 
     static std::string S(int v) { return std::to_string(v); }
     void SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code) override
@@ -87,21 +88,32 @@ struct RecordingVDPTab : IVDPConfigTab {
         netInfo = list;
         events.push_back("ZdsInfo " + S(list->nCount));
     }
-    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override
+    // The alarm read's records, which reach the tab through the session.
+    void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record)
     {
-        arming = state;
-        events.push_back("CommGlobal " + S(state->record.bAlarmEnable) + " " + S(state->record.emCurrentProfile));
+        arming = record;
+        events.push_back("CommGlobal " + S(record->bAlarmEnable) + " " + S(record->emCurrentProfile));
     }
-    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override
+    void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last)
     {
-        zones.emplace_back(number, *zone);
-        events.push_back("Zone " + S(number) + " " + S(last));
+        zones.emplace_back(zone, record);
+        events.push_back("Zone " + S(zone) + " " + S(last));
     }
     static std::string Hex(unsigned long code)
     {
         char text[16];
         std::snprintf(text, sizeof(text), "%lx", code);
         return text;
+    }
+};
+
+// The window of a door-phone session: the alarm read's records go on to the tab.
+struct RecordingVDPHost : RecordingHost {
+    std::shared_ptr<RecordingVDPTab> tab;
+    void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record) override { tab->SetCommGlobal(record); }
+    void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last) override
+    {
+        tab->SetAlarmZone(record, zone, last);
     }
 };
 
@@ -112,6 +124,10 @@ protected:
         SessionTest::SetUp();
         ASSERT_EQ(1, CorvaLoadFleet(VDP_FIXTURE_DIR "/VDPFleet.json"));
         tab = std::make_shared<RecordingVDPTab>();
+        auto vdpHost = std::make_shared<RecordingVDPHost>();
+        vdpHost->tab = tab;
+        host = vdpHost;
+        session->SetHost(host);
         ops = std::make_shared<CVDPOperations>();
         ops->Attach(session->GetVDPLogic());
         ops->SetConfigTab(tab);

@@ -17,6 +17,8 @@
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
+#include "vdpconfig/ui/IndoorMonitorTab.h"
+#include "vdpconfig/ui/VDPConfigTabEventImp.h"
 #include "widgets/SFQTDialog.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFQTSliderCtrl.h"
@@ -58,6 +60,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -1340,6 +1343,49 @@ TEST_F(DevConfigPageTest, AccessControllersLogExportShowsOperatingUntilItEnds)
         EXPECT_EQ(std::vector<bool>{false}, boxAtMessage);
     }
     EXPECT_TRUE(QFileInfo("acs-exports/SysLog_192.168.2.150.xml").isFile());
+}
+
+// The indoor monitor's alarm read goes through the session and the page to the
+// indoor-monitor tab: its zone list and mode toggles hold the device's values.
+TEST_F(DevConfigPageTest, AnIndoorMonitorsZonesAndArmingModesReachItsTab)
+{
+    LoadFleetDevice("192.168.2.140", "02:51:4c:00:02:0a", "ZDH");
+    CVDPConfigTabEventImp* doorPhone = window->DoorPhone().GetBuiltTab();
+    ASSERT_TRUE(doorPhone && doorPhone->IndoorMonitorTab());
+    CZDHConfigTabEventImp& monitor = *doorPhone->IndoorMonitorTab();
+    ASSERT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return monitor.Radio(ZDH_MODE_TAB + 1)->GetCheck() != 0;
+    })) << "no arming state arrived";
+    Pump();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    // Each zone of the shipped monitor differs: type, contact, status, entry and exit delay.
+    const int expected[5][8] = {
+        {4, 0, 2, 1, 3, 5, 6, 7}, // door sensor, IR, smoke, gas, urgency, stolen, perimeter, doorbell
+        {0, 1, 0, 0, 0, 0, 1, 0}, // zones 2 and 7 normally closed
+        {0, 1, 2, 4, 3, 4, 0, 0}, // delay alarm, bypass, 24-hour (two ways), remove
+        {0, 1, 0, 0, 0, 0, 0, 0}, // 10 s
+        {0, 2, 0, 0, 0, 0, 0, 0}, // 30 s
+    };
+    int values[5][8] = {};
+    monitor.ZoneValues(values);
+    for (int column = 0; column < 5; ++column)
+        for (int zone = 0; zone < 8; ++zone)
+            EXPECT_EQ(expected[column][zone], values[column][zone]) << "column " << column << " zone " << zone;
+    // "AtHome" is current ("Stay"); every mode's row holds its own zones.
+    const struct
+    {
+        int scene;
+        std::vector<int> zones;
+    } modes[] = {{1, {0, 1, 2, 3, 4, 5}}, {2, {0, 1, 2, 5}}, {7, {0, 1, 2}}, {8, {3}}};
+    for (int tab = 0; tab < 8; ++tab)
+        EXPECT_EQ(tab == 1 ? 1 : 0, monitor.Radio(ZDH_MODE_TAB + tab)->GetCheck()) << tab;
+    for (const auto& m : modes)
+        for (int zone = 0; zone < 8; ++zone) {
+            const bool on = std::find(m.zones.begin(), m.zones.end(), zone) != m.zones.end();
+            EXPECT_EQ(on ? 1 : 0, monitor.Radio(ZDH_MODE_TOGGLE + 8 * (m.scene - 1) + zone)->GetCheck())
+                << "scene " << m.scene << " zone " << zone;
+        }
 }
 
 TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobileSettings)

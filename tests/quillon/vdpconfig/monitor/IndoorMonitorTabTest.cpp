@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -68,7 +69,29 @@ struct MonitorHost : RecordingHost
         if (auto t = tab.lock())
             t->ResetFields(false);
     }
+    // The alarm read reaches the tab through the session.
+    void SetCommGlobal(const std::shared_ptr<tagCFG_COMMGLOBAL_INFO>& record) override
+    {
+        if (auto t = tab.lock())
+            t->SetCommGlobal(record);
+    }
+    void SetAlarmZone(const std::shared_ptr<tagCFG_ALARMIN_INFO>& record, int zone, int last) override
+    {
+        if (auto t = tab.lock())
+            t->SetAlarmZone(record, zone, last);
+    }
 };
+
+// A zone record as the alarm read hands it on (contact already the list's index).
+std::shared_ptr<tagCFG_ALARMIN_INFO> ZoneRecord(int32_t contact, int32_t sense, int32_t control)
+{
+    auto zone = std::make_shared<tagCFG_ALARMIN_INFO>();
+    std::memset(zone.get(), 0, sizeof(*zone));
+    zone->nAlarmType = contact;
+    zone->emSense = sense;
+    zone->emCtrl = control;
+    return zone;
+}
 
 // The owner the tab lives in: a plain window, the session, the worker, and
 // the messages the tab shows (answered with `answer`).
@@ -152,14 +175,6 @@ struct MonitorResults : IVDPConfigTab
         To([&](CZDHConfigTabEventImp& t) { t.SetZDHIpcInfo(record); });
     }
     void SetZdsInfo(std::shared_ptr<std::vector<uint8_t>>, std::shared_ptr<tagCFG_ZDO_LIST>) override {}
-    void SetCommGlobal(std::shared_ptr<VDPArmingState> state) override
-    {
-        To([&](CZDHConfigTabEventImp& t) { t.SetCommGlobal(state); });
-    }
-    void SetAlarmZone(std::shared_ptr<VDPAlarmZone> zone, int number, int last) override
-    {
-        To([&](CZDHConfigTabEventImp& t) { t.SetAlarmZone(zone, number, last); });
-    }
 };
 
 } // namespace
@@ -342,6 +357,58 @@ TEST_F(IndoorMonitorTabTest, ZoneRowsWaitForTheWiredZonesAndShowTheLoadedValues)
     EXPECT_EQ(2, values[4][1]); // 30 s
 }
 
+// What lies outside the tables leaves the entry as it was: a sensor, contact,
+// status or delay the lists do not have, a zone beyond 8, a mode beyond the
+// eight scenes, a zone beyond 8 in a mode's list, and no record at all.
+TEST_F(IndoorMonitorTabTest, ValuesOutsideTheTablesLeaveWhatTheTabShows)
+{
+    Open("192.168.4.10");
+    int before[5][8] = {};
+    monitor->ZoneValues(before);
+    ASSERT_EQ(1, before[2][1]);     // zone 2 shows "Delay Alarm" with 10 s and 30 s
+    auto odd = ZoneRecord(2, 4, 7); // "WaterSensor" and a contact and control of no entry
+    odd->nDisDelay = 45;
+    odd->stuEventHandler.linkage.delay = 45;
+    monitor->SetAlarmZone(odd, 1, 0);
+    monitor->SetAlarmZone(ZoneRecord(1, 2, 3), 8, 0);  // no ninth row
+    monitor->SetAlarmZone(ZoneRecord(1, 2, 3), -1, 1); // nor one before the first; the list takes the values
+    monitor->SetAlarmZone(nullptr, 0, 1);
+    int after[5][8] = {};
+    monitor->ZoneValues(after);
+    for (int column = 0; column < 5; ++column)
+        for (int zone = 0; zone < 8; ++zone)
+            EXPECT_EQ(before[column][zone], after[column][zone]) << "column " << column << " zone " << zone;
+    // Inside the tables the same zone changes, each column by its own value.
+    auto known = ZoneRecord(0, 35, 0);
+    known->nDisDelay = 120;
+    known->stuEventHandler.linkage.delay = 60;
+    monitor->SetAlarmZone(known, 1, 1);
+    monitor->ZoneValues(after);
+    EXPECT_EQ((std::vector<int>{7, 0, 1, 5, 3}),
+              (std::vector<int>{after[0][1], after[1][1], after[2][1], after[3][1], after[4][1]}));
+
+    // The "Stay" row holds zones 1, 2, 3 and 6; an unknown scene and zone 9 change nothing.
+    auto arming = std::make_shared<VDPArmingState>(8);
+    std::shared_ptr<tagCFG_COMMGLOBAL_INFO> record(arming, &arming->record);
+    record->emCurrentProfile = 2;
+    record->nProfileCount = 2;
+    record->stuProfiles[0].emName = 9;
+    record->stuProfiles[0].nAlarmInChannels = 1;
+    record->stuProfiles[1].emName = 2;
+    record->stuProfiles[1].nAlarmInChannels = 2;
+    record->stuProfiles[1].pnAlarmInChannels[0] = 8;
+    record->stuProfiles[1].pnAlarmInChannels[1] = 7;
+    monitor->SetCommGlobal(nullptr);
+    for (int z = 0; z < 8; ++z)
+        EXPECT_EQ(z == 0 || z == 1 || z == 2 || z == 5 ? 1 : 0, monitor->Radio(ZDH_MODE_TOGGLE + 8 + z)->GetCheck())
+            << z;
+    monitor->SetCommGlobal(record);
+    for (int z = 0; z < 8; ++z) {
+        EXPECT_EQ(z == 7 ? 1 : 0, monitor->Radio(ZDH_MODE_TOGGLE + 8 + z)->GetCheck()) << z;
+        EXPECT_EQ(0, monitor->Radio(ZDH_MODE_TOGGLE + 16 + z)->GetCheck()) << "the next row, zone " << z;
+    }
+}
+
 TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
 {
     Open("192.168.4.10");
@@ -372,9 +439,7 @@ TEST_F(IndoorMonitorTabTest, ASavedChangeReachesTheDeviceAndNothingElse)
          [](Json::Value& s, const Json::Value&) { s["configs"]["ZDOInfo"]["Zdo003"]["MachineAddress"] = "Back gate"; }},
         {"zone", 3,
          [](CZDHConfigTabEventImp& t) {
-             auto zone = std::make_shared<VDPAlarmZone>();
-             *zone = VDPAlarmZone{0, 0, 27, 0, 0, 0, 0}; // zone 1 becomes an infrared sensor
-             t.SetAlarmZone(zone, 0, 1);
+             t.SetAlarmZone(ZoneRecord(0, 27, 0), 0, 1); // zone 1 becomes an infrared sensor
          },
          ZDH_ZONE_OK,
          [](Json::Value& s, const Json::Value&) {
@@ -706,9 +771,7 @@ TEST_F(IndoorMonitorTabTest, LimitedModelOffersFiveTabsAndTheShortZoneList)
     Type(monitor->Edit(ZDH_DISARM_PASSWORD), "123456");
     Press(ZDH_DISARM_OK);
     ASSERT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
-    auto zone = std::make_shared<VDPAlarmZone>();
-    *zone = VDPAlarmZone{0, 1, 0, 3, 0, 0, 0}; // zone 1 removed, normally closed
-    monitor->SetAlarmZone(zone, 0, 1);
+    monitor->SetAlarmZone(ZoneRecord(1, 0, 3), 0, 1); // zone 1 removed, normally closed
     ShowSection(3);
     Press(ZDH_ZONE_OK);
     EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully.\r\n"}), Messages());
