@@ -1,0 +1,270 @@
+// The member sweep over the configuration names that only parse (capability
+// and state replies): with no pack to give a full reply, a reply is grown from
+// the members the handler looks up (MemberReads.h). Each member it looks up
+// but the reply lacks is added, first as an object, then as a list of
+// objects, then as a value of the kind that the handler takes; the rounds stop
+// when the handler looks up nothing new. The full reply is then swept as the
+// other names are.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MemberReads.h"
+#include "MemberSweepKit.h"
+#include "convert/ConverterRegistry.h"
+
+using namespace membersweep;
+using membertest::kMark;
+
+namespace {
+
+constexpr uint32_t kMaxRecord = 4u << 20;
+
+// A reply being grown: the tree, with every object marked by its number, and
+// the path of each numbered object.
+class GrownReply {
+ public:
+  // A reply with only "result", as the reply of a device that answered.
+  explicit GrownReply(const Json::Value& result) {
+    root_ = Object({});
+    root_["result"] = result;
+  }
+
+  const Json::Value& Tree() const { return root_; }
+  // The tree without its marks.
+  Json::Value Plain() const {
+    Json::Value v = root_;
+    Unmark(v);
+    return v;
+  }
+
+  // Adds the members looked up that the tree lacks (as objects); true when
+  // one was added. Notes the members whose objects were looked into.
+  bool Add(const std::vector<membertest::MemberRead>& reads) {
+    bool added = false;
+    for (const membertest::MemberRead& r : reads) {
+      if (r.object < 0 || static_cast<size_t>(r.object) >= paths_.size()) continue;
+      const Path& at = paths_[static_cast<size_t>(r.object)];
+      looked_.insert(PathText(at));
+      if (r.member == kMark || r.member.find("EventHandler") != std::string::npos) continue;
+      Json::Value* object = At(root_, at, at.size());
+      if (!object->isObject() || object->isMember(r.member)) continue;
+      Path p = at;
+      p.push_back(r.member);
+      (*object)[r.member] = Object(p);
+      members_.push_back(p);
+      added = true;
+    }
+    return added;
+  }
+
+  // The members that hold an object nobody looked into: each becomes a list
+  // of one object, then a value (1). True when one changed.
+  bool Demote() {
+    bool changed = false;
+    for (const Path& p : members_) {
+      const std::string text = PathText(p);
+      if (looked_.count(text) || looked_.count(text + ".0")) continue;
+      Json::Value* v = At(root_, p, p.size());
+      if (v->isObject()) {
+        Path e = p;
+        e.push_back("0");
+        Json::Value list(Json::arrayValue);
+        list.append(Object(e));
+        *v = list;
+        changed = true;
+      } else if (v->isArray() && !v->empty() && (*v)[0].isObject()) {
+        *v = 1;
+        leaves_.push_back(p);
+        changed = true;
+      }
+    }
+    return changed;
+  }
+
+  const std::vector<Path>& Leaves() const { return leaves_; }
+  void Set(const Path& p, const Json::Value& v) { *At(root_, p, p.size()) = v; }
+
+ private:
+  Json::Value Object(const Path& p) {
+    Json::Value o(Json::objectValue);
+    o[kMark] = static_cast<int>(paths_.size());
+    paths_.push_back(p);
+    return o;
+  }
+  static void Unmark(Json::Value& v) {
+    if (v.isObject()) v.removeMember(kMark);
+    if (v.isObject() || v.isArray())
+      for (Json::Value& e : v) Unmark(e);
+  }
+
+  Json::Value root_;
+  std::vector<Path> paths_;    // of each numbered object
+  std::vector<Path> members_;  // every member added
+  std::vector<Path> leaves_;   // the members that hold a value
+  std::set<std::string> looked_;
+};
+
+// The bytes that a reply sets whatever the caller's record held.
+size_t Touched(const char* name, const Json::Value& reply, const Shape& s) {
+  const std::string text = Compact(reply);
+  const std::vector<unsigned char> ff = ParsedFrom(name, text, s, 0xFF);
+  const std::vector<unsigned char> zero = ParsedFrom(name, text, s, 0);
+  if (ff.empty() || zero.empty()) return 0;
+  size_t n = 0;
+  for (size_t i = 0; i < ff.size(); ++i) n += ff[i] == zero[i];
+  return n;
+}
+
+// Grows the reply of a name in a buffer of `s`; false when the handler looks
+// up nothing.
+bool Grow(const char* name, const Shape& s, GrownReply& reply) {
+  bool any = false;
+  for (int pass = 0; pass < 6; ++pass) {
+    bool more = true;
+    for (int round = 0; round < 40 && more; ++round) {
+      std::vector<unsigned char> record = Record(s, 0);
+      const std::string text = Compact(reply.Tree());
+      std::vector<membertest::MemberRead> reads;
+      {
+        membertest::MemberReadRecorder recorder;
+        tamblixtest::Parse(name, text, record.data(), s.size);
+        reads = recorder.Reads();
+      }
+      any = any || !reads.empty();
+      more = reply.Add(reads);
+    }
+    if (!reply.Demote()) break;
+  }
+  return any;
+}
+
+// The smallest buffer that the reply parses into.
+uint32_t SmallestSize(const char* name, const std::string& text, Shape s) {
+  auto works = [&](uint32_t n) {
+    if ((s.sized && n < 4) || (s.graph != nullptr && s.graph->size > n)) return false;
+    s.size = n;
+    return !ParsedFrom(name, text, s, 0).empty();
+  };
+  if (!works(kMaxRecord)) return 0;
+  uint32_t lo = 0, hi = kMaxRecord;
+  while (hi - lo > 1) {
+    const uint32_t mid = lo + (hi - lo) / 2;
+    (works(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+struct Subject {
+  std::string name;
+  Shape shape;
+  Json::Value reply;  // the whole reply, "result" and "params" included
+};
+
+// Every name that only parses, with the reply grown for it.
+const std::vector<Subject>& Subjects() {
+  static const std::vector<Subject> kSubjects = [] {
+    std::map<std::string, const GraphShape*> graphs;
+    for (const GraphRecord& g : GraphRecords()) graphs[g.name] = g.shape;
+    // The rule list sizes the caller's buffer from the reply (its sweep is
+    // its own); the dispatch tests register a probe that takes any buffer.
+    const std::set<std::string> skip = {"IVSFramRule", "DispatchProbe.parseOnly"};
+    std::set<std::string> packs;
+    for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
+    std::vector<Subject> out;
+    for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Parse)) {
+      if (packs.count(n) != 0 || skip.count(n) != 0) continue;
+      const auto g = graphs.find(n);
+      // Some frames take "result" only as a boolean, some only as a text.
+      const Json::Value results[] = {true, "true"};
+      for (int k = 0; k < 4; ++k) {
+        Shape shape{kMaxRecord, k % 2 == 1, g == graphs.end() ? nullptr : g->second};
+        GrownReply grown(results[k / 2]);
+        if (!Grow(n.c_str(), shape, grown)) continue;
+        shape.size = SmallestSize(n.c_str(), Compact(grown.Plain()), shape);
+        if (shape.size == 0) continue;
+        // Each value of the kind that sets the most bytes.
+        const Json::Value kinds[] = {1, "a", true, 1.5, Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)};
+        std::vector<Json::Value> tries(std::begin(kinds), std::end(kinds));
+        tries[4].append(1);
+        tries[5].append("a");
+        for (const Path& p : grown.Leaves()) {
+          size_t best = 0;
+          Json::Value pick = 1;
+          for (const Json::Value& v : tries) {
+            grown.Set(p, v);
+            const size_t t = Touched(n.c_str(), grown.Plain(), shape);
+            if (t > best) best = t, pick = v;
+          }
+          grown.Set(p, pick);
+        }
+        out.push_back(Subject{n, shape, grown.Plain()});
+        break;
+      }
+    }
+    return out;
+  }();
+  return kSubjects;
+}
+
+}  // namespace
+
+TEST(ParseOnlySweep, MissingOrNullMembersLeaveNoCallerBytes) {
+  // Members read only when present (a missing or null "caps", "state" or
+  // "service" answers without writing), as their handlers' rules say.
+  const std::map<std::string, std::string> kKeeps = {
+      {"RecordFinder.getCaps", "params.caps.MaxPageSize"},
+      {"system.listService", "params.service"},
+      {"trafficSnap.getDeviceStatus",
+       "params params.status params.status.0.SerialNo params.status.0.Type params.status.0.Vendor "
+       "params.status.0.WokingState"},
+      {"videoDiagnosisServer.getState", "params params.state"},
+      // The caller's record is not cleared; the list's count is not stored.
+      {"encode.getNAACaps", "params params.caps params.caps.ExtraAdapt"},
+      {"accessControlManager.getCaps",
+       "params params.caps params.caps.AccessControlAlarmRecord params.caps.AccessControlChannels "
+       "params.caps.AsynAuth params.caps.CustomPasswordEncryption params.caps.OnlySingleDoorAuth "
+       "params.caps.SpecialDaysSchedule params.caps.SupportFingerPrint params.caps.SupportLiftControlTypes"},
+      {"speak.getCaps", "params params.caps"},
+      {"LowRateWPAN.getCaps", "params.caps.433GatewayCount params.caps.MaxPageSize"},
+      {"log.getCaps",
+       "params.caps.MaxPageSize params.caps.MaxSize params.caps.SupportStartNo params.caps.SupportTimeFilter "
+       "params.caps.SupportTypeFilter"},
+  };
+  // Found, not yet held against the handler's rule.
+  const std::set<std::string> kOpen = {
+      "capsManager.get&MasterSlaveTracker params.caps.SupportedCameraInfo.Camera.0.SceneType",
+      "capsManager.get&MasterSlaveTracker params.caps.SupportedCameraInfo.Dome.0.SceneType",
+  };
+  const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
+  const std::set<std::string> none;
+  std::vector<std::string> found;
+  for (const Subject& s : Subjects()) {
+    const auto k = keeps.find(s.name);
+    SweepMembers(s.name.c_str(), s.shape, s.reply, {}, k == keeps.end() ? none : k->second, found);
+  }
+  EXPECT_EQ(Unexpected(found, kOpen), "");
+}
+
+// The names whose reply the test cannot grow: their sweep is not run.
+TEST(ParseOnlySweep, EveryNameGetsAReply) {
+  std::set<std::string> grown;
+  for (const Subject& s : Subjects()) grown.insert(s.name);
+  // Records of one exact size, and replies that parse only with a list of
+  // known texts.
+  const std::set<std::string> kNotGrown = {
+      "devVideoAnalyse.getCaps", "devRemoteVideoAnalyse.getCaps", "devVideoAnalyse.getCapsEx",
+      "magicBox.getProductDefinition", "videoDiagnosisServer.factory.getCollect", "recordManager.getCaps",
+      "BurnManager.getCaps", "IVSFramRule", "DispatchProbe.parseOnly"};
+  std::set<std::string> packs;
+  for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
+  std::string missing;
+  for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Parse))
+    if (packs.count(n) == 0 && grown.count(n) == 0 && kNotGrown.count(n) == 0) missing += n + "\n";
+  EXPECT_EQ(missing, "");
+  EXPECT_GE(grown.size(), 44u);
+}
