@@ -166,6 +166,76 @@ struct Subject {
 };
 
 // Every name that only parses, with the reply grown for it.
+// The first buffer size at which the handler reads the reply: for records
+// of one exact size.
+uint32_t FirstReadingSize(const char* name, Shape s, const GrownReply& reply) {
+  const std::string text = Compact(reply.Tree());
+  for (uint32_t n = s.sized ? 4 : 1; n <= 1u << 14; ++n) {
+    if (s.graph != nullptr && s.graph->size > n) continue;
+    s.size = n;
+    std::vector<unsigned char> record = Record(s, 0);
+    membertest::MemberReadRecorder recorder;
+    tamblixtest::Parse(name, text, record.data(), n);
+    if (!recorder.Reads().empty()) return n;
+  }
+  return 0;
+}
+
+// Gives each value not chosen yet the kind, of a few, that sets the most bytes.
+void ChooseValues(const char* name, const Shape& shape, GrownReply& grown, std::set<std::string>& chosen) {
+  std::vector<Json::Value> tries = {1, "a", true, 1.5, Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)};
+  tries[4].append(1);
+  tries[5].append("a");
+  for (const Path& p : grown.Leaves()) {
+    if (!chosen.insert(PathText(p)).second) continue;
+    size_t best = 0;
+    Json::Value pick = 1;
+    for (const Json::Value& v : tries) {
+      grown.Set(p, v);
+      const size_t t = Touched(name, grown.Plain(), shape);
+      if (t > best) best = t, pick = v;
+    }
+    grown.Set(p, pick);
+  }
+}
+
+// The reply and record of a name; false when none is found.
+bool GrowSubject(const std::string& name, const GraphShape* graph, Subject& out) {
+  const char* n = name.c_str();
+  // Some frames take "result" only as a boolean, some only as a text.
+  const Json::Value results[] = {true, "true"};
+  for (int k = 0; k < 4; ++k) {
+    Shape shape{kMaxRecord, k % 2 == 1, graph};
+    GrownReply grown(results[k / 2]);
+    if (!Grow(n, shape, grown)) {
+      shape.size = FirstReadingSize(n, shape, grown);
+      if (shape.size == 0 || !Grow(n, shape, grown)) continue;
+    }
+    std::set<std::string> chosen;
+    const bool exact = shape.size != kMaxRecord;
+    if (!exact) {
+      uint32_t size = SmallestSize(n, Compact(grown.Plain()), shape);
+      if (size == 0) {
+        ChooseValues(n, shape, grown, chosen);  // a value of the right kind may make it parse
+        size = SmallestSize(n, Compact(grown.Plain()), shape);
+      }
+      if (size == 0) continue;
+      shape.size = size;
+    }
+    // The values chosen may open members that the handler reads only then.
+    for (int again = 0; again < 2; ++again) {
+      ChooseValues(n, shape, grown, chosen);
+      Grow(n, shape, grown);
+    }
+    ChooseValues(n, shape, grown, chosen);
+    if (ParsedFrom(n, Compact(grown.Plain()), shape, 0).empty()) continue;
+    out = Subject{name, shape, grown.Plain()};
+    return true;
+  }
+  return false;
+}
+
+// Every name that only parses, with the reply grown for it.
 const std::vector<Subject>& Subjects() {
   static const std::vector<Subject> kSubjects = [] {
     std::map<std::string, const GraphShape*> graphs;
@@ -179,32 +249,8 @@ const std::vector<Subject>& Subjects() {
     for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Parse)) {
       if (packs.count(n) != 0 || skip.count(n) != 0) continue;
       const auto g = graphs.find(n);
-      // Some frames take "result" only as a boolean, some only as a text.
-      const Json::Value results[] = {true, "true"};
-      for (int k = 0; k < 4; ++k) {
-        Shape shape{kMaxRecord, k % 2 == 1, g == graphs.end() ? nullptr : g->second};
-        GrownReply grown(results[k / 2]);
-        if (!Grow(n.c_str(), shape, grown)) continue;
-        shape.size = SmallestSize(n.c_str(), Compact(grown.Plain()), shape);
-        if (shape.size == 0) continue;
-        // Each value of the kind that sets the most bytes.
-        const Json::Value kinds[] = {1, "a", true, 1.5, Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)};
-        std::vector<Json::Value> tries(std::begin(kinds), std::end(kinds));
-        tries[4].append(1);
-        tries[5].append("a");
-        for (const Path& p : grown.Leaves()) {
-          size_t best = 0;
-          Json::Value pick = 1;
-          for (const Json::Value& v : tries) {
-            grown.Set(p, v);
-            const size_t t = Touched(n.c_str(), grown.Plain(), shape);
-            if (t > best) best = t, pick = v;
-          }
-          grown.Set(p, pick);
-        }
-        out.push_back(Subject{n, shape, grown.Plain()});
-        break;
-      }
+      Subject s;
+      if (GrowSubject(n, g == graphs.end() ? nullptr : g->second, s)) out.push_back(s);
     }
     return out;
   }();
@@ -231,6 +277,8 @@ TEST(ParseOnlySweep, MissingOrNullMembersLeaveNoCallerBytes) {
        "params.caps.SpecialDaysSchedule params.caps.SupportFingerPrint params.caps.SupportLiftControlTypes"},
       {"speak.getCaps", "params params.caps"},
       {"LowRateWPAN.getCaps", "params.caps.433GatewayCount params.caps.MaxPageSize"},
+      {"recordManager.getCaps", "params params.caps"},
+      {"BurnManager.getCaps", "params.caps.MultiBurnGroups params.caps.SupportMultiBurn"},
       {"log.getCaps",
        "params.caps.MaxPageSize params.caps.MaxSize params.caps.SupportStartNo params.caps.SupportTimeFilter "
        "params.caps.SupportTypeFilter"},
@@ -254,17 +302,17 @@ TEST(ParseOnlySweep, MissingOrNullMembersLeaveNoCallerBytes) {
 TEST(ParseOnlySweep, EveryNameGetsAReply) {
   std::set<std::string> grown;
   for (const Subject& s : Subjects()) grown.insert(s.name);
-  // Records of one exact size, and replies that parse only with a list of
-  // known texts.
+  // The analyse capabilities take records of 24 and 60 MB, beyond the
+  // largest buffer the sweep grows a reply in; the other two are left out
+  // on purpose (see Subjects).
   const std::set<std::string> kNotGrown = {
       "devVideoAnalyse.getCaps", "devRemoteVideoAnalyse.getCaps", "devVideoAnalyse.getCapsEx",
-      "magicBox.getProductDefinition", "videoDiagnosisServer.factory.getCollect", "recordManager.getCaps",
-      "BurnManager.getCaps", "IVSFramRule", "DispatchProbe.parseOnly"};
+      "IVSFramRule", "DispatchProbe.parseOnly"};
   std::set<std::string> packs;
   for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
   std::string missing;
   for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Parse))
     if (packs.count(n) == 0 && grown.count(n) == 0 && kNotGrown.count(n) == 0) missing += n + "\n";
   EXPECT_EQ(missing, "");
-  EXPECT_GE(grown.size(), 44u);
+  EXPECT_GE(grown.size(), 48u);
 }
