@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -228,7 +229,18 @@ bool GrowSubject(const std::string& name, const GraphShape* graph, Subject& out)
       Grow(n, shape, grown);
     }
     ChooseValues(n, shape, grown, chosen);
-    if (ParsedFrom(n, Compact(grown.Plain()), shape, 0).empty()) continue;
+    const std::string text = Compact(grown.Plain());
+    if (ParsedFrom(n, text, shape, 0).empty()) continue;
+    // A record whose first word the handler takes as its size is swept with
+    // it set: a caller's size word is no old value.
+    Shape sized = shape;
+    sized.sized = true;
+    for (unsigned fill : {0x00u, 0x100u}) {
+      const std::vector<unsigned char> plain = ParsedFrom(n, text, shape, fill);
+      const std::vector<unsigned char> withSize = shape.size > 4 ? ParsedFrom(n, text, sized, fill) : plain;
+      if (withSize.size() == plain.size() && !std::equal(plain.begin() + 4, plain.end(), withSize.begin() + 4))
+        shape = sized;
+    }
     out = Subject{name, shape, grown.Plain()};
     return true;
   }
@@ -283,11 +295,6 @@ TEST(ParseOnlySweep, MissingOrNullMembersLeaveNoCallerBytes) {
        "params.caps.MaxPageSize params.caps.MaxSize params.caps.SupportStartNo params.caps.SupportTimeFilter "
        "params.caps.SupportTypeFilter"},
   };
-  // Found, not yet held against the handler's rule.
-  const std::set<std::string> kOpen = {
-      "capsManager.get&MasterSlaveTracker params.caps.SupportedCameraInfo.Camera.0.SceneType",
-      "capsManager.get&MasterSlaveTracker params.caps.SupportedCameraInfo.Dome.0.SceneType",
-  };
   const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
   const std::set<std::string> none;
   std::vector<std::string> found;
@@ -295,7 +302,7 @@ TEST(ParseOnlySweep, MissingOrNullMembersLeaveNoCallerBytes) {
     const auto k = keeps.find(s.name);
     SweepMembers(s.name.c_str(), s.shape, s.reply, {}, k == keeps.end() ? none : k->second, found);
   }
-  EXPECT_EQ(Unexpected(found, kOpen), "");
+  EXPECT_EQ(Unexpected(found, {}), "");
 }
 
 // The names whose reply the test cannot grow: their sweep is not run.
