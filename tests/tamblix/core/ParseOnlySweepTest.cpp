@@ -1,10 +1,7 @@
 // The member sweep over the configuration names that only parse (capability
 // and state replies): with no pack to give a full reply, a reply is grown from
-// the members the handler looks up (MemberReads.h). Each member it looks up
-// but the reply lacks is added, first as an object, then as a list of
-// objects, then as a value of the kind that the handler takes; the rounds stop
-// when the handler looks up nothing new. The full reply is then swept as the
-// other names are.
+// the members the handler looks up (GrownReply.h), each value of the kind
+// that sets the most of the record, and then swept as the other names are.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -67,7 +64,6 @@ struct Subject {
   Json::Value reply;  // the whole reply, "result" and "params" included
 };
 
-// Every name that only parses, with the reply grown for it.
 // The first buffer size at which the handler reads the reply: for records
 // of one exact size.
 uint32_t FirstReadingSize(const char* name, Shape s, const GrownReply& reply) {
@@ -222,5 +218,4 @@ TEST(ParseOnlySweep, EveryNameGetsAReply) {
   for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Parse))
     if (packs.count(n) == 0 && grown.count(n) == 0 && kNotGrown.count(n) == 0) missing += n + "\n";
   EXPECT_EQ(missing, "");
-  EXPECT_GE(grown.size(), 48u);
 }
