@@ -133,8 +133,7 @@ inline std::map<std::string, std::set<std::string>> KeepSets(const std::map<std:
 inline void SweepMembers(const char* name, const Shape& shape, const Json::Value& whole, const Path& below,
                          const std::set<std::string>& keeps, std::vector<std::string>& found) {
   const std::string full = Compact(whole);
-  const std::vector<bool> untouched =
-      Differing(ParsedFrom(name, full, shape, 0xFF), ParsedFrom(name, full, shape, 0));
+  const std::vector<bool> untouched = Differing(ParsedFrom(name, full, shape, 0xFF), ParsedFrom(name, full, shape, 0));
   std::vector<Path> paths;
   Path at;
   Json::Value root = whole;

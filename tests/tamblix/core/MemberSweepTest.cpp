@@ -341,7 +341,7 @@ TEST(MemberSweep, MissingOrNullMembersLeaveNoCallerBytes) {
       // entries beyond the count keep their bytes.
       "AnalogMatrix ",
       "MonitorWallCollectionMap 0.\x01",
-      "MonitorWallCollectionMap 0.\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01",
+      "MonitorWallCollectionMap 0." + std::string(32, '\x01'),
       "RecordStoragePoint TimingRecord",
   };
   const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);

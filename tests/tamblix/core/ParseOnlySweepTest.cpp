@@ -209,9 +209,8 @@ TEST(ParseOnlySweep, EveryNameGetsAReply) {
   // The analyse capabilities take records of 24 and 60 MB, beyond the
   // largest buffer the sweep grows a reply in; the other two are left out
   // on purpose (see Subjects).
-  const std::set<std::string> kNotGrown = {
-      "devVideoAnalyse.getCaps", "devRemoteVideoAnalyse.getCaps", "devVideoAnalyse.getCapsEx",
-      "IVSFramRule", "DispatchProbe.parseOnly"};
+  const std::set<std::string> kNotGrown = {"devVideoAnalyse.getCaps", "devRemoteVideoAnalyse.getCaps",
+                                           "devVideoAnalyse.getCapsEx", "IVSFramRule", "DispatchProbe.parseOnly"};
   std::set<std::string> packs;
   for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
   std::string missing;
