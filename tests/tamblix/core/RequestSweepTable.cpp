@@ -1,4 +1,5 @@
-// Every request class that reads a reply and is made without arguments.
+// Every request class that reads a reply; those made with arguments get the
+// ones of a read.
 #include "RequestSweepTable.h"
 
 #include "protocol/catalogue/AccessControl.h"
@@ -163,6 +164,18 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqMonitorWallManagerAddMonitorWall>("CReqMonitorWallManagerAddMonitorWall"),
       RequestCaseOf<CReqSplitGetSceneEx>("CReqSplitGetSceneEx"),
       RequestCaseOf<CReqSplitNotifySplitTour>("CReqSplitNotifySplitTour"),
+      RequestCaseOf<CReqMonitorWallPowerOn>("CReqMonitorWallPowerOn"),
+      RequestCaseOf<CReqSplitPlayerProcessAttach>("CReqSplitPlayerProcessAttach"),
+      {"CReqConfigMonitorWall", sizeof(CReqConfigMonitorWall),
+       [](void* at) -> IPDU* { return new (at) CReqConfigMonitorWall(true); }, &UnmakeAs<CReqConfigMonitorWall>},
+      {"CReqConfigRemoteChannel", sizeof(CReqConfigRemoteChannel),
+       [](void* at) -> IPDU* { return new (at) CReqConfigRemoteChannel(true); }, &UnmakeAs<CReqConfigRemoteChannel>},
+      {"CReqConfigRemoteDevice", sizeof(CReqConfigRemoteDevice),
+       [](void* at) -> IPDU* { return new (at) CReqConfigRemoteDevice(true); }, &UnmakeAs<CReqConfigRemoteDevice>},
+      {"CReqSplitInstance", sizeof(CReqSplitInstance), [](void* at) -> IPDU* { return new (at) CReqSplitInstance(1); },
+       &UnmakeAs<CReqSplitInstance>},
+      {"CReqTrafficSnapDestroy", sizeof(CReqTrafficSnapDestroy),
+       [](void* at) -> IPDU* { return new (at) CReqTrafficSnapDestroy(1, 2, 3); }, &UnmakeAs<CReqTrafficSnapDestroy>},
   };
   return kCases;
 }

@@ -20,9 +20,12 @@ struct RequestCase {
 };
 
 template <typename T>
+void UnmakeAs(IPDU* r) {
+  static_cast<T*>(r)->~T();
+}
+template <typename T>
 RequestCase RequestCaseOf(const char* name) {
-  return RequestCase{name, sizeof(T), [](void* at) -> IPDU* { return new (at) T(); },
-                     [](IPDU* r) { static_cast<T*>(r)->~T(); }};
+  return RequestCase{name, sizeof(T), [](void* at) -> IPDU* { return new (at) T(); }, &UnmakeAs<T>};
 }
 
 const std::vector<RequestCase>& RequestCases();
