@@ -38,7 +38,9 @@ void Note(const Json::Value& v, const char* begin, const char* end) {
   g_reads = reads;
 }
 
-void Note(const Json::Value& v, const char* key) { Note(v, key, key + std::strlen(key)); }
+void Note(const Json::Value& v, const char* key) {
+  if (key != nullptr) Note(v, key, key + std::strlen(key));
+}
 void Note(const Json::Value& v, const std::string& key) { Note(v, key.data(), key.data() + key.size()); }
 
 }  // namespace
