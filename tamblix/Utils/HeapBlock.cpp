@@ -70,6 +70,13 @@ void FreeBlock(void* block) {
   std::free(raw);
 }
 
+size_t HeapBlockSize(const void* block) {
+  if (block == nullptr) return 0;
+  size_t size = 0;
+  std::memcpy(&size, static_cast<const unsigned char*>(block) - kPrefix, sizeof size);
+  return size;
+}
+
 int64_t LiveHeapBlocks() { return gLive.load(std::memory_order_relaxed); }
 int64_t LiveHeapBytes() { return gLiveBytes.load(std::memory_order_relaxed); }
 

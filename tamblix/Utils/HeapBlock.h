@@ -50,6 +50,9 @@ void FreeAndClear(T*& block) {
   block = nullptr;
 }
 
+// The size a block was asked for with; 0 for null.
+size_t HeapBlockSize(const void* block);
+
 // Blocks taken and not yet given back, process-wide.
 int64_t LiveHeapBlocks();
 // Their bytes.

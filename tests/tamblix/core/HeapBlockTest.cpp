@@ -27,6 +27,19 @@ TEST(HeapBlock, ZeroedBlocksAndTheLiveCount) {
   EXPECT_EQ(hook.PeakBytes(), 300);  // a size-0 block counts no bytes
 }
 
+TEST(HeapBlock, BlocksKnowTheSizeTheyWereAskedFor) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{37}, size_t{4096}}) {
+    void* block = tamblix::AllocZeroed(size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(tamblix::HeapBlockSize(block), size);
+    tamblix::FreeBlock(block);
+  }
+  void* array = tamblix::AllocArray(3, 12);
+  EXPECT_EQ(tamblix::HeapBlockSize(array), 36u);
+  tamblix::FreeBlock(array);
+  EXPECT_EQ(tamblix::HeapBlockSize(nullptr), 0u);
+}
+
 TEST(HeapBlock, ArraySizesThatOverflowAreRefused) {
   HeapBlockHook hook;
   EXPECT_EQ(tamblix::AllocArray(SIZE_MAX / 2 + 1, 2), nullptr);

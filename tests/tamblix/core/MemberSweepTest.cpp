@@ -2,8 +2,9 @@
 // of a filled record gives a reply with every member the handler writes, and
 // that reply, changed one member at a time, is parsed back. What a handler
 // reads for a changed member is held against its own rule in two ways:
-//  - a member removed or null: the fields end the same whatever the caller's
-//    record held before (except where the handler keeps the caller's value);
+//  - a member removed or null, a value or an object or array: the fields end
+//    the same whatever the caller's record held before (except where the
+//    handler keeps the caller's value);
 //  - an integer above 2^63 - 1: it reads as an integer outside every 32-bit
 //    range does (2^32), or as a real of its own value where the field takes
 //    reals.
@@ -18,61 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "../fuzz/CallerGraphs.h"
-#include "ConverterKit.h"
-#include "Utils/JsonValue.h"
+#include "MemberSweepKit.h"
 #include "convert/ConverterRegistry.h"
 
 using namespace tamblixtest;
+using namespace membersweep;
 
 namespace {
 
 constexpr uint32_t kMaxRecord = 4u << 20;
-
-// A member path through objects, taking element 0 of every array.
-using Path = std::vector<std::string>;
-
-std::string PathText(const Path& p) {
-  std::string s;
-  for (const std::string& m : p) s += (s.empty() ? "" : ".") + m;
-  return s;
-}
-
-// The record of a name: its size, whether it states its own size, and where
-// its caller pointers lie (cleared, so no fill is taken for one).
-struct Shape {
-  uint32_t size = 0;
-  bool sized = false;
-  const GraphShape* graph = nullptr;
-};
-
-void ClearPointers(const GraphShape& g, unsigned char* at) {
-  for (const GraphPointer& p : g.pointers) {
-    std::memset(at + p.pointer, 0, sizeof(void*));
-    if (p.capacityBytes > 0) std::memset(at + p.capacity, 0, static_cast<size_t>(p.capacityBytes));
-    if (p.counted) std::memset(at + p.countAt, 0, 4);
-  }
-  for (const GraphRepeat& r : g.repeats)
-    for (int i = 0; i < r.count; ++i) ClearPointers(*r.element, at + r.offset + r.stride * static_cast<size_t>(i));
-}
-
-// A record of `fill` bytes; a fill of 0x100 puts 1 in every 32-bit word.
-std::vector<unsigned char> Record(const Shape& s, unsigned fill) {
-  std::vector<unsigned char> r(s.size, static_cast<unsigned char>(fill));
-  if (fill == 0x100)
-    for (size_t i = 0; i < r.size(); i += 4) r[i] = 1;
-  if (s.sized) std::memcpy(r.data(), &s.size, 4);
-  if (s.graph != nullptr) ClearPointers(*s.graph, r.data());
-  return r;
-}
-
-// The record a reply gives from a record filled with `fill`; empty when the
-// parse fails.
-std::vector<unsigned char> ParsedFrom(const char* name, const std::string& reply, const Shape& s, unsigned fill) {
-  std::vector<unsigned char> r = Record(s, fill);
-  if (Parse(name, reply, r.data(), s.size) != 1) return {};
-  return r;
-}
 
 // The smallest buffer a name's parse takes for an object table, its first
 // word set to the buffer's size for records that state their own.
@@ -101,12 +56,6 @@ struct Subject {
   Shape shape;
   Json::Value table;  // the pack of a filled record
 };
-
-std::string Compact(const Json::Value& v) {
-  std::string text = tamblix::JsonWriteCompact(v);
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
-}
 
 // Long lists cut to a few elements: the first ones hold what every element
 // does, and the sweep changes each member of a table once. The alarm
@@ -171,46 +120,9 @@ const std::vector<Subject>& Subjects() {
   return kSubjects;
 }
 
-// The paths of the members below `v` (element 0 of arrays) that hold a
-// number, a text or a boolean.
-void CollectPaths(const Json::Value& v, Path& at, std::vector<Path>& out) {
-  if (v.isArray()) {
-    if (v.empty()) return;
-    at.push_back("0");
-    CollectPaths(v[0], at, out);
-    at.pop_back();
-  } else if (v.isObject()) {
-    for (const std::string& m : v.getMemberNames()) {
-      at.push_back(m);
-      if (!v[m].isArray() && !v[m].isObject() && !v[m].isNull()) out.push_back(at);
-      CollectPaths(v[m], at, out);
-      at.pop_back();
-    }
-  }
-}
-
-Json::Value* At(Json::Value& root, const Path& p, size_t depth) {
-  Json::Value* v = &root;
-  for (size_t i = 0; i < depth; ++i) v = p[i] == "0" && v->isArray() ? &(*v)[0] : &(*v)[p[i]];
-  return v;
-}
-
 // The table with the member at `p` removed (`replace` null) or replaced.
 std::string Changed(const Json::Value& table, const Path& p, const Json::Value* replace) {
-  Json::Value t = table;
-  Json::Value* parent = At(t, p, p.size() - 1);
-  if (replace == nullptr)
-    parent->removeMember(p.back());
-  else
-    (*parent)[p.back()] = *replace;
-  return Reply(Compact(t));
-}
-
-// Where two records differ, byte by byte (nothing of a failed parse).
-std::vector<bool> Differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-  std::vector<bool> out(std::min(a.size(), b.size()));
-  for (size_t i = 0; i < out.size(); ++i) out[i] = a[i] != b[i];
-  return out;
+  return Reply(Compact(ChangedValue(table, p, replace)));
 }
 
 }  // namespace
@@ -248,6 +160,7 @@ TEST(MemberSweep, MissingOrNullMembersLeaveNoCallerBytes) {
        "ReportTime ReportWeekDay UserName"},
       {"AlarmSlotBond", "Channel Type"},
       {"AlarmSubSystem", "DisableDelay Enable EnableDelay IsPublic Name"},
+      {"AnalogMatrix", "CommPort CommPort.Attribute"},
       {"AnalogAlarm",
        "AlarmInterval Compensation Enable LowerLimit Mode Name NotifyInterval "
        "SenseMethod Sensitivity Type UpperLimit"},
@@ -341,46 +254,107 @@ TEST(MemberSweep, MissingOrNullMembersLeaveNoCallerBytes) {
        "ZDSLongNumber"},
       {"ZDSCallInfo", "CalledEnable"},
   };
+  // Objects and lists whose values their handlers read only when the object
+  // or list is there (or is an array, or is not null): the caller's values
+  // stay otherwise.
+  const std::set<std::string> kKeptWhole = {
+      "AccessControl AccessControlUDP",
+      "AccessControl AutoRemoteCheck",
+      "AccessControl FirstEnter",
+      "AccessControl Handicap",
+      "AccessControl RemoteDetail",
+      "AccessControl SensorDetect",
+      "AccessControlGeneral ABLock.Doors",
+      "AccessControlGeneral AccessControlASG",
+      "AccessControlGeneral AccessVoice",
+      "AccessControlGeneral PublicFloor",
+      "AccessDoorStatus DoorStatus",
+      "AccessTimeSchedule ConsumptionStrategy",
+      "AccessTimeSchedule TimeSchedule",
+      "AccessTimeSchedule TimeScheduleConsumptionTimes",
+      "AirCondition 0.Comm",
+      "AirCondition 0.Comm.Address",
+      "AlarmKeyboard Attribute",
+      "AnalogAlarm AlarmLimit",
+      "AlarmServer MultiServer",
+      "BuildingExternal BeginNumber",
+      "CalibrateMatrix Matrix",
+      "ClientCustomData Binary",
+      "CommGlobal Profiles",
+      "DiskFluxAlarm Normal",
+      "ECKConfig LED",
+      "EnclosureTimeSchedule Enclosure.0.TimeSchedule",
+      "Encode ExtraFormat.0.Audio.Channels",
+      "Encode ExtraFormat.0.Video",
+      "Encode MainFormat.0.Audio.Channels",
+      "Encode MainFormat.0.Video",
+      "Encode SnapFormat.0.Audio.Channels",
+      "Encode SnapFormat.0.Video",
+      "ExAlarmBox 0.Attribute",
+      "IOT_InfraredDetect Enable",
+      "KbuserPassword Servers",
+      "Mobile DialInActivation.Callers",
+      "Mobile EventMessageSending.Receivers",
+      "NTP ServerList",
+      "NetFluxAlarm Normal",
+      "OpenDoorGroup Group",
+      "OpenDoorRoute DoorList",
+      "PhoneEventNotify Contacts",
+      "PowerFault 0.Rect",
+      "SnapLinkage AnalogAlarm",
+      "TrafficStrobe ControlType",
+      "TrafficTransferOffline Addresses",
+      "TrafficTransferOffline ClientID",
+      "VTNoAnswerForward Groups.0.ForwardNumbers",
+      "VideoIn UpperDevice",
+      "VideoTalkPhoneGeneral TimeLimit",
+      "Wireless 3G",
+      "Wireless 3G.TimeSection",
+      "ZDNoAnswerForward Groups.0.ForwardNumbers",
+      // Lists whose count becomes 0 (or follows the reply) when they are
+      // missing: the elements beyond the count keep their bytes.
+      "AccessControlGeneral AccessVoice.VoiceList",
+      "AlarmSubSystem ExZone",
+      "AlarmSubSystem PublicSubSystem",
+      "AlarmSubSystem Zone",
+      "AppEventLanguage AllLanguages",
+      "AudioMatrixConfig 0.0.InputChannel",
+      "AudioSpirit Linkage",
+      "AudioSpirit Linkage.LowerMatrix",
+      "AudioSpirit Linkage.LowerMatrix.Out",
+      "BatteryLowPowerAlarm LowSet",
+      "ComposeChannel ChannelCombination",
+      "ComposeLinkage ChannelCombination",
+      "Encode ExtraFormat",
+      "Encode MainFormat",
+      "Encode SnapFormat",
+      "GuideScreen Arrow",
+      "MonitorWallCollectionTour Group",
+      "OpenDoorGroup Group.0.Detail",
+      "OpenDoorGroup Group.0.Detail.0.MethodEx",
+      "TrafficIO Lanes",
+      "TrafficIO Lanes.0.Coils",
+      "TrafficStrobe AllSnapCar",
+      "VideoTalkPhoneBasic AutoAnswer",
+      "VideoTalkPhoneBasic AutoAnswer.InviteNumberList",
+      // Tables keyed by member name: a member fewer is an entry fewer, and the
+      // entries beyond the count keep their bytes.
+      "AnalogMatrix ",
+      "MonitorWallCollectionMap 0.\x01",
+      "MonitorWallCollectionMap 0." + std::string(32, '\x01'),
+      "RecordStoragePoint TimingRecord",
+  };
+  const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
+  const std::set<std::string> none;
   std::vector<std::string> found;
   for (const Subject& s : Subjects()) {
-    const char* name = s.name.c_str();
-    std::set<std::string> keeps;
-    const auto k = kKeeps.find(s.name);
-    if (k != kKeeps.end())
-      for (size_t at = 0, end; at < k->second.size(); at = end + 1) {
-        end = std::min(k->second.find(' ', at), k->second.size());
-        keeps.insert(k->second.substr(at, end - at));
-      }
-    const std::string full = Reply(Compact(s.table));
-    const std::vector<bool> untouched =
-        Differing(ParsedFrom(name, full, s.shape, 0xFF), ParsedFrom(name, full, s.shape, 0));
-    std::vector<Path> paths;
-    Path at;
-    CollectPaths(s.table, at, paths);
-    const Json::Value null;
-    for (const Path& p : paths) {
-      const std::string member = PathText(p);
-      if (keeps.count(member) != 0) continue;
-      for (const Json::Value* replace : {static_cast<const Json::Value*>(nullptr), &null}) {
-        const std::string reply = Changed(s.table, p, replace);
-        const std::vector<unsigned char> ff = ParsedFrom(name, reply, s.shape, 0xFF);
-        const std::vector<unsigned char> zero = ParsedFrom(name, reply, s.shape, 0);
-        const std::string key = s.name + " " + member + (replace ? " null" : " removed");
-        if (ff.empty() != zero.empty()) {
-          found.push_back(key + ": the parse depends on the caller's record");
-          continue;
-        }
-        size_t kept = 0, first = 0;
-        const std::vector<bool> differ = Differing(ff, zero);
-        for (size_t i = 0; i < differ.size(); ++i)
-          if (differ[i] && !untouched[i] && kept++ == 0) first = i;
-        if (kept != 0) found.push_back(key + ": " + std::to_string(kept) + " bytes kept from " + std::to_string(first));
-      }
-    }
+    Json::Value whole;
+    whole["result"] = true;
+    whole["params"]["table"] = s.table;
+    const auto k = keeps.find(s.name);
+    SweepMembers(s.name.c_str(), s.shape, whole, {"params", "table"}, k == keeps.end() ? none : k->second, found);
   }
-  std::string list;
-  for (const std::string& f : found) list += f + "\n";
-  EXPECT_EQ(list, "");
+  EXPECT_EQ(Unexpected(found, kKeptWhole), "");
 }
 
 // An integer above 2^63 - 1 reads as an integer outside every 32-bit range,

@@ -1,0 +1,183 @@
+// Every request class that reads a reply; those made with arguments get the
+// ones of a read.
+#include "RequestSweepTable.h"
+
+#include "protocol/catalogue/AccessControl.h"
+#include "protocol/catalogue/Cascade.h"
+#include "protocol/catalogue/ConfigManager.h"
+#include "protocol/catalogue/Encode.h"
+#include "protocol/catalogue/FaceBoard.h"
+#include "protocol/catalogue/LogicDeviceManager.h"
+#include "protocol/catalogue/MasterSlaveTracker.h"
+#include "protocol/catalogue/MonitorWall.h"
+#include "protocol/catalogue/NetApp.h"
+#include "protocol/catalogue/ReqVideoDiagnosis.h"
+#include "protocol/catalogue/SmartHome.h"
+#include "protocol/catalogue/Speak.h"
+#include "protocol/catalogue/SplitOsd.h"
+#include "protocol/catalogue/SplitPlayer.h"
+#include "protocol/catalogue/SplitScene.h"
+#include "protocol/catalogue/SplitScreen.h"
+#include "protocol/catalogue/SplitSource.h"
+#include "protocol/catalogue/TrafficFluxStat.h"
+#include "protocol/catalogue/TrafficParking.h"
+#include "protocol/catalogue/TrafficSnap.h"
+#include "protocol/catalogue/VideoSynopsis.h"
+#include "protocol/catalogue/WallCollection.h"
+#include "protocol/catalogue/WallDisplay.h"
+#include "protocol/catalogue/WallScene.h"
+
+namespace membersweep {
+
+const std::vector<RequestCase>& RequestCases() {
+  static const std::vector<RequestCase> kCases = {
+      RequestCaseOf<CReqAccessControlCaps>("CReqAccessControlCaps"),
+      RequestCaseOf<CReqAccessControlOpenDoor>("CReqAccessControlOpenDoor"),
+      RequestCaseOf<CReqAccessControlCloseDoor>("CReqAccessControlCloseDoor"),
+      RequestCaseOf<CReqAccessControlGetDoorStatus>("CReqAccessControlGetDoorStatus"),
+      RequestCaseOf<CReqAccessControlResetPassword>("CReqAccessControlResetPassword"),
+      RequestCaseOf<CReqAccessControlCallLift>("CReqAccessControlCallLift"),
+      RequestCaseOf<CReqGetASGState>("CReqGetASGState"),
+      RequestCaseOf<CReqCaptureFingerPrint>("CReqCaptureFingerPrint"),
+      RequestCaseOf<CReqOpenDoorFace>("CReqOpenDoorFace"),
+      RequestCaseOf<CReqCascadeSearch>("CReqCascadeSearch"),
+      RequestCaseOf<CReqCascadeGetSuperiorList>("CReqCascadeGetSuperiorList"),
+      RequestCaseOf<CReqCascadeGetMatrixTree>("CReqCascadeGetMatrixTree"),
+      RequestCaseOf<CReqConfigInstance>("CReqConfigInstance"),
+      RequestCaseOf<CReqConfigDestroy>("CReqConfigDestroy"),
+      RequestCaseOf<CReqConfigPackExport>("CReqConfigPackExport"),
+      RequestCaseOf<CReqConfigGetMemberNames>("CReqConfigGetMemberNames"),
+      RequestCaseOf<CReqGetMediaEncryptConfig>("CReqGetMediaEncryptConfig"),
+      RequestCaseOf<CReqEncodeGetCfgCaps>("CReqEncodeGetCfgCaps"),
+      RequestCaseOf<CReqEncodeGetWholeState>("CReqEncodeGetWholeState"),
+      RequestCaseOf<CReqEncodePlan>("CReqEncodePlan"),
+      RequestCaseOf<CReqEncodePlanByResolution>("CReqEncodePlanByResolution"),
+      RequestCaseOf<CReqSetContactForResetPasswd>("CReqSetContactForResetPasswd"),
+      RequestCaseOf<CReqGetDistanceRes>("CReqGetDistanceRes"),
+      RequestCaseOf<CReqSetLedMode>("CReqSetLedMode"),
+      RequestCaseOf<CReqFaceBoradInstance>("CReqFaceBoradInstance"),
+      RequestCaseOf<CReqFaceBoardDestroy>("CReqFaceBoardDestroy"),
+      RequestCaseOf<CReqGetFanSpeed>("CReqGetFanSpeed"),
+      RequestCaseOf<CReqGetPowerState>("CReqGetPowerState"),
+      RequestCaseOf<CReqGetTemperature>("CReqGetTemperature"),
+      RequestCaseOf<CReqLogicDevMngerIns>("CReqLogicDevMngerIns"),
+      RequestCaseOf<CReqLogicDevDestroy>("CReqLogicDevDestroy"),
+      RequestCaseOf<CReqLogicDevAttach>("CReqLogicDevAttach"),
+      RequestCaseOf<CReqLogicGetCameraState>("CReqLogicGetCameraState"),
+      RequestCaseOf<CReqLogicDeviceManagerModifyPassword>("CReqLogicDeviceManagerModifyPassword"),
+      RequestCaseOf<CReqLogicDevMgrGetVideoInChn>("CReqLogicDevMgrGetVideoInChn"),
+      RequestCaseOf<CReqLogicDeviceManagerAdd>("CReqLogicDeviceManagerAdd"),
+      RequestCaseOf<CReqMatrixGetCameraAll>("CReqMatrixGetCameraAll"),
+      RequestCaseOf<CReqMatrixGetCameraUsers>("CReqMatrixGetCameraUsers"),
+      RequestCaseOf<CReqMatrixSetCamera>("CReqMatrixSetCamera"),
+      RequestCaseOf<CReqMainSub>("CReqMainSub"),
+      RequestCaseOf<CReqMonitorWallIntance>("CReqMonitorWallIntance"),
+      RequestCaseOf<CReqMonitorWallGetLockStatus>("CReqMonitorWallGetLockStatus"),
+      RequestCaseOf<CReqMonitorWallLock>("CReqMonitorWallLock"),
+      RequestCaseOf<CReqMonitorWallManagerGetEnable>("CReqMonitorWallManagerGetEnable"),
+      RequestCaseOf<CReqMonitorWallManagerGetCompositeCaps>("CReqMonitorWallManagerGetCompositeCaps"),
+      RequestCaseOf<CReqMonitorWallManagerGetCaps>("CReqMonitorWallManagerGetCaps"),
+      RequestCaseOf<CReqMonitorWallIsNameExist>("CReqMonitorWallIsNameExist"),
+      RequestCaseOf<CReqMonitorWallCollectionGetSchedule>("CReqMonitorWallCollectionGetSchedule"),
+      RequestCaseOf<CReqMonitorWallGetPowerSchedule>("CReqMonitorWallGetPowerSchedule"),
+      RequestCaseOf<CReqGetPingStatus>("CReqGetPingStatus"),
+      RequestCaseOf<CReqNetAppGetNetResourceStat>("CReqNetAppGetNetResourceStat"),
+      RequestCaseOf<CReqNetAppGetMobileRSSI>("CReqNetAppGetMobileRSSI"),
+      RequestCaseOf<CReqControlWifiConnectByWps>("CReqControlWifiConnectByWps"),
+      RequestCaseOf<CReqNetInterfaces>("CReqNetInterfaces"),
+      RequestCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis"),
+      RequestCaseOf<CReqSmartHomeGetDeviceList>("CReqSmartHomeGetDeviceList"),
+      RequestCaseOf<CReqSpeakStartPlay>("CReqSpeakStartPlay"),
+      RequestCaseOf<CReqSpeakStartPlayEx>("CReqSpeakStartPlayEx"),
+      RequestCaseOf<CReqStartChannel>("CReqStartChannel"),
+      RequestCaseOf<CReqSplitGetOSD>("CReqSplitGetOSD"),
+      RequestCaseOf<CReqSplitGetAudioOutput>("CReqSplitGetAudioOutput"),
+      RequestCaseOf<CReqSplitGetAudioOutputEx>("CReqSplitGetAudioOutputEx"),
+      RequestCaseOf<CReqSplitSetSourceAttribute>("CReqSplitSetSourceAttribute"),
+      RequestCaseOf<CReqSplitPlayerOperateOpen>("CReqSplitPlayerOperateOpen"),
+      RequestCaseOf<CReqSplitPlayerOperateGetPlayListTS>("CReqSplitPlayerOperateGetPlayListTS"),
+      RequestCaseOf<CReqSplitPlayerProcessNotify>("CReqSplitPlayerProcessNotify"),
+      RequestCaseOf<CReqSplitPlayerStateNotify>("CReqSplitPlayerStateNotify"),
+      RequestCaseOf<CReqSplitGetAllWindowInfo>("CReqSplitGetAllWindowInfo"),
+      RequestCaseOf<CReqSplitGetScene>("CReqSplitGetScene"),
+      RequestCaseOf<CReqSplitDestroy>("CReqSplitDestroy"),
+      RequestCaseOf<CReqSplitGetCaps>("CReqSplitGetCaps"),
+      RequestCaseOf<CReqSplitGetMode>("CReqSplitGetMode"),
+      RequestCaseOf<CReqSplitSetMode>("CReqSplitSetMode"),
+      RequestCaseOf<CReqSplitGroupCount>("CReqSplitGroupCount"),
+      RequestCaseOf<CReqSplitOpenWindow>("CReqSplitOpenWindow"),
+      RequestCaseOf<CReqSplitGetRect>("CReqSplitGetRect"),
+      RequestCaseOf<CReqSplitSetRect>("CReqSplitSetRect"),
+      RequestCaseOf<CReqSplitSetTopWindow>("CReqSplitSetTopWindow"),
+      RequestCaseOf<CReqSplitSaveCollection>("CReqSplitSaveCollection"),
+      RequestCaseOf<CReqSplitDeleteCollection>("CReqSplitDeleteCollection"),
+      RequestCaseOf<CReqSplitGetCollectionNames>("CReqSplitGetCollectionNames"),
+      RequestCaseOf<CReqSplitSetCollectionName>("CReqSplitSetCollectionName"),
+      RequestCaseOf<CReqSplitCloseWindow>("CReqSplitCloseWindow"),
+      RequestCaseOf<CReqSplitDockControl>("CReqSplitDockControl"),
+      RequestCaseOf<CReqSplitExchangeSource>("CReqSplitExchangeSource"),
+      RequestCaseOf<CReqSplitSetHighLight>("CReqSplitSetHighLight"),
+      RequestCaseOf<CReqSplitGetDecoderPolicy>("CReqSplitGetDecoderPolicy"),
+      RequestCaseOf<CReqSplitGetPushInfo>("CReqSplitGetPushInfo"),
+      RequestCaseOf<CReqSplitGetPlayer>("CReqSplitGetPlayer"),
+      RequestCaseOf<CReqSplitGetBackground>("CReqSplitGetBackground"),
+      RequestCaseOf<CReqSplitOpenWindows>("CReqSplitOpenWindows"),
+      RequestCaseOf<CReqSplitIsTourEnabled>("CReqSplitIsTourEnabled"),
+      RequestCaseOf<CReqSplitIsTourStarted>("CReqSplitIsTourStarted"),
+      RequestCaseOf<CReqSetBackupSources>("CReqSetBackupSources"),
+      RequestCaseOf<CReqNotifyWindowSource>("CReqNotifyWindowSource"),
+      RequestCaseOf<CReqSplitGetSource>("CReqSplitGetSource"),
+      RequestCaseOf<CReqSplitSetSource>("CReqSplitSetSource"),
+      RequestCaseOf<CReqSplitGetSources>("CReqSplitGetSources"),
+      RequestCaseOf<CReqSplitSaveSources>("CReqSplitSaveSources"),
+      RequestCaseOf<CReqSplitGetWinSource>("CReqSplitGetWinSource"),
+      RequestCaseOf<CReqSplitSetPrepullSrc>("CReqSplitSetPrepullSrc"),
+      RequestCaseOf<CReqTrafficFluxStat>("CReqTrafficFluxStat"),
+      RequestCaseOf<CReqSetParkingRule>("CReqSetParkingRule"),
+      RequestCaseOf<CReqRemoveParkingCarInfo>("CReqRemoveParkingCarInfo"),
+      RequestCaseOf<CReqTrafficSnapGetJunctionCarInfo>("CReqTrafficSnapGetJunctionCarInfo"),
+      RequestCaseOf<CReqTrafficSnapQueryLaneInfo>("CReqTrafficSnapQueryLaneInfo"),
+      RequestCaseOf<CReqTrafficSnapRadarInfo>("CReqTrafficSnapRadarInfo"),
+      RequestCaseOf<CReqTrafficSnapStrobeInfo>("CReqTrafficSnapStrobeInfo"),
+      RequestCaseOf<CReqTrafficSnapParkScreenInfo>("CReqTrafficSnapParkScreenInfo"),
+      RequestCaseOf<CReqTrafficSnapInstance>("CReqTrafficSnapInstance"),
+      RequestCaseOf<CReqForceLightState>("CReqForceLightState"),
+      RequestCaseOf<CReqGetCarPortLightStatus>("CReqGetCarPortLightStatus"),
+      RequestCaseOf<CReqSetCarPortLightStatus>("CReqSetCarPortLightStatus"),
+      RequestCaseOf<CReqVideoSynopsis>("CReqVideoSynopsis"),
+      RequestCaseOf<CReqMonitorWallGetStatus>("CReqMonitorWallGetStatus"),
+      RequestCaseOf<CReqMonitorWallCtrlCollectionTour>("CReqMonitorWallCtrlCollectionTour"),
+      RequestCaseOf<CReqMonitorWallGetCollection>("CReqMonitorWallGetCollection"),
+      RequestCaseOf<CReqMonitorWallSaveCollectioneEx>("CReqMonitorWallSaveCollectioneEx"),
+      RequestCaseOf<CReqWindowSetCollectionControlID>("CReqWindowSetCollectionControlID"),
+      RequestCaseOf<CReqMonitorWallGetCollectionNames>("CReqMonitorWallGetCollectionNames"),
+      RequestCaseOf<CReqMonitorWallGetBackgroundColor>("CReqMonitorWallGetBackgroundColor"),
+      RequestCaseOf<CReqMonitorWallGetAttrCaps>("CReqMonitorWallGetAttrCaps"),
+      RequestCaseOf<CReqMonitorWallGetTVInfo>("CReqMonitorWallGetTVInfo"),
+      RequestCaseOf<CReqMonitorWallGetWindowInfo>("CReqMonitorWallGetWindowInfo"),
+      RequestCaseOf<CReqMonitorWallGetDispMode>("CReqMonitorWallGetDispMode"),
+      RequestCaseOf<CReqMonitorWallSetDispMode>("CReqMonitorWallSetDispMode"),
+      RequestCaseOf<CReqMonitorWallGetScreenControlParams>("CReqMonitorWallGetScreenControlParams"),
+      RequestCaseOf<CReqNotifyMonitorWallScene>("CReqNotifyMonitorWallScene"),
+      RequestCaseOf<CReqMonitorWallNotifyTourStatus>("CReqMonitorWallNotifyTourStatus"),
+      RequestCaseOf<CReqMonitorWallGetScene>("CReqMonitorWallGetScene"),
+      RequestCaseOf<CReqMonitorWallManagerAddMonitorWall>("CReqMonitorWallManagerAddMonitorWall"),
+      RequestCaseOf<CReqSplitGetSceneEx>("CReqSplitGetSceneEx"),
+      RequestCaseOf<CReqSplitNotifySplitTour>("CReqSplitNotifySplitTour"),
+      RequestCaseOf<CReqMonitorWallPowerOn>("CReqMonitorWallPowerOn"),
+      RequestCaseOf<CReqSplitPlayerProcessAttach>("CReqSplitPlayerProcessAttach"),
+      {"CReqConfigMonitorWall", sizeof(CReqConfigMonitorWall),
+       [](void* at) -> IPDU* { return new (at) CReqConfigMonitorWall(true); }, &UnmakeAs<CReqConfigMonitorWall>},
+      {"CReqConfigRemoteChannel", sizeof(CReqConfigRemoteChannel),
+       [](void* at) -> IPDU* { return new (at) CReqConfigRemoteChannel(true); }, &UnmakeAs<CReqConfigRemoteChannel>},
+      {"CReqConfigRemoteDevice", sizeof(CReqConfigRemoteDevice),
+       [](void* at) -> IPDU* { return new (at) CReqConfigRemoteDevice(true); }, &UnmakeAs<CReqConfigRemoteDevice>},
+      {"CReqSplitInstance", sizeof(CReqSplitInstance), [](void* at) -> IPDU* { return new (at) CReqSplitInstance(1); },
+       &UnmakeAs<CReqSplitInstance>},
+      {"CReqTrafficSnapDestroy", sizeof(CReqTrafficSnapDestroy),
+       [](void* at) -> IPDU* { return new (at) CReqTrafficSnapDestroy(1, 2, 3); }, &UnmakeAs<CReqTrafficSnapDestroy>},
+  };
+  return kCases;
+}
+
+}  // namespace membersweep
