@@ -15,6 +15,7 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -402,15 +403,14 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
         return;
     // Its address boxes take the focus as they are placed; the focus stays
     // where this tab's own placing left it, as when both were made together.
-    auto* view = static_cast<QWidget*>(m_pView->GetUIWnd());
-    QPointer<QWidget> focused = view && m_monitorLater ? view->window()->focusWidget() : nullptr;
+    QPointer<QWidget> focused = m_monitorLater ? QApplication::focusWidget() : nullptr;
     m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
     if (!m_zdhTab)
         return;
     if (m_zdhTab->GetWnd())
         m_zdhTab->GetWnd()->ShowWindow(0);
     PlaceIndoorMonitorTab();
-    if (focused && view && view->window()->focusWidget() != focused)
+    if (focused && QApplication::focusWidget() != focused)
         focused->setFocus();
     auto calls = std::move(m_monitorCalls);
     m_monitorCalls.clear();
