@@ -5,6 +5,13 @@
 
 #include <QLabel>
 
+namespace {
+QString FieldSheet()
+{
+    return QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}");
+}
+} // namespace
+
 CSFIPAddressCtrl* CreateSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink)
 {
     return new (std::nothrow) CSFQTIPAddressCtrl(sink);
@@ -55,6 +62,10 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
         }
         for (QLabel*& dot : m_dots)
             dot = new QLabel(QStringLiteral("."), this);
+        // The fields' sheet before they are first shown: set on a shown field
+        // it would style the field a second time.
+        for (IPFieldItem* field : m_fields)
+            field->setStyleSheet(FieldSheet());
     }
     for (QWidget* part : std::initializer_list<QWidget*>{m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_dots[0], m_dots[1], m_dots[2]})
         part->show();
@@ -88,8 +99,7 @@ void CSFQTIPAddressCtrl::MoveWindow(int x, int y, int w, int h)
         return;
     const int fw = (w - 14) / 4;
     const int fh = h - 2;
-    const QString fieldSheet =
-        QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}");
+    const QString fieldSheet = FieldSheet();
     for (int i = 0; i < 4; ++i) {
         // Set once: the same sheet again on every move would style the field anew.
         if (m_fields[i]->styleSheet() != fieldSheet)

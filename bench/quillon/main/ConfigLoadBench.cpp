@@ -3,8 +3,9 @@
 // search answered by the device library stand-in from the shipped fleet, the
 // Configure page opened and, once its device tree lists the fleet, a device
 // double-clicked as a user does (a camera, the indoor monitor, the access
-// controller, a door station, the management station). Each iteration makes a window of its own, so every load is the
-// window's first. Beside it, in the same iteration, the bare build of the same
+// controller, a door station, the management station, the alarm controller,
+// the Android panel). Each iteration makes a window of its own, so every load
+// is the window's first. Beside it, in the same iteration, the bare build of the same
 // tabs: the widgets the page shows once the device's values are in, made again
 // with the same Qt classes, texts, lists, style sheets and places under a
 // fresh widget, shown and drawn.
@@ -14,12 +15,19 @@
 //                       the interface thread is free again
 //   max_stall_ms        longest time the interface thread could not serve a 5 ms
 //                       timer in that time (what the user feels as a frozen window)
+//   max_turn_work_ms    the interface thread's processor time in its longest such
+//                       gap: one turn's work, drawing included, without the time
+//                       other processes held the core
+//   x_turn_bound_40ms   max_turn_work_ms against the 40 ms a turn may take (at most 1)
 //   ui_cpu_ms           processor time of the interface thread in that time
 //   shown_widgets       widgets the page shows at the end (the bare build's share)
 //   bare_ms             the bare build: start until shown, drawn and free
 //   bare_ui_cpu_ms      processor time of the interface thread for it
 //   x_bare_stall        max_stall_ms against bare_ms (the bare build is one stall)
 //   x_bare_cpu          ui_cpu_ms against bare_ui_cpu_ms
+//   x_bare_cpu_bound_2x x_bare_cpu against the 2 it may reach (at most 1)
+// BM_FirstLoadLoaded runs the same with three busy processes per core, which
+// the bench starts and ends itself (load_processes, load_average).
 // Run with --benchmark_repetitions=5 for medians.
 #include "WindowBenchSupport.h"
 
@@ -62,7 +70,7 @@ using namespace windowbench;
 
 namespace {
 
-enum DeviceKind { kCamera, kIndoorMonitor, kAccess, kDoorStation, kManagementStation, kKinds };
+enum DeviceKind { kCamera, kIndoorMonitor, kAccess, kDoorStation, kManagementStation, kAlarm, kAndroid, kKinds };
 
 const char* AddressOf(DeviceKind kind)
 {
@@ -72,6 +80,8 @@ const char* AddressOf(DeviceKind kind)
     case kAccess: return "192.168.2.150";
     case kDoorStation: return "192.168.2.130";
     case kManagementStation: return "192.168.2.135";
+    case kAlarm: return "192.168.2.160";
+    case kAndroid: return "192.168.2.170";
     case kKinds: break;
     }
     return "";
@@ -213,7 +223,7 @@ void UntilFree()
 
 struct Load
 {
-    double ms = -1, stall = 0, cpuMs = 0;
+    double ms = -1, stall = 0, turnWork = 0, cpuMs = 0;
     std::vector<WidgetCopy> shown;
     QSize pageSize;
     bool ok = false;
@@ -232,6 +242,8 @@ bool ValuesShown(CDevConfigEventImp& page, DeviceKind kind)
     case kAccess: return f.acsTab && !logic->AcsTab().Model().channel.items.empty();
     case kDoorStation:
     case kManagementStation: return f.vdpTab && !f.vdpBusy;
+    case kAlarm: return f.zalTab && !logic->ZalTab().Model().hardware.empty();
+    case kAndroid: return f.androidTab;
     case kKinds: break;
     }
     return false;
@@ -272,6 +284,7 @@ Load RunLoad(DeviceKind kind)
         load.ms = clock.nsecsElapsed() / 1e6;
         load.cpuMs = ThreadCpuMs() - cpuStart;
         load.stall = watch.LongestMs();
+        load.turnWork = watch.LongestWorkMs();
     }
     QWidget* view = page->GetWidget();
     load.pageSize = view->size();
@@ -338,24 +351,31 @@ void BM_FirstLoad(benchmark::State& state)
     }
     state.counters["ms_load"] = load.ms;
     state.counters["max_stall_ms"] = load.stall;
+    state.counters["max_turn_work_ms"] = load.turnWork;
+    state.counters["x_turn_bound_40ms"] = load.turnWork / 40.0;
     state.counters["ui_cpu_ms"] = load.cpuMs;
     state.counters["shown_widgets"] = static_cast<double>(load.shown.size());
     state.counters["bare_ms"] = bare.ms;
     state.counters["bare_ui_cpu_ms"] = bare.cpuMs;
     state.counters["x_bare_stall"] = bare.ms > 0 ? load.stall / bare.ms : 0;
     state.counters["x_bare_cpu"] = bare.cpuMs > 0 ? load.cpuMs / bare.cpuMs : 0;
+    state.counters["x_bare_cpu_bound_2x"] = bare.cpuMs > 0 ? load.cpuMs / bare.cpuMs / 2.0 : 0;
 }
 
-} // namespace
+// 0 camera, 1 indoor monitor, 2 access controller, 3 door station, 4 management
+// station, 5 alarm controller, 6 Android panel.
+benchmark::internal::Benchmark* EveryKind(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("kind");
+    for (int kind = kCamera; kind < kKinds; ++kind)
+        bench->Arg(kind);
+    return bench->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+}
 
-BENCHMARK(BM_FirstLoad)
-    ->ArgName("kind") // 0 camera, 1 indoor monitor, 2 access controller, 3 door station, 4 management station
-    ->Arg(kCamera)
-    ->Arg(kIndoorMonitor)
-    ->Arg(kAccess)
-    ->Arg(kDoorStation)
-    ->Arg(kManagementStation)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+[[maybe_unused]] benchmark::internal::Benchmark* const kRegistered[] = {
+    EveryKind(benchmark::RegisterBenchmark("BM_FirstLoad", BM_FirstLoad)),
+    EveryKind(RegisterLoaded("BM_FirstLoad", BM_FirstLoad)),
+};
+
+} // namespace
 

@@ -22,7 +22,7 @@ void CDevConfigVdpTabHost::BuildTab()
     if (m_tab || !m_page.ContentsWindow())
         return;
     CDevConfigUpdatesHeld held(m_page.ContentsWindow());
-    m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0);
+    m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0, true);
     if (!m_tab)
         return;
     if (m_tab->GetWnd())

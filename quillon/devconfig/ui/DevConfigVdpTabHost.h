@@ -45,7 +45,8 @@ public:
     CDevConfigVdpTabHost(const CDevConfigVdpTabHost&) = delete;
     CDevConfigVdpTabHost& operator=(const CDevConfigVdpTabHost&) = delete;
 
-    // Makes the tab, hidden, once the page's controls are there.
+    // Makes the tab, hidden, once the page's controls are there; its
+    // indoor-monitor tab follows in the next turn.
     void BuildTab();
     // The tab, made when first asked for; GetBuiltTab makes nothing.
     CVDPConfigTabEventImp* GetTab()

@@ -4,6 +4,7 @@
 #include "base/SFLocalText.h"
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
+#include "helper/SlicedRun.h"
 #include "helper/TextConvert.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
@@ -14,9 +15,11 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -91,9 +94,12 @@ void PlaceAt(CSFButton* button, const RECT& place)
 } // namespace
 
 std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
-                                                                             int language)
+                                                                             int language, bool monitorLater)
 {
-    return CreateTab<CVDPConfigTabEventImp>(host, language);
+    auto tab = std::make_shared<CVDPConfigTabEventImp>(host, language);
+    tab->m_monitorLater = monitorLater;
+    tab->Init();
+    return tab;
 }
 
 CVDPConfigTabEventImp::CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language)
@@ -115,6 +121,8 @@ CVDPConfigTabEventImp::CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& h
 
 CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
 {
+    if (m_monitorTurn)
+        m_monitorTurn->Cancel();
     // The indoor-monitor tab's view goes while this tab's window still lives.
     m_zdhTab.reset();
     // Passwords of the records do not outlive the tab.
@@ -378,10 +386,59 @@ int CVDPConfigTabEventImp::OnCreate()
     ShowIndoorMonitorPanels(false, false);
     ShowDoorStationPanels(false);
     ShowManagementStationPanels(false);
-    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
-    if (m_zdhTab && m_zdhTab->GetWnd())
-        m_zdhTab->GetWnd()->ShowWindow(0);
+    if (!m_monitorLater) {
+        BuildIndoorMonitorTab();
+        return 1;
+    }
+    // Both forms in one turn held the window too long: the indoor-monitor tab
+    // follows in the next turn, before any read reaches it.
+    std::weak_ptr<CVDPConfigTabEventImp> weak = shared_from_this();
+    m_monitorTurn = CSlicedRun::Start(
+        2,
+        [weak](size_t step) {
+            if (auto tab = weak.lock(); tab && step == 1)
+                tab->BuildIndoorMonitorTab();
+        },
+        nullptr, nullptr, 0);
     return 1;
+}
+
+void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
+{
+    if (m_zdhTab || !m_pView)
+        return;
+    // Its address boxes take the focus as they are placed; the focus stays
+    // where this tab's own placing left it, as when both were made together.
+    QPointer<QWidget> focused = m_monitorLater ? QApplication::focusWidget() : nullptr;
+    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
+    if (!m_zdhTab)
+        return;
+    if (m_zdhTab->GetWnd())
+        m_zdhTab->GetWnd()->ShowWindow(0);
+    PlaceIndoorMonitorTab();
+    if (focused && QApplication::focusWidget() != focused)
+        focused->setFocus();
+    auto calls = std::move(m_monitorCalls);
+    m_monitorCalls.clear();
+    for (auto& call : calls)
+        call(*m_zdhTab);
+}
+
+CZDHConfigTabEventImp* CVDPConfigTabEventImp::Monitor() const
+{
+    if (!m_zdhTab)
+        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab();
+    return m_zdhTab.get();
+}
+
+void CVDPConfigTabEventImp::WithMonitor(std::function<void(CZDHConfigTabEventImp&)> call)
+{
+    if (m_zdhTab)
+        call(*m_zdhTab);
+    else if (m_monitorTurn && m_monitorTurn->IsRunning())
+        m_monitorCalls.push_back(std::move(call));
+    else if (Monitor())
+        call(*m_zdhTab);
 }
 
 // ---------------------------------------------------------------------------
@@ -493,7 +550,7 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
     ShowIndoorMonitorPanels(m_nMode == 2, true);
     ShowModePanels(true);
     // The indoor-monitor tab covers this tab's own inputs in mode 2.
-    if (m_zdhTab && m_zdhTab->GetWnd()) {
+    if (Monitor() && m_zdhTab->GetWnd()) {
         PlaceIndoorMonitorTab();
         m_zdhTab->GetWnd()->ShowWindow(m_nMode == 2 ? 1 : 0);
         m_pScroll->ShowWindow(m_nMode == 2 ? 0 : 1);
@@ -508,16 +565,15 @@ void CVDPConfigTabEventImp::PlaceIndoorMonitorTab()
 
 void CVDPConfigTabEventImp::ResetIndoorMonitor(int kind)
 {
-    if (!m_zdhTab)
-        return;
-    m_zdhTab->ClearInputs(kind);
-    m_zdhTab->ClearRecords();
+    WithMonitor([kind](CZDHConfigTabEventImp& monitor) {
+        monitor.ClearInputs(kind);
+        monitor.ClearRecords();
+    });
 }
 
 void CVDPConfigTabEventImp::ResetIndoorMonitorFields()
 {
-    if (m_zdhTab)
-        m_zdhTab->ResetFields(false);
+    WithMonitor([](CZDHConfigTabEventImp& monitor) { monitor.ResetFields(false); });
 }
 
 std::shared_ptr<CLoginUILogic> CVDPConfigTabEventImp::GetLoginUILogic()
@@ -549,11 +605,11 @@ void CVDPConfigTabEventImp::ShowApplyButton(bool show)
 void CVDPConfigTabEventImp::EnableControls(bool enable)
 {
     m_pScroll->SetEnabled(enable);
-    if (m_zdhTab) {
-        m_zdhTab->EnableControls(enable);
+    WithMonitor([enable](CZDHConfigTabEventImp& monitor) {
+        monitor.EnableControls(enable);
         // A busy page hides the monitor's local information until the run ends.
-        m_zdhTab->SetLocalInfoHidden(!enable);
-    }
+        monitor.SetLocalInfoHidden(!enable);
+    });
     m_upload->EnableWindow(1);
     m_save->EnableWindow(1);
     if (auto host = Host())
@@ -1337,7 +1393,7 @@ void CVDPConfigTabEventImp::OnBtnUploadRing()
 
 int CVDPConfigTabEventImp::CheckIndoorMonitorInput()
 {
-    return m_nMode == 2 && m_zdhTab ? m_zdhTab->CheckInput() : 0;
+    return m_nMode == 2 && Monitor() ? m_zdhTab->CheckInput() : 0;
 }
 
 bool CVDPConfigTabEventImp::PrepareDoorStationRun()
@@ -1389,7 +1445,7 @@ void CVDPConfigTabEventImp::SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, uns
     (void)code;
     if (forIndoorMonitor) {
         // The indoor-monitor tab ends its own operations.
-        if (m_zdhTab)
+        if (Monitor())
             m_zdhTab->OnConfigResult(operation, ok, code);
         else
             EndOperation();
@@ -1411,7 +1467,7 @@ void CVDPConfigTabEventImp::SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, uns
 
 void CVDPConfigTabEventImp::SetZDHDevConfigExRet(ENUM_ZDH_TITLES title, ENUM_COMM_ERR check, unsigned long code)
 {
-    if (m_nMode == 2 && m_zdhTab) {
+    if (m_nMode == 2 && Monitor()) {
         m_zdhTab->SetZDHDevConfigExRet(title, check, code);
         return;
     }

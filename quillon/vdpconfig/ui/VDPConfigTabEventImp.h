@@ -25,6 +25,7 @@
 #include <vector>
 
 class CLoginUILogic;
+class CSlicedRun;
 class CVDPOperations;
 
 // What the tab needs of the page that hosts it.
@@ -100,9 +101,11 @@ class CVDPConfigTabEventImp : public ISFViewEvent,
                               public std::enable_shared_from_this<CVDPConfigTabEventImp> {
 public:
     // Makes the tab and its view (hidden) in the host's window; language 1
-    // builds the Chinese numbering and hides the ring tones.
+    // builds the Chinese numbering and hides the ring tones. With
+    // monitorLater the indoor-monitor tab is made in the interface loop's next
+    // turn (or when first needed), so that no turn builds both.
     static std::shared_ptr<CVDPConfigTabEventImp> CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
-                                                                 int language);
+                                                                 int language, bool monitorLater = false);
     CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language);
     ~CVDPConfigTabEventImp() override;
     CVDPConfigTabEventImp(const CVDPConfigTabEventImp&) = delete;
@@ -144,7 +147,9 @@ public:
     bool CheckRingToneFile(std::string* path);
 
     // The indoor-monitor tab shown in mode 2, and the page's hooks for it.
-    CZDHConfigTabEventImp* IndoorMonitorTab() const { return m_zdhTab.get(); }
+    CZDHConfigTabEventImp* IndoorMonitorTab() const { return Monitor(); }
+    // The indoor-monitor tab is made (it may still wait for its turn).
+    bool IndoorMonitorTabBuilt() const { return m_zdhTab != nullptr; }
     void ResetIndoorMonitor(int kind);
     void ResetIndoorMonitorFields();
 
@@ -260,11 +265,19 @@ private:
     bool Post(int operation);
 
     // Where indoor-monitor reads go (they may arrive before the mode switch).
-    CZDHConfigTabEventImp* Monitor() const { return m_zdhTab.get(); }
+    // Makes the indoor-monitor tab first when it waits for its turn.
+    CZDHConfigTabEventImp* Monitor() const;
     void PlaceIndoorMonitorTab();
+    // Makes the indoor-monitor tab, placed, with what was asked of it while it waited.
+    void BuildIndoorMonitorTab();
+    // What is asked of the indoor-monitor tab: now, or once it is made.
+    void WithMonitor(std::function<void(CZDHConfigTabEventImp&)> call);
 
     std::weak_ptr<IVDPTabHost> m_host;
     std::shared_ptr<CZDHConfigTabEventImp> m_zdhTab;
+    bool m_monitorLater = false;
+    std::shared_ptr<CSlicedRun> m_monitorTurn;
+    std::vector<std::function<void(CZDHConfigTabEventImp&)>> m_monitorCalls;
     int m_nLanguage = 0;
     CSFView* m_pView = nullptr;
     CSFScrollArea* m_pScroll = nullptr;

@@ -569,6 +569,80 @@ TEST_F(VDPTabTest, ManagementStationOpensWithItsTableAndSavesAnEntry)
     EXPECT_EQ(0, Count("NetSetNamedConfig"));
 }
 
+// The door-phone forms and the indoor-monitor tab are made in turns of their
+// own: what is asked of the monitor tab in between reaches it once it is made,
+// and its address boxes do not take the focus the door-phone forms left.
+TEST_F(VDPTabTest, IndoorMonitorTabFollowsInTheNextTurnWithWhatWasAskedOfIt)
+{
+    CVDPConfigTabEventImp* tab = Tab();
+    ASSERT_TRUE(tab && tab->GetWnd());
+    EXPECT_FALSE(tab->IndoorMonitorTabBuilt()) << "made with the door-phone forms";
+    tab->EnableControls(false);
+    EXPECT_FALSE(tab->IndoorMonitorTabBuilt()) << "a call to the monitor tab waits for its turn";
+    ASSERT_TRUE(RunUntil([&] { return tab->IndoorMonitorTabBuilt(); }));
+    CZDHConfigTabEventImp* monitor = tab->IndoorMonitorTab();
+    ASSERT_TRUE(monitor && monitor->GetWnd());
+    auto* view = static_cast<QWidget*>(tab->GetWnd()->GetUIWnd());
+    auto* monitorView = static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd());
+    EXPECT_FALSE(monitorView->isVisible());
+    EXPECT_FALSE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
+    tab->EnableControls(true);
+    EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
+
+    // Opened, the monitor shows the device's values as always.
+    Open("192.168.4.10", kMonitor, "ZDH");
+    EXPECT_EQ(monitor, tab->IndoorMonitorTab());
+    EXPECT_TRUE(monitorView->isVisible());
+    EXPECT_EQ(view->size(), monitorView->size()) << "placed over the forms";
+    Json::Value configs = DeviceState(kMonitor)["configs"];
+    EXPECT_EQ(configs["ZDHNumberInfo"]["ShortNumber"].asString(), Text(monitor->EditByLabel(u"Room")));
+}
+
+// The indoor-monitor tab made in a later turn leaves the focus of an active
+// window on the widget a build of both at once leaves it on.
+TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
+{
+    struct Host : IVDPTabHost {
+        QWidget* parent = nullptr;
+        void* GetVDPTabParent() override { return parent; }
+        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
+        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
+        bool IsVDPBusy() override { return false; }
+        void SetVDPBusy(bool) override {}
+        void ReloadDevice() override {}
+        void HideConfigButton() override {}
+        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
+    };
+    // The focused widget's place among the tab's widgets, after the tab is
+    // made and placed in an active window and every turn has run.
+    auto focusPlace = [&](bool monitorLater) {
+        auto top = std::make_unique<QWidget>();
+        top->resize(900, 700);
+        top->show();
+        QApplication::setActiveWindow(top.get());
+        EXPECT_TRUE(top->isActiveWindow());
+        auto host = std::make_shared<Host>();
+        host->parent = top.get();
+        auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, monitorLater);
+        tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+        EXPECT_NE(monitorLater, tab->IndoorMonitorTabBuilt());
+        EXPECT_TRUE(RunUntil([&] { return tab->IndoorMonitorTabBuilt(); }));
+        RunAll();
+        auto* view = static_cast<QWidget*>(tab->GetWnd()->GetUIWnd());
+        const QList<QWidget*> widgets = view->findChildren<QWidget*>();
+        auto* monitorView = static_cast<QWidget*>(tab->IndoorMonitorTab()->GetWnd()->GetUIWnd());
+        EXPECT_FALSE(monitorView->isAncestorOf(QApplication::focusWidget()));
+        const int place = static_cast<int>(widgets.indexOf(QApplication::focusWidget()));
+        // The window goes first, as the page's does: its views still tell their tab.
+        top.reset();
+        tab.reset();
+        return place;
+    };
+    const int atOnce = focusPlace(false);
+    ASSERT_GE(atOnce, 0) << "the forms' address boxes take the focus";
+    EXPECT_EQ(atOnce, focusPlace(true));
+}
+
 TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
 {
     Open("192.168.4.10", kMonitor, "ZDH");
