@@ -318,12 +318,19 @@ void StallWatch::Note()
     longest = std::max(longest, gap);
     longestWork = std::max(longestWork, cpu - lastCpu);
     const int openings = g_openings;
+    const bool opened = openings != openingsSeen;
+    const qint64 lastWorkCpu = lastCpu;
     if (openings == openingsSeen)
         longestWorkBesideOpenings = std::max(longestWorkBesideOpenings, cpu - lastCpu);
     openingsSeen = openings;
     lastCpu = cpu;
+    if (gap >= 100000000)
+        ++over100;
     if (gap >= 250000000)
         ++over250;
+    if (verbose && (gap >= 60000000 || cpu - lastWorkCpu >= 25000000))
+        std::fprintf(stderr, "gap %.0f ms, work %.1f ms%s at %.0f ms\n", gap / 1e6, (cpu - lastWorkCpu) / 1e6,
+                     opened ? " (page opened)" : "", now / 1e6);
 }
 
 double StallWatch::LongestMs()

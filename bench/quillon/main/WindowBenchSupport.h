@@ -77,7 +77,10 @@ struct StallWatch
     QTimer tick;
     qint64 last = 0;
     qint64 longest = 0;
+    int over100 = 0;
     int over250 = 0;
+    // QUILLON_BENCH_VERBOSE: each long gap told on stderr.
+    const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
     // The interface thread's own processor time in each gap: the turn's work,
     // drawing included, without the time other processes held the core.
     qint64 lastCpu = 0;
