@@ -14,23 +14,40 @@ namespace {
 // which its current pass began, where the last step of a pass ended, and the
 // work that followed the steps in the passes that had any (the drawing of
 // what they changed, mostly).
+// The same on the clock: a thread held off the processor takes longer for
+// the same work, and its pass ends sooner.
 struct PassClock {
     QPointer<QAbstractEventDispatcher> dispatcher;
-    long long startNs = 0;
-    long long stepEndNs = -1;
-    long long tailNs = 0;
+    long long startNs = 0, startWallNs = 0;
+    long long stepEndNs = -1, stepEndWallNs = -1;
+    long long tailNs = 0, tailWallNs = 0;
 };
 thread_local PassClock t_pass;
+
+long long WallNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// The drawing after the steps differs from pass to pass (a page that grew,
+// a page that did not): the largest of late is kept, fading.
+long long Tail(long long last, long long now, long long stepEnd, long long most)
+{
+    return std::min(std::max(now - stepEnd, last / 2), most);
+}
 
 void BeginPass()
 {
     const long long now = CSFLoopPass::ThreadCpuNs();
-    // The drawing after the steps differs from pass to pass (a page that
-    // grew, a page that did not): the largest of late is kept, fading.
-    if (t_pass.stepEndNs >= t_pass.startNs)
-        t_pass.tailNs =
-            std::min(std::max(now - t_pass.stepEndNs, t_pass.tailNs / 2), CSFLoopPass::kPassMs * 1000000LL / 2);
+    const long long wall = WallNs();
+    if (t_pass.stepEndNs >= t_pass.startNs) {
+        t_pass.tailNs = Tail(t_pass.tailNs, now, t_pass.stepEndNs, CSFLoopPass::kPassMs * 1000000LL / 2);
+        t_pass.tailWallNs = Tail(t_pass.tailWallNs, wall, t_pass.stepEndWallNs, CSFLoopPass::kPassWallMs * 1000000LL / 2);
+    }
     t_pass.startNs = now;
+    t_pass.startWallNs = wall;
 }
 } // namespace
 
@@ -59,6 +76,7 @@ PassClock *RunningPass()
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &BeginPass);
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &BeginPass);
         t_pass.startNs = CSFLoopPass::ThreadCpuNs();
+        t_pass.startWallNs = WallNs();
     }
     return &t_pass;
 }
@@ -75,8 +93,10 @@ double CSFLoopPass::PassLeftMs()
     const PassClock *pass = RunningPass();
     if (!pass)
         return kPassMs;
-    // The steps leave room for what followed them in the pass before.
-    return kPassMs - (ThreadCpuNs() - pass->startNs + pass->tailNs) / 1e6;
+    // The steps leave room for what followed them in the passes before.
+    const double work = (ThreadCpuNs() - pass->startNs + pass->tailNs) / 1e6;
+    const double wall = (WallNs() - pass->startWallNs + pass->tailWallNs) / 1e6;
+    return std::min(kPassMs - work, kPassWallMs - wall);
 }
 
 bool CSFLoopPass::WaitsForNextPass()
@@ -97,6 +117,7 @@ void CSFLoopPass::StepEnded()
 {
     m_cpuAfterStep = ThreadCpuNs();
     t_pass.stepEndNs = m_cpuAfterStep;
+    t_pass.stepEndWallNs = WallNs();
 }
 
 } // namespace TrivaneBase

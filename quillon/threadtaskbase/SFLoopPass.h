@@ -21,6 +21,9 @@ public:
     // third of a core or less, and a window that answers between passes of
     // 20 ms answers within 100 ms.
     static constexpr int kPassMs = 20;
+    // And on the clock: under load the same work takes three or four times
+    // as long, and a pass ends once this much time went.
+    static constexpr int kPassWallMs = 50;
     // The passes a step waits at most in a row for one with room.
     static constexpr int kMostWaits = 3;
 
@@ -37,8 +40,8 @@ public:
     // The calling thread's processor time since its event loop last started
     // a pass (0 outside a running event loop, where nothing shares a pass).
     static long long PassWorkNs();
-    // What is left of kPassMs in this pass, less the drawing that followed
-    // the steps of late (negative once it is over).
+    // What is left of kPassMs of work and kPassWallMs of time in this pass,
+    // less the drawing that followed the steps of late (negative once over).
     static double PassLeftMs();
 
 private:
