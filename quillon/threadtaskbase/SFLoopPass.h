@@ -23,7 +23,7 @@ public:
     static constexpr int kPassMs = 20;
     // And on the clock: under load the same work takes three or four times
     // as long, and a pass ends once this much time went.
-    static constexpr int kPassWallMs = 50;
+    static constexpr int kPassWallMs = 30;
     // The passes a step waits at most in a row for one with room.
     static constexpr int kMostWaits = 3;
 

@@ -74,6 +74,9 @@
 // BM_QuitProcessLoaded and BM_QuitDuringFillLoaded run the same with the
 // machine loaded: three busy processes per core, started by the bench before
 // its first step and ended after its last (load_processes, load_average).
+// BM_ProgramWindowLoadedTwice and BM_PagesWhileArrivingLoadedTwice: two per
+// core, the machine loaded to twice its cores; x_gap_bound_100ms and
+// stalls_over_100ms/250ms hold the window's answer there.
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
@@ -1267,6 +1270,17 @@ benchmark::internal::Benchmark* const g_loaded[] = {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1),
     RegisterLoaded("BM_PagesWhileArriving", BM_PagesWhileArriving)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    // The machine loaded to twice its cores, as the window's answer is asked for.
+    RegisterLoaded("BM_ProgramWindow", BM_ProgramWindow, 2)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_PagesWhileArriving", BM_PagesWhileArriving, 2)
         ->Arg(100000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

@@ -398,10 +398,11 @@ double MachineLoad::LoadAverage()
     return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
-benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&))
+benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&), int perCore)
 {
-    return benchmark::RegisterBenchmark((name + "Loaded").c_str(), [bench](benchmark::State& state) {
-        MachineLoad load;
+    const std::string suffix = perCore == 3 ? "Loaded" : perCore == 2 ? "LoadedTwice" : "Loaded" + std::to_string(perCore);
+    return benchmark::RegisterBenchmark((name + suffix).c_str(), [bench, perCore](benchmark::State& state) {
+        MachineLoad load(perCore);
         if (load.Processes() == 0) {
             state.SkipWithError("the load processes could not be started");
             return;

@@ -130,7 +130,9 @@ private:
 // Registers bench again as name + "Loaded", run with the machine loaded
 // (MachineLoad made before the bench's first step, ended after its last),
 // with the counters load_processes and load_average (one minute, at the end).
-benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&));
+// perCore 2 registers it as name + "LoadedTwice" (the machine loaded to twice its cores).
+benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&),
+                                               int perCore = 3);
 
 // The program window's item views (not headers, not the lists of drop-down boxes).
 std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame);
