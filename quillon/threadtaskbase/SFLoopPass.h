@@ -17,10 +17,10 @@ public:
     // Other work of the thread this long since the last step makes the next one wait.
     static constexpr int kOtherWorkMs = 4;
     // The work a pass of the loop holds at most, the drawing after its steps
-    // included: on a machine loaded to twice its cores the thread gets a
-    // third of a core or less, and a window that answers between passes of
-    // 20 ms answers within 100 ms.
-    static constexpr int kPassMs = 20;
+    // included: a click and its page's build may come on top of it in the
+    // same pass, and the window's timers see a pass and part of the next as
+    // one gap (at 20 ms such gaps held 33-36 ms of work, at 16 about 27).
+    static constexpr int kPassMs = 16;
     // And on the clock: under load the same work takes three or four times
     // as long, and a pass ends once this much time went.
     static constexpr int kPassWallMs = 30;
