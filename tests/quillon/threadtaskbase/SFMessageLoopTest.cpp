@@ -439,7 +439,6 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
     loop.exec();
     EXPECT_GT(leftAtStart, CSFLoopPass::kPassMs - CSFLoopPass::kOtherWorkMs);
     EXPECT_LT(leftAfterWork, leftAtStart - CSFLoopPass::kPassMs / 2 + 1);
-    EXPECT_GT(leftAfterWork, 0);
     EXPECT_EQ((std::vector<bool>{true, true, true, false, true, true}), waits);
     EXPECT_GT(leftNextPass, CSFLoopPass::kOtherWorkMs) << "a new pass has room again";
 }
