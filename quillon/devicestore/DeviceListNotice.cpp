@@ -14,6 +14,8 @@ size_t DevicesIn(const DeviceListNotice& n) { return n.removed.size() + n.change
 // Room an emptied builder keeps for the next changes; what a whole long list
 // needed is given back, or every page would hold it for good.
 constexpr size_t kKeptRoom = 1024;
+// A notice applied at once tells the page's cost per device from this many devices on.
+constexpr size_t kMeasuredAtOnce = 32;
 } // namespace
 
 // ---- builder -------------------------------------------------------------------
@@ -345,6 +347,16 @@ public:
     }
     // The most devices a notice may have to be applied at once.
     size_t AtOnce() const { return m_rowsPerTurn ? m_rowsPerTurn : kAtOnce; }
+    // Whether this many devices fit what is left of the loop's pass on this
+    // page (as far as its measured cost tells), or are to wait for a turn.
+    bool FitsPass(const CDeviceListMirror* mirror, size_t devices) const
+    {
+        if (m_post || m_rowsPerTurn)
+            return true;
+        const double leftUs = TrivaneBase::CSFLoopPass::PassLeftMs() * 1000.0;
+        return leftUs >= TrivaneBase::CSFLoopPass::kOtherWorkMs * 1000.0 &&
+               mirror->m_usPerDevice * static_cast<double>(devices) <= leftUs;
+    }
 
     void Join(CDeviceListMirror* mirror)
     {
@@ -406,6 +418,10 @@ private:
     // part of a quarter of it now and then to several times that.
     static constexpr double kMostPartUs = kTurnUs / 8;
     static constexpr int kDrawnMs = 1;
+    // The most devices of one part, and the least time a turn takes when
+    // the pass is spent already (it waited for the next pass once).
+    static constexpr size_t kMostPart = 512;
+    static constexpr double kLeastTurnUs = 2000;
 
     // The next turn after the drawing takes the first parts. The loop's own
     // turns come from the one zero timer, never two in a pass: this timer,
@@ -476,6 +492,11 @@ private:
             auto elapsedUs = [&start] {
                 return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             };
+            // The turn's time, and no more than the pass has left of its work (an arrival
+            // batch, a page's build or another step may have run before it in the pass).
+            // Counted on the clock: a turn held off the processor does less, never more.
+            const double turnUs =
+                std::max(kLeastTurnUs, std::min(kTurnUs, TrivaneBase::CSFLoopPass::PassLeftMs() * 1000.0));
             size_t rowsLeft = m_rowsPerTurn ? m_rowsPerTurn : std::numeric_limits<size_t>::max();
             // The shown pages first, then those still catching up behind another page.
             for (const bool shown : {true, false}) {
@@ -494,15 +515,24 @@ private:
                     // time is spent: what a device costs differs between pages and between
                     // the rows a page shows and those it passes over. A page not measured yet
                     // starts with a small part.
-                    while (Holds(mirror) && mirror->WantsTurn() && elapsedUs() < kTurnUs) {
+                    while (Holds(mirror) && mirror->WantsTurn() && elapsedUs() < turnUs) {
                         const double us = mirror->m_usPerDevice;
-                        const double share = (kTurnUs - elapsedUs()) * kPartShare;
-                        const size_t rows =
+                        const double share = (turnUs - elapsedUs()) * kPartShare;
+                        size_t rows =
                             us > 0 ? static_cast<size_t>(std::min(std::min(share, kMostPartUs) / us, 1e9)) : kFirstPart;
-                        const double before = elapsedUs();
+                        // A part grows by at most twice the last one, and never past
+                        // kMostPart: a part of cheap devices (rows passed over, removals)
+                        // measured a cost per device that the next devices far exceeded
+                        // (27,600 rows in one turn of more than a second).
+                        rows = std::min({rows, 2 * std::max(mirror->m_lastPart, kFirstPart), kMostPart});
+                        const long long cpuBefore = TrivaneBase::CSFLoopPass::ThreadCpuNs();
                         const size_t applied = mirror->ApplyFront(std::max(rows, kLeastPart));
-                        if (applied > 0 && Holds(mirror)) // not gone with what the part did
-                            mirror->m_usPerDevice = (elapsedUs() - before) / static_cast<double>(applied);
+                        if (applied > 0 && Holds(mirror)) { // not gone with what the part did
+                            // The work the part did: a part held off the processor costs no more.
+                            const double cpuUs = (TrivaneBase::CSFLoopPass::ThreadCpuNs() - cpuBefore) / 1000.0;
+                            mirror->m_usPerDevice = cpuUs / static_cast<double>(applied);
+                            mirror->m_lastPart = applied;
+                        }
                     }
                 }
             }
@@ -538,8 +568,14 @@ void CDeviceListMirror::OnDeviceListChanged(const DeviceListNotice& notice)
     if (m_ended)
         return;
     CDeviceListSlicer& slicer = CDeviceListSlicer::Get();
-    if (m_shown && m_pending.Empty() && !m_applying && (!slicer.CanSpread() || DevicesIn(notice) <= slicer.AtOnce())) {
+    const size_t devices = DevicesIn(notice);
+    if (m_shown && m_pending.Empty() && !m_applying &&
+        (!slicer.CanSpread() || (devices <= slicer.AtOnce() && slicer.FitsPass(this, devices)))) {
+        const long long cpuBefore = TrivaneBase::CSFLoopPass::ThreadCpuNs();
         Deliver(notice);
+        if (devices >= kMeasuredAtOnce) // too few devices tell their fixed cost rather than theirs
+            m_usPerDevice =
+                (TrivaneBase::CSFLoopPass::ThreadCpuNs() - cpuBefore) / 1000.0 / static_cast<double>(devices);
         return;
     }
     m_pending.Merge(notice);
@@ -582,7 +618,8 @@ void CDeviceListMirror::CatchUp(bool afterDrawing)
     if (m_pending.Empty())
         return;
     CDeviceListSlicer& slicer = CDeviceListSlicer::Get();
-    if (!slicer.CanSpread() || (!m_applying && m_pending.Size() <= slicer.AtOnce())) {
+    if (!slicer.CanSpread() ||
+        (!m_applying && m_pending.Size() <= slicer.AtOnce() && slicer.FitsPass(this, m_pending.Size()))) {
         ApplyPending();
         return;
     }

@@ -307,5 +307,6 @@ private:
     bool m_ended = false;
     int m_applying = 0;
     double m_usPerDevice = 0; // measured on this page's parts
+    size_t m_lastPart = 0;    // devices of its last part
     CDeviceListNoticeBuilder m_pending;
 };

@@ -10,11 +10,12 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
-#include <chrono>
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <strings.h>
 #include <unordered_map>
@@ -373,8 +374,15 @@ void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
 
 void CDeviceListUILogic::Task_InsertQueuedDevices()
 {
+    // At most kFoundTurnMs, and no more than the loop's pass has left of its
+    // work (a catch-up turn or a page's build may have run before it in the
+    // pass); on the clock, so that a batch held off the processor does less.
     const auto start = std::chrono::steady_clock::now();
-    const auto spent = [&start] { return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(kFoundTurnMs); };
+    const double turnMs =
+        std::max(kLeastFoundTurnMs, std::min<double>(kFoundTurnMs, TrivaneBase::CSFLoopPass::PassLeftMs()));
+    const auto spent = [&start, turnMs] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= turnMs;
+    };
     bool more = true;
     {
         NoticeHold hold(*this);

@@ -116,6 +116,8 @@ public:
     static constexpr size_t kFoundPerTurn = 1000;
     // (10 ms: a batch and a page's catch-up turn may still share a pass of the loop.)
     static constexpr int kFoundTurnMs = 10;
+    // A batch's time when the pass is spent already (its task waited for the next pass once).
+    static constexpr double kLeastFoundTurnMs = 2;
     // A listed device was initialised (the device itself, not its position).
     void Task_InitDevice_Success(DeviceInfoPtr device);
     // Whether a device of a cloud-upgrade list import may be shown (it is not

@@ -2,8 +2,11 @@
 
 #include "helper/TaskTrace.h"
 #include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
+#include <QThread>
+#include <algorithm>
 #include <atomic>
 
 CSlicedRun::CSlicedRun(size_t count, Step step, Call afterSlice, Call done, int sliceMs)
@@ -33,12 +36,18 @@ void CSlicedRun::RunSlice()
         return;
     auto loop = TrivaneBase::CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
     const auto start = std::chrono::steady_clock::now();
+    // In a running event loop, no more than its pass has left (the click
+    // that started the run, an arrival batch or a catch-up turn before it).
+    std::chrono::duration<double, std::milli> slice = m_slice;
+    if (m_slice.count() > 0 && QThread::currentThread()->loopLevel() > 0)
+        slice = std::min(slice, std::chrono::duration<double, std::milli>(
+                                    std::max(kLeastSliceMs, TrivaneBase::CSFLoopPass::PassLeftMs())));
     // At least one step a slice, so a run always moves on.
     while (m_next < m_count) {
         m_step(m_next++);
         if (m_cancelled)
             return;
-        if (loop && std::chrono::steady_clock::now() - start >= m_slice)
+        if (loop && std::chrono::steady_clock::now() - start >= slice)
             break;
     }
     if (m_afterSlice)

@@ -14,6 +14,8 @@ public:
     using Step = std::function<void(size_t)>;
     using Call = std::function<void()>;
     static constexpr int kSliceMs = 40;
+    // A slice's time when the loop's pass is spent already.
+    static constexpr double kLeastSliceMs = 2;
 
     // step(i) for i = 0 .. count-1, afterSlice() behind each slice, done() at
     // the end. Without loop 1 (no loops made) every step runs at once. A

@@ -5,6 +5,9 @@
 // that built and showed a page) they hold the window as one. A step after
 // other work of the thread waits for the loop's next pass once: its timer is
 // started anew, which puts it behind the timers already due and the drawing.
+// The steps of one pass share its work: each spends at most what is left of
+// kPassMs (PassLeftMs), counted in the thread's processor time, so that a
+// page build, an arrival batch and a catch-up part never add up in one pass.
 #pragma once
 
 namespace TrivaneBase {
@@ -13,19 +16,37 @@ class CSFLoopPass {
 public:
     // Other work of the thread this long since the last step makes the next one wait.
     static constexpr int kOtherWorkMs = 4;
+    // The work a pass of the loop holds at most, the drawing after its steps
+    // included: a click and its page's build may come on top of it in the
+    // same pass, and the window's timers see a pass and part of the next as
+    // one gap (at 20 ms such gaps held 33-36 ms of work, at 16 about 27).
+    static constexpr int kPassMs = 16;
+    // And on the clock: under load the same work takes three or four times
+    // as long, and a pass ends once this much time went.
+    static constexpr int kPassWallMs = 30;
+    // The passes a step waits at most in a row for one with room.
+    static constexpr int kMostWaits = 3;
 
-    // Before a step: true when it is to wait for the next pass (once; the
-    // caller starts its timer again and returns).
+    // Before a step: true when it is to wait for the next pass (the caller
+    // starts its timer again and returns): once after other work of the
+    // thread, and while the pass has less than kOtherWorkMs left, up to
+    // kMostWaits passes in a row.
     bool WaitsForNextPass();
     // After a step.
     void StepEnded();
 
     // The calling thread's processor time.
     static long long ThreadCpuNs();
+    // The calling thread's processor time since its event loop last started
+    // a pass (0 outside a running event loop, where nothing shares a pass).
+    static long long PassWorkNs();
+    // What is left of kPassMs of work and kPassWallMs of time in this pass,
+    // less the drawing that followed the steps of late (negative once over).
+    static double PassLeftMs();
 
 private:
     long long m_cpuAfterStep = -1;
-    bool m_waited = false;
+    int m_waits = 0;
 };
 
 } // namespace TrivaneBase

@@ -31,8 +31,10 @@
 //   max_catchup_work_ms the same over the gaps in which no page was opened (the
 //                       pages' catch-up turns, the arrivals and their drawing; a
 //                       click's own build and first show of a page left out)
-//   stalls_over_250ms   turns of 250 ms or more from the window's show to the end of
-//                       the run (the opening of the pages included)
+//   stalls_over_100ms   turns of 100 ms or more from the window's show to the end of
+//   stalls_over_250ms   the run (the opening of the pages included), and of 250 ms
+//   x_turn_bound_40ms   max_turn_work_ms against the 40 ms a turn's work may take
+//   x_gap_bound_100ms   max_stall_all_ms against the 100 ms a gap may last (loaded too)
 //   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
 //                       swayed by other work on the machine than the wall-clock figures)
 //   bare_items_*        the bare item-widget program (BM_BareItemWidgets) in the same
@@ -72,6 +74,9 @@
 // BM_QuitProcessLoaded and BM_QuitDuringFillLoaded run the same with the
 // machine loaded: three busy processes per core, started by the bench before
 // its first step and ended after its last (load_processes, load_average).
+// BM_ProgramWindowLoadedTwice and BM_PagesWhileArrivingLoadedTwice: two per
+// core, the machine loaded to twice its cores; x_gap_bound_100ms and
+// stalls_over_100ms/250ms hold the window's answer there.
 // Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=3
 // for interleaved medians.
 #include "WindowBenchSupport.h"
@@ -179,7 +184,7 @@ const int kPagesInTurn[] = {PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET,
 struct Run
 {
     double msWindow = -1, msList = -1, msAll = -1, stall = 0, stallAll = 0, workAll = 0, workCatchUp = 0, uiCpuMs = 0;
-    int stallsOver250 = 0;
+    int stallsOver100 = 0, stallsOver250 = 0;
     double heap = 0; // signed: an earlier run's memory may still go meanwhile
     int fullViews = 0;
 };
@@ -297,9 +302,12 @@ Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
             for (int page : kPagesInTurn) {
                 // Switched from within the event loop, as a click switches it.
                 bool switched = false;
-                QTimer::singleShot(0, [&frame, &switched, page] {
+                QTimer::singleShot(0, [&frame, &switched, page, verbose] {
                     MarkPageOpening();
+                    const double cpu = ThreadCpuMs();
                     frame->SwitchPage(page);
+                    if (verbose)
+                        std::fprintf(stderr, "page %d switched in %.1f ms of work\n", page, ThreadCpuMs() - cpu);
                     switched = true;
                 });
                 Pump([&] { return switched; }, 60000);
@@ -331,6 +339,7 @@ Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
         run.stallAll = shown.LongestMs();
         run.workAll = shown.LongestWorkMs();
         run.workCatchUp = shown.LongestWorkBesideOpeningsMs();
+        run.stallsOver100 = shown.over100;
         run.stallsOver250 = shown.over250;
     }
     run.fullViews = FullViews(*frame, n);
@@ -540,6 +549,9 @@ void BM_ProgramWindow(benchmark::State& state)
     state.counters["max_stall_all_ms"] = run.stallAll;
     state.counters["max_turn_work_ms"] = run.workAll;
     state.counters["max_catchup_work_ms"] = run.workCatchUp;
+    state.counters["x_turn_bound_40ms"] = run.workAll / 40.0;
+    state.counters["x_gap_bound_100ms"] = run.stallAll / 100.0;
+    state.counters["stalls_over_100ms"] = run.stallsOver100;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["full_views"] = run.fullViews;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
@@ -568,6 +580,8 @@ void BM_PagesWhileArriving(benchmark::State& state)
     state.counters["x_catchup_bound_40ms"] = run.workCatchUp / 40.0;
     // Every turn, the pages' first builds included.
     state.counters["x_turn_bound_40ms"] = run.workAll / 40.0;
+    state.counters["x_gap_bound_100ms"] = run.stallAll / 100.0;
+    state.counters["stalls_over_100ms"] = run.stallsOver100;
     state.counters["stalls_over_250ms"] = run.stallsOver250;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
     state.counters["load_average"] = MachineLoad::LoadAverage();
@@ -1256,6 +1270,17 @@ benchmark::internal::Benchmark* const g_loaded[] = {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1),
     RegisterLoaded("BM_PagesWhileArriving", BM_PagesWhileArriving)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    // The machine loaded to twice its cores, as the window's answer is asked for.
+    RegisterLoaded("BM_ProgramWindow", BM_ProgramWindow, 2)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1),
+    RegisterLoaded("BM_PagesWhileArriving", BM_PagesWhileArriving, 2)
         ->Arg(100000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

@@ -318,12 +318,19 @@ void StallWatch::Note()
     longest = std::max(longest, gap);
     longestWork = std::max(longestWork, cpu - lastCpu);
     const int openings = g_openings;
+    const bool opened = openings != openingsSeen;
+    const qint64 lastWorkCpu = lastCpu;
     if (openings == openingsSeen)
         longestWorkBesideOpenings = std::max(longestWorkBesideOpenings, cpu - lastCpu);
     openingsSeen = openings;
     lastCpu = cpu;
+    if (gap >= 100000000)
+        ++over100;
     if (gap >= 250000000)
         ++over250;
+    if (verbose && (gap >= 60000000 || cpu - lastWorkCpu >= 25000000))
+        std::fprintf(stderr, "gap %.0f ms, work %.1f ms%s at %.0f ms\n", gap / 1e6, (cpu - lastWorkCpu) / 1e6,
+                     opened ? " (page opened)" : "", now / 1e6);
 }
 
 double StallWatch::LongestMs()
@@ -391,10 +398,11 @@ double MachineLoad::LoadAverage()
     return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
-benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&))
+benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&), int perCore)
 {
-    return benchmark::RegisterBenchmark((name + "Loaded").c_str(), [bench](benchmark::State& state) {
-        MachineLoad load;
+    const std::string suffix = perCore == 3 ? "Loaded" : perCore == 2 ? "LoadedTwice" : "Loaded" + std::to_string(perCore);
+    return benchmark::RegisterBenchmark((name + suffix).c_str(), [bench, perCore](benchmark::State& state) {
+        MachineLoad load(perCore);
         if (load.Processes() == 0) {
             state.SkipWithError("the load processes could not be started");
             return;

@@ -77,7 +77,10 @@ struct StallWatch
     QTimer tick;
     qint64 last = 0;
     qint64 longest = 0;
+    int over100 = 0;
     int over250 = 0;
+    // QUILLON_BENCH_VERBOSE: each long gap told on stderr.
+    const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
     // The interface thread's own processor time in each gap: the turn's work,
     // drawing included, without the time other processes held the core.
     qint64 lastCpu = 0;
@@ -127,7 +130,9 @@ private:
 // Registers bench again as name + "Loaded", run with the machine loaded
 // (MachineLoad made before the bench's first step, ended after its last),
 // with the counters load_processes and load_average (one minute, at the end).
-benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&));
+// perCore 2 registers it as name + "LoadedTwice" (the machine loaded to twice its cores).
+benchmark::internal::Benchmark* RegisterLoaded(const std::string& name, void (*bench)(benchmark::State&),
+                                               int perCore = 3);
 
 // The program window's item views (not headers, not the lists of drop-down boxes).
 std::vector<QAbstractItemView*> Views(CMainFrameEventImp& frame);

@@ -5,6 +5,7 @@
 #include "helper/ui/SkinnedControls.h"
 #include "sysconfig/SysConfigTypes.h"
 #include "sysconfig/ui/SysConfigEventImp.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWidgetFacade.h"
 #include "widgets/SFWindowStyles.h"
@@ -319,7 +320,14 @@ void CSysTabEventImp::MakeLatePart()
 {
     if (!m_pLeftBorder)
         return;
-    if (MakeTabControls(false))
+    // Not in a pass that other work (a catch-up turn, an arrival batch) spent already.
+    if (m_latePass.WaitsForNextPass()) {
+        QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeLatePart(); });
+        return;
+    }
+    const bool more = MakeTabControls(false);
+    m_latePass.StepEnded();
+    if (more)
         QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeLatePart(); });
     else
         MakeCertPanelPart();
@@ -354,8 +362,14 @@ void CSysTabEventImp::MakeCertPanelPart()
 {
     if (m_pCertPanel || !m_pLeftBorder)
         return;
+    if (m_latePass.WaitsForNextPass()) {
+        QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeCertPanelPart(); });
+        return;
+    }
     StartCertPanel();
-    if (m_pCertPanelMaking->CreatePart()) {
+    const bool more = m_pCertPanelMaking->CreatePart();
+    m_latePass.StepEnded();
+    if (more) {
         QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeCertPanelPart(); });
         return;
     }

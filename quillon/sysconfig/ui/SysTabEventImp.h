@@ -10,6 +10,7 @@
 #include "excel/BatchRecords.h"
 #include "excel/FaceRecords.h"
 #include "sysconfig/ui/SysCertPanel.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "widgets/SFButton.h"
 #include "widgets/SFComboBox.h"
 #include "widgets/SFDateTimeCtrl.h"
@@ -257,6 +258,7 @@ private:
     CSFButton* m_pResetImport = nullptr;
     std::unique_ptr<CSysCertPanel> m_pCertPanel;
     std::unique_ptr<CSysCertPanel> m_pCertPanelMaking; // parts made, not yet whole
+    TrivaneBase::CSFLoopPass m_latePass;               // the late parts' share of the loop's passes
     std::u16string m_faceTip;
     int m_nTab = kRebootTab;
     int m_nCount = 0;

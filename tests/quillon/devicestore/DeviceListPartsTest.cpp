@@ -3,12 +3,15 @@
 // every notice at once, and no turn applies more than its share.
 #include "devicestore/DeviceListNotice.h"
 #include "support/DeviceListTestSupport.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFTaskEnd.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -491,4 +494,110 @@ TEST(DeviceListSlices, TheWindowsTimersRunBetweenTurns)
         }
     }
     EXPECT_EQ(parts, 10u);
+}
+
+namespace {
+void BusyUs(long long us)
+{
+    const long long until = TrivaneBase::CSFLoopPass::ThreadCpuNs() + us * 1000;
+    while (TrivaneBase::CSFLoopPass::ThreadCpuNs() < until) {
+    }
+}
+DeviceInfoPtr NumberedDevice(int block, int i)
+{
+    char mac[32];
+    std::snprintf(mac, sizeof(mac), "aa:bb:cc:%02x:%02x:%02x", block, i / 256, i % 256);
+    return MakeAnswer(mac,
+                      "10." + std::to_string(block) + "." + std::to_string(i / 256) + "." + std::to_string(i % 256), 1);
+}
+} // namespace
+
+// A part sized from cheap devices (rows the page passes over) must not take
+// the costly ones after them by the thousand: a part grows step by step.
+TEST(DeviceListSlices, APartAfterCheapDevicesDoesNotTakeTheCostlyOnesAllAtOnce)
+{
+    std::deque<std::function<void()>> turns;
+    CDeviceListMirror::SetTurns([&turns](std::function<void()> turn) { turns.push_back(std::move(turn)); }, 0);
+    DeviceInfoList list;
+    auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+    const size_t cheap = 600, costly = 3000;
+    size_t applied = 0, costlyInTurn = 0, mostCostlyInTurn = 0;
+    auto mirror = std::make_shared<CDeviceListMirror>(
+        [&](const DeviceListNotice& n) {
+            for (size_t i = 0; i < n.added.size(); ++i, ++applied)
+                if (applied >= cheap) {
+                    BusyUs(50);
+                    ++costlyInTurn;
+                }
+        },
+        nullptr, false);
+    notifier->AddObserver(mirror);
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        for (size_t i = 0; i < cheap + costly; ++i) {
+            list.push_back(NumberedDevice(7, static_cast<int>(i)));
+            notifier->Added(list.back());
+        }
+    }
+    mirror->SetShown(true);
+    for (int guard = 0; guard < 10000 && !turns.empty(); ++guard) {
+        std::function<void()> turn = std::move(turns.front());
+        turns.pop_front();
+        costlyInTurn = 0;
+        turn();
+        mostCostlyInTurn = std::max(mostCostlyInTurn, costlyInTurn);
+    }
+    CDeviceListMirror::SetTurns(nullptr, 0);
+    EXPECT_EQ(cheap + costly, applied);
+    // 15 ms of turn at 50 us a device is 300; a part may overshoot it, never take thousands.
+    EXPECT_LE(mostCostlyInTurn, 1100u);
+    EXPECT_GE(mostCostlyInTurn, 30u) << "the turns still take what fits";
+}
+
+// A small notice to a shown page waits for a later turn when the loop's pass
+// is spent already (an arrival batch or a page's build before it), rather
+// than adding its rows to that pass; applied, it is whole.
+TEST(DeviceListSlices, ASmallNoticeWaitsForTheNextTurnWhenThePassIsSpent)
+{
+    int argc = 1;
+    char name[] = "device_list_slices";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    CDeviceListMirror::SetTurns(nullptr, 0);
+    DeviceInfoList list;
+    auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+    size_t applied = 0;
+    auto mirror = std::make_shared<CDeviceListMirror>([&](const DeviceListNotice& n) { applied += n.added.size(); },
+                                                      nullptr, true);
+    notifier->AddObserver(mirror);
+    notifier->Deliver();
+    QEventLoop loop;
+    size_t atOnceSpent = 0;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < 10; ++i) {
+            list.push_back(NumberedDevice(8, i));
+            notifier->Added(list.back());
+        }
+        notifier->Deliver();
+        const size_t before = applied;
+        BusyUs(TrivaneBase::CSFLoopPass::kPassMs * 1000);
+        for (int i = 10; i < 20; ++i) {
+            list.push_back(NumberedDevice(8, i));
+            notifier->Added(list.back());
+        }
+        notifier->Deliver();
+        atOnceSpent = applied - before;
+    });
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (applied == 20)
+            loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    CDeviceListMirror::SetTurns(nullptr, 0);
+    EXPECT_EQ(0u, atOnceSpent) << "the pass spent: not in it";
+    EXPECT_EQ(20u, applied);
+    EXPECT_FALSE(mirror->HasPending());
 }

@@ -2,10 +2,15 @@
 // the turn's end after each slice, the end once, nothing after a cancel.
 #include "helper/SlicedRun.h"
 
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFMessageLoop.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -63,6 +68,42 @@ TEST(SlicedRunTest, SlicesTakeTurnsOfTheInterfaceLoopAndACancelEndsThem)
     roomy.Start(3, 10000); // fits one slice: done before Start returns
     EXPECT_EQ(roomy.events, "012|end");
     EXPECT_FALSE(loop->RunOneTask());
+}
+
+// In a running event loop a slice takes no more than the loop's pass has
+// left: started after a pass's worth of other work, its first slice is short.
+TEST(SlicedRunTest, ASliceStartedInASpentPassIsShort)
+{
+    auto loop = TrivaneBase::CSFMessageLoop::Create(9);
+    TrivaneBase::CSFMessageLoopManager::Instance()->RegisterLoop(loop, TrivaneBase::ML_MAIN);
+    int argc = 1;
+    char name[] = "sliced_run";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    auto busyMs = [](double ms) {
+        const long long until = TrivaneBase::CSFLoopPass::ThreadCpuNs() + static_cast<long long>(ms * 1e6);
+        while (TrivaneBase::CSFLoopPass::ThreadCpuNs() < until) {
+        }
+    };
+    size_t firstSlice = 0;
+    std::shared_ptr<CSlicedRun> run;
+    QEventLoop events;
+    QTimer::singleShot(0, [&] {
+        TrivaneBase::CSFLoopPass::PassLeftMs(); // the pass is counted from here on
+        busyMs(TrivaneBase::CSFLoopPass::kPassMs);
+        run = CSlicedRun::Start(
+            200, [&](size_t) { busyMs(0.5); }, nullptr, nullptr, CSlicedRun::kSliceMs);
+        firstSlice = run->Done();
+        run->Cancel();
+        events.quit();
+    });
+    QTimer::singleShot(10000, &events, &QEventLoop::quit);
+    events.exec();
+    while (loop->RunOneTask()) {
+    }
+    // 40 ms of half-millisecond steps would be 80; the spent pass leaves the least slice.
+    EXPECT_GE(firstSlice, 1u);
+    EXPECT_LE(firstSlice, 20u);
 }
 
 } // namespace

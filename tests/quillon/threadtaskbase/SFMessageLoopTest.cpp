@@ -405,3 +405,40 @@ TEST(SFLoopPass, AStepAfterOtherWorkWaitsForTheNextPassOnce)
     busy(CSFLoopPass::kOtherWorkMs / 2);
     EXPECT_FALSE(pass.WaitsForNextPass()) << "less other work than the bound";
 }
+
+// The steps of one pass of the event loop share its work: a step after
+// others sees less of the pass left, waits while the pass is spent (for a
+// few passes in a row at most, so that it never waits for good), and the
+// next pass starts with the whole share again.
+TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
+{
+    auto busy = [](int ms) {
+        const long long until = CSFLoopPass::ThreadCpuNs() + ms * 1000000LL;
+        while (CSFLoopPass::ThreadCpuNs() < until) {
+        }
+    };
+    EXPECT_DOUBLE_EQ(CSFLoopPass::kPassMs, CSFLoopPass::PassLeftMs()) << "outside a loop nothing shares a pass";
+    QEventLoop loop;
+    double leftAtStart = 0, leftAfterWork = 0, leftNextPass = 0;
+    std::vector<bool> waits;
+    CSFLoopPass pass;
+    QTimer::singleShot(0, [&] {
+        leftAtStart = CSFLoopPass::PassLeftMs();
+        busy(CSFLoopPass::kPassMs / 2);
+        leftAfterWork = CSFLoopPass::PassLeftMs();
+        busy(CSFLoopPass::kPassMs);
+        // Spent: the step waits, pass after pass, up to kMostWaits; then it runs.
+        for (int i = 0; i < 6; ++i)
+            waits.push_back(pass.WaitsForNextPass());
+        QTimer::singleShot(0, [&] {
+            leftNextPass = CSFLoopPass::PassLeftMs();
+            loop.quit();
+        });
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(leftAtStart, CSFLoopPass::kPassMs - CSFLoopPass::kOtherWorkMs);
+    EXPECT_LT(leftAfterWork, leftAtStart - CSFLoopPass::kPassMs / 2 + 1);
+    EXPECT_EQ((std::vector<bool>{true, true, true, false, true, true}), waits);
+    EXPECT_GT(leftNextPass, CSFLoopPass::kOtherWorkMs) << "a new pass has room again";
+}
