@@ -83,19 +83,28 @@ class CapsBuffers {
   size_t NonZero() const {
     return zero_.size() - static_cast<size_t>(std::count(zero_.data(), zero_.data() + zero_.size(), 0));
   }
-  // The offsets where the two records differ; none in the common case, found
-  // with one compare.
-  std::vector<size_t> Differing() const {
-    std::vector<size_t> out;
-    if (std::memcmp(ff_.data(), zero_.data(), ff_.size()) == 0) return out;
+  // Notes where the two records differ after the whole reply: those bytes
+  // are no member's.
+  void NoteUntouched() {
+    untouched_.clear();
+    if (std::memcmp(ff_.data(), zero_.data(), ff_.size()) == 0) return;
+    untouched_.resize(ff_.size());
+    for (size_t i = 0; i < ff_.size(); ++i) untouched_[i] = ff_.data()[i] != zero_.data()[i];
+  }
+  // The bytes where the two records differ but not after the whole reply,
+  // and the first of them; found with one compare in the common case.
+  size_t Kept(size_t& first) const {
+    size_t n = 0;
+    if (std::memcmp(ff_.data(), zero_.data(), ff_.size()) == 0) return n;
     for (size_t i = 0; i < ff_.size(); ++i)
-      if (ff_.data()[i] != zero_.data()[i]) out.push_back(i);
-    return out;
+      if (ff_.data()[i] != zero_.data()[i] && (untouched_.empty() || !untouched_[i]) && n++ == 0) first = i;
+    return n;
   }
 
  private:
   const char* name_;
   Block ff_, zero_;
+  std::vector<bool> untouched_;  // empty when the whole reply leaves none
 };
 
 void GrowAll(GrownReply& grown, CapsBuffers& buffers) {
@@ -174,7 +183,7 @@ TEST(AnalyseCapsSweep, MissingOrNullMembersLeaveNoCallerBytes) {
       ASSERT_EQ(caps.stuScenes[0].nRuleNum, 5);
     }
     ASSERT_TRUE(buffers.Parse(full, true));
-    const std::vector<size_t> untouched = buffers.Differing();
+    buffers.NoteUntouched();
 
     std::vector<Path> paths;
     Path at;
@@ -195,9 +204,8 @@ TEST(AnalyseCapsSweep, MissingOrNullMembersLeaveNoCallerBytes) {
           found.push_back(key + ": the parse depends on the caller's record");
           continue;
         }
-        size_t bytes = 0, first = 0;
-        for (size_t i : buffers.Differing())
-          if (!std::binary_search(untouched.begin(), untouched.end(), i) && bytes++ == 0) first = i;
+        size_t first = 0;
+        const size_t bytes = buffers.Kept(first);
         if (bytes != 0)
           found.push_back(key + ": " + std::to_string(bytes) + " bytes kept from " + std::to_string(first));
       }
