@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,20 +33,30 @@ struct Storage {
 };
 
 // The bytes of the objects of a case made from 0xFF and from 0 after they
-// read `reply` (both live at once, so their heap parts lie apart).
+// read `reply`, each followed by the buffer lent to it, filled alike (both
+// live at once, so their heap parts lie apart).
 struct Read {
   std::vector<unsigned char> ff, zero;
 };
 Read ReadReply(const RequestCase& c, const Json::Value& reply) {
   const std::string text = Compact(reply);
   Storage a(c.size, 0xFF), b(c.size, 0);
+  Storage lentA(c.lent, 0xFF), lentB(c.lent, 0);
   IPDU* x = c.make(a.At());
   IPDU* y = c.make(b.At());
+  if (c.lend != nullptr) {
+    c.lend(x, lentA.At());
+    c.lend(y, lentB.At());
+  }
   x->Deserialize(text.c_str(), static_cast<int>(text.size()));
   y->Deserialize(text.c_str(), static_cast<int>(text.size()));
-  Read r;
-  r.ff.assign(static_cast<unsigned char*>(a.At()), static_cast<unsigned char*>(a.At()) + c.size);
-  r.zero.assign(static_cast<unsigned char*>(b.At()), static_cast<unsigned char*>(b.At()) + c.size);
+  auto bytes = [&c](Storage& object, Storage& lent) {
+    std::vector<unsigned char> out(static_cast<unsigned char*>(object.At()),
+                                   static_cast<unsigned char*>(object.At()) + c.size);
+    out.insert(out.end(), static_cast<unsigned char*>(lent.At()), static_cast<unsigned char*>(lent.At()) + c.lent);
+    return out;
+  };
+  Read r{bytes(a, lentA), bytes(b, lentB)};
   c.unmake(x);
   c.unmake(y);
   return r;
@@ -55,8 +66,9 @@ Json::Value GrownReplyOf(const RequestCase& c) {
   GrownReply grown(true);
   GrowReply(grown, [&](const Json::Value& tree) {
     const std::string text = Compact(tree);
-    Storage s(c.size, 0);
+    Storage s(c.size, 0), lent(c.lent, 0);
     IPDU* r = c.make(s.At());
+    if (c.lend != nullptr) c.lend(r, lent.At());
     r->Deserialize(text.c_str(), static_cast<int>(text.size()));
     c.unmake(r);
   });
@@ -66,16 +78,33 @@ Json::Value GrownReplyOf(const RequestCase& c) {
 }  // namespace
 
 TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
+  // Members read only when present: what the caller set in its buffer stays,
+  // as the classes' rules say.
+  const std::map<std::string, std::string> kKeeps = {
+      // No "states" list reads nothing: the count stays, no entry is written.
+      {"CReqLogicGetCameraState", "params params.states"},
+      // A member that is missing or no integer leaves the caller's field.
+      {"CReqNetAppGetNetResourceStat",
+       "params params.IPChanneIn params.NetRemain params.NetCapability params.RemotePreview "
+       "params.RemotePlayAndDownload params.RemoteSendRemain params.RemoteSendCapability"},
+      // The pin is copied only when present and not null.
+      {"CReqControlWifiConnectByWps", "params params.info params.info.WLanPin"},
+      // No "netInterface" list keeps the count; a missing "DHCP" keeps the field.
+      {"CReqNetInterfaces", "params params.netInterface params.netInterface.0.DHCP"},
+  };
+  const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
   std::vector<std::string> found;
   const Json::Value null;
   for (const RequestCase& c : RequestCases()) {
+    const auto k = keeps.find(c.name);
     const Json::Value reply = GrownReplyOf(c);
     const Read full = ReadReply(c, reply);
     // What the whole reply leaves differing is no member's; a heap address
     // differs in some bytes only, so its whole word is left out.
-    std::vector<bool> untouched(c.size);
-    for (size_t w = 0; w < c.size; w += sizeof(void*)) {
-      const size_t end = std::min(w + sizeof(void*), c.size);
+    const size_t size = full.ff.size();
+    std::vector<bool> untouched(size);
+    for (size_t w = 0; w < size; w += sizeof(void*)) {
+      const size_t end = std::min(w + sizeof(void*), size);
       const bool differs = std::memcmp(full.ff.data() + w, full.zero.data() + w, end - w) != 0;
       for (size_t i = w; i < end; ++i) untouched[i] = differs;
     }
@@ -84,10 +113,11 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
     CollectPaths(reply, at, paths);
     for (const Path& p : paths) {
       if (p.size() == 1 && p[0] == "result") continue;
+      if (k != keeps.end() && k->second.count(PathText(p)) != 0) continue;
       for (const Json::Value* replace : {static_cast<const Json::Value*>(nullptr), &null}) {
         const Read r = ReadReply(c, ChangedValue(reply, p, replace));
         size_t n = 0, first = 0;
-        for (size_t i = 0; i < c.size; ++i)
+        for (size_t i = 0; i < size; ++i)
           if (r.ff[i] != r.zero[i] && !untouched[i] && n++ == 0) first = i;
         if (n != 0)
           found.push_back(std::string(c.name) + " " + PathText(p) + (replace ? " null: " : " removed: ") +

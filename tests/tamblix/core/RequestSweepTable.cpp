@@ -1,5 +1,5 @@
 // Every request class that reads a reply; those made with arguments get the
-// ones of a read.
+// ones of a read, those that write into a caller's buffer get one.
 #include "RequestSweepTable.h"
 
 #include "protocol/catalogue/AccessControl.h"
@@ -45,7 +45,12 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqCascadeGetMatrixTree>("CReqCascadeGetMatrixTree"),
       RequestCaseOf<CReqConfigInstance>("CReqConfigInstance"),
       RequestCaseOf<CReqConfigDestroy>("CReqConfigDestroy"),
-      RequestCaseOf<CReqConfigPackExport>("CReqConfigPackExport"),
+      LendingCaseOf<CReqConfigPackExport>("CReqConfigPackExport", 64,
+                                          [](IPDU* r, void* buffer) {
+                                            auto* q = static_cast<CReqConfigPackExport*>(r);
+                                            q->pBuffer = buffer;
+                                            q->nBufferSize = 64;
+                                          }),
       RequestCaseOf<CReqConfigGetMemberNames>("CReqConfigGetMemberNames"),
       RequestCaseOf<CReqGetMediaEncryptConfig>("CReqGetMediaEncryptConfig"),
       RequestCaseOf<CReqEncodeGetCfgCaps>("CReqEncodeGetCfgCaps"),
@@ -63,7 +68,12 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqLogicDevMngerIns>("CReqLogicDevMngerIns"),
       RequestCaseOf<CReqLogicDevDestroy>("CReqLogicDevDestroy"),
       RequestCaseOf<CReqLogicDevAttach>("CReqLogicDevAttach"),
-      RequestCaseOf<CReqLogicGetCameraState>("CReqLogicGetCameraState"),
+      LendingCaseOf<CReqLogicGetCameraState>(
+          "CReqLogicGetCameraState", 4 * sizeof(NET_CAMERA_STATE_INFO),
+          [](IPDU* r, void* buffer) {
+            const NET_OUT_GET_CAMERA_STATE out{sizeof out, 0, 4, static_cast<NET_CAMERA_STATE_INFO*>(buffer)};
+            static_cast<CReqLogicGetCameraState*>(r)->SetStateBuffer(&out);
+          }),
       RequestCaseOf<CReqLogicDeviceManagerModifyPassword>("CReqLogicDeviceManagerModifyPassword"),
       RequestCaseOf<CReqLogicDevMgrGetVideoInChn>("CReqLogicDevMgrGetVideoInChn"),
       RequestCaseOf<CReqLogicDeviceManagerAdd>("CReqLogicDeviceManagerAdd"),
@@ -81,10 +91,26 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqMonitorWallCollectionGetSchedule>("CReqMonitorWallCollectionGetSchedule"),
       RequestCaseOf<CReqMonitorWallGetPowerSchedule>("CReqMonitorWallGetPowerSchedule"),
       RequestCaseOf<CReqGetPingStatus>("CReqGetPingStatus"),
-      RequestCaseOf<CReqNetAppGetNetResourceStat>("CReqNetAppGetNetResourceStat"),
+      LendingCaseOf<CReqNetAppGetNetResourceStat>("CReqNetAppGetNetResourceStat",
+                                                  sizeof(NET_OUT_NETAPP_NET_RESOURCE_STAT),
+                                                  [](IPDU* r, void* buffer) {
+                                                    auto* out = static_cast<NET_OUT_NETAPP_NET_RESOURCE_STAT*>(buffer);
+                                                    out->dwSize = sizeof *out;
+                                                    static_cast<CReqNetAppGetNetResourceStat*>(r)->pstuOut = out;
+                                                  }),
       RequestCaseOf<CReqNetAppGetMobileRSSI>("CReqNetAppGetMobileRSSI"),
-      RequestCaseOf<CReqControlWifiConnectByWps>("CReqControlWifiConnectByWps"),
-      RequestCaseOf<CReqNetInterfaces>("CReqNetInterfaces"),
+      LendingCaseOf<CReqControlWifiConnectByWps>("CReqControlWifiConnectByWps", sizeof(NET_CTRL_CONNECT_WIFI_BY_WPS),
+                                                 [](IPDU* r, void* buffer) {
+                                                   auto* record = static_cast<NET_CTRL_CONNECT_WIFI_BY_WPS*>(buffer);
+                                                   record->dwSize = sizeof *record;
+                                                   static_cast<CReqControlWifiConnectByWps*>(r)->pstuRecord = record;
+                                                 }),
+      LendingCaseOf<CReqNetInterfaces>("CReqNetInterfaces", 64 * sizeof(NET_NETINTERFACE_INFO),
+                                       [](IPDU* r, void* buffer) {
+                                         auto* list = static_cast<NET_NETINTERFACE_INFO*>(buffer);
+                                         for (int i = 0; i < 64; ++i) list[i].dwSize = sizeof list[i];
+                                         static_cast<CReqNetInterfaces*>(r)->pstuInterfaces = list;
+                                       }),
       RequestCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis"),
       RequestCaseOf<CReqSmartHomeGetDeviceList>("CReqSmartHomeGetDeviceList"),
       RequestCaseOf<CReqSpeakStartPlay>("CReqSpeakStartPlay"),
