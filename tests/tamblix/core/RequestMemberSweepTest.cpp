@@ -91,6 +91,9 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
       {"CReqControlWifiConnectByWps", "params params.info params.info.WLanPin"},
       // No "netInterface" list keeps the count; a missing "DHCP" keeps the field.
       {"CReqNetInterfaces", "params params.netInterface params.netInterface.0.DHCP"},
+      // Only the first count entries are written (no list: none); "FilePath"
+      // and "Url" are read only when present and not null.
+      {"CReqSplitPlayerOperateGetPlayList", "params params.playlist params.playlist.0.FilePath params.playlist.0.Url"},
   };
   const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
   std::vector<std::string> found;

@@ -121,7 +121,20 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqSplitGetAudioOutputEx>("CReqSplitGetAudioOutputEx"),
       RequestCaseOf<CReqSplitSetSourceAttribute>("CReqSplitSetSourceAttribute"),
       RequestCaseOf<CReqSplitPlayerOperateOpen>("CReqSplitPlayerOperateOpen"),
-      RequestCaseOf<CReqSplitPlayerOperateGetPlayListTS>("CReqSplitPlayerOperateGetPlayListTS"),
+      LendingCaseOf<CReqSplitPlayerOperateGetPlayList>(
+          "CReqSplitPlayerOperateGetPlayList", 4 * sizeof(PlayListEntry),
+          [](IPDU* r, void* buffer) {
+            auto* entries = static_cast<PlayListEntry*>(buffer);
+            for (int i = 0; i < 4; ++i) entries[i].dwSize = sizeof entries[i];
+            static_cast<CReqSplitPlayerOperateGetPlayList*>(r)->out = {sizeof(PlayerPlayListOut), entries, 4, 0};
+          }),
+      LendingCaseOf<CReqSplitPlayerOperateGetPlayListTS>(
+          "CReqSplitPlayerOperateGetPlayListTS", 4 * sizeof(TimeSectionRecord),
+          [](IPDU* r, void* buffer) {
+            PlayerTimeSectionEntry& e = static_cast<CReqSplitPlayerOperateGetPlayListTS*>(r)->list.entries[0];
+            e.sections = static_cast<TimeSectionRecord*>(buffer);
+            e.capacity = 4;
+          }),
       RequestCaseOf<CReqSplitPlayerProcessNotify>("CReqSplitPlayerProcessNotify"),
       RequestCaseOf<CReqSplitPlayerStateNotify>("CReqSplitPlayerStateNotify"),
       RequestCaseOf<CReqSplitGetAllWindowInfo>("CReqSplitGetAllWindowInfo"),
