@@ -7,7 +7,6 @@
 #include <json/json.h>
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -80,8 +79,15 @@ class CapsBuffers {
   }
   const unsigned char* Zero() const { return zero_.data(); }
 
+  // The 64-bit words of the cleared record that a parse set: word by word,
+  // as this runs hundreds of times over tens of megabytes.
   size_t NonZero() const {
-    return zero_.size() - static_cast<size_t>(std::count(zero_.data(), zero_.data() + zero_.size(), 0));
+    size_t n = 0;
+    const size_t words = zero_.size() / 8;
+    const auto* w = reinterpret_cast<const uint64_t*>(zero_.data());  // the block is aligned to 2 MB
+    for (size_t i = 0; i < words; ++i) n += w[i] != 0;
+    for (size_t i = words * 8; i < zero_.size(); ++i) n += zero_.data()[i] != 0;
+    return n;
   }
   // Notes where the two records differ after the whole reply: those bytes
   // are no member's.
@@ -111,7 +117,7 @@ void GrowAll(GrownReply& grown, CapsBuffers& buffers) {
   GrowReply(grown, [&](const Json::Value& tree) { buffers.Parse(Compact(tree), false); });
 }
 
-// Each leaf's value, of a few kinds, the one that sets the most bytes: chosen
+// Each leaf's value, of a few kinds, the one that sets the most words: chosen
 // once per member name and kept for the names swept later.
 using Choices = std::map<std::string, Json::Value>;
 
