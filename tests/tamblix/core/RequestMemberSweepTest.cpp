@@ -64,6 +64,7 @@ Read ReadReply(const RequestCase& c, const Json::Value& reply) {
 
 Json::Value GrownReplyOf(const RequestCase& c) {
   GrownReply grown(true);
+  if (c.seed != nullptr) c.seed(grown);
   GrowReply(grown, [&](const Json::Value& tree) {
     const std::string text = Compact(tree);
     Storage s(c.size, 0), lent(c.lent, 0);
@@ -73,6 +74,14 @@ Json::Value GrownReplyOf(const RequestCase& c) {
     c.unmake(r);
   });
   return grown.Plain();
+}
+
+// A path kept by name, or below an entry "X.*".
+bool Kept(const std::set<std::string>& keeps, const std::string& path) {
+  if (keeps.count(path) != 0) return true;
+  for (size_t dot = path.rfind('.'); dot != std::string::npos && dot > 0; dot = path.rfind('.', dot - 1))
+    if (keeps.count(path.substr(0, dot) + ".*") != 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -94,6 +103,17 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
       // Only the first count entries are written (no list: none); "FilePath"
       // and "Url" are read only when present and not null.
       {"CReqSplitPlayerOperateGetPlayList", "params params.playlist params.playlist.0.FilePath params.playlist.0.Url"},
+      // The total is read only when present.
+      {"CReqVideoDiagnosis start find", "params params.totalCount"},
+      // Without "found" nothing changes, without a "results" list no result;
+      // these common members are read only when not null (or integers), and
+      // a detail member that is missing or null leaves its record, whose
+      // values are read only when not null ("X.*": all below X).
+      {"CReqVideoDiagnosis fetch",
+       "params params.found params.results params.results.0.Channel params.results.0.VideoChannel "
+       "params.results.0.FailedCause params.results.0.ResultAddress params.results.0.FrameRate "
+       "params.results.0.FrameWidth params.results.0.FrameHeight params.results.0.Detail "
+       "params.results.0.Detail.*"},
   };
   const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
   std::vector<std::string> found;
@@ -116,7 +136,7 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
     CollectPaths(reply, at, paths);
     for (const Path& p : paths) {
       if (p.size() == 1 && p[0] == "result") continue;
-      if (k != keeps.end() && k->second.count(PathText(p)) != 0) continue;
+      if (k != keeps.end() && Kept(k->second, PathText(p))) continue;
       for (const Json::Value* replace : {static_cast<const Json::Value*>(nullptr), &null}) {
         const Read r = ReadReply(c, ChangedValue(reply, p, replace));
         size_t n = 0, first = 0;

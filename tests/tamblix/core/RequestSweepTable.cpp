@@ -2,6 +2,7 @@
 // ones of a read, those that write into a caller's buffer get one.
 #include "RequestSweepTable.h"
 
+#include "GrownReply.h"
 #include "protocol/catalogue/AccessControl.h"
 #include "protocol/catalogue/Cascade.h"
 #include "protocol/catalogue/ConfigManager.h"
@@ -28,6 +29,34 @@
 #include "protocol/catalogue/WallScene.h"
 
 namespace membersweep {
+namespace {
+
+// What a caller lends a diagnosis fetch: the output record, one result with
+// its common record and text buffers, and a detail record per detection.
+struct DiagnosisFetchLent {
+  NET_OUT_DO_FIND_VIDEODIAGNOSIS out;
+  NET_VIDEODIAGNOSIS_FIND_RESULT result;
+  NET_VIDEODIAGNOSIS_COMMON_INFO common;
+  char texts[4][64];
+  alignas(8) unsigned char details[kDiagnosisDetailKinds][272];
+};
+
+void LendDiagnosisFetch(IPDU* r, void* buffer) {
+  auto* lent = static_cast<DiagnosisFetchLent*>(buffer);
+  lent->out.nMaxCount = 1;
+  lent->out.pstuResults = &lent->result;
+  lent->result.pstuCommonInfo = &lent->common;
+  for (int k = 0; k < kDiagnosisDetailKinds; ++k) lent->result.stuDetails[k].pDetail = lent->details[k];
+  lent->common.dwSize = sizeof lent->common;
+  NET_TEXT_BUFFER* texts[] = {&lent->common.stuProjectName, &lent->common.stuTaskName, &lent->common.stuProfileName,
+                              &lent->common.stuDeviceName};
+  for (int i = 0; i < 4; ++i) *texts[i] = {sizeof(NET_TEXT_BUFFER), lent->texts[i], 64};
+  auto* q = static_cast<CReqVideoDiagnosis*>(r);
+  q->operationCode = VIDEODIAGNOSIS_DO_FIND;
+  q->pParam = &lent->out;
+}
+
+}  // namespace
 
 const std::vector<RequestCase>& RequestCases() {
   static const std::vector<RequestCase> kCases = {
@@ -112,6 +141,23 @@ const std::vector<RequestCase>& RequestCases() {
                                          static_cast<CReqNetInterfaces*>(r)->pstuInterfaces = list;
                                        }),
       RequestCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis"),
+      LendingCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis start find", sizeof(NET_OUT_START_FIND_VIDEODIAGNOSIS),
+                                        [](IPDU* r, void* buffer) {
+                                          auto* q = static_cast<CReqVideoDiagnosis*>(r);
+                                          q->operationCode = VIDEODIAGNOSIS_START_FIND;
+                                          q->pParam = buffer;
+                                        }),
+      [] {
+        RequestCase c = LendingCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis fetch", sizeof(DiagnosisFetchLent),
+                                                          &LendDiagnosisFetch);
+        // The results are read only up to the found count.
+        c.seed = [](GrownReply& reply) {
+          reply.Seed({}, "params");
+          reply.Seed({"params"}, "found");
+          reply.Set({"params", "found"}, 1);
+        };
+        return c;
+      }(),
       RequestCaseOf<CReqSmartHomeGetDeviceList>("CReqSmartHomeGetDeviceList"),
       RequestCaseOf<CReqSpeakStartPlay>("CReqSpeakStartPlay"),
       RequestCaseOf<CReqSpeakStartPlayEx>("CReqSpeakStartPlayEx"),

@@ -12,6 +12,8 @@
 
 namespace membersweep {
 
+class GrownReply;
+
 struct RequestCase {
   const char* name;
   size_t size;
@@ -21,6 +23,9 @@ struct RequestCase {
   // reads: `lend` hands it over, with what a caller sets in it (size words).
   size_t lent = 0;
   void (*lend)(IPDU* request, void* buffer) = nullptr;
+  // Members a reply is grown from, where the look-ups alone would not reach
+  // (a count that opens a list).
+  void (*seed)(GrownReply& reply) = nullptr;
 };
 
 template <typename T>
