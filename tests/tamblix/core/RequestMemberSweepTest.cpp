@@ -1,9 +1,10 @@
 // The member sweep over the request classes that read replies. A request's
-// results live in the object itself, so the object is made in storage of
-// 0xFF bytes and in cleared storage, a reply grown for it (GrownReply.h) is
-// read, and each member removed and set null: a byte that differs between
-// the two objects where the whole reply sets it kept what the storage held,
-// a value no constructor and no reading set.
+// results live in the object itself, or in a buffer its caller lends it, so
+// the object (and that buffer) is made in storage of 0xFF bytes and in
+// cleared storage, a reply grown for it (GrownReply.h) is read, and each
+// member removed and set null: a byte that differs between the two where the
+// whole reply sets it kept what the storage held, a value no constructor, no
+// caller and no reading set.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -103,6 +104,9 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
       // Only the first count entries are written (no list: none); "FilePath"
       // and "Url" are read only when present and not null.
       {"CReqSplitPlayerOperateGetPlayList", "params params.playlist params.playlist.0.FilePath params.playlist.0.Url"},
+      // The plan's values are read only when present and not null.
+      {"CReqEncodePlan", "params params.BitRate params.Resolution"},
+      {"CReqEncodePlanByResolution", "params params.ExpectTime"},
       // The total is read only when present.
       {"CReqVideoDiagnosis start find", "params params.totalCount"},
       // Without "found" nothing changes, without a "results" list no result;

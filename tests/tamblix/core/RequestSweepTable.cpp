@@ -84,8 +84,19 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqGetMediaEncryptConfig>("CReqGetMediaEncryptConfig"),
       RequestCaseOf<CReqEncodeGetCfgCaps>("CReqEncodeGetCfgCaps"),
       RequestCaseOf<CReqEncodeGetWholeState>("CReqEncodeGetWholeState"),
-      RequestCaseOf<CReqEncodePlan>("CReqEncodePlan"),
-      RequestCaseOf<CReqEncodePlanByResolution>("CReqEncodePlanByResolution"),
+      LendingCaseOf<CReqEncodePlan>("CReqEncodePlan", sizeof(NET_OUT_ENCODE_GET_PLAN),
+                                    [](IPDU* r, void* buffer) {
+                                      auto* out = static_cast<NET_OUT_ENCODE_GET_PLAN*>(buffer);
+                                      out->dwSize = sizeof *out;
+                                      static_cast<CReqEncodePlan*>(r)->pstuOut = out;
+                                    }),
+      LendingCaseOf<CReqEncodePlanByResolution>(
+          "CReqEncodePlanByResolution", sizeof(NET_OUT_ENCODE_GET_PLAN_BY_RESOLUTION),
+          [](IPDU* r, void* buffer) {
+            auto* out = static_cast<NET_OUT_ENCODE_GET_PLAN_BY_RESOLUTION*>(buffer);
+            out->dwSize = sizeof *out;
+            static_cast<CReqEncodePlanByResolution*>(r)->pstuOut = out;
+          }),
       RequestCaseOf<CReqSetContactForResetPasswd>("CReqSetContactForResetPasswd"),
       RequestCaseOf<CReqGetDistanceRes>("CReqGetDistanceRes"),
       RequestCaseOf<CReqSetLedMode>("CReqSetLedMode"),
