@@ -75,6 +75,14 @@ class GrownReply {
     return changed;
   }
 
+  // Adds `member` as an object to the object at `at`, as a look-up there
+  // would: for members a handler takes by iterating, not by name.
+  bool Seed(const Path& at, const std::string& member) {
+    for (size_t i = 0; i < paths_.size(); ++i)
+      if (paths_[i] == at) return Add({membertest::MemberRead{static_cast<int>(i), member}});
+    return false;
+  }
+
   const std::vector<Path>& Leaves() const { return leaves_; }
   void Set(const Path& p, const Json::Value& v) { *At(root_, p, p.size()) = v; }
 

@@ -177,6 +177,10 @@ inline void SweepMembers(const char* name, const Shape& shape, const Json::Value
   }
 }
 
+// The names the analyse capability sweep covers (AnalyseCapsSweepTest.cpp),
+// apart from the other parse-only names for the size of their records.
+std::vector<std::string> AnalyseCapsSweptNames();
+
 // The findings, one a line, but those of the members in `open` ("<name>
 // <path>": found, not yet held against their handler's rule); an entry of
 // `open` that is no longer found is named too, so the table stays true.

@@ -202,15 +202,15 @@ TEST(ParseOnlySweep, MissingOrNullMembersLeaveNoCallerBytes) {
   EXPECT_EQ(Unexpected(found, {}), "");
 }
 
-// The names whose reply the test cannot grow: their sweep is not run.
+// Every name that only parses is swept, here or apart.
 TEST(ParseOnlySweep, EveryNameGetsAReply) {
   std::set<std::string> grown;
   for (const Subject& s : Subjects()) grown.insert(s.name);
-  // The analyse capabilities take records of 24 and 60 MB, beyond the
-  // largest buffer the sweep grows a reply in; the other two are left out
-  // on purpose (see Subjects).
-  const std::set<std::string> kNotGrown = {"devVideoAnalyse.getCaps", "devRemoteVideoAnalyse.getCaps",
-                                           "devVideoAnalyse.getCapsEx", "IVSFramRule", "DispatchProbe.parseOnly"};
+  // Left out on purpose (see Subjects).
+  const std::set<std::string> kNotGrown = {"IVSFramRule", "DispatchProbe.parseOnly"};
+  // The analyse capabilities, with records of 24 and 60 MB, have a sweep of
+  // their own.
+  for (const std::string& n : AnalyseCapsSweptNames()) grown.insert(n);
   std::set<std::string> packs;
   for (const std::string& n : tamblix::RegisteredNames(tamblix::Direction::Pack)) packs.insert(n);
   std::string missing;

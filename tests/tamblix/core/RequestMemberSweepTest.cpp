@@ -1,15 +1,17 @@
 // The member sweep over the request classes that read replies. A request's
-// results live in the object itself, so the object is made in storage of
-// 0xFF bytes and in cleared storage, a reply grown for it (GrownReply.h) is
-// read, and each member removed and set null: a byte that differs between
-// the two objects where the whole reply sets it kept what the storage held,
-// a value no constructor and no reading set.
+// results live in the object itself, or in a buffer its caller lends it, so
+// the object (and that buffer) is made in storage of 0xFF bytes and in
+// cleared storage, a reply grown for it (GrownReply.h) is read, and each
+// member removed and set null: a byte that differs between the two where the
+// whole reply sets it kept what the storage held, a value no constructor, no
+// caller and no reading set.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,20 +34,30 @@ struct Storage {
 };
 
 // The bytes of the objects of a case made from 0xFF and from 0 after they
-// read `reply` (both live at once, so their heap parts lie apart).
+// read `reply`, each followed by the buffer lent to it, filled alike (both
+// live at once, so their heap parts lie apart).
 struct Read {
   std::vector<unsigned char> ff, zero;
 };
 Read ReadReply(const RequestCase& c, const Json::Value& reply) {
   const std::string text = Compact(reply);
   Storage a(c.size, 0xFF), b(c.size, 0);
+  Storage lentA(c.lent, 0xFF), lentB(c.lent, 0);
   IPDU* x = c.make(a.At());
   IPDU* y = c.make(b.At());
+  if (c.lend != nullptr) {
+    c.lend(x, lentA.At());
+    c.lend(y, lentB.At());
+  }
   x->Deserialize(text.c_str(), static_cast<int>(text.size()));
   y->Deserialize(text.c_str(), static_cast<int>(text.size()));
-  Read r;
-  r.ff.assign(static_cast<unsigned char*>(a.At()), static_cast<unsigned char*>(a.At()) + c.size);
-  r.zero.assign(static_cast<unsigned char*>(b.At()), static_cast<unsigned char*>(b.At()) + c.size);
+  auto bytes = [&c](Storage& object, Storage& lent) {
+    std::vector<unsigned char> out(static_cast<unsigned char*>(object.At()),
+                                   static_cast<unsigned char*>(object.At()) + c.size);
+    out.insert(out.end(), static_cast<unsigned char*>(lent.At()), static_cast<unsigned char*>(lent.At()) + c.lent);
+    return out;
+  };
+  Read r{bytes(a, lentA), bytes(b, lentB)};
   c.unmake(x);
   c.unmake(y);
   return r;
@@ -53,29 +65,73 @@ Read ReadReply(const RequestCase& c, const Json::Value& reply) {
 
 Json::Value GrownReplyOf(const RequestCase& c) {
   GrownReply grown(true);
+  if (c.seed != nullptr) c.seed(grown);
   GrowReply(grown, [&](const Json::Value& tree) {
     const std::string text = Compact(tree);
-    Storage s(c.size, 0);
+    Storage s(c.size, 0), lent(c.lent, 0);
     IPDU* r = c.make(s.At());
+    if (c.lend != nullptr) c.lend(r, lent.At());
     r->Deserialize(text.c_str(), static_cast<int>(text.size()));
     c.unmake(r);
   });
   return grown.Plain();
 }
 
+// A path kept by name, or below an entry "X.*".
+bool Kept(const std::set<std::string>& keeps, const std::string& path) {
+  if (keeps.count(path) != 0) return true;
+  for (size_t dot = path.rfind('.'); dot != std::string::npos && dot > 0; dot = path.rfind('.', dot - 1))
+    if (keeps.count(path.substr(0, dot) + ".*") != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
+  // Members read only when present: what the caller set in its buffer stays,
+  // as the classes' rules say.
+  const std::map<std::string, std::string> kKeeps = {
+      // No "states" list reads nothing: the count stays, no entry is written.
+      {"CReqLogicGetCameraState", "params params.states"},
+      // A member that is missing or no integer leaves the caller's field.
+      {"CReqNetAppGetNetResourceStat",
+       "params params.IPChanneIn params.NetRemain params.NetCapability params.RemotePreview "
+       "params.RemotePlayAndDownload params.RemoteSendRemain params.RemoteSendCapability"},
+      // The pin is copied only when present and not null.
+      {"CReqControlWifiConnectByWps", "params params.info params.info.WLanPin"},
+      // No "netInterface" list keeps the count; a missing "DHCP" keeps the field.
+      {"CReqNetInterfaces", "params params.netInterface params.netInterface.0.DHCP"},
+      // Only the first count entries are written (no list: none); "FilePath"
+      // and "Url" are read only when present and not null.
+      {"CReqSplitPlayerOperateGetPlayList", "params params.playlist params.playlist.0.FilePath params.playlist.0.Url"},
+      // The plan's values are read only when present and not null.
+      {"CReqEncodePlan", "params params.BitRate params.Resolution"},
+      {"CReqEncodePlanByResolution", "params params.ExpectTime"},
+      // The total is read only when present.
+      {"CReqVideoDiagnosis start find", "params params.totalCount"},
+      // Without "found" nothing changes, without a "results" list no result;
+      // these common members are read only when not null (or integers), and
+      // a detail member that is missing or null leaves its record, whose
+      // values are read only when not null ("X.*": all below X).
+      {"CReqVideoDiagnosis fetch",
+       "params params.found params.results params.results.0.Channel params.results.0.VideoChannel "
+       "params.results.0.FailedCause params.results.0.ResultAddress params.results.0.FrameRate "
+       "params.results.0.FrameWidth params.results.0.FrameHeight params.results.0.Detail "
+       "params.results.0.Detail.*"},
+  };
+  const std::map<std::string, std::set<std::string>> keeps = KeepSets(kKeeps);
   std::vector<std::string> found;
   const Json::Value null;
   for (const RequestCase& c : RequestCases()) {
+    const auto k = keeps.find(c.name);
     const Json::Value reply = GrownReplyOf(c);
     const Read full = ReadReply(c, reply);
     // What the whole reply leaves differing is no member's; a heap address
     // differs in some bytes only, so its whole word is left out.
-    std::vector<bool> untouched(c.size);
-    for (size_t w = 0; w < c.size; w += sizeof(void*)) {
-      const size_t end = std::min(w + sizeof(void*), c.size);
+    const size_t size = full.ff.size();
+    std::vector<bool> untouched(size);
+    for (size_t w = 0; w < size; w += sizeof(void*)) {
+      const size_t end = std::min(w + sizeof(void*), size);
       const bool differs = std::memcmp(full.ff.data() + w, full.zero.data() + w, end - w) != 0;
       for (size_t i = w; i < end; ++i) untouched[i] = differs;
     }
@@ -84,10 +140,11 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
     CollectPaths(reply, at, paths);
     for (const Path& p : paths) {
       if (p.size() == 1 && p[0] == "result") continue;
+      if (k != keeps.end() && Kept(k->second, PathText(p))) continue;
       for (const Json::Value* replace : {static_cast<const Json::Value*>(nullptr), &null}) {
         const Read r = ReadReply(c, ChangedValue(reply, p, replace));
         size_t n = 0, first = 0;
-        for (size_t i = 0; i < c.size; ++i)
+        for (size_t i = 0; i < size; ++i)
           if (r.ff[i] != r.zero[i] && !untouched[i] && n++ == 0) first = i;
         if (n != 0)
           found.push_back(std::string(c.name) + " " + PathText(p) + (replace ? " null: " : " removed: ") +

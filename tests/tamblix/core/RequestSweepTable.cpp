@@ -1,7 +1,8 @@
 // Every request class that reads a reply; those made with arguments get the
-// ones of a read.
+// ones of a read, those that write into a caller's buffer get one.
 #include "RequestSweepTable.h"
 
+#include "GrownReply.h"
 #include "protocol/catalogue/AccessControl.h"
 #include "protocol/catalogue/Cascade.h"
 #include "protocol/catalogue/ConfigManager.h"
@@ -28,6 +29,34 @@
 #include "protocol/catalogue/WallScene.h"
 
 namespace membersweep {
+namespace {
+
+// What a caller lends a diagnosis fetch: the output record, one result with
+// its common record and text buffers, and a detail record per detection.
+struct DiagnosisFetchLent {
+  NET_OUT_DO_FIND_VIDEODIAGNOSIS out;
+  NET_VIDEODIAGNOSIS_FIND_RESULT result;
+  NET_VIDEODIAGNOSIS_COMMON_INFO common;
+  char texts[4][64];
+  alignas(8) unsigned char details[kDiagnosisDetailKinds][272];
+};
+
+void LendDiagnosisFetch(IPDU* r, void* buffer) {
+  auto* lent = static_cast<DiagnosisFetchLent*>(buffer);
+  lent->out.nMaxCount = 1;
+  lent->out.pstuResults = &lent->result;
+  lent->result.pstuCommonInfo = &lent->common;
+  for (int k = 0; k < kDiagnosisDetailKinds; ++k) lent->result.stuDetails[k].pDetail = lent->details[k];
+  lent->common.dwSize = sizeof lent->common;
+  NET_TEXT_BUFFER* texts[] = {&lent->common.stuProjectName, &lent->common.stuTaskName, &lent->common.stuProfileName,
+                              &lent->common.stuDeviceName};
+  for (int i = 0; i < 4; ++i) *texts[i] = {sizeof(NET_TEXT_BUFFER), lent->texts[i], 64};
+  auto* q = static_cast<CReqVideoDiagnosis*>(r);
+  q->operationCode = VIDEODIAGNOSIS_DO_FIND;
+  q->pParam = &lent->out;
+}
+
+}  // namespace
 
 const std::vector<RequestCase>& RequestCases() {
   static const std::vector<RequestCase> kCases = {
@@ -45,13 +74,29 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqCascadeGetMatrixTree>("CReqCascadeGetMatrixTree"),
       RequestCaseOf<CReqConfigInstance>("CReqConfigInstance"),
       RequestCaseOf<CReqConfigDestroy>("CReqConfigDestroy"),
-      RequestCaseOf<CReqConfigPackExport>("CReqConfigPackExport"),
+      LendingCaseOf<CReqConfigPackExport>("CReqConfigPackExport", 64,
+                                          [](IPDU* r, void* buffer) {
+                                            auto* q = static_cast<CReqConfigPackExport*>(r);
+                                            q->pBuffer = buffer;
+                                            q->nBufferSize = 64;
+                                          }),
       RequestCaseOf<CReqConfigGetMemberNames>("CReqConfigGetMemberNames"),
       RequestCaseOf<CReqGetMediaEncryptConfig>("CReqGetMediaEncryptConfig"),
       RequestCaseOf<CReqEncodeGetCfgCaps>("CReqEncodeGetCfgCaps"),
       RequestCaseOf<CReqEncodeGetWholeState>("CReqEncodeGetWholeState"),
-      RequestCaseOf<CReqEncodePlan>("CReqEncodePlan"),
-      RequestCaseOf<CReqEncodePlanByResolution>("CReqEncodePlanByResolution"),
+      LendingCaseOf<CReqEncodePlan>("CReqEncodePlan", sizeof(NET_OUT_ENCODE_GET_PLAN),
+                                    [](IPDU* r, void* buffer) {
+                                      auto* out = static_cast<NET_OUT_ENCODE_GET_PLAN*>(buffer);
+                                      out->dwSize = sizeof *out;
+                                      static_cast<CReqEncodePlan*>(r)->pstuOut = out;
+                                    }),
+      LendingCaseOf<CReqEncodePlanByResolution>(
+          "CReqEncodePlanByResolution", sizeof(NET_OUT_ENCODE_GET_PLAN_BY_RESOLUTION),
+          [](IPDU* r, void* buffer) {
+            auto* out = static_cast<NET_OUT_ENCODE_GET_PLAN_BY_RESOLUTION*>(buffer);
+            out->dwSize = sizeof *out;
+            static_cast<CReqEncodePlanByResolution*>(r)->pstuOut = out;
+          }),
       RequestCaseOf<CReqSetContactForResetPasswd>("CReqSetContactForResetPasswd"),
       RequestCaseOf<CReqGetDistanceRes>("CReqGetDistanceRes"),
       RequestCaseOf<CReqSetLedMode>("CReqSetLedMode"),
@@ -63,7 +108,12 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqLogicDevMngerIns>("CReqLogicDevMngerIns"),
       RequestCaseOf<CReqLogicDevDestroy>("CReqLogicDevDestroy"),
       RequestCaseOf<CReqLogicDevAttach>("CReqLogicDevAttach"),
-      RequestCaseOf<CReqLogicGetCameraState>("CReqLogicGetCameraState"),
+      LendingCaseOf<CReqLogicGetCameraState>(
+          "CReqLogicGetCameraState", 4 * sizeof(NET_CAMERA_STATE_INFO),
+          [](IPDU* r, void* buffer) {
+            const NET_OUT_GET_CAMERA_STATE out{sizeof out, 0, 4, static_cast<NET_CAMERA_STATE_INFO*>(buffer)};
+            static_cast<CReqLogicGetCameraState*>(r)->SetStateBuffer(&out);
+          }),
       RequestCaseOf<CReqLogicDeviceManagerModifyPassword>("CReqLogicDeviceManagerModifyPassword"),
       RequestCaseOf<CReqLogicDevMgrGetVideoInChn>("CReqLogicDevMgrGetVideoInChn"),
       RequestCaseOf<CReqLogicDeviceManagerAdd>("CReqLogicDeviceManagerAdd"),
@@ -81,11 +131,44 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqMonitorWallCollectionGetSchedule>("CReqMonitorWallCollectionGetSchedule"),
       RequestCaseOf<CReqMonitorWallGetPowerSchedule>("CReqMonitorWallGetPowerSchedule"),
       RequestCaseOf<CReqGetPingStatus>("CReqGetPingStatus"),
-      RequestCaseOf<CReqNetAppGetNetResourceStat>("CReqNetAppGetNetResourceStat"),
+      LendingCaseOf<CReqNetAppGetNetResourceStat>("CReqNetAppGetNetResourceStat",
+                                                  sizeof(NET_OUT_NETAPP_NET_RESOURCE_STAT),
+                                                  [](IPDU* r, void* buffer) {
+                                                    auto* out = static_cast<NET_OUT_NETAPP_NET_RESOURCE_STAT*>(buffer);
+                                                    out->dwSize = sizeof *out;
+                                                    static_cast<CReqNetAppGetNetResourceStat*>(r)->pstuOut = out;
+                                                  }),
       RequestCaseOf<CReqNetAppGetMobileRSSI>("CReqNetAppGetMobileRSSI"),
-      RequestCaseOf<CReqControlWifiConnectByWps>("CReqControlWifiConnectByWps"),
-      RequestCaseOf<CReqNetInterfaces>("CReqNetInterfaces"),
+      LendingCaseOf<CReqControlWifiConnectByWps>("CReqControlWifiConnectByWps", sizeof(NET_CTRL_CONNECT_WIFI_BY_WPS),
+                                                 [](IPDU* r, void* buffer) {
+                                                   auto* record = static_cast<NET_CTRL_CONNECT_WIFI_BY_WPS*>(buffer);
+                                                   record->dwSize = sizeof *record;
+                                                   static_cast<CReqControlWifiConnectByWps*>(r)->pstuRecord = record;
+                                                 }),
+      LendingCaseOf<CReqNetInterfaces>("CReqNetInterfaces", 64 * sizeof(NET_NETINTERFACE_INFO),
+                                       [](IPDU* r, void* buffer) {
+                                         auto* list = static_cast<NET_NETINTERFACE_INFO*>(buffer);
+                                         for (int i = 0; i < 64; ++i) list[i].dwSize = sizeof list[i];
+                                         static_cast<CReqNetInterfaces*>(r)->pstuInterfaces = list;
+                                       }),
       RequestCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis"),
+      LendingCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis start find", sizeof(NET_OUT_START_FIND_VIDEODIAGNOSIS),
+                                        [](IPDU* r, void* buffer) {
+                                          auto* q = static_cast<CReqVideoDiagnosis*>(r);
+                                          q->operationCode = VIDEODIAGNOSIS_START_FIND;
+                                          q->pParam = buffer;
+                                        }),
+      [] {
+        RequestCase c = LendingCaseOf<CReqVideoDiagnosis>("CReqVideoDiagnosis fetch", sizeof(DiagnosisFetchLent),
+                                                          &LendDiagnosisFetch);
+        // The results are read only up to the found count.
+        c.seed = [](GrownReply& reply) {
+          reply.Seed({}, "params");
+          reply.Seed({"params"}, "found");
+          reply.Set({"params", "found"}, 1);
+        };
+        return c;
+      }(),
       RequestCaseOf<CReqSmartHomeGetDeviceList>("CReqSmartHomeGetDeviceList"),
       RequestCaseOf<CReqSpeakStartPlay>("CReqSpeakStartPlay"),
       RequestCaseOf<CReqSpeakStartPlayEx>("CReqSpeakStartPlayEx"),
@@ -95,7 +178,20 @@ const std::vector<RequestCase>& RequestCases() {
       RequestCaseOf<CReqSplitGetAudioOutputEx>("CReqSplitGetAudioOutputEx"),
       RequestCaseOf<CReqSplitSetSourceAttribute>("CReqSplitSetSourceAttribute"),
       RequestCaseOf<CReqSplitPlayerOperateOpen>("CReqSplitPlayerOperateOpen"),
-      RequestCaseOf<CReqSplitPlayerOperateGetPlayListTS>("CReqSplitPlayerOperateGetPlayListTS"),
+      LendingCaseOf<CReqSplitPlayerOperateGetPlayList>(
+          "CReqSplitPlayerOperateGetPlayList", 4 * sizeof(PlayListEntry),
+          [](IPDU* r, void* buffer) {
+            auto* entries = static_cast<PlayListEntry*>(buffer);
+            for (int i = 0; i < 4; ++i) entries[i].dwSize = sizeof entries[i];
+            static_cast<CReqSplitPlayerOperateGetPlayList*>(r)->out = {sizeof(PlayerPlayListOut), entries, 4, 0};
+          }),
+      LendingCaseOf<CReqSplitPlayerOperateGetPlayListTS>(
+          "CReqSplitPlayerOperateGetPlayListTS", 4 * sizeof(TimeSectionRecord),
+          [](IPDU* r, void* buffer) {
+            PlayerTimeSectionEntry& e = static_cast<CReqSplitPlayerOperateGetPlayListTS*>(r)->list.entries[0];
+            e.sections = static_cast<TimeSectionRecord*>(buffer);
+            e.capacity = 4;
+          }),
       RequestCaseOf<CReqSplitPlayerProcessNotify>("CReqSplitPlayerProcessNotify"),
       RequestCaseOf<CReqSplitPlayerStateNotify>("CReqSplitPlayerStateNotify"),
       RequestCaseOf<CReqSplitGetAllWindowInfo>("CReqSplitGetAllWindowInfo"),
