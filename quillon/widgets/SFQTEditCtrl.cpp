@@ -48,8 +48,6 @@ CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
     m_pattern = new QRegularExpressionValidator(nullptr);
     installEventFilter(this);
     setTextMargins(0, 0, 0, 0);
-    setStyleSheet(QString::fromLatin1(kEnabledSheet) +
-                  QStringLiteral("QLineEdit:disable{border-radius:2px;border-color:#e2e2e2;}"));
 }
 
 CSFQTEditCtrl::~CSFQTEditCtrl()
@@ -63,6 +61,11 @@ void CSFQTEditCtrl::Place(unsigned long style, const RECT& rect, void* parent, u
 {
     setObjectName(kind == 1 ? QStringLiteral("Search") : QStringLiteral("Others"));
     setParent(static_cast<QWidget*>(parent));
+    // The sheet once the edit has its parent (unless one was asked already):
+    // set before, the new parent would style the edit a second time.
+    if (styleSheet().isEmpty())
+        setStyleSheet(QString::fromLatin1(kEnabledSheet) +
+                      QStringLiteral("QLineEdit:disable{border-radius:2px;border-color:#e2e2e2;}"));
     SFSetGeometryExclusive(this, rect);
     m_id = static_cast<int>(id);
     (void)style;

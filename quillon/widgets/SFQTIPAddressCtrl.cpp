@@ -10,6 +10,17 @@ QString FieldSheet()
 {
     return QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}");
 }
+
+QString BoxSheet(bool enabled)
+{
+    return enabled
+               ? QStringLiteral("#IPAddEdit{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
+                                "#IPAddEdit:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+                                "#IPAddEdit:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+                                "#IPAddEdit:pressed{background:white;color:black;border:1px solid "
+                                "#1C6FA6;border-radius:2px;}")
+               : QStringLiteral("#IPAddEdit:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}");
+}
 } // namespace
 
 CSFIPAddressCtrl* CreateSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink)
@@ -54,6 +65,11 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
     m_id = id;
     m_notify = notify;
     if (!m_fields[0]) {
+        // The box's sheet of an enabled box before its fields are made and
+        // shown: set after (as enabling it does), it would style the box and
+        // every field a second time.
+        if (styleSheet().isEmpty() && isEnabled())
+            setStyleSheet(BoxSheet(true));
         for (unsigned int i = 0; i < 4; ++i)
             m_fields[i] = new IPFieldItem(this, i + 1, this);
         for (int i = 0; i < 4; ++i) {
@@ -173,13 +189,7 @@ void CSFQTIPAddressCtrl::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
     // As the edit: the same sheet again would style every field anew.
-    const QString sheet =
-        enable ? QStringLiteral("#IPAddEdit{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
-                                "#IPAddEdit:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
-                                "#IPAddEdit:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
-                                "#IPAddEdit:pressed{background:white;color:black;border:1px solid "
-                                "#1C6FA6;border-radius:2px;}")
-               : QStringLiteral("#IPAddEdit:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}");
+    const QString sheet = BoxSheet(enable != 0);
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }

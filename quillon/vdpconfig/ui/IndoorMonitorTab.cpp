@@ -59,9 +59,24 @@ void CZDHConfigTabEventImp::Field::Enable(int enable) const
 // Construction
 
 std::shared_ptr<CZDHConfigTabEventImp> CZDHConfigTabEventImp::CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                             int language)
+                                                                             int language, bool restLater)
 {
-    return CreateTab<CZDHConfigTabEventImp>(owner, language);
+    auto tab = std::make_shared<CZDHConfigTabEventImp>(owner, language);
+    tab->m_restLater = restLater;
+    tab->Init();
+    return tab;
+}
+
+void CZDHConfigTabEventImp::FinishCreate()
+{
+    if (!m_restPending)
+        return;
+    m_restPending = false;
+    BuildLaterSections();
+    if (m_sizePending) {
+        m_sizePending = false;
+        OnSize(0, m_cx, m_cy);
+    }
 }
 
 CZDHConfigTabEventImp::CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language)
@@ -376,6 +391,18 @@ int CZDHConfigTabEventImp::OnCreate()
     m_zoneListBasic = MakeZoneList(true);
     m_zoneOk = MakeButton(u"OK", ZDH_ZONE_OK);
 
+    // The whole tab in one turn held the window too long.
+    if (m_restLater) {
+        m_restPending = true;
+        return 1;
+    }
+    BuildLaterSections();
+    return 1;
+}
+
+void CZDHConfigTabEventImp::BuildLaterSections()
+{
+    const bool english = m_nLanguage == 0;
     // Section 4: alarm modes.
     m_hMode = MakeHeader(u"AlarmMode");
     m_modeDivider = MakeRule(Content());
@@ -465,7 +492,6 @@ int CZDHConfigTabEventImp::OnCreate()
     ShowSectionGroups(true, true, true, true, true);
     ShowOnlySection(m_nCurTab);
     SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
-    return 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -685,6 +711,11 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     m_cx = cx;
     m_cy = cy;
+    // Laid out once every section is made.
+    if (m_restPending) {
+        m_sizePending = true;
+        return;
+    }
     LayoutTabBar(1);
     const int W = cx;
     m_tabRule->MoveWindow(0, 46, W, 1);

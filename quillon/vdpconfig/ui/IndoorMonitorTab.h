@@ -95,8 +95,14 @@ public:
 
     // Makes the tab and its view in the owner's window. language is the
     // interface language setting (0 English, 1 Chinese).
+    // With restLater the sections after the wired zones are made by
+    // FinishCreate, in a later turn.
     static std::shared_ptr<CZDHConfigTabEventImp> CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                 int language);
+                                                                 int language, bool restLater = false);
+    // Makes the sections a tab made with restLater still lacks, and lays it
+    // out at the size it was given meanwhile.
+    void FinishCreate();
+    bool Complete() const { return !m_restPending; }
     CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language);
     ~CZDHConfigTabEventImp() override;
     CZDHConfigTabEventImp(const CZDHConfigTabEventImp&) = delete;
@@ -204,6 +210,8 @@ public:
     void BTN_OnLButtonUp(int id, unsigned int flags, POINT point) override;
 
 private:
+    // The alarm-mode, arming, disarming, reserved-contact and camera sections.
+    void BuildLaterSections();
     using Header = vdpform::SectionTitle;
     struct Field {
         CSFStatic* label = nullptr;
@@ -292,6 +300,9 @@ private:
     int m_sectionTop[16] = {};
     int m_sectionOffset[16] = {};
     int m_cx = 0, m_cy = 0;
+    bool m_restLater = false;
+    bool m_restPending = false;
+    bool m_sizePending = false;
 
     // Section 0.
     Header m_hLocal, m_hSip;
@@ -369,7 +380,7 @@ private:
 
 // The factory the door-phone tab calls.
 inline std::shared_ptr<CZDHConfigTabEventImp> CreateIndoorMonitorTab(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                     int language)
+                                                                     int language, bool restLater = false)
 {
-    return CZDHConfigTabEventImp::CreateInstance(owner, language);
+    return CZDHConfigTabEventImp::CreateInstance(owner, language, restLater);
 }

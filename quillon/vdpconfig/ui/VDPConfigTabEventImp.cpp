@@ -125,6 +125,7 @@ CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
         m_monitorTurn->Cancel();
     // The indoor-monitor tab's view goes while this tab's window still lives.
     m_zdhTab.reset();
+    m_zdhMaking.reset();
     // Passwords of the records do not outlive the tab.
     WipeSecret(m_point.get(), sizeof(*m_point));
     WipeSecret(m_zdoList.get(), sizeof(*m_zdoList));
@@ -387,37 +388,51 @@ int CVDPConfigTabEventImp::OnCreate()
     ShowDoorStationPanels(false);
     ShowManagementStationPanels(false);
     if (!m_monitorLater) {
-        BuildIndoorMonitorTab();
+        BuildIndoorMonitorTab(true);
         return 1;
     }
     // Both forms in one turn held the window too long: the indoor-monitor tab
-    // follows in the next turn, before any read reaches it.
+    // follows over the next two turns (its first sections, then the rest),
+    // before any read reaches it.
     std::weak_ptr<CVDPConfigTabEventImp> weak = shared_from_this();
     m_monitorTurn = CSlicedRun::Start(
-        2,
+        3,
         [weak](size_t step) {
-            if (auto tab = weak.lock(); tab && step == 1)
-                tab->BuildIndoorMonitorTab();
+            if (auto tab = weak.lock(); tab && step > 0)
+                tab->BuildIndoorMonitorTab(step == 2);
         },
         nullptr, nullptr, 0);
     return 1;
 }
 
-void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
+void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
 {
     if (m_zdhTab || !m_pView)
         return;
-    // Its address boxes take the focus as they are placed; the focus stays
-    // where this tab's own placing left it, as when both were made together.
+    // Its address boxes take the focus as they are made and placed; the focus
+    // stays where this tab's own placing left it, as when both were made together.
     QPointer<QWidget> focused = m_monitorLater ? QApplication::focusWidget() : nullptr;
-    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
-    if (!m_zdhTab)
-        return;
-    if (m_zdhTab->GetWnd())
-        m_zdhTab->GetWnd()->ShowWindow(0);
+    auto keepFocus = [&focused] {
+        if (focused && QApplication::focusWidget() != focused)
+            focused->setFocus();
+    };
+    if (!m_zdhMaking) {
+        m_zdhMaking = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage,
+                                             m_monitorLater && !whole);
+        if (!m_zdhMaking)
+            return;
+        if (m_zdhMaking->GetWnd())
+            m_zdhMaking->GetWnd()->ShowWindow(0);
+        if (!whole) {
+            keepFocus();
+            return;
+        }
+    }
+    m_zdhMaking->FinishCreate();
+    m_zdhTab = std::move(m_zdhMaking);
+    m_zdhMaking.reset();
     PlaceIndoorMonitorTab();
-    if (focused && QApplication::focusWidget() != focused)
-        focused->setFocus();
+    keepFocus();
     auto calls = std::move(m_monitorCalls);
     m_monitorCalls.clear();
     for (auto& call : calls)
@@ -427,7 +442,7 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
 CZDHConfigTabEventImp* CVDPConfigTabEventImp::Monitor() const
 {
     if (!m_zdhTab)
-        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab();
+        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab(true);
     return m_zdhTab.get();
 }
 

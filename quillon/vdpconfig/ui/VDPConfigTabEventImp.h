@@ -268,13 +268,16 @@ private:
     // Makes the indoor-monitor tab first when it waits for its turn.
     CZDHConfigTabEventImp* Monitor() const;
     void PlaceIndoorMonitorTab();
-    // Makes the indoor-monitor tab, placed, with what was asked of it while it waited.
-    void BuildIndoorMonitorTab();
+    // Makes the indoor-monitor tab, placed, with what was asked of it while it
+    // waited; without whole, made in two turns, this is the first.
+    void BuildIndoorMonitorTab(bool whole);
     // What is asked of the indoor-monitor tab: now, or once it is made.
     void WithMonitor(std::function<void(CZDHConfigTabEventImp&)> call);
 
     std::weak_ptr<IVDPTabHost> m_host;
     std::shared_ptr<CZDHConfigTabEventImp> m_zdhTab;
+    // The indoor-monitor tab between its two turns.
+    std::shared_ptr<CZDHConfigTabEventImp> m_zdhMaking;
     bool m_monitorLater = false;
     std::shared_ptr<CSlicedRun> m_monitorTurn;
     std::vector<std::function<void(CZDHConfigTabEventImp&)>> m_monitorCalls;

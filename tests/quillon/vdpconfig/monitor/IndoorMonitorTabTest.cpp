@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -272,6 +274,48 @@ protected:
     std::shared_ptr<Owner> owner;
     std::shared_ptr<CZDHConfigTabEventImp> monitor;
 };
+
+// Made in two parts (the first sections, then the rest a turn later) and
+// sized in between, the tab ends with every widget where, as large and as
+// shown as in a tab made at once.
+TEST_F(IndoorMonitorTabTest, TabMadeInTwoPartsIsLaidOutAsATabMadeAtOnce)
+{
+    auto widgets = [](const std::shared_ptr<CZDHConfigTabEventImp>& tab) {
+        auto* view = static_cast<QWidget*>(tab->GetWnd()->GetUIWnd());
+        std::vector<std::string> out;
+        for (QWidget* w : view->findChildren<QWidget*>()) {
+            const QRect r = w->geometry();
+            out.push_back(std::string(w->metaObject()->className()) + " " + std::to_string(r.x()) + "," +
+                          std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                          std::to_string(r.height()) + (w->isVisibleTo(view) ? " shown" : " hidden"));
+        }
+        return out;
+    };
+    auto atOnce = CreateIndoorMonitorTab(owner, 0);
+    ASSERT_TRUE(atOnce && atOnce->GetWnd());
+    EXPECT_TRUE(atOnce->Complete());
+    // Hidden, as the door-phone tab keeps it until the indoor monitor is opened.
+    atOnce->GetWnd()->ShowWindow(0);
+    atOnce->GetWnd()->MoveWindow(0, 0, 900, 640);
+    const std::vector<std::string> expected = widgets(atOnce);
+
+    auto later = CreateIndoorMonitorTab(owner, 0, true);
+    ASSERT_TRUE(later && later->GetWnd());
+    later->GetWnd()->ShowWindow(0);
+    EXPECT_FALSE(later->Complete());
+    EXPECT_LT(widgets(later).size(), expected.size()) << "the later sections wait";
+    later->GetWnd()->MoveWindow(0, 0, 900, 640);
+    later->FinishCreate();
+    EXPECT_TRUE(later->Complete());
+    later->FinishCreate();
+    // Shown, as when the indoor monitor is opened.
+    for (const auto& tab : {atOnce, later})
+        tab->GetWnd()->ShowWindow(1);
+    QApplication::processEvents();
+    const std::vector<std::string> laidOut = widgets(atOnce);
+    EXPECT_EQ(laidOut, widgets(later));
+    EXPECT_NE(expected, laidOut) << "laid out when shown";
+}
 
 TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
 {
