@@ -8,6 +8,7 @@
 
 #include "security/WipeSecret.h"
 #include "configsession/SessionTasks.h"
+#include "vdpconfig/VDPRecordIO.h"
 
 #include <json/json.h>
 
@@ -322,26 +323,9 @@ bool CVDPOperations::RunBatchStep(int32_t loginHandle, int32_t batchKind, ENUM_C
     return ok;
 }
 
-namespace {
-
-void PutInt(std::vector<uint8_t>& record, size_t offset, int32_t value)
-{
-    std::memcpy(record.data() + offset, &value, sizeof(value));
-}
-
-void PutText(std::vector<uint8_t>& record, size_t offset, size_t size, const std::string& text)
-{
-    CopyBoundedText(reinterpret_cast<char*>(record.data() + offset), size, text.c_str());
-}
-
-std::vector<uint8_t> SizedRecord(size_t size)
-{
-    std::vector<uint8_t> record(size, 0);
-    PutInt(record, 0, static_cast<int32_t>(size));
-    return record;
-}
-
-} // namespace
+using vdp::PutInt;
+using vdp::PutText;
+using vdp::SizedRecord;
 
 void CVDPOperations::SetSipSettings(const VDPSipSettings& settings)
 {

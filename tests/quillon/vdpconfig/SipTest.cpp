@@ -130,6 +130,22 @@ TEST_F(SipTest, DoorStationWriteSetsOwnedFieldsOnly)
     EXPECT_TRUE(keep["SipServerEnable"].asBool());
 }
 
+// A text one byte over its field loses the whole last character, never half of it.
+TEST_F(SipTest, ALongTextIsCutOnACharacterBoundary)
+{
+    LoadDoorStation(true);
+    VDPSipSettings s = Settings();
+    const std::string head(O::kTextSize - 2, 'd');
+    s.domainName = head + "\xc3\xb1"; // "ñ" fills the field's last two bytes
+    s.registerPassword = std::string(O::kTextSize - 1, 'p');
+    ops->SetSipSettings(s);
+    EXPECT_EQ(0u, ops->Set_Point_SIPInfo(1, handle));
+    RunAll();
+    auto sip = Read(kCommandSipServer, -1, kSipServerRecordSize);
+    EXPECT_EQ(head, GetT(sip, O::kDomain));
+    EXPECT_EQ(std::string(O::kTextSize - 1, 'p'), GetT(sip, O::kRegisterPassword)); // the longest that fits stays whole
+}
+
 TEST_F(SipTest, RunStepWritesWithoutTheNumberAndKeepsTheLocalAddress)
 {
     LoadDoorStation(true);
