@@ -3,15 +3,12 @@
 
 #include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
-#include "helper/TextConvert.h"
 #include "httpclient/HttpClient.h"
 #include "httpclient/HttpModule.h"
 #include "security/WipeSecret.h"
 
 #include <atomic>
 #include <cstring>
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -37,14 +34,9 @@ int32_t CBatchModeLogic::SendCgiCommand(const DEVICE_CFG_CGICMD_TEMPLATE* row, s
     if (!CheckAddressText(ip.c_str()))
         return -1;
     // The row holds the command in the local code page; the device reads UTF-8.
-    // A two-byte character becomes at most three bytes.
-    const size_t utf8Size = (3 * command.size()) / 2 + 1;
-    std::unique_ptr<char[]> utf8(new (std::nothrow) char[utf8Size]());
-    if (!utf8)
-        return -2;
-    AnsiToUtf8(command.c_str(), static_cast<int>(command.size()), utf8.get(), static_cast<int>(utf8Size));
-    std::string pathEtc = utf8.get();
-    utf8.reset();
+    std::string pathEtc = LocalToUtf8(command);
+    if (pathEtc.empty())
+        return -1;
     if (pathEtc[0] != '/')
         pathEtc.insert(0, 1, '/');
     // The URL is made by the HTTP module, which sends it next.

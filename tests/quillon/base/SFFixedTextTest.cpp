@@ -94,6 +94,25 @@ TEST(SFFixedText, Utf8IsCutBeforeACharacterThatDoesNotFit)
     EXPECT_EQ('\0', tiny[2]);
 }
 
+TEST(SFFixedText, AFourByteCharacterIsKeptWholeOrNotAtAll)
+{
+    const std::string text = "a\xF0\x9F\x98\x80" "b"; // "a", a four-byte emoji, "b"
+    const std::pair<size_t, std::string> cuts[] = {
+        {1, "a"}, {2, "a"}, {3, "a"}, {4, "a"}, {5, "a\xF0\x9F\x98\x80"}, {6, text}};
+    for (const auto &c : cuts) {
+        EXPECT_EQ(c.second, CutUtf8(text, c.first)) << c.first;
+        char field[16];
+        std::memset(field, 'x', sizeof field);
+        CopyBoundedText(field, sizeof field, text.c_str(), c.first);
+        EXPECT_EQ(c.second, FixedText(field)) << c.first;
+        EXPECT_EQ(std::string(sizeof field - c.second.size(), '\0'),
+                  std::string(field + c.second.size(), sizeof field - c.second.size()))
+            << c.first;
+    }
+    // Bytes that start no UTF-8 character are cut where the limit falls.
+    EXPECT_EQ("a\xF8\xF8", CutUtf8("a\xF8\xF8\xF8", 3));
+}
+
 } // namespace
 
 namespace {

@@ -116,12 +116,21 @@ TEST(BatchCgiTest, TheRequestGoesOnlyToTheRowsAddressAndHttpsOwnPort)
     // A port no device has does not matter either.
     row = CgiRow("127.0.0.1", 70000, "/cgi-bin/y.cgi");
     EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
+    // One byte that becomes three: the whole command still goes.
+    row = CgiRow("127.0.0.1", port, "/cgi-bin/z.cgi?p=" + std::string(12, '\x80'));
+    EXPECT_EQ(CBatchModeLogic::SendCgiCommand(&row), 0);
     auto seen = server.state.Requests();
-    ASSERT_EQ(seen.size(), 6u);
+    ASSERT_EQ(seen.size(), 8u);
     EXPECT_EQ(seen[1].uri, "/@example.org/cgi-bin/x.cgi");
     std::string decoded;
     Poco::URI::decode(seen[3].uri, decoded);
     EXPECT_EQ(decoded, "/cgi-bin/x.cgi?name=\xE5\xA4\xA7\xE9\x97\xA8-1");
+    std::string euros;
+    for (int i = 0; i < 12; ++i)
+        euros += "\xE2\x82\xAC";
+    decoded.clear();
+    Poco::URI::decode(seen[7].uri, decoded);
+    EXPECT_EQ(decoded, "/cgi-bin/z.cgi?p=" + euros);
 }
 
 } // namespace
