@@ -192,7 +192,6 @@ void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
   int32_t count = 0;
   ParsePointList(v, Clamp(ElementCount(v), 2), points, &count);
 }
-Json::Value LineOf(const PointInfo* p) { return Line(p); }
 
 const FieldOf<BannerDetectionRuleInfo> kBannerFields[] = {
     RegionField("DetectRegion", &BannerDetectionRuleInfo::stuDetectRegion, When::Present),
@@ -209,9 +208,9 @@ void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
 }
 void WriteAirplane(Json::Value& c, const AirplaneDetectRuleInfo& r) {
   AsObject(c);
-  c["GuideLine"] = LineOf(r.stuGuideLine);
+  c["GuideLine"] = Line(r.stuGuideLine);
   uint32_t n = Clamp(r.nStopLineCount, 10);
-  for (uint32_t i = 0; i < n; ++i) AsArray(c["StopLine"])[i] = LineOf(r.stuStopLines[i]);
+  for (uint32_t i = 0; i < n; ++i) AsArray(c["StopLine"])[i] = Line(r.stuStopLines[i]);
 }
 
 void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
