@@ -6,20 +6,10 @@
 
 namespace tamblix {
 
-namespace {
-// An integer the reader keeps unsigned. Up to 2^63 - 1 it stands for a
-// signed one, whose low 32 bits are read; above that no 32-bit reading keeps
-// anything of it (nothing there lies below 2^31 - 1), so it reads 0.
-uint64_t LowOfSigned64(const Json::Value& v) {
-  const uint64_t u = v.asUInt64();
-  return u <= static_cast<uint64_t>(INT64_MAX) ? u : 0u;
-}
-}  // namespace
-
 int32_t LenientInt(const Json::Value& v) {
   switch (v.type()) {
     case Json::intValue: return static_cast<int32_t>(static_cast<uint32_t>(v.asInt64()));
-    case Json::uintValue: return static_cast<int32_t>(static_cast<uint32_t>(LowOfSigned64(v)));
+    case Json::uintValue: return static_cast<int32_t>(JsonUInt(v));  // nothing of one above 2^63 - 1
     case Json::realValue: {
       double d = v.asDouble();
       if (!(d > -2147483649.0 && d < 2147483648.0)) return 0;
@@ -68,7 +58,7 @@ uint32_t LenientUInt(const Json::Value& v) {
       int64_t i = v.asInt64();
       return i < 0 ? 0u : static_cast<uint32_t>(i);
     }
-    case Json::uintValue: return static_cast<uint32_t>(LowOfSigned64(v));
+    case Json::uintValue: return JsonUInt(v);
     case Json::realValue: {
       double d = v.asDouble();
       if (!(d >= 0.0 && d < 4294967296.0)) return 0;

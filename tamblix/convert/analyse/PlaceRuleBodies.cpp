@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "Utils/EventTypeRegistry.h"
@@ -193,7 +192,6 @@ void ReadTwoPoints(const Json::Value& v, PointInfo* points) {
   int32_t count = 0;
   ParsePointList(v, Clamp(ElementCount(v), 2), points, &count);
 }
-Json::Value LineOf(const PointInfo* p) { return Line(p); }
 
 const FieldOf<BannerDetectionRuleInfo> kBannerFields[] = {
     RegionField("DetectRegion", &BannerDetectionRuleInfo::stuDetectRegion, When::Present),
@@ -210,9 +208,9 @@ void ReadAirplane(const Json::Value& c, AirplaneDetectRuleInfo& r) {
 }
 void WriteAirplane(Json::Value& c, const AirplaneDetectRuleInfo& r) {
   AsObject(c);
-  c["GuideLine"] = LineOf(r.stuGuideLine);
+  c["GuideLine"] = Line(r.stuGuideLine);
   uint32_t n = Clamp(r.nStopLineCount, 10);
-  for (uint32_t i = 0; i < n; ++i) AsArray(c["StopLine"])[i] = LineOf(r.stuStopLines[i]);
+  for (uint32_t i = 0; i < n; ++i) AsArray(c["StopLine"])[i] = Line(r.stuStopLines[i]);
 }
 
 void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
@@ -360,18 +358,6 @@ const char* const kArticleActions[] = {"", "Left", "TakenAway"};
 const char* const kWearTypes[] = {"", "Normal", "MissMain", "MissBackup", "LowHanging"};
 const char* const kBeltRuleTypes[] = {"", "FullLoad", "NonLoad", "RunOff", "Block", "Bulk", "CoalRatio"};
 
-void ReadCodes(const Json::Value& v, uint32_t capacity, const char* const* first, const char* const* last,
-               int32_t* codes, int32_t& count) {
-  count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
-  for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), first, last, true);
-}
-// The count read as unsigned: a negative one writes the whole array.
-void WriteCodes(const int32_t* codes, int32_t count, uint32_t capacity, const char* const* first,
-                const char* const* last, Json::Value& parent, const char* member) {
-  uint32_t n = Bound(count, capacity);
-  for (uint32_t i = 0; i < n; ++i) AsArray(parent[member])[i] = EnumTextFromIndex(codes[i], first, last, true);
-}
-
 void ReadKitchen(const Json::Value& c, SmartKitchenClothesDetectionRuleInfo& r) {
   auto flag = [](const Json::Value& v) { return LenientTruth(v) ? 1 : 0; };
   ReadIfPresent(c, "MaskEnable", r.bMaskEnable, flag);
@@ -379,8 +365,7 @@ void ReadKitchen(const Json::Value& c, SmartKitchenClothesDetectionRuleInfo& r) 
   ReadIfPresent(c, "ChefClothesEnable", r.bChefClothesEnable, flag);
   const Json::Value& colors = JsonMember(c, "ChefClothesColors");
   if (Present(colors))
-    ReadCodes(colors, 8, std::begin(kChefColors), std::end(kChefColors), r.emChefClothesColors,
-              r.nChefClothesColorCount);
+    ReadCodeList(colors, 8, kChefColors, r.emChefClothesColors, r.nChefClothesColorCount);
   UIntIfPresent(c, "ReportInterval", r.nReportInterval);
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
   SizeFilterAlways(c, r.bSizeFilter, r.stuSizeFilter);
@@ -392,8 +377,7 @@ void WriteKitchen(Json::Value& c, const SmartKitchenClothesDetectionRuleInfo& r)
   c["MaskEnable"] = r.bMaskEnable != 0;
   c["ChefHatEnable"] = r.bChefHatEnable != 0;
   c["ChefClothesEnable"] = r.bChefClothesEnable != 0;
-  WriteCodes(r.emChefClothesColors, r.nChefClothesColorCount, 8, std::begin(kChefColors), std::end(kChefColors), c,
-             "ChefClothesColors");
+  WriteCodeList(r.emChefClothesColors, r.nChefClothesColorCount, 8, kChefColors, c, "ChefClothesColors");
   c["ReportInterval"] = r.nReportInterval;
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
   SizeFilterMember(r.stuSizeFilter, r.bSizeFilter, c);
@@ -403,7 +387,7 @@ void WriteKitchen(Json::Value& c, const SmartKitchenClothesDetectionRuleInfo& r)
 
 void ReadArticle(const Json::Value& c, ArticleDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  ReadCodes(JsonMember(c, "Action"), 8, std::begin(kArticleActions), std::end(kArticleActions), r.emActions, r.nActionCount);
+  ReadCodeList(JsonMember(c, "Action"), 8, kArticleActions, r.emActions, r.nActionCount);
   ReadTriggerPositions(c, r.stuTriggerPosition);
   r.nMinDuration = UInt(c, "MinDuration");
   r.nTrackDuration = UInt(c, "TrackDuration");
@@ -414,7 +398,7 @@ void ReadArticle(const Json::Value& c, ArticleDetectionRuleInfo& r) {
 void WriteArticle(Json::Value& c, const ArticleDetectionRuleInfo& r) {
   AsObject(c);
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  WriteCodes(r.emActions, r.nActionCount, 8, std::begin(kArticleActions), std::end(kArticleActions), c, "Action");
+  WriteCodeList(r.emActions, r.nActionCount, 8, kArticleActions, c, "Action");
   WriteTriggerPositions(r.stuTriggerPosition, c);
   c["MinDuration"] = r.nMinDuration;
   c["TrackDuration"] = r.nTrackDuration;

@@ -28,14 +28,6 @@ namespace {
 
 const char* const kSeats[] = {"", "MainSeat", "SlaveSeat"};
 
-void VehicleCodes(const Json::Value& v, uint32_t capacity, int32_t* codes, int32_t& count) {
-  count = static_cast<int32_t>(Clamp(ElementCount(v), capacity));
-  for (int32_t i = 0; i < count; ++i) codes[i] = EnumIndexFromJson(JsonItem(v, i), kVehicleTypes, true);
-}
-void VehicleTexts(const int32_t* codes, int32_t count, uint32_t capacity, Json::Value& target) {
-  uint32_t n = Clamp(static_cast<uint32_t>(count), capacity);
-  for (uint32_t i = 0; i < n; ++i) AsArray(target)[i] = EnumTextFromIndex(codes[i], kVehicleTypes, true);
-}
 
 void ReadNonMotorInMotor(const Json::Value& c, TrafficNonMotorInMotorRouteRuleInfo& r) {
   // A flag: any true value (256, 0.5, "x") is 1, not its low byte.
@@ -214,14 +206,14 @@ void ReadMotorOverload(const Json::Value& c, TrafficMotorOverloadRuleInfo& r) {
   r.nLaneNumber = Int(c, "LaneNumber");
   r.nSnapTruckByPlateColor = Int(c, "SnapTruckByPlateColor");
   r.nSnapNoPlateMotor = Int(c, "SnapNoPlateMotor");
-  VehicleCodes(JsonMember(c, "TruckType"), 32, r.emTruckTypes, r.nTruckTypeNum);
+  ReadCodeList(JsonMember(c, "TruckType"), 32, kVehicleTypes, r.emTruckTypes, r.nTruckTypeNum);
 }
 void WriteMotorOverload(Json::Value& c, const TrafficMotorOverloadRuleInfo& r) {
   AsObject(c);
   c["LaneNumber"] = r.nLaneNumber;
   c["SnapTruckByPlateColor"] = r.nSnapTruckByPlateColor;
   c["SnapNoPlateMotor"] = r.nSnapNoPlateMotor;
-  if (r.nTruckTypeNum != 0) VehicleTexts(r.emTruckTypes, r.nTruckTypeNum, 32, c["TruckType"]);
+  WriteCodeList(r.emTruckTypes, r.nTruckTypeNum, 32, kVehicleTypes, c, "TruckType");
 }
 
 const FieldOf<TrafficPlateOcclusionRuleInfo> kPlateOcclusionFields[] = {
@@ -235,14 +227,14 @@ void ReadSpecialVehicle(const Json::Value& c, TrafficSpecialVehicleDetectRuleInf
   r.nMinDuration = UInt(c, "MinDuration");
   r.nSensitivity = UInt(c, "Sensitivity");
   const Json::Value& types = JsonMember(c, "VehicleType");
-  if (types.isArray()) VehicleCodes(types, 64, r.emVehicleTypes, r.nVehicleTypeNum);
+  if (types.isArray()) ReadCodeList(types, 64, kVehicleTypes, r.emVehicleTypes, r.nVehicleTypeNum);
 }
 void WriteSpecialVehicle(Json::Value& c, const TrafficSpecialVehicleDetectRuleInfo& r) {
   AsObject(c);
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
   c["MinDuration"] = r.nMinDuration;
   c["Sensitivity"] = r.nSensitivity;
-  if (r.nVehicleTypeNum != 0) VehicleTexts(r.emVehicleTypes, r.nVehicleTypeNum, 64, c["VehicleType"]);
+  WriteCodeList(r.emVehicleTypes, r.nVehicleTypeNum, 64, kVehicleTypes, c, "VehicleType");
 }
 
 const FieldOf<TrafficSpeedChangeDetectionRuleInfo> kSpeedChangeFields[] = {
