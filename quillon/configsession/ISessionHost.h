@@ -129,8 +129,9 @@ public:
     virtual void OnInsertMoudle(const std::shared_ptr<ZAL_MOUDLE_INFO>& module, int value) { (void)module; (void)value; }
 
     // Door phones: the tab that takes a door phone's reads, before they are
-    // sent; the indoor-monitor tab before its reads.
-    virtual void PrepareVDPTab() {}
+    // sent (deviceGroup: the door phone's group); the indoor-monitor tab
+    // before its reads.
+    virtual void PrepareVDPTab(int deviceGroup) { (void)deviceGroup; }
     virtual void ResetZDHTab(int mode) { (void)mode; }
     virtual void ResetZDHFields() {}
     // An indoor monitor's alarm read: its arming state, then each zone (last

@@ -415,7 +415,7 @@ void CLoginUILogic::GetDevInformation(int32_t channelCount, bool isConfigDevice)
         break;
     case DEVSGROUP_VDP:
         if (host)
-            host->PrepareVDPTab();
+            host->PrepareVDPTab(m_nDeviceGroup);
         if (m_nDeviceGroup == 0x83) {
             SetVDPConfig(0);
         } else if (m_nDeviceGroup == 0x82) {

@@ -18,8 +18,9 @@ public:
         (void)deviceGroup;
         (void)show;
     }
-    // A door phone's reads are about to be sent: the tab that takes them must exist.
-    virtual void PrepareVDPTab() {}
+    // A door phone of the group is about to be read: the tab that takes its
+    // reads must exist.
+    virtual void PrepareVDPTab(int deviceGroup) { (void)deviceGroup; }
     // Its inputs enabled unless a save runs.
     virtual void EnableVDPControls(bool enable) { (void)enable; }
     // The indoor monitor's inputs before "Apply to...": false (after saying why) refuses.

@@ -148,10 +148,10 @@ public:
     void ShowAndroidTab(bool show, bool refresh) override;
     void ShowZALTab(bool show) override;
     void ShowVDPTab(int deviceGroup, bool show) override;
-    void PrepareVDPTab() override
+    void PrepareVDPTab(int deviceGroup) override
     {
         if (auto v = DoorPhoneView())
-            v->PrepareVDPTab();
+            v->PrepareVDPTab(deviceGroup);
     }
     void ResetZDHTab(int mode) override
     {

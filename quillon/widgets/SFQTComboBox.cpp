@@ -58,15 +58,39 @@ CSFQTComboBox::CSFQTComboBox(ISFComboBoxEvent* sink) : QComboBox(nullptr), CSFCo
     m_ownStyle = new QCommonStyle();
     setStyle(m_ownStyle);
     setFrame(false);
-    view()->viewport()->setFocusPolicy(Qt::NoFocus);
     connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(OnSelectChanged(int)));
     installEventFilter(this);
     m_rowIcon = QPixmap(1, 25);
     m_rowIcon.fill(Qt::transparent);
+}
+
+void CSFQTComboBox::ApplyOwnSheet()
+{
+    if (m_sheetApplied)
+        return;
+    m_sheetApplied = true;
+    // Set once the box has its parent: a sheet set before makes the move under
+    // the parent polish the box and its whole list again.
+    setStyleSheet(QString::fromLatin1(kComboSheet) + QString::fromLatin1(kHighlightText));
+    // The style changes held back until now, once: the list is made here,
+    // under the style and sheet it keeps.
+    QEvent change(QEvent::StyleChange);
+    QComboBox::changeEvent(&change);
+    view()->viewport()->setFocusPolicy(Qt::NoFocus);
     // Entries drawn through the style, so that the sheet's entry rules (the
     // highlight) apply to them.
     setItemDelegate(new QStyledItemDelegate(this));
-    setStyleSheet(QString::fromLatin1(kComboSheet) + QString::fromLatin1(kHighlightText));
+}
+
+void CSFQTComboBox::changeEvent(QEvent* e)
+{
+    // Before its sheet the box would make and style its list for each style it
+    // passes through on the way to its parent.
+    if (e->type() == QEvent::StyleChange && !m_sheetApplied) {
+        QWidget::changeEvent(e);
+        return;
+    }
+    QComboBox::changeEvent(e);
 }
 
 CSFQTComboBox::~CSFQTComboBox()
@@ -83,6 +107,7 @@ ISFComboBoxEvent* CSFQTComboBox::Sink() const
 int CSFQTComboBox::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id)
 {
     setParent(static_cast<QWidget*>(parent));
+    ApplyOwnSheet();
     SFSetGeometryExclusive(this, rect);
     m_id = static_cast<int>(id);
     setVisible((style & WS_VISIBLE) != 0);
@@ -259,6 +284,9 @@ bool CSFQTComboBox::event(QEvent* e)
         if (global.adjusted(0, 0, 1, 1).contains(help->globalPos()))
             QToolTip::showText(help->globalPos(), currentText(), this);
     }
+    // A box placed other than by Create, or shown without a parent.
+    if (!m_sheetApplied && (e->type() == QEvent::ParentChange || e->type() == QEvent::Polish))
+        ApplyOwnSheet();
     return QComboBox::event(e);
 }
 

@@ -50,6 +50,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -67,6 +68,7 @@ private:
     ISFComboBoxEvent* Sink() const;
     void SetLook(int look);
     bool ListIsActive() const;
+    void ApplyOwnSheet();
 
     PicturePart m_parts[7];
     int m_look = 0;
@@ -77,4 +79,5 @@ private:
     QPixmap m_rowIcon;
     bool m_quiet = false;
     QStyle* m_ownStyle = nullptr;
+    bool m_sheetApplied = false;
 };

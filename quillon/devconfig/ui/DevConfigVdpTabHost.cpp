@@ -33,12 +33,14 @@ void CDevConfigVdpTabHost::BuildTab()
         m_ops->SetConfigTab(std::weak_ptr<IVDPConfigTab>(m_tab));
 }
 
-void CDevConfigVdpTabHost::PrepareVDPTab()
+void CDevConfigVdpTabHost::PrepareVDPTab(int deviceGroup)
 {
     BuildTab();
     GetVDPOperations();
-    if (m_tab)
-        m_tab->ClearDeviceValues();
+    if (!m_tab)
+        return;
+    m_tab->PrepareFor(deviceGroup);
+    m_tab->ClearDeviceValues();
 }
 
 std::shared_ptr<CLoginUILogic> CDevConfigVdpTabHost::GetLoginUILogic() { return m_logic->Session(); }

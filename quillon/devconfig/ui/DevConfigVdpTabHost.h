@@ -85,7 +85,7 @@ public:
 
     // IDevConfigDoorPhoneView
     void ShowVDPTab(int deviceGroup, bool show) override;
-    void PrepareVDPTab() override;
+    void PrepareVDPTab(int deviceGroup) override;
     void EnableVDPControls(bool enable) override;
     bool CheckVDPInput() override;
     bool PrepareVDPRun(int kind) override;

@@ -391,6 +391,14 @@ int CVDPConfigTabEventImp::OnCreate()
         BuildIndoorMonitorTab(true);
         return 1;
     }
+    StartIndoorMonitorTurns();
+    return 1;
+}
+
+void CVDPConfigTabEventImp::StartIndoorMonitorTurns()
+{
+    if (m_zdhTab || (m_monitorTurn && m_monitorTurn->IsRunning()))
+        return;
     // Both forms in one turn held the window too long: the indoor-monitor tab
     // follows over the next two turns (its first sections, then the rest),
     // before any read reaches it.
@@ -398,11 +406,19 @@ int CVDPConfigTabEventImp::OnCreate()
     m_monitorTurn = CSlicedRun::Start(
         3,
         [weak](size_t step) {
-            if (auto tab = weak.lock(); tab && step > 0)
+            if (auto tab = weak.lock(); tab && step > 0 && tab->m_monitorWanted)
                 tab->BuildIndoorMonitorTab(step == 2);
         },
         nullptr, nullptr, 0);
-    return 1;
+}
+
+void CVDPConfigTabEventImp::PrepareFor(int deviceGroup)
+{
+    // Door and management stations never show the indoor-monitor tab: it is
+    // made when an indoor monitor first needs it.
+    m_monitorWanted = deviceGroup == 0x81;
+    if (m_monitorWanted && m_monitorLater)
+        StartIndoorMonitorTurns();
 }
 
 void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
@@ -433,6 +449,12 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
     m_zdhMaking.reset();
     PlaceIndoorMonitorTab();
     keepFocus();
+    if (m_monitorEnable >= 0) {
+        const bool enable = m_monitorEnable == 1;
+        m_monitorEnable = -1;
+        m_zdhTab->EnableControls(enable);
+        m_zdhTab->SetLocalInfoHidden(!enable);
+    }
     auto calls = std::move(m_monitorCalls);
     m_monitorCalls.clear();
     for (auto& call : calls)
@@ -565,6 +587,12 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
     ShowIndoorMonitorPanels(m_nMode == 2, true);
     ShowModePanels(true);
     // The indoor-monitor tab covers this tab's own inputs in mode 2.
+    if (m_nMode != 2 && !m_zdhTab) {
+        if (m_zdhMaking && m_zdhMaking->GetWnd())
+            m_zdhMaking->GetWnd()->ShowWindow(0);
+        m_pScroll->ShowWindow(1);
+        return;
+    }
     if (Monitor() && m_zdhTab->GetWnd()) {
         PlaceIndoorMonitorTab();
         m_zdhTab->GetWnd()->ShowWindow(m_nMode == 2 ? 1 : 0);
@@ -620,11 +648,15 @@ void CVDPConfigTabEventImp::ShowApplyButton(bool show)
 void CVDPConfigTabEventImp::EnableControls(bool enable)
 {
     m_pScroll->SetEnabled(enable);
-    WithMonitor([enable](CZDHConfigTabEventImp& monitor) {
-        monitor.EnableControls(enable);
-        // A busy page hides the monitor's local information until the run ends.
-        monitor.SetLocalInfoHidden(!enable);
-    });
+    if (!m_zdhTab && !m_monitorWanted && m_monitorCalls.empty()) {
+        m_monitorEnable = enable ? 1 : 0; // taken when the tab is made
+    } else {
+        WithMonitor([enable](CZDHConfigTabEventImp& monitor) {
+            monitor.EnableControls(enable);
+            // A busy page hides the monitor's local information until the run ends.
+            monitor.SetLocalInfoHidden(!enable);
+        });
+    }
     m_upload->EnableWindow(1);
     m_save->EnableWindow(1);
     if (auto host = Host())

@@ -117,6 +117,10 @@ public:
     // The page's mode switch by device group (0x82, 0x83, 0x81); other groups change nothing.
     void ApplyDeviceGroup(int deviceGroup);
     void SetMode(int mode) { m_nMode = mode; }
+    // Before a device of the group (0x82, 0x83, 0x81) is read: the
+    // indoor-monitor tab is made over the next turns for an indoor monitor
+    // only, else when first needed.
+    void PrepareFor(int deviceGroup);
 
     void EnableControls(bool enable);
     void ShowModePanels(bool show);
@@ -271,6 +275,7 @@ private:
     // Makes the indoor-monitor tab, placed, with what was asked of it while it
     // waited; without whole, made in two turns, this is the first.
     void BuildIndoorMonitorTab(bool whole);
+    void StartIndoorMonitorTurns();
     // What is asked of the indoor-monitor tab: now, or once it is made.
     void WithMonitor(std::function<void(CZDHConfigTabEventImp&)> call);
 
@@ -279,6 +284,9 @@ private:
     // The indoor-monitor tab between its two turns.
     std::shared_ptr<CZDHConfigTabEventImp> m_zdhMaking;
     bool m_monitorLater = false;
+    bool m_monitorWanted = true;
+    // The last EnableControls while the tab was not wanted (-1: none).
+    int m_monitorEnable = -1;
     std::shared_ptr<CSlicedRun> m_monitorTurn;
     std::vector<std::function<void(CZDHConfigTabEventImp&)>> m_monitorCalls;
     int m_nLanguage = 0;

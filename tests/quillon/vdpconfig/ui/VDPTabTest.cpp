@@ -38,6 +38,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -596,6 +597,71 @@ TEST_F(VDPTabTest, IndoorMonitorTabFollowsInTheNextTurnWithWhatWasAskedOfIt)
     EXPECT_EQ(view->size(), monitorView->size()) << "placed over the forms";
     Json::Value configs = DeviceState(kMonitor)["configs"];
     EXPECT_EQ(configs["ZDHNumberInfo"]["ShortNumber"].asString(), Text(monitor->EditByLabel(u"Room")));
+}
+
+// Door and management stations never show the indoor-monitor tab, so their
+// loads do not make it; the first indoor monitor does, over the next turns and
+// in the state the page last asked for.
+TEST_F(VDPTabTest, OnlyAnIndoorMonitorMakesTheIndoorMonitorTab)
+{
+    struct Host : IVDPTabHost {
+        QWidget* parent = nullptr;
+        void* GetVDPTabParent() override { return parent; }
+        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
+        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
+        bool IsVDPBusy() override { return false; }
+        void SetVDPBusy(bool) override {}
+        void ReloadDevice() override {}
+        void HideConfigButton() override {}
+        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
+    };
+    auto top = std::make_unique<QWidget>();
+    top->resize(900, 700);
+    top->show();
+    auto host = std::make_shared<Host>();
+    host->parent = top.get();
+    // Made as the page makes it when a door phone's reads are first sent.
+    auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true);
+    tab->PrepareFor(0x83);
+    tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+    tab->GetWnd()->ShowWindow(1);
+    RunAll();
+    for (int group : {0x83, 0x82}) {
+        SCOPED_TRACE(group);
+        tab->PrepareFor(group);
+        tab->ApplyDeviceGroup(group);
+        tab->EnableControls(false);
+        RunAll();
+        EXPECT_FALSE(tab->IndoorMonitorTabBuilt());
+        EXPECT_EQ(group == 0x83 ? 1 : 0, tab->GetMode());
+        EXPECT_TRUE(Visible(tab->Button(VDP_SAVE)));
+    }
+
+    tab->PrepareFor(0x81);
+    EXPECT_FALSE(tab->IndoorMonitorTabBuilt()) << "made in the turns that follow";
+    ASSERT_TRUE(RunUntil([&] { return tab->IndoorMonitorTabBuilt(); }));
+    CZDHConfigTabEventImp* monitor = tab->IndoorMonitorTab();
+    ASSERT_TRUE(monitor && monitor->GetWnd());
+    EXPECT_FALSE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled())
+        << "the page's last EnableControls reaches the tab made later";
+    tab->EnableControls(true);
+    EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
+    tab->ApplyDeviceGroup(0x81);
+    auto* view = static_cast<QWidget*>(tab->GetWnd()->GetUIWnd());
+    auto* monitorView = static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd());
+    EXPECT_TRUE(monitorView->isVisible());
+    EXPECT_EQ(view->size(), monitorView->size()) << "placed over the forms";
+
+    // Back to a station: the tab made stays, hidden under the station's form.
+    tab->PrepareFor(0x82);
+    tab->ApplyDeviceGroup(0x82);
+    EXPECT_EQ(monitor, tab->IndoorMonitorTab());
+    EXPECT_FALSE(monitorView->isVisible());
+    EXPECT_TRUE(Visible(tab->Button(VDP_SAVE)));
+    // The window goes first, as the page's does: its views still tell their tab.
+    top.reset();
+    tab.reset();
+    RunAll();
 }
 
 // The indoor-monitor tab made in a later turn leaves the focus of an active
