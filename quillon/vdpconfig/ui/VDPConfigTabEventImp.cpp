@@ -468,6 +468,13 @@ CZDHConfigTabEventImp* CVDPConfigTabEventImp::Monitor() const
     return m_zdhTab.get();
 }
 
+CZDHConfigTabEventImp* CVDPConfigTabEventImp::MonitorIfWanted() const
+{
+    // A station's reads do not make the tab: an indoor monitor's load resets
+    // it before its own reads.
+    return m_zdhTab || m_monitorWanted ? Monitor() : nullptr;
+}
+
 void CVDPConfigTabEventImp::WithMonitor(std::function<void(CZDHConfigTabEventImp&)> call)
 {
     if (m_zdhTab)
@@ -578,6 +585,7 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
         break;
     case 0x81:
         m_nMode = 2;
+        m_monitorWanted = true;
         break;
     default:
         return;
@@ -1598,7 +1606,7 @@ void CVDPConfigTabEventImp::SetSipSvrInfo(std::string address, int port, std::st
     CopyFixedUtf8(p.loginUser, userName);
     CopyFixedUtf8(p.loginPassword, password);
     p.initMode = enable;
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetSipSvrInfo(address, port, registerPassword, domain, userName, password, enable);
 }
 
@@ -1610,7 +1618,7 @@ void CVDPConfigTabEventImp::SetZDHNumberInfo(std::string shortNumber, std::strin
     CopyFixedUtf8(m_point->roomNo, shortNumber);
     if (type == VDP_MAIN_MONITOR || type == VDP_SUB_MONITOR)
         m_point->mainSubKind = type;
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetZDHNumberInfo(shortNumber, mainNumber, type, record);
 }
 
@@ -1627,41 +1635,41 @@ void CVDPConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_
             e.nPort = 554;
     }
     m_ipcs = copy;
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetZDHIpcInfo(copy);
 }
 
 void CVDPConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps)
 {
     m_pwdCaps = caps;
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetPwdSpecification(caps);
 }
 
 void CVDPConfigTabEventImp::SetPwdSpecification_False()
 {
     m_pwdCaps.reset();
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetPwdSpecification_False();
 }
 
 void CVDPConfigTabEventImp::SetNetInfo(std::shared_ptr<tagCFG_ZDO_LIST> list)
 {
     m_netInfo = list;
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetZDOList(list);
 }
 
 void CVDPConfigTabEventImp::ResetZDHSection(bool modelLimited)
 {
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->ResetZDHSection(modelLimited);
 }
 
 void CVDPConfigTabEventImp::SetSSHInfo(int enable)
 {
     m_point->sshEnable = enable;
-    if (auto monitor = Monitor())
+    if (auto monitor = MonitorIfWanted())
         monitor->SetSSHInfo(enable);
 }
 

@@ -276,6 +276,9 @@ private:
     // waited; without whole, made in two turns, this is the first.
     void BuildIndoorMonitorTab(bool whole);
     void StartIndoorMonitorTurns();
+    // The indoor-monitor tab for a read's values: made if an indoor monitor
+    // is being opened, else only when it is there already.
+    CZDHConfigTabEventImp* MonitorIfWanted() const;
     // What is asked of the indoor-monitor tab: now, or once it is made.
     void WithMonitor(std::function<void(CZDHConfigTabEventImp&)> call);
 

@@ -631,6 +631,10 @@ TEST_F(VDPTabTest, OnlyAnIndoorMonitorMakesTheIndoorMonitorTab)
         tab->PrepareFor(group);
         tab->ApplyDeviceGroup(group);
         tab->EnableControls(false);
+        // A station's reads that the monitor tab also takes.
+        tab->SetNetInfo(vdpform::MakeZeroed<tagCFG_ZDO_LIST>());
+        tab->SetSSHInfo(1);
+        tab->SetPwdSpecification_False();
         RunAll();
         EXPECT_FALSE(tab->IndoorMonitorTabBuilt());
         EXPECT_EQ(group == 0x83 ? 1 : 0, tab->GetMode());
