@@ -46,3 +46,5 @@ protected:
 
 CSFComboBox* CreateSFComboBox(ISFComboBoxEvent* sink);
 void DestroySFComboBox(CSFComboBox* facade);
+// Style rules after the box's own; cheapest before the box is created.
+void SFAddComboSheetRules(CSFComboBox* box, const char* rules);

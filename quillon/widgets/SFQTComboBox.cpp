@@ -71,7 +71,7 @@ void CSFQTComboBox::ApplyOwnSheet()
     m_sheetApplied = true;
     // Set once the box has its parent: a sheet set before makes the move under
     // the parent polish the box and its whole list again.
-    setStyleSheet(QString::fromLatin1(kComboSheet) + QString::fromLatin1(kHighlightText));
+    setStyleSheet(QString::fromLatin1(kComboSheet) + QString::fromLatin1(kHighlightText) + m_ownRules);
     // The style changes held back until now, once: the list is made here,
     // under the style and sheet it keeps.
     QEvent change(QEvent::StyleChange);
@@ -80,6 +80,19 @@ void CSFQTComboBox::ApplyOwnSheet()
     // Entries drawn through the style, so that the sheet's entry rules (the
     // highlight) apply to them.
     setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void CSFQTComboBox::AddSheetRules(const QString& rules)
+{
+    m_ownRules += rules;
+    if (m_sheetApplied)
+        setStyleSheet(styleSheet() + rules);
+}
+
+void SFAddComboSheetRules(CSFComboBox* box, const char* rules)
+{
+    if (auto* combo = dynamic_cast<CSFQTComboBox*>(box); combo && rules)
+        combo->AddSheetRules(QString::fromLatin1(rules));
 }
 
 void CSFQTComboBox::changeEvent(QEvent* e)

@@ -37,6 +37,10 @@ public:
     unsigned int GetItemData(int index) override;
     void SetTextAlign(unsigned int flags) override;
 
+    // Rules after the box's own sheet; given before Create, they cost no
+    // second styling of the box and its list.
+    void AddSheetRules(const QString& rules);
+
     int GetCtrlID() const { return m_id; }
     int LookState() const { return m_look; }
     bool IsListOpen() const { return m_listOpen != 0; }
@@ -80,4 +84,5 @@ private:
     bool m_quiet = false;
     QStyle* m_ownStyle = nullptr;
     bool m_sheetApplied = false;
+    QString m_ownRules;
 };

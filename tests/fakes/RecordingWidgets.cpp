@@ -175,6 +175,7 @@ struct FakePicture : CSFPictureCtrl
 // The factories the helpers call; the widget library's own ones are not linked in.
 CSFButton* CreateSFButton(ISFButtonEvent* sink) { return new FakeButton(sink); }
 CSFComboBox* CreateSFComboBox(ISFComboBoxEvent* sink) { return new FakeCombo(sink); }
+void SFAddComboSheetRules(CSFComboBox*, const char* rules) { Log(std::string("Combo.SheetRules ") + rules); }
 CSFEditCtrl* CreateSFEditCtrl(ISFEditCtrlEvent* sink, int) { return new FakeEdit(sink); }
 CSFIPAddressCtrl* CreateSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink) { return new FakeIp(sink); }
 CSFProgressCtrl* CreateSFProgressCtrl(ISFProgressCtrlEvent* sink) { return new FakeProgress(sink); }

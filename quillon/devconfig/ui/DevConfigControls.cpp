@@ -48,10 +48,9 @@ CSFStatic* CDevConfigControls::AddLabel(const char16_t* text, int id)
 
 CSFComboBox* CDevConfigControls::AddCombo(int id)
 {
-    CSFComboBox* combo = CreateComboBox(id, QStringList(), m_window, m_comboSink, -1);
     // The program's padding leaves a 22-pixel list no room for a letter's tail ("Day").
-    if (auto* widget = dynamic_cast<QWidget*>(combo))
-        widget->setStyleSheet(widget->styleSheet() + QStringLiteral("QComboBox{padding-top:0px;padding-bottom:0px;}"));
+    CSFComboBox* combo = CreateComboBox(id, QStringList(), m_window, m_comboSink, -1,
+                                        "QComboBox{padding-top:0px;padding-bottom:0px;}");
     combos[id] = combo;
     return combo;
 }

@@ -83,9 +83,11 @@ ImageComboBoxStyle ComboSkin(const char16_t* const (&parts)[8])
 } // namespace
 
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
-                            int selection)
+                            int selection, const char* sheetRules)
 {
     CSFComboBox* box = CreateSFComboBox(sink);
+    if (sheetRules)
+        SFAddComboSheetRules(box, sheetRules);
     ImageComboBoxStyle skin = ComboSkin(
         {u"ComboBox_small.png", u"0,0,88,21", u"0,0,88,21", u"0,66,88,22", u"0,44,88,22", u"0,22,88,22", u"", u""});
     box->SetSkin(&skin);

@@ -20,8 +20,9 @@ CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink
 CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* window, ISFButtonEvent* sink);
 // kind 1 secondary, 2 danger, 4 the plain skin of option dialogs, any other primary.
 CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind);
+// sheetRules: style rules after the box's own (nullptr: none).
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
-                            int selection);
+                            int selection, const char* sheetRules = nullptr);
 // The 150-wide choice of a dialog: the translations of the keys, the first selected.
 CSFComboBox* CreateDialogComboBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink,
                                   std::initializer_list<const char16_t*> keys);
