@@ -23,7 +23,16 @@ CDevConfigAcsControls::~CDevConfigAcsControls()
 
 void CDevConfigAcsControls::ShowBusy(bool busy)
 {
-    if (!BusyBox() || busy == m_busyShown)
+    if (busy == m_busyShown)
+        return;
+    // Made when first needed: most loads of the tab never export the log.
+    if (busy && !m_busyDialog && m_ui.Window()) {
+        CMsgDlgEventImp* box = nullptr;
+        m_busyDialog = CreateWaitBox(u"Operating...", m_ui.Window(), box);
+        m_busyBox.reset(box);
+        m_busyWindow = dynamic_cast<QObject*>(m_busyDialog);
+    }
+    if (!BusyBox())
         return;
     m_busyShown = busy;
     if (busy)
@@ -71,10 +80,6 @@ void CDevConfigAcsControls::Add()
     m_ui.AddButton(u"Get", DC_ACS_GET);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_TCP);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_AUTO);
-    CMsgDlgEventImp* box = nullptr;
-    m_busyDialog = CreateWaitBox(u"Operating...", m_ui.Window(), box);
-    m_busyBox.reset(box);
-    m_busyWindow = dynamic_cast<QObject*>(m_busyDialog);
 }
 
 void CDevConfigAcsControls::Layout()
