@@ -71,11 +71,6 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
     m_id = id;
     m_notify = notify;
     if (!m_fields[0]) {
-        if (property(kLook).toString().isEmpty() && isEnabled())
-            setProperty(kLook, QStringLiteral("on"));
-        // Once, under the parent and before the fields are made: set before the
-        // parent or after the fields, it would style the box and every field again.
-        setStyleSheet(BoxSheet());
         for (unsigned int i = 0; i < 4; ++i)
             m_fields[i] = new IPFieldItem(this, i + 1, this);
         for (int i = 0; i < 4; ++i) {
@@ -84,6 +79,12 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
         }
         for (QLabel*& dot : m_dots)
             dot = new QLabel(QStringLiteral("."), this);
+        if (property(kLook).toString().isEmpty() && isEnabled())
+            setProperty(kLook, QStringLiteral("on"));
+        // Once, under the parent and before the first show, when it only waits
+        // for the box's first polish: set before the parent, or on a shown box,
+        // it would style the box and every field again.
+        setStyleSheet(BoxSheet());
     }
     for (QWidget* part : std::initializer_list<QWidget*>{m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_dots[0], m_dots[1], m_dots[2]})
         part->show();
