@@ -10,10 +10,8 @@ IPFieldItem::IPFieldItem(CSFQTIPAddressCtrl* owner, unsigned int index, QWidget*
 {
     setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(2[0-5]{2}|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])"), Qt::CaseSensitive), this));
-    connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnTextChange(const QString&)));
-    connect(this, SIGNAL(returnPressed()), this, SLOT(OnKeyPressed()));
-    connect(this, SIGNAL(editingFinished()), this, SLOT(editingFinished()));
-    connect(this, SIGNAL(textEdited(const QString&)), this, SLOT(textEdited(const QString&)));
+    // By member, not by name: a name is looked up anew for every field made.
+    connect(this, &QLineEdit::textChanged, this, &IPFieldItem::OnTextChange);
 }
 
 IPFieldItem::~IPFieldItem() = default;

@@ -24,9 +24,6 @@ protected:
 
 private slots:
     void OnTextChange(const QString& strText);
-    void textEdited(const QString&) {}
-    void OnKeyPressed() {}
-    void editingFinished() {}
 
 private:
     IPFieldItem* m_next = nullptr;

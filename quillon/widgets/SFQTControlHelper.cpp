@@ -3,7 +3,7 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QEasingCurve>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <iterator>
 #include <vector>
 
@@ -155,14 +156,139 @@ int CSFImagePreload::Untaken()
     return static_cast<int>(p.images.size());
 }
 
+namespace {
+
+// Decoded pictures by path, so that a skin shown by many widgets is read once.
+// An entry holds while its file keeps its identity, size and time of change;
+// the least recently used go first once the pictures pass the cap.
+class PictureCache {
+public:
+    static constexpr qint64 kCapBytes = 10 * 1024 * 1024;
+
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        time_t seconds = 0;
+        long nanoseconds = 0;
+        bool operator==(const Stamp& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size && seconds == o.seconds &&
+                   nanoseconds == o.nanoseconds;
+        }
+    };
+
+    // The stamp of a regular file; false when there is none to read.
+    static bool StampOf(const QString& path, Stamp* stamp)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        stamp->device = st.st_dev;
+        stamp->inode = st.st_ino;
+        stamp->size = st.st_size;
+        stamp->seconds = st.st_mtim.tv_sec;
+        stamp->nanoseconds = st.st_mtim.tv_nsec;
+        return true;
+    }
+
+    bool Find(const QString& key, const Stamp& stamp, QPixmap* pixmap)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_index.find(key);
+        if (it == m_index.end())
+            return false;
+        if (!(it.value()->stamp == stamp)) {
+            Drop(it.value());
+            return false;
+        }
+        m_order.splice(m_order.begin(), m_order, it.value());
+        *pixmap = it.value()->pixmap;
+        return true;
+    }
+
+    void Insert(const QString& key, const Stamp& stamp, const QPixmap& pixmap)
+    {
+        const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth()) / 8;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto old = m_index.find(key);
+        if (old != m_index.end())
+            Drop(old.value());
+        if (pixmap.isNull() || bytes > kCapBytes)
+            return;
+        while (!m_order.empty() && m_bytes + bytes > kCapBytes)
+            Drop(std::prev(m_order.end()));
+        m_order.push_front(Entry{key, stamp, pixmap, bytes});
+        m_index.insert(key, m_order.begin());
+        m_bytes += bytes;
+    }
+
+private:
+    struct Entry {
+        QString key;
+        Stamp stamp;
+        QPixmap pixmap;
+        qint64 bytes = 0;
+    };
+
+    void Drop(std::list<Entry>::iterator entry)
+    {
+        m_bytes -= entry->bytes;
+        m_index.remove(entry->key);
+        m_order.erase(entry);
+    }
+
+    std::mutex m_mutex;
+    std::list<Entry> m_order; // most recently used first
+    QHash<QString, std::list<Entry>::iterator> m_index;
+    qint64 m_bytes = 0;
+};
+
+// Never destroyed: pictures must not outlive the application's end.
+PictureCache& Pictures()
+{
+    static PictureCache* cache = new PictureCache;
+    return *cache;
+}
+
+QString PictureKey(const QString& path, const char* format)
+{
+    return QLatin1String(format ? format : "*") + QLatin1Char(':') + path;
+}
+
+// A regular file's picture through the cache, decoded as QPixmap::load does.
+// False, with the pixmap untouched and *found false, when path names no regular file.
+bool LoadCached(QPixmap& pixmap, const QString& path, const char* format, bool* found)
+{
+    PictureCache::Stamp stamp;
+    *found = PictureCache::StampOf(path, &stamp);
+    if (!*found)
+        return false;
+    const QString key = PictureKey(path, format);
+    if (Pictures().Find(key, stamp, &pixmap))
+        return true;
+    pixmap = QPixmap::fromImage(QImageReader(path, format).read());
+    Pictures().Insert(key, stamp, pixmap);
+    return !pixmap.isNull();
+}
+
+} // namespace
+
 bool SFLoadPngFile(QPixmap& pixmap, const QString& path)
 {
     QImage image;
-    if (!TakePreloaded(path, &image))
-        return pixmap.load(path, "png");
-    // As the file's load converts its decoded picture.
-    pixmap = QPixmap::fromImage(image);
-    return !pixmap.isNull();
+    if (TakePreloaded(path, &image)) {
+        // As the file's load converts its decoded picture.
+        pixmap = QPixmap::fromImage(image);
+        PictureCache::Stamp stamp;
+        if (PictureCache::StampOf(path, &stamp))
+            Pictures().Insert(PictureKey(path, "png"), stamp, pixmap);
+        return !pixmap.isNull();
+    }
+    bool found = false;
+    const bool loaded = LoadCached(pixmap, path, "png", &found);
+    // No such file: Qt's own load, which also tries a name without its suffix.
+    return found ? loaded : pixmap.load(path, "png");
 }
 
 QPixmap SFLoadResourceImage(const std::u16string& name)
@@ -173,8 +299,10 @@ QPixmap SFLoadResourceImage(const std::u16string& name)
     // A picture kept outside the program's folder (an installed tool's tile)
     // comes by its full path, in whatever format its file holds.
     const QString given = QStringFromSF(name.c_str());
-    if (given.startsWith(QLatin1Char('/')) && QFileInfo(given).isFile() && pixmap.load(given))
+    bool found = false;
+    if (given.startsWith(QLatin1Char('/')) && LoadCached(pixmap, given, nullptr, &found))
         return pixmap;
+    pixmap = QPixmap();
     SFLoadPngFile(pixmap, SFResourceFile(name.c_str()));
     return pixmap;
 }

@@ -45,13 +45,15 @@ QRect SFPrimaryScreenGeometry();
 int SFCopyText(const QString& text, char16_t* buffer, int capacity);
 
 // Loads an image named relative to the resource folder, or by its full path
-// when it names a file outside it; an empty name gives a null pixmap.
+// when it names a file outside it; an empty name gives a null pixmap. Decoded
+// pictures are kept (shared, within a memory cap) and read again once their
+// file changes.
 QPixmap SFLoadResourceImage(const std::u16string& name);
 
 // Decodes PNG pictures (full paths), in the order given, on a thread of its own
 // from construction. The first load of such a path through SFLoadResourceImage
 // or SFLoadPngFile takes the decoded picture, waiting for it if it is not ready;
-// later loads read the file. What is not taken is dropped with the object,
+// later loads come as any other load. What is not taken is dropped with the object,
 // which ends the thread. One at a time.
 class CSFImagePreload {
 public:
@@ -66,7 +68,7 @@ private:
     std::thread m_thread;
 };
 
-// pixmap.load(path, "png"), through a preloaded picture when there is one.
+// pixmap.load(path, "png"), through a preloaded or kept picture when there is one.
 bool SFLoadPngFile(QPixmap& pixmap, const QString& path);
 
 // The eight images of a check or radio box skin, in this order.

@@ -3,23 +3,28 @@
 #include "widgets/IPFieldItem.h"
 #include "widgets/SFQTControlHelper.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStyle>
 
 namespace {
-QString FieldSheet()
-{
-    return QStringLiteral("QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}");
-}
+// The box's own look, kept in a property so that one sheet holds every look and
+// a switch restyles the box alone, never its fields: "on" from an enabled
+// Create or EnableWindow(1) (also while the parent is off), "off" from
+// EnableWindow(0); none for a box made under a disabled parent and not
+// switched yet, which takes the program's look of an edit.
+const char* const kLook = "sfLook";
 
-QString BoxSheet(bool enabled)
+QString BoxSheet()
 {
-    return enabled
-               ? QStringLiteral("#IPAddEdit{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
-                                "#IPAddEdit:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
-                                "#IPAddEdit:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
-                                "#IPAddEdit:pressed{background:white;color:black;border:1px solid "
-                                "#1C6FA6;border-radius:2px;}")
-               : QStringLiteral("#IPAddEdit:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}");
+    return QStringLiteral(
+        "#IPAddEdit[sfLook=\"on\"]{background:white;color:black;border:1px solid #b3bac3;border-radius:2px;}"
+        "#IPAddEdit[sfLook=\"on\"]:focus{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+        "#IPAddEdit[sfLook=\"on\"]:hover{background:white;color:black;border:1px solid #1C6FA6;border-radius:2px;}"
+        "#IPAddEdit[sfLook=\"on\"]:pressed{background:white;color:black;border:1px solid "
+        "#1C6FA6;border-radius:2px;}"
+        "#IPAddEdit[sfLook=\"off\"]:disabled{border:1px solid #bcbcbc;color:#bcbcbc;border-radius:2px;}"
+        "#IPAddEdit > IPFieldItem{border-width:0;padding-left:0;padding-right:0;border-style:outset}");
 }
 } // namespace
 
@@ -41,6 +46,7 @@ CSFQTIPAddressCtrl::CSFQTIPAddressCtrl(ISFIPAddressCtrlEvent* sink) : QLineEdit(
     setFrame(false);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(kLook, QString());
 }
 
 CSFQTIPAddressCtrl::~CSFQTIPAddressCtrl()
@@ -65,11 +71,6 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
     m_id = id;
     m_notify = notify;
     if (!m_fields[0]) {
-        // The box's sheet of an enabled box before its fields are made and
-        // shown: set after (as enabling it does), it would style the box and
-        // every field a second time.
-        if (styleSheet().isEmpty() && isEnabled())
-            setStyleSheet(BoxSheet(true));
         for (unsigned int i = 0; i < 4; ++i)
             m_fields[i] = new IPFieldItem(this, i + 1, this);
         for (int i = 0; i < 4; ++i) {
@@ -78,10 +79,12 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
         }
         for (QLabel*& dot : m_dots)
             dot = new QLabel(QStringLiteral("."), this);
-        // The fields' sheet before they are first shown: set on a shown field
-        // it would style the field a second time.
-        for (IPFieldItem* field : m_fields)
-            field->setStyleSheet(FieldSheet());
+        if (property(kLook).toString().isEmpty() && isEnabled())
+            setProperty(kLook, QStringLiteral("on"));
+        // Once, under the parent and before the first show, when it only waits
+        // for the box's first polish: set before the parent, or on a shown box,
+        // it would style the box and every field again.
+        setStyleSheet(BoxSheet());
     }
     for (QWidget* part : std::initializer_list<QWidget*>{m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_dots[0], m_dots[1], m_dots[2]})
         part->show();
@@ -115,11 +118,7 @@ void CSFQTIPAddressCtrl::MoveWindow(int x, int y, int w, int h)
         return;
     const int fw = (w - 14) / 4;
     const int fh = h - 2;
-    const QString fieldSheet = FieldSheet();
     for (int i = 0; i < 4; ++i) {
-        // Set once: the same sheet again on every move would style the field anew.
-        if (m_fields[i]->styleSheet() != fieldSheet)
-            m_fields[i]->setStyleSheet(fieldSheet);
         m_fields[i]->setAlignment(Qt::AlignCenter);
         m_fields[i]->setGeometry(2 + i * (fw + 4), 1, fw, fh);
     }
@@ -188,10 +187,19 @@ void CSFQTIPAddressCtrl::ClearAddress()
 void CSFQTIPAddressCtrl::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-    // As the edit: the same sheet again would style every field anew.
-    const QString sheet = BoxSheet(enable != 0);
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    const QString look = enable != 0 ? QStringLiteral("on") : QStringLiteral("off");
+    if (property(kLook).toString() == look)
+        return;
+    setProperty(kLook, look);
+    // Not styled yet: its first polish takes the look.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    // The box alone takes its other look; its fields keep theirs.
+    style()->unpolish(this);
+    style()->polish(this);
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &change);
+    update();
 }
 
 void CSFQTIPAddressCtrl::FieldTextChanged(unsigned int index, const QString& text)

@@ -409,6 +409,75 @@ TEST_F(IPAddressTest, TypingMovesBetweenFieldsAndRefusesBadOctets)
     EXPECT_EQ(log.front(), "1081:1=1");
 }
 
+// The colour at the middle of a widget's left edge, and just inside it.
+QRgb LeftEdge(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    return image.pixel(0, image.height() / 2);
+}
+
+QRgb Inside(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    return image.pixel(4, image.height() / 2);
+}
+
+// The box's own sheet: its border tells enabled from switched off, its fields
+// are drawn without a frame of their own, and a switch back gives the first look.
+TEST_F(IPAddressTest, LookFollowsEnableWindow)
+{
+    auto* holder = new QWidget(page.get());
+    holder->setGeometry(0, 0, 300, 100);
+    holder->show();
+    CSFIPAddressCtrl* facade = CreateSFIPAddressCtrl(&sink);
+    ASSERT_EQ(facade->Create(WS_VISIBLE, RectLTRB(0, 0, 200, 25), holder, 1081, false), 1);
+    auto* ip = dynamic_cast<CSFQTIPAddressCtrl*>(facade);
+    ip->SetAddress(10, 20, 30, 40);
+    // Without the first field's focus, which a switch off takes away.
+    ip->Field(1)->clearFocus();
+    ProcessEvents();
+    const QImage first = ip->grab().toImage();
+    EXPECT_EQ(QColor(0xb3, 0xba, 0xc3).rgb(), LeftEdge(ip));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Inside(ip->Field(i)), LeftEdge(ip->Field(i))) << "field " << i << " has a frame";
+
+    ip->EnableWindow(0);
+    ProcessEvents();
+    EXPECT_FALSE(ip->Field(2)->isEnabled());
+    EXPECT_EQ(QColor(0xbc, 0xbc, 0xbc).rgb(), LeftEdge(ip));
+    ip->EnableWindow(0);
+    EXPECT_EQ(QColor(0xbc, 0xbc, 0xbc).rgb(), LeftEdge(ip));
+
+    ip->EnableWindow(1);
+    ProcessEvents();
+    EXPECT_TRUE(ip->Field(2)->isEnabled());
+    EXPECT_EQ(first, ip->grab().toImage());
+
+    // Off through its parent, a box switched on keeps its enabled border.
+    holder->setEnabled(false);
+    ProcessEvents();
+    EXPECT_FALSE(ip->isEnabled());
+    EXPECT_EQ(QColor(0xb3, 0xba, 0xc3).rgb(), LeftEdge(ip));
+    holder->setEnabled(true);
+    ProcessEvents();
+    EXPECT_EQ(first, ip->grab().toImage());
+}
+
+// Switched off before it is made, the box is made with the switched-off look.
+TEST_F(IPAddressTest, SwitchedOffBeforeCreate)
+{
+    CSFIPAddressCtrl* facade = CreateSFIPAddressCtrl(&sink);
+    facade->EnableWindow(0);
+    ASSERT_EQ(facade->Create(WS_VISIBLE, RectLTRB(0, 0, 200, 25), Parent(), 1082, false), 1);
+    auto* ip = dynamic_cast<CSFQTIPAddressCtrl*>(facade);
+    ProcessEvents();
+    EXPECT_FALSE(ip->Field(1)->isEnabled());
+    EXPECT_EQ(QColor(0xbc, 0xbc, 0xbc).rgb(), LeftEdge(ip));
+    ip->EnableWindow(1);
+    ProcessEvents();
+    EXPECT_EQ(QColor(0xb3, 0xba, 0xc3).rgb(), LeftEdge(ip));
+}
+
 TEST_F(IPAddressTest, NotifyOffStaysQuiet)
 {
     CSFQTIPAddressCtrl* ip = MakeIP(false);

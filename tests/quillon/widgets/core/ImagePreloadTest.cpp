@@ -3,12 +3,16 @@
 
 #include "widgets/SFQTControlHelper.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,4 +88,112 @@ TEST(ImagePreload, PicturesLoadAsTheirFilesDo)
     QPixmap again;
     ASSERT_TRUE(SFLoadPngFile(again, paths[0]));
     EXPECT_EQ(QSize(580, 290), again.size());
+}
+
+namespace {
+
+std::u16string Utf16(const QString& text)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
+}
+
+} // namespace
+
+TEST(PictureCache, KeptUntilTheFileChanges)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + "/skin.png";
+    ASSERT_TRUE(Pattern(QImage::Format_ARGB32, 30, 20).save(path));
+
+    QPixmap first, second;
+    ASSERT_TRUE(SFLoadPngFile(first, path));
+    ASSERT_TRUE(SFLoadPngFile(second, path));
+    EXPECT_EQ(first.cacheKey(), second.cacheKey()) << "the same file shares one picture";
+    const QPixmap byName = SFLoadResourceImage(Utf16(path));
+    EXPECT_FALSE(byName.isNull());
+    EXPECT_EQ(QSize(30, 20), byName.size());
+    EXPECT_EQ(byName.cacheKey(), SFLoadResourceImage(Utf16(path)).cacheKey());
+
+    // Rewritten in place at the same length (a reader stops at the picture's
+    // end), so that only the time of change tells.
+    QImage changed = Pattern(QImage::Format_ARGB32, 30, 20);
+    changed.fill(qRgba(200, 10, 20, 255));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(changed.save(&buffer, "png"));
+    }
+    const qint64 oldSize = QFileInfo(path).size();
+    const QDateTime oldTime = QFileInfo(path).lastModified();
+    ASSERT_LT(bytes.size(), oldSize);
+    bytes.append(QByteArray(int(oldSize - bytes.size()), '\0'));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(bytes.size(), file.write(bytes));
+        // A moment later, past a coarse clock's tick.
+        ASSERT_TRUE(file.setFileTime(oldTime.addMSecs(10), QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(oldSize, QFileInfo(path).size());
+    QPixmap third;
+    ASSERT_TRUE(SFLoadPngFile(third, path));
+    EXPECT_NE(first.cacheKey(), third.cacheKey());
+    EXPECT_EQ(qRgba(200, 10, 20, 255), third.toImage().pixel(5, 5));
+    EXPECT_EQ(qRgba(200, 10, 20, 255), SFLoadResourceImage(Utf16(path)).toImage().pixel(5, 5));
+
+    // Replaced by another file of another size.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(Pattern(QImage::Format_RGB32, 12, 9).save(path));
+    QPixmap fourth;
+    ASSERT_TRUE(SFLoadPngFile(fourth, path));
+    EXPECT_EQ(QSize(12, 9), fourth.size());
+
+    // Gone: an empty picture, never the kept one.
+    ASSERT_TRUE(QFile::remove(path));
+    QPixmap gone(3, 3);
+    EXPECT_FALSE(SFLoadPngFile(gone, path));
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_TRUE(SFLoadResourceImage(Utf16(path)).isNull());
+    // And read again once it is back.
+    ASSERT_TRUE(changed.save(path));
+    QPixmap back;
+    ASSERT_TRUE(SFLoadPngFile(back, path));
+    EXPECT_EQ(qRgba(200, 10, 20, 255), back.toImage().pixel(5, 5));
+}
+
+TEST(PictureCache, MemoryIsBounded)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // 2.8 MB each decoded: five pass the cap, so the least recently used goes.
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        paths.append(folder.path() + QString("/part%1.png").arg(i));
+        QImage image(1000, 700, QImage::Format_ARGB32);
+        image.fill(qRgba(i * 40, 0, 0, 255));
+        ASSERT_TRUE(image.save(paths.back()));
+    }
+    std::vector<qint64> keys;
+    for (const QString& path : paths) {
+        QPixmap pixmap;
+        ASSERT_TRUE(SFLoadPngFile(pixmap, path));
+        keys.push_back(pixmap.cacheKey());
+    }
+    QPixmap last, first;
+    ASSERT_TRUE(SFLoadPngFile(last, paths[4]));
+    EXPECT_EQ(keys[4], last.cacheKey()) << "the latest stays";
+    ASSERT_TRUE(SFLoadPngFile(first, paths[0]));
+    EXPECT_NE(keys[0], first.cacheKey()) << "the oldest was let go";
+    EXPECT_EQ(qRgba(0, 0, 0, 255), first.toImage().pixel(1, 1));
+
+    // A picture bigger than the whole cap is never kept.
+    const QString huge = folder.path() + "/huge.png";
+    QImage image(2000, 1400, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(huge));
+    QPixmap a, b;
+    ASSERT_TRUE(SFLoadPngFile(a, huge));
+    ASSERT_TRUE(SFLoadPngFile(b, huge));
+    EXPECT_NE(a.cacheKey(), b.cacheKey());
 }
