@@ -125,7 +125,6 @@ CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
         m_monitorTurn->Cancel();
     // The indoor-monitor tab's view goes while this tab's window still lives.
     m_zdhTab.reset();
-    m_zdhMaking.reset();
     // Passwords of the records do not outlive the tab.
     WipeSecret(m_point.get(), sizeof(*m_point));
     WipeSecret(m_zdoList.get(), sizeof(*m_zdoList));
@@ -388,7 +387,7 @@ int CVDPConfigTabEventImp::OnCreate()
     ShowDoorStationPanels(false);
     ShowManagementStationPanels(false);
     if (!m_monitorLater) {
-        BuildIndoorMonitorTab(true);
+        BuildIndoorMonitorTab();
         return 1;
     }
     StartIndoorMonitorTurns();
@@ -400,14 +399,14 @@ void CVDPConfigTabEventImp::StartIndoorMonitorTurns()
     if (m_zdhTab || (m_monitorTurn && m_monitorTurn->IsRunning()))
         return;
     // Both forms in one turn held the window too long: the indoor-monitor tab
-    // follows over the next two turns (its first sections, then the rest),
-    // before any read reaches it.
+    // (its first sections; it makes the others when they are opened) follows
+    // in the next turn, before any read reaches it.
     std::weak_ptr<CVDPConfigTabEventImp> weak = shared_from_this();
     m_monitorTurn = CSlicedRun::Start(
-        3,
+        2,
         [weak](size_t step) {
             if (auto tab = weak.lock(); tab && step > 0 && tab->m_monitorWanted)
-                tab->BuildIndoorMonitorTab(step == 2);
+                tab->BuildIndoorMonitorTab();
         },
         nullptr, nullptr, 0);
 }
@@ -421,7 +420,7 @@ void CVDPConfigTabEventImp::PrepareFor(int deviceGroup)
         StartIndoorMonitorTurns();
 }
 
-void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
+void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
 {
     if (m_zdhTab || !m_pView)
         return;
@@ -432,21 +431,11 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
         if (focused && QApplication::focusWidget() != focused)
             focused->setFocus();
     };
-    if (!m_zdhMaking) {
-        m_zdhMaking = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage,
-                                             m_monitorLater && !whole);
-        if (!m_zdhMaking)
-            return;
-        if (m_zdhMaking->GetWnd())
-            m_zdhMaking->GetWnd()->ShowWindow(0);
-        if (!whole) {
-            keepFocus();
-            return;
-        }
-    }
-    m_zdhMaking->FinishCreate();
-    m_zdhTab = std::move(m_zdhMaking);
-    m_zdhMaking.reset();
+    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
+    if (!m_zdhTab)
+        return;
+    if (m_zdhTab->GetWnd())
+        m_zdhTab->GetWnd()->ShowWindow(0);
     PlaceIndoorMonitorTab();
     keepFocus();
     if (m_monitorEnable >= 0) {
@@ -464,7 +453,7 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
 CZDHConfigTabEventImp* CVDPConfigTabEventImp::Monitor() const
 {
     if (!m_zdhTab)
-        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab(true);
+        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab();
     return m_zdhTab.get();
 }
 
@@ -596,8 +585,6 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
     ShowModePanels(true);
     // The indoor-monitor tab covers this tab's own inputs in mode 2.
     if (m_nMode != 2 && !m_zdhTab) {
-        if (m_zdhMaking && m_zdhMaking->GetWnd())
-            m_zdhMaking->GetWnd()->ShowWindow(0);
         m_pScroll->ShowWindow(1);
         return;
     }

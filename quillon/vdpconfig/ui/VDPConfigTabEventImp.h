@@ -272,9 +272,8 @@ private:
     // Makes the indoor-monitor tab first when it waits for its turn.
     CZDHConfigTabEventImp* Monitor() const;
     void PlaceIndoorMonitorTab();
-    // Makes the indoor-monitor tab, placed, with what was asked of it while it
-    // waited; without whole, made in two turns, this is the first.
-    void BuildIndoorMonitorTab(bool whole);
+    // Makes the indoor-monitor tab, placed, with what was asked of it while it waited.
+    void BuildIndoorMonitorTab();
     void StartIndoorMonitorTurns();
     // The indoor-monitor tab for a read's values: made if an indoor monitor
     // is being opened, else only when it is there already.
@@ -284,8 +283,6 @@ private:
 
     std::weak_ptr<IVDPTabHost> m_host;
     std::shared_ptr<CZDHConfigTabEventImp> m_zdhTab;
-    // The indoor-monitor tab between its two turns.
-    std::shared_ptr<CZDHConfigTabEventImp> m_zdhMaking;
     bool m_monitorLater = false;
     bool m_monitorWanted = true;
     // The last EnableControls while the tab was not wanted (-1: none).

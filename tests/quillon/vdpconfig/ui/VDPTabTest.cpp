@@ -756,6 +756,9 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 20, box->width())
                     << box->itemText(i).toStdString();
     }
+    // The camera section is made when first opened.
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 8, POINT{0, 0});
+    QApplication::processEvents();
     bool streamLabel = false;
     for (QLabel* label : static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->findChildren<QLabel*>())
         if (label->text() == QStringLiteral("IPC-Stream Type")) {
