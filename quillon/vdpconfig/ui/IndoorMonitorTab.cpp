@@ -451,6 +451,8 @@ void CZDHConfigTabEventImp::MakeSection(int section)
         LayoutSections(section);
     if (focused && QApplication::focusWidget() != focused)
         focused->setFocus();
+    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && content->isAncestorOf(now))
+        now->clearFocus();
 }
 
 void CZDHConfigTabEventImp::PlaceLateSection(int section, int childrenBefore, QWidget* chainEnd)
