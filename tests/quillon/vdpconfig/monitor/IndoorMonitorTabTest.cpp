@@ -343,6 +343,25 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     EXPECT_EQ(tabOrder(atOnce), tabOrder(later));
 }
 
+// A section made when first opened keeps the focus where the user left it:
+// its address boxes take none as they are made.
+TEST_F(IndoorMonitorTabTest, ASectionMadeLateLeavesTheFocusWhereItWas)
+{
+    QApplication::setActiveWindow(&owner->window);
+    ASSERT_TRUE(owner->window.isActiveWindow());
+    monitor = CreateIndoorMonitorTab(owner, 0);
+    ASSERT_TRUE(monitor && monitor->GetWnd());
+    monitor->GetWnd()->MoveWindow(0, 0, 1000, 700);
+    QApplication::processEvents();
+    auto* tab = dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB));
+    ASSERT_TRUE(tab);
+    tab->setFocus();
+    ASSERT_EQ(tab, QApplication::focusWidget());
+    ShowSection(8);
+    ASSERT_TRUE(monitor->SectionMade(8));
+    EXPECT_EQ(tab, QApplication::focusWidget());
+}
+
 TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
 {
     Open("192.168.4.10");
