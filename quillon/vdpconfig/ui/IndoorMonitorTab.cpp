@@ -9,13 +9,17 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 using namespace vdpform;
 
@@ -59,24 +63,18 @@ void CZDHConfigTabEventImp::Field::Enable(int enable) const
 // Construction
 
 std::shared_ptr<CZDHConfigTabEventImp> CZDHConfigTabEventImp::CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                             int language, bool restLater)
+                                                                             int language, bool allSections)
 {
     auto tab = std::make_shared<CZDHConfigTabEventImp>(owner, language);
-    tab->m_restLater = restLater;
+    tab->m_allSections = allSections;
     tab->Init();
     return tab;
 }
 
-void CZDHConfigTabEventImp::FinishCreate()
+void CZDHConfigTabEventImp::LateIpcInputs::Wipe()
 {
-    if (!m_restPending)
-        return;
-    m_restPending = false;
-    BuildLaterSections();
-    if (m_sizePending) {
-        m_sizePending = false;
-        OnSize(0, m_cx, m_cy);
-    }
+    WipeSecret(password);
+    password.clear();
 }
 
 CZDHConfigTabEventImp::CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language)
@@ -92,6 +90,7 @@ CZDHConfigTabEventImp::~CZDHConfigTabEventImp()
     WipeSecret(m_point.get(), sizeof(*m_point));
     WipeSecret(m_ipcs.get(), sizeof(*m_ipcs));
     WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
+    m_lateIpc.Wipe();
     // The view calls its sink until it goes; while its window still lives it
     // goes with the tab. A view already gone has cleared the window pointer.
     if (QWidget* view = static_cast<QWidget*>(GetUIWnd()))
@@ -296,6 +295,8 @@ int CZDHConfigTabEventImp::OnCreate()
     m_next->EnableWindow(m_nTabCount > 5 ? 1 : 0);
     m_tabRule = MakeLineRule(own);
     m_pScroll = CreateWhiteBackground(own);
+    auto* content = static_cast<QWidget*>(Content());
+    QWidget* chainEnd = content->window()->previousInFocusChain();
 
     // Section 0: local information and SIP server.
     m_hLocal = MakeHeader(u"Local Info");
@@ -391,18 +392,143 @@ int CZDHConfigTabEventImp::OnCreate()
     m_zoneListBasic = MakeZoneList(true);
     m_zoneOk = MakeButton(u"OK", ZDH_ZONE_OK);
 
-    // The whole tab in one turn held the window too long.
-    if (m_restLater) {
-        m_restPending = true;
-        return 1;
-    }
-    BuildLaterSections();
+    // The first sections' widgets as one block: the later ones go after it.
+    for (int k = 0; k < kFirstLateSection; ++k)
+        m_made[k] = true;
+    m_lastFocus[kFirstLateSection - 1] = LastFocusableAfter(chainEnd);
+    ShowOnlySection(m_nCurTab);
+    SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
+    // The whole tab in one turn held the window too long, and most users
+    // open a few of its sections only.
+    if (m_allSections)
+        MakeAllSections();
     return 1;
 }
 
-void CZDHConfigTabEventImp::BuildLaterSections()
+QWidget* CZDHConfigTabEventImp::LastFocusableAfter(QWidget* chainEnd) const
 {
-    const bool english = m_nLanguage == 0;
+    QWidget* window = chainEnd ? chainEnd->window() : nullptr;
+    QWidget* last = nullptr;
+    for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    return last;
+}
+
+void CZDHConfigTabEventImp::MakeAllSections()
+{
+    for (int k = kFirstLateSection; k < kSections; ++k)
+        MakeSection(k);
+}
+
+void CZDHConfigTabEventImp::MakeSection(int section)
+{
+    if (section < kFirstLateSection || section >= kSections || m_made[section] || !m_pScroll)
+        return;
+    auto* content = static_cast<QWidget*>(Content());
+    QWidget* chainEnd = content->window()->previousInFocusChain();
+    const int childrenBefore = content->children().size();
+    // Address boxes take the focus as they are made: it stays where it was.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    m_made[section] = true;
+    struct Late
+    {
+        void (CZDHConfigTabEventImp::*build)();
+        void (CZDHConfigTabEventImp::*show)(bool);
+    };
+    static const Late kLate[kSections - kFirstLateSection] = {
+        {&CZDHConfigTabEventImp::BuildAlarmModeSection, &CZDHConfigTabEventImp::ShowAlarmModeSection},
+        {&CZDHConfigTabEventImp::BuildArmSection, &CZDHConfigTabEventImp::ShowArmSection},
+        {&CZDHConfigTabEventImp::BuildDisarmSection, &CZDHConfigTabEventImp::ShowDisarmSection},
+        {&CZDHConfigTabEventImp::BuildReservedSection, &CZDHConfigTabEventImp::ShowReservedSection},
+        {&CZDHConfigTabEventImp::BuildIpcSection, &CZDHConfigTabEventImp::ShowIPCSection}};
+    const Late& late = kLate[section - kFirstLateSection];
+    (this->*late.build)();
+    PlaceLateSection(section, childrenBefore, chainEnd);
+    ApplyLateValues(section);
+    (this->*late.show)(m_nCurTab == section);
+    if (m_laidOut)
+        LayoutSections(section);
+    if (focused && QApplication::focusWidget() != focused)
+        focused->setFocus();
+    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && content->isAncestorOf(now))
+        now->clearFocus();
+}
+
+void CZDHConfigTabEventImp::PlaceLateSection(int section, int childrenBefore, QWidget* chainEnd)
+{
+    auto* content = static_cast<QWidget*>(Content());
+    std::vector<QWidget*> made;
+    const QObjectList& children = content->children();
+    for (int i = childrenBefore; i < children.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(children.at(i)))
+            made.push_back(w);
+    m_firstWidget[section] = made.empty() ? nullptr : made.front();
+    QWidget* above = nullptr;
+    for (int k = section + 1; k < kSections && !above; ++k)
+        if (m_made[k])
+            above = m_firstWidget[k];
+    if (above)
+        for (QWidget* w : made)
+            w->stackUnder(above);
+    // The new widgets end the window's chain; they follow the sections before.
+    std::vector<QWidget*> focusable;
+    QWidget* window = content->window();
+    for (QWidget* w = chainEnd->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(w);
+    m_lastFocus[section] = focusable.empty() ? nullptr : focusable.back();
+    QWidget* after = nullptr;
+    for (int k = section - 1; k >= 0 && !after; --k)
+        if (m_made[k])
+            after = m_lastFocus[k];
+    for (QWidget* w : focusable) {
+        if (after)
+            QWidget::setTabOrder(after, w);
+        after = w;
+    }
+}
+
+void CZDHConfigTabEventImp::ApplyLateValues(int section)
+{
+    if (section == 4) {
+        if (m_controlsOn >= 0)
+            for (CSFRadioBox* tab : m_modeTabs)
+                tab->EnableWindow(m_controlsOn);
+        if (m_modeCurrentRead)
+            for (int i = 0; i < kModes; ++i)
+                m_modeTabs[i]->SetCheck(i == m_modeCurrent - 1 ? 1 : 0);
+        for (int m = 0; m < kModes; ++m) {
+            if (!m_modeRead[m])
+                continue;
+            for (int z = 0; z < kZones; ++z) {
+                m_modeToggles[8 * m + z]->SetCheck(m_modeOn[m][z] ? 1 : 0);
+                m_modeToggles[8 * m + z]->SetWindowTextW(GetLangText(m_modeOn[m][z] ? u"ON" : u"OFF"));
+            }
+        }
+    } else if (section == 8) {
+        LateIpcInputs& v = m_lateIpc;
+        m_bFilling = true;
+        if (v.index)
+            m_ipcIndex->SetCurSel(v.indexValue);
+        if (v.texts) {
+            SetEditUtf8(m_ipcName.edit, v.name);
+            SetEditUtf8(m_ipcUser.edit, v.user);
+            SetEditUtf8(m_ipcPwd.edit, v.password);
+            SetIpText(m_ipcIp.ip, v.ip);
+        }
+        if (v.all) {
+            m_ipcPort.edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(v.port).c_str());
+            m_ipcStream->SetCurSel(v.stream);
+        }
+        m_bFilling = false;
+        v.Wipe();
+        v = LateIpcInputs();
+    }
+}
+
+void CZDHConfigTabEventImp::BuildAlarmModeSection()
+{
     // Section 4: alarm modes.
     m_hMode = MakeHeader(u"AlarmMode");
     m_modeDivider = MakeRule(Content());
@@ -435,7 +561,10 @@ void CZDHConfigTabEventImp::BuildLaterSections()
             m_modeToggles[8 * m + z] = t;
         }
     m_modeOk = MakeButton(u"OK", ZDH_MODE_OK);
+}
 
+void CZDHConfigTabEventImp::BuildArmSection()
+{
     // Section 5: arming.
     m_hArm = MakeHeader(u"Alarmd");
     m_lArmMode = MakeLabel(u"Alarmd Mode", kStyleVisibleTabStop);
@@ -446,20 +575,30 @@ void CZDHConfigTabEventImp::BuildLaterSections()
     m_armPwd = MakeEditField(u"Alarmd Password", ZDH_ARM_PASSWORD, 6, kDigits, true, kStyleVisibleTabStop, false);
     m_armHint = MakeWarning(u"*Please input arm password!", kStyleVisibleTabStop);
     m_armOk = MakeButton(u"OK", ZDH_ARM_OK);
+}
 
+void CZDHConfigTabEventImp::BuildDisarmSection()
+{
     // Section 6: disarming.
     m_hDisarm = MakeHeader(u"DisAlarmd");
     m_disarmPwd =
         MakeEditField(u"DisAlarmd Password", ZDH_DISARM_PASSWORD, 6, kDigits, true, kStyleVisibleTabStop, false);
     m_disarmHint = MakeWarning(u"*Please input disarm password!", kStyleVisibleTabStop);
     m_disarmOk = MakeButton(u"OK", ZDH_DISARM_OK);
+}
 
+void CZDHConfigTabEventImp::BuildReservedSection()
+{
     // Section 7: reserved contact, a phone number in Chinese, else an e-mail address.
     m_hReserved = MakeHeader(u"Reserved information");
     m_reserved = MakeEditField(u"Reserved", ZDH_RESERVED, m_nLanguage == 1 ? 11 : 30,
                                m_nLanguage == 1 ? kDigits : kNoSpaceNoCJK, false, kStyleVisibleTabStop);
     m_reservedSave = MakeButton(u"Save", ZDH_RESERVED_SAVE);
+}
 
+void CZDHConfigTabEventImp::BuildIpcSection()
+{
+    const bool english = m_nLanguage == 0;
     // Section 8: remote cameras.
     m_hIpc = MakeHeader(u"IPC information");
     m_ipcIndex = MakeCombo(ZDH_IPC_INDEX, false);
@@ -488,10 +627,6 @@ void CZDHConfigTabEventImp::BuildLaterSections()
     m_ipcSave = MakeButton(u"Save", ZDH_IPC_SAVE);
     m_ipcClear = MakeButton(u"Clear All", ZDH_IPC_CLEAR);
     m_ipcClear->SetToolTipText(GetLangText(u"Need to click save to take effect!"));
-
-    ShowSectionGroups(true, true, true, true, true);
-    ShowOnlySection(m_nCurTab);
-    SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
 }
 
 // ---------------------------------------------------------------------------
@@ -579,6 +714,11 @@ void CZDHConfigTabEventImp::ShowWiredZoneSection(bool show)
 
 void CZDHConfigTabEventImp::ShowAlarmModeSection(bool show)
 {
+    if (!m_made[4]) {
+        if (!show)
+            return;
+        MakeSection(4);
+    }
     m_hMode.Show(show);
     m_modeDivider->ShowWindow(show);
     m_modeOk->ShowWindow(show);
@@ -596,6 +736,11 @@ void CZDHConfigTabEventImp::ShowAlarmModeSection(bool show)
 
 void CZDHConfigTabEventImp::ShowArmSection(bool show)
 {
+    if (!m_made[5]) {
+        if (!show)
+            return;
+        MakeSection(5);
+    }
     m_hArm.Show(show);
     m_lArmMode->ShowWindow(show);
     m_armMode->ShowWindow(show);
@@ -606,6 +751,11 @@ void CZDHConfigTabEventImp::ShowArmSection(bool show)
 
 void CZDHConfigTabEventImp::ShowDisarmSection(bool show)
 {
+    if (!m_made[6]) {
+        if (!show)
+            return;
+        MakeSection(6);
+    }
     m_hDisarm.Show(show);
     m_disarmPwd.Show(show);
     m_disarmHint->ShowWindow(show);
@@ -614,6 +764,11 @@ void CZDHConfigTabEventImp::ShowDisarmSection(bool show)
 
 void CZDHConfigTabEventImp::ShowReservedSection(bool show)
 {
+    if (!m_made[7]) {
+        if (!show)
+            return;
+        MakeSection(7);
+    }
     m_hReserved.Show(show);
     m_reserved.Show(show);
     m_reservedSave->ShowWindow(show);
@@ -621,6 +776,11 @@ void CZDHConfigTabEventImp::ShowReservedSection(bool show)
 
 void CZDHConfigTabEventImp::ShowIPCSection(bool show)
 {
+    if (!m_made[8]) {
+        if (!show)
+            return;
+        MakeSection(8);
+    }
     m_hIpc.Show(show);
     m_ipcIndex->ShowWindow(show);
     for (Field* f : {&m_ipcName, &m_ipcIp, &m_ipcUser, &m_ipcPwd, &m_ipcPort})
@@ -629,27 +789,6 @@ void CZDHConfigTabEventImp::ShowIPCSection(bool show)
     m_ipcStream->ShowWindow(show);
     m_ipcSave->ShowWindow(show);
     m_ipcClear->ShowWindow(show);
-}
-
-void CZDHConfigTabEventImp::ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc)
-{
-    m_hZone.Show(zones);
-    m_zoneList->ShowWindow(zones);
-    m_zoneOk->ShowWindow(zones);
-    m_hMode.Show(zones);
-    m_modeDivider->ShowWindow(zones);
-    for (int i = 0; i < kModes; ++i)
-        m_modeTabs[i]->ShowWindow(zones && kAlarmModeTabs[i].shown);
-    for (int z = 0; z < kZones; ++z)
-        m_zoneCaptions[z]->ShowWindow(zones);
-    for (int i = 0; i < kModes * kZones; ++i)
-        m_modeToggles[i]->ShowWindow(i < kZones);
-    m_modeOk->ShowWindow(zones);
-    ShowArmSection(arming);
-    ShowDisarmSection(arming);
-    ShowPasswordSection(password);
-    ShowReservedSection(reserved);
-    ShowIPCSection(ipc);
 }
 
 // ---------------------------------------------------------------------------
@@ -711,52 +850,69 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     m_cx = cx;
     m_cy = cy;
-    // Laid out once every section is made.
-    if (m_restPending) {
-        m_sizePending = true;
-        return;
-    }
+    m_laidOut = true;
     LayoutTabBar(1);
     const int W = cx;
     m_tabRule->MoveWindow(0, 46, W, 1);
     m_pScroll->MoveWindow(5, 47, W - 5, std::max(0, cy - 47));
+    LayoutSections(-1);
+    m_pScroll->SetEnableScrollBar(0);
+    m_pScroll->SetEnableWheel(0);
+    const int height = m_sectionTop[8] + cy;
+    m_pScroll->ResizeScrollArea(static_cast<unsigned int>(std::max(1, W - 5)), static_cast<unsigned int>(height));
+    qDebug("Scroll_Height %d", height);
+    if (m_nCurTab >= 0 && m_nCurTab < m_nTabCount)
+        m_pScroll->SetValue(m_sectionTop[m_nCurTab] - 5, false);
+}
+
+void CZDHConfigTabEventImp::LayoutSections(int only)
+{
+    // Every section's top is known whether or not it is made.
+    auto place = [&](int section) { return only < 0 ? m_made[section] : section == only; };
+    const int W = m_cx;
     const int half = W / 2 - 2;
+    bool moving = false;
+    auto mv = [&moving](auto* w, int x, int y, int cx, int cy) {
+        if (moving)
+            w->MoveWindow(x, y, cx, cy);
+    };
     const int buttonX = W - 123;
 
     // A header with its rule; returns the rule's bottom.
     auto header = [&](const Header& h, int top, int width = 200) {
-        h.label->MoveWindow(5, top, width, 30);
-        h.rule->MoveWindow(5, top + 30, W, 1);
+        mv(h.label, 5, top, width, 30);
+        mv(h.rule, 5, top + 30, W, 1);
         return top + 31;
     };
     auto left = [&](const Field& f, int y) {
-        f.label->MoveWindow(5, y, 120, 30);
+        mv(f.label, 5, y, 120, 30);
         if (f.edit)
-            f.edit->MoveWindow(115, y, 160, 30);
+            mv(f.edit, 115, y, 160, 30);
         if (f.ip)
-            f.ip->MoveWindow(115, y, 160, 30);
+            mv(f.ip, 115, y, 160, 30);
     };
     auto right = [&](const Field& f, int y) {
-        f.label->MoveWindow(half, y, 120, 30);
+        mv(f.label, half, y, 120, 30);
         if (f.edit)
-            f.edit->MoveWindow(half + 110, y, 160, 30);
+            mv(f.edit, half + 110, y, 160, 30);
         if (f.ip)
-            f.ip->MoveWindow(half + 110, y, 160, 30);
+            mv(f.ip, half + 110, y, 160, 30);
     };
 
     // Section 0.
+    moving = place(0);
     int top = 10;
     m_sectionTop[0] = top;
     int y = header(m_hLocal, top) + 10;
     left(m_room, y);
     y += 40;
     left(m_mainIp, y);
-    m_mainSub->MoveWindow(half, y, 160, 30);
+    mv(m_mainSub, half, y, 160, 30);
     y += 40;
     left(m_mainUser, y);
     right(m_mainPwd, y);
     y += 40;
-    m_ssh->MoveWindow(5, y, 130, 26);
+    mv(m_ssh, 5, y, 130, 26);
     const int sipTop = y + 50;
     m_sectionOffset[0] = sipTop - top;
     y = header(m_hSip, sipTop) + 10;
@@ -769,15 +925,16 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     left(m_loginUser, y);
     right(m_loginPwd, y);
     y += 40;
-    m_initMode->MoveWindow(5, y, 130, 26);
-    m_localOk->MoveWindow(buttonX, y + 46, 78, 34);
+    mv(m_initMode, 5, y, 130, 26);
+    mv(m_localOk, buttonX, y + 46, 78, 34);
     int bottom = y + 46 + 34;
 
     // Section 1.
+    moving = place(1);
     top = bottom + 20;
     m_sectionTop[1] = top;
     y = header(m_hZdo, top) + 10;
-    m_zdoSlot->MoveWindow(5, y, 160, 30);
+    mv(m_zdoSlot, 5, y, 160, 30);
     y += 40;
     left(m_zdoName, y);
     right(m_zdoIp, y);
@@ -785,58 +942,63 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     left(m_zdoUser, y);
     right(m_zdoPwd, y);
     y += 40;
-    m_zdoEnable->MoveWindow(5, y, 130, 26);
-    m_zdoSave->MoveWindow(buttonX, y, 78, 34);
+    mv(m_zdoEnable, 5, y, 130, 26);
+    mv(m_zdoSave, buttonX, y, 78, 34);
     bottom = y + 34;
 
     // Section 2.
+    moving = place(2);
     top = bottom + 50;
     m_sectionTop[2] = top;
     y = header(m_hPwd, top) + 10;
     auto passwordRow = [&](const Field& f, CSFStatic* error, int labelTop) {
-        f.label->MoveWindow(5, labelTop, 120, 30);
-        f.edit->MoveWindow(135, labelTop - 4, 200, 30);
-        error->MoveWindow(135 + 200 + 5, labelTop - 4 + 2, 70, 20);
+        mv(f.label, 5, labelTop, 120, 30);
+        mv(f.edit, 135, labelTop - 4, 200, 30);
+        mv(error, 135 + 200 + 5, labelTop - 4 + 2, 70, 20);
         return labelTop - 4;
     };
     const int newTop = passwordRow(m_newPwd, m_newError, y);
     for (int i = 0; i < 3; ++i) {
-        m_strength[i]->MoveWindow(152 + 62 * i, newTop + 30 + 20, 60, 8);
-        m_strengthText[i]->MoveWindow(152 + 62 * i, newTop + 30 + 20 + 8 + 5, 60, 16);
+        mv(m_strength[i], 152 + 62 * i, newTop + 30 + 20, 60, 8);
+        mv(m_strengthText[i], 152 + 62 * i, newTop + 30 + 20 + 8 + 5, 60, 16);
     }
     const int confirmTop = passwordRow(m_confirmPwd, m_confirmError, y + 30 + 50);
-    m_pwdHint->MoveWindow(137, confirmTop + 30 + 10, 198, 60);
-    m_pwdOk->MoveWindow(buttonX, confirmTop, 78, 34);
+    mv(m_pwdHint, 137, confirmTop + 30 + 10, 198, 60);
+    mv(m_pwdOk, buttonX, confirmTop, 78, 34);
     bottom = confirmTop + 30 + 70;
 
     // Section 3.
+    moving = place(3);
     top = bottom + 50;
     m_sectionTop[3] = top;
     y = header(m_hZone, top, 100) + 10;
     const int listWidth = std::max(100, W - 45);
     for (CSFListCtrl* list : {m_zoneList, m_zoneListBasic})
-        list->MoveWindow(10, y, listWidth, 350);
-    m_zoneList->SetColumnWidth(0, static_cast<int>(0.07 * listWidth));
-    for (int c = 1; c < 6; ++c)
-        m_zoneList->SetColumnWidth(c, static_cast<int>(0.18 * listWidth));
-    m_zoneListBasic->SetColumnWidth(0, static_cast<int>(0.15 * listWidth));
-    for (int c = 1; c < 4; ++c)
-        m_zoneListBasic->SetColumnWidth(c, static_cast<int>(0.25 * listWidth));
-    m_zoneOk->MoveWindow(buttonX, y + 350 + 10, 78, 34);
+        mv(list, 10, y, listWidth, 350);
+    if (moving) {
+        m_zoneList->SetColumnWidth(0, static_cast<int>(0.07 * listWidth));
+        for (int c = 1; c < 6; ++c)
+            m_zoneList->SetColumnWidth(c, static_cast<int>(0.18 * listWidth));
+        m_zoneListBasic->SetColumnWidth(0, static_cast<int>(0.15 * listWidth));
+        for (int c = 1; c < 4; ++c)
+            m_zoneListBasic->SetColumnWidth(c, static_cast<int>(0.25 * listWidth));
+    }
+    mv(m_zoneOk, buttonX, y + 350 + 10, 78, 34);
     bottom = y + 350 + 10 + 34;
 
     // Section 4.
+    moving = place(4);
     top = bottom + 10;
     m_sectionTop[4] = top;
     y = header(m_hMode, top) + 5;
     int x = 5;
     for (int i = 0; i < kModes; ++i) {
-        m_modeTabs[i]->MoveWindow(x, y, 110, 46);
+        mv(m_modeTabs[i], x, y, 110, 46);
         if (kAlarmModeTabs[i].shown)
             x += 109;
     }
     const int tabsBottom = y + 46;
-    m_modeDivider->MoveWindow(5, tabsBottom - 2, W - 25, 12);
+    mv(m_modeDivider, 5, tabsBottom - 2, W - 25, 12);
     const int dividerBottom = tabsBottom + 10;
     int rowTop = dividerBottom + 10;
     x = 5;
@@ -845,79 +1007,77 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
             rowTop += 24 + 21;
             x = 5;
         }
-        m_zoneCaptions[z]->MoveWindow(x, rowTop + 1, 70, 24);
+        mv(m_zoneCaptions[z], x, rowTop + 1, 70, 24);
         for (int m = 0; m < kModes; ++m)
-            m_modeToggles[8 * m + z]->MoveWindow(x + 75, rowTop, 100, 26);
+            mv(m_modeToggles[8 * m + z], x + 75, rowTop, 100, 26);
         x += 75 + 100 + 10;
     }
-    m_modeOk->MoveWindow(buttonX, rowTop + 26 + 10, 78, 34);
+    mv(m_modeOk, buttonX, rowTop + 26 + 10, 78, 34);
     bottom = rowTop + 26 + 10 + 34;
 
     // Section 5.
+    moving = place(5);
     top = bottom + 10;
     m_sectionTop[5] = top;
     int headerBottom = header(m_hArm, top) - 1;
-    m_lArmMode->MoveWindow(5, headerBottom + 30, 130, 30);
-    m_armMode->MoveWindow(145, headerBottom + 30, 160, 30);
-    m_armPwd.label->MoveWindow(5, headerBottom + 70, 130, 30);
-    m_armPwd.edit->MoveWindow(145, headerBottom + 70, 160, 30);
-    m_armHint->MoveWindow(145 + 160 + 8, headerBottom + 73, 192, 24);
-    m_armOk->MoveWindow(buttonX, headerBottom + 120, 78, 34);
+    mv(m_lArmMode, 5, headerBottom + 30, 130, 30);
+    mv(m_armMode, 145, headerBottom + 30, 160, 30);
+    mv(m_armPwd.label, 5, headerBottom + 70, 130, 30);
+    mv(m_armPwd.edit, 145, headerBottom + 70, 160, 30);
+    mv(m_armHint, 145 + 160 + 8, headerBottom + 73, 192, 24);
+    mv(m_armOk, buttonX, headerBottom + 120, 78, 34);
     bottom = headerBottom + 120 + 34;
 
     // Section 6.
+    moving = place(6);
     top = bottom + 10;
     m_sectionTop[6] = top;
     headerBottom = header(m_hDisarm, top) - 1;
-    m_disarmPwd.label->MoveWindow(5, headerBottom + 50, 130, 30);
-    m_disarmPwd.edit->MoveWindow(145, headerBottom + 50, 160, 30);
-    m_disarmHint->MoveWindow(145 + 160 + 10, headerBottom + 53, 190, 24);
-    m_disarmOk->MoveWindow(buttonX, headerBottom + 50 + 30 + 20, 78, 34);
+    mv(m_disarmPwd.label, 5, headerBottom + 50, 130, 30);
+    mv(m_disarmPwd.edit, 145, headerBottom + 50, 160, 30);
+    mv(m_disarmHint, 145 + 160 + 10, headerBottom + 53, 190, 24);
+    mv(m_disarmOk, buttonX, headerBottom + 50 + 30 + 20, 78, 34);
     bottom = headerBottom + 50 + 30 + 20 + 34;
 
     // Section 7.
+    moving = place(7);
     top = bottom + 10;
     m_sectionTop[7] = top;
     y = header(m_hReserved, top) + 10;
-    m_reserved.label->MoveWindow(5, y, 130, 30);
-    m_reserved.edit->MoveWindow(145, y, 160, 30);
-    m_reservedSave->MoveWindow(buttonX, y, 78, 34);
+    mv(m_reserved.label, 5, y, 130, 30);
+    mv(m_reserved.edit, 145, y, 160, 30);
+    mv(m_reservedSave, buttonX, y, 78, 34);
     bottom = y + 34;
 
     // Section 8.
+    moving = place(8);
     top = bottom + 80;
     m_sectionTop[8] = top;
     y = header(m_hIpc, top) + 10;
-    m_ipcIndex->MoveWindow(20, y, 160, 30);
+    mv(m_ipcIndex, 20, y, 160, 30);
     auto ipcLeft = [&](const Field& f, int row) {
-        f.label->MoveWindow(20, row, 120, 30);
-        (f.edit ? static_cast<void>(f.edit->MoveWindow(150, row, 160, 30))
-                : static_cast<void>(f.ip->MoveWindow(150, row, 160, 30)));
+        mv(f.label, 20, row, 120, 30);
+        if (f.edit)
+            mv(f.edit, 150, row, 160, 30);
+        else
+            mv(f.ip, 150, row, 160, 30);
     };
     // The right column's labels take "IPC-Stream Type" whole.
     auto ipcRight = [&](CSFStatic* label, int row) {
-        label->MoveWindow(half, row, 150, 30);
+        mv(label, half, row, 150, 30);
         return half + 160;
     };
     y += 40;
     ipcLeft(m_ipcName, y);
-    m_ipcStream->MoveWindow(ipcRight(m_lIpcStream, y), y, 160, 30);
+    mv(m_ipcStream, ipcRight(m_lIpcStream, y), y, 160, 30);
     y += 40;
     ipcLeft(m_ipcIp, y);
-    m_ipcPort.edit->MoveWindow(ipcRight(m_ipcPort.label, y), y, 160, 30);
+    mv(m_ipcPort.edit, ipcRight(m_ipcPort.label, y), y, 160, 30);
     y += 40;
     ipcLeft(m_ipcUser, y);
-    m_ipcPwd.edit->MoveWindow(ipcRight(m_ipcPwd.label, y), y, 160, 30);
-    m_ipcSave->MoveWindow(buttonX, y + 40, 78, 34);
-    m_ipcClear->MoveWindow(buttonX - 10 - 78, y + 40, 78, 34);
-
-    m_pScroll->SetEnableScrollBar(0);
-    m_pScroll->SetEnableWheel(0);
-    const int height = m_sectionTop[8] + cy;
-    m_pScroll->ResizeScrollArea(static_cast<unsigned int>(std::max(1, W - 5)), static_cast<unsigned int>(height));
-    qDebug("Scroll_Height %d", height);
-    if (m_nCurTab >= 0 && m_nCurTab < m_nTabCount)
-        m_pScroll->SetValue(m_sectionTop[m_nCurTab] - 5, false);
+    mv(m_ipcPwd.edit, ipcRight(m_ipcPwd.label, y), y, 160, 30);
+    mv(m_ipcSave, buttonX, y + 40, 78, 34);
+    mv(m_ipcClear, buttonX - 10 - 78, y + 40, 78, 34);
 }
 
 // ---------------------------------------------------------------------------
@@ -925,6 +1085,23 @@ void CZDHConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
 
 CSFEditCtrl* CZDHConfigTabEventImp::Edit(int id) const
 {
+    switch (id) {
+    case ZDH_DISARM_PASSWORD:
+        Need(6);
+        break;
+    case ZDH_ARM_PASSWORD:
+        Need(5);
+        break;
+    case ZDH_RESERVED:
+        Need(7);
+        break;
+    case ZDH_IPC_NAME:
+    case ZDH_IPC_PORT:
+        Need(8);
+        break;
+    default:
+        break;
+    }
     switch (id) {
     case ZDH_NEW_PASSWORD: return m_newPwd.edit;
     case ZDH_CONFIRM_PASSWORD: return m_confirmPwd.edit;
@@ -940,6 +1117,8 @@ CSFEditCtrl* CZDHConfigTabEventImp::Edit(int id) const
 
 CSFComboBox* CZDHConfigTabEventImp::Combo(int id) const
 {
+    if (id == ZDH_IPC_INDEX || id == ZDH_IPC_STREAM)
+        Need(8);
     switch (id) {
     case ZDH_MAIN_SUB: return m_mainSub;
     case ZDH_ZDO_SLOT: return m_zdoSlot;
@@ -953,10 +1132,14 @@ CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
 {
     if (id >= ZDH_SECTION_TAB && id < ZDH_SECTION_TAB + m_nTabCount)
         return m_tabs[id - ZDH_SECTION_TAB];
-    if (id >= ZDH_MODE_TAB && id < ZDH_MODE_TAB + kModes)
+    if (id >= ZDH_MODE_TAB && id < ZDH_MODE_TAB + kModes) {
+        Need(4);
         return m_modeTabs[id - ZDH_MODE_TAB];
-    if (id >= ZDH_MODE_TOGGLE && id < ZDH_MODE_TOGGLE + kModes * kZones)
+    }
+    if (id >= ZDH_MODE_TOGGLE && id < ZDH_MODE_TOGGLE + kModes * kZones) {
+        Need(4);
         return m_modeToggles[id - ZDH_MODE_TOGGLE];
+    }
     switch (id) {
     case ZDH_SSH: return m_ssh;
     case ZDH_INIT_MODE: return m_initMode;
@@ -965,8 +1148,28 @@ CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
     }
 }
 
+int CZDHConfigTabEventImp::SectionOfButton(int id)
+{
+    switch (id) {
+    case ZDH_MODE_OK:
+        return 4;
+    case ZDH_ARM_OK:
+        return 5;
+    case ZDH_DISARM_OK:
+        return 6;
+    case ZDH_RESERVED_SAVE:
+        return 7;
+    case ZDH_IPC_SAVE:
+    case ZDH_IPC_CLEAR:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
 CSFButton* CZDHConfigTabEventImp::Button(int id) const
 {
+    Need(SectionOfButton(id));
     switch (id) {
     case ZDH_PASSWORD_OK: return m_pwdOk;
     case ZDH_ZDO_SAVE: return m_zdoSave;
@@ -987,15 +1190,25 @@ CSFButton* CZDHConfigTabEventImp::Button(int id) const
 CSFEditCtrl* CZDHConfigTabEventImp::EditByLabel(const std::u16string& key) const
 {
     for (const Field* f : {&m_room, &m_mainUser, &m_mainPwd, &m_sipPort, &m_sipPwd, &m_sipRealm, &m_loginUser,
-                           &m_loginPwd, &m_zdoName, &m_zdoUser, &m_zdoPwd, &m_newPwd, &m_confirmPwd, &m_armPwd,
-                           &m_disarmPwd, &m_reserved, &m_ipcName, &m_ipcUser, &m_ipcPwd, &m_ipcPort})
+                           &m_loginPwd, &m_zdoName, &m_zdoUser, &m_zdoPwd, &m_newPwd, &m_confirmPwd})
         if (f->key == key)
             return f->edit;
+    const std::pair<int, const Field*> late[] = {{5, &m_armPwd},  {6, &m_disarmPwd}, {7, &m_reserved}, {8, &m_ipcName},
+                                                 {8, &m_ipcUser}, {8, &m_ipcPwd},    {8, &m_ipcPort}};
+    static const char16_t* const kLateKeys[] = {u"Alarmd Password", u"DisAlarmd Password", u"Reserved", u"IPC Name",
+                                                u"IPC User",        u"IPC Password",       u"IPC Port"};
+    for (size_t i = 0; i < std::size(late); ++i)
+        if (key == kLateKeys[i]) {
+            Need(late[i].first);
+            return late[i].second->edit;
+        }
     return nullptr;
 }
 
 CSFIPAddressCtrl* CZDHConfigTabEventImp::IpByLabel(const std::u16string& key) const
 {
+    if (key == u"IPC IP")
+        Need(8);
     for (const Field* f : {&m_mainIp, &m_sipIp, &m_zdoIp, &m_ipcIp})
         if (f->key == key)
             return f->ip;

@@ -25,6 +25,7 @@
 #include <vector>
 
 class CLoginUILogic;
+class QWidget;
 class CVDPOperations;
 
 // What the indoor-monitor tab needs of the tab that owns it.
@@ -95,14 +96,15 @@ public:
 
     // Makes the tab and its view in the owner's window. language is the
     // interface language setting (0 English, 1 Chinese).
-    // With restLater the sections after the wired zones are made by
-    // FinishCreate, in a later turn.
-    static std::shared_ptr<CZDHConfigTabEventImp> CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                 int language, bool restLater = false);
-    // Makes the sections a tab made with restLater still lacks, and lays it
-    // out at the size it was given meanwhile.
-    void FinishCreate();
-    bool Complete() const { return !m_restPending; }
+    // The sections after the wired zones are made when first needed (shown,
+    // checked, saved or asked for by an accessor); with allSections at once.
+    static std::shared_ptr<CZDHConfigTabEventImp> CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner, int language,
+                                                                 bool allSections = false);
+    // Makes a section not made yet, in its place among the others, with what
+    // the reads gave it meanwhile.
+    void MakeSection(int section);
+    void MakeAllSections();
+    bool SectionMade(int section) const { return section >= 0 && section < kSections && m_made[section]; }
     CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language);
     ~CZDHConfigTabEventImp() override;
     CZDHConfigTabEventImp(const CZDHConfigTabEventImp&) = delete;
@@ -123,7 +125,6 @@ public:
     void ShowIPCSection(bool show);
     // The one section shown, every other hidden.
     void ShowOnlySection(int section);
-    void ShowSectionGroups(bool zones, bool arming, bool password, bool reserved, bool ipc);
     // 0 previous page, 1 full bar and arrows, 2 next page, 3 the limited model's five tabs.
     void LayoutTabBar(int action);
     int CurrentSection() const { return m_nCurTab; }
@@ -188,14 +189,22 @@ public:
     CSFButton* Button(int id) const;
     CSFListCtrl* ZoneList(bool limited) { return ZoneRows(limited); }
     CSFScrollArea* ScrollArea() const { return m_pScroll; }
-    CSFComboBox* ArmModeCombo() const { return m_armMode; }
+    CSFComboBox* ArmModeCombo() const
+    {
+        Need(5);
+        return m_armMode;
+    }
     CSFStatic* PasswordHint() const { return m_pwdHint; }
     CSFStatic* StrengthBar(int level) const { return level >= 0 && level < 3 ? m_strength[level] : nullptr; }
     CSFStatic* InputErrorMark(int which) const { return which == 0 ? m_newError : m_confirmError; }
     // Inputs without a number of their own, by the key of their label.
     CSFEditCtrl* EditByLabel(const std::u16string& key) const;
     CSFIPAddressCtrl* IpByLabel(const std::u16string& key) const;
-    const std::vector<CSFEditCtrl*>& PasswordEdits() const { return m_passwordEdits; }
+    const std::vector<CSFEditCtrl*>& PasswordEdits() const
+    {
+        const_cast<CZDHConfigTabEventImp*>(this)->MakeAllSections();
+        return m_passwordEdits;
+    }
 
     // ISFViewEvent
     int OnCreate() override;
@@ -210,8 +219,25 @@ public:
     void BTN_OnLButtonUp(int id, unsigned int flags, POINT point) override;
 
 private:
-    // The alarm-mode, arming, disarming, reserved-contact and camera sections.
-    void BuildLaterSections();
+    // The sections made with the tab, and those made on first use.
+    static constexpr int kFirstLateSection = 4;
+    void BuildAlarmModeSection();
+    void BuildArmSection();
+    void BuildDisarmSection();
+    void BuildReservedSection();
+    void BuildIpcSection();
+    // The section a button belongs to when it is made late, else -1.
+    static int SectionOfButton(int id);
+    void Need(int section) const { const_cast<CZDHConfigTabEventImp*>(this)->MakeSection(section); }
+    // A section made late goes under the widgets of the sections after it
+    // and, in the tab order, after those before it, as if made with the tab.
+    void PlaceLateSection(int section, int childrenBefore, QWidget* chainEnd);
+    // The last focusable widget of the window's chain from after chainEnd.
+    QWidget* LastFocusableAfter(QWidget* chainEnd) const;
+    // What reads and resets left for a section not made yet.
+    void ApplyLateValues(int section);
+    // Moves the made sections' widgets (only: one section, -1 every one).
+    void LayoutSections(int only);
     using Header = vdpform::SectionTitle;
     struct Field {
         CSFStatic* label = nullptr;
@@ -300,9 +326,27 @@ private:
     int m_sectionTop[16] = {};
     int m_sectionOffset[16] = {};
     int m_cx = 0, m_cy = 0;
-    bool m_restLater = false;
-    bool m_restPending = false;
-    bool m_sizePending = false;
+    bool m_laidOut = false;
+    bool m_allSections = false;
+    bool m_made[kSections] = {};
+    QWidget* m_firstWidget[kSections] = {};
+    QWidget* m_lastFocus[kSections] = {};
+    // The last EnableControls (-1: none), for the alarm-mode tabs made later.
+    int m_controlsOn = -1;
+    // The alarm-mode state the reads gave, for the section made later.
+    int m_modeCurrent = 0;
+    bool m_modeCurrentRead = false;
+    bool m_modeRead[kModes] = {};
+    bool m_modeOn[kModes][kZones] = {};
+    // The camera inputs as the reads and resets set them, for the section made later.
+    struct LateIpcInputs
+    {
+        bool index = false, texts = false, all = false;
+        int indexValue = 0, stream = 0;
+        std::string name, user, password, ip, port;
+        void Wipe();
+    };
+    LateIpcInputs m_lateIpc;
 
     // Section 0.
     Header m_hLocal, m_hSip;
@@ -380,7 +424,7 @@ private:
 
 // The factory the door-phone tab calls.
 inline std::shared_ptr<CZDHConfigTabEventImp> CreateIndoorMonitorTab(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                     int language, bool restLater = false)
+                                                                     int language, bool allSections = false)
 {
-    return CZDHConfigTabEventImp::CreateInstance(owner, language, restLater);
+    return CZDHConfigTabEventImp::CreateInstance(owner, language, allSections);
 }

@@ -91,6 +91,7 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
                 CopyFixedUtf8(p.reservedContact, FixedText(m_keptEmail), 63);
         }
         if (section == 8 || section == 9) {
+            MakeSection(8);
             StoreIpc(m_nCurIpc);
             // A long name is kept; the caller asks whether to save it anyway.
             if (SF_SOFT_BASE::WideToUtf8(EditText(m_ipcName.edit)).size() > 20)
@@ -186,6 +187,18 @@ void CZDHConfigTabEventImp::ShowIPCInfo(const tagCFG_ZDH_REMOTE_IPC_INFO* record
     if (!record || m_nCurIpc < 0 || m_nCurIpc >= kIpcItems)
         return;
     const tagCFG_ZDH_REMOTE_IPC& e = record->stuRemoteIPC[m_nCurIpc + kZDHFirstTabIPC];
+    if (!m_made[8]) {
+        LateIpcInputs& v = m_lateIpc;
+        v.Wipe();
+        v.texts = v.all = true;
+        v.name = FixedText(e.szMachineAddress);
+        v.user = FixedText(e.szUserName);
+        v.password = FixedText(e.szPassword);
+        v.ip = FixedText(e.szAddress);
+        v.port = std::to_string(e.nPort);
+        v.stream = e.emStreamType == 2 ? 1 : 0;
+        return;
+    }
     m_bFilling = true;
     SetEditUtf8(m_ipcName.edit, FixedText(e.szMachineAddress));
     SetEditUtf8(m_ipcUser.edit, FixedText(e.szUserName));
@@ -287,10 +300,22 @@ void CZDHConfigTabEventImp::ClearInputs(int kind)
     if (kind != 2)
         return;
     m_bFilling = true;
-    for (CSFEditCtrl* e : {m_armPwd.edit, m_disarmPwd.edit, m_reserved.edit, m_ipcName.edit, m_ipcUser.edit,
-                           m_ipcPwd.edit})
-        e->SetWindowTextW(u"");
-    SetIpText(m_ipcIp.ip, "0.0.0.0");
+    // A section not made yet has its inputs empty when it is made.
+    const std::pair<int, CSFEditCtrl*> edits[] = {{5, m_armPwd.edit},  {6, m_disarmPwd.edit}, {7, m_reserved.edit},
+                                                  {8, m_ipcName.edit}, {8, m_ipcUser.edit},   {8, m_ipcPwd.edit}};
+    for (const auto& [section, e] : edits)
+        if (m_made[section])
+            e->SetWindowTextW(u"");
+    if (m_made[8]) {
+        SetIpText(m_ipcIp.ip, "0.0.0.0");
+    } else {
+        LateIpcInputs& v = m_lateIpc;
+        v.Wipe();
+        v.texts = true;
+        v.name.clear();
+        v.user.clear();
+        v.ip = "0.0.0.0";
+    }
     m_bFilling = false;
     std::memset(m_shownPhone, 0, sizeof(m_shownPhone));
     std::memset(m_keptPhone, 0, sizeof(m_keptPhone));
@@ -303,7 +328,12 @@ void CZDHConfigTabEventImp::ClearRecords()
     m_nCurSlot = 0;
     m_nCurIpc = 0;
     m_bFilling = true;
-    m_ipcIndex->SetCurSel(0);
+    if (m_made[8]) {
+        m_ipcIndex->SetCurSel(0);
+    } else {
+        m_lateIpc.index = true;
+        m_lateIpc.indexValue = 0;
+    }
     m_zdoSlot->ResetContent();
     m_bFilling = false;
     WipeSecret(m_point.get(), sizeof(*m_point));
@@ -454,6 +484,7 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
 
 int CZDHConfigTabEventImp::CheckIPCInfo()
 {
+    MakeSection(8);
     bool allEmpty = true;
     for (int i = 0; i < kIpcItems; ++i)
         allEmpty = allEmpty && FixedText(m_ipcs->stuRemoteIPC[i + kZDHFirstTabIPC].szAddress) == "0.0.0.0";
@@ -514,6 +545,7 @@ void CZDHConfigTabEventImp::OnReservedTyped(const std::u16string& text)
 
 bool CZDHConfigTabEventImp::CheckContact()
 {
+    MakeSection(7);
     if (m_nLanguage == 1) {
         if (std::strlen(m_point->reservedContact) != 11) {
             Message(u"Phone number must be 11 numbers.");
@@ -598,19 +630,29 @@ void CZDHConfigTabEventImp::SetCommGlobal(std::shared_ptr<tagCFG_COMMGLOBAL_INFO
     if (!record)
         return;
     const int current = record->emCurrentProfile;
-    for (int i = 0; i < kModes; ++i)
-        m_modeTabs[i]->SetCheck(i == current - 1 ? 1 : 0);
-    if (m_nCurTab == 4)
-        ShowAlarmModeRow(current);
+    // Kept for the section when it is made later.
+    m_modeCurrent = current;
+    m_modeCurrentRead = true;
+    const bool made = m_made[4];
+    if (made) {
+        for (int i = 0; i < kModes; ++i)
+            m_modeTabs[i]->SetCheck(i == current - 1 ? 1 : 0);
+        if (m_nCurTab == 4)
+            ShowAlarmModeRow(current);
+    }
     const int count = std::max(0, std::min(record->nProfileCount, 8));
     for (int p = 0; p < count; ++p) {
         const tagCFG_ALARMIN_PROFILE& profile = record->stuProfiles[p];
         const int scene = profile.emName;
         if (scene < 1 || scene > kModes)
             continue;
+        m_modeRead[scene - 1] = true;
         for (int z = 0; z < kZones; ++z) {
-            m_modeToggles[8 * (scene - 1) + z]->SetCheck(0);
-            m_modeToggles[8 * (scene - 1) + z]->SetWindowTextW(GetLangText(u"OFF"));
+            m_modeOn[scene - 1][z] = false;
+            if (made) {
+                m_modeToggles[8 * (scene - 1) + z]->SetCheck(0);
+                m_modeToggles[8 * (scene - 1) + z]->SetWindowTextW(GetLangText(u"OFF"));
+            }
         }
         // The read copied at most its lists' capacity and left that count here.
         const int channels = profile.pnAlarmInChannels ? std::max(0, profile.nAlarmInChannels) : 0;
@@ -618,20 +660,26 @@ void CZDHConfigTabEventImp::SetCommGlobal(std::shared_ptr<tagCFG_COMMGLOBAL_INFO
             const int zone = profile.pnAlarmInChannels[c];
             if (zone < 0 || zone >= kZones)
                 continue;
-            m_modeToggles[8 * (scene - 1) + zone]->SetCheck(1);
-            m_modeToggles[8 * (scene - 1) + zone]->SetWindowTextW(GetLangText(u"ON"));
+            m_modeOn[scene - 1][zone] = true;
+            if (made) {
+                m_modeToggles[8 * (scene - 1) + zone]->SetCheck(1);
+                m_modeToggles[8 * (scene - 1) + zone]->SetWindowTextW(GetLangText(u"ON"));
+            }
         }
     }
 }
 
 void CZDHConfigTabEventImp::ShowAlarmModeRow(int mode)
 {
+    if (!m_made[4])
+        return;
     for (int i = 0; i < kModes * kZones; ++i)
         m_modeToggles[i]->ShowWindow(i / kZones == mode - 1 ? 1 : 0);
 }
 
 void CZDHConfigTabEventImp::CollectModeZones(int scene)
 {
+    MakeSection(4);
     m_modeScene = scene;
     for (int z = 0; z < kZones; ++z) {
         const bool on = m_modeToggles[8 * (scene - 1) + z]->GetCheck() != 0;
@@ -709,6 +757,7 @@ void CZDHConfigTabEventImp::HandZones()
 
 void CZDHConfigTabEventImp::HandModes()
 {
+    MakeSection(4);
     m_modeCount = 0;
     for (int i = 0; i < kModes; ++i)
         if (m_modeTabs[i]->GetCheck()) {
@@ -721,6 +770,7 @@ void CZDHConfigTabEventImp::HandModes()
 
 bool CZDHConfigTabEventImp::HandAlarmPassword(bool arm)
 {
+    MakeSection(arm ? 5 : 6);
     std::u16string typed = EditText((arm ? m_armPwd : m_disarmPwd).edit, 7);
     if (typed.empty()) {
         Message(arm ? u"Arming password can't be empty." : u"Disarm password can't be empty.");
@@ -768,6 +818,7 @@ int CZDHConfigTabEventImp::SaveSection(int operation, int section)
 
 void CZDHConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
 {
+    MakeSection(SectionOfButton(id));
     switch (id) {
     case ZDH_PASSWORD_OK:
         if (!CheckNewPassword())
@@ -880,6 +931,10 @@ void CZDHConfigTabEventImp::EDIT_OnTextChange(unsigned int id, char16_t* text)
 {
     if (m_bFilling || !text)
         return;
+    if (id == ZDH_RESERVED)
+        MakeSection(7);
+    else if (id == ZDH_IPC_PORT)
+        MakeSection(8);
     std::u16string typed(text);
     switch (id) {
     case ZDH_NEW_PASSWORD:
@@ -935,6 +990,7 @@ void CZDHConfigTabEventImp::SelectChanged(int id, int index)
     } else if (id == ZDH_IPC_INDEX) {
         if (index < 0 || index >= kIpcItems)
             return;
+        MakeSection(8);
         StoreIpc(m_nCurIpc);
         int chosen = index;
         if (!IpcComplete(index)) {
@@ -956,6 +1012,9 @@ void CZDHConfigTabEventImp::SelectChanged(int id, int index)
 
 void CZDHConfigTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
+    if ((id >= ZDH_MODE_TAB && id < ZDH_MODE_TAB + kModes) ||
+        (id >= ZDH_MODE_TOGGLE && id < ZDH_MODE_TOGGLE + kModes * kZones))
+        MakeSection(4);
     if (id >= ZDH_MODE_TAB && id < ZDH_MODE_TAB + kModes) {
         for (int i = 0; i < kModes; ++i)
             m_modeTabs[i]->SetCheck(i == id - ZDH_MODE_TAB ? 1 : 0);
@@ -1024,8 +1083,10 @@ void CZDHConfigTabEventImp::EnableControls(bool enable)
     const int on = enable ? 1 : 0;
     for (int i = 0; i < m_nTabCount; ++i)
         m_tabs[i]->EnableWindow(on);
-    for (CSFRadioBox* tab : m_modeTabs)
-        tab->EnableWindow(on);
+    m_controlsOn = on;
+    if (m_made[4])
+        for (CSFRadioBox* tab : m_modeTabs)
+            tab->EnableWindow(on);
     m_ssh->EnableWindow(on);
     m_initMode->EnableWindow(on);
     m_zdoEnable->EnableWindow(on);

@@ -125,11 +125,12 @@ CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
         m_monitorTurn->Cancel();
     // The indoor-monitor tab's view goes while this tab's window still lives.
     m_zdhTab.reset();
-    m_zdhMaking.reset();
     // Passwords of the records do not outlive the tab.
     WipeSecret(m_point.get(), sizeof(*m_point));
     WipeSecret(m_zdoList.get(), sizeof(*m_zdoList));
     WipeSecret(m_zdsSip.data(), m_zdsSip.size());
+    if (m_hiddenShown)
+        WipeSecret(m_hiddenShown.get(), sizeof(*m_hiddenShown));
 }
 
 int CVDPConfigTabEventImp::Init()
@@ -323,7 +324,29 @@ int CVDPConfigTabEventImp::OnCreate()
         m_upload->ShowWindow(0);
     }
 
-    // Indoor-monitor inputs: read into the point record, edited in the indoor-monitor tab.
+    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
+    m_restart->SetCheck(1);
+    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
+    m_lHint->SetTextColor(kTextOrange);
+
+    ShowIndoorMonitorPanels(false, false);
+    ShowDoorStationPanels(false);
+    ShowManagementStationPanels(false);
+    if (!m_monitorLater) {
+        BuildIndoorMonitorTab();
+        return 1;
+    }
+    StartIndoorMonitorTurns();
+    return 1;
+}
+
+void CVDPConfigTabEventImp::MakeIndoorMonitorInputs()
+{
+    if (m_hiddenMade || !m_pScroll)
+        return;
+    m_hiddenMade = true;
+    void* s = Content();
+    const bool chinese = m_nLanguage == 1;
     for (CSFIPAddressCtrl*& ip : m_hiddenIps) {
         ip = MakeIp(s);
         ip->ShowWindow(0);
@@ -364,11 +387,6 @@ int CVDPConfigTabEventImp::OnCreate()
     label(u"Initiale Mode");
     m_zdhInitMode = MakeCheck(VDP_ZDH_INIT_MODE, s);
 
-    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
-    m_restart->SetCheck(1);
-    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
-    m_lHint->SetTextColor(kTextOrange);
-
     m_tTerminal = MakeTitle(u"NetWork Termi", s);
     label(u"MainZDO Name");
     m_zdhSlotName = MakeEdit(-1, 20, chinese ? nullptr : kNoCJK, false, s);
@@ -384,15 +402,36 @@ int CVDPConfigTabEventImp::OnCreate()
 
     DisableIndoorMonitorInputs();
     m_zdhSsh->EnableWindow(0);
-    ShowIndoorMonitorPanels(false, false);
-    ShowDoorStationPanels(false);
-    ShowManagementStationPanels(false);
-    if (!m_monitorLater) {
-        BuildIndoorMonitorTab(true);
-        return 1;
+    ShowIndoorMonitorInputs(false);
+    // What the tab was asked to show meanwhile.
+    if (m_hiddenMainSub >= 0)
+        m_zdhMainSub->SetCurSel(m_hiddenMainSub);
+    if (m_hiddenShown) {
+        ShowIndoorMonitorInputs(*m_hiddenShown);
+        WipeSecret(m_hiddenShown.get(), sizeof(*m_hiddenShown));
+        m_hiddenShown.reset();
     }
-    StartIndoorMonitorTurns();
-    return 1;
+    if (m_hiddenMainOn >= 0)
+        EnableMainInputs(m_hiddenMainOn);
+}
+
+void CVDPConfigTabEventImp::ShowIndoorMonitorInputs(const PROJECT_POINT_INFO_EX& p)
+{
+    SetIpText(m_hiddenIps[0], FixedText(p.ipAddress));
+    SetIpText(m_hiddenIps[1], FixedText(p.subnetMask));
+    SetIpText(m_hiddenIps[2], FixedText(p.gateway));
+    SetEditUtf8(m_zdhRoom, FixedText(p.roomNo));
+    SetIpText(m_zdhMainIp, FixedText(p.mainIp));
+    SetEditUtf8(m_zdhMainUser, FixedText(p.mainUser));
+    SetEditUtf8(m_zdhMainPwd, FixedText(p.mainPassword));
+    SetIpText(m_zdhSipIp, FixedText(p.sipServerIp));
+    m_zdhSipPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(p.sipServerPort)).c_str());
+    SetEditUtf8(m_zdhSipPwd, FixedText(p.sipRegisterPassword));
+    SetEditUtf8(m_zdhRealm, FixedText(p.sipRealm));
+    SetEditUtf8(m_zdhLoginUser, FixedText(p.loginUser));
+    SetEditUtf8(m_zdhLoginPwd, FixedText(p.loginPassword));
+    m_zdhInitMode->SetCheck(p.initMode ? 1 : 0);
+    ShowTerminalSlot(p.terminals[0]);
 }
 
 void CVDPConfigTabEventImp::StartIndoorMonitorTurns()
@@ -400,14 +439,14 @@ void CVDPConfigTabEventImp::StartIndoorMonitorTurns()
     if (m_zdhTab || (m_monitorTurn && m_monitorTurn->IsRunning()))
         return;
     // Both forms in one turn held the window too long: the indoor-monitor tab
-    // follows over the next two turns (its first sections, then the rest),
-    // before any read reaches it.
+    // (its first sections; it makes the others when they are opened) follows
+    // in the next turn, before any read reaches it.
     std::weak_ptr<CVDPConfigTabEventImp> weak = shared_from_this();
     m_monitorTurn = CSlicedRun::Start(
-        3,
+        2,
         [weak](size_t step) {
             if (auto tab = weak.lock(); tab && step > 0 && tab->m_monitorWanted)
-                tab->BuildIndoorMonitorTab(step == 2);
+                tab->BuildIndoorMonitorTab();
         },
         nullptr, nullptr, 0);
 }
@@ -421,7 +460,7 @@ void CVDPConfigTabEventImp::PrepareFor(int deviceGroup)
         StartIndoorMonitorTurns();
 }
 
-void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
+void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
 {
     if (m_zdhTab || !m_pView)
         return;
@@ -432,21 +471,11 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
         if (focused && QApplication::focusWidget() != focused)
             focused->setFocus();
     };
-    if (!m_zdhMaking) {
-        m_zdhMaking = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage,
-                                             m_monitorLater && !whole);
-        if (!m_zdhMaking)
-            return;
-        if (m_zdhMaking->GetWnd())
-            m_zdhMaking->GetWnd()->ShowWindow(0);
-        if (!whole) {
-            keepFocus();
-            return;
-        }
-    }
-    m_zdhMaking->FinishCreate();
-    m_zdhTab = std::move(m_zdhMaking);
-    m_zdhMaking.reset();
+    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
+    if (!m_zdhTab)
+        return;
+    if (m_zdhTab->GetWnd())
+        m_zdhTab->GetWnd()->ShowWindow(0);
     PlaceIndoorMonitorTab();
     keepFocus();
     if (m_monitorEnable >= 0) {
@@ -464,7 +493,7 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab(bool whole)
 CZDHConfigTabEventImp* CVDPConfigTabEventImp::Monitor() const
 {
     if (!m_zdhTab)
-        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab(true);
+        const_cast<CVDPConfigTabEventImp*>(this)->BuildIndoorMonitorTab();
     return m_zdhTab.get();
 }
 
@@ -554,6 +583,18 @@ void CVDPConfigTabEventImp::ShowIndoorMonitorPanels(bool show, bool tabOnly)
     if (tabOnly)
         return;
     m_pScroll->ResizeScrollArea(0, 0);
+    m_restart->ShowWindow(show);
+    m_lHint->ShowWindow(show);
+    if (!m_hiddenMade) {
+        if (!show)
+            return;
+        MakeIndoorMonitorInputs();
+    }
+    ShowIndoorMonitorInputs(show);
+}
+
+void CVDPConfigTabEventImp::ShowIndoorMonitorInputs(bool show)
+{
     m_tLocal.Show(show);
     m_tSipServer.Show(show);
     m_tTerminal.Show(show);
@@ -570,8 +611,6 @@ void CVDPConfigTabEventImp::ShowIndoorMonitorPanels(bool show, bool tabOnly)
     m_zdhSlot->ShowWindow(show);
     m_zdhInitMode->ShowWindow(show);
     m_zdhSlotInit->ShowWindow(show);
-    m_restart->ShowWindow(show);
-    m_lHint->ShowWindow(show);
 }
 
 void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
@@ -596,8 +635,6 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
     ShowModePanels(true);
     // The indoor-monitor tab covers this tab's own inputs in mode 2.
     if (m_nMode != 2 && !m_zdhTab) {
-        if (m_zdhMaking && m_zdhMaking->GetWnd())
-            m_zdhMaking->GetWnd()->ShowWindow(0);
         m_pScroll->ShowWindow(1);
         return;
     }
@@ -733,7 +770,8 @@ void CVDPConfigTabEventImp::ClearRecords()
     m_maxExtensionIndex = 0;
     m_nCurSlot = 0;
     WipeSecret(m_point.get(), sizeof(*m_point));
-    m_zdhSlot->ResetContent();
+    if (m_hiddenMade)
+        m_zdhSlot->ResetContent();
     DisableIndoorMonitorInputs();
 }
 
@@ -755,6 +793,10 @@ void CVDPConfigTabEventImp::ClearDeviceValues()
 
 void CVDPConfigTabEventImp::DisableIndoorMonitorInputs()
 {
+    if (!m_hiddenMade) {
+        m_hiddenMainOn = 0; // the others stay disabled from their making
+        return;
+    }
     for (CSFEditCtrl* e : {m_zdhRoom, m_zdhMainRoom, m_zdhMainUser, m_zdhMainPwd, m_zdhSlotName, m_zdhSlotUser,
                            m_zdhSlotPwd})
         e->EnableWindow(0);
@@ -924,6 +966,8 @@ void CVDPConfigTabEventImp::BTN_OnLButtonUp(int id, unsigned int, POINT)
 
 void CVDPConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 {
+    if (id == VDP_SIP_PORT)
+        MakeIndoorMonitorInputs();
     CSFEditCtrl* edit = id == VDP_SERVER_PORT ? m_serverPort
                         : id == VDP_ZDS_PORT  ? m_zdsPort
                         : id == VDP_SIP_PORT  ? m_zdhSipPort
@@ -948,6 +992,8 @@ void CVDPConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 
 void CVDPConfigTabEventImp::SelectChanged(int id, int index)
 {
+    if (id == VDP_MAIN_SUB || id == VDP_TERMINAL_SLOT)
+        MakeIndoorMonitorInputs();
     switch (id) {
     case VDP_DEV_TYPE:
         UpdateNumberInputs(ItemValue(m_devType), 0);
@@ -1088,6 +1134,10 @@ void CVDPConfigTabEventImp::ShowTerminalSlot(const PointTerminalSlot& slot)
 
 void CVDPConfigTabEventImp::EnableMainInputs(int enable)
 {
+    if (!m_hiddenMade) {
+        m_hiddenMainOn = enable;
+        return;
+    }
     m_zdhMainIp->EnableWindow(enable);
     m_zdhMainUser->EnableWindow(enable);
     m_zdhMainPwd->EnableWindow(enable);
@@ -1098,6 +1148,7 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     VDPSipSettings& r = m_zdo;
     PROJECT_POINT_INFO_EX& p = *m_point;
     if (read) {
+        MakeIndoorMonitorInputs();
         r.devType = ItemValue(m_devType);
         m_serverKind = ItemValue(m_serverType);
         r.issueEnable = m_issue->GetCheck() ? 1 : 0;
@@ -1174,25 +1225,21 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     m_initMode->ShowWindow(initShown);
     m_lInitMode->ShowWindow(initShown);
 
-    SetIpText(m_hiddenIps[0], FixedText(p.ipAddress));
-    SetIpText(m_hiddenIps[1], FixedText(p.subnetMask));
-    SetIpText(m_hiddenIps[2], FixedText(p.gateway));
-    SetEditUtf8(m_zdhRoom, FixedText(p.roomNo));
-    SetIpText(m_zdhMainIp, FixedText(p.mainIp));
     if (p.mainSubKind == VDP_MAIN_MONITOR || p.mainSubKind == VDP_SUB_MONITOR) {
-        m_zdhMainSub->SetCurSel(p.mainSubKind - VDP_MAIN_MONITOR);
+        if (m_hiddenMade)
+            m_zdhMainSub->SetCurSel(p.mainSubKind - VDP_MAIN_MONITOR);
+        else
+            m_hiddenMainSub = p.mainSubKind - VDP_MAIN_MONITOR;
         EnableMainInputs(p.mainSubKind == VDP_SUB_MONITOR ? 1 : 0);
     }
-    SetEditUtf8(m_zdhMainUser, FixedText(p.mainUser));
-    SetEditUtf8(m_zdhMainPwd, FixedText(p.mainPassword));
-    SetIpText(m_zdhSipIp, FixedText(p.sipServerIp));
-    m_zdhSipPort->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(std::to_string(p.sipServerPort)).c_str());
-    SetEditUtf8(m_zdhSipPwd, FixedText(p.sipRegisterPassword));
-    SetEditUtf8(m_zdhRealm, FixedText(p.sipRealm));
-    SetEditUtf8(m_zdhLoginUser, FixedText(p.loginUser));
-    SetEditUtf8(m_zdhLoginPwd, FixedText(p.loginPassword));
-    m_zdhInitMode->SetCheck(p.initMode ? 1 : 0);
-    ShowTerminalSlot(p.terminals[0]);
+    if (m_hiddenMade) {
+        ShowIndoorMonitorInputs(p);
+    } else {
+        // Kept for the inputs when they are made: the values they would hold.
+        if (!m_hiddenShown)
+            m_hiddenShown = MakeZeroed<PROJECT_POINT_INFO_EX>();
+        *m_hiddenShown = p;
+    }
 
     m_restart->SetCheck(1);
     m_bRestart = true;
@@ -1717,7 +1764,9 @@ CSFEditCtrl* CVDPConfigTabEventImp::Edit(int id) const
     case VDP_REGISTER_TIME: return m_regTime;
     case VDP_LOCAL_UPLOAD: return m_localUpload;
     case VDP_ZDS_PORT: return m_zdsPort;
-    case VDP_SIP_PORT: return m_zdhSipPort;
+    case VDP_SIP_PORT:
+        NeedIndoorMonitorInputs();
+        return m_zdhSipPort;
     default: return nullptr;
     }
 }
@@ -1729,8 +1778,12 @@ CSFComboBox* CVDPConfigTabEventImp::Combo(int id) const
     case VDP_SERVER_TYPE: return m_serverType;
     case VDP_AUDIO_TYPE: return m_audioType;
     case VDP_ZDO_LIST: return m_zdoSelector;
-    case VDP_MAIN_SUB: return m_zdhMainSub;
-    case VDP_TERMINAL_SLOT: return m_zdhSlot;
+    case VDP_MAIN_SUB:
+        NeedIndoorMonitorInputs();
+        return m_zdhMainSub;
+    case VDP_TERMINAL_SLOT:
+        NeedIndoorMonitorInputs();
+        return m_zdhSlot;
     default: return nullptr;
     }
 }

@@ -198,8 +198,18 @@ public:
     CSFRadioBox* ZdoEnable() const { return m_zdoEnable; }
     CSFComboBox* ZdoKind() const { return m_zdoKind; }
     // Every edit the tab made, the hidden indoor-monitor ones included.
-    const std::vector<CSFEditCtrl*>& AllEdits() const { return m_allEdits; }
-    const std::vector<CSFEditCtrl*>& PasswordEdits() const { return m_passwordEdits; }
+    const std::vector<CSFEditCtrl*>& AllEdits() const
+    {
+        NeedIndoorMonitorInputs();
+        return m_allEdits;
+    }
+    const std::vector<CSFEditCtrl*>& PasswordEdits() const
+    {
+        NeedIndoorMonitorInputs();
+        return m_passwordEdits;
+    }
+    // The hidden indoor-monitor inputs are made (on first need).
+    bool IndoorMonitorInputsMade() const { return m_hiddenMade; }
 
     // ISFViewEvent
     int OnCreate() override;
@@ -256,6 +266,14 @@ private:
     void ShowTerminalSlot(const PointTerminalSlot& slot);
     // The main unit's address and account inputs, open on a sub unit.
     void EnableMainInputs(int enable);
+    // The hidden indoor-monitor inputs carry the point record's values between
+    // UpdateData's write and read, through their own limits. They are made
+    // when first needed (a read of the inputs, an accessor), with the values
+    // the writes since the start gave them.
+    void MakeIndoorMonitorInputs();
+    void NeedIndoorMonitorInputs() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeIndoorMonitorInputs(); }
+    void ShowIndoorMonitorInputs(const PROJECT_POINT_INFO_EX& p);
+    void ShowIndoorMonitorInputs(bool show);
     // The indoor-monitor inputs (all but the SSH box) until a read opens them.
     void DisableIndoorMonitorInputs();
     // False, with its message shown, when a text of the entry is refused.
@@ -272,9 +290,8 @@ private:
     // Makes the indoor-monitor tab first when it waits for its turn.
     CZDHConfigTabEventImp* Monitor() const;
     void PlaceIndoorMonitorTab();
-    // Makes the indoor-monitor tab, placed, with what was asked of it while it
-    // waited; without whole, made in two turns, this is the first.
-    void BuildIndoorMonitorTab(bool whole);
+    // Makes the indoor-monitor tab, placed, with what was asked of it while it waited.
+    void BuildIndoorMonitorTab();
     void StartIndoorMonitorTurns();
     // The indoor-monitor tab for a read's values: made if an indoor monitor
     // is being opened, else only when it is there already.
@@ -284,8 +301,6 @@ private:
 
     std::weak_ptr<IVDPTabHost> m_host;
     std::shared_ptr<CZDHConfigTabEventImp> m_zdhTab;
-    // The indoor-monitor tab between its two turns.
-    std::shared_ptr<CZDHConfigTabEventImp> m_zdhMaking;
     bool m_monitorLater = false;
     bool m_monitorWanted = true;
     // The last EnableControls while the tab was not wanted (-1: none).
@@ -310,6 +325,12 @@ private:
     int32_t m_roomRule = 0;
     uint32_t m_maxExtensionIndex = 0;
     std::shared_ptr<PROJECT_POINT_INFO_EX> m_point;
+    bool m_hiddenMade = false;
+    // While the hidden inputs are not made: the last values written to them
+    // (null: none), the main unit's role and the main inputs' enabling (-1: none).
+    std::shared_ptr<PROJECT_POINT_INFO_EX> m_hiddenShown;
+    int m_hiddenMainSub = -1;
+    int m_hiddenMainOn = -1;
     std::shared_ptr<tagCFG_ZDO_LIST> m_zdoList;
     std::vector<uint8_t> m_zdsSip;
     std::shared_ptr<tagCFG_ZDO_LIST> m_netInfo;

@@ -275,10 +275,11 @@ protected:
     std::shared_ptr<CZDHConfigTabEventImp> monitor;
 };
 
-// Made in two parts (the first sections, then the rest a turn later) and
-// sized in between, the tab ends with every widget where, as large and as
-// shown as in a tab made at once.
-TEST_F(IndoorMonitorTabTest, TabMadeInTwoPartsIsLaidOutAsATabMadeAtOnce)
+// The sections not opened yet are made when first opened, in any order, at
+// whatever size the tab has by then: the tab ends with every widget where, as
+// large, as shown and as enabled as in a tab made at once, stacked and in the
+// tab order of that tab.
+TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
 {
     auto widgets = [](const std::shared_ptr<CZDHConfigTabEventImp>& tab) {
         auto* view = static_cast<QWidget*>(tab->GetWnd()->GetUIWnd());
@@ -286,35 +287,79 @@ TEST_F(IndoorMonitorTabTest, TabMadeInTwoPartsIsLaidOutAsATabMadeAtOnce)
         for (QWidget* w : view->findChildren<QWidget*>()) {
             const QRect r = w->geometry();
             out.push_back(std::string(w->metaObject()->className()) + " " + std::to_string(r.x()) + "," +
-                          std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-                          std::to_string(r.height()) + (w->isVisibleTo(view) ? " shown" : " hidden"));
+                          std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) +
+                          (w->isVisibleTo(view) ? " shown" : " hidden") + (w->isEnabled() ? "" : " disabled"));
         }
         return out;
     };
-    auto atOnce = CreateIndoorMonitorTab(owner, 0);
-    ASSERT_TRUE(atOnce && atOnce->GetWnd());
-    EXPECT_TRUE(atOnce->Complete());
-    // Hidden, as the door-phone tab keeps it until the indoor monitor is opened.
-    atOnce->GetWnd()->ShowWindow(0);
-    atOnce->GetWnd()->MoveWindow(0, 0, 900, 640);
-    const std::vector<std::string> expected = widgets(atOnce);
-
-    auto later = CreateIndoorMonitorTab(owner, 0, true);
-    ASSERT_TRUE(later && later->GetWnd());
-    later->GetWnd()->ShowWindow(0);
-    EXPECT_FALSE(later->Complete());
-    EXPECT_LT(widgets(later).size(), expected.size()) << "the later sections wait";
-    later->GetWnd()->MoveWindow(0, 0, 900, 640);
-    later->FinishCreate();
-    EXPECT_TRUE(later->Complete());
-    later->FinishCreate();
-    // Shown, as when the indoor monitor is opened.
-    for (const auto& tab : {atOnce, later})
+    // The tab's focusable widgets in the window's tab order, by their place among the tab's widgets.
+    auto tabOrder = [](const std::shared_ptr<CZDHConfigTabEventImp>& tab) {
+        auto* view = static_cast<QWidget*>(tab->GetWnd()->GetUIWnd());
+        const QList<QWidget*> all = view->findChildren<QWidget*>();
+        std::vector<int> out;
+        QWidget* window = view->window();
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+            if (view->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
+                out.push_back(static_cast<int>(all.indexOf(w)));
+        return out;
+    };
+    auto atOnce = CreateIndoorMonitorTab(owner, 0, true);
+    auto later = CreateIndoorMonitorTab(owner, 0);
+    ASSERT_TRUE(atOnce && atOnce->GetWnd() && later && later->GetWnd());
+    for (int section = 0; section < CZDHConfigTabEventImp::kSections; ++section) {
+        EXPECT_TRUE(atOnce->SectionMade(section)) << section;
+        EXPECT_EQ(section < 4, later->SectionMade(section)) << section;
+    }
+    EXPECT_LT(widgets(later).size(), widgets(atOnce).size()) << "the later sections wait";
+    const std::vector<std::shared_ptr<CZDHConfigTabEventImp>> both = {atOnce, later};
+    auto open = [&](int section) {
+        for (const auto& tab : both)
+            tab->RADIO_OnClicked(1, ZDH_SECTION_TAB + section, POINT{0, 0});
+        QApplication::processEvents();
+        EXPECT_TRUE(later->SectionMade(section));
+    };
+    for (const auto& tab : both) {
+        tab->GetWnd()->MoveWindow(0, 0, 900, 640);
         tab->GetWnd()->ShowWindow(1);
+    }
     QApplication::processEvents();
-    const std::vector<std::string> laidOut = widgets(atOnce);
-    EXPECT_EQ(laidOut, widgets(later));
-    EXPECT_NE(expected, laidOut) << "laid out when shown";
+    open(8);
+    EXPECT_FALSE(later->SectionMade(4)) << "one section at a time";
+    // Resized and disabled between two openings: the next section is made so.
+    for (const auto& tab : both) {
+        tab->GetWnd()->MoveWindow(0, 0, 960, 680);
+        tab->EnableControls(false);
+    }
+    open(5);
+    open(4);
+    open(7);
+    open(6);
+    EXPECT_EQ(widgets(atOnce), widgets(later));
+    EXPECT_EQ(tabOrder(atOnce), tabOrder(later));
+    for (const auto& tab : both)
+        tab->EnableControls(true);
+    open(3);
+    EXPECT_EQ(widgets(atOnce), widgets(later));
+    EXPECT_EQ(tabOrder(atOnce), tabOrder(later));
+}
+
+// A section made when first opened keeps the focus where the user left it:
+// its address boxes take none as they are made.
+TEST_F(IndoorMonitorTabTest, ASectionMadeLateLeavesTheFocusWhereItWas)
+{
+    QApplication::setActiveWindow(&owner->window);
+    ASSERT_TRUE(owner->window.isActiveWindow());
+    monitor = CreateIndoorMonitorTab(owner, 0);
+    ASSERT_TRUE(monitor && monitor->GetWnd());
+    monitor->GetWnd()->MoveWindow(0, 0, 1000, 700);
+    QApplication::processEvents();
+    auto* tab = dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB));
+    ASSERT_TRUE(tab);
+    tab->setFocus();
+    ASSERT_EQ(tab, QApplication::focusWidget());
+    ShowSection(8);
+    ASSERT_TRUE(monitor->SectionMade(8));
+    EXPECT_EQ(tab, QApplication::focusWidget());
 }
 
 TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
@@ -323,6 +368,8 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_FALSE(monitor->ModelLimited());
     Json::Value configs = DeviceState(kMonitor)["configs"];
+    for (int section = 4; section < CZDHConfigTabEventImp::kSections; ++section)
+        EXPECT_FALSE(monitor->SectionMade(section)) << "made when first opened: " << section;
 
     // Local information and SIP server.
     EXPECT_EQ(0, monitor->CurrentSection());
@@ -369,7 +416,9 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
         EXPECT_EQ(on ? "ON" : "OFF", Text(monitor->Radio(ZDH_MODE_TOGGLE + 8 + z))) << z;
     }
 
-    // Remote cameras: item 0 is the device's entry 32.
+    // Remote cameras: item 0 is the device's entry 32, shown when the section is picked.
+    ShowSection(8);
+    EXPECT_TRUE(monitor->SectionMade(8));
     Json::Value ipc = configs["ZDHRemoteIPCInfo"]["Ipc32"];
     EXPECT_EQ(ipc["MachineAddress"].asString(), Text(monitor->Edit(ZDH_IPC_NAME)));
     EXPECT_EQ(ipc["Address"].asString(), Ip(monitor->IpByLabel(u"IPC IP")));

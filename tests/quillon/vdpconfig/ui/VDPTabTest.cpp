@@ -668,6 +668,109 @@ TEST_F(VDPTabTest, OnlyAnIndoorMonitorMakesTheIndoorMonitorTab)
     RunAll();
 }
 
+// The hidden indoor-monitor inputs carry the point record from a write to the
+// next read through their own limits. A station's or monitor's load makes
+// none of them; made when a read needs them, they give the record a tab that
+// had them from the start gives, in every mode: the values of the last write
+// cut as the inputs cut them, not those the reads left since.
+TEST_F(VDPTabTest, HiddenIndoorMonitorInputsMadeOnNeedCarryTheRecordAsInputsMadeAtOnce)
+{
+    struct Host : IVDPTabHost
+    {
+        QWidget* parent = nullptr;
+        void* GetVDPTabParent() override { return parent; }
+        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
+        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
+        bool IsVDPBusy() override { return false; }
+        void SetVDPBusy(bool) override {}
+        void ReloadDevice() override {}
+        void HideConfigButton() override {}
+        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
+    };
+    auto top = std::make_unique<QWidget>();
+    top->resize(900, 700);
+    top->show();
+    auto host = std::make_shared<Host>();
+    host->parent = top.get();
+    auto fields = [](const PROJECT_POINT_INFO_EX& p) {
+        return std::vector<std::string>{FixedText(p.ipAddress),
+                                        FixedText(p.roomNo),
+                                        FixedText(p.mainIp),
+                                        std::to_string(p.mainSubKind),
+                                        FixedText(p.mainUser),
+                                        FixedText(p.mainPassword),
+                                        FixedText(p.sipServerIp),
+                                        std::to_string(p.sipServerPort),
+                                        FixedText(p.sipRegisterPassword),
+                                        FixedText(p.sipRealm),
+                                        FixedText(p.loginUser),
+                                        FixedText(p.loginPassword),
+                                        std::to_string(p.initMode),
+                                        std::to_string(p.sshEnable)};
+    };
+    // The inputs' texts and enabling, as the read finds them.
+    auto inputs = [](CVDPConfigTabEventImp& tab) {
+        std::vector<std::string> out;
+        for (CSFEditCtrl* e : tab.AllEdits())
+            out.push_back(Text(e) + (dynamic_cast<QWidget*>(e)->isEnabled() ? "" : " disabled"));
+        out.push_back(std::to_string(tab.Combo(VDP_MAIN_SUB)->GetCurSel()));
+        return out;
+    };
+    std::vector<std::shared_ptr<CVDPConfigTabEventImp>> made;
+    for (int group : {0x82, 0x83, 0x81}) {
+        SCOPED_TRACE(group);
+        auto atOnce = CVDPConfigTabEventImp::CreateInstance(host, 0, true);
+        ASSERT_FALSE(atOnce->AllEdits().empty()); // makes the hidden inputs now
+        EXPECT_TRUE(atOnce->IndoorMonitorInputsMade());
+        auto later = CVDPConfigTabEventImp::CreateInstance(host, 0, true);
+        EXPECT_FALSE(later->IndoorMonitorInputsMade());
+        for (const auto& tab : {atOnce, later}) {
+            tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+            tab->GetWnd()->ShowWindow(1);
+            tab->PrepareFor(group);
+            tab->ApplyDeviceGroup(group);
+            tab->ClearRecords();
+            // Longer than the room (9), main password (6 digits) and port (5) inputs take.
+            tab->SetZDHNumberInfo("1234567890AB", "", VDP_SUB_MONITOR, nullptr);
+            tab->SetSipSvrInfo("10.20.30.40", 123456, "Register-7", "realm.example", "sip-user", "sip-pass", 1);
+            tab->SetSSHInfo(1);
+            tab->SetVideoTalkInfo(VT_INDOOR_MONITOR, "1001", "ZDH"); // writes the record to the inputs
+            // Read after the write: the inputs keep the written values.
+            tab->SetSipSvrInfo("10.9.9.9", 5060, "Other-8", "other.example", "other-user", "other-pass", 0);
+        }
+        RunAll();
+        EXPECT_FALSE(later->IndoorMonitorInputsMade()) << "a load makes none of them";
+        EXPECT_EQ(fields(atOnce->PointInfo()), fields(later->PointInfo())) << "before the read";
+        EXPECT_EQ("10.9.9.9", FixedText(later->PointInfo().sipServerIp));
+        for (const auto& tab : {atOnce, later})
+            tab->UpdateData(true);
+        EXPECT_TRUE(later->IndoorMonitorInputsMade()) << "made for the read";
+        EXPECT_EQ(fields(atOnce->PointInfo()), fields(later->PointInfo()));
+        EXPECT_EQ("123456789", FixedText(later->PointInfo().roomNo));
+        EXPECT_EQ("10.20.30.40", FixedText(later->PointInfo().sipServerIp));
+        EXPECT_EQ(12345, later->PointInfo().sipServerPort);
+        EXPECT_EQ(0, std::memcmp(&atOnce->PointInfo(), &later->PointInfo(), sizeof(PROJECT_POINT_INFO_EX)));
+        EXPECT_EQ(inputs(*atOnce), inputs(*later));
+        // Written again once made: both ways as before.
+        for (const auto& tab : {atOnce, later}) {
+            tab->ClearRecords();
+            tab->SetZDHNumberInfo("42", "", VDP_MAIN_MONITOR, nullptr);
+            tab->SetVideoTalkInfo(VT_INDOOR_MONITOR, "1002", "ZDH");
+            tab->UpdateData(true);
+        }
+        EXPECT_EQ(0, std::memcmp(&atOnce->PointInfo(), &later->PointInfo(), sizeof(PROJECT_POINT_INFO_EX)));
+        EXPECT_EQ(inputs(*atOnce), inputs(*later));
+        atOnce->GetWnd()->ShowWindow(0);
+        later->GetWnd()->ShowWindow(0);
+        made.push_back(atOnce);
+        made.push_back(later);
+    }
+    // The window goes first, as the page's does: its views still tell their tab.
+    top.reset();
+    made.clear();
+    RunAll();
+}
+
 // The indoor-monitor tab made in a later turn leaves the focus of an active
 // window on the widget a build of both at once leaves it on.
 TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
@@ -756,6 +859,9 @@ TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 20, box->width())
                     << box->itemText(i).toStdString();
     }
+    // The camera section is made when first opened.
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 8, POINT{0, 0});
+    QApplication::processEvents();
     bool streamLabel = false;
     for (QLabel* label : static_cast<QWidget*>(monitor->GetWnd()->GetUIWnd())->findChildren<QLabel*>())
         if (label->text() == QStringLiteral("IPC-Stream Type")) {
