@@ -589,7 +589,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
                 }
             }
         m_chosenStale = true;
-        TreesChanged();
+        TreesChanged(false, true);
         return;
     }
     m_applyKind = kind;
@@ -597,7 +597,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     if (!PrepareApplyTo(kind))
         return;
     session->StartBatchConfig(kind);
-    TreesChanged();
+    TreesChanged(false, true);
 }
 
 void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
@@ -662,5 +662,5 @@ void CDevConfigWindowLogic::SetItemResultIcon(int treeItem, int state)
         for (auto& d : g.devices)
             if (d.data == treeItem)
                 d.resultState = state;
-    TreesChanged();
+    TreesChanged(false, true);
 }

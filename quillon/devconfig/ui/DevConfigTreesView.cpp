@@ -127,7 +127,7 @@ void CDevConfigTreesView::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
     items.clear();
     shown = TreeShown();
     shown.built = true;
-    shown.revision = m_logic.TreeRevision();
+    shown.revision = m_logic.TreeRevision(multi);
     tree->DeleteAllItems();
     // Each group goes after the one before it: the control puts a top-level
     // item inserted "last" first, which would show the groups reversed.
@@ -159,7 +159,7 @@ void CDevConfigTreesView::SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
         ~Batch() { tree->EndBatch(); }
     } batch(tree);
     const TreeShown& shown = multi ? m_multiShown : m_devShown;
-    bool sameGroups = shown.built && shown.revision == m_logic.TreeRevision() && shown.labels.size() == groups.size();
+    bool sameGroups = shown.built && shown.revision == m_logic.TreeRevision(multi) && shown.labels.size() == groups.size();
     for (size_t g = 0; sameGroups && g < groups.size(); ++g)
         sameGroups = shown.labels[g] == groups[g].label && shown.items[g].size() <= groups[g].devices.size();
     if (!sameGroups) {
