@@ -71,6 +71,8 @@ void CDevConfigWindowLogic::TreesChanged(bool devTree, bool multiTree)
     // device's load leaves the device tree's items, selection and scroll alone.
     m_devRevision += devTree ? 1 : 0;
     m_multiRevision += multiTree ? 1 : 0;
+    if (multiTree)
+        m_changedMultiItems.clear(); // the view rebuilds the tree
     if (auto v = View())
         v->RefreshTrees();
 }
@@ -106,6 +108,7 @@ void CDevConfigWindowLogic::ClearMultiTreeItems()
     m_multiIndices.clear();
     m_chosenStale = true;
     ++m_multiRevision;
+    m_changedMultiItems.clear();
 }
 
 void CDevConfigWindowLogic::ClearDeviceTrees()

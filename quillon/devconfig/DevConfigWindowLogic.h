@@ -56,6 +56,9 @@ public:
     // Each tree's grows with every change of it other than appending devices
     // (the view rebuilds that tree then; appended devices it appends).
     uint64_t TreeRevision(bool multi) const { return multi ? m_multiRevision : m_devRevision; }
+    // The multi tree's items (group, device) whose outcome changed since the
+    // view last took them, while its revision stayed.
+    std::vector<std::pair<int, int>> TakeChangedMultiItems() { return std::move(m_changedMultiItems); }
     void ClearDeviceTrees();
     void ClearMultiTree();
     void AddDeviceToDevTree(const DeviceInfoPtr& device, int index);
@@ -287,6 +290,7 @@ private:
     NumberSet m_multiIndices;            // by IndexKey
     uint64_t m_devRevision = 0, m_multiRevision = 0;
     bool m_refiltering = false;
+    std::vector<std::pair<int, int>> m_changedMultiItems;
     int m_batchDepth = 0;
     bool m_batchAppended = false;
     bool m_batchChosenStale = false;
