@@ -65,15 +65,22 @@ TreeDeviceItem& InsertTreeDevice(std::vector<TreeGroup>& groups, const std::stri
 // ---------------------------------------------------------------------------
 // Trees
 
-void CDevConfigWindowLogic::TreesChanged()
+void CDevConfigWindowLogic::TreesChanged(bool devTree, bool multiTree)
 {
-    ++m_treeRevision;
+    // Only a tree that changed is rebuilt: the multi tree's refilter on a
+    // device's load leaves the device tree's items, selection and scroll alone.
+    m_devRevision += devTree ? 1 : 0;
+    m_multiRevision += multiTree ? 1 : 0;
+    if (multiTree)
+        m_changedMultiItems.clear(); // the view rebuilds the tree
     if (auto v = View())
         v->RefreshTrees();
 }
 
 void CDevConfigWindowLogic::TreesAppended()
 {
+    if (m_refiltering)
+        return;
     if (m_batchDepth > 0) {
         m_batchAppended = true;
         return;
@@ -100,7 +107,8 @@ void CDevConfigWindowLogic::ClearMultiTreeItems()
     m_multiTree.clear();
     m_multiIndices.clear();
     m_chosenStale = true;
-    ++m_treeRevision;
+    ++m_multiRevision;
+    m_changedMultiItems.clear();
 }
 
 void CDevConfigWindowLogic::ClearDeviceTrees()
@@ -113,13 +121,13 @@ void CDevConfigWindowLogic::ClearDeviceTrees()
     ClearMultiTreeItems();
     m_selected = -1;
     m_searchText.clear();
-    TreesChanged();
+    TreesChanged(true, true);
 }
 
 void CDevConfigWindowLogic::ClearMultiTree()
 {
     ClearMultiTreeItems();
-    TreesChanged();
+    TreesChanged(false, true);
 }
 
 void CDevConfigWindowLogic::AddDeviceToDevTree(const DeviceInfoPtr& device, int index)
@@ -266,12 +274,35 @@ void CDevConfigWindowLogic::FilterDevices(const std::string& text)
         if (match)
             ShowInDevTree(device);
     }
-    TreesChanged();
+    TreesChanged(true, false);
 }
+
+namespace {
+
+bool SameItems(const std::vector<TreeGroup>& a, const std::vector<TreeGroup>& b)
+{
+    auto sameItem = [](const TreeDeviceItem& x, const TreeDeviceItem& y) {
+        return x.address == y.address && x.data == y.data && x.device == y.device && x.checked == y.checked &&
+               x.enabled == y.enabled && x.resultState == y.resultState;
+    };
+    auto sameGroup = [&](const TreeGroup& x, const TreeGroup& y) {
+        return x.label == y.label && x.enabled == y.enabled &&
+               std::equal(x.devices.begin(), x.devices.end(), y.devices.begin(), y.devices.end(), sameItem);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameGroup);
+}
+
+} // namespace
 
 void CDevConfigWindowLogic::RefilterMultiTree()
 {
+    // Built whole before the view hears of it; a refilter that ends with the
+    // items the tree shows already leaves the tree as it is.
+    std::vector<TreeGroup> before;
+    before.swap(m_multiTree);
+    const uint64_t revision = m_multiRevision;
     ClearMultiTreeItems();
+    m_refiltering = true;
     auto devices = m_byIndex;
     std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& d : devices) {
@@ -279,7 +310,12 @@ void CDevConfigWindowLogic::RefilterMultiTree()
         if (MatchSearchFilter(FixedText(r.deviceType), r.ipVersion, FixedText(r.ip)))
             AddDeviceToMultiTree(d.second, d.first);
     }
-    TreesChanged();
+    m_refiltering = false;
+    if (SameItems(before, m_multiTree)) {
+        m_multiRevision = revision;
+        return;
+    }
+    TreesChanged(false, true);
 }
 
 int CDevConfigWindowLogic::CheckedCount() const

@@ -589,7 +589,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
                 }
             }
         m_chosenStale = true;
-        TreesChanged();
+        TreesChanged(false, true);
         return;
     }
     m_applyKind = kind;
@@ -597,7 +597,7 @@ void CDevConfigWindowLogic::ApplyToCheckedDevices(int kind)
     if (!PrepareApplyTo(kind))
         return;
     session->StartBatchConfig(kind);
-    TreesChanged();
+    TreesChanged(false, true);
 }
 
 void CDevConfigWindowLogic::ShowDeviceResultDetails(int group, int device)
@@ -658,9 +658,22 @@ bool CDevConfigWindowLogic::PrepareApplyTo(int kind)
 
 void CDevConfigWindowLogic::SetItemResultIcon(int treeItem, int state)
 {
-    for (auto& g : m_multiTree)
-        for (auto& d : g.devices)
-            if (d.data == treeItem)
-                d.resultState = state;
-    TreesChanged();
+    // Each outcome redraws its own item; one taken back (no outcome) rebuilds the tree.
+    bool changed = false, cleared = false;
+    for (size_t g = 0; g < m_multiTree.size(); ++g) {
+        auto& devices = m_multiTree[g].devices;
+        for (size_t d = 0; d < devices.size(); ++d) {
+            if (devices[d].data != treeItem || devices[d].resultState == state)
+                continue;
+            cleared = cleared || state <= TREE_RESULT_NONE;
+            devices[d].resultState = state;
+            m_changedMultiItems.emplace_back(static_cast<int>(g), static_cast<int>(d));
+            changed = true;
+        }
+    }
+    if (cleared)
+        TreesChanged(false, true);
+    else if (changed)
+        if (auto v = View())
+            v->RefreshTrees();
 }

@@ -53,9 +53,12 @@ public:
     // added devices are only appended; the view hears of them once, at the end.
     void BeginDeviceBatch() { ++m_batchDepth; }
     void EndDeviceBatch();
-    // Grows with every change of the trees other than appending devices (the
-    // view rebuilds them then; appended devices it appends).
-    uint64_t TreeRevision() const { return m_treeRevision; }
+    // Each tree's grows with every change of it other than appending devices
+    // (the view rebuilds that tree then; appended devices it appends).
+    uint64_t TreeRevision(bool multi) const { return multi ? m_multiRevision : m_devRevision; }
+    // The multi tree's items (group, device) whose outcome changed since the
+    // view last took them, while its revision stayed.
+    std::vector<std::pair<int, int>> TakeChangedMultiItems() { return std::move(m_changedMultiItems); }
     void ClearDeviceTrees();
     void ClearMultiTree();
     void AddDeviceToDevTree(const DeviceInfoPtr& device, int index);
@@ -274,7 +277,7 @@ private:
     DevConfigDeviceList m_list;
 
     // The trees changed other than by appending: the view rebuilds them.
-    void TreesChanged();
+    void TreesChanged(bool devTree, bool multiTree);
     void TreesAppended();
     void ClearMultiTreeItems();
 
@@ -285,7 +288,9 @@ private:
     NumberMap<size_t> m_byIndexPosition; // by IndexKey
     PointerSet<DEVICE_INFO> m_shownSet;
     NumberSet m_multiIndices;            // by IndexKey
-    uint64_t m_treeRevision = 0;
+    uint64_t m_devRevision = 0, m_multiRevision = 0;
+    bool m_refiltering = false;
+    std::vector<std::pair<int, int>> m_changedMultiItems;
     int m_batchDepth = 0;
     bool m_batchAppended = false;
     bool m_batchChosenStale = false;

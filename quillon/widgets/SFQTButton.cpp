@@ -72,7 +72,7 @@ int CSFQTButton::SetSkin(ImageButtonStyle* skin)
         m_pressed.Set(skin->pressedImage);
     if (!skin->disabledImage.empty())
         m_disabled.Set(skin->disabledImage);
-    repaint();
+    update();
     setStyleSheet(QStringLiteral("QToolTip{ background-color:rgb(255,255,255);}"));
     return 1;
 }
@@ -106,7 +106,7 @@ void CSFQTButton::EnableWindow(int enable)
 void CSFQTButton::SetTextColor(COLORREF colour)
 {
     m_textColour = ColorFromCOLORREF(colour);
-    repaint();
+    update();
 }
 
 void CSFQTButton::TextAdjust(int, int) {}
@@ -166,7 +166,7 @@ bool CSFQTButton::IsEnabled()
 void CSFQTButton::SetBtnState(int state)
 {
     m_state = state;
-    repaint();
+    update();
 }
 
 void CSFQTButton::ApplyFont(const QFont& f)
@@ -174,7 +174,7 @@ void CSFQTButton::ApplyFont(const QFont& f)
     setFont(f);
     if (m_captionLabel)
         m_captionLabel->setFont(f);
-    repaint();
+    update();
 }
 
 void CSFQTButton::SetBoldHeavy(int bold)
@@ -265,7 +265,7 @@ int CSFQTButton::GetCheck()
 void CSFQTButton::setPicTransparence(float value)
 {
     m_opacity = value;
-    repaint();
+    update();
 }
 
 bool CSFQTButton::eventFilter(QObject* watched, QEvent* event)
@@ -350,7 +350,7 @@ void CSFQTButton::mouseReleaseEvent(QMouseEvent* event)
 void CSFQTButton::focusOutEvent(QFocusEvent*)
 {
     m_state = 2;
-    repaint();
+    update();
 }
 
 void CSFQTButton::resizeEvent(QResizeEvent*) {}

@@ -67,7 +67,7 @@ void CSFQTCheckBox::SetCheck(int check)
     const bool on = check != 0;
     if (on != m_checked) {
         m_checked = on;
-        repaint();
+        update();
     }
 }
 
@@ -102,7 +102,7 @@ void CSFQTCheckBox::SetState(int state)
 {
     if (m_state != state) {
         m_state = state;
-        repaint();
+        update();
     }
 }
 
@@ -141,7 +141,7 @@ void CSFQTCheckBox::mouseReleaseEvent(QMouseEvent* event)
     if (auto* s = Sink())
         s->BTN_OnLButtonUp();
     m_checked = !m_checked;
-    repaint();
+    update();
     QAbstractButton::mouseReleaseEvent(event);
 }
 

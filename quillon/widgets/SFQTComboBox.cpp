@@ -226,7 +226,7 @@ int CSFQTComboBox::GetCount() const
 void CSFQTComboBox::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-    repaint();
+    update();
 }
 
 void CSFQTComboBox::SetOriginStyle(int value)
@@ -280,7 +280,7 @@ void CSFQTComboBox::SetLook(int look)
 {
     if (m_look != look) {
         m_look = look;
-        repaint();
+        update();
     }
 }
 

@@ -45,7 +45,7 @@ int CSFQTEditTextCtrl::GetWindowTextW(char16_t* buffer, int capacity)
 void CSFQTEditTextCtrl::SetWindowTextW(const char16_t* text)
 {
     setPlainText(QStringFromSF(text));
-    repaint();
+    update();
 }
 
 void CSFQTEditTextCtrl::EnableWindow(int enable)
@@ -169,7 +169,7 @@ void CSFQTEditTextCtrl::TakeWord(int row)
     setPlainText(word);
     moveCursor(QTextCursor::End);
     m_list->hide();
-    repaint();
+    update();
 }
 
 void CSFQTEditTextCtrl::keyPressEvent(QKeyEvent* event)

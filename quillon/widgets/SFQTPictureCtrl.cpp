@@ -27,19 +27,19 @@ void CSFQTPictureCtrl::SetImage(const char16_t* name, bool isPath)
         m_image = QPixmap(QStringFromSF(name));
     else
         m_image = SFLoadResourceImage(name ? std::u16string(name) : std::u16string());
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrl::SetImageWithPath(const char16_t* path)
 {
     m_image = QPixmap(QStringFromSF(path));
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrl::SetPixmap(const QPixmap& pixmap)
 {
     m_image = pixmap;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrl::SetMaxHeight(int height)

@@ -35,7 +35,7 @@ void CSFQTPictureCtrlEx::SetImage(const char16_t* name, bool isPath)
     m_image = SFLoadResourceImage(name ? std::u16string(name) : std::u16string());
     m_imageWidth = m_image.width();
     m_imageHeight = m_image.height();
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::SetImageWithPath(const char16_t* path)
@@ -51,7 +51,7 @@ void CSFQTPictureCtrlEx::SetImageWithPath(const char16_t* path)
         m_zoomed = m_image.scaled(m_imageWidth * k, m_imageHeight * k, Qt::KeepAspectRatio, Qt::FastTransformation);
     }
     m_bHaveImg = true;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::SetDragEnable(int enable)
@@ -124,7 +124,7 @@ void CSFQTPictureCtrlEx::mousePressEvent(QMouseEvent* event)
             m_drawn = m_current;
             if (auto* s = Sink())
                 s->PICTRL_SendPos(static_cast<unsigned int>(m_id), 0, m_current);
-            repaint();
+            update();
         }
     }
 }
@@ -141,7 +141,7 @@ void CSFQTPictureCtrlEx::mouseMoveEvent(QMouseEvent* event)
     m_dy = static_cast<int>(m_lastPos.y() - m_pressPos.y());
     if (auto* s = Sink())
         s->PICTRL_DragEvent(static_cast<unsigned int>(m_id), 0, m_dx, m_dy);
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::mouseReleaseEvent(QMouseEvent* event)
@@ -189,7 +189,7 @@ void CSFQTPictureCtrlEx::wheelEvent(QWheelEvent* event)
     if (auto* s = Sink())
         s->PICTRL_WheelEvent(static_cast<unsigned int>(m_id), 0, next, m_centre);
     m_zoomChanged = true;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::mouseDoubleClickEvent(QMouseEvent* event)
@@ -208,13 +208,13 @@ void CSFQTPictureCtrlEx::setCurrentPos(QPointF p)
 {
     m_drawn = p;
     m_current = p;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::addPos(QPointF p)
 {
     m_markers.append(p);
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::deletePos(QPointF p)
@@ -222,7 +222,7 @@ void CSFQTPictureCtrlEx::deletePos(QPointF p)
     for (int i = 0; i < m_markers.size(); ++i) {
         if (m_markers[i] == p) {
             m_markers.remove(i);
-            repaint();
+            update();
             return;
         }
     }
@@ -232,7 +232,7 @@ void CSFQTPictureCtrlEx::clearPos()
 {
     m_current = m_drawn = QPointF(-1, -1);
     m_markers.clear();
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::setPos(QVector<QPointF> points)
@@ -242,13 +242,13 @@ void CSFQTPictureCtrlEx::setPos(QVector<QPointF> points)
 
 void CSFQTPictureCtrlEx::refresh()
 {
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::drawPoint(QPointF p)
 {
     m_drawn = p;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::setScaleValue(int step, QPointF centre)
@@ -259,7 +259,7 @@ void CSFQTPictureCtrlEx::setScaleValue(int step, QPointF centre)
     m_centre = centre;
     // The zoom lives in whole steps from 1 to 20; a step outside would divide by zero.
     m_zoom = std::max(1, std::min(step, 20));
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::setMovedXY(int dx, int dy)
@@ -268,7 +268,7 @@ void CSFQTPictureCtrlEx::setMovedXY(int dx, int dy)
         return;
     m_dx = dx;
     m_dy = dy;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::setShowXY(int x, int y)
@@ -279,7 +279,7 @@ void CSFQTPictureCtrlEx::setShowXY(int x, int y)
     m_panY = y;
     m_panned = true;
     m_dx = m_dy = 0;
-    repaint();
+    update();
 }
 
 void CSFQTPictureCtrlEx::DrawMarker(QPainter& painter, const QPointF& imagePoint) const

@@ -37,5 +37,5 @@ void* CSFQTPictureLabel::GetHWnd()
 void CSFQTPictureLabel::SetWindowTextW(const char16_t* text)
 {
     setText(QStringFromSF(text));
-    repaint();
+    update();
 }

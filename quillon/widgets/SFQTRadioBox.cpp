@@ -71,9 +71,12 @@ void CSFQTRadioBox::MoveWindow(int x, int y, int width, int height)
 
 void CSFQTRadioBox::SetCheck(int check)
 {
+    // The frame sets every tab's check on each refresh: only a change is drawn.
+    if (m_state == 0 && m_checked == (check != 0))
+        return;
     m_state = 0;
     m_checked = check != 0;
-    repaint();
+    update();
 }
 
 int CSFQTRadioBox::GetCheck()
@@ -93,7 +96,7 @@ int CSFQTRadioBox::GetWindowTextW(char16_t* buffer, int capacity)
 void CSFQTRadioBox::SetWindowTextW(const char16_t* text)
 {
     setText(QStringFromSF(text));
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetBoldHeavy(int bold)
@@ -101,32 +104,32 @@ void CSFQTRadioBox::SetBoldHeavy(int bold)
     m_font = font();
     m_font.setWeight(bold ? 75 : 50);
     setFont(m_font);
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetTextColor(COLORREF colour)
 {
     m_textChecked = ColorFromCOLORREF(colour);
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetTextColorEx(COLORREF checked, COLORREF unchecked)
 {
     m_textChecked = ColorFromCOLORREF(checked);
     m_textUnchecked = ColorFromCOLORREF(unchecked);
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetTextOffset(int offset)
 {
     m_textOffset = offset;
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetTextSize(int pointSize)
 {
     m_pointSize = pointSize;
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetTextAlign(unsigned long flags)
@@ -154,7 +157,7 @@ void CSFQTRadioBox::SetBkColor(COLORREF checked, COLORREF unchecked)
 {
     m_bgChecked = ColorFromCOLORREF(checked);
     m_bgUnchecked = ColorFromCOLORREF(unchecked);
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::SetBkRect(bool whole)
@@ -215,13 +218,13 @@ void CSFQTRadioBox::SetTextMove(int x, int y)
 {
     m_moveX = x;
     m_moveY = y;
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::setPicTransparence(float value)
 {
     m_opacity = value;
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::StartPulse()
@@ -235,20 +238,20 @@ void CSFQTRadioBox::enterEvent(QEvent* event)
     m_state = 1;
     StartPulse();
     QRadioButton::enterEvent(event);
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::leaveEvent(QEvent* event)
 {
     m_state = 0;
     QRadioButton::leaveEvent(event);
-    repaint();
+    update();
 }
 
 void CSFQTRadioBox::mousePressEvent(QMouseEvent* event)
 {
     m_state = 2;
-    repaint();
+    update();
     QRadioButton::mousePressEvent(event);
 }
 
@@ -260,7 +263,7 @@ void CSFQTRadioBox::mouseReleaseEvent(QMouseEvent* event)
         OnClicked(m_checked, event->pos());
     }
     QRadioButton::mouseReleaseEvent(event);
-    repaint();
+    update();
     StartPulse();
 }
 

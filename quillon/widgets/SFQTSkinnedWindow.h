@@ -279,6 +279,8 @@ protected:
             const QRect place = m_skin.ButtonRect(b);
             const QPixmap* normalImage = buttonImages ? buttonImages[(b - 1) * STATES].get() : nullptr;
             if (place.isEmpty() && !normalImage) continue;
+            // A button outside the region is drawn into the picture when it is next shown.
+            if (!place.isEmpty() && !event->region().intersects(place)) continue;
             int state = (b == m_nHotButton) ? m_nHotState : 0;
             if (normalImage) {
                 const QPixmap* img = buttonImages[(b - 1) * STATES + state].get();
@@ -290,7 +292,13 @@ protected:
         }
         bp.end();
         QPainter p(this);
-        p.drawPixmap(this->rect(), m_pixFrame);
+        // Only what the event asks for: a child's update must not copy the whole frame.
+        if (m_pixFrame.size() != this->size()) {
+            p.drawPixmap(this->rect(), m_pixFrame);
+            return;
+        }
+        for (const QRect& r : event->region())
+            p.drawPixmap(r, m_pixFrame, r);
     }
 
     // Title button under the pointer: state 1 hovered, 2 pressed.

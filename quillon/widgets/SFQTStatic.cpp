@@ -118,7 +118,7 @@ void CSFQTStatic::SetTextAlignFlag(unsigned int flags)
         f |= Qt::TextSingleLine;
     }
     m_textFlags = f;
-    repaint();
+    update();
 }
 
 unsigned int CSFQTStatic::GetTextAlignFlag()
@@ -129,13 +129,13 @@ unsigned int CSFQTStatic::GetTextAlignFlag()
 void CSFQTStatic::SetTextColor(unsigned int colour)
 {
     m_textColour = ColorFromCOLORREF(colour);
-    repaint();
+    update();
 }
 
 void CSFQTStatic::SetTextBold(int bold)
 {
     m_bold = bold;
-    repaint();
+    update();
 }
 
 void CSFQTStatic::GetTextSize(int& w, int& h)
@@ -148,7 +148,7 @@ void CSFQTStatic::SetBgColor(unsigned int colour, int enable)
 {
     m_bgOn = enable;
     m_bgColour = ColorFromCOLORREF(colour);
-    repaint();
+    update();
 }
 
 void CSFQTStatic::SetTextSize(int pixelSize)
@@ -175,7 +175,7 @@ void CSFQTStatic::GetStaticCtrolPos(RECT& out)
 void CSFQTStatic::SetTextOffset(int offset)
 {
     m_textOffset = offset;
-    repaint();
+    update();
 }
 
 void CSFQTStatic::SetWordWrap(int wrap)
@@ -226,7 +226,7 @@ RECT CSFQTStatic::GetGeometry()
 void CSFQTStatic::EnableWindow(int enable)
 {
     setEnabled(enable != 0);
-    repaint();
+    update();
 }
 
 void CSFQTStatic::mouseMoveEvent(QMouseEvent* event)

@@ -2,7 +2,6 @@
 #include "devconfig/ui/DevConfigAcsControls.h"
 #include "devconfig/ui/DevConfigAndroidControls.h"
 #include "devconfig/ui/DevConfigEncodeControls.h"
-#include "devconfig/ui/DevConfigUpdatesHeld.h"
 #include "devconfig/ui/DevConfigZalControls.h"
 
 #include "configsession/LoginUILogic.h"
@@ -214,7 +213,6 @@ bool CDevConfigEventImp::BuildTab(DevConfigTab tab)
 {
     if (TabBuilt(tab) || !m_contentsBuilt || !m_pView)
         return TabBuilt(tab);
-    CDevConfigUpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     AddTab(tab);
     LayoutTab(tab);
     // The rest of the page is drawn already.
@@ -339,7 +337,6 @@ void CDevConfigEventImp::RefreshFrame()
 {
     if (!m_trees->IsBuilt())
         return;
-    CDevConfigUpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     const FrameModel& f = m_logic->Frame();
     m_ui.refreshing = true;
     const bool fullScreen = m_fullScreen.IsOn();
@@ -384,7 +381,6 @@ void CDevConfigEventImp::RefreshTab(DevConfigTab tab)
 {
     if (!TabReady(tab))
         return;
-    CDevConfigUpdatesHeld held(m_pView ? m_pView->GetUIWnd() : nullptr);
     TabControls(tab).Refresh();
 }
 

@@ -112,11 +112,16 @@ void CDevConfigTreesView::AddTreeItem(CSFTreeCtrl* tree, void* group, int g, con
     if (multi) {
         tree->SetCheck(item, device.checked);
         tree->SetItemUserCheckable(item, device.enabled);
-        if (device.resultState > TREE_RESULT_NONE) {
-            // Each device's outcome as its icon; the tooltip names it.
-            tree->SetItemIconBack(item, device.resultState == TREE_RESULT_SUCCESS ? u"/ok.png" : u"/error.png");
-            tree->SetToolTipText(item, GetLangText(device.resultState == TREE_RESULT_SUCCESS ? u"Success" : u"Failed"));
-        }
+        ShowResult(tree, item, device);
+    }
+}
+
+void CDevConfigTreesView::ShowResult(CSFTreeCtrl* tree, void* item, const TreeDeviceItem& device)
+{
+    if (device.resultState > TREE_RESULT_NONE) {
+        // Each device's outcome as its icon; the tooltip names it.
+        tree->SetItemIconBack(item, device.resultState == TREE_RESULT_SUCCESS ? u"/ok.png" : u"/error.png");
+        tree->SetToolTipText(item, GetLangText(device.resultState == TREE_RESULT_SUCCESS ? u"Success" : u"Failed"));
     }
 }
 
@@ -127,7 +132,7 @@ void CDevConfigTreesView::FillTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
     items.clear();
     shown = TreeShown();
     shown.built = true;
-    shown.revision = m_logic.TreeRevision();
+    shown.revision = m_logic.TreeRevision(multi);
     tree->DeleteAllItems();
     // Each group goes after the one before it: the control puts a top-level
     // item inserted "last" first, which would show the groups reversed.
@@ -159,12 +164,19 @@ void CDevConfigTreesView::SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
         ~Batch() { tree->EndBatch(); }
     } batch(tree);
     const TreeShown& shown = multi ? m_multiShown : m_devShown;
-    bool sameGroups = shown.built && shown.revision == m_logic.TreeRevision() && shown.labels.size() == groups.size();
+    bool sameGroups = shown.built && shown.revision == m_logic.TreeRevision(multi) && shown.labels.size() == groups.size();
     for (size_t g = 0; sameGroups && g < groups.size(); ++g)
         sameGroups = shown.labels[g] == groups[g].label && shown.items[g].size() <= groups[g].devices.size();
+    const std::vector<std::pair<int, int>> changed =
+        multi ? m_logic.TakeChangedMultiItems() : std::vector<std::pair<int, int>>();
     if (!sameGroups) {
         FillTree(tree, groups, multi);
         return;
+    }
+    // An item whose outcome changed is redrawn alone; one not shown yet comes with it.
+    for (const auto& at : changed) {
+        if (at.first < static_cast<int>(groups.size()) && at.second < static_cast<int>(shown.items[at.first].size()))
+            ShowResult(tree, shown.items[at.first][at.second], groups[at.first].devices[at.second]);
     }
     for (size_t g = 0; g < groups.size(); ++g)
         for (size_t d = shown.items[g].size(); d < groups[g].devices.size(); ++d)

@@ -84,6 +84,7 @@ private:
     void FillTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
     void SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGroup>& groups, bool multi);
     void AddTreeItem(CSFTreeCtrl* tree, void* group, int g, const TreeDeviceItem& device, bool multi);
+    static void ShowResult(CSFTreeCtrl* tree, void* item, const TreeDeviceItem& device);
     void FlushTrees();
     // The device of a device item of the device tree becomes the selected one.
     void SelectDeviceItem(void* item);

@@ -1,6 +1,5 @@
 #include "devconfig/ui/DevConfigVdpTabHost.h"
 #include "devconfig/ui/DevConfigControls.h"
-#include "devconfig/ui/DevConfigUpdatesHeld.h"
 
 #include "configsession/LoginUILogic.h"
 #include "configsession/LoginVDPLogic.h"
@@ -21,7 +20,6 @@ void CDevConfigVdpTabHost::BuildTab()
 {
     if (m_tab || !m_page.ContentsWindow())
         return;
-    CDevConfigUpdatesHeld held(m_page.ContentsWindow());
     m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0, true);
     if (!m_tab)
         return;

@@ -47,7 +47,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScrollBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
@@ -2212,4 +2214,182 @@ TEST_F(DevConfigPageTest, TreesOpenedLateFillInPartsAndEndAsInOneStep)
     EXPECT_EQ(pages[0]->GetLogic()->Frame().chosenText, pages[1]->GetLogic()->Frame().chosenText);
     for (auto& p : pages)
         p->ShowPage(0);
+}
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+DeviceInfoPtr TreeDevice(const std::string& ip, const char* type)
+{
+    DeviceInfoPtr d = MakeDeviceInfo();
+    d->searchRecord.ipVersion = 4;
+    CopyFixedText(d->searchRecord.ip, ip);
+    CopyFixedText(d->searchRecord.mac, "02:51:4c:00:09:" + std::to_string(10 + ip.size()));
+    CopyFixedText(d->searchRecord.deviceType, type);
+    d->searchRecord.port = 37777;
+    return d;
+}
+
+std::vector<void*> Items(CDevConfigTreesView& trees, bool multi)
+{
+    std::vector<void*> items;
+    for (int g = 0; trees.TreeItem(multi, g, -1); ++g)
+        for (int d = -1; trees.TreeItem(multi, g, d); ++d)
+            items.push_back(trees.TreeItem(multi, g, d));
+    return items;
+}
+
+std::vector<std::string> Rows(CSFTreeCtrl* tree)
+{
+    std::vector<std::string> rows;
+    auto* widget = dynamic_cast<QTreeWidget*>(tree);
+    for (int i = 0; widget && i < widget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* group = widget->topLevelItem(i);
+        rows.push_back(group->text(0).toStdString() + (group->isExpanded() ? " open" : " shut"));
+        for (int c = 0; c < group->childCount(); ++c)
+            rows.push_back("  " + group->child(c)->text(0).toStdString() +
+                           (group->child(c)->checkState(0) == Qt::Checked ? " checked" : ""));
+    }
+    return rows;
+}
+
+} // namespace
+
+// A device's load leaves the device tree as it was (its items, the current
+// item, its scroll place, not drawn again) and gives the multi tree the
+// loaded device's kind only.
+TEST_F(DevConfigPageTest, ALoadLeavesTheDeviceTreeAndGivesTheMultiTreeTheDevicesKind)
+{
+    window->Trees().UpdateDevicesInTrees(TreeDevice("192.168.1.121", "DVR"), false, 1);
+    for (int i = 0; i < 30; ++i)
+        window->Trees().UpdateDevicesInTrees(TreeDevice("192.168.3." + std::to_string(10 + i), "IPC"), false, 2 + i);
+    QApplication::processEvents();
+    auto* devTree = dynamic_cast<QTreeWidget*>(window->Trees().GetDevTree());
+    ASSERT_TRUE(devTree);
+    const std::vector<void*> items = Items(window->Trees(), false);
+    const std::vector<std::string> rows = Rows(window->Trees().GetDevTree());
+    ASSERT_EQ(34u, items.size()); // IPC with 31, DVR with 1
+    auto* camera = static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(false, 0, 0));
+    ASSERT_EQ("192.168.1.101", camera->text(0).toStdString());
+    devTree->setCurrentItem(camera);
+    devTree->verticalScrollBar()->setValue(devTree->verticalScrollBar()->maximum());
+    const int scrolled = devTree->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    QApplication::processEvents();
+    PaintCounter counter;
+    devTree->viewport()->installEventFilter(&counter);
+
+    DoubleClickCamera();
+    EXPECT_TRUE(window->GetLogic()->Frame().encodePage);
+    devTree->viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(items, Items(window->Trees(), false));
+    EXPECT_EQ(rows, Rows(window->Trees().GetDevTree()));
+    EXPECT_EQ(camera, devTree->currentItem());
+    EXPECT_EQ(scrolled, devTree->verticalScrollBar()->value());
+    EXPECT_EQ(0, counter.paints);
+    // The multi tree: the cameras only, in their list order.
+    std::vector<std::string> cameras{"IPC open", "  192.168.1.101"};
+    for (int i = 0; i < 30; ++i)
+        cameras.push_back("  192.168.3." + std::to_string(10 + i));
+    EXPECT_EQ(cameras, Rows(window->Trees().GetMultiTree()));
+}
+
+// The multi tree's search: a refilter that ends with the items shown keeps
+// them; one that unchecks a device or names fewer shows that.
+TEST_F(DevConfigPageTest, AMultiTreeRefilterRebuildsTheTreeOnlyWhenItsItemsChange)
+{
+    window->Trees().UpdateDevicesInTrees(TreeDevice("192.168.1.121", "DVR"), false, 1);
+    window->Trees().UpdateDevicesInTrees(TreeDevice("192.168.1.122", "IPC"), false, 2);
+    CDevConfigWindowLogic& logic = *window->GetLogic();
+    logic.SetSearchText("");
+    QApplication::processEvents();
+    const std::vector<void*> items = Items(window->Trees(), true);
+    const std::vector<std::string> all{"IPC open", "  192.168.1.101", "  192.168.1.122", "DVR open", "  192.168.1.121"};
+    ASSERT_EQ(all, Rows(window->Trees().GetMultiTree()));
+    ASSERT_EQ(5u, items.size());
+
+    logic.SetSearchText("");
+    QApplication::processEvents();
+    EXPECT_EQ(items, Items(window->Trees(), true));
+    EXPECT_EQ(all, Rows(window->Trees().GetMultiTree()));
+
+    // A refilter unchecks what was checked.
+    void* second = window->Trees().TreeItem(true, 0, 1);
+    window->Trees().GetMultiTree()->SetCheck(second, 1);
+    window->Trees().OnItemCheckStateChanged(second, 1);
+    ASSERT_TRUE(logic.MultiTree()[0].devices[1].checked);
+    ASSERT_EQ("  192.168.1.122 checked", Rows(window->Trees().GetMultiTree())[2]);
+    logic.SetSearchText("");
+    QApplication::processEvents();
+    EXPECT_FALSE(logic.MultiTree()[0].devices[1].checked);
+    EXPECT_EQ(all, Rows(window->Trees().GetMultiTree()));
+
+    logic.SetSearchText("192.168.1.12");
+    QApplication::processEvents();
+    EXPECT_EQ((std::vector<std::string>{"DVR open", "  192.168.1.121", "IPC open", "  192.168.1.122"}),
+              Rows(window->Trees().GetMultiTree()));
+}
+
+// A run's outcome marks its device's item alone: the other items, their
+// marks, the checked devices and the current item stay.
+TEST_F(DevConfigPageTest, AnOutcomeMarksItsItemAloneAndTheRestOfTheMultiTreeStays)
+{
+    window->Trees().UpdateDevicesInTrees(TreeDevice("192.168.1.121", "DVR"), false, 1);
+    window->Trees().UpdateDevicesInTrees(TreeDevice("192.168.1.122", "IPC"), false, 2);
+    CDevConfigWindowLogic& logic = *window->GetLogic();
+    logic.SetSearchText("");
+    QApplication::processEvents();
+    auto* multi = dynamic_cast<QTreeWidget*>(window->Trees().GetMultiTree());
+    ASSERT_TRUE(multi);
+    void* first = window->Trees().TreeItem(true, 0, 0);
+    window->Trees().GetMultiTree()->SetCheck(first, 1);
+    window->Trees().OnItemCheckStateChanged(first, 1);
+    auto* dvr = static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(true, 1, 0));
+    multi->setCurrentItem(dvr);
+    const std::vector<void*> items = Items(window->Trees(), true);
+    auto tip = [&](int g, int d) {
+        return static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(true, g, d))->toolTip(0).toStdString();
+    };
+    // The outcome's picture stands in the item's second column.
+    auto mark = [&](int g, int d) {
+        const QIcon icon = static_cast<QTreeWidgetItem*>(window->Trees().TreeItem(true, g, d))->icon(1);
+        return icon.isNull() ? QImage() : icon.pixmap(16, 16).toImage();
+    };
+    ASSERT_TRUE(mark(0, 1).isNull());
+
+    logic.SetItemResultIcon(2, TREE_RESULT_SUCCESS); // 192.168.1.122
+    QApplication::processEvents();
+    EXPECT_EQ(items, Items(window->Trees(), true));
+    EXPECT_EQ("Success", tip(0, 1));
+    const QImage ok = mark(0, 1);
+    EXPECT_FALSE(ok.isNull());
+    EXPECT_TRUE(mark(0, 0).isNull());
+    EXPECT_TRUE(mark(1, 0).isNull());
+    EXPECT_EQ("", tip(0, 0));
+    EXPECT_EQ("", tip(1, 0));
+    EXPECT_EQ(dvr, multi->currentItem());
+    EXPECT_EQ((std::vector<std::string>{"IPC open", "  192.168.1.101 checked", "  192.168.1.122", "DVR open",
+                                        "  192.168.1.121"}),
+              Rows(window->Trees().GetMultiTree()));
+
+    logic.SetItemResultIcon(1, 0); // the DVR's run failed
+    QApplication::processEvents();
+    EXPECT_EQ(items, Items(window->Trees(), true));
+    EXPECT_EQ("Failed", tip(1, 0));
+    EXPECT_FALSE(mark(1, 0).isNull());
+    EXPECT_NE(ok, mark(1, 0));
+    EXPECT_EQ(ok, mark(0, 1));
+    EXPECT_EQ("Success", tip(0, 1));
+    EXPECT_EQ("", tip(0, 0));
+    EXPECT_EQ(dvr, multi->currentItem());
 }
