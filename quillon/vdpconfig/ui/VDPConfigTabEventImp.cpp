@@ -94,10 +94,12 @@ void PlaceAt(CSFButton* button, const RECT& place)
 } // namespace
 
 std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
-                                                                             int language, bool monitorLater)
+                                                                             int language, bool monitorLater,
+                                                                             bool formsLater)
 {
     auto tab = std::make_shared<CVDPConfigTabEventImp>(host, language);
     tab->m_monitorLater = monitorLater;
+    tab->m_formsLater = formsLater;
     tab->Init();
     return tab;
 }
@@ -268,8 +270,84 @@ int CVDPConfigTabEventImp::OnCreate()
     m_save = CreateStyledButton(GetLangText(u"Save"), VDP_SAVE, view, this, 1);
     m_save->ShowWindow(0);
 
-    // Management station: the titles and inputs on the view, the switches,
-    // selectors and "Add ZDO" in the scroll area.
+    // Management station: made when first shown or needed (door stations
+    // never show it), in the place a build at once gives it.
+    if (m_formsLater) {
+        m_zdsEditsAt = m_allEdits.size();
+        m_zdsPasswordsAt = m_passwordEdits.size();
+        QWidget* window = static_cast<QWidget*>(view)->window();
+        for (QWidget* w = window->previousInFocusChain(); w && w != window; w = w->previousInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus) {
+                m_zdsTabAfter = w;
+                break;
+            }
+    } else {
+        MakeManagementStationForm();
+    }
+
+    // Ring tones.
+    m_tAudio = MakeTitle(u"Audio Info", s);
+    m_zdsUnderInScroll = dynamic_cast<QWidget*>(m_tAudio.label);
+    m_lAudioType = MakeLabel(u"Audio Type", s);
+    m_audioType = MakeCombo(VDP_AUDIO_TYPE, 2, s);
+    for (const char16_t* key : {u"Calling", u"Unlocked", u"The line is busy", u"No answer", u"Call ended",
+                                u"The number does not exist"})
+        m_audioType->AddString(GetLangText(key));
+    m_audioType->SetCurSel(0);
+    m_lLocalUpload = MakeLabel(u"Local Upload", s);
+    m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
+    m_localUpload->SetReadOnly(1);
+    m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
+    // On the view, as "Save" is: it keeps its place whatever the scroll position.
+    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
+    m_zdsUnderInView = dynamic_cast<QWidget*>(m_upload);
+    if (chinese) {
+        m_tAudio.Show(false);
+        for (CSFStatic* l : {m_lAudioType, m_lLocalUpload})
+            l->ShowWindow(0);
+        m_audioType->ShowWindow(0);
+        m_localUpload->ShowWindow(0);
+        m_browse->ShowWindow(0);
+        m_upload->ShowWindow(0);
+    }
+
+    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
+    m_restart->SetCheck(1);
+    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
+    m_lHint->SetTextColor(kTextOrange);
+
+    ShowIndoorMonitorPanels(false, false);
+    ShowDoorStationPanels(false);
+    ShowManagementStationPanels(false);
+    m_zdsLate = true;
+    if (!m_monitorLater) {
+        BuildIndoorMonitorTab();
+        return 1;
+    }
+    StartIndoorMonitorTurns();
+    return 1;
+}
+
+void CVDPConfigTabEventImp::MakeManagementStationForm()
+{
+    if (m_zdsMade || !m_pScroll)
+        return;
+    m_zdsMade = true;
+    void* view = m_pView->GetUIWnd();
+    void* s = Content();
+    const bool chinese = m_nLanguage == 1;
+    auto* viewWidget = static_cast<QWidget*>(view);
+    auto* scrollWidget = static_cast<QWidget*>(s);
+    QWidget* chainEnd = viewWidget->window()->previousInFocusChain();
+    const int viewBefore = viewWidget->children().size();
+    const int scrollBefore = scrollWidget->children().size();
+    // Address boxes take the focus as they are made: it stays where it was.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    const size_t editsBefore = m_allEdits.size();
+    const size_t passwordsBefore = m_passwordEdits.size();
+
+    // The titles and inputs on the view, the switches, selectors and "Add
+    // ZDO" in the scroll area.
     m_tZdsSip = MakeTitle(u"SIP Info", view);
     m_lZdsIp = MakeLabel(u"Server IP", view);
     m_zdsServerIp = MakeIp(view);
@@ -300,44 +378,48 @@ int CVDPConfigTabEventImp::OnCreate()
     m_lZdoPassword = MakeLabel(u"Password", view);
     m_zdoPassword = MakeEdit(-1, 32, kNoSpaceNoCJK, true, view);
 
-    // Ring tones.
-    m_tAudio = MakeTitle(u"Audio Info", s);
-    m_lAudioType = MakeLabel(u"Audio Type", s);
-    m_audioType = MakeCombo(VDP_AUDIO_TYPE, 2, s);
-    for (const char16_t* key : {u"Calling", u"Unlocked", u"The line is busy", u"No answer", u"Call ended",
-                                u"The number does not exist"})
-        m_audioType->AddString(GetLangText(key));
-    m_audioType->SetCurSel(0);
-    m_lLocalUpload = MakeLabel(u"Local Upload", s);
-    m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
-    m_localUpload->SetReadOnly(1);
-    m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
-    // On the view, as "Save" is: it keeps its place whatever the scroll position.
-    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
-    if (chinese) {
-        m_tAudio.Show(false);
-        for (CSFStatic* l : {m_lAudioType, m_lLocalUpload})
-            l->ShowWindow(0);
-        m_audioType->ShowWindow(0);
-        m_localUpload->ShowWindow(0);
-        m_browse->ShowWindow(0);
-        m_upload->ShowWindow(0);
-    }
 
-    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
-    m_restart->SetCheck(1);
-    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
-    m_lHint->SetTextColor(kTextOrange);
-
-    ShowIndoorMonitorPanels(false, false);
-    ShowDoorStationPanels(false);
-    ShowManagementStationPanels(false);
-    if (!m_monitorLater) {
-        BuildIndoorMonitorTab();
-        return 1;
+    std::vector<QWidget*> made[2];
+    const std::pair<QWidget*, int> parents[2] = {{viewWidget, viewBefore}, {scrollWidget, scrollBefore}};
+    for (int p = 0; p < 2; ++p) {
+        const QObjectList& children = parents[p].first->children();
+        for (int i = parents[p].second; i < children.size(); ++i)
+            if (auto* w = qobject_cast<QWidget*>(children.at(i))) {
+                made[p].push_back(w);
+                m_zdsWidgets.push_back(w);
+            }
     }
-    StartIndoorMonitorTurns();
-    return 1;
+    if (!m_zdsLate)
+        return;
+    // The edits' lists keep the order of a build at once.
+    std::rotate(m_allEdits.begin() + static_cast<std::ptrdiff_t>(m_zdsEditsAt),
+                m_allEdits.begin() + static_cast<std::ptrdiff_t>(editsBefore), m_allEdits.end());
+    std::rotate(m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(m_zdsPasswordsAt),
+                m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(passwordsBefore), m_passwordEdits.end());
+    // Stacked and chained where a build at once puts the form: before the
+    // ring tones and "Upload", after the door station's inputs and "Save".
+    for (int p = 0; p < 2; ++p)
+        if (QWidget* under = p == 0 ? m_zdsUnderInView.data() : m_zdsUnderInScroll.data())
+            for (QWidget* w : made[p])
+                w->stackUnder(under);
+    std::vector<QWidget*> focusable;
+    QWidget* window = viewWidget->window();
+    for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(w);
+    QWidget* after = m_zdsTabAfter.data();
+    for (QWidget* w : focusable) {
+        if (after)
+            QWidget::setTabOrder(after, w);
+        after = w;
+    }
+    if (m_cx > 0 || m_cy > 0)
+        Layout(m_cx, m_cy, true);
+    ShowManagementStationInputs(false);
+    if (focused && QApplication::focusWidget() != focused)
+        focused->setFocus();
+    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && viewWidget->isAncestorOf(now))
+        now->clearFocus();
 }
 
 void CVDPConfigTabEventImp::MakeIndoorMonitorInputs()
@@ -561,6 +643,16 @@ void CVDPConfigTabEventImp::ShowManagementStationPanels(bool show)
 {
     if (show)
         PlaceAt(m_save, m_saveZds);
+    if (!m_zdsMade) {
+        if (!show)
+            return; // hidden when made
+        MakeManagementStationForm();
+    }
+    ShowManagementStationInputs(show);
+}
+
+void CVDPConfigTabEventImp::ShowManagementStationInputs(bool show)
+{
     m_tZdsSip.Show(show);
     m_tAddZdo.Show(show);
     for (CSFStatic* l : {m_lZdsIp, m_lZdsPort, m_lZdsDomain, m_lZdoName, m_lZdoIp, m_lZdoMiddle, m_lZdoUser,
@@ -817,6 +909,11 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     m_cy = cy;
     m_pScroll->MoveWindow(0, 0, cx, cy);
     PlaceIndoorMonitorTab();
+    Layout(cx, cy, false);
+}
+
+void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
+{
     const int g = m_nLanguage == 0 ? 6 : 10;
     const int width = std::max(cx - 20, 600);
     const int col2 = width / 2;
@@ -837,6 +934,34 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     };
     auto radio = [&](CSFRadioBox* r, int column, int y) { r->MoveWindow(column == 0 ? 40 : col2, y, 110, 24); };
     const int step = 24 + g;
+
+    // Management station, on its own from the top.
+    const int zdsBottom = 10 + 28 + g + 2 * step + g + 28 + g + step + g + 3 * step;
+    if (m_zdsMade) {
+        int y = title(m_tZdsSip, 10);
+        input(m_lZdsIp, m_zdsServerIp, 0, y, 200);
+        input(m_lZdsPort, m_zdsPort, 1, y);
+        y += step;
+        input(m_lZdsDomain, m_zdsDomain, 0, y);
+        radio(m_zdsEnable, 1, y);
+        y += step + g;
+        y = title(m_tAddZdo, y);
+        m_zdoSelector->MoveWindow(40, y, 100, 24);
+        m_zdoKind->MoveWindow(150, y, 160, 24);
+        m_addZdo->MoveWindow(320, y - 5, 110, 34);
+        radio(m_zdoEnable, 1, y);
+        y += step + g;
+        input(m_lZdoName, m_zdoName, 0, y);
+        input(m_lZdoIp, m_zdoIp, 1, y, 200);
+        y += step;
+        input(m_lZdoMiddle, m_zdoMiddle, 0, y);
+        input(m_lZdoPort, m_zdoPort, 1, y);
+        y += step;
+        input(m_lZdoUser, m_zdoUser, 0, y);
+        input(m_lZdoPassword, m_zdoPassword, 1, y);
+    }
+    if (managementOnly)
+        return;
 
     // Door station.
     int y = title(m_tDevInfo, g);
@@ -897,30 +1022,6 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     m_lHint->MoveWindow(saveLeft - 510, zdoBottom + step, 500, 24);
     zdoBottom += 2 * step;
 
-    // Management station, on its own from the top.
-    y = title(m_tZdsSip, 10);
-    input(m_lZdsIp, m_zdsServerIp, 0, y, 200);
-    input(m_lZdsPort, m_zdsPort, 1, y);
-    y += step;
-    input(m_lZdsDomain, m_zdsDomain, 0, y);
-    radio(m_zdsEnable, 1, y);
-    y += step + g;
-    y = title(m_tAddZdo, y);
-    m_zdoSelector->MoveWindow(40, y, 100, 24);
-    m_zdoKind->MoveWindow(150, y, 160, 24);
-    m_addZdo->MoveWindow(320, y - 5, 110, 34);
-    radio(m_zdoEnable, 1, y);
-    y += step + g;
-    input(m_lZdoName, m_zdoName, 0, y);
-    input(m_lZdoIp, m_zdoIp, 1, y, 200);
-    y += step;
-    input(m_lZdoMiddle, m_zdoMiddle, 0, y);
-    input(m_lZdoPort, m_zdoPort, 1, y);
-    y += step;
-    input(m_lZdoUser, m_zdoUser, 0, y);
-    input(m_lZdoPassword, m_zdoPassword, 1, y);
-    y += step;
-    const int zdsBottom = y;
 
     // The Save and Upload buttons sit on the view, over the form's bottom right.
     m_saveZdo = RectXYWH(saveLeft, std::min(zdoBottom, cy - 44), 78, 34);
@@ -968,6 +1069,8 @@ void CVDPConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
 {
     if (id == VDP_SIP_PORT)
         MakeIndoorMonitorInputs();
+    else if (id == VDP_ZDS_PORT)
+        MakeManagementStationForm();
     CSFEditCtrl* edit = id == VDP_SERVER_PORT ? m_serverPort
                         : id == VDP_ZDS_PORT  ? m_zdsPort
                         : id == VDP_SIP_PORT  ? m_zdhSipPort
@@ -1009,6 +1112,7 @@ void CVDPConfigTabEventImp::SelectChanged(int id, int index)
             EnableMainInputs(index);
         break;
     case VDP_ZDO_LIST:
+        MakeManagementStationForm();
         if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
             break;
         // A refused entry stays shown, its inputs as typed.
@@ -1251,6 +1355,7 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
 
 void CVDPConfigTabEventImp::ClearZdoInputs()
 {
+    MakeManagementStationForm();
     m_zdoKind->SetCurSel(0);
     m_zdoEnable->SetCheck(0);
     for (CSFEditCtrl* e : {m_zdoName, m_zdoUser, m_zdoPassword, m_zdoMiddle, m_zdoPort})
@@ -1260,6 +1365,7 @@ void CVDPConfigTabEventImp::ClearZdoInputs()
 
 bool CVDPConfigTabEventImp::StoreZdoEntry(int index)
 {
+    MakeManagementStationForm();
     if (index < 0 || index >= std::min(m_zdoList->nCount, 128))
         return true;
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
@@ -1282,6 +1388,7 @@ bool CVDPConfigTabEventImp::StoreZdoEntry(int index)
 
 void CVDPConfigTabEventImp::ShowZdoEntry(int index)
 {
+    MakeManagementStationForm();
     tagCFG_ZDO_INFO& e = m_zdoList->stuZDOInfo[index];
     e.bLongCredentials = 1;
     m_zdoEnable->SetCheck(e.bEnable ? 1 : 0);
@@ -1301,6 +1408,7 @@ void CVDPConfigTabEventImp::ShowZdoEntry(int index)
 
 void CVDPConfigTabEventImp::FillZdoSelector()
 {
+    MakeManagementStationForm();
     m_zdoSelector->ResetContent();
     const int count = std::min(std::max(m_zdoList->nCount, 0), 128);
     for (int i = 0; i < count; ++i)
@@ -1310,6 +1418,7 @@ void CVDPConfigTabEventImp::FillZdoSelector()
 
 bool CVDPConfigTabEventImp::ReadZdsInputs()
 {
+    MakeManagementStationForm();
     typedef SipServerOffsets O;
     const std::string address = IpText(m_zdsServerIp);
     PutText(m_zdsSip, O::kAddress, O::kAddressSize, address);
@@ -1325,6 +1434,7 @@ bool CVDPConfigTabEventImp::ReadZdsInputs()
 
 void CVDPConfigTabEventImp::OnBtnAddZdo()
 {
+    MakeManagementStationForm();
     const int count = std::min(std::max(m_zdoList->nCount, 0), 128);
     if (count >= kMaxZdo) {
         Message(u"Max ZDO Count is 20.");
@@ -1556,7 +1666,8 @@ void CVDPConfigTabEventImp::SetConfig_RetEx(ENUM_VDP_OPR operation, bool ok, uns
     EndOperation();
     const bool read = operation == VDP_OPR_GET_ZDS_CONFIG || operation == VDP_OPR_GET_ZDO_CONFIG;
     if (ok) {
-        if (read)
+        // "Add ZDO" is never disabled: one made later is enabled as it is.
+        if (read && m_zdsMade)
             m_addZdo->EnableWindow(1);
         if (read || operation == VDP_OPR_GET_ZDH_CONFIG || operation == VDP_OPR_GET_ALARM_INFO ||
             operation == VDP_OPR_GET_PWD_SPECIFICATION)
@@ -1723,6 +1834,7 @@ void CVDPConfigTabEventImp::SetSSHInfo(int enable)
 void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sipServer,
                                        std::shared_ptr<tagCFG_ZDO_LIST> list)
 {
+    MakeManagementStationForm();
     typedef SipServerOffsets O;
     m_nCurZdo = 0;
     m_zdoSelector->SetCurSel(0);
@@ -1763,7 +1875,9 @@ CSFEditCtrl* CVDPConfigTabEventImp::Edit(int id) const
     case VDP_REGISTER_PWD: return m_regPwd;
     case VDP_REGISTER_TIME: return m_regTime;
     case VDP_LOCAL_UPLOAD: return m_localUpload;
-    case VDP_ZDS_PORT: return m_zdsPort;
+    case VDP_ZDS_PORT:
+        NeedManagementStationForm();
+        return m_zdsPort;
     case VDP_SIP_PORT:
         NeedIndoorMonitorInputs();
         return m_zdhSipPort;
@@ -1777,7 +1891,9 @@ CSFComboBox* CVDPConfigTabEventImp::Combo(int id) const
     case VDP_DEV_TYPE: return m_devType;
     case VDP_SERVER_TYPE: return m_serverType;
     case VDP_AUDIO_TYPE: return m_audioType;
-    case VDP_ZDO_LIST: return m_zdoSelector;
+    case VDP_ZDO_LIST:
+        NeedManagementStationForm();
+        return m_zdoSelector;
     case VDP_MAIN_SUB:
         NeedIndoorMonitorInputs();
         return m_zdhMainSub;
@@ -1807,7 +1923,9 @@ CSFButton* CVDPConfigTabEventImp::Button(int id) const
     case VDP_SAVE: return m_save;
     case VDP_UPLOAD: return m_upload;
     case VDP_BROWSE: return m_browse;
-    case VDP_ADD_ZDO: return m_addZdo;
+    case VDP_ADD_ZDO:
+        NeedManagementStationForm();
+        return m_addZdo;
     default: return nullptr;
     }
 }

@@ -19,6 +19,9 @@
 #include "widgets/SFStatic.h"
 #include "widgets/SFView.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,8 +107,11 @@ public:
     // builds the Chinese numbering and hides the ring tones. With
     // monitorLater the indoor-monitor tab is made in the interface loop's next
     // turn (or when first needed), so that no turn builds both.
+    // With formsLater (tests compare a build at once) the management
+    // station's form is made when first shown or needed.
     static std::shared_ptr<CVDPConfigTabEventImp> CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
-                                                                 int language, bool monitorLater = false);
+                                                                 int language, bool monitorLater = false,
+                                                                 bool formsLater = true);
     CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language);
     ~CVDPConfigTabEventImp() override;
     CVDPConfigTabEventImp(const CVDPConfigTabEventImp&) = delete;
@@ -186,27 +192,83 @@ public:
     CSFRadioBox* Radio(int id) const;
     CSFButton* Button(int id) const;
     // Management-station inputs without a number of their own.
-    CSFIPAddressCtrl* ZdsServerIp() const { return m_zdsServerIp; }
-    CSFIPAddressCtrl* ZdoIp() const { return m_zdoIp; }
-    CSFEditCtrl* ZdsDomain() const { return m_zdsDomain; }
-    CSFEditCtrl* ZdoName() const { return m_zdoName; }
-    CSFEditCtrl* ZdoMiddle() const { return m_zdoMiddle; }
-    CSFEditCtrl* ZdoUser() const { return m_zdoUser; }
-    CSFEditCtrl* ZdoPassword() const { return m_zdoPassword; }
-    CSFEditCtrl* ZdoPort() const { return m_zdoPort; }
-    CSFRadioBox* ZdsEnable() const { return m_zdsEnable; }
-    CSFRadioBox* ZdoEnable() const { return m_zdoEnable; }
-    CSFComboBox* ZdoKind() const { return m_zdoKind; }
+    CSFIPAddressCtrl* ZdsServerIp() const
+    {
+        NeedManagementStationForm();
+        return m_zdsServerIp;
+    }
+    CSFIPAddressCtrl* ZdoIp() const
+    {
+        NeedManagementStationForm();
+        return m_zdoIp;
+    }
+    CSFEditCtrl* ZdsDomain() const
+    {
+        NeedManagementStationForm();
+        return m_zdsDomain;
+    }
+    CSFEditCtrl* ZdoName() const
+    {
+        NeedManagementStationForm();
+        return m_zdoName;
+    }
+    CSFEditCtrl* ZdoMiddle() const
+    {
+        NeedManagementStationForm();
+        return m_zdoMiddle;
+    }
+    CSFEditCtrl* ZdoUser() const
+    {
+        NeedManagementStationForm();
+        return m_zdoUser;
+    }
+    CSFEditCtrl* ZdoPassword() const
+    {
+        NeedManagementStationForm();
+        return m_zdoPassword;
+    }
+    CSFEditCtrl* ZdoPort() const
+    {
+        NeedManagementStationForm();
+        return m_zdoPort;
+    }
+    CSFRadioBox* ZdsEnable() const
+    {
+        NeedManagementStationForm();
+        return m_zdsEnable;
+    }
+    CSFRadioBox* ZdoEnable() const
+    {
+        NeedManagementStationForm();
+        return m_zdoEnable;
+    }
+    CSFComboBox* ZdoKind() const
+    {
+        NeedManagementStationForm();
+        return m_zdoKind;
+    }
     // Every edit the tab made, the hidden indoor-monitor ones included.
     const std::vector<CSFEditCtrl*>& AllEdits() const
     {
+        NeedManagementStationForm();
         NeedIndoorMonitorInputs();
         return m_allEdits;
     }
     const std::vector<CSFEditCtrl*>& PasswordEdits() const
     {
+        NeedManagementStationForm();
         NeedIndoorMonitorInputs();
         return m_passwordEdits;
+    }
+    bool ManagementStationFormMade() const { return m_zdsMade; }
+    // The widgets the management station's form put on the view and the scroll area (none before it is made).
+    std::vector<QWidget*> ManagementStationWidgets() const
+    {
+        std::vector<QWidget*> out;
+        for (const QPointer<QWidget>& w : m_zdsWidgets)
+            if (w)
+                out.push_back(w);
+        return out;
     }
     // The hidden indoor-monitor inputs are made (on first need).
     bool IndoorMonitorInputsMade() const { return m_hiddenMade; }
@@ -273,6 +335,14 @@ private:
     void MakeIndoorMonitorInputs();
     void NeedIndoorMonitorInputs() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeIndoorMonitorInputs(); }
     void ShowIndoorMonitorInputs(const PROJECT_POINT_INFO_EX& p);
+    // The management station's form, made when first shown or needed; a form
+    // made late takes the place, stacking and tab order of one made at once
+    // and leaves the focus where it was.
+    void MakeManagementStationForm();
+    void NeedManagementStationForm() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeManagementStationForm(); }
+    void ShowManagementStationInputs(bool show);
+    // Places the forms (the management station's alone for one made late).
+    void Layout(int cx, int cy, bool managementOnly);
     void ShowIndoorMonitorInputs(bool show);
     // The indoor-monitor inputs (all but the SSH box) until a read opens them.
     void DisableIndoorMonitorInputs();
@@ -353,6 +423,14 @@ private:
     CSFIPAddressCtrl* m_hiddenIps[3] = {nullptr, nullptr, nullptr};
 
     // Management station.
+    bool m_formsLater = true;
+    bool m_zdsMade = false;
+    bool m_zdsLate = false; // OnCreate is over: a form made now is made late
+    // Where its edits go in the edit lists.
+    size_t m_zdsEditsAt = 0, m_zdsPasswordsAt = 0;
+    std::vector<QPointer<QWidget>> m_zdsWidgets;
+    // Where a form made late goes: after this widget in the tab order, under these.
+    QPointer<QWidget> m_zdsTabAfter, m_zdsUnderInView, m_zdsUnderInScroll;
     Title m_tZdsSip, m_tAddZdo;
     CSFStatic *m_lZdsIp = nullptr, *m_lZdsPort = nullptr, *m_lZdsDomain = nullptr, *m_lZdoName = nullptr;
     CSFStatic *m_lZdoIp = nullptr, *m_lZdoMiddle = nullptr, *m_lZdoPort = nullptr, *m_lZdoUser = nullptr,

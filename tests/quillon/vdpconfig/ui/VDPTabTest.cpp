@@ -771,6 +771,165 @@ TEST_F(VDPTabTest, HiddenIndoorMonitorInputsMadeOnNeedCarryTheRecordAsInputsMade
     RunAll();
 }
 
+// The management station's form is made when a station first shows it or a
+// read or accessor needs it. A door station's, a management station's and a
+// switch from one to the other's tab is then, widget for widget, the tab made
+// at once: place, size, visibility, enabling, texts, stacking and tab order,
+// and a save reads the same records from it.
+TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
+{
+    struct Host : IVDPTabHost
+    {
+        QWidget* parent = nullptr;
+        void* GetVDPTabParent() override { return parent; }
+        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
+        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
+        bool IsVDPBusy() override { return false; }
+        void SetVDPBusy(bool) override {}
+        void ReloadDevice() override {}
+        void HideConfigButton() override {}
+        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
+    };
+    // Every widget of the tab in stacking order (children in order, depth
+    // first), then the focusable ones in the window's tab order.
+    // Those of a form not made in the other tab are left out.
+    auto widgets = [](QWidget* view, const std::vector<QWidget*>& without) {
+        std::vector<std::string> out;
+        std::vector<QWidget*> all;
+        std::function<void(QWidget*, const std::string&)> walk = [&](QWidget* w, const std::string& path) {
+            int i = 0;
+            for (QObject* o : w->children()) {
+                auto* c = qobject_cast<QWidget*>(o);
+                if (!c || std::find(without.begin(), without.end(), c) != without.end())
+                    continue;
+                const std::string at = path + "/" + std::to_string(i++);
+                std::string text;
+                if (auto* e = qobject_cast<QLineEdit*>(c))
+                    text = e->text().toStdString();
+                else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                    text = b->text().toStdString() + (b->isChecked() ? " checked" : "");
+                else if (auto* l = qobject_cast<QLabel*>(c))
+                    text = l->text().toStdString();
+                else if (auto* combo = qobject_cast<QComboBox*>(c))
+                    text = std::to_string(combo->count()) + " " + combo->currentText().toStdString();
+                const QRect g = c->geometry();
+                out.push_back(at + " " + c->metaObject()->className() + " " + std::to_string(g.x()) + "," +
+                              std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                              std::to_string(g.height()) + (c->isHidden() ? " hidden" : "") +
+                              (c->isEnabled() ? "" : " disabled") + " [" + text + "]");
+                all.push_back(c);
+                walk(c, at);
+            }
+        };
+        walk(view, "");
+        QWidget* window = view->window();
+        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+            if (auto at = std::find(all.begin(), all.end(), w); w->focusPolicy() != Qt::NoFocus && at != all.end()) {
+                out.push_back("tab " + std::to_string(at - all.begin()));
+            }
+        return out;
+    };
+    auto sipServer = std::make_shared<std::vector<uint8_t>>(kSipServerRecordSize, 0);
+    {
+        typedef SipServerOffsets O;
+        std::memcpy(sipServer->data() + O::kAddress, "10.1.2.3", 8);
+        const int32_t port = 5070, enable = 1;
+        std::memcpy(sipServer->data() + O::kPort, &port, 4);
+        std::memcpy(sipServer->data() + O::kDomain, "zds.example", 11);
+        std::memcpy(sipServer->data() + O::kEnable, &enable, 4);
+    }
+    auto list = vdpform::MakeZeroed<tagCFG_ZDO_LIST>();
+    list->nCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        tagCFG_ZDO_INFO& e = list->stuZDOInfo[i];
+        e.bEnable = i;
+        CopyFixedText(e.szName, i == 0 ? "Zdo000" : "Zdo001");
+        CopyFixedText(e.szMachineAddress, i == 0 ? "Gate" : "Fence");
+        CopyFixedText(e.szAddress, i == 0 ? "10.1.2.41" : "10.1.2.42");
+        CopyFixedText(e.szUserNameEx, i == 0 ? "gate-user" : "fence-user");
+        CopyFixedText(e.szPasswordEx, i == 0 ? "Gate-pass1" : "Fence-pass2");
+        CopyFixedText(e.szMiddleNumber, i == 0 ? "8001" : "8002");
+        e.emType = i + 1;
+        e.nPort = 5060 + i;
+    }
+    // A device's load as the page sends it; a negative group's reads come
+    // before its mode switch.
+    auto load = [&](CVDPConfigTabEventImp& tab, int signedGroup) {
+        if (signedGroup == 0) {
+            (void)tab.ZdoName(); // an accessor needs the form
+            return;
+        }
+        const int group = std::abs(signedGroup);
+        tab.PrepareFor(group);
+        tab.ClearDeviceValues();
+        if (signedGroup > 0)
+            tab.ApplyDeviceGroup(group);
+        tab.EnableControls(false);
+        if (group == 0x83) {
+            tab.SetZdsInfo(sipServer, list);
+        } else {
+            tab.SetVideoTalkInfo(VT_UNIT_STATION, "1001", "ZDO");
+            tab.SetBuildingInfo(1, "12", 1, "3");
+            tab.SetSipServerInfo(1, "10.5.6.7", 5060, "door.example", "Door-pwd1");
+        }
+        tab.SetConfig_RetEx(group == 0x83 ? VDP_OPR_GET_ZDS_CONFIG : VDP_OPR_GET_ZDO_CONFIG, true, 0, false);
+        tab.EnableControls(true);
+        if (signedGroup < 0)
+            tab.ApplyDeviceGroup(group);
+    };
+    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}}) {
+        SCOPED_TRACE(groups.size() == 1 ? std::to_string(groups[0]) : std::to_string(groups[0]) + " then " +
+                                                                          std::to_string(groups[1]));
+        std::vector<std::string> seen[2];
+        std::vector<std::string> records[2];
+        bool formMade = true;
+        // The later tab first: the one made at once leaves out what it did not make.
+        for (int later = 1; later >= 0; --later) {
+            auto top = std::make_unique<QWidget>();
+            top->resize(900, 700);
+            top->show();
+            auto host = std::make_shared<Host>();
+            host->parent = top.get();
+            auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, later == 1);
+            EXPECT_EQ(later == 0, tab->ManagementStationFormMade());
+            tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+            tab->GetWnd()->ShowWindow(1);
+            for (int group : groups)
+                load(*tab, group);
+            RunAll();
+            if (later == 1) {
+                formMade = tab->ManagementStationFormMade();
+                EXPECT_EQ(groups != std::vector<int>{0x82}, formMade)
+                    << "only a management station makes its form";
+                EXPECT_EQ(formMade, !tab->ManagementStationWidgets().empty());
+            }
+            seen[later] = widgets(static_cast<QWidget*>(tab->GetWnd()->GetUIWnd()),
+                                  formMade ? std::vector<QWidget*>() : tab->ManagementStationWidgets());
+            // What a save reads (no session: nothing is sent).
+            tab->OnBtnSave();
+            const VDPSipSettings& d = tab->DoorStation();
+            records[later] = {d.roomNo, d.buildingNo, d.unitNo, d.serverIp, std::to_string(d.serverPort),
+                              d.domainName, d.registerPassword, std::to_string(d.registarType),
+                              std::to_string(d.initMode)};
+            records[later].push_back(std::string(tab->SipServerRecord().begin(), tab->SipServerRecord().end()));
+            records[later].push_back(
+                std::string(reinterpret_cast<const char*>(&tab->ZdoList()), sizeof(tagCFG_ZDO_LIST)));
+            // The window goes first, as the page's does: its views still tell their tab.
+            top.reset();
+            tab.reset();
+            RunAll();
+        }
+        ASSERT_FALSE(seen[0].empty());
+        EXPECT_EQ(seen[0].size(), seen[1].size());
+        for (size_t i = 0; i < std::min(seen[0].size(), seen[1].size()); ++i)
+            if (seen[0][i] != seen[1][i]) {
+                ADD_FAILURE() << "at once: " << seen[0][i] << "\nlater:   " << seen[1][i];
+                break;
+            }
+        EXPECT_EQ(records[0], records[1]);
+    }
+}
+
 // The indoor-monitor tab made in a later turn leaves the focus of an active
 // window on the widget a build of both at once leaves it on.
 TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
@@ -788,7 +947,7 @@ TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
     };
     // The focused widget's place among the tab's widgets, after the tab is
     // made and placed in an active window and every turn has run.
-    auto focusPlace = [&](bool monitorLater) {
+    auto focusPlace = [&](bool monitorLater, bool formsLater) {
         auto top = std::make_unique<QWidget>();
         top->resize(900, 700);
         top->show();
@@ -796,7 +955,7 @@ TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
         EXPECT_TRUE(top->isActiveWindow());
         auto host = std::make_shared<Host>();
         host->parent = top.get();
-        auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, monitorLater);
+        auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, monitorLater, formsLater);
         tab->GetWnd()->MoveWindow(0, 0, 800, 600);
         EXPECT_NE(monitorLater, tab->IndoorMonitorTabBuilt());
         EXPECT_TRUE(RunUntil([&] { return tab->IndoorMonitorTabBuilt(); }));
@@ -811,10 +970,62 @@ TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
         tab.reset();
         return place;
     };
-    const int atOnce = focusPlace(false);
+    // With the station forms made at once, their address boxes take the focus.
+    const int atOnce = focusPlace(false, false);
     ASSERT_GE(atOnce, 0) << "the forms' address boxes take the focus";
-    EXPECT_EQ(atOnce, focusPlace(true));
+    EXPECT_EQ(atOnce, focusPlace(true, false));
+    EXPECT_EQ(focusPlace(false, true), focusPlace(true, true));
+
+    // The management station's form made when a station first shows it
+    // leaves the focus where the window had it, as a form made at once does.
+    for (bool formsLater : {false, true}) {
+        SCOPED_TRACE(formsLater);
+        auto top = std::make_unique<QWidget>();
+        top->resize(900, 700);
+        auto* outside = new QLineEdit(top.get());
+        outside->setGeometry(0, 650, 100, 24);
+        top->show();
+        QApplication::setActiveWindow(top.get());
+        auto host = std::make_shared<Host>();
+        host->parent = top.get();
+        auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, formsLater);
+        tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+        tab->GetWnd()->ShowWindow(1);
+        RunAll();
+        outside->setFocus();
+        ASSERT_EQ(outside, QApplication::focusWidget());
+        tab->PrepareFor(0x83);
+        tab->ApplyDeviceGroup(0x83);
+        RunAll();
+        EXPECT_TRUE(tab->ManagementStationFormMade());
+        EXPECT_EQ(outside, QApplication::focusWidget());
+        top.reset();
+        tab.reset();
+    }
+    {
+        // Nor does it take a focus the window did not give.
+        auto top = std::make_unique<QWidget>();
+        top->resize(900, 700);
+        top->show();
+        QApplication::setActiveWindow(top.get());
+        auto host = std::make_shared<Host>();
+        host->parent = top.get();
+        auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, true);
+        tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+        tab->GetWnd()->ShowWindow(1);
+        RunAll();
+        ASSERT_EQ(nullptr, QApplication::focusWidget());
+        tab->PrepareFor(0x83);
+        tab->ApplyDeviceGroup(0x83);
+        tab->SetZdsInfo(nullptr, nullptr);
+        RunAll();
+        EXPECT_EQ(nullptr, QApplication::focusWidget());
+        top.reset();
+        tab.reset();
+    }
 }
+
+
 
 TEST_F(VDPTabTest, IndoorMonitorOpensInItsOwnTabAndSavesASection)
 {
