@@ -72,10 +72,19 @@ void CSFQTComboBox::ApplyOwnSheet()
     // Set once the box has its parent: a sheet set before makes the move under
     // the parent polish the box and its whole list again.
     setStyleSheet(QString::fromLatin1(kComboSheet) + QString::fromLatin1(kHighlightText) + m_ownRules);
-    // The style changes held back until now, once: the list is made here,
-    // under the style and sheet it keeps.
-    QEvent change(QEvent::StyleChange);
-    QComboBox::changeEvent(&change);
+}
+
+void CSFQTComboBox::MakeList()
+{
+    if (m_listMade)
+        return;
+    m_listMade = true;
+    // The style and font changes held back until now, once: the list is made
+    // here, under the style, sheet and font it keeps.
+    QEvent style(QEvent::StyleChange);
+    QComboBox::changeEvent(&style);
+    QEvent font(QEvent::FontChange);
+    QComboBox::changeEvent(&font);
     view()->viewport()->setFocusPolicy(Qt::NoFocus);
     // Entries drawn through the style, so that the sheet's entry rules (the
     // highlight) apply to them.
@@ -97,9 +106,9 @@ void SFAddComboSheetRules(CSFComboBox* box, const char* rules)
 
 void CSFQTComboBox::changeEvent(QEvent* e)
 {
-    // Before its sheet the box would make and style its list for each style it
-    // passes through on the way to its parent.
-    if (e->type() == QEvent::StyleChange && !m_sheetApplied) {
+    // Qt makes and styles the open list on each style or font change; most
+    // boxes are never opened, so the list waits for the first opening.
+    if ((e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) && !m_listMade) {
         QWidget::changeEvent(e);
         return;
     }
@@ -343,6 +352,8 @@ void CSFQTComboBox::leaveEvent(QEvent* e)
 
 void CSFQTComboBox::showPopup()
 {
+    ApplyOwnSheet();
+    MakeList();
     m_listOpen = 1;
     SetLook(2);
     QComboBox::showPopup();

@@ -73,6 +73,7 @@ private:
     void SetLook(int look);
     bool ListIsActive() const;
     void ApplyOwnSheet();
+    void MakeList();
 
     PicturePart m_parts[7];
     int m_look = 0;
@@ -84,5 +85,6 @@ private:
     bool m_quiet = false;
     QStyle* m_ownStyle = nullptr;
     bool m_sheetApplied = false;
+    bool m_listMade = false;
     QString m_ownRules;
 };
