@@ -54,6 +54,19 @@ QLineEdit* Line(CSFEditCtrl* edit)
     return dynamic_cast<QLineEdit*>(edit);
 }
 
+// A host that lends the tab a window and nothing else: the tab on its own.
+struct BareTabHost : IVDPTabHost {
+    QWidget* parent = nullptr;
+    void* GetVDPTabParent() override { return parent; }
+    std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
+    std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
+    bool IsVDPBusy() override { return false; }
+    void SetVDPBusy(bool) override {}
+    void ReloadDevice() override {}
+    void HideConfigButton() override {}
+    int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
+};
+
 class VDPTabTest : public SessionTest {
 protected:
     void SetUp() override
@@ -604,21 +617,10 @@ TEST_F(VDPTabTest, IndoorMonitorTabFollowsInTheNextTurnWithWhatWasAskedOfIt)
 // in the state the page last asked for.
 TEST_F(VDPTabTest, OnlyAnIndoorMonitorMakesTheIndoorMonitorTab)
 {
-    struct Host : IVDPTabHost {
-        QWidget* parent = nullptr;
-        void* GetVDPTabParent() override { return parent; }
-        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
-        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
-        bool IsVDPBusy() override { return false; }
-        void SetVDPBusy(bool) override {}
-        void ReloadDevice() override {}
-        void HideConfigButton() override {}
-        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
-    };
     auto top = std::make_unique<QWidget>();
     top->resize(900, 700);
     top->show();
-    auto host = std::make_shared<Host>();
+    auto host = std::make_shared<BareTabHost>();
     host->parent = top.get();
     // Made as the page makes it when a door phone's reads are first sent.
     auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true);
@@ -675,22 +677,10 @@ TEST_F(VDPTabTest, OnlyAnIndoorMonitorMakesTheIndoorMonitorTab)
 // cut as the inputs cut them, not those the reads left since.
 TEST_F(VDPTabTest, HiddenIndoorMonitorInputsMadeOnNeedCarryTheRecordAsInputsMadeAtOnce)
 {
-    struct Host : IVDPTabHost
-    {
-        QWidget* parent = nullptr;
-        void* GetVDPTabParent() override { return parent; }
-        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
-        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
-        bool IsVDPBusy() override { return false; }
-        void SetVDPBusy(bool) override {}
-        void ReloadDevice() override {}
-        void HideConfigButton() override {}
-        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
-    };
     auto top = std::make_unique<QWidget>();
     top->resize(900, 700);
     top->show();
-    auto host = std::make_shared<Host>();
+    auto host = std::make_shared<BareTabHost>();
     host->parent = top.get();
     auto fields = [](const PROJECT_POINT_INFO_EX& p) {
         return std::vector<std::string>{FixedText(p.ipAddress),
@@ -778,18 +768,6 @@ TEST_F(VDPTabTest, HiddenIndoorMonitorInputsMadeOnNeedCarryTheRecordAsInputsMade
 // and a save reads the same records from it.
 TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
 {
-    struct Host : IVDPTabHost
-    {
-        QWidget* parent = nullptr;
-        void* GetVDPTabParent() override { return parent; }
-        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
-        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
-        bool IsVDPBusy() override { return false; }
-        void SetVDPBusy(bool) override {}
-        void ReloadDevice() override {}
-        void HideConfigButton() override {}
-        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
-    };
     // Every widget of the tab in stacking order (children in order, depth
     // first), then the focusable ones in the window's tab order.
     // Those of a form not made in the other tab are left out.
@@ -888,7 +866,7 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
             auto top = std::make_unique<QWidget>();
             top->resize(900, 700);
             top->show();
-            auto host = std::make_shared<Host>();
+            auto host = std::make_shared<BareTabHost>();
             host->parent = top.get();
             auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, later == 1);
             EXPECT_EQ(later == 0, tab->ManagementStationFormMade());
@@ -934,17 +912,6 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
 // window on the widget a build of both at once leaves it on.
 TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
 {
-    struct Host : IVDPTabHost {
-        QWidget* parent = nullptr;
-        void* GetVDPTabParent() override { return parent; }
-        std::shared_ptr<CLoginUILogic> GetLoginUILogic() override { return nullptr; }
-        std::shared_ptr<CVDPOperations> GetVDPOperations() override { return nullptr; }
-        bool IsVDPBusy() override { return false; }
-        void SetVDPBusy(bool) override {}
-        void ReloadDevice() override {}
-        void HideConfigButton() override {}
-        int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
-    };
     // The focused widget's place among the tab's widgets, after the tab is
     // made and placed in an active window and every turn has run.
     auto focusPlace = [&](bool monitorLater, bool formsLater) {
@@ -953,7 +920,7 @@ TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
         top->show();
         QApplication::setActiveWindow(top.get());
         EXPECT_TRUE(top->isActiveWindow());
-        auto host = std::make_shared<Host>();
+        auto host = std::make_shared<BareTabHost>();
         host->parent = top.get();
         auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, monitorLater, formsLater);
         tab->GetWnd()->MoveWindow(0, 0, 800, 600);
@@ -986,7 +953,7 @@ TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
         outside->setGeometry(0, 650, 100, 24);
         top->show();
         QApplication::setActiveWindow(top.get());
-        auto host = std::make_shared<Host>();
+        auto host = std::make_shared<BareTabHost>();
         host->parent = top.get();
         auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, formsLater);
         tab->GetWnd()->MoveWindow(0, 0, 800, 600);
@@ -1008,7 +975,7 @@ TEST_F(VDPTabTest, IndoorMonitorTabMadeLaterLeavesTheFocusWhereABuildAtOnceDoes)
         top->resize(900, 700);
         top->show();
         QApplication::setActiveWindow(top.get());
-        auto host = std::make_shared<Host>();
+        auto host = std::make_shared<BareTabHost>();
         host->parent = top.get();
         auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, true);
         tab->GetWnd()->MoveWindow(0, 0, 800, 600);
