@@ -394,7 +394,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"Device password specification error.");
+        Message(u"Device password rules are invalid.");
         // No length meets both bounds: the boxes take the maximum, the minimum stays, nothing passes.
         m_nMinPwd = minLength;
         SetPasswordBoxes(maxLength);
