@@ -127,19 +127,44 @@ void CSFQTProgressCtrl::GetRange(int& min, int& max)
     max = maximum();
 }
 
+void CSFQTProgressCtrl::paintEvent(QPaintEvent* event)
+{
+    m_painted = true;
+    QProgressBar::paintEvent(event);
+}
+
+// QProgressBar paints itself at once on some changes. Before the bar was ever
+// drawn that paint lands where the bar was just made (often the page's corner,
+// under every control made with it) and is thrown away; the first regular
+// paint draws it anyway.
+template <class Change> void CSFQTProgressCtrl::BeforeFirstPaint(Change change)
+{
+    if (m_painted || !updatesEnabled()) {
+        change();
+        return;
+    }
+    setUpdatesEnabled(false);
+    change();
+    setUpdatesEnabled(true);
+}
+
 void CSFQTProgressCtrl::SetPos(int pos)
 {
     if (m_percent) {
         const std::u16string text = SFStringFromQString(QString::number(pos) + QLatin1Char('%'));
         m_percent->SetStaticText(text.c_str());
     }
+    if (!m_painted) {
+        BeforeFirstPaint([&] { setValue(pos); });
+        return;
+    }
     setValue(pos);
-    repaint();
+    repaint(); // the bar moves on screen even while the thread stays busy
 }
 
 void CSFQTProgressCtrl::SetRange(int min, int max)
 {
-    setRange(min, max);
+    BeforeFirstPaint([&] { setRange(min, max); });
 }
 
 int CSFQTProgressCtrl::SetStep(int)
@@ -154,7 +179,7 @@ int CSFQTProgressCtrl::StepIt()
 
 void CSFQTProgressCtrl::SetTextVisible(int visible)
 {
-    setTextVisible(visible != 0);
+    BeforeFirstPaint([&] { setTextVisible(visible != 0); });
 }
 
 void CSFQTProgressCtrl::SetUpgadingText(const char16_t* text)

@@ -37,8 +37,14 @@ public:
     CSFQTStatic* PercentLabel() const { return m_percent; }
     CSFQTStatic* StatusLabel() const { return m_status; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    template <class Change> void BeforeFirstPaint(Change change);
+
     int m_id = 0;
+    bool m_painted = false;
     QPointer<CSFQTStatic> m_percent;
     QString m_look;
     QPointer<CSFQTStatic> m_status;

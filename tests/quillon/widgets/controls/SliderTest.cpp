@@ -257,6 +257,51 @@ TEST_F(ProgressTest, PlainSkinUsesResourcePictures)
     EXPECT_TRUE(label.isNull());
 }
 
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A bar made on a shown page paints only with the page's next paint, not at once
+// where it was made; once on screen, a new position paints at once.
+TEST_F(ProgressTest, PaintsAtOnceOnlyOnceItIsOnScreen)
+{
+    CSFProgressCtrl* facade = CreateSFProgressCtrl(nullptr);
+    auto* bar = dynamic_cast<CSFQTProgressCtrl*>(facade);
+    ASSERT_EQ(facade->Create(WS_VISIBLE, RectLTRB(0, 0, 480, 6), Parent(), 3, u""), 1);
+    QWidget above(page.get()); // a control made after it, on the same spot
+    above.setGeometry(0, 0, 120, 26);
+    above.show();
+    PaintCounter barPaints, abovePaints;
+    bar->installEventFilter(&barPaints);
+    above.installEventFilter(&abovePaints);
+    facade->SetRange(0, 200);
+    facade->SetTextVisible(0);
+    facade->SetPos(0);
+    facade->SetPos(30);
+    EXPECT_EQ(barPaints.paints, 0);
+    EXPECT_EQ(abovePaints.paints, 0);
+    ProcessEvents();
+    EXPECT_GE(barPaints.paints, 1);
+    EXPECT_EQ(facade->GetPos(), 30);
+    int min = -1, max = -1;
+    facade->GetRange(min, max);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 200);
+    EXPECT_FALSE(bar->isTextVisible());
+
+    barPaints.paints = 0;
+    facade->SetPos(120);
+    EXPECT_GE(barPaints.paints, 1); // without the event loop
+    EXPECT_EQ(facade->GetPos(), 120);
+    EXPECT_TRUE(bar->updatesEnabled());
+}
+
 class RangeSliderTest : public ControlsTest
 {
 protected:
