@@ -151,15 +151,29 @@ void CSFQTStatic::SetBgColor(unsigned int colour, int enable)
     update();
 }
 
+QString CSFQTStatic::TextSizeSheet(int pixelSize)
+{
+    return QStringLiteral("QLabel {font-size:%1px;}").arg(pixelSize);
+}
+
 void CSFQTStatic::SetTextSize(int pixelSize)
 {
     if (pixelSize > 0)
         m_pixelSize = pixelSize;
     // Setting a sheet styles the label again even when it is the same one
     // (a count badge sets its size with every number).
-    const QString sheet = QStringLiteral("QLabel {font-size:%1px;}").arg(pixelSize);
+    const QString sheet = TextSizeSheet(pixelSize);
     if (sheet != styleSheet())
         setStyleSheet(sheet);
+}
+
+void SFPresetStaticTextSize(CSFStatic* label, int pixelSize)
+{
+    // Only before Create: a label made shown is styled at once, and a sheet
+    // set after that styles it a second time.
+    auto* qt = dynamic_cast<CSFQTStatic*>(label);
+    if (qt && !qt->parent() && !qt->testAttribute(Qt::WA_WState_Polished))
+        qt->setStyleSheet(CSFQTStatic::TextSizeSheet(pixelSize));
 }
 
 int CSFQTStatic::GetTextWidth(const char16_t* text)

@@ -29,6 +29,8 @@ public:
     void GetTextSize(int& width, int& height) override;
     void SetBgColor(unsigned int colour, int enable) override;
     void SetTextSize(int pixelSize) override;
+    // The style sheet SetTextSize sets.
+    static QString TextSizeSheet(int pixelSize);
     int GetTextWidth(const char16_t* text) override;
     void GetStaticCtrolPos(RECT& out) override;
     void SetTextOffset(int offset) override;

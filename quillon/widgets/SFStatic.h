@@ -51,5 +51,9 @@ public:
 
 CSFStatic* CreateSFStatic(ISFStaticEvent* sink);
 void DestroySFStatic(CSFStatic* facade);
+// Before Create: the label takes the sheet SetTextSize(pixelSize) will set, so
+// it is styled once when shown instead of again at SetTextSize. The pixel size
+// itself still comes with SetTextSize.
+void SFPresetStaticTextSize(CSFStatic* label, int pixelSize);
 // A text browser behind the static-text facade (long rich texts such as policies).
 CSFStatic* CreateSFTextBrowser(ISFStaticEvent* sink);

@@ -182,6 +182,8 @@ CSFProgressCtrl* CreateSFProgressCtrl(ISFProgressCtrlEvent* sink) { return new F
 CSFRadioBox* CreateSFRadioBox(ISFRadioBoxEvent* sink) { return new FakeRadio(sink); }
 CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink) { return new FakeScroll(sink); }
 CSFStatic* CreateSFStatic(ISFStaticEvent* sink) { return new FakeStatic(sink); }
+// Styles ahead only; the label ends as its SetTextSize leaves it.
+void SFPresetStaticTextSize(CSFStatic*, int) {}
 CSFPictureCtrl* CreateSFPictureCtrl(ISFPictureCtrlEvent* sink) { return new FakePicture(sink); }
 
 int ShowMessageBox(const char16_t* text, const char16_t* title, void*, int type, int)

@@ -23,8 +23,15 @@ public:
     bool OnRadio(int id, int checked) override;
     bool OnButton(int id) override;
     void BeforeApplyTo() override;
+    bool Complete() const override;
+    void AddRest() override;
 
 private:
+    enum Part { kApp, kDebug, kExport };
+    void MakePart(Part part);
+    void LayoutPart(Part part);
+
+    bool m_made[3] = {};
     const ChooseFolderFn& m_chooseFolder;
     std::vector<CSFStatic*> m_labels;
     CSFProgressCtrl* m_exportProgress = nullptr; // the log export, 0 to 100

@@ -199,14 +199,18 @@ void CDevConfigEventImp::BuildSettingsNow()
 {
     if (!m_contentsBuilt || !m_pView)
         return;
-    for (DevConfigTab tab : kDevConfigTabs)
+    for (DevConfigTab tab : kDevConfigTabs) {
         BuildTab(tab);
+        if (!TabControls(tab).Complete())
+            TabControls(tab).AddRest();
+    }
     BuildPasswordDialog();
 }
 
 bool CDevConfigEventImp::AllTabsBuilt() const
 {
-    return std::all_of(std::begin(m_tabBuilt), std::end(m_tabBuilt), [](bool built) { return built; });
+    return std::all_of(std::begin(m_tabBuilt), std::end(m_tabBuilt), [](bool built) { return built; }) &&
+           std::all_of(std::begin(m_tabs), std::end(m_tabs), [](const auto& tab) { return tab->Complete(); });
 }
 
 bool CDevConfigEventImp::BuildTab(DevConfigTab tab)

@@ -32,6 +32,10 @@ public:
     virtual bool OnEnter(int id, const char16_t* text) { (void)id; (void)text; return false; }
     // Takes what the user typed that the apply-to run sends.
     virtual void BeforeApplyTo() {}
+    // A tab may make parts of itself only when they first show: Complete says
+    // whether all are made, AddRest makes, lays out and draws the others.
+    virtual bool Complete() const { return true; }
+    virtual void AddRest() {}
 
 protected:
     CDevConfigControls& m_ui;

@@ -188,6 +188,7 @@ CSFScrollArea* CreateWhiteBackground(void* window)
 CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
+    SFPresetStaticTextSize(label, 14);
     label->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 120, 26), window, kNoId);
     label->SetTextAlignFlag(alignment);
     label->SetTextSize(14);
@@ -197,6 +198,7 @@ CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int al
 CSFStatic* CreateSectionLabel(const char16_t* text, void* window)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
+    SFPresetStaticTextSize(label, 14);
     label->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 200, 26), window, kNoId);
     label->SetTextAlignFlag(0x24);
     label->SetTextColor(kTextGrey33);
@@ -212,6 +214,7 @@ CSFStatic* CreateSelectionCountLabel(void* window)
     size_t pos = text.find(u"%1");
     if (pos != std::u16string::npos)
         text.replace(pos, 2, u"0");
+    SFPresetStaticTextSize(label, 14);
     label->Create(text.c_str(), kStyleVisibleTabStop, RectXYWH(0, 0, 250, 20), window, kNoId);
     label->SetTextAlignFlag(0x24);
     label->SetTextSize(14);

@@ -2177,6 +2177,62 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
     }
 }
 
+// The Android panel's commission and log export sections are made when they
+// first show; each tab then draws as when the whole tab was made at once.
+TEST_F(DevConfigPageTest, AndroidSectionsMadeWhenFirstShownDrawAsATabMadeWhole)
+{
+    auto drawnPerTab = [&](bool wholeFirst) {
+        std::vector<std::vector<std::string>> drawn;
+        LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+        EXPECT_TRUE(window->GetLogic()->Frame().androidTab);
+        const auto& ui = window->Controls();
+        if (wholeFirst) {
+            EXPECT_TRUE(window->Button(DC_AND_EXPORT)); // reaching a control makes every section
+            EXPECT_EQ(1u, ui.buttons.count(DC_AND_COMMISSION));
+        } else {
+            EXPECT_EQ(1u, ui.buttons.count(DC_AND_MODIFY));
+            EXPECT_EQ(0u, ui.buttons.count(DC_AND_COMMISSION));
+            EXPECT_EQ(0u, ui.labels.count(DC_AND_MAC));
+        }
+        drawn.push_back(DrawnWidgets(*window));
+        for (int tab : {DC_AND_TAB_EXPORT, DC_AND_TAB_DEBUG, DC_AND_TAB_APP}) {
+            ClickRadio(tab);
+            QApplication::processEvents();
+            drawn.push_back(DrawnWidgets(*window));
+        }
+        return drawn;
+    };
+    const auto whole = drawnPerTab(true);
+    window->GetLogic()->LogoutDevice();
+    RunAll();
+    window.reset();
+    window = ShowDevConfigPage(session, messages, 560);
+    ASSERT_TRUE(window);
+    const auto lazy = drawnPerTab(false);
+    ASSERT_EQ(whole.size(), lazy.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameWidgets(whole[i], lazy[i]);
+    }
+    // Each section in its place, with what was read before it was made.
+    auto has = [](const std::vector<std::string>& rows, const std::string& start, const std::string& text) {
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+            return row.rfind(start, 0) == 0 && row.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has(lazy[1], "CSFQTStatic 375,146 200x24 shown on", "'02:51:4c:00:02:0e'"));
+    EXPECT_TRUE(has(lazy[1], "CSFQTProgressCtrl 375,125 130x6 shown on", ""));
+    EXPECT_TRUE(has(lazy[1], "CSFQTButton 585,116 120x24 shown on", "'Export Log'"));
+    EXPECT_TRUE(has(lazy[2], "CSFQTButton 540,86 120x24 shown on", "'Commission'"));
+    EXPECT_TRUE(has(lazy[2], "CSFQTEditCtrl 375,116 60x24 shown on", ""));
+    char16_t timeout[8] = {};
+    window->Edit(DC_AND_TIMEOUT)->GetWindowTextW(timeout, 8);
+    EXPECT_EQ(u"30", std::u16string(timeout));
+    EXPECT_TRUE(has(lazy[2], "CSFQTStatic 670,86 220x24 shown on", "'Debug bridge: unknown'"));
+    EXPECT_TRUE(has(lazy[3], "CSFQTButton 540,86 120x24 shown on", "'Modify'"));
+    EXPECT_FALSE(has(lazy[0], "CSFQTStatic 375,146", "'02:51:4c:00:02:0e'"));
+}
+
 } // namespace
 
 // Opened late on a long list, both trees fill over turns of the loop and end

@@ -164,6 +164,48 @@ TEST_F(StaticTest, AlignFlagsAndTextSize)
     EXPECT_EQ(label->TextPixelSize(), 16);
 }
 
+// A size given ahead ends as SetTextSize alone leaves the label, and the label
+// is not styled a second time at SetTextSize.
+TEST_F(StaticTest, TextSizeGivenBeforeCreateEndsAsSetTextSizeAlone)
+{
+    struct StyleChanges : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::StyleChange;
+            return false;
+        }
+        int count = 0;
+    };
+    auto make = [&](bool ahead, int top, StyleChanges& changes) {
+        CSFStatic* facade = CreateSFStatic(nullptr);
+        if (ahead)
+            SFPresetStaticTextSize(facade, 18);
+        facade->Create(u"Receive Timeout(s) long enough", WS_VISIBLE, RectLTRB(10, top, 110, top + 20), Parent(), 7);
+        facade->SetTextAlignFlag(0x24);
+        auto* label = dynamic_cast<CSFQTStatic*>(facade);
+        label->installEventFilter(&changes);
+        facade->SetTextSize(18);
+        return label;
+    };
+    StyleChanges aheadChanges, plainChanges;
+    CSFQTStatic* ahead = make(true, 10, aheadChanges);
+    CSFQTStatic* plain = make(false, 40, plainChanges);
+    ProcessEvents();
+    EXPECT_EQ(aheadChanges.count, 0);
+    EXPECT_GE(plainChanges.count, 1);
+    EXPECT_EQ(ahead->styleSheet(), QStringLiteral("QLabel {font-size:18px;}"));
+    EXPECT_EQ(ahead->styleSheet(), plain->styleSheet());
+    EXPECT_EQ(ahead->font(), plain->font());
+    EXPECT_EQ(ahead->font().pixelSize(), 18);
+    EXPECT_EQ(ahead->TextPixelSize(), 18);
+    EXPECT_EQ(ahead->size(), plain->size());
+    EXPECT_EQ(ahead->grab().toImage(), plain->grab().toImage());
+
+    // After Create it leaves the label alone.
+    SFPresetStaticTextSize(plain, 9);
+    EXPECT_EQ(plain->styleSheet(), QStringLiteral("QLabel {font-size:18px;}"));
+}
+
 TEST_F(StaticTest, MoveWindowRectIsExclusive)
 {
     CSFQTStatic* label = MakeStatic(u"x", RectLTRB(0, 0, 100, 20));
