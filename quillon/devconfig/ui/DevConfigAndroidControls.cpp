@@ -244,8 +244,6 @@ bool CDevConfigAndroidControls::OnButton(int id)
         return true;
     }
     case DC_AND_COMMISSION: {
-        if (!m_made[kDebug])
-            AddRest();
         char16_t text[64] = {};
         m_ui.edits[DC_AND_TIMEOUT]->GetWindowTextW(text, 64);
         tab.OnAndroidCommission(tab.Model().adbChoice, text);

@@ -165,6 +165,7 @@ protected:
         window->Trees().OnItemDbClick(item, p);
         Pump();
     }
+    std::vector<std::vector<std::string>> DrawnPerTab(bool wholeFirst, int lastControl, const std::vector<int>& tabs);
     void ClickRadio(int id)
     {
         POINT p{0, 0};
@@ -2177,49 +2178,62 @@ TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
     }
 }
 
+// A device's tab whose later sections are made when they first show: what each
+// of its tabs draws (first the load's, then one per tab clicked), made so, or
+// with every section made at once by reaching a control of the last one.
+std::vector<std::vector<std::string>> DevConfigPageTest::DrawnPerTab(bool wholeFirst, int lastControl,
+                                                                     const std::vector<int>& tabs)
+{
+    DevConfigPageTest& test = *this;
+    std::vector<std::vector<std::string>> drawn;
+    const auto& ui = test.window->Controls();
+    if (wholeFirst) {
+        EXPECT_TRUE(test.window->Button(lastControl)); // reaching a control makes every section
+    } else {
+        EXPECT_EQ(0u, ui.buttons.count(lastControl)) << "made before it showed";
+    }
+    drawn.push_back(DrawnWidgets(*test.window));
+    for (int tab : tabs) {
+        test.ClickRadio(tab);
+        QApplication::processEvents();
+        drawn.push_back(DrawnWidgets(*test.window));
+    }
+    return drawn;
+}
+
+bool HasRow(const std::vector<std::string>& rows, const std::string& start, const std::string& text)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+        return row.rfind(start, 0) == 0 && row.find(text) != std::string::npos;
+    });
+}
+
 // The Android panel's commission and log export sections are made when they
 // first show; each tab then draws as when the whole tab was made at once.
 TEST_F(DevConfigPageTest, AndroidSectionsMadeWhenFirstShownDrawAsATabMadeWhole)
 {
-    auto drawnPerTab = [&](bool wholeFirst) {
-        std::vector<std::vector<std::string>> drawn;
-        LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
-        EXPECT_TRUE(window->GetLogic()->Frame().androidTab);
-        const auto& ui = window->Controls();
-        if (wholeFirst) {
-            EXPECT_TRUE(window->Button(DC_AND_EXPORT)); // reaching a control makes every section
-            EXPECT_EQ(1u, ui.buttons.count(DC_AND_COMMISSION));
-        } else {
-            EXPECT_EQ(1u, ui.buttons.count(DC_AND_MODIFY));
-            EXPECT_EQ(0u, ui.buttons.count(DC_AND_COMMISSION));
-            EXPECT_EQ(0u, ui.labels.count(DC_AND_MAC));
-        }
-        drawn.push_back(DrawnWidgets(*window));
-        for (int tab : {DC_AND_TAB_EXPORT, DC_AND_TAB_DEBUG, DC_AND_TAB_APP}) {
-            ClickRadio(tab);
-            QApplication::processEvents();
-            drawn.push_back(DrawnWidgets(*window));
-        }
-        return drawn;
-    };
-    const auto whole = drawnPerTab(true);
+    const std::vector<int> tabs = {DC_AND_TAB_EXPORT, DC_AND_TAB_DEBUG, DC_AND_TAB_APP};
+    LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+    ASSERT_TRUE(window->GetLogic()->Frame().androidTab);
+    const auto whole = DrawnPerTab(true, DC_AND_EXPORT, tabs);
     window->GetLogic()->LogoutDevice();
     RunAll();
     window.reset();
     window = ShowDevConfigPage(session, messages, 560);
     ASSERT_TRUE(window);
-    const auto lazy = drawnPerTab(false);
+    LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+    ASSERT_TRUE(window->GetLogic()->Frame().androidTab);
+    EXPECT_EQ(1u, window->Controls().buttons.count(DC_AND_MODIFY));
+    EXPECT_EQ(0u, window->Controls().buttons.count(DC_AND_COMMISSION));
+    EXPECT_EQ(0u, window->Controls().labels.count(DC_AND_MAC));
+    const auto lazy = DrawnPerTab(false, DC_AND_EXPORT, tabs);
     ASSERT_EQ(whole.size(), lazy.size());
     for (size_t i = 0; i < whole.size(); ++i) {
         SCOPED_TRACE(i);
         ExpectSameWidgets(whole[i], lazy[i]);
     }
     // Each section in its place, with what was read before it was made.
-    auto has = [](const std::vector<std::string>& rows, const std::string& start, const std::string& text) {
-        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
-            return row.rfind(start, 0) == 0 && row.find(text) != std::string::npos;
-        });
-    };
+    const auto has = HasRow;
     EXPECT_TRUE(has(lazy[1], "CSFQTStatic 375,146 200x24 shown on", "'02:51:4c:00:02:0e'"));
     EXPECT_TRUE(has(lazy[1], "CSFQTProgressCtrl 375,125 130x6 shown on", ""));
     EXPECT_TRUE(has(lazy[1], "CSFQTButton 585,116 120x24 shown on", "'Export Log'"));
@@ -2231,6 +2245,40 @@ TEST_F(DevConfigPageTest, AndroidSectionsMadeWhenFirstShownDrawAsATabMadeWhole)
     EXPECT_TRUE(has(lazy[2], "CSFQTStatic 670,86 220x24 shown on", "'Debug bridge: unknown'"));
     EXPECT_TRUE(has(lazy[3], "CSFQTButton 540,86 120x24 shown on", "'Modify'"));
     EXPECT_FALSE(has(lazy[0], "CSFQTStatic 375,146", "'02:51:4c:00:02:0e'"));
+}
+
+// The alarm controller's "NetSetting" is made when it first shows, with what
+// the controller's reads gave meanwhile.
+TEST_F(DevConfigPageTest, AlarmNetSettingMadeWhenFirstShownDrawsAsATabMadeWhole)
+{
+    const std::vector<int> tabs = {DC_ZAL_TAB_NET, DC_ZAL_TAB_INFO};
+    auto load = [&] {
+        LoadFleetDevice("192.168.2.160", "02:51:4c:00:02:0d", "ZAL");
+        RunUntil([&] { return !window->GetLogic()->ZalTab().Model().hardware.empty(); });
+        Pump();
+    };
+    load();
+    const auto whole = DrawnPerTab(true, DC_ZAL_APPLY, tabs);
+    window->GetLogic()->LogoutDevice();
+    RunAll();
+    window.reset();
+    window = ShowDevConfigPage(session, messages, 560);
+    ASSERT_TRUE(window);
+    load();
+    EXPECT_EQ(1u, window->Controls().labels.count(DC_ZAL_SECURITY));
+    EXPECT_EQ(0u, window->Controls().edits.count(DC_ZAL_APN));
+    const auto lazy = DrawnPerTab(false, DC_ZAL_APPLY, tabs);
+    ASSERT_EQ(whole.size(), lazy.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameWidgets(whole[i], lazy[i]);
+    }
+    EXPECT_TRUE(HasRow(lazy[1], "CSFQTComboBox 405,146 180x22 shown on", "'Auto'"));
+    EXPECT_TRUE(HasRow(lazy[1], "CSFQTButton 405,332 90x24 shown on", "'Apply'"));
+    EXPECT_TRUE(HasRow(lazy[1], "CSFQTStatic 230,296 170x24 shown on", "'Password'"));
+    EXPECT_EQ("internet", EditText(DC_ZAL_APN));
+    EXPECT_TRUE(HasRow(lazy[2], "CSFQTStatic 405,86 300x24 shown on", "'2/16'"));
+    EXPECT_FALSE(HasRow(lazy[2], "CSFQTComboBox", ""));
 }
 
 } // namespace
