@@ -56,6 +56,10 @@ void CSFQTStatic::FitTo(const QRect& area, const QFont& f)
 int CSFQTStatic::Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
 {
     setParent(static_cast<QWidget*>(parent));
+    if (!m_sheetAhead.isEmpty()) {
+        setStyleSheet(m_sheetAhead);
+        m_sheetAhead.clear();
+    }
     setText(QStringFromSF(text));
     FitTo(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), DrawingFont());
     setVisible((style & WS_VISIBLE) != 0);
@@ -169,11 +173,11 @@ void CSFQTStatic::SetTextSize(int pixelSize)
 
 void SFPresetStaticTextSize(CSFStatic* label, int pixelSize)
 {
-    // Only before Create: a label made shown is styled at once, and a sheet
-    // set after that styles it a second time.
-    auto* qt = dynamic_cast<CSFQTStatic*>(label);
-    if (qt && !qt->parent() && !qt->testAttribute(Qt::WA_WState_Polished))
-        qt->setStyleSheet(CSFQTStatic::TextSizeSheet(pixelSize));
+    // Only before Create, which sets it between the parent and the show: a
+    // sheet set earlier is styled again by the new parent, one set later
+    // styles the shown label a second time.
+    if (auto* qt = dynamic_cast<CSFQTStatic*>(label); qt && !qt->parent())
+        qt->m_sheetAhead = CSFQTStatic::TextSizeSheet(pixelSize);
 }
 
 int CSFQTStatic::GetTextWidth(const char16_t* text)

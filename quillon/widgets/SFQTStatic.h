@@ -51,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend void SFPresetStaticTextSize(CSFStatic* label, int pixelSize);
     ISFStaticEvent* Sink() const;
     QFont DrawingFont() const;
     void FitTo(const QRect& area, const QFont& font);
@@ -67,4 +68,5 @@ private:
     int m_wordWrap = 0;
     int m_wrapAnywhere = 0;
     int m_tooltip = 1;
+    QString m_sheetAhead; // given before Create, set by it
 };
