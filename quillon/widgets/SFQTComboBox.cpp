@@ -1,5 +1,8 @@
 #include "widgets/SFQTComboBox.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 #include "widgets/SFQTControlHelper.h"
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFTextColours.h"
@@ -9,6 +12,8 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -31,6 +36,8 @@ const char* const kComboSheet =
 // The highlighted entry keeps dark text on the light half-strength accent.
 const char* const kHighlightText =
     "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover{ color: rgb(0, 0, 0); }";
+
+const QSize kRowIconSize(1, 25);
 
 class QuietScope
 {
@@ -85,6 +92,10 @@ void CSFQTComboBox::MakeList()
     QComboBox::changeEvent(&style);
     QEvent font(QEvent::FontChange);
     QComboBox::changeEvent(&font);
+    if (m_rowIconSizeLater) {
+        m_rowIconSizeLater = false;
+        setIconSize(kRowIconSize);
+    }
     view()->viewport()->setFocusPolicy(Qt::NoFocus);
     // Entries drawn through the style, so that the sheet's entry rules (the
     // highlight) apply to them.
@@ -176,9 +187,19 @@ void CSFQTComboBox::MoveWindow(int x, int y, int width, int height)
     setGeometry(x, y, width, height);
 }
 
+QSize CSFQTComboBox::iconSize() const
+{
+    return m_rowIconSizeLater ? kRowIconSize : QComboBox::iconSize();
+}
+
 int CSFQTComboBox::AddString(const char16_t* text)
 {
-    setIconSize(QSize(1, 25));
+    // Qt makes the open list to give it an icon size: the list takes it when
+    // it is made, the closed box draws with it until then.
+    if (m_listMade)
+        setIconSize(kRowIconSize);
+    else
+        m_rowIconSizeLater = true;
     const QString value = QStringFromSF(text);
     {
         QuietScope quiet(m_quiet);
@@ -368,8 +389,23 @@ void CSFQTComboBox::hidePopup()
 
 void CSFQTComboBox::paintEvent(QPaintEvent* e)
 {
-    if (m_originStyle == 1) {
+    if (m_originStyle == 1 && !m_rowIconSizeLater) {
         QComboBox::paintEvent(e);
+        return;
+    }
+    if (m_originStyle == 1) {
+        // As QComboBox draws itself, with the icon size the list is to take.
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.iconSize = kRowIconSize;
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+            option.currentText = placeholderText();
+        }
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
         return;
     }
     // Skinned look: the sprite part of the current look under the text.

@@ -23,6 +23,8 @@ public:
     void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
     int AddString(const char16_t* text) override;
+    // The icon size AddString gives, also before the open list is made.
+    QSize iconSize() const;
     int DeleteString(unsigned int index) override;
     int GetLBText(int index, char16_t* buffer, int capacity) const override;
     int GetCurSel() const override;
@@ -86,5 +88,6 @@ private:
     QStyle* m_ownStyle = nullptr;
     bool m_sheetApplied = false;
     bool m_listMade = false;
+    bool m_rowIconSizeLater = false; // AddString's icon size, not given to Qt yet
     QString m_ownRules;
 };

@@ -125,6 +125,37 @@ TEST_F(ComboTest, HighlightedEntryOfTheOpenListIsHalfAccentAndReadable)
     qApp->setStyleSheet(before);
 }
 
+// The open list is made when first opened; until then the closed box draws
+// with the icon size its entries gave, as it does once the list is made.
+TEST_F(ComboTest, ClosedBoxDrawsTheSameBeforeAndAfterItsListIsMade)
+{
+    QFile css(QStringLiteral(QUILLON_RESOURCE_DIR "/../Config/StyleSheet.css"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    CSFQTComboBox* fresh = MakeCombo();
+    CSFComboBox* facade = CreateSFComboBox(&sink);
+    ASSERT_EQ(facade->Create(WS_VISIBLE, RectLTRB(10, 50, 170, 74), Parent(), 1041), 1);
+    for (const char16_t* text : {u"English", u"Deutsch", u"Fran\u00e7ais"})
+        facade->AddString(text);
+    auto* opened = dynamic_cast<CSFQTComboBox*>(facade);
+    EXPECT_EQ(fresh->findChild<QAbstractItemView*>(), nullptr) << "the list was made before it opened";
+    EXPECT_EQ(fresh->iconSize(), QSize(1, 25));
+    static_cast<QComboBox*>(opened)->showPopup();
+    static_cast<QComboBox*>(opened)->hidePopup();
+    ProcessEvents();
+    EXPECT_EQ(opened->view()->iconSize(), QSize(1, 25));
+    EXPECT_EQ(static_cast<QComboBox*>(opened)->iconSize(), QSize(1, 25));
+    EXPECT_EQ(opened->iconSize(), QSize(1, 25));
+    for (int index : {0, 2}) {
+        fresh->SetCurSel(index);
+        opened->SetCurSel(index);
+        EXPECT_EQ(fresh->grab().toImage(), opened->grab().toImage()) << index;
+    }
+    EXPECT_EQ(fresh->findChild<QAbstractItemView*>(), nullptr);
+    qApp->setStyleSheet(before);
+}
+
 TEST_F(ComboTest, FacadeChangesAreQuiet)
 {
     CSFQTComboBox* combo = MakeCombo();
