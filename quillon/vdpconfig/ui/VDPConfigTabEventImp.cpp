@@ -91,6 +91,14 @@ void PlaceAt(CSFButton* button, const RECT& place)
     button->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
+// The last widget of the window's tab chain that takes the focus.
+QWidget* LastFocusable(QWidget* window)
+{
+    for (QWidget* w = window->previousInFocusChain(); w && w != window; w = w->previousInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            return w;
+    return nullptr;
+}
 } // namespace
 
 std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
@@ -217,56 +225,14 @@ int CVDPConfigTabEventImp::OnCreate()
     m_pScroll->SetSkin(&scrollSkin);
     void* s = Content();
 
-    // Door station.
-    m_tDevInfo = MakeTitle(u"DevInfo", s);
-    m_tPhysics = MakeTitle(u"PhysicsInfo", s);
-    m_lDevType = MakeLabel(u"DevType", s);
-    m_devType = MakeCombo(VDP_DEV_TYPE, 0, s);
-    FillDevTypeList(-1, std::string());
-    m_issue = MakeRadio(u"Issue", VDP_ISSUE, s);
-    if (!chinese)
-        m_issue->ShowWindow(0);
-    m_issueNo = MakeEdit(VDP_ISSUE_NO, 2, kDigits, false, s);
-    m_issueNo->EnableWindow(0);
-    m_building = MakeRadio(u"Building", VDP_BUILDING, s);
-    m_buildingNo = MakeEdit(VDP_BUILDING_NO, 2, kDigits, false, s);
-    m_buildingNo->EnableWindow(0);
-    m_unit = MakeRadio(u"Unit", VDP_UNIT, s);
-    // Unit numbers start at 1.
-    m_unitNo = MakeEdit(VDP_UNIT_NO, 2, "^[1-9][0-9]*$", false, s);
-    m_unitNo->EnableWindow(0);
-    m_lRoom = MakeLabel(u"Room No.", s);
-    m_roomNo = MakeEdit(VDP_ROOM_NO, 15, "[0-9]+[^&~!@$^%*\"]+", false, s);
-    m_lExt = MakeLabel(u"ExtNumber", s);
-    m_extNumber = MakeEdit(VDP_EXT_NUMBER, 15, kDigits, false, s);
-    m_groupCall = MakeRadio(u"GroupCall", VDP_GROUP_CALL, s);
-    m_tSip = MakeTitle(u"SIP Info", s);
-    m_lCenter = MakeLabel(u"Center Number", s);
-    m_centerNumber = MakeEdit(VDP_CENTER_NUMBER, 9, kDigits, false, s);
-    m_lServerIp = MakeLabel(u"Server IP", s);
-    m_serverIp = MakeEdit(VDP_SERVER_IP, 15, "[0-9.]+$", false, s);
-    m_lServerPort = MakeLabel(u"Server Port", s);
-    m_serverPort = MakeEdit(VDP_SERVER_PORT, 5, kDigits, false, s);
-    m_lDomain = MakeLabel(u"Domain Name", s);
-    m_domain = MakeEdit(VDP_DOMAIN, 15, nullptr, false, s);
-    m_lServerType = MakeLabel(u"ServerType", s);
-    m_serverType = MakeCombo(VDP_SERVER_TYPE, 1, s);
-    {
-        static const char16_t* const kEnglish[] = {u"/",          u"ZDO",        u"Express/Zemlo", u"ZDNC",
-                                                   u"ZYCOO",      u"Third Party", u"3CX System",   u"Asterisk"};
-        static const char16_t* const kChinese[] = {u"/", u"ZDO", u"PrivateSIP", u"ZDNS"};
-        const int rows = chinese ? 4 : 8;
-        for (int i = 0; i < rows; ++i) {
-            m_serverType->AddString(GetLangText(chinese ? kChinese[i] : kEnglish[i]));
-            m_serverType->SetItemData(i, static_cast<unsigned int>(i));
-        }
-    }
-    m_lRegTime = MakeLabel(u"Register Time", s);
-    m_regTime = MakeEdit(VDP_REGISTER_TIME, 8, kDigits, false, s);
-    m_lRegPwd = MakeLabel(u"Register PWD", s);
-    m_regPwd = MakeEdit(VDP_REGISTER_PWD, 15, kNoSpaceNoCJK, true, s);
-    m_lInitMode = MakeLabel(u"Initiale Mode", s);
-    m_initMode = MakeCheck(VDP_INIT_MODE, s);
+    // Door station: made when first shown or needed (the other stations
+    // never show it), in the place a build at once gives it.
+    m_dsEditsAt = m_allEdits.size();
+    m_dsPasswordsAt = m_passwordEdits.size();
+    if (m_formsLater)
+        m_dsTabAfter = LastFocusable(static_cast<QWidget*>(view)->window());
+    else
+        MakeDoorStationForm();
     m_save = CreateStyledButton(GetLangText(u"Save"), VDP_SAVE, view, this, 1);
     m_save->ShowWindow(0);
 
@@ -275,12 +241,7 @@ int CVDPConfigTabEventImp::OnCreate()
     if (m_formsLater) {
         m_zdsEditsAt = m_allEdits.size();
         m_zdsPasswordsAt = m_passwordEdits.size();
-        QWidget* window = static_cast<QWidget*>(view)->window();
-        for (QWidget* w = window->previousInFocusChain(); w && w != window; w = w->previousInFocusChain())
-            if (w->focusPolicy() != Qt::NoFocus) {
-                m_zdsTabAfter = w;
-                break;
-            }
+        m_zdsTabAfter = LastFocusable(static_cast<QWidget*>(view)->window());
     } else {
         MakeManagementStationForm();
     }
@@ -326,6 +287,136 @@ int CVDPConfigTabEventImp::OnCreate()
     }
     StartIndoorMonitorTurns();
     return 1;
+}
+
+void CVDPConfigTabEventImp::MakeDoorStationForm()
+{
+    if (m_dsMade || !m_pScroll)
+        return;
+    m_dsMade = true;
+    void* view = m_pView->GetUIWnd();
+    void* s = Content();
+    const bool chinese = m_nLanguage == 1;
+    auto* viewWidget = static_cast<QWidget*>(view);
+    auto* scrollWidget = static_cast<QWidget*>(s);
+    QWidget* chainEnd = viewWidget->window()->previousInFocusChain();
+    const int scrollBefore = scrollWidget->children().size();
+    QWidget* lowest = nullptr;
+    for (QObject* child : scrollWidget->children())
+        if ((lowest = qobject_cast<QWidget*>(child)))
+            break;
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    const size_t editsBefore = m_allEdits.size();
+    const size_t passwordsBefore = m_passwordEdits.size();
+
+    m_tDevInfo = MakeTitle(u"DevInfo", s);
+    m_tPhysics = MakeTitle(u"PhysicsInfo", s);
+    m_lDevType = MakeLabel(u"DevType", s);
+    m_devType = MakeCombo(VDP_DEV_TYPE, 0, s);
+    FillDevTypeListNow(-1, std::string());
+    m_issue = MakeRadio(u"Issue", VDP_ISSUE, s);
+    if (!chinese)
+        m_issue->ShowWindow(0);
+    m_issueNo = MakeEdit(VDP_ISSUE_NO, 2, kDigits, false, s);
+    m_issueNo->EnableWindow(0);
+    m_building = MakeRadio(u"Building", VDP_BUILDING, s);
+    m_buildingNo = MakeEdit(VDP_BUILDING_NO, 2, kDigits, false, s);
+    m_buildingNo->EnableWindow(0);
+    m_unit = MakeRadio(u"Unit", VDP_UNIT, s);
+    // Unit numbers start at 1.
+    m_unitNo = MakeEdit(VDP_UNIT_NO, 2, "^[1-9][0-9]*$", false, s);
+    m_unitNo->EnableWindow(0);
+    m_lRoom = MakeLabel(u"Room No.", s);
+    m_roomNo = MakeEdit(VDP_ROOM_NO, 15, "[0-9]+[^&~!@$^%*\"]+", false, s);
+    m_lExt = MakeLabel(u"ExtNumber", s);
+    m_extNumber = MakeEdit(VDP_EXT_NUMBER, 15, kDigits, false, s);
+    m_groupCall = MakeRadio(u"GroupCall", VDP_GROUP_CALL, s);
+    m_tSip = MakeTitle(u"SIP Info", s);
+    m_lCenter = MakeLabel(u"Center Number", s);
+    m_centerNumber = MakeEdit(VDP_CENTER_NUMBER, 9, kDigits, false, s);
+    m_lServerIp = MakeLabel(u"Server IP", s);
+    m_serverIp = MakeEdit(VDP_SERVER_IP, 15, "[0-9.]+$", false, s);
+    m_lServerPort = MakeLabel(u"Server Port", s);
+    m_serverPort = MakeEdit(VDP_SERVER_PORT, 5, kDigits, false, s);
+    m_lDomain = MakeLabel(u"Domain Name", s);
+    m_domain = MakeEdit(VDP_DOMAIN, 15, nullptr, false, s);
+    m_lServerType = MakeLabel(u"ServerType", s);
+    m_serverType = MakeCombo(VDP_SERVER_TYPE, 1, s);
+    {
+        static const char16_t* const kEnglish[] = {u"/",          u"ZDO",        u"Express/Zemlo", u"ZDNC",
+                                                   u"ZYCOO",      u"Third Party", u"3CX System",   u"Asterisk"};
+        static const char16_t* const kChinese[] = {u"/", u"ZDO", u"PrivateSIP", u"ZDNS"};
+        const int rows = chinese ? 4 : 8;
+        for (int i = 0; i < rows; ++i) {
+            m_serverType->AddString(GetLangText(chinese ? kChinese[i] : kEnglish[i]));
+            m_serverType->SetItemData(i, static_cast<unsigned int>(i));
+        }
+    }
+    m_lRegTime = MakeLabel(u"Register Time", s);
+    m_regTime = MakeEdit(VDP_REGISTER_TIME, 8, kDigits, false, s);
+    m_lRegPwd = MakeLabel(u"Register PWD", s);
+    m_regPwd = MakeEdit(VDP_REGISTER_PWD, 15, kNoSpaceNoCJK, true, s);
+    m_lInitMode = MakeLabel(u"Initiale Mode", s);
+    m_initMode = MakeCheck(VDP_INIT_MODE, s);
+
+    const QObjectList& children = scrollWidget->children();
+    std::vector<QWidget*> made;
+    for (int i = scrollBefore; i < children.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(children.at(i))) {
+            made.push_back(w);
+            m_dsWidgets.push_back(w);
+        }
+    if (!m_zdsLate)
+        return;
+    // Made late: the edits' lists, the stacking and the tab order of a build
+    // at once (first in the scroll area, before "Save"), then what was
+    // written to the form meanwhile, in the order it was written.
+    const size_t doorEdits = m_allEdits.size() - editsBefore;
+    const size_t doorPasswords = m_passwordEdits.size() - passwordsBefore;
+    std::rotate(m_allEdits.begin() + static_cast<std::ptrdiff_t>(m_dsEditsAt),
+                m_allEdits.begin() + static_cast<std::ptrdiff_t>(editsBefore), m_allEdits.end());
+    std::rotate(m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(m_dsPasswordsAt),
+                m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(passwordsBefore), m_passwordEdits.end());
+    if (!m_zdsMade) {
+        m_zdsEditsAt += doorEdits;
+        m_zdsPasswordsAt += doorPasswords;
+    }
+    if (lowest)
+        for (QWidget* w : made)
+            w->stackUnder(lowest);
+    std::vector<QWidget*> focusable;
+    QWidget* window = viewWidget->window();
+    for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(w);
+    QWidget* after = m_dsTabAfter.data();
+    for (QWidget* w : focusable) {
+        if (after)
+            QWidget::setTabOrder(after, w);
+        after = w;
+    }
+    if (m_cx > 0 || m_cy > 0)
+        LayoutDoorStation(DoorStationGeometry(m_cx));
+    std::vector<std::function<void()>> writes;
+    writes.swap(m_dsWrites);
+    for (const auto& write : writes)
+        write();
+    if (focused && QApplication::focusWidget() != focused)
+        focused->setFocus();
+    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && viewWidget->isAncestorOf(now))
+        now->clearFocus();
+}
+
+void CVDPConfigTabEventImp::DoorWrite(std::function<void()> write)
+{
+    if (!m_dsMade && m_dsWrites.size() >= kDoorWritesKept)
+        MakeDoorStationForm(); // kept writes are bounded: past that, the form is made
+    if (m_dsMade || !m_pScroll) {
+        if (m_dsMade)
+            write();
+        return;
+    }
+    m_dsWrites.push_back(std::move(write));
 }
 
 void CVDPConfigTabEventImp::MakeManagementStationForm()
@@ -606,11 +697,31 @@ void CVDPConfigTabEventImp::ShowModePanels(bool show)
 
 void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
 {
-    if (show)
+    if (show) {
         PlaceAt(m_save, m_saveZdo);
+        MakeDoorStationForm();
+    }
     const bool chinese = m_nLanguage == 1;
-    m_issue->ShowWindow(show && chinese);
-    m_issueNo->ShowWindow(show && chinese);
+    const bool init = show && m_zdo.registarType == 1;
+    DoorWrite([this, show, chinese, init] {
+        m_issue->ShowWindow(show && chinese);
+        m_issueNo->ShowWindow(show && chinese);
+        for (CSFStatic* l : {m_lDevType, m_lRoom, m_lExt, m_lCenter, m_lServerIp, m_lServerPort, m_lDomain,
+                             m_lServerType, m_lRegPwd, m_lRegTime})
+            l->ShowWindow(show);
+        m_devType->ShowWindow(show);
+        m_serverType->ShowWindow(show);
+        for (CSFRadioBox* r : {m_building, m_unit, m_groupCall})
+            r->ShowWindow(show);
+        for (CSFEditCtrl* e : {m_buildingNo, m_unitNo, m_roomNo, m_extNumber, m_centerNumber, m_serverIp,
+                               m_serverPort, m_domain, m_regPwd, m_regTime})
+            e->ShowWindow(show);
+        m_lInitMode->ShowWindow(init);
+        m_initMode->ShowWindow(init);
+        m_tDevInfo.Show(show);
+        m_tPhysics.Show(show);
+        m_tSip.Show(show);
+    });
     const bool audio = show && !chinese;
     m_tAudio.Show(audio);
     m_lAudioType->ShowWindow(audio);
@@ -619,22 +730,6 @@ void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
     m_localUpload->ShowWindow(audio);
     m_browse->ShowWindow(audio);
     m_upload->ShowWindow(audio);
-    for (CSFStatic* l : {m_lDevType, m_lRoom, m_lExt, m_lCenter, m_lServerIp, m_lServerPort, m_lDomain, m_lServerType,
-                         m_lRegPwd, m_lRegTime})
-        l->ShowWindow(show);
-    m_devType->ShowWindow(show);
-    m_serverType->ShowWindow(show);
-    for (CSFRadioBox* r : {m_building, m_unit, m_groupCall})
-        r->ShowWindow(show);
-    for (CSFEditCtrl* e : {m_buildingNo, m_unitNo, m_roomNo, m_extNumber, m_centerNumber, m_serverIp, m_serverPort,
-                           m_domain, m_regPwd, m_regTime})
-        e->ShowWindow(show);
-    const bool init = show && m_zdo.registarType == 1;
-    m_lInitMode->ShowWindow(init);
-    m_initMode->ShowWindow(init);
-    m_tDevInfo.Show(show);
-    m_tPhysics.Show(show);
-    m_tSip.Show(show);
     m_restart->ShowWindow(show);
     m_lHint->ShowWindow(show);
 }
@@ -802,6 +897,20 @@ void CVDPConfigTabEventImp::EnableControls(bool enable)
 
 void CVDPConfigTabEventImp::ApplyServerType(int index, bool writeDefaultPort)
 {
+    const ServerTypeState state{m_bIssue, m_bBuilding, m_bUnit, m_zdo.initMode != 0};
+    DoorWrite([this, index, writeDefaultPort, state] { ApplyServerTypeNow(index, writeDefaultPort, state); });
+}
+
+void CVDPConfigTabEventImp::ApplyShownServerType()
+{
+    // The server type shown when the write is made (a form made late reaches
+    // it through the writes before).
+    const ServerTypeState state{m_bIssue, m_bBuilding, m_bUnit, m_zdo.initMode != 0};
+    DoorWrite([this, state] { ApplyServerTypeNow(m_serverType->GetCurSel(), false, state); });
+}
+
+void CVDPConfigTabEventImp::ApplyServerTypeNow(int index, bool writeDefaultPort, const ServerTypeState& state)
+{
     const int kind = ItemValue(m_devType);
     CSFEditCtrl* server[] = {m_serverIp, m_serverPort, m_domain, m_regPwd};
     m_initMode->ShowWindow(0);
@@ -823,14 +932,14 @@ void CVDPConfigTabEventImp::ApplyServerType(int index, bool writeDefaultPort)
                 m_serverPort->SetWindowTextW(u"5060");
                 m_serverPort->SetBgTip(u"");
             }
-            m_initMode->SetCheck(m_zdo.initMode ? 1 : 0);
+            m_initMode->SetCheck(state.initMode ? 1 : 0);
             m_initMode->ShowWindow(1);
             m_lInitMode->ShowWindow(1);
         } else {
             const bool numbered = kind != VT_INDOOR_MONITOR;
             const std::pair<CSFRadioBox*, CSFEditCtrl*> rows[] = {
                 {m_issue, m_issueNo}, {m_building, m_buildingNo}, {m_unit, m_unitNo}};
-            const bool flags[] = {m_bIssue, m_bBuilding, m_bUnit};
+            const bool flags[] = {state.issue, state.building, state.unit};
             for (int i = 0; i < 3; ++i) {
                 rows[i].first->EnableWindow(numbered);
                 rows[i].first->SetCheck(flags[i] ? 1 : 0);
@@ -912,27 +1021,101 @@ void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
     Layout(cx, cy, false);
 }
 
-void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
+CVDPConfigTabEventImp::FormPlacer CVDPConfigTabEventImp::DoorStationGeometry(int cx) const
 {
-    const int g = m_nLanguage == 0 ? 6 : 10;
-    const int width = std::max(cx - 20, 600);
-    const int col2 = width / 2;
-    auto title = [&](Title& t, int y) {
+    FormPlacer at;
+    at.g = m_nLanguage == 0 ? 6 : 10;
+    at.width = std::max(cx - 20, 600);
+    at.col2 = at.width / 2;
+    return at;
+}
+
+int CVDPConfigTabEventImp::FormPlacer::PlaceTitle(vdpform::SectionTitle& t, int y) const
+{
+    if (move) {
         t.label->MoveWindow(20, y, 200, 24);
         t.rule->MoveWindow(20, y + 26, width - 40, 1);
-        return y + 28 + g;
-    };
-    // Places a row's label; returns where its input starts.
-    auto row = [&](CSFStatic* l, int column, int y) {
-        const int x = column == 0 ? 40 : col2;
+    }
+    return y + 28 + g;
+}
+
+int CVDPConfigTabEventImp::FormPlacer::PlaceRow(CSFStatic* l, int column, int y) const
+{
+    const int x = column == 0 ? 40 : col2;
+    if (move)
         l->MoveWindow(x, y, 110, 24);
-        return x + 120;
+    return x + 120;
+}
+
+void CVDPConfigTabEventImp::FormPlacer::PlaceRadio(CSFRadioBox* r, int column, int y) const
+{
+    if (move)
+        r->MoveWindow(column == 0 ? 40 : col2, y, 110, 24);
+}
+
+// The door station's rows; returns the top of what follows them. A form not
+// made yet is only measured.
+int CVDPConfigTabEventImp::LayoutDoorStation(FormPlacer at)
+{
+    at.move = m_dsMade;
+    const int g = at.g;
+    const int col2 = at.col2;
+    const int step = 24 + g;
+    auto input = [&](CSFStatic* l, auto* c, int column, int y, int w = 160) {
+        const int x = at.PlaceRow(l, column, y);
+        if (at.move)
+            c->MoveWindow(x, y, w, 24);
     };
+    auto place = [&](auto* c, int x, int y, int w, int h) {
+        if (at.move)
+            c->MoveWindow(x, y, w, h);
+    };
+    int y = at.PlaceTitle(m_tDevInfo, g);
+    input(m_lDevType, m_devType, 0, y);
+    y += step + g;
+    y = at.PlaceTitle(m_tPhysics, y);
+    at.PlaceRadio(m_building, 0, y);
+    place(m_buildingNo, 160, y, 160, 24);
+    at.PlaceRadio(m_unit, 1, y);
+    place(m_unitNo, col2 + 120, y, 160, 24);
+    y += step;
+    if (m_nLanguage == 1) {
+        at.PlaceRadio(m_issue, 0, y);
+        place(m_issueNo, 160, y, 160, 24);
+        y += step;
+    }
+    input(m_lRoom, m_roomNo, 0, y);
+    input(m_lExt, m_extNumber, 1, y);
+    y += step;
+    input(m_lCenter, m_centerNumber, 0, y);
+    at.PlaceRadio(m_groupCall, 1, y);
+    y += step + g;
+    y = at.PlaceTitle(m_tSip, y);
+    input(m_lServerIp, m_serverIp, 0, y);
+    input(m_lServerPort, m_serverPort, 1, y);
+    y += step;
+    input(m_lDomain, m_domain, 0, y);
+    input(m_lServerType, m_serverType, 1, y);
+    y += step;
+    input(m_lRegTime, m_regTime, 0, y);
+    input(m_lRegPwd, m_regPwd, 1, y);
+    y += step;
+    place(m_initMode, 40, y + 4, 15, 15);
+    place(m_lInitMode, 57, y, 150, 24);
+    return y + step + g;
+}
+
+void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
+{
+    const FormPlacer at = DoorStationGeometry(cx);
+    const int g = at.g;
+    const int width = at.width;
+    auto title = [&](Title& t, int y) { return at.PlaceTitle(t, y); };
     // A row's label and its edit, list or address input.
     auto input = [&](CSFStatic* l, auto* c, int column, int y, int w = 160) {
-        c->MoveWindow(row(l, column, y), y, w, 24);
+        c->MoveWindow(at.PlaceRow(l, column, y), y, w, 24);
     };
-    auto radio = [&](CSFRadioBox* r, int column, int y) { r->MoveWindow(column == 0 ? 40 : col2, y, 110, 24); };
+    auto radio = [&](CSFRadioBox* r, int column, int y) { at.PlaceRadio(r, column, y); };
     const int step = 24 + g;
 
     // Management station, on its own from the top.
@@ -963,40 +1146,7 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     if (managementOnly)
         return;
 
-    // Door station.
-    int y = title(m_tDevInfo, g);
-    input(m_lDevType, m_devType, 0, y);
-    y += step + g;
-    y = title(m_tPhysics, y);
-    radio(m_building, 0, y);
-    m_buildingNo->MoveWindow(160, y, 160, 24);
-    radio(m_unit, 1, y);
-    m_unitNo->MoveWindow(col2 + 120, y, 160, 24);
-    y += step;
-    if (m_nLanguage == 1) {
-        radio(m_issue, 0, y);
-        m_issueNo->MoveWindow(160, y, 160, 24);
-        y += step;
-    }
-    input(m_lRoom, m_roomNo, 0, y);
-    input(m_lExt, m_extNumber, 1, y);
-    y += step;
-    input(m_lCenter, m_centerNumber, 0, y);
-    radio(m_groupCall, 1, y);
-    y += step + g;
-    y = title(m_tSip, y);
-    input(m_lServerIp, m_serverIp, 0, y);
-    input(m_lServerPort, m_serverPort, 1, y);
-    y += step;
-    input(m_lDomain, m_domain, 0, y);
-    input(m_lServerType, m_serverType, 1, y);
-    y += step;
-    input(m_lRegTime, m_regTime, 0, y);
-    input(m_lRegPwd, m_regPwd, 1, y);
-    y += step;
-    m_initMode->MoveWindow(40, y + 4, 15, 15);
-    m_lInitMode->MoveWindow(57, y, 150, 24);
-    y += step + g;
+    int y = LayoutDoorStation(at);
     int zdoBottom = y;
     int uploadTop = y;
     if (m_nLanguage == 0) {
@@ -1033,7 +1183,7 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     m_upload->MoveWindow(browseLeft + 78 + 10, uploadTop, 78, 34);
     PlaceAt(m_save, m_nMode == 1 ? m_saveZds : m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
-    ApplyServerType(m_serverType->GetCurSel(), false);
+    ApplyShownServerType();
 }
 
 // ---------------------------------------------------------------------------
@@ -1071,6 +1221,8 @@ void CVDPConfigTabEventImp::EDIT_OnEnterPressed(unsigned int id, char16_t* text)
         MakeIndoorMonitorInputs();
     else if (id == VDP_ZDS_PORT)
         MakeManagementStationForm();
+    else if (id == VDP_SERVER_PORT || id == VDP_REGISTER_TIME)
+        MakeDoorStationForm();
     CSFEditCtrl* edit = id == VDP_SERVER_PORT ? m_serverPort
                         : id == VDP_ZDS_PORT  ? m_zdsPort
                         : id == VDP_SIP_PORT  ? m_zdhSipPort
@@ -1097,6 +1249,8 @@ void CVDPConfigTabEventImp::SelectChanged(int id, int index)
 {
     if (id == VDP_MAIN_SUB || id == VDP_TERMINAL_SLOT)
         MakeIndoorMonitorInputs();
+    if (id == VDP_DEV_TYPE || id == VDP_DEV_TYPE_AGAIN || id == VDP_SERVER_TYPE)
+        MakeDoorStationForm();
     switch (id) {
     case VDP_DEV_TYPE:
         UpdateNumberInputs(ItemValue(m_devType), 0);
@@ -1144,16 +1298,18 @@ void CVDPConfigTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 {
     switch (id) {
     case VDP_ISSUE:
-        m_issueNo->EnableWindow(checked);
-        m_buildingNo->SetMaxLength(checked ? 3 : 2);
+        DoorWrite([this, checked] {
+            m_issueNo->EnableWindow(checked);
+            m_buildingNo->SetMaxLength(checked ? 3 : 2);
+        });
         m_bIssue = checked != 0;
         break;
-    case VDP_BUILDING:
-        m_buildingNo->EnableWindow(checked);
+    case VDP_BUILDING: // also the management station's two "Enable" boxes
+        DoorWrite([this, checked] { m_buildingNo->EnableWindow(checked); });
         m_bBuilding = checked != 0;
         break;
     case VDP_UNIT:
-        m_unitNo->EnableWindow(checked);
+        DoorWrite([this, checked] { m_unitNo->EnableWindow(checked); });
         m_bUnit = checked != 0;
         break;
     case VDP_RESTART:
@@ -1168,8 +1324,14 @@ void CVDPConfigTabEventImp::RADIO_OnClicked(int checked, int id, POINT)
 
 void CVDPConfigTabEventImp::UpdateNumberInputs(int kind, int serverFlag)
 {
-    const bool room = kind == VT_INDOOR_MONITOR;
     const int server = m_zdo.registarType;
+    const ServerTypeState state{m_bIssue, m_bBuilding, m_bUnit, m_zdo.initMode != 0};
+    DoorWrite([this, kind, serverFlag, server, state] { UpdateNumberInputsNow(kind, serverFlag, server, state); });
+}
+
+void CVDPConfigTabEventImp::UpdateNumberInputsNow(int kind, int serverFlag, int server, const ServerTypeState& state)
+{
+    const bool room = kind == VT_INDOOR_MONITOR;
     m_extNumber->EnableWindow(kind == 2 || kind == 3 || kind == 4);
     m_centerNumber->EnableWindow(kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5);
     const bool boxes = !room && server != 1;
@@ -1181,10 +1343,15 @@ void CVDPConfigTabEventImp::UpdateNumberInputs(int kind, int serverFlag)
     m_lRoom->SetStaticText(GetLangText(room ? u"Room No." : u"ZDO No."));
     m_lExt->SetStaticText(GetLangText(room || (kind != 3 && kind != 4) ? u"ExtNumber" : u"CallRoom"));
     if (serverFlag == 0)
-        ApplyServerType(m_serverType->GetCurSel(), false);
+        ApplyServerTypeNow(m_serverType->GetCurSel(), false, state);
 }
 
 void CVDPConfigTabEventImp::FillDevTypeList(int kind, const std::string& deviceType)
+{
+    DoorWrite([this, kind, deviceType] { FillDevTypeListNow(kind, deviceType); });
+}
+
+void CVDPConfigTabEventImp::FillDevTypeListNow(int kind, const std::string& deviceType)
 {
     m_devType->ResetContent();
     std::vector<std::pair<const char16_t*, int>> items;
@@ -1247,12 +1414,45 @@ void CVDPConfigTabEventImp::EnableMainInputs(int enable)
     m_zdhMainPwd->EnableWindow(enable);
 }
 
+// The record into the door station's inputs.
+void CVDPConfigTabEventImp::WriteDoorStation(const VDPSipSettings& r, int32_t keepAlive, bool initShown)
+{
+    m_devType->SetCurSel(-1);
+    for (int i = 0; i < m_devType->GetCount(); ++i)
+        if (static_cast<int>(m_devType->GetItemData(i)) == r.devType)
+            m_devType->SetCurSel(i);
+    m_issue->SetCheck(r.issueEnable ? 1 : 0);
+    SetEditUtf8(m_issueNo, r.issueNo);
+    m_buildingNo->SetMaxLength(r.issueEnable ? 3 : 2);
+    m_building->SetCheck(r.buildingEnable ? 1 : 0);
+    SetEditUtf8(m_buildingNo, r.buildingNo);
+    m_unit->SetCheck(r.unitEnable ? 1 : 0);
+    SetEditUtf8(m_unitNo, r.unitNo);
+    SetEditUtf8(m_roomNo, r.roomNo);
+    m_groupCall->EnableWindow(r.initMode != 0);
+    const bool callKind = r.devType == 0 || r.devType == 1 || r.devType == 3 || r.devType == 4 || r.devType == 5;
+    m_groupCall->SetCheck(callKind && r.groupCall ? 1 : 0);
+    SetEditUtf8(m_extNumber, r.extNumber);
+    SetEditUtf8(m_centerNumber, r.centerNumber);
+    m_serverType->SetCurSel(r.registarType >= 0 && r.registarType < m_serverType->GetCount() ? r.registarType : -1);
+    SetEditUtf8(m_serverIp, r.serverIp);
+    m_serverPort->SetWindowTextW(r.serverPort < 0 ? u""
+                                                  : SF_SOFT_BASE::Utf8ToWide(std::to_string(r.serverPort)).c_str());
+    SetEditUtf8(m_domain, r.domainName);
+    SetEditUtf8(m_regPwd, r.registerPassword);
+    m_regTime->SetWindowTextW(keepAlive < 0 ? u"" : SF_SOFT_BASE::Utf8ToWide(std::to_string(keepAlive)).c_str());
+    m_initMode->SetCheck(r.initMode ? 1 : 0);
+    m_initMode->ShowWindow(initShown);
+    m_lInitMode->ShowWindow(initShown);
+}
+
 int CVDPConfigTabEventImp::UpdateData(bool read)
 {
     VDPSipSettings& r = m_zdo;
     PROJECT_POINT_INFO_EX& p = *m_point;
     if (read) {
         MakeIndoorMonitorInputs();
+        MakeDoorStationForm();
         r.devType = ItemValue(m_devType);
         m_serverKind = ItemValue(m_serverType);
         r.issueEnable = m_issue->GetCheck() ? 1 : 0;
@@ -1296,38 +1496,12 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         return 1;
     }
 
-    m_devType->SetCurSel(-1);
-    for (int i = 0; i < m_devType->GetCount(); ++i)
-        if (static_cast<int>(m_devType->GetItemData(i)) == r.devType)
-            m_devType->SetCurSel(i);
-    m_issue->SetCheck(r.issueEnable ? 1 : 0);
-    SetEditUtf8(m_issueNo, r.issueNo);
-    m_buildingNo->SetMaxLength(r.issueEnable ? 3 : 2);
-    m_building->SetCheck(r.buildingEnable ? 1 : 0);
-    SetEditUtf8(m_buildingNo, r.buildingNo);
-    m_unit->SetCheck(r.unitEnable ? 1 : 0);
-    SetEditUtf8(m_unitNo, r.unitNo);
     m_bIssue = r.issueEnable != 0;
     m_bBuilding = r.buildingEnable != 0;
     m_bUnit = r.unitEnable != 0;
-    SetEditUtf8(m_roomNo, r.roomNo);
-    m_groupCall->EnableWindow(r.initMode != 0);
-    const bool callKind = r.devType == 0 || r.devType == 1 || r.devType == 3 || r.devType == 4 || r.devType == 5;
-    m_groupCall->SetCheck(callKind && r.groupCall ? 1 : 0);
-    SetEditUtf8(m_extNumber, r.extNumber);
-    SetEditUtf8(m_centerNumber, r.centerNumber);
-    m_serverType->SetCurSel(r.registarType >= 0 && r.registarType < m_serverType->GetCount() ? r.registarType : -1);
-    SetEditUtf8(m_serverIp, r.serverIp);
-    m_serverPort->SetWindowTextW(r.serverPort < 0 ? u""
-                                                  : SF_SOFT_BASE::Utf8ToWide(std::to_string(r.serverPort)).c_str());
-    SetEditUtf8(m_domain, r.domainName);
-    SetEditUtf8(m_regPwd, r.registerPassword);
     const int32_t keepAlive = SipKeepAlive().keepAliveTime.load();
-    m_regTime->SetWindowTextW(keepAlive < 0 ? u"" : SF_SOFT_BASE::Utf8ToWide(std::to_string(keepAlive)).c_str());
-    m_initMode->SetCheck(r.initMode ? 1 : 0);
     const bool initShown = m_nMode == 0 && r.registarType == 1;
-    m_initMode->ShowWindow(initShown);
-    m_lInitMode->ShowWindow(initShown);
+    DoorWrite([this, r, keepAlive, initShown] { WriteDoorStation(r, keepAlive, initShown); });
 
     if (p.mainSubKind == VDP_MAIN_MONITOR || p.mainSubKind == VDP_SUB_MONITOR) {
         if (m_hiddenMade)
@@ -1712,8 +1886,10 @@ void CVDPConfigTabEventImp::SetBuildingInfo(int buildingEnable, std::string buil
     m_zdo.unitEnable = unitEnable;
     m_zdo.unitNo = CutUtf8(unit, 7);
     UpdateData(false);
-    m_buildingNo->EnableWindow(buildingEnable);
-    m_unitNo->EnableWindow(unitEnable);
+    DoorWrite([this, buildingEnable, unitEnable] {
+        m_buildingNo->EnableWindow(buildingEnable);
+        m_unitNo->EnableWindow(unitEnable);
+    });
 }
 
 void CVDPConfigTabEventImp::SetBuildingInfoChn(int issueEnable, std::string issue, int buildingEnable,
@@ -1722,7 +1898,7 @@ void CVDPConfigTabEventImp::SetBuildingInfoChn(int issueEnable, std::string issu
     m_zdo.issueEnable = issueEnable;
     m_zdo.issueNo = CutUtf8(issue, 7);
     SetBuildingInfo(buildingEnable, building, unitEnable, unit);
-    m_issueNo->EnableWindow(issueEnable);
+    DoorWrite([this, issueEnable] { m_issueNo->EnableWindow(issueEnable); });
 }
 
 void CVDPConfigTabEventImp::SetZDOCallInfoEx(int32_t roomRule, std::string centerNumber, int groupCall,
@@ -1862,6 +2038,8 @@ void CVDPConfigTabEventImp::SetZdsInfo(std::shared_ptr<std::vector<uint8_t>> sip
 
 CSFEditCtrl* CVDPConfigTabEventImp::Edit(int id) const
 {
+    if (id != VDP_LOCAL_UPLOAD && id != VDP_ZDS_PORT && id != VDP_SIP_PORT)
+        NeedDoorStationForm();
     switch (id) {
     case VDP_ISSUE_NO: return m_issueNo;
     case VDP_BUILDING_NO: return m_buildingNo;
@@ -1887,6 +2065,8 @@ CSFEditCtrl* CVDPConfigTabEventImp::Edit(int id) const
 
 CSFComboBox* CVDPConfigTabEventImp::Combo(int id) const
 {
+    if (id == VDP_DEV_TYPE || id == VDP_SERVER_TYPE)
+        NeedDoorStationForm();
     switch (id) {
     case VDP_DEV_TYPE: return m_devType;
     case VDP_SERVER_TYPE: return m_serverType;
@@ -1906,6 +2086,8 @@ CSFComboBox* CVDPConfigTabEventImp::Combo(int id) const
 
 CSFRadioBox* CVDPConfigTabEventImp::Radio(int id) const
 {
+    if (id != VDP_RESTART)
+        NeedDoorStationForm();
     switch (id) {
     case VDP_ISSUE: return m_issue;
     case VDP_BUILDING: return m_building;

@@ -107,8 +107,8 @@ public:
     // builds the Chinese numbering and hides the ring tones. With
     // monitorLater the indoor-monitor tab is made in the interface loop's next
     // turn (or when first needed), so that no turn builds both.
-    // With formsLater (tests compare a build at once) the management
-    // station's form is made when first shown or needed.
+    // With formsLater (tests compare a build at once) the door station's and
+    // the management station's forms are made when first shown or needed.
     static std::shared_ptr<CVDPConfigTabEventImp> CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
                                                                  int language, bool monitorLater = false,
                                                                  bool formsLater = true);
@@ -250,17 +250,32 @@ public:
     // Every edit the tab made, the hidden indoor-monitor ones included.
     const std::vector<CSFEditCtrl*>& AllEdits() const
     {
+        NeedDoorStationForm();
         NeedManagementStationForm();
         NeedIndoorMonitorInputs();
         return m_allEdits;
     }
     const std::vector<CSFEditCtrl*>& PasswordEdits() const
     {
+        NeedDoorStationForm();
         NeedManagementStationForm();
         NeedIndoorMonitorInputs();
         return m_passwordEdits;
     }
     bool ManagementStationFormMade() const { return m_zdsMade; }
+    bool DoorStationFormMade() const { return m_dsMade; }
+    // Writes kept for the door station's form at most; the next one makes it.
+    static constexpr size_t kDoorWritesKept = 256;
+    size_t KeptDoorStationWrites() const { return m_dsWrites.size(); }
+    // The widgets the door station's form put on the scroll area (none before it is made).
+    std::vector<QWidget*> DoorStationWidgets() const
+    {
+        std::vector<QWidget*> out;
+        for (const QPointer<QWidget>& w : m_dsWidgets)
+            if (w)
+                out.push_back(w);
+        return out;
+    }
     // The widgets the management station's form put on the view and the scroll area (none before it is made).
     std::vector<QWidget*> ManagementStationWidgets() const
     {
@@ -335,6 +350,33 @@ private:
     void MakeIndoorMonitorInputs();
     void NeedIndoorMonitorInputs() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeIndoorMonitorInputs(); }
     void ShowIndoorMonitorInputs(const PROJECT_POINT_INFO_EX& p);
+    // The door station's form, made when first shown or needed (a read of
+    // its inputs, an accessor, one of its own events). Until then what is
+    // written to it is kept and written when it is made, in the same order,
+    // so it ends as a form made at once; it takes that form's place, stacking
+    // and tab order and leaves the focus where it was.
+    void MakeDoorStationForm();
+    void NeedDoorStationForm() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeDoorStationForm(); }
+    // A write to the door station's form: now, or kept until it is made.
+    void DoorWrite(std::function<void()> write);
+    struct ServerTypeState {
+        bool issue, building, unit, initMode;
+    };
+    void ApplyServerTypeNow(int index, bool writeDefaultPort, const ServerTypeState& state);
+    void ApplyShownServerType();
+    void UpdateNumberInputsNow(int kind, int serverFlag, int server, const ServerTypeState& state);
+    void FillDevTypeListNow(int kind, const std::string& deviceType);
+    void WriteDoorStation(const VDPSipSettings& r, int32_t keepAlive, bool initShown);
+    // The form's columns and spacing at a width, and where its rows go.
+    struct FormPlacer {
+        int width = 600, col2 = 300, g = 6;
+        bool move = true;
+        int PlaceTitle(vdpform::SectionTitle& t, int y) const;
+        int PlaceRow(CSFStatic* l, int column, int y) const;
+        void PlaceRadio(CSFRadioBox* r, int column, int y) const;
+    };
+    FormPlacer DoorStationGeometry(int cx) const;
+    int LayoutDoorStation(FormPlacer at);
     // The management station's form, made when first shown or needed; a form
     // made late takes the place, stacking and tab order of one made at once
     // and leaves the focus where it was.
@@ -422,8 +464,14 @@ private:
     CSFButton *m_browse = nullptr, *m_upload = nullptr, *m_save = nullptr;
     CSFIPAddressCtrl* m_hiddenIps[3] = {nullptr, nullptr, nullptr};
 
-    // Management station.
     bool m_formsLater = true;
+    bool m_dsMade = false;
+    std::vector<std::function<void()>> m_dsWrites; // kept until the door station's form is made
+    size_t m_dsEditsAt = 0, m_dsPasswordsAt = 0;
+    QPointer<QWidget> m_dsTabAfter;
+    std::vector<QPointer<QWidget>> m_dsWidgets;
+
+    // Management station.
     bool m_zdsMade = false;
     bool m_zdsLate = false; // OnCreate is over: a form made now is made late
     // Where its edits go in the edit lists.

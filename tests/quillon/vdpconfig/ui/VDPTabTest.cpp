@@ -845,22 +845,29 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
         tab.EnableControls(false);
         if (group == 0x83) {
             tab.SetZdsInfo(sipServer, list);
+        } else if (group == 0x81) {
+            tab.SetVideoTalkInfo(VT_INDOOR_MONITOR, "9901", "ZDH");
+            tab.SetRegistarInfo(VT_INDOOR_MONITOR, 2);
+            tab.SetSipServerInfo(2, "10.5.6.9", 5080, "monitor.example", "Room-pwd9");
         } else {
             tab.SetVideoTalkInfo(VT_UNIT_STATION, "1001", "ZDO");
             tab.SetBuildingInfo(1, "12", 1, "3");
             tab.SetSipServerInfo(1, "10.5.6.7", 5060, "door.example", "Door-pwd1");
         }
-        tab.SetConfig_RetEx(group == 0x83 ? VDP_OPR_GET_ZDS_CONFIG : VDP_OPR_GET_ZDO_CONFIG, true, 0, false);
+        tab.SetConfig_RetEx(group == 0x83   ? VDP_OPR_GET_ZDS_CONFIG
+                            : group == 0x81 ? VDP_OPR_GET_ZDH_CONFIG
+                                            : VDP_OPR_GET_ZDO_CONFIG,
+                            true, 0, false);
         tab.EnableControls(true);
         if (signedGroup < 0)
             tab.ApplyDeviceGroup(group);
     };
-    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}}) {
+    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}, {0x81}, {0x81, 0x82}, {0x83, 0x81}}) {
         SCOPED_TRACE(groups.size() == 1 ? std::to_string(groups[0]) : std::to_string(groups[0]) + " then " +
                                                                           std::to_string(groups[1]));
         std::vector<std::string> seen[2];
         std::vector<std::string> records[2];
-        bool formMade = true;
+        bool formMade = true, doorMade = true;
         // The later tab first: the one made at once leaves out what it did not make.
         for (int later = 1; later >= 0; --later) {
             auto top = std::make_unique<QWidget>();
@@ -870,19 +877,30 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
             host->parent = top.get();
             auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, later == 1);
             EXPECT_EQ(later == 0, tab->ManagementStationFormMade());
+            EXPECT_EQ(later == 0, tab->DoorStationFormMade());
             tab->GetWnd()->MoveWindow(0, 0, 800, 600);
             tab->GetWnd()->ShowWindow(1);
             for (int group : groups)
                 load(*tab, group);
             RunAll();
             if (later == 1) {
+                doorMade = tab->DoorStationFormMade();
+                EXPECT_EQ(std::find(groups.begin(), groups.end(), 0x82) != groups.end(), doorMade)
+                    << "only a door station makes its form";
+                EXPECT_EQ(doorMade, !tab->DoorStationWidgets().empty());
                 formMade = tab->ManagementStationFormMade();
-                EXPECT_EQ(groups != std::vector<int>{0x82}, formMade)
-                    << "only a management station makes its form";
+                const bool station = std::any_of(groups.begin(), groups.end(),
+                                                 [](int g) { return g == 0x83 || g == -0x83 || g == 0; });
+                EXPECT_EQ(station, formMade) << "only a management station makes its form";
                 EXPECT_EQ(formMade, !tab->ManagementStationWidgets().empty());
             }
-            seen[later] = widgets(static_cast<QWidget*>(tab->GetWnd()->GetUIWnd()),
-                                  formMade ? std::vector<QWidget*>() : tab->ManagementStationWidgets());
+            std::vector<QWidget*> without;
+            if (!formMade)
+                without = tab->ManagementStationWidgets();
+            if (!doorMade)
+                for (QWidget* w : tab->DoorStationWidgets())
+                    without.push_back(w);
+            seen[later] = widgets(static_cast<QWidget*>(tab->GetWnd()->GetUIWnd()), without);
             // What a save reads (no session: nothing is sent).
             tab->OnBtnSave();
             const VDPSipSettings& d = tab->DoorStation();
@@ -906,6 +924,38 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
             }
         EXPECT_EQ(records[0], records[1]);
     }
+}
+
+// While the door station's form is not made, the writes to it are kept, up
+// to a bound: the next write makes the form, with every kept write in it.
+TEST_F(VDPTabTest, WritesKeptForTheDoorStationsFormAreBounded)
+{
+    auto top = std::make_unique<QWidget>();
+    top->resize(900, 700);
+    top->show();
+    auto host = std::make_shared<BareTabHost>();
+    host->parent = top.get();
+    auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, true);
+    tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+    tab->PrepareFor(0x83);
+    tab->ApplyDeviceGroup(0x83);
+    RunAll();
+    ASSERT_FALSE(tab->DoorStationFormMade());
+    const size_t bound = CVDPConfigTabEventImp::kDoorWritesKept;
+    int room = 0;
+    auto write = [&] {
+        tab->SetZDOCallInfo(std::to_string(++room)); // the extension number, into the form
+    };
+    while (tab->KeptDoorStationWrites() < bound)
+        write();
+    EXPECT_FALSE(tab->DoorStationFormMade());
+    write();
+    EXPECT_TRUE(tab->DoorStationFormMade());
+    EXPECT_EQ(0u, tab->KeptDoorStationWrites());
+    EXPECT_EQ(QString::number(room), Line(tab->Edit(VDP_EXT_NUMBER))->text());
+    top.reset();
+    tab.reset();
+    RunAll();
 }
 
 // The indoor-monitor tab made in a later turn leaves the focus of an active
