@@ -237,6 +237,7 @@ void CZDHConfigTabEventImp::AddZoneRow()
 
 CSFListCtrl* CZDHConfigTabEventImp::ZoneRows(bool limited)
 {
+    MakeSection(3);
     CSFListCtrl* list = limited ? m_zoneListBasic : m_zoneList;
     bool& built = m_zoneRowsBuilt[ZoneListOf(limited)];
     if (built || !list)
@@ -386,11 +387,6 @@ int CZDHConfigTabEventImp::OnCreate()
     }
     for (int i = 0; i < 6; ++i)
         m_delayTexts[i] = GetKey(kDelays[i]);
-    m_hZone = MakeHeader(u"WireZone");
-    m_zoneList = MakeZoneList(false);
-    SkinWiredZoneList();
-    m_zoneListBasic = MakeZoneList(true);
-    m_zoneOk = MakeButton(u"OK", ZDH_ZONE_OK);
 
     // The first sections' widgets as one block: the later ones go after it.
     for (int k = 0; k < kFirstLateSection; ++k)
@@ -437,6 +433,7 @@ void CZDHConfigTabEventImp::MakeSection(int section)
         void (CZDHConfigTabEventImp::*show)(bool);
     };
     static const Late kLate[kSections - kFirstLateSection] = {
+        {&CZDHConfigTabEventImp::BuildWiredZoneSection, &CZDHConfigTabEventImp::ShowWiredZoneSection},
         {&CZDHConfigTabEventImp::BuildAlarmModeSection, &CZDHConfigTabEventImp::ShowAlarmModeSection},
         {&CZDHConfigTabEventImp::BuildArmSection, &CZDHConfigTabEventImp::ShowArmSection},
         {&CZDHConfigTabEventImp::BuildDisarmSection, &CZDHConfigTabEventImp::ShowDisarmSection},
@@ -491,7 +488,10 @@ void CZDHConfigTabEventImp::PlaceLateSection(int section, int childrenBefore, QW
 
 void CZDHConfigTabEventImp::ApplyLateValues(int section)
 {
-    if (section == 4) {
+    if (section == 3) {
+        if (m_controlsOn >= 0)
+            m_zoneList->EnableWindow(m_controlsOn);
+    } else if (section == 4) {
         if (m_controlsOn >= 0)
             for (CSFRadioBox* tab : m_modeTabs)
                 tab->EnableWindow(m_controlsOn);
@@ -525,6 +525,16 @@ void CZDHConfigTabEventImp::ApplyLateValues(int section)
         v.Wipe();
         v = LateIpcInputs();
     }
+}
+
+void CZDHConfigTabEventImp::BuildWiredZoneSection()
+{
+    // Section 3: the wired zones' two tables (the limited model's and the full one).
+    m_hZone = MakeHeader(u"WireZone");
+    m_zoneList = MakeZoneList(false);
+    SkinWiredZoneList();
+    m_zoneListBasic = MakeZoneList(true);
+    m_zoneOk = MakeButton(u"OK", ZDH_ZONE_OK);
 }
 
 void CZDHConfigTabEventImp::BuildAlarmModeSection()
@@ -704,6 +714,11 @@ void CZDHConfigTabEventImp::ShowPasswordSection(bool show)
 
 void CZDHConfigTabEventImp::ShowWiredZoneSection(bool show)
 {
+    if (!m_made[3]) {
+        if (!show)
+            return;
+        MakeSection(3);
+    }
     m_hZone.Show(show);
     m_zoneOk->ShowWindow(show);
     if (show)
@@ -1151,6 +1166,8 @@ CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
 int CZDHConfigTabEventImp::SectionOfButton(int id)
 {
     switch (id) {
+    case ZDH_ZONE_OK:
+        return 3;
     case ZDH_MODE_OK:
         return 4;
     case ZDH_ARM_OK:

@@ -220,7 +220,8 @@ public:
 
 private:
     // The sections made with the tab, and those made on first use.
-    static constexpr int kFirstLateSection = 4;
+    static constexpr int kFirstLateSection = 3;
+    void BuildWiredZoneSection();
     void BuildAlarmModeSection();
     void BuildArmSection();
     void BuildDisarmSection();

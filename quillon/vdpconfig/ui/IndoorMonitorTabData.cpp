@@ -1070,7 +1070,8 @@ void CZDHConfigTabEventImp::ApplyModelLimit(bool limited)
     }
     if (limited) {
         LayoutTabBar(3);
-        m_zoneList->ShowWindow(0);
+        if (m_made[3])
+            m_zoneList->ShowWindow(0);
     } else {
         EnableAlarmTabs(true);
         ShowWiredZoneSection(m_nCurTab == 3);
@@ -1090,7 +1091,8 @@ void CZDHConfigTabEventImp::EnableControls(bool enable)
     m_ssh->EnableWindow(on);
     m_initMode->EnableWindow(on);
     m_zdoEnable->EnableWindow(on);
-    m_zoneList->EnableWindow(on);
+    if (m_made[3])
+        m_zoneList->EnableWindow(on);
     m_pScroll->SetEnabled(on);
     // The limited model's alarm tabs stay as the model allows.
     if (enable && m_bLimited && m_nCurTab >= 4 && m_nCurTab <= 7)

@@ -11,6 +11,7 @@
 #include "support/VDPFleetTestSupport.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -286,6 +287,16 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
         std::vector<std::string> out;
         for (QWidget* w : view->findChildren<QWidget*>()) {
             const QRect r = w->geometry();
+            // A table's hidden parts (a scroll bar, a header not shown): Qt
+            // sizes them when they show, so a table made at once may keep the
+            // size they had before a resize.
+            bool inTable = false;
+            for (QWidget* p = w->parentWidget(); p && p != view && !inTable; p = p->parentWidget())
+                inTable = qobject_cast<QAbstractItemView*>(p) != nullptr;
+            if (inTable && !w->isVisibleTo(view)) {
+                out.push_back(std::string(w->metaObject()->className()) + " hidden" + (w->isEnabled() ? "" : " disabled"));
+                continue;
+            }
             out.push_back(std::string(w->metaObject()->className()) + " " + std::to_string(r.x()) + "," +
                           std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) +
                           (w->isVisibleTo(view) ? " shown" : " hidden") + (w->isEnabled() ? "" : " disabled"));
@@ -303,12 +314,21 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
                 out.push_back(static_cast<int>(all.indexOf(w)));
         return out;
     };
+    // The first row that differs, if any.
+    auto expectSame = [](const std::vector<std::string>& whole, const std::vector<std::string>& lazy) {
+        EXPECT_EQ(whole.size(), lazy.size());
+        for (size_t i = 0; i < std::min(whole.size(), lazy.size()); ++i)
+            if (whole[i] != lazy[i]) {
+                ADD_FAILURE() << "row " << i << "\nat once: " << whole[i] << "\nlater:   " << lazy[i];
+                return;
+            }
+    };
     auto atOnce = CreateIndoorMonitorTab(owner, 0, true);
     auto later = CreateIndoorMonitorTab(owner, 0);
     ASSERT_TRUE(atOnce && atOnce->GetWnd() && later && later->GetWnd());
     for (int section = 0; section < CZDHConfigTabEventImp::kSections; ++section) {
         EXPECT_TRUE(atOnce->SectionMade(section)) << section;
-        EXPECT_EQ(section < 4, later->SectionMade(section)) << section;
+        EXPECT_EQ(section < 3, later->SectionMade(section)) << section;
     }
     EXPECT_LT(widgets(later).size(), widgets(atOnce).size()) << "the later sections wait";
     const std::vector<std::shared_ptr<CZDHConfigTabEventImp>> both = {atOnce, later};
@@ -331,15 +351,16 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
         tab->EnableControls(false);
     }
     open(5);
+    open(3);
     open(4);
     open(7);
     open(6);
-    EXPECT_EQ(widgets(atOnce), widgets(later));
+    expectSame(widgets(atOnce), widgets(later));
     EXPECT_EQ(tabOrder(atOnce), tabOrder(later));
     for (const auto& tab : both)
         tab->EnableControls(true);
     open(3);
-    EXPECT_EQ(widgets(atOnce), widgets(later));
+    expectSame(widgets(atOnce), widgets(later));
     EXPECT_EQ(tabOrder(atOnce), tabOrder(later));
 }
 
@@ -368,7 +389,7 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_FALSE(monitor->ModelLimited());
     Json::Value configs = DeviceState(kMonitor)["configs"];
-    for (int section = 4; section < CZDHConfigTabEventImp::kSections; ++section)
+    for (int section = 3; section < CZDHConfigTabEventImp::kSections; ++section)
         EXPECT_FALSE(monitor->SectionMade(section)) << "made when first opened: " << section;
 
     // Local information and SIP server.
