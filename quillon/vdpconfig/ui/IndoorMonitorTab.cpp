@@ -339,34 +339,6 @@ int CZDHConfigTabEventImp::OnCreate()
         f->Enable(0);
     m_zdoSave = MakeButton(u"Save", ZDH_ZDO_SAVE);
 
-    // Section 2: user password. The device keeps 7 characters of it.
-    m_hPwd = MakeHeader(u"Modify User Password");
-    auto passwordField = [&](const char16_t* key, int id, CSFStatic** error) {
-        Field f;
-        f.key = key;
-        f.label = CreateSFStatic(nullptr);
-        f.label->Create(GetLangText(key), WS_VISIBLE, RectXYWH(0, 0, 120, 30), Content(), 0);
-        f.label->SetTextAlignFlag(0);
-        f.edit = MakeEdit(id, static_cast<int>(kMaxZDHUserPassword), nullptr, true);
-        *error = MakeWarning(u"input error", WS_VISIBLE);
-        (*error)->ShowWindow(0);
-        return f;
-    };
-    m_newPwd = passwordField(u"New Password", ZDH_NEW_PASSWORD, &m_newError);
-    static const char16_t* const kStrength[3] = {u"Weak", u"Middle", u"Strong"};
-    for (int i = 0; i < 3; ++i) {
-        m_strength[i] = MakeLabel(u"", WS_VISIBLE);
-        m_strength[i]->SetBgColor(kBarGrey, 1);
-        m_strengthText[i] = MakeLabel(kStrength[i], WS_VISIBLE);
-        m_strengthText[i]->SetTextAlignFlag(5);
-    }
-    m_confirmPwd = passwordField(u"Confirm Password", ZDH_CONFIRM_PASSWORD, &m_confirmError);
-    m_pwdHint = MakeLabel(u"", WS_VISIBLE);
-    m_pwdHint->SetTextAlignFlag(0x2014);
-    m_pwdHint->SetWordWrap(1);
-    m_pwdHint->SetTextColor(kTextGrey96);
-    m_pwdOk = MakeButton(u"OK", ZDH_PASSWORD_OK);
-
     // Section 3: wired zones. "NO/NC": entry 0 normally open, 1 normally closed,
     // as the worker reads and writes them.
     static const char16_t* const kTypes[8] = {u"IR",          u"Gas Sensor",   u"Smoke Sensor", u"Urgency Btn",
@@ -433,6 +405,7 @@ void CZDHConfigTabEventImp::MakeSection(int section)
         void (CZDHConfigTabEventImp::*show)(bool);
     };
     static const Late kLate[kSections - kFirstLateSection] = {
+        {&CZDHConfigTabEventImp::BuildPasswordSection, &CZDHConfigTabEventImp::ShowPasswordSection},
         {&CZDHConfigTabEventImp::BuildWiredZoneSection, &CZDHConfigTabEventImp::ShowWiredZoneSection},
         {&CZDHConfigTabEventImp::BuildAlarmModeSection, &CZDHConfigTabEventImp::ShowAlarmModeSection},
         {&CZDHConfigTabEventImp::BuildArmSection, &CZDHConfigTabEventImp::ShowArmSection},
@@ -488,7 +461,14 @@ void CZDHConfigTabEventImp::PlaceLateSection(int section, int childrenBefore, QW
 
 void CZDHConfigTabEventImp::ApplyLateValues(int section)
 {
-    if (section == 3) {
+    if (section == 2) {
+        if (m_latePassword.hint)
+            m_pwdHint->SetStaticText(m_latePassword.hintText.c_str());
+        if (m_latePassword.length >= 0) {
+            m_newPwd.edit->SetMaxLength(m_latePassword.length);
+            m_confirmPwd.edit->SetMaxLength(m_latePassword.length);
+        }
+    } else if (section == 3) {
         if (m_controlsOn >= 0)
             m_zoneList->EnableWindow(m_controlsOn);
     } else if (section == 4) {
@@ -525,6 +505,37 @@ void CZDHConfigTabEventImp::ApplyLateValues(int section)
         v.Wipe();
         v = LateIpcInputs();
     }
+}
+
+void CZDHConfigTabEventImp::BuildPasswordSection()
+{
+    // Section 2: user password. The device keeps 7 characters of it.
+    m_hPwd = MakeHeader(u"Modify User Password");
+    auto passwordField = [&](const char16_t* key, int id, CSFStatic** error) {
+        Field f;
+        f.key = key;
+        f.label = CreateSFStatic(nullptr);
+        f.label->Create(GetLangText(key), WS_VISIBLE, RectXYWH(0, 0, 120, 30), Content(), 0);
+        f.label->SetTextAlignFlag(0);
+        f.edit = MakeEdit(id, static_cast<int>(kMaxZDHUserPassword), nullptr, true);
+        *error = MakeWarning(u"input error", WS_VISIBLE);
+        (*error)->ShowWindow(0);
+        return f;
+    };
+    m_newPwd = passwordField(u"New Password", ZDH_NEW_PASSWORD, &m_newError);
+    static const char16_t* const kStrength[3] = {u"Weak", u"Middle", u"Strong"};
+    for (int i = 0; i < 3; ++i) {
+        m_strength[i] = MakeLabel(u"", WS_VISIBLE);
+        m_strength[i]->SetBgColor(kBarGrey, 1);
+        m_strengthText[i] = MakeLabel(kStrength[i], WS_VISIBLE);
+        m_strengthText[i]->SetTextAlignFlag(5);
+    }
+    m_confirmPwd = passwordField(u"Confirm Password", ZDH_CONFIRM_PASSWORD, &m_confirmError);
+    m_pwdHint = MakeLabel(u"", WS_VISIBLE);
+    m_pwdHint->SetTextAlignFlag(0x2014);
+    m_pwdHint->SetWordWrap(1);
+    m_pwdHint->SetTextColor(kTextGrey96);
+    m_pwdOk = MakeButton(u"OK", ZDH_PASSWORD_OK);
 }
 
 void CZDHConfigTabEventImp::BuildWiredZoneSection()
@@ -699,6 +710,11 @@ void CZDHConfigTabEventImp::ShowDoorStationSection(bool show)
 
 void CZDHConfigTabEventImp::ShowPasswordSection(bool show)
 {
+    if (!m_made[2]) {
+        if (!show)
+            return;
+        MakeSection(2);
+    }
     m_hPwd.Show(show);
     m_newPwd.Show(show);
     m_confirmPwd.Show(show);
@@ -1101,6 +1117,10 @@ void CZDHConfigTabEventImp::LayoutSections(int only)
 CSFEditCtrl* CZDHConfigTabEventImp::Edit(int id) const
 {
     switch (id) {
+    case ZDH_NEW_PASSWORD:
+    case ZDH_CONFIRM_PASSWORD:
+        Need(2);
+        break;
     case ZDH_DISARM_PASSWORD:
         Need(6);
         break;
@@ -1166,6 +1186,8 @@ CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
 int CZDHConfigTabEventImp::SectionOfButton(int id)
 {
     switch (id) {
+    case ZDH_PASSWORD_OK:
+        return 2;
     case ZDH_ZONE_OK:
         return 3;
     case ZDH_MODE_OK:
@@ -1207,12 +1229,14 @@ CSFButton* CZDHConfigTabEventImp::Button(int id) const
 CSFEditCtrl* CZDHConfigTabEventImp::EditByLabel(const std::u16string& key) const
 {
     for (const Field* f : {&m_room, &m_mainUser, &m_mainPwd, &m_sipPort, &m_sipPwd, &m_sipRealm, &m_loginUser,
-                           &m_loginPwd, &m_zdoName, &m_zdoUser, &m_zdoPwd, &m_newPwd, &m_confirmPwd})
+                           &m_loginPwd, &m_zdoName, &m_zdoUser, &m_zdoPwd})
         if (f->key == key)
             return f->edit;
-    const std::pair<int, const Field*> late[] = {{5, &m_armPwd},  {6, &m_disarmPwd}, {7, &m_reserved}, {8, &m_ipcName},
-                                                 {8, &m_ipcUser}, {8, &m_ipcPwd},    {8, &m_ipcPort}};
-    static const char16_t* const kLateKeys[] = {u"Alarmd Password", u"DisAlarmd Password", u"Reserved", u"IPC Name",
+    const std::pair<int, const Field*> late[] = {{2, &m_newPwd},  {2, &m_confirmPwd}, {5, &m_armPwd},
+                                                 {6, &m_disarmPwd}, {7, &m_reserved},  {8, &m_ipcName},
+                                                 {8, &m_ipcUser},  {8, &m_ipcPwd},     {8, &m_ipcPort}};
+    static const char16_t* const kLateKeys[] = {u"New Password",    u"Confirm Password",   u"Alarmd Password",
+                                                u"DisAlarmd Password", u"Reserved",        u"IPC Name",
                                                 u"IPC User",        u"IPC Password",       u"IPC Port"};
     for (size_t i = 0; i < std::size(late); ++i)
         if (key == kLateKeys[i]) {

@@ -194,9 +194,21 @@ public:
         Need(5);
         return m_armMode;
     }
-    CSFStatic* PasswordHint() const { return m_pwdHint; }
-    CSFStatic* StrengthBar(int level) const { return level >= 0 && level < 3 ? m_strength[level] : nullptr; }
-    CSFStatic* InputErrorMark(int which) const { return which == 0 ? m_newError : m_confirmError; }
+    CSFStatic* PasswordHint() const
+    {
+        Need(2);
+        return m_pwdHint;
+    }
+    CSFStatic* StrengthBar(int level) const
+    {
+        Need(2);
+        return level >= 0 && level < 3 ? m_strength[level] : nullptr;
+    }
+    CSFStatic* InputErrorMark(int which) const
+    {
+        Need(2);
+        return which == 0 ? m_newError : m_confirmError;
+    }
     // Inputs without a number of their own, by the key of their label.
     CSFEditCtrl* EditByLabel(const std::u16string& key) const;
     CSFIPAddressCtrl* IpByLabel(const std::u16string& key) const;
@@ -220,7 +232,8 @@ public:
 
 private:
     // The sections made with the tab, and those made on first use.
-    static constexpr int kFirstLateSection = 3;
+    static constexpr int kFirstLateSection = 2;
+    void BuildPasswordSection();
     void BuildWiredZoneSection();
     void BuildAlarmModeSection();
     void BuildArmSection();
@@ -304,6 +317,7 @@ private:
     void OnPasswordTyped(unsigned int id, const std::u16string& text);
     void SetPasswordBoxes(int maxLength);
     void SetHint(const std::u16string& text);
+    void EnablePasswordOk();
     void SwitchSection(int checked, int section);
     void CollectModeZones(int scene);
     std::vector<Field*> LocalFields();
@@ -348,6 +362,15 @@ private:
         void Wipe();
     };
     LateIpcInputs m_lateIpc;
+    // The password section's hint and box length as the reads set them, for
+    // the section made later (-1: not set).
+    struct LatePassword
+    {
+        bool hint = false;
+        std::u16string hintText;
+        int length = -1;
+    };
+    LatePassword m_latePassword;
 
     // Section 0.
     Header m_hLocal, m_hSip;

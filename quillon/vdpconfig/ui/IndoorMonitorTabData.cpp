@@ -346,15 +346,17 @@ void CZDHConfigTabEventImp::ClearRecords()
 void CZDHConfigTabEventImp::ResetFields(bool digitsOnly)
 {
     SetHint(u"");
+    SetPasswordBoxes(static_cast<int>(kMaxZDHUserPassword));
+    m_bDigitsOnly = digitsOnly;
+    if (!m_made[2])
+        return; // made as these leave it
     m_bFilling = true;
     m_newPwd.edit->SetWindowTextW(u"");
     m_confirmPwd.edit->SetWindowTextW(u"");
     m_bFilling = false;
-    SetPasswordBoxes(static_cast<int>(kMaxZDHUserPassword));
     m_pwdOk->SetWindowTextW(GetLangText(u"OK"));
     m_newError->ShowWindow(0);
     m_confirmError->ShowWindow(0);
-    m_bDigitsOnly = digitsOnly;
     for (CSFStatic* bar : m_strength)
         bar->SetBgColor(kBarGrey, 1);
 }
@@ -367,13 +369,28 @@ void CZDHConfigTabEventImp::SetPasswordBoxes(int maxLength)
     // The device's user-password record holds 7 characters whatever its rules say.
     const int length = std::max(1, std::min(maxLength, static_cast<int>(kMaxZDHUserPassword)));
     m_nMaxPwd = std::max(0, std::min(maxLength, static_cast<int>(kMaxZDHUserPassword)));
+    if (!m_made[2]) {
+        m_latePassword.length = length;
+        return;
+    }
     m_newPwd.edit->SetMaxLength(length);
     m_confirmPwd.edit->SetMaxLength(length);
 }
 
 void CZDHConfigTabEventImp::SetHint(const std::u16string& text)
 {
+    if (!m_made[2]) {
+        m_latePassword.hint = true;
+        m_latePassword.hintText = text;
+        return;
+    }
     m_pwdHint->SetStaticText(text.c_str());
+}
+
+void CZDHConfigTabEventImp::EnablePasswordOk()
+{
+    if (m_made[2]) // a section made later has it enabled
+        m_pwdOk->EnableWindow(1);
 }
 
 void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_MNG_GETCAPS> caps)
@@ -384,7 +401,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
     const std::string kinds = FixedText(m_spec.szPwdCharType);
     const int maxLength = m_spec.nMaxPwdLen;
     const int minLength = m_spec.nMinPwdLen;
-    m_pwdOk->EnableWindow(1);
+    EnablePasswordOk();
     if (maxLength == 0) {
         m_bDigitsOnly = false;
         m_bNoSpec = true;
@@ -421,7 +438,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
 
 void CZDHConfigTabEventImp::SetPwdSpecification_False()
 {
-    m_pwdOk->EnableWindow(1);
+    EnablePasswordOk();
     m_bDigitsOnly = false;
     m_bNoSpec = false;
     std::memset(&m_spec, 0, sizeof(m_spec));
@@ -432,6 +449,7 @@ void CZDHConfigTabEventImp::SetPwdSpecification_False()
 
 void CZDHConfigTabEventImp::OnPasswordTyped(unsigned int id, const std::u16string& text)
 {
+    MakeSection(2);
     const int n = static_cast<int>(std::min<size_t>(text.size(), 32));
     CSFStatic* mark = id == ZDH_NEW_PASSWORD ? m_newError : m_confirmError;
     mark->ShowWindow(n > 0 && !HasNoIllegalChars(text.c_str(), n, m_bDigitsOnly) ? 1 : 0);
@@ -444,6 +462,7 @@ void CZDHConfigTabEventImp::OnPasswordTyped(unsigned int id, const std::u16strin
 
 bool CZDHConfigTabEventImp::CheckNewPassword()
 {
+    MakeSection(2);
     std::u16string typed = EditText(m_newPwd.edit, 33).substr(0, 32);
     std::u16string confirmed = EditText(m_confirmPwd.edit, 33).substr(0, 32);
     const int n = static_cast<int>(typed.size());

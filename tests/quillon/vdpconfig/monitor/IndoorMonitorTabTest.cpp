@@ -328,7 +328,7 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     ASSERT_TRUE(atOnce && atOnce->GetWnd() && later && later->GetWnd());
     for (int section = 0; section < CZDHConfigTabEventImp::kSections; ++section) {
         EXPECT_TRUE(atOnce->SectionMade(section)) << section;
-        EXPECT_EQ(section < 3, later->SectionMade(section)) << section;
+        EXPECT_EQ(section < 2, later->SectionMade(section)) << section;
     }
     EXPECT_LT(widgets(later).size(), widgets(atOnce).size()) << "the later sections wait";
     const std::vector<std::shared_ptr<CZDHConfigTabEventImp>> both = {atOnce, later};
@@ -352,6 +352,7 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     }
     open(5);
     open(3);
+    open(2);
     open(4);
     open(7);
     open(6);
@@ -389,7 +390,7 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_FALSE(monitor->ModelLimited());
     Json::Value configs = DeviceState(kMonitor)["configs"];
-    for (int section = 3; section < CZDHConfigTabEventImp::kSections; ++section)
+    for (int section = 2; section < CZDHConfigTabEventImp::kSections; ++section)
         EXPECT_FALSE(monitor->SectionMade(section)) << "made when first opened: " << section;
 
     // Local information and SIP server.
@@ -695,6 +696,27 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
         EXPECT_EQ((std::vector<std::string>{"Attention: New Password length can't be less than 5 bytes."}), Messages())
             << typed;
     }
+}
+
+// The device's password rules, read before the password section is made,
+// are in it when it is made: the hint and the boxes' length.
+TEST_F(IndoorMonitorTabTest, PasswordRulesReadBeforeTheSectionIsMadeAreInIt)
+{
+    Open("192.168.4.10");
+    ASSERT_FALSE(monitor->SectionMade(2));
+    auto caps = std::make_shared<tagNET_OUT_USER_MNG_GETCAPS>();
+    *caps = tagNET_OUT_USER_MNG_GETCAPS{};
+    caps->nMinPwdLen = 3;
+    caps->nMaxPwdLen = 5;
+    std::strcpy(caps->szPwdCharType, "Number");
+    monitor->SetPwdSpecification(caps);
+    EXPECT_FALSE(monitor->SectionMade(2));
+    ShowSection(2);
+    ASSERT_TRUE(monitor->SectionMade(2));
+    EXPECT_EQ("Please input 3~5 bytes from numbers.", Text(monitor->PasswordHint()));
+    for (CSFEditCtrl* e : {monitor->Edit(ZDH_NEW_PASSWORD), monitor->Edit(ZDH_CONFIRM_PASSWORD)})
+        EXPECT_EQ(5, dynamic_cast<QLineEdit*>(e)->maxLength());
+    EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Button(ZDH_PASSWORD_OK))->isEnabled());
 }
 
 TEST_F(IndoorMonitorTabTest, ArmingAndDisarmingTakeTheMonitorsPasswordOnly)
