@@ -77,6 +77,12 @@ void CZDHConfigTabEventImp::LateIpcInputs::Wipe()
     password.clear();
 }
 
+void CZDHConfigTabEventImp::LateSlot::Wipe()
+{
+    WipeSecret(&values, sizeof(values));
+    shown = -1;
+}
+
 CZDHConfigTabEventImp::CZDHConfigTabEventImp(const std::weak_ptr<IZDHTabOwner>& owner, int language)
     : m_owner(owner), m_nLanguage(language)
 {
@@ -91,6 +97,7 @@ CZDHConfigTabEventImp::~CZDHConfigTabEventImp()
     WipeSecret(m_ipcs.get(), sizeof(*m_ipcs));
     WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
     m_lateIpc.Wipe();
+    m_lateSlot.Wipe();
     // The view calls its sink until it goes; while its window still lives it
     // goes with the tab. A view already gone has cleared the window pointer.
     if (QWidget* view = static_cast<QWidget*>(GetUIWnd()))
@@ -298,6 +305,8 @@ int CZDHConfigTabEventImp::OnCreate()
     m_pScroll = CreateWhiteBackground(own);
     auto* content = static_cast<QWidget*>(Content());
     QWidget* chainEnd = content->window()->previousInFocusChain();
+    // Address boxes take the focus as they are made: it stays where it was.
+    QPointer<QWidget> focused = QApplication::focusWidget();
 
     // Section 0: local information and SIP server.
     m_hLocal = MakeHeader(u"Local Info");
@@ -324,20 +333,8 @@ int CZDHConfigTabEventImp::OnCreate()
     m_initMode = CreateCheckBox(GetLangText(u"Initiale Mode"), ZDH_INIT_MODE, Content(), this, true);
     m_localOk = MakeButton(u"OK", ZDH_LOCAL_OK);
 
-    // Section 1: door stations.
-    m_hZdo = MakeHeader(u"NetWork Termi");
-    m_zdoName = MakeEditField(u"MainZDO Name", -1, 20, english ? kNoCJK : nullptr, false);
-    m_zdoIp = MakeIpField(u"MainZDO IP");
-    m_zdoUser = MakeEditField(u"MainZDO User", -1, 32, kNoSpaceNoCJK, false);
-    m_zdoPwd = MakeEditField(u"MainZDO Pwd", -1, 32, kNoSpaceNoCJK, true);
-    m_zdoEnable = CreateCheckBox(GetLangText(english ? u"ZDO Enable Status" : u"MainZDO Initiale Mode"),
-                                 ZDH_ZDO_ENABLE, Content(), this, true);
-    m_zdoEnable->EnableWindow(0);
-    m_zdoSlot = MakeCombo(ZDH_ZDO_SLOT, false);
-    m_zdoSlot->EnableWindow(0);
-    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd, &m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
+    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd})
         f->Enable(0);
-    m_zdoSave = MakeButton(u"Save", ZDH_ZDO_SAVE);
 
     // Section 3: wired zones. "NO/NC": entry 0 normally open, 1 normally closed,
     // as the worker reads and writes them.
@@ -364,6 +361,10 @@ int CZDHConfigTabEventImp::OnCreate()
     for (int k = 0; k < kFirstLateSection; ++k)
         m_made[k] = true;
     m_lastFocus[kFirstLateSection - 1] = LastFocusableAfter(chainEnd);
+    if (focused && QApplication::focusWidget() != focused)
+        focused->setFocus();
+    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && content->isAncestorOf(now))
+        now->clearFocus();
     ShowOnlySection(m_nCurTab);
     SetHint(GetKey(u"Please input 1~7 bytes from letters or numbers or symbols."));
     // The whole tab in one turn held the window too long, and most users
@@ -405,6 +406,7 @@ void CZDHConfigTabEventImp::MakeSection(int section)
         void (CZDHConfigTabEventImp::*show)(bool);
     };
     static const Late kLate[kSections - kFirstLateSection] = {
+        {&CZDHConfigTabEventImp::BuildDoorStationSection, &CZDHConfigTabEventImp::ShowDoorStationSection},
         {&CZDHConfigTabEventImp::BuildPasswordSection, &CZDHConfigTabEventImp::ShowPasswordSection},
         {&CZDHConfigTabEventImp::BuildWiredZoneSection, &CZDHConfigTabEventImp::ShowWiredZoneSection},
         {&CZDHConfigTabEventImp::BuildAlarmModeSection, &CZDHConfigTabEventImp::ShowAlarmModeSection},
@@ -461,7 +463,23 @@ void CZDHConfigTabEventImp::PlaceLateSection(int section, int childrenBefore, QW
 
 void CZDHConfigTabEventImp::ApplyLateValues(int section)
 {
-    if (section == 2) {
+    if (section == 1) {
+        LateSlot& v = m_lateSlot;
+        m_bFilling = true;
+        if (v.listFilled)
+            FillSlotList();
+        if (v.shown >= 0)
+            ShowSlotValues(v.shown, v.values);
+        m_bFilling = false;
+        if (v.inputsOn >= 0) {
+            m_zdoSlot->EnableWindow(v.inputsOn);
+            for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
+                f->Enable(v.inputsOn);
+        }
+        if (v.enableOn >= 0)
+            m_zdoEnable->EnableWindow(v.enableOn);
+        v.Wipe();
+    } else if (section == 2) {
         if (m_latePassword.hint)
             m_pwdHint->SetStaticText(m_latePassword.hintText.c_str());
         if (m_latePassword.length >= 0) {
@@ -505,6 +523,25 @@ void CZDHConfigTabEventImp::ApplyLateValues(int section)
         v.Wipe();
         v = LateIpcInputs();
     }
+}
+
+void CZDHConfigTabEventImp::BuildDoorStationSection()
+{
+    // Section 1: door stations.
+    const bool english = m_nLanguage == 0;
+    m_hZdo = MakeHeader(u"NetWork Termi");
+    m_zdoName = MakeEditField(u"MainZDO Name", -1, 20, english ? kNoCJK : nullptr, false);
+    m_zdoIp = MakeIpField(u"MainZDO IP");
+    m_zdoUser = MakeEditField(u"MainZDO User", -1, 32, kNoSpaceNoCJK, false);
+    m_zdoPwd = MakeEditField(u"MainZDO Pwd", -1, 32, kNoSpaceNoCJK, true);
+    m_zdoEnable = CreateCheckBox(GetLangText(english ? u"ZDO Enable Status" : u"MainZDO Initiale Mode"),
+                                 ZDH_ZDO_ENABLE, Content(), this, true);
+    m_zdoEnable->EnableWindow(0);
+    m_zdoSlot = MakeCombo(ZDH_ZDO_SLOT, false);
+    m_zdoSlot->EnableWindow(0);
+    for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
+        f->Enable(0);
+    m_zdoSave = MakeButton(u"Save", ZDH_ZDO_SAVE);
 }
 
 void CZDHConfigTabEventImp::BuildPasswordSection()
@@ -666,6 +703,11 @@ void CZDHConfigTabEventImp::EnableMainInputs(int enable)
 
 void CZDHConfigTabEventImp::EnableSlotInputs(int enable)
 {
+    if (!m_made[1]) {
+        m_lateSlot.inputsOn = enable;
+        m_lateSlot.enableOn = enable;
+        return;
+    }
     m_zdoSlot->EnableWindow(enable);
     for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
         f->Enable(enable);
@@ -700,6 +742,11 @@ void CZDHConfigTabEventImp::ShowLocalSection(bool show)
 
 void CZDHConfigTabEventImp::ShowDoorStationSection(bool show)
 {
+    if (!m_made[1]) {
+        if (!show)
+            return;
+        MakeSection(1);
+    }
     m_hZdo.Show(show);
     for (Field* f : {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd})
         f->Show(show);
@@ -1154,6 +1201,8 @@ CSFComboBox* CZDHConfigTabEventImp::Combo(int id) const
 {
     if (id == ZDH_IPC_INDEX || id == ZDH_IPC_STREAM)
         Need(8);
+    if (id == ZDH_ZDO_SLOT)
+        Need(1);
     switch (id) {
     case ZDH_MAIN_SUB: return m_mainSub;
     case ZDH_ZDO_SLOT: return m_zdoSlot;
@@ -1175,6 +1224,8 @@ CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
         Need(4);
         return m_modeToggles[id - ZDH_MODE_TOGGLE];
     }
+    if (id == ZDH_ZDO_ENABLE)
+        Need(1);
     switch (id) {
     case ZDH_SSH: return m_ssh;
     case ZDH_INIT_MODE: return m_initMode;
@@ -1186,6 +1237,8 @@ CSFRadioBox* CZDHConfigTabEventImp::Radio(int id) const
 int CZDHConfigTabEventImp::SectionOfButton(int id)
 {
     switch (id) {
+    case ZDH_ZDO_SAVE:
+        return 1;
     case ZDH_PASSWORD_OK:
         return 2;
     case ZDH_ZONE_OK:
@@ -1229,15 +1282,15 @@ CSFButton* CZDHConfigTabEventImp::Button(int id) const
 CSFEditCtrl* CZDHConfigTabEventImp::EditByLabel(const std::u16string& key) const
 {
     for (const Field* f : {&m_room, &m_mainUser, &m_mainPwd, &m_sipPort, &m_sipPwd, &m_sipRealm, &m_loginUser,
-                           &m_loginPwd, &m_zdoName, &m_zdoUser, &m_zdoPwd})
+                           &m_loginPwd})
         if (f->key == key)
             return f->edit;
-    const std::pair<int, const Field*> late[] = {{2, &m_newPwd},  {2, &m_confirmPwd}, {5, &m_armPwd},
-                                                 {6, &m_disarmPwd}, {7, &m_reserved},  {8, &m_ipcName},
-                                                 {8, &m_ipcUser},  {8, &m_ipcPwd},     {8, &m_ipcPort}};
-    static const char16_t* const kLateKeys[] = {u"New Password",    u"Confirm Password",   u"Alarmd Password",
-                                                u"DisAlarmd Password", u"Reserved",        u"IPC Name",
-                                                u"IPC User",        u"IPC Password",       u"IPC Port"};
+    const std::pair<int, const Field*> late[] = {
+        {1, &m_zdoName},   {1, &m_zdoUser},  {1, &m_zdoPwd},  {2, &m_newPwd},  {2, &m_confirmPwd}, {5, &m_armPwd},
+        {6, &m_disarmPwd}, {7, &m_reserved}, {8, &m_ipcName}, {8, &m_ipcUser}, {8, &m_ipcPwd},     {8, &m_ipcPort}};
+    static const char16_t* const kLateKeys[] = {
+        u"MainZDO Name",       u"MainZDO User", u"MainZDO Pwd", u"New Password", u"Confirm Password", u"Alarmd Password",
+        u"DisAlarmd Password", u"Reserved",     u"IPC Name",    u"IPC User",     u"IPC Password",     u"IPC Port"};
     for (size_t i = 0; i < std::size(late); ++i)
         if (key == kLateKeys[i]) {
             Need(late[i].first);
@@ -1250,6 +1303,8 @@ CSFIPAddressCtrl* CZDHConfigTabEventImp::IpByLabel(const std::u16string& key) co
 {
     if (key == u"IPC IP")
         Need(8);
+    if (key == u"MainZDO IP")
+        Need(1);
     for (const Field* f : {&m_mainIp, &m_sipIp, &m_zdoIp, &m_ipcIp})
         if (f->key == key)
             return f->ip;

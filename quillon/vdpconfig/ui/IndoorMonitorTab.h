@@ -232,7 +232,8 @@ public:
 
 private:
     // The sections made with the tab, and those made on first use.
-    static constexpr int kFirstLateSection = 2;
+    static constexpr int kFirstLateSection = 1;
+    void BuildDoorStationSection();
     void BuildPasswordSection();
     void BuildWiredZoneSection();
     void BuildAlarmModeSection();
@@ -311,6 +312,8 @@ private:
     bool CheckContact();
     bool StoreSlot(int slot);
     void ShowSlot(int slot);
+    void ShowSlotValues(int slot, const PointTerminalSlot& values);
+    void FillSlotList();
     void StoreIpc(int item);
     bool IpcComplete(int item) const;
     void OnReservedTyped(const std::u16string& text);
@@ -371,6 +374,17 @@ private:
         int length = -1;
     };
     LatePassword m_latePassword;
+    // The door-station slot list, its inputs' enabling and the values shown in
+    // them as the reads and resets set them, for the section made later.
+    struct LateSlot
+    {
+        bool listFilled = false;
+        int inputsOn = -1, enableOn = -1;
+        int shown = -1;
+        PointTerminalSlot values{};
+        void Wipe();
+    };
+    LateSlot m_lateSlot;
 
     // Section 0.
     Header m_hLocal, m_hSip;

@@ -82,6 +82,8 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
         }
         // A slot name the device cannot hold stops the save (-1).
+        if (slot)
+            MakeSection(1);
         if (slot && m_zdoSlot->GetCurSel() >= 0 && !StoreSlot(m_nCurSlot))
             return -1;
         if (section == 7 || section == 9) {
@@ -130,6 +132,7 @@ bool CZDHConfigTabEventImp::StoreSlot(int slot)
 {
     if (slot < 0 || slot >= kZDHTabSlots)
         return true;
+    MakeSection(1);
     PointTerminalSlot& s = m_point->terminals[slot];
     CopyFixedUtf8(s.name, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoName.edit)));
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
@@ -145,13 +148,24 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
 {
     if (slot < 0 || slot >= kZDHTabSlots)
         return;
+    if (!m_made[1]) {
+        // The values the inputs would hold, for the section made later.
+        m_lateSlot.Wipe();
+        m_lateSlot.shown = slot;
+        m_lateSlot.values = m_point->terminals[slot];
+        return;
+    }
+    ShowSlotValues(slot, m_point->terminals[slot]);
+}
+
+void CZDHConfigTabEventImp::ShowSlotValues(int slot, const PointTerminalSlot& s)
+{
     const bool wasFilling = m_bFilling;
     m_bFilling = true;
     const char* const* labels = slot == 0 ? kMainZdoLabels : kSubZdoLabels;
     Field* fields[4] = {&m_zdoName, &m_zdoIp, &m_zdoUser, &m_zdoPwd};
     for (int i = 0; i < 4; ++i)
         fields[i]->label->SetStaticText(GetLangText(SF_SOFT_BASE::Utf8ToWide(labels[i]).c_str()));
-    const PointTerminalSlot& s = m_point->terminals[slot];
     SetEditUtf8(m_zdoName.edit, FixedText(s.name));
     SetIpText(m_zdoIp.ip, FixedText(s.ip));
     SetEditUtf8(m_zdoUser.edit, FixedText(s.user));
@@ -270,6 +284,18 @@ void CZDHConfigTabEventImp::SetZDOList(std::shared_ptr<tagCFG_ZDO_LIST> list)
         e.bLongCredentials = 1;
     }
     m_bFilling = true;
+    if (m_made[1])
+        FillSlotList();
+    else
+        m_lateSlot.listFilled = true;
+    m_nCurSlot = 0;
+    m_bFilling = false;
+    EnableSlotInputs(1);
+    UpdateData(false, 9);
+}
+
+void CZDHConfigTabEventImp::FillSlotList()
+{
     m_zdoSlot->ResetContent();
     m_zdoSlot->AddString(GetLangText(u"Main ZDO"));
     for (int i = 1; i < kZDHTabSlots; ++i) {
@@ -278,10 +304,6 @@ void CZDHConfigTabEventImp::SetZDOList(std::shared_ptr<tagCFG_ZDO_LIST> list)
         m_zdoSlot->AddString(GetLangText(SF_SOFT_BASE::Utf8ToWide(text).c_str()));
     }
     m_zdoSlot->SetCurSel(0);
-    m_nCurSlot = 0;
-    m_bFilling = false;
-    EnableSlotInputs(1);
-    UpdateData(false, 9);
 }
 
 void CZDHConfigTabEventImp::SetZDHIpcInfo(std::shared_ptr<tagCFG_ZDH_REMOTE_IPC_INFO> record)
@@ -334,7 +356,10 @@ void CZDHConfigTabEventImp::ClearRecords()
         m_lateIpc.index = true;
         m_lateIpc.indexValue = 0;
     }
-    m_zdoSlot->ResetContent();
+    if (m_made[1])
+        m_zdoSlot->ResetContent();
+    else
+        m_lateSlot.listFilled = false;
     m_bFilling = false;
     WipeSecret(m_point.get(), sizeof(*m_point));
     WipeSecret(m_ipcs.get(), sizeof(*m_ipcs));
@@ -1109,7 +1134,10 @@ void CZDHConfigTabEventImp::EnableControls(bool enable)
             tab->EnableWindow(on);
     m_ssh->EnableWindow(on);
     m_initMode->EnableWindow(on);
-    m_zdoEnable->EnableWindow(on);
+    if (m_made[1])
+        m_zdoEnable->EnableWindow(on);
+    else
+        m_lateSlot.enableOn = on;
     if (m_made[3])
         m_zoneList->EnableWindow(on);
     m_pScroll->SetEnabled(on);

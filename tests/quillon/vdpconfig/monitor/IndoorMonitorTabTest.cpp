@@ -328,7 +328,7 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     ASSERT_TRUE(atOnce && atOnce->GetWnd() && later && later->GetWnd());
     for (int section = 0; section < CZDHConfigTabEventImp::kSections; ++section) {
         EXPECT_TRUE(atOnce->SectionMade(section)) << section;
-        EXPECT_EQ(section < 2, later->SectionMade(section)) << section;
+        EXPECT_EQ(section < 1, later->SectionMade(section)) << section;
     }
     EXPECT_LT(widgets(later).size(), widgets(atOnce).size()) << "the later sections wait";
     const std::vector<std::shared_ptr<CZDHConfigTabEventImp>> both = {atOnce, later};
@@ -352,6 +352,7 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     }
     open(5);
     open(3);
+    open(1);
     open(2);
     open(4);
     open(7);
@@ -390,7 +391,7 @@ TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_FALSE(monitor->ModelLimited());
     Json::Value configs = DeviceState(kMonitor)["configs"];
-    for (int section = 2; section < CZDHConfigTabEventImp::kSections; ++section)
+    for (int section = 1; section < CZDHConfigTabEventImp::kSections; ++section)
         EXPECT_FALSE(monitor->SectionMade(section)) << "made when first opened: " << section;
 
     // Local information and SIP server.
@@ -717,6 +718,25 @@ TEST_F(IndoorMonitorTabTest, PasswordRulesReadBeforeTheSectionIsMadeAreInIt)
     for (CSFEditCtrl* e : {monitor->Edit(ZDH_NEW_PASSWORD), monitor->Edit(ZDH_CONFIRM_PASSWORD)})
         EXPECT_EQ(5, dynamic_cast<QLineEdit*>(e)->maxLength());
     EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Button(ZDH_PASSWORD_OK))->isEnabled());
+}
+
+// The door-station section made after the monitor's load has its inputs as
+// the load and the page's enabling left them: the slot list open, the inputs
+// and the enable box enabled.
+TEST_F(IndoorMonitorTabTest, DoorStationSectionMadeLateTakesTheEnablingOfItsInputs)
+{
+    Open("192.168.4.10");
+    ASSERT_FALSE(monitor->SectionMade(1));
+    monitor->EnableControls(false);
+    monitor->EnableControls(true);
+    ShowSection(1);
+    ASSERT_TRUE(monitor->SectionMade(1));
+    auto enabled = [](auto* control) { return dynamic_cast<QWidget*>(control)->isEnabled(); };
+    EXPECT_TRUE(enabled(monitor->Combo(ZDH_ZDO_SLOT)));
+    EXPECT_EQ(kZDHTabSlots, monitor->Combo(ZDH_ZDO_SLOT)->GetCount());
+    EXPECT_TRUE(enabled(monitor->EditByLabel(u"MainZDO Name")));
+    EXPECT_TRUE(enabled(monitor->IpByLabel(u"MainZDO IP")));
+    EXPECT_TRUE(enabled(monitor->Radio(ZDH_ZDO_ENABLE)));
 }
 
 TEST_F(IndoorMonitorTabTest, ArmingAndDisarmingTakeTheMonitorsPasswordOnly)
