@@ -417,10 +417,18 @@ void CZDHConfigTabEventImp::MakeSection(int section)
     const Late& late = kLate[section - kFirstLateSection];
     (this->*late.build)();
     PlaceLateSection(section, childrenBefore, chainEnd);
-    ApplyLateValues(section);
-    (this->*late.show)(m_nCurTab == section);
-    if (m_laidOut)
+    // A caption fits its text when the text is set and takes its row's room
+    // at each layout: the last of the two decides, as in a section made with
+    // the tab.
+    if (m_laidOut && !m_layoutAfterValues[section]) {
         LayoutSections(section);
+        ApplyLateValues(section);
+    } else {
+        ApplyLateValues(section);
+        if (m_laidOut)
+            LayoutSections(section);
+    }
+    (this->*late.show)(m_nCurTab == section);
     if (focused && QApplication::focusWidget() != focused)
         focused->setFocus();
     else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && content->isAncestorOf(now))
@@ -947,6 +955,10 @@ void CZDHConfigTabEventImp::LayoutSections(int only)
 {
     // Every section's top is known whether or not it is made.
     auto place = [&](int section) { return only < 0 ? m_made[section] : section == only; };
+    if (only < 0)
+        for (int k = 0; k < kSections; ++k)
+            if (!m_made[k])
+                m_layoutAfterValues[k] = true;
     const int W = m_cx;
     const int half = W / 2 - 2;
     bool moving = false;

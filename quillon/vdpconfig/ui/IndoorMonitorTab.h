@@ -345,6 +345,9 @@ private:
     int m_sectionOffset[16] = {};
     int m_cx = 0, m_cy = 0;
     bool m_laidOut = false;
+    // For a section not made yet: whether the tab was laid out after the
+    // last caption text kept for it.
+    bool m_layoutAfterValues[kSections] = {true, true, true, true, true, true, true, true, true};
     bool m_allSections = false;
     bool m_made[kSections] = {};
     QWidget* m_firstWidget[kSections] = {};

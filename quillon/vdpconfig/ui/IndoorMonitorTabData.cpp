@@ -151,6 +151,7 @@ void CZDHConfigTabEventImp::ShowSlot(int slot)
     if (!m_made[1]) {
         // The values the inputs would hold, for the section made later.
         m_lateSlot.Wipe();
+        m_layoutAfterValues[1] = false;
         m_lateSlot.shown = slot;
         m_lateSlot.values = m_point->terminals[slot];
         return;
@@ -405,6 +406,7 @@ void CZDHConfigTabEventImp::SetPasswordBoxes(int maxLength)
 void CZDHConfigTabEventImp::SetHint(const std::u16string& text)
 {
     if (!m_made[2]) {
+        m_layoutAfterValues[2] = false;
         m_latePassword.hint = true;
         m_latePassword.hintText = text;
         return;

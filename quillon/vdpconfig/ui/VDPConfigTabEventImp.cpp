@@ -395,8 +395,6 @@ void CVDPConfigTabEventImp::MakeDoorStationForm()
             QWidget::setTabOrder(after, w);
         after = w;
     }
-    if (m_cx > 0 || m_cy > 0)
-        LayoutDoorStation(DoorStationGeometry(m_cx));
     std::vector<std::function<void()>> writes;
     writes.swap(m_dsWrites);
     for (const auto& write : writes)
@@ -1053,11 +1051,10 @@ void CVDPConfigTabEventImp::FormPlacer::PlaceRadio(CSFRadioBox* r, int column, i
         r->MoveWindow(column == 0 ? 40 : col2, y, 110, 24);
 }
 
-// The door station's rows; returns the top of what follows them. A form not
-// made yet is only measured.
+// The door station's rows (only measured without at.move); returns the top of
+// what follows them.
 int CVDPConfigTabEventImp::LayoutDoorStation(FormPlacer at)
 {
-    at.move = m_dsMade;
     const int g = at.g;
     const int col2 = at.col2;
     const int step = 24 + g;
@@ -1146,7 +1143,12 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     if (managementOnly)
         return;
 
-    int y = LayoutDoorStation(at);
+    // The moves are writes to the form: a form made late takes them in their
+    // place among the others (a text set before a move is fitted, after it not).
+    FormPlacer measure = at;
+    measure.move = false;
+    int y = LayoutDoorStation(measure);
+    DoorWrite([this, at] { LayoutDoorStation(at); });
     int zdoBottom = y;
     int uploadTop = y;
     if (m_nLanguage == 0) {

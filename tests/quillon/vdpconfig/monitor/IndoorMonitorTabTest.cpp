@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
@@ -343,6 +344,14 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
         tab->GetWnd()->ShowWindow(1);
     }
     QApplication::processEvents();
+    // The door stations read after the layout: their captions are fitted
+    // then, in the section made at once and in the one made later.
+    auto stations = vdpform::MakeZeroed<tagCFG_ZDO_LIST>();
+    stations->nCount = 1;
+    CopyFixedText(stations->stuZDOInfo[0].szMachineAddress, "Gate");
+    for (const auto& tab : both)
+        tab->SetZDOList(stations);
+    EXPECT_FALSE(later->SectionMade(1));
     open(8);
     EXPECT_FALSE(later->SectionMade(4)) << "one section at a time";
     // Resized and disabled between two openings: the next section is made so.
@@ -364,6 +373,47 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     open(3);
     expectSame(widgets(atOnce), widgets(later));
     EXPECT_EQ(tabOrder(atOnce), tabOrder(later));
+}
+
+// A caption fits its text when the text is set and takes its row's room at
+// each layout: in a section made later as in one made with the tab, whether
+// the door stations are read before the last layout or after it.
+TEST_F(IndoorMonitorTabTest, DoorStationCaptionsTakeTheRoomOfATabMadeAtOnce)
+{
+    auto stations = vdpform::MakeZeroed<tagCFG_ZDO_LIST>();
+    stations->nCount = 1;
+    auto caption = [](const std::shared_ptr<CZDHConfigTabEventImp>& tab) {
+        for (QLabel* l : static_cast<QWidget*>(tab->GetWnd()->GetUIWnd())->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Name of the main door station"))
+                return l->geometry();
+        return QRect();
+    };
+    for (bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst);
+        auto atOnce = CreateIndoorMonitorTab(owner, 0, true);
+        auto later = CreateIndoorMonitorTab(owner, 0);
+        const std::vector<std::shared_ptr<CZDHConfigTabEventImp>> both = {atOnce, later};
+        for (const auto& tab : both) {
+            tab->GetWnd()->MoveWindow(0, 0, 900, 640);
+            tab->GetWnd()->ShowWindow(1);
+        }
+        QApplication::processEvents();
+        for (const auto& tab : both) {
+            if (readFirst)
+                tab->SetZDOList(stations);
+            tab->GetWnd()->MoveWindow(0, 0, 960, 680);
+            if (!readFirst)
+                tab->SetZDOList(stations);
+        }
+        QApplication::processEvents();
+        ASSERT_FALSE(later->SectionMade(1));
+        for (const auto& tab : both)
+            tab->RADIO_OnClicked(1, ZDH_SECTION_TAB + 1, POINT{0, 0});
+        QApplication::processEvents();
+        ASSERT_TRUE(later->SectionMade(1));
+        EXPECT_FALSE(caption(atOnce).isNull());
+        EXPECT_EQ(caption(atOnce), caption(later));
+    }
 }
 
 // A section made when first opened keeps the focus where the user left it:

@@ -859,10 +859,12 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
                                             : VDP_OPR_GET_ZDO_CONFIG,
                             true, 0, false);
         tab.EnableControls(true);
-        if (signedGroup < 0)
+        if (signedGroup < 0) {
+            tab.GetWnd()->MoveWindow(0, 0, 820, 610); // laid out again before the switch
             tab.ApplyDeviceGroup(group);
+        }
     };
-    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}, {0x81}, {0x81, 0x82}, {0x83, 0x81}}) {
+    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {-0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}, {0x81}, {0x81, 0x82}, {0x83, 0x81}, {0x83, -0x82}}) {
         SCOPED_TRACE(groups.size() == 1 ? std::to_string(groups[0]) : std::to_string(groups[0]) + " then " +
                                                                           std::to_string(groups[1]));
         std::vector<std::string> seen[2];
@@ -885,7 +887,8 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
             RunAll();
             if (later == 1) {
                 doorMade = tab->DoorStationFormMade();
-                EXPECT_EQ(std::find(groups.begin(), groups.end(), 0x82) != groups.end(), doorMade)
+                const bool door = std::any_of(groups.begin(), groups.end(), [](int g) { return std::abs(g) == 0x82; });
+                EXPECT_EQ(door, doorMade)
                     << "only a door station makes its form";
                 EXPECT_EQ(doorMade, !tab->DoorStationWidgets().empty());
                 formMade = tab->ManagementStationFormMade();
