@@ -397,8 +397,11 @@ void CZDHConfigTabEventImp::MakeSection(int section)
     auto* content = static_cast<QWidget*>(Content());
     QWidget* chainEnd = content->window()->previousInFocusChain();
     const int childrenBefore = content->children().size();
-    // Address boxes take the focus as they are made: it stays where it was.
+    // Address boxes take the focus as they are made: it stays where it was,
+    // and so does the one an inactive window gives back when it is activated.
     QPointer<QWidget> focused = QApplication::focusWidget();
+    QWidget* window = content->window();
+    QPointer<QWidget> remembered = window->focusWidget();
     m_made[section] = true;
     struct Late
     {
@@ -433,6 +436,12 @@ void CZDHConfigTabEventImp::MakeSection(int section)
         focused->setFocus();
     else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && content->isAncestorOf(now))
         now->clearFocus();
+    if (!window->isActiveWindow() && window->focusWidget() != remembered) {
+        if (remembered)
+            remembered->setFocus();
+        else if (QWidget* now = window->focusWidget(); now && content->isAncestorOf(now))
+            now->clearFocus();
+    }
 }
 
 void CZDHConfigTabEventImp::PlaceLateSection(int section, int childrenBefore, QWidget* chainEnd)

@@ -433,6 +433,15 @@ TEST_F(IndoorMonitorTabTest, ASectionMadeLateLeavesTheFocusWhereItWas)
     ShowSection(8);
     ASSERT_TRUE(monitor->SectionMade(8));
     EXPECT_EQ(tab, QApplication::focusWidget());
+
+    // In a window not active, the widget it gives the focus back to when
+    // activated stays too (the door stations' address box is moved as made).
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(owner->window.isActiveWindow());
+    ASSERT_EQ(tab, owner->window.focusWidget());
+    ShowSection(1);
+    ASSERT_TRUE(monitor->SectionMade(1));
+    EXPECT_EQ(tab, owner->window.focusWidget());
 }
 
 TEST_F(IndoorMonitorTabTest, OpensWithTheMonitorsValuesInEverySection)
