@@ -1503,7 +1503,9 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
     m_bUnit = r.unitEnable != 0;
     const int32_t keepAlive = SipKeepAlive().keepAliveTime.load();
     const bool initShown = m_nMode == 0 && r.registarType == 1;
-    DoorWrite([this, r, keepAlive, initShown] { WriteDoorStation(r, keepAlive, initShown); });
+    // Kept until the form is made; its register password is wiped when it goes.
+    auto kept = std::make_shared<KeptSettings>(r);
+    DoorWrite([this, kept, keepAlive, initShown] { WriteDoorStation(kept->settings, keepAlive, initShown); });
 
     if (p.mainSubKind == VDP_MAIN_MONITOR || p.mainSubKind == VDP_SUB_MONITOR) {
         if (m_hiddenMade)

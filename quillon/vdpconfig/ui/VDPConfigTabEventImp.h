@@ -3,6 +3,7 @@
 // stations (mode 0), management stations (mode 1) and indoor monitors
 // (mode 2). It shows what the door-phone worker reads, checks its inputs and
 // hands a save or a ring-tone upload to the worker. Loop 1 only.
+#include "security/WipeSecret.h"
 #include "vdpconfig/IVDPConfigTab.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 #include "vdpconfig/ui/VDPFormParts.h"
@@ -359,6 +360,13 @@ private:
     void NeedDoorStationForm() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeDoorStationForm(); }
     // A write to the door station's form: now, or kept until it is made.
     void DoorWrite(std::function<void()> write);
+    struct KeptSettings {
+        explicit KeptSettings(const VDPSipSettings& s) : settings(s) {}
+        ~KeptSettings() { WipeSecret(settings.registerPassword); }
+        KeptSettings(const KeptSettings&) = delete;
+        KeptSettings& operator=(const KeptSettings&) = delete;
+        VDPSipSettings settings;
+    };
     struct ServerTypeState {
         bool issue, building, unit, initMode;
     };
