@@ -91,6 +91,39 @@ void PlaceAt(CSFButton* button, const RECT& place)
     button->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
+// A form made late: its focusable widgets (those the window's tab chain got
+// after chainEnd) follow `after` in the tab order, as in a build at once.
+void ChainAfter(QWidget* chainEnd, QWidget* window, QWidget* after)
+{
+    std::vector<QWidget*> focusable;
+    for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(w);
+    for (QWidget* w : focusable) {
+        if (after)
+            QWidget::setTabOrder(after, w);
+        after = w;
+    }
+}
+
+// Address boxes take the focus as they are made: it goes back where it was,
+// or away from the area when nothing had it.
+void GiveFocusBack(const QPointer<QWidget>& focused, QWidget* area)
+{
+    if (focused && QApplication::focusWidget() != focused)
+        focused->setFocus();
+    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && area->isAncestorOf(now))
+        now->clearFocus();
+}
+
+// The entries from `madeFrom` on (a form made late) moved to `at`, where a
+// build at once has them.
+void MoveToPlace(std::vector<CSFEditCtrl*>& list, size_t at, size_t madeFrom)
+{
+    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(madeFrom),
+                list.end());
+}
+
 // The last widget of the window's tab chain that takes the focus.
 QWidget* LastFocusable(QWidget* window)
 {
@@ -373,10 +406,8 @@ void CVDPConfigTabEventImp::MakeDoorStationForm()
     // written to the form meanwhile, in the order it was written.
     const size_t doorEdits = m_allEdits.size() - editsBefore;
     const size_t doorPasswords = m_passwordEdits.size() - passwordsBefore;
-    std::rotate(m_allEdits.begin() + static_cast<std::ptrdiff_t>(m_dsEditsAt),
-                m_allEdits.begin() + static_cast<std::ptrdiff_t>(editsBefore), m_allEdits.end());
-    std::rotate(m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(m_dsPasswordsAt),
-                m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(passwordsBefore), m_passwordEdits.end());
+    MoveToPlace(m_allEdits, m_dsEditsAt, editsBefore);
+    MoveToPlace(m_passwordEdits, m_dsPasswordsAt, passwordsBefore);
     if (!m_zdsMade) {
         m_zdsEditsAt += doorEdits;
         m_zdsPasswordsAt += doorPasswords;
@@ -384,25 +415,12 @@ void CVDPConfigTabEventImp::MakeDoorStationForm()
     if (lowest)
         for (QWidget* w : made)
             w->stackUnder(lowest);
-    std::vector<QWidget*> focusable;
-    QWidget* window = viewWidget->window();
-    for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus)
-            focusable.push_back(w);
-    QWidget* after = m_dsTabAfter.data();
-    for (QWidget* w : focusable) {
-        if (after)
-            QWidget::setTabOrder(after, w);
-        after = w;
-    }
+    ChainAfter(chainEnd, viewWidget->window(), m_dsTabAfter.data());
     std::vector<std::function<void()>> writes;
     writes.swap(m_dsWrites);
     for (const auto& write : writes)
         write();
-    if (focused && QApplication::focusWidget() != focused)
-        focused->setFocus();
-    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && viewWidget->isAncestorOf(now))
-        now->clearFocus();
+    GiveFocusBack(focused, viewWidget);
 }
 
 void CVDPConfigTabEventImp::DoorWrite(std::function<void()> write)
@@ -481,34 +499,19 @@ void CVDPConfigTabEventImp::MakeManagementStationForm()
     if (!m_zdsLate)
         return;
     // The edits' lists keep the order of a build at once.
-    std::rotate(m_allEdits.begin() + static_cast<std::ptrdiff_t>(m_zdsEditsAt),
-                m_allEdits.begin() + static_cast<std::ptrdiff_t>(editsBefore), m_allEdits.end());
-    std::rotate(m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(m_zdsPasswordsAt),
-                m_passwordEdits.begin() + static_cast<std::ptrdiff_t>(passwordsBefore), m_passwordEdits.end());
+    MoveToPlace(m_allEdits, m_zdsEditsAt, editsBefore);
+    MoveToPlace(m_passwordEdits, m_zdsPasswordsAt, passwordsBefore);
     // Stacked and chained where a build at once puts the form: before the
     // ring tones and "Upload", after the door station's inputs and "Save".
     for (int p = 0; p < 2; ++p)
         if (QWidget* under = p == 0 ? m_zdsUnderInView.data() : m_zdsUnderInScroll.data())
             for (QWidget* w : made[p])
                 w->stackUnder(under);
-    std::vector<QWidget*> focusable;
-    QWidget* window = viewWidget->window();
-    for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus)
-            focusable.push_back(w);
-    QWidget* after = m_zdsTabAfter.data();
-    for (QWidget* w : focusable) {
-        if (after)
-            QWidget::setTabOrder(after, w);
-        after = w;
-    }
+    ChainAfter(chainEnd, viewWidget->window(), m_zdsTabAfter.data());
     if (m_cx > 0 || m_cy > 0)
         Layout(m_cx, m_cy, true);
     ShowManagementStationInputs(false);
-    if (focused && QApplication::focusWidget() != focused)
-        focused->setFocus();
-    else if (QWidget* now = focused ? nullptr : QApplication::focusWidget(); now && viewWidget->isAncestorOf(now))
-        now->clearFocus();
+    GiveFocusBack(focused, viewWidget);
 }
 
 void CVDPConfigTabEventImp::MakeIndoorMonitorInputs()
