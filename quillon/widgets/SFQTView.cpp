@@ -27,7 +27,17 @@ CSFQTView::CSFQTView(ISFViewEvent* sink) : QWidget(nullptr), CSFView(sink)
     setWindowFlags(Qt::FramelessWindowHint);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    UpdateOpaque();
     if (sink) sink->SetUIWnd(static_cast<QWidget*>(this));
+}
+
+// A view that covers its whole rectangle says so, and what lies under it is
+// not painted first (the main window's frame picture under every page).
+void CSFQTView::UpdateOpaque()
+{
+    const bool opaque =
+        m_pixBackground.isNull() ? m_clrBackground.alpha() == 255 : !m_pixBackground.hasAlphaChannel();
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 CSFQTView::~CSFQTView()
@@ -60,6 +70,7 @@ void CSFQTView::SetBackground(const char16_t* image)
     QPixmap pix;
     pix.load(SFResourceFile(image));
     m_pixBackground = pix;
+    UpdateOpaque();
 }
 
 void CSFQTView::MoveWindow(RECT* rect)
@@ -133,6 +144,7 @@ void CSFQTView::SetBGClr(int colour)
 {
     uint32_t c = static_cast<uint32_t>(colour);
     m_clrBackground = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255 - ((c >> 24) & 0xFF));
+    UpdateOpaque();
     update();
 }
 

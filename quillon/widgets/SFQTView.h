@@ -58,6 +58,7 @@ protected:
 
 private:
     void InstallLayout(void* facade);
+    void UpdateOpaque();
     // x after the last widget of a list: its right edge + gap, or first when empty.
     static int NextX(const QList<QWidget*>& list, int first, int gap);
 

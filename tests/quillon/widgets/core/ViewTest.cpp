@@ -5,8 +5,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <vector>
+
+#include "support/WidgetTestSupport.h"
 
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFQTGridLayout.h"
@@ -134,6 +138,64 @@ TEST(View, ColoursFramesAndCorners)
     EXPECT_EQ(QColor(0, 0, 255), QColor(shot.pixel(2, 30)));
     EXPECT_FALSE(qv->mask().isEmpty());
     EXPECT_FALSE(qv->mask().contains(QPoint(0, 0)));  // rounded corner cut away
+}
+
+// A parent that paints green and keeps what it was asked to paint.
+struct PaintedParent : QWidget {
+    void paintEvent(QPaintEvent* e) override
+    {
+        painted += e->region();
+        QPainter(this).fillRect(rect(), QColor(0, 200, 0));
+    }
+    QRegion painted;
+};
+
+TEST(View, WhatAViewCoversIsNotPaintedUnderIt)
+{
+    TestResources res;
+    res.Picture(QStringLiteral("plain.png"), 4, 4);
+    // Opaque but for one see-through pixel, away from the middle.
+    QImage holed(4, 4, QImage::Format_ARGB32);
+    holed.fill(QColor(40, 90, 200));
+    holed.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    holed.save(res.Path() + QStringLiteral("/holed.png"), "PNG");
+
+    struct Case {
+        const char* name;
+        int colour;             // as SetBGClr takes it; the top byte is transparency
+        const char16_t* image;  // background picture, or none
+        bool coversParent;
+        QColor seen;            // at the view's middle
+    };
+    const Case cases[] = {
+        {"opaque colour", 0x00204080, nullptr, true, QColor(0x80, 0x40, 0x20)},
+        {"half transparent colour", static_cast<int>(0x80204080u), nullptr, false, QColor(0x40, 0x84, 0x10)},
+        {"transparent", -1, nullptr, false, QColor(0, 200, 0)},
+        {"picture without alpha", 0x00204080, u"plain.png", true, QColor(40, 90, 200)},
+        {"picture with a see-through pixel", 0x00204080, u"holed.png", false, QColor(40, 90, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintedParent parent;
+        parent.resize(80, 60);
+        CSFView* view = CreateSFView(nullptr);
+        auto* qv = static_cast<CSFQTView*>(view);
+        view->Create(nullptr, u"", WS_VISIBLE, RECT{10, 10, 49, 39}, &parent, 1);
+        view->SetBGClr(c.colour);
+        if (c.image)
+            view->SetBackground(c.image);
+        parent.show();
+        QApplication::processEvents();
+        parent.painted = QRegion();
+        qv->update();
+        QApplication::processEvents();
+        EXPECT_EQ(!c.coversParent, parent.painted.intersects(qv->geometry()));
+        const QImage shot = parent.grab().toImage();
+        const QColor mid(shot.pixel(30, 25));
+        EXPECT_NEAR(c.seen.red(), mid.red(), 2);
+        EXPECT_NEAR(c.seen.green(), mid.green(), 2);
+        EXPECT_NEAR(c.seen.blue(), mid.blue(), 2);
+    }
 }
 
 TEST(View, CellPlacementRows)
