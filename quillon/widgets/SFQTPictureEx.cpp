@@ -1,5 +1,6 @@
 #include "widgets/SFQTPictureEx.h"
 
+#include <QImageReader>
 #include <QMovie>
 
 #include "widgets/SFQTStyleHelper.h"
@@ -49,7 +50,16 @@ int CSFQTPictureEx::Load(const char16_t* name, int)
 {
     m_pMovie->stop();
     setMovie(m_pMovie);
-    m_pMovie->setFileName(SFResourceFile(name));
+    const QString file = SFResourceFile(name);
+    // A small animation keeps its frames: each show and each round of it would
+    // otherwise open and decode the file again.
+    const QSize size = QImageReader(file).size();
+    const qint64 frameBytes = qint64(size.width()) * size.height() * 4;
+    m_pMovie->setCacheMode(QMovie::CacheNone);
+    m_pMovie->setFileName(file);
+    const int frames = m_pMovie->frameCount();
+    if (size.isValid() && frames > 0 && frameBytes * frames <= kCachedAnimationBytes)
+        m_pMovie->setCacheMode(QMovie::CacheAll);
     m_pMovie->start();
     return 1;
 }

@@ -23,6 +23,8 @@ public:
     int SetAnimation(int on) override;
 
     QMovie* GetMovie() const { return m_pMovie; }
+    // Largest animation whose frames are kept decoded.
+    static constexpr qint64 kCachedAnimationBytes = 4 * 1024 * 1024;
 
 private:
     QMovie* m_pMovie;

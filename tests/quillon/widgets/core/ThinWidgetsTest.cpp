@@ -6,7 +6,11 @@
 #include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 #include <QMovie>
+#include <QProcess>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <vector>
@@ -39,6 +43,57 @@ TEST(PictureEx, GeometryAndAnimation)
     EXPECT_EQ(1, pic->Load(u"dot.png", 0));
     EXPECT_EQ(1, pic->SetAnimation(0));
     EXPECT_EQ(QMovie::NotRunning, q->GetMovie()->state());
+}
+
+// Animations written by the resource generator into the test's resource folder.
+void WriteAnimations(const TestResources& res, const QByteArray& list)
+{
+    QFile f(res.Path() + QStringLiteral("/anim.list"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(list);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral(QUILLON_RESGEN), {res.Path(), f.fileName()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(0, p.exitCode()) << p.readAllStandardError().toStdString();
+}
+
+TEST(PictureEx, ASmallAnimationKeepsItsFramesAcrossShows)
+{
+    TestResources res;
+    // 4 MiB of frames at most: 1024 x 512 x 4 bytes, twice, and one row more.
+    WriteAnimations(res, "@anim small.gif 24 24 6 20 <rect width=\"4\" height=\"${ANGLE}\" fill=\"#2F6FED\"/>\n"
+                         "@anim edge.gif 1024 512 2 20 <rect width=\"8\" height=\"8\" fill=\"#2F6FED\"/>\n"
+                         "@anim over.gif 1024 513 2 20 <rect width=\"8\" height=\"8\" fill=\"#2F6FED\"/>\n");
+    QWidget parent;
+    parent.show();
+    auto load = [&](const char16_t* name) {
+        auto* pic = static_cast<CSFQTPictureEx*>(CreateSFPictureEx(nullptr));
+        pic->Create(u"", 0, RECT{0, 0, 23, 23}, &parent, 0);
+        pic->Load(name, 0);
+        pic->ShowWindow(0);
+        return pic;
+    };
+    EXPECT_EQ(QMovie::CacheAll, load(u"edge.gif")->GetMovie()->cacheMode());
+    EXPECT_EQ(QMovie::CacheNone, load(u"over.gif")->GetMovie()->cacheMode());
+
+    CSFQTPictureEx* pic = load(u"small.gif");
+    QMovie* movie = pic->GetMovie();
+    EXPECT_EQ(QMovie::CacheAll, movie->cacheMode());
+    // Shown again once its file is gone, it still plays every frame, round after round.
+    ASSERT_TRUE(QFile::remove(res.Path() + QStringLiteral("/small.gif")));
+    std::vector<int> seen;
+    QObject::connect(movie, &QMovie::frameChanged, [&](int frame) { seen.push_back(frame); });
+    pic->ShowWindow(1);
+    for (int i = 0; i < 400 && seen.size() < 14; ++i) {
+        QEventLoop wait;
+        QTimer::singleShot(5, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    EXPECT_EQ(QMovie::Running, movie->state());
+    ASSERT_GE(seen.size(), 14u);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1}), std::vector<int>(seen.begin(), seen.begin() + 8));
+    EXPECT_FALSE(movie->currentPixmap().isNull());
 }
 
 struct MenuSink : ISFMenuEvent {
