@@ -25,7 +25,7 @@ int CSFQTMenu::Create(DWORD, const RECT&, void* parent, unsigned int)
 int CSFQTMenu::SetSkin(const char16_t* image)
 {
     QPalette pal = palette();
-    QBrush brush{QPixmap(QStringFromSF(image))};
+    const QBrush brush = SFTileBrush(QPixmap(QStringFromSF(image)));
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setBrush(group, QPalette::Base, brush);
     setPalette(pal);

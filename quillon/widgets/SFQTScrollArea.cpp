@@ -70,7 +70,7 @@ void CSFQTScrollArea::SetSkin(ScrollAreaStyle* skin)
     if (!skin) return;
     m_strBackground = SFResourceFile(skin->backgroundImage.c_str());
     QPalette pal = palette();
-    pal.setBrush(backgroundRole(), QBrush(QPixmap(m_strBackground)));
+    pal.setBrush(backgroundRole(), SFTileBrush(QPixmap(m_strBackground)));
     m_pContent->setPalette(pal);
 }
 

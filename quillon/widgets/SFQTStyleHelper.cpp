@@ -1,10 +1,12 @@
 #include "widgets/SFQTStyleHelper.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QPixmap>
 #include <QScreen>
@@ -295,4 +297,21 @@ int SFCopyToBuffer(const QString& text, char16_t* buffer, int capacity)
     std::copy(wide.begin(), wide.begin() + n, buffer);
     buffer[n] = 0;
     return n;
+}
+
+QBrush SFTileBrush(const QPixmap& picture)
+{
+    // Larger pictures are patterns, not swatches: not worth reading through.
+    constexpr int kSwatchPixels = 64 * 64;
+    if (picture.isNull() || picture.hasAlphaChannel() || picture.width() * picture.height() > kSwatchPixels)
+        return QBrush(picture);
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != first)
+                return QBrush(picture);
+    }
+    return QBrush(QColor(first));
 }

@@ -11,6 +11,7 @@
 #include "widgets/SFWinTypes.h"
 
 class QApplication;
+class QBrush;
 class QPixmap;
 
 // Start-up settings, called by main in this order.
@@ -57,6 +58,10 @@ QRect QRectFromWinRect(const RECT& rect);
 
 // Loaded once per path and kept until the process ends (null pixmaps too).
 QPixmap* GetCachedPixmap(const std::string& path);
+// A brush that tiles a picture. A picture of one opaque colour (the skins'
+// small background swatches) gives that colour: it paints the same pixels and
+// is filled at once rather than tile by tile.
+QBrush SFTileBrush(const QPixmap& picture);
 
 QString QStringFromUtf8(const std::string& text);
 QString QStringFromUtf8(const char* text);

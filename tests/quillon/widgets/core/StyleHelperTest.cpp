@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <cstring>
 #include <string>
@@ -136,6 +139,43 @@ TEST(StyleHelper, PixmapCacheLoadsEachPathOnce)
     QPixmap* b = GetCachedPixmap("/nonexistent/x.png");
     EXPECT_EQ(a, b);
     EXPECT_TRUE(a->isNull());
+}
+
+TEST(StyleHelper, TileBrushOfAOneColourPictureIsThatColour)
+{
+    const QColor swatch(250, 251, 252);
+    auto picture = [&](int w, int h, QPoint odd = QPoint(-1, -1), QRgb oddColour = 0) {
+        QImage image(w, h, QImage::Format_ARGB32);
+        image.fill(swatch);
+        if (odd.x() >= 0)
+            image.setPixel(odd, oddColour);
+        return QPixmap::fromImage(image);
+    };
+    struct Case {
+        const char* name;
+        QPixmap picture;
+        bool solid;
+    };
+    const Case cases[] = {
+        {"one colour", picture(8, 8), true},
+        {"one pixel differs, last", picture(8, 8, QPoint(7, 7), qRgb(250, 251, 253)), false},
+        {"one see-through pixel", picture(8, 8, QPoint(3, 0), qRgba(250, 251, 252, 254)), false},
+        {"largest swatch", picture(64, 64), true},
+        {"a row more", picture(64, 65), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QBrush brush = SFTileBrush(c.picture);
+        EXPECT_EQ(c.solid ? Qt::SolidPattern : Qt::TexturePattern, brush.style());
+        // Either way a fill shows the same pixels as the picture tiled.
+        QImage tiled(70, 70, QImage::Format_RGB32), filled(70, 70, QImage::Format_RGB32);
+        tiled.fill(Qt::black);
+        filled.fill(Qt::black);
+        QPainter(&tiled).fillRect(tiled.rect(), QBrush(c.picture));
+        QPainter(&filled).fillRect(filled.rect(), brush);
+        EXPECT_EQ(tiled, filled);
+    }
+    EXPECT_EQ(QBrush(QPixmap()), SFTileBrush(QPixmap()));
 }
 
 TEST(StyleHelper, Utf8ToLocal8BitHasStrncpySemantics)
