@@ -63,7 +63,10 @@ void CSFQTEditCtrl::Place(unsigned long style, const RECT& rect, void* parent, u
     setParent(static_cast<QWidget*>(parent));
     // The sheet once the edit has its parent (unless one was asked already):
     // set before, the new parent would style the edit a second time.
-    if (styleSheet().isEmpty())
+    if (!m_sheetAhead.isEmpty()) {
+        setStyleSheet(m_sheetAhead);
+        m_sheetAhead.clear();
+    } else if (styleSheet().isEmpty())
         setStyleSheet(QString::fromLatin1(kEnabledSheet) +
                       QStringLiteral("QLineEdit:disable{border-radius:2px;border-color:#e2e2e2;}"));
     SFSetGeometryExclusive(this, rect);
@@ -136,6 +139,12 @@ void CSFQTEditCtrl::EnableWindow(int enable)
     // frees its inputs many times while a device's values come in).
     const QString sheet = enable ? QString::fromLatin1(kEnabledSheet)
                                  : QStringLiteral("border-radius:2px;background-color:rgb(230,230,230)");
+    // Not placed yet: the edit takes this sheet with its parent, styled once in
+    // the state its maker wants rather than made enabled and switched.
+    if (!parent()) {
+        m_sheetAhead = sheet;
+        return;
+    }
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }

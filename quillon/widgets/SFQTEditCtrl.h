@@ -68,4 +68,6 @@ private:
     COLORREF m_textColour = 0;
     QRegularExpressionValidator* m_pattern = nullptr;
     QPushButton* m_searchButton = nullptr;
+    // The sheet of an enabling asked before the edit was placed.
+    QString m_sheetAhead;
 };

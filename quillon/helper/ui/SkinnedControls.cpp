@@ -120,11 +120,14 @@ CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window,
     return edit;
 }
 
-CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink)
+CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink, bool enabled)
 {
     CSFIPAddressCtrl* ip = CreateSFIPAddressCtrl(sink);
+    if (!enabled)
+        ip->EnableWindow(0);
     ip->Create(WS_VISIBLE, RectXYWH(0, 0, 200, 25), window, 0, false);
-    ip->EnableWindow(1);
+    if (enabled)
+        ip->EnableWindow(1);
     return ip;
 }
 

@@ -27,7 +27,8 @@ CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* win
 CSFComboBox* CreateDialogComboBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink,
                                   std::initializer_list<const char16_t*> keys);
 CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink);
-CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink);
+// One made disabled is disabled before it is made, and styled once.
+CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink, bool enabled = true);
 CSFProgressCtrl* CreateProgressCtrl(void* window);
 CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square);
 CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind);

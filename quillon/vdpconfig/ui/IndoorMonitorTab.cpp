@@ -138,9 +138,11 @@ CSFStatic* CZDHConfigTabEventImp::MakeLabel(const char16_t* key, unsigned long s
     return label;
 }
 
-CSFEditCtrl* CZDHConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned)
+CSFEditCtrl* CZDHConfigTabEventImp::MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned,
+                                             bool enabled)
 {
-    CSFEditCtrl* edit = MakeFormEdit(this, Content(), RectXYWH(0, 0, 160, 30), id, maxLength, pattern, password, skinned);
+    CSFEditCtrl* edit =
+        MakeFormEdit(this, Content(), RectXYWH(0, 0, 160, 30), id, maxLength, pattern, password, skinned, enabled);
     if (password)
         m_passwordEdits.push_back(edit);
     return edit;
@@ -148,12 +150,12 @@ CSFEditCtrl* CZDHConfigTabEventImp::MakeEdit(int id, int maxLength, const char* 
 
 CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeEditField(const char16_t* key, int id, int maxLength,
                                                                   const char* pattern, bool password,
-                                                                  unsigned long labelStyle, bool skinned)
+                                                                  unsigned long labelStyle, bool skinned, bool enabled)
 {
     Field f;
     f.key = key;
     f.label = MakeLabel(key, labelStyle);
-    f.edit = MakeEdit(id, maxLength, pattern, password, skinned);
+    f.edit = MakeEdit(id, maxLength, pattern, password, skinned, enabled);
     return f;
 }
 
@@ -164,12 +166,12 @@ CSFStatic* CZDHConfigTabEventImp::MakeWarning(const char16_t* key, unsigned long
     return warning;
 }
 
-CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeIpField(const char16_t* key)
+CZDHConfigTabEventImp::Field CZDHConfigTabEventImp::MakeIpField(const char16_t* key, bool enabled)
 {
     Field f;
     f.key = key;
     f.label = MakeLabel(key);
-    f.ip = CreateIPAddressCtrl(Content(), this);
+    f.ip = CreateIPAddressCtrl(Content(), this, enabled);
     return f;
 }
 
@@ -308,19 +310,23 @@ int CZDHConfigTabEventImp::OnCreate()
     // Address boxes take the focus as they are made: it stays where it was.
     QPointer<QWidget> focused = QApplication::focusWidget();
 
-    // Section 0: local information and SIP server.
+    // Section 0: local information and SIP server. The room and main inputs
+    // wait, disabled, for the device's numbering: they are made so.
+    const bool off = false;
+    const unsigned long labels = kStyleChildVisible;
     m_hLocal = MakeHeader(u"Local Info");
-    m_room = english ? MakeEditField(u"Room", -1, 9, "[0-9#a-zA-Z]+$", false)
-                     : MakeEditField(u"Room", -1, 7, "[0-9-]+$", false);
-    m_mainIp = MakeIpField(u"Main IP");
+    m_room = english ? MakeEditField(u"Room", -1, 9, "[0-9#a-zA-Z]+$", false, labels, true, off)
+                     : MakeEditField(u"Room", -1, 7, "[0-9-]+$", false, labels, true, off);
+    m_mainIp = MakeIpField(u"Main IP", off);
     m_mainSub = MakeCombo(ZDH_MAIN_SUB, false);
     m_mainSub->AddString(GetLangText(u"Main ZDH"));
     m_mainSub->AddString(GetLangText(u"Sub ZDH"));
     m_mainSub->SetCurSel(-1);
-    m_mainUser = MakeEditField(u"Main User", -1, 32, english ? kNoSpaceNoCJK : "[A-Za-z0-9./]+$", false);
+    m_mainUser =
+        MakeEditField(u"Main User", -1, 32, english ? kNoSpaceNoCJK : "[A-Za-z0-9./]+$", false, labels, true, off);
     // As long as the user name: a shorter digits-only box would cut the
     // device's password on display and write the cut one back.
-    m_mainPwd = MakeEditField(u"Main Pwd", -1, 32, kNoSpaceNoCJK, true);
+    m_mainPwd = MakeEditField(u"Main Pwd", -1, 32, kNoSpaceNoCJK, true, labels, true, off);
     m_ssh = CreateCheckBox(GetLangText(u"SSH"), ZDH_SSH, Content(), this, true);
     m_hSip = MakeHeader(u"SIP Server");
     m_sipIp = MakeIpField(u"Sip Server IP");
@@ -332,9 +338,6 @@ int CZDHConfigTabEventImp::OnCreate()
     m_loginPwd = MakeEditField(u"Login Pwd", -1, 32, kNoSpaceNoCJK, true);
     m_initMode = CreateCheckBox(GetLangText(u"Initiale Mode"), ZDH_INIT_MODE, Content(), this, true);
     m_localOk = MakeButton(u"OK", ZDH_LOCAL_OK);
-
-    for (Field* f : {&m_room, &m_mainIp, &m_mainUser, &m_mainPwd})
-        f->Enable(0);
 
     // Section 3: wired zones. "NO/NC": entry 0 normally open, 1 normally closed,
     // as the worker reads and writes them.

@@ -267,11 +267,12 @@ private:
     Header MakeHeader(const char16_t* key);
     CSFStatic* MakeLabel(const char16_t* key, unsigned long style = kStyleChildVisible);
     Field MakeEditField(const char16_t* key, int id, int maxLength, const char* pattern, bool password,
-                        unsigned long labelStyle = kStyleChildVisible, bool skinned = true);
+                        unsigned long labelStyle = kStyleChildVisible, bool skinned = true, bool enabled = true);
     // A red note beside an input.
     CSFStatic* MakeWarning(const char16_t* key, unsigned long style);
-    Field MakeIpField(const char16_t* key);
-    CSFEditCtrl* MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned = true);
+    Field MakeIpField(const char16_t* key, bool enabled = true);
+    CSFEditCtrl* MakeEdit(int id, int maxLength, const char* pattern, bool password, bool skinned = true,
+                          bool enabled = true);
     CSFComboBox* MakeCombo(int id, bool small);
     CSFButton* MakeButton(const char16_t* key, int id);
     CSFListCtrl* MakeZoneList(bool basic);

@@ -244,7 +244,9 @@ void CZDHConfigTabEventImp::SetZDHNumberInfo(std::string, std::string, int32_t,
     CopyFixedUtf8(m_point->mainPassword, FixedText(record->szPassword));
     WipeSecret(record->szPassword, sizeof(record->szPassword));
     m_room.Enable(1);
-    EnableMainInputs(1);
+    // Open, unless the values shown next close them again for a main monitor:
+    // they switch once (each switch styles every input anew).
+    EnableMainInputs(m_point->mainSubKind == VDP_MAIN_MONITOR ? 0 : 1);
     UpdateData(false, 9);
 }
 

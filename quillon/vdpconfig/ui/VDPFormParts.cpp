@@ -94,9 +94,11 @@ CSFPictureCtrl* MakeRule(void* parent)
 }
 
 CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect, int id, int maxLength,
-                          const char* pattern, bool password, bool skinned)
+                          const char* pattern, bool password, bool skinned, bool enabled)
 {
     CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
+    if (!enabled)
+        edit->EnableWindow(0);
     edit->Create(skinned ? WS_VISIBLE : kStyleVisibleTabStop, rect, parent, ControlId(id), password, 0);
     if (skinned)
         edit->SetSkin(u"bg_edit.png");

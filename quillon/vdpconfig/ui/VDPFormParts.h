@@ -71,9 +71,10 @@ CSFView* MakeLineRule(void* parent);
 // A framed box picture (dividers taller than a line).
 CSFPictureCtrl* MakeRule(void* parent);
 
-// A skinned edit; an unskinned one is a plain tab stop.
+// A skinned edit; an unskinned one is a plain tab stop. One made disabled is
+// disabled before it is placed, and styled once.
 CSFEditCtrl* MakeFormEdit(ISFEditCtrlEvent* sink, void* parent, const RECT& rect, int id, int maxLength,
-                          const char* pattern, bool password, bool skinned = true);
+                          const char* pattern, bool password, bool skinned = true, bool enabled = true);
 // skin 1 small, 2 tall, any other standard.
 CSFComboBox* MakeFormCombo(ISFComboBoxEvent* sink, void* parent, const RECT& rect, int id, int skin);
 

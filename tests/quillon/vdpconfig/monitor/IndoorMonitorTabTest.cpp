@@ -782,6 +782,51 @@ TEST_F(IndoorMonitorTabTest, PasswordRulesReadBeforeTheSectionIsMadeAreInIt)
 // The door-station section made after the monitor's load has its inputs as
 // the load and the page's enabling left them: the slot list open, the inputs
 // and the enable box enabled.
+// The room and the main monitor's address and account wait, disabled, for the
+// device's numbering; then a sub monitor may change its main's, a main may not.
+TEST_F(IndoorMonitorTabTest, TheMainInputsWaitForTheNumberingAndFollowTheMonitorsRole)
+{
+    auto enabled = [](auto* control) { return dynamic_cast<QWidget*>(control)->isEnabled(); };
+    auto sheet = [](CSFEditCtrl* edit) { return dynamic_cast<QWidget*>(edit)->styleSheet(); };
+    {
+        auto waiting = CreateIndoorMonitorTab(owner, 0);
+        QApplication::processEvents();
+        EXPECT_FALSE(enabled(waiting->EditByLabel(u"Room")));
+        EXPECT_FALSE(enabled(waiting->IpByLabel(u"Main IP")));
+        EXPECT_FALSE(enabled(waiting->EditByLabel(u"Main User")));
+        EXPECT_FALSE(enabled(waiting->EditByLabel(u"Main Pwd")));
+        EXPECT_TRUE(enabled(waiting->EditByLabel(u"Login User")));
+        // Disabled as a switched-off edit is: greyed.
+        EXPECT_TRUE(sheet(waiting->EditByLabel(u"Main User")).contains(QStringLiteral("rgb(230,230,230)")));
+    }
+    Open("192.168.4.10"); // a main monitor
+    ASSERT_EQ(0, monitor->Combo(ZDH_MAIN_SUB)->GetCurSel());
+    EXPECT_TRUE(enabled(monitor->EditByLabel(u"Room")));
+    const QString open = sheet(monitor->EditByLabel(u"Room"));
+    const struct
+    {
+        int32_t role;
+        bool mainInputs;
+    } cases[] = {{VDP_SUB_MONITOR, true}, {VDP_MAIN_MONITOR, false}, {0, true}, {VDP_MAIN_MONITOR, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        auto record = std::make_shared<tagCFG_ZDH_NUMBER_INFO>();
+        record->emType = c.role;
+        std::strcpy(record->szShortNumber, "1#2");
+        std::strcpy(record->szMainDeviceIP, "192.168.4.11");
+        std::strcpy(record->szUsername, "keeper");
+        monitor->SetZDHNumberInfo("", "", c.role, record);
+        QApplication::processEvents();
+        EXPECT_TRUE(enabled(monitor->EditByLabel(u"Room")));
+        EXPECT_EQ(c.mainInputs, enabled(monitor->IpByLabel(u"Main IP")));
+        EXPECT_EQ(c.mainInputs, enabled(monitor->EditByLabel(u"Main User")));
+        EXPECT_EQ(c.mainInputs, enabled(monitor->EditByLabel(u"Main Pwd")));
+        EXPECT_EQ(c.mainInputs, sheet(monitor->EditByLabel(u"Main Pwd")) == open);
+        EXPECT_EQ("keeper", Text(monitor->EditByLabel(u"Main User")));
+        EXPECT_EQ("192.168.4.11", Ip(monitor->IpByLabel(u"Main IP")));
+    }
+}
+
 TEST_F(IndoorMonitorTabTest, DoorStationSectionMadeLateTakesTheEnablingOfItsInputs)
 {
     Open("192.168.4.10");

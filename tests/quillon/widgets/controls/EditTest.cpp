@@ -478,6 +478,36 @@ TEST_F(IPAddressTest, SwitchedOffBeforeCreate)
     EXPECT_EQ(QColor(0xb3, 0xba, 0xc3).rgb(), LeftEdge(ip));
 }
 
+// An enabling asked before the edit is made takes effect as if asked after:
+// the same state, sheet and pixels, switched off or on, and after a switch back.
+TEST_F(EditTest, EnablingBeforeCreateEndsAsEnablingAfter)
+{
+    for (int enable : {0, 1}) {
+        SCOPED_TRACE(enable);
+        CSFEditCtrl* ahead = CreateSFEditCtrl(&sink, 5);
+        ahead->EnableWindow(enable);
+        ASSERT_EQ(1, ahead->Create(WS_VISIBLE, RectLTRB(10, 10, 210, 34), Parent(), 1701, false, 0));
+        CSFEditCtrl* after = CreateSFEditCtrl(&sink, 5);
+        ASSERT_EQ(1, after->Create(WS_VISIBLE, RectLTRB(10, 50, 210, 74), Parent(), 1702, false, 0));
+        after->EnableWindow(enable);
+        auto* a = dynamic_cast<CSFQTEditCtrl*>(ahead);
+        auto* b = dynamic_cast<CSFQTEditCtrl*>(after);
+        a->SetWindowTextW(u"Room 4");
+        b->SetWindowTextW(u"Room 4");
+        page->show();
+        ProcessEvents();
+        EXPECT_EQ(enable != 0, a->isEnabled());
+        EXPECT_EQ(b->styleSheet(), a->styleSheet());
+        EXPECT_EQ(b->grab().toImage(), a->grab().toImage());
+        ahead->EnableWindow(!enable);
+        after->EnableWindow(!enable);
+        ProcessEvents();
+        EXPECT_EQ(enable == 0, a->isEnabled());
+        EXPECT_EQ(b->styleSheet(), a->styleSheet());
+        EXPECT_EQ(b->grab().toImage(), a->grab().toImage());
+    }
+}
+
 TEST_F(IPAddressTest, NotifyOffStaysQuiet)
 {
     CSFQTIPAddressCtrl* ip = MakeIP(false);
