@@ -19,7 +19,9 @@ CSFQTScrollArea::CSFQTScrollArea(ISFScrollAreaEvent* sink)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setWindowFlags(Qt::FramelessWindowHint);
+    // Not setWindowFlags: on a widget not placed yet that moves the area and all
+    // its parts to a window of their own, and Create moves them again.
+    overrideWindowFlags(Qt::FramelessWindowHint);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -142,6 +142,10 @@ TEST(ScrollArea, StepsReportsAndAnimation)
     auto* q = static_cast<CSFQTScrollArea*>(area);
     area->Create(WS_VISIBLE, RECT{0, 0, 200, 100}, 200, 1300, &parent, 44);
     EXPECT_EQ(QSize(200, 100), q->size());
+    // A frameless part of its parent's window, not a window of its own.
+    EXPECT_EQ(&parent, q->parentWidget());
+    EXPECT_FALSE(q->isWindow());
+    EXPECT_EQ(Qt::WindowFlags(Qt::FramelessWindowHint), q->windowFlags());
     EXPECT_NE(nullptr, area->GetUIWnd());
     EXPECT_EQ(QSize(200, 1300), static_cast<QWidget*>(area->GetUIWnd())->minimumSize());
     area->SetRange(0, 1200, 30);
