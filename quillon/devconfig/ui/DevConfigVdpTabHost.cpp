@@ -20,7 +20,7 @@ void CDevConfigVdpTabHost::BuildTab()
 {
     if (m_tab || !m_page.ContentsWindow())
         return;
-    m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0, true);
+    m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0, true, true, true);
     if (!m_tab)
         return;
     if (m_tab->GetWnd())
@@ -91,9 +91,11 @@ void CDevConfigVdpTabHost::ShowVDPTab(int deviceGroup, bool show)
     if (show)
         m_group = deviceGroup;
     Place();
-    m_tab->GetWnd()->ShowWindow(show);
+    // The station's panels are chosen before the tab shows: what it hides for
+    // this kind of station is then never styled or drawn.
     if (show)
         m_tab->ApplyDeviceGroup(deviceGroup);
+    m_tab->GetWnd()->ShowWindow(show);
 }
 
 void CDevConfigVdpTabHost::EnableVDPControls(bool enable)

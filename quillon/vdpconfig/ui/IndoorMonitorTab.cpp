@@ -63,10 +63,12 @@ void CZDHConfigTabEventImp::Field::Enable(int enable) const
 // Construction
 
 std::shared_ptr<CZDHConfigTabEventImp> CZDHConfigTabEventImp::CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                             int language, bool allSections)
+                                                                             int language, bool allSections,
+                                                                             bool hidden)
 {
     auto tab = std::make_shared<CZDHConfigTabEventImp>(owner, language);
     tab->m_allSections = allSections;
+    tab->m_madeHidden = hidden;
     tab->Init();
     return tab;
 }
@@ -111,7 +113,7 @@ int CZDHConfigTabEventImp::Init()
     m_pView = CreateSFView(this);
     if (!m_pView || !owner)
         return -1;
-    CreateTabView(m_pView, u"DevZDHConfig", owner->GetZDHTabParent(), ZDH_VIEW);
+    CreateTabView(m_pView, u"DevZDHConfig", owner->GetZDHTabParent(), ZDH_VIEW, !m_madeHidden);
     return 0;
 }
 

@@ -98,8 +98,9 @@ public:
     // interface language setting (0 English, 1 Chinese).
     // The sections after the wired zones are made when first needed (shown,
     // checked, saved or asked for by an accessor); with allSections at once.
+    // Made hidden, its controls are styled when it first shows.
     static std::shared_ptr<CZDHConfigTabEventImp> CreateInstance(const std::weak_ptr<IZDHTabOwner>& owner, int language,
-                                                                 bool allSections = false);
+                                                                 bool allSections = false, bool hidden = false);
     // Makes a section not made yet, in its place among the others, with what
     // the reads gave it meanwhile.
     void MakeSection(int section);
@@ -350,6 +351,7 @@ private:
     // last caption text kept for it.
     bool m_layoutAfterValues[kSections] = {true, true, true, true, true, true, true, true, true};
     bool m_allSections = false;
+    bool m_madeHidden = false;
     bool m_made[kSections] = {};
     QWidget* m_firstWidget[kSections] = {};
     QWidget* m_lastFocus[kSections] = {};
@@ -466,7 +468,8 @@ private:
 
 // The factory the door-phone tab calls.
 inline std::shared_ptr<CZDHConfigTabEventImp> CreateIndoorMonitorTab(const std::weak_ptr<IZDHTabOwner>& owner,
-                                                                     int language, bool allSections = false)
+                                                                     int language, bool allSections = false,
+                                                                     bool hidden = false)
 {
-    return CZDHConfigTabEventImp::CreateInstance(owner, language, allSections);
+    return CZDHConfigTabEventImp::CreateInstance(owner, language, allSections, hidden);
 }

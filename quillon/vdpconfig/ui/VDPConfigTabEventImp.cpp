@@ -136,11 +136,12 @@ QWidget* LastFocusable(QWidget* window)
 
 std::shared_ptr<CVDPConfigTabEventImp> CVDPConfigTabEventImp::CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
                                                                              int language, bool monitorLater,
-                                                                             bool formsLater)
+                                                                             bool formsLater, bool hidden)
 {
     auto tab = std::make_shared<CVDPConfigTabEventImp>(host, language);
     tab->m_monitorLater = monitorLater;
     tab->m_formsLater = formsLater;
+    tab->m_madeHidden = hidden;
     tab->Init();
     return tab;
 }
@@ -182,7 +183,7 @@ int CVDPConfigTabEventImp::Init()
     m_pView = CreateSFView(this);
     if (!m_pView || !host)
         return -1;
-    CreateTabView(m_pView, u"DevVDPConfig", host->GetVDPTabParent(), 1544);
+    CreateTabView(m_pView, u"DevVDPConfig", host->GetVDPTabParent(), 1544, !m_madeHidden);
     return 0;
 }
 
@@ -645,7 +646,7 @@ void CVDPConfigTabEventImp::BuildIndoorMonitorTab()
         if (focused && QApplication::focusWidget() != focused)
             focused->setFocus();
     };
-    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage);
+    m_zdhTab = CreateIndoorMonitorTab(std::weak_ptr<IZDHTabOwner>(shared_from_this()), m_nLanguage, false, true);
     if (!m_zdhTab)
         return;
     if (m_zdhTab->GetWnd())

@@ -110,9 +110,11 @@ public:
     // turn (or when first needed), so that no turn builds both.
     // With formsLater (tests compare a build at once) the door station's and
     // the management station's forms are made when first shown or needed.
+    // Made hidden, its controls are styled when it first shows, and those the
+    // station hides by then never are.
     static std::shared_ptr<CVDPConfigTabEventImp> CreateInstance(const std::weak_ptr<IVDPTabHost>& host,
                                                                  int language, bool monitorLater = false,
-                                                                 bool formsLater = true);
+                                                                 bool formsLater = true, bool hidden = false);
     CVDPConfigTabEventImp(const std::weak_ptr<IVDPTabHost>& host, int language);
     ~CVDPConfigTabEventImp() override;
     CVDPConfigTabEventImp(const CVDPConfigTabEventImp&) = delete;
@@ -422,6 +424,7 @@ private:
     std::weak_ptr<IVDPTabHost> m_host;
     std::shared_ptr<CZDHConfigTabEventImp> m_zdhTab;
     bool m_monitorLater = false;
+    bool m_madeHidden = false;
     bool m_monitorWanted = true;
     // The last EnableControls while the tab was not wanted (-1: none).
     int m_monitorEnable = -1;

@@ -20,11 +20,11 @@ unsigned int ControlId(int id)
     return id < 0 ? kNoId : static_cast<unsigned int>(id);
 }
 
-void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id)
+void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id, bool shown)
 {
     view->SetBGClr(0xFFFFFF);
     view->SetFrameClr(0xF5EFED, 1);
-    view->Create(nullptr, name, kStyleChildVisible, RECT{68, 0, 1000, 62}, parent, id);
+    view->Create(nullptr, name, shown ? kStyleChildVisible : kStyleChild, RECT{68, 0, 1000, 62}, parent, id);
 }
 
 std::string Dotted(uint32_t address)

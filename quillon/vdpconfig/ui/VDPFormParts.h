@@ -47,7 +47,7 @@ template <class Tab, class Owner> std::shared_ptr<Tab> CreateTab(const std::weak
 }
 
 // Both tabs' views: white with the page's frame.
-void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id);
+void CreateTabView(CSFView* view, const char16_t* name, void* parent, unsigned int id, bool shown = true);
 
 std::string Dotted(uint32_t address);
 
