@@ -251,7 +251,6 @@ CSFIPAddressCtrl* CVDPConfigTabEventImp::MakeIp(void* parent)
 int CVDPConfigTabEventImp::OnCreate()
 {
     void* view = m_pView->GetUIWnd();
-    const bool chinese = m_nLanguage == 1;
     m_pScroll = CreateSFScrollArea(nullptr);
     m_pScroll->Create(kStyleChildVisible, RECT{8, 80, 700, 700}, 670, 400, view, 0);
     ScrollAreaStyle scrollSkin;
@@ -280,36 +279,18 @@ int CVDPConfigTabEventImp::OnCreate()
         MakeManagementStationForm();
     }
 
-    // Ring tones.
-    m_tAudio = MakeTitle(u"Audio Info", s);
-    m_zdsUnderInScroll = dynamic_cast<QWidget*>(m_tAudio.label);
-    m_lAudioType = MakeLabel(u"Audio Type", s);
-    m_audioType = MakeCombo(VDP_AUDIO_TYPE, 2, s);
-    for (const char16_t* key : {u"Calling", u"Unlocked", u"The line is busy", u"No answer", u"Call ended",
-                                u"The number does not exist"})
-        m_audioType->AddString(GetLangText(key));
-    m_audioType->SetCurSel(0);
-    m_lLocalUpload = MakeLabel(u"Local Upload", s);
-    m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
-    m_localUpload->SetReadOnly(1);
-    m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
-    // On the view, as "Save" is: it keeps its place whatever the scroll position.
-    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
-    m_zdsUnderInView = dynamic_cast<QWidget*>(m_upload);
-    if (chinese) {
-        m_tAudio.Show(false);
-        for (CSFStatic* l : {m_lAudioType, m_lLocalUpload})
-            l->ShowWindow(0);
-        m_audioType->ShowWindow(0);
-        m_localUpload->ShowWindow(0);
-        m_browse->ShowWindow(0);
-        m_upload->ShowWindow(0);
-    }
+    // Ring tones: made now in a build at once, else when a door station
+    // first shows them (the other stations never do).
+    m_audioEditsAt = m_allEdits.size();
+    if (!m_formsLater)
+        MakeAudioRow();
 
     m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
     m_restart->SetCheck(1);
     m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
     m_lHint->SetTextColor(kTextOrange);
+    if (!m_audioMade)
+        m_zdsUnderInScroll = dynamic_cast<QWidget*>(m_restart);
 
     ShowIndoorMonitorPanels(false, false);
     ShowDoorStationPanels(false);
@@ -413,6 +394,8 @@ void CVDPConfigTabEventImp::MakeDoorStationForm()
         m_zdsEditsAt += doorEdits;
         m_zdsPasswordsAt += doorPasswords;
     }
+    if (!m_audioMade)
+        m_audioEditsAt += doorEdits;
     if (lowest)
         for (QWidget* w : made)
             w->stackUnder(lowest);
@@ -502,10 +485,12 @@ void CVDPConfigTabEventImp::MakeManagementStationForm()
     // The edits' lists keep the order of a build at once.
     MoveToPlace(m_allEdits, m_zdsEditsAt, editsBefore);
     MoveToPlace(m_passwordEdits, m_zdsPasswordsAt, passwordsBefore);
+    if (!m_audioMade)
+        m_audioEditsAt += m_allEdits.size() - editsBefore;
     // Stacked and chained where a build at once puts the form: before the
     // ring tones and "Upload", after the door station's inputs and "Save".
     for (int p = 0; p < 2; ++p)
-        if (QWidget* under = p == 0 ? m_zdsUnderInView.data() : m_zdsUnderInScroll.data())
+        if (QWidget* under = p == 0 ? ZdsUnderInView() : m_zdsUnderInScroll.data())
             for (QWidget* w : made[p])
                 w->stackUnder(under);
     ChainAfter(chainEnd, viewWidget->window(), m_zdsTabAfter.data());
@@ -513,6 +498,107 @@ void CVDPConfigTabEventImp::MakeManagementStationForm()
         Layout(m_cx, m_cy, true);
     ShowManagementStationInputs(false);
     GiveFocusBack(focused, viewWidget);
+}
+
+QWidget* CVDPConfigTabEventImp::ZdsUnderInView() const
+{
+    if (m_zdsUnderInView)
+        return m_zdsUnderInView.data();
+    return m_zdhTab && m_zdhTab->GetWnd() ? static_cast<QWidget*>(m_zdhTab->GetWnd()->GetUIWnd()) : nullptr;
+}
+
+void CVDPConfigTabEventImp::MakeAudioRow()
+{
+    if (m_audioMade || !m_pScroll)
+        return;
+    m_audioMade = true;
+    void* view = m_pView->GetUIWnd();
+    void* s = Content();
+    auto* viewWidget = static_cast<QWidget*>(view);
+    auto* scrollWidget = static_cast<QWidget*>(s);
+    QWidget* window = viewWidget->window();
+    QWidget* chainEnd = window->previousInFocusChain();
+    const int scrollBefore = scrollWidget->children().size();
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    const size_t editsBefore = m_allEdits.size();
+    // Above the view's other parts, under what a build at once makes after it.
+    QWidget* aboveUpload = ZdsUnderInView();
+
+    m_tAudio = MakeTitle(u"Audio Info", s);
+    m_zdsUnderInScroll = dynamic_cast<QWidget*>(m_tAudio.label);
+    m_lAudioType = MakeLabel(u"Audio Type", s);
+    m_audioType = MakeCombo(VDP_AUDIO_TYPE, 2, s);
+    for (const char16_t* key : {u"Calling", u"Unlocked", u"The line is busy", u"No answer", u"Call ended",
+                                u"The number does not exist"})
+        m_audioType->AddString(GetLangText(key));
+    m_audioType->SetCurSel(0);
+    m_lLocalUpload = MakeLabel(u"Local Upload", s);
+    m_localUpload = MakeEdit(VDP_LOCAL_UPLOAD, 255, nullptr, false, s);
+    m_localUpload->SetReadOnly(1);
+    m_browse = CreateStyledButton(GetLangText(u"Browse"), VDP_BROWSE, s, this, 1);
+    // On the view, as "Save" is: it keeps its place whatever the scroll position.
+    m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
+    m_zdsUnderInView = dynamic_cast<QWidget*>(m_upload);
+    const QObjectList& children = scrollWidget->children();
+    std::vector<QWidget*> made;
+    for (int i = scrollBefore; i < children.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(children.at(i)))
+            made.push_back(w);
+    for (QWidget* w : made)
+        m_audioWidgets.push_back(w);
+    m_audioWidgets.push_back(m_zdsUnderInView);
+    if (!m_zdsLate) {
+        // Made with the tab: OnCreate hides it with the door station's panels.
+        if (m_nLanguage == 1)
+            ShowAudioRow(false);
+        return;
+    }
+    // Made late: the edit list, the stacking and the tab order of a build at
+    // once (after the management station's form, before the restart box),
+    // then the place and the look of the last layout.
+    MoveToPlace(m_allEdits, m_audioEditsAt, editsBefore);
+    if (auto* restart = dynamic_cast<QWidget*>(m_restart))
+        for (QWidget* w : made)
+            w->stackUnder(restart);
+    if (aboveUpload)
+        static_cast<QWidget*>(m_zdsUnderInView.data())->stackUnder(aboveUpload);
+    QWidget* after = nullptr;
+    if (auto* restart = dynamic_cast<QWidget*>(m_restart))
+        for (QWidget* w = restart->previousInFocusChain(); w && w != window; w = w->previousInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus) {
+                after = w;
+                break;
+            }
+    ChainAfter(chainEnd, window, after);
+    if (m_audioPlaced)
+        PlaceAudioRow();
+    ShowAudioRow(false);
+    GiveFocusBack(focused, viewWidget);
+}
+
+void CVDPConfigTabEventImp::ShowAudioRow(bool show)
+{
+    m_tAudio.Show(show);
+    m_lAudioType->ShowWindow(show);
+    m_lLocalUpload->ShowWindow(show);
+    m_audioType->ShowWindow(show);
+    m_localUpload->ShowWindow(show);
+    m_browse->ShowWindow(show);
+    m_upload->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::PlaceAudioRow()
+{
+    // Its rows are laid out in English only (the Chinese tab never shows them).
+    if (m_nLanguage == 0) {
+        const FormPlacer& at = m_audioAt;
+        const int y = at.PlaceTitle(m_tAudio, m_audioTop);
+        m_audioType->MoveWindow(at.PlaceRow(m_lAudioType, 0, y), y, 200, 24);
+        const int next = y + 24 + at.g;
+        m_localUpload->MoveWindow(at.PlaceRow(m_lLocalUpload, 0, next), next, 300, 24);
+    }
+    m_browse->MoveWindow(m_audioBrowseLeft, m_audioUploadTop, 78, 34);
+    m_upload->MoveWindow(m_audioBrowseLeft + 78 + 10, m_audioUploadTop, 78, 34);
 }
 
 void CVDPConfigTabEventImp::MakeIndoorMonitorInputs()
@@ -725,13 +811,10 @@ void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
         m_tSip.Show(show);
     });
     const bool audio = show && !chinese;
-    m_tAudio.Show(audio);
-    m_lAudioType->ShowWindow(audio);
-    m_lLocalUpload->ShowWindow(audio);
-    m_audioType->ShowWindow(audio);
-    m_localUpload->ShowWindow(audio);
-    m_browse->ShowWindow(audio);
-    m_upload->ShowWindow(audio);
+    if (audio)
+        MakeAudioRow();
+    if (m_audioMade)
+        ShowAudioRow(audio);
     m_restart->ShowWindow(show);
     m_lHint->ShowWindow(show);
 }
@@ -891,7 +974,8 @@ void CVDPConfigTabEventImp::EnableControls(bool enable)
             monitor.SetLocalInfoHidden(!enable);
         });
     }
-    m_upload->EnableWindow(1);
+    if (m_audioMade)
+        m_upload->EnableWindow(1); // made enabled
     m_save->EnableWindow(1);
     if (auto host = Host())
         host->HideConfigButton();
@@ -1156,10 +1240,9 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     int zdoBottom = y;
     int uploadTop = y;
     if (m_nLanguage == 0) {
-        y = title(m_tAudio, y);
-        input(m_lAudioType, m_audioType, 0, y, 200);
+        m_audioTop = y;
+        y += 28 + g;
         y += step;
-        input(m_lLocalUpload, m_localUpload, 0, y, 300);
         uploadTop = y - 5;
         y += step + g;
         zdoBottom = y;
@@ -1185,8 +1268,12 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     // "Upload" ends 40 pixels from the tab's right edge and "Browse" 10 left
     // of it, never over the path field.
     const int browseLeft = std::max(120 + 40 + 300 + 10, cx - 40 - 78 - 10 - 78);
-    m_browse->MoveWindow(browseLeft, uploadTop, 78, 34);
-    m_upload->MoveWindow(browseLeft + 78 + 10, uploadTop, 78, 34);
+    m_audioAt = at;
+    m_audioUploadTop = uploadTop;
+    m_audioBrowseLeft = browseLeft;
+    m_audioPlaced = true;
+    if (m_audioMade)
+        PlaceAudioRow();
     PlaceAt(m_save, m_nMode == 1 ? m_saveZds : m_saveZdo);
     m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
     ApplyShownServerType();
@@ -1756,11 +1843,13 @@ void CVDPConfigTabEventImp::OnBtnBrowseRing()
         Message(u"Failed to open file.", u"Error");
         return;
     }
+    NeedAudioRow();
     SetEditUtf8(m_localUpload, path);
 }
 
 bool CVDPConfigTabEventImp::CheckRingToneFile(std::string* path)
 {
+    NeedAudioRow();
     *path = EditUtf8(m_localUpload, 256);
     QFile file(QString::fromStdString(*path));
     if (path->empty() || !file.open(QIODevice::ReadOnly)) {
@@ -2060,7 +2149,9 @@ CSFEditCtrl* CVDPConfigTabEventImp::Edit(int id) const
     case VDP_DOMAIN: return m_domain;
     case VDP_REGISTER_PWD: return m_regPwd;
     case VDP_REGISTER_TIME: return m_regTime;
-    case VDP_LOCAL_UPLOAD: return m_localUpload;
+    case VDP_LOCAL_UPLOAD:
+        NeedAudioRow();
+        return m_localUpload;
     case VDP_ZDS_PORT:
         NeedManagementStationForm();
         return m_zdsPort;
@@ -2078,7 +2169,9 @@ CSFComboBox* CVDPConfigTabEventImp::Combo(int id) const
     switch (id) {
     case VDP_DEV_TYPE: return m_devType;
     case VDP_SERVER_TYPE: return m_serverType;
-    case VDP_AUDIO_TYPE: return m_audioType;
+    case VDP_AUDIO_TYPE:
+        NeedAudioRow();
+        return m_audioType;
     case VDP_ZDO_LIST:
         NeedManagementStationForm();
         return m_zdoSelector;
@@ -2111,8 +2204,12 @@ CSFButton* CVDPConfigTabEventImp::Button(int id) const
 {
     switch (id) {
     case VDP_SAVE: return m_save;
-    case VDP_UPLOAD: return m_upload;
-    case VDP_BROWSE: return m_browse;
+    case VDP_UPLOAD:
+        NeedAudioRow();
+        return m_upload;
+    case VDP_BROWSE:
+        NeedAudioRow();
+        return m_browse;
     case VDP_ADD_ZDO:
         NeedManagementStationForm();
         return m_addZdo;

@@ -288,6 +288,17 @@ public:
                 out.push_back(w);
         return out;
     }
+    // The ring-tone row is made (with the tab, or when a door station first shows it).
+    bool AudioRowMade() const { return m_audioMade; }
+    // Its widgets on the scroll area and "Upload" on the view (none before it is made).
+    std::vector<QWidget*> AudioRowWidgets() const
+    {
+        std::vector<QWidget*> out;
+        for (const QPointer<QWidget>& w : m_audioWidgets)
+            if (w)
+                out.push_back(w);
+        return out;
+    }
     // The hidden indoor-monitor inputs are made (on first need).
     bool IndoorMonitorInputsMade() const { return m_hiddenMade; }
 
@@ -391,6 +402,13 @@ private:
     // made late takes the place, stacking and tab order of one made at once
     // and leaves the focus where it was.
     void MakeManagementStationForm();
+    void MakeAudioRow();
+    void NeedAudioRow() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeAudioRow(); }
+    void PlaceAudioRow();
+    void ShowAudioRow(bool show);
+    // What the management station's form goes under on the view: "Upload", or
+    // without it what a build at once puts above "Upload".
+    QWidget* ZdsUnderInView() const;
     void NeedManagementStationForm() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeManagementStationForm(); }
     void ShowManagementStationInputs(bool show);
     // Places the forms (the management station's alone for one made late).
@@ -490,6 +508,16 @@ private:
     std::vector<QPointer<QWidget>> m_zdsWidgets;
     // Where a form made late goes: after this widget in the tab order, under these.
     QPointer<QWidget> m_zdsTabAfter, m_zdsUnderInView, m_zdsUnderInScroll;
+    // The ring-tone row (title, type, path, "Browse", "Upload"): only a door
+    // station shows it, so it is made when first shown or needed, in the
+    // place, stacking and tab order of a build at once.
+    bool m_audioMade = false;
+    std::vector<QPointer<QWidget>> m_audioWidgets;
+    size_t m_audioEditsAt = 0;
+    // Where the last layout put it: the row made later takes that place.
+    bool m_audioPlaced = false;
+    FormPlacer m_audioAt;
+    int m_audioTop = 0, m_audioUploadTop = 0, m_audioBrowseLeft = 0;
     Title m_tZdsSip, m_tAddZdo;
     CSFStatic *m_lZdsIp = nullptr, *m_lZdsPort = nullptr, *m_lZdsDomain = nullptr, *m_lZdoName = nullptr;
     CSFStatic *m_lZdoIp = nullptr, *m_lZdoMiddle = nullptr, *m_lZdoPort = nullptr, *m_lZdoUser = nullptr,

@@ -869,7 +869,7 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
                                                                           std::to_string(groups[1]));
         std::vector<std::string> seen[2];
         std::vector<std::string> records[2];
-        bool formMade = true, doorMade = true;
+        bool formMade = true, doorMade = true, audioMade = true;
         // The later tab first: the one made at once leaves out what it did not make.
         for (int later = 1; later >= 0; --later) {
             auto top = std::make_unique<QWidget>();
@@ -896,12 +896,19 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
                                                  [](int g) { return g == 0x83 || g == -0x83 || g == 0; });
                 EXPECT_EQ(station, formMade) << "only a management station makes its form";
                 EXPECT_EQ(formMade, !tab->ManagementStationWidgets().empty());
+                // The ring tones show for a door station only.
+                audioMade = tab->AudioRowMade();
+                EXPECT_EQ(door, audioMade) << "only a door station makes the ring-tone row";
+                EXPECT_EQ(audioMade, !tab->AudioRowWidgets().empty());
             }
             std::vector<QWidget*> without;
             if (!formMade)
                 without = tab->ManagementStationWidgets();
             if (!doorMade)
                 for (QWidget* w : tab->DoorStationWidgets())
+                    without.push_back(w);
+            if (!audioMade)
+                for (QWidget* w : tab->AudioRowWidgets())
                     without.push_back(w);
             seen[later] = widgets(static_cast<QWidget*>(tab->GetWnd()->GetUIWnd()), without);
             // What a save reads (no session: nothing is sent).
