@@ -304,25 +304,52 @@ int CVDPConfigTabEventImp::OnCreate()
     return 1;
 }
 
+CVDPConfigTabEventImp::LatePart CVDPConfigTabEventImp::StartLatePart() const
+{
+    LatePart late;
+    late.view = static_cast<QWidget*>(m_pView->GetUIWnd());
+    late.scroll = static_cast<QWidget*>(Content());
+    late.window = late.view->window();
+    late.chainEnd = late.window->previousInFocusChain();
+    late.viewBefore = late.view->children().size();
+    late.scrollBefore = late.scroll->children().size();
+    late.focused = QApplication::focusWidget();
+    late.editsBefore = m_allEdits.size();
+    late.passwordsBefore = m_passwordEdits.size();
+    return late;
+}
+
+std::vector<QWidget*> CVDPConfigTabEventImp::Alive(const std::vector<QPointer<QWidget>>& widgets)
+{
+    std::vector<QWidget*> out;
+    for (const QPointer<QWidget>& w : widgets)
+        if (w)
+            out.push_back(w);
+    return out;
+}
+
+std::vector<QWidget*> CVDPConfigTabEventImp::LatePart::Made(QWidget* parent, int before)
+{
+    std::vector<QWidget*> made;
+    const QObjectList& children = parent->children();
+    for (int i = before; i < children.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(children.at(i)))
+            made.push_back(w);
+    return made;
+}
+
 void CVDPConfigTabEventImp::MakeDoorStationForm()
 {
     if (m_dsMade || !m_pScroll)
         return;
     m_dsMade = true;
-    void* view = m_pView->GetUIWnd();
-    void* s = Content();
+    const LatePart late = StartLatePart();
+    void* s = late.scroll;
     const bool chinese = m_nLanguage == 1;
-    auto* viewWidget = static_cast<QWidget*>(view);
-    auto* scrollWidget = static_cast<QWidget*>(s);
-    QWidget* chainEnd = viewWidget->window()->previousInFocusChain();
-    const int scrollBefore = scrollWidget->children().size();
     QWidget* lowest = nullptr;
-    for (QObject* child : scrollWidget->children())
+    for (QObject* child : late.scroll->children())
         if ((lowest = qobject_cast<QWidget*>(child)))
             break;
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    const size_t editsBefore = m_allEdits.size();
-    const size_t passwordsBefore = m_passwordEdits.size();
 
     m_tDevInfo = MakeTitle(u"DevInfo", s);
     m_tPhysics = MakeTitle(u"PhysicsInfo", s);
@@ -374,22 +401,17 @@ void CVDPConfigTabEventImp::MakeDoorStationForm()
     m_lInitMode = MakeLabel(u"Initiale Mode", s);
     m_initMode = MakeCheck(VDP_INIT_MODE, s);
 
-    const QObjectList& children = scrollWidget->children();
-    std::vector<QWidget*> made;
-    for (int i = scrollBefore; i < children.size(); ++i)
-        if (auto* w = qobject_cast<QWidget*>(children.at(i))) {
-            made.push_back(w);
-            m_dsWidgets.push_back(w);
-        }
+    const std::vector<QWidget*> made = late.Made(late.scroll, late.scrollBefore);
+    m_dsWidgets.insert(m_dsWidgets.end(), made.begin(), made.end());
     if (!m_zdsLate)
         return;
     // Made late: the edits' lists, the stacking and the tab order of a build
     // at once (first in the scroll area, before "Save"), then what was
     // written to the form meanwhile, in the order it was written.
-    const size_t doorEdits = m_allEdits.size() - editsBefore;
-    const size_t doorPasswords = m_passwordEdits.size() - passwordsBefore;
-    MoveToPlace(m_allEdits, m_dsEditsAt, editsBefore);
-    MoveToPlace(m_passwordEdits, m_dsPasswordsAt, passwordsBefore);
+    const size_t doorEdits = m_allEdits.size() - late.editsBefore;
+    const size_t doorPasswords = m_passwordEdits.size() - late.passwordsBefore;
+    MoveToPlace(m_allEdits, m_dsEditsAt, late.editsBefore);
+    MoveToPlace(m_passwordEdits, m_dsPasswordsAt, late.passwordsBefore);
     if (!m_zdsMade) {
         m_zdsEditsAt += doorEdits;
         m_zdsPasswordsAt += doorPasswords;
@@ -399,12 +421,12 @@ void CVDPConfigTabEventImp::MakeDoorStationForm()
     if (lowest)
         for (QWidget* w : made)
             w->stackUnder(lowest);
-    ChainAfter(chainEnd, viewWidget->window(), m_dsTabAfter.data());
+    ChainAfter(late.chainEnd, late.window, m_dsTabAfter.data());
     std::vector<std::function<void()>> writes;
     writes.swap(m_dsWrites);
     for (const auto& write : writes)
         write();
-    GiveFocusBack(focused, viewWidget);
+    GiveFocusBack(late.focused, late.view);
 }
 
 void CVDPConfigTabEventImp::DoorWrite(std::function<void()> write)
@@ -424,18 +446,11 @@ void CVDPConfigTabEventImp::MakeManagementStationForm()
     if (m_zdsMade || !m_pScroll)
         return;
     m_zdsMade = true;
-    void* view = m_pView->GetUIWnd();
-    void* s = Content();
-    const bool chinese = m_nLanguage == 1;
-    auto* viewWidget = static_cast<QWidget*>(view);
-    auto* scrollWidget = static_cast<QWidget*>(s);
-    QWidget* chainEnd = viewWidget->window()->previousInFocusChain();
-    const int viewBefore = viewWidget->children().size();
-    const int scrollBefore = scrollWidget->children().size();
     // Address boxes take the focus as they are made: it stays where it was.
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    const size_t editsBefore = m_allEdits.size();
-    const size_t passwordsBefore = m_passwordEdits.size();
+    const LatePart late = StartLatePart();
+    void* view = late.view;
+    void* s = late.scroll;
+    const bool chinese = m_nLanguage == 1;
 
     // The titles and inputs on the view, the switches, selectors and "Add
     // ZDO" in the scroll area.
@@ -470,34 +485,28 @@ void CVDPConfigTabEventImp::MakeManagementStationForm()
     m_zdoPassword = MakeEdit(-1, 32, kNoSpaceNoCJK, true, view);
 
 
-    std::vector<QWidget*> made[2];
-    const std::pair<QWidget*, int> parents[2] = {{viewWidget, viewBefore}, {scrollWidget, scrollBefore}};
-    for (int p = 0; p < 2; ++p) {
-        const QObjectList& children = parents[p].first->children();
-        for (int i = parents[p].second; i < children.size(); ++i)
-            if (auto* w = qobject_cast<QWidget*>(children.at(i))) {
-                made[p].push_back(w);
-                m_zdsWidgets.push_back(w);
-            }
-    }
+    const std::vector<QWidget*> made[2] = {late.Made(late.view, late.viewBefore),
+                                           late.Made(late.scroll, late.scrollBefore)};
+    for (const std::vector<QWidget*>& part : made)
+        m_zdsWidgets.insert(m_zdsWidgets.end(), part.begin(), part.end());
     if (!m_zdsLate)
         return;
     // The edits' lists keep the order of a build at once.
-    MoveToPlace(m_allEdits, m_zdsEditsAt, editsBefore);
-    MoveToPlace(m_passwordEdits, m_zdsPasswordsAt, passwordsBefore);
+    MoveToPlace(m_allEdits, m_zdsEditsAt, late.editsBefore);
+    MoveToPlace(m_passwordEdits, m_zdsPasswordsAt, late.passwordsBefore);
     if (!m_audioMade)
-        m_audioEditsAt += m_allEdits.size() - editsBefore;
+        m_audioEditsAt += m_allEdits.size() - late.editsBefore;
     // Stacked and chained where a build at once puts the form: before the
     // ring tones and "Upload", after the door station's inputs and "Save".
     for (int p = 0; p < 2; ++p)
         if (QWidget* under = p == 0 ? ZdsUnderInView() : m_zdsUnderInScroll.data())
             for (QWidget* w : made[p])
                 w->stackUnder(under);
-    ChainAfter(chainEnd, viewWidget->window(), m_zdsTabAfter.data());
+    ChainAfter(late.chainEnd, late.window, m_zdsTabAfter.data());
     if (m_cx > 0 || m_cy > 0)
         Layout(m_cx, m_cy, true);
     ShowManagementStationInputs(false);
-    GiveFocusBack(focused, viewWidget);
+    GiveFocusBack(late.focused, late.view);
 }
 
 QWidget* CVDPConfigTabEventImp::ZdsUnderInView() const
@@ -512,15 +521,9 @@ void CVDPConfigTabEventImp::MakeAudioRow()
     if (m_audioMade || !m_pScroll)
         return;
     m_audioMade = true;
-    void* view = m_pView->GetUIWnd();
-    void* s = Content();
-    auto* viewWidget = static_cast<QWidget*>(view);
-    auto* scrollWidget = static_cast<QWidget*>(s);
-    QWidget* window = viewWidget->window();
-    QWidget* chainEnd = window->previousInFocusChain();
-    const int scrollBefore = scrollWidget->children().size();
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    const size_t editsBefore = m_allEdits.size();
+    const LatePart late = StartLatePart();
+    void* view = late.view;
+    void* s = late.scroll;
     // Above the view's other parts, under what a build at once makes after it.
     QWidget* aboveUpload = ZdsUnderInView();
 
@@ -539,13 +542,8 @@ void CVDPConfigTabEventImp::MakeAudioRow()
     // On the view, as "Save" is: it keeps its place whatever the scroll position.
     m_upload = CreateStyledButton(GetLangText(u"Upload"), VDP_UPLOAD, view, this, 1);
     m_zdsUnderInView = dynamic_cast<QWidget*>(m_upload);
-    const QObjectList& children = scrollWidget->children();
-    std::vector<QWidget*> made;
-    for (int i = scrollBefore; i < children.size(); ++i)
-        if (auto* w = qobject_cast<QWidget*>(children.at(i)))
-            made.push_back(w);
-    for (QWidget* w : made)
-        m_audioWidgets.push_back(w);
+    const std::vector<QWidget*> made = late.Made(late.scroll, late.scrollBefore);
+    m_audioWidgets.assign(made.begin(), made.end());
     m_audioWidgets.push_back(m_zdsUnderInView);
     if (!m_zdsLate) {
         // Made with the tab: OnCreate hides it with the door station's panels.
@@ -556,7 +554,7 @@ void CVDPConfigTabEventImp::MakeAudioRow()
     // Made late: the edit list, the stacking and the tab order of a build at
     // once (after the management station's form, before the restart box),
     // then the place and the look of the last layout.
-    MoveToPlace(m_allEdits, m_audioEditsAt, editsBefore);
+    MoveToPlace(m_allEdits, m_audioEditsAt, late.editsBefore);
     if (auto* restart = dynamic_cast<QWidget*>(m_restart))
         for (QWidget* w : made)
             w->stackUnder(restart);
@@ -564,16 +562,16 @@ void CVDPConfigTabEventImp::MakeAudioRow()
         static_cast<QWidget*>(m_zdsUnderInView.data())->stackUnder(aboveUpload);
     QWidget* after = nullptr;
     if (auto* restart = dynamic_cast<QWidget*>(m_restart))
-        for (QWidget* w = restart->previousInFocusChain(); w && w != window; w = w->previousInFocusChain())
+        for (QWidget* w = restart->previousInFocusChain(); w && w != late.window; w = w->previousInFocusChain())
             if (w->focusPolicy() != Qt::NoFocus) {
                 after = w;
                 break;
             }
-    ChainAfter(chainEnd, window, after);
+    ChainAfter(late.chainEnd, late.window, after);
     if (m_audioPlaced)
         PlaceAudioRow();
     ShowAudioRow(false);
-    GiveFocusBack(focused, viewWidget);
+    GiveFocusBack(late.focused, late.view);
 }
 
 void CVDPConfigTabEventImp::ShowAudioRow(bool show)

@@ -271,34 +271,13 @@ public:
     static constexpr size_t kDoorWritesKept = 256;
     size_t KeptDoorStationWrites() const { return m_dsWrites.size(); }
     // The widgets the door station's form put on the scroll area (none before it is made).
-    std::vector<QWidget*> DoorStationWidgets() const
-    {
-        std::vector<QWidget*> out;
-        for (const QPointer<QWidget>& w : m_dsWidgets)
-            if (w)
-                out.push_back(w);
-        return out;
-    }
+    std::vector<QWidget*> DoorStationWidgets() const { return Alive(m_dsWidgets); }
     // The widgets the management station's form put on the view and the scroll area (none before it is made).
-    std::vector<QWidget*> ManagementStationWidgets() const
-    {
-        std::vector<QWidget*> out;
-        for (const QPointer<QWidget>& w : m_zdsWidgets)
-            if (w)
-                out.push_back(w);
-        return out;
-    }
+    std::vector<QWidget*> ManagementStationWidgets() const { return Alive(m_zdsWidgets); }
     // The ring-tone row is made (with the tab, or when a door station first shows it).
     bool AudioRowMade() const { return m_audioMade; }
     // Its widgets on the scroll area and "Upload" on the view (none before it is made).
-    std::vector<QWidget*> AudioRowWidgets() const
-    {
-        std::vector<QWidget*> out;
-        for (const QPointer<QWidget>& w : m_audioWidgets)
-            if (w)
-                out.push_back(w);
-        return out;
-    }
+    std::vector<QWidget*> AudioRowWidgets() const { return Alive(m_audioWidgets); }
     // The hidden indoor-monitor inputs are made (on first need).
     bool IndoorMonitorInputsMade() const { return m_hiddenMade; }
 
@@ -402,6 +381,22 @@ private:
     // made late takes the place, stacking and tab order of one made at once
     // and leaves the focus where it was.
     void MakeManagementStationForm();
+    // The moment before a part made late: its parents and their children so
+    // far, the end of the tab chain, the focus and the edit lists' sizes.
+    struct LatePart {
+        QWidget* view = nullptr;
+        QWidget* scroll = nullptr;
+        QWidget* window = nullptr;
+        QWidget* chainEnd = nullptr;
+        int viewBefore = 0, scrollBefore = 0;
+        QPointer<QWidget> focused;
+        size_t editsBefore = 0, passwordsBefore = 0;
+        // The widgets made on parent since (before: its children then).
+        static std::vector<QWidget*> Made(QWidget* parent, int before);
+    };
+    LatePart StartLatePart() const;
+    // The widgets of a list that still live.
+    static std::vector<QWidget*> Alive(const std::vector<QPointer<QWidget>>& widgets);
     void MakeAudioRow();
     void NeedAudioRow() const { const_cast<CVDPConfigTabEventImp*>(this)->MakeAudioRow(); }
     void PlaceAudioRow();
