@@ -58,7 +58,8 @@ int CSFQTPictureEx::Load(const char16_t* name, int)
     m_pMovie->setCacheMode(QMovie::CacheNone);
     m_pMovie->setFileName(file);
     const int frames = m_pMovie->frameCount();
-    if (size.isValid() && frames > 0 && frameBytes * frames <= kCachedAnimationBytes)
+    // Divided, not multiplied: a file's sizes and frame count bound nothing.
+    if (size.isValid() && frameBytes > 0 && frames > 0 && frames <= kCachedAnimationBytes / frameBytes)
         m_pMovie->setCacheMode(QMovie::CacheAll);
     m_pMovie->start();
     return 1;

@@ -2,37 +2,26 @@
 // errors for lines it cannot use.
 #include <gtest/gtest.h>
 
+#include "support/ResGenTestSupport.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <vector>
 
 namespace {
 
-struct GenResult {
-    int exitCode;
-    QString errors;
-};
-
-GenResult Generate(const QTemporaryDir& dir, const QByteArray& list)
+ResGenRun Generate(const QTemporaryDir& dir, const QByteArray& list)
 {
-    QFile f(dir.path() + QStringLiteral("/test.list"));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(list);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral(QUILLON_RESGEN), {dir.path() + QStringLiteral("/out"), f.fileName()});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return RunResGen(dir.path() + QStringLiteral("/out"), dir.path() + QStringLiteral("/test.list"), list);
 }
 
 TEST(ResGen, DrawsPicturesWithDefinitionsAndContinuations)
 {
     QTemporaryDir dir;
-    GenResult r = Generate(dir, "# comment\n"
+    ResGenRun r = Generate(dir, "# comment\n"
                           "@define FILL #2F6FED\n"
                           "box.png 20 10 <rect width=\"20\" height=\"10\" fill=\"${FILL}\"/>\\\n"
                           " <rect x=\"10\" width=\"10\" height=\"10\" fill=\"#FFFFFF\"/>\n");
@@ -47,7 +36,7 @@ TEST(ResGen, DrawsPicturesWithDefinitionsAndContinuations)
 TEST(ResGen, WritesLoopingAnimations)
 {
     QTemporaryDir dir;
-    GenResult r = Generate(dir, "@anim spin.gif 24 24 6 100 <g transform=\"rotate(${ANGLE} 12 12)\">"
+    ResGenRun r = Generate(dir, "@anim spin.gif 24 24 6 100 <g transform=\"rotate(${ANGLE} 12 12)\">"
                           "<rect x=\"10\" y=\"1\" width=\"4\" height=\"8\" fill=\"#2F6FED\"/></g>\n");
     EXPECT_EQ(0, r.exitCode) << r.errors.toStdString();
     QString path = dir.path() + QStringLiteral("/out/spin.gif");
@@ -69,7 +58,7 @@ TEST(ResGen, WritesLoopingAnimations)
 TEST(ResGen, BadLinesAreReportedWithTheirPlace)
 {
     QTemporaryDir dir;
-    GenResult r = Generate(dir, "good.png 4 4 <rect width=\"4\" height=\"4\" fill=\"#000000\"/>\n"
+    ResGenRun r = Generate(dir, "good.png 4 4 <rect width=\"4\" height=\"4\" fill=\"#000000\"/>\n"
                           "missing-size.png <rect/>\n"
                           "huge.png 99999 4 <rect/>\n"
                           "broken.png 4 4 <rect width=\"4\"\n"

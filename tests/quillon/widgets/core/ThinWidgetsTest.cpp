@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QTimer>
 #include <QMovie>
-#include <QProcess>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <vector>
 
+#include "support/ResGenTestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "widgets/SFQTMenu.h"
 #include "widgets/SFQTPictureEx.h"
@@ -48,14 +48,8 @@ TEST(PictureEx, GeometryAndAnimation)
 // Animations written by the resource generator into the test's resource folder.
 void WriteAnimations(const TestResources& res, const QByteArray& list)
 {
-    QFile f(res.Path() + QStringLiteral("/anim.list"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(list);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral(QUILLON_RESGEN), {res.Path(), f.fileName()});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    ASSERT_EQ(0, p.exitCode()) << p.readAllStandardError().toStdString();
+    const ResGenRun run = RunResGen(res.Path(), res.Path() + QStringLiteral("/anim.list"), list);
+    ASSERT_EQ(0, run.exitCode) << run.errors.toStdString();
 }
 
 TEST(PictureEx, ASmallAnimationKeepsItsFramesAcrossShows)
