@@ -1,7 +1,9 @@
 #include "widgets/SFQTPictureEx.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMovie>
+#include <QStyle>
 
 #include "widgets/SFQTStyleHelper.h"
 
@@ -54,6 +56,8 @@ int CSFQTPictureEx::Load(const char16_t* name, int)
     // A small animation keeps its frames: each show and each round of it would
     // otherwise open and decode the file again.
     const QSize size = QImageReader(file).size();
+    m_frameSize = size;
+    UpdateMask();
     const qint64 frameBytes = qint64(size.width()) * size.height() * 4;
     m_pMovie->setCacheMode(QMovie::CacheNone);
     m_pMovie->setFileName(file);
@@ -70,4 +74,25 @@ int CSFQTPictureEx::SetAnimation(int on)
     if (!m_pMovie->isValid()) return 0;
     on ? m_pMovie->start() : m_pMovie->stop();
     return 1;
+}
+
+void CSFQTPictureEx::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    UpdateMask();
+}
+
+void CSFQTPictureEx::UpdateMask()
+{
+    // Where QLabel puts the frame (QStyle::drawItemPixmap), clipped as it clips it.
+    const int m = margin();
+    const QRect room = contentsRect().adjusted(m, m, -m, -m);
+    const QRect drawn =
+        m_frameSize.isValid() && !m_frameSize.isEmpty()
+            ? QStyle::alignedRect(QGuiApplication::layoutDirection(), alignment(), m_frameSize, room) & room
+            : rect();
+    if (drawn == rect() || drawn.isEmpty())
+        clearMask();
+    else
+        setMask(drawn);
 }

@@ -26,6 +26,15 @@ public:
     // Largest animation whose frames are kept decoded.
     static constexpr qint64 kCachedAnimationBytes = 4 * 1024 * 1024;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The label draws the animation at its own size, centred, and nothing
+    // around it: masked to that rectangle, a show, a hide or a move redraws
+    // only what it covers instead of its whole area.
+    void UpdateMask();
+
     QMovie* m_pMovie;
+    QSize m_frameSize;
 };

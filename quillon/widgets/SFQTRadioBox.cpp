@@ -72,11 +72,14 @@ void CSFQTRadioBox::MoveWindow(int x, int y, int width, int height)
 void CSFQTRadioBox::SetCheck(int check)
 {
     // The frame sets every tab's check on each refresh: only a change is drawn.
-    if (m_state == 0 && m_checked == (check != 0))
-        return;
+    // Unless hovered, the picture follows from the check and the enabling
+    // alone (a paint sets the state from them), so an unchanged check
+    // leaves it as it is.
+    const bool same = m_checked == (check != 0) && m_state != 1;
     m_state = 0;
     m_checked = check != 0;
-    update();
+    if (!same)
+        update();
 }
 
 int CSFQTRadioBox::GetCheck()

@@ -161,8 +161,9 @@ void CSFQTSliderCtrl::SetTooltipEnable(int toolTip, int labelMode)
 {
     m_toolTip = toolTip != 0;
     m_labelMode = labelMode;
+    // The number shows beside a shown slider; a hidden one shows it with itself.
     if (m_label)
-        m_label->setVisible(labelMode != 0);
+        m_label->setVisible(labelMode != 0 && !isHidden());
 }
 
 void CSFQTSliderCtrl::EnableWindow(int enable)

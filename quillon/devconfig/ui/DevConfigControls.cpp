@@ -39,7 +39,7 @@ void CDevConfigControls::Section::Move(int x, int top)
 
 CSFStatic* CDevConfigControls::AddLabel(const char16_t* text, int id)
 {
-    CSFStatic* label = CreateStaticLabel(GetLangText(text), m_window, 0x21);
+    CSFStatic* label = CreateStaticLabel(GetLangText(text), m_window, 0x21, false);
     label->SetTextColor(kTextGrey33);
     if (id)
         labels[id] = label;
@@ -50,7 +50,7 @@ CSFComboBox* CDevConfigControls::AddCombo(int id)
 {
     // The program's padding leaves a 22-pixel list no room for a letter's tail ("Day").
     CSFComboBox* combo = CreateComboBox(id, QStringList(), m_window, m_comboSink, -1,
-                                        "QComboBox{padding-top:0px;padding-bottom:0px;}");
+                                        "QComboBox{padding-top:0px;padding-bottom:0px;}", false);
     combos[id] = combo;
     return combo;
 }
@@ -58,7 +58,7 @@ CSFComboBox* CDevConfigControls::AddCombo(int id)
 CSFSliderCtrl* CDevConfigControls::AddSlider(int id)
 {
     CSFSliderCtrl* slider = CreateSFSliderCtrl(m_sliderSink);
-    slider->Create(WS_VISIBLE, RectXYWH(0, 0, 122, 24), m_window, id, SLIDER_RESPONSE_RELEASE);
+    slider->Create(kStyleHidden, RectXYWH(0, 0, 122, 24), m_window, id, SLIDER_RESPONSE_RELEASE);
     ImageSliderStyle skin;
     skin.sliderImage = u"slider.png";
     skin.sliderGrooveDoneRect = u"0,2,122,24";
@@ -78,8 +78,8 @@ CSFRadioBox* CDevConfigControls::AddRadio(const char16_t* text, int id)
     const bool tab = id == DC_TAB_ENCODE || id == DC_TAB_IMAGE || id == DC_TAB_FILE || (id >= DC_AND_TAB_APP && id <= DC_AND_TAB_EXPORT) ||
                      id == DC_ACS_TAB_CONFIG || id == DC_ACS_TAB_NETWORK || id == DC_ZAL_TAB_INFO ||
                      id == DC_ZAL_TAB_NET;
-    CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_window, m_radioSink, 0)
-                             : CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, false);
+    CSFRadioBox* radio = tab ? CreateTabRadioBox(GetLangText(text), id, m_window, m_radioSink, 0, false)
+                             : CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, false, false);
     if (tab) {
         // The tab picture is tiled across the button; its text starts at the left edge.
         radio->SetTextColorEx(kTextBlue, kTextGrey33); // blue, as COLORREF
@@ -92,21 +92,21 @@ CSFRadioBox* CDevConfigControls::AddRadio(const char16_t* text, int id)
 CSFButton* CDevConfigControls::AddButton(const char16_t* text, int id)
 {
     CSFButton* button = CreateStyledButton(GetLangText(text), id, m_window, m_buttonSink,
-                                           id == DC_BTN_OK || id == DC_BTN_CONFIG ? 0 : 1);
+                                           id == DC_BTN_OK || id == DC_BTN_CONFIG ? 0 : 1, false);
     buttons[id] = button;
     return button;
 }
 
 CSFEditCtrl* CDevConfigControls::AddEdit(int id)
 {
-    CSFEditCtrl* edit = CreateEditCtrl(u"", id, m_window, m_editSink);
+    CSFEditCtrl* edit = CreateEditCtrl(u"", id, m_window, m_editSink, false);
     edits[id] = edit;
     return edit;
 }
 
 CSFRadioBox* CDevConfigControls::AddCheck(const char16_t* text, int id)
 {
-    CSFRadioBox* check = CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, true);
+    CSFRadioBox* check = CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, true, false);
     checks[id] = check;
     return check;
 }
@@ -153,7 +153,7 @@ CSFPictureEx* CDevConfigControls::AddAnimation(const char16_t* image, int id)
 CSFEditCtrl* CDevConfigControls::AddPasswordEdit(int id)
 {
     CSFEditCtrl* password = CreateSFEditCtrl(m_editSink, 1);
-    password->Create(WS_VISIBLE, RectXYWH(0, 0, 180, 24), m_window, id, true, 0);
+    password->Create(kStyleTabStop, RectXYWH(0, 0, 180, 24), m_window, id, true, 0);
     edits[id] = password;
     return password;
 }

@@ -22,6 +22,9 @@ public:
     void* Window() const { return m_window; }
     ISFEditCtrlEvent* EditSink() const { return m_editSink; }
 
+    // Every control is made hidden: the tab's refresh shows those its state
+    // shows, once they are in place (a control shown where it is made would be
+    // styled and drawn there, and what it covered drawn again).
     CSFStatic* AddLabel(const char16_t* text, int id = 0);
     CSFComboBox* AddCombo(int id);
     CSFSliderCtrl* AddSlider(int id);

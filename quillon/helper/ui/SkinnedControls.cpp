@@ -40,7 +40,8 @@ CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* windo
     return button;
 }
 
-CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind)
+CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind,
+                              bool visible)
 {
     CSFButton* button = CreateSFButton(sink);
     ImageButtonStyle skin;
@@ -60,7 +61,7 @@ CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* windo
     }
     button->SetTextColor(colour);
     button->SetSkin(&skin);
-    button->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 78, 34), window, id);
+    button->Create(text, visible ? kStyleVisibleTabStop : kStyleTabStop, RectXYWH(0, 0, 78, 34), window, id);
     button->SetTextStyle(14, 0);
     return button;
 }
@@ -83,7 +84,7 @@ ImageComboBoxStyle ComboSkin(const char16_t* const (&parts)[8])
 } // namespace
 
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
-                            int selection, const char* sheetRules)
+                            int selection, const char* sheetRules, bool visible)
 {
     CSFComboBox* box = CreateSFComboBox(sink);
     if (sheetRules)
@@ -91,7 +92,7 @@ CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* win
     ImageComboBoxStyle skin = ComboSkin(
         {u"ComboBox_small.png", u"0,0,88,21", u"0,0,88,21", u"0,66,88,22", u"0,44,88,22", u"0,22,88,22", u"", u""});
     box->SetSkin(&skin);
-    box->Create(kStyleChildVisibleTabStop, RectXYWH(0, 0, 88, 26), window, id);
+    box->Create(visible ? kStyleChildVisibleTabStop : kStyleChild | kStyleTabStop, RectXYWH(0, 0, 88, 26), window, id);
     for (const QString& item : items)
         box->AddString(reinterpret_cast<const char16_t*>(item.utf16()));
     box->SetCurSel(selection);
@@ -112,10 +113,10 @@ CSFComboBox* CreateDialogComboBox(unsigned int id, const RECT& rect, void* windo
     return box;
 }
 
-CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink)
+CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink, bool visible)
 {
     CSFEditCtrl* edit = CreateSFEditCtrl(sink, 1);
-    edit->Create(kStyleVisibleTabStop, RectXYWH(0, 0, 300, 26), window, id, false, 0);
+    edit->Create(visible ? kStyleVisibleTabStop : kStyleTabStop, RectXYWH(0, 0, 300, 26), window, id, false, 0);
     edit->SetBgTip(hint);
     return edit;
 }
@@ -144,7 +145,8 @@ CSFProgressCtrl* CreateProgressCtrl(void* window)
     return progress;
 }
 
-CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square)
+CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square,
+                            bool visible)
 {
     CSFRadioBox* box = CreateSFRadioBox(sink);
     ImageRadioBox skin;
@@ -154,24 +156,25 @@ CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window,
         FillRadio(skin, u"radio_check.png", u"radio_uncheck.png", u"radio_check_disable.png",
                   u"radio_uncheck_disable.png");
     box->SetSkin(&skin);
-    box->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 150, 26), window, id);
+    box->Create(text, visible ? kStyleVisibleTabStop : kStyleTabStop, RectXYWH(0, 0, 150, 26), window, id);
     return box;
 }
 
-CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind)
+CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind,
+                               bool visible)
 {
     CSFRadioBox* box = CreateSFRadioBox(sink);
     ImageRadioBox skin;
     if (kind == 1) {
         FillRadio(skin, u"tabAll_Check.png", u"tabAll_unCheck.png", u"tabAll_Check.png", u"tabAll_unCheck.png");
         box->SetSkin(&skin);
-        box->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 80, 36), window, id);
+        box->Create(text, visible ? kStyleVisibleTabStop : kStyleTabStop, RectXYWH(0, 0, 80, 36), window, id);
         box->SetTextOffset(-150);
     } else {
         FillRadio(skin, u"opearate_sec_eng_click.png", u"opearate_sec_eng_normal.png", u"opearate_sec_eng_click.png",
                   u"opearate_sec_eng_normal.png");
         box->SetSkin(&skin);
-        box->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 80, 36), window, id);
+        box->Create(text, visible ? kStyleVisibleTabStop : kStyleTabStop, RectXYWH(0, 0, 80, 36), window, id);
         box->SetTextColorEx(kTextWhite, kTextGrey33);
         box->SetBkColor(0xFFFFFF, 0xFFFFFF);
     }
@@ -188,11 +191,11 @@ CSFScrollArea* CreateWhiteBackground(void* window)
     return area;
 }
 
-CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment)
+CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment, bool visible)
 {
     CSFStatic* label = CreateSFStatic(nullptr);
     SFPresetStaticTextSize(label, 14);
-    label->Create(text, kStyleVisibleTabStop, RectXYWH(0, 0, 120, 26), window, kNoId);
+    label->Create(text, visible ? kStyleVisibleTabStop : kStyleTabStop, RectXYWH(0, 0, 120, 26), window, kNoId);
     label->SetTextAlignFlag(alignment);
     label->SetTextSize(14);
     return label;

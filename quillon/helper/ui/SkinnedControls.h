@@ -18,22 +18,28 @@
 
 CSFButton* CreateCloseButton(unsigned int id, void* window, ISFButtonEvent* sink, int parentWidth);
 CSFButton* CreateIconButton(ImageButtonStyle* skin, unsigned int id, void* window, ISFButtonEvent* sink);
+// Controls made hidden (visible false) are not shown at their first place:
+// they wait, unstyled and undrawn, for the caller to move and show them.
 // kind 1 secondary, 2 danger, 4 the plain skin of option dialogs, any other primary.
-CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind);
+CSFButton* CreateStyledButton(const char16_t* text, unsigned int id, void* window, ISFButtonEvent* sink, int kind,
+                              bool visible = true);
 // sheetRules: style rules after the box's own (nullptr: none).
 CSFComboBox* CreateComboBox(unsigned int id, const QStringList& items, void* window, ISFComboBoxEvent* sink,
-                            int selection, const char* sheetRules = nullptr);
+                            int selection, const char* sheetRules = nullptr, bool visible = true);
 // The 150-wide choice of a dialog: the translations of the keys, the first selected.
 CSFComboBox* CreateDialogComboBox(unsigned int id, const RECT& rect, void* window, ISFComboBoxEvent* sink,
                                   std::initializer_list<const char16_t*> keys);
-CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink);
+CSFEditCtrl* CreateEditCtrl(const char16_t* hint, unsigned int id, void* window, ISFEditCtrlEvent* sink,
+                            bool visible = true);
 // One made disabled is disabled before it is made, and styled once.
 CSFIPAddressCtrl* CreateIPAddressCtrl(void* window, ISFIPAddressCtrlEvent* sink, bool enabled = true);
 CSFProgressCtrl* CreateProgressCtrl(void* window);
-CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square);
-CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind);
+CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, bool square,
+                            bool visible = true);
+CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind,
+                               bool visible = true);
 CSFScrollArea* CreateWhiteBackground(void* window);
-CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment);
+CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment, bool visible = true);
 CSFStatic* CreateSectionLabel(const char16_t* text, void* window);
 CSFStatic* CreateSelectionCountLabel(void* window);
 CSFPictureCtrl* CreateBorderPicture(void* window);

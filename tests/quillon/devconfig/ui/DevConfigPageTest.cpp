@@ -57,6 +57,8 @@
 #include "helper/DevTypeHelper.h"
 
 #include <chrono>
+#include <QPointer>
+
 #include <functional>
 #include <fstream>
 #include <algorithm>
@@ -2111,6 +2113,63 @@ TEST_F(DevConfigPageTest, PageBuiltWhenShownMakesItsSettingsForTheFirstDeviceAsA
 
 // Until it is needed the panel is not built; any way of reaching one of its
 // controls builds it once and draws what the logic holds by then.
+// A tab's controls are first shown where they stay: one shown where it is made
+// and moved after is drawn, styled and drawn over twice (the trees' column
+// under it included).
+TEST_F(DevConfigPageTest, ALoadShowsTheTabsControlsInTheirPlaces)
+{
+    struct ShownAt : QObject {
+        QWidget* view = nullptr;
+        std::vector<std::pair<QPointer<QWidget>, QRect>> shown;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->parentWidget() == view)
+                shown.emplace_back(static_cast<QWidget*>(o), static_cast<QWidget*>(o)->geometry());
+            return false;
+        }
+    } spy;
+    // The page as the program shows it: each tab made at its first load.
+    window.reset();
+    window = ShowDeferredPage(session, messages);
+    ASSERT_TRUE(window);
+    spy.view = window->GetWidget();
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+    } devices[] = {{"192.168.2.160", "02:51:4c:00:02:0d", "ZAL"},
+                   {"192.168.2.150", "02:51:4c:00:02:0c", "ACS"},
+                   {"192.168.2.170", "02:51:4c:00:02:0e", "PLIM"},
+                   {"192.168.1.101", "02:51:4c:00:01:01", "IPC"}};
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.type);
+        ListFleetDevice(d.ip, d.mac, d.type);
+        Pump();
+        spy.shown.clear();
+        qApp->installEventFilter(&spy);
+        POINT p{0, 0};
+        window->Trees().OnItemDbClick(window->Trees().TreeItem(false, 0, 0), p);
+        Pump();
+        ASSERT_TRUE(RunUntil([&] {
+            QApplication::processEvents();
+            const FrameModel& f = window->GetLogic()->Frame();
+            return !f.loading && (f.encodePage || f.acsTab || f.zalTab || f.androidTab);
+        }));
+        Pump();
+        qApp->removeEventFilter(&spy);
+        EXPECT_GT(spy.shown.size(), 5u);
+        for (const auto& s : spy.shown) {
+            if (s.first && s.first->isVisible()) {
+                const QRect& g = s.second;
+                EXPECT_EQ(Place(g.x(), g.y(), g.width(), g.height()), Place(s.first)) << s.first->metaObject()->className();
+            }
+        }
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
 TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
 {
     const struct {

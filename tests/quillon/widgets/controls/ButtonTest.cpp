@@ -451,6 +451,58 @@ TEST_F(RadioBoxTest, DisabledPaintsDisabledImageAndEnablingResets)
     EXPECT_EQ(radio->VisualState(), 0);
 }
 
+// A refresh sets every tab's check again: an unchanged one is not redrawn,
+// unless it shows its hover picture, which the set check ends.
+TEST_F(RadioBoxTest, AnUnchangedCheckIsNotDrawnAgainUnlessHovered)
+{
+    WriteTestPicture("tab_on.png", 16, 16, Qt::blue);
+    WriteTestPicture("tab_on_hover.png", 16, 16, Qt::green);
+    WriteTestPicture("tab_off.png", 16, 16, Qt::white);
+    CSFQTRadioBox* radio = MakeRadio(4);
+    ImageRadioBox skin;
+    skin.checkedNormalImage = skin.checkedPressedImage = skin.checkedDisabledImage = u"tab_on.png";
+    skin.checkedHoverImage = u"tab_on_hover.png";
+    skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = skin.uncheckedDisabledImage =
+        u"tab_off.png";
+    ASSERT_EQ(radio->SetSkin(&skin), 1);
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    radio->installEventFilter(&count);
+    auto paintsAfter = [&](auto change) {
+        ProcessEvents();
+        count.paints = 0;
+        change();
+        ProcessEvents();
+        return count.paints;
+    };
+    EXPECT_EQ(1, paintsAfter([&] { radio->SetCheck(1); }));
+    EXPECT_EQ(0, paintsAfter([&] { radio->SetCheck(1); }));
+    EXPECT_EQ(PixelAt(radio, 3, 12), QColor(Qt::blue));
+    EXPECT_EQ(0, paintsAfter([&] {
+                  radio->EnableWindow(0);
+                  ProcessEvents();
+                  count.paints = 0;
+                  radio->SetCheck(1);
+              }));
+    EXPECT_EQ(PixelAt(radio, 3, 12), QColor(Qt::blue)) << "the disabled picture of this skin";
+    radio->EnableWindow(1);
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(radio, &enter);
+    EXPECT_EQ(PixelAt(radio, 3, 12), QColor(Qt::green));
+    EXPECT_EQ(1, paintsAfter([&] { radio->SetCheck(1); }));
+    EXPECT_EQ(PixelAt(radio, 3, 12), QColor(Qt::blue));
+    EXPECT_EQ(1, paintsAfter([&] { radio->SetCheck(0); }));
+    EXPECT_EQ(PixelAt(radio, 3, 12), QColor(Qt::white));
+    EXPECT_EQ(0, radio->VisualState());
+}
+
 // A tiled image fills the box from edge to edge and leaves no room for the caption.
 TEST_F(RadioBoxTest, TiledImageFillsTheBoxWithoutItsCaption)
 {

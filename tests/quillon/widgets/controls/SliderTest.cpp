@@ -162,6 +162,15 @@ TEST_F(SliderTest, LabelModeShowsPlainValue)
     slider->SetPos(42);
     EXPECT_EQ(slider->ValueLabel()->text(), QStringLiteral("42"));
     EXPECT_EQ(slider->ValueLabel()->pos(), QPoint(10 + 122 - 1 + 10, 10));
+
+    // A hidden slider's number waits for the slider, and shows beside it where it is put.
+    slider->ShowWindow(0);
+    slider->SetTooltipEnable(1, 1);
+    EXPECT_FALSE(slider->ValueLabel()->isVisibleTo(page.get()));
+    slider->MoveWindow(40, 50, 100, 24);
+    slider->ShowWindow(1);
+    EXPECT_TRUE(slider->ValueLabel()->isVisibleTo(page.get()));
+    EXPECT_EQ(slider->ValueLabel()->pos(), QPoint(40 + 100 - 1 + 10, 50));
 }
 
 TEST_F(SliderTest, EmptyRangeAndNarrowSliderDoNotDivideByZero)

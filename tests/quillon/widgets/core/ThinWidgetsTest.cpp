@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTimer>
 #include <QMovie>
+#include <QPaintEvent>
+#include <QPalette>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <vector>
@@ -43,6 +46,60 @@ TEST(PictureEx, GeometryAndAnimation)
     EXPECT_EQ(1, pic->Load(u"dot.png", 0));
     EXPECT_EQ(1, pic->SetAnimation(0));
     EXPECT_EQ(QMovie::NotRunning, q->GetMovie()->state());
+}
+
+// The animation is drawn at its own size, centred: only that part of its area
+// is the widget's, so showing or hiding it redraws no more under it.
+TEST(PictureEx, OnlyTheCentredFrameIsRedrawnUnderIt)
+{
+    TestResources res;
+    QImage dot(8, 6, QImage::Format_ARGB32);
+    dot.fill(Qt::red);
+    dot.save(res.Path() + QStringLiteral("/dot.png"), "PNG");
+    QWidget parent;
+    parent.resize(300, 200);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    struct PaintedRegion : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    parent.installEventFilter(&spy);
+    parent.show();
+    auto* pic = static_cast<CSFQTPictureEx*>(CreateSFPictureEx(nullptr));
+    pic->Create(u"", 0, RECT{10, 20, 109, 79}, &parent, 0); // 100 x 60
+    pic->ShowWindow(0);
+    auto painted = [&](auto change) {
+        QApplication::processEvents();
+        spy.painted = QRegion();
+        change();
+        QApplication::processEvents();
+        return spy.painted;
+    };
+    ASSERT_EQ(1, pic->Load(u"dot.png", 0));
+    EXPECT_EQ(QRegion(QRect(10 + 46, 20 + 27, 8, 6)), painted([&] { pic->ShowWindow(1); }));
+    const QImage shown = parent.grab().toImage();
+    EXPECT_EQ(QColor(Qt::red), shown.pixelColor(10 + 46, 20 + 27));
+    EXPECT_EQ(QColor(Qt::red), shown.pixelColor(10 + 53, 20 + 32));
+    EXPECT_EQ(QColor(Qt::white), shown.pixelColor(10 + 45, 20 + 27));
+    EXPECT_EQ(QColor(Qt::white), shown.pixelColor(10 + 46, 20 + 33));
+    EXPECT_EQ(QRegion(QRect(10 + 46, 20 + 27, 8, 6)), painted([&] { pic->ShowWindow(0); }));
+
+    // Moved and resized while hidden, the frame's rectangle follows its centre.
+    RECT wider{0, 0, 201, 81}; // 201 x 81
+    pic->MoveWindow(&wider);
+    EXPECT_EQ(QRegion(QRect(96, 37, 8, 6)), painted([&] { pic->ShowWindow(1); }));
+    EXPECT_EQ(QRegion(QRect(96, 37, 8, 6)), pic->mask());
+    // Nothing loaded: nothing known of where it draws, the whole area is the widget's.
+    pic->Load(u"missing.gif", 0);
+    EXPECT_TRUE(pic->mask().isEmpty());
 }
 
 // Animations written by the resource generator into the test's resource folder.
