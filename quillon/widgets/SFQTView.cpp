@@ -1,5 +1,7 @@
 #include "widgets/SFQTView.h"
 
+#include <QApplication>
+#include <QInputMethod>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -266,6 +268,23 @@ void CSFQTView::paintEvent(QPaintEvent* event)
     }
     p.end();
     QWidget::paintEvent(event);
+}
+
+void CSFQTView::focusInEvent(QFocusEvent* event)
+{
+    if (testAttribute(Qt::WA_StyledBackground))
+        QWidget::focusInEvent(event);
+}
+
+void CSFQTView::focusOutEvent(QFocusEvent* event)
+{
+    if (testAttribute(Qt::WA_StyledBackground)) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    // What QWidget does on losing the focus, but the redraw.
+    if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled))
+        QGuiApplication::inputMethod()->hide();
 }
 
 void CSFQTView::resizeEvent(QResizeEvent* event)

@@ -55,6 +55,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The view looks the same with and without the focus: taking or losing
+    // it redraws nothing, unless a style sheet draws the view.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void InstallLayout(void* facade);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -195,6 +196,59 @@ TEST(View, WhatAViewCoversIsNotPaintedUnderIt)
         EXPECT_NEAR(c.seen.red(), mid.red(), 2);
         EXPECT_NEAR(c.seen.green(), mid.green(), 2);
         EXPECT_NEAR(c.seen.blue(), mid.blue(), 2);
+    }
+}
+
+// A view draws the same with and without the focus: the focus passing
+// through it (a hidden field hands it on) redraws nothing, unless a style
+// sheet draws the view.
+TEST(View, TheFocusPassingThroughRedrawsNothing)
+{
+    struct Case {
+        const char* name;
+        QString sheet;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"drawn by the view", QString(), false},
+        {"drawn by a style sheet", QStringLiteral("CSFQTView{background:#102030}CSFQTView:focus{background:#405060}"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        parent.resize(120, 60);
+        CSFView* view = CreateSFView(nullptr);
+        auto* qv = static_cast<CSFQTView*>(view);
+        view->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 59, 39}, &parent, 1);
+        view->SetBGClr(0x00204080);
+        qv->setStyleSheet(c.sheet);
+        qv->setAttribute(Qt::WA_StyledBackground, !c.sheet.isEmpty());
+        auto* other = new QLineEdit(&parent);
+        other->setGeometry(70, 0, 40, 20);
+        parent.show();
+        QApplication::setActiveWindow(&parent);
+        other->setFocus();
+        QApplication::processEvents();
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } count;
+        const QImage before = qv->grab().toImage();
+        qv->installEventFilter(&count);
+        qv->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(qv->hasFocus());
+        other->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(other->hasFocus());
+        EXPECT_EQ(c.redrawn, count.paints > 0);
+        qv->removeEventFilter(&count);
+        EXPECT_EQ(before, qv->grab().toImage());
     }
 }
 
