@@ -7,7 +7,8 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
-#include <QFrame>
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -17,10 +18,13 @@ CDevConfigControls::Section CDevConfigControls::AddSection(const char16_t* text)
     section.title = AddLabel(text);
     section.title->SetTextBold(1);
     section.title->SetTextAlignFlag(0x24);
-    // A plain 1-pixel rule: the border picture is a frame, not a line.
-    section.line = new QFrame(static_cast<QWidget*>(m_window));
-    section.line->setFrameShape(QFrame::HLine);
-    section.line->setStyleSheet(QStringLiteral("color: #e3e3e3"));
+    // A plain 1-pixel rule: the border picture is a frame, not a line. Filled
+    // rather than drawn as a line: the same pixels, without the line drawing.
+    section.line = new QWidget(static_cast<QWidget*>(m_window));
+    QPalette rule = section.line->palette();
+    rule.setColor(QPalette::Window, QColor(0xe3, 0xe3, 0xe3));
+    section.line->setPalette(rule);
+    section.line->setAutoFillBackground(true);
     section.Show(false);
     return section;
 }

@@ -7,7 +7,7 @@
 
 #include <map>
 
-class QFrame;
+class QWidget;
 
 class CDevConfigControls {
 public:
@@ -43,7 +43,7 @@ public:
     // A section title over its rows, with a line under it.
     struct Section {
         CSFStatic* title = nullptr;
-        QFrame* line = nullptr;
+        QWidget* line = nullptr;
         void Show(bool show);
         void Move(int x, int top);
     };

@@ -1401,6 +1401,22 @@ TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobil
     EXPECT_NE(std::string::npos, LabelText(DC_ZAL_INPUTS).find('/'));
     QApplication::processEvents();
     Screenshot("devconfig-zal");
+    {
+        // Each section's title has a light grey 560-pixel rule under it.
+        const QImage page = window->GetWidget()->grab().toImage();
+        const QColor rule(0xe3, 0xe3, 0xe3);
+        const int left = kDevConfigPageLeft + 10;
+        for (int top : {DevConfigRowTop(0) + 26, DevConfigRowTop(3) + 26}) {
+            int ruled = 0;
+            for (int x = left; x < left + 560; ++x)
+                ruled += page.pixelColor(x, top) == rule;
+            EXPECT_EQ(560, ruled) << top;
+            EXPECT_NE(rule, page.pixelColor(left - 1, top));
+            EXPECT_NE(rule, page.pixelColor(left + 560, top));
+            EXPECT_NE(rule, page.pixelColor(left + 100, top - 1));
+            EXPECT_NE(rule, page.pixelColor(left + 100, top + 1));
+        }
+    }
     EXPECT_TRUE(Shown("Ver Info"));
     EXPECT_FALSE(Shown("2G/4G Info"));
     ClickRadio(DC_ZAL_TAB_NET);
