@@ -86,6 +86,9 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
         // it would style the box and every field again.
         setStyleSheet(BoxSheet());
     }
+    // In place before they show: a part shown unsized is first sized to its
+    // own liking (its text laid out for nothing).
+    PlaceParts(rect.right - rect.left, rect.bottom - rect.top);
     for (QWidget* part : std::initializer_list<QWidget*>{m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_dots[0], m_dots[1], m_dots[2]})
         part->show();
     setVisible((style & WS_VISIBLE) != 0);
@@ -116,6 +119,12 @@ void CSFQTIPAddressCtrl::MoveWindow(int x, int y, int w, int h)
     setGeometry(x, y, w, h);
     if (!m_fields[0])
         return;
+    PlaceParts(w, h);
+    m_fields[0]->setFocus();
+}
+
+void CSFQTIPAddressCtrl::PlaceParts(int w, int h)
+{
     const int fw = (w - 14) / 4;
     const int fh = h - 2;
     for (int i = 0; i < 4; ++i) {
@@ -127,7 +136,6 @@ void CSFQTIPAddressCtrl::MoveWindow(int x, int y, int w, int h)
         m_dots[i]->setAlignment(Qt::AlignCenter);
         m_dots[i]->setGeometry((i + 1) * fw + 2 + i * 4, 1, 4, fh);
     }
-    m_fields[0]->setFocus();
 }
 
 void CSFQTIPAddressCtrl::SetAddress(DWORD address)

@@ -36,6 +36,8 @@ public:
 
 private:
     ISFIPAddressCtrlEvent* Sink() const;
+    // The fields and dots across a box of w x h.
+    void PlaceParts(int w, int h);
 
     unsigned int m_id = 0;
     bool m_notify = false;
