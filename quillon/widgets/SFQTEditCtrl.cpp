@@ -11,6 +11,7 @@
 #include <QIntValidator>
 #include <QPalette>
 #include <QPushButton>
+#include <QHash>
 #include <QRegExpValidator>
 #include <QRegularExpressionValidator>
 
@@ -149,9 +150,25 @@ void CSFQTEditCtrl::EnableWindow(int enable)
         setStyleSheet(sheet);
 }
 
+namespace {
+
+// One compiled expression per pattern: copies share it, and a form's edits
+// with the same pattern would each compile their own at their first text.
+QRegularExpression SharedPattern(const QString& pattern)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    if (const auto found = patterns.constFind(pattern); found != patterns.constEnd())
+        return *found;
+    if (patterns.size() >= 64) // the program's patterns are a handful; anything past that is not kept
+        return QRegularExpression(pattern);
+    return *patterns.insert(pattern, QRegularExpression(pattern));
+}
+
+} // namespace
+
 void CSFQTEditCtrl::UsePattern(const QString& pattern)
 {
-    m_pattern->setRegularExpression(QRegularExpression(pattern));
+    m_pattern->setRegularExpression(SharedPattern(pattern));
     setValidator(m_pattern);
 }
 

@@ -192,6 +192,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EditValidatorTest,
                                            ValidatorCase{"ascii", "ab_c", false}, ValidatorCase{"int", "101", false},
                                            ValidatorCase{"int", "42", true}));
 
+// Edits of one pattern share its compiled form; patterns past those kept
+// still check what they check.
+TEST_F(EditTest, EveryEditKeepsItsOwnPatternWhetherSharedOrNot)
+{
+    std::vector<CSFQTEditCtrl*> edits;
+    for (int i = 1; i <= 70; ++i) {
+        CSFQTEditCtrl* edit = MakeEdit(static_cast<unsigned int>(i));
+        edit->SetRegExp("[0-9]{" + std::to_string(i) + "}");
+        edits.push_back(edit);
+    }
+    CSFQTEditCtrl* again = MakeEdit(71);
+    again->SetRegExp("[0-9]{3}");
+    edits.push_back(again);
+    for (size_t i = 0; i < edits.size(); ++i) {
+        const int digits = i < 70 ? static_cast<int>(i) + 1 : 3;
+        QString fits(digits, QLatin1Char('7'));
+        QString longer(digits + 1, QLatin1Char('7'));
+        int pos = 0;
+        EXPECT_EQ(QValidator::Acceptable, edits[i]->validator()->validate(fits, pos)) << i;
+        EXPECT_NE(QValidator::Acceptable, edits[i]->validator()->validate(longer, pos)) << i;
+    }
+}
+
 TEST_F(EditTest, EmailMatchNeedsADottedDomain)
 {
     CSFQTEditCtrl* edit = MakeEdit(1);
