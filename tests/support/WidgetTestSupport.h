@@ -4,7 +4,10 @@
 // what a user could see of a window.
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +16,20 @@
 #include <string>
 
 #include "widgets/SFQTStyleHelper.h"
+
+// Installed as an event filter: the paints a widget receives and the region they cover.
+struct PaintCounter : QObject {
+    int paints = 0;
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
 
 class TestResources {
 public:

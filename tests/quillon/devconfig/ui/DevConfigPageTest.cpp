@@ -17,6 +17,7 @@
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
 #include "support/SlicedPagesTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 #include "widgets/SFQTDialog.h"
@@ -2396,17 +2397,6 @@ TEST_F(DevConfigPageTest, TreesOpenedLateFillInPartsAndEndAsInOneStep)
 }
 
 namespace {
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 DeviceInfoPtr TreeDevice(const std::string& ip, const char* type)
 {

@@ -1,5 +1,6 @@
 // Image push button, check box and radio box.
 #include "support/ControlsTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include "widgets/CsBtnLabel.h"
 #include "widgets/SFQTButton.h"
@@ -465,14 +466,7 @@ TEST_F(RadioBoxTest, AnUnchangedCheckIsNotDrawnAgainUnlessHovered)
     skin.uncheckedNormalImage = skin.uncheckedHoverImage = skin.uncheckedPressedImage = skin.uncheckedDisabledImage =
         u"tab_off.png";
     ASSERT_EQ(radio->SetSkin(&skin), 1);
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } count;
+    PaintCounter count;
     radio->installEventFilter(&count);
     auto paintsAfter = [&](auto change) {
         ProcessEvents();

@@ -1,5 +1,6 @@
 // Progress bar, slider with its style, range slider.
 #include "support/ControlsTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include "widgets/QSliderExStyle.h"
 #include "widgets/SFQTProgressCtrl.h"
@@ -265,16 +266,6 @@ TEST_F(ProgressTest, PlainSkinUsesResourcePictures)
     delete dynamic_cast<QWidget*>(facade);
     EXPECT_TRUE(label.isNull());
 }
-
-struct PaintCounter : QObject {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
 
 // A bar made on a shown page paints only with the page's next paint, not at once
 // where it was made; once on screen, a new position paints at once.

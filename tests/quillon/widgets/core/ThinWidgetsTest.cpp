@@ -62,15 +62,7 @@ TEST(PictureEx, OnlyTheCentredFrameIsRedrawnUnderIt)
     palette.setColor(QPalette::Window, Qt::white);
     parent.setPalette(palette);
     parent.setAutoFillBackground(true);
-    struct PaintedRegion : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintCounter spy;
     parent.installEventFilter(&spy);
     parent.show();
     auto* pic = static_cast<CSFQTPictureEx*>(CreateSFPictureEx(nullptr));

@@ -230,14 +230,7 @@ TEST(View, TheFocusPassingThroughRedrawsNothing)
         QApplication::setActiveWindow(&parent);
         other->setFocus();
         QApplication::processEvents();
-        struct PaintCount : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                paints += e->type() == QEvent::Paint;
-                return false;
-            }
-        } count;
+        PaintCounter count;
         const QImage before = qv->grab().toImage();
         qv->installEventFilter(&count);
         qv->setFocus();
