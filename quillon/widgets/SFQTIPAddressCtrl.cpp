@@ -86,14 +86,14 @@ int CSFQTIPAddressCtrl::Create(DWORD style, const RECT& rect, void* parent, unsi
         // it would style the box and every field again.
         setStyleSheet(BoxSheet());
     }
-    // In place before they show: a part shown unsized is first sized to its
-    // own liking (its text laid out for nothing).
+    // The layout of MoveWindow, done before the parts show: a part shown
+    // unsized is first sized to its own liking (its text laid out for nothing).
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     PlaceParts(rect.right - rect.left, rect.bottom - rect.top);
     for (QWidget* part : std::initializer_list<QWidget*>{m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_dots[0], m_dots[1], m_dots[2]})
         part->show();
     setVisible((style & WS_VISIBLE) != 0);
-    MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    m_fields[0]->setFocus();
     return 1;
 }
 

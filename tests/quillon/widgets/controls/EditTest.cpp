@@ -344,6 +344,21 @@ TEST_F(IPAddressTest, LaysOutFourFieldsAndThreeDots)
     EXPECT_EQ(ip->objectName(), QStringLiteral("IPAddEdit"));
 }
 
+// Made and laid out, the box puts its first field in focus; laid out again
+// elsewhere, it takes the focus back into it.
+TEST_F(IPAddressTest, LayingOutPutsTheFirstFieldInFocus)
+{
+    QApplication::setActiveWindow(page.get());
+    CSFQTIPAddressCtrl* ip = MakeIP(false);
+    EXPECT_TRUE(ip->Field(1)->hasFocus());
+    ip->Field(3)->setFocus();
+    ASSERT_TRUE(ip->Field(3)->hasFocus());
+    ip->MoveWindow(20, 30, 120, 27);
+    EXPECT_TRUE(ip->Field(1)->hasFocus());
+    EXPECT_EQ(QRect(20, 30, 120, 27), ip->geometry());
+    EXPECT_EQ(QRect(2 + 2 * (26 + 4), 1, 26, 25), ip->Field(3)->geometry());
+}
+
 TEST_F(IPAddressTest, SetAndGetAddress)
 {
     CSFQTIPAddressCtrl* ip = MakeIP(true);
