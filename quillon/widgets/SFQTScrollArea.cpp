@@ -7,15 +7,15 @@
 
 #include "widgets/SFQTStyleHelper.h"
 
-CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink)
+CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink, void* parent)
 {
-    return new (std::nothrow) CSFQTScrollArea(sink);
+    return new (std::nothrow) CSFQTScrollArea(sink, static_cast<QWidget*>(parent));
 }
 
 void DestroySFScrollArea(CSFScrollArea*) {}
 
-CSFQTScrollArea::CSFQTScrollArea(ISFScrollAreaEvent* sink)
-    : QScrollArea(nullptr), CSFScrollArea(sink), m_pContent(new QWidget)
+CSFQTScrollArea::CSFQTScrollArea(ISFScrollAreaEvent* sink, QWidget* parent)
+    : QScrollArea(parent), CSFScrollArea(sink), m_pContent(new QWidget)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -41,7 +41,8 @@ int CSFQTScrollArea::Create(DWORD style, const RECT& rect, unsigned int width, u
     horizontalScrollBar()->hide();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_nID = id;
-    setParent(static_cast<QWidget*>(parent));
+    if (parentWidget() != parent || !parent)
+        setParent(static_cast<QWidget*>(parent));
     setVisible((style & WS_VISIBLE) != 0);
     setAttribute(Qt::WA_TranslucentBackground);
     return 1;

@@ -13,7 +13,7 @@ class CSFQTScrollArea : public QScrollArea, public CSFScrollArea {
     Q_OBJECT
     Q_PROPERTY(int CurValue READ GetCurValue WRITE SetCurValue)
 public:
-    explicit CSFQTScrollArea(ISFScrollAreaEvent* sink);
+    explicit CSFQTScrollArea(ISFScrollAreaEvent* sink, QWidget* parent = nullptr);
     ~CSFQTScrollArea() override;
 
     int Create(DWORD style, const RECT& rect, unsigned int width, unsigned int height, void* parent,

@@ -41,5 +41,5 @@ protected:
     ISFScrollAreaEvent* m_pEventSink = nullptr;
 };
 
-CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink);
+CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink, void* parent = nullptr);
 void DestroySFScrollArea(CSFScrollArea* facade);

@@ -180,7 +180,7 @@ CSFEditCtrl* CreateSFEditCtrl(ISFEditCtrlEvent* sink, int) { return new FakeEdit
 CSFIPAddressCtrl* CreateSFIPAddressCtrl(ISFIPAddressCtrlEvent* sink) { return new FakeIp(sink); }
 CSFProgressCtrl* CreateSFProgressCtrl(ISFProgressCtrlEvent* sink) { return new FakeProgress(sink); }
 CSFRadioBox* CreateSFRadioBox(ISFRadioBoxEvent* sink) { return new FakeRadio(sink); }
-CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink) { return new FakeScroll(sink); }
+CSFScrollArea* CreateSFScrollArea(ISFScrollAreaEvent* sink, void*) { return new FakeScroll(sink); }
 CSFStatic* CreateSFStatic(ISFStaticEvent* sink) { return new FakeStatic(sink); }
 // Styles ahead only; the label ends as its SetTextSize leaves it.
 void SFPresetStaticTextSize(CSFStatic*, int) {}

@@ -183,7 +183,7 @@ CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* wind
 
 CSFScrollArea* CreateWhiteBackground(void* window)
 {
-    CSFScrollArea* area = CreateSFScrollArea(nullptr);
+    CSFScrollArea* area = CreateSFScrollArea(nullptr, window);
     area->Create(kStyleChildVisible, RectXYWH(0, 0, 680, 600), 680, 600, window, 0);
     ScrollAreaStyle skin;
     skin.backgroundImage = u"/bgColorWhite.png";

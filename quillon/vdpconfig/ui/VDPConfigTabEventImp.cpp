@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QString>
 #include <QWidget>
 
@@ -93,7 +94,8 @@ void PlaceAt(CSFButton* button, const RECT& place)
 
 // A form made late: its focusable widgets (those the window's tab chain got
 // after chainEnd) follow `after` in the tab order, as in a build at once.
-void ChainAfter(QWidget* chainEnd, QWidget* window, QWidget* after)
+// Gives the last of them (`after` when there is none).
+QWidget* ChainAfter(QWidget* chainEnd, QWidget* window, QWidget* after)
 {
     std::vector<QWidget*> focusable;
     for (QWidget* w = chainEnd ? chainEnd->nextInFocusChain() : nullptr; w && w != window; w = w->nextInFocusChain())
@@ -104,6 +106,7 @@ void ChainAfter(QWidget* chainEnd, QWidget* window, QWidget* after)
             QWidget::setTabOrder(after, w);
         after = w;
     }
+    return after;
 }
 
 // Address boxes take the focus as they are made: it goes back where it was,
@@ -250,21 +253,20 @@ CSFIPAddressCtrl* CVDPConfigTabEventImp::MakeIp(void* parent)
 
 int CVDPConfigTabEventImp::OnCreate()
 {
+    m_created = true;
     void* view = m_pView->GetUIWnd();
-    m_pScroll = CreateSFScrollArea(nullptr);
-    m_pScroll->Create(kStyleChildVisible, RECT{8, 80, 700, 700}, 670, 400, view, 0);
-    ScrollAreaStyle scrollSkin;
-    scrollSkin.backgroundImage = u"/bgColorWhite.png";
-    m_pScroll->SetSkin(&scrollSkin);
-    void* s = Content();
+    QWidget* window = static_cast<QWidget*>(view)->window();
+    // The scroll area and the restart row: the stations' own, so made when
+    // a station first needs them (an indoor monitor never shows them).
+    m_baseTabAfter = LastFocusable(window);
+    if (!m_formsLater)
+        MakeScrollArea();
 
     // Door station: made when first shown or needed (the other stations
     // never show it), in the place a build at once gives it.
     m_dsEditsAt = m_allEdits.size();
     m_dsPasswordsAt = m_passwordEdits.size();
-    if (m_formsLater)
-        m_dsTabAfter = LastFocusable(static_cast<QWidget*>(view)->window());
-    else
+    if (!m_formsLater)
         MakeDoorStationForm();
     m_save = CreateStyledButton(GetLangText(u"Save"), VDP_SAVE, view, this, 1);
     m_save->ShowWindow(0);
@@ -274,7 +276,7 @@ int CVDPConfigTabEventImp::OnCreate()
     if (m_formsLater) {
         m_zdsEditsAt = m_allEdits.size();
         m_zdsPasswordsAt = m_passwordEdits.size();
-        m_zdsTabAfter = LastFocusable(static_cast<QWidget*>(view)->window());
+        m_zdsTabAfter = LastFocusable(window);
     } else {
         MakeManagementStationForm();
     }
@@ -282,15 +284,10 @@ int CVDPConfigTabEventImp::OnCreate()
     // Ring tones: made now in a build at once, else when a door station
     // first shows them (the other stations never do).
     m_audioEditsAt = m_allEdits.size();
-    if (!m_formsLater)
+    if (!m_formsLater) {
         MakeAudioRow();
-
-    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true);
-    m_restart->SetCheck(1);
-    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6);
-    m_lHint->SetTextColor(kTextOrange);
-    if (!m_audioMade)
-        m_zdsUnderInScroll = dynamic_cast<QWidget*>(m_restart);
+        MakeRestartRow();
+    }
 
     ShowIndoorMonitorPanels(false, false);
     ShowDoorStationPanels(false);
@@ -302,6 +299,106 @@ int CVDPConfigTabEventImp::OnCreate()
     }
     StartIndoorMonitorTurns();
     return 1;
+}
+
+void CVDPConfigTabEventImp::MakeScrollArea()
+{
+    void* view = m_pView->GetUIWnd();
+    m_pScroll = CreateSFScrollArea(nullptr, view);
+    m_pScroll->Create(m_baseAsked.scrollShown ? kStyleChildVisible : kStyleChild, RECT{8, 80, 700, 700}, 670, 400,
+                      view, 0);
+    ScrollAreaStyle scrollSkin;
+    scrollSkin.backgroundImage = u"/bgColorWhite.png";
+    m_pScroll->SetSkin(&scrollSkin);
+}
+
+void CVDPConfigTabEventImp::MakeRestartRow()
+{
+    void* s = Content();
+    m_restart = CreateCheckBox(GetLangText(u"Restart after configuration"), VDP_RESTART, s, this, true,
+                               m_baseAsked.restartShown);
+    m_restart->SetCheck(1);
+    m_lHint = CreateStaticLabel(GetLangText(u"Some configurations need to be restarted to take effect."), s, 6,
+                                m_baseAsked.restartShown);
+    m_lHint->SetTextColor(kTextOrange);
+    if (!m_audioMade)
+        m_zdsUnderInScroll = dynamic_cast<QWidget*>(m_restart);
+}
+
+void CVDPConfigTabEventImp::MakeStationBase()
+{
+    if (m_pScroll || !m_pView)
+        return;
+    auto* view = static_cast<QWidget*>(m_pView->GetUIWnd());
+    QWidget* window = view->window();
+    QWidget* chainEnd = window->previousInFocusChain();
+    MakeScrollArea();
+    // Stacked and chained as a build at once has them: the area under "Save"
+    // and before it in the tab order, its restart row after it.
+    auto* scroll = dynamic_cast<QWidget*>(m_pScroll);
+    auto* save = dynamic_cast<QWidget*>(m_save);
+    if (scroll && save)
+        scroll->stackUnder(save);
+    m_dsTabAfter = ChainAfter(chainEnd, window, m_baseTabAfter.data());
+    chainEnd = window->previousInFocusChain();
+    MakeRestartRow();
+    ChainAfter(chainEnd, window, save);
+    // Then what the tab was asked meanwhile.
+    if (m_sized)
+        m_pScroll->MoveWindow(0, 0, m_cx, m_cy);
+    m_pScroll->ResizeScrollArea(m_baseAsked.contentWidth, m_baseAsked.contentHeight);
+    // A hidden area lays its parts out only when shown: laid out now, it is
+    // what a build at once leaves, hidden or not.
+    if (scroll && scroll->isHidden()) {
+        QResizeEvent resized(scroll->size(), QSize());
+        QCoreApplication::sendEvent(scroll, &resized);
+        QEvent fit(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(scroll, &fit);
+    }
+    if (!m_baseAsked.scrollEnabled)
+        m_pScroll->SetEnabled(0);
+    if (m_restartRow.placed)
+        PlaceRestartRow();
+}
+
+void CVDPConfigTabEventImp::ShowScroll(bool show)
+{
+    m_baseAsked.scrollShown = show;
+    if (show)
+        MakeStationBase();
+    if (m_pScroll)
+        m_pScroll->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::ShowRestartRow(bool show)
+{
+    m_baseAsked.restartShown = show;
+    if (!m_restart)
+        return;
+    m_restart->ShowWindow(show);
+    m_lHint->ShowWindow(show);
+}
+
+void CVDPConfigTabEventImp::ResizeContent(unsigned int width, unsigned int height)
+{
+    m_baseAsked.contentWidth = width;
+    m_baseAsked.contentHeight = height;
+    if (m_pScroll)
+        m_pScroll->ResizeScrollArea(width, height);
+}
+
+void CVDPConfigTabEventImp::PlaceRestartRow()
+{
+    // 160 (100) wide, or as wide as the box and its whole text need.
+    int restartWidth = m_nLanguage == 0 ? 160 : 100;
+    if (auto* box = dynamic_cast<QWidget*>(m_restart))
+        restartWidth = std::max(restartWidth, 16 + 4 +
+                                                  QFontMetrics(box->font())
+                                                      .horizontalAdvance(QString::fromStdU16String(
+                                                          GetLangTextString(u"Restart after configuration"))));
+    const RestartRowPlace& at = m_restartRow;
+    m_restart->MoveWindow(at.saveLeft - 10 - restartWidth, at.top, restartWidth, 24);
+    m_lHint->MoveWindow(at.saveLeft - 510, at.top + at.step, 500, 24);
 }
 
 CVDPConfigTabEventImp::LatePart CVDPConfigTabEventImp::StartLatePart() const
@@ -340,7 +437,10 @@ std::vector<QWidget*> CVDPConfigTabEventImp::LatePart::Made(QWidget* parent, int
 
 void CVDPConfigTabEventImp::MakeDoorStationForm()
 {
-    if (m_dsMade || !m_pScroll)
+    if (m_dsMade)
+        return;
+    MakeStationBase();
+    if (!m_pScroll)
         return;
     m_dsMade = true;
     const LatePart late = StartLatePart();
@@ -433,7 +533,7 @@ void CVDPConfigTabEventImp::DoorWrite(std::function<void()> write)
 {
     if (!m_dsMade && m_dsWrites.size() >= kDoorWritesKept)
         MakeDoorStationForm(); // kept writes are bounded: past that, the form is made
-    if (m_dsMade || !m_pScroll) {
+    if (m_dsMade || !m_pView) {
         if (m_dsMade)
             write();
         return;
@@ -443,7 +543,10 @@ void CVDPConfigTabEventImp::DoorWrite(std::function<void()> write)
 
 void CVDPConfigTabEventImp::MakeManagementStationForm()
 {
-    if (m_zdsMade || !m_pScroll)
+    if (m_zdsMade)
+        return;
+    MakeStationBase();
+    if (!m_pScroll)
         return;
     m_zdsMade = true;
     // Address boxes take the focus as they are made: it stays where it was.
@@ -518,7 +621,10 @@ QWidget* CVDPConfigTabEventImp::ZdsUnderInView() const
 
 void CVDPConfigTabEventImp::MakeAudioRow()
 {
-    if (m_audioMade || !m_pScroll)
+    if (m_audioMade)
+        return;
+    MakeStationBase();
+    if (!m_pScroll)
         return;
     m_audioMade = true;
     const LatePart late = StartLatePart();
@@ -601,7 +707,10 @@ void CVDPConfigTabEventImp::PlaceAudioRow()
 
 void CVDPConfigTabEventImp::MakeIndoorMonitorInputs()
 {
-    if (m_hiddenMade || !m_pScroll)
+    if (m_hiddenMade)
+        return;
+    MakeStationBase();
+    if (!m_pScroll)
         return;
     m_hiddenMade = true;
     void* s = Content();
@@ -813,8 +922,7 @@ void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
         MakeAudioRow();
     if (m_audioMade)
         ShowAudioRow(audio);
-    m_restart->ShowWindow(show);
-    m_lHint->ShowWindow(show);
+    ShowRestartRow(show);
 }
 
 void CVDPConfigTabEventImp::ShowManagementStationPanels(bool show)
@@ -852,9 +960,8 @@ void CVDPConfigTabEventImp::ShowIndoorMonitorPanels(bool show, bool tabOnly)
     // The indoor-monitor tab itself is not part of this tab yet; its inputs here stay hidden.
     if (tabOnly)
         return;
-    m_pScroll->ResizeScrollArea(0, 0);
-    m_restart->ShowWindow(show);
-    m_lHint->ShowWindow(show);
+    ResizeContent(0, 0);
+    ShowRestartRow(show);
     if (!m_hiddenMade) {
         if (!show)
             return;
@@ -905,13 +1012,13 @@ void CVDPConfigTabEventImp::ApplyDeviceGroup(int deviceGroup)
     ShowModePanels(true);
     // The indoor-monitor tab covers this tab's own inputs in mode 2.
     if (m_nMode != 2 && !m_zdhTab) {
-        m_pScroll->ShowWindow(1);
+        ShowScroll(true);
         return;
     }
     if (Monitor() && m_zdhTab->GetWnd()) {
         PlaceIndoorMonitorTab();
         m_zdhTab->GetWnd()->ShowWindow(m_nMode == 2 ? 1 : 0);
-        m_pScroll->ShowWindow(m_nMode == 2 ? 0 : 1);
+        ShowScroll(m_nMode != 2);
     }
 }
 
@@ -962,7 +1069,9 @@ void CVDPConfigTabEventImp::ShowApplyButton(bool show)
 
 void CVDPConfigTabEventImp::EnableControls(bool enable)
 {
-    m_pScroll->SetEnabled(enable);
+    m_baseAsked.scrollEnabled = enable;
+    if (m_pScroll)
+        m_pScroll->SetEnabled(enable);
     if (!m_zdhTab && !m_monitorWanted && m_monitorCalls.empty()) {
         m_monitorEnable = enable ? 1 : 0; // taken when the tab is made
     } else {
@@ -1096,11 +1205,13 @@ void CVDPConfigTabEventImp::DisableIndoorMonitorInputs()
 
 void CVDPConfigTabEventImp::OnSize(unsigned int, int cx, int cy)
 {
-    if (!m_pView || !m_pScroll)
+    if (!m_pView || !m_created)
         return;
     m_cx = cx;
     m_cy = cy;
-    m_pScroll->MoveWindow(0, 0, cx, cy);
+    m_sized = true;
+    if (m_pScroll)
+        m_pScroll->MoveWindow(0, 0, cx, cy);
     PlaceIndoorMonitorTab();
     Layout(cx, cy, false);
 }
@@ -1248,15 +1359,9 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     // Right-aligned to the left of the Save column, which "Save" keeps to
     // itself over the form whatever the scroll position.
     const int saveLeft = width - 110;
-    // 160 (100) wide, or as wide as the box and its whole text need.
-    int restartWidth = m_nLanguage == 0 ? 160 : 100;
-    if (auto* box = dynamic_cast<QWidget*>(m_restart))
-        restartWidth = std::max(restartWidth, 16 + 4 +
-                                                  QFontMetrics(box->font())
-                                                      .horizontalAdvance(QString::fromStdU16String(
-                                                          GetLangTextString(u"Restart after configuration"))));
-    m_restart->MoveWindow(saveLeft - 10 - restartWidth, zdoBottom, restartWidth, 24);
-    m_lHint->MoveWindow(saveLeft - 510, zdoBottom + step, 500, 24);
+    m_restartRow = RestartRowPlace{true, saveLeft, zdoBottom, step};
+    if (m_restart)
+        PlaceRestartRow();
     zdoBottom += 2 * step;
 
 
@@ -1273,7 +1378,7 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     if (m_audioMade)
         PlaceAudioRow();
     PlaceAt(m_save, m_nMode == 1 ? m_saveZds : m_saveZdo);
-    m_pScroll->ResizeScrollArea(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
+    ResizeContent(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
     ApplyShownServerType();
 }
 
@@ -1612,7 +1717,8 @@ int CVDPConfigTabEventImp::UpdateData(bool read)
         *m_hiddenShown = p;
     }
 
-    m_restart->SetCheck(1);
+    if (m_restart)
+        m_restart->SetCheck(1); // else made checked
     m_bRestart = true;
     return 1;
 }
@@ -2187,6 +2293,8 @@ CSFRadioBox* CVDPConfigTabEventImp::Radio(int id) const
 {
     if (id != VDP_RESTART)
         NeedDoorStationForm();
+    else
+        const_cast<CVDPConfigTabEventImp*>(this)->MakeStationBase();
     switch (id) {
     case VDP_ISSUE: return m_issue;
     case VDP_BUILDING: return m_building;

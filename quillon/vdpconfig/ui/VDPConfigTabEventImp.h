@@ -280,6 +280,10 @@ public:
     std::vector<QWidget*> AudioRowWidgets() const { return Alive(m_audioWidgets); }
     // The hidden indoor-monitor inputs are made (on first need).
     bool IndoorMonitorInputsMade() const { return m_hiddenMade; }
+    // The stations' scroll area with its restart row is made (with the tab,
+    // or when a station first needs it); its widget (none before).
+    bool StationBaseMade() const { return m_pScroll != nullptr; }
+    QWidget* StationBaseWidget() const { return m_pScroll ? dynamic_cast<QWidget*>(m_pScroll) : nullptr; }
 
     // ISFViewEvent
     int OnCreate() override;
@@ -322,6 +326,17 @@ private:
     using Title = vdpform::SectionTitle;
     std::shared_ptr<IVDPTabHost> Host() const { return m_host.lock(); }
     void* Content() const;
+    // The stations' scroll area and, last in it, the restart box and its
+    // hint; on their own when a station first needs them, in the place,
+    // stacking and tab order of a build at once and with what was asked of
+    // them meanwhile.
+    void MakeScrollArea();
+    void MakeRestartRow();
+    void MakeStationBase();
+    void ShowScroll(bool show);
+    void ShowRestartRow(bool show);
+    void ResizeContent(unsigned int width, unsigned int height);
+    void PlaceRestartRow();
     CSFStatic* MakeLabel(const char16_t* key, void* parent);
     Title MakeTitle(const char16_t* key, void* parent);
     CSFEditCtrl* MakeEdit(int id, int maxLength, const char* pattern, bool password, void* parent);
@@ -452,6 +467,17 @@ private:
     bool m_bIssue = false, m_bBuilding = false, m_bUnit = false;
     bool m_bRestart = true;
     int m_cx = 0, m_cy = 0;
+    bool m_created = false, m_sized = false;
+    // What was asked of the scroll area and the restart row, for them made late.
+    struct BaseAsked {
+        bool scrollShown = true, scrollEnabled = true, restartShown = false;
+        unsigned int contentWidth = 670, contentHeight = 400;
+    } m_baseAsked;
+    struct RestartRowPlace {
+        bool placed = false;
+        int saveLeft = 0, top = 0, step = 0;
+    } m_restartRow;
+    QPointer<QWidget> m_baseTabAfter; // what precedes the scroll area in the tab order
     RECT m_saveZdo{0, 0, 0, 0}, m_saveZds{0, 0, 0, 0};
     std::function<bool(std::string*)> m_chooseFile;
 

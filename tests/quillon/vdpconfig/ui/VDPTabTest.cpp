@@ -831,9 +831,11 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
         e.nPort = 5060 + i;
     }
     // A device's load as the page sends it; a negative group's reads come
-    // before its mode switch.
+    // before its mode switch; 0 and 1 (a run under way) only ask for an input.
     auto load = [&](CVDPConfigTabEventImp& tab, int signedGroup) {
-        if (signedGroup == 0) {
+        if (signedGroup == 0 || signedGroup == 1) {
+            if (signedGroup == 1)
+                tab.EnableControls(false); // a run starts: the form is made disabled
             (void)tab.ZdoName(); // an accessor needs the form
             return;
         }
@@ -864,12 +866,12 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
             tab.ApplyDeviceGroup(group);
         }
     };
-    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {-0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}, {0x81}, {0x81, 0x82}, {0x83, 0x81}, {0x83, -0x82}}) {
+    for (const std::vector<int>& groups : std::vector<std::vector<int>>{{0x82}, {-0x82}, {0x83}, {-0x83}, {0x82, 0x83}, {0x83, 0x82}, {0x82, -0x83}, {0x82, 0}, {0x81}, {0x81, 0x82}, {0x81, 0x83}, {0x81, -0x82}, {0x81, 1}, {0x83, 0x81}, {0x83, -0x82}}) {
         SCOPED_TRACE(groups.size() == 1 ? std::to_string(groups[0]) : std::to_string(groups[0]) + " then " +
                                                                           std::to_string(groups[1]));
         std::vector<std::string> seen[2];
         std::vector<std::string> records[2];
-        bool formMade = true, doorMade = true, audioMade = true;
+        bool formMade = true, doorMade = true, audioMade = true, baseMade = true;
         // The later tab first: the one made at once leaves out what it did not make.
         for (int later = 1; later >= 0; --later) {
             auto top = std::make_unique<QWidget>();
@@ -893,13 +895,17 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
                 EXPECT_EQ(doorMade, !tab->DoorStationWidgets().empty());
                 formMade = tab->ManagementStationFormMade();
                 const bool station = std::any_of(groups.begin(), groups.end(),
-                                                 [](int g) { return g == 0x83 || g == -0x83 || g == 0; });
+                                                 [](int g) { return g == 0x83 || g == -0x83 || g == 0 || g == 1; });
                 EXPECT_EQ(station, formMade) << "only a management station makes its form";
                 EXPECT_EQ(formMade, !tab->ManagementStationWidgets().empty());
                 // The ring tones show for a door station only.
                 audioMade = tab->AudioRowMade();
                 EXPECT_EQ(door, audioMade) << "only a door station makes the ring-tone row";
                 EXPECT_EQ(audioMade, !tab->AudioRowWidgets().empty());
+                // The scroll area and the restart row are the stations' own.
+                baseMade = tab->StationBaseMade();
+                EXPECT_EQ(door || station, baseMade) << "only a station makes the scroll area";
+                EXPECT_EQ(baseMade, tab->StationBaseWidget() != nullptr);
             }
             std::vector<QWidget*> without;
             if (!formMade)
@@ -910,6 +916,8 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
             if (!audioMade)
                 for (QWidget* w : tab->AudioRowWidgets())
                     without.push_back(w);
+            if (!baseMade)
+                without.push_back(tab->StationBaseWidget());
             seen[later] = widgets(static_cast<QWidget*>(tab->GetWnd()->GetUIWnd()), without);
             // What a save reads (no session: nothing is sent).
             tab->OnBtnSave();

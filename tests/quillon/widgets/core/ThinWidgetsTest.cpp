@@ -177,17 +177,23 @@ struct ScrollSink : ISFScrollAreaEvent {
     std::vector<int> ids;
 };
 
-TEST(ScrollArea, StepsReportsAndAnimation)
+// Placed by Create: made alone, under its parent already, or under another.
+class ScrollAreaMade : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScrollAreaMade, StepsReportsAndAnimation)
 {
-    QWidget parent;
+    QWidget parent, other;
     ScrollSink sink;
-    CSFScrollArea* area = CreateSFScrollArea(&sink);
+    QWidget* madeUnder[] = {nullptr, &parent, &other};
+    CSFScrollArea* area = CreateSFScrollArea(&sink, madeUnder[GetParam()]);
     auto* q = static_cast<CSFQTScrollArea*>(area);
     area->Create(WS_VISIBLE, RECT{0, 0, 200, 100}, 200, 1300, &parent, 44);
     EXPECT_EQ(QSize(200, 100), q->size());
     // A frameless part of its parent's window, not a window of its own.
     EXPECT_EQ(&parent, q->parentWidget());
+    EXPECT_TRUE(other.children().isEmpty());
     EXPECT_FALSE(q->isWindow());
+    EXPECT_FALSE(q->isHidden());
     EXPECT_EQ(Qt::WindowFlags(Qt::FramelessWindowHint), q->windowFlags());
     EXPECT_NE(nullptr, area->GetUIWnd());
     EXPECT_EQ(QSize(200, 1300), static_cast<QWidget*>(area->GetUIWnd())->minimumSize());
@@ -220,6 +226,8 @@ TEST(ScrollArea, StepsReportsAndAnimation)
     q->GetAnimation()->setCurrentTime(800);
     EXPECT_EQ(1200, q->verticalScrollBar()->value());
 }
+
+INSTANTIATE_TEST_SUITE_P(ScrollArea, ScrollAreaMade, ::testing::Values(0, 1, 2));
 
 TEST(ScrollArea, WheelIsSwallowedWhenDisabled)
 {
