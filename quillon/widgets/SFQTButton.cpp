@@ -47,9 +47,18 @@ ISFButtonEvent* CSFQTButton::Sink() const
     return m_pEventSink;
 }
 
+void CSFQTButton::TakeSheetAhead()
+{
+    if (m_sheetAhead.isEmpty())
+        return;
+    setStyleSheet(m_sheetAhead);
+    m_sheetAhead.clear();
+}
+
 int CSFQTButton::Create(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
 {
     setParent(static_cast<QWidget*>(parent));
+    TakeSheetAhead();
     SFSetGeometryExclusive(this, rect);
     setText(QStringFromSF(text));
     setVisible((style & WS_VISIBLE) != 0);
@@ -73,7 +82,13 @@ int CSFQTButton::SetSkin(ImageButtonStyle* skin)
     if (!skin->disabledImage.empty())
         m_disabled.Set(skin->disabledImage);
     update();
-    setStyleSheet(QStringLiteral("QToolTip{ background-color:rgb(255,255,255);}"));
+    const QString sheet = QStringLiteral("QToolTip{ background-color:rgb(255,255,255);}");
+    // Not placed yet: Create sets it once the button has its parent, which
+    // would otherwise style the button and its parts a second time.
+    if (!parent())
+        m_sheetAhead = sheet;
+    else if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     return 1;
 }
 
@@ -204,6 +219,7 @@ void CSFQTButton::SetTextSize(int pixelSize)
 int CSFQTButton::CreateEx(const char16_t* text, unsigned long style, const RECT& rect, void* parent, unsigned int id)
 {
     setParent(static_cast<QWidget*>(parent));
+    TakeSheetAhead();
     SFSetGeometryExclusive(this, rect);
     if (!m_iconLabel) {
         m_iconLabel = new QLabel(this);

@@ -80,12 +80,14 @@ private:
     void SetState(int state);
     void StartPulse();
     void ApplyFont(const QFont& font);
+    void TakeSheetAhead();
 
     int m_id = 0;
     int m_textFlags = Qt::AlignCenter | Qt::TextSingleLine;
     int m_elide = 1;
     int m_state = 2;
     QColor m_textColour{Qt::black};
+    QString m_sheetAhead; // given before Create, set by it
     // The picture of a state other than the normal one, decoded when first
     // painted: most buttons are never hovered, pressed or disabled.
     struct StatePicture {

@@ -86,6 +86,30 @@ TEST_F(ButtonTest, CreatePlacesCaptionsAndShows)
 
 }
 
+// The skin's tooltip look, whether the button was skinned before it was
+// placed (by Create or CreateEx) or after.
+TEST_F(ButtonTest, SkinnedButtonsKeepTheirTooltipLookWhenEverPlaced)
+{
+    const QString sheet = QStringLiteral("QToolTip{ background-color:rgb(255,255,255);}");
+    for (int order = 0; order < 3; ++order) {
+        SCOPED_TRACE(order);
+        CSFButton* facade = CreateSFButton(&sink);
+        auto* button = static_cast<CSFQTButton*>(facade);
+        ImageButtonStyle skin;
+        skin.normalImage = u"none_normal.png";
+        if (order < 2)
+            facade->SetSkin(&skin);
+        if (order == 1)
+            facade->CreateEx(u"Tools", WS_VISIBLE, RectLTRB(0, 0, 120, 54), Parent(), 3);
+        else
+            facade->Create(u"Save", WS_VISIBLE, RectLTRB(0, 0, 80, 30), Parent(), 3);
+        if (order == 2)
+            facade->SetSkin(&skin);
+        EXPECT_EQ(sheet, button->styleSheet());
+        EXPECT_EQ(page.get(), button->parentWidget());
+    }
+}
+
 TEST_F(ButtonTest, MoveWindowRectIsInclusiveAndFourIntsExact)
 {
     CSFQTButton* button = MakeButton(u"Save", 1);
