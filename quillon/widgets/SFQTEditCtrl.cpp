@@ -37,6 +37,51 @@ void DestroySFEditCtrl(CSFEditCtrl*)
     // Owned by its Qt parent.
 }
 
+namespace {
+
+// One compiled expression per pattern: copies share it. A validator anchors
+// its own copy of the pattern, so each edit compiled it again at its first text.
+QRegularExpression SharedAnchoredPattern(const QString& pattern)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    if (const auto found = patterns.constFind(pattern); found != patterns.constEnd())
+        return *found;
+    const QRegularExpression anchored(QRegularExpression::anchoredPattern(pattern));
+    if (patterns.size() >= 64) // the program's patterns are a handful; anything past that is not kept
+        return anchored;
+    return *patterns.insert(pattern, anchored);
+}
+
+} // namespace
+
+// Judges as QRegularExpressionValidator does, through the shared anchored expression.
+class CSFQTEditCtrl::PatternValidator : public QRegularExpressionValidator
+{
+public:
+    PatternValidator() : QRegularExpressionValidator(nullptr) {}
+    void Use(const QString& pattern)
+    {
+        setRegularExpression(QRegularExpression(pattern));
+        m_anchored = SharedAnchoredPattern(pattern);
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        if (regularExpression().pattern().isEmpty())
+            return Acceptable;
+        const QRegularExpressionMatch match =
+            m_anchored.match(input, 0, QRegularExpression::PartialPreferCompleteMatch);
+        if (match.hasMatch())
+            return Acceptable;
+        if (input.isEmpty() || match.hasPartialMatch())
+            return Intermediate;
+        pos = input.size();
+        return Invalid;
+    }
+
+private:
+    QRegularExpression m_anchored;
+};
+
 CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
 {
     setAutoFillBackground(true);
@@ -46,7 +91,7 @@ CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
     connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnTextChange(const QString&)));
     connect(this, SIGNAL(returnPressed()), this, SLOT(OnKeyPressed()));
     connect(this, SIGNAL(editingFinished()), this, SLOT(editingFinishe()));
-    m_pattern = new QRegularExpressionValidator(nullptr);
+    m_pattern = new PatternValidator;
     installEventFilter(this);
     setTextMargins(0, 0, 0, 0);
 }
@@ -150,25 +195,9 @@ void CSFQTEditCtrl::EnableWindow(int enable)
         setStyleSheet(sheet);
 }
 
-namespace {
-
-// One compiled expression per pattern: copies share it, and a form's edits
-// with the same pattern would each compile their own at their first text.
-QRegularExpression SharedPattern(const QString& pattern)
-{
-    static QHash<QString, QRegularExpression> patterns;
-    if (const auto found = patterns.constFind(pattern); found != patterns.constEnd())
-        return *found;
-    if (patterns.size() >= 64) // the program's patterns are a handful; anything past that is not kept
-        return QRegularExpression(pattern);
-    return *patterns.insert(pattern, QRegularExpression(pattern));
-}
-
-} // namespace
-
 void CSFQTEditCtrl::UsePattern(const QString& pattern)
 {
-    m_pattern->setRegularExpression(SharedPattern(pattern));
+    m_pattern->Use(pattern);
     setValidator(m_pattern);
 }
 

@@ -66,7 +66,8 @@ private:
     int m_id = -1;
     int m_enterCount = 0;
     COLORREF m_textColour = 0;
-    QRegularExpressionValidator* m_pattern = nullptr;
+    class PatternValidator;
+    PatternValidator* m_pattern = nullptr;
     QPushButton* m_searchButton = nullptr;
     // The sheet of an enabling asked before the edit was placed.
     QString m_sheetAhead;

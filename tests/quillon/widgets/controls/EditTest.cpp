@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -212,6 +213,26 @@ TEST_F(EditTest, EveryEditKeepsItsOwnPatternWhetherSharedOrNot)
         int pos = 0;
         EXPECT_EQ(QValidator::Acceptable, edits[i]->validator()->validate(fits, pos)) << i;
         EXPECT_NE(QValidator::Acceptable, edits[i]->validator()->validate(longer, pos)) << i;
+    }
+}
+
+// An edit's pattern judges a text as Qt's own validator of that pattern does.
+TEST_F(EditTest, APatternJudgesAsQtsValidatorOfIt)
+{
+    const char* const patterns[] = {"^[1-9][0-9]*$", "[0-9]+[^&~!@$^%*\"]+", "[A-Za-z0-9]+$", "ab|abcd", ""};
+    const char* const texts[] = {"", "0", "17", "07", "12a", "a", "abc", "abcd", "abcde", "1&", "9 x"};
+    unsigned int id = 1;
+    for (const char* pattern : patterns) {
+        CSFQTEditCtrl* edit = MakeEdit(id++);
+        edit->SetRegExp(pattern);
+        QRegularExpressionValidator qt{QRegularExpression(QString::fromLatin1(pattern))};
+        for (const char* text : texts) {
+            QString ours = QString::fromLatin1(text), theirs = ours;
+            int oursAt = 1, theirsAt = 1;
+            EXPECT_EQ(qt.validate(theirs, theirsAt), edit->validator()->validate(ours, oursAt))
+                << pattern << " on '" << text << "'";
+            EXPECT_EQ(theirsAt, oursAt) << pattern << " on '" << text << "'";
+        }
     }
 }
 
