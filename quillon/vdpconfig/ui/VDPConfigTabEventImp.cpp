@@ -391,11 +391,13 @@ void CVDPConfigTabEventImp::PlaceRestartRow()
 {
     // 160 (100) wide, or as wide as the box and its whole text need.
     int restartWidth = m_nLanguage == 0 ? 160 : 100;
-    if (auto* box = dynamic_cast<QWidget*>(m_restart))
+    if (auto* box = dynamic_cast<QWidget*>(m_restart)) {
+        box->ensurePolished(); // the font it shows with, also while it waits hidden
         restartWidth = std::max(restartWidth, 16 + 4 +
                                                   QFontMetrics(box->font())
                                                       .horizontalAdvance(QString::fromStdU16String(
                                                           GetLangTextString(u"Restart after configuration"))));
+    }
     const RestartRowPlace& at = m_restartRow;
     m_restart->MoveWindow(at.saveLeft - 10 - restartWidth, at.top, restartWidth, 24);
     m_lHint->MoveWindow(at.saveLeft - 510, at.top + at.step, 500, 24);

@@ -333,9 +333,19 @@ TEST_F(VDPTabTest, ManagementStationShowsAndKeepsItsStationsLocalTexts)
 // scrolled, no button covers the restart box, the hint or another button.
 TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
 {
-    // The page as the program's main window (1100 x 740) places it.
+    // The page as the program's main window (1100 x 740) places it, with a
+    // program sheet that gives the box its font when it is first styled.
+    const QString sheetBefore = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("CSFQTRadioBox{font-size:19px;}"));
+    struct Restore {
+        QString sheet;
+        ~Restore() { qApp->setStyleSheet(sheet); }
+    } restore{sheetBefore};
     RECT page{0, 0, 1097, 582};
     window->MovePage(&page);
+    // After an indoor monitor, which leaves the tab laid out: the station's
+    // own parts come with the door station.
+    Open("192.168.4.10", kMonitor, "ZDH");
     Open("192.168.4.20", kStation, "ZDO");
     CVDPConfigTabEventImp* tab = Tab();
     ASSERT_TRUE(tab);
@@ -373,9 +383,11 @@ TEST_F(VDPTabTest, DoorStationSaveLeavesTheRestartBoxAndItsHintReadable)
     // it; the restart box is 160 wide, or as wide as its whole text needs.
     EXPECT_EQ(view->width() - 40, placed(upload).right() + 1);
     EXPECT_EQ(placed(upload).left() - 10, placed(browse).right() + 1);
+    EXPECT_EQ(19, restart->font().pixelSize());
     const int needed =
         20 + QFontMetrics(restart->font()).horizontalAdvance(qobject_cast<QAbstractButton*>(restart)->text());
-    EXPECT_EQ(QSize(std::max(160, needed), 24), restart->size());
+    EXPECT_LT(160, needed);
+    EXPECT_EQ(QSize(needed, 24), restart->size());
 }
 
 // "Save" keeps its 78 x 34 in the door station's place and in the management
