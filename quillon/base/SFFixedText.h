@@ -12,9 +12,13 @@
 
 #include "base/SFStreamConvert.h"
 
+// The code page a field holds; a copy into a field names it, since a cut
+// must fall between whole characters of that code page.
+enum class FieldCode { Utf8, Local };
+
 // Where a text cut to its first n bytes keeps them: before a UTF-8 character
 // that the n bytes hold only the start of. Bytes that are no such character
-// (a code page's) are cut where they fall. Reads the n bytes only.
+// are cut where they fall. Reads the n bytes only.
 inline size_t Utf8CutPoint(const char *text, size_t n)
 {
     for (size_t k = n; k > 0 && n - k < 4;) {
@@ -27,10 +31,26 @@ inline size_t Utf8CutPoint(const char *text, size_t n)
     return n;
 }
 
+// The same for a text in the local code page (936), where a byte from 0x81 on
+// leads a two-byte character: only a walk from the start tells a lead byte
+// from a trail byte. Reads the n bytes only.
+inline size_t LocalCutPoint(const char *text, size_t n)
+{
+    size_t k = 0;
+    while (k < n) {
+        const size_t step = static_cast<unsigned char>(text[k]) >= 0x81 ? 2 : 1;
+        if (k + step > n)
+            break;
+        k += step;
+    }
+    return k;
+}
+
 // Zero-fills size bytes and copies text up to its terminator, at most
-// max and size - 1 bytes of it, cut before a UTF-8 character that would not
-// fit whole. A null text leaves the field empty.
-inline void CopyBoundedText(char *field, size_t size, const char *text, size_t max = SIZE_MAX)
+// max and size - 1 bytes of it. A text that fits is copied whole; a longer
+// one is cut before the first character of its code page that would not fit
+// whole. A null text leaves the field empty.
+inline void CopyBoundedText(char *field, size_t size, const char *text, FieldCode code, size_t max = SIZE_MAX)
 {
     if (!field || size == 0)
         return;
@@ -38,10 +58,12 @@ inline void CopyBoundedText(char *field, size_t size, const char *text, size_t m
     if (!text)
         return;
     const size_t limit = max < size - 1 ? max : size - 1;
-    const size_t n = strnlen(text, limit);
+    // One byte past the limit tells a text that fits from a longer one.
+    const size_t length = strnlen(text, limit + 1);
+    const size_t n = length < limit ? length : limit;
     std::memcpy(field, text, n);
-    if (n == limit) {
-        const size_t whole = Utf8CutPoint(field, n);
+    if (length > limit) {
+        const size_t whole = code == FieldCode::Local ? LocalCutPoint(field, n) : Utf8CutPoint(field, n);
         std::memset(field + whole, 0, n - whole);
     }
 }
@@ -58,18 +80,14 @@ inline std::string CutUtf8(const std::string &text, size_t max)
     return text.substr(0, Utf8CutPoint(text.c_str(), max));
 }
 
-template<size_t N> void CopyFixedText(char (&field)[N], const char *text, size_t max = N - 1)
+// A UTF-8 field (ASCII texts such as addresses too).
+template<size_t N> void CopyFixedUtf8(char (&field)[N], const char *text, size_t max = N - 1)
 {
-    CopyBoundedText(field, N, text, max);
+    CopyBoundedText(field, N, text, FieldCode::Utf8, max);
 }
-template<size_t N> void CopyFixedText(char (&field)[N], const std::string &text, size_t max = N - 1)
-{
-    CopyBoundedText(field, N, text.c_str(), max);
-}
-// The same for a UTF-8 text, cut on a character boundary.
 template<size_t N> void CopyFixedUtf8(char (&field)[N], const std::string &text, size_t max = N - 1)
 {
-    CopyBoundedText(field, N, CutUtf8(text, max < N - 1 ? max : N - 1).c_str());
+    CopyBoundedText(field, N, text.c_str(), FieldCode::Utf8, max);
 }
 template<size_t N> std::string FixedText(const char (&field)[N]) { return BoundedText(field, N); }
 
@@ -90,13 +108,17 @@ inline void CopyBoundedText(char16_t *field, size_t size, const std::u16string &
     if (!field || size == 0)
         return;
     std::fill(field, field + size, u'\0');
-    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), size - 1)), field);
+    size_t n = std::min(text.size(), size - 1);
+    // A cut never keeps the first half of a surrogate pair.
+    if (n < text.size() && n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF)
+        --n;
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), field);
 }
 inline std::u16string BoundedText(const char16_t *field, size_t size)
 {
     return std::u16string(field, static_cast<size_t>(std::find(field, field + size, u'\0') - field));
 }
-template<size_t N> void CopyFixedText(char16_t (&field)[N], const std::u16string &text)
+template<size_t N> void CopyFixedUtf16(char16_t (&field)[N], const std::u16string &text)
 {
     CopyBoundedText(field, N, text);
 }
@@ -107,14 +129,9 @@ template<size_t N> std::u16string FixedText(const char16_t (&field)[N]) { return
 // two-byte character).
 inline std::string CutLocal(const std::string &text, size_t max)
 {
-    size_t n = 0;
-    while (n < text.size()) {
-        const size_t step = static_cast<unsigned char>(text[n]) >= 0x81 ? 2 : 1;
-        if (n + step > max || n + step > text.size())
-            break;
-        n += step;
-    }
-    return text.substr(0, n);
+    if (text.size() <= max)
+        return text;
+    return text.substr(0, LocalCutPoint(text.c_str(), max));
 }
 inline std::string WideToLocal(const std::u16string &text, size_t max = SIZE_MAX)
 {
@@ -148,7 +165,16 @@ inline bool Utf8ToLocalExact(const std::string &utf8, std::string &local)
     return WideToLocalExact(wide, local);
 }
 template<size_t N> std::u16string FixedTextLocal(const char (&field)[N]) { return LocalToWide(FixedText(field)); }
+// A field in the local code page: from UTF-16, or from a text already in it.
 template<size_t N> void CopyFixedLocal(char (&field)[N], const std::u16string &text, size_t max = N - 1)
 {
-    CopyBoundedText(field, N, WideToLocal(text, max < N - 1 ? max : N - 1).c_str());
+    CopyBoundedText(field, N, WideToLocal(text).c_str(), FieldCode::Local, max);
+}
+template<size_t N> void CopyFixedLocal(char (&field)[N], const char *local, size_t max = N - 1)
+{
+    CopyBoundedText(field, N, local, FieldCode::Local, max);
+}
+template<size_t N> void CopyFixedLocal(char (&field)[N], const std::string &local, size_t max = N - 1)
+{
+    CopyBoundedText(field, N, local.c_str(), FieldCode::Local, max);
 }

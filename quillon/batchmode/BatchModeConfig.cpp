@@ -212,14 +212,14 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
         ParseDeviceText("ChannelTitle", names.get(), kConfigBufferSize, &title, sizeof(title), nullptr);
         // The row holds the name as UTF-8; the record in the local code page.
         const std::string name = Utf8ToLocal(FixedText(row.szChannelTitle), 255);
-        CopyFixedText(title.szName, name, 255);
+        CopyFixedLocal(title.szName, name, 255);
         std::memset(names.get(), 0, kConfigBufferSize);
         int32_t restart = 0;
         if (!CORVA_PacketData("ChannelTitle", &title, sizeof(title), names.get(), kConfigBufferSize) ||
             !NetSetNamedConfig(handle, "ChannelTitle", 0, names.get(), kConfigBufferSize, &error, &restart, 10000))
             return -1;
         // The record still holds the name it was read with; it goes back with the new one.
-        CopyFixedText(w.szChannelName, name, 255);
+        CopyFixedLocal(w.szChannelName, name, 255);
     } else {
         w.stuChannelTitle.bEncodeBlend = w.stuChannelTitle.bPreviewBlend = 0;
     }
@@ -236,7 +236,7 @@ int CBatchModeLogic::ConfigDeviceOSD(int32_t handle, const DEVICE_OSDINFORMATION
     if (w.nCustomTitleNum > 8)
         w.nCustomTitleNum = 8;
     BATCH_WIDGET_CUSTOMTITLE& custom = w.stuCustomTitle[1];
-    CopyFixedText(custom.szText, FixedText(row.szCustomTitle), 255);
+    CopyFixedLocal(custom.szText, FixedText(row.szCustomTitle), 255);
     SetBlend(custom, row.bCustomTitleEnable);
     OsdCornerToRect(custom.stuRect.nLeft, custom.stuRect.nTop, custom.stuRect.nRight, custom.stuRect.nBottom,
                     row.nCustomTitlePos - 1);

@@ -156,9 +156,9 @@ void CBatchModeLogic::SetIpFilter(IpFilterRows& rows, bool allow)
             const char* end = row.szSectionIP[2 * k + 1];
             if (!start[0] && !end[0])
                 continue;
-            CopyFixedText(list[n].szStart, start, 63);
-            CopyFixedText(list[n].szEnd, end, 63);
-            CopyFixedText(list[n].szMac, "0:0:0:0:0:0", 19);
+            CopyFixedUtf8(list[n].szStart, start, 63);
+            CopyFixedUtf8(list[n].szEnd, end, 63);
+            CopyFixedUtf8(list[n].szMac, "0:0:0:0:0:0", 19);
             ++n;
         }
         (allow ? record->nAllowCount : record->nBlockCount) = n;
@@ -301,9 +301,9 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
         if (second) {
             NET_IN_MODIFY_PASSWORD_BY_NAME in{};
             in.dwSize = sizeof(in);
-            CopyFixedText(in.szUserName, row.szSecondParam1, 127);
-            CopyFixedText(in.szNewPassword, row.szSecondNewPassword, 127);
-            CopyFixedText(in.szOldPassword, row.szSecondParam2, 127);
+            CopyFixedLocal(in.szUserName, row.szSecondParam1, 127);
+            CopyFixedLocal(in.szNewPassword, row.szSecondNewPassword, 127);
+            CopyFixedLocal(in.szOldPassword, row.szSecondParam2, 127);
             NET_OUT_MODIFY_PASSWORD_BY_NAME out{};
             out.dwSize = sizeof(out);
             const bool ok = NetModifyUserPasswordByName(handle, &in, &out, kPasswordWaitMs) != 0;
@@ -332,8 +332,8 @@ void CBatchModeLogic::Task_StartModifyPwd(PasswordRows& rows)
                         if (BoundedText(entry.name, sizeof(entry.name)) != BoundedText(row.szUserName, 64))
                             continue;
                         NET_USER_INFO_EX changed = entry, current = entry;
-                        CopyFixedText(changed.passWord, row.szNewPassword, 63);
-                        CopyFixedText(current.passWord, row.szPassword, 63);
+                        CopyFixedLocal(changed.passWord, row.szNewPassword, 63);
+                        CopyFixedLocal(current.passWord, row.szPassword, 63);
                         const bool ok = NetOperateUserInfoEx(handle, CORVA_USER_OP_MODIFY_PASSWORD, &changed,
                                                              &current, 0, kPasswordWaitMs) != 0;
                         // Every account of the name changes; the first refusal stays the row's result.
@@ -370,7 +370,7 @@ void CBatchModeLogic::Task_StartCreatPwd(PasswordRows& rows, int length, int cap
             row.nResultCode = kBatchBadNewPassword;
             continue;
         }
-        CopyFixedText(row.szNewPassword, password.c_str(), 63);
+        CopyFixedLocal(row.szNewPassword, password.c_str(), 63);
         WipeSecret(&password[0], password.size());
         row.bResultOk = 1;
         row.nResultCode = 0;
@@ -671,7 +671,7 @@ void CBatchModeLogic::Task_F6CommonConfig(F6ConfigRows& rows, std::vector<std::s
             std::string current;
             if (ReplaceValeErr(answer, keys[j], BoundedText(row.szParamValue[j], 64), types[j], keep, current)) {
                 if (keep)
-                    CopyFixedText(row.szParamValue[j], current.c_str(), 63);
+                    CopyFixedUtf8(row.szParamValue[j], current.c_str(), 63);
             } else {
                 allReplaced = false;
             }

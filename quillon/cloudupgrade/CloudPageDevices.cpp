@@ -359,8 +359,8 @@ void CCloudPageDevices::ApplyImported(int index, const CloudListEntry& e)
     // A later line of the same device overwrites the earlier one.
     CloudPageDevice& d = At(index);
     SearchDeviceRecord& r = d.device->searchRecord;
-    CopyFixedText(r.version, e.version);
-    CopyFixedText(r.serialNumber, e.serial);
+    CopyFixedUtf8(r.version, e.version);
+    CopyFixedUtf8(r.serialNumber, e.serial);
     r.port = e.port;
     d.checkResult = e.checkResult ? CLOUD_DEVICE_CHECKED : CLOUD_DEVICE_CHECK_FAILED;
     d.checkError = e.checkResult ? 0 : CLOUD_CHECK_ERR_FAILED;

@@ -147,8 +147,8 @@ void CCloudUpgradeLogic::Task_StartDownloadFile(const std::string& source, const
     NET_IN_START_CLOUD_DOWNLOAD in;
     std::memset(&in, 0, sizeof in);
     in.dwSize = sizeof in;
-    CopyFixedText(in.szUrl, source);
-    CopyFixedText(in.szSavePath, localPath);
+    CopyFixedUtf8(in.szUrl, source);
+    CopyFixedUtf8(in.szSavePath, localPath);
     in.cbDownload = &CCloudUpgradeLogic::CloudUpgraderDownCallBackFunc;
     in.userData = user.get();
     NET_OUT_START_CLOUD_DOWNLOAD out;
@@ -218,7 +218,7 @@ void CCloudUpgradeLogic::Task_CloudUpgradeCheck(const std::shared_ptr<CloudCheck
     NET_IN_CLOUD_UPGRADER_CHECK& in = result->stCheck.stuIn;
     in.dwSize = sizeof in;
     if (in.SN[0] == 0)
-        CopyFixedText(in.SN, order->serial);
+        CopyFixedUtf8(in.SN, order->serial);
     NET_OUT_CLOUD_UPGRADER_CHECK& out = result->stCheck.stuOut;
     std::memset(&out, 0, sizeof out);
     out.dwSize = sizeof out;

@@ -18,10 +18,10 @@ CCloudUpgradeTaskInfo::CCloudUpgradeTaskInfo(const char* ip, const char* userNam
                                              const char* mac, int32_t row, const std::string& filePath)
     : nPort(port), nRow(row), strFilePath(filePath), stRemote(DirectChannel())
 {
-    CopyFixedText(szIP, ip);
-    CopyFixedText(szUserName, userName);
-    CopyFixedText(szPassword, password);
-    CopyFixedText(szMac, mac);
+    CopyFixedUtf8(szIP, ip);
+    CopyFixedUtf8(szUserName, userName);
+    CopyFixedUtf8(szPassword, password);
+    CopyFixedUtf8(szMac, mac);
 }
 
 CLOUDCHECK EmptyCloudCheck()

@@ -102,7 +102,7 @@ void CCloudUpgradeUILogic::AddUpgradeTask(int32_t port, const char* ip, const ch
     task->nIndex = static_cast<int32_t>(m_vecUpgradeTask.size());
     task->nPhase = UPGRADE_PHASE_TRANSFER;
     task->stRemote = remote ? *remote : DirectChannel();
-    CopyFixedText(task->szSerialNo, serial);
+    CopyFixedUtf8(task->szSerialNo, serial);
     task->nSameDeviceLeader = -1;
     task->nSameFileLeader = -1;
     task->bReconnected = 0;

@@ -16,7 +16,7 @@ struct DeviceLogRead
     {
         std::memset(&in, 0, sizeof(in));
         in.dwSize = sizeof(in);
-        CopyFixedText(in.szFileName, "log.tar.gz");
+        CopyFixedUtf8(in.szFileName, "log.tar.gz");
         in.nOffset = 0;
         in.nLength = 1; // the first answer carries the file's size
         std::memset(&out, 0, sizeof(out));

@@ -400,8 +400,8 @@ void CLoginLogic::Task_GetAutoRegisterInfo()
         const tagCFG_REGISTER_SERVER_INFO& entry = dvrip->stuRegisters[0];
         info->nServerPort = entry.stuServers[0].nPort;
         info->bEnable = entry.bEnable;
-        CopyFixedText(info->szServerAddr, FixedText(entry.stuServers[0].szAddress), 255);
-        CopyFixedText(info->szDeviceID, FixedText(entry.szDeviceID), 255);
+        CopyFixedUtf8(info->szServerAddr, FixedText(entry.stuServers[0].szAddress), 255);
+        CopyFixedLocal(info->szDeviceID, FixedText(entry.szDeviceID), 255);
     }
     PostResult("Task_GetAutoRegisterInfo_Ret", [=](CLoginUILogic& s) { s.Task_GetAutoRegisterInfo_Ret(info); });
     // The result member above already lowered the read's count.
@@ -517,7 +517,7 @@ void CLoginLogic::Task_GetZALDevInfo()
     std::memset(&version, 0, sizeof(version));
     int32_t length = 0;
     if (NetQueryDevState(handle, CORVA_STATE_VERSION_INFO, &version, sizeof(version), &length, 1000))
-        CopyFixedText(versions->szHardwareVer, FixedText(version.szHardwareVersion), 127);
+        CopyFixedUtf8(versions->szHardwareVer, FixedText(version.szHardwareVersion), 127);
     else
         NetGetLastError();
     auto system = std::make_shared<tagNET_OUT_SYSTEM_INFO>();
@@ -529,7 +529,7 @@ void CLoginLogic::Task_GetZALDevInfo()
         for (int i = 0; i < system->nCount && i < 10; ++i)
             joined += FixedText(system->szMCUVersion[i]) + " ";
         // The local 8-bit code page here is UTF-8.
-        CopyFixedText(versions->szMCUVer, joined, 127);
+        CopyFixedUtf8(versions->szMCUVer, joined, 127);
     } else {
         NetGetLastError();
     }
@@ -537,8 +537,8 @@ void CLoginLogic::Task_GetZALDevInfo()
     std::memset(software.get(), 0, sizeof(*software));
     software->dwSize = sizeof(*software);
     if (NetGetSoftwareVersionInfo(handle, &in, software.get(), 3000)) {
-        CopyFixedText(versions->szWebVer, FixedText(software->szWebVersion), 15);
-        CopyFixedText(versions->szSecurityBaseLineVer, FixedText(software->szSecurityBaseLineVersion), 63);
+        CopyFixedUtf8(versions->szWebVer, FixedText(software->szWebVersion), 15);
+        CopyFixedUtf8(versions->szSecurityBaseLineVer, FixedText(software->szSecurityBaseLineVersion), 63);
     } else {
         NetGetLastError();
     }

@@ -199,7 +199,7 @@ void CLoginUILogic::LoginDevice(std::string address, int32_t port, std::string u
     m_strPassword = password;
     m_strDeviceMac = mac;
     m_nDevicePort = port;
-    CopyFixedText(m_szAddress, address, 63);
+    CopyFixedUtf8(m_szAddress, address, 63);
     int kind = m_emDevKind;
     // No search record here: a failed type query has no stored type to give.
     if (m_vdpWorker)
@@ -228,7 +228,7 @@ void CLoginUILogic::LoginDeviceEx(const SearchDeviceRecord* record, std::string 
     m_nDevicePort = record->port;
     m_strDeviceModel = FixedText(record->detailType);
     m_bP2P = p2p != 0;
-    CopyFixedText(m_szAddress, m_strDeviceIP, 63);
+    CopyFixedUtf8(m_szAddress, m_strDeviceIP, 63);
     (void)reserved;
     std::string address = m_strDeviceIP;
     int32_t port = m_nDevicePort;
@@ -737,10 +737,10 @@ bool CLoginUILogic::QueryConfig(int channel, const EncodeQuery& request)
     std::memset(&query, 0, sizeof(query));
     query.nMainFormat = request.mainFormat;
     query.nMainReserved = request.mainReserved;
-    CopyFixedText(query.szMainCompression, request.mainCompression, 19);
+    CopyFixedUtf8(query.szMainCompression, request.mainCompression, 19);
     query.nExtraFormat = request.extraFormat;
     query.nExtraReserved = request.extraReserved;
-    CopyFixedText(query.szExtraCompression, request.extraCompression, 19);
+    CopyFixedUtf8(query.szExtraCompression, request.extraCompression, 19);
     query.nVideoStandard = GetVideoStandard(channel);
     // Only a query that will be answered counts as outstanding.
     if (!IsQueryName(request.name))
@@ -1204,8 +1204,8 @@ void CLoginUILogic::SetAutoRegisterTemplate(const AUTO_REGISTER_INFO& info)
     }
     m_autoRegister->bEnable = info.bEnable;
     m_autoRegister->nServerPort = info.nServerPort;
-    CopyFixedText(m_autoRegister->szDeviceID, FixedText(info.szDeviceID), 255);
-    CopyFixedText(m_autoRegister->szServerAddr, FixedText(info.szServerAddr), 255);
+    CopyFixedLocal(m_autoRegister->szDeviceID, FixedText(info.szDeviceID), 255);
+    CopyFixedUtf8(m_autoRegister->szServerAddr, FixedText(info.szServerAddr), 255);
 }
 
 void CLoginUILogic::StartBatchConfig(int32_t kind)

@@ -99,10 +99,10 @@ void CopyCellular(NET_CELLULAR_CFG& to, const NET_CELLULAR_CFG& from)
     to.emNetType = from.emNetType;
     to.bDial = from.bDial;
     to.emAuthMode = from.emAuthMode;
-    CopyFixedText(to.szAPN, FixedText(from.szAPN), 31);
-    CopyFixedText(to.szDialNumber, FixedText(from.szDialNumber), 31);
-    CopyFixedText(to.szUserName, FixedText(from.szUserName), 63);
-    CopyFixedText(to.szPassword, FixedText(from.szPassword), 63);
+    CopyFixedLocal(to.szAPN, FixedText(from.szAPN), 31);
+    CopyFixedLocal(to.szDialNumber, FixedText(from.szDialNumber), 31);
+    CopyFixedLocal(to.szUserName, FixedText(from.szUserName), 63);
+    CopyFixedLocal(to.szPassword, FixedText(from.szPassword), 63);
 }
 
 std::string ExportFileName(const std::string& path)
@@ -424,7 +424,7 @@ void CSessionAccess::Task_GetZALNetWorkInfo()
         int count = std::max(0, std::min(types->stuEntries[0].nNameCount, ZAL_MAX_NET_TYPES));
         info->nNetTypeCount = count;
         for (int n = 0; n < count; ++n)
-            CopyFixedText(info->szNetTypes[n], FixedText(types->stuEntries[0].szNames[n]), 63);
+            CopyFixedUtf8(info->szNetTypes[n], FixedText(types->stuEntries[0].szNames[n]), 63);
     }
     m_core.PostResult("Task_QueryDevNetInfo_Ret", [=](CLoginUILogic& s) { s.Task_QueryDevNetInfo_Ret(info, 1); });
     if (!typesOk)
@@ -462,9 +462,9 @@ bool CSessionAccess::WriteAutoRegisterConfig(int32_t handle, const AUTO_REGISTER
         return false;
     tagCFG_REGISTER_SERVER_INFO& entry = record->stuRegisters[0];
     entry.bEnable = info.bEnable;
-    CopyFixedText(entry.szDeviceID, FixedText(info.szDeviceID), 255);
+    CopyFixedLocal(entry.szDeviceID, FixedText(info.szDeviceID), 255);
     entry.stuServers[0].nPort = info.nServerPort;
-    CopyFixedText(entry.stuServers[0].szAddress, FixedText(info.szServerAddr), 255);
+    CopyFixedUtf8(entry.stuServers[0].szAddress, FixedText(info.szServerAddr), 255);
     if (entry.nServersNum < 1)
         entry.nServersNum = 1;
     if (record->nRegistersNum < 1)

@@ -128,7 +128,7 @@ bool CSessionBatch::ConfigAndroidTemplate(int32_t handle, const std::string& add
     switch (t.nAndroidOperation) {
     case 0: {
         tagCFG_AIO_APP_CONFIG record;
-        CopyFixedText(record.szAppAddress, t.strAndroidConfig, 15);
+        CopyFixedUtf8(record.szAppAddress, t.strAndroidConfig, 15);
         std::vector<char> buffer(kTitleBuffer, '\0');
         if (!CORVA_PacketData("AIOAppConfig", &record, sizeof(record), buffer.data(), kTitleBuffer))
             return false;

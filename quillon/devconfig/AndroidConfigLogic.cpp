@@ -151,7 +151,7 @@ void CAndroidConfigLogic::Task_ModifyConfig(long loginID, std::string address)
     int result = 0;
     tagCFG_AIO_APP_CONFIG record;
     std::memset(&record, 0, sizeof(record));
-    CopyFixedText(record.szAppAddress, address);
+    CopyFixedUtf8(record.szAppAddress, address);
     std::vector<char> buffer(kConfigBuffer, '\0');
     if (ParseIPv4(address, nullptr) &&
         CORVA_PacketData("AIOAppConfig", &record, sizeof(record), buffer.data(), kConfigBuffer)) {

@@ -241,7 +241,7 @@ bool CDevConfigAcsTab::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
         m_core.Message(u"Invalid IP address.", u"Error");
         return false;
     }
-    CopyFixedText(record->szServerAddr, host);
+    CopyFixedUtf8(record->szServerAddr, host);
     record->bEnable = a.autoEnable ? 1 : 0;
     return true;
 }

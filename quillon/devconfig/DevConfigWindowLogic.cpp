@@ -175,8 +175,8 @@ void CDevConfigWindowLogic::StoreDeviceLogin(const std::string& user, const std:
 {
     if (!m_loadedDevice)
         return;
-    CopyFixedText(m_loadedDevice->userName, user);
-    CopyFixedText(m_loadedDevice->password, password);
+    CopyFixedUtf8(m_loadedDevice->userName, user);
+    CopyFixedUtf8(m_loadedDevice->password, password);
 }
 
 void CDevConfigWindowLogic::FillEncodePage()

@@ -106,7 +106,7 @@ void CLoginDevLogic::Task_StartLoginDev(std::string ip, int port, std::string us
     const DeviceAccount account{ip, port, user, password};
     const DeviceLoginReply reply = LoginAccount(account, false);
     const int32_t handle = reply.handle;
-    CopyFixedText(m_szIP, ip);
+    CopyFixedUtf8(m_szIP, ip);
     const int error = reply.error;
     PostResult([handle, error, port](ILoginDevResultSink& d) { d.Task_LoginDev_Ret(handle, error, port); },
                "CLoginDevLogic::Task_StartLoginDev", "&CLoginDevEventImp::Task_LoginDev_Ret");
@@ -220,7 +220,7 @@ void CLoginDevLogic::Task_QueryVesInfo(int handle)
         reply[sizeof(reply) - 1] = 0;
         const std::string deviceClass = ParseDeviceClass(reply);
         if (!deviceClass.empty()) {
-            CopyFixedText(record->szDevType, deviceClass);
+            CopyFixedUtf8(record->szDevType, deviceClass);
             classFound = true;
         }
     } else {

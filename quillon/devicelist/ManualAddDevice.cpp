@@ -8,19 +8,19 @@ DeviceInfoPtr BuildManualAddDevice(const ManualAddFacts& facts)
     DeviceInfoPtr device = MakeDeviceInfo();
     SearchDeviceRecord& r = device->searchRecord;
     r.ipVersion = 4;
-    CopyFixedText(r.ip, BoundedText(entry.szIP, 16));
+    CopyFixedUtf8(r.ip, BoundedText(entry.szIP, 16));
     r.port = facts.dvrip ? facts.dvrip->nTcpPort : 0;
-    CopyFixedText(r.subnetMask, BoundedText(entry.szSubnetMask, 16));
-    CopyFixedText(r.gateway, BoundedText(entry.szDefGateway, 16));
-    CopyFixedText(r.mac, BoundedText(entry.szMacAddress, 40));
-    CopyFixedText(r.deviceType, facts.type.substr(0, 31));
+    CopyFixedUtf8(r.subnetMask, BoundedText(entry.szSubnetMask, 16));
+    CopyFixedUtf8(r.gateway, BoundedText(entry.szDefGateway, 16));
+    CopyFixedUtf8(r.mac, BoundedText(entry.szMacAddress, 40));
+    CopyFixedUtf8(r.deviceType, facts.type, 31);
     r.dhcpEnabled = entry.bDhcpEnable != 0 ? 1 : 0;
     if (facts.version) {
-        CopyFixedText(r.serialNumber, FixedText(facts.version->szDevSerialNo));
-        CopyFixedText(r.version, FixedText(facts.version->szSoftWareVersion));
+        CopyFixedUtf8(r.serialNumber, FixedText(facts.version->szDevSerialNo));
+        CopyFixedUtf8(r.version, FixedText(facts.version->szSoftWareVersion));
     }
-    CopyFixedText(r.detailType, facts.detailType.substr(0, 31));
-    CopyFixedText(r.deviceName, BoundedText(entry.szName, 16));
+    CopyFixedUtf8(r.detailType, facts.detailType, 31);
+    CopyFixedUtf8(r.deviceName, BoundedText(entry.szName, 16));
     if (facts.https)
         r.webPort = static_cast<uint16_t>(facts.https->nPort & 0xFFFF);
     if (facts.system) {
@@ -28,9 +28,9 @@ DeviceInfoPtr BuildManualAddDevice(const ManualAddFacts& facts)
         r.alarmInputs = facts.system->byAlarmInNum;
         r.alarmOutputs = facts.system->byAlarmOutNum;
     }
-    CopyFixedText(r.detailTypeLong, facts.detailType.substr(0, 63));
-    CopyFixedText(device->userName, facts.user);
-    CopyFixedText(device->password, facts.password);
+    CopyFixedUtf8(r.detailTypeLong, facts.detailType, 63);
+    CopyFixedUtf8(device->userName, facts.user);
+    CopyFixedUtf8(device->password, facts.password);
     device->addedByHand = 1;
     return device;
 }

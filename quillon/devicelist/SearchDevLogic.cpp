@@ -127,7 +127,7 @@ void CSearchDevLogic::Task_PreStartSearch(int type, int count, std::string first
         NETDEV_VERSION_INFO info;
         const VersionRead read = ReadVersionInfo(*device, info);
         if (read == VersionRead::Read) {
-            CopyFixedText(device->searchRecord.version, FixedText(info.szSoftWareVersion));
+            CopyFixedUtf8(device->searchRecord.version, FixedText(info.szSoftWareVersion));
             device->buildDate = info.dwSoftwareBuildDate;
             device->refreshAtSearch = false;
         } else if (read == VersionRead::LoginFailed) {
@@ -149,7 +149,7 @@ void CSearchDevLogic::Task_StartSearch(int type, int count, std::string firstAdd
             BroadcastSearchParam param;
             std::memset(&param, 0, sizeof(param));
             param.dwSize = sizeof(BroadcastSearchParam);
-            CopyFixedText(param.localIp, local);
+            CopyFixedUtf8(param.localIp, local);
             param.callback = &CSearchDevLogic::SearchDevicesCB;
             param.userData = this;
             param.mode = 1;
@@ -269,10 +269,10 @@ DeviceInfoPtr CSearchDevLogic::MakeRangeDevice(const IpSearchDeviceRecord& recor
     SearchDeviceRecord& r = device->searchRecord;
     // The short fields take the long texts, cut to fit and terminated.
     if (r.devUserLongValid)
-        CopyFixedText(r.devUser, FixedText(r.devUserLong));
+        CopyFixedUtf8(r.devUser, FixedText(r.devUserLong));
     if (r.devPasswordLongValid)
-        CopyFixedText(r.devPassword, FixedText(r.devPasswordLong));
-    CopyFixedText(r.detailType, FixedText(r.detailTypeLong));
+        CopyFixedUtf8(r.devPassword, FixedText(r.devPasswordLong));
+    CopyFixedUtf8(r.detailType, FixedText(r.detailTypeLong));
     return device;
 }
 
@@ -300,7 +300,7 @@ void CSearchDevLogic::Task_RefreshAddress(std::string address, int attempt)
         std::memset(list.get(), 0, sizeof(IpListSearchRecord));
         list->dwSize = sizeof(IpListSearchRecord);
         list->count = 1;
-        CopyBoundedText(list->addresses[0], sizeof(list->addresses[0]), address.c_str());
+        CopyBoundedText(list->addresses[0], sizeof(list->addresses[0]), address.c_str(), FieldCode::Utf8);
         const std::string local = SF_SOFT_BASE::WideToUtf8(GetSearchLocalAddress().substr(0, 19));
         NetSearchByIpList(
             list.get(),

@@ -264,15 +264,15 @@ typedef std::vector<DeviceInfoPtr> DeviceInfoList;
 // A new zero-filled record.
 DeviceInfoPtr MakeDeviceInfo();
 
-// Fixed fields: CopyFixedText and FixedText (base/SFFixedText.h); the same two
-// for a text made on its first write.
-template <size_t N> void CopyFixedText(LazyFixedText<N>& destination, const char* source)
+// Fixed fields: CopyFixedUtf8 and FixedText (base/SFFixedText.h); the same two
+// for a UTF-8 text made on its first write.
+template <size_t N> void CopyFixedUtf8(LazyFixedText<N>& destination, const std::string& source)
 {
-    destination.Assign(source);
+    destination.Assign(CutUtf8(source, N - 1).c_str());
 }
-template <size_t N> void CopyFixedText(LazyFixedText<N>& destination, const std::string& source)
+template <size_t N> void CopyFixedUtf8(LazyFixedText<N>& destination, const char* source)
 {
-    destination.Assign(source.c_str());
+    CopyFixedUtf8(destination, std::string(source ? source : ""));
 }
 template <size_t N> std::string FixedText(const LazyFixedText<N>& source)
 {

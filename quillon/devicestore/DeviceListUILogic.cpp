@@ -95,9 +95,9 @@ bool CDeviceListUILogic::MoveListedDevice(const std::string& mac, const std::str
         return false;
     NoticeHold hold(*this);
     SearchDeviceRecord& r = device->searchRecord;
-    CopyFixedText(r.ip, ip);
-    CopyFixedText(r.subnetMask, mask);
-    CopyFixedText(r.gateway, gateway);
+    CopyFixedUtf8(r.ip, ip);
+    CopyFixedUtf8(r.subnetMask, mask);
+    CopyFixedUtf8(r.gateway, gateway);
     AddressMoved(device, oldIp);
     NotifyDeviceChanged(device);
     return true;
@@ -322,13 +322,13 @@ int CDeviceListUILogic::Task_InsertDevice(DeviceInfoPtr device)
     if (check != 0)
         return check;
     if (FixedText(record.detailTypeLong) == kAliasedDoorStationModel)
-        CopyFixedText(record.detailTypeLong, kSiblingDoorStationModel);
+        CopyFixedUtf8(record.detailTypeLong, kSiblingDoorStationModel);
 
     if (dev.addedByHand == 0) {
         // Any host can answer a search, so what it reports as its account is
         // never used to log in: found devices get the configured account.
-        CopyFixedText(dev.userName, GetSearchLoginUser());
-        CopyFixedText(dev.password, GetSearchLoginPassword());
+        CopyFixedUtf8(dev.userName, GetSearchLoginUser());
+        CopyFixedUtf8(dev.password, GetSearchLoginPassword());
     }
 
     const bool initialized = IsDeviceInitialized(record);
@@ -422,7 +422,7 @@ void CDeviceListUILogic::MergeDevice(const DeviceInfoPtr& stored, const DeviceIn
         s.pwdResetFlag = r.pwdResetFlag;
     }
     if (!multicast && std::strncmp(s.localAddress, r.localAddress, sizeof(s.localAddress)) != 0)
-        CopyFixedText(s.localAddress, r.localAddress);
+        CopyFixedUtf8(s.localAddress, r.localAddress);
     if (!changed)
         return;
 
@@ -592,7 +592,7 @@ void CDeviceListUILogic::AddResetDevice(DeviceInfoPtr device)
         if (local.compare(0, 4, "127.") == 0)
             continue;
         if (IsIPInSameSegment(ip, mask, local)) {
-            CopyFixedText(record.localAddress, local);
+            CopyFixedUtf8(record.localAddress, local);
             break;
         }
     }
@@ -710,14 +710,14 @@ void CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret(std::string address)
             DeviceInfoPtr placeholder = MakeDeviceInfo();
             SearchDeviceRecord& r = placeholder->searchRecord;
             r.ipVersion = 4;
-            CopyBoundedText(r.ip, 16, address.c_str());
+            CopyBoundedText(r.ip, 16, address.c_str(), FieldCode::Utf8);
             r.port = port;
-            CopyFixedText(r.deviceType, "PlatForm");
-            CopyFixedText(r.detailType, "None");
+            CopyFixedUtf8(r.deviceType, "PlatForm");
+            CopyFixedUtf8(r.detailType, "None");
             r.initStatus = 2;
-            CopyFixedText(r.detailTypeLong, "None");
-            CopyFixedText(placeholder->userName, user);
-            CopyFixedText(placeholder->password, password);
+            CopyFixedUtf8(r.detailTypeLong, "None");
+            CopyFixedUtf8(placeholder->userName, user);
+            CopyFixedUtf8(placeholder->password, password);
             placeholder->addedByHand = 1;
             InsertManualDevice(placeholder);
         } else if (host) {
@@ -774,8 +774,8 @@ void CDeviceListUILogic::SortAddDevice(DeviceInfoPtr device)
     Tell(DeviceListEvent::Remerged);
 
     if (haveLogin) {
-        CopyFixedText(device->userName, user);
-        CopyFixedText(device->password, password);
+        CopyFixedUtf8(device->userName, user);
+        CopyFixedUtf8(device->password, password);
         if (record.port != port) {
             device->alternatePort = record.port;
             record.port = port;
@@ -844,9 +844,9 @@ void CDeviceListUILogic::Task_QueryDetails_Ret(DeviceInfoPtr device, DeviceDetai
     if (facts.read) {
         device->buildDate = facts.buildDate;
         if (device->searchRecord.version[0] == 0)
-            CopyFixedText(device->searchRecord.version, facts.version);
+            CopyFixedUtf8(device->searchRecord.version, facts.version);
         if (device->searchRecord.serialNumber[0] == 0)
-            CopyFixedText(device->searchRecord.serialNumber, facts.serialNumber);
+            CopyFixedUtf8(device->searchRecord.serialNumber, facts.serialNumber);
         // Kept for the next Details; the rows show what the search found.
     }
     if (show)

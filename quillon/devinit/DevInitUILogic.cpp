@@ -222,7 +222,7 @@ void CDevInitUILogic::Task_GetPwdSpecificationUninit(std::vector<std::string> ma
     for (const auto& mac : macs) {
         tagNET_IN_PWD_SPECI in{};
         in.dwSize = sizeof(in);
-        CopyFixedText(in.szMac, mac);
+        CopyFixedUtf8(in.szMac, mac);
         tagNET_OUT_PWD_SPECI spec{};
         spec.dwSize = sizeof(spec);
         if (!NetGetPasswordSpecification(&in, &spec, kSpecWaitMs,
@@ -333,7 +333,7 @@ int CDevInitUILogic::StartRun(const tagNET_IN_INIT_DEVICE_ACCOUNT& account, int 
         InitJob job;
         job.account = account;
         job.account.byPwdResetWay = record.pwdResetWay;
-        CopyFixedText(job.account.szMac, FixedText(record.mac).substr(0, 39));
+        CopyFixedUtf8(job.account.szMac, FixedText(record.mac).substr(0, 39));
         job.device = device;
         job.row = row;
         job.group = m_nDevGroup;
@@ -388,9 +388,9 @@ void CDevInitUILogic::Task_DevInit(InitJob job)
     tagNET_IN_INIT_DEVICE_SETTINGS settings{};
     settings.dwSize = sizeof(settings);
     settings.wSwitches = job.group == 2 ? 0x0200 : 0x0202;
-    CopyFixedText(settings.szUserName, FixedText(job.account.szUserName).substr(0, 126));
-    CopyFixedText(settings.szPwd, FixedText(job.account.szPwd).substr(0, 126));
-    CopyFixedText(settings.szMac, FixedText(job.account.szMac).substr(0, 38));
+    CopyFixedLocal(settings.szUserName, FixedText(job.account.szUserName), 126);
+    CopyFixedLocal(settings.szPwd, FixedText(job.account.szPwd), 126);
+    CopyFixedUtf8(settings.szMac, FixedText(job.account.szMac).substr(0, 38));
     settings.dwVideoStandard = job.videoFlag != 0 ? 2 : 0;
     tagNET_OUT_SIZE_ONLY out2{sizeof(out2)};
     const int ok = NetInitDeviceSettings(&settings, &out2, kSettingsWaitMs, local) ? 1 : 0;
@@ -568,9 +568,9 @@ void CDevInitUILogic::StartSwitchLang(int index, const std::string& keyword)
                 const bool ok = SetDeviceLanguage(t.ip, t.port, user, pwd, index, keyword, error);
                 if (ok) {
                     DEV_INIT_RESTART entry{};
-                    CopyFixedText(entry.szUser, user);
-                    CopyFixedText(entry.szPwd, pwd);
-                    CopyFixedText(entry.szIP, t.ip);
+                    CopyFixedUtf8(entry.szUser, user);
+                    CopyFixedUtf8(entry.szPwd, pwd);
+                    CopyFixedUtf8(entry.szIP, t.ip);
                     entry.nPort = static_cast<uint32_t>(t.port);
                     restarts.push_back(entry);
                 }

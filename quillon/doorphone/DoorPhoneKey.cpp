@@ -34,7 +34,7 @@ void SetLevel(DoorPhoneLocation& loc, int level, const QString& text)
     if (!field)
         return;
     QByteArray utf8 = text.toUtf8();
-    CopyBoundedText(field, 128, utf8.constData());
+    CopyBoundedText(field, 128, utf8.constData(), FieldCode::Utf8);
 }
 
 } // namespace

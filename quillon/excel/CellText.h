@@ -20,7 +20,7 @@ void PutText(char (&field)[N], const std::string& text, size_t limit = N - 1)
 template <size_t N>
 void PutText(LazyFixedText<N>& field, const std::string& text, size_t limit = N - 1)
 {
-    CopyFixedText(field, CutUtf8(text, std::min(limit, N - 1)));
+    CopyFixedUtf8(field, CutUtf8(text, std::min(limit, N - 1)));
 }
 
 // Whether a text holds a control character (C0, DEL or C1; a NUL too).

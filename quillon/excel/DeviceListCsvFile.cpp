@@ -249,16 +249,16 @@ bool CDeviceListCsvFile::NextRecord(std::vector<std::string>& fields)
 
 void CDeviceListCsvFile::FillDeviceFields(SearchDeviceRecord& r, const std::vector<std::string>& fields, size_t first)
 {
-    CopyFixedText(r.deviceType, fields[first]);
-    CopyFixedText(r.detailType, fields[first + 1]);
-    CopyFixedText(r.detailTypeLong, fields[first + 1]);
-    CopyFixedText(r.ip, fields[first + 2]);
+    CopyFixedUtf8(r.deviceType, fields[first]);
+    CopyFixedUtf8(r.detailType, fields[first + 1]);
+    CopyFixedUtf8(r.detailTypeLong, fields[first + 1]);
+    CopyFixedUtf8(r.ip, fields[first + 2]);
     r.port = std::atoi(fields[first + 3].c_str());
-    CopyFixedText(r.mac, fields[first + 4]);
-    CopyFixedText(r.serialNumber, fields[first + 5]);
-    CopyFixedText(r.version, fields[first + 6]);
-    CopyFixedText(r.subnetMask, fields[first + 7]);
-    CopyFixedText(r.gateway, fields[first + 8]);
+    CopyFixedUtf8(r.mac, fields[first + 4]);
+    CopyFixedUtf8(r.serialNumber, fields[first + 5]);
+    CopyFixedUtf8(r.version, fields[first + 6]);
+    CopyFixedUtf8(r.subnetMask, fields[first + 7]);
+    CopyFixedUtf8(r.gateway, fields[first + 8]);
     r.initStatus = StatusFromText(fields[first + 9]);
 }
 
@@ -274,11 +274,11 @@ CDeviceListCsvFile::Row CDeviceListCsvFile::ReadDeviceRow(DeviceInfoPtr& device)
         return Row::Bad;
     device = MakeDeviceInfo();
     SearchDeviceRecord& r = device->searchRecord;
-    CopyFixedText(r.devUser, fields[0]);
+    CopyFixedUtf8(r.devUser, fields[0]);
     // A name the short field cannot hold goes whole into the long one, which then counts.
     if (fields[0].size() >= sizeof(r.devUser)) {
         r.devUserLongValid = 1;
-        CopyFixedText(r.devUserLong, fields[0]);
+        CopyFixedUtf8(r.devUserLong, fields[0]);
     }
     FillDeviceFields(r, fields, 2);
     return Row::Device;

@@ -209,7 +209,7 @@ void CDeviceRecordSheet::ReadDeviceRecordSheet(std::vector<DEVICE_INFO>& devices
                                  u"byte, at which the password would end. Type the password again and save the "
                                  u"workbook.");
         else
-            CopyBoundedText(info.password, sizeof info.password, reinterpret_cast<const char*>(bytes));
+            CopyBoundedText(info.password, sizeof info.password, reinterpret_cast<const char*>(bytes), FieldCode::Utf8);
         devices.push_back(info);
         check.nHasNewVersion = info.cloud.hasNewVersion ? 1 : 0;
         PutText(check.szNewVersion, text(18), 63);

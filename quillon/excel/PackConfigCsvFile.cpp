@@ -36,10 +36,10 @@ bool CPackConfigCsvFile::ReadPackConfigList(std::vector<PackConfigItemPtr>& item
     for (const auto& fields : records) {
         auto item = std::make_shared<TAG_PACKCONFIG_ITEM>();
         std::memset(item.get(), 0, sizeof *item);
-        CopyFixedText(item->szType, fields[0]);
-        CopyFixedText(item->szModel, fields[1]);
-        CopyFixedText(item->szVersion, fields[2]);
-        CopyFixedText(item->szPackConfigPath, fields[3]);
+        CopyFixedUtf8(item->szType, fields[0]);
+        CopyFixedUtf8(item->szModel, fields[1]);
+        CopyFixedUtf8(item->szVersion, fields[2]);
+        CopyFixedUtf8(item->szPackConfigPath, fields[3]);
         items.push_back(item);
     }
     return true;

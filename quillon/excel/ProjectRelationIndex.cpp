@@ -139,16 +139,16 @@ void CProjectRelationIndex::FillRelations(PROJECT_DEVICE_INFO_EX& d) const
             PROJECT_UNITPEER_INFO p;
             std::memset(&p, 0, sizeof p);
             p.nKind = monitor ? UNIT_PEER_MONITOR : UNIT_PEER_DOOR_STATION;
-            CopyFixedText(p.szRelationA, e.relationA);
-            CopyFixedText(p.szRelationB, e.relationB);
-            CopyFixedText(p.szNumber, e.number);
-            CopyFixedText(p.szIP, e.ip);
-            CopyFixedText(p.szSecondNumber, e.second);
-            CopyFixedText(p.szSipTextA, e.sipTextA);
+            CopyFixedUtf8(p.szRelationA, e.relationA);
+            CopyFixedUtf8(p.szRelationB, e.relationB);
+            CopyFixedUtf8(p.szNumber, e.number);
+            CopyFixedUtf8(p.szIP, e.ip);
+            CopyFixedUtf8(p.szSecondNumber, e.second);
+            CopyFixedUtf8(p.szSipTextA, e.sipTextA);
             // An indoor monitor's account is of no use to its door stations.
             if (!monitor) {
-                CopyFixedText(p.szUserName, e.user);
-                CopyFixedText(p.szPassword, e.password);
+                CopyFixedUtf8(p.szUserName, e.user);
+                CopyFixedUtf8(p.szPassword, e.password);
             }
             d.lstUnitPeer.push_back(p);
         }
@@ -160,12 +160,12 @@ void CProjectRelationIndex::FillRelations(PROJECT_DEVICE_INFO_EX& d) const
         std::memset(&z, 0, sizeof z);
         z.bMain = e.mainZdo ? 1 : 0;
         z.nKind = e.type == PROJECT_FENCE_STATION ? ROOM_ZDO_FENCE_STATION : ROOM_ZDO_UNIT_STATION;
-        CopyFixedText(z.szNumber, e.number);
-        CopyFixedText(z.szIP, e.ip);
-        CopyFixedText(z.szMachineAddr, e.machine);
+        CopyFixedUtf8(z.szNumber, e.number);
+        CopyFixedUtf8(z.szIP, e.ip);
+        CopyFixedUtf8(z.szMachineAddr, e.machine);
         z.bEnable = 1;
-        CopyFixedText(z.szUserName, e.user);
-        CopyFixedText(z.szPassword, e.password);
+        CopyFixedUtf8(z.szUserName, e.user);
+        CopyFixedUtf8(z.szPassword, e.password);
         d.lstRoomZDO.push_back(z);
     }
 }
@@ -187,10 +187,10 @@ bool CProjectRelationIndex::FindMaster(const PROJECT_DEVICE_INFO_EX& d, PROJECT_
         if (e.sn == sn)
             continue;
         master.bFound = 1;
-        CopyFixedText(master.szIP, e.ip);
-        CopyFixedText(master.szNumber, e.number);
-        CopyFixedText(master.szUserName, e.user);
-        CopyFixedText(master.szPassword, e.password);
+        CopyFixedUtf8(master.szIP, e.ip);
+        CopyFixedUtf8(master.szNumber, e.number);
+        CopyFixedUtf8(master.szUserName, e.user);
+        CopyFixedUtf8(master.szPassword, e.password);
         return true;
     }
     return false;

@@ -443,7 +443,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
                 Trace("ReadExcelForProject_SIP %s %s!", addressNames[k], t.c_str());
                 return fail(row, 9 + k);
             }
-            CopyBoundedText(addressFields[k], 64, t.c_str());
+            CopyBoundedText(addressFields[k], 64, t.c_str(), FieldCode::Utf8);
         }
         // A port is a whole number from 1 to 65535 ("1.50", "TRUE" or 70000 is
         // none); an empty cell or a 0 gives the web port 80.
@@ -508,7 +508,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
                     *reason = Fill(Lang(kLevelTooLong), {std::to_string(level.size - 1)});
                 return fail(row, level.column);
             }
-            CopyBoundedText(level.field, level.size, t.c_str());
+            CopyBoundedText(level.field, level.size, t.c_str(), FieldCode::Utf8);
         }
 
         const std::string number = text(row, col(18));
@@ -850,7 +850,7 @@ int32_t CProjectWorkbook::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorR
                 return fail(row, 3 + k, levels[k].key);
             }
             if (t != "/")
-                CopyBoundedText(levels[k].field, 128, CutUtf8(t, 127).c_str());
+                CopyBoundedText(levels[k].field, 128, t.c_str(), FieldCode::Utf8);
         }
         if (!rules) {
             areaEnable = n.szArea[0] != 0;

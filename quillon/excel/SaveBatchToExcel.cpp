@@ -470,7 +470,7 @@ bool CSaveBatchToExcel::LocalCell(int row, int column, std::string& local) const
 template <typename Row>
 uint32_t CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std::string& password)
 {
-    CopyFixedText(r.szIP, Text(row, 1));
+    CopyFixedUtf8(r.szIP, Text(row, 1));
     // 1.50 is no port 1 and a date no port at all: the workbook is refused at the cell.
     r.nPort = PortCell(*m_psheet, row, 2);
     // Devices keep user names and passwords in the local code page; the length
@@ -481,9 +481,9 @@ uint32_t CSaveBatchToExcel::ReadAccount(int row, Row& r, std::string& user, std:
         refused = BatchTextNotLocal(3);
     if (!LocalCell(row, 4, password))
         refused = BatchTextNotLocal(4);
-    CopyFixedText(r.szUserName, CutLocal(user, sizeof(r.szUserName) - 1));
-    CopyFixedText(r.szPassword, CutLocal(password, sizeof(r.szPassword) - 1));
-    CopyFixedText(r.szExcelPath, m_strFilePath);
+    CopyFixedLocal(r.szUserName, user);
+    CopyFixedLocal(r.szPassword, password);
+    CopyFixedUtf8(r.szExcelPath, m_strFilePath);
     return refused;
 }
 
@@ -513,9 +513,9 @@ void CSaveBatchToExcel::ReadRows(int sheet, std::vector<Row>& rows, size_t userM
 void CSaveBatchToExcel::ReadModifyIPSheet(ModifyIpRows& rows)
 {
     ReadRows(4, rows, 31, 32, [&](int row, DEVICE_MODIFYIPTEMPLATE& r) {
-        CopyFixedText(r.szNewIP, Text(row, 5));
-        CopyFixedText(r.szNewMask, Text(row, 6));
-        CopyFixedText(r.szNewGateway, Text(row, 7));
+        CopyFixedUtf8(r.szNewIP, Text(row, 5));
+        CopyFixedUtf8(r.szNewMask, Text(row, 6));
+        CopyFixedUtf8(r.szNewGateway, Text(row, 7));
     });
 }
 
@@ -541,7 +541,7 @@ void CSaveBatchToExcel::ReadPasswordSheet(PasswordRows& rows)
                 r.bResultOk = 0;
                 r.nResultCode = BatchTextNotLocal(column);
             }
-            CopyBoundedText(field, size, CutLocal(text, size - 1).c_str());
+            CopyBoundedText(field, size, text.c_str(), FieldCode::Local);
             return text.size() < size;
         };
         // A new password too long for its field is left empty, never cut: the
@@ -565,7 +565,7 @@ void CSaveBatchToExcel::ReadUpgradeSheet(UpgradeRows& rows)
         std::memset(r.get(), 0, sizeof *r);
         std::string user, password;
         const uint32_t refused = ReadAccount(row, *r, user, password);
-        CopyFixedText(r->szUpgradeFile, Text(row, 5));
+        CopyFixedUtf8(r->szUpgradeFile, Text(row, 5));
         int32_t ok = 1;
         CheckLengths(user, password, ok, r->nRowError);
         if (refused)
@@ -648,7 +648,7 @@ void CSaveBatchToExcel::ReadIpFilterSheet(int sheet, IpFilterRows& rows)
 {
     ReadRows(sheet, rows, 31, 32, [&](int row, DEVICE_IPFILTERTEMPLATE& r) {
         for (int k = 0; k < 12; ++k)
-            CopyFixedText(r.szSectionIP[k], Text(row, 5 + k));
+            CopyFixedUtf8(r.szSectionIP[k], Text(row, 5 + k));
     });
 }
 
@@ -680,7 +680,7 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
     for (int row : sheetRows) {
         DEVICE_CFG_CGICMD_TEMPLATE r;
         std::memset(&r, 0, sizeof r);
-        CopyFixedText(r.szIP, Text(row, 1));
+        CopyFixedUtf8(r.szIP, Text(row, 1));
         if (!IsValidIPv4(r.szIP))
             r.nCgiResult = kCgiDataFormatError;
         const bool noPort =
@@ -694,14 +694,14 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
             r.nCgiResult = kCgiUserNameTooLong;
         if (!userOk)
             r.nCgiResult = kCgiTextNotLocal + 3;
-        CopyFixedText(r.szUserName, CutLocal(user, sizeof(r.szUserName) - 1));
+        CopyFixedLocal(r.szUserName, user);
         if (password.size() > 32)
             r.nCgiResult = kCgiPasswordTooLong;
         if (!passwordOk)
             r.nCgiResult = kCgiTextNotLocal + 4;
-        CopyFixedText(r.szPassword, CutLocal(password, sizeof(r.szPassword) - 1));
+        CopyFixedLocal(r.szPassword, password);
         const bool commandOk = LocalCell(row, 5, command);
-        CopyFixedText(r.szCgiCommand, CutLocal(command, sizeof(r.szCgiCommand) - 1));
+        CopyFixedLocal(r.szCgiCommand, command);
         if (r.szCgiCommand[0] == 0)
             r.nCgiResult = kCgiDataFormatError;
         if (!commandOk)
@@ -731,7 +731,7 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         // A refused cell is no blank one.
         r.bEmptyRow = r.szIP[0] == 0 && r.nPort == -1 && r.szUserName[0] == 0 && r.szPassword[0] == 0 &&
                       r.szCgiCommand[0] == 0 && userOk && passwordOk && commandOk;
-        CopyFixedText(r.szExcelPath, m_strFilePath);
+        CopyFixedUtf8(r.szExcelPath, m_strFilePath);
         rows.push_back(r);
     }
 }
@@ -800,7 +800,7 @@ void CSaveBatchToExcel::WriteCgiConfigResult(CgiRows& rows)
 void CSaveBatchToExcel::ReadEncodeSheet(EncodeRows& rows)
 {
     ReadRows(6, rows, 31, 32, [&](int row, DEVICE_ENCODETEMPLATE& r) {
-        CopyFixedText(r.szCompression, Text(row, 5));
+        CopyFixedUtf8(r.szCompression, Text(row, 5));
         // Only a real TRUE or FALSE (or those exact words) switches smart encoding.
         const std::string smart = Text(row, 6).substr(0, 255);
         if (smart == "false" || smart == "true")
@@ -830,7 +830,7 @@ void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<
             r->nResultCode = refused;
         }
         for (int i = 0; i < paramCount && i < 8; ++i)
-            CopyFixedText(r->szParamValue[i], Text(row, 5 + i));
+            CopyFixedUtf8(r->szParamValue[i], Text(row, 5 + i));
         r->nParamCount = paramCount;
         CheckParamRule(*r, rules);
         rows.push_back(r);
@@ -945,14 +945,14 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
     rows.clear();
     ReadRows(9, rows, 15, 15, [&](int row, VSP_GAYS_INFO& r) {
         r.Enable = static_cast<uint8_t>(Flag(row, 5));
-        CopyFixedText(r.deviceId, Text(row, 6));
+        CopyFixedUtf8(r.deviceId, Text(row, 6));
         r.localSipPort = PortCell(*m_psheet, row, 7);
         r.sipRegExpires = Integer(row, 8);
         r.regInterval = Integer(row, 9);
         r.keepAliveCircle = Integer(row, 10);
         r.maxTimeoutTimes = Integer(row, 11);
-        CopyFixedText(r.civilCode, Text(row, 12));
-        CopyFixedText(r.intervideoID, Text(row, 13));
+        CopyFixedUtf8(r.civilCode, Text(row, 12));
+        CopyFixedUtf8(r.intervideoID, Text(row, 13));
         const int32_t servers = Integer(row, 14);
         r.nServerCount = ClampCount(servers, 5, r.bResultOk, r.nResultCode);
         int column = 15;
@@ -961,19 +961,19 @@ void CSaveBatchToExcel::ReadVspGaysSheet(VspGaysRows& rows)
             const int c = column + 8 * k;
             s.enable = static_cast<uint8_t>(Flag(row, c));
             s.IsOnLine = static_cast<uint8_t>(Flag(row, c + 1));
-            CopyFixedText(s.sipSvrId, Text(row, c + 2));
-            CopyFixedText(s.domain, Text(row, c + 3));
-            CopyFixedText(s.sipSvrIp, Text(row, c + 4));
+            CopyFixedUtf8(s.sipSvrId, Text(row, c + 2));
+            CopyFixedUtf8(s.domain, Text(row, c + 3));
+            CopyFixedUtf8(s.sipSvrIp, Text(row, c + 4));
             s.sipSvrPort = static_cast<uint16_t>(PortCell(*m_psheet, row, c + 5));
             s.streamType = static_cast<uint16_t>(Integer(row, c + 6));
-            CopyFixedText(s.password, Text(row, c + 7));
+            CopyFixedUtf8(s.password, Text(row, c + 7));
         }
         column = Advance(column, servers, 8);
         auto pairs = [&](VSP_GAYS_CHANNEL* list, uint16_t& stored) {
             const int32_t count = Integer(row, column++);
             stored = static_cast<uint16_t>(ClampCount(count & 0xFFFF, 32, r.bResultOk, r.nResultCode));
             for (int k = 0; k < stored; ++k) {
-                CopyFixedText(list[k].id, Text(row, column + 2 * k));
+                CopyFixedUtf8(list[k].id, Text(row, column + 2 * k));
                 list[k].alarmLevel = Integer(row, column + 2 * k + 1);
             }
             column = Advance(column, count & 0xFFFF, 2);
@@ -993,7 +993,7 @@ void CSaveBatchToExcel::ReadSheet8(Sheet8Rows& rows)
             r.bResultOk = 0;
             r.nResultCode = BatchTextNotLocal(5);
         }
-        CopyFixedText(r.szParam, CutLocal(local, sizeof(r.szParam) - 1));
+        CopyFixedLocal(r.szParam, local);
     });
 }
 

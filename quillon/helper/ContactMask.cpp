@@ -48,7 +48,7 @@ int MaskPhoneInput(char* typed, int length, char* shown, int shownLength, char* 
     int shownStar = LastStar(shown, length < shownLength ? length : shownLength);
     int typedStar = LastStar(typed, length);
     if (typedStar > shownStar) {
-        CopyBoundedText(typed, static_cast<size_t>(size), shown);
+        CopyBoundedText(typed, static_cast<size_t>(size), shown, FieldCode::Local);
         DebugPrint("Result 1");
         return -1;
     }
@@ -64,7 +64,7 @@ int MaskPhoneInput(char* typed, int length, char* shown, int shownLength, char* 
             real[i] = typed[i];
         }
     }
-    CopyBoundedText(shown, static_cast<size_t>(size), typed);
+    CopyBoundedText(shown, static_cast<size_t>(size), typed, FieldCode::Local);
     DebugPrint("Result 2");
     return 0;
 }

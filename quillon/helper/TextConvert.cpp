@@ -95,7 +95,7 @@ int MakeIPRangeList(const char* start, int count, char* slots)
     for (int i = 0; i < count; ++i) {
         char* slot = slots + static_cast<size_t>(i) * 64;
         if (i == 0) {
-            CopyBoundedText(slot, 64, start, 16);
+            CopyBoundedText(slot, 64, start, FieldCode::Utf8, 16);
             continue;
         }
         ++d;
@@ -118,7 +118,7 @@ int IncreaseIPAddress(const char* address, int offset, char* out, int copyOnly)
     if (!address)
         return 1;
     if (copyOnly) {
-        CopyBoundedText(out, 64, address);
+        CopyBoundedText(out, 64, address, FieldCode::Utf8);
         return 1;
     }
     uint8_t parts[4];
@@ -126,7 +126,7 @@ int IncreaseIPAddress(const char* address, int offset, char* out, int copyOnly)
         return 1;
     const int a = parts[0], b = parts[1], c = parts[2], d = parts[3];
     if (offset == 0) {
-        CopyBoundedText(out, 64, address, 16);
+        CopyBoundedText(out, 64, address, FieldCode::Utf8, 16);
         return 1;
     }
     long long D = static_cast<long long>(d) + offset, C = c, B = b, A = a;
@@ -280,7 +280,10 @@ int ToUpperAscii(std::string& text)
     return static_cast<int>(text.size());
 }
 
-void SafeStrCopy(char* destination, unsigned size, const char* source) { CopyBoundedText(destination, size, source); }
+void SafeStrCopy(char* destination, unsigned size, const char* source)
+{
+    CopyBoundedText(destination, size, source, FieldCode::Utf8);
+}
 
 int64_t BoundedCopyLength(int64_t size, int64_t length)
 {

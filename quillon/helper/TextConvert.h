@@ -44,7 +44,7 @@ std::u16string ReplaceAllW(const std::u16string& text, const std::u16string& fro
 std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);
 // a..z become A..Z in place; returns the length.
 int ToUpperAscii(std::string& text);
-// Zero-fills size bytes and copies at most size - 1 bytes, so the copy is always terminated.
+// Zero-fills size bytes and copies at most size - 1 bytes of a UTF-8 text, so the copy is always terminated.
 void SafeStrCopy(char* destination, unsigned size, const char* source);
 // The smaller of size - 1 and length.
 int64_t BoundedCopyLength(int64_t size, int64_t length);

@@ -51,9 +51,9 @@ uint32_t SetInterfaceAddress(int32_t handle, const std::string& ip, const std::s
     if (record->nInterfaceNum < 1)
         record->nInterfaceNum = 1;
     if (dhcp == 0) {
-        CopyFixedText(card.szIP, newIP);
-        CopyFixedText(card.szDefGateway, gateway);
-        CopyFixedText(card.szSubnetMask, mask);
+        CopyFixedUtf8(card.szIP, newIP);
+        CopyFixedUtf8(card.szDefGateway, gateway);
+        CopyFixedUtf8(card.szSubnetMask, mask);
     }
     card.bDhcpEnable = dhcp;
     std::memset(buffer.get(), 0, kWriteSize);
@@ -119,11 +119,11 @@ void CModifyIPLogic::Task_StartModifyIPEx(SearchDeviceRecord record, std::string
                                           std::string mask, std::string gateway)
 {
     if (!dhcp) {
-        CopyFixedText(record.gateway, gateway);
-        CopyFixedText(record.subnetMask, mask);
+        CopyFixedUtf8(record.gateway, gateway);
+        CopyFixedUtf8(record.subnetMask, mask);
     }
     record.dhcpEnabled = dhcp ? 1 : 0;
-    CopyFixedText(record.searchMethod, "Multicast");
+    CopyFixedUtf8(record.searchMethod, "Multicast");
     auto in = std::make_unique<tagNET_IN_MODIFY_BY_MULTICAST>();
     std::memset(in.get(), 0, sizeof(*in));
     in->dwSize = sizeof(*in);

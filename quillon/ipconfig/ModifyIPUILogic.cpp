@@ -126,7 +126,7 @@ void CModifyIPUILogic::AddDevice(const DeviceInfoPtr& device)
             }
             info->strNewIP = k < m_plan.size() ? m_plan[k] : std::string();
         }
-        CopyFixedText(copy.ip, info->strNewIP);
+        CopyFixedUtf8(copy.ip, info->strNewIP);
     }
     m_deviceAt.emplace(DeviceKey(info->strIP, info->strMac), m_vecDevices.size());
     m_vecDevices.push_back(info);

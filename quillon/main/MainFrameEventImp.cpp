@@ -196,11 +196,11 @@ int CMainFrameEventImp::OnInitDialog(int first)
             NetLogOpenParam param;
             std::memset(&param, 0, sizeof(param));
             param.dwSize = sizeof(param);
-            CopyFixedText(param.logFile, DeviceLibraryLogFile());
+            CopyFixedUtf8(param.logFile, DeviceLibraryLogFile());
             NetOpenLog(&param);
             TRACE_LOG_PARAM logParam;
             std::memset(&logParam, 0, sizeof(logParam));
-            CopyFixedText(logParam.szLogFile, TraceLogFile());
+            CopyFixedUtf8(logParam.szLogFile, TraceLogFile());
             TraceLogOpen(&logParam);
         }
         if (m_searchControl)

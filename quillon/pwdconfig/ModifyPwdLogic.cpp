@@ -49,8 +49,8 @@ int ChangeAccountPassword(int32_t handle, const std::string& user, const ModifyP
         matched = true;
         NET_USER_INFO_EX changed = entry;
         NET_USER_INFO_EX old = entry;
-        CopyFixedText(changed.passWord, credentials.newPassword, 64);
-        CopyFixedText(old.passWord, credentials.oldPassword, 64);
+        CopyFixedLocal(changed.passWord, credentials.newPassword, 64);
+        CopyFixedLocal(old.passWord, credentials.oldPassword, 64);
         // Every account of the name is changed; one that refuses makes the device's result a
         // failure (with the first refusal's code), whatever the later ones answer.
         if (!NetOperateUserInfoEx(handle, 6, &changed, &old, 0, kUserWaitMs)) {

@@ -94,9 +94,9 @@ void CPwdResetLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std
     tagNET_IN_CHECK_SECURITY_CODE in;
     std::memset(&in, 0, sizeof(in));
     in.dwSize = sizeof(in);
-    CopyFixedText(in.szMac, mac, 39);
-    CopyFixedText(in.szSecurity, securityCode, 15);
-    CopyFixedText(in.szPhone, phone, 15);
+    CopyFixedUtf8(in.szMac, mac, 39);
+    CopyFixedUtf8(in.szSecurity, securityCode, 15);
+    CopyFixedUtf8(in.szPhone, phone, 15);
     tagNET_OUT_CHECK_SECURITY_CODE out{sizeof(tagNET_OUT_CHECK_SECURITY_CODE)};
     const int ok = NetCheckSecurityCode(&in, &out, kWaitMs, LocalOrNull(localIp)) ? 1 : 0;
     const unsigned long error = ok ? 0 : NetGetLastError();
@@ -110,7 +110,7 @@ int ReadPwdResetDescription(const std::string& mac, const std::string& localIp, 
     tagNET_IN_DESCRIPTION_FOR_RESET_PWD in;
     std::memset(&in, 0, sizeof(in));
     in.dwSize = sizeof(in);
-    CopyFixedText(in.szMac, mac, 39);
+    CopyFixedUtf8(in.szMac, mac, 39);
     std::vector<char> text(CPwdResetLogic::kDescriptionSize, 0);
     out.pQrCode = text.data();
     out.nQrCodeLen = static_cast<uint32_t>(text.size());
@@ -193,12 +193,12 @@ void CPwdResetLogic::Task_GetPwdSpecification(std::string mac, int dialog, std::
     tagNET_IN_PWD_SPECI in;
     std::memset(&in, 0, sizeof(in));
     in.dwSize = sizeof(in);
-    CopyFixedText(in.szMac, mac, 39);
+    CopyFixedUtf8(in.szMac, mac, 39);
     auto out = std::make_shared<tagNET_OUT_PWD_SPECI>();
     std::memset(out.get(), 0, sizeof(*out));
     out->dwSize = sizeof(*out);
     char local[20] = {0};
-    CopyFixedText(local, localIp, 19);
+    CopyFixedUtf8(local, localIp, 19);
     if (NetGetPasswordSpecification(&in, out.get(), kWaitMs, local[0] ? local : nullptr)) {
         Post("CPwdResetLogic::Task_GetPwdSpecification", "&CPwdResetUILogic::Task_GetPwdSpecification_Ret",
              [=](IPwdResetResultSink& s) { s.Task_GetPwdSpecification_Ret(out, dialog); });
@@ -228,10 +228,10 @@ void CPwdResetLogic::Task_StartPwdReset(ResetDevInfoPtr device, PwdResetInputPtr
             tagNET_IN_RESET_PWD in;
             std::memset(&in, 0, sizeof(in));
             in.dwSize = sizeof(in);
-            CopyFixedText(in.szMac, device->mac, 39);
-            CopyFixedText(in.szUserName, device->userName, 127);
-            CopyFixedText(in.szPwd, input->newPassword, 63);
-            CopyFixedText(in.szContact, input->reservedPhone, 15);
+            CopyFixedUtf8(in.szMac, device->mac, 39);
+            CopyFixedUtf8(in.szUserName, device->userName, 127);
+            CopyFixedLocal(in.szPwd, input->newPassword, 63);
+            CopyFixedUtf8(in.szContact, input->reservedPhone, 15);
             in.bSetContact = input->setAsReservedPhone;
             const bool bothWays = device->resetWay4 == 1 && device->resetWay2 == 1;
             const std::string codes[] = {code1, code2, code3};
@@ -256,7 +256,7 @@ bool ResetPasswordWithCodes(tagNET_IN_RESET_PWD& in, const std::string* codes, s
         // A missing code ends the list: nothing is sent for it or after it.
         if (codes[i].empty())
             break;
-        CopyFixedText(in.szSecurity, codes[i], 15);
+        CopyFixedUtf8(in.szSecurity, codes[i], 15);
         ok = NetResetPassword(&in, &out, CPwdResetLogic::kWaitMs, LocalOrNull(localIp)) != 0;
         if (!ok)
             *lastError = NetGetLastError();

@@ -27,9 +27,9 @@ int ExportResetRequest(const std::vector<std::string>& descriptions, const std::
         return RESET_REQUEST_EMPTY;
     RSTINFO_RECORD record;
     std::memset(&record, 0, sizeof(record));
-    CopyFixedText(record.szStyle, "1");
-    CopyFixedText(record.szIp, localIp);
-    CopyFixedText(record.szMac, localMac);
+    CopyFixedUtf8(record.szStyle, "1");
+    CopyFixedUtf8(record.szIp, localIp);
+    CopyFixedUtf8(record.szMac, localMac);
     std::vector<std::string> texts;
     texts.reserve(descriptions.size());
     for (const std::string& d : descriptions)

@@ -1,4 +1,5 @@
 #include "pwdreset/PwdResetUILogic.h"
+#include "base/SFFixedText.h"
 #include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/TaskTrace.h"
@@ -71,7 +72,7 @@ void CPwdResetUILogic::SetResetInfo(const std::string& newPassword, const std::s
 {
     // A fresh object: tasks of an earlier run keep theirs.
     auto input = std::make_shared<PwdResetInput>();
-    input->newPassword = newPassword.substr(0, 63);
+    input->newPassword = CutLocal(newPassword, 63);
     input->reservedPhone = phone.substr(0, 15);
     input->setAsReservedPhone = setAsReservedPhone;
     m_pInput = input;

@@ -63,8 +63,8 @@ int LoadGuiConfigXml(std::vector<CGI_GUI_SETTING>& rows, int* leftOut)
             continue;
         }
         std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
-        CopyFixedText(row->szName, name);
-        CopyFixedText(row->szUrl, url);
+        CopyFixedUtf8(row->szName, name);
+        CopyFixedUtf8(row->szUrl, url);
         rows.push_back(*row);
         ++added;
     }
@@ -100,9 +100,9 @@ int LoadGuiSettingsJson(std::vector<CGI_GUI_SETTING>& rows, int language, int* l
             continue;
         }
         std::unique_ptr<CGI_GUI_SETTING> row(new CGI_GUI_SETTING());
-        CopyFixedText(row->szName, SF_SOFT_BASE::JsonString(JsonMember(item, "name")).c_str());
-        CopyFixedText(row->szUrl, url.c_str());
-        CopyFixedText(row->szTips, tips.c_str());
+        CopyFixedUtf8(row->szName, SF_SOFT_BASE::JsonString(JsonMember(item, "name")).c_str());
+        CopyFixedUtf8(row->szUrl, url.c_str());
+        CopyFixedLocal(row->szTips, tips.c_str());
         row->nParamNum = CountParamPlaces(url);
         int semicolons = 0;
         for (char c : tips)

@@ -27,10 +27,10 @@ DeviceLoginReply LoginAccount(const DeviceAccount& account, bool p2p, LoginCall 
     DevLoginParam login;
     std::memset(&login, 0, sizeof(login));
     login.dwSize = sizeof(login);
-    CopyFixedText(login.ip, account.address);
+    CopyFixedUtf8(login.ip, account.address);
     login.port = account.port;
-    CopyFixedText(login.userName, account.userName);
-    CopyFixedText(login.password, account.password);
+    CopyFixedUtf8(login.userName, account.userName);
+    CopyFixedUtf8(login.password, account.password);
     int32_t result[3] = {0, 0, 0};
     reply.handle = LoginDeviceHighSecurity(&login, result, 0, p2p);
     WipeSecret(login.password, sizeof(login.password));

@@ -30,9 +30,9 @@ void ModifyPassword(CConfigLogic& general, int32_t login, const std::string& ip,
     std::memset(&newRecord, 0, sizeof newRecord);
     std::memset(&oldRecord, 0, sizeof oldRecord);
     newRecord.dwSize = oldRecord.dwSize = sizeof newRecord;
-    std::memcpy(newRecord.passWord, general.GetNewPassword(), strnlen(general.GetNewPassword(), 63));
-    std::memcpy(oldRecord.passWord, general.GetOldPassword(), strnlen(general.GetOldPassword(), 63));
-    CopyBoundedText(oldRecord.name, sizeof oldRecord.name, user.c_str(), 32);
+    CopyFixedLocal(newRecord.passWord, general.GetNewPassword(), 63);
+    CopyFixedLocal(oldRecord.passWord, general.GetOldPassword(), 63);
+    CopyBoundedText(oldRecord.name, sizeof oldRecord.name, user.c_str(), FieldCode::Utf8, 32);
     const int32_t result = NetOperateUserInfoEx(login, 6, &newRecord, &oldRecord, 0, 3000);
     WipeSecret(&newRecord, sizeof newRecord);
     WipeSecret(&oldRecord, sizeof oldRecord);

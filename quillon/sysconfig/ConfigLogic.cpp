@@ -174,10 +174,10 @@ void CConfigLogic::Task_StartCGIConfig(const _CONFIG_INFO& device, int32_t)
     DEVICE_CFG_CGICMD_TEMPLATE row;
     std::memset(&row, 0, sizeof(row));
     row.nPort = device.nPort;
-    CopyFixedText(row.szIP, device.strIP);
-    CopyFixedText(row.szUserName, device.strUserName);
-    CopyFixedText(row.szPassword, device.strPassword);
-    CopyFixedText(row.szCgiCommand, m_strCgiCommand);
+    CopyFixedUtf8(row.szIP, device.strIP);
+    CopyFixedUtf8(row.szUserName, device.strUserName);
+    CopyFixedUtf8(row.szPassword, device.strPassword);
+    CopyFixedUtf8(row.szCgiCommand, m_strCgiCommand);
     std::string why;
     const int32_t sent = CBatchModeLogic::SendCgiCommand(&row, &why);
     WipeSecret(&row, sizeof(row));
@@ -218,8 +218,8 @@ void CConfigLogic::SetAutoRebootParams(int32_t enable, int32_t day, int32_t hour
 
 void CConfigLogic::SetPasswordParams(const std::string& oldPassword, const std::string& newPassword)
 {
-    CopyBoundedText(m_szOldPassword, sizeof m_szOldPassword, oldPassword.c_str(), 32);
-    CopyBoundedText(m_szNewPassword, sizeof m_szNewPassword, newPassword.c_str(), 32);
+    CopyBoundedText(m_szOldPassword, sizeof m_szOldPassword, oldPassword.c_str(), FieldCode::Local, 32);
+    CopyBoundedText(m_szNewPassword, sizeof m_szNewPassword, newPassword.c_str(), FieldCode::Local, 32);
 }
 
 void CConfigLogic::SetServerInfoParam(const std::string& address, int32_t port)
@@ -445,7 +445,7 @@ void CConfigLogic::SaveServerInfo(int32_t login, const std::string& ip, const st
         PostConfigRet("CConfigLogic::SaveServerInfo", ip, mac, 0, SYSCONFIG_ERR_READ, 0);
         return;
     }
-    CopyBoundedText(info.szAddress, sizeof info.szAddress, m_strServerAddress.c_str(), 63);
+    CopyBoundedText(info.szAddress, sizeof info.szAddress, m_strServerAddress.c_str(), FieldCode::Utf8, 63);
     info.nPort = m_nServerPort;
     const int32_t result =
         NetSetConfigByCommand(login, CORVA_COMMAND_SERVER_INFO, -1, &info, sizeof info, 5000, nullptr, nullptr);

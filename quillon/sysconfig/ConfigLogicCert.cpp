@@ -60,11 +60,10 @@ void CopyText(char* to, const char* from, size_t n)
         to[i] = 0;
 }
 
-// Copies at most width - 1 characters and terminates.
+// Copies at most width - 1 bytes, whole characters, and terminates.
 void CopyField(char* to, size_t width, const char* from, size_t fromWidth)
 {
-    std::memset(to, 0, width);
-    std::memcpy(to, from, std::min(strnlen(from, fromWidth), width - 1));
+    CopyBoundedText(to, width, BoundedText(from, fromWidth).c_str(), FieldCode::Utf8);
 }
 
 enum class FileRead
@@ -109,7 +108,7 @@ int32_t SendCertificate(int32_t login, int32_t kind, const std::vector<char>& da
     in.nKind = kind;
     in.pData = data.empty() ? nullptr : data.data();
     in.nDataLength = static_cast<uint32_t>(data.size());
-    CopyBoundedText(in.szUserName, sizeof in.szUserName, user.c_str());
+    CopyBoundedText(in.szUserName, sizeof in.szUserName, user.c_str(), FieldCode::Utf8);
     std::unique_ptr<NET_OUT_IMPORT_CERTIFICATE> out(new (std::nothrow) NET_OUT_IMPORT_CERTIFICATE());
     if (!out)
         return 0;

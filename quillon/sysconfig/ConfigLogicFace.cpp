@@ -59,7 +59,7 @@ bool CConfigLogic::SetExceptionPath(const std::string& path)
     // A cut path would name another file.
     if (path.empty() || path.size() > sizeof m_szExceptionPath - 1 || path.find('\0') != std::string::npos)
         return false;
-    CopyFixedText(m_szExceptionPath, path.c_str(), sizeof m_szExceptionPath - 1);
+    CopyFixedUtf8(m_szExceptionPath, path.c_str(), sizeof m_szExceptionPath - 1);
     auto self = shared_from_this();
     PostSessionTask(
         TrivaneBase::ML_LOG, self, [self]() { self->DeleteAndNewExceptinFile(); }, kFile,
@@ -102,7 +102,7 @@ void CConfigLogic::GetFaceErrInfo(uint32_t error, const char* picturePath, char 
     case CORVA_ERR_FACE_PHOTO_FORMAT: text = path + GetLangTextString(u"Photo Format Error!"); break;
     default: text = GetLangTextString(u"Unkown Error!"); break;
     }
-    CopyBoundedText(output, 520, CutUtf8(SF_SOFT_BASE::WideToUtf8(text), 519).c_str());
+    CopyBoundedText(output, 520, SF_SOFT_BASE::WideToUtf8(text).c_str(), FieldCode::Utf8);
 }
 
 void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const std::string& mac)
@@ -113,12 +113,12 @@ void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const st
     for (const PersonFaceInfoPtr& person : in ? m_vecFaceList : std::vector<PersonFaceInfoPtr>()) {
         std::memset(in.get(), 0, sizeof(NET_IN_ADD_FACE_INFO));
         in->dwSize = sizeof(NET_IN_ADD_FACE_INFO);
-        CopyFixedText(in->szUserID, person->szUserID, 31);
-        CopyFixedText(in->szUserName, person->szUserName, 127);
+        CopyFixedUtf8(in->szUserID, person->szUserID, 31);
+        CopyFixedUtf8(in->szUserName, person->szUserName, 127);
         // The record has room for 32 rooms; a larger count never reads past them.
         in->nRoomNum = std::max(0, std::min(person->nRoomNum, CORVA_FACE_MAX_ROOMS));
         for (int i = 0; i < in->nRoomNum; ++i)
-            CopyFixedText(in->szRoomNo[i], person->szRoomNo[i], 15);
+            CopyFixedUtf8(in->szRoomNo[i], person->szRoomNo[i], 15);
         const std::string picturePath = FixedText(person->szPicPath);
         uint32_t length = 0;
         int state = 0;
@@ -136,8 +136,8 @@ void CConfigLogic::ConfigFacePics(int32_t login, const std::string& ip, const st
         ERROR_FACE_INFO info;
         std::memset(&info, 0, sizeof info);
         info.nErrorCode = NetGetLastError();
-        CopyFixedText(info.szUserID, person->szUserID, 31);
-        CopyFixedText(info.szIP, ip.c_str(), 63);
+        CopyFixedUtf8(info.szUserID, person->szUserID, 31);
+        CopyFixedUtf8(info.szIP, ip.c_str(), 63);
         GetFaceErrInfo(info.nErrorCode, picturePath.c_str(), info.szErrorInfo, state);
         errors.push_back(info);
     }

@@ -175,9 +175,9 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         bool exported = false, packaged = false;
         auto row = std::make_shared<TAG_PACKCONFIG_ITEM>();
         std::memset(row.get(), 0, sizeof *row);
-        CopyFixedText(row->szType, id.type);
-        CopyFixedText(row->szModel, id.model);
-        CopyFixedText(row->szVersion, id.version);
+        CopyFixedUtf8(row->szType, id.type);
+        CopyFixedUtf8(row->szModel, id.model);
+        CopyFixedUtf8(row->szVersion, id.version);
         const std::string path = PackageFilePath(m_strPackListPath, ip);
         std::unique_ptr<char[]> buffer(new (std::nothrow) char[kPackBuffer]);
         if (buffer && !path.empty()) {
@@ -195,7 +195,7 @@ void CConfigLogic::Task_ExportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
         }
         // A package the device gave is listed, as the information read went.
         if (packaged) {
-            CopyFixedText(row->szPackConfigPath, path);
+            CopyFixedUtf8(row->szPackConfigPath, path);
             m_vecExportList.push_back(row);
         }
         const bool ok = exported && identified;

@@ -55,11 +55,11 @@ void ReadDescriptionChecked(int32_t handle, const std::string& mac, const std::s
 
 void CConfigLogic::SetResetCodeParam(const char* newPassword, const char* securityCode)
 {
-    CopyFixedText(m_szResetPassword, newPassword, 32);
-    CopyFixedText(m_szSecurityCode, securityCode, 8);
+    CopyFixedLocal(m_szResetPassword, newPassword, 32);
+    CopyFixedUtf8(m_szSecurityCode, securityCode, 8);
 }
 
-void CConfigLogic::SetResetPassword(const char* newPassword) { CopyFixedText(m_szResetPassword, newPassword, 32); }
+void CConfigLogic::SetResetPassword(const char* newPassword) { CopyFixedLocal(m_szResetPassword, newPassword, 32); }
 
 void CConfigLogic::ClearResetParams()
 {
@@ -104,8 +104,8 @@ void CConfigLogic::Task_CheckSecurityCode(std::string ip, std::string mac, std::
     tagNET_IN_CHECK_SECURITY_CODE in;
     std::memset(&in, 0, sizeof in);
     in.dwSize = sizeof in;
-    CopyFixedText(in.szMac, mac.c_str(), 39);
-    CopyFixedText(in.szSecurity, securityCode.c_str(), 15);
+    CopyFixedUtf8(in.szMac, mac.c_str(), 39);
+    CopyFixedUtf8(in.szSecurity, securityCode.c_str(), 15);
     WipeSecret(securityCode);
     tagNET_OUT_CHECK_SECURITY_CODE out{sizeof(tagNET_OUT_CHECK_SECURITY_CODE)};
     const int ok = NetCheckSecurityCode(&in, &out, 3000, localIp.empty() ? nullptr : localIp.c_str()) ? 1 : 0;
@@ -124,9 +124,9 @@ void CConfigLogic::Task_StartConfigReset(std::string ip, std::string user, std::
     tagNET_IN_RESET_PWD in;
     std::memset(&in, 0, sizeof in);
     in.dwSize = sizeof in;
-    CopyFixedText(in.szMac, mac.c_str(), 39);
-    CopyFixedText(in.szUserName, user.c_str(), 127);
-    CopyFixedText(in.szPwd, m_szResetPassword, 63);
+    CopyFixedUtf8(in.szMac, mac.c_str(), 39);
+    CopyFixedUtf8(in.szUserName, user.c_str(), 127);
+    CopyFixedLocal(in.szPwd, m_szResetPassword, 63);
     const std::string code = FixedText(m_szSecurityCode);
     uint32_t lastError = 0;
     const bool ok = ResetPasswordWithCodes(in, &code, 1, localIp, &lastError);
@@ -198,9 +198,9 @@ void CConfigLogic::Task_StartConfigResetXml(ConfigInfoPtr device, std::string co
             tagNET_IN_RESET_PWD in;
             std::memset(&in, 0, sizeof in);
             in.dwSize = sizeof in;
-            CopyFixedText(in.szMac, mac.c_str(), 39);
-            CopyFixedText(in.szUserName, device->strUserName.c_str(), 127);
-            CopyFixedText(in.szPwd, m_szResetPassword, 63);
+            CopyFixedUtf8(in.szMac, mac.c_str(), 39);
+            CopyFixedUtf8(in.szUserName, device->strUserName.c_str(), 127);
+            CopyFixedLocal(in.szPwd, m_szResetPassword, 63);
             const std::string codes[] = {code1, code2, code3};
             uint32_t lastError = 0;
             ok = ResetPasswordWithCodes(in, codes, 3, device->strLocalIP, &lastError);

@@ -58,8 +58,9 @@ void FillStream(const Json::Value& format, const Stream& s)
     *s.height = Int(Member(video, "Height"));
     *s.width = Int(Member(video, "Width"));
     *s.quality = Int(Member(video, "Quality"));
-    CopyBoundedText(s.code, TEMPLATE_CODE_LEN, CodeMode(video).c_str());
-    CopyBoundedText(s.audioCode, TEMPLATE_CODE_LEN, Text(Member(Member(format, "Audio"), "Compression")).c_str());
+    CopyBoundedText(s.code, TEMPLATE_CODE_LEN, CodeMode(video).c_str(), FieldCode::Utf8);
+    CopyBoundedText(s.audioCode, TEMPLATE_CODE_LEN, Text(Member(Member(format, "Audio"), "Compression")).c_str(),
+                    FieldCode::Utf8);
 }
 
 int Seconds(int32_t h, int32_t m, int32_t s)

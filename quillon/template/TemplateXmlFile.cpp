@@ -68,7 +68,7 @@ struct FieldReader {
     void operator()(const char* name, char (&field)[TEMPLATE_CODE_LEN]) const
     {
         if (const char* t = e->Attribute(name))
-            CopyFixedText(field, t);
+            CopyFixedUtf8(field, t);
     }
 };
 

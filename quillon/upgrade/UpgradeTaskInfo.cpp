@@ -25,11 +25,11 @@ UpgradeTaskPtr MakeUpgradeTask(const SearchDeviceRecord& device, int32_t aolPort
 {
     auto task = std::make_shared<CUpgradeTaskInfo>();
     // The search record's texts need not be terminated within their fields.
-    CopyFixedText(task->ip, FixedText(device.ip));
-    CopyFixedText(task->mac, FixedText(device.mac));
-    CopyFixedText(task->deviceType, FixedText(device.deviceType));
-    CopyFixedText(task->userName, userName);
-    CopyFixedText(task->password, password);
+    CopyFixedUtf8(task->ip, FixedText(device.ip));
+    CopyFixedUtf8(task->mac, FixedText(device.mac));
+    CopyFixedUtf8(task->deviceType, FixedText(device.deviceType));
+    CopyFixedUtf8(task->userName, userName);
+    CopyFixedUtf8(task->password, password);
     task->port = device.port;
     task->aolPort = aolPort;
     task->row = row;

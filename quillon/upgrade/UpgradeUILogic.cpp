@@ -1116,7 +1116,7 @@ void CUpgradeUILogic::StartNextTask()
         m_lastStarted = next;
         task->state = UPGRADE_STATE_WAITING;
         if (task->mac[0] == 0)
-            CopyFixedText(task->mac, "NULL");
+            CopyFixedUtf8(task->mac, "NULL");
         ++m_running;
         task->counted = true;
         StartUpgradeByGroup(task, next % kWindow);

@@ -62,7 +62,7 @@ bool CVDPOperations::WriteZDHPointInfo(int32_t loginHandle, ENUM_COMM_ERR& check
             } else {
                 CopyFixedUtf8(numbers.szSubNumber, "0");
             }
-            CopyFixedText(numbers.szMainDeviceIP, FixedText(point->mainIp));
+            CopyFixedUtf8(numbers.szMainDeviceIP, FixedText(point->mainIp));
             CopyFixedUtf8(numbers.szUsername, FixedText(point->mainUser));
             CopyFixedUtf8(numbers.szPassword, FixedText(point->mainPassword));
             numbers.emType = point->mainSubKind;
@@ -154,7 +154,7 @@ bool CVDPOperations::WriteZDHDoorStations(int32_t loginHandle, ENUM_COMM_ERR& ch
         }
         tagCFG_ZDO_INFO& entry = list->stuZDOInfo[i];
         CopyFixedUtf8(entry.szMachineAddress, FixedText(slot.name), 63);
-        CopyFixedText(entry.szAddress, FixedText(slot.ip));
+        CopyFixedUtf8(entry.szAddress, FixedText(slot.ip));
         CopyFixedUtf8(entry.szUserNameEx, FixedText(slot.user));
         CopyFixedUtf8(entry.szPasswordEx, FixedText(slot.password));
         entry.bEnable = slot.initMode;
@@ -189,7 +189,7 @@ bool CVDPOperations::WriteZDHReservedInfo(int32_t loginHandle, unsigned long& co
     std::memset(&in, 0, sizeof(in));
     in.dwSize = sizeof(in);
     in.nType = m_nLanguage.load() != 0 ? 1 : 2;
-    CopyFixedText(in.szContact, FixedText(point->reservedContact), 31);
+    CopyFixedUtf8(in.szContact, FixedText(point->reservedContact), 31);
     tagNET_OUT_SET_RESERVED_CONTACT out;
     std::memset(&out, 0, sizeof(out));
     out.dwSize = sizeof(out);
@@ -232,7 +232,7 @@ bool CVDPOperations::WriteZDHRemoteIPCs(int32_t loginHandle, ENUM_COMM_ERR& chec
                 continue;
             }
             tagCFG_ZDH_REMOTE_IPC& to = device->stuRemoteIPC[i];
-            CopyFixedText(to.szAddress, FixedText(from.szAddress));
+            CopyFixedUtf8(to.szAddress, FixedText(from.szAddress));
             CopyFixedUtf8(to.szMachineAddress, FixedText(from.szMachineAddress));
             CopyFixedUtf8(to.szUserName, FixedText(from.szUserName));
             CopyFixedUtf8(to.szPassword, FixedText(from.szPassword));

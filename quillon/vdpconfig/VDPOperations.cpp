@@ -90,7 +90,7 @@ void CVDPOperations::SetUserPassword(const std::string& password)
     WipeSecret(m_szUserPassword, sizeof(m_szUserPassword));
     // One byte short of the buffer: the text stays terminated, and a longer
     // entry is still seen as too long by the write.
-    CopyBoundedText(m_szUserPassword, sizeof(m_szUserPassword), password.c_str());
+    CopyBoundedText(m_szUserPassword, sizeof(m_szUserPassword), password.c_str(), FieldCode::Utf8);
 }
 
 void CVDPOperations::PostToTab(const char* origin, const char* target, std::function<void(IVDPConfigTab&)> call)

@@ -32,11 +32,11 @@ std::shared_ptr<tagCFG_ZDO_LIST> TrimmedList(const tagCFG_ZDO_LIST& list)
         const tagCFG_ZDO_INFO& from = list.stuZDOInfo[i];
         tagCFG_ZDO_INFO& to = out->stuZDOInfo[i];
         to.bEnable = from.bEnable;
-        CopyFixedText(to.szAddress, FixedText(from.szAddress));
+        CopyFixedUtf8(to.szAddress, FixedText(from.szAddress));
         // A long device text is cut, never copied past the field.
-        CopyFixedText(to.szMachineAddress, FixedText(from.szMachineAddress));
-        CopyFixedText(to.szUserNameEx, FixedText(from.szUserNameEx));
-        CopyFixedText(to.szPasswordEx, FixedText(from.szPasswordEx));
+        CopyFixedUtf8(to.szMachineAddress, FixedText(from.szMachineAddress));
+        CopyFixedUtf8(to.szUserNameEx, FixedText(from.szUserNameEx));
+        CopyFixedUtf8(to.szPasswordEx, FixedText(from.szPasswordEx));
         to.bLongCredentials = 1;
     }
     return out;

@@ -101,7 +101,7 @@ void ReadField(const Json::Value& object, const TextField& f, char* base)
     if (!v || !v->isString() || !v->getString(&begin, &end) || !begin)
         return;
     const std::string text(begin, strnlen(begin, static_cast<size_t>(end - begin)));
-    CopyBoundedText(base + f.offset, f.size, text.c_str());
+    CopyBoundedText(base + f.offset, f.size, text.c_str(), FieldCode::Utf8);
 }
 // Replaces a member the converter wrote with the field's UTF-8 text.
 void WriteField(Json::Value& object, const TextField& f, const char* base)

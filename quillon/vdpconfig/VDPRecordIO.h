@@ -32,7 +32,7 @@ inline std::string GetText(const std::vector<uint8_t>& r, size_t offset, size_t 
 }
 inline void PutText(std::vector<uint8_t>& r, size_t offset, size_t size, const std::string& text)
 {
-    CopyBoundedText(reinterpret_cast<char*>(r.data() + offset), size, text.c_str());
+    CopyBoundedText(reinterpret_cast<char*>(r.data() + offset), size, text.c_str(), FieldCode::Utf8);
 }
 
 // Text buffer of a named configuration read; the last byte stays zero.

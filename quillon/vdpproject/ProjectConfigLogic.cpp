@@ -94,9 +94,9 @@ int CProjectConfigLogic::WriteBuildingAndDialRule(int32_t login, int32_t section
         return 0;
     PrepareLevels(false, Language(), sectionFlag, sectionNo, buildingFlag, buildingNo, unitFlag, unitNo);
     return ModifyNamed<tagCFG_BUILDING_INFO>(login, "Building", wait, err, [&](tagCFG_BUILDING_INFO& r) {
-        CopyFixedText(r.szSectionNumber, sectionNo, 15);
-        CopyFixedText(r.szBuildingNumber, buildingNo, 15);
-        CopyFixedText(r.szBuildingUnitNumber, unitNo, 15);
+        CopyFixedUtf8(r.szSectionNumber, sectionNo, 15);
+        CopyFixedUtf8(r.szBuildingNumber, buildingNo, 15);
+        CopyFixedUtf8(r.szBuildingUnitNumber, unitNo, 15);
         if (Language() == 1)
             r.bEnableSection = sectionFlag;
         return true;
@@ -110,7 +110,7 @@ int CProjectConfigLogic::WriteZdoCallInfo(int32_t login, int32_t groupCall, int3
         r.bGroupCallEnable = groupCall;
         if (groupCall && extensionIndex >= 0)
             r.nMaxExtensionIndex = extensionIndex;
-        CopyFixedText(r.szManagerNumber, managerNumber, 31);
+        CopyFixedUtf8(r.szManagerNumber, managerNumber, 31);
         return true;
     });
 }
@@ -222,26 +222,26 @@ int CProjectConfigLogic::WriteRoomNumbers(int32_t login, const PROJECT_DEVICE_IN
     if (IsProjectDoorStation(type)) {
         const std::string own = type == PROJECT_DEVICE_CONFIRM && !NoExtension(ext) ? room + sep + ext : room;
         if (!ModifyNamed<tagCFG_ZDO_BASIC_INFO>(login, "ZDOBasicInfo", wait, err, [&](tagCFG_ZDO_BASIC_INFO& r) {
-                CopyFixedText(r.szNumber, own, 31);
+                CopyFixedUtf8(r.szNumber, own, 31);
                 return true;
             }))
             return 0;
         if (!ModifyNamed<tagCFG_ZDOCALL_INFO>(login, "ZDOCall", wait, err, [&](tagCFG_ZDOCALL_INFO& r) {
                 switch (type) {
                 case PROJECT_DEVICE_CONFIRM:
-                    CopyFixedText(r.szVillaCallZDHNum, room, 31);
-                    CopyFixedText(r.szZDOShortNumber, room + sep + ext, 15);
+                    CopyFixedUtf8(r.szVillaCallZDHNum, room, 31);
+                    CopyFixedUtf8(r.szZDOShortNumber, room + sep + ext, 15);
                     break;
                 case PROJECT_DEVICE_VILLA:
-                    CopyFixedText(r.szVillaCallZDHNum, ext, 31);
-                    CopyFixedText(r.szZDOShortNumber, room, 15);
+                    CopyFixedUtf8(r.szVillaCallZDHNum, ext, 31);
+                    CopyFixedUtf8(r.szZDOShortNumber, room, 15);
                     break;
                 case PROJECT_DEVICE_UNIT:
-                    CopyFixedText(r.szZDOShortNumber, room, 15);
+                    CopyFixedUtf8(r.szZDOShortNumber, room, 15);
                     break;
                 default:
-                    CopyFixedText(r.szZDOShortNumber, room, 15);
-                    CopyFixedText(r.szVillaCallZDHNum, ext, 31);
+                    CopyFixedUtf8(r.szZDOShortNumber, room, 15);
+                    CopyFixedUtf8(r.szVillaCallZDHNum, ext, 31);
                     break;
                 }
                 return true;
@@ -268,22 +268,22 @@ int CProjectConfigLogic::WriteRoomNumbers(int32_t login, const PROJECT_DEVICE_IN
     return ModifyNamed<tagCFG_ZDH_NUMBER_INFO>(login, "ZDHNumberInfo", wait, err, [&](tagCFG_ZDH_NUMBER_INFO& r) {
         const PROJECT_MASTZDHINFO* master = d.pMasterZDH.get();
         if (master && master->bFound) {
-            CopyFixedText(r.szMainDeviceIP, FixedText(master->szIP), 63);
-            CopyFixedText(r.szUsername, FixedText(master->szUserName), 63);
-            CopyFixedText(r.szPassword, FixedText(master->szPassword), 63);
+            CopyFixedUtf8(r.szMainDeviceIP, FixedText(master->szIP), 63);
+            CopyFixedUtf8(r.szUsername, FixedText(master->szUserName), 63);
+            CopyFixedUtf8(r.szPassword, FixedText(master->szPassword), 63);
         }
         std::memset(r.szShortNumber, 0, sizeof r.szShortNumber);
         if (ext == "0") {
             r.emType = 1;
-            CopyFixedText(r.szShortNumber, room + sep + "0", 31);
+            CopyFixedUtf8(r.szShortNumber, room + sep + "0", 31);
         } else if (NoExtension(ext)) {
             r.emType = 1;
-            CopyFixedText(r.szShortNumber, room, 31);
+            CopyFixedUtf8(r.szShortNumber, room, 31);
         } else {
             r.emType = 2;
-            CopyFixedText(r.szShortNumber, d.bExtNumPresent ? room + sep + ext : room, 15);
-            CopyFixedText(r.szMainNumber, room, 31);
-            CopyFixedText(r.szSubNumber, ext, 31);
+            CopyFixedUtf8(r.szShortNumber, d.bExtNumPresent ? room + sep + ext : room, 15);
+            CopyFixedUtf8(r.szMainNumber, room, 31);
+            CopyFixedUtf8(r.szSubNumber, ext, 31);
         }
         return true;
     });

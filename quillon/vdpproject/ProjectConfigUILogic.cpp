@@ -136,7 +136,7 @@ bool CProjectConfigUILogic::IsRepeatedSearchHit(const DEVICE_INFO& hit)
     BROAD_MULTI_CAST_DEVICE_FILTER_INFO key;
     std::memset(&key, 0, sizeof key);
     key.ipVersion = hit.searchRecord.ipVersion;
-    CopyFixedText(key.mac, mac.substr(0, 39));
+    CopyFixedUtf8(key.mac, mac.substr(0, 39));
     m_hitKeys.push_back(key);
     return false;
 }

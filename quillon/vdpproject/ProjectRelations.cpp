@@ -129,10 +129,10 @@ int CProjectConfigLogic::WriteRelations(int32_t login, const PROJECT_DEVICE_INFO
         if (e.szName[0] == 0) {
             char name[16];
             std::snprintf(name, sizeof name, "Zdo%03zu", slot.first);
-            CopyFixedText(e.szName, name);
+            CopyFixedUtf8(e.szName, name);
         }
         e.bEnable = 1;
-        CopyFixedText(e.szAddress, FixedText(z.szIP), 63);
+        CopyFixedUtf8(e.szAddress, FixedText(z.szIP), 63);
         e.emType = z.nKind;
         // The record keeps these texts in the local code page; the project's are UTF-8.
         CopyFixedLocalFromUtf8(e.szMachineAddress, MachineAddress(slot.first, z), 127);
@@ -144,7 +144,7 @@ int CProjectConfigLogic::WriteRelations(int32_t login, const PROJECT_DEVICE_INFO
     }
     for (size_t i = n; i < count; ++i) {
         list->stuZDOInfo[i].bEnable = 0;
-        CopyFixedText(list->stuZDOInfo[i].szAddress, "0.0.0.0");
+        CopyFixedUtf8(list->stuZDOInfo[i].szAddress, "0.0.0.0");
     }
     list->nCount = static_cast<int32_t>(std::max(count, n));
     uint32_t code = 0;
@@ -272,34 +272,34 @@ int CProjectConfigLogic::WriteContacts(int32_t login, const PROJECT_DEVICE_INFO_
             else if (d.bExtNumPresent && !json && Language() != 0)
                 shortNumber = room + "-0";
             shortNumber = shortNumber.substr(0, 15);
-            CopyFixedText(c.szShortNumber, shortNumber);
-            CopyFixedText(c.szMiddleNumber, unit + sep + shortNumber);
-            CopyFixedText(c.szBuilding, building);
-            CopyFixedText(c.szUnit, unit);
-            CopyFixedText(c.szBuildingUnit, code);
-            CopyFixedText(c.szLongNumber, code.empty() ? shortNumber : code + sep + shortNumber);
-            CopyFixedText(c.szExtension, d.bExtNumPresent ? room : "-1");
+            CopyFixedUtf8(c.szShortNumber, shortNumber);
+            CopyFixedUtf8(c.szMiddleNumber, unit + sep + shortNumber);
+            CopyFixedUtf8(c.szBuilding, building);
+            CopyFixedUtf8(c.szUnit, unit);
+            CopyFixedUtf8(c.szBuildingUnit, code);
+            CopyFixedUtf8(c.szLongNumber, code.empty() ? shortNumber : code + sep + shortNumber);
+            CopyFixedUtf8(c.szExtension, d.bExtNumPresent ? room : "-1");
             c.nKind = 1;
         } else {
-            CopyFixedText(c.szShortNumber, room);
-            CopyFixedText(c.szMiddleNumber, room);
-            CopyFixedText(c.szLongNumber, room);
+            CopyFixedUtf8(c.szShortNumber, room);
+            CopyFixedUtf8(c.szMiddleNumber, room);
+            CopyFixedUtf8(c.szLongNumber, room);
             c.nKind = 2;
             if (addresses->nCount < static_cast<int32_t>(kMaxCallAddresses)) {
                 ZDO_ADDRESS_ENTRY& a = addresses->entries[addresses->nCount++];
-                CopyFixedText(a.szAddress, json ? FixedText(p.szIP) : std::string("127.0.0.1"));
-                CopyFixedText(a.szNumber, room, 15);
-                CopyFixedText(a.szUserName, FixedText(p.szUserName), 15);
-                CopyFixedText(a.szPassword, FixedText(p.szPassword), 15);
+                CopyFixedUtf8(a.szAddress, json ? FixedText(p.szIP) : std::string("127.0.0.1"));
+                CopyFixedUtf8(a.szNumber, room, 15);
+                CopyFixedUtf8(a.szUserName, FixedText(p.szUserName), 15);
+                CopyFixedUtf8(a.szPassword, FixedText(p.szPassword), 15);
             } else {
                 tooManyAddresses = true;
             }
         }
         c.bValid = 1;
-        CopyFixedText(c.szFirstText, FixedText(p.szRelationA), 31);
-        CopyFixedText(c.szSecondText, FixedText(p.szRelationB), 31);
-        CopyFixedText(c.szNetAddress, FixedText(p.szIP), 39);
-        CopyFixedText(c.szRegisterPassword, FixedText(p.szSipTextA), 63);
+        CopyFixedUtf8(c.szFirstText, FixedText(p.szRelationA), 31);
+        CopyFixedUtf8(c.szSecondText, FixedText(p.szRelationB), 31);
+        CopyFixedUtf8(c.szNetAddress, FixedText(p.szIP), 39);
+        CopyFixedUtf8(c.szRegisterPassword, FixedText(p.szSipTextA), 63);
         batch.push_back(c);
         if (batch.size() == kContactBatch && !flush())
             return 0;

@@ -170,8 +170,8 @@ void CVDPConfigLogicEventImp::Task_StrartVdpConfigByLocal(std::shared_ptr<Run> r
         return;
     }
     auto record = std::make_shared<PROJECT_DEVICE_INFO_EX>(*found);
-    CopyFixedText(net->devUserLong, user.substr(0, 63));
-    CopyFixedText(net->devPasswordLong, password.substr(0, 63));
+    CopyFixedUtf8(net->devUserLong, user, 63);
+    CopyFixedUtf8(net->devPasswordLong, password, 63);
     WipeSecret(&password[0], password.size());
     PostToSdk([self = shared_from_this(), run, record, net, localAddress, login]() {
         self->Task_ConfigDevEx(run, record, net, localAddress, login);

@@ -1,5 +1,6 @@
 #include "vdpproject/VDPNodeTree.h"
 
+#include "base/SFFixedText.h"
 #include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 
@@ -20,9 +21,7 @@ QString Field(const char* field) { return QString::fromUtf8(field, static_cast<i
 
 void SetField(char* field, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    std::memset(field, 0, 128);
-    std::memcpy(field, utf8.constData(), static_cast<size_t>(std::min(utf8.size(), 127)));
+    CopyBoundedText(field, 128, text.toUtf8().constData(), FieldCode::Utf8);
 }
 
 bool IsDevice(const _VDP_NODE_DEVINFO& r) { return r.szDevice[0] != 0; }

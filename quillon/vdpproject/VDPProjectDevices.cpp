@@ -19,13 +19,11 @@ namespace {
 template <size_t N>
 void Put(char (&field)[N], const std::string& text, size_t limit = N - 1)
 {
-    CopyFixedText(field, text, limit);
+    CopyFixedUtf8(field, text, limit);
 }
 void Put(char* field, size_t width, const QString& text, size_t limit)
 {
-    const QByteArray utf8 = text.toUtf8();
-    std::memset(field, 0, width);
-    std::memcpy(field, utf8.constData(), std::min({static_cast<size_t>(utf8.size()), width - 1, limit}));
+    CopyBoundedText(field, width, text.toUtf8().constData(), FieldCode::Utf8, limit);
 }
 template <size_t N>
 void Put(char (&field)[N], const QString& text, size_t limit = N - 1)

@@ -40,17 +40,17 @@ DeviceInfoPtr Answer(int n, uint8_t sequence, bool changed)
     char text[64];
     r.ipVersion = 4;
     std::snprintf(text, sizeof(text), "10.%d.%d.%d", (n >> 16) & 255, (n >> 8) & 255, n & 255);
-    CopyFixedText(r.ip, changed ? std::string("172.16.") + std::to_string((n >> 8) & 255) + "." +
-                                      std::to_string(n & 255)
-                                : std::string(text));
+    CopyFixedUtf8(r.ip, changed
+                            ? std::string("172.16.") + std::to_string((n >> 8) & 255) + "." + std::to_string(n & 255)
+                            : std::string(text));
     std::snprintf(text, sizeof(text), "02:51:4C:%02X:%02X:%02X", (n >> 16) & 255, (n >> 8) & 255, n & 255);
-    CopyFixedText(r.mac, text);
-    CopyFixedText(r.subnetMask, "255.255.0.0");
-    CopyFixedText(r.deviceType, n % 3 ? "IPC" : "NVR");
-    CopyFixedText(r.detailType, n % 3 ? "IPC-A240" : "NVR-N16");
-    CopyFixedText(r.detailTypeLong, r.detailType);
-    CopyFixedText(r.searchMethod, "Broadcast");
-    CopyFixedText(r.version, changed ? "2.900.1" : "2.800.1");
+    CopyFixedUtf8(r.mac, text);
+    CopyFixedUtf8(r.subnetMask, "255.255.0.0");
+    CopyFixedUtf8(r.deviceType, n % 3 ? "IPC" : "NVR");
+    CopyFixedUtf8(r.detailType, n % 3 ? "IPC-A240" : "NVR-N16");
+    CopyFixedUtf8(r.detailTypeLong, r.detailType);
+    CopyFixedUtf8(r.searchMethod, "Broadcast");
+    CopyFixedUtf8(r.version, changed ? "2.900.1" : "2.800.1");
     r.initStatus = 2;
     d->foundBy = 1;
     d->searchSequence = sequence;

@@ -33,11 +33,11 @@ void WriteBook(const std::string& path)
     list.WriteDeviceList();
     SearchDeviceRecord r;
     std::memset(&r, 0, sizeof r);
-    CopyFixedText(r.deviceType, "IPC");
-    CopyFixedText(r.detailType, "IPC-HFW1230S");
-    CopyFixedText(r.subnetMask, "255.255.0.0");
-    CopyFixedText(r.gateway, "10.0.0.1");
-    CopyFixedText(r.version, "2.800.0000000.16.R");
+    CopyFixedUtf8(r.deviceType, "IPC");
+    CopyFixedUtf8(r.detailType, "IPC-HFW1230S");
+    CopyFixedUtf8(r.subnetMask, "255.255.0.0");
+    CopyFixedUtf8(r.gateway, "10.0.0.1");
+    CopyFixedUtf8(r.version, "2.800.0000000.16.R");
     r.port = 37777;
     r.initStatus = 2;
     for (int i = 0; i < kRows; ++i) {

@@ -12,7 +12,7 @@ void BM_RunTakesDevices(benchmark::State& state)
     std::vector<DeviceInfoPtr> devices;
     for (int i = 0; i < n; ++i) {
         DeviceInfoPtr device = MakeDeviceInfo();
-        CopyFixedText(device->searchRecord.ip, "10.200." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1));
+        CopyFixedUtf8(device->searchRecord.ip, "10.200." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1));
         devices.push_back(device);
     }
     for (auto _ : state) {

@@ -105,11 +105,11 @@ void BM_BatchBindAtTheLimit(benchmark::State& state)
             for (int r = 1; r <= 10; ++r) {
                 _VDP_NODE_DEVINFO row;
                 std::memset(&row, 0, sizeof row);
-                CopyFixedText(row.szBuilding, std::to_string(b));
-                CopyFixedText(row.szUnit, "1");
-                CopyFixedText(row.szFloor, std::to_string(f));
-                CopyFixedText(row.szRoom, std::to_string(r));
-                CopyFixedText(row.szDevice, "ZDH-" + std::to_string(rows.size()));
+                CopyFixedUtf8(row.szBuilding, std::to_string(b));
+                CopyFixedUtf8(row.szUnit, "1");
+                CopyFixedUtf8(row.szFloor, std::to_string(f));
+                CopyFixedUtf8(row.szRoom, std::to_string(r));
+                CopyFixedUtf8(row.szDevice, "ZDH-" + std::to_string(rows.size()));
                 row.nNodeKind = VDP_NODE_PLAIN;
                 rows.push_back(row);
             }

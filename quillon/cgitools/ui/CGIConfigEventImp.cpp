@@ -198,7 +198,7 @@ void CCGIConfigEventImp::OnCustomOperate()
 {
     CGI_GUI_SETTING row;
     std::memset(&row, 0, sizeof row);
-    CopyFixedText(row.szName, "Custom Operate");
+    CopyFixedUtf8(row.szName, "Custom Operate");
     std::string text;
     if (!EditText936(m_pCommand, text)) {
         Message(u"The CGI command holds characters that the device's code page (GBK) cannot hold.");
@@ -209,7 +209,7 @@ void CCGIConfigEventImp::OnCustomOperate()
         Message(u"CGI Url is illegal.");
         return;
     }
-    CopyFixedText(row.szUrl, text.substr(at));
+    CopyFixedLocal(row.szUrl, text.substr(at));
     const int count = CountParamPlaces(row.szUrl);
     if (m_rows.empty())
         m_rows.push_back(row);
@@ -225,7 +225,7 @@ void CCGIConfigEventImp::OnCustomOperate()
             Message(u"CGI Parm is Not Match.");
             return;
         }
-        CopyFixedText(row.szParam, params);
+        CopyFixedLocal(row.szParam, params);
         row.nParamNum = count;
         m_rows[0] = row;
     }
@@ -338,7 +338,7 @@ void CCGIConfigEventImp::OnExecWorkbook()
         return;
     }
     for (auto& row : rows)
-        CopyFixedText(row.szExcelPath, m_workbookPath);
+        CopyFixedUtf8(row.szExcelPath, m_workbookPath);
     m_logic->StartConfigCGICmd(rows);
 }
 

@@ -102,7 +102,7 @@ void CCloudAcountDlg::OnBtnOK()
         Refuse(u"Please input default username.");
         return;
     }
-    CopyBoundedText(m_userName, sizeof m_userName, user.c_str());
+    CopyBoundedText(m_userName, sizeof m_userName, user.c_str(), FieldCode::Utf8);
     if (!IsValidUserName(m_userName, static_cast<int>(std::strlen(m_userName)))) {
         Refuse(u"Your input shall only contain numbers, letters and '_'.");
         return;

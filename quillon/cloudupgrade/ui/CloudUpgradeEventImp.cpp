@@ -1516,25 +1516,25 @@ void CCloudUpgradeEventImp::ApplyImportedEntries(const std::vector<CloudListEntr
             DeviceInfoPtr info = MakeDeviceInfo();
             SearchDeviceRecord& r = info->searchRecord;
             r.ipVersion = 4;
-            CopyFixedText(r.ip, e.ip);
-            CopyFixedText(r.mac, e.mac);
-            CopyFixedText(r.deviceType, e.type);
-            CopyFixedText(r.detailType, e.detailType);
-            CopyFixedText(r.deviceName, e.name);
-            CopyFixedText(r.serialNumber, e.serial);
-            CopyFixedText(r.version, e.version);
+            CopyFixedUtf8(r.ip, e.ip);
+            CopyFixedUtf8(r.mac, e.mac);
+            CopyFixedUtf8(r.deviceType, e.type);
+            CopyFixedUtf8(r.detailType, e.detailType);
+            CopyFixedUtf8(r.deviceName, e.name);
+            CopyFixedUtf8(r.serialNumber, e.serial);
+            CopyFixedUtf8(r.version, e.version);
             r.port = e.port;
             // The search settings' account, as for a found device.
-            CopyFixedText(info->userName, GetSearchLoginUser());
-            CopyFixedText(info->password, GetSearchLoginPassword());
+            CopyFixedUtf8(info->userName, GetSearchLoginUser());
+            CopyFixedUtf8(info->password, GetSearchLoginPassword());
             CloudUpgradeBlock& c = info->cloud;
             c.versionChecked = e.checkResult;
             c.hasNewVersion = e.hasNewVersion;
-            CopyFixedText(c.newVersion, e.newVersion);
+            CopyFixedUtf8(c.newVersion, e.newVersion);
             c.downloadState = ImportedDownloadStatus(e.downloadStatus);
-            CopyFixedText(c.text, e.downloadStatus == CLOUD_DOWNLOADED ? e.upgradeFileName : std::string());
+            CopyFixedUtf8(c.text, e.downloadStatus == CLOUD_DOWNLOADED ? e.upgradeFileName : std::string());
             // Kept for the next export, which writes it back as it came.
-            CopyFixedText(c.xml, e.xml);
+            CopyFixedUtf8(c.xml, e.xml);
             // With the device list, only a device it would take is shown, and its badge counts it.
             if (!list) {
                 ShowImportedDevice(info);

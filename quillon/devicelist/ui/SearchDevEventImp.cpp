@@ -758,10 +758,10 @@ void CSearchDevEventImp::OnListItemClicked(uintptr_t notice, uintptr_t)
     auto list = DeviceList();
     if (m_nCurDevIndex >= 0 && list) {
         const DEVICE_INFO& device = *list->GetDeviceList()[m_nCurDevIndex];
-        CopyFixedText(m_szIP, FixedText(device.searchRecord.ip));
-        CopyFixedText(m_szUser, FixedText(device.searchRecord.devUser));
-        CopyFixedText(m_szPassword, FixedText(device.password));
-        CopyFixedText(m_szMac, FixedText(device.searchRecord.mac));
+        CopyFixedUtf8(m_szIP, FixedText(device.searchRecord.ip));
+        CopyFixedUtf8(m_szUser, FixedText(device.searchRecord.devUser));
+        CopyFixedUtf8(m_szPassword, FixedText(device.password));
+        CopyFixedUtf8(m_szMac, FixedText(device.searchRecord.mac));
         m_nPort = device.searchRecord.port;
         m_nHttpPort = device.searchRecord.webPort;
     }
@@ -1466,7 +1466,7 @@ void CSearchDevEventImp::OnBtnExport()
         SearchDeviceRecord record = device.searchRecord;
         // A device added by hand reported no account: it has the one it was added with.
         if (device.addedByHand && device.userName[0])
-            CopyFixedText(record.devUser, FixedText(device.userName));
+            CopyFixedUtf8(record.devUser, FixedText(device.userName));
         ok = file.WriteDeviceRow(&record);
     }
     // A failed write or close is reported: a half-written file is no export.

@@ -253,14 +253,14 @@ void CInitDevEventImp::OnBtnNext()
     const std::u16string problem = CheckActivationInput(in, m_rules, group);
     if (!problem.empty())
         return (void)ShowMessageBox(problem.c_str(), GetLangText(u"Attention"), ISFDialogEvent::GetUIWnd(), 0, 0);
-    CopyFixedText(m_stInitAccount.szPwd, WStringToMultiByte(in.confirmation, 936).substr(0, 127));
+    CopyFixedLocal(m_stInitAccount.szPwd, WStringToMultiByte(in.confirmation, 936), 127);
     if (in.contactChecked) {
         if (m_bPhoneMode)
-            CopyFixedText(m_stInitAccount.szCellPhone, in.phone);
+            CopyFixedUtf8(m_stInitAccount.szCellPhone, in.phone);
         else
-            CopyFixedText(m_stInitAccount.szMail, email);
+            CopyFixedUtf8(m_stInitAccount.szMail, email);
     }
-    CopyFixedText(m_stInitAccount.szUserName, WStringToMultiByte(Text(m_pUser, 127), 936).substr(0, 127));
+    CopyFixedLocal(m_stInitAccount.szUserName, WStringToMultiByte(Text(m_pUser, 127), 936), 127);
     logic->StartDevInit(m_stInitAccount, m_nVideoFlag);
     m_pDialog->MFCOK();
 }

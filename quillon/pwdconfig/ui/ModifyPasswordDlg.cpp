@@ -164,8 +164,8 @@ void CModifyPasswordDlg::EDIT_OnTextChange(unsigned int id, char16_t* text)
 
 void CModifyPasswordDlg::GetPasswords(char newPassword[33], char oldPassword[64]) const
 {
-    CopyBoundedText(newPassword, 33, m_strNewPassword.c_str());
-    CopyBoundedText(oldPassword, 64, m_strOldPassword.c_str());
+    CopyBoundedText(newPassword, 33, m_strNewPassword.c_str(), FieldCode::Local);
+    CopyBoundedText(oldPassword, 64, m_strOldPassword.c_str(), FieldCode::Local);
 }
 
 void CModifyPasswordDlg::ClearPasswords()

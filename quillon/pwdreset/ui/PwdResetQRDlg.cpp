@@ -409,9 +409,9 @@ void CPwdResetQRDlg::ShowResetError(int ok, unsigned long error)
 void CPwdResetQRDlg::GetResetInput(char newPassword[33], char securityCode[9], char phone[16],
                                    int& reservedPhoneCheck) const
 {
-    CopyBoundedText(newPassword, 33, m_strNewPassword.c_str());
-    CopyBoundedText(securityCode, 9, m_strSecurityCode.c_str());
-    CopyBoundedText(phone, 16, m_strPhone.c_str());
+    CopyBoundedText(newPassword, 33, m_strNewPassword.c_str(), FieldCode::Local);
+    CopyBoundedText(securityCode, 9, m_strSecurityCode.c_str(), FieldCode::Utf8);
+    CopyBoundedText(phone, 16, m_strPhone.c_str(), FieldCode::Utf8);
     reservedPhoneCheck = m_nReservedCheck;
 }
 

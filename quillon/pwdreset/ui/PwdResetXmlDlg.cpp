@@ -518,6 +518,6 @@ void CFindPasswordXmlDlg::GetResetInfo(char newPassword[33], std::string& create
     std::string phone;
     int reserved = 0;
     CPwdResetXmlDlg::GetResetInfo(password, phone, reserved, codes, createTime);
-    CopyBoundedText(newPassword, 33, password.c_str());
+    CopyBoundedText(newPassword, 33, password.c_str(), FieldCode::Local);
     WipeSecret(password);
 }

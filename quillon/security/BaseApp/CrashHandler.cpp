@@ -48,7 +48,7 @@ void PrepareDumpPath()
     std::filesystem::create_directories(folder, ec);
     ::chmod(folder.c_str(), 0700);
     std::string path = folder + "/" + std::filesystem::path(ProgramPath()).filename().string() + ".dmp";
-    CopyFixedText(g_dumpPath, path);
+    CopyFixedUtf8(g_dumpPath, path);
     // The first backtrace may load libgcc; do it now rather than inside the handler.
     void* frames[4];
     backtrace(frames, 4);

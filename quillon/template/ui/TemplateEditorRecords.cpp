@@ -104,7 +104,7 @@ void CTemplateEditorEventImp::ReadStream(TemplateStreamControls& s, int32_t& typ
 {
     type = s.type->GetCurSel();
     const char16_t* codeKey = KeyAt(kTemplateEncodeModes, EncodeModeCount(s), s.code->GetCurSel());
-    CopyBoundedText(code, TEMPLATE_CODE_LEN, SF_SOFT_BASE::WideToUtf8(codeKey).c_str());
+    CopyBoundedText(code, TEMPLATE_CODE_LEN, SF_SOFT_BASE::WideToUtf8(codeKey).c_str(), FieldCode::Utf8);
     standard = s.standard->GetCurSel();
     const int index = s.resolution->GetCurSel();
     if (index >= 0 && index < 47) {
@@ -118,7 +118,7 @@ void CTemplateEditorEventImp::ReadStream(TemplateStreamControls& s, int32_t& typ
     bitRate = ReadTemplateBitRate(EditText(s.bitRate));
     audio = s.audio->GetCheck() ? 1 : 0;
     const char16_t* audioKey = KeyAt(kTemplateAudioEncodes, 12, s.audioEncode->GetCurSel());
-    CopyBoundedText(audioEncode, TEMPLATE_CODE_LEN, SF_SOFT_BASE::WideToUtf8(audioKey).c_str());
+    CopyBoundedText(audioEncode, TEMPLATE_CODE_LEN, SF_SOFT_BASE::WideToUtf8(audioKey).c_str(), FieldCode::Utf8);
 }
 
 bool CTemplateEditorEventImp::GetTemplateInfo(tagTEMPLATEINFO& info)

@@ -786,8 +786,8 @@ void CUpgradeEventImp::OnRowClicked(uintptr_t notice, uintptr_t)
     if (m_selectedIndex < 0)
         return;
     const SearchDeviceRecord& r = m_records[size_t(m_selectedIndex)].device->searchRecord;
-    CopyFixedText(m_selectedIp, FixedText(r.ip));
-    CopyFixedText(m_selectedMac, FixedText(r.mac));
+    CopyFixedUtf8(m_selectedIp, FixedText(r.ip));
+    CopyFixedUtf8(m_selectedMac, FixedText(r.mac));
     m_selectedPort = r.port;
     m_selectedHttpPort = r.webPort;
 }
@@ -1167,8 +1167,8 @@ void CUpgradeEventImp::ImportDevices(const std::string& path)
         device.searchRecord.ipVersion = 4;
         InsertDeviceRow(device, false, 0);
         device.addressConflict = false;
-        CopyBoundedText(device.userName, 32, user.c_str());
-        CopyFixedText(device.password, password);
+        CopyBoundedText(device.userName, 32, user.c_str(), FieldCode::Utf8);
+        CopyFixedUtf8(device.password, password);
         AppendRecord(std::make_shared<DEVICE_INFO>(device), false);
     }
     // A refused workbook says why; a sheet of more devices than an import

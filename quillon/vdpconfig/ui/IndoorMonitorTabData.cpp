@@ -520,7 +520,7 @@ bool CZDHConfigTabEventImp::CheckNewPassword()
     if (!WideToLocalExact(typed, narrow))
         return fail(GetKey(u"Password input error."));
     WipeSecret(m_acceptedPassword, sizeof(m_acceptedPassword));
-    std::memcpy(m_acceptedPassword, narrow.data(), std::min(narrow.size(), sizeof(m_acceptedPassword) - 1));
+    CopyFixedLocal(m_acceptedPassword, narrow);
     WipeSecret(narrow);
     WipeSecret(typed);
     WipeSecret(confirmed);

@@ -74,7 +74,7 @@ std::string GetText(const std::vector<uint8_t>& record, size_t offset, size_t wi
 void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const std::string& text)
 {
     if (offset + width <= record.size())
-        CopyBoundedText(reinterpret_cast<char*>(record.data() + offset), width, CutUtf8(text, width - 1).c_str());
+        CopyBoundedText(reinterpret_cast<char*>(record.data() + offset), width, text.c_str(), FieldCode::Utf8);
 }
 
 std::string EditUtf8(CSFEditCtrl* edit, size_t width)

@@ -558,9 +558,9 @@ void CVDPConfigEventImp::OnMenuModifyRoom(VdpItem item)
 void CVDPConfigEventImp::UpdateRoomInfo(VdpItem item, const _VDP_NODE_DEVINFO& node)
 {
     if (DeviceInfoPtr entry = m_ui.FindDevice(QString::fromUtf8(FixedText(node.szDevice).c_str()))) {
-        CopyFixedText(entry->doorPhone.node.Edit().szRoom, FixedText(node.szRoom));
+        CopyFixedUtf8(entry->doorPhone.node.Edit().szRoom, FixedText(node.szRoom));
         if (node.szRoomEx[0])
-            CopyFixedText(entry->doorPhone.node.Edit().szRoomEx, FixedText(node.szRoomEx));
+            CopyFixedUtf8(entry->doorPhone.node.Edit().szRoomEx, FixedText(node.szRoomEx));
     }
     m_listView->UpdateDevNodeInfo(node, -1);
     m_nodeTree->Logic().UpdateNodeRoom(item, FormatNodePath(node, 12));

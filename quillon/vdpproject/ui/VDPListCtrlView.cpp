@@ -204,7 +204,7 @@ void CVDPListCtrlView::UpdateDevNodeInfo(const _VDP_NODE_DEVINFO& node, int row)
         const std::string serial = FixedText(node.szDevice);
         for (const DeviceInfoPtr& d : m_devices)
             if (FixedText(d->searchRecord.serialNumber) == serial) {
-                CopyFixedText(d->doorPhone.node.Edit().szRoom, FixedText(node.szRoom));
+                CopyFixedUtf8(d->doorPhone.node.Edit().szRoom, FixedText(node.szRoom));
                 break;
             }
         const std::u16string wide = QString::fromStdString(serial).toStdU16String();

@@ -1,5 +1,6 @@
 #include "vdpproject/ui/VDPModifyRoomFileDlg.h"
 
+#include "base/SFFixedText.h"
 #include "doorphone/DoorPhoneKey.h"
 #include "helper/LangText.h"
 #include "helper/ui/DialogFrame.h"
@@ -15,9 +16,7 @@ const int kSize = 300;
 QString Field(const char* field) { return QString::fromUtf8(field, static_cast<int>(strnlen(field, 128))); }
 void SetField(char* field, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    std::memset(field, 0, 128);
-    std::memcpy(field, utf8.constData(), static_cast<size_t>(std::min(utf8.size(), 127)));
+    CopyBoundedText(field, 128, text.toUtf8().constData(), FieldCode::Utf8);
 }
 QString EditText(CSFEditCtrl* edit)
 {

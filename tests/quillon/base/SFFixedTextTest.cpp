@@ -34,14 +34,14 @@ TEST(SFFixedText, WritesCutZeroFillAndTerminate)
     };
     for (const Case &c : cases) {
         Field fromChars, fromString;
-        CopyFixedText(fromChars.bytes, c.text, c.max);
-        CopyFixedText(fromString.bytes, std::string(c.text), c.max);
+        CopyFixedUtf8(fromChars.bytes, c.text, c.max);
+        CopyFixedUtf8(fromString.bytes, std::string(c.text), c.max);
         EXPECT_EQ(0, std::memcmp(fromChars.bytes, c.field, 8)) << c.text << " max " << c.max;
         EXPECT_EQ(0, std::memcmp(fromString.bytes, c.field, 8)) << c.text << " max " << c.max;
     }
 
     Field none;
-    CopyFixedText(none.bytes, static_cast<const char *>(nullptr));
+    CopyFixedUtf8(none.bytes, static_cast<const char*>(nullptr));
     EXPECT_EQ(0, std::memcmp(none.bytes, "\0\0\0\0\0\0\0\0", 8));
 }
 
@@ -63,7 +63,7 @@ TEST(SFFixedText, ReadsNoFurtherThanTheField)
     // A round trip keeps every text that fits and cuts a longer one to the field.
     for (const std::string text : {"", "a", "abcdefg", "abcdefgh"}) {
         char field[8];
-        CopyFixedText(field, text);
+        CopyFixedUtf8(field, text);
         EXPECT_EQ(text.substr(0, 7), FixedText(field)) << text;
     }
 }
@@ -103,7 +103,7 @@ TEST(SFFixedText, AFourByteCharacterIsKeptWholeOrNotAtAll)
         EXPECT_EQ(c.second, CutUtf8(text, c.first)) << c.first;
         char field[16];
         std::memset(field, 'x', sizeof field);
-        CopyBoundedText(field, sizeof field, text.c_str(), c.first);
+        CopyBoundedText(field, sizeof field, text.c_str(), FieldCode::Utf8, c.first);
         EXPECT_EQ(c.second, FixedText(field)) << c.first;
         EXPECT_EQ(std::string(sizeof field - c.second.size(), '\0'),
                   std::string(field + c.second.size(), sizeof field - c.second.size()))
@@ -150,15 +150,21 @@ TEST(SFFixedText, Utf16FieldsAreCutTerminatedAndReadToTheirEnd)
     char16_t field[4];
     for (const std::u16string text : {u"", u"a", u"abc", u"abcd", u"abcdef"}) {
         std::fill(field, field + 4, u'x');
-        CopyFixedText(field, text);
+        CopyFixedUtf16(field, text);
         EXPECT_EQ(text.substr(0, 3), FixedText(field));
         EXPECT_EQ(u'\0', field[3]);
     }
-    CopyFixedText(field, std::u16string(u"a"));
+    CopyFixedUtf16(field, std::u16string(u"a"));
     EXPECT_EQ(u'\0', field[2]); // zero-filled behind the text
     const char16_t full[4] = {u'w', u'x', u'y', u'z'};
     EXPECT_EQ(u"wxyz", FixedText(full));
     EXPECT_EQ(u"wx", BoundedText(full, 2));
+    // A character of two units is kept whole or not at all.
+    for (const auto& c : {std::make_pair(std::u16string(u"a\U0001F600"), std::u16string(u"a\U0001F600")),
+                          std::make_pair(std::u16string(u"ab\U0001F600"), std::u16string(u"ab"))}) {
+        CopyFixedUtf16(field, c.first);
+        EXPECT_EQ(c.second, FixedText(field));
+    }
 }
 
 TEST(SFFixedText, Utf8ConversionIsNamedOnce)
@@ -213,3 +219,60 @@ TEST(SFFixedText, ExactLocalConversionRefusesWhatTheCodePageCannotHold)
     EXPECT_EQ("", local);
 }
 
+// Every copy names its field's code page. A text that fits its field is copied
+// whole in either; a longer one is cut before the first character of that code
+// page that would not fit ("门" is C3 C5 in 936: a UTF-8 reading would take its
+// trail byte for the start of a character).
+TEST(SFFixedText, EachCodePageCutsOnlyATextThatDoesNotFit)
+{
+    const std::string men = "\xC3\xC5", emoji = "\xF0\x9F\x98\x80";
+    struct Case
+    {
+        const char* name;
+        FieldCode code;
+        size_t max; // the field has eight bytes
+        std::string text;
+        std::string stored;
+    } const cases[] = {
+        {"UTF-8, exactly full", FieldCode::Utf8, 7, "abcdefg", "abcdefg"},
+        {"UTF-8, one over", FieldCode::Utf8, 7, "abcdefgh", "abcdefg"},
+        {"UTF-8, four bytes end it exactly", FieldCode::Utf8, 7, "abc" + emoji, "abc" + emoji},
+        {"UTF-8, four bytes one over", FieldCode::Utf8, 7, "abcd" + emoji, "abcd"},
+        {"UTF-8, two bytes one over", FieldCode::Utf8, 7, "abcdef\xC3\xA9", "abcdef"},
+        {"UTF-8, under a max that it fills", FieldCode::Utf8, 5, "a" + emoji, "a" + emoji},
+        {"UTF-8, over a max", FieldCode::Utf8, 4, "a" + emoji, "a"},
+        {"UTF-8 field, other bytes that fit", FieldCode::Utf8, 7, "a" + men + men + men, "a" + men + men + men},
+        {"936, exactly full", FieldCode::Local, 7, "a" + men + men + men, "a" + men + men + men},
+        {"936, one over", FieldCode::Local, 7, "ab" + men + men + men, "ab" + men + men},
+        {"936, ASCII exactly full", FieldCode::Local, 7, "abcdefg", "abcdefg"},
+        {"936, ASCII one over", FieldCode::Local, 7, "abcdefgh", "abcdefg"},
+        {"936, a character one over", FieldCode::Local, 7, "abcdef" + men, "abcdef"},
+        {"936, under a max that it fills", FieldCode::Local, 5, "a" + men + men, "a" + men + men},
+        {"936, over a max", FieldCode::Local, 4, "a" + men + men, "a" + men},
+        // Four UTF-8 bytes read as 936 are two characters: a cut keeps whole ones.
+        {"936, four bytes one over", FieldCode::Local, 7, "abcd" + emoji, "abcd\xF0\x9F"},
+    };
+    for (const Case& c : cases) {
+        char field[8];
+        std::memset(field, 'x', sizeof field);
+        CopyBoundedText(field, sizeof field, c.text.c_str(), c.code, c.max);
+        EXPECT_EQ(c.stored, FixedText(field)) << c.name;
+        EXPECT_EQ(std::string(8 - c.stored.size(), '\0'), std::string(field + c.stored.size(), 8 - c.stored.size()))
+            << c.name;
+        // The named helpers say the same.
+        char named[8];
+        if (c.code == FieldCode::Local)
+            CopyFixedLocal(named, c.text, c.max);
+        else
+            CopyFixedUtf8(named, c.text, c.max);
+        EXPECT_EQ(c.stored, FixedText(named)) << c.name;
+    }
+    // From UTF-16 into a 936 field: "a门门门" fills seven bytes, "ab门门门" is one over.
+    char local[8];
+    CopyFixedLocal(local, u"a\u95e8\u95e8\u95e8");
+    EXPECT_EQ("a" + men + men + men, FixedText(local));
+    CopyFixedLocal(local, u"ab\u95e8\u95e8\u95e8");
+    EXPECT_EQ("ab" + men + men, FixedText(local));
+    EXPECT_EQ("a" + men + men + men, CutLocal("a" + men + men + men, 7));
+    EXPECT_EQ("ab" + men + men, CutLocal("ab" + men + men + men, 7));
+}

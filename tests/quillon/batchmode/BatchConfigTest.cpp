@@ -89,10 +89,10 @@ protected:
     {
         Row row{};
         row.nPort = 37777;
-        CopyFixedText(row.szUserName, "vader");
-        CopyFixedText(row.szPassword, password);
-        CopyFixedText(row.szIP, ip);
-        CopyFixedText(row.szExcelPath, path);
+        CopyFixedUtf8(row.szUserName, "vader");
+        CopyFixedUtf8(row.szPassword, password);
+        CopyFixedUtf8(row.szIP, ip);
+        CopyFixedUtf8(row.szExcelPath, path);
         return row;
     }
     std::string Cell(int sheet, int row, int column)
@@ -132,15 +132,15 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     auto row = Account<DEVICE_OSDINFORMATION>("192.168.1.101");
     row.bChannelTitleEnable = 1;
     row.nChannelTitlePos = 3;
-    CopyFixedText(row.szChannelTitle, "北门 North gate"); // the row's UTF-8; the device's code page 936
+    CopyFixedUtf8(row.szChannelTitle, "北门 North gate"); // the row's UTF-8; the device's code page 936
     row.bTimeTitleEnable = 0;
     row.nTimeTitlePos = 5; // no such corner: the device's place stays
     row.bCustomTitleEnable = 1;
     row.nCustomTitlePos = 4;
     row.nCustomTitleOption = 2;
-    CopyFixedText(row.szCustomTitle, "\xB4\xF3\xC3\xC5 1|Lane 2"); // the reader's 936 bytes of "大门 1|Lane 2"
+    CopyFixedLocal(row.szCustomTitle, "\xB4\xF3\xC3\xC5 1|Lane 2"); // the reader's 936 bytes of "大门 1|Lane 2"
     auto off = Account<DEVICE_OSDINFORMATION>("192.168.1.102");
-    CopyFixedText(off.szChannelTitle, "never");
+    CopyFixedUtf8(off.szChannelTitle, "never");
     off.nCustomTitleOption = 1; // left, as any number but 2
     auto wrong = Account<DEVICE_OSDINFORMATION>("192.168.2.105", "Wrong999999");
     OsdRows rows{row, off, wrong};
@@ -173,6 +173,24 @@ TEST_F(BatchConfigTest, TitlesChangeOnlyTheRowsTitle)
     EXPECT_NE("Setting Success", Cell(7, 4, 18));
     EXPECT_FALSE(Cell(7, 4, 18).empty());
     EXPECT_EQ("note 4", Cell(7, 4, 30));
+}
+
+// A custom title that fills its 255 bytes in the device's code page reaches it
+// whole: "门" (C3 C5) ends it with a byte a UTF-8 reading would take for a start.
+TEST_F(BatchConfigTest, ACustomTitleThatFillsItsFieldArrivesWhole)
+{
+    std::string local = "a", typed = "a";
+    for (int i = 0; i < 127; ++i) {
+        local += "\xC3\xC5";
+        typed += "门";
+    }
+    auto row = Account<DEVICE_OSDINFORMATION>("192.168.1.101");
+    row.bCustomTitleEnable = 1;
+    CopyFixedLocal(row.szCustomTitle, local);
+    ASSERT_EQ(255u, FixedText(row.szCustomTitle).size());
+    OsdRows rows{row};
+    Run([&]() { controller->ConfigOSD(rows); }, u"Batch configure OSD done,please check excel.");
+    EXPECT_EQ(typed, State("02:51:4c:00:01:01")["configs"]["VideoWidget"][0]["CustomTitle"][1]["Text"].asString());
 }
 
 // Channel names from the OSD sheet: a long one reaches the device cut between
@@ -320,17 +338,17 @@ TEST_F(BatchConfigTest, PlatformAccessIsClampedToTheRowsArrays)
     for (const char* ip : {"192.168.9.1", "192.168.9.2", "192.168.9.3"}) {
         auto row = Account<VSP_GAYS_INFO>(ip);
         row.Enable = 1;
-        CopyFixedText(row.deviceId, "34020000001320000099");
-        CopyFixedText(row.civilCode, "340200");
+        CopyFixedUtf8(row.deviceId, "34020000001320000099");
+        CopyFixedUtf8(row.civilCode, "340200");
         row.localSipPort = 5070;
         for (int i = 0; i < 32; ++i) {
-            CopyFixedText(row.channelInfo[i].id, "ch" + std::to_string(i));
+            CopyFixedUtf8(row.channelInfo[i].id, "ch" + std::to_string(i));
             row.channelInfo[i].alarmLevel = 1 + i % 4; // each entry's level its own beside its neighbours
-            CopyFixedText(row.alarmInfo[i].id, "al" + std::to_string(i));
+            CopyFixedUtf8(row.alarmInfo[i].id, "al" + std::to_string(i));
             row.alarmInfo[i].alarmLevel = 4 - i % 4;
         }
         row.serverInfo[0].enable = 1;
-        CopyFixedText(row.serverInfo[0].sipSvrIp, "192.168.9.200");
+        CopyFixedUtf8(row.serverInfo[0].sipSvrIp, "192.168.9.200");
         row.serverInfo[0].sipSvrPort = 5061;
         row.nResultColumn = 14;
         rows.push_back(row);

@@ -218,13 +218,13 @@ TEST_F(BatchModeTest, ModifyIPNeedsTheInterfaceWithTheRowsAddress)
               1);
     DEVICE_MODIFYIPTEMPLATE row{};
     row.nPort = 37777;
-    CopyFixedText(row.szUserName, "vader");
-    CopyFixedText(row.szPassword, kPw);
-    CopyFixedText(row.szIP, "192.168.5.10");
-    CopyFixedText(row.szNewIP, "192.168.5.20");
-    CopyFixedText(row.szNewMask, "255.255.255.0");
-    CopyFixedText(row.szNewGateway, "192.168.5.1");
-    CopyFixedText(row.szExcelPath, path);
+    CopyFixedUtf8(row.szUserName, "vader");
+    CopyFixedUtf8(row.szPassword, kPw);
+    CopyFixedUtf8(row.szIP, "192.168.5.10");
+    CopyFixedUtf8(row.szNewIP, "192.168.5.20");
+    CopyFixedUtf8(row.szNewMask, "255.255.255.0");
+    CopyFixedUtf8(row.szNewGateway, "192.168.5.1");
+    CopyFixedUtf8(row.szExcelPath, path);
     ModifyIpRows rows{row};
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyIP(rows);
@@ -316,13 +316,13 @@ TEST_F(BatchModeTest, EncodeCountsFailedChannels)
     for (const char* ip : {"192.168.7.9", "192.168.7.10"}) {
         DEVICE_ENCODETEMPLATE row{};
         row.nPort = 37777;
-        CopyFixedText(row.szUserName, "vader");
-        CopyFixedText(row.szPassword, kPw);
-        CopyFixedText(row.szIP, ip);
-        CopyFixedText(row.szCompression, "H.264");
+        CopyFixedUtf8(row.szUserName, "vader");
+        CopyFixedUtf8(row.szPassword, kPw);
+        CopyFixedUtf8(row.szIP, ip);
+        CopyFixedUtf8(row.szCompression, "H.264");
         row.nSmartEncode = 1;
         row.nBitRate = 1024;
-        CopyFixedText(row.szExcelPath, path);
+        CopyFixedUtf8(row.szExcelPath, path);
         rows.push_back(row);
     }
     ASSERT_TRUE(TryBeginBatch());
@@ -356,13 +356,13 @@ TEST_F(BatchModeTest, AWriteAnswerOfAnotherTypeFailsTheRow)
         ASSERT_EQ(CorvaLoadFleetText(fleet.c_str()), 1) << reply;
         EncodeRows encode(1);
         encode[0].nPort = 37777;
-        CopyFixedText(encode[0].szUserName, "vader");
-        CopyFixedText(encode[0].szPassword, kPw);
-        CopyFixedText(encode[0].szIP, "192.168.7.21");
-        CopyFixedText(encode[0].szCompression, "H.264");
+        CopyFixedUtf8(encode[0].szUserName, "vader");
+        CopyFixedUtf8(encode[0].szPassword, kPw);
+        CopyFixedUtf8(encode[0].szIP, "192.168.7.21");
+        CopyFixedUtf8(encode[0].szCompression, "H.264");
         encode[0].nSmartEncode = 1;
         encode[0].nBitRate = 1024;
-        CopyFixedText(encode[0].szExcelPath, path);
+        CopyFixedUtf8(encode[0].szExcelPath, path);
         ASSERT_TRUE(TryBeginBatch());
         controller->ConfigEncode(encode);
         ExpectEnded(u"Batch configure encode done,please check excel.");
@@ -532,14 +532,14 @@ TEST(BatchAddressChecks, AddressTextsAndRanges)
                   {0, "10.x.0.1", "10.0.0.2", kBatchBadRangeStart}};
     for (const RangeCase& c : ranges) {
         DEVICE_IPFILTERTEMPLATE row{};
-        CopyFixedText(row.szSectionIP[2 * c.k], c.start);
-        CopyFixedText(row.szSectionIP[2 * c.k + 1], c.end);
+        CopyFixedUtf8(row.szSectionIP[2 * c.k], c.start);
+        CopyFixedUtf8(row.szSectionIP[2 * c.k + 1], c.end);
         EXPECT_EQ(CBatchModeLogic::CheckAllowRanges(row), c.code) << c.start << " " << c.end;
     }
     IpFilterRows rows(2);
-    CopyFixedText(rows[0].szSectionIP[3], "10.0.0.1");
+    CopyFixedUtf8(rows[0].szSectionIP[3], "10.0.0.1");
     EXPECT_TRUE(HasRowWithoutRanges(rows));
-    CopyFixedText(rows[1].szSectionIP[0], "10.0.0.1");
+    CopyFixedUtf8(rows[1].szSectionIP[0], "10.0.0.1");
     EXPECT_FALSE(HasRowWithoutRanges(rows));
 }
 
@@ -548,10 +548,10 @@ TEST_F(BatchModeTest, AllowAndBlockListsReplaceTheDevicesList)
     auto filter = [](const std::string& ip) {
         DevLoginParam login{};
         login.dwSize = sizeof(login);
-        CopyFixedText(login.ip, ip);
+        CopyFixedUtf8(login.ip, ip);
         login.port = 37777;
-        CopyFixedText(login.userName, "vader");
-        CopyFixedText(login.password, kPw);
+        CopyFixedUtf8(login.userName, "vader");
+        CopyFixedUtf8(login.password, kPw);
         auto record = std::make_shared<tagNET_CFG_IP_TABLE_FILTER_INFO>();
         record->dwSize = sizeof(*record);
         int32_t result[3] = {0, 0, 0};
@@ -767,10 +767,10 @@ TEST_F(BatchModeTest, ARowOfAnyKindCutByTheExitSaysSo)
     // A row of the configuration sheets, made as their readers make it.
     auto account = [this, ip](auto& row) {
         row.nPort = 37777;
-        CopyFixedText(row.szUserName, "vader");
-        CopyFixedText(row.szPassword, kPw);
-        CopyFixedText(row.szIP, ip);
-        CopyFixedText(row.szExcelPath, path);
+        CopyFixedUtf8(row.szUserName, "vader");
+        CopyFixedUtf8(row.szPassword, kPw);
+        CopyFixedUtf8(row.szIP, ip);
+        CopyFixedUtf8(row.szExcelPath, path);
     };
     const std::string description =
         R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",
@@ -819,7 +819,7 @@ TEST_F(BatchModeTest, ARowOfAnyKindCutByTheExitSaysSo)
              OsdRows rows(1);
              account(rows[0]);
              rows[0].bChannelTitleEnable = 1;
-             CopyFixedText(rows[0].szChannelTitle, "Cut gate");
+             CopyFixedUtf8(rows[0].szChannelTitle, "Cut gate");
              controller->ConfigOSD(rows);
              loops.RunSdk();
          }},
@@ -930,21 +930,30 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
     const std::string mima32 = std::string(30, 'a') + "密码", mima33 = "b" + mima32;
     // 32 Chinese characters take 64 bytes in the code page, one more than a login sends.
     const std::string zh32 = mima10 + "密码密码密码密码密码密码", zh31a = mima10 + "密码密码密码密码密码密a";
+    std::string men32 = "a", localMen32 = "a";
+    for (int i = 0; i < 31; ++i) {
+        men32 += "门";
+        localMen32 += "\xC3\xC5";
+    }
     Fill(5, {
                 {"192.168.1.101", "#37777", "vader", kPw, "TRUE", emoji8, "FALSE"},
-                {"192.168.1.102", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密"},
+                {"192.168.1.102", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123",
+                 "密码密码密码密"},
                 {"192.168.1.120", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima10},
                 {"192.168.1.110", "#37777", "vader\U0001F600", kPw, "TRUE", "NewAdmin#1", "FALSE"},
-                {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", "密码密码密码密码"},
+                {"192.168.1.121", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123",
+                 "密码密码密码密码"},
                 {"192.168.2.131", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima32},
                 {"192.168.2.135", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", mima33},
                 {"192.168.2.150", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", zh32},
                 {"192.168.2.160", "#37777", "vader", kPw, "FALSE", "", "TRUE", "operator", "Operator123", zh31a},
                 {"192.168.2.170", "#37777", "vader", kPw, "TRUE", zh32, "FALSE"},
                 {"192.168.2.130", "#37777", "vader", kPw, "TRUE", zh31a, "FALSE"},
+                // 63 bytes that end in a trail byte of 0xC5 ("门" is C3 C5): the field holds them whole.
+                {"192.168.2.140", "#37777", "vader", kPw, "TRUE", men32, "TRUE", "operator", "Operator123", men32},
             });
     auto rows = ReadRows<PasswordRows>([](CSaveBatchToExcel& b, PasswordRows& r) { b.ReadPasswordSheet(r); });
-    ASSERT_EQ(rows.size(), 11u);
+    ASSERT_EQ(rows.size(), 12u);
     CorvaClearCallLog();
     ASSERT_TRUE(TryBeginBatch());
     controller->StartModifyPwd(rows);
@@ -997,6 +1006,11 @@ TEST_F(BatchModeTest, PasswordCellsAreTakenAsTypedOrNotAtAll)
     EXPECT_TRUE(programLogin("192.168.2.170", "vader", kPw));
     EXPECT_EQ(rows[10].bResultOk, 1);
     EXPECT_TRUE(programLogin("192.168.2.130", "vader", local63));
+    EXPECT_EQ(rows[11].bResultOk, 1);
+    EXPECT_EQ(rows[11].bSecondResultOk, 1);
+    EXPECT_TRUE(programLogin("192.168.2.140", "vader", localMen32));
+    EXPECT_TRUE(programLogin("192.168.2.140", "operator", localMen32));
+    EXPECT_FALSE(programLogin("192.168.2.140", "vader", localMen32.substr(0, 62)));
     EXPECT_EQ(Cell(5, 9, 12), "New Password length more than 32 characters or less than 8 characters");
     EXPECT_EQ(Cell(5, 11, 11), "New Password length more than 32 characters or less than 8 characters");
 }

@@ -18,13 +18,13 @@ DeviceInfoPtr Device(const std::string& ip, const std::string& mac, const std::s
     DeviceInfoPtr info = MakeDeviceInfo();
     SearchDeviceRecord& r = info->searchRecord;
     r.ipVersion = 4;
-    CopyFixedText(r.ip, ip);
-    CopyFixedText(r.mac, mac);
-    CopyFixedText(r.serialNumber, "SN" + ip);
-    CopyFixedText(r.version, "V1.0.0");
+    CopyFixedUtf8(r.ip, ip);
+    CopyFixedUtf8(r.mac, mac);
+    CopyFixedUtf8(r.serialNumber, "SN" + ip);
+    CopyFixedUtf8(r.version, "V1.0.0");
     r.port = 37777;
-    CopyFixedText(info->userName, user);
-    CopyFixedText(info->password, user.empty() ? "" : "Vader123456");
+    CopyFixedUtf8(info->userName, user);
+    CopyFixedUtf8(info->password, user.empty() ? "" : "Vader123456");
     return info;
 }
 
@@ -163,7 +163,7 @@ TEST_F(CloudPageDevices, DownloadsAndUpgradesMoveTheDevice)
 // reach it; its old address no longer names it.
 TEST_F(CloudPageDevices, AMovedDeviceIsFoundWhereItIsNow)
 {
-    CopyFixedText(devices.At(0).device->searchRecord.ip, std::string("10.46.7.9"));
+    CopyFixedUtf8(devices.At(0).device->searchRecord.ip, std::string("10.46.7.9"));
     // Its row still carries the old key, which the page is given to find it by.
     EXPECT_EQ(devices.Readdressed(0), CCloudPageDevices::Key("02:00:00:00:46:aa", "10.46.0.1"));
     EXPECT_EQ(devices.Readdressed(0), "");
@@ -264,15 +264,15 @@ TEST_F(CloudPageDevices, AnImportedRecordBringsItsCloudState)
 {
     DeviceInfoPtr info = Device("10.46.0.5", "02:00:00:00:46:ee");
     info->cloud.hasNewVersion = true;
-    CopyFixedText(info->cloud.newVersion, "V4.0.0");
+    CopyFixedUtf8(info->cloud.newVersion, "V4.0.0");
     info->cloud.downloadState = CLOUD_DOWNLOADED;
-    CopyFixedText(info->cloud.text, "fw-e.bin");
+    CopyFixedUtf8(info->cloud.text, "fw-e.bin");
     const int index = devices.StoreImported(info);
     ASSERT_EQ(index, 2);
     EXPECT_EQ(devices.At(index).checkResult, CLOUD_DEVICE_CHECKED);
     EXPECT_EQ(devices.At(index).upgradeFileName, "fw-e.bin");
     DeviceInfoPtr other = Device("10.46.0.6", "02:00:00:00:46:ff");
-    CopyFixedText(other->cloud.text, "../fw-e.bin");
+    CopyFixedUtf8(other->cloud.text, "../fw-e.bin");
     other->cloud.downloadState = CLOUD_DOWNLOADED;
     const int second = devices.StoreImported(other);
     EXPECT_EQ(devices.At(second).checkResult, CLOUD_DEVICE_NOT_CHECKED);

@@ -234,8 +234,8 @@ TEST_F(AccessTest, AutoRegisterSaveWritesRegistrationEntryZero)
 {
     auto info = std::make_shared<AUTO_REGISTER_INFO>();
     std::memset(info.get(), 0, sizeof(*info));
-    CopyFixedText(info->szServerAddr, "10.9.9.9");
-    CopyFixedText(info->szDeviceID, "acs-2");
+    CopyFixedUtf8(info->szServerAddr, "10.9.9.9");
+    CopyFixedUtf8(info->szDeviceID, "acs-2");
     info->nServerPort = 7100;
     info->bEnable = 1;
     session->SaveACSAutoRegister(info);

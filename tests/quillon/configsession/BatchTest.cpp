@@ -61,7 +61,7 @@ protected:
         auto name = std::make_shared<AV_CFG_ChannelName>();
         std::memset(name.get(), 0, sizeof(*name));
         name->nStructSize = sizeof(*name);
-        CopyFixedText(name->szName, "Copied");
+        CopyFixedUtf8(name->szName, "Copied");
         session->SetBatchChannel(1);
         session->SetPictureTemplate(color, backlight, dayNight, name);
     }

@@ -140,7 +140,7 @@ TEST_F(PictureTest, SwitchModeAndChannelTitleAreSaved)
     auto name = std::make_shared<AV_CFG_ChannelName>();
     std::memset(name.get(), 0, sizeof(*name));
     name->nStructSize = sizeof(*name);
-    CopyFixedText(name->szName, "Back door");
+    CopyFixedUtf8(name->szName, "Back door");
     session->SaveChannelName(1, name);
     RunAll();
     EXPECT_TRUE(host->Has("SaveChannelName 1"));
@@ -163,7 +163,7 @@ TEST_F(PictureTest, AlarmControllerCellularSettingsAreReadAndApplied)
     EXPECT_EQ("FDD-LTE", FixedText(host->netInfo->szNetTypes[3]));
 
     auto apply = std::make_shared<ZAL_NETWORK_INFO>(*host->netInfo);
-    CopyFixedText(apply->stuCellular.szAPN, std::string(40, 'a'));
+    CopyFixedUtf8(apply->stuCellular.szAPN, std::string(40, 'a'));
     apply->stuCellular.nReserved16 = 0;
     host->messages.clear();
     session->NetWorkInfoConfig(apply);

@@ -141,12 +141,12 @@ DeviceInfoPtr Device(const char* ip, const char* type, const char* mac, int ipVe
 {
     DeviceInfoPtr d = MakeDeviceInfo();
     d->searchRecord.ipVersion = ipVersion;
-    CopyFixedText(d->searchRecord.ip, ip);
-    CopyFixedText(d->searchRecord.deviceType, type);
-    CopyFixedText(d->searchRecord.mac, mac);
+    CopyFixedUtf8(d->searchRecord.ip, ip);
+    CopyFixedUtf8(d->searchRecord.deviceType, type);
+    CopyFixedUtf8(d->searchRecord.mac, mac);
     d->searchRecord.port = 37777;
-    CopyFixedText(d->userName, "admin");
-    CopyFixedText(d->password, "Admin123456");
+    CopyFixedUtf8(d->userName, "admin");
+    CopyFixedUtf8(d->password, "Admin123456");
     return d;
 }
 
@@ -916,7 +916,7 @@ TEST_F(DevConfigWindowTest, ARefusedPreparationStartsNoRun)
 
 TEST_F(DevConfigWindowTest, FailedLoginShowsItsTextAndUnsupportedDevicesAreRefused)
 {
-    CopyFixedText(devices[0]->password, "wrong");
+    CopyFixedUtf8(devices[0]->password, "wrong");
     Load(0); // the account dialog is cancelled: the hint replaces the error, over the failure picture
     EXPECT_EQ(u"Incorrect username or password.", window->Frame().errorText);
     EXPECT_TRUE(window->Frame().loginError);
@@ -1301,7 +1301,7 @@ TEST_F(DevConfigWindowTest, DayPeriodIsShownAndSavedOnTheFourMinuteAxis)
 
 TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
 {
-    CopyFixedText(devices[0]->password, "wrong");
+    CopyFixedUtf8(devices[0]->password, "wrong");
     view->accounts = {{"", "x"}, {"ad min", "x"}, {"admin", "Admin123456"}};
     Load(0);
     ASSERT_TRUE(RunUntil([&] { return window->Frame().tabButtons; }));
@@ -1316,7 +1316,7 @@ TEST_F(DevConfigWindowTest, RefusedAccountIsRetriedWithTheOneTheUserTypes)
     EXPECT_EQ((std::vector<std::string>{"admin", "", "ad min"}), view->proposed);
 
     // Cancelled: the hint comes back in place of the error.
-    CopyFixedText(devices[0]->password, "wrong");
+    CopyFixedUtf8(devices[0]->password, "wrong");
     Load(0);
     RunAll();
     EXPECT_TRUE(window->Frame().doubleClickHint);
@@ -1339,7 +1339,7 @@ TEST_F(DevConfigWindowTest, RefusedSearchAccountIsTypedInTheDialogsOwnFields)
         v.User = u"admin";
         v.Password = u"wrong";
     });
-    CopyFixedText(devices[0]->password, "wrong");
+    CopyFixedUtf8(devices[0]->password, "wrong");
     Load(0);
     RunAll();
     ASSERT_EQ(1u, view->askedWhy.size());

@@ -117,9 +117,9 @@ TEST(ManualAddParseTest, RepliesAndInterfaces)
     std::memset(network.get(), 0, sizeof(*network));
     EXPECT_EQ(FindLoginInterface(*network, "10.0.0.2"), 0); // none counted
     network->nInterfaceNum = 3;
-    CopyFixedText(network->stuInterfaces[0].szIP, "192.168.0.2");
-    CopyFixedText(network->stuInterfaces[1].szIP, "10.0.0.2");
-    CopyFixedText(network->stuInterfaces[2].szIP, "10.0.0.3");
+    CopyFixedUtf8(network->stuInterfaces[0].szIP, "192.168.0.2");
+    CopyFixedUtf8(network->stuInterfaces[1].szIP, "10.0.0.2");
+    CopyFixedUtf8(network->stuInterfaces[2].szIP, "10.0.0.3");
     EXPECT_EQ(FindLoginInterface(*network, "10.0.0.2"), 1);
     EXPECT_EQ(FindLoginInterface(*network, "10.0.0.9"), -1);
     network->nInterfaceNum = 1000; // a bad count reads no further than the entries

@@ -243,19 +243,19 @@ TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
     DeviceInfoPtr good = MakeAnswer("02:51:4c:00:00:01", "10.1.0.2", 0, "IPC", "IPC-A240", 2, 0);
     good->addedByHand = 1;
     good->refreshAtSearch = true;
-    CopyFixedText(good->userName, "admin");
-    CopyFixedText(good->password, "Admin123456");
+    CopyFixedUtf8(good->userName, "admin");
+    CopyFixedUtf8(good->password, "Admin123456");
     DeviceInfoPtr wrong = MakeAnswer("02:51:4c:00:00:02", "10.1.0.3", 0, "IPC", "IPC-A240", 2, 0);
     wrong->addedByHand = 1;
     wrong->refreshAtSearch = true;
-    CopyFixedText(wrong->userName, "admin");
-    CopyFixedText(wrong->password, "nope");
+    CopyFixedUtf8(wrong->userName, "admin");
+    CopyFixedUtf8(wrong->password, "nope");
     DeviceInfoPtr placeholder = MakeDeviceInfo();
     placeholder->addedByHand = 1;
     placeholder->searchRecord.ipVersion = 4;
-    CopyFixedText(placeholder->searchRecord.ip, "10.9.9.9");
-    CopyFixedText(placeholder->searchRecord.deviceType, "PlatForm");
-    CopyFixedText(placeholder->searchRecord.detailType, "None");
+    CopyFixedUtf8(placeholder->searchRecord.ip, "10.9.9.9");
+    CopyFixedUtf8(placeholder->searchRecord.deviceType, "PlatForm");
+    CopyFixedUtf8(placeholder->searchRecord.detailType, "None");
     placeholder->searchRecord.initStatus = 2;
     ASSERT_TRUE(CDeviceListUILogic::IsPlatformPlaceholder(*placeholder));
     ASSERT_EQ(list->Task_InsertDevice(good), 0);
@@ -310,9 +310,9 @@ TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
     LoadFleet(Consecutive("10.1.0.1", 1));
     const uint32_t builtOn = (2024u << 16) | (3u << 8) | 5u;
     DeviceInfoPtr device = MakeAnswer("02:51:4c:00:00:00", "10.1.0.1", 0);
-    CopyFixedText(device->searchRecord.version, "");
-    CopyFixedText(device->userName, "admin");
-    CopyFixedText(device->password, "Admin123456");
+    CopyFixedUtf8(device->searchRecord.version, "");
+    CopyFixedUtf8(device->userName, "admin");
+    CopyFixedUtf8(device->password, "Admin123456");
     ASSERT_EQ(list->Task_InsertDevice(device), 0);
 
     // Loop 1 only queues the read: no dialog until the worker answers.
@@ -333,8 +333,8 @@ TEST_F(SearchWorkerTest, DetailsReadRunsOnTheWorkerWithTheBusyIndicator)
 
     // A device that refuses the login still gets its dialog, without a build date.
     DeviceInfoPtr refused = MakeAnswer("02:51:4c:00:00:07", "10.1.0.7", 0);
-    CopyFixedText(refused->userName, "admin");
-    CopyFixedText(refused->password, "nope");
+    CopyFixedUtf8(refused->userName, "admin");
+    CopyFixedUtf8(refused->password, "nope");
     ASSERT_TRUE(list->QueryDetails(refused, host->list->Details()));
     loops.RunAll();
     EXPECT_EQ(host->list->details.back(), "10.1.0.7 2.800.0000000.1 0");

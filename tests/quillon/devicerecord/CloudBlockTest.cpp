@@ -39,25 +39,25 @@ TEST(CloudBlockTest, TextsReadAsFixedArraysWouldHold)
         SCOPED_TRACE(c.what);
         DeviceInfoPtr d = MakeDeviceInfo();
         char fixed[64];
-        CopyFixedText(fixed, c.source);
-        CopyFixedText(d->cloud.newVersion, c.source);
+        CopyFixedUtf8(fixed, c.source);
+        CopyFixedUtf8(d->cloud.newVersion, c.source);
         EXPECT_EQ(FixedText(d->cloud.newVersion), FixedText(fixed));
         EXPECT_STREQ(d->cloud.newVersion, fixed);
         EXPECT_EQ(d->cloud.newVersion.HasBuffer(), c.made);
         char big[1024];
-        CopyFixedText(big, c.source);
-        CopyFixedText(d->cloud.xml, c.source ? std::string(c.source) : std::string());
+        CopyFixedUtf8(big, c.source);
+        CopyFixedUtf8(d->cloud.xml, c.source ? std::string(c.source) : std::string());
         EXPECT_EQ(FixedText(d->cloud.xml), FixedText(big));
         EXPECT_EQ(FixedText(d->cloud.xml).size(), std::min<size_t>(c.source ? strlen(c.source) : 0, 1023));
     }
 
     // A later, shorter or empty text leaves nothing of the earlier one.
     DeviceInfoPtr d = MakeDeviceInfo();
-    CopyFixedText(d->cloud.text, "firmware-long-name.bin");
+    CopyFixedUtf8(d->cloud.text, "firmware-long-name.bin");
     const char* buffer = d->cloud.text.c_str();
-    CopyFixedText(d->cloud.text, "fw.bin");
+    CopyFixedUtf8(d->cloud.text, "fw.bin");
     EXPECT_STREQ(d->cloud.text, "fw.bin");
-    CopyFixedText(d->cloud.text, "");
+    CopyFixedUtf8(d->cloud.text, "");
     EXPECT_EQ(FixedText(d->cloud.text), "");
     EXPECT_EQ(d->cloud.text.c_str(), buffer) << "a made buffer stays where it is";
 }
@@ -84,14 +84,14 @@ TEST(CloudBlockTest, CopiesOfRecordsOwnTheirTexts)
     DeviceInfoPtr a = MakeDeviceInfo();
     a->cloud.hasNewVersion = true;
     a->cloud.downloadState = 3;
-    CopyFixedText(a->cloud.newVersion, "V3.0");
-    CopyFixedText(a->cloud.text, "fw.bin");
-    CopyFixedText(a->cloud.xml, "<root></root>");
+    CopyFixedUtf8(a->cloud.newVersion, "V3.0");
+    CopyFixedUtf8(a->cloud.text, "fw.bin");
+    CopyFixedUtf8(a->cloud.xml, "<root></root>");
 
     // Copy made, then each side changed: the other keeps its texts.
     auto b = std::make_shared<DEVICE_INFO>(*a);
-    CopyFixedText(b->cloud.text, "other.bin");
-    CopyFixedText(a->cloud.newVersion, "V4.0");
+    CopyFixedUtf8(b->cloud.text, "other.bin");
+    CopyFixedUtf8(a->cloud.newVersion, "V4.0");
     EXPECT_STREQ(a->cloud.text, "fw.bin");
     EXPECT_STREQ(b->cloud.text, "other.bin");
     EXPECT_STREQ(b->cloud.newVersion, "V3.0");
@@ -114,7 +114,7 @@ TEST(CloudBlockTest, CopiesOfRecordsOwnTheirTexts)
     std::vector<DEVICE_INFO> records;
     for (int i = 0; i < 40; ++i) {
         records.push_back(*a);
-        CopyFixedText(records.back().cloud.text, std::to_string(i));
+        CopyFixedUtf8(records.back().cloud.text, std::to_string(i));
     }
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(FixedText(records[size_t(i)].cloud.text), std::to_string(i));
@@ -137,12 +137,12 @@ TEST(CloudBlockTest, TheDoorPhoneNodeIsMadeByItsFirstWrite)
     DEVICE_INFO untouched = *a;
     EXPECT_FALSE(untouched.doorPhone.node.HasBuffer() || a->doorPhone.node.HasBuffer());
 
-    CopyFixedText(a->doorPhone.node.Edit().szBuilding, "7");
-    CopyFixedText(a->doorPhone.node.Edit().szRoom, "8050");
+    CopyFixedUtf8(a->doorPhone.node.Edit().szBuilding, "7");
+    CopyFixedUtf8(a->doorPhone.node.Edit().szRoom, "8050");
     a->doorPhone.node.Edit().nNodeKind = -1;
     const DoorPhoneLocation* made = &a->doorPhone.node.Get();
     DEVICE_INFO b = *a;
-    CopyFixedText(b.doorPhone.node.Edit().szRoom, "9001");
+    CopyFixedUtf8(b.doorPhone.node.Edit().szRoom, "9001");
     EXPECT_STREQ(a->doorPhone.node.Get().szRoom, "8050");
     EXPECT_STREQ(b.doorPhone.node.Get().szRoom, "9001");
     EXPECT_STREQ(b.doorPhone.node.Get().szBuilding, "7");
@@ -175,7 +175,7 @@ TEST(CloudBlockTest, ConcurrentWritesAndReadsSeeWholeTexts)
             while (!go)
                 std::this_thread::yield();
             for (int i = 0; i < 20000; ++i)
-                CopyFixedText(d->cloud.text, texts[(w + size_t(i)) % texts.size()]);
+                CopyFixedUtf8(d->cloud.text, texts[(w + size_t(i)) % texts.size()]);
         });
     for (int r = 0; r < 2; ++r)
         threads.emplace_back([&] {

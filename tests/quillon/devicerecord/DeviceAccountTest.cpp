@@ -9,11 +9,11 @@
 TEST(DeviceAccount, TakesTheListedDevicesWholeAccount)
 {
     const DeviceInfoPtr device = MakeDeviceInfo();
-    CopyFixedText(device->searchRecord.ip, "192.168.1.108");
+    CopyFixedUtf8(device->searchRecord.ip, "192.168.1.108");
     device->searchRecord.port = 37777;
-    CopyFixedText(device->searchRecord.mac, "3a:7c:5e:00:00:01");
-    CopyFixedText(device->searchRecord.deviceType, "IPC");
-    CopyFixedText(device->userName, "installer");
+    CopyFixedUtf8(device->searchRecord.mac, "3a:7c:5e:00:00:01");
+    CopyFixedUtf8(device->searchRecord.deviceType, "IPC");
+    CopyFixedUtf8(device->userName, "installer");
     std::memset(device->password, 'p', sizeof(device->password)); // no terminator in the field
 
     const DeviceAccount account = AccountOf(*device);

@@ -208,7 +208,7 @@ TEST_F(DeviceListNoticeTest, InitialisedDeviceAndOperationChangesAreTold)
     EXPECT_EQ(page->notices.back().changed, DeviceInfoList{fresh});
     EXPECT_EQ(resetPage->rows, DeviceInfoList{fresh});
 
-    CopyFixedText(fresh->searchRecord.ip, "10.0.0.9");
+    CopyFixedUtf8(fresh->searchRecord.ip, "10.0.0.9");
     list->NotifyDeviceChanged(fresh);
     EXPECT_EQ(page->notices.back().changed, DeviceInfoList{fresh});
     EXPECT_EQ(resetPage->notices.back().changed, DeviceInfoList{fresh});

@@ -113,7 +113,7 @@ public:
     void Change(size_t index)
     {
         ASSERT_LT(index, list.size());
-        CopyFixedText(list[index]->searchRecord.ip, "10.9.9." + std::to_string(index % 250));
+        CopyFixedUtf8(list[index]->searchRecord.ip, "10.9.9." + std::to_string(index % 250));
         notifier->Changed(list[index]);
     }
     // Leaves and comes back within one notice, at the list's end.

@@ -54,10 +54,10 @@ TEST(DeviceRecordTest, IdentityConflictChangeAndAddressOrder)
     DeviceInfoPtr stored = MakeAnswer("aa:bb:cc:00:00:04", "10.0.0.1", 1);
     DeviceInfoPtr same = MakeAnswer("aa:bb:cc:00:00:04", "10.0.0.1", 1);
     same->searchRecord.port = 80;
-    CopyFixedText(same->searchRecord.subnetMask, "255.0.0.0");
-    CopyFixedText(same->userName, "other");
+    CopyFixedUtf8(same->searchRecord.subnetMask, "255.0.0.0");
+    CopyFixedUtf8(same->userName, "other");
     EXPECT_FALSE(IsDeviceInfoChanged(*stored, *same));
-    CopyFixedText(same->searchRecord.version, "3.0");
+    CopyFixedUtf8(same->searchRecord.version, "3.0");
     EXPECT_TRUE(IsDeviceInfoChanged(*stored, *same));
 
     DeviceInfoPtr high = MakeAnswer("aa:bb:cc:00:00:05", "10.0.2.1", 1);
@@ -83,7 +83,7 @@ TEST(DeviceRecordTest, CopiedTextsAreBoundedAndTerminated)
 {
     char small[8];
     std::memset(small, 'x', sizeof(small));
-    CopyFixedText(small, std::string(40, 'A'));
+    CopyFixedUtf8(small, std::string(40, 'A'));
     EXPECT_EQ(std::string(small), std::string(7, 'A'));
     char unterminated[4] = {'a', 'b', 'c', 'd'};
     EXPECT_EQ(FixedText(unterminated), "abcd");
@@ -107,21 +107,21 @@ TEST_F(DeviceListTest, ScreensAnswersWithResultCodes)
          },
          0},
         {"empty MAC", [](DEVICE_INFO& d) { d.searchRecord.mac[0] = 0; }, -2},
-        {"bad MAC", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "aa-bb-cc-00-00-01"); }, -2},
-        {"unknown type", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.deviceType, "unknown"); }, -2},
+        {"bad MAC", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.mac, "aa-bb-cc-00-00-01"); }, -2},
+        {"unknown type", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.deviceType, "unknown"); }, -2},
         {"empty model", [](DEVICE_INFO& d) { d.searchRecord.detailType[0] = 0; }, -2},
-        {"null address", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.ip, "0.0.0.0"); }, -2},
-        {"bad address", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.ip, "192.168.1.300"); }, -2},
-        {"excluded vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5e:00:00:01"); }, -3},
-        {"excluded vendor, capitals", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3A:7C:5E:FF:00:01"); },
+        {"null address", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.ip, "0.0.0.0"); }, -2},
+        {"bad address", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.ip, "192.168.1.300"); }, -2},
+        {"excluded vendor", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.mac, "3a:7c:5e:00:00:01"); }, -3},
+        {"excluded vendor, capitals", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.mac, "3A:7C:5E:FF:00:01"); },
          -3},
         // The prefix's neighbours on both sides are other vendors.
-        {"next vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5f:00:00:01"); }, 0},
-        {"previous vendor", [](DEVICE_INFO& d) { CopyFixedText(d.searchRecord.mac, "3a:7c:5d:00:00:01"); }, 0},
+        {"next vendor", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.mac, "3a:7c:5f:00:00:01"); }, 0},
+        {"previous vendor", [](DEVICE_INFO& d) { CopyFixedUtf8(d.searchRecord.mac, "3a:7c:5d:00:00:01"); }, 0},
         {"IPv6 with prefix",
          [](DEVICE_INFO& d) {
              d.searchRecord.ipVersion = 6;
-             CopyFixedText(d.searchRecord.ip, "fe80::1/64");
+             CopyFixedUtf8(d.searchRecord.ip, "fe80::1/64");
          },
          0},
     };
@@ -148,7 +148,7 @@ TEST_F(DeviceListTest, RepeatedAnswerMergesAndChangedAnswerUpdatesRecordAndRow)
 
     // The device moved to another address and was initialised anew.
     DeviceInfoPtr moved = MakeAnswer("AA:BB:CC:00:00:01", "192.168.1.77", 1, "IPC", "IPC-A240", 6);
-    CopyFixedText(moved->searchRecord.localAddress, "192.168.1.50");
+    CopyFixedUtf8(moved->searchRecord.localAddress, "192.168.1.50");
     EXPECT_EQ(list->Task_InsertDevice(moved), -4);
     ASSERT_EQ(list->GetDeviceList().size(), 1u);
     const DeviceInfoPtr& stored = list->GetDeviceList()[0];
@@ -193,10 +193,10 @@ TEST_F(DeviceListTest, HandAddedDeviceKeepsItsPortWhenAnswerChanges)
     DeviceInfoPtr manual = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 0, "IPC", "IPC-A240", 2, 0);
     manual->addedByHand = 1;
     manual->searchRecord.port = 8000;
-    CopyFixedText(manual->userName, "installer");
+    CopyFixedUtf8(manual->userName, "installer");
     ASSERT_EQ(list->Task_InsertDevice(manual), 0);
     DeviceInfoPtr answer = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
-    CopyFixedText(answer->searchRecord.version, "9.9");
+    CopyFixedUtf8(answer->searchRecord.version, "9.9");
     EXPECT_EQ(list->Task_InsertDevice(answer), -4);
     EXPECT_EQ(FixedText(manual->searchRecord.version), "9.9");
     EXPECT_EQ(manual->searchRecord.port, 8000);
@@ -206,11 +206,11 @@ TEST_F(DeviceListTest, HandAddedDeviceKeepsItsPortWhenAnswerChanges)
 TEST_F(DeviceListTest, ReportedAccountIsNeverTakenAsLogin)
 {
     DeviceInfoPtr device = MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1);
-    CopyFixedText(device->searchRecord.devUser, "evil");
-    CopyFixedText(device->searchRecord.devPassword, "trap");
+    CopyFixedUtf8(device->searchRecord.devUser, "evil");
+    CopyFixedUtf8(device->searchRecord.devPassword, "trap");
     device->searchRecord.devUserLongValid = 1;
-    CopyFixedText(device->searchRecord.devUserLong, "evil-long-user-name");
-    CopyFixedText(device->searchRecord.devPasswordLong, "trap-long-password-text");
+    CopyFixedUtf8(device->searchRecord.devUserLong, "evil-long-user-name");
+    CopyFixedUtf8(device->searchRecord.devPasswordLong, "trap-long-password-text");
     ASSERT_EQ(list->Task_InsertDevice(device), 0);
     EXPECT_EQ(FixedText(device->userName), "searcher");
     EXPECT_EQ(FixedText(device->password), "vader");
@@ -256,7 +256,7 @@ TEST_F(DeviceListTest, PageRebuildsFollowTheFilterAndTheAddressOrder)
     // Serial numbers of their own, so that a text in a MAC is found in the MAC.
     int serial = 0;
     for (const DeviceInfoPtr& d : list->GetDeviceList())
-        CopyFixedText(d->searchRecord.serialNumber, "SN" + std::to_string(++serial));
+        CopyFixedUtf8(d->searchRecord.serialNumber, "SN" + std::to_string(++serial));
 
     struct Case
     {
@@ -327,7 +327,7 @@ TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)
     EXPECT_EQ(FixedText(a->searchRecord.localAddress), "192.168.1.50");
 
     DeviceInfoPtr far = MakeAnswer("aa:bb:cc:00:00:02", "172.16.0.9", 1);
-    CopyFixedText(far->searchRecord.localAddress, "kept");
+    CopyFixedUtf8(far->searchRecord.localAddress, "kept");
     list->Task_InsertDevice(far);
     EXPECT_EQ(FixedText(far->searchRecord.localAddress), "kept");
 
@@ -367,15 +367,15 @@ TEST_F(DeviceListTest, ResetListSkipsLoopbackLocalAddresses)
 {
     locals = {"127.0.0.1", "10.20.0.7"};
     DeviceInfoPtr onLoopback = MakeAnswer("aa:bb:cc:00:00:11", "127.0.0.9", 1);
-    CopyFixedText(onLoopback->searchRecord.subnetMask, "255.0.0.0");
-    CopyFixedText(onLoopback->searchRecord.localAddress, "127.0.0.3");
+    CopyFixedUtf8(onLoopback->searchRecord.subnetMask, "255.0.0.0");
+    CopyFixedUtf8(onLoopback->searchRecord.localAddress, "127.0.0.3");
     list->Task_InsertDevice(onLoopback);
     ASSERT_EQ(list->GetResetList().size(), 1u);
     EXPECT_EQ(FixedText(onLoopback->searchRecord.localAddress), "127.0.0.3");
 
     // An outside address after the loopback one is still found.
     DeviceInfoPtr outside = MakeAnswer("aa:bb:cc:00:00:12", "10.20.0.99", 1);
-    CopyFixedText(outside->searchRecord.subnetMask, "255.255.0.0");
+    CopyFixedUtf8(outside->searchRecord.subnetMask, "255.255.0.0");
     list->Task_InsertDevice(outside);
     EXPECT_EQ(FixedText(outside->searchRecord.localAddress), "10.20.0.7");
 }

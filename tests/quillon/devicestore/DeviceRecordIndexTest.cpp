@@ -80,7 +80,7 @@ TEST(DeviceRecordIndexTest, AddressLookupsFollowListOrderThroughMoves)
     }
     auto move = [&](const DeviceInfoPtr& device, const std::string& ip) {
         const std::string oldIp = FixedText(device->searchRecord.ip);
-        CopyFixedText(device->searchRecord.ip, ip);
+        CopyFixedUtf8(device->searchRecord.ip, ip);
         index.AddressChanged(device, oldIp);
     };
     EXPECT_EQ(index.FirstWithIp("10.0.0.1"), listed[0]);
@@ -195,7 +195,7 @@ TEST(DeviceRecordIndexTest, AddressLookupsMatchTheExactTextThroughManyMoves)
     for (int step = 0; step < 400; ++step) {
         const DeviceInfoPtr& device = listed[random() % listed.size()];
         const std::string oldIp = FixedText(device->searchRecord.ip);
-        CopyFixedText(device->searchRecord.ip, ips[random() % ips.size()]);
+        CopyFixedUtf8(device->searchRecord.ip, ips[random() % ips.size()]);
         index.AddressChanged(device, oldIp);
         if (step % 20 == 0)
             check();

@@ -47,9 +47,9 @@ struct RecordingSink : IDevInitSink
 tagNET_IN_INIT_DEVICE_ACCOUNT Account(const std::string& pwd, const std::string& mail = "")
 {
     tagNET_IN_INIT_DEVICE_ACCOUNT a{};
-    CopyFixedText(a.szUserName, "admin");
-    CopyFixedText(a.szPwd, pwd);
-    CopyFixedText(a.szMail, mail);
+    CopyFixedUtf8(a.szUserName, "admin");
+    CopyFixedUtf8(a.szPwd, pwd);
+    CopyFixedUtf8(a.szMail, mail);
     return a;
 }
 

@@ -37,7 +37,7 @@ inline std::vector<IpSearchDeviceRecord> SearchAddresses(const std::vector<std::
     list.dwSize = sizeof(list);
     list.count = static_cast<int32_t>(ips.size());
     for (size_t i = 0; i < ips.size(); ++i)
-        CopyFixedText(list.addresses[i], ips[i]);
+        CopyFixedUtf8(list.addresses[i], ips[i]);
     NetSearchByIpList(&list, &Found::On, &found, nullptr, 1000);
     return found.records;
 }
@@ -48,7 +48,7 @@ inline void FillListFromFleet(CDeviceListUILogic& list, int foundBy = 1)
     for (const auto& r : SearchAddresses(FleetAddresses())) {
         DeviceInfoPtr device = MakeDeviceInfo();
         std::memcpy(&device->searchRecord, &r, sizeof(r));
-        CopyFixedText(device->searchRecord.localAddress, "192.168.1.50");
+        CopyFixedUtf8(device->searchRecord.localAddress, "192.168.1.50");
         device->foundBy = foundBy;
         device->searchSequence = list.GetSearchSequence();
         list.Task_InsertDevice(device);
@@ -76,10 +76,10 @@ inline bool CanLogin(const std::string& ip, const std::string& user, const std::
 {
     DevLoginParam in{};
     in.dwSize = sizeof(in);
-    CopyFixedText(in.ip, ip);
+    CopyFixedUtf8(in.ip, ip);
     in.port = 37777;
-    CopyFixedText(in.userName, user);
-    CopyFixedText(in.password, pwd);
+    CopyFixedUtf8(in.userName, user);
+    CopyFixedUtf8(in.password, pwd);
     DevLoginOutput out{};
     out.dwSize = sizeof(out);
     int32_t h = NetLoginHighSecurity(&in, &out);

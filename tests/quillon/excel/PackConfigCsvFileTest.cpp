@@ -17,10 +17,10 @@ PackConfigItemPtr Item(const char* type, const char* model, const char* version,
 {
     auto item = std::make_shared<TAG_PACKCONFIG_ITEM>();
     std::memset(item.get(), 0, sizeof *item);
-    CopyFixedText(item->szType, type);
-    CopyFixedText(item->szModel, model);
-    CopyFixedText(item->szVersion, version);
-    CopyFixedText(item->szPackConfigPath, path);
+    CopyFixedUtf8(item->szType, type);
+    CopyFixedUtf8(item->szModel, model);
+    CopyFixedUtf8(item->szVersion, version);
+    CopyFixedUtf8(item->szPackConfigPath, path);
     return item;
 }
 
@@ -113,9 +113,9 @@ TEST(CsvLineWriter, KeepsTheOldFileOrWritesAWholeNewOne)
         bool ok = out.OpenForAppend();
         ERROR_FACE_INFO info;
         std::memset(&info, 0, sizeof info);
-        CopyFixedText(info.szIP, "10.0.0.1");
+        CopyFixedUtf8(info.szIP, "10.0.0.1");
         for (int i = 0; ok && i < rows; ++i) {
-            CopyFixedText(info.szUserID, std::to_string(i).c_str());
+            CopyFixedUtf8(info.szUserID, std::to_string(i).c_str());
             ok = out.WriteFaceResultRow(info);
         }
         return out.Close() && ok;

@@ -260,15 +260,15 @@ void WalkRelations(PROJECT_DEVICE_INFO_EX& r, const ProjectDeviceList& all, bool
             PROJECT_UNITPEER_INFO p;
             std::memset(&p, 0, sizeof p);
             p.nKind = e.nDevType == PROJECT_INDOOR_MONITOR ? 1 : 2;
-            CopyFixedText(p.szRelationA, FixedText(e.szRelationA));
-            CopyFixedText(p.szRelationB, FixedText(e.szRelationB));
-            CopyFixedText(p.szNumber, FixedText(e.szNumber));
-            CopyFixedText(p.szIP, FixedText(e.szIP));
-            CopyFixedText(p.szSecondNumber, FixedText(e.szSecondNumber));
-            CopyFixedText(p.szSipTextA, FixedText(e.szSipTextA));
+            CopyFixedUtf8(p.szRelationA, FixedText(e.szRelationA));
+            CopyFixedUtf8(p.szRelationB, FixedText(e.szRelationB));
+            CopyFixedUtf8(p.szNumber, FixedText(e.szNumber));
+            CopyFixedUtf8(p.szIP, FixedText(e.szIP));
+            CopyFixedUtf8(p.szSecondNumber, FixedText(e.szSecondNumber));
+            CopyFixedUtf8(p.szSipTextA, FixedText(e.szSipTextA));
             if (p.nKind == 2) {
-                CopyFixedText(p.szUserName, FixedText(e.szUserName));
-                CopyFixedText(p.szPassword, FixedText(e.szPassword));
+                CopyFixedUtf8(p.szUserName, FixedText(e.szUserName));
+                CopyFixedUtf8(p.szPassword, FixedText(e.szPassword));
             }
             r.lstUnitPeer.push_back(p);
         } else if (e.nDevType != PROJECT_INDOOR_MONITOR) {
@@ -282,21 +282,21 @@ void WalkRelations(PROJECT_DEVICE_INFO_EX& r, const ProjectDeviceList& all, bool
             std::memset(&z, 0, sizeof z);
             z.bMain = e.bMainZDO != 0;
             z.nKind = e.nDevType == PROJECT_FENCE_STATION ? 2 : 1;
-            CopyFixedText(z.szNumber, FixedText(e.szNumber));
-            CopyFixedText(z.szIP, FixedText(e.szIP));
-            CopyFixedText(z.szMachineAddr, FixedText(e.szMachineAddr));
+            CopyFixedUtf8(z.szNumber, FixedText(e.szNumber));
+            CopyFixedUtf8(z.szIP, FixedText(e.szIP));
+            CopyFixedUtf8(z.szMachineAddr, FixedText(e.szMachineAddr));
             z.bEnable = 1;
-            CopyFixedText(z.szUserName, FixedText(e.szUserName));
-            CopyFixedText(z.szPassword, FixedText(e.szPassword));
+            CopyFixedUtf8(z.szUserName, FixedText(e.szUserName));
+            CopyFixedUtf8(z.szPassword, FixedText(e.szPassword));
             r.lstRoomZDO.push_back(z);
         } else if (same(r, e) && std::strcmp(e.szSN, r.szSN) && !std::strcmp(e.szNumber, r.szNumber) &&
                    master(e.szSecondNumber)) {
             PROJECT_MASTZDHINFO& m = *r.pMasterZDH;
             m.bFound = 1;
-            CopyFixedText(m.szIP, FixedText(e.szIP));
-            CopyFixedText(m.szNumber, FixedText(e.szNumber));
-            CopyFixedText(m.szUserName, FixedText(e.szUserName));
-            CopyFixedText(m.szPassword, FixedText(e.szPassword));
+            CopyFixedUtf8(m.szIP, FixedText(e.szIP));
+            CopyFixedUtf8(m.szNumber, FixedText(e.szNumber));
+            CopyFixedUtf8(m.szUserName, FixedText(e.szUserName));
+            CopyFixedUtf8(m.szPassword, FixedText(e.szPassword));
         }
     }
 }

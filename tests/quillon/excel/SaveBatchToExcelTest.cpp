@@ -136,7 +136,7 @@ TEST(SaveBatchToExcel, WritesResultsBackKeepingTheUsersWorkbook)
     pw[1].bSecondResultOk = 1;
     pw[2].bResultOk = 1;
     pw[2].nResultCode = 0x12345;
-    CopyFixedText(pw[0].szNewPassword, "Gen=erated1");
+    CopyFixedUtf8(pw[0].szNewPassword, "Gen=erated1");
     up[0]->bResultOk = 1;
     up[1]->nResultCode = 0x800001F8;
 

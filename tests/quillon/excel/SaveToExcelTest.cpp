@@ -22,15 +22,15 @@ SearchDeviceRecord Device(const char* type, const char* model, const char* ip, i
 {
     SearchDeviceRecord r;
     std::memset(&r, 0, sizeof r);
-    CopyFixedText(r.deviceType, type);
-    CopyFixedText(r.detailType, model);
-    CopyFixedText(r.ip, ip);
+    CopyFixedUtf8(r.deviceType, type);
+    CopyFixedUtf8(r.detailType, model);
+    CopyFixedUtf8(r.ip, ip);
     r.port = port;
-    CopyFixedText(r.mac, "aa:bb:cc:00:11:22");
-    CopyFixedText(r.serialNumber, "0012AB");
-    CopyFixedText(r.version, "=2.800.0000");
-    CopyFixedText(r.subnetMask, "255.255.255.0");
-    CopyFixedText(r.gateway, "192.168.1.1");
+    CopyFixedUtf8(r.mac, "aa:bb:cc:00:11:22");
+    CopyFixedUtf8(r.serialNumber, "0012AB");
+    CopyFixedUtf8(r.version, "=2.800.0000");
+    CopyFixedUtf8(r.subnetMask, "255.255.255.0");
+    CopyFixedUtf8(r.gateway, "192.168.1.1");
     r.initStatus = status;
     return r;
 }

@@ -38,7 +38,7 @@ TEST(AddressPlanTest, RunGivesEachDeviceItsAddressInOrder)
         run->SetModifyIPParam(c.start, c.mask, c.gateway, 0, 0);
         for (int i = 0; i < c.devices; ++i) {
             DeviceInfoPtr device = MakeDeviceInfo();
-            CopyFixedText(device->searchRecord.ip, "10.200.0." + std::to_string(i % 250 + 1));
+            CopyFixedUtf8(device->searchRecord.ip, "10.200.0." + std::to_string(i % 250 + 1));
             run->AddDevice(device);
         }
         const std::vector<std::string> plan = PlanAddresses(c.start, c.mask, c.gateway, c.devices);

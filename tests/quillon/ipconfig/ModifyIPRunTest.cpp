@@ -101,9 +101,9 @@ TEST_F(ModifyIPRunTest, OtherDevicesChangeTheirNetworkAfterALogin)
     for (const char* ip : {"192.168.2.105", "192.168.2.130"}) {
         DeviceInfoPtr d = ListedByIp(*list, ip);
         d->foundBy = 0;
-        CopyFixedText(d->userName, "vader");
+        CopyFixedUtf8(d->userName, "vader");
         // The camera at .105 still holds its initial password.
-        CopyFixedText(d->password, std::string(ip) == "192.168.2.105" ? "vader" : "wrong-pass");
+        CopyFixedUtf8(d->password, std::string(ip) == "192.168.2.105" ? "vader" : "wrong-pass");
     }
     run->SetModifyIPParam("192.168.2.77", "255.255.255.0", "192.168.2.254", 0, 0);
     Add({"192.168.2.105", "192.168.2.130"});
@@ -137,8 +137,8 @@ TEST_F(ModifyIPRunTest, UnreadableNetworkAndUnmatchedCardsAreFailuresWithTheirOw
     for (const char* ip : {"192.168.1.101", "192.168.1.102"}) {
         DeviceInfoPtr d = ListedByIp(*list, ip);
         d->foundBy = 0;
-        CopyFixedText(d->userName, "admin");
-        CopyFixedText(d->password, "pw");
+        CopyFixedUtf8(d->userName, "admin");
+        CopyFixedUtf8(d->password, "pw");
     }
     run->SetModifyIPParam("192.168.1.200", "255.255.255.0", "192.168.1.1", 0, 0);
     Add({"192.168.1.101", "192.168.1.102"});
@@ -202,8 +202,8 @@ TEST_F(ModifyIPRunTest, EachPostCarriesItsTraceTexts)
     ips.resize(7);
     DeviceInfoPtr byLogin = ListedByIp(*list, ips[0]);
     byLogin->foundBy = 0;
-    CopyFixedText(byLogin->userName, "vader");
-    CopyFixedText(byLogin->password, "vader");
+    CopyFixedUtf8(byLogin->userName, "vader");
+    CopyFixedUtf8(byLogin->password, "vader");
     run->SetModifyIPParam("10.9.0.10", "255.255.0.0", "10.9.0.1", 0, 0);
     Add(ips);
     run->StartModifyIP();

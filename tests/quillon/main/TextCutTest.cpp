@@ -59,7 +59,7 @@ TEST(TextCut, EveryByteLimitCutsAtWholeCharacters)
         {"a record's text field", 31,
          [](const std::string& typed) {
              char field[32];
-             CopyFixedText(field, typed);
+             CopyFixedUtf8(field, typed);
              return FixedText(field);
          }},
         {"a record's field from a wide text", 63,
@@ -71,7 +71,7 @@ TEST(TextCut, EveryByteLimitCutsAtWholeCharacters)
         {"a record's field within a smaller limit", 15,
          [](const std::string& typed) {
              char field[64];
-             CopyFixedText(field, typed, 15);
+             CopyFixedUtf8(field, typed, 15);
              return FixedText(field);
          }},
     };

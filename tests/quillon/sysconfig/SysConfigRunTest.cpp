@@ -61,6 +61,30 @@ TEST(SysConfigCodes, FailuresByOperationAndClassesAllowed)
             << a.operation << " class " << a.deviceClass;
 }
 
+// The page's passwords are in the local code page, at most 32 bytes: one that
+// fills them is kept whole ("门" is C3 C5), a longer one loses whole characters.
+TEST(SysConfigPasswords, KeptWholeUpToTheirBoundInTheLocalCodePage)
+{
+    std::string men15;
+    for (int i = 0; i < 15; ++i)
+        men15 += "\xC3\xC5";
+    const struct
+    {
+        const char* name;
+        std::string old, fresh, oldKept, freshKept;
+    } cases[] = {
+        {"both exactly full", "xy" + men15, "ab" + men15, "xy" + men15, "ab" + men15},
+        {"new one over", "Admin123456", "abc" + men15, "Admin123456", "abc" + men15.substr(0, 28)},
+        {"old one over", "xyz" + men15, "Other123456", "xyz" + men15.substr(0, 28), "Other123456"},
+    };
+    for (const auto& c : cases) {
+        CConfigLogic logic(nullptr);
+        logic.SetPasswordParams(c.old, c.fresh);
+        EXPECT_EQ(c.oldKept, logic.GetOldPassword()) << c.name;
+        EXPECT_EQ(c.freshKept, logic.GetNewPassword()) << c.name;
+    }
+}
+
 TEST_F(SysConfigFixture, EmptyRunIsRefusedAndLeavesThePageIdle)
 {
     ui->SetConfigType(SYSCONFIG_MANUAL_REBOOT);

@@ -80,8 +80,8 @@ TEST_F(PasswordTest, DeviceTypeFallsBackToTheSearchRecordOfTheLogin)
 {
     // The login from a search record stores that record's type for a failed query.
     SearchDeviceRecord record{};
-    CopyFixedText(record.ip, "192.168.4.10", sizeof(record.ip) - 1);
-    CopyFixedText(record.deviceType, "ZDH-SR", sizeof(record.deviceType) - 1);
+    CopyFixedUtf8(record.ip, "192.168.4.10", sizeof(record.ip) - 1);
+    CopyFixedUtf8(record.deviceType, "ZDH-SR", sizeof(record.deviceType) - 1);
     record.port = 37777;
     session->SetDevType(0x81, DEVSGROUP_VDP);
     session->LoginDeviceEx(&record, "admin", "Admin123456", 1, false, 0);
@@ -204,8 +204,8 @@ TEST_F(PasswordTest, EveryCallOfTheReadsWaitsTheSettingUnlessItsStepFixesTheWait
 TEST_F(PasswordTest, AMonitorWhoseTypeQueryFailsIsReadAsTheModelOfItsSearchRecord)
 {
     SearchDeviceRecord record{};
-    CopyFixedText(record.ip, "192.168.4.10", sizeof(record.ip) - 1);
-    CopyFixedText(record.deviceType, "ZDH-M70", sizeof(record.deviceType) - 1);
+    CopyFixedUtf8(record.ip, "192.168.4.10", sizeof(record.ip) - 1);
+    CopyFixedUtf8(record.deviceType, "ZDH-M70", sizeof(record.deviceType) - 1);
     record.port = 37777;
     session->SetDevType(0x81, DEVSGROUP_VDP);
     session->LoginDeviceEx(&record, "admin", "Admin123456", 1, false, 0);

@@ -65,7 +65,7 @@ TEST_F(RunTest, IndoorMonitorRunAppliesTheChosenSection)
 {
     PROJECT_POINT_INFO_EX point;
     std::memset(&point, 0, sizeof(point));
-    CopyFixedText(point.reservedContact, "4930123456");
+    CopyFixedUtf8(point.reservedContact, "4930123456");
     ops->SetPointInfo(point);
     ops->SetInterfaceLanguage(1);
     ops->SetZDHSection(ZDH_TITLE_RESERVED_INFO);

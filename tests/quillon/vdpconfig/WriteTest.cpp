@@ -36,25 +36,25 @@ protected:
     {
         auto p = std::make_shared<PROJECT_POINT_INFO_EX>();
         std::memset(p.get(), 0, sizeof(*p));
-        CopyFixedText(p->roomNo, "1-2");
-        CopyFixedText(p->mainIp, "192.168.4.9");
+        CopyFixedUtf8(p->roomNo, "1-2");
+        CopyFixedUtf8(p->mainIp, "192.168.4.9");
         p->mainSubKind = 2;
-        CopyFixedText(p->mainUser, "main12");
-        CopyFixedText(p->mainPassword, "Main9");
+        CopyFixedUtf8(p->mainUser, "main12");
+        CopyFixedUtf8(p->mainPassword, "Main9");
         p->sshEnable = 0;
-        CopyFixedText(p->sipServerIp, "192.168.4.31");
+        CopyFixedUtf8(p->sipServerIp, "192.168.4.31");
         p->sipServerPort = 5070;
-        CopyFixedText(p->sipRegisterPassword, "Reg9");
-        CopyFixedText(p->sipRealm, "vdp.test");
-        CopyFixedText(p->loginUser, "sip12"); // not the room number: a swap shows
-        CopyFixedText(p->loginPassword, "Sip9");
+        CopyFixedUtf8(p->sipRegisterPassword, "Reg9");
+        CopyFixedUtf8(p->sipRealm, "vdp.test");
+        CopyFixedUtf8(p->loginUser, "sip12"); // not the room number: a swap shows
+        CopyFixedUtf8(p->loginPassword, "Sip9");
         p->initMode = 1;
         for (int i = 0; i < kZDHTabSlots; ++i) {
             PointTerminalSlot& slot = p->terminals[i];
-            CopyFixedText(slot.name, "Door " + std::to_string(i));
-            CopyFixedText(slot.ip, "192.168.5." + std::to_string(i + 1));
-            CopyFixedText(slot.user, "user" + std::to_string(i));
-            CopyFixedText(slot.password, "pass" + std::to_string(i));
+            CopyFixedUtf8(slot.name, "Door " + std::to_string(i));
+            CopyFixedUtf8(slot.ip, "192.168.5." + std::to_string(i + 1));
+            CopyFixedUtf8(slot.user, "user" + std::to_string(i));
+            CopyFixedUtf8(slot.password, "pass" + std::to_string(i));
             slot.initMode = i % 2;
         }
         return p;
@@ -169,7 +169,7 @@ TEST_F(WriteTest, ManagementStationSaveWritesTableAndSipServer)
     std::vector<uint8_t> sip = *tab->zdsSip;
     vdp::PutText(sip, SipServerOffsets::kAddress, 128, "192.168.4.99");
     tagCFG_ZDO_LIST list = *tab->netInfo;
-    CopyFixedText(list.stuZDOInfo[0].szMachineAddress, "Block 9");
+    CopyFixedUtf8(list.stuZDOInfo[0].szMachineAddress, "Block 9");
     ops->SetVDPConfigData(sip, list);
     Write(VDP_OPR_SET_ZDS_CONFIG);
     EXPECT_TRUE(Shown("Attention: Config successfully."));
@@ -186,7 +186,7 @@ TEST_F(WriteTest, ManagementStationSaveFailsWhenTheSipServerIsRefused)
     Login("192.168.4.30", DEVSGROUP_VDP, 0x83);
     ASSERT_TRUE(tab->zdsSip && tab->netInfo);
     tagCFG_ZDO_LIST list = *tab->netInfo;
-    CopyFixedText(list.stuZDOInfo[0].szMachineAddress, "Block 9");
+    CopyFixedUtf8(list.stuZDOInfo[0].szMachineAddress, "Block 9");
     // A record of the wrong kind: the device refuses it.
     std::vector<uint8_t> sip = *tab->zdsSip;
     Json::Value fleet = Fleet();
@@ -286,13 +286,13 @@ TEST_F(WriteTest, ReservedContactKindFollowsTheLanguage)
 {
     LoginVDP("192.168.4.10", 0x81);
     auto point = Point();
-    CopyFixedText(point->reservedContact, "0123456789012345678901234567890123");
+    CopyFixedUtf8(point->reservedContact, "0123456789012345678901234567890123");
     ops->SetPointInfo(*point);
     ops->SetInterfaceLanguage(1);
     Write(VDP_OPR_SET_ZDH_RESERVED_INFO);
     EXPECT_EQ((Events{"ZDHRet 7 0 0"}), tab->events);
     EXPECT_EQ("0123456789012345678901234567890", DeviceState(kMonitor)["reservedPhone"].asString());
-    CopyFixedText(point->reservedContact, "home@example.org");
+    CopyFixedUtf8(point->reservedContact, "home@example.org");
     ops->SetPointInfo(*point);
     ops->SetInterfaceLanguage(0);
     Write(VDP_OPR_SET_ZDH_RESERVED_INFO);
@@ -314,7 +314,7 @@ TEST_F(WriteTest, RemoteCamerasWriteTheTabsEntries)
     ASSERT_TRUE(tab->ipcs);
     Json::Value before = DeviceState(kMonitor)["configs"]["ZDHRemoteIPCInfo"];
     tagCFG_ZDH_REMOTE_IPC_INFO ipcs = *tab->ipcs;
-    CopyFixedText(ipcs.stuRemoteIPC[32].szAddress, "192.168.6.32");
+    CopyFixedUtf8(ipcs.stuRemoteIPC[32].szAddress, "192.168.6.32");
     ipcs.stuRemoteIPC[32].nPort = 0;
     ipcs.stuRemoteIPC[32].emStreamType = 0;
     ipcs.stuRemoteIPC[33].nPort = 8554;
@@ -341,8 +341,8 @@ TEST_F(WriteTest, RemoteCamerasTheDeviceCannotTakeAreReportedUnwritten)
     Login("192.168.4.10", DEVSGROUP_VDP, 0x81);
     ASSERT_TRUE(tab->ipcs);
     tagCFG_ZDH_REMOTE_IPC_INFO ipcs = *tab->ipcs; // the monitor holds 40 entries
-    CopyFixedText(ipcs.stuRemoteIPC[39].szAddress, "192.168.6.39");
-    CopyFixedText(ipcs.stuRemoteIPC[40].szMachineAddress, "Garage");
+    CopyFixedUtf8(ipcs.stuRemoteIPC[39].szAddress, "192.168.6.39");
+    CopyFixedUtf8(ipcs.stuRemoteIPC[40].szMachineAddress, "Garage");
     ops->SetRemoteIPCs(ipcs);
     Write(VDP_OPR_SET_ZDH_IPC_INFO);
     EXPECT_EQ((Events{"ZDHRet 8 4 0"}), tab->events);
@@ -366,7 +366,7 @@ TEST_F(WriteTest, RemoteCamerasOfAMonitorWithoutCamerasAreNotWritten)
     LoginVDP("192.168.4.10", 0x81);
     auto ipcs = std::make_unique<tagCFG_ZDH_REMOTE_IPC_INFO>();
     std::memset(ipcs.get(), 0, sizeof(*ipcs));
-    CopyFixedText(ipcs->stuRemoteIPC[32].szAddress, "192.168.6.32");
+    CopyFixedUtf8(ipcs->stuRemoteIPC[32].szAddress, "192.168.6.32");
     ops->SetRemoteIPCs(*ipcs);
     Write(VDP_OPR_SET_ZDH_IPC_INFO);
     EXPECT_EQ((Events{"ZDHRet 8 5 0"}), tab->events);

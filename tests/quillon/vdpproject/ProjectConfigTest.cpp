@@ -49,10 +49,10 @@ DeviceInfoPtr Hit(const char* mac, const char* ip, const char* type, const char*
 {
     DeviceInfoPtr d = MakeDeviceInfo();
     d->searchRecord.ipVersion = version;
-    CopyFixedText(d->searchRecord.mac, mac);
-    CopyFixedText(d->searchRecord.ip, ip);
-    CopyFixedText(d->searchRecord.deviceType, type);
-    CopyFixedText(d->searchRecord.detailType, model);
+    CopyFixedUtf8(d->searchRecord.mac, mac);
+    CopyFixedUtf8(d->searchRecord.ip, ip);
+    CopyFixedUtf8(d->searchRecord.deviceType, type);
+    CopyFixedUtf8(d->searchRecord.detailType, model);
     return d;
 }
 
@@ -99,13 +99,13 @@ protected:
         auto r = std::make_shared<PROJECT_DEVICE_INFO_EX>(ProjectDevice(
             std::string(p.kind) == "fence" ? 0 : std::string(p.kind) == "unit" ? 1 : 2, p.building, p.unit,
             p.number, std::string(p.kind) == "monitor" ? p.second : ""));
-        CopyFixedText(r->szSN, p.serial);
-        CopyFixedText(r->szIP, p.newIp);
-        CopyFixedText(r->szNetMask, "255.255.0.0");
-        CopyFixedText(r->szGateway, "127.44.0.254");
-        CopyFixedText(r->szUserName, "admin");
-        CopyFixedText(r->szPassword, p.password);
-        CopyFixedText(r->szSipSvrIP, "127.44.0.2");
+        CopyFixedUtf8(r->szSN, p.serial);
+        CopyFixedUtf8(r->szIP, p.newIp);
+        CopyFixedUtf8(r->szNetMask, "255.255.0.0");
+        CopyFixedUtf8(r->szGateway, "127.44.0.254");
+        CopyFixedUtf8(r->szUserName, "admin");
+        CopyFixedUtf8(r->szPassword, p.password);
+        CopyFixedUtf8(r->szSipSvrIP, "127.44.0.2");
         r->nSipSvrPort = 5060;
         r->nPort = p.port;
         // Building 1's unit station serves SIP for these rows.
@@ -120,11 +120,11 @@ protected:
         auto n = std::make_shared<DEVICE_NET_INFO_EX>();
         std::memset(n.get(), 0, sizeof *n);
         n->ipVersion = 4;
-        CopyFixedText(n->ip, ip);
+        CopyFixedUtf8(n->ip, ip);
         n->port = 37777;
-        CopyFixedText(n->mac, MacOf(ip));
-        CopyFixedText(n->deviceType, std::string(p.kind) == "monitor" ? "ZDH" : "ZDO");
-        CopyFixedText(n->serialNumber, p.serial);
+        CopyFixedUtf8(n->mac, MacOf(ip));
+        CopyFixedUtf8(n->deviceType, std::string(p.kind) == "monitor" ? "ZDH" : "ZDO");
+        CopyFixedUtf8(n->serialNumber, p.serial);
         return n;
     }
     std::string LocalOf(const std::string& ip) { return ip.rfind("127.43.2.", 0) == 0 ? kLocalB : kLocalA; }

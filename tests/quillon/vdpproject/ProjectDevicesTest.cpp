@@ -19,16 +19,16 @@ DEVICE_INFO Device(const char* type, const char* serial, int kind, const char* f
                    const char* roomEx = "", const char* building = "1", const char* unit = "1")
 {
     DEVICE_INFO d{};
-    CopyFixedText(d.searchRecord.deviceType, type);
-    CopyFixedText(d.searchRecord.serialNumber, serial);
-    CopyFixedText(d.searchRecord.ip, std::string("127.44.0.") + std::to_string(std::strlen(serial) + serial[4]));
+    CopyFixedUtf8(d.searchRecord.deviceType, type);
+    CopyFixedUtf8(d.searchRecord.serialNumber, serial);
+    CopyFixedUtf8(d.searchRecord.ip, std::string("127.44.0.") + std::to_string(std::strlen(serial) + serial[4]));
     d.doorPhone.bound = 1;
     d.doorPhone.node.Edit().nNodeKind = kind;
-    CopyFixedText(d.doorPhone.node.Edit().szBuilding, building);
-    CopyFixedText(d.doorPhone.node.Edit().szUnit, unit);
-    CopyFixedText(d.doorPhone.node.Edit().szFloor, floor);
-    CopyFixedText(d.doorPhone.node.Edit().szRoom, room);
-    CopyFixedText(d.doorPhone.node.Edit().szRoomEx, roomEx);
+    CopyFixedUtf8(d.doorPhone.node.Edit().szBuilding, building);
+    CopyFixedUtf8(d.doorPhone.node.Edit().szUnit, unit);
+    CopyFixedUtf8(d.doorPhone.node.Edit().szFloor, floor);
+    CopyFixedUtf8(d.doorPhone.node.Edit().szRoom, room);
+    CopyFixedUtf8(d.doorPhone.node.Edit().szRoomEx, roomEx);
     return d;
 }
 
@@ -100,7 +100,7 @@ TEST_F(Devices, LoginSipAndLevelsComeFromTheParametersAndThePlan)
     params.sipPort = 5060;
     params.registerPassword = "Reg1";
     DEVICE_INFO d = Device("ZDO", "SN-1", 1, "", "8001");
-    CopyFixedText(d.searchRecord.ip, "127.44.0.14");
+    CopyFixedUtf8(d.searchRecord.ip, "127.44.0.14");
     PROJECT_DEVICE_INFO_EX r = Fill(d);
     EXPECT_STREQ(r.szUserName, "admin");
     EXPECT_STREQ(r.szPassword, "Door1234");
@@ -111,6 +111,63 @@ TEST_F(Devices, LoginSipAndLevelsComeFromTheParametersAndThePlan)
     EXPECT_EQ(r.bAreaEnable, 0);
     EXPECT_EQ(r.bBuildingEnable, 1);
     EXPECT_STREQ(r.szBuildingNum, "1");
+}
+
+// Every text of the run's parameters reaches its field whole or cut before a
+// character: a field exactly full keeps it, one byte over loses the last
+// character, never a part of it.
+TEST_F(Devices, ParameterTextsAreCutAtWholeCharacters)
+{
+    struct Field
+    {
+        const char* name;
+        const char* type;
+        QString VDP_GLOBAL_PARAM::*text;
+        size_t bytes;
+        char filler;
+        std::string (*stored)(const PROJECT_DEVICE_INFO_EX&);
+    } const fields[] = {
+        {"station user", "ZDO", &VDP_GLOBAL_PARAM::zdoUser, 32, 'u',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szUserName); }},
+        {"station password", "ZDO", &VDP_GLOBAL_PARAM::zdoPassword, 32, 'p',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szPassword); }},
+        {"monitor user", "ZDH", &VDP_GLOBAL_PARAM::zdhUser, 32, 'm',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szUserName); }},
+        {"monitor password", "ZDH", &VDP_GLOBAL_PARAM::zdhPassword, 32, 'w',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szPassword); }},
+        {"centre number", "ZDO", &VDP_GLOBAL_PARAM::centerNumber, 31, 'c',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szCallText); }},
+        {"SIP server", "ZDO", &VDP_GLOBAL_PARAM::sipServerAddress, 63, 's',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szSipSvrIP); }},
+        {"register password", "ZDH", &VDP_GLOBAL_PARAM::registerPassword, 63, 'r',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szSipTextA); }},
+        {"SIP display name", "ZDO", &VDP_GLOBAL_PARAM::sipRealName, 63, 'n',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szSipTextB); }},
+        {"SIP user", "ZDH", &VDP_GLOBAL_PARAM::sipUser, 63, 'e',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szSipTextC); }},
+        {"SIP password", "ZDO", &VDP_GLOBAL_PARAM::sipPassword, 63, 'd',
+         [](const PROJECT_DEVICE_INFO_EX& r) { return FixedText(r.szSipTextD); }},
+    };
+    const std::string acute = "\xC3\xA9", kana = "\xE3\x82\xAB", emoji = "\xF0\x9F\x98\x80";
+    for (const Field& f : fields) {
+        const std::string a(f.bytes, f.filler);
+        struct Case
+        {
+            const char* name;
+            std::string text, stored;
+        } const cases[] = {
+            {"exactly full", a.substr(2) + acute, a.substr(2) + acute},
+            {"one over", a.substr(1) + acute, a.substr(1)},
+            {"kana one over", a.substr(2) + kana, a.substr(2)},
+            {"four bytes exactly full", a.substr(4) + emoji, a.substr(4) + emoji},
+            {"four bytes one over", a.substr(3) + emoji, a.substr(3)},
+        };
+        for (const Case& c : cases) {
+            params = VDP_GLOBAL_PARAM();
+            params.*f.text = QString::fromStdString(c.text);
+            EXPECT_EQ(c.stored, f.stored(Fill(Device(f.type, "SN-1", 1, "", "8001")))) << f.name << ", " << c.name;
+        }
+    }
 }
 
 TEST_F(Devices, LinksBetweenTheRecordsOfARun)
@@ -160,11 +217,11 @@ TEST_F(Devices, AnExportedProjectListsTheDoorStationsByTheirRunNames)
 {
     DEVICE_INFO station = Device("ZDO", "ZDO-S-41", VDP_NODE_UNIT_MAIN_STATION, "", "8001");
     DEVICE_INFO monitor = Device("ZDH", "ZDH-M-52", -1, "1", "101");
-    CopyFixedText(station.searchRecord.detailTypeLong, "ZDO-O22");
-    CopyFixedText(monitor.searchRecord.detailTypeLong, "ZDH-H54");
+    CopyFixedUtf8(station.searchRecord.detailTypeLong, "ZDO-O22");
+    CopyFixedUtf8(monitor.searchRecord.detailTypeLong, "ZDH-H54");
     for (DEVICE_INFO* d : {&station, &monitor}) {
-        CopyFixedText(d->searchRecord.subnetMask, "255.255.255.0");
-        CopyFixedText(d->searchRecord.gateway, "127.44.0.1");
+        CopyFixedUtf8(d->searchRecord.subnetMask, "255.255.255.0");
+        CopyFixedUtf8(d->searchRecord.gateway, "127.44.0.1");
         d->searchRecord.port = 37777;
     }
     params.zdoUser = params.zdhUser = "admin";

@@ -16,11 +16,11 @@ PROJECT_ROOMZDO_INFO Station(int main, const char* ip, const char* name, int kin
     z.bMain = main;
     z.nKind = kind;
     z.bEnable = 1;
-    CopyFixedText(z.szIP, ip);
-    CopyFixedText(z.szMachineAddr, name);
-    CopyFixedText(z.szMiddleNumber, std::string("1#1#") + ip);
-    CopyFixedText(z.szUserName, "admin");
-    CopyFixedText(z.szPassword, "Door1234");
+    CopyFixedUtf8(z.szIP, ip);
+    CopyFixedUtf8(z.szMachineAddr, name);
+    CopyFixedUtf8(z.szMiddleNumber, std::string("1#1#") + ip);
+    CopyFixedUtf8(z.szUserName, "admin");
+    CopyFixedUtf8(z.szPassword, "Door1234");
     return z;
 }
 
@@ -29,12 +29,12 @@ PROJECT_UNITPEER_INFO Point(int kind, const std::string& room, const std::string
     PROJECT_UNITPEER_INFO p;
     std::memset(&p, 0, sizeof p);
     p.nKind = kind;
-    CopyFixedText(p.szNumber, room);
-    CopyFixedText(p.szSecondNumber, ext);
-    CopyFixedText(p.szIP, "127.43.9." + room.substr(0, 2));
-    CopyFixedText(p.szUserName, "admin");
-    CopyFixedText(p.szPassword, "Door1234");
-    CopyFixedText(p.szSipTextA, "Reg1");
+    CopyFixedUtf8(p.szNumber, room);
+    CopyFixedUtf8(p.szSecondNumber, ext);
+    CopyFixedUtf8(p.szIP, "127.43.9." + room.substr(0, 2));
+    CopyFixedUtf8(p.szUserName, "admin");
+    CopyFixedUtf8(p.szPassword, "Door1234");
+    CopyFixedUtf8(p.szSipTextA, "Reg1");
     return p;
 }
 
@@ -98,10 +98,10 @@ TEST_F(FleetTest, EachDoorStationOfAMonitorKeepsItsOwnMembers)
     for (const auto& s : stations) {
         PROJECT_ROOMZDO_INFO z = Station(s.main, s.ip, s.name, s.kind);
         z.bEnable = s.longForm;
-        CopyFixedText(z.szUserName, s.user);
-        CopyFixedText(z.szPassword, s.password);
-        CopyFixedText(z.szShortUserName, s.shortUser);
-        CopyFixedText(z.szShortPassword, s.shortPassword);
+        CopyFixedUtf8(z.szUserName, s.user);
+        CopyFixedUtf8(z.szPassword, s.password);
+        CopyFixedUtf8(z.szShortUserName, s.shortUser);
+        CopyFixedUtf8(z.szShortPassword, s.shortPassword);
         d.lstRoomZDO.push_back(z);
     }
     // The main one first, the others from the end of the three places.
@@ -223,17 +223,17 @@ TEST_F(FleetTest, EveryMemberOfAContactAndOfACallAddressKeepsItsOwnPlace)
     ASSERT_NE(login, 0);
     PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_UNIT, "3", "14", "8001");
     PROJECT_UNITPEER_INFO room = Point(1, "205");
-    CopyFixedText(room.szRelationA, "first-205");
-    CopyFixedText(room.szRelationB, "second-205");
-    CopyFixedText(room.szIP, "127.43.9.25");
-    CopyFixedText(room.szSipTextA, "Reg205");
+    CopyFixedUtf8(room.szRelationA, "first-205");
+    CopyFixedUtf8(room.szRelationB, "second-205");
+    CopyFixedUtf8(room.szIP, "127.43.9.25");
+    CopyFixedUtf8(room.szSipTextA, "Reg205");
     PROJECT_UNITPEER_INFO station = Point(2, "8007");
-    CopyFixedText(station.szRelationA, "first-8007");
-    CopyFixedText(station.szRelationB, "second-8007");
-    CopyFixedText(station.szIP, "127.43.9.87");
-    CopyFixedText(station.szSipTextA, "Reg8007");
-    CopyFixedText(station.szUserName, "gate7");
-    CopyFixedText(station.szPassword, "Gate7pw");
+    CopyFixedUtf8(station.szRelationA, "first-8007");
+    CopyFixedUtf8(station.szRelationB, "second-8007");
+    CopyFixedUtf8(station.szIP, "127.43.9.87");
+    CopyFixedUtf8(station.szSipTextA, "Reg8007");
+    CopyFixedUtf8(station.szUserName, "gate7");
+    CopyFixedUtf8(station.szPassword, "Gate7pw");
     d.lstUnitPeer = {room, station};
     uint32_t err = 0;
     ASSERT_EQ(writers.WriteRelationsJson(login, &d, &err), 1);

@@ -39,19 +39,19 @@ DEVICE_INFO Bound(const char* ip, const char* type, const char* serial, int kind
                   const char* unit, const char* floor, const char* room)
 {
     DEVICE_INFO d{};
-    CopyFixedText(d.searchRecord.ip, ip);
+    CopyFixedUtf8(d.searchRecord.ip, ip);
     d.searchRecord.ipVersion = 4;
     d.searchRecord.port = 37777;
-    CopyFixedText(d.searchRecord.deviceType, type);
-    CopyFixedText(d.searchRecord.serialNumber, serial);
-    CopyFixedText(d.searchRecord.localAddress, "127.0.0.1");
+    CopyFixedUtf8(d.searchRecord.deviceType, type);
+    CopyFixedUtf8(d.searchRecord.serialNumber, serial);
+    CopyFixedUtf8(d.searchRecord.localAddress, "127.0.0.1");
     d.doorPhone.bound = 1;
     DoorPhoneLocation& n = d.doorPhone.node.Edit();
     n.nNodeKind = kind;
-    CopyFixedText(n.szBuilding, building);
-    CopyFixedText(n.szUnit, unit);
-    CopyFixedText(n.szFloor, floor);
-    CopyFixedText(n.szRoom, room);
+    CopyFixedUtf8(n.szBuilding, building);
+    CopyFixedUtf8(n.szUnit, unit);
+    CopyFixedUtf8(n.szFloor, floor);
+    CopyFixedUtf8(n.szRoom, room);
     return d;
 }
 
@@ -216,8 +216,8 @@ TEST_F(RunTest, WrongKindsAndFailedServerStepsReadAsFailures)
     // A door station bound where a monitor goes, a monitor whose model says
     // door station, and a device of another kind: none is written to.
     devices[3].doorPhone.node.Edit().nNodeKind = -1;
-    CopyFixedText(devices[4].searchRecord.detailTypeLong, "ZDO-X1");
-    CopyFixedText(devices[2].searchRecord.deviceType, "IPC");
+    CopyFixedUtf8(devices[4].searchRecord.detailTypeLong, "ZDO-X1");
+    CopyFixedUtf8(devices[2].searchRecord.deviceType, "IPC");
     Run({{1, "ZDO-UNIT1"}, {2, "ZDO-UNIT2"}, {3, "ZDO-VILLA"}, {4, "ZDH-B1-01"}});
     ASSERT_EQ(sink->count, 4);
     EXPECT_EQ(sink->results["ZDO-UNIT1"].result, PROJECT_CONFIG_SUCCESS);

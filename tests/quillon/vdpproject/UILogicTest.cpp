@@ -14,10 +14,10 @@ namespace {
 DeviceInfoPtr Device(const char* type, const char* serial, int bound = 0)
 {
     DeviceInfoPtr d = MakeDeviceInfo();
-    CopyFixedText(d->searchRecord.deviceType, type);
-    CopyFixedText(d->searchRecord.serialNumber, serial);
-    CopyFixedText(d->searchRecord.ip, "127.45.0.1");
-    CopyFixedText(d->searchRecord.detailType, "ZDO-U20");
+    CopyFixedUtf8(d->searchRecord.deviceType, type);
+    CopyFixedUtf8(d->searchRecord.serialNumber, serial);
+    CopyFixedUtf8(d->searchRecord.ip, "127.45.0.1");
+    CopyFixedUtf8(d->searchRecord.detailType, "ZDO-U20");
     d->searchRecord.initStatus = 2;
     d->doorPhone.bound = bound;
     return d;
@@ -119,7 +119,7 @@ TEST_F(UILogic, ARunStartsOnlyWhenItsChecksPassAndEndsAfterOneResultPerRow)
     CVDPConfigLogicEventImp worker{std::weak_ptr<IVDPConfigLogicSink>()};
     PROJECT_DEVICE_INFO_EX record;
     record.Clear();
-    CopyFixedText(record.szSN, "ZDO-1");
+    CopyFixedUtf8(record.szSN, "ZDO-1");
     worker.SetProjectDevices({record});
     logic.BeginRun(one);
     EXPECT_TRUE(logic.IsConfiguring());
@@ -161,7 +161,7 @@ TEST_F(UILogic, FiltersOfTheTreeAndTheList)
     int bound = 0;
     DeviceInfoPtr station = Device("ZDO", "ZDO-1", 1);
     DeviceInfoPtr monitor = Device("ZDH", "ZDH-1", 0);
-    CopyFixedText(station->doorPhone.node.Edit().szBuilding, "7");
+    CopyFixedUtf8(station->doorPhone.node.Edit().szBuilding, "7");
     logic.Intake(station, bound);
     logic.Intake(monitor, bound);
     struct Case {

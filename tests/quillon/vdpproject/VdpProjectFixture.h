@@ -166,10 +166,10 @@ inline PROJECT_DEVICE_INFO_EX ProjectDevice(int32_t type, const char* building, 
     d.nDevType = type;
     d.bBuildingEnable = building[0] ? 1 : 0;
     d.bUnitEnable = unit[0] ? 1 : 0;
-    CopyFixedText(d.szBuildingNum, building);
-    CopyFixedText(d.szUnitNum, unit);
-    CopyFixedText(d.szNumber, room);
-    CopyFixedText(d.szSecondNumber, ext);
+    CopyFixedUtf8(d.szBuildingNum, building);
+    CopyFixedUtf8(d.szUnitNum, unit);
+    CopyFixedUtf8(d.szNumber, room);
+    CopyFixedUtf8(d.szSecondNumber, ext);
     return d;
 }
 

@@ -59,10 +59,10 @@ TEST_F(FleetTest, AnExtensionMonitorGetsItsMainMonitorsAddressAndAccount)
     d.pMasterZDH = std::make_shared<PROJECT_MASTZDHINFO>();
     *d.pMasterZDH = {};
     d.pMasterZDH->bFound = 1;
-    CopyFixedText(d.pMasterZDH->szIP, "127.43.1.31");
-    CopyFixedText(d.pMasterZDH->szNumber, "101");
-    CopyFixedText(d.pMasterZDH->szUserName, "mainuser");
-    CopyFixedText(d.pMasterZDH->szPassword, "mainpass");
+    CopyFixedUtf8(d.pMasterZDH->szIP, "127.43.1.31");
+    CopyFixedUtf8(d.pMasterZDH->szNumber, "101");
+    CopyFixedUtf8(d.pMasterZDH->szUserName, "mainuser");
+    CopyFixedUtf8(d.pMasterZDH->szPassword, "mainpass");
     uint32_t err = 0;
     ASSERT_EQ(writers.WriteRoomNumbers(login, &d, &err), 1);
     const Json::Value numbers = Config(kMonitor, "ZDHNumberInfo");
@@ -98,7 +98,7 @@ TEST_F(FleetTest, LocalNumbersFollowTheLanguageAndTheLevelsThatAreUsed)
         writers.SetLanguage(c.language);
         PROJECT_DEVICE_INFO_EX d = ProjectDevice(PROJECT_DEVICE_UNIT, c.building, c.unit, "101");
         d.bAreaEnable = c.sectionFlag;
-        CopyFixedText(d.szAreaNum, c.section);
+        CopyFixedUtf8(d.szAreaNum, c.section);
         d.bBuildingEnable = c.buildingFlag;
         d.bUnitEnable = c.unitFlag;
         uint32_t err = 0;

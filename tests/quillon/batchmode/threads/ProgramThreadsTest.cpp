@@ -182,11 +182,11 @@ TEST_F(ProgramThreadsTest, PasswordPageChangeRunsFiveDevicesAtATimeOnTheWorker)
     ASSERT_EQ(found.size(), ips.size());
     for (size_t i = 0; i < found.size(); ++i) {
         DeviceInfoPtr d = MakeDeviceInfo();
-        CopyFixedText(d->searchRecord.ip, found[i].ip);
-        CopyFixedText(d->searchRecord.mac, found[i].mac);
-        CopyFixedText(d->searchRecord.deviceType, found[i].deviceType);
-        CopyFixedText(d->userName, kUser);
-        CopyFixedText(d->password, kPw);
+        CopyFixedUtf8(d->searchRecord.ip, found[i].ip);
+        CopyFixedUtf8(d->searchRecord.mac, found[i].mac);
+        CopyFixedUtf8(d->searchRecord.deviceType, found[i].deviceType);
+        CopyFixedUtf8(d->userName, kUser);
+        CopyFixedUtf8(d->password, kPw);
         d->searchRecord.initStatus = 2;
         logic->AddDevice(d, static_cast<int>(i));
     }

@@ -122,16 +122,16 @@ protected:
         DeviceInfoPtr d = MakeDeviceInfo();
         SearchDeviceRecord& r = d->searchRecord;
         r.ipVersion = 4;
-        CopyFixedText(r.ip, fleet_->Ip(int(i)));
-        CopyFixedText(r.mac, fleet_->Mac(int(i)));
-        CopyFixedText(r.deviceType, web.deviceType);
-        CopyFixedText(r.detailType, web.deviceType + "-W" + std::to_string(i));
-        CopyFixedText(r.detailTypeLong, web.deviceType + "-W" + std::to_string(i));
-        CopyFixedText(r.version, "V2.800.0000000.1");
+        CopyFixedUtf8(r.ip, fleet_->Ip(int(i)));
+        CopyFixedUtf8(r.mac, fleet_->Mac(int(i)));
+        CopyFixedUtf8(r.deviceType, web.deviceType);
+        CopyFixedUtf8(r.detailType, web.deviceType + "-W" + std::to_string(i));
+        CopyFixedUtf8(r.detailTypeLong, web.deviceType + "-W" + std::to_string(i));
+        CopyFixedUtf8(r.version, "V2.800.0000000.1");
         r.initStatus = 2;
         r.port = 37777;
-        CopyFixedText(d->userName, cgitest::kUser);
-        CopyFixedText(d->password, cgitest::kPassword);
+        CopyFixedUtf8(d->userName, cgitest::kUser);
+        CopyFixedUtf8(d->password, cgitest::kPassword);
         return d;
     }
     // The devices as the device list's first notice hands them over.
@@ -217,7 +217,7 @@ TEST_F(CgiPageTest, OneCommandOverHttpsAndHttpGivesEveryRowItsOwnResult)
     Show(devices);
     ASSERT_EQ(20, list->GetItemCount());
     // The list holds a wrong password for one device: its login fails.
-    CopyFixedText(page->DeviceOfRow(11)->password, "WrongPass1");
+    CopyFixedUtf8(page->DeviceOfRow(11)->password, "WrongPass1");
     TickAll();
     EXPECT_EQ("You have select 20 device(s).", page->GetSelectLabel()->text().toStdString());
     RunFromDialog("https://any.host:" + Port(true) + "/cgi-bin/config.cgi?action=set&name=General&Name=Secure");

@@ -51,13 +51,13 @@ protected:
             DeviceInfoPtr d = MakeDeviceInfo();
             SearchDeviceRecord& r = d->searchRecord;
             r.ipVersion = 4;
-            CopyFixedText(r.ip, fleet.Ip(i));
-            CopyFixedText(r.mac, fleet.Mac(i));
-            CopyFixedText(r.deviceType, web[i].deviceType);
+            CopyFixedUtf8(r.ip, fleet.Ip(i));
+            CopyFixedUtf8(r.mac, fleet.Mac(i));
+            CopyFixedUtf8(r.deviceType, web[i].deviceType);
             r.port = 37777;
             r.webPort = static_cast<uint16_t>(fleet.HttpPort());
-            CopyFixedText(d->userName, cgitest::kUser);
-            CopyFixedText(d->password, cgitest::kPassword);
+            CopyFixedUtf8(d->userName, cgitest::kUser);
+            CopyFixedUtf8(d->password, cgitest::kPassword);
             devices.push_back(d);
         }
         g_messages.clear();
@@ -217,7 +217,7 @@ TEST_F(CgiConfigPageTest, RefusalsAndFailedLoginDetails)
     page->GetParamEdit()->SetWindowTextW(u"General;");
     page->OnCustomOperate();
     EXPECT_EQ(std::vector<std::string>{"Attention: Please select one device."}, g_messages);
-    CopyFixedText(devices[1]->password, "Wrong1234");
+    CopyFixedUtf8(devices[1]->password, "Wrong1234");
     Check(1);
     g_messages.clear();
     page->OnCustomOperate();
@@ -286,7 +286,7 @@ TEST_F(CgiConfigPageTest, TreeFollowsTheDeviceList)
     for (const DeviceInfoPtr& d : devices) {
         d->addedByHand = 1;
         d->searchRecord.initStatus = 2;
-        CopyFixedText(d->searchRecord.detailType, FixedText(d->searchRecord.deviceType) + "-W");
+        CopyFixedUtf8(d->searchRecord.detailType, FixedText(d->searchRecord.deviceType) + "-W");
         ASSERT_EQ(0, list->Task_InsertDevice(d));
     }
     // Still the tree of the first notice (the same devices, from the fixture).

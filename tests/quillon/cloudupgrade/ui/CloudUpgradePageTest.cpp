@@ -288,18 +288,18 @@ protected:
             DeviceInfoPtr info = MakeDeviceInfo();
             SearchDeviceRecord& r = info->searchRecord;
             r.ipVersion = 4;
-            CopyFixedText(r.ip, Ip(i));
-            CopyFixedText(r.mac, Mac(i));
-            CopyFixedText(r.deviceType, "IPC");
-            CopyFixedText(r.detailType, i < 2 ? "CLOUDCAM" : "OTHERCAM");
-            CopyFixedText(r.detailTypeLong, "IPC-model");
-            CopyFixedText(r.serialNumber, "SN46" + std::to_string(i));
-            CopyFixedText(r.version, "V1.0.0");
+            CopyFixedUtf8(r.ip, Ip(i));
+            CopyFixedUtf8(r.mac, Mac(i));
+            CopyFixedUtf8(r.deviceType, "IPC");
+            CopyFixedUtf8(r.detailType, i < 2 ? "CLOUDCAM" : "OTHERCAM");
+            CopyFixedUtf8(r.detailTypeLong, "IPC-model");
+            CopyFixedUtf8(r.serialNumber, "SN46" + std::to_string(i));
+            CopyFixedUtf8(r.version, "V1.0.0");
             r.port = 37777;
             r.initStatus = 2;
             info->addedByHand = 1;
-            CopyFixedText(info->userName, kUser);
-            CopyFixedText(info->password, kPassword);
+            CopyFixedUtf8(info->userName, kUser);
+            CopyFixedUtf8(info->password, kPassword);
             ASSERT_EQ(devices->Task_InsertDevice(info), 0);
         }
         loops.RunLoops();
@@ -723,10 +723,10 @@ TEST_F(CloudPage, AnEmptyPageShowsItsHintAndImportedRowsNameTheirKind)
         DeviceInfoPtr info = MakeDeviceInfo();
         SearchDeviceRecord& r = info->searchRecord;
         r.ipVersion = 4;
-        CopyFixedText(r.ip, Ip(n));
-        CopyFixedText(r.mac, Mac(n));
-        CopyFixedText(r.deviceType, k.type);
-        CopyFixedText(r.detailType, k.detail);
+        CopyFixedUtf8(r.ip, Ip(n));
+        CopyFixedUtf8(r.mac, Mac(n));
+        CopyFixedUtf8(r.deviceType, k.type);
+        CopyFixedUtf8(r.detailType, k.detail);
         second->AddDevice(info);
         second->InsertCheckingDeviceRow(r, 0, 0);
         EXPECT_EQ(Text(second->GetListCtrl(), n, CCloudUpgradeEventImp::kColModel), k.shows) << k.detail;
@@ -990,7 +990,7 @@ TEST_F(CloudPage, ARowsDownloadWhileABatchStopRunsIsRefused)
 TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
 {
     List();
-    CopyFixedText(page->Devices()[0].device->password, "wrong-pass");
+    CopyFixedUtf8(page->Devices()[0].device->password, "wrong-pass");
     CSFListCtrl* list = page->GetListCtrl();
     list->SetCheck(0, 1);
     page->OnBtnCheck();
@@ -1085,8 +1085,8 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
 TEST_F(CloudPage, ADeviceWithoutAnAccountIsRefusedAsSuchAndNeverLockedOut)
 {
     List();
-    CopyFixedText(page->Devices()[0].device->userName, "");
-    CopyFixedText(page->Devices()[0].device->password, "");
+    CopyFixedUtf8(page->Devices()[0].device->userName, "");
+    CopyFixedUtf8(page->Devices()[0].device->password, "");
     CSFListCtrl* list = page->GetListCtrl();
     // One try more than the device takes before it locks an account.
     for (int i = 0; i < 4; ++i) {
@@ -1153,11 +1153,11 @@ TEST_F(CloudPage, TheIpHeaderSortsByNumberAndUnticksEveryRow)
         DeviceInfoPtr info = MakeDeviceInfo();
         SearchDeviceRecord& r = info->searchRecord;
         r.ipVersion = 4;
-        CopyFixedText(r.ip, std::string(ips[i]));
-        CopyFixedText(r.mac, "02:00:00:00:47:0" + std::to_string(i));
-        CopyFixedText(r.deviceType, "IPC");
-        CopyFixedText(r.detailType, "CLOUDCAM");
-        CopyFixedText(r.serialNumber, "SORT" + std::to_string(i));
+        CopyFixedUtf8(r.ip, std::string(ips[i]));
+        CopyFixedUtf8(r.mac, "02:00:00:00:47:0" + std::to_string(i));
+        CopyFixedUtf8(r.deviceType, "IPC");
+        CopyFixedUtf8(r.detailType, "CLOUDCAM");
+        CopyFixedUtf8(r.serialNumber, "SORT" + std::to_string(i));
         r.port = 37777;
         r.initStatus = 2;
         info->addedByHand = 1;
@@ -1346,7 +1346,7 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
     entries[2].ip = "3"; // a connected device's channel, not an address
     entries[2].mac = "key-sub-3";
     entries[2].downloadStatus = 2;
-    CopyFixedText(entries[2].check.stuIn.Tag1, "sub tag");
+    CopyFixedUtf8(entries[2].check.stuIn.Tag1, "sub tag");
     const std::string from = cloud->Dir() / "from";
     QDir().mkpath(QString::fromStdString(from));
     const std::string listFile = from + "/" + kCloudDeviceListName;
@@ -1594,10 +1594,10 @@ TEST_F(CloudPage, AFailedCheckSaysWhy)
         std::function<void()> make;
         std::string reason;
     } cases[] = {
-        {"login refused", [&] { CopyFixedText(password, "wrong-pass"); }, "Incorrect username or password."},
+        {"login refused", [&] { CopyFixedUtf8(password, "wrong-pass"); }, "Incorrect username or password."},
         {"service errs",
          [&] {
-             CopyFixedText(password, kPassword);
+             CopyFixedUtf8(password, kPassword);
              cloud->Service().SetFault("check", errs);
          },
          "The cloud upgrade service gave no usable answer. Check again later."},
@@ -1813,7 +1813,7 @@ TEST_F(CloudPage, TheSearchTextIsReadToItsSixtyThirdCharacter)
     SearchDeviceRecord record{};
     record.ipVersion = 4;
     const std::string version = "V" + std::string(70, '7');
-    CopyFixedText(record.version, version);
+    CopyFixedUtf8(record.version, version);
     const struct
     {
         std::string typed;
@@ -1873,14 +1873,14 @@ protected:
         DeviceInfoPtr info = MakeDeviceInfo();
         SearchDeviceRecord& r = info->searchRecord;
         r.ipVersion = 4;
-        CopyFixedText(r.ip, Ip(0));
-        CopyFixedText(r.mac, Mac(0));
-        CopyFixedText(r.deviceType, "IPC");
-        CopyFixedText(r.detailType, "CLOUDCAM");
+        CopyFixedUtf8(r.ip, Ip(0));
+        CopyFixedUtf8(r.mac, Mac(0));
+        CopyFixedUtf8(r.deviceType, "IPC");
+        CopyFixedUtf8(r.detailType, "CLOUDCAM");
         info->cloud.hasNewVersion = 1;
-        CopyFixedText(info->cloud.newVersion, "V2.0.0");
+        CopyFixedUtf8(info->cloud.newVersion, "V2.0.0");
         info->cloud.downloadState = 3;
-        CopyFixedText(info->cloud.text, "fw.bin");
+        CopyFixedUtf8(info->cloud.text, "fw.bin");
         sectest::WriteFile(Folder() + "/fw.bin", "firmware");
         page->AddDevice(info);
         page->InsertCheckingDeviceRow(r, 0, 0);

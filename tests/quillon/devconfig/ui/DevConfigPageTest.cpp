@@ -77,12 +77,12 @@ void ListShippedCamera(CDevConfigEventImp& page, const char* ip = "192.168.1.101
 {
     DeviceInfoPtr camera = MakeDeviceInfo();
     camera->searchRecord.ipVersion = 4;
-    CopyFixedText(camera->searchRecord.ip, ip);
-    CopyFixedText(camera->searchRecord.mac, mac);
-    CopyFixedText(camera->searchRecord.deviceType, "IPC");
+    CopyFixedUtf8(camera->searchRecord.ip, ip);
+    CopyFixedUtf8(camera->searchRecord.mac, mac);
+    CopyFixedUtf8(camera->searchRecord.deviceType, "IPC");
     camera->searchRecord.port = 37777;
-    CopyFixedText(camera->userName, user);
-    CopyFixedText(camera->password, password);
+    CopyFixedUtf8(camera->userName, user);
+    CopyFixedUtf8(camera->password, password);
     page.Trees().UpdateDevicesInTrees(camera, false, position);
     page.Trees().AddDevicesToTrees(camera->searchRecord, false, position);
 }
@@ -150,12 +150,12 @@ protected:
         window->GetLogic()->ClearDeviceTrees();
         DeviceInfoPtr d = MakeDeviceInfo();
         d->searchRecord.ipVersion = 4;
-        CopyFixedText(d->searchRecord.ip, ip);
-        CopyFixedText(d->searchRecord.mac, mac);
-        CopyFixedText(d->searchRecord.deviceType, type);
+        CopyFixedUtf8(d->searchRecord.ip, ip);
+        CopyFixedUtf8(d->searchRecord.mac, mac);
+        CopyFixedUtf8(d->searchRecord.deviceType, type);
         d->searchRecord.port = 37777;
-        CopyFixedText(d->userName, "vader");
-        CopyFixedText(d->password, password);
+        CopyFixedUtf8(d->userName, "vader");
+        CopyFixedUtf8(d->password, password);
         window->Trees().UpdateDevicesInTrees(d, false, 0);
     }
     // Loads a device of the shipped fleet other than the camera.
@@ -1627,12 +1627,12 @@ TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleB
         for (int i = 0; i < 2; ++i) {
             DeviceInfoPtr d = MakeDeviceInfo();
             d->searchRecord.ipVersion = 4;
-            CopyFixedText(d->searchRecord.ip, k.ips[i]);
-            CopyFixedText(d->searchRecord.mac, k.macs[i]);
-            CopyFixedText(d->searchRecord.deviceType, k.type);
+            CopyFixedUtf8(d->searchRecord.ip, k.ips[i]);
+            CopyFixedUtf8(d->searchRecord.mac, k.macs[i]);
+            CopyFixedUtf8(d->searchRecord.deviceType, k.type);
             d->searchRecord.port = 37777;
-            CopyFixedText(d->userName, "vader");
-            CopyFixedText(d->password, "Vader123456");
+            CopyFixedUtf8(d->userName, "vader");
+            CopyFixedUtf8(d->password, "Vader123456");
             window->Trees().UpdateDevicesInTrees(d, false, i);
         }
         POINT p{0, 0};
@@ -1963,9 +1963,9 @@ TEST_F(DevConfigPageTest, TreesShowTheirGroupsInTheirOrder)
     for (const auto& m : more) {
         DeviceInfoPtr d = MakeDeviceInfo();
         d->searchRecord.ipVersion = 4;
-        CopyFixedText(d->searchRecord.ip, m.ip);
-        CopyFixedText(d->searchRecord.mac, m.mac);
-        CopyFixedText(d->searchRecord.deviceType, m.type);
+        CopyFixedUtf8(d->searchRecord.ip, m.ip);
+        CopyFixedUtf8(d->searchRecord.mac, m.mac);
+        CopyFixedUtf8(d->searchRecord.deviceType, m.type);
         window->Trees().UpdateDevicesInTrees(d, false, position);
         window->Trees().AddDevicesToTrees(d->searchRecord, false, position);
         ++position;
@@ -2402,9 +2402,9 @@ DeviceInfoPtr TreeDevice(const std::string& ip, const char* type)
 {
     DeviceInfoPtr d = MakeDeviceInfo();
     d->searchRecord.ipVersion = 4;
-    CopyFixedText(d->searchRecord.ip, ip);
-    CopyFixedText(d->searchRecord.mac, "02:51:4c:00:09:" + std::to_string(10 + ip.size()));
-    CopyFixedText(d->searchRecord.deviceType, type);
+    CopyFixedUtf8(d->searchRecord.ip, ip);
+    CopyFixedUtf8(d->searchRecord.mac, "02:51:4c:00:09:" + std::to_string(10 + ip.size()));
+    CopyFixedUtf8(d->searchRecord.deviceType, type);
     d->searchRecord.port = 37777;
     return d;
 }

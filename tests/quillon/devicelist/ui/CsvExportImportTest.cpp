@@ -95,12 +95,12 @@ TEST(DeviceListCsv, ExportKeepsTheOldFileOrWritesAWholeNewOne)
     const std::string path = (dir.path() + "/devices.csv").toStdString();
     SearchDeviceRecord record;
     std::memset(&record, 0, sizeof record);
-    CopyFixedText(record.deviceType, "IPC");
+    CopyFixedUtf8(record.deviceType, "IPC");
     auto write = [&]() {
         CDeviceListCsvFile file(path);
         bool ok = file.WriteDeviceHeader();
         for (int i = 0; ok && i < 500; ++i) {
-            CopyFixedText(record.ip, ("10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256)).c_str());
+            CopyFixedUtf8(record.ip, ("10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256)).c_str());
             ok = file.WriteDeviceRow(&record);
         }
         return file.Close() && ok;
@@ -189,12 +189,12 @@ TEST(DeviceListCsv, ExportCutsTheModelAtItsFirstCarriageReturn)
     const std::string path = (dir.path() + "/models.csv").toStdString();
     SearchDeviceRecord record;
     std::memset(&record, 0, sizeof record);
-    CopyFixedText(record.deviceType, "IPC");
-    CopyFixedText(record.ip, "10.0.0.7");
+    CopyFixedUtf8(record.deviceType, "IPC");
+    CopyFixedUtf8(record.ip, "10.0.0.7");
     CDeviceListCsvFile file(path);
     ASSERT_TRUE(file.WriteDeviceHeader());
     for (const char* model : {"IPC-A240\rrev2\r", "IPC-B310"}) {
-        CopyFixedText(record.detailType, model);
+        CopyFixedUtf8(record.detailType, model);
         ASSERT_TRUE(file.WriteDeviceRow(&record));
     }
     ASSERT_TRUE(file.Close());
@@ -237,9 +237,9 @@ TEST_F(PageTest, DeviceAddedByHandExportsItsAccountNeverItsPassword)
     SearchFleet(MakeFleet(2), 2);
     DEVICE_INFO& byHand = *host->list->GetDeviceList()[0];
     byHand.addedByHand = 1;
-    CopyFixedText(byHand.searchRecord.devUser, "");
-    CopyFixedText(byHand.userName, "installer");
-    CopyFixedText(byHand.password, "Secret-99");
+    CopyFixedUtf8(byHand.searchRecord.devUser, "");
+    CopyFixedUtf8(byHand.userName, "installer");
+    CopyFixedUtf8(byHand.password, "Secret-99");
     for (int row = 0; row < host->page->GetRowCount(); ++row)
         host->page->GetListCtrl()->SetCheck(row, 1);
     QTemporaryDir dir;
@@ -265,7 +265,7 @@ TEST_F(PageTest, ExportThenImportGivesTheSameListWithoutPasswords)
                           "\"subnetMask\":\"255.255.0.0\",\"gateway\":\"192.168.0.1\",\"initialized\":false}"),
                 4);
     // A device text that a spreadsheet would run as a formula.
-    CopyFixedText(host->list->GetDeviceList()[0]->searchRecord.serialNumber, "=cmd|' /C calc'!A0");
+    CopyFixedUtf8(host->list->GetDeviceList()[0]->searchRecord.serialNumber, "=cmd|' /C calc'!A0");
 
     g_messages.clear();
     host->page->OnBtnExport();

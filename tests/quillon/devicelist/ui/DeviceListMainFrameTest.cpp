@@ -188,8 +188,8 @@ TEST_F(DeviceListMainFrameTest, AnIPChangeRefusedForItsAccountNamesTheAccountTri
     for (const DeviceInfoPtr& device : module->GetDeviceListUILogic()->GetDeviceList())
         if (FixedText(device->searchRecord.ip) == "192.168.1.102") {
             device->foundBy = 0;
-            CopyFixedText(device->userName, "installer");
-            CopyFixedText(device->password, "NotTheOne77");
+            CopyFixedUtf8(device->userName, "installer");
+            CopyFixedUtf8(device->password, "NotTheOne77");
         }
     OnNextModal([&](QWidget*) {
         auto dlg = page->GetModifyIPDlg();

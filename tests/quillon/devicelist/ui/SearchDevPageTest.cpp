@@ -224,8 +224,8 @@ TEST_F(PageTest, RowsAreFoundByAddressAndMacWithoutRegardToCase)
 
     // A changed answer rewrites the row that showed the device.
     DEVICE_INFO changed = *host->list->GetDeviceList()[0];
-    CopyFixedText(changed.searchRecord.ip, "192.168.1.99");
-    CopyFixedText(changed.searchRecord.version, "v3.0");
+    CopyFixedUtf8(changed.searchRecord.ip, "192.168.1.99");
+    CopyFixedUtf8(changed.searchRecord.version, "v3.0");
     host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", changed);
     EXPECT_EQ("192.168.1.99", Cell(0, 5));
     EXPECT_EQ("v3.0", Cell(0, 7));
@@ -273,8 +273,8 @@ TEST_F(PageTest, ModelCellShowsTheLongModelOnly)
     Insert("02:AB:00:00:00:01", "192.168.1.11");
     EXPECT_EQ("IPC-A120", Cell(0, 4));
     DEVICE_INFO changed = *host->list->GetDeviceList()[0];
-    CopyFixedText(changed.searchRecord.detailTypeLong, "");
-    CopyFixedText(changed.searchRecord.detailType, "IPC-B7");
+    CopyFixedUtf8(changed.searchRecord.detailTypeLong, "");
+    CopyFixedUtf8(changed.searchRecord.detailType, "IPC-B7");
     host->page->RefreshDeviceRow("02:ab:00:00:00:01", "192.168.1.11", changed);
     EXPECT_EQ("", Cell(0, 4));
 }
@@ -373,8 +373,8 @@ TEST_F(PageTest, DetailsOfASlowDeviceLeaveTheInterfaceThreadFree)
                              "\"accounts\":[{\"user\":\"admin\",\"password\":\"Admin123456\"}]}";
     ASSERT_EQ(1, CorvaLoadFleetText(MakeFleet(1, 10, slow).c_str()));
     DeviceInfoPtr device = Insert("02:51:4c:00:09:01", "192.168.1.90");
-    CopyFixedText(device->userName, "admin");
-    CopyFixedText(device->password, "Admin123456");
+    CopyFixedUtf8(device->userName, "admin");
+    CopyFixedUtf8(device->password, "Admin123456");
     ClickRow(0);
     bool shown = false;
     WhenModalShown([&](QWidget* w) {
@@ -563,7 +563,7 @@ TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
     EXPECT_EQ("12", Cell(11, 1));
 
     DEVICE_INFO changed = *host->list->GetDeviceList()[4];
-    CopyFixedText(changed.searchRecord.version, "v9.9");
+    CopyFixedUtf8(changed.searchRecord.version, "v9.9");
     host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", changed);
     EXPECT_EQ("v9.9", Cell(7, 7));
     EXPECT_EQ("V2.800.0.1", Cell(6, 7)) << "the neighbours keep their texts";
@@ -579,7 +579,7 @@ TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.end(), std::find(rows.begin(), rows.end(), "192.168.1.31 02:00:00:00:00:11"));
     changed = *host->list->GetDeviceList()[4];
-    CopyFixedText(changed.searchRecord.ip, "192.168.1.99");
+    CopyFixedUtf8(changed.searchRecord.ip, "192.168.1.99");
     host->page->RefreshDeviceRow("02:00:00:00:00:04", "192.168.1.24", changed);
     const int row = list->FindRowByKey(u"02:00:00:00:00:04\n192.168.1.99");
     ASSERT_GE(row, 0);

@@ -184,10 +184,10 @@ TEST_F(ActivateDialogTest, CameraIsInitialisedThroughTheDialogsAndTakesItsNewPas
     EXPECT_TRUE(state["resetContact"].asBool()); // the e-mail address is its reserved contact
     DevLoginParam in{};
     in.dwSize = sizeof(in);
-    CopyFixedText(in.ip, "192.168.1.108");
+    CopyFixedUtf8(in.ip, "192.168.1.108");
     in.port = 37777;
-    CopyFixedText(in.userName, "vader");
-    CopyFixedText(in.password, "Quill0n-pass");
+    CopyFixedUtf8(in.userName, "vader");
+    CopyFixedUtf8(in.password, "Quill0n-pass");
     DevLoginOutput out{};
     out.dwSize = sizeof(out);
     int32_t handle = NetLoginHighSecurity(&in, &out);

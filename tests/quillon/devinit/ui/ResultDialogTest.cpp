@@ -41,10 +41,10 @@ protected:
         for (int i = 0; i < n; ++i) {
             SearchDeviceRecord r{};
             r.ipVersion = 4;
-            CopyFixedText(r.ip, "192.168.1." + std::to_string(20 + i));
-            CopyFixedText(r.mac, "02:51:4c:00:00:2" + std::to_string(i));
-            CopyFixedText(r.deviceType, group == 2 ? "ZDH" : "IPC");
-            CopyFixedText(r.detailType, "MODEL-" + std::to_string(i));
+            CopyFixedUtf8(r.ip, "192.168.1." + std::to_string(20 + i));
+            CopyFixedUtf8(r.mac, "02:51:4c:00:00:2" + std::to_string(i));
+            CopyFixedUtf8(r.deviceType, group == 2 ? "ZDH" : "IPC");
+            CopyFixedUtf8(r.detailType, "MODEL-" + std::to_string(i));
             result->AddResultRow(r);
         }
     }

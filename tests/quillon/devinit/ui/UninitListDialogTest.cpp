@@ -59,18 +59,18 @@ TEST_F(UninitListDialogTest, ListsNamedIPv4DevicesAndCountsThem)
 {
     Listed("02:51:4c:00:00:01", "192.168.1.11");
     SearchDeviceRecord r = Listed("02:51:4c:00:00:02", "192.168.1.12")->searchRecord;
-    CopyFixedText(r.version, "v1.0");
-    CopyFixedText(r.ip, "192.168.1.13");
+    CopyFixedUtf8(r.version, "v1.0");
+    CopyFixedUtf8(r.ip, "192.168.1.13");
     dialogs->uninit->AddDevice(r);
-    CopyFixedText(r.version, "");
-    CopyFixedText(r.ip, "192.168.1.14");
+    CopyFixedUtf8(r.version, "");
+    CopyFixedUtf8(r.ip, "192.168.1.14");
     dialogs->uninit->AddDevice(r);
     SearchDeviceRecord v6 = r;
     v6.ipVersion = 6;
     dialogs->uninit->AddDevice(v6);
     SearchDeviceRecord nameless = r;
-    CopyFixedText(nameless.deviceType, "");
-    CopyFixedText(nameless.detailType, "FOO-1");
+    CopyFixedUtf8(nameless.deviceType, "");
+    CopyFixedUtf8(nameless.detailType, "FOO-1");
     dialogs->uninit->AddDevice(nameless);
 
     ASSERT_EQ(4, dialogs->uninit->GetListCtrl()->GetItemCount());
@@ -99,8 +99,8 @@ TEST_F(UninitListDialogTest, InitializeHandsOnTheCheckedDevicesThatAreStillListe
     Listed("02:51:4c:00:00:02", "192.168.1.12");
     Listed("02:51:4C:00:00:03", "192.168.1.13");
     SearchDeviceRecord gone = host->list->GetDeviceList()[0]->searchRecord;
-    CopyFixedText(gone.mac, "02:51:4c:00:00:09");
-    CopyFixedText(gone.ip, "192.168.1.19");
+    CopyFixedUtf8(gone.mac, "02:51:4c:00:00:09");
+    CopyFixedUtf8(gone.ip, "192.168.1.19");
     dialogs->uninit->AddDevice(gone); // not in the device list
     dialogs->uninit->GetListCtrl()->SetCheck(1, 0);
 

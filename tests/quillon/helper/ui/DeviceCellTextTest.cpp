@@ -15,12 +15,12 @@ DeviceInfoPtr Device(const char* type, const char* model, const char* modelLong,
 {
     DeviceInfoPtr d = MakeDeviceInfo();
     SearchDeviceRecord& r = d->searchRecord;
-    CopyFixedText(r.deviceType, type);
-    CopyFixedText(r.detailType, model);
-    CopyFixedText(r.detailTypeLong, modelLong);
-    CopyFixedText(r.ip, ip);
-    CopyFixedText(r.mac, mac);
-    CopyFixedText(r.version, version);
+    CopyFixedUtf8(r.deviceType, type);
+    CopyFixedUtf8(r.detailType, model);
+    CopyFixedUtf8(r.detailTypeLong, modelLong);
+    CopyFixedUtf8(r.ip, ip);
+    CopyFixedUtf8(r.mac, mac);
+    CopyFixedUtf8(r.version, version);
     return d;
 }
 
@@ -92,36 +92,36 @@ TEST(DeviceCellText, ARecordChangedInPlaceShowsItsNewTexts)
                             DeviceCell::RowKey, DeviceCell::Model})
         DeviceCellText(*d, cell);
     SearchDeviceRecord& r = d->searchRecord;
-    CopyFixedText(r.ip, "10.0.3.77");
+    CopyFixedUtf8(r.ip, "10.0.3.77");
     EXPECT_EQ(Text(*d, DeviceCell::RowKey), "02:ab:00:00:00:01\n10.0.3.77") << "before the address itself is asked";
     EXPECT_EQ(Text(*d, DeviceCell::Ip), "10.0.3.77");
-    CopyFixedText(r.ip, "10.0.3.8");
+    CopyFixedUtf8(r.ip, "10.0.3.8");
     EXPECT_EQ(Text(*d, DeviceCell::Ip), "10.0.3.8") << "a shorter address";
     EXPECT_EQ(Text(*d, DeviceCell::RowKey), "02:ab:00:00:00:01\n10.0.3.8");
-    CopyFixedText(r.mac, "02:AB:00:00:00:09");
+    CopyFixedUtf8(r.mac, "02:AB:00:00:00:09");
     EXPECT_EQ(Text(*d, DeviceCell::RowKey), "02:ab:00:00:00:09\n10.0.3.8");
-    CopyFixedText(r.version, "3.0");
+    CopyFixedUtf8(r.version, "3.0");
     EXPECT_EQ(Text(*d, DeviceCell::MarkedVersion), "V3.0");
     EXPECT_EQ(Text(*d, DeviceCell::Version), "3.0");
     EXPECT_EQ(Text(*d, DeviceCell::TypeName), "IPC");
-    CopyFixedText(r.detailType, "NVR-N4");
+    CopyFixedUtf8(r.detailType, "NVR-N4");
     EXPECT_EQ(Text(*d, DeviceCell::Model), "NVR-N4");
     EXPECT_EQ(Text(*d, DeviceCell::TypeName), "NVR") << "after its model was asked";
-    CopyFixedText(r.deviceType, "ZDH");
+    CopyFixedUtf8(r.deviceType, "ZDH");
     EXPECT_EQ(Text(*d, DeviceCell::TypeName), "ZDH");
     // A text in UTF-8 changed for one whose bytes read alone as its characters.
-    CopyFixedText(r.detailType, "\xc3\xa9");
+    CopyFixedUtf8(r.detailType, "\xc3\xa9");
     EXPECT_EQ(Text(*d, DeviceCell::Model), "\xc3\xa9");
-    CopyFixedText(r.detailType, "\xe9");
+    CopyFixedUtf8(r.detailType, "\xe9");
     EXPECT_EQ(DeviceCellText(*d, DeviceCell::Model),
               DeviceCellText(*Device("", "\xe9", "", "", "", ""), DeviceCell::Model));
-    CopyFixedText(r.ip, "10.0.3.\xc3\xa9");
+    CopyFixedUtf8(r.ip, "10.0.3.\xc3\xa9");
     EXPECT_EQ(DeviceIpText(*d, "10.0.3.\xe9"), nullptr);
-    CopyFixedText(r.ip, "10.0.3.8");
+    CopyFixedUtf8(r.ip, "10.0.3.8");
 
     DEVICE_INFO copy = *d;
     EXPECT_FALSE(copy.shown.HasBlock());
-    CopyFixedText(copy.searchRecord.ip, "10.0.9.1");
+    CopyFixedUtf8(copy.searchRecord.ip, "10.0.9.1");
     EXPECT_EQ(Text(copy, DeviceCell::Ip), "10.0.9.1");
     EXPECT_EQ(Text(*d, DeviceCell::Ip), "10.0.3.8");
     copy = *d; // assigned over: its own texts, checked against the fields it now has

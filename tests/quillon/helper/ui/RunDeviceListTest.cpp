@@ -48,10 +48,10 @@ struct RecordingList : CSFListCtrl
 DEVICE_INFO Record(const char* model, const char* ip, const char* version, const char* mac)
 {
     DEVICE_INFO d{};
-    CopyFixedText(d.searchRecord.detailType, model);
-    CopyFixedText(d.searchRecord.ip, ip);
-    CopyFixedText(d.searchRecord.version, version);
-    CopyFixedText(d.searchRecord.mac, mac);
+    CopyFixedUtf8(d.searchRecord.detailType, model);
+    CopyFixedUtf8(d.searchRecord.ip, ip);
+    CopyFixedUtf8(d.searchRecord.version, version);
+    CopyFixedUtf8(d.searchRecord.mac, mac);
     return d;
 }
 

@@ -248,7 +248,7 @@ TEST_F(ModifyIPDialogTest, OnlyADoorStationIsOfferedStaticAddressesAlone)
         std::snprintf(mac, sizeof(mac), "02:51:4c:00:01:%02x", octet);
         const std::string ip = "192.168.1." + std::to_string(octet++);
         DeviceInfoPtr device = Insert(mac, ip);
-        CopyFixedText(device->searchRecord.deviceType, c.type);
+        CopyFixedUtf8(device->searchRecord.deviceType, c.type);
         const int row = RowOf(ip);
         ASSERT_GE(row, 0);
         for (int r = 0; r < host->page->GetRowCount(); ++r)

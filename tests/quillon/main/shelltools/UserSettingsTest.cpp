@@ -267,10 +267,10 @@ TEST_F(UserSettingsTest, EachBusyOperationRefusesAModeChangeWithItsMessage)
     ASSERT_TRUE(module);
     auto list = module->GetDeviceListUILogic();
     DeviceInfoPtr device = MakeDeviceInfo();
-    CopyFixedText(device->searchRecord.ip, "10.47.0.1");
-    CopyFixedText(device->searchRecord.mac, "02:00:00:00:47:01");
-    CopyFixedText(device->searchRecord.deviceType, "IPC");
-    CopyFixedText(device->searchRecord.detailType, "CLOUDCAM");
+    CopyFixedUtf8(device->searchRecord.ip, "10.47.0.1");
+    CopyFixedUtf8(device->searchRecord.mac, "02:00:00:00:47:01");
+    CopyFixedUtf8(device->searchRecord.deviceType, "IPC");
+    CopyFixedUtf8(device->searchRecord.detailType, "CLOUDCAM");
     device->searchRecord.ipVersion = 4;
     device->searchRecord.port = 37777;
     device->searchRecord.initStatus = 2;

@@ -269,7 +269,7 @@ TEST_F(PageTest, ARefusedLoginUserIsNamedInTheRowsDetails)
     ASSERT_EQ(1, CorvaSetDeviceOnline("02:51:4c:00:00:16", 0));
     for (const auto& device : host->list->GetDeviceList())
         if (FixedText(device->searchRecord.ip) == "192.168.1.23")
-            CopyFixedText(device->userName, "ghost");
+            CopyFixedUtf8(device->userName, "ghost");
     CSFListCtrl* rows = host->page->GetListCtrl();
     auto dlg = host->page->GetModifyPwdDlg();
     ASSERT_TRUE(dlg);

@@ -71,17 +71,17 @@ DeviceInfoPtr Device(int i, const std::string& ip = std::string())
     DeviceInfoPtr d = MakeDeviceInfo();
     SearchDeviceRecord& r = d->searchRecord;
     r.ipVersion = 4;
-    CopyFixedText(r.ip, ip.empty() ? Ip(i) : ip);
+    CopyFixedUtf8(r.ip, ip.empty() ? Ip(i) : ip);
     r.port = 37777;
-    CopyFixedText(r.mac, Mac(i));
-    CopyFixedText(r.deviceType, kKinds[i % 5].type);
-    CopyFixedText(r.detailType, std::string(kKinds[i % 5].type) == "NVR" ? "NVR-2108" : "QN-2040");
-    CopyFixedText(r.serialNumber, Serial(i));
-    CopyFixedText(r.version, "V2.8.1");
+    CopyFixedUtf8(r.mac, Mac(i));
+    CopyFixedUtf8(r.deviceType, kKinds[i % 5].type);
+    CopyFixedUtf8(r.detailType, std::string(kKinds[i % 5].type) == "NVR" ? "NVR-2108" : "QN-2040");
+    CopyFixedUtf8(r.serialNumber, Serial(i));
+    CopyFixedUtf8(r.version, "V2.8.1");
     r.pwdResetWay = static_cast<uint8_t>(kKinds[i % 5].way);
     r.abilityFlags = 0x80;
     r.pwdResetFlag = static_cast<uint8_t>(kKinds[i % 5].flag);
-    CopyFixedText(d->userName, "vader");
+    CopyFixedUtf8(d->userName, "vader");
     return d;
 }
 
@@ -192,8 +192,8 @@ TEST_F(ResetPageTest, RowsFollowTheResetWaysAndTheFilterBoxes)
     page->GetBox(997)->SetCheck(0);
     for (const ClassCase& c : classes) {
         DeviceInfoPtr d = Device(0);
-        CopyFixedText(d->searchRecord.deviceType, c.type);
-        CopyFixedText(d->searchRecord.detailType, c.model);
+        CopyFixedUtf8(d->searchRecord.deviceType, c.type);
+        CopyFixedUtf8(d->searchRecord.detailType, c.model);
         d->searchRecord.pwdResetFlag = static_cast<uint8_t>(c.flag);
         // With only the Other box checked exactly the devices that cannot be reset pass.
         EXPECT_EQ(!c.resettable, page->FilterDevice(d->searchRecord)) << c.type << " " << c.model << " " << c.flag;
@@ -211,8 +211,8 @@ TEST_F(ResetPageTest, RowsFollowTheResetWaysAndTheFilterBoxes)
                     {"IPC", "QN-2040", "qn-20", true}};
     for (const SearchCase& c : searches) {
         DeviceInfoPtr d = Device(0);
-        CopyFixedText(d->searchRecord.deviceType, c.type);
-        CopyFixedText(d->searchRecord.detailType, c.model);
+        CopyFixedUtf8(d->searchRecord.deviceType, c.type);
+        CopyFixedUtf8(d->searchRecord.detailType, c.model);
         Type(page->GetSearchBox(), c.text);
         EXPECT_EQ(c.found, page->FilterDevice(d->searchRecord)) << c.type << " " << c.model << " " << c.text;
     }
@@ -363,8 +363,8 @@ TEST_F(ResetPageTest, SortFindsEachRowsDeviceByMacAndAddress)
     const char* addresses[] = {"10.0.3.1", "10.0.3.2", "10.0.3.3", "10.0.3.1"};
     for (int i = 0; i < 4; ++i) {
         DeviceInfoPtr d = Device(i + 10, addresses[i]);
-        CopyFixedText(d->searchRecord.mac, macs[i]);
-        CopyFixedText(d->searchRecord.serialNumber, "SN-SORT-" + std::to_string(i));
+        CopyFixedUtf8(d->searchRecord.mac, macs[i]);
+        CopyFixedUtf8(d->searchRecord.serialNumber, "SN-SORT-" + std::to_string(i));
         page->AddDevice(d);
         page->SetDeviceRow(*d, false, 0);
     }
@@ -532,17 +532,17 @@ protected:
         DeviceInfoPtr info = MakeDeviceInfo();
         SearchDeviceRecord& r = info->searchRecord;
         r.ipVersion = 4;
-        CopyFixedText(r.ip, ip);
+        CopyFixedUtf8(r.ip, ip);
         r.port = 37777;
-        CopyFixedText(r.mac, d["mac"].toString().toStdString());
-        CopyFixedText(r.deviceType, d["deviceType"].toString().toStdString());
-        CopyFixedText(r.detailType, d["model"].toString().toStdString());
-        CopyFixedText(r.serialNumber, d["serialNumber"].toString().toStdString());
-        CopyFixedText(r.version, d["version"].toString().toStdString());
+        CopyFixedUtf8(r.mac, d["mac"].toString().toStdString());
+        CopyFixedUtf8(r.deviceType, d["deviceType"].toString().toStdString());
+        CopyFixedUtf8(r.detailType, d["model"].toString().toStdString());
+        CopyFixedUtf8(r.serialNumber, d["serialNumber"].toString().toStdString());
+        CopyFixedUtf8(r.version, d["version"].toString().toStdString());
         r.pwdResetWay = static_cast<uint8_t>(d["pwdResetWay"].toInt());
         r.abilityFlags = static_cast<uint8_t>(d["abilityFlags"].toInt());
         r.pwdResetFlag = static_cast<uint8_t>(d["pwdResetFlag"].toInt());
-        CopyFixedText(info->userName, "vader");
+        CopyFixedUtf8(info->userName, "vader");
         ASSERT_TRUE(page->FilterDevice(r));
         ASSERT_EQ(1, page->AddDevice(info));
         page->SetDeviceRow(*info, false, 0);

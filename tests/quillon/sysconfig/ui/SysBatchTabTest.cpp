@@ -197,14 +197,14 @@ TEST_F(SysBatchTab, PasswordChangeOnAnOwnProtocolDeviceMarksThisPage)
     for (const auto& c : cases) {
         for (int r = 0; r < rows->GetItemCount(); ++r)
             rows->SetCheck(r, r == 0 ? 1 : 0);
-        CopyFixedText(device->searchRecord.vendor, c.vendor);
+        CopyFixedUtf8(device->searchRecord.vendor, c.vendor);
         device->searchRecord.privateMark = c.privateMark;
         page->SetOwnProtocolFlag(false);
         listPage->StartModifyPwd();
         EXPECT_EQ(c.own, page->GetOwnProtocolFlag()) << "\"" << c.vendor << "\" " << int(c.privateMark);
         PumpWithWorkerUntil([]() { return false; }, 300);
     }
-    CopyFixedText(device->searchRecord.vendor, vendor);
+    CopyFixedUtf8(device->searchRecord.vendor, vendor);
     device->searchRecord.privateMark = mark;
 }
 

@@ -158,13 +158,13 @@ protected:
             DeviceInfoPtr device = MakeDeviceInfo();
             SearchDeviceRecord& r = device->searchRecord;
             r.ipVersion = 4;
-            CopyFixedText(r.ip, Ip(n));
+            CopyFixedUtf8(r.ip, Ip(n));
             r.port = 37777;
-            CopyFixedText(r.mac, Mac(n));
-            CopyFixedText(r.deviceType, TypeOf(n));
-            CopyFixedText(r.detailType, std::string(TypeOf(n)) + "-M1");
-            CopyFixedText(r.serialNumber, Serial(n));
-            CopyFixedText(r.version, "2.800.0.1");
+            CopyFixedUtf8(r.mac, Mac(n));
+            CopyFixedUtf8(r.deviceType, TypeOf(n));
+            CopyFixedUtf8(r.detailType, std::string(TypeOf(n)) + "-M1");
+            CopyFixedUtf8(r.serialNumber, Serial(n));
+            CopyFixedUtf8(r.version, "2.800.0.1");
             r.pwdResetWay = 22;
             r.abilityFlags = 0x80;
             r.pwdResetFlag = 1;
@@ -174,8 +174,8 @@ protected:
             list->Task_InsertDevice(device);
         }
         for (const auto& device : list->GetDeviceList()) {
-            CopyFixedText(device->userName, "admin");
-            CopyFixedText(device->password, kLost);
+            CopyFixedUtf8(device->userName, "admin");
+            CopyFixedUtf8(device->password, kLost);
         }
         loops.RunAll();
     }
@@ -287,7 +287,7 @@ TEST_F(SysConfigReset, OwnProtocolFollowsTheVendorAndThePrivateMark)
     for (const Case& c : cases) {
         for (const auto& device : list->GetDeviceList())
             if (FixedText(device->searchRecord.ip) == Ip(1)) {
-                CopyFixedText(device->searchRecord.vendor, c.vendor);
+                CopyFixedUtf8(device->searchRecord.vendor, c.vendor);
                 device->searchRecord.privateMark = c.mark;
             }
         page->SetOwnProtocolFlag(!c.own);

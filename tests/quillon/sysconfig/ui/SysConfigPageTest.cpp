@@ -134,24 +134,24 @@ protected:
             DeviceInfoPtr device = MakeDeviceInfo();
             SearchDeviceRecord& r = device->searchRecord;
             r.ipVersion = 4;
-            CopyFixedText(r.ip, Ip(d.n));
+            CopyFixedUtf8(r.ip, Ip(d.n));
             r.port = 37777;
-            CopyFixedText(r.subnetMask, "255.255.255.0");
-            CopyFixedText(r.gateway, "127.0.10.254");
-            CopyFixedText(r.detailType, std::string(d.type) + "-M1");
-            CopyFixedText(r.detailTypeLong, std::string(d.type) + "-M1");
-            CopyFixedText(r.version, "2.800.0.1");
-            CopyFixedText(r.mac, Mac(d.n));
-            CopyFixedText(r.deviceType, d.type);
-            CopyFixedText(r.serialNumber, "SN" + std::to_string(d.n));
+            CopyFixedUtf8(r.subnetMask, "255.255.255.0");
+            CopyFixedUtf8(r.gateway, "127.0.10.254");
+            CopyFixedUtf8(r.detailType, std::string(d.type) + "-M1");
+            CopyFixedUtf8(r.detailTypeLong, std::string(d.type) + "-M1");
+            CopyFixedUtf8(r.version, "2.800.0.1");
+            CopyFixedUtf8(r.mac, Mac(d.n));
+            CopyFixedUtf8(r.deviceType, d.type);
+            CopyFixedUtf8(r.serialNumber, "SN" + std::to_string(d.n));
             r.initStatus = 2;
             device->foundBy = 1;
             device->searchSequence = list->GetSearchSequence();
             list->Task_InsertDevice(device);
         }
         for (const auto& device : list->GetDeviceList()) {
-            CopyFixedText(device->userName, "admin");
-            CopyFixedText(device->password, "Admin123456");
+            CopyFixedUtf8(device->userName, "admin");
+            CopyFixedUtf8(device->password, "Admin123456");
         }
         loops.RunAll();
     }
@@ -488,7 +488,7 @@ TEST_F(SysConfigPage, OperationsMarkEachDeviceAndShowDetails)
     List({{1, "IPC"}, {13, "NVR"}, {14, "ACS"}, {15, "ZDO"}, {17, "IPC"}, {18, "IPC"}});
     for (const auto& device : list->GetDeviceList())
         if (FixedText(device->searchRecord.ip) == Ip(18))
-            CopyFixedText(device->password, "Wrong000000");
+            CopyFixedUtf8(device->password, "Wrong000000");
     Check({1, 13, 14, 15, 17, 18});
     Press(CSysTabEventImp::ID_REBOOT_NOW);
     EXPECT_EQ(std::vector<std::string>{"Are you sure to Restart Now?"}, messages);

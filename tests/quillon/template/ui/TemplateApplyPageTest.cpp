@@ -305,8 +305,8 @@ TEST_F(TemplateApplyPage, HostInsertsByGroupInFixedOrder)
     for (const Arrival& a : arrivals) {
         SearchDeviceRecord r{};
         r.ipVersion = a.ipVersion;
-        CopyFixedText(r.ip, a.ip);
-        CopyFixedText(r.deviceType, a.type);
+        CopyFixedUtf8(r.ip, a.ip);
+        CopyFixedUtf8(r.deviceType, a.type);
         host->InsertDevice(r, false, index++);
     }
     EXPECT_EQ(Groups(), (std::vector<std::string>{"IPC: 10.0.0.1", "SD: 10.0.0.2", "DVR: 10.0.0.3", "NVR: 10.0.0.4",
@@ -315,8 +315,8 @@ TEST_F(TemplateApplyPage, HostInsertsByGroupInFixedOrder)
 
     // The filter follows the template kind (1 before any take-over).
     SearchDeviceRecord ipc{}, nvr{};
-    CopyFixedText(ipc.deviceType, "IPC");
-    CopyFixedText(nvr.deviceType, "NVR");
+    CopyFixedUtf8(ipc.deviceType, "IPC");
+    CopyFixedUtf8(nvr.deviceType, "NVR");
     EXPECT_TRUE(host->FilterDevice(ipc));
     EXPECT_FALSE(host->FilterDevice(nvr));
 }

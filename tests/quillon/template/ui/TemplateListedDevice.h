@@ -10,14 +10,14 @@ inline void ListTemplateDevice(CDeviceListUILogic& list, const std::string& ip, 
     DeviceInfoPtr device = MakeDeviceInfo();
     SearchDeviceRecord& r = device->searchRecord;
     r.ipVersion = 4;
-    CopyFixedText(r.ip, ip);
+    CopyFixedUtf8(r.ip, ip);
     r.port = 37777;
-    CopyFixedText(r.mac, mac);
-    CopyFixedText(r.deviceType, type);
-    CopyFixedText(r.detailType, type + "-M");
-    CopyFixedText(r.detailTypeLong, type + "-M");
-    CopyFixedText(r.serialNumber, "SN" + mac);
-    CopyFixedText(r.version, "2.800.0.1");
+    CopyFixedUtf8(r.mac, mac);
+    CopyFixedUtf8(r.deviceType, type);
+    CopyFixedUtf8(r.detailType, type + "-M");
+    CopyFixedUtf8(r.detailTypeLong, type + "-M");
+    CopyFixedUtf8(r.serialNumber, "SN" + mac);
+    CopyFixedUtf8(r.version, "2.800.0.1");
     r.initStatus = 2;
     device->foundBy = 1;
     device->searchSequence = list.GetSearchSequence();
@@ -25,7 +25,7 @@ inline void ListTemplateDevice(CDeviceListUILogic& list, const std::string& ip, 
     // The list keeps its own record of a device it already held: set the login there.
     for (const auto& listed : list.GetDeviceList())
         if (FixedText(listed->searchRecord.ip) == ip) {
-            CopyFixedText(listed->userName, "admin");
-            CopyFixedText(listed->password, password);
+            CopyFixedUtf8(listed->userName, "admin");
+            CopyFixedUtf8(listed->password, password);
         }
 }

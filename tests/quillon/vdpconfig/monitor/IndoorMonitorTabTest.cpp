@@ -348,7 +348,7 @@ TEST_F(IndoorMonitorTabTest, SectionsMadeOnFirstUseAreLaidOutAsATabMadeAtOnce)
     // then, in the section made at once and in the one made later.
     auto stations = vdpform::MakeZeroed<tagCFG_ZDO_LIST>();
     stations->nCount = 1;
-    CopyFixedText(stations->stuZDOInfo[0].szMachineAddress, "Gate");
+    CopyFixedUtf8(stations->stuZDOInfo[0].szMachineAddress, "Gate");
     for (const auto& tab : both)
         tab->SetZDOList(stations);
     EXPECT_FALSE(later->SectionMade(1));

@@ -97,12 +97,12 @@ protected:
     {
         DeviceInfoPtr device = MakeDeviceInfo();
         device->searchRecord.ipVersion = 4;
-        CopyFixedText(device->searchRecord.ip, ip);
-        CopyFixedText(device->searchRecord.mac, mac);
-        CopyFixedText(device->searchRecord.deviceType, type);
+        CopyFixedUtf8(device->searchRecord.ip, ip);
+        CopyFixedUtf8(device->searchRecord.mac, mac);
+        CopyFixedUtf8(device->searchRecord.deviceType, type);
         device->searchRecord.port = 37777;
-        CopyFixedText(device->userName, "admin");
-        CopyFixedText(device->password, password);
+        CopyFixedUtf8(device->userName, "admin");
+        CopyFixedUtf8(device->password, password);
         return device;
     }
     // Double-clicks the door phone at ip in the device tree and waits for its tab.
@@ -833,12 +833,12 @@ TEST_F(VDPTabTest, StationFormsMadeOnNeedMatchATabMadeAtOnce)
     for (int i = 0; i < 2; ++i) {
         tagCFG_ZDO_INFO& e = list->stuZDOInfo[i];
         e.bEnable = i;
-        CopyFixedText(e.szName, i == 0 ? "Zdo000" : "Zdo001");
-        CopyFixedText(e.szMachineAddress, i == 0 ? "Gate" : "Fence");
-        CopyFixedText(e.szAddress, i == 0 ? "10.1.2.41" : "10.1.2.42");
-        CopyFixedText(e.szUserNameEx, i == 0 ? "gate-user" : "fence-user");
-        CopyFixedText(e.szPasswordEx, i == 0 ? "Gate-pass1" : "Fence-pass2");
-        CopyFixedText(e.szMiddleNumber, i == 0 ? "8001" : "8002");
+        CopyFixedUtf8(e.szName, i == 0 ? "Zdo000" : "Zdo001");
+        CopyFixedUtf8(e.szMachineAddress, i == 0 ? "Gate" : "Fence");
+        CopyFixedUtf8(e.szAddress, i == 0 ? "10.1.2.41" : "10.1.2.42");
+        CopyFixedUtf8(e.szUserNameEx, i == 0 ? "gate-user" : "fence-user");
+        CopyFixedUtf8(e.szPasswordEx, i == 0 ? "Gate-pass1" : "Fence-pass2");
+        CopyFixedUtf8(e.szMiddleNumber, i == 0 ? "8001" : "8002");
         e.emType = i + 1;
         e.nPort = 5060 + i;
     }

@@ -188,15 +188,15 @@ protected:
             DeviceInfoPtr device = MakeDeviceInfo();
             SearchDeviceRecord& r = device->searchRecord;
             r.ipVersion = ipVersion;
-            CopyFixedText(r.ip, f.ip);
+            CopyFixedUtf8(r.ip, f.ip);
             r.port = 37777;
             r.webPort = 80;
-            CopyFixedText(r.mac, mac);
-            CopyFixedText(r.deviceType, f.type);
-            CopyFixedText(r.serialNumber, f.serial);
-            CopyFixedText(r.detailType, f.model);
-            CopyFixedText(r.detailTypeLong, f.model);
-            CopyFixedText(r.localAddress, "127.0.0.1");
+            CopyFixedUtf8(r.mac, mac);
+            CopyFixedUtf8(r.deviceType, f.type);
+            CopyFixedUtf8(r.serialNumber, f.serial);
+            CopyFixedUtf8(r.detailType, f.model);
+            CopyFixedUtf8(r.detailTypeLong, f.model);
+            CopyFixedUtf8(r.localAddress, "127.0.0.1");
             r.initStatus = initStatus;
             device->foundBy = 1;
             device->searchSequence = list->GetSearchSequence();
@@ -524,7 +524,7 @@ TEST_F(VDPProjectPage, DoorStationRowsCarryATextWebButtonThatOpensTheirPage)
     check();
     for (const DeviceInfoPtr& d : page->GetDeviceList())
         if (FixedText(d->searchRecord.deviceType) == "ZDO")
-            CopyFixedText(d->searchRecord.deviceType, std::string("zdo"));
+            CopyFixedUtf8(d->searchRecord.deviceType, std::string("zdo"));
     for (int column : {VDP_LIST_COLUMN_IP, VDP_LIST_COLUMN_SERIAL}) {
         SCOPED_TRACE(column);
         page->GetListView()->OnHeaderSort(reinterpret_cast<uintptr_t>(&column), 0);
