@@ -244,6 +244,8 @@ TEST(SFFixedText, EachCodePageCutsOnlyATextThatDoesNotFit)
         {"UTF-8 field, other bytes that fit", FieldCode::Utf8, 7, "a" + men + men + men, "a" + men + men + men},
         {"936, exactly full", FieldCode::Local, 7, "a" + men + men + men, "a" + men + men + men},
         {"936, one over", FieldCode::Local, 7, "ab" + men + men + men, "ab" + men + men},
+        {"936, one over after a whole character", FieldCode::Local, 7, "a" + men + men + men + "x",
+         "a" + men + men + men},
         {"936, ASCII exactly full", FieldCode::Local, 7, "abcdefg", "abcdefg"},
         {"936, ASCII one over", FieldCode::Local, 7, "abcdefgh", "abcdefg"},
         {"936, a character one over", FieldCode::Local, 7, "abcdef" + men, "abcdef"},

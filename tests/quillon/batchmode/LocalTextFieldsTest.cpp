@@ -137,7 +137,7 @@ TEST(LocalTextFields, TheProgramsLocalTextsCrossTheLibraryBothWays)
         std::unique_ptr<unsigned char[]> out = Record(f);
         std::string local;
         ASSERT_TRUE(Utf8ToLocalExact(typed, local));
-        CopyBoundedText(reinterpret_cast<char*>(out.get() + f.offset), f.width, CutLocal(local, 255).c_str());
+        CopyBoundedText(reinterpret_cast<char*>(out.get() + f.offset), f.width, local.c_str(), FieldCode::Local, 255);
         std::vector<char> json(512 * 1024, '\0');
         ASSERT_TRUE(CORVA_PacketData(f.config, out.get(), static_cast<uint32_t>(f.recordSize), json.data(),
                                      static_cast<uint32_t>(json.size())));

@@ -74,7 +74,7 @@ TEST(SysConfigPasswords, KeptWholeUpToTheirBoundInTheLocalCodePage)
         std::string old, fresh, oldKept, freshKept;
     } cases[] = {
         {"both exactly full", "xy" + men15, "ab" + men15, "xy" + men15, "ab" + men15},
-        {"new one over", "Admin123456", "abc" + men15, "Admin123456", "abc" + men15.substr(0, 28)},
+        {"new one over", "Admin123456", "ab" + men15 + "x", "Admin123456", "ab" + men15},
         {"old one over", "xyz" + men15, "Other123456", "xyz" + men15.substr(0, 28), "Other123456"},
     };
     for (const auto& c : cases) {
