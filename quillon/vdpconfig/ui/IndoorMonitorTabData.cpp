@@ -440,7 +440,8 @@ void CZDHConfigTabEventImp::SetPwdSpecification(std::shared_ptr<tagNET_OUT_USER_
         return;
     }
     if (maxLength < minLength) {
-        Message(u"Device password rules are invalid.");
+        // The program's own text for the device's password rules; keep it word for word.
+        Message(u"Device password specification error.");
         // No length meets both bounds: the boxes take the maximum, the minimum stays, nothing passes.
         m_nMinPwd = minLength;
         SetPasswordBoxes(maxLength);

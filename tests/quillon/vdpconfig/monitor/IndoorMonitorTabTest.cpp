@@ -747,7 +747,7 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     broken->nMaxPwdLen = 3;
     owner->messages.clear();
     monitor->SetPwdSpecification(broken);
-    EXPECT_EQ((std::vector<std::string>{"Attention: Device password rules are invalid."}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"Attention: Device password specification error."}), Messages());
     for (const char* typed : {"135", "13579"}) {
         owner->messages.clear();
         Type(monitor->Edit(ZDH_NEW_PASSWORD), typed);
