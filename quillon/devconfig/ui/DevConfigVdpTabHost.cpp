@@ -1,6 +1,7 @@
 #include "devconfig/ui/DevConfigVdpTabHost.h"
 #include "devconfig/ui/DevConfigControls.h"
 
+#include "config/UIConfigStore.h"
 #include "configsession/LoginUILogic.h"
 #include "configsession/LoginVDPLogic.h"
 #include "devconfig/DevConfigWindowLogic.h"
@@ -20,7 +21,9 @@ void CDevConfigVdpTabHost::BuildTab()
 {
     if (m_tab || !m_page.ContentsWindow())
         return;
-    m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()), 0, true, true, true);
+    // The interface language chooses the tab's forms and the worker's numbering rules.
+    m_tab = CVDPConfigTabEventImp::CreateInstance(std::weak_ptr<IVDPTabHost>(shared_from_this()),
+                                                  CUIConfigStore::Instance().GetValues().nLanguage, true, true, true);
     if (!m_tab)
         return;
     if (m_tab->GetWnd())
@@ -54,6 +57,8 @@ std::shared_ptr<CVDPOperations> CDevConfigVdpTabHost::GetVDPOperations()
     if (!m_ops || m_worker.lock() != worker) {
         m_ops = std::make_shared<CVDPOperations>();
         m_ops->Attach(worker);
+        // A device's first read comes before any save sets it.
+        m_ops->SetInterfaceLanguage(CUIConfigStore::Instance().GetValues().nLanguage);
         if (m_tab)
             m_ops->SetConfigTab(std::weak_ptr<IVDPConfigTab>(m_tab));
         m_worker = worker;

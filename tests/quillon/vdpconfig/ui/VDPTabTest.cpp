@@ -7,6 +7,7 @@
 #include "../../devconfig/ui/DevConfigPageFixture.h"
 
 #include "base/SFStreamConvert.h"
+#include "config/UIConfigStore.h"
 #include "devconfig/ui/DevConfigEventImp.h"
 #include "devconfig/ui/DevConfigTreesView.h"
 #include "devconfig/ui/DevConfigVdpTabHost.h"
@@ -231,6 +232,67 @@ TEST_F(VDPTabTest, DoorStationOpensWithItsValuesAndSavesOnlyWhatChanged)
     for (const char* name : {"ZDOBasicInfo", "ZDOCallInfo", "ZDOCall", "DialRule", "Building", "ZDOInfo"})
         EXPECT_EQ(expected[name], after["configs"][name]) << name;
     EXPECT_EQ(before["commandRecords"]["2301"], after["commandRecords"]["2301"]);
+}
+
+// With the Chinese interface (the interface language setting 1) the page's
+// door-phone tab has the Chinese forms, a door station's save numbers it by
+// the Chinese rules, and an indoor monitor's reserved contact is a phone number.
+TEST_F(VDPTabTest, TheChineseInterfaceGetsTheChineseFormsAndNumbering)
+{
+    struct Chinese
+    {
+        Chinese()
+        {
+            CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.nLanguage = UI_LANGUAGE_CHINESE; });
+        }
+        ~Chinese()
+        {
+            CUIConfigStore::Instance().Update([](UIConfigValues& v) { v.nLanguage = UI_LANGUAGE_ENGLISH; });
+        }
+    } chinese;
+    window.reset();
+    window = ShowDevConfigPage(session, messages, 640);
+    ASSERT_TRUE(window);
+    Open("192.168.4.20", kStation, "ZDO");
+    CVDPConfigTabEventImp* tab = Tab();
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(Visible(tab->Radio(VDP_ISSUE)));
+    EXPECT_EQ("1", Text(tab->Edit(VDP_ISSUE_NO))) << "the device's section";
+    EXPECT_EQ(4, tab->Combo(VDP_SERVER_TYPE)->GetCount());
+    EXPECT_FALSE(Visible(tab->Button(VDP_UPLOAD))) << "no ring tones";
+    Screenshot("vdp-door-station-chinese");
+
+    // The section ticked and the server's port changed: the numbers go out
+    // padded, with the section switch, and the SIP number joins them bare.
+    tab->Radio(VDP_ISSUE)->SetCheck(1);
+    tab->RADIO_OnClicked(1, VDP_ISSUE, POINT{0, 0});
+    Type(tab->Edit(VDP_SERVER_PORT), u"5070");
+    tab->Radio(VDP_RESTART)->SetCheck(0);
+    Save();
+    EXPECT_EQ((std::vector<std::string>{"Attention: Config successfully."}), messages);
+    const Json::Value building = DeviceState(kStation)["configs"]["Building"];
+    EXPECT_EQ("01", building["SectionNumber"].asString());
+    EXPECT_EQ("02", building["BuildingNumber"].asString());
+    EXPECT_EQ("03", building["BuildingUnitNumber"].asString());
+    EXPECT_TRUE(building["EnableSection"].asBool());
+    const QByteArray sip =
+        QByteArray::fromHex(QByteArray::fromStdString(DeviceState(kStation)["commandRecords"]["2302"].asString()));
+    ASSERT_GT(sip.size(), static_cast<int>(SipServerOffsets::kNumber));
+    EXPECT_EQ("01002038001", std::string(sip.constData() + SipServerOffsets::kNumber));
+
+    Open("192.168.4.10", kMonitor, "ZDH");
+    CZDHConfigTabEventImp* monitor = Tab()->IndoorMonitorTab();
+    ASSERT_TRUE(monitor);
+    monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + 7, POINT{0, 0});
+    for (char c : std::string("13812345678")) // typed as the box masks it, one digit at a time
+        Line(monitor->Edit(ZDH_RESERVED))->setText(Line(monitor->Edit(ZDH_RESERVED))->text() + QLatin1Char(c));
+    messages.clear();
+    monitor->BTN_OnLButtonUp(ZDH_RESERVED_SAVE, 0, POINT{0, 0});
+    RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+    EXPECT_EQ(0u, messages.empty() ? 1u : messages[0].find("Attention: Config successfully."))
+        << ::testing::PrintToString(messages);
+    EXPECT_EQ("13812345678", DeviceState(kMonitor)["reservedPhone"].asString());
 }
 
 // The lines under the section captions run whole from their left end to
