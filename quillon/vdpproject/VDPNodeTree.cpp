@@ -640,9 +640,10 @@ VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int&
                 return false;
         return true;
     };
-    // The nearest level below the top that holds free nodes for the devices.
+    // Every free ticked node of the branch that takes the devices, at every
+    // level: a node deeper down is as much a choice as one near the top.
     std::vector<VdpItem> found, level{top};
-    while (found.empty() && !level.empty()) {
+    while (!level.empty()) {
         std::vector<VdpItem> below;
         for (VdpItem node : level)
             for (int i = 0; i < m_tree.ChildCount(node); ++i) {
@@ -656,20 +657,22 @@ VdpItem CVDPNodeTree::BranchBindNode(VdpItem top, bool station, bool other, int&
             }
         level.swap(below);
     }
-    count = found.size();
-    if (found.size() == 1)
-        return take(found.front());
-    // The extensions of one room: the room's own (main) extension.
-    VdpItem room = found.empty() ? nullptr : m_tree.Parent(found.front());
-    VdpItem main = nullptr;
+    // A room split into extensions is one choice: its main extension, while free.
+    std::set<VdpItem> withMain;
     for (VdpItem item : found) {
         const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(item));
-        if (!IsRoomEx(r) || m_tree.Parent(item) != room)
-            return nullptr;
-        if (Field(r.szRoomEx) == QLatin1String("0"))
-            main = item;
+        if (IsRoomEx(r) && Field(r.szRoomEx) == QLatin1String("0"))
+            withMain.insert(m_tree.Parent(item));
     }
-    return main ? take(main) : nullptr;
+    std::vector<VdpItem> choices;
+    for (VdpItem item : found) {
+        const _VDP_NODE_DEVINFO r = ParseKey(m_tree.Key(item));
+        if (IsRoomEx(r) && Field(r.szRoomEx) != QLatin1String("0") && withMain.count(m_tree.Parent(item)))
+            continue;
+        choices.push_back(item);
+    }
+    count = choices.size();
+    return choices.size() == 1 ? take(choices.front()) : nullptr;
 }
 
 std::vector<VdpItem> CVDPNodeTree::GetCheckedBindNodes(int& kind) const

@@ -90,9 +90,9 @@ public:
     VdpItem CheckedBranchTop() const;
     // The node of a branch that takes the ticked devices (door stations, or
     // other devices; neither: any device): the top when it takes them, else
-    // the one free node that does on the nearest level below it that holds
-    // any (a room split into extensions: its main extension); null when none
-    // or several do. Below the top only ticked nodes count. kind: the station
+    // the one free node below it, at any level, that does (a room split into
+    // extensions counts once, as its main extension); null when none or
+    // several do. Below the top only ticked nodes count. kind: the station
     // kind of the node, -1 for a room or room extension; candidates, when
     // given: the nodes that could take them (1 when one is returned).
     VdpItem BranchBindNode(VdpItem top, bool station, bool other, int& kind, size_t* candidates = nullptr) const;

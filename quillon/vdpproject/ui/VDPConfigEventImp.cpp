@@ -639,8 +639,8 @@ void CVDPConfigEventImp::OnBtnAddBind()
     bool station = false, other = false;
     const QStringList devices = m_devTree->GetCheckedDevices(station, other);
     // Ticking a node ticks its branch: within one branch the node that takes
-    // the ticked devices is the choice (a room's main extension, a unit's one
-    // free door station), else the top itself.
+    // the ticked devices is the choice (a room's main extension, the one free
+    // door-station node of the whole branch), else the top itself.
     VdpItem top = branches == 1 ? tree.CheckedBranchTop() : nullptr;
     int branchKind = -1;
     size_t candidates = 0;

@@ -250,10 +250,11 @@ TEST_F(TreeFixture, SelectionQueries)
 }
 
 // A ticked branch whose top does not take the ticked devices binds to the one
-// free ticked node for them on the nearest level below it that has any.
+// free ticked node for them, counted at every level below it.
 TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
 {
     VDP_FAST_NODE_INFO p = Plan(1, 1, 1, 2, 2);
+    p.bZdoWall = true;
     p.bUnitDoorMain = true;
     p.bUnitVilla = true;
     tree.InitTreeFromPlan(p);
@@ -272,21 +273,26 @@ TEST_F(TreeFixture, ATickedBranchOffersItsOneNodeForTheDevices)
         {"RoomAddNum 1", true, false, "UnitVilla", VDP_NODE_VILLA_STATION, 1, ""},
         {"RoomAddNum 1", true, false, "", -1, 0, "UnitVilla"}, // never the station left unticked
         {"RoomAddNum 1", true, true, "", -1, 0, ""},           // both kinds fit no one node
-        {"UnitAddNum 1", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION, 1, ""},
-        {"UnitAddNum 1", false, true, "", -1, 4, ""},  // extensions of two rooms
+        // the fence, the unit's main station and two villa stations
+        {"project", true, false, "", -1, 4, ""},
+        {"UnitAddNum 1", true, false, "", -1, 3, ""}, // the main station and two villa stations
+        {"UnitAddNum 1", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION, 1, "FloorAddNum 1"},
+        {"project", true, false, "ZDO_WALL", VDP_NODE_FENCE_STATION, 1, "BuildingAddNum 1"},
+        {"UnitAddNum 1", false, true, "", -1, 2, ""},  // two split rooms: two main extensions
         {"FloorAddNum 1", true, false, "", -1, 2, ""}, // two villa stations
         {"UnitDoorMain", true, false, "UnitDoorMain", VDP_NODE_UNIT_MAIN_STATION, 1, ""},
         {"UnitDoorMain", false, true, "", -1, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.top) + (c.station ? " station" : "") + (c.other ? " other" : "") + " " + c.unticked);
+        VdpItem top = c.top == std::string("project") ? tree.Root() : Find(c.top);
         memory.SetBranchChecked(tree.Root(), false);
-        memory.SetBranchChecked(Find(c.top), true);
+        memory.SetBranchChecked(top, true);
         if (*c.unticked)
-            memory.SetChecked(Find(c.unticked), false);
+            memory.SetBranchChecked(Find(c.unticked), false);
         int kind = 99;
         size_t candidates = 99;
-        EXPECT_EQ(tree.BranchBindNode(Find(c.top), c.station, c.other, kind, &candidates),
+        EXPECT_EQ(tree.BranchBindNode(top, c.station, c.other, kind, &candidates),
                   *c.expected ? Find(c.expected) : nullptr);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(candidates, c.candidates);

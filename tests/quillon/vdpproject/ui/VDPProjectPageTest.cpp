@@ -619,7 +619,8 @@ TEST_F(VDPProjectPage, FoundDevicesBindSinglyWithTheBindingRules)
 }
 
 // Ticking a node ticks its branch: Bind takes the one node of the ticked
-// branch that takes the device, and refuses two separate branches.
+// branch that takes the device, at any level, and refuses two separate
+// branches or a branch with several such nodes.
 TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
 {
     ConfirmParameters();
@@ -702,10 +703,29 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
     EXPECT_EQ(Model().ChildCount(Node(villa5)), 0);
     page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-FENCE"), 0);
 
-    // A unit ticked with a door station: its one main station takes it.
-    Tree().SetAllNodesCheck(false);
-    ClickBox(nodes, Node({"Building 2", "Unit 1"}));
+    // The project, a building or a unit ticked with a unit door station: the
+    // fence, the unit stations and the villa stations below are as many
+    // choices, whatever level they are on, and nothing is bound.
     page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDH-B2-01"), 0);
+    for (const QStringList& branch : {QStringList{}, QStringList{"Building 2"}, QStringList{"Building 2", "Unit 1"}}) {
+        SCOPED_TRACE(branch.join('/').toStdString());
+        Tree().SetAllNodesCheck(false);
+        ClickBox(nodes, Node(branch));
+        page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-UNIT2"), 1);
+        g_messages.clear();
+        ClickButton(page->Button(VDP_ID_ADD_BIND));
+        Pump();
+        EXPECT_EQ(LastMessage(), twoBranches);
+        EXPECT_EQ(DeviceItem("ZDO-UNIT2")->parent()->parent()->text(0), QStringLiteral("Not bound"));
+        EXPECT_EQ(Model().ChildCount(Node({"Fence Station"})), 0);
+        EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Unit Main Station"})), 0);
+    }
+
+    // The building ticked, its floor unticked again: the unit's main station,
+    // two levels down, is the one node left for the door station.
+    Tree().SetAllNodesCheck(false);
+    ClickBox(nodes, Node({"Building 2"}));
+    ClickBox(nodes, Node(floor2));
     page->GetDevTree()->GetTreeCtrl()->SetCheck(DeviceItem("ZDO-UNIT2"), 1);
     g_messages.clear();
     ClickButton(page->Button(VDP_ID_ADD_BIND));
@@ -713,6 +733,7 @@ TEST_F(VDPProjectPage, BindTakesTheTopOfTheTickedBranchAndRefusesTwoBranches)
     EXPECT_EQ(LastMessage(), "");
     EXPECT_EQ(DeviceItem("ZDO-UNIT2")->parent()->parent()->text(0), QStringLiteral("Bound"));
     EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Unit Main Station"})), 1);
+    EXPECT_EQ(Model().ChildCount(Node({"Fence Station"})), 0);
 }
 
 // A room split into extensions: its box ticks its extensions too, and Bind
