@@ -578,14 +578,16 @@ void CVDPConfigEventImp::OnBtnStartConfig()
     const bool ready = m_paramDlg->IsParameterReady();
     // The tab in view is where the user ticked: on the building tree the
     // devices ticked there (alone or with a node) are the run's rows.
-    const VDPRowMap checked = m_tab == 0 ? m_listView->CheckRowsOf(m_nodeTree->Logic().GetCheckedNodeDevices())
-                                         : m_listView->GetCheckedRows();
+    const VDPRowMap checked =
+        m_tab == 0 ? m_listView->RowsOf(m_nodeTree->Logic().GetCheckedNodeDevices()) : m_listView->TickedRows();
     if (const char16_t* refusal =
             m_ui.StartRefusal(IsSearching(), ready, params.sipServerKind == SIP_SERVER_DOOR_STATION,
                               m_fastAddDlg->IsZdoServerMode(), checked)) {
+        // A refused press changes nothing: the ticks and the results of the last run stay.
         Message(refusal);
         return;
     }
+    m_listView->TakeRunRows(checked);
     VDPRunInput input;
     input.checkedRows = checked;
     input.boundRows = m_listView->GetBoundRows();

@@ -167,22 +167,28 @@ VDPRowMap CVDPListCtrlView::TickedRows() const
     return rows;
 }
 
-VDPRowMap CVDPListCtrlView::GetCheckedRows()
+VDPRowMap CVDPListCtrlView::RowsOf(const QStringList& serials) const
 {
-    const VDPRowMap rows = TickedRows();
-    for (const auto& row : rows)
-        m_pList->DeleteOneOperateBtn(row.first, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
+    VDPRowMap rows;
+    if (!m_pList)
+        return rows;
+    const QSet<QString> wanted(serials.begin(), serials.end());
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        const QString serial = Cell(row, VDP_LIST_COLUMN_SERIAL);
+        if (wanted.contains(serial))
+            rows[row] = serial;
+    }
     return rows;
 }
 
-VDPRowMap CVDPListCtrlView::CheckRowsOf(const QStringList& serials)
+void CVDPListCtrlView::TakeRunRows(const VDPRowMap& rows)
 {
     if (!m_pList)
-        return VDPRowMap();
-    const QSet<QString> wanted(serials.begin(), serials.end());
+        return;
     for (int row = 0; row < m_pList->GetItemCount(); ++row)
-        m_pList->SetCheck(row, wanted.contains(Cell(row, VDP_LIST_COLUMN_SERIAL)) ? 1 : 0);
-    return GetCheckedRows();
+        m_pList->SetCheck(row, rows.count(row) ? 1 : 0);
+    for (const auto& row : rows)
+        m_pList->DeleteOneOperateBtn(row.first, VDP_LIST_COLUMN_SERIAL, VDP_LIST_BUTTON_RESULT);
 }
 
 VDPRowMap CVDPListCtrlView::GetBoundRows() const

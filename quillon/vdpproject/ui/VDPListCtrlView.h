@@ -47,12 +47,13 @@ public:
     void ClearRows();
     // Each device that passes the page's filter, in order.
     void InsertDevices(DeviceInfoList devices);
-    // The ticked rows, for a run: their results of an earlier run go.
-    VDPRowMap GetCheckedRows();
-    // The ticked rows, leaving their results in place (an export).
+    // The ticked rows; their results stay.
     VDPRowMap TickedRows() const;
-    // Ticks the rows of these serial numbers and no other; the rows ticked then.
-    VDPRowMap CheckRowsOf(const QStringList& serials);
+    // The rows of these serial numbers.
+    VDPRowMap RowsOf(const QStringList& serials) const;
+    // A run starts with these rows: they alone are ticked, and their results
+    // of an earlier run go.
+    void TakeRunRows(const VDPRowMap& rows);
     VDPRowMap GetBoundRows() const;
     // row -1: the row of the record's device.
     void UpdateDevNodeInfo(const _VDP_NODE_DEVINFO& node, int row);

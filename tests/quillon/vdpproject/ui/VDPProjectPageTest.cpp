@@ -936,6 +936,104 @@ TEST_F(VDPProjectPage, ATickedNodeTicksItsBranchAndConfigureRunsTheBoundDevicesB
                              "buildings, or their rows in the Device List.");
 }
 
+// A "VDPFastConfig" press that is refused changes nothing: while a run goes
+// on, or while the door-station server waits for a plan made for it, the
+// rows keep their ticks and the devices of the last run their results, on
+// the list tab and on the building-tree tab.
+TEST_F(VDPProjectPage, ARefusedConfigurePressKeepsTheTicksAndTheResults)
+{
+    ConfirmParameters();
+    BuildTree();
+    Find();
+    Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
+    Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+    Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"}));
+    Tree().SetAllNodesCheck(false);
+    page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
+    CSFListCtrl* rows = page->GetListView()->GetListCtrl();
+    auto* shown = dynamic_cast<CSFQTListCtrl*>(rows);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(rows->GetItemCount(), 3);
+    auto tick = [&](const QStringList& serials) {
+        for (int r = 0; r < rows->GetItemCount(); ++r)
+            rows->SetCheck(r, serials.contains(page->GetListView()->Cell(r, VDP_LIST_COLUMN_SERIAL)) ? 1 : 0);
+    };
+    auto ticked = [&] {
+        QStringList t;
+        for (int r = 0; r < rows->GetItemCount(); ++r)
+            if (rows->IsCheck(r))
+                t << page->GetListView()->Cell(r, VDP_LIST_COLUMN_SERIAL);
+        t.sort();
+        return t.join(',').toStdString();
+    };
+    auto results = [&] {
+        QStringList t;
+        for (int r = 0; r < rows->GetItemCount(); ++r)
+            if (shown->OperateButton(r, VDP_LIST_BUTTON_RESULT))
+                t << page->GetListView()->Cell(r, VDP_LIST_COLUMN_SERIAL);
+        t.sort();
+        return t.join(',').toStdString();
+    };
+    const QStringList all = {"ZDH-B1-01", "ZDH-B2-06", "ZDO-UNIT1"};
+    const std::string allRows = "ZDH-B1-01,ZDH-B2-06,ZDO-UNIT1", lastRun = "ZDH-B1-01,ZDO-UNIT1";
+    tick({"ZDO-UNIT1", "ZDH-B1-01"});
+    page->BTN_OnClicked(VDP_ID_START);
+    Pump();
+    ASSERT_EQ(results(), lastRun);
+
+    // A second run, of the third row, goes on.
+    tick({"ZDH-B2-06"});
+    page->BTN_OnClicked(VDP_ID_START);
+    ASSERT_TRUE(page->IsConfiguring());
+    tick(all);
+    g_messages.clear();
+    page->BTN_OnClicked(VDP_ID_START);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Now operating,please wait..."});
+    EXPECT_EQ(ticked(), allRows);
+    EXPECT_EQ(results(), lastRun);
+    // On the building tree: the list keeps its ticks, none of them, too.
+    tick({});
+    page->Tab(VDP_ID_TAB_TREE)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_TREE, POINT{0, 0});
+    auto* nodes = dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl());
+    nodes->expandAll();
+    QApplication::processEvents();
+    ClickBox(nodes, Node({"Building 1"}));
+    g_messages.clear();
+    ClickButton(page->Button(VDP_ID_START));
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Now operating,please wait..."});
+    EXPECT_EQ(ticked(), "");
+    EXPECT_EQ(results(), lastRun);
+    Pump();
+    EXPECT_FALSE(page->IsConfiguring());
+    EXPECT_EQ(results(), allRows);
+
+    // A door station is now the SIP server, and the tree was planned without it.
+    modal = [this](CSFDialog*) {
+        CVDPParameterFileDlg& d = *page->GetParameterDlg();
+        d.KindBox()->SetCurSel(SIP_SERVER_DOOR_STATION);
+        d.OnBtnOK();
+        return 1;
+    };
+    page->BTN_OnClicked(VDP_ID_GLOBAL_PARAMETERS);
+    modal = nullptr;
+    ASSERT_EQ(page->GetParameterDlg()->GetParameters().sipServerKind, SIP_SERVER_DOOR_STATION);
+    for (int tab : {VDP_ID_TAB_TREE, VDP_ID_TAB_LIST}) {
+        SCOPED_TRACE(tab);
+        page->Tab(tab)->SetCheck(1);
+        page->RADIO_OnClicked(1, tab, POINT{0, 0});
+        tick({"ZDH-B2-06"});
+        g_messages.clear();
+        page->BTN_OnClicked(VDP_ID_START);
+        EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: A door station acts as SIP server: add the nodes "
+                                                       "without buildings and units."});
+        EXPECT_FALSE(page->IsConfiguring());
+        EXPECT_EQ(ticked(), "ZDH-B2-06");
+        EXPECT_EQ(results(), allRows);
+    }
+}
+
 // The shipped fleet's door phones hold the accounts that the global
 // parameters propose: a run with the parameters as first shown logs in.
 TEST_F(VDPProjectPage, TheDefaultFleetsDoorPhonesTakeTheProposedAccounts)
