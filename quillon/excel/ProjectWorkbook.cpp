@@ -885,9 +885,13 @@ int32_t CProjectWorkbook::ReadBatchBindSheet(VdpNodeList& nodes, int32_t& errorR
             }
             if (room != "/")
                 PutText(n.szRoom, room);
-            if (n.nNodeKind == VDP_NODE_CONFIRM_STATION) {
+            // A villa station's extension is made of its floor: keep it, as a
+            // confirm station's floor and extension are kept.
+            if (n.nNodeKind == VDP_NODE_CONFIRM_STATION || n.nNodeKind == VDP_NODE_VILLA_STATION) {
                 if (!NotApplicable(floor))
                     PutText(n.szFloor, floor);
+            }
+            if (n.nNodeKind == VDP_NODE_CONFIRM_STATION) {
                 if (!NotApplicable(ext))
                     PutText(n.szRoomEx, ext);
             }

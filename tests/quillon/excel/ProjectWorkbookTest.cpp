@@ -880,7 +880,7 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
     sectest::TempDir dir;
     const std::string path = dir / "bind.xlsx";
     ASSERT_TRUE(WriteBatchBindingTemplate(path, nullptr));
-    VdpNodeList written(3);
+    VdpNodeList written(5);
     std::memset(written.data(), 0, sizeof(_VDP_NODE_DEVINFO) * written.size());
     std::strcpy(written[0].szDevice, "+SN0");
     std::strcpy(written[0].szBuilding, "1");
@@ -896,6 +896,21 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
     written[1].nNodeKind = 2;
     written[2] = written[1];
     written[2].szDevice[0] = 0; // no serial number: an empty cell, skipped on reading
+    // A villa station keeps its floor (its extension is made of it), a confirm
+    // station its floor and extension.
+    std::strcpy(written[3].szDevice, "SN3");
+    std::strcpy(written[3].szBuilding, "4");
+    std::strcpy(written[3].szUnit, "5");
+    std::strcpy(written[3].szFloor, "6");
+    std::strcpy(written[3].szRoom, "8021#7");
+    written[3].nNodeKind = 4;
+    std::strcpy(written[4].szDevice, "SN4");
+    std::strcpy(written[4].szBuilding, "4");
+    std::strcpy(written[4].szUnit, "5");
+    std::strcpy(written[4].szFloor, "8");
+    std::strcpy(written[4].szRoom, "809");
+    std::strcpy(written[4].szRoomEx, "201");
+    written[4].nNodeKind = 3;
     {
         CSaveToExcel book(false);
         ASSERT_TRUE(book.OpenExcel(path));
@@ -921,9 +936,10 @@ TEST(ProjectWorkbook, BatchBindExportReadsBack)
         std::string error;
         ASSERT_EQ(CProjectWorkbook(book).ReadBatchBindSheet(read, errorRow, errorColumn, area, building, unit, false, error), 1)
             << moved;
-        ASSERT_EQ(read.size(), 2u) << moved;
-        for (size_t i = 0; i < 2; ++i)
-            EXPECT_EQ(std::memcmp(&read[i], &written[i], sizeof read[i]), 0) << i << " " << moved;
+        ASSERT_EQ(read.size(), 4u) << moved;
+        const size_t rows[] = {0, 1, 3, 4};
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(std::memcmp(&read[i], &written[rows[i]], sizeof read[i]), 0) << rows[i] << " " << moved;
     }
 }
 

@@ -1082,13 +1082,17 @@ TEST_F(VDPProjectPage, BindingTemplateRoundTripBindsInBatch)
     EXPECT_EQ(LastMessage(), "Attention: Export binding info succeed.");
     const std::string path = dir / "binding.xlsx";
     // The user puts serial numbers against the fence station, the first unit
-    // station and room 3 of building 2.
+    // station, room 3 of building 2, and room 1 of building 1 with its villa
+    // station.
     const std::string script = "import openpyxl\nwb = openpyxl.load_workbook('" + path +
                                "')\nws = wb.worksheets[0]\nfor r in range(2, ws.max_row + 1):\n"
                                "    k, b, room = ws.cell(r, 2).value, ws.cell(r, 4).value, ws.cell(r, 7).value\n"
                                "    if k == 'Fence Station': ws.cell(r, 1).value = 'ZDO-FENCE'\n"
                                "    if k == 'Unit ZDO(Main)' and b == '1': ws.cell(r, 1).value = 'ZDO-UNIT1'\n"
                                "    if k == 'ZDH' and b == '2' and room == '3': ws.cell(r, 1).value = 'ZDH-B2-01'\n"
+                               "    if k == 'ZDH' and b == '1' and room == '1': ws.cell(r, 1).value = 'ZDH-B1-01'\n"
+                               "    if k == 'Villa Station' and b == '1' and room.endswith('#1'):\n"
+                               "        ws.cell(r, 1).value = 'ZDO-VILLA'\n"
                                "print(ws.max_row)\nwb.save('" +
                                path + "')\n";
     // 27 nodes take a device: the fence, two unit stations, twelve rooms and
@@ -1100,6 +1104,8 @@ TEST_F(VDPProjectPage, BindingTemplateRoundTripBindsInBatch)
     EXPECT_EQ(DeviceItem("ZDO-FENCE")->parent()->parent()->text(0), QStringLiteral("Bound"));
     EXPECT_EQ(page->GetListView()->Cell(Row("ZDH-B2-01"), VDP_LIST_COLUMN_NODE), QStringLiteral("2-1-1-3"));
     EXPECT_EQ(Model().ChildCount(Node({"Building 2", "Unit 1", "Floor 1", "Room 3"})), 2);
+    // The villa station keeps its floor: room 1 on floor 1 is its extension 101.
+    EXPECT_EQ(page->GetListView()->Cell(Row("ZDO-VILLA"), VDP_LIST_COLUMN_NODE), QStringLiteral("1-1-8021#101"));
 
     // The project device workbook of the bound devices.
     CSFListCtrl* rows = page->GetListView()->GetListCtrl();
@@ -1112,7 +1118,23 @@ TEST_F(VDPProjectPage, BindingTemplateRoundTripBindsInBatch)
     EXPECT_EQ(sheettest::RunOpenpyxl(dir.path(), "import openpyxl\nwb = openpyxl.load_workbook('" + (dir / "devices.xlsx") +
                                                      "')\nws = wb.worksheets[1]\nprint(sorted(str(ws.cell(r, 8).value)"
                                                      " for r in range(12, ws.max_row + 1)))\n"),
-              "['ZDH-B2-01', 'ZDO-FENCE', 'ZDO-UNIT1']\n");
+              "['ZDH-B1-01', 'ZDH-B2-01', 'ZDO-FENCE', 'ZDO-UNIT1', 'ZDO-VILLA']\n");
+
+    // A run calls the room from the villa station, and the room's monitor
+    // lists the villa station beside its unit station and the fence.
+    page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
+    page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
+    page->BTN_OnClicked(VDP_ID_START);
+    Pump();
+    EXPECT_EQ(LastMessage(),
+              "Attention: The door-phone configuration has finished: the Device List shows each device's result.");
+    EXPECT_EQ(State("127.43.0.4")["configs"]["ZDOCall"]["VillaCallZDHNum"].asString(), "101");
+    std::vector<std::string> stations;
+    const Json::Value list = State("127.43.1.10")["configs"]["ZDOInfo"];
+    for (const std::string& name : list.getMemberNames())
+        if (list[name]["Enable"].asBool())
+            stations.push_back(list[name]["Address"].asString());
+    EXPECT_EQ(stations, (std::vector<std::string>{"127.43.0.2", "127.43.0.4", "127.43.0.1"}));
 }
 
 TEST_F(VDPProjectPage, TheFastAddAndModifyRoomDialogsCheckTheirInput)
