@@ -60,15 +60,13 @@ void SizedCopyReach(const SizedLayout& layout, const unsigned char* s, uint32_t 
         if (sReaches && dReaches) std::memcpy(d + dAt, s + sAt, m.width);
         break;
       case SizedKind::Text:
-        if (!dReaches) break;
-        std::memset(d + dAt, 0, m.width);
-        if (sReaches) CopyText(s + sAt, d + dAt, m.width);
-        break;
       case SizedKind::TextArray:
-        if (!dReaches) break;
-        std::memset(d + dAt, 0, static_cast<size_t>(m.width) * m.count);
-        if (sReaches)
-          for (uint32_t k = 0; k < m.count; ++k)
+        // Cleared as far as the destination reaches, so an older record
+        // that holds only part of it keeps no stale text; filled only when
+        // both records hold it whole.
+        if (dAt < dReach) std::memset(d + dAt, 0, static_cast<size_t>(std::min<uint64_t>(span, dReach - dAt)));
+        if (sReaches && dReaches)
+          for (uint32_t k = 0; k < (m.kind == SizedKind::Text ? 1 : m.count); ++k)
             CopyText(s + sAt + static_cast<size_t>(k) * m.width, d + dAt + static_cast<size_t>(k) * m.width, m.width);
         break;
       case SizedKind::Nested:

@@ -14,9 +14,9 @@
 //   const tamblix::SizedLayout kRecordMode = TAMBLIX_SIZED_LAYOUT(16, kRecordModeMembers);
 //   void SizedCopyRecordMode(const void* s, void* d) { tamblix::SizedCopy(kRecordMode, s, d); }
 //
-// Rules: a text member of the destination is cleared when the destination
-// reaches it and receives at most width - 1 characters when the source reaches
-// it too. A nested record is copied when both records reach its end, by its own
+// Rules: a text member of the destination is cleared as far as the
+// destination reaches into it and receives at most width - 1 characters when
+// both records reach it whole. A nested record is copied when both records reach its end, by its own
 // layout and its own dwSize values (each clamped to what the outer record
 // holds). An array of nested records uses each side's element-0 dwSize as that
 // side's stride: the stride is read only when the record reaches it, strides
@@ -39,7 +39,7 @@ enum class SizedKind : uint8_t {
   Scalar,     // integer or real, copied whole
   Block,      // bytes handled as one piece
   Text,       // zero-terminated text of `width` bytes
-  TextArray,  // `count` texts of `width` bytes, all or nothing
+  TextArray,  // `count` texts of `width` bytes, cleared like a text, filled all or nothing
   Nested,     // a size-prefixed record of `layout`
   // The same, copied once both records reach past its size word: its own
   // dwSize values (clamped to what each outer record holds) bound the copy.

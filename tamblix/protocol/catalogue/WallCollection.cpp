@@ -76,8 +76,13 @@ using CB = WallCollectionBlockRecord;
 const VMember kBlockMembers[] = {COLLECTION_BLOCK_HEAD, V_INT(CB, allWindows), V_INT(CB, allWindowCapacity),
                                  V_INT(CB, allWindowCount), COLLECTION_BLOCK_TAIL};
 const VLayout kBlock = VLAYOUT(CB, kBlockMembers);
-const VMember kBlockFieldsMembers[] = {COLLECTION_BLOCK_HEAD, COLLECTION_BLOCK_TAIL};
-const VLayout kBlockFields = VLAYOUT(CB, kBlockFieldsMembers);
+// The window array into the destination's own, its pointer, capacity and
+// count found behind each side's inline windows at that side's stride.
+const VMember kBlockDeepMembers[] = {
+    COLLECTION_BLOCK_HEAD,
+    V_POINTER_ARRAY(VKind::PointerArrayByCount, CB, allWindows, allWindowCapacity, allWindowCount, kWindow),
+    COLLECTION_BLOCK_TAIL};
+const VLayout kBlockDeep = VLAYOUT(CB, kBlockDeepMembers);
 using CR = WallCollectionRecord;
 const VMember kCollectionMembers[] = {V_CHARS(CR, name), V_ARRAY(VKind::ArrayFull, CR, blocks, kBlock),
                                       V_INT(CR, blockCount), V_CHARS(CR, text)};
@@ -112,22 +117,7 @@ void SizedCopyWallCollectionBlock(const WallCollectionBlockRecord* s, WallCollec
 }
 
 void SizedCopyWallCollectionBlockDeep(const WallCollectionBlockRecord* s, WallCollectionBlockRecord* d) {
-  if (s == nullptr || d == nullptr || s->dwSize == 0 || d->dwSize == 0) return;
-  VersionedCopy(kBlockFields, s, d);
-  const size_t end = offsetof(CB, allWindowCount) + sizeof(int32_t);
-  if (s->dwSize < end || d->dwSize < end) return;
-  if (s->allWindows == nullptr || d->allWindows == nullptr || s->allWindowCount <= 0 || d->allWindowCapacity <= 0) {
-    d->allWindowCount = 0;
-    return;
-  }
-  const int32_t n = std::min(s->allWindowCount, d->allWindowCapacity);
-  const size_t sStride = s->allWindows[0].dwSize != 0 ? s->allWindows[0].dwSize : sizeof(CW);
-  const size_t dStride = d->allWindows[0].dwSize != 0 ? d->allWindows[0].dwSize : sizeof(CW);
-  for (int32_t i = 0; i < n; ++i)
-    SizedCopyWallCollectionWindow(
-        reinterpret_cast<const CW*>(reinterpret_cast<const unsigned char*>(s->allWindows) + sStride * i),
-        reinterpret_cast<CW*>(reinterpret_cast<unsigned char*>(d->allWindows) + dStride * i));
-  d->allWindowCount = n;
+  VersionedCopy(kBlockDeep, s, d);
 }
 
 void SizedCopyWallCollection(const WallCollectionRecord* s, WallCollectionRecord* d) {
@@ -142,13 +132,17 @@ void SizedCopyWallCollection(const WallCollectionRecord* s, WallCollectionRecord
   const int64_t dAt64 = static_cast<int64_t>(offsetof(CR, wall)) + moved.destination;
   if (sAt64 < 0 || dAt64 < 0) return;
   const uint64_t sAt = static_cast<uint64_t>(sAt64), dAt = static_cast<uint64_t>(dAt64);
-  const auto wallSize = [](const unsigned char* record, uint64_t at, uint32_t reach) -> uint64_t {
+  // A wall whose size word is 0 counts at its full size for what follows it,
+  // and is not copied: its own copy does nothing for a size of 0.
+  const auto wallSize = [](const unsigned char* record, uint64_t at, uint32_t reach) -> uint32_t {
     uint32_t size = 0;
     if (at + 4 <= reach) std::memcpy(&size, record + at, sizeof size);
-    return size != 0 ? size : sizeof(MonitorWallRecord);
+    return size;
   };
-  const uint64_t sWall = wallSize(sb, sAt, sSize), dWall = wallSize(db, dAt, dSize);
-  if (sAt + sWall <= sSize && dAt + dWall <= dSize) {
+  const uint32_t sWallSize = wallSize(sb, sAt, sSize), dWallSize = wallSize(db, dAt, dSize);
+  const uint64_t sWall = sWallSize != 0 ? sWallSize : sizeof(MonitorWallRecord);
+  const uint64_t dWall = dWallSize != 0 ? dWallSize : sizeof(MonitorWallRecord);
+  if (sWallSize != 0 && dWallSize != 0 && sAt + sWall <= sSize && dAt + dWall <= dSize) {
     // The wall by way of aligned records: a caller's older blocks may leave it
     // at any byte. What either side holds of it beyond the full record stays.
     MonitorWallRecord from{}, into{};

@@ -495,4 +495,109 @@ TEST(WallCollections, CollectionWithOlderBlocks) {
   EXPECT_EQ(static_cast<uint32_t>(get32(wallAt)), wallSize);  // the caller's wall keeps its size
 }
 
+// A caller's block whose inline windows are an older version of 640 bytes
+// holds its window pointer, capacity and count behind its own windows: the
+// deep copy finds them there on either side, and reads nothing at the full
+// layout's places (the bytes there are not a pointer).
+TEST(WallCollections, DeepBlockCopyWithOlderInlineWindows) {
+  using CB = WallCollectionBlockRecord;
+  using CW = WallCollectionWindowRecord;
+  constexpr uint32_t kOlderWindow = 640;
+  const uint32_t moved = 128 * (static_cast<uint32_t>(sizeof(CW)) - kOlderWindow);
+  std::vector<unsigned char> older(sizeof(CB) - moved, 0x5A);
+  const auto put = [&older](size_t at, const void* v, size_t n) { std::memcpy(older.data() + at, v, n); };
+  const auto get32 = [&older](size_t at) {
+    int32_t v;
+    std::memcpy(&v, older.data() + at, 4);
+    return v;
+  };
+  const uint32_t size = static_cast<uint32_t>(older.size());
+  put(0, &size, 4);
+  put(offsetof(CB, windows), &kOlderWindow, 4);
+  const size_t pointerAt = offsetof(CB, allWindows) - moved, capacityAt = offsetof(CB, allWindowCapacity) - moved,
+               countAt = offsetof(CB, allWindowCount) - moved;
+
+  CW many[3] = {}, few[2] = {};
+  for (int i = 0; i < 3; ++i) {
+    many[i].dwSize = sizeof many[i];
+    many[i].windowId = 31 + i;
+  }
+  for (auto& w : few) w.dwSize = sizeof w;
+  auto* full = static_cast<CB*>(std::calloc(1, sizeof(CB)));
+  std::unique_ptr<CB, void (*)(void*)> hold(full, std::free);
+  full->dwSize = sizeof *full;
+  for (auto& w : full->windows) w.dwSize = sizeof w;
+
+  // Older to full: the older side's three windows into the full side's two.
+  CW* from = many;
+  const int32_t three = 3, seven = 7;
+  put(pointerAt, &from, sizeof from);
+  put(capacityAt, &seven, 4);
+  put(countAt, &three, 4);
+  full->allWindows = few;
+  full->allWindowCapacity = 2;
+  full->allWindowCount = -1;
+  SizedCopyWallCollectionBlockDeep(reinterpret_cast<const CB*>(older.data()), full);
+  EXPECT_EQ(full->allWindowCount, 2);
+  EXPECT_EQ(few[0].windowId, 31);
+  EXPECT_EQ(few[1].windowId, 32);
+  EXPECT_EQ(full->allWindows, few);
+
+  // Full to older: into the older side's array of capacity 2.
+  for (auto& w : few) w.windowId = 0;
+  CW* into = few;
+  const int32_t two = 2, minus = -1;
+  put(pointerAt, &into, sizeof into);
+  put(capacityAt, &two, 4);
+  put(countAt, &minus, 4);
+  full->allWindows = many;
+  full->allWindowCount = 3;
+  SizedCopyWallCollectionBlockDeep(full, reinterpret_cast<CB*>(older.data()));
+  EXPECT_EQ(get32(countAt), 2);
+  EXPECT_EQ(few[1].windowId, 32);
+  EXPECT_EQ(get32(offsetof(CB, allWindowCount)), 0x5A5A5A5A);  // the full layout's place is not the count
+}
+
+// A wall whose size word is 0 on either side is not copied, and no side's
+// size word is written; what follows the wall still lies behind its full size.
+TEST(WallCollections, CollectionWallWithoutSizeStaysAsItWas) {
+  using CR = WallCollectionRecord;
+  const auto make = [] {
+    auto* r = static_cast<CR*>(std::calloc(1, sizeof(CR)));
+    r->dwSize = sizeof *r;
+    for (auto& b : r->blocks) b.dwSize = sizeof b;
+    r->wall.dwSize = sizeof r->wall;
+    return std::unique_ptr<CR, void (*)(void*)>(r, std::free);
+  };
+  struct Case {
+    const char* name;
+    uint32_t sourceWall, destinationWall;
+    bool copied;
+  };
+  const uint32_t kFull = sizeof(MonitorWallRecord);
+  const Case cases[] = {{"both sized", kFull, kFull, true},
+                        {"source 0", 0, kFull, false},
+                        {"destination 0", kFull, 0, false},
+                        {"both 0", 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = make();
+    auto d = make();
+    s->wall.dwSize = c.sourceWall;
+    d->wall.dwSize = c.destinationWall;
+    std::strcpy(s->wall.name, "north");
+    std::strcpy(d->wall.name, "south");
+    s->wall.gridLine = 6;
+    d->wall.gridLine = 4;
+    s->type = 2;
+    d->type = 1;
+    SizedCopyWallCollection(s.get(), d.get());
+    EXPECT_STREQ(d->wall.name, c.copied ? "north" : "south");
+    EXPECT_EQ(d->wall.gridLine, c.copied ? 6 : 4);
+    EXPECT_EQ(d->wall.dwSize, c.destinationWall);
+    EXPECT_EQ(s->wall.dwSize, c.sourceWall);
+    EXPECT_EQ(d->type, 2);
+  }
+}
+
 }  // namespace

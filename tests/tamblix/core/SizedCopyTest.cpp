@@ -2,11 +2,16 @@
 // stay terminated, arrays follow each side's stride.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "Utils/SizedCopy.h"
+#include "convert/alarm/HostRecords.h"
 #include "convert/alarm/SizedEventHandler.h"
+#include "convert/device/RemoteDevice.h"
+#include "convert/device/RemoteEvent.h"
+#include "convert/device/TimeSettings.h"
 
 namespace {
 
@@ -302,6 +307,83 @@ TEST(SizedCopy, MembersBehindArraysLieWhereEachSidesArrayEnds) {
         int32_t got = 0;
         std::memcpy(&got, dst.data() + (toOlder ? OlderPlace(c, c.fields[i]) : c.fields[i]), 4);
         EXPECT_EQ(got, Marker(i)) << "member at " << c.fields[i] << (toOlder ? " into" : " from") << " the older";
+      }
+    }
+  }
+}
+
+// ---- texts that the destination reaches only in part ----
+
+// One text member (or text array) of a record, `span` bytes at its
+// full-layout offset.
+struct TextCase {
+  const char* name;
+  Copy copy;
+  uint32_t fullSize, offset, span, width;
+};
+
+TEST(SizedCopy, TextsAreClearedAsFarAsTheDestinationReaches) {
+  using D = tagCFG_REMOTE_DEVICE_INFO;
+  using E = tagCFG_REMOTE_EVENT_INFO;
+  using H = SizedEventHandlerConfig;
+#define DEV(m) {"RemoteDevice " #m, SizedCopyRemoteDevice, sizeof(D), offsetof(D, m), sizeof(D::m), sizeof(D::m)}
+  const TextCase cases[] = {
+      {"ChannelTitle", SizedCopyChannelTitle, 264, 8, 256, 256},
+      {"RemoteChannel", SizedCopyRemoteChannel, 76, 8, 64, 64},
+      {"DisplaySourceItem", SizedCopyDisplaySourceItem, 96, 12, 64, 64},
+      {"Raid name", SizedCopyRaid, 8396, 4, 64, 64},
+      {"Raid members", SizedCopyRaid, 8396, 76, 32 * 260, 260},
+      {"RecordSource", SizedCopyRecordSource, 88, 8, 64, 64},
+      {"AccessFilter first", SizedCopyAccessFilter, 204820, 16, 1024 * 96, 96},
+      {"AccessFilter second", SizedCopyAccessFilter, 204820, 98324, 1024 * 96, 96},
+      {"MetaDataServer 8", SizedCopyMetaDataServer, 428, 8, 256, 256},
+      {"MetaDataServer 268", SizedCopyMetaDataServer, 428, 268, 64, 64},
+      {"MetaDataServer 332", SizedCopyMetaDataServer, 428, 332, 64, 64},
+      {"MetaDataServer 396", SizedCopyMetaDataServer, 428, 396, 32, 32},
+      {"VideoOutputComposite 4", SizedCopyVideoOutputComposite, 156, 4, 64, 64},
+      {"VideoOutputComposite 68", SizedCopyVideoOutputComposite, 156, 68, 64, 64},
+      {"MonitorCollectionSplit 8", SizedCopyMonitorCollectionSplit, 6484, 8, 64, 64},
+      {"MonitorCollectionSplit 72", SizedCopyMonitorCollectionSplit, 6484, 72, 260, 260},
+      {"VideoWidget", SizedCopyVideoWidget, 13992, 13732, 256, 256},
+      {"MonitorWall name", SizedCopyMonitorWall, 7450964, 4, 64, 64},
+      {"MonitorWall tail", SizedCopyMonitorWall, 7450964, 7450708, 256, 256},
+      {"MonitorTour", SizedCopyMonitorTour, 12692, 8596, 64 * 64, 64},
+      {"TemperatureAlarm", SizedCopyTemperatureAlarm, 580436, 8, 128, 128},
+      {"FanSpeedAlarm", SizedCopyFanSpeedAlarm, 580436, 8, 128, 128},
+      {"Locales", SizedCopyLocales, 104, 4, 32, 32},
+      {"IntelliTrackScene", tamblix::analysesetup::SizedCopyIntelliTrackScene, 2256, 24, 128, 128},
+      {"RemoteEvent device", SizedCopyRemoteEvent, sizeof(E), offsetof(E, szDevice), 64, 64},
+      {"RemoteEvent code", SizedCopyRemoteEvent, sizeof(E), offsetof(E, szCode), 64, 64},
+      {"linkage db", SizedCopySizedEventHandler, sizeof(H), offsetof(H, db), sizeof(H::db), sizeof(H::db[0])},
+      {"linkage summary", SizedCopySizedEventHandler, sizeof(H), offsetof(H, jpegSummary), 1024, 1024},
+      DEV(szID), DEV(szIP), DEV(szProtocol), DEV(szUser), DEV(szPassword), DEV(szSerial), DEV(szDevClass),
+      DEV(szDevType), DEV(szName), DEV(szAddress), DEV(szGroup), DEV(szVendor), DEV(szGB28181DeviceNo),
+      DEV(szVersion), DEV(szMac)};
+#undef DEV
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The source holds letters all through the text; the destination holds
+    // 'x' from the text on and nothing before it (no element strides, so
+    // every member keeps its full-layout place on both sides).
+    std::vector<unsigned char> src(c.fullSize, 0);
+    std::memcpy(src.data(), &c.fullSize, 4);
+    for (uint32_t i = 0; i < c.span; ++i) src[c.offset + i] = static_cast<unsigned char>('a' + i % 23);
+    const uint32_t partial = c.offset + c.span / 2 + 3;
+    for (uint32_t reach : {c.offset, c.offset + 1, partial, c.offset + c.span - 1, c.offset + c.span}) {
+      std::vector<unsigned char> dst(c.fullSize, 0);
+      std::memset(dst.data() + c.offset, 'x', c.fullSize - c.offset);
+      std::memcpy(dst.data(), &reach, 4);
+      c.copy(src.data(), dst.data());
+      const uint32_t end = c.offset + c.span;
+      if (reach < end) {
+        // Cleared up to the reach, untouched behind it, nothing copied.
+        const auto first = dst.begin() + c.offset, cut = dst.begin() + reach;
+        EXPECT_EQ(std::count(first, cut, 0), reach - c.offset) << "reach " << reach;
+        EXPECT_EQ(std::count(cut, dst.begin() + end, 'x'), end - reach) << "reach " << reach;
+      } else {
+        EXPECT_EQ(dst[c.offset], 'a');
+        EXPECT_EQ(dst[c.offset + c.width - 2], src[c.offset + c.width - 2]);
+        EXPECT_EQ(dst[c.offset + c.width - 1], 0);
       }
     }
   }
