@@ -77,10 +77,11 @@ void SizedCopyRecordStoragePoint(const tagCFG_RECORDSTORAGEPOINT_INFO* s, size_t
   const auto* sb = reinterpret_cast<const unsigned char*>(s);
   const uint32_t stride = s->stuEntries[0].dwSize != 0 ? s->stuEntries[0].dwSize : kEntrySize;
   uint32_t n = ClampCount(s->nCount, 32);
-  d->nCount = static_cast<int32_t>(n);
-  // Never past what the caller's record holds at its stride.
+  // Never past what the caller's record holds at its stride; the count is
+  // the entries copied, so none cut off packs as a blank one.
   const uint64_t entriesHeld = (sourceBytes - offsetof(tagCFG_RECORDSTORAGEPOINT_INFO, stuEntries)) / stride;
   if (n > entriesHeld) n = static_cast<uint32_t>(entriesHeld);
+  d->nCount = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
     const unsigned char* se = sb + offsetof(tagCFG_RECORDSTORAGEPOINT_INFO, stuEntries) + static_cast<size_t>(i) * stride;
     auto* de = reinterpret_cast<unsigned char*>(&d->stuEntries[i]);

@@ -2,6 +2,7 @@
 // records, and the stride of entries whose member was null.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -107,6 +108,29 @@ TEST(RecordStoragePoint, PackReadsOlderEntriesAtTheirStride) {
     EXPECT_EQ(v[names[k]]["Remote"], remotes[k]);
     EXPECT_EQ(v[names[k]]["Local"], k + 1);
     EXPECT_EQ(v[names[k]]["AutoSync"], false);  // beyond the older entry
+  }
+}
+
+// A caller of a longer entry version holds only 25 entries of 1,000 bytes in
+// its record: a count above that packs those 25, and the entries cut off
+// never pack as blank records over the real ones of their kind.
+TEST(RecordStoragePoint, PackCountsOnlyTheEntriesTheRecordHolds) {
+  constexpr uint32_t kLonger = 1000;
+  for (int32_t count : {24, 25, 26, 32}) {
+    SCOPED_TRACE(count);
+    std::vector<unsigned char> r(sizeof(tagCFG_RECORDSTORAGEPOINT_INFO), 0);
+    std::memcpy(r.data(), &count, 4);
+    for (uint32_t k = 0; k < 25; ++k) {
+      unsigned char* e = r.data() + 4 + k * kLonger;
+      std::memcpy(e, &kLonger, 4);
+      const int32_t kind = k == 0 ? 0 : k == 24 ? 4 : 3;
+      std::memcpy(e + 4, &kind, 4);
+      std::snprintf(reinterpret_cast<char*>(e + 521), 256, "remote%u", k);
+    }
+    Json::Value v = ParseJson(Pack("RecordStoragePoint", r.data(), static_cast<uint32_t>(r.size())));
+    EXPECT_EQ(v["TimingRecord"]["Remote"], "remote0");
+    EXPECT_EQ(v["AlarmRecord"]["Remote"], "remote23");
+    EXPECT_EQ(v.isMember("CardRecord"), count >= 25);
   }
 }
 
