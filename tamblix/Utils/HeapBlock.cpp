@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace tamblix {
 
@@ -58,6 +59,11 @@ void* AllocArray(size_t count, size_t elementSize) {
     return nullptr;
   }
   return AllocZeroed(count * elementSize);
+}
+
+char* NewTextArray(size_t size) {
+  if (HookRefuses(size)) return nullptr;
+  return new (std::nothrow) char[size];
 }
 
 void FreeBlock(void* block) {

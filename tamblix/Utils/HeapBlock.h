@@ -34,6 +34,11 @@ void* AllocArray(size_t count, size_t elementSize);
 // Gives a block back; null does nothing.
 void FreeBlock(void* block);
 
+// A request text of `size` chars that its receiver releases with delete[];
+// null when memory or the test hook refuses it (the hook counts it as one
+// allocation).
+char* NewTextArray(size_t size);
+
 // Typed forms of the above for plain records.
 template <typename T>
 T* AllocRecord() {

@@ -38,10 +38,10 @@ char* IREQ::Serialize(int* length) {
     if (!root.isMember("params")) root["params"] = Json::Value();
     if (!target.empty()) root["target"] = target;
     std::string text = tamblix::JsonWriteCompact(root);
-    if (length != nullptr) *length = static_cast<int>(text.size());
-    char* out = new (std::nothrow) char[text.size() + 1];
-    if (out == nullptr) return nullptr;
+    char* out = tamblix::NewTextArray(text.size() + 1);
+    if (out == nullptr) return nullptr;  // no text, so no length either
     std::memcpy(out, text.c_str(), text.size() + 1);
+    if (length != nullptr) *length = static_cast<int>(text.size());
     return out;
   } catch (...) {
     // PackParams of a derived class met a value of the wrong type.
@@ -61,11 +61,9 @@ int IREQ::Deserialize(const char* text, int length) {
   if (!tamblix::JsonParseText(text, reply)) return static_cast<int>(TAMBLIX_ERROR_DATA);
   try {
     const Json::Value& result = tamblix::JsonMember(reply, "result");
-    // A request that creates an instance receives its number here.
-    if (result.type() == Json::intValue)
-      object = result.asInt64() < 0 ? 0u : static_cast<uint32_t>(result.asInt64());
-    else if (result.type() == Json::uintValue)
-      object = static_cast<uint32_t>(result.asUInt64());
+    // A request that creates an instance receives its number here; a number
+    // above 2^63 - 1 names no instance.
+    if (tamblix::IsInteger(result)) object = tamblix::LenientUInt(result);
     int r = ParseParams(reply) ? 0 : static_cast<int>(TAMBLIX_ERROR_DATA);
     if (result.isBool() && !result.asBool()) r = ErrorCodeFromReply(reply);
     return r;

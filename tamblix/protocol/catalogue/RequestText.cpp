@@ -1,6 +1,6 @@
 #include "protocol/catalogue/RequestText.h"
 
-#include <new>
+#include "Utils/HeapBlock.h"
 
 namespace tamblix {
 namespace req {
@@ -13,7 +13,7 @@ char* NewRequestText(const Json::Value& root, int* length) {
   } catch (...) {
     return nullptr;
   }
-  char* out = new (std::nothrow) char[text.size() + 1];
+  char* out = tamblix::NewTextArray(text.size() + 1);
   if (out == nullptr) return nullptr;
   std::memcpy(out, text.c_str(), text.size() + 1);
   if (length != nullptr) *length = static_cast<int>(text.size());

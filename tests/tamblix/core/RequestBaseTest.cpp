@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "Utils/HeapBlock.h"
 #include "protocol/RequestBase.h"
 #include "protocol/catalogue/ReqVideoDiagnosis.h"
 
@@ -51,6 +52,20 @@ TEST(IREQ, WritesTheEnvelope) {
   EXPECT_EQ(len, 0);
   IREQ unnamed(nullptr);
   EXPECT_EQ(unnamed.method, "");
+}
+
+// A text that cannot be had is no text, and has no length.
+TEST(IREQ, ATextThatCannotBeAllocatedHasLengthZero)
+{
+    WindowRequest r;
+    tamblix::HeapBlockHook hook;
+    hook.FailNth(1);
+    int len = -1;
+    EXPECT_EQ(Text(r, &len), "<null>");
+    EXPECT_EQ(len, 0);
+    EXPECT_EQ(hook.Failures(), 1);
+    EXPECT_EQ(Text(r, &len).size(), 72u); // the next one is had
+    EXPECT_EQ(len, 72);
 }
 
 TEST(IREQ, ReadsTheReply) {

@@ -63,6 +63,26 @@ Read ReadReply(const RequestCase& c, const Json::Value& reply) {
   return r;
 }
 
+// The bytes of a read that the storage decides, not a member: those that
+// differ between the objects made in 0xFF and in cleared storage. A heap or
+// self address differs in some of its bytes only, so a word that differs
+// other than as 0xFF against 0 counts whole; elsewhere (padding beside a
+// member) only the differing bytes count.
+std::vector<bool> StorageBytes(const Read& full)
+{
+    const size_t size = full.ff.size();
+    std::vector<bool> storage(size);
+    for (size_t w = 0; w < size; w += sizeof(void*)) {
+        const size_t end = std::min(w + sizeof(void*), size);
+        bool address = false;
+        for (size_t i = w; i < end; ++i)
+            address = address || (full.ff[i] != full.zero[i] && (full.ff[i] != 0xFF || full.zero[i] != 0));
+        for (size_t i = w; i < end; ++i)
+            storage[i] = address || full.ff[i] != full.zero[i];
+    }
+    return storage;
+}
+
 Json::Value GrownReplyOf(const RequestCase& c) {
   GrownReply grown(true);
   if (c.seed != nullptr) c.seed(grown);
@@ -107,6 +127,9 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
       // The plan's values are read only when present and not null.
       {"CReqEncodePlan", "params params.BitRate params.Resolution"},
       {"CReqEncodePlanByResolution", "params params.ExpectTime"},
+      // The lent buffer takes the data behind the reply, as long as "length"
+      // says: with none, none of it.
+      {"CReqConfigPackExport", "params params.length"},
       // The total is read only when present.
       {"CReqVideoDiagnosis start find", "params params.totalCount"},
       // Without "found" nothing changes, without a "results" list no result;
@@ -115,6 +138,7 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
       // values are read only when not null ("X.*": all below X).
       {"CReqVideoDiagnosis fetch",
        "params params.found params.results params.results.0.Channel params.results.0.VideoChannel "
+       "params.results.0.Project params.results.0.Task params.results.0.Profile params.results.0.Device "
        "params.results.0.FailedCause params.results.0.ResultAddress params.results.0.FrameRate "
        "params.results.0.FrameWidth params.results.0.FrameHeight params.results.0.Detail "
        "params.results.0.Detail.*"},
@@ -126,15 +150,9 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
     const auto k = keeps.find(c.name);
     const Json::Value reply = GrownReplyOf(c);
     const Read full = ReadReply(c, reply);
-    // What the whole reply leaves differing is no member's; a heap address
-    // differs in some bytes only, so its whole word is left out.
+    // What the whole reply leaves differing is no member's.
     const size_t size = full.ff.size();
-    std::vector<bool> untouched(size);
-    for (size_t w = 0; w < size; w += sizeof(void*)) {
-      const size_t end = std::min(w + sizeof(void*), size);
-      const bool differs = std::memcmp(full.ff.data() + w, full.zero.data() + w, end - w) != 0;
-      for (size_t i = w; i < end; ++i) untouched[i] = differs;
-    }
+    const std::vector<bool> untouched = StorageBytes(full);
     std::vector<Path> paths;
     Path at;
     CollectPaths(reply, at, paths);
@@ -153,4 +171,49 @@ TEST(RequestMemberSweep, MissingOrNullMembersLeaveNoStorageBytes) {
     }
   }
   EXPECT_EQ(Unexpected(found, {}), "");
+}
+
+// An integer above 2^63 - 1, "result" included, reads as one outside every
+// 32-bit range (2^32, whose low 32 bits are 0), or as the real of its value
+// where the member takes reals. 2^64 - 2^31 and 2^64 - 1 keep low 32 bits
+// that a 32-bit reading would show; 2^63 keeps none.
+TEST(RequestMemberSweep, IntegersAboveTheSignedRangeReadAsNothingFits)
+{
+    const char* const kBig[] = {"9223372036854775808", "18446744071562067968", "18446744073709551615"};
+    const Json::Value outside(static_cast<Json::UInt64>(1) << 32);
+    // The lent buffer takes the reply text's own last bytes, which the number
+    // changes.
+    const std::set<std::string> kLentTakesText = {"CReqConfigPackExport"};
+    std::vector<std::string> found;
+    for (const RequestCase& c : RequestCases()) {
+        const Json::Value reply = GrownReplyOf(c);
+        const Read full = ReadReply(c, reply);
+        const size_t size = kLentTakesText.count(c.name) ? c.size : full.ff.size();
+        const std::vector<bool> untouched = StorageBytes(full);
+        std::vector<Path> paths;
+        Path at;
+        CollectPaths(reply, at, paths);
+        for (const Path& p : paths) {
+            Json::Value copy = reply;
+            if (p != Path{"result"} && !At(copy, p, p.size())->isNumeric())
+                continue;
+            const Read asOutside = ReadReply(c, ChangedValue(reply, p, &outside));
+            for (const char* text : kBig) {
+                Json::Value big;
+                ASSERT_TRUE(tamblix::JsonParseText(text, big));
+                const Json::Value real(big.asDouble());
+                const Read asBig = ReadReply(c, ChangedValue(reply, p, &big));
+                const Read asReal = ReadReply(c, ChangedValue(reply, p, &real));
+                size_t n = 0, first = 0;
+                for (size_t i = 0; i < size; ++i)
+                    if (!untouched[i] && asBig.zero[i] != asOutside.zero[i] && asBig.zero[i] != asReal.zero[i] &&
+                        n++ == 0)
+                        first = i;
+                if (n != 0)
+                    found.push_back(std::string(c.name) + " " + PathText(p) + " " + text + ": " + std::to_string(n) +
+                                    " bytes from " + std::to_string(first));
+            }
+        }
+    }
+    EXPECT_EQ(Unexpected(found, {}), "");
 }
