@@ -148,11 +148,17 @@ void ReadFlagged(const Json::Value& obj, const char* name, uint8_t& flag, T& fie
 
 int32_t ReadBool(const Json::Value& v) { return LenientTruth(v) ? 1 : 0; }
 
+// A channel number; an integer above 2^63 - 1 is no channel (it must not
+// read as channel 0).
+int ChannelNumber(const Json::Value& v) {
+  return v.type() == Json::uintValue && v.asUInt64() > static_cast<uint64_t>(INT64_MAX) ? -1 : LenientInt(v);
+}
+
 // The first 512 elements as channel numbers; bits already set stay set.
 void ReadChannels(const Json::Value& list, uint32_t* mask) {
   unsigned n = ClampCount(ElementCount(list), kLinkageMaxChannel + 1);
   if (!list.isArray()) n = 0;
-  for (unsigned i = 0; i < n; ++i) SetLinkageChannel(mask, LenientInt(list[i]));
+  for (unsigned i = 0; i < n; ++i) SetLinkageChannel(mask, ChannelNumber(list[i]));
 }
 
 void ReadChannelList(const Json::Value& v, uint8_t& flag, uint32_t* mask) {
@@ -277,6 +283,13 @@ void ReadTalkback(const Json::Value& v, EventHandlerConfig* c) {
   }
 }
 
+// The low 8 bits of an unsigned reading, of the whole number also above
+// 2^63 - 1 (2^64 - 1 reads 255).
+uint8_t DestinationByte(const Json::Value& v) {
+  if (v.type() == Json::uintValue) return static_cast<uint8_t>(v.asUInt64());
+  return static_cast<uint8_t>(LenientUInt(v));
+}
+
 void ReadPstn(const Json::Value& v, EventHandlerConfig* c) {
   if (!Present(v)) return;
   c->hasPstnAlarmServer = 1;
@@ -285,8 +298,7 @@ void ReadPstn(const Json::Value& v, EventHandlerConfig* c) {
   const Json::Value& dest = JsonMember(v, "Destination");
   if (!dest.isArray()) return;
   c->pstnDestinationCount = static_cast<int32_t>(ClampCount(dest.size(), kLinkageMaxDestinations));
-  for (int i = 0; i < c->pstnDestinationCount; ++i)
-    c->pstnDestinations[i] = static_cast<uint8_t>(LenientUInt(dest[i]) & 0xFF);
+  for (int i = 0; i < c->pstnDestinationCount; ++i) c->pstnDestinations[i] = DestinationByte(dest[i]);
 }
 
 }  // namespace

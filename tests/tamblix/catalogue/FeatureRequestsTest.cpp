@@ -229,6 +229,12 @@ TEST(NetApp, RequestsAndReplies) {
   EXPECT_EQ(stat.nNetRemain, -1294967296);
   EXPECT_EQ(stat.nIPChannelIn, 6);
   EXPECT_EQ(stat.nNetCapability, 0);
+  // Also 2^64 - 2^31 and 2^64 - 1, whose low 32 bits are INT32_MIN and -1.
+  for (const char* big : {"9223372036854775808", "18446744071562067968", "18446744073709551615"}) {
+    stat.nNetCapability = 77;
+    EXPECT_EQ(Read(resources, std::string(R"({"result":true,"params":{"NetCapability":)") + big + "}}"), 0u);
+    EXPECT_EQ(stat.nNetCapability, 77) << big;
+  }
   EXPECT_EQ(Read(resources, kRefusedReply), kRefused);
 
   RunReplies({

@@ -85,6 +85,35 @@ TEST(TrafficPlateCopies, YellowLightTakesPlateColourAndGroupOfTheCar) {
   EXPECT_EQ(r->nLane, 2);
 }
 
+// The group key `member` that the event `name` reads from `number`.
+template <typename R>
+int32_t GroupKey(const char* name, const std::string& member, const char* number) {
+  Json::Value data(Json::objectValue);
+  data[member] = J(number);
+  EventFrameInputs in = EventFrameInputs::Typical();
+  Parsed<R> r(name, data, in);
+  return member == "GroupID" ? r->nGroupID : member == "CountInGroup" ? r->nCountInGroup : r->nIndexInGroup;
+}
+
+// Members read only from a signed 32-bit integer: one above 2^63 - 1 is
+// none (field 0), also 2^64 - 1 and 2^64 - 2^31, whose low 32 bits would read
+// -1 and INT32_MIN; the range's own ends are read.
+TEST(TrafficGroupKeys, IntegersAboveTheSignedRangeLeaveTheField) {
+  const struct {
+    const char* number;
+    int32_t field;
+  } kValues[] = {{"9223372036854775808", 0},  {"18446744071562067968", 0}, {"18446744073709551615", 0},
+                 {"9223372036854775807", 0},  {"2147483648", 0},           {"2147483647", INT32_MAX},
+                 {"-2147483648", INT32_MIN}, {"-2147483649", 0}};
+  for (const char* member : {"GroupID", "CountInGroup", "IndexInGroup"}) {
+    for (const auto& v : kValues) {
+      SCOPED_TRACE(std::string(member) + " " + v.number);
+      EXPECT_EQ(GroupKey<DEV_EVENT_TRAFFIC_VEHICLE_RACING_INFO>("TrafficVehicleRacing", member, v.number), v.field);
+      EXPECT_EQ(GroupKey<DEV_EVENT_TRAFFIC_ROAD_ALERT_INFO>("TrafficRoadAlert", member, v.number), v.field);
+    }
+  }
+}
+
 TEST(TrafficParkingSpace, ParkingKeysListsAndVehicleRanges) {
   EventFrameInputs in = EventFrameInputs::Typical();
   Json::Value data = J(R"({"ParkingFault":1,"TextSource":3,"ParkingNum":"P-7","ParkingImage":{"Offset":4},"Confidence":9,

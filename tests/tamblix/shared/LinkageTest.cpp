@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "JsonHelpers.h"
 #include "protocol/EventHandler.h"
@@ -49,6 +51,38 @@ TEST(ParseEventHandler, ChannelListsAndAlwaysSetEnables) {
   EXPECT_TRUE(out.isMember("RecordEnable"));
   EXPECT_EQ(Text(out["RecordChannels"]), "[3]");
   EXPECT_FALSE(ParseEventHandler(J("{}"), nullptr));
+}
+
+// An integer above 2^63 - 1 is no channel: every channel list skips it, as
+// it skips 700, where the frame's reading (0) would set channel 0. The
+// destinations keep the number's low 8 bits.
+TEST(ParseEventHandler, IntegersAboveTheSignedRangeSetNoChannel)
+{
+    const char* const kLists[] = {"RecordChannels",   "AlarmOutChannels", "ExAlarmOutChannels",
+                                  "SnapshotChannels", "TourChannels",     "MatrixChannels"};
+    const struct
+    {
+        const char* number;
+        uint8_t destination;
+    } kBig[] = {{"9223372036854775808", 0},
+                {"9223372036854775815", 7},
+                {"18446744071562067968", 0},
+                {"18446744073709551615", 255}};
+    for (const auto& big : kBig) {
+        for (size_t l = 0; l < std::size(kLists); ++l) {
+            const std::string list = kLists[l];
+            SCOPED_TRACE(list + " " + big.number);
+            auto c = Parsed(("{\"" + list + "\":[" + big.number + ",5]}").c_str());
+            const uint32_t* masks[] = {c->recordMask,   c->alarmOutMask, c->exAlarmOutMask,
+                                       c->snapshotMask, c->tourMask,     c->matrixMask};
+            for (size_t m = 0; m < std::size(masks); ++m)
+                EXPECT_EQ(masks[m][0], m == l ? 1u << 5 : 0u) << m;
+        }
+        auto c = Parsed((std::string(R"({"PSTNAlarmServer":{"Destination":[6,)") + big.number + "]}}").c_str());
+        EXPECT_EQ(c->pstnDestinationCount, 2) << big.number;
+        EXPECT_EQ(c->pstnDestinations[0], 6) << big.number;
+        EXPECT_EQ(c->pstnDestinations[1], big.destination) << big.number;
+    }
 }
 
 TEST(ParseEventHandler, NullValueMarksTheTwoEnables) {
