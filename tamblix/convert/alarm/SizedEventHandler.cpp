@@ -14,6 +14,8 @@
 using namespace tamblix::frame;
 using tamblix::AsArray;
 using tamblix::ClampCount;
+using tamblix::ElementAt;
+using tamblix::ElementCount;
 using tamblix::IsArrayOf;
 using tamblix::Present;
 
@@ -49,11 +51,12 @@ void WriteOptional(int32_t present, int32_t value, const char* name, Json::Value
   if (present) out[name] = value;
 }
 
+// Titles, tours and a tour's channels count an object's members, whose
+// elements read as null.
 void ReadTitles(const Json::Value& v, int32_t& count, SizedTitleEntry (&titles)[kSizedLinkageTitles]) {
-  if (!v.isArray()) return;
-  count = static_cast<int32_t>(ClampCount(v.size(), kSizedLinkageTitles));
+  count = static_cast<int32_t>(ClampCount(ElementCount(v), kSizedLinkageTitles));
   for (int32_t i = 0; i < count; ++i) {
-    const Json::Value& e = v[i];
+    const Json::Value& e = ElementAt(v, static_cast<unsigned>(i));
     SizedTitleEntry& t = titles[i];
     GetText(JsonMember(e, "Text"), t.text, sizeof t.text);
     ParseSizedPoint(JsonMember(e, "Point"), &t.point);
@@ -226,21 +229,17 @@ void FillSizedEventHandler(const Json::Value& v, SizedEventHandlerConfig* r) {
   ReadTitles(m[kKeyVideoTitle], r->videoTitleCount, r->videoTitles);
 
   const Json::Value& tours = m[kKeyMonitorTour];
-  if (tours.isArray()) {
-    r->monitorTourCount = static_cast<int32_t>(ClampCount(tours.size(), kSizedLinkageTours));
-    for (int32_t i = 0; i < r->monitorTourCount; ++i) {
-      const Json::Value& e = tours[i];
-      SizedMonitorTourLink& t = r->monitorTours[i];
-      t.enable = AsBool01(JsonMember(e, "Enable"));
-      const Json::Value& split = JsonMember(e, "Split");
-      int number = 0;
-      if (split.isString() && SplitModeFromName(split.asCString(), &number)) t.split = number;
-      const Json::Value& channels = JsonMember(e, "Channels");
-      if (channels.isArray()) {
-        t.channelCount = static_cast<int32_t>(ClampCount(channels.size(), kSizedLinkageChannels));
-        for (int32_t c = 0; c < t.channelCount; ++c) t.channels[c] = AsInt(channels[c]);
-      }
-    }
+  r->monitorTourCount = static_cast<int32_t>(ClampCount(ElementCount(tours), kSizedLinkageTours));
+  for (int32_t i = 0; i < r->monitorTourCount; ++i) {
+    const Json::Value& e = ElementAt(tours, static_cast<unsigned>(i));
+    SizedMonitorTourLink& t = r->monitorTours[i];
+    t.enable = AsBool01(JsonMember(e, "Enable"));
+    const Json::Value& split = JsonMember(e, "Split");
+    int number = 0;
+    if (split.isString() && SplitModeFromName(split.asCString(), &number)) t.split = number;
+    const Json::Value& channels = JsonMember(e, "Channels");
+    t.channelCount = static_cast<int32_t>(ClampCount(ElementCount(channels), kSizedLinkageChannels));
+    for (int32_t c = 0; c < t.channelCount; ++c) t.channels[c] = AsInt(ElementAt(channels, static_cast<unsigned>(c)));
   }
 
   const Json::Value& db = m[kKeyDB];

@@ -356,6 +356,7 @@ void ParseNetRemoteDevice(const Json::Value& d, NET_REMOTE_DEVICE* r) {
   GetText(JsonMember(d, "SerialNo"), r->szSerialNo);
   GetText(JsonMember(d, "MachineAddress"), r->szMachineAddress);
   GetText(JsonMember(d, "SoftwareVersion"), r->szSoftwareVersion);
+  r->stuActivationTime = DateTime{};  // absent: 0, not the caller's old time
   ParsePlainDateTime(JsonMember(d, "ActivationTime"), &r->stuActivationTime);
   const Json::Value& inputs = JsonMember(d, "VideoInputs");
   // A negative capacity holds nothing; without an array nothing is filled.
@@ -364,7 +365,7 @@ void ParseNetRemoteDevice(const Json::Value& d, NET_REMOTE_DEVICE* r) {
   const uint32_t n = ClampCount(ElementCount(inputs), capacity);
   r->nRetVideoInputs = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) {
-    const Json::Value& e = inputs[i];
+    const Json::Value& e = ElementAt(inputs, i);  // an object's are null
     NET_REMOTE_VIDEO_INPUT& in = r->pstuVideoInputs[i];
     GetText(JsonMember(e, "Name"), in.szName);
     in.bEnable = ReadBool01(JsonMember(e, "Enable"));

@@ -31,7 +31,17 @@ void Times(R* r, const EventCommonHeader* header) {
   r->nEventID = header->nEventID;
 }
 
-int32_t Region(const Json::Value& data, Point16* points) { return aek::PointsCounted(JsonMember(data, "DetectRegion"), points); }
+// These records read a list member that is not an array as size 0 (an
+// object counts no members here).
+const Json::Value& List(const Json::Value& data, const char* name) {
+  static const Json::Value kNone;
+  const Json::Value& v = JsonMember(data, name);
+  return v.isArray() ? v : kNone;
+}
+
+int32_t Region(const Json::Value& data, Point16* points) {
+  return aek::PointsCounted(List(data, "DetectRegion"), points);
+}
 
 }  // namespace
 
@@ -59,10 +69,10 @@ bool ParseConveyorBeltBulkInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_BELT_
   Times(r, header);
   r->nRuleID = UInt(JsonMember(data, "RuleID"));
   aek::ClassIfText(data, &r->emClass);
-  r->nDetectLineNum = aek::PointsCounted(JsonMember(data, "DetectLine"), r->stuDetectLine);
+  r->nDetectLineNum = aek::PointsCounted(List(data, "DetectLine"), r->stuDetectLine);
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
   r->nSizeFilterThreshold = UInt(JsonMember(data, "SizeFilterThreshold"));
-  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 20);
+  r->nObjectNum = aek::ParseObjects(List(data, "Objects"), r->stuObjects, 20);
   ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
@@ -90,7 +100,7 @@ bool ParseConveyorBeltRunOffInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_BEL
   r->nWarningThreshold = UInt(JsonMember(data, "WarningThreshold"));
   r->nDowntimeThreshold = UInt(JsonMember(data, "DowntimeThreshold"));
   r->nAlarmType = UInt(JsonMember(data, "AlarmType"));
-  r->nObjectNum = aek::ParseObjects(JsonMember(data, "Objects"), r->stuObjects, 20);
+  r->nObjectNum = aek::ParseObjects(List(data, "Objects"), r->stuObjects, 20);
   ParseImageInfo(JsonMember(data, "SceneImage"), &r->stuSceneImage);
   return true;
 }
@@ -106,7 +116,7 @@ bool ParseConveyorBeltCoalRatioInfo(const Json::Value& data, DEV_EVENT_CONVEYOR_
   aek::ClassIfText(data, &r->emClass);
   r->nRuleID = UInt(JsonMember(data, "RuleID"));
   r->nUTCMS = UInt(JsonMember(data, "UTCMS"));
-  const Json::Value& region = JsonMember(data, "DetectRegion");
+  const Json::Value& region = List(data, "DetectRegion");
   uint32_t n = tamblix::ClampCount(ElementCount(region), aek::kRegionPoints);
   r->nDetectRegionNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) ParsePointU(ElementAt(region, i), &r->stuDetectRegion[i]);
@@ -137,7 +147,7 @@ bool ParseDregsUncoveredDetectionInfo(const Json::Value& data, DEV_EVENT_DREGS_U
   if (r == nullptr) return false;
   aek::HeadB(r, header, aek::ActionOf(action));
   EventClassFromJson(JsonMember(data, "Class"), &r->emClass);
-  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nDetectRegionNum = aek::PointsPacked(List(data, "DetectRegion"), r->stuDetectRegion);
   const Json::Value& vehicle = JsonMember(data, "Vehicle");
   if (Present(vehicle)) {
     Text(vehicle, "PlateNumber", r->szPlateNumber);
@@ -161,7 +171,7 @@ bool ParsePowerLineForeignDetectionInfo(const Json::Value& data, DEV_EVENT_POWER
   r->nRuleID = Int(JsonMember(data, "RuleID"));
   r->nCount = Int(JsonMember(data, "Count"));
   r->nPresetID = Int(JsonMember(data, "PresetID"));
-  r->nDetectRegionNum = aek::PointsPacked(JsonMember(data, "DetectRegion"), r->stuDetectRegion);
+  r->nDetectRegionNum = aek::PointsPacked(List(data, "DetectRegion"), r->stuDetectRegion);
   // The device's list sizes a heap array: bounded, and a failed array holds
   // nothing.
   const Json::Value& foreign = JsonMember(data, "ForeignMatterObjects");
@@ -189,7 +199,7 @@ void ParseCraneLoadStayDetectionInfo(const Json::Value& data, DEV_EVENT_CRANE_LO
   const Json::Value& object = JsonMember(data, "Object");
   if (Present(object)) ParseEventObjectEx(object, &r->stuObject);
   const Json::Value& objects = JsonMember(data, "Objects");
-  if (Present(objects)) r->nObjectNum = aek::ParseObjectsEx(objects, r->stuObjects, 32);
+  if (Present(objects)) r->nObjectNum = aek::ParseObjectsEx(List(data, "Objects"), r->stuObjects, 32);
   r->nDetectRegionNum = Region(data, r->stuDetectRegion);
   static const char* const kDetectObjects[] = {"", "HangingPackage"};
   r->emDetectObject = TextIndex(JsonMember(data, "DetectObject"), kDetectObjects);
@@ -259,7 +269,7 @@ bool ParseObjectAbnormalInfo(const Json::Value& data, DEV_EVENT_OBJECT_ABNORMAL_
   aek::ClassIfText(data, &r->emClass);
   r->nAreaID = static_cast<uint16_t>(UInt(JsonMember(data, "AreaID")));
   r->nPresetID = static_cast<uint16_t>(UInt(JsonMember(data, "PresetID")));
-  const Json::Value& objects = JsonMember(data, "Objects");
+  const Json::Value& objects = List(data, "Objects");
   uint32_t n = tamblix::ClampCount(ElementCount(objects), 64);
   r->nObjectNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i)
@@ -276,7 +286,7 @@ namespace {
 template <size_t N>
 int32_t Boxes(const Json::Value& data, const char* name, InspectionBox* boxes, const char* key,
               const char* const (&table)[N]) {
-  const Json::Value& list = JsonMember(data, name);
+  const Json::Value& list = List(data, name);
   uint32_t n = tamblix::ClampCount(ElementCount(list), 8);
   for (uint32_t i = 0; i < n; ++i) {
     const Json::Value& e = ElementAt(list, i);
@@ -287,7 +297,7 @@ int32_t Boxes(const Json::Value& data, const char* name, InspectionBox* boxes, c
 }
 
 int32_t PlainBoxes(const Json::Value& data, const char* name, Rect* boxes, size_t stride = sizeof(Rect)) {
-  const Json::Value& list = JsonMember(data, name);
+  const Json::Value& list = List(data, name);
   uint32_t n = tamblix::ClampCount(ElementCount(list), 8);
   for (uint32_t i = 0; i < n; ++i) {
     Rect* box = reinterpret_cast<Rect*>(reinterpret_cast<unsigned char*>(boxes) + stride * i);
@@ -317,7 +327,7 @@ bool ParseInspectionRuleResultInfo(const Json::Value& data, DEV_EVENT_INSPECTION
                                        "LeakageDetect", "DoorDetect",  "RespiratorDetect", "SmokingDetect",
                                        "InsulatorDetect", "CoverPlateDetect", "PressingPlateDetect",
                                        "CorrosionDetect"};
-  const Json::Value& rules = JsonMember(data, "EnableRules");
+  const Json::Value& rules = List(data, "EnableRules");
   uint32_t n = tamblix::ClampCount(ElementCount(rules), 16);
   r->nEnableRuleNum = static_cast<int32_t>(n);
   for (uint32_t i = 0; i < n; ++i) r->emEnableRules[i] = TextIndex(ElementAt(rules, i), kRules);
@@ -354,7 +364,7 @@ bool ParseMeterReadingInfo(const Json::Value& data, DEV_EVENT_METER_READING_INFO
   if (Has(data, "Type")) r->emType = TextIndex(JsonMember(data, "Type"), kTypes);
   const Json::Value& images = JsonMember(data, "ImageInfo");
   if (Present(images)) {
-    uint32_t n = tamblix::ClampCount(ElementCount(images), 8);
+    uint32_t n = tamblix::ClampCount(ElementCount(List(data, "ImageInfo")), 8);
     r->nImageInfoNum = static_cast<int32_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Json::Value& e = ElementAt(images, i);

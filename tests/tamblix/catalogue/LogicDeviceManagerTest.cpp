@@ -454,6 +454,67 @@ TEST(LogicDeviceManager, AddCamerasByGroup) {
   EXPECT_EQ(packed["group"][0]["uniqueChannels"].size(), 1024u);
 }
 
+// A list that arrives as an object has null elements: the groups, a group's
+// cameras and a device's video inputs read from {"k0":..,"k1":..} what they
+// read from [null,null], into the caller's arrays, and the parse goes on.
+TEST(LogicDeviceManager, CameraGroupListsAsObjectsReadAsNullElements)
+{
+    struct Lent
+    {
+        std::vector<NET_CAMERA_GROUP> groups = std::vector<NET_CAMERA_GROUP>(3);
+        std::vector<NET_GROUP_CAMERA> cameras = std::vector<NET_GROUP_CAMERA>(3);
+        std::vector<NET_REMOTE_VIDEO_INPUT> inputs = std::vector<NET_REMOTE_VIDEO_INPUT>(3);
+        NET_OUT_GET_CAMERA_GROUPS out{};
+    };
+    const auto read = [](const std::string& reply, Lent& l) {
+        std::memset(l.groups.data(), 0x5a, 3 * sizeof(NET_CAMERA_GROUP));
+        std::memset(l.cameras.data(), 0x5a, 3 * sizeof(NET_GROUP_CAMERA));
+        std::memset(l.inputs.data(), 0x5a, 3 * sizeof(NET_REMOTE_VIDEO_INPUT));
+        for (NET_CAMERA_GROUP& g : l.groups) {
+            g.nCameraCount = 3;
+            g.pstuCameras = l.cameras.data();
+            g.stuDeviceInfo.nMaxVideoInputs = 3;
+            g.stuDeviceInfo.pstuVideoInputs = l.inputs.data();
+        }
+        l.out = {sizeof l.out, 3, 0, l.groups.data()};
+        ParseCameraGroups(J(reply), &l.out);
+    };
+    // One set of arrays for every read, so the pointers in the groups agree.
+    Lent l;
+    const auto bytes = [&l]() {
+        std::string b(reinterpret_cast<const char*>(l.groups.data()), 3 * sizeof(NET_CAMERA_GROUP));
+        b.append(reinterpret_cast<const char*>(l.cameras.data()), 3 * sizeof(NET_GROUP_CAMERA));
+        b.append(reinterpret_cast<const char*>(l.inputs.data()), 3 * sizeof(NET_REMOTE_VIDEO_INPUT));
+        return b;
+    };
+    const struct
+    {
+        const char* reply; // '@' stands for the list
+        const char* elements[2];
+    } kLists[] = {
+        {R"({"group":@})", {R"({"DeviceID":"A"})", R"({"DeviceID":"B"})"}},
+        {R"({"group":[{"DeviceID":"A","Cameras":@}]})", {R"({"Name":"c0","Channel":4})", R"({"Name":"c1"})"}},
+        {R"({"group":[{"DeviceInfo":{"VideoInputs":@}}]})", {R"({"Name":"v0","Caption":"x"})", R"({"Name":"v1"})"}},
+    };
+    for (const auto& list : kLists) {
+        SCOPED_TRACE(list.reply);
+        const auto with = [&](const std::string& items) {
+            std::string reply = list.reply;
+            return reply.replace(reply.find('@'), 1, items);
+        };
+        read(with(std::string("{\"k0\":") + list.elements[0] + ",\"k1\":" + list.elements[1] + "}"), l);
+        const std::string object = bytes();
+        const int32_t objectGroups = l.out.nRetGroupCount;
+        read(with("[null,null]"), l);
+        EXPECT_TRUE(object == bytes());
+        EXPECT_EQ(objectGroups, l.out.nRetGroupCount);
+        read(with(std::string("[") + list.elements[0] + "," + list.elements[1] + "]"), l);
+        EXPECT_FALSE(object == bytes()); // the elements do fill something
+    }
+    read(R"({"group":[{"DeviceInfo":{"VideoInputs":{"k0":{},"k1":{}}}}]})", l);
+    EXPECT_EQ(l.groups[0].stuDeviceInfo.nRetVideoInputs, 2);
+}
+
 TEST(MatrixCameras, ListsAndCameras) {
   RunReplies({
       {"all cameras",

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ConverterKit.h"
+#include "convert/alarm/HostRecords.h"
+#include "convert/alarm/SizedEventHandler.h"
 #include "convert/record/RecordRecords.h"
 #include "convert/storage/StorageRecords.h"
 #include "convert/traffic/TrafficRecords.h"
@@ -39,7 +41,10 @@ struct ListCase {
   uint32_t size;
   std::string reply;  // "@" stands for the list
   std::vector<std::string> elements;
-  std::function<void(Target&)> prepare = nullptr;  // pointers of the record into `owned`; none: the record alone
+  // Sets what a caller sets in the record (size words, pointers into
+  // `owned`); the bytes compared are those of `owned`, or of the record when
+  // it owns nothing.
+  std::function<void(Target&)> prepare = nullptr;
 };
 
 std::string Join(const std::vector<std::string>& items, const char* open, const char* close, bool named) {
@@ -63,7 +68,7 @@ Outcome ParseList(const ListCase& c, const std::string& list) {
   Outcome o{};
   o.retLen = -1;
   o.result = Parse(c.name, text, t.record.data(), c.size, &o.retLen);
-  o.bytes = c.prepare ? t.owned : t.record;
+  o.bytes = t.owned.empty() ? t.record : t.owned;
   return o;
 }
 
@@ -73,24 +78,70 @@ TEST(ListAsObject, EveryListReaderTakesAnObjectAsNullElements) {
     tagCFG_RECORDSTORAGEPOINT_LIST h{sizeof h, 2, 0, reinterpret_cast<tagCFG_RECORDSTORAGEPOINT_INFO*>(t.owned.data())};
     std::memcpy(t.record.data(), &h, sizeof h);
   };
+  // The size-prefixed linkage inside a size-prefixed record, every size set.
+  const auto sizedLinkage = [](Target& t) {
+      auto* r = reinterpret_cast<tagCFG_TEMPERATUREALARM_INFO*>(t.record.data());
+      r->dwSize = sizeof *r;
+      InitSizedEventHandler(&r->stuEventHandler);
+  };
+  const uint32_t temperature = sizeof(tagCFG_TEMPERATUREALARM_INFO);
   const ListCase cases[] = {
-      {"RecordStoragePoint", sizeof(tagCFG_RECORDSTORAGEPOINT_LIST), Reply("@"),
-       {R"({"AlarmRecord":{"Remote":"r1","Local":3}})", R"({"CardRecord":{"Redundant":"r2"}})"}, storagePoints},
-      {"RemoteStorageLimit", sizeof(tagCFG_REMOTESTORAGELIMIT_INFO), Reply("@"),
+      {"TemperatureAlarm",
+       temperature,
+       Reply(R"([{"Name":"t","EventHandler":{"SnapshotTitle":@}}])"),
+       {R"({"Text":"a","Point":[1,2]})", R"({"Text":"b"})"},
+       sizedLinkage},
+      {"TemperatureAlarm",
+       temperature,
+       Reply(R"([{"EventHandler":{"VideoTitle":@,"MMSEnable":true}}])"),
+       {R"({"Text":"c","Size":[3,4]})", R"({"Text":"d"})"},
+       sizedLinkage},
+      {"TemperatureAlarm",
+       temperature,
+       Reply(R"([{"EventHandler":{"MonitorTour":@}}])"),
+       {R"({"Enable":true,"Split":"Split4","Channels":[3]})", R"({"Enable":true})"},
+       sizedLinkage},
+      {"TemperatureAlarm",
+       temperature,
+       Reply(R"([{"EventHandler":{"MonitorTour":[{"Channels":@}]}}])"),
+       {"5", "6", "7"},
+       sizedLinkage},
+      {"RecordStoragePoint",
+       sizeof(tagCFG_RECORDSTORAGEPOINT_LIST),
+       Reply("@"),
+       {R"({"AlarmRecord":{"Remote":"r1","Local":3}})", R"({"CardRecord":{"Redundant":"r2"}})"},
+       storagePoints},
+      {"RemoteStorageLimit",
+       sizeof(tagCFG_REMOTESTORAGELIMIT_INFO),
+       Reply("@"),
        {R"({"Name":"first","FileLength":5,"Interval":6})", R"({"Name":"second"})"}},
-      {"BurnPlan", sizeof(tagCFG_BURNPLAN_INFO), Reply("@"),
+      {"BurnPlan",
+       sizeof(tagCFG_BURNPLAN_INFO),
+       Reply("@"),
        {R"({"SessionId":4,"Devices":[1,2],"Channels":[3]})", R"({"SessionId":5})"}},
-      {"TrafficIO", sizeof(tagCFG_TRAFFICIO_INFO), Reply(R"({"Enable":true,"Lanes":@})"),
+      {"TrafficIO",
+       sizeof(tagCFG_TRAFFICIO_INFO),
+       Reply(R"({"Enable":true,"Lanes":@})"),
        {R"({"LaneNumber":3,"CarScheme":2,"Coils":[{"CoilID":2,"DelayFlashID":4}]})", R"({"LaneNumber":9})"}},
-      {"TrafficIO", sizeof(tagCFG_TRAFFICIO_INFO), Reply(R"({"Lanes":[{"LaneNumber":3,"Coils":@}]})"),
+      {"TrafficIO",
+       sizeof(tagCFG_TRAFFICIO_INFO),
+       Reply(R"({"Lanes":[{"LaneNumber":3,"Coils":@}]})"),
        {R"({"CoilID":7,"DelayFlashID":8})", R"({"CoilID":11})"}},
-      {"TrafficStrobe", sizeof(tagCFG_TRAFFICSTROBE_INFO), Reply(R"({"Enable":true,"AllSnapCar":@})"),
+      {"TrafficStrobe",
+       sizeof(tagCFG_TRAFFICSTROBE_INFO),
+       Reply(R"({"Enable":true,"AllSnapCar":@})"),
        {R"("Plate")", R"("NoPlate")"}},
-      {"GuideScreen", sizeof(tagCFG_GUIDESCREEN_INFO), Reply(R"({"Text":"t","Arrow":@})"),
+      {"GuideScreen",
+       sizeof(tagCFG_GUIDESCREEN_INFO),
+       Reply(R"({"Text":"t","Arrow":@})"),
        {R"({"Direction":"Up","Position":"Left"})", R"({"Direction":"Down"})"}},
-      {"HolidaySchedule", sizeof(tagCFG_HOLIDAYSCHEDULE_INFO),
-       R"({"result":true,"HolidaySchedule":{"En":1,"Chn":2,"MonthSchedule":@}})", {"5", "6", "7"}},
-      {"Record", sizeof(tagCFG_RECORD_INFO), Reply(R"({"Stream":1,"BackupLive":@})"),
+      {"HolidaySchedule",
+       sizeof(tagCFG_HOLIDAYSCHEDULE_INFO),
+       R"({"result":true,"HolidaySchedule":{"En":1,"Chn":2,"MonthSchedule":@}})",
+       {"5", "6", "7"}},
+      {"Record",
+       sizeof(tagCFG_RECORD_INFO),
+       Reply(R"({"Stream":1,"BackupLive":@})"),
        {R"({"Enable":true,"BackupRate":5})", R"({"BackupRate":9})"}},
   };
   for (const ListCase& c : cases) {

@@ -4,6 +4,8 @@
 // by offset, the others by field.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "AnalysisEventTestKit.h"
@@ -395,6 +397,64 @@ TEST(ConveyorBelts, ObjectsCutLinesAndRegionsKeepEveryElement) {
   EXPECT_EQ(At<int32_t>(p, 204), 77);
   EXPECT_EQ(At<int32_t>(p, 288), 1);
   EXPECT_EQ(At<int32_t>(p, 292), 1);
+}
+
+// These records read a list member that is not an array as size 0: one
+// sent as an object fills nothing (the record is the one without it), where
+// the same elements in an array count.
+TEST(IndustrialSiteLists, AListThatIsNoArrayReadsAsSizeZero)
+{
+    const std::string point = "[1,2]", object = R"({"ObjectID":3,"BoundingBox":[1,2,3,4]})",
+                      box = R"({"BoundingBox":[5,6,7,8],"State":"Broken","Type":"Kite"})";
+    const struct
+    {
+        const char* name;
+        size_t size;
+        const char* list;
+        std::string element;
+        size_t count; // offset of the list's count
+    } kRows[] = {
+        {"ConveyorBeltBulk", sizeof(DEV_EVENT_CONVEYOR_BELT_BULK_INFO), "Objects", object, 364},
+        {"ConveyorBeltBulk", sizeof(DEV_EVENT_CONVEYOR_BELT_BULK_INFO), "DetectLine", point, 188},
+        {"ConveyorBeltBulk", sizeof(DEV_EVENT_CONVEYOR_BELT_BULK_INFO), "DetectRegion", point, 276},
+        {"ConveyorBeltRunOff", sizeof(DEV_EVENT_CONVEYOR_BELT_RUN_OFF_INFO), "Objects", object, 292},
+        {"ConveyorBeltRunOff", sizeof(DEV_EVENT_CONVEYOR_BELT_RUN_OFF_INFO), "DetectRegion", point, 196},
+        {"ConveyorBeltNonLoad", sizeof(DEV_EVENT_CONVEYOR_BELT_NON_LOAD_INFO), "DetectRegion", point, 272},
+        {"ConveyorBeltCoalRatio", sizeof(DEV_EVENT_CONVEYOR_BELT_COAL_RATIO_INFO), "DetectRegion", point, 188},
+        {"ConveyorArticleType", sizeof(DEV_EVENT_CONVEYOR_ARTICLE_TYPE_INFO), "DetectRegion", point, 288},
+        {"DregsUncoveredDetection", sizeof(DEV_EVENT_DREGS_UNCOVERED_DETECTION_INFO), "DetectRegion", point, 188},
+        {"PowerLineForeignDetection", sizeof(DEV_EVENT_POWER_LINE_FOREIGN_DETECTION_INFO), "DetectRegion", point, 196},
+        {"CraneLoadStayDetection", sizeof(DEV_EVENT_CRANE_LOAD_STAY_DETECTION_INFO), "Objects", object,
+         offsetof(DEV_EVENT_CRANE_LOAD_STAY_DETECTION_INFO, nObjectNum)},
+        {"CraneLoadStayDetection", sizeof(DEV_EVENT_CRANE_LOAD_STAY_DETECTION_INFO), "DetectRegion", point,
+         offsetof(DEV_EVENT_CRANE_LOAD_STAY_DETECTION_INFO, nDetectRegionNum)},
+        {"NearObjectDetect", sizeof(DEV_EVENT_NEAR_OBJECT_DETECT_INFO), "DetectRegion", point, 304},
+        {"ObjectAbnormal", sizeof(DEV_EVENT_OBJECT_ABNORMAL_INFO), "Objects", object, 18128},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "EnableRules", "\"NestDetect\"", 260},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "AirborneDetect", box, 264},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "NestDetect", box, 556},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "DialDetect", box, 560},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "LeakageDetect", box, 852},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "DoorDetect", box, 856},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "RespiratorDetect", box, 1180},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "SmokingDetect", box, 1184},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "InsulatorDetect", box, 1548},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "CoverPlateDetect", box, 1552},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "PressingPlateDetect", box, 1876},
+        {"InspectionRuleResult", sizeof(DEV_EVENT_INSPECTION_RULE_RESULT_INFO), "MetalCorrosion", box, 1880},
+        {"MeterReading", sizeof(DEV_EVENT_METER_READING_INFO), "ImageInfo", R"({"PicType":1,"Length":9})", 76},
+    };
+    const Json::Value base = J(R"({"Name":"site","RuleID":4})");
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(std::string(row.name) + " " + row.list);
+        Json::Value asObject = base, asArray = base;
+        asObject[row.list] = J("{\"k0\":" + row.element + ",\"k1\":" + row.element + "}");
+        asArray[row.list] = J("[" + row.element + "," + row.element + "]");
+        Parsed<unsigned char> without(row.name, base), object(row.name, asObject), array(row.name, asArray);
+        EXPECT_EQ(std::memcmp(object.get(), without.get(), row.size), 0);
+        EXPECT_EQ(At<int32_t>(object.get(), row.count), 0);
+        EXPECT_EQ(At<int32_t>(array.get(), row.count), 2);
+    }
 }
 
 TEST(Dregs, VehicleAndSceneOnlyWhenGiven) {

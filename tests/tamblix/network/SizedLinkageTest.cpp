@@ -151,8 +151,10 @@ TEST(SizedLinkage, ListsAreCutToTheirArrays) {
   EXPECT_EQ(r->monitorTourCount, 128);
   EXPECT_EQ(r->dbCount, 64);
   EXPECT_EQ(std::string(r->db[63]), std::string("name-longer-than-thirty-one-bytes", 31));
-  // Lists of the wrong kind are absent.
-  EXPECT_EQ(r->videoTitleCount, 0);
+  // A title list sent as an object has its members' count of null entries;
+  // channel and PTZ lists of the wrong kind are absent.
+  EXPECT_EQ(r->videoTitleCount, 1);
+  EXPECT_EQ(r->videoTitles[0].text[0], '\0');
   EXPECT_EQ(r->recordChannels[0], 0);
   EXPECT_EQ(r->ptzLinkCount, 0);
 
