@@ -43,9 +43,11 @@ void FillAnalogMatrix(const Json::Value& m, const std::string& name, tagCFG_ANAL
     if (port.isObject() && port.isMember("Attribute")) ParseCommAttribute(port["Attribute"], &r.stuAttribute);
   }
   const Json::Value& sources = JsonMember(m, "InputChannelSource");
-  // Sources land in the caller's array; without one there is nowhere to put them.
-  if (sources.isArray() && sources.size() > 0 && r.pstuInputSources != nullptr) {
+  // The filled number is the capacity's share of the list, also when the
+  // caller lent no array; sources land only in an array the caller lent.
+  if (sources.isArray() && sources.size() > 0) {
     r.nRetInputSourceCount = static_cast<int32_t>(std::min<int64_t>(sources.size(), std::max(r.nInputSourceCount, 0)));
+    if (r.pstuInputSources == nullptr) return;
     for (int32_t i = 0; i < r.nRetInputSourceCount; ++i) {
       const Json::Value& s = sources[i];
       if (s.isNull()) continue;

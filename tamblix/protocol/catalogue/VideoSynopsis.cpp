@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Utils/NameTables.h"
 #include "convert/feature/AccessSynopsis.h"
@@ -652,10 +653,15 @@ int CReqVideoSynopsis::ReadReply(const Json::Value& root) {
         h.nFileLength = ReadInt(JsonMember(e, "FileLength"));
         h.nFileSize = ReadInt(JsonMember(e, "FileSize"));
         h.bLocked = ReadBool01(JsonMember(e, "Locked"));
-        ParsePlainDateTime(JsonMember(e, "StartTime"), &h.stuStartTime);
-        ParsePlainDateTime(JsonMember(e, "EndTime"), &h.stuEndTime);
-        ParsePlainDateTime(JsonMember(e, "BeginWrite"), &h.stuBeginWrite);
-        ParsePlainDateTime(JsonMember(e, "EndWrite"), &h.stuEndWrite);
+        // Every member is read: an absent time is 0, not the caller's old one.
+        const std::pair<const char*, DateTime*> times[] = {{"StartTime", &h.stuStartTime},
+                                                           {"EndTime", &h.stuEndTime},
+                                                           {"BeginWrite", &h.stuBeginWrite},
+                                                           {"EndWrite", &h.stuEndWrite}};
+        for (const auto& t : times) {
+          *t.second = DateTime{};
+          ParsePlainDateTime(JsonMember(e, t.first), t.second);
+        }
       }
       return 1;
     }

@@ -204,6 +204,22 @@ TEST(NetRemoteDevice, ReadsAndWritesDeviceInfo) {
   EXPECT_FALSE(none.isMember("VideoInputs"));
 }
 
+// A member that is absent gives 0, never what the caller's record held.
+TEST(NetRemoteDevice, AbsentActivationTimeReadsZero)
+{
+    NET_REMOTE_DEVICE d = FullDevice();
+    d.stuActivationTime = {2019, 8, 7, 6, 5, 4};
+    ParseNetRemoteDevice(J(R"({"ActivationTime":"2024-01-02 03:04:05"})"), &d);
+    EXPECT_EQ(d.stuActivationTime.year, 2024);
+    EXPECT_EQ(d.stuActivationTime.second, 5);
+    for (const char* reply : {R"({"Name":"n"})", R"({"ActivationTime":null})", R"({"ActivationTime":7})"}) {
+        d.stuActivationTime = {2019, 8, 7, 6, 5, 4};
+        ParseNetRemoteDevice(J(reply), &d);
+        const DateTime zero{};
+        EXPECT_EQ(std::memcmp(&d.stuActivationTime, &zero, sizeof zero), 0) << reply;
+    }
+}
+
 TEST(NetRemoteDevice, VersionedCopyTakesWhatBothReach) {
   NET_REMOTE_DEVICE s = FullDevice();
   std::memset(s.szPasswordEx, 'p', sizeof s.szPasswordEx);  // unterminated source text

@@ -2,8 +2,10 @@
 // the JSON forms of its records and their versioned copies.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CatalogueKit.h"
@@ -275,6 +277,38 @@ TEST(VideoSynopsis, Replies) {
   EXPECT_EQ(records[0].nDiskPart, 5);
   EXPECT_EQ(records[0].bLocked, 1);
   EXPECT_EQ(records[0].stuStartTime.second, 9);
+}
+
+// Every member of a history element is read: one that is absent gives 0,
+// never what the caller's record held (read into 0x5a bytes and into zeros).
+TEST(VideoSynopsis, HistoryElementWithoutAMemberKeepsNoCallerBytes)
+{
+    const char* const kMembers[] = {"Channel", "Disk",      "Cluster", "FileLength", "FileSize",
+                                    "Locked",  "StartTime", "EndTime", "BeginWrite", "EndWrite"};
+    const Json::Value full = J(R"({"Channel":3,"Disk":17,"Cluster":5,"FileLength":6,"FileSize":7,"Locked":true,
+      "StartTime":"2024-05-06 07:08:09","EndTime":"2024-05-06 08:10:11","BeginWrite":"2023-01-02 03:04:05",
+      "EndWrite":"2022-12-13 14:15:16"})");
+    const auto read = [](const Json::Value& element, unsigned char fill) {
+        NET_VIDEOSYNOPSIS_HISTORY_RECORD record;
+        std::memset(&record, fill, sizeof record);
+        NET_OUT_DO_FIND_VIDEOSYNOPSIS_HISTORY out{sizeof out, 1, 0, &record};
+        CReqVideoSynopsis r;
+        r.operationCode = VIDEOSYNOPSIS_DO_FIND_HISTORY + 1;
+        r.pParam = &out;
+        Json::Value reply;
+        reply["result"] = true;
+        reply["params"]["info"].append(element);
+        EXPECT_EQ(Read(r, Text(reply)), 1u);
+        return std::string(reinterpret_cast<const char*>(&record),
+                           offsetof(NET_VIDEOSYNOPSIS_HISTORY_RECORD, byReserved));
+    };
+    EXPECT_EQ(read(full, 0x5a), read(full, 0));
+    for (const char* member : kMembers) {
+        Json::Value element = full;
+        element.removeMember(member);
+        EXPECT_EQ(read(element, 0x5a), read(element, 0)) << member;
+        EXPECT_NE(read(element, 0), read(full, 0)) << member; // the member is read
+    }
 }
 
 TEST(VideoSynopsis, FindResults) {

@@ -36,6 +36,42 @@ TEST(AnalogMatrix, NamedRecordsAndSources) {
   }
 }
 
+// The filled number is min(capacity, list size), stored before the array
+// is looked at: a caller without an array gets it too, never its old value;
+// a list that is empty or no list keeps the caller's.
+TEST(AnalogMatrix, FilledSourcesCountEvenWithoutAnArray)
+{
+    tagCFG_MATRIX_INPUT_SOURCE lent[3] = {};
+    const struct
+    {
+        const char* sources;
+        int32_t capacity;
+        bool array;
+        int32_t filled;
+    } kRows[] = {
+        {R"([{"Name":"a"},{"Name":"b"}])", 0, false, 0},
+        {R"([{"Name":"a"},{"Name":"b"}])", 1, false, 1},
+        {R"([{"Name":"a"},{"Name":"b"}])", 3, false, 2},
+        {R"([{"Name":"a"},{"Name":"b"}])", 1, true, 1},
+        {R"([{"Name":"a"},{"Name":"b"}])", 3, true, 2},
+        {"[]", 3, false, 77},
+        {"{}", 3, true, 77},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(std::string(row.sources) + " capacity " + std::to_string(row.capacity) +
+                     (row.array ? " lent" : ""));
+        tagCFG_ANALOGMATRIX_INFO r{};
+        r.nInputSourceCount = row.capacity;
+        r.pstuInputSources = row.array ? lent : nullptr;
+        r.nRetInputSourceCount = 77;
+        ASSERT_EQ(Parse("AnalogMatrix", Reply(std::string(R"({"M":{"InputChannelSource":)") + row.sources + "}}"), &r,
+                        sizeof r),
+                  1);
+        EXPECT_EQ(r.nRetInputSourceCount, row.filled);
+    }
+    EXPECT_STREQ(lent[1].szName, "b");
+}
+
 // "CommPort" and its "Attribute" count when they are there, null included
 // (read as zeros); only an absent one keeps the caller's settings.
 TEST(AnalogMatrix, SerialPortMembersGivenAsNullAreRead) {
