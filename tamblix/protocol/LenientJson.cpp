@@ -1,6 +1,7 @@
 #include "protocol/LenientJson.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Utils/JsonString.h"
 
@@ -67,6 +68,19 @@ uint32_t LenientUInt(const Json::Value& v) {
     case Json::booleanValue: return v.asBool() ? 1u : 0u;
     default: return 0;
   }
+}
+
+float LenientFloat(const Json::Value& v) {
+  const double d = LenientDouble(v);
+  const double most = std::numeric_limits<float>::max();
+  if (d > most) return std::numeric_limits<float>::max();
+  if (d < -most) return -std::numeric_limits<float>::max();
+  return static_cast<float>(d);
+}
+
+Json::Value FloatReal(float f) {
+  if (std::isinf(f)) f = std::copysign(std::numeric_limits<float>::max(), f);
+  return Json::Value(static_cast<double>(f));
 }
 
 bool LenientTruth(const Json::Value& v) {

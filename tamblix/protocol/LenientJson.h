@@ -36,6 +36,17 @@ std::string LenientText(const Json::Value& v);
 // The same as a C text, without a copy: a string's own characters (up to a
 // zero byte), "true" or "false", else "".
 const char* LenientCText(const Json::Value& v);
+// v + d in 32-bit two's complement: a channel counted from 1 on one side
+// and from 0 on the other wraps at the ends instead of overflowing.
+inline int32_t WrappingAdd(int32_t v, int32_t d) {
+  return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
+}
+// A real read into a 32-bit float member: what no float holds keeps the
+// float's largest of its sign, so that the member packs back as a number.
+float LenientFloat(const Json::Value& v);
+// A float member as a JSON real: an infinity goes out as the float's largest
+// of its sign, never as a text no JSON reader takes.
+Json::Value FloatReal(float f);
 // A JSON integer (not a real, not a boolean) that lies in [lo, hi].
 inline bool IntegerIn(const Json::Value& v, int64_t lo, int64_t hi, int64_t* out) {
   int64_t i;

@@ -10,6 +10,7 @@
 #include "convert/frame/RecordFrame.h"
 #include "convert/keys/EnumTextArrays.h"
 #include "protocol/EnumText.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsInt;
@@ -165,7 +166,7 @@ void WriteDoor(const tagCFG_ACCESS_EVENT_INFO& r, Json::Value& e) {
   e["Mode"] = (r.emMode >= 0 && r.emMode <= 2) ? kModes[r.emMode] : "";
   e["EnableMode"] = static_cast<int32_t>(r.nEnableMode);
   e["SnapshotEnable"] = r.bSnapshotEnable == 1;
-  if (r.abMethod) e["Method"] = r.emDoorOpenMethod - 1;
+  if (r.abMethod) e["Method"] = WrappingAdd(r.emDoorOpenMethod, -1);
   if (r.abUnlockHoldInterval) e["UnlockHoldInterval"] = r.nUnlockHoldInterval;
   if (r.abCloseTimeout) e["CloseTimeout"] = r.nCloseTimeout;
   if (r.abOpenAlwaysTime) e["OpenAlwaysTime"] = r.nOpenAlwaysTimeIndex;
@@ -184,7 +185,7 @@ void WriteDoor(const tagCFG_ACCESS_EVENT_INFO& r, Json::Value& e) {
         std::snprintf(text, sizeof text, "%02d:%02d:%02d-%02d:%02d:%02d", t.nBeginHour, t.nBeginMin, t.nBeginSec,
                       t.nEndHour, t.nEndMin, t.nEndSec);
         week[d][s]["TimeSection"] = text;
-        week[d][s]["Method"] = t.nMethod - 1;
+        week[d][s]["Method"] = WrappingAdd(t.nMethod, -1);
       }
   }
   if (r.abSensorEnable) e["SensorEnable"] = r.bSensorEnable != 0;

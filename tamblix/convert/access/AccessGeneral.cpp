@@ -8,6 +8,7 @@
 #include "convert/access/AccessRecords.h"
 #include "convert/alarm/FamilyFrame.h"
 #include "protocol/EnumText.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsInt;
@@ -199,7 +200,7 @@ void WriteGeneral(const void* record, Json::Value& e) {
       out["VoiceID"] = static_cast<int32_t>(in.nVoiceID);
       Text(out["VoiceName"], in.szVoiceName);
       Text(out["FileName"], in.szFileName);
-      if (in.emAsgSetVoiceDirection != 0) out["AsgSetVoiceDirection"] = in.emAsgSetVoiceDirection - 1;
+      if (in.emAsgSetVoiceDirection != 0) out["AsgSetVoiceDirection"] = WrappingAdd(in.emAsgSetVoiceDirection, -1);
     }
   }
   if (r.emSensorType != -1) e["SensorType"] = r.emSensorType;

@@ -11,6 +11,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/encode/EncodeRecords.h"
 #include "convert/frame/RecordFrame.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsInt;
@@ -149,7 +150,7 @@ rec::RecordPack SingleObjectPack(uint32_t size) {
 
 bool FillWaterMark(const Json::Value& w, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_WATERMARK_INFO*>(record);
-  if (Present(JsonMember(w, "Chn"))) r->nChannel = AsInt(JsonMember(w, "Chn")) - 1;
+  if (Present(JsonMember(w, "Chn"))) r->nChannel = WrappingAdd(AsInt(JsonMember(w, "Chn")), -1);
   if (Present(JsonMember(w, "En"))) r->nEnable = AsInt(JsonMember(w, "En"));
   if (Present(JsonMember(w, "Stream"))) r->nStream = AsInt(JsonMember(w, "Stream"));
   if (Present(JsonMember(w, "Key"))) r->nKey = AsInt(JsonMember(w, "Key"));
@@ -160,7 +161,7 @@ bool FillWaterMark(const Json::Value& w, void* record, const Json::Value&) {
 void WriteWaterMark(const void* record, Json::Value& root) {
   const auto* r = static_cast<const tagCFG_WATERMARK_INFO*>(record);
   Json::Value& w = root["WaterMark"];
-  w["Chn"] = r->nChannel + 1;
+  w["Chn"] = WrappingAdd(r->nChannel, 1);
   w["En"] = r->nEnable;
   w["Stream"] = r->nStream;
   w["Key"] = r->nKey;
@@ -175,7 +176,7 @@ bool SplitNumbers(const Json::Value& v, CStrParse& words) {
 
 bool FillSnapInfo(const Json::Value& s, void* record, const Json::Value&) {
   auto* r = static_cast<tagCFG_SNAPINFO_INFO*>(record);
-  if (Present(JsonMember(s, "Chn"))) r->nChannel = AsInt(JsonMember(s, "Chn")) - 1;
+  if (Present(JsonMember(s, "Chn"))) r->nChannel = WrappingAdd(AsInt(JsonMember(s, "Chn")), -1);
   auto list = [&](const char* name, int32_t* values, int32_t* count, int capacity) {
     const Json::Value& v = JsonMember(s, name);
     if (!Present(v)) return true;

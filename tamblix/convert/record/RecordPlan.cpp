@@ -6,10 +6,11 @@
 
 #include "Utils/JsonString.h"
 #include "Utils/JsonValue.h"
-#include "protocol/SharedJson.h"
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/RecordFrame.h"
 #include "convert/record/RecordRecords.h"
+#include "protocol/LenientJson.h"
+#include "protocol/SharedJson.h"
 
 using namespace tamblix;
 using frame::AsBool01;
@@ -132,7 +133,7 @@ void WriteRecord(const void* in, Json::Value& e) {
 
 void FillHoliday(const Json::Value& e, tagCFG_HOLIDAYSCHEDULE_INFO* r) {
   r->bEnable = AsInt(JsonMember(e, "En"));
-  r->nChannel = AsInt(JsonMember(e, "Chn")) - 1;
+  r->nChannel = WrappingAdd(AsInt(JsonMember(e, "Chn")), -1);
   const Json::Value& months = JsonMember(e, "MonthSchedule");
   const unsigned n = std::min(frame::Size(months), 12u);
   for (unsigned i = 0; i < n; ++i) r->dwMonthSchedule[i] = AsUInt(ElementAt(months, i));
@@ -140,7 +141,7 @@ void FillHoliday(const Json::Value& e, tagCFG_HOLIDAYSCHEDULE_INFO* r) {
 }
 
 void WriteHoliday(const tagCFG_HOLIDAYSCHEDULE_INFO& r, Json::Value& e) {
-  e["Chn"] = r.nChannel + 1;
+  e["Chn"] = WrappingAdd(r.nChannel, 1);
   e["En"] = r.bEnable != 0;
   for (unsigned i = 0; i < 12; ++i) e["MonthSchedule"][i] = r.dwMonthSchedule[i];
   PackTimeSectionList(e["TimeSectionGroup"], r.stuTimeSection, 6);

@@ -211,7 +211,7 @@ int Storage_RecordToGroup_Parse(const char* in, void* out, uint32_t outSize, int
     const Json::Value& e = table[i];
     if (e.isNull()) continue;
     auto* r = frame::RecordAt<tagCFG_RECORDTOGROUP_INFO>(out, filled++);
-    ReadIfPresent(e, "Channel", r->nChannel, [](const Json::Value& v) { return AsInt(v) - 1; });
+    ReadIfPresent(e, "Channel", r->nChannel, [](const Json::Value& v) { return WrappingAdd(AsInt(v), -1); });
     ReadIfPresent(e, "Enable", r->bEnable, AsBool01);
     AnsiIfPresent(e, "GroupName", r->szGroupName);
     ReadIfPresent(e, "Index", r->nIndex, AsInt);

@@ -8,18 +8,20 @@
 #include "Utils/Log.h"
 #include "protocol/DateTimeText.h"
 #include "protocol/EventAttributes.h"
+#include "protocol/LenientJson.h"
 #include "protocol/ParamConvert.h"
 #include "protocol/PointArrays.h"
 #include "protocol/events/AnalysisEventKit.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/EventList.h"
-#include "protocol/events/FramedEvent.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
+#include "protocol/events/FramedEvent.h"
 #include "protocol/events/IdentityFeatureEvents.h"
 #include "protocol/events/ReqRealPicture.h"
 
 using namespace evk;
+using tamblix::WrappingAdd;
 
 void ParseBulletHole(const Json::Value& hole, ShootingBulletHole* entry) {
   if (entry == nullptr) return;
@@ -169,7 +171,7 @@ bool FillPictureCompare(CReqRealPicture& reply, EventListEntry* entry, EventFram
   Text(d, "CellPhone", r->szCellPhone);
   Text(d, "CallNumber", r->szCallNumber);
   if (Has(d, "Extension")) ParseEventLongId(JsonMember(d, "Extension"), r->szEventLongID);
-  r->emOpenMethod = Int(JsonMember(d, "Method")) + 1;
+  r->emOpenMethod = WrappingAdd(Int(JsonMember(d, "Method")), 1);
   r->nEventGroupID = UInt(JsonMember(d, "EventGroupID"));
   r->nEventType = UInt(JsonMember(d, "EventType"));
   Text(d, "UserID", r->szUserID);
@@ -199,11 +201,11 @@ bool FillPictureCompare(CReqRealPicture& reply, EventListEntry* entry, EventFram
   RealIfPresent(d, "OilMass", r->dOilMass);
   Text(d, "IDPhysicalNumber", r->szIDPhysicalNumber);
   const Json::Value& cardType = JsonMember(d, "CardType");
-  if (Present(cardType)) r->emCardType = Int(cardType) + 1;
+  if (Present(cardType)) r->emCardType = WrappingAdd(Int(cardType), 1);
   const Json::Value& cardTypes = JsonMember(d, "CardTypeArray");
   r->nCardTypeNum = static_cast<int32_t>(tamblix::ClampCount(tamblix::ElementCount(cardTypes), 5));
   for (int32_t i = 0; i < r->nCardTypeNum; ++i)
-    r->emCardTypes[i] = Int(tamblix::JsonItem(cardTypes, static_cast<unsigned>(i))) + 1;
+    r->emCardTypes[i] = WrappingAdd(Int(tamblix::JsonItem(cardTypes, static_cast<unsigned>(i))), 1);
   r->nVisitorNumber = UInt(JsonMember(d, "VisitorNumber"));
   Text(d, "TrafficPlate", r->szTrafficPlate);
   Text(d, "RespondentsName", r->szRespondentsName);

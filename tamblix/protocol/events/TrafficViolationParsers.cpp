@@ -5,6 +5,7 @@
 
 #include "Utils/HeapBlock.h"
 #include "protocol/EventAttributes.h"
+#include "protocol/LenientJson.h"
 #include "protocol/PointArrays.h"
 #include "protocol/events/EventParseKit.h"
 #include "protocol/events/EventRelease.h"
@@ -14,6 +15,7 @@ using namespace evk;
 using namespace traffic_kit;
 using tamblix::ElementAt;
 using tamblix::ElementCount;
+using tamblix::WrappingAdd;
 
 bool ParseTrafficVideoAnalysePreSnapInfo(const Json::Value& data, DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO* r,
                                          const EventCommonHeader* header, const EventImageSize* resolution) {
@@ -31,9 +33,9 @@ bool ParseTrafficVideoAnalysePreSnapInfo(const Json::Value& data, DEV_EVENT_TRAF
   IntIfPresent(data, "Lane", r->nLane);
   IntIfPresent(data, "Sequence", r->nSequence);
   CarIfPresent(data, &r->stuTrafficCar);
-  r->emParkingSpaceStatus = Int(JsonMember(data, "ParkingSpaceStatus")) + 1;
+  r->emParkingSpaceStatus = WrappingAdd(Int(JsonMember(data, "ParkingSpaceStatus")), 1);
   CommInfoIfPresent(data, &r->stuCommInfo);
-  r->emCurrentParkingSpaceStatus = Int(JsonMember(data, "CurrentParkingSpaceStatus")) + 1;
+  r->emCurrentParkingSpaceStatus = WrappingAdd(Int(JsonMember(data, "CurrentParkingSpaceStatus")), 1);
   const Json::Value& parking = JsonMember(data, "ParkingInfo");
   if (Present(parking)) {
     const Json::Value& area = JsonMember(parking, "FeaturePicArea");

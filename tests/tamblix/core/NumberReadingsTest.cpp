@@ -12,8 +12,11 @@
 #include "ConverterKit.h"
 #include "Utils/JsonValue.h"
 #include "convert/access/AccessRecords.h"
+#include "convert/encode/EncodeRecords.h"
 #include "convert/feature/AccessSynopsis.h"
 #include "convert/feature/FeatureRecords.h"
+#include "convert/record/RecordRecords.h"
+#include "convert/storage/StorageRecords.h"
 #include "convert/traffic/TrafficRecords.h"
 #include "protocol/LenientJson.h"
 
@@ -112,4 +115,66 @@ TEST(NumberReadings, IntegersAboveTheSignedRangeInMembersOfFewValues) {
       EXPECT_EQ(field, r.expected);
     }
   }
+}
+
+// A channel counted from 1 in the text and from 0 in the record, and a code
+// kept one above the text's: the step wraps at the 32-bit ends (in 32-bit
+// two's complement, never as a signed overflow), both ways.
+TEST(NumberReadings, ChannelStepsWrapAtThe32BitEnds)
+{
+    using tamblixtest::Reply;
+    const struct
+    {
+        const char* name;
+        std::string reply; // '@' stands for the number
+        uint32_t size;
+        size_t offset;
+    } kParses[] = {
+        {"HolidaySchedule", R"({"result":true,"HolidaySchedule":[{"Chn":@}]})", sizeof(tagCFG_HOLIDAYSCHEDULE_INFO),
+         offsetof(tagCFG_HOLIDAYSCHEDULE_INFO, nChannel)},
+        {"RecordToGroup", Reply(R"([{"Channel":@}])"), sizeof(tagCFG_RECORDTOGROUP_INFO),
+         offsetof(tagCFG_RECORDTOGROUP_INFO, nChannel)},
+        {"WaterMark", R"({"WaterMark":{"Chn":@}})", sizeof(tagCFG_WATERMARK_INFO),
+         offsetof(tagCFG_WATERMARK_INFO, nChannel)},
+        {"SnapInfo", R"({"SnapInfo":{"Chn":@}})", sizeof(tagCFG_SNAPINFO_INFO),
+         offsetof(tagCFG_SNAPINFO_INFO, nChannel)},
+    };
+    const struct
+    {
+        const char* text;
+        int32_t record;
+    } kReads[] = {{"-2147483648", INT32_MAX}, {"-2147483647", INT32_MIN}, {"2147483647", INT32_MAX - 1}, {"1", 0}};
+    for (const auto& p : kParses) {
+        for (const auto& v : kReads) {
+            std::string reply = p.reply;
+            reply.replace(reply.find('@'), 1, v.text);
+            SCOPED_TRACE(std::string(p.name) + " " + reply);
+            std::vector<unsigned char> record(p.size, 0);
+            ASSERT_EQ(tamblixtest::Parse(p.name, reply, record.data(), p.size), 1);
+            int32_t channel;
+            std::memcpy(&channel, record.data() + p.offset, sizeof channel);
+            EXPECT_EQ(channel, v.record);
+        }
+    }
+    // And back: the record's end values go out one step on, wrapped.
+    for (const int32_t channel : {INT32_MAX, INT32_MAX - 1, INT32_MIN}) {
+        SCOPED_TRACE(channel);
+        const Json::Value out = static_cast<Json::Int>(static_cast<int32_t>(static_cast<uint32_t>(channel) + 1u));
+        tagCFG_HOLIDAYSCHEDULE_INFO holiday{};
+        holiday.nChannel = channel;
+        EXPECT_EQ(tamblixtest::ToJson(tamblixtest::PackOne("HolidaySchedule", holiday))["HolidaySchedule"][0]["Chn"],
+                  out);
+        tagCFG_WATERMARK_INFO mark{};
+        mark.nChannel = channel;
+        EXPECT_EQ(tamblixtest::ToJson(tamblixtest::PackOne("WaterMark", mark))["WaterMark"]["Chn"], out);
+    }
+    // Codes kept one above the device's go back one below, wrapped.
+    for (const int32_t code : {INT32_MIN, INT32_MIN + 1}) {
+        const Json::Value out = static_cast<Json::Int>(static_cast<int32_t>(static_cast<uint32_t>(code) - 1u));
+        tagCFG_ACCESS_EVENT_INFO door{};
+        door.abMethod = 1;
+        door.emDoorOpenMethod = code;
+        const Json::Value packed = tamblixtest::ToJson(tamblixtest::PackOne("AccessControl", door));
+        EXPECT_EQ((packed.isArray() ? packed[0] : packed)["Method"], out) << code;
+    }
 }

@@ -14,6 +14,7 @@
 #include "protocol/events/DetectionSceneEvents.h"
 #include "protocol/events/DeviceAlarmEvents.h"
 #include "protocol/events/IdentityFeatureEvents.h"
+#include "protocol/events/TrafficViolationParsers.h"
 
 namespace {
 
@@ -167,6 +168,52 @@ TEST_F(FramedEvents, CardPictureCompareFillsItsBlocks) {
   EXPECT_EQ(d.stuFaceImage.nOffset, 2u);
   EXPECT_EQ(d.stuFaceImage.wWidth, 640);
   EXPECT_EQ(d.emMask, 3);
+}
+
+// Codes kept one above the device's: the step wraps at the 32-bit ends
+// (two's complement, never a signed overflow that the sanitizer reports).
+TEST_F(FramedEvents, CodesOneAboveTheDevicesWrapAtThe32BitEnds)
+{
+    const struct
+    {
+        const char* code;
+        const char* member;
+        int32_t (*field)(const void* record);
+    } kRows[] = {
+        {"CitizenPictureCompare", "Method",
+         [](const void* r) { return static_cast<const DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO*>(r)->emOpenMethod; }},
+        {"CitizenPictureCompare", "CardType",
+         [](const void* r) { return static_cast<const DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO*>(r)->emCardType; }},
+        {"TrafficVideoAnalysePreSnap", "ParkingSpaceStatus",
+         [](const void* r) {
+             return static_cast<const DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO*>(r)->emParkingSpaceStatus;
+         }},
+        {"TrafficVideoAnalysePreSnap", "CurrentParkingSpaceStatus",
+         [](const void* r) {
+             return static_cast<const DEV_EVENT_TRAFFIC_VIDEO_ANALYSE_PRE_SNAP_INFO*>(r)->emCurrentParkingSpaceStatus;
+         }},
+    };
+    const struct
+    {
+        const char* text;
+        int32_t field;
+    } kValues[] = {{"2147483647", INT32_MIN}, {"2147483646", INT32_MAX}, {"-2147483648", INT32_MIN + 1}, {"-1", 0}};
+    for (const auto& row : kRows) {
+        for (const auto& v : kValues) {
+            const std::string list =
+                std::string(R"([{"Code":")") + row.code + R"(","Data":{")" + row.member + "\":" + v.text + "}}]";
+            SCOPED_TRACE(list);
+            const auto events = Parse(list); // the list keeps the events before it
+            ASSERT_FALSE(events.empty());
+            EXPECT_EQ(row.field(events.back()->pRecord), v.field);
+        }
+    }
+    const auto events =
+        Parse(R"([{"Code":"CitizenPictureCompare","Data":{"CardTypeArray":[2147483647,-2147483648]}}])");
+    ASSERT_FALSE(events.empty());
+    const auto& c = As<DEV_EVENT_CITIZEN_PICTURE_COMPARE_INFO>(events.back());
+    EXPECT_EQ(c.emCardTypes[0], INT32_MIN);
+    EXPECT_EQ(c.emCardTypes[1], INT32_MIN + 1);
 }
 
 TEST_F(FramedEvents, ACompareBlockThatCannotBeHadDropsTheEvent) {
