@@ -41,7 +41,7 @@ void ReadItem(const Json::Value& v, char* item, const ItemShape& shape) {
       case Word::Int: bits = static_cast<uint32_t>(LenientInt(m)); break;
       case Word::UInt: bits = LenientUInt(m); break;
       case Word::Float: {
-        float f = static_cast<float>(LenientDouble(m));
+        float f = LenientFloat(m);
         std::memcpy(&bits, &f, sizeof bits);
         break;
       }
@@ -64,7 +64,7 @@ void WriteItem(Json::Value& v, const char* item, const ItemShape& shape) {
       case Word::Float: {
         float f;
         std::memcpy(&f, &bits, sizeof f);
-        v[w.key] = static_cast<double>(f);
+        v[w.key] = FloatReal(f);
         break;
       }
       case Word::Unnamed: break;

@@ -118,16 +118,16 @@ void ReadBreed(const Json::Value& c, BreedDetectionRuleInfo& r) {
   }
   r.nSensitivity = UInt(c, "Sensitivity");
   r.nMinDuration = UInt(c, "MinDuration");
-  r.fCameraHeight = static_cast<float>(LenientDouble(JsonMember(c, "CameraHeight")));
-  r.fHeightMultiple = static_cast<float>(LenientDouble(JsonMember(c, "HeightMultiple")));
+  r.fCameraHeight = LenientFloat(JsonMember(c, "CameraHeight"));
+  r.fHeightMultiple = LenientFloat(JsonMember(c, "HeightMultiple"));
   SizeFilterIfPresent(c, r.bSizeFilter, r.stuSizeFilter);
 }
 void WriteBreed(Json::Value& c, const BreedDetectionRuleInfo& r) {
   AsObject(c);
   c["Sensitivity"] = r.nSensitivity;
   c["MinDuration"] = r.nMinDuration;
-  c["CameraHeight"] = static_cast<double>(r.fCameraHeight);
-  c["HeightMultiple"] = static_cast<double>(r.fHeightMultiple);
+  c["CameraHeight"] = FloatReal(r.fCameraHeight);
+  c["HeightMultiple"] = FloatReal(r.fHeightMultiple);
   uint32_t n = Clamp(r.nDetectRegionCount, 8);
   for (uint32_t i = 0; i < n; ++i) {
     const BreedRegionInfo& region = r.stuDetectRegions[i];
@@ -215,7 +215,7 @@ void WriteAirplane(Json::Value& c, const AirplaneDetectRuleInfo& r) {
 
 void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
   RegionAlways(c, "DetectRegion", r.stuDetectRegion);
-  r.fAlarmThreshold = static_cast<float>(LenientDouble(JsonMember(c, "AlarmThreshold")));
+  r.fAlarmThreshold = LenientFloat(JsonMember(c, "AlarmThreshold"));
   r.nAlarmInterval = UInt(c, "AlarmInterval");
   r.bDataUpload = Flag(c, "DataUpload");
   r.nUpdateInterval = UInt(c, "UpdateInterval");
@@ -223,7 +223,7 @@ void ReadFloating(const Json::Value& c, FloatingObjectDetectionRuleInfo& r) {
 void WriteFloating(Json::Value& c, const FloatingObjectDetectionRuleInfo& r) {
   AsObject(c);
   PointsMember(r.stuDetectRegion, c, "DetectRegion");
-  c["AlarmThreshold"] = static_cast<double>(r.fAlarmThreshold);
+  c["AlarmThreshold"] = FloatReal(r.fAlarmThreshold);
   c["AlarmInterval"] = r.nAlarmInterval;
   c["DataUpload"] = r.bDataUpload != 0;
   c["UpdateInterval"] = r.nUpdateInterval;
@@ -232,9 +232,9 @@ void WriteFloating(Json::Value& c, const FloatingObjectDetectionRuleInfo& r) {
 void ReadWaterLevel(const Json::Value& c, WaterLevelDetectionRuleInfo& r) {
   const Json::Value& base = JsonMember(c, "BaseLine");
   ParsePointList(base, Clamp(ElementCount(base), 16), r.stuBaseLine, &r.nBaseLinePointNum);
-  r.fBaseLevel = static_cast<float>(LenientDouble(JsonMember(c, "BaseLevel")));
-  r.fHighLevel = static_cast<float>(LenientDouble(JsonMember(c, "HighLevel")));
-  r.fLowLevel = static_cast<float>(LenientDouble(JsonMember(c, "LowLevel")));
+  r.fBaseLevel = LenientFloat(JsonMember(c, "BaseLevel"));
+  r.fHighLevel = LenientFloat(JsonMember(c, "HighLevel"));
+  r.fLowLevel = LenientFloat(JsonMember(c, "LowLevel"));
   r.nAlarmInterval = UInt(c, "AlarmInterval");
   r.bDataUpload = Flag(c, "DataUpload");
   r.nUploadInterval = UInt(c, "UploadInterval");
@@ -242,9 +242,9 @@ void ReadWaterLevel(const Json::Value& c, WaterLevelDetectionRuleInfo& r) {
 void WriteWaterLevel(Json::Value& c, const WaterLevelDetectionRuleInfo& r) {
   AsObject(c);
   PackPointList(r.stuBaseLine, Clamp(static_cast<uint32_t>(r.nBaseLinePointNum), 16), c["BaseLine"]);
-  c["BaseLevel"] = static_cast<double>(r.fBaseLevel);
-  c["HighLevel"] = static_cast<double>(r.fHighLevel);
-  c["LowLevel"] = static_cast<double>(r.fLowLevel);
+  c["BaseLevel"] = FloatReal(r.fBaseLevel);
+  c["HighLevel"] = FloatReal(r.fHighLevel);
+  c["LowLevel"] = FloatReal(r.fLowLevel);
   c["AlarmInterval"] = r.nAlarmInterval;
   c["DataUpload"] = r.bDataUpload == 1;
   c["UploadInterval"] = r.nUploadInterval;
@@ -455,8 +455,8 @@ void ReadConveyer(const Json::Value& c, ConveyerBeltDetectionRuleInfo& r) {
   for (int32_t i = 0; i < r.nCoalRatioLevelCount; ++i) {
     const Json::Value& e = JsonItem(levels, i);
     CoalRatioLevelInfo& level = r.stuCoalRatioLevels[i];
-    level.fCoalLevelMin = static_cast<float>(LenientDouble(JsonMember(e, "CoalLevelMin")));
-    level.fCoalLevelMax = static_cast<float>(LenientDouble(JsonMember(e, "CoalLevelMax")));
+    level.fCoalLevelMin = LenientFloat(JsonMember(e, "CoalLevelMin"));
+    level.fCoalLevelMax = LenientFloat(JsonMember(e, "CoalLevelMax"));
     level.emAlarmOutMode = IntInRange(JsonMember(e, "AlarmOutMode"), 0, 2, -1);
   }
   r.nClogThreshold = UInt(c, "ClogThreshold");
@@ -476,8 +476,8 @@ void WriteConveyer(Json::Value& c, const ConveyerBeltDetectionRuleInfo& r) {
   uint32_t n = Clamp(r.nCoalRatioLevelCount, 3);
   for (uint32_t i = 0; i < n; ++i) {
     Json::Value& e = AsArray(c["CoalRatioLevel"])[i];
-    e["CoalLevelMin"] = static_cast<double>(r.stuCoalRatioLevels[i].fCoalLevelMin);
-    e["CoalLevelMax"] = static_cast<double>(r.stuCoalRatioLevels[i].fCoalLevelMax);
+    e["CoalLevelMin"] = FloatReal(r.stuCoalRatioLevels[i].fCoalLevelMin);
+    e["CoalLevelMax"] = FloatReal(r.stuCoalRatioLevels[i].fCoalLevelMax);
     e["AlarmOutMode"] = r.stuCoalRatioLevels[i].emAlarmOutMode;
   }
   c["ClogThreshold"] = r.nClogThreshold;

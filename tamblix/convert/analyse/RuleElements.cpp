@@ -18,14 +18,14 @@ const char* const kSpeedLimitTypes[] = {"", "SpeedBelow", "SpeedAbove", "SpeedEq
 const char* const kObjectFilterTypes[] = {"", "Human", "Vehicle"};
 
 void ReadSize(const Json::Value& v, SizeF& size) {
-  size.width = static_cast<float>(LenientDouble(JsonItem(v, 0)));
-  size.height = static_cast<float>(LenientDouble(JsonItem(v, 1)));
+  size.width = LenientFloat(JsonItem(v, 0));
+  size.height = LenientFloat(JsonItem(v, 1));
 }
 
 Json::Value SizeArray(const SizeF& size) {
   Json::Value v(Json::arrayValue);
-  v.append(static_cast<double>(size.width));
-  v.append(static_cast<double>(size.height));
+  v.append(FloatReal(size.width));
+  v.append(FloatReal(size.height));
   return v;
 }
 
@@ -111,7 +111,7 @@ bool ParseCalibrateCenters(const Json::Value& value, CalibrateCenterInfo* center
       box.x = LenientInt(JsonItem(center, 0));
       box.y = LenientInt(JsonItem(center, 1));
     }
-    box.fRatio = static_cast<float>(LenientDouble(JsonMember(e, "Ratio")));
+    box.fRatio = LenientFloat(JsonMember(e, "Ratio"));
   }
   return true;
 }
@@ -123,7 +123,7 @@ bool PackCalibrateCenters(const CalibrateCenterInfo* centers, const int32_t* cou
     Json::Value& box = AsArray(target)[i];
     box["CenterPoint"][0] = centers[i].x;
     box["CenterPoint"][1] = centers[i].y;
-    box["Ratio"] = static_cast<double>(centers[i].fRatio);
+    box["Ratio"] = FloatReal(centers[i].fRatio);
   }
   return true;
 }
@@ -160,8 +160,8 @@ bool ParseSizeFilter(const Json::Value& value, SizeFilterInfo* f) {
     f->abByArea = 1;
     f->bByArea = LenientTruth(byArea) ? 1 : 0;
     const Json::Value* v;
-    if (Present(*(v = &JsonMember(value, "MinArea")))) f->abMinArea = 1, f->nMinArea = float(LenientDouble(*v));
-    if (Present(*(v = &JsonMember(value, "MaxArea")))) f->abMaxArea = 1, f->nMaxArea = float(LenientDouble(*v));
+    if (Present(*(v = &JsonMember(value, "MinArea")))) f->abMinArea = 1, f->nMinArea = LenientFloat(*v);
+    if (Present(*(v = &JsonMember(value, "MaxArea")))) f->abMaxArea = 1, f->nMaxArea = LenientFloat(*v);
     if (Present(*(v = &JsonMember(value, "MinAreaSize")))) f->abMinAreaSize = 1, ReadSize(*v, f->stuMinAreaSize);
     if (Present(*(v = &JsonMember(value, "MaxAreaSize")))) f->abMaxAreaSize = 1, ReadSize(*v, f->stuMaxAreaSize);
   }
@@ -194,8 +194,8 @@ bool PackSizeFilter(const SizeFilterInfo* f, Json::Value& target, int32_t enable
   PackCalibrateCenters(f->stuAreaCalibrateBoxs, &f->nAreaCalibrateBoxNum, target["AreaCalibrateBoxs"]);
   PackCalibrateCenters(f->stuRatioCalibrateBoxs, &f->nRatioCalibrateBoxs, target["RatioCalibrateBoxs"]);
   if (f->abByArea) target["ByArea"] = f->bByArea != 0;
-  if (f->abMinArea) target["MinArea"] = static_cast<double>(f->nMinArea);
-  if (f->abMaxArea) target["MaxArea"] = static_cast<double>(f->nMaxArea);
+  if (f->abMinArea) target["MinArea"] = FloatReal(f->nMinArea);
+  if (f->abMaxArea) target["MaxArea"] = FloatReal(f->nMaxArea);
   if (f->abMinAreaSize) target["MinAreaSize"] = SizeArray(f->stuMinAreaSize);
   if (f->abMaxAreaSize) target["MaxAreaSize"] = SizeArray(f->stuMaxAreaSize);
   if (f->abByRatio) target["ByRatio"] = f->bByRatio != 0;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -470,6 +473,73 @@ TEST(AnalyseRuleList, EveryBuiltRowParsesPacksAndParsesBackToTheSameRecord) {
     }
   }
   EXPECT_EQ(built, 189);
+}
+
+// A real too large for a 32-bit float keeps the float's largest: the pack
+// writes a number that the library reads back, never a text (1e+9999) that
+// no JSON reader takes. Every real member of every family, both signs.
+TEST(AnalyseRuleList, RealsBeyondAFloatPackAsNumbersTheLibraryReads)
+{
+    struct Leaf
+    {
+        std::vector<std::string> path; // member names, "0".. for elements
+    };
+    std::function<void(const Json::Value&, std::vector<std::string>&, std::vector<Leaf>&)> reals =
+        [&](const Json::Value& v, std::vector<std::string>& at, std::vector<Leaf>& out) {
+            if (v.isDouble() && !v.isIntegral())
+                out.push_back({at});
+            if (v.isObject())
+                for (const std::string& m : v.getMemberNames()) {
+                    at.push_back(m);
+                    reals(v[m], at, out);
+                    at.pop_back();
+                }
+            if (v.isArray())
+                for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+                    at.push_back(std::to_string(i));
+                    reals(v[i], at, out);
+                    at.pop_back();
+                }
+        };
+    const auto at = [](Json::Value& v, const std::vector<std::string>& path) {
+        Json::Value* p = &v;
+        for (const std::string& m : path)
+            p = p->isArray() ? &(*p)[std::stoi(m)] : &(*p)[m];
+        return p;
+    };
+    int checked = 0;
+    for (const auto& c : kConfigs) {
+        if (EventTypeFromName(c.first.c_str()) == 0)
+            continue;
+        std::vector<Leaf> leaves;
+        std::vector<std::string> path;
+        reals(J(c.second), path, leaves);
+        for (const Leaf& leaf : leaves) {
+            for (const double big : {1e300, -1e300}) {
+                std::string name = c.first;
+                for (const std::string& m : leaf.path)
+                    name += "." + m;
+                SCOPED_TRACE(name + (big > 0 ? " +" : " -"));
+                Json::Value config = J(c.second);
+                *at(config, leaf.path) = big;
+                Json::Value list(Json::arrayValue);
+                list.append(Rule(c.first, Text(config)));
+                RuleBuffer a(GetAnalyseRuleBufferSize(list));
+                ASSERT_EQ(ParseList(list, a), 1);
+                const std::string packed = PackList(a);
+                ASSERT_NE(packed, "<fail>");
+                EXPECT_EQ(packed.find("e+9999"), std::string::npos);
+                RuleBuffer b(a.bytes.size() - 64);
+                EXPECT_EQ(Parse("VideoAnalyseRule", AsReply(packed), &b.info, sizeof b.info), 1);
+                Json::Value out = ParseJson(packed)[0]["Config"];
+                const double back = at(out, leaf.path)->asDouble();
+                EXPECT_TRUE(back == big || std::fabs(back) == std::numeric_limits<float>::max()) << back;
+                EXPECT_EQ(back > 0, big > 0);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST(AnalyseRuleList, TheBodiesReadWhatTheDeviceSent) {
