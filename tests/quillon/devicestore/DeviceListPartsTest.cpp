@@ -554,6 +554,47 @@ TEST(DeviceListSlices, APartAfterCheapDevicesDoesNotTakeTheCostlyOnesAllAtOnce)
     EXPECT_GE(mostCostlyInTurn, 30u) << "the turns still take what fits";
 }
 
+// However cheap the devices so far (rows passed over, removals), a part
+// takes at most twice the last one (or twice the first part's 64) and never
+// more than 512: the next devices may cost far more, and a part that took
+// thousands of them would hold the window for a second.
+TEST(DeviceListSlices, APartTakesAtMostTwiceTheLastAndNeverMoreThan512)
+{
+    std::deque<std::function<void()>> turns;
+    CDeviceListMirror::SetTurns([&turns](std::function<void()> turn) { turns.push_back(std::move(turn)); }, 0);
+    DeviceInfoList list;
+    auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+    const size_t devices = 6000;
+    std::vector<size_t> parts;
+    auto mirror = std::make_shared<CDeviceListMirror>(
+        [&parts](const DeviceListNotice& n) { parts.push_back(n.added.size()); }, nullptr, false);
+    notifier->AddObserver(mirror);
+    {
+        CDeviceListNotifier::Hold hold(*notifier);
+        for (size_t i = 0; i < devices; ++i) {
+            list.push_back(NumberedDevice(9, static_cast<int>(i)));
+            notifier->Added(list.back());
+        }
+    }
+    mirror->SetShown(true);
+    for (int guard = 0; guard < 10000 && !turns.empty(); ++guard) {
+        std::function<void()> turn = std::move(turns.front());
+        turns.pop_front();
+        turn();
+    }
+    CDeviceListMirror::SetTurns(nullptr, 0);
+    size_t applied = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        applied += parts[p];
+        EXPECT_LE(parts[p], 512u) << "part " << p;
+        if (p > 0) {
+            EXPECT_LE(parts[p], 2 * std::max<size_t>(parts[p - 1], 64)) << "part " << p;
+        }
+    }
+    EXPECT_EQ(devices, applied);
+    EXPECT_EQ(512u, *std::max_element(parts.begin(), parts.end())) << "cheap parts grow to the bound";
+}
+
 // A small notice to a shown page waits for a later turn when the loop's pass
 // is spent already (an arrival batch or a page's build before it), rather
 // than adding its rows to that pass; applied, it is whole.

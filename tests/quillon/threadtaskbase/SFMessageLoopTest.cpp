@@ -442,3 +442,29 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
     EXPECT_EQ((std::vector<bool>{true, true, true, false, true, true}), waits);
     EXPECT_GT(leftNextPass, CSFLoopPass::kOtherWorkMs) << "a new pass has room again";
 }
+
+// A pass ends on the clock too: on a loaded machine a step held off the
+// processor for kPassWallMs (a sleep spends no processor time) leaves the
+// pass spent, and the next step waits for the next pass, so the window's
+// timers and drawing come in between.
+TEST(SFLoopPass, APassHeldOffTheProcessorEndsOnTheClock)
+{
+    QEventLoop loop;
+    double leftAfterSleep = 0;
+    bool waited = false;
+    CSFLoopPass pass;
+    QTimer::singleShot(0, [&] {
+        const long long cpuBefore = CSFLoopPass::ThreadCpuNs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(CSFLoopPass::kPassWallMs));
+        leftAfterSleep = CSFLoopPass::PassLeftMs();
+        pass.StepEnded();
+        waited = pass.WaitsForNextPass();
+        // Held off, not busy: the processor's share alone would leave room.
+        EXPECT_LT(CSFLoopPass::ThreadCpuNs() - cpuBefore, CSFLoopPass::kOtherWorkMs * 1000000LL);
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_LE(leftAfterSleep, 0.0);
+    EXPECT_TRUE(waited) << "the next step waits for the next pass";
+}

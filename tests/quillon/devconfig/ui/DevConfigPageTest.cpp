@@ -267,7 +267,8 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
 
 // While a picture save runs, an Encode slider moved is refused: it stays where
 // the user left it, only its hidden value label shows the value kept, and the
-// next "OK" writes what the slider shows.
+// next "OK" writes what the slider shows; a later move taken, or the device's
+// answer for the slider, replaces what was held.
 TEST_F(DevConfigPageTest, ARefusedEncodeSliderStaysWhereTheUserLeftIt)
 {
     DoubleClickCamera();
@@ -301,10 +302,56 @@ TEST_F(DevConfigPageTest, ARefusedEncodeSliderStaysWhereTheUserLeftIt)
     const Json::Value encode = DeviceState("02:51:4c:00:01:01")["configs"]["Encode"][0];
     EXPECT_EQ(moves[0].moved, encode["MainFormat"][0]["Video"]["FPS"].asInt()) << encode.toStyledString();
     EXPECT_EQ(moves[1].moved, encode["ExtraFormat"][0]["Video"]["Quality"].asInt()) << encode.toStyledString();
-    // Once the save has ended, a move is taken.
-    window->SF_OnSliderPos(DC_MAIN_FRAME, moves[0].moved);
-    EXPECT_EQ(moves[0].moved, e.main.frame.position);
-    EXPECT_EQ(std::to_string(moves[0].moved), LabelText(DC_MAIN_FRAME_VALUE));
+    // A refused move, then another one taken once the save has ended: "OK"
+    // writes the second, as the page shows (frame rate, and quality under VBR).
+    const struct
+    {
+        int slider, label;
+        int refused, taken;
+    } later[] = {{DC_MAIN_FRAME, DC_MAIN_FRAME_VALUE, moves[0].kept - 4, moves[0].kept - 6},
+                 {DC_SUB_QUALITY, DC_SUB_QUALITY_VALUE, moves[1].kept - 2, moves[1].kept + 1}};
+    for (const auto& m : later) {
+        SCOPED_TRACE(m.slider);
+        ASSERT_GT(m.taken, 0);
+        core.SetSavePending(true);
+        window->Slider(m.slider)->SetPos(m.refused);
+        window->SF_OnSliderPos(m.slider, m.refused);
+        core.SetSavePending(false);
+        window->Slider(m.slider)->SetPos(m.taken);
+        window->SF_OnSliderPos(m.slider, m.taken);
+        EXPECT_EQ(m.taken, window->Slider(m.slider)->GetPos());
+        EXPECT_EQ(std::to_string(m.taken), LabelText(m.label));
+    }
+    messages.clear();
+    window->BTN_OnClicked(DC_BTN_OK);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"Success: Save successfully."}, messages);
+    const Json::Value taken = DeviceState("02:51:4c:00:01:01")["configs"]["Encode"][0];
+    EXPECT_EQ(later[0].taken, taken["MainFormat"][0]["Video"]["FPS"].asInt()) << taken.toStyledString();
+    EXPECT_EQ(later[1].taken, taken["ExtraFormat"][0]["Video"]["Quality"].asInt()) << taken.toStyledString();
+
+    // A refused move while the device's answer for that slider is on its way
+    // (a main frame rate taken asks for the sub stream's): the answer names the
+    // rate, which the slider shows and "OK" writes.
+    const int subRate = e.sub.frame.position;
+    window->Slider(DC_MAIN_FRAME)->SetPos(later[0].taken - 1);
+    window->SF_OnSliderPos(DC_MAIN_FRAME, later[0].taken - 1);
+    core.SetSavePending(true);
+    const int refused = subRate - 3;
+    ASSERT_GT(refused, 0);
+    window->Slider(DC_SUB_FRAME)->SetPos(refused);
+    window->SF_OnSliderPos(DC_SUB_FRAME, refused);
+    core.SetSavePending(false);
+    Pump();
+    ASSERT_EQ(subRate, e.sub.frame.position);
+    EXPECT_EQ(subRate, window->Slider(DC_SUB_FRAME)->GetPos());
+    EXPECT_EQ(std::to_string(subRate), LabelText(DC_SUB_FRAME_VALUE));
+    messages.clear();
+    window->BTN_OnClicked(DC_BTN_OK);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"Success: Save successfully."}, messages);
+    const Json::Value answered = DeviceState("02:51:4c:00:01:01")["configs"]["Encode"][0];
+    EXPECT_EQ(subRate, answered["ExtraFormat"][0]["Video"]["FPS"].asInt()) << answered.toStyledString();
 }
 
 TEST_F(DevConfigPageTest, EncodeControlsOfEveryCameraAndRecorderOfTheFleetAreUsable)
