@@ -8,18 +8,7 @@
 #include <cstring>
 
 
-CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind)
-    : m_host(std::move(host)), m_kind(kind)
-{
-}
-
-CUpgradeLogic::Ports CUpgradeLogic::PortsOf(const CUpgradeTaskInfo& task)
-{
-    Ports p = task.level == 1 ? Ports{task.aolPort, task.port} : Ports{task.port, task.aolPort};
-    if (p.first == 0)
-        p.first = 80;
-    return p;
-}
+CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host) : m_host(std::move(host)) {}
 
 void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
 {
@@ -27,25 +16,18 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
     if (!host)
         return;
     const std::string filePath = task->filePath;
-    const bool largeFile = task->largeFile != 0 && m_kind == UpgradeWorkerKind::Camera;
+    const bool largeFile = task->largeFile != 0;
     SetUpgradeNetworkParams(*host);
 
-    const Ports ports = PortsOf(*task);
+    const UpgradePorts ports = UpgradePortsOf(*task);
     int32_t error = 0;
-    int32_t login = LoginUpgradeDevice(*task, ports.first, task->isP2P != 0, error);
-    if (!login && bReLogin && !IsAccountRefusal(error)) {
-        login = LoginUpgradeDevice(*task, ports.second, task->isP2P != 0, error);
-    } else if (m_kind == UpgradeWorkerKind::AccessControl) {
-        SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d,loginID: %d", bReLogin ? 1 : 0, ports.first,
-                     ports.second, login);
-    } else {
+    bool retried = false;
+    const int32_t login = LoginOnUpgradePorts(*task, ports, bReLogin, task->isP2P != 0, error, retried);
+    if (!retried)
         SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, ports.first,
                      ports.second);
-    }
 
-    if (!ReportUpgradeLogin(*host, task, login, error,
-                            m_kind == UpgradeWorkerKind::AccessControl ? LastErrorRead::After
-                                                                       : LastErrorRead::Before)) {
+    if (!ReportUpgradeLogin(*host, task, login, error, LastErrorRead::Before, __FILE__, __LINE__)) {
         SetUpgradeNetworkParams(*host);
         return;
     }
@@ -62,7 +44,7 @@ void CUpgradeLogic::DetectOnline(const UpgradeTaskPtr& task)
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
     if (!host)
         return;
-    const Ports ports = PortsOf(*task);
+    const UpgradePorts ports = UpgradePortsOf(*task);
     int32_t error = 0;
     int32_t port = ports.first;
     int32_t login = LoginUpgradeDevice(*task, port, task->isP2P != 0, error);
@@ -96,8 +78,7 @@ void CUpgradeLogic::Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHa
     std::shared_ptr<IUpgradeHost> host = m_host.lock();
     // flag: a result or a time-out has ended the device, which keeps no login
     // whatever its fields say by the time this runs.
-    const bool ended = flag || task->portSwitch == 1 ||
-                       (m_kind == UpgradeWorkerKind::Camera && task->failMode == FAIL_MODE_GIVE_UP);
+    const bool ended = flag || task->portSwitch == 1 || task->failMode == FAIL_MODE_GIVE_UP;
     if (loginHandle != 0 && (ended || (host && host->IsStopping())))
         LogoutDevice(loginHandle);
     // Every stop is answered: the batch's stop counts its answers down.

@@ -8,13 +8,10 @@
 
 #include <memory>
 
-// Access controllers take the same steps, always with 32-bit progress.
-enum class UpgradeWorkerKind { Camera, AccessControl };
-
 class CUpgradeLogic : public IUpgradeWorker
 {
 public:
-    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host, UpgradeWorkerKind kind = UpgradeWorkerKind::Camera);
+    explicit CUpgradeLogic(std::weak_ptr<IUpgradeHost> host);
 
     void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin) override;
     void DetectOnline(const UpgradeTaskPtr& task);
@@ -28,13 +25,7 @@ public:
                                             void* user);
 
 private:
-    struct Ports {
-        int32_t first;
-        int32_t second;
-    };
-    static Ports PortsOf(const CUpgradeTaskInfo& task);
     void Progress(int32_t loginHandle, int64_t total, int64_t sent, bool wide);
 
     std::weak_ptr<IUpgradeHost> m_host;
-    UpgradeWorkerKind m_kind;
 };

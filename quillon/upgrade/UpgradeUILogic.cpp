@@ -11,6 +11,7 @@
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeAppLogic.h"
+#include "upgrade/AcsUpgradeLogic.h"
 #include "upgrade/UpgradeLogic.h"
 #include "upgrade/VdpUpgradeLogic.h"
 #include "session/DeviceLogin.h"
@@ -122,8 +123,8 @@ std::shared_ptr<CUpgradeUILogic> CUpgradeUILogic::Create(std::weak_ptr<IUpgradeU
 bool CUpgradeUILogic::Init()
 {
     std::weak_ptr<IUpgradeHost> self = shared_from_this();
-    m_upgradeLogic = std::make_shared<CUpgradeLogic>(self, UpgradeWorkerKind::Camera);
-    m_acsLogic = std::make_shared<CUpgradeLogic>(self, UpgradeWorkerKind::AccessControl);
+    m_upgradeLogic = std::make_shared<CUpgradeLogic>(self);
+    m_acsLogic = std::make_shared<CACSUpgradeLogic>(self);
     m_vdpLogic = std::make_shared<CVDPUpgradeLogic>(self);
     m_appLogic = std::make_shared<CUpgradeAppLogic>(self);
     return true;

@@ -17,6 +17,7 @@
 #include <string>
 #include <unordered_map>
 
+class CACSUpgradeLogic;
 class CUpgradeLogic;
 class CVDPUpgradeLogic;
 class CUpgradeAppLogic;
@@ -157,7 +158,7 @@ private:
 
     std::weak_ptr<IUpgradeUIPage> m_page;
     std::shared_ptr<CUpgradeLogic> m_upgradeLogic;
-    std::shared_ptr<CUpgradeLogic> m_acsLogic;
+    std::shared_ptr<CACSUpgradeLogic> m_acsLogic;
     std::shared_ptr<CVDPUpgradeLogic> m_vdpLogic;
     std::shared_ptr<CUpgradeAppLogic> m_appLogic;
     std::atomic<int32_t> m_stopping{0};

@@ -28,8 +28,26 @@ bool IsAccountRefusal(int32_t error)
     return error == CORVA_LOGIN_ERR_PASSWORD || error == CORVA_LOGIN_ERR_LOCKED;
 }
 
+UpgradePorts UpgradePortsOf(const CUpgradeTaskInfo& task)
+{
+    UpgradePorts p = task.level == 1 ? UpgradePorts{task.aolPort, task.port} : UpgradePorts{task.port, task.aolPort};
+    if (p.first == 0)
+        p.first = 80;
+    return p;
+}
+
+int32_t LoginOnUpgradePorts(const CUpgradeTaskInfo& task, const UpgradePorts& ports, bool bReLogin, bool p2p,
+                            int32_t& error, bool& retried)
+{
+    int32_t login = LoginUpgradeDevice(task, ports.first, p2p, error);
+    retried = !login && bReLogin && !IsAccountRefusal(error);
+    if (retried)
+        login = LoginUpgradeDevice(task, ports.second, p2p, error);
+    return login;
+}
+
 bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t login, int32_t error,
-                        LastErrorRead lastError)
+                        LastErrorRead lastError, const char* traceFile, int traceLine)
 {
     if (login) {
         host.OnLoginRet(task, login, error);
@@ -43,7 +61,8 @@ bool ReportUpgradeLogin(IUpgradeHost& host, const UpgradeTaskPtr& task, int32_t 
     if (lastError == LastErrorRead::After)
         NetGetLastError();
     if (task->failMode == FAIL_MODE_GIVE_UP) {
-        SF_TRACE_LOG(2, "Task_Login_Ret Failed:%d", task->failMode.load());
+        TraceLogLocation(traceFile, traceLine, 2);
+        TraceLogPrint(0, "Task_Login_Ret Failed:%d", task->failMode.load());
         host.OnLoginRet(task, 0, error);
     }
     return false;

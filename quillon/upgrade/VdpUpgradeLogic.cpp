@@ -78,7 +78,7 @@ void CVDPUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLog
         SF_TRACE_LOG(2, "VDP_StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, first, second);
     }
 
-    if (!ReportUpgradeLogin(*host, task, login, error, LastErrorRead::None)) {
+    if (!ReportUpgradeLogin(*host, task, login, error, LastErrorRead::None, __FILE__, __LINE__)) {
         SetUpgradeNetworkParams(*host);
         return;
     }

@@ -2,6 +2,8 @@
 // virtual devices, reporting to a recording coordinator.
 #include "corvalink/CorvaControl.h"
 #include "corvalink/CorvaUpgrade.h"
+#include "log/Log.h"
+#include "upgrade/AcsUpgradeLogic.h"
 #include "upgrade/UpgradeClock.h"
 #include "upgrade/UpgradeLogic.h"
 #include "upgrade/VdpUpgradeLogic.h"
@@ -226,7 +228,7 @@ TEST_F(UpgradeLogicTest, LoginTriesTheOtherPortUnlessThePasswordIsWrong)
 // sorts the failure, the access-control worker after, the door-phone worker not at all.
 TEST_F(UpgradeLogicTest, AFailedLoginReadsTheLastErrorWhereEachWorkerDoes)
 {
-    CUpgradeLogic acs(host, UpgradeWorkerKind::AccessControl);
+    CACSUpgradeLogic acs(host);
     CVDPUpgradeLogic vdp(host);
     struct Case
     {
@@ -245,6 +247,47 @@ TEST_F(UpgradeLogicTest, AFailedLoginReadsTheLastErrorWhereEachWorkerDoes)
         EXPECT_EQ(start + c.readsAfter, CorvaGetLastErrorReads()) << c.readsBefore << c.door;
         host->Take();
     }
+}
+
+// Each worker's trace lines name its own source: a line of the access
+// controllers' worker is not read as the camera worker's.
+TEST_F(UpgradeLogicTest, EachWorkersTraceLinesNameItsOwnSource)
+{
+    CACSUpgradeLogic acs(host);
+    CVDPUpgradeLogic vdp(host);
+    const struct
+    {
+        IUpgradeWorker* worker;
+        bool door;
+        const char* source;
+    } cases[] = {{logic.get(), false, "/UpgradeLogic.cpp:"},
+                 {&acs, false, "/AcsUpgradeLogic.cpp:"},
+                 {&vdp, true, "/VdpUpgradeLogic.cpp:"}};
+    const char* const file = "worker-trace.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        std::remove(file);
+        TRACE_LOG_PARAM param{};
+        std::strcpy(param.szLogFile, file);
+        ASSERT_EQ(TraceLogOpen(&param), 1);
+        c.worker->Task_StartUpgrade(Task("bad-pass", 37777, 0, c.door), false);
+        TraceLogClose();
+        host->Take();
+        std::ifstream in(file);
+        int start = 0, failed = 0;
+        for (std::string line; std::getline(in, line);) {
+            const bool isStart = line.find("StartUpgrade  bReLogin") != std::string::npos;
+            const bool isFailed = line.find("Task_Login_Ret Failed:") != std::string::npos;
+            if (!isStart && !isFailed)
+                continue;
+            start += isStart;
+            failed += isFailed;
+            EXPECT_NE(line.find(c.source), std::string::npos) << line;
+        }
+        EXPECT_EQ(1, start);
+        EXPECT_EQ(1, failed);
+    }
+    std::remove(file);
 }
 
 TEST_F(UpgradeLogicTest, StopKeepsTheLoginOfADeviceWaitingForRetry)
@@ -294,7 +337,7 @@ TEST_F(UpgradeLogicTest, ProbeRefusedForItsAccountEndsTheDevice)
 
 TEST_F(UpgradeLogicTest, AccessControllersAndDoorPhonesReportIn32Bits)
 {
-    CUpgradeLogic acs(host, UpgradeWorkerKind::AccessControl);
+    CACSUpgradeLogic acs(host);
     CVDPUpgradeLogic vdp(host);
     IUpgradeWorker* workers[] = {&acs, &vdp};
     for (IUpgradeWorker* worker : workers) {
