@@ -144,6 +144,12 @@ int CCloudPageDevices::IndexOfLive(const std::string& ip, const std::string& mac
     return index;
 }
 
+int CCloudPageDevices::IndexOfTarget(const std::string& ip, const std::string& mac) const
+{
+    const int index = IndexOfLive(ip, mac);
+    return index >= 0 ? index : IndexOfMac(mac);
+}
+
 const CLOUDCHECK* CCloudPageDevices::CheckOf(const CloudPageDevice& d) const
 {
     auto it = m_checkResults.find(Upper(FixedText(d.device->searchRecord.mac)));
@@ -217,8 +223,8 @@ void CCloudPageDevices::BeginCheck(int index)
 
 int CCloudPageDevices::ApplyCheckResult(const CloudCheckResult& result, const CloudPackageThere& packageThere)
 {
-    // (The live address and MAC: an address changed since the device joined counts.)
-    const int index = IndexOfLive(result.strIP, result.strMac);
+    // Also a device moved since the check was sent: the answer is its own.
+    const int index = IndexOfTarget(result.strIP, result.strMac);
     if (index < 0)
         return -1;
     CloudPageDevice& d = At(index);
@@ -317,11 +323,9 @@ void CCloudPageDevices::MarkUpgrading(int index, bool upgrading)
 
 void CCloudPageDevices::MarkUpgraded(const std::string& ip, const std::string& mac)
 {
-    const std::string wanted = Upper(mac);
-    ForEachAt(ip, [&](int i) {
-        if (Upper(FixedText(At(i).device->searchRecord.mac)) == wanted)
-            At(i).upgraded = true;
-    });
+    const int index = IndexOfTarget(ip, mac);
+    if (Valid(index))
+        At(index).upgraded = true;
 }
 
 CloudListEntry CCloudPageDevices::Entry(int index, const CloudPackageThere& packageThere)

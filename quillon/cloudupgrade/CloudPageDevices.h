@@ -58,8 +58,9 @@ public:
     static std::string Key(const DEVICE_INFO& device);
     // The device of a key, of a record, of a MAC (in any case); -1 when none.
     int IndexOfKey(const std::string& key) const;
-    // The last device whose address and MAC (any case) are these now.
-    int IndexOfLive(const std::string& ip, const std::string& mac) const;
+    // The device a task or a check was made for: the one at that address with
+    // that MAC, else (the device list moved it since) the one with that MAC.
+    int IndexOfTarget(const std::string& ip, const std::string& mac) const;
     int IndexOfDevice(const DEVICE_INFO* device) const;
     int IndexOfMac(const std::string& mac) const;
     // The device's cached check record, null when it has none.
@@ -112,6 +113,8 @@ private:
     // has it (lookups by address and MAC no longer scan every device).
     std::unordered_map<std::string, std::vector<int>> m_byIp, m_byMac;
     template <class F> void ForEachAt(const std::string& ip, F f) const;
+    // The last device whose address and MAC (any case) are these now.
+    int IndexOfLive(const std::string& ip, const std::string& mac) const;
     static void Note(std::unordered_map<std::string, std::vector<int>>& map, const std::string& key, int index);
     std::map<std::string, CLOUDCHECK> m_checkResults; // by MAC in capitals
 };

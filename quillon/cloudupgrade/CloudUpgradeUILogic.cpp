@@ -381,7 +381,7 @@ void CCloudUpgradeUILogic::SetUpgradeResult(int index, int error)
         t.nPhase = UPGRADE_PHASE_SUCCEEDED;
     if (auto page = Page()) {
         page->ResetRowOperation(t.nRow, 0);
-        page->ShowUpgradeResult(t.nRow, error);
+        page->ShowUpgradeResult(t.nRow, error, true);
         page->SetRowButtonsEnable(t.nRow, true, false);
     }
     CheckUpgradeEnd();
@@ -746,7 +746,7 @@ void CCloudUpgradeUILogic::DisConnect(int index)
         return;
     auto page = Page();
     if (page) {
-        page->ShowUpgradeResult(t.nRow, UPGRADE_ERR_OFFLINE);
+        page->ShowUpgradeResult(t.nRow, UPGRADE_ERR_OFFLINE, false);
         page->SetRowButtonsEnable(t.nRow, true, false);
     }
     t.nState = UPGRADE_TASK_FINISHED;

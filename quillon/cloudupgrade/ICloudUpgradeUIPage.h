@@ -21,8 +21,9 @@ public:
     // true: the Upgrade button usable again and the module reported stopped.
     virtual void EnableUpgradeButton(bool enable) = 0;
     virtual void SetHeaderSortEnable(int enable) = 0;
-    // The row's result button with the result number, the row selected.
-    virtual void ShowUpgradeResult(int row, int error) = 0;
+    // The row's result button with the result number; select: the row
+    // selected (a device that dropped leaves the user's selection alone).
+    virtual void ShowUpgradeResult(int row, int error, bool select) = 0;
     virtual void SetBtnEnable(int row, int controlId, int enable) = 0;
 
     // Download cells (column 7).

@@ -178,9 +178,13 @@ void CCloudUpgradeEventImp::BuildContents()
 {
     if (!BeginContents())
         return;
-    // A copy into the download folder killed in an earlier run left its
-    // partial file there under a temporary name; it goes when the page opens.
-    SF_SOFT_BASE::RemoveStaleTemporaries(DownloadFolder());
+    // The download folder is made when the page opens; one that goes while
+    // the page is open is said missing ("Download Path is not exist."), not
+    // made again behind the user's back. A copy into it killed in an earlier
+    // run left its partial file there under a temporary name; it goes now.
+    const std::string folder = DownloadFolder();
+    QDir().mkpath(QString::fromStdString(folder));
+    SF_SOFT_BASE::RemoveStaleTemporaries(folder);
     void* wnd = PageWnd();
     // Made first, so every control lies above them: the page's grey ground,
     // the white panel behind buttons and list, and the frame over the list's place.
@@ -354,7 +358,6 @@ std::string CCloudUpgradeEventImp::DownloadFolder() const
             base = QDir::homePath();
         folder = (base + QStringLiteral("/Quillon")).toStdString();
     }
-    QDir().mkpath(QString::fromStdString(folder));
     return folder;
 }
 
@@ -711,10 +714,26 @@ void CCloudUpgradeEventImp::SetCheckControlsEnabled(bool enable)
     if (m_pBtnCheck)
         m_pBtnCheck->SetWindowTextW(GetLangText(enable ? u"CheckRefrush" : u"StopCheck"));
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
+        // A row whose download or upgrade runs keeps what its run gives its
+        // buttons: a "Stop" waits for its task's handle, and a second row of a
+        // shared download has none of its own (it would stop the first's).
+        if (RowRunsWork(row))
+            continue;
         m_pListCtrl->SetBtnEnable(row, enable);
         m_pListCtrl->SetBtnEnable(row, kBtnCheckResult, enable);
         m_pListCtrl->SetBtnEnable(row, kBtnRefresh, enable);
     }
+}
+
+bool CCloudUpgradeEventImp::RowRunsWork(int row) const
+{
+    if (!m_logic)
+        return false;
+    for (const CloudTaskPtr& t : m_logic->UpgradeTasks())
+        if (t->nRow == row && t->nState != UPGRADE_TASK_FINISHED)
+            return true;
+    const int index = GetDeviceIndexOfRow(row);
+    return m_devices.Valid(index) && m_devices.At(index).downloadStatus == CLOUD_DOWNLOADING;
 }
 
 void CCloudUpgradeEventImp::CheckDevice(int index)
@@ -1191,7 +1210,8 @@ int CCloudUpgradeEventImp::FindTaskRow(int row, const std::string& ip, const std
 {
     if (!m_pListCtrl)
         return -1;
-    const int index = m_devices.IndexOfLive(ip, mac);
+    // By the device's MAC too: the device list may have moved it since the task was made.
+    const int index = m_devices.IndexOfTarget(ip, mac);
     if (index < 0)
         return -1;
     if (GetDeviceIndexOfRow(row) == index)
@@ -1199,7 +1219,7 @@ int CCloudUpgradeEventImp::FindTaskRow(int row, const std::string& ip, const std
     return RowOfDevice(index);
 }
 
-void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
+void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error, bool select)
 {
     if (m_exiting || row < 0 || row >= m_pListCtrl->GetItemCount())
         return;
@@ -1208,6 +1228,8 @@ void CCloudUpgradeEventImp::ShowUpgradeResult(int row, int error)
     m_pListCtrl->SetItemExpand(row, kColUpgrade, kBtnResult, skin, tip.c_str());
     m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnResult, true);
     m_pListCtrl->SetItemData(row, static_cast<unsigned long>(error), kColCheck);
+    if (!select)
+        return;
     int selected[1] = {row};
     m_pListCtrl->SetItemSelected(selected, 1, true);
 }
@@ -1600,8 +1622,14 @@ void CCloudUpgradeEventImp::ApplyImportedCheckState(int index)
         if (row < 0)
             return;
         ShowRowState(row, d);
-        if (d.downloadStatus == CLOUD_DOWNLOADED)
+        if (d.downloadStatus == CLOUD_DOWNLOADED) {
             m_pListCtrl->SetBtnEnable(row, kBtnUpgrade, !m_checkRun.IsRunning());
+        } else {
+            // A stopped or failed download brings no package to go on with here.
+            for (unsigned id : {kBtnDownload, kDownloadProgress})
+                m_pListCtrl->SetItemShow(row, kColDownload, id, false);
+            m_pListCtrl->SetItemShow(row, kColUpgrade, kBtnUpgrade, false);
+        }
         m_pListCtrl->SetTableItemColor(row);
         return;
     }

@@ -145,7 +145,7 @@ public:
     void MarkDeviceUpgraded(const std::string& ip, const std::string& mac) override;
     void EnableUpgradeButton(bool enable) override;
     void SetHeaderSortEnable(int enable) override;
-    void ShowUpgradeResult(int row, int error) override;
+    void ShowUpgradeResult(int row, int error, bool select) override;
     void SetBtnEnable(int row, int controlId, int enable) override;
     int FindTaskRow(int row, const std::string& ip, const std::string& mac) override;
     void MarkRowDownloading(int row) override;
@@ -248,6 +248,7 @@ private:
     void BeginCheckRun(bool singleRow);
     void EndCheckIfDone();
     void SetCheckControlsEnabled(bool enable);
+    bool RowRunsWork(int row) const;
     void DownloadRow(int row);
     void UpgradeRow(int row);
     void SetRowRunning(int row, bool download);

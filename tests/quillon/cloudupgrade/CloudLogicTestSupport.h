@@ -113,7 +113,7 @@ public:
     void MarkDeviceUpgraded(const std::string& ip, const std::string&) override { upgraded.push_back(ip); }
     void EnableUpgradeButton(bool enable) override { upgradeButton = enable; }
     void SetHeaderSortEnable(int enable) override { headerSort = enable; }
-    void ShowUpgradeResult(int row, int error) override { rows[row].upgradeResult = error; }
+    void ShowUpgradeResult(int row, int error, bool) override { rows[row].upgradeResult = error; }
     void SetBtnEnable(int row, int id, int enable) override
     {
         if (id == 1232)

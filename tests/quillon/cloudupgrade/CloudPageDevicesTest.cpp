@@ -102,7 +102,8 @@ TEST_F(CloudPageDevices, HowACheckEndedSetsTheDevicesStateAndError)
         EXPECT_EQ(devices.At(1).checkResult, c.check) << c.status;
         EXPECT_EQ(devices.At(1).checkError, c.error) << c.status;
     }
-    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.9", "02:00:00:00:46:bb", ""), There()), -1);
+    // An answer for a MAC no device here has, at an address one has: nobody's.
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.2", "02:00:00:00:46:cd", ""), There()), -1);
     EXPECT_EQ(std::u16string(CloudCheckErrorText(2)), u"Account doesn't exist.");
     EXPECT_EQ(std::u16string(CloudCheckErrorText(CLOUD_CHECK_ERR_LOGIN)), u"Login failed.");
 }
@@ -160,7 +161,8 @@ TEST_F(CloudPageDevices, DownloadsAndUpgradesMoveTheDevice)
 
 // A device moved in place (the device list tells the page it changed) is found
 // at its new address: a check's end, an upgrade and a newcomer at that address
-// reach it; its old address no longer names it.
+// reach it; its row's old key no longer names it, but the end of a check or an
+// upgrade sent to its old address still finds it, by its MAC.
 TEST_F(CloudPageDevices, AMovedDeviceIsFoundWhereItIsNow)
 {
     CopyFixedUtf8(devices.At(0).device->searchRecord.ip, std::string("10.46.7.9"));
@@ -170,11 +172,12 @@ TEST_F(CloudPageDevices, AMovedDeviceIsFoundWhereItIsNow)
     EXPECT_EQ(devices.IndexOfKey(CCloudPageDevices::Key("02:00:00:00:46:AA", "10.46.7.9")), 0);
     EXPECT_EQ(devices.IndexOfKey(CCloudPageDevices::Key("02:00:00:00:46:aa", "10.46.0.1")), -1);
     EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.7.9", "02:00:00:00:46:AA", ""), There()), 0);
-    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.1", "02:00:00:00:46:aa", ""), There()), -1);
-    devices.MarkUpgraded("10.46.0.1", "02:00:00:00:46:aa");
-    EXPECT_FALSE(devices.At(0).upgraded);
-    devices.MarkUpgraded("10.46.7.9", "02:00:00:00:46:aa");
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.1", "02:00:00:00:46:aa", ""), There()), 0);
+    EXPECT_EQ(devices.ApplyCheckResult(Answer("10.46.0.1", "02:00:00:00:46:cc", ""), There()), -1);
+    EXPECT_EQ(devices.IndexOfTarget("10.46.0.2", "02:00:00:00:46:cc"), -1) << "an address alone names no device";
+    devices.MarkUpgraded("10.46.0.2", "02:00:00:00:46:aa");
     EXPECT_TRUE(devices.At(0).upgraded);
+    EXPECT_FALSE(devices.At(1).upgraded);
     EXPECT_EQ(devices.Store(Device("10.46.0.1", "02:00:00:00:46:dd"), false), 2);
     EXPECT_FALSE(devices.At(0).conflict) << "its old address is free";
     EXPECT_FALSE(devices.At(2).conflict);

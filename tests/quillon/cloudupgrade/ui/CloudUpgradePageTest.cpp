@@ -170,6 +170,19 @@ std::string CellButton(CCloudUpgradeEventImp& page, int row, int id)
     return button.caption.toStdString() + (button.enabled ? "" : " (disabled)");
 }
 
+// A control of a row that the user sees (hidden, or none: false).
+bool CellShown(CCloudUpgradeEventImp& page, int row, int id) { return RowButtonOf(page, row, id).visible; }
+
+std::vector<int> SelectedRows(CCloudUpgradeEventImp& page)
+{
+    auto* table = dynamic_cast<QTableWidget*>(page.GetListCtrl());
+    std::vector<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void Press(QWidget* widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -390,8 +403,10 @@ TEST_F(CloudPage, MirrorsTheDeviceListOneNoticePerTurn)
 }
 
 // A device the device list moved to another address is shown there, is
-// checked there, and its check's end reaches its row.
-TEST_F(CloudPage, AMovedDevicesCheckReachesItsRow)
+// checked there, and its check's end reaches its row; moved while its check is
+// out or while its download runs, the answer and the download's end reach its
+// row all the same.
+TEST_F(CloudPage, AMovedDevicesCheckAndDownloadReachItsRow)
 {
     List();
     ASSERT_TRUE(devices->MoveListedDevice(Mac(1), Ip(1), "10.46.0.9", "255.255.255.0", "10.46.0.254"));
@@ -404,6 +419,26 @@ TEST_F(CloudPage, AMovedDevicesCheckReachesItsRow)
     EXPECT_NE(moved.checkResult, CLOUD_DEVICE_NOT_CHECKED);
     EXPECT_FALSE(Text(page->GetListCtrl(), 1, CCloudUpgradeEventImp::kColNewVersion).empty());
     EXPECT_EQ(Text(page->GetListCtrl(), 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+
+    CSFListCtrl* list = page->GetListCtrl();
+    CheckAll(*page);
+    page->OnBtnCheck();
+    ASSERT_TRUE(page->IsChecking());
+    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "checking...");
+    ASSERT_TRUE(devices->MoveListedDevice(Mac(0), Ip(0), "10.46.0.8", "255.255.255.0", "10.46.0.254"));
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColIp), "10.46.0.8");
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
+    ASSERT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "DownLoad");
+
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(page->GetUILogic()->IsDownloading());
+    ASSERT_TRUE(devices->MoveListedDevice(Mac(0), "10.46.0.8", "10.46.0.7", "255.255.255.0", "10.46.0.254"));
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->GetUILogic()->IsDownloading(); }));
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColIp), "10.46.0.7");
+    EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+    EXPECT_EQ(page->Devices()[0].downloadStatus, CLOUD_DOWNLOADED);
+    EXPECT_EQ(Caption(page->GetDownloadButton()), "DownLoadFile");
 }
 
 TEST_F(CloudPage, ChecksShowTheNewerVersionsThenDownloadAndUpgrade)
@@ -651,8 +686,12 @@ TEST_F(CloudPage, ALostDeviceIsToldWithItsAddressUnlessItsUpgradeSucceeded)
     ASSERT_NE(lost, 0);
     page->OnDeviceDisconnect(lost + 1000, Ip(2)); // nobody's
     EXPECT_TRUE(posted.empty());
+    // The user's selection stays where it was: the drop shows in the row's result.
+    dynamic_cast<QTableWidget*>(page->GetListCtrl())->selectRow(2);
     page->OnDeviceDisconnect(lost, Ip(0));
     EXPECT_EQ(posted, std::vector<std::string>{"Attention: Device is offline:" + Ip(0)});
+    EXPECT_EQ(SelectedRows(*page), std::vector<int>{2});
+    EXPECT_TRUE(CellShown(*page, 0, CCloudUpgradeEventImp::kBtnResult));
 
     // The second device takes the same file; it runs once the first is lost.
     loops.RunAll();
@@ -1130,19 +1169,6 @@ TEST_F(CloudPage, AnImportGoesThroughTheDeviceListAndChecksWhatBringsNoNewerVers
     EXPECT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColNewVersion), "V2.0.0");
 }
 
-// A control of a row that the user sees (hidden, or none: false).
-bool CellShown(CCloudUpgradeEventImp& page, int row, int id) { return RowButtonOf(page, row, id).visible; }
-
-std::vector<int> SelectedRows(CCloudUpgradeEventImp& page)
-{
-    auto* table = dynamic_cast<QTableWidget*>(page.GetListCtrl());
-    std::vector<int> rows;
-    for (const QModelIndex& index : table->selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 // A click on the IP header orders the rows by address as numbers (10 before 9
 // descending), the next the other way; a click on another column turns the
 // direction too. Every click unticks all rows and numbers them anew.
@@ -1226,11 +1252,18 @@ TEST_F(CloudPage, ACheckStartsTheRowsAfreshAndAnEndedDownloadSelectsItsRow)
     list->SetCheck(2, 0);
     page->OnBtnDownloadAll();
     ASSERT_TRUE(page->GetUILogic()->IsDownloading());
+    // Gone, or a file where it was: said first, and no folder is made in its place.
     ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
-    sectest::WriteFile(folder.toStdString(), "a file where the folder was");
-    g_messages.clear();
-    page->OnBtnCheck();
-    EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Download Path is not exist."});
+    for (const bool file : {false, true}) {
+        SCOPED_TRACE(file);
+        if (file)
+            sectest::WriteFile(folder.toStdString(), "a file where the folder was");
+        g_messages.clear();
+        page->OnBtnCheck();
+        EXPECT_EQ(g_messages, std::vector<std::string>{"Attention: Download Path is not exist."});
+        EXPECT_FALSE(QFileInfo(folder).isDir());
+        EXPECT_EQ(QFileInfo::exists(folder), file);
+    }
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
     g_messages.clear();
@@ -1319,10 +1352,90 @@ TEST_F(CloudPage, ARowsDownloadHoldsTheSortAndItsEndFindsItsDevicesRow)
     EXPECT_FALSE(list->IsCheck(1));
 }
 
-// An imported line keeps a stopped (2) or failed (4) download, shown as
-// "Continue" and "fail,again", and a re-export writes them again with the
-// line's xml text; a line that is no IPv4 device gives no row but keeps its
-// check record.
+// A row's check and the downloads do not end for each other: whichever ends
+// first, the header sorts nothing while the other still names rows; the end
+// of a row's check during a shared download leaves each row's "Stop" as the
+// download has it (the second row of a shared file has none of its own).
+TEST_F(CloudPage, ARowsCheckAndTheDownloadsEachHoldTheSortUntilBothEnd)
+{
+    List();
+    // Row 2's check fails, so that it offers "Refresh".
+    auto checkWithRow2Failing = [&] {
+        CorvaSetDeviceOnline(Mac(2).c_str(), 0);
+        Check();
+        CorvaSetDeviceOnline(Mac(2).c_str(), 1);
+    };
+    checkWithRow2Failing();
+    CSFListCtrl* list = page->GetListCtrl();
+    ASSERT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "check failed");
+    ShowInWindow(700);
+    auto* table = dynamic_cast<QTableWidget*>(list);
+    ASSERT_TRUE(table);
+    const QHeaderView* header = table->horizontalHeader();
+    // A click on the IP header; true when the rows stayed as they were, ticks included.
+    auto clickLeavesTheRows = [&] {
+        list->SetCheck(1, 1);
+        const int x = header->sectionViewportPosition(CCloudUpgradeEventImp::kColIp) +
+                      header->sectionSize(CCloudUpgradeEventImp::kColIp) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+        bool kept = list->IsCheck(1);
+        for (int row = 0; row < 3; ++row)
+            kept = kept && Text(list, row, CCloudUpgradeEventImp::kColIp) == Ip(row);
+        list->SetCheck(1, 0);
+        return kept;
+    };
+    auto logic = page->GetUILogic();
+
+    // The download ends first, while the row's check waits on loop 2.
+    ClickCellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload);
+    ASSERT_TRUE(logic->IsDownloading());
+    ClickCellButton(*page, 2, CCloudUpgradeEventImp::kBtnRefresh);
+    ASSERT_TRUE(page->IsChecking());
+    for (int i = 0; i < 5000 && logic->IsDownloading(); ++i) {
+        while (loops.loops[3]->RunOneTask() || loops.loops[1]->RunOneTask()) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(Text(list, 0, CCloudUpgradeEventImp::kColDownload), "finish");
+    ASSERT_TRUE(page->IsChecking());
+    EXPECT_TRUE(clickLeavesTheRows());
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+
+    // The row's check ends first, while rows 0 and 1 share one download.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(cloud->Dir() / "downloads/fw-cam.bin")));
+    checkWithRow2Failing();
+    ASSERT_EQ(Text(list, 2, CCloudUpgradeEventImp::kColNewVersion), "check failed");
+    cloudservice::Fault stall;
+    stall.stall = true;
+    cloud->Service().SetFault("fw-cam.bin", stall);
+    for (int row = 0; row < 3; ++row)
+        list->SetCheck(row, row < 2);
+    page->OnBtnDownloadAll();
+    ASSERT_TRUE(loops.RunUntil([&] {
+        const auto& t = logic->DownloadTasks();
+        return t.size() == 2 && !t[0].bStartPending && t[0].lDownloadID != 0;
+    }));
+    ASSERT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "Stop");
+    ASSERT_EQ(CellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload), "Stop (disabled)");
+    ClickCellButton(*page, 2, CCloudUpgradeEventImp::kBtnRefresh);
+    ASSERT_TRUE(page->IsChecking());
+    ASSERT_TRUE(loops.RunUntil([&] { return !page->IsChecking(); }));
+    ASSERT_TRUE(logic->IsDownloading());
+    EXPECT_TRUE(clickLeavesTheRows());
+    EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "Stop");
+    EXPECT_EQ(CellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload), "Stop (disabled)");
+    cloud->Service().ClearFaults();
+    ASSERT_TRUE(loops.RunUntil([&] { return !logic->IsDownloading(); }));
+    for (int row : {0, 1})
+        EXPECT_EQ(Text(list, row, CCloudUpgradeEventImp::kColDownload), "finish") << row;
+    // Both ended: the header sorts.
+    EXPECT_FALSE(clickLeavesTheRows());
+}
+
+// An imported line keeps a stopped (2) or failed (4) download, and a
+// re-export writes them again with the line's xml text; their rows offer no
+// download button (it would have no package to go on with) and no bar; a line
+// that is no IPv4 device gives no row but keeps its check record.
 TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
 {
     std::vector<CloudListEntry> entries(3);
@@ -1358,9 +1471,6 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
     ASSERT_TRUE(Import(*page, archive, &error)) << QString::fromStdU16String(error).toStdString();
     CSFListCtrl* list = page->GetListCtrl();
     ASSERT_EQ(list->GetItemCount(), 2);
-    EXPECT_EQ(CellButton(*page, 0, CCloudUpgradeEventImp::kBtnDownload), "Continue");
-    EXPECT_TRUE(CellShown(*page, 0, CCloudUpgradeEventImp::kBtnDownload));
-    // The stopped download's bar stands beside its button.
     ShowInWindow(700);
     auto* table = dynamic_cast<QTableWidget*>(list);
     auto bar = [&](int row) {
@@ -1368,13 +1478,15 @@ TEST_F(CloudPage, AnImportKeepsStoppedAndFailedDownloadsAndEveryCheckRecord)
         QProgressBar* shown = holder ? holder->findChild<QProgressBar*>() : nullptr;
         return shown && shown->isVisibleTo(holder);
     };
-    EXPECT_TRUE(bar(0));
-    EXPECT_FALSE(bar(1));
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_FALSE(CellShown(*page, row, CCloudUpgradeEventImp::kBtnDownload));
+        EXPECT_FALSE(CellShown(*page, row, CCloudUpgradeEventImp::kBtnUpgrade));
+        EXPECT_FALSE(bar(row));
+    }
     // An idle row is drawn by the list: it holds no widgets.
     for (int col : {CCloudUpgradeEventImp::kColDownload, CCloudUpgradeEventImp::kColUpgrade})
         EXPECT_EQ(table->cellWidget(1, col), nullptr) << col;
-    EXPECT_EQ(CellButton(*page, 1, CCloudUpgradeEventImp::kBtnDownload), "fail,again");
-    EXPECT_TRUE(CellShown(*page, 1, CCloudUpgradeEventImp::kBtnDownload));
     EXPECT_EQ(page->Devices()[0].downloadStatus, 2);
     EXPECT_EQ(page->Devices()[1].downloadStatus, 4);
     auto sub = page->CheckResults().find("KEY-SUB-3");
