@@ -14,8 +14,7 @@ public:
     explicit CACSUpgradeLogic(std::weak_ptr<IUpgradeHost> host);
 
     void Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin) override;
-    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle,
-                          bool flag) override;
+    void Task_StopUpgrade(const UpgradeTaskPtr& task, int32_t loginHandle, int32_t upgradeHandle, bool flag) override;
 
     // The device library's progress callback; the user value is the worker.
     static void BatchUpgradeCallBackFunc(int32_t loginHandle, int32_t upgradeHandle, int32_t total, int32_t sent,

@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-
 CUpgradeLogic::CUpgradeLogic(std::weak_ptr<IUpgradeHost> host) : m_host(std::move(host)) {}
 
 void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
@@ -24,8 +23,7 @@ void CUpgradeLogic::Task_StartUpgrade(const UpgradeTaskPtr& task, bool bReLogin)
     bool retried = false;
     const int32_t login = LoginOnUpgradePorts(*task, ports, bReLogin, task->isP2P != 0, error, retried);
     if (!retried)
-        SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, ports.first,
-                     ports.second);
+        SF_TRACE_LOG(2, "StartUpgrade  bReLogin %d, port %d, aolPort %d", bReLogin ? 1 : 0, ports.first, ports.second);
 
     if (!ReportUpgradeLogin(*host, task, login, error, LastErrorRead::Before, __FILE__, __LINE__)) {
         SetUpgradeNetworkParams(*host);
