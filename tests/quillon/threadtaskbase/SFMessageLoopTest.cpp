@@ -455,6 +455,7 @@ TEST(SFLoopPass, APassHeldOffTheProcessorEndsOnTheClock)
     CSFLoopPass pass;
     QTimer::singleShot(0, [&] {
         const long long cpuBefore = CSFLoopPass::ThreadCpuNs();
+        ASSERT_GT(CSFLoopPass::PassLeftMs(), CSFLoopPass::kOtherWorkMs) << "the step starts with room";
         std::this_thread::sleep_for(std::chrono::milliseconds(CSFLoopPass::kPassWallMs));
         leftAfterSleep = CSFLoopPass::PassLeftMs();
         pass.StepEnded();
