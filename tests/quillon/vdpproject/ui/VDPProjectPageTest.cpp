@@ -275,6 +275,19 @@ protected:
         page->BTN_OnClicked(VDP_ID_ADD_BIND);
         Pump();
     }
+    // The parameters confirmed, the tree planned, the fleet found, and the
+    // first unit station, room 1 of building 1 and room 6 of building 2
+    // bound; no node left ticked.
+    void BindUnitStationAndTwoRooms()
+    {
+        ConfirmParameters();
+        BuildTree();
+        Find();
+        Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
+        Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
+        Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"}));
+        Tree().SetAllNodesCheck(false);
+    }
     int Row(const QString& serial)
     {
         CVDPListCtrlView& l = *page->GetListView();
@@ -893,13 +906,7 @@ TEST_F(VDPProjectPage, ARunConfiguresTheCheckedBoundDevicesWithOneResultPerRow)
 // tree runs the bound devices ticked there.
 TEST_F(VDPProjectPage, ATickedNodeTicksItsBranchAndConfigureRunsTheBoundDevicesBelowIt)
 {
-    ConfirmParameters();
-    BuildTree();
-    Find();
-    Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
-    Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
-    Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"}));
-    Tree().SetAllNodesCheck(false);
+    BindUnitStationAndTwoRooms();
     auto* nodes = dynamic_cast<QTreeWidget*>(page->GetNodeTree()->GetTreeCtrl());
     nodes->expandAll();
     QApplication::processEvents();
@@ -942,13 +949,7 @@ TEST_F(VDPProjectPage, ATickedNodeTicksItsBranchAndConfigureRunsTheBoundDevicesB
 // the list tab and on the building-tree tab.
 TEST_F(VDPProjectPage, ARefusedConfigurePressKeepsTheTicksAndTheResults)
 {
-    ConfirmParameters();
-    BuildTree();
-    Find();
-    Bind("ZDO-UNIT1", Node({"Building 1", "Unit 1", "Unit Main Station"}));
-    Bind("ZDH-B1-01", Node({"Building 1", "Unit 1", "Floor 1", "Room 1"}));
-    Bind("ZDH-B2-06", Node({"Building 2", "Unit 1", "Floor 1", "Room 6"}));
-    Tree().SetAllNodesCheck(false);
+    BindUnitStationAndTwoRooms();
     page->Tab(VDP_ID_TAB_LIST)->SetCheck(1);
     page->RADIO_OnClicked(1, VDP_ID_TAB_LIST, POINT{0, 0});
     CSFListCtrl* rows = page->GetListView()->GetListCtrl();
