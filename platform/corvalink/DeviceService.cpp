@@ -233,6 +233,9 @@ auto& RecordsOf(Device& dev, RecordKind kind) {
 std::string CDeviceService::Compact(const Json::Value& value) {
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "";
+  // A device's texts go out as the bytes it holds: escaped, a byte that is no
+  // UTF-8 (a text in another code page) would arrive as U+FFFD.
+  builder["emitUTF8"] = true;
   return Json::writeString(builder, value);
 }
 

@@ -5,6 +5,8 @@
 #include "widgets/SFWidgetTypes.h"
 #include "widgets/SFSkinStyle.h"
 
+#include <string>
+
 class ISFEditCtrlEvent {
 public:
     virtual void EDIT_OnTextChange(unsigned int id, char16_t* text) {}
@@ -16,7 +18,7 @@ public:
     explicit CSFEditCtrl(ISFEditCtrlEvent* sink) : m_pEventSink(sink) {}
     CSFEditCtrl(const CSFEditCtrl&) = default;
     CSFEditCtrl& operator=(const CSFEditCtrl&) = default;
-    virtual ~CSFEditCtrl() = default;
+    virtual ~CSFEditCtrl();
 
     virtual int Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, bool password, int kind) { return 0; }
     virtual int CreateEx(unsigned long style, const RECT& rect, void* parent, unsigned int id, const char16_t* image, bool password, int kind) { return 1; }
@@ -52,8 +54,29 @@ public:
     void SetEmailTypeEx() {}
     ISFEditCtrlEvent* GetEventSink() const { return m_pEventSink; }
 
+    // A text that came from a device or a file as bytes in a code page (65001
+    // UTF-8, 0 the local one): shown as the program reads it, and given back as
+    // these very bytes while the edit still shows it, so that a save of an
+    // untouched field returns what the reading could not show (a stray byte, a
+    // text in the other code page).
+    void SetWindowBytes(const std::string& bytes, int codePage);
+    // The shown text in that code page; the bytes the edit was filled with
+    // while it shows them unchanged.
+    std::string GetWindowBytes(int codePage);
+
 protected:
+    // Every other text put into the edit ends what it was filled with.
+    void ForgetWindowBytes();
+
     ISFEditCtrlEvent* m_pEventSink = nullptr;
+
+private:
+    std::u16string WholeText();
+
+    std::string m_filledBytes;
+    std::u16string m_filledText;
+    int m_filledCodePage = 65001;
+    bool m_filled = false;
 };
 
 CSFEditCtrl* CreateSFEditCtrl(ISFEditCtrlEvent* sink, int singleLine);

@@ -15,6 +15,8 @@
 #include <QRegExpValidator>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 const char* const kEnabledSheet =
     "QLineEdit{border-radius:2px;border-color:#e2e2e2;}QLineEdit:focus{border-radius:2px;border-color:#1C6FA6;}"
@@ -82,6 +84,31 @@ private:
     QRegularExpression m_anchored;
 };
 
+// The edit's one validator: the length limit on what is typed, then the
+// input kind's own judge. Qt's own limit would also cut what the program puts
+// in, such as a device's text longer than what may be typed.
+class CSFQTEditCtrl::TypingBounds : public QValidator
+{
+public:
+    explicit TypingBounds(const CSFQTEditCtrl* edit) : QValidator(nullptr), m_edit(edit) {}
+    void Judge(const QValidator* judge) { m_judge = judge; }
+    State validate(QString& input, int& pos) const override
+    {
+        if (!m_edit->KeepTypingWithinLimit(input, pos))
+            return Invalid;
+        return m_judge ? m_judge->validate(input, pos) : Acceptable;
+    }
+    void fixup(QString& input) const override
+    {
+        if (m_judge)
+            m_judge->fixup(input);
+    }
+
+private:
+    const CSFQTEditCtrl* m_edit;
+    const QValidator* m_judge = nullptr;
+};
+
 CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
 {
     setAutoFillBackground(true);
@@ -92,14 +119,16 @@ CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* sink) : CSFQTEditImpl(sink)
     connect(this, SIGNAL(returnPressed()), this, SLOT(OnKeyPressed()));
     connect(this, SIGNAL(editingFinished()), this, SLOT(editingFinishe()));
     m_pattern = new PatternValidator;
+    m_bounds = new TypingBounds(this);
+    setValidator(m_bounds);
     installEventFilter(this);
     setTextMargins(0, 0, 0, 0);
 }
 
 CSFQTEditCtrl::~CSFQTEditCtrl()
 {
-    if (validator() == m_pattern)
-        setValidator(nullptr);
+    setValidator(nullptr);
+    delete m_bounds;
     delete m_pattern;
 }
 
@@ -173,6 +202,7 @@ int CSFQTEditCtrl::GetWindowTextW(char16_t* buffer, int capacity)
 
 void CSFQTEditCtrl::SetWindowTextW(const char16_t* text)
 {
+    ForgetWindowBytes();
     m_noticeGuard = 1;
     setText(QStringFromSF(text));
     m_noticeGuard = 0;
@@ -198,7 +228,34 @@ void CSFQTEditCtrl::EnableWindow(int enable)
 void CSFQTEditCtrl::UsePattern(const QString& pattern)
 {
     m_pattern->Use(pattern);
-    setValidator(m_pattern);
+    UseValidator(m_pattern);
+}
+
+void CSFQTEditCtrl::UseValidator(const QValidator* judge)
+{
+    m_bounds->Judge(judge);
+}
+
+bool CSFQTEditCtrl::KeepTypingWithinLimit(QString& input, int& pos) const
+{
+    // A text the program puts in is shown whole.
+    if (m_noticeGuard)
+        return true;
+    // A longer text shown already may be edited, but not made longer.
+    const int room = std::max(m_typingLimit, static_cast<int>(m_shown.size()));
+    int excess = input.size() - room;
+    if (excess <= 0)
+        return true;
+    // What overflows is the end of what was just typed or pasted, before the cursor.
+    int from = std::max(0, pos - excess);
+    if (from > 0 && from < input.size() && input.at(from).isLowSurrogate() && input.at(from - 1).isHighSurrogate()) {
+        --from;
+        ++excess;
+    }
+    input.remove(from, std::min(excess, input.size() - from));
+    pos = from;
+    // Nothing of the change fits: the edit stays as it was, and tells nothing.
+    return input != m_shown;
 }
 
 void CSFQTEditCtrl::SetRegExp(std::string pattern)
@@ -231,7 +288,7 @@ void CSFQTEditCtrl::SetTextColor(COLORREF colour)
 
 void CSFQTEditCtrl::SetUIntType()
 {
-    setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(kPortPattern), Qt::CaseSensitive), this));
+    UseValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(kPortPattern), Qt::CaseSensitive), this));
 }
 
 void CSFQTEditCtrl::SetNumType(int on)
@@ -264,12 +321,12 @@ bool CSFQTEditCtrl::CheckEmailMatch(char* text)
 
 void CSFQTEditCtrl::SetMaxLength(int length)
 {
-    setMaxLength(length);
+    m_typingLimit = std::max(0, length);
 }
 
 void CSFQTEditCtrl::SetIntValidator(int bottom, int top)
 {
-    setValidator(new QIntValidator(bottom, top, this));
+    UseValidator(new QIntValidator(bottom, top, this));
 }
 
 void CSFQTEditCtrl::SetDoubleValidator(double bottom, double top)
@@ -277,7 +334,7 @@ void CSFQTEditCtrl::SetDoubleValidator(double bottom, double top)
     auto* v = new QDoubleValidator(bottom, top, 2, this);
     v->setNotation(QDoubleValidator::StandardNotation);
     v->setLocale(QLocale::c());
-    setValidator(v);
+    UseValidator(v);
 }
 
 void CSFQTEditCtrl::SetBgTip(const char16_t* text)
@@ -306,6 +363,7 @@ bool CSFQTEditCtrl::eventFilter(QObject* watched, QEvent* event)
 
 void CSFQTEditCtrl::OnTextChange(const QString& strText)
 {
+    m_shown = strText;
     if (m_noticeGuard)
         return;
     if (auto* s = Sink()) {

@@ -11,6 +11,7 @@
 
 class QPushButton;
 class QRegularExpressionValidator;
+class QValidator;
 
 class CSFQTEditCtrl : public CSFQTEditImpl<QLineEdit>
 {
@@ -46,6 +47,8 @@ public:
     int IsEnableWindow() override;
 
     int GetCtrlID() const { return m_id; }
+    // What SetMaxLength asked: typing stops there; a text the program puts in is shown whole.
+    int TypingLimit() const { return m_typingLimit; }
     QPushButton* SearchButton() const { return m_searchButton; }
 
 protected:
@@ -59,6 +62,9 @@ private slots:
 
 private:
     void UsePattern(const QString& pattern);
+    void UseValidator(const QValidator* judge);
+    // False when nothing of the change fits.
+    bool KeepTypingWithinLimit(QString& input, int& pos) const;
     void ReportEnter();
     void Place(unsigned long style, const RECT& rect, void* parent, unsigned int id, int kind);
 
@@ -68,6 +74,11 @@ private:
     COLORREF m_textColour = 0;
     class PatternValidator;
     PatternValidator* m_pattern = nullptr;
+    class TypingBounds;
+    TypingBounds* m_bounds = nullptr;
+    int m_typingLimit = 32767;
+    // The text before the change being judged.
+    QString m_shown;
     QPushButton* m_searchButton = nullptr;
     // The sheet of an enabling asked before the edit was placed.
     QString m_sheetAhead;

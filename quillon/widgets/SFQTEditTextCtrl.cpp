@@ -44,6 +44,7 @@ int CSFQTEditTextCtrl::GetWindowTextW(char16_t* buffer, int capacity)
 
 void CSFQTEditTextCtrl::SetWindowTextW(const char16_t* text)
 {
+    ForgetWindowBytes();
     setPlainText(QStringFromSF(text));
     update();
 }

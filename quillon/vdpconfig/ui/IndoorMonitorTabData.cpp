@@ -59,24 +59,24 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
     int result = 1;
     if (read) {
         if (local) {
-            CopyFixedUtf8(p.roomNo, SF_SOFT_BASE::WideToUtf8(EditText(m_room.edit)));
+            CopyFixedUtf8(p.roomNo, EditUtf8(m_room.edit));
             CopyFixedUtf8(p.mainIp, IpText(m_mainIp.ip));
             const int role = m_mainSub->GetCurSel();
             if (role == 0 || role == 1)
                 p.mainSubKind = VDP_MAIN_MONITOR + role;
-            CopyFixedUtf8(p.mainUser, SF_SOFT_BASE::WideToUtf8(EditText(m_mainUser.edit)));
-            std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_mainPwd.edit));
+            CopyFixedUtf8(p.mainUser, EditUtf8(m_mainUser.edit));
+            std::string secret = EditUtf8(m_mainPwd.edit);
             CopyFixedUtf8(p.mainPassword, secret);
             WipeSecret(secret);
             p.sshEnable = m_ssh->GetCheck() ? 1 : 0;
             CopyFixedUtf8(p.sipServerIp, IpText(m_sipIp.ip));
             p.sipServerPort = NumberOf(EditText(m_sipPort.edit));
-            secret = SF_SOFT_BASE::WideToUtf8(EditText(m_sipPwd.edit));
+            secret = EditUtf8(m_sipPwd.edit);
             CopyFixedUtf8(p.sipRegisterPassword, secret);
             WipeSecret(secret);
-            CopyFixedUtf8(p.sipRealm, SF_SOFT_BASE::WideToUtf8(EditText(m_sipRealm.edit)));
-            CopyFixedUtf8(p.loginUser, SF_SOFT_BASE::WideToUtf8(EditText(m_loginUser.edit)));
-            secret = SF_SOFT_BASE::WideToUtf8(EditText(m_loginPwd.edit));
+            CopyFixedUtf8(p.sipRealm, EditUtf8(m_sipRealm.edit));
+            CopyFixedUtf8(p.loginUser, EditUtf8(m_loginUser.edit));
+            secret = EditUtf8(m_loginPwd.edit);
             CopyFixedUtf8(p.loginPassword, secret);
             WipeSecret(secret);
             p.initMode = m_initMode->GetCheck() ? 1 : 0;
@@ -96,7 +96,7 @@ int CZDHConfigTabEventImp::UpdateData(bool read, int section)
             MakeSection(8);
             StoreIpc(m_nCurIpc);
             // A long name is kept; the caller asks whether to save it anyway.
-            if (SF_SOFT_BASE::WideToUtf8(EditText(m_ipcName.edit)).size() > 20)
+            if (EditUtf8(m_ipcName.edit).size() > 20)
                 result = 0;
         }
         return result;
@@ -134,10 +134,10 @@ bool CZDHConfigTabEventImp::StoreSlot(int slot)
         return true;
     MakeSection(1);
     PointTerminalSlot& s = m_point->terminals[slot];
-    CopyFixedUtf8(s.name, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoName.edit)));
+    CopyFixedUtf8(s.name, EditUtf8(m_zdoName.edit));
     CopyFixedUtf8(s.ip, IpText(m_zdoIp.ip));
-    CopyFixedUtf8(s.user, SF_SOFT_BASE::WideToUtf8(EditText(m_zdoUser.edit)));
-    std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_zdoPwd.edit));
+    CopyFixedUtf8(s.user, EditUtf8(m_zdoUser.edit));
+    std::string secret = EditUtf8(m_zdoPwd.edit);
     CopyFixedUtf8(s.password, secret);
     WipeSecret(secret);
     s.initMode = m_zdoEnable->GetCheck() ? 1 : 0;
@@ -180,12 +180,12 @@ void CZDHConfigTabEventImp::StoreIpc(int item)
     if (item < 0 || item >= kIpcItems)
         return;
     tagCFG_ZDH_REMOTE_IPC& e = m_ipcs->stuRemoteIPC[item + kZDHFirstTabIPC];
-    CopyFixedUtf8(e.szMachineAddress, SF_SOFT_BASE::WideToUtf8(EditText(m_ipcName.edit)));
+    CopyFixedUtf8(e.szMachineAddress, EditUtf8(m_ipcName.edit));
     e.emStreamType = m_ipcStream->GetCurSel() == 1 ? 2 : 1;
     CopyFixedUtf8(e.szAddress, IpText(m_ipcIp.ip));
     e.nPort = NumberOf(EditText(m_ipcPort.edit));
-    CopyFixedUtf8(e.szUserName, SF_SOFT_BASE::WideToUtf8(EditText(m_ipcUser.edit)));
-    std::string secret = SF_SOFT_BASE::WideToUtf8(EditText(m_ipcPwd.edit));
+    CopyFixedUtf8(e.szUserName, EditUtf8(m_ipcUser.edit));
+    std::string secret = EditUtf8(m_ipcPwd.edit);
     CopyFixedUtf8(e.szPassword, secret);
     WipeSecret(secret);
 }

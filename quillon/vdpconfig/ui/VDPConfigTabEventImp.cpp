@@ -77,11 +77,6 @@ void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const st
         CopyBoundedText(reinterpret_cast<char*>(record.data() + offset), width, text.c_str(), FieldCode::Utf8);
 }
 
-std::string EditUtf8(CSFEditCtrl* edit, size_t width)
-{
-    return CutUtf8(SF_SOFT_BASE::WideToUtf8(EditText(edit, kEditCapacity)), width - 1);
-}
-
 // The two model names whose door stations offer the longer kind lists.
 const char kConfirmModel[] = "ZDO-O62S";
 const char kVillaModel[] = "ZDO-V12S";

@@ -44,9 +44,17 @@ std::u16string EditText(CSFEditCtrl* edit, int capacity)
     return text;
 }
 
-void SetEditUtf8(CSFEditCtrl* edit, const std::string& text)
+void SetEditUtf8(CSFEditCtrl* edit, const std::string& text) { edit->SetWindowBytes(text, 65001); }
+
+std::string EditUtf8(CSFEditCtrl* edit, size_t width)
 {
-    edit->SetWindowTextW(SF_SOFT_BASE::Utf8ToWide(text).c_str());
+    std::string text = edit->GetWindowBytes(65001);
+    if (width > 0 && text.size() > width - 1) {
+        std::string cut = CutUtf8(text, width - 1);
+        WipeSecret(text);
+        return cut;
+    }
+    return text;
 }
 
 std::string IpText(CSFIPAddressCtrl* ip)

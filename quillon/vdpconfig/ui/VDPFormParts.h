@@ -54,7 +54,11 @@ std::string Dotted(uint32_t address);
 // An edit's text, read through a buffer of capacity characters that is wiped
 // after; 65 holds what a 64-byte record field can.
 std::u16string EditText(CSFEditCtrl* edit, int capacity = 65);
+// A device's UTF-8 text into an edit, and the edit's text as UTF-8: the very
+// bytes it was filled with while it shows them unchanged, else cut at a whole
+// character to what a field of width bytes holds (no cut for width 0).
 void SetEditUtf8(CSFEditCtrl* edit, const std::string& text);
+std::string EditUtf8(CSFEditCtrl* edit, size_t width = 0);
 std::string IpText(CSFIPAddressCtrl* ip);
 void SetIpText(CSFIPAddressCtrl* ip, const std::string& text);
 

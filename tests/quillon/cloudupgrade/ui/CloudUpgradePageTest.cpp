@@ -28,6 +28,7 @@
 #include "support/SevenZipTestSupport.h"
 #include "support/WidgetTestSupport.h"
 #include "support/WriterFaultTestSupport.h"
+#include "widgets/SFQTEditCtrl.h"
 #include "widgets/SFQTListCtrl.h"
 #include "widgets/SFQTStyleHelper.h"
 
@@ -1053,7 +1054,7 @@ TEST_F(CloudPage, ARefusedLoginAsksForAnotherAccountAndChecksWithIt)
     // Only the user field has the background picture.
     EXPECT_EQ(Qt::TexturePattern, user->palette().brush(QPalette::Base).style());
     EXPECT_NE(Qt::TexturePattern, password->palette().brush(QPalette::Base).style());
-    EXPECT_EQ(16, password->maxLength());
+    EXPECT_EQ(16, dynamic_cast<CSFQTEditCtrl*>(dlg->GetPasswordEdit())->TypingLimit());
     // Esc closes it with both fields emptied and checks nothing.
     WhenModalShown([&](QWidget* modal) {
         EXPECT_EQ(modal, dynamic_cast<QWidget*>(dlg->GetDialog()));

@@ -5,6 +5,7 @@
 // password input hides what is typed. QUILLON_SCREENSHOT_DIR, when set,
 // receives a picture of each section and of the limited model's tab.
 #include "../VDPFixture.h"
+#include "widgets/SFQTEditCtrl.h"
 
 #include "support/FacadeTestSupport.h"
 #include "support/ResourceTestSupport.h"
@@ -699,7 +700,7 @@ TEST_F(IndoorMonitorTabTest, UserPasswordTakesSevenCharactersUnderTheDevicesRule
     monitor->SetPwdSpecification_False();
     EXPECT_EQ("Please input 1~7 bytes from letters or numbers or symbols.", Text(monitor->PasswordHint()));
     for (CSFEditCtrl* e : {monitor->Edit(ZDH_NEW_PASSWORD), monitor->Edit(ZDH_CONFIRM_PASSWORD)})
-        EXPECT_EQ(7, dynamic_cast<QLineEdit*>(e)->maxLength());
+        EXPECT_EQ(7, dynamic_cast<CSFQTEditCtrl*>(e)->TypingLimit());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Json::Value before = Stored(kMonitor);
@@ -775,7 +776,7 @@ TEST_F(IndoorMonitorTabTest, PasswordRulesReadBeforeTheSectionIsMadeAreInIt)
     ASSERT_TRUE(monitor->SectionMade(2));
     EXPECT_EQ("Please input 3~5 bytes from numbers.", Text(monitor->PasswordHint()));
     for (CSFEditCtrl* e : {monitor->Edit(ZDH_NEW_PASSWORD), monitor->Edit(ZDH_CONFIRM_PASSWORD)})
-        EXPECT_EQ(5, dynamic_cast<QLineEdit*>(e)->maxLength());
+        EXPECT_EQ(5, dynamic_cast<CSFQTEditCtrl*>(e)->TypingLimit());
     EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Button(ZDH_PASSWORD_OK))->isEnabled());
 }
 

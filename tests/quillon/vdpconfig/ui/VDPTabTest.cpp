@@ -1403,6 +1403,184 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
     EXPECT_EQ("9ő号", DeviceState(kOtherStation)["configs"]["ZDOCall"]["ZDOShortNumber"].asString());
 }
 
+// Every text a door-phone tab writes back, as a device may hold it: longer
+// than the edit lets the user type, with a byte that is no UTF-8 (a stray one,
+// or a name in the local code page). Each is shown whole, and a save that
+// touched nothing gives the device the bytes it sent.
+TEST_F(VDPTabTest, AnUntouchedSaveGivesEveryDoorPhoneTextBackAsTheDeviceSentIt)
+{
+    typedef SipServerOffsets O;
+    using Edit = std::function<CSFEditCtrl*(CVDPConfigTabEventImp*)>;
+    auto tabEdit = [](int id) -> Edit { return [id](CVDPConfigTabEventImp* t) { return t->Edit(id); }; };
+    auto monitorEdit = [](const char16_t* label) -> Edit {
+        return [label](CVDPConfigTabEventImp* t) { return t->IndoorMonitorTab()->EditByLabel(label); };
+    };
+    auto zds = [](CSFEditCtrl* (CVDPConfigTabEventImp::*get)() const) -> Edit {
+        return [get](CVDPConfigTabEventImp* t) { return (t->*get)(); };
+    };
+    struct DeviceText
+    {
+        const char* mac;
+        int section; // the monitor's section whose button saves it; -1: the tab's Save
+        const char* name;
+        Edit edit;
+        int typingLimit;
+        TextPlace place;
+        std::string held;
+    };
+    // "门口" and "东门" in the local code page.
+    const std::string gate = "\xc3\xc5\xbf\xda", eastGate = "\xb6\xab\xc3\xc5";
+    const std::vector<DeviceText> texts = {
+        {kOtherStation, -1, "ZDO No.", tabEdit(VDP_ROOM_NO), 15, Member({"ZDOBasicInfo", "Number"}),
+         "9012345678901234\xff"
+         "56"},
+        {kOtherStation, -1, "CallRoom", tabEdit(VDP_EXT_NUMBER), 15, Member({"ZDOCall", "VillaCallZDHNum"}),
+         "1020304050607080\xff"
+         "9"},
+        {kStation, -1, "Center Number", tabEdit(VDP_CENTER_NUMBER), 9, Member({"ZDOCallInfo", "ManagerNumber"}),
+         "8887\xff"
+         "776665"},
+        {kStation, -1, "Building", tabEdit(VDP_BUILDING_NO), 2, Member({"Building", "BuildingNumber"}),
+         "1234\xff"
+         "64"},
+        {kStation, -1, "Unit", tabEdit(VDP_UNIT_NO), 2, Member({"Building", "BuildingUnitNumber"}),
+         "7654\xff"
+         "32"},
+        {kOtherStation, -1, "Domain Name", tabEdit(VDP_DOMAIN), 15, SipField(O::kDomain),
+         "sip.example\xff-company.local"},
+        {kOtherStation, -1, "Register PWD", tabEdit(VDP_REGISTER_PWD), 15, SipField(O::kRegisterPassword),
+         "Reg-Pass\xffword-2026x"},
+        {kMonitor, 0, "Room", monitorEdit(u"Room"), 9, Member({"ZDHNumberInfo", "ShortNumber"}),
+         "1001\xff"
+         "234567"},
+        {kMonitor, 0, "Main User", monitorEdit(u"Main User"), 32, Member({"ZDHNumberInfo", "Username"}),
+         "main-user-of-building-7-unit-3\xff"
+         "-room-2"},
+        {kMonitor, 0, "Main Pwd", monitorEdit(u"Main Pwd"), 32, Member({"ZDHNumberInfo", "Password"}),
+         "Main-Password-Of-The-Monitor\xff"
+         "-2026-b"},
+        {kMonitor, 0, "Sip Register Pwd", monitorEdit(u"Sip Register Pwd"), 15, SipField(O::kRegisterPassword),
+         "Reg-Password-20\xff"
+         "26m"},
+        {kMonitor, 0, "Sip Realm", monitorEdit(u"Sip Realm"), 20, SipField(O::kDomain),
+         "sip.example-company\xff.local"},
+        {kMonitor, 0, "Login User", monitorEdit(u"Login User"), 32, SipField(O::kUserName),
+         "login-user-of-building-7-unit-3\xff"
+         "-r4"},
+        {kMonitor, 0, "Login Pwd", monitorEdit(u"Login Pwd"), 32, SipField(O::kPassword),
+         "Login-Password-Of-The-Monitor\xff"
+         "-2026c"},
+        {kMonitor, 1, "MainZDO Name", monitorEdit(u"MainZDO Name"), 20, Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
+         gate + "-Main-Entrance-North-1"},
+        {kMonitor, 1, "MainZDO User", monitorEdit(u"MainZDO User"), 32, Member({"ZDOInfo", "Zdo000", "Username"}),
+         "station-user-of-building-7-unit\xff"
+         "-3d"},
+        {kMonitor, 1, "MainZDO Pwd", monitorEdit(u"MainZDO Pwd"), 32, Member({"ZDOInfo", "Zdo000", "Password"}),
+         "Station-Password-Of-Building-7\xff"
+         "-2026e"},
+        {kMonitor, 8, "IPC Name", monitorEdit(u"IPC Name"), 20, Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
+         eastGate + "-Camera-Gate-North-01"},
+        {kMonitor, 8, "IPC User", monitorEdit(u"IPC User"), 31, Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}),
+         "camera-user-of-the-east-gate-no\xff"
+         "-5f"},
+        {kMonitor, 8, "IPC Password", monitorEdit(u"IPC Password"), 32,
+         Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
+         "Camera-Password-Of-The-East-Gate\xff"
+         "-6g"},
+        {kManagement, -1, "ZDO Name", zds(&CVDPConfigTabEventImp::ZdoName), 15,
+         Member({"ZDOInfo", "Zdo000", "MachineAddress"}), gate + "Building7Unit3North"},
+        {kManagement, -1, "Username", zds(&CVDPConfigTabEventImp::ZdoUser), 32,
+         Member({"ZDOInfo", "Zdo000", "Username"}),
+         "manager-user-of-building-7-uni\xff"
+         "-7h"},
+        {kManagement, -1, "Password", zds(&CVDPConfigTabEventImp::ZdoPassword), 32,
+         Member({"ZDOInfo", "Zdo000", "Password"}),
+         "Manager-Password-Of-Building-7\xff"
+         "-8i"},
+        {kManagement, -1, "Middle No.", zds(&CVDPConfigTabEventImp::ZdoMiddle), 15,
+         Member({"ZDOInfo", "Zdo000", "MiddleNumber"}),
+         "0701030405060708\xff"
+         "9"},
+        {kManagement, -1, "Domain Name", zds(&CVDPConfigTabEventImp::ZdsDomain), 15, SipField(O::kDomain),
+         "manager.example\xff-company.local"},
+    };
+    Json::Value fleet;
+    std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
+    for (Json::Value& device : fleet["devices"]) {
+        // The villa station keeps its register time, which the tab requires.
+        if (device["mac"].asString() == kOtherStation)
+            device["configs"]["SIPKeepAlive"] = DeviceState(kStation)["configs"]["SIPKeepAlive"];
+        for (const DeviceText& t : texts) {
+            if (device["mac"].asString() == t.mac)
+                PutTextAt(device, t.place, t.held);
+        }
+    }
+    // The bytes as they are, not as the escapes of UTF-8.
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true;
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::writeString(writer, fleet).c_str()));
+
+    const struct
+    {
+        const char* ip;
+        const char* mac;
+        const char* type;
+    } phones[] = {{"192.168.4.20", kStation, "ZDO"},
+                  {"192.168.4.21", kOtherStation, "ZDO"},
+                  {"192.168.4.10", kMonitor, "ZDH"},
+                  {"192.168.4.30", kManagement, "ZDS"}};
+    for (const auto& phone : phones) {
+        SCOPED_TRACE(phone.ip);
+        Open(phone.ip, phone.mac, phone.type);
+        CVDPConfigTabEventImp* tab = Tab();
+        CZDHConfigTabEventImp* monitor = tab->IndoorMonitorTab();
+        auto showSection = [&](int section) {
+            if (section >= 0)
+                monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + section, POINT{0, 0});
+            QApplication::processEvents();
+        };
+        std::set<int> sections;
+        for (const DeviceText& t : texts) {
+            if (t.mac != phone.mac)
+                continue;
+            SCOPED_TRACE(t.name);
+            showSection(t.section);
+            CSFEditCtrl* edit = t.edit(tab);
+            ASSERT_TRUE(edit);
+            const std::string shown = Text(edit);
+            EXPECT_EQ(QString::fromStdU16String(SF_SOFT_BASE::Utf8ToWide(t.held)).toStdString(), shown);
+            EXPECT_GT(QString::fromStdString(shown).size(), t.typingLimit);
+            sections.insert(t.section);
+        }
+        for (int section : sections) {
+            SCOPED_TRACE(section);
+            showSection(section);
+            messages.clear();
+            if (section < 0) {
+                Save();
+            } else {
+                const int button = section == 0 ? ZDH_LOCAL_OK : section == 1 ? ZDH_ZDO_SAVE : ZDH_IPC_SAVE;
+                monitor->BTN_OnLButtonUp(button, 0, POINT{0, 0});
+                RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+            }
+            // The long IPC name is asked about first, then saved whole.
+            std::vector<std::string> expected;
+            if (section == 8)
+                expected.push_back("Attention: The character length exceeds the limit, the device may display "
+                                   "incompletely, whether to continue to save?");
+            expected.push_back(section < 0 ? "Attention: Config successfully." : "Attention: Config successfully.\r\n");
+            RunUntil([&] { return messages.size() >= expected.size() && !window->GetLogic()->IsVDPBusy(); });
+            EXPECT_EQ(expected, messages);
+        }
+        const Json::Value device = DeviceState(phone.mac);
+        for (const DeviceText& t : texts) {
+            if (t.mac == phone.mac) {
+                EXPECT_EQ(t.held, TextAt(device, t.place)) << t.name;
+            }
+        }
+    }
+}
+
 TEST_F(VDPTabTest, IndoorMonitorShowsAndKeepsItsLocalNames)
 {
     Json::Value fleet;

@@ -248,6 +248,97 @@ TEST_F(EditTest, EmailMatchNeedsADottedDomain)
     EXPECT_FALSE(edit->CheckEmailMatch(nullptr));
 }
 
+// The limit stops typing and pasting at it; a text the program puts in is
+// shown whole, and may be edited but not made longer.
+TEST_F(EditTest, LimitBoundsTypingOnly)
+{
+    struct Case
+    {
+        const char* name;
+        const char16_t* shown; // put in by the program first
+        const char* typed;
+        bool pasted;
+        bool backspaceFirst;
+        bool digits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"typed to the limit", u"", "abcde", false, false, false, "abcde"},
+        {"typed one past it", u"", "abcdef", false, false, false, "abcde"},
+        {"pasted past it", u"ab", "123456", true, false, false, "ab123"},
+        {"longer text shown whole", u"sip.example-company", "", false, false, false, "sip.example-company"},
+        {"longer text not made longer", u"sip.example-company", "x", false, false, false, "sip.example-company"},
+        {"longer text shortened, not regrown", u"sip.example-company", "yz", false, true, false, "sip.example-compan"},
+        {"a digit pattern still judges", u"", "12a34567", false, false, true, "12345"},
+    };
+    unsigned int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSFQTEditCtrl* edit = MakeEdit(id++);
+        edit->SetMaxLength(5);
+        if (c.digits)
+            edit->SetNumType(1);
+        edit->SetWindowTextW(c.shown);
+        EXPECT_EQ(QString::fromUtf16(c.shown), edit->text());
+        edit->setFocus();
+        edit->end(false);
+        log.clear();
+        if (c.backspaceFirst)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        if (c.pasted)
+            edit->insert(QString::fromUtf8(c.typed));
+        else
+            QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(QString::fromUtf8(c.expected), edit->text());
+        if (edit->text() == QString::fromUtf16(c.shown)) {
+            EXPECT_TRUE(log.empty()) << "a refused key tells nothing";
+        }
+    }
+}
+
+// A text filled as bytes comes back as those bytes while it is shown
+// unchanged; typed or put in otherwise, it is the shown text in the code page asked.
+TEST_F(EditTest, FilledBytesComeBackWhileTheTextIsUnchanged)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int codePage;
+        const char16_t* shown;
+        const char* typed;        // at the end, after the fill
+        const char16_t* putAfter; // by SetWindowTextW, after the fill
+        int askedCodePage;
+        std::string expected;
+    };
+    const std::string stray = "Reg\xff-Pw";
+    const std::string local = "\xc3\xc5\xbf\xda"
+                              "1"; // "门口1" in the local code page
+    const Case cases[] = {
+        {"stray byte untouched", stray, 65001, u"Reg\uFFFD-Pw", "", nullptr, 65001, stray},
+        {"stray byte typed over", stray, 65001, u"Reg\uFFFD-Pw", "7", nullptr, 65001, "Reg\xef\xbf\xbd-Pw7"},
+        {"stray byte replaced by the program", stray, 65001, u"Reg\uFFFD-Pw", "", u"Reg-Pw", 65001, "Reg-Pw"},
+        {"local text untouched", local, 0, u"\u95e8\u53e31", "", nullptr, 0, local},
+        {"local text asked as UTF-8", local, 0, u"\u95e8\u53e31", "", nullptr, 65001,
+         "\xe9\x97\xa8\xe5\x8f\xa3"
+         "1"},
+        {"local text typed into", local, 0, u"\u95e8\u53e31", "2", nullptr, 0, local + "2"},
+    };
+    unsigned int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSFQTEditCtrl* edit = MakeEdit(id++);
+        edit->SetWindowBytes(c.bytes, c.codePage);
+        EXPECT_EQ(QString::fromUtf16(c.shown), edit->text());
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, c.typed);
+        if (c.putAfter)
+            edit->SetWindowTextW(c.putAfter);
+        EXPECT_EQ(c.expected, edit->GetWindowBytes(c.askedCodePage));
+    }
+}
+
 class EditTextTest : public ControlsTest
 {
 protected:
