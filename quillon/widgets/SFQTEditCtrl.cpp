@@ -94,8 +94,7 @@ public:
     void Judge(const QValidator* judge) { m_judge = judge; }
     State validate(QString& input, int& pos) const override
     {
-        if (!m_edit->KeepTypingWithinLimit(input, pos))
-            return Invalid;
+        m_edit->KeepTypingWithinLimit(input, pos);
         return m_judge ? m_judge->validate(input, pos) : Acceptable;
     }
     void fixup(QString& input) const override
@@ -236,16 +235,16 @@ void CSFQTEditCtrl::UseValidator(const QValidator* judge)
     m_bounds->Judge(judge);
 }
 
-bool CSFQTEditCtrl::KeepTypingWithinLimit(QString& input, int& pos) const
+void CSFQTEditCtrl::KeepTypingWithinLimit(QString& input, int& pos) const
 {
     // A text the program puts in is shown whole.
     if (m_noticeGuard)
-        return true;
+        return;
     // A longer text shown already may be edited, but not made longer.
     const int room = std::max(m_typingLimit, static_cast<int>(m_shown.size()));
     int excess = input.size() - room;
     if (excess <= 0)
-        return true;
+        return;
     // What overflows is the end of what was just typed or pasted, before the cursor.
     int from = std::max(0, pos - excess);
     if (from > 0 && from < input.size() && input.at(from).isLowSurrogate() && input.at(from - 1).isHighSurrogate()) {
@@ -254,8 +253,6 @@ bool CSFQTEditCtrl::KeepTypingWithinLimit(QString& input, int& pos) const
     }
     input.remove(from, std::min(excess, input.size() - from));
     pos = from;
-    // Nothing of the change fits: the edit stays as it was, and tells nothing.
-    return input != m_shown;
 }
 
 void CSFQTEditCtrl::SetRegExp(std::string pattern)
@@ -363,8 +360,10 @@ bool CSFQTEditCtrl::eventFilter(QObject* watched, QEvent* event)
 
 void CSFQTEditCtrl::OnTextChange(const QString& strText)
 {
+    // A change cut back to the text before it (a key past the limit) is none.
+    const bool same = strText == m_shown;
     m_shown = strText;
-    if (m_noticeGuard)
+    if (m_noticeGuard || same)
         return;
     if (auto* s = Sink()) {
         std::u16string value = SFStringFromQString(strText);

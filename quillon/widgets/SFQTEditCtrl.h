@@ -63,8 +63,7 @@ private slots:
 private:
     void UsePattern(const QString& pattern);
     void UseValidator(const QValidator* judge);
-    // False when nothing of the change fits.
-    bool KeepTypingWithinLimit(QString& input, int& pos) const;
+    void KeepTypingWithinLimit(QString& input, int& pos) const;
     void ReportEnter();
     void Place(unsigned long style, const RECT& rect, void* parent, unsigned int id, int kind);
 
