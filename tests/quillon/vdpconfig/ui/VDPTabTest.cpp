@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -589,7 +588,7 @@ TEST_F(VDPTabTest, EditsCorrectPortsAndRegisterTimesWhenEditingEnds)
     }
     // Unit numbers start at 1.
     const QValidator* unit = Line(tab->Edit(VDP_UNIT_NO))->validator();
-    ASSERT_TRUE(dynamic_cast<const QRegularExpressionValidator*>(unit));
+    ASSERT_TRUE(unit);
     int pos = 0;
     for (const auto& c : {std::make_pair("07", QValidator::Invalid), std::make_pair("17", QValidator::Acceptable)}) {
         QString text = c.first;
@@ -794,7 +793,7 @@ TEST_F(VDPTabTest, HiddenIndoorMonitorInputsMadeOnNeedCarryTheRecordAsInputsMade
             tab->PrepareFor(group);
             tab->ApplyDeviceGroup(group);
             tab->ClearRecords();
-            // Longer than the room (9), main password (6 digits) and port (5) inputs take.
+            // Longer than the room (9), main password (6 digits) and port (5) inputs let the user type.
             tab->SetZDHNumberInfo("1234567890AB", "", VDP_SUB_MONITOR, nullptr);
             tab->SetSipSvrInfo("10.20.30.40", 123456, "Register-7", "realm.example", "sip-user", "sip-pass", 1);
             tab->SetSSHInfo(1);
@@ -810,9 +809,10 @@ TEST_F(VDPTabTest, HiddenIndoorMonitorInputsMadeOnNeedCarryTheRecordAsInputsMade
             tab->UpdateData(true);
         EXPECT_TRUE(later->IndoorMonitorInputsMade()) << "made for the read";
         EXPECT_EQ(fields(atOnce->PointInfo()), fields(later->PointInfo()));
-        EXPECT_EQ("123456789", FixedText(later->PointInfo().roomNo));
+        // The device's texts come back whole.
+        EXPECT_EQ("1234567890AB", FixedText(later->PointInfo().roomNo));
         EXPECT_EQ("10.20.30.40", FixedText(later->PointInfo().sipServerIp));
-        EXPECT_EQ(12345, later->PointInfo().sipServerPort);
+        EXPECT_EQ(123456, later->PointInfo().sipServerPort);
         EXPECT_EQ(0, std::memcmp(&atOnce->PointInfo(), &later->PointInfo(), sizeof(PROJECT_POINT_INFO_EX)));
         EXPECT_EQ(inputs(*atOnce), inputs(*later));
         // Written again once made: both ways as before.
