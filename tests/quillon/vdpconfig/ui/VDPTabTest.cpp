@@ -37,6 +37,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -66,6 +67,8 @@ struct BareTabHost : IVDPTabHost {
     void HideConfigButton() override {}
     int ShowTabMessage(const std::u16string&, const std::u16string&) override { return 1; }
 };
+
+struct DoorText;
 
 class VDPTabTest : public SessionTest {
 protected:
@@ -189,6 +192,9 @@ protected:
         fleet["devices"][device][where].removeMember(name);
         ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
     }
+
+    std::map<std::pair<std::string, int>, std::vector<std::string>>
+    SaveDoorTexts(const std::vector<DoorText>& texts, const std::function<void(const DoorText&, CSFEditCtrl*)>& shown);
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<ResourceFolderScope> resources;
@@ -1266,74 +1272,39 @@ void PutTextAt(Json::Value& device, const TextPlace& place, const std::string& t
     *v = text;
 }
 
-// Every text of the door phones' records that the tabs show and edit, with
-// Chinese characters, "ñ" and characters the local code page lacks ("ő",
-// "🚪"): each is shown as the device holds it, and a save takes it to the
-// device as typed.
-TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
+// The input of a door-phone text, found on the opened tab.
+using DoorEdit = std::function<CSFEditCtrl*(CVDPConfigTabEventImp*)>;
+DoorEdit TabEdit(int id)
 {
-    typedef SipServerOffsets O;
-    using Edit = std::function<CSFEditCtrl*(CVDPConfigTabEventImp*)>;
-    auto tabEdit = [](int id) -> Edit { return [id](CVDPConfigTabEventImp* t) { return t->Edit(id); }; };
-    auto monitorEdit = [](const char16_t* label) -> Edit {
-        return [label](CVDPConfigTabEventImp* t) { return t->IndoorMonitorTab()->EditByLabel(label); };
-    };
-    auto zds = [](CSFEditCtrl* (CVDPConfigTabEventImp::*get)() const) -> Edit {
-        return [get](CVDPConfigTabEventImp* t) { return (t->*get)(); };
-    };
-    struct DoorText
-    {
-        const char* mac;
-        int section; // the monitor's section whose button saves it; -1: the tab's Save
-        const char* name;
-        Edit edit;
-        TextPlace place;
-        const char* shown;
-        const char* typed;
-    };
-    const std::vector<DoorText> texts = {
-        {kOtherStation, -1, "ZDO No.", tabEdit(VDP_ROOM_NO), Member({"ZDOBasicInfo", "Number"}), "90号ñ", "9ő号"},
-        {kOtherStation, -1, "CallRoom", tabEdit(VDP_EXT_NUMBER), Member({"ZDOCall", "VillaCallZDHNum"}), "99ñ号",
-         "9🚪1"},
-        {kStation, -1, "Center Number", tabEdit(VDP_CENTER_NUMBER), Member({"ZDOCallInfo", "ManagerNumber"}), "管ñ8",
-         "8ő管"},
-        {kStation, -1, "Building", tabEdit(VDP_BUILDING_NO), Member({"Building", "BuildingNumber"}), "号ñ", "ő号"},
-        {kStation, -1, "Unit", tabEdit(VDP_UNIT_NO), Member({"Building", "BuildingUnitNumber"}), "ñ号", "号ő"},
-        {kOtherStation, -1, "Domain Name", tabEdit(VDP_DOMAIN), SipField(O::kDomain), "域ñ.local", "ő域.lan"},
-        {kOtherStation, -1, "Register PWD", tabEdit(VDP_REGISTER_PWD), SipField(O::kRegisterPassword), "Reg密ñ1",
-         "Reg🚪ő2"},
-        {kMonitor, 0, "Room", monitorEdit(u"Room"), Member({"ZDHNumberInfo", "ShortNumber"}), "10号ñ", "1ő号"},
-        {kMonitor, 0, "Main User", monitorEdit(u"Main User"), Member({"ZDHNumberInfo", "Username"}), "José管",
-         "Zoë理ő"},
-        {kMonitor, 0, "Main Pwd", monitorEdit(u"Main Pwd"), Member({"ZDHNumberInfo", "Password"}), "Mañana密1", "Ső🚪2"},
-        {kMonitor, 0, "Sip Register Pwd", monitorEdit(u"Sip Register Pwd"), SipField(O::kRegisterPassword), "注ñ3",
-         "注ő4"},
-        {kMonitor, 0, "Sip Realm", monitorEdit(u"Sip Realm"), SipField(O::kDomain), "域ñő", "ñ域🚪"},
-        {kMonitor, 0, "Login User", monitorEdit(u"Login User"), SipField(O::kUserName), "用ñ5", "用ő6"},
-        {kMonitor, 0, "Login Pwd", monitorEdit(u"Login Pwd"), SipField(O::kPassword), "登ñ7", "登🚪8"},
-        {kMonitor, 1, "MainZDO Name", monitorEdit(u"MainZDO Name"), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
-         "门ñ口", "ő门🚪"},
-        {kMonitor, 1, "MainZDO User", monitorEdit(u"MainZDO User"), Member({"ZDOInfo", "Zdo000", "Username"}), "管理ñ",
-         "ő管理"},
-        {kMonitor, 1, "MainZDO Pwd", monitorEdit(u"MainZDO Pwd"), Member({"ZDOInfo", "Zdo000", "Password"}), "密12ñ",
-         "密ő34"},
-        {kMonitor, 8, "IPC Name", monitorEdit(u"IPC Name"), Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
-         "东ñ门", "ő东🚪"},
-        {kMonitor, 8, "IPC User", monitorEdit(u"IPC User"), Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}), "摄ñ1",
-         "摄ő2"},
-        {kMonitor, 8, "IPC Password", monitorEdit(u"IPC Password"), Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
-         "像ñ3", "像🚪4"},
-        {kManagement, -1, "ZDO Name", zds(&CVDPConfigTabEventImp::ZdoName),
-         Member({"ZDOInfo", "Zdo000", "MachineAddress"}), "楼ñ1", "楼ő2"},
-        {kManagement, -1, "Username", zds(&CVDPConfigTabEventImp::ZdoUser), Member({"ZDOInfo", "Zdo000", "Username"}),
-         "户ñ3", "户🚪4"},
-        {kManagement, -1, "Password", zds(&CVDPConfigTabEventImp::ZdoPassword),
-         Member({"ZDOInfo", "Zdo000", "Password"}), "密ñ5", "密ő6"},
-        {kManagement, -1, "Middle No.", zds(&CVDPConfigTabEventImp::ZdoMiddle),
-         Member({"ZDOInfo", "Zdo000", "MiddleNumber"}), "0号ñ1", "0ő号2"},
-        {kManagement, -1, "Domain Name", zds(&CVDPConfigTabEventImp::ZdsDomain), SipField(O::kDomain), "管ñ.sip",
-         "ő管.sip"},
-    };
+    return [id](CVDPConfigTabEventImp* t) { return t->Edit(id); };
+}
+DoorEdit MonitorEdit(const char16_t* label)
+{
+    return [label](CVDPConfigTabEventImp* t) { return t->IndoorMonitorTab()->EditByLabel(label); };
+}
+DoorEdit ZdsEdit(CSFEditCtrl* (CVDPConfigTabEventImp::*get)() const)
+{
+    return [get](CVDPConfigTabEventImp* t) { return (t->*get)(); };
+}
+
+// A text a door phone holds and a tab shows in one of its inputs.
+struct DoorText
+{
+    const char* mac;
+    int section; // the monitor's section whose button saves it; -1: the tab's Save
+    const char* name;
+    DoorEdit edit;
+    TextPlace place;
+    std::string held;  // by the device
+    std::string typed; // over it by the user; empty: left as shown
+};
+
+// The door phones of the fleet with the texts, opened in turn: each text's
+// input shows what the device holds (handed to shown), takes what is typed,
+// and every section holding one is saved. Gives each section's messages.
+std::map<std::pair<std::string, int>, std::vector<std::string>>
+VDPTabTest::SaveDoorTexts(const std::vector<DoorText>& texts, const std::function<void(const DoorText&, CSFEditCtrl*)>& shown)
+{
     Json::Value fleet;
     std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
     for (Json::Value& device : fleet["devices"]) {
@@ -1342,10 +1313,13 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
             device["configs"]["SIPKeepAlive"] = DeviceState(kStation)["configs"]["SIPKeepAlive"];
         for (const DoorText& t : texts) {
             if (device["mac"].asString() == t.mac)
-                PutTextAt(device, t.place, t.shown);
+                PutTextAt(device, t.place, t.held);
         }
     }
-    ASSERT_EQ(1, CorvaLoadFleetText(fleet.toStyledString().c_str()));
+    // The bytes as they are, not as the escapes of UTF-8.
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true;
+    EXPECT_EQ(1, CorvaLoadFleetText(Json::writeString(writer, fleet).c_str()));
 
     const struct
     {
@@ -1356,6 +1330,7 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
                   {"192.168.4.21", kOtherStation, "ZDO"},
                   {"192.168.4.10", kMonitor, "ZDH"},
                   {"192.168.4.30", kManagement, "ZDS"}};
+    std::map<std::pair<std::string, int>, std::vector<std::string>> ended;
     for (const auto& phone : phones) {
         SCOPED_TRACE(phone.ip);
         Open(phone.ip, phone.mac, phone.type);
@@ -1373,31 +1348,96 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
             SCOPED_TRACE(t.name);
             showSection(t.section);
             CSFEditCtrl* edit = t.edit(tab);
-            ASSERT_TRUE(edit);
-            EXPECT_EQ(t.shown, Text(edit));
-            Type(edit, SF_SOFT_BASE::Utf8ToWide(t.typed).c_str());
+            if (!edit) {
+                ADD_FAILURE() << "no input";
+                continue;
+            }
+            shown(t, edit);
+            if (!t.typed.empty())
+                Type(edit, SF_SOFT_BASE::Utf8ToWide(t.typed).c_str());
             sections.insert(t.section);
         }
         for (int section : sections) {
-            SCOPED_TRACE(section);
             showSection(section);
+            messages.clear();
             if (section < 0) {
                 Save();
             } else {
-                messages.clear();
                 const int button = section == 0 ? ZDH_LOCAL_OK : section == 1 ? ZDH_ZDO_SAVE : ZDH_IPC_SAVE;
                 monitor->BTN_OnLButtonUp(button, 0, POINT{0, 0});
-                RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
+                auto done = [&] {
+                    return !messages.empty() && messages.back().find("Config") != std::string::npos &&
+                           !window->GetLogic()->IsVDPBusy();
+                };
+                RunUntil(done);
             }
-            const std::string shown = messages.empty() ? std::string() : messages[0];
-            EXPECT_EQ(0u, shown.find("Attention: Config successfully.")) << shown;
+            ended[{phone.mac, section}] = messages;
         }
         const Json::Value device = DeviceState(phone.mac);
         for (const DoorText& t : texts) {
             if (t.mac == phone.mac) {
-                EXPECT_EQ(t.typed, TextAt(device, t.place)) << t.name;
+                EXPECT_EQ(t.typed.empty() ? t.held : t.typed, TextAt(device, t.place)) << t.name;
             }
         }
+    }
+    return ended;
+}
+
+// Every text of the door phones' records that the tabs show and edit, with
+// Chinese characters, "ñ" and characters the local code page lacks ("ő",
+// "🚪"): each is shown as the device holds it, and a save takes it to the
+// device as typed.
+TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
+{
+    typedef SipServerOffsets O;
+    const std::vector<DoorText> texts = {
+        {kOtherStation, -1, "ZDO No.", TabEdit(VDP_ROOM_NO), Member({"ZDOBasicInfo", "Number"}), "90号ñ", "9ő号"},
+        {kOtherStation, -1, "CallRoom", TabEdit(VDP_EXT_NUMBER), Member({"ZDOCall", "VillaCallZDHNum"}), "99ñ号",
+         "9🚪1"},
+        {kStation, -1, "Center Number", TabEdit(VDP_CENTER_NUMBER), Member({"ZDOCallInfo", "ManagerNumber"}), "管ñ8",
+         "8ő管"},
+        {kStation, -1, "Building", TabEdit(VDP_BUILDING_NO), Member({"Building", "BuildingNumber"}), "号ñ", "ő号"},
+        {kStation, -1, "Unit", TabEdit(VDP_UNIT_NO), Member({"Building", "BuildingUnitNumber"}), "ñ号", "号ő"},
+        {kOtherStation, -1, "Domain Name", TabEdit(VDP_DOMAIN), SipField(O::kDomain), "域ñ.local", "ő域.lan"},
+        {kOtherStation, -1, "Register PWD", TabEdit(VDP_REGISTER_PWD), SipField(O::kRegisterPassword), "Reg密ñ1",
+         "Reg🚪ő2"},
+        {kMonitor, 0, "Room", MonitorEdit(u"Room"), Member({"ZDHNumberInfo", "ShortNumber"}), "10号ñ", "1ő号"},
+        {kMonitor, 0, "Main User", MonitorEdit(u"Main User"), Member({"ZDHNumberInfo", "Username"}), "José管",
+         "Zoë理ő"},
+        {kMonitor, 0, "Main Pwd", MonitorEdit(u"Main Pwd"), Member({"ZDHNumberInfo", "Password"}), "Mañana密1", "Ső🚪2"},
+        {kMonitor, 0, "Sip Register Pwd", MonitorEdit(u"Sip Register Pwd"), SipField(O::kRegisterPassword), "注ñ3",
+         "注ő4"},
+        {kMonitor, 0, "Sip Realm", MonitorEdit(u"Sip Realm"), SipField(O::kDomain), "域ñő", "ñ域🚪"},
+        {kMonitor, 0, "Login User", MonitorEdit(u"Login User"), SipField(O::kUserName), "用ñ5", "用ő6"},
+        {kMonitor, 0, "Login Pwd", MonitorEdit(u"Login Pwd"), SipField(O::kPassword), "登ñ7", "登🚪8"},
+        {kMonitor, 1, "MainZDO Name", MonitorEdit(u"MainZDO Name"), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
+         "门ñ口", "ő门🚪"},
+        {kMonitor, 1, "MainZDO User", MonitorEdit(u"MainZDO User"), Member({"ZDOInfo", "Zdo000", "Username"}), "管理ñ",
+         "ő管理"},
+        {kMonitor, 1, "MainZDO Pwd", MonitorEdit(u"MainZDO Pwd"), Member({"ZDOInfo", "Zdo000", "Password"}), "密12ñ",
+         "密ő34"},
+        {kMonitor, 8, "IPC Name", MonitorEdit(u"IPC Name"), Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
+         "东ñ门", "ő东🚪"},
+        {kMonitor, 8, "IPC User", MonitorEdit(u"IPC User"), Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}), "摄ñ1",
+         "摄ő2"},
+        {kMonitor, 8, "IPC Password", MonitorEdit(u"IPC Password"), Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
+         "像ñ3", "像🚪4"},
+        {kManagement, -1, "ZDO Name", ZdsEdit(&CVDPConfigTabEventImp::ZdoName),
+         Member({"ZDOInfo", "Zdo000", "MachineAddress"}), "楼ñ1", "楼ő2"},
+        {kManagement, -1, "Username", ZdsEdit(&CVDPConfigTabEventImp::ZdoUser), Member({"ZDOInfo", "Zdo000", "Username"}),
+         "户ñ3", "户🚪4"},
+        {kManagement, -1, "Password", ZdsEdit(&CVDPConfigTabEventImp::ZdoPassword),
+         Member({"ZDOInfo", "Zdo000", "Password"}), "密ñ5", "密ő6"},
+        {kManagement, -1, "Middle No.", ZdsEdit(&CVDPConfigTabEventImp::ZdoMiddle),
+         Member({"ZDOInfo", "Zdo000", "MiddleNumber"}), "0号ñ1", "0ő号2"},
+        {kManagement, -1, "Domain Name", ZdsEdit(&CVDPConfigTabEventImp::ZdsDomain), SipField(O::kDomain), "管ñ.sip",
+         "ő管.sip"},
+    };
+    const auto ended =
+        SaveDoorTexts(texts, [](const DoorText& t, CSFEditCtrl* edit) { EXPECT_EQ(t.held, Text(edit)); });
+    for (const auto& e : ended) {
+        const std::string first = e.second.empty() ? std::string() : e.second[0];
+        EXPECT_EQ(0u, first.find("Attention: Config successfully.")) << e.first.first << " " << e.first.second << first;
     }
     // The villa station's own short number follows its number.
     EXPECT_EQ("9ő号", DeviceState(kOtherStation)["configs"]["ZDOCall"]["ZDOShortNumber"].asString());
@@ -1410,174 +1450,82 @@ TEST_F(VDPTabTest, EveryDoorPhoneTextIsShownAndSavedAsUtf8)
 TEST_F(VDPTabTest, AnUntouchedSaveGivesEveryDoorPhoneTextBackAsTheDeviceSentIt)
 {
     typedef SipServerOffsets O;
-    using Edit = std::function<CSFEditCtrl*(CVDPConfigTabEventImp*)>;
-    auto tabEdit = [](int id) -> Edit { return [id](CVDPConfigTabEventImp* t) { return t->Edit(id); }; };
-    auto monitorEdit = [](const char16_t* label) -> Edit {
-        return [label](CVDPConfigTabEventImp* t) { return t->IndoorMonitorTab()->EditByLabel(label); };
-    };
-    auto zds = [](CSFEditCtrl* (CVDPConfigTabEventImp::*get)() const) -> Edit {
-        return [get](CVDPConfigTabEventImp* t) { return (t->*get)(); };
-    };
-    struct DeviceText
-    {
-        const char* mac;
-        int section; // the monitor's section whose button saves it; -1: the tab's Save
-        const char* name;
-        Edit edit;
-        int typingLimit;
-        TextPlace place;
-        std::string held;
-    };
     // "门口" and "东门" in the local code page.
     const std::string gate = "\xc3\xc5\xbf\xda", eastGate = "\xb6\xab\xc3\xc5";
-    const std::vector<DeviceText> texts = {
-        {kOtherStation, -1, "ZDO No.", tabEdit(VDP_ROOM_NO), 15, Member({"ZDOBasicInfo", "Number"}),
-         "9012345678901234\xff"
-         "56"},
-        {kOtherStation, -1, "CallRoom", tabEdit(VDP_EXT_NUMBER), 15, Member({"ZDOCall", "VillaCallZDHNum"}),
-         "1020304050607080\xff"
-         "9"},
-        {kStation, -1, "Center Number", tabEdit(VDP_CENTER_NUMBER), 9, Member({"ZDOCallInfo", "ManagerNumber"}),
-         "8887\xff"
-         "776665"},
-        {kStation, -1, "Building", tabEdit(VDP_BUILDING_NO), 2, Member({"Building", "BuildingNumber"}),
-         "1234\xff"
-         "64"},
-        {kStation, -1, "Unit", tabEdit(VDP_UNIT_NO), 2, Member({"Building", "BuildingUnitNumber"}),
-         "7654\xff"
-         "32"},
-        {kOtherStation, -1, "Domain Name", tabEdit(VDP_DOMAIN), 15, SipField(O::kDomain),
-         "sip.example\xff-company.local"},
-        {kOtherStation, -1, "Register PWD", tabEdit(VDP_REGISTER_PWD), 15, SipField(O::kRegisterPassword),
-         "Reg-Pass\xffword-2026x"},
-        {kMonitor, 0, "Room", monitorEdit(u"Room"), 9, Member({"ZDHNumberInfo", "ShortNumber"}),
-         "1001\xff"
-         "234567"},
-        {kMonitor, 0, "Main User", monitorEdit(u"Main User"), 32, Member({"ZDHNumberInfo", "Username"}),
-         "main-user-of-building-7-unit-3\xff"
-         "-room-2"},
-        {kMonitor, 0, "Main Pwd", monitorEdit(u"Main Pwd"), 32, Member({"ZDHNumberInfo", "Password"}),
-         "Main-Password-Of-The-Monitor\xff"
-         "-2026-b"},
-        {kMonitor, 0, "Sip Register Pwd", monitorEdit(u"Sip Register Pwd"), 15, SipField(O::kRegisterPassword),
-         "Reg-Password-20\xff"
-         "26m"},
-        {kMonitor, 0, "Sip Realm", monitorEdit(u"Sip Realm"), 20, SipField(O::kDomain),
-         "sip.example-company\xff.local"},
-        {kMonitor, 0, "Login User", monitorEdit(u"Login User"), 32, SipField(O::kUserName),
-         "login-user-of-building-7-unit-3\xff"
-         "-r4"},
-        {kMonitor, 0, "Login Pwd", monitorEdit(u"Login Pwd"), 32, SipField(O::kPassword),
-         "Login-Password-Of-The-Monitor\xff"
-         "-2026c"},
-        {kMonitor, 1, "MainZDO Name", monitorEdit(u"MainZDO Name"), 20, Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
-         gate + "-Main-Entrance-North-1"},
-        {kMonitor, 1, "MainZDO User", monitorEdit(u"MainZDO User"), 32, Member({"ZDOInfo", "Zdo000", "Username"}),
-         "station-user-of-building-7-unit\xff"
-         "-3d"},
-        {kMonitor, 1, "MainZDO Pwd", monitorEdit(u"MainZDO Pwd"), 32, Member({"ZDOInfo", "Zdo000", "Password"}),
-         "Station-Password-Of-Building-7\xff"
-         "-2026e"},
-        {kMonitor, 8, "IPC Name", monitorEdit(u"IPC Name"), 20, Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
-         eastGate + "-Camera-Gate-North-01"},
-        {kMonitor, 8, "IPC User", monitorEdit(u"IPC User"), 31, Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}),
-         "camera-user-of-the-east-gate-no\xff"
-         "-5f"},
-        {kMonitor, 8, "IPC Password", monitorEdit(u"IPC Password"), 32,
-         Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
-         "Camera-Password-Of-The-East-Gate\xff"
-         "-6g"},
-        {kManagement, -1, "ZDO Name", zds(&CVDPConfigTabEventImp::ZdoName), 15,
-         Member({"ZDOInfo", "Zdo000", "MachineAddress"}), gate + "Building7Unit3North"},
-        {kManagement, -1, "Username", zds(&CVDPConfigTabEventImp::ZdoUser), 32,
-         Member({"ZDOInfo", "Zdo000", "Username"}),
-         "manager-user-of-building-7-uni\xff"
-         "-7h"},
-        {kManagement, -1, "Password", zds(&CVDPConfigTabEventImp::ZdoPassword), 32,
-         Member({"ZDOInfo", "Zdo000", "Password"}),
-         "Manager-Password-Of-Building-7\xff"
-         "-8i"},
-        {kManagement, -1, "Middle No.", zds(&CVDPConfigTabEventImp::ZdoMiddle), 15,
-         Member({"ZDOInfo", "Zdo000", "MiddleNumber"}),
-         "0701030405060708\xff"
-         "9"},
-        {kManagement, -1, "Domain Name", zds(&CVDPConfigTabEventImp::ZdsDomain), 15, SipField(O::kDomain),
-         "manager.example\xff-company.local"},
+    // Each text is longer than its input lets the user type (the limit after the name).
+    const std::vector<std::pair<DoorText, int>> texts = {
+        {{kOtherStation, -1, "ZDO No.", TabEdit(VDP_ROOM_NO), Member({"ZDOBasicInfo", "Number"}),
+          "9012345678901234\xff" "56", ""}, 15},
+        {{kOtherStation, -1, "CallRoom", TabEdit(VDP_EXT_NUMBER), Member({"ZDOCall", "VillaCallZDHNum"}),
+          "1020304050607080\xff" "9", ""}, 15},
+        {{kStation, -1, "Center Number", TabEdit(VDP_CENTER_NUMBER), Member({"ZDOCallInfo", "ManagerNumber"}),
+          "8887\xff" "776665", ""}, 9},
+        {{kStation, -1, "Building", TabEdit(VDP_BUILDING_NO), Member({"Building", "BuildingNumber"}), "1234\xff" "64",
+          ""}, 2},
+        {{kStation, -1, "Unit", TabEdit(VDP_UNIT_NO), Member({"Building", "BuildingUnitNumber"}), "7654\xff" "32", ""},
+         2},
+        {{kOtherStation, -1, "Domain Name", TabEdit(VDP_DOMAIN), SipField(O::kDomain), "sip.example\xff-company.local",
+          ""}, 15},
+        {{kOtherStation, -1, "Register PWD", TabEdit(VDP_REGISTER_PWD), SipField(O::kRegisterPassword),
+          "Reg-Pass\xffword-2026x", ""}, 15},
+        {{kMonitor, 0, "Room", MonitorEdit(u"Room"), Member({"ZDHNumberInfo", "ShortNumber"}), "1001\xff" "234567", ""},
+         9},
+        {{kMonitor, 0, "Main User", MonitorEdit(u"Main User"), Member({"ZDHNumberInfo", "Username"}),
+          "main-user-of-building-7-unit-3\xff" "-room-2", ""}, 32},
+        {{kMonitor, 0, "Main Pwd", MonitorEdit(u"Main Pwd"), Member({"ZDHNumberInfo", "Password"}),
+          "Main-Password-Of-The-Monitor\xff" "-2026-b", ""}, 32},
+        {{kMonitor, 0, "Sip Register Pwd", MonitorEdit(u"Sip Register Pwd"), SipField(O::kRegisterPassword),
+          "Reg-Password-20\xff" "26m", ""}, 15},
+        {{kMonitor, 0, "Sip Realm", MonitorEdit(u"Sip Realm"), SipField(O::kDomain), "sip.example-company\xff.local",
+          ""}, 20},
+        {{kMonitor, 0, "Login User", MonitorEdit(u"Login User"), SipField(O::kUserName),
+          "login-user-of-building-7-unit-3\xff" "-r4", ""}, 32},
+        {{kMonitor, 0, "Login Pwd", MonitorEdit(u"Login Pwd"), SipField(O::kPassword),
+          "Login-Password-Of-The-Monitor\xff" "-2026c", ""}, 32},
+        {{kMonitor, 1, "MainZDO Name", MonitorEdit(u"MainZDO Name"), Member({"ZDOInfo", "Zdo000", "MachineAddress"}),
+          gate + "-Main-Entrance-North-1", ""}, 20},
+        {{kMonitor, 1, "MainZDO User", MonitorEdit(u"MainZDO User"), Member({"ZDOInfo", "Zdo000", "Username"}),
+          "station-user-of-building-7-unit\xff" "-3d", ""}, 32},
+        {{kMonitor, 1, "MainZDO Pwd", MonitorEdit(u"MainZDO Pwd"), Member({"ZDOInfo", "Zdo000", "Password"}),
+          "Station-Password-Of-Building-7\xff" "-2026e", ""}, 32},
+        {{kMonitor, 8, "IPC Name", MonitorEdit(u"IPC Name"), Member({"ZDHRemoteIPCInfo", "Ipc32", "MachineAddress"}),
+          eastGate + "-Camera-Gate-North-01", ""}, 20},
+        {{kMonitor, 8, "IPC User", MonitorEdit(u"IPC User"), Member({"ZDHRemoteIPCInfo", "Ipc32", "UserName"}),
+          "camera-user-of-the-east-gate-no\xff" "-5f", ""}, 31},
+        {{kMonitor, 8, "IPC Password", MonitorEdit(u"IPC Password"), Member({"ZDHRemoteIPCInfo", "Ipc32", "Password"}),
+          "Camera-Password-Of-The-East-Gate\xff" "-6g", ""}, 32},
+        {{kManagement, -1, "ZDO Name", ZdsEdit(&CVDPConfigTabEventImp::ZdoName),
+          Member({"ZDOInfo", "Zdo000", "MachineAddress"}), gate + "Building7Unit3North", ""}, 15},
+        {{kManagement, -1, "Username", ZdsEdit(&CVDPConfigTabEventImp::ZdoUser),
+          Member({"ZDOInfo", "Zdo000", "Username"}), "manager-user-of-building-7-uni\xff" "-7h", ""}, 32},
+        {{kManagement, -1, "Password", ZdsEdit(&CVDPConfigTabEventImp::ZdoPassword),
+          Member({"ZDOInfo", "Zdo000", "Password"}), "Manager-Password-Of-Building-7\xff" "-8i", ""}, 32},
+        {{kManagement, -1, "Middle No.", ZdsEdit(&CVDPConfigTabEventImp::ZdoMiddle),
+          Member({"ZDOInfo", "Zdo000", "MiddleNumber"}), "0701030405060708\xff" "9", ""}, 15},
+        {{kManagement, -1, "Domain Name", ZdsEdit(&CVDPConfigTabEventImp::ZdsDomain), SipField(O::kDomain),
+          "manager.example\xff-company.local", ""}, 15},
     };
-    Json::Value fleet;
-    std::ifstream(VDP_FIXTURE_DIR "/VDPFleet.json") >> fleet;
-    for (Json::Value& device : fleet["devices"]) {
-        // The villa station keeps its register time, which the tab requires.
-        if (device["mac"].asString() == kOtherStation)
-            device["configs"]["SIPKeepAlive"] = DeviceState(kStation)["configs"]["SIPKeepAlive"];
-        for (const DeviceText& t : texts) {
-            if (device["mac"].asString() == t.mac)
-                PutTextAt(device, t.place, t.held);
-        }
+    std::vector<DoorText> rows;
+    std::map<std::string, int> limits;
+    for (const auto& t : texts) {
+        rows.push_back(t.first);
+        limits[std::string(t.first.mac) + t.first.name] = t.second;
     }
-    // The bytes as they are, not as the escapes of UTF-8.
-    Json::StreamWriterBuilder writer;
-    writer["emitUTF8"] = true;
-    ASSERT_EQ(1, CorvaLoadFleetText(Json::writeString(writer, fleet).c_str()));
-
-    const struct
-    {
-        const char* ip;
-        const char* mac;
-        const char* type;
-    } phones[] = {{"192.168.4.20", kStation, "ZDO"},
-                  {"192.168.4.21", kOtherStation, "ZDO"},
-                  {"192.168.4.10", kMonitor, "ZDH"},
-                  {"192.168.4.30", kManagement, "ZDS"}};
-    for (const auto& phone : phones) {
-        SCOPED_TRACE(phone.ip);
-        Open(phone.ip, phone.mac, phone.type);
-        CVDPConfigTabEventImp* tab = Tab();
-        CZDHConfigTabEventImp* monitor = tab->IndoorMonitorTab();
-        auto showSection = [&](int section) {
-            if (section >= 0)
-                monitor->RADIO_OnClicked(1, ZDH_SECTION_TAB + section, POINT{0, 0});
-            QApplication::processEvents();
-        };
-        std::set<int> sections;
-        for (const DeviceText& t : texts) {
-            if (t.mac != phone.mac)
-                continue;
-            SCOPED_TRACE(t.name);
-            showSection(t.section);
-            CSFEditCtrl* edit = t.edit(tab);
-            ASSERT_TRUE(edit);
-            const std::string shown = Text(edit);
-            EXPECT_EQ(QString::fromStdU16String(SF_SOFT_BASE::Utf8ToWide(t.held)).toStdString(), shown);
-            EXPECT_GT(QString::fromStdString(shown).size(), t.typingLimit);
-            sections.insert(t.section);
-        }
-        for (int section : sections) {
-            SCOPED_TRACE(section);
-            showSection(section);
-            messages.clear();
-            if (section < 0) {
-                Save();
-            } else {
-                const int button = section == 0 ? ZDH_LOCAL_OK : section == 1 ? ZDH_ZDO_SAVE : ZDH_IPC_SAVE;
-                monitor->BTN_OnLButtonUp(button, 0, POINT{0, 0});
-                RunUntil([&] { return !messages.empty() && !window->GetLogic()->IsVDPBusy(); });
-            }
-            // The long IPC name is asked about first, then saved whole.
-            std::vector<std::string> expected;
-            if (section == 8)
-                expected.push_back("Attention: The character length exceeds the limit, the device may display "
-                                   "incompletely, whether to continue to save?");
-            expected.push_back(section < 0 ? "Attention: Config successfully." : "Attention: Config successfully.\r\n");
-            RunUntil([&] { return messages.size() >= expected.size() && !window->GetLogic()->IsVDPBusy(); });
-            EXPECT_EQ(expected, messages);
-        }
-        const Json::Value device = DeviceState(phone.mac);
-        for (const DeviceText& t : texts) {
-            if (t.mac == phone.mac) {
-                EXPECT_EQ(t.held, TextAt(device, t.place)) << t.name;
-            }
-        }
+    const auto ended = SaveDoorTexts(rows, [&](const DoorText& t, CSFEditCtrl* edit) {
+        const std::string shown = Text(edit);
+        EXPECT_EQ(QString::fromStdU16String(SF_SOFT_BASE::Utf8ToWide(t.held)).toStdString(), shown);
+        EXPECT_GT(QString::fromStdString(shown).size(), limits[std::string(t.mac) + t.name]);
+    });
+    for (const auto& e : ended) {
+        SCOPED_TRACE(e.first.first + " " + std::to_string(e.first.second));
+        const int section = e.first.second;
+        // The long IPC name is asked about first, then saved whole.
+        std::vector<std::string> expected;
+        if (section == 8)
+            expected.push_back("Attention: The character length exceeds the limit, the device may display "
+                               "incompletely, whether to continue to save?");
+        expected.push_back(section < 0 ? "Attention: Config successfully." : "Attention: Config successfully.\r\n");
+        EXPECT_EQ(expected, e.second);
     }
 }
 
