@@ -10,17 +10,17 @@ using tamblix::Present;
 bool ParseRangeCaps(const Json::Value& value, RangeCaps* caps) {
   if (caps == nullptr) return false;
   *caps = RangeCaps{};
-  caps->max = static_cast<float>(LenientDouble(JsonMember(value, "Max")));
-  caps->min = static_cast<float>(LenientDouble(JsonMember(value, "Min")));
+  caps->max = tamblix::LenientFloat(JsonMember(value, "Max"));
+  caps->min = tamblix::LenientFloat(JsonMember(value, "Min"));
   const Json::Value& def = JsonMember(value, "Default");
   if (Present(def)) {
     caps->defaultPresent = 1;
-    caps->defaultValue = static_cast<float>(LenientDouble(def));
+    caps->defaultValue = tamblix::LenientFloat(def);
   }
   const Json::Value& step = JsonMember(value, "Step");
   if (Present(step)) {
     caps->stepPresent = 1;
-    caps->step = static_cast<float>(LenientDouble(step));
+    caps->step = tamblix::LenientFloat(step);
   }
   return true;
 }

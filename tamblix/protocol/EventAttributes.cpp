@@ -57,8 +57,8 @@ const char* const kSimilarityColors[] = {"Red", "Yellow", "Green", "Cyan", "Blue
 int32_t ParseGpsDegree(const Json::Value& dms) {
   if (!dms.isArray() || dms.size() < 3) return 0;
   float sum = static_cast<float>(LenientUInt(dms[0]));
-  float minutes = static_cast<float>(LenientDouble(dms[1]));
-  float seconds = static_cast<float>(LenientDouble(dms[2]));
+  float minutes = tamblix::LenientFloat(dms[1]);
+  float seconds = tamblix::LenientFloat(dms[2]);
   sum = minutes / 60.0f + sum;
   sum = seconds / 3600.0f + sum;
   double scaled = static_cast<double>(sum) * 1000000.0;

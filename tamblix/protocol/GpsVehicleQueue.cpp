@@ -6,6 +6,7 @@
 #include "protocol/EnumText.h"
 #include "protocol/EventAttributes.h"
 #include "protocol/EventReadRules.h"
+#include "protocol/LenientJson.h"
 
 using tamblix::IntInRange;
 using tamblix::JsonMember;
@@ -82,9 +83,9 @@ int ParseVehicleMeasures(const Json::Value& o, VehicleMeasureInfo* r) {
   tamblix::ReadIfPresent(o, "AvailableSpaceNum", r->freeParkingSpaces, LenientUInt);
   const Json::Value& temper = JsonMember(o, "MeasureTemper");
   if (Present(temper)) {
-    r->leftTemperature = static_cast<float>(LenientDouble(JsonMember(temper, "LeftTemperature")));
-    r->rightTemperature = static_cast<float>(LenientDouble(JsonMember(temper, "RightTemperature")));
-    r->headTemperature = static_cast<float>(LenientDouble(JsonMember(temper, "HeadTemperature")));
+    r->leftTemperature = tamblix::LenientFloat(JsonMember(temper, "LeftTemperature"));
+    r->rightTemperature = tamblix::LenientFloat(JsonMember(temper, "RightTemperature"));
+    r->headTemperature = tamblix::LenientFloat(JsonMember(temper, "HeadTemperature"));
     r->temperatureUnit =
         EnumIndexFromJsonOr(JsonMember(temper, "TemperatureUnit"), kTemperatureUnits, kTemperatureUnits + 2, -1);
   }

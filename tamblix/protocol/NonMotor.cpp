@@ -7,6 +7,7 @@
 #include "protocol/EventReadRules.h"
 #include "protocol/PointArrays.h"
 #include "protocol/SmallEnums.h"
+#include "protocol/LenientJson.h"
 
 using tamblix::IntInList;
 using tamblix::IntInRange;
@@ -127,7 +128,7 @@ void ParseNonMotorObject(const Json::Value& o, NonMotorObject* r) {
   if (r == nullptr) return;
   r->objectId = LenientInt(JsonMember(o, "ObjectID"));
   r->category = TextIndex(JsonMember(o, "Category"), kCategories);
-  r->speed = static_cast<float>(tamblix::LenientDouble(JsonMember(o, "Speed")));
+  r->speed = tamblix::LenientFloat(JsonMember(o, "Speed"));
   Box(JsonMember(o, "BoundingBox"), r->boundingBox);
   Box(JsonMember(o, "OriginalBoundingBox"), r->originalBoundingBox);
   r->color = TextIndex(JsonMember(o, "Color"), kColours30);

@@ -93,7 +93,7 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
       }
     }
   }
-  r->vehicleLength = static_cast<float>(tamblix::LenientDouble(JsonMember(o, "VehicleLength")));
+  r->vehicleLength = tamblix::LenientFloat(JsonMember(o, "VehicleLength"));
   r->snapshotMode = LenientInt(JsonMember(o, "SnapshotMode"));
   TextIfPresent(o, "ChannelName", r->channelName);
   TextIfPresent(o, "MachineName", r->machineName);
@@ -116,7 +116,7 @@ int ParseTrafficCar(const Json::Value& o, TrafficCar* r) {
     for (uint32_t i = 0; i < count; ++i) r->redundance[i] = static_cast<uint8_t>(LenientUInt(JsonItem(redundance, i)));
   }
   const Json::Value& shutter = JsonMember(o, "ActualShutter");
-  if (Present(shutter)) r->actualShutter = static_cast<float>(tamblix::LenientDouble(shutter));
+  if (Present(shutter)) r->actualShutter = tamblix::LenientFloat(shutter);
   const Json::Value& gain = JsonMember(o, "ActualGain");
   if (Present(gain)) r->actualGain = static_cast<uint8_t>(LenientInt(gain));
   const Json::Value& direction = JsonMember(o, "Direction");

@@ -29,7 +29,7 @@ int ParseTrafficFlowStat(const Json::Value& o, TrafficFlowRecord* r) {
   };
   auto readReal = [&o](const char* name, float& field) {
     const Json::Value& v = JsonMember(o, name);
-    if (Present(v)) field = static_cast<float>(tamblix::LenientDouble(v));
+    if (Present(v)) field = tamblix::LenientFloat(v);
   };
   readInt("Lane", r->lane);
   const Json::Value& address = JsonMember(o, "MachineAddress");

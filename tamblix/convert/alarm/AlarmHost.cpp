@@ -14,6 +14,7 @@
 #include "convert/frame/RecordFrame.h"
 #include "convert/keys/EnumTextArrays.h"
 #include "protocol/EnumText.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using namespace tamblix::family;
@@ -283,15 +284,15 @@ void FillAnalog(const Json::Value& e, void* record, const Json::Value&, int) {
   auto& r = *static_cast<tagCFG_ANALOGALARM_INFO*>(record);
   if (Has(e, "Enable")) r.bEnable = Truth(JsonMember(e, "Enable"));
   TextIfPresent(e, "Name", r.szChnName);
-  if (Has(e, "UpperLimit")) r.fUpperLimit = static_cast<float>(AsReal(JsonMember(e, "UpperLimit")));
-  if (Has(e, "LowerLimit")) r.fLowerLimit = static_cast<float>(AsReal(JsonMember(e, "LowerLimit")));
-  if (Has(e, "Compensation")) r.fCompensation = static_cast<float>(AsReal(JsonMember(e, "Compensation")));
+  if (Has(e, "UpperLimit")) r.fUpperLimit = tamblix::LenientFloat(JsonMember(e, "UpperLimit"));
+  if (Has(e, "LowerLimit")) r.fLowerLimit = tamblix::LenientFloat(JsonMember(e, "LowerLimit"));
+  if (Has(e, "Compensation")) r.fCompensation = tamblix::LenientFloat(JsonMember(e, "Compensation"));
   if (Has(e, "Sensitivity")) r.nSensitivity = AsInt(JsonMember(e, "Sensitivity"));
   const Json::Value& limits = JsonMember(e, "AlarmLimit");
   if (limits.isArray()) {
-    for (unsigned i = 0; i < 4; ++i) r.fFirstAlarmLimits[i] = static_cast<float>(AsReal(frame::Item(limits, i)));
+    for (unsigned i = 0; i < 4; ++i) r.fFirstAlarmLimits[i] = tamblix::LenientFloat(frame::Item(limits, i));
     r.nAlarmLimitCount = static_cast<int32_t>(std::min(8u, limits.size()));
-    for (int32_t i = 0; i < r.nAlarmLimitCount; ++i) r.fAlarmLimits[i] = static_cast<float>(AsReal(limits[i]));
+    for (int32_t i = 0; i < r.nAlarmLimitCount; ++i) r.fAlarmLimits[i] = tamblix::LenientFloat(limits[i]);
   }
   if (Has(e, "Mode")) {
     // Bit i of "Mode" is the mask's bit i, for the limits in use.

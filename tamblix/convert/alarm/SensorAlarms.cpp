@@ -11,6 +11,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/alarm/HostRecords.h"
 #include "convert/frame/RecordFrame.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsReal;
@@ -37,8 +38,8 @@ void FillSensor(const Json::Value& e, void* local) {
   const Json::Value& normal = JsonMember(e, "Normal");
   if (normal.isArray() && normal.size() == 2) {
     if (Temperature) {
-      r.fNormalTempMin = static_cast<float>(AsReal(normal[0]));
-      r.fNormalTempMax = static_cast<float>(AsReal(normal[1]));
+      r.fNormalTempMin = tamblix::LenientFloat(normal[0]);
+      r.fNormalTempMax = tamblix::LenientFloat(normal[1]);
     } else {
       auto& f = *static_cast<tagCFG_FANSPEEDALARM_INFO*>(local);
       f.nNormalSpeedMin = AsUInt(normal[0]);

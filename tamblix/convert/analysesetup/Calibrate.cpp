@@ -48,7 +48,7 @@ void ReadStaff(const Json::Value& e, CalibrateStaffInfo& staff, bool withType) {
   ReadPair(JsonMember(e, "Start"), staff.stuStartPoint);
   ReadPair(JsonMember(e, "End"), staff.stuEndPoint);
   const Json::Value& length = JsonMember(e, "Length");
-  if (Present(length)) staff.fLength = static_cast<float>(LenientDouble(length));
+  if (Present(length)) staff.fLength = tamblix::LenientFloat(length);
   const Json::Value& type = JsonMember(e, "Type");
   if (withType && Present(type)) {
     int i = IndexOfNoCase(LenientText(type), kStaffTypes);
@@ -60,7 +60,7 @@ void ReadArea(const Json::Value& e, CalibrateAreaInfo& area) {
   const Json::Value& line = JsonMember(e, "Line");
   if (Present(line)) ReadLine(line, area.stuLine, &area.nLinePoint);
   const Json::Value& length = JsonMember(e, "Length");
-  if (Present(length)) area.fLength = static_cast<float>(LenientDouble(length));
+  if (Present(length)) area.fLength = tamblix::LenientFloat(length);
   const Json::Value& method = JsonMember(e, "Method");
   if (Present(method)) area.emMethod = EnumIndexFromJson(method, kMethods, true);
   const Json::Value& points = JsonMember(e, "Area");

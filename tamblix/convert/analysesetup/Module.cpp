@@ -99,8 +99,8 @@ uint8_t NoCaseIndex(const Json::Value& v, const char* const* first, const char* 
 }
 
 void ReadSize(const Json::Value& v, SizeF& size) {
-  size.width = static_cast<float>(LenientDouble(JsonItem(v, 0)));
-  size.height = static_cast<float>(LenientDouble(JsonItem(v, 1)));
+  size.width = tamblix::LenientFloat(JsonItem(v, 0));
+  size.height = tamblix::LenientFloat(JsonItem(v, 1));
 }
 
 Json::Value SizePair(const SizeF& size) {
@@ -149,9 +149,9 @@ void ReadModuleSizeFilter(const Json::Value& f, AnalyseModuleInfo& m) {
   if (Present(byArea)) {
     m.abByArea = 1, m.bByArea = Bool8(byArea);
     const Json::Value& minArea = JsonMember(f, "MinArea");
-    if (Present(minArea)) m.abMinArea = 1, m.fMinArea = static_cast<float>(LenientDouble(minArea));
+    if (Present(minArea)) m.abMinArea = 1, m.fMinArea = tamblix::LenientFloat(minArea);
     const Json::Value& maxArea = JsonMember(f, "MaxArea");
-    if (Present(maxArea)) m.abMaxArea = 1, m.fMaxArea = static_cast<float>(LenientDouble(maxArea));
+    if (Present(maxArea)) m.abMaxArea = 1, m.fMaxArea = tamblix::LenientFloat(maxArea);
     const Json::Value& minAreaSize = JsonMember(f, "MinAreaSize");
     if (Present(minAreaSize)) m.abMinAreaSize = 1, ReadSize(minAreaSize, m.stuMinAreaSize);
     const Json::Value& maxAreaSize = JsonMember(f, "MaxAreaSize");

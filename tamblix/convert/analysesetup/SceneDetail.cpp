@@ -116,7 +116,7 @@ Json::Value Landline(const PointInfo& start, const PointInfo& end) {
   return v;
 }
 
-float ReadFloat(const Json::Value& v) { return static_cast<float>(LenientDouble(v)); }
+float ReadFloat(const Json::Value& v) { return tamblix::LenientFloat(v); }
 
 }  // namespace
 

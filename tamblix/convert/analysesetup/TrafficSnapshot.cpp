@@ -271,8 +271,8 @@ bool ParseTrafficSnapshot(TrafficSnapshotInfo* info, const Json::Value& t) {
   }
   ReadIfPresent(t, "VideoTitleMask", info->nVideoTitleMask, SignedMask);
   ReadIfPresent(t, "RedLightMargin", info->nRedLightMargin, LenientInt);
-  ReadIfPresent(t, "LongVehicleLengthLevel", info->fLongVehicleLengthLevel, LenientDouble);
-  ReadIfPresent(t, "MotoVehicleLengthLevel", info->fMotoVehicleLengthLevel, LenientDouble);
+  ReadIfPresent(t, "LongVehicleLengthLevel", info->fLongVehicleLengthLevel, tamblix::LenientFloat);
+  ReadIfPresent(t, "MotoVehicleLengthLevel", info->fMotoVehicleLengthLevel, tamblix::LenientFloat);
   ReadElements(JsonMember(t, "LargeVehicleLengthLevel"), info->arfLargeVehicleLengthLevel, 2, LenientDouble);
   ReadElements(JsonMember(t, "MediumVehicleLengthLevel"), info->arfMediumVehicleLengthLevel, 2, LenientDouble);
   ReadElements(JsonMember(t, "SmallVehicleLengthLevel"), info->arfSmallVehicleLengthLevel, 2, LenientDouble);

@@ -6,6 +6,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/camera/CameraRecords.h"
 #include "convert/frame/HandlerFrame.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix::frame;
 
@@ -45,8 +46,8 @@ void ParseExposure(const Json::Value& e, tagCFG_VIDEO_IN_EXPOSURE* r) {
     if (has(m.name)) bytes[m.offset] = static_cast<uint8_t>(AsInt(e[m.name]));
   if (has("Speed")) r->nSpeed = AsInt(e["Speed"]);
   if (has("RecoveryTime")) r->nRecoveryTime = AsInt(e["RecoveryTime"]);
-  if (has("Value1")) r->fValue1 = static_cast<float>(AsReal(e["Value1"]));
-  if (has("Value2")) r->fValue2 = static_cast<float>(AsReal(e["Value2"]));
+  if (has("Value1")) r->fValue1 = tamblix::LenientFloat(e["Value1"]);
+  if (has("Value2")) r->fValue2 = tamblix::LenientFloat(e["Value2"]);
   ReadRegion4(JsonMember(e, "BacklightRegion"), r->nBacklightRegion);
 }
 

@@ -2,6 +2,7 @@
 
 #include "convert/ConverterRegistry.h"
 #include "convert/frame/HandlerFrame.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix::frame;
 
@@ -21,7 +22,7 @@ constexpr int kWhiteBalanceCount = 12;
 
 uint8_t Byte(const Json::Value& v, const char* name) { return static_cast<uint8_t>(AsInt(JsonMember(v, name))); }
 uint8_t Flag(const Json::Value& v, const char* name) { return AsTruth(JsonMember(v, name)) ? 1 : 0; }
-float Real(const Json::Value& v, const char* name) { return static_cast<float>(AsReal(JsonMember(v, name))); }
+float Real(const Json::Value& v, const char* name) { return tamblix::LenientFloat(JsonMember(v, name)); }
 uint8_t WhiteBalance(const Json::Value& v) {
   return EnumIndex(JsonMember(v, "WhiteBalance"), kWhiteBalanceNames, kWhiteBalanceCount);
 }
@@ -152,7 +153,7 @@ void ParseFishEye(const Json::Value& v, tagCFG_VIDEO_IN_FISH_EYE* r) {
     if (!Item(center, 1).isNull()) r->nCenterY = AsInt(center[1]);
   }
   if (!JsonMember(v, "Radius").isNull()) r->nRadius = AsUInt(v["Radius"]);
-  if (!JsonMember(v, "Direction").isNull()) r->fDirection = static_cast<float>(AsReal(v["Direction"]));
+  if (!JsonMember(v, "Direction").isNull()) r->fDirection = tamblix::LenientFloat(v["Direction"]);
   if (!JsonMember(v, "PlaceHolder").isNull()) r->byPlaceHolder = static_cast<uint8_t>(AsUInt(v["PlaceHolder"]));
   if (!JsonMember(v, "CalibrateMode").isNull())
     r->byCalibrateMode = EnumIndex(v["CalibrateMode"], CalibrateModeNames, kCalibrateModeCount);

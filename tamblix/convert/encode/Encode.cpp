@@ -4,6 +4,7 @@
 #include "convert/ConverterRegistry.h"
 #include "convert/encode/EncodeRecords.h"
 #include "convert/frame/RecordFrame.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsInt;
@@ -34,7 +35,7 @@ void ReadVideo(const Json::Value& video, tagCFG_VIDEO_FORMAT& f) {
     f.emBitRateControl = rec::TextIndex(*m, kBitRateControl, 2, 0, true);
   if (Present(*(m = &JsonMember(video, "Compression")), f.abCompression))
     f.emCompression = rec::TextIndex(*m, kVideoCompression, 10, 10);
-  if (Present(*(m = &JsonMember(video, "FPS")), f.abFPS)) f.nFPS = static_cast<float>(AsReal(*m));
+  if (Present(*(m = &JsonMember(video, "FPS")), f.abFPS)) f.nFPS = tamblix::LenientFloat(*m);
   if (Present(*(m = &JsonMember(video, "Pack")), f.abPack)) f.emPack = frame::AsText(*m) == "PS" ? 1 : 0;
   if (Present(*(m = &JsonMember(video, "Height")), f.abHeight)) f.nHeight = AsInt(*m);
   if (Present(*(m = &JsonMember(video, "GOP")), f.abGOP)) f.nGOP = AsInt(*m);

@@ -4,6 +4,7 @@
 #include "convert/feature/FeatureRecords.h"
 #include "protocol/CommAttribute.h"
 #include "protocol/PointArrays.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix::feature;
 
@@ -13,7 +14,7 @@ const char* const kCurrentModes[] = {"software", "hardware"};
 const char* const kMasterTypes[] = {"", "FishEye", "Camera"};
 const char* const kSensorModes[] = {"", "TwoState", "FourState"};
 
-float Real(const Json::Value& v) { return static_cast<float>(AsReal(v)); }
+float Real(const Json::Value& v) { return tamblix::LenientFloat(v); }
 
 void ReadCalibratePoint(const Json::Value& v, tagCFG_CALIBRATE_POINT& p) {
   p.nHeight = AsUInt(JsonMember(v, "Height"));

@@ -4,6 +4,7 @@
 #include "convert/feature/FeatureRecords.h"
 #include "protocol/PointArrays.h"
 #include "protocol/SplitStreamNames.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix::feature;
 
@@ -56,7 +57,7 @@ bool ParsePrivacyMaskingElement(const Json::Value& e, tagCFG_PRIVACY_MASKING_INF
     x.bEnable = enable.isBool() && enable.asBool() ? 1 : 0;
     const Json::Value& position = JsonMember(m, "Position");
     if (position.isArray() && position.size() == 3)
-      for (unsigned k = 0; k < 3; ++k) x.fPosition[k] = static_cast<float>(AsReal(position[k]));
+      for (unsigned k = 0; k < 3; ++k) x.fPosition[k] = tamblix::LenientFloat(position[k]);
     x.emShapeType = Enum(JsonMember(m, "ShapeType"), kShapes);
     ParseRect(JsonMember(m, "Rect"), x.nRect);
     const Json::Value& polygon = JsonMember(m, "Polygon");

@@ -2,6 +2,7 @@
 #include "convert/feature/FeatureKit.h"
 #include "convert/feature/FeatureRecords.h"
 #include "protocol/PointArrays.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix::feature;
 
@@ -20,7 +21,7 @@ const char* const kConditions[] = {"", "Below", "Match", "Above"};
 const char* const kResults[] = {"", "Value", "Max", "Min", "Aver", "Std", "Mid", "ISO", "Diff", "Slope"};
 const char* const kUnits[] = {"", "Centigrade", "Fahrenheit"};
 
-float Real(const Json::Value& v) { return static_cast<float>(AsReal(v)); }
+float Real(const Json::Value& v) { return tamblix::LenientFloat(v); }
 
 // An array of exactly four integers, else nothing is written.
 void ReadFour(const Json::Value& v, int32_t* out) {

@@ -1,6 +1,7 @@
 #include "convert/feature/ThermalReaders.h"
 
 #include "convert/feature/FeatureKit.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix::feature;
 
@@ -19,7 +20,7 @@ const char* const kRegionTypes[] = {"",           "Full Screen", "Sky",        "
                                     "Center 75%", "Center 50%",  "Center 25%", "Custom"};
 const char* const kLockStates[] = {"", "LockRise", "LockDown", "LockError"};
 
-float Real(const Json::Value& v) { return static_cast<float>(AsReal(v)); }
+float Real(const Json::Value& v) { return tamblix::LenientFloat(v); }
 
 template <size_t N>
 int Mask(const Json::Value& v, const char* const (&table)[N]) {

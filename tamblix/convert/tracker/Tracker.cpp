@@ -12,6 +12,7 @@
 #include "convert/frame/RecordFrame.h"
 #include "convert/tracker/TrackerNames.h"
 #include "convert/tracker/TrackerRecords.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using frame::AsBool01;
@@ -118,13 +119,13 @@ void ParseCalibrateMatrix(const Json::Value& e, tagCFG_CALIBRATEMATRIX_ENTRY_INF
         for (unsigned k = 0; k < 2; ++k) r.stuPointPairs[i].nMainPoint[k] = AsInt(frame::Item(main, k));
       const Json::Value& slave = JsonMember(pairs[i], "slavePoint");
       if (!slave.isNull())
-        for (unsigned k = 0; k < 3; ++k) r.stuPointPairs[i].fSlavePoint[k] = static_cast<float>(AsReal(frame::Item(slave, k)));
+        for (unsigned k = 0; k < 3; ++k) r.stuPointPairs[i].fSlavePoint[k] = tamblix::LenientFloat(frame::Item(slave, k));
     }
   }
   const Json::Value& ratio = JsonMember(e, "ExpectRatio");
   if (ratio.isArray()) {
     r.bExpectRatio = 1;
-    for (unsigned k = 0; k < 2; ++k) r.fExpectRatio[k] = static_cast<float>(AsReal(ratio[k]));
+    for (unsigned k = 0; k < 2; ++k) r.fExpectRatio[k] = tamblix::LenientFloat(ratio[k]);
   }
 }
 
@@ -178,7 +179,7 @@ void SizedCopyMasterSlaveTrackerGlobal(const void* s, void* d) { SizedCopy(kGlob
 
 void FillGlobal(const Json::Value& t, tagCFG_MASTERSLAVETRACKERGLOBAL_INFO& r) {
   auto i = [&](const char* name) { return static_cast<float>(AsInt(JsonMember(t, name))); };
-  auto f = [&](const char* name) { return static_cast<float>(AsReal(JsonMember(t, name))); };
+  auto f = [&](const char* name) { return tamblix::LenientFloat(JsonMember(t, name)); };
   r.fMaxZoom = i("MaxZoom");
   r.fMinZoom = i("MinZoom");
   r.fExpectMultiple = i("ExpectMultiple");

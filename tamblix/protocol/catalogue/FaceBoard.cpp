@@ -4,6 +4,7 @@
 
 #include "protocol/EnumText.h"
 #include "protocol/catalogue/VersionedCopy.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using namespace tamblix::req;
@@ -160,7 +161,7 @@ int CReqGetFanSpeed::Deserialize(const char* text, int) {
 int CReqGetTemperature::Deserialize(const char* text, int) {
   return ReadNamedValues<NET_FACEBOARD_TEMPERATURE>(text, "temperature", lstTemperatures,
                                                     [](NET_FACEBOARD_TEMPERATURE& e, const Json::Value& v) {
-                                                      e.fTemperature = static_cast<float>(LenientDouble(v));
+                                                      e.fTemperature = tamblix::LenientFloat(v);
                                                     });
 }
 
@@ -196,7 +197,7 @@ int CReqGetPowerState::Deserialize(const char* text, int) {
       b->bCharging = ReadBool01(JsonMember(e, "Charging"));
       b->emBatExist = EnumIndexFromJson(JsonMember(e, "BatExist"), kExist, true);
       b->emState = EnumIndexFromJson(JsonMember(e, "State"), kState, true);
-      b->fVoltage = static_cast<float>(LenientDouble(JsonMember(e, "Voltage")));
+      b->fVoltage = tamblix::LenientFloat(JsonMember(e, "Voltage"));
       b->emTemperState = EnumIndexFromJson(JsonMember(e, "TemperState"), kTemper, true);
     }
   return 0;
@@ -229,7 +230,7 @@ bool ParseCabinetInfo(const Json::Value& v, NET_CABINET_INFO* r) {
     NET_CABINET_ENTRY& e = r->stuEntries[r->nEntryNum++];
     e.nKind = k.kind;
     e.nValueNum = static_cast<int32_t>(ClampCount(ElementCount(m), 64));
-    for (int32_t i = 0; i < e.nValueNum; ++i) e.afValues[i] = static_cast<float>(LenientDouble(ElementAt(m, i)));
+    for (int32_t i = 0; i < e.nValueNum; ++i) e.afValues[i] = tamblix::LenientFloat(ElementAt(m, i));
   }
   return true;
 }
@@ -250,12 +251,12 @@ bool ParseInfoValueGroups(const Json::Value& v, NET_INFO_VALUE_GROUPS* r) {
 bool ParseWeatherInfo(const Json::Value& v, NET_WEATHER_INFO* r) {
   if (r == nullptr) return true;
   const Json::Value& info = JsonMember(v, "info");
-  r->fWindSpeed = static_cast<float>(LenientDouble(JsonMember(info, "WindSpeed")));
-  r->fWindDirection = static_cast<float>(LenientDouble(JsonMember(info, "WindDirection")));
-  r->fHumidity = static_cast<float>(LenientDouble(JsonMember(info, "Humidity")));
-  r->fTemperature = static_cast<float>(LenientDouble(JsonMember(info, "Temperture")));
-  r->fAirPressure = static_cast<float>(LenientDouble(JsonMember(info, "AirPressure")));
-  r->fSunshine = static_cast<float>(LenientDouble(JsonMember(info, "SunBathe")));
+  r->fWindSpeed = tamblix::LenientFloat(JsonMember(info, "WindSpeed"));
+  r->fWindDirection = tamblix::LenientFloat(JsonMember(info, "WindDirection"));
+  r->fHumidity = tamblix::LenientFloat(JsonMember(info, "Humidity"));
+  r->fTemperature = tamblix::LenientFloat(JsonMember(info, "Temperture"));
+  r->fAirPressure = tamblix::LenientFloat(JsonMember(info, "AirPressure"));
+  r->fSunshine = tamblix::LenientFloat(JsonMember(info, "SunBathe"));
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "protocol/EnumText.h"
 #include "protocol/catalogue/VersionedCopy.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using namespace tamblix::req;
@@ -97,8 +98,8 @@ bool CReqGetPingStatus::ParseParams(Json::Value& reply) {
   const Json::Value& params = JsonMember(reply, "params");
   if (!ResultTrue(reply) || params.isNull()) return false;
   const Json::Value& status = JsonMember(params, "status");
-  stuOut.fAveDelay = static_cast<float>(LenientDouble(JsonMember(status, "AveDelay")));
-  stuOut.fLossRate = static_cast<float>(LenientDouble(JsonMember(status, "LossRate")));
+  stuOut.fAveDelay = tamblix::LenientFloat(JsonMember(status, "AveDelay"));
+  stuOut.fLossRate = tamblix::LenientFloat(JsonMember(status, "LossRate"));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/PointArrays.h"
 #include "protocol/catalogue/RequestText.h"
 #include "protocol/catalogue/VersionedCopy.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using namespace tamblix::req;
@@ -113,7 +114,7 @@ bool CReqSplitGetOSD::ParseParams(Json::Value& reply) {
     e.isRoll = ReadInt(JsonMember(v, "IsRoll"));
     e.rollMode = static_cast<uint8_t>(FromName(JsonMember(v, "RollMode"), kRolls));
     e.rollSpeed = static_cast<uint8_t>(ReadInt(JsonMember(v, "RollSpeed")));
-    e.pitch = static_cast<float>(LenientDouble(JsonMember(v, "Pitch")));
+    e.pitch = tamblix::LenientFloat(JsonMember(v, "Pitch"));
     GetText(JsonMember(v, "FontType"), e.fontType);
   }
   return true;

@@ -9,6 +9,7 @@
 #include "Utils/EventTypeRegistry.h"
 #include "protocol/catalogue/RequestText.h"
 #include "protocol/catalogue/VersionedCopy.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using namespace tamblix::req;
@@ -213,7 +214,7 @@ bool CReqSplitPlayerOperateGetTime::ParseParams(Json::Value& reply) {
 
 bool CReqSplitPlayerOperateGetSpeed::ParseParams(Json::Value& reply) {
   if (!ResultTrue(reply)) return false;
-  out.speed = static_cast<float>(LenientDouble(JsonParams(reply, "speed")));
+  out.speed = tamblix::LenientFloat(JsonParams(reply, "speed"));
   return true;
 }
 

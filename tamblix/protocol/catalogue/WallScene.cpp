@@ -13,6 +13,7 @@
 #include "protocol/catalogue/MonitorWall.h"
 #include "protocol/catalogue/RequestText.h"
 #include "protocol/catalogue/VersionedCopy.h"
+#include "protocol/LenientJson.h"
 
 using namespace tamblix;
 using namespace tamblix::req;
@@ -163,7 +164,7 @@ void ParseWallOsdEntry(const Json::Value& v, WallOsdEntry* e, bool integerFlags)
   e->isRoll = integerFlags ? ReadInt(JsonMember(v, "IsRoll")) : ReadBool01(JsonMember(v, "IsRoll"));
   e->rollMode = static_cast<uint8_t>(RollDirectionIndex(ReadText(JsonMember(v, "RollMode")).c_str()));
   e->rollSpeed = static_cast<uint8_t>(ReadUInt(JsonMember(v, "RollSpeed")));
-  e->pitch = static_cast<float>(LenientDouble(JsonMember(v, "Pitch")));
+  e->pitch = tamblix::LenientFloat(JsonMember(v, "Pitch"));
   GetText(JsonMember(v, "FontType"), e->fontType);
 }
 

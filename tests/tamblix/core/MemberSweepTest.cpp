@@ -400,3 +400,32 @@ TEST(MemberSweep, IntegersAboveTheSignedRangeReadAsNothingFits) {
   for (const std::string& f : found) list += f + "\n";
   EXPECT_EQ(list, "");
 }
+
+// A real that no 32-bit float holds, read and packed back: the pack is a
+// number that the library's own reader takes (a float member keeps the
+// float's largest), never the text of an infinity.
+TEST(MemberSweep, RealsBeyondAFloatPackBackAsNumbers) {
+  std::vector<std::string> found;
+  for (const Subject& s : Subjects()) {
+    const char* name = s.name.c_str();
+    std::vector<Path> paths;
+    Path at;
+    CollectPaths(s.table, at, paths);
+    for (const Path& p : paths) {
+      Json::Value copy = s.table;
+      if (!At(copy, p, p.size())->isDouble() || At(copy, p, p.size())->isIntegral()) continue;
+      for (const double big : {1e300, -1e300}) {
+        const Json::Value real(big);
+        std::vector<unsigned char> record = ParsedFrom(name, Changed(s.table, p, &real), s.shape, 0);
+        if (record.empty()) continue;
+        const std::string packed = Pack(name, record.data(), s.shape.size, 1 << 21);
+        Json::Value back;
+        if (packed != "<fail>" && !tamblix::JsonParseText(packed.c_str(), back))
+          found.push_back(s.name + " " + PathText(p) + (big > 0 ? " +" : " -"));
+      }
+    }
+  }
+  std::string list;
+  for (const std::string& f : found) list += f + "\n";
+  EXPECT_EQ(list, "");
+}
