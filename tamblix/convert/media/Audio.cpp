@@ -38,13 +38,12 @@ int ParseVolume(const char* in, void* out, uint32_t outSize, int* retLen) {
 
 template <typename R, unsigned N>
 int PackVolume(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
-  if (in == nullptr || out == nullptr || inSize == 0 || outSize == 0) return 0;
+  // A part of a record holds no volumes to send: refused, never "null".
+  if (in == nullptr || out == nullptr || inSize < sizeof(R) || outSize == 0) return 0;
   Json::Value root;
-  // A partial record or a count past the array reads only what is there.
-  if (inSize >= sizeof(R)) {
-    const auto* r = static_cast<const R*>(in);
-    for (uint32_t i = 0; i < ClampCount(r->nCount, N); ++i) root[i] = static_cast<int>(r->nVolume[i]);
-  }
+  // A count past the array reads only what is there.
+  const auto* r = static_cast<const R*>(in);
+  for (uint32_t i = 0; i < ClampCount(r->nCount, N); ++i) root[i] = static_cast<int>(r->nVolume[i]);
   return rec::WriteReply(root, out, outSize, false, false) ? 1 : 0;
 }
 
@@ -177,8 +176,11 @@ int Media_AudioMatrixSilence_Parse(const char* in, void* out, uint32_t outSize, 
 
 int Media_AudioMatrixSilence_Packet(const void* in, uint32_t inSize, char* out, uint32_t outSize) {
   if (out == nullptr || outSize < 12) return 0;
+  // An input that holds only part of the record (the entry pointer) is
+  // refused rather than sent as "null".
+  if (in != nullptr && inSize != 0 && inSize < sizeof(tagCFG_AUDIOMATRIXSILENCE_INFO)) return 0;
   Json::Value root;
-  if (in != nullptr && inSize >= sizeof(tagCFG_AUDIOMATRIXSILENCE_INFO)) {
+  if (in != nullptr && inSize != 0) {
     const auto* r = static_cast<const tagCFG_AUDIOMATRIXSILENCE_INFO*>(in);
     if (r->nMaxEntries > 0 && r->pstuEntries != nullptr)
       for (int32_t i = 0; i < r->nMaxEntries; ++i) {

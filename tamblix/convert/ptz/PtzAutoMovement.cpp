@@ -200,23 +200,31 @@ int ParseRecords(const char* text, void* out, uint32_t outSize, int* retLen, uin
   return ParseTableFrame(text, out, outSize, retLen, o, parse);
 }
 
+// Their packs: one object only for an input of exactly one record, an array
+// of the whole records for anything larger.
+int PackExact(const void* in, uint32_t inSize, char* out, uint32_t outSize, uint32_t size, ElementPacker pack) {
+  PackOptions o{size, /*clear=*/true, /*arrayWhenSingle=*/false, /*shortIsNull=*/false};
+  o.objectOnlyWhenExact = true;
+  return PackTableFrame(in, inSize, out, outSize, o, pack);
+}
+
 int Ptz_IdleMotion_Parse(const char* s, void* o, uint32_t n, int* r) {
   return ParseRecords(s, o, n, r, sizeof(tagCFG_IDLE_MOTION_INFO), ParseIdle);
 }
 int Ptz_IdleMotion_Packet(const void* i, uint32_t n, char* o, uint32_t m) {
-  return PackRecords(i, n, o, m, sizeof(tagCFG_IDLE_MOTION_INFO), PackIdle);
+  return PackExact(i, n, o, m, sizeof(tagCFG_IDLE_MOTION_INFO), PackIdle);
 }
 int Ptz_StandingTime_Parse(const char* s, void* o, uint32_t n, int* r) {
   return ParseRecords(s, o, n, r, sizeof(tagCFG_STANDING_TIME_INFO), ParseStanding);
 }
 int Ptz_StandingTime_Packet(const void* i, uint32_t n, char* o, uint32_t m) {
-  return PackRecords(i, n, o, m, sizeof(tagCFG_STANDING_TIME_INFO), PackStanding);
+  return PackExact(i, n, o, m, sizeof(tagCFG_STANDING_TIME_INFO), PackStanding);
 }
 int Ptz_EnclosureTimeSchedule_Parse(const char* s, void* o, uint32_t n, int* r) {
   return ParseRecords(s, o, n, r, sizeof(tagCFG_ENCLOSURE_SCHEDULE_LIST), ParseEnclosures);
 }
 int Ptz_EnclosureTimeSchedule_Packet(const void* i, uint32_t n, char* o, uint32_t m) {
-  return PackRecords(i, n, o, m, sizeof(tagCFG_ENCLOSURE_SCHEDULE_LIST), PackEnclosures);
+  return PackExact(i, n, o, m, sizeof(tagCFG_ENCLOSURE_SCHEDULE_LIST), PackEnclosures);
 }
 
 const tamblix::ConverterEntry kEntries[] = {

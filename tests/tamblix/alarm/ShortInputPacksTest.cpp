@@ -10,6 +10,7 @@
 #include "convert/access/AccessRecords.h"
 #include "convert/media/MediaRecords.h"
 #include "convert/output/OutputRecords.h"
+#include "convert/ptz/PtzRecords.h"
 #include "protocol/TimeSchedule.h"
 
 using namespace alarmtest;
@@ -89,6 +90,93 @@ TEST(ShortInputPacks, OneRecordPacksRefuseAPartOfARecord) {
     EXPECT_EQ(Pack(c.name, buffer.get(), 1), "<fail>");
     EXPECT_EQ(Pack(c.name, buffer.get(), c.size - 1), "<fail>");
     EXPECT_NE(Pack(c.name, buffer.get(), c.size), "<fail>");
+  }
+}
+
+// Packs by the length of their input: an object only for exactly one record
+// (R + 1 to 2R - 1 bytes give an array of one), and a part of a record is
+// refused rather than sent as "null" with success.
+TEST(ShortInputPacks, ShapeFollowsTheInputLength) {
+  enum Shape { Fail, Null, Object, Array1, Array2 };
+  constexpr uint32_t kIdle = sizeof(tagCFG_IDLE_MOTION_INFO), kStanding = sizeof(tagCFG_STANDING_TIME_INFO),
+                     kEnclosure = sizeof(tagCFG_ENCLOSURE_SCHEDULE_LIST),
+                     kSilence = sizeof(tagCFG_AUDIOMATRIXSILENCE_INFO), kIn = sizeof(tagCFG_AUDIOINPUTVOLUME_INFO),
+                     kOut = sizeof(tagCFG_AUDIOOUTPUTVOLUME_INFO);
+  const struct {
+    const char* name;
+    uint32_t record, size;
+    Shape shape;
+  } cases[] = {
+      {"IdleMotion", kIdle, kIdle - 1, Fail},          {"IdleMotion", kIdle, kIdle, Object},
+      {"IdleMotion", kIdle, kIdle + 1, Array1},        {"IdleMotion", kIdle, 2 * kIdle - 1, Array1},
+      {"IdleMotion", kIdle, 2 * kIdle, Array2},        {"StandingTime", kStanding, kStanding - 1, Fail},
+      {"StandingTime", kStanding, kStanding, Object},  {"StandingTime", kStanding, kStanding + 1, Array1},
+      {"StandingTime", kStanding, 2 * kStanding - 1, Array1}, {"StandingTime", kStanding, 2 * kStanding, Array2},
+      {"EnclosureTimeSchedule", kEnclosure, kEnclosure - 1, Fail},
+      {"EnclosureTimeSchedule", kEnclosure, kEnclosure, Object},
+      {"EnclosureTimeSchedule", kEnclosure, kEnclosure + 1, Array1},
+      {"EnclosureTimeSchedule", kEnclosure, 2 * kEnclosure - 1, Array1},
+      {"EnclosureTimeSchedule", kEnclosure, 2 * kEnclosure, Array2},
+      // The silence list: no bytes write "null"; 12 bytes (what its parse
+      // reports) lack the entry pointer.
+      {"AudioMatrixSilence", kSilence, 0, Null},       {"AudioMatrixSilence", kSilence, 12, Fail},
+      {"AudioMatrixSilence", kSilence, kSilence - 1, Fail}, {"AudioMatrixSilence", kSilence, kSilence, Array2},
+      // The volumes: the array of the count's volumes from a whole record.
+      {"AudioInputVolume", kIn, 1, Fail},              {"AudioInputVolume", kIn, kIn - 1, Fail},
+      {"AudioInputVolume", kIn, kIn, Array2},          {"AudioOutputVolume", kOut, 1, Fail},
+      {"AudioOutputVolume", kOut, kOut - 1, Fail},     {"AudioOutputVolume", kOut, kOut, Array2},
+      {"AudioMixVolume", kOut, 1, Fail},               {"AudioMixVolume", kOut, kOut - 1, Fail},
+      {"AudioMixVolume", kOut, kOut, Array2},
+  };
+  tagCFG_AUDIOMATRIXSILENCE_ENTRY entry{};
+  entry.nMatrix = 1;
+  entry.nOutput = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.size) + " bytes");
+    // Two records of each kind, each with something to write.
+    auto buffer = std::make_unique<unsigned char[]>(2 * c.record);
+    std::memset(buffer.get(), 0, 2 * c.record);
+    for (uint32_t k = 0; k < 2; ++k) {
+      unsigned char* r = buffer.get() + k * c.record;
+      const int32_t count = 2;
+      if (std::strcmp(c.name, "AudioMatrixSilence") == 0) {
+        tagCFG_AUDIOMATRIXSILENCE_INFO silence{1, 0, &entry};
+        std::memcpy(r, &silence, sizeof silence);
+      } else if (std::strcmp(c.name, "IdleMotion") != 0 && std::strcmp(c.name, "StandingTime") != 0) {
+        std::memcpy(r, &count, 4);  // enclosures or volumes
+      }
+    }
+    const std::string text = Pack(c.name, buffer.get(), c.size);
+    if (c.shape == Fail) {
+      EXPECT_EQ(text, "<fail>");
+      continue;
+    }
+    if (text == "<fail>") {
+      ADD_FAILURE() << "refused";
+      continue;
+    }
+    const Json::Value v = ParseJson(text);
+    switch (c.shape) {
+      case Null:
+        EXPECT_EQ(text, "null\n");
+        break;
+      case Object:
+        EXPECT_TRUE(v.isObject() && !v.empty()) << text;
+        break;
+      case Array1:
+      case Array2:
+        if (!v.isArray()) {
+          ADD_FAILURE() << "not an array: " << text;
+          break;
+        }
+        EXPECT_EQ(v.size(), c.shape == Array1 ? 1u : 2u) << text;
+        if (std::strncmp(c.name, "Audio", 5) != 0) {
+          EXPECT_TRUE(v[0].isObject() && !v[0].empty()) << text;
+        }
+        break;
+      default:
+        break;
+    }
   }
 }
 
