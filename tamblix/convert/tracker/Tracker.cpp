@@ -29,11 +29,10 @@ const char* const kTrackingModes[] = {"AlarmTrack",       "ManualSelectObjectTra
                                       "SelectPointTrack", "MixTrack",                "SlaveCameraSelfControl"};
 
 int NameOf(const char* const* names, int count, int index, char* buffer, int size) {
-  if (index < 0 || index >= count) return 0;
-  if (buffer != nullptr && size > 0) {
-    std::strncpy(buffer, names[index], static_cast<size_t>(size - 1));
-    buffer[size - 1] = '\0';
-  }
+  // Without a buffer to take the name nothing was written: no success.
+  if (index < 0 || index >= count || buffer == nullptr || size < 1) return 0;
+  std::strncpy(buffer, names[index], static_cast<size_t>(size - 1));
+  buffer[size - 1] = '\0';
   return 1;
 }
 

@@ -11,8 +11,8 @@
 #include "convert/tracker/TrackerRecords.h"
 
 // 0 "StationaryExpectMultiple", 1 "IVSAdaptive", 2 "ExpectMultipleAdaptive".
-// 0 for an index outside them; else the name (at most size - 1 characters)
-// and 1.
+// 0 for an index outside them or no buffer (null, or a size below 1); else
+// the name (at most size - 1 characters) and 1.
 int TrackerModeToName(int index, char* buffer, int size);
 // "IVSAdaptive" 1 and "ExpectMultipleAdaptive" 2 (result 1); a name not in
 // the table -1 (result 1); "StationaryExpectMultiple" leaves the output as

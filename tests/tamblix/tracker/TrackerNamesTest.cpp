@@ -49,6 +49,27 @@ TEST(TrackerNames, BothTablesEachWay) {
   EXPECT_EQ(mode, 4);
 }
 
+// Both name writers fail without a buffer to write into, at every index.
+TEST(TrackerNames, NoBufferIsNoSuccess) {
+  using Writer = int (*)(int, char*, int);
+  const struct {
+    const char* name;
+    Writer write;
+    int index;
+  } writers[] = {{"zoom type", TrackerModeToName, 1}, {"tracking mode", TrackModeToName, 3}};
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.name);
+    char name[8];
+    std::strcpy(name, "kept");
+    EXPECT_EQ(w.write(w.index, nullptr, 64), 0);
+    EXPECT_EQ(w.write(w.index, name, 0), 0);
+    EXPECT_EQ(w.write(w.index, name, -1), 0);
+    EXPECT_STREQ(name, "kept");
+    EXPECT_EQ(w.write(w.index, name, 1), 1);  // room for the terminator alone
+    EXPECT_STREQ(name, "");
+  }
+}
+
 TEST(TrackerNames, SceneListsStopAt64) {
   std::string cameras = "[";
   for (int c = 0; c < 2; ++c) {
