@@ -188,13 +188,15 @@ SessionResultPost CLoginLogic::ResultPost()
 bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void* record, uint32_t size,
                             uint32_t bufferSize, int waitMs, int* errorOut)
 {
-    std::vector<char> buffer(bufferSize, '\0');
+    std::unique_ptr<char[]> buffer = ZeroedReplyBuffer(bufferSize);
+    if (!buffer)
+        return false;
     int error = 0;
-    bool ok = NetGetNamedConfig(handle, name, channel, buffer.data(), bufferSize, &error, waitMs) != 0;
+    bool ok = NetGetNamedConfig(handle, name, channel, buffer.get(), bufferSize, &error, waitMs) != 0;
     if (errorOut)
         *errorOut = error;
     if (ok)
-        ok = ParseDeviceText(name, buffer.data(), bufferSize, record, size, nullptr) != 0;
+        ok = ParseDeviceText(name, buffer.get(), bufferSize, record, size, nullptr) != 0;
     if (!ok) {
         uint32_t code = NetGetLastError();
         if (errorOut)
@@ -206,12 +208,12 @@ bool CLoginLogic::ReadNamed(int32_t handle, const char* name, int channel, void*
 bool CLoginLogic::WriteNamed(int32_t handle, const char* name, int channel, const void* record, uint32_t size,
                              uint32_t bufferSize, int waitMs, int* errorOut)
 {
-    std::vector<char> buffer(bufferSize, '\0');
-    if (!CORVA_PacketData(name, record, size, buffer.data(), bufferSize))
+    std::unique_ptr<char[]> buffer = ZeroedReplyBuffer(bufferSize);
+    if (!buffer || !CORVA_PacketData(name, record, size, buffer.get(), bufferSize))
         return false;
     int error = 0;
     int restart = 0;
-    bool ok = NetSetNamedConfig(handle, name, channel, buffer.data(), bufferSize, &error, &restart, waitMs) != 0;
+    bool ok = NetSetNamedConfig(handle, name, channel, buffer.get(), bufferSize, &error, &restart, waitMs) != 0;
     if (!ok) {
         uint32_t code = NetGetLastError();
         if (errorOut)

@@ -16,6 +16,8 @@ namespace {
 
 constexpr uint32_t kTitleBuffer = 32768;
 constexpr uint32_t kModeBuffer = 10240;
+// Trace entries of the worker name its source, as the login logic's do.
+const char kWorkerSource[] = "devconfig/loginlogic";
 
 template <class R>
 std::shared_ptr<R> MakeRecord(int profile = -1)
@@ -100,16 +102,21 @@ void CSessionPicture::Task_GetVedioChannelParams(int channel, int profile)
 void CSessionPicture::Task_SetTempConfig(int profile)
 {
     int32_t handle = m_core.LoginHandle();
-    std::vector<char> buffer(kModeBuffer, '\0');
+    std::unique_ptr<char[]> buffer = ZeroedReplyBuffer(kModeBuffer);
+    if (!buffer) {
+        TraceLogLocation(kWorkerSource, __LINE__, 2);
+        TraceLogPrint(0, "%s", "CLoginLogic::Task_SetTempConfig  error: new char");
+        return;
+    }
     Json::Value get;
     get["method"] = "configManager.getConfig";
     get["params"]["name"] = "VideoInMode";
     std::string text = Json::StyledWriter().write(get);
-    if (!NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), buffer.data(), kModeBuffer, 0,
+    if (!NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), buffer.get(), kModeBuffer, 0,
                             7000))
         return;
     Json::Value reply;
-    SF_SOFT_BASE::ParseJsonReply(buffer.data(), buffer.size(), reply);
+    SF_SOFT_BASE::ParseJsonReply(buffer.get(), kModeBuffer, reply);
     Json::Value set;
     set["method"] = "configManager.setTemporaryConfig";
     set["params"]["name"] = "VideoInMode";
@@ -124,8 +131,8 @@ void CSessionPicture::Task_SetTempConfig(int profile)
     table[0]["Config"][0] = profile;
     set["params"]["table"] = table;
     text = Json::StyledWriter().write(set);
-    std::fill(buffer.begin(), buffer.end(), '\0');
-    NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), buffer.data(), kModeBuffer, 0, 7000);
+    std::fill(buffer.get(), buffer.get() + kModeBuffer, '\0');
+    NetSendJsonRequest(handle, text.c_str(), static_cast<uint32_t>(text.size()), buffer.get(), kModeBuffer, 0, 7000);
 }
 
 namespace {

@@ -98,27 +98,31 @@ void CSessionPreview::Task_VideoInFocus()
     auto fail = [this]() {
         m_core.PostResult("Task_VideoInFocus_Ret", [](CLoginUILogic& s) { s.Task_VideoInFocus_Ret(0); });
     };
-    std::vector<char> buffer(kOptionsBuffer, '\0');
+    std::unique_ptr<char[]> buffer = ZeroedReplyBuffer(kOptionsBuffer);
+    if (!buffer) {
+        fail();
+        return;
+    }
     int error = 0;
-    if (!NetGetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.data(), kOptionsBuffer, &error,
+    if (!NetGetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.get(), kOptionsBuffer, &error,
                            3000)) {
         fail();
         return;
     }
     auto options = std::make_shared<tagCFG_VIDEO_IN_OPTIONS>();
-    if (!ParseDeviceText("VideoInOptions", buffer.data(), kOptionsBuffer, options.get(), sizeof(*options), nullptr)) {
+    if (!ParseDeviceText("VideoInOptions", buffer.get(), kOptionsBuffer, options.get(), sizeof(*options), nullptr)) {
         fail();
         return;
     }
     if (options->byFocusMode != 1) {
         options->byFocusMode = 1;
-        std::fill(buffer.begin(), buffer.end(), '\0');
-        if (!CORVA_PacketData("VideoInOptions", options.get(), sizeof(*options), buffer.data(), kOptionsBuffer)) {
+        std::fill(buffer.get(), buffer.get() + kOptionsBuffer, '\0');
+        if (!CORVA_PacketData("VideoInOptions", options.get(), sizeof(*options), buffer.get(), kOptionsBuffer)) {
             fail();
             return;
         }
         int restart = 0;
-        if (!NetSetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.data(), kOptionsBuffer, &error,
+        if (!NetSetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.get(), kOptionsBuffer, &error,
                                &restart, 3000)) {
             fail();
             return;

@@ -15,9 +15,15 @@ std::atomic<size_t> g_held{0}; // bytes held through operator new, always counte
 std::atomic<size_t> g_heldAtStart{0};
 std::atomic<size_t> g_refused{0};
 std::atomic<size_t> g_largestAsked{0};
+std::atomic<size_t> g_refusedSize{0}; // 0: none
+std::atomic<size_t> g_sizeRefusals{0};
 
 void* Allocate(size_t size) noexcept
 {
+    if (size != 0 && size == g_refusedSize.load(std::memory_order_relaxed)) {
+        g_sizeRefusals.fetch_add(1);
+        return nullptr;
+    }
     if (g_on.load(std::memory_order_relaxed)) {
         size_t largest = g_largestAsked.load();
         while (size > largest && !g_largestAsked.compare_exchange_weak(largest, size)) {
@@ -62,6 +68,14 @@ Cap::~Cap() { g_on = false; }
 
 size_t Cap::Refused() const { return g_refused.load(); }
 size_t Cap::LargestRequest() const { return g_largestAsked.load(); }
+
+RefuseSize::RefuseSize(size_t size)
+{
+    g_sizeRefusals = 0;
+    g_refusedSize = size;
+}
+RefuseSize::~RefuseSize() { g_refusedSize = 0; }
+size_t RefuseSize::Refused() const { return g_sizeRefusals.load(); }
 
 } // namespace alloccap
 

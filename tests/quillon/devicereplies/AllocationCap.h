@@ -20,4 +20,17 @@ public:
     size_t LargestRequest() const;
 };
 
+// While one lives, every request of exactly `size` bytes is refused (and
+// counted), as when that one allocation finds no memory; others pass.
+class RefuseSize
+{
+public:
+    explicit RefuseSize(size_t size);
+    ~RefuseSize();
+    RefuseSize(const RefuseSize&) = delete;
+    RefuseSize& operator=(const RefuseSize&) = delete;
+
+    size_t Refused() const;
+};
+
 } // namespace alloccap
