@@ -51,6 +51,31 @@ bool Put(char* dst, size_t size, const std::string& v, size_t limit, bool toAnsi
   return true;
 }
 
+// The same for a field that may fill its whole array, as its packer writes
+// all of it back: a text of exactly `size` bytes has no terminator.
+bool PutWhole(char* dst, size_t size, const std::string& v, size_t limit, bool toAnsi) {
+  if (v.size() > limit) return false;
+  std::memset(dst, 0, size);
+  if (toAnsi) {
+    std::vector<char> converted(size + 1, '\0');
+    Utf8ToAnsiN(v.c_str(), static_cast<int>(v.size()) + 1, converted.data(), static_cast<int>(converted.size()));
+    std::memcpy(dst, converted.data(), strnlen(converted.data(), size));
+  } else {
+    std::memcpy(dst, v.data(), v.size() < size ? v.size() : size);
+  }
+  return true;
+}
+
+// The items of a list at "&&", each without its leading and trailing blanks.
+std::vector<std::string> TrimmedItems(const char* text, size_t len) {
+  std::vector<std::string> items = Fields(text, len, "&&");
+  for (std::string& item : items) {
+    const size_t first = item.find_first_not_of(" \t\r\n");
+    item = first == std::string::npos ? std::string() : item.substr(first, item.find_last_not_of(" \t\r\n") - first + 1);
+  }
+  return items;
+}
+
 std::string ToUtf8(const char* field, size_t size) { return AnsiToUtf8String(Bounded(field, size)); }
 
 bool Contains(const std::string& v, const char* sep) { return v.find(sep) != std::string::npos; }
@@ -118,7 +143,7 @@ int ParseRightItem(const char* text, int len, RightItem* item) {
     USER_LOG("ParseRightItem: name's length is max then %d!", 32);
     return kDataError;
   }
-  if (!Put(item->memo, sizeof item->memo, f[2], 32, true)) {
+  if (!PutWhole(item->memo, sizeof item->memo, f[2], 32, true)) {
     USER_LOG("ParseRightItem: memo's length is max then %d!", 32);
     return kDataError;
   }
@@ -149,7 +174,7 @@ int ParseGroupItem(const char* text, int len, GroupItem* item) {
   std::vector<std::string> f = Fields(text, static_cast<size_t>(len), ":");
   if (f.size() != 4 || f[0].size() > 32) return -1;
   item->id = std::atoi(f[0].c_str());
-  if (!Put(item->name, sizeof item->name, f[1], 8, true)) return -1;
+  if (!PutWhole(item->name, sizeof item->name, f[1], 8, true)) return -1;
   if (!ParseIds(f[2], item->rights, &item->rightCount, 100)) return -1;
   if (!Put(item->memo, sizeof item->memo, f[3], 32, true)) return -1;
   return 0;
@@ -162,8 +187,8 @@ int ParseUserItem(const char* text, int len, UserItem* item, int* hasReusable) {
   if (f.size() != 6 && f.size() != 7) return -1;
   if (f[0].size() > 32 || f[3].size() > 32 || f[4].size() > 800) return -1;
   item->id = std::atoi(f[0].c_str());
-  if (!Put(item->name, sizeof item->name, f[1], 8, true)) return -1;
-  if (!Put(item->password, sizeof item->password, f[2], 8, false)) return -1;
+  if (!PutWhole(item->name, sizeof item->name, f[1], 8, true)) return -1;
+  if (!PutWhole(item->password, sizeof item->password, f[2], 8, false)) return -1;
   item->groupId = std::atoi(f[3].c_str());
   if (!ParseIds(f[4], item->rights, &item->rightCount, 100)) return -1;
   if (!Put(item->memo, sizeof item->memo, f[5], 32, true)) return -1;
@@ -207,7 +232,7 @@ int ParseRightItemEx(const char* text, int len, RightItemEx* items, int* count, 
              static_cast<const void*>(text), static_cast<void*>(items), static_cast<void*>(count));
     return kNullPointer;
   }
-  std::vector<std::string> list = Fields(text, static_cast<size_t>(len), "&&");
+  std::vector<std::string> list = TrimmedItems(text, static_cast<size_t>(len));
   int n = static_cast<int>(list.size()) < maxCount ? static_cast<int>(list.size()) : maxCount;
   if (n < 0) n = 0;
   *count = n;
@@ -248,7 +273,7 @@ int ParseGroupList(const char* text, int len, GroupInfoN<N>* groups, int* count,
     USER_LOG("gpIterm or buf is null");
     return -1;
   }
-  std::vector<std::string> list = Fields(text, static_cast<size_t>(len), "&&");
+  std::vector<std::string> list = TrimmedItems(text, static_cast<size_t>(len));
   if (list.size() > 20) {
     USER_LOG("parse buf failed");
     return -1;

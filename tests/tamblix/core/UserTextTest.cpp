@@ -35,6 +35,68 @@ TEST(UserText, RightItems) {
   EXPECT_STREQ(r.name, "short");  // the rest of the name cleared
 }
 
+// A name or password of all 8 bytes and a right's memo of all 32 are read
+// whole, as the packers write them back: a read then a write keeps them.
+TEST(UserText, FullWidthFieldsSurviveAReadAndAWrite) {
+  const struct {
+    const char* name;
+    int operation;  // 0 add group, 3 add user
+    const char* text;
+  } cases[] = {
+      {"group, name of 8", 0, "12:abcdefgh:1,9:memo"},
+      {"group, name of 7", 0, "13:abcdefg:4:memo"},
+      {"user, name and password of 8", 3, "4:abcdefgh:pass1234:2:1,9:m"},
+      {"user, name and password of 7", 3, "5:abcdefg:pass123:6:3:n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroupItem g{};
+    UserItem u{};
+    int reusable = 0;
+    const int len = static_cast<int>(std::strlen(c.text));
+    ASSERT_EQ(c.operation == 0 ? ParseGroupItem(c.text, len, &g) : ParseUserItem(c.text, len, &u, &reusable), 0);
+    char out[256];
+    int length = 0;
+    const void* record = c.operation == 0 ? static_cast<const void*>(&g) : static_cast<const void*>(&u);
+    ASSERT_EQ(PackUserOperation(c.operation, record, nullptr, out, &length, sizeof out, 0), 0);
+    EXPECT_EQ(std::string(out, static_cast<size_t>(length)), c.text);
+  }
+  // The right's memo: 32 characters fill the array, 31 leave its terminator.
+  for (size_t n : {31u, 32u}) {
+    RightItem r{};
+    const std::string memo(n, 'm'), text = "7:viewer:" + memo;
+    ASSERT_EQ(ParseRightItem(text.c_str(), static_cast<int>(text.size()), &r), 0);
+    EXPECT_EQ(std::string(r.memo, strnlen(r.memo, sizeof r.memo)), memo);
+  }
+  GroupItem g{};
+  EXPECT_EQ(ParseGroupItem("1:abcdefghi:1:m", 15, &g), -1);  // 9 bytes of name are too many
+}
+
+// The item lists drop blanks around each item, not inside its fields.
+TEST(UserText, ListItemsAreTrimmed) {
+  RightItemEx rights[3];
+  int count = 0;
+  const char list[] = " 1:a:m && 2:b :n\t&&\r\n3: c:o ";
+  ASSERT_EQ(ParseRightItemEx(list, sizeof list - 1, rights, &count, 0, 3), 0);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(rights[0].id, 1);
+  EXPECT_STREQ(rights[0].memo, "m");
+  EXPECT_EQ(rights[1].id, 2);
+  EXPECT_STREQ(rights[1].name, "b ");
+  EXPECT_STREQ(rights[1].memo, "n");
+  EXPECT_EQ(rights[2].id, 3);
+  EXPECT_STREQ(rights[2].name, " c");
+  EXPECT_STREQ(rights[2].memo, "o");
+
+  auto groups = std::make_unique<GroupInfo1024[]>(2);
+  const char two[] = "1:g:5:m && 2:h:6:n ";
+  ASSERT_EQ(ParseGroupList1024(two, sizeof two - 1, groups.get(), &count, 8, 10), 0);
+  ASSERT_EQ(count, 2);
+  EXPECT_STREQ(groups[0].memo, "m");
+  EXPECT_EQ(groups[1].id, 2);
+  EXPECT_STREQ(groups[1].memo, "n");
+}
+
 TEST(UserText, IdLists) {
   std::string hundred, more;
   for (int i = 0; i < 100; ++i) hundred += (i ? "," : "") + std::to_string(i);
