@@ -3,6 +3,8 @@
 
 #include "ConfigDeviceImpl.h"
 
+#include <new>
+
 #include <exception>
 
 namespace {
@@ -119,6 +121,15 @@ CSFConfigDevice::CSFConfigDevice(long loginHandle) : m_impl(new CConfigDeviceImp
 CSFConfigDevice::~CSFConfigDevice() {
   delete m_impl;
   m_impl = nullptr;
+}
+
+CSFConfigDevice& CSFConfigDevice::operator=(const CSFConfigDevice& other) {
+  if (this == &other || other.m_impl == nullptr) return *this;
+  if (m_impl != nullptr)
+    *m_impl = *other.m_impl;
+  else
+    m_impl = new (std::nothrow) CConfigDeviceImpl(*other.m_impl);
+  return *this;
 }
 
 bool CSFConfigDevice::QueryConfig(int channel, int mainFormat, std::string mainCompression, int ntscSizes,

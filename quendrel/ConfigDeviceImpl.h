@@ -19,8 +19,9 @@ public:
   static constexpr int kCommitWaitMs = 7000;
 
   explicit CConfigDeviceImpl(long loginHandle) : m_loginHandle(loginHandle) {}
-  CConfigDeviceImpl(const CConfigDeviceImpl&) = delete;
-  CConfigDeviceImpl& operator=(const CConfigDeviceImpl&) = delete;
+  // Copies hold their own pending texts.
+  CConfigDeviceImpl(const CConfigDeviceImpl&) = default;
+  CConfigDeviceImpl& operator=(const CConfigDeviceImpl&) = default;
 
   // Device requests. The buffers hold kConfigReplySize / kCapsReplySize bytes.
   bool FetchEncodeConfig(int channel, char* reply);

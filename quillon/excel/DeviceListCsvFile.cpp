@@ -1,5 +1,6 @@
 #include "excel/DeviceListCsvFile.h"
 #include "base/SFStreamConvert.h"
+#include "base/SFTraceLog.h"
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
@@ -190,7 +191,10 @@ bool CDeviceListCsvFile::WriteDeviceRow(const SearchDeviceRecord* r)
                                        FixedText(r->subnetMask),
                                        FixedText(r->gateway),
                                        initialized};
-    return WriteLine(fields);
+    const bool ok = WriteLine(fields);
+    for (size_t i = 0; i < fields.size(); ++i)
+        SF_TRACE_LOG(2, "m_qFile->write  %d : %s", static_cast<int>(i), fields[i].c_str());
+    return ok;
 }
 
 bool CDeviceListCsvFile::Close()

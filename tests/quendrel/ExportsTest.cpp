@@ -58,14 +58,14 @@ TEST(Exports, OnlyTheMembersOfTheClass) {
     ASSERT_EQ(name.compare(0, prefix.size(), prefix), 0) << name;
     members.insert(name.substr(prefix.size(), name.find('(') - prefix.size()));
   }
-  EXPECT_EQ(members, (std::set<std::string>{"CSFConfigDevice", "~CSFConfigDevice", "QueryConfig", "SetConfig",
-                                            "CommitConfig", "CommitConfigByLoginID"}));
+  EXPECT_EQ(members, (std::set<std::string>{"CSFConfigDevice", "~CSFConfigDevice", "operator=", "QueryConfig",
+                                            "SetConfig", "CommitConfig", "CommitConfigByLoginID"}));
 }
 
 TEST(Exports, UsableThroughThePublicHeaderAlone) {
   static_assert(sizeof(CSFConfigDevice) == sizeof(void*), "the object is one pointer");
   static_assert(!std::is_copy_constructible<CSFConfigDevice>::value, "one owner per implementation");
-  static_assert(!std::is_copy_assignable<CSFConfigDevice>::value, "one owner per implementation");
+  static_assert(std::is_copy_assignable<CSFConfigDevice>::value, "assignment is exported");
   ASSERT_EQ(CorvaLoadFleet(QUENDREL_TEST_FIXTURES "/EncodeFleet.json"), 1);
   int32_t err = 0;
   int32_t handle = NetLogin("10.2.0.21", 37777, "admin", "test-pass", nullptr, &err);
@@ -79,5 +79,32 @@ TEST(Exports, UsableThroughThePublicHeaderAlone) {
   value["Frame"]["nFrameRate"] = 12;
   ASSERT_TRUE(dev.SetConfig(1, 0, 0, 0, 0, name, value));
   EXPECT_TRUE(dev.CommitConfig());
+  NetCleanup();
+}
+
+// An assigned object holds its own copy of the other's pending edits: it
+// commits them after the other is gone, and later edits of one leave the
+// other's alone.
+TEST(Exports, AssignmentCopiesThePendingEdits) {
+  ASSERT_EQ(CorvaLoadFleet(QUENDREL_TEST_FIXTURES "/EncodeFleet.json"), 1);
+  int32_t err = 0;
+  int32_t handle = NetLogin("10.2.0.21", 37777, "admin", "test-pass", nullptr, &err);
+  ASSERT_NE(handle, 0);
+  std::string name = "Frame";
+  Json::Value out, value;
+  CSFConfigDevice target(0);
+  {
+    CSFConfigDevice source(handle);
+    ASSERT_TRUE(source.QueryConfig(1, 0, "H.265", 0, 0, 0, "H.265", 0, name, out));
+    value["Frame"]["nFrameRate"] = 12;
+    ASSERT_TRUE(source.SetConfig(1, 0, 0, 0, 0, name, value));
+    target = source;
+    value["Frame"]["nFrameRate"] = 7;  // after the copy: the source's alone
+    ASSERT_TRUE(source.SetConfig(1, 0, 0, 0, 0, name, value));
+  }
+  EXPECT_TRUE(target.CommitConfig());
+  CSFConfigDevice check(handle);
+  ASSERT_TRUE(check.QueryConfig(1, 0, "H.265", 0, 0, 0, "H.265", 0, name, out));
+  EXPECT_EQ(out["Frame"]["nFrameRate"].asInt(), 12);
   NetCleanup();
 }

@@ -18,9 +18,10 @@ public:
   explicit CSFConfigDevice(long loginHandle);
   // Unsaved edits are dropped; nothing is committed.
   ~CSFConfigDevice();
-  // One owner per implementation: copies would free it twice.
   CSFConfigDevice(const CSFConfigDevice&) = delete;
-  CSFConfigDevice& operator=(const CSFConfigDevice&) = delete;
+  // Takes a copy of the other's handle and pending configurations into this
+  // object's own implementation, so neither frees what the other uses.
+  CSFConfigDevice& operator=(const CSFConfigDevice& other);
 
   // Reads the named value of a channel into out (emptied first; an empty out
   // means nothing could be read). mainFormat / extraFormat choose the element

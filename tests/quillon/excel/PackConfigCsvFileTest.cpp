@@ -125,6 +125,40 @@ TEST(CsvLineWriter, KeepsTheOldFileOrWritesAWholeNewOne)
     });
 }
 
+// Each field of a device line leaves its trace entry, by index; the
+// password column stays empty there as in the file.
+TEST(DeviceListCsv, EveryFieldOfADeviceLineIsTraced)
+{
+    sectest::TempDir dir;
+    DEVICE_INFO device{};
+    SearchDeviceRecord& r = device.searchRecord;
+    std::strcpy(r.devUser, "installer");
+    std::strcpy(r.devPassword, "Secret99");
+    std::strcpy(r.deviceType, "IPC");
+    std::strcpy(r.detailType, "CAM-4\rsecond line");
+    std::strcpy(r.ip, "10.0.0.7");
+    r.port = 37778;
+    std::strcpy(r.mac, "02:00:00:00:00:07");
+    std::strcpy(r.serialNumber, "SN7");
+    std::strcpy(r.version, "2.1");
+    std::strcpy(r.subnetMask, "255.255.0.0");
+    std::strcpy(r.gateway, "10.0.0.254");
+    sectest::TraceCapture trace;
+    CDeviceListCsvFile list(dir / "devices.csv");
+    ASSERT_TRUE(list.WriteDeviceHeader());
+    ASSERT_TRUE(list.WriteDeviceRow(&r));
+    ASSERT_TRUE(list.Close());
+    const std::string text = trace.Text();
+    const char* const fields[] = {"installer", "", "IPC", "CAM-4", "10.0.0.7", "37778", "02:00:00:00:00:07",
+                                  "SN7", "2.1", "255.255.0.0", "10.0.0.254"};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_NE(text.find("m_qFile->write  " + std::to_string(i) + " : " + fields[i] + "\n"), std::string::npos)
+            << i << "\n" << text;
+    EXPECT_NE(text.find("m_qFile->write  11 : "), std::string::npos) << text;
+    EXPECT_EQ(text.find("m_qFile->write  12"), std::string::npos);
+    EXPECT_EQ(text.find("Secret99"), std::string::npos);
+}
+
 TEST(DeviceListCsv, OlderTenColumnLayout)
 {
     sectest::TempDir dir;
