@@ -326,6 +326,7 @@ public:
         // As Poco frames them: these replies have no body.
         if (status < 200 || status == HTTPResponse::HTTP_NO_CONTENT || status == HTTPResponse::HTTP_NOT_MODIFIED)
             return;
+        RefuseBlankFramingNames(response);
         if (Chunked(response)) {
             ReadChunks();
         } else if (response.hasContentLength()) {
@@ -341,6 +342,23 @@ public:
     }
 
 private:
+    // A framing header with a blank beside its name ("Transfer-Encoding :")
+    // is no header of that name to Poco, so the body would be read as it came,
+    // its framing inside; HTTP allows no blank there, and peers that differ on
+    // it differ on where the reply ends.
+    static void RefuseBlankFramingNames(const HTTPResponse& response)
+    {
+        for (const auto& field : response) {
+            const std::string& name = field.first;
+            if (name.find_first_of(" \t") == std::string::npos)
+                continue;
+            const std::string bare = Poco::trim(name);
+            if (Poco::icompare(bare, HTTPResponse::TRANSFER_ENCODING) == 0 ||
+                Poco::icompare(bare, HTTPResponse::CONTENT_LENGTH) == 0)
+                throw ReplyFault(HTTP_REPLY_MALFORMED);
+        }
+    }
+
     // Whether the body comes in chunks. The only coding read here is chunked,
     // last and once; a list that names another (gzip, chunked) would hand its
     // coded bytes over as the reply, and one that does not end with chunked
