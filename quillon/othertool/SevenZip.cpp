@@ -68,8 +68,9 @@ private:
     const uint64_t m_fileLimit;
 };
 
-// What a folder holds: the bytes of its files (what they take on disk when
-// that is more) and the largest file. Links are not followed.
+// What a folder holds: the bytes of its files, as the listing counts them (a
+// small file takes a whole block on disk, which no listing shows), and the
+// largest file. Links are not followed.
 struct FolderBytes {
     uint64_t total = 0;
     uint64_t largest = 0;
@@ -93,10 +94,9 @@ void Measure(const std::string& folder, FolderBytes& bytes, int depth)
         if (S_ISDIR(info.st_mode)) {
             Measure(path, bytes, depth + 1);
         } else {
-            const uint64_t size = std::max<uint64_t>(static_cast<uint64_t>(info.st_size),
-                                                     static_cast<uint64_t>(info.st_blocks) * 512u);
+            const uint64_t size = static_cast<uint64_t>(info.st_size);
             bytes.total += size;
-            bytes.largest = std::max(bytes.largest, static_cast<uint64_t>(info.st_size));
+            bytes.largest = std::max(bytes.largest, size);
         }
     }
     ::closedir(dir);

@@ -254,6 +254,39 @@ TEST_F(SevenZipRun, TheUnpackingHoldsTheBoundsWhateverTheListingSays)
     }
 }
 
+// The unpacking counts the bytes the listing counts: files that total exactly
+// the bound unpack, though each small one takes a whole block on disk; one
+// byte less refuses them from the listing.
+TEST_F(SevenZipRun, TheTotalBoundCountsTheListedBytesWhenUnpacking)
+{
+    std::vector<std::string> files;
+    uint64_t total = 0;
+    for (int i = 0; i < 12; ++i) {
+        const std::string file = dir / ("part" + std::to_string(i) + ".txt");
+        const size_t size = 100 + static_cast<size_t>(i);
+        sectest::WriteFile(file, std::string(size, static_cast<char>('a' + i)));
+        files.push_back(file);
+        total += size;
+    }
+    const std::string archive = dir / "small.7z";
+    ASSERT_TRUE(sevenziptest::Made7z(archive, files));
+    const struct {
+        uint64_t bound;
+        int expected;
+    } cases[] = {{total, SEVENZIP_OK}, {total - 1, SEVENZIP_TOO_LARGE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bound);
+        SevenZipLimits limits;
+        limits.maxTotalBytes = c.bound;
+        const QString out = QString::fromStdString(dir / "out");
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        EXPECT_EQ(CSevenZip::Extract(QString::fromStdString(archive), out, QString(), limits), c.expected);
+        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), c.expected == SEVENZIP_OK ? 12 : 0);
+        EXPECT_EQ(CSevenZip::Running(), 0);
+    }
+}
+
 // A 7z that writes on and on, each file within the entry bound: ended once the
 // folder passes the total bound, not when it is done.
 TEST_F(SevenZipRun, AnUnpackingPastTheTotalBoundIsEndedWhileItRuns)
