@@ -9,7 +9,7 @@
 #include <Poco/Net/HTTPBasicCredentials.h>
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
-#include <Poco/Net/HTTPServerConnectionFactory.h>
+#include <Poco/Net/HTTPServerConnection.h>
 #include <Poco/Net/HTTPServerParams.h>
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/Net/HTTPServerResponse.h>
@@ -30,6 +30,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,6 +76,92 @@ struct WebAnswer {
 
 const NetHost* g_host = nullptr;
 
+// The time a connection has for each request head (a TLS handshake, the
+// request line and the headers), from its start or the end of the answer
+// before: a client that sends half a line and waits would hold one of the
+// server's few threads for the socket's time-out.
+const std::chrono::seconds kHeadTime(5);
+// The body a request refused for its credentials is read past at most (a
+// client's first try carries it before the challenge); a larger one is not
+// read, and the connection ends with the 401.
+const std::streamsize kMaxRefusedBody = 64 * 1024;
+// Digest nonces handed out and not yet used up, at most.
+const size_t kMaxNonces = 1024;
+
+// Shuts the connections whose request head is late. Each connection's run
+// registers its socket while it runs; a request head that arrived disarms
+// its entry, the end of its answer arms it again.
+class CHeadWatch {
+public:
+  using Clock = std::chrono::steady_clock;
+  struct Entry {
+    int fd = -1;
+    Clock::time_point deadline;
+    bool armed = false;
+  };
+
+  ~CHeadWatch() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_end = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+  void Add(Entry& entry) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    entry.deadline = Clock::now() + kHeadTime;
+    entry.armed = true;
+    m_entries.insert(&entry);
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    m_changed.notify_all();
+  }
+  // Before the socket closes: nothing is shut once its number may be another's.
+  void Remove(Entry& entry) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.erase(&entry);
+  }
+  void Arm(Entry& entry, bool armed) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    entry.armed = armed;
+    entry.deadline = Clock::now() + kHeadTime;
+    m_changed.notify_all();
+  }
+
+private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_end) {
+      const Clock::time_point now = Clock::now();
+      Clock::time_point next = Clock::time_point::max();
+      for (Entry* entry : m_entries) {
+        if (!entry->armed) continue;
+        if (entry->deadline <= now) {
+          // The blocked read ends at once; the connection then ends its run.
+          ::shutdown(entry->fd, SHUT_RDWR);
+          entry->armed = false;
+        } else {
+          next = std::min(next, entry->deadline);
+        }
+      }
+      if (next == Clock::time_point::max())
+        m_changed.wait(lock);
+      else
+        m_changed.wait_until(lock, next);
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::set<Entry*> m_entries;
+  bool m_end = false;
+  std::thread m_thread;
+};
+
+// The entry of the connection this pool thread serves (its handler runs here too).
+thread_local CHeadWatch::Entry* t_headEntry = nullptr;
+
 // One listening socket of a device and the dispatcher that serves what it accepts.
 struct Listener {
   Poco::Net::ServerSocket socket;
@@ -103,7 +191,7 @@ public:
       m_acceptor.join();
     }
     if (m_wakeFd >= 0) ::close(m_wakeFd);
-    m_pool.joinAll();
+    m_pool.joinAll(); // the head watch still ends connections that wait for a head
   }
 
   // A small fleet gets its servers at once; a large one gets them as its
@@ -182,7 +270,35 @@ public:
                             [&] { return m_closing || m_generation != generation; });
   }
 
-  const std::string& Nonce() const { return m_nonce; }
+  // A fresh Digest nonce for a challenge; it takes each count once, rising.
+  std::string NewNonce() {
+    std::lock_guard<std::mutex> lock(m_nonceMutex);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%08x%08x%08x%08llx", m_random.next(), m_random.next(), m_random.next(),
+                  static_cast<unsigned long long>(++m_nonceSerial));
+    if (m_nonceOrder.size() >= kMaxNonces) {
+      m_nonces.erase(m_nonceOrder.front());
+      m_nonceOrder.pop_front();
+    }
+    m_nonces[buffer] = 0;
+    m_nonceOrder.push_back(buffer);
+    return buffer;
+  }
+  bool IsNonce(const std::string& nonce) {
+    std::lock_guard<std::mutex> lock(m_nonceMutex);
+    return m_nonces.count(nonce) > 0;
+  }
+  // Takes count for nonce when it is above every count the nonce took: a
+  // replayed request (the same count again) or an older one is refused.
+  bool TakeNonceCount(const std::string& nonce, uint64_t count) {
+    std::lock_guard<std::mutex> lock(m_nonceMutex);
+    auto it = m_nonces.find(nonce);
+    if (it == m_nonces.end() || count <= it->second) return false;
+    it->second = count;
+    return true;
+  }
+
+  CHeadWatch& HeadWatch() { return m_headWatch; }
 
   void Log(const Json::Value& entry) {
     std::lock_guard<std::mutex> lock(m_logMutex);
@@ -205,13 +321,7 @@ public:
   }
 
 private:
-  CWebHost() : m_pool(2, 64) {
-    Poco::Random random;
-    random.seed();
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%08x%08x%08x", random.next(), random.next(), random.next());
-    m_nonce = buffer;
-  }
+  CWebHost() : m_pool(2, 64) { m_random.seed(); }
 
   void Start(const ServerKey& key);
   void Open(const ServerKey& key) {
@@ -332,7 +442,12 @@ private:
   bool m_acceptEnd = false;
   int m_wakeFd = -1;
   std::thread m_acceptor;
-  std::string m_nonce;
+  std::mutex m_nonceMutex;
+  Poco::Random m_random;
+  uint64_t m_nonceSerial = 0;
+  std::map<std::string, uint64_t> m_nonces; // the highest count each took
+  std::deque<std::string> m_nonceOrder;
+  CHeadWatch m_headWatch;
   std::mutex m_waitMutex;
   std::condition_variable m_wake;
   uint64_t m_generation = 0;
@@ -371,8 +486,12 @@ public:
   CCgiHandler(std::string ip, int port, bool secure) : m_ip(std::move(ip)), m_port(port), m_secure(secure) {}
 
   void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
-    Poco::NullOutputStream discard;
-    Poco::StreamCopier::copyStream(request.stream(), discard);
+    // The next request head of this connection has its time from the end of this answer.
+    struct NextHead {
+      ~NextHead() {
+        if (t_headEntry) CWebHost::Instance().HeadWatch().Arm(*t_headEntry, true);
+      }
+    } nextHead;
     std::string path, query;
     std::vector<std::pair<std::string, std::string>> pairs;
     SplitTarget(request.getURI(), path, query, pairs);
@@ -402,15 +521,33 @@ public:
 
     std::string user, scheme;
     if (!Authenticate(request, web.accounts, user, scheme)) {
+      // A body is not read for a request that may not send one: a small one
+      // is read past so that the connection serves the next try, a larger
+      // one (or one of unknown length) ends the connection unread.
+      // (Without a length, a body other than a GET's runs to the close.)
+      const std::string& method = request.getMethod();
+      const bool small =
+          !request.getChunkedTransferEncoding() &&
+          (request.hasContentLength() ? request.getContentLength64() <= kMaxRefusedBody
+                                      : method == Poco::Net::HTTPRequest::HTTP_GET ||
+                                            method == Poco::Net::HTTPRequest::HTTP_HEAD ||
+                                            method == Poco::Net::HTTPRequest::HTTP_DELETE);
+      if (small) {
+        // It has no more time than a request head.
+        if (t_headEntry) host.HeadWatch().Arm(*t_headEntry, true);
+        Discard(request);
+      } else
+        response.setKeepAlive(false);
       response.setStatusAndReason(HTTPResponse::HTTP_UNAUTHORIZED);
       response.add("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
-                                           host.Nonce() + "\", algorithm=MD5");
+                                           host.NewNonce() + "\", algorithm=MD5");
       if (m_secure) response.add("WWW-Authenticate", std::string("Basic realm=\"") + kRealm + "\"");
       entry["status"] = 401;
       host.Log(entry);
       Send(response, "Unauthorized");
       return;
     }
+    Discard(request);
     entry["user"] = user;
     entry["auth"] = scheme;
     if (web.delayMs > 0 && !host.Pause(web.delayMs)) {
@@ -438,6 +575,11 @@ public:
   }
 
 private:
+  static void Discard(HTTPServerRequest& request) {
+    Poco::NullOutputStream discard;
+    Poco::StreamCopier::copyStream(request.stream(), discard);
+  }
+
   static void Send(HTTPServerResponse& response, const std::string& text) {
     response.setContentType("text/plain");
     response.setContentLength(static_cast<std::streamsize>(text.size()));
@@ -462,16 +604,20 @@ private:
         return false;
       }
       const std::string name = p.get("username", "");
-      if (p.get("nonce", "") != CWebHost::Instance().Nonce() || p.get("uri", "") != request.getURI()) return false;
+      const std::string nonce = p.get("nonce", "");
+      CWebHost& host = CWebHost::Instance();
+      if (!host.IsNonce(nonce) || p.get("uri", "") != request.getURI()) return false;
+      // The challenge asks for qop "auth": its nonce count is what makes a
+      // replayed header (the same count again) tell from a new request.
+      uint64_t count = 0;
+      if (p.get("qop", "") != "auth" || !NonceCount(p.get("nc", ""), count)) return false;
       for (const auto& a : accounts) {
         if (a.first != name) continue;
         const std::string ha1 = Md5Hex(a.first + ":" + kRealm + ":" + a.second);
         const std::string ha2 = Md5Hex(request.getMethod() + ":" + p.get("uri", ""));
-        const std::string expect =
-            p.has("qop") ? Md5Hex(ha1 + ":" + p.get("nonce", "") + ":" + p.get("nc", "") + ":" + p.get("cnonce", "") +
-                                  ":" + p.get("qop", "") + ":" + ha2)
-                         : Md5Hex(ha1 + ":" + p.get("nonce", "") + ":" + ha2);
-        if (p.get("response", "") != expect) return false;
+        const std::string expect = Md5Hex(ha1 + ":" + nonce + ":" + p.get("nc", "") + ":" + p.get("cnonce", "") +
+                                          ":" + p.get("qop", "") + ":" + ha2);
+        if (p.get("response", "") != expect || !host.TakeNonceCount(nonce, count)) return false;
         user = name;
         scheme = "digest";
         return true;
@@ -494,6 +640,13 @@ private:
     return false;
   }
 
+  // Eight hex digits, as a Digest count is written.
+  static bool NonceCount(const std::string& text, uint64_t& count) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    count = std::strtoull(text.c_str(), nullptr, 16);
+    return true;
+  }
+
   std::string m_ip;
   int m_port;
   bool m_secure;
@@ -503,6 +656,8 @@ class CCgiFactory : public Poco::Net::HTTPRequestHandlerFactory {
 public:
   CCgiFactory(std::string ip, int port, bool secure) : m_ip(std::move(ip)), m_port(port), m_secure(secure) {}
   Poco::Net::HTTPRequestHandler* createRequestHandler(const HTTPServerRequest&) override {
+    // The request head is in: its time no longer runs.
+    if (t_headEntry) CWebHost::Instance().HeadWatch().Arm(*t_headEntry, false);
     return new CCgiHandler(m_ip, m_port, m_secure);
   }
 
@@ -510,6 +665,43 @@ private:
   std::string m_ip;
   int m_port;
   bool m_secure;
+};
+
+// An HTTP connection whose request heads the head watch times.
+class CWatchedConnection : public Poco::Net::HTTPServerConnection {
+public:
+  using HTTPServerConnection::HTTPServerConnection;
+  void run() override {
+    CHeadWatch& watch = CWebHost::Instance().HeadWatch();
+    CHeadWatch::Entry entry;
+    entry.fd = socket().impl()->sockfd();
+    struct Registered {
+      CHeadWatch& watch;
+      CHeadWatch::Entry& entry;
+      Registered(CHeadWatch& w, CHeadWatch::Entry& e) : watch(w), entry(e) {
+        watch.Add(entry);
+        t_headEntry = &entry;
+      }
+      ~Registered() {
+        t_headEntry = nullptr;
+        watch.Remove(entry);
+      }
+    } registered(watch, entry);
+    HTTPServerConnection::run();
+  }
+};
+
+class CWatchedConnectionFactory : public Poco::Net::TCPServerConnectionFactory {
+public:
+  CWatchedConnectionFactory(Poco::Net::HTTPServerParams::Ptr params, Poco::Net::HTTPRequestHandlerFactory::Ptr handlers)
+      : m_params(std::move(params)), m_handlers(std::move(handlers)) {}
+  Poco::Net::TCPServerConnection* createConnection(const Poco::Net::StreamSocket& socket) override {
+    return new CWatchedConnection(socket, m_params, m_handlers);
+  }
+
+private:
+  Poco::Net::HTTPServerParams::Ptr m_params;
+  Poco::Net::HTTPRequestHandlerFactory::Ptr m_handlers;
 };
 
 // Whether another program listens on the key's address: our servers reuse the
@@ -558,7 +750,7 @@ void CWebHost::Start(const ServerKey& key) {
       listener->socket = Poco::Net::ServerSocket(address);
     }
     listener->dispatcher = new Poco::Net::TCPServerDispatcher(
-        new Poco::Net::HTTPServerConnectionFactory(params, handlers), m_pool, params);
+        new CWatchedConnectionFactory(params, handlers), m_pool, params);
     {
       std::lock_guard<std::mutex> lock(m_acceptMutex);
       m_held[key] = listener;

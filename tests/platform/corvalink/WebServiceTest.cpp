@@ -3,14 +3,19 @@
 // and keeps a bounded number open.
 #include "CorvalinkFixture.h"
 
+#include "digest/Md5.h"
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <random>
+#include <vector>
 
 namespace corvatest {
 namespace {
@@ -96,6 +101,90 @@ int ThreadCount() {
 }
 
 const std::string kChallenge = "HTTP/1.0 401 Unauthorized";
+
+// A connection to the device's web port whose reads give up after waitSeconds
+// (-1: not connected).
+int Connect(const std::string& ip, int waitSeconds, int port = kPort) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  timeval wait{waitSeconds, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, ip.c_str(), &at.sin_addr);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+  for (size_t at = 0; at < bytes.size();) {
+    const ssize_t sent = send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    at += static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+// Whether the server ends the connection with nothing more to read (not
+// that the read gave up waiting).
+bool EndsQuietly(int fd) {
+  char c;
+  const ssize_t got = read(fd, &c, 1);
+  return got == 0 || (got < 0 && errno == ECONNRESET);
+}
+
+// Reads one answer (its head and its Content-Length body); empty when none came.
+std::string ReadAnswer(int fd) {
+  std::string text;
+  char c;
+  while (text.find("\r\n\r\n") == std::string::npos && read(fd, &c, 1) == 1) text += c;
+  const size_t at = text.find("Content-Length: ");
+  size_t length = at == std::string::npos ? 0 : std::stoul(text.substr(at + 16));
+  while (length > 0 && read(fd, &c, 1) == 1) {
+    text += c;
+    --length;
+  }
+  return text;
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
+
+std::string Md5Hex(const std::string& text) {
+  CMd5 md5;
+  md5.Update(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()));
+  char out[33] = {0};
+  md5.Final(out);
+  return out;
+}
+
+// The Digest answer to a challenge's nonce for a GET of uri, with count nc.
+std::string DigestHeader(const std::string& nonce, const std::string& uri, const std::string& nc,
+                         const std::string& password = "good-pass") {
+  const std::string cnonce = "0a4f113b";
+  const std::string ha1 = Md5Hex("admin:corvalink:" + password);
+  const std::string ha2 = Md5Hex("GET:" + uri);
+  const std::string response = Md5Hex(ha1 + ":" + nonce + ":" + nc + ":" + cnonce + ":auth:" + ha2);
+  return "Authorization: Digest username=\"admin\", realm=\"corvalink\", nonce=\"" + nonce + "\", uri=\"" + uri +
+         "\", qop=auth, nc=" + nc + ", cnonce=\"" + cnonce + "\", response=\"" + response + "\", algorithm=MD5\r\n";
+}
+
+// One GET on its own connection; the answer's first line and its nonce, if any.
+std::string Get(const std::string& ip, const std::string& uri, const std::string& extra = "",
+                std::string* nonce = nullptr) {
+  const int fd = Connect(ip, 20);
+  if (fd < 0) return "";
+  std::string answer;
+  if (SendAll(fd, "GET " + uri + " HTTP/1.1\r\nHost: " + ip + "\r\n" + extra + "Connection: close\r\n\r\n"))
+    answer = ReadAnswer(fd);
+  close(fd);
+  const size_t at = answer.find("nonce=\"");
+  if (nonce && at != std::string::npos) *nonce = answer.substr(at + 7, answer.find('"', at + 7) - at - 7);
+  return FirstLine(answer);
+}
 
 class WebServiceTest : public ::testing::Test {
 protected:
@@ -200,6 +289,87 @@ TEST_F(WebServiceTest, AnAddressAnotherProgramServesIsLeftToIt) {
   close(other);
   EXPECT_EQ(StatusLine(Ip(0), port), "");
   EXPECT_EQ(StatusLine(Ip(1), port), kChallenge);
+}
+
+// A Digest header sent again is refused: each challenge has its own nonce,
+// which takes each count once and only rising counts; the same header with
+// the next count is a new request, a wrong password none.
+TEST_F(WebServiceTest, ADigestHeaderIsTakenOnceForEachCount) {
+  LoadFleet(1);
+  const std::string uri = "/cgi-bin/device.cgi?action=info";
+  std::string nonce, other;
+  ASSERT_EQ(Get(Ip(0), uri, "", &nonce), "HTTP/1.1 401 Unauthorized");
+  ASSERT_EQ(Get(Ip(0), uri, "", &other), "HTTP/1.1 401 Unauthorized");
+  ASSERT_FALSE(nonce.empty());
+  EXPECT_NE(nonce, other);
+  const struct {
+    const char* what;
+    std::string header;
+    std::string status;
+  } steps[] = {
+      {"a wrong password", DigestHeader(nonce, uri, "00000001", "bad-pass"), "HTTP/1.1 401 Unauthorized"},
+      {"the first count", DigestHeader(nonce, uri, "00000001"), "HTTP/1.1 200 OK"},
+      {"the same header again", DigestHeader(nonce, uri, "00000001"), "HTTP/1.1 401 Unauthorized"},
+      {"the next count", DigestHeader(nonce, uri, "00000002"), "HTTP/1.1 200 OK"},
+      {"an older count", DigestHeader(nonce, uri, "00000001"), "HTTP/1.1 401 Unauthorized"},
+      {"a count far on", DigestHeader(nonce, uri, "0000a0f3"), "HTTP/1.1 200 OK"},
+      {"no count", DigestHeader(nonce, uri, ""), "HTTP/1.1 401 Unauthorized"},
+      {"the other challenge's nonce", DigestHeader(other, uri, "00000001"), "HTTP/1.1 200 OK"},
+      {"a nonce never given", DigestHeader("0123456789abcdef01234567", uri, "00000009"), "HTTP/1.1 401 Unauthorized"},
+  };
+  for (const auto& step : steps) EXPECT_EQ(Get(Ip(0), uri, step.header), step.status) << step.what;
+}
+
+// A body without credentials is not read before the 401: a small one is read
+// past, and the connection serves the next request; a larger one, or one of
+// unknown length, ends the connection with the 401 at once, however long it
+// says it is (300 MiB here, of which only the first bytes come).
+TEST_F(WebServiceTest, ABodyWithoutCredentialsIsRefusedUnread) {
+  LoadFleet(1);
+  const std::string next = "GET /cgi-bin/device.cgi?action=info HTTP/1.1\r\nHost: x\r\n\r\n";
+  const struct {
+    const char* what;
+    std::string framing;
+    size_t sent;  // body bytes sent
+    bool served;  // the connection answers the request after it
+  } cases[] = {
+      {"64 KiB", "Content-Length: 65536\r\n", 65536, true},
+      {"one byte more", "Content-Length: 65537\r\n", 4096, false},
+      {"300 MiB", "Content-Length: 314572800\r\n", 4096, false},
+      {"chunks", "Transfer-Encoding: chunked\r\n", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int fd = Connect(Ip(0), 20);
+    ASSERT_GE(fd, 0);
+    const std::string head = "POST /cgi-bin/device.cgi HTTP/1.1\r\nHost: x\r\n" + c.framing + "\r\n";
+    ASSERT_TRUE(SendAll(fd, head + std::string(c.sent, 'b') + (c.served ? next : "")));
+    EXPECT_EQ(FirstLine(ReadAnswer(fd)), "HTTP/1.1 401 Unauthorized");
+    if (c.served) {
+      EXPECT_EQ(FirstLine(ReadAnswer(fd)), "HTTP/1.1 401 Unauthorized");
+    } else {
+      EXPECT_TRUE(EndsQuietly(fd)) << "the connection ends after the 401";
+    }
+    close(fd);
+  }
+}
+
+// Clients that send half a request line and wait hold the server's threads
+// only for the few seconds a request head may take: a sound request made
+// while twenty of them wait is answered, and they are shut out.
+TEST_F(WebServiceTest, HalfRequestLinesDoNotHoldTheServer) {
+  LoadFleet(1);
+  std::vector<int> idle;
+  for (int i = 0; i < 20; ++i) {
+    const int fd = Connect(Ip(0), 30);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, "GET /cgi-bin/device.cgi?act"));
+    idle.push_back(fd);
+  }
+  EXPECT_EQ(Get(Ip(0), "/cgi-bin/device.cgi?action=info"), "HTTP/1.1 401 Unauthorized");
+  // The first of them had a thread at once, and had its time then.
+  EXPECT_TRUE(EndsQuietly(idle[0])) << "ended without an answer";
+  for (int fd : idle) close(fd);
 }
 
 } // namespace
