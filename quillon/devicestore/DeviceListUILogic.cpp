@@ -364,6 +364,11 @@ void CDeviceListUILogic::QueueFoundDevice(DeviceInfoPtr device)
         std::lock_guard<std::mutex> lock(m_foundMutex);
         if (m_arrivalsEnded)
             return;
+        if (m_searchTaken >= m_maxSearchDevices) {
+            LeftOut();
+            return;
+        }
+        ++m_searchTaken;
         m_found.push_back(std::move(device));
         if (m_foundTaskPosted)
             return;
@@ -531,11 +536,37 @@ bool CDeviceListUILogic::IsDeviceReported(DEVICE_INFO& device)
     const std::string key =
         MacKey(record.mac, sizeof record.mac) + '|' + std::to_string(record.ipVersion) + '|' + std::to_string(way);
     // The key holds all a filter entry holds (MAC, address family, way).
-    return !m_reportedKeys.insert(key).second;
+    if (m_reportedKeys.count(key))
+        return true;
+    if (m_reportedKeys.size() >= m_maxSearchDevices) {
+        LeftOut();
+        return true;
+    }
+    m_reportedKeys.insert(key);
+    return false;
+}
+
+// Any thread; the message waits for the interface loop.
+void CDeviceListUILogic::LeftOut()
+{
+    if (m_leftOutTold.exchange(true))
+        return;
+    SF_TRACE_LOG(2, "Search answers left out past %zu devices", m_maxSearchDevices.load());
+    std::weak_ptr<IDeviceListHost> weakHost = m_host;
+    PostToLoop(TrivaneBase::ML_MAIN, [weakHost]() {
+        if (auto host = weakHost.lock())
+            host->PostMessageBox(GetLangTextString(u"Too many devices answered the search, some devices are not listed."),
+                                 GetLangTextString(u"Attention"));
+    });
 }
 
 void CDeviceListUILogic::ClearReportedDevices()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_foundMutex);
+        m_searchTaken = 0;
+    }
+    m_leftOutTold = false;
     std::lock_guard<std::mutex> lock(m_reportedMutex);
     if (!m_reportedLeftToEnd) {
         m_reportedKeys.clear();

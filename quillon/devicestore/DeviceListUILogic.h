@@ -14,6 +14,7 @@
 #include "devicestore/IDeviceListHost.h"
 #include "devicestore/ISearchDevResultSink.h"
 #include "devicestore/ISearchDevWorker.h"
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -135,9 +136,18 @@ public:
     // Empties the list and every page and merges the former devices again.
     void ReinsertAllDevices();
 
-    // Duplicate screen of the broadcast search (any thread).
+    // Duplicate screen of the broadcast search (any thread). A device not yet
+    // reported past the search's bound counts as reported: it is left out.
     bool IsDeviceReported(DEVICE_INFO& device) override;
+    // A new search (or its stop): the screen and the bound start again.
     void ClearReportedDevices() override;
+    // The devices a search takes at most, well above any site: a host that
+    // answers with ever new identities (a relay answering for every address
+    // it sees) takes no more memory. The user is told once a search when
+    // answers were left out.
+    static constexpr size_t kMaxSearchDevices = 250000;
+    // Tests reach the bound with a smaller one.
+    void SetMaxSearchDevices(size_t bound) { m_maxSearchDevices = bound; }
 
     // A rebuild of the page that follows the list through follower (its
     // mirror): a later task (after a live broadcast search has stopped) hands
@@ -240,6 +250,11 @@ private:
     size_t m_foundTaken = 0;
     bool m_foundTaskPosted = false;
     bool m_arrivalsEnded = false; // under m_foundMutex
+
+    size_t m_searchTaken = 0; // under m_foundMutex: devices queued in this search
+    std::atomic<size_t> m_maxSearchDevices{kMaxSearchDevices};
+    std::atomic<bool> m_leftOutTold{false};
+    void LeftOut();
 
     std::unordered_set<std::string> m_reportedKeys; // devices reported in this search: MacKey|family|way
     std::mutex m_reportedMutex;

@@ -7,6 +7,7 @@
 #include "support/DeviceListTestSupport.h"
 #include <functional>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -316,6 +317,57 @@ TEST_F(DeviceListTest, DuplicateScreenByWayAndSearch)
     EXPECT_TRUE(list->IsDeviceReported(*MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)));
     list->ClearReportedDevices();
     EXPECT_FALSE(list->IsDeviceReported(*MakeAnswer("aa:bb:cc:00:00:01", "192.168.1.10", 1)));
+}
+
+// One host answering with ever new identities: a search takes the bound's
+// worth of devices and leaves the rest out, telling the user once; the next
+// search takes as many again. Fed from a thread of its own, as the library
+// calls back, the broadcast way through the duplicate screen.
+TEST_F(DeviceListTest, ASearchTakesDevicesUpToItsBoundAndSaysOnceThatItLeftSomeOut)
+{
+    const size_t bound = 30;
+    list->SetMaxSearchDevices(bound);
+    const std::string leftOut = "Attention: Too many devices answered the search, some devices are not listed.";
+    const struct {
+        const char* what;
+        int answers;
+        int foundBy;
+        size_t listed;
+        size_t messages;
+    } cases[] = {
+        {"the bound's worth by broadcast", 30, DEVICE_FOUND_BY_BROADCAST, 30, 0},
+        {"one more by broadcast", 31, DEVICE_FOUND_BY_BROADCAST, 30, 1},
+        {"a thousand by broadcast", 1000, DEVICE_FOUND_BY_BROADCAST, 30, 1},
+        {"the bound's worth by range", 30, DEVICE_FOUND_BY_RANGE, 30, 0},
+        {"one more by range", 31, DEVICE_FOUND_BY_RANGE, 30, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->messages.clear();
+        ASSERT_TRUE(list->StartSearch(0, 0, ""));
+        loops.RunAll();
+        const uint8_t search = list->GetSearchSequence();
+        std::thread library([&] {
+            for (int i = 0; i < c.answers; ++i) {
+                char mac[32];
+                std::snprintf(mac, sizeof mac, "02:5a:00:00:%02x:%02x", (i >> 8) & 255, i & 255);
+                const std::string ip = "10.77." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+                DeviceInfoPtr device = MakeAnswer(mac, ip, search, "IPC", "IPC-A240", 2, c.foundBy);
+                if (c.foundBy == DEVICE_FOUND_BY_RANGE || !list->IsDeviceReported(*device))
+                    list->QueueFoundDevice(device);
+            }
+        });
+        library.join();
+        loops.RunAll();
+        EXPECT_EQ(list->GetDeviceList().size(), c.listed);
+        EXPECT_EQ(host->messages.size(), c.messages);
+        if (!host->messages.empty()) {
+            EXPECT_EQ(host->messages[0], leftOut);
+        }
+        // A listed device answering again is still merged, within the bound or past it.
+        DeviceInfoPtr again = MakeAnswer("02:5a:00:00:00:00", "10.77.0.1", search);
+        EXPECT_EQ(list->Task_InsertDevice(again), -4);
+    }
 }
 
 TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)
