@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 using TrivaneBase::CSFConcreteTask;
 using TrivaneBase::CSFMessageLoopManager;
@@ -39,21 +41,73 @@ std::weak_ptr<CMainFrameEventImp> g_callbackFrame;
 
 enum { CONNECTION_LOST = 0, CONNECTION_BACK = 1 };
 
-void PostConnectionEvent(int32_t loginHandle, const char* address, int kind)
+// The notices not yet delivered, merged per login: a device that drops and
+// comes back faster than the interface takes its notices (or a library that
+// reports endlessly) leaves its first and its last kind, not a task for each.
+// Under g_callbackMutex.
+struct PendingConnection
 {
+    int32_t loginHandle = 0;
+    int first = CONNECTION_LOST;
+    int last = CONNECTION_LOST;
+    std::string address; // the last notice's
+};
+std::vector<PendingConnection> g_pendingConnections; // in order of their first notice
+std::unordered_map<int32_t, size_t> g_pendingByHandle;
+bool g_connectionTaskPosted = false;
+
+// A window that starts the library anew starts without notices (a task
+// posted to a loop that has gone never ran). Under g_callbackMutex.
+void ForgetConnectionEvents()
+{
+    g_pendingConnections.clear();
+    g_pendingByHandle.clear();
+    g_connectionTaskPosted = false;
+}
+
+// On the interface loop, to the window the callbacks reach now.
+void DeliverConnectionEvents()
+{
+    std::vector<PendingConnection> pending;
     std::weak_ptr<CMainFrameEventImp> frame;
     {
         std::lock_guard<std::mutex> lock(g_callbackMutex);
         frame = g_callbackFrame;
+        pending.swap(g_pendingConnections);
+        ForgetConnectionEvents();
     }
-    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
-    if (!loop || frame.expired())
+    auto target = frame.lock();
+    if (!target)
         return;
-    std::string text = address ? address : "";
-    loop->PostTask(std::make_shared<CSFConcreteTask<CMainFrameEventImp>>([frame, loginHandle, text, kind]() {
-        if (auto target = frame.lock())
-            target->Task_DeviceConnectionEvent(loginHandle, text, kind);
-    }));
+    for (const PendingConnection& p : pending) {
+        target->Task_DeviceConnectionEvent(p.loginHandle, p.address, p.first);
+        if (p.last != p.first)
+            target->Task_DeviceConnectionEvent(p.loginHandle, p.address, p.last);
+    }
+}
+
+void PostConnectionEvent(int32_t loginHandle, const char* address, int kind)
+{
+    auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_MAIN);
+    {
+        std::lock_guard<std::mutex> lock(g_callbackMutex);
+        if (!loop || g_callbackFrame.expired())
+            return;
+        const std::string text = address ? address : "";
+        auto known = g_pendingByHandle.find(loginHandle);
+        if (known != g_pendingByHandle.end()) {
+            PendingConnection& p = g_pendingConnections[known->second];
+            p.last = kind;
+            p.address = text;
+            return; // the posted task delivers it
+        }
+        g_pendingByHandle.emplace(loginHandle, g_pendingConnections.size());
+        g_pendingConnections.push_back(PendingConnection{loginHandle, kind, kind, text});
+        if (g_connectionTaskPosted)
+            return;
+        g_connectionTaskPosted = true;
+    }
+    loop->PostTask(std::make_shared<CSFConcreteTask<CMainFrameEventImp>>([]() { DeliverConnectionEvents(); }));
 }
 
 // Built-in parts of the window among the registered pages, by creation step.
@@ -238,6 +292,7 @@ void CMainFrameEventImp::StartDeviceLibrary()
     {
         std::lock_guard<std::mutex> lock(g_callbackMutex);
         g_callbackFrame = weak_from_this();
+        ForgetConnectionEvents();
     }
     NetInit(&CMainFrameEventImp::OnDeviceDisconnect, this);
     NetStartupOptionIn in;

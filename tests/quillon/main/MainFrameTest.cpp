@@ -718,6 +718,36 @@ TEST_F(MainFrameTest, ConnectionEventsReachTheOwnerOnTheInterfaceThread)
     EXPECT_TRUE(session->events.empty());
 }
 
+// Notices that come faster than the interface takes them are merged per
+// login: its first and its last, however many pairs came between.
+TEST_F(MainFrameTest, ConnectionEventsOfOneDeviceAreMergedUntilDelivered)
+{
+    auto upgrade = std::make_shared<OwnerOf>(7);
+    auto session = std::make_shared<OwnerOf>(9);
+    frame->AddConnectionHandler(upgrade);
+    frame->AddConnectionHandler(session);
+    std::thread library([]() {
+        for (int i = 0; i < 100000; ++i) {
+            CMainFrameEventImp::OnDeviceDisconnect(7, "10.0.0.7", 37777, nullptr);
+            CMainFrameEventImp::OnDeviceReconnect(7, "10.0.0.7", 37777, nullptr);
+            CMainFrameEventImp::OnDeviceReconnect(9, "10.0.0.9", 37777, nullptr);
+            CMainFrameEventImp::OnDeviceDisconnect(9, i % 2 ? "10.0.0.19" : "10.0.0.9", 37777, nullptr);
+        }
+    });
+    library.join();
+    EXPECT_TRUE(PumpUntil([&]() { return upgrade->events.size() >= 2 && !session->events.empty(); }));
+    PumpUntil([]() { return false; }, 200);
+    EXPECT_EQ((std::vector<std::string>{"lost 7 10.0.0.7", "back 7 10.0.0.7"}), upgrade->events);
+    EXPECT_EQ((std::vector<std::string>{"back 9 10.0.0.19", "lost 9 10.0.0.19"}), session->events);
+
+    // Delivered, the next notice is told on its own.
+    upgrade->events.clear();
+    std::thread later([]() { CMainFrameEventImp::OnDeviceDisconnect(7, "10.0.0.7", 37777, nullptr); });
+    later.join();
+    EXPECT_TRUE(PumpUntil([&]() { return !upgrade->events.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"lost 7 10.0.0.7"}, upgrade->events);
+}
+
 TEST_F(MainFrameTest, CloseButtonIsGuarded)
 {
     bool transferring = true;
