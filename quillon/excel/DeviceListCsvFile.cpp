@@ -293,7 +293,8 @@ size_t CDeviceListCsvFile::SkipRemainingRows()
     size_t rows = 0;
     std::vector<std::string> fields;
     while (NextRecord(fields))
-        ++rows;
+        if (fields.size() >= static_cast<size_t>(kColumns))
+            ++rows;
     return rows;
 }
 

@@ -41,7 +41,8 @@ public:
     // Opens the file and skips its header line; false when it cannot be read.
     bool OpenForReading();
     Row ReadDeviceRow(DeviceInfoPtr& device);
-    // Reads past the rest of the file, keeping nothing; the rows it held.
+    // Reads past the rest of the file, keeping nothing; the device lines it
+    // held (those with every column, good or bad).
     size_t SkipRemainingRows();
     // Every device line as a new record; bad and short lines are left out.
     void ReadDeviceList(DeviceInfoList& devices);

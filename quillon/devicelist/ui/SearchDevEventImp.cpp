@@ -1506,21 +1506,25 @@ void CSearchDevEventImp::OnBtnImport()
         return Message(kImportFailed, PageWnd());
     // Rows are read one by one and reading stops at the limit, so a huge file
     // costs neither the memory nor the time of reading it whole.
+    // The remark counts the file's devices (its lines with every column),
+    // not what else follows the last one taken.
     const int kLimit = 1000;
     int imported = 0;
-    size_t leftOut = 0;
+    size_t deviceLines = 0;
     bool anyDeviceLine = false;
     bool tooMany = false, lackInit = false, macCollision = false, illegalMac = false, infoError = false;
     DeviceInfoPtr devicePtr;
     for (;;) {
         if (imported >= kLimit) {
-            leftOut = file.SkipRemainingRows();
-            tooMany = leftOut > 0;
+            deviceLines += file.SkipRemainingRows();
+            tooMany = deviceLines > static_cast<size_t>(kLimit);
             break;
         }
         const CDeviceListCsvFile::Row row = file.ReadDeviceRow(devicePtr);
         if (row == CDeviceListCsvFile::Row::End)
             break;
+        if (row != CDeviceListCsvFile::Row::Short)
+            ++deviceLines;
         if (row != CDeviceListCsvFile::Row::Device) {
             anyDeviceLine = anyDeviceLine || row == CDeviceListCsvFile::Row::Bad;
             infoError = true;

@@ -147,6 +147,10 @@ TEST(DeviceListCsv, RowsAreCheckedOneByOne)
     EXPECT_EQ(CDeviceListCsvFile::Row::Short, file.ReadDeviceRow(device));
     EXPECT_EQ(CDeviceListCsvFile::Row::End, file.ReadDeviceRow(device));
     EXPECT_EQ(0u, file.SkipRemainingRows());
+    // Skipped, the good and bad device lines count; the short and the overlong one do not.
+    CDeviceListCsvFile again(path);
+    ASSERT_TRUE(again.OpenForReading());
+    EXPECT_EQ(8u, again.SkipRemainingRows());
 }
 
 // A user name the 16-byte field cannot hold whole also goes whole into the
@@ -442,27 +446,62 @@ TEST(ExportFileName, SuffixRules)
     EXPECT_EQ("", CSearchDevEventImp::MakeExportFileName("devices"));
 }
 
+// The remark "Too many devices" says the file held more than 1000 devices
+// (lines with every column); the import takes the first 1000 good ones.
 TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
 {
     QTemporaryDir dir;
     const std::string path = (dir.path() + "/many.csv").toStdString();
-    {
-        std::ofstream out(path);
-        out << "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\",\"Serial No.\","
-               "\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
-        for (int i = 0; i < 1003; ++i) {
-            char mac[32];
-            std::snprintf(mac, sizeof(mac), "02:00:00:00:%02x:%02x", i / 256, i % 256);
-            out << "admin,,IPC,IPC-A120,10.1." << i / 256 << "." << i % 256 << ",37777," << mac << ",SN" << i
-                << ",1.0,255.255.0.0,10.1.0.1,Initialized\r\n";
+    const auto line = [](int i, const std::string& ip) {
+        char mac[32];
+        std::snprintf(mac, sizeof(mac), "02:00:00:00:%02x:%02x", i / 256, i % 256);
+        return "admin,,IPC,IPC-A120," + ip + ",37777," + mac + ",SN" + std::to_string(i) +
+               ",1.0,255.255.0.0,10.1.0.1,Initialized\r\n";
+    };
+    const auto ip = [](int i) { return "10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256); };
+    const std::string prefix = "Attention: Import device list completed.Successfully import ";
+    const std::string tooMany = "Too many devices, some devices failed to import";
+    const struct {
+        const char* what;
+        int devices;
+        int badAddressAt; // -1: none
+        std::string tail; // after the device lines
+        int imported;
+        std::string remark;
+    } cases[] = {
+        {"1000 devices", 1000, -1, "", 1000, ""},
+        {"1000 devices and a cut line", 1000, -1, "admin,,IPC,IPC-A120\r\n", 1000, ""},
+        {"1001 devices", 1001, -1, "", 1000, tooMany},
+        {"1003 devices", 1003, -1, "", 1000, tooMany},
+        {"1001 device lines, the first without an address", 1001, 0, "", 1000, tooMany},
+        {"1001 device lines, the last without an address", 1001, 1000, "", 1000, tooMany},
+        {"999 devices and one without an address", 1000, 500, "", 999, "The List has device info error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->list->RemoveDevicesByMacs([&] {
+            std::vector<std::u16string> all;
+            for (const DeviceInfoPtr& d : host->list->GetDeviceList())
+                all.push_back(SF_SOFT_BASE::Utf8ToWide(FixedText(d->searchRecord.mac)));
+            return all;
+        }());
+        host->list->ReinsertAllDevices();
+        Pump();
+        ASSERT_TRUE(host->list->GetDeviceList().empty());
+        {
+            std::ofstream out(path);
+            out << "\"Default UserName\",\"Default Password\",\"Type\",\"Model\",\"IP\",\"Port\",\"MAC\","
+                   "\"Serial No.\",\"Version\",\"Subnet Mask\",\"Gateway\",\"Initial Status\"\r\n";
+            for (int i = 0; i < c.devices; ++i)
+                out << line(i, i == c.badAddressAt ? "10.1.0.300" : ip(i));
+            out << c.tail;
         }
+        g_messages.clear();
+        ChooseFileWhenShown(QString::fromStdString(path));
+        host->page->OnBtnImport();
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_EQ(prefix + std::to_string(c.imported) + " devices." + c.remark, g_messages[0]);
+        EXPECT_EQ(static_cast<size_t>(c.imported), host->list->GetDeviceList().size());
+        EXPECT_EQ(c.imported, host->page->GetRowCount());
     }
-    ChooseFileWhenShown(QString::fromStdString(path));
-    host->page->OnBtnImport();
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ("Attention: Import device list completed.Successfully import 1000 devices.Too many devices, some "
-              "devices failed to import",
-              g_messages[0]);
-    EXPECT_EQ(1000u, host->list->GetDeviceList().size());
-    EXPECT_EQ(1000, host->page->GetRowCount());
 }
