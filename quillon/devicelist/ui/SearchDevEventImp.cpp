@@ -829,6 +829,19 @@ void CSearchDevEventImp::OnListHeaderClicked(uintptr_t columnPointer, uintptr_t)
         m_pListCtrl->SetItemPicture(row, kIPColumn, u"");
         m_pListCtrl->SetItemData(row, 0, 0);
     }
+    // Each row takes its colour anew, as a rebuilt row would: red only for an
+    // address conflict of the first device it shows, whatever it was before.
+    std::vector<bool> coloured(static_cast<size_t>(rows), false);
+    const DeviceInfoList& devices = list->GetDeviceList();
+    for (size_t i = 0; i < devices.size(); ++i) {
+        const int row = m_pListCtrl->FindRowByKey(keys[i].c_str());
+        if (row < 0 || row >= rows || coloured[static_cast<size_t>(row)])
+            continue;
+        coloured[static_cast<size_t>(row)] = true;
+        m_pListCtrl->SetTableItemColor(row);
+        if (devices[i]->addressConflict)
+            m_pListCtrl->SetRowColor(row);
+    }
     m_pListCtrl->SetRowNumbers(1, 1);
     m_pListCtrl->SetAllCheck(0);
     SetSelectCount(0);

@@ -547,6 +547,37 @@ TEST_F(PageTest, ClickOnAColumnHeaderReordersTheRows)
     EXPECT_EQ(5, table->horizontalHeader()->sortIndicatorSection());
 }
 
+// A header click gives every row its colour as a rebuilt row gets it: a row
+// coloured when its device was found again is plain again; rows with an
+// address conflict stay red, wherever the sort puts them.
+TEST_F(PageTest, AHeaderClickColoursOnlyRowsWithAnAddressConflict)
+{
+    Insert("02:00:00:00:07:01", "192.168.7.31");
+    Insert("02:00:00:00:07:02", "192.168.7.12");
+    Insert("02:00:00:00:07:03", "192.168.7.12"); // the same address as the one before
+    Insert("02:00:00:00:07:04", "192.168.7.4");
+    auto* table = dynamic_cast<QTableWidget*>(host->page->GetListCtrl());
+    ASSERT_NE(nullptr, table);
+    const QColor red(252, 231, 231);
+    const auto colourOf = [&](const std::string& mac) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (Cell(row, 6) == mac)
+                return table->model()->index(row, 3).data(Qt::BackgroundRole).value<QBrush>().color();
+        return QColor();
+    };
+    host->page->HighlightDeviceRow("02:00:00:00:07:01", "192.168.7.31");
+    ASSERT_EQ(red, colourOf("02:00:00:00:07:01"));
+    ASSERT_EQ(red, colourOf("02:00:00:00:07:03"));
+    for (int column : {5, 6, 5}) {
+        SCOPED_TRACE(column);
+        host->page->OnListHeaderClicked(reinterpret_cast<uintptr_t>(&column), 0);
+        EXPECT_NE(red, colourOf("02:00:00:00:07:01"));
+        EXPECT_NE(red, colourOf("02:00:00:00:07:04"));
+        EXPECT_EQ(red, colourOf("02:00:00:00:07:02"));
+        EXPECT_EQ(red, colourOf("02:00:00:00:07:03"));
+    }
+}
+
 // After a header sort and a deletion, a changed answer still reaches the row
 // of its device and only that row.
 TEST_F(PageTest, ChangedAnswersFindTheirRowAfterSortsAndDeletes)
