@@ -92,12 +92,11 @@ void CUserSearchSettingEventImp::BuildContents()
         label->SetTextAlignFlag(align);
         return label;
     };
-    // A one-pixel rule: a plain view in the border colour draws a clean line
-    // at any width, where a stretched picture would not.
+    // A one-pixel rule: the border picture (one colour) stretched over the line.
     auto rule = [&]() {
-        CSFView* line = CreateSFView(nullptr);
-        line->SetBGClr(0xE4DAD3);
-        line->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 10, 1}, wnd, static_cast<unsigned int>(-1));
+        CSFPictureCtrl* line = CreateSFPictureCtrl(this);
+        line->Create(u"", WS_VISIBLE, RECT{0, 0, 10, 1}, wnd, static_cast<unsigned int>(-1));
+        line->SetImage(u"border.png", false);
         return line;
     };
     m_pPicTitle = CreateSFPictureCtrl(this);

@@ -62,6 +62,8 @@ public:
     CSFRadioBox* GetOtherNetworkBox() const { return m_pCheckOther; }
     CSFIPAddressCtrl* GetStartField() const { return m_pIPStart; }
     CSFIPAddressCtrl* GetEndField() const { return m_pIPEnd; }
+    // The rules under the two titles and above OK (1 to 3).
+    CSFPictureCtrl* GetRule(int n) const { return n == 1 ? m_pRule1 : n == 2 ? m_pRule2 : n == 3 ? m_pRule3 : nullptr; }
 
 private:
     // What the controls show first, as read when the page was made.
@@ -83,13 +85,13 @@ private:
     CSFPictureCtrl* m_pPicTitle = nullptr;
     CSFComboBox* m_pComboLocal = nullptr;
     CSFStatic* m_pTitleAccount = nullptr;
-    CSFView* m_pRule1 = nullptr;
+    CSFPictureCtrl* m_pRule1 = nullptr;
     CSFStatic* m_pLabelUser = nullptr;
     CSFEditCtrl* m_pEditUser = nullptr;
     CSFStatic* m_pLabelPassword = nullptr;
     CSFEditCtrl* m_pEditPassword = nullptr;
     CSFStatic* m_pTitleSearch = nullptr;
-    CSFView* m_pRule2 = nullptr;
+    CSFPictureCtrl* m_pRule2 = nullptr;
     CSFStatic* m_pLabelMode = nullptr;
     CSFRadioBox* m_pCheckCurrent = nullptr;
     CSFRadioBox* m_pCheckOther = nullptr;
@@ -97,7 +99,7 @@ private:
     CSFIPAddressCtrl* m_pIPStart = nullptr;
     CSFStatic* m_pLabelEnd = nullptr;
     CSFIPAddressCtrl* m_pIPEnd = nullptr;
-    CSFView* m_pRule3 = nullptr;
+    CSFPictureCtrl* m_pRule3 = nullptr;
     CSFButton* m_pBtnOK = nullptr;
     bool m_bSettingRange = false;
     StartValues m_start;

@@ -7,6 +7,8 @@
 #include "devicestore/SearchAccount.h"
 #include "helper/TextConvert.h"
 #include "support/DeviceListPageTestSupport.h"
+#include "support/ResourceTestSupport.h"
+#include "widgets/SFQTPictureCtrl.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
@@ -243,10 +245,31 @@ TEST_F(SearchSettingTest, PageViewsAndControlsTakeTheirRectanglesSizes)
         {"range start", dynamic_cast<QWidget*>(settings->GetStartField()), QRect(162, 312, 315, 34)},
         {"range end", dynamic_cast<QWidget*>(settings->GetEndField()), QRect(162, 374, 315, 34)},
         {"OK", ok, QRect(1300 - 142, 517, 78, 34)},
+        {"first rule", dynamic_cast<QWidget*>(settings->GetRule(1)), QRect(32, 58, 1300 - 36 - 32, 1)},
+        {"second rule", dynamic_cast<QWidget*>(settings->GetRule(2)), QRect(32, 232, 1300 - 36 - 32, 1)},
+        {"third rule", dynamic_cast<QWidget*>(settings->GetRule(3)), QRect(32, 504, 1300 - 36 - 32, 1)},
     };
     for (const auto& row : rows) {
         ASSERT_NE(row.control, nullptr) << row.name;
         EXPECT_EQ(row.control->geometry(), row.place) << row.name;
+    }
+}
+
+// The rules are the skin's border picture, drawn over their whole length.
+TEST_F(SearchSettingTest, TheRulesAreTheBorderPicture)
+{
+    const ResourceFolderScope resources(QStringLiteral(QUILLON_RESOURCE_DIR));
+    settings = CreateUserSearchSettingEventImp(std::weak_ptr<ISearchDevHost>(host), [this]() { return host->page; });
+    settings->OnSize(0, 900, 700);
+    const QImage skin(QStringLiteral(QUILLON_RESOURCE_DIR "border.png"));
+    ASSERT_FALSE(skin.isNull());
+    for (int n = 1; n <= 3; ++n) {
+        auto* rule = dynamic_cast<CSFQTPictureCtrl*>(settings->GetRule(n));
+        ASSERT_NE(rule, nullptr) << n;
+        EXPECT_EQ(rule->width(), 900 - 36 - 32) << n;
+        const QImage shot = rule->grab().toImage();
+        for (int x : {0, shot.width() / 2, shot.width() - 1})
+            EXPECT_EQ(skin.pixelColor(0, 0), shot.pixelColor(x, 0)) << n << " at " << x;
     }
 }
 
