@@ -555,8 +555,9 @@ void CDeviceListUILogic::LeftOut()
     std::weak_ptr<IDeviceListHost> weakHost = m_host;
     PostToLoop(TrivaneBase::ML_MAIN, [weakHost]() {
         if (auto host = weakHost.lock())
-            host->PostMessageBox(GetLangTextString(u"Too many devices answered the search, some devices are not listed."),
-                                 GetLangTextString(u"Attention"));
+            host->PostMessageBox(
+                GetLangTextString(u"Too many devices answered the search, some devices are not listed."),
+                GetLangTextString(u"Attention"));
     });
 }
 

@@ -328,7 +328,8 @@ TEST_F(DeviceListTest, ASearchTakesDevicesUpToItsBoundAndSaysOnceThatItLeftSomeO
     const size_t bound = 30;
     list->SetMaxSearchDevices(bound);
     const std::string leftOut = "Attention: Too many devices answered the search, some devices are not listed.";
-    const struct {
+    const struct
+    {
         const char* what;
         int answers;
         int foundBy;

@@ -270,7 +270,8 @@ TEST_F(SevenZipRun, TheTotalBoundCountsTheListedBytesWhenUnpacking)
     }
     const std::string archive = dir / "small.7z";
     ASSERT_TRUE(sevenziptest::Made7z(archive, files));
-    const struct {
+    const struct
+    {
         uint64_t bound;
         int expected;
     } cases[] = {{total, SEVENZIP_OK}, {total - 1, SEVENZIP_TOO_LARGE}};

@@ -461,7 +461,8 @@ TEST_F(PageTest, ImportTakesAtMostAThousandDevices)
     const auto ip = [](int i) { return "10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256); };
     const std::string prefix = "Attention: Import device list completed.Successfully import ";
     const std::string tooMany = "Too many devices, some devices failed to import";
-    const struct {
+    const struct
+    {
         const char* what;
         int devices;
         int badAddressAt; // -1: none
