@@ -9,6 +9,21 @@
 
 namespace SF_SOFT_BASE {
 
+ReadFault RegularFileFault(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable;
+    struct stat st {};
+    ReadFault fault = ReadFault::None;
+    if (::fstat(fd, &st) != 0)
+        fault = ReadFault::Unreadable;
+    else if (!S_ISREG(st.st_mode))
+        fault = ReadFault::NotRegular;
+    ::close(fd);
+    return fault;
+}
+
 ReadFault ReadBoundedFile(const std::string &path, size_t maxBytes, std::string &out)
 {
     out.clear();

@@ -204,7 +204,8 @@ bool CUIConfigStore::Save()
         SF_TRACE_LOG(2, "Save settings: %s would not read back, kept", path.c_str());
         return false;
     }
-    if (!SF_SOFT_BASE::ReplaceFileContents(path, text)) {
+    // A file made here is the user's own: it may hold the search password.
+    if (!SF_SOFT_BASE::ReplaceFileContents(path, text, 0600)) {
         SF_TRACE_LOG(2, "Save settings: cannot replace %s (errno %d)", path.c_str(), errno);
         return false;
     }

@@ -47,6 +47,12 @@ inline int BatchTextNotLocalColumn(uint32_t code)
     return code > kBatchTextNotLocal && code <= kBatchTextNotLocal + 17 ? static_cast<int>(code - kBatchTextNotLocal) : 0;
 }
 
+// A common configuration value that its key's type cannot hold at all (no
+// digit for a number, neither TRUE nor FALSE for a switch): the row is not
+// run, and the result names the cell. The code carries the cell's column (5 to 12).
+const uint32_t kBatchF6NotNumber = 0x800003B0;
+const uint32_t kBatchF6NotSwitch = 0x800003C0;
+
 struct DEVICE_MODIFYIPTEMPLATE
 {
     int32_t nPort;

@@ -49,6 +49,13 @@ inline bool LocalCellText(const std::string& utf8, std::string& local)
     return Utf8ToLocalExact(utf8, local);
 }
 
+// An empty cell, or one holding an empty text (other tools and formulas such
+// as =IF(...,"",...) write them), which reads as an empty cell.
+inline bool BlankCell(const spreadsheet::CellValue& v)
+{
+    return v.type == spreadsheet::CellType::Empty || (v.type == spreadsheet::CellType::Text && v.text.empty());
+}
+
 // A cell's name as a spreadsheet program shows it ("E5").
 inline std::string CellName(int row, int column) { return spreadsheet::ColumnName(column) + std::to_string(row); }
 

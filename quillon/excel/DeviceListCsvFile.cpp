@@ -4,6 +4,7 @@
 #include "helper/DevTypeHelper.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "safefile/SFBoundedRead.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -222,6 +223,9 @@ bool CDeviceListCsvFile::ReadDataRecords(const std::string& path, size_t minFiel
 
 bool CDeviceListCsvFile::OpenForReading()
 {
+    // A pipe or a device named *.csv would hold the program until a writer came.
+    if (SF_SOFT_BASE::RegularFileFault(m_path) != SF_SOFT_BASE::ReadFault::None)
+        return false;
     m_in = std::make_unique<std::ifstream>(m_path, std::ios::binary);
     if (!*m_in) {
         m_in.reset();

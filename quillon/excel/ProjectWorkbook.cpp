@@ -460,7 +460,7 @@ int32_t CProjectWorkbook::ReadExcelForProject_SIP(ProjectDeviceList& devices, in
                            !sheet.IsDateNumber(row, 12)) ||
                           (portCell.type == spreadsheet::CellType::Text && !portCell.text.empty() &&
                            portCell.text.find_first_not_of('0') == std::string::npos);
-        if (portCell.type != spreadsheet::CellType::Empty && !zero && !port(12, d.nPort)) {
+        if (!BlankCell(portCell) && !zero && !port(12, d.nPort)) {
             Trace("ReadExcelForProject_SIP Port %s!", text(row, 12).c_str());
             if (reason)
                 *reason = Lang(kBadPort);

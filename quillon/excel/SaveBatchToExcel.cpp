@@ -2,6 +2,7 @@
 
 #include "base/SFFixedText.h"
 #include "excel/CellText.h"
+#include "excel/WorkbookTemplates.h"
 
 #include "devicerecord/DeviceInfo.h"
 #include "helper/ErrorText.h"
@@ -9,6 +10,7 @@
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
 #include "httpclient/HttpClient.h"
+#include "security/JsonRequestTemplate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,17 +137,23 @@ struct Extra
     int row;
 };
 
+// A row's result about one of its cells: the text with the cell's name in place of its %1.
+std::string CellFilled(const char16_t* key, int sheetRow, int column)
+{
+    std::string message = Lang(key);
+    const size_t at = message.find("%1");
+    if (at != std::string::npos)
+        message.replace(at, 2, excel_text::CellName(sheetRow, column));
+    return message;
+}
+
 // The result of a row whose cell the device's code page cannot hold: it names
 // the cell; empty for any other code.
 std::string RefusedCellText(int sheetRow, int column)
 {
     if (column <= 0)
         return std::string();
-    std::string message = Lang(u"The text of the cell %1 cannot be written in the device's code page (GBK).");
-    const size_t at = message.find("%1");
-    if (at != std::string::npos)
-        message.replace(at, 2, excel_text::CellName(sheetRow, column));
-    return message;
+    return CellFilled(u"The text of the cell %1 cannot be written in the device's code page (GBK).", sheetRow, column);
 }
 
 // A writer's failure text: a refused cell named, its extra codes first, then
@@ -302,6 +310,13 @@ bool CSaveBatchToExcel::WalkSheet(int number, std::vector<int>& rows)
     rows.clear();
     m_sheetFault = BatchSheetFault::None;
     m_walkedSheet = number;
+    // Each row carries the path the results are written back to: a cut one
+    // would name another, new workbook.
+    if (m_strFilePath.size() >= sizeof(DEVICE_MODIFYIPTEMPLATE::szExcelPath)) {
+        m_psheet = nullptr;
+        m_sheetFault = BatchSheetFault::PathTooLong;
+        return false;
+    }
     m_psheet = m_pworkbook ? m_pworkbook->Sheet(number) : nullptr;
     if (!m_psheet) {
         m_sheetFault = BatchSheetFault::NoSheet;
@@ -341,6 +356,9 @@ std::u16string BatchSheetFaultText(BatchSheetFault fault, int sheet, const std::
         break;
     case BatchSheetFault::TooManyRows:
         return GetLangTextString(u"The sheet holds more than 10000 device rows; split it into several workbooks.");
+    case BatchSheetFault::PathTooLong:
+        return GetLangTextString(u"The workbook's path is longer than 255 bytes, too long for the results to be "
+                                 u"written back into it. Move the workbook to a folder with a shorter path.");
     }
     std::u16string text = GetLangTextString(key);
     const std::pair<std::u16string, std::u16string> fills[] = {{u"%1", SF_SOFT_BASE::Utf8ToWide(std::to_string(sheet))},
@@ -683,8 +701,7 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
         CopyFixedUtf8(r.szIP, Text(row, 1));
         if (!IsValidIPv4(r.szIP))
             r.nCgiResult = kCgiDataFormatError;
-        const bool noPort =
-            m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty && !m_psheet->FormulaWithoutValue(row, 2);
+        const bool noPort = excel_text::BlankCell(m_psheet->Cell(row, 2)) && !m_psheet->FormulaWithoutValue(row, 2);
         r.nPort = noPort ? -1 : PortCell(*m_psheet, row, 2);
         // The account and the command in the local code page, its bytes counted;
         // a text it cannot hold is refused at its cell, not sent with '?'.
@@ -717,7 +734,7 @@ void CSaveBatchToExcel::ReadCgiCommandSheet(CgiRows& rows)
             double n = std::strtod(word.c_str(), &end);
             if (word == "http")
                 r.nProtocol = CGI_PROTOCOL_HTTP;
-            else if (word == "https")
+            else if (word.empty() || word == "https")
                 r.nProtocol = CGI_PROTOCOL_HTTPS;
             else if (!word.empty() && end && *end == 0)
                 r.nProtocol = n == 0 ? CGI_PROTOCOL_HTTP : CGI_PROTOCOL_HTTPS;
@@ -747,7 +764,7 @@ void CSaveBatchToExcel::ReadCgiConfigSheet(CgiRows& rows)
         std::memset(&r, 0, sizeof r);
         std::string user, password;
         const uint32_t refused = ReadAccount(row, r, user, password);
-        if (m_psheet->Cell(row, 2).type == spreadsheet::CellType::Empty)
+        if (excel_text::BlankCell(m_psheet->Cell(row, 2)))
             r.nPort = -1;
         CheckLengths(user, password, r.bResultOk, r.nResultCode);
         // UTF-8 in this workbook: a long command is cut between characters.
@@ -837,6 +854,87 @@ void CSaveBatchToExcel::ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<
     }
 }
 
+namespace {
+
+std::string TrimmedBlanks(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A number as the run reads it: leading digits after blanks and a sign ("12abc" is 12).
+bool HoldsLeadingDigits(const std::string& text)
+{
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
+// A switch as the run reads it: TRUE or FALSE in any letter case.
+bool HoldsSwitchWord(const std::string& text)
+{
+    const std::string lower = LowerAscii(text);
+    return lower == "true" || lower == "false";
+}
+
+} // namespace
+
+void CSaveBatchToExcel::CheckF6Columns(F6ConfigRows& rows, const std::vector<std::string>& keys,
+                                       const std::vector<int>& types)
+{
+    if (!m_psheet || !m_strRefusedCell.empty())
+        return;
+    const size_t count = std::min<size_t>({keys.size(), types.size(), 8});
+    const int header = m_psheet->Used().firstRow;
+    std::string order;
+    for (size_t i = 0; i < count; ++i)
+        order += (i ? ", " : "") + CommonConfigColumnTitle(keys[i]);
+    for (size_t i = 0; i < count; ++i) {
+        const int column = 5 + static_cast<int>(i);
+        const std::string cell = LowerAscii(TrimmedBlanks(m_psheet->CellText(header, column)));
+        const std::string title = CommonConfigColumnTitle(keys[i]);
+        if (cell == LowerAscii(title) || cell == LowerAscii(keys[i]))
+            continue;
+        std::string message = Lang(u"F6SheetColumnsDiffer");
+        const std::pair<const char*, std::string> fills[] = {{"%1", excel_text::CellName(header, column)},
+                                                             {"%2", m_psheet->Name()},
+                                                             {"%3", m_psheet->CellText(header, column)},
+                                                             {"%4", title},
+                                                             {"%5", order}};
+        for (const auto& fill : fills) {
+            const size_t at = message.find(fill.first);
+            if (at != std::string::npos)
+                message.replace(at, 2, fill.second);
+        }
+        m_strRefusedCell = message;
+        return;
+    }
+    for (auto& row : rows) {
+        if (!row)
+            continue;
+        for (size_t j = 0; j < count && static_cast<int>(j) < row->nParamCount; ++j) {
+            const std::string value = FixedText(row->szParamValue[j]);
+            uint32_t code = 0;
+            if (value.empty())
+                continue;
+            if (types[j] == F6_TYPE_INT && !HoldsLeadingDigits(value))
+                code = kBatchF6NotNumber;
+            else if (types[j] == F6_TYPE_BOOL && !HoldsSwitchWord(value))
+                code = kBatchF6NotSwitch;
+            if (code) {
+                row->bResultOk = 0;
+                row->nResultCode = code + 5 + static_cast<uint32_t>(j);
+                break;
+            }
+        }
+    }
+}
+
 void CSaveBatchToExcel::WriteEncodeResult(EncodeRows& rows, int restartResult)
 {
     if (!ResultSheet(6, rows.size()))
@@ -879,9 +977,20 @@ void CSaveBatchToExcel::WriteF6ConfigResult(F6ConfigRows& rows)
             continue;
         const DEVICE_COMMON_F6_TEMPLATE& r = *rows[i];
         const int count = std::min(std::max(r.nParamCount, 0), 8);
-        SetResult(ResultRow(i), 5 + count,
-                  r.bResultOk ? Lang(u"Setting Success")
-                              : FailureText(ResultRow(i), r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true));
+        std::string text;
+        if (r.bResultOk)
+            text = Lang(u"Setting Success");
+        else if (r.nResultCode > kBatchF6NotNumber && r.nResultCode <= kBatchF6NotNumber + 12)
+            text =
+                CellFilled(u"The cell %1 holds no number, which its parameter takes: nothing was sent to the device.",
+                           ResultRow(i), static_cast<int>(r.nResultCode - kBatchF6NotNumber));
+        else if (r.nResultCode > kBatchF6NotSwitch && r.nResultCode <= kBatchF6NotSwitch + 12)
+            text = CellFilled(u"The cell %1 holds neither TRUE nor FALSE, which its parameter takes: nothing was sent "
+                              u"to the device.",
+                              ResultRow(i), static_cast<int>(r.nResultCode - kBatchF6NotSwitch));
+        else
+            text = FailureText(ResultRow(i), r.nResultCode, {{0x8000049Du, 59}, {0x80000015u, 60}}, true);
+        SetResult(ResultRow(i), 5 + count, text);
     }
 }
 

@@ -23,6 +23,7 @@ enum class BatchSheetFault
     NoHeader,     // the sheet's first row is not the account header ("IP" first)
     NoDeviceRows, // nothing below the header
     TooManyRows,  // more than kMaxBatchRows rows
+    PathTooLong,  // the workbook's path does not fit a row's szExcelPath, where the results go back
 };
 
 // What the user is told of a fault: the translated text with the sheet's
@@ -71,6 +72,13 @@ public:
 
     void ReadEncodeSheet(EncodeRows& rows);
     void ReadF6ConfigSheet(F6ConfigRows& rows, const std::vector<std::string>& rules, int paramCount);
+    // After ReadF6ConfigSheet, before any device is touched: the sheet's
+    // parameter columns (E onward) must be headed with the description's keys
+    // in order (the key's last member, as the template names it, or the whole
+    // key), else the workbook is refused at the first that differs
+    // (RefusedCell). A value its key's type cannot hold at all refuses its row
+    // (kBatchF6NotNumber, kBatchF6NotSwitch); an empty one is the Part's to read.
+    void CheckF6Columns(F6ConfigRows& rows, const std::vector<std::string>& keys, const std::vector<int>& types);
     // restartResult: the device restart after a smart-encode change; 0 when
     // it failed or did not happen.
     void WriteEncodeResult(EncodeRows& rows, int restartResult);

@@ -178,7 +178,7 @@ int CWorkbookSession::PortCell(const spreadsheet::Worksheet& sheet, int row, int
         return 0;
     const spreadsheet::CellValue v = sheet.Cell(row, column);
     int port = 0;
-    if (v.type == spreadsheet::CellType::Empty || excel_text::CellPort(v, sheet.IsDateNumber(row, column), port))
+    if (excel_text::BlankCell(v) || excel_text::CellPort(v, sheet.IsDateNumber(row, column), port))
         return port;
     RefuseCell(sheet, row, column, u"The cell %1 of the sheet %2 must hold a port: a whole number from 1 to 65535.");
     return 0;

@@ -1,4 +1,5 @@
 #include "helper/DevTypeHelper.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "base/SFStreamConvert.h"
 #include "helper/TextConvert.h"
@@ -78,7 +79,8 @@ bool LoadDevTypeConfigFrom(const char* path)
     t.names.clear();
     t.bounds.clear();
     tinyxml2::XMLDocument doc;
-    if (!path || doc.LoadFile(path) != tinyxml2::XML_SUCCESS)
+    if (!path || SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None ||
+        doc.LoadFile(path) != tinyxml2::XML_SUCCESS)
         return false;
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root)

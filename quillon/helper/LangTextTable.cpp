@@ -1,4 +1,5 @@
 #include "helper/LangTextTable.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "base/SFStreamConvert.h"
 
@@ -11,7 +12,9 @@ using SF_SOFT_BASE::CSFStreamConvert;
 bool CLangTextTable::Load(const std::string& path, std::string* error)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+    // A pipe or a device there would hold the program before its first window.
+    if (SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None ||
+        doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
         if (error) {
             char text[1024];
             std::snprintf(text, sizeof(text), "LoadLangConfig Fail path %s errorRow %d, errorDesc %s",

@@ -1,4 +1,5 @@
 #include "helper/ResolutionHelper.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "helper/ProgramDir.h"
 
@@ -60,7 +61,8 @@ bool LoadResolutionConfigFrom(const std::string& path)
     std::lock_guard<std::mutex> lock(s.mutex);
     s.table.clear();
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+    if (SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None ||
+        doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return false;
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const char* name = e->Attribute("name");

@@ -1,6 +1,9 @@
 #include "helper/UserFolders.h"
 
+#include "config/ConfigXMLPersistImp.h"
 #include "helper/ProgramDir.h"
+#include "safefile/SFBoundedRead.h"
+#include "safefile/SFSafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,14 +112,23 @@ std::string ShippedSettingsFile() { return GetProgramDirUtf8() + "/Config/Config
 
 bool PrepareUserSettings()
 {
-    const QString user = QFile::decodeName(UserSettingsFile().c_str());
-    if (QFileInfo::exists(user))
+    const std::string user = UserSettingsFile();
+    const QString name = QFile::decodeName(user.c_str());
+    if (QFileInfo::exists(name))
         return true;
-    if (!QDir().mkpath(QFileInfo(user).absolutePath()))
+    const QString folder = QFileInfo(name).absolutePath();
+    if (!QDir().mkpath(folder))
         return false;
-    // Without a shipped file the store starts from its registered defaults.
-    const QString shipped = QFile::decodeName(ShippedSettingsFile().c_str());
-    return !QFileInfo::exists(shipped) || QFile::copy(shipped, user);
+    // The copy is the user's own file whatever the shipped one's mode (a
+    // read-only install ships it 0444): writable by its owner alone, as it may
+    // hold the search password.
+    std::string shipped;
+    if (SF_SOFT_BASE::ReadBoundedFile(ShippedSettingsFile(), kMaxSettingsBytes, shipped) ==
+        SF_SOFT_BASE::ReadFault::None)
+        return SF_SOFT_BASE::ReplaceFileContents(user, shipped, 0600);
+    // Without a usable shipped file the store starts from its registered
+    // defaults, and the first save makes the file there.
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 std::string DeviceCertificatesFile() { return UserConfigFolder() + "/Config/DeviceCertificates.json"; }

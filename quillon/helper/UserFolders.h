@@ -33,8 +33,9 @@ std::string VisibleFolderName(const std::string& folder);
 std::string UserSettingsFile();
 // The settings shipped beside the program, the defaults of a first start.
 std::string ShippedSettingsFile();
-// A first start gets the shipped settings as its own file; a later one keeps
-// what the user saved. False when there is no user file and none can be made.
+// A first start gets the shipped settings as its own file, writable by its
+// owner alone (0600) whatever the shipped file's mode; a later one keeps what
+// the user saved. False when there is no user file and none can be made.
 bool PrepareUserSettings();
 
 // The device certificates the user trusted or declined, "Config/DeviceCertificates.json".

@@ -1,4 +1,5 @@
 #include "main/PolicyDlgEventImp.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "base/SFStreamConvert.h"
 #include "helper/LangText.h"
@@ -21,7 +22,8 @@ std::u16string ReadPolicyDocument(const QString& programDir, const std::u16strin
     if (path.isEmpty())
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (SF_SOFT_BASE::RegularFileFault(QFile::encodeName(path).toStdString()) != SF_SOFT_BASE::ReadFault::None ||
+        !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())

@@ -133,6 +133,16 @@ const unsigned int kQuickStopMs = 500;
     std::_Exit(result);
 }
 
+// A start message with the file it is about in place of its %1.
+std::u16string FillPlace(const char16_t* key, const std::string& path)
+{
+    std::u16string text = GetLangTextString(key);
+    const size_t at = text.find(u"%1");
+    if (at != std::u16string::npos)
+        text.replace(at, 2, QString::fromStdString(path).toStdU16String());
+    return text;
+}
+
 } // namespace
 
 UI_LANGUAGE g_nUILanguage = UI_LANGUAGE_ENGLISH;
@@ -151,14 +161,12 @@ std::u16string LoadProgramSettings(CUIConfigStore& settings)
     settings.SetConfigStore(store);
     settings.SetFilePath(UserSettingsFile());
     settings.Load();
+    // Told once at the start: every save of this run would fail.
+    if (!user)
+        return FillPlace(u"SettingsNotKept", UserSettingsFile());
     if (setAside.empty())
         return std::u16string();
-    std::u16string text = GetLangTextString(u"SettingsFileSetAside");
-    const std::u16string place = QString::fromStdString(setAside).toStdU16String();
-    const size_t at = text.find(u"%1");
-    if (at != std::u16string::npos)
-        text.replace(at, 2, place);
-    return text;
+    return FillPlace(u"SettingsFileSetAside", setAside);
 }
 
 UI_LANGUAGE ReadInterfaceLanguage(IConfigPersistent* store)

@@ -1,4 +1,5 @@
 #include "othertool/ToolCatalogue.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
@@ -67,7 +68,8 @@ AppInf CToolCatalogue::ReadTool(const tinyxml2::XMLElement* app)
 bool CToolCatalogue::Load(const std::string& path, std::vector<AppInf>* list)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+    if (SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None ||
+        doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return false;
     std::vector<AppInf> read;
     for (const tinyxml2::XMLElement* section = doc.RootElement()->FirstChildElement("APPConfig"); section;
@@ -84,7 +86,8 @@ bool CToolCatalogue::Load(const std::string& path, std::vector<AppInf>* list)
 bool CToolCatalogue::Save(const std::string& path, const std::vector<AppInf>& list)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+    if (SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None ||
+        doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
         SF_TRACE_LOG(2, "Tool list not saved: %s does not parse", path.c_str());
         return false;
     }

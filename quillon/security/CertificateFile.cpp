@@ -113,7 +113,8 @@ RSA* LoadRsaKeyFile(const char* path, int isPublic, int* err)
     int localErr = 0;
     if (!err) err = &localErr;
     *err = 0;
-    FILE* f = path ? std::fopen(path, "r") : nullptr;
+    FILE* f =
+        path && SF_SOFT_BASE::RegularFileFault(path) == SF_SOFT_BASE::ReadFault::None ? std::fopen(path, "r") : nullptr;
     if (!f) {
         *err = RSA_KEYFILE_OPEN_FAILED;
         return nullptr;
@@ -180,7 +181,8 @@ bool ReadWholeFile(const char* path, unsigned char** buf, std::size_t* size)
 
 int ReadFileToBuffer(unsigned char* buf, int* len, const char* path, int capacity)
 {
-    FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    FILE* f = path && SF_SOFT_BASE::RegularFileFault(path) == SF_SOFT_BASE::ReadFault::None ? std::fopen(path, "rb")
+                                                                                            : nullptr;
     if (!f) {
         SF_TRACE_LOG(2, "%s", "fopen fail\n");
         return -1;

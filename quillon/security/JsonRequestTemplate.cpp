@@ -30,6 +30,8 @@ Json::Int64 LeadingInteger(const std::string& text)
 
 }  // namespace
 
+bool IsF6ParamKey(const Json::Value& item) { return SF_SOFT_BASE::JsonMember(item, "key").isString(); }
+
 bool ParseF6RequestTemplate(char* text, std::string& methodGet, std::string& methodSet, std::string& name,
                             bool& applyMode, std::vector<std::string>& keys, std::vector<int>& types,
                             std::vector<int>& emptyFlags)
@@ -65,7 +67,8 @@ bool ParseF6RequestTemplate(char* text, std::string& methodGet, std::string& met
         const Json::Value& array = params["keyArray"];
         if (array.isArray()) {
             for (const auto& item : array) {
-                if (!SF_SOFT_BASE::JsonMember(item, "key").isString()) continue;
+                if (!IsF6ParamKey(item))
+                    continue;
                 const std::string type = SF_SOFT_BASE::JsonString(SF_SOFT_BASE::JsonMember(item, "type"));
                 int code = F6_TYPE_TEXT;
                 if (type == "int") code = F6_TYPE_INT;

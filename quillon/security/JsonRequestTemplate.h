@@ -10,6 +10,11 @@
 // Type codes between the parser and ReplaceValeErr.
 enum { F6_TYPE_TEXT = 0, F6_TYPE_INT = 1, F6_TYPE_BOOL = 2 };
 
+// Whether an element of "keyArray" is a parameter: an object whose "key" is a
+// text. The count of the description and its parser take the same ones, so
+// that the sheet's columns meet the keys they belong to.
+bool IsF6ParamKey(const Json::Value& item);
+
 // Takes the document apart. Takes ownership of text (allocated with new[]) and frees it in
 // every case. True when a method, the name or at least one key was found.
 bool ParseF6RequestTemplate(char* text, std::string& methodGet, std::string& methodSet, std::string& name,

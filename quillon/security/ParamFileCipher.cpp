@@ -12,12 +12,14 @@
 
 #include <json/json.h>
 
-#include "safefile/SFSafeFile.h"
 #include "base/SFTraceLog.h"
 #include "bastrelmd/Bastrelmd.h"
+#include "safefile/SFBoundedRead.h"
+#include "safefile/SFSafeFile.h"
 #include "security/CertificateFile.h"
 #include "security/Crypto.h"
 #include "security/Hash/Hash.h"
+#include "security/JsonRequestTemplate.h"
 #include "security/Kdf/Kdf.h"
 #include "security/WipeSecret.h"
 
@@ -86,25 +88,20 @@ std::string ProgramFolder()
     return ec ? std::string() : exe.parent_path().string();
 }
 
-// Reads a parameter file as the reader and the tools do: nothing when it does not open,
-// false when it is too large; traceName names the caller in the trace log.
+// Reads a parameter file as the reader and the tools do: nothing when it is
+// not there, false when it is too large or no regular file (a pipe there would
+// hold the batch for good); traceName names the caller in the trace log.
 bool ReadParamFile(const std::string& path, std::string& text, const char* traceName)
 {
-    text.clear();
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return true;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    if (size >= F6_PARAM_FILE_MAX || size < 0) {
-        std::fclose(f);
+    const SF_SOFT_BASE::ReadFault fault = SF_SOFT_BASE::ReadBoundedFile(path, F6_PARAM_FILE_MAX - 1, text);
+    if (fault == SF_SOFT_BASE::ReadFault::NotRegular || fault == SF_SOFT_BASE::ReadFault::TooLarge) {
+        SF_TRACE_LOG(2, "%s: [%s] %s\n", traceName, path.c_str(),
+                     SF_SOFT_BASE::ReadFaultText(fault, F6_PARAM_FILE_MAX - 1).c_str());
         return false;
     }
-    std::vector<char> buf(F6_PARAM_FILE_MAX, '\0');
-    size_t got = std::fread(buf.data(), 1, F6_PARAM_FILE_MAX - 1, f);
-    std::fclose(f);
-    if (got == 0) SF_TRACE_LOG(2, "%s: fail of fread \n", traceName);
-    text.assign(buf.data(), got);
+    // A file that is not there, or not ours to read, reads as nothing.
+    if (fault == SF_SOFT_BASE::ReadFault::None && text.empty())
+        SF_TRACE_LOG(2, "%s: fail of fread \n", traceName);
     return true;
 }
 
@@ -219,7 +216,8 @@ int ReturnF6ConfigParamsNum(const std::string& name, std::vector<std::string>& r
     const Json::Value& keys = params["keyArray"];
     if (keys.isArray()) {
         for (const auto& item : keys)
-            if (item.isObject() && item.isMember("key")) ++count;
+            if (IsF6ParamKey(item))
+                ++count;
     }
     const Json::Value& keyRule = params["keyRule"];
     if (keyRule.isArray()) {

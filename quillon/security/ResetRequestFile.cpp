@@ -1,4 +1,5 @@
 #include "security/ResetRequestFile.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -110,7 +111,8 @@ int WriteResetRequestFile(const char* plainPath, const char* outPath, const char
     if (!plainPath || !outPath) return RESET_REQUEST_OPEN_FAILED;
     const size_t limit = static_cast<size_t>(deviceCount > 1 ? deviceCount : 1) * RESET_REQUEST_BYTES_PER_DEVICE;
 
-    FILE* f = std::fopen(plainPath, "rb");
+    FILE* f = SF_SOFT_BASE::RegularFileFault(plainPath) == SF_SOFT_BASE::ReadFault::None ? std::fopen(plainPath, "rb")
+                                                                                         : nullptr;
     if (!f) return RESET_REQUEST_OPEN_FAILED;
     Secret plain(limit);
     size_t got = std::fread(plain.data(), 1, limit, f);

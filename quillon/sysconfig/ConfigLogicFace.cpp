@@ -2,12 +2,13 @@
 // list, with its picture, goes to each device of the run; the persons a
 // device refuses become lines of the result file, written on loop 8 so that
 // the header always comes first.
-#include "corvalink/CorvaFace.h"
 #include "base/SFFixedText.h"
 #include "configsession/SessionTasks.h"
+#include "corvalink/CorvaFace.h"
 #include "excel/CsvResultFile.h"
 #include "helper/LangText.h"
 #include "helper/TextConvert.h"
+#include "safefile/SFBoundedRead.h"
 #include "sysconfig/ConfigLogic.h"
 #include "sysconfig/ConfigUILogic.h"
 
@@ -30,7 +31,9 @@ std::unique_ptr<char[]> ReadPicture(const char* path, uint32_t* length, int* sta
 {
     *length = 0;
     *state = 0;
-    FILE* file = std::fopen(path, "rb");
+    // A pipe or a device there is no picture, and would never end.
+    FILE* file =
+        SF_SOFT_BASE::RegularFileFault(path) == SF_SOFT_BASE::ReadFault::None ? std::fopen(path, "rb") : nullptr;
     if (!file) {
         *state = -2;
         return nullptr;

@@ -1,10 +1,11 @@
 // Configuration packages: export of every device's package beside a list,
 // and import of the listed package that matches a device.
-#include "sysconfig/ConfigLogic.h"
 #include "base/SFFixedText.h"
 #include "base/SFJsonText.h"
 #include "base/SFJsonValue.h"
+#include "safefile/SFBoundedRead.h"
 #include "safefile/SFSafeFile.h"
+#include "sysconfig/ConfigLogic.h"
 
 #include "corvalink/corvalink.h"
 #include "configsession/SessionTasks.h"
@@ -233,7 +234,11 @@ void CConfigLogic::Task_ImportPackConfig(ConfigInfoPtr device, int32_t p2p, int3
                     FixedText(row->szVersion) == id.version)
                     match = row;
             // Opened for reading and writing: a package that cannot be written is not taken.
-            FILE* file = match ? std::fopen(FixedText(match->szPackConfigPath).c_str(), "rb+") : nullptr;
+            // A pipe or a device there is no package, and would never end.
+            const std::string packPath = match ? FixedText(match->szPackConfigPath) : std::string();
+            FILE* file = match && SF_SOFT_BASE::RegularFileFault(packPath) == SF_SOFT_BASE::ReadFault::None
+                             ? std::fopen(packPath.c_str(), "rb+")
+                             : nullptr;
             if (!file) {
                 result = SYSCONFIG_ERR_PACK_NOT_FOUND;
             } else {

@@ -5,6 +5,7 @@
 #include "base/SFJsonValue.h"
 #include "base/SFTraceLog.h"
 #include "config/UpgradeWaitSettings.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "security/WipeSecret.h"
 #include "configsession/SessionTasks.h"
@@ -468,7 +469,8 @@ bool CVDPOperations::UploadRingTone(int32_t loginHandle, ENUM_COMM_ERR& check, u
         path = m_strRingPath;
         type = m_nRingType;
     }
-    if (type < 0 || type >= static_cast<int>(kRingToneCount) || path.empty() || path.size() > kMaxRingPathBytes) {
+    if (type < 0 || type >= static_cast<int>(kRingToneCount) || path.empty() || path.size() > kMaxRingPathBytes ||
+        SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None) {
         check = COMM_ERR_CHECK;
         return false;
     }

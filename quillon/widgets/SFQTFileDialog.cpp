@@ -106,6 +106,9 @@ int ShowSFFileDialog(void* folderResult, char16_t* pathBuffer, int bufferSize, i
         QFileDialog dialog(ParentWidget(parent), QString(), QString(), QString());
         bool save = mode && QStringFromSF(mode) == QLatin1String("SaveMode");
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // A file to read is one that exists: a typed name of none is refused here.
+        if (!save)
+            dialog.setFileMode(QFileDialog::ExistingFile);
         if (save && defaultName) dialog.selectFile(QStringFromSF(defaultName));
         dialog.setDirectory(RememberedFolder());
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -161,6 +164,7 @@ int ShowSFFileDialogEx(int, char16_t* pathBuffer, int bufferSize, int open, cons
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilter(filterText);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (flags & 0x200) {
         dialog.setFileMode(QFileDialog::ExistingFiles);
         if (auto* list = dialog.findChild<QListView*>(QStringLiteral("listView")))

@@ -1,4 +1,5 @@
 #include "widgets/SFQTStyleHelper.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -71,7 +72,10 @@ void SetSFStyleSheet(const char16_t* path)
     g_styleSheetPath = QStringFromSF(path);
     if (!g_app) return;
     QFile file(g_styleSheetPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    if (SF_SOFT_BASE::RegularFileFault(QFile::encodeName(g_styleSheetPath).toStdString()) !=
+            SF_SOFT_BASE::ReadFault::None ||
+        !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
     QString sheet = QString::fromUtf8(file.readAll());
     file.close();
     // "./" in the sheet's pictures is the program's folder (the sheet lies in

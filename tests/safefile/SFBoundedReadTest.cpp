@@ -45,6 +45,8 @@ TEST(SFBoundedRead, ReadsFilesWithinTheBoundAndRefusesTheRestUnread)
         EXPECT_EQ(ReadBoundedFile(c.path, c.bound, out), c.fault) << c.path;
         EXPECT_EQ(ReadFaultText(c.fault, c.bound), c.text);
         EXPECT_EQ(out, c.fault == ReadFault::None ? "0123456789" : "") << c.path;
+        // The streaming readers' check sees the same, the size aside.
+        EXPECT_EQ(RegularFileFault(c.path), c.fault == ReadFault::TooLarge ? ReadFault::None : c.fault) << c.path;
     }
     fs::remove_all(dir);
 }

@@ -1,10 +1,13 @@
 #include "support/FileTestSupport.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -65,6 +68,27 @@ const std::vector<ForeignName>& ForeignNames()
          }},
     };
     return names;
+}
+
+bool ReadsAPipeWithoutWaiting(const std::string& path, const std::function<void()>& read)
+{
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        return false;
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread reader([&]() {
+        read();
+        done.set_value();
+    });
+    const bool quick = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A reader waiting in open or read ends once a writer came and went.
+    while (finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    reader.join();
+    return quick;
 }
 
 std::string ToHex(const unsigned char* p, size_t n)

@@ -1,6 +1,7 @@
 // Helpers shared by the security and sysconfig tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct ForeignName
     bool (*make)(const std::string& at, const std::string& victim);
 };
 const std::vector<ForeignName>& ForeignNames();
+
+// Makes a pipe at path and runs read, which must come back without waiting
+// for a writer: false when it still waited after a few seconds (the pipe is
+// then opened for writing and closed, so that the read ends).
+bool ReadsAPipeWithoutWaiting(const std::string& path, const std::function<void()>& read);
 
 // A fresh temporary folder, removed with its contents on destruction.
 class TempDir {

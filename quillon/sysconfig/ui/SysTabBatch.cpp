@@ -214,6 +214,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     std::string description;
     bool applyMode = false;
     int paramCount = 0;
+    std::vector<std::string> keys;
+    std::vector<int> types;
     if (operation == BATCH_OP_COMMON_F6_CONFIG) {
         std::vector<char> text(F6_PARAM_FILE_MAX, '\0');
         bool parsed = false;
@@ -224,11 +226,11 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
             return fail(XLSX_OPSTATE_BAD_PARAM_COUNT);
         description.assign(text.data(), strnlen(text.data(), text.size()));
         std::string get, set, name;
-        std::vector<std::string> keys;
-        std::vector<int> types, empties;
+        std::vector<int> empties;
         char* copy = new char[description.size() + 1];
         std::memcpy(copy, description.c_str(), description.size() + 1);
-        if (!ParseF6RequestTemplate(copy, get, set, name, applyMode, keys, types, empties))
+        if (!ParseF6RequestTemplate(copy, get, set, name, applyMode, keys, types, empties) ||
+            keys.size() != static_cast<size_t>(paramCount))
             return fail(6);
     }
 
@@ -364,6 +366,8 @@ void CSysTabEventImp::BatchReadXlsDataThreadRun(std::string path, int operation)
     case BATCH_OP_COMMON_F6_CONFIG: {
         auto rows = std::make_shared<F6ConfigRows>();
         book.ReadF6ConfigSheet(*rows, rules, paramCount);
+        // A rearranged sheet would put its values under other keys.
+        book.CheckF6Columns(*rows, keys, types);
         if (refused())
             return;
         book.CloseExcel();

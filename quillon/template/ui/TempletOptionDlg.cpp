@@ -1,4 +1,5 @@
 #include "template/ui/TempletOptionDlg.h"
+#include "safefile/SFBoundedRead.h"
 
 #include "base/SFFixedText.h"
 #include "base/SFStreamConvert.h"
@@ -28,10 +29,8 @@ const char16_t* Title(int mode)
 
 bool TemplateFileExists(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+    // Asked without opening it for reading: a pipe there would hold the page.
+    return SF_SOFT_BASE::RegularFileFault(path) == SF_SOFT_BASE::ReadFault::None;
 }
 
 std::string GetFileNamePart(const std::string& path)

@@ -1,4 +1,5 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
+#include "safefile/SFBoundedRead.h"
 #include "vdpconfig/ui/VDPTabShared.h"
 
 #include "helper/InputCheck.h"
@@ -518,7 +519,7 @@ void CVDPConfigTabEventImp::OnBtnBrowseRing()
     if (!CheckExportPath(QString::fromStdString(path), m_pView ? m_pView->GetUIWnd() : nullptr, false))
         return;
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (SF_SOFT_BASE::RegularFileFault(path) != SF_SOFT_BASE::ReadFault::None || !file.open(QIODevice::ReadOnly)) {
         Message(u"Failed to open file.", u"Error");
         return;
     }
@@ -531,7 +532,7 @@ bool CVDPConfigTabEventImp::CheckRingToneFile(std::string* path)
     NeedAudioRow();
     *path = EditUtf8(m_localUpload, 256);
     QFile file(QString::fromStdString(*path));
-    if (path->empty() || !file.open(QIODevice::ReadOnly)) {
+    if (path->empty() || SF_SOFT_BASE::RegularFileFault(*path) != SF_SOFT_BASE::ReadFault::None || !file.open(QIODevice::ReadOnly)) {
         Message(u"Please select upload path.");
         return false;
     }

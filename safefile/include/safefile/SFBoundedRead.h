@@ -15,6 +15,11 @@ enum class ReadFault { None, Missing, NotRegular, TooLarge, Unreadable };
 // maxBytes; out is empty on any fault.
 ReadFault ReadBoundedFile(const std::string &path, size_t maxBytes, std::string &out);
 
+// Whether path names a regular file that can be opened for reading, asked
+// without waiting on a pipe or a device (None when it does): for the readers
+// that stream a file, before they open it.
+ReadFault RegularFileFault(const std::string &path);
+
 // The fault as the end of a message: "is larger than 2 MB", "is not a file".
 std::string ReadFaultText(ReadFault fault, size_t maxBytes);
 

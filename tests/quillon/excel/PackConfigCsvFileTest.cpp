@@ -185,3 +185,19 @@ TEST(DeviceListCsv, OlderTenColumnLayout)
     EXPECT_FALSE(CDeviceListCsvFile(dir / "missing.csv").ReadDeviceListBasic(devices));
     EXPECT_EQ(::access((dir / "missing.csv").c_str(), F_OK), -1);
 }
+
+// A pipe where a list is imported is refused at once, never waited on until
+// a writer comes: the device list and the package list.
+TEST(DeviceListCsv, APipeIsRefusedWithoutWaiting)
+{
+    sectest::TempDir dir;
+    DeviceInfoList devices;
+    EXPECT_TRUE(sectest::ReadsAPipeWithoutWaiting(
+        dir / "devices.csv", [&]() { CDeviceListCsvFile(dir / "devices.csv").ReadDeviceList(devices); }));
+    EXPECT_TRUE(devices.empty());
+    std::vector<PackConfigItemPtr> items;
+    bool read = true;
+    EXPECT_TRUE(sectest::ReadsAPipeWithoutWaiting(
+        dir / "packs.csv", [&]() { read = CPackConfigCsvFile(dir / "packs.csv").ReadPackConfigList(items); }));
+    EXPECT_FALSE(read);
+}

@@ -1077,6 +1077,90 @@ TEST(SaveBatchToExcel, EveryReaderRefusesAPortOutOfItsRuleAtItsCell)
         }
 }
 
+// A workbook whose path does not fit a row's record (a few Chinese folder
+// names) is refused by every reader before a row is read: the results would
+// go back to the cut path, a new workbook. A path of 255 bytes is taken.
+TEST(SaveBatchToExcel, APathTooLongForTheWriteBackIsRefusedByEveryReader)
+{
+    sectest::TempDir dir;
+    for (const size_t length : {size_t(255), size_t(256)}) {
+        // "批量配置" is 12 bytes; the rest of the length is filled with 'd'.
+        std::string folder = dir.path() + "/";
+        while (folder.size() + 12 + 8 < length)
+            folder += "批量配置";
+        folder += std::string(length - folder.size() - 7, 'd') + "/";
+        ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700)) << folder;
+        const std::string path = folder + "b.xlsx";
+        ASSERT_EQ(length, path.size());
+        ASSERT_TRUE(WriteBatchModeTemplate(path, nullptr));
+        {
+            spreadsheet::Workbook book;
+            ASSERT_TRUE(book.OpenExisting(path));
+            for (int n = 1; n <= 10; ++n)
+                book.Sheet(n)->SetText(2, 1, "10.0.0.2");
+            ASSERT_TRUE(book.SaveAs(path));
+        }
+        for (const BatchReader& reader : BatchReaders()) {
+            SCOPED_TRACE(std::to_string(length) + " " + reader.name);
+            CSaveBatchToExcel book(false);
+            ASSERT_TRUE(book.OpenExcel(path));
+            EXPECT_EQ(reader.read(book), length > 255 ? 0u : 1u);
+            EXPECT_EQ(book.SheetFault(), length > 255 ? BatchSheetFault::PathTooLong : BatchSheetFault::None);
+        }
+    }
+    EXPECT_EQ(0u, BatchSheetFaultText(BatchSheetFault::PathTooLong, 7, "Common Config")
+                      .find(u"The workbook's path is longer than 255 bytes"));
+}
+
+// A cell holding an empty text (other tools and formulas such as
+// =IF(...,"",...) write them) reads as an empty cell: a port of that kind
+// refuses no workbook, and an empty protocol takes HTTPS.
+TEST(SaveBatchToExcel, AnEmptyTextReadsAsAnEmptyCell)
+{
+    sectest::TempDir dir;
+    const std::string path = dir / "empty-texts.xlsx";
+    ASSERT_TRUE(WriteBatchModeTemplate(path, nullptr));
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        for (int n = 1; n <= 10; ++n) {
+            book.Sheet(n)->SetText(3, 1, "10.0.0.3");
+            book.Sheet(n)->SetValue(3, 2, spreadsheet::CellValue::Text(""));
+        }
+        book.Sheet(1)->SetText(3, 5, "configManager.cgi?action=getConfig&name=NTP");
+        book.Sheet(1)->SetValue(3, 6, spreadsheet::CellValue::Text(""));
+        ASSERT_TRUE(book.SaveAs(path));
+    }
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(path));
+        ASSERT_EQ(book.Sheet(7)->Cell(3, 2).type, spreadsheet::CellType::Text); // what another tool writes
+    }
+    for (const BatchReader& reader : BatchReaders()) {
+        CSaveBatchToExcel book(false);
+        ASSERT_TRUE(book.OpenExcel(path));
+        EXPECT_EQ(reader.read(book), 1u) << reader.name;
+        EXPECT_EQ(book.RefusedCell(), "") << reader.name;
+    }
+    CSaveBatchToExcel book(false);
+    ASSERT_TRUE(book.OpenExcel(path));
+    CgiRows commands;
+    book.ReadCgiCommandSheet(commands);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].nPort, -1);
+    EXPECT_EQ(commands[0].nProtocol, CGI_PROTOCOL_HTTPS);
+    EXPECT_EQ(commands[0].nCgiResult, 0);
+    F6ConfigRows common;
+    book.ReadF6ConfigSheet(common, {}, 1);
+    ASSERT_EQ(common.size(), 1u);
+    EXPECT_EQ(common[0]->nPort, -1);
+    EncodeRows encode;
+    book.ReadEncodeSheet(encode);
+    ASSERT_EQ(encode.size(), 1u);
+    EXPECT_EQ(encode[0].nPort, 0);
+    EXPECT_EQ(book.RefusedCell(), "");
+}
+
 // A formula whose result the file does not keep is refused at its cell also
 // where a reader takes a number or a switch, not read as 0.
 TEST(SaveBatchToExcel, AFormulaWithoutItsResultIsRefusedInNumberAndSwitchCells)

@@ -127,19 +127,19 @@ protected:
         if (!readOnly.isEmpty())
             QProcess::execute("chmod", {"-R", "u+w", readOnly});
     }
-    // Starts the program with its folder read-only: a root user gets a
-    // read-only view of it (a mount namespace), anyone else loses the write bits.
+    // Starts the program with its folder read-only, as a read-only install
+    // lays it out: every file loses its write bits (0444), and a root user
+    // runs it without the override that writes any file whatever its mode.
     void Start(QProcess& process, const QString& program, const QString& folder)
     {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
+        readOnly = folder;
+        QProcess::execute("chmod", {"-R", "a-w", folder});
         if (::geteuid() == 0) {
-            process.setProgram("unshare");
-            process.setArguments({"-m", "sh", "-c", "mount --bind -o ro \"$1\" \"$1\" && exec \"$2\"", "sh", folder,
-                                  program});
+            process.setProgram("setpriv");
+            process.setArguments({"--bounding-set", "-dac_override,-dac_read_search", program});
         } else {
-            readOnly = folder;
-            QProcess::execute("chmod", {"-R", "a-w", folder});
             process.setProgram(program);
         }
         process.start();
@@ -186,7 +186,9 @@ protected:
                 << line.toStdString();
         // Nothing was written beside the program; the settings are the user's.
         EXPECT_EQ(before, Listing(folder));
+        // The user's copy of the read-only shipped file is the user's own.
         QFile settings(home + "/.config/Quillon/Config/Configuration.xml");
+        EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser, settings.permissions());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
         const QByteArray saved = settings.readAll();
         EXPECT_TRUE(saved.contains("<UIConfig>"));

@@ -162,6 +162,34 @@ TEST(Startup, BrokenSettingsFileIsSetAsideAndToldOnce)
         qputenv("XDG_CONFIG_HOME", before);
 }
 
+// A home where the settings file cannot be made: the run goes on, on the
+// shipped settings, and the start says once, naming the file, that nothing
+// the user changes is kept. A home that takes it says nothing.
+TEST(Startup, AHomeThatCannotHoldTheSettingsIsToldAtTheStart)
+{
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    // No folder can be made below a file, not even by root.
+    const QString blocker = home.path() + "/blocker";
+    {
+        QFile out(blocker);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_CONFIG_HOME", blocker.toUtf8());
+    CUIConfigStore refused;
+    const QString told = QString::fromStdU16String(LoadProgramSettings(refused));
+    EXPECT_TRUE(told.contains("cannot be kept")) << told.toStdString();
+    EXPECT_TRUE(told.contains(blocker + "/Quillon/Config/Configuration.xml")) << told.toStdString();
+
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    CUIConfigStore kept;
+    EXPECT_TRUE(LoadProgramSettings(kept).empty());
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+}
+
 // A second start finds the running program before it touches the settings:
 // a file the running one owns stays where it is, byte for byte, even one the
 // owner would set aside; the second only reads the interface language for its

@@ -138,6 +138,46 @@ TEST_F(ParamFileTest, MissingOrOversizedFileGivesZero)
     EXPECT_FALSE(parsed);
 }
 
+// A pipe at the description's place is refused without waiting for a writer:
+// nothing is read, nothing parsed.
+TEST_F(ParamFileTest, APipeAtTheDescriptionsPlaceIsRefusedAtOnce)
+{
+    std::vector<std::string> rules;
+    std::vector<char> text(F6_PARAM_FILE_MAX, '\0');
+    bool parsed = true;
+    int count = -1;
+    EXPECT_TRUE(sectest::ReadsAPipeWithoutWaiting(dir_ / "Pipe_1.json", [&]() {
+        count = ReturnF6ConfigParamsNum(dir_ / "Pipe.json", rules, text.data(), &parsed);
+    }));
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(parsed);
+}
+
+// The count and the parser take the same elements as parameters, so that
+// value i of a sheet row meets key i: a key that is no text is neither.
+TEST_F(ParamFileTest, TheCountAndTheParserTakeTheSameKeys)
+{
+    const std::string description =
+        R"({"method_get":"g","params":{"name":"NTP","keyArray":[{"key":"params#table#Enable","type":"bool"},)"
+        R"({"key":5,"type":"int"},{"key":null},{"key":["x"]},{"key":{"a":1}},{"key":true},"plain",7,)"
+        R"({"type":"int"},{"key":"params#table#Port","type":"int"}]}})";
+    WriteFile(dir_ / "Keys_1.json", EncryptConfigText(description, dir_ / "nullvalue.png"));
+    std::vector<std::string> rules;
+    std::vector<char> text(F6_PARAM_FILE_MAX, '\0');
+    bool parsed = false;
+    const int count = ReturnF6ConfigParamsNum(dir_ / "Keys.json", rules, text.data(), &parsed);
+    ASSERT_TRUE(parsed);
+    std::string get, set, name;
+    bool apply = false;
+    std::vector<std::string> keys;
+    std::vector<int> types, empties;
+    char* copy = new char[std::strlen(text.data()) + 1];
+    std::strcpy(copy, text.data());
+    ASSERT_TRUE(ParseF6RequestTemplate(copy, get, set, name, apply, keys, types, empties));
+    EXPECT_EQ(keys, (std::vector<std::string>{"params#table#Enable", "params#table#Port"}));
+    EXPECT_EQ(count, static_cast<int>(keys.size()));
+}
+
 // Looked for in the program's own folder, where the build and an install put it.
 TEST(SkinFile, FirstSubfolderInTheProgramsFolder)
 {

@@ -286,6 +286,8 @@ TEST_F(SysBatchTab, CommonConfigurationIsCheckedBeforeItRuns)
         std::ofstream("Config/Transform_0.json") << text;
         ASSERT_TRUE(EncryptF6ConfigFile("Config/Transform.json"));
     };
+    std::string error;
+    ASSERT_TRUE(WriteBatchModeTemplate(workbook, &error, {"MachineName"})) << error;
     Fill(7, {{"192.168.1.101", "#37777", "vader", kPw, "Cam A"}, {"192.168.1.102", "#37777", "vader", kPw, "Cam B"}});
 
     struct Case
@@ -373,6 +375,129 @@ TEST_F(SysBatchTab, CommonConfigurationFromWhatShipsReachesTheFleet)
         EXPECT_EQ(1230 + i, ntp["Port"].asInt()) << kFleet[i];
         EXPECT_EQ(period, ntp["UpdatePeriod"].asInt()) << kFleet[i];
     }
+    SetParamKeyMaterialPath("");
+}
+
+// The shipped description with a sheet that does not match it: columns
+// swapped, or a description that lost a key, refuse the workbook at the
+// header cell before any device is touched; a cell its key cannot hold at all
+// refuses its row, naming the cell, while the other rows run.
+TEST_F(SysBatchTab, CommonConfigurationRefusesASheetThatDoesNotMatchItsKeys)
+{
+    QDir().mkpath("Config");
+    QFile::remove("Config/Transform_1.json");
+    ASSERT_TRUE(QFile::copy(QUILLON_RUNTIME "/Config/Transform_1.json", "Config/Transform_1.json"));
+    SetParamKeyMaterialPath(FindShippedSkinFile());
+    workbook = QDir::current().filePath("shipped.xlsx").toStdString();
+    const Json::Value macs = ShippedMacs();
+    auto ntp = [&macs](int i) { return State(macs[kFleet[i]].asCString())["configs"]["NTP"]; };
+    auto fresh = [this]() {
+        QFile::remove(QString::fromStdString(workbook));
+        ASSERT_TRUE(QFile::copy(QUILLON_RUNTIME "/BatchModeTemplate.xlsx", QString::fromStdString(workbook)));
+        ASSERT_TRUE(
+            QFile::setPermissions(QString::fromStdString(workbook), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    };
+    auto values = [](int i, const std::string&) {
+        return Row{"true", "ntp" + std::to_string(i) + ".site.lan", std::to_string(1230 + i), std::to_string(40 + i)};
+    };
+    std::vector<Json::Value> before;
+    for (int i = 0; i < 12; ++i)
+        before.push_back(ntp(i));
+
+    // The port and update period columns swapped, headers and values.
+    fresh();
+    {
+        spreadsheet::Workbook book;
+        ASSERT_TRUE(book.OpenExisting(workbook));
+        book.Sheet(7)->SetText(1, 7, "UpdatePeriod");
+        book.Sheet(7)->SetText(1, 8, "Port");
+        ASSERT_TRUE(book.SaveAs(workbook));
+    }
+    Fill(7, FleetRows([&values](int i, const std::string& ip) {
+             Row row = values(i, ip);
+             std::swap(row[2], row[3]);
+             return row;
+         }));
+    messages.clear();
+    Press(BATCH_OP_COMMON_F6_CONFIG);
+    ASSERT_TRUE(Finish());
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_NE(std::string::npos,
+              messages[0].find("The cell G1 of the sheet Common Config reads \"UpdatePeriod\" where the common "
+                               "configuration's parameter \"Port\" belongs"))
+        << messages[0];
+    EXPECT_NE(std::string::npos, messages[0].find("Enable, Address, Port, UpdatePeriod")) << messages[0];
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(before[i], ntp(i)) << kFleet[i];
+        EXPECT_EQ("", Cell(7, i + 2, 9)) << kFleet[i];
+    }
+
+    // A description that lost a key meets the template's columns: refused too.
+    std::ofstream("key.png", std::ios::binary) << "\x89PNG batch key material";
+    SetParamKeyMaterialPath(QDir::current().filePath("key.png").toStdString());
+    std::ofstream("Config/Transform_0.json")
+        << R"({"method_get":"configManager.getConfig","method_set":"configManager.setConfig",)"
+           R"("params":{"name":"NTP","applymode":false,"keyArray":[)"
+           R"({"key":"params#table#Enable","type":"bool"},{"key":"params#table#Address","type":"string"},)"
+           R"({"key":"params#table#UpdatePeriod","type":"int"}]}})";
+    ASSERT_TRUE(EncryptF6ConfigFile("Config/Transform.json"));
+    fresh();
+    Fill(7, FleetRows(values));
+    messages.clear();
+    Press(BATCH_OP_COMMON_F6_CONFIG);
+    ASSERT_TRUE(Finish());
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_NE(std::string::npos,
+              messages[0].find("The cell G1 of the sheet Common Config reads \"Port\" where the common "
+                               "configuration's parameter \"UpdatePeriod\" belongs"))
+        << messages[0];
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(before[i], ntp(i)) << kFleet[i];
+
+    // The shipped sheet: cells their keys cannot hold refuse their rows only.
+    QFile::remove("Config/Transform_1.json");
+    ASSERT_TRUE(QFile::copy(QUILLON_RUNTIME "/Config/Transform_1.json", "Config/Transform_1.json"));
+    SetParamKeyMaterialPath(FindShippedSkinFile());
+    fresh();
+    Fill(7, FleetRows([&values](int i, const std::string& ip) {
+             Row row = values(i, ip);
+             const char* const odd[] = {"abc", "x1", "-", "12abc"};
+             if (i < 4)
+                 row[2] = odd[i]; // port (G)
+             if (i == 4 || i == 5)
+                 row[0] = i == 4 ? "1" : "yes"; // switch (E)
+             if (i == 6)
+                 row[3] = "soon"; // update period (H)
+             if (i == 7)
+                 row[0] = "FALSE";
+             return row;
+         }));
+    messages.clear();
+    Press(BATCH_OP_COMMON_F6_CONFIG);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(std::vector<std::string>{"Batch config common F6 done,please check excel."}, messages);
+    const struct
+    {
+        int index;
+        const char* shown;
+    } refused[] = {
+        {0, "The cell G2 holds no number"},
+        {1, "The cell G3 holds no number"},
+        {2, "The cell G4 holds no number"},
+        {4, "The cell E6 holds neither TRUE nor FALSE"},
+        {5, "The cell E7 holds neither TRUE nor FALSE"},
+        {6, "The cell H8 holds no number"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(0u, Cell(7, r.index + 2, 9).find(r.shown)) << kFleet[r.index] << ": " << Cell(7, r.index + 2, 9);
+        EXPECT_EQ(before[r.index], ntp(r.index)) << kFleet[r.index];
+    }
+    // "12abc" reads as 12; "FALSE" switches off.
+    EXPECT_EQ("Setting Success", Cell(7, 5, 9));
+    EXPECT_EQ(12, ntp(3)["Port"].asInt());
+    EXPECT_EQ("Setting Success", Cell(7, 9, 9));
+    EXPECT_FALSE(ntp(7)["Enable"].asBool());
+    EXPECT_EQ("ntp8.site.lan", ntp(8)["Address"].asString());
     SetParamKeyMaterialPath("");
 }
 

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,50 @@ TEST(FileDialog, OpenRemembersTheFilesFolder)
     ASSERT_EQ(1, ShowSFFileDialog(nullptr, buffer, 512, 1, nullptr, nullptr, nullptr, 0, u"*.xlsx", nullptr));
     EXPECT_EQ(file, Text(buffer));
     EXPECT_EQ(dir.path() + QStringLiteral("/sub"), CSFQTFileDialog::GetRememberedFolder());
+}
+
+// A name typed in an open dialog that names no file is refused there (Qt's
+// "File not found"), not handed on as chosen; both open forms.
+TEST(FileDialog, OpenRefusesATypedNameOfNoFile)
+{
+    QTemporaryDir dir;
+    CSFQTFileDialog::SetRememberedFolder(dir.path());
+    std::u16string start = dir.path().toStdU16String();
+    const std::vector<std::pair<const char*, std::function<int(char16_t*)>>> opens = {
+        {"plain",
+         [](char16_t* b) {
+             return ShowSFFileDialog(nullptr, b, 512, 1, nullptr, nullptr, nullptr, 0, u"*.xlsx", nullptr);
+         }},
+        {"ex",
+         [&start](char16_t* b) {
+             return ShowSFFileDialogEx(0, b, 512, 1, nullptr, nullptr, nullptr, nullptr, 0, u"*.xlsx", start.c_str(),
+                                       nullptr);
+         }},
+    };
+    for (const auto& open : opens) {
+        char16_t buffer[512] = {u'k', 0};
+        QString told;
+        bool stayed = false;
+        WhenModalShown([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(nullptr, dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("missing.xlsx"));
+            // The refusal shows over the dialog while accept runs.
+            WhenModalShown([&told](QWidget* box) {
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    told += label->text();
+                static_cast<QDialog*>(box)->reject();
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+            stayed = dialog->isVisible();
+            if (stayed)
+                dialog->reject();
+        });
+        EXPECT_EQ(0, open.second(buffer)) << open.first;
+        EXPECT_EQ(u'k', buffer[0]) << open.first;
+        EXPECT_TRUE(stayed) << open.first;
+        EXPECT_TRUE(told.contains(QStringLiteral("missing.xlsx"))) << open.first << " " << told.toStdString();
+    }
 }
 
 TEST(FileDialog, APathLongerThanTheBufferIsNotReportedAsChosen)
