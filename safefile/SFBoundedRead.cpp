@@ -9,35 +9,49 @@
 
 namespace SF_SOFT_BASE {
 
-ReadFault RegularFileFault(const std::string &path)
+namespace {
+
+// Opens path for reading without waiting: opening a pipe must not wait for a
+// writer. -1, with the fault, when it does not open or is no regular file.
+int OpenRegularFile(const std::string &path, struct stat &st, ReadFault &fault)
 {
+    fault = ReadFault::None;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable;
-    struct stat st {};
-    ReadFault fault = ReadFault::None;
+    if (fd < 0) {
+        fault = errno == ENOENT || errno == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable;
+        return -1;
+    }
     if (::fstat(fd, &st) != 0)
         fault = ReadFault::Unreadable;
     else if (!S_ISREG(st.st_mode))
         fault = ReadFault::NotRegular;
+    if (fault == ReadFault::None)
+        return fd;
     ::close(fd);
+    return -1;
+}
+
+} // namespace
+
+ReadFault RegularFileFault(const std::string &path)
+{
+    struct stat st {};
+    ReadFault fault = ReadFault::None;
+    const int fd = OpenRegularFile(path, st, fault);
+    if (fd >= 0)
+        ::close(fd);
     return fault;
 }
 
 ReadFault ReadBoundedFile(const std::string &path, size_t maxBytes, std::string &out)
 {
     out.clear();
-    // Not blocking: opening a pipe must not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable;
     struct stat st {};
     ReadFault fault = ReadFault::None;
-    if (::fstat(fd, &st) != 0)
-        fault = ReadFault::Unreadable;
-    else if (!S_ISREG(st.st_mode))
-        fault = ReadFault::NotRegular;
-    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    const int fd = OpenRegularFile(path, st, fault);
+    if (fd < 0)
+        return fault;
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         fault = ReadFault::TooLarge;
     if (fault == ReadFault::None) {
         // Room for the probe byte past the end, so that it moves nothing.

@@ -693,6 +693,7 @@ TEST(ProjectWorkbook, PortsAndLevelNumbersOutOfTheirRuleAreRefusedAtTheirCell)
         {0, "L12", "0", 0, PORT, "80"},
         {1, "L12", "'0'", 0, PORT, "80"},
         {0, "L12", "None", 0, PORT, "80"},
+        {1, "L12", "''", 0, PORT, "80"}, // an empty text reads as an empty cell
         {0, "L12", "-1", 12, PORT, ""},
         {0, "L12", "1", 0, PORT, "1"},
         {0, "W12", "0", 23, SIP_PORT, ""},
