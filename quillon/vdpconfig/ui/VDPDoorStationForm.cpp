@@ -1,11 +1,11 @@
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
-#include "safefile/SFBoundedRead.h"
 #include "vdpconfig/ui/VDPTabShared.h"
 
 #include "helper/InputCheck.h"
 #include "helper/LangText.h"
 #include "helper/ui/PathCheck.h"
 #include "helper/ui/SkinnedControls.h"
+#include "safefile/SFBoundedRead.h"
 #include "vdpconfig/VDPOperations.h"
 
 #include <QFile>
@@ -532,7 +532,8 @@ bool CVDPConfigTabEventImp::CheckRingToneFile(std::string* path)
     NeedAudioRow();
     *path = EditUtf8(m_localUpload, 256);
     QFile file(QString::fromStdString(*path));
-    if (path->empty() || SF_SOFT_BASE::RegularFileFault(*path) != SF_SOFT_BASE::ReadFault::None || !file.open(QIODevice::ReadOnly)) {
+    if (path->empty() || SF_SOFT_BASE::RegularFileFault(*path) != SF_SOFT_BASE::ReadFault::None ||
+        !file.open(QIODevice::ReadOnly)) {
         Message(u"Please select upload path.");
         return false;
     }
