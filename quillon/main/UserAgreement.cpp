@@ -1,8 +1,10 @@
 #include "main/UserAgreement.h"
 
 #include "helper/LangText.h"
+#include "safefile/SFBoundedRead.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -72,6 +74,8 @@ bool UserAgreement::CheckPrivacy()
 std::map<QString, bool> UserAgreement::ReadSettings() const
 {
     std::map<QString, bool> values;
+    if (!FileUsable())
+        return values;
     QSettings settings(m_strFilePath, QSettings::IniFormat);
     for (const QString& key : settings.allKeys())
         values[key] = settings.value(key).toBool();
@@ -80,8 +84,17 @@ std::map<QString, bool> UserAgreement::ReadSettings() const
 
 void UserAgreement::WriteSettings(const std::map<QString, bool>& values) const
 {
+    if (!FileUsable())
+        return;
     QSettings settings(m_strFilePath, QSettings::IniFormat);
     for (const auto& entry : values)
         settings.setValue(entry.first, entry.second);
     settings.sync();
+}
+
+bool UserAgreement::FileUsable() const
+{
+    const SF_SOFT_BASE::ReadFault fault =
+        SF_SOFT_BASE::RegularFileFault(QFile::encodeName(m_strFilePath).toStdString());
+    return fault == SF_SOFT_BASE::ReadFault::None || fault == SF_SOFT_BASE::ReadFault::Missing;
 }

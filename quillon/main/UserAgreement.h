@@ -23,6 +23,9 @@ public:
 
     std::map<QString, bool> ReadSettings() const;
     void WriteSettings(const std::map<QString, bool>& values) const;
+    // False for a pipe or a device at the file's place: never opened (it
+    // would hold the start), it reads as no answer and takes none.
+    bool FileUsable() const;
 
     // The dialogs are built when first needed: a start with both policies
     // accepted builds neither.

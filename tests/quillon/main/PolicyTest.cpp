@@ -15,7 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +147,38 @@ TEST_F(PolicyTest, RefusingTheAgreementWritesNothing)
     EXPECT_FALSE(agreement.CheckAgreement());
     EXPECT_EQ("terms ", answers.Shown());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A pipe where the acceptance is recorded is never opened: the start asks,
+// as on a first start, instead of waiting for a writer that never comes.
+TEST_F(PolicyTest, APipeAtTheAcceptanceFileIsNotWaitedOn)
+{
+    ASSERT_EQ(0, ::mkfifo(QFile::encodeName(path).constData(), 0600));
+    // Should the check wait on the pipe, a writer that comes and goes ends it.
+    std::atomic<bool> done{false}, unblocked{false};
+    std::thread watchdog([this, &done, &unblocked]() {
+        for (int waited = 0; waited < 500 && !done; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!done) {
+            unblocked = true;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    UserAgreement agreement(path);
+    std::string shown;
+    {
+        PolicyAnswers answers(agreement, {false});
+        EXPECT_FALSE(agreement.CheckAgreement());
+        shown = answers.Shown();
+    }
+    done = true;
+    watchdog.join();
+    EXPECT_EQ("terms ", shown);
+    EXPECT_FALSE(unblocked);
+    EXPECT_FALSE(agreement.FileUsable());
 }
 
 TEST_F(PolicyTest, RefusingThePrivacyPolicyRecordsBothRefused)
