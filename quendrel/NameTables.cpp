@@ -1,6 +1,7 @@
 #include "NameTables.h"
 
 #include <tinyxml2.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -88,6 +89,9 @@ void LoadResolutionTable() {
   std::lock_guard<std::mutex> lock(g_resolutionMutex);
   g_resolutions.clear();
   tinyxml2::XMLDocument doc;
+  // A pipe or a device there would never end: only a regular file is read.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return;
   const tinyxml2::XMLElement* root = doc.RootElement();
   if (!root) return;

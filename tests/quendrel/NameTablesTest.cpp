@@ -2,12 +2,17 @@
 #include "NameTables.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 using namespace quendrel;
 
@@ -99,6 +104,25 @@ TEST(ResolutionFile, LoadsEntriesByNameLastOneWins) {
   std::ofstream(dir + "/Config/Resulotion.xml") << "<Resolutions><Item name=";
   LoadResolutionTable();
   EXPECT_TRUE(ResolutionTable().empty()); // does not parse: emptied
+
+  // A pipe there is not waited on; should it be, a writer that comes and goes ends the wait.
+  std::filesystem::remove(dir + "/Config/Resulotion.xml");
+  ASSERT_EQ(mkfifo((dir + "/Config/Resulotion.xml").c_str(), 0600), 0);
+  std::atomic<bool> done{false}, unblocked{false};
+  std::thread watchdog([&]() {
+    for (int waited = 0; waited < 500 && !done; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!done) {
+      unblocked = true;
+      const int fd = ::open((dir + "/Config/Resulotion.xml").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  LoadResolutionTable();
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(unblocked);
+  EXPECT_TRUE(ResolutionTable().empty());
 
   ASSERT_EQ(chdir(previous), 0);
   std::filesystem::remove_all(dir);
