@@ -104,8 +104,7 @@ void CSessionPreview::Task_VideoInFocus()
         return;
     }
     int error = 0;
-    if (!NetGetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.get(), kOptionsBuffer, &error,
-                           3000)) {
+    if (!NetGetNamedConfig(handle, "VideoInOptions", m_nPreviewChannel, buffer.get(), kOptionsBuffer, &error, 3000)) {
         fail();
         return;
     }

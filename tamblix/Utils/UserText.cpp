@@ -71,7 +71,8 @@ std::vector<std::string> TrimmedItems(const char* text, size_t len) {
   std::vector<std::string> items = Fields(text, len, "&&");
   for (std::string& item : items) {
     const size_t first = item.find_first_not_of(" \t\r\n");
-    item = first == std::string::npos ? std::string() : item.substr(first, item.find_last_not_of(" \t\r\n") - first + 1);
+    item =
+        first == std::string::npos ? std::string() : item.substr(first, item.find_last_not_of(" \t\r\n") - first + 1);
   }
   return items;
 }
