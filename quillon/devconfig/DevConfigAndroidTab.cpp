@@ -180,6 +180,20 @@ void CDevConfigAndroidTab::OnAndroidCancel()
         m_androidLogic->StopExport();
 }
 
+void CDevConfigAndroidTab::LeavePanel()
+{
+    OnAndroidCancel();
+    if (m_model.busy && m_androidLogic)
+        m_exportLeft = true; // it still holds the worker until it stops
+    if (m_exportLeft) {
+        m_model.exportFolder.clear();
+        m_model.mac.clear();
+    }
+    m_model.status.clear();
+    m_model.percent = 0;
+    m_model.cancelShown = false;
+}
+
 void CDevConfigAndroidTab::Task_ModifyConfig_Ret(int ok)
 {
     m_model.busy = false;
@@ -203,6 +217,8 @@ void CDevConfigAndroidTab::Task_AppDebug_Ret(int result, int switchState)
 
 void CDevConfigAndroidTab::Task_SetMac(std::string mac)
 {
+    if (m_exportLeft)
+        return;
     m_model.mac = mac;
     Refresh();
 }
@@ -210,6 +226,15 @@ void CDevConfigAndroidTab::Task_SetMac(std::string mac)
 void CDevConfigAndroidTab::Task_ExportLog_Ret(int ok, int percent, bool finished)
 {
     AndroidModel& a = m_model;
+    if (m_exportLeft) {
+        // Its end frees the worker; its outcome was another panel's.
+        if (finished || ok == 0) {
+            m_exportLeft = false;
+            a.busy = false;
+            Refresh();
+        }
+        return;
+    }
     a.percent = percent;
     if (finished && ok == 1) {
         a.busy = false;

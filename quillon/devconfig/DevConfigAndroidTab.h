@@ -27,6 +27,9 @@ public:
     bool OnAndroidSelectFolder(const std::string& folder);
     void OnAndroidExport();
     void OnAndroidCancel();
+    // The panel's page goes (a logout, a search, another device): a running
+    // export ends, and nothing of it shows on the next panel's page.
+    void LeavePanel();
     // Shows the wait message while an operation runs; true then.
     bool AndroidBusy();
     // What "Apply to..." would apply is checked before the devices are chosen; false (with a message) refuses.
@@ -45,4 +48,5 @@ private:
     IDevConfigTabCore& m_core;
     AndroidModel m_model;
     std::shared_ptr<CAndroidConfigLogic> m_androidLogic;
+    bool m_exportLeft = false; // the running export belongs to a panel no longer shown
 };

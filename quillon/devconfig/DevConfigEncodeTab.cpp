@@ -132,6 +132,13 @@ void CDevConfigEncodeTab::QueryChannel()
     }
     s.streamType.selected = 0;
     s.streamType.enabled = true;
+    // The sub stream is of the normal kind only.
+    ListModel& subType = m_model.sub.streamType;
+    subType.Clear();
+    subType.items.push_back(Tr(u"NormalType"));
+    subType.keys.push_back(0);
+    subType.selected = 0;
+    subType.enabled = true;
     m_streamTypeChanged = false;
     RequeryStream(s, "", SliderModel().maximum);
     Query(EncodeQuery("Sub1Ability").Flag(true));

@@ -75,7 +75,7 @@ void CDevConfigWindowLogic::SelectDevice()
     ClearMultiTreeItems();
     m_image.StopPreview();
     // Another device: the panel's log export, if one runs, ends.
-    m_android.OnAndroidCancel();
+    m_android.LeavePanel();
     if (m_selected < 0 || m_selected >= static_cast<int>(m_shown.size())) {
         Message(u"Please select one device.", u"Error");
         return;
@@ -142,10 +142,13 @@ void CDevConfigWindowLogic::LogoutDevice()
 {
     m_image.StopPreview();
     // The panel's page goes (logout, a new search): so does its log export.
-    m_android.OnAndroidCancel();
+    m_android.LeavePanel();
     if (auto session = Session())
         session->LogoutDev();
+    const bool applyTo = m_frame.applyTo;
     m_frame = FrameModel();
+    if (applyTo)
+        EnableDoorPhoneInputs();
     m_loadedDevice.reset();
     RefreshFrame();
 }
@@ -258,8 +261,10 @@ bool CDevConfigWindowLogic::SliderRefused()
 void CDevConfigWindowLogic::ShowNoDeviceHint(bool show)
 {
     m_frame.noDeviceHint = show;
-    if (show)
+    if (show && m_frame.applyTo) {
         m_frame.applyTo = false;
+        EnableDoorPhoneInputs();
+    }
     RefreshFrame();
 }
 
@@ -394,7 +399,7 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
 {
     // The logout's hide (refresh) ends a log export still running.
     if (refresh)
-        m_android.OnAndroidCancel();
+        m_android.LeavePanel();
     // The session's page update hides every kind tab; a ready panel keeps its own.
     if (show && m_pageCode == 5)
         m_frame.androidReady = true;
@@ -402,7 +407,6 @@ void CDevConfigWindowLogic::ShowAndroidTab(bool show, bool refresh)
     if (m_frame.androidTab)
         m_frame.loading = false; // a shown kind tab ends the loading picture
     if (refresh) {
-        m_android.Model().status.clear();
         if (auto v = View())
             v->RefreshTab(DevConfigTab::Android);
     }
@@ -427,8 +431,7 @@ void CDevConfigWindowLogic::ShowVDPTab(int deviceGroup, bool show)
 void CDevConfigWindowLogic::SetVDPBusy(bool busy)
 {
     m_frame.vdpBusy = busy;
-    if (auto v = DoorPhoneView())
-        v->EnableVDPControls(!busy);
+    EnableDoorPhoneInputs();
     // The tab hides "Config" while it is busy; the frame brings it back in apply-to mode.
     if (!busy)
         RefreshFrame();
@@ -496,7 +499,16 @@ void CDevConfigWindowLogic::UpdateApplyToMode()
         m_encode.Model().inputsEnabled = !m;
     else if (m_pageCode == 1)
         m_image.Model().inputsEnabled = !m;
-    RefreshFrame();
+    // What is typed while the devices are chosen would reach them all.
+    if (m_pageCode == 7 || m_pageCode == 9)
+        EnableDoorPhoneInputs();
+    RefreshFrame(); // after the door-phone tab, which hides the config button
+}
+
+void CDevConfigWindowLogic::EnableDoorPhoneInputs()
+{
+    if (auto v = DoorPhoneView())
+        v->EnableVDPControls(!m_frame.applyTo && !m_frame.vdpBusy);
     m_encode.Refresh();
     m_image.Refresh();
 }

@@ -270,6 +270,8 @@ private:
     // A camera or recorder without a channel to configure: the load ends with the reason.
     void EndLoadWithoutChannels();
     void UpdateApplyToMode();
+    // The door-phone tab's inputs: off while the devices are chosen or a save runs.
+    void EnableDoorPhoneInputs();
 
     std::weak_ptr<IDevConfigView> m_view;
     std::weak_ptr<IDevConfigDoorPhoneView> m_doorPhoneView;

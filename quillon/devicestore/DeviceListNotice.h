@@ -56,7 +56,8 @@ struct DeviceListNotice
 // What happens to the list as a whole, told to every page that follows it.
 enum class DeviceListEvent
 {
-    SearchStarted, // a new search has emptied the list (the devices added by hand are back)
+    SearchRequested, // a search is asked for: work that holds the device worker ends now
+    SearchStarted,   // a new search has emptied the list (the devices added by hand are back)
     SearchEnded,   // the search has ended: what it found is listed
     Remerged,      // the list was emptied to merge its devices again (a deletion, a manual add)
 };

@@ -654,6 +654,8 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string firstAddre
             kept.push_back(device);
     ClearList();
     ClearResetList();
+    // The search queues behind the device worker's running task (a panel's log export).
+    Tell(DeviceListEvent::SearchRequested);
 
     PostToSearchWorker([type, count, firstAddress, kept](ISearchDevWorker& worker) {
         worker.Task_PreStartSearch(type, count, firstAddress, kept);

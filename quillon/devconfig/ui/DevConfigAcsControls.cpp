@@ -4,6 +4,9 @@
 
 #include "configsession/LoginUILogic.h"
 #include "devconfig/DevConfigWindowLogic.h"
+#include "base/SFStreamConvert.h"
+#include "helper/LangText.h"
+#include "helper/TextConvert.h"
 #include "helper/ui/PwdDialogParts.h"
 #include "widgets/SFDialog.h"
 
@@ -63,8 +66,9 @@ void CDevConfigAcsControls::Add()
     for (int id : {DC_ACS_CHANNEL, DC_ACS_CONVERSION, DC_ACS_PORT, DC_ACS_BITRATE})
         m_ui.AddCombo(id);
     m_ui.AddEdit(DC_ACS_EXPORT_PATH)->SetReadOnly(1);
-    for (int id : {DC_ACS_TCP_PORT, DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID})
+    for (int id : {DC_ACS_TCP_PORT, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID})
         m_ui.AddEdit(id);
+    m_ui.AddAddress(DC_ACS_HOST_IP);
     // The two on/off switches: open when checked, closed when not.
     ImageRadioBox toggle;
     toggle.checkedNormalImage = u"list_open_nor.png";
@@ -77,6 +81,7 @@ void CDevConfigAcsControls::Add()
     toggle.uncheckedDisabledImage = u"list_close_nor.png";
     for (int id : {DC_ACS_OSDP, DC_ACS_AUTO})
         m_ui.AddCheck(u"", id)->SetSkin(&toggle);
+    m_ui.checks[DC_ACS_OSDP]->SetToolTipText(GetLangText(u"OSDPEnable"));
     m_ui.AddButton(u"Get", DC_ACS_GET);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_TCP);
     m_ui.AddButton(u"Save", DC_ACS_SAVE_AUTO);
@@ -96,6 +101,8 @@ void CDevConfigAcsControls::Layout()
             m_ui.combos[id]->MoveWindow(x + 175, DevConfigRowTop(row), 180, 22);
         if (m_ui.checks.count(id))
             m_ui.checks[id]->MoveWindow(x + 175, DevConfigRowTop(row), 60, 26);
+        if (m_ui.addresses.count(id))
+            m_ui.addresses[id]->MoveWindow(x + 175, DevConfigRowTop(row), 180, 24);
     };
     m_acsChannelSection.Move(x, DevConfigRowTop(0));
     acsRow(DC_ACS_CHANNEL, 1, false);
@@ -110,7 +117,7 @@ void CDevConfigAcsControls::Layout()
     acsRow(DC_ACS_TCP_PORT, 1, true);
     m_ui.buttons[DC_ACS_SAVE_TCP]->MoveWindow(x + 365, DevConfigRowTop(1), 90, 24);
     m_acsAutoSection.Move(x, DevConfigRowTop(2));
-    acsRow(DC_ACS_HOST_IP, 3, true);
+    acsRow(DC_ACS_HOST_IP, 3, false);
     acsRow(DC_ACS_HOST_PORT, 4, true);
     acsRow(DC_ACS_DEVICE_ID, 5, true);
     acsRow(DC_ACS_AUTO, 6, false);
@@ -129,10 +136,16 @@ void CDevConfigAcsControls::Refresh()
     auto session = m_logic.Session();
     const bool autoRegister = network && session && session->IsAutoRegisterSupported();
     m_ui.refreshing = true;
-    m_ui.radios[DC_ACS_TAB_CONFIG]->ShowWindow(show);
-    m_ui.radios[DC_ACS_TAB_NETWORK]->ShowWindow(show);
+    // "Apply to..." applies the sub-page shown: its tabs and every input of both wait.
+    for (int id : {DC_ACS_TAB_CONFIG, DC_ACS_TAB_NETWORK}) {
+        m_ui.radios[id]->ShowWindow(show);
+        m_ui.radios[id]->EnableWindow(on);
+    }
     m_ui.radios[DC_ACS_TAB_CONFIG]->SetCheck(a.subPage == AcsSubPage::Config);
     m_ui.radios[DC_ACS_TAB_NETWORK]->SetCheck(a.subPage == AcsSubPage::Network);
+    for (const auto* labels : {&m_acsAccessLabels, &m_acsReaderLabels, &m_acsNetworkLabels})
+        for (CSFStatic* l : *labels)
+            l->EnableWindow(on);
     for (CSFStatic* l : m_acsAccessLabels)
         l->ShowWindow(access);
     m_acsChannelSection.Show(access);
@@ -156,6 +169,7 @@ void CDevConfigAcsControls::Refresh()
     m_ui.combos[DC_ACS_BITRATE]->ShowWindow(reader);
     m_ui.checks[DC_ACS_OSDP]->SetCheck(a.osdp);
     m_ui.checks[DC_ACS_OSDP]->ShowWindow(reader);
+    m_ui.checks[DC_ACS_OSDP]->EnableWindow(on);
     m_ui.edits[DC_ACS_EXPORT_PATH]->SetWindowTextW(QString::fromStdString(a.exportFolder).toStdU16String().c_str());
     m_ui.edits[DC_ACS_EXPORT_PATH]->ShowWindow(access && on);
     m_ui.buttons[DC_ACS_GET]->ShowWindow(access && on);
@@ -165,15 +179,26 @@ void CDevConfigAcsControls::Refresh()
     m_ui.edits[DC_ACS_TCP_PORT]->EnableWindow(on);
     m_ui.buttons[DC_ACS_SAVE_TCP]->ShowWindow(network);
     m_ui.buttons[DC_ACS_SAVE_TCP]->EnableWindow(on);
-    m_ui.edits[DC_ACS_HOST_IP]->SetWindowTextW(a.hostIP.c_str());
+    CSFIPAddressCtrl* host = m_ui.addresses[DC_ACS_HOST_IP];
+    // What the device reported; the fields keep what the user typed until it reports again.
+    if (a.hostIP != m_hostShown) {
+        m_hostShown = a.hostIP;
+        if (m_hostShown.empty())
+            host->ClearAddress();
+        else
+            host->SetAddress(IpStringToUInt(SF_SOFT_BASE::WideToUtf8(m_hostShown)));
+    }
+    host->ShowWindow(autoRegister);
+    host->EnableWindow(on);
     m_ui.edits[DC_ACS_HOST_PORT]->SetWindowTextW(a.hostPort.c_str());
     m_ui.edits[DC_ACS_DEVICE_ID]->SetWindowTextW(a.deviceId.c_str());
     m_ui.checks[DC_ACS_AUTO]->SetCheck(a.autoEnable);
-    for (int id : {DC_ACS_HOST_IP, DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID}) {
+    for (int id : {DC_ACS_HOST_PORT, DC_ACS_DEVICE_ID}) {
         m_ui.edits[id]->ShowWindow(autoRegister);
         m_ui.edits[id]->EnableWindow(on);
     }
     m_ui.checks[DC_ACS_AUTO]->ShowWindow(autoRegister);
+    m_ui.checks[DC_ACS_AUTO]->EnableWindow(on);
     m_ui.buttons[DC_ACS_SAVE_AUTO]->ShowWindow(autoRegister);
     m_ui.buttons[DC_ACS_SAVE_AUTO]->EnableWindow(on);
     m_ui.refreshing = false;
@@ -219,10 +244,18 @@ bool CDevConfigAcsControls::OnButton(int id)
     }
     case DC_ACS_SAVE_AUTO: {
         AcsModel& a = tab.Model();
+        // A blank octet leaves no address, which the save refuses.
+        BYTE octets[4] = {};
+        a.hostIP.clear();
+        if (m_ui.addresses[DC_ACS_HOST_IP]->GetAddress(octets[0], octets[1], octets[2], octets[3]) == 0)
+            a.hostIP = QStringLiteral("%1.%2.%3.%4")
+                           .arg(octets[0])
+                           .arg(octets[1])
+                           .arg(octets[2])
+                           .arg(octets[3])
+                           .toStdU16String();
+        m_hostShown = a.hostIP;
         char16_t text[256] = {};
-        m_ui.edits[DC_ACS_HOST_IP]->GetWindowTextW(text, 64);
-        a.hostIP = QString::fromStdU16String(text).trimmed().toStdU16String();
-        std::fill(std::begin(text), std::end(text), 0);
         m_ui.edits[DC_ACS_HOST_PORT]->GetWindowTextW(text, 20);
         a.hostPort = CDevConfigAcsTab::NormalizePortText(text);
         std::fill(std::begin(text), std::end(text), 0);

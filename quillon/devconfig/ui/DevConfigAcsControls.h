@@ -42,6 +42,7 @@ private:
     CSFDialog* m_busyDialog = nullptr;
     QPointer<QObject> m_busyWindow; // the page's window takes the box with it
     bool m_busyShown = false;
+    std::u16string m_hostShown; // the server address the fields were last given
     std::vector<CSFStatic*> m_acsAccessLabels, m_acsNetworkLabels, m_acsReaderLabels;
     CDevConfigControls::Section m_acsChannelSection, m_acsReaderSection, m_acsPortSection, m_acsAutoSection;
 };

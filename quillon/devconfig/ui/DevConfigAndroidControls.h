@@ -23,18 +23,23 @@ public:
     bool OnRadio(int id, int checked) override;
     bool OnButton(int id) override;
     void BeforeApplyTo() override;
-    bool Complete() const override;
-    void AddRest() override;
+    // Where a section starts in the scroll area (0 app address, 1 debug bridge, 2 log export).
+    int SectionTop(int section) const;
+    CSFScrollArea* ScrollArea() const { return m_scroll; }
 
 private:
-    enum Part { kApp, kDebug, kExport };
-    void MakePart(Part part);
-    void LayoutPart(Part part);
+    void MakeSections();
+    // The four octet fields as a dotted address; empty while one is blank.
+    std::string AppAddress() const;
 
-    bool m_made[3] = {};
     const ChooseFolderFn& m_chooseFolder;
     std::vector<CSFStatic*> m_labels;
     CSFProgressCtrl* m_exportProgress = nullptr; // the log export, 0 to 100
-    // Each tab's section under its heading.
+    QWidget* m_tabLine = nullptr;
+    CSFScrollArea* m_scroll = nullptr;
+    int m_sectionTops[3] = {};
     CDevConfigControls::Section m_appSection, m_debugSection, m_exportSection;
 };
+
+// The Android page's bottom strip, which holds the apply-to bar.
+constexpr int kDevConfigAndroidStrip = 72;

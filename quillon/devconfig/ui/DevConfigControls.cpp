@@ -18,15 +18,22 @@ CDevConfigControls::Section CDevConfigControls::AddSection(const char16_t* text)
     section.title = AddLabel(text);
     section.title->SetTextBold(1);
     section.title->SetTextAlignFlag(0x24);
-    // A plain 1-pixel rule: the border picture is a frame, not a line. Filled
-    // rather than drawn as a line: the same pixels, without the line drawing.
-    section.line = new QWidget(static_cast<QWidget*>(m_window));
-    QPalette rule = section.line->palette();
-    rule.setColor(QPalette::Window, QColor(0xe3, 0xe3, 0xe3));
-    section.line->setPalette(rule);
-    section.line->setAutoFillBackground(true);
+    section.line = AddLine(m_window);
     section.Show(false);
     return section;
+}
+
+QWidget* CDevConfigControls::AddLine(void* window)
+{
+    // A plain 1-pixel rule: the border picture is a frame, not a line. Filled
+    // rather than drawn as a line: the same pixels, without the line drawing.
+    auto* line = new QWidget(static_cast<QWidget*>(window));
+    QPalette rule = line->palette();
+    rule.setColor(QPalette::Window, QColor(0xe3, 0xe3, 0xe3));
+    line->setPalette(rule);
+    line->setAutoFillBackground(true);
+    line->hide();
+    return line;
 }
 
 void CDevConfigControls::Section::Show(bool show)
@@ -113,6 +120,14 @@ CSFRadioBox* CDevConfigControls::AddCheck(const char16_t* text, int id)
     CSFRadioBox* check = CreateCheckBox(GetLangText(text), id, m_window, m_radioSink, true, false);
     checks[id] = check;
     return check;
+}
+
+CSFIPAddressCtrl* CDevConfigControls::AddAddress(int id)
+{
+    CSFIPAddressCtrl* address = CreateIPAddressCtrl(m_window, nullptr);
+    address->ShowWindow(0);
+    addresses[id] = address;
+    return address;
 }
 
 void CDevConfigControls::FillCombo(int id, const ListModel& list, bool enabled)

@@ -33,6 +33,8 @@ public:
     CSFButton* AddButton(const char16_t* text, int id);
     CSFEditCtrl* AddEdit(int id);
     CSFRadioBox* AddCheck(const char16_t* text, int id); // square check boxes
+    // An IPv4 address of four octet fields.
+    CSFIPAddressCtrl* AddAddress(int id);
     // A skin picture drawn over its whole rectangle, hidden until shown.
     CSFPictureCtrl* AddPicture(const char16_t* image, int id);
     // An animation at its own size, centred in its rectangle; it runs while shown.
@@ -48,6 +50,8 @@ public:
         void Move(int x, int top);
     };
     Section AddSection(const char16_t* text);
+    // A light grey rule (placed 1 pixel high), hidden until shown.
+    static QWidget* AddLine(void* window);
 
     void FillCombo(int id, const ListModel& list, bool enabled);
     void SetSlider(int id, const SliderModel& slider, bool enabled);
@@ -59,6 +63,7 @@ public:
     std::map<int, CSFRadioBox*> radios;
     std::map<int, CSFEditCtrl*> edits;
     std::map<int, CSFRadioBox*> checks;
+    std::map<int, CSFIPAddressCtrl*> addresses;
     std::map<int, CSFPictureCtrl*> pictures;
     std::map<int, CSFPictureEx*> animations;
     // Set while the state is drawn: the controls' own events are not the user's.

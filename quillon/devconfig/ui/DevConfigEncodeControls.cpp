@@ -28,7 +28,8 @@ void CDevConfigEncodeControls::Add()
         {u"Frame Rate(FPS)", DC_MAIN_FRAME},    {u"Bit Rate Type", DC_MAIN_CBR},
         {u"Quality", DC_MAIN_QUALITY},          {u"Bit Rate(Kb/S)", DC_MAIN_BITRATE},
         {u"Audio", DC_MAIN_AUDIO},              {u"Audio Encode", DC_MAIN_AUDIOENCODE},
-        {u"Compression", DC_SUB_COMPRESSION},   {u"Resolution", DC_SUB_RESOLUTION},
+        {u"Code-Stream Type", DC_SUB_STREAMTYPE}, {u"Compression", DC_SUB_COMPRESSION},
+        {u"Resolution", DC_SUB_RESOLUTION},
         {u"Frame Rate(FPS)", DC_SUB_FRAME},     {u"Bit Rate Type", DC_SUB_CBR},
         {u"Quality", DC_SUB_QUALITY},           {u"Bit Rate(Kb/S)", DC_SUB_BITRATE},
         {u"Audio/Video", DC_SUB_VIDEO},         {u"Audio Encode", DC_SUB_AUDIOENCODE}};
@@ -37,10 +38,11 @@ void CDevConfigEncodeControls::Add()
     // Shown only where the device offers its sampling frequencies.
     m_ui.AddLabel(u"Sampling Frequency", 10000 + DC_MAIN_SAMPLING);
     m_ui.AddLabel(u"Sampling Frequency", 10000 + DC_SUB_SAMPLING);
-    m_labels.push_back(m_ui.AddLabel(u"Main Stream", 12001));
-    m_labels.push_back(m_ui.AddLabel(u"Sub Stream", 12002));
+    // Each stream's column starts under its title and a line.
+    m_mainSection = m_ui.AddSection(u"Main Stream");
+    m_subSection = m_ui.AddSection(u"Sub Stream");
     for (int id : {DC_ENC_CHANNEL, DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_BITRATE,
-                   DC_MAIN_AUDIOENCODE, DC_MAIN_SAMPLING, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE,
+                   DC_MAIN_AUDIOENCODE, DC_MAIN_SAMPLING, DC_SUB_STREAMTYPE, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_BITRATE,
                    DC_SUB_AUDIOENCODE, DC_SUB_SAMPLING})
         m_ui.AddCombo(id);
     for (int id : {DC_MAIN_FRAME, DC_MAIN_QUALITY, DC_SUB_FRAME, DC_SUB_QUALITY})
@@ -91,17 +93,20 @@ void CDevConfigEncodeControls::Layout()
             m_ui.sliders[id]->MoveWindow(inputLeft, top, 122, 24);
     };
     place(DC_ENC_CHANNEL, 0, 0);
-    m_ui.labels[12001]->MoveWindow(x + 20, 56 + kDevConfigRow, 200, 24);
-    m_ui.labels[12002]->MoveWindow(x + 360, 56 + kDevConfigRow, 200, 24);
+    m_mainSection.Move(x + 10, 56 + kDevConfigRow);
+    m_subSection.Move(x + 350, 56 + kDevConfigRow);
+    m_mainSection.line->setGeometry(x + 20, 56 + kDevConfigRow + 26, 320, 1);
+    m_subSection.line->setGeometry(x + 360, 56 + kDevConfigRow + 26, 320, 1);
     const int mainIds[] = {DC_MAIN_STREAMTYPE, DC_MAIN_COMPRESSION, DC_MAIN_RESOLUTION, DC_MAIN_FRAME,
                            DC_MAIN_CBR,        DC_MAIN_QUALITY,     DC_MAIN_BITRATE,    DC_MAIN_AUDIO,
                            DC_MAIN_AUDIOENCODE, DC_MAIN_SAMPLING};
     for (int i = 0; i < 10; ++i)
         place(mainIds[i], 0, 2 + i);
-    const int subIds[] = {DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME,       DC_SUB_CBR,     DC_SUB_QUALITY,
-                          DC_SUB_BITRATE,     DC_SUB_VIDEO,      DC_SUB_AUDIOENCODE, DC_SUB_SAMPLING};
-    for (int i = 0; i < 9; ++i)
-        place(subIds[i], 1, 3 + i);
+    const int subIds[] = {DC_SUB_STREAMTYPE, DC_SUB_COMPRESSION, DC_SUB_RESOLUTION, DC_SUB_FRAME,
+                          DC_SUB_CBR,        DC_SUB_QUALITY,     DC_SUB_BITRATE,    DC_SUB_VIDEO,
+                          DC_SUB_AUDIOENCODE, DC_SUB_SAMPLING};
+    for (int i = 0; i < 10; ++i)
+        place(subIds[i], 1, 2 + i);
     // "Sampling Frequency" is the longest row name: its label takes room to the left.
     m_ui.labels[10000 + DC_MAIN_SAMPLING]->MoveWindow(x, DevConfigRowTop(11), 150, 24);
     m_ui.labels[10000 + DC_SUB_SAMPLING]->MoveWindow(x + 340, DevConfigRowTop(11), 150, 24);
@@ -136,6 +141,8 @@ void CDevConfigEncodeControls::Refresh()
     m_ui.refreshing = true;
     for (CSFStatic* label : m_labels)
         label->ShowWindow(show);
+    m_mainSection.Show(show);
+    m_subSection.Show(show);
     m_ui.FillCombo(DC_ENC_CHANNEL, e.channel, on);
     const struct {
         const StreamModel& s;
@@ -148,6 +155,8 @@ void CDevConfigEncodeControls::Refresh()
                     DC_SUB_AUDIOENCODE}};
     m_ui.FillCombo(DC_MAIN_STREAMTYPE, e.main.streamType, on);
     m_ui.combos[DC_MAIN_STREAMTYPE]->ShowWindow(show);
+    m_ui.FillCombo(DC_SUB_STREAMTYPE, e.sub.streamType, on);
+    m_ui.combos[DC_SUB_STREAMTYPE]->ShowWindow(show);
     for (const auto& st : streams) {
         m_ui.FillCombo(st.compression, st.s.compression, on);
         m_ui.FillCombo(st.resolution, st.s.resolution, on);
@@ -202,6 +211,7 @@ bool CDevConfigEncodeControls::OnSelect(int id, int index)
     switch (id) {
     case DC_ENC_CHANNEL: tab.OnEncodeChannelChanged(index); return true;
     case DC_MAIN_STREAMTYPE: tab.OnStreamTypeChanged(index); return true;
+    case DC_SUB_STREAMTYPE: return true; // its one kind
     case DC_MAIN_COMPRESSION: tab.OnCompressionChanged(false, index); return true;
     case DC_SUB_COMPRESSION: tab.OnCompressionChanged(true, index); return true;
     case DC_MAIN_RESOLUTION: tab.OnResolutionChanged(false, index); return true;

@@ -20,4 +20,5 @@ public:
 
 private:
     std::vector<CSFStatic*> m_labels;
+    CDevConfigControls::Section m_mainSection, m_subSection;
 };

@@ -286,13 +286,7 @@ void CDevConfigEventImp::Layout()
     m_ui.pictures[DC_PIC_FAILED]->MoveWindow(x + (width - 240) / 2, below + (m_height - below - 240) / 2, 240, 240);
     m_ui.labels[DC_LBL_HINT]->MoveWindow(x + 281, 120, 350, 35);
     m_ui.labels[DC_LBL_ERROR]->MoveWindow(x + (width - 350) / 2, loading.bottom - 26, 350, 45);
-    // The action bar: the last 40 pixels, its line along the top.
-    m_ui.pictures[DC_PIC_BAR_LINE]->MoveWindow(x, m_height - 40, width, 1);
-    const int bar = m_height - 32;
-    m_ui.labels[DC_LBL_CHOSEN]->MoveWindow(x + 20, bar, 300, 24);
-    m_ui.buttons[DC_BTN_APPLY_TO]->MoveWindow(m_width - 122, bar, 82, 24);
-    m_ui.buttons[DC_BTN_RETURN]->MoveWindow(m_width - 122, bar, 82, 24);
-    m_ui.buttons[DC_BTN_CONFIG]->MoveWindow(m_width - 224, bar, 82, 24);
+    PlaceActionBar();
     if (m_settingsBuilt)
         LayoutSettings();
     m_doorPhone->Place();
@@ -337,11 +331,27 @@ QWidget* CDevConfigEventImp::PreviewVideo()
 // ---------------------------------------------------------------------------
 // Drawing the state
 
+// The action bar: the last 40 pixels (the Android page's strip: 72), its line
+// along the top, its buttons and title centred in it.
+void CDevConfigEventImp::PlaceActionBar()
+{
+    m_barStrip = m_logic->Frame().androidTab ? kDevConfigAndroidStrip : 40;
+    const int x = kDevConfigPageLeft;
+    m_ui.pictures[DC_PIC_BAR_LINE]->MoveWindow(x, m_height - m_barStrip, PageWidth(), 1);
+    const int bar = m_height - m_barStrip + (m_barStrip - 24) / 2;
+    m_ui.labels[DC_LBL_CHOSEN]->MoveWindow(x + 20, bar, 300, 24);
+    m_ui.buttons[DC_BTN_APPLY_TO]->MoveWindow(m_width - 122, bar, 82, 24);
+    m_ui.buttons[DC_BTN_RETURN]->MoveWindow(m_width - 122, bar, 82, 24);
+    m_ui.buttons[DC_BTN_CONFIG]->MoveWindow(m_width - 224, bar, 82, 24);
+}
+
 void CDevConfigEventImp::RefreshFrame()
 {
     if (!m_trees->IsBuilt())
         return;
     const FrameModel& f = m_logic->Frame();
+    if ((f.androidTab ? kDevConfigAndroidStrip : 40) != m_barStrip)
+        PlaceActionBar();
     m_ui.refreshing = true;
     const bool fullScreen = m_fullScreen.IsOn();
     const bool idle = f.noDeviceHint && !f.loading && !f.loginError;
@@ -506,7 +516,8 @@ void CDevConfigEventImp::MovePage(RECT* rect)
 {
     if (!m_pView || !rect)
         return;
-    m_fullScreen.MovePage(*rect);
+    // The page's view lies where the device list's does; full screen leaves it.
+    m_fullScreen.MovePage(OwnViewRect(*rect));
 }
 
 void CDevConfigEventImp::OnPageShown(bool shown) { m_trees->SetShown(shown); }
@@ -518,6 +529,7 @@ CSFButton* CDevConfigEventImp::Button(int id) { return FindOrBuild(m_ui.buttons,
 CSFRadioBox* CDevConfigEventImp::Radio(int id) { return FindOrBuild(m_ui.radios, id); }
 CSFEditCtrl* CDevConfigEventImp::Edit(int id) { return FindOrBuild(m_ui.edits, id); }
 CSFRadioBox* CDevConfigEventImp::Check(int id) { return FindOrBuild(m_ui.checks, id); }
+CSFIPAddressCtrl* CDevConfigEventImp::Address(int id) { return FindOrBuild(m_ui.addresses, id); }
 
 QWidget* CDevConfigEventImp::FramePicture(int id) const
 {

@@ -152,6 +152,7 @@ public:
     CSFRadioBox* Radio(int id);
     CSFEditCtrl* Edit(int id);
     CSFRadioBox* Check(int id); // square check boxes
+    CSFIPAddressCtrl* Address(int id);
     // A picture of the frame or the trees by its DC_PIC_ key; null before the page is built.
     QWidget* FramePicture(int id) const;
     CSFRangeSliderCtrl* GetPeriodSlider() const { return m_periodControls->Slider(); }
@@ -203,6 +204,8 @@ private:
     template <class T>
     T* FindOrBuild(const std::map<int, T*>& controls, int id);
     int PageWidth() const { return m_width - 220; }
+    void PlaceActionBar();
+    int m_barStrip = 40; // the action bar's height as last placed
 
     void* m_parent = nullptr;
     bool m_settingsBuilt = false; // some tab is built

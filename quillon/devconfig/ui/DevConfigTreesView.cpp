@@ -311,7 +311,7 @@ void CDevConfigTreesView::RebuildTrees(const DeviceListNotice& notice)
 
 void CDevConfigTreesView::OnDeviceListEvent(DeviceListEvent event)
 {
-    if (event == DeviceListEvent::SearchStarted || event == DeviceListEvent::Remerged)
+    if (event == DeviceListEvent::SearchRequested || event == DeviceListEvent::Remerged)
         m_logic.LogoutDevice();
 }
 

@@ -181,10 +181,10 @@ CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* wind
     return box;
 }
 
-CSFScrollArea* CreateWhiteBackground(void* window)
+CSFScrollArea* CreateWhiteBackground(void* window, bool visible)
 {
     CSFScrollArea* area = CreateSFScrollArea(nullptr, window);
-    area->Create(kStyleChildVisible, RectXYWH(0, 0, 680, 600), 680, 600, window, 0);
+    area->Create(visible ? kStyleChildVisible : kStyleChild, RectXYWH(0, 0, 680, 600), 680, 600, window, 0);
     ScrollAreaStyle skin;
     skin.backgroundImage = u"/bgColorWhite.png";
     area->SetSkin(&skin);

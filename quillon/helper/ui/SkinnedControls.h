@@ -38,7 +38,7 @@ CSFRadioBox* CreateCheckBox(const char16_t* text, unsigned int id, void* window,
                             bool visible = true);
 CSFRadioBox* CreateTabRadioBox(const char16_t* text, unsigned int id, void* window, ISFRadioBoxEvent* sink, int kind,
                                bool visible = true);
-CSFScrollArea* CreateWhiteBackground(void* window);
+CSFScrollArea* CreateWhiteBackground(void* window, bool visible = true);
 CSFStatic* CreateStaticLabel(const char16_t* text, void* window, unsigned int alignment, bool visible = true);
 CSFStatic* CreateSectionLabel(const char16_t* text, void* window);
 CSFStatic* CreateSelectionCountLabel(void* window);

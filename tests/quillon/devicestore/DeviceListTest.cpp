@@ -529,12 +529,14 @@ TEST_F(DeviceListTest, EventsOfTheWholeListReachEveryPage)
     host->list->events.clear();
 
     ASSERT_TRUE(list->StartSearch(0, 0, ""));
-    EXPECT_TRUE(hidden->events.empty()); // the kept devices come back first
+    // Told before the search waits for the device worker; the kept devices come back first.
+    EXPECT_EQ(hidden->events, std::vector<DeviceListEvent>{DeviceListEvent::SearchRequested});
     loops.RunSdk();
     loops.RunMain();
-    EXPECT_EQ(hidden->events, std::vector<DeviceListEvent>{DeviceListEvent::SearchStarted});
+    EXPECT_EQ(hidden->events.back(), DeviceListEvent::SearchStarted);
     loops.RunAll();
-    const std::vector<DeviceListEvent> search = {DeviceListEvent::SearchStarted, DeviceListEvent::SearchEnded};
+    const std::vector<DeviceListEvent> search = {DeviceListEvent::SearchRequested, DeviceListEvent::SearchStarted,
+                                                 DeviceListEvent::SearchEnded};
     EXPECT_EQ(hidden->events, search);
     EXPECT_EQ(reset->events, search);
     EXPECT_EQ(host->devConfig->events, search);

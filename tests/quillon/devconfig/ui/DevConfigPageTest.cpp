@@ -21,6 +21,8 @@
 #include "vdpconfig/ui/IndoorMonitorTab.h"
 #include "vdpconfig/ui/VDPConfigTabEventImp.h"
 #include "widgets/SFQTDialog.h"
+#include "widgets/IPFieldItem.h"
+#include "widgets/SFQTIPAddressCtrl.h"
 #include "widgets/SFQTPictureCtrl.h"
 #include "widgets/SFQTSliderCtrl.h"
 #include "widgets/SFQTStatic.h"
@@ -48,6 +50,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -235,6 +238,30 @@ TEST_F(DevConfigPageTest, EncodeTabShowsAndSavesTheCamerasSettings)
                             dynamic_cast<QWidget*>(window->Edit(DC_WATERMARK_TEXT))}) {
         ASSERT_TRUE(hidden);
         EXPECT_TRUE(hidden->isHidden());
+    }
+    // Both columns start with the stream's kind, in the same row, under their
+    // titles and lines; the sub stream is of the normal kind only.
+    auto* mainType = dynamic_cast<QWidget*>(window->Combo(DC_MAIN_STREAMTYPE));
+    auto* subType = dynamic_cast<QWidget*>(window->Combo(DC_SUB_STREAMTYPE));
+    ASSERT_TRUE(mainType && subType);
+    EXPECT_TRUE(subType->isVisible());
+    EXPECT_EQ(mainType->y(), subType->y());
+    EXPECT_GT(subType->x(), mainType->x() + mainType->width());
+    EXPECT_EQ(1, window->Combo(DC_SUB_STREAMTYPE)->GetCount());
+    EXPECT_EQ("NormalType", ComboText(DC_SUB_STREAMTYPE));
+    for (const char* title : {"Main Stream", "Sub Stream"}) {
+        SCOPED_TRACE(title);
+        QLabel* label = nullptr;
+        for (QLabel* l : window->GetWidget()->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == QString::fromUtf8(title))
+                label = l;
+        ASSERT_TRUE(label);
+        const QRect below(label->x(), label->y() + label->height(), label->width(), mainType->y() - label->y() - label->height());
+        int lines = 0;
+        for (QWidget* w : label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w->height() == 1 && w->width() > 100 && below.intersects(w->geometry()))
+                ++lines;
+        EXPECT_EQ(1, lines);
     }
     Screenshot("devconfig-encode");
 
@@ -1220,7 +1247,18 @@ TEST_F(DevConfigPageTest, AndroidTabWritesTheAppAddressSwitchesTheBridgeAndExpor
     EXPECT_FALSE(window->GetLogic()->Frame().encodePage);
     EXPECT_FALSE(window->GetLogic()->Frame().loading);
 
-    window->Edit(DC_AND_IP)->SetWindowTextW(u"10.1.2.3");
+    // The app address is four octet fields: one blank is no address.
+    auto* address = dynamic_cast<CSFQTIPAddressCtrl*>(window->Address(DC_AND_IP));
+    ASSERT_TRUE(address && address->isVisible());
+    const std::string before = DeviceState("02:51:4c:00:02:0e")["configs"]["AIOAppConfig"]["Address"].asString();
+    address->SetAddress(10, 1, 2, 3);
+    address->Field(2)->setText(QString());
+    messages.clear();
+    window->BTN_OnClicked(DC_AND_MODIFY);
+    RunAll();
+    EXPECT_EQ(std::vector<std::string>{"Error: Invalid IP address."}, messages);
+    EXPECT_EQ(before, DeviceState("02:51:4c:00:02:0e")["configs"]["AIOAppConfig"]["Address"].asString());
+    address->Field(2)->setText(QStringLiteral("1"));
     window->BTN_OnClicked(DC_AND_MODIFY);
     ASSERT_TRUE(RunUntil([&] { return !window->GetLogic()->AndroidTab().Model().busy; }));
     EXPECT_EQ("Success: Save successfully.", messages.back());
@@ -1347,6 +1385,68 @@ TEST_F(DevConfigPageTest, AccessControlTabShowsTheControllerAndSavesItsTcpPort)
     Pump();
     EXPECT_EQ("Error: Save TcpPort failed.", messages.back());
     EXPECT_EQ("4000", EditText(DC_ACS_TCP_PORT));
+}
+
+// The controller's registration server is an address of four octet fields:
+// they show what the device holds, a blank one refuses the save, four send
+// the address typed. The OSDP switch says what it is and reads as a switch.
+TEST_F(DevConfigPageTest, AccessControllersServerAddressIsFourOctetFields)
+{
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    for (Json::Value& device : fleet["devices"])
+        if (device["deviceType"].asString() == "ACS") {
+            Json::Value& server = device["configs"]["DVRIP"]["RegisterServer"];
+            server["Enable"] = true;
+            server["DeviceID"] = "acs-7";
+            server["Servers"][0]["Address"] = "10.20.30.41";
+            server["Servers"][0]["Port"] = 7000;
+        }
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    const char* mac = "02:51:4c:00:02:0c";
+    LoadFleetDevice("192.168.2.150", mac, "ACS");
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().acsTab; }));
+    Pump();
+    auto* osdp = dynamic_cast<QWidget*>(window->Check(DC_ACS_OSDP));
+    ASSERT_TRUE(osdp);
+    EXPECT_EQ(QStringLiteral("OSDPEnable"), osdp->toolTip());
+    // On: the knob at the right on the accent; off: at the left on grey.
+    const QImage on(QStringLiteral(QUILLON_RESOURCE_DIR "list_open_nor.png"));
+    const QImage off(QStringLiteral(QUILLON_RESOURCE_DIR "list_close_nor.png"));
+    ASSERT_EQ(on.size(), off.size());
+    const int mid = on.height() / 2, knobRight = on.width() * 3 / 4, knobLeft = on.width() / 4;
+    EXPECT_EQ(QColor(Qt::white), on.pixelColor(knobRight, mid));
+    EXPECT_GT(on.pixelColor(knobLeft, mid).blue(), on.pixelColor(knobLeft, mid).red() + 100);
+    EXPECT_EQ(QColor(Qt::white), off.pixelColor(knobLeft, mid));
+    EXPECT_LT(off.pixelColor(knobRight, mid).lightness(), 230);
+    EXPECT_LT(std::abs(off.pixelColor(knobRight, mid).red() - off.pixelColor(knobRight, mid).blue()), 40);
+
+    ClickRadio(DC_ACS_TAB_NETWORK);
+    auto* host = dynamic_cast<CSFQTIPAddressCtrl*>(window->Address(DC_ACS_HOST_IP));
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(host->isVisible());
+    QStringList shown;
+    for (int i = 1; i <= 4; ++i)
+        shown << host->Field(i)->text();
+    EXPECT_EQ(QStringList({"10", "20", "30", "41"}), shown);
+    QApplication::processEvents();
+    Screenshot("devconfig-acs-autoregister");
+    const Json::Value before = DeviceState(mac)["configs"]["DVRIP"]["RegisterServer"];
+    host->Field(3)->setText(QString());
+    messages.clear();
+    window->BTN_OnClicked(DC_ACS_SAVE_AUTO);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"Error: Invalid IP address."}, messages);
+    EXPECT_EQ(before, DeviceState(mac)["configs"]["DVRIP"]["RegisterServer"]);
+    host->Field(3)->setText(QStringLiteral("9"));
+    host->Field(4)->setText(QStringLiteral("254"));
+    messages.clear();
+    window->BTN_OnClicked(DC_ACS_SAVE_AUTO);
+    Pump();
+    const Json::Value after = DeviceState(mac)["configs"]["DVRIP"]["RegisterServer"];
+    EXPECT_EQ("10.20.9.254", after["Servers"][0]["Address"].asString()) << after.toStyledString();
+    EXPECT_EQ(7000, after["Servers"][0]["Port"].asInt());
 }
 
 // "Get" exports the system log behind a modal "Operating..." box, which goes
@@ -1532,43 +1632,67 @@ TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnE
     EXPECT_EQ(16, opened);
 }
 
-TEST_F(DevConfigPageTest, AndroidSectionTabsShowTheirSectionAndThePanelsMac)
+// The panel's three sections follow one another in one white scroll area
+// above a 72-pixel strip that holds "Apply to..."; a tab (also the chosen one
+// again) scrolls its section's top, less 5 pixels, to the top.
+TEST_F(DevConfigPageTest, AndroidSectionsFollowOneAnotherInOneScrollArea)
 {
     LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
     ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
     Pump();
     QApplication::processEvents();
-    auto visible = [&](auto* control) {
-        QWidget* w = dynamic_cast<QWidget*>(control);
-        return w && w->isVisible();
-    };
-    struct Case {
-        int tab;
-        const char* heading;
-        const char* label;
-        int control;
-    } cases[] = {{DC_AND_TAB_APP, "Modify App Config", "APP IP Config", DC_AND_MODIFY},
-                 {DC_AND_TAB_DEBUG, "App Commission", "ADB enable", DC_AND_COMMISSION},
-                 {DC_AND_TAB_EXPORT, "Export Log", "ExportPath", DC_AND_EXPORT}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        ClickRadio(c.tab);
-        QApplication::processEvents();
-        EXPECT_TRUE(Shown(c.heading));
-        EXPECT_TRUE(Shown(c.label));
-        EXPECT_TRUE(visible(window->Button(c.control)));
-        for (const Case& other : cases) {
-            if (other.tab == c.tab)
-                continue;
-            EXPECT_FALSE(Shown(other.heading)) << other.heading;
-            EXPECT_FALSE(Shown(other.label)) << other.label;
-            EXPECT_FALSE(visible(window->Button(other.control))) << other.label;
+    QScrollArea* area = nullptr;
+    for (QScrollArea* shown : window->GetWidget()->findChildren<QScrollArea*>())
+        if (shown->isVisible()) {
+            EXPECT_FALSE(area) << "a second scroll area";
+            area = shown;
         }
-        if (c.tab == DC_AND_TAB_EXPORT) {
-            EXPECT_TRUE(Shown("Device Mac"));
-            EXPECT_EQ("02:51:4c:00:02:0e", LabelText(DC_AND_MAC));
+    ASSERT_TRUE(area && area->widget());
+    const int pageHeight = window->GetWidget()->height();
+    EXPECT_EQ(pageHeight - 72, area->geometry().bottom() + 1);
+    auto heading = [&](const char* text) -> QLabel* {
+        for (QLabel* label : area->widget()->findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(text))
+                return label;
+        return nullptr;
+    };
+    const char* titles[] = {"Modify App Config", "App Commission", "Export Log"};
+    const int tabs[] = {DC_AND_TAB_APP, DC_AND_TAB_DEBUG, DC_AND_TAB_EXPORT};
+    const int controls[] = {DC_AND_MODIFY, DC_AND_COMMISSION, DC_AND_EXPORT};
+    int tops[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(titles[i]);
+        QLabel* title = heading(titles[i]);
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(title->isHidden());
+        tops[i] = title->y();
+        auto* control = dynamic_cast<QWidget*>(window->Button(controls[i]));
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(area->widget()->isAncestorOf(control));
+        EXPECT_FALSE(control->isHidden());
+        EXPECT_GT(control->y(), tops[i]);
+        if (i > 0) {
+            EXPECT_GT(tops[i], tops[i - 1]);
+            auto* before = dynamic_cast<QWidget*>(window->Button(controls[i - 1]));
+            EXPECT_LT(before->y(), tops[i]);
         }
     }
+    EXPECT_TRUE(Shown("Device Mac"));
+    EXPECT_EQ(QColor(Qt::white), area->widget()->grab().toImage().pixelColor(area->widget()->width() - 5, tops[2] + 4));
+    for (int i : {2, 1, 0, 0, 2}) {
+        SCOPED_TRACE(i);
+        ClickRadio(tabs[i]);
+        QApplication::processEvents();
+        EXPECT_EQ(tops[i] - 5, area->verticalScrollBar()->value());
+        EXPECT_TRUE(window->Radio(tabs[i])->GetCheck());
+    }
+    // The strip: its line along its top, "Apply to..." centred in it.
+    QWidget* line = window->FramePicture(DC_PIC_BAR_LINE);
+    ASSERT_TRUE(line && line->isVisible());
+    EXPECT_EQ(pageHeight - 72, line->y());
+    auto* apply = dynamic_cast<QWidget*>(window->Button(DC_BTN_APPLY_TO));
+    ASSERT_TRUE(apply && apply->isVisible());
+    EXPECT_EQ(pageHeight - 72 + (72 - apply->height()) / 2, apply->y());
     QApplication::processEvents();
     Screenshot("devconfig-android-export");
 
@@ -1652,7 +1776,7 @@ TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleB
         std::function<void(const char* mac)> expect;
     } kinds[] = {
         {"PLIM", {"192.168.2.170", "192.168.2.171"}, {"02:51:4c:00:02:0e", "02:51:4c:00:02:1e"}, 5,
-         [&] { window->Edit(DC_AND_IP)->SetWindowTextW(u"10.1.2.9"); },
+         [&] { window->Address(DC_AND_IP)->SetAddress(10, 1, 2, 9); },
          [&](const char* mac) {
              EXPECT_EQ("10.1.2.9", DeviceState(mac)["configs"]["AIOAppConfig"]["Address"].asString());
          }},
@@ -1722,6 +1846,117 @@ TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleB
     }
 }
 
+// While the devices to apply to are chosen, nothing of the shown page takes a
+// click or a key: the sub-page (and so what "Config" applies) stays, and no
+// typed value reaches the devices. "Config" and "Return" stay usable.
+TEST_F(DevConfigPageTest, ApplyToHoldsTheShownPagesTabsAndInputs)
+{
+    // The controls of the page a user can still change, the bar and the trees
+    // aside, and the door-phone tab's "Save" and "Upload", which stay (its
+    // "Save" applies in this mode).
+    int pageCode = -1;
+    auto reachable = [&] {
+        std::vector<QWidget*> open;
+        const std::vector<QWidget*> bar = {dynamic_cast<QWidget*>(window->Button(DC_BTN_CONFIG)),
+                                           dynamic_cast<QWidget*>(window->Button(DC_BTN_RETURN)),
+                                           dynamic_cast<QWidget*>(window->Edit(DC_MULTI_SEARCH)),
+                                           dynamic_cast<QWidget*>(window->Button(DC_MULTI_SEARCH_BUTTON)),
+                                           dynamic_cast<QWidget*>(window->Button(DC_AND_SELECT_PATH))};
+        for (QWidget* w : window->GetWidget()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || std::count(bar.begin(), bar.end(), w))
+                continue;
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (button && (pageCode == 7 || pageCode == 9) &&
+                (button->text() == QStringLiteral("Save") || button->text() == QStringLiteral("Upload")))
+                continue;
+            // The indoor monitor's arrows only move its row of (disabled) tabs.
+            if (button && pageCode == 9 &&
+                (button->toolTip() == QStringLiteral("Previous label") || button->toolTip() == QStringLiteral("Next label")))
+                continue;
+            if ((edit && !edit->isReadOnly()) || qobject_cast<QComboBox*>(w) || button ||
+                (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
+                open.push_back(w);
+        }
+        return open;
+    };
+    auto press = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent down(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+        QApplication::sendEvent(w, &up);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* ip;
+        const char* mac;
+        const char* type;
+        int pageCode;
+        int subPage; // a tab to show before "Apply to..." (0: none)
+    } kinds[] = {
+        {"192.168.1.101", "02:51:4c:00:01:01", "IPC", 0, 0},
+        {"192.168.2.150", "02:51:4c:00:02:0c", "ACS", 4, 0},
+        {"192.168.2.150", "02:51:4c:00:02:0c", "ACS", 11, DC_ACS_TAB_NETWORK},
+        {"192.168.2.170", "02:51:4c:00:02:0e", "PLIM", 5, 0},
+        {"192.168.2.130", "02:51:4c:00:02:08", "ZDO", 7, 0},
+        {"192.168.2.140", "02:51:4c:00:02:0a", "ZDH", 9, 0},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(std::string(k.type) + " " + std::to_string(k.pageCode));
+        LoadFleetDevice(k.ip, k.mac, k.type);
+        if (k.subPage)
+            ClickRadio(k.subPage);
+        if (k.pageCode == 5)
+            window->Address(DC_AND_IP)->SetAddress(10, 1, 2, 9); // what "Apply to..." checks first
+        Pump();
+        ASSERT_EQ(k.pageCode, window->GetLogic()->PageCode());
+        pageCode = k.pageCode;
+        const std::vector<QWidget*> before = reachable();
+        ASSERT_FALSE(before.empty());
+        messages.clear();
+        window->BTN_OnClicked(DC_BTN_APPLY_TO);
+        QApplication::processEvents();
+        ASSERT_TRUE(window->GetLogic()->Frame().applyTo) << (messages.empty() ? "" : messages.front());
+        EXPECT_TRUE(Visible(window->Button(DC_BTN_CONFIG)));
+        for (QWidget* open : reachable())
+            ADD_FAILURE() << "still takes input: " << open->metaObject()->className() << " "
+                          << open->objectName().toStdString() << " at " << open->mapTo(window->GetWidget(), QPoint())
+                                                                                  .x()
+                          << "," << open->mapTo(window->GetWidget(), QPoint()).y();
+        // A click on every button and a key in every edit shown before the mode
+        // that the mode still shows (it hides the device tree's search).
+        for (QWidget* w : before) {
+            if (!w->isVisible())
+                continue;
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                const QString text = edit->text();
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(edit, &key);
+                EXPECT_EQ(text, edit->text());
+            } else if (qobject_cast<QAbstractButton*>(w)) {
+                press(w);
+            }
+        }
+        Pump();
+        EXPECT_EQ(k.pageCode, window->GetLogic()->PageCode());
+        EXPECT_TRUE(window->GetLogic()->Frame().applyTo);
+        EXPECT_TRUE(Visible(window->Button(DC_BTN_CONFIG)));
+        window->BTN_OnClicked(DC_BTN_RETURN);
+        QApplication::processEvents();
+        // Out of the mode, what the page offered is offered again.
+        std::vector<QWidget*> after = reachable();
+        for (QWidget* w : before) {
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            EXPECT_TRUE(std::count(after.begin(), after.end(), w))
+                << w->metaObject()->className() << " " << (b ? b->text().toStdString() : "") << " shown "
+                << w->isVisible() << " on " << w->isEnabled();
+        }
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
 // The panel's log export: "Select Path" says a running export stands before
 // any folder dialog, the progress shows as a bar, and leaving the panel (a
 // logout, as a new search does) ends the export.
@@ -1769,7 +2004,8 @@ TEST_F(DevConfigPageTest, ThePanelsLogExportShowsABarAndEndsWithThePanelsPage)
             window->GetLogic()->LogoutDevice();
         ASSERT_TRUE(RunUntil([&] { return !a.busy; }));
         QApplication::processEvents();
-        EXPECT_EQ(leave ? u"Fail" : u"Success", a.status);
+        // An export ended by leaving the panel shows nothing on the page that follows.
+        EXPECT_EQ(leave ? u"" : u"Success", a.status);
         EXPECT_EQ(!leave, QFileInfo(QString::fromStdString(file)).isFile());
         if (!leave) {
             ASSERT_TRUE(bar());
@@ -1780,6 +2016,89 @@ TEST_F(DevConfigPageTest, ThePanelsLogExportShowsABarAndEndsWithThePanelsPage)
         window->GetLogic()->LogoutDevice();
         RunAll();
     }
+}
+
+// A search while a panel's log export runs (for longer than the wait below)
+// ends it at once: the search, which waits for the device worker, fills the trees, and
+// the next panel's page shows nothing of the ended export.
+TEST_F(DevConfigPageTest, ASearchDuringAPanelsExportEndsItAndTheTreesFill)
+{
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    for (Json::Value& device : fleet["devices"])
+        if (device["deviceType"].asString() == "PLIM") {
+            device["files"]["log.tar.gz"] = std::string(25 << 20, 'L'); // 25 pieces
+            device["faults"]["delayMs"] = 600;                          // each read takes its time
+        }
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    // The trees follow a device list that holds the panel.
+    std::string table = SHIPPED_FLEET;
+    table.replace(table.find("DeviceFleet.json"), std::string::npos, "Config/DevType.xml");
+    ASSERT_TRUE(LoadDevTypeConfigFrom(table.c_str()));
+    auto listHost = std::make_shared<SilentDeviceListHost>();
+    std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
+    window->GetLogic()->ClearDeviceTrees();
+    window->Trees().MirrorDeviceList(list, true);
+    DeviceInfoPtr panel = MakeDeviceInfo();
+    panel->searchRecord.ipVersion = 4;
+    CopyFixedText(panel->searchRecord.ip, "192.168.2.170");
+    CopyFixedText(panel->searchRecord.mac, "02:51:4c:00:02:0e");
+    CopyFixedText(panel->searchRecord.deviceType, "PLIM");
+    CopyFixedText(panel->searchRecord.detailType, "PLIM-1");
+    panel->searchRecord.port = 37777;
+    panel->searchRecord.initStatus = 2;
+    panel->addedByHand = 1; // with its own account; a search keeps it
+    CopyFixedText(panel->userName, "vader");
+    CopyFixedText(panel->password, "Vader123456");
+    ASSERT_GE(list->Task_InsertDevice(panel), 0);
+    RunAll();
+    QApplication::processEvents();
+    auto openPanel = [&] {
+        void* item = window->Trees().TreeItem(false, 0, 0);
+        ASSERT_TRUE(item);
+        POINT p{0, 0};
+        window->Trees().OnItemDbClick(item, p);
+        Pump();
+    };
+    QDir("search-exports").removeRecursively();
+    QDir().mkpath("search-exports");
+    window->SetChooseFolder([&](std::string* folder) {
+        *folder = QDir("search-exports").absolutePath().toStdString();
+        return true;
+    });
+    const AndroidModel& a = window->GetLogic()->AndroidTab().Model();
+    openPanel();
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+    ClickRadio(DC_AND_TAB_EXPORT);
+    window->BTN_OnClicked(DC_AND_SELECT_PATH);
+    window->BTN_OnClicked(DC_AND_EXPORT);
+    ASSERT_TRUE(a.busy);
+    // Asked while the export holds the device worker (here before the worker
+    // has run it: the loops of this test run their tasks in turn).
+    ASSERT_TRUE(list->StartSearch(0, 0, ""));
+    EXPECT_FALSE(window->GetLogic()->Frame().androidTab);
+    ASSERT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return !window->GetLogic()->DevTree().empty();
+    })) << "the search waited for the export";
+    ASSERT_TRUE(RunUntil([&] { return !a.busy; }));
+    QApplication::processEvents();
+    // It ended after its first piece: no file.
+    EXPECT_FALSE(QFileInfo("search-exports/log192.168.2.170.tar.gz").exists());
+    EXPECT_EQ(u"", a.status);
+    EXPECT_EQ("", a.exportFolder);
+    EXPECT_EQ("", a.mac);
+    list->StopSearch(true);
+    RunAll();
+    // The next panel opened shows its own (no) export.
+    openPanel();
+    ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().androidTab; }));
+    ClickRadio(DC_AND_TAB_EXPORT);
+    EXPECT_EQ("", EditText(DC_AND_PATH));
+    EXPECT_FALSE(Shown("Fail"));
+    window->GetLogic()->LogoutDevice();
+    RunAll();
 }
 
 TEST_F(DevConfigPageTest, RefusedAccountIsAskedAgainInTheFramedLoginDialog)
@@ -2329,45 +2648,6 @@ bool HasRow(const std::vector<std::string>& rows, const std::string& start, cons
     return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
         return row.rfind(start, 0) == 0 && row.find(text) != std::string::npos;
     });
-}
-
-// The Android panel's commission and log export sections are made when they
-// first show; each tab then draws as when the whole tab was made at once.
-TEST_F(DevConfigPageTest, AndroidSectionsMadeWhenFirstShownDrawAsATabMadeWhole)
-{
-    const std::vector<int> tabs = {DC_AND_TAB_EXPORT, DC_AND_TAB_DEBUG, DC_AND_TAB_APP};
-    LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
-    ASSERT_TRUE(window->GetLogic()->Frame().androidTab);
-    const auto whole = DrawnPerTab(true, DC_AND_EXPORT, tabs);
-    window->GetLogic()->LogoutDevice();
-    RunAll();
-    window.reset();
-    window = ShowDevConfigPage(session, messages, 560);
-    ASSERT_TRUE(window);
-    LoadFleetDevice("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
-    ASSERT_TRUE(window->GetLogic()->Frame().androidTab);
-    EXPECT_EQ(1u, window->Controls().buttons.count(DC_AND_MODIFY));
-    EXPECT_EQ(0u, window->Controls().buttons.count(DC_AND_COMMISSION));
-    EXPECT_EQ(0u, window->Controls().labels.count(DC_AND_MAC));
-    const auto lazy = DrawnPerTab(false, DC_AND_EXPORT, tabs);
-    ASSERT_EQ(whole.size(), lazy.size());
-    for (size_t i = 0; i < whole.size(); ++i) {
-        SCOPED_TRACE(i);
-        ExpectSameWidgets(whole[i], lazy[i]);
-    }
-    // Each section in its place, with what was read before it was made.
-    const auto has = HasRow;
-    EXPECT_TRUE(has(lazy[1], "CSFQTStatic 375,146 200x24 shown on", "'02:51:4c:00:02:0e'"));
-    EXPECT_TRUE(has(lazy[1], "CSFQTProgressCtrl 375,125 130x6 shown on", ""));
-    EXPECT_TRUE(has(lazy[1], "CSFQTButton 585,116 120x24 shown on", "'Export Log'"));
-    EXPECT_TRUE(has(lazy[2], "CSFQTButton 540,86 120x24 shown on", "'Commission'"));
-    EXPECT_TRUE(has(lazy[2], "CSFQTEditCtrl 375,116 60x24 shown on", ""));
-    char16_t timeout[8] = {};
-    window->Edit(DC_AND_TIMEOUT)->GetWindowTextW(timeout, 8);
-    EXPECT_EQ(u"30", std::u16string(timeout));
-    EXPECT_TRUE(has(lazy[2], "CSFQTStatic 670,86 220x24 shown on", "'Debug bridge: unknown'"));
-    EXPECT_TRUE(has(lazy[3], "CSFQTButton 540,86 120x24 shown on", "'Modify'"));
-    EXPECT_FALSE(has(lazy[0], "CSFQTStatic 375,146", "'02:51:4c:00:02:0e'"));
 }
 
 // The alarm controller's "NetSetting" is made when it first shows, with what
