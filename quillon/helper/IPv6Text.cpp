@@ -2,6 +2,7 @@
 #include "helper/DottedIPv4.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -154,15 +155,11 @@ bool ParseIPv6WithPrefix(const char* text, uint8_t address[16], uint8_t mask[16]
     size_t slash = s.find('/');
     if (slash != std::string::npos) {
         if (mask) {
-            std::string digits = s.substr(slash + 1);
-            if (digits.empty() || digits.size() > 3)
-                return false;
+            // The number the text after "/" starts with ("0064" and "64x" read 64); held
+            // at 129 once past 128, whatever the count of digits.
             unsigned n = 0;
-            for (char c : digits) {
-                if (!IsDecimalDigit(c))
-                    return false;
-                n = n * 10 + static_cast<unsigned>(c - '0');
-            }
+            for (size_t i = slash + 1; i < s.size() && IsDecimalDigit(s[i]); ++i)
+                n = std::min(129u, n * 10 + static_cast<unsigned>(s[i] - '0'));
             if (n > 128)
                 return false;
             MaskFromPrefix(n, mask);

@@ -9,10 +9,6 @@
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
-#include <QLabel>
-#include <QRegion>
-#include <QWidget>
-
 namespace {
 
 const int kWidth = 398;
@@ -61,10 +57,8 @@ void CAboutDlgEventImp::CreateDlg()
 
 int CAboutDlgEventImp::OnInitDialog(int fromCreate)
 {
-    if (!fromCreate) {
-        ClipPictureBelowCaption();
+    if (!fromCreate)
         return 1;
-    }
     void* wnd = GetUIWnd();
     m_pPicture = CreateSFPictureCtrl(nullptr);
     m_pPicture->Create(u"", kStyleChildVisible, RectLTRB(1, 27, 357, 77), wnd, 0);
@@ -100,27 +94,7 @@ int CAboutDlgEventImp::OnInitDialog(int fromCreate)
         left += linkW + 10;
     }
     m_pClose = CreateCloseButton(2, wnd, this, kWidth);
-    ClipPictureBelowCaption();
     return 1;
-}
-
-// The picture reaches into the title band, where the white caption would
-// vanish on its light ground: it shows only below the caption, in its place.
-void CAboutDlgEventImp::ClipPictureBelowCaption()
-{
-    auto* picture = dynamic_cast<QWidget*>(m_pPicture);
-    QWidget* dialog = picture ? picture->parentWidget() : nullptr;
-    auto* title = dialog ? dialog->findChild<QLabel*>(QStringLiteral("SFDialogTitle"), Qt::FindDirectChildrenOnly)
-                         : nullptr;
-    if (!title)
-        return;
-    const int hidden = title->geometry().bottom() + 1 - picture->y();
-    // An empty mask would show the whole picture: one wholly under the caption is hidden.
-    picture->setVisible(hidden < picture->height());
-    if (hidden <= 0)
-        picture->clearMask();
-    else if (hidden < picture->height())
-        picture->setMask(QRegion(0, hidden, picture->width(), picture->height() - hidden));
 }
 
 void CAboutDlgEventImp::OnDlgKeyDown(unsigned int, unsigned int key)

@@ -45,7 +45,6 @@ public:
     static const char16_t* LinkDocument(int index);
 
 private:
-    void ClipPictureBelowCaption();
     CSFDialog* m_pDialog = nullptr;
     std::weak_ptr<CMainFrameEventImp> m_mainFrame;
     CSFPictureCtrl* m_pPicture = nullptr;

@@ -1,5 +1,7 @@
 #include "main/MainFramePageBase.h"
 
+#include <algorithm>
+
 #include "widgets/SFWidgetFacade.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -45,13 +47,23 @@ void CMainFramePageBase::DeletePageView() { delete static_cast<QWidget*>(GetUIWn
 // The view may have gone with the main window's widget before the page (its sink then has no window).
 CSFView* CMainFramePageBase::LiveView() const { return GetUIWnd() ? m_pView : nullptr; }
 
+RECT CMainFramePageBase::OwnViewRect(const RECT& page)
+{
+    // The view's size in the page rectangle (whose right and bottom are its
+    // last pixels), less 16 and 23: the view lies at (8, 172, cx - 8, cy + 149).
+    const int width = std::max(1, page.right - page.left + 1 - 16);
+    const int height = std::max(1, page.bottom - page.top + 1 - 23);
+    return RECT{8, 172, 8 + width - 1, 172 + height - 1};
+}
+
 void CMainFramePageBase::MovePage(RECT* rect)
 {
     CSFView* view = LiveView();
     if (!view || !rect)
         return;
-    view->MoveWindow(rect);
-    OnPageMoved(*rect);
+    RECT placed = m_placesOwnView ? OwnViewRect(*rect) : *rect;
+    view->MoveWindow(&placed);
+    OnPageMoved(placed);
 }
 
 void CMainFramePageBase::ShowPage(int show)

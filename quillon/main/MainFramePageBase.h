@@ -38,8 +38,12 @@ public:
     CMainFramePageBase(const CMainFramePageBase&) = delete;
     CMainFramePageBase& operator=(const CMainFramePageBase&) = delete;
 
-    // Moves the view into the page rectangle, then OnPageMoved.
+    // Moves the view into the page rectangle (or, for a page that places its
+    // own view, to OwnViewRect of it), then OnPageMoved with where it went.
     void MovePage(RECT* rect) override;
+    // Where a page that places its own view puts it in a page rectangle:
+    // (8, 172, cx - 8, cy + 149) of the page's cx x cy, as the device list does.
+    static RECT OwnViewRect(const RECT& page);
     // Shown, the controls are built first; then the view is shown or hidden, then OnPageShown.
     void ShowPage(int show) override;
     bool IsContentsBuilt() const { return m_contentsBuilt; }
@@ -80,6 +84,7 @@ protected:
     virtual void OnPageMoved(const RECT& rect) {}
 
     CSFView* m_pView = nullptr;
+    bool m_placesOwnView = false; // set by the pages whose layout places their view
     bool m_deferContents = false;
     bool m_contentsBuilt = false;
 };

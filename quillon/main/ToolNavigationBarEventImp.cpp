@@ -125,7 +125,9 @@ void CToolNavigationBarEventImp::OnSize(unsigned int, int width, int)
     m_pSearchArea->MoveWindow(areaLeft, 10, 185, 59);
     const int refreshLeft = areaLeft + 18;
     m_pRefresh->MoveWindow(refreshLeft, 27, 24, 24);
-    m_pBusy->MoveWindow(refreshLeft, 27, 24, 24);
+    // The animation takes the rectangle form only (its right and bottom not included).
+    RECT busy = RectLTRB(refreshLeft, 27, refreshLeft + 24, 27 + 24);
+    m_pBusy->MoveWindow(&busy);
     const int captionLeft = refreshLeft + 24 + 10;
     m_pCaption->MoveWindow(captionLeft, 27, 37, 24);
     m_nBadgeAnchor = captionLeft + 37;

@@ -170,6 +170,10 @@ public:
     virtual void AddPaintedOperateBtn(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
                                       int width, int height, int x, bool afterText, bool append)
     {}
+    // AddPaintedOperateBtn with its top at y in the row, where a page places it (not centred).
+    virtual void AddPaintedOperateBtnAt(int row, int column, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                        int width, int height, int x, int y, bool afterText, bool append)
+    {}
     // AddOperateBtnEx drawn by the list (the captioned button, and in column 8 the result button), its widgets
     // made, and given back, as AddOperateBtnDeferred's: while its bar is shown and the row is in sight. Captions
     // (SetOpeBtnText), the result button's look (SetItemExpand), shown and enabled states and the bar's state

@@ -152,10 +152,11 @@ void CSFQTDialog::LayoutTitle()
     m_pTitleLabel->setGeometry(QRect(at, size));
 }
 
-void CSFQTDialog::SetDlgIcon(const char16_t* name)
+void CSFQTDialog::SetDlgIcon(const char16_t* path)
 {
-    // Icons ship with the other pictures, as the main window's does.
-    SetIcons(QIcon(SFResourceFile(name)));
+    // Relative to the working folder, which the program makes its own folder:
+    // "main.ico" ships at its top.
+    SetIcons(QIcon(QStringFromSF(path)));
 }
 
 void CSFQTDialog::MacShowMaximize(bool on)

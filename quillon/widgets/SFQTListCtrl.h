@@ -139,6 +139,8 @@ public:
                                     int height, int x, int id2, const char16_t* tip2, ImageButtonStyle& skin2) override;
     void AddPaintedOperateBtn(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
                               int height, int x, bool afterText, bool append) override;
+    void AddPaintedOperateBtnAt(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin, int width,
+                                int height, int x, int y, bool afterText, bool append) override;
     void AddOperateBtnExDeferred(int row, int col, const char16_t* text, int id, ImageButtonStyle& skin, int width,
                                  int height, ImageButtonStyle& skin2, const char16_t* tip2, int x2) override;
     void DeleteOneOperateBtn(int row, int col, unsigned int id) override;

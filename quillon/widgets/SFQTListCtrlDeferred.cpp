@@ -487,6 +487,12 @@ void CSFQTListCtrl::AddPaintedOperateBtn(int row, int col, int id, const char16_
     PaintOperateBtn(row, col, id, tip, nullptr, skin, width, height, x, (m_nRowHeight - height) / 2, afterText, append);
 }
 
+void CSFQTListCtrl::AddPaintedOperateBtnAt(int row, int col, int id, const char16_t* tip, ImageButtonStyle& skin,
+                                           int width, int height, int x, int y, bool afterText, bool append)
+{
+    PaintOperateBtn(row, col, id, tip, nullptr, skin, width, height, x, y, afterText, append);
+}
+
 void CSFQTListCtrl::PaintOperateBtn(int row, int col, int id, const char16_t* tip, const char16_t* caption,
                                     const ImageButtonStyle& skin, int width, int height, int x, int y, bool afterText,
                                     bool append)

@@ -141,15 +141,10 @@ void CCGICommandsEventImp::OnSize(unsigned int, int cx, int cy)
         button->MoveWindow(left, 15, width, 34);
         left += width + 10;
     }
-    // The icon sits inside the right end of the search box (to w - 6); typed
-    // text stops short of it. By size: the box's rectangle form would count
-    // right and bottom as last pixels.
-    m_pEditSearch->MoveWindow(w - 210, 15, 204, 29);
-    if (auto* field = dynamic_cast<QLineEdit*>(m_pEditSearch))
-        field->setTextMargins(0, 0, 26, 0);
+    // The search box ends at w - 30, where its icon begins. By size: the
+    // rectangle form would count right and bottom as last pixels.
+    m_pEditSearch->MoveWindow(w - 210, 15, 180, 29);
     m_pSearchIcon->MoveWindow(w - 30, 20, 20, 20);
-    if (auto* button = dynamic_cast<QWidget*>(m_pSearchIcon))
-        button->raise();
     m_pListCtrl->MoveWindow(0, 68, w, h - 57 - 68);
     m_pBackground->MoveWindow(0, 68, w, h - 57 - 68);
     const double shares[] = {0.05, 0.05, 0.10, 0.16, 0, 0, 0.52, 0.10, 0, 0};

@@ -155,8 +155,11 @@ void COtherToolEventImp::OnSize(unsigned int, int width, int height)
         m_pEditToggle->MoveWindow(842, toggleTop, 78, 30);
     if (m_pEditLabel)
         m_pEditLabel->MoveWindow(842 - 48 - 6, toggleTop, 48, 30);
-    if (m_pBusy)
-        m_pBusy->MoveWindow((width - 35) / 2, (height - 35) / 2, 35, 35);
+    if (m_pBusy) {
+        // The animation takes the rectangle form only (its right and bottom not included).
+        RECT busy = RectXYWH((width - 35) / 2, (height - 35) / 2, 35, 35);
+        m_pBusy->MoveWindow(&busy);
+    }
     RefreshAppButtons();
 }
 

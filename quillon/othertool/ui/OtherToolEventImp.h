@@ -78,6 +78,8 @@ public:
                         const AppInf& previous) override;
     // A package is being examined or installed.
     bool IsInstalling() const { return m_bInstalling; }
+    // The spinner shown meanwhile.
+    CSFPictureEx* GetBusyIndicator() const { return m_pBusy; }
 
     const std::vector<AppInf>& GetAppList() const { return m_appList; }
     bool IsEditMode() const { return m_bEditMode; }

@@ -28,6 +28,7 @@ const unsigned int kList = 1020;
 const int kResultIcon = 1156;
 const int kResetButton = 1271;
 const int kIpColumn = 4;
+const int kIconTop = 5; // the row icons' top, whatever their height
 const int kMacColumn = 5;
 const double kColumnShares[9] = {0.03, 0.05, 0.08, 0.16, 0.15, 0.15, 0.15, 0.11, 0.10};
 const char16_t* const kColumnKeys[9] = {u" ", u"NO.", u"Type", u"Model", u"IP", u"MAC", u"Version", u"Support",
@@ -114,7 +115,7 @@ const std::vector<DEVICE_INFO>& CPwdResetEventImp::Devices() const
     return m_devicesView;
 }
 
-CPwdResetEventImp::CPwdResetEventImp(PwdResetShell shell) : m_shell(std::move(shell)) {}
+CPwdResetEventImp::CPwdResetEventImp(PwdResetShell shell) : m_shell(std::move(shell)) { m_placesOwnView = true; }
 
 CPwdResetEventImp::~CPwdResetEventImp()
 {
@@ -232,8 +233,9 @@ void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
         m_pFilter->GetView()->MoveWindow(0, 0, 0, cy);
         m_pFilter->GetView()->ShowWindow(0);
     }
-    const int w = cx - 16;
-    const int h = cy - 23;
+    // The view lies at (8, 172) of the page, 16 narrower and 23 lower (MovePage).
+    const int w = cx;
+    const int h = cy;
     // At their places, each widened (and the second moved on) only as far as its caption needs.
     const int batchWidth = CaptionWidth(m_pBtnBatch, 78);
     m_pBtnBatch->MoveWindow(15, 15, batchWidth, 34);
@@ -365,23 +367,25 @@ void CPwdResetEventImp::SetDeviceRow(const DEVICE_INFO& device, bool conflict, i
     if (w.resettable) {
         ImageButtonStyle& qr = w.way4 ? qr4 : qrOld;
         // Drawn by the list: a page of thousands of rows holds no button widgets.
-        if ((w.way4 || w.way1) && w.way2) {
-            m_pList->AddPaintedOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, false, false);
-            m_pList->AddPaintedOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 5 + 20 + 5, false, true);
-        } else if (w.way4 || w.way1) {
-            m_pList->AddPaintedOperateBtn(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 5, true, false);
-        } else if (w.way2) {
-            m_pList->AddPaintedOperateBtn(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 34, true, false);
-        }
+        // Each way's icon has its own place: the QR icon at 10, the XML icon at 34, both 5 from the top.
+        const bool qrWay = w.way4 || w.way1;
+        if (qrWay)
+            m_pList->AddPaintedOperateBtnAt(row, 7, 1269, GetLangText(u"QR"), qr, 20, 20, 10, kIconTop, !w.way2,
+                                            false);
+        if (w.way2)
+            m_pList->AddPaintedOperateBtnAt(row, 7, 1270, GetLangText(u"XML"), xml, 20, 20, 34, kIconTop, !qrWay,
+                                            qrWay);
     }
-    m_pList->AddPaintedOperateBtn(row, 8, kResetButton, GetLangText(u"Password Reset"), reset, 22, 22, 3, true, false);
+    m_pList->AddPaintedOperateBtnAt(row, 8, kResetButton, GetLangText(u"Password Reset"), reset, 22, 22, 3, kIconTop,
+                                    true, false);
     if (!w.resettable)
         m_pList->SetRowEnable(row, false);
     m_pList->SetCheckEnable(row, w.resettable && w.way2);
     // Hidden until a result comes, when ShowResetResult places it after the
     // address: the address is not measured here for every row. The cell is
     // marked as one with a button after its text all the same.
-    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, false, false);
+    m_pList->AddPaintedOperateBtnAt(row, kIpColumn, kResultIcon, GetLangText(u"Result"), error, 16, 16, 100, kIconTop,
+                                    false, false);
     m_pList->SetItemData(row, 1, kIpColumn);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, false);
     m_results.resize(static_cast<size_t>(row) + 1, -2);
@@ -652,7 +656,8 @@ void CPwdResetEventImp::ShowResetResult(int row, PWDRESET_ERROR code)
     m_results[static_cast<size_t>(row)] = code;
     m_resultShown[static_cast<size_t>(row)] = true;
     ImageButtonStyle skin = ResultButtonSkin(code == 0);
-    m_pList->AddPaintedOperateBtn(row, kIpColumn, kResultIcon, GetLangText(u"Result"), skin, 16, 16, 100, true, false);
+    m_pList->AddPaintedOperateBtnAt(row, kIpColumn, kResultIcon, GetLangText(u"Result"), skin, 16, 16, 100, kIconTop,
+                                    true, false);
     m_pList->SetItemShow(row, kIpColumn, kResultIcon, true);
 }
 

@@ -79,6 +79,7 @@ std::shared_ptr<CSysConfigEventImp> CreateSysConfigPage(const SysConfigHost& hos
 CSysConfigEventImp::CSysConfigEventImp(const SysConfigHost& host)
     : m_host(host), m_strExportPath(DefaultExportFolder() + "/ExportFile.xml")
 {
+    m_placesOwnView = true;
     if (!m_host.messageBox)
         m_host.messageBox = [this](const std::u16string& text, const std::u16string& title, int type) {
             return ShowMessageBox(text.c_str(), title.c_str(), m_pView ? GetUIWnd() : m_host.parentWindow, type, 0);

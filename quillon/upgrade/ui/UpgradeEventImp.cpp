@@ -90,7 +90,7 @@ std::shared_ptr<CUpgradeEventImp> CreateUpgradeEventImp(UpgradePageHost host, bo
     return CUpgradeEventImp::Create(std::move(host), deferContents);
 }
 
-CUpgradeEventImp::CUpgradeEventImp(UpgradePageHost host) : m_host(std::move(host)) {}
+CUpgradeEventImp::CUpgradeEventImp(UpgradePageHost host) : m_host(std::move(host)) { m_placesOwnView = true; }
 
 CUpgradeEventImp::~CUpgradeEventImp()
 {

@@ -62,8 +62,8 @@ int CUpgradeFileDlg::OnInitDialog(int build)
     m_pAndroidChoice->ShowWindow(0);
     m_pTypeBox = CreateUpgradeTypeBox(kTypeBox, RECT{180, 105, 330, 133}, wnd, this);
     m_pBtnBrowse = CreateStyledButton(GetLangText(u"Browse"), 1104, wnd, this, 0);
-    // As high as the path box beside it, and wide enough for its caption.
-    m_pBtnBrowse->MoveWindow(440, 55, 90, 28);
+    // 72 x 25 beside the path box: its caption needs no more.
+    m_pBtnBrowse->MoveWindow(440, 55, 72, 25);
     m_pClearLabel = CreateUpgradeLabel(u"Clear Config:", RECT{60, 160, 160, 185}, wnd);
     m_pClearBox = CreateClearConfigBox(kClearBox, RECT{180, 160, 196, 176}, wnd, this);
     CreateOKButton(wnd);

@@ -51,6 +51,30 @@ TEST(IPv6Text, ParseWithPrefix)
     ASSERT_TRUE(ParseIPv6WithPrefix("::/65", a, m));
     EXPECT_EQ(0x80, m[8]);
     EXPECT_FALSE(ParseIPv6WithPrefix("::/129", a, m));
+    // The prefix is the number the text after "/" starts with.
+    const struct {
+        const char* text;
+        bool ok;
+        const char* mask;
+    } prefixes[] = {
+        {"::/0064", true, "ffffffffffffffff0000000000000000"},
+        {"::/64x", true, "ffffffffffffffff0000000000000000"},
+        {"::/00000000000000000063", true, "fffffffffffffffe0000000000000000"},
+        {"::/128", true, "ffffffffffffffffffffffffffffffff"},
+        {"::/0128 ", true, "ffffffffffffffffffffffffffffffff"},
+        {"::/7/8", true, "fe000000000000000000000000000000"},
+        {"::/", true, "00000000000000000000000000000000"},
+        {"::/0129", false, ""},
+        {"::/1290", false, ""},
+        {"::/99999999999999999999", false, ""},
+    };
+    for (const auto& p : prefixes) {
+        std::memset(m, 0x5a, sizeof(m));
+        EXPECT_EQ(p.ok, ParseIPv6WithPrefix(p.text, a, m)) << p.text;
+        if (p.ok) {
+            EXPECT_EQ(p.mask, Hex(m, 16)) << p.text;
+        }
+    }
     EXPECT_TRUE(ParseIPv6WithPrefix("1:2:3:4:5:6:7:8/129", a, nullptr)); // no mask asked for
     EXPECT_FALSE(ParseIPv6WithPrefix("1:2:3:4:5:6:7", a, m));
     EXPECT_FALSE(ParseIPv6WithPrefix("1::2::3", a, m));

@@ -32,6 +32,8 @@
 #include "widgets/SFQTControlHelper.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -134,6 +136,18 @@ TEST_F(MainFrameTest, BarsAndPagesArePlaced)
     EXPECT_TRUE(PageVisible(0));
     for (int index : {2, 3, 5, 6, 12})
         EXPECT_FALSE(PageVisible(index)) << index;
+    // The pages that place their own view all lie where the device list's
+    // does, (8, 172, cx - 8, cy + 149) of the page's cx x cy: no jump between them.
+    const QRect own(8, 172, page.right - page.left + 1 - 16, page.bottom - page.top + 1 - 23);
+    for (int index : {PAGE_DEVICE_LIST, PAGE_DEVICE_CONFIG, PAGE_SYS_CONFIG, PAGE_PWD_RESET, PAGE_UPGRADE,
+                      PAGE_SEARCH_SETTING}) {
+        frame->SwitchPage(index);
+        QApplication::processEvents();
+        auto* view = dynamic_cast<ISFViewEvent*>(frame->GetPage(index).get());
+        ASSERT_TRUE(view) << index;
+        EXPECT_EQ(own, static_cast<QWidget*>(view->GetUIWnd())->geometry()) << index;
+    }
+    frame->SwitchPage(PAGE_DEVICE_LIST);
 }
 
 // The trust question of a device certificate names the device, why it is
@@ -780,6 +794,27 @@ TEST_F(MainFrameTest, CloseButtonIsGuarded)
     EXPECT_TRUE(PumpUntilClosed());
 }
 
+// A window's icon is "main.ico" of the working folder, which is the program
+// folder: the icon ships at its top.
+TEST_F(MainFrameTest, WindowIconIsMainIcoOfTheWorkingFolder)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    for (const QString& folder : {QStringLiteral(QUILLON_RUNTIME), empty.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(QDir::setCurrent(folder));
+        CSFDialog* dialog = CreateSFDialog(nullptr, nullptr, 0);
+        ASSERT_TRUE(dialog);
+        dialog->SetDlgIcon(u"main.ico");
+        auto* window = dynamic_cast<QWidget*>(dialog);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(folder != empty.path(), !window->windowIcon().availableSizes().isEmpty());
+        DestroySFDialog(dialog);
+    }
+    QDir::setCurrent(before);
+}
+
 TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
 {
     auto about = frame->GetAboutDlg();
@@ -798,23 +833,26 @@ TEST_F(MainFrameTest, AboutDialogLinksAndKeys)
         EXPECT_EQ(dynamic_cast<CSFQTStatic*>(plain.get())->styleSheet(), label->styleSheet());
         EXPECT_EQ(dynamic_cast<CSFQTStatic*>(plain.get())->TextPixelSize(), label->TextPixelSize());
     }
-    // The picture reaches into the caption; nothing is drawn over the caption.
+    // The picture reaches into the caption, unmasked: the title band looks as
+    // it does without the picture, and below it the picture shows whole.
     QWidget* dialog = dynamic_cast<QWidget*>(about->GetDialog());
     auto* title = dialog->findChild<QLabel*>(QStringLiteral("SFDialogTitle"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(nullptr, title);
     EXPECT_EQ(QStringLiteral("Version"), title->text());
-    EXPECT_TRUE(dynamic_cast<QWidget*>(about->GetPicture())->geometry().intersects(title->geometry()));
-    const QObjectList stack = dialog->children();
-    for (int i = stack.indexOf(title) + 1; i < stack.size(); ++i)
-        if (auto* above = qobject_cast<QWidget*>(stack[i])) {
-            const QRegion drawn = above->mask().isEmpty() ? QRegion(above->rect()) : above->mask();
-            EXPECT_TRUE(above->isHidden() || !drawn.translated(above->pos()).intersects(title->geometry()))
-                << above->metaObject()->className();
-        }
-    // Below the caption the picture shows, in its place.
     QWidget* picture = dynamic_cast<QWidget*>(about->GetPicture());
-    EXPECT_FALSE(picture->isHidden());
-    EXPECT_TRUE(picture->mask().isEmpty() || picture->mask().contains(QRect(0, 20, 356, 30)));
+    EXPECT_TRUE(picture->geometry().intersects(title->geometry()));
+    EXPECT_TRUE(picture->mask().isEmpty());
+    const int band = 46; // the frame's title band
+    const QRect over(picture->x(), picture->y(), picture->width(), band - picture->y());
+    ASSERT_GT(over.height(), 0);
+    const QImage with = dialog->grab(over).toImage();
+    picture->hide();
+    const QImage without = dialog->grab(over).toImage();
+    picture->show();
+    EXPECT_EQ(without, with) << "the picture marks the title band";
+    const QImage banner = dialog->grab(QRect(picture->x(), band, picture->width(), picture->geometry().bottom() + 1 - band)).toImage();
+    EXPECT_EQ(QColor(0xF3, 0xF5, 0xF9), banner.pixelColor(banner.width() - 3, 2));
+    EXPECT_EQ(QColor(0xF3, 0xF5, 0xF9), banner.pixelColor(2, banner.height() - 2));
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
         OnNextModal([key](QWidget* w) { PressKey(w, key); });
         frame->Menu_OnAction(MENU_VERSION);

@@ -133,6 +133,14 @@ TEST_F(NavigationBarTest, BusyIndicatorTakesTheRefreshPlace)
     frame->GetToolBar()->ShowBusyIndicator(1);
     EXPECT_TRUE(bar->IsBusyShown());
     EXPECT_TRUE(refresh->isHidden());
+    // It spins where the refresh button stood, at the bar's every width.
+    auto* busy = dynamic_cast<QWidget*>(bar->GetBusyIndicator());
+    ASSERT_TRUE(busy);
+    for (int width : {1100, 1437}) {
+        bar->OnSize(0, width, 99);
+        EXPECT_EQ(refresh->geometry(), busy->geometry()) << width;
+        EXPECT_EQ(QRect(width - 26 - 185 + 18, 27, 24, 24), busy->geometry()) << width;
+    }
     frame->GetToolBar()->ShowBusyIndicator(0);
     EXPECT_FALSE(bar->IsBusyShown());
     EXPECT_FALSE(refresh->isHidden());

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QDir>
 #include <QIcon>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -251,10 +252,15 @@ TEST_F(PolicyTest, AcceptButtonFollowsTheCheck)
 
 // Both first-start dialogs as shown: the document view ends above the row of
 // the tick box and the buttons, no control leaves the window, and each wears
-// the program's icon from the pictures' folder.
+// the program's icon from the program folder (the working folder it runs in).
 TEST_F(PolicyTest, ControlsNeitherOverlapNorLeaveTheWindowAndTheIconShows)
 {
     QApplication::setWindowIcon(QIcon()); // no icon of an earlier window stands in
+    struct InProgramFolder {
+        const QString before = QDir::currentPath();
+        InProgramFolder() { QDir::setCurrent(QStringLiteral(QUILLON_RUNTIME)); }
+        ~InProgramFolder() { QDir::setCurrent(before); }
+    } folder;
     UserAgreement agreement(path);
     for (PolicyDlgEventImp* dlg : {agreement.GetTermsDialog(), agreement.GetPrivacyDialog()}) {
         QWidget* window = Widget(dlg->GetDialog());

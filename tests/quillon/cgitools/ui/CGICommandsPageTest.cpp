@@ -541,19 +541,16 @@ TEST_F(CgiPageTest, TheDialogsCheckTheirCommands)
     EXPECT_EQ(0, type->GetProtocolBox()->GetCurSel());
 }
 
-// The search icon sits inside its box, over it, and typed text stops before it.
-TEST_F(CgiPageTest, SearchIconSitsInsideItsBox)
+// The search box ends where its icon begins, at w - 30.
+TEST_F(CgiPageTest, SearchBoxEndsLeftOfItsIcon)
 {
     auto* edit = dynamic_cast<QLineEdit*>(page->GetSearchEdit());
     auto* icon = dynamic_cast<QWidget*>(page->GetSearchIcon());
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(QRect(1250, 20, 20, 20), icon->geometry());
-    EXPECT_EQ(QRect(1070, 15, 204, 29), edit->geometry()) << "15 to 44 high, to w - 6";
-    EXPECT_TRUE(edit->geometry().contains(icon->geometry(), true));
-    EXPECT_GT(icon->parentWidget()->children().indexOf(icon), icon->parentWidget()->children().indexOf(edit))
-        << "drawn over the box";
-    EXPECT_LE(edit->geometry().right() - edit->textMargins().right(), icon->geometry().left());
+    EXPECT_EQ(QRect(1070, 15, 180, 29), edit->geometry()) << "15 to 44 high, to w - 30";
+    EXPECT_EQ(icon->geometry().left(), edit->geometry().right() + 1);
     // The three buttons 34 high from left 10, top 15, one button width plus 10 apart.
     int left = 10;
     for (const char* caption : {"Batch CGICommands", "Open Template", "Table Config"}) {

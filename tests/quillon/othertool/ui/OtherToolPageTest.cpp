@@ -453,6 +453,11 @@ TEST_F(OtherToolPageTest, TheWindowAnswersWhileAPackageIsExamined)
     ASSERT_GT(pid, 0);
     EXPECT_FALSE(sevenziptest::ProcessEnded(pid)) << "the click returned only once 7z had ended";
     EXPECT_TRUE(m_page->IsInstalling());
+    // The spinner turns in the page's middle.
+    auto* busy = dynamic_cast<QWidget*>(m_page->GetBusyIndicator());
+    ASSERT_TRUE(busy);
+    EXPECT_FALSE(busy->isHidden());
+    EXPECT_EQ(QRect((1098 - 35) / 2, (582 - 35) / 2, 35, 35), busy->geometry());
     m_page->GetEditToggle()->SetCheck(1);
     m_page->RADIO_OnClicked(1, OTHERTOOL_ID_EDIT, POINT());
     ::kill(static_cast<pid_t>(pid), SIGKILL);

@@ -29,6 +29,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include "widgets/SFQTListCtrl.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -263,6 +265,32 @@ TEST_F(ResetPageTest, ButtonsAndFilterBoxesSitAtTheirPlaces)
         EXPECT_EQ(box.second, radio->TextOffset()) << box.first;
         x += 100;
     }
+}
+
+// Each row's icons at their places in their cells: the QR icon at 10 and the
+// XML icon at 34 (also when it is the row's only way), the reset button at 3,
+// all three and the result icon 5 from the row's top.
+TEST_F(ResetPageTest, RowIconsSitAtTheirPlacesInTheirCells)
+{
+    List({0, 1});
+    auto* list = dynamic_cast<CSFQTListCtrl*>(page->GetList());
+    ASSERT_TRUE(list);
+    window.show();
+    QApplication::processEvents();
+    auto at = [&](int row, int column, int id) {
+        const CSFQTListCtrl::PaintedButtonState b = list->PaintedButton(row, id);
+        EXPECT_TRUE(b.found) << row << " " << id;
+        return b.rect.topLeft() - list->visualItemRect(list->item(row, column)).topLeft();
+    };
+    EXPECT_EQ(QPoint(10, 5), at(0, 7, 1269));
+    EXPECT_EQ(QPoint(34, 5), at(0, 7, 1270));
+    EXPECT_FALSE(list->PaintedButton(1, 1269).found);
+    EXPECT_EQ(QPoint(34, 5), at(1, 7, 1270));
+    for (int row : {0, 1})
+        EXPECT_EQ(QPoint(3, 5), at(row, 8, 1271)) << row;
+    page->ShowResetResult(1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(5, at(1, 4, 1156).y());
 }
 
 // A device that comes under the exact address text of one already shown

@@ -436,8 +436,7 @@ TEST_F(UpgradePageTest, FileDialogAndFilterBarTakeTheirRectanglesSizes)
     } rows[] = {
         {"APP", dynamic_cast<QWidget*>(dlg.GetAppChoice()), QRect(180, 105, 100, 28)},
         {"Android", dynamic_cast<QWidget*>(dlg.GetAndroidChoice()), QRect(290, 105, 100, 28)},
-        // As high as the path box beside it.
-        {"Browse", browse, QRect(440, 55, 90, 28)},
+        {"Browse", browse, QRect(440, 55, 72, 25)},
         {"path box", dynamic_cast<QWidget*>(dlg.GetPathEdit()), QRect(180, 55, 250, 28)},
         {"filter bar", static_cast<QWidget*>(page->GetFilterBar()->GetView()->GetUIWnd()), QRect(0, 0, 0, H)},
     };
@@ -445,6 +444,8 @@ TEST_F(UpgradePageTest, FileDialogAndFilterBarTakeTheirRectanglesSizes)
         ASSERT_NE(row.control, nullptr) << row.name;
         EXPECT_EQ(row.control->geometry(), row.place) << row.name;
     }
+    // Its caption shows whole in it.
+    EXPECT_LE(browse->fontMetrics().horizontalAdvance(browse->text()), browse->width());
 }
 
 TEST_F(UpgradePageTest, AndroidPackagesAreCheckedByTheirKind)
