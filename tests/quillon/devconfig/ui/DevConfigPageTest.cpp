@@ -2042,15 +2042,15 @@ TEST_F(DevConfigPageTest, ASearchDuringAPanelsExportEndsItAndTheTreesFill)
     window->Trees().MirrorDeviceList(list, true);
     DeviceInfoPtr panel = MakeDeviceInfo();
     panel->searchRecord.ipVersion = 4;
-    CopyFixedText(panel->searchRecord.ip, "192.168.2.170");
-    CopyFixedText(panel->searchRecord.mac, "02:51:4c:00:02:0e");
-    CopyFixedText(panel->searchRecord.deviceType, "PLIM");
-    CopyFixedText(panel->searchRecord.detailType, "PLIM-1");
+    CopyFixedUtf8(panel->searchRecord.ip, "192.168.2.170");
+    CopyFixedUtf8(panel->searchRecord.mac, "02:51:4c:00:02:0e");
+    CopyFixedUtf8(panel->searchRecord.deviceType, "PLIM");
+    CopyFixedUtf8(panel->searchRecord.detailType, "PLIM-1");
     panel->searchRecord.port = 37777;
     panel->searchRecord.initStatus = 2;
     panel->addedByHand = 1; // with its own account; a search keeps it
-    CopyFixedText(panel->userName, "vader");
-    CopyFixedText(panel->password, "Vader123456");
+    CopyFixedUtf8(panel->userName, "vader");
+    CopyFixedUtf8(panel->password, "Vader123456");
     ASSERT_GE(list->Task_InsertDevice(panel), 0);
     RunAll();
     QApplication::processEvents();

@@ -227,11 +227,13 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     ASSERT_TRUE(config && templates);
     const RECT rc = frame->GetPageRect();
     const QRect pageRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)); // as the facade places a RECT
+    // The configuration page places its own view, as the device list does.
+    const QRect ownRect(8, 172, pageRect.width() - 16, pageRect.height() - 23);
     for (ISFViewEvent* view : {static_cast<ISFViewEvent*>(config.get()), static_cast<ISFViewEvent*>(templates.get())}) {
         QWidget* widget = static_cast<QWidget*>(view->GetUIWnd());
         ASSERT_TRUE(widget);
         EXPECT_TRUE(widget->isHidden());
-        EXPECT_EQ(pageRect, widget->geometry());
+        EXPECT_EQ(view == static_cast<ISFViewEvent*>(config.get()) ? ownRect : pageRect, widget->geometry());
     }
     EXPECT_FALSE(config->IsContentsBuilt());
     EXPECT_FALSE(config->Trees().GetDevTree());
@@ -252,7 +254,7 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     ASSERT_TRUE(config->Trees().GetDevTree());
     QWidget* configView = static_cast<QWidget*>(config->GetUIWnd());
     EXPECT_TRUE(configView->isVisible());
-    EXPECT_EQ(pageRect, configView->geometry());
+    EXPECT_EQ(ownRect, configView->geometry());
     EXPECT_TRUE(dynamic_cast<QWidget*>(config->Trees().GetDevTree())->isVisible());
     // Every device in the tree, each group as the logic holds it.
     size_t shown = 0;
@@ -304,10 +306,13 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
         {"cgi", dynamic_cast<QWidget*>(cgi->GetView())},
         {"cloud", cloud.view},
         {"tools", dynamic_cast<QWidget*>(tools->GetSFView())}};
+    // The upgrade page places its own view, as the device list does.
+    const QRect ownRect(8, 172, pageRect.width() - 16, pageRect.height() - 23);
+    auto placed = [&](QWidget* view) { return view == views[0].second ? ownRect : pageRect; };
     for (const auto& view : views) {
         ASSERT_TRUE(view.second) << view.first;
         EXPECT_TRUE(view.second->isHidden()) << view.first;
-        EXPECT_EQ(pageRect, view.second->geometry()) << view.first;
+        EXPECT_EQ(placed(view.second), view.second->geometry()) << view.first;
         EXPECT_TRUE(view.second->findChildren<QWidget*>().isEmpty()) << view.first << " holds controls while hidden";
     }
     EXPECT_FALSE(upgrade->IsContentsBuilt());
@@ -344,7 +349,7 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
         PumpWithWorkerUntil([&]() { return false; }, 200); // the held notices are applied
         QApplication::processEvents();
         EXPECT_TRUE(view->isVisible());
-        EXPECT_EQ(pageRect, view->geometry());
+        EXPECT_EQ(placed(view), view->geometry());
     };
     // The list under the bar, laid out to the page's width.
     auto expectList = [&](const char* name, CSFListCtrl* list, const QRect& where) {
@@ -358,10 +363,10 @@ TEST_F(DeviceListMainFrameTest, ListPagesAndToolsHoldNoControlsUntilFirstShown)
 
     showPage(PAGE_UPGRADE, views[0].second);
     EXPECT_TRUE(upgrade->IsContentsBuilt());
-    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(0, 68, w, h - 125));
+    expectList("upgrade", upgrade->GetBuiltListCtrl(), QRect(0, 68, ownRect.width(), ownRect.height() - 125));
     EXPECT_EQ(initialised, shownIps(upgrade->GetBuiltListCtrl(), 3));
     EXPECT_TRUE(dynamic_cast<QWidget*>(upgrade->GetUpgradeButton())->isVisible());
-    EXPECT_EQ(QPoint(30, h - 38), upgrade->GetCountLabel()->pos());
+    EXPECT_EQ(QPoint(30, ownRect.height() - 38), upgrade->GetCountLabel()->pos());
 
     showPage(PAGE_CGI_COMMANDS, views[1].second);
     EXPECT_TRUE(cgi->IsContentsBuilt());
@@ -428,10 +433,12 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     QWidget* vdpView = static_cast<QWidget*>(vdp->GetUIWnd());
     QWidget* sysView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(sys.get())->GetUIWnd());
     QWidget* resetView = static_cast<QWidget*>(static_cast<ISFViewEvent*>(reset.get())->GetUIWnd());
+    // The system and reset pages place their own views, as the device list does.
+    const QRect ownRect(8, 172, pageRect.width() - 16, pageRect.height() - 23);
     for (QWidget* view : {vdpView, sysView, resetView}) {
         ASSERT_TRUE(view);
         EXPECT_TRUE(view->isHidden());
-        EXPECT_EQ(pageRect, view->geometry());
+        EXPECT_EQ(view == vdpView ? pageRect : ownRect, view->geometry());
         EXPECT_TRUE(view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
             << view->objectName().toStdString();
     }
@@ -497,7 +504,7 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     ASSERT_TRUE(sys->GetSysTree() && sys->GetSysTab());
     EXPECT_TRUE(sysView->isVisible());
     EXPECT_FALSE(vdpView->isVisible());
-    EXPECT_EQ(pageRect, sysView->geometry());
+    EXPECT_EQ(ownRect, sysView->geometry());
     QWidget* sysTree = dynamic_cast<QWidget*>(sys->GetSysTree()->GetView());
     QWidget* sysTab = dynamic_cast<QWidget*>(sys->GetSysTab()->GetView());
     ASSERT_TRUE(sysTree && sysTab);
@@ -513,11 +520,11 @@ TEST_F(DeviceListMainFrameTest, ProjectSystemAndResetPagesBuildNothingUntilShown
     ASSERT_TRUE(reset->IsContentsBuilt());
     ASSERT_TRUE(reset->GetList());
     EXPECT_TRUE(resetView->isVisible());
-    EXPECT_EQ(pageRect, resetView->geometry());
+    EXPECT_EQ(ownRect, resetView->geometry());
     QWidget* list = dynamic_cast<QWidget*>(reset->GetList());
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(QRect(0, 68, resetView->width() - 16, resetView->height() - 23 - 57 - 68), list->geometry());
+    EXPECT_EQ(QRect(0, 68, resetView->width(), resetView->height() - 57 - 68), list->geometry());
     EXPECT_EQ(static_cast<int>(resettable), reset->GetList()->GetItemCount());
     EXPECT_EQ(resettable, reset->Devices().size());
     // The dialogs wait for a reset.

@@ -1624,7 +1624,8 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
     EXPECT_TRUE(sawBusy);
     EXPECT_TRUE(tabsDisabled);
     EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
-    EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
+    // The devices are still being chosen: the tab stays held until "Return".
+    EXPECT_FALSE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
     EXPECT_EQ(tableSent, DeviceState(kMonitor)["configs"]["ZDOInfo"]);
     // The small monitor holds four door stations: it takes the first four and
     // the run reports it failed, since the other twenty were not written.
@@ -1647,6 +1648,7 @@ TEST_F(VDPTabTest, IndoorMonitorAppliesItsShownSectionToTheChosenMonitors)
     EXPECT_TRUE(Visible(window->Button(DC_BTN_CONFIG))) << "another run can start";
     window->BTN_OnClicked(DC_BTN_RETURN);
     EXPECT_TRUE(Visible(window->Button(DC_BTN_APPLY_TO)));
+    EXPECT_TRUE(dynamic_cast<QWidget*>(monitor->Radio(ZDH_SECTION_TAB + 1))->isEnabled());
 
     // A limited model offers no run from its alarm sections.
     Open("192.168.4.12", kSmallMonitor, "ZDH");
