@@ -63,6 +63,8 @@
 // BM_QuitProcess times the whole quit once every page is full at 100,000
 // devices, from the close to the process's end, against the bare item-widget
 // program holding the same rows, each in a process of its own (see there).
+// BM_QuitOwnPart times the program's own part of that quit alone, 20 times,
+// against its 2 ms bound.
 // BM_QuitWhileCatchingUp times the program's own part of the quit when the
 // close comes while the pages opened at 100,000 devices still catch up.
 // BM_PagesWhileArriving opens every page once 2,000 devices are listed and
@@ -1088,6 +1090,34 @@ void BM_QuitProcess(benchmark::State& state)
     state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 
+// The program's own part of the quit once every page is full at 100,000
+// devices, each quit in a process of its own, as in BM_QuitProcess but the
+// program alone, 20 times. Counters: ms_quit_own (median), ms_quit_own_min,
+// ms_quit_own_max, and x_quit_own_bound_2ms (ms_quit_own_max against the 2 ms
+// every quit's own part may take).
+void BM_QuitOwnPart(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> own;
+    for (auto _ : state) {
+        const QuitRun run = RunQuitChild("program", n);
+        if (run.wholeMs < 0) {
+            state.SkipWithError("the quit child did not fill or quit");
+            return;
+        }
+        own.push_back(run.report.ownMs);
+        state.SetIterationTime(run.report.ownMs / 1000.0);
+    }
+    std::sort(own.begin(), own.end());
+    if (own.empty())
+        return;
+    state.counters["ms_quit_own"] = own[own.size() / 2];
+    state.counters["ms_quit_own_min"] = own.front();
+    state.counters["ms_quit_own_max"] = own.back();
+    state.counters["x_quit_own_bound_2ms"] = own.back() / 2.0;
+    state.counters["load_average"] = MachineLoad::LoadAverage();
+}
+
 // The program's own part of the quit when the close comes while the pages
 // opened at 100,000 devices still catch up (a catch-up turn must not run
 // ahead of the close's steps), each quit in a process of its own. Counters
@@ -1221,6 +1251,7 @@ BENCHMARK(BM_QuitDuringLoad)
     ->Iterations(1);
 BENCHMARK(BM_QuitAfterUse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuitProcess)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QuitOwnPart)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_QuitWhileCatchingUp)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every stage of the load, at 100,000 devices.
 benchmark::internal::Benchmark* AtEveryStage(benchmark::internal::Benchmark* b)
