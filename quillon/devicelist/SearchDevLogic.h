@@ -44,6 +44,7 @@ public:
     void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot) override;
     // Asks the device at address for its search answer again and hands it (or none) to the list.
     void Task_RefreshAddress(std::string address, int attempt) override;
+    void StopOpenSearches() override;
 
     uint8_t GetSearchSequence() const { return m_searchSequence.load(); }
     size_t GetOpenSearchCount() const { return m_searchHandles.size(); }
@@ -57,11 +58,10 @@ private:
     struct RangeChunk;
     static unsigned int SearchIpListThread(void* chunk);
     static DeviceInfoPtr MakeRangeDevice(const IpSearchDeviceRecord& record);
-    void StopOpenSearches();
     void SearchRange(const std::string& firstAddress, int count, bool manualAdd);
     void PostResult(std::function<void(ISearchDevResultSink&)> call);
 
-    std::vector<int32_t> m_searchHandles; // loop 3 only
+    std::vector<int32_t> m_searchHandles; // loop 3 only (StopOpenSearches: while the loop holds no task of the list's)
     std::weak_ptr<ISearchDevResultSink> m_sink;
     std::atomic<uint8_t> m_searchSequence{0};
 };

@@ -216,9 +216,17 @@ void CDeviceListUILogic::PostToSearchWorker(std::function<void(ISearchDevWorker&
 {
     std::shared_ptr<ISearchDevWorker> worker = m_searchLogic;
     auto loop = CSFMessageLoopManager::Instance()->GetLoop(TrivaneBase::ML_SDK);
-    if (loop)
-        loop->PostTask(
-            std::make_shared<CSFConcreteTask<ISearchDevWorker>>([worker, call]() { call(*worker); }, worker));
+    if (!loop)
+        return;
+    // A task the loop drops unrun stays counted: the exit then waits for the worker as before.
+    std::shared_ptr<std::atomic<int>> open = m_searchTasksOpen;
+    open->fetch_add(1, std::memory_order_relaxed);
+    loop->PostTask(std::make_shared<CSFConcreteTask<ISearchDevWorker>>(
+        [worker, call, open]() {
+            call(*worker);
+            open->fetch_sub(1, std::memory_order_release);
+        },
+        worker));
 }
 
 void CDeviceListUILogic::SetBadge(int count)
@@ -695,6 +703,18 @@ void CDeviceListUILogic::StopSearch(bool flag)
 {
     const int filter = flag ? 1 : 0;
     PostToSearchWorker([filter](ISearchDevWorker& worker) { worker.Task_StopSearch(filter, 0); });
+}
+
+void CDeviceListUILogic::StopSearchForExit()
+{
+    // An idle worker's searches are closed here: the close then waits for no
+    // other thread to be given the processor, twice, on a busy machine.
+    if (m_searchLogic && m_searchTasksOpen->load(std::memory_order_acquire) == 0) {
+        m_searchLogic->StopOpenSearches();
+        Task_StopSearch_Ret(0, 0);
+        return;
+    }
+    StopSearch(false);
 }
 
 void CDeviceListUILogic::Task_StopSearch_Ret(int filter, int rebuild)

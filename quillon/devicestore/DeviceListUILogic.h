@@ -164,6 +164,9 @@ public:
     void Task_PreStartSearch_Ret(int type, int count, std::string firstAddress, DeviceInfoList kept) override;
     void Task_StartSearch_Ret(bool broadcastFailed) override;
     void StopSearch(bool flag);
+    // The exit's stop: as StopSearch(false), at once when the search worker
+    // holds none of the list's tasks.
+    void StopSearchForExit();
     void Task_StopSearch_Ret(int filter, int rebuild) override;
 
     // Adding devices by address.
@@ -221,6 +224,8 @@ private:
 
     std::weak_ptr<IDeviceListHost> m_host;
     std::shared_ptr<ISearchDevWorker> m_searchLogic;
+    // The list's tasks posted to the search worker and not yet run to their end.
+    std::shared_ptr<std::atomic<int>> m_searchTasksOpen = std::make_shared<std::atomic<int>>(0);
 
     bool m_searching = false;
     int m_manualAddSearch = 0;

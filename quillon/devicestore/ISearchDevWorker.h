@@ -15,6 +15,9 @@ public:
     virtual void Task_StartSearch(int type, int count, std::string firstAddress) = 0;
     virtual void Task_StartSearch_ManulAdd(int type, int count, std::string firstAddress) = 0;
     virtual void Task_StopSearch(int filter, int rebuild) = 0;
+    // Closes the open searches on the caller's thread, with no report: only
+    // while none of the list's tasks runs or waits on the worker's loop.
+    virtual void StopOpenSearches() = 0;
     // Logs in to the device (a copy made on loop 1), reads its version facts and logs out.
     virtual void Task_QueryDetails(DeviceInfoPtr device, DEVICE_INFO snapshot) = 0;
     // Asks the device at address for its search answer again and hands it (or none) to the list.

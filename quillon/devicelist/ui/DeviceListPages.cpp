@@ -67,12 +67,12 @@ std::shared_ptr<IMainFramePage> CreateDeviceListPage(const std::weak_ptr<CMainFr
                 list->EndArrivals();
             }
         });
-        // The exit closes the open searches; the list reports module 0 once the
-        // search worker has closed them, and the device library is cleaned up after it.
+        // The exit closes the open searches; the list reports module 0 once they
+        // are closed, and the device library is cleaned up after it.
         f->SetModuleStopper(MODULE_SEARCH, [weakModule, frame]() {
             auto m = weakModule.lock();
             if (auto list = m ? m->GetDeviceListUILogic() : nullptr)
-                list->StopSearch(false);
+                list->StopSearchForExit();
             else if (auto f = frame.lock())
                 f->NotifyModuleStopped(MODULE_SEARCH);
         });

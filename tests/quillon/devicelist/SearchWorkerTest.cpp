@@ -237,6 +237,34 @@ TEST_F(SearchWorkerTest, NeitherSearchEndsAtOnce)
     loops.RunAll();
 }
 
+// The exit's stop closes an idle worker's open searches at once, reporting the
+// module stopped before any loop runs; with a task of the list's still waiting
+// on the worker's loop it waits for that task, as a stop posted after it does.
+TEST_F(SearchWorkerTest, ExitStopIsImmediateOnlyWhileTheWorkerHoldsNoTask)
+{
+    LoadFleet(Consecutive("10.1.0.1", 3));
+    Search(1, 0, "");
+    WaitForDevices(3);
+    ASSERT_EQ(Worker().GetOpenSearchCount(), 2u); // one a local address
+    ASSERT_TRUE(list->IsBroadcastLive());
+    list->StopSearchForExit();
+    EXPECT_EQ(Worker().GetOpenSearchCount(), 0u);
+    EXPECT_FALSE(list->IsBroadcastLive());
+    EXPECT_EQ(host->stoppedModules, std::vector<int>{0});
+
+    host->stoppedModules.clear();
+    Search(1, 0, "");
+    WaitForDevices(3);
+    ASSERT_EQ(Worker().GetOpenSearchCount(), 2u);
+    list->RefreshListedDevice("10.1.0.2", "02:51:4c:00:00:01"); // a read waits on the worker
+    list->StopSearchForExit();
+    EXPECT_EQ(Worker().GetOpenSearchCount(), 2u);
+    EXPECT_TRUE(host->stoppedModules.empty());
+    loops.RunAll();
+    EXPECT_EQ(Worker().GetOpenSearchCount(), 0u);
+    EXPECT_EQ(host->stoppedModules, std::vector<int>{0});
+}
+
 TEST_F(SearchWorkerTest, HandAddedDevicesSurviveAndAreRefreshed)
 {
     LoadFleet(Consecutive("10.1.0.1", 3));
