@@ -1090,6 +1090,27 @@ void BM_QuitProcess(benchmark::State& state)
     state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 
+// Quits of the program child of the kind, one an iteration: their own parts,
+// sorted (empty when one failed), and how many closed while catching up.
+std::vector<double> QuitOwnParts(benchmark::State& state, const char* kind, int& catchingUp)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> own;
+    catchingUp = 0;
+    for (auto _ : state) {
+        const QuitRun run = RunQuitChild(kind, n);
+        if (run.wholeMs < 0) {
+            state.SkipWithError("the quit child did not fill or quit");
+            return {};
+        }
+        own.push_back(run.report.ownMs);
+        catchingUp += run.report.catchingUp;
+        state.SetIterationTime(run.report.ownMs / 1000.0);
+    }
+    std::sort(own.begin(), own.end());
+    return own;
+}
+
 // The program's own part of the quit once every page is full at 100,000
 // devices, each quit in a process of its own, as in BM_QuitProcess but the
 // program alone, 20 times. Counters: ms_quit_own (median), ms_quit_own_min,
@@ -1097,18 +1118,8 @@ void BM_QuitProcess(benchmark::State& state)
 // every quit's own part may take).
 void BM_QuitOwnPart(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    std::vector<double> own;
-    for (auto _ : state) {
-        const QuitRun run = RunQuitChild("program", n);
-        if (run.wholeMs < 0) {
-            state.SkipWithError("the quit child did not fill or quit");
-            return;
-        }
-        own.push_back(run.report.ownMs);
-        state.SetIterationTime(run.report.ownMs / 1000.0);
-    }
-    std::sort(own.begin(), own.end());
+    int catchingUp = 0;
+    const std::vector<double> own = QuitOwnParts(state, "program", catchingUp);
     if (own.empty())
         return;
     state.counters["ms_quit_own"] = own[own.size() / 2];
@@ -1126,20 +1137,8 @@ void BM_QuitOwnPart(benchmark::State& state)
 // page still had devices to take, the case measured).
 void BM_QuitWhileCatchingUp(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    std::vector<double> own;
     int catchingUp = 0;
-    for (auto _ : state) {
-        const QuitRun run = RunQuitChild("program_catching_up", n);
-        if (run.wholeMs < 0) {
-            state.SkipWithError("the quit child did not fill or quit");
-            return;
-        }
-        own.push_back(run.report.ownMs);
-        catchingUp += run.report.catchingUp;
-        state.SetIterationTime(run.report.ownMs / 1000.0);
-    }
-    std::sort(own.begin(), own.end());
+    const std::vector<double> own = QuitOwnParts(state, "program_catching_up", catchingUp);
     const double median = own.empty() ? 0.0 : own[own.size() / 2];
     state.counters["ms_quit_own"] = median;
     state.counters["x_quit_own_bound_2ms"] = median / 2.0;
