@@ -93,7 +93,7 @@ TEST(AccessControl, EveryMemberKeepsItsOwnPlace) {
     for (const char* s : switches) t[s] = next();
     for (int d = 0; d < 7; ++d)
       for (int s = 0; s < 4; ++s) {
-        char text[32];
+        char text[80];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d-%02d:%02d:%02d", d + 1, s + 10, k, d + 12, s + 20, k + 30);
         t["TimeSchedule"][d][s]["TimeSection"] = text;
         t["TimeSchedule"][d][s]["Method"] = (d * 4 + s + k) % 45;
