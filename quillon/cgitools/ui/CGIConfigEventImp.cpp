@@ -132,32 +132,29 @@ void CCGIConfigEventImp::OnSize(unsigned int, int cx, int cy)
     m_laidOut = SIZE{W, H};
     // (10, 156, cx - 10, cy + 136), its right and bottom edges not included.
     m_pView->MoveWindow(10, 156, W, H);
-    // By size: the controls' rectangle form would count right and bottom as
-    // last pixels and grow each by one.
-    auto place = [](auto* control, int l, int t, int r, int b) { control->MoveWindow(l, t, r - l, b - t); };
     if (m_tree->GetView())
-        place(m_tree->GetView(), 0, 0, 210, H);
-    place(m_pPanel, 211, 0, W, H);
+        PlaceLTRB(m_tree->GetView(), 0, 0, 210, H);
+    PlaceLTRB(m_pPanel, 211, 0, W, H);
     // A section title that its caption does not fit takes the narrowest width that shows it.
     auto title = [](CSFStatic* label, const char16_t* key, int top) {
         const int need = label->GetTextWidth(GetLangText(key)) + 4;
         RECT rect{20, top, 20 + std::max(120, need), top + 26};
         label->MoveWindow(&rect);
     };
-    place(m_pBorder, 0, 0, 1, H);
+    PlaceLTRB(m_pBorder, 0, 0, 1, H);
     title(m_pOperatorTitle, u"CGI Operator", 10);
-    place(m_pCommandLabel, 20, 46, 140, 72);
-    place(m_pCommand, 150, 46, 450, 124);
-    place(m_pParamLabel, 20, 134, 140, 160);
-    place(m_pParam, 150, 134, 450, 160);
-    place(m_pExec, W - 360, 170, W - 240, 196);
+    PlaceLTRB(m_pCommandLabel, 20, 46, 140, 72);
+    PlaceLTRB(m_pCommand, 150, 46, 450, 124);
+    PlaceLTRB(m_pParamLabel, 20, 134, 140, 160);
+    PlaceLTRB(m_pParam, 150, 134, 450, 160);
+    PlaceLTRB(m_pExec, W - 360, 170, W - 240, 196);
     title(m_pBatchTitle, u"Batch CGI Config", 206);
-    place(m_pPathLabel, 20, 242, 140, 268);
-    place(m_pPath, 150, 242, 450, 268);
-    place(m_pStatus, 150, 278, 450, 304);
-    place(m_pSelect, W - 490, 242, W - 370, 268);
-    place(m_pExecWorkbook, W - 360, 242, W - 240, 268);
-    place(m_pDownload, W - 490, 278, W - 370, 304);
+    PlaceLTRB(m_pPathLabel, 20, 242, 140, 268);
+    PlaceLTRB(m_pPath, 150, 242, 450, 268);
+    PlaceLTRB(m_pStatus, 150, 278, 450, 304);
+    PlaceLTRB(m_pSelect, W - 490, 242, W - 370, 268);
+    PlaceLTRB(m_pExecWorkbook, W - 360, 242, W - 240, 268);
+    PlaceLTRB(m_pDownload, W - 490, 278, W - 370, 304);
 }
 
 int CCGIConfigEventImp::Message(const char16_t* text)

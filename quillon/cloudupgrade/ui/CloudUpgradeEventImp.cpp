@@ -295,24 +295,18 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
 {
     if (!m_pListCtrl)
         return;
-    // By size, right and bottom not included: the controls' rectangle form
-    // would count them as last pixels and grow each by one.
-    auto place = [](auto* control, int l, int t, int r, int b) {
-        if (control)
-            control->MoveWindow(l, t, r - l, b - t);
-    };
-    place(m_pBackground, 0, 0, cx, cy);
-    place(m_pBtnGet, 20, 20, 100, 55);
-    place(m_pBtnSave, 110, 20, 190, 55);
-    place(m_pEditSearch, cx - 220, 20, cx - 40, 49);
-    place(m_pSearchIcon, cx - 40, 20, cx - 20, 40);
-    place(m_pListCtrl, 8, 80, cx - 8, cy - 60);
+    PlaceLTRB(m_pBackground, 0, 0, cx, cy);
+    PlaceLTRB(m_pBtnGet, 20, 20, 100, 55);
+    PlaceLTRB(m_pBtnSave, 110, 20, 190, 55);
+    PlaceLTRB(m_pEditSearch, cx - 220, 20, cx - 40, 49);
+    PlaceLTRB(m_pSearchIcon, cx - 40, 20, cx - 20, 40);
+    PlaceLTRB(m_pListCtrl, 8, 80, cx - 8, cy - 60);
     // The hint row in the middle of the list's place; the texts reach further
     // out than the link, so the whole sentence shows in the program's font.
     const int m = (cy - 140) / 2;
-    place(m_pHintText1, 200, m + 10, 430, m + 34);
-    place(m_pHintLink, 430, m + 10, 510, m + 34);
-    place(m_pHintText2, 510, m + 10, 740, m + 34);
+    PlaceLTRB(m_pHintText1, 200, m + 10, 430, m + 34);
+    PlaceLTRB(m_pHintLink, 430, m + 10, 510, m + 34);
+    PlaceLTRB(m_pHintText2, 510, m + 10, 740, m + 34);
     const float w = static_cast<float>(cx - 16);
     const float shares[] = {0.034f, 0.045f, 0.125f, 0.125f, 0.114f, 0.125f, 0.125f, 0.125f, 0.146f};
     int widths[9];
@@ -323,12 +317,12 @@ void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
     WidenVersionColumn(m_pListCtrl, widths, kColVersion, {kColUpgrade, kColDownload, kColModel});
     for (int column = 0; column < 9; ++column)
         m_pListCtrl->SetColumnWidth(column, widths[column]);
-    place(m_pPanel, 8, 10, cx - 8, cy - 10);
-    place(m_pBorder, 8, 76, cx - 8, cy - 60);
+    PlaceLTRB(m_pPanel, 8, 10, cx - 8, cy - 10);
+    PlaceLTRB(m_pBorder, 8, 76, cx - 8, cy - 60);
     // Wide enough for the longer captions they show while work runs.
-    place(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 20);
-    place(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 20);
-    place(m_pBtnCheck, cx - 165, cy - 50, cx - 15, cy - 20);
+    PlaceLTRB(m_pBtnDownload, cx - 505, cy - 50, cx - 345, cy - 20);
+    PlaceLTRB(m_pBtnUpgrade, cx - 335, cy - 50, cx - 175, cy - 20);
+    PlaceLTRB(m_pBtnCheck, cx - 165, cy - 50, cx - 15, cy - 20);
 }
 
 int CCloudUpgradeEventImp::Message(const char16_t* text, int type)

@@ -342,32 +342,27 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
 
     const int W = cx - 16;
     const int H = cy - 23;
-    auto place = [](auto* control, int x, int y, int w, int h) {
-        if (!control)
-            return;
-        control->MoveWindow(x, y, w, h);
-    };
-    place(m_pBtnActivate, 10, 15, 78, 34);
+    PlaceXYWH(m_pBtnActivate, 10, 15, 78, 34);
     int next;
     if (s_nUILanguage == 0) {
-        place(m_pBtnModifyPwd, 98, 15, 113, 34);
-        place(m_pBtnBatchModifyIP, 221, 15, 108, 34);
+        PlaceXYWH(m_pBtnModifyPwd, 98, 15, 113, 34);
+        PlaceXYWH(m_pBtnBatchModifyIP, 221, 15, 108, 34);
         next = 339;
     } else {
-        place(m_pBtnModifyPwd, 98, 15, 78, 34);
-        place(m_pBtnBatchModifyIP, 186, 15, 78, 34);
+        PlaceXYWH(m_pBtnModifyPwd, 98, 15, 78, 34);
+        PlaceXYWH(m_pBtnBatchModifyIP, 186, 15, 78, 34);
         next = 274;
     }
     for (CSFButton* button : {m_pBtnImport, m_pBtnExport, m_pBtnManualAdd, m_pBtnDelete}) {
-        place(button, next, 15, 78, 34);
+        PlaceXYWH(button, next, 15, 78, 34);
         next += 88;
     }
-    place(m_pEditSearch, W - 215, 15, 185, 34);
+    PlaceXYWH(m_pEditSearch, W - 215, 15, 185, 34);
     // W wide and H - 125 high: the rows under it keep their places from its bottom edge (H - 57).
     const RECT list = RectLTRB(0, 68, W, H - 57);
-    place(m_pListCtrl, list.left, list.top, list.right - list.left, list.bottom - list.top);
-    place(m_pListBg, list.left, list.top, list.right - list.left, list.bottom - list.top);
-    place(m_pPicNoDevice, (W - 580) / 2, (H - 330) / 2 + 49, 580, 290);
+    PlaceXYWH(m_pListCtrl, list.left, list.top, list.right - list.left, list.bottom - list.top);
+    PlaceXYWH(m_pListBg, list.left, list.top, list.right - list.left, list.bottom - list.top);
+    PlaceXYWH(m_pPicNoDevice, (W - 580) / 2, (H - 330) / 2 + 49, 580, 290);
     const double shares[] = {0.05, 0.05, 0.1, 0.1, 0.14, 0.14, 0.12, 0.1, 0.18};
     int widths[9];
     for (int column = 0; column < 9; ++column)
@@ -382,10 +377,10 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
     m_pListBg->ShowWindow(!m_bNoDevice);
     if (m_pLabelSelectCount)
         m_pLabelSelectCount->move(30, list.bottom + 19);
-    place(m_pRadioUnInit, 280, list.bottom + 19, 110, 20);
-    place(m_pRadioInit, 400, list.bottom + 19, 110, 20);
-    place(m_pBtnIPv6, W - 98, list.bottom + 16, 78, 34);
-    place(m_pBtnIPv4, W - 177, list.bottom + 16, 78, 34);
+    PlaceXYWH(m_pRadioUnInit, 280, list.bottom + 19, 110, 20);
+    PlaceXYWH(m_pRadioInit, 400, list.bottom + 19, 110, 20);
+    PlaceXYWH(m_pBtnIPv6, W - 98, list.bottom + 16, 78, 34);
+    PlaceXYWH(m_pBtnIPv4, W - 177, list.bottom + 16, 78, 34);
 }
 
 void CSearchDevEventImp::SetUILanguage(int language) { s_nUILanguage = language; }

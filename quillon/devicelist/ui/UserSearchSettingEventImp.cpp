@@ -23,20 +23,6 @@ namespace {
 std::string WToUtf8(const std::u16string& text) { return SF_SOFT_BASE::WideToUtf8(text); }
 
 uint32_t StoredAddress(const std::u16string& text) { return IpStringToUInt(WToUtf8(text)); }
-
-void Place(CSFStatic* c, int l, int t, int r, int b)
-{
-    RECT rect{l, t, r, b};
-    if (c)
-        c->MoveWindow(&rect);
-}
-// Right and bottom one past the control (the rectangle form of most widgets
-// would take them as its last pixel).
-template <class T> void PlaceControl(T* c, int l, int t, int r, int b)
-{
-    if (c)
-        c->MoveWindow(l, t, r - l, b - t);
-}
 } // namespace
 
 std::shared_ptr<CUserSearchSettingEventImp> CreateUserSearchSettingEventImp(
@@ -198,25 +184,25 @@ void CUserSearchSettingEventImp::LayOut(int w)
 {
     if (!m_contentsBuilt)
         return;
-    Place(m_pTitleAccount, 32, 24, 232, 58);
-    PlaceControl(m_pRule1, 32, 58, w - 36, 59);
-    Place(m_pLabelUser, 32, 82, 162, 116);
-    PlaceControl(m_pEditUser, 162, 82, 477, 116);
-    Place(m_pLabelPassword, 32, 139, 162, 173); // as wide as the other labels: the entry starts at 162
-    PlaceControl(m_pEditPassword, 162, 139, 477, 173);
-    Place(m_pTitleSearch, 32, 198, 232, 232);
-    PlaceControl(m_pRule2, 32, 232, w - 36, 233);
-    Place(m_pLabelMode, 32, 256, 162, 290);
+    PlaceLTRB(m_pTitleAccount, 32, 24, 232, 58);
+    PlaceLTRB(m_pRule1, 32, 58, w - 36, 59);
+    PlaceLTRB(m_pLabelUser, 32, 82, 162, 116);
+    PlaceLTRB(m_pEditUser, 162, 82, 477, 116);
+    PlaceLTRB(m_pLabelPassword, 32, 139, 162, 173); // as wide as the other labels: the entry starts at 162
+    PlaceLTRB(m_pEditPassword, 162, 139, 477, 173);
+    PlaceLTRB(m_pTitleSearch, 32, 198, 232, 232);
+    PlaceLTRB(m_pRule2, 32, 232, w - 36, 233);
+    PlaceLTRB(m_pLabelMode, 32, 256, 162, 290);
     // Wide enough for the English captions.
-    PlaceControl(m_pCheckCurrent, 162, 259, 340, 284);
-    PlaceControl(m_pCheckOther, 350, 259, 540, 284);
-    Place(m_pLabelStart, 32, 313, 162, 347);
-    PlaceControl(m_pIPStart, 162, 312, 477, 346);
-    Place(m_pLabelEnd, 32, 370, 162, 404);
-    PlaceControl(m_pIPEnd, 162, 374, 477, 408);
-    PlaceControl(m_pRule3, 32, 504, w - 36, 505);
-    PlaceControl(m_pBtnOK, w - 142, 517, w - 64, 551);
-    PlaceControl(m_pPicTitle, 0, 0, 0, 0);
+    PlaceLTRB(m_pCheckCurrent, 162, 259, 340, 284);
+    PlaceLTRB(m_pCheckOther, 350, 259, 540, 284);
+    PlaceLTRB(m_pLabelStart, 32, 313, 162, 347);
+    PlaceLTRB(m_pIPStart, 162, 312, 477, 346);
+    PlaceLTRB(m_pLabelEnd, 32, 370, 162, 404);
+    PlaceLTRB(m_pIPEnd, 162, 374, 477, 408);
+    PlaceLTRB(m_pRule3, 32, 504, w - 36, 505);
+    PlaceLTRB(m_pBtnOK, w - 142, 517, w - 64, 551);
+    PlaceLTRB(m_pPicTitle, 0, 0, 0, 0);
     m_pPicTitle->ShowWindow(0);
 }
 

@@ -486,14 +486,12 @@ void CPwdResetQRDlg::SetContactUnknown() { m_strContact = kNoContact; }
 
 void CPwdResetQRDlg::PlaceInstruction(int left, int top, int right, int bottom)
 {
-    if (m_pInstruction)
-        m_pInstruction->MoveWindow(left, top, right - left, bottom - top);
+    PlaceLTRB(m_pInstruction, left, top, right, bottom);
 }
 
 void CPwdResetQRDlg::PlaceQr(int left, int top, int right, int bottom)
 {
-    if (m_pQrPicture)
-        m_pQrPicture->MoveWindow(left, top, right - left, bottom - top);
+    PlaceLTRB(m_pQrPicture, left, top, right, bottom);
 }
 
 void CPwdResetQRDlg::ResetInputs()
@@ -516,8 +514,7 @@ void CPwdResetQRDlg::STATIC_OnMouseMove(unsigned int, unsigned int, POINT point)
         if (!m_pGuidePictures[which])
             return;
         if (on)
-            m_pGuidePictures[which]->MoveWindow(place.left, place.top, place.right - place.left,
-                                                place.bottom - place.top);
+            PlaceLTRB(m_pGuidePictures[which], place);
         m_pGuidePictures[which]->ShowWindow(on ? 1 : 0);
     };
     if (point.x >= 180 && point.x <= 270 && point.y >= 120 && point.y <= 140) {

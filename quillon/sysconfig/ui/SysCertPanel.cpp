@@ -18,15 +18,6 @@
 
 namespace {
 
-// By size, as the tab places its own controls: the rectangle form of the
-// edits, buttons and combo box would count right and bottom as last pixels.
-template <class C>
-void Move(C* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-}
-
 // The first row of each section, and the distance between rows.
 const int kTop = 75;
 const int kStep = 46;
@@ -165,24 +156,24 @@ void CSysCertPanel::Layout(int width)
         return;
     // The controls lie in the page's coordinates, right of the tree.
     const int right = width + 198;
-    Move(m_pGbLabel, RECT{246, kTop, 396, kTop + 34});
-    Move(m_pGbPath, RECT{400, kTop, 820, kTop + 34});
-    Move(m_pGbBrowse, RECT{828, kTop, 876, kTop + 34});
-    Move(m_pGbImport, RECT{246, kTop + 60, 404, kTop + 94});
-    Move(m_pGbDownload, RECT{416, kTop + 60, 574, kTop + 94});
-    Move(m_pGbHint, RECT{246, kTop + 36, 876, kTop + 58});
+    PlaceLTRB(m_pGbLabel, RECT{246, kTop, 396, kTop + 34});
+    PlaceLTRB(m_pGbPath, RECT{400, kTop, 820, kTop + 34});
+    PlaceLTRB(m_pGbBrowse, RECT{828, kTop, 876, kTop + 34});
+    PlaceLTRB(m_pGbImport, RECT{246, kTop + 60, 404, kTop + 94});
+    PlaceLTRB(m_pGbDownload, RECT{416, kTop + 60, 574, kTop + 94});
+    PlaceLTRB(m_pGbHint, RECT{246, kTop + 36, 876, kTop + 58});
     for (int i = 0; i < ROW_COUNT; ++i) {
         // The request row has the public/private choice before its folder.
         const int top = kTop + i * kStep + (i > ROW_REQUEST ? 14 : 0);
         RowControls& r = m_rows[i];
-        Move(r.label, RECT{246, top, 436, top + 34});
-        Move(r.edit, RECT{i == ROW_REQUEST ? 548 : 440, top, 820, top + 34});
-        Move(r.browse, RECT{828, top, 876, top + 34});
-        Move(r.action, RECT{928, top, 1016, top + 34});
+        PlaceLTRB(r.label, RECT{246, top, 436, top + 34});
+        PlaceLTRB(r.edit, RECT{i == ROW_REQUEST ? 548 : 440, top, 820, top + 34});
+        PlaceLTRB(r.browse, RECT{828, top, 876, top + 34});
+        PlaceLTRB(r.action, RECT{928, top, 1016, top + 34});
     }
-    Move(m_pRequestKind, RECT{440, kTop + 4, 540, kTop + 30});
-    Move(m_separators[0], RECT{246, kTop + kStep - 2, right, kTop + kStep - 1});
-    Move(m_separators[1], RECT{222, 504, width + 222, 505});
+    PlaceLTRB(m_pRequestKind, RECT{440, kTop + 4, 540, kTop + 30});
+    PlaceLTRB(m_separators[0], RECT{246, kTop + kStep - 2, right, kTop + kStep - 1});
+    PlaceLTRB(m_separators[1], RECT{222, 504, width + 222, 505});
 }
 
 void CSysCertPanel::Show(int section)

@@ -19,19 +19,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Every control at its rectangle's size: the rectangle form would take right
-// and bottom as last pixels (a one-pixel line two pixels thick).
-template <class Control>
-void Move(Control* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-}
-
-} // namespace
-
 std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow)
 {
     auto tab = std::make_shared<CSysTabEventImp>(page, pageWindow);
@@ -225,35 +212,35 @@ void CSysTabEventImp::OnSize(unsigned int, int width, int)
     for (int i = 0; i < kTabCount; ++i) {
         // The entries share the strip's width, 140 pixels each at the most.
         const int step = std::max(60, std::min(146, (w - 48) / kTabCount));
-        Move(m_pTabs[i], RECT{24 + i * step, 0, 18 + (i + 1) * step, 46});
+        PlaceLTRB(m_pTabs[i], RECT{24 + i * step, 0, 18 + (i + 1) * step, 46});
     }
-    Move(m_pUnderline, RECT{24, 46, w - 24, 47});
-    Move(m_pAutoReboot, RECT{246, 75, 365, 109}); // the day choice starts at 366
-    Move(m_pDay, RECT{366, 75, 516, 109});
-    Move(m_pTimeLabel, RECT{366, 110, 688, 124});
-    Move(m_pTime, RECT{538, 75, 688, 109});
-    Move(m_pAutoRebootOK, RECT{928, 75, 1016, 109});
-    Move(m_pRestoreTitle, RECT{246, 124, 446, 158});
-    Move(m_separators[0], RECT{246, 162, w + 198, 163});
-    Move(m_pRebootNow, RECT{928, 188, 1016, 222});
-    Move(m_separators[1], RECT{246, 247, w + 198, 248});
-    Move(m_pDefaultExcept, RECT{246, 273, 404, 307});
-    Move(m_hints[0], RECT{416, 273, 878, 309});
-    Move(m_pFactoryDefault, RECT{246, 319, 404, 353});
-    Move(m_hints[1], RECT{416, 321, 780, 357});
-    Move(m_separators[2], RECT{246, 379, w + 198, 380});
-    Move(m_pImport, RECT{246, 402, 324, 436});
-    Move(m_hints[2], RECT{336, 402, 600, 438});
-    Move(m_pExport, RECT{246, 452, 324, 486});
-    Move(m_hints[3], RECT{336, 450, 600, 486});
-    Move(m_separators[3], RECT{222, 504, 220 + w, 505}); // to the right edge of this view, at 220
-    Move(m_pSyncTitle, RECT{246, 75, 646, 109});
-    Move(m_pSyncPC, RECT{246, 124, 404, 158});
-    Move(m_pServerAddressLabel, RECT{246, 75, 366, 109});
-    Move(m_pServerAddress, RECT{366, 75, 566, 109});
-    Move(m_pServerPortLabel, RECT{246, 124, 366, 158});
-    Move(m_pServerPort, RECT{366, 124, 466, 158});
-    Move(m_pServerOK, RECT{928, 124, 1016, 158});
+    PlaceLTRB(m_pUnderline, RECT{24, 46, w - 24, 47});
+    PlaceLTRB(m_pAutoReboot, RECT{246, 75, 365, 109}); // the day choice starts at 366
+    PlaceLTRB(m_pDay, RECT{366, 75, 516, 109});
+    PlaceLTRB(m_pTimeLabel, RECT{366, 110, 688, 124});
+    PlaceLTRB(m_pTime, RECT{538, 75, 688, 109});
+    PlaceLTRB(m_pAutoRebootOK, RECT{928, 75, 1016, 109});
+    PlaceLTRB(m_pRestoreTitle, RECT{246, 124, 446, 158});
+    PlaceLTRB(m_separators[0], RECT{246, 162, w + 198, 163});
+    PlaceLTRB(m_pRebootNow, RECT{928, 188, 1016, 222});
+    PlaceLTRB(m_separators[1], RECT{246, 247, w + 198, 248});
+    PlaceLTRB(m_pDefaultExcept, RECT{246, 273, 404, 307});
+    PlaceLTRB(m_hints[0], RECT{416, 273, 878, 309});
+    PlaceLTRB(m_pFactoryDefault, RECT{246, 319, 404, 353});
+    PlaceLTRB(m_hints[1], RECT{416, 321, 780, 357});
+    PlaceLTRB(m_separators[2], RECT{246, 379, w + 198, 380});
+    PlaceLTRB(m_pImport, RECT{246, 402, 324, 436});
+    PlaceLTRB(m_hints[2], RECT{336, 402, 600, 438});
+    PlaceLTRB(m_pExport, RECT{246, 452, 324, 486});
+    PlaceLTRB(m_hints[3], RECT{336, 450, 600, 486});
+    PlaceLTRB(m_separators[3], RECT{222, 504, 220 + w, 505}); // to the right edge of this view, at 220
+    PlaceLTRB(m_pSyncTitle, RECT{246, 75, 646, 109});
+    PlaceLTRB(m_pSyncPC, RECT{246, 124, 404, 158});
+    PlaceLTRB(m_pServerAddressLabel, RECT{246, 75, 366, 109});
+    PlaceLTRB(m_pServerAddress, RECT{366, 75, 566, 109});
+    PlaceLTRB(m_pServerPortLabel, RECT{246, 124, 366, 158});
+    PlaceLTRB(m_pServerPort, RECT{366, 124, 466, 158});
+    PlaceLTRB(m_pServerOK, RECT{928, 124, 1016, 158});
     if (m_pBatchTitle)
         LayoutBatchControls(w);
     MoveFaceResetControls(w);

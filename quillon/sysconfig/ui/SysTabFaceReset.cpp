@@ -18,15 +18,6 @@
 
 namespace {
 
-// By size, as the tab places its own controls: the rectangle form of the
-// edits and buttons would count right and bottom as last pixels.
-template <class Control>
-void Place(Control* c, RECT rc)
-{
-    if (c)
-        c->MoveWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-}
-
 std::u16string EditText(CSFEditCtrl* edit)
 {
     if (!edit)
@@ -65,18 +56,18 @@ void CSysTabEventImp::CreateFaceResetControls()
 
 void CSysTabEventImp::MoveFaceResetControls(int)
 {
-    Place(m_pFaceListLabel, RECT{246, 75, 366, 109});
-    Place(m_pFaceList, RECT{366, 75, 766, 109});
-    Place(m_pFaceListBrowse, RECT{778, 75, 866, 109});
-    Place(m_pFaceTemplate, RECT{878, 75, 1036, 109});
-    Place(m_pFaceResultLabel, RECT{246, 124, 366, 158});
-    Place(m_pFaceResult, RECT{366, 124, 766, 158});
-    Place(m_pFaceResultBrowse, RECT{778, 124, 866, 158});
-    Place(m_pFaceImport, RECT{366, 178, 454, 212});
-    Place(m_pFaceTipLabel, RECT{466, 178, 1036, 212});
-    Place(m_pResetTitle, RECT{246, 75, 646, 109});
-    Place(m_pResetPassword, RECT{246, 124, 404, 158});
-    Place(m_pResetImport, RECT{416, 124, 574, 158});
+    PlaceLTRB(m_pFaceListLabel, RECT{246, 75, 366, 109});
+    PlaceLTRB(m_pFaceList, RECT{366, 75, 766, 109});
+    PlaceLTRB(m_pFaceListBrowse, RECT{778, 75, 866, 109});
+    PlaceLTRB(m_pFaceTemplate, RECT{878, 75, 1036, 109});
+    PlaceLTRB(m_pFaceResultLabel, RECT{246, 124, 366, 158});
+    PlaceLTRB(m_pFaceResult, RECT{366, 124, 766, 158});
+    PlaceLTRB(m_pFaceResultBrowse, RECT{778, 124, 866, 158});
+    PlaceLTRB(m_pFaceImport, RECT{366, 178, 454, 212});
+    PlaceLTRB(m_pFaceTipLabel, RECT{466, 178, 1036, 212});
+    PlaceLTRB(m_pResetTitle, RECT{246, 75, 646, 109});
+    PlaceLTRB(m_pResetPassword, RECT{246, 124, 404, 158});
+    PlaceLTRB(m_pResetImport, RECT{416, 124, 574, 158});
 }
 
 void CSysTabEventImp::ShowFaceResetControls()

@@ -604,30 +604,22 @@ void CTemplateApplyResultDlg::FillEncodeRows()
 }
 
 namespace {
-// Statics take a rectangle as it is; the other controls by size, since their
-// rectangle form would count right and bottom as last pixels.
-template <class Control>
-void PlaceBySize(Control* control, const RECT& r)
-{
-    if (control)
-        control->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
+// Statics take a rectangle as it is.
 void Place(CTemplateApplyResultDlg::Row& row, const RECT& label, const RECT& value, const RECT& valueText,
            const RECT& icon)
 {
     RECT l = label, v = value, t = valueText;
     if (row.label)
         row.label->MoveWindow(&l);
-    PlaceBySize(row.combo, value);
-    PlaceBySize(row.slider, value);
-    PlaceBySize(row.edit, value);
-    PlaceBySize(row.radio, value);
+    PlaceLTRB(row.combo, value);
+    PlaceLTRB(row.slider, value);
+    PlaceLTRB(row.edit, value);
+    PlaceLTRB(row.radio, value);
     if (row.text)
         row.text->MoveWindow(&v);
     if (row.valueText)
         row.valueText->MoveWindow(&t);
-    PlaceBySize(row.icon, icon);
+    PlaceLTRB(row.icon, icon);
 }
 } // namespace
 
@@ -670,9 +662,9 @@ void CTemplateApplyResultDlg::LayoutFrame()
         return;
     const RECT r = m_pStaticTitle->GetGeometry();
     RECT line = RectLTRB(25, r.bottom + 5, 525, r.bottom + 7);
-    PlaceBySize(m_pPicLine, line);
+    PlaceLTRB(m_pPicLine, line);
     RECT area = RectLTRB(25, line.bottom + 5, 525, line.bottom + 465);
-    PlaceBySize(m_pScrollArea, area);
+    PlaceLTRB(m_pScrollArea, area);
     m_pDlg->MoveWindow(0, 0, 550, area.bottom + 8);
     m_pDlg->CenterWindow(nullptr);
 }

@@ -35,14 +35,6 @@ void Show(CSFEditCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFRadioBox* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFPictureCtrl* w, int show) { if (w) w->ShowWindow(show); }
 void Show(CSFView* w, int show) { if (w) w->ShowWindow(show); }
-
-// Controls take their rectangles by size: their rectangle form would count
-// right and bottom as last pixels and grow each by one.
-template <class Control>
-void PlaceBySize(Control* control, const RECT& r)
-{
-    control->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
 } // namespace
 
 CTemplateEditEventImp::CTemplateEditEventImp(QWidget* parent, std::weak_ptr<ITemplateEditHost> host)
@@ -165,9 +157,9 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     const int x = (cx - 440) / 2;
     const int y = (cy - 155) / 2;
     RECT r{x, y, x + 200, y + 155};
-    PlaceBySize(m_pLoad, r);
+    PlaceLTRB(m_pLoad, r);
     r = RECT{x + 240, y, x + 440, y + 155};
-    PlaceBySize(m_pNew, r);
+    PlaceLTRB(m_pNew, r);
     r = RECT{15, 10, 115, 34};
     m_pTypeLabel->MoveWindow(&r);
     const int lefts[] = {15, 525, 355, 185, 695};  // by slot: IPC, NVR, DVR, SD, Other
@@ -176,29 +168,29 @@ void CTemplateEditEventImp::OnSize(unsigned int, int cx, int cy)
     r = RECT{15, 83, 115, 107};
     m_pNameLabel->MoveWindow(&r);
     r = RECT{115, 83, 365, 109};
-    PlaceBySize(m_pName, r);
+    PlaceLTRB(m_pName, r);
     // From 15 to 910 on row 117: a line has no height of its own, it takes one.
     m_pUpperLine->MoveWindow(15, 117, 910 - 15, 1);
     r = RECT{1, cy - 47, cx - 1, cy - 2};
-    PlaceBySize(m_pLowerLine, r);
+    PlaceLTRB(m_pLowerLine, r);
     // 82 wide, 20 from the bar's end and from each other; a button whose
     // caption does not fit takes the narrowest width that shows it whole
     // (the use button reads "Using Template" or "Export Template").
     const int useW = FittingWidth(m_pUse, {u"Using Template", u"Export Template"});
     r = RECT{cx - 21 - useW, cy - 37, cx - 21, cy - 13};
-    PlaceBySize(m_pUse, r);
+    PlaceLTRB(m_pUse, r);
     const int saveW = FittingWidth(m_pSaveAs, {u"Save As"});
     r = RECT{r.left - 20 - saveW, cy - 37, r.left - 20, cy - 13};
-    PlaceBySize(m_pSaveAs, r);
+    PlaceLTRB(m_pSaveAs, r);
     r = RECT{21, cy - 37, 103, cy - 13};
-    PlaceBySize(m_pReturn, r);
+    PlaceLTRB(m_pReturn, r);
     m_sized = true;
     m_cx = cx;
     m_cy = cy;
     for (int id : {TM_RADIO_IPC, TM_RADIO_NVR, TM_RADIO_DVR, TM_RADIO_SD}) PlaceEditor(BuiltEditor(id));
     if (m_pExportView) {
         RECT er{1, 8, cx - 1, cy - 47};
-        PlaceBySize(m_pExportView, er);
+        PlaceLTRB(m_pExportView, er);
     }
 }
 
@@ -206,7 +198,7 @@ void CTemplateEditEventImp::PlaceEditor(CTemplateEditorEventImp* editor)
 {
     if (!m_sized || !editor || !editor->GetView()) return;
     RECT er{1, 122, m_cx - 2, m_cy - 47};
-    PlaceBySize(editor->GetView(), er);
+    PlaceLTRB(editor->GetView(), er);
 }
 
 CTemplateEditorEventImp* CTemplateEditEventImp::BuiltEditor(int radioId) const

@@ -45,15 +45,14 @@ int LayoutTemplateRunControls(const TemplateRunControls& c)
     const RECT s = c.text->GetGeometry();
     CSFRect progress(0, 0, 300, 20);
     progress.MoveToXY(s.left, s.bottom + 20);
-    // At the rectangles' sizes: the rectangle form would take right and bottom as their last pixels.
-    c.progress->MoveWindow(progress.left, progress.top, progress.Width(), progress.Height());
+    PlaceLTRB(c.progress, progress);
     CSFRect wait(0, 0, 30, 30);
     wait.OffsetRect((s.right + s.left) / 2, s.bottom + 20);
     c.wait->MoveWindow(&wait);
     CSFRect ok(progress.left + 220, progress.bottom + 40, progress.left + 300, progress.bottom + 70);
-    c.ok->MoveWindow(ok.left, ok.top, ok.Width(), ok.Height());
+    PlaceLTRB(c.ok, ok);
     CSFRect cancel(ok);
     cancel.MoveToX(ok.right + 10);
-    c.cancel->MoveWindow(cancel.left, cancel.top, cancel.Width(), cancel.Height());
+    PlaceLTRB(c.cancel, cancel);
     return cancel.bottom;
 }

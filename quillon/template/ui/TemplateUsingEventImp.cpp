@@ -30,14 +30,6 @@
 
 namespace {
 
-// Controls take their rectangles by size: their rectangle form would count
-// right and bottom as last pixels and grow each by one.
-template <class Control>
-void PlaceBySize(Control* control, const RECT& r)
-{
-    control->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 const unsigned long kGroupData = 0xFFFFFFFFul;
 
 // The template kind of a kind text: 1 IPC, 2 DVR, 3 NVR, 4 SD; 0 for any other.
@@ -187,35 +179,35 @@ void CTemplateUsingEventImp::OnSize(unsigned int, int W, int H)
         return;
     const int w = W / 2 - 40;
     RECT r = RectLTRB(10, 20, 10 + w, 50);
-    PlaceBySize(m_pTitlePic, r);
+    PlaceLTRB(m_pTitlePic, r);
     if (m_spSummary && m_spSummary->GetView()) {
         r = RectLTRB(10, 52, 10 + w, H - 65);
-        PlaceBySize(m_spSummary->GetView(), r);
+        PlaceLTRB(m_spSummary->GetView(), r);
     }
     m_pArrow->MoveWindow(11 + w, 52 + ((H - 117) - 40) / 2, 40, 40);
     r = RectLTRB(W - w - 10, 20, W - 10, 50);
     m_pDeviceHeader->MoveWindow(&r);
     const int x = r.left;
     r = RectLTRB(x + 10, 55, x + 190, 79);
-    PlaceBySize(m_pSearchEdit, r);
+    PlaceLTRB(m_pSearchEdit, r);
     r = RectLTRB(x + 195, 55, x + 219, 79);
-    PlaceBySize(m_pBtnSearch, r);
+    PlaceLTRB(m_pBtnSearch, r);
     r = RectLTRB(x + 229, 60, x + 242, 75);
-    PlaceBySize(m_pBtnSort, r);
+    PlaceLTRB(m_pBtnSort, r);
     r = RectLTRB(x, 50, W - 10, H - 65);
-    PlaceBySize(m_pFrame, r);
+    PlaceLTRB(m_pFrame, r);
     r = RectLTRB(x + 1, 84, W - 11, H - 66);
-    PlaceBySize(m_pTree, r);
+    PlaceLTRB(m_pTree, r);
     RECT kind = RectLTRB(10, 20, 10 + w - w / 2, 50);
     m_pKindTitle->MoveWindow(&kind);
     r = RectLTRB(kind.right, kind.top, kind.right + (kind.right - kind.left), kind.bottom);
-    PlaceBySize(m_pBtnOther, r);
+    PlaceLTRB(m_pBtnOther, r);
     r = RectLTRB(1, H - 47, W - 1, H - 2);
     m_pCountBar->MoveWindow(&r);
     r = RectLTRB(W - 156, H - 47, W - 1, H - 2);
-    PlaceBySize(m_pBtnApply, r);
+    PlaceLTRB(m_pBtnApply, r);
     r = RectLTRB(W - 321, H - 47, W - 166, H - 2);
-    PlaceBySize(m_pBtnReturn, r);
+    PlaceLTRB(m_pBtnReturn, r);
 }
 
 std::shared_ptr<CDeviceListUILogic> CTemplateUsingEventImp::DeviceList() const

@@ -183,19 +183,14 @@ void CUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
         return;
     const int W = cx;
     const int H = cy;
-    auto place = [](auto* control, int x, int y, int w, int h) {
-        if (!control)
-            return;
-        control->MoveWindow(x, y, w, h);
-    };
     if (m_filter && m_filter->GetView()) {
         m_filter->GetView()->MoveWindow(0, 0, 0, H);
         m_filter->GetView()->ShowWindow(0);
     }
-    place(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);
-    place(m_pEditSearch, W - 215, 15, 185, 34);
-    place(m_pListCtrl, 0, 68, W, H - 125);
-    place(m_pFilterHost, 0, 68, W, H - 125);
+    PlaceXYWH(m_pBtnUpgrade, 10, 15, UpgradeButtonWidth(), 34);
+    PlaceXYWH(m_pEditSearch, W - 215, 15, 185, 34);
+    PlaceXYWH(m_pListCtrl, 0, 68, W, H - 125);
+    PlaceXYWH(m_pFilterHost, 0, 68, W, H - 125);
     const double shares[] = {0.05, 0.08, 0.10, 0.13, 0.12, 0.03, 0.22, 0.11, 0.20};
     int widths[9];
     for (int column = 0; column < 9; ++column)

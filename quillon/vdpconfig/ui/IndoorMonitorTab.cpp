@@ -978,7 +978,7 @@ void CZDHConfigTabEventImp::LayoutSections(int only)
     bool moving = false;
     auto mv = [&moving](auto* w, int x, int y, int cx, int cy) {
         if (moving)
-            w->MoveWindow(x, y, cx, cy);
+            PlaceXYWH(w, x, y, cx, cy);
     };
     const int buttonX = W - 123;
 

@@ -389,6 +389,12 @@ private:
         int PlaceTitle(vdpform::SectionTitle& t, int y) const;
         int PlaceRow(CSFStatic* l, int column, int y) const;
         void PlaceRadio(CSFRadioBox* r, int column, int y) const;
+        template <class Control>
+        void Place(Control* c, int x, int y, int w, int h) const
+        {
+            if (move)
+                PlaceXYWH(c, x, y, w, h);
+        }
     };
     FormPlacer DoorStationGeometry(int cx) const;
     int LayoutDoorStation(FormPlacer at);
@@ -478,6 +484,7 @@ private:
         int saveLeft = 0, top = 0, step = 0;
     } m_restartRow;
     QPointer<QWidget> m_baseTabAfter; // what precedes the scroll area in the tab order
+    // Where "Save" goes for a door or a management station.
     RECT m_saveZdo{0, 0, 0, 0}, m_saveZds{0, 0, 0, 0};
     std::function<bool(std::string*)> m_chooseFile;
 

@@ -210,7 +210,7 @@ void CVDPConfigTabEventImp::PlaceAudioRow()
 void CVDPConfigTabEventImp::ShowDoorStationPanels(bool show)
 {
     if (show) {
-        PlaceAt(m_save, m_saveZdo);
+        PlaceLTRB(m_save, m_saveZdo);
         MakeDoorStationForm();
     }
     const bool chinese = m_nLanguage == 1;
@@ -352,22 +352,18 @@ int CVDPConfigTabEventImp::LayoutDoorStation(FormPlacer at)
         if (at.move)
             c->MoveWindow(x, y, w, 24);
     };
-    auto place = [&](auto* c, int x, int y, int w, int h) {
-        if (at.move)
-            c->MoveWindow(x, y, w, h);
-    };
     int y = at.PlaceTitle(m_tDevInfo, g);
     input(m_lDevType, m_devType, 0, y);
     y += step + g;
     y = at.PlaceTitle(m_tPhysics, y);
     at.PlaceRadio(m_building, 0, y);
-    place(m_buildingNo, 160, y, 160, 24);
+    at.Place(m_buildingNo, 160, y, 160, 24);
     at.PlaceRadio(m_unit, 1, y);
-    place(m_unitNo, col2 + 120, y, 160, 24);
+    at.Place(m_unitNo, col2 + 120, y, 160, 24);
     y += step;
     if (m_nLanguage == 1) {
         at.PlaceRadio(m_issue, 0, y);
-        place(m_issueNo, 160, y, 160, 24);
+        at.Place(m_issueNo, 160, y, 160, 24);
         y += step;
     }
     input(m_lRoom, m_roomNo, 0, y);
@@ -386,8 +382,8 @@ int CVDPConfigTabEventImp::LayoutDoorStation(FormPlacer at)
     input(m_lRegTime, m_regTime, 0, y);
     input(m_lRegPwd, m_regPwd, 1, y);
     y += step;
-    place(m_initMode, 40, y + 4, 15, 15);
-    place(m_lInitMode, 57, y, 150, 24);
+    at.Place(m_initMode, 40, y + 4, 15, 15);
+    at.Place(m_lInitMode, 57, y, 150, 24);
     return y + step + g;
 }
 

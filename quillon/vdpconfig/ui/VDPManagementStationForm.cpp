@@ -104,7 +104,7 @@ QWidget* CVDPConfigTabEventImp::ZdsUnderInView() const
 void CVDPConfigTabEventImp::ShowManagementStationPanels(bool show)
 {
     if (show)
-        PlaceAt(m_save, m_saveZds);
+        PlaceLTRB(m_save, m_saveZds);
     if (!m_zdsMade) {
         if (!show)
             return; // hidden when made

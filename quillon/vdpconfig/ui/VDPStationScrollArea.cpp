@@ -213,7 +213,7 @@ void CVDPConfigTabEventImp::Layout(int cx, int cy, bool managementOnly)
     m_audioPlaced = true;
     if (m_audioMade)
         PlaceAudioRow();
-    PlaceAt(m_save, m_nMode == 1 ? m_saveZds : m_saveZdo);
+    PlaceLTRB(m_save, m_nMode == 1 ? m_saveZds : m_saveZdo);
     ResizeContent(static_cast<unsigned int>(width), static_cast<unsigned int>(std::max(zdoBottom, zdsBottom) + 50));
     ApplyShownServerType();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What the door-phone tab's files share: the number and record helpers of
 // its inputs and the stacking, tab order and focus of its parts made late.
-#include "widgets/SFButton.h"
 #include "widgets/SFEditCtrl.h"
 
 #include <QPointer>
@@ -22,12 +21,6 @@ int32_t GetInt(const std::vector<uint8_t>& record, size_t offset);
 void PutInt(std::vector<uint8_t>& record, size_t offset, int32_t value);
 std::string GetText(const std::vector<uint8_t>& record, size_t offset, size_t width);
 void PutText(std::vector<uint8_t>& record, size_t offset, size_t width, const std::string& text);
-
-// A kept place of the Save button: right and bottom one past it.
-inline void PlaceAt(CSFButton* button, const RECT& place)
-{
-    button->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
-}
 
 // A form made late: its focusable widgets (those the window's tab chain got
 // after chainEnd) follow `after` in the tab order, as in a build at once.

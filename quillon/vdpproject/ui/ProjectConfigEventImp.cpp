@@ -159,18 +159,17 @@ void CProjectConfigEventImp::OnSize(unsigned int, int cx, int cy)
     const int bw = Language() == 0 ? 108 : 78;
     // Right and bottom one past the control, as the rectangle form of the
     // widgets would take them as the last pixel.
-    auto move = [](auto* control, int l, int t, int r, int b) { control->MoveWindow(l, t, r - l, b - t); };
-    move(m_pLblBatchConfig, 18, 15, 218, 49);
-    move(m_pLineTitle, 18, 49, w, 50);
-    move(m_tree->GetWnd(), 18, 65, 400, h - 125);
-    move(m_pLineTop, 18, 65, 400, 66);
-    move(m_pLineBottom, 18, h - 125, 400, h - 124);
-    move(m_pLineLeft, 18, 65, 19, h - 125);
-    move(m_pLineRight, 400, 65, 401, h - 125);
-    move(m_pBtnOpenTemplate, 420, 65, 420 + bw, 99);
-    move(m_pBtnImport, 18, h - 105, 18 + bw, h - 71);
-    move(m_pBtnExecute, 146, h - 105, 146 + bw, h - 71);
-    move(m_pLblNote, 18, h - 51, 400, h - 17);
+    PlaceLTRB(m_pLblBatchConfig, 18, 15, 218, 49);
+    PlaceLTRB(m_pLineTitle, 18, 49, w, 50);
+    PlaceLTRB(m_tree->GetWnd(), 18, 65, 400, h - 125);
+    PlaceLTRB(m_pLineTop, 18, 65, 400, 66);
+    PlaceLTRB(m_pLineBottom, 18, h - 125, 400, h - 124);
+    PlaceLTRB(m_pLineLeft, 18, 65, 19, h - 125);
+    PlaceLTRB(m_pLineRight, 400, 65, 401, h - 125);
+    PlaceLTRB(m_pBtnOpenTemplate, 420, 65, 420 + bw, 99);
+    PlaceLTRB(m_pBtnImport, 18, h - 105, 18 + bw, h - 71);
+    PlaceLTRB(m_pBtnExecute, 146, h - 105, 146 + bw, h - 71);
+    PlaceLTRB(m_pLblNote, 18, h - 51, 400, h - 17);
 }
 
 void CProjectConfigEventImp::BTN_OnClicked(int id)

@@ -57,13 +57,12 @@ int CVDFastAddNodeFileDlg::OnInitDialog(int created)
     m_pOK->MoveWindow((kWidth - 78) / 2, kHeight - 35 - 34, 78, 34);
 
     // Every row is 30 high.
-    auto place = [](auto* control, int x, int y, int w) { control->MoveWindow(x, y, w, 30); };
     m_pBuildingBox = CreateCheckBox(GetLangText(u"Building"), VDP_FAST_BUILDING_BOX, wnd, this, true);
     m_pBuildingBox->SetTextAlign(0);
-    place(m_pBuildingBox, 10, 57, 150);
+    PlaceXYWH(m_pBuildingBox, 10, 57, 150, 30);
     m_pUnitBox = CreateCheckBox(GetLangText(u"Unit"), VDP_FAST_UNIT_BOX, wnd, this, true);
     m_pUnitBox->SetTextAlign(0);
-    place(m_pUnitBox, 170, 57, 150);
+    PlaceXYWH(m_pUnitBox, 170, 57, 150, 30);
 
     struct Spec {
         Row* row;
@@ -78,21 +77,21 @@ int CVDFastAddNodeFileDlg::OnInitDialog(int created)
     for (const Spec& s : rows) {
         Row& r = *s.row;
         r.labels[0] = CreateStaticLabel(GetLangText(s.label), wnd, 0x24);
-        place(r.labels[0], 10, y, 120);
+        PlaceXYWH(r.labels[0], 10, y, 120, 30);
         r.labels[1] = CreateStaticLabel(GetLangText(s.startLabel), wnd, 0x24);
-        place(r.labels[1], 135, y, 110);
+        PlaceXYWH(r.labels[1], 135, y, 110, 30);
         r.start = CreateEditCtrl(u"", s.startId, wnd, this);
-        place(r.start, 250, y, 70);
+        PlaceXYWH(r.start, 250, y, 70, 30);
         r.labels[2] = CreateStaticLabel(GetLangText(u"StaticNum"), wnd, 0x24);
-        place(r.labels[2], 330, y, 50);
+        PlaceXYWH(r.labels[2], 330, y, 50, 30);
         r.count = CreateEditCtrl(u"", s.countId, wnd, this);
-        place(r.count, 385, y, 60);
+        PlaceXYWH(r.count, 385, y, 60, 30);
         y += 40;
     }
     auto option = [&](const char16_t* key, unsigned int id, int x, int row) {
         CSFRadioBox* box = CreateCheckBox(GetLangText(key), id, wnd, this, true);
         box->SetTextAlign(0);
-        place(box, x, 97 + row * 40, 150);
+        PlaceXYWH(box, x, 97 + row * 40, 150, 30);
         return box;
     };
     m_pFence = option(u"ZDO_WALL", VDP_FAST_FENCE, 460, 0);
@@ -103,7 +102,7 @@ int CVDFastAddNodeFileDlg::OnInitDialog(int created)
     const char16_t* tips[2] = {u"VDPFastAddNodeTip1", u"VDPFastAddNodeTip2"};
     for (int i = 0; i < 2; ++i) {
         m_pTips[i] = CreateStaticLabel(GetLangText(tips[i]), wnd, 0x21);
-        place(m_pTips[i], 10, y + i * 30, kWidth - 20);
+        PlaceXYWH(m_pTips[i], 10, y + i * 30, kWidth - 20, 30);
         m_pTips[i]->SetTextColor(kTextOrange);
     }
     InitEditRules();

@@ -151,30 +151,29 @@ void CVDPConfigEventImp::OnSize(unsigned int, int cx, int cy)
     const int w = cx - 20, h = cy - 20;
     // Right and bottom one past the control, as the rectangle form of the
     // widgets would take them as the last pixel.
-    auto move = [](auto* control, int l, int t, int r, int b) { control->MoveWindow(l, t, r - l, b - t); };
-    move(m_pBorderH, 0, 48, w, 50);
-    move(m_devTree->GetWnd(), 0, 50, 300, h);
-    move(m_pBorderV, 300, 50, 308, h);
-    move(m_nodeTree->GetWnd(), 308, 50, w - 8, h);
-    move(m_listView->GetWnd(), 0, 50, w, h);
+    PlaceLTRB(m_pBorderH, 0, 48, w, 50);
+    PlaceLTRB(m_devTree->GetWnd(), 0, 50, 300, h);
+    PlaceLTRB(m_pBorderV, 300, 50, 308, h);
+    PlaceLTRB(m_nodeTree->GetWnd(), 308, 50, w - 8, h);
+    PlaceLTRB(m_listView->GetWnd(), 0, 50, w, h);
     const bool english = Language() == 0;
     int x = 4;
     for (auto b : {std::make_pair(m_pFastAdd, 75), std::make_pair(m_pAddBind, 75), std::make_pair(m_pDelete, 75),
                    std::make_pair(m_pBatchBind, english ? 108 : 75), std::make_pair(m_pBindTemplate, 75),
                    std::make_pair(m_pAllBindTemplate, 108)}) {
         const int width = FittingWidth(b.first, b.second);
-        move(b.first, x, 4, x + width, 34);
+        PlaceLTRB(b.first, x, 4, x + width, 34);
         x += width + 8;
     }
-    move(m_pStart, w - 83, 8, w - 8, 38);
+    PlaceLTRB(m_pStart, w - 83, 8, w - 8, 38);
     const int globalWidth = FittingWidth(m_pGlobal, english ? 108 : 75);
-    move(m_pGlobal, w - 91 - globalWidth, 8, w - 91, 38);
-    move(m_pTabTree, 0, 0, 120, 49);
-    move(m_pTabList, 128, 0, 248, 50);
-    move(m_pExport, 264, 10, 339, 40);
-    move(m_pFilter, 347, 10, 467, 40);
-    move(m_pSearchEdit, 475, 10, 625, 40);
-    move(m_pSearch, 625, 15, 645, 35);
+    PlaceLTRB(m_pGlobal, w - 91 - globalWidth, 8, w - 91, 38);
+    PlaceLTRB(m_pTabTree, 0, 0, 120, 49);
+    PlaceLTRB(m_pTabList, 128, 0, 248, 50);
+    PlaceLTRB(m_pExport, 264, 10, 339, 40);
+    PlaceLTRB(m_pFilter, 347, 10, 467, 40);
+    PlaceLTRB(m_pSearchEdit, 475, 10, 625, 40);
+    PlaceLTRB(m_pSearch, 625, 15, 645, 35);
     // A resize keeps the tab the user chose.
     ShowTabPage(m_tab);
 }
