@@ -360,8 +360,8 @@ void CSearchDevEventImp::OnSize(unsigned int, int cx, int cy)
     PlaceXYWH(m_pEditSearch, W - 215, 15, 185, 34);
     // W wide and H - 125 high: the rows under it keep their places from its bottom edge (H - 57).
     const RECT list = RectLTRB(0, 68, W, H - 57);
-    PlaceXYWH(m_pListCtrl, list.left, list.top, list.right - list.left, list.bottom - list.top);
-    PlaceXYWH(m_pListBg, list.left, list.top, list.right - list.left, list.bottom - list.top);
+    PlaceLTRB(m_pListCtrl, list);
+    PlaceLTRB(m_pListBg, list);
     PlaceXYWH(m_pPicNoDevice, (W - 580) / 2, (H - 330) / 2 + 49, 580, 290);
     const double shares[] = {0.05, 0.05, 0.1, 0.1, 0.14, 0.14, 0.12, 0.1, 0.18};
     int widths[9];
