@@ -1327,6 +1327,7 @@ bool CCloudUpgradeEventImp::IsCloudBusy(BusyQuestion question) const
 }
 
 bool CCloudUpgradeEventImp::IsListSorting() const { return m_pListCtrl && m_pListCtrl->IsSorting() != 0; }
+bool CCloudUpgradeEventImp::IsIPSortAscending() { return s_ipSortAscending; }
 
 void CCloudUpgradeEventImp::StopForExit()
 {

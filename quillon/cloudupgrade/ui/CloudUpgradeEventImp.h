@@ -166,6 +166,8 @@ public:
     bool IsCloudBusy(BusyQuestion question) const;
     // The list's header sort is moving its rows.
     bool IsListSorting() const;
+    // The direction of the next IP sort, one for every cloud page.
+    static bool IsIPSortAscending();
     // Header sorting, on only while no check, download or upgrade names rows.
     void EnableSortingIfIdle();
     // The exit: stops what runs; done() once everything has ended. The rows

@@ -1215,13 +1215,20 @@ TEST_F(CloudPage, TheIpHeaderSortsByNumberAndUnticksEveryRow)
     };
     const std::vector<std::string> descending = {"10.46.0.10", "10.46.0.9", "10.46.0.2", "9.1.1.1"};
     const std::vector<std::string> ascending(descending.rbegin(), descending.rend());
+    // The direction is one for the whole program: earlier sorts may have turned it.
+    const bool startsAscending = CCloudUpgradeEventImp::IsIPSortAscending();
+    const auto& first = startsAscending ? ascending : descending;
+    const auto& second = startsAscending ? descending : ascending;
     click(CCloudUpgradeEventImp::kColIp);
-    EXPECT_EQ(rows(), descending);
+    EXPECT_EQ(rows(), first);
+    EXPECT_EQ(CCloudUpgradeEventImp::IsIPSortAscending(), !startsAscending);
     click(CCloudUpgradeEventImp::kColIp);
-    EXPECT_EQ(rows(), ascending);
+    EXPECT_EQ(rows(), second);
     click(CCloudUpgradeEventImp::kColSn); // the direction turns here too
+    EXPECT_EQ(CCloudUpgradeEventImp::IsIPSortAscending(), !startsAscending);
     click(CCloudUpgradeEventImp::kColIp);
-    EXPECT_EQ(rows(), ascending);
+    EXPECT_EQ(rows(), second);
+    EXPECT_EQ(CCloudUpgradeEventImp::IsIPSortAscending(), startsAscending);
 }
 
 // A check of ticked rows starts them afresh: their download and upgrade cells
