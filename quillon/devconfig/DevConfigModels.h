@@ -11,6 +11,14 @@
 #include <string>
 #include <vector>
 
+// A device's text as it sent it and as the tab shows it: a save that did not
+// touch the field gives the device its own bytes back, readable or not.
+struct SentText
+{
+    std::string bytes;
+    std::u16string shown;
+};
+
 struct ListModel {
     std::vector<std::u16string> items;
     std::vector<int> keys;
@@ -185,6 +193,7 @@ struct ZalModel {
     ListModel netType, authMode;
     bool enable = false, dial = false;
     std::u16string apn, dialNumber, user, password;
+    SentText sentApn, sentDialNumber, sentUser, sentPassword;
     bool applyEnabled = false;
     bool netInfoRequested = false;
     int lastNetType = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,35 @@ inline bool RefuseNonLocalText(IDevConfigTabCore& core, const char16_t* fieldKey
     }
     core.MessageText(message, u"Attention");
     return true;
+}
+
+// The text of a device field in the local code page, its bytes kept beside it.
+template <size_t N>
+std::u16string TakeLocalText(SentText& sent, const char (&field)[N])
+{
+    sent.bytes = FixedText(field);
+    sent.shown = LocalToWide(sent.bytes);
+    return sent.shown;
+}
+
+// A field left as the device sent it goes back as its bytes; a typed one in
+// the local code page.
+template <size_t N>
+void PutLocalText(char (&field)[N], const SentText& sent, const std::u16string& text, size_t max = N - 1)
+{
+    if (text == sent.shown && sent.bytes.size() <= max) {
+        std::memset(field, 0, N);
+        std::memcpy(field, sent.bytes.data(), sent.bytes.size());
+        return;
+    }
+    CopyFixedLocal(field, text, max);
+}
+
+// Refuses only a typed text: one left as the device sent it goes back as its bytes.
+inline bool RefuseTypedNonLocalText(IDevConfigTabCore& core, const char16_t* fieldKey, const SentText& sent,
+                                    const std::u16string& text, bool secret = false)
+{
+    return text != sent.shown && RefuseNonLocalText(core, fieldKey, text, secret);
 }
 
 } // namespace devconfigwindow

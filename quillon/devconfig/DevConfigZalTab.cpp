@@ -67,10 +67,10 @@ void CDevConfigZalTab::ApplyNetSetting()
         return;
     // The controller keeps these texts in the local code page.
     const ZalModel& z = m_model;
-    if (RefuseNonLocalText(m_core, u"APN", z.apn.substr(0, 31)) ||
-        RefuseNonLocalText(m_core, u"DailNumber", z.dialNumber.substr(0, 31)) ||
-        RefuseNonLocalText(m_core, u"UserName", z.user.substr(0, 63)) ||
-        RefuseNonLocalText(m_core, u"Password", z.password.substr(0, 63), true))
+    if (RefuseTypedNonLocalText(m_core, u"APN", z.sentApn, z.apn.substr(0, 31)) ||
+        RefuseTypedNonLocalText(m_core, u"DailNumber", z.sentDialNumber, z.dialNumber.substr(0, 31)) ||
+        RefuseTypedNonLocalText(m_core, u"UserName", z.sentUser, z.user.substr(0, 63)) ||
+        RefuseTypedNonLocalText(m_core, u"Password", z.sentPassword, z.password.substr(0, 63), true))
         return;
     auto session = m_core.Session();
     if (!session)
@@ -95,11 +95,11 @@ std::shared_ptr<ZAL_NETWORK_INFO> CDevConfigZalTab::NetSettingRecord()
             break;
         }
     c.emNetType = z.lastNetType;
-    CopyFixedLocal(c.szAPN, z.apn.substr(0, 31));
+    PutLocalText(c.szAPN, z.sentApn, z.apn.substr(0, 31));
     c.emAuthMode = z.authMode.selected < 0 ? 0 : z.authMode.selected + 1;
-    CopyFixedLocal(c.szDialNumber, z.dialNumber.substr(0, 31));
-    CopyFixedLocal(c.szUserName, z.user.substr(0, 63));
-    CopyFixedLocal(c.szPassword, z.password.substr(0, 63));
+    PutLocalText(c.szDialNumber, z.sentDialNumber, z.dialNumber.substr(0, 31));
+    PutLocalText(c.szUserName, z.sentUser, z.user.substr(0, 63));
+    PutLocalText(c.szPassword, z.sentPassword, z.password.substr(0, 63));
     return info;
 }
 
@@ -157,9 +157,9 @@ void CDevConfigZalTab::OnQueryDevNetInfo(const std::shared_ptr<ZAL_NETWORK_INFO>
         z.authMode.selected = c.emAuthMode - 1;
     else if (c.emAuthMode == 0)
         z.authMode.selected = -1;
-    z.apn = FixedTextLocal(c.szAPN);
-    z.dialNumber = FixedTextLocal(c.szDialNumber);
-    z.user = FixedTextLocal(c.szUserName);
-    z.password = FixedTextLocal(c.szPassword);
+    z.apn = TakeLocalText(z.sentApn, c.szAPN);
+    z.dialNumber = TakeLocalText(z.sentDialNumber, c.szDialNumber);
+    z.user = TakeLocalText(z.sentUser, c.szUserName);
+    z.password = TakeLocalText(z.sentPassword, c.szPassword);
     Refresh();
 }

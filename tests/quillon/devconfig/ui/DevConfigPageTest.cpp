@@ -1595,6 +1595,55 @@ TEST_F(DevConfigPageTest, AlarmControllerTabShowsTheControllerAndAppliesItsMobil
     EXPECT_FALSE(window->GetLogic()->IsSavePending());
 }
 
+// The alarm controller's network texts with a byte the local code page cannot
+// read: each is shown with a replacement mark, and a save of the section that
+// changes another field gives the controller each text's bytes back as sent.
+TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheAlarmControllerItsUnreadableTextsBackAsSent)
+{
+    const char* const mac = "02:51:4c:00:02:0d";
+    const ZalModel& z = window->GetLogic()->ZalTab().Model();
+    const struct
+    {
+        const char* member;
+        int edit;
+        std::string bytes;
+        const std::string* kept; // as the controller gives it when read again
+    } texts[] = {
+        {"apn", DC_ZAL_APN, "int\xffnet", &z.sentApn.bytes},
+        {"dialNumber", DC_ZAL_DIAL_NUMBER, "*9\xfe#9", &z.sentDialNumber.bytes},
+        {"user", DC_ZAL_USER, "duty\xffroom", &z.sentUser.bytes},
+        {"password", DC_ZAL_PASSWORD, "Zal\xffPass-7", &z.sentPassword.bytes},
+    };
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    for (Json::Value& device : fleet["devices"]) {
+        if (device["mac"].asString() == mac)
+            for (const auto& t : texts)
+                device["cellular"][t.member] = t.bytes;
+    }
+    // The bytes as they are, not as the escapes of UTF-8.
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true;
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::writeString(writer, fleet).c_str()));
+
+    LoadFleetDevice("192.168.2.160", mac, "ZAL");
+    ClickRadio(DC_ZAL_TAB_NET);
+    for (const auto& t : texts)
+        EXPECT_NE(std::string::npos, EditText(t.edit).find("\xef\xbf\xbd")) << t.member;
+    window->Check(DC_ZAL_DIAL)->SetCheck(0);
+    window->RADIO_OnClicked(0, DC_ZAL_DIAL, POINT{0, 0});
+    messages.clear();
+    window->BTN_OnClicked(DC_ZAL_APPLY);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"Attention: Config successfully."}, messages);
+    window->BTN_OnClicked(DC_ZAL_REFRESH); // read back from the controller
+    Pump();
+    EXPECT_FALSE(window->Check(DC_ZAL_DIAL)->GetCheck());
+    for (const auto& t : texts)
+        EXPECT_EQ(t.bytes, *t.kept) << t.member;
+}
+
 TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnError)
 {
     // The camera that still holds the initial password would ask for a new
