@@ -233,9 +233,9 @@ bool CDevConfigAcsTab::FillAutoRegisterInfo(AUTO_REGISTER_INFO* record)
     record->nServerPort = LeadingNumber(a.hostPort, 9);
     // The device keeps its identifier in the local code page.
     const std::u16string deviceId = a.deviceId.substr(0, 255);
-    if (RefuseNonLocalText(m_core, u"DeviceID", deviceId))
+    if (RefuseTypedNonLocalText(m_core, u"DeviceID", a.sentDeviceId, deviceId))
         return false;
-    CopyFixedLocal(record->szDeviceID, deviceId, 255);
+    PutLocalText(record->szDeviceID, a.sentDeviceId, deviceId, 255);
     const std::string host = SF_SOFT_BASE::WideToUtf8(a.hostIP);
     if (!ParseDottedIPv4(host, dottedipv4::kCanonical)) {
         m_core.Message(u"Invalid IP address.", u"Error");
@@ -321,7 +321,7 @@ void CDevConfigAcsTab::OnGetAutoRegisterInfo(const std::shared_ptr<AUTO_REGISTER
     AcsModel& a = m_model;
     a.hostIP = SF_SOFT_BASE::Utf8ToWide(BoundedText(info->szServerAddr, sizeof(info->szServerAddr)));
     a.hostPort = Decimal(info->nServerPort);
-    a.deviceId = FixedTextLocal(info->szDeviceID);
+    a.deviceId = TakeLocalText(a.sentDeviceId, info->szDeviceID);
     a.autoEnable = info->bEnable != 0;
     Refresh();
 }

@@ -47,7 +47,8 @@ bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
     if (!m_model.color || !m_model.backlightRecord || !m_model.dayNightRecord || !m_model.title)
         return false;
     // The name the run writes is the field's, in the device's code page.
-    if (RefuseNonLocalText(m_core, u"Channel Name", m_model.channelName.substr(0, 63)))
+    const std::u16string name = m_model.channelName.substr(0, 63);
+    if (RefuseTypedNonLocalText(m_core, u"Channel Name", m_model.sentChannelName, name))
         return false;
     auto color = std::make_shared<tagNET_VIDEOIN_COLOR_INFO>(*m_model.color);
     auto backlight = std::make_shared<tagNET_VIDEOIN_BACKLIGHT_INFO>(*m_model.backlightRecord);
@@ -56,7 +57,7 @@ bool CDevConfigImageTab::PrepareRun(CLoginUILogic& session)
     FillColor(*color);
     FillBacklight(*backlight);
     FillDayNight(*dayNight);
-    CopyFixedLocal(title->szName, m_model.channelName.substr(0, 63), 255);
+    PutLocalText(title->szName, m_model.sentChannelName, name, 255);
     session.SetBatchChannel(m_channel);
     session.SetPictureTemplate(color, backlight, dayNight, title);
     return true;
@@ -111,7 +112,7 @@ void CDevConfigImageTab::OnVideoChnPar(const std::shared_ptr<tagNET_VIDEOIN_COLO
             m_model.level = backlight->nWideDynamicRange;
         else if (mode == 4)
             m_model.level = backlight->nGlareInhibition;
-        m_model.channelName = FixedTextLocal(name->szName);
+        m_model.channelName = TakeLocalText(m_model.sentChannelName, name->szName);
         int32_t colorMode = 0;
         std::memcpy(&colorMode, color->reserved, sizeof colorMode); // offset 24
         m_model.colorModeSupported = colorMode != 0;
@@ -420,14 +421,14 @@ void CDevConfigImageTab::OnChannelNameEntered(const std::u16string& text)
     // is refused here rather than stored as '?'.
     const std::u16string typed = text.substr(0, 63);
     m_model.channelName = typed;
-    if (RefuseNonLocalText(m_core, u"Channel Name", typed))
+    if (RefuseTypedNonLocalText(m_core, u"Channel Name", m_model.sentChannelName, typed))
         return;
     m_core.SetSavePending(true);
     m_model.nameSaving = true;
     auto title = std::make_shared<AV_CFG_ChannelName>(*m_model.title);
-    CopyFixedLocal(title->szName, typed, 255);
+    PutLocalText(title->szName, m_model.sentChannelName, typed, 255);
     *m_model.title = *title;
-    m_model.channelName = FixedTextLocal(title->szName);
+    m_model.channelName = TakeLocalText(m_model.sentChannelName, title->szName);
     session->SaveChannelName(m_channel, title);
     Refresh();
 }

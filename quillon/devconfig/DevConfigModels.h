@@ -120,6 +120,7 @@ struct ImageModel {
     // shown after a failed read.
     std::array<int, 4> defaults{{50, 50, 50, 50}};
     std::u16string channelName;
+    SentText sentChannelName;
     bool loaded = false;
     // After a failed read the sliders stay where they stood.
     bool slidersHeld = false;
@@ -178,6 +179,7 @@ struct AcsModel {
     std::string exportFolder;
     bool busy = false;
     std::u16string hostIP, hostPort, deviceId;
+    SentText sentDeviceId;
     bool autoEnable = false;
 };
 

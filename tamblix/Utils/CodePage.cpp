@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace tamblix {
 
@@ -28,6 +30,24 @@ size_t AnsiSequenceLength(const unsigned char* p, size_t left) {
   return 1;
 }
 
+// Length of a well-formed UTF-8 character at p, or 0.
+size_t Utf8CharacterLength(const unsigned char* p, size_t left) {
+  if (left == 0) return 0;
+  const unsigned char c = p[0];
+  if (c < 0x80) return 1;
+  if (c < 0xC2 || c > 0xF4) return 0;
+  const size_t k = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+  // The second byte's range rules out overlong forms, surrogates and what lies past U+10FFFF.
+  const unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+  const unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+  if (k > left || p[1] < low || p[1] > high) return 0;
+  for (size_t i = 2; i < k; ++i)
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  return k;
+}
+
+bool GbkTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
 struct Descriptor {
   iconv_t cd = reinterpret_cast<iconv_t>(-1);
   Descriptor(const char* to, const char* from) { cd = iconv_open(to, from); }
@@ -44,6 +64,72 @@ iconv_t Get(CodePage from, CodePage to) {
   if (from == CodePage::Utf8 && to == CodePage::Ansi) return toAnsi.cd;
   if (from == CodePage::Ansi && to == CodePage::Utf8) return toUtf8.cd;
   return reinterpret_cast<iconv_t>(-1);
+}
+
+struct Pass {
+  size_t written = 0;
+  size_t read = 0;
+  bool carried = false;  // a byte the source page cannot read was copied as it is
+};
+
+// One conversion through iconv. A character the target page lacks becomes
+// "?"; so does a byte the source page cannot read, unless `carry`, which
+// copies it as it is (a GBK lead byte with its trail byte).
+Pass Run(iconv_t cd, CodePage from, const char* src, size_t len, char* out, size_t cap, bool carry) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(src);
+  size_t inLeft = len;
+  char* dst = out;
+  size_t outLeft = cap;
+  Pass pass;
+  while (inLeft > 0) {
+    size_t r = iconv(cd, &in, &inLeft, &dst, &outLeft);
+    if (r != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) break;  // the next character does not fit
+    if (errno != EILSEQ && errno != EINVAL) break;
+    const auto* p = reinterpret_cast<const unsigned char*>(in);
+    const bool unreadable = from == CodePage::Ansi || Utf8CharacterLength(p, inLeft) == 0;
+    if (carry && unreadable) {
+      const size_t k = from == CodePage::Ansi && inLeft >= 2 && p[0] >= 0x81 && GbkTrail(p[1]) ? 2 : 1;
+      if (outLeft < k) break;
+      std::memcpy(dst, in, k);
+      dst += k;
+      outLeft -= k;
+      in += k;
+      inLeft -= k;
+      pass.carried = true;
+    } else {
+      // Skipped whole and marked.
+      size_t k = from == CodePage::Utf8 ? Utf8SequenceLength(p, inLeft) : AnsiSequenceLength(p, inLeft);
+      if (k == 0) k = 1;
+      if (outLeft == 0) break;
+      *dst++ = '?';
+      --outLeft;
+      in += k;
+      inLeft -= k;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  pass.written = cap - outLeft;
+  pass.read = len - inLeft;
+  return pass;
+}
+
+// Whether `text` converted back (carrying what it carries) gives exactly the
+// first `sourceLen` bytes of the source.
+bool GivesBack(CodePage from, CodePage to, const char* text, size_t len, const char* source, size_t sourceLen) {
+  iconv_t cd = Get(from, to);
+  if (cd == reinterpret_cast<iconv_t>(-1) || sourceLen == 0) return false;
+  char local[512];
+  std::unique_ptr<char[]> heap;
+  char* work = local;
+  if (sourceLen > sizeof local) {
+    heap.reset(new (std::nothrow) char[sourceLen]);
+    if (!heap) return false;
+    work = heap.get();
+  }
+  const Pass back = Run(cd, from, text, len, work, sourceLen, true);
+  return back.read == len && back.written == sourceLen && std::memcmp(work, source, sourceLen) == 0;
 }
 
 }  // namespace
@@ -81,28 +167,9 @@ size_t ConvertCodePage(CodePage from, CodePage to, const char* src, size_t len, 
     if (ok) *ok = false;
     return 0;
   }
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(src);
-  size_t inLeft = len;
-  char* dst = out;
-  size_t outLeft = cap;
-  while (inLeft > 0) {
-    size_t r = iconv(cd, &in, &inLeft, &dst, &outLeft);
-    if (r != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) break;  // the next character does not fit
-    if (errno != EILSEQ && errno != EINVAL) break;
-    // An invalid or unrepresentable character: skip it whole and mark it.
-    const auto* p = reinterpret_cast<const unsigned char*>(in);
-    size_t k = from == CodePage::Utf8 ? Utf8SequenceLength(p, inLeft) : AnsiSequenceLength(p, inLeft);
-    if (k == 0) k = 1;
-    if (outLeft == 0) break;
-    *dst++ = '?';
-    --outLeft;
-    in += k;
-    inLeft -= k;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  }
-  return cap - outLeft;
+  const Pass carried = Run(cd, from, src, len, out, cap, true);
+  if (!carried.carried || GivesBack(to, from, out, carried.written, src, carried.read)) return carried.written;
+  return Run(cd, from, src, len, out, cap, false).written;
 }
 
 }  // namespace tamblix

@@ -14,8 +14,10 @@ enum class CodePage { Utf8, Ansi };
 // Converts `len` bytes of `src` from one code page to the other into `out`,
 // writing at most `cap` bytes and no terminator. Stops before a character that
 // does not fit, so a cut text never ends in the middle of a character.
-// Characters that are invalid in the source or cannot be represented in the
-// target become "?". Returns the bytes written; `ok` is false only when the
+// A character the target page lacks becomes "?". Bytes the source page cannot
+// read are copied as they are when converting the result back gives exactly
+// the source again (so a device's bytes survive a read and a write), else
+// they become "?" too. Returns the bytes written; `ok` is false only when the
 // converter itself cannot be had.
 size_t ConvertCodePage(CodePage from, CodePage to, const char* src, size_t len, char* out,
                        size_t cap, bool* ok = nullptr);

@@ -119,12 +119,52 @@ TEST(CodePage, EmptyOrOverflowingSourcesFollowTheTruncationRules) {
   EXPECT_EQ(out[0], '\0');
 }
 
-TEST(CodePage, InvalidOrUnrepresentableCharactersBecomeQuestionMarks) {
-  char out[16];
-  EXPECT_EQ(Utf8ToAnsiN("a\xFF" "b", 3, out, sizeof out), 3);
-  EXPECT_STREQ(out, "a?b");
-  EXPECT_EQ(Utf8ToAnsiN("x\xF0\x9F\x98\x80y", 6, out, sizeof out), 3);  // an emoji has no GBK form
-  EXPECT_STREQ(out, "x?y");
+// A device's text read into a record field and written back untouched: bytes
+// the code page cannot read come back as sent where the record can hold them
+// so; where they would join a neighbour into another character they become
+// "?", as a character the other page lacks does.
+TEST(CodePage, AReadAndAWriteGiveTheDevicesBytesBackWhereTheRecordCanHoldThem) {
+  const std::string fe = "\xFE";
+  const struct {
+    const char* name;
+    std::string json;  // the member's bytes as the device sent them
+    int field;         // the record field's size
+    bool toAnsi;       // the field is in the local code page
+    std::string record;
+    std::string back;  // the member's bytes as written again
+  } rows[] = {
+      {"stray 0xFF", "a\xFF-z", 8, true, "a\xFF-z", "a\xFF-z"},
+      {"stray 0xFE before a trail byte of no character", "a\xFE_z", 8, true, "a\xFE_z", "a\xFE_z"},
+      {"stray 0xFE joining A into a character", fe + "A", 8, true, "?A", "?A"},
+      {"lone lead byte before a blank", "\xC3 x", 8, true, "\xC3 x", "\xC3 x"},
+      {"lone lead byte joining ASCII into a character", "\xC3Go", 8, true, "?Go", "?Go"},
+      {"lone lead byte at the end", "ab\xC3", 8, true, "ab\xC3", "ab\xC3"},
+      {"unfinished character reading as a GBK one", "ab\xE4\xB8", 8, true, "ab??", "ab??"},
+      {"a pair the local page lacks", "\xAA\xA1", 8, true, "\xAA\xA1", "\xAA\xA1"},
+      {"936 name as raw bytes, local field", "\xB4\xF3\xC3\xC5", 8, true, "????", "????"},
+      {"936 name as raw bytes, UTF-8 field", "\xB4\xF3\xC3\xC5", 8, false, "\xB4\xF3\xC3\xC5", "\xB4\xF3\xC3\xC5"},
+      {"stray byte, UTF-8 field", "x\xFFy", 8, false, "x\xFFy", "x\xFFy"},
+      {"valid UTF-8", kUtf8, 8, true, kAnsi, kUtf8},
+      {"valid UTF-8 and a stray byte", std::string(kUtf8) + "\xFF", 8, true, std::string(kAnsi) + "\xFF",
+       std::string(kUtf8) + "\xFF"},
+      {"no GBK form", "x\xF0\x9F\x98\x80y", 8, true, "x?y", "x?y"},
+      {"no GBK form and a stray byte", "\xF0\x9F\x98\x80\xFF", 8, true, "??", "??"},
+      {"a stray byte filling the field", "abc\xFF", 5, true, "abc\xFF", "abc\xFF"},
+      {"a stray byte one over the field", "abcd\xFF", 5, true, "abcd", "abcd"},
+      {"two stray bytes one over the field", "abc\xFF\xFF", 5, true, "abc\xFF", "abc\xFF"},
+      {"a character one over the field", std::string("ab\xFF") + kUtf8, 5, true, "ab\xFF", "ab\xFF"},
+      {"characters filling the field", kUtf8, 5, true, kAnsi, kUtf8},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string record(static_cast<size_t>(row.field) + 4, 'x');
+    ASSERT_TRUE(GetJsonString(Json::Value(row.json), &record[0], row.field, row.toAnsi));
+    EXPECT_EQ(row.record, record.c_str());
+    EXPECT_EQ(std::string(4, 'x'), record.substr(static_cast<size_t>(row.field)));  // nothing past the field
+    Json::Value back;
+    ASSERT_TRUE(SetJsonString(back, record.c_str(), row.toAnsi));
+    EXPECT_EQ(row.back, back.asString());
+  }
 }
 
 TEST(CodePage, StringAndBufferForms) {

@@ -1644,6 +1644,94 @@ TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheAlarmControllerItsUnreadableTex
         EXPECT_EQ(t.bytes, *t.kept) << t.member;
 }
 
+// The texts of the other tabs that a save writes back, each with a byte the
+// local code page cannot read: shown with a replacement mark, and a save that
+// did not touch the field gives the device its bytes back as sent.
+TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheDeviceItsUnreadableTextsBackAsSent)
+{
+    const struct
+    {
+        const char* name;
+        const char* mac;
+        std::function<Json::Value&(Json::Value& device)> member; // in the fleet's device
+        std::function<void()> open;
+        int edit;
+        std::function<void()> save; // leaves the field as shown
+        std::vector<std::string> told;
+        std::string bytes;
+        std::function<Json::Value(const Json::Value& state)> stored;
+    } rows[] = {
+        {"access controller's device ID",
+         "02:51:4c:00:02:0c",
+         [](Json::Value& d) -> Json::Value& {
+             Json::Value& server = d["configs"]["DVRIP"]["RegisterServer"];
+             server["Enable"] = true;
+             server["Servers"][0]["Address"] = "10.20.30.41";
+             server["Servers"][0]["Port"] = 7000;
+             return server["DeviceID"];
+         },
+         [&] {
+             LoadFleetDevice("192.168.2.150", "02:51:4c:00:02:0c", "ACS");
+             ASSERT_TRUE(RunUntil([&] { return window->GetLogic()->Frame().acsTab; }));
+             Pump();
+             ClickRadio(DC_ACS_TAB_NETWORK);
+         },
+         DC_ACS_DEVICE_ID,
+         [&] {
+             Type(DC_ACS_HOST_PORT, u"7001"); // another field of the section
+             window->BTN_OnClicked(DC_ACS_SAVE_AUTO);
+         },
+         {"Attention: Config successfully."},
+         "gate\xff-7",
+         [](const Json::Value& state) {
+             EXPECT_EQ(7001, state["configs"]["DVRIP"]["RegisterServer"]["Servers"][0]["Port"].asInt());
+             return state["configs"]["DVRIP"]["RegisterServer"]["DeviceID"];
+         }},
+        {"channel name",
+         "02:51:4c:00:01:01",
+         [](Json::Value& d) -> Json::Value& { return d["channelConfigs"]["ChannelTitle"][0]["Name"]; },
+         [&] {
+             LoadFleetDevice("192.168.1.101", "02:51:4c:00:01:01", "IPC");
+             ClickRadio(DC_TAB_IMAGE);
+         },
+         DC_IMG_NAME,
+         [&] {
+             auto* name = dynamic_cast<QLineEdit*>(window->Edit(DC_IMG_NAME));
+             ASSERT_TRUE(name);
+             name->setFocus();
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QApplication::sendEvent(name, &enter);
+         },
+         {},
+         "Tor\xfe-Nord",
+         [](const Json::Value& state) { return state["configs"]["ChannelTitle"][0]["Name"]; }},
+    };
+    std::ifstream in(SHIPPED_FLEET);
+    Json::Value fleet;
+    ASSERT_TRUE(Json::Reader().parse(in, fleet));
+    for (Json::Value& device : fleet["devices"])
+        for (const auto& row : rows)
+            if (device["mac"].asString() == row.mac)
+                row.member(device) = row.bytes;
+    // The bytes as they are, not as the escapes of UTF-8.
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true;
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::writeString(writer, fleet).c_str()));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.open();
+        EXPECT_NE(std::string::npos, EditText(row.edit).find("\xef\xbf\xbd")) << EditText(row.edit);
+        messages.clear();
+        row.save();
+        Pump();
+        EXPECT_EQ(row.told, messages);
+        EXPECT_EQ(row.bytes, row.stored(DeviceState(row.mac)).asString());
+        window->GetLogic()->ImageTab().StopPreview();
+        window->GetLogic()->LogoutDevice();
+        RunAll();
+    }
+}
+
 TEST_F(DevConfigPageTest, EveryInitialisedDeviceOfTheShippedFleetOpensWithoutAnError)
 {
     // The camera that still holds the initial password would ask for a new
@@ -1777,6 +1865,10 @@ TEST_F(DevConfigPageTest, AndroidSectionsFollowOneAnotherInOneScrollArea)
     EXPECT_GT(inkFrom(exportTab).second, 30);
 }
 
+// The controller's registration, its device ID with a byte the local code
+// page cannot read, which a run gives every controller as the tab read it.
+const char kSentDeviceId[] = "gate\xff-7";
+
 // The shipped fleet with a twin of the Android panel (.171) and of the access
 // controller (.151): two devices of each kind to apply settings to.
 void LoadFleetWithTwins()
@@ -1785,11 +1877,20 @@ void LoadFleetWithTwins()
     Json::Value fleet;
     ASSERT_TRUE(Json::Reader().parse(in, fleet));
     Json::Value twins(Json::arrayValue);
-    for (const Json::Value& device : fleet["devices"]) {
+    for (Json::Value& device : fleet["devices"]) {
         const std::string type = device["deviceType"].asString();
         if (type != "PLIM" && type != "ACS")
             continue;
+        if (type == "ACS") {
+            Json::Value& server = device["configs"]["DVRIP"]["RegisterServer"];
+            server["Enable"] = true;
+            server["DeviceID"] = kSentDeviceId;
+            server["Servers"][0]["Address"] = "10.20.30.41";
+            server["Servers"][0]["Port"] = 7000;
+        }
         Json::Value twin = device;
+        if (type == "ACS")
+            twin["configs"]["DVRIP"]["RegisterServer"]["DeviceID"] = "twin-2";
         twin["ip"] = type == "PLIM" ? "192.168.2.171" : "192.168.2.151";
         twin["mac"] = type == "PLIM" ? "02:51:4c:00:02:1e" : "02:51:4c:00:02:1c";
         twin["serialNumber"] = device["serialNumber"].asString() + "B";
@@ -1798,7 +1899,10 @@ void LoadFleetWithTwins()
     ASSERT_EQ(2u, twins.size());
     for (const Json::Value& twin : twins)
         fleet["devices"].append(twin);
-    ASSERT_EQ(1, CorvaLoadFleetText(Json::FastWriter().write(fleet).c_str()));
+    // The bytes as they are, not as the escapes of UTF-8.
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true;
+    ASSERT_EQ(1, CorvaLoadFleetText(Json::writeString(writer, fleet).c_str()));
 }
 
 // "Apply to..." of an Android panel and of an access controller as a user
@@ -1824,12 +1928,18 @@ TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleB
         std::function<void()> edit;
         std::function<void(const char* mac)> expect;
     } kinds[] = {
-        {"PLIM", {"192.168.2.170", "192.168.2.171"}, {"02:51:4c:00:02:0e", "02:51:4c:00:02:1e"}, 5,
+        {"PLIM",
+         {"192.168.2.170", "192.168.2.171"},
+         {"02:51:4c:00:02:0e", "02:51:4c:00:02:1e"},
+         5,
          [&] { window->Address(DC_AND_IP)->SetAddress(10, 1, 2, 9); },
          [&](const char* mac) {
              EXPECT_EQ("10.1.2.9", DeviceState(mac)["configs"]["AIOAppConfig"]["Address"].asString());
          }},
-        {"ACS", {"192.168.2.150", "192.168.2.151"}, {"02:51:4c:00:02:0c", "02:51:4c:00:02:1c"}, 4,
+        {"ACS",
+         {"192.168.2.150", "192.168.2.151"},
+         {"02:51:4c:00:02:0c", "02:51:4c:00:02:1c"},
+         4,
          [&] {
              CSFComboBox* conversion = window->Combo(DC_ACS_CONVERSION);
              ASSERT_GT(conversion->GetCount(), 2);
@@ -1839,6 +1949,21 @@ TEST_F(DevConfigPageTest, PanelsAndAccessControllersApplyToOthersFromTheVisibleB
          [&](const char* mac) {
              EXPECT_EQ(2, DeviceState(mac)["configs"]["AccessControl"][0]["CardNoConvert"].asInt())
                  << DeviceState(mac)["configs"]["AccessControl"].toStyledString();
+         }},
+        // The network sub-page: the registration goes with the port, its
+        // device ID untouched as the controller sent it.
+        {"ACS",
+         {"192.168.2.150", "192.168.2.151"},
+         {"02:51:4c:00:02:0c", "02:51:4c:00:02:1c"},
+         4,
+         [&] {
+             ClickRadio(DC_ACS_TAB_NETWORK);
+             Type(DC_ACS_TCP_PORT, u"4100");
+         },
+         [&](const char* mac) {
+             const Json::Value dvrip = DeviceState(mac)["configs"]["DVRIP"];
+             EXPECT_EQ(4100, dvrip["TCPPort"].asInt());
+             EXPECT_EQ(kSentDeviceId, dvrip["RegisterServer"]["DeviceID"].asString());
          }},
     };
     for (const Kind& k : kinds) {
