@@ -1721,6 +1721,8 @@ TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheDeviceItsUnreadableTextsBackAsS
         SCOPED_TRACE(row.name);
         row.open();
         EXPECT_NE(std::string::npos, EditText(row.edit).find("\xef\xbf\xbd")) << EditText(row.edit);
+        QApplication::processEvents();
+        Screenshot(row.edit == DC_IMG_NAME ? "devconfig-unreadable-name" : "devconfig-unreadable-device-id");
         messages.clear();
         row.save();
         Pump();
