@@ -1659,7 +1659,7 @@ TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheDeviceItsUnreadableTextsBackAsS
         std::function<void()> save; // leaves the field as shown
         std::vector<std::string> told;
         std::string bytes;
-        std::function<Json::Value(const Json::Value& state)> stored;
+        std::function<std::string()> stored; // what the device (or the one applied to) holds after
     } rows[] = {
         {"access controller's device ID",
          "02:51:4c:00:02:0c",
@@ -1683,9 +1683,10 @@ TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheDeviceItsUnreadableTextsBackAsS
          },
          {"Attention: Config successfully."},
          "gate\xff-7",
-         [](const Json::Value& state) {
-             EXPECT_EQ(7001, state["configs"]["DVRIP"]["RegisterServer"]["Servers"][0]["Port"].asInt());
-             return state["configs"]["DVRIP"]["RegisterServer"]["DeviceID"];
+         [] {
+             const Json::Value server = DeviceState("02:51:4c:00:02:0c")["configs"]["DVRIP"]["RegisterServer"];
+             EXPECT_EQ(7001, server["Servers"][0]["Port"].asInt());
+             return server["DeviceID"].asString();
          }},
         {"channel name",
          "02:51:4c:00:01:01",
@@ -1704,7 +1705,35 @@ TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheDeviceItsUnreadableTextsBackAsS
          },
          {},
          "Tor\xfe-Nord",
-         [](const Json::Value& state) { return state["configs"]["ChannelTitle"][0]["Name"]; }},
+         [] { return DeviceState("02:51:4c:00:01:01")["configs"]["ChannelTitle"][0]["Name"].asString(); }},
+        {"channel name applied to another camera",
+         "02:51:4c:00:01:01",
+         [](Json::Value& d) -> Json::Value& { return d["channelConfigs"]["ChannelTitle"][0]["Name"]; },
+         [&] {
+             window->GetLogic()->ClearDeviceTrees();
+             ListShippedCamera(*window);
+             ListShippedCamera(*window, "192.168.1.102", "02:51:4c:00:01:02", "vader", "Vader123456", 1);
+             DoubleClickCamera();
+             ClickRadio(DC_TAB_IMAGE);
+         },
+         DC_IMG_NAME,
+         [&] {
+             window->BTN_OnClicked(DC_BTN_APPLY_TO);
+             QApplication::processEvents();
+             void* other = window->Trees().TreeItem(true, 0, 1);
+             ASSERT_TRUE(other);
+             window->Trees().GetMultiTree()->SetCheck(other, 1);
+             window->Trees().OnItemCheckStateChanged(other, 1);
+             window->BTN_OnClicked(DC_BTN_CONFIG);
+             const auto& ran = window->GetLogic()->MultiTree()[0].devices;
+             ASSERT_EQ(2u, ran.size());
+             ASSERT_TRUE(RunUntil([&] { return ran[1].resultState >= 0; }));
+             EXPECT_EQ(1, ran[1].resultState);
+             window->BTN_OnClicked(DC_BTN_RETURN);
+         },
+         {},
+         "Tor\xfe-Nord",
+         [] { return DeviceState("02:51:4c:00:01:02")["configs"]["ChannelTitle"][0]["Name"].asString(); }},
     };
     std::ifstream in(SHIPPED_FLEET);
     Json::Value fleet;
@@ -1727,7 +1756,7 @@ TEST_F(DevConfigPageTest, AnUntouchedSaveGivesTheDeviceItsUnreadableTextsBackAsS
         row.save();
         Pump();
         EXPECT_EQ(row.told, messages);
-        EXPECT_EQ(row.bytes, row.stored(DeviceState(row.mac)).asString());
+        EXPECT_EQ(row.bytes, row.stored());
         window->GetLogic()->ImageTab().StopPreview();
         window->GetLogic()->LogoutDevice();
         RunAll();
