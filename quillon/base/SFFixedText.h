@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "base/SFStreamConvert.h"
 
@@ -46,26 +47,50 @@ inline size_t LocalCutPoint(const char *text, size_t n)
     return k;
 }
 
-// Zero-fills size bytes and copies text up to its terminator, at most
-// max and size - 1 bytes of it. A text that fits is copied whole; a longer
-// one is cut before the first character of its code page that would not fit
-// whole. A null text leaves the field empty.
-inline void CopyBoundedText(char *field, size_t size, const char *text, FieldCode code, size_t max = SIZE_MAX)
+// A text to copy and how far it may be read: a char array (another record's
+// field, full to its last byte or not) is read no further than its end.
+struct SourceText
+{
+    const char *text;
+    size_t bound;
+};
+template<typename T> SourceText Source(const T &text)
+{
+    if constexpr (std::is_array_v<T>) {
+        static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a char text");
+        return {text, std::extent_v<T>};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return {text.c_str(), text.size() + 1};
+    } else {
+        const char *pointer = text;
+        return {pointer, SIZE_MAX};
+    }
+}
+
+// Zero-fills size bytes and copies text up to its terminator or its bound, at
+// most max and size - 1 bytes of it. A text that fits is copied whole; a
+// longer one is cut before the first character of its code page that would
+// not fit whole. A null text leaves the field empty.
+inline void CopyBoundedText(char *field, size_t size, SourceText source, FieldCode code, size_t max = SIZE_MAX)
 {
     if (!field || size == 0)
         return;
     std::memset(field, 0, size);
-    if (!text)
+    if (!source.text)
         return;
     const size_t limit = max < size - 1 ? max : size - 1;
     // One byte past the limit tells a text that fits from a longer one.
-    const size_t length = strnlen(text, limit + 1);
+    const size_t length = strnlen(source.text, std::min(limit + 1, source.bound));
     const size_t n = length < limit ? length : limit;
-    std::memcpy(field, text, n);
+    std::memcpy(field, source.text, n);
     if (length > limit) {
         const size_t whole = code == FieldCode::Local ? LocalCutPoint(field, n) : Utf8CutPoint(field, n);
         std::memset(field + whole, 0, n - whole);
     }
+}
+inline void CopyBoundedText(char *field, size_t size, const char *text, FieldCode code, size_t max = SIZE_MAX)
+{
+    CopyBoundedText(field, size, SourceText{text, SIZE_MAX}, code, max);
 }
 
 // The text of a field of size bytes, terminated or not.
@@ -81,13 +106,9 @@ inline std::string CutUtf8(const std::string &text, size_t max)
 }
 
 // A UTF-8 field (ASCII texts such as addresses too).
-template<size_t N> void CopyFixedUtf8(char (&field)[N], const char *text, size_t max = N - 1)
+template<size_t N, typename T> void CopyFixedUtf8(char (&field)[N], const T &text, size_t max = N - 1)
 {
-    CopyBoundedText(field, N, text, FieldCode::Utf8, max);
-}
-template<size_t N> void CopyFixedUtf8(char (&field)[N], const std::string &text, size_t max = N - 1)
-{
-    CopyBoundedText(field, N, text.c_str(), FieldCode::Utf8, max);
+    CopyBoundedText(field, N, Source(text), FieldCode::Utf8, max);
 }
 template<size_t N> std::string FixedText(const char (&field)[N]) { return BoundedText(field, N); }
 
@@ -170,11 +191,8 @@ template<size_t N> void CopyFixedLocal(char (&field)[N], const std::u16string &t
 {
     CopyBoundedText(field, N, WideToLocal(text).c_str(), FieldCode::Local, max);
 }
-template<size_t N> void CopyFixedLocal(char (&field)[N], const char *local, size_t max = N - 1)
+template<size_t N, typename T, typename = std::enable_if_t<!std::is_convertible_v<const T &, std::u16string>>>
+void CopyFixedLocal(char (&field)[N], const T &local, size_t max = N - 1)
 {
-    CopyBoundedText(field, N, local, FieldCode::Local, max);
-}
-template<size_t N> void CopyFixedLocal(char (&field)[N], const std::string &local, size_t max = N - 1)
-{
-    CopyBoundedText(field, N, local.c_str(), FieldCode::Local, max);
+    CopyBoundedText(field, N, Source(local), FieldCode::Local, max);
 }

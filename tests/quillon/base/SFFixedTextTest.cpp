@@ -57,6 +57,17 @@ TEST(SFFixedText, ReadsNoFurtherThanTheField)
     EXPECT_EQ("abcdefgh", FixedText(record.field));
     EXPECT_EQ("abcdef", BoundedText(record.field, 6));
 
+    // Copied into a wider field, a full field is read to its end, not into
+    // the next one.
+    char wider[16];
+    CopyFixedUtf8(wider, record.field);
+    EXPECT_EQ("abcdefgh", FixedText(wider));
+    const auto &kept = record;
+    CopyFixedLocal(wider, kept.field);
+    EXPECT_EQ("abcdefgh", FixedText(wider));
+    CopyFixedUtf8(wider, record.field, 5);
+    EXPECT_EQ("abcde", FixedText(wider));
+
     std::memcpy(record.field, "ab\0defgh", 8);
     EXPECT_EQ("ab", FixedText(record.field));
 
