@@ -787,6 +787,8 @@ void CUpgradeEventImp::OnRowClicked(uintptr_t notice, uintptr_t)
     m_selectedHttpPort = r.webPort;
 }
 
+bool CUpgradeEventImp::IsIPSortAscending() { return g_ipSortAscending; }
+
 void CUpgradeEventImp::OnListSorted(uintptr_t columnPointer, uintptr_t)
 {
     const int column = columnPointer ? *reinterpret_cast<const int*>(columnPointer) : -1;

@@ -71,6 +71,8 @@ public:
     void OnSize(unsigned int type, int cx, int cy) override;
     virtual void OnRowClicked(uintptr_t notice, uintptr_t unused);
     void OnListSorted(uintptr_t column, uintptr_t unused);
+    // The direction of the next IP sort, one for every upgrade page.
+    static bool IsIPSortAscending();
     void OnButton(int id, int row) override;
     void RADIO_OnClicked(int checked, int id, POINT point) override;
     void EDIT_OnEnterPressed(unsigned int id, char16_t* text) override;

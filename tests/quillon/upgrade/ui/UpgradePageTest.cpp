@@ -787,18 +787,27 @@ TEST_F(UpgradePageTest, SearchTextAndIpSort)
     }
     page->GetSearchEdit()->SetWindowTextW(u"");
 
-    // The IP column sorts by number, descending first; the stored records,
-    // also the IPv6 one without a row, stay.
+    // The IP column sorts by number, each sort turning the direction (one for
+    // the whole program: descending at the start, earlier sorts may have
+    // turned it); the stored records, also the IPv6 one without a row, stay.
+    const bool startsAscending = CUpgradeEventImp::IsIPSortAscending();
+    const std::vector<std::string> descending = {"10.0.0.100", "10.0.0.10", "10.0.0.9"};
+    const std::vector<std::string> ascending(descending.rbegin(), descending.rend());
+    auto rows = [&] {
+        std::vector<std::string> ips;
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            ips.push_back(Text(list, row, 3));
+        return ips;
+    };
     int column = 3;
     list->SetCheck(0, 1);
     page->OnListSorted(reinterpret_cast<uintptr_t>(&column), 0);
-    EXPECT_EQ(Text(list, 0, 3), "10.0.0.100");
-    EXPECT_EQ(Text(list, 2, 3), "10.0.0.9");
+    EXPECT_EQ(rows(), startsAscending ? ascending : descending);
     EXPECT_EQ(Text(list, 0, 1), "1");
     EXPECT_EQ(list->IsCheck(0), 0);
+    EXPECT_EQ(CUpgradeEventImp::IsIPSortAscending(), !startsAscending);
     page->OnListSorted(reinterpret_cast<uintptr_t>(&column), 0);
-    EXPECT_EQ(Text(list, 0, 3), "10.0.0.9");
-    EXPECT_EQ(Text(list, 1, 3), "10.0.0.10");
+    EXPECT_EQ(rows(), startsAscending ? descending : ascending);
     EXPECT_EQ(page->GetStoredRecords().size(), 4u);
     EXPECT_EQ(page->FindDeviceRecord(1), 1);
 }
