@@ -58,7 +58,8 @@ template<typename T> SourceText Source(const T &text)
 {
     if constexpr (std::is_array_v<T>) {
         static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>, "a char text");
-        return {text, std::extent_v<T>};
+        // An array declared without its size (extern const char k[]) is a terminated text.
+        return {text, std::extent_v<T> ? std::extent_v<T> : SIZE_MAX};
     } else if constexpr (std::is_same_v<T, std::string>) {
         return {text.c_str(), text.size() + 1};
     } else {

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+extern const char kDeclaredWithoutSize[];
+
 namespace {
 
 // A field of eight bytes, each write over a field of 'x's so that bytes left
@@ -67,6 +69,8 @@ TEST(SFFixedText, ReadsNoFurtherThanTheField)
     EXPECT_EQ("abcdefgh", FixedText(wider));
     CopyFixedUtf8(wider, record.field, 5);
     EXPECT_EQ("abcde", FixedText(wider));
+    CopyFixedUtf8(wider, kDeclaredWithoutSize);
+    EXPECT_EQ("known", FixedText(wider));
 
     std::memcpy(record.field, "ab\0defgh", 8);
     EXPECT_EQ("ab", FixedText(record.field));
@@ -289,3 +293,5 @@ TEST(SFFixedText, EachCodePageCutsOnlyATextThatDoesNotFit)
     EXPECT_EQ("a" + men + men + men, CutLocal("a" + men + men + men, 7));
     EXPECT_EQ("ab" + men + men, CutLocal("ab" + men + men + men, 7));
 }
+
+const char kDeclaredWithoutSize[] = "known";
