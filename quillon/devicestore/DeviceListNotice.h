@@ -287,9 +287,10 @@ public:
     // 60 ms a catch-up gap held 100-120 ms of work at 100,000 devices, at
     // 25 ms about 70 (a turn, its drawing and two arrival batches: the
     // interface loop ran a second batch in the same pass). Once the loop
-    // serves its other timers between batches, 15 ms keeps a gap near 30 ms
-    // and the fill as fast.
-    static constexpr int kTurnMs = 15;
+    // serves its other timers between batches, 15 ms kept a gap near 20-30
+    // ms; 8, with the loop's pass as short (CSFLoopPass::kPassMs), keeps a
+    // turn, its drawing and an arrival batch within a frame (16 ms).
+    static constexpr int kTurnMs = 8;
 
 private:
     friend class CDeviceListSlicer;

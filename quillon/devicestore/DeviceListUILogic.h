@@ -115,8 +115,9 @@ public:
     // another task, so that the window draws and answers in between.
     void Task_InsertQueuedDevices();
     static constexpr size_t kFoundPerTurn = 1000;
-    // (10 ms: a batch and a page's catch-up turn may still share a pass of the loop.)
-    static constexpr int kFoundTurnMs = 10;
+    // (6 ms: a batch, the pages' notice of it and a page's catch-up turn may
+    // still share a pass of the loop, which holds a frame of work at most.)
+    static constexpr int kFoundTurnMs = 6;
     // A batch's time when the pass is spent already (its task waited for the next pass once).
     static constexpr double kLeastFoundTurnMs = 2;
     // A listed device was initialised (the device itself, not its position).

@@ -19,8 +19,9 @@ public:
     // The work a pass of the loop holds at most, the drawing after its steps
     // included: a click and its page's build may come on top of it in the
     // same pass, and the window's timers see a pass and part of the next as
-    // one gap (at 20 ms such gaps held 33-36 ms of work, at 16 about 27).
-    static constexpr int kPassMs = 16;
+    // one gap (at 20 ms such gaps held 33-36 ms of work, at 16 about 20-27,
+    // at 8 a catch-up or arrival gap stays within a frame, 16 ms).
+    static constexpr int kPassMs = 8;
     // And on the clock: under load the same work takes three or four times
     // as long, and a pass ends once this much time went.
     static constexpr int kPassWallMs = 30;

@@ -34,6 +34,8 @@
 //   stalls_over_100ms   turns of 100 ms or more from the window's show to the end of
 //   stalls_over_250ms   the run (the opening of the pages included), and of 250 ms
 //   x_turn_bound_40ms   max_turn_work_ms against the 40 ms a turn's work may take
+//   x_turn_bound_16ms   max_turn_work_ms against one frame (16 ms), at most 1 where the
+//                       turns hold a frame
 //   x_gap_bound_100ms   max_stall_all_ms against the 100 ms a gap may last (loaded too)
 //   ui_cpu_ms           processor time of the interface thread over ms_all_pages (less
 //                       swayed by other work on the machine than the wall-clock figures)
@@ -71,7 +73,9 @@
 // again once the list is full, and counts ms_all_pages, max_stall_all_ms,
 // max_turn_work_ms, max_catchup_work_ms and stalls_over_250ms as above (every
 // page following the list as devices arrive), and x_catchup_bound_40ms
-// (max_catchup_work_ms against the 40 ms a catch-up gap may hold).
+// (max_catchup_work_ms against the 40 ms a catch-up gap may hold), beside
+// x_turn_bound_16ms (every turn, page openings and catch-up parts included,
+// against one frame of work).
 // BM_ProgramWindowLoaded, BM_PagesWhileArrivingLoaded, BM_QuitAfterUseLoaded,
 // BM_QuitProcessLoaded and BM_QuitDuringFillLoaded run the same with the
 // machine loaded: three busy processes per core, started by the bench before
@@ -582,6 +586,7 @@ void BM_PagesWhileArriving(benchmark::State& state)
     state.counters["x_catchup_bound_40ms"] = run.workCatchUp / 40.0;
     // Every turn, the pages' first builds included.
     state.counters["x_turn_bound_40ms"] = run.workAll / 40.0;
+    state.counters["x_turn_bound_16ms"] = run.workAll / 16.0;
     state.counters["x_gap_bound_100ms"] = run.stallAll / 100.0;
     state.counters["stalls_over_100ms"] = run.stallsOver100;
     state.counters["stalls_over_250ms"] = run.stallsOver250;

@@ -328,7 +328,7 @@ void StallWatch::Note()
         ++over100;
     if (gap >= 250000000)
         ++over250;
-    if (verbose && (gap >= 60000000 || cpu - lastWorkCpu >= 25000000))
+    if (verbose && (gap >= 60000000 || cpu - lastWorkCpu >= 16000000))
         std::fprintf(stderr, "gap %.0f ms, work %.1f ms%s at %.0f ms\n", gap / 1e6, (cpu - lastWorkCpu) / 1e6,
                      opened ? " (page opened)" : "", now / 1e6);
 }

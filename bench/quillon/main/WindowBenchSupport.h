@@ -79,7 +79,7 @@ struct StallWatch
     qint64 longest = 0;
     int over100 = 0;
     int over250 = 0;
-    // QUILLON_BENCH_VERBOSE: each long gap told on stderr.
+    // QUILLON_BENCH_VERBOSE: each long gap (60 ms), and each turn of more than a frame of work (16 ms), told on stderr.
     const bool verbose = qEnvironmentVariableIsSet("QUILLON_BENCH_VERBOSE");
     // The interface thread's own processor time in each gap: the turn's work,
     // drawing included, without the time other processes held the core.
