@@ -6,6 +6,7 @@
 #include "helper/ui/MessageBox.h"
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateUsingEventImp.h"
+#include "template/ui/TemplateInfoEventImp.h"
 #include "widgets/SFTextColours.h"
 #include "widgets/SFWindowStyles.h"
 
@@ -96,10 +97,28 @@ void CTemplateEventImp::MakeUsingPage()
     m_bMakingUsing = true;
     m_spUsingPage = CTemplateUsingEventImp::CreateInstance(shared_from_this());
     m_bMakingUsing = false;
+    const bool shown = m_pRadioApply && m_pRadioApply->GetCheck();
     if (CSFView* view = m_spUsingPage->GetView())
-        view->ShowWindow(m_pRadioApply && m_pRadioApply->GetCheck() ? 1 : 0);
-    const QWidget* wnd = static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
+        view->ShowWindow(shown ? 1 : 0);
+    QWidget* wnd = static_cast<QWidget*>(ISFViewEvent::GetUIWnd());
     OnSize(0, wnd->width(), wnd->height());
+    // The summary's rows, while the page is hidden, in a turn of their own:
+    // with the rest of it they held the window for more than a frame.
+    if (shown) {
+        MakeSummaryRows();
+        return;
+    }
+    std::weak_ptr<CTemplateEventImp> weak = shared_from_this();
+    QTimer::singleShot(1, wnd, [weak] {
+        if (auto page = weak.lock())
+            page->MakeSummaryRows();
+    });
+}
+
+void CTemplateEventImp::MakeSummaryRows()
+{
+    if (auto summary = m_spUsingPage ? m_spUsingPage->GetSummary() : nullptr)
+        summary->MakeRows();
 }
 
 void CTemplateEventImp::OnSize(unsigned int, int width, int height)
@@ -130,8 +149,10 @@ std::shared_ptr<CDeviceListUILogic> CTemplateEventImp::GetDeviceListUILogic()
 
 void CTemplateEventImp::SwitchMode(int apply)
 {
-    if (apply)
+    if (apply) {
         MakeUsingPage();
+        MakeSummaryRows();
+    }
     if (m_spUsingPage && m_spUsingPage->GetView())
         m_spUsingPage->GetView()->ShowWindow(apply ? 1 : 0);
     if (m_spEditPage && m_spEditPage->GetView())

@@ -87,6 +87,7 @@ private:
     void OnPageShown(bool shown) override;
     // The application page, made after the page's first drawing or when first asked for.
     void MakeUsingPage();
+    void MakeSummaryRows();
 
     TemplatePageShell m_shell;
     std::shared_ptr<CDeviceListMirror> m_mirror;

@@ -79,7 +79,9 @@ void NextRow(RECT& label, RECT& value)
 }
 } // namespace
 
-CTemplateInfoEventImp::CTemplateInfoEventImp(void* parentWindow) : m_pParentWindow(parentWindow) {}
+CTemplateInfoEventImp::CTemplateInfoEventImp(void* parentWindow, bool rowsLater)
+    : m_pParentWindow(parentWindow), m_rowsLater(rowsLater)
+{}
 
 CTemplateInfoEventImp::~CTemplateInfoEventImp()
 {
@@ -93,9 +95,9 @@ std::shared_ptr<CTemplateInfoEventImp> CTemplateInfoEventImp::CreateInstance(
     return CreateInstance(owner ? owner->GetUIWnd() : nullptr);
 }
 
-std::shared_ptr<CTemplateInfoEventImp> CTemplateInfoEventImp::CreateInstance(void* parentWindow)
+std::shared_ptr<CTemplateInfoEventImp> CTemplateInfoEventImp::CreateInstance(void* parentWindow, bool rowsLater)
 {
-    auto view = std::make_shared<CTemplateInfoEventImp>(parentWindow);
+    auto view = std::make_shared<CTemplateInfoEventImp>(parentWindow, rowsLater);
     view->CreateView();
     return view;
 }
@@ -117,6 +119,15 @@ int CTemplateInfoEventImp::OnCreate()
     ScrollAreaStyle skin;
     skin.backgroundImage = u"/bgColorWhite.png";
     m_pArea->SetSkin(&skin);
+    if (!m_rowsLater)
+        MakeRows();
+    return 1;
+}
+
+void CTemplateInfoEventImp::MakeRows()
+{
+    if (!m_pArea || m_labels[0])
+        return;
     void* wnd = m_pArea->GetUIWnd();
     RECT label, value;
     GridRects(label, value);
@@ -136,7 +147,6 @@ int CTemplateInfoEventImp::OnCreate()
         }
         NextRow(label, value);
     }
-    return 1;
 }
 
 void CTemplateInfoEventImp::SetValue(int row, const std::u16string& text)
@@ -154,6 +164,7 @@ void CTemplateInfoEventImp::SetRowColour(int row, bool grey)
 
 void CTemplateInfoEventImp::ClearTemplateInfo()
 {
+    MakeRows();
     if (!m_labels[0]) return;
     for (int row = 0; row < TI_ROW_COUNT; ++row) SetValue(row, u"");
     if (m_values[TI_NAME]) m_values[TI_NAME]->SetToolTipText(u"");
@@ -165,7 +176,9 @@ void CTemplateInfoEventImp::ClearTemplateInfo()
 
 void CTemplateInfoEventImp::SetTemplateInfo(const tagTEMPLATEINFO* info)
 {
-    if (!info || !m_labels[0]) return;
+    if (!info) return;
+    MakeRows();
+    if (!m_labels[0]) return;
     // Nothing of an earlier template may stay behind.
     ClearTemplateInfo();
     const std::u16string name(info->TemplateName, std::char_traits<char16_t>::length(info->TemplateName) <

@@ -53,17 +53,20 @@ enum TemplateInfoRow {
 
 class CTemplateInfoEventImp : public ISFViewEvent {
 public:
-    explicit CTemplateInfoEventImp(void* parentWindow);
+    explicit CTemplateInfoEventImp(void* parentWindow, bool rowsLater = false);
     ~CTemplateInfoEventImp() override;
     CTemplateInfoEventImp(const CTemplateInfoEventImp&) = delete;
     CTemplateInfoEventImp& operator=(const CTemplateInfoEventImp&) = delete;
 
     // The view goes into the owner's window.
     static std::shared_ptr<CTemplateInfoEventImp> CreateInstance(const std::shared_ptr<ISFViewEvent>& owner);
-    static std::shared_ptr<CTemplateInfoEventImp> CreateInstance(void* parentWindow);
+    // rowsLater: the rows wait for MakeRows or the first text they show (a
+    // hidden page's part, made in a turn of its own).
+    static std::shared_ptr<CTemplateInfoEventImp> CreateInstance(void* parentWindow, bool rowsLater = false);
     int CreateView();
     CSFView* GetView() const { return m_pView; }
 
+    void MakeRows();
     void ClearTemplateInfo();
     void SetTemplateInfo(const tagTEMPLATEINFO* info);
 
@@ -79,6 +82,7 @@ private:
     void SetRowColour(int row, bool grey);
 
     void* m_pParentWindow = nullptr;
+    bool m_rowsLater = false;
     CSFView* m_pView = nullptr;
     QPointer<QWidget> m_viewWidget;
     CSFScrollArea* m_pArea = nullptr;

@@ -104,7 +104,7 @@ int CTemplateUsingEventImp::OnCreate()
     m_pTitlePic->SetImage(u"tittle.png", false);
     m_pTitlePic->Create(u"", kStyleChildVisible, RectLTRB(0, 0, 1, 34), wnd, static_cast<unsigned>(-1));
 
-    m_spSummary = CTemplateInfoEventImp::CreateInstance(wnd);
+    m_spSummary = CTemplateInfoEventImp::CreateInstance(wnd, true); // its rows made by the page, later
 
     m_pCountBar = CreateSFStatic(nullptr);
     m_pCountBar->Create(u"", kStyleVisibleTabStop, RectLTRB(0, 0, 80, 24), wnd, static_cast<unsigned>(-1));

@@ -52,6 +52,23 @@ TEST_F(TemplateInfoViewTest, ARecordOfZerosButItsName)
     EXPECT_EQ(723, view->Label(TI_FILEMANAGE)->GetGeometry().top);
 }
 
+// Made with its rows later (a hidden page's part), the summary makes them
+// when it is first given a template.
+TEST_F(TemplateInfoViewTest, RowsMadeLaterComeWithTheFirstTemplate)
+{
+    auto later = CTemplateInfoEventImp::CreateInstance(static_cast<void*>(&window), true);
+    ASSERT_TRUE(later && later->GetView());
+    EXPECT_FALSE(later->Label(TI_NAME));
+    tagTEMPLATEINFO info{};
+    std::memcpy(info.TemplateName, u"Gate", sizeof(u"Gate"));
+    info.VideoColor.Brightness = 37;
+    later->SetTemplateInfo(&info);
+    ASSERT_TRUE(later->Value(TI_NAME) && later->Value(TI_BRIGHTNESS));
+    EXPECT_EQ("Gate", Text(later->Value(TI_NAME)));
+    EXPECT_EQ("37", Text(later->Value(TI_BRIGHTNESS)));
+    EXPECT_EQ(723, later->Label(TI_FILEMANAGE)->GetGeometry().top);
+}
+
 TEST_F(TemplateInfoViewTest, ValuesOfTheTables)
 {
     struct Case {

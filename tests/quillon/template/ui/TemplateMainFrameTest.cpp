@@ -23,6 +23,7 @@
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEditorEventImp.h"
 #include "template/ui/TemplateEventImp.h"
+#include "template/ui/TemplateInfoEventImp.h"
 #include "template/ui/TemplateLoadApplyDlg.h"
 #include "template/ui/TemplateLoadEventImp.h"
 #include "template/ui/TemplateTreeEventImp.h"
@@ -62,9 +63,17 @@ TEST(TemplateMainFrame, TheApplicationPageFollowsTheFirstShowingOrComesWhenChose
         const QWidget* usingView = dynamic_cast<QWidget*>(using_->GetView());
         EXPECT_EQ(usingView->isHidden(), !chosenAtOnce);
         EXPECT_EQ(usingView->width(), dynamic_cast<QWidget*>(page->GetView())->width()) << "laid out with the page";
+        auto summary = using_->GetSummary();
+        ASSERT_TRUE(summary);
+        if (chosenAtOnce) {
+            EXPECT_TRUE(summary->Label(TI_NAME)) << "shown with its summary's rows";
+        }
         // Events run a while, the deferred making's timer among them.
         PumpWithWorkerUntil([] { return false; }, 100);
         EXPECT_EQ(page->GetBuiltUsingPage(), using_) << "made once";
+        // The summary's rows follow in a turn of their own while the page is hidden.
+        ASSERT_TRUE(summary->Label(TI_FILEMANAGE));
+        EXPECT_TRUE(dynamic_cast<QWidget*>(summary->Label(TI_FILEMANAGE))->isVisibleTo(usingView));
     }
 }
 
