@@ -303,7 +303,7 @@ private:
 };
 
 CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* sink)
-    : QTreeWidget(nullptr), CSFTreeCtrl(sink), m_iconBackDefault(GetSFResourcePath())
+    : QTreeWidget(nullptr), CSFTreeCtrl(sink)
 {
     setColumnCount(1);
     header()->setVisible(false);
@@ -319,7 +319,6 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* sink)
     connect(this, &QTreeWidget::itemClicked, this, &CSFQTTreeCtrl::OnItemClick);
     connect(this, &QTreeWidget::currentItemChanged, this, &CSFQTTreeCtrl::OnCurItemChanged);
     connect(this, &QWidget::customContextMenuRequested, this, &CSFQTTreeCtrl::OnShowRightMenu);
-    setStyleSheet(QString::fromLatin1(kTreeStyleSheet));
     setItemDelegate(new RowSizeCache(this));
 }
 
@@ -372,6 +371,9 @@ int CSFQTTreeCtrl::CopyText(const QString& text, char16_t* buffer, int size) con
 int CSFQTTreeCtrl::Create(unsigned long style, const RECT& rect, void* parent, unsigned int id, int, int checkBoxes)
 {
     setParent(static_cast<QWidget*>(parent));
+    // Its own sheet once it has its parent: given before, the tree and its
+    // parts were styled twice (a page's trees took a good part of its build).
+    setStyleSheet(QString::fromLatin1(kTreeStyleSheet));
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     m_nCtrlID = static_cast<int>(id);
     m_bCheckBoxes = (checkBoxes != 0);
@@ -1035,7 +1037,7 @@ void CSFQTTreeCtrl::SetItemIconBack(void* item, const char16_t* name)
         if (pix != nullptr)
             icon = QIcon(*pix);
     } else if (file.isEmpty()) {
-        icon = m_iconBackDefault;
+        return; // no picture: the item keeps what it shows
     } else {
         icon = QIcon(GetSFResourcePath() + file);
     }

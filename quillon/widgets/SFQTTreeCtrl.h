@@ -140,7 +140,6 @@ private:
     QPixmap m_pixOn;
     QPixmap m_pixOff;
     PointerSet<QTreeWidgetItem> m_setItems; // every item made by this tree and not yet deleted
-    QIcon m_iconBackDefault;
     bool m_bAutoCheck = true;
     bool m_bMenuEnable = false;
     CSFMenu* m_pMenu = nullptr;
