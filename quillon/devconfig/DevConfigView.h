@@ -63,6 +63,9 @@ public:
     virtual void RefreshFrame() {}
     virtual void RefreshTrees() {}
     virtual void RefreshTab(DevConfigTab tab) { (void)tab; }
+    // A device that shows this tab is loading: its controls may be made
+    // ahead, hidden, while its values are read.
+    virtual void PrepareTab(DevConfigTab tab) { (void)tab; }
     // The result of one device of the last apply-to run (kind, result code);
     // note: what the result adds, such as the account a device refused.
     virtual void ShowResultDetails(const std::string& address, int kind, int code, const std::u16string& note)

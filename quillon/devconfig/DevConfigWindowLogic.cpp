@@ -42,6 +42,17 @@ const char* LoginErrorText(int error)
     return kTexts[row];
 }
 
+// The tab a device of this page kind (not a door phone) shows once loaded.
+DevConfigTab TabOfPageKind(int pageKind)
+{
+    switch (pageKind) {
+    case 3: return DevConfigTab::Acs;
+    case 4: return DevConfigTab::Zal;
+    case 5: return DevConfigTab::Android;
+    default: return DevConfigTab::Encode;
+    }
+}
+
 int ApplyKindOfPageCode(int pageCode)
 {
     switch (pageCode) {
@@ -126,6 +137,8 @@ void CDevConfigWindowLogic::SelectDevice()
     m_android.Model().mac = FixedText(r.mac);
     m_encode.Model() = EncodeModel();
     RefreshFrame();
+    if (auto v = View(); v && pageKind != 2)
+        v->PrepareTab(TabOfPageKind(pageKind));
     RefilterMultiTree();
     if (!session)
         return;

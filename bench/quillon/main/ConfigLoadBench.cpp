@@ -19,6 +19,7 @@
 //                       gap: one turn's work, drawing included, without the time
 //                       other processes held the core
 //   x_turn_bound_40ms   max_turn_work_ms against the 40 ms a turn may take (at most 1)
+//   x_turn_bound_16ms   max_turn_work_ms against one frame, 16 ms (at most 1)
 //   ui_cpu_ms           processor time of the interface thread in that time
 //   shown_widgets       widgets the page shows at the end (the bare build's share)
 //   bare_ms             the bare build: start until shown, drawn and free
@@ -353,6 +354,7 @@ void BM_FirstLoad(benchmark::State& state)
     state.counters["max_stall_ms"] = load.stall;
     state.counters["max_turn_work_ms"] = load.turnWork;
     state.counters["x_turn_bound_40ms"] = load.turnWork / 40.0;
+    state.counters["x_turn_bound_16ms"] = load.turnWork / 16.0;
     state.counters["ui_cpu_ms"] = load.cpuMs;
     state.counters["shown_widgets"] = static_cast<double>(load.shown.size());
     state.counters["bare_ms"] = bare.ms;

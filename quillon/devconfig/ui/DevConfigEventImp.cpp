@@ -14,6 +14,7 @@
 #include "widgets/SFTextColours.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -222,6 +223,39 @@ bool CDevConfigEventImp::BuildTab(DevConfigTab tab)
     // The rest of the page is drawn already.
     RefreshTab(tab);
     return true;
+}
+
+void CDevConfigEventImp::PrepareTab(DevConfigTab tab)
+{
+    if (TabBuilt(tab) || !m_contentsBuilt || !m_pView)
+        return;
+    const bool posted = m_aheadTab >= 0;
+    m_aheadTab = static_cast<int>(tab);
+    if (!posted)
+        QTimer::singleShot(0, GetWidget(), [this] { MakeTabAhead(); });
+}
+
+void CDevConfigEventImp::MakeTabAhead()
+{
+    if (m_aheadTab < 0 || !m_pView)
+        return;
+    const auto tab = static_cast<DevConfigTab>(m_aheadTab);
+    // The values came first (the tab is drawn), or the load ended.
+    if (TabBuilt(tab) || !m_logic->Frame().loading) {
+        m_aheadTab = -1;
+        return;
+    }
+    if (m_aheadPass.WaitsForNextPass()) {
+        QTimer::singleShot(0, GetWidget(), [this] { MakeTabAhead(); });
+        return;
+    }
+    m_aheadTab = -1;
+    // Made and placed hidden: the values' turn fills and shows them. Their
+    // styles follow in the loop's next pass (each control asks for its polish
+    // as it is made), not in the turn that shows them.
+    AddTab(tab);
+    LayoutTab(tab);
+    m_aheadPass.StepEnded();
 }
 
 bool CDevConfigEventImp::TabShown(DevConfigTab tab) const { return m_tabs[static_cast<size_t>(tab)]->Shown(); }

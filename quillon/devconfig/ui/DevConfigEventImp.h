@@ -19,6 +19,7 @@
 #include "devconfig/ui/VideoInfocusDlg.h"
 #include "main/MainFramePageBase.h"
 #include "pwdconfig/ui/ModifyPasswordDlg.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "widgets/SFWidgetFacade.h"
 
 #include <QWidget>
@@ -124,6 +125,7 @@ public:
     void RefreshTrees() override { m_trees->Refresh(); }
     // Draws the tab's state once the tab is there; builds it when the state shows it.
     void RefreshTab(DevConfigTab tab) override;
+    void PrepareTab(DevConfigTab tab) override;
     void OnFocusValue(int value) override;
     bool CheckExportFolder(const std::string& folder) override;
     // The main window's result-details dialog (address, apply-to kind, result
@@ -192,6 +194,8 @@ private:
     // Builds one tab now, laid out and drawn; true once it is there.
     bool BuildTab(DevConfigTab tab);
     bool AllTabsBuilt() const;
+    // Makes the prepared tab's controls, hidden and placed, in a turn of their own.
+    void MakeTabAhead();
     bool TabShown(DevConfigTab tab) const;
     // True once the tab is there; builds it when the state shows it.
     bool TabReady(DevConfigTab tab);
@@ -210,6 +214,8 @@ private:
     void* m_parent = nullptr;
     bool m_settingsBuilt = false; // some tab is built
     bool m_tabBuilt[kTabCount] = {};
+    int m_aheadTab = -1;                  // the tab PrepareTab asked for, until it is made
+    TrivaneBase::CSFLoopPass m_aheadPass; // its share of the loop's passes
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
     MessageBoxFn m_messageBox;
     TimedWarningFn m_timedWarning;

@@ -101,6 +101,8 @@ CVDPConfigTabEventImp::~CVDPConfigTabEventImp()
 {
     if (m_monitorTurn)
         m_monitorTurn->Cancel();
+    if (m_formTurn)
+        m_formTurn->Cancel();
     // The indoor-monitor tab's view goes while this tab's window still lives.
     m_zdhTab.reset();
     // Passwords of the records do not outlive the tab.

@@ -128,7 +128,7 @@ public:
     void SetMode(int mode) { m_nMode = mode; }
     // Before a device of the group (0x82, 0x83, 0x81) is read: the
     // indoor-monitor tab is made over the next turns for an indoor monitor
-    // only, else when first needed.
+    // only, else when first needed; a station's own form likewise.
     void PrepareFor(int deviceGroup);
 
     void EnableControls(bool enable);
@@ -449,6 +449,9 @@ private:
     // Makes the indoor-monitor tab, placed, with what was asked of it while it waited.
     void BuildIndoorMonitorTab();
     void StartIndoorMonitorTurns();
+    // A door or management station's form (and the door station's ring-tone
+    // row) made over the next turns, hidden, while the station is read.
+    void StartStationFormTurns(int deviceGroup);
     // The indoor-monitor tab for a read's values: made if an indoor monitor
     // is being opened, else only when it is there already.
     CZDHConfigTabEventImp* MonitorIfWanted() const;
@@ -463,6 +466,8 @@ private:
     // The last EnableControls while the tab was not wanted (-1: none).
     int m_monitorEnable = -1;
     std::shared_ptr<CSlicedRun> m_monitorTurn;
+    int m_formGroup = 0; // the station whose form StartStationFormTurns makes
+    std::shared_ptr<CSlicedRun> m_formTurn;
     std::vector<std::function<void(CZDHConfigTabEventImp&)>> m_monitorCalls;
     int m_nLanguage = 0;
     CSFView* m_pView = nullptr;

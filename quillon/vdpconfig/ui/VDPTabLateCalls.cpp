@@ -135,6 +135,35 @@ void CVDPConfigTabEventImp::PrepareFor(int deviceGroup)
     m_monitorWanted = deviceGroup == 0x81;
     if (m_monitorWanted && m_monitorLater)
         StartIndoorMonitorTurns();
+    StartStationFormTurns(deviceGroup);
+}
+
+void CVDPConfigTabEventImp::StartStationFormTurns(int deviceGroup)
+{
+    const bool door = deviceGroup == 0x82 && !m_dsMade;
+    const bool management = deviceGroup == 0x83 && !m_zdsMade;
+    m_formGroup = m_formsLater && (door || management) ? deviceGroup : 0;
+    if (!m_formGroup || (m_formTurn && m_formTurn->IsRunning()))
+        return;
+    // The form in one turn and the values' first show in another: made and
+    // shown in the turn the values arrive they held the window too long. A
+    // device of another group meanwhile makes its own form, or none.
+    std::weak_ptr<CVDPConfigTabEventImp> weak = shared_from_this();
+    m_formTurn = CSlicedRun::Start(
+        3,
+        [weak](size_t step) {
+            auto tab = weak.lock();
+            // A form made late shows as it is made: ahead only while the tab is hidden.
+            if (!tab || step == 0 || !tab->m_pView || static_cast<QWidget*>(tab->m_pView->GetUIWnd())->isVisible())
+                return;
+            if (tab->m_formGroup == 0x83 && step == 1)
+                tab->MakeManagementStationForm();
+            if (tab->m_formGroup == 0x82 && step == 1)
+                tab->MakeDoorStationForm();
+            if (tab->m_formGroup == 0x82 && step == 2 && tab->m_nLanguage != 1)
+                tab->MakeAudioRow();
+        },
+        nullptr, nullptr, 0);
 }
 
 void CVDPConfigTabEventImp::BuildIndoorMonitorTab()

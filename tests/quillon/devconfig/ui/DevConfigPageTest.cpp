@@ -2758,6 +2758,56 @@ TEST_F(DevConfigPageTest, ALoadShowsTheTabsControlsInTheirPlaces)
     }
 }
 
+// While a device loads its tab is made ahead, hidden, in a turn of its own; a
+// logout or another device before that turn makes nothing of the first.
+TEST_F(DevConfigPageTest, ATabMadeAheadOfItsValuesShowsTheLastDeviceLoadedAlone)
+{
+    window.reset();
+    window = ShowDeferredPage(session, messages);
+    ASSERT_TRUE(window);
+    POINT p{0, 0};
+    auto doubleClick = [&](const char* ip, const char* mac, const char* type) {
+        ListFleetDevice(ip, mac, type);
+        window->Trees().OnItemDbClick(window->Trees().TreeItem(false, 0, 0), p);
+    };
+    const auto& ui = window->Controls();
+    doubleClick("192.168.2.150", "02:51:4c:00:02:0c", "ACS");
+    ASSERT_TRUE(window->GetLogic()->Frame().loading);
+    window->GetLogic()->LogoutDevice();
+    for (int turn = 0; turn < 10; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(0u, ui.combos.count(DC_ACS_PORT)) << "made after the logout";
+
+    doubleClick("192.168.2.150", "02:51:4c:00:02:0c", "ACS");
+    doubleClick("192.168.2.170", "02:51:4c:00:02:0e", "PLIM");
+    ASSERT_TRUE(RunUntil([&] {
+        QApplication::processEvents();
+        return window->GetLogic()->Frame().androidTab && !window->GetLogic()->Frame().loading;
+    }));
+    Pump();
+    EXPECT_EQ(0u, ui.combos.count(DC_ACS_PORT)) << "the first device's tab was made";
+    EXPECT_FALSE(window->GetLogic()->Frame().acsTab);
+    auto* address = dynamic_cast<QWidget*>(window->Address(DC_AND_IP));
+    ASSERT_TRUE(address);
+    EXPECT_TRUE(address->isVisible());
+    window->GetLogic()->LogoutDevice();
+    RunAll();
+
+    // A camera's tab made ahead is hidden until the camera's values fill it.
+    doubleClick("192.168.1.101", "02:51:4c:00:01:01", "IPC");
+    // The interface loop's turns alone: the camera's answers wait for the session's loops.
+    for (int turn = 0; turn < 10 && !ui.combos.count(DC_MAIN_RESOLUTION); ++turn)
+        QApplication::processEvents();
+    ASSERT_EQ(1u, ui.combos.count(DC_MAIN_RESOLUTION)) << "not made ahead";
+    CSFComboBox* resolution = ui.combos.at(DC_MAIN_RESOLUTION);
+    EXPECT_FALSE(Visible(resolution));
+    Pump();
+    ASSERT_TRUE(window->GetLogic()->Frame().encodePage) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(Visible(resolution));
+    EXPECT_GT(resolution->GetCount(), 0);
+    EXPECT_EQ(0u, ui.combos.count(DC_ACS_PORT));
+}
+
 TEST_F(DevConfigPageTest, SettingsPanelIsBuiltOnceByWhatFirstReachesIt)
 {
     const struct {

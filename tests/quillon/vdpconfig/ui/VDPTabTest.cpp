@@ -749,6 +749,52 @@ TEST_F(VDPTabTest, OnlyAnIndoorMonitorMakesTheIndoorMonitorTab)
     RunAll();
 }
 
+// A station's own form is made over the turns after its load starts, while
+// the tab is hidden: for the last station prepared only.
+TEST_F(VDPTabTest, AStationsFormIsMadeAheadForTheLastStationPreparedWhileTheTabIsHidden)
+{
+    auto top = std::make_unique<QWidget>();
+    top->resize(900, 700);
+    top->show();
+    auto host = std::make_shared<BareTabHost>();
+    host->parent = top.get();
+    auto tab = CVDPConfigTabEventImp::CreateInstance(host, 0, true, true, true);
+    tab->GetWnd()->MoveWindow(0, 0, 800, 600);
+    tab->PrepareFor(0x82);
+    tab->PrepareFor(0x83);
+    EXPECT_FALSE(tab->ManagementStationFormMade()) << "made in the turns that follow";
+    ASSERT_TRUE(RunUntil([&] { return tab->ManagementStationFormMade(); }));
+    RunAll();
+    EXPECT_FALSE(tab->DoorStationFormMade()) << "the station prepared first made its form";
+    tab->PrepareFor(0x82);
+    ASSERT_TRUE(RunUntil([&] { return tab->DoorStationFormMade() && tab->AudioRowMade(); }));
+    for (QWidget* w : tab->DoorStationWidgets())
+        EXPECT_FALSE(w->isVisible());
+    tab->ApplyDeviceGroup(0x82);
+    tab->GetWnd()->ShowWindow(1);
+    EXPECT_TRUE(Visible(tab->Edit(VDP_ROOM_NO)));
+    EXPECT_FALSE(Visible(tab->Edit(VDP_ZDS_PORT)));
+
+    // Shown, the tab makes no form ahead: it would show over the station's.
+    auto shown = CVDPConfigTabEventImp::CreateInstance(host, 0, true, true, false);
+    shown->PrepareFor(0x83);
+    RunAll();
+    EXPECT_FALSE(shown->ManagementStationFormMade());
+    // A tab that goes (its window first) while its turns wait leaves them nothing to do.
+    auto goneTop = std::make_unique<QWidget>();
+    auto goneHost = std::make_shared<BareTabHost>();
+    goneHost->parent = goneTop.get();
+    auto gone = CVDPConfigTabEventImp::CreateInstance(goneHost, 0, true, true, true);
+    gone->PrepareFor(0x82);
+    goneTop.reset();
+    gone.reset();
+    RunAll();
+    top.reset();
+    tab.reset();
+    shown.reset();
+    RunAll();
+}
+
 // The hidden indoor-monitor inputs carry the point record from a write to the
 // next read through their own limits. A station's or monitor's load makes
 // none of them; made when a read needs them, they give the record a tab that
