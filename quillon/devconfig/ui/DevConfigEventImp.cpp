@@ -200,6 +200,7 @@ void CDevConfigEventImp::BuildSettingsNow()
 {
     if (!m_contentsBuilt || !m_pView)
         return;
+    FillAheadTabs();
     for (DevConfigTab tab : kDevConfigTabs) {
         BuildTab(tab);
         if (!TabControls(tab).Complete())
@@ -235,6 +236,15 @@ void CDevConfigEventImp::PrepareTab(DevConfigTab tab)
         QTimer::singleShot(0, GetWidget(), [this] { MakeTabAhead(); });
 }
 
+void CDevConfigEventImp::FillAheadTabs()
+{
+    for (DevConfigTab tab : kDevConfigTabs)
+        if (m_aheadHidden[static_cast<size_t>(tab)]) {
+            m_aheadHidden[static_cast<size_t>(tab)] = false;
+            TabControls(tab).Refresh();
+        }
+}
+
 void CDevConfigEventImp::MakeTabAhead()
 {
     if (m_aheadTab < 0 || !m_pView)
@@ -255,6 +265,7 @@ void CDevConfigEventImp::MakeTabAhead()
     // as it is made), not in the turn that shows them.
     AddTab(tab);
     LayoutTab(tab);
+    m_aheadHidden[static_cast<size_t>(tab)] = true;
     m_aheadPass.StepEnded();
 }
 
@@ -282,8 +293,10 @@ bool CDevConfigEventImp::ToTabs(Call call)
 template <class T>
 T* CDevConfigEventImp::FindOrBuild(const std::map<int, T*>& controls, int id)
 {
-    if (T* control = FindControl(controls, id))
+    if (T* control = FindControl(controls, id)) {
+        FillAheadTabs();
         return control;
+    }
     if (AllTabsBuilt())
         return nullptr;
     BuildSettingsNow();
@@ -429,6 +442,12 @@ void CDevConfigEventImp::RefreshTab(DevConfigTab tab)
 {
     if (!TabReady(tab))
         return;
+    // A tab made ahead is not filled while it stays hidden: the loading
+    // page's many refreshes would fill it again and again for nothing.
+    bool& ahead = m_aheadHidden[static_cast<size_t>(tab)];
+    if (ahead && !TabShown(tab))
+        return;
+    ahead = false;
     TabControls(tab).Refresh();
 }
 

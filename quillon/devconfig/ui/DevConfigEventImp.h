@@ -196,6 +196,8 @@ private:
     bool AllTabsBuilt() const;
     // Makes the prepared tab's controls, hidden and placed, in a turn of their own.
     void MakeTabAhead();
+    // Fills the tabs made ahead that have not shown yet (a control of the panel is asked for).
+    void FillAheadTabs();
     bool TabShown(DevConfigTab tab) const;
     // True once the tab is there; builds it when the state shows it.
     bool TabReady(DevConfigTab tab);
@@ -214,6 +216,7 @@ private:
     void* m_parent = nullptr;
     bool m_settingsBuilt = false; // some tab is built
     bool m_tabBuilt[kTabCount] = {};
+    bool m_aheadHidden[kTabCount] = {};  // made ahead and not yet filled
     int m_aheadTab = -1;                  // the tab PrepareTab asked for, until it is made
     TrivaneBase::CSFLoopPass m_aheadPass; // its share of the loop's passes
     std::shared_ptr<CDevConfigWindowLogic> m_logic;
