@@ -12,6 +12,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 CDevConfigControls::Section CDevConfigControls::AddSection(const char16_t* text)
 {
     Section section;
@@ -130,14 +133,42 @@ CSFIPAddressCtrl* CDevConfigControls::AddAddress(int id)
     return address;
 }
 
+namespace {
+
+// Whether the box lists these items already, in this order.
+bool Lists(const CSFComboBox& combo, const std::vector<std::u16string>& items)
+{
+    if (combo.GetCount() != static_cast<int>(items.size()))
+        return false;
+    std::u16string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        text.assign(items[i].size() + 1, u'\0');
+        if (combo.GetLBText(static_cast<int>(i), &text[0], static_cast<int>(text.size())) !=
+                static_cast<int>(items[i].size()) ||
+            text.compare(0, items[i].size(), items[i]) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void CDevConfigControls::FillCombo(int id, const ListModel& list, bool enabled)
 {
     CSFComboBox* combo = combos[id];
-    combo->ResetContent();
-    for (const auto& item : list.items)
-        combo->AddString(item.c_str());
-    if (list.selected >= 0)
-        combo->SetCurSel(list.selected);
+    // A tab is drawn again on each answer of a load: a list it holds already
+    // is not made again (each item removed and added lays the box out anew).
+    if (Lists(*combo, list.items)) {
+        // As a list made anew: its first item unless the state chooses another.
+        const bool chosen = list.selected >= 0 && list.selected < combo->GetCount();
+        combo->SetCurSel(chosen ? list.selected : 0);
+    } else {
+        combo->ResetContent();
+        for (const auto& item : list.items)
+            combo->AddString(item.c_str());
+        if (list.selected >= 0)
+            combo->SetCurSel(list.selected);
+    }
     combo->EnableWindow(enabled && list.enabled);
 }
 
