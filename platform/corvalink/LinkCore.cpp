@@ -65,6 +65,7 @@ CLinkCore::~CLinkCore() {
     m_cv.wait(lock, [this] { return m_readsAside == 0; });
   }
   Cleanup();
+  JoinEndingSearches(true);
   CloseLog();
 }
 
@@ -178,14 +179,33 @@ std::vector<std::shared_ptr<CLinkCore::BroadcastSearch>> CLinkCore::TakeSearches
   return taken;
 }
 
-void CLinkCore::JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches) {
+void CLinkCore::EndSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches) {
+  std::unique_lock<std::mutex> lock(m_mutex);
   for (auto& s : searches) {
     if (!s->thread.joinable()) continue;
-    if (IsCurrentThread(s->thread))
+    if (IsCurrentThread(s->thread)) {
       s->thread.detach(); // stopped from its own callback: it ends after the callback returns
-    else
-      s->thread.join();
+      continue;
+    }
+    // No answer may follow the stop, so one under way is waited for. The
+    // thread itself is not: on a busy machine it may wait milliseconds to be
+    // given the processor only to see the stop, and the caller (the
+    // program's quit) would wait with it. It is joined later.
+    m_cv.wait(lock, [&] { return !s->inCallback; });
+    m_endingSearches.push_back(s);
   }
+}
+
+void CLinkCore::JoinEndingSearches(bool all) {
+  std::vector<std::shared_ptr<BroadcastSearch>> joined;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto ended = std::stable_partition(m_endingSearches.begin(), m_endingSearches.end(),
+                                       [all](const std::shared_ptr<BroadcastSearch>& s) { return !all && !s->ended; });
+    joined.assign(std::make_move_iterator(ended), std::make_move_iterator(m_endingSearches.end()));
+    m_endingSearches.erase(ended, m_endingSearches.end());
+  }
+  for (auto& s : joined) s->thread.join();
 }
 
 bool CLinkCore::LoadFleet(const std::string* path, const std::string* text) {
@@ -205,7 +225,7 @@ bool CLinkCore::LoadFleet(const std::string* path, const std::string* text) {
     ok = m_fleetError.empty();
     m_cv.notify_all();
   }
-  JoinSearches(searches);
+  EndSearches(searches);
   return ok;
 }
 
@@ -226,7 +246,7 @@ void CLinkCore::ResetFleet() {
     WebSyncFleet(web);
     m_cv.notify_all();
   }
-  JoinSearches(searches);
+  EndSearches(searches);
 }
 
 std::string CLinkCore::FleetError() {
@@ -298,7 +318,7 @@ void CLinkCore::Cleanup() {
       return m_ipSearchThreads.empty() || (m_ipSearchThreads.size() == m_ipSearchThreads.count(self));
     });
   }
-  JoinSearches(searches);
+  EndSearches(searches);
   m_events.Stop();
   // A large fleet takes seconds to free: a program that cleans up on its way
   // out must not wait for that.
@@ -336,6 +356,7 @@ int32_t CLinkCore::StartSearch(const BroadcastSearchParam& param, uint32_t& err)
     err = CORVA_ERR_ILLEGAL_PARAM;
     return 0;
   }
+  JoinEndingSearches(false);
   std::lock_guard<std::mutex> lock(m_mutex);
   // The search's own thread takes the fleet once it is read.
   StartFleetLoadLocked();
@@ -387,9 +408,12 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
       std::memset(&rec, 0, sizeof(rec));
       CDeviceService::FillSearchFields(*due, reinterpret_cast<IpSearchDeviceRecord&>(rec));
       std::memcpy(rec.localAddress, search->localIp.data(), std::min(search->localIp.size(), sizeof(rec.localAddress) - 1));
+      search->inCallback = true;
       lock.unlock();
       search->callback(search->handle, &rec, search->userData);
       lock.lock();
+      search->inCallback = false;
+      if (search->stop) m_cv.notify_all(); // a stop waits for this answer
       continue;
     }
     if (next == Clock::time_point::max())
@@ -397,6 +421,10 @@ void CLinkCore::RunSearch(std::shared_ptr<BroadcastSearch> search) {
     else
       m_cv.wait_until(lock, next);
   }
+  // The answered set is kept for the next search rather than freed here; only
+  // a smaller spare (most often an empty one) is freed in its place.
+  if (search->reported.size() > m_spareReported.size()) m_spareReported.swap(search->reported);
+  search->ended = true;
 }
 
 int32_t CLinkCore::StopSearch(int32_t searchHandle, uint32_t& err) {
@@ -413,11 +441,7 @@ int32_t CLinkCore::StopSearch(int32_t searchHandle, uint32_t& err) {
     m_searches.erase(it);
     m_cv.notify_all();
   }
-  JoinSearches(taken);
-  // The answered set is kept for the next search rather than freed here; only
-  // a smaller spare (most often an empty one) is freed in its place.
-  std::lock_guard<std::mutex> lock(m_mutex);
-  if (taken.front()->reported.size() > m_spareReported.size()) m_spareReported.swap(taken.front()->reported);
+  EndSearches(taken);
   return 1;
 }
 

@@ -111,6 +111,8 @@ private:
     std::unordered_set<uint64_t> reported;    // MACs answered in this search, as numbers (MacNumber)
     size_t scanFrom = 0;                      // every device before it in the fleet has answered
     bool stop = false;
+    bool inCallback = false; // an answer being handed to the caller, off the lock
+    bool ended = false;      // its thread has seen the stop and ends
     std::thread thread;
   };
 
@@ -148,7 +150,11 @@ public:
 private:
   void ReplaceFleet(DeviceList devices, const std::string& error);
   std::vector<std::shared_ptr<BroadcastSearch>> TakeSearchesLocked();
-  static void JoinSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches);
+  // Stopped searches: returns once none can answer any more; their threads
+  // end on their own and are joined by JoinEndingSearches.
+  void EndSearches(std::vector<std::shared_ptr<BroadcastSearch>>& searches);
+  // Joins the stopped searches' threads that have ended, or all of them.
+  void JoinEndingSearches(bool all);
   void RunSearch(std::shared_ptr<BroadcastSearch> search);
   // Waits ms on the lock; false when the fleet was reset meanwhile.
   bool PauseLocked(std::unique_lock<std::mutex>& lock, int ms, uint64_t epoch);
@@ -185,6 +191,7 @@ private:
   // which empties it on its own thread: a stop only has to stop (freeing
   // 100,000 entries held up the program's end, which discards them anyway).
   std::unordered_set<uint64_t> m_spareReported;
+  std::vector<std::shared_ptr<BroadcastSearch>> m_endingSearches; // stopped, their threads not yet joined
   std::multiset<std::thread::id> m_ipSearchThreads;
   NetNetworkParam m_netParams{};
   CorvaDisconnectCallback m_onDisconnect = nullptr;
