@@ -858,6 +858,7 @@ struct QuitReport
 {
     long long closeNs = 0; // CLOCK_MONOTONIC when the close was given
     double ownMs = -1;     // the close until the window reported itself closed
+    double ownCpuMs = -1;  // the interface thread's processor time over it (wall less time off the processor)
     double endStopMs = -1; // then the workers' stop at the process's end
     double rssMb = 0;      // resident memory at the close
     int ok = 0;
@@ -949,12 +950,15 @@ double ResidentMb()
     // The program quits its loop when the window reports itself closed.
     QEventLoop loop;
     long long closedNs = -1;
+    double closedCpuMs = -1;
     frame->AddClosedHandler([&] {
         closedNs = MonotonicNs();
+        closedCpuMs = ThreadCpuMs();
         loop.quit();
     });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     report.rssMb = ResidentMb();
+    const double closeCpuMs = ThreadCpuMs();
     report.closeNs = MonotonicNs();
     frame->GetMainWnd()->close();
     if (closedNs < 0)
@@ -962,6 +966,7 @@ double ResidentMb()
     if (closedNs < 0)
         end();
     report.ownMs = (closedNs - report.closeNs) / 1e6;
+    report.ownCpuMs = closedCpuMs - closeCpuMs;
     const long long stopFrom = MonotonicNs();
     TrivaneBase::CSFMessageLoopManager::Instance()->StopAllForEnd(500); // as the program: 500 ms at most
     report.endStopMs = (MonotonicNs() - stopFrom) / 1e6;
@@ -1096,8 +1101,10 @@ void BM_QuitProcess(benchmark::State& state)
 }
 
 // Quits of the program child of the kind, one an iteration: their own parts,
-// sorted (empty when one failed), and how many closed while catching up.
-std::vector<double> QuitOwnParts(benchmark::State& state, const char* kind, int& catchingUp)
+// sorted (empty when one failed), the processor time of each (sorted too),
+// and how many closed while catching up.
+std::vector<double> QuitOwnParts(benchmark::State& state, const char* kind, int& catchingUp,
+                                 std::vector<double>* ownCpu = nullptr)
 {
     const int n = static_cast<int>(state.range(0));
     std::vector<double> own;
@@ -1109,28 +1116,39 @@ std::vector<double> QuitOwnParts(benchmark::State& state, const char* kind, int&
             return {};
         }
         own.push_back(run.report.ownMs);
+        if (ownCpu)
+            ownCpu->push_back(run.report.ownCpuMs);
         catchingUp += run.report.catchingUp;
         state.SetIterationTime(run.report.ownMs / 1000.0);
     }
     std::sort(own.begin(), own.end());
+    if (ownCpu)
+        std::sort(ownCpu->begin(), ownCpu->end());
     return own;
 }
 
 // The program's own part of the quit once every page is full at 100,000
 // devices, each quit in a process of its own, as in BM_QuitProcess but the
 // program alone, 20 times. Counters: ms_quit_own (median), ms_quit_own_min,
-// ms_quit_own_max, and x_quit_own_bound_2ms (ms_quit_own_max against the 2 ms
-// every quit's own part may take).
+// ms_quit_own_max, x_quit_own_bound_2ms (ms_quit_own_max against the 2 ms
+// every quit's own part may take), and the interface thread's processor time
+// over the same quits: cpu_ms_quit_own (median), cpu_ms_quit_own_max and
+// x_quit_own_cpu_bound_2ms (on a loaded machine the wall figure holds time
+// other processes had the core; this one holds the program's work alone).
 void BM_QuitOwnPart(benchmark::State& state)
 {
     int catchingUp = 0;
-    const std::vector<double> own = QuitOwnParts(state, "program", catchingUp);
+    std::vector<double> cpu;
+    const std::vector<double> own = QuitOwnParts(state, "program", catchingUp, &cpu);
     if (own.empty())
         return;
     state.counters["ms_quit_own"] = own[own.size() / 2];
     state.counters["ms_quit_own_min"] = own.front();
     state.counters["ms_quit_own_max"] = own.back();
     state.counters["x_quit_own_bound_2ms"] = own.back() / 2.0;
+    state.counters["cpu_ms_quit_own"] = cpu[cpu.size() / 2];
+    state.counters["cpu_ms_quit_own_max"] = cpu.back();
+    state.counters["x_quit_own_cpu_bound_2ms"] = cpu.back() / 2.0;
     state.counters["load_average"] = MachineLoad::LoadAverage();
 }
 
