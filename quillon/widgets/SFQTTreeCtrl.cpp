@@ -1037,7 +1037,11 @@ void CSFQTTreeCtrl::SetItemIconBack(void* item, const char16_t* name)
         if (pix != nullptr)
             icon = QIcon(*pix);
     } else if (file.isEmpty()) {
-        return; // no picture: the item keeps what it shows
+        // No picture takes a result icon away: a run that starts afresh
+        // must not show the last run's result beside its device.
+        if (columnCount() >= 2)
+            p->setIcon(1, QIcon());
+        return;
     } else {
         icon = QIcon(GetSFResourcePath() + file);
     }

@@ -526,6 +526,29 @@ TEST_F(TreeCtrlTest, ReleaseOnAnItemWithABackIcon)
     EXPECT_EQ(page.log, (Log{"dbl a1 device with a mark", "click a1 device with a mark"}));
 }
 
+// A result mark is taken away by the empty name (a run starting afresh), and
+// only from its own item.
+TEST_F(TreeCtrlTest, TheEmptyNameTakesAResultMarkAway)
+{
+    void* a = Add(u"group", SFTREE_ROOT);
+    void* a1 = Add(u"10.0.0.21", a);
+    void* a2 = Add(u"10.0.0.22", a);
+    const std::u16string saved = SFStringFromQString(GetSFResourcePath());
+    SetSFResourcePath(u"" QUILLON_RESOURCE_DIR);
+    facade->SetItemIconBack(a1, u"/ok.png");
+    facade->SetItemIconBack(a2, u"/error.png");
+    SetSFResourcePath(saved.c_str());
+    ASSERT_FALSE(Item(a1)->icon(1).isNull());
+    ASSERT_FALSE(Item(a2)->icon(1).isNull());
+    facade->SetItemIconBack(a1, u"");
+    EXPECT_TRUE(Item(a1)->icon(1).isNull());
+    EXPECT_FALSE(Item(a2)->icon(1).isNull());
+    // An item without a mark, in a tree of one column, stays as it is.
+    void* b = Add(u"other", SFTREE_ROOT);
+    facade->SetItemIconBack(b, u"");
+    EXPECT_TRUE(Item(b)->icon(1).isNull());
+}
+
 TEST_F(TreeCtrlTest, DeletionAndHighlight)
 {
     void* a = Add(u"A", SFTREE_ROOT);
