@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
-#include <new>
+
+#include "Utils/ScratchText.h"
 
 namespace tamblix {
 
@@ -90,7 +90,7 @@ Pass Run(iconv_t cd, CodePage from, const char* src, size_t len, char* out, size
     const auto* p = reinterpret_cast<const unsigned char*>(in);
     const bool unreadable = from == CodePage::Ansi || Utf8CharacterLength(p, inLeft) == 0;
     if (carry && unreadable) {
-      const size_t k = from == CodePage::Ansi && inLeft >= 2 && p[0] >= 0x81 && GbkTrail(p[1]) ? 2 : 1;
+      const size_t k = from == CodePage::Ansi && inLeft >= 2 && p[0] >= 0x81 && p[0] <= 0xFE && GbkTrail(p[1]) ? 2 : 1;
       if (outLeft < k) break;
       std::memcpy(dst, in, k);
       dst += k;
@@ -120,14 +120,9 @@ Pass Run(iconv_t cd, CodePage from, const char* src, size_t len, char* out, size
 bool GivesBack(CodePage from, CodePage to, const char* text, size_t len, const char* source, size_t sourceLen) {
   iconv_t cd = Get(from, to);
   if (cd == reinterpret_cast<iconv_t>(-1) || sourceLen == 0) return false;
-  char local[512];
-  std::unique_ptr<char[]> heap;
-  char* work = local;
-  if (sourceLen > sizeof local) {
-    heap.reset(new (std::nothrow) char[sourceLen]);
-    if (!heap) return false;
-    work = heap.get();
-  }
+  tamblix::ScratchText scratch(sourceLen);
+  char* work = scratch.data();
+  if (work == nullptr) return false;
   const Pass back = Run(cd, from, text, len, work, sourceLen, true);
   return back.read == len && back.written == sourceLen && std::memcmp(work, source, sourceLen) == 0;
 }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "Utils/CodePage.h"
 #include "Utils/HeapBlock.h"
 #include "Utils/JsonValue.h"
+#include "Utils/ScratchText.h"
 
 using tamblix::CodePage;
 using tamblix::ConvertCodePage;
@@ -50,15 +49,9 @@ bool SetJsonString(Json::Value& target, const char* text, bool toUtf8) {
   }
   size_t len = std::strlen(text);
   size_t n = len * 3 / 2 + 1;
-  // Record texts are short: most fit the stack.
-  char local[512];
-  std::unique_ptr<char[]> heap;
-  char* work = local;
-  if (n > sizeof local) {
-    heap.reset(new (std::nothrow) char[n]);
-    if (!heap) return false;
-    work = heap.get();
-  }
+  tamblix::ScratchText scratch(n);
+  char* work = scratch.data();
+  if (work == nullptr) return false;
   AnsiToUtf8N(text, static_cast<int>(len), work, static_cast<int>(n));
   target = Json::Value(work);
   return true;

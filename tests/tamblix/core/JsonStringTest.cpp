@@ -134,6 +134,8 @@ TEST(CodePage, AReadAndAWriteGiveTheDevicesBytesBackWhereTheRecordCanHoldThem) {
     std::string back;  // the member's bytes as written again
   } rows[] = {
       {"stray 0xFF", "a\xFF-z", 8, true, "a\xFF-z", "a\xFF-z"},
+      {"stray 0xFF before a character", "\xFF" + std::string(kUtf8), 8, true, "\xFF" + std::string(kAnsi),
+       "\xFF" + std::string(kUtf8)},
       {"stray 0xFE before a trail byte of no character", "a\xFE_z", 8, true, "a\xFE_z", "a\xFE_z"},
       {"stray 0xFE joining A into a character", fe + "A", 8, true, "?A", "?A"},
       {"lone lead byte before a blank", "\xC3 x", 8, true, "\xC3 x", "\xC3 x"},
@@ -154,6 +156,9 @@ TEST(CodePage, AReadAndAWriteGiveTheDevicesBytesBackWhereTheRecordCanHoldThem) {
       {"two stray bytes one over the field", "abc\xFF\xFF", 5, true, "abc\xFF", "abc\xFF"},
       {"a character one over the field", std::string("ab\xFF") + kUtf8, 5, true, "ab\xFF", "ab\xFF"},
       {"characters filling the field", kUtf8, 5, true, kAnsi, kUtf8},
+      // Past the stack's work buffer both ways.
+      {"a long text and a stray byte", std::string(600, 'l') + "\xFF" + kUtf8, 700, true,
+       std::string(600, 'l') + "\xFF" + kAnsi, std::string(600, 'l') + "\xFF" + kUtf8},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
