@@ -17,6 +17,7 @@
 #include "main/UserDocument.h"
 #include "security/CertificateFile.h"
 #include "threadtaskbase/SFConcreteTask.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "threadtaskbase/SFMessageLoopManager.h"
 #include "widgets/SFCustomEvent.h"
 #include "widgets/SFQTFileDialog.h"
@@ -123,6 +124,16 @@ const int kPlacementOrder[] = {PAGE_DEVICE_LIST, PAGE_DEVICE_CONFIG, PAGE_SYS_CO
                                PAGE_SEARCH_SETTING, PAGE_UPGRADE,  PAGE_CLOUD_UPGRADE, PAGE_TEMPLATE,
                                PAGE_OTHER_TOOL,  PAGE_VDP_CONFIG,  PAGE_CGI_COMMANDS};
 
+// Building pages ahead: the first try once the window stands and its first
+// drawing is done; the next after a wait that lets the loop serve its timers
+// and drawing (and so makes the next pass a quiet one); and the work a pass
+// and the ones before it may have done for a page's build to start in it (a
+// build is about a pass's share of work by itself).
+constexpr int kAheadFirstMs = 30;
+constexpr int kAheadNextMs = TrivaneBase::CSFLoopPass::kIdleBetweenMs + 1;
+constexpr long long kAheadQuietPassNs = 500000;
+constexpr double kAheadQuietLastMs = 1.5;
+
 } // namespace
 
 CMainFrameEventImp::CMainFrameEventImp() = default;
@@ -224,6 +235,41 @@ int CMainFrameEventImp::CreateMainWindow()
     m_pMainWindow->CenterWindow(nullptr);
     m_pMainWindow->ShowWindow(1);
     return 0;
+}
+
+void CMainFrameEventImp::BuildPagesAhead() { BuildPagesAheadAfter(kAheadFirstMs); }
+
+void CMainFrameEventImp::BuildPagesAheadAfter(int ms)
+{
+    if (!m_pMainWnd)
+        return;
+    std::weak_ptr<CMainFrameEventImp> self = weak_from_this();
+    QTimer::singleShot(ms, m_pMainWnd.data(), [self] {
+        if (auto frame = self.lock())
+            frame->BuildNextPageAhead();
+    });
+}
+
+void CMainFrameEventImp::BuildNextPageAhead()
+{
+    if (m_bExitRequested || m_bInBeginExit)
+        return;
+    using TrivaneBase::CSFLoopPass;
+    // The first try starts the loop's pass clock: it knows no passes before it yet.
+    const bool first = !m_bAheadTried;
+    m_bAheadTried = true;
+    const bool busy = CSFLoopPass::PassWorkNs() > kAheadQuietPassNs || CSFLoopPass::WorkBeforeMs() > kAheadQuietLastMs;
+    if (first || busy) {
+        BuildPagesAheadAfter(kAheadNextMs);
+        return;
+    }
+    for (int index : kPlacementOrder) {
+        auto page = index == m_nCurrentPage ? nullptr : GetPage(index);
+        if (page && page->BuildAhead()) {
+            BuildPagesAheadAfter(kAheadNextMs);
+            return;
+        }
+    }
 }
 
 int CMainFrameEventImp::OnInitDialog(int first)

@@ -78,6 +78,10 @@ public:
 
     // Shows the page of that index and hides the current one. Returns 1.
     int SwitchPage(int index);
+    // From the window's first drawing on, the pages not shown yet build their
+    // controls, hidden, one in each quiet pass of the interface loop (one
+    // that follows no busy one), so that a click only shows them.
+    void BuildPagesAhead();
     int GetCurrentPage() const { return m_nCurrentPage; }
     void PopupMainMenu(int x, int y);
     void ShowMainWindow(int show);
@@ -160,6 +164,8 @@ public:
 private:
     void InitFrameStyle(DialogStyle& style);
     void CreatePages();
+    void BuildPagesAheadAfter(int ms);
+    void BuildNextPageAhead();
     void StartDeviceLibrary();
     void FinishExit();
     void OnExitTimeLimit();
@@ -193,6 +199,7 @@ private:
     std::map<int, std::function<void()>> m_menuCommands;
     std::function<void()> m_escape;
     int m_nCurrentPage = 0;
+    bool m_bAheadTried = false;
 };
 
 // Makes the main window controller and builds its window.

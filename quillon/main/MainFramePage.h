@@ -62,6 +62,9 @@ public:
     virtual void MovePage(RECT* rect) = 0;
     // Shows or hides the page's view, with whatever the page does on entering or leaving.
     virtual void ShowPage(int show) = 0;
+    // Builds the controls of a page that waits for its first show, hidden,
+    // ahead of it; true when it built them now.
+    virtual bool BuildAhead() { return false; }
 };
 
 typedef std::function<std::shared_ptr<IMainFramePage>(const std::weak_ptr<CMainFrameEventImp>&)>

@@ -66,6 +66,14 @@ void CMainFramePageBase::MovePage(RECT* rect)
     OnPageMoved(placed);
 }
 
+bool CMainFramePageBase::BuildAhead()
+{
+    if (!m_deferContents || m_contentsBuilt || !GetUIWnd())
+        return false;
+    BuildContents();
+    return m_contentsBuilt;
+}
+
 void CMainFramePageBase::ShowPage(int show)
 {
     if (show)

@@ -46,6 +46,8 @@ public:
     static RECT OwnViewRect(const RECT& page);
     // Shown, the controls are built first; then the view is shown or hidden, then OnPageShown.
     void ShowPage(int show) override;
+    // A page that waits for its first show builds its controls now, hidden.
+    bool BuildAhead() override;
     bool IsContentsBuilt() const { return m_contentsBuilt; }
 
     // A page of class Page made from args, held by a shared pointer before its

@@ -343,6 +343,7 @@ int QuillonMain(int argc, char** argv)
     std::shared_ptr<CMainFrameEventImp> frame;
     if (!g_closeRequested && agreement->CheckAgreement() && !g_closeRequested) {
         frame = CreateMainFrame();
+        frame->BuildPagesAhead();
         ForgetWindowSystemGlChoice(glSkipped);
         g_closeTarget = frame;
         frame->AddClosedHandler([]() { QCoreApplication::quit(); });

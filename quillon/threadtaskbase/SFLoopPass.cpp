@@ -5,24 +5,53 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace TrivaneBase {
 
 namespace {
+constexpr long long kWorkedPassNs = 100000;
 // Per thread: the dispatcher whose passes are counted, the processor time at
 // which its current pass began, where the last step of a pass ended, and the
 // work that followed the steps in the passes that had any (the drawing of
 // what they changed, mostly).
 // The same on the clock: a thread held off the processor takes longer for
 // the same work, and its pass ends sooner.
+// Besides, the last passes that had work: a timer that fires every few
+// milliseconds sees the end of one pass and the start of the next as one
+// wait, and a short pass between them as well.
+struct DonePass {
+    long long workNs = 0, wallNs = 0, queuedNs = 0;
+    long long endWallNs = 0, endQueuedNs = 0;
+};
+constexpr int kDonePasses = 8;
 struct PassClock {
     QPointer<QAbstractEventDispatcher> dispatcher;
-    long long startNs = 0, startWallNs = 0;
+    long long startNs = 0, startWallNs = 0, startQueuedNs = 0;
     long long stepEndNs = -1, stepEndWallNs = -1;
     long long tailNs = 0, tailWallNs = 0;
+    DonePass done[kDonePasses];
+    int doneCount = 0, newest = -1;
 };
 thread_local PassClock t_pass;
+
+// The thread's scheduler figures, opened on first use (-1: there are none).
+struct SchedStat {
+    int fd = -2;
+    ~SchedStat()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+thread_local SchedStat t_schedstat;
+
+// The time the calling thread has waited, ready, for a processor: held off
+// by other work it was not idle (0 where the system does not tell).
+long long QueuedNs();
 
 long long WallNs()
 {
@@ -43,11 +72,68 @@ void BeginPass()
     const long long now = CSFLoopPass::ThreadCpuNs();
     const long long wall = WallNs();
     if (t_pass.stepEndNs >= t_pass.startNs) {
-        t_pass.tailNs = Tail(t_pass.tailNs, now, t_pass.stepEndNs, CSFLoopPass::kPassMs * 1000000LL / 2);
+        t_pass.tailNs = Tail(t_pass.tailNs, now, t_pass.stepEndNs, CSFLoopPass::kPassMs * 1000000LL);
         t_pass.tailWallNs = Tail(t_pass.tailWallNs, wall, t_pass.stepEndWallNs, CSFLoopPass::kPassWallMs * 1000000LL / 2);
+    }
+    // The dispatchers tell both before they wait and as they wake: the
+    // stretch between the two holds no work and is not a pass of its own.
+    const long long queued = QueuedNs();
+    if (now - t_pass.startNs >= kWorkedPassNs) {
+        t_pass.newest = (t_pass.newest + 1) % kDonePasses;
+        t_pass.done[t_pass.newest] =
+            DonePass{now - t_pass.startNs, wall - t_pass.startWallNs, queued - t_pass.startQueuedNs, wall, queued};
+        t_pass.doneCount = std::min(t_pass.doneCount + 1, kDonePasses);
     }
     t_pass.startNs = now;
     t_pass.startWallNs = wall;
+    t_pass.startQueuedNs = queued;
+}
+
+// A pass that waited for events (time neither at work nor held off the
+// processor) or lasted kIdleBetweenMs: a timer due before it was served in it.
+bool ServedTimers(long long workNs, long long wallNs, long long queuedNs)
+{
+    const long long bound = CSFLoopPass::kIdleBetweenMs * 1000000LL;
+    return wallNs >= bound || wallNs - workNs - queuedNs >= bound;
+}
+
+// The work of the passes this one follows since a timer due among them was
+// last served: the newest passes that ended less than kIdleBetweenMs before
+// this one began (not counting time held off the processor), back to the
+// first long one.
+long long WorkBeforeNs(long long now, long long wall)
+{
+    const long long bound = CSFLoopPass::kIdleBetweenMs * 1000000LL;
+    const long long waited = (wall - t_pass.startWallNs) - (now - t_pass.startNs) - (QueuedNs() - t_pass.startQueuedNs);
+    if (waited >= bound)
+        return 0; // this pass waited for events
+    long long work = 0;
+    for (int i = 0; i < t_pass.doneCount; ++i) {
+        const DonePass& pass = t_pass.done[(t_pass.newest - i + kDonePasses) % kDonePasses];
+        if ((t_pass.startWallNs - pass.endWallNs) - (t_pass.startQueuedNs - pass.endQueuedNs) >= bound)
+            break;
+        work += pass.workNs; // a pass that waited did its work after the wait
+        if (ServedTimers(pass.workNs, pass.wallNs, pass.queuedNs))
+            break;
+    }
+    return work;
+}
+long long QueuedNs()
+{
+    if (t_schedstat.fd == -2)
+        t_schedstat.fd = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (t_schedstat.fd < 0)
+        return 0;
+    // "<on the processor> <waiting to run> <slices>", in nanoseconds.
+    char text[96];
+    const ssize_t got = pread(t_schedstat.fd, text, sizeof text - 1, 0);
+    if (got <= 0)
+        return 0;
+    text[got] = '\0';
+    char* end = nullptr;
+    std::strtoll(text, &end, 10);
+    const long long queued = std::strtoll(end, nullptr, 10);
+    return queued > 0 ? queued : 0;
 }
 } // namespace
 
@@ -77,6 +163,7 @@ PassClock *RunningPass()
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &BeginPass);
         t_pass.startNs = CSFLoopPass::ThreadCpuNs();
         t_pass.startWallNs = WallNs();
+        t_pass.startQueuedNs = QueuedNs();
     }
     return &t_pass;
 }
@@ -94,9 +181,19 @@ double CSFLoopPass::PassLeftMs()
     if (!pass)
         return kPassMs;
     // The steps leave room for what followed them in the passes before.
-    const double work = (ThreadCpuNs() - pass->startNs + pass->tailNs) / 1e6;
-    const double wall = (WallNs() - pass->startWallNs + pass->tailWallNs) / 1e6;
-    return std::min(kPassMs - work, kPassWallMs - wall);
+    const long long now = ThreadCpuNs();
+    const long long nowWall = WallNs();
+    const double work = (now - pass->startNs + pass->tailNs) / 1e6;
+    const double wall = (nowWall - pass->startWallNs + pass->tailWallNs) / 1e6;
+    const double withLast = work + WorkBeforeNs(now, nowWall) / 1e6;
+    return std::min({kPassMs - work, kTwoPassesMs - withLast, kPassWallMs - wall});
+}
+
+double CSFLoopPass::WorkBeforeMs()
+{
+    if (!RunningPass())
+        return 0;
+    return WorkBeforeNs(ThreadCpuNs(), WallNs()) / 1e6;
 }
 
 bool CSFLoopPass::WaitsForNextPass()

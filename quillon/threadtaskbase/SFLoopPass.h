@@ -7,7 +7,9 @@
 // started anew, which puts it behind the timers already due and the drawing.
 // The steps of one pass share its work: each spends at most what is left of
 // kPassMs (PassLeftMs), counted in the thread's processor time, so that a
-// page build, an arrival batch and a catch-up part never add up in one pass.
+// page build, an arrival batch and a catch-up part never add up in one pass;
+// and a pass right after another holds no more than kTwoPassesMs with it, as
+// a timer due between them waits for both.
 #pragma once
 
 namespace TrivaneBase {
@@ -22,6 +24,13 @@ public:
     // one gap (at 20 ms such gaps held 33-36 ms of work, at 16 about 20-27,
     // at 8 a catch-up or arrival gap stays within a frame, 16 ms).
     static constexpr int kPassMs = 8;
+    // The work of a pass and the one it follows together (a click's page
+    // build, then the steps), within a frame of 16 ms with room for the
+    // timers and drawing between them.
+    static constexpr int kTwoPassesMs = 14;
+    // A pass that waited this long for events, or lasted this long, ends the
+    // run of passes that a timer due among them waits for.
+    static constexpr int kIdleBetweenMs = 5;
     // And on the clock: under load the same work takes three or four times
     // as long, and a pass ends once this much time went.
     static constexpr int kPassWallMs = 30;
@@ -42,8 +51,13 @@ public:
     // a pass (0 outside a running event loop, where nothing shares a pass).
     static long long PassWorkNs();
     // What is left of kPassMs of work and kPassWallMs of time in this pass,
-    // less the drawing that followed the steps of late (negative once over).
+    // less the drawing that followed the steps of late, and of kTwoPassesMs
+    // with WorkBeforeMs (negative once over).
     static double PassLeftMs();
+    // The work of the passes this one follows without a wait for events,
+    // back to the first that lasted kIdleBetweenMs (a timer due among them
+    // waits for them all); 0 in a pass that waited, or outside a running loop.
+    static double WorkBeforeMs();
 
 private:
     long long m_cpuAfterStep = -1;

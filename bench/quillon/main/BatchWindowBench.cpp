@@ -96,6 +96,7 @@ bool OpenPage(Window& w, BatchKind kind, int n)
     NetCleanup();
     CorvaLoadFleet(FleetFile(n, kPassword1).c_str());
     w.frame = CreateMainFrame(); // starts the first search
+    w.frame->BuildPagesAhead(); // as the program does
     const int page = kind == kUpgrade ? PAGE_UPGRADE : PAGE_DEVICE_LIST;
     RunInLoop([&] { w.frame->SwitchPage(page); });
     w.upgrade = std::dynamic_pointer_cast<CUpgradeEventImp>(w.frame->GetPage(PAGE_UPGRADE));

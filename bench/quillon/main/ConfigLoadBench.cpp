@@ -260,6 +260,7 @@ Load RunLoad(DeviceKind kind)
     NetCleanup();
     CorvaLoadFleet((QDir::currentPath() + "/DeviceFleet.json").toLocal8Bit().constData());
     auto frame = CreateMainFrame(); // starts the first search
+    frame->BuildPagesAhead(); // as the program does
     RunInLoop([&] { frame->SwitchPage(PAGE_DEVICE_CONFIG); });
     auto page = std::dynamic_pointer_cast<CDevConfigEventImp>(frame->GetPage(PAGE_DEVICE_CONFIG));
     if (!page)

@@ -269,6 +269,7 @@ Run RunProgram(int n, int expectedViews, int openPagesAt = -1)
         // Building the window is start-up, measured on its own: the watches
         // start once it stands (shown) and its first search runs.
         frame = CreateMainFrame(); // starts the first search
+        frame->BuildPagesAhead(); // as the program does
         run.msWindow = clock.nsecsElapsed() / 1e6;
         StallWatch shown; // to the end of the run
         StallWatch arrivals;
@@ -605,6 +606,7 @@ void BM_QuitDuringFill(benchmark::State& state)
         NetCleanup();
         CorvaLoadFleet(FleetFile(n).c_str());
         auto frame = CreateMainFrame();
+        frame->BuildPagesAhead(); // as the program does
         auto listed = [&] { return MostRowsListed(*frame); };
         Pump([&] { return listed() >= rowsAtClose; }, 600000);
         rows = listed();
@@ -629,6 +631,7 @@ void BM_QuitDuringLoad(benchmark::State& state)
     for (auto _ : state) {
         StartOnDefaultFleet(fleet);
         auto frame = CreateMainFrame();
+        frame->BuildPagesAhead(); // as the program does
         Pump([&] { return frame->GetMainWnd()->isVisible(); }, 60000);
         QElapsedTimer shown;
         shown.start();
@@ -686,6 +689,7 @@ void BM_QuitAtStage(benchmark::State& state)
         read.clock.start();
         CorvaSetFleetReadHook(&ReadStages::Hook, &read);
         auto frame = CreateMainFrame();
+        frame->BuildPagesAhead(); // as the program does
         auto listed = [&] { return MostRowsListed(*frame); };
         switch (stage) {
         case QUIT_READING:
@@ -829,6 +833,7 @@ void BM_QuitAfterUse(benchmark::State& state)
         });
         StartOnDefaultFleet(fleet);
         auto frame = CreateMainFrame(); // starts the first search
+        frame->BuildPagesAhead(); // as the program does
         bool used = Pump([&] { return MostRowsListed(*frame) > 0; }, 60000);
         RunInLoop([&] { frame->SwitchPage(PAGE_DEVICE_CONFIG); });
         for (const char* address : {"192.168.1.101", "192.168.1.102", "192.168.1.110"})
@@ -935,6 +940,7 @@ double ResidentMb()
     const int expected = ExpectedFullViews();
     StartOnDefaultFleet(FleetFile(n));
     auto frame = CreateMainFrame();
+    frame->BuildPagesAhead(); // as the program does
     Pump([&] { return MostRowsListed(*frame) == n; }, 600000);
     for (int page : kPagesInTurn) {
         RunInLoop([&frame, page] { frame->SwitchPage(page); });

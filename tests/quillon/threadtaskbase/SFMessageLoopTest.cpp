@@ -408,8 +408,9 @@ TEST(SFLoopPass, AStepAfterOtherWorkWaitsForTheNextPassOnce)
 
 // The steps of one pass of the event loop share its work: a step after
 // others sees less of the pass left, waits while the pass is spent (for a
-// few passes in a row at most, so that it never waits for good), and the
-// next pass starts with the whole share again.
+// few passes in a row at most, so that it never waits for good), and a pass
+// right after a spent one has only what is left of kTwoPassesMs with it; a
+// pass after a wait has the whole share again.
 TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
 {
     auto busy = [](int ms) {
@@ -418,11 +419,14 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
         }
     };
     EXPECT_DOUBLE_EQ(CSFLoopPass::kPassMs, CSFLoopPass::PassLeftMs()) << "outside a loop nothing shares a pass";
+    EXPECT_EQ(0.0, CSFLoopPass::WorkBeforeMs());
     QEventLoop loop;
-    double leftAtStart = 0, leftAfterWork = 0, leftNextPass = 0;
+    double leftAtStart = 0, leftAfterWork = 0, leftNextPass = 0, lastWork = 0, leftAfterWait = 0, lastAfterWait = 0;
     std::vector<bool> waits;
     CSFLoopPass pass;
-    QTimer::singleShot(0, [&] {
+    const int spent = CSFLoopPass::kPassMs / 2 + CSFLoopPass::kPassMs;
+    // After a wait: what the test did before the loop ran is no pass before this one.
+    QTimer::singleShot(CSFLoopPass::kIdleBetweenMs * 3, [&] {
         leftAtStart = CSFLoopPass::PassLeftMs();
         busy(CSFLoopPass::kPassMs / 2);
         leftAfterWork = CSFLoopPass::PassLeftMs();
@@ -432,7 +436,12 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
             waits.push_back(pass.WaitsForNextPass());
         QTimer::singleShot(0, [&] {
             leftNextPass = CSFLoopPass::PassLeftMs();
-            loop.quit();
+            lastWork = CSFLoopPass::WorkBeforeMs();
+            QTimer::singleShot(CSFLoopPass::kIdleBetweenMs * 3, [&] {
+                leftAfterWait = CSFLoopPass::PassLeftMs();
+                lastAfterWait = CSFLoopPass::WorkBeforeMs();
+                loop.quit();
+            });
         });
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
@@ -440,7 +449,10 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
     EXPECT_GT(leftAtStart, CSFLoopPass::kPassMs - CSFLoopPass::kOtherWorkMs);
     EXPECT_LT(leftAfterWork, leftAtStart - CSFLoopPass::kPassMs / 2 + 1);
     EXPECT_EQ((std::vector<bool>{true, true, true, false, true, true}), waits);
-    EXPECT_GT(leftNextPass, CSFLoopPass::kOtherWorkMs) << "a new pass has room again";
+    EXPECT_GE(lastWork, spent) << "the pass this one followed at once";
+    EXPECT_LT(leftNextPass, CSFLoopPass::kTwoPassesMs - spent + 0.5) << "the two passes share a frame";
+    EXPECT_EQ(0.0, lastAfterWait);
+    EXPECT_GT(leftAfterWait, CSFLoopPass::kPassMs - CSFLoopPass::kOtherWorkMs) << "after a wait, the whole share";
 }
 
 // A pass ends on the clock too: on a loaded machine a step held off the

@@ -35,6 +35,7 @@
 #include "template/ui/TemplateEditEventImp.h"
 #include "template/ui/TemplateEventImp.h"
 #include "upgrade/ui/UpgradeEventImp.h"
+#include "threadtaskbase/SFLoopPass.h"
 #include "vdpproject/VDPProjectTypes.h"
 #include "vdpproject/ui/VDPConfigEventImp.h"
 #include "widgets/SFQTButton.h"
@@ -42,7 +43,9 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QEventLoop>
 #include <QTableWidget>
+#include <functional>
 #include <QTest>
 #include <QTimer>
 
@@ -286,6 +289,77 @@ TEST_F(DeviceListMainFrameTest, PagesNotYetShownTakeTheListAndShowItWhenFirstSho
     ASSERT_TRUE(editView);
     EXPECT_TRUE(editView->isVisible());
     EXPECT_EQ(QRect(0, 60, templateView->width(), templateView->height() - 62), editView->geometry());
+}
+
+// Once asked to, the pages not shown yet build their controls ahead, hidden,
+// one in each quiet pass of the loop: none while the loop is kept busy (a
+// step of 8 ms in every pass), every one once it goes quiet; a click then
+// only shows the page, which lists what the device list found.
+TEST_F(DeviceListMainFrameTest, PagesBuildAheadHiddenInQuietPassesOnly)
+{
+    auto config = std::dynamic_pointer_cast<CDevConfigEventImp>(frame->GetPage(PAGE_DEVICE_CONFIG));
+    auto system = std::dynamic_pointer_cast<CSysConfigEventImp>(frame->GetPage(PAGE_SYS_CONFIG));
+    auto upgrade = std::dynamic_pointer_cast<CUpgradeEventImp>(frame->GetPage(PAGE_UPGRADE));
+    auto templates = std::dynamic_pointer_cast<CTemplateEventImp>(frame->GetPage(PAGE_TEMPLATE));
+    auto project = std::dynamic_pointer_cast<CVDPConfigEventImp>(frame->GetPage(PAGE_VDP_CONFIG));
+    ASSERT_TRUE(config && system && upgrade && templates && project);
+    const std::vector<CMainFramePageBase*> pages = {config.get(), system.get(), upgrade.get(), templates.get(),
+                                                    project.get()};
+    auto built = [&] {
+        int count = 0;
+        for (CMainFramePageBase* page : pages)
+            count += page->IsContentsBuilt() ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(0, built());
+    // In a running event loop, as the program runs (the worker's tasks too).
+    auto runUntil = [](const std::function<bool()>& done, int limitMs) {
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            PumpWithWorkerUntil([] { return true; }, 0);
+            if (done())
+                loop.quit();
+        });
+        QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+        poll.start();
+        loop.exec();
+        return done();
+    };
+
+    frame->BuildPagesAhead();
+    auto work = [](int ms) {
+        const long long until = TrivaneBase::CSFLoopPass::ThreadCpuNs() + ms * 1000000LL;
+        while (TrivaneBase::CSFLoopPass::ThreadCpuNs() < until) {
+        }
+    };
+    int steps = 0;
+    std::function<void()> step = [&] {
+        work(8);
+        if (++steps < 40)
+            QTimer::singleShot(0, step);
+    };
+    QTimer::singleShot(0, step);
+    ASSERT_TRUE(runUntil([&]() { return steps >= 40; }, 30000));
+    EXPECT_EQ(0, built()) << "a page built in a busy pass";
+
+    ASSERT_TRUE(runUntil([&]() { return built() == static_cast<int>(pages.size()); }, 30000));
+    for (CMainFramePageBase* page : pages)
+        EXPECT_TRUE(static_cast<QWidget*>(static_cast<ISFViewEvent*>(page)->GetUIWnd())->isHidden());
+    EXPECT_EQ(PAGE_DEVICE_LIST, frame->GetCurrentPage());
+
+    frame->SwitchPage(PAGE_DEVICE_CONFIG);
+    ASSERT_TRUE(runUntil(
+        [&]() {
+            const auto& groups = config->GetLogic()->DevTree();
+            for (size_t g = 0; g < groups.size(); ++g)
+                if (!groups[g].devices.empty() && config->Trees().TreeItem(false, static_cast<int>(g), 0))
+                    return true;
+            return false;
+        },
+        30000));
+    EXPECT_TRUE(static_cast<QWidget*>(config->GetUIWnd())->isVisible());
 }
 
 // The list pages behind the device list (upgrade, CGI commands, cloud upgrade)
