@@ -126,13 +126,13 @@ const int kPlacementOrder[] = {PAGE_DEVICE_LIST, PAGE_DEVICE_CONFIG, PAGE_SYS_CO
 
 // Building pages ahead: the first try once the window stands and its first
 // drawing is done; the next after a wait that lets the loop serve its timers
-// and drawing (and so makes the next pass a quiet one); and the work a pass
-// and the ones before it may have done for a page's build to start in it (a
-// build is about a pass's share of work by itself).
+// and drawing; and the work the loop may have done in the last kAheadQuietForMs
+// for a page's build to start (a build is about a pass's share of work by
+// itself, and a quiet stretch is likely to go on past it).
 constexpr int kAheadFirstMs = 30;
 constexpr int kAheadNextMs = TrivaneBase::CSFLoopPass::kIdleBetweenMs + 1;
-constexpr long long kAheadQuietPassNs = 500000;
-constexpr double kAheadQuietLastMs = 1.5;
+constexpr int kAheadQuietForMs = 8;
+constexpr double kAheadQuietWorkMs = 1.5;
 
 } // namespace
 
@@ -258,7 +258,7 @@ void CMainFrameEventImp::BuildNextPageAhead()
     // The first try starts the loop's pass clock: it knows no passes before it yet.
     const bool first = !m_bAheadTried;
     m_bAheadTried = true;
-    const bool busy = CSFLoopPass::PassWorkNs() > kAheadQuietPassNs || CSFLoopPass::WorkBeforeMs() > kAheadQuietLastMs;
+    const bool busy = CSFLoopPass::WorkWithinMs(kAheadQuietForMs) > kAheadQuietWorkMs;
     if (first || busy) {
         BuildPagesAheadAfter(kAheadNextMs);
         return;

@@ -94,7 +94,7 @@ void BeginPass()
 bool ServedTimers(long long workNs, long long wallNs, long long queuedNs)
 {
     const long long bound = CSFLoopPass::kIdleBetweenMs * 1000000LL;
-    return wallNs >= bound || wallNs - workNs - queuedNs >= bound;
+    return wallNs - queuedNs >= bound || wallNs - workNs - queuedNs >= bound;
 }
 
 // The work of the passes this one follows since a timer due among them was
@@ -187,6 +187,22 @@ double CSFLoopPass::PassLeftMs()
     const double wall = (nowWall - pass->startWallNs + pass->tailWallNs) / 1e6;
     const double withLast = work + WorkBeforeNs(now, nowWall) / 1e6;
     return std::min({kPassMs - work, kTwoPassesMs - withLast, kPassWallMs - wall});
+}
+
+double CSFLoopPass::WorkWithinMs(int ms)
+{
+    if (!RunningPass())
+        return 0;
+    const long long wall = WallNs();
+    const long long queued = QueuedNs();
+    long long work = ThreadCpuNs() - t_pass.startNs;
+    for (int i = 0; i < t_pass.doneCount; ++i) {
+        const DonePass& pass = t_pass.done[(t_pass.newest - i + kDonePasses) % kDonePasses];
+        if ((wall - pass.endWallNs) - (queued - pass.endQueuedNs) >= ms * 1000000LL)
+            break;
+        work += pass.workNs;
+    }
+    return work / 1e6;
 }
 
 double CSFLoopPass::WorkBeforeMs()

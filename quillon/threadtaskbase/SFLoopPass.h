@@ -58,6 +58,9 @@ public:
     // back to the first that lasted kIdleBetweenMs (a timer due among them
     // waits for them all); 0 in a pass that waited, or outside a running loop.
     static double WorkBeforeMs();
+    // The work of this pass and of the passes that ended within the last ms
+    // (time held off the processor apart; as far as the last few passes tell).
+    static double WorkWithinMs(int ms);
 
 private:
     long long m_cpuAfterStep = -1;
