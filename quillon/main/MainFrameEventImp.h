@@ -79,8 +79,8 @@ public:
     // Shows the page of that index and hides the current one. Returns 1.
     int SwitchPage(int index);
     // From the window's first drawing on, the pages not shown yet build their
-    // controls, hidden, one in each quiet pass of the interface loop (one
-    // that follows no busy one), so that a click only shows them.
+    // controls, hidden, one at a time once the interface loop has been quiet
+    // for a few milliseconds, so that a click only shows them.
     void BuildPagesAhead();
     int GetCurrentPage() const { return m_nCurrentPage; }
     void PopupMainMenu(int x, int y);

@@ -13,6 +13,8 @@
 namespace TrivaneBase {
 
 namespace {
+// Less work than this makes no pass of its own (the stretch between the
+// dispatcher's two signals, a wake that found nothing).
 constexpr long long kWorkedPassNs = 100000;
 // Per thread: the dispatcher whose passes are counted, the processor time at
 // which its current pass began, where the last step of a pass ended, and the
@@ -77,16 +79,18 @@ void BeginPass()
     }
     // The dispatchers tell both before they wait and as they wake: the
     // stretch between the two holds no work and is not a pass of its own.
-    const long long queued = QueuedNs();
+    // Its time held off the processor (a read of the system's figures) goes
+    // to the next pass, so that the loop reads them once a pass that worked.
     if (now - t_pass.startNs >= kWorkedPassNs) {
+        const long long queued = QueuedNs();
         t_pass.newest = (t_pass.newest + 1) % kDonePasses;
         t_pass.done[t_pass.newest] =
             DonePass{now - t_pass.startNs, wall - t_pass.startWallNs, queued - t_pass.startQueuedNs, wall, queued};
         t_pass.doneCount = std::min(t_pass.doneCount + 1, kDonePasses);
+        t_pass.startQueuedNs = queued;
     }
     t_pass.startNs = now;
     t_pass.startWallNs = wall;
-    t_pass.startQueuedNs = queued;
 }
 
 // A pass that waited for events (time neither at work nor held off the

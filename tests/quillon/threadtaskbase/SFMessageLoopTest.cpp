@@ -465,7 +465,8 @@ TEST(SFLoopPass, APassHeldOffTheProcessorEndsOnTheClock)
     double leftAfterSleep = 0;
     bool waited = false;
     CSFLoopPass pass;
-    QTimer::singleShot(0, [&] {
+    // After a wait: the work of whatever ran before the loop shares no pass with this one.
+    QTimer::singleShot(CSFLoopPass::kIdleBetweenMs * 3, [&] {
         const long long cpuBefore = CSFLoopPass::ThreadCpuNs();
         ASSERT_GT(CSFLoopPass::PassLeftMs(), CSFLoopPass::kOtherWorkMs) << "the step starts with room";
         std::this_thread::sleep_for(std::chrono::milliseconds(CSFLoopPass::kPassWallMs));
