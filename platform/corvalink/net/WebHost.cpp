@@ -169,6 +169,11 @@ struct Listener {
   Poco::AutoPtr<Poco::Net::TCPServerDispatcher> dispatcher;
 };
 
+// Set once the service is gone at the process's end. The library's core,
+// made before this module was loaded, goes after it: its end still hands
+// over an empty fleet, which the service's own end has stopped already.
+std::atomic<bool> g_webHostGone{false};
+
 class CWebHost {
 public:
   static CWebHost& Instance() {
@@ -176,6 +181,7 @@ public:
     return host;
   }
   ~CWebHost() {
+    g_webHostGone = true;
     {
       std::lock_guard<std::mutex> lock(m_waitMutex);
       m_closing = true;
@@ -767,9 +773,15 @@ void CWebHost::Start(const ServerKey& key) {
 } // namespace
 
 void NetWebInit(const NetHost* host) { g_host = host; }
-void NetWebSync(WebFleet& fleet) { CWebHost::Instance().Sync(fleet); }
-void NetWebDemand(const std::string& ip) { CWebHost::Instance().Demand(ip); }
-std::string NetWebLogJson() { return CWebHost::Instance().LogJson(); }
-void NetWebClearLog() { CWebHost::Instance().ClearLog(); }
+void NetWebSync(WebFleet& fleet) {
+  if (!g_webHostGone) CWebHost::Instance().Sync(fleet);
+}
+void NetWebDemand(const std::string& ip) {
+  if (!g_webHostGone) CWebHost::Instance().Demand(ip);
+}
+std::string NetWebLogJson() { return g_webHostGone ? std::string("[]") : CWebHost::Instance().LogJson(); }
+void NetWebClearLog() {
+  if (!g_webHostGone) CWebHost::Instance().ClearLog();
+}
 
 } // namespace corvalink

@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -370,6 +371,34 @@ TEST_F(WebServiceTest, HalfRequestLinesDoNotHoldTheServer) {
   // The first of them had a thread at once, and had its time then.
   EXPECT_TRUE(EndsQuietly(idle[0])) << "ended without an answer";
   for (int fd : idle) close(fd);
+}
+
+// What the program's end runs in a process of its own (started by the test
+// below): a fleet served, then the end, where the library stops serving it.
+TEST(WebServiceEnd, DISABLED_ServesAFleetAndEnds) {
+  LoadFleet(2, kPort + 7);
+  EXPECT_FALSE(StatusLine(Ip(1), kPort + 7).empty());
+}
+
+// The module's web service is made after the library's core and goes before
+// it at the process's end; the core's end then must not serve through it (it
+// wrote into the freed service: "corrupted size vs. prev_size", an abort).
+TEST(WebServiceEnd, AProgramThatServedAFleetEndsCleanly) {
+  char self[4096];
+  const ssize_t got = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(got, 0);
+  self[got] = '\0';
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(self, self, "--gtest_also_run_disabled_tests", "--gtest_filter=WebServiceEnd.DISABLED_ServesAFleetAndEnds",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 } // namespace
