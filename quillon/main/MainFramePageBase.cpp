@@ -30,6 +30,9 @@ bool CMainFramePageBase::BeginContents()
 {
     if (m_contentsBuilt || !GetUIWnd())
         return false;
+    // The parts not built ahead yet, in order, before the last.
+    while (m_partsBuilt < ContentsParts() - 1)
+        BuildContentsPart(m_partsBuilt++);
     m_contentsBuilt = true;
     return true;
 }
@@ -70,6 +73,11 @@ bool CMainFramePageBase::BuildAhead()
 {
     if (!m_deferContents || m_contentsBuilt || !GetUIWnd())
         return false;
+    // A part at a time: a page's whole build held the window up to 14 ms.
+    if (m_partsBuilt < ContentsParts() - 1) {
+        BuildContentsPart(m_partsBuilt++);
+        return true;
+    }
     BuildContents();
     return m_contentsBuilt;
 }

@@ -11,6 +11,11 @@
 // - builds its controls in BuildContents, which opens with
 //   `if (!BeginContents()) return;` and, where the page lays itself out in
 //   OnSize, ends with LayOutBuiltLate();
+// - where its build is long, makes its first controls in parts ahead: it
+//   names ContentsParts and builds part n in BuildContentsPart(n) for n
+//   below ContentsParts() - 1; BeginContents builds those not built ahead
+//   yet, and BuildContents is the last part (what lays the page out or
+//   answers its controls waits for IsContentsBuilt);
 // - does what it does on being shown or hidden in OnPageShown;
 // - calls DeletePageView in its destructor, after whatever holds its controls.
 #include "main/MainFramePage.h"
@@ -46,7 +51,8 @@ public:
     static RECT OwnViewRect(const RECT& page);
     // Shown, the controls are built first; then the view is shown or hidden, then OnPageShown.
     void ShowPage(int show) override;
-    // A page that waits for its first show builds its controls now, hidden.
+    // A page that waits for its first show builds its controls now, hidden:
+    // its next part where it builds in parts, else all of them.
     bool BuildAhead() override;
     bool IsContentsBuilt() const { return m_contentsBuilt; }
 
@@ -70,7 +76,8 @@ protected:
     int CreatePageView(void* parent, const MainFramePageView& view, bool deferContents);
     // From OnCreate: builds the controls unless they wait for the first show.
     void BuildContentsUnlessDeferred();
-    // Opens BuildContents: false when the controls are built already or there is no view.
+    // Opens BuildContents: false when the controls are built already or there
+    // is no view; else the parts not built ahead yet are built first.
     bool BeginContents();
     // Ends BuildContents: controls built late are laid out at the view's
     // present size (its size events came before them).
@@ -82,6 +89,9 @@ protected:
     CSFView* LiveView() const;
 
     virtual void BuildContents() {}
+    // A page built in parts: how many, BuildContents the last of them.
+    virtual int ContentsParts() const { return 1; }
+    virtual void BuildContentsPart(int part) {}
     virtual void OnPageShown(bool shown) {}
     virtual void OnPageMoved(const RECT& rect) {}
 
@@ -89,4 +99,5 @@ protected:
     bool m_placesOwnView = false; // set by the pages whose layout places their view
     bool m_deferContents = false;
     bool m_contentsBuilt = false;
+    int m_partsBuilt = 0; // of the parts before BuildContents
 };

@@ -18,7 +18,7 @@ namespace {
 class TestPage : public CMainFramePageBase
 {
 public:
-    TestPage(QWidget* parent, bool deferContents)
+    TestPage(QWidget* parent, bool deferContents, int parts = 1) : parts(parts)
     {
         CreatePageView(parent, {u"Test", {10, 20, 109, 69}, 77}, deferContents);
     }
@@ -30,7 +30,9 @@ public:
     }
     void OnSize(unsigned int, int width, int height) override { sizes.push_back({width, height}); }
 
+    const int parts;
     int builds = 0;
+    std::vector<int> partsBuilt; // in the order built; the last part is -1
     std::vector<std::pair<int, int>> sizes;
     std::vector<bool> shown;
     std::vector<RECT> moved;
@@ -41,7 +43,14 @@ private:
         if (!BeginContents())
             return;
         ++builds;
+        partsBuilt.push_back(-1);
         LayOutBuiltLate();
+    }
+    int ContentsParts() const override { return parts; }
+    void BuildContentsPart(int part) override
+    {
+        EXPECT_FALSE(IsContentsBuilt());
+        partsBuilt.push_back(part);
     }
     void OnPageShown(bool show) override { shown.push_back(show); }
     void OnPageMoved(const RECT& rect) override { moved.push_back(rect); }
@@ -181,4 +190,37 @@ TEST_F(MainFramePageTest, AnswerIsNoOnceThePageHasGone)
     *page = 3;
     page.reset();
     EXPECT_FALSE(isThree());
+}
+
+TEST_F(MainFramePageTest, PageBuiltInPartsBuildsOneAheadAtATimeAndTheRestWhenShown)
+{
+    // Ahead, a part at a time, the last one BuildContents itself.
+    TestPage ahead(parent.get(), true, 3);
+    EXPECT_TRUE(ahead.BuildAhead());
+    EXPECT_EQ(std::vector<int>{0}, ahead.partsBuilt);
+    EXPECT_FALSE(ahead.IsContentsBuilt());
+    EXPECT_TRUE(ahead.BuildAhead());
+    EXPECT_TRUE(ahead.BuildAhead());
+    EXPECT_EQ((std::vector<int>{0, 1, -1}), ahead.partsBuilt);
+    EXPECT_TRUE(ahead.IsContentsBuilt());
+    EXPECT_FALSE(ahead.BuildAhead());
+    ahead.ShowPage(1);
+    EXPECT_EQ(1, ahead.builds);
+
+    // Shown after one part ahead: the others in order, each once.
+    TestPage shown(parent.get(), true, 3);
+    EXPECT_TRUE(shown.BuildAhead());
+    shown.ShowPage(1);
+    EXPECT_EQ((std::vector<int>{0, 1, -1}), shown.partsBuilt);
+    EXPECT_TRUE(shown.IsContentsBuilt());
+
+    // Built with its view: every part at once.
+    TestPage front(parent.get(), false, 3);
+    EXPECT_EQ((std::vector<int>{0, 1, -1}), front.partsBuilt);
+    EXPECT_FALSE(front.BuildAhead());
+
+    // A page of one part builds whole ahead.
+    TestPage whole(parent.get(), true);
+    EXPECT_TRUE(whole.BuildAhead());
+    EXPECT_EQ(std::vector<int>{-1}, whole.partsBuilt);
 }
