@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/TextKeyTable.h"
+
 #include <QColor>
 #include <QMap>
 #include <QPersistentModelIndex>
@@ -15,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <cstdint>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -514,7 +518,16 @@ private:
     std::vector<PaintedArgs> m_paintedArgs;
     std::map<QString, std::shared_ptr<const ButtonLook>> m_buttonLooks;
     std::map<std::pair<std::u16string, std::pair<int, int>>, QPixmap> m_pictures;
-    QHash<QString, Cell*> m_rowKeys; // key -> the first column's item
+    // The 64-bit hash of a row key, for m_rowKeys.
+    struct RowKeyHash
+    {
+        std::uint64_t operator()(const QString& key) const
+        {
+            return std::hash<std::u16string_view>{}(
+                std::u16string_view(reinterpret_cast<const char16_t*>(key.utf16()), static_cast<size_t>(key.size())));
+        }
+    };
+    TextKeyTable<QString, Cell*, RowKeyHash> m_rowKeys; // key -> the first column's item
     QPersistentModelIndex m_hotIndex;
     int m_nHotPart = -1;
     bool m_bHotPressed = false;

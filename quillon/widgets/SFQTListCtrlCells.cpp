@@ -787,14 +787,14 @@ void CSFQTListCtrl::IndexKey(Cell* cell, int row)
 {
     cell->W().keyOwner.list = this;
     cell->W().rowHint = row;
-    m_rowKeys[cell->X().key] = cell;
+    m_rowKeys.Put(cell->X().key, cell);
 }
 
 void CSFQTListCtrl::ForgetKey(Cell* cell)
 {
-    auto it = m_rowKeys.find(cell->X().key);
-    if (it != m_rowKeys.end() && it.value() == cell)
-        m_rowKeys.erase(it);
+    Cell** keyed = m_rowKeys.Find(cell->X().key);
+    if (keyed && *keyed == cell)
+        m_rowKeys.Erase(cell->X().key);
     cell->W().keyOwner.list = nullptr;
 }
 
@@ -832,11 +832,11 @@ void CSFQTListCtrl::SetRowKey(int row, const QString& key)
 int CSFQTListCtrl::FindRowByKey(const char16_t* key) const
 {
     const QString wanted = QStringFromSF(key);
-    auto it = m_rowKeys.find(wanted);
-    if (it == m_rowKeys.end())
+    Cell* const* keyed = m_rowKeys.Find(wanted);
+    if (!keyed)
         return -1;
     // The first column's item carries the key; a replaced item took it along.
-    Cell* cell = it.value();
+    Cell* cell = *keyed;
     return cell->X().key == wanted ? RowOfKeyed(cell) : -1;
 }
 
