@@ -403,6 +403,8 @@ int CMainFrameEventImp::SwitchPage(int index)
     return 1;
 }
 
+    // The new page draws the window whole: the loop's steps leave it the pass.
+    TrivaneBase::CSFLoopPass::DrawingDue();
 void CMainFrameEventImp::PopupMainMenu(int x, int y)
 {
     if (m_pMenu)

@@ -37,6 +37,8 @@ struct PassClock {
     long long tailNs = 0, tailWallNs = 0;
     DonePass done[kDonePasses];
     int doneCount = 0, newest = -1;
+    // Passes that had work, counted; and the last of them whose steps wait for a drawing.
+    long long worked = 0, drawingUntil = -1;
 };
 thread_local PassClock t_pass;
 
@@ -88,6 +90,7 @@ void BeginPass()
             DonePass{now - t_pass.startNs, wall - t_pass.startWallNs, queued - t_pass.startQueuedNs, wall, queued};
         t_pass.doneCount = std::min(t_pass.doneCount + 1, kDonePasses);
         t_pass.startQueuedNs = queued;
+        ++t_pass.worked;
     }
     t_pass.startNs = now;
     t_pass.startWallNs = wall;
@@ -216,12 +219,19 @@ double CSFLoopPass::WorkBeforeMs()
     return WorkBeforeNs(ThreadCpuNs(), WallNs()) / 1e6;
 }
 
+void CSFLoopPass::DrawingDue()
+{
+    if (PassClock* pass = RunningPass())
+        pass->drawingUntil = pass->worked + 1;
+}
+
 bool CSFLoopPass::WaitsForNextPass()
 {
-    // After other work, once; while the pass is spent, for a few passes: a
-    // step that waited never waits for good behind the others.
+    // After other work, once; while the pass is spent or a drawing is due,
+    // for a few passes: a step that waited never waits for good behind the others.
     const bool otherWork = m_cpuAfterStep >= 0 && ThreadCpuNs() - m_cpuAfterStep >= kOtherWorkMs * 1000000LL;
-    const bool spent = PassLeftMs() < kOtherWorkMs;
+    const PassClock* pass = RunningPass();
+    const bool spent = PassLeftMs() < kOtherWorkMs || (pass && pass->worked <= pass->drawingUntil);
     if ((m_waits == 0 && otherWork) || (spent && m_waits < kMostWaits)) {
         ++m_waits;
         return true;

@@ -39,8 +39,8 @@ public:
 
     // Before a step: true when it is to wait for the next pass (the caller
     // starts its timer again and returns): once after other work of the
-    // thread, and while the pass has less than kOtherWorkMs left, up to
-    // kMostWaits passes in a row.
+    // thread, and while the pass has less than kOtherWorkMs left or a
+    // drawing is due (DrawingDue), up to kMostWaits passes in a row.
     bool WaitsForNextPass();
     // After a step.
     void StepEnded();
@@ -61,6 +61,10 @@ public:
     // The work of this pass and of the passes that ended within the last ms
     // (time held off the processor apart; as far as the last few passes tell).
     static double WorkWithinMs(int ms);
+    // A change whose drawing is still to come (a page shown in place of
+    // another draws the whole window): the steps of this pass and of the
+    // next wait for the pass after, so that the drawing has its pass alone.
+    static void DrawingDue();
 
 private:
     long long m_cpuAfterStep = -1;

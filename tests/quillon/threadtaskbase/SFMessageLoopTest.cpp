@@ -455,6 +455,40 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
     EXPECT_GT(leftAfterWait, CSFLoopPass::kPassMs - CSFLoopPass::kOtherWorkMs) << "after a wait, the whole share";
 }
 
+// A change whose drawing is due (a page shown in place of another) holds the
+// steps of its pass and of the next one, where the drawing comes; the pass
+// after runs them again.
+TEST(SFLoopPass, AStepWaitsForTheDrawingOfAShownPage)
+{
+    auto busy = [](int ms) {
+        const long long until = CSFLoopPass::ThreadCpuNs() + ms * 1000000LL;
+        while (CSFLoopPass::ThreadCpuNs() < until) {
+        }
+    };
+    CSFLoopPass::DrawingDue(); // outside a loop: nothing to hold
+    QEventLoop loop;
+    std::vector<bool> waits;
+    CSFLoopPass pass;
+    QTimer::singleShot(CSFLoopPass::kIdleBetweenMs * 3, [&] {
+        waits.push_back(pass.WaitsForNextPass());
+        pass.StepEnded();
+        CSFLoopPass::DrawingDue();
+        waits.push_back(pass.WaitsForNextPass());
+        busy(1);
+        QTimer::singleShot(0, [&] {
+            waits.push_back(pass.WaitsForNextPass()); // the pass that draws
+            busy(1);
+            QTimer::singleShot(0, [&] {
+                waits.push_back(pass.WaitsForNextPass());
+                loop.quit();
+            });
+        });
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ((std::vector<bool>{false, true, true, false}), waits);
+}
+
 // A pass ends on the clock too: on a loaded machine a step held off the
 // processor for kPassWallMs (a sleep spends no processor time) leaves the
 // pass spent, and the next step waits for the next pass, so the window's
