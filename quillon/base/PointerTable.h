@@ -14,8 +14,12 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace PointerTableDetail
 {
@@ -38,9 +42,36 @@ struct Slot<void>
 {
     std::uint64_t key;
 };
+// A large array is mapped from the system directly, and its pages are made
+// present by a thread of their own: calloc clears a block that the heap hands
+// back with memset, every page in one go (the heap takes blocks of this size
+// once the allocator has raised its threshold for mapped ones, as it does
+// after a mapped block is freed), and a page's first write costs the writer
+// about a microsecond per kilobyte here; the two tables of a list of 52,428
+// devices grew together and held the interface 7-8 ms.
+constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+// Makes the pages present without changing what they hold (zero, or what the
+// table wrote meanwhile); where the system can't, the writes fault them in.
+inline void PopulateAside(void* memory, std::size_t bytes)
+{
+    try {
+        std::thread([memory, bytes] { madvise(memory, bytes, MADV_POPULATE_WRITE); }).detach();
+    } catch (const std::system_error&) {
+    }
+}
 struct Free
 {
-    void operator()(void* memory) const { std::free(memory); }
+    std::size_t mapped = 0; // the bytes of a mapped array, or 0 for one from calloc
+    void operator()(void* memory) const
+    {
+        if (mapped)
+            munmap(memory, mapped);
+        else
+            std::free(memory);
+    }
 };
 } // namespace PointerTableDetail
 
@@ -182,6 +213,16 @@ private:
     }
     static Array Allocate(std::size_t capacity)
     {
+        if (capacity > SIZE_MAX / sizeof(Slot))
+            throw std::bad_alloc();
+        const std::size_t bytes = capacity * sizeof(Slot);
+        if (bytes >= PointerTableDetail::kMappedFrom) {
+            void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED)
+                throw std::bad_alloc();
+            PointerTableDetail::PopulateAside(memory, bytes);
+            return Array(static_cast<Slot*>(memory), PointerTableDetail::Free{bytes});
+        }
         Array array(static_cast<Slot*>(std::calloc(capacity, sizeof(Slot))));
         if (!array)
             throw std::bad_alloc();

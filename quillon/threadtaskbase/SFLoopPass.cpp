@@ -227,11 +227,23 @@ void CSFLoopPass::DrawingDue()
 
 bool CSFLoopPass::WaitsForNextPass()
 {
-    // After other work, once; while the pass is spent or a drawing is due,
-    // for a few passes: a step that waited never waits for good behind the others.
+    // After other work, once; while the pass is spent, for a few passes: a
+    // step that waited never waits for good behind the others.
     const bool otherWork = m_cpuAfterStep >= 0 && ThreadCpuNs() - m_cpuAfterStep >= kOtherWorkMs * 1000000LL;
+    const bool spent = PassLeftMs() < kOtherWorkMs;
+    // A due drawing holds the step twice at most, beside the waits above:
+    // a drawing that never comes holds it no longer.
     const PassClock* pass = RunningPass();
-    const bool spent = PassLeftMs() < kOtherWorkMs || (pass && pass->worked <= pass->drawingUntil);
+    if (pass && pass->worked <= pass->drawingUntil) {
+        if (m_drawingFor != pass->drawingUntil) {
+            m_drawingFor = pass->drawingUntil;
+            m_drawingWaits = 0;
+        }
+        if (m_drawingWaits < kDrawingWaits) {
+            ++m_drawingWaits;
+            return true;
+        }
+    }
     if ((m_waits == 0 && otherWork) || (spent && m_waits < kMostWaits)) {
         ++m_waits;
         return true;

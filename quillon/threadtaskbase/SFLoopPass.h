@@ -36,11 +36,14 @@ public:
     static constexpr int kPassWallMs = 30;
     // The passes a step waits at most in a row for one with room.
     static constexpr int kMostWaits = 3;
+    // And for a due drawing (DrawingDue): the pass it was due in and the next.
+    static constexpr int kDrawingWaits = 2;
 
     // Before a step: true when it is to wait for the next pass (the caller
     // starts its timer again and returns): once after other work of the
-    // thread, and while the pass has less than kOtherWorkMs left or a
-    // drawing is due (DrawingDue), up to kMostWaits passes in a row.
+    // thread, and while the pass has less than kOtherWorkMs left, up to
+    // kMostWaits passes in a row; besides, while a drawing is due
+    // (DrawingDue), up to kDrawingWaits passes.
     bool WaitsForNextPass();
     // After a step.
     void StepEnded();
@@ -69,6 +72,8 @@ public:
 private:
     long long m_cpuAfterStep = -1;
     int m_waits = 0;
+    long long m_drawingFor = -1; // the due drawing this step waited for
+    int m_drawingWaits = 0;
 };
 
 } // namespace TrivaneBase

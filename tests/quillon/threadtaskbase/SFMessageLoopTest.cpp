@@ -456,8 +456,8 @@ TEST(SFLoopPass, StepsShareThePassAndASpentPassHoldsThemForAFewPassesOnly)
 }
 
 // A change whose drawing is due (a page shown in place of another) holds the
-// steps of its pass and of the next one, where the drawing comes; the pass
-// after runs them again.
+// steps of its pass and of the next one, where the drawing comes, beside the
+// waits for a spent pass; the pass after runs them again.
 TEST(SFLoopPass, AStepWaitsForTheDrawingOfAShownPage)
 {
     auto busy = [](int ms) {
@@ -467,13 +467,17 @@ TEST(SFLoopPass, AStepWaitsForTheDrawingOfAShownPage)
     };
     CSFLoopPass::DrawingDue(); // outside a loop: nothing to hold
     QEventLoop loop;
-    std::vector<bool> waits;
+    std::vector<bool> waits, otherWaits;
     CSFLoopPass pass;
     QTimer::singleShot(CSFLoopPass::kIdleBetweenMs * 3, [&] {
         waits.push_back(pass.WaitsForNextPass());
         pass.StepEnded();
         CSFLoopPass::DrawingDue();
         waits.push_back(pass.WaitsForNextPass());
+        // A drawing that does not come holds a step for two passes' calls only.
+        CSFLoopPass other;
+        for (int i = 0; i < 3; ++i)
+            otherWaits.push_back(other.WaitsForNextPass());
         busy(1);
         QTimer::singleShot(0, [&] {
             waits.push_back(pass.WaitsForNextPass()); // the pass that draws
@@ -487,6 +491,7 @@ TEST(SFLoopPass, AStepWaitsForTheDrawingOfAShownPage)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ((std::vector<bool>{false, true, true, false}), waits);
+    EXPECT_EQ((std::vector<bool>{true, true, false}), otherWaits);
 }
 
 // A pass ends on the clock too: on a loaded machine a step held off the
