@@ -9,6 +9,7 @@
 //   PointerSet<K>     addresses only
 //   NumberMap<V>      a value per 64-bit number other than 1
 //   NumberSet         such numbers only
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +51,12 @@ struct Slot<void>
 // about a microsecond per kilobyte here; the two tables of a list of 52,428
 // devices grew together and held the interface 7-8 ms.
 constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
+// The bytes of every table's mapped arrays, which the allocator's figures leave out.
+inline std::atomic<std::size_t>& Mapped()
+{
+    static std::atomic<std::size_t> bytes{0};
+    return bytes;
+}
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
@@ -67,9 +74,10 @@ struct Free
     std::size_t mapped = 0; // the bytes of a mapped array, or 0 for one from calloc
     void operator()(void* memory) const
     {
-        if (mapped)
+        if (mapped) {
             munmap(memory, mapped);
-        else
+            Mapped() -= mapped;
+        } else
             std::free(memory);
     }
 };
@@ -220,6 +228,7 @@ private:
             void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (memory == MAP_FAILED)
                 throw std::bad_alloc();
+            PointerTableDetail::Mapped() += bytes;
             PointerTableDetail::PopulateAside(memory, bytes);
             return Array(static_cast<Slot*>(memory), PointerTableDetail::Free{bytes});
         }
@@ -352,6 +361,9 @@ private:
     std::size_t m_oldCapacity = 0;
     std::size_t m_moved = 0;
 };
+
+// The memory the tables hold beside the allocator's heap.
+inline std::size_t PointerTablesMappedBytes() { return PointerTableDetail::Mapped(); }
 
 template <class K, class V>
 using PointerMap = PointerTable<const K*, V>;

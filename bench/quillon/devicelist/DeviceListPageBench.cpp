@@ -5,6 +5,7 @@
 // QStandardItemModel given the same rows, and the device list merge alone.
 // Counters: us_per_device (fill), heap_bytes_per_device (fill, heap in use).
 #include "devicelist/SearchDevLogic.h"
+#include "base/PointerTable.h"
 #include "devicelist/ui/ISearchDevHost.h"
 #include "devicelist/ui/SearchDevEventImp.h"
 #include "devicestore/DeviceListUILogic.h"
@@ -40,7 +41,7 @@ QApplication& App()
 size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + PointerTablesMappedBytes(); // large tables map their arrays themselves
 }
 
 // The answer of fleet device n.

@@ -1,5 +1,6 @@
 #include "WindowBenchSupport.h"
 
+#include "base/PointerTable.h"
 #include "config/ConfigXMLPersistImp.h"
 #include "config/UIConfigStore.h"
 #include "devconfig/ui/DevConfigEventImp.h"
@@ -55,7 +56,7 @@ double ThreadCpuMs()
 size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + PointerTablesMappedBytes(); // large tables map their arrays themselves
 }
 
 void StartWorkers()
