@@ -141,6 +141,8 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    int ContentsParts() const override { return 2; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     void ApplyDeviceNotice(const DeviceListNotice& notice);
