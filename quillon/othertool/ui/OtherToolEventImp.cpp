@@ -63,11 +63,16 @@ int COtherToolEventImp::OnCreate()
     return 1;
 }
 
-void COtherToolEventImp::BuildContents()
+// Built ahead in three parts: the toggle and the tiles' area, the tiles,
+// then the busy mark (what lays the page out or shows the tiles waits for
+// the whole).
+void COtherToolEventImp::BuildContentsPart(int part)
 {
-    if (!BeginContents())
-        return;
     void* wnd = GetUIWnd();
+    if (part == 1) {
+        BuildSlots();
+        return;
+    }
     m_pEditLabel = CreateSFStatic(nullptr);
     m_pEditLabel->Create(GetLangText(u"Edit"), WS_VISIBLE, RectXYWH(0, 0, 48, 30), wnd, 0);
     m_pEditLabel->SetTextSize(15);
@@ -92,6 +97,10 @@ void COtherToolEventImp::BuildContents()
     ScrollAreaStyle areaSkin;
     areaSkin.backgroundImage = u"/bgColorOtherTool.png";
     m_pScrollArea->SetSkin(&areaSkin);
+}
+
+void COtherToolEventImp::BuildSlots()
+{
     void* area = m_pScrollArea->GetUIWnd();
 
     ImageButtonStyle toolSkin = ButtonSkin(u"loadmode_nor.png", u"loadmode_over.png", u"loadmode_down.png",
@@ -120,7 +129,13 @@ void COtherToolEventImp::BuildContents()
             if (auto* widget = dynamic_cast<QWidget*>(label))
                 widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
 
+void COtherToolEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = GetUIWnd();
     m_pBusy = CreateSFPictureEx(nullptr);
     m_pBusy->Create(u"", kStyleHidden, RectXYWH(0, 0, 35, 35), wnd, 0);
     m_pBusy->Load(u"waitting.gif", 1);
@@ -131,6 +146,8 @@ void COtherToolEventImp::BuildContents()
 
 void COtherToolEventImp::OnSize(unsigned int, int width, int height)
 {
+    if (!IsContentsBuilt())
+        return;
     for (int k = 0; k < OTHERTOOL_SLOTS; ++k) {
         const int x = 22 + 300 * (k % 3);
         const int y = 24 + 120 * (k / 3);
@@ -165,7 +182,7 @@ void COtherToolEventImp::OnSize(unsigned int, int width, int height)
 
 void COtherToolEventImp::RefreshAppButtons()
 {
-    if (!m_slots[0].tool)
+    if (!IsContentsBuilt())
         return;
     // The catalogue may hold more tools than there are slots; they stay in the file.
     const int n = static_cast<int>(std::min<size_t>(m_appList.size(), OTHERTOOL_SLOTS));

@@ -96,6 +96,9 @@ public:
     CSFScrollArea* GetScrollArea() { BuildContents(); return m_pScrollArea; }
 
 private:
+    int ContentsParts() const override { return 3; }
+    void BuildContentsPart(int part) override;
+    void BuildSlots();
     void BuildContents() override;
     struct Slot {
         CSFButton* tool = nullptr;
