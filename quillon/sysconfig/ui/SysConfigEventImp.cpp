@@ -121,18 +121,22 @@ int CSysConfigEventImp::OnCreate()
     return 1;
 }
 
-// Built ahead in two parts, the tree and then the tab (what lays the page
-// out or hears the device list waits for both).
-void CSysConfigEventImp::BuildContentsPart(int)
+// Built ahead in three parts: the tree, the tab's strip and first controls,
+// then the rest of the tab (what lays the page out or hears the device list
+// waits for the whole).
+void CSysConfigEventImp::BuildContentsPart(int part)
 {
-    m_pSysTree = CSysTreeEventImp::Create(shared_from_this(), GetUIWnd());
+    if (part == 0)
+        m_pSysTree = CSysTreeEventImp::Create(shared_from_this(), GetUIWnd());
+    else
+        m_pSysTab = CreateSysTab(shared_from_this(), GetUIWnd(), true);
 }
 
 void CSysConfigEventImp::BuildContents()
 {
     if (!BeginContents())
         return;
-    m_pSysTab = CreateSysTab(shared_from_this(), GetUIWnd());
+    m_pSysTab->BuildRest();
     m_pBorder = CreateSFPictureCtrl(this);
     m_pBorder->Create(u"", kStyleChildVisible, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
     m_pBorder->SetImage(u"border.png", false);
