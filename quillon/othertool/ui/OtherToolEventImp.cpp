@@ -63,14 +63,15 @@ int COtherToolEventImp::OnCreate()
     return 1;
 }
 
-// Built ahead in three parts: the toggle and the tiles' area, the tiles,
-// then the busy mark (what lays the page out or shows the tiles waits for
-// the whole).
+// Built ahead in four parts: the toggle and the tiles' area, the first
+// half of the tiles, the second, then the busy mark (what lays the page out
+// or shows the tiles waits for the whole).
 void COtherToolEventImp::BuildContentsPart(int part)
 {
     void* wnd = GetUIWnd();
-    if (part == 1) {
-        BuildSlots();
+    if (part > 0) {
+        const int half = OTHERTOOL_SLOTS / 2;
+        BuildSlots(part == 1 ? 0 : half, part == 1 ? half : OTHERTOOL_SLOTS);
         return;
     }
     m_pEditLabel = CreateSFStatic(nullptr);
@@ -99,7 +100,7 @@ void COtherToolEventImp::BuildContentsPart(int part)
     m_pScrollArea->SetSkin(&areaSkin);
 }
 
-void COtherToolEventImp::BuildSlots()
+void COtherToolEventImp::BuildSlots(int first, int end)
 {
     void* area = m_pScrollArea->GetUIWnd();
 
@@ -107,7 +108,7 @@ void COtherToolEventImp::BuildSlots()
                                            u"loadmode_dis.png");
     ImageButtonStyle deleteSkin = ButtonSkin(u"delete_nor.png", u"delete_hover.png", u"delete_press.png",
                                              u"delete_nor.png");
-    for (int i = 0; i < OTHERTOOL_SLOTS; ++i) {
+    for (int i = first; i < end; ++i) {
         Slot& slot = m_slots[i];
         slot.tool = CreateSFButton(this);
         slot.tool->SetSkin(&toolSkin);
