@@ -83,11 +83,19 @@ int CCGICommandsEventImp::OnCreate()
     return 1;
 }
 
-void CCGICommandsEventImp::BuildContents()
+// Built ahead in three parts: the bar and the file dialog, the type dialog
+// and the ground, then the list (what lays the page out waits for it).
+void CCGICommandsEventImp::BuildContentsPart(int part)
 {
-    if (!BeginContents())
-        return;
     void* wnd = PageWnd();
+    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
+    if (part == 1) {
+        m_typeDlg = CCGICommandsTypeDlg::CreateInstance(self);
+        m_pBackground = CreateSFView(nullptr);
+        m_pBackground->SetBGClr(0xf5efed);
+        m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
+        return;
+    }
     m_pEditSearch = CreateSFEditCtrl(this, 1);
     m_pEditSearch->SetSkin(u"bg_edit.png");
     m_pEditSearch->Create(kStyleVisibleBorderTabStop, RECT{0, 0, 180, 24}, wnd, kSearchEdit, false, 0);
@@ -102,14 +110,14 @@ void CCGICommandsEventImp::BuildContents()
     m_pBtnOpenTemplate = CreateStyledButton(GetLangText(u"Open Template"), 1716, wnd, this, 1);
     m_pBtnTableConfig = CreateStyledButton(GetLangText(u"Table Config"), 1717, wnd, this, 1);
 
-    std::weak_ptr<CCGICommandsEventImp> self = shared_from_this();
     m_fileDlg = CCGICommandsFileDlg::CreateInstance(self);
-    m_typeDlg = CCGICommandsTypeDlg::CreateInstance(self);
+}
 
-    m_pBackground = CreateSFView(nullptr);
-    m_pBackground->SetBGClr(0xf5efed);
-    m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
-
+void CCGICommandsEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = PageWnd();
     const char16_t* const headers[] = {u"NO.", u"Model", u"IP", u"Version", u"", u"Url Path", u"Operate", u"Note", u""};
     m_pListCtrl = CreateRunDeviceList(static_cast<ISFListCtrlEvent*>(this), wnd, kList,
                                       u"CGI configuration in progress, please wait...", headers);

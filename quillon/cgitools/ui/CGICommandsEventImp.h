@@ -151,6 +151,8 @@ public:
     static constexpr int kCommandCellWidth = 430, kCommandCellHeight = 28;
 
 private:
+    int ContentsParts() const override { return 3; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     int Message(const char16_t* text, int type = 0);

@@ -174,10 +174,16 @@ int CCloudUpgradeEventImp::OnCreate()
     return 1;
 }
 
-void CCloudUpgradeEventImp::BuildContents()
+// Built ahead in three parts: the folder and the bar, the list, then the
+// buttons and dialogs (what lays the page out or takes the list's notices
+// waits for the whole).
+void CCloudUpgradeEventImp::BuildContentsPart(int part)
 {
-    if (!BeginContents())
+    void* wnd = PageWnd();
+    if (part == 1) {
+        BuildList(wnd);
         return;
+    }
     // The download folder is made when the page opens; one that goes while
     // the page is open is said missing ("Download Path is not exist."), not
     // made again behind the user's back. A copy into it killed in an earlier
@@ -185,7 +191,6 @@ void CCloudUpgradeEventImp::BuildContents()
     const std::string folder = DownloadFolder();
     QDir().mkpath(QString::fromStdString(folder));
     SF_SOFT_BASE::RemoveStaleTemporaries(folder);
-    void* wnd = PageWnd();
     // Made first, so every control lies above them: the page's grey ground,
     // the white panel behind buttons and list, and the frame over the list's place.
     m_pBackground = CreateSFView(nullptr);
@@ -225,7 +230,10 @@ void CCloudUpgradeEventImp::BuildContents()
     ImageButtonStyle icon = ButtonSkin(u"icon_search.png");
     m_pSearchIcon->SetSkin(&icon);
     m_pSearchIcon->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 24, 24}, wnd, kSearchIcon);
+}
 
+void CCloudUpgradeEventImp::BuildList(void* wnd)
+{
     m_pListCtrl = CreateSFListCtrl(static_cast<ISFListCtrlEvent*>(this));
     ListCtrlStyle style = PageListSkin(40, 40);
     m_pListCtrl->SetSkin(&style);
@@ -245,7 +253,13 @@ void CCloudUpgradeEventImp::BuildContents()
     m_pListCtrl->SetColumnHidden(kColMac, true);
     m_pListCtrl->SetHeaderSortEnable(1);
     m_pListCtrl->ShowWindow(0); // the hint stands in its place until the first row
+}
 
+void CCloudUpgradeEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = PageWnd();
     // The primary skin, white text.
     m_pBtnDownload = CreateStyledButton(GetLangText(u"DownLoadFile"), kBtnDownloadAll, wnd, this, 0);
     m_pBtnUpgrade = CreateStyledButton(GetLangText(u"KeyUpgrade"), kBtnUpgradeAll, wnd, this, 0);
@@ -293,7 +307,7 @@ void CCloudUpgradeEventImp::CloseWaitDialog()
 
 void CCloudUpgradeEventImp::OnSize(unsigned int, int cx, int cy)
 {
-    if (!m_pListCtrl)
+    if (!IsContentsBuilt())
         return;
     PlaceLTRB(m_pBackground, 0, 0, cx, cy);
     PlaceLTRB(m_pBtnGet, 20, 20, 100, 55);
@@ -424,7 +438,7 @@ void CCloudUpgradeEventImp::ShowImportedDevice(const DeviceInfoPtr& device)
 // a row when the filter takes them; a changed device's row shows its new texts.
 void CCloudUpgradeEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 {
-    if (!m_pListCtrl)
+    if (!IsContentsBuilt())
         return;
     if (n.reset && !(m_logic && (m_logic->IsUpgrading() || m_logic->IsDownloading())))
         ClearDeviceList();

@@ -234,6 +234,9 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    int ContentsParts() const override { return 3; }
+    void BuildContentsPart(int part) override;
+    void BuildList(void* wnd);
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     void* PageWnd() const { return ISFViewEvent::GetUIWnd(); }

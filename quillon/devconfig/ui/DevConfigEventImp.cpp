@@ -118,17 +118,25 @@ int CDevConfigEventImp::OnCreate()
     return 1;
 }
 
+// Built ahead in three parts: the device tree, the multi-system tree, then
+// the rest (what lays the page out or draws the logic's state waits for it).
+void CDevConfigEventImp::BuildContentsPart(int part)
+{
+    if (part == 0) {
+        m_ui.SetWindow(m_pView->GetUIWnd());
+        m_trees->AddDeviceTree();
+        return;
+    }
+    m_trees->AddMultiTree();
+    m_ui.AddPicture(u"border.png", DC_PIC_BORDER);
+}
+
 // The refresh calls made before do nothing without the controls; these draw
 // the logic's state as it is now.
 void CDevConfigEventImp::BuildContents()
 {
     if (!BeginContents())
         return;
-    void* wnd = m_pView->GetUIWnd();
-    m_ui.SetWindow(wnd);
-    m_trees->Add();
-    m_ui.AddPicture(u"border.png", DC_PIC_BORDER);
-
     // The frame's pictures lie under everything else of the page.
     m_ui.AddPicture(u"nullvalue.png", DC_PIC_EMPTY);
     m_ui.AddAnimation(u"loading.gif", DC_PIC_LOADING);
@@ -312,7 +320,7 @@ void CDevConfigEventImp::OnSize(unsigned int, int width, int height)
 
 void CDevConfigEventImp::Layout()
 {
-    if (!m_trees->IsBuilt())
+    if (!IsContentsBuilt())
         return;
     m_trees->Layout(m_height);
     m_ui.pictures[DC_PIC_BORDER]->MoveWindow(kDevConfigTreeWidth, 0, kDevConfigPageLeft - kDevConfigTreeWidth,
@@ -394,7 +402,7 @@ void CDevConfigEventImp::PlaceActionBar()
 
 void CDevConfigEventImp::RefreshFrame()
 {
-    if (!m_trees->IsBuilt())
+    if (!IsContentsBuilt())
         return;
     const FrameModel& f = m_logic->Frame();
     if ((f.androidTab ? kDevConfigAndroidStrip : 40) != m_barStrip)

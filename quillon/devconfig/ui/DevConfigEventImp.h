@@ -122,7 +122,11 @@ public:
         AccountDialogFn;
     void SetAccountDialog(AccountDialogFn dialog) { m_accountDialog = std::move(dialog); }
     void RefreshFrame() override;
-    void RefreshTrees() override { m_trees->Refresh(); }
+    void RefreshTrees() override
+    {
+        if (IsContentsBuilt())
+            m_trees->Refresh();
+    }
     // Draws the tab's state once the tab is there; builds it when the state shows it.
     void RefreshTab(DevConfigTab tab) override;
     void PrepareTab(DevConfigTab tab) override;
@@ -182,6 +186,8 @@ private:
 
     void Layout();
     void LayoutSettings();
+    int ContentsParts() const override { return 3; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     static constexpr size_t kTabCount = std::size(kDevConfigTabs);

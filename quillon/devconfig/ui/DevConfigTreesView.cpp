@@ -38,7 +38,7 @@ CSFEditCtrl* AddSearchEdit(CDevConfigControls& ui, int id, bool withIcon)
 
 } // namespace
 
-void CDevConfigTreesView::Add()
+void CDevConfigTreesView::AddDeviceTree()
 {
     void* wnd = m_ui.Window();
     // Each tree: its title strip under its search, and the tree. The trees
@@ -52,6 +52,11 @@ void CDevConfigTreesView::Add()
     m_devTree = CreateSFTreeCtrl(this);
     m_devTree->SetSkin(&devSkin);
     m_devTree->Create(WS_VISIBLE, RectXYWH(0, 0, kTreeWidth, 500), wnd, 1061, 0, 0);
+}
+
+void CDevConfigTreesView::AddMultiTree()
+{
+    void* wnd = m_ui.Window();
     UITreeCtrlStyle multiSkin;
     FillDeviceTreeSkin(multiSkin);
     m_multiTree = CreateSFTreeCtrl(this);
@@ -69,7 +74,7 @@ void CDevConfigTreesView::Add()
 // one of them shown.
 void CDevConfigTreesView::Layout(int height)
 {
-    if (!m_devTree)
+    if (!IsBuilt())
         return;
     const int cx = kTreeWidth;
     const int cy = height;
@@ -84,7 +89,7 @@ void CDevConfigTreesView::Layout(int height)
 
 void CDevConfigTreesView::Show(bool applyTo, bool fullScreen)
 {
-    if (!m_devTree)
+    if (!IsBuilt())
         return;
     m_devTree->ShowWindow(!applyTo && !fullScreen);
     m_ui.pictures[DC_PIC_DEV_TITLE]->ShowWindow(!applyTo && !fullScreen);
@@ -185,7 +190,7 @@ void CDevConfigTreesView::SyncTree(CSFTreeCtrl* tree, const std::vector<TreeGrou
 
 void CDevConfigTreesView::Refresh()
 {
-    if (!m_devTree || m_treesHeld)
+    if (!IsBuilt() || m_treesHeld)
         return;
     m_treesHeld = true;
     std::weak_ptr<CDevConfigTreesView> self = weak_from_this();
@@ -198,7 +203,7 @@ void CDevConfigTreesView::Refresh()
 void CDevConfigTreesView::FlushTrees()
 {
     m_treesHeld = false;
-    if (!m_devTree)
+    if (!IsBuilt())
         return;
     m_ui.refreshing = true;
     SyncTree(m_devTree, m_logic.DevTree(), false);

@@ -31,9 +31,12 @@ public:
     CDevConfigTreesView(const CDevConfigTreesView&) = delete;
     CDevConfigTreesView& operator=(const CDevConfigTreesView&) = delete;
 
-    // Makes the trees and their search controls, the page's first controls.
-    void Add();
-    bool IsBuilt() const { return m_devTree != nullptr; }
+    // Make the trees and their search controls, the page's first controls:
+    // the device tree (under its title strips), then the multi-system tree
+    // with the searches. The trees are built when both are.
+    void AddDeviceTree();
+    void AddMultiTree();
+    bool IsBuilt() const { return m_multiTree != nullptr; }
     void Layout(int height);
     // The device tree with its search, or in apply-to mode the multi-system tree with its own.
     void Show(bool applyTo, bool fullScreen);

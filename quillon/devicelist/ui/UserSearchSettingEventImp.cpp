@@ -65,26 +65,30 @@ int CUserSearchSettingEventImp::OnCreate()
     return 1;
 }
 
-void CUserSearchSettingEventImp::BuildContents()
+CSFStatic* CUserSearchSettingEventImp::CreateLabel(const char16_t* text, unsigned int align, bool title)
 {
-    if (!BeginContents())
-        return;
+    if (title)
+        return CreateTitleStatic(text, RECT{0, 0, 100, 30});
+    CSFStatic* label = CreateSFStatic(nullptr);
+    label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, ISFViewEvent::GetUIWnd(), 0);
+    label->SetTextAlignFlag(align);
+    return label;
+}
+
+// A one-pixel rule: the border picture (one colour) stretched over the line.
+CSFPictureCtrl* CUserSearchSettingEventImp::CreateRule()
+{
+    CSFPictureCtrl* line = CreateSFPictureCtrl(this);
+    line->Create(u"", WS_VISIBLE, RECT{0, 0, 10, 1}, ISFViewEvent::GetUIWnd(), static_cast<unsigned int>(-1));
+    line->SetImage(u"border.png", false);
+    return line;
+}
+
+// Built ahead in two parts, the account and search mode entries and then the
+// range and the button (what lays the page out waits for both).
+void CUserSearchSettingEventImp::BuildContentsPart(int)
+{
     void* wnd = ISFViewEvent::GetUIWnd();
-    auto statics = [&](const char16_t* text, unsigned int align, bool title) {
-        if (title)
-            return CreateTitleStatic(text, RECT{0, 0, 100, 30});
-        CSFStatic* label = CreateSFStatic(nullptr);
-        label->Create(GetLangText(text), WS_VISIBLE, RECT{0, 0, 100, 30}, wnd, 0);
-        label->SetTextAlignFlag(align);
-        return label;
-    };
-    // A one-pixel rule: the border picture (one colour) stretched over the line.
-    auto rule = [&]() {
-        CSFPictureCtrl* line = CreateSFPictureCtrl(this);
-        line->Create(u"", WS_VISIBLE, RECT{0, 0, 10, 1}, wnd, static_cast<unsigned int>(-1));
-        line->SetImage(u"border.png", false);
-        return line;
-    };
     m_pPicTitle = CreateSFPictureCtrl(this);
     m_pPicTitle->Create(u"", kStyleHidden, RECT{0, 0, 0, 0}, wnd, -1);
     m_pPicTitle->SetImage(u"tittle.png", false);
@@ -97,37 +101,43 @@ void CUserSearchSettingEventImp::BuildContents()
     m_pComboLocal->SetSkin(&comboSkin);
     m_pComboLocal->ShowWindow(0);
 
-    m_pTitleAccount = statics(u"Login Account", 0x24, true);
-    m_pRule1 = rule();
-    m_pLabelUser = statics(u"Username", 4, false);
+    m_pTitleAccount = CreateLabel(u"Login Account", 0x24, true);
+    m_pRule1 = CreateRule();
+    m_pLabelUser = CreateLabel(u"Username", 4, false);
     m_pEditUser = CreateSFEditCtrl(this, 1);
     m_pEditUser->SetSkin(u"bg_edit.png");
     m_pEditUser->Create(WS_VISIBLE, RECT{162, 82, 477, 116}, wnd, 1118, false, 0);
     m_pEditUser->SetWindowTextW(m_start.user.c_str());
-    m_pLabelPassword = statics(u"Password", 4, false);
+    m_pLabelPassword = CreateLabel(u"Password", 4, false);
     m_pEditPassword = CreateSFEditCtrl(this, 1);
     m_pEditPassword->SetSkin(u"bg_edit.png");
     m_pEditPassword->Create(WS_VISIBLE, RECT{162, 139, 477, 173}, wnd, 1119, true, 0);
 
-    m_pTitleSearch = statics(u"Search Setting", 0x24, true);
-    m_pRule2 = rule();
-    m_pLabelMode = statics(u"Search Mode", 4, false);
+    m_pTitleSearch = CreateLabel(u"Search Setting", 0x24, true);
+    m_pRule2 = CreateRule();
+    m_pLabelMode = CreateLabel(u"Search Mode", 4, false);
     m_pCheckCurrent = CreateCheckBox(GetLangText(u"current network search"), 1079, wnd, this, true);
     m_pCheckCurrent->SetCheck(m_start.current ? 1 : 0);
     m_pCheckOther = CreateCheckBox(GetLangText(u"other network search"), 1080, wnd, this, true);
     m_pCheckOther->SetCheck(m_start.other ? 1 : 0);
+}
 
-    m_pLabelStart = statics(u"Start IP", 4, false);
+void CUserSearchSettingEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = ISFViewEvent::GetUIWnd();
+    m_pLabelStart = CreateLabel(u"Start IP", 4, false);
     m_pIPStart = CreateSFIPAddressCtrl(this);
     m_pIPStart->Create(WS_VISIBLE, RECT{162, 312, 477, 346}, wnd, 1081, true);
-    m_pLabelEnd = statics(u"End IP", 4, false);
+    m_pLabelEnd = CreateLabel(u"End IP", 4, false);
     m_pIPEnd = CreateSFIPAddressCtrl(this);
     m_pIPEnd->Create(WS_VISIBLE, RECT{162, 374, 477, 408}, wnd, 1082, true);
     SetRangeFields(StoredAddress(m_start.rangeStart), StoredAddress(m_start.rangeEnd));
     m_pIPStart->EnableWindow(m_start.other ? 1 : 0);
     m_pIPEnd->EnableWindow(m_start.other ? 1 : 0);
 
-    m_pRule3 = rule();
+    m_pRule3 = CreateRule();
     m_pBtnOK = CreateStyledButton(GetLangText(u"OK"), 505, wnd, this, 0);
     // Laid out at the page's present size (its size events came before).
     if (m_nLayoutWidth >= 0)

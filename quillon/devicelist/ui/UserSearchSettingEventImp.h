@@ -75,7 +75,12 @@ private:
         std::u16string rangeStart;
         std::u16string rangeEnd;
     };
+    int ContentsParts() const override { return 2; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
+    // A label (in the title style where title), a one-pixel rule.
+    CSFStatic* CreateLabel(const char16_t* text, unsigned int align, bool title);
+    CSFPictureCtrl* CreateRule();
     void LayOut(int w);
     void Message(const char16_t* text, const char16_t* title);
     void EnableRange(bool enable);

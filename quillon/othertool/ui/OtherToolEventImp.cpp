@@ -63,11 +63,17 @@ int COtherToolEventImp::OnCreate()
     return 1;
 }
 
-void COtherToolEventImp::BuildContents()
+// Built ahead in four parts: the toggle and the tiles' area, the first
+// half of the tiles, the second, then the busy mark (what lays the page out
+// or shows the tiles waits for the whole).
+void COtherToolEventImp::BuildContentsPart(int part)
 {
-    if (!BeginContents())
-        return;
     void* wnd = GetUIWnd();
+    if (part > 0) {
+        const int half = OTHERTOOL_SLOTS / 2;
+        BuildSlots(part == 1 ? 0 : half, part == 1 ? half : OTHERTOOL_SLOTS);
+        return;
+    }
     m_pEditLabel = CreateSFStatic(nullptr);
     m_pEditLabel->Create(GetLangText(u"Edit"), WS_VISIBLE, RectXYWH(0, 0, 48, 30), wnd, 0);
     m_pEditLabel->SetTextSize(15);
@@ -92,13 +98,17 @@ void COtherToolEventImp::BuildContents()
     ScrollAreaStyle areaSkin;
     areaSkin.backgroundImage = u"/bgColorOtherTool.png";
     m_pScrollArea->SetSkin(&areaSkin);
+}
+
+void COtherToolEventImp::BuildSlots(int first, int end)
+{
     void* area = m_pScrollArea->GetUIWnd();
 
     ImageButtonStyle toolSkin = ButtonSkin(u"loadmode_nor.png", u"loadmode_over.png", u"loadmode_down.png",
                                            u"loadmode_dis.png");
     ImageButtonStyle deleteSkin = ButtonSkin(u"delete_nor.png", u"delete_hover.png", u"delete_press.png",
                                              u"delete_nor.png");
-    for (int i = 0; i < OTHERTOOL_SLOTS; ++i) {
+    for (int i = first; i < end; ++i) {
         Slot& slot = m_slots[i];
         slot.tool = CreateSFButton(this);
         slot.tool->SetSkin(&toolSkin);
@@ -120,7 +130,13 @@ void COtherToolEventImp::BuildContents()
             if (auto* widget = dynamic_cast<QWidget*>(label))
                 widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
 
+void COtherToolEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = GetUIWnd();
     m_pBusy = CreateSFPictureEx(nullptr);
     m_pBusy->Create(u"", kStyleHidden, RectXYWH(0, 0, 35, 35), wnd, 0);
     m_pBusy->Load(u"waitting.gif", 1);
@@ -131,6 +147,8 @@ void COtherToolEventImp::BuildContents()
 
 void COtherToolEventImp::OnSize(unsigned int, int width, int height)
 {
+    if (!IsContentsBuilt())
+        return;
     for (int k = 0; k < OTHERTOOL_SLOTS; ++k) {
         const int x = 22 + 300 * (k % 3);
         const int y = 24 + 120 * (k / 3);
@@ -165,7 +183,7 @@ void COtherToolEventImp::OnSize(unsigned int, int width, int height)
 
 void COtherToolEventImp::RefreshAppButtons()
 {
-    if (!m_slots[0].tool)
+    if (!IsContentsBuilt())
         return;
     // The catalogue may hold more tools than there are slots; they stay in the file.
     const int n = static_cast<int>(std::min<size_t>(m_appList.size(), OTHERTOOL_SLOTS));

@@ -96,6 +96,10 @@ public:
     CSFScrollArea* GetScrollArea() { BuildContents(); return m_pScrollArea; }
 
 private:
+    int ContentsParts() const override { return 4; }
+    void BuildContentsPart(int part) override;
+    // The tiles of slots first to end - 1.
+    void BuildSlots(int first, int end);
     void BuildContents() override;
     struct Slot {
         CSFButton* tool = nullptr;

@@ -90,7 +90,7 @@ void CPwdResetEventImp::RebuildRows(const DeviceListNotice& notice)
 // gets a row when the filter takes it.
 void CPwdResetEventImp::ApplyResetNotice(const DeviceListNotice& n)
 {
-    if (!m_pList)
+    if (!IsContentsBuilt())
         return;
     if (n.reset)
         ClearDevices();
@@ -136,17 +136,18 @@ int CPwdResetEventImp::OnCreate()
     return 1;
 }
 
-void CPwdResetEventImp::BuildContents()
+// Built ahead in three parts: the filter and the ground, the list, the rest
+// (what lays the page out or takes the list's notices waits for the whole).
+void CPwdResetEventImp::BuildContentsPart(int part)
 {
-    if (!BeginContents())
-        return;
     void* wnd = ISFViewEvent::GetUIWnd();
-    auto self = shared_from_this();
-    m_pFilter = CreatePswResetDevFilterEventImp(std::weak_ptr<IPwdResetFilterOwner>(self), wnd);
-    m_pBackground = CreateSFView(nullptr);
-    m_pBackground->SetBGClr(0xF5EFED);
-    m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
-
+    if (part == 0) {
+        m_pFilter = CreatePswResetDevFilterEventImp(std::weak_ptr<IPwdResetFilterOwner>(shared_from_this()), wnd);
+        m_pBackground = CreateSFView(nullptr);
+        m_pBackground->SetBGClr(0xF5EFED);
+        m_pBackground->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
+        return;
+    }
     m_pList = CreateSFListCtrl(this);
     ListCtrlStyle style = PageListSkin(40, 30);
     style.extraColor1 = u"727272";
@@ -175,7 +176,13 @@ void CPwdResetEventImp::BuildContents()
         }
         return Ipv4SortKey(ip);
     });
+}
 
+void CPwdResetEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = ISFViewEvent::GetUIWnd();
     m_pBtnBatch = CreateStyledButton(GetLangText(u"Batch Reset"), 1268, wnd, this, 1);
     m_pBtnImport = CreateStyledButton(GetLangText(u"Import Result.xml"), 1274, wnd, this, 1);
     m_pCountLabel = new QLabel(static_cast<QWidget*>(wnd));
@@ -227,7 +234,7 @@ std::shared_ptr<CPwdResetXmlDlg> CPwdResetEventImp::XmlDlg()
 
 void CPwdResetEventImp::OnSize(unsigned int, int cx, int cy)
 {
-    if (!m_pView || !m_pList)
+    if (!m_pView || !IsContentsBuilt())
         return;
     if (m_pFilter && m_pFilter->GetView()) {
         m_pFilter->GetView()->MoveWindow(0, 0, 0, cy);

@@ -131,6 +131,8 @@ public:
     static constexpr int kMaxBatch = 256;
 
 private:
+    int ContentsParts() const override { return 3; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     void OnPageMoved(const RECT& rect) override;

@@ -121,13 +121,22 @@ int CSysConfigEventImp::OnCreate()
     return 1;
 }
 
+// Built ahead in three parts: the tree, the tab's strip and first controls,
+// then the rest of the tab (what lays the page out or hears the device list
+// waits for the whole).
+void CSysConfigEventImp::BuildContentsPart(int part)
+{
+    if (part == 0)
+        m_pSysTree = CSysTreeEventImp::Create(shared_from_this(), GetUIWnd());
+    else
+        m_pSysTab = CreateSysTab(shared_from_this(), GetUIWnd(), true);
+}
+
 void CSysConfigEventImp::BuildContents()
 {
     if (!BeginContents())
         return;
-    auto self = shared_from_this();
-    m_pSysTree = CSysTreeEventImp::Create(self, GetUIWnd());
-    m_pSysTab = CreateSysTab(self, GetUIWnd());
+    m_pSysTab->BuildRest();
     m_pBorder = CreateSFPictureCtrl(this);
     m_pBorder->Create(u"", kStyleChildVisible, RECT{0, 0, 500, 1}, GetUIWnd(), static_cast<unsigned int>(-1));
     m_pBorder->SetImage(u"border.png", false);
@@ -136,7 +145,7 @@ void CSysConfigEventImp::BuildContents()
 
 void CSysConfigEventImp::OnSize(unsigned int, int width, int height)
 {
-    if (!m_pSysTree)
+    if (!IsContentsBuilt())
         return;
     // The main window places the page; the page lays out its parts in it,
     // side by side and inside it (these rectangles include their right and
@@ -166,6 +175,8 @@ void CSysConfigEventImp::MirrorDeviceList(bool shown)
 
 void CSysConfigEventImp::RebuildDeviceTree(const DeviceListNotice& notice)
 {
+    if (!IsContentsBuilt())
+        return;
     ClearDeviceTree();
     ForEachInitializedDevice(notice, [this](const DeviceInfoPtr& device, int position) {
         const SearchDeviceRecord& record = device->searchRecord;
@@ -181,7 +192,7 @@ void CSysConfigEventImp::RebuildDeviceTree(const DeviceListNotice& notice)
 // stays as it is (counting them anew walks the whole tree, once per part).
 void CSysConfigEventImp::ApplyDeviceNotice(const DeviceListNotice& n)
 {
-    if (!m_pSysTree)
+    if (!IsContentsBuilt())
         return;
     if (n.reset) {
         m_listed.clear();
@@ -236,7 +247,7 @@ void CSysConfigEventImp::ShowMessage(const std::u16string& text, const std::u16s
 
 void CSysConfigEventImp::ResetDeviceTree()
 {
-    if (!m_pSysTree)
+    if (!IsContentsBuilt())
         return;
     m_pSysTree->ClearSearchText();
     m_pSysTree->DeleteAllItems();
@@ -251,7 +262,7 @@ void CSysConfigEventImp::ClearDeviceTree()
 
 void CSysConfigEventImp::InsertDevice(const DEVICE_INFO& device, bool, int position)
 {
-    if (!m_pSysTree || device.searchRecord.ipVersion != 4)
+    if (!IsContentsBuilt() || device.searchRecord.ipVersion != 4)
         return;
     AddTreeDevice(device, position);
     m_pSysTab->UpdateSelectedCount(m_pSysTree->CountCheckedDevices());

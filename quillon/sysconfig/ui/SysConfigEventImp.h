@@ -141,6 +141,8 @@ public:
     SF_END_MSG_MAP()
 
 private:
+    int ContentsParts() const override { return 3; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     void ApplyDeviceNotice(const DeviceListNotice& notice);

@@ -19,10 +19,11 @@
 
 #include <algorithm>
 
-std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow)
+std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow,
+                                              bool restLater)
 {
     auto tab = std::make_shared<CSysTabEventImp>(page, pageWindow);
-    tab->CreateView();
+    tab->CreateView(restLater);
     return tab;
 }
 
@@ -38,8 +39,9 @@ CSysTabEventImp::~CSysTabEventImp()
     delete static_cast<QWidget*>(GetUIWnd());
 }
 
-int CSysTabEventImp::CreateView()
+int CSysTabEventImp::CreateView(bool restLater)
 {
+    m_restLater = restLater;
     m_pView = CreateSFView(this);
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
@@ -147,7 +149,16 @@ int CSysTabEventImp::OnCreate()
     timeSkin.dateText13 = u"161,0,30,17";
     m_pTime->SetSkin(&timeSkin);
     m_pTime->Create(kStyleChildVisibleTabStop, RECT{0, 0, 181, 34}, m_pPageWnd, ID_TIME);
+    if (!m_restLater)
+        BuildRest();
+    return 1;
+}
 
+void CSysTabEventImp::BuildRest()
+{
+    if (Made())
+        return;
+    void* view = GetUIWnd();
     m_pAutoRebootOK = CreateSecondaryButton(u"OK", ID_AUTO_REBOOT_OK, false);
     m_pRestoreTitle = CreateSFStatic(this);
     m_pRestoreTitle->Create(GetLangText(u"Restore Manually"), kStyleVisibleTabStop, RECT{0, 0, 80, 24}, m_pPageWnd,
@@ -201,12 +212,11 @@ int CSysTabEventImp::OnCreate()
     if (m_pTabs[0])
         m_pTabs[0]->SetTextColorEx(kTextBlack, kTextGrey63);
     ShowTabControls();
-    return 1;
 }
 
 void CSysTabEventImp::OnSize(unsigned int, int width, int)
 {
-    if (!m_pLeftBorder)
+    if (!Made())
         return;
     const int w = width;
     for (int i = 0; i < kTabCount; ++i) {
@@ -290,7 +300,7 @@ void CSysTabEventImp::ShowCertSection()
 
 CSysCertPanel* CSysTabEventImp::GetCertPanel()
 {
-    if (m_pCertPanel || !m_pLeftBorder)
+    if (m_pCertPanel || !Made())
         return m_pCertPanel.get();
     return FinishCertPanel();
 }
@@ -305,7 +315,7 @@ void CSysTabEventImp::StartCertPanel()
 
 void CSysTabEventImp::MakeLatePart()
 {
-    if (!m_pLeftBorder)
+    if (!Made())
         return;
     // Not in a pass that other work (a catch-up turn, an arrival batch) spent already.
     if (m_latePass.WaitsForNextPass()) {
@@ -322,7 +332,7 @@ void CSysTabEventImp::MakeLatePart()
 
 bool CSysTabEventImp::MakeTabControls(bool all)
 {
-    if (!m_pLeftBorder)
+    if (!Made())
         return false;
     const int width = static_cast<QWidget*>(GetUIWnd())->width();
     bool made = false;
@@ -347,7 +357,7 @@ bool CSysTabEventImp::MakeTabControls(bool all)
 
 void CSysTabEventImp::MakeCertPanelPart()
 {
-    if (m_pCertPanel || !m_pLeftBorder)
+    if (m_pCertPanel || !Made())
         return;
     if (m_latePass.WaitsForNextPass()) {
         QTimer::singleShot(1, static_cast<QWidget*>(GetUIWnd()), [this] { MakeCertPanelPart(); });

@@ -95,7 +95,8 @@ public:
 
     CSysTabEventImp(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
     ~CSysTabEventImp() override;
-    int CreateView();
+    int CreateView(bool restLater = false);
+    void BuildRest();
     CSFView* GetView() const { return m_pView; }
 
     // enable, day (0 Sunday .. 6 Saturday, 7 every day), hour, minute.
@@ -209,6 +210,9 @@ private:
     std::weak_ptr<CSysConfigEventImp> m_pPage;
     void* m_pPageWnd = nullptr;
     CSFView* m_pView = nullptr;
+    // Made: the entries shown first are all there (the server entry's button the last of them).
+    bool Made() const { return m_pServerOK != nullptr; }
+    bool m_restLater = false;
     CSFStatic* m_pLeftBorder = nullptr;
     CSFRadioBox* m_pTabs[kTabCount] = {};
     CSFStatic* m_pUnderline = nullptr;
@@ -264,4 +268,8 @@ private:
     int m_nCount = 0;
 };
 
-std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow);
+// With restLater the tab makes its strip and the first controls of the reboot
+// entry, and the rest waits for BuildRest (a page built in parts makes it in
+// a part of its own).
+std::shared_ptr<CSysTabEventImp> CreateSysTab(const std::weak_ptr<CSysConfigEventImp>& page, void* pageWindow,
+                                              bool restLater = false);

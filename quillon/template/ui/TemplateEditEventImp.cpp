@@ -56,9 +56,11 @@ CTemplateEditEventImp::~CTemplateEditEventImp()
 }
 
 std::shared_ptr<CTemplateEditEventImp> CTemplateEditEventImp::CreateInstance(QWidget* parent,
-                                                                             std::weak_ptr<ITemplateEditHost> host)
+                                                                             std::weak_ptr<ITemplateEditHost> host,
+                                                                             bool exportPageLater)
 {
     auto page = std::make_shared<CTemplateEditEventImp>(parent, std::move(host));
+    page->m_exportPageLater = exportPageLater;
     page->CreateView();
     return page;
 }
@@ -132,10 +134,17 @@ int CTemplateEditEventImp::OnCreate()
     m_pReturn = button(u"Return", TM_RETURN);
 
     // The editor forms are built when their kind is first shown or asked for.
-    auto self = shared_from_this();
-    m_load = CTemplateLoadEventImp::CreateInstance(self);
-    m_pExportView = m_load ? m_load->GetView() : nullptr;
+    if (!m_exportPageLater)
+        BuildExportPage();
     return 1;
+}
+
+void CTemplateEditEventImp::BuildExportPage()
+{
+    if (m_load)
+        return;
+    m_load = CTemplateLoadEventImp::CreateInstance(shared_from_this());
+    m_pExportView = m_load ? m_load->GetView() : nullptr;
 }
 
 int CTemplateEditEventImp::FittingWidth(CSFButton* button, std::initializer_list<const char16_t*> keys)

@@ -53,8 +53,12 @@ public:
     CTemplateEditEventImp(const CTemplateEditEventImp&) = delete;
     CTemplateEditEventImp& operator=(const CTemplateEditEventImp&) = delete;
 
+    // With exportPageLater the export page waits for BuildExportPage (a page
+    // built in parts makes it in a part of its own).
     static std::shared_ptr<CTemplateEditEventImp> CreateInstance(QWidget* parent,
-                                                                 std::weak_ptr<ITemplateEditHost> host);
+                                                                 std::weak_ptr<ITemplateEditHost> host,
+                                                                 bool exportPageLater = false);
+    void BuildExportPage();
     int CreateView();
     CSFView* GetView() const { return m_pView; }
     void SetHost(std::weak_ptr<ITemplateEditHost> host) { m_host = std::move(host); }
@@ -145,6 +149,7 @@ private:
     // "New" resets every kind; a kind not yet built is reset when it is built.
     bool m_resetOnBuild[4] = {};
     bool m_sized = false;
+    bool m_exportPageLater = false;
     int m_cx = 0;
     int m_cy = 0;
 };

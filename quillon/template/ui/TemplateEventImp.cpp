@@ -52,10 +52,11 @@ bool CTemplateEventImp::IsFillingTree() const
     return m_spUsingPage && m_spUsingPage->IsFillingTree();
 }
 
-void CTemplateEventImp::BuildContents()
+// Built ahead in two parts: the mode radios and the manager page without
+// its export page, then the export page (what lays the page out or makes
+// the application page waits for the whole).
+void CTemplateEventImp::BuildContentsPart(int)
 {
-    if (!BeginContents())
-        return;
     void* wnd = ISFViewEvent::GetUIWnd();
     auto makeRadio = [&](const char16_t* image, const char16_t* text, unsigned id) {
         ImageRadioBox skin;
@@ -76,9 +77,20 @@ void CTemplateEventImp::BuildContents()
     style(m_pRadioManager);
     m_pRadioApply = makeRadio(u"mode_using.png", u"Template Application", kApplyId);
     style(m_pRadioApply);
-    auto self = shared_from_this();
     // The manager page first: the application page's file dialog is made with it.
-    m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), self);
+    m_spEditPage = CTemplateEditEventImp::CreateInstance(static_cast<QWidget*>(wnd), shared_from_this(), true);
+}
+
+void CTemplateEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = ISFViewEvent::GetUIWnd();
+    auto self = shared_from_this();
+    // Part of the manager page: the application page waits for it.
+    m_bMakingUsing = true;
+    m_spEditPage->BuildExportPage();
+    m_bMakingUsing = false;
     LayOutBuiltLate();
     // The application page (shown only when chosen) is made after the page's
     // first drawing (a zero delay would run it with it, in one turn), or at
@@ -92,7 +104,7 @@ void CTemplateEventImp::BuildContents()
 
 void CTemplateEventImp::MakeUsingPage()
 {
-    if (m_spUsingPage || !m_spEditPage || m_bMakingUsing)
+    if (m_spUsingPage || !IsContentsBuilt() || !m_spEditPage || m_bMakingUsing)
         return; // made, or asked for while the manager page or itself is made
     m_bMakingUsing = true;
     m_spUsingPage = CTemplateUsingEventImp::CreateInstance(shared_from_this());
@@ -123,7 +135,7 @@ void CTemplateEventImp::MakeSummaryRows()
 
 void CTemplateEventImp::OnSize(unsigned int, int width, int height)
 {
-    if (!m_pRadioManager)
+    if (!IsContentsBuilt())
         return;
     // By size: the rectangle form would take right and bottom as last pixels.
     // Both halves are width / 2 wide, so an odd width leaves its last column.

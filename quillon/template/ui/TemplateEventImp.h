@@ -83,6 +83,8 @@ public:
     CSFRadioBox* GetApplyRadio() const { return m_pRadioApply; }
 
 private:
+    int ContentsParts() const override { return 2; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     // The application page, made after the page's first drawing or when first asked for.

@@ -124,10 +124,10 @@ int CUpgradeEventImp::OnCreate()
     return 1;
 }
 
-void CUpgradeEventImp::BuildContents()
+// Built ahead in two parts: the bar, the filter and the dialogs, then the
+// list (what lays the page out or takes the list's notices waits for it).
+void CUpgradeEventImp::BuildContentsPart(int)
 {
-    if (!BeginContents())
-        return;
     void* wnd = PageWnd();
     auto tab = [&](const char16_t* caption, const char16_t* on, const char16_t* off, unsigned int id, int offset) {
         CSFRadioBox* box = CreateSFRadioBox(this);
@@ -162,7 +162,13 @@ void CUpgradeEventImp::BuildContents()
     m_pFilterHost = CreateSFView(nullptr);
     m_pFilterHost->SetBGClr(0xf5efed);
     m_pFilterHost->Create(nullptr, u"", WS_VISIBLE, RECT{0, 0, 300, 300}, wnd, 0);
+}
 
+void CUpgradeEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = PageWnd();
     const char16_t* const headers[] = {u"NO.",     u"Model", u"IP", u"Version", u"", u"Upgrade File Path",
                                        u"Operate", u"Note",  u""};
     m_pListCtrl = CreateRunDeviceList(static_cast<ISFListCtrlEvent*>(this), wnd, kList, u"Device Upgrading", headers);

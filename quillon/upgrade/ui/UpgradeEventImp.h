@@ -179,6 +179,8 @@ public:
     std::string GetSearchText() const;
 
 private:
+    int ContentsParts() const override { return 2; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     int Message(const char16_t* text, int type = 0, const char16_t* title = u"Attention");

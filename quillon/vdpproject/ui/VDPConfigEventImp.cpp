@@ -93,13 +93,25 @@ int CVDPConfigEventImp::OnCreate()
     return 1;
 }
 
-// Nothing reaches the children before this: the intake holds the list's
-// notices while the page is hidden, and the rest comes from the page's own controls.
-void CVDPConfigEventImp::BuildContents()
+// Built ahead in four parts: the bar and the device tree, the node tree and
+// the parameters, the fast-add dialog and the list, then the rest. Nothing
+// reaches the children before the page is whole: the intake holds the
+// list's notices while the page is hidden, and the rest comes from the
+// page's own controls.
+void CVDPConfigEventImp::BuildContentsPart(int part)
 {
-    if (!BeginContents())
-        return;
     void* wnd = GetUIWnd();
+    auto self = shared_from_this();
+    if (part == 1) {
+        m_nodeTree = CVDPNodeTreeEventImp::CreateInstance(std::weak_ptr<IVDPNodeTreePage>(self), wnd);
+        m_paramDlg = CVDPParameterFileDlg::CreateInstance(std::weak_ptr<IVDPParameterPage>(self), wnd);
+        return;
+    }
+    if (part == 2) {
+        m_fastAddDlg = CVDFastAddNodeFileDlg::CreateInstance(std::weak_ptr<IVDPFastAddPage>(self), wnd);
+        m_listView = CVDPListCtrlView::CreateInstance(std::weak_ptr<IVDPListPage>(self), wnd);
+        return;
+    }
     m_pGlobal = CreateStyledButton(GetLangText(u"Global Parameters"), VDP_ID_GLOBAL_PARAMETERS, wnd, this, 0);
     m_pStart = CreateStyledButton(GetLangText(u"VDPFastConfig"), VDP_ID_START, wnd, this, 0);
     m_pExport = CreateStyledButton(GetLangText(u"VDPInfoExportExcel"), VDP_ID_EXPORT, wnd, this, 1);
@@ -124,12 +136,15 @@ void CVDPConfigEventImp::BuildContents()
     m_pSearch->SetSkin(&skin);
     m_pSearch->Create(u"", kStyleVisibleTabStop, RECT{0, 0, 80, 28}, wnd, VDP_ID_SEARCH);
 
-    auto self = shared_from_this();
     m_devTree = CVDPDevTreeEventImp::CreateInstance(std::weak_ptr<IVDPDevTreePage>(self), wnd);
-    m_nodeTree = CVDPNodeTreeEventImp::CreateInstance(std::weak_ptr<IVDPNodeTreePage>(self), wnd);
-    m_paramDlg = CVDPParameterFileDlg::CreateInstance(std::weak_ptr<IVDPParameterPage>(self), wnd);
-    m_fastAddDlg = CVDFastAddNodeFileDlg::CreateInstance(std::weak_ptr<IVDPFastAddPage>(self), wnd);
-    m_listView = CVDPListCtrlView::CreateInstance(std::weak_ptr<IVDPListPage>(self), wnd);
+}
+
+void CVDPConfigEventImp::BuildContents()
+{
+    if (!BeginContents())
+        return;
+    void* wnd = GetUIWnd();
+    auto self = shared_from_this();
     m_roomDlg = CVDPModifyRoomFileDlg::CreateInstance(std::weak_ptr<IVDPModifyRoomPage>(self), wnd);
 
     void* treeWnd = m_nodeTree->GetUIWnd();

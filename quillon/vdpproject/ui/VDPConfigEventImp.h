@@ -152,6 +152,8 @@ public:
     CSFRadioBox* Tab(int id) const { return id == VDP_ID_TAB_TREE ? m_pTabTree : m_pTabList; }
 
 private:
+    int ContentsParts() const override { return 4; }
+    void BuildContentsPart(int part) override;
     void BuildContents() override;
     void OnPageShown(bool shown) override;
     int Message(const char16_t* key, int type = 0, void* parent = nullptr);

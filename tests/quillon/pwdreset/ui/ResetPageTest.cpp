@@ -808,3 +808,45 @@ TEST_F(ResetPageTest, PageOpenedLateFillsInPartsAndEndsAsInOneStep)
     for (auto& p : pages)
         p->ShowPage(0);
 }
+
+// Built ahead up to its list, the page is moved and devices come: nothing
+// lays it out or takes the devices before it is whole, and shown it ends as
+// a page built in one step.
+TEST_F(ResetPageTest, PagePartlyBuiltAheadTakesMovesAndDevicesOnceWhole)
+{
+    auto listHost = std::make_shared<SilentDeviceListHost>();
+    std::shared_ptr<CDeviceListUILogic> list = CreateDeviceListUILogic(listHost);
+    slicedpages::Turns turns(1);
+    turns.OneStep();
+    PwdResetShell shell;
+    shell.notice = [](const char16_t*, int) { return 1; };
+    shell.deviceList = [list]() { return list; };
+    std::shared_ptr<CPwdResetEventImp> ahead = CreatePwdResetEventImp(shell, &window, true);
+    std::shared_ptr<CPwdResetEventImp> whole = CreatePwdResetEventImp(shell, &window, true);
+    ASSERT_TRUE(ahead->BuildAhead());
+    ASSERT_TRUE(ahead->BuildAhead());
+    ASSERT_NE(nullptr, ahead->GetList());
+    ASSERT_FALSE(ahead->IsContentsBuilt());
+    RECT rect{0, 0, 1180, 700};
+    for (const auto& p : {ahead, whole})
+        p->MovePage(&rect);
+    for (int i = 0; i < 6; ++i)
+        slicedpages::Answer(*list, i, 2, "1.0");
+    turns.Run(10);
+    EXPECT_EQ(0, ahead->GetList()->GetItemCount());
+    for (const auto& p : {ahead, whole})
+        p->ShowPage(1);
+    turns.Run(10);
+    ASSERT_TRUE(ahead->IsContentsBuilt());
+    const auto rows = slicedpages::Rows(dynamic_cast<QWidget*>(whole->GetList()));
+    EXPECT_EQ(6u, rows.size());
+    EXPECT_EQ(rows, slicedpages::Rows(dynamic_cast<QWidget*>(ahead->GetList())));
+    auto* aheadList = dynamic_cast<QWidget*>(ahead->GetList());
+    auto* wholeList = dynamic_cast<QWidget*>(whole->GetList());
+    EXPECT_EQ(wholeList->geometry(), aheadList->geometry());
+    EXPECT_EQ(QRect(0, 68, 1165, 678 - 125), aheadList->geometry()); // the view is 1165 x 678
+    EXPECT_EQ(dynamic_cast<QWidget*>(whole->GetSearchBox())->geometry(),
+              dynamic_cast<QWidget*>(ahead->GetSearchBox())->geometry());
+    for (const auto& p : {ahead, whole})
+        p->ShowPage(0);
+}

@@ -77,6 +77,35 @@ TEST(TemplateMainFrame, TheApplicationPageFollowsTheFirstShowingOrComesWhenChose
     }
 }
 
+// Built ahead in part, the page makes no application page when asked for
+// one: that waits for the whole page. Shown, the manager page ends with its
+// export page laid out in it.
+TEST(TemplateMainFrame, PagePartlyBuiltAheadMakesTheApplicationPageOnlyWhenWhole)
+{
+    EnsureMainLoop();
+    EnsureWorkerLoop();
+    auto frame = CreateMainFrame();
+    auto page = std::dynamic_pointer_cast<CTemplateEventImp>(frame->GetPage(PAGE_TEMPLATE));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->BuildAhead());
+    ASSERT_TRUE(page->GetBuiltEditPage());
+    ASSERT_FALSE(page->IsContentsBuilt());
+    EXPECT_FALSE(page->GetUsingTarget());
+    EXPECT_FALSE(page->GetBuiltUsingPage());
+    EXPECT_FALSE(page->GetBuiltEditPage()->GetLoadPage());
+    frame->SwitchPage(PAGE_TEMPLATE);
+    ASSERT_TRUE(page->IsContentsBuilt());
+    EXPECT_FALSE(page->GetBuiltUsingPage()) << "made after the first showing";
+    auto load = page->GetBuiltEditPage()->GetLoadPage();
+    ASSERT_TRUE(load);
+    const QWidget* edit = dynamic_cast<QWidget*>(page->GetBuiltEditPage()->GetView());
+    const QWidget* exportView = dynamic_cast<QWidget*>(load->GetView());
+    ASSERT_TRUE(edit && exportView);
+    EXPECT_EQ(edit, exportView->parentWidget());
+    EXPECT_EQ(QRect(1, 8, edit->width() - 2, edit->height() - 55), exportView->geometry());
+    ASSERT_TRUE(PumpWithWorkerUntil([&] { return page->GetBuiltUsingPage() != nullptr; }, 5000));
+}
+
 TEST(TemplateMainFrame, IsPageSevenAndTheDeviceListFillsIt)
 {
     const std::string own = QDir::currentPath().toStdString(); // the main window moves to its own folder
