@@ -127,11 +127,14 @@ const int kPlacementOrder[] = {PAGE_DEVICE_LIST, PAGE_DEVICE_CONFIG, PAGE_SYS_CO
 // Building pages ahead: the first try once the window stands and its first
 // drawing is done; the next after a wait that lets the loop serve its timers
 // and drawing; and the work the loop may have done in the last kAheadQuietForMs
-// for a page's build to start (a build is about a pass's share of work by
-// itself, and a quiet stretch is likely to go on past it).
+// for a page's build (or part of one) to start: a build is about a pass's
+// share of work by itself, and a quiet stretch is likely to go on past it.
+// The stretch is shorter than the wait after a part, so that the part before
+// does not count as work that keeps the next from starting (at 8 ms the
+// parts of the pages took half a second and the first clicks came before).
 constexpr int kAheadFirstMs = 30;
 constexpr int kAheadNextMs = TrivaneBase::CSFLoopPass::kIdleBetweenMs + 1;
-constexpr int kAheadQuietForMs = 8;
+constexpr int kAheadQuietForMs = kAheadNextMs - 1;
 constexpr double kAheadQuietWorkMs = 1.5;
 
 } // namespace
