@@ -287,6 +287,8 @@ void CDeviceListNotifier::Deliver()
         return;
     }
     m_delivering = true;
+    const long long cpuBefore = TrivaneBase::CSFLoopPass::ThreadCpuNs();
+    size_t devices = 0;
     // An observer may change the list while it applies: that goes out next round.
     for (int round = 0; round < 100; ++round) {
         bool anyNew = false;
@@ -297,6 +299,7 @@ void CDeviceListNotifier::Deliver()
         const DeviceInfoList& list = m_list();
         m_pending.SetListSize(list.size());
         const DeviceListNotice notice = m_pending.Take();
+        devices += DevicesIn(notice);
         DeviceListNotice first;
         if (anyNew) {
             first.reset = true;
@@ -321,6 +324,11 @@ void CDeviceListNotifier::Deliver()
         std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.observer.expired(); }),
         m_observers.end());
     m_delivering = false;
+    // The most of late, fading: a notice costs more where a shown page applies it at once.
+    if (devices >= kMeasuredAtOnce) // too few devices tell the fixed cost rather than theirs
+        m_usPerDevice =
+            std::max((TrivaneBase::CSFLoopPass::ThreadCpuNs() - cpuBefore) / 1000.0 / static_cast<double>(devices),
+                     m_usPerDevice * 0.75);
 }
 
 // ---- parts over turns ---------------------------------------------------------

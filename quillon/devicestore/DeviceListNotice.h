@@ -221,6 +221,10 @@ public:
 
     // Delivers what is gathered now.
     void Deliver();
+    // What telling every observer of a device cost in the large notices of
+    // late (processor time, microseconds, the most of them fading; 0 before
+    // one): a batch that ends in a notice leaves room for it.
+    double DeliveryUsPerDevice() const { return m_usPerDevice; }
 
 private:
     struct Observer
@@ -237,6 +241,7 @@ private:
     int m_holds = 0;
     bool m_scheduled = false;
     bool m_delivering = false;
+    double m_usPerDevice = 0;
 };
 
 // A page's end of the notice. While the page is shown a small notice is

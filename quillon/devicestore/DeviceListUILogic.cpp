@@ -390,11 +390,18 @@ void CDeviceListUILogic::Task_InsertQueuedDevices()
     // At most kFoundTurnMs, and no more than the loop's pass has left of its
     // work (a catch-up turn or a page's build may have run before it in the
     // pass); on the clock, so that a batch held off the processor does less.
+    // The batch's notice goes to every page at the task's end, within the
+    // same turn: its cost per device, as the last large notice measured, is
+    // counted in (it held the window up to 7 ms beside a batch of 6).
     const auto start = std::chrono::steady_clock::now();
     const double turnMs =
         std::max(kLeastFoundTurnMs, std::min<double>(kFoundTurnMs, TrivaneBase::CSFLoopPass::PassLeftMs()));
-    const auto spent = [&start, turnMs] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= turnMs;
+    const double noticeMsPerDevice =
+        (m_notifier->DeliveryUsPerDevice() + m_resetNotifier->DeliveryUsPerDevice()) / 1000.0;
+    const auto spent = [&start, turnMs, noticeMsPerDevice](size_t devices) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() +
+                   noticeMsPerDevice * static_cast<double>(devices) >=
+               turnMs;
     };
     bool more = true;
     {
@@ -414,7 +421,7 @@ void CDeviceListUILogic::Task_InsertQueuedDevices()
                 device = std::move(m_found[m_foundTaken++]);
             }
             Task_InsertDevice(device);
-            if (done % 32 == 31 && spent())
+            if (done % 32 == 31 && spent(done + 1))
                 break;
         }
     }

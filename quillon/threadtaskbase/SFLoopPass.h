@@ -22,12 +22,14 @@ public:
     // included: a click and its page's build may come on top of it in the
     // same pass, and the window's timers see a pass and part of the next as
     // one gap (at 20 ms such gaps held 33-36 ms of work, at 16 about 20-27,
-    // at 8 a catch-up or arrival gap stays within a frame, 16 ms).
-    static constexpr int kPassMs = 8;
+    // at 8 a catch-up or arrival gap stayed near a frame, 16 ms, and a click
+    // with the first drawing of its page after the steps passed it).
+    static constexpr int kPassMs = 7;
     // The work of a pass and the one it follows together (a click's page
     // build, then the steps), within a frame of 16 ms with room for the
-    // timers and drawing between them.
-    static constexpr int kTwoPassesMs = 14;
+    // timers and drawing between them (at 14 the drawing and a step's
+    // overrun took the pair to 16-17).
+    static constexpr int kTwoPassesMs = 12;
     // A pass that waited this long for events, or lasted this long, ends the
     // run of passes that a timer due among them waits for.
     static constexpr int kIdleBetweenMs = 5;

@@ -5,6 +5,8 @@
 #include "devicestore/DeviceFilter.h"
 #include "devicestore/DeviceListFollow.h"
 #include "support/DeviceListTestSupport.h"
+#include "threadtaskbase/SFLoopPass.h"
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <thread>
@@ -369,6 +371,44 @@ TEST_F(DeviceListTest, ASearchTakesDevicesUpToItsBoundAndSaysOnceThatItLeftSomeO
         DeviceInfoPtr again = MakeAnswer("02:5a:00:00:00:00", "10.77.0.1", search);
         EXPECT_EQ(list->Task_InsertDevice(again), -4);
     }
+}
+
+// Every page hears a batch of found devices at the end of the batch's task,
+// within the same turn: once a notice's cost per device is measured, the next
+// batches leave room for theirs (without it a batch took its whole time
+// merging and the pages' notice came on top).
+TEST_F(DeviceListTest, AFoundBatchLeavesRoomForItsNoticeToThePages)
+{
+    struct CostlyPage : IDeviceListObserver
+    {
+        std::vector<size_t> sizes;
+        void OnDeviceListChanged(const DeviceListNotice& n) override
+        {
+            sizes.push_back(n.added.size());
+            const long long until = TrivaneBase::CSFLoopPass::ThreadCpuNs() + 40000LL * n.added.size();
+            while (TrivaneBase::CSFLoopPass::ThreadCpuNs() < until) {
+            }
+        }
+        void OnDeviceListRebuild(const DeviceListNotice&) override {}
+        void OnDeviceListEvent(DeviceListEvent) override {}
+    };
+    auto page = std::make_shared<CostlyPage>();
+    list->AddObserver(page);
+    const uint8_t search = list->GetSearchSequence();
+    for (int i = 0; i < 2500; ++i) {
+        char mac[32];
+        std::snprintf(mac, sizeof mac, "02:5b:00:00:%02x:%02x", (i >> 8) & 255, i & 255);
+        list->QueueFoundDevice(MakeAnswer(mac, "10.78." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250),
+                                          search, "IPC", "IPC-A240", 2, DEVICE_FOUND_BY_RANGE));
+    }
+    loops.RunAll();
+    EXPECT_EQ(2500u, list->GetDeviceList().size());
+    // 40 us a device: a batch of kFoundTurnMs holds 150 devices' notice, and
+    // the batch is cut at a multiple of 32 devices.
+    const size_t most = CDeviceListUILogic::kFoundTurnMs * 1000 / 40 + 32;
+    ASSERT_GE(page->sizes.size(), 3u);
+    for (size_t i = 2; i < page->sizes.size(); ++i)
+        EXPECT_LE(page->sizes[i], most) << "batch " << i;
 }
 
 TEST_F(DeviceListTest, ResetListTakesEachDeviceOnceWithItsLocalAddress)
