@@ -403,11 +403,11 @@ int CMainFrameEventImp::SwitchPage(int index)
             next->ShowPage(1);
     }
     m_nCurrentPage = index;
+    // The new page draws the window whole: the loop's steps leave it the pass.
+    TrivaneBase::CSFLoopPass::DrawingDue();
     return 1;
 }
 
-    // The new page draws the window whole: the loop's steps leave it the pass.
-    TrivaneBase::CSFLoopPass::DrawingDue();
 void CMainFrameEventImp::PopupMainMenu(int x, int y)
 {
     if (m_pMenu)
