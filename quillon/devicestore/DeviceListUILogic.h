@@ -114,7 +114,10 @@ public:
     // kFoundTurnMs (a loaded machine takes far longer per device); the rest in
     // another task, so that the window draws and answers in between.
     void Task_InsertQueuedDevices();
-    static constexpr size_t kFoundPerTurn = 1000;
+    // (384: the pages' notice of a batch costs up to as much again as the
+    // batch, and at 1,000 a batch with its notice held the window 11-15 ms
+    // before the notice's cost was known.)
+    static constexpr size_t kFoundPerTurn = 384;
     // (6 ms: a batch, the pages' notice of it and a page's catch-up turn may
     // still share a pass of the loop, which holds a frame of work at most.)
     static constexpr int kFoundTurnMs = 6;
