@@ -391,8 +391,8 @@ void CDeviceListUILogic::Task_InsertQueuedDevices()
     // work (a catch-up turn or a page's build may have run before it in the
     // pass); on the clock, so that a batch held off the processor does less.
     // The batch's notice goes to every page at the task's end, within the
-    // same turn: its cost per device, as the last large notice measured, is
-    // counted in (it held the window up to 7 ms beside a batch of 6).
+    // same turn: its cost per device, as the large notices of late measured
+    // it, is counted in (it held the window up to 7 ms beside a batch of 6).
     const auto start = std::chrono::steady_clock::now();
     const double turnMs =
         std::max(kLeastFoundTurnMs, std::min<double>(kFoundTurnMs, TrivaneBase::CSFLoopPass::PassLeftMs()));

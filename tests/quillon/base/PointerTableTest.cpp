@@ -195,3 +195,24 @@ TEST(PointerTableTest, EveryEntryStaysReachableWhileAGrownTableMoves)
         }
     }
 }
+
+// A table's large array is mapped beside the allocator's heap: the figure that
+// counts such arrays grows with it and is given back when the table goes.
+TEST(PointerTableTest, ALargeArrayCountsAsMappedUntilTheTableGoes)
+{
+    const size_t before = PointerTablesMappedBytes();
+    {
+        NumberMap<std::uint64_t> map;
+        for (std::uint64_t n = 2; n < 70000; ++n)
+            map[n] = n * 3;
+        EXPECT_GE(PointerTablesMappedBytes(), before + (size_t(1) << 20));
+        ASSERT_TRUE(map.Find(69999));
+        EXPECT_EQ(69999u * 3, *map.Find(69999));
+    }
+    EXPECT_EQ(before, PointerTablesMappedBytes());
+    // A small table stays in the heap.
+    NumberMap<std::uint64_t> small;
+    for (std::uint64_t n = 2; n < 1000; ++n)
+        small[n] = n;
+    EXPECT_EQ(before, PointerTablesMappedBytes());
+}
