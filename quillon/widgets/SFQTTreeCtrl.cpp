@@ -1,5 +1,7 @@
 #include "widgets/SFQTTreeCtrl.h"
 
+#include "base/SlotPool.h"
+
 #include <QBrush>
 #include <QCursor>
 #include <QDebug>
@@ -7,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -37,10 +40,15 @@ const char* const kTreeStyleSheet =
 // device tree holds one item per listed device, and that list costs an
 // allocation that grows with each role set. Other roles, columns and value
 // types go to the list as before.
-class CompactTreeItem : public QTreeWidgetItem
+// The items lie side by side in a pool of their own: a tree lays out every
+// item in order each time it is shown after a change, and items spread over
+// the heap took a memory fetch each (9-17 ms at 100,000 devices).
+class CompactTreeItem final : public QTreeWidgetItem
 {
 public:
     CompactTreeItem() : QTreeWidgetItem(QTreeWidgetItem::Type) {}
+    static void* operator new(size_t size) { return Pool().Allocate(size); }
+    static void operator delete(void* memory, size_t size) { Pool().Free(memory, size); }
     // The base copy keeps only what is in the lists; this one keeps the roles
     // held here too, and the children are copied as their own kind.
     QTreeWidgetItem* clone() const override
@@ -116,6 +124,7 @@ public:
 
 private:
     CompactTreeItem(const CompactTreeItem& other) = default;
+    static CSlotPool& Pool();
 
     enum : uint8_t
     {
@@ -167,6 +176,34 @@ private:
     QBrush m_foreground;
     qulonglong m_number = 0;
 };
+
+CSlotPool& CompactTreeItem::Pool()
+{
+    // Never destroyed: items that outlive static destruction still go back to it.
+    static CSlotPool* pool = new CSlotPool(sizeof(CompactTreeItem));
+    return *pool;
+}
+
+// An item is made a leaf (Qt::ItemNeverHasChildren), which the tree then
+// neither lays out as a parent nor opens. One that gets a child, or that is
+// to be opened (to show the children it may get later, as the tree keeps an
+// opened item open), becomes an item like any other first. Quietly: no
+// change of the item reaches the page, and the tree reads the flags anew as
+// it lays out what opens or gets children.
+void MayHaveChildren(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    if (!(item->flags() & Qt::ItemNeverHasChildren))
+        return;
+    const QSignalBlocker quiet(tree->model());
+    item->setFlags(item->flags() & ~Qt::ItemNeverHasChildren);
+}
+// The same for an item and all after it (the whole tree when from is null).
+void MayAllHaveChildren(QTreeWidget* tree, QTreeWidgetItem* from)
+{
+    const QSignalBlocker quiet(tree->model());
+    for (QTreeWidgetItemIterator it = from ? QTreeWidgetItemIterator(from) : QTreeWidgetItemIterator(tree); *it; ++it)
+        MayHaveChildren(tree, *it);
+}
 
 bool IsChecked(const QTreeWidgetItem* item)
 {
@@ -551,8 +588,11 @@ void* CSFQTTreeCtrl::GetRootItem() const
 
 void CSFQTTreeCtrl::ExpandTreeItem(void* item, unsigned int code)
 {
-    if (QTreeWidgetItem* p = Real(item))
+    if (QTreeWidgetItem* p = Real(item)) {
+        if (code != 0)
+            MayHaveChildren(this, p);
         p->setExpanded(code != 0);
+    }
 }
 
 void* CSFQTTreeCtrl::FindChildItem(const char16_t* text, void* parent) const
@@ -669,6 +709,10 @@ void* CSFQTTreeCtrl::InsertItem(const QString& text, void* parent, void* after)
     else
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     item->SetNewText(text);
+    // A leaf until a child comes or it is opened (MayHaveChildren): the
+    // tree's layout then skips asking the item for children, another memory
+    // fetch per item at every layout.
+    item->setFlags(item->flags() | Qt::ItemNeverHasChildren);
     item->setForeground(0, SFSharedBrush(m_clrNormal));
     m_setItems.Insert(item);
 
@@ -684,6 +728,7 @@ void* CSFQTTreeCtrl::InsertItem(const QString& text, void* parent, void* after)
         return item;
     }
     QTreeWidgetItem* p = Real(parent);
+    MayHaveChildren(this, p);
     if (last) {
         p->addChild(item);
     } else if (after == parent) {
@@ -1054,6 +1099,7 @@ void CSFQTTreeCtrl::SetItemIconBack(void* item, const char16_t* name)
 
 void CSFQTTreeCtrl::ExpangAll()
 {
+    MayAllHaveChildren(this, nullptr);
     expandAll();
 }
 
@@ -1065,8 +1111,11 @@ bool CSFQTTreeCtrl::IsExpang(void* item)
 
 void CSFQTTreeCtrl::SetExpang(void* item, bool expand)
 {
-    if (QTreeWidgetItem* p = Real(item))
+    if (QTreeWidgetItem* p = Real(item)) {
+        if (expand)
+            MayHaveChildren(this, p);
         p->setExpanded(expand);
+    }
 }
 
 void CSFQTTreeCtrl::SetExpangAndChild(void* item, bool expand)
@@ -1074,6 +1123,8 @@ void CSFQTTreeCtrl::SetExpangAndChild(void* item, bool expand)
     QTreeWidgetItem* p = Real(item);
     if (p == nullptr)
         return;
+    if (expand)
+        MayAllHaveChildren(this, p);
     for (QTreeWidgetItemIterator it(p); *it; ++it)
         (*it)->setExpanded(expand);
 }

@@ -12,8 +12,8 @@
 #include "widgets/SFQTStyleHelper.h"
 #include "widgets/SFQTView.h"
 
-namespace {
-
+namespace widgetsbench {
+// The benches' one application (the tree benches share it).
 QApplication& App()
 {
     static int argc = 1;
@@ -24,6 +24,11 @@ QApplication& App()
     static QApplication app(argc, argv);
     return app;
 }
+} // namespace widgetsbench
+
+namespace {
+
+using widgetsbench::App;
 
 struct Fixture
 {

@@ -121,6 +121,47 @@ TEST_F(TreeCtrlTest, FactoryCreateAndInsertionOrder)
     EXPECT_TRUE(page.log.empty()) << "insertion is quiet";
 }
 
+// An item is made a leaf (the layout asks it for no children). One opened
+// before it has children shows them as they come; one that gets a child
+// later opens like any other; and after the whole tree was opened, a child
+// that comes under a former leaf shows at once, as it always did.
+TEST_F(TreeCtrlTest, ItemsOpenedBeforeOrAfterTheirChildrenComeShowThem)
+{
+    parent->show();
+    auto shown = [this](void* item) {
+        QApplication::processEvents();
+        return !tree->visualItemRect(Item(item)).isEmpty();
+    };
+    // Opened while empty, each as soon as made.
+    void* group = Add(u"IPC", SFTREE_ROOT);
+    facade->ExpandTreeItem(group, 2);
+    void* opened = Add(u"NVR", SFTREE_ROOT);
+    facade->SetExpang(opened, true);
+    void* device = Add(u"192.168.1.20", group);
+    void* other = Add(u"192.168.1.30", group);
+    void* recorder = Add(u"192.168.1.40", opened);
+    EXPECT_TRUE(shown(device));
+    EXPECT_TRUE(shown(recorder));
+    EXPECT_TRUE(Item(opened)->isExpanded());
+
+    void* channel = Add(u"channel 2", device);
+    EXPECT_FALSE(shown(channel)) << "a new parent stays closed";
+    void* stream = Add(u"stream 3", channel);
+    // As a click opens them.
+    Item(device)->setExpanded(true);
+    Item(channel)->setExpanded(true);
+    EXPECT_TRUE(shown(channel));
+    EXPECT_TRUE(shown(stream));
+    EXPECT_GT(tree->visualItemRect(Item(other)).top(), tree->visualItemRect(Item(stream)).top());
+
+    facade->ExpangAll();
+    void* late = Add(u"channel 5", other);
+    EXPECT_TRUE(shown(late));
+    void* later = Add(u"channel 6", recorder);
+    EXPECT_TRUE(shown(later));
+    EXPECT_TRUE(page.log.empty()) << "insertion is quiet";
+}
+
 TEST_F(TreeCtrlTest, NavigationCountsAndLookups)
 {
     void* a = Add(u"A", SFTREE_ROOT);
