@@ -11,9 +11,6 @@
 
 namespace {
 size_t DevicesIn(const DeviceListNotice& n) { return n.removed.size() + n.changed.size() + n.added.size(); }
-// Room an emptied builder keeps for the next changes; what a whole long list
-// needed is given back, or every page would hold it for good.
-constexpr size_t kKeptRoom = 1024;
 // A notice applied at once tells the page's cost per device from this many devices on.
 constexpr size_t kMeasuredAtOnce = 32;
 } // namespace
@@ -37,10 +34,7 @@ void CDeviceListNoticeBuilder::Slots::Drop(size_t slot)
 
 void CDeviceListNoticeBuilder::Slots::Clear()
 {
-    if (devices.capacity() > kKeptRoom)
-        DeviceInfoList().swap(devices);
-    else
-        devices.clear();
+    devices.clear(); // its blocks go back, but one
     front = 0;
     live = 0;
 }

@@ -33,6 +33,7 @@
 // the list as a whole (DeviceListEvent).
 #include "devicerecord/DeviceInfo.h"
 #include "devicestore/DeviceMap.h"
+#include <deque>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -137,10 +138,12 @@ private:
         uint32_t addedSlot = 0, changedSlot = 0, removedSlot = 0;
     };
     // In order of arrival; a slot emptied by a later step is skipped by Take.
-    // Slots before front were taken already; slot numbers never move.
+    // Slots before front were taken already; slot numbers never move. In
+    // blocks, not one array: a hidden page holds a whole fleet here, and
+    // every page's array grew (moved) at the same notice, 1 ms each at 65,536.
     struct Slots
     {
-        DeviceInfoList devices;
+        std::deque<DeviceInfoPtr> devices;
         size_t front = 0;
         size_t live = 0;
         size_t Push(const DeviceInfoPtr& device);

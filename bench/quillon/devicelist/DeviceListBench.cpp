@@ -1,10 +1,17 @@
 // Merging search answers into the device list and applying the list page's
 // filter. Per answer the time must stay flat as the list grows.
+// BM_HiddenPagesHoldAFleet: six hidden pages hold what arrives, notice after
+// notice of 384 devices, up to state.range(0) devices; longest_notice_ms is
+// the longest batch with its notice to them all (it must stay flat too: no
+// notice pays for a page's held devices at once).
 #include "devicelist/DeviceListFilter.h"
 #include "devicelist/SearchDevLogic.h"
 #include "devicestore/DeviceListUILogic.h"
 #include "devicestore/SearchAccount.h"
+#include "devicestore/DeviceListNotice.h"
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -103,6 +110,46 @@ void BM_MergeAnswersAndFilter(benchmark::State& state)
     SetLocalAddressSource(nullptr);
 }
 BENCHMARK(BM_MergeAnswersAndFilter)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_HiddenPagesHoldAFleet(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    constexpr int kPages = 6;
+    constexpr int kBatch = 384;
+    DeviceInfoList devices;
+    for (int i = 0; i < n; ++i)
+        devices.push_back(Answer(i, 1, false));
+    double longest = 0;
+    for (auto _ : state) {
+        DeviceInfoList list;
+        auto notifier = std::make_shared<CDeviceListNotifier>([&list]() -> const DeviceInfoList& { return list; });
+        std::vector<std::shared_ptr<CDeviceListMirror>> pages;
+        for (int p = 0; p < kPages; ++p) {
+            pages.push_back(std::make_shared<CDeviceListMirror>([](const DeviceListNotice&) {},
+                                                                [](const DeviceListNotice&) {}, false));
+            notifier->AddObserver(pages.back());
+        }
+        notifier->Deliver();
+        for (int from = 0; from < n; from += kBatch) {
+            const size_t first = list.size();
+            for (int i = from; i < std::min(n, from + kBatch); ++i)
+                list.push_back(devices[static_cast<size_t>(i)]);
+            // The notice goes out as the hold ends (outside a loop task).
+            const auto start = std::chrono::steady_clock::now();
+            {
+                CDeviceListNotifier::Hold hold(*notifier);
+                for (size_t i = first; i < list.size(); ++i)
+                    notifier->Added(list[i]);
+            }
+            notifier->Deliver();
+            longest = std::max(longest,
+                               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        benchmark::DoNotOptimize(pages.front()->HasPending());
+    }
+    state.counters["longest_notice_ms"] = longest;
+}
+BENCHMARK(BM_HiddenPagesHoldAFleet)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
