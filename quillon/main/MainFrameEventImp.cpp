@@ -136,6 +136,12 @@ constexpr int kAheadFirstMs = 30;
 constexpr int kAheadNextMs = TrivaneBase::CSFLoopPass::kIdleBetweenMs + 1;
 constexpr int kAheadQuietForMs = kAheadNextMs - 1;
 constexpr double kAheadQuietWorkMs = 1.5;
+// A long fill keeps the loop from ever being quiet, and the pages were still
+// to build when the first clicks came (a click that builds a page's parts
+// held the window 10-18 ms). Busy for this long, a part takes a pass that has
+// room for it (a part is about kAheadPartMs of work).
+constexpr int kAheadBusyForMs = 50;
+constexpr double kAheadPartMs = 6;
 
 } // namespace
 
@@ -262,10 +268,14 @@ void CMainFrameEventImp::BuildNextPageAhead()
     const bool first = !m_bAheadTried;
     m_bAheadTried = true;
     const bool busy = CSFLoopPass::WorkWithinMs(kAheadQuietForMs) > kAheadQuietWorkMs;
-    if (first || busy) {
+    if (!busy || !m_aheadWaiting.isValid())
+        m_aheadWaiting.start();
+    const bool waitedEnough = m_aheadWaiting.elapsed() >= kAheadBusyForMs && CSFLoopPass::PassLeftMs() >= kAheadPartMs;
+    if (first || (busy && !waitedEnough)) {
         BuildPagesAheadAfter(kAheadNextMs);
         return;
     }
+    m_aheadWaiting.start();
     for (int index : kPlacementOrder) {
         auto page = index == m_nCurrentPage ? nullptr : GetPage(index);
         if (page && page->BuildAhead()) {

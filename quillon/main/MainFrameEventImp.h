@@ -6,6 +6,7 @@
 #include "main/ShellHooks.h"
 #include "widgets/SFWidgetFacade.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QPointer>
 #include <QWidget>
@@ -200,6 +201,7 @@ private:
     std::function<void()> m_escape;
     int m_nCurrentPage = 0;
     bool m_bAheadTried = false;
+    QElapsedTimer m_aheadWaiting; // since the builds ahead last found the loop busy, or not running
 };
 
 // Makes the main window controller and builds its window.

@@ -17,6 +17,7 @@
 #include "main/DetialsResDlgEventImp.h"
 #include "main/DeviceCertificateQuestion.h"
 #include "main/MainFrameEventImp.h"
+#include "main/MainFramePageBase.h"
 #include "main/MainFramePageMaker.h"
 #include "main/NoticeDlgEventImp.h"
 #include "main/ResultDetailsEntries.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QRegion>
@@ -230,6 +232,43 @@ TEST_F(MainFrameTest, PagesNotBuiltYetSaySoAcrossThePage)
     EXPECT_FALSE(notice->text().isEmpty());
     const QWidget* view = static_cast<QWidget*>(blank->GetUIWnd());
     EXPECT_EQ(view->rect(), notice->geometry());
+}
+
+// A long fill keeps the loop busy (a step of 2 ms every 3 ms here): the
+// pages are still built ahead meanwhile, a part now and then, so that the
+// first clicks do not build them.
+TEST_F(MainFrameTest, PagesAreBuiltAheadWhileTheLoopStaysBusy)
+{
+    auto built = [this] {
+        int count = 0;
+        for (int index = 0; index <= PAGE_LAST; ++index)
+            if (auto page = std::dynamic_pointer_cast<CMainFramePageBase>(frame->GetPage(index)))
+                count += page->IsContentsBuilt() ? 1 : 0;
+        return count;
+    };
+    const int before = built();
+    QTimer busy;
+    busy.setInterval(3);
+    QObject::connect(&busy, &QTimer::timeout, [] {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < 2000000) {
+        }
+    });
+    busy.start();
+    frame->BuildPagesAhead();
+    // In a running loop, which is what tells the builds it is busy.
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (built() >= before + 2)
+            loop.quit();
+    });
+    check.start(10);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    busy.stop();
+    EXPECT_GE(built(), before + 2) << "built ahead while busy: " << built() - before;
 }
 
 TEST_F(MainFrameTest, NavigationButtonsSwitchPages)
