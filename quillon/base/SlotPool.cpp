@@ -27,7 +27,6 @@ struct CSlotPool::Block
     FreeSlot* free = nullptr;
     std::uint32_t live = 0;
     std::uint32_t bumped = 0;
-    bool linked = false;
 };
 
 bool CSlotPool::Pools()
@@ -45,17 +44,9 @@ CSlotPool::CSlotPool(std::size_t slotSize) : m_slotSize(RoundUp(slotSize < sizeo
     m_perBlock = m_slotSize + m_firstSlot <= kBlockBytes ? (kBlockBytes - m_firstSlot) / m_slotSize : 0;
 }
 
-CSlotPool::~CSlotPool()
-{
-    // Objects still alive keep their blocks; only what is wholly free goes.
-    std::free(m_spare);
-    for (Block* block = m_withRoom; block;) {
-        Block* next = block->next;
-        if (block->live == 0)
-            std::free(block);
-        block = next;
-    }
-}
+// A block that is wholly free is the spare or gone already; objects still
+// alive keep theirs.
+CSlotPool::~CSlotPool() { std::free(m_spare); }
 
 void CSlotPool::Link(Block* block)
 {
@@ -64,7 +55,6 @@ void CSlotPool::Link(Block* block)
     if (m_withRoom)
         m_withRoom->prev = block;
     m_withRoom = block;
-    block->linked = true;
 }
 
 void CSlotPool::Unlink(Block* block)
@@ -76,7 +66,6 @@ void CSlotPool::Unlink(Block* block)
     if (block->next)
         block->next->prev = block->prev;
     block->prev = block->next = nullptr;
-    block->linked = false;
 }
 
 CSlotPool::Block* CSlotPool::NewBlock()
@@ -129,6 +118,8 @@ void CSlotPool::Free(void* memory, std::size_t size) noexcept
     if (RoundUp(size) == m_slotSize && m_perBlock > 0) {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kBlockBytes - 1));
+        // Blocks with room are the ones in m_withRoom.
+        const bool wasFull = !block->free && block->bumped == m_perBlock;
         auto* slot = static_cast<FreeSlot*>(memory);
         slot->next = block->free;
         block->free = slot;
@@ -136,7 +127,7 @@ void CSlotPool::Free(void* memory, std::size_t size) noexcept
         --m_slots;
         if (block->live == 0) {
             // Wholly free: kept as the spare, or given back.
-            if (block->linked)
+            if (!wasFull)
                 Unlink(block);
             block->free = nullptr;
             block->bumped = 0;
@@ -147,7 +138,7 @@ void CSlotPool::Free(void* memory, std::size_t size) noexcept
             } else {
                 m_spare = block;
             }
-        } else if (!block->linked) {
+        } else if (wasFull) {
             Link(block);
         }
         return;

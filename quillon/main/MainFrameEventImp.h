@@ -201,7 +201,7 @@ private:
     std::function<void()> m_escape;
     int m_nCurrentPage = 0;
     bool m_bAheadTried = false;
-    QElapsedTimer m_aheadWaiting; // since the builds ahead last found the loop busy, or not running
+    QElapsedTimer m_aheadWaiting; // since the builds ahead last found the loop quiet or built a part
 };
 
 // Makes the main window controller and builds its window.

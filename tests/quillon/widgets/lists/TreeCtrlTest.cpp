@@ -123,8 +123,8 @@ TEST_F(TreeCtrlTest, FactoryCreateAndInsertionOrder)
 
 // An item is made a leaf (the layout asks it for no children). One opened
 // before it has children shows them as they come; one that gets a child
-// later opens like any other; and after the whole tree was opened, a child
-// that comes under a former leaf shows at once, as it always did.
+// later opens like any other; and after a part or the whole of the tree was
+// opened, a child that comes under a former leaf shows at once, as it always did.
 TEST_F(TreeCtrlTest, ItemsOpenedBeforeOrAfterTheirChildrenComeShowThem)
 {
     parent->show();
@@ -153,6 +153,13 @@ TEST_F(TreeCtrlTest, ItemsOpenedBeforeOrAfterTheirChildrenComeShowThem)
     EXPECT_TRUE(shown(channel));
     EXPECT_TRUE(shown(stream));
     EXPECT_GT(tree->visualItemRect(Item(other)).top(), tree->visualItemRect(Item(stream)).top());
+
+    // Opened with all below it: a leaf there shows the child it gets later.
+    void* recorders = Add(u"DVR", SFTREE_ROOT);
+    void* dvr = Add(u"192.168.1.50", recorders);
+    facade->SetExpangAndChild(recorders, true);
+    void* input = Add(u"input 4", dvr);
+    EXPECT_TRUE(shown(input));
 
     facade->ExpangAll();
     void* late = Add(u"channel 5", other);
